@@ -465,8 +465,9 @@ QString GeneralText(const TDecimal& d, int precision, int exponentDigits, const 
         return QStringLiteral("0");
     QString text = d.Negative ? QStringLiteral("-") : QString();
     const QString digits = QString::fromLatin1(d.Digits.data(), static_cast<qsizetype>(d.Digits.size()));
-    // Fixed notation while the integer digits fit the precision and the value is at least 1E-5.
-    if (d.Exponent > precision || d.Exponent < -4) {
+    // Fixed notation while the integer digits fit the precision and the value is at least 1E-4; below that
+    // the general format switches to scientific notation ("1E-5"), as existing number texts have it.
+    if (d.Exponent > precision || d.Exponent < -3) {
         text += digits.at(0);
         if (digits.size() > 1)
             text += fs.DecimalSeparator + digits.mid(1);
