@@ -1,0 +1,85 @@
+#include "platform/Application.h"
+
+#include "platform/Exceptions.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <atomic>
+#include <mutex>
+
+namespace {
+
+std::atomic<bool> GTerminating{false};
+
+std::mutex& HandlerMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+TApplicationExceptionHandler& InstalledHandler()
+{
+    static TApplicationExceptionHandler handler;
+    return handler;
+}
+
+void LogException(std::exception_ptr E)
+{
+    try {
+        std::rethrow_exception(E);
+    } catch (const Exception& e) {
+        qWarning().noquote() << "Unhandled exception:" << e.Message();
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "Unhandled exception:" << e.what();
+    } catch (...) {
+        qWarning().noquote() << "Unhandled exception of an unknown type";
+    }
+}
+
+}  // namespace
+
+bool IsApplicationTerminating()
+{
+    return GTerminating.load();
+}
+
+void SetApplicationTerminating(bool Value)
+{
+    GTerminating.store(Value);
+}
+
+void TerminateApplication()
+{
+    SetApplicationTerminating(true);
+    if (QCoreApplication::instance())
+        QCoreApplication::quit();
+}
+
+void HandleApplicationException(std::exception_ptr E)
+{
+    if (!E)
+        return;
+    try {
+        std::rethrow_exception(E);
+    } catch (const EAbort&) {
+        return;
+    } catch (...) {
+    }
+    TApplicationExceptionHandler handler;
+    {
+        std::lock_guard lock(HandlerMutex());
+        handler = InstalledHandler();
+    }
+    if (handler)
+        handler(E);
+    else
+        LogException(E);
+}
+
+TApplicationExceptionHandler SetApplicationExceptionHandler(TApplicationExceptionHandler Handler)
+{
+    std::lock_guard lock(HandlerMutex());
+    TApplicationExceptionHandler previous = std::move(InstalledHandler());
+    InstalledHandler() = std::move(Handler);
+    return previous;
+}

@@ -1,0 +1,40 @@
+// The few application-wide services the lower layers need: whether the program is ending, and the last stop
+// for exceptions that an event raised and nobody caught.
+#pragma once
+
+#include <exception>
+#include <functional>
+
+// True once the program has begun to end; loops of worker threads stop waiting when they see it.
+// Safe to call from any thread.
+bool IsApplicationTerminating();
+// Marks the program as ending (the start-up code does so when the main window closes); tests reset it.
+void SetApplicationTerminating(bool Value);
+// Marks the program as ending and asks the event loop to quit.
+void TerminateApplication();
+
+using TApplicationExceptionHandler = std::function<void(std::exception_ptr E)>;
+
+// Handles an exception that escaped an event handler. The silent abort (EAbort) is ignored; anything else
+// goes to the installed handler, or, with none installed, is logged. The event loop goes on either way.
+// Callable from any thread; the timers and threads of the program call it on the user-interface thread.
+void HandleApplicationException(std::exception_ptr E);
+
+// Installs a handler in place of the logging default (an empty function restores it); returns the previous.
+TApplicationExceptionHandler SetApplicationExceptionHandler(TApplicationExceptionHandler Handler);
+
+// Keeps a handler installed for the lifetime of a scope.
+class TScopedApplicationExceptionHandler
+{
+public:
+    explicit TScopedApplicationExceptionHandler(TApplicationExceptionHandler Handler)
+        : FPrevious(SetApplicationExceptionHandler(std::move(Handler)))
+    {
+    }
+    ~TScopedApplicationExceptionHandler() { SetApplicationExceptionHandler(std::move(FPrevious)); }
+    TScopedApplicationExceptionHandler(const TScopedApplicationExceptionHandler&) = delete;
+    TScopedApplicationExceptionHandler& operator=(const TScopedApplicationExceptionHandler&) = delete;
+
+private:
+    TApplicationExceptionHandler FPrevious;
+};
