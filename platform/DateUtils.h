@@ -29,3 +29,51 @@ public:
 
 TDateTime QDateTimeToDateTime(const QDateTime& value);
 QDateTime DateTimeToQDateTime(TDateTime value);
+
+// Before 1899-12-30 the whole part counts days backwards while the fraction still is the time of day
+// forwards: -1.25 is 1899-12-29 06:00. Every routine below reads and writes values that way. Decoding
+// rounds to the millisecond.
+
+// The range of dates: 0001-01-01 to 9999-12-31; out-of-range values decode as year, month and day zero.
+constexpr double MinDateTime = -693593.0;
+constexpr double MaxDateTime = 2958465.99999999;
+
+bool IsLeapYear(Word Year);
+// Days in the month, 0 for a month or year out of range.
+Word DaysInAMonth(Word AYear, Word AMonth);
+
+bool TryEncodeDate(Word Year, Word Month, Word Day, TDateTime& Date);
+bool TryEncodeTime(Word Hour, Word Min, Word Sec, Word MSec, TDateTime& Time);
+bool TryEncodeDateTime(Word AYear, Word AMonth, Word ADay, Word AHour, Word AMinute, Word ASecond,
+                       Word AMilliSecond, TDateTime& AValue);
+// Raise EConvertError "Invalid argument to date encode", "Invalid argument to time encode" and
+// "'%s' is not a valid date and time".
+TDateTime EncodeDate(Word Year, Word Month, Word Day);
+TDateTime EncodeTime(Word Hour, Word Min, Word Sec, Word MSec);
+TDateTime EncodeDateTime(Word AYear, Word AMonth, Word ADay, Word AHour, Word AMinute, Word ASecond,
+                         Word AMilliSecond);
+
+void DecodeDate(TDateTime Date, Word& Year, Word& Month, Word& Day);
+void DecodeTime(TDateTime Time, Word& Hour, Word& Min, Word& Sec, Word& MSec);
+void DecodeDateTime(TDateTime AValue, Word& AYear, Word& AMonth, Word& ADay, Word& AHour, Word& AMinute,
+                    Word& ASecond, Word& AMilliSecond);
+// 1 for Sunday to 7 for Saturday.
+int DayOfWeek(TDateTime DateTime);
+
+// The day without its time, and the time of day (0 <= result < 1) without its day.
+TDateTime DateOf(TDateTime AValue);
+TDateTime TimeOf(TDateTime AValue);
+
+TDateTime IncMilliSecond(TDateTime AValue, Int64 ANumberOfMilliSeconds = 1);
+TDateTime IncSecond(TDateTime AValue, Int64 ANumberOfSeconds = 1);
+TDateTime IncMinute(TDateTime AValue, Int64 ANumberOfMinutes = 1);
+TDateTime IncHour(TDateTime AValue, Int64 ANumberOfHours = 1);
+TDateTime IncDay(TDateTime AValue, int ANumberOfDays = 1);
+
+// Whole milliseconds or seconds between two moments, never negative.
+Int64 MilliSecondsBetween(TDateTime ANow, TDateTime AThen);
+Int64 SecondsBetween(TDateTime ANow, TDateTime AThen);
+
+// Seconds since 1970-01-01 00:00 of the same clock: no time-zone conversion either way.
+Int64 DateTimeToUnix(TDateTime AValue);
+TDateTime UnixToDateTime(Int64 AValue);

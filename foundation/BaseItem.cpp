@@ -1,0 +1,112 @@
+#include "foundation/BaseItem.h"
+
+#include "platform/DateUtils.h"
+
+void TBaseItem::AfterConstruction()
+{
+    InitValues();
+    TMyCollectionItem::AfterConstruction();
+    FUpdateCount = 0;
+    FAnyChanged = false;
+    FValueChanged = false;
+    FValidChanged = false;
+}
+
+void TBaseItem::BeforeDestruction()
+{
+    DoBeforeDestroy();
+    TMyCollectionItem::BeforeDestruction();
+}
+
+void TBaseItem::InitValues()
+{
+    FValueOkValid = false;
+    FLastChangedTimeStamp = 0;
+    FLastValueChangedTimeStamp = 0;
+}
+
+void TBaseItem::Changed(bool AllItems)
+{
+    FAnyChanged = true;
+    FLastChangedTimeStamp = Now();
+    if (FUpdateCount == 0)
+        TMyCollectionItem::Changed(AllItems);
+}
+
+void TBaseItem::DoValueChanged()
+{
+    FValueChanged = true;
+    Changed(false);
+    FLastValueChangedTimeStamp = FLastChangedTimeStamp;
+}
+
+void TBaseItem::DoValidChanged()
+{
+    FValidChanged = true;
+    Changed(false);
+}
+
+void TBaseItem::SetValueOkValid(bool Value)
+{
+    if (Value == FValueOkValid)
+        return;
+    FValueOkValid = Value;
+    DoValidChanged();
+}
+
+bool TBaseItem::GetValueOkValid() const
+{
+    return FValueOkValid;
+}
+
+void TBaseItem::BeginUpdate()
+{
+    if (FUpdateCount == 0) {
+        FAnyChanged = false;
+        FValueChanged = false;
+        FValidChanged = false;
+        DoBeginUpdate();
+    }
+    ++FUpdateCount;
+}
+
+void TBaseItem::EndUpdate()
+{
+    if (FUpdateCount <= 0)
+        return;
+    --FUpdateCount;
+    if (FUpdateCount != 0)
+        return;
+    if (FAnyChanged) {
+        // A change of validity alone is reported as a plain change, not as a second validity change.
+        if (FValueChanged)
+            DoValueChanged();
+        else
+            Changed(false);
+        FAnyChanged = false;
+        FValueChanged = false;
+        FValidChanged = false;
+    }
+    DoEndUpdate();
+}
+
+void TBaseItem::AssignTo(TPersistent* Dest)
+{
+    auto* dest = dynamic_cast<TBaseItem*>(Dest);
+    if (!dest) {
+        TMyCollectionItem::AssignTo(Dest);
+        return;
+    }
+    dest->FValueOkValid = FValueOkValid;
+    dest->FLastChangedTimeStamp = FLastChangedTimeStamp;
+    dest->FLastValueChangedTimeStamp = FLastValueChangedTimeStamp;
+    dest->Changed(false);
+}
+
+QString TBaseItem::GetDisplayName() const
+{
+    const int index = Index();
+    if (index < 0)
+        return QStringLiteral("Item_xx");
+    return QStringLiteral("Item_%1").arg(index, 2, 10, QLatin1Char('0'));
+}
