@@ -1,0 +1,107 @@
+#include "foundation/SettingsIniFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkInterface>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+QString SettingsIniFileName;
+
+namespace {
+
+// The name earlier versions used for every computer.
+const QString OldSettingsFileName = QStringLiteral("tarox2.ini");
+
+QString DefaultProgramFolder()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+}
+
+QString DefaultFallbackFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
+
+QString InFolder(const QString& folder, const QString& name)
+{
+    return QDir(folder).filePath(name);
+}
+
+} // namespace
+
+QStringList GetNetworkAdapterAddresses()
+{
+    QStringList addresses;
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface& interface : interfaces) {
+        if (interface.flags().testFlag(QNetworkInterface::IsLoopBack))
+            continue;
+        QString address = interface.hardwareAddress().toUpper();
+        if (address.isEmpty())
+            continue;
+        bool allZero = true;
+        for (const QChar c : address)
+            if (c != QLatin1Char('0') && c != QLatin1Char(':'))
+                allZero = false;
+        if (allZero)
+            continue;
+        addresses.append(address.replace(QLatin1Char(':'), QLatin1Char('-')));
+    }
+    return addresses;
+}
+
+bool IsFolderWritable(const QString& folder)
+{
+    if (folder.isEmpty())
+        return false;
+    // A unique name, so that a probe left behind by a crash cannot make the folder look read-only.
+    QTemporaryFile probe(InFolder(folder, QStringLiteral("chk.XXXXXX.tmp")));
+    probe.setAutoRemove(true);
+    return probe.open();
+}
+
+void InitSettingsIniFileName()
+{
+    InitSettingsIniFileName(TSettingsIniFileSources{});
+}
+
+void InitSettingsIniFileName(const TSettingsIniFileSources& sources)
+{
+    const QStringList addresses = sources.AdapterAddresses ? sources.AdapterAddresses() : GetNetworkAdapterAddresses();
+    const QString programFolder = sources.ProgramFolder ? sources.ProgramFolder() : DefaultProgramFolder();
+    const auto folderWritable = sources.FolderWritable ? sources.FolderWritable : IsFolderWritable;
+    const auto renameFile = sources.RenameFile ? sources.RenameFile
+                                               : [](const QString& o, const QString& n) { return QFile::rename(o, n); };
+
+    QString name = OldSettingsFileName;
+    if (!addresses.isEmpty() && !addresses.first().isEmpty())
+        name = QString(addresses.first()).remove(QLatin1Char('-')) + QStringLiteral(".ini");
+
+    if (!folderWritable(programFolder)) {
+        // Nothing in the program folder is touched; the settings live in the user's own folder.
+        const QString fallbackFolder = sources.FallbackFolder ? sources.FallbackFolder() : DefaultFallbackFolder();
+        QDir().mkpath(fallbackFolder);
+        SettingsIniFileName = InFolder(fallbackFolder, name);
+        return;
+    }
+
+    if (name != OldSettingsFileName) {
+        const QString oldFile = InFolder(programFolder, OldSettingsFileName);
+        const QString newFile = InFolder(programFolder, name);
+        // The settings of earlier versions move to this computer's name; when they cannot be moved they are
+        // used where they are, so that they are not lost.
+        if (QFileInfo::exists(oldFile) && !QFileInfo::exists(newFile) && !renameFile(oldFile, newFile))
+            name = OldSettingsFileName;
+    }
+    SettingsIniFileName = InFolder(programFolder, name);
+}
+
+void FinalizeSettingsIniFileName()
+{
+    SettingsIniFileName.clear();
+}
