@@ -7,6 +7,7 @@
 #include <QIODevice>
 
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -217,6 +218,10 @@ TXmlLoadResult XmlLoadFromFile(pugi::xml_document& doc, const QString& path)
         return Failure(QStringLiteral("\"%1\" is a folder, not a file").arg(path));
     if (!FileExists(path))
         return Failure(QStringLiteral("File not found: \"%1\"").arg(path));
+    // A device or a pipe would be read without end.
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return Failure(QStringLiteral("\"%1\" is not a regular file").arg(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Failure(QStringLiteral("Cannot open \"%1\": %2").arg(path, file.errorString()));

@@ -141,7 +141,7 @@ TEST(XmlDocTest, DamagedInputIsRefusedWithAReasonAndLeavesTheDocumentEmpty)
     }
 }
 
-TEST(XmlDocTest, EntityDeclarationsAreRefusedAndNeverExpanded)
+TEST(XmlDocTest, HostileDocumentsAreRefusedOrReadWithoutHarm)
 {
     QByteArray bomb = "<?xml version=\"1.0\"?>\n<!DOCTYPE lolz [\n<!ENTITY lol \"lol\">\n";
     for (int i = 1; i <= 9; ++i) {
@@ -166,6 +166,14 @@ TEST(XmlDocTest, EntityDeclarationsAreRefusedAndNeverExpanded)
     ASSERT_TRUE(XmlLoadFromBytes(doc, "<!DOCTYPE r><r>&amp;</r>"));
     EXPECT_EQ(NodeText(doc.document_element()), QStringLiteral("&"));
     EXPECT_EQ(XmlSaveToBytes(doc, TXmlFormat::Raw), QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?><r>&amp;</r>"));
+
+    // Very deep nesting neither overflows the stack on loading nor on freeing.
+    const int depth = 200000;
+    const QByteArray deep = QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth);
+    ASSERT_TRUE(XmlLoadFromBytes(doc, deep));
+    // The declaration is added, and the innermost "<a></a>" is written "<a/>".
+    EXPECT_EQ(XmlSaveToBytes(doc, TXmlFormat::Raw).size(), deep.size() + 38 - 3);
+    doc.reset();
 }
 
 TEST(XmlDocTest, FilesAndDevices)
@@ -189,9 +197,11 @@ TEST(XmlDocTest, FilesAndDevices)
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write(QByteArray(SampleIndented).left(100));
     damaged.close();
-    for (const char* name : {"missing.xml", "", "empty.xml", "damaged.xml"}) {
+    for (const char* name : {"missing.xml", "", "empty.xml", "damaged.xml", "/dev/zero"}) {
         SCOPED_TRACE(name);
-        const QString file = name[0] ? dir.filePath(QString::fromLatin1(name)) : dir.path();
+        const QString file = name[0] == '/' ? QString::fromLatin1(name)
+                             : name[0]      ? dir.filePath(QString::fromLatin1(name))
+                                            : dir.path();
         const TXmlLoadResult result = XmlLoadFromFile(loaded, file);
         EXPECT_FALSE(result);
         EXPECT_TRUE(result.Error.contains(file)) << result.Error.toStdString();
