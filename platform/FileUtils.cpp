@@ -1,0 +1,258 @@
+#include "platform/FileUtils.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qsizetype WriteBufferSize = 64 * 1024;
+constexpr int MaxLinkDepth = 40;
+constexpr int MaxNameAttempts = 100;
+
+QString ErrnoText(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// The file a save really replaces: a symbolic link is followed to its end so the link itself stays.
+QString ResolveTarget(const QString& path)
+{
+    QString current = path;
+    for (int depth = 0; depth < MaxLinkDepth; ++depth) {
+        const QFileInfo info(current);
+        if (!info.isSymLink())
+            return current;
+        const QString next = info.symLinkTarget();
+        if (next.isEmpty())
+            return current;
+        current = next;
+    }
+    return current;
+}
+
+// Writes all of size bytes, retrying after signals and short writes.
+bool WriteAll(int fd, const char* data, qint64 size, int* errorCode)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<size_t>(size));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            *errorCode = errno;
+            return false;
+        }
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+// Makes the rename itself durable. Failure here is not a failed save: the data is already in place.
+void SyncFolder(const QByteArray& folder)
+{
+    const int fd = ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+bool AtomicSaveFile(const QString& path, const QByteArray& data, QString* error)
+{
+    TAtomicFileWriter writer(path);
+    const bool ok = writer.Open() && writer.Write(data) && writer.Commit();
+    if (error)
+        *error = ok ? QString() : writer.ErrorString();
+    return ok;
+}
+
+TAtomicFileWriter::TAtomicFileWriter(const QString& path) : FFileName(path) {}
+
+TAtomicFileWriter::~TAtomicFileWriter()
+{
+    Rollback();
+}
+
+bool TAtomicFileWriter::Fail(const QString& message)
+{
+    FError = message;
+    FFailed = true;
+    Rollback();
+    return false;
+}
+
+bool TAtomicFileWriter::Open()
+{
+    Rollback();
+    FError.clear();
+    FFailed = false;
+    if (FFileName.isEmpty())
+        return Fail(QStringLiteral("Cannot save a file without a name"));
+
+    FTargetName = ResolveTarget(FFileName);
+    const QByteArray target = QFile::encodeName(FTargetName);
+    struct stat targetStat {};
+    const bool targetExists = ::stat(target.constData(), &targetStat) == 0;
+    if (targetExists && S_ISDIR(targetStat.st_mode))
+        return Fail(QStringLiteral("Cannot save \"%1\": it is a folder").arg(FFileName));
+
+    const QString folder = ExtractFilePath(FTargetName);
+    const QString name = ExtractFileName(FTargetName);
+    int lastError = EEXIST;
+    for (int attempt = 0; attempt < MaxNameAttempts && lastError == EEXIST; ++attempt) {
+        const QString candidate = QStringLiteral("%1.%2.tmp-%3-%4")
+                                      .arg(folder, name)
+                                      .arg(::getpid())
+                                      .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+        const int fd = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                              0666);
+        if (fd >= 0) {
+            FFd = fd;
+            FTempName = candidate;
+            break;
+        }
+        lastError = errno;
+    }
+    if (FFd < 0) {
+        return Fail(QStringLiteral("Cannot save \"%1\": no temporary file can be made in \"%2\": %3")
+                        .arg(FFileName, folder.isEmpty() ? QStringLiteral(".") : folder, ErrnoText(lastError)));
+    }
+
+    if (targetExists) {
+        // Keep the old file's permissions and, where allowed, its owner; a failure here changes nothing
+        // the user relies on, so it does not stop the save.
+        ::fchmod(FFd, targetStat.st_mode & 07777);
+        const int ownerResult = ::fchown(FFd, targetStat.st_uid, targetStat.st_gid);
+        (void)ownerResult;
+    }
+    return true;
+}
+
+bool TAtomicFileWriter::FlushBuffer()
+{
+    if (FBuffer.isEmpty())
+        return true;
+    int code = 0;
+    if (!WriteAll(FFd, FBuffer.constData(), FBuffer.size(), &code))
+        return Fail(QStringLiteral("Cannot write \"%1\": %2").arg(FFileName, ErrnoText(code)));
+    FBuffer.clear();
+    return true;
+}
+
+bool TAtomicFileWriter::Write(const char* data, qint64 size)
+{
+    if (FFailed)
+        return false;
+    if (FFd < 0)
+        return Fail(QStringLiteral("Cannot write \"%1\": the file is not open").arg(FFileName));
+    if (size <= 0)
+        return true;
+    if (FBuffer.size() + size <= WriteBufferSize) {
+        FBuffer.append(data, static_cast<qsizetype>(size));
+        return true;
+    }
+    if (!FlushBuffer())
+        return false;
+    if (size < WriteBufferSize) {
+        FBuffer.append(data, static_cast<qsizetype>(size));
+        return true;
+    }
+    int code = 0;
+    if (!WriteAll(FFd, data, size, &code))
+        return Fail(QStringLiteral("Cannot write \"%1\": %2").arg(FFileName, ErrnoText(code)));
+    return true;
+}
+
+bool TAtomicFileWriter::Commit()
+{
+    if (FFailed)
+        return false;
+    if (FFd < 0)
+        return Fail(QStringLiteral("Cannot save \"%1\": the file is not open").arg(FFileName));
+    if (!FlushBuffer())
+        return false;
+    if (::fsync(FFd) != 0)
+        return Fail(QStringLiteral("Cannot save \"%1\": %2").arg(FFileName, ErrnoText(errno)));
+    const int fd = FFd;
+    FFd = -1;
+    if (::close(fd) != 0) {
+        const int code = errno;
+        return Fail(QStringLiteral("Cannot save \"%1\": %2").arg(FFileName, ErrnoText(code)));
+    }
+    const QByteArray temp = QFile::encodeName(FTempName);
+    const QByteArray target = QFile::encodeName(FTargetName);
+    if (::rename(temp.constData(), target.constData()) != 0) {
+        const int code = errno;
+        return Fail(QStringLiteral("Cannot save \"%1\": %2").arg(FFileName, ErrnoText(code)));
+    }
+    FTempName.clear();
+    FBuffer.clear();
+    SyncFolder(QFile::encodeName(ExtractFilePath(FTargetName)));
+    return true;
+}
+
+void TAtomicFileWriter::Rollback()
+{
+    if (FFd >= 0) {
+        ::close(FFd);
+        FFd = -1;
+    }
+    if (!FTempName.isEmpty()) {
+        ::unlink(QFile::encodeName(FTempName).constData());
+        FTempName.clear();
+    }
+    FBuffer.clear();
+}
+
+QString ExtractFilePath(const QString& fileName)
+{
+    const qsizetype slash = fileName.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : fileName.left(slash + 1);
+}
+
+QString ExtractFileName(const QString& fileName)
+{
+    return fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString ExtractFileExt(const QString& fileName)
+{
+    const qsizetype slash = fileName.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return dot > slash ? fileName.mid(dot) : QString();
+}
+
+QString ChangeFileExt(const QString& fileName, const QString& ext)
+{
+    const qsizetype slash = fileName.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return (dot > slash ? fileName.left(dot) : fileName) + ext;
+}
+
+QString IncludeTrailingPathDelimiter(const QString& path)
+{
+    if (path.isEmpty() || path.endsWith(QLatin1Char('/')))
+        return path;
+    return path + QLatin1Char('/');
+}
+
+bool FileExists(const QString& path)
+{
+    struct stat st {};
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool DirectoryExists(const QString& path)
+{
+    struct stat st {};
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}

@@ -1,0 +1,345 @@
+#include "platform/XmlDoc.h"
+
+#include "platform/FileUtils.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QIODevice>
+
+#include <cstring>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr unsigned ParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_doctype;
+const char XmlDeclaration[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+
+class TByteArrayWriter : public pugi::xml_writer
+{
+public:
+    explicit TByteArrayWriter(QByteArray& out) : FOut(out) {}
+    void write(const void* data, size_t size) override
+    {
+        FOut.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
+    }
+
+private:
+    QByteArray& FOut;
+};
+
+TXmlLoadResult Failure(QString error, qint64 offset = -1)
+{
+    TXmlLoadResult result;
+    result.Error = std::move(error);
+    result.Offset = offset;
+    return result;
+}
+
+// Offset of the first byte that does not start a well-formed UTF-8 sequence, or -1 when all are valid.
+// Overlong forms, surrogates and values above U+10FFFF are refused as the standard demands.
+qint64 FindInvalidUtf8(const QByteArray& data, qsizetype from)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(data.constData());
+    const qsizetype n = data.size();
+    qsizetype i = from;
+    while (i < n) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int length = 0;
+        unsigned char lowest = 0x80;
+        unsigned char highest = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            if (c == 0xE0)
+                lowest = 0xA0;
+            else if (c == 0xED)
+                highest = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            if (c == 0xF0)
+                lowest = 0x90;
+            else if (c == 0xF4)
+                highest = 0x8F;
+        } else {
+            return i;
+        }
+        if (i + length > n)
+            return i;
+        if (p[i + 1] < lowest || p[i + 1] > highest)
+            return i;
+        for (int k = 2; k < length; ++k) {
+            if (p[i + k] < 0x80 || p[i + k] > 0xBF)
+                return i;
+        }
+        i += length;
+    }
+    return -1;
+}
+
+enum class TInputEncoding
+{
+    Utf8,
+    Wide, // UTF-16 or UTF-32; pugixml recognises and converts them
+    Latin1,
+    Unsupported,
+};
+
+// The encoding name of an XML declaration at the start of data, empty when there is none.
+QByteArray DeclaredEncoding(const QByteArray& data, qsizetype from)
+{
+    if (!data.mid(from, 5).startsWith("<?xml"))
+        return {};
+    const qsizetype end = data.indexOf("?>", from);
+    if (end < 0)
+        return {};
+    const QByteArray declaration = data.mid(from, end - from);
+    qsizetype pos = declaration.indexOf("encoding");
+    if (pos < 0)
+        return {};
+    pos += 8;
+    while (pos < declaration.size() && (declaration[pos] == ' ' || declaration[pos] == '\t' ||
+                                        declaration[pos] == '\r' || declaration[pos] == '\n' ||
+                                        declaration[pos] == '='))
+        ++pos;
+    if (pos >= declaration.size() || (declaration[pos] != '"' && declaration[pos] != '\''))
+        return {};
+    const char quote = declaration[pos];
+    const qsizetype close = declaration.indexOf(quote, pos + 1);
+    if (close < 0)
+        return {};
+    return declaration.mid(pos + 1, close - pos - 1).trimmed().toLower();
+}
+
+TInputEncoding DetectEncoding(const QByteArray& data, qsizetype* textStart, QByteArray* declared)
+{
+    *textStart = 0;
+    const auto b = [&data](qsizetype i) { return i < data.size() ? static_cast<unsigned char>(data[i]) : 0x100; };
+    if (b(0) == 0xEF && b(1) == 0xBB && b(2) == 0xBF) {
+        *textStart = 3;
+    } else if ((b(0) == 0xFE && b(1) == 0xFF) || (b(0) == 0xFF && b(1) == 0xFE) ||
+               (b(0) == 0 && b(1) == 0 && b(2) == 0xFE && b(3) == 0xFF) || (b(0) == 0 && b(1) == '<') ||
+               (b(0) == '<' && b(1) == 0) || (b(0) == 0 && b(1) == 0 && b(2) == 0 && b(3) == '<')) {
+        return TInputEncoding::Wide;
+    }
+    *declared = DeclaredEncoding(data, *textStart);
+    if (declared->isEmpty() || *declared == "utf-8" || *declared == "utf8")
+        return TInputEncoding::Utf8;
+    if (*textStart == 0 && (*declared == "iso-8859-1" || *declared == "iso8859-1" || *declared == "latin1" ||
+                            *declared == "latin-1"))
+        return TInputEncoding::Latin1;
+    return TInputEncoding::Unsupported;
+}
+
+TXmlLoadResult ParseBuffer(pugi::xml_document& doc, const QByteArray& data, pugi::xml_encoding encoding)
+{
+    const pugi::xml_parse_result parsed =
+        doc.load_buffer(data.constData(), static_cast<size_t>(data.size()), ParseOptions, encoding);
+    if (!parsed) {
+        doc.reset();
+        if (parsed.status == pugi::status_no_document_element)
+            return Failure(QStringLiteral("The document has no root element"));
+        return Failure(QStringLiteral("%1 at offset %2").arg(QString::fromLatin1(parsed.description())).arg(parsed.offset),
+                       parsed.offset);
+    }
+    // A DOCTYPE may only name the root; entity declarations are refused rather than expanded or kept as
+    // unexpanded references that would read as wrong data.
+    for (pugi::xml_node child = doc.first_child(); child;) {
+        const pugi::xml_node next = child.next_sibling();
+        if (child.type() == pugi::node_doctype) {
+            if (std::strstr(child.value(), "<!ENTITY")) {
+                doc.reset();
+                return Failure(QStringLiteral("The document declares entities, which are not accepted"));
+            }
+            doc.remove_child(child);
+        }
+        child = next;
+    }
+    TXmlLoadResult result;
+    result.Ok = true;
+    return result;
+}
+
+void PrintNode(pugi::xml_node node, QByteArray& out, TXmlFormat format)
+{
+    TByteArrayWriter writer(out);
+    const unsigned flags = format == TXmlFormat::Indented ? pugi::format_indent : pugi::format_raw;
+    node.print(writer, "  ", flags, pugi::encoding_utf8, 0);
+}
+
+} // namespace
+
+TXmlLoadResult XmlLoadFromBytes(pugi::xml_document& doc, const QByteArray& data)
+{
+    doc.reset();
+    qsizetype textStart = 0;
+    QByteArray declared;
+    switch (DetectEncoding(data, &textStart, &declared)) {
+    case TInputEncoding::Wide:
+        return ParseBuffer(doc, data, pugi::encoding_auto);
+    case TInputEncoding::Latin1:
+        return ParseBuffer(doc, data, pugi::encoding_latin1);
+    case TInputEncoding::Unsupported:
+        return Failure(QStringLiteral("The document's encoding \"%1\" is not supported")
+                           .arg(QString::fromLatin1(declared)));
+    case TInputEncoding::Utf8:
+        break;
+    }
+    const qint64 bad = FindInvalidUtf8(data, textStart);
+    if (bad >= 0)
+        return Failure(QStringLiteral("Invalid UTF-8 byte sequence at offset %1").arg(bad), bad);
+    return ParseBuffer(doc, data, pugi::encoding_utf8);
+}
+
+TXmlLoadResult XmlLoadFromString(pugi::xml_document& doc, const QString& text)
+{
+    // The text is already decoded: its declaration, if any, no longer describes these bytes.
+    doc.reset();
+    return ParseBuffer(doc, text.toUtf8(), pugi::encoding_utf8);
+}
+
+TXmlLoadResult XmlLoadFromDevice(pugi::xml_document& doc, QIODevice& device)
+{
+    doc.reset();
+    if (!device.isReadable())
+        return Failure(QStringLiteral("The device is not open for reading"));
+    const QByteArray data = device.readAll();
+    return XmlLoadFromBytes(doc, data);
+}
+
+TXmlLoadResult XmlLoadFromFile(pugi::xml_document& doc, const QString& path)
+{
+    doc.reset();
+    if (DirectoryExists(path))
+        return Failure(QStringLiteral("\"%1\" is a folder, not a file").arg(path));
+    if (!FileExists(path))
+        return Failure(QStringLiteral("File not found: \"%1\"").arg(path));
+    // A device or a pipe would be read without end.
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return Failure(QStringLiteral("\"%1\" is not a regular file").arg(path));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Failure(QStringLiteral("Cannot open \"%1\": %2").arg(path, file.errorString()));
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Failure(QStringLiteral("Cannot read \"%1\": %2").arg(path, file.errorString()));
+    TXmlLoadResult result = XmlLoadFromBytes(doc, data);
+    if (!result)
+        result.Error = QStringLiteral("\"%1\": %2").arg(path, result.Error);
+    return result;
+}
+
+QByteArray XmlSaveToBytes(const pugi::xml_document& doc, TXmlFormat format)
+{
+    QByteArray out(XmlDeclaration);
+    if (format == TXmlFormat::Indented)
+        out.append('\n');
+    for (pugi::xml_node child = doc.first_child(); child; child = child.next_sibling()) {
+        // The declaration is always ours; a loaded one (perhaps naming another encoding) is not repeated.
+        if (child.type() == pugi::node_declaration || child.type() == pugi::node_doctype)
+            continue;
+        PrintNode(child, out, format);
+    }
+    return out;
+}
+
+QString XmlSaveToString(const pugi::xml_document& doc, TXmlFormat format)
+{
+    return QString::fromUtf8(XmlSaveToBytes(doc, format));
+}
+
+bool XmlSaveToFile(const pugi::xml_document& doc, const QString& path, QString* error, TXmlFormat format)
+{
+    return AtomicSaveFile(path, XmlSaveToBytes(doc, format), error);
+}
+
+QByteArray XmlNodeToBytes(pugi::xml_node node, TXmlFormat format)
+{
+    QByteArray out;
+    if (node)
+        PrintNode(node, out, format);
+    return out;
+}
+
+pugi::xml_node ChildByName(pugi::xml_node node, const QString& name)
+{
+    const std::string wanted = ToPugi(name);
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_element && wanted == child.name())
+            return child;
+    }
+    return {};
+}
+
+bool IsTextElement(pugi::xml_node node)
+{
+    if (node.type() != pugi::node_element)
+        return false;
+    const pugi::xml_node child = node.first_child();
+    return child && child == node.last_child() &&
+           (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata);
+}
+
+QString NodeText(pugi::xml_node node)
+{
+    switch (node.type()) {
+    case pugi::node_element:
+        return FromPugi(node.text().get());
+    case pugi::node_pcdata:
+    case pugi::node_cdata:
+        return FromPugi(node.value());
+    default:
+        return {};
+    }
+}
+
+bool SetNodeText(pugi::xml_node node, const QString& text)
+{
+    if (node.type() != pugi::node_element)
+        return false;
+    return node.text().set(ToPugi(text).c_str());
+}
+
+bool HasAttribute(pugi::xml_node node, const QString& name)
+{
+    return !name.isEmpty() && node.attribute(ToPugi(name).c_str());
+}
+
+QString AttributeText(pugi::xml_node node, const QString& name, const QString& defaultValue)
+{
+    const pugi::xml_attribute attribute = name.isEmpty() ? pugi::xml_attribute() : node.attribute(ToPugi(name).c_str());
+    return attribute ? FromPugi(attribute.value()) : defaultValue;
+}
+
+bool SetAttributeText(pugi::xml_node node, const QString& name, const QString& value)
+{
+    if (node.type() != pugi::node_element || name.isEmpty())
+        return false;
+    const std::string key = ToPugi(name);
+    pugi::xml_attribute attribute = node.attribute(key.c_str());
+    if (!attribute)
+        attribute = node.append_attribute(key.c_str());
+    return attribute && attribute.set_value(ToPugi(value).c_str());
+}
+
+pugi::xml_node AppendChildElement(pugi::xml_node parent, const QString& name)
+{
+    if (!parent || name.isEmpty())
+        return {};
+    return parent.append_child(ToPugi(name).c_str());
+}
+
+pugi::xml_node AppendTextElement(pugi::xml_node parent, const QString& name, const QString& text)
+{
+    pugi::xml_node child = AppendChildElement(parent, name);
+    if (child && !child.text().set(ToPugi(text).c_str())) {
+        parent.remove_child(child);
+        return {};
+    }
+    return child;
+}

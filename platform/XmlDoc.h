@@ -1,0 +1,97 @@
+// The program's XML layer: loading and saving pugixml documents safely, and the few helpers that bridge
+// pugixml's UTF-8 text and QString. Code works on pugi::xml_document and pugi::xml_node directly.
+//
+// Loading
+// - Accepted input: UTF-8 (a BOM is allowed; the bytes are checked and a broken sequence is an error),
+//   UTF-16 and UTF-32 with a BOM, and documents that declare ISO-8859-1. Any other declared encoding is
+//   refused. A QString is taken as it is, whatever its declaration says.
+// - Whitespace-only text of a text-only element is kept (<a> </a> reads " "); the text of every element is
+//   kept exactly, line ends normalised to "\n" as XML requires.
+// - Entities: only the five predefined ones and character references are expanded. A document whose
+//   DOCTYPE declares entities (internal or external) is refused, so neither an entity bomb nor a reference
+//   to a local file can act; a DOCTYPE without declarations is accepted and dropped. Comments and
+//   processing instructions are dropped; the program's files carry none.
+// - On failure the document is left empty and the result carries an error text and, where the parser knows
+//   one, the offset of the fault in the input.
+//
+// Saving
+// - UTF-8 without BOM, starting with <?xml version="1.0" encoding="utf-8"?> whatever declaration the
+//   document held; indented by two blanks per level with "\n" line ends, or raw (no whitespace added).
+// - Attributes and elements are written in document order; a text-only element stays on one line.
+// - Files are written atomically (FileUtils).
+#pragma once
+
+#include <QString>
+
+#include <pugixml.hpp>
+
+#include <string>
+
+class QByteArray;
+class QIODevice;
+
+struct TXmlLoadResult
+{
+    bool Ok = false;
+    // A readable reason, empty when Ok.
+    QString Error;
+    // Offset of the fault in the input (bytes of the UTF-8 text), -1 when the fault has no position.
+    qint64 Offset = -1;
+
+    explicit operator bool() const { return Ok; }
+};
+
+enum class TXmlFormat
+{
+    Indented, // two blanks per level, one element per line
+    Raw,      // no whitespace added
+};
+
+TXmlLoadResult XmlLoadFromBytes(pugi::xml_document& doc, const QByteArray& data);
+TXmlLoadResult XmlLoadFromString(pugi::xml_document& doc, const QString& text);
+// Reads the device from its current position to its end; the device must be open for reading.
+TXmlLoadResult XmlLoadFromDevice(pugi::xml_document& doc, QIODevice& device);
+TXmlLoadResult XmlLoadFromFile(pugi::xml_document& doc, const QString& path);
+
+// The whole document with the declaration, as UTF-8 bytes or as text.
+QByteArray XmlSaveToBytes(const pugi::xml_document& doc, TXmlFormat format = TXmlFormat::Indented);
+QString XmlSaveToString(const pugi::xml_document& doc, TXmlFormat format = TXmlFormat::Indented);
+// Saves atomically; on failure the old file is untouched and *error (when given) tells why.
+bool XmlSaveToFile(const pugi::xml_document& doc, const QString& path, QString* error = nullptr,
+                   TXmlFormat format = TXmlFormat::Indented);
+// One node and everything below it, without a declaration (empty for a null node).
+QByteArray XmlNodeToBytes(pugi::xml_node node, TXmlFormat format = TXmlFormat::Indented);
+
+// pugixml text (UTF-8) to QString; null gives an empty text.
+inline QString FromPugi(const pugi::char_t* text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
+// QString to pugixml text (UTF-8).
+inline std::string ToPugi(const QString& text)
+{
+    return text.toStdString();
+}
+
+// The first child element named exactly name; null when there is none or node is null.
+pugi::xml_node ChildByName(pugi::xml_node node, const QString& name);
+// True for an element whose only child is one text or CDATA node. An empty element is not a text element.
+bool IsTextElement(pugi::xml_node node);
+// The text of an element (its first text or CDATA child), or the value of a text or CDATA node itself;
+// empty otherwise.
+QString NodeText(pugi::xml_node node);
+// Sets the text of an element: its first text or CDATA child takes the value, or a text child is appended.
+// False for a null node or one that is not an element.
+bool SetNodeText(pugi::xml_node node, const QString& text);
+
+bool HasAttribute(pugi::xml_node node, const QString& name);
+// The attribute's value, or defaultValue when the attribute is missing.
+QString AttributeText(pugi::xml_node node, const QString& name, const QString& defaultValue = QString());
+// Sets an existing attribute in place or appends a new one after the others, so attributes stay in the
+// order the writer creates them. False for a null node, a node that is not an element or an empty name.
+bool SetAttributeText(pugi::xml_node node, const QString& name, const QString& value);
+
+// Appends a child element (null when parent is null or cannot hold elements).
+pugi::xml_node AppendChildElement(pugi::xml_node parent, const QString& name);
+// Appends a child element holding text (null on failure).
+pugi::xml_node AppendTextElement(pugi::xml_node parent, const QString& name, const QString& text);

@@ -1,0 +1,233 @@
+#include "platform/FileUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void WriteRaw(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(data), data.size());
+}
+
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+class FileUtilsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(FDir.isValid()); }
+    QString Path(const QString& name) const { return FDir.filePath(name); }
+    QTemporaryDir FDir;
+};
+
+} // namespace
+
+TEST_F(FileUtilsTest, SaveWritesExactBytesAndLeavesNoTemporaryFile)
+{
+    const QString target = Path(QStringLiteral("device.par"));
+    WriteRaw(target, "old content that is longer than the new one");
+
+    QByteArray data("line 1\r\nline 2\n", 15);
+    data.append('\0').append("\xFF\xFE binary tail");
+    QString error = QStringLiteral("stale");
+    ASSERT_TRUE(AtomicSaveFile(target, data, &error));
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(ReadAll(target), data);
+    EXPECT_EQ(Entries(FDir.path()), QStringList{QStringLiteral("device.par")});
+
+    ASSERT_TRUE(AtomicSaveFile(target, QByteArray()));
+    EXPECT_EQ(QFileInfo(target).size(), 0);
+}
+
+TEST_F(FileUtilsTest, FailedSaveKeepsOldContentAndRemovesTemporaryFile)
+{
+    const QByteArray old("precious old settings");
+    struct Case
+    {
+        const char* name;
+        QString target;
+        QString folderToCheck;
+    };
+    // A folder in place of the file, a missing folder, and a file in place of the folder.
+    ASSERT_TRUE(QDir(FDir.path()).mkpath(QStringLiteral("dirtarget/inner")));
+    WriteRaw(Path(QStringLiteral("dirtarget/inner/keep.txt")), old);
+    WriteRaw(Path(QStringLiteral("plainfile")), old);
+    const Case cases[] = {
+        {"target is a folder", Path(QStringLiteral("dirtarget")), FDir.path()},
+        {"folder is missing", Path(QStringLiteral("missing/file.xml")), FDir.path()},
+        {"folder is a file", Path(QStringLiteral("plainfile/file.xml")), FDir.path()},
+    };
+    const QStringList before = Entries(FDir.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString error;
+        EXPECT_FALSE(AtomicSaveFile(c.target, "new", &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(Entries(c.folderToCheck), before);
+    }
+    EXPECT_EQ(ReadAll(Path(QStringLiteral("dirtarget/inner/keep.txt"))), old);
+    EXPECT_EQ(ReadAll(Path(QStringLiteral("plainfile"))), old);
+}
+
+TEST_F(FileUtilsTest, ReadOnlyFolderRefusesTheSaveAndKeepsTheOldFile)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    const QString folder = Path(QStringLiteral("ro"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString target = folder + QStringLiteral("/settings.ini");
+    WriteRaw(target, "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    QString error;
+    EXPECT_FALSE(AtomicSaveFile(target, "new", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(ReadAll(target), QByteArray("old"));
+    EXPECT_EQ(Entries(folder), QStringList{QStringLiteral("settings.ini")});
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+}
+
+TEST_F(FileUtilsTest, WriterShowsNothingUntilCommitAndRollsBackWhenDropped)
+{
+    const QString target = Path(QStringLiteral("stream.dat"));
+    WriteRaw(target, "old");
+    {
+        TAtomicFileWriter writer(target);
+        ASSERT_TRUE(writer.Open());
+        ASSERT_TRUE(writer.Write("half of the new"));
+        EXPECT_TRUE(QFile::exists(writer.TempFileName()));
+        EXPECT_EQ(QFileInfo(writer.TempFileName()).absolutePath(), QFileInfo(target).absolutePath());
+        EXPECT_EQ(ReadAll(target), QByteArray("old"));
+    } // dropped without Commit
+    EXPECT_EQ(ReadAll(target), QByteArray("old"));
+    EXPECT_EQ(Entries(FDir.path()), QStringList{QStringLiteral("stream.dat")});
+
+    // Large and small pieces mixed, across the internal buffer's size.
+    QByteArray expected;
+    TAtomicFileWriter writer(target);
+    ASSERT_TRUE(writer.Open());
+    for (int i = 0; i < 200; ++i) {
+        const QByteArray piece(i % 7 == 0 ? 70000 : 1 + i * 13, static_cast<char>('a' + i % 26));
+        expected += piece;
+        ASSERT_TRUE(writer.Write(piece));
+    }
+    ASSERT_TRUE(writer.Commit());
+    EXPECT_TRUE(writer.TempFileName().isEmpty());
+    EXPECT_EQ(ReadAll(target), expected);
+    EXPECT_EQ(Entries(FDir.path()), QStringList{QStringLiteral("stream.dat")});
+}
+
+TEST_F(FileUtilsTest, FailureAtTheRenameRemovesTheTemporaryFileAndRefusesFurtherWrites)
+{
+    const QString target = Path(QStringLiteral("late"));
+    TAtomicFileWriter writer(target);
+    ASSERT_TRUE(writer.Open());
+    ASSERT_TRUE(writer.Write("data"));
+    // Something else takes the name in the meantime: a folder with contents cannot be replaced.
+    ASSERT_TRUE(QDir(FDir.path()).mkpath(QStringLiteral("late/sub")));
+    EXPECT_FALSE(writer.Commit());
+    EXPECT_FALSE(writer.ErrorString().isEmpty());
+    EXPECT_FALSE(writer.Write("more"));
+    EXPECT_FALSE(writer.Commit());
+    EXPECT_EQ(Entries(FDir.path()), QStringList{QStringLiteral("late")});
+    EXPECT_TRUE(QFileInfo(target).isDir());
+
+    TAtomicFileWriter unopened(Path(QStringLiteral("never")));
+    EXPECT_FALSE(unopened.Write("x"));
+    EXPECT_FALSE(unopened.Commit());
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("never"))));
+}
+
+TEST_F(FileUtilsTest, SaveKeepsPermissionsAndWritesThroughSymbolicLinks)
+{
+    const QString target = Path(QStringLiteral("private.ini"));
+    WriteRaw(target, "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+    ASSERT_TRUE(AtomicSaveFile(target, "new"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    const QString link = Path(QStringLiteral("link.ini"));
+    ASSERT_TRUE(QFile::link(target, link));
+    ASSERT_TRUE(AtomicSaveFile(link, "through the link"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadAll(target), QByteArray("through the link"));
+}
+
+TEST(FileNameTest, SplitsAndChangesNames)
+{
+    struct Case
+    {
+        const char* name;
+        const char* path;
+        const char* file;
+        const char* ext;
+        const char* changed; // ChangeFileExt(name, ".xml")
+    };
+    const Case cases[] = {
+        {"/home/u/data/file.par", "/home/u/data/", "file.par", ".par", "/home/u/data/file.xml"},
+        {"file.tar.gz", "", "file.tar.gz", ".gz", "file.tar.xml"},
+        {"/dir.d/noext", "/dir.d/", "noext", "", "/dir.d/noext.xml"},
+        {"/dir/", "/dir/", "", "", "/dir/.xml"},
+        {"name.", "", "name.", ".", "name.xml"},
+        {".hidden", "", ".hidden", ".hidden", ".xml"},
+        {"C:\\win\\a.txt", "", "C:\\win\\a.txt", ".txt", "C:\\win\\a.xml"},
+        {"", "", "", "", ".xml"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromUtf8(c.name);
+        EXPECT_EQ(ExtractFilePath(name), QString::fromUtf8(c.path));
+        EXPECT_EQ(ExtractFileName(name), QString::fromUtf8(c.file));
+        EXPECT_EQ(ExtractFileExt(name), QString::fromUtf8(c.ext));
+        EXPECT_EQ(ChangeFileExt(name, QStringLiteral(".xml")), QString::fromUtf8(c.changed));
+    }
+    EXPECT_EQ(ChangeFileExt(QStringLiteral("/a/b.par"), QString()), QStringLiteral("/a/b"));
+    EXPECT_EQ(IncludeTrailingPathDelimiter(QStringLiteral("/a/b")), QStringLiteral("/a/b/"));
+    EXPECT_EQ(IncludeTrailingPathDelimiter(QStringLiteral("/a/b/")), QStringLiteral("/a/b/"));
+    EXPECT_EQ(IncludeTrailingPathDelimiter(QString()), QString());
+}
+
+TEST_F(FileUtilsTest, ExistenceChecksTellFilesFromFolders)
+{
+    const QString file = Path(QStringLiteral("f"));
+    WriteRaw(file, "x");
+    ASSERT_TRUE(QFile::link(file, Path(QStringLiteral("to-file"))));
+    ASSERT_TRUE(QFile::link(FDir.path(), Path(QStringLiteral("to-dir"))));
+    ASSERT_TRUE(QFile::link(Path(QStringLiteral("gone")), Path(QStringLiteral("dangling"))));
+    struct Case
+    {
+        const char* name;
+        bool file;
+        bool dir;
+    };
+    const Case cases[] = {{"f", true, false},       {"to-file", true, false}, {"to-dir", false, true},
+                          {"dangling", false, false}, {"missing", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FileExists(Path(QString::fromUtf8(c.name))), c.file);
+        EXPECT_EQ(DirectoryExists(Path(QString::fromUtf8(c.name))), c.dir);
+    }
+    EXPECT_TRUE(DirectoryExists(FDir.path()));
+    EXPECT_FALSE(FileExists(FDir.path()));
+    EXPECT_FALSE(FileExists(QString()));
+    EXPECT_FALSE(DirectoryExists(QString()));
+}
