@@ -303,96 +303,26 @@ QString CheckWrite(const QString& section, const QString& key, const QString& va
     return {};
 }
 
-bool ParseHex(QStringView digits, quint32* out)
-{
-    if (digits.isEmpty())
-        return false;
-    quint64 value = 0;
-    for (const QChar c : digits) {
-        const int d = c.isDigit() ? c.unicode() - '0'
-                      : (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ? c.unicode() - 'a' + 10
-                      : (c >= QLatin1Char('A') && c <= QLatin1Char('F')) ? c.unicode() - 'A' + 10
-                                                                           : -1;
-        if (d < 0 || c.unicode() > 0x7F)
-            return false;
-        value = value * 16 + static_cast<quint64>(d);
-        if (value > 0xFFFFFFFFull)
-            return false;
-    }
-    *out = static_cast<quint32>(value);
-    return true;
-}
-
 bool ParseInteger(const QString& text, Integer* out)
 {
-    QStringView t = QStringView(text).trimmed();
-    bool negative = false;
-    if (!t.isEmpty() && (t.front() == QLatin1Char('-') || t.front() == QLatin1Char('+'))) {
-        negative = t.front() == QLatin1Char('-');
-        t = t.mid(1);
-    }
-    if (t.startsWith(QLatin1Char('$')) || t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
-        quint32 value = 0;
-        if (!ParseHex(t.mid(t.front() == QLatin1Char('$') ? 1 : 2), &value))
-            return false;
-        // Hexadecimal is a bit pattern: 32 bits wrap into the signed range.
-        if (negative)
-            value = 0u - value;
-        *out = static_cast<Integer>(value);
-        return true;
-    }
-    if (t.isEmpty())
-        return false;
-    qint64 value = 0;
-    for (const QChar c : t) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-        value = value * 10 + (c.unicode() - '0');
-        if (value > 0x80000000LL)
-            return false;
-    }
-    if (negative)
-        value = -value;
-    if (value > 0x7FFFFFFFLL)
-        return false;
-    *out = static_cast<Integer>(value);
-    return true;
+    // Trailing blanks are already gone: ReadString trims the value.
+    return TryStrToInt(text.trimmed(), *out);
 }
 
 QString FormatFloatText(double value, QChar decimalSeparator)
 {
-    // 15 significant digits in general form, exponent written as "E20" / "E-5".
-    QString text = QString::number(value, 'g', 15);
-    const qsizetype e = text.indexOf(QLatin1Char('e'));
-    if (e >= 0) {
-        QString exponent = text.mid(e + 1);
-        const bool negative = exponent.startsWith(QLatin1Char('-'));
-        if (negative || exponent.startsWith(QLatin1Char('+')))
-            exponent.remove(0, 1);
-        while (exponent.size() > 1 && exponent.front() == QLatin1Char('0'))
-            exponent.remove(0, 1);
-        text = text.left(e) + QLatin1Char('E') + (negative ? QStringLiteral("-") : QString()) + exponent;
-    }
-    if (decimalSeparator != QLatin1Char('.'))
-        text.replace(QLatin1Char('.'), decimalSeparator);
-    return text;
+    TFormatSettings fs = TFormatSettings::Invariant();
+    fs.DecimalSeparator = decimalSeparator;
+    return FloatToStr(value, fs);
 }
 
 bool ParseFloat(const QString& text, QChar decimalSeparator, double* out)
 {
-    QString t = text.trimmed();
-    if (decimalSeparator != QLatin1Char('.')) {
-        if (t.contains(QLatin1Char('.')))
-            return false;
-        t.replace(decimalSeparator, QLatin1Char('.'));
-    }
-    // Only plain decimal notation; Qt would also take "inf" and "nan".
-    static const QRegularExpression form(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
-    if (!form.match(t).hasMatch())
-        return false;
-    bool ok = false;
-    const double value = t.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
+    TFormatSettings fs = TFormatSettings::Invariant();
+    fs.DecimalSeparator = decimalSeparator;
+    double value = 0;
+    // Infinities and NaN are not settings values.
+    if (!TryStrToFloat(text.trimmed(), value, fs) || !std::isfinite(value))
         return false;
     *out = value;
     return true;
