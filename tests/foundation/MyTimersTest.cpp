@@ -2,6 +2,8 @@
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -27,17 +29,6 @@ bool WaitUntil(const std::function<bool()>& condition)
     return QTest::qWaitFor(condition, 10000);
 }
 
-// Blocks the user-interface thread, without turning the event loop, until some thread has queued a call.
-bool WaitUntilSynchronizePending()
-{
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!TThread::SynchronizePending()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 
 // Counts the timer thread's sleep steps: interval-wait steps and pause steps apart. Each step sleeps 1 ms
 // instead of 10 so the tests run fast; what they assert is the number of steps, not time.

@@ -2,6 +2,8 @@
 #include "platform/Exceptions.h"
 #include "platform/Thread.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -44,17 +46,6 @@ bool OnMainThread()
     return QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
-// Blocks the user-interface thread, without turning the event loop, until some thread has queued a call.
-bool WaitUntilSynchronizePending()
-{
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!TThread::SynchronizePending()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "platform/XmlDoc.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -8,12 +10,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A small device-file-like tree: attribute order is part of the format, and a text-only element may hold
 // blanks only.

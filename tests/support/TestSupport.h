@@ -1,0 +1,14 @@
+// Small helpers several test programs share.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The whole content of a file, or "<unreadable>".
+QByteArray ReadAll(const QString& path);
+// Writes the bytes as they stand (no atomic save), failing the test when it cannot.
+void WriteRaw(const QString& path, const QByteArray& data);
+
+// Blocks the user-interface thread, without turning the event loop, until some thread has queued a
+// synchronised call; false after 10 s.
+bool WaitUntilSynchronizePending();
