@@ -17,13 +17,13 @@
 // customer sells the maker's families. The names shown to the user come from here and nowhere else.
 namespace CustomerEdition {
 inline constexpr const char* CompanyName = "Vantor";
-// The customer's model numbers of the families; these are the edition's placeholders until the customer's
-// catalogue numbers are entered here.
-inline constexpr const char* ModelNumberLN330 = "1330";
-inline constexpr const char* ModelNumberLP330 = "1331";
-inline constexpr const char* ModelNumberY310 = "1310";
-inline constexpr const char* ModelNumberTM450 = "1450";
-inline constexpr const char* ModelNumberY320 = "1320";
+// The customer's model numbers of the families. No catalogue numbers of the customer are known to this
+// edition, so the families keep the maker's model names until the customer's numbers are entered here.
+inline constexpr const char* ModelNumberLN330 = "LN330";
+inline constexpr const char* ModelNumberLP330 = "LP330";
+inline constexpr const char* ModelNumberY310 = "Y310";
+inline constexpr const char* ModelNumberTM450 = "TM450";
+inline constexpr const char* ModelNumberY320 = "Y320";
 // The manufacturer that the edition lists under code 211; no name is known for it yet, so the code counts
 // as not in the table.
 inline constexpr const char* FurtherManufacturerName = "";

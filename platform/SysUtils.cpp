@@ -1104,8 +1104,8 @@ namespace {
 class TFormatter
 {
 public:
-    TFormatter(const QString& fmt, std::initializer_list<TVarRec> args, const TFormatSettings& fs)
-        : FFmt(fmt), FArgs(args), FFS(fs)
+    TFormatter(const QString& fmt, const TVarRec* args, int count, const TFormatSettings& fs)
+        : FFmt(fmt), FArgs(args), FArgCount(count), FFS(fs)
     {
     }
 
@@ -1139,9 +1139,9 @@ private:
 
     const TVarRec& NextArg()
     {
-        if (FArgIndex < 0 || FArgIndex >= static_cast<int>(FArgs.size()))
+        if (FArgIndex < 0 || FArgIndex >= FArgCount)
             Fail();
-        return FArgs.begin()[FArgIndex++];
+        return FArgs[FArgIndex++];
     }
 
     static bool IsIntegerArg(const TVarRec& arg)
@@ -1287,7 +1287,8 @@ private:
     }
 
     const QString& FFmt;
-    std::initializer_list<TVarRec> FArgs;
+    const TVarRec* FArgs;
+    int FArgCount;
     const TFormatSettings& FFS;
     int FPos = 0;
     int FArgIndex = 0;
@@ -1297,7 +1298,12 @@ private:
 
 QString Format(const QString& Fmt, std::initializer_list<TVarRec> Args, const TFormatSettings& FS)
 {
-    return TFormatter(Fmt, Args, FS).Run();
+    return TFormatter(Fmt, Args.begin(), static_cast<int>(Args.size()), FS).Run();
+}
+
+QString Format(const QString& Fmt, const std::vector<TVarRec>& Args, const TFormatSettings& FS)
+{
+    return TFormatter(Fmt, Args.data(), static_cast<int>(Args.size()), FS).Run();
 }
 
 QString Format(const QString& Fmt, std::initializer_list<TVarRec> Args)

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <vector>
 
 class QLocale;
 
@@ -101,6 +102,8 @@ private:
 // and prec may be "*" (taken from the arguments). Raises EConvertError "Format '%s' invalid or incompatible
 // with argument" for a bad format, a missing argument or an argument of the wrong type.
 QString Format(const QString& Fmt, std::initializer_list<TVarRec> Args, const TFormatSettings& FS);
+// The same with arguments gathered at run time.
+QString Format(const QString& Fmt, const std::vector<TVarRec>& Args, const TFormatSettings& FS);
 QString Format(const QString& Fmt, std::initializer_list<TVarRec> Args);
 
 // ---------------------------------------------------------------------------------------------------------

@@ -63,7 +63,8 @@ QString U(const char* utf8)
 struct FormatCase
 {
     const char* Fmt;
-    std::initializer_list<TVarRec> Args;
+    // A vector: an initializer_list member would outlive the array behind it.
+    std::vector<TVarRec> Args;
     const char* Expected;
 };
 
