@@ -176,3 +176,8 @@ QString DateToStr(TDateTime DateTime, const TFormatSettings& FS);
 QString DateToStr(TDateTime DateTime);
 QString TimeToStr(TDateTime DateTime, const TFormatSettings& FS);
 QString TimeToStr(TDateTime DateTime);
+
+// Reads a date, a time or both from text by walking the format that wrote it (FormatDateTime's notation with
+// numeric fields). A separator of the format matches any one character that is not a digit, so a file written
+// with other separators still reads. False, with Value untouched, for anything the format does not describe.
+bool TryStrToDateTimeByFormat(const QString& S, const QString& Format, TDateTime& Value);
