@@ -387,7 +387,7 @@ int TParameterHolder::SaveToStream(QIODevice* aStream) const
 
 int TParameterHolder::SaveToStream(QIODevice* aStream, const TFormatSettings& FS) const
 {
-    if (!aStream || !FParameters || FParameters->Count() == 0)
+    if (!aStream || !aStream->isWritable() || !FParameters || FParameters->Count() == 0)
         return 0;
     pugi::xml_document doc;
     pugi::xml_node root = AppendChildElement(doc, RootElementName);
