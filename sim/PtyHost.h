@@ -37,7 +37,7 @@ public:
     // Ends the thread and closes every descriptor of the host; the slave path goes away. Nothing when not running.
     void Stop();
     bool Running() const;
-    // The path the program opens (/dev/pts/N); empty before Start.
+    // The path the program opens (/dev/pts/N), from the last Start; empty before the first.
     QString SlavePath() const;
 
     // Timing. Each reply byte takes 11 bit times at this baud rate (0 = none, the default; LineBaud = the
