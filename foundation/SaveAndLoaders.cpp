@@ -103,12 +103,12 @@ bool ReadFwVersionText(const QString& text, TDevInfoFwVersionType& version)
     const qsizetype dot = text.indexOf(QLatin1Char('.'), colon + 1);
     if (colon < 0 || dot < 0)
         return false;
-    const auto spec = ReadWord(text.left(colon));
+    const auto specVer = ReadWord(text.left(colon));
     const auto major = ReadWord(text.mid(colon + 1, dot - colon - 1));
     const auto minor = ReadWord(text.mid(dot + 1));
-    if (!spec || !major || !minor)
+    if (!specVer || !major || !minor)
         return false;
-    version.SpecVer = *spec;
+    version.SpecVer = *specVer;
     version.MajorVer = *major;
     version.MinorVer = *minor;
     return true;
