@@ -1,0 +1,185 @@
+#include "transport/BaseCommandEngine.h"
+
+#include "platform/SysUtils.h"
+
+#include <algorithm>
+
+QString CommandEngineFrameDump(const Byte* Buffer, int Count)
+{
+    static const char digits[] = "0123456789abcdef";
+    QString result;
+    result.reserve(Count * 3);
+    for (int i = 0; i < Count; ++i) {
+        result += QLatin1Char(digits[Buffer[i] >> 4]);
+        result += QLatin1Char(digits[Buffer[i] & 0x0F]);
+        result += QLatin1Char(' ');
+    }
+    return result;
+}
+
+TBaseCommandEngine::TBaseCommandEngine(TComponent* AOwner) : TComponent(AOwner) {}
+
+void TBaseCommandEngine::AfterConstruction()
+{
+    TComponent::AfterConstruction();
+    ResetEngine();
+}
+
+void TBaseCommandEngine::ResetEngine()
+{
+    FOutgoingFrame.fill(0);
+    FInboundFrame.fill(0);
+    FOutgoingIndex = 0;
+    FInboundIndex = 0;
+    FLastRDRWIndex = -1;
+    FErrStat = {};
+}
+
+void TBaseCommandEngine::LogMsg(const QString& LogClassName, const QString& Msg, int LogClassType)
+{
+    if (OnLogMsg)
+        OnLogMsg(this, LogClassName, Msg, LogClassType);
+}
+
+void TBaseCommandEngine::LogProcessResult()
+{
+    QString comm;
+    switch (FLastCommError) {
+    case SCmErr_OK: comm = QStringLiteral("Ok - None"); break;
+    case SCmErr_WRONGCMD: comm = QStringLiteral("Wrong CMD"); break;
+    case SCmErr_UNKOWNCMD: comm = QStringLiteral("Unknown CMD"); break;
+    case SCmErr_FRAMEERROR: comm = QStringLiteral("Frame error"); break;
+    case SCmErr_SLAVEERROR: comm = QStringLiteral("Slave engine error"); break;
+    case SCmErr_TIMEOUT: break;
+    }
+    QString frame;
+    switch (FLastFrameError) {
+    case scfErr_None: frame = QStringLiteral("None"); break;
+    case scfErr_NoFrame: frame = QStringLiteral("No frame"); break;
+    case scfErr_CRC:
+        frame = QStringLiteral("CRC Error") + Format(QStringLiteral(" (Calculated: %0.4x; Received: %0.4x)"),
+                                                     {int(FLastCalcCRC), int(FLastReceivedCRC)});
+        break;
+    case scfErr_Length: frame = QStringLiteral("Length Error"); break;
+    case scfErr_InvalidFrame: frame = QStringLiteral("Invalid frame"); break;
+    case scfErr_UnknownFrameError: frame = QStringLiteral("Unknown Error"); break;
+    case scfErr_RequestFrame: frame = QStringLiteral("Request frame"); break;
+    case scfErr_ResponseFrame: frame = QStringLiteral("Response frame"); break;
+    }
+    const QString msg = QStringLiteral("Processing... -> ") + QStringLiteral("CommError: ") + comm +
+                        QStringLiteral("; FrameError: ") + frame + QStringLiteral("; ") +
+                        Format(QStringLiteral("SendCmd: %d; ReceivedCmd: %d; Response error codes: %d, %d"),
+                               {int(FCmdTransmitted), int(FCmdReceived), int(FErrStat.Error), int(FErrStat.Status)});
+    int classType = 1;
+    if (FLastCommError != SCmErr_OK)
+        classType = 3;
+    else if (FLastFrameError != scfErr_None)
+        classType = 8;
+    LogMsg(QStringLiteral("SUB_CMD"), msg, classType);
+}
+
+void TBaseCommandEngine::BeginOutFrame(Byte CmdNum)
+{
+    FFrameAssmebledComplete = false;
+    FLastFrameError = scfErr_None;
+    FOutgoingFrame.fill(0);
+    FOutgoingIndex = 0;
+    FCmdTransmitted = CmdNum;
+}
+
+void TBaseCommandEngine::EndOutFrame()
+{
+    const int checksumLength = AppendChecksum();
+    if (checksumLength > 0)
+        FOutgoingIndex = static_cast<Word>(qMin<int>(FOutgoingIndex + checksumLength, CommandEngineFrameBufferSize));
+    FFrameAssmebledComplete = true;
+    LogMsg(QStringLiteral("SUB_CMD"),
+           QStringLiteral("Out frame assembled. OutFrame: ") + CommandEngineFrameDump(FOutgoingFrame.data(), FOutgoingIndex),
+           1);
+    if (OnOutgoingFrameAssembledComplete) {
+        TCommandEngineFrameBufferType copy{};
+        int count = 0;
+        GetOutgoingFrame(copy, count);
+        OnOutgoingFrameAssembledComplete(this, copy, count);
+    }
+}
+
+TCommandEngineFrameError TBaseCommandEngine::CheckInboundFrame()
+{
+    return FInboundIndex == 0 ? scfErr_NoFrame : scfErr_None;
+}
+
+int TBaseCommandEngine::AppendChecksum()
+{
+    return -1;
+}
+
+TCommandEngineCommError TBaseCommandEngine::ProcessReceivedData(const Byte* Buffer, int Count)
+{
+    SetInboundFrame(Buffer, Count);
+    LogMsg(QStringLiteral("SUB_CMD"),
+           QStringLiteral("Received frame: ") + CommandEngineFrameDump(FInboundFrame.data(), FInboundIndex), 1);
+    FLastCommError = SCmErr_OK;
+    FLastFrameError = CheckInboundFrame();
+    switch (FLastFrameError) {
+    case scfErr_NoFrame:
+    case scfErr_CRC:
+    case scfErr_InvalidFrame:
+        FLastCommError = SCmErr_FRAMEERROR;
+        break;
+    default:
+        // A frame whose only fault is its length is still processed.
+        break;
+    }
+    return FLastCommError;
+}
+
+int TBaseCommandEngine::PutByte(Byte Value)
+{
+    if (FOutgoingIndex < CommandEngineFrameBufferSize)
+        FOutgoingFrame[FOutgoingIndex++] = Value;
+    return FOutgoingIndex;
+}
+
+int TBaseCommandEngine::PutWord(Word Value)
+{
+    const Byte high = static_cast<Byte>(Value >> 8);
+    const Byte low = static_cast<Byte>(Value & 0xFF);
+    PutByte(FLowByteFirst ? low : high);
+    return PutByte(FLowByteFirst ? high : low);
+}
+
+Byte TBaseCommandEngine::PutBytes(const Byte* Source, Byte Count)
+{
+    for (int i = 0; i < Count; ++i)
+        PutByte(Source[i]);
+    return static_cast<Byte>(FOutgoingIndex & 0xFF);
+}
+
+void TBaseCommandEngine::SetInboundFrame(const Byte* Source, int Count)
+{
+    const int count = Count > 0 && Source ? (Count & 0xFF) : 0;
+    FInboundFrame.fill(0);
+    std::copy(Source, Source + count, FInboundFrame.begin());
+    FInboundIndex = static_cast<Word>(count);
+}
+
+bool TBaseCommandEngine::GetOutgoingFrame(TCommandEngineFrameBufferType& Buffer, int& Count) const
+{
+    if (!FFrameAssmebledComplete)
+        return false;
+    std::copy(FOutgoingFrame.begin(), FOutgoingFrame.begin() + FOutgoingIndex, Buffer.begin());
+    Count = FOutgoingIndex;
+    return true;
+}
+
+bool TBaseCommandEngine::ExecuteProcessRecivedData(const Byte* Buffer, int Count)
+{
+    return ProcessReceivedData(Buffer, Count) == SCmErr_OK;
+}
+
+void TBaseCommandEngine::DoChanged()
+{
+    if (OnChanged)
+        OnChanged(this);
+}
