@@ -387,10 +387,22 @@ public:
     bool UseEnabledDeviceAnalogChannelFixed() const { return GetUsedOnEnabledValue(13); }
 
     TDevAddST_ExtendedDevStatus ExtendedStatus() const { return TDevAddST_ExtendedDevStatus(FStatusBytes[6]); }
-    TDevAddST_StandardizedStatus0 StandardizedStatus0() const { return TDevAddST_StandardizedStatus0(FStatusBytes[8]); }
-    TDevAddST_StandardizedStatus1 StandardizedStatus1() const { return TDevAddST_StandardizedStatus1(FStatusBytes[9]); }
-    TDevAddST_StandardizedStatus2 StandardizedStatus2() const { return TDevAddST_StandardizedStatus2(FStatusBytes[11]); }
-    TDevAddST_StandardizedStatus3 StandardizedStatus3() const { return TDevAddST_StandardizedStatus3(FStatusBytes[12]); }
+    TDevAddST_StandardizedStatus0 StandardizedStatus0() const
+    {
+        return TDevAddST_StandardizedStatus0(FStatusBytes[8]);
+    }
+    TDevAddST_StandardizedStatus1 StandardizedStatus1() const
+    {
+        return TDevAddST_StandardizedStatus1(FStatusBytes[9]);
+    }
+    TDevAddST_StandardizedStatus2 StandardizedStatus2() const
+    {
+        return TDevAddST_StandardizedStatus2(FStatusBytes[11]);
+    }
+    TDevAddST_StandardizedStatus3 StandardizedStatus3() const
+    {
+        return TDevAddST_StandardizedStatus3(FStatusBytes[12]);
+    }
     TDevAddST_AnalogChannelSaturated AnalogChannelSaturated() const
     {
         return TDevAddST_AnalogChannelSaturated(FStatusBytes[10]);
