@@ -660,6 +660,14 @@ bool TMUT847CommandEngine::SendCmd(Byte aCmdNum, Integer aCmdParam0)
     }
 }
 
+bool TMUT847CommandEngine::IsKnownCmd(Byte aCmdNum)
+{
+    return aCmdNum <= cmdGetBTType || aCmdNum == cmdTextReadStatus || aCmdNum == cmdTextReadFWVersion ||
+           aCmdNum == cmdTextRSOn || aCmdNum == cmdTextLPOn || aCmdNum == cmdTextSwitchToUsbSerial ||
+           aCmdNum == cmdTextTurnOff || aCmdNum == cmdTextRSOff || aCmdNum == cmdTextLPOff ||
+           aCmdNum == cmdCompleteConfig;
+}
+
 bool TMUT847CommandEngine::SendCMDResetDevice()
 {
     if (FProcessingProgress || TextMode())
