@@ -1104,8 +1104,8 @@ namespace {
 class TFormatter
 {
 public:
-    TFormatter(const QString& fmt, std::initializer_list<TVarRec> args, const TFormatSettings& fs)
-        : FFmt(fmt), FArgs(args), FFS(fs)
+    TFormatter(const QString& fmt, const TVarRec* args, int count, const TFormatSettings& fs)
+        : FFmt(fmt), FArgs(args), FArgCount(count), FFS(fs)
     {
     }
 
@@ -1139,9 +1139,9 @@ private:
 
     const TVarRec& NextArg()
     {
-        if (FArgIndex < 0 || FArgIndex >= static_cast<int>(FArgs.size()))
+        if (FArgIndex < 0 || FArgIndex >= FArgCount)
             Fail();
-        return FArgs.begin()[FArgIndex++];
+        return FArgs[FArgIndex++];
     }
 
     static bool IsIntegerArg(const TVarRec& arg)
@@ -1287,7 +1287,8 @@ private:
     }
 
     const QString& FFmt;
-    std::initializer_list<TVarRec> FArgs;
+    const TVarRec* FArgs;
+    int FArgCount;
     const TFormatSettings& FFS;
     int FPos = 0;
     int FArgIndex = 0;
@@ -1297,7 +1298,12 @@ private:
 
 QString Format(const QString& Fmt, std::initializer_list<TVarRec> Args, const TFormatSettings& FS)
 {
-    return TFormatter(Fmt, Args, FS).Run();
+    return TFormatter(Fmt, Args.begin(), static_cast<int>(Args.size()), FS).Run();
+}
+
+QString Format(const QString& Fmt, const std::vector<TVarRec>& Args, const TFormatSettings& FS)
+{
+    return TFormatter(Fmt, Args.data(), static_cast<int>(Args.size()), FS).Run();
 }
 
 QString Format(const QString& Fmt, std::initializer_list<TVarRec> Args)
@@ -1570,4 +1576,164 @@ QString TimeToStr(TDateTime DateTime, const TFormatSettings& FS)
 QString TimeToStr(TDateTime DateTime)
 {
     return TimeToStr(DateTime, UserFormatSettings());
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Reading dates and times back with the format that wrote them.
+
+namespace {
+
+// Reads 1 to maxDigits decimal digits at pos.
+bool ReadNumber(const QString& text, qsizetype& pos, int maxDigits, int& value)
+{
+    int digits = 0;
+    value = 0;
+    while (pos < text.size() && digits < maxDigits && text[pos].isDigit() && text[pos].unicode() < 128) {
+        value = value * 10 + (text[pos].unicode() - '0');
+        ++pos;
+        ++digits;
+    }
+    return digits > 0;
+}
+
+qsizetype RunLength(const QString& format, qsizetype pos)
+{
+    const QChar c = format[pos].toLower();
+    qsizetype end = pos;
+    while (end < format.size() && format[end].toLower() == c)
+        ++end;
+    return end - pos;
+}
+
+// A year of two digits falls into the hundred years that end 50 years from now.
+int ExpandTwoDigitYear(int year)
+{
+    Word nowYear = 0, nowMonth = 0, nowDay = 0;
+    DecodeDate(Now(), nowYear, nowMonth, nowDay);
+    const int windowStart = nowYear - 50;
+    int result = year + windowStart - windowStart % 100;
+    if (result < windowStart)
+        result += 100;
+    return result;
+}
+
+} // namespace
+
+bool TryStrToDateTimeByFormat(const QString& text, const QString& format, TDateTime& value)
+{
+    if (text.trimmed().isEmpty() || format.isEmpty())
+        return false;
+    int year = -1, month = -1, day = -1, hour = -1, minute = -1, second = -1, msec = -1;
+    int ampm = 0; // 1 am, 2 pm
+    bool lastWasHour = false;
+    qsizetype t = 0;
+    qsizetype f = 0;
+    while (f < format.size()) {
+        const QChar fc = format[f];
+        const QChar lc = fc.toLower();
+        if (fc == QLatin1Char('"') || fc == QLatin1Char('\'')) {
+            const qsizetype close = format.indexOf(fc, f + 1);
+            const QString literal = format.mid(f + 1, close < 0 ? -1 : close - f - 1);
+            if (text.mid(t, literal.size()).compare(literal, Qt::CaseInsensitive) != 0)
+                return false;
+            t += literal.size();
+            f = close < 0 ? format.size() : close + 1;
+            continue;
+        }
+        if (format.mid(f, 5).compare(QLatin1String("am/pm"), Qt::CaseInsensitive) == 0 ||
+            format.mid(f, 4).compare(QLatin1String("ampm"), Qt::CaseInsensitive) == 0 ||
+            format.mid(f, 3).compare(QLatin1String("a/p"), Qt::CaseInsensitive) == 0) {
+            const qsizetype len = format.mid(f, 5).compare(QLatin1String("am/pm"), Qt::CaseInsensitive) == 0 ? 5
+                                  : format.mid(f, 4).compare(QLatin1String("ampm"), Qt::CaseInsensitive) == 0 ? 4
+                                                                                                           : 3;
+            if (t >= text.size())
+                return false;
+            const QChar a = text[t].toLower();
+            if (a != QLatin1Char('a') && a != QLatin1Char('p'))
+                return false;
+            ampm = a == QLatin1Char('a') ? 1 : 2;
+            ++t;
+            if (t < text.size() && text[t].toLower() == QLatin1Char('m'))
+                ++t;
+            f += len;
+            continue;
+        }
+        if (lc == QLatin1Char('y') || lc == QLatin1Char('m') || lc == QLatin1Char('d') || lc == QLatin1Char('h') ||
+            lc == QLatin1Char('n') || lc == QLatin1Char('s') || lc == QLatin1Char('z')) {
+            const qsizetype len = RunLength(format, f);
+            int number = 0;
+            if (lc == QLatin1Char('y')) {
+                const bool shortYear = len <= 2;
+                if (!ReadNumber(text, t, shortYear ? 2 : 4, number))
+                    return false;
+                year = shortYear ? ExpandTwoDigitYear(number) : number;
+            } else if (lc == QLatin1Char('m') && !lastWasHour) {
+                if (len > 2 || !ReadNumber(text, t, 2, month))
+                    return false;
+            } else if (lc == QLatin1Char('d')) {
+                if (len > 2 || !ReadNumber(text, t, 2, day))
+                    return false;
+            } else if (lc == QLatin1Char('h')) {
+                if (len > 2 || !ReadNumber(text, t, 2, hour))
+                    return false;
+            } else if (lc == QLatin1Char('n') || lc == QLatin1Char('m')) {
+                if (len > 2 || !ReadNumber(text, t, 2, minute))
+                    return false;
+            } else if (lc == QLatin1Char('s')) {
+                if (len > 2 || !ReadNumber(text, t, 2, second))
+                    return false;
+            } else {
+                if (len > 3 || !ReadNumber(text, t, 3, msec))
+                    return false;
+            }
+            lastWasHour = lc == QLatin1Char('h');
+            f += len;
+            continue;
+        }
+        if (fc.isLetter())
+            return false; // a field this reader does not know (names of days and months, "c", "t")
+        if (fc.isSpace()) {
+            while (t < text.size() && text[t].isSpace())
+                ++t;
+            ++f;
+            continue;
+        }
+        // A separator or literal sign: any one character that is not a digit.
+        if (t >= text.size() || text[t].isDigit())
+            return false;
+        ++t;
+        ++f;
+    }
+    while (t < text.size() && text[t].isSpace())
+        ++t;
+    if (t != text.size())
+        return false;
+
+    const bool hasDate = year >= 0 || month >= 0 || day >= 0;
+    const bool hasTime = hour >= 0 || minute >= 0 || second >= 0 || msec >= 0;
+    TDateTime date = 0;
+    TDateTime time = 0;
+    if (hasDate) {
+        if (year < 0 || month < 0 || day < 0)
+            return false;
+        if (!TryEncodeDate(static_cast<Word>(year), static_cast<Word>(month), static_cast<Word>(day), date))
+            return false;
+    }
+    if (hasTime) {
+        if (hour < 0)
+            return false;
+        if (ampm != 0) {
+            if (hour < 1 || hour > 12)
+                return false;
+            hour = hour % 12 + (ampm == 2 ? 12 : 0);
+        }
+        if (!TryEncodeTime(static_cast<Word>(hour), static_cast<Word>(std::max(minute, 0)),
+                           static_cast<Word>(std::max(second, 0)), static_cast<Word>(std::max(msec, 0)), time))
+            return false;
+    }
+    if (!hasDate && !hasTime)
+        return false;
+    // Before 1899-12-30 the day counts backwards while the time of day still runs forwards.
+    value = date < 0 ? date - time : date + time;
+    return true;
 }

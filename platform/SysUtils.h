@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <vector>
 
 class QLocale;
 
@@ -101,6 +102,8 @@ private:
 // and prec may be "*" (taken from the arguments). Raises EConvertError "Format '%s' invalid or incompatible
 // with argument" for a bad format, a missing argument or an argument of the wrong type.
 QString Format(const QString& Fmt, std::initializer_list<TVarRec> Args, const TFormatSettings& FS);
+// The same with arguments gathered at run time.
+QString Format(const QString& Fmt, const std::vector<TVarRec>& Args, const TFormatSettings& FS);
 QString Format(const QString& Fmt, std::initializer_list<TVarRec> Args);
 
 // ---------------------------------------------------------------------------------------------------------
@@ -173,3 +176,8 @@ QString DateToStr(TDateTime DateTime, const TFormatSettings& FS);
 QString DateToStr(TDateTime DateTime);
 QString TimeToStr(TDateTime DateTime, const TFormatSettings& FS);
 QString TimeToStr(TDateTime DateTime);
+
+// Reads a date, a time or both from text by walking the format that wrote it (FormatDateTime's notation with
+// numeric fields). A separator of the format matches any one character that is not a digit, so a file written
+// with other separators still reads. False, with Value untouched, for anything the format does not describe.
+bool TryStrToDateTimeByFormat(const QString& S, const QString& Format, TDateTime& Value);

@@ -63,7 +63,8 @@ QString U(const char* utf8)
 struct FormatCase
 {
     const char* Fmt;
-    std::initializer_list<TVarRec> Args;
+    // A vector: an initializer_list member would outlive the array behind it.
+    std::vector<TVarRec> Args;
     const char* Expected;
 };
 
@@ -711,4 +712,24 @@ TEST(FormatSettingsTest, InvariantAndUserSettings)
     EXPECT_EQ(UserFormatSettings().DecimalSeparator, system.DecimalSeparator);
     EXPECT_EQ(UserFormatSettings().ShortDateFormat, system.ShortDateFormat);
     EXPECT_EQ(FloatToStr(0.5), QStringLiteral("0") + system.DecimalSeparator + QStringLiteral("5"));
+}
+
+TEST(DateTimeTextTest, ReadsBackWhatFormatDateTimeWroteAndRefusesTheRest)
+{
+    const TDateTime when = EncodeDate(2024, 2, 29) + EncodeTime(13, 5, 9, 0);
+    for (const char* format : {"yyyy.mm.dd", "dd/mm/yyyy", "h:mm:ss", "hh:nn:ss", "yyyy-mm-dd hh:nn:ss", "h:mm AMPM"}) {
+        SCOPED_TRACE(format);
+        const QString text = FormatDateTime(U(format), when, Inv());
+        TDateTime read = -1;
+        ASSERT_TRUE(TryStrToDateTimeByFormat(text, U(format), read)) << text.toStdString();
+        const QString again = FormatDateTime(U(format), read, Inv());
+        EXPECT_EQ(again, text);
+    }
+    TDateTime untouched = 7;
+    for (const char* bad : {"", "2024.02.30", "2024.13.01", "2024.02", "2024.02.29x", "abcd.ef.gh"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(TryStrToDateTimeByFormat(U(bad), QStringLiteral("yyyy.mm.dd"), untouched));
+    }
+    EXPECT_EQ(untouched, 7);
+    EXPECT_FALSE(TryStrToDateTimeByFormat(QStringLiteral("25:00:00"), QStringLiteral("hh:nn:ss"), untouched));
 }

@@ -1,0 +1,351 @@
+// The framework every writer and reader of device files stands on: the file settings, the record of a
+// loaded file's header, the identity of the device in use and of the file's device, the error codes, and one
+// implementation of the common "Header" element that every XML device file opens with.
+//
+// A device file is UTF-8 XML. Its root holds first "Header", with, in this order, "Title", "Version"
+// (optional), "ModuleVersion", "LocalSettings", "Creation" ("Date", "Time"), "DeviceDatas" (only in the
+// program's own file kind), "Record_Number" and "CRC_Checksum"; then the data element of the file kind.
+// Numbers and dates in the header and the data use the file's own "LocalSettings".
+//
+// A reader leaves what it fills untouched on every failure: the header is read into temporary objects and
+// committed to LoadedFileInfo and LoadedDeviceInfo only once the whole header was read.
+#pragma once
+
+#include "platform/Classes.h"
+#include "platform/SysUtils.h"
+
+#include <array>
+
+class TDeviceIdentData;
+class TMyLocalSettingsInfo;
+namespace pugi {
+class xml_node;
+class xml_document;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// File kinds
+
+enum TDefaultSaveFajlTypes { dsft_AutoByExt, dsft_SysDefFile, dsft_XMLFile, dsft_CSVFile, dsft_TEXTFile };
+enum TDefaultLoadFajlTypes { dlft_AutoByExt, dlft_SysDefFile, dlft_XMLFile, dlft_CSVFile, dlft_TEXTFile };
+enum TSavedFajlTypes { sft_NotDefined, sft_SysDefFile, sft_XMLFile, sft_CSVFile, sft_TEXTFile };
+enum TLoadedFajlTypes { lft_Unknown, lft_SysDefFile, lft_XMLFile, lft_CSVFile, lft_TEXTFile };
+
+// ---------------------------------------------------------------------------------------------------------
+// Error codes of saving and loading; 0 is success.
+
+inline constexpr Integer SLE_NoError = 0;
+inline constexpr Integer SLE_FileNotFound = -1;            // no such file; a text file holds no line
+inline constexpr Integer SLE_FileUnreadable = -2;          // unreadable or not well-formed
+inline constexpr Integer SLE_BadColumnHeader = -3;         // CSV or text file without the expected first line
+inline constexpr Integer SLE_NoEntryRead = -4;             // none read although "Record_Number" announced some
+inline constexpr Integer SLE_NoEntryRecordNumberZero = -5; // none read and "Record_Number" is 0
+inline constexpr Integer SLE_MoreThanRecordNumber = -6;    // more entries than "Record_Number"
+inline constexpr Integer SLE_FewerThanRecordNumber = -7;   // fewer entries than "Record_Number"
+inline constexpr Integer SLE_RecordNumberMissing = -8;     // entries read, "Record_Number" missing
+inline constexpr Integer SLE_NothingApplied = -9;          // no entry could be applied
+inline constexpr Integer SLE_DataElementMissing = -12;
+inline constexpr Integer SLE_RootMissing = -13;
+inline constexpr Integer SLE_NoEntryNoRecordNumber = -14;  // none read and "Record_Number" missing
+inline constexpr Integer SLE_HeaderIncomplete = -200;      // "Header" missing or incomplete
+inline constexpr Integer SLE_UnknownFileKind = -201;
+inline constexpr Integer SLE_NoFileName = -202;
+inline constexpr Integer SLE_NoDataHolder = -500;
+inline constexpr Integer SLE_DataHolderEmpty = -502;
+inline constexpr Integer SLE_NothingSelected = -503;
+inline constexpr Integer SLE_FewerWritten = -504;          // fewer entries written than selected
+inline constexpr Integer SLE_MoreWritten = -505;           // more entries written than selected
+inline constexpr Integer SLE_FileExists = -506;            // the file exists and overwriting is off
+inline constexpr Integer SLE_FileNotWritten = -507;        // the file could not be written; the old one stays
+inline constexpr Integer SLE_CRCMismatch = -1000;
+inline constexpr Integer SLE_DeviceMismatch = -2000;       // another device's file, loading refused
+inline constexpr Integer SLE_ParameterCheckFailed = -3000; // the check before applying loaded parameters failed
+
+// ---------------------------------------------------------------------------------------------------------
+// Element and attribute names shared by every device file; writers use them by position.
+
+inline constexpr std::array<const char*, 24> DevFajlXMLTagNames = {
+    "FileNameCode", "Title",      "Version",       "ModuleVersion", "Date",      "Time",
+    "Creation",     "DeviceDatas", "FactoryInfo",  "FactoryID",     "FactoryName", "TypeInfo",
+    "TypeID",       "TypeName",   "SerialNumber",  "Tag",           "Descriptor", "Messages",
+    "Short_Address", "Date",      "Record_Number", "CRC_Checksum",  "Header",    "DevID",
+};
+
+// ---------------------------------------------------------------------------------------------------------
+
+// The settings of one file kind, carried by its writer and reader and stored with them.
+class TDeviceFajlSaveLoadSettings : public TComponent
+{
+public:
+    explicit TDeviceFajlSaveLoadSettings(TComponent* AOwner);
+
+    // Into another TDeviceFajlSaveLoadSettings: Title, the default kinds (through the target's checks),
+    // DefaultFileExt and CRCCheckSumOn.
+    void AssignTo(TPersistent* Dest) override;
+
+    const QString& Title() const { return FTitle; }
+    void SetTitle(const QString& Value) { FTitle = Value; }
+
+    // The program's file version while automatic (empty at design time), otherwise the stored text.
+    QString VersionNumber() const;
+    // Taken only while not automatic.
+    void SetVersionNumber(const QString& Value);
+    bool VersionNumberAuto() const { return FVersionNumberAuto; }
+    void SetVersionNumberAuto(bool Value) { FVersionNumberAuto = Value; }
+    // Whether writers put "Version" into the header (and readers look at it).
+    bool VersionNumberIncludeOn() const { return FVersionNumberIncludeOn; }
+    void SetVersionNumberIncludeOn(bool Value) { FVersionNumberIncludeOn = Value; }
+
+    // Writers put a checksum into the header and readers check it.
+    bool CRCCheckSumOn() const { return FCRCCheckSumOn; }
+    void SetCRCCheckSumOn(bool Value) { FCRCCheckSumOn = Value; }
+
+    // A new kind is stored only when the kind's check accepts it.
+    TDefaultSaveFajlTypes DefaultSaveFileType() const { return FDefaultSaveFileType; }
+    void SetDefaultSaveFileType(TDefaultSaveFajlTypes Value);
+    TDefaultLoadFajlTypes DefaultLoadFileType() const { return FDefaultLoadFileType; }
+    void SetDefaultLoadFileType(TDefaultLoadFajlTypes Value);
+
+    // The kind of the file last written and last read.
+    TSavedFajlTypes GetSavedFileType() const { return FSavedFileType; }
+    void SetSavedFileType(TSavedFajlTypes Value) { FSavedFileType = Value; }
+    TLoadedFajlTypes GetLoadedFileType() const { return FLoadedFileType; }
+    void SetLoadedFileType(TLoadedFajlTypes Value) { FLoadedFileType = Value; }
+
+    // The extension of the program's own file kind, with its dot.
+    const QString& DefaultFileExt() const { return FDefaultFileExt; }
+    void SetDefaultFileExt(const QString& Value) { FDefaultFileExt = Value; }
+
+    // The base accepts every kind; a file kind's settings narrow them.
+    virtual bool IsValidDefaultSaveFileType(TDefaultSaveFajlTypes Value) const;
+    virtual bool IsValidDefaultLoadFileType(TDefaultLoadFajlTypes Value) const;
+
+protected:
+    QString FTitle;
+    QString FVersionNum;
+    bool FVersionNumberAuto = true;
+    bool FVersionNumberIncludeOn = true;
+    bool FCRCCheckSumOn = false;
+    TDefaultSaveFajlTypes FDefaultSaveFileType = dsft_AutoByExt;
+    TDefaultLoadFajlTypes FDefaultLoadFileType = dlft_AutoByExt;
+    TSavedFajlTypes FSavedFileType = sft_NotDefined;
+    TLoadedFajlTypes FLoadedFileType = lft_Unknown;
+    QString FDefaultFileExt = QStringLiteral(".xml");
+};
+
+// ---------------------------------------------------------------------------------------------------------
+
+// What a reader found in a file's header.
+class TBaseLoadedFileInfo : public TComponent
+{
+public:
+    explicit TBaseLoadedFileInfo(TComponent* AOwner) : TComponent(AOwner) {}
+
+    // Runs InitValues.
+    void AfterConstruction() override;
+    // Clears the texts, the date and ValidOk, without notification.
+    virtual void InitValues();
+
+    // Into another TBaseLoadedFileInfo: the texts, the date and ValidOk; one OnChanged when anything differed.
+    void AssignTo(TPersistent* Dest) override;
+
+    // Each setter stores a changed value, sets ValidOk and fires OnChanged.
+    const QString& Title() const { return FTitle; }
+    void SetTitle(const QString& Value);
+    // The program version that wrote the file.
+    const QString& VersionNumber() const { return FVersionNumber; }
+    void SetVersionNumber(const QString& Value);
+    // The version of the file format.
+    const QString& ModuleVersionNumber() const { return FModuleVersionNumber; }
+    void SetModuleVersionNumber(const QString& Value);
+    TDateTime CreateDate() const { return FCreateDate; }
+    void SetCreateDate(TDateTime Value);
+    // Something was read.
+    bool ValidOk() const { return FValidOk; }
+
+    TNotifyEvent OnChanged;
+
+protected:
+    void DoChanged();
+
+    QString FTitle;
+    QString FVersionNumber;
+    QString FModuleVersionNumber;
+    TDateTime FCreateDate = 0;
+    bool FValidOk = false;
+};
+
+class TLoadedFileInfo : public TBaseLoadedFileInfo
+{
+public:
+    using TBaseLoadedFileInfo::TBaseLoadedFileInfo;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+
+class TSaveAndLoader;
+
+using TSL_ProgressEvent = std::function<void(TObject* Sender, Integer TotalSize, Integer ProgressPoz)>;
+using TSL_LoadSavedCompleteEvent = std::function<void(TObject* Sender, Integer LoadedSavedNum, Integer ErrorCode)>;
+using TSL_LoadSaveErrorEvent = std::function<void(TObject* Sender, Integer ErrorCode)>;
+using TSL_LoadedDeviceInfoEvent = std::function<void(TObject* Sender, TDeviceIdentData* LoadedDeviceInfo)>;
+using TSL_MatchLoadedDeviceInfoEvent = std::function<void(TObject* Sender, TDeviceIdentData* DeviceInfo,
+                                                          TDeviceIdentData* LoadedDeviceInfo, bool& DevicesIsMatch)>;
+using TSL_LoadedDeviceInfoAndSelectedNotMatchEvent =
+    std::function<void(TObject* Sender, TDeviceIdentData* SelectedDeviceInfo, TDeviceIdentData* LoadedDeviceInfo,
+                       bool& LoadingContinue)>;
+
+// The common header of a file as a reader found it.
+struct TDevFajlHeaderData
+{
+    QString Title;
+    QString Version;
+    QString ModuleVersion;
+    // "Creation" held a date and time that the file's formats read; CreateDate is 0 otherwise.
+    bool CreateDateValid = false;
+    TDateTime CreateDate = 0;
+    // The file's number and date formats: its own "LocalSettings", or the loader's where a file of
+    // version "2.0.0.0" has none.
+    TFormatSettings FormatSettings;
+    QString DateFormat;
+    QString TimeFormat;
+    bool DeviceDatasPresent = false;
+    // -1 when "Record_Number" is missing or not a number.
+    Integer RecordNumber = -1;
+    // False when "CRC_Checksum" is missing, empty or not hexadecimal.
+    bool CRCValid = false;
+    LongWord CRC = 0;
+};
+
+// Base of every device-file writer and reader.
+class TSaveAndLoader : public TComponent
+{
+public:
+    explicit TSaveAndLoader(TComponent* AOwner);
+    // Creates the own LocalSettings (refreshed), DeviceInfo, LoadedDeviceInfo and LoadedFileInfo.
+    void AfterConstruction() override;
+
+    // The identity of the device in use: the loader's own one, or another owner's, which the loader then
+    // uses without freeing it. Setting none gives a new own one.
+    TDeviceIdentData* DeviceInfo() const { return FDeviceInfo; }
+    void SetDeviceInfo(TDeviceIdentData* Value);
+
+    // The number and date formats files are written with. Setting none gives a new own one, refreshed, and
+    // switches MonitoringDeviceInfoIsMatchOn off.
+    TMyLocalSettingsInfo* LocalSettings() const { return FLocalSettings; }
+    void SetLocalSettings(TMyLocalSettingsInfo* Value);
+
+    // Readers check the file's device identity against DeviceInfo.
+    bool MonitoringDeviceInfoIsMatchOn() const { return FMonitoringDeviceInfoIsMatchOn; }
+    void SetMonitoringDeviceInfoIsMatchOn(bool Value) { FMonitoringDeviceInfoIsMatchOn = Value; }
+
+    // The identity and the header of the last file read.
+    TDeviceIdentData* LoadedDeviceInfo() const { return FLoadedDeviceInfo; }
+    TLoadedFileInfo* LoadedFileInfo() const { return FLoadedFileInfo; }
+
+    Integer LastErrorCodeATSave() const { return FLastErrorCodeATSave; }
+    Integer LastErrorCodeATLoad() const { return FLastErrorCodeATLoad; }
+
+    // Makes LoadedDeviceInfo if it is missing, switches its name completions off and clears it.
+    void ClearLoadedDeviceInfo();
+
+    // False when DeviceInfo or ident is none; otherwise the matching event's answer, preset to whether the
+    // manufacturer and device type codes are equal.
+    bool CheckLoadedDeviceInfoMatch(TDeviceIdentData* ident);
+
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
+    TSL_ProgressEvent OnSaveProgress;
+    TSL_ProgressEvent OnLoadProgress;
+    TSL_LoadSavedCompleteEvent OnSaveCompleted;
+    TSL_LoadSavedCompleteEvent OnLoadCompleted;
+    TSL_LoadSaveErrorEvent OnSaveError;
+    TSL_LoadSaveErrorEvent OnLoadError;
+    TSL_LoadedDeviceInfoEvent OnLoadedDeviceInfo;
+    TSL_MatchLoadedDeviceInfoEvent OnLoadingDeviceInfoMatching;
+    TSL_LoadedDeviceInfoAndSelectedNotMatchEvent OnLoadedDeviceInfoMismatch;
+
+protected:
+    void Loaded() override;
+
+    // Store the code as the last error code of the direction, then fire the error event.
+    void DoSaveError(Integer ErrorCode);
+    void DoLoadError(Integer ErrorCode);
+    void DoSaveProgress(Integer TotalSize, Integer ProgressPoz);
+    void DoLoadProgress(Integer TotalSize, Integer ProgressPoz);
+    // Fire the completion event with the number and the last error code of the direction.
+    void DoSaveComplete(Integer LoadedSavedNum);
+    void DoLoadComplete(Integer LoadedSavedNum);
+    void DoLoadedDeviceInfo();
+    // The matching event's answer, preset to aDefault (aDefault without a handler).
+    bool DoLoadedDevicesInfoMatch(bool aDefault);
+    // The mismatch event's answer, preset to true.
+    bool DoLoadedDevicesMismatch();
+
+    // --- Writing, in the order a writer calls them ---
+
+    // The start of a save: sets the save error code to 0, then checks the name (-202), the data holder
+    // (-500) and an existing file without permission to overwrite (-506). The code, reported through
+    // DoSaveError on failure.
+    Integer CheckSaveFile(const QString& aFileName, bool aDataHolderAssigned, bool aOverwrite);
+    // The kind to write: DefaultSaveFileType, or by the name's extension when automatic (the own extension
+    // or none: the own kind; ".xml", ".csv", ".txt"; any other: the own kind). Recorded as the saved kind.
+    static TSavedFajlTypes SelectSaveFileType(TDeviceFajlSaveLoadSettings& aSettings, const QString& aFileName);
+    // Appends the complete "Header" to aRoot, "CRC_Checksum" left empty; "DeviceDatas" only for the own
+    // kind. Null when aRoot is null.
+    pugi::xml_node AddHeaderToXMLNode(pugi::xml_node aRoot, const TDeviceFajlSaveLoadSettings& aSettings,
+                                      TSavedFajlTypes aFileType, const QString& aModuleVersion,
+                                      Integer aRecordNumber) const;
+    // The formats of LocalSettings (the user's when there is none) as a record for writing numbers and dates.
+    TFormatSettings FileFormatSettings() const;
+    // Writes the checksum as 8 upper-case hexadecimal digits into "CRC_Checksum" of the header.
+    static bool SetHeaderCRCChecksum(pugi::xml_node aHeader, LongWord aCRC);
+    // The checksum of the whole document with "CRC_Checksum" empty, written into it.
+    static bool UpdateXmlCRCChecksum(pugi::xml_document& aDoc);
+    // The code for the number of entries written against the number selected: 0, -504 or -505.
+    static Integer SaveCountErrorCode(Integer aWritten, Integer aSelected);
+    // Saves atomically; on failure reports -507 and returns it, the old file untouched.
+    Integer SaveXmlDocument(const pugi::xml_document& aDoc, const QString& aFileName);
+
+    // --- Reading, in the order a reader calls them ---
+
+    // The start of a load: sets the load error code to 0, then checks the name (-202) and the file (-1).
+    Integer CheckLoadFile(const QString& aFileName);
+    // The kind by the name's extension: the own extension, ".xml", ".csv", ".txt"; lft_Unknown otherwise.
+    static TLoadedFajlTypes LoadFileTypeByExt(const TDeviceFajlSaveLoadSettings& aSettings, const QString& aFileName);
+    // The kind by the first 1,024 bytes: holding aRootName, the own kind when they also hold "DeviceDatas",
+    // else plain XML; lft_Unknown otherwise.
+    static TLoadedFajlTypes LoadFileTypeByContent(const QString& aFileName, const QString& aRootName);
+    // Parses the file; -2 (reported) when it cannot be read or is not well-formed.
+    Integer LoadXmlDocument(pugi::xml_document& aDoc, const QString& aFileName);
+    // Reads "Header" of aRoot. Missing or incomplete (no "Creation"; an empty "Version"; no "ModuleVersion"
+    // or no readable "LocalSettings" unless "Version" is "2.0.0.0"; no "DeviceDatas" when required): -200,
+    // reported, and nothing changed. Otherwise LoadedFileInfo and LoadedDeviceInfo take what was read
+    // (LoadedDeviceInfo cleared when the file has no device data) and aHeader holds the rest.
+    Integer ReadHeaderFromXMLNode(pugi::xml_node aRoot, const TDeviceFajlSaveLoadSettings& aSettings,
+                                  bool aDeviceDatasRequired, TDevFajlHeaderData& aHeader);
+    // Fires OnLoadedDeviceInfo; with MonitoringDeviceInfoIsMatchOn the load goes on only when the identities
+    // match or the mismatch event answers to go on. False after reporting -2000.
+    bool AcceptLoadedDeviceInfo();
+    // The code for the number of entries read against "Record_Number" (-1 when missing).
+    static Integer LoadCountErrorCode(Integer aRead, Integer aRecordNumber);
+    // Whether the document's checksum, computed with "CRC_Checksum" emptied, equals the header's. Empties the
+    // element of aDoc, which should be the reader's own copy.
+    static bool XmlCRCChecksumMatches(pugi::xml_document& aDoc, const TDevFajlHeaderData& aHeader);
+
+    Integer FLastErrorCodeATSave = 0;
+    Integer FLastErrorCodeATLoad = 0;
+
+private:
+    bool Owns(const TComponent* AComponent) const;
+    // LocalSettings, or the user's formats in aFallback when there is none.
+    const TMyLocalSettingsInfo* EffectiveLocalSettings(TOwnedPtr<TMyLocalSettingsInfo>& aFallback) const;
+    void AddDeviceDatasToXMLNode(pugi::xml_node aHeader, const TFormatSettings& aFormat,
+                                 const QString& aDateFormat) const;
+
+    TDeviceIdentData* FDeviceInfo = nullptr;
+    TMyLocalSettingsInfo* FLocalSettings = nullptr;
+    bool FMonitoringDeviceInfoIsMatchOn = true;
+    TDeviceIdentData* FLoadedDeviceInfo = nullptr;
+    TLoadedFileInfo* FLoadedFileInfo = nullptr;
+};

@@ -1,0 +1,502 @@
+#include "sim/PtyHost.h"
+
+#include "platform/Exceptions.h"
+#include "sim/SimModel.h"
+
+#include <QtGlobal>
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::microseconds;
+using std::chrono::milliseconds;
+
+// The recording of received bytes keeps the newest ones, so a simulator that runs for days stays small.
+constexpr int ReceivedLimit = 1 << 20;
+
+// Eleven bit times: start bit, eight data bits, parity, stop bit.
+Clock::duration ByteTime(int Baud)
+{
+    if (Baud <= 0)
+        return Clock::duration::zero();
+    return std::chrono::duration_cast<Clock::duration>(microseconds(11'000'000LL / Baud));
+}
+
+int SpeedToBaud(speed_t Speed)
+{
+    struct TPair
+    {
+        speed_t Speed;
+        int Baud;
+    };
+    static const TPair pairs[] = {
+        {B50, 50},         {B75, 75},         {B110, 110},       {B134, 134},         {B150, 150},
+        {B200, 200},       {B300, 300},       {B600, 600},       {B1200, 1200},       {B1800, 1800},
+        {B2400, 2400},     {B4800, 4800},     {B9600, 9600},     {B19200, 19200},     {B38400, 38400},
+        {B57600, 57600},   {B115200, 115200}, {B230400, 230400}, {B460800, 460800},   {B921600, 921600},
+    };
+    for (const TPair& p : pairs)
+        if (p.Speed == Speed)
+            return p.Baud;
+    return 0;
+}
+
+void CloseFd(int& Fd)
+{
+    if (Fd >= 0)
+        ::close(Fd);
+    Fd = -1;
+}
+
+QString ErrnoText(const char* What)
+{
+    return QStringLiteral("%1: %2").arg(QString::fromLatin1(What), QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+}  // namespace
+
+struct TPtyHost::TImpl
+{
+    // Guards the model, the settings, the recording and the injected bytes.
+    mutable std::mutex Lock;
+    TSimModel* Model = nullptr;
+    int AirBaud = 0;
+    int ReplyDelay = 0;
+    bool Silent = false;
+    QByteArray Garbage;
+    int ChunkSize = 0;
+    int ChunkPause = 0;
+    std::function<QByteArray(const QByteArray&)> Filter;
+    QByteArray Received;
+    struct TInjected
+    {
+        QByteArray Bytes;
+        Clock::time_point At;
+    };
+    std::vector<TInjected> Injected;
+
+    QString Path;
+    int Master = -1;
+    int Slave = -1;
+    int Wake = -1;
+    std::thread Thread;
+    std::atomic<bool> StopFlag{false};
+    std::atomic<bool> IsRunning{false};
+    std::atomic<bool> IsVanished{false};
+
+    // Owned by the thread: the bytes going out, each piece written byte by byte on its schedule.
+    struct TPiece
+    {
+        QByteArray Bytes;
+        Clock::time_point Start;
+        Clock::duration PerByte;
+        int Written = 0;
+        // When the next unwritten byte has finished its air time.
+        Clock::time_point NextDue() const { return Start + PerByte * (Written + 1); }
+    };
+    std::deque<TPiece> Out;
+    Clock::time_point OutEnd;
+    bool WriteBlocked = false;
+    bool QuietArmed = false;
+    Clock::time_point QuietAt;
+
+    void Loop();
+    void Wakeup();
+    void ArmQuiet(Clock::time_point From);
+    void Schedule(const TSimReplies& Replies, Clock::time_point RequestEnd);
+    void Enqueue(const QByteArray& Bytes, Clock::time_point Start, Clock::duration PerByte);
+    void WriteDue(Clock::time_point Now);
+    void ReadMaster();
+    int EffectiveBaud() const;
+    void Join();
+    void CloseAll();
+};
+
+TPtyHost::TPtyHost(TSimModel* Model) : F(std::make_unique<TImpl>())
+{
+    F->Model = Model;
+}
+
+TPtyHost::~TPtyHost()
+{
+    Stop();
+}
+
+void TPtyHost::SetModel(TSimModel* Model)
+{
+    std::lock_guard guard(F->Lock);
+    F->Model = Model;
+}
+
+void TPtyHost::Start()
+{
+    if (F->IsRunning)
+        return;
+    F->StopFlag = false;
+    F->IsVanished = false;
+    F->Out.clear();
+    F->WriteBlocked = false;
+    F->QuietArmed = false;
+    F->OutEnd = Clock::now();
+
+    F->Master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (F->Master < 0)
+        throw EInOutError(ErrnoText("posix_openpt"));
+    char name[128] = {};
+    if (::grantpt(F->Master) != 0 || ::unlockpt(F->Master) != 0 || ::ptsname_r(F->Master, name, sizeof name) != 0) {
+        const QString text = ErrnoText("pseudo-terminal slave");
+        F->CloseAll();
+        throw EInOutError(text);
+    }
+    {
+        std::lock_guard guard(F->Lock);
+        F->Path = QString::fromLocal8Bit(name);
+    }
+    F->Slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (F->Slave < 0) {
+        const QString text = ErrnoText("open slave");
+        F->CloseAll();
+        throw EInOutError(text);
+    }
+    // Raw and without echo, or the host would read its own replies back as requests. The line settings belong
+    // to the terminal, not to a descriptor, so they stay while the host's slave descriptor is open.
+    termios settings{};
+    ::tcgetattr(F->Slave, &settings);
+    ::cfmakeraw(&settings);
+    settings.c_cflag |= CLOCAL | CREAD;
+    ::tcsetattr(F->Slave, TCSANOW, &settings);
+    ::fcntl(F->Master, F_SETFL, ::fcntl(F->Master, F_GETFL) | O_NONBLOCK);
+
+    F->Wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (F->Wake < 0) {
+        const QString text = ErrnoText("eventfd");
+        F->CloseAll();
+        throw EInOutError(text);
+    }
+    F->IsRunning = true;
+    F->Thread = std::thread([impl = F.get()] { impl->Loop(); });
+}
+
+void TPtyHost::Stop()
+{
+    F->Join();
+    F->CloseAll();
+}
+
+void TPtyHost::Vanish()
+{
+    if (!F->IsRunning)
+        return;
+    F->Join();
+    F->CloseAll();
+    F->IsVanished = true;
+}
+
+bool TPtyHost::Running() const
+{
+    return F->IsRunning;
+}
+
+bool TPtyHost::Vanished() const
+{
+    return F->IsVanished;
+}
+
+QString TPtyHost::SlavePath() const
+{
+    std::lock_guard guard(F->Lock);
+    return F->Path;
+}
+
+void TPtyHost::SetAirTimeBaud(int Baud)
+{
+    std::lock_guard guard(F->Lock);
+    F->AirBaud = Baud;
+}
+
+int TPtyHost::AirTimeBaud() const
+{
+    std::lock_guard guard(F->Lock);
+    return F->AirBaud;
+}
+
+void TPtyHost::SetReplyDelayMs(int Ms)
+{
+    std::lock_guard guard(F->Lock);
+    F->ReplyDelay = std::max(0, Ms);
+}
+
+int TPtyHost::ReplyDelayMs() const
+{
+    std::lock_guard guard(F->Lock);
+    return F->ReplyDelay;
+}
+
+void TPtyHost::SetSilent(bool Value)
+{
+    std::lock_guard guard(F->Lock);
+    F->Silent = Value;
+}
+
+void TPtyHost::SetGarbage(const QByteArray& Bytes)
+{
+    std::lock_guard guard(F->Lock);
+    F->Garbage = Bytes;
+}
+
+void TPtyHost::SetChunks(int ChunkSize, int PauseMs)
+{
+    std::lock_guard guard(F->Lock);
+    F->ChunkSize = std::max(0, ChunkSize);
+    F->ChunkPause = std::max(0, PauseMs);
+}
+
+void TPtyHost::SetReplyFilter(std::function<QByteArray(const QByteArray&)> Filter)
+{
+    std::lock_guard guard(F->Lock);
+    F->Filter = std::move(Filter);
+}
+
+void TPtyHost::Inject(const QByteArray& Bytes, int DelayMs)
+{
+    {
+        std::lock_guard guard(F->Lock);
+        F->Injected.push_back({Bytes, Clock::now() + milliseconds(std::max(0, DelayMs))});
+    }
+    F->Wakeup();
+}
+
+void TPtyHost::WithModelLocked(const std::function<void()>& Action)
+{
+    std::lock_guard guard(F->Lock);
+    Action();
+}
+
+QByteArray TPtyHost::Received() const
+{
+    std::lock_guard guard(F->Lock);
+    return F->Received;
+}
+
+void TPtyHost::ClearReceived()
+{
+    std::lock_guard guard(F->Lock);
+    F->Received.clear();
+}
+
+// ---- the host's thread
+
+void TPtyHost::TImpl::Wakeup()
+{
+    if (Wake >= 0) {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(Wake, &one, sizeof one);
+    }
+}
+
+void TPtyHost::TImpl::Join()
+{
+    if (Thread.joinable()) {
+        StopFlag = true;
+        Wakeup();
+        Thread.join();
+    }
+    IsRunning = false;
+}
+
+void TPtyHost::TImpl::CloseAll()
+{
+    CloseFd(Master);
+    CloseFd(Slave);
+    CloseFd(Wake);
+    Out.clear();
+    std::lock_guard guard(Lock);
+    Injected.clear();
+}
+
+int TPtyHost::TImpl::EffectiveBaud() const
+{
+    if (AirBaud != TPtyHost::LineBaud)
+        return AirBaud;
+    // The master reports the line settings of its slave, which the program has set.
+    termios settings{};
+    if (::tcgetattr(Master, &settings) != 0)
+        return 0;
+    return SpeedToBaud(::cfgetospeed(&settings));
+}
+
+void TPtyHost::TImpl::ArmQuiet(Clock::time_point From)
+{
+    const int quiet = Model ? Model->QuietTimeMs() : 0;
+    QuietArmed = quiet > 0;
+    if (QuietArmed)
+        QuietAt = From + milliseconds(quiet);
+}
+
+void TPtyHost::TImpl::Enqueue(const QByteArray& Bytes, Clock::time_point Start, Clock::duration PerByte)
+{
+    if (Bytes.isEmpty())
+        return;
+    Start = std::max(Start, OutEnd);
+    Out.push_back({Bytes, Start, PerByte, 0});
+    OutEnd = Start + PerByte * Bytes.size();
+}
+
+// With the lock held.
+void TPtyHost::TImpl::Schedule(const TSimReplies& Replies, Clock::time_point RequestEnd)
+{
+    const Clock::duration perByte = ByteTime(EffectiveBaud());
+    for (const TSimReply& reply : Replies) {
+        QByteArray bytes = Garbage + reply.Bytes;
+        if (Filter)
+            bytes = Filter(bytes);
+        if (Silent || bytes.isEmpty())
+            continue;
+        Clock::time_point start = RequestEnd + milliseconds(ReplyDelay + std::max(0, reply.DelayMs));
+        if (ChunkSize <= 0) {
+            Enqueue(bytes, start, perByte);
+            continue;
+        }
+        for (int i = 0; i < bytes.size(); i += ChunkSize) {
+            if (i > 0)
+                start = OutEnd + milliseconds(ChunkPause);
+            Enqueue(bytes.mid(i, ChunkSize), start, perByte);
+        }
+    }
+}
+
+void TPtyHost::TImpl::WriteDue(Clock::time_point Now)
+{
+    WriteBlocked = false;
+    while (!Out.empty()) {
+        TPiece& piece = Out.front();
+        int due = piece.Bytes.size();
+        if (piece.PerByte > Clock::duration::zero())
+            due = static_cast<int>(std::min<long long>(due, (Now - piece.Start) / piece.PerByte));
+        else if (Now < piece.Start)
+            due = 0;
+        const int count = due - piece.Written;
+        if (count <= 0)
+            return;
+        const ssize_t written = ::write(Master, piece.Bytes.constData() + piece.Written, count);
+        if (written > 0)
+            piece.Written += static_cast<int>(written);
+        if (written < count) {
+            // The program does not read and the terminal's buffer is full: wait until it takes more.
+            WriteBlocked = written >= 0 || errno == EAGAIN || errno == EINTR;
+            if (!WriteBlocked) {
+                Out.clear();  // the line is gone; nothing more will get through
+            }
+            return;
+        }
+        if (piece.Written == piece.Bytes.size())
+            Out.pop_front();
+    }
+}
+
+void TPtyHost::TImpl::ReadMaster()
+{
+    char buffer[4096];
+    const ssize_t count = ::read(Master, buffer, sizeof buffer);
+    if (count <= 0)
+        return;
+    const Clock::time_point now = Clock::now();
+    std::lock_guard guard(Lock);
+    Received.append(buffer, static_cast<int>(count));
+    if (Received.size() > ReceivedLimit)
+        Received.remove(0, Received.size() - ReceivedLimit);
+    if (!Model)
+        return;
+    try {
+        Schedule(Model->Receive(QByteArray(buffer, static_cast<int>(count))), now);
+    } catch (const std::exception& e) {
+        qWarning("simulated device failed: %s", e.what());
+    }
+    ArmQuiet(now);
+}
+
+void TPtyHost::TImpl::Loop()
+{
+    while (!StopFlag) {
+        Clock::time_point now = Clock::now();
+        {
+            std::lock_guard guard(Lock);
+            if (!Injected.empty()) {
+                const Clock::duration perByte = ByteTime(EffectiveBaud());
+                for (const TInjected& injected : Injected)
+                    Enqueue(injected.Bytes, injected.At, perByte);
+                Injected.clear();
+            }
+            if (QuietArmed && now >= QuietAt) {
+                QuietArmed = false;
+                if (Model) {
+                    try {
+                        Schedule(Model->LineQuiet(), now);
+                    } catch (const std::exception& e) {
+                        qWarning("simulated device failed: %s", e.what());
+                    }
+                    ArmQuiet(now);
+                }
+            }
+        }
+        WriteDue(now);
+
+        bool timed = false;
+        Clock::time_point until{};
+        if (QuietArmed) {
+            until = QuietAt;
+            timed = true;
+        }
+        if (!Out.empty() && !WriteBlocked) {
+            const TPiece& piece = Out.front();
+            const Clock::time_point next =
+                piece.PerByte > Clock::duration::zero() ? piece.NextDue() : piece.Start;
+            until = timed ? std::min(until, next) : next;
+            timed = true;
+        }
+        timespec timeout{};
+        if (timed) {
+            const auto wait = std::max<long long>(
+                0, std::chrono::duration_cast<std::chrono::nanoseconds>(until - Clock::now()).count());
+            timeout.tv_sec = static_cast<time_t>(wait / 1'000'000'000);
+            timeout.tv_nsec = static_cast<long>(wait % 1'000'000'000);
+        }
+        pollfd fds[2] = {{Master, static_cast<short>(POLLIN | (WriteBlocked ? POLLOUT : 0)), 0},
+                         {Wake, POLLIN, 0}};
+        const int ready = ::ppoll(fds, 2, timed ? &timeout : nullptr, nullptr);
+        if (ready < 0) {
+            if (errno == EINTR)
+                continue;
+            qWarning("pseudo-terminal host: poll failed: %s", std::strerror(errno));
+            return;
+        }
+        if (fds[1].revents & POLLIN) {
+            std::uint64_t count = 0;
+            [[maybe_unused]] const ssize_t got = ::read(Wake, &count, sizeof count);
+        }
+        if (fds[0].revents & POLLIN)
+            ReadMaster();
+        else if (fds[0].revents & (POLLHUP | POLLERR)) {
+            // Without any open slave the master reports a hang-up at once; the host's own slave descriptor
+            // prevents that, but never spin on it.
+            std::this_thread::sleep_for(milliseconds(10));
+        }
+    }
+}

@@ -1,0 +1,77 @@
+// A pseudo-terminal that a simulated device sits behind. The program opens the slave path as it would open
+// a serial port; the host reads what the program writes on the master side, on a thread of its own, hands
+// it to its model and writes the model's replies back, with the timing and the faults set here.
+//
+// The host keeps a descriptor of its own on the slave side, so the program may close and reopen the port as
+// often as it likes while the pseudo-terminal stays, with its line settings (raw, no echo, set by the host).
+// Vanish() closes the master instead: the slave path disappears, as a USB modem does when it is pulled.
+//
+// Threads: the model is called on the host's thread with the host's lock held. Everything else may be
+// called from any thread; code that touches the model while the host runs does so inside WithModelLocked.
+// The model must outlive the host's run (Stop, Vanish or the destructor end it).
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class TSimModel;
+
+class TPtyHost
+{
+public:
+    // Air time follows the baud rate the program has set on its side of the line.
+    static constexpr int LineBaud = -1;
+
+    explicit TPtyHost(TSimModel* Model = nullptr);
+    ~TPtyHost();
+    TPtyHost(const TPtyHost&) = delete;
+    TPtyHost& operator=(const TPtyHost&) = delete;
+
+    // Set before Start.
+    void SetModel(TSimModel* Model);
+
+    // Creates the pseudo-terminal and starts the thread; raises EInOutError when the system refuses.
+    void Start();
+    // Ends the thread and closes every descriptor of the host; the slave path goes away. Nothing when not running.
+    void Stop();
+    bool Running() const;
+    // The path the program opens (/dev/pts/N), from the last Start; empty before the first.
+    QString SlavePath() const;
+
+    // Timing. Each reply byte takes 11 bit times at this baud rate (0 = none, the default; LineBaud = the
+    // rate the line is set to). The reply delay runs from the last byte of the request to the first of the
+    // reply (0 at start).
+    void SetAirTimeBaud(int Baud);
+    int AirTimeBaud() const;
+    void SetReplyDelayMs(int Ms);
+    int ReplyDelayMs() const;
+
+    // Faults. A silent host drops every reply. Garbage goes out before each reply. With a chunk size above
+    // 0 each reply goes out in pieces of that many bytes with a pause between them. The filter sees each
+    // reply (after the garbage) and returns what is sent instead: to cut, corrupt or lengthen it; it runs on
+    // the host's thread with the host's lock held, so it must not call the host.
+    void SetSilent(bool Value);
+    void SetGarbage(const QByteArray& Bytes);
+    void SetChunks(int ChunkSize, int PauseMs);
+    void SetReplyFilter(std::function<QByteArray(const QByteArray&)> Filter);
+
+    // Sends bytes nobody asked for, after DelayMs and behind any reply still going out.
+    void Inject(const QByteArray& Bytes, int DelayMs = 0);
+
+    // Closes the master side and the host's own slave descriptor and ends the thread: the port vanishes.
+    void Vanish();
+    bool Vanished() const;
+
+    // Runs Action with the host's lock held, so it may read or change the model between two of its calls.
+    void WithModelLocked(const std::function<void()>& Action);
+
+    // Every byte the program has written since Start or the last ClearReceived.
+    QByteArray Received() const;
+    void ClearReceived();
+
+private:
+    struct TImpl;
+    std::unique_ptr<TImpl> F;
+};

@@ -1,0 +1,283 @@
+#include "sim/MUT847Modem.h"
+#include "sim/PtyHost.h"
+
+#include "ProgramPort.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <chrono>
+#include <thread>
+
+#include <termios.h>
+
+namespace {
+
+QByteArray Hex(const char* Text)
+{
+    return QByteArray::fromHex(Text);
+}
+
+// Answers every piece it receives with the same reply.
+class TFixedReply : public TSimModel
+{
+public:
+    explicit TFixedReply(QByteArray Reply, int DelayMs = 0) : FReply(std::move(Reply)), FDelayMs(DelayMs) {}
+    TSimReplies Receive(const QByteArray&) override { return {{FReply, FDelayMs}}; }
+
+private:
+    QByteArray FReply;
+    int FDelayMs;
+};
+
+int OpenDescriptors()
+{
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
+}
+
+}  // namespace
+
+TEST(TPtyHost, RoundTripThroughTheSlavePath)
+{
+    TSimMUT847Modem modem;
+    TPtyHost host(&modem);
+    host.Start();
+    ASSERT_TRUE(host.Running());
+    ASSERT_TRUE(host.SlavePath().startsWith(QStringLiteral("/dev/pts/"))) << host.SlavePath().toStdString();
+
+    TProgramPort port(host.SlavePath(), B38400);
+    ASSERT_TRUE(port.IsOpen()) << port.OpenError();
+    ASSERT_TRUE(port.Write(Hex("0404")));
+    EXPECT_EQ(port.Read(3).toHex(), "010001");
+
+    // A text command without an end mark is answered once the line has been quiet.
+    ASSERT_TRUE(port.Write("AT+P=4321"));
+    EXPECT_EQ(port.Read(2), "OK");
+    EXPECT_EQ(host.Received(), Hex("0404") + "AT+P=4321");
+    host.ClearReceived();
+    EXPECT_TRUE(host.Received().isEmpty());
+    host.WithModelLocked([&] { EXPECT_EQ(modem.Pin(), "4321"); });
+}
+
+TEST(TPtyHost, ProgramClosesAndReopensThePort)
+{
+    TSimMUT847Modem modem;
+    TPtyHost host(&modem);
+    host.Start();
+    for (int round = 0; round < 3; ++round) {
+        // The program changes nothing on the line: the host's raw settings must still hold, or the carriage
+        // return in the configuration byte 0x0d would come back as a line feed.
+        TProgramPort port(host.SlavePath());
+        ASSERT_TRUE(port.IsOpen()) << "round " << round << ": " << port.OpenError();
+        ASSERT_TRUE(port.Write(Hex("0d0d")));
+        EXPECT_EQ(port.Read(3).toHex(), "0d000d") << "round " << round;
+    }
+    host.WithModelLocked([&] { EXPECT_EQ(modem.Config(), 0x0d); });
+}
+
+TEST(TPtyHost, HartFramesReachTheDeviceBehindTheModem)
+{
+    TSimMUT847Modem modem;
+    TFixedReply device(Hex("ffffff068000000250" "d6"));
+    modem.AttachHartModel(&device);
+    TPtyHost host(&modem);
+    host.Start();
+    TProgramPort port(host.SlavePath(), B1200);
+    ASSERT_TRUE(port.IsOpen());
+    ASSERT_TRUE(port.Write(Hex("ffffffffff02800000" "82")));
+    EXPECT_EQ(port.Read(10).toHex(), "ffffff068000000250d6");
+}
+
+// Each reply byte takes 11 bit times, at a fixed rate or at the rate the program set.
+struct TAirTimeCase
+{
+    const char* Name;
+    int HostBaud;
+    unsigned LineSpeed;
+    int MinimumMs;  // 22 bytes of air time, less a tenth
+};
+
+void PrintTo(const TAirTimeCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
+
+class TPtyHostAirTime : public ::testing::TestWithParam<TAirTimeCase>
+{
+};
+
+TEST_P(TPtyHostAirTime, RepliesTakeTheirTime)
+{
+    const TAirTimeCase& c = GetParam();
+    const QByteArray reply(22, 'r');
+    TFixedReply model(reply);
+    TPtyHost host(&model);
+    host.SetAirTimeBaud(c.HostBaud);
+    EXPECT_EQ(host.AirTimeBaud(), c.HostBaud);
+    host.Start();
+    TProgramPort port(host.SlavePath(), c.LineSpeed);
+    ASSERT_TRUE(port.IsOpen());
+
+    const long long start = NowMs();
+    ASSERT_TRUE(port.Write("?"));
+    EXPECT_EQ(port.Read(reply.size()), reply);
+    EXPECT_GE(NowMs() - start, c.MinimumMs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, TPtyHostAirTime,
+                         ::testing::Values(TAirTimeCase{"Fixed1200", 1200, B38400, 181},
+                                           TAirTimeCase{"LineAt2400", TPtyHost::LineBaud, B2400, 90}),
+                         [](const ::testing::TestParamInfo<TAirTimeCase>& info) { return std::string(info.param.Name); });
+
+TEST(TPtyHost, ReplyDelayOfHostAndModelAddUp)
+{
+    TFixedReply model(Hex("0102"), 150);
+    TPtyHost host(&model);
+    host.SetReplyDelayMs(150);
+    EXPECT_EQ(host.ReplyDelayMs(), 150);
+    host.Start();
+    TProgramPort port(host.SlavePath(), B38400);
+    ASSERT_TRUE(port.IsOpen());
+
+    const long long start = NowMs();
+    ASSERT_TRUE(port.Write("?"));
+    EXPECT_EQ(port.Read(2), Hex("0102"));
+    EXPECT_GE(NowMs() - start, 290);
+}
+
+TEST(TPtyHost, RepliesInChunksWithPauses)
+{
+    TSimMUT847Modem modem;
+    TPtyHost host(&modem);
+    host.SetChunks(1, 100);
+    host.Start();
+    TProgramPort port(host.SlavePath(), B38400);
+    ASSERT_TRUE(port.IsOpen());
+
+    const long long start = NowMs();
+    ASSERT_TRUE(port.Write(Hex("0707")));
+    EXPECT_EQ(port.Read(3).toHex(), "4980c9");
+    EXPECT_GE(NowMs() - start, 190);
+}
+
+TEST(TPtyHost, SilenceGarbageAndFilteredReplies)
+{
+    TSimMUT847Modem modem;
+    TPtyHost host(&modem);
+    host.Start();
+    TProgramPort port(host.SlavePath(), B38400);
+    ASSERT_TRUE(port.IsOpen());
+
+    host.SetSilent(true);
+    ASSERT_TRUE(port.Write(Hex("1515")));
+    EXPECT_TRUE(port.ReadFor(300).isEmpty());
+    EXPECT_EQ(host.Received(), Hex("1515"));  // heard, acted on, not answered
+    host.SetSilent(false);
+
+    host.SetGarbage(Hex("aa55"));
+    ASSERT_TRUE(port.Write(Hex("0404")));
+    EXPECT_EQ(port.Read(5).toHex(), "aa55150015");
+    host.SetGarbage({});
+
+    host.SetReplyFilter([](const QByteArray& reply) { return reply.left(2); });
+    ASSERT_TRUE(port.Write(Hex("0404")));
+    EXPECT_EQ(port.Read(2).toHex(), "1500");
+    EXPECT_TRUE(port.ReadFor(200).isEmpty());
+    host.SetReplyFilter(nullptr);
+
+    ASSERT_TRUE(port.Write(Hex("0404")));
+    EXPECT_EQ(port.Read(3).toHex(), "150015");
+}
+
+TEST(TPtyHost, InjectedBytesNobodyAskedFor)
+{
+    TPtyHost host;  // no model at all
+    host.Start();
+    TProgramPort port(host.SlavePath(), B38400);
+    ASSERT_TRUE(port.IsOpen());
+    ASSERT_TRUE(port.Write("ignored"));
+    host.Inject("noise", 50);
+    EXPECT_EQ(port.Read(5), "noise");
+    EXPECT_EQ(host.Received(), "ignored");
+}
+
+TEST(TPtyHost, AProgramThatReadsLateGetsEverything)
+{
+    TPtyHost host;
+    host.Start();
+    TProgramPort port(host.SlavePath(), B38400);
+    ASSERT_TRUE(port.IsOpen());
+    // Far more than the terminal buffers: the host has to wait for the program to read.
+    QByteArray bulk(256 * 1024, '\0');
+    for (int i = 0; i < bulk.size(); ++i)
+        bulk[i] = static_cast<char>(i * 7);
+    host.Inject(bulk);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the program is busy elsewhere
+    EXPECT_EQ(port.Read(bulk.size(), 20000), bulk);
+}
+
+TEST(TPtyHost, VanishedPortIsGoneForTheProgram)
+{
+    TSimMUT847Modem modem;
+    TPtyHost host(&modem);
+    host.Start();
+    const QString path = host.SlavePath();
+    TProgramPort port(path, B38400);
+    ASSERT_TRUE(port.IsOpen());
+    ASSERT_TRUE(port.Write(Hex("0404")));
+    ASSERT_EQ(port.Read(3).size(), 3);
+
+    host.Vanish();
+    EXPECT_TRUE(host.Vanished());
+    EXPECT_FALSE(host.Running());
+    EXPECT_TRUE(port.WaitForHangUp());
+    EXPECT_FALSE(QFile::exists(path));
+    TProgramPort reopened(path);
+    EXPECT_FALSE(reopened.IsOpen());
+
+    // Started again, the host offers a fresh port.
+    host.Start();
+    EXPECT_FALSE(host.Vanished());
+    TProgramPort fresh(host.SlavePath(), B38400);
+    ASSERT_TRUE(fresh.IsOpen());
+    ASSERT_TRUE(fresh.Write(Hex("0404")));
+    EXPECT_EQ(fresh.Read(3).toHex(), "010001");
+}
+
+TEST(TPtyHost, StopEndsTheThreadAndClosesEverything)
+{
+    const int before = OpenDescriptors();
+    QString path;
+    {
+        TSimMUT847Modem modem;
+        TPtyHost host(&modem);
+        host.SetAirTimeBaud(1200);
+        host.Start();
+        path = host.SlavePath();
+        EXPECT_GT(OpenDescriptors(), before);
+
+        TProgramPort port(path, B1200);
+        ASSERT_TRUE(port.IsOpen());
+        // A reply that would take seconds on the line is still going out when the host stops.
+        host.Inject(QByteArray(500, 'x'));
+        EXPECT_EQ(port.Read(1), "x");
+        host.Stop();
+        EXPECT_FALSE(host.Running());
+        EXPECT_FALSE(host.Vanished());
+        EXPECT_TRUE(port.WaitForHangUp());
+        port.Close();
+        EXPECT_EQ(OpenDescriptors(), before);
+        host.Stop();  // twice is harmless
+    }
+    EXPECT_FALSE(QFile::exists(path));
+
+    // The destructor stops a running host by itself.
+    {
+        TSimMUT847Modem modem;
+        TPtyHost host(&modem);
+        host.Start();
+    }
+    EXPECT_EQ(OpenDescriptors(), before);
+}
