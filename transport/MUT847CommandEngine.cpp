@@ -289,7 +289,11 @@ TCommandEngineCommError TMUT847CommandEngine::ProcessReceivedData(const Byte* Bu
     const TCommandEngineCommError result = TBaseCommandEngine::ProcessReceivedData(Buffer, Count);
     if (result == SCmErr_OK && (FLastFrameError == scfErr_None || FLastFrameError == scfErr_Length) &&
         FErrStat.Error == 0) {
-        FLastCommError = DecodeAnswer();
+        const std::weak_ptr<char> life = FLife;
+        const TCommandEngineCommError decoded = DecodeAnswer();
+        if (life.expired())
+            return decoded;
+        FLastCommError = decoded;
         if (FLastCommError == SCmErr_OK && cmd != cmdTurnOff && cmd != cmdTextTurnOff)
             FModemTurnOffSuccessed = false;
     }

@@ -480,11 +480,13 @@ void TCustomComportMUT847::DoRxChar(Integer Count)
         return;
     }
     const auto token = LifeToken();
-    StartCommandTimer();
     if (FCommandEngineState == cmest_Wait) {
+        // The first bytes of the answer: from now on the gap runs (restarted below).
         SetCommandEngineState(cmest_Rx);
         if (!Alive(token))
             return;
+    } else {
+        StartCommandTimer();
     }
     if (FCommandEngineState != cmest_Rx || !FCommandModeActiveProgress) {
         // Command mode, but no answer is being collected: the bytes go to nobody.

@@ -518,3 +518,43 @@ TEST_F(MUT847ComPortTest, LinksHearFirstAndARaisingLinkEndsTheWalk)
     copy->Assign(second.get());
     ASSERT_TRUE(static_cast<bool>(copy->OnCommandEngineError));
 }
+
+TEST_F(MUT847ComPortTest, ThePortMayBeFreedFromItsOwnEvents)
+{
+    enum TWhere { InSuccess, InWaitState, InError };
+    for (TWhere where : {InSuccess, InWaitState, InError}) {
+        SCOPED_TRACE(int(where));
+        if (!Port) {
+            Port = Create<TMUT847ComPort>(nullptr);
+            auto mock = std::make_unique<TMockSerialBackend>();
+            Mock = mock.get();
+            Port->SetBackend(std::move(mock));
+            Port->SetPort(QStringLiteral("ttyUSB0"));
+        }
+        Port->Open();
+        bool freed = false;
+        auto freePort = [&] {
+            Free(Port);
+            Port = nullptr;
+            freed = true;
+        };
+        Port->OnCommandSuccessfull = [&](TObject*, Word) {
+            if (where == InSuccess)
+                freePort();
+        };
+        Port->OnCommandEngineStateChanged = [&](TObject*, TCommandEngineState s) {
+            if (where == InWaitState && s == cmest_Wait)
+                freePort();
+        };
+        Port->OnCommandEngineError = [&](TObject*, TCommandSendError) {
+            if (where == InError)
+                freePort();
+        };
+        Port->SetCommandMaxRetryCount(0);
+        if (where == InSuccess)
+            Mock->OnWritten = [m = Mock](const QByteArray&) { m->FeedLater(Hex("152035")); };
+        Port->SendReadStatusCmdToModem();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return freed; }, 5000));
+        QTest::qWait(50);
+    }
+}
