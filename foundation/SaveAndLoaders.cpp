@@ -103,12 +103,12 @@ bool ReadFwVersionText(const QString& text, TDevInfoFwVersionType& version)
     const qsizetype dot = text.indexOf(QLatin1Char('.'), colon + 1);
     if (colon < 0 || dot < 0)
         return false;
-    const auto spec = ReadWord(text.left(colon));
+    const auto specVer = ReadWord(text.left(colon));
     const auto major = ReadWord(text.mid(colon + 1, dot - colon - 1));
     const auto minor = ReadWord(text.mid(dot + 1));
-    if (!spec || !major || !minor)
+    if (!specVer || !major || !minor)
         return false;
-    version.SpecVer = *spec;
+    version.SpecVer = *specVer;
     version.MajorVer = *major;
     version.MinorVer = *minor;
     return true;
@@ -342,12 +342,14 @@ bool TSaveAndLoader::Owns(const TComponent* AComponent) const
     return AComponent && AComponent->Owner() == this;
 }
 
-void TSaveAndLoader::SetDeviceInfo(TDeviceIdentData* Value)
+// Lets go of the held object (freeing it when the loader owns it) and holds Value, watching it for removal
+// when another component owns it; without a Value a new own object takes the place. True when the loader now
+// holds a new own object.
+template <class T>
+bool TSaveAndLoader::HoldComponent(T*& Field, T* Value)
 {
-    if (Value && Value == FDeviceInfo)
-        return;
-    TDeviceIdentData* old = FDeviceInfo;
-    FDeviceInfo = nullptr;
+    T* old = Field;
+    Field = nullptr;
     if (old) {
         if (Owns(old))
             Free(old);
@@ -355,36 +357,29 @@ void TSaveAndLoader::SetDeviceInfo(TDeviceIdentData* Value)
             RemoveFreeNotification(old);
     }
     if (Value) {
-        FDeviceInfo = Value;
+        Field = Value;
         if (!Owns(Value))
             FreeNotification(Value);
-    } else {
-        FDeviceInfo = Create<TDeviceIdentData>(this);
+        return false;
     }
+    Field = Create<T>(this);
+    return true;
+}
+
+void TSaveAndLoader::SetDeviceInfo(TDeviceIdentData* Value)
+{
+    if (Value && Value == FDeviceInfo)
+        return;
+    HoldComponent(FDeviceInfo, Value);
 }
 
 void TSaveAndLoader::SetLocalSettings(TMyLocalSettingsInfo* Value)
 {
     if (Value && Value == FLocalSettings)
         return;
-    TMyLocalSettingsInfo* old = FLocalSettings;
-    FLocalSettings = nullptr;
-    if (old) {
-        if (Owns(old))
-            Free(old);
-        else
-            RemoveFreeNotification(old);
-    }
-    if (Value) {
-        FLocalSettings = Value;
-        if (!Owns(Value))
-            FreeNotification(Value);
-        FLocalSettings->RefreshValues();
-    } else {
-        FLocalSettings = Create<TMyLocalSettingsInfo>(this);
-        FLocalSettings->RefreshValues();
+    if (HoldComponent(FLocalSettings, Value))
         FMonitoringDeviceInfoIsMatchOn = false;
-    }
+    FLocalSettings->RefreshValues();
 }
 
 void TSaveAndLoader::Notification(TComponent* AComponent, TOperation Operation)

@@ -338,6 +338,8 @@ protected:
 
 private:
     bool Owns(const TComponent* AComponent) const;
+    template <class T>
+    bool HoldComponent(T*& Field, T* Value);
     // LocalSettings, or the user's formats in aFallback when there is none.
     const TMyLocalSettingsInfo* EffectiveLocalSettings(TOwnedPtr<TMyLocalSettingsInfo>& aFallback) const;
     void AddDeviceDatasToXMLNode(pugi::xml_node aHeader, const TFormatSettings& aFormat,

@@ -224,22 +224,21 @@ bool THARTUnitCodeTableComp::GetUnitStrBySpecialUnitCode(Word aUnitCode, QString
 
 bool THARTUnitCodeTableComp::GetUnitStrByUnitCode(Word aUnitCode, QString& aUnitStr)
 {
-    if (GetUnitStrBySpecialUnitCode(aUnitCode, aUnitStr))
-        return true;
-    if (FHARTVersion == hVerType_V5) {
-        if (const THARTUnitCodeTableOneItemType* row = FindBuiltInRow(aUnitCode)) {
-            aUnitStr = QString::fromUtf8(row->UnitStr);
-            if (row->UnitClassType != hvucType_ManufacturerSpecific)
-                return true;
-        }
-    }
-    if (!FManufacturerSpecificUnitCodeTable)
-        return false;
-    return FManufacturerSpecificUnitCodeTable->GetUnitStrByUnitCode(aUnitCode, aUnitStr);
+    return LookUpUnitStr(aUnitCode, aUnitStr, [&](THMSBaseUnitCodeTable* table) {
+        return table->GetUnitStrByUnitCode(aUnitCode, aUnitStr);
+    });
 }
 
 bool THARTUnitCodeTableComp::GetUnitStrByUnitCode(Word aUnitCode, Word aDevManufactoryID, Word aDevTypeID,
                                                   QString& aUnitStr)
+{
+    return LookUpUnitStr(aUnitCode, aUnitStr, [&](THMSBaseUnitCodeTable* table) {
+        return table->GetUnitStrByUnitCode(aUnitCode, aDevManufactoryID, aDevTypeID, aUnitStr);
+    });
+}
+
+bool THARTUnitCodeTableComp::LookUpUnitStr(Word aUnitCode, QString& aUnitStr,
+                                           const std::function<bool(THMSBaseUnitCodeTable*)>& AskManufacturerTable)
 {
     if (GetUnitStrBySpecialUnitCode(aUnitCode, aUnitStr))
         return true;
@@ -250,10 +249,8 @@ bool THARTUnitCodeTableComp::GetUnitStrByUnitCode(Word aUnitCode, Word aDevManuf
                 return true;
         }
     }
-    if (!FManufacturerSpecificUnitCodeTable)
-        return false;
-    return FManufacturerSpecificUnitCodeTable->GetUnitStrByUnitCode(aUnitCode, aDevManufactoryID, aDevTypeID,
-                                                                    aUnitStr);
+    // Not built in, or a code the maker defines: the manufacturer's table answers when there is one.
+    return FManufacturerSpecificUnitCodeTable && AskManufacturerTable(FManufacturerSpecificUnitCodeTable);
 }
 
 THARTValueUnitClassType THARTUnitCodeTableComp::GetUnitClassTypeByUnitCodeATEnumerationType(Word aUnitCode)

@@ -5,6 +5,8 @@
 #include "foundation/UnitCodeTableComp.h"
 #include "hart/HARTUnitCodeTableType.h"
 
+#include <functional>
+
 class THMSBaseUnitCodeTable;
 
 // One row of the built-in table. The text is UTF-8.
@@ -60,6 +62,8 @@ public:
     virtual THARTValueUnitClassType GetUnitClassTypeByUnitCodeATEnumerationType(Word aUnitCode);
 
 private:
+    bool LookUpUnitStr(Word aUnitCode, QString& aUnitStr,
+                       const std::function<bool(THMSBaseUnitCodeTable*)>& AskManufacturerTable);
     THART_VersionType FHARTVersion = hVerType_V5;
     THMSBaseUnitCodeTable* FManufacturerSpecificUnitCodeTable = nullptr;
 };
