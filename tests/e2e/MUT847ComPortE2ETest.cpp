@@ -41,9 +41,8 @@ protected:
         user->SetBaudRate(br1200);
         user->SetDataBits(dbEight);
         user->SetStopBits(sbOne);
-        // HART runs with odd parity; the serial backend cannot change the parity of an open pseudo-terminal,
-        // so the line keeps none here and only the speed changes between HART and command mode.
-        user->Parity()->SetBits(prNone);
+        // HART's own line: the pseudo-terminal cannot carry the parity, which the backend tolerates there.
+        user->Parity()->SetBits(prOdd);
         user->SetEvents(evRxChar | evTxEmpty);
         user->FlowControl()->SetControlDTR(dtrDisable);
         user->FlowControl()->SetControlRTS(rtsToggle);
