@@ -221,8 +221,13 @@ TSimReplies TSimHartDevice::Answer(const QByteArray& Frame)
         command = {ExpandedCommand, false, request.Body};  // command 31 means nothing before HART 7
     if (!Addressed(request, command.Number, command.Data))
         return {};
-    // Commands that find a device by its tag answer only for the right tag; a garbled request is answered
-    // whatever it carries, since the device cannot trust its bytes.
+    // Commands that find a device by its tag answer only for the right tag. A garbled request is answered
+    // only when it carries the device's own address; the device cannot trust its tag.
+    const TLongAddress& to = request.Address.Bytes;
+    const bool broadcast =
+        request.Address.Long && std::all_of(to.begin(), to.end(), [](Byte b) { return (b & 0x3F) == 0; });
+    if (decoded == dcBadChecksum && broadcast)
+        return {};
     if (decoded == dcOk) {
         if (command.Number == 11 && command.Data.left(6) != PackAscii(FIdentity.Tag, 8))
             return {};

@@ -393,10 +393,13 @@ TEST(TSimHartDevice, AGarbledRequestGetsTheCommunicationErrorByte)
     EXPECT_TRUE(a.ChecksumOk);
     EXPECT_EQ(a.ResponseCode, 0x88);
     EXPECT_TRUE(a.Data.isEmpty());
-    // A garbled request to another device stays unanswered.
-    request = LongRequest("e0f00a0b0d", 1);
-    request[request.size() - 1] = static_cast<char>(request.back() ^ 0x01);
-    EXPECT_TRUE(device->Answer(request).empty());
+    // A garbled request to another device, or to all of them, stays unanswered.
+    EXPECT_FALSE(device->Answer(LongRequest("0000000000", 11, Hex("201494de0820"))).empty());  // tag "HART7"
+    for (const char* address : {"e0f00a0b0d", "0000000000"}) {
+        request = LongRequest(address, 11, Hex("201494de0820"));
+        request[request.size() - 1] = static_cast<char>(request.back() ^ 0x01);
+        EXPECT_TRUE(device->Answer(request).empty()) << address;
+    }
 }
 
 TEST(TSimHartDevice, StatusBitsFollowTheDevice)
