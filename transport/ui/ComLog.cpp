@@ -208,6 +208,11 @@ TLogForm::~TLogForm()
     FLog->OnRowsRemoved = nullptr;
     FLog->OnRowInserting = nullptr;
     FLog->OnRowInserted = nullptr;
+    // The models read the log, which goes before the window's children do.
+    ui->ListViewComLog->setModel(nullptr);
+    ui->ListViewErrorLog->setModel(nullptr);
+    delete FComLogModel;
+    delete FErrorLogModel;
 }
 
 void TLogForm::AfterConstruction()
