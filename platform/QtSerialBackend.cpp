@@ -16,6 +16,8 @@
 
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -91,6 +93,17 @@ bool SetUp(QSerialPort& Serial, const TSerialLineSettings& Settings)
     return Serial.setBaudRate(Settings.BaudRate) && Serial.setDataBits(ToQt(Settings.DataBits)) &&
            Serial.setParity(ToQt(Settings.Parity)) && Serial.setStopBits(ToQt(Settings.StopBits)) &&
            Serial.setFlowControl(ToQt(Settings.Flow));
+}
+
+// Unix98 pseudo-terminal slaves have the majors 136 to 143. A pseudo-terminal carries no line: it refuses
+// or drops parity and rate settings that a real port takes.
+bool IsPseudoTerminal(int Fd)
+{
+    struct stat info {};
+    if (Fd < 0 || ::fstat(Fd, &info) != 0 || !S_ISCHR(info.st_mode))
+        return false;
+    const unsigned majorNumber = major(info.st_rdev);
+    return majorNumber >= 136 && majorNumber <= 143;
 }
 
 }  // namespace
@@ -281,8 +294,10 @@ bool TQtSerialBackend::Open(const QString& Path, const TSerialLineSettings& Sett
 {
     ShutDown(true);
     FSettings = Settings;
-    if (Path != FPath)
+    if (Path != FPath) {
         FModemLinesWarned.store(false);
+        FLineSettingsWarned.store(false);
+    }
     FPath = Path;
     if (Path.isEmpty()) {
         SetLastError(ceOpenFailed, ENOENT, QStringLiteral("No port name"));
@@ -375,8 +390,23 @@ bool TQtSerialBackend::ApplyNow(const TSerialLineSettings& Settings)
         return false;
     }
     errno = 0;
-    const bool ok = SetUp(*FSerial, Settings);
+    bool ok = SetUp(*FSerial, Settings);
     const int error = errno;
+    if (!ok && IsPseudoTerminal(FFd)) {
+        // Simulated devices sit on pseudo-terminals; a setting the terminal cannot carry is not a failure of
+        // the port. Say so once, like the modem-control lines.
+        if (!FLineSettingsWarned.exchange(true))
+            qWarning().noquote() << QStringLiteral("Serial port %1: a pseudo-terminal refuses some line settings "
+                                                   "(%2); going on without them")
+                                        .arg(FPath, FSerial->errorString());
+        // Whatever the terminal took stays; the rest (parity, stop bits) is applied one by one below.
+        FSerial->clearError();
+        FSerial->setBaudRate(Settings.BaudRate);
+        FSerial->setDataBits(ToQt(Settings.DataBits));
+        FSerial->setStopBits(ToQt(Settings.StopBits));
+        FSerial->setFlowControl(ToQt(Settings.Flow));
+        ok = true;
+    }
     if (ok)
         FApplied = Settings;
     else

@@ -93,4 +93,5 @@ private:
     std::deque<TPendingOp> FPending;
     Integer FPendingBytes = 0;
     std::atomic<bool> FModemLinesWarned{false};
+    std::atomic<bool> FLineSettingsWarned{false};
 };

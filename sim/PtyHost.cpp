@@ -364,12 +364,14 @@ void TPtyHost::TImpl::Schedule(const TSimReplies& Replies, Clock::time_point Req
 {
     const Clock::duration perByte = ByteTime(EffectiveBaud());
     for (const TSimReply& reply : Replies) {
-        QByteArray bytes = Garbage + reply.Bytes;
+        QByteArray bytes = reply.Continues ? reply.Bytes : Garbage + reply.Bytes;
         if (Filter)
             bytes = Filter(bytes);
         if (Silent || bytes.isEmpty())
             continue;
-        Clock::time_point start = RequestEnd + milliseconds(ReplyDelay + std::max(0, reply.DelayMs));
+        const milliseconds delay(std::max(0, reply.DelayMs));
+        Clock::time_point start = reply.Continues ? std::max(OutEnd, RequestEnd) + delay
+                                                  : RequestEnd + milliseconds(ReplyDelay) + delay;
         if (ChunkSize <= 0) {
             Enqueue(bytes, start, perByte);
             continue;

@@ -13,6 +13,9 @@ struct TSimReply
     // Milliseconds from the end of the request to the first byte of this reply, on top of the carrier's own
     // reply delay (a device that thinks before it answers, a greeting that follows an acknowledgement).
     int DelayMs = 0;
+    // The rest of the reply before it, after a pause: DelayMs then counts from the last byte of that one, and
+    // the carrier's reply delay and garbage are not added again (an answer with a gap inside).
+    bool Continues = false;
 };
 
 using TSimReplies = std::vector<TSimReply>;

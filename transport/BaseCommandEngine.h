@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 // Room of one frame in either direction.
 constexpr int CommandEngineFrameBufferSize = 257;
@@ -118,4 +119,6 @@ protected:
     TCommandEngineErrStatus FErrStat;
     TCommandEngineFrameError FLastFrameError = scfErr_None;
     TCommandEngineCommError FLastCommError = SCmErr_OK;
+    // Expires when the engine goes: a handler of OnChanged may free the engine's owner, and with it the engine.
+    std::shared_ptr<char> FLife = std::make_shared<char>();
 };

@@ -289,7 +289,11 @@ TCommandEngineCommError TMUT847CommandEngine::ProcessReceivedData(const Byte* Bu
     const TCommandEngineCommError result = TBaseCommandEngine::ProcessReceivedData(Buffer, Count);
     if (result == SCmErr_OK && (FLastFrameError == scfErr_None || FLastFrameError == scfErr_Length) &&
         FErrStat.Error == 0) {
-        FLastCommError = DecodeAnswer();
+        const std::weak_ptr<char> life = FLife;
+        const TCommandEngineCommError decoded = DecodeAnswer();
+        if (life.expired())
+            return decoded;
+        FLastCommError = decoded;
         if (FLastCommError == SCmErr_OK && cmd != cmdTurnOff && cmd != cmdTextTurnOff)
             FModemTurnOffSuccessed = false;
     }
@@ -658,6 +662,14 @@ bool TMUT847CommandEngine::SendCmd(Byte aCmdNum, Integer aCmdParam0)
     case cmdCompleteConfig: return SendCompleteConfigSettings();
     default: return false;
     }
+}
+
+bool TMUT847CommandEngine::IsKnownCmd(Byte aCmdNum)
+{
+    return aCmdNum <= cmdGetBTType || aCmdNum == cmdTextReadStatus || aCmdNum == cmdTextReadFWVersion ||
+           aCmdNum == cmdTextRSOn || aCmdNum == cmdTextLPOn || aCmdNum == cmdTextSwitchToUsbSerial ||
+           aCmdNum == cmdTextTurnOff || aCmdNum == cmdTextRSOff || aCmdNum == cmdTextLPOff ||
+           aCmdNum == cmdCompleteConfig;
 }
 
 bool TMUT847CommandEngine::SendCMDResetDevice()

@@ -37,6 +37,13 @@ struct TMUT847FWVersion
 
 class TMUT847CommandEngine;
 
+// The command an answer is awaited to, and whether it went to the Bluetooth module.
+struct TMUT847TxContext
+{
+    Byte CmdNum = 0;
+    bool ModuleCmd = false;
+};
+
 // The configuration byte: bits 0-1 operating mode, bit 2 Bluetooth module, bits 3-4 loop power and RS,
 // bits 5-7 service-interface baud index.
 Byte EncodeConfigByte(TMUT847ModemMode aMode, TMUT847SerIntfBaud aBaud, TMUT847LPRSMode aLPRS,
@@ -208,6 +215,16 @@ public:
     bool SendCMDGetBTModuleName();
     bool SendCMDGetBTModulePSW();
     bool SendCMDGetBTModuleType();
+
+    // SendCmd knows the number (it may still refuse it in the present channel mode).
+    static bool IsKnownCmd(Byte aCmdNum);
+    // A port that refuses a frame the engine has just built puts back the context of the answer it awaits.
+    TMUT847TxContext TxContext() const { return {FCmdTransmitted, FSendMoreTwoByteCmd}; }
+    void RestoreTxContext(const TMUT847TxContext& Value)
+    {
+        FCmdTransmitted = Value.CmdNum;
+        FSendMoreTwoByteCmd = Value.ModuleCmd;
+    }
 
     void ClearFindModemBTSuccessedState() { FFindModemBTSuccessed = false; }
     // Sets the channel mode with the text flag and the module setting that go with it.

@@ -1,15 +1,21 @@
-// hartsim: a simulated modem (and, later, the HART devices behind it) on a pseudo-terminal, so that the
-// program can run without hardware. The first line of standard output is the path of the port to open; the
-// simulator then runs until standard input closes or SIGTERM or SIGINT arrives.
+// hartsim: a small network of simulated HART devices on a pseudo-terminal, behind the simulated modem or
+// the simulated Modbus gateway, so that the program can run without hardware. The first line of standard
+// output is the path of the port to open; the simulator then runs until standard input closes or SIGTERM or
+// SIGINT arrives. A line per device on standard error tells what sits on the network.
 #include "platform/Exceptions.h"
 #include "sim/MUT847Modem.h"
 #include "sim/PtyHost.h"
+#include "sim/SimHartFamilies.h"
+#include "sim/SimHartNetwork.h"
+#include "sim/VDR120Gateway.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #include <poll.h>
 #include <pthread.h>
@@ -31,6 +37,50 @@ bool ReadInt(const QString& Text, int& Value)
     return ok;
 }
 
+// "family@address,..." or "none" to devices; each gets its own device id. False with a message for a bad list.
+bool ReadDevices(const QString& Text, std::vector<std::unique_ptr<TSimHartDevice>>& Devices, QString& Error)
+{
+    if (Text.trimmed() == QLatin1String("none"))
+        return true;
+    const QStringList entries = Text.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (entries.isEmpty()) {
+        Error = QStringLiteral("--devices takes a list such as tm450@0,y320@1, or none");
+        return false;
+    }
+    for (const QString& entry : entries) {
+        const QStringList parts = entry.trimmed().split(QLatin1Char('@'));
+        int address = -1;
+        if (parts.size() != 2 || !ReadInt(parts[1], address) || address < 0 || address > 63) {
+            Error = QStringLiteral("--devices: \"%1\" is not family@address (address 0 to 63)").arg(entry);
+            return false;
+        }
+        const Cardinal id = 0x100001 + static_cast<Cardinal>(Devices.size());
+        std::unique_ptr<TSimHartDevice> device = CreateSimHartDevice(parts[0], static_cast<Byte>(address), id);
+        if (!device) {
+            Error = QStringLiteral("--devices: unknown family \"%1\" (known: %2)")
+                        .arg(parts[0], SimHartFamilyNames().join(QStringLiteral(", ")));
+            return false;
+        }
+        Devices.push_back(std::move(device));
+    }
+    return true;
+}
+
+QString Describe(const QString& Name, const TSimHartDevice& Device)
+{
+    const SimHart::TLongAddress address = Device.LongAddress();
+    QStringList bytes;
+    for (int i = 0; i < 5; ++i)
+        bytes << QStringLiteral("%1").arg(i == 0 ? address[i] & 0x3F : address[i], 2, 16, QLatin1Char('0')).toUpper();
+    return QStringLiteral("%1 at polling address %2, HART %3, manufacturer %4, device type %5, long address %6")
+        .arg(Name)
+        .arg(Device.PollingAddress())
+        .arg(Device.Identity().HartRevision)
+        .arg(Device.Identity().Manufacturer)
+        .arg(Device.Identity().DeviceType)
+        .arg(bytes.join(QLatin1Char(' ')));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -50,8 +100,9 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("hartsim"));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Simulated HART modem on a pseudo-terminal. Prints the port path on the first line, then runs until "
-        "standard input closes or SIGTERM or SIGINT arrives."));
+        "Simulated HART devices behind a simulated modem or Modbus gateway on a pseudo-terminal. Prints the port "
+        "path on the first line, then runs until standard input closes or SIGTERM or SIGINT arrives.\n"
+        "Without options: the modem with a TM450 (HART 5) at polling address 0 and a Y320 (HART 7) at 1."));
     parser.addHelpOption();
     const QCommandLineOption airTime(
         QStringLiteral("air-time"),
@@ -66,9 +117,24 @@ int main(int argc, char** argv)
                                       QStringLiteral("version"), QStringLiteral("73"));
     const QCommandLineOption bluetooth(QStringLiteral("bluetooth-serial"),
                                        QStringLiteral("The modem listens on its Bluetooth serial channel."));
+    const QCommandLineOption devices(
+        QStringLiteral("devices"),
+        QStringLiteral("The HART devices: family@address entries separated by commas (families: %1; addresses "
+                       "0 to 63), or none. Device ids count up from 100001 hex in the order given.")
+            .arg(SimHartFamilyNames().join(QStringLiteral(", "))),
+        QStringLiteral("list"), QStringLiteral("tm450@0,y320@1"));
+    const QCommandLineOption carrier(
+        QStringLiteral("carrier"),
+        QStringLiteral("What the program talks to: modem (the MUT847 modem, HART frames and modem commands), "
+                       "gateway (the VDR120 Modbus RTU gateway, HART frames in function 65) or line (the "
+                       "devices on the line with nothing between)."),
+        QStringLiteral("kind"), QStringLiteral("modem"));
+    const QCommandLineOption gatewayAddress(QStringLiteral("gateway-address"),
+                                            QStringLiteral("Modbus address of the gateway, 1 to 247."),
+                                            QStringLiteral("address"), QStringLiteral("1"));
     const QCommandLineOption keepRunning(QStringLiteral("keep-running"),
                                          QStringLiteral("Ignore standard input; run until SIGTERM or SIGINT."));
-    parser.addOptions({airTime, replyDelay, firmware, bluetooth, keepRunning});
+    parser.addOptions({devices, carrier, gatewayAddress, airTime, replyDelay, firmware, bluetooth, keepRunning});
     parser.process(app);
 
     int baud = 0;
@@ -83,14 +149,39 @@ int main(int argc, char** argv)
     if (!ReadInt(parser.value(firmware), version) || version < 0 || version > 255)
         return Fail(QStringLiteral("--firmware takes a number from 0 to 255"));
 
+    const QString kind = parser.value(carrier);
+    if (kind != QLatin1String("modem") && kind != QLatin1String("gateway") && kind != QLatin1String("line"))
+        return Fail(QStringLiteral("--carrier takes modem, gateway or line"));
+    int modbusAddress = 0;
+    if (!ReadInt(parser.value(gatewayAddress), modbusAddress) || modbusAddress < 1 || modbusAddress > 247)
+        return Fail(QStringLiteral("--gateway-address takes a number from 1 to 247"));
+    std::vector<std::unique_ptr<TSimHartDevice>> hartDevices;
+    QString error;
+    if (!ReadDevices(parser.value(devices), hartDevices, error))
+        return Fail(error);
+
+    TSimHartNetwork network;
+    for (const auto& device : hartDevices)
+        network.Attach(device.get());
+
     TSimMUT847Modem modem;
     modem.SetFirmwareVersion(version);
     if (parser.isSet(bluetooth)) {
         modem.SetConfig(modem.Config() | 0x04);
         modem.SetChannel(TSimMUT847Modem::chBluetoothSerial);
     }
+    modem.AttachHartModel(&network);
+    TSimVDR120Gateway gateway;
+    gateway.SetAddress(static_cast<Byte>(modbusAddress));
+    gateway.AttachHartModel(&network);
 
-    TPtyHost host(&modem);
+    TSimModel* model = &modem;
+    if (kind == QLatin1String("gateway"))
+        model = &gateway;
+    else if (kind == QLatin1String("line"))
+        model = &network;
+
+    TPtyHost host(model);
     host.SetAirTimeBaud(baud);
     host.SetReplyDelayMs(delay);
     try {
@@ -100,6 +191,12 @@ int main(int argc, char** argv)
     }
     std::printf("%s\n", qPrintable(host.SlavePath()));
     std::fflush(stdout);
+    const QStringList entries = parser.value(devices).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (std::size_t i = 0; i < hartDevices.size(); ++i)
+        std::fprintf(stderr, "hartsim: %s\n",
+                     qPrintable(Describe(entries[static_cast<int>(i)].section(QLatin1Char('@'), 0, 0).trimmed(),
+                                         *hartDevices[i])));
+    std::fflush(stderr);
 
     const bool watchInput = !parser.isSet(keepRunning);
     for (;;) {

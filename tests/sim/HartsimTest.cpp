@@ -1,5 +1,7 @@
 // The command-line simulator, run as the scripts run it.
+#include "HartTestFrames.h"
 #include "ProgramPort.h"
+#include "sim/VDR120Gateway.h"
 
 #include <gtest/gtest.h>
 
@@ -104,4 +106,97 @@ TEST(THartsim, RefusesABadOption)
     EXPECT_NE(process.exitCode(), 0);
     EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
     EXPECT_TRUE(process.readAllStandardError().contains("--air-time"));
+}
+
+// The devices hartsim puts on its line, by the command 0 answer of each (the tests' own reading of it).
+TEST(THartsim, ByDefaultATM450AndAY320BehindTheModem)
+{
+    QProcess process;
+    const QString path = StartHartsim(process);
+    ASSERT_FALSE(path.isEmpty());
+    {
+        TProgramPort port(path, B1200);
+        ASSERT_TRUE(port.IsOpen());
+        ASSERT_TRUE(port.Write(HartTest::ShortRequest(0, 0)));
+        HartTest::TAnswer a = HartTest::ReadAnswer(port.Read(5 + 4 + 14 + 1));
+        ASSERT_TRUE(a.Valid);
+        EXPECT_EQ(a.Data.mid(0, 3).toHex(), "fe97ec");  // manufacturer 151, type 236
+        EXPECT_EQ(HartTest::U8(a.Data, 4), 5);
+
+        ASSERT_TRUE(port.Write(HartTest::ShortRequest(1, 0)));
+        a = HartTest::ReadAnswer(port.Read(5 + 4 + 24 + 1));
+        ASSERT_TRUE(a.Valid);
+        EXPECT_EQ(a.Data.mid(0, 3).toHex(), "fe973c");  // expanded type 38716
+        EXPECT_EQ(HartTest::U8(a.Data, 4), 7);
+
+        ASSERT_TRUE(port.Write(Hex("0404")));  // the modem itself
+        EXPECT_EQ(port.Read(3).toHex(), "010001");
+    }
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(10000));
+    const QByteArray told = process.readAllStandardError();
+    EXPECT_TRUE(told.contains("tm450 at polling address 0")) << told.constData();
+    EXPECT_TRUE(told.contains("y320 at polling address 1")) << told.constData();
+}
+
+TEST(THartsim, DevicesBehindTheGateway)
+{
+    QProcess process;
+    const QString path =
+        StartHartsim(process, {QStringLiteral("--carrier"), QStringLiteral("gateway"), QStringLiteral("--devices"),
+                               QStringLiteral("hart5@3,y320@4"), QStringLiteral("--gateway-address"),
+                               QStringLiteral("9")});
+    ASSERT_FALSE(path.isEmpty());
+    {
+        TProgramPort port(path, B9600);
+        ASSERT_TRUE(port.IsOpen());
+        for (int address : {3, 4}) {
+            const QByteArray hart = HartTest::ShortRequest(address, 0);
+            ASSERT_TRUE(port.Write(TSimVDR120Gateway::WithCrc(Hex("0941") + QByteArray(1, char(hart.size())) + hart)));
+            const QByteArray head = port.Read(3);
+            ASSERT_EQ(head.toHex().left(4), "0941");
+            const HartTest::TAnswer a = HartTest::ReadAnswer(port.Read(HartTest::U8(head, 2)));
+            EXPECT_TRUE(a.Valid) << address;
+            EXPECT_EQ(a.Address.toHex(), address == 3 ? "83" : "84");
+            port.Read(2);
+        }
+    }
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 0);
+}
+
+TEST(THartsim, DevicesStraightOnTheLine)
+{
+    QProcess process;
+    const QString path = StartHartsim(process, {QStringLiteral("--carrier"), QStringLiteral("line"),
+                                                QStringLiteral("--devices"), QStringLiteral("hart7@2")});
+    ASSERT_FALSE(path.isEmpty());
+    {
+        TProgramPort port(path, B1200);
+        ASSERT_TRUE(port.IsOpen());
+        ASSERT_TRUE(port.Write(Hex("0404")));  // no modem: nobody answers this
+        ASSERT_TRUE(port.Write(HartTest::ShortRequest(2, 0)));
+        const HartTest::TAnswer a = HartTest::ReadAnswer(port.Read(5 + 4 + 24 + 1));
+        EXPECT_TRUE(a.Valid);
+        EXPECT_TRUE(port.ReadFor(100).isEmpty());
+    }
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(10000));
+}
+
+TEST(THartsim, RefusesABadDeviceList)
+{
+    for (const char* list : {"tm450", "tm450@64", "tx9@0", ","}) {
+        QProcess process;
+        process.start(QStringLiteral(HARTSIM_PATH), {QStringLiteral("--devices"), QString::fromLatin1(list)});
+        ASSERT_TRUE(process.waitForFinished(10000));
+        EXPECT_NE(process.exitCode(), 0) << list;
+        EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+        EXPECT_TRUE(process.readAllStandardError().contains("--devices")) << list;
+    }
+    QProcess process;
+    process.start(QStringLiteral(HARTSIM_PATH), {QStringLiteral("--carrier"), QStringLiteral("radio")});
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_NE(process.exitCode(), 0);
 }

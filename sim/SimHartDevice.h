@@ -1,0 +1,230 @@
+// A simulated HART field device: its identity, device variables, loop output and status, the universal and
+// common-practice commands the program uses, and faults to script for transport tests.
+//
+// Addressing: a short frame reaches the device when it carries its polling address and asks for command 0,
+// 11 or 21 (every other command in a short frame is ignored, as devices from HART 5 on do); a long frame
+// when it carries the device's long address (byte 0 compared in its low 6 bits), or for commands 11 and 21
+// the broadcast address 00 00 00 00 00. Commands 11 and 21 are answered only when the tag (long tag) matches.
+// Everything else on the line is ignored. A request to the device with a wrong check byte is answered with
+// the communication-error byte 0x88 (bit 7, and bit 3 for the check byte) and no data.
+//
+// Long address: HART 7 and later the expanded device type (two bytes) and the device id; below 7 the
+// manufacturer id, the 8-bit device type and the device id.
+//
+// Answers: the address of the request is echoed with its master bit and the burst bit clear; response code
+// 64 for a command the device does not know, 5 for too few data bytes, 2 for a selection it does not
+// have, 7 for a write while write-protected. Writes raise the configuration-changed bit (0x40) of the
+// field-device status and count the configuration change counter; command 38 clears the bit. The status bits
+// "loop current fixed" (0x08) and "more status available" (0x10, any additional status byte not 0) follow
+// the device's state; the others are set with SetStatus.
+//
+// Dynamic variables: PV, SV, TV and QV are the device variables whose codes the assignment holds (command
+// 50); percent of range and loop current follow the PV and the range values (4-20 mA, held between 3.8 and
+// 20.5), or the fixed current of command 40, or 4 mA with the loop current mode off.
+#pragma once
+
+#include "platform/Types.h"
+#include "sim/SimHartWire.h"
+#include "sim/SimModel.h"
+
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <optional>
+
+struct TSimHartIdentity
+{
+    Byte HartRevision = 7;  // 5, 6 or 7: the layouts of commands 0, 6, 9, 15, 38, 54 follow it
+    Word Manufacturer = 151;
+    Word DeviceType = 0;    // 8 bits below HART 7
+    Cardinal DeviceId = 1;  // 24 bits
+    Word PrivateLabel = 151;
+    Byte DeviceRevision = 1;
+    Byte SoftwareRevision = 1;
+    Byte HardwareRevision = 1;  // 5 bits
+    Byte PhysicalSignaling = 0; // 3 bits
+    Byte Flags = 0;
+    Byte RequestPreambles = 5;   // the minimum the device asks of a master
+    Byte ResponsePreambles = 5;  // put before every answer (command 59 sets it)
+    Byte MaxDeviceVariables = 4;
+    Word ConfigChangeCounter = 0;
+    Byte ExtendedStatus = 0;
+    Byte Profile = 1;
+    QString Tag;         // 8 characters, packed
+    QString LongTag;     // 32 characters, one a byte
+    QString Descriptor;  // 16 characters, packed
+    QString Message;     // 32 characters, packed
+    Byte Day = 1, Month = 1, Year = 100;  // year - 1900
+    Cardinal FinalAssembly = 0;           // 24 bits
+};
+
+struct TSimHartVariable
+{
+    Byte Code = 0;
+    Byte Class = 0;
+    Byte Unit = 250;
+    Single Value = 0;
+    Byte Status = 0xC0;  // process data good
+    Cardinal SensorSerial = 0;
+    Single UpperLimit = 0, LowerLimit = 0, Damping = 0, MinimumSpan = 0;
+    Byte Family = 250;
+    Cardinal AcquisitionPeriod = 0;
+    Byte Properties = 0;
+};
+
+struct TSimHartOutput
+{
+    Byte AlarmSelect = 0;
+    Byte TransferFunction = 0;
+    Byte RangeUnit = 250;
+    Single Upper = 100;
+    Single Lower = 0;
+    Single Damping = 1;
+    Byte AnalogChannelFlags = 0;
+    bool LoopCurrentMode = true;        // off in multidrop: the current stays at 4 mA
+    std::optional<Single> FixedCurrent; // command 40
+};
+
+// Faults of the device's answers. They apply to the next Times answers (then they are cleared), or to all
+// while Times is -1. The carrier's own faults (the pseudo-terminal host's) act on the whole line; these act on
+// this device alone and also behind a modem or gateway.
+struct TSimHartFaults
+{
+    int Times = -1;
+    int ReplyDelayMs = 0;      // from the end of the request to the answer
+    bool Silent = false;       // no answer at all
+    QByteArray Garbage;        // bytes before the answer's preambles
+    int ChunkSize = 0;         // above 0: the answer in pieces of this many bytes ...
+    int ChunkPauseMs = 0;      // ... with this pause after each piece
+    bool Busy = false;         // response code 32 and no data
+    bool BadChecksum = false;  // the check byte inverted
+    bool WrongCommand = false; // another command number (+1) in the answer
+    bool ForeignAddress = false;  // the answer carries another address (polling address + 1, device id + 1)
+    int TruncateBy = 0;        // bytes cut off the end of the answer
+    int ExtraBytes = 0;        // zero bytes after the check byte
+};
+
+// What a command handler gives back: response code and data of the answer, or no answer at all.
+struct TSimHartResult
+{
+    Byte ResponseCode = 0;
+    QByteArray Data;
+    bool NoAnswer = false;
+};
+
+class TSimHartDevice : public TSimModel
+{
+public:
+    // Response codes.
+    static constexpr Byte rcInvalidSelection = 2;
+    static constexpr Byte rcTooLarge = 3;
+    static constexpr Byte rcTooSmall = 4;
+    static constexpr Byte rcTooFewBytes = 5;
+    static constexpr Byte rcWriteProtected = 7;
+    static constexpr Byte rcCounterMismatch = 9;
+    static constexpr Byte rcBusy = 32;
+    static constexpr Byte rcNotImplemented = 64;
+    static constexpr Byte CommError = 0x88;  // communication error: check byte
+
+    // Field-device status bits.
+    static constexpr Byte stMalfunction = 0x80;
+    static constexpr Byte stConfigChanged = 0x40;
+    static constexpr Byte stColdStart = 0x20;
+    static constexpr Byte stMoreStatus = 0x10;
+    static constexpr Byte stCurrentFixed = 0x08;
+    static constexpr Byte stCurrentSaturated = 0x04;
+    static constexpr Byte stNonPrimaryOutOfLimits = 0x02;
+    static constexpr Byte stPrimaryOutOfLimits = 0x01;
+
+    // Four device variables (codes 0-3) assigned to PV, SV, TV and QV.
+    TSimHartDevice();
+    ~TSimHartDevice() override;
+
+    // Bytes in any pieces, as on a line of its own: frames are cut out of the stream; a frame that is not
+    // whole when the line falls quiet is dropped.
+    TSimReplies Receive(const QByteArray& Bytes) override;
+    int QuietTimeMs() const override;
+    TSimReplies LineQuiet() override;
+    // One whole frame, preambles first, as a modem or a network hands it on. Nothing for a frame that is not
+    // a request to this device.
+    TSimReplies Answer(const QByteArray& Frame);
+
+    Byte PollingAddress() const { return FPollingAddress; }
+    void SetPollingAddress(Byte Value) { FPollingAddress = Value & 0x3F; }
+    TSimHartIdentity& Identity() { return FIdentity; }
+    const TSimHartIdentity& Identity() const { return FIdentity; }
+    // The five address bytes, byte 0 with all its bits (the wire carries its low 6).
+    SimHart::TLongAddress LongAddress() const;
+
+    std::vector<TSimHartVariable>& Variables() { return FVariables; }
+    // The variable of a code, or nullptr.
+    TSimHartVariable* Variable(Byte Code);
+    // Codes of PV, SV, TV, QV, and how many of them the device has (1-4).
+    std::array<Byte, 4>& Assignment() { return FAssignment; }
+    int DynamicCount() const { return FDynamicCount; }
+    void SetDynamicCount(int Value) { FDynamicCount = std::clamp(Value, 1, 4); }
+    // Dynamic variable 0 (PV) to 3 (QV): the assigned device variable, created when missing.
+    TSimHartVariable& Dynamic(int Index);
+
+    TSimHartOutput& Output() { return FOutput; }
+    Single PercentOfRange() const;
+    Single LoopCurrent() const;
+
+    // The status bits set from outside (malfunction, cold start, saturation, limits); the answers add theirs.
+    Byte Status() const;
+    void SetStatus(Byte Value) { FStatus = Value; }
+    bool ConfigChanged() const { return FConfigChanged; }
+    void SetConfigChanged(bool Value) { FConfigChanged = Value; }
+    // Command 48's bytes (up to 25).
+    QByteArray& AdditionalStatus() { return FAdditionalStatus; }
+
+    bool WriteProtected() const { return FWriteProtected; }
+    void SetWriteProtected(bool Value) { FWriteProtected = Value; }
+
+    TSimHartFaults& Faults() { return FFaults; }
+    void ClearFaults() { FFaults = {}; }
+
+    // Quiet time that drops a frame not yet whole (100 ms).
+    int FragmentTimeoutMs() const { return FFragmentTimeoutMs; }
+    void SetFragmentTimeoutMs(int Value) { FFragmentTimeoutMs = Value > 0 ? Value : 1; }
+
+    // Every command addressed to this device, in order (the expanded number for command 31).
+    const std::vector<Word>& CommandLog() const { return FCommandLog; }
+    void ClearCommandLog() { FCommandLog.clear(); }
+
+    // Asked before the device's own commands: true when it handled the command and filled Result.
+    std::function<bool(Word Command, const QByteArray& Data, TSimHartResult& Result)> OnCommand;
+
+protected:
+    // The device's own commands; a family model overrides it and passes the rest on. False: not known.
+    virtual bool Command(Word Number, const QByteArray& Data, TSimHartResult& Result);
+    // A write went through: the configuration-changed bit and the counter.
+    void Changed();
+    bool Hart7() const { return FIdentity.HartRevision >= 7; }
+
+private:
+    bool Addressed(const SimHart::TFrame& Request, Word Command, const QByteArray& Data) const;
+    TSimReplies Send(const SimHart::TFrame& Request, Word Command, bool Expanded, Byte ResponseCode,
+                     const QByteArray& Data, const TSimHartFaults& Faults);
+    QByteArray IdentityData() const;
+    const TSimHartVariable* Find(Byte Code) const;
+    // A variable as commands 1, 3, 9 and 33 read it: device variables, and the codes 244 (percent of range),
+    // 245 (loop current) and 246-249 (PV to QV). False for a code the device does not have.
+    bool Read(Byte Code, TSimHartVariable& Out) const;
+
+    Byte FPollingAddress = 0;
+    TSimHartIdentity FIdentity;
+    std::vector<TSimHartVariable> FVariables;
+    std::array<Byte, 4> FAssignment{0, 1, 2, 3};
+    int FDynamicCount = 4;
+    TSimHartOutput FOutput;
+    Byte FStatus = 0;
+    bool FConfigChanged = false;
+    QByteArray FAdditionalStatus;
+    bool FWriteProtected = false;
+    TSimHartFaults FFaults;
+    int FFragmentTimeoutMs = 100;
+    std::vector<Word> FCommandLog;
+    SimHart::TFramer FFramer;
+};

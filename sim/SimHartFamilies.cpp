@@ -1,0 +1,132 @@
+#include "sim/SimHartFamilies.h"
+
+namespace {
+
+// HART unit codes and device-variable classes used by the presets.
+constexpr Byte UnitMetre = 45;
+constexpr Byte UnitCubicMetre = 43;
+constexpr Byte UnitDegC = 32;
+constexpr Byte ClassLength = 69;
+constexpr Byte ClassVolume = 68;
+constexpr Byte ClassTemperature = 64;
+
+// A level transmitter's variables: level, distance, volume, electronics temperature.
+void LevelVariables(TSimHartDevice& Device, Cardinal Serial)
+{
+    struct TPreset
+    {
+        Byte Unit;
+        Byte Class;
+        Single Value;
+        Single Upper;
+        Single Lower;
+    };
+    const TPreset presets[4] = {{UnitMetre, ClassLength, 2.345F, 10, 0},
+                                {UnitMetre, ClassLength, 3.655F, 10, 0},
+                                {UnitCubicMetre, ClassVolume, 12.5F, 100, 0},
+                                {UnitDegC, ClassTemperature, 21.5F, 85, -40}};
+    for (Byte code = 0; code < 4; ++code) {
+        TSimHartVariable& variable = *Device.Variable(code);
+        variable.Unit = presets[code].Unit;
+        variable.Class = presets[code].Class;
+        variable.Value = presets[code].Value;
+        variable.UpperLimit = presets[code].Upper;
+        variable.LowerLimit = presets[code].Lower;
+        variable.MinimumSpan = 0.1F;
+        variable.Damping = 1;
+        variable.SensorSerial = Serial;
+    }
+    TSimHartOutput& output = Device.Output();
+    output.RangeUnit = UnitMetre;
+    output.Upper = 5;
+    output.Lower = 0;
+    output.Damping = 1;
+}
+
+void Plain(TSimHartDevice& Device, Byte Revision, Cardinal DeviceId)
+{
+    TSimHartIdentity& id = Device.Identity();
+    id.HartRevision = Revision;
+    id.DeviceId = DeviceId & 0xFFFFFF;
+    id.DeviceType = Revision >= 7 ? 0xE0F0 : 0xF0;
+    id.Manufacturer = Revision >= 7 ? 0x00E0 : 0xE0;
+    id.PrivateLabel = id.Manufacturer;
+    id.Tag = QStringLiteral("HART%1").arg(Revision);
+    id.Descriptor = QStringLiteral("SIMULATED DEVICE");
+    LevelVariables(Device, DeviceId);
+    Device.AdditionalStatus() = QByteArray(Revision >= 7 ? 9 : 6, '\0');
+}
+
+}  // namespace
+
+TSimTM450Device::TSimTM450Device(Cardinal DeviceId)
+{
+    TSimHartIdentity& id = Identity();
+    id.HartRevision = 5;
+    id.Manufacturer = 151;
+    id.DeviceType = DeviceTypeId;
+    id.PrivateLabel = 151;
+    id.DeviceId = DeviceId & 0xFFFFFF;
+    id.DeviceRevision = 2;
+    id.SoftwareRevision = 14;
+    id.HardwareRevision = 3;
+    id.Tag = QStringLiteral("TM450");
+    id.Descriptor = QStringLiteral("LEVEL TRANSMITTER");
+    id.Message = QStringLiteral("SIMULATED TM450");
+    id.Day = 15;
+    id.Month = 3;
+    id.Year = 124;
+    id.FinalAssembly = 450;
+    LevelVariables(*this, DeviceId);
+    AdditionalStatus() = QByteArray(6, '\0');
+}
+
+TSimY320Device::TSimY320Device(Cardinal DeviceId)
+{
+    TSimHartIdentity& id = Identity();
+    id.HartRevision = 7;
+    id.Manufacturer = 151;
+    id.DeviceType = DeviceTypeId;
+    id.PrivateLabel = 151;
+    id.DeviceId = DeviceId & 0xFFFFFF;
+    id.DeviceRevision = 1;
+    id.SoftwareRevision = 3;
+    id.HardwareRevision = 2;
+    id.MaxDeviceVariables = 4;
+    id.Tag = QStringLiteral("Y320");
+    id.LongTag = QStringLiteral("Y320 radar level transmitter");
+    id.Descriptor = QStringLiteral("RADAR LEVEL");
+    id.Message = QStringLiteral("SIMULATED Y320");
+    id.Day = 1;
+    id.Month = 9;
+    id.Year = 124;
+    id.FinalAssembly = 320;
+    LevelVariables(*this, DeviceId);
+    // Bytes 0-5 the maker's, 6 extended status, 7 operating mode, 8 standardized status 0.
+    AdditionalStatus() = QByteArray(9, '\0');
+}
+
+QStringList SimHartFamilyNames()
+{
+    return {QStringLiteral("tm450"), QStringLiteral("y320"), QStringLiteral("hart5"), QStringLiteral("hart7")};
+}
+
+std::unique_ptr<TSimHartDevice> CreateSimHartDevice(const QString& Family, Byte PollingAddress, Cardinal DeviceId)
+{
+    const QString name = Family.toLower();
+    std::unique_ptr<TSimHartDevice> device;
+    if (name == QLatin1String("tm450")) {
+        device = std::make_unique<TSimTM450Device>(DeviceId);
+    } else if (name == QLatin1String("y320")) {
+        device = std::make_unique<TSimY320Device>(DeviceId);
+    } else if (name == QLatin1String("hart5") || name == QLatin1String("hart7")) {
+        device = std::make_unique<TSimHartDevice>();
+        Plain(*device, name == QLatin1String("hart5") ? 5 : 7, DeviceId);
+    } else {
+        return nullptr;
+    }
+    device->SetPollingAddress(PollingAddress);
+    // Only the device at address 0 drives the loop current; the others sit at 4 mA, as in multidrop.
+    device->Output().LoopCurrentMode = PollingAddress == 0;
+    return device;
+}

@@ -1,0 +1,560 @@
+// The modem port on a mock serial backend: the line control around command frames, the serial settings
+// across command mode, the answer handling and the DTR blinking.
+//
+// Time: the port's command and DTR timers are thread timers that wait in 10 ms steps. The fixture replaces
+// that step with a 1 ms sleep that advances a manual clock by 10 ms, and the mock stamps its records with
+// that clock, so durations measured between mock records are the timers' own counts, not wall time.
+#include "transport/MUT847TComPort.h"
+
+#include "foundation/MyTimers.h"
+#include "platform/MockSerialBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <thread>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+std::atomic<long long> ManualClockMs{0};
+
+QByteArray Hex(const char* Text)
+{
+    return QByteArray::fromHex(Text);
+}
+
+long long Ms(TMockSerialBackend::TTimePoint At)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(At.time_since_epoch()).count();
+}
+
+struct TLogRow
+{
+    QString ClassName;
+    QString Msg;
+};
+
+class MUT847ComPortTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ManualClockMs = 0;
+        TMyTimerThread::SetStepSleep([](bool Alertable) {
+            if (!Alertable)
+                ManualClockMs += 10;
+            std::this_thread::sleep_for(1ms);
+        });
+        Port = Create<TMUT847ComPort>(nullptr);
+        auto mock = std::make_unique<TMockSerialBackend>();
+        Mock = mock.get();
+        Mock->SetClock([] { return TMockSerialBackend::TTimePoint(std::chrono::milliseconds(ManualClockMs.load())); });
+        Port->SetBackend(std::move(mock));
+        Port->SetPort(QStringLiteral("ttyUSB0"));
+
+        // HART operation as the transport engine sets it up.
+        TSLComportSettings* user = Port->UserComPortSettings();
+        user->BeginUpdate();
+        user->SetBaudRate(br1200);
+        user->SetDataBits(dbEight);
+        user->SetStopBits(sbOne);
+        user->Parity()->SetBits(prOdd);
+        user->SetEvents(evRxChar | evTxEmpty);
+        user->FlowControl()->SetControlDTR(dtrDisable);
+        user->FlowControl()->SetControlRTS(rtsToggle);
+        user->EndUpdate();
+
+        Port->OnLogMsg = [this](TObject*, const QString& c, const QString& m, int) { Log.push_back({c, m}); };
+        Port->OnCommandEngineError = [this](TObject*, TCommandSendError e) {
+            Errors.push_back(e);
+            ErrorAtMs.push_back(ManualClockMs.load());
+        };
+        Port->OnCommandSuccessfull = [this](TObject*, Word cmd) { Successes.push_back(cmd); };
+        Port->OnCommandEngineStateChanged = [this](TObject*, TCommandEngineState s) { States.push_back(s); };
+        Port->OnRxChar = [this](TObject*, Integer count) { HartBytes += Port->ReadBytes(count); };
+        // The mock modem: each written frame takes the next queued answer, if any.
+        Mock->OnWritten = [this](const QByteArray&) {
+            if (Answers.empty())
+                return;
+            const QByteArray answer = Answers.front();
+            Answers.pop_front();
+            if (!answer.isEmpty())
+                Mock->FeedLater(answer);
+        };
+    }
+
+    void TearDown() override
+    {
+        Free(Port);
+        TMyTimerThread::SetStepSleep({});
+    }
+
+    bool WaitIdle()
+    {
+        return QTest::qWaitFor([this] { return Port->CommandEngineState() == cmest_Idle && !Port->CommandModeActive(); },
+                               10000);
+    }
+
+    int CountLog(const QString& ClassName) const
+    {
+        return int(std::count_if(Log.begin(), Log.end(), [&](const TLogRow& r) { return r.ClassName == ClassName; }));
+    }
+    bool HasLog(const QString& ClassName, const QString& Msg) const
+    {
+        return std::any_of(Log.begin(), Log.end(),
+                           [&](const TLogRow& r) { return r.ClassName == ClassName && r.Msg == Msg; });
+    }
+
+    void Forget()
+    {
+        Log.clear();
+        Errors.clear();
+        ErrorAtMs.clear();
+        Successes.clear();
+        States.clear();
+        Mock->ClearRecords();
+    }
+
+    TMUT847ComPort* Port = nullptr;
+    TMockSerialBackend* Mock = nullptr;
+    std::deque<QByteArray> Answers;
+    std::vector<TLogRow> Log;
+    std::vector<TCommandSendError> Errors;
+    std::vector<long long> ErrorAtMs;
+    std::vector<Word> Successes;
+    std::vector<TCommandEngineState> States;
+    QByteArray HartBytes;
+};
+
+}  // namespace
+
+TEST_F(MUT847ComPortTest, DTRStandsAroundEveryCommandFrameAndRepeat)
+{
+    Port->Open();
+    EXPECT_FALSE(Mock->DTR());
+    Port->SetCommandMaxRetryCount(1);
+    Forget();
+
+    Port->SendReadStatusCmdToModem();
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_EQ(Mock->Writes().size(), 2u);
+    EXPECT_EQ(Errors, std::vector<TCommandSendError>{csErr_NoAnswerTimeOut});
+
+    std::vector<TMockSerialBackend::TLineChange> dtr;
+    for (const auto& change : Mock->LineChanges())
+        if (change.Line == TMockSerialBackend::mlDTR)
+            dtr.push_back(change);
+    ASSERT_EQ(dtr.size(), 4u);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const auto& write = Mock->Writes()[i];
+        EXPECT_EQ(write.Data, Hex("0404"));
+        EXPECT_TRUE(write.Keyed) << "the command set toggles RTS";
+        EXPECT_TRUE(dtr[2 * i].Level);
+        EXPECT_FALSE(dtr[2 * i + 1].Level);
+        const long long before = Ms(write.At) - Ms(dtr[2 * i].At);
+        const long long after = Ms(dtr[2 * i + 1].At) - Ms(write.At);
+        EXPECT_GE(before, 15);
+        EXPECT_LE(before, 100);
+        EXPECT_GE(after, 15);
+        EXPECT_LE(after, 100);
+    }
+    EXPECT_EQ(CountLog("STX"), 1);
+    EXPECT_EQ(CountLog("RETRY"), 1);
+    EXPECT_TRUE(HasLog("Err", "No answer!"));
+    EXPECT_EQ(Port->LastCommandSendError(), csErr_NoAnswerTimeOut);
+}
+
+TEST_F(MUT847ComPortTest, CommandRunsWithTheCommandSetAndTheUserSetComesBack)
+{
+    Port->Open();
+    EXPECT_EQ(Mock->OpenSettings().ToString(), "1200 8O1 rts-toggle");
+    Forget();
+    Answers = {Hex("152035")};
+
+    Port->SendReadStatusCmdToModem();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Successes, std::vector<Word>{1});
+    EXPECT_TRUE(Errors.empty());
+    ASSERT_GE(Mock->AppliedSettings().size(), 2u);
+    EXPECT_EQ(Mock->AppliedSettings().front().ToString(), "38400 8N1 rts-toggle");
+    EXPECT_EQ(Mock->AppliedSettings().back().ToString(), "1200 8O1 rts-toggle");
+    EXPECT_EQ(Mock->Settings().ToString(), "1200 8O1 rts-toggle");
+    // The user set did not take the command settings while they were applied.
+    EXPECT_EQ(Port->UserComPortSettings()->BaudRate(), br1200);
+    EXPECT_EQ(Port->UserComPortSettings()->Port(), "ttyUSB0");
+    EXPECT_EQ(Port->Port(), "ttyUSB0");
+    EXPECT_EQ(States, (std::vector<TCommandEngineState>{cmest_Tx, cmest_Wait, cmest_Rx, cmest_Ready, cmest_Idle}));
+
+    const TMUT847CmdEConfigSettings* config = Port->AdditionalConfigSettings();
+    EXPECT_EQ(config->LPRSSettings(), muqLPRSMode_LoopPowerOnRSOn);
+    EXPECT_EQ(config->BluetoothModuleMode(), muqBTMode_On);
+
+    // Outside command mode a change of the port's line reaches the user set, and a change of the user set
+    // reaches the port.
+    Port->SetBaudRate(br2400);
+    EXPECT_EQ(Port->UserComPortSettings()->BaudRate(), br2400);
+    Port->UserComPortSettings()->SetBaudRate(br4800);
+    EXPECT_EQ(Port->BaudRate(), br4800);
+    EXPECT_EQ(Mock->Settings().BaudRate, 4800);
+}
+
+TEST_F(MUT847ComPortTest, AnswerOutcomes)
+{
+    struct TCase
+    {
+        const char* Name;
+        int Cmd;
+        const char* Answer;
+        std::vector<Word> Successes;
+        std::vector<TCommandSendError> Errors;
+    };
+    const TCase cases[] = {
+        {"status", 1, "152035", {1}, {}},
+        {"firmware", 2, "4780c7", {2}, {}},
+        {"trailing byte", 1, "15203500", {1}, {}},
+        {"error bits", 1, "152237", {}, {csErr_DevAnsweredErrorSeeErrorCode}},
+        {"checksum", 1, "152036", {}, {csErr_CommandChecksumError}},
+        {"too short", 1, "0000", {}, {csErr_CommandSlaveError}},
+        {"module refuses", 13, "4552", {}, {csErr_DevAnsweredErrorSeeErrorCode}},
+    };
+    Port->Open();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Forget();
+        Answers = {Hex(c.Answer)};
+        Port->SendCmd(Byte(c.Cmd), -1);
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_EQ(Successes, c.Successes);
+        EXPECT_EQ(Errors, c.Errors);
+        EXPECT_EQ(Port->LastCommandSendError(), c.Errors.empty() ? csErr_NoErrorCmdSuccessfull : c.Errors.back());
+        EXPECT_TRUE(HartBytes.isEmpty());
+    }
+    EXPECT_EQ(Port->FWVersionInStr(), "7.1");
+    // The answer row: upper-case pairs, single blanks, none after the last.
+    Forget();
+    Answers = {Hex("4780c7")};
+    Port->SendReadFwVersionCmdToModem();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(HasLog("ACK", "47 80 C7"));
+    EXPECT_TRUE(HasLog("STX", "07 07"));
+}
+
+TEST_F(MUT847ComPortTest, AnswerTimeOutFollowsTheCommand)
+{
+    struct TCase
+    {
+        int Cmd;
+        long long TimeOut;
+    };
+    Port->Open();
+    Port->SetCommandMaxRetryCount(0);
+    for (const TCase& c : {TCase{2, 220}, TCase{11, 1000}, TCase{9, 2500}}) {
+        SCOPED_TRACE(c.Cmd);
+        Forget();
+        Port->SendCmd(Byte(c.Cmd), -1);
+        ASSERT_TRUE(WaitIdle());
+        ASSERT_EQ(Mock->Writes().size(), 1u);
+        ASSERT_EQ(Errors, std::vector<TCommandSendError>{csErr_NoAnswerTimeOut});
+        const long long waited = ErrorAtMs.back() - Ms(Mock->Writes().back().At);
+        EXPECT_GE(waited, c.TimeOut);
+        EXPECT_LE(waited, c.TimeOut + 100);
+    }
+}
+
+TEST_F(MUT847ComPortTest, BusyRefusalKeepsTheRunningCommandAndItsAnswer)
+{
+    Port->Open();
+    Forget();
+    // The first write of the firmware read goes unanswered; its repeat is answered.
+    Answers = {QByteArray(), Hex("4780c7")};
+    Port->SendReadFwVersionCmdToModem();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Port->CommandEngineState() == cmest_Wait; }, 5000));
+
+    Port->SendReadStatusCmdToModem();
+    EXPECT_EQ(Errors, std::vector<TCommandSendError>{csErr_DeviceBusy});
+    EXPECT_TRUE(HasLog("Err", "Device is busy!"));
+    // A frame the engine builds behind the port's back is refused too, and does not change what the running
+    // command's answer is checked as.
+    EXPECT_TRUE(Port->CommandEngine()->SendCMDGetBTModuleName());
+    const size_t rows = Log.size();
+    Port->SendCmd(1, -1);
+    EXPECT_EQ(Log.size(), rows) << "the busy check of SendCmd writes no row";
+    EXPECT_EQ(Errors, (std::vector<TCommandSendError>{csErr_DeviceBusy, csErr_DeviceBusy, csErr_DeviceBusy}));
+
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_EQ(Mock->Writes().size(), 2u);
+    EXPECT_EQ(Mock->Writes()[0].Data, Hex("0707"));
+    EXPECT_EQ(Mock->Writes()[1].Data, Hex("0707"));
+    EXPECT_EQ(Successes, std::vector<Word>{2});
+    EXPECT_EQ(Port->FWVersionInStr(), "7.1");
+}
+
+TEST_F(MUT847ComPortTest, AnswerBufferIsBoundedAndNothingLeaksToTheTransport)
+{
+    Port->Open();
+    Forget();
+    Answers = {QByteArray(300, '\x55')};
+    Port->SendReadStatusCmdToModem();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Port->CmdRxCount(), 128);
+    EXPECT_EQ(Port->InputCount(), 0);
+    EXPECT_TRUE(HartBytes.isEmpty());
+
+    // Chunks that together pass the buffer: the first 128 bytes are kept.
+    Forget();
+    QByteArray first(100, '\x11');
+    QByteArray second(100, '\x22');
+    Mock->OnWritten = [&](const QByteArray&) {
+        Mock->FeedLater(first);
+        Mock->FeedLater(second);
+    };
+    Port->SendReadStatusCmdToModem();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Port->CmdRxCount(), 128);
+    EXPECT_EQ(Port->CmdRxBuffer()[99], 0x11);
+    EXPECT_EQ(Port->CmdRxBuffer()[127], 0x22);
+    EXPECT_TRUE(HartBytes.isEmpty());
+
+    // Back in HART operation the next bytes reach the transport.
+    Mock->Feed(Hex("ff0680"));
+    EXPECT_EQ(HartBytes, Hex("ff0680"));
+}
+
+TEST_F(MUT847ComPortTest, OpensAndClosesOnDemand)
+{
+    Port->SetCommandSendSettings({CmdSendSet_OpenPortAutoIfNotOpen, CmdSendSet_ClosePortAutoAfterSendFinish});
+    Answers = {Hex("152035")};
+    Port->SendReadStatusCmdToModem();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Successes, std::vector<Word>{1});
+    EXPECT_EQ(Mock->OpenSettings().ToString(), "38400 8N1 rts-toggle");
+    EXPECT_FALSE(Port->Connected());
+    EXPECT_EQ(Mock->CloseCount(), 1);
+    // The user set went back onto the port before it closed.
+    ASSERT_FALSE(Mock->AppliedSettings().empty());
+    EXPECT_EQ(Mock->AppliedSettings().back().ToString(), "1200 8O1 rts-toggle");
+
+    // A port that was open before stays open.
+    Port->Open();
+    Answers = {Hex("152035")};
+    Port->SendReadStatusCmdToModem();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(Port->Connected());
+    EXPECT_EQ(Mock->CloseCount(), 1);
+
+    // Without permission to open, a closed port is reported.
+    Port->Close();
+    Port->SetCommandSendSettings({});
+    Forget();
+    Port->SendReadStatusCmdToModem();
+    EXPECT_EQ(Errors, std::vector<TCommandSendError>{csErr_DevicePortNotOpen});
+    EXPECT_TRUE(HasLog("Err", "No Port for send - Not open!"));
+    EXPECT_EQ(Port->CommandEngineState(), cmest_Idle);
+    EXPECT_FALSE(Port->CommandModeActive());
+}
+
+TEST_F(MUT847ComPortTest, OpenFailureOfACommandReportsTheExceptionAndTheClosedPort)
+{
+    Port->SetCommandSendSettings({CmdSendSet_OpenPortAutoIfNotOpen});
+    Mock->SetOpenFailure(true);
+    int callerExceptions = 0;
+    Port->OnException = [&](TObject*, TComExceptionKind, const QString&, Int64, const QString&) { ++callerExceptions; };
+
+    Port->SendReadStatusCmdToModem();
+    EXPECT_EQ(Errors, (std::vector<TCommandSendError>{csErr_ImTryOpenPortButErrorAtOpen, csErr_DevicePortNotOpen}));
+    QStringList errRows;
+    for (const TLogRow& row : Log)
+        if (row.ClassName == "Err")
+            errRows << row.Msg;
+    EXPECT_EQ(errRows, QStringList({"Exception Error: ComportMsg: Could not open the port, WinErrorCode: 2, WinMsg: "
+                                    "No such file or directory",
+                                    "No Port for send - Not open!"}));
+    EXPECT_EQ(Port->CommandEngineState(), cmest_Idle);
+    EXPECT_FALSE(Port->CommandModeActive());
+    EXPECT_EQ(Port->LastCommandSendError(), csErr_DevicePortNotOpen);
+    EXPECT_EQ(callerExceptions, 0) << "a failure in command mode stays with the port";
+
+    // Outside command mode the caller hears of port failures.
+    Port->Open();
+    EXPECT_EQ(callerExceptions, 1);
+}
+
+TEST_F(MUT847ComPortTest, DTRBlinking)
+{
+    Port->Open();
+    Forget();
+    Port->FlashingDTR(3, 10);
+    EXPECT_TRUE(Port->FlashingDTREnabled());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Port->FlashingDTREnabled(); }, 5000));
+    EXPECT_EQ(Mock->LineLevels(TMockSerialBackend::mlDTR),
+              (std::vector<bool>{false, true, false, true, false, true, false}));
+
+    // At the end DTR stands as DTRChangeDisabled says.
+    Forget();
+    Port->SetDTRChangeDisabled(true);
+    Port->FlashingDTR(1, 10);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Port->FlashingDTREnabled(); }, 5000));
+    EXPECT_EQ(Mock->LineLevels(TMockSerialBackend::mlDTR), (std::vector<bool>{false, true, true}));
+    Port->SetDTRChangeDisabled(false);
+
+    // A command stops endless blinking.
+    Forget();
+    Port->FlashingDTROn(10);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Mock->LineLevels(TMockSerialBackend::mlDTR).size() >= 3; }, 5000));
+    Answers = {Hex("152035")};
+    Port->SendReadStatusCmdToModem();
+    EXPECT_FALSE(Port->FlashingDTREnabled());
+    ASSERT_TRUE(WaitIdle());
+    const size_t changes = Mock->LineLevels(TMockSerialBackend::mlDTR).size();
+    QTest::qWait(50);
+    EXPECT_EQ(Mock->LineLevels(TMockSerialBackend::mlDTR).size(), changes);
+    EXPECT_FALSE(Mock->DTR());
+}
+
+TEST_F(MUT847ComPortTest, DTRBlinkingOnAnotherPortNameAndOnAClosedPort)
+{
+    Port->Open();
+    Port->FlashingDTROn(QStringLiteral("ttyUSB7"), 10);
+    EXPECT_EQ(Port->Port(), "ttyUSB7");
+    EXPECT_EQ(Mock->Path(), "/dev/ttyUSB7");
+    EXPECT_TRUE(Port->FlashingDTREnabled());
+    QTest::qWait(30);
+    Port->FlashingDTROff();
+    EXPECT_FALSE(Port->FlashingDTREnabled());
+    EXPECT_EQ(Port->Port(), "ttyUSB0");
+    EXPECT_EQ(Mock->Path(), "/dev/ttyUSB0");
+    EXPECT_TRUE(Port->Connected());
+
+    // A closed port opens for blinking when allowed, and closes again afterwards.
+    Port->Close();
+    Port->SetCommandSendSettings({CmdSendSet_OpenPortAutoIfNotOpen});
+    Port->FlashingDTR(1, 10);
+    EXPECT_TRUE(Port->Connected());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Port->FlashingDTREnabled(); }, 5000));
+    EXPECT_FALSE(Port->Connected());
+}
+
+TEST_F(MUT847ComPortTest, SubTypeSetsTheSerialMode)
+{
+    struct TStep
+    {
+        Integer SubType;
+        TMUT847CommunicationMode Mode;
+        bool EngineFlag;
+    };
+    const std::vector<std::vector<TStep>> runs = {
+        {{TCustomComportMUT847::SubTypeBTSerial, muqCommMode_BTSerialPort, true}, {0, muqCommMode_BTSerialPort, true}},
+        {{TCustomComportMUT847::SubTypeBLE, muqCommMode_USBSerialPort, false}, {2, muqCommMode_USBSerialPort, false}},
+        {{4, muqCommMode_USBSerialPort, false}, {TCustomComportMUT847::SubTypeBTSerial, muqCommMode_BTSerialPort, true}},
+    };
+    for (const auto& run : runs) {
+        auto port = CreateOwned<TMUT847ComPort>(nullptr);
+        for (const TStep& step : run) {
+            SCOPED_TRACE(step.SubType);
+            port->SetDevSubTypeID(step.SubType);
+            EXPECT_EQ(port->DevSubTypeID(), step.SubType);
+            EXPECT_EQ(port->CommunicationMode(), step.Mode);
+            EXPECT_EQ(port->CommandEngine()->SendCommandThroughBluetooth(), step.EngineFlag);
+        }
+    }
+    // With the engine flag already set, the LE sub-type switches the mode.
+    auto port = CreateOwned<TMUT847ComPort>(nullptr);
+    port->SetSendCommandThroughBluetooth(true);
+    port->SetDevSubTypeID(TCustomComportMUT847::SubTypeBLE);
+    EXPECT_EQ(port->CommunicationMode(), muqCommMode_BTSerialPort);
+    EXPECT_TRUE(port->IsBLEModulType());
+    EXPECT_TRUE(port->IsShouldBeBluetoothModule());
+    EXPECT_FALSE(port->IsServiceProgIntfImplemented());
+}
+
+TEST_F(MUT847ComPortTest, TimingSettingsIgnoreValuesOutOfRange)
+{
+    Port->SetCommandMaxRetryCount(11);
+    EXPECT_EQ(Port->CommandMaxRetryCount(), 3);
+    Port->SetCommandMaxRetryCount(10);
+    EXPECT_EQ(Port->CommandMaxRetryCount(), 10);
+    Port->SetCommandGapTime(0);
+    Port->SetCommandGapTime(-5);
+    EXPECT_EQ(Port->CommandGapTime(), 220);
+    Port->SetCommandTimeoutTime(0);
+    EXPECT_EQ(Port->CommandTimeoutTime(), 220);
+    Port->SetCommandTimeoutTime(300);
+    EXPECT_EQ(Port->CommandTimeoutTime(), 300);
+}
+
+TEST_F(MUT847ComPortTest, LinksHearFirstAndARaisingLinkEndsTheWalk)
+{
+    std::vector<QString> heard;
+    TOwnedPtr<TMUT847EventLink> first(Create<TMUT847EventLink>(nullptr));
+    TOwnedPtr<TMUT847EventLink> second(Create<TMUT847EventLink>(nullptr));
+    first->OnCommandEngineError = [&](TObject*, TCommandSendError) {
+        heard.push_back("first");
+        throw std::runtime_error("handler fault");
+    };
+    second->OnCommandEngineError = [&](TObject*, TCommandSendError) { heard.push_back("second"); };
+    Port->RegisterEventLink(first.get());
+    Port->RegisterEventLink(first.get());
+    Port->RegisterEventLink(second.get());
+    Port->OnCommandEngineError = [&](TObject*, TCommandSendError) { heard.push_back("port"); };
+
+    Port->SendReadStatusCmdToModem();  // closed, not allowed to open
+    EXPECT_EQ(heard, (std::vector<QString>{"first", "port"}));
+
+    heard.clear();
+    Port->UnRegisterEventLink(first.get());
+    Port->SendReadStatusCmdToModem();
+    EXPECT_EQ(heard, (std::vector<QString>{"second", "port"}));
+
+    TOwnedPtr<TMUT847EventLink> copy(Create<TMUT847EventLink>(nullptr));
+    copy->Assign(second.get());
+    ASSERT_TRUE(static_cast<bool>(copy->OnCommandEngineError));
+}
+
+TEST_F(MUT847ComPortTest, ThePortMayBeFreedFromItsOwnEvents)
+{
+    enum TWhere { InSuccess, InWaitState, InError };
+    for (TWhere where : {InSuccess, InWaitState, InError}) {
+        SCOPED_TRACE(int(where));
+        if (!Port) {
+            Port = Create<TMUT847ComPort>(nullptr);
+            auto mock = std::make_unique<TMockSerialBackend>();
+            Mock = mock.get();
+            Port->SetBackend(std::move(mock));
+            Port->SetPort(QStringLiteral("ttyUSB0"));
+        }
+        Port->Open();
+        bool freed = false;
+        auto freePort = [&] {
+            Free(Port);
+            Port = nullptr;
+            freed = true;
+        };
+        Port->OnCommandSuccessfull = [&](TObject*, Word) {
+            if (where == InSuccess)
+                freePort();
+        };
+        Port->OnCommandEngineStateChanged = [&](TObject*, TCommandEngineState s) {
+            if (where == InWaitState && s == cmest_Wait)
+                freePort();
+        };
+        Port->OnCommandEngineError = [&](TObject*, TCommandSendError) {
+            if (where == InError)
+                freePort();
+        };
+        Port->SetCommandMaxRetryCount(0);
+        if (where == InSuccess)
+            Mock->OnWritten = [m = Mock](const QByteArray&) { m->FeedLater(Hex("152035")); };
+        Port->SendReadStatusCmdToModem();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return freed; }, 5000));
+        QTest::qWait(50);
+    }
+}

@@ -1,0 +1,1478 @@
+#include "transport/MUT847TComPort.h"
+
+#include "foundation/MyTimers.h"
+#include "platform/SysUtils.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include <algorithm>
+
+namespace {
+
+// DTR stands this long before the first byte of a command frame and after the write returned.
+constexpr Integer DTRDelayMs = 15;
+// Wait after the switch to Bluetooth-serial mode was sent through the temporary port.
+constexpr Integer SwitchToBTSerialWaitMs = 500;
+// Answer time-out and gap over the Bluetooth LE link (their settings object comes with the link itself).
+constexpr Integer BLETimeOutMs = 2500;
+constexpr Integer BLEGapMs = 100;
+
+bool ModemLeavesPortAfter(Byte CmdNum)
+{
+    return CmdNum == TMUT847CommandEngine::cmdSwitchToBTSerial ||
+           CmdNum == TMUT847CommandEngine::cmdTextSwitchToUsbSerial || CmdNum == TMUT847CommandEngine::cmdTurnOff ||
+           CmdNum == TMUT847CommandEngine::cmdTextTurnOff;
+}
+
+void SetCommandSetDefaults(TCommandEComportSettings* Set, TBaudRate Baud, TParityBits Parity)
+{
+    Set->BeginUpdate();
+    Set->SetBaudRate(Baud);
+    Set->SetDataBits(dbEight);
+    Set->SetStopBits(sbOne);
+    Set->Parity()->SetBits(Parity);
+    Set->SetEvents(evRxChar);
+    TComFlowControl* flow = Set->FlowControl();
+    flow->SetOutCTSFlow(false);
+    flow->SetOutDSRFlow(false);
+    flow->SetXonXoffIn(false);
+    flow->SetXonXoffOut(false);
+    flow->SetControlDTR(dtrDisable);
+    flow->SetControlRTS(rtsToggle);
+    Set->SetUseUserComportSettings(false);
+    Set->EndUpdate();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+
+void TMUT847EventLink::AssignTo(TPersistent* Dest)
+{
+    if (auto* dest = dynamic_cast<TMUT847EventLink*>(Dest)) {
+        dest->OnCommandEngineError = OnCommandEngineError;
+        dest->OnCommandEngineStateChanged = OnCommandEngineStateChanged;
+        dest->OnCommandSuccessfull = OnCommandSuccessfull;
+        dest->OnModemTurnedOffSuccessfull = OnModemTurnedOffSuccessfull;
+        dest->OnFindBTModemEnd = OnFindBTModemEnd;
+        dest->OnSerialCommModeChange = OnSerialCommModeChange;
+        dest->OnLogMsg = OnLogMsg;
+        dest->OnCommandListStartProcess = OnCommandListStartProcess;
+        dest->OnCommandListProcessing = OnCommandListProcessing;
+        dest->OnCommandListProcessEnd = OnCommandListProcessEnd;
+        dest->OnConn = OnConn;
+        dest->OnPowerStateChanged = OnPowerStateChanged;
+    }
+    TBaseEventLink::AssignTo(Dest);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Life
+
+TCustomComportMUT847::TCustomComportMUT847(TComponent* AOwner) : TCustomComPort(AOwner)
+{
+    FCommandTimeOutTimer = Create<TMyTimer>(nullptr);
+    FCommandTimeOutTimer->SetEnabled(false);
+    FCommandTimeOutTimer->SetInterval(220);
+    FCommandTimeOutTimer->OnTimer = [this](TObject*) { CommandTimeOutTimerTick(); };
+
+    FDTRTimer = Create<TMyTimer>(nullptr);
+    FDTRTimer->SetEnabled(false);
+    FDTRTimer->SetInterval(DTRDelayMs);
+    FDTRTimer->OnTimer = [this](TObject*) {
+        FDTRTimer->SetEnabled(false);
+        FDTRWaiting = false;
+    };
+
+    FFlashingTimer = Create<TMyTimer>(nullptr);
+    FFlashingTimer->SetThreaded(false);
+    FFlashingTimer->SetEnabled(false);
+    FFlashingTimer->SetInterval(500);
+    FFlashingTimer->OnTimer = [this](TObject*) { FlashingTimerTick(); };
+
+    FCommandEngine = Create<TMUT847CommandEngine>(this);
+    FCommandEngine->OnOutgoingFrameAssembledComplete = [this](TObject*, const TCommandEngineFrameBufferType& frame,
+                                                              int count) { CommandEngineFrameAssembled(frame, count); };
+    FCommandEngine->OnChanged = [this](TObject*) { EngineChanged(); };
+    FCommandEngine->OnLogMsg = [this](TObject*, const QString& c, const QString& m, int t) { LogMsg(c, m, t); };
+
+    FCommandEngineComPortSettings.reset(Create<TCommandEComportSettings>(this));
+    SetCommandSetDefaults(FCommandEngineComPortSettings.get(), br38400, prNone);
+    FCommandEngineBTComPortSettings.reset(Create<TCommandEComportSettings>(this));
+    SetCommandSetDefaults(FCommandEngineBTComPortSettings.get(), br1200, prOdd);
+
+    FUserComPortSettings.reset(Create<TSLComportSettings>(this));
+    FUserComPortSettings->OnChanged = [this](TObject*) { UserComPortSettingsChanged(); };
+
+    FAdditionalConfigSettings.reset(Create<TMUT847CmdEConfigSettings>());
+    FAdditionalConfigSettings->OnChanged = [this](TObject*) { AdditionalConfigSettingsChanged(); };
+
+    ResetCommandEngineState();
+}
+
+TCustomComportMUT847::~TCustomComportMUT847()
+{
+    // A plain delete skips BeforeDestruction: let go of what it would have freed.
+    if (FCommandTimeOutTimer)
+        TCustomComportMUT847::BeforeDestruction();
+}
+
+void TCustomComportMUT847::BeforeDestruction()
+{
+    if (!FCommandTimeOutTimer)
+        return;
+    OnCommandEngineError = nullptr;
+    OnCommandEngineStateChanged = nullptr;
+    OnCommandSuccessfull = nullptr;
+    OnLogMsg = nullptr;
+    OnCommandListStartProcess = nullptr;
+    OnCommandListProcessing = nullptr;
+    OnCommandListProcessEnd = nullptr;
+    OnModemTurnedOffSuccessfull = nullptr;
+    OnFindBTModemEnd = nullptr;
+    OnSerialCommModeChange = nullptr;
+    OnException = nullptr;
+    FFlashingTimer->SetEnabled(false);
+    FFlashingEnabled = false;
+    FCommandTimeOutTimer->SetEnabled(false);
+    FDTRTimer->SetEnabled(false);
+    FDTRWaiting = false;
+    FUserComPortSettings->OnChanged = nullptr;
+    FAdditionalConfigSettings->OnChanged = nullptr;
+
+    // The port closes while everything its close notifications touch still stands.
+    TCustomComPort::BeforeDestruction();
+
+    FCommandEngine->OnOutgoingFrameAssembledComplete = nullptr;
+    FCommandEngine->OnChanged = nullptr;
+    FCommandEngine->OnLogMsg = nullptr;
+    FreeAndNil(FCommandEngine);
+    FreeAndNil(FCommandTimeOutTimer);
+    FreeAndNil(FDTRTimer);
+    FreeAndNil(FFlashingTimer);
+    FLife.reset();
+}
+
+void TCustomComportMUT847::ResetCommandEngineState()
+{
+    StopCommandTimer();
+    FInTransaction = false;
+    FMaxRetryCount = 3;
+    FRetryCount = 0;
+    FGapTime = 220;
+    FTimeOutTime = 220;
+    FCommandEngineState = cmest_Idle;
+    FSimpleCmdListProcessing = false;
+    FCmdRxBuffer.fill(0);
+    FCmdTxbuffer.fill(0);
+    FCmdRxCount = 0;
+    FCmdTxCount = 0;
+    FLastCmdSendByteCount = 0;
+    FLastCommandSendErrorState = csErr_NoErrorCmdSuccessfull;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Notifications
+
+template <class F>
+void TCustomComportMUT847::ForEachLink(F&& Visit)
+{
+    // A handler that raises ends the walk; the port's own event still follows.
+    try {
+        FEventLinkList.ForEach<TMUT847EventLink>(Visit);
+    } catch (...) {
+    }
+}
+
+void TCustomComportMUT847::LogMsg(const QString& ClassName, const QString& Msg, int ClassType)
+{
+    const auto token = LifeToken();
+    ForEachLink([&](TMUT847EventLink* link) {
+        const TOnLogMsgEvent handler = link->OnLogMsg;
+        if (handler)
+            handler(this, ClassName, Msg, ClassType);
+    });
+    if (Alive(token) && OnLogMsg)
+        OnLogMsg(this, ClassName, Msg, ClassType);
+}
+
+void TCustomComportMUT847::LogFrame(const QString& ClassName, const QString& Msg, const Byte* Buffer, int Count)
+{
+    QString text = Msg;
+    for (int i = 0; i < Count; ++i) {
+        if (i > 0)
+            text += QLatin1Char(' ');
+        text += IntToHex(int(Buffer[i]), 2).toUpper();
+    }
+    LogMsg(ClassName, text);
+}
+
+void TCustomComportMUT847::DoCommandEngineError(TCommandSendError Error)
+{
+    FLastCommandSendErrorState = Error;
+    const auto token = LifeToken();
+    ForEachLink([&](TMUT847EventLink* link) {
+        const TCommandEngineErrorEvent handler = link->OnCommandEngineError;
+        if (handler)
+            handler(this, Error);
+    });
+    if (Alive(token) && OnCommandEngineError)
+        OnCommandEngineError(this, Error);
+}
+
+void TCustomComportMUT847::DoCommandSuccessfull(Word CmdNum)
+{
+    FLastCommandSendErrorState = csErr_NoErrorCmdSuccessfull;
+    const auto token = LifeToken();
+    ForEachLink([&](TMUT847EventLink* link) {
+        const TCommandSuccessfullEvent handler = link->OnCommandSuccessfull;
+        if (handler)
+            handler(this, CmdNum);
+    });
+    if (Alive(token) && OnCommandSuccessfull)
+        OnCommandSuccessfull(this, CmdNum);
+}
+
+void TCustomComportMUT847::SetCommandEngineState(TCommandEngineState Value)
+{
+    if (Value == FCommandEngineState)
+        return;
+    FCommandEngineState = Value;
+    if (Value == cmest_Idle) {
+        RestoreUserComPortSettings();
+        FCommandModeActiveProgress = false;
+    }
+    const auto token = LifeToken();
+    ForEachLink([&](TMUT847EventLink* link) {
+        const TCommandEngineStateChangedEvent handler = link->OnCommandEngineStateChanged;
+        if (handler)
+            handler(this, Value);
+    });
+    if (Alive(token) && OnCommandEngineStateChanged)
+        OnCommandEngineStateChanged(this, Value);
+}
+
+void TCustomComportMUT847::EngineChanged()
+{
+    if (FCommandEngine->ErrorAndStatus().Error == 0)
+        DoCommandSuccessfull(FCommandEngine->LastReceivedCmdNum());
+}
+
+void TCustomComportMUT847::SetPowerState(TMUT847PowerState aPowerState)
+{
+    if (aPowerState == FPowerState)
+        return;
+    FPowerState = aPowerState;
+    ForEachLink([&](TMUT847EventLink* link) {
+        const TMUT847PowerStateChangedEvent handler = link->OnPowerStateChanged;
+        if (handler)
+            handler(this, aPowerState);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Serial settings across command mode
+
+void TCustomComportMUT847::ApplyCommandEngineComPortSettings()
+{
+    if (FActiveSavedOldComPortSettings)
+        return;
+    // Each command set may ask to keep the user set in its own channel mode.
+    const bool throughBluetooth = FCommandEngine->SendCommandThroughBluetooth();
+    TCommandEComportSettings* set =
+        throughBluetooth ? FCommandEngineBTComPortSettings.get() : FCommandEngineComPortSettings.get();
+    if (set->UseUserComportSettings())
+        return;
+    FActiveSavedOldComPortSettings = true;
+    set->ApplyToComport(this);
+}
+
+void TCustomComportMUT847::RestoreUserComPortSettings()
+{
+    if (!FActiveSavedOldComPortSettings)
+        return;
+    FActiveSavedOldComPortSettings = false;
+    TSLComportSettings* user = FUserComPortSettings.get();
+    const bool autoApply = user->PortAutoApplyOn();
+    if (FCommandEngine->SendCommandThroughBluetooth())
+        user->SetPortAutoApplyOn(false);
+    const bool wasChanging = std::exchange(FUserComPortSettingsChanging, true);
+    user->ApplyToComport(this);
+    FUserComPortSettingsChanging = wasChanging;
+    user->SetPortAutoApplyOn(autoApply);
+}
+
+void TCustomComportMUT847::UserComPortSettingsChanged()
+{
+    if (FCommandModeActiveProgress || FActiveSavedOldComPortSettings || FUserComPortSettingsChanging)
+        return;
+    FUserComPortSettingsChanging = true;
+    FUserComPortSettings->ApplyToComport(this);
+    FUserComPortSettingsChanging = false;
+}
+
+void TCustomComportMUT847::ApplyLineSettings()
+{
+    if (FUserComPortSettings && !FCommandModeActiveProgress && !SendCommandThroughBluetooth() &&
+        !FActiveSavedOldComPortSettings && !HasState(csLoading) && !FUserComPortSettingsChanging) {
+        FUserComPortSettingsChanging = true;
+        FUserComPortSettings->LoadFromComport(this);
+        FUserComPortSettingsChanging = false;
+    }
+    TCustomComPort::ApplyLineSettings();
+}
+
+void TCustomComportMUT847::ApplyBuffer()
+{
+    if (FUserComPortSettings && !FCommandModeActiveProgress && !SendCommandThroughBluetooth() &&
+        !FActiveSavedOldComPortSettings && !HasState(csLoading) && !FUserComPortSettingsChanging) {
+        FUserComPortSettingsChanging = true;
+        FUserComPortSettings->SetBuffer(Buffer());
+        FUserComPortSettingsChanging = false;
+    }
+    TCustomComPort::ApplyBuffer();
+}
+
+void TCustomComportMUT847::SetPort(const QString& Value)
+{
+    if (FCommandEngine && FUserComPortSettings && !FActiveSavedOldComPortSettings && !FCommandModeActiveProgress) {
+        if (!FCommandEngine->SendCommandThroughBluetooth()) {
+            FCommandEngineComPortSettings->SetPort(Value);
+            if (!SendCommandThroughBluetooth() && !FUserComPortSettingsChanging) {
+                FUserComPortSettingsChanging = true;
+                FUserComPortSettings->SetPort(Value);
+                FUserComPortSettingsChanging = false;
+            }
+        }
+        // A BLE module takes the name as its device identifier once its link settings exist.
+        if (SendCommandThroughBluetooth() && !IsBLEModulType())
+            FCommandEngineBTComPortSettings->SetPort(Value);
+    }
+    TCustomComPort::SetPort(Value);
+}
+
+void TCustomComportMUT847::SetUserComPortSettings(TSLComportSettings* Value)
+{
+    if (Value && Value != FUserComPortSettings.get())
+        FUserComPortSettings->Assign(Value);
+}
+
+void TCustomComportMUT847::SetCommandEngineComPortSettings(TCommandEComportSettings* Value)
+{
+    if (Value && Value != FCommandEngineComPortSettings.get())
+        FCommandEngineComPortSettings->Assign(Value);
+}
+
+void TCustomComportMUT847::SetCommandEngineBTComPortSettings(TCommandEComportSettings* Value)
+{
+    if (Value && Value != FCommandEngineBTComPortSettings.get())
+        FCommandEngineBTComPortSettings->Assign(Value);
+}
+
+bool TCustomComportMUT847::ChangeUserPortBaudToServiceIntfBaud()
+{
+    TSLComportSettings* user = FUserComPortSettings.get();
+    const TMUT847SerIntfBaud baud = AdditionalConfigSettings()->ServiceInterfaceBaudSettings();
+    bool result = true;
+    user->BeginUpdate();
+    switch (baud) {
+    case muqServIntfBaudRate38400: user->SetBaudRate(br38400); break;
+    case muqServIntfBaudRate57600: user->SetBaudRate(br57600); break;
+    case muqServIntfBaudRate115200: user->SetBaudRate(br115200); break;
+    case muqServIntfBaudRate230400:
+        user->SetBaudRate(brCustom);
+        user->SetCustomBaudRate(230400);
+        break;
+    case muqServIntfBaudRate460800:
+        user->SetBaudRate(brCustom);
+        user->SetCustomBaudRate(460800);
+        break;
+    case muqServIntfBaudRate921600:
+        user->SetBaudRate(brCustom);
+        user->SetCustomBaudRate(921600);
+        break;
+    default: result = false; break;
+    }
+    user->EndUpdate();
+    return result;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Port notifications
+
+void TCustomComportMUT847::DoBeforeOpen()
+{
+    TCustomComPort::DoBeforeOpen();
+}
+
+void TCustomComportMUT847::DoAfterOpen()
+{
+    const auto token = LifeToken();
+    SetPowerState(MUQPwState_Normal);
+    if (!Alive(token))
+        return;
+    if (!FDTRChangeDisabled)
+        SetDTR(false);
+    // A port opened for a modem command sends nothing of its own: the command's frame is waiting.
+    if (Connected() && !FSimpleCmdListProcessing && FCommandEngineState == cmest_Idle &&
+        !FCommandModeActiveProgress) {
+        // Reading version and status after the open is a queued procedure; it comes with the command queue.
+        if (!FCommandSendSettings.Contains(CmdSendSet_ReadFWVerAndStatusAfterOpen) &&
+            FCommandSendSettings.Contains(CmdSendSet_SendSettingsAfterOpen))
+            SendAdditionalConfigSettings();
+        if (!Alive(token))
+            return;
+    }
+    ForEachLink([&](TMUT847EventLink* link) {
+        const TMUT847ConnEvent handler = link->OnConn;
+        if (handler)
+            handler(this, true);
+    });
+    if (!Alive(token))
+        return;
+    TCustomComPort::DoAfterOpen();
+}
+
+void TCustomComportMUT847::DoBeforeClose()
+{
+    FImOpenedThePort = false;
+    if (FCommandModeActiveProgress && FCommandEngine) {
+        const Byte last = FCommandEngine->LastReceivedCmdNum();
+        if (last != TMUT847CommandEngine::cmdSwitchToBTSerial && last != TMUT847CommandEngine::cmdTextSwitchToUsbSerial &&
+            !UsesBLELink() && Connected())
+            ClearBuffer(true, true);
+    }
+    TCustomComPort::DoBeforeClose();
+}
+
+void TCustomComportMUT847::DoAfterClose()
+{
+    const auto token = LifeToken();
+    ForEachLink([&](TMUT847EventLink* link) {
+        const TMUT847ConnEvent handler = link->OnConn;
+        if (handler)
+            handler(this, false);
+    });
+    if (!Alive(token))
+        return;
+    TCustomComPort::DoAfterClose();
+}
+
+void TCustomComportMUT847::DoRxChar(Integer Count)
+{
+    auto drop = [this](Integer n) {
+        Byte scratch[256];
+        while (n > 0) {
+            const Integer got = Read(scratch, std::min<Integer>(n, sizeof scratch));
+            if (got <= 0)
+                break;
+            n -= got;
+        }
+    };
+    if (UsesBLELink()) {
+        // The modem answers over the link; the serial bytes belong to nothing.
+        drop(Count);
+        return;
+    }
+    if (!FCommandModeActiveProgress) {
+        TCustomComPort::DoRxChar(Count);
+        return;
+    }
+    const auto token = LifeToken();
+    if (FCommandEngineState == cmest_Wait) {
+        // The first bytes of the answer: from now on the gap runs (restarted below).
+        SetCommandEngineState(cmest_Rx);
+        if (!Alive(token))
+            return;
+    } else {
+        StartCommandTimer();
+    }
+    if (FCommandEngineState != cmest_Rx || !FCommandModeActiveProgress) {
+        // Command mode, but no answer is being collected: the bytes go to nobody.
+        drop(Count);
+        return;
+    }
+    // The answer buffer has a fixed size; bytes beyond it are dropped.
+    const Integer room = CommandBufferSize - FCmdRxCount;
+    const Integer take = std::min(Count, room);
+    if (take > 0) {
+        const Integer got = Read(FCmdRxBuffer.data() + FCmdRxCount, take);
+        if (got > 0)
+            FCmdRxCount = static_cast<Word>(FCmdRxCount + got);
+    }
+    if (Count > take)
+        drop(Count - take);
+    StartCommandTimer();
+}
+
+void TCustomComportMUT847::DoException(TComExceptionKind Kind, const QString& ComportMessage, Int64 SysError,
+                                       const QString& SysMessage)
+{
+    if (!FCommandModeActiveProgress) {
+        if (FImTryOpenPortProgress)
+            FErrorAtImTryOpenPort = true;
+        TCustomComPort::DoException(Kind, ComportMessage, SysError, SysMessage);
+        return;
+    }
+    const auto token = LifeToken();
+    StopCommandTimer();
+    // (A running Bluetooth port search ends here once the temporary port exists.)
+    if (ModemLeavesPortAfter(FCommandEngine->LastReceivedCmdNum())) {
+        // The modem has left the port on purpose: no error.
+        FActiveSavedOldComPortSettings = false;
+        SetCommandEngineState(cmest_Idle);
+    } else {
+        SetCommandEngineState(cmest_Failed);
+        if (!Alive(token))
+            return;
+        LogMsg(QStringLiteral("Err"), Format(QStringLiteral("Exception Error: ComportMsg: %s, WinErrorCode: %d, WinMsg: %s"),
+                                             {ComportMessage, static_cast<long long>(SysError), SysMessage}));
+        if (!Alive(token))
+            return;
+        if (FImTryOpenPortProgress) {
+            FErrorAtImTryOpenPort = true;
+            SetCommandEngineState(cmest_Idle);
+        } else {
+            SetCommandEngineState(cmest_Idle);
+            if (Alive(token))
+                DoCommandEngineError(csErr_UnknownError);
+        }
+    }
+    if (Alive(token))
+        FinishCommandList();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The command transaction
+
+bool TCustomComportMUT847::UsesBLELink() const
+{
+    return FCommandEngine && IsBLEModulType() && FCommandEngine->SendCommandThroughBluetooth() &&
+           FCommandEngine->CommunicationMode() == muqCommMode_BTSerialPort;
+}
+
+bool TCustomComportMUT847::CanHandOverFrame()
+{
+    if (!FInTransaction && (FCommandEngineState == cmest_Idle || FCommandEngineState == cmest_IdleNextCmd))
+        return true;
+    const auto token = LifeToken();
+    LogMsg(QStringLiteral("Err"), QStringLiteral("Device is busy!"));
+    if (Alive(token))
+        DoCommandEngineError(csErr_DeviceBusy);
+    return false;
+}
+
+void TCustomComportMUT847::CommandEngineFrameAssembled(const TCommandEngineFrameBufferType& Frame, int Count)
+{
+    if (FInTransaction || (FCommandEngineState != cmest_Idle && FCommandEngineState != cmest_IdleNextCmd)) {
+        // The running transaction keeps its frame, and the engine the command whose answer it awaits.
+        FCommandEngine->RestoreTxContext(FAwaitedTxContext);
+        CanHandOverFrame();
+        return;
+    }
+    if (Count <= 0) {
+        const auto token = LifeToken();
+        LogMsg(QStringLiteral("Err"), QStringLiteral("The CmdTxBuffer Count=0!"));
+        if (Alive(token))
+            DoCommandEngineError(csErr_NoDataFrameToSend);
+        return;
+    }
+    if (Count > CommandBufferSize) {
+        const auto token = LifeToken();
+        LogMsg(QStringLiteral("Err"), QStringLiteral("The command frame does not fit the CmdTxBuffer!"));
+        if (Alive(token))
+            DoCommandEngineError(csErr_CommandLengthError);
+        return;
+    }
+    FCmdTxbuffer.fill(0);
+    std::copy(Frame.begin(), Frame.begin() + Count, FCmdTxbuffer.begin());
+    FCmdTxCount = static_cast<Word>(Count);
+    FAwaitedTxContext = FCommandEngine->TxContext();
+    FCommandModeActiveProgress = true;
+    SendCommandFrame();
+}
+
+void TCustomComportMUT847::SendCommandFrame()
+{
+    const auto token = LifeToken();
+    if (FCommandEngineState != cmest_Idle && FCommandEngineState != cmest_IdleNextCmd) {
+        LogMsg(QStringLiteral("Err"), QStringLiteral("Device is busy!"));
+        if (Alive(token))
+            DoCommandEngineError(csErr_DeviceBusy);
+        return;
+    }
+    FlashingDTROff();
+    if (FCmdTxCount == 0) {
+        if (FCommandEngineState == cmest_Idle)
+            FCommandModeActiveProgress = false;
+        LogMsg(QStringLiteral("Err"), QStringLiteral("The CmdTxBuffer Count=0!"));
+        if (Alive(token))
+            DoCommandEngineError(csErr_NoDataFrameToSend);
+        return;
+    }
+    StopCommandTimer();
+    FCmdRxBuffer.fill(0);
+    FCmdRxCount = 0;
+    FRetryCount = 0;
+    WriteCommandFrame(QStringLiteral("STX"));
+}
+
+void TCustomComportMUT847::WriteCommandFrame(const QString& LogClass)
+{
+    const auto token = LifeToken();
+    auto fail = [&](const QString& Msg, TCommandSendError Error) {
+        if (!Alive(token))
+            return;
+        LogMsg(QStringLiteral("Err"), Msg);
+        if (!Alive(token))
+            return;
+        SetCommandEngineState(cmest_Idle);
+        if (!Alive(token))
+            return;
+        DoCommandEngineError(Error);
+        if (!Alive(token))
+            return;
+        FinishCommandList();
+        if (Alive(token))
+            AutoClosePortAfterSend();
+    };
+
+    if (UsesBLELink()) {
+        // The commands of a BLE module go over its link, which this port does not carry yet.
+        SetCommandEngineState(cmest_Failed);
+        FInTransaction = false;
+        fail(QStringLiteral("BLE not connected!"), csErr_DevicePortNotOpen);
+        return;
+    }
+
+    if (!Connected() && FCommandSendSettings.Contains(CmdSendSet_OpenPortAutoIfNotOpen)) {
+        ApplyCommandEngineComPortSettings();
+        FImOpenedThePort = TryOpenPort();
+        if (!Alive(token))
+            return;
+    }
+
+    if (!Connected()) {
+        SetCommandEngineState(cmest_Failed);
+        FInTransaction = false;
+        fail(QStringLiteral("No Port for send - Not open!"), csErr_DevicePortNotOpen);
+        return;
+    }
+
+    ClearBuffer(true, false);
+    if (!Alive(token))
+        return;
+    SetCommandEngineState(cmest_Tx);
+    FInTransaction = true;
+    if (!Alive(token))
+        return;
+    LogFrame(LogClass, QString(), FCmdTxbuffer.data(), FCmdTxCount);
+    if (!Alive(token))
+        return;
+    ApplyCommandEngineComPortSettings();
+    SetDTR(true);
+    if (!WaitDTRDelay(DTRDelayMs))
+        return;
+    const Integer written = Connected() ? Write(FCmdTxbuffer.data(), FCmdTxCount) : 0;
+    if (!Alive(token))
+        return;
+    FLastCmdSendByteCount = written;
+    CommandFrameSent();
+    if (!Alive(token))
+        return;
+    if (written <= 0) {
+        FInTransaction = false;
+        StopCommandTimer();
+        LogMsg(QStringLiteral("Err"), QStringLiteral("Failed to send bytes of data! Send byte: ") +
+                                          Format(QStringLiteral("%d/%d"), {int(std::max(written, 0)), int(FCmdTxCount)}));
+        if (!Alive(token))
+            return;
+        SetCommandEngineState(cmest_Failed);
+        if (!Alive(token))
+            return;
+        SetCommandEngineState(cmest_Idle);
+        if (!Alive(token))
+            return;
+        DoCommandEngineError(csErr_SendDataNotSuccessfull);
+        if (!Alive(token))
+            return;
+        FinishCommandList();
+        if (Alive(token))
+            AutoClosePortAfterSend();
+    } else if (written < FCmdTxCount) {
+        LogMsg(QStringLiteral("WARNING"),
+               QStringLiteral("The number of bytes be sent does not match the number of bytes sent!") +
+                   Format(QStringLiteral(" (%d/%d)"), {int(written), int(FCmdTxCount)}));
+    }
+}
+
+void TCustomComportMUT847::CommandFrameSent()
+{
+    const auto token = LifeToken();
+    StopCommandTimer();
+    SetCommandEngineState(cmest_Wait);
+    if (!Alive(token))
+        return;
+    if (!(IsBLEModulType() && SendCommandThroughBluetooth())) {
+        if (!WaitDTRDelay(DTRDelayMs))
+            return;
+        SetDTR(false);
+    }
+    StartCommandTimer();
+    FInTransaction = false;
+}
+
+bool TCustomComportMUT847::WaitDTRDelay(Integer Interval)
+{
+    const auto token = LifeToken();
+    FDTRWaiting = true;
+    FDTRTimer->SetInterval(static_cast<Cardinal>(Interval));
+    FDTRTimer->SetEnabled(true);
+    while (FDTRWaiting) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (!Alive(token))
+            return false;
+    }
+    return true;
+}
+
+void TCustomComportMUT847::StopCommandTimer()
+{
+    if (FCommandTimeOutTimer)
+        FCommandTimeOutTimer->SetEnabled(false);
+}
+
+void TCustomComportMUT847::StartCommandTimerWithInterval(Integer Interval)
+{
+    StopCommandTimer();
+    if (Interval <= 0)
+        return;
+    FCommandTimeOutTimer->SetInterval(static_cast<Cardinal>(Interval));
+    FCommandTimeOutTimer->SetEnabled(true);
+}
+
+void TCustomComportMUT847::StartCommandTimer()
+{
+    switch (FCommandEngineState) {
+    case cmest_Wait:
+    case cmset_WaitBTFound: StartCommandTimerWithInterval(GetAnswerTimeOut()); break;
+    case cmest_Rx: StartCommandTimerWithInterval(GetCommandGapTime()); break;
+    case cmest_WaitSwitchToBTSerialCommMode: StartCommandTimerWithInterval(SwitchToBTSerialWaitMs); break;
+    default: break;
+    }
+}
+
+Integer TCustomComportMUT847::GetAnswerTimeOut() const
+{
+    switch (FCommandEngine->LastTransmittedCmdNum()) {
+    case TMUT847CommandEngine::cmdSetBTName:
+    case TMUT847CommandEngine::cmdSetBTPIN:
+    case TMUT847CommandEngine::cmdGetBTName:
+    case TMUT847CommandEngine::cmdGetBTType: return 2500;
+    case TMUT847CommandEngine::cmdFindModem:
+    case TMUT847CommandEngine::cmdModemGreeting: return 1000;
+    default: return UsesBLELink() ? BLETimeOutMs : FTimeOutTime;
+    }
+}
+
+Integer TCustomComportMUT847::GetCommandGapTime() const
+{
+    return UsesBLELink() ? BLEGapMs : FGapTime;
+}
+
+void TCustomComportMUT847::CommandTimeOutTimerTick()
+{
+    StopCommandTimer();
+    const auto token = LifeToken();
+    switch (FCommandEngineState) {
+    case cmest_Wait:
+        SetCommandEngineState(cmest_TimeOut);
+        if (!Alive(token))
+            return;
+        ReSendCommandFrame();
+        if (!Alive(token))
+            return;
+        if (FCommandEngineState == cmest_IdleNextCmd && FSimpleCmdListProcessing) {
+            if (!StepNextCommand() && Alive(token))
+                FinishCommandList();
+        } else if (FCommandEngineState == cmest_Idle || FCommandEngineState == cmest_IdleNextCmd) {
+            SetCommandEngineState(cmest_Idle);
+            if (Alive(token))
+                FinishCommandList();
+        }
+        break;
+    case cmest_Rx: ProcessAnswer(); break;
+    case cmest_WaitSwitchToBTSerialCommMode:
+        SetCommandEngineState(cmest_Ready);
+        if (!Alive(token))
+            return;
+        LogMsg(QStringLiteral("ACK"), QStringLiteral("Wait \"SwitchToBTCommMode\" timer elapsed, step next cmd..."));
+        if (!Alive(token))
+            return;
+        ContinueCommandList();
+        if (!Alive(token))
+            return;
+        if (!FSimpleCmdListProcessing)
+            SetCommandEngineState(cmest_Idle);
+        if (Alive(token))
+            AutoClosePortAfterSend();
+        break;
+    default:
+        SetCommandEngineState(cmest_Idle);
+        if (!Alive(token))
+            return;
+        FinishCommandList();
+        if (Alive(token))
+            AutoClosePortAfterSend();
+        break;
+    }
+}
+
+void TCustomComportMUT847::ProcessAnswer()
+{
+    const auto token = LifeToken();
+    SetCommandEngineState(cmest_Ready);
+    if (!Alive(token))
+        return;
+    LogFrame(QStringLiteral("ACK"), QString(), FCmdRxBuffer.data(), FCmdRxCount);
+    if (!Alive(token))
+        return;
+    const bool processed = FCommandEngine->ExecuteProcessRecivedData(FCmdRxBuffer.data(), FCmdRxCount);
+    if (!Alive(token))
+        return;
+    FAwaitedTxContext = FCommandEngine->TxContext();
+    const Word error = FCommandEngine->ErrorAndStatus().Error;
+    if (processed) {
+        if (error != 0) {
+            DoCommandEngineError(csErr_DevAnsweredErrorSeeErrorCode);
+            if (!Alive(token))
+                return;
+            FinishCommandList();
+        } else {
+            switch (FCommandEngine->LastReceivedCmdNum()) {
+            case TMUT847CommandEngine::cmdSwitchToBTSerial:
+            case TMUT847CommandEngine::cmdTextSwitchToUsbSerial:
+                if (FCommandEngine->CommunicationMode() == muqCommMode_BTSerialPort) {
+                    if (FCommandEngine->LastReceivedCmdNum() == TMUT847CommandEngine::cmdSwitchToBTSerial) {
+                        // The modem has left this line: listeners see the port closed while it stays open.
+                        DoBeforeClose();
+                        if (!Alive(token))
+                            return;
+                        DoAfterClose();
+                        if (!Alive(token))
+                            return;
+                    }
+                    if (!FCommandEngineBTComPortSettings->UseUserComportSettings() && !IsBLEModulType())
+                        FCommandEngineBTComPortSettings->ApplyToComport(this);
+                } else {
+                    if (FCommandEngine->LastReceivedCmdNum() == TMUT847CommandEngine::cmdTextSwitchToUsbSerial)
+                        Close();  // (a BLE module's link closes here once the link exists)
+                    if (!Alive(token))
+                        return;
+                    if (!FCommandEngineComPortSettings->UseUserComportSettings()) {
+                        const bool wasChanging = std::exchange(FUserComPortSettingsChanging, true);
+                        FUserComPortSettings->ApplyToComport(this);
+                        FUserComPortSettingsChanging = wasChanging;
+                    }
+                }
+                if (!Alive(token))
+                    return;
+                FActiveSavedOldComPortSettings = false;
+                ContinueCommandList();
+                break;
+            case TMUT847CommandEngine::cmdTurnOff:
+            case TMUT847CommandEngine::cmdTextTurnOff:
+                Close();  // (a BLE module's link closes here once the link exists)
+                if (!Alive(token))
+                    return;
+                if (FCommandEngine->ModemTurnOffSuccesfulled()) {
+                    SetPowerState(MUQPwState_PwShoutdown);
+                    if (!Alive(token))
+                        return;
+                    ForEachLink([&](TMUT847EventLink* link) {
+                        const TNotifyEvent handler = link->OnModemTurnedOffSuccessfull;
+                        if (handler)
+                            handler(this);
+                    });
+                    if (!Alive(token))
+                        return;
+                    if (OnModemTurnedOffSuccessfull)
+                        OnModemTurnedOffSuccessfull(this);
+                    if (!Alive(token))
+                        return;
+                }
+                ContinueCommandList();
+                break;
+            default:
+                // (The find-Bluetooth step takes over after command 11 once the temporary port exists.)
+                ContinueCommandList();
+                break;
+            }
+        }
+    } else {
+        TCommandSendError raise = csErr_UnknownError;
+        bool report = true;
+        switch (FCommandEngine->LastCommError()) {
+        case SCmErr_OK: raise = csErr_UnknownError; break;
+        case SCmErr_WRONGCMD: raise = csErr_IllegalCommandError; break;
+        case SCmErr_UNKOWNCMD: raise = csErr_UnknowCommand; break;
+        case SCmErr_FRAMEERROR:
+            switch (FCommandEngine->LastFrameError()) {
+            case scfErr_None: raise = csErr_UnknownError; break;
+            case scfErr_NoFrame:
+            case scfErr_InvalidFrame:
+            case scfErr_UnknownFrameError: raise = csErr_FrameError; break;
+            case scfErr_CRC: raise = csErr_CommandChecksumError; break;
+            case scfErr_Length: raise = csErr_CommandLengthError; break;
+            case scfErr_RequestFrame:
+            case scfErr_ResponseFrame: report = false; break;
+            }
+            break;
+        case SCmErr_SLAVEERROR: raise = csErr_CommandSlaveError; break;
+        case SCmErr_TIMEOUT: raise = csErr_UnknownError; break;
+        }
+        if (report)
+            DoCommandEngineError(raise);
+        if (!Alive(token))
+            return;
+        FinishCommandList();
+    }
+    if (!Alive(token))
+        return;
+    if (!FSimpleCmdListProcessing)
+        SetCommandEngineState(cmest_Idle);
+    if (Alive(token))
+        AutoClosePortAfterSend();
+}
+
+void TCustomComportMUT847::ReSendCommandFrame()
+{
+    const auto token = LifeToken();
+    if (FRetryCount >= FMaxRetryCount) {
+        SetCommandEngineState(cmest_Failed);
+        FInTransaction = false;
+        if (!Alive(token))
+            return;
+        LogMsg(QStringLiteral("Err"), QStringLiteral("No answer!"));
+        if (!Alive(token))
+            return;
+        if (FSimpleCmdListProcessing) {
+            SetCommandEngineState(cmest_IdleNextCmd);
+        } else {
+            SetCommandEngineState(cmest_Idle);
+            if (!Alive(token))
+                return;
+            DoCommandEngineError(csErr_NoAnswerTimeOut);
+            if (Alive(token))
+                AutoClosePortAfterSend();
+        }
+        return;
+    }
+    SetCommandEngineState(cmest_Tx);
+    if (!Alive(token))
+        return;
+    ++FRetryCount;
+    FInTransaction = true;
+    FCmdRxBuffer.fill(0);
+    FCmdRxCount = 0;
+    WriteCommandFrame(QStringLiteral("RETRY"));
+}
+
+bool TCustomComportMUT847::TryOpenPort()
+{
+    if (Connected())
+        return false;
+    const auto token = LifeToken();
+    FImTryOpenPortProgress = true;
+    FErrorAtImTryOpenPort = false;
+    try {
+        Open();
+    } catch (const EComPort&) {
+        FErrorAtImTryOpenPort = true;
+    }
+    if (!Alive(token))
+        return false;
+    const bool result = Connected() && !FErrorAtImTryOpenPort;
+    if (FErrorAtImTryOpenPort) {
+        FErrorAtImTryOpenPort = false;
+        if (Connected())
+            Close();
+        if (!Alive(token))
+            return false;
+        DoCommandEngineError(csErr_ImTryOpenPortButErrorAtOpen);
+        if (!Alive(token))
+            return false;
+    }
+    FImTryOpenPortProgress = false;
+    FErrorAtImTryOpenPort = false;
+    return result;
+}
+
+void TCustomComportMUT847::AutoClosePortAfterSend()
+{
+    // (A BLE module closes its link here when its settings ask for it, once the link exists.)
+    const bool usbSerial = CommunicationMode() == muqCommMode_USBSerialPort;
+    const bool wanted = (usbSerial && FCommandSendSettings.Contains(CmdSendSet_ClosePortAutoAfterSendFinish)) ||
+                        (!usbSerial && FCommandSendSettings.Contains(CmdSendSet_BTClosePortAutoAfterSendFinish));
+    if (wanted && FImOpenedThePort && Connected() && !FInTransaction &&
+        (!FSimpleCmdListProcessing || IsCommandListFinished()))
+        Close();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The command queue: its items and runner come with the queue itself; until then no queue ever runs.
+
+void TCustomComportMUT847::FinishCommandList()
+{
+    if (!FSimpleCmdListProcessing)
+        return;
+    FSimpleCmdListProcessing = false;
+    FSimpleCmdCmdIndex = -1;
+    SetCommandEngineState(cmest_Idle);
+}
+
+bool TCustomComportMUT847::StepNextCommand()
+{
+    return false;
+}
+
+bool TCustomComportMUT847::IsCommandListFinished() const
+{
+    return !FSimpleCmdListProcessing || FSimpleCmdCmdIndex <= 0;
+}
+
+void TCustomComportMUT847::ContinueCommandList()
+{
+    if (!FSimpleCmdListProcessing)
+        return;
+    const auto token = LifeToken();
+    SetCommandEngineState(cmest_IdleNextCmd);
+    if (Alive(token) && !StepNextCommand() && Alive(token))
+        FinishCommandList();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Commands
+
+void TCustomComportMUT847::SendCmd(Byte aCmdNum, Integer aCmdParam0)
+{
+    if (IsDeviceBusy()) {
+        DoCommandEngineError(csErr_DeviceBusy);
+        return;
+    }
+    const auto token = LifeToken();
+    if (!FCommandEngine->SendCmd(aCmdNum, aCmdParam0) && Alive(token) && FCommandEngineState == cmest_Idle &&
+        !FCommandModeActiveProgress)
+        // Nothing was handed over: tell the caller, who would otherwise wait for an answer in vain.
+        DoCommandEngineError(TMUT847CommandEngine::IsKnownCmd(aCmdNum) ? csErr_ThisCmdNotImplementedThisCommMode
+                                                                       : csErr_UnknowCommand);
+}
+
+void TCustomComportMUT847::SendResetCmdToModem()
+{
+    if (FCommandEngine->SendCommandThroughBluetooth()) {
+        DoCommandEngineError(csErr_ThisCmdNotImplementedThisCommMode);
+        return;
+    }
+    if (CanHandOverFrame())
+        FCommandEngine->SendCMDResetDevice();
+}
+
+void TCustomComportMUT847::SendReadFwVersionCmdToModem()
+{
+    if (CanHandOverFrame())
+        FCommandEngine->SendCMDReadFWVersion();
+}
+
+void TCustomComportMUT847::SendReadStatusCmdToModem()
+{
+    if (CanHandOverFrame())
+        FCommandEngine->SendCMDGetStatus();
+}
+
+void TCustomComportMUT847::SendAllAdditionalConfigSettingsToModem()
+{
+    SendAdditionalConfigSettings();
+}
+
+void TCustomComportMUT847::SendAdditionalConfigSettings()
+{
+    if (CanHandOverFrame())
+        FCommandEngine->SendCompleteConfigSettings(FAdditionalConfigSettings.get());
+}
+
+void TCustomComportMUT847::AdditionalConfigSettingsChanged()
+{
+    if (FCommandSendSettings.Contains(CmdSendSet_SendImmediately))
+        SendAdditionalConfigSettings();
+}
+
+void TCustomComportMUT847::ChangeConfigAndSend(const std::function<void(TMUT847CmdEConfigSettings*)>& Change)
+{
+    if (!IsCommandEngineIdle())
+        return;
+    const auto token = LifeToken();
+    // With CmdSendSet_SendImmediately a real change sends itself.
+    Change(AdditionalConfigSettings());
+    if (Alive(token) && !FCommandSendSettings.Contains(CmdSendSet_SendImmediately))
+        SendAdditionalConfigSettings();
+}
+
+void TCustomComportMUT847::SendRSOnCmdToModem()
+{
+    ChangeConfigAndSend([](TMUT847CmdEConfigSettings* s) { s->SetLPRSSettings(muqLPRSMode_RSOnlyOn); });
+}
+
+void TCustomComportMUT847::SendLPAndRSOnCmdToModem()
+{
+    ChangeConfigAndSend([](TMUT847CmdEConfigSettings* s) { s->SetLPRSSettings(muqLPRSMode_LoopPowerOnRSOn); });
+}
+
+void TCustomComportMUT847::SendRSOffCmdToModem()
+{
+    ChangeConfigAndSend([](TMUT847CmdEConfigSettings* s) { s->SetLPRSSettings(muqLPRSMode_RSOnlyOff); });
+}
+
+void TCustomComportMUT847::SendLPAndRSOffCmdToModem()
+{
+    ChangeConfigAndSend([](TMUT847CmdEConfigSettings* s) { s->SetLPRSSettings(muqLPRSMode_LoopPowerOffRSOff); });
+}
+
+void TCustomComportMUT847::SendLPOffCmdToModem()
+{
+    ChangeConfigAndSend([](TMUT847CmdEConfigSettings* s) {
+        s->SetLPRSSettings(s->LPRSSettings() == muqLPRSMode_LoopPowerOnRSOn ? muqLPRSMode_RSOnlyOn
+                                                                            : muqLPRSMode_LoopPowerOffRSOff);
+    });
+}
+
+void TCustomComportMUT847::SendOperatingModeServIntfCmdToModem()
+{
+    ChangeConfigAndSend([](TMUT847CmdEConfigSettings* s) { s->SetOperatingMode(muqMMode_ServiceIntf); });
+}
+
+void TCustomComportMUT847::SendOperatingModeHARTCmdToModem()
+{
+    ChangeConfigAndSend([](TMUT847CmdEConfigSettings* s) { s->SetOperatingMode(muqMMode_HART); });
+}
+
+void TCustomComportMUT847::SendSetServiceIntfBaudCmdToModem(TMUT847SerIntfBaud aServIntfBaud)
+{
+    ChangeConfigAndSend([&](TMUT847CmdEConfigSettings* s) { s->SetServiceInterfaceBaudSettings(aServIntfBaud); });
+}
+
+void TCustomComportMUT847::SendBTModulOnCmdToModem()
+{
+    ChangeConfigAndSend([](TMUT847CmdEConfigSettings* s) { s->SetBluetoothModuleMode(muqBTMode_On); });
+}
+
+void TCustomComportMUT847::SendBTModulOffCmdToModem()
+{
+    ChangeConfigAndSend([](TMUT847CmdEConfigSettings* s) { s->SetBluetoothModuleMode(muqBTMode_Off); });
+}
+
+bool TCustomComportMUT847::ModuleCommandAllowed()
+{
+    if (!IsCommandEngineIdle())
+        return false;
+    if (IsBluetoothModulPresent() && CommunicationMode() == muqCommMode_USBSerialPort)
+        return CanHandOverFrame();
+    DoCommandEngineError(CommunicationMode() == muqCommMode_BTSerialPort ? csErr_ThisCmdNotImplementedThisCommMode
+                                                                          : csErr_NotCompatibleDevice);
+    return false;
+}
+
+void TCustomComportMUT847::SendBTModulSetAdditionalNameCmdToModem(const QString& aBTMAdditionalName)
+{
+    if (ModuleCommandAllowed())
+        FCommandEngine->SendCMDSetBTModuleName(aBTMAdditionalName);
+}
+
+void TCustomComportMUT847::SendBTModuleSetPSWCmdToModem(const QString& aBTMPSW)
+{
+    if (ModuleCommandAllowed())
+        FCommandEngine->SendCMDSetBTModulePSW(aBTMPSW);
+}
+
+void TCustomComportMUT847::SendBTModulGetAdditionalNameCmdToModem()
+{
+    if (ModuleCommandAllowed())
+        FCommandEngine->SendCMDGetBTModuleName();
+}
+
+void TCustomComportMUT847::SendBTModulGetPSWCmdToModem()
+{
+    if (ModuleCommandAllowed())
+        FCommandEngine->SendCMDGetBTModulePSW();
+}
+
+void TCustomComportMUT847::SendBTModuleGetModulTypeCmdToModem()
+{
+    if (ModuleCommandAllowed())
+        FCommandEngine->SendCMDGetBTModuleType();
+}
+
+void TCustomComportMUT847::SendTurnOffCmdToModem()
+{
+    if (IsCommandEngineIdle())
+        FCommandEngine->SendCMDModemTurnOff();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// DTR blinking
+
+void TCustomComportMUT847::FlashingDTR(Integer aFlashingCount, Integer aFlashingDelayTimeInMSec)
+{
+    if (SendCommandThroughBluetooth())
+        return;
+    if (aFlashingCount == 0) {
+        StopFlashing();
+        return;
+    }
+    const auto token = LifeToken();
+    bool openedHere = false;
+    if (!Connected() && FCommandSendSettings.Contains(CmdSendSet_OpenPortAutoIfNotOpen) && !FFlashingEnabled) {
+        Open();
+        if (!Alive(token))
+            return;
+        openedHere = Connected();
+        FFlashingImOpenThePort = openedHere;
+    }
+    if (aFlashingDelayTimeInMSec > 0 && !FFlashingEnabled && FCommandEngineState == cmest_Idle &&
+        !FCommandModeActiveProgress && Connected()) {
+        FFlashingTimer->SetInterval(static_cast<Cardinal>(aFlashingDelayTimeInMSec));
+        FFlashingCount = aFlashingCount < 0 ? -1 : 2 * aFlashingCount;
+        FFlashingStateOn = false;
+        SetDTR(false);
+        FFlashingEnabled = true;
+        FFlashingTimer->SetEnabled(true);
+    } else if (openedHere) {
+        // Blinking did not start: a port opened only for it is closed again.
+        FFlashingImOpenThePort = false;
+        Close();
+    }
+}
+
+void TCustomComportMUT847::FlashingDTR(const QString& aPortName, Integer aFlashingCount,
+                                       Integer aFlashingDelayTimeInMSec)
+{
+    if (!aPortName.isEmpty() && FCommandEngineState == cmest_Idle && !FCommandModeActiveProgress && !FFlashingEnabled &&
+        !SendCommandThroughBluetooth()) {
+        FFlashingPortName = Connected() && Port() != aPortName ? Port() : QString();
+        const auto token = LifeToken();
+        SetPort(aPortName);
+        if (!Alive(token))
+            return;
+    }
+    FlashingDTR(aFlashingCount, aFlashingDelayTimeInMSec);
+}
+
+void TCustomComportMUT847::StopFlashing()
+{
+    FFlashingTimer->SetEnabled(false);
+    const auto token = LifeToken();
+    if (FCommandEngineState == cmest_Idle && !FCommandModeActiveProgress && Connected() && FFlashingEnabled) {
+        FFlashingEnabled = false;
+        SetDTR(FDTRChangeDisabled);
+        if (FFlashingImOpenThePort) {
+            FFlashingImOpenThePort = false;
+            Close();
+            if (!Alive(token))
+                return;
+        }
+        if (!FFlashingPortName.isEmpty()) {
+            const QString name = std::exchange(FFlashingPortName, QString());
+            SetPort(name);
+            if (!Alive(token))
+                return;
+        }
+    }
+    FFlashingEnabled = false;
+}
+
+void TCustomComportMUT847::FlashingTimerTick()
+{
+    if (FCommandEngineState != cmest_Idle || FCommandModeActiveProgress || !Connected() || !FFlashingEnabled) {
+        FFlashingTimer->SetEnabled(false);
+        return;
+    }
+    if (FFlashingCount > 0)
+        --FFlashingCount;
+    if (FFlashingCount > 0 || FFlashingCount == -1) {
+        FFlashingStateOn = !FFlashingStateOn;
+        SetDTR(FFlashingStateOn);
+    } else {
+        StopFlashing();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Identity and properties
+
+void TCustomComportMUT847::SetDevDescription(const QString& aDevDescription)
+{
+    if (FDevDescription != aDevDescription)
+        FDevDescription = aDevDescription;
+}
+
+void TCustomComportMUT847::SetDevSerialNumber(const QString& aDevSerialNumber)
+{
+    if (FDevSerialNumber != aDevSerialNumber)
+        FDevSerialNumber = aDevSerialNumber;
+}
+
+void TCustomComportMUT847::SetDevSubTypeID(Integer aDevSubTypeID)
+{
+    if (aDevSubTypeID == FDevSubTypeID)
+        return;
+    FDevSubTypeID = aDevSubTypeID;
+    if (aDevSubTypeID == SubTypeBTSerial) {
+        FCommandEngine->SetCommunicationModeState(muqCommMode_BTSerialPort);
+    } else if (aDevSubTypeID == SubTypeBLE) {
+        if (SendCommandThroughBluetooth())
+            FCommandEngine->SetCommunicationModeState(muqCommMode_BTSerialPort);
+    } else if (!SendCommandThroughBluetooth()) {
+        FCommandEngine->SetCommunicationModeState(muqCommMode_USBSerialPort);
+    }
+}
+
+bool TCustomComportMUT847::IsBluetoothModulPresent() const
+{
+    return FCommandEngine && (FCommandEngine->ErrorAndStatus().Status & 0x01) == 0 &&
+           FCommandEngine->FWVersion().MajorVer != 0;
+}
+
+bool TCustomComportMUT847::IsShouldBeBluetoothModule() const
+{
+    return FDevSubTypeID == 2 || FDevSubTypeID == 4 || FDevSubTypeID == SubTypeBTSerial || FDevSubTypeID == SubTypeBLE;
+}
+
+bool TCustomComportMUT847::IsServiceProgIntfImplemented() const
+{
+    return FDevSubTypeID == 3 || FDevSubTypeID == 4;
+}
+
+bool TCustomComportMUT847::IsBLEModulType() const
+{
+    return FDevSubTypeID == SubTypeBLE || (FCommandEngine && FCommandEngine->FWVersionInDec() >= 71);
+}
+
+bool TCustomComportMUT847::IsBLModulOn()
+{
+    return AdditionalConfigSettings()->BluetoothModuleMode() == muqBTMode_On;
+}
+
+bool TCustomComportMUT847::IsBLEModulNewCmdType() const
+{
+    return FCommandEngine && FCommandEngine->IsBLEModulNewCmdType();
+}
+
+QString TCustomComportMUT847::FWVersionInStr() const
+{
+    if (!FCommandEngine || FCommandEngine->FWVersion().VersionW() == 0)
+        return QStringLiteral("??");
+    return Format(QStringLiteral("%d.%d"),
+                  {int(FCommandEngine->FWVersion().MajorVer), int(FCommandEngine->FWVersion().MinorVer)});
+}
+
+TMUT847FWVersion TCustomComportMUT847::FWVersion() const
+{
+    return FCommandEngine ? FCommandEngine->FWVersion() : TMUT847FWVersion{};
+}
+
+TCommandEngineErrStatus TCustomComportMUT847::ErrorAndStatus() const
+{
+    return FCommandEngine ? FCommandEngine->ErrorAndStatus() : TCommandEngineErrStatus{};
+}
+
+TMUT847CommunicationMode TCustomComportMUT847::CommunicationMode() const
+{
+    return FCommandEngine ? FCommandEngine->CommunicationMode() : muqCommMode_USBSerialPort;
+}
+
+Integer TCustomComportMUT847::LastReceivedCMD() const
+{
+    return FCommandEngine ? FCommandEngine->LastReceivedCmdNum() : -1;
+}
+
+bool TCustomComportMUT847::ModemTurnedOffSuccesfull()
+{
+    const bool result = FCommandEngine && FCommandEngine->ModemTurnOffSuccesfulled();
+    if (result)
+        SetPowerState(MUQPwState_PwShoutdown);
+    return result;
+}
+
+bool TCustomComportMUT847::ModeBTFindSuccessfull() const
+{
+    return FCommandEngine && FCommandEngine->FindModemBTSuccessed();
+}
+
+bool TCustomComportMUT847::SendCommandThroughBluetooth() const
+{
+    return FCommandEngine && (FCommandEngine->SendCommandThroughBluetooth() ||
+                              FCommandEngine->CommunicationMode() == muqCommMode_BTSerialPort);
+}
+
+void TCustomComportMUT847::SetSendCommandThroughBluetooth(bool Value)
+{
+    FCommandEngine->SetSendCommandThroughBluetooth(Value);
+}
+
+QString TCustomComportMUT847::BluetoothModuleName() const
+{
+    return IsShouldBeBluetoothModule() ? FCommandEngine->BTModulAdditionalSettings()->BTModulName() : QString();
+}
+
+QString TCustomComportMUT847::BluetoothModuleAdditionalName() const
+{
+    return FCommandEngine->BTModulAdditionalSettings()->BTModulAdditionalName();
+}
+
+void TCustomComportMUT847::SetBluetoothModuleAdditionalName(const QString& Value)
+{
+    FCommandEngine->BTModulAdditionalSettings()->SetBTModulAdditionalName(Value);
+}
+
+TMUT847BTModulAdditionalSettings* TCustomComportMUT847::BTModulAdditionalConfigSettings() const
+{
+    return FCommandEngine->BTModulAdditionalSettings();
+}
+
+void TCustomComportMUT847::SetBTModulAdditionalConfigSettings(TMUT847BTModulAdditionalSettings* Value)
+{
+    if (Value && Value != FCommandEngine->BTModulAdditionalSettings())
+        FCommandEngine->BTModulAdditionalSettings()->Assign(Value);
+}
+
+TMUT847CmdEConfigSettings* TCustomComportMUT847::AdditionalConfigSettings()
+{
+    if (Connected() && !HasState(csDesigning) && !FAdditionalConfigSettings->IsUpdating())
+        FAdditionalConfigSettings->Assign(FCommandEngine->ConfigSettings());
+    return FAdditionalConfigSettings.get();
+}
+
+void TCustomComportMUT847::SetAdditionalConfigSettings(TMUT847CmdEConfigSettings* Value)
+{
+    if (Value && Value != FAdditionalConfigSettings.get())
+        FAdditionalConfigSettings->Assign(Value);
+}
+
+void TCustomComportMUT847::SetCommandGapTime(Integer Value)
+{
+    if (Value > 0)
+        FGapTime = Value;
+}
+
+void TCustomComportMUT847::SetCommandTimeoutTime(Integer Value)
+{
+    if (Value > 0)
+        FTimeOutTime = Value;
+}
+
+void TCustomComportMUT847::SetCommandMaxRetryCount(Integer Value)
+{
+    if (Value >= 0 && Value <= 10)
+        FMaxRetryCount = Value;
+}

@@ -1,0 +1,410 @@
+// The serial port of the MUT847 HART modem. For the transport engine it is an ordinary HART serial port;
+// on top of that it runs the modem's own command set on the same line. While a modem command runs
+// (command mode) the port switches to the command line settings, raises DTR around the command frame,
+// collects the modem's answer itself instead of passing the bytes on, and hands the answer to its command
+// engine. It also keeps the modem's identity (sub-type, firmware, status) and can blink DTR so that the
+// user can tell which modem a port is.
+#pragma once
+
+#include "foundation/BaseEventLink.h"
+#include "platform/ComPort.h"
+#include "transport/MUT847CommandEngine.h"
+#include "transport/SLComportSettings.h"
+
+#include <array>
+#include <initializer_list>
+#include <memory>
+
+class TMyTimer;
+
+enum TCommandEngineState {
+    cmest_Idle,
+    cmest_Tx,
+    cmest_Wait,
+    cmest_Rx,
+    cmest_Ready,
+    cmest_TimeOut,
+    cmest_Failed,
+    cmest_IdleNextCmd,
+    cmset_WaitBTFound,
+    cmest_WaitSwitchToBTSerialCommMode,
+    cmest_WaitConnectTo,
+};
+
+enum TCommandSendError {
+    csErr_NoErrorCmdSuccessfull,
+    csErr_DevicePortNotOpen,
+    csErr_DeviceBusy,
+    csErr_NoAnswerTimeOut,
+    csErr_UnknowCommand,
+    csErr_CommandLengthError,
+    csErr_CommandChecksumError,
+    csErr_IllegalCommandError,
+    csErr_IllegalBaudError,
+    csErr_NoDataFrameToSend,
+    csErr_SendDataNotSuccessfull,
+    csErr_FrameError,
+    csErr_CommandSlaveError,
+    csErr_NotCompatibleDevice,
+    csErr_DevAnsweredErrorSeeErrorCode,
+    csErr_ThisCmdNotImplementedThisCommMode,
+    csErr_UnknownError,
+    csErr_ImTryOpenPortButErrorAtOpen,
+};
+
+enum TCommandSendSetting {
+    // A change of AdditionalConfigSettings is sent to the modem at once.
+    CmdSendSet_SendImmediately,
+    // After opening, send AdditionalConfigSettings.
+    CmdSendSet_SendSettingsAfterOpen,
+    // A command or a DTR blink opens a closed port.
+    CmdSendSet_OpenPortAutoIfNotOpen,
+    // Close again what the port opened itself (USB-serial mode).
+    CmdSendSet_ClosePortAutoAfterSendFinish,
+    // The same in Bluetooth-serial mode.
+    CmdSendSet_BTClosePortAutoAfterSendFinish,
+    // After opening, read firmware version, status and module data.
+    CmdSendSet_ReadFWVerAndStatusAfterOpen,
+};
+
+// A set of TCommandSendSetting values (bits 0-5 of one byte).
+class TCommandSendSettings
+{
+public:
+    constexpr TCommandSendSettings() = default;
+    constexpr TCommandSendSettings(std::initializer_list<TCommandSendSetting> Values)
+    {
+        for (TCommandSendSetting v : Values)
+            FBits |= Bit(v);
+    }
+    constexpr bool Contains(TCommandSendSetting Value) const { return (FBits & Bit(Value)) != 0; }
+    constexpr TCommandSendSettings& Include(TCommandSendSetting Value)
+    {
+        FBits |= Bit(Value);
+        return *this;
+    }
+    constexpr TCommandSendSettings& Exclude(TCommandSendSetting Value)
+    {
+        FBits &= static_cast<Byte>(~Bit(Value));
+        return *this;
+    }
+    constexpr bool Empty() const { return FBits == 0; }
+    constexpr Byte Bits() const { return FBits; }
+    constexpr bool operator==(const TCommandSendSettings&) const = default;
+
+private:
+    static constexpr Byte Bit(TCommandSendSetting Value) { return static_cast<Byte>(1u << Value); }
+    Byte FBits = 0;
+};
+
+enum TMUT847PowerState { MUQPwState_Normal, MUQPwState_Suspended, MUQPwState_PwShoutdown };
+
+constexpr int CommandBufferSize = 128;
+using TCommandBufferType = std::array<Byte, CommandBufferSize>;
+
+using TCommandEngineErrorEvent = std::function<void(TObject* Sender, TCommandSendError Error)>;
+using TCommandEngineStateChangedEvent = std::function<void(TObject* Sender, TCommandEngineState State)>;
+using TCommandSuccessfullEvent = std::function<void(TObject* Sender, Word CmdNum)>;
+using TFindBTModemEndEvent = std::function<void(TObject* Sender, bool Found, const QString& PortName)>;
+using TSerialCommModeChangeEvent = std::function<void(TObject* Sender, bool Switched, const QString& PortName)>;
+using TCommandListStartProcessEvent = std::function<void(TObject* Sender, int Count)>;
+using TCommandListProcessingEvent = std::function<void(TObject* Sender, int Index)>;
+using TCommandListProcessEndEvent = std::function<void(TObject* Sender, bool AllSuccessed)>;
+using TMUT847ConnEvent = std::function<void(TObject* Sender, bool OnOff)>;
+using TMUT847PowerStateChangedEvent = std::function<void(TObject* Sender, TMUT847PowerState State)>;
+
+// Observer record of a modem port.
+class TMUT847EventLink : public TBaseEventLink
+{
+public:
+    using TBaseEventLink::TBaseEventLink;
+    // Into another TMUT847EventLink: the twelve handlers below, then the base handlers.
+    void AssignTo(TPersistent* Dest) override;
+
+    TCommandEngineErrorEvent OnCommandEngineError;
+    TCommandEngineStateChangedEvent OnCommandEngineStateChanged;
+    TCommandSuccessfullEvent OnCommandSuccessfull;
+    TNotifyEvent OnModemTurnedOffSuccessfull;
+    TFindBTModemEndEvent OnFindBTModemEnd;
+    TSerialCommModeChangeEvent OnSerialCommModeChange;
+    TOnLogMsgEvent OnLogMsg;
+    TCommandListStartProcessEvent OnCommandListStartProcess;
+    TCommandListProcessingEvent OnCommandListProcessing;
+    TCommandListProcessEndEvent OnCommandListProcessEnd;
+    TMUT847ConnEvent OnConn;
+    TMUT847PowerStateChangedEvent OnPowerStateChanged;
+};
+
+class TCustomComportMUT847 : public TCustomComPort
+{
+public:
+    // Modem sub-types: 0-4 the USB variants (1-4 with power supply, 2 and 4 with the Bluetooth module, 3 and
+    // 4 with the service programming interface), the modem through its classic Bluetooth serial port, and
+    // the modem over Bluetooth LE.
+    static constexpr Integer SubTypeBTSerial = 2000;
+    static constexpr Integer SubTypeBLE = 2001;
+
+    explicit TCustomComportMUT847(TComponent* AOwner);
+    ~TCustomComportMUT847() override;
+
+    void BeforeDestruction() override;
+
+    void SetPort(const QString& Value) override;
+
+    // ---- modem commands
+    // Busy check, then the engine's SendCmd (a negative parameter takes the engine's configuration).
+    void SendCmd(Byte aCmdNum, Integer aCmdParam0);
+    void SendResetCmdToModem();
+    void SendReadFwVersionCmdToModem();
+    void SendReadStatusCmdToModem();
+    void SendAllAdditionalConfigSettingsToModem();
+    // Only in Idle: change AdditionalConfigSettings and send the whole configuration.
+    void SendRSOnCmdToModem();
+    void SendLPAndRSOnCmdToModem();
+    void SendRSOffCmdToModem();
+    void SendLPAndRSOffCmdToModem();
+    void SendLPOffCmdToModem();
+    void SendOperatingModeServIntfCmdToModem();
+    void SendOperatingModeHARTCmdToModem();
+    void SendSetServiceIntfBaudCmdToModem(TMUT847SerIntfBaud aServIntfBaud);
+    void SendBTModulOnCmdToModem();
+    void SendBTModulOffCmdToModem();
+    // Only in Idle, on a modem with the Bluetooth module in USB-serial mode.
+    void SendBTModulSetAdditionalNameCmdToModem(const QString& aBTMAdditionalName);
+    void SendBTModuleSetPSWCmdToModem(const QString& aBTMPSW);
+    void SendBTModulGetAdditionalNameCmdToModem();
+    void SendBTModulGetPSWCmdToModem();
+    void SendBTModuleGetModulTypeCmdToModem();
+    void SendTurnOffCmdToModem();
+
+    // Sets the user set's baud rate to the service-interface baud of AdditionalConfigSettings.
+    bool ChangeUserPortBaudToServiceIntfBaud();
+
+    // ---- DTR blinking
+    void FlashingDTR(Integer aFlashingCount, Integer aFlashingDelayTimeInMSec);
+    void FlashingDTR(const QString& aPortName, Integer aFlashingCount, Integer aFlashingDelayTimeInMSec);
+    void FlashingDTROn(Integer aFlashingDelayTimeInMSec) { FlashingDTR(-1, aFlashingDelayTimeInMSec); }
+    void FlashingDTROn(const QString& aPortName, Integer aFlashingDelayTimeInMSec)
+    {
+        FlashingDTR(aPortName, -1, aFlashingDelayTimeInMSec);
+    }
+    void FlashingDTROff() { FlashingDTR(0, 0); }
+    bool FlashingDTREnabled() const { return FFlashingEnabled; }
+
+    // ---- identity
+    const QString& DevDescription() const { return FDevDescription; }
+    void SetDevDescription(const QString& aDevDescription);
+    const QString& DevSerialNumber() const { return FDevSerialNumber; }
+    void SetDevSerialNumber(const QString& aDevSerialNumber);
+    Integer DevSubTypeID() const { return FDevSubTypeID; }
+    void SetDevSubTypeID(Integer aDevSubTypeID);
+    TMUT847PowerState ModemPowerState() const { return FPowerState; }
+    void SetPowerState(TMUT847PowerState aPowerState);
+
+    void RegisterEventLink(TMUT847EventLink* aEventLink) { FEventLinkList.Register(aEventLink); }
+    void UnRegisterEventLink(TMUT847EventLink* aEventLink) { FEventLinkList.UnRegister(aEventLink); }
+
+    bool IsBluetoothModulPresent() const;
+    virtual bool IsShouldBeBluetoothModule() const;
+    bool IsServiceProgIntfImplemented() const;
+    bool IsCommandEngineIdle() const { return FCommandEngineState == cmest_Idle; }
+    bool IsDeviceBusy() const { return FSimpleCmdListProcessing || FCommandEngineState != cmest_Idle; }
+    bool IsBLEModulType() const;
+    bool IsBLModulOn();
+    bool IsBLEModulNewCmdType() const;
+
+    // ---- properties
+    TMUT847CommandEngine* CommandEngine() const { return FCommandEngine; }
+    TCommandEngineState CommandEngineState() const { return FCommandEngineState; }
+    TCommandSendError LastCommandSendError() const { return FLastCommandSendErrorState; }
+    bool CommandModeActive() const { return FCommandModeActiveProgress; }
+    QString FWVersionInStr() const;
+    TMUT847FWVersion FWVersion() const;
+    TCommandEngineErrStatus ErrorAndStatus() const;
+    TMUT847CommunicationMode CommunicationMode() const;
+    Integer LastReceivedCMD() const;
+    // Reading true also marks the modem as shut down.
+    bool ModemTurnedOffSuccesfull();
+    bool ModeBTFindSuccessfull() const;
+    bool SendCommandThroughBluetooth() const;
+    void SetSendCommandThroughBluetooth(bool Value);
+    QString BluetoothModuleName() const;
+    QString BluetoothModuleAdditionalName() const;
+    void SetBluetoothModuleAdditionalName(const QString& Value);
+    TMUT847BTModulAdditionalSettings* BTModulAdditionalConfigSettings() const;
+    void SetBTModulAdditionalConfigSettings(TMUT847BTModulAdditionalSettings* Value);
+    // Reading refreshes the copy from the engine while the port is open (outside the copy's own update).
+    TMUT847CmdEConfigSettings* AdditionalConfigSettings();
+    void SetAdditionalConfigSettings(TMUT847CmdEConfigSettings* Value);
+
+    TSLComportSettings* UserComPortSettings() const { return FUserComPortSettings.get(); }
+    void SetUserComPortSettings(TSLComportSettings* Value);
+    TCommandEComportSettings* CommandEngineComPortSettings() const { return FCommandEngineComPortSettings.get(); }
+    void SetCommandEngineComPortSettings(TCommandEComportSettings* Value);
+    TCommandEComportSettings* CommandEngineBTComPortSettings() const { return FCommandEngineBTComPortSettings.get(); }
+    void SetCommandEngineBTComPortSettings(TCommandEComportSettings* Value);
+
+    // Milliseconds, default 220; 0 or less is ignored.
+    Integer CommandGapTime() const { return FGapTime; }
+    void SetCommandGapTime(Integer Value);
+    Integer CommandTimeoutTime() const { return FTimeOutTime; }
+    void SetCommandTimeoutTime(Integer Value);
+    // Repeats after a missing answer, default 3; above 10 (or below 0) is ignored.
+    Integer CommandMaxRetryCount() const { return FMaxRetryCount; }
+    void SetCommandMaxRetryCount(Integer Value);
+    Integer CommandRetryCount() const { return FRetryCount; }
+    TCommandSendSettings CommandSendSettings() const { return FCommandSendSettings; }
+    void SetCommandSendSettings(TCommandSendSettings Value) { FCommandSendSettings = Value; }
+    bool DTRChangeDisabled() const { return FDTRChangeDisabled; }
+    void SetDTRChangeDisabled(bool Value) { FDTRChangeDisabled = Value; }
+    // Bytes the last command write reported.
+    Integer LastCmdSendByteCount() const { return FLastCmdSendByteCount; }
+    // The command frame of the running (or last) transaction, and the answer bytes collected.
+    const TCommandBufferType& CmdTxBuffer() const { return FCmdTxbuffer; }
+    Word CmdTxCount() const { return FCmdTxCount; }
+    const TCommandBufferType& CmdRxBuffer() const { return FCmdRxBuffer; }
+    Word CmdRxCount() const { return FCmdRxCount; }
+
+    // The command queue runs.
+    bool CommandListProcessing() const { return FSimpleCmdListProcessing; }
+
+    // ---- events; links first, then these
+    TCommandEngineErrorEvent OnCommandEngineError;
+    TCommandEngineStateChangedEvent OnCommandEngineStateChanged;
+    TCommandSuccessfullEvent OnCommandSuccessfull;
+    TOnLogMsgEvent OnLogMsg;
+    TCommandListStartProcessEvent OnCommandListStartProcess;
+    TCommandListProcessingEvent OnCommandListProcessing;
+    TCommandListProcessEndEvent OnCommandListProcessEnd;
+    TNotifyEvent OnModemTurnedOffSuccessfull;
+    TFindBTModemEndEvent OnFindBTModemEnd;
+    TSerialCommModeChangeEvent OnSerialCommModeChange;
+
+protected:
+    void DoBeforeOpen() override;
+    void DoAfterOpen() override;
+    void DoBeforeClose() override;
+    void DoAfterClose() override;
+    void DoRxChar(Integer Count) override;
+    // The port's own handler of every port failure; outside command mode it passes the failure on.
+    void DoException(TComExceptionKind Kind, const QString& ComportMessage, Int64 SysError,
+                     const QString& SysMessage) override;
+    void ApplyLineSettings() override;
+    void ApplyBuffer() override;
+
+    // ---- the command transaction
+    void CommandEngineFrameAssembled(const TCommandEngineFrameBufferType& Frame, int Count);
+    void SendCommandFrame();
+    void ReSendCommandFrame();
+    // Writes the frame in FCmdTxbuffer on the serial line (or the Bluetooth LE link); the class word of its
+    // log row is "STX" or "RETRY".
+    void WriteCommandFrame(const QString& LogClass);
+    void CommandFrameSent();
+    void CommandTimeOutTimerTick();
+    void ProcessAnswer();
+    void StartCommandTimer();
+    void StartCommandTimerWithInterval(Integer Interval);
+    void StopCommandTimer();
+    Integer GetAnswerTimeOut() const;
+    Integer GetCommandGapTime() const;
+    // Raises DTR-delay waits: enables the DTR timer and turns the event loop until its event ends the wait.
+    // False when the port went away meanwhile.
+    bool WaitDTRDelay(Integer Interval);
+    bool TryOpenPort();
+    void AutoClosePortAfterSend();
+    void SetCommandEngineState(TCommandEngineState Value);
+    void ResetCommandEngineState();
+    void ApplyCommandEngineComPortSettings();
+    void RestoreUserComPortSettings();
+    void UserComPortSettingsChanged();
+    void AdditionalConfigSettingsChanged();
+    void SendAdditionalConfigSettings();
+    void EngineChanged();
+    // Only in Idle: changes the configuration copy, then sends the whole configuration.
+    void ChangeConfigAndSend(const std::function<void(TMUT847CmdEConfigSettings*)>& Change);
+    // Only in Idle, for a modem with the Bluetooth module in USB-serial mode; reports why not otherwise.
+    bool ModuleCommandAllowed();
+    void DoCommandEngineError(TCommandSendError Error);
+    void DoCommandSuccessfull(Word CmdNum);
+    // Refuses a send while a command runs ("Device is busy!"); true when the engine may build a frame.
+    bool CanHandOverFrame();
+    // The modem commands go over the Bluetooth LE link instead of the serial line.
+    bool UsesBLELink() const;
+
+    // ---- the command queue (the queue itself comes with its runner)
+    void FinishCommandList();
+    bool StepNextCommand();
+    bool IsCommandListFinished() const;
+    // After a processed answer or a repeat that gave up: on to the next queued command, or finish.
+    void ContinueCommandList();
+
+    // ---- DTR blinking
+    void FlashingTimerTick();
+    void StopFlashing();
+
+    // ---- log rows
+    void LogMsg(const QString& ClassName, const QString& Msg, int ClassType = 0);
+    // Appends the bytes as upper-case hexadecimal pairs separated by single blanks.
+    void LogFrame(const QString& ClassName, const QString& Msg, const Byte* Buffer, int Count);
+
+    template <class F>
+    void ForEachLink(F&& Visit);
+    bool Alive(const std::weak_ptr<char>& Token) const { return !Token.expired(); }
+    std::weak_ptr<char> LifeToken() const { return FLife; }
+
+    TMUT847CommandEngine* FCommandEngine = nullptr;
+    TMyTimer* FCommandTimeOutTimer = nullptr;
+    bool FCommandModeActiveProgress = false;
+    TCommandEngineState FCommandEngineState = cmest_Idle;
+    TOwnedPtr<TCommandEComportSettings> FCommandEngineComPortSettings;
+    TOwnedPtr<TCommandEComportSettings> FCommandEngineBTComPortSettings;
+    TOwnedPtr<TSLComportSettings> FUserComPortSettings;
+    bool FUserComPortSettingsChanging = false;
+    TCommandSendError FLastCommandSendErrorState = csErr_NoErrorCmdSuccessfull;
+    TEventLinkList FEventLinkList;
+    QString FDevSerialNumber;
+    QString FDevDescription;
+    Integer FDevSubTypeID = 0;
+    TCommandSendSettings FCommandSendSettings;
+    bool FImTryOpenPortProgress = false;
+    bool FErrorAtImTryOpenPort = false;
+    bool FImOpenedThePort = false;
+    Integer FGapTime = 220;
+    Integer FTimeOutTime = 220;
+    Integer FMaxRetryCount = 3;
+    Integer FRetryCount = 0;
+    TMyTimer* FDTRTimer = nullptr;
+    bool FDTRWaiting = false;
+    TCommandBufferType FCmdRxBuffer{};
+    TCommandBufferType FCmdTxbuffer{};
+    Word FCmdRxCount = 0;
+    Word FCmdTxCount = 0;
+    bool FInTransaction = false;
+    Integer FLastCmdSendByteCount = 0;
+    Integer FFlashingCount = -1;
+    bool FFlashingStateOn = false;
+    bool FFlashingEnabled = false;
+    TMyTimer* FFlashingTimer = nullptr;
+    bool FFlashingImOpenThePort = false;
+    QString FFlashingPortName;
+    bool FDTRChangeDisabled = false;
+    TMUT847PowerState FPowerState = MUQPwState_Normal;
+    bool FActiveSavedOldComPortSettings = false;
+    TOwnedPtr<TMUT847CmdEConfigSettings> FAdditionalConfigSettings;
+    // The command queue: whether it runs and its current index (-1 when cleared).
+    bool FSimpleCmdListProcessing = false;
+    Integer FSimpleCmdCmdIndex = -1;
+    // Command context of the engine for the answer being awaited, put back when a frame is refused.
+    TMUT847TxContext FAwaitedTxContext;
+
+private:
+    // Expires when the port goes: code that raised an event or turned the event loop checks it first.
+    std::shared_ptr<char> FLife = std::make_shared<char>();
+};
+
+// The modem port as the program uses it.
+class TMUT847ComPort : public TCustomComportMUT847
+{
+public:
+    using TCustomComportMUT847::TCustomComportMUT847;
+};
