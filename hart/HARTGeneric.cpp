@@ -6,6 +6,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // The observer list of a status holder. The holder offers only registering and unregistering; moving its

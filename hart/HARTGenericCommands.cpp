@@ -7,6 +7,7 @@
 #include "hart/HARTTypes.h"
 #include "platform/DateUtils.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
