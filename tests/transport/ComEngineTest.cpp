@@ -1,0 +1,640 @@
+// The transport engine on the mock serial backend, with manual timers fired by the test.
+#include "platform/MockSerialBackend.h"
+#include "transport/ComEngine.h"
+#include "transport/MUT847TComPort.h"
+#include "transport/MyKestoModbusSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTest>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+QByteArray Bytes(std::initializer_list<int> values)
+{
+    QByteArray result;
+    for (int v : values)
+        result += static_cast<char>(v);
+    return result;
+}
+
+const Byte* Data(const QByteArray& bytes)
+{
+    return reinterpret_cast<const Byte*>(bytes.constData());
+}
+
+// The Modbus CRC bit by bit, for answers the test builds itself.
+QByteArray WithCRC(QByteArray bytes)
+{
+    unsigned crc = 0xFFFF;
+    for (char c : bytes) {
+        crc ^= static_cast<unsigned char>(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1u) ? (crc >> 1) ^ 0xA001u : crc >> 1;
+    }
+    bytes += static_cast<char>(crc & 0xFF);
+    bytes += static_cast<char>(crc >> 8);
+    return bytes;
+}
+
+class TManualTimer : public TComEngineTimer
+{
+public:
+    void Start(Cardinal Interval) override
+    {
+        FRunning = true;
+        FInterval = Interval;
+        ++FStarts;
+    }
+    void Stop() override { FRunning = false; }
+    bool Running() const override { return FRunning; }
+
+    Cardinal Interval() const { return FInterval; }
+    int Starts() const { return FStarts; }
+    // The interval has passed.
+    void Fire()
+    {
+        ASSERT_TRUE(FRunning) << "fired a timer that is not running";
+        const std::function<void()> handler = OnTimer;
+        handler();
+    }
+
+private:
+    bool FRunning = false;
+    Cardinal FInterval = 0;
+    int FStarts = 0;
+};
+
+class TRecordingSink : public TComLogSink
+{
+public:
+    // Rows as "CLASS|message".
+    QStringList Rows;
+    bool Has(const QString& ClassName, const QString& Msg) const { return Rows.contains(ClassName + "|" + Msg); }
+    int CountOf(const QString& ClassName) const
+    {
+        int n = 0;
+        for (const QString& row : Rows)
+            n += row.startsWith(ClassName + "|") ? 1 : 0;
+        return n;
+    }
+
+protected:
+    void DoAddLog(const QString& ClassName, const QString& Msg, TLogClassType, TDateTime) override
+    {
+        Rows << ClassName + "|" + Msg;
+    }
+};
+
+const QByteArray HartRequest = Bytes({0xff, 0xff, 0x02, 0x80, 0x00, 0x00, 0x82});
+const QByteArray HartAnswer = Bytes({0xff, 0xff, 0x06, 0x80, 0x00, 0x02, 0x00, 0x00, 0x84});
+
+class ComEngineTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Engine.reset(Create<TComEngine>());
+        Engine->SetComMode(tComM_SerialPort);
+        Engine->SetPort(QStringLiteral("ttyMock0"));
+        Engine->SetLogForm(&Sink);
+        Engine->OnComStateChanged = [this](TObject*, TComState s) { Events << ComStateToText(s); };
+        Engine->OnReceived = [this](TObject*, TComEngineBuffer& buffer, Word& count) {
+            Events << "received";
+            Received = QByteArray(reinterpret_cast<const char*>(buffer.data()), count);
+            RetryAtReceive = Engine->RetryCount();
+            StateAtReceive = Engine->ComState();
+        };
+        Engine->OnError = [this](TObject*, const QString& msg) { Events << "error: " + msg; };
+        Engine->OnErrorByDataSend = [this](TObject*, const QString& msg) { Events << "send error: " + msg; };
+    }
+
+    // Opens the engine's port in its mode; the mock behind it.
+    TMockSerialBackend* OpenPort()
+    {
+        Engine->Open();
+        TMockSerialBackend* mock = Mocks.Last();
+        EXPECT_TRUE(mock && mock->IsOpen());
+        Events.clear();
+        return mock;
+    }
+
+    bool Send(const QByteArray& frame) { return Engine->Send(Data(frame), static_cast<Word>(frame.size())); }
+
+    TManualTimer& AnswerTimer() { return *Timers.at("FTimer"); }
+    TManualTimer& ShadowTimer() { return *Timers.at("FShadowTime"); }
+
+    TMockSerialBackendFactory Mocks;
+    std::map<QString, TManualTimer*> Timers;
+    TScopedComEngineTimerFactory TimerFactory{[this](const QString& name) {
+        auto timer = std::make_unique<TManualTimer>();
+        Timers[name] = timer.get();
+        return timer;
+    }};
+    TRecordingSink Sink;
+    TOwnedPtr<TComEngine> Engine;
+    QStringList Events;
+    QByteArray Received;
+    int RetryAtReceive = -1;
+    TComState StateAtReceive = cst_FAILED;
+};
+
+}  // namespace
+
+TEST_F(ComEngineTest, StartsWithTheSystemDefaults)
+{
+    EXPECT_EQ(Engine->ComState(), cst_IDLE);
+    EXPECT_EQ(Engine->MaxRetryCount(), 5);
+    EXPECT_EQ(Engine->GapTime(), 500);
+    EXPECT_EQ(Engine->WaitTimeout(), 1000);
+    EXPECT_EQ(Engine->BaudRate(), br1200);
+    EXPECT_EQ(Engine->DataBits(), dbEight);
+    EXPECT_EQ(Engine->StopBits(), sbOne);
+    EXPECT_EQ(Engine->Parity()->Bits(), prOdd);
+    EXPECT_EQ(Engine->ComPort()->FlowControl()->ControlRTS(), rtsToggle);
+    EXPECT_TRUE(Engine->ComPort()->CommandSendSettings().Contains(CmdSendSet_SendImmediately));
+    EXPECT_EQ(Engine->Port(), QStringLiteral("ttyMock0"));
+
+    Engine->SetMaxRetryCount(10);
+    EXPECT_EQ(Engine->MaxRetryCount(), 5);
+    Engine->SetMaxRetryCount(9);
+    EXPECT_EQ(Engine->MaxRetryCount(), 9);
+}
+
+TEST_F(ComEngineTest, AnswerWaitGrowsWithTheFrameAndTheRepeats)
+{
+    TMockSerialBackend* mock = OpenPort();
+    Engine->SetMaxRetryCount(2);
+    struct Case
+    {
+        int FrameBytes;
+        std::vector<Cardinal> Waits;  // first try, then after each repeat
+    } cases[] = {
+        {10, {1000, 1100, 1200}},
+        {109, {1000, 1100, 1200}},
+        {110, {1108, 1100, 1200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.FrameBytes);
+        ASSERT_TRUE(Send(QByteArray(c.FrameBytes, '\x01')));
+        for (size_t i = 0; i < c.Waits.size(); ++i) {
+            ASSERT_EQ(Engine->ComState(), cst_WAIT);
+            EXPECT_EQ(AnswerTimer().Interval(), c.Waits[i]) << "try " << i;
+            if (i + 1 < c.Waits.size())
+                AnswerTimer().Fire();
+        }
+        Engine->LastFrameDiscard();
+    }
+
+    // The gap grows by 50 ms a repeat.
+    for (int repeats : {0, 1, 2}) {
+        ASSERT_TRUE(Send(HartRequest));
+        for (int i = 0; i < repeats; ++i)
+            AnswerTimer().Fire();
+        mock->Feed(HartAnswer.left(3));
+        ASSERT_EQ(Engine->ComState(), cst_RX);
+        EXPECT_EQ(AnswerTimer().Interval(), Cardinal(500 + 50 * repeats));
+        Engine->LastFrameDiscard();
+    }
+}
+
+TEST_F(ComEngineTest, AnswerIsDeliveredAfterTheGap)
+{
+    TMockSerialBackend* mock = OpenPort();
+    ASSERT_TRUE(Send(HartRequest));
+    EXPECT_TRUE(Engine->InTransaction());
+    EXPECT_EQ(mock->Written(), HartRequest);
+    EXPECT_TRUE(Sink.Has("STX", "OutFrame: ff ff 02 80 00 00 [82] "));
+    mock->Feed(HartAnswer.left(4));
+    mock->Feed(HartAnswer.mid(4));
+    AnswerTimer().Fire();
+
+    EXPECT_EQ(Events, (QStringList{"TX", "WAIT", "RX", "READY", "IDLE", "received"}));
+    EXPECT_EQ(Received, HartAnswer);
+    EXPECT_EQ(StateAtReceive, cst_IDLE);
+    EXPECT_EQ(RetryAtReceive, 0);
+    EXPECT_TRUE(Engine->InTransaction());
+    EXPECT_TRUE(Sink.Has("ACK", "InputFrame: ff ff 06 80 00 02 00 00 84 "));
+}
+
+TEST_F(ComEngineTest, AnswerAfterOneRepeat)
+{
+    TMockSerialBackend* mock = OpenPort();
+    Engine->SetMaxRetryCount(1);
+    ASSERT_TRUE(Send(HartRequest));
+    AnswerTimer().Fire();
+    EXPECT_EQ(mock->Written(), HartRequest + HartRequest);
+    EXPECT_TRUE(Sink.Has("RETRY", "OutFrame: ff ff 02 80 00 00 [82] "));
+    mock->Feed(HartAnswer);
+    AnswerTimer().Fire();
+
+    EXPECT_EQ(Events, (QStringList{"TX", "WAIT", "TIMEDOUT", "TX", "WAIT", "RX", "READY", "IDLE", "received"}));
+    EXPECT_EQ(RetryAtReceive, 1);
+}
+
+TEST_F(ComEngineTest, NoAnswerAfterTheRepeats)
+{
+    for (int maxRetry : {1, 5}) {
+        SCOPED_TRACE(maxRetry);
+        TMockSerialBackend* mock = OpenPort();
+        mock->ClearRecords();
+        Engine->SetMaxRetryCount(static_cast<Byte>(maxRetry));
+        ASSERT_TRUE(Send(HartRequest));
+        for (int i = 0; i <= maxRetry; ++i)
+            AnswerTimer().Fire();
+
+        EXPECT_EQ(int(mock->Writes().size()), maxRetry + 1);
+        ASSERT_GE(Events.size(), 4);
+        EXPECT_EQ(Events.mid(Events.size() - 4), (QStringList{"TIMEDOUT", "FAILED", "IDLE", "error: No answer!"}));
+        EXPECT_TRUE(Sink.Has("FERR", "No answer!"));
+        EXPECT_FALSE(Engine->InTransaction());
+        EXPECT_FALSE(AnswerTimer().Running());
+        Engine->Close();
+    }
+}
+
+TEST_F(ComEngineTest, AnAnswerPast300BytesNoLongerExtendsTheGap)
+{
+    TMockSerialBackend* mock = OpenPort();
+    ASSERT_TRUE(Send(HartRequest));
+    mock->Feed(QByteArray(1, '\x10'));
+    for (int i = 1; i < 300; ++i) {
+        const int starts = AnswerTimer().Starts();
+        mock->Feed(QByteArray(1, '\x10'));
+        ASSERT_EQ(AnswerTimer().Starts(), starts + 1) << "byte " << i + 1;
+    }
+    const int starts = AnswerTimer().Starts();
+    mock->Feed(QByteArray(1, '\x11'));
+    mock->Feed(QByteArray(5, '\x12'));
+    EXPECT_EQ(AnswerTimer().Starts(), starts);
+    AnswerTimer().Fire();
+    EXPECT_EQ(Received.size(), 306);
+}
+
+TEST_F(ComEngineTest, ReceiveNeverRunsPastItsBuffer)
+{
+    TMockSerialBackend* mock = OpenPort();
+    ASSERT_TRUE(Send(HartRequest));
+    mock->Feed(QByteArray(1000, '\x01'));
+    // Would pass 1024: collection starts again with this chunk.
+    mock->Feed(QByteArray(100, '\x02'));
+    // Larger than the whole buffer: the first 1024 bytes are kept, the rest is read and dropped.
+    QByteArray big(1500, '\x03');
+    big[0] = '\x04';
+    mock->Feed(big);
+    EXPECT_EQ(mock->BytesAvailable(), 0);
+    EXPECT_TRUE(Sink.Has("WARNING", "Receive buffer overflow! 476 received bytes dropped."));
+    AnswerTimer().Fire();
+    ASSERT_EQ(Received.size(), 1024);
+    EXPECT_EQ(Received.front(), '\x04');
+}
+
+TEST_F(ComEngineTest, BytesOutsideAnExchangeAreLoggedOnceAndNeverDelivered)
+{
+    TMockSerialBackend* mock = OpenPort();
+    mock->Feed(Bytes({0xff, 0xff, 0x86}));
+    ASSERT_TRUE(ShadowTimer().Running());
+    EXPECT_EQ(ShadowTimer().Interval(), 500u);
+    mock->Feed(Bytes({0x01, 0x02}));
+    EXPECT_EQ(ShadowTimer().Starts(), 1);
+    ShadowTimer().Fire();
+    EXPECT_TRUE(Sink.Has("WARNING", "Undefined Receive activity! Received InputFrame: ff ff 86 01 02 "));
+    EXPECT_EQ(Sink.CountOf("WARNING"), 1);
+    EXPECT_TRUE(Events.isEmpty());
+
+    // A send first drops them silently.
+    mock->Feed(Bytes({0x55}));
+    ASSERT_TRUE(Send(HartRequest));
+    EXPECT_FALSE(ShadowTimer().Running());
+    EXPECT_EQ(Sink.CountOf("WARNING"), 1);
+
+    // More than the buffer holds is logged as it fills.
+    Engine->LastFrameDiscard();
+    mock->Feed(QByteArray(1030, '\x07'));
+    EXPECT_EQ(Sink.CountOf("WARNING"), 2);
+    ShadowTimer().Fire();
+    EXPECT_EQ(Sink.CountOf("WARNING"), 3);
+    EXPECT_EQ(Received, QByteArray());
+}
+
+TEST_F(ComEngineTest, RefusedRequests)
+{
+    TMockSerialBackend* mock = OpenPort();
+    struct Case
+    {
+        const char* Name;
+        QByteArray Frame;
+        QStringList Events;
+        const char* LogRow;
+    } cases[] = {
+        {"zero bytes", QByteArray(), {"FAILED", "IDLE", "send error: 0 bytes send is impossible!"},
+         "ERR|Error: The buffer Count=0! "},
+        {"more than the buffer", QByteArray(1025, '\x01'),
+         {"FAILED", "IDLE", "send error: More than 1024 bytes send is impossible!"},
+         "ERR|Error: The buffer Count=1025 is more than 1024! "},
+    };
+    for (const Case& c : cases) {
+        Events.clear();
+        EXPECT_FALSE(Send(c.Frame)) << c.Name;
+        EXPECT_EQ(Events, c.Events) << c.Name;
+        EXPECT_TRUE(Sink.Rows.contains(QString::fromLatin1(c.LogRow))) << c.Name;
+        EXPECT_FALSE(Engine->InTransaction()) << c.Name;
+    }
+    EXPECT_TRUE(mock->Written().isEmpty());
+
+    // The largest frame goes.
+    Events.clear();
+    EXPECT_TRUE(Send(QByteArray(1024, '\x01')));
+    EXPECT_EQ(mock->Written().size(), 1024);
+}
+
+TEST_F(ComEngineTest, RequestsWhileTransmittingLeaveTheExchangeAlone)
+{
+    TMockSerialBackend* mock = OpenPort();
+    QStringList nested;
+    Engine->OnComStateChanged = [&](TObject*, TComState s) {
+        Events << ComStateToText(s);
+        if (s == cst_TX && nested.isEmpty()) {
+            nested << (Send(HartRequest) ? "send" : "send refused");
+            nested << (Engine->ReSendLastFrame() ? "resend" : "resend refused");
+            nested << ComStateToText(Engine->ComState());
+        }
+    };
+    ASSERT_TRUE(Send(HartRequest));
+    EXPECT_EQ(nested, (QStringList{"send refused", "resend refused", "TX"}));
+    EXPECT_EQ(Events, (QStringList{"TX", "send error: Error: TX state active!", "send error: Error: TX state active!",
+                                   "WAIT"}));
+    EXPECT_TRUE(Engine->InTransaction());
+    EXPECT_EQ(mock->Written(), HartRequest);
+}
+
+TEST_F(ComEngineTest, SendWithoutAnOpenPort)
+{
+    EXPECT_FALSE(Send(HartRequest));
+    EXPECT_EQ(Events, (QStringList{"FAILED", "IDLE", "error: No Port for send!"}));
+    EXPECT_TRUE(Sink.Has("ERR", "No Port for send!"));
+    EXPECT_FALSE(Engine->InTransaction());
+}
+
+TEST_F(ComEngineTest, FailedWriteEndsTheExchange)
+{
+    TMockSerialBackend* mock = OpenPort();
+    mock->SetWriteFailure(true);
+    EXPECT_FALSE(Send(HartRequest));
+    EXPECT_EQ(Events.last(), QStringLiteral("send error: Error: 0 byte send (@send)!"));
+    EXPECT_EQ(Engine->ComState(), cst_FAILED);
+    EXPECT_FALSE(Engine->InTransaction());
+    EXPECT_TRUE(Sink.Has("ERR", "Failed to send bytes of data! Send byte: 0/7"));
+    EXPECT_FALSE(AnswerTimer().Running());
+
+    // Without a handler for a lost port, sending goes on; the frame stays for a resend.
+    mock->SetWriteFailure(false);
+    EXPECT_TRUE(Engine->ReSendLastFrame());
+    EXPECT_EQ(mock->Written(), HartRequest);
+    EXPECT_TRUE(Sink.Has("RETRY", "Resend Last frame (Retry num: 1):"));
+    EXPECT_EQ(Engine->GetReSendLastFrameNum(), 1);
+    EXPECT_EQ(Engine->ComState(), cst_WAIT);
+    ASSERT_TRUE(Send(HartRequest));
+    EXPECT_EQ(Engine->GetReSendLastFrameNum(), 0);
+}
+
+TEST_F(ComEngineTest, LostPortIsReportedOnceAndBlocksSendingUntilOpen)
+{
+    TMockSerialBackend* mock = OpenPort();
+    QStringList terminated;
+    Engine->OnComEngineTerminatedError = [&](TObject*, const QString& text, Integer code) {
+        terminated << text + " " + QString::number(code);
+    };
+    ASSERT_TRUE(Send(HartRequest));
+    mock->InjectError({ceWriteFailed, 5, QStringLiteral("Input/output error"), false});
+    mock->InjectError({ceReadFailed, 5, QStringLiteral("Input/output error"), false});
+    EXPECT_EQ(terminated, (QStringList{"A kommunikációs port megszünt! -1"}));
+    EXPECT_EQ(Engine->ComState(), cst_FAILED);
+    EXPECT_FALSE(Engine->InTransaction());
+    EXPECT_TRUE(Sink.Has("ERR", "ComEngineError:  ComportMsg: WriteFile function failed, WinErrorCode: 5, "
+                                "WinMsg: Input/output error"));
+    EXPECT_FALSE(AnswerTimer().Running());
+
+    // Other port failures are not a loss.
+    mock->InjectError({ceSetStateFailed, 22, QStringLiteral("Invalid argument"), false});
+    EXPECT_EQ(terminated.size(), 1);
+
+    mock->ClearRecords();
+    Events.clear();
+    EXPECT_FALSE(Send(HartRequest));
+    EXPECT_FALSE(Engine->ReSendLastFrame());
+    EXPECT_TRUE(mock->Written().isEmpty());
+    EXPECT_EQ(Events.filter("send error").size(), 2);
+
+    Engine->Open();
+    EXPECT_TRUE(Send(HartRequest));
+    EXPECT_EQ(mock->Written(), HartRequest);
+}
+
+TEST_F(ComEngineTest, OpenAndCloseAreReported)
+{
+    QStringList messages;
+    std::vector<bool> connectingEnds;
+    int disconnected = 0;
+    Engine->OnMessage = [&](TObject*, const QString& msg) { messages << msg; };
+    Engine->OnConnectingEnd = [&](TObject*, bool ok) { connectingEnds.push_back(ok); };
+    Engine->OnDisconnected = [&](TObject*) { ++disconnected; };
+
+    Engine->Open();
+    TMockSerialBackend* mock = Mocks.Last();
+    ASSERT_TRUE(Engine->Connected());
+    EXPECT_TRUE(mock->DTR());
+    Engine->Close();
+    EXPECT_FALSE(Engine->Connected());
+    EXPECT_EQ(messages, (QStringList{"Start opening port: ttyMock0", "ttyMock0 Opened.", "ttyMock0 Port Closed."}));
+    EXPECT_TRUE(Sink.Has("SYS", "ttyMock0 Opened successfuly."));
+    EXPECT_TRUE(Sink.Has("SYS", "Port Closed."));
+    EXPECT_EQ(disconnected, 1);
+
+    // DTR held low when asked; a port that will not open.
+    Engine->SetDTRChangeDisabled(true);
+    Engine->Open();
+    EXPECT_FALSE(mock->DTR());
+    Engine->Close();
+    mock->SetOpenFailure(true);
+    messages.clear();
+    Engine->Open();
+    EXPECT_FALSE(Engine->Connected());
+    EXPECT_TRUE(messages.contains("Failed to open comport! (ttyMock0)"));
+    EXPECT_TRUE(Sink.Has("ERR", "Failed to open comport! (ttyMock0)"));
+    EXPECT_EQ(connectingEnds, (std::vector<bool>{true, true, false}));
+}
+
+TEST_F(ComEngineTest, BluetoothLEWithoutALinkFails)
+{
+    Engine->SetComMode(tComM_BluetoothBLE);
+    Engine->SetPort(QStringLiteral("AA:BB:CC:DD:EE:FF"));
+    EXPECT_EQ(Engine->Port(), QStringLiteral("AA:BB:CC:DD:EE:FF"));
+    std::vector<bool> connectingEnds;
+    Engine->OnConnectingEnd = [&](TObject*, bool ok) { connectingEnds.push_back(ok); };
+
+    Engine->Open();
+    EXPECT_TRUE(Sink.Has("ERR", "BluetoothBLE object nil!"));
+    EXPECT_EQ(connectingEnds, std::vector<bool>{false});
+    EXPECT_FALSE(Engine->Connected());
+
+    Events.clear();
+    EXPECT_FALSE(Send(HartRequest));
+    EXPECT_TRUE(Events.contains("error: BluetoothBLE object nil!"));
+    EXPECT_EQ(connectingEnds, (std::vector<bool>{false, false}));
+    EXPECT_FALSE(Engine->InTransaction());
+}
+
+// ---------------------------------------------------------------------------------------------------------
+class ComEngineGatewayTest : public ComEngineTest
+{
+protected:
+    void SetUp() override
+    {
+        ComEngineTest::SetUp();
+        Engine->SetComMode(tComM_KestoBRANModBUSOverHART);
+        Engine->SetPort(QStringLiteral("ttyGw0"));
+        Mock = OpenPort();
+        Mock->ClearRecords();
+    }
+
+    // The Modbus frame that carries the HART request at address 1.
+    const QByteArray ModbusRequest = WithCRC(Bytes({0x01, 0x41, 0x07}) + HartRequest);
+    TMockSerialBackend* Mock = nullptr;
+};
+
+TEST_F(ComEngineGatewayTest, HARTFrameTravelsInsideFunction65)
+{
+    EXPECT_TRUE(Sink.Has("SYS", "Spec. HART-OVER-ModBus activated..."));
+    EXPECT_EQ(Engine->ComPortForMBusMode()->BaudRate(), br9600);
+    EXPECT_EQ(Engine->ComPortForMBusMode()->Parity()->Bits(), prOdd);
+    ASSERT_TRUE(Send(HartRequest));
+    EXPECT_EQ(Mock->Written(), ModbusRequest);
+    EXPECT_TRUE(Sink.Rows.filter(QRegularExpression("^STX\\|MBUS-OutFrame: 01 41 07 .* \\[.. ..\\] $")).size() == 1);
+    EXPECT_EQ(AnswerTimer().Interval(), 3000u);
+
+    const QByteArray answer = WithCRC(Bytes({0x01, 0x41, int(HartAnswer.size())}) + HartAnswer);
+    Mock->Feed(answer);
+    EXPECT_EQ(AnswerTimer().Interval(), 400u);
+    AnswerTimer().Fire();
+    EXPECT_EQ(Received, HartAnswer);
+    EXPECT_EQ(Events.mid(Events.size() - 4), (QStringList{"RX", "READY", "IDLE", "received"}));
+    EXPECT_TRUE(Sink.Has("ACK", "InputFrame: ff ff 06 80 00 02 00 00 84 "));
+    EXPECT_TRUE(Sink.Has("SYS", "MBUS-frame processed ok."));
+}
+
+TEST_F(ComEngineGatewayTest, ExceptionCodesEndTheExchange)
+{
+    struct Case
+    {
+        int Code;
+        const char* Error;
+    } cases[] = {{6, "error: No answer!"}, {2, "error: MBUS-frame received error!"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Code);
+        Events.clear();
+        ASSERT_TRUE(Send(HartRequest));
+        Mock->Feed(WithCRC(Bytes({0x01, 0xc1, c.Code})));
+        AnswerTimer().Fire();
+        EXPECT_EQ(Events.mid(Events.size() - 2), (QStringList{"IDLE", QString::fromLatin1(c.Error)}));
+        EXPECT_FALSE(Engine->InTransaction());
+        EXPECT_EQ(Received, QByteArray());
+    }
+    EXPECT_TRUE(Sink.Has("ERR", "MBUS-frame received error! -> Error code: 6 ErrorMsg: Error during HART communication"));
+    EXPECT_TRUE(Sink.Has("ERR", "MBUS-frame received error! -> Error code: 2 ErrorMsg: Wrong \"Start\" value"));
+    EXPECT_EQ(Sink.CountOf("FERR"), 1);
+}
+
+TEST_F(ComEngineGatewayTest, DamagedAnswerCountsAsNoAnswer)
+{
+    ASSERT_TRUE(Send(HartRequest));
+    QByteArray answer = WithCRC(Bytes({0x01, 0x41, int(HartAnswer.size())}) + HartAnswer);
+    answer[answer.size() - 1] = static_cast<char>(answer.back() ^ 0x55);
+    Mock->Feed(answer);
+    AnswerTimer().Fire();
+    EXPECT_EQ(Events.last(), QStringLiteral("error: No answer!"));
+    EXPECT_TRUE(Sink.Has("SYS", "Error - not successfull processing received MBUS-frame..."));
+    EXPECT_EQ(Received, QByteArray());
+}
+
+TEST_F(ComEngineGatewayTest, RepeatSendsTheStoredModbusFrame)
+{
+    Engine->KestoModbusSettings()->SetMaxRetryCount(1);
+    ASSERT_TRUE(Send(HartRequest));
+    AnswerTimer().Fire();
+    ASSERT_EQ(Mock->Writes().size(), 2u);
+    EXPECT_EQ(Mock->Writes()[0].Data, ModbusRequest);
+    EXPECT_EQ(Mock->Writes()[1].Data, ModbusRequest);
+    EXPECT_EQ(Sink.CountOf("RETRY"), 1);
+    AnswerTimer().Fire();
+    EXPECT_EQ(Events.last(), QStringLiteral("error: No answer!"));
+    EXPECT_EQ(Mock->Writes().size(), 2u);
+}
+
+TEST_F(ComEngineGatewayTest, FrameTooLongForFunction65IsRefused)
+{
+    EXPECT_FALSE(Send(QByteArray(253, '\xff')));
+    EXPECT_FALSE(Events.contains("TX"));
+    EXPECT_EQ(Engine->ComState(), cst_IDLE);
+    EXPECT_EQ(Events.last(), QStringLiteral("send error: More than 252 bytes send is impossible in HART-OVER-ModBus mode!"));
+    EXPECT_TRUE(Mock->Written().isEmpty());
+
+    EXPECT_TRUE(Send(QByteArray(252, '\xff')));
+    EXPECT_EQ(Mock->Written().size(), 257);
+}
+
+TEST_F(ComEngineGatewayTest, SettingsReachTheGatewayPort)
+{
+    TOwnedPtr<TMyKestoModbusSettings> settings(Create<TMyKestoModbusSettings>(nullptr));
+    settings->SetBaudRate(br19200);
+    settings->SetDeviceMBusAddress(7);
+    settings->SetPort(QStringLiteral("ttyGw1"));
+    Engine->SetKestoModbusSettings(settings.get());
+    EXPECT_EQ(Engine->ComPortForMBusMode()->BaudRate(), br19200);
+    EXPECT_EQ(Engine->ComPortForMBusMode()->Port(), QStringLiteral("ttyGw1"));
+    EXPECT_EQ(Engine->Port(), QStringLiteral("ttyGw1"));
+
+    Engine->Open();
+    TMockSerialBackend* mock = Mocks.Last();
+    mock->ClearRecords();
+    ASSERT_TRUE(Send(HartRequest));
+    EXPECT_EQ(mock->Written(), WithCRC(Bytes({0x07, 0x41, 0x07}) + HartRequest));
+}
+
+// The engine's own window timers, with short times; only the outcome is checked, never how long it took.
+TEST(ComEngineWindowTimerTest, AnswerAndMissingAnswerEndOnTheirOwn)
+{
+    TMockSerialBackendFactory mocks;
+    TOwnedPtr<TComEngine> engine(Create<TComEngine>());
+    engine->SetComMode(tComM_SerialPort);
+    engine->SetPort(QStringLiteral("ttyMock1"));
+    engine->SetGapTime(5);
+    engine->SetWaitTimeout(20);
+    engine->SetMaxRetryCount(0);
+    QByteArray received;
+    QStringList errors;
+    engine->OnReceived = [&](TObject*, TComEngineBuffer& buffer, Word& count) {
+        received = QByteArray(reinterpret_cast<const char*>(buffer.data()), count);
+    };
+    engine->OnError = [&](TObject*, const QString& msg) { errors << msg; };
+    engine->Open();
+    TMockSerialBackend* mock = mocks.Last();
+    ASSERT_TRUE(mock);
+
+    mock->OnWritten = [&](const QByteArray&) { mock->FeedLater(HartAnswer); };
+    ASSERT_TRUE(engine->Send(Data(HartRequest), static_cast<Word>(HartRequest.size())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !received.isEmpty(); }, 10000));
+    EXPECT_EQ(received, HartAnswer);
+
+    mock->OnWritten = nullptr;
+    ASSERT_TRUE(engine->Send(Data(HartRequest), static_cast<Word>(HartRequest.size())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !errors.isEmpty(); }, 10000));
+    EXPECT_EQ(errors, QStringList{"No answer!"});
+    EXPECT_EQ(engine->ComState(), cst_IDLE);
+}

@@ -1,0 +1,1215 @@
+#include "transport/ComEngine.h"
+
+#include "platform/ComPort.h"
+#include "platform/SysUtils.h"
+#include "platform/Timers.h"
+#include "transport/MUT847TComPort.h"
+#include "transport/MyBluetoothBLSettings.h"
+#include "transport/MyKestoModbusSettings.h"
+#include "transport/VDR120CommandEngine.h"
+
+#include <QByteArray>
+#include <QUuid>
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+
+namespace {
+
+// An answer that keeps coming no longer extends the gap after this many collected bytes.
+constexpr int GapRestartLimit = 300;
+
+const QString ClassSTX = QStringLiteral("STX");
+const QString ClassACK = QStringLiteral("ACK");
+const QString ClassRETRY = QStringLiteral("RETRY");
+const QString ClassERR = QStringLiteral("ERR");
+const QString ClassFERR = QStringLiteral("FERR");
+const QString ClassWARNING = QStringLiteral("WARNING");
+const QString ClassSYS = QStringLiteral("SYS");
+
+const QString TextNoAnswer = QStringLiteral("No answer!");
+const QString TextTXStateActive = QStringLiteral("Error: TX state active!");
+const QString TextNoPortForSend = QStringLiteral("No Port for send!");
+const QString TextPortLostLog = QStringLiteral("Error: The communication port is lost! ");
+const QString TextPortLost = QStringLiteral("Sending is impossible: the communication port is lost!");
+const QString TextBLENil = QStringLiteral("BluetoothBLE object nil!");
+
+class TWindowComEngineTimer : public TComEngineTimer
+{
+public:
+    TWindowComEngineTimer() : FTimer(CreateOwned<TTimer>(nullptr))
+    {
+        FTimer->SetEnabled(false);
+        FTimer->OnTimer = [this](TObject*) {
+            const std::function<void()> handler = OnTimer;
+            if (handler)
+                handler();
+        };
+    }
+    void Start(Cardinal Interval) override
+    {
+        FTimer->SetEnabled(false);
+        // A window timer with no interval does not run at all; the shortest wait is one millisecond.
+        FTimer->SetInterval(std::max<Cardinal>(Interval, 1));
+        FTimer->SetEnabled(true);
+    }
+    void Stop() override { FTimer->SetEnabled(false); }
+    bool Running() const override { return FTimer->Enabled(); }
+
+private:
+    TOwnedPtr<TTimer> FTimer;
+};
+
+TComEngineTimerFactory& TimerFactory()
+{
+    static TComEngineTimerFactory factory;
+    return factory;
+}
+
+std::unique_ptr<TComEngineTimer> CreateComEngineTimer(const QString& Name)
+{
+    if (const TComEngineTimerFactory& factory = TimerFactory())
+        return factory(Name);
+    return std::make_unique<TWindowComEngineTimer>();
+}
+
+bool IsPortLossMessage(const QString& ComportMessage)
+{
+    return ComportMessage == ComExceptionMessage(cePurgeFailed) || ComportMessage == ComExceptionMessage(ceWriteFailed) ||
+           ComportMessage == ComExceptionMessage(ceReadFailed);
+}
+
+}  // namespace
+
+QString ComStateToText(TComState State)
+{
+    switch (State) {
+    case cst_IDLE: return QStringLiteral("IDLE");
+    case cst_TX: return QStringLiteral("TX");
+    case cst_WAIT: return QStringLiteral("WAIT");
+    case cst_RX: return QStringLiteral("RX");
+    case cst_READY: return QStringLiteral("READY");
+    case cst_TIMEDOUT: return QStringLiteral("TIMEDOUT");
+    case cst_FAILED: return QStringLiteral("FAILED");
+    }
+    return QString();
+}
+
+TComEngineTimerFactory SetComEngineTimerFactory(TComEngineTimerFactory Factory)
+{
+    TComEngineTimerFactory previous = std::move(TimerFactory());
+    TimerFactory() = std::move(Factory);
+    return previous;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Life
+
+TComEngine::TComEngine() : TComponent(nullptr) {}
+
+TComEngine::~TComEngine()
+{
+    // A plain delete skips BeforeDestruction: let go of what it would have freed.
+    if (FComPort || FComPortForMBusMode)
+        TComEngine::BeforeDestruction();
+}
+
+void TComEngine::AfterConstruction()
+{
+    TComponent::AfterConstruction();
+    // The creator sets the real mode afterwards.
+    FComMod = tComM_BluetoothBLE;
+    FTerminatedErrorOn = false;
+
+    FTimer = CreateComEngineTimer(QStringLiteral("FTimer"));
+    FTimer->OnTimer = [this] { TimerTick(); };
+    FShadowTime = CreateComEngineTimer(QStringLiteral("FShadowTime"));
+    FShadowTime->OnTimer = [this] { ShadowTimeTick(); };
+
+    FBluetoothBLSettings = Create<TMyBluetoothBLSettings>(this);
+    FBluetoothBLSettings->SetMaxDiscoveryTimeInMiliSec(2500);
+    FBluetoothBLSettings->SetSelectedServiceUUID(QUuid(QStringLiteral("{78561101-B19C-45A0-9762-34807607F5A2}")));
+    FBluetoothBLSettings->SetReadCharacteristicUUID(QUuid(QStringLiteral("{78562001-B19C-45A0-9762-34807607F5A2}")));
+    FBluetoothBLSettings->SetWriteCharacteristicUUID(QUuid(QStringLiteral("{78562002-B19C-45A0-9762-34807607F5A2}")));
+    FBluetoothBLSettings->SetDeviceIdentifier(QString());
+    FBluetoothBLSettings->SetEnabledServiceFilter(false);
+    FBluetoothBLSettings->SetModified(false);
+
+    FKestoModbusSettings = Create<TMyKestoModbusSettings>(this);
+    FVDXMBUSCommandEngine = Create<TVDR120CommandEngine>(nullptr);
+    FVDXMBUSCommandEngine->SetKestoModbusSettings(FKestoModbusSettings);
+    FVDXMBUSCommandEngine->OnLogMsg = [this](TObject*, const QString& ClassName, const QString& Msg, int) {
+        Log(ClassName, Msg);
+    };
+
+    FComPortForMBusMode = Create<TCustomComPort>(nullptr);
+    FComPortForMBusMode->BeginUpdate();
+    FComPortForMBusMode->SetPort(FKestoModbusSettings->Port());
+    FComPortForMBusMode->SetBaudRate(FKestoModbusSettings->BaudRate());
+    FComPortForMBusMode->SetCustomBaudRate(FKestoModbusSettings->CustomBaudRate());
+    FComPortForMBusMode->SetDataBits(FKestoModbusSettings->DataBits());
+    FComPortForMBusMode->SetStopBits(FKestoModbusSettings->StopBits());
+    FComPortForMBusMode->SetParity(FKestoModbusSettings->Parity());
+    FComPortForMBusMode->SetEvents(evRxChar | evTxEmpty);
+    TComFlowControl* flow = FComPortForMBusMode->FlowControl();
+    flow->SetOutCTSFlow(false);
+    flow->SetOutDSRFlow(false);
+    flow->SetXonXoffIn(false);
+    flow->SetXonXoffOut(false);
+    flow->SetControlDTR(dtrDisable);
+    flow->SetControlRTS(rtsToggle);
+    FComPortForMBusMode->EndUpdate();
+    SetupPortHandlers(FComPortForMBusMode);
+    FKestoModbusSettings->OnChanged = [this](TObject*) { KestoModbusSettingsChanged(); };
+
+    Init();
+
+    FComPort = Create<TMUT847ComPort>(nullptr);
+    TSLComportSettings* user = FComPort->UserComPortSettings();
+    user->BeginUpdate();
+    user->SetBaudRate(br1200);
+    user->SetDataBits(dbEight);
+    user->SetStopBits(sbOne);
+    user->Parity()->SetBits(prOdd);
+    user->SetEvents(evRxChar | evTxEmpty);
+    TComFlowControl* userFlow = user->FlowControl();
+    userFlow->SetOutCTSFlow(false);
+    userFlow->SetOutDSRFlow(false);
+    userFlow->SetXonXoffIn(false);
+    userFlow->SetXonXoffOut(false);
+    userFlow->SetControlDTR(dtrDisable);
+    userFlow->SetControlRTS(rtsToggle);
+    user->EndUpdate();
+    SetupPortHandlers(FComPort);
+    FComPort->SetCommandSendSettings(FComPort->CommandSendSettings().Include(CmdSendSet_SendImmediately));
+}
+
+void TComEngine::BeforeDestruction()
+{
+    if (!FDestroying) {
+        FDestroying = true;
+        // The owner is freeing the engine: nobody is told about the closing any more.
+        OnReceived = nullptr;
+        OnError = nullptr;
+        OnErrorByDataSend = nullptr;
+        OnMessage = nullptr;
+        OnStateChanged = nullptr;
+        OnComStateChanged = nullptr;
+        OnComEngineTerminatedError = nullptr;
+        OnStartConnecting = nullptr;
+        OnConnectingEnd = nullptr;
+        OnDisconnected = nullptr;
+        if (FTimer) {
+            FTimer->Stop();
+            FTimer->OnTimer = nullptr;
+        }
+        if (FShadowTime) {
+            FShadowTime->Stop();
+            FShadowTime->OnTimer = nullptr;
+        }
+        for (TCustomComPort* port : {static_cast<TCustomComPort*>(FComPort), FComPortForMBusMode}) {
+            if (!port)
+                continue;
+            try {
+                if (port->Connected()) {
+                    PurgePort(port);
+                    port->Close();
+                }
+            } catch (...) {
+                // A port that fails while closing is freed all the same.
+            }
+            ClearPortHandlers(port);
+        }
+        if (FBLELink) {
+            FBLELink->Close();
+            FBLELink.reset();
+        }
+    }
+    FreeAndNil(FComPort);
+    FreeAndNil(FComPortForMBusMode);
+    FreeAndNil(FVDXMBUSCommandEngine);
+    if (FKestoModbusSettings)
+        FKestoModbusSettings->OnChanged = nullptr;
+    FreeAndNil(FKestoModbusSettings);
+    FreeAndNil(FBluetoothBLSettings);
+    FTimer.reset();
+    FShadowTime.reset();
+    TComponent::BeforeDestruction();
+}
+
+void TComEngine::SetupPortHandlers(TCustomComPort* aPort)
+{
+    aPort->OnRxChar = [this, aPort](TObject*, Integer Count) { ComPortRxChar(aPort, Count); };
+    aPort->OnBeforeOpen = [this](TObject*) { ComPortBeforeOpen(); };
+    aPort->OnAfterOpen = [this](TObject*) { ComPortAfterOpen(); };
+    aPort->OnBeforeClose = [this](TObject*) { ComPortBeforeClose(); };
+    aPort->OnAfterClose = [this](TObject*) { ComPortAfterClose(); };
+    aPort->OnException = [this](TObject*, TComExceptionKind Kind, const QString& ComportMessage, Int64 SysError,
+                                const QString& SysMessage) { ComPortException(Kind, ComportMessage, SysError, SysMessage); };
+}
+
+void TComEngine::ClearPortHandlers(TCustomComPort* aPort)
+{
+    aPort->OnRxChar = nullptr;
+    aPort->OnTxEmpty = nullptr;
+    aPort->OnBeforeOpen = nullptr;
+    aPort->OnAfterOpen = nullptr;
+    aPort->OnBeforeClose = nullptr;
+    aPort->OnAfterClose = nullptr;
+    aPort->OnException = nullptr;
+}
+
+void TComEngine::Init()
+{
+    StopTimer();
+    FShadowTime->Stop();
+    OnError = nullptr;
+    FInTransaction = false;
+    FMaxRetryCount = 5;
+    FRetryCount = 0;
+    FGapTime = 500;
+    FWaitTimeout = 1000;
+    SetComState(cst_IDLE);
+    ClearRxBuffer();
+    ClearTxBuffer();
+    FShadow_buffer.fill(0);
+    FShadowCount = 0;
+    FSendDataBytesAfterConnectOn = false;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Properties
+
+void TComEngine::SetComState(TComState Value)
+{
+    FComState = Value;
+    if (OnComStateChanged)
+        OnComStateChanged(this, Value);
+    if (OnStateChanged)
+        OnStateChanged(this, ComStateToText(Value));
+}
+
+void TComEngine::SetComMode(TComMode Value)
+{
+    if (Value == FComMod)
+        return;
+    Close();
+    FComMod = Value;
+}
+
+bool TComEngine::Connected() const
+{
+    switch (FComMod) {
+    case tComM_SerialPort: return FComPort && FComPort->Connected();
+    case tComM_BluetoothBLE: return FBLELink && FBLELink->Connected();
+    case tComM_KestoBRANModBUSOverHART: return FComPortForMBusMode && FComPortForMBusMode->Connected();
+    }
+    return false;
+}
+
+QString TComEngine::Port() const
+{
+    switch (FComMod) {
+    case tComM_SerialPort: return FComPort ? FComPort->Port() : QString();
+    case tComM_BluetoothBLE: return FBluetoothBLSettings->DeviceIdentifier();
+    case tComM_KestoBRANModBUSOverHART: return FComPortForMBusMode->Port();
+    }
+    return QString();
+}
+
+void TComEngine::SetPort(const QString& Value)
+{
+    switch (FComMod) {
+    case tComM_SerialPort:
+        if (FComPort)
+            FComPort->SetPort(Value);
+        break;
+    case tComM_BluetoothBLE:
+        FBluetoothBLSettings->SetDeviceIdentifier(Value);
+        break;
+    case tComM_KestoBRANModBUSOverHART:
+        FKestoModbusSettings->SetPort(Value);
+        FComPortForMBusMode->SetPort(Value);
+        break;
+    }
+}
+
+TBaudRate TComEngine::BaudRate() const
+{
+    return FComPort ? FComPort->BaudRate() : br1200;
+}
+
+void TComEngine::SetBaudRate(TBaudRate Value)
+{
+    if (FComPort)
+        FComPort->SetBaudRate(Value);
+}
+
+TDataBits TComEngine::DataBits() const
+{
+    return FComPort ? FComPort->DataBits() : dbEight;
+}
+
+void TComEngine::SetDataBits(TDataBits Value)
+{
+    if (FComPort)
+        FComPort->SetDataBits(Value);
+}
+
+TStopBits TComEngine::StopBits() const
+{
+    return FComPort ? FComPort->StopBits() : sbOne;
+}
+
+void TComEngine::SetStopBits(TStopBits Value)
+{
+    if (FComPort)
+        FComPort->SetStopBits(Value);
+}
+
+TComParity* TComEngine::Parity() const
+{
+    return FComPort ? FComPort->Parity() : nullptr;
+}
+
+void TComEngine::SetParity(TComParity* Value)
+{
+    if (FComPort)
+        FComPort->SetParity(Value);
+}
+
+void TComEngine::SetMaxRetryCount(Byte Value)
+{
+    if (Value < 10)
+        FMaxRetryCount = Value;
+}
+
+bool TComEngine::DTRChangeDisabled() const
+{
+    return FComPort && FComPort->DTRChangeDisabled();
+}
+
+void TComEngine::SetDTRChangeDisabled(bool Value)
+{
+    if (FComPort)
+        FComPort->SetDTRChangeDisabled(Value);
+}
+
+void TComEngine::SetBluetoothBLSettings(TMyBluetoothBLSettings* Value)
+{
+    if (Value && Value != FBluetoothBLSettings)
+        FBluetoothBLSettings->Assign(Value);
+}
+
+void TComEngine::SetKestoModbusSettings(TMyKestoModbusSettings* Value)
+{
+    if (Value && Value != FKestoModbusSettings)
+        FKestoModbusSettings->Assign(Value);
+}
+
+void TComEngine::KestoModbusSettingsChanged()
+{
+    // The settings apply themselves inside one update of the port.
+    if (FComPortForMBusMode)
+        FKestoModbusSettings->ApplyToComport(FComPortForMBusMode);
+}
+
+void TComEngine::SetBLELink(std::unique_ptr<TComEngineBLELink> Value)
+{
+    if (FBLELink)
+        FBLELink->Close();
+    FBLELink = std::move(Value);
+}
+
+Integer TComEngine::GetAktMaxRetryCount() const
+{
+    if (FComMod == tComM_KestoBRANModBUSOverHART)
+        return FKestoModbusSettings->MaxRetryCount();
+    return FMaxRetryCount;
+}
+
+void TComEngine::GetInboundFrame(const Byte*& aBuffer, Word& aCount) const
+{
+    aBuffer = FRxBuffer.data();
+    aCount = FRxCount;
+}
+
+void TComEngine::Log(const QString& ClassName, const QString& Msg)
+{
+    if (TComLogSink* sink = FLogForm.get())
+        sink->Add_Log(ClassName, Msg, LogClass_AutoByClassName);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Timing
+
+Cardinal TComEngine::GetAnswerWaitTime() const
+{
+    switch (FComMod) {
+    case tComM_SerialPort: {
+        // The air time of the sent frame at 1200 baud, 11 bits a byte: 11000 / 1200 ms a byte.
+        const Cardinal wait = static_cast<Cardinal>(FWaitTimeout) + FRetryCount * 100u;
+        const Cardinal airTime = FTxCount * 55u / 6u;
+        return airTime > wait ? airTime * 11u / 10u : wait;
+    }
+    case tComM_BluetoothBLE: return static_cast<Cardinal>(FBluetoothBLSettings->TimeOutTimeInMiliSec());
+    case tComM_KestoBRANModBUSOverHART: return static_cast<Cardinal>(FKestoModbusSettings->TimeOutTimeInMiliSec());
+    }
+    return 1000;
+}
+
+Cardinal TComEngine::GetActualGapTime() const
+{
+    Integer gap = 1000;
+    switch (FComMod) {
+    case tComM_SerialPort: gap = FGapTime + FRetryCount * 50; break;
+    case tComM_BluetoothBLE: gap = FBluetoothBLSettings->GapTimeInMiliSec(); break;
+    case tComM_KestoBRANModBUSOverHART: gap = FKestoModbusSettings->GapTimeInMiliSec(); break;
+    }
+    return static_cast<Cardinal>(std::max(gap, 0));
+}
+
+void TComEngine::StopTimer()
+{
+    if (FTimer)
+        FTimer->Stop();
+}
+
+void TComEngine::RestartTimer()
+{
+    FlushUndefinedRx();
+    if (FComState == cst_WAIT)
+        FTimer->Start(GetAnswerWaitTime());
+    else if (FComState == cst_RX)
+        FTimer->Start(GetActualGapTime());
+}
+
+void TComEngine::TimerTick()
+{
+    StopTimer();
+    switch (FComState) {
+    case cst_WAIT:
+        SetComState(cst_TIMEDOUT);
+        RetryAfterTimeout();
+        break;
+    case cst_RX:
+        SetComState(cst_READY);
+        if (FComMod == tComM_KestoBRANModBUSOverHART)
+            ProcessReceivedMBusFrame();
+        else
+            DeliverReceivedFrame();
+        break;
+    default:
+        SetComState(cst_IDLE);
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Sending
+
+void TComEngine::ClearRxBuffer()
+{
+    FRxCount = 0;
+    FRxBuffer.fill(0);
+}
+
+void TComEngine::ClearTxBuffer()
+{
+    FTxCount = 0;
+    FTxbuffer.fill(0);
+}
+
+TCustomComPort* TComEngine::ActivePort() const
+{
+    switch (FComMod) {
+    case tComM_SerialPort: return FComPort;
+    case tComM_KestoBRANModBUSOverHART: return FComPortForMBusMode;
+    case tComM_BluetoothBLE: break;
+    }
+    return nullptr;
+}
+
+bool TComEngine::ActivePortOpen() const
+{
+    const TCustomComPort* port = ActivePort();
+    return port && port->Connected();
+}
+
+bool TComEngine::BLELinkUsable()
+{
+    return FBLELink && FBLELink->Connected() && FBLELink->ReadyToSend();
+}
+
+int TComEngine::WriteTxBuffer()
+{
+    int written = 0;
+    if (FComMod == tComM_BluetoothBLE)
+        written = FBLELink && FBLELink->WriteFrame(FTxbuffer.data(), FTxCount) ? FTxCount : 0;
+    else if (TCustomComPort* port = ActivePort())
+        written = port->Write(FTxbuffer.data(), FTxCount);
+    Fcount_by_sended_byte = written;
+    return written;
+}
+
+void TComEngine::WriteFailed(const QString& EventText)
+{
+    FErrorFlagByErrorSend = true;
+    Log(ClassERR, QStringLiteral("Failed to send bytes of data! Send byte: ") +
+                      Format(QStringLiteral("%d/%d"), {0, int(FTxCount)}));
+    FInTransaction = false;
+    SetComState(cst_FAILED);
+    if (OnErrorByDataSend)
+        OnErrorByDataSend(this, EventText);
+}
+
+void TComEngine::NoTransportForSend(const QString& LogText, const QString& EventText)
+{
+    SetComState(cst_FAILED);
+    FInTransaction = false;
+    Log(ClassERR, LogText);
+    SetComState(cst_IDLE);
+    if (OnError)
+        OnError(this, EventText);
+}
+
+void TComEngine::RefuseSend(const QString& LogText, const QString& EventText)
+{
+    SetComState(cst_FAILED);
+    FInTransaction = false;
+    Log(ClassERR, LogText);
+    SetComState(cst_IDLE);
+    if (OnErrorByDataSend)
+        OnErrorByDataSend(this, EventText);
+}
+
+void TComEngine::EndExchangeWithError(const QString& EventText)
+{
+    FInTransaction = false;
+    SetComState(cst_IDLE);
+    if (OnError)
+        OnError(this, EventText);
+}
+
+bool TComEngine::Send(const Byte* Buffer, Word aCount)
+{
+    if (FComState == cst_TX) {
+        // The running exchange is left as it is.
+        Log(ClassERR, TextTXStateActive);
+        if (OnErrorByDataSend)
+            OnErrorByDataSend(this, TextTXStateActive);
+        return false;
+    }
+    if (aCount == 0 || !Buffer) {
+        RefuseSend(QStringLiteral("Error: The buffer Count=0! "), QStringLiteral("0 bytes send is impossible!"));
+        return false;
+    }
+    if (aCount > ComEngineBufferSize) {
+        RefuseSend(Format(QStringLiteral("Error: The buffer Count=%d is more than %d! "), {int(aCount), ComEngineBufferSize}),
+                   Format(QStringLiteral("More than %d bytes send is impossible!"), {ComEngineBufferSize}));
+        return false;
+    }
+    if (FTerminatedErrorOn) {
+        RefuseSend(TextPortLostLog, TextPortLost);
+        return false;
+    }
+    if (FComMod == tComM_KestoBRANModBUSOverHART && aCount > TVDR120CommandEngine::MaxHARTFrameLength) {
+        // Function 65 carries a one-byte length, and the Modbus frame must fit the gateway's frame buffer.
+        RefuseSend(Format(QStringLiteral("Error: The HART frame does not fit an MBUS-frame! Count=%d (max. %d) "),
+                          {int(aCount), TVDR120CommandEngine::MaxHARTFrameLength}),
+                   Format(QStringLiteral("More than %d bytes send is impossible in HART-OVER-ModBus mode!"),
+                          {TVDR120CommandEngine::MaxHARTFrameLength}));
+        return false;
+    }
+
+    // The caller's bytes may lie in one of the engine's own buffers, which are cleared below.
+    TComEngineBuffer request;
+    std::memcpy(request.data(), Buffer, aCount);
+    Buffer = request.data();
+
+    FErrorFlagByErrorSend = false;
+    DiscardUndefinedRx();
+    StopTimer();
+    FReSendLastFrameNum = 0;
+    ClearRxBuffer();
+    FSendDataBytesAfterConnectOn = false;
+
+    auto writeAndFinish = [this] {
+        const int written = WriteTxBuffer();
+        if (written <= 0) {
+            WriteFailed(QStringLiteral("Error: 0 byte send (@send)!"));
+            return false;
+        }
+        if (written < FTxCount)
+            Log(ClassWARNING, QStringLiteral("The number of bytes be sent does not match the number of bytes sent! ") +
+                                  Format(QStringLiteral("(%d/%d)"), {written, int(FTxCount)}));
+        AfterFrameSent();
+        return true;
+    };
+
+    switch (FComMod) {
+    case tComM_SerialPort:
+        if (!ActivePortOpen()) {
+            NoTransportForSend(TextNoPortForSend, TextNoPortForSend);
+            return false;
+        }
+        SetComState(cst_TX);
+        FRetryCount = 0;
+        FInTransaction = true;
+        FTxCount = aCount;
+        std::memcpy(FTxbuffer.data(), Buffer, aCount);
+        Log(ClassSTX, TXDumpLog(FTxbuffer.data(), FTxCount));
+        return writeAndFinish();
+
+    case tComM_KestoBRANModBUSOverHART: {
+        if (!ActivePortOpen()) {
+            NoTransportForSend(TextNoPortForSend, TextNoPortForSend);
+            return false;
+        }
+        SetComState(cst_TX);
+        FRetryCount = 0;
+        FInTransaction = true;
+        FTxCount = aCount;
+        TCommandEngineFrameBufferType frame{};
+        int count = 0;
+        if (!FVDXMBUSCommandEngine->SendHARTFrame(Buffer, aCount) || !FVDXMBUSCommandEngine->GetOutgoingFrame(frame, count) ||
+            count <= 0) {
+            const QString text = QStringLiteral("Get outgoing frame from CmdEngine-MBUS error!");
+            Log(ClassERR, text);
+            FInTransaction = false;
+            SetComState(cst_FAILED);
+            if (OnErrorByDataSend)
+                OnErrorByDataSend(this, text);
+            return false;
+        }
+        FTxbuffer.fill(0);
+        std::copy_n(frame.begin(), count, FTxbuffer.begin());
+        FTxCount = static_cast<Word>(count);
+        Log(ClassSTX, MBusTXDumpLog(FTxbuffer.data(), FTxCount));
+        return writeAndFinish();
+    }
+
+    case tComM_BluetoothBLE:
+        if (BLELinkUsable()) {
+            SetComState(cst_TX);
+            FRetryCount = 0;
+            FInTransaction = true;
+            FTxCount = aCount;
+            std::memcpy(FTxbuffer.data(), Buffer, aCount);
+            Log(ClassSTX, TXDumpLog(FTxbuffer.data(), FTxCount));
+            return writeAndFinish();
+        }
+        if (FBluetoothBLSettings->EnabledAutoReConnect()) {
+            // The frame waits for the link, which sends it once it is up.
+            FTxCount = aCount;
+            FTxbuffer.fill(0);
+            std::memcpy(FTxbuffer.data(), Buffer, aCount);
+            FSendDataBytesAfterConnectOn = true;
+            FDeferredSendAborted = false;
+            Open(true);
+            return !FDeferredSendAborted;
+        }
+        NoTransportForSend(QStringLiteral("Not connected Bluetooth BLE device!"),
+                           QStringLiteral("Not connected Bluetooth BLE device"));
+        return false;
+    }
+    return false;
+}
+
+void TComEngine::AfterFrameSent()
+{
+    FSendDataBytesAfterConnectOn = false;
+    StopTimer();
+    SetComState(cst_WAIT);
+    if (FTerminatedErrorOn) {
+        FInTransaction = false;
+        SetComState(cst_FAILED);
+        return;
+    }
+    RestartTimer();
+}
+
+void TComEngine::RetryAfterTimeout()
+{
+    if (FComState != cst_TIMEDOUT)
+        return;
+    if (FTerminatedErrorOn) {
+        FInTransaction = false;
+        SetComState(cst_FAILED);
+        return;
+    }
+    FErrorFlagByErrorSend = false;
+    DiscardUndefinedRx();
+    StopTimer();
+    if (FRetryCount >= GetAktMaxRetryCount()) {
+        SetComState(cst_FAILED);
+        FInTransaction = false;
+        Log(ClassFERR, TextNoAnswer);
+        SetComState(cst_IDLE);
+        if (OnError)
+            OnError(this, TextNoAnswer);
+        return;
+    }
+
+    const bool ble = FComMod == tComM_BluetoothBLE;
+    if (ble && !BLELinkUsable()) {
+        ++FRetryCount;
+        if (FBluetoothBLSettings->EnabledAutoReConnect()) {
+            FSendDataBytesAfterConnectOn = true;
+            FDeferredSendAborted = false;
+            Open(true);
+        } else {
+            NoTransportForSend(QStringLiteral("Not connected Bluetooth BLE device!"),
+                               QStringLiteral("Not connected Bluetooth BLE device"));
+        }
+        return;
+    }
+    if (!ble && !ActivePortOpen()) {
+        NoTransportForSend(TextNoPortForSend, TextNoPortForSend);
+        return;
+    }
+    SetComState(cst_TX);
+    ++FRetryCount;
+    FInTransaction = true;
+    ClearRxBuffer();
+    FSendDataBytesAfterConnectOn = false;
+    // The stored frame goes again unchanged (in gateway mode the Modbus frame).
+    if (FComMod == tComM_KestoBRANModBUSOverHART)
+        Log(ClassRETRY, MBusTXDumpLog(FTxbuffer.data(), FTxCount));
+    else
+        Log(ClassRETRY, TXDumpLog(FTxbuffer.data(), FTxCount));
+    const int written = WriteTxBuffer();
+    if (written <= 0) {
+        WriteFailed(ble ? QStringLiteral("Error: 0 byte send (@send)!") : QStringLiteral("Error: 0 byte send (@resend)!"));
+        return;
+    }
+    AfterFrameSent();
+}
+
+bool TComEngine::ReSendLastFrame()
+{
+    if (FComState == cst_TX) {
+        // Refused; the running exchange is left as it is.
+        Log(ClassERR, TextTXStateActive);
+        if (OnErrorByDataSend)
+            OnErrorByDataSend(this, TextTXStateActive);
+        return false;
+    }
+    if (FTerminatedErrorOn) {
+        FInTransaction = false;
+        SetComState(cst_FAILED);
+        Log(ClassERR, TextPortLostLog);
+        if (OnErrorByDataSend)
+            OnErrorByDataSend(this, TextPortLost);
+        return false;
+    }
+    DiscardUndefinedRx();
+    StopTimer();
+    ClearRxBuffer();
+    FSendDataBytesAfterConnectOn = false;
+
+    const bool ble = FComMod == tComM_BluetoothBLE;
+    const bool usable = ble ? BLELinkUsable() : ActivePortOpen();
+    if (!usable) {
+        if (!ble) {
+            NoTransportForSend(TextNoPortForSend, TextNoPortForSend);
+        } else if (FBluetoothBLSettings->EnabledAutoReConnect()) {
+            FSendDataBytesAfterConnectOn = true;
+            FDeferredSendAborted = false;
+            Open(true);
+        } else {
+            NoTransportForSend(QStringLiteral("Not connected Bluetooth BLE device!"),
+                               QStringLiteral("Not connected Bluetooth BLE device"));
+        }
+        return false;
+    }
+    SetComState(cst_TX);
+    FRetryCount = 0;
+    FInTransaction = true;
+    ++FReSendLastFrameNum;
+    Log(ClassRETRY, Format(QStringLiteral("Resend Last frame (Retry num: %d):"), {FReSendLastFrameNum}));
+    if (FComMod == tComM_KestoBRANModBUSOverHART)
+        Log(ClassSTX, MBusTXDumpLog(FTxbuffer.data(), FTxCount));
+    else
+        Log(ClassSTX, TXDumpLog(FTxbuffer.data(), FTxCount));
+    if (WriteTxBuffer() <= 0) {
+        WriteFailed(QStringLiteral("Error: 0 byte send (@send)!"));
+        return false;
+    }
+    AfterFrameSent();
+    return true;
+}
+
+bool TComEngine::SendStoredFrame()
+{
+    if (FComState == cst_TX) {
+        if (OnErrorByDataSend)
+            OnErrorByDataSend(this, TextTXStateActive);
+        return false;
+    }
+    if (FTerminatedErrorOn || FTxCount == 0) {
+        FInTransaction = false;
+        SetComState(cst_FAILED);
+        if (OnErrorByDataSend)
+            OnErrorByDataSend(this, TextTXStateActive);
+        return false;
+    }
+    DiscardUndefinedRx();
+    SetComState(cst_TX);
+    FRetryCount = 0;
+    FInTransaction = true;
+    FReSendLastFrameNum = 0;
+    if (FComMod == tComM_KestoBRANModBUSOverHART)
+        Log(ClassSTX, MBusTXDumpLog(FTxbuffer.data(), FTxCount));
+    else
+        Log(ClassSTX, TXDumpLog(FTxbuffer.data(), FTxCount));
+    if (WriteTxBuffer() <= 0) {
+        WriteFailed(QStringLiteral("Error: 0 byte send (@send)!"));
+        return false;
+    }
+    AfterFrameSent();
+    return true;
+}
+
+void TComEngine::LastFrameDiscard()
+{
+    StopTimer();
+    SetComState(cst_IDLE);
+    for (TCustomComPort* port : {static_cast<TCustomComPort*>(FComPort), FComPortForMBusMode})
+        if (port && port->Connected())
+            PurgePort(port);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Receiving
+
+void TComEngine::ComPortRxChar(TCustomComPort* Sender, Integer Count)
+{
+    if (FComMod == tComM_BluetoothBLE || Count <= 0)
+        return;
+    ReceiveChunk(Count, [Sender](Byte* Dest, int Max) { return std::max<int>(Sender->Read(Dest, Max), 0); });
+}
+
+void TComEngine::BLELinkReceived(const QByteArray& Data)
+{
+    if (FComMod != tComM_BluetoothBLE || Data.isEmpty())
+        return;
+    int offset = 0;
+    ReceiveChunk(static_cast<int>(Data.size()), [&Data, &offset](Byte* Dest, int Max) {
+        const int n = std::min<int>(Max, static_cast<int>(Data.size()) - offset);
+        std::memcpy(Dest, Data.constData() + offset, n);
+        offset += n;
+        return n;
+    });
+}
+
+void TComEngine::ReceiveChunk(int Count, const TByteSource& Source)
+{
+    if (FComState != cst_RX)
+        StopTimer();
+    if (FComState == cst_WAIT) {
+        SetComState(cst_RX);
+        RestartTimer();
+    }
+    switch (FComState) {
+    case cst_RX:
+        if (FRxCount + Count > ComEngineBufferSize) {
+            // An answer that would overrun the buffer starts again with this chunk; the gap is not extended.
+            FRxCount = 0;
+            const int take = std::min(Count, ComEngineBufferSize);
+            FRxCount = static_cast<Word>(Source(FRxBuffer.data(), take));
+            if (Count > take) {
+                // Whatever does not fit even then is read and dropped, so that it cannot pile up.
+                Byte scratch[256];
+                int dropped = 0;
+                for (int left = Count - take; left > 0;) {
+                    const int got = Source(scratch, std::min<int>(left, sizeof scratch));
+                    if (got <= 0)
+                        break;
+                    dropped += got;
+                    left -= got;
+                }
+                Log(ClassWARNING, Format(QStringLiteral("Receive buffer overflow! %d received bytes dropped."), {dropped}));
+            }
+        } else {
+            FRxCount = static_cast<Word>(FRxCount + Source(FRxBuffer.data() + FRxCount, Count));
+            if (FRxCount <= GapRestartLimit)
+                RestartTimer();
+        }
+        break;
+    case cst_IDLE:
+        ReceiveUndefined(Count, Source);
+        break;
+    default:
+        // Not read: the bytes stay in the port's input buffer.
+        break;
+    }
+}
+
+void TComEngine::ReceiveUndefined(int Count, const TByteSource& Source)
+{
+    for (int left = Count; left > 0;) {
+        if (FShadowCount >= ComEngineBufferSize)
+            FlushUndefinedRx();
+        const int got = Source(FShadow_buffer.data() + FShadowCount, std::min(left, ComEngineBufferSize - FShadowCount));
+        if (got <= 0)
+            break;
+        FShadowCount = static_cast<Word>(FShadowCount + got);
+        left -= got;
+    }
+    // The quiet time counts from the first byte; later bytes do not extend it.
+    if (FShadowCount > 0 && !FShadowTime->Running())
+        FShadowTime->Start(static_cast<Cardinal>(std::max(FGapTime, 0)));
+}
+
+void TComEngine::FlushUndefinedRx()
+{
+    if (FShadowCount == 0)
+        return;
+    const Word count = FShadowCount;
+    FShadowCount = 0;
+    FShadowTime->Stop();
+    Log(ClassWARNING, QStringLiteral("Undefined Receive activity! Received ") + RXDumpLog(FShadow_buffer.data(), count));
+}
+
+void TComEngine::DiscardUndefinedRx()
+{
+    FShadowCount = 0;
+    if (FShadowTime)
+        FShadowTime->Stop();
+}
+
+void TComEngine::ShadowTimeTick()
+{
+    FShadowTime->Stop();
+    if (FComState == cst_IDLE)
+        FlushUndefinedRx();
+    else
+        DiscardUndefinedRx();
+}
+
+void TComEngine::DeliverReceivedFrame()
+{
+    Log(ClassACK, RXDumpLog(FRxBuffer.data(), FRxCount));
+    SetComState(cst_IDLE);
+    if (OnReceived)
+        OnReceived(this, FRxBuffer, FRxCount);
+}
+
+void TComEngine::ProcessReceivedMBusFrame()
+{
+    Log(ClassACK, MBusRXDumpLog(FRxBuffer.data(), FRxCount));
+    Log(ClassSYS, QStringLiteral("Processing received MBUS-frame..."));
+    if (!FVDXMBUSCommandEngine->ExecuteProcessRecivedData(FRxBuffer.data(), FRxCount)) {
+        Log(ClassSYS, QStringLiteral("Error - not successfull processing received MBUS-frame..."));
+        FRxCount = 0;
+        EndExchangeWithError(TextNoAnswer);
+        return;
+    }
+    Log(ClassSYS, QStringLiteral("MBUS-frame processed ok."));
+    const Word code = FVDXMBUSCommandEngine->ErrorAndStatus().Error;
+    if (code != 0) {
+        Log(ClassERR, QStringLiteral("MBUS-frame received error! -> Error code: ") + IntToStr(int(code)) +
+                          QStringLiteral(" ErrorMsg: ") +
+                          TVDR120CommandEngine::GetErrorMsgAtMBusErrorCode(static_cast<Byte>(code)));
+        FRxCount = 0;
+        if (code == TVDR120CommandEngine::ErrorCodeNoHARTAnswer) {
+            // The gateway got no HART answer: for the caller the same as a silent device.
+            FInTransaction = false;
+            SetComState(cst_IDLE);
+            Log(ClassFERR, TextNoAnswer);
+            if (OnError)
+                OnError(this, TextNoAnswer);
+        } else {
+            EndExchangeWithError(QStringLiteral("MBUS-frame received error!"));
+        }
+        return;
+    }
+    if (FVDXMBUSCommandEngine->ReceivedModbusFunctionCode() == TVDR120CommandEngine::fncHARTFrame) {
+        FRxBuffer.fill(0);
+        Word count = 0;
+        if (FVDXMBUSCommandEngine->GetReceivedHARTFrame(std::span<Byte>(FRxBuffer), count)) {
+            FRxCount = std::min<Word>(count, ComEngineBufferSize);
+            Log(ClassSYS, QStringLiteral("Unpacking HART frame from MBUS-frame ok. Send unpacked frame to HART engine..."));
+            DeliverReceivedFrame();
+            return;
+        }
+        Log(ClassERR, QStringLiteral("Error unpacking HART frame from MBUS-frame!"));
+        FRxCount = 0;
+        EndExchangeWithError(QStringLiteral("Error unpacking HARTFrame from MBUS-frame!"));
+        return;
+    }
+    const QString text = QStringLiteral("Error Received MBUS Function code!");
+    Log(ClassERR, text);
+    FRxCount = 0;
+    EndExchangeWithError(text);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Ports
+
+void TComEngine::ComPortException(TComExceptionKind Kind, const QString& ComportMessage, Int64 SysError,
+                                  const QString& SysMessage)
+{
+    if (FComMod == tComM_BluetoothBLE || !IsPortLossMessage(ComportMessage))
+        return;
+    DiscardUndefinedRx();
+    StopTimer();
+    FInTransaction = false;
+    SetComState(cst_FAILED);
+    Log(ClassERR, Format(QStringLiteral("ComEngineError:  ComportMsg: %s, WinErrorCode: %d, WinMsg: %s"),
+                         {ComportMessage, static_cast<long long>(SysError), SysMessage}));
+    if (OnComEngineTerminatedError && !FTerminatedErrorOn) {
+        FTerminatedErrorOn = true;
+        OnComEngineTerminatedError(this, QStringLiteral("A kommunikációs port megszünt!"), -1);
+    }
+}
+
+QString TComEngine::EventPortName() const
+{
+    if (FComMod == tComM_KestoBRANModBUSOverHART)
+        return FComPortForMBusMode ? FComPortForMBusMode->Port() : QString();
+    return FComPort ? FComPort->Port() : QString();
+}
+
+void TComEngine::ComPortBeforeOpen()
+{
+    const QString text = QStringLiteral("Start opening port: ") + EventPortName();
+    Log(ClassSYS, text);
+    if (OnMessage)
+        OnMessage(this, text);
+}
+
+void TComEngine::ComPortAfterOpen()
+{
+    const bool level = !DTRChangeDisabled();
+    for (TCustomComPort* port : {static_cast<TCustomComPort*>(FComPort), FComPortForMBusMode})
+        if (port)
+            port->SetDTR(level);
+    const QString port = EventPortName();
+    Log(ClassSYS, port + QStringLiteral(" Opened successfuly."));
+    if (OnMessage)
+        OnMessage(this, port + QStringLiteral(" Opened."));
+}
+
+void TComEngine::ComPortBeforeClose()
+{
+    for (TCustomComPort* port : {static_cast<TCustomComPort*>(FComPort), FComPortForMBusMode})
+        if (port && port->Connected())
+            PurgePort(port);
+}
+
+void TComEngine::ComPortAfterClose()
+{
+    Log(ClassSYS, QStringLiteral("Port Closed."));
+    if (OnMessage)
+        OnMessage(this, EventPortName() + QStringLiteral(" Port Closed."));
+}
+
+void TComEngine::PurgePort(TCustomComPort* aPort)
+{
+    // A failing purge reaches ComPortException through the port's exception event.
+    aPort->ClearBuffer(true, true);
+}
+
+void TComEngine::OpenSerialPort(TCustomComPort* aPort)
+{
+    if (aPort->Connected())
+        return;
+    if (OnStartConnecting)
+        OnStartConnecting(this);
+    try {
+        aPort->Open();
+    } catch (const std::exception&) {
+        Log(ClassERR, QStringLiteral("Failed to open comport!"));
+    }
+    if (!aPort->Connected()) {
+        const QString text = QStringLiteral("Failed to open comport! (") + aPort->Port() + QLatin1Char(')');
+        Log(ClassERR, text);
+        if (OnMessage)
+            OnMessage(this, text);
+    }
+    if (OnConnectingEnd)
+        OnConnectingEnd(this, aPort->Connected());
+}
+
+void TComEngine::Open(bool aWaitEndConncetionProcess)
+{
+    FTerminatedErrorOn = false;
+    StopTimer();
+    FInTransaction = false;
+    FRetryCount = 0;
+    SetComState(cst_IDLE);
+    ClearRxBuffer();
+    // A frame waiting for the Bluetooth LE link stays for it.
+    if (!FSendDataBytesAfterConnectOn)
+        ClearTxBuffer();
+
+    switch (FComMod) {
+    case tComM_SerialPort:
+        OpenSerialPort(FComPort);
+        break;
+    case tComM_KestoBRANModBUSOverHART:
+        Log(ClassSYS, QStringLiteral("Spec. HART-OVER-ModBus activated..."));
+        OpenSerialPort(FComPortForMBusMode);
+        break;
+    case tComM_BluetoothBLE:
+        if (FBLELink) {
+            FBLELink->Open(aWaitEndConncetionProcess);
+            break;
+        }
+        Log(ClassERR, TextBLENil);
+        if (FSendDataBytesAfterConnectOn) {
+            // The frame that waited for this link will not go: the caller hears of it now.
+            FSendDataBytesAfterConnectOn = false;
+            FDeferredSendAborted = true;
+            if (OnError)
+                OnError(this, TextBLENil);
+        }
+        if (OnConnectingEnd)
+            OnConnectingEnd(this, false);
+        break;
+    }
+}
+
+void TComEngine::Close()
+{
+    SetComState(cst_IDLE);
+    StopTimer();
+    switch (FComMod) {
+    case tComM_SerialPort:
+        if (FComPort && FComPort->Connected()) {
+            PurgePort(FComPort);
+            FComPort->Close();
+            if (OnDisconnected)
+                OnDisconnected(this);
+        }
+        break;
+    case tComM_KestoBRANModBUSOverHART:
+        Log(ClassSYS, QStringLiteral("HART-OVER ModBus mode off."));
+        if (FComPortForMBusMode->Connected()) {
+            PurgePort(FComPortForMBusMode);
+            FComPortForMBusMode->Close();
+            if (OnDisconnected)
+                OnDisconnected(this);
+        }
+        break;
+    case tComM_BluetoothBLE:
+        if (FBLELink)
+            FBLELink->Close();
+        break;
+    }
+}
+
+void TComEngine::BLELinkConnectingEnd(bool aConnected)
+{
+    const bool pending = FSendDataBytesAfterConnectOn;
+    if (OnConnectingEnd)
+        OnConnectingEnd(this, aConnected);
+    if (aConnected && pending && FSendDataBytesAfterConnectOn && FBluetoothBLSettings->EnabledAutoReConnect()) {
+        FSendDataBytesAfterConnectOn = false;
+        SendStoredFrame();
+    }
+    FSendDataBytesAfterConnectOn = false;
+}

@@ -1,0 +1,279 @@
+// The transport engine of one network. It takes one HART request frame as bytes, puts it on the wire, waits
+// for the answer, collects the answer bytes until the line falls silent and hands exactly one answer frame
+// back through OnReceived; when no answer comes it repeats the frame a bounded number of times and then
+// reports "No answer!" through OnError. It knows nothing of HART beyond bytes.
+//
+// Transports (ComMode): a serial HART modem through the modem port; the Modbus RTU gateway, where each HART
+// frame travels inside a function 65 frame over a second, plain serial port; the modem over Bluetooth LE
+// through a link object (TComEngineBLELink), which the engine does without until one is given.
+//
+// Every step is written to the log sink (LogForm) when one is attached. Everything runs on the
+// user-interface thread. Event handlers must not free the engine; it is closed and then freed by its owner.
+#pragma once
+
+#include "platform/Classes.h"
+#include "platform/SerialBackend.h"
+#include "transport/ComLog.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QByteArray;
+class TComParity;
+class TCustomComPort;
+class TMUT847ComPort;
+class TMyBluetoothBLSettings;
+class TMyKestoModbusSettings;
+class TVDR120CommandEngine;
+
+enum TComMode { tComM_SerialPort, tComM_BluetoothBLE, tComM_KestoBRANModBUSOverHART };
+
+enum TComState { cst_IDLE, cst_TX, cst_WAIT, cst_RX, cst_READY, cst_TIMEDOUT, cst_FAILED };
+
+// "IDLE", "TX", "WAIT", "RX", "READY", "TIMEDOUT", "FAILED".
+QString ComStateToText(TComState State);
+
+// Room of the receive, transmit and undefined-receive buffers.
+constexpr int ComEngineBufferSize = 1024;
+using TComEngineBuffer = std::array<Byte, ComEngineBufferSize>;
+
+// One complete answer frame; the receiver may change the count.
+using TComReceivedEvent = std::function<void(TObject* Sender, TComEngineBuffer& Buffer, Word& Count)>;
+using TCEMessageEvent = std::function<void(TObject* Sender, const QString& Messagestr)>;
+using TCEStateChangedEvent = std::function<void(TObject* Sender, const QString& Messagestr)>;
+using TComStateChangedEvent = std::function<void(TObject* Sender, TComState ComState)>;
+using TComEngineTerminatedErrorEvent = std::function<void(TObject* Sender, const QString& ErrorStr, Integer ErrorCode)>;
+using TComEngineConnectedEvent = std::function<void(TObject* Sender, bool ConnectedSuccesfull)>;
+
+// ---------------------------------------------------------------------------------------------------------
+// A timer of the engine: the answer-and-gap timer and the quiet-time timer of bytes that belong to no
+// exchange. The program's are window timers; tests install a factory of manual ones and fire them by hand.
+class TComEngineTimer
+{
+public:
+    virtual ~TComEngineTimer() = default;
+    // Starts the count anew with the interval in milliseconds.
+    virtual void Start(Cardinal Interval) = 0;
+    virtual void Stop() = 0;
+    virtual bool Running() const = 0;
+    // Raised each time the interval has passed, until the timer is stopped.
+    std::function<void()> OnTimer;
+};
+
+// Makes the timers of engines created while it is installed; Name is "FTimer" or "FShadowTime". Returns the factory it replaces; an empty factory restores the window timers.
+using TComEngineTimerFactory = std::function<std::unique_ptr<TComEngineTimer>(const QString& Name)>;
+TComEngineTimerFactory SetComEngineTimerFactory(TComEngineTimerFactory Factory);
+
+class TScopedComEngineTimerFactory
+{
+public:
+    explicit TScopedComEngineTimerFactory(TComEngineTimerFactory Factory)
+        : FPrevious(SetComEngineTimerFactory(std::move(Factory)))
+    {
+    }
+    ~TScopedComEngineTimerFactory() { SetComEngineTimerFactory(std::move(FPrevious)); }
+    TScopedComEngineTimerFactory(const TScopedComEngineTimerFactory&) = delete;
+    TScopedComEngineTimerFactory& operator=(const TScopedComEngineTimerFactory&) = delete;
+
+private:
+    TComEngineTimerFactory FPrevious;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// The Bluetooth LE link of the engine: device discovery, the modem's GATT service, its notify and write
+// characteristics. The link reports back through the engine's BLELink... operations.
+class TComEngineBLELink
+{
+public:
+    virtual ~TComEngineBLELink() = default;
+    // Starts setting the link up; with aWaitEndConncetionProcess it returns once the device discovery ended.
+    virtual void Open(bool aWaitEndConncetionProcess) = 0;
+    virtual void Close() = 0;
+    // The link is set up and the device connected.
+    virtual bool Connected() const = 0;
+    // The link can take a frame now (write characteristic usable, notification switched on).
+    virtual bool ReadyToSend() = 0;
+    // One frame as one characteristic write; false when the write failed.
+    virtual bool WriteFrame(const Byte* Buffer, int Count) = 0;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+class TComEngine : public TComponent
+{
+public:
+    TComEngine();
+    ~TComEngine() override;
+
+    void AfterConstruction() override;
+    void BeforeDestruction() override;
+
+    // Timers off, OnError cleared, counters and times to their defaults, state cst_IDLE, buffers emptied.
+    void Init();
+    // Opens the transport of the current mode.
+    void Open(bool aWaitEndConncetionProcess = false);
+    // Closes the transport of the current mode.
+    void Close();
+    // Starts one exchange with a new frame of 1 to ComEngineBufferSize bytes. A refusal or a failure that is
+    // known at once comes through the events during the call, with the result false.
+    bool Send(const Byte* Buffer, Word aCount);
+    // Puts the last frame on the wire again as a new exchange.
+    bool ReSendLastFrame();
+    // The repeat limit in force: the gateway settings' in gateway mode, else MaxRetryCount.
+    Integer GetAktMaxRetryCount() const;
+    Integer GetReSendLastFrameNum() const { return FReSendLastFrameNum; }
+    void ClearReSendLastFrameNum() { FReSendLastFrameNum = 0; }
+    void ClearRetryCount() { FRetryCount = 0; }
+    // State cst_IDLE; both buffers of each open serial port purged.
+    void LastFrameDiscard();
+    void GetInboundFrame(const Byte*& aBuffer, Word& aCount) const;
+
+    // The answer wait (taken when the timer starts in cst_WAIT) and the end-of-frame gap (in cst_RX), ms.
+    Cardinal GetAnswerWaitTime() const;
+    Cardinal GetActualGapTime() const;
+
+    // ---- properties
+    TComMode ComMode() const { return FComMod; }
+    // A different mode first closes the transport of the old one.
+    void SetComMode(TComMode Value);
+    bool Connected() const;
+    QString Port() const;
+    void SetPort(const QString& Value);
+    // The modem port's line settings (default 1200 baud, 8 data bits, 1 stop bit, odd parity).
+    TBaudRate BaudRate() const;
+    void SetBaudRate(TBaudRate Value);
+    TDataBits DataBits() const;
+    void SetDataBits(TDataBits Value);
+    TStopBits StopBits() const;
+    void SetStopBits(TStopBits Value);
+    TComParity* Parity() const;
+    void SetParity(TComParity* Value);
+    Integer GapTime() const { return FGapTime; }
+    void SetGapTime(Integer Value) { FGapTime = Value; }
+    Integer WaitTimeout() const { return FWaitTimeout; }
+    void SetWaitTimeout(Integer Value) { FWaitTimeout = Value; }
+    TComState ComState() const { return FComState; }
+    QString ComStateText() const { return ComStateToText(FComState); }
+    bool InTransaction() const { return FInTransaction; }
+    // Values of 10 and above are ignored.
+    Byte MaxRetryCount() const { return FMaxRetryCount; }
+    void SetMaxRetryCount(Byte Value);
+    Byte RetryCount() const { return FRetryCount; }
+    // Not owned; forgotten when the sink goes.
+    TComLogSink* LogForm() const { return FLogForm.get(); }
+    void SetLogForm(TComLogSink* Value) { FLogForm = TComLogSinkRef(Value); }
+    // Kept by the modem port: when set, DTR is held low instead of raised after opening.
+    bool DTRChangeDisabled() const;
+    void SetDTRChangeDisabled(bool Value);
+
+    TMUT847ComPort* ComPort() const { return FComPort; }
+    TCustomComPort* ComPortForMBusMode() const { return FComPortForMBusMode; }
+    // Owned; the setters copy the given settings.
+    TMyBluetoothBLSettings* BluetoothBLSettings() const { return FBluetoothBLSettings; }
+    void SetBluetoothBLSettings(TMyBluetoothBLSettings* Value);
+    TMyKestoModbusSettings* KestoModbusSettings() const { return FKestoModbusSettings; }
+    void SetKestoModbusSettings(TMyKestoModbusSettings* Value);
+    TVDR120CommandEngine* VDXMBUSCommandEngine() const { return FVDXMBUSCommandEngine; }
+
+    // ---- the Bluetooth LE link
+    TComEngineBLELink* BLELink() const { return FBLELink.get(); }
+    void SetBLELink(std::unique_ptr<TComEngineBLELink> Value);
+    // The link was set up (or not): a frame waiting for it is sent now.
+    void BLELinkConnectingEnd(bool aConnected);
+    // Bytes notified by the link.
+    void BLELinkReceived(const QByteArray& Data);
+
+    // ---- events
+    TComReceivedEvent OnReceived;
+    TCEMessageEvent OnError;
+    TCEMessageEvent OnErrorByDataSend;
+    TCEMessageEvent OnMessage;
+    TCEStateChangedEvent OnStateChanged;
+    TComStateChangedEvent OnComStateChanged;
+    TComEngineTerminatedErrorEvent OnComEngineTerminatedError;
+    TNotifyEvent OnStartConnecting;
+    TComEngineConnectedEvent OnConnectingEnd;
+    TNotifyEvent OnDisconnected;
+
+private:
+    // Reads up to Max bytes into Dest; the count read.
+    using TByteSource = std::function<int(Byte* Dest, int Max)>;
+
+    void SetComState(TComState Value);
+    void Log(const QString& ClassName, const QString& Msg);
+    void RestartTimer();
+    void StopTimer();
+    void TimerTick();
+    void ShadowTimeTick();
+    void RetryAfterTimeout();
+    void AfterFrameSent();
+    void DeliverReceivedFrame();
+    void ProcessReceivedMBusFrame();
+    bool SendStoredFrame();
+    // Writes FTxbuffer on the transport of the mode; the bytes written (all or nothing on the link).
+    int WriteTxBuffer();
+    // The port of the serial or gateway mode, when it exists.
+    TCustomComPort* ActivePort() const;
+    bool ActivePortOpen() const;
+    bool BLELinkUsable();
+    // The exchange failed on its write: the flag, the ERR row, cst_FAILED and OnErrorByDataSend.
+    void WriteFailed(const QString& EventText);
+    // No port (or link) to send on: cst_FAILED, the ERR row, cst_IDLE and OnError.
+    void NoTransportForSend(const QString& LogText, const QString& EventText);
+    // A request refused before anything was sent: cst_FAILED, the ERR row, cst_IDLE, OnErrorByDataSend.
+    void RefuseSend(const QString& LogText, const QString& EventText);
+    // Ends a failed exchange after an answer or its absence: cst_IDLE and OnError.
+    void EndExchangeWithError(const QString& EventText);
+    void ClearRxBuffer();
+    void ClearTxBuffer();
+
+    void ComPortRxChar(TCustomComPort* Sender, Integer Count);
+    // Collects the bytes of one chunk as the state says; Count is the chunk's size.
+    void ReceiveChunk(int Count, const TByteSource& Source);
+    void ReceiveUndefined(int Count, const TByteSource& Source);
+    void FlushUndefinedRx();
+    void DiscardUndefinedRx();
+    void ComPortException(TComExceptionKind Kind, const QString& ComportMessage, Int64 SysError,
+                          const QString& SysMessage);
+    void ComPortBeforeOpen();
+    void ComPortAfterOpen();
+    void ComPortBeforeClose();
+    void ComPortAfterClose();
+    QString EventPortName() const;
+    void OpenSerialPort(TCustomComPort* aPort);
+    void PurgePort(TCustomComPort* aPort);
+    void SetupPortHandlers(TCustomComPort* aPort);
+    void ClearPortHandlers(TCustomComPort* aPort);
+    void KestoModbusSettingsChanged();
+
+    TComMode FComMod = tComM_BluetoothBLE;
+    TMUT847ComPort* FComPort = nullptr;
+    TCustomComPort* FComPortForMBusMode = nullptr;
+    bool FTerminatedErrorOn = false;
+    std::unique_ptr<TComEngineTimer> FTimer;
+    TComState FComState = cst_IDLE;
+    TComEngineBuffer FRxBuffer{};
+    TComEngineBuffer FTxbuffer{};
+    Word FRxCount = 0;
+    Word FTxCount = 0;
+    std::unique_ptr<TComEngineTimer> FShadowTime;
+    TComEngineBuffer FShadow_buffer{};
+    Word FShadowCount = 0;
+    bool FInTransaction = false;
+    Byte FRetryCount = 0;
+    Byte FMaxRetryCount = 5;
+    Integer FGapTime = 500;
+    Integer FWaitTimeout = 1000;
+    TComLogSinkRef FLogForm;
+    bool FErrorFlagByErrorSend = false;
+    Integer Fcount_by_sended_byte = 0;
+    Integer FReSendLastFrameNum = 0;
+    TMyBluetoothBLSettings* FBluetoothBLSettings = nullptr;
+    std::unique_ptr<TComEngineBLELink> FBLELink;
+    bool FSendDataBytesAfterConnectOn = false;
+    // The frame waiting for the link was dropped because the link could not even be started.
+    bool FDeferredSendAborted = false;
+    TMyKestoModbusSettings* FKestoModbusSettings = nullptr;
+    TVDR120CommandEngine* FVDXMBUSCommandEngine = nullptr;
+    bool FDestroying = false;
+};

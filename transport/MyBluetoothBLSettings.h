@@ -1,0 +1,58 @@
+// What the transport needs to find and use the modem over Bluetooth Low Energy: the device, its GATT service
+// and characteristics, and the link's time-outs.
+#pragma once
+
+#include "transport/BasePropertyHolders.h"
+
+#include <QString>
+#include <QUuid>
+
+class TMyBluetoothBLSettings : public TBasePropertyHolderToSubCommandEngine
+{
+public:
+    using TBasePropertyHolderToSubCommandEngine::TBasePropertyHolderToSubCommandEngine;
+
+    // The platform's identifier of the chosen device; empty when none is chosen.
+    const QString& DeviceIdentifier() const { return FDeviceIdentifier; }
+    void SetDeviceIdentifier(const QString& Value);
+    const QUuid& SelectedServiceUUID() const { return FSelectedServiceUUID; }
+    void SetSelectedServiceUUID(const QUuid& Value);
+    // The characteristic that notifies the answers.
+    const QUuid& ReadCharacteristicUUID() const { return FReadCharacteristicUUID; }
+    void SetReadCharacteristicUUID(const QUuid& Value);
+    // The characteristic every frame is written to.
+    const QUuid& WriteCharacteristicUUID() const { return FWriteCharacteristicUUID; }
+    void SetWriteCharacteristicUUID(const QUuid& Value);
+    Integer MaxDiscoveryTimeInMiliSec() const { return FMaxDiscoveryTimeInMiliSec; }
+    void SetMaxDiscoveryTimeInMiliSec(Integer Value);
+    bool EnabledAutoReConnect() const { return FEnabledAutoReConnect; }
+    void SetEnabledAutoReConnect(bool Value);
+    // Answer wait and end-of-frame gap of the link.
+    Integer TimeOutTimeInMiliSec() const { return FTimeOutTimeInMiliSec; }
+    void SetTimeOutTimeInMiliSec(Integer Value);
+    Integer GapTimeInMiliSec() const { return FGapTimeInMiliSec; }
+    void SetGapTimeInMiliSec(Integer Value);
+    // Discover only devices that offer the selected service.
+    bool EnabledServiceFilter() const { return FEnabledSerivceFilter; }
+    void SetEnabledServiceFilter(bool Value);
+
+    bool IsServiceUUIDEmpty() const { return FSelectedServiceUUID.isNull(); }
+
+    // Into another Bluetooth LE settings object: all values, then one change of the destination; into
+    // anything else: the assignment error.
+    void AssignTo(TPersistent* Dest) override;
+
+private:
+    template <class T>
+    void Store(T& Field, const T& Value);
+
+    QString FDeviceIdentifier;
+    QUuid FSelectedServiceUUID;
+    QUuid FReadCharacteristicUUID;
+    QUuid FWriteCharacteristicUUID;
+    Integer FMaxDiscoveryTimeInMiliSec = 2500;
+    bool FEnabledAutoReConnect = true;
+    Integer FTimeOutTimeInMiliSec = 2500;
+    Integer FGapTimeInMiliSec = 10;
+    bool FEnabledSerivceFilter = false;
+};
