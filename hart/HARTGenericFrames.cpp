@@ -1,0 +1,444 @@
+// The data-link layer of THART_Generic: request frames, the answer check, and the byte conversions.
+#include "hart/HARTGeneric.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// The first bytes of an answer up to and including its byte count.
+constexpr int ShortHeaderSize = 4;
+constexpr int LongHeaderSize = 8;
+// Every answer's data field opens with the response code and the field-device status byte.
+constexpr int ResponseBytes = 2;
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// Requests
+
+void THART_Generic::BeginShortSlaveFrame(Byte Saddress, Byte Cmd)
+{
+    FDeviceIdentificationData->SetShortAddress(Saddress);
+    // The answer is checked against the address asked, not the one the identity keeps: the identity refuses
+    // addresses above 15 while it holds a revision below 6, yet a scan asks every address.
+    FRequestedShortAddress = Saddress;
+    FFerror = hferr_NONE;
+    FOutgoingFrame.fill(0);
+    FOutgoingFrameReady = false;
+    FOutgoingFrameOverflow = false;
+    FExtendedCommandMode = false;
+    FOutgoingFrame[0] = HARTDelimiterShortRequest;
+    FOutgoingFrame[1] = Byte((Saddress & 0x3F) | (FPrimary ? 0x80 : 0x00));
+    FOutgoingFrame[2] = Cmd;
+    FOutgoingIndex = ShortHeaderSize;
+}
+
+void THART_Generic::BeginLongSlaveFrame(const THART_Laddress& Laddress, Word Cmd)
+{
+    FRequestedShortAddress = FDeviceIdentificationData->ShortAddress();
+    FExtendedCommandMode = false;
+    FFerror = hferr_NONE;
+    FOutgoingFrame.fill(0);
+    FOutgoingFrameReady = false;
+    FOutgoingFrameOverflow = false;
+    FOutgoingFrame[0] = HARTDelimiterLongRequest;
+    for (int i = 0; i < 5; ++i)
+        FOutgoingFrame[1 + i] = Laddress.LAddressBytes[i];
+    FOutgoingFrame[1] = Byte((FOutgoingFrame[1] & 0x3F) | (FPrimary ? 0x80 : 0x00));
+    FOutgoingIndex = LongHeaderSize;
+    if (Cmd > HARTHighestDirectCommand && IsHARTRev7OrLater()) {
+        FOutgoingFrame[6] = HARTExpandedCommand;
+        FExtendedCommandMode = true;
+        FCmdTransmitted = Cmd;
+        Put16bit(Cmd);
+    } else {
+        FOutgoingFrame[6] = Byte(Cmd);
+        FCmdTransmitted = Byte(Cmd);
+    }
+}
+
+bool THART_Generic::EndShortSlaveFrame()
+{
+    FCmdTransmitted = FOutgoingFrame[2];
+    return EndSlaveFrame(ShortHeaderSize);
+}
+
+bool THART_Generic::EndLongSlaveFrame()
+{
+    return EndSlaveFrame(LongHeaderSize);
+}
+
+bool THART_Generic::EndSlaveFrame(int aHeaderSize)
+{
+    FOutgoingFrame[aHeaderSize - 1] = Byte(FOutgoingIndex - aHeaderSize);
+    Put8bit(CalcChecksum(FOutgoingFrame.data(), FOutgoingIndex));
+    PutPreamblesBytes();
+    // A request is at most 255 bytes long, preambles included; a longer one is not sent at all.
+    if (FOutgoingFrameOverflow || FOutgoingIndex > 255)
+        return false;
+    FOutgoingFrameReady = true;
+    DoOutgoingFrameAssembled();
+    return true;
+}
+
+void THART_Generic::PutPreamblesBytes()
+{
+    int n = FPreamableCount;
+    if (FDevNeedMinPreamblesNum != 0 && n < FDevNeedMinPreamblesNum)
+        n = FDevNeedMinPreamblesNum;
+    n = std::min<int>(n, HARTMaxPreambleCount);
+    if (FOutgoingIndex + n > HARTFrameBufferSize) {
+        FOutgoingFrameOverflow = true;
+        return;
+    }
+    std::memmove(FOutgoingFrame.data() + n, FOutgoingFrame.data(), size_t(FOutgoingIndex));
+    std::fill_n(FOutgoingFrame.begin(), n, Byte(0xFF));
+    FOutgoingIndex += n;
+}
+
+int THART_Generic::Put8bit(Byte Value)
+{
+    if (FOutgoingIndex < HARTFrameBufferSize)
+        FOutgoingFrame[size_t(FOutgoingIndex++)] = Value;
+    else
+        FOutgoingFrameOverflow = true;
+    return FOutgoingIndex;
+}
+
+int THART_Generic::Put16bit(Word Value)
+{
+    Put8bit(Byte(Value >> 8));
+    return Put8bit(Byte(Value));
+}
+
+int THART_Generic::PutSmallInt(SmallInt Value)
+{
+    return Put16bit(Word(Value));
+}
+
+int THART_Generic::Put16bitBCD(Word Value)
+{
+    Word bcd = 0;
+    unsigned rest = Value;
+    for (int digit = 0; digit < 4; ++digit) {
+        bcd = Word(bcd | ((rest % 10) << (4 * digit)));
+        rest /= 10;
+    }
+    return Put16bit(bcd);
+}
+
+int THART_Generic::Put24bit(Cardinal Value)
+{
+    Put8bit(Byte(Value >> 16));
+    Put8bit(Byte(Value >> 8));
+    return Put8bit(Byte(Value));
+}
+
+int THART_Generic::Put32bit(Cardinal Value)
+{
+    Put16bit(Word(Value >> 16));
+    return Put16bit(Word(Value));
+}
+
+int THART_Generic::PutFloat(Single Value)
+{
+    return Put32bit(std::bit_cast<Cardinal>(Value));
+}
+
+int THART_Generic::PutU64bit(std::uint64_t Value)
+{
+    Put32bit(Cardinal(Value >> 32));
+    return Put32bit(Cardinal(Value));
+}
+
+int THART_Generic::PutNByte(const Byte* Buffer, int Count)
+{
+    for (int i = 0; i < Count; ++i)
+        Put8bit(Buffer[i]);
+    return FOutgoingIndex;
+}
+
+bool THART_Generic::GetOutgoingFrame(TBufferType& Buffer, Byte& Count)
+{
+    if (!FOutgoingFrameReady) {
+        Count = 0;
+        return false;
+    }
+    std::copy_n(FOutgoingFrame.begin(), FOutgoingIndex, Buffer.begin());
+    Count = Byte(FOutgoingIndex);
+    FOutgoingFrameReady = false;
+    return true;
+}
+
+void THART_Generic::SetPreamableCount(Byte Value)
+{
+    const Byte capped = std::min(Value, HARTMaxPreambleCount);
+    if (capped != FPreamableCount)
+        FPreamableCount = capped;
+}
+
+bool THART_Generic::LAddressIsValid() const
+{
+    return FLaddress.DeviceID() != 0 || FDevIDPossibleZero;
+}
+
+bool THART_Generic::IsHARTRev7OrLater() const
+{
+    return FDeviceIdentificationData->DeviceHARTRev() >= 7;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Answers
+
+TComError THART_Generic::Process(const Byte* Buffer, int Count)
+{
+    // A frame never exceeds 255 bytes; a longer collection is damaged and is not taken apart.
+    if (Count < 0 || Count > 255 || (Count > 0 && !Buffer)) {
+        FFerror = hferr_LEN;
+        FComError = cerr_FRAMEERROR;
+        return FComError;
+    }
+    // Whatever lies past the received bytes is zero, so that no earlier answer can take part in a check.
+    FInboundFrame.fill(0);
+    if (Count > 0)
+        std::memcpy(FInboundFrame.data(), Buffer, size_t(Count));
+    FInboundIndex = Count;
+    FInboundDataLength = 0;
+    FComError = cerr_OK;
+
+    FFerror = FrameAnalize(FRequestedShortAddress, FLaddress);
+    FHARTErrorStr = GetErrorMessage(FInboundFrame[0]);
+    FHART_ErrorStatus = GetResponseCodes();
+
+    const bool codeOk = FInboundFrame[0] == 0;
+    const bool taken = (FFerror == hferr_NONE && codeOk)
+                       || (FFerror == hferr_LEN && codeOk && !FLastFrameCRCError && !FFrameTooShort);
+    if (!taken) {
+        FComError = cerr_FRAMEERROR;
+        return FComError;
+    }
+    if (FCmdReceived != FCmdTransmitted) {
+        FComError = cerr_FRAMEERROR;
+        FFerror = hferr_CMD;
+        return FComError;
+    }
+    bool decoded = false;
+    if (!DecodeCommand(FCmdReceived, decoded))
+        FComError = cerr_UNKOWNCMD;
+    else if (!decoded)
+        FComError = cerr_SLAVEERROR;
+    return FComError;
+}
+
+THART_FRAMERROR THART_Generic::RemoveSynchron()
+{
+    if (FInboundIndex < 4)
+        return hferr_SYNCH;
+    for (int i = 2; i <= FInboundIndex - 2; ++i) {
+        if (FInboundFrame[size_t(i - 2)] == 0xFF && FInboundFrame[size_t(i - 1)] == 0xFF
+            && FInboundFrame[size_t(i)] != 0xFF) {
+            std::memmove(FInboundFrame.data(), FInboundFrame.data() + i, size_t(FInboundIndex - i));
+            std::fill(FInboundFrame.begin() + (FInboundIndex - i), FInboundFrame.end(), Byte(0));
+            FInboundIndex -= i;
+            return hferr_NONE;
+        }
+    }
+    return hferr_SYNCH;
+}
+
+THART_FRAMERROR THART_Generic::FrameAnalize(Byte Saddress, const THART_Laddress& Laddress)
+{
+    FFrameTooShort = false;
+    FInboundDataLength = 0;
+    const THART_FRAMERROR synch = RemoveSynchron();
+    if (FInboundIndex == 0)
+        return hferr_NOFRAME;
+    if (synch != hferr_NONE)
+        return synch;
+
+    Byte* frame = FInboundFrame.data();
+    const int received = FInboundIndex;
+    const Byte delimiter = frame[0];
+    if (delimiter != HARTDelimiterShortAnswer && delimiter != HARTDelimiterLongAnswer)
+        return hferr_NONE; // not an answer (an echo of a request, noise): its first byte is not a response code
+
+    const bool isLong = delimiter == HARTDelimiterLongAnswer;
+    const int headerSize = isLong ? LongHeaderSize : ShortHeaderSize;
+    // The header, and the response code and status byte that every answer carries, must be there.
+    if (received < headerSize || frame[headerSize - 1] < ResponseBytes) {
+        FFrameTooShort = true;
+        return hferr_LEN;
+    }
+
+    if (isLong) {
+        if ((frame[1] & 0x3F) != (Laddress.LAddressBytes[0] & 0x3F)
+            || !std::equal(frame + 2, frame + 6, Laddress.LAddressBytes.begin() + 1))
+            return hferr_LADDR;
+    } else if ((frame[1] & 0x3F) != (Saddress & 0x3F)) {
+        return hferr_SADDR;
+    }
+
+    FPrimary = (frame[1] & 0x80) != 0;
+    FBurstMode = (frame[1] & 0x40) != 0;
+    const int byteCount = frame[headerSize - 1];
+    THART_FRAMERROR result = hferr_NONE;
+    if (byteCount > received - headerSize - 1)
+        result = hferr_LEN;
+    FCmdReceived = frame[headerSize - 2];
+    FByteCountReceived = Byte(byteCount);
+    FLongFrameReceived = isLong;
+
+    FLastFrameCRCError = CalcChecksum(frame, byteCount + headerSize + 1) != 0;
+    if (FLastFrameCRCError)
+        result = hferr_CRC;
+
+    // The bytes after the header that arrived, checksum included when it did.
+    const int afterHeader = received - headerSize;
+    int dataLength = std::min(byteCount, afterHeader) - ResponseBytes;
+    if (isLong && FCmdReceived == HARTExpandedCommand) {
+        // An expanded answer: response code, status, the 16-bit command number, then the command's data.
+        if (byteCount < ResponseBytes + 2 || afterHeader < ResponseBytes + 2) {
+            FFrameTooShort = true;
+            return hferr_LEN;
+        }
+        FCmdReceived = GetU16(frame + headerSize + ResponseBytes);
+        const Byte response[ResponseBytes] = {frame[headerSize], frame[headerSize + 1]};
+        const int rest = afterHeader - ResponseBytes - 2;
+        std::memmove(frame + ResponseBytes, frame + headerSize + ResponseBytes + 2, size_t(rest));
+        std::copy_n(response, ResponseBytes, frame);
+        std::fill(FInboundFrame.begin() + ResponseBytes + rest, FInboundFrame.end(), Byte(0));
+        FInboundIndex = received - 10;
+        dataLength -= 2;
+    } else {
+        std::memmove(frame, frame + headerSize, size_t(afterHeader));
+        std::fill(FInboundFrame.begin() + afterHeader, FInboundFrame.end(), Byte(0));
+        if (isLong)
+            FInboundIndex = received - LongHeaderSize;
+    }
+    FInboundDataLength = std::max(0, dataLength);
+    return result;
+}
+
+void THART_Generic::GetInboundFrame(const Byte*& Data, Byte& Count) const
+{
+    Data = InboundData();
+    Count = Byte(std::clamp(FInboundIndex, 0, 255));
+}
+
+THART_ResponsesCode_ErrorStatus THART_Generic::GetResponseCodes() const
+{
+    THART_ResponsesCode_ErrorStatus result;
+    const Byte b0 = FInboundFrame[0];
+    if (b0 & 0x80) {
+        result.ResponsesCMD = 0;
+        result.Com_Error = b0;
+    } else {
+        result.ResponsesCMD = Byte(b0 & 0x7F);
+        result.Com_Error = 0;
+    }
+    result.Status = FInboundFrame[1];
+    return result;
+}
+
+QString THART_Generic::GetErrorMessage(Byte harterror)
+{
+    if (harterror & 0x80) {
+        static const char* const bitTexts[7] = {
+            "UNDEFINED ERROR!",     // bit 0
+            "RX BUFFER OV. ERROR!", // bit 1
+            "? ERROR!",             // bit 2
+            "CHK ERROR!",           // bit 3
+            "FRAMING ERROR!",       // bit 4
+            "OVERRUN ERROR!",       // bit 5
+            "PARITY ERROR!",        // bit 6
+        };
+        for (int bit = 6; bit >= 0; --bit)
+            if (harterror & (1 << bit))
+                return QString::fromLatin1(bitTexts[bit]);
+        return QStringLiteral("Communication error!");
+    }
+    switch (harterror & 0x7F) {
+    case 0: return QStringLiteral("OK!");
+    case 2: return QStringLiteral("INVALID SELECTION!");
+    case 3: return QStringLiteral("PARAMETER TOO LARGE!");
+    case 4: return QStringLiteral("PARAMETER TOO SMALL!");
+    case 5: return QStringLiteral("TOO FEW DATA!");
+    case 6: return QStringLiteral("DEVICE SPEC COMERR!");
+    case 7: return QStringLiteral("INWRITE PROTECT!");
+    case 16: return QStringLiteral("ACCESS RESTRICTED!");
+    case 32: return QStringLiteral("DEVICE BUSY!");
+    case 64: return QStringLiteral("COMMAND NOT IMPLEMENTED!");
+    default: return QStringLiteral("Response Err.Code: ") + QString::number(harterror & 0x7F);
+    }
+}
+
+void THART_Generic::SetReceivedTransmittedCmdNum(Word aCmdReceived, Word aCmdTransmitted)
+{
+    FCmdReceived = aCmdReceived;
+    FCmdTransmitted = aCmdTransmitted;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Conversions
+
+Byte THART_Generic::CalcChecksum(const Byte* Buffer, int Count)
+{
+    Byte sum = 0;
+    for (int i = 0; i < Count; ++i)
+        sum ^= Buffer[i];
+    return sum;
+}
+
+Word THART_Generic::Swap(Word Value)
+{
+    return Word((Value << 8) | (Value >> 8));
+}
+
+SmallInt THART_Generic::SwapInt(SmallInt Value)
+{
+    return SmallInt(Swap(Word(Value)));
+}
+
+Cardinal THART_Generic::SwapLong(Cardinal Value)
+{
+    return ((Value & 0xFFu) << 24) | ((Value & 0xFF00u) << 8) | ((Value >> 8) & 0xFF00u) | (Value >> 24);
+}
+
+std::uint64_t THART_Generic::SwapUInt64(std::uint64_t Value)
+{
+    return (std::uint64_t(SwapLong(Cardinal(Value))) << 32) | SwapLong(Cardinal(Value >> 32));
+}
+
+Cardinal THART_Generic::SwapES(Cardinal Value)
+{
+    return ((Value & 0x00FF00FFu) << 8) | ((Value >> 8) & 0x00FF00FFu);
+}
+
+Word THART_Generic::GetU16(const Byte* Bytes)
+{
+    return Word((Bytes[0] << 8) | Bytes[1]);
+}
+
+Cardinal THART_Generic::GetU24(const Byte* Bytes)
+{
+    return (Cardinal(Bytes[0]) << 16) | (Cardinal(Bytes[1]) << 8) | Bytes[2];
+}
+
+Cardinal THART_Generic::GetU32(const Byte* Bytes)
+{
+    return (Cardinal(GetU16(Bytes)) << 16) | GetU16(Bytes + 2);
+}
+
+bool THART_Generic::IsNaNSwapFloat(const Byte* Bytes)
+{
+    return std::isnan(std::bit_cast<Single>(GetU32(Bytes)));
+}
+
+Single THART_Generic::SwapFloat(const Byte* Bytes)
+{
+    const Single value = std::bit_cast<Single>(GetU32(Bytes));
+    return std::isnan(value) ? 0.0f : value;
+}
