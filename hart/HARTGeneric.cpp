@@ -9,31 +9,6 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-
-// The observer list of a status holder. The holder offers only registering and unregistering; moving its
-// observers to a successor needs the list itself, reached through a member pointer of a descendant.
-struct TStatusHolderLinks : TBaseStatusAndErrorHolder
-{
-    static const TEventLinkList& Of(const TBaseStatusAndErrorHolder& aHolder)
-    {
-        return aHolder.*(&TStatusHolderLinks::FEventLinks);
-    }
-};
-
-// Registers the observers of aFrom with aTo, in their order, and takes them off aFrom.
-void MoveStatusHolderLinks(TBaseStatusAndErrorHolder& aFrom, TBaseStatusAndErrorHolder& aTo)
-{
-    std::vector<TAdditionalTransStatusErrorEventLink*> links;
-    TStatusHolderLinks::Of(aFrom).ForEach<TAdditionalTransStatusErrorEventLink>(
-        [&](TAdditionalTransStatusErrorEventLink* aLink) { links.push_back(aLink); });
-    for (TAdditionalTransStatusErrorEventLink* link : links) {
-        aTo.RegisterLink(link);
-        aFrom.UnRegisterLink(link);
-    }
-}
-
-} // namespace
 
 THART_Generic::THART_Generic(TComponent* AOwner) : TComponent(nullptr), FHARTOwner(AOwner) {}
 
@@ -157,7 +132,7 @@ void THART_Generic::EnsureStatusHolderSuitsRevision()
     TBaseStatusAndErrorHolder* replacement = AllocAdditionalTransmitterStatusHolder(rev);
     // The windows that watch the status bytes keep watching them on the new holder.
     if (old && replacement)
-        MoveStatusHolderLinks(*old, *replacement);
+        old->MoveLinksTo(replacement);
     FAdditionalTransmitterStatus = replacement;
     Free(old);
 }

@@ -523,6 +523,19 @@ bool TBaseStatusAndErrorHolder::GetAStatusAndErrorValuesInXmlNode(pugi::xml_node
     return item && SetAttributeText(item, QStringLiteral("Values"), values);
 }
 
+void TBaseStatusAndErrorHolder::MoveLinksTo(TBaseStatusAndErrorHolder* aSuccessor)
+{
+    if (!aSuccessor || aSuccessor == this)
+        return;
+    std::vector<TAdditionalTransStatusErrorEventLink*> links;
+    FEventLinks.ForEach<TAdditionalTransStatusErrorEventLink>(
+        [&](TAdditionalTransStatusErrorEventLink* aLink) { links.push_back(aLink); });
+    for (TAdditionalTransStatusErrorEventLink* link : links) {
+        aSuccessor->RegisterLink(link);
+        UnRegisterLink(link);
+    }
+}
+
 bool TBaseStatusAndErrorHolder::LoadAStatusAndErrorValuesFromXmlNode(pugi::xml_node aXmlRootItem)
 {
     if (!aXmlRootItem)

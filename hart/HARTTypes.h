@@ -226,6 +226,10 @@ public:
     // or odd-length text or a pair that is not hexadecimal gives false and changes nothing.
     bool LoadAStatusAndErrorValuesFromXmlNode(pugi::xml_node aXmlRootItem);
 
+    // Hands every registered record, in its order, over to aSuccessor (a holder that replaces this one);
+    // the records are not told, and this holder keeps none.
+    void MoveLinksTo(TBaseStatusAndErrorHolder* aSuccessor);
+
 protected:
     explicit TBaseStatusAndErrorHolder(TComponent* AOwner) : TComponent(AOwner) {}
 
