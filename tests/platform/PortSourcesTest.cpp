@@ -1,0 +1,239 @@
+#include "platform/FakeSysfsTree.h"
+#include "platform/PortSources.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+const TPortInfo* Find(const QList<TPortInfo>& Ports, const QString& Name)
+{
+    for (const TPortInfo& port : Ports)
+        if (port.Name == Name)
+            return &port;
+    return nullptr;
+}
+
+QStringList NamesOf(const QList<TPortInfo>& Ports)
+{
+    QStringList names;
+    for (const TPortInfo& port : Ports)
+        names.append(port.Name);
+    return names;
+}
+
+// A machine with a real UART, legacy placeholders, a virtual terminal, an FTDI modem, a USB modem of the
+// communication class, a bound Bluetooth port, and two damaged entries.
+class SysfsPortSourceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FDir.isValid());
+        FTree = std::make_unique<TFakeSysfsTree>(FDir.path() + QStringLiteral("/sys"));
+        FTree->AddSerialPort(QStringLiteral("ttyS0"), 4);
+        FTree->AddSerialPort(QStringLiteral("ttyS1"), 0);
+        FTree->AddSerialPort(QStringLiteral("ttyS2"), 4, /*WithType*/ false);
+        FTree->AddVirtualTty(QStringLiteral("tty1"));
+        FTree->AddVirtualTty(QStringLiteral("ptmx"));
+
+        TFakeSysfsTree::TUsbDevice modem;
+        modem.Location = QStringLiteral("1-1.2");
+        modem.Product = QStringLiteral("MUT847-2 HART modem");
+        modem.SerialNumber = QStringLiteral("QM123456");
+        modem.Manufacturer = QStringLiteral("FTDI");
+        FTree->AddUsbSerialPort(QStringLiteral("ttyUSB0"), modem);
+
+        TFakeSysfsTree::TUsbDevice acm;
+        acm.Location = QStringLiteral("1-3");
+        acm.VendorID = 0x2341;
+        acm.ProductID = 0x0043;
+        acm.BcdDevice = 0x0001;
+        acm.Driver = QStringLiteral("cdc_acm");
+        FTree->AddUsbAcmPort(QStringLiteral("ttyACM0"), acm);
+
+        FTree->AddRfcommPort(QStringLiteral("rfcomm0"), QStringLiteral("00:1a:7d:da:71:13"), 1);
+
+        TFakeSysfsTree::TUsbDevice damaged;
+        damaged.Location = QStringLiteral("1-4");
+        damaged.WithIds = false;
+        FTree->AddUsbSerialPort(QStringLiteral("ttyUSB1"), damaged);
+        // A class entry whose device link points nowhere.
+        FTree->Link(QStringLiteral("class/tty/ttyUSB7"), QStringLiteral("devices/gone/ttyUSB7"));
+    }
+
+    QTemporaryDir FDir;
+    std::unique_ptr<TFakeSysfsTree> FTree;
+};
+
+} // namespace
+
+TEST_F(SysfsPortSourceTest, ListsOnlyRealPortsInNameOrder)
+{
+    const QList<TPortInfo> ports = TSysfsPortSource(FTree->Root(), QString()).Ports();
+    // ttyS1 is a placeholder (UART type 0), ttyS2 has no readable type, tty1 and ptmx have no device,
+    // ttyUSB7 is a dangling entry.
+    EXPECT_EQ(NamesOf(ports), (QStringList{"rfcomm0", "ttyACM0", "ttyS0", "ttyUSB0", "ttyUSB1"}));
+
+    const TPortInfo* uart = Find(ports, QStringLiteral("ttyS0"));
+    ASSERT_TRUE(uart);
+    EXPECT_EQ(uart->Kind, pkSerial);
+    EXPECT_EQ(uart->DevicePath, QStringLiteral("/dev/ttyS0"));
+    EXPECT_FALSE(uart->HasUsbDevice);
+}
+
+TEST_F(SysfsPortSourceTest, UsbPortCarriesTheValuesOfItsNearestUsbDevice)
+{
+    const QList<TPortInfo> ports = TSysfsPortSource(FTree->Root(), QString()).Ports();
+    const TPortInfo* modem = Find(ports, QStringLiteral("ttyUSB0"));
+    ASSERT_TRUE(modem);
+    EXPECT_EQ(modem->Kind, pkUsbSerial);
+    EXPECT_TRUE(modem->HasUsbDevice);
+    // The hub and the root hub above the modem have vendor IDs too; the nearest node is the modem.
+    EXPECT_EQ(modem->UsbLocation, QStringLiteral("1-1.2"));
+    EXPECT_EQ(modem->VendorID, 0x0403);
+    EXPECT_EQ(modem->ProductID, 0x6001);
+    EXPECT_EQ(modem->BcdDevice, 0x0600);
+    EXPECT_EQ(modem->Description, QStringLiteral("MUT847-2 HART modem"));
+    EXPECT_EQ(modem->SerialNumber, QStringLiteral("QM123456"));
+    EXPECT_EQ(modem->Manufacturer, QStringLiteral("FTDI"));
+    EXPECT_EQ(modem->Driver, QStringLiteral("ftdi_sio"));
+    EXPECT_EQ(modem->UsbInterface, 0);
+    EXPECT_EQ(FtdiDeviceTypeFromBcdDevice(modem->BcdDevice, true), 5);
+
+    const TPortInfo* acm = Find(ports, QStringLiteral("ttyACM0"));
+    ASSERT_TRUE(acm);
+    EXPECT_EQ(acm->Kind, pkUsbAcm);
+    EXPECT_EQ(acm->VendorID, 0x2341);
+    EXPECT_EQ(acm->Driver, QStringLiteral("cdc_acm"));
+
+    const TPortInfo* bluetooth = Find(ports, QStringLiteral("rfcomm0"));
+    ASSERT_TRUE(bluetooth);
+    EXPECT_EQ(bluetooth->Kind, pkBluetooth);
+    EXPECT_EQ(bluetooth->BluetoothAddress, QStringLiteral("00:1A:7D:DA:71:13"));
+    EXPECT_EQ(bluetooth->BluetoothChannel, 1);
+}
+
+TEST_F(SysfsPortSourceTest, DamagedUsbNodeKeepsTheLocationAndNothingElse)
+{
+    const TPortInfo* damaged = Find(TSysfsPortSource(FTree->Root(), QString()).Ports(), QStringLiteral("ttyUSB1"));
+    ASSERT_TRUE(damaged);
+    EXPECT_TRUE(damaged->HasUsbDevice);
+    EXPECT_EQ(damaged->UsbLocation, QStringLiteral("1-4"));
+    EXPECT_EQ(damaged->VendorID, 0);
+    EXPECT_EQ(damaged->ProductID, 0);
+    EXPECT_EQ(damaged->BcdDevice, 0);
+}
+
+TEST_F(SysfsPortSourceTest, ReadsOnePortAsTheScanDoes)
+{
+    TPortInfo port;
+    EXPECT_TRUE(ReadSysfsPort(FTree->Root(), QStringLiteral("ttyUSB0"), port));
+    EXPECT_EQ(port.VendorID, 0x0403);
+
+    TPortInfo untouched;
+    untouched.Name = QStringLiteral("kept");
+    EXPECT_FALSE(ReadSysfsPort(FTree->Root(), QStringLiteral("ttyS1"), untouched));
+    EXPECT_FALSE(ReadSysfsPort(FTree->Root(), QStringLiteral("ttyUSB9"), untouched));
+    EXPECT_FALSE(ReadSysfsPort(FTree->Root(), QStringLiteral("tty1"), untouched));
+    EXPECT_EQ(untouched.Name, QStringLiteral("kept"));
+}
+
+TEST(PortSources, MissingSysfsTreeGivesNoPorts)
+{
+    EXPECT_TRUE(TSysfsPortSource(QStringLiteral("/nonexistent/sys"), QString()).Ports().isEmpty());
+}
+
+TEST(PortSources, SystemPortNames)
+{
+    for (const char* name : {"ttyS0", "ttyS31", "ttyUSB0", "ttyACM12", "rfcomm0"})
+        EXPECT_TRUE(IsSystemPortName(QString::fromLatin1(name))) << name;
+    for (const char* name : {"ttyS", "tty1", "ttyUSBx", "ptmx", "ttyAMA0", "rfcomm", "ttyUSB0 ", ""})
+        EXPECT_FALSE(IsSystemPortName(QString::fromLatin1(name))) << name;
+}
+
+TEST(PortSources, FtdiChipFromDeviceRelease)
+{
+    struct Case
+    {
+        Word Bcd;
+        bool HasSerial;
+        Integer Type;
+    };
+    const Case cases[] = {
+        {0x0400, true, 0}, {0x0200, true, 1}, {0x0200, false, 0}, {0x0500, true, 4}, {0x0600, true, 5},
+        {0x0700, true, 6}, {0x0800, true, 7}, {0x0900, true, 8}, {0x1000, true, 9}, {0x0300, true, 3},
+        {0x0000, true, 3}, {0x0601, true, 5},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FtdiDeviceTypeFromBcdDevice(c.Bcd, c.HasSerial), c.Type) << std::hex << c.Bcd;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Extra ports: a pseudo-terminal named in TAROX_EXTRA_PORTS is offered by its path.
+class ExtraPortsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FMaster = ::posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_GE(FMaster, 0);
+        ASSERT_EQ(::grantpt(FMaster), 0);
+        ASSERT_EQ(::unlockpt(FMaster), 0);
+        FPtyPath = QString::fromLocal8Bit(::ptsname(FMaster));
+        FHadEnvironment = qEnvironmentVariableIsSet("TAROX_EXTRA_PORTS");
+        FSavedEnvironment = qgetenv("TAROX_EXTRA_PORTS");
+    }
+    void TearDown() override
+    {
+        if (FMaster >= 0)
+            ::close(FMaster);
+        if (FHadEnvironment)
+            qputenv("TAROX_EXTRA_PORTS", FSavedEnvironment);
+        else
+            qunsetenv("TAROX_EXTRA_PORTS");
+    }
+
+    int FMaster = -1;
+    QString FPtyPath;
+    bool FHadEnvironment = false;
+    QByteArray FSavedEnvironment;
+};
+
+TEST_F(ExtraPortsTest, PtyNamedInTheEnvironmentAppearsByItsPath)
+{
+    qputenv("TAROX_EXTRA_PORTS", (QStringLiteral("/nonexistent/pty:") + FPtyPath).toLocal8Bit());
+    const QList<TPortInfo> ports = TSysfsPortSource(QString()).Ports();
+    ASSERT_EQ(ports.size(), 1);
+    EXPECT_EQ(ports[0].Name, FPtyPath);
+    EXPECT_EQ(ports[0].DevicePath, FPtyPath);
+    EXPECT_EQ(ports[0].Kind, pkExtra);
+}
+
+TEST_F(ExtraPortsTest, ExtraPortsFollowTheSystemPortsEachOnce)
+{
+    QTemporaryDir dir;
+    TFakeSysfsTree tree(dir.path());
+    tree.AddSerialPort(QStringLiteral("ttyS0"), 4);
+    // Relative and empty entries are ignored; a repeated path (also in a longer spelling) is listed once.
+    const QString extras = QStringLiteral("relative/pty::") + FPtyPath + QLatin1Char(':') + FPtyPath
+                           + QStringLiteral(":/dev/./") + FPtyPath.mid(5);
+    const QList<TPortInfo> ports = TSysfsPortSource(tree.Root(), extras).Ports();
+    EXPECT_EQ(NamesOf(ports), (QStringList{"ttyS0", FPtyPath}));
+}
+
+TEST_F(ExtraPortsTest, ExtraPortThatIsAListedDeviceIsNotListedTwice)
+{
+    QTemporaryDir dir;
+    TFakeSysfsTree tree(dir.path());
+    tree.AddSerialPort(QStringLiteral("ttyS0"), 4);
+    // /dev/ttyS0 may not exist here; the entry is left out either way.
+    const QList<TPortInfo> ports = TSysfsPortSource(tree.Root(), QStringLiteral("/dev/ttyS0")).Ports();
+    EXPECT_EQ(NamesOf(ports), (QStringList{"ttyS0"}));
+}

@@ -1,0 +1,370 @@
+// The entries of the port list, the small list of Bluetooth serial ports found for the MUT847 modem, and
+// the built-in table of known modems by which a USB or Bluetooth port is recognised as a HART modem, with
+// the rules that turn the table's texts into the captions the user sees.
+#pragma once
+
+#include "foundation/BaseItem.h"
+
+#include <QString>
+
+struct TPortInfo;
+class TMUT847BTPortListItems;
+
+// One port, or one Bluetooth LE device, of the port list. Every setter stores a differing value and reports
+// the change to the collection once.
+class TCommunicationPortListItem : public TBaseItem
+{
+public:
+    explicit TCommunicationPortListItem(TCollection* Collection) : TBaseItem(Collection) {}
+
+    // Long caption shown in lists.
+    const QString& Caption() const { return FCaption; }
+    void SetCaption(const QString& Value) { SetField(FCaption, Value); }
+    // The port name ("ttyUSB0", an extra port's path), or the Bluetooth LE device identifier.
+    const QString& ComportNev() const { return FComportNev; }
+    void SetComportNev(const QString& Value) { SetField(FComportNev, Value); }
+    // Caption without the port name.
+    const QString& AliasName() const { return FAliasName; }
+    void SetAliasName(const QString& Value) { SetField(FAliasName, Value); }
+    // The port may not be chosen.
+    bool Disabled() const { return FDisabled; }
+    void SetDisabled(bool Value) { SetField(FDisabled, Value); }
+    // A network of this program holds the port.
+    bool Used() const { return FUsed; }
+    void SetUsed(bool Value) { SetField(FUsed, Value); }
+    // Another program holds the port.
+    bool OutUsed() const { return FOutUsed; }
+    void SetOutUsed(bool Value) { SetField(FOutUsed, Value); }
+    // Marked for deletion by a running refresh.
+    bool Torlendo() const { return FTorlendo; }
+    void SetTorlendo(bool Value) { SetField(FTorlendo, Value); }
+    // Added by the current refresh; true for a new entry.
+    bool ItemIsNew() const { return FNewAddItem; }
+    void SetItemIsNew(bool Value) { SetField(FNewAddItem, Value); }
+    // A recognised USB modem of the table.
+    bool QelUSBModem() const { return FUsbQelModem; }
+    void SetQelUSBModem(bool Value) { SetField(FUsbQelModem, Value); }
+    // The maker's modem behind a classic Bluetooth serial port.
+    bool QelBTModem() const { return FBTQelModem; }
+    void SetQelBTModem(bool Value) { SetField(FBTQelModem, Value); }
+    // The maker's modem over Bluetooth LE.
+    bool QelBLEModem() const { return FBLEQelModem; }
+    void SetQelBLEModem(bool Value) { SetField(FBLEQelModem, Value); }
+    const QString& BLEIdentifier() const { return FBLEIdentifier; }
+    void SetBLEIdentifier(const QString& Value) { SetField(FBLEIdentifier, Value); }
+    // The Bluetooth LE device is paired with the computer.
+    bool BLEPaired() const { return FBLEPaired; }
+    void SetBLEPaired(bool Value) { SetField(FBLEPaired, Value); }
+    const QString& BLEName() const { return FBLEName; }
+    void SetBLEName(const QString& Value) { SetField(FBLEName, Value); }
+    // The port of the other half of a USB-Bluetooth modem pair.
+    const QString& SiblingComportNev() const { return FSiblingComportNev; }
+    void SetSiblingComportNev(const QString& Value) { SetField(FSiblingComportNev, Value); }
+    // The modem's DTR line must not be changed (from the table).
+    bool DisabledModemDTRChanged() const { return FDisabledDTRChanged; }
+    void SetDisabledModemDTRChanged(bool Value) { SetField(FDisabledDTRChanged, Value); }
+    // The modem has its own settings dialog (from the table).
+    bool HasMoreModemSettings() const { return FHasMoreModemSettings; }
+    void SetHasMoreModemSettings(bool Value) { SetField(FHasMoreModemSettings, Value); }
+    // That dialog may be opened now.
+    bool EnabledMoreModemSettings() const { return FEnabledMoreModemSettings; }
+    void SetEnabledMoreModemSettings(bool Value) { SetField(FEnabledMoreModemSettings, Value); }
+    // A Bluetooth serial port (never opened by the open test).
+    bool BluetoothModem() const { return FBluetoothModem; }
+    void SetBluetoothModem(bool Value) { SetField(FBluetoothModem, Value); }
+    // An entry for a Bluetooth LE device.
+    bool BLEBluetoothModem() const { return FBLEBluetoothModem; }
+    void SetBLEBluetoothModem(bool Value) { SetField(FBLEBluetoothModem, Value); }
+    // Modem kind and variant from the table; -1 for a new entry.
+    Integer TypeID() const { return FTypeID; }
+    void SetTypeID(Integer Value) { SetField(FTypeID, Value); }
+    Integer SubTypeID() const { return FSubTypeID; }
+    void SetSubTypeID(Integer Value) { SetField(FSubTypeID, Value); }
+    // 1000 for serial and USB ports, 2000 for Bluetooth LE devices; 0 for a new entry.
+    Integer GroupID() const { return FGoupID; }
+    void SetGroupID(Integer Value) { SetField(FGoupID, Value); }
+    // The table caption without placeholders.
+    const QString& DescriptionAndCaptionName() const { return FDescriptionAndCaptionName; }
+    void SetDescriptionAndCaptionName(const QString& Value) { SetField(FDescriptionAndCaptionName, Value); }
+    // Shown by the visibility filters; true for a new entry.
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool Value) { SetField(FVisible, Value); }
+    // The modem test of the Bluetooth pass has run.
+    bool TestRefreshCompleted() const { return FTestRefreshCompleted; }
+    void SetTestRefreshCompleted(bool Value) { SetField(FTestRefreshCompleted, Value); }
+    // A port where a serial HART modem can sit: a built-in UART, or an extra port (a simulated modem).
+    bool RealComport() const { return FRealComport; }
+    void SetRealComport(bool Value) { SetField(FRealComport, Value); }
+    const QString& ShortCaption() const { return FShortCaption; }
+    void SetShortCaption(const QString& Value) { SetField(FShortCaption, Value); }
+
+    // The entry of the same collection whose port is SiblingComportNev; null when the name is empty or the
+    // entry is not in a port collection.
+    TCommunicationPortListItem* SiblingItem() const;
+    // QelUSBModem or QelBTModem or QelBLEModem.
+    bool IsQelCompatible() const { return FUsbQelModem || FBTQelModem || FBLEQelModem; }
+
+    // From another port entry: every field, without notifications. Any other source raises the assignment
+    // error.
+    void Assign(TPersistent* Source) override;
+
+protected:
+    void InitValues() override;
+
+private:
+    template <class T>
+    void SetField(T& Field, const T& Value)
+    {
+        if (Field == Value)
+            return;
+        Field = Value;
+        Changed(false);
+    }
+
+    QString FCaption;
+    QString FComportNev;
+    QString FAliasName;
+    bool FDisabled = false;
+    bool FUsed = false;
+    bool FOutUsed = false;
+    bool FTorlendo = false;
+    bool FNewAddItem = true;
+    bool FUsbQelModem = false;
+    bool FBTQelModem = false;
+    bool FBLEQelModem = false;
+    QString FBLEIdentifier;
+    bool FBLEPaired = false;
+    QString FBLEName;
+    QString FSiblingComportNev;
+    bool FDisabledDTRChanged = false;
+    bool FHasMoreModemSettings = false;
+    bool FEnabledMoreModemSettings = false;
+    bool FBluetoothModem = false;
+    bool FBLEBluetoothModem = false;
+    Integer FTypeID = -1;
+    Integer FSubTypeID = -1;
+    Integer FGoupID = 0;
+    QString FDescriptionAndCaptionName;
+    bool FVisible = true;
+    bool FTestRefreshCompleted = false;
+    bool FRealComport = false;
+    QString FShortCaption;
+};
+
+// The entries of the port list. Searches compare texts exactly (case-sensitive) and give the first hit or
+// null. A free entry is one that is neither Used, OutUsed nor Disabled, and is Visible.
+class TCommunicationPortListItems : public TBaseItems
+{
+public:
+    explicit TCommunicationPortListItems(TPersistent* AOwner);
+
+    TCommunicationPortListItem* Add() { return static_cast<TCommunicationPortListItem*>(TBaseItems::Add()); }
+    TCommunicationPortListItem* Insert(Integer Index)
+    {
+        return static_cast<TCommunicationPortListItem*>(TBaseItems::Insert(Index));
+    }
+    TCommunicationPortListItem* GetItem(Integer Index) const;
+    TCommunicationPortListItem* Items(Integer Index) const { return GetItem(Index); }
+    TCommunicationPortListItem* FirstItem() const { return GetItem(0); }
+    TCommunicationPortListItem* LastItem() const { return GetItem(Count() - 1); }
+
+    // Null when the port name or the caption text is empty or the port is listed already. Else a new entry
+    // of the port: a caption text holding "\Device\Serial" gives the caption "<port> [serial port]" and
+    // RealComport, any other "<port> [<caption text>]"; one holding "\Device\BthModem" makes it a Bluetooth
+    // serial port.
+    TCommunicationPortListItem* AddNewItem(const QString& aComportNev, const QString& aCaptionStr,
+                                           const QString& aShortCaptionStr);
+    // The same for a port of the port source, the caption text following the port's kind: "serial port"
+    // for a built-in UART (RealComport), the USB product string or "USB serial port" for a USB port,
+    // "Bluetooth serial port" for an rfcomm port (BluetoothModem), "extra port" for an extra port
+    // (RealComport: a serial modem, simulated or not, sits behind it).
+    TCommunicationPortListItem* AddNewItem(const TPortInfo& aPort, const QString& aShortCaptionStr = QString());
+    // Deletes the entry of that port; true when there was one.
+    bool DelItemByComportNev(const QString& aComportNev);
+
+    // Each inside one update.
+    void SetAllItemTorlendoState(bool aValue);
+    void SetAllItemTestRefreshCompletedState(bool aValue);
+    // Only the QelBLEModem entries.
+    void SetAllBLEItemTorlendoState(bool aSetTorlendoValue);
+    // Without an update bracket.
+    void SetAllItemNewAddState(bool aValue);
+    void DelAllTorlendoItem();
+    void DelAllBLEItem();
+
+    // Visibility filters, each inside one update, for one group (aGroupID -1: every group); entries
+    // outside the group become hidden.
+    void SetAllItemVisibleState(bool aValue, Integer aGroupID);
+    void SetVisibleOnAll(Integer aGroupID);
+    void SetVisibleOnOnlyQelCompatible(Integer aGroupID);
+    // Qel-compatible modems and RealComport ports.
+    void SetVisibleOnOnlyCompatible(Integer aGroupID);
+    // Ports that are not Qel-compatible, and RealComport ports.
+    void SetVisibleOnOnlyNotCompatible(Integer aGroupID);
+
+    TCommunicationPortListItem* GetFirstUnUsedModemItem() const;
+    // Among the free maker modems the first USB or Bluetooth LE one; without such, the first classic
+    // Bluetooth one.
+    TCommunicationPortListItem* GetFirstUnUsedQelmaroModemItem() const;
+    TCommunicationPortListItem* GetFirstUnUsedQelmaroBTModemItem() const;
+    TCommunicationPortListItem* GetFirstUnUsedQelmaroBLEModemItem() const;
+    TCommunicationPortListItem* GetFirstUnUsedModemItemBySubTypeID(Integer aSubTypeID) const;
+
+    TCommunicationPortListItem* FoundItemByComportNev(const QString& aComportNev) const;
+    // Null for an empty name.
+    TCommunicationPortListItem* FoundItemBySiblingComportNev(const QString& aComportNev) const;
+    // Only an entry that is Used.
+    TCommunicationPortListItem* FoundUsedItemByComportNev(const QString& aComportNev) const;
+    TCommunicationPortListItem* FoundItemByBLEIdentifier(const QString& aIDValue) const;
+    TCommunicationPortListItem* FoundItemByBLEName(const QString& aBLEName) const;
+    Integer BLEPairedCount() const;
+
+    // Case-insensitive order of the port names (the list's sort: ttyS10 before ttyS2).
+    int CompareItems(TMyCollectionItem* Item1, TMyCollectionItem* Item2) override;
+
+    // Every change of the entries outside an update bracket, and once at the end of an outermost update in
+    // which something changed.
+    TNotifyEvent OnChanged;
+
+protected:
+    void DoChanged() override;
+
+private:
+    template <class Pred>
+    TCommunicationPortListItem* FirstWhere(Pred Predicate) const;
+    template <class Pred>
+    void SetVisibleWhere(Integer aGroupID, Pred Predicate);
+};
+
+// One Bluetooth serial port of the modem.
+class TMUT847BTPortListItem : public TBaseItem
+{
+public:
+    explicit TMUT847BTPortListItem(TCollection* Collection) : TBaseItem(Collection) {}
+
+    // The Bluetooth service or device name.
+    const QString& BTName() const { return FBTName; }
+    void SetBTName(const QString& Value) { SetField(FBTName, Value); }
+    // The device address as upper-case hexadecimal text ("1A7DDA7113").
+    const QString& BTAssocBdAddr() const { return FBTAssocBdAddr; }
+    void SetBTAssocBdAddr(const QString& Value) { SetField(FBTAssocBdAddr, Value); }
+    const QString& BTComPortName() const { return FBTComPortName; }
+    void SetBTComPortName(const QString& Value) { SetField(FBTComPortName, Value); }
+    // Marked for deletion.
+    bool SelDel() const { return FSelDel; }
+    void SetSelDel(bool Value) { SetField(FSelDel, Value); }
+    bool BLEModulType() const { return FBLEModulType; }
+    void SetBLEModulType(bool Value) { SetField(FBLEModulType, Value); }
+
+    // The text after "MUT847-BT" in BTName (the name the user gave the modem); empty when BTName does not
+    // hold "MUT847-BT".
+    QString BTNameByUser() const;
+
+    // From another Bluetooth port entry: all five values. Any other source raises the assignment error.
+    void Assign(TPersistent* Source) override;
+
+protected:
+    void InitValues() override;
+
+private:
+    template <class T>
+    void SetField(T& Field, const T& Value)
+    {
+        if (Field == Value)
+            return;
+        Field = Value;
+        Changed(false);
+    }
+
+    QString FBTName;
+    QString FBTAssocBdAddr;
+    QString FBTComPortName;
+    bool FSelDel = false;
+    bool FBLEModulType = false;
+};
+
+class TMUT847BTPortListItems : public TBaseItems
+{
+public:
+    explicit TMUT847BTPortListItems(TPersistent* AOwner);
+
+    TMUT847BTPortListItem* Add() { return static_cast<TMUT847BTPortListItem*>(TBaseItems::Add()); }
+    TMUT847BTPortListItem* Insert(Integer Index) { return static_cast<TMUT847BTPortListItem*>(TBaseItems::Insert(Index)); }
+    TMUT847BTPortListItem* GetItem(Integer Index) const;
+    TMUT847BTPortListItem* Items(Integer Index) const { return GetItem(Index); }
+    TMUT847BTPortListItem* FirstItem() const { return GetItem(0); }
+    TMUT847BTPortListItem* LastItem() const { return GetItem(Count() - 1); }
+
+    // A new entry with the three texts, not marked.
+    TMUT847BTPortListItem* AddNewItem(const QString& aBTName, const QString& aBTAssocBdAddr,
+                                      const QString& aBTComportName);
+    // First exact hit or null.
+    TMUT847BTPortListItem* FindItemByBTName(const QString& aBTName) const;
+    TMUT847BTPortListItem* FindItemByBTAssocBdAddr(const QString& aBTAssocBdAddr) const;
+    TMUT847BTPortListItem* FindItemByBTComportName(const QString& aBTComportName) const;
+    // Inside one update: mark every entry / delete every marked entry.
+    void SetAllItemSelDelState(bool aSelDelState);
+    void DelAllSelDelItem();
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// The known-modem table and the caption rules.
+namespace KnownModems {
+
+// One row. A description pattern ending in "\!" matches every description that begins with the text
+// before it; rows of group 1000 (classic Bluetooth) and 2000 (Bluetooth LE) carry no USB IDs and are found
+// by the Bluetooth passes through their group.
+struct TKnownModemRow
+{
+    Word VID;
+    Word PID;
+    // The FTDI chip type (ftdiDeviceChipType ordinal), or the group.
+    Word ChipTypeOrGroup;
+    const char* DescriptionPattern;
+    const char* Caption;
+    const char* ShortCaption;
+    bool DisabledModemDTRChanged;
+    bool HasMoreModemSettings;
+    Integer TypeID;
+    Integer SubTypeID;
+};
+
+constexpr Integer RowCount = 14;
+extern const TKnownModemRow Rows[RowCount];
+
+constexpr Word GroupClassicBluetooth = 1000;
+constexpr Word GroupBluetoothLE = 2000;
+// The index of the first row of a group (8 for 1000, 9 for 2000); -1 when none.
+Integer RowOfGroup(Word aGroup);
+// The row at Index, or null outside the table.
+const TKnownModemRow* Row(Integer aIndex);
+
+// The first row whose vendor and product ID equal the device's, whose pattern matches the description and
+// whose chip type equals the device's: true with its caption and index; otherwise false with index -1 (the
+// caption is left as it was).
+bool FindKnownModem(Word aVID, Word aPID, const QString& aDescription, Integer aChipType, QString& aCaption,
+                    Integer& aIndex);
+// With "\!" in the pattern, the description's first characters must equal the text before it; without, the
+// whole description must equal the pattern. Case-sensitive.
+bool DescriptionMatches(const QString& aPattern, const QString& aDescription);
+// The text before "\!", or the whole pattern.
+QString PatternPrefix(const QString& aPattern);
+// The template without its first "%ComportName%" and its first "%BTName%".
+QString StripCaptionPlaceholders(const QString& aTemplate);
+// Without "%ComportName%": the template, then " (extra)" when there is an extra text. With it:
+// "<port> [<template without it>( (extra))]".
+QString BuildShortCaption(const QString& aTemplate, const QString& aPort, const QString& aExtra);
+// Without "%BTName%": "<port> [<template>]". With it: "<port> [<template>]" in which the first "%BTName%"
+// becomes "(<name>) ", or goes when there is no name.
+QString BuildCaption(const QString& aTemplate, const QString& aPort, const QString& aBTName);
+// BuildCaption with the BTName of the Bluetooth port entry of that port, or with no name.
+QString BuildCaptionForPort(const QString& aTemplate, const QString& aPort, const TMUT847BTPortListItems* aBTPorts);
+
+// Writes the modem fields of table row aRowIndex into the entry of port aPort: QelUSBModem, the DTR and
+// settings-dialog flags, DescriptionAndCaptionName, EnabledMoreModemSettings, TypeID, SubTypeID,
+// ShortCaption, and (for a row with a caption) Caption and AliasName. Nothing for a row outside the table
+// or a null entry.
+void WriteModemFields(TCommunicationPortListItem* aItem, Integer aRowIndex, const QString& aPort,
+                      const TMUT847BTPortListItems* aBTPorts);
+
+} // namespace KnownModems
