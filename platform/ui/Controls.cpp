@@ -23,16 +23,31 @@ QPointer<QWidget>& PreviousFocus()
     return previous;
 }
 
-void TrackFocus()
+// Qt tells the application object, not the widgets, that the application palette changed.
+class TSysColorWatcher : public QObject
 {
-    static bool connected = false;
-    if (connected || !qApp)
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Watched == qApp && Event->type() == QEvent::ApplicationPaletteChange)
+            TControlBase::BroadcastSysColorChange();
+        return false;
+    }
+};
+
+void WatchApplication()
+{
+    static bool watching = false;
+    if (watching || !qApp)
         return;
-    connected = true;
+    watching = true;
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* Old, QWidget* Now) {
         PreviousFocus() = Old;
         LastFocus() = Now;
     });
+    qApp->installEventFilter(new TSysColorWatcher(qApp));
 }
 
 }  // namespace
@@ -59,7 +74,7 @@ TShiftState ShiftStateFromQt(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons B
 TControlBase::TControlBase(TComponent* AOwner)
     : TComponent(AOwner)
 {
-    TrackFocus();
+    WatchApplication();
 }
 
 TControlBase::~TControlBase() = default;
@@ -83,6 +98,13 @@ void TControlBase::BeginControlDestruction()
     DestroyComponents();
 }
 
+void TControlBase::BroadcastSysColorChange()
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* control = dynamic_cast<TControlBase*>(w); control && !control->ControlDestroying())
+            control->SysColorChange();
+}
+
 bool TControlBase::InheritedHandling()
 {
     if (!FDispatch)
@@ -103,7 +125,7 @@ void TControlBase::ColorChanged() { InheritedHandling(); }
 void TControlBase::ParentColorChanged() { InheritedHandling(); }
 void TControlBase::FontChanged() { InheritedHandling(); }
 void TControlBase::ParentFontChanged() { InheritedHandling(); }
-void TControlBase::SysColorChange() { InheritedHandling(); }
+void TControlBase::SysColorChange() {}
 void TControlBase::CursorChanged() { InheritedHandling(); }
 void TControlBase::ShowHintChanged() { InheritedHandling(); }
 bool TControlBase::HintShow(THintInfo&) { return false; }
@@ -162,9 +184,6 @@ bool TControlBase::DispatchControlEvent(QEvent* Event)
             FontChanged();
         else
             ParentFontChanged();
-        break;
-    case QEvent::ApplicationPaletteChange:
-        SysColorChange();
         break;
     case QEvent::CursorChange:
         CursorChanged();

@@ -19,7 +19,8 @@
 //   parent colour changed   PaletteChange, inherited palette     ParentColorChanged()
 //   font changed            FontChange, font set on the control  FontChanged()
 //   parent font changed     FontChange, inherited font           ParentFontChanged()
-//   system colours changed  ApplicationPaletteChange             SysColorChange()
+//   system colours changed  the application palette changed      SysColorChange()  (every control; default
+//                                                               empty)
 //   cursor changed          CursorChange                         CursorChanged()
 //   show-hint changed       ToolTipChange                        ShowHintChanged()
 //   hint show               ToolTip (with a non-empty toolTip)   HintShow(info); see below
@@ -101,6 +102,9 @@ public:
     bool PerformHintShow(THintInfo& HintInfo) { return HintShow(HintInfo); }
     // The control under which a widget lies (the widget itself or its nearest parent of ours), or null.
     static TControlBase* ControlOf(QWidget* Widget);
+    // Tells every control that the system colours changed; runs by itself when the application palette
+    // changes.
+    static void BroadcastSysColorChange();
 
 protected:
     // The hooks; see the table above. Every default is the inherited handling, unless stated.

@@ -15,9 +15,12 @@
 // caNone keeps the form. Closing the application's main form ends the program.
 //
 // Keys: Enter clicks the default button and Escape the cancel button, when they are visible and enabled
-// and the focused control leaves the key alone (a focused push button takes Enter itself). With KeyPreview
-// the form's OnKeyDown, OnKeyPress and OnKeyUp see every key of its controls before the control does; a
-// handler that sets the key to 0 consumes it.
+// and the focused control leaves the key alone (a focused push button takes Enter itself). The form's
+// OnKeyDown, OnKeyPress and OnKeyUp see the keys sent to the form and the keys its controls leave alone;
+// with KeyPreview they see every key of its controls before the control does, once per key. A handler that
+// sets the key to 0 consumes it; OnKeyPress may also change the character the control gets.
+//
+// Life: made with Create<T>(Owner) and freed with Free, or by its owner.
 //
 // Position: applied when the form is first shown. The outer rectangle of a window (frame included) is
 // OuterRect(); placements work on outer rectangles.

@@ -70,6 +70,11 @@ protected:
         TControlEx::ParentFontChanged();
         Log << QStringLiteral("ParentFontChanged");
     }
+    void SysColorChange() override
+    {
+        TControlEx::SysColorChange();
+        Log << QStringLiteral("SysColorChange");
+    }
     void SizeOrPositionChanged() override { Log << QStringLiteral("Size %1x%2").arg(width()).arg(height()); }
     void FocusReceived(QWidget* Previous) override
     {
@@ -192,6 +197,16 @@ TEST_F(ControlsTest, OwnAndInheritedColoursAndFontsAreTold)
     other->Log.clear();
     form->setFont(big);
     EXPECT_EQ(other->Log, (QStringList{"ParentFontChanged"}));
+}
+
+TEST_F(ControlsTest, ChangedSystemColoursAreTold)
+{
+    const QPalette saved = QApplication::palette();
+    QPalette changed = saved;
+    changed.setColor(QPalette::Button, QColor(1, 2, 3));
+    QApplication::setPalette(changed);
+    QApplication::setPalette(saved);
+    EXPECT_EQ(control->Log.count(QStringLiteral("SysColorChange")), 2);
 }
 
 TEST_F(ControlsTest, SizeHookSeesTheNewSize)
