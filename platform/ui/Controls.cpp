@@ -1,0 +1,249 @@
+#include "platform/ui/Controls.h"
+
+#include "platform/ui/HintWindow.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+// The widget that had the focus before the current one: Qt's FocusIn does not say where the focus came from.
+QPointer<QWidget>& LastFocus()
+{
+    static QPointer<QWidget> last;
+    return last;
+}
+
+QPointer<QWidget>& PreviousFocus()
+{
+    static QPointer<QWidget> previous;
+    return previous;
+}
+
+// Qt tells the application object, not the widgets, that the application palette changed.
+class TSysColorWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Watched == qApp && Event->type() == QEvent::ApplicationPaletteChange)
+            TControlBase::BroadcastSysColorChange();
+        return false;
+    }
+};
+
+void WatchApplication()
+{
+    static bool watching = false;
+    if (watching || !qApp)
+        return;
+    watching = true;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* Old, QWidget* Now) {
+        PreviousFocus() = Old;
+        LastFocus() = Now;
+    });
+    qApp->installEventFilter(new TSysColorWatcher(qApp));
+}
+
+}  // namespace
+
+TShiftState ShiftStateFromQt(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons)
+{
+    TShiftState s = 0;
+    if (Modifiers & Qt::ShiftModifier)
+        s |= ssShift;
+    if (Modifiers & Qt::AltModifier)
+        s |= ssAlt;
+    if (Modifiers & Qt::ControlModifier)
+        s |= ssCtrl;
+    if (Buttons & Qt::LeftButton)
+        s |= ssLeft;
+    if (Buttons & Qt::RightButton)
+        s |= ssRight;
+    if (Buttons & Qt::MiddleButton)
+        s |= ssMiddle;
+    return s;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+TControlBase::TControlBase(TComponent* AOwner)
+    : TComponent(AOwner)
+{
+    WatchApplication();
+}
+
+TControlBase::~TControlBase() = default;
+
+TControlBase* TControlBase::ControlOf(QWidget* Widget)
+{
+    for (QWidget* w = Widget; w; w = w->parentWidget())
+        if (auto* control = dynamic_cast<TControlBase*>(w))
+            return control;
+    return nullptr;
+}
+
+void TControlBase::BeginControlDestruction()
+{
+    if (FControlDestroying)
+        return;
+    FControlDestroying = true;
+    if (ApplicationHintControl() == Widget())
+        HideApplicationHint();
+    Destroying();
+    DestroyComponents();
+}
+
+void TControlBase::BroadcastSysColorChange()
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* control = dynamic_cast<TControlBase*>(w); control && !control->ControlDestroying())
+            control->SysColorChange();
+}
+
+bool TControlBase::InheritedHandling()
+{
+    if (!FDispatch)
+        return false;
+    if (!FDispatch->Done) {
+        FDispatch->Done = true;
+        FDispatch->Result = InheritedEvent(FDispatch->Event);
+    }
+    return FDispatch->Result;
+}
+
+void TControlBase::MouseEnter(QWidget*) { InheritedHandling(); }
+void TControlBase::MouseLeave(QWidget*) { InheritedHandling(); }
+void TControlBase::VisibleChanged() { InheritedHandling(); }
+void TControlBase::ShowingChanged() { InheritedHandling(); }
+void TControlBase::EnabledChanged() { InheritedHandling(); }
+void TControlBase::ColorChanged() { InheritedHandling(); }
+void TControlBase::ParentColorChanged() { InheritedHandling(); }
+void TControlBase::FontChanged() { InheritedHandling(); }
+void TControlBase::ParentFontChanged() { InheritedHandling(); }
+void TControlBase::SysColorChange() {}
+void TControlBase::CursorChanged() { InheritedHandling(); }
+void TControlBase::ShowHintChanged() { InheritedHandling(); }
+bool TControlBase::HintShow(THintInfo&) { return false; }
+void TControlBase::FocusReceived(QWidget*) { InheritedHandling(); }
+void TControlBase::FocusLost(QWidget*) { InheritedHandling(); }
+void TControlBase::SizeOrPositionChanged() {}
+void TControlBase::TextChanged() {}
+
+bool TControlBase::DispatchControlEvent(QEvent* Event)
+{
+    QWidget* w = Widget();
+    TDispatch dispatch{Event};
+    TDispatch* outer = FDispatch;
+    FDispatch = &dispatch;
+
+    switch (Event->type()) {
+    case QEvent::Enter:
+        MouseEnter(w);
+        break;
+    case QEvent::Leave:
+        if (ApplicationHintControl() == w)
+            HideApplicationHint();
+        MouseLeave(w);
+        break;
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        VisibleChanged();
+        break;
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (Event->type() == QEvent::Hide && ApplicationHintControl() == w)
+            HideApplicationHint();
+        if (Event->spontaneous())
+            InheritedHandling();
+        else
+            ShowingChanged();
+        break;
+    case QEvent::EnabledChange: {
+        const bool explicitEnabled = !w->testAttribute(Qt::WA_ForceDisabled);
+        if (explicitEnabled != FExplicitEnabled) {
+            FExplicitEnabled = explicitEnabled;
+            EnabledChanged();
+        } else {
+            InheritedHandling();
+        }
+        break;
+    }
+    case QEvent::PaletteChange:
+        if (w->testAttribute(Qt::WA_SetPalette))
+            ColorChanged();
+        else
+            ParentColorChanged();
+        break;
+    case QEvent::FontChange:
+        if (w->testAttribute(Qt::WA_SetFont))
+            FontChanged();
+        else
+            ParentFontChanged();
+        break;
+    case QEvent::CursorChange:
+        CursorChanged();
+        break;
+    case QEvent::ToolTipChange:
+        ShowHintChanged();
+        break;
+    case QEvent::ToolTip:
+        if (!DispatchHint(Event))
+            InheritedHandling();
+        break;
+    case QEvent::FocusIn: {
+        // Qt announces the change only after the FocusIn: the last announced focus is the previous one.
+        FocusReceived(LastFocus() != w ? LastFocus().data() : PreviousFocus().data());
+        break;
+    }
+    case QEvent::FocusOut:
+        FocusLost(QApplication::focusWidget());
+        break;
+    case QEvent::Resize:
+    case QEvent::Move:
+        InheritedHandling();
+        SizeOrPositionChanged();
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+        if (ApplicationHintControl() == w)
+            HideApplicationHint();
+        InheritedHandling();
+        break;
+    default:
+        InheritedHandling();
+        break;
+    }
+
+    const bool result = dispatch.Done ? dispatch.Result : true;
+    FDispatch = outer;
+    return result;
+}
+
+bool TControlBase::DispatchHint(QEvent* Event)
+{
+    QWidget* w = Widget();
+    const QString hint = w->toolTip();
+    if (hint.isEmpty())
+        return false;
+    auto* help = static_cast<QHelpEvent*>(Event);
+    THintInfo info;
+    info.HintControl = w;
+    info.HintStr = hint;
+    info.HintColor = ApplicationHintColor();
+    info.CursorPos = help->pos();
+    info.CursorRect = w->rect();
+    info.HintPos = help->globalPos() + QPoint(0, HintCursorOffset);
+    info.HintMaxWidth = w->screen() ? w->screen()->availableGeometry().width() : 0;
+    info.HideTimeout = ApplicationHintHidePause();
+    if (HintShow(info))
+        HideApplicationHint();
+    else
+        ShowApplicationHint(info);
+    Event->accept();
+    return true;
+}

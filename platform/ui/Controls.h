@@ -1,0 +1,181 @@
+// The control base: a Qt widget that is also a component (owned by its owner, placed in its widget parent;
+// the two are separate) and a message receiver, and whose Qt events reach overridable hooks named after the
+// class library's control notifications.
+//
+// A control class derives from TControlEx<SomeQtWidget>. Its event() runs every Qt event through
+// DispatchControlEvent, which calls the hook of the notification; a hook's default is the "inherited
+// handling": it passes the event on to the Qt widget (InheritedHandling). An override that wants the
+// widget's normal behaviour calls the inherited hook; one that does not call it swallows the event.
+//
+//   notification            Qt event                           hook
+//   mouse enter / leave     Enter / Leave                      MouseEnter(control) / MouseLeave(control)
+//   visible changed         ShowToParent / HideToParent        VisibleChanged()  (the control's own
+//                                                               visibility was set)
+//   showing changed         Show / Hide (not spontaneous)       ShowingChanged()
+//   enabled changed         EnabledChange, when the control's   EnabledChanged()
+//                           own Enabled flipped (not its parent's)
+//   colour changed          PaletteChange, palette set on the   ColorChanged()
+//                           control itself
+//   parent colour changed   PaletteChange, inherited palette     ParentColorChanged()
+//   font changed            FontChange, font set on the control  FontChanged()
+//   parent font changed     FontChange, inherited font           ParentFontChanged()
+//   system colours changed  the application palette changed      SysColorChange()  (every control; default
+//                                                               empty)
+//   cursor changed          CursorChange                         CursorChanged()
+//   show-hint changed       ToolTipChange                        ShowHintChanged()
+//   hint show               ToolTip (with a non-empty toolTip)   HintShow(info); see below
+//   focus                   FocusIn / FocusOut                   FocusReceived(previous) / FocusLost(next)
+//   size or position        Resize / Move                        inherited first, then SizeOrPositionChanged()
+//
+// TextChanged() has no Qt event of its own: a control calls it when it changes its text.
+//
+// Hints: the control's hint is its toolTip. When Qt asks for it, the control fills a THintInfo (its hint,
+// the application's hint colour, the position below the cursor, the application's hide pause) and calls
+// HintShow; unless the hook answers true (no hint), the application's hint window shows it (HintWindow.h).
+// QToolTip is never used for these controls.
+#pragma once
+
+#include "platform/Classes.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Messages.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QtCore/qnamespace.h>
+
+class QEvent;
+class QWidget;
+class THintWindow;
+
+enum TShiftStateFlag : unsigned {
+    ssShift = 1u << 0,
+    ssAlt = 1u << 1,
+    ssCtrl = 1u << 2,
+    ssLeft = 1u << 3,
+    ssRight = 1u << 4,
+    ssMiddle = 1u << 5,
+    ssDouble = 1u << 6,
+};
+using TShiftState = unsigned;
+
+TShiftState ShiftStateFromQt(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons = Qt::NoButton);
+
+// Makes the hint window of a control's hint; null stands for the application's hint window class.
+using THintWindowClass = THintWindow* (*)(TComponent* AOwner);
+
+template <class T>
+THintWindow* HintWindowClassOf(TComponent* AOwner)
+{
+    return Create<T>(AOwner);
+}
+
+struct THintInfo
+{
+    QWidget* HintControl = nullptr;
+    THintWindowClass HintWindowClass = nullptr;
+    // Screen position of the hint window's top-left corner.
+    QPoint HintPos;
+    // Width limit of the wrapped hint text in pixels.
+    int HintMaxWidth = 0;
+    TColor HintColor = clInfoBk;
+    // In control coordinates: the hint goes when the mouse leaves this rectangle.
+    QRect CursorRect;
+    QPoint CursorPos;
+    int ReshowTimeout = 0;
+    // Milliseconds until the hint goes by itself; 0 keeps it.
+    int HideTimeout = 0;
+    QString HintStr;
+    void* HintData = nullptr;
+};
+
+class TControlBase : public TComponent, public TMessageReceiver
+{
+public:
+    explicit TControlBase(TComponent* AOwner);
+    ~TControlBase() override;
+
+    virtual QWidget* Widget() = 0;
+
+    // Asks this control the hint question: a child control asks its parent for its hint colour this way.
+    // True means: show no hint.
+    bool PerformHintShow(THintInfo& HintInfo) { return HintShow(HintInfo); }
+    // The control under which a widget lies (the widget itself or its nearest parent of ours), or null.
+    static TControlBase* ControlOf(QWidget* Widget);
+    // Tells every control that the system colours changed; runs by itself when the application palette
+    // changes.
+    static void BroadcastSysColorChange();
+
+protected:
+    // The hooks; see the table above. Every default is the inherited handling, unless stated.
+    virtual void MouseEnter(QWidget* Control);
+    virtual void MouseLeave(QWidget* Control);
+    virtual void VisibleChanged();
+    virtual void ShowingChanged();
+    virtual void EnabledChanged();
+    virtual void ColorChanged();
+    virtual void ParentColorChanged();
+    virtual void FontChanged();
+    virtual void ParentFontChanged();
+    virtual void SysColorChange();
+    virtual void CursorChanged();
+    virtual void ShowHintChanged();
+    // True: no hint. Default false (show the hint as the info stands).
+    virtual bool HintShow(THintInfo& HintInfo);
+    virtual void FocusReceived(QWidget* PreviousWindow);
+    virtual void FocusLost(QWidget* NextWindow);
+    // Default empty; runs after the inherited handling of a resize or move.
+    virtual void SizeOrPositionChanged();
+    // Default empty.
+    virtual void TextChanged();
+
+    // Passes the event being dispatched on to the Qt widget, once; later calls return the first result.
+    bool InheritedHandling();
+
+    // The control's event() override calls this with every event.
+    bool DispatchControlEvent(QEvent* Event);
+    // The control is going: its owned components are freed while the widget still stands (they may be its
+    // child widgets), and from now on its events go straight to the Qt widget.
+    void BeginControlDestruction();
+    bool ControlDestroying() const { return FControlDestroying; }
+    // The Qt widget's own event handling (QtWidget::event).
+    virtual bool InheritedEvent(QEvent* Event) = 0;
+
+private:
+    bool DispatchHint(QEvent* Event);
+
+    struct TDispatch
+    {
+        QEvent* Event = nullptr;
+        bool Done = false;
+        bool Result = false;
+    };
+    TDispatch* FDispatch = nullptr;
+    bool FExplicitEnabled = true;
+    bool FControlDestroying = false;
+};
+
+// A Qt widget class extended with the control base. The constructor takes the owner first, then the Qt
+// widget's own arguments (usually the parent widget).
+template <class QtWidget>
+class TControlEx : public QtWidget, public TControlBase
+{
+public:
+    template <class... Args>
+    explicit TControlEx(TComponent* AOwner, Args&&... args)
+        : QtWidget(std::forward<Args>(args)...)
+        , TControlBase(AOwner)
+    {
+    }
+
+    ~TControlEx() override { BeginControlDestruction(); }
+
+    QWidget* Widget() override { return this; }
+
+protected:
+    bool event(QEvent* Event) override
+    {
+        return ControlDestroying() ? QtWidget::event(Event) : DispatchControlEvent(Event);
+    }
+    bool InheritedEvent(QEvent* Event) override { return QtWidget::event(Event); }
+};

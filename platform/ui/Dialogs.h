@@ -1,0 +1,168 @@
+// The dialog service: every message box, modal form and file dialog of the program goes through it. The
+// program uses Qt's dialogs; tests install scripted answers (ScriptedDialogs.h) and read back what was
+// shown, texts exactly as the code gave them.
+#pragma once
+
+#include "platform/Classes.h"
+
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+
+class TCustomForm;
+
+using TModalResult = int;
+inline constexpr TModalResult mrNone = 0;
+inline constexpr TModalResult mrOk = 1;
+inline constexpr TModalResult mrCancel = 2;
+inline constexpr TModalResult mrAbort = 3;
+inline constexpr TModalResult mrRetry = 4;
+inline constexpr TModalResult mrIgnore = 5;
+inline constexpr TModalResult mrYes = 6;
+inline constexpr TModalResult mrNo = 7;
+inline constexpr TModalResult mrAll = 8;
+inline constexpr TModalResult mrNoToAll = 9;
+inline constexpr TModalResult mrYesToAll = 10;
+inline constexpr TModalResult mrClose = 11;
+
+
+enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+
+enum TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp, mbClose };
+
+class TMsgDlgButtons
+{
+public:
+    constexpr TMsgDlgButtons() = default;
+    constexpr TMsgDlgButtons(std::initializer_list<TMsgDlgBtn> Buttons)
+    {
+        for (TMsgDlgBtn b : Buttons)
+            FBits |= 1u << b;
+    }
+    constexpr bool Contains(TMsgDlgBtn Button) const { return (FBits & (1u << Button)) != 0; }
+    constexpr bool IsEmpty() const { return FBits == 0; }
+    constexpr unsigned Bits() const { return FBits; }
+    constexpr bool operator==(const TMsgDlgButtons&) const = default;
+
+private:
+    unsigned FBits = 0;
+};
+
+inline constexpr TMsgDlgButtons mbYesNo{mbYes, mbNo};
+inline constexpr TMsgDlgButtons mbYesNoCancel{mbYes, mbNo, mbCancel};
+inline constexpr TMsgDlgButtons mbYesAllNoAllCancel{mbYes, mbYesToAll, mbNo, mbNoToAll, mbCancel};
+inline constexpr TMsgDlgButtons mbOKCancel{mbOK, mbCancel};
+inline constexpr TMsgDlgButtons mbAbortRetryIgnore{mbAbort, mbRetry, mbIgnore};
+inline constexpr TMsgDlgButtons mbAbortIgnore{mbAbort, mbIgnore};
+
+// The modal result of a button (mbHelp has none: mrNone).
+TModalResult ModalResultOf(TMsgDlgBtn Button);
+// The default button of a set when none is named: OK, else Yes, else Retry, else the first in the set.
+TMsgDlgBtn DefaultMsgDlgButton(TMsgDlgButtons Buttons);
+// The button that Escape and the window's close button press: Cancel, else No, else OK, else the default.
+TMsgDlgBtn CancelMsgDlgButton(TMsgDlgButtons Buttons);
+// The box's title: "Warning", "Error", "Information", "Confirmation", or the application's name.
+QString MsgDlgCaption(TMsgDlgType DlgType);
+
+struct TMessageDlgRequest
+{
+    QString Msg;  // as the code gives it ("\r\n" breaks lines)
+    TMsgDlgType DlgType = mtInformation;
+    TMsgDlgButtons Buttons;
+    TMsgDlgBtn DefaultButton = mbOK;
+    QString Caption;
+};
+
+// The message box; answers the modal result of the pressed button.
+TModalResult MessageDlg(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int HelpCtx = 0);
+TModalResult MessageDlg(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int HelpCtx,
+                        TMsgDlgBtn DefaultButton);
+// An information box with OK under the application's name.
+void ShowMessage(const QString& Msg);
+
+// ---------------------------------------------------------------------------------------------------------
+enum TOpenOption : unsigned {
+    ofOverwritePrompt = 1u << 0,   // a save dialog asks before it names an existing file
+    ofAllowMultiSelect = 1u << 1,
+    ofPathMustExist = 1u << 2,
+    ofFileMustExist = 1u << 3,
+    ofHideReadOnly = 1u << 4,
+    ofNoChangeDir = 1u << 5,
+    ofEnableSizing = 1u << 6,
+};
+using TOpenOptions = unsigned;
+
+enum TFileDialogKind { fdkOpen, fdkSave };
+
+// Filter: "Text file|*.txt|Any file|*.*" (description and patterns in turns, patterns separated by ";").
+// FilterIndex counts the filters from 1. DefaultExt has no dot; it is added to a name without extension.
+struct TFileDialogRequest
+{
+    TFileDialogKind Kind = fdkOpen;
+    QString Title;
+    QString Filter;
+    int FilterIndex = 1;
+    QString DefaultExt;
+    QString InitialDir;
+    QString FileName;
+    TOpenOptions Options = ofHideReadOnly | ofEnableSizing;
+    QStringList Files;
+};
+
+class TDialogService
+{
+public:
+    virtual ~TDialogService() = default;
+    virtual TModalResult MessageDlg(const TMessageDlgRequest& Request) = 0;
+    // Runs the file dialog; on acceptance writes FileName, Files and FilterIndex into the request and
+    // answers true.
+    virtual bool FileDialog(TFileDialogRequest& Request) = 0;
+    // Shows the form modally and answers its modal result.
+    virtual TModalResult ShowModal(TCustomForm* Form) = 0;
+};
+
+// The service in use: the installed one, else Qt's dialogs.
+TDialogService& DialogService();
+// Installs a service (null: Qt's dialogs again) and returns the one installed before (null for Qt's).
+TDialogService* SetDialogService(TDialogService* Service);
+
+// Qt's filter text ("Text file (*.txt);;Any file (*)") for a filter of ours.
+QStringList FileDialogNameFilters(const QString& Filter);
+
+// ---------------------------------------------------------------------------------------------------------
+// The file dialog components a form owns.
+class TOpenDialog : public TComponent
+{
+public:
+    explicit TOpenDialog(TComponent* AOwner);
+
+    QString Title() const { return FRequest.Title; }
+    void SetTitle(const QString& Value) { FRequest.Title = Value; }
+    QString Filter() const { return FRequest.Filter; }
+    void SetFilter(const QString& Value) { FRequest.Filter = Value; }
+    // 1-based; after Execute the filter the user chose.
+    int FilterIndex() const { return FRequest.FilterIndex; }
+    void SetFilterIndex(int Value) { FRequest.FilterIndex = Value; }
+    QString DefaultExt() const { return FRequest.DefaultExt; }
+    void SetDefaultExt(const QString& Value) { FRequest.DefaultExt = Value; }
+    QString InitialDir() const { return FRequest.InitialDir; }
+    void SetInitialDir(const QString& Value) { FRequest.InitialDir = Value; }
+    // Preset before Execute; the chosen file (full path) after it.
+    QString FileName() const { return FRequest.FileName; }
+    void SetFileName(const QString& Value) { FRequest.FileName = Value; }
+    QStringList Files() const { return FRequest.Files; }
+    TOpenOptions Options() const { return FRequest.Options; }
+    void SetOptions(TOpenOptions Value) { FRequest.Options = Value; }
+
+    // Runs the dialog; true when the user chose a file.
+    virtual bool Execute();
+
+protected:
+    TFileDialogRequest FRequest;
+};
+
+class TSaveDialog : public TOpenDialog
+{
+public:
+    explicit TSaveDialog(TComponent* AOwner);
+};

@@ -1,0 +1,613 @@
+#include "platform/ui/Forms.h"
+
+#include "platform/Application.h"
+#include "platform/Exceptions.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QWindow>
+#include <utility>
+
+namespace {
+
+const char* const ModalResultProperty = "taroxModalResult";
+
+QPointer<QWidget>& MainFormPointer()
+{
+    static QPointer<QWidget> mainForm;
+    return mainForm;
+}
+
+QRect CenteredIn(const QRect& Outer, const QRect& Area)
+{
+    // Integer division truncates toward zero, as the placements of the windows expect.
+    return QRect(QPoint(Area.left() + (Area.width() - Outer.width()) / 2,
+                        Area.top() + (Area.height() - Outer.height()) / 2),
+                 Outer.size());
+}
+
+}  // namespace
+
+// Sees the keys of the form's controls before they do.
+class TCustomForm::TKeyPreviewFilter : public QObject
+{
+public:
+    explicit TKeyPreviewFilter(TCustomForm* Form) : FForm(Form) {}
+
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        const QEvent::Type type = Event->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(Watched);
+        if (!widget || (widget != FForm && !FForm->isAncestorOf(widget)))
+            return false;
+        return FForm->PreviewKey(widget, static_cast<QKeyEvent*>(Event));
+    }
+
+private:
+    TCustomForm* FForm;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+TCustomForm::TCustomForm(TComponent* AOwner, QWidget* Parent)
+    : TControlEx<QDialog>(AOwner, Parent)
+{
+    if (Parent)
+        setWindowFlags(Qt::Widget);
+}
+
+TCustomForm::~TCustomForm()
+{
+    if (FDestroyedFlag)
+        *FDestroyedFlag = true;
+    if (FModalLoop)
+        FModalLoop->quit();
+    delete FKeyPreviewFilter;
+    if (MainFormPointer() == this)
+        MainFormPointer() = nullptr;
+}
+
+void TCustomForm::BeforeDestruction()
+{
+    if (FModalLoop)
+        FModalLoop->quit();
+    TControlEx<QDialog>::BeforeDestruction();
+}
+
+int TCustomForm::ShowModal()
+{
+    return DialogService().ShowModal(this);
+}
+
+int TCustomForm::ExecModal()
+{
+    if (Modal())
+        throw EInvalidOperation(QStringLiteral("Cannot make a visible window modal"));
+    bool destroyed = false;
+    FDestroyedFlag = &destroyed;
+    if (isVisible())
+        hide();
+    FModalResult = mrNone;
+    FForceModalEnd = false;
+    FReleaseAfterModal = false;
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    FModalLoop = &loop;
+    ++FModalSession;
+    show();
+    if (destroyed)
+        return mrCancel;
+    raise();
+    activateWindow();
+
+    for (;;) {
+        if (FModalResult == mrNone) {
+            FModalQuitRequested = false;
+            loop.exec(QEventLoop::DialogExec);
+            if (destroyed)
+                return mrCancel;
+            if (FModalResult == mrNone) {
+                if (FModalQuitRequested)
+                    continue;  // a handler took the result back
+                // The loop was ended from outside: the program ends.
+                FModalResult = mrCancel;
+                break;
+            }
+        }
+        if (IsApplicationTerminating()) {
+            FModalResult = mrCancel;
+            break;
+        }
+        CloseModal();
+        if (destroyed)
+            return mrCancel;
+        if (FModalResult != mrNone)
+            break;
+    }
+
+    FModalLoop = nullptr;
+    FDestroyedFlag = nullptr;
+    hide();
+    setWindowModality(Qt::NonModal);
+    const TModalResult result = FModalResult;
+    if (FReleaseAfterModal) {
+        FReleaseAfterModal = false;
+        Release();
+    }
+    return result;
+}
+
+void TCustomForm::CloseModal()
+{
+    if (FForceModalEnd) {
+        FForceModalEnd = false;
+        return;
+    }
+    bool destroyed = false;
+    bool* outerFlag = FDestroyedFlag;
+    FDestroyedFlag = &destroyed;
+    TCloseAction action = caNone;
+    if (CloseQuery()) {
+        if (destroyed) {
+            if (outerFlag)
+                *outerFlag = true;
+            return;
+        }
+        action = caHide;
+        DoClose(action);
+    }
+    if (destroyed) {
+        if (outerFlag)
+            *outerFlag = true;
+        return;
+    }
+    FDestroyedFlag = outerFlag;
+    if (action == caNone)
+        FModalResult = mrNone;
+    else if (action == caFree)
+        FReleaseAfterModal = true;
+}
+
+void TCustomForm::Show()
+{
+    show();
+    raise();
+    if (isWindow())
+        activateWindow();
+}
+
+void TCustomForm::Hide()
+{
+    if (Modal()) {
+        SetModalResult(mrCancel);
+        return;
+    }
+    hide();
+}
+
+void TCustomForm::Close()
+{
+    if (Modal()) {
+        SetModalResult(mrCancel);
+        return;
+    }
+    if (!CloseQuery())
+        return;
+    TCloseAction action = caHide;
+    DoClose(action);
+    if (action == caNone)
+        return;
+    if (ApplicationMainForm() == this) {
+        TerminateApplication();
+        return;
+    }
+    switch (action) {
+    case caHide: hide(); break;
+    case caFree: Release(); break;
+    case caMinimize: showMinimized(); break;
+    default: break;
+    }
+}
+
+void TCustomForm::Release()
+{
+    QMetaObject::invokeMethod(this, [this] { Free(this); }, Qt::QueuedConnection);
+}
+
+bool TCustomForm::CloseQuery()
+{
+    bool canClose = true;
+    if (OnCloseQuery)
+        OnCloseQuery(this, canClose);
+    return canClose;
+}
+
+void TCustomForm::SetModalResult(TModalResult Value)
+{
+    FModalResult = Value;
+    if (FModalLoop && Value != mrNone) {
+        FModalQuitRequested = true;
+        FModalLoop->quit();
+    }
+}
+
+QString TCustomForm::Caption() const
+{
+    return windowTitle();
+}
+
+void TCustomForm::SetCaption(const QString& Value)
+{
+    setWindowTitle(Value);
+}
+
+void TCustomForm::SetKeyPreview(bool Value)
+{
+    if (Value == FKeyPreview)
+        return;
+    FKeyPreview = Value;
+    if (Value) {
+        FKeyPreviewFilter = new TKeyPreviewFilter(this);
+        qApp->installEventFilter(FKeyPreviewFilter);
+    } else {
+        delete FKeyPreviewFilter;
+        FKeyPreviewFilter = nullptr;
+        FFormHopPreviewed = false;
+    }
+}
+
+void TCustomForm::SetPosition(TPosition Value)
+{
+    FPosition = Value;
+}
+
+QAbstractButton* TCustomForm::DefaultButton() const
+{
+    return FDefaultButton;
+}
+
+void TCustomForm::SetDefaultButton(QAbstractButton* Button)
+{
+    FDefaultButton = Button;
+}
+
+QAbstractButton* TCustomForm::CancelButton() const
+{
+    return FCancelButton;
+}
+
+void TCustomForm::SetCancelButton(QAbstractButton* Button)
+{
+    FCancelButton = Button;
+}
+
+void TCustomForm::SetButtonModalResult(QAbstractButton* Button, TModalResult Result)
+{
+    if (!Button)
+        return;
+    if (!Button->property(ModalResultProperty).isValid()) {
+        QPointer<QAbstractButton> button(Button);
+        connect(Button, &QAbstractButton::clicked, this, [this, button] {
+            if (!button)
+                return;
+            const TModalResult result = button->property(ModalResultProperty).toInt();
+            if (result != mrNone)
+                SetModalResult(result);
+        });
+    }
+    Button->setProperty(ModalResultProperty, Result);
+}
+
+bool TCustomForm::DialogKey(int Key, TShiftState Shift)
+{
+    QAbstractButton* button = nullptr;
+    if ((Key == Qt::Key_Return || Key == Qt::Key_Enter) && (Shift & (ssCtrl | ssAlt)) == 0)
+        button = FDefaultButton;
+    else if (Key == Qt::Key_Escape && Shift == 0)
+        button = FCancelButton;
+    if (!button || !button->isVisibleTo(this) || !button->isEnabled())
+        return false;
+    button->click();
+    return true;
+}
+
+int TCustomForm::exec()
+{
+    return ShowModal();
+}
+
+void TCustomForm::done(int Result)
+{
+    if (Result == QDialog::Rejected)
+        Close();
+    else
+        SetModalResult(Result);
+}
+
+void TCustomForm::accept()
+{
+    SetModalResult(mrOk);
+}
+
+void TCustomForm::reject()
+{
+    Close();
+}
+
+void TCustomForm::DoShow()
+{
+    if (OnShow)
+        OnShow(this);
+}
+
+void TCustomForm::DoHide()
+{
+    if (OnHide)
+        OnHide(this);
+}
+
+void TCustomForm::DoClose(TCloseAction& Action)
+{
+    if (OnClose)
+        OnClose(this, Action);
+}
+
+void TCustomForm::KeyDown(int& Key, TShiftState Shift)
+{
+    if (OnKeyDown)
+        OnKeyDown(this, Key, Shift);
+}
+
+void TCustomForm::KeyUp(int& Key, TShiftState Shift)
+{
+    if (OnKeyUp)
+        OnKeyUp(this, Key, Shift);
+}
+
+void TCustomForm::KeyPress(QChar& Key)
+{
+    if (OnKeyPress)
+        OnKeyPress(this, Key);
+}
+
+bool TCustomForm::PreviewKey(QWidget* Receiver, QKeyEvent* Event)
+{
+    const bool handedOn = Event == FPreviewEvent && FPreviewReceiver && FPreviewReceiver->parentWidget() == Receiver;
+    FPreviewEvent = Event;
+    FPreviewReceiver = Receiver;
+    if (Receiver == this)
+        FFormHopPreviewed = true;
+    if (handedOn || FReplacingKey)
+        return false;
+    const bool consumed = HandleKey(Receiver, Event);
+    if (consumed && Receiver == this)
+        FFormHopPreviewed = false;
+    return consumed;
+}
+
+bool TCustomForm::HandleKey(QObject* Receiver, QKeyEvent* Event)
+{
+    const TShiftState shift = ShiftStateFromQt(Event->modifiers());
+    int key = Event->key();
+    if (Event->type() == QEvent::KeyRelease) {
+        KeyUp(key, shift);
+        if (key == 0) {
+            Event->accept();
+            return true;
+        }
+        return false;
+    }
+    KeyDown(key, shift);
+    if (key == 0) {
+        Event->accept();
+        return true;
+    }
+    const QString text = Event->text();
+    if (text.isEmpty())
+        return false;
+    const QChar original = text.at(0);
+    QChar ch = original;
+    KeyPress(ch);
+    if (ch.isNull()) {
+        Event->accept();
+        return true;
+    }
+    if (ch != original) {
+        // The handler changed the character: the control gets the new one in place of the old.
+        QKeyEvent replaced(QEvent::KeyPress, Event->key(), Event->modifiers(), QString(ch), Event->isAutoRepeat());
+        replaced.setTimestamp(Event->timestamp());
+        FReplacingKey = true;
+        QCoreApplication::sendEvent(Receiver, &replaced);
+        FReplacingKey = false;
+        Event->accept();
+        return true;
+    }
+    return false;
+}
+
+void TCustomForm::showEvent(QShowEvent* Event)
+{
+    QWidget::showEvent(Event);
+    if (Event->spontaneous())
+        return;
+    if (isWindow()) {
+        // The owner's window stays under the form.
+        if (auto* ownerWidget = dynamic_cast<QWidget*>(Owner())) {
+            QWidget* ownerWindow = ownerWidget->window();
+            if (ownerWindow != this && windowHandle() && ownerWindow->windowHandle())
+                windowHandle()->setTransientParent(ownerWindow->windowHandle());
+        }
+        if (!FPositioned) {
+            FPositioned = true;
+            ApplyPosition();
+        }
+    }
+    DoShow();
+}
+
+void TCustomForm::hideEvent(QHideEvent* Event)
+{
+    QWidget::hideEvent(Event);
+    if (Event->spontaneous())
+        return;
+    if (Modal()) {
+        // Hidden from outside while modal: the form ends as cancelled, without further questions.
+        FForceModalEnd = true;
+        SetModalResult(mrCancel);
+    }
+    DoHide();
+}
+
+void TCustomForm::closeEvent(QCloseEvent* Event)
+{
+    // The form decides itself; Qt never closes it behind its back.
+    Event->ignore();
+    WMClose();
+}
+
+void TCustomForm::WMClose()
+{
+    Close();
+}
+
+void TCustomForm::keyPressEvent(QKeyEvent* Event)
+{
+    // Keys the preview has seen already, and keys handed on by a control, run the key events once.
+    const bool previewed = std::exchange(FFormHopPreviewed, false);
+    if (!previewed && HandleKey(this, Event))
+        return;
+    if (DialogKey(Event->key(), ShiftStateFromQt(Event->modifiers()))) {
+        Event->accept();
+        return;
+    }
+    // Not QDialog's handling: Escape does not reject, Enter does not look for a default button of Qt's.
+    QWidget::keyPressEvent(Event);
+}
+
+void TCustomForm::keyReleaseEvent(QKeyEvent* Event)
+{
+    const bool previewed = std::exchange(FFormHopPreviewed, false);
+    if (!previewed && HandleKey(this, Event))
+        return;
+    QWidget::keyReleaseEvent(Event);
+}
+
+void TCustomForm::changeEvent(QEvent* Event)
+{
+    TControlEx<QDialog>::changeEvent(Event);
+    if (Event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow()) {
+            if (OnActivate)
+                OnActivate(this);
+        } else if (OnDeactivate) {
+            OnDeactivate(this);
+        }
+    }
+}
+
+void TCustomForm::resizeEvent(QResizeEvent* Event)
+{
+    TControlEx<QDialog>::resizeEvent(Event);
+    if (OnResize)
+        OnResize(this);
+}
+
+void TCustomForm::ApplyPosition()
+{
+    const QRect outer = OuterRect(this);
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect screenArea = screen ? screen->availableGeometry() : QRect();
+    QRect area;
+    switch (FPosition) {
+    case poScreenCenter:
+        area = screenArea;
+        break;
+    case poDesktopCenter:
+        area = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : screenArea;
+        break;
+    case poMainFormCenter:
+    case poOwnerFormCenter: {
+        QWidget* reference = nullptr;
+        if (FPosition == poOwnerFormCenter)
+            if (auto* ownerWidget = dynamic_cast<QWidget*>(Owner()))
+                reference = ownerWidget->window();
+        if (!reference)
+            reference = ApplicationMainForm();
+        area = reference && reference != this ? OuterRect(reference) : screenArea;
+        break;
+    }
+    default:
+        // Where it stands: not where QDialog would put it.
+        setAttribute(Qt::WA_Moved);
+        return;
+    }
+    if (area.isValid())
+        MoveOuterTo(this, CenteredIn(outer, area).topLeft());
+}
+
+// ---------------------------------------------------------------------------------------------------------
+TFrame::TFrame(TComponent* AOwner, QWidget* Parent)
+    : TControlEx<QWidget>(AOwner, Parent)
+{
+}
+
+TFrame::~TFrame() = default;
+
+// ---------------------------------------------------------------------------------------------------------
+TCustomForm* GetParentForm(const QWidget* Control)
+{
+    for (const QWidget* w = Control; w; w = w->parentWidget())
+        if (auto* form = dynamic_cast<const TCustomForm*>(w))
+            return const_cast<TCustomForm*>(form);
+    return nullptr;
+}
+
+bool SendDialogKey(QWidget* Control, int Key, TShiftState Shift)
+{
+    TCustomForm* form = GetParentForm(Control);
+    return form && form->DialogKey(Key, Shift);
+}
+
+QWidget* ApplicationMainForm()
+{
+    return MainFormPointer();
+}
+
+void SetApplicationMainForm(QWidget* Form)
+{
+    MainFormPointer() = Form;
+}
+
+QRect OuterRect(const QWidget* Window)
+{
+    if (!Window)
+        return QRect();
+    return Window->isWindow() ? Window->frameGeometry() : Window->geometry();
+}
+
+void MoveOuterTo(QWidget* Window, const QPoint& TopLeft)
+{
+    if (Window)
+        Window->move(TopLeft);
+}
+
+void SetOuterSize(QWidget* Window, const QSize& Size)
+{
+    if (!Window)
+        return;
+    QSize frame(0, 0);
+    if (Window->isWindow())
+        frame = Window->frameGeometry().size() - Window->geometry().size();
+    Window->resize(Size - frame);
+}
+
+void ProcessMessages()
+{
+    QCoreApplication::processEvents();
+}

@@ -1,0 +1,313 @@
+#include "platform/ui/Forms.h"
+#include "platform/ui/HintWindow.h"
+#include "platform/ui/UITimers.h"
+
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+// A control that logs its hooks, and what its Qt widget gets of the events, in order.
+class TLogControl : public TControlEx<QLineEdit>
+{
+public:
+    TLogControl(TComponent* AOwner, QWidget* Parent) : TControlEx<QLineEdit>(AOwner, Parent) {}
+
+    QStringList Log;
+    bool SwallowEnter = false;
+    bool NoHint = false;
+    TColor HintColour = clNone;
+    THintInfo LastHint;
+    QWidget* LastPrevious = nullptr;
+    QWidget* LastNext = nullptr;
+
+protected:
+    void MouseEnter(QWidget* Control) override
+    {
+        Log << (Control == this ? QStringLiteral("MouseEnter") : QStringLiteral("MouseEnter(other)"));
+        if (!SwallowEnter)
+            TControlEx::MouseEnter(Control);
+    }
+    void MouseLeave(QWidget* Control) override
+    {
+        TControlEx::MouseLeave(Control);
+        Log << QStringLiteral("MouseLeave");
+    }
+    void VisibleChanged() override
+    {
+        TControlEx::VisibleChanged();
+        Log << QStringLiteral("VisibleChanged %1").arg(isHidden() ? QLatin1String("hidden") : QLatin1String("shown"));
+    }
+    void EnabledChanged() override
+    {
+        TControlEx::EnabledChanged();
+        Log << QStringLiteral("EnabledChanged %1").arg(int(isEnabled()));
+    }
+    void ColorChanged() override
+    {
+        TControlEx::ColorChanged();
+        Log << QStringLiteral("ColorChanged");
+    }
+    void ParentColorChanged() override
+    {
+        TControlEx::ParentColorChanged();
+        Log << QStringLiteral("ParentColorChanged");
+    }
+    void FontChanged() override
+    {
+        TControlEx::FontChanged();
+        Log << QStringLiteral("FontChanged");
+    }
+    void ParentFontChanged() override
+    {
+        TControlEx::ParentFontChanged();
+        Log << QStringLiteral("ParentFontChanged");
+    }
+    void SysColorChange() override
+    {
+        TControlEx::SysColorChange();
+        Log << QStringLiteral("SysColorChange");
+    }
+    void SizeOrPositionChanged() override { Log << QStringLiteral("Size %1x%2").arg(width()).arg(height()); }
+    void FocusReceived(QWidget* Previous) override
+    {
+        LastPrevious = Previous;
+        Log << QStringLiteral("FocusReceived");
+        TControlEx::FocusReceived(Previous);
+    }
+    void FocusLost(QWidget* Next) override
+    {
+        LastNext = Next;
+        TControlEx::FocusLost(Next);
+        Log << QStringLiteral("FocusLost");
+    }
+    bool HintShow(THintInfo& Info) override
+    {
+        LastHint = Info;
+        if (HintColour != clNone)
+            Info.HintColor = HintColour;
+        return NoHint;
+    }
+
+    // What the Qt widget itself gets.
+    void enterEvent(QEnterEvent* Event) override
+    {
+        Log << QStringLiteral("qt enter");
+        QLineEdit::enterEvent(Event);
+    }
+    void leaveEvent(QEvent* Event) override
+    {
+        Log << QStringLiteral("qt leave");
+        QLineEdit::leaveEvent(Event);
+    }
+    void focusInEvent(QFocusEvent* Event) override
+    {
+        Log << QStringLiteral("qt focusIn");
+        QLineEdit::focusInEvent(Event);
+    }
+};
+
+struct ControlsTest : ::testing::Test
+{
+    void SetUp() override
+    {
+        form = CreateOwned<TForm>(nullptr);
+        form->resize(300, 200);
+        control = Create<TLogControl>(form.get(), form.get());
+        control->setGeometry(10, 10, 100, 24);
+        other = Create<TLogControl>(form.get(), form.get());
+        other->setGeometry(10, 50, 100, 24);
+        form->Show();
+        QApplication::processEvents();
+        control->Log.clear();
+    }
+    void TearDown() override { HideApplicationHint(); }
+
+    void SendToolTip(QWidget* W, QPoint Pos)
+    {
+        QHelpEvent help(QEvent::ToolTip, Pos, W->mapToGlobal(Pos));
+        QApplication::sendEvent(W, &help);
+    }
+
+    TOwnedPtr<TForm> form;
+    TLogControl* control = nullptr;
+    TLogControl* other = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ControlsTest, MouseEnterAndLeaveRunTheHooksAroundTheWidgetsOwnHandling)
+{
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), control->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(control, &enter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(control, &leave);
+    EXPECT_EQ(control->Log, (QStringList{"MouseEnter", "qt enter", "qt leave", "MouseLeave"}));
+
+    // An override that leaves out the inherited hook swallows the notification.
+    control->Log.clear();
+    control->SwallowEnter = true;
+    QApplication::sendEvent(control, &enter);
+    EXPECT_EQ(control->Log, (QStringList{"MouseEnter"}));
+}
+
+TEST_F(ControlsTest, VisibleAndEnabledChangesAreTheControlsOwn)
+{
+    control->hide();
+    control->show();
+    EXPECT_EQ(control->Log.filter(QStringLiteral("Visible")), (QStringList{"VisibleChanged hidden", "VisibleChanged shown"}));
+
+    // The parent going away changes the showing, not the control's own Visible.
+    control->Log.clear();
+    form->hide();
+    form->Show();
+    EXPECT_TRUE(control->Log.filter(QStringLiteral("VisibleChanged")).isEmpty());
+
+    control->Log.clear();
+    control->setEnabled(false);
+    control->setEnabled(false);
+    control->setEnabled(true);
+    form->setEnabled(false);  // the parent's: not the control's own Enabled
+    form->setEnabled(true);
+    EXPECT_EQ(control->Log, (QStringList{"EnabledChanged 0", "EnabledChanged 1"}));
+}
+
+TEST_F(ControlsTest, OwnAndInheritedColoursAndFontsAreTold)
+{
+    SetWidgetColor(control, QPalette::Base, clYellow);
+    EXPECT_EQ(control->Log, (QStringList{"ColorChanged"}));
+
+    control->Log.clear();
+    other->Log.clear();
+    SetWidgetColor(form.get(), QPalette::Window, clAqua);
+    EXPECT_TRUE(other->Log.contains(QStringLiteral("ParentColorChanged")));
+
+    QFont big = control->font();
+    big.setPointSize(big.pointSize() + 3);
+    control->Log.clear();
+    control->setFont(big);
+    EXPECT_EQ(control->Log, (QStringList{"FontChanged"}));
+    other->Log.clear();
+    form->setFont(big);
+    EXPECT_EQ(other->Log, (QStringList{"ParentFontChanged"}));
+}
+
+TEST_F(ControlsTest, ChangedSystemColoursAreTold)
+{
+    const QPalette saved = QApplication::palette();
+    QPalette changed = saved;
+    changed.setColor(QPalette::Button, QColor(1, 2, 3));
+    QApplication::setPalette(changed);
+    QApplication::setPalette(saved);
+    EXPECT_EQ(control->Log.count(QStringLiteral("SysColorChange")), 2);
+}
+
+TEST_F(ControlsTest, SizeHookSeesTheNewSize)
+{
+    control->resize(120, 30);
+    EXPECT_EQ(control->Log, (QStringList{"Size 120x30"}));
+}
+
+TEST_F(ControlsTest, FocusHooksNameWhereTheFocusCameFromAndGoesTo)
+{
+    form->activateWindow();
+    QApplication::processEvents();
+    other->setFocus();
+    QApplication::processEvents();
+    control->Log.clear();
+    control->setFocus();
+    EXPECT_EQ(control->Log, (QStringList{"FocusReceived", "qt focusIn"})) << "the hook runs the widget's handling";
+    EXPECT_EQ(control->LastPrevious, other);
+    other->setFocus();
+    EXPECT_EQ(control->LastNext, other);
+}
+
+TEST_F(ControlsTest, HintShowFillsTheInfoAndTheApplicationHintShowsItExactly)
+{
+    control->setToolTip(QStringLiteral("Value is Not Valid!\r\nThe possible values is: [1..255]"));
+    SendToolTip(control, QPoint(4, 6));
+
+    const THintInfo& info = control->LastHint;
+    EXPECT_EQ(info.HintControl, control);
+    EXPECT_EQ(info.HintStr, control->toolTip());
+    EXPECT_EQ(info.HintColor, ApplicationHintColor());
+    EXPECT_EQ(info.CursorPos, QPoint(4, 6));
+    EXPECT_EQ(info.HintPos, control->mapToGlobal(QPoint(4, 6)) + QPoint(0, HintCursorOffset));
+    EXPECT_EQ(info.HideTimeout, ApplicationHintHidePause());
+
+    THintWindow* hint = ApplicationHintWindow();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(ApplicationHintControl(), control);
+    EXPECT_EQ(hint->Caption(), control->toolTip());
+    QRect expected = hint->CalcHintRect(info.HintMaxWidth, info.HintStr);
+    expected.moveTopLeft(info.HintPos);
+    EXPECT_EQ(hint->geometry(), expected);
+
+    // Leaving the control takes the hint away.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(control, &leave);
+    EXPECT_EQ(ApplicationHintWindow(), nullptr);
+}
+
+TEST_F(ControlsTest, HintShowMayRecolourOrRefuseTheHint)
+{
+    control->setToolTip(QStringLiteral("hint"));
+    control->HintColour = clRed;
+    SendToolTip(control, QPoint(1, 1));
+    ASSERT_NE(ApplicationHintWindow(), nullptr);
+    EXPECT_EQ(ApplicationHintWindow()->Color(), clRed);
+
+    control->NoHint = true;
+    SendToolTip(control, QPoint(1, 1));
+    EXPECT_EQ(ApplicationHintWindow(), nullptr);
+
+    // A control without a hint text lets Qt go on (no hint window of ours).
+    other->setToolTip(QString());
+    SendToolTip(other, QPoint(1, 1));
+    EXPECT_EQ(ApplicationHintWindow(), nullptr);
+    EXPECT_FALSE(other->LastHint.HintControl);
+}
+
+TEST_F(ControlsTest, ApplicationHintGoesAfterItsHidePause)
+{
+    TManualTimerClock clock;
+    control->setToolTip(QStringLiteral("hint"));
+    SendToolTip(control, QPoint(1, 1));
+    ASSERT_NE(ApplicationHintWindow(), nullptr);
+    clock.Advance(ApplicationHintHidePause() - 1);
+    EXPECT_NE(ApplicationHintWindow(), nullptr);
+    clock.Advance(1);
+    EXPECT_EQ(ApplicationHintWindow(), nullptr);
+}
+
+TEST_F(ControlsTest, ChildAsksItsParentControlTheHintQuestion)
+{
+    // A panel of ours answers the hint question of the controls on it.
+    TLogControl* child = Create<TLogControl>(form.get(), control);
+    EXPECT_EQ(TControlBase::ControlOf(child), child);
+    EXPECT_EQ(TControlBase::ControlOf(control->parentWidget()), form.get());
+    auto* parent = TControlBase::ControlOf(child->parentWidget());
+    ASSERT_EQ(parent, control);
+    control->HintColour = clRed;
+    THintInfo info;
+    EXPECT_FALSE(parent->PerformHintShow(info));
+    EXPECT_EQ(info.HintColor, clRed);
+}
+
+TEST_F(ControlsTest, ControlsOwnedByAFormGoWithItAndTakeMessages)
+{
+    QPointer<QWidget> watch(control);
+    EXPECT_EQ(control->Owner(), form.get());
+    EXPECT_EQ(control->Perform(WM_USER), 0);
+    EXPECT_TRUE(PostMessage(control, WM_USER));
+    form.reset();
+    EXPECT_TRUE(watch.isNull());
+    QApplication::processEvents();
+}
