@@ -1,0 +1,12 @@
+// The maker's fixed codes that the program sends with protected commands. The simulated devices check the
+// same values, so they read them from here too (this header holds constants only).
+#pragma once
+
+#include <cstdint>
+
+namespace QelMakerCodes {
+// Appended to command 140 (write device id) by the batches that change a device id.
+inline constexpr std::uint16_t DeviceIdAccessCode = 0x5A3C;
+// Passed with command 191 (factory reset) by the reset batches.
+inline constexpr std::uint16_t FactoryCode = 0x7E15;
+} // namespace QelMakerCodes
