@@ -1,5 +1,7 @@
 #include "sim/SimHartFamilies.h"
 
+#include "sim/SimQelEchoMapDevices.h"
+
 namespace {
 
 // HART unit codes and device-variable classes used by the presets.
@@ -10,8 +12,9 @@ constexpr Byte ClassLength = 69;
 constexpr Byte ClassVolume = 68;
 constexpr Byte ClassTemperature = 64;
 
-// A level transmitter's variables: level, distance, volume, electronics temperature.
-void LevelVariables(TSimHartDevice& Device, Cardinal Serial)
+}  // namespace
+
+void SetSimLevelVariables(TSimHartDevice& Device, Cardinal Serial)
 {
     struct TPreset
     {
@@ -43,6 +46,8 @@ void LevelVariables(TSimHartDevice& Device, Cardinal Serial)
     output.Damping = 1;
 }
 
+namespace {
+
 void Plain(TSimHartDevice& Device, Byte Revision, Cardinal DeviceId)
 {
     TSimHartIdentity& id = Device.Identity();
@@ -53,7 +58,7 @@ void Plain(TSimHartDevice& Device, Byte Revision, Cardinal DeviceId)
     id.PrivateLabel = id.Manufacturer;
     id.Tag = QStringLiteral("HART%1").arg(Revision);
     id.Descriptor = QStringLiteral("SIMULATED DEVICE");
-    LevelVariables(Device, DeviceId);
+    SetSimLevelVariables(Device, DeviceId);
     Device.AdditionalStatus() = QByteArray(Revision >= 7 ? 9 : 6, '\0');
 }
 
@@ -77,7 +82,7 @@ TSimTM450Device::TSimTM450Device(Cardinal DeviceId)
     id.Month = 3;
     id.Year = 124;
     id.FinalAssembly = 450;
-    LevelVariables(*this, DeviceId);
+    SetSimLevelVariables(*this, DeviceId);
     AdditionalStatus() = QByteArray(6, '\0');
 }
 
@@ -101,14 +106,38 @@ TSimY320Device::TSimY320Device(Cardinal DeviceId)
     id.Month = 9;
     id.Year = 124;
     id.FinalAssembly = 320;
-    LevelVariables(*this, DeviceId);
+    SetSimLevelVariables(*this, DeviceId);
     // Bytes 0-5 the maker's, 6 extended status, 7 operating mode, 8 standardized status 0.
     AdditionalStatus() = QByteArray(9, '\0');
 }
 
+TSimForeignDevice::TSimForeignDevice(Cardinal DeviceId)
+{
+    TSimHartIdentity& id = Identity();
+    id.HartRevision = 6;
+    id.Manufacturer = ManufacturerId;
+    id.PrivateLabel = ManufacturerId;
+    id.DeviceType = DeviceTypeId;
+    id.DeviceId = DeviceId & 0xFFFFFF;
+    id.DeviceRevision = 3;
+    id.SoftwareRevision = 7;
+    id.HardwareRevision = 1;
+    id.Tag = QStringLiteral("FT101");
+    id.LongTag = QStringLiteral("FT101 flow transmitter");
+    id.Descriptor = QStringLiteral("FLOW TRANSMITTER");
+    id.Message = QStringLiteral("SIMULATED FOREIGN DEVICE");
+    id.Day = 20;
+    id.Month = 11;
+    id.Year = 121;
+    id.FinalAssembly = 101;
+    SetSimLevelVariables(*this, DeviceId);
+    AdditionalStatus() = QByteArray(6, '\0');
+}
+
 QStringList SimHartFamilyNames()
 {
-    return {QStringLiteral("tm450"), QStringLiteral("y320"), QStringLiteral("hart5"), QStringLiteral("hart7")};
+    return {QStringLiteral("tm450"), QStringLiteral("y320"),    QStringLiteral("ln330"), QStringLiteral("lp330"),
+            QStringLiteral("y310"),  QStringLiteral("foreign"), QStringLiteral("hart5"), QStringLiteral("hart7")};
 }
 
 std::unique_ptr<TSimHartDevice> CreateSimHartDevice(const QString& Family, Byte PollingAddress, Cardinal DeviceId)
@@ -119,6 +148,14 @@ std::unique_ptr<TSimHartDevice> CreateSimHartDevice(const QString& Family, Byte 
         device = std::make_unique<TSimTM450Device>(DeviceId);
     } else if (name == QLatin1String("y320")) {
         device = std::make_unique<TSimY320Device>(DeviceId);
+    } else if (name == QLatin1String("ln330")) {
+        device = std::make_unique<TSimLN330Device>(DeviceId);
+    } else if (name == QLatin1String("lp330")) {
+        device = std::make_unique<TSimLP330Device>(DeviceId);
+    } else if (name == QLatin1String("y310")) {
+        device = std::make_unique<TSimY310Device>(DeviceId);
+    } else if (name == QLatin1String("foreign")) {
+        device = std::make_unique<TSimForeignDevice>(DeviceId);
     } else if (name == QLatin1String("hart5") || name == QLatin1String("hart7")) {
         device = std::make_unique<TSimHartDevice>();
         Plain(*device, name == QLatin1String("hart5") ? 5 : 7, DeviceId);

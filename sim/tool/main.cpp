@@ -120,7 +120,9 @@ int main(int argc, char** argv)
     const QCommandLineOption devices(
         QStringLiteral("devices"),
         QStringLiteral("The HART devices: family@address entries separated by commas (families: %1; addresses "
-                       "0 to 63), or none. Device ids count up from 100001 hex in the order given.")
+                       "0 to 63), or none. Device ids count up from 100001 hex in the order given. The ln330, "
+                       "lp330 and y310 also answer the maker's own commands; foreign is a device of another "
+                       "manufacturer; hart5 and hart7 are plain devices of no family.")
             .arg(SimHartFamilyNames().join(QStringLiteral(", "))),
         QStringLiteral("list"), QStringLiteral("tm450@0,y320@1"));
     const QCommandLineOption carrier(

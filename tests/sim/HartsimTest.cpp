@@ -200,3 +200,46 @@ TEST(THartsim, RefusesABadDeviceList)
     ASSERT_TRUE(process.waitForFinished(10000));
     EXPECT_NE(process.exitCode(), 0);
 }
+
+// The maker's echo-map families and a device of another manufacturer, straight on the line.
+TEST(THartsim, MakerFamiliesAndAForeignDevice)
+{
+    QProcess help;
+    help.start(QStringLiteral(HARTSIM_PATH), {QStringLiteral("--help")});
+    ASSERT_TRUE(help.waitForFinished(10000));
+    const QByteArray usage = help.readAllStandardOutput().simplified();
+    for (const char* family : {"ln330", "lp330", "y310", "foreign"})
+        EXPECT_TRUE(usage.contains(family)) << family;
+
+    QProcess process;
+    const QString path =
+        StartHartsim(process, {QStringLiteral("--carrier"), QStringLiteral("line"), QStringLiteral("--devices"),
+                               QStringLiteral("ln330@0,lp330@1,y310@2,foreign@3")});
+    ASSERT_FALSE(path.isEmpty());
+    {
+        TProgramPort port(path, B1200);
+        ASSERT_TRUE(port.IsOpen());
+        // Command 0: manufacturer and device type; HART 5 for the maker's, HART 6 for the foreign one.
+        const char* types[] = {"9703", "9704", "970c", "2681"};
+        for (int address = 0; address < 4; ++address) {
+            ASSERT_TRUE(port.Write(HartTest::ShortRequest(address, 0)));
+            const int count = address == 3 ? 19 : 14;
+            const HartTest::TAnswer a = HartTest::ReadAnswer(port.Read(5 + 4 + count + 1));
+            ASSERT_TRUE(a.Valid) << address;
+            EXPECT_EQ(a.Data.mid(1, 2).toHex(), types[address]);
+        }
+        // A maker command to the Y310 (the third device id): parameter 97 with the error and status words.
+        ASSERT_TRUE(port.Write(HartTest::LongRequest("970c100003", 131, Hex("61"))));
+        const HartTest::TAnswer a = HartTest::ReadAnswer(port.Read(5 + 8 + 2 + 11 + 1));
+        ASSERT_TRUE(a.Valid);
+        EXPECT_EQ(a.Data.mid(4, 3).toHex(), "610100");
+        EXPECT_FLOAT_EQ(HartTest::SingleAt(a.Data, 7), 2507);
+    }
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(10000));
+    const QByteArray told = process.readAllStandardError();
+    EXPECT_TRUE(told.contains("ln330 at polling address 0, HART 5, manufacturer 151, device type 3")) << told.constData();
+    EXPECT_TRUE(told.contains("y310 at polling address 2, HART 5, manufacturer 151, device type 12"))
+        << told.constData();
+    EXPECT_TRUE(told.contains("foreign at polling address 3, HART 6, manufacturer 38")) << told.constData();
+}

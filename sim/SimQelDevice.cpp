@@ -1,0 +1,410 @@
+#include "sim/SimQelDevice.h"
+
+#include "drivers/QelMakerCodes.h"
+
+#include <cmath>
+
+using namespace SimHart;
+
+namespace {
+
+constexpr Byte AttributeInteger = 17;
+constexpr Byte LevelCode = 0;  // the device variable that holds the level
+
+Byte ByteAt(const QByteArray& Bytes, int Index)
+{
+    return static_cast<Byte>(Bytes[Index]);
+}
+
+void PutByte(QByteArray& Out, int Value)
+{
+    Out.append(static_cast<char>(Value & 0xFF));
+}
+
+// Four packed BCD digits, the thousands in the high nibble of the first byte; -1 when a nibble is not a digit.
+int FromBcd(const QByteArray& Bytes, int At)
+{
+    int value = 0;
+    for (int i = 0; i < 2; ++i) {
+        const Byte b = ByteAt(Bytes, At + i);
+        if ((b >> 4) > 9 || (b & 0x0F) > 9)
+            return -1;
+        value = value * 100 + (b >> 4) * 10 + (b & 0x0F);
+    }
+    return value;
+}
+
+}  // namespace
+
+TSimQelDevice::TSimQelDevice(Word DeviceType, Cardinal DeviceId)
+{
+    TSimHartIdentity& id = Identity();
+    id.HartRevision = 5;
+    id.Manufacturer = Manufacturer;
+    id.PrivateLabel = Manufacturer;
+    id.DeviceType = DeviceType;
+    id.DeviceId = DeviceId & 0xFFFFFF;
+    FFactoryDeviceId = id.DeviceId;
+    AdditionalStatus() = QByteArray(6, '\0');
+}
+
+TSimQelDevice::~TSimQelDevice() = default;
+
+Word TSimQelDevice::MakerStatus() const
+{
+    Word status = FStatusBits & ~(msModeMask | msManualMenu | msRemote | msUserPassword | msUserLock | msCalibration);
+    status |= FMeasurementMode & msModeMask;
+    if (FManualMenu)
+        status |= msManualMenu;
+    if (FRemoteMode != 0)
+        status |= msRemote;
+    if (FRemoteMode == rmFactoryCalibration || FRemoteMode == rmSensorDiagnostic)
+        status |= msCalibration;
+    if (FPassword != 0) {
+        status |= msUserPassword;
+        if (FRemoteMode == 0)
+            status |= msUserLock;
+    }
+    return static_cast<Word>(status | FamilyStatus());
+}
+
+void TSimQelDevice::SetManualMenu(bool Value)
+{
+    FManualMenu = Value;
+    if (Value && FRemoteMode != 0)
+        LeaveRemote(true);
+}
+
+void TSimQelDevice::SetRemoteMode(Byte Mode)
+{
+    if (Mode == rmExit || Mode == rmCancel) {
+        if (FRemoteMode != 0)
+            LeaveRemote(Mode == rmExit);
+        return;
+    }
+    EnterRemote(Mode);
+}
+
+void TSimQelDevice::EnterRemote(Byte Mode)
+{
+    if (FRemoteMode == 0)
+        FEntryState = {FParameters, FLinearisation, FPassword};
+    FRemoteMode = Mode;
+}
+
+void TSimQelDevice::LeaveRemote(bool Kept)
+{
+    if (!Kept) {
+        FParameters = FEntryState.Parameters;
+        FLinearisation = FEntryState.Linearisation;
+        FPassword = FEntryState.Password;
+    }
+    FEntryState = {};
+    FRemoteMode = 0;
+    RemoteLeft(Kept);
+}
+
+TSimQelParameter* TSimQelDevice::Parameter(Byte Number)
+{
+    const auto it = FParameters.find(Number);
+    return it == FParameters.end() ? nullptr : &it->second;
+}
+
+double TSimQelDevice::ParameterValue(Byte Number) const
+{
+    const auto it = FParameters.find(Number);
+    return it == FParameters.end() ? 0 : it->second.Value;
+}
+
+void TSimQelDevice::SetParameterValue(Byte Number, double Value)
+{
+    if (TSimQelParameter* parameter = Parameter(Number))
+        parameter->Value = Value;
+}
+
+void TSimQelDevice::LoadDefaults()
+{
+    for (auto& [number, parameter] : FParameters)
+        parameter.Value = parameter.Default;
+}
+
+QByteArray TSimQelDevice::MakerHeader() const
+{
+    QByteArray out;
+    PutWord(out, FErrorWord);
+    PutWord(out, MakerStatus());
+    return out;
+}
+
+void TSimQelDevice::MakerAnswer(TSimHartResult& Result, const QByteArray& Data) const
+{
+    Result.ResponseCode = 0;
+    Result.Data = MakerHeader() + Data;
+}
+
+bool TSimQelDevice::RefuseWrite(TSimHartResult& Result) const
+{
+    if (FRemoteMode != 0 && !WriteProtected())
+        return false;
+    Result.ResponseCode = rcWriteProtected;
+    return true;
+}
+
+bool TSimQelDevice::TooFew(const QByteArray& Data, int Count, TSimHartResult& Result)
+{
+    if (Data.size() >= Count)
+        return false;
+    Result.ResponseCode = rcTooFewBytes;
+    return true;
+}
+
+QByteArray TSimQelDevice::ParameterData(Byte Number) const
+{
+    const TSimQelParameter& parameter = FParameters.at(Number);
+    QByteArray out;
+    PutByte(out, Number);
+    PutByte(out, parameter.Attribute);
+    PutByte(out, parameter.Unit);
+    if (parameter.Attribute == AttributeInteger)
+        PutCardinal(out, static_cast<Cardinal>(std::clamp(parameter.Value, 0.0, 4294967295.0)));
+    else
+        PutSingle(out, static_cast<Single>(parameter.Value));
+    return out;
+}
+
+Byte TSimQelDevice::CheckParameter(Byte Number, double Value) const
+{
+    const auto it = FParameters.find(Number);
+    if (it == FParameters.end() || std::isnan(Value))
+        return rcInvalidSelection;
+    const TSimQelParameter& parameter = it->second;
+    if (parameter.ReadOnly)
+        return rcAccessRestricted;
+    if (parameter.Attribute == AttributeInteger)
+        Value = std::trunc(Value);
+    if (Value > parameter.Maximum)
+        return rcTooLarge;
+    if (Value < parameter.Minimum)
+        return rcTooSmall;
+    return 0;
+}
+
+Byte TSimQelDevice::WriteParameter(Byte Number, double Value)
+{
+    const Byte code = CheckParameter(Number, Value);
+    if (code != 0)
+        return code;
+    TSimQelParameter& parameter = FParameters.at(Number);
+    // Kept as the device holds it: a whole number, or what a single can carry.
+    parameter.Value = parameter.Attribute == AttributeInteger ? std::trunc(Value)
+                                                              : static_cast<double>(static_cast<Single>(Value));
+    Changed();
+    return 0;
+}
+
+QByteArray TSimQelDevice::PairData(int Number) const
+{
+    QByteArray out;
+    PutByte(out, static_cast<int>(FLinearisation.Pairs.size()));
+    PutByte(out, Number);
+    const TSimQelPair pair = Number >= 1 && Number <= static_cast<int>(FLinearisation.Pairs.size())
+                                 ? FLinearisation.Pairs[static_cast<std::size_t>(Number - 1)]
+                                 : TSimQelPair{};
+    PutByte(out, FLinearisation.InputUnit);
+    PutSingle(out, pair.Input);
+    PutByte(out, FLinearisation.OutputUnit);
+    PutSingle(out, pair.Output);
+    return out;
+}
+
+bool TSimQelDevice::Command(Word Number, const QByteArray& Data, TSimHartResult& Result)
+{
+    QByteArray out;
+    switch (Number) {
+    case 128: {
+        const TSimHartVariable& pv = Dynamic(0);
+        const TSimHartVariable* level = Variable(LevelCode);
+        PutByte(out, pv.Unit);
+        PutSingle(out, pv.Value);
+        PutByte(out, level ? level->Unit : pv.Unit);
+        PutSingle(out, level ? level->Value : pv.Value);
+        PutSingle(out, PercentOfRange());
+        PutSingle(out, LoopCurrent());
+        MakerAnswer(Result, out);
+        return true;
+    }
+    case 129: {
+        const TSimHartVariable& pv = Dynamic(0);
+        const TSimHartVariable* level = Variable(LevelCode);
+        PutByte(out, pv.Unit);
+        PutSingle(out, pv.Value);
+        PutByte(out, level ? level->Unit : pv.Unit);
+        PutSingle(out, level ? level->Value : pv.Value);
+        PutByte(out, FTotalisers.Unit);
+        PutSingle(out, FTotalisers.Total1);
+        PutSingle(out, FTotalisers.Total2);
+        MakerAnswer(Result, out);
+        return true;
+    }
+    case 130: {
+        if (TooFew(Data, 3, Result))
+            return true;
+        const int password = FromBcd(Data, 0);
+        const Byte mode = ByteAt(Data, 2);
+        switch (mode) {
+        case rmExit:
+        case rmCancel:
+            if (FRemoteMode != 0)
+                LeaveRemote(mode == rmExit);
+            break;
+        case rmNormal:
+        case rmFactoryCalibration:
+        case rmSensorDiagnostic: {
+            const bool passwordOk = FPassword == 0 || password == FPassword;
+            const bool factoryLocked = (FStatusBits & msFactoryLock) != 0 && mode != rmNormal;
+            if (passwordOk && !FManualMenu && !factoryLocked)
+                EnterRemote(mode);
+            break;
+        }
+        default:
+            Result.ResponseCode = rcInvalidSelection;
+            return true;
+        }
+        MakerAnswer(Result);
+        return true;
+    }
+    case 131: {
+        if (TooFew(Data, 1, Result))
+            return true;
+        const Byte number = ByteAt(Data, 0);
+        if (!Parameter(number)) {
+            Result.ResponseCode = rcInvalidSelection;
+            return true;
+        }
+        RefreshParameters();
+        MakerAnswer(Result, ParameterData(number));
+        return true;
+    }
+    case 132: {
+        if (TooFew(Data, 5, Result) || RefuseWrite(Result))
+            return true;
+        const Byte number = ByteAt(Data, 0);
+        const Byte code = WriteParameter(number, GetSingle(Data, 1));
+        if (code != 0) {
+            Result.ResponseCode = code;
+            return true;
+        }
+        RefreshParameters();
+        MakerAnswer(Result, ParameterData(number));
+        return true;
+    }
+    case 133: {
+        if (TooFew(Data, 1, Result))
+            return true;
+        const Byte number = ByteAt(Data, 0);
+        if (number > FLinearisation.Pairs.size()) {
+            Result.ResponseCode = rcInvalidSelection;
+            return true;
+        }
+        MakerAnswer(Result, PairData(number));
+        return true;
+    }
+    case 134: {
+        if (TooFew(Data, 9, Result) || RefuseWrite(Result))
+            return true;
+        const int number = ByteAt(Data, 0);
+        std::vector<TSimQelPair>& pairs = FLinearisation.Pairs;
+        // Pairs are written in order: an existing one again, or the one after the last. A pair of two zeros
+        // closes the table there.
+        if (number == 0 || number > FLinearisation.Capacity || number > static_cast<int>(pairs.size()) + 1) {
+            Result.ResponseCode = rcInvalidSelection;
+            return true;
+        }
+        const TSimQelPair pair{GetSingle(Data, 1), GetSingle(Data, 5)};
+        if (pair.Input == 0 && pair.Output == 0)
+            pairs.resize(static_cast<std::size_t>(number - 1));
+        else if (number == static_cast<int>(pairs.size()) + 1)
+            pairs.push_back(pair);
+        else
+            pairs[static_cast<std::size_t>(number - 1)] = pair;
+        Changed();
+        MakerAnswer(Result, PairData(number));  // a closing pair lies past the table: it reads as zeros
+        return true;
+    }
+    case 135:
+        if (TooFew(Data, 1, Result) || RefuseWrite(Result))
+            return true;
+        FLastLoadDefaultMode = ByteAt(Data, 0);
+        LoadDefaults();
+        Changed();
+        MakerAnswer(Result);
+        return true;
+    case 139: {
+        if (TooFew(Data, 2, Result) || RefuseWrite(Result))
+            return true;
+        const int password = FromBcd(Data, 0);
+        if (password < 0) {
+            Result.ResponseCode = rcInvalidSelection;
+            return true;
+        }
+        FPassword = static_cast<Word>(password);
+        Changed();
+        MakerAnswer(Result);
+        return true;
+    }
+    case 140: {
+        // Access code and the new id; without the code the request is three bytes long and refused.
+        if (TooFew(Data, 3, Result) || RefuseWrite(Result))
+            return true;
+        if (Data.size() < 5 || GetWord(Data, 0) != QelMakerCodes::DeviceIdAccessCode) {
+            Result.ResponseCode = rcAccessRestricted;
+            return true;
+        }
+        // Id 0 gives the device back the id it left the factory with.
+        const Cardinal id = Get24(Data, 2);
+        Identity().DeviceId = id == 0 ? FFactoryDeviceId : id;
+        Changed();
+        Put24(out, Identity().DeviceId);
+        MakerAnswer(Result, out);  // the answer already carries the new long address
+        return true;
+    }
+    case 191: {
+        if (TooFew(Data, 3, Result))
+            return true;
+        if (WriteProtected() || (FRemoteMode != rmFactoryCalibration && FRemoteMode != rmSensorDiagnostic)) {
+            Result.ResponseCode = rcWriteProtected;
+            return true;
+        }
+        if (GetWord(Data, 1) != QelMakerCodes::FactoryCode) {
+            Result.ResponseCode = rcAccessRestricted;
+            return true;
+        }
+        const Byte mode = ByteAt(Data, 0);
+        if (mode > 4) {
+            Result.ResponseCode = rcInvalidSelection;
+            return true;
+        }
+        // 0 parameters and linearisation table, 1 the user lock, 2 both, 3 the hardware id entry, 4 the
+        // calibration data (which this model does not hold).
+        if (mode == 0 || mode == 2) {
+            LoadDefaults();
+            FLinearisation.Pairs.clear();
+        }
+        if (mode == 1 || mode == 2)
+            FPassword = 0;
+        if (mode == 3) {
+            if (TSimQelParameter* hardware = Parameter(98))
+                hardware->Value = hardware->Default;
+        }
+        // What a reset changed is not undone by a cancel of the remote mode.
+        FEntryState = {FParameters, FLinearisation, FPassword};
+        FLastFactoryResetMode = mode;
+        Changed();
+        PutByte(out, mode);
+        MakerAnswer(Result, out);
+        return true;
+    }
+    default:
+        return TSimHartDevice::Command(Number, Data, Result);
+    }
+}

@@ -1,0 +1,195 @@
+// A simulated field device of the maker (manufacturer 151) with the maker's own commands 128 to 191 on top
+// of the universal ones: measured values (128, 129), the remote-mode bracket with the device password (130),
+// single parameters (131, 132), linearisation pairs (133, 134), load default (135), password (139), device-id
+// change (140) and factory reset (191). The families (Lx330, Y310) add theirs.
+//
+// Every answer to a maker command with response code 0 begins with the maker error word and the maker status
+// word, each two bytes big-endian, before the command's own data. Refusals carry their response code and no
+// data, as the universal commands do.
+//
+// The status word: bits 0-2 the measurement mode, 3 the device is in its manual menu, 4 remote mode, 5
+// simulation running, 6 a user password is set, 7 relay energised, 8 user lock (a password is set and the
+// device is not in remote mode), 9 factory lock, 13 a calibration mode (85 or 170), 15 a stored background
+// image. Manual menu, remote mode, simulation and background image follow the device's state; the others
+// are scripted with SetStatusBits.
+//
+// Remote mode: command 130 with mode 1 (normal), 85 (factory calibration) or 170 (sensor and diagnostic)
+// enters it when the password matches (or none is set) and the device is not in its manual menu; with the
+// factory lock set, the calibration modes are not entered. A refused entry is still answered with response
+// code 0: the status word tells that the device stayed locked. Mode 0 leaves and keeps what was written, mode
+// 2 leaves and restores the parameters, the linearisation table and the password as they were on entry.
+// Outside remote mode (and while write-protected) every writing maker command is refused with response
+// code 7. Factory reset needs a calibration mode.
+//
+// Protected commands: 140 needs the maker's device-id access code in front of the new id and answers from
+// the new long address (id 0 takes back the id the device left the factory with); 191 needs the factory code.
+// A missing or wrong code is refused with response code 16. Parameter writes are refused with 2 for a number
+// the device does not have, 16 for a read-only entry, 3 and 4 above and below the entry's range.
+#pragma once
+
+#include "sim/SimHartDevice.h"
+
+#include <map>
+#include <vector>
+
+// One entry of the device's parameter table.
+struct TSimQelParameter
+{
+    double Value = 0;
+    double Default = 0;
+    double Minimum = -1e6;
+    double Maximum = 1e6;
+    Byte Attribute = 0;   // 17: the value travels as an unsigned 32-bit integer, else as an IEEE single
+    Byte Unit = 0;        // HART unit code; 0 for a value without unit
+    bool ReadOnly = false;
+};
+
+// One pair of the linearisation table: level in, volume (or flow, mass) out.
+struct TSimQelPair
+{
+    Single Input = 0;
+    Single Output = 0;
+};
+
+struct TSimQelTable
+{
+    std::vector<TSimQelPair> Pairs;
+    int Capacity = 32;
+    Byte InputUnit = 45;   // m
+    Byte OutputUnit = 43;  // m3
+};
+
+// The totalisers that command 129 reports.
+struct TSimQelTotalisers
+{
+    Byte Unit = 43;  // m3
+    Single Total1 = 1234.5F;
+    Single Total2 = 67890.25F;
+};
+
+class TSimQelDevice : public TSimHartDevice
+{
+public:
+    static constexpr Word Manufacturer = 151;
+    static constexpr Byte rcAccessRestricted = 16;
+
+    // Maker status word bits.
+    static constexpr Word msModeMask = 0x0007;
+    static constexpr Word msManualMenu = 0x0008;
+    static constexpr Word msRemote = 0x0010;
+    static constexpr Word msSimulation = 0x0020;
+    static constexpr Word msUserPassword = 0x0040;
+    static constexpr Word msRelay = 0x0080;
+    static constexpr Word msUserLock = 0x0100;
+    static constexpr Word msFactoryLock = 0x0200;
+    static constexpr Word msHold = 0x1000;
+    static constexpr Word msCalibration = 0x2000;
+    static constexpr Word msBackgroundImage = 0x8000;
+
+    // Mode bytes of command 130, and the remote modes the device can be in.
+    static constexpr Byte rmExit = 0;
+    static constexpr Byte rmNormal = 1;
+    static constexpr Byte rmCancel = 2;
+    static constexpr Byte rmFactoryCalibration = 85;
+    static constexpr Byte rmSensorDiagnostic = 170;
+
+    // HART 5, manufacturer 151, the device type and id given; level variables; no parameters yet (the family
+    // fills its table).
+    TSimQelDevice(Word DeviceType, Cardinal DeviceId);
+    ~TSimQelDevice() override;
+
+    // ---- maker status
+    Word ErrorWord() const { return FErrorWord; }
+    void SetErrorWord(Word Value) { FErrorWord = Value; }
+    // The whole status word as the next answer carries it.
+    Word MakerStatus() const;
+    // Bits set from outside (relay, factory lock, hold, ...); the state bits are added to them.
+    Word StatusBits() const { return FStatusBits; }
+    void SetStatusBits(Word Value) { FStatusBits = Value; }
+    Byte MeasurementMode() const { return FMeasurementMode; }
+    void SetMeasurementMode(Byte Value) { FMeasurementMode = Value & msModeMask; }
+    bool ManualMenu() const { return FManualMenu; }
+    // Entering the manual menu ends a remote mode (the changes are kept).
+    void SetManualMenu(bool Value);
+
+    // ---- remote mode and password
+    // 0 when not in remote mode, else 1, 85 or 170.
+    Byte RemoteMode() const { return FRemoteMode; }
+    // Puts the device into a remote mode (or out of it, keeping the changes) as command 130 would, without
+    // the password and lock checks.
+    void SetRemoteMode(Byte Mode);
+    // The user password, 0 to 9999; 0 is none.
+    Word Password() const { return FPassword; }
+    void SetPassword(Word Value) { FPassword = Value; }
+
+    // ---- parameters
+    std::map<Byte, TSimQelParameter>& Parameters() { return FParameters; }
+    // The entry of a number, or nullptr when the device does not have it.
+    TSimQelParameter* Parameter(Byte Number);
+    double ParameterValue(Byte Number) const;
+    // Stores a value without any check (for scripting); nothing for a number the device does not have.
+    void SetParameterValue(Byte Number, double Value);
+    // Every parameter to its default value.
+    void LoadDefaults();
+    int LastLoadDefaultMode() const { return FLastLoadDefaultMode; }
+    int LastFactoryResetMode() const { return FLastFactoryResetMode; }
+
+    // The linearisation table (pairs 1 to its size) and the totalisers.
+    TSimQelTable& Linearisation() { return FLinearisation; }
+    TSimQelTotalisers& Totalisers() { return FTotalisers; }
+
+    // The device id the device takes back when command 140 asks for id 0.
+    Cardinal FactoryDeviceId() const { return FFactoryDeviceId; }
+
+protected:
+    bool Command(Word Number, const QByteArray& Data, TSimHartResult& Result) override;
+
+    // The device left its remote mode: Kept is false after a cancel (the entry state is already restored).
+    virtual void RemoteLeft(bool Kept) { (void)Kept; }
+    // Status bits the family adds (simulation, background image).
+    virtual Word FamilyStatus() const { return 0; }
+    // Called before a parameter is read, for entries that mirror the device's state.
+    virtual void RefreshParameters() {}
+
+    // The error and status words as every maker answer begins.
+    QByteArray MakerHeader() const;
+    // Fills Result with the maker header followed by Data.
+    void MakerAnswer(TSimHartResult& Result, const QByteArray& Data = {}) const;
+    // True (and Result refused with response code 7) when a writing maker command may not run now.
+    bool RefuseWrite(TSimHartResult& Result) const;
+    // True (and Result refused with response code 5) when Data is shorter than Count.
+    static bool TooFew(const QByteArray& Data, int Count, TSimHartResult& Result);
+    // A parameter's answer: number, attribute, unit code, value.
+    QByteArray ParameterData(Byte Number) const;
+    // The response code a write of the value would get: 0, or 2 (no such number, or not a number), 16 (read
+    // only), 3 or 4 (out of range).
+    Byte CheckParameter(Byte Number, double Value) const;
+    // Checks and stores a written value; the response code as CheckParameter gives it.
+    Byte WriteParameter(Byte Number, double Value);
+
+private:
+    struct TSnapshot
+    {
+        std::map<Byte, TSimQelParameter> Parameters;
+        TSimQelTable Linearisation;
+        Word Password = 0;
+    };
+
+    void EnterRemote(Byte Mode);
+    void LeaveRemote(bool Kept);
+    QByteArray PairData(int Number) const;
+
+    Word FErrorWord = 0;
+    Word FStatusBits = 0;
+    Byte FMeasurementMode = 1;  // level
+    bool FManualMenu = false;
+    Byte FRemoteMode = 0;
+    Word FPassword = 0;
+    TSnapshot FEntryState;
+    std::map<Byte, TSimQelParameter> FParameters;
+    TSimQelTable FLinearisation;
+    TSimQelTotalisers FTotalisers;
+    int FLastLoadDefaultMode = -1;
+    int FLastFactoryResetMode = -1;
+    Cardinal FFactoryDeviceId = 0;
+};

@@ -1,0 +1,704 @@
+// The maker's commands on the simulated LN330, LP330 and Y310, read back with the tests' own frame reader.
+#include "sim/SimHartFamilies.h"
+#include "sim/SimQelEchoMapDevices.h"
+
+#include "drivers/QelMakerCodes.h"
+
+#include "HartTestFrames.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+
+using namespace HartTest;
+
+namespace {
+
+QByteArray Joined(const TSimReplies& Replies)
+{
+    QByteArray all;
+    for (const TSimReply& reply : Replies)
+        all += reply.Bytes;
+    return all;
+}
+
+// The device's long address as hex, for requests that follow the device wherever its id goes.
+QByteArray AddressHex(const TSimHartDevice& Device)
+{
+    QByteArray bytes;
+    for (Byte b : Device.LongAddress())
+        bytes.append(static_cast<char>(b));
+    return bytes.toHex();
+}
+
+TAnswer Ask(TSimHartDevice& Device, int Command, const QByteArray& Data = {})
+{
+    return ReadAnswer(Joined(Device.Answer(LongRequest(AddressHex(Device).constData(), Command, Data))));
+}
+
+int Word16(const QByteArray& Bytes, int At)
+{
+    return U8(Bytes, At) << 8 | U8(Bytes, At + 1);
+}
+
+QByteArray Code16(int Value)
+{
+    QByteArray out;
+    out.append(static_cast<char>((Value >> 8) & 0xFF));
+    out.append(static_cast<char>(Value & 0xFF));
+    return out;
+}
+
+// Command 130: the password in packed BCD ("1234"), then the mode byte.
+TAnswer Remote(TSimHartDevice& Device, int Mode, const char* PasswordBcd = "0000")
+{
+    return Ask(Device, 130, Hex(PasswordBcd) + QByteArray(1, static_cast<char>(Mode)));
+}
+
+TAnswer WriteParam(TSimHartDevice& Device, int Number, float Value)
+{
+    return Ask(Device, 132, QByteArray(1, static_cast<char>(Number)) + SingleBytes(Value));
+}
+
+TAnswer WritePair(TSimHartDevice& Device, int Number, float Input, float Output)
+{
+    return Ask(Device, 134, QByteArray(1, static_cast<char>(Number)) + SingleBytes(Input) + SingleBytes(Output));
+}
+
+float ReadParam(TSimHartDevice& Device, int Number)
+{
+    const TAnswer a = Ask(Device, 131, QByteArray(1, static_cast<char>(Number)));
+    return a.Data.size() >= 11 ? SingleAt(a.Data, 7) : std::numeric_limits<float>::quiet_NaN();
+}
+
+// The maker status word of an answer.
+int Status(const TAnswer& Answer)
+{
+    return Word16(Answer.Data, 2);
+}
+
+constexpr int RemoteBit = 0x0010;
+constexpr int UserPassword = 0x0040;
+constexpr int UserLock = 0x0100;
+
+enum TFamily { fLN330, fLP330, fY310 };
+
+std::unique_ptr<TSimQelEchoMapDevice> Make(TFamily Family)
+{
+    switch (Family) {
+    case fLN330:
+        return std::make_unique<TSimLN330Device>();
+    case fLP330:
+        return std::make_unique<TSimLP330Device>();
+    default:
+        return std::make_unique<TSimY310Device>();
+    }
+}
+
+const char* FamilyName(TFamily Family)
+{
+    return Family == fLN330 ? "LN330" : Family == fLP330 ? "LP330" : "Y310";
+}
+
+}  // namespace
+
+// ---- every maker answer: response code 0, error word, status word, then the command's data
+
+struct TMakerCommand
+{
+    int Command;
+    QByteArray Request;
+    int DataBytes;  // after response code and device status, the four header bytes included
+};
+
+class TSimQelHeader : public ::testing::TestWithParam<TFamily>
+{
+};
+
+TEST_P(TSimQelHeader, EveryMakerAnswerBeginsWithTheErrorAndStatusWords)
+{
+    auto device = Make(GetParam());
+    device->SetErrorWord(0x0402);
+    device->SetStatusBits(TSimQelDevice::msRelay | TSimQelDevice::msHold);
+    device->SetMeasurementMode(3);
+    const int status = 3 | 0x0080 | 0x1000 | RemoteBit;
+
+    std::vector<TMakerCommand> commands = {
+        {130, Hex("000001"), 4},
+        {128, {}, 22},
+        {129, {}, 23},
+        {131, Hex("04"), 11},
+        {132, Hex("04") + SingleBytes(5), 11},
+        {133, Hex("00"), 16},
+        {134, Hex("01") + SingleBytes(1) + SingleBytes(2), 16},
+        {135, Hex("00"), 4},
+        {136, Hex("00"), 16},
+        {137, {}, 4},
+        {139, Hex("0000"), 4},
+        {140, Code16(QelMakerCodes::DeviceIdAccessCode) + Hex("123456"), 7},
+    };
+    if (GetParam() == fY310)
+        commands.push_back({141, {}, 45});
+    if (GetParam() == fLN330)
+        commands.push_back({180, Hex("0000000a") + SingleBytes(1) + SingleBytes(2), 16});
+
+    for (const TMakerCommand& c : commands) {
+        const TAnswer a = Ask(*device, c.Command, c.Request);
+        ASSERT_TRUE(a.Valid) << c.Command;
+        EXPECT_TRUE(a.ChecksumOk) << c.Command;
+        EXPECT_EQ(a.Command, c.Command);
+        EXPECT_EQ(a.ResponseCode, 0) << c.Command;
+        ASSERT_EQ(a.Data.size(), c.DataBytes) << c.Command;
+        EXPECT_EQ(Word16(a.Data, 0), 0x0402) << c.Command;
+        EXPECT_EQ(Status(a), status) << c.Command;
+    }
+    // A refusal carries its response code alone.
+    const TAnswer refused = Ask(*device, 131, Hex("ff"));
+    EXPECT_EQ(refused.ResponseCode, 2);
+    EXPECT_TRUE(refused.Data.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, TSimQelHeader, ::testing::Values(fLN330, fLP330, fY310),
+                         [](const ::testing::TestParamInfo<TFamily>& info) {
+                             return std::string(FamilyName(info.param));
+                         });
+
+// ---- measured values
+
+TEST(TSimQelDevice, MeasuredValuesInTheGenericAndTheY310Layouts)
+{
+    // PV is the volume (12.5 m3 on a 0-50 range: 25 %, 8 mA), so that PV and level differ.
+    auto prepare = [](TSimQelDevice& Device) {
+        Device.Assignment()[0] = 2;
+        Device.Output().Upper = 50;
+    };
+    TSimLN330Device ln330;
+    prepare(ln330);
+    TAnswer a = Ask(ln330, 128);
+    EXPECT_EQ(U8(a.Data, 4), 43);
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 5), 12.5F);
+    EXPECT_EQ(U8(a.Data, 9), 45);
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 10), 2.345F);
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 14), 25);
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 18), 8);
+    a = Ask(ln330, 129);
+    EXPECT_EQ(U8(a.Data, 4), 43);
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 5), 12.5F);
+    EXPECT_EQ(U8(a.Data, 9), 45);
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 10), 2.345F);
+    EXPECT_EQ(U8(a.Data, 14), 43);
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 15), 1234.5F);
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 19), 67890.25F);
+
+    // The Y310 carries the temperature where the others carry the level.
+    TSimY310Device y310;
+    prepare(y310);
+    a = Ask(y310, 128);
+    EXPECT_EQ(U8(a.Data, 4), 43);
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 5), 12.5F);
+    EXPECT_EQ(U8(a.Data, 9), 32);
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 10), 21.5F);
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 14), 25);
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 18), 8);
+    a = Ask(y310, 129);
+    EXPECT_EQ(U8(a.Data, 9), 32);
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 10), 21.5F);
+    EXPECT_EQ(U8(a.Data, 14), 43);
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 15), 1234.5F);
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 19), 67890.25F);
+}
+
+TEST(TSimQelDevice, Y310Command141CarriesEveryValue)
+{
+    TSimY310Device y310;
+    y310.Assignment()[0] = 2;
+    y310.Output().Upper = 50;
+    y310.Extended() = {0x0102, 7, 9};
+    y310.Totalisers().Total2 = 5;
+    const TAnswer a = Ask(y310, 141);
+    ASSERT_EQ(a.Data.size(), 45);
+    EXPECT_EQ(Word16(a.Data, 4), 0x0102);
+    EXPECT_EQ(U8(a.Data, 6), 43);
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 7), 12.5F);
+    EXPECT_EQ(U8(a.Data, 11), 45);
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 12), 3.655F);  // base value: the distance measured
+    EXPECT_EQ(U8(a.Data, 16), 45);
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 17), 2.345F);
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 21), 3.655F);
+    EXPECT_EQ(U8(a.Data, 25), 43);
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 26), 1234.5F);
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 30), 5);
+    EXPECT_EQ(U8(a.Data, 34), 32);
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 35), 21.5F);
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 39), 8);
+    EXPECT_EQ(U8(a.Data, 43), 7);
+    EXPECT_EQ(U8(a.Data, 44), 9);
+    // The other families do not know it.
+    TSimLN330Device ln330;
+    EXPECT_EQ(Ask(ln330, 141).ResponseCode, 64);
+}
+
+// ---- parameters
+
+TEST(TSimQelDevice, ParameterReadsCarryNumberAttributeUnitAndValue)
+{
+    TSimLN330Device ln330;
+    TAnswer a = Ask(ln330, 131, Hex("04"));
+    EXPECT_EQ(a.Data.mid(4, 3).toHex(), "04002d");  // P04, attribute 0, metres
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 7), 15);
+    // Attribute 1: a version number, still as a single.
+    a = Ask(ln330, 131, Hex("61"));
+    EXPECT_EQ(U8(a.Data, 5), 1);
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 7), 2567);
+    // Attribute 17: the value as an unsigned 32-bit integer.
+    a = Ask(ln330, 131, Hex("62"));
+    EXPECT_EQ(U8(a.Data, 5), 17);
+    EXPECT_EQ(a.Data.mid(7, 4).toHex(), "00a13c5e");
+    // The mirrored entries follow the device: amplitude of the selected echo, totaliser 1.
+    ln330.EchoMap().Peaks[2].Amplitude = 55;
+    ln330.Totalisers().Total1 = 42;
+    EXPECT_FLOAT_EQ(ReadParam(ln330, 72), 55);
+    EXPECT_FLOAT_EQ(ReadParam(ln330, 77), 42);
+
+    // The Lx330 have P00 to P99, the Y310 P00 to P101.
+    EXPECT_EQ(Ask(ln330, 131, Hex("64")).ResponseCode, 2);
+    TSimY310Device y310;
+    EXPECT_EQ(Ask(y310, 131, Hex("65")).ResponseCode, 0);
+    EXPECT_EQ(Ask(y310, 131, Hex("66")).ResponseCode, 2);
+    EXPECT_EQ(Ask(y310, 131).ResponseCode, 5);
+}
+
+struct TWriteCase
+{
+    const char* Name;
+    int Number;
+    float Value;
+    int ResponseCode;
+};
+
+void PrintTo(const TWriteCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
+
+class TSimQelWrites : public ::testing::TestWithParam<TWriteCase>
+{
+};
+
+TEST_P(TSimQelWrites, InRemoteModeWithinTheFamilysRanges)
+{
+    const TWriteCase& c = GetParam();
+    TSimLN330Device ln330;
+    ASSERT_EQ(Status(Remote(ln330, 1)) & RemoteBit, RemoteBit);
+    const TAnswer a = WriteParam(ln330, c.Number, c.Value);
+    EXPECT_EQ(a.ResponseCode, c.ResponseCode);
+    if (c.ResponseCode != 0) {
+        EXPECT_TRUE(a.Data.isEmpty());
+        EXPECT_EQ(a.Status & 0x40, 0);  // nothing changed
+        return;
+    }
+    EXPECT_EQ(U8(a.Data, 4), c.Number);
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 7), c.Value);
+    EXPECT_FLOAT_EQ(ReadParam(ln330, c.Number), c.Value);
+    EXPECT_EQ(a.Status & 0x40, 0x40);  // configuration changed
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TSimQelWrites,
+                         ::testing::Values(TWriteCase{"InRange", 4, 7.5F, 0},
+                                           TWriteCase{"Maximum", 4, 15, 0},
+                                           TWriteCase{"TooLarge", 4, 15.5F, 3},
+                                           TWriteCase{"TooSmall", 4, 0.05F, 4},
+                                           TWriteCase{"SimulationMode", 84, 2, 0},
+                                           TWriteCase{"ReadOnly", 97, 3000, 16},
+                                           TWriteCase{"Mirrored", 77, 0, 16},
+                                           TWriteCase{"NotThere", 100, 1, 2},
+                                           TWriteCase{"NotANumber", 4, std::numeric_limits<float>::quiet_NaN(), 2}),
+                         [](const ::testing::TestParamInfo<TWriteCase>& info) { return std::string(info.param.Name); });
+
+TEST(TSimQelDevice, WritesAreRefusedOutsideRemoteModeAndWhileWriteProtected)
+{
+    TSimLP330Device lp330;
+    const float before = ReadParam(lp330, 4);
+    const std::vector<std::pair<int, QByteArray>> writes = {
+        {132, Hex("04") + SingleBytes(5)},
+        {134, Hex("01") + SingleBytes(1) + SingleBytes(2)},
+        {135, Hex("00")},
+        {137, {}},
+        {139, Hex("1111")},
+        {140, Code16(QelMakerCodes::DeviceIdAccessCode) + Hex("222222")},
+        {191, Hex("00") + Code16(QelMakerCodes::FactoryCode)},
+    };
+    for (const auto& [command, data] : writes) {
+        const TAnswer a = Ask(lp330, command, data);
+        EXPECT_EQ(a.ResponseCode, 7) << command;
+        EXPECT_TRUE(a.Data.isEmpty()) << command;
+    }
+    EXPECT_FLOAT_EQ(ReadParam(lp330, 4), before);
+    EXPECT_EQ(lp330.Password(), 0);
+
+    Remote(lp330, 1);
+    lp330.SetWriteProtected(true);
+    EXPECT_EQ(WriteParam(lp330, 4, 5).ResponseCode, 7);
+    lp330.SetWriteProtected(false);
+    EXPECT_EQ(WriteParam(lp330, 4, 5).ResponseCode, 0);
+    // Reads need no remote mode.
+    Remote(lp330, 0);
+    EXPECT_FLOAT_EQ(ReadParam(lp330, 4), 5);
+}
+
+// ---- remote mode, password, manual menu
+
+TEST(TSimQelDevice, RemoteModeNeedsThePasswordAndNoManualMenu)
+{
+    TSimLN330Device ln330;
+    ln330.SetPassword(1234);
+    TAnswer a = Ask(ln330, 128);
+    EXPECT_EQ(Status(a) & (UserPassword | UserLock | RemoteBit), UserPassword | UserLock);
+
+    // A wrong password is answered, and the status word tells that the device stayed locked.
+    a = Remote(ln330, 1, "1235");
+    EXPECT_EQ(a.ResponseCode, 0);
+    EXPECT_EQ(Status(a) & (UserLock | RemoteBit), UserLock);
+    EXPECT_EQ(WriteParam(ln330, 4, 5).ResponseCode, 7);
+
+    a = Remote(ln330, 1, "1234");
+    EXPECT_EQ(Status(a) & (UserPassword | UserLock | RemoteBit), UserPassword | RemoteBit);
+    EXPECT_EQ(WriteParam(ln330, 4, 5).ResponseCode, 0);
+    a = Remote(ln330, 0);
+    EXPECT_EQ(Status(a) & (UserLock | RemoteBit), UserLock);
+    EXPECT_FLOAT_EQ(ReadParam(ln330, 4), 5);
+
+    // The manual menu keeps the device out of remote mode, and ends one that runs.
+    ln330.SetPassword(0);
+    ln330.SetManualMenu(true);
+    a = Remote(ln330, 1);
+    EXPECT_EQ(Status(a) & (0x0008 | RemoteBit), 0x0008);
+    ln330.SetManualMenu(false);
+    EXPECT_EQ(Status(Remote(ln330, 1)) & RemoteBit, RemoteBit);
+    ln330.SetManualMenu(true);
+    EXPECT_EQ(Status(Ask(ln330, 128)) & (0x0008 | RemoteBit), 0x0008);
+
+    EXPECT_EQ(Remote(ln330, 3).ResponseCode, 2);
+    EXPECT_EQ(Ask(ln330, 130, Hex("0000")).ResponseCode, 5);
+}
+
+TEST(TSimQelDevice, CalibrationModesAndTheFactoryLock)
+{
+    TSimY310Device y310;
+    for (int mode : {85, 170}) {
+        const TAnswer a = Remote(y310, mode);
+        EXPECT_EQ(Status(a) & (0x2000 | RemoteBit), 0x2000 | RemoteBit) << mode;
+        EXPECT_EQ(y310.RemoteMode(), mode);
+        Remote(y310, 0);
+    }
+    EXPECT_EQ(Status(Remote(y310, 1)) & 0x2000, 0);
+    Remote(y310, 0);
+
+    y310.SetStatusBits(TSimQelDevice::msFactoryLock);
+    EXPECT_EQ(Status(Remote(y310, 170)) & (0x0200 | RemoteBit), 0x0200);
+    EXPECT_EQ(Status(Remote(y310, 1)) & RemoteBit, RemoteBit);
+}
+
+TEST(TSimQelDevice, CancelDropsWhatWasWrittenExitKeepsIt)
+{
+    TSimY310Device y310;
+    Remote(y310, 1);
+    WriteParam(y310, 4, 12);
+    WritePair(y310, 1, 1, 10);
+    Ask(y310, 139, Hex("0042"));
+    Remote(y310, 2);
+    EXPECT_FLOAT_EQ(ReadParam(y310, 4), 30);
+    EXPECT_TRUE(y310.Linearisation().Pairs.empty());
+    EXPECT_EQ(y310.Password(), 0);
+
+    Remote(y310, 1);
+    WriteParam(y310, 4, 12);
+    Ask(y310, 139, Hex("0042"));
+    const TAnswer a = Remote(y310, 0);
+    EXPECT_EQ(Status(a) & (UserPassword | UserLock), UserPassword | UserLock);
+    EXPECT_FLOAT_EQ(ReadParam(y310, 4), 12);
+    // The new password opens the device; packed BCD 0042 is forty-two.
+    EXPECT_EQ(y310.Password(), 42);
+    EXPECT_EQ(Status(Remote(y310, 1, "0042")) & RemoteBit, RemoteBit);
+    EXPECT_EQ(Ask(y310, 139, Hex("004a")).ResponseCode, 2);  // not a BCD digit
+}
+
+TEST(TSimQelDevice, LoadDefaultRestoresTheParameters)
+{
+    TSimLN330Device ln330;
+    Remote(ln330, 1);
+    WriteParam(ln330, 4, 9);
+    WriteParam(ln330, 31, 340);
+    WritePair(ln330, 1, 1, 2);
+    EXPECT_EQ(Ask(ln330, 135, Hex("01")).ResponseCode, 0);
+    EXPECT_FLOAT_EQ(ReadParam(ln330, 4), 15);
+    EXPECT_FLOAT_EQ(ReadParam(ln330, 31), 343.5F);
+    EXPECT_EQ(ln330.Linearisation().Pairs.size(), 1u);  // the table is not a parameter
+    EXPECT_EQ(ln330.LastLoadDefaultMode(), 1);
+}
+
+// ---- linearisation
+
+TEST(TSimQelDevice, LinearisationPairsAreWrittenInOrderAndClosedByAZeroPair)
+{
+    TSimLN330Device ln330;
+    TAnswer a = Ask(ln330, 133, Hex("00"));
+    EXPECT_EQ(U8(a.Data, 4), 0);
+    EXPECT_EQ(Ask(ln330, 133, Hex("01")).ResponseCode, 2);
+
+    Remote(ln330, 1);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(WritePair(ln330, i, static_cast<float>(i), static_cast<float>(i * 10)).ResponseCode, 0) << i;
+    EXPECT_EQ(WritePair(ln330, 5, 5, 50).ResponseCode, 2);  // no gaps
+    a = WritePair(ln330, 4, 0, 0);                          // the closing pair
+    EXPECT_EQ(a.ResponseCode, 0);
+    EXPECT_EQ(U8(a.Data, 4), 3);
+    EXPECT_EQ(a.Data.mid(5).toHex(), "042d000000002b00000000");
+    Remote(ln330, 0);
+
+    a = Ask(ln330, 133, Hex("00"));
+    EXPECT_EQ(U8(a.Data, 4), 3);
+    a = Ask(ln330, 133, Hex("02"));
+    ASSERT_EQ(a.Data.size(), 16);
+    EXPECT_EQ(U8(a.Data, 4), 3);
+    EXPECT_EQ(U8(a.Data, 6), 45);
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 7), 2);
+    EXPECT_EQ(U8(a.Data, 11), 43);
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 12), 20);
+    EXPECT_EQ(Ask(ln330, 133, Hex("04")).ResponseCode, 2);
+
+    // A zero pair inside the table ends it there; the table holds at most its capacity.
+    Remote(ln330, 1);
+    WritePair(ln330, 2, 0, 0);
+    EXPECT_EQ(ln330.Linearisation().Pairs.size(), 1u);
+    EXPECT_EQ(WritePair(ln330, 0, 1, 1).ResponseCode, 2);
+    ln330.Linearisation().Pairs.resize(32, TSimQelPair{1, 1});
+    EXPECT_EQ(WritePair(ln330, 33, 0, 0).ResponseCode, 2);
+    EXPECT_EQ(WritePair(ln330, 32, 9, 9).ResponseCode, 0);
+}
+
+// ---- device id and factory reset
+
+TEST(TSimQelDevice, DeviceIdChangeAnswersFromTheNewAddress)
+{
+    TSimLN330Device ln330(0x100003);
+    const QByteArray access = Code16(QelMakerCodes::DeviceIdAccessCode);
+    ReadAnswer(Joined(ln330.Answer(LongRequest("9703100003", 130, Hex("000001")))));
+
+    // Without the access code, or with a wrong one: refused, from the old address.
+    TAnswer a = ReadAnswer(Joined(ln330.Answer(LongRequest("9703100003", 140, Hex("abcdef")))));
+    EXPECT_EQ(a.ResponseCode, 16);
+    a = ReadAnswer(Joined(ln330.Answer(LongRequest("9703100003", 140, Code16(0x1111) + Hex("abcdef")))));
+    EXPECT_EQ(a.ResponseCode, 16);
+    EXPECT_EQ(a.Address.toHex(), "9703100003");
+
+    a = ReadAnswer(Joined(ln330.Answer(LongRequest("9703100003", 140, access + Hex("abcdef")))));
+    EXPECT_EQ(a.ResponseCode, 0);
+    EXPECT_EQ(a.Address.toHex(), "9703abcdef");
+    EXPECT_EQ(a.Data.mid(4).toHex(), "abcdef");
+    EXPECT_TRUE(ln330.Answer(LongRequest("9703100003", 128)).empty());
+    EXPECT_EQ(ReadAnswer(Joined(ln330.Answer(LongRequest("9703abcdef", 128)))).ResponseCode, 0);
+
+    // Id 0 takes back the factory's id.
+    a = ReadAnswer(Joined(ln330.Answer(LongRequest("9703abcdef", 140, access + Hex("000000")))));
+    EXPECT_EQ(a.Address.toHex(), "9703100003");
+    EXPECT_EQ(a.Data.mid(4).toHex(), "100003");
+}
+
+TEST(TSimQelDevice, FactoryResetNeedsTheFactoryCodeAndACalibrationMode)
+{
+    TSimY310Device y310;
+    const QByteArray code = Code16(QelMakerCodes::FactoryCode);
+    Remote(y310, 1);
+    WriteParam(y310, 4, 12);
+    WritePair(y310, 1, 1, 2);
+    Ask(y310, 139, Hex("4321"));
+    EXPECT_EQ(Ask(y310, 191, Hex("00") + code).ResponseCode, 7);  // normal remote mode is not enough
+    Remote(y310, 0);
+
+    Remote(y310, 170, "4321");
+    TAnswer a = Ask(y310, 191, Hex("00") + Code16(QelMakerCodes::FactoryCode ^ 1));
+    EXPECT_EQ(a.ResponseCode, 16);
+    EXPECT_TRUE(a.Data.isEmpty());
+    EXPECT_FLOAT_EQ(ReadParam(y310, 4), 12);
+    EXPECT_EQ(Ask(y310, 191, Hex("05") + code).ResponseCode, 2);
+    EXPECT_EQ(y310.LastFactoryResetMode(), -1);
+
+    // Mode 1 clears the user lock only, mode 0 parameters and table; the state byte tells the mode.
+    a = Ask(y310, 191, Hex("01") + code);
+    ASSERT_EQ(a.Data.size(), 5);
+    EXPECT_EQ(U8(a.Data, 4), 1);
+    EXPECT_EQ(Status(a) & UserPassword, 0);
+    EXPECT_FLOAT_EQ(ReadParam(y310, 4), 12);
+    a = Ask(y310, 191, Hex("00") + code);
+    EXPECT_EQ(U8(a.Data, 4), 0);
+    EXPECT_FLOAT_EQ(ReadParam(y310, 4), 30);
+    EXPECT_TRUE(y310.Linearisation().Pairs.empty());
+    // A cancel does not bring back what the reset cleared.
+    Remote(y310, 2);
+    EXPECT_FLOAT_EQ(ReadParam(y310, 4), 30);
+    EXPECT_EQ(y310.Password(), 0);
+}
+
+// ---- echo map, totaliser, simulation, background image
+
+TEST(TSimQelDevice, EchoMapRecordByRecord)
+{
+    TSimLP330Device lp330;
+    TAnswer a = Ask(lp330, 136, Hex("00"));
+    EXPECT_EQ(a.Data.mid(4).toHex(), "0400032d" "00000000" "00000000");  // 4 pairs, selected peak 3
+
+    a = Ask(lp330, 136, Hex("03"));
+    EXPECT_EQ(a.Data.mid(4, 4).toHex(), "0403032d");
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 8), 3.655F);
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 12), 61);
+    EXPECT_EQ(Ask(lp330, 136, Hex("05")).ResponseCode, 2);
+
+    lp330.EchoMap().Peaks.clear();
+    a = Ask(lp330, 136, Hex("00"));
+    EXPECT_EQ(U8(a.Data, 4), 0);
+    EXPECT_EQ(Ask(lp330, 136, Hex("01")).ResponseCode, 2);
+}
+
+TEST(TSimQelDevice, ClearTotaliser1InRemoteMode)
+{
+    TSimLN330Device ln330;
+    Remote(ln330, 1);
+    EXPECT_EQ(Ask(ln330, 137).ResponseCode, 0);
+    Remote(ln330, 0);
+    const TAnswer a = Ask(ln330, 129);
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 15), 0);
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 19), 67890.25F);
+}
+
+TEST(TSimQelDevice, LN330SimulationByCommand180)
+{
+    TSimLN330Device ln330;
+    const QByteArray start = Hex("0002001e") + SingleBytes(1.5F) + SingleBytes(4.5F);  // mode 2, 30 s
+    Remote(ln330, 1);
+    TAnswer a = Ask(ln330, 180, start);
+    ASSERT_EQ(a.ResponseCode, 0);
+    EXPECT_EQ(a.Data.mid(4, 4).toHex(), "0002001e");
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 8), 1.5F);
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 12), 4.5F);
+    EXPECT_EQ(Status(a) & 0x0020, 0x0020);
+    EXPECT_FLOAT_EQ(ReadParam(ln330, 85), 30);
+
+    EXPECT_EQ(Ask(ln330, 180, Hex("0009001e") + SingleBytes(1.5F) + SingleBytes(4.5F)).ResponseCode, 3);
+    EXPECT_EQ(Ask(ln330, 180, Hex("0000")).ResponseCode, 5);
+    a = Ask(ln330, 180, Hex("0000001e") + SingleBytes(1.5F) + SingleBytes(4.5F));
+    EXPECT_EQ(Status(a) & 0x0020, 0);
+    Remote(ln330, 0);
+    EXPECT_EQ(Ask(ln330, 180, start).ResponseCode, 7);
+
+    // Firmware before the simulation, and the LP330, do not know the command.
+    ln330.SetParameterValue(97, 235);
+    Remote(ln330, 1);
+    EXPECT_EQ(Ask(ln330, 180, start).ResponseCode, 64);
+    TSimLP330Device lp330;
+    Remote(lp330, 1);
+    EXPECT_EQ(Ask(lp330, 180, start).ResponseCode, 64);
+}
+
+TEST(TSimQelDevice, Y310BackgroundImageFollowsParameter49AfterTheExit)
+{
+    TSimY310Device y310;
+    y310.SetBackgroundDelay(2);
+    constexpr int Image = 0x8000;
+    auto image = [&] { return Status(Ask(y310, 141)) & Image; };
+
+    EXPECT_EQ(image(), 0);
+    Remote(y310, 1);
+    EXPECT_EQ(WriteParam(y310, 49, 1).ResponseCode, 0);
+    EXPECT_EQ(Status(Remote(y310, 0)) & Image, 0);
+    EXPECT_EQ(image(), 0);
+    EXPECT_EQ(image(), Image);  // the second answer after the exit
+    EXPECT_FLOAT_EQ(ReadParam(y310, 49), 0);
+
+    // A cancelled clear does nothing; a device that never finishes keeps its state.
+    Remote(y310, 1);
+    WriteParam(y310, 49, 2);
+    Remote(y310, 2);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(image(), Image);
+    y310.SetBackgroundDelay(-1);
+    Remote(y310, 1);
+    WriteParam(y310, 49, 2);
+    Remote(y310, 0);
+    for (int i = 0; i < 50; ++i)
+        ASSERT_EQ(image(), Image) << i;
+
+    // Delay 0: the exit's own answer shows it.
+    y310.SetBackgroundDelay(0);
+    Remote(y310, 1);
+    WriteParam(y310, 49, 2);
+    EXPECT_EQ(Status(Remote(y310, 0)) & Image, 0);
+    y310.SetBackgroundImage(true);
+    EXPECT_EQ(image(), Image);
+}
+
+// ---- the factory, the foreign device and the base's knobs
+
+TEST(TSimQelDevice, FactoryMakesTheFamiliesAtTheirAddresses)
+{
+    struct TCase
+    {
+        const char* Family;
+        const char* Address;
+        int Revision;
+    };
+    for (const TCase& c : {TCase{"ln330", "9703000007", 5}, TCase{"LP330", "9704000007", 5},
+                           TCase{"y310", "970c000007", 5}, TCase{"foreign", "2681000007", 6}}) {
+        auto device = CreateSimHartDevice(QString::fromLatin1(c.Family), 2, 7);
+        ASSERT_TRUE(device) << c.Family;
+        EXPECT_EQ(AddressHex(*device), QByteArray(c.Address)) << c.Family;
+        const TAnswer a = ReadAnswer(Joined(device->Answer(ShortRequest(2, 0))));
+        ASSERT_TRUE(a.Valid) << c.Family;
+        EXPECT_EQ(a.Data.mid(1, 2).toHex(), QByteArray(c.Address).left(4)) << c.Family;
+        EXPECT_EQ(U8(a.Data, 4), c.Revision) << c.Family;
+    }
+    for (const char* name : {"ln330", "lp330", "y310", "foreign"})
+        EXPECT_TRUE(SimHartFamilyNames().contains(QString::fromLatin1(name))) << name;
+}
+
+TEST(TSimQelDevice, TheForeignDeviceKnowsNoMakerCommand)
+{
+    TSimForeignDevice foreign;
+    for (int command : {128, 129, 130, 131, 136, 141, 191}) {
+        const TAnswer a = Ask(foreign, command, Hex("000001"));
+        EXPECT_EQ(a.ResponseCode, 64) << command;
+        EXPECT_TRUE(a.Data.isEmpty()) << command;
+    }
+    EXPECT_EQ(Ask(foreign, 1).ResponseCode, 0);
+}
+
+TEST(TSimQelDevice, FaultsOfTheBaseApplyToMakerCommands)
+{
+    TSimY310Device y310;
+    y310.Faults().Busy = true;
+    y310.Faults().Times = 1;
+    TAnswer a = Ask(y310, 141);
+    EXPECT_EQ(a.ResponseCode, 32);
+    EXPECT_TRUE(a.Data.isEmpty());
+    EXPECT_EQ(Ask(y310, 141).Data.size(), 45);
+
+    y310.Faults().TruncateBy = 2;
+    y310.Faults().Times = 1;
+    EXPECT_FALSE(Ask(y310, 128).Valid);
+    y310.Faults().Silent = true;
+    EXPECT_TRUE(y310.Answer(LongRequest(AddressHex(y310).constData(), 136, Hex("00"))).empty());
+    y310.ClearFaults();
+
+    // A script may answer in the device's place.
+    y310.OnCommand = [](Word Command, const QByteArray&, TSimHartResult& Result) {
+        if (Command != 131)
+            return false;
+        Result.ResponseCode = 32;
+        return true;
+    };
+    EXPECT_EQ(Ask(y310, 131, Hex("04")).ResponseCode, 32);
+    EXPECT_EQ(Ask(y310, 128).ResponseCode, 0);
+}
