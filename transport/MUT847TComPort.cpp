@@ -1242,9 +1242,9 @@ bool TCustomComportMUT847::IsCommandListFinished() const
     return FSimpleCmdCmdIndex < count && FSimpleCmdItemsList->LastItem()->Executed();
 }
 
-// Order of the end of a queue: the closing steps run (one that sends a command leaves the rest of the queue
-// unrun when they cannot all be run now: that command then completes on its own, without the end event);
-// then the queue stops, is cleared and the port returns to idle, and only then OnCommandListProcessEnd is
+// Ending a queue: the first closing step not yet run runs. When it sent a command while later items are
+// still unrun, the queue only stops: that command completes on its own, without the end event. Otherwise
+// the queue stops, is cleared and the port returns to idle, and only then is OnCommandListProcessEnd
 // raised, so that its handler finds the port free for the next procedure.
 void TCustomComportMUT847::FinishCommandList()
 {

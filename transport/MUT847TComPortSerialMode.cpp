@@ -225,6 +225,10 @@ bool TCustomComportMUT847::SwitchToBTSerialCommModeWithTempPort()
     temp->CommandEngineBTComPortSettings()->SetUseUserComportSettings(true);
     temp->SetDevSubTypeID(2);
     temp->SetSendCommandThroughBluetooth(false);
+    // It answers to the same timing as this port.
+    temp->SetCommandGapTime(FGapTime);
+    temp->SetCommandTimeoutTime(FTimeOutTime);
+    temp->SetCommandMaxRetryCount(FMaxRetryCount);
     temp->SetPort(FTempUsbSerPortName);
     temp->OnCommandEngineError = [this](TObject*, TCommandSendError e) { TempPortCommandEngineError(e); };
     temp->OnCommandEngineStateChanged = [this](TObject*, TCommandEngineState s) { TempPortCommandEngineStateChanged(s); };

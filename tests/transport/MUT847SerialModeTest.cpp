@@ -210,6 +210,9 @@ TEST_F(MUT847SerialModeTest, PortFailureDuringASearchEndsItOnce)
 
 TEST_F(MUT847SerialModeTest, SwitchToBluetoothSerialMovesThePortOntoTheBluetoothPort)
 {
+    // The confirmation must come within the 500 ms the port waits after the switch command; a short gap
+    // (the temporary port takes the port's timing) keeps it far inside that.
+    Port->SetCommandGapTime(20);
     OpenUsb();
     Port->SendSwitchToBTSerialCommModeWithBTPortPTest(QStringLiteral("rfcomm0"));
     ASSERT_TRUE(WaitRest());
