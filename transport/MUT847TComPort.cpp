@@ -848,6 +848,9 @@ Integer TCustomComportMUT847::GetCommandGapTime() const
 void TCustomComportMUT847::CommandTimeOutTimerTick()
 {
     StopCommandTimer();
+    // A short gap may pass inside the DTR hold after the frame; the end of the write arms the timer again.
+    if (FInTransaction)
+        return;
     const auto token = LifeToken();
     const unsigned generation = FCommandListGeneration;
     const unsigned serial = FTransactionSerial;

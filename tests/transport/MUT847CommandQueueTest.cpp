@@ -215,6 +215,21 @@ TEST_F(MUT847CommandQueueTest, ProgressEventsFollowTheSteps)
     EXPECT_EQ(indexAtFrame, (std::vector<int>{0, 1, 3, 5}));
 }
 
+TEST_F(MUT847CommandQueueTest, AnAnswerWithinTheDTRHoldIsTakenAfterTheWrite)
+{
+    // The gap ends before DTR drops after the frame: the answer is processed once the write is over, and the
+    // next step's frame is not refused as busy.
+    Port->SetCommandGapTime(10);
+    OpenUsb();
+    for (int run = 0; run < 3; ++run) {
+        Port->SendReadFwVerAndStatusCmdToModem();
+        ASSERT_TRUE(WaitRest());
+    }
+    EXPECT_EQ(Ends, (std::vector<bool>{true, true, true}));
+    EXPECT_TRUE(Errors.empty());
+    EXPECT_EQ(FramesOn(UsbPath).size(), 6u);
+}
+
 TEST_F(MUT847CommandQueueTest, ReadingVersionAndStatusAfterTheOpen)
 {
     Port->SetCommandSendSettings({CmdSendSet_ReadFWVerAndStatusAfterOpen, CmdSendSet_SendSettingsAfterOpen});
