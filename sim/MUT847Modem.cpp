@@ -1,7 +1,10 @@
 #include "sim/MUT847Modem.h"
 
+#include "sim/PtyHost.h"
+
 #include <algorithm>
 #include <array>
+#include <mutex>
 
 namespace {
 
@@ -172,7 +175,9 @@ TSimMUT847Modem::TParse TSimMUT847Modem::ParseOne(TSimReplies& Out)
 
 Byte TSimMUT847Modem::StatusByte(Byte Errors) const
 {
-    return static_cast<Byte>((FStatusBits << 5) | ((Errors | FForcedErrors) & 0x1F));
+    // Status bit 0 tells that the Bluetooth module is missing.
+    const Byte status = FHasModule ? FStatusBits : static_cast<Byte>(FStatusBits | 0x01);
+    return static_cast<Byte>((status << 5) | ((Errors | FForcedErrors) & 0x1F));
 }
 
 void TSimMUT847Modem::AnswerBinary(Byte Data, Byte Status, TSimReplies& Out)
@@ -326,4 +331,108 @@ void TSimMUT847Modem::Hart(const QByteArray& Frame, TSimReplies& Out)
         TSimReplies replies = model->Receive(Frame);
         Out.insert(Out.end(), replies.begin(), replies.end());
     }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+struct TSimMUT847ModemSides::TImpl
+{
+    class TSide : public TSimModel
+    {
+    public:
+        TSide(TImpl& Owner, TSimMUT847Modem::TChannel Channel) : FOwner(Owner), FChannel(Channel) {}
+
+        TSimReplies Receive(const QByteArray& Bytes) override
+        {
+            return FOwner.Call(FChannel, [&] { return FOwner.Modem.Receive(Bytes); });
+        }
+        int QuietTimeMs() const override
+        {
+            std::lock_guard guard(FOwner.Lock);
+            return FOwner.Modem.Channel() == FChannel ? FOwner.Modem.QuietTimeMs() : 0;
+        }
+        TSimReplies LineQuiet() override
+        {
+            return FOwner.Call(FChannel, [&] { return FOwner.Modem.LineQuiet(); });
+        }
+
+    private:
+        TImpl& FOwner;
+        TSimMUT847Modem::TChannel FChannel;
+    };
+
+    explicit TImpl(TSimMUT847Modem& AModem)
+        : Modem(AModem), Usb(*this, TSimMUT847Modem::chUsbSerial), Bluetooth(*this, TSimMUT847Modem::chBluetoothSerial)
+    {
+    }
+
+    // Runs a call of the modem for one side, then sends a greeting it produced, with the modem's lock no
+    // longer held (the Bluetooth host takes its own lock, which its thread holds while it calls this side).
+    template <class F>
+    TSimReplies Call(TSimMUT847Modem::TChannel Channel, F&& Action)
+    {
+        TSimReplies replies;
+        QByteArray greeting;
+        TPtyHost* host = nullptr;
+        int delay = 0;
+        {
+            std::lock_guard guard(Lock);
+            if (Modem.Channel() == Channel)
+                replies = Action();
+            greeting.swap(Greeting);
+            host = BluetoothHost;
+            delay = GreetingDelayMs;
+        }
+        if (!greeting.isEmpty() && host)
+            host->Inject(greeting, delay);
+        return replies;
+    }
+
+    TSimMUT847Modem& Modem;
+    mutable std::mutex Lock;
+    QByteArray Greeting;
+    TPtyHost* BluetoothHost = nullptr;
+    int GreetingDelayMs = 20;
+    TSide Usb;
+    TSide Bluetooth;
+};
+
+TSimMUT847ModemSides::TSimMUT847ModemSides(TSimMUT847Modem& Modem) : F(std::make_unique<TImpl>(Modem))
+{
+    // Called inside the modem's Receive, with the lock held.
+    Modem.OnFindGreeting = [impl = F.get()](const QByteArray& Greeting) { impl->Greeting += Greeting; };
+}
+
+TSimMUT847ModemSides::~TSimMUT847ModemSides()
+{
+    std::lock_guard guard(F->Lock);
+    F->Modem.OnFindGreeting = nullptr;
+}
+
+TSimModel* TSimMUT847ModemSides::UsbSide()
+{
+    return &F->Usb;
+}
+
+TSimModel* TSimMUT847ModemSides::BluetoothSide()
+{
+    return &F->Bluetooth;
+}
+
+void TSimMUT847ModemSides::SetBluetoothHost(TPtyHost* Host)
+{
+    std::lock_guard guard(F->Lock);
+    F->BluetoothHost = Host;
+}
+
+void TSimMUT847ModemSides::SetGreetingDelayMs(int Ms)
+{
+    std::lock_guard guard(F->Lock);
+    F->GreetingDelayMs = Ms > 0 ? Ms : 0;
+}
+
+void TSimMUT847ModemSides::WithModemLocked(const std::function<void()>& Action)
+{
+    std::lock_guard guard(F->Lock);
+    Action();
 }

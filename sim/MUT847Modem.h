@@ -23,7 +23,8 @@
 // a fragment of a binary command or HART frame that the quiet line ends gets no answer; binary commands are
 // ignored on the Bluetooth serial channel; commands to the Bluetooth module go unanswered on a modem without
 // one; a modem turned off answers nothing until it is powered on again; HART frames reach the devices only
-// in the HART operating mode.
+// in the HART operating mode; status bit 0 is set in every binary answer of a modem without a Bluetooth
+// module.
 #pragma once
 
 #include "platform/Types.h"
@@ -31,6 +32,9 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
+
+class TPtyHost;
 
 class TSimMUT847Modem : public TSimModel
 {
@@ -135,4 +139,37 @@ private:
     QByteArray FPending;        // bytes of a frame not yet whole
     bool FDiscarding = false;   // drop everything until the line falls quiet
     int FTrailingSum = -1;      // the sum byte a fixed-length text command may carry, until the line falls quiet
+};
+
+// The modem seen through two pseudo-terminals at once: its USB serial port and the serial port that its
+// Bluetooth module offers the PC. Each side is the model of a pty host of its own. The side of the channel
+// the modem listens on carries the commands and the HART traffic; what the program writes on the other side
+// goes nowhere. The greeting "HI" of the find command goes out on the Bluetooth side, shortly after the
+// acknowledgement on the USB side.
+//
+// Threads: both hosts call their side on threads of their own; the sides share one lock around the modem,
+// so code that reads or changes the modem while the hosts run does so inside WithModemLocked (and calls no
+// host from there). The modem and the Bluetooth host must outlive the hosts' runs.
+class TSimMUT847ModemSides
+{
+public:
+    // Takes the modem's OnFindGreeting.
+    explicit TSimMUT847ModemSides(TSimMUT847Modem& Modem);
+    ~TSimMUT847ModemSides();
+    TSimMUT847ModemSides(const TSimMUT847ModemSides&) = delete;
+    TSimMUT847ModemSides& operator=(const TSimMUT847ModemSides&) = delete;
+
+    TSimModel* UsbSide();
+    TSimModel* BluetoothSide();
+
+    // The host that carries the Bluetooth side, where the greeting goes; set before the hosts start.
+    void SetBluetoothHost(TPtyHost* Host);
+    // From the acknowledgement of the find command to the greeting (20 ms at start).
+    void SetGreetingDelayMs(int Ms);
+
+    void WithModemLocked(const std::function<void()>& Action);
+
+private:
+    struct TImpl;
+    std::unique_ptr<TImpl> F;
 };

@@ -2,6 +2,7 @@
 
 #include "foundation/MyTimers.h"
 #include "platform/SysUtils.h"
+#include "transport/SimpleCmdItems.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -108,6 +109,8 @@ TCustomComportMUT847::TCustomComportMUT847(TComponent* AOwner) : TCustomComPort(
     FAdditionalConfigSettings.reset(Create<TMUT847CmdEConfigSettings>());
     FAdditionalConfigSettings->OnChanged = [this](TObject*) { AdditionalConfigSettingsChanged(); };
 
+    FSimpleCmdItemsList.reset(Create<TSimpleCmdItems>(this));
+
     ResetCommandEngineState();
 }
 
@@ -140,6 +143,10 @@ void TCustomComportMUT847::BeforeDestruction()
     FDTRWaiting = false;
     FUserComPortSettings->OnChanged = nullptr;
     FAdditionalConfigSettings->OnChanged = nullptr;
+    FFindBTEndPending = false;
+    FTempMUQFindBTPortProgressing = false;
+    ReleaseTempPort();
+    FreeReleasedTempPorts();
 
     // The port closes while everything its close notifications touch still stands.
     TCustomComPort::BeforeDestruction();
@@ -151,6 +158,8 @@ void TCustomComportMUT847::BeforeDestruction()
     FreeAndNil(FCommandTimeOutTimer);
     FreeAndNil(FDTRTimer);
     FreeAndNil(FFlashingTimer);
+    // The queue's steps call into the port; they go before anything else of it.
+    FSimpleCmdItemsList.reset();
     FLife.reset();
 }
 
@@ -164,6 +173,9 @@ void TCustomComportMUT847::ResetCommandEngineState()
     FTimeOutTime = 220;
     FCommandEngineState = cmest_Idle;
     FSimpleCmdListProcessing = false;
+    FSimpleCmdCmdIndex = -1;
+    FTempMUQMaxRetryCount = 2;
+    FBTPortNameAtSwitchToBTSerialCommMode.clear();
     FCmdRxBuffer.fill(0);
     FCmdTxbuffer.fill(0);
     FCmdRxCount = 0;
@@ -234,6 +246,30 @@ void TCustomComportMUT847::DoCommandSuccessfull(Word CmdNum)
         OnCommandSuccessfull(this, CmdNum);
 }
 
+void TCustomComportMUT847::DoFindBTModemEnd(bool Found, const QString& PortName)
+{
+    const auto token = LifeToken();
+    ForEachLink([&](TMUT847EventLink* link) {
+        const TFindBTModemEndEvent handler = link->OnFindBTModemEnd;
+        if (handler)
+            handler(this, Found, PortName);
+    });
+    if (Alive(token) && OnFindBTModemEnd)
+        OnFindBTModemEnd(this, Found, PortName);
+}
+
+void TCustomComportMUT847::DoSerialCommModeChange(bool Switched, const QString& PortName)
+{
+    const auto token = LifeToken();
+    ForEachLink([&](TMUT847EventLink* link) {
+        const TSerialCommModeChangeEvent handler = link->OnSerialCommModeChange;
+        if (handler)
+            handler(this, Switched, PortName);
+    });
+    if (Alive(token) && OnSerialCommModeChange)
+        OnSerialCommModeChange(this, Switched, PortName);
+}
+
 void TCustomComportMUT847::SetCommandEngineState(TCommandEngineState Value)
 {
     if (Value == FCommandEngineState)
@@ -244,13 +280,36 @@ void TCustomComportMUT847::SetCommandEngineState(TCommandEngineState Value)
         FCommandModeActiveProgress = false;
     }
     const auto token = LifeToken();
+    DoCommandEngineStateChanged(Value);
+    if (Alive(token) && Value == cmest_Idle)
+        PortCameToRest();
+}
+
+void TCustomComportMUT847::DoCommandEngineStateChanged(TCommandEngineState State)
+{
+    const auto token = LifeToken();
     ForEachLink([&](TMUT847EventLink* link) {
         const TCommandEngineStateChangedEvent handler = link->OnCommandEngineStateChanged;
         if (handler)
-            handler(this, Value);
+            handler(this, State);
     });
     if (Alive(token) && OnCommandEngineStateChanged)
-        OnCommandEngineStateChanged(this, Value);
+        OnCommandEngineStateChanged(this, State);
+}
+
+bool TCustomComportMUT847::IsAtRest() const
+{
+    return FCommandEngineState == cmest_Idle && !FSimpleCmdListProcessing && !FInTransaction;
+}
+
+void TCustomComportMUT847::PortCameToRest()
+{
+    if (!IsAtRest())
+        return;
+    // A search whose queue stopped early (its closing step's command completed on its own) ends here.
+    if (FTempMUQFindBTPortProgressing)
+        EndFindBTSearch(ModeBTFindSuccessfull(), FTempUsbSerPortName);
+    ScheduleFindBTModemEndReport();
 }
 
 void TCustomComportMUT847::EngineChanged()
@@ -417,9 +476,9 @@ void TCustomComportMUT847::DoAfterOpen()
     // A port opened for a modem command sends nothing of its own: the command's frame is waiting.
     if (Connected() && !FSimpleCmdListProcessing && FCommandEngineState == cmest_Idle &&
         !FCommandModeActiveProgress) {
-        // Reading version and status after the open is a queued procedure; it comes with the command queue.
-        if (!FCommandSendSettings.Contains(CmdSendSet_ReadFWVerAndStatusAfterOpen) &&
-            FCommandSendSettings.Contains(CmdSendSet_SendSettingsAfterOpen))
+        if (FCommandSendSettings.Contains(CmdSendSet_ReadFWVerAndStatusAfterOpen))
+            SendReadFwVerAndStatusCmdToModem();
+        else if (FCommandSendSettings.Contains(CmdSendSet_SendSettingsAfterOpen))
             SendAdditionalConfigSettings();
         if (!Alive(token))
             return;
@@ -516,8 +575,9 @@ void TCustomComportMUT847::DoException(TComExceptionKind Kind, const QString& Co
         return;
     }
     const auto token = LifeToken();
+    const unsigned generation = FCommandListGeneration;
     StopCommandTimer();
-    // (A running Bluetooth port search ends here once the temporary port exists.)
+    EndFindBTSearch(false, QString());
     if (ModemLeavesPortAfter(FCommandEngine->LastReceivedCmdNum())) {
         // The modem has left the port on purpose: no error.
         FActiveSavedOldComPortSettings = false;
@@ -539,7 +599,7 @@ void TCustomComportMUT847::DoException(TComExceptionKind Kind, const QString& Co
                 DoCommandEngineError(csErr_UnknownError);
         }
     }
-    if (Alive(token))
+    if (Alive(token) && generation == FCommandListGeneration)
         FinishCommandList();
 }
 
@@ -590,6 +650,7 @@ void TCustomComportMUT847::CommandEngineFrameAssembled(const TCommandEngineFrame
     FCmdTxCount = static_cast<Word>(Count);
     FAwaitedTxContext = FCommandEngine->TxContext();
     FCommandModeActiveProgress = true;
+    ++FTransactionSerial;
     SendCommandFrame();
 }
 
@@ -621,6 +682,7 @@ void TCustomComportMUT847::SendCommandFrame()
 void TCustomComportMUT847::WriteCommandFrame(const QString& LogClass)
 {
     const auto token = LifeToken();
+    const unsigned generation = FCommandListGeneration;
     auto fail = [&](const QString& Msg, TCommandSendError Error) {
         if (!Alive(token))
             return;
@@ -633,8 +695,9 @@ void TCustomComportMUT847::WriteCommandFrame(const QString& LogClass)
         DoCommandEngineError(Error);
         if (!Alive(token))
             return;
-        FinishCommandList();
-        if (Alive(token))
+        if (generation == FCommandListGeneration)
+            FinishCommandList();
+        if (Alive(token) && IsAtRest())
             AutoClosePortAfterSend();
     };
 
@@ -697,8 +760,9 @@ void TCustomComportMUT847::WriteCommandFrame(const QString& LogClass)
         DoCommandEngineError(csErr_SendDataNotSuccessfull);
         if (!Alive(token))
             return;
-        FinishCommandList();
-        if (Alive(token))
+        if (generation == FCommandListGeneration)
+            FinishCommandList();
+        if (Alive(token) && IsAtRest())
             AutoClosePortAfterSend();
     } else if (written < FCmdTxCount) {
         LogMsg(QStringLiteral("WARNING"),
@@ -784,25 +848,36 @@ Integer TCustomComportMUT847::GetCommandGapTime() const
 void TCustomComportMUT847::CommandTimeOutTimerTick()
 {
     StopCommandTimer();
+    // A short gap may pass inside the DTR hold after the frame; the end of the write arms the timer again.
+    if (FInTransaction)
+        return;
     const auto token = LifeToken();
+    const unsigned generation = FCommandListGeneration;
+    const unsigned serial = FTransactionSerial;
+    // A handler may have started something new: then none of the rest is for it.
+    auto unchanged = [&] {
+        return Alive(token) && generation == FCommandListGeneration && serial == FTransactionSerial;
+    };
     switch (FCommandEngineState) {
     case cmest_Wait:
         SetCommandEngineState(cmest_TimeOut);
         if (!Alive(token))
             return;
         ReSendCommandFrame();
-        if (!Alive(token))
+        if (!unchanged())
             return;
         if (FCommandEngineState == cmest_IdleNextCmd && FSimpleCmdListProcessing) {
-            if (!StepNextCommand() && Alive(token))
+            if (!StepNextCommand() && unchanged() && FSimpleCmdListProcessing)
                 FinishCommandList();
         } else if (FCommandEngineState == cmest_Idle || FCommandEngineState == cmest_IdleNextCmd) {
+            SetTempPortState(TMUQst_Idle);
             SetCommandEngineState(cmest_Idle);
-            if (Alive(token))
+            if (unchanged())
                 FinishCommandList();
         }
         break;
     case cmest_Rx: ProcessAnswer(); break;
+    case cmset_WaitBTFound: FindBTModulTimerTick(); break;
     case cmest_WaitSwitchToBTSerialCommMode:
         SetCommandEngineState(cmest_Ready);
         if (!Alive(token))
@@ -811,19 +886,20 @@ void TCustomComportMUT847::CommandTimeOutTimerTick()
         if (!Alive(token))
             return;
         ContinueCommandList();
-        if (!Alive(token))
+        if (!unchanged())
             return;
         if (!FSimpleCmdListProcessing)
             SetCommandEngineState(cmest_Idle);
-        if (Alive(token))
+        if (unchanged())
             AutoClosePortAfterSend();
         break;
     default:
+        SetTempPortState(TMUQst_Idle);
         SetCommandEngineState(cmest_Idle);
-        if (!Alive(token))
+        if (!unchanged())
             return;
         FinishCommandList();
-        if (Alive(token))
+        if (Alive(token) && IsAtRest())
             AutoClosePortAfterSend();
         break;
     }
@@ -832,6 +908,7 @@ void TCustomComportMUT847::CommandTimeOutTimerTick()
 void TCustomComportMUT847::ProcessAnswer()
 {
     const auto token = LifeToken();
+    const unsigned serial = FTransactionSerial;
     SetCommandEngineState(cmest_Ready);
     if (!Alive(token))
         return;
@@ -843,8 +920,11 @@ void TCustomComportMUT847::ProcessAnswer()
         return;
     FAwaitedTxContext = FCommandEngine->TxContext();
     const Word error = FCommandEngine->ErrorAndStatus().Error;
+    // An answer that could not be used counts as none, even where the modem's Error word is clear.
+    SetCurrentItemErrorCode(processed || error != 0 ? Integer(error) : -1);
     if (processed) {
         if (error != 0) {
+            SetTempPortState(TMUQst_Idle);
             DoCommandEngineError(csErr_DevAnsweredErrorSeeErrorCode);
             if (!Alive(token))
                 return;
@@ -904,10 +984,20 @@ void TCustomComportMUT847::ProcessAnswer()
                 }
                 ContinueCommandList();
                 break;
-            default:
-                // (The find-Bluetooth step takes over after command 11 once the temporary port exists.)
+            case TMUT847CommandEngine::cmdFindModem:
+                // Within a search the greeting on the tested port is awaited next; a find command sent on its
+                // own ends with its acknowledgement.
+                if (FTempMUQFindBTPortProgressing && FSimpleCmdListProcessing) {
+                    FindBTModulAcknowledged();
+                    return;
+                }
                 ContinueCommandList();
                 break;
+            case TMUT847CommandEngine::cmdModemGreeting:
+                SetTempPortState(TMUQst_FreePortAndIdle);
+                ContinueCommandList();
+                break;
+            default: ContinueCommandList(); break;
             }
         }
     } else {
@@ -932,6 +1022,7 @@ void TCustomComportMUT847::ProcessAnswer()
         case SCmErr_SLAVEERROR: raise = csErr_CommandSlaveError; break;
         case SCmErr_TIMEOUT: raise = csErr_UnknownError; break;
         }
+        SetTempPortState(TMUQst_Idle);
         if (report)
             DoCommandEngineError(raise);
         if (!Alive(token))
@@ -940,9 +1031,12 @@ void TCustomComportMUT847::ProcessAnswer()
     }
     if (!Alive(token))
         return;
+    // A command started meanwhile (the queue's next step, a closing step, or a caller's) runs on.
+    if (serial != FTransactionSerial)
+        return;
     if (!FSimpleCmdListProcessing)
         SetCommandEngineState(cmest_Idle);
-    if (Alive(token))
+    if (Alive(token) && serial == FTransactionSerial)
         AutoClosePortAfterSend();
 }
 
@@ -958,13 +1052,15 @@ void TCustomComportMUT847::ReSendCommandFrame()
         if (!Alive(token))
             return;
         if (FSimpleCmdListProcessing) {
+            // The step counts as unanswered (also one preset as successful), and the queue goes on.
+            SetCurrentItemErrorCode(-1);
             SetCommandEngineState(cmest_IdleNextCmd);
         } else {
             SetCommandEngineState(cmest_Idle);
             if (!Alive(token))
                 return;
             DoCommandEngineError(csErr_NoAnswerTimeOut);
-            if (Alive(token))
+            if (Alive(token) && IsAtRest())
                 AutoClosePortAfterSend();
         }
         return;
@@ -1021,25 +1117,188 @@ void TCustomComportMUT847::AutoClosePortAfterSend()
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// The command queue: its items and runner come with the queue itself; until then no queue ever runs.
+// The command queue
 
-void TCustomComportMUT847::FinishCommandList()
+void TCustomComportMUT847::ClearCommandList()
+{
+    FSimpleCmdItemsList->Clear();
+    FSimpleCmdCmdIndex = -1;
+    FSimpleCmdListProcessing = false;
+    ++FCommandListGeneration;
+}
+
+TSimpleCmdItems* TCustomComportMUT847::NewCommandList()
+{
+    ClearCommandList();
+    return FSimpleCmdItemsList.get();
+}
+
+bool TCustomComportMUT847::StartCommandList()
+{
+    if (FSimpleCmdListProcessing || FSimpleCmdItemsList->Count() == 0 || FCommandEngineState != cmest_Idle)
+        return false;
+    const auto token = LifeToken();
+    const unsigned generation = ++FCommandListGeneration;
+    FSimpleCmdCmdIndex = 0;
+    FSimpleCmdListProcessing = true;
+    const bool started = ExecuteCommandItem(FSimpleCmdItemsList->GetItem(0));
+    // The first step may already have ended the queue (a failed send runs the closing steps at once).
+    if (!Alive(token) || generation != FCommandListGeneration)
+        return started;
+    if (!started) {
+        FSimpleCmdListProcessing = false;
+        return false;
+    }
+    if (FSimpleCmdListProcessing)
+        DoCommandListStartProcess(FSimpleCmdItemsList->Count());
+    return started;
+}
+
+bool TCustomComportMUT847::ExecuteCommandItem(TSimpleCmdItem* Item)
+{
+    if (!Item)
+        return false;
+    const auto token = LifeToken();
+    const unsigned generation = FCommandListGeneration;
+    auto sendItself = [this](TSimpleCmdItem* item) {
+        const Byte cmd = static_cast<Byte>(item->CmdNum() & 0xFF);
+        const Integer param = item->QueryPValue();
+        return FCommandEngine->SendCmd(cmd, param);
+    };
+    switch (Item->ItemType()) {
+    case SCmdIt_QueryFnc: return Item->QueryFnc() ? Item->ExecuteQueryFnc() : sendItself(Item);
+    case SCmdIt_ControlFnc: {
+        if (!Item->ControlFnc())
+            return false;
+        const Integer decision = Item->ExecuteControlFnc();
+        if (!Alive(token) || generation != FCommandListGeneration)
+            return false;
+        if (decision == 0)
+            return StepNextCommand();
+        if (decision == 1)
+            return SkipNextCommand();
+        return false;
+    }
+    case SCmdIt_EndFnc:
+        if (Item->ControlFnc()) {
+            const Integer decision = Item->ExecuteControlFnc();
+            if (!Alive(token) || generation != FCommandListGeneration)
+                return false;
+            if (decision == 0) {
+                // Counts as started whatever the send gave.
+                if (Item->QueryFnc())
+                    Item->ExecuteQueryFnc();
+                else
+                    sendItself(Item);
+                return true;
+            }
+            if (decision == 1)
+                return StepToEndCommand();
+            return false;
+        }
+        return Item->EndFnc() && Item->ExecuteEndFnc() != TSimpleCmdItem::NoEndFnc;
+    }
+    return false;
+}
+
+bool TCustomComportMUT847::ExecuteEndItem(TSimpleCmdItem* Item)
+{
+    return Item && Item->ItemType() == SCmdIt_EndFnc && ExecuteCommandItem(Item);
+}
+
+bool TCustomComportMUT847::StepToItem(int Index, bool EndStep)
 {
     if (!FSimpleCmdListProcessing)
-        return;
-    FSimpleCmdListProcessing = false;
-    FSimpleCmdCmdIndex = -1;
-    SetCommandEngineState(cmest_Idle);
+        return false;
+    TSimpleCmdItem* item = FSimpleCmdItemsList->GetItem(Index);
+    if (!item || (item->ItemType() == SCmdIt_EndFnc) != EndStep)
+        return false;
+    const auto token = LifeToken();
+    const unsigned generation = FCommandListGeneration;
+    FSimpleCmdCmdIndex = Index;
+    DoCommandListProcessing(Index);
+    if (!Alive(token) || generation != FCommandListGeneration || !FSimpleCmdListProcessing)
+        return false;
+    return ExecuteCommandItem(FSimpleCmdItemsList->GetItem(Index));
 }
 
 bool TCustomComportMUT847::StepNextCommand()
 {
-    return false;
+    return StepToItem(FSimpleCmdCmdIndex + 1, false);
+}
+
+bool TCustomComportMUT847::StepToEndCommand()
+{
+    return StepToItem(FSimpleCmdCmdIndex + 1, true);
+}
+
+bool TCustomComportMUT847::SkipNextCommand()
+{
+    return StepToItem(FSimpleCmdCmdIndex + 2, false);
 }
 
 bool TCustomComportMUT847::IsCommandListFinished() const
 {
-    return !FSimpleCmdListProcessing || FSimpleCmdCmdIndex <= 0;
+    const int count = FSimpleCmdItemsList->Count();
+    if (FSimpleCmdCmdIndex <= 0 || count == 0 || FSimpleCmdCmdIndex > count)
+        return true;
+    return FSimpleCmdCmdIndex < count && FSimpleCmdItemsList->LastItem()->Executed();
+}
+
+// Ending a queue: the first closing step not yet run runs. When it sent a command while later items are
+// still unrun, the queue only stops: that command completes on its own, without the end event. Otherwise
+// the queue stops, is cleared and the port returns to idle, and only then is OnCommandListProcessEnd
+// raised, so that its handler finds the port free for the next procedure.
+void TCustomComportMUT847::FinishCommandList()
+{
+    if (!FSimpleCmdListProcessing)
+        return;
+    const auto token = LifeToken();
+    const unsigned generation = FCommandListGeneration;
+    TSimpleCmdItems* list = FSimpleCmdItemsList.get();
+    bool started = false;
+    if (FSimpleCmdCmdIndex < list->Count()) {
+        // The first closing step not yet run: a closing step whose own command failed at once finishes the
+        // queue again from inside, and must not run a second time.
+        int index = std::max<Integer>(FSimpleCmdCmdIndex, 0);
+        while (index < list->Count() &&
+               (list->GetItem(index)->ItemType() != SCmdIt_EndFnc || list->GetItem(index)->Executed()))
+            ++index;
+        FSimpleCmdCmdIndex = index;
+        if (TSimpleCmdItem* item = list->GetItem(index)) {
+            // After a failed or refused answer the port may still stand in a between-commands state; a
+            // closing step that sends must find it ready.
+            if (item->ControlFnc() &&
+                (FCommandEngineState == cmest_Ready || FCommandEngineState == cmest_Failed ||
+                 FCommandEngineState == cmest_TimeOut) && !FInTransaction) {
+                SetCommandEngineState(cmest_IdleNextCmd);
+                if (!Alive(token) || generation != FCommandListGeneration || !FSimpleCmdListProcessing)
+                    return;
+            }
+            started = ExecuteEndItem(item);
+            if (!Alive(token) || generation != FCommandListGeneration || !FSimpleCmdListProcessing)
+                return;
+        }
+    }
+    if (started && !IsCommandListFinished()) {
+        FSimpleCmdListProcessing = false;
+        PortCameToRest();
+        return;
+    }
+    FSimpleCmdListProcessing = false;
+    const bool allSuccessed = list->IsAllItemExecuteSuccessed();
+    ClearCommandList();
+    // A closing step's command that is still under way completes on its own.
+    const bool commandUnderWay = FInTransaction || FCommandEngineState == cmest_Tx ||
+                                 FCommandEngineState == cmest_Wait || FCommandEngineState == cmest_Rx ||
+                                 FCommandEngineState == cmest_WaitConnectTo;
+    if (!commandUnderWay) {
+        SetCommandEngineState(cmest_Idle);
+        if (!Alive(token))
+            return;
+        PortCameToRest();
+    }
+    DoCommandListProcessEnd(allSuccessed);
 }
 
 void TCustomComportMUT847::ContinueCommandList()
@@ -1047,9 +1306,96 @@ void TCustomComportMUT847::ContinueCommandList()
     if (!FSimpleCmdListProcessing)
         return;
     const auto token = LifeToken();
+    const unsigned generation = FCommandListGeneration;
     SetCommandEngineState(cmest_IdleNextCmd);
-    if (Alive(token) && !StepNextCommand() && Alive(token))
+    if (!Alive(token) || generation != FCommandListGeneration || !FSimpleCmdListProcessing)
+        return;
+    if (!StepNextCommand() && Alive(token) && generation == FCommandListGeneration && FSimpleCmdListProcessing)
         FinishCommandList();
+}
+
+void TCustomComportMUT847::SetCurrentItemErrorCode(Integer Value)
+{
+    if (!FSimpleCmdListProcessing)
+        return;
+    if (TSimpleCmdItem* item = FSimpleCmdItemsList->GetItem(FSimpleCmdCmdIndex))
+        item->SetErrorCode(Value);
+}
+
+void TCustomComportMUT847::DoCommandListStartProcess(int Count)
+{
+    const auto token = LifeToken();
+    ForEachLink([&](TMUT847EventLink* link) {
+        const TCommandListStartProcessEvent handler = link->OnCommandListStartProcess;
+        if (handler)
+            handler(this, Count);
+    });
+    if (Alive(token) && OnCommandListStartProcess)
+        OnCommandListStartProcess(this, Count);
+}
+
+void TCustomComportMUT847::DoCommandListProcessing(int Index)
+{
+    const auto token = LifeToken();
+    ForEachLink([&](TMUT847EventLink* link) {
+        const TCommandListProcessingEvent handler = link->OnCommandListProcessing;
+        if (handler)
+            handler(this, Index);
+    });
+    if (Alive(token) && OnCommandListProcessing)
+        OnCommandListProcessing(this, Index);
+}
+
+void TCustomComportMUT847::DoCommandListProcessEnd(bool AllSuccessed)
+{
+    const auto token = LifeToken();
+    ForEachLink([&](TMUT847EventLink* link) {
+        const TCommandListProcessEndEvent handler = link->OnCommandListProcessEnd;
+        if (handler)
+            handler(this, AllSuccessed);
+    });
+    if (Alive(token) && OnCommandListProcessEnd)
+        OnCommandListProcessEnd(this, AllSuccessed);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Queued procedures
+
+void TCustomComportMUT847::SendReadFwVerAndStatusCmdToModem()
+{
+    if (IsDeviceBusy()) {
+        DoCommandEngineError(csErr_DeviceBusy);
+        return;
+    }
+    TSimpleCmdItems* list = NewCommandList();
+    auto skipUnlessNewModuleCommands = [this]() -> Integer { return IsBLEModulNewCmdType() ? 0 : 1; };
+    list->AddNewCmdItem(TMUT847CommandEngine::cmdReadFWVersion, [this] { return FCommandEngine->SendCMDReadFWVersion(); });
+    list->AddNewCmdItem(TMUT847CommandEngine::cmdReadStatus, [this] { return FCommandEngine->SendCMDGetStatus(); });
+    list->AddNewControlItem(0, skipUnlessNewModuleCommands);
+    // The module's name and type count as read when they are skipped.
+    list->AddNewCmdItem(TMUT847CommandEngine::cmdGetBTName, [this] { return FCommandEngine->SendCMDGetBTModuleName(); })
+        ->SetErrorCode(0);
+    list->AddNewControlItem(0, skipUnlessNewModuleCommands);
+    list->AddNewCmdItem(TMUT847CommandEngine::cmdGetBTType, [this] { return FCommandEngine->SendCMDGetBTModuleType(); })
+        ->SetErrorCode(0);
+    const auto token = LifeToken();
+    if (!StartCommandList() && Alive(token))
+        DoCommandEngineError(csErr_SendDataNotSuccessfull);
+}
+
+void TCustomComportMUT847::SendAllSettingsWithBTMASettingsToModem()
+{
+    if (IsDeviceBusy()) {
+        DoCommandEngineError(csErr_DeviceBusy);
+        return;
+    }
+    const bool sendModuleName = IsBluetoothModulPresent() && FCommandEngine->BTModulAdditionalSettings()->IsChanged() &&
+                                CommunicationMode() == muqCommMode_USBSerialPort;
+    TSimpleCmdItems* list = NewCommandList();
+    list->AddNewCmdItem(0, [this] { return FCommandEngine->SendCompleteConfigSettings(AdditionalConfigSettings()); });
+    if (sendModuleName)
+        list->AddNewCmdItem(TMUT847CommandEngine::cmdSetBTName, [this] { return FCommandEngine->SendCMDSetBTModuleName(); });
+    StartCommandList();
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -2,8 +2,13 @@
 // on top of that it runs the modem's own command set on the same line. While a modem command runs
 // (command mode) the port switches to the command line settings, raises DTR around the command frame,
 // collects the modem's answer itself instead of passing the bytes on, and hands the answer to its command
-// engine. It also keeps the modem's identity (sub-type, firmware, status) and can blink DTR so that the
-// user can tell which modem a port is.
+// engine. It also keeps the modem's identity (sub-type, firmware, status), runs several modem commands in a
+// row as a command queue, switches the modem between USB-serial and Bluetooth-serial operation, tests
+// whether a Bluetooth serial port belongs to the modem, and can blink DTR so that the user can tell which
+// modem a port is.
+//
+// Everything runs on the user-interface thread as a state machine driven by the port's timers and received
+// bytes: no operation waits for an answer; results arrive as events.
 #pragma once
 
 #include "foundation/BaseEventLink.h"
@@ -14,8 +19,12 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 class TMyTimer;
+class TSimpleCmdItem;
+class TSimpleCmdItems;
+class TMUT847ComPort;
 
 enum TCommandEngineState {
     cmest_Idle,
@@ -99,6 +108,18 @@ private:
 
 enum TMUT847PowerState { MUQPwState_Normal, MUQPwState_Suspended, MUQPwState_PwShoutdown };
 
+// State of the temporary second port of a serial mode switch or a Bluetooth port search. Setting
+// TMUQst_FreePortAndIdle releases the temporary port and leaves the state at TMUQst_Idle.
+enum TTempMUQPortState {
+    TMUQst_Idle,
+    TMUQst_Wait,   // waiting for the first byte
+    TMUQst_Rx,     // bytes arriving
+    TMUQst_Ready,  // greeting complete
+    TMUQst_TimeOut,
+    TMUQst_Failed,
+    TMUQst_FreePortAndIdle,
+};
+
 constexpr int CommandBufferSize = 128;
 using TCommandBufferType = std::array<Byte, CommandBufferSize>;
 
@@ -176,6 +197,41 @@ public:
     void SendBTModulGetPSWCmdToModem();
     void SendBTModuleGetModulTypeCmdToModem();
     void SendTurnOffCmdToModem();
+
+    // ---- queued procedures (busy check first; results through the events)
+    // Firmware version, status, and with the newer module command set the module's name and type.
+    void SendReadFwVerAndStatusCmdToModem();
+    // The whole AdditionalConfigSettings, and the module's name when it changed (USB-serial mode, module
+    // present).
+    void SendAllSettingsWithBTMASettingsToModem();
+    // Back to USB-serial operation (command 108); nothing when already there. OnSerialCommModeChange tells
+    // the outcome with the user set's port name; the caller then opens the modem's USB port.
+    void SendSwitchToUsbSerialCommMode();
+    // Command 8 on the port itself (a BLE module): Bluetooth-serial operation over its link.
+    void SendSwitchToBTSerialCommMode();
+    // Switches a modem with a classic module to Bluetooth-serial operation and moves the port onto the given
+    // Bluetooth serial port: the switch command goes out on the USB port through a temporary second port
+    // while this port already listens on the Bluetooth port. OnSerialCommModeChange(switched, aBTPortName)
+    // tells the outcome; nothing happens outside USB-serial mode, for an empty name or a BLE module.
+    void SendSwitchToBTSerialCommModeWithBTPortPTest(const QString& aBTPortName);
+    // Tests whether aBTPortName is this modem's Bluetooth serial port: the module is switched on when it was
+    // off, the find command goes out on this (USB) port and the modem's greeting is awaited on aBTPortName
+    // through a temporary port; the module is switched off again when the search switched it on. True when
+    // the search started; then OnFindBTModemEnd(found, aBTPortName) follows exactly once, on a later turn of
+    // the event loop, when the port is idle again.
+    bool SendFindBTModulCmdToModem(const QString& aBTPortName);
+
+    // ---- the command queue
+    // The queue's items; callers may fill it and start it themselves.
+    TSimpleCmdItems* CommandList() const { return FSimpleCmdItemsList.get(); }
+    // Empties the queue (index -1, not running).
+    void ClearCommandList();
+    // Runs the first item; false when the queue runs already, is empty, a command runs, or the first item
+    // started nothing (the queue then stops, items kept).
+    bool StartCommandList();
+    bool IsCommandListFinished() const;
+    // The current item, -1 when cleared.
+    Integer CommandListIndex() const { return FSimpleCmdCmdIndex; }
 
     // Sets the user set's baud rate to the service-interface baud of AdditionalConfigSettings.
     bool ChangeUserPortBaudToServiceIntfBaud();
@@ -268,6 +324,16 @@ public:
     // The command queue runs.
     bool CommandListProcessing() const { return FSimpleCmdListProcessing; }
 
+    // The temporary second port of a switch or a search, null when none is in use.
+    TCustomComportMUT847* TempMUQPort() const;
+    TTempMUQPortState TempMUQPortState() const { return FTempMUQPortState; }
+    // A Bluetooth port search runs (from its start until OnFindBTModemEnd).
+    bool FindBTModulProgressing() const { return FTempMUQFindBTPortProgressing || FFindBTEndPending; }
+    // Repeats of the find command when no greeting came (2).
+    Integer FindBTModulMaxRetryCount() const { return FTempMUQMaxRetryCount; }
+    // The Bluetooth port of the last switch to Bluetooth-serial operation.
+    const QString& BTPortNameAtSwitchToBTSerialCommMode() const { return FBTPortNameAtSwitchToBTSerialCommMode; }
+
     // ---- events; links first, then these
     TCommandEngineErrorEvent OnCommandEngineError;
     TCommandEngineStateChangedEvent OnCommandEngineStateChanged;
@@ -313,6 +379,11 @@ protected:
     bool TryOpenPort();
     void AutoClosePortAfterSend();
     void SetCommandEngineState(TCommandEngineState Value);
+    void DoCommandEngineStateChanged(TCommandEngineState State);
+    // No command, no queue, no frame being written.
+    bool IsAtRest() const;
+    // Runs at every return to rest: ends a search whose queue stopped early and reports an ended search.
+    void PortCameToRest();
     void ResetCommandEngineState();
     void ApplyCommandEngineComPortSettings();
     void RestoreUserComPortSettings();
@@ -331,12 +402,57 @@ protected:
     // The modem commands go over the Bluetooth LE link instead of the serial line.
     bool UsesBLELink() const;
 
-    // ---- the command queue (the queue itself comes with its runner)
+    // ---- the command queue runner
+    // Runs the closing steps and ends the queue; see the source for the order of its events.
     void FinishCommandList();
+    // Each moves to the next item (the next one, the next end step, or the one after the next) and runs it;
+    // false when nothing started.
     bool StepNextCommand();
-    bool IsCommandListFinished() const;
+    bool StepToEndCommand();
+    bool SkipNextCommand();
+    bool StepToItem(int Index, bool EndStep);
+    bool ExecuteCommandItem(TSimpleCmdItem* Item);
+    bool ExecuteEndItem(TSimpleCmdItem* Item);
     // After a processed answer or a repeat that gave up: on to the next queued command, or finish.
     void ContinueCommandList();
+    // The current item's ErrorCode after an answer.
+    void SetCurrentItemErrorCode(Integer Value);
+    // Clears and fills the queue by a procedure.
+    TSimpleCmdItems* NewCommandList();
+    void DoCommandListStartProcess(int Count);
+    void DoCommandListProcessing(int Index);
+    void DoCommandListProcessEnd(bool AllSuccessed);
+
+    // ---- serial mode switch and Bluetooth port search (temporary second port)
+    void SetTempPortState(TTempMUQPortState Value);
+    // Makes the temporary port when missing.
+    TMUT847ComPort* EnsureTempPort();
+    // Lets go of the temporary port: no more of its events reach this port, it closes at once and is freed
+    // on a later turn of the event loop (it may be inside its own send or event now).
+    void ReleaseTempPort();
+    void FreeReleasedTempPorts();
+    bool SwitchToBTSerialCommModeWithTempPort();
+    Integer SwitchToBTSerialCommModeEnd();
+    Integer SwitchToUsbSerialCommModeEnd();
+    // Closes the port, puts it back on the USB port of the switch and reopens it when it was open before.
+    void PutPortBackOnUsbPort();
+    void TempPortCommandSuccessfull(Word CmdNum);
+    void TempPortCommandEngineStateChanged(TCommandEngineState State);
+    void TempPortCommandEngineError(TCommandSendError Error);
+    void TempPortException(TComExceptionKind Kind, const QString& ComportMessage, Int64 SysError,
+                           const QString& SysMessage);
+    void TempPortRxChar(Integer Count);
+    bool FindBTModulWithTempPort();
+    // The modem acknowledged the find command: wait for its greeting on the temporary port.
+    void FindBTModulAcknowledged();
+    void FindBTModulTimerTick();
+    Integer FindBTModulEnd();
+    // Ends a running search with its outcome; the report follows once the port is at rest.
+    void EndFindBTSearch(bool Found, const QString& PortName);
+    void ScheduleFindBTModemEndReport();
+    void ReportFindBTModemEnd();
+    void DoFindBTModemEnd(bool Found, const QString& PortName);
+    void DoSerialCommModeChange(bool Switched, const QString& PortName);
 
     // ---- DTR blinking
     void FlashingTimerTick();
@@ -391,9 +507,36 @@ protected:
     TMUT847PowerState FPowerState = MUQPwState_Normal;
     bool FActiveSavedOldComPortSettings = false;
     TOwnedPtr<TMUT847CmdEConfigSettings> FAdditionalConfigSettings;
-    // The command queue: whether it runs and its current index (-1 when cleared).
+    // The command queue: its items, whether it runs and its current index (-1 when cleared).
+    TOwnedPtr<TSimpleCmdItems> FSimpleCmdItemsList;
     bool FSimpleCmdListProcessing = false;
     Integer FSimpleCmdCmdIndex = -1;
+    // Counts fillings and starts of the queue, and accepted command frames: code that raised an event sees
+    // from them whether a handler started something new meanwhile.
+    unsigned FCommandListGeneration = 0;
+    unsigned FTransactionSerial = 0;
+
+    // The temporary port and the switch and search procedures.
+    QString FTempUsbSerPortName;
+    TMUT847ComPort* FTempMUQPort = nullptr;
+    TTempMUQPortState FTempMUQPortState = TMUQst_Idle;
+    bool FTempMUQPortForSearch = false;
+    bool FTempMUQBOpenedPort = false;
+    TCommandBufferType FTempMUQPortRxBuffer{};
+    Word FTempMUQPortRxCount = 0;
+    Word FTempMUQPortMinNeedRxCount = 2;
+    bool FTempMUQFindBTPortProgressing = false;
+    Integer FTempMUQMaxRetryCount = 2;
+    Integer FTempMUQRetryCount = 0;
+    // The module was on when the search began (then the search leaves it on).
+    bool FTempMUQBeforeBTOnState = true;
+    QString FBTPortNameAtSwitchToBTSerialCommMode;
+    std::vector<TMUT847ComPort*> FReleasedTempPorts;
+    // The outcome of an ended search, reported once the port is at rest.
+    bool FFindBTEndPending = false;
+    bool FFindBTEndFound = false;
+    QString FFindBTEndPortName;
+    bool FFindBTEndReportPosted = false;
     // Command context of the engine for the answer being awaited, put back when a frame is refused.
     TMUT847TxContext FAwaitedTxContext;
 

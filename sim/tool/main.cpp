@@ -1,7 +1,8 @@
 // hartsim: a small network of simulated HART devices on a pseudo-terminal, behind the simulated modem or
 // the simulated Modbus gateway, so that the program can run without hardware. The first line of standard
-// output is the path of the port to open; the simulator then runs until standard input closes or SIGTERM or
-// SIGINT arrives. A line per device on standard error tells what sits on the network.
+// output is the path of the port to open (with --bluetooth-side the second line is the path of the modem's
+// Bluetooth serial port); the simulator then runs until standard input closes or SIGTERM or SIGINT arrives.
+// A line per device on standard error tells what sits on the network.
 #include "platform/Exceptions.h"
 #include "sim/MUT847Modem.h"
 #include "sim/PtyHost.h"
@@ -117,6 +118,11 @@ int main(int argc, char** argv)
                                       QStringLiteral("version"), QStringLiteral("73"));
     const QCommandLineOption bluetooth(QStringLiteral("bluetooth-serial"),
                                        QStringLiteral("The modem listens on its Bluetooth serial channel."));
+    const QCommandLineOption bluetoothSide(
+        QStringLiteral("bluetooth-side"),
+        QStringLiteral("The modem's Bluetooth serial port on a second pseudo-terminal, whose path is printed on "
+                       "the second line: the modem takes commands and HART traffic on the side of the channel it "
+                       "listens on, and greets on the Bluetooth side when asked to find it."));
     const QCommandLineOption devices(
         QStringLiteral("devices"),
         QStringLiteral("The HART devices: family@address entries separated by commas (families: %1; addresses "
@@ -136,7 +142,8 @@ int main(int argc, char** argv)
                                             QStringLiteral("address"), QStringLiteral("1"));
     const QCommandLineOption keepRunning(QStringLiteral("keep-running"),
                                          QStringLiteral("Ignore standard input; run until SIGTERM or SIGINT."));
-    parser.addOptions({devices, carrier, gatewayAddress, airTime, replyDelay, firmware, bluetooth, keepRunning});
+    parser.addOptions(
+        {devices, carrier, gatewayAddress, airTime, replyDelay, firmware, bluetooth, bluetoothSide, keepRunning});
     parser.process(app);
 
     int baud = 0;
@@ -157,6 +164,9 @@ int main(int argc, char** argv)
     int modbusAddress = 0;
     if (!ReadInt(parser.value(gatewayAddress), modbusAddress) || modbusAddress < 1 || modbusAddress > 247)
         return Fail(QStringLiteral("--gateway-address takes a number from 1 to 247"));
+    const bool twoSides = parser.isSet(bluetoothSide);
+    if (twoSides && kind != QLatin1String("modem"))
+        return Fail(QStringLiteral("--bluetooth-side needs the modem as carrier"));
     std::vector<std::unique_ptr<TSimHartDevice>> hartDevices;
     QString error;
     if (!ReadDevices(parser.value(devices), hartDevices, error))
@@ -177,21 +187,40 @@ int main(int argc, char** argv)
     gateway.SetAddress(static_cast<Byte>(modbusAddress));
     gateway.AttachHartModel(&network);
 
+    // The modem's Bluetooth side on a pseudo-terminal of its own.
+    std::unique_ptr<TSimMUT847ModemSides> sides;
+    std::unique_ptr<TPtyHost> bluetoothHost;
+    if (twoSides) {
+        sides = std::make_unique<TSimMUT847ModemSides>(modem);
+        bluetoothHost = std::make_unique<TPtyHost>(sides->BluetoothSide());
+        sides->SetBluetoothHost(bluetoothHost.get());
+    }
+
     TSimModel* model = &modem;
     if (kind == QLatin1String("gateway"))
         model = &gateway;
     else if (kind == QLatin1String("line"))
         model = &network;
+    else if (twoSides)
+        model = sides->UsbSide();
 
     TPtyHost host(model);
-    host.SetAirTimeBaud(baud);
-    host.SetReplyDelayMs(delay);
+    for (TPtyHost* h : {&host, bluetoothHost.get()}) {
+        if (!h)
+            continue;
+        h->SetAirTimeBaud(baud);
+        h->SetReplyDelayMs(delay);
+    }
     try {
         host.Start();
+        if (bluetoothHost)
+            bluetoothHost->Start();
     } catch (const Exception& e) {
         return Fail(e.Message());
     }
     std::printf("%s\n", qPrintable(host.SlavePath()));
+    if (bluetoothHost)
+        std::printf("%s\n", qPrintable(bluetoothHost->SlavePath()));
     std::fflush(stdout);
     const QStringList entries = parser.value(devices).split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (std::size_t i = 0; i < hartDevices.size(); ++i)
@@ -217,6 +246,8 @@ int main(int argc, char** argv)
         }
     }
     host.Stop();
+    if (bluetoothHost)
+        bluetoothHost->Stop();
     ::close(signalFd);
     return 0;
 }

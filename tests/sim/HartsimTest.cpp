@@ -98,6 +98,41 @@ TEST(THartsim, OptionsShapeTheModem)
     EXPECT_EQ(process.exitCode(), 0);
 }
 
+TEST(THartsim, BluetoothSideOnASecondPort)
+{
+    QProcess process;
+    const QString usbPath = StartHartsim(process, {QStringLiteral("--bluetooth-side"), QStringLiteral("--firmware"),
+                                                   QStringLiteral("62")});
+    ASSERT_FALSE(usbPath.isEmpty());
+    while (!process.canReadLine())
+        ASSERT_TRUE(process.waitForReadyRead(10000));
+    const QString btPath = QString::fromLocal8Bit(process.readLine()).trimmed();
+    ASSERT_TRUE(btPath.startsWith(QStringLiteral("/dev/pts/"))) << btPath.toStdString();
+    ASSERT_NE(btPath, usbPath);
+    {
+        TProgramPort usb(usbPath, B38400);
+        TProgramPort bt(btPath, B1200);
+        ASSERT_TRUE(usb.IsOpen());
+        ASSERT_TRUE(bt.IsOpen());
+        ASSERT_TRUE(usb.Write(Hex("0505")));
+        EXPECT_EQ(usb.Read(3).toHex(), "050005");
+        ASSERT_TRUE(usb.Write("AT+FB"));
+        EXPECT_EQ(usb.Read(2), "OK");
+        EXPECT_EQ(bt.Read(2), "HI");
+    }
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_FALSE(QFile::exists(btPath));
+
+    // Only the modem has a Bluetooth side.
+    QProcess gateway;
+    gateway.start(QStringLiteral(HARTSIM_PATH), {QStringLiteral("--bluetooth-side"), QStringLiteral("--carrier"),
+                                                 QStringLiteral("gateway")});
+    ASSERT_TRUE(gateway.waitForFinished(10000));
+    EXPECT_NE(gateway.exitCode(), 0);
+}
+
 TEST(THartsim, RefusesABadOption)
 {
     QProcess process;

@@ -1,6 +1,10 @@
+#include "ProgramPort.h"
 #include "sim/MUT847Modem.h"
+#include "sim/PtyHost.h"
 
 #include <gtest/gtest.h>
+
+#include <termios.h>
 
 #include <functional>
 
@@ -89,11 +93,14 @@ INSTANTIATE_TEST_SUITE_P(
         TBinaryCase{"UnknownCommand", nullptr, "0808", "010203", 0x01},
         TBinaryCase{"BaudIndexSeven", nullptr, "e1e1", "010809", 0x01},
         TBinaryCase{"LoopPowerBitsBothSet", nullptr, "1919", "010405", 0x01},
+        // Status bit 0 tells that the module is missing.
         TBinaryCase{"BluetoothWithoutModule", [](TSimMUT847Modem& m) { m.SetHasBluetoothModule(false); }, "0505",
-                    "010405", 0x01},
+                    "012425", 0x01},
+        TBinaryCase{"StatusWithoutModule", [](TSimMUT847Modem& m) { m.SetHasBluetoothModule(false); }, "0404",
+                    "012021", 0x01},
         TBinaryCase{"SwitchToBluetoothSerial", nullptr, "0303", "050005", 0x05},
         TBinaryCase{"SwitchWithoutModule", [](TSimMUT847Modem& m) { m.SetHasBluetoothModule(false); }, "0303",
-                    "010405", 0x01},
+                    "012425", 0x01},
         TBinaryCase{"ForcedErrorBits", [](TSimMUT847Modem& m) { m.SetForcedErrorBits(0x10); }, "0404", "011011",
                     0x01},
         TBinaryCase{"CorruptChecksum", [](TSimMUT847Modem& m) { m.SetCorruptChecksum(true); }, "0404", "010002",
@@ -317,4 +324,46 @@ TEST(TModemHart, TruncatedFramesServiceModeAndNoDevice)
     EXPECT_EQ(Joined(modem.Receive(Hex("0202"))), Hex("020002"));
     EXPECT_TRUE(modem.Receive(ShortFrame).empty());
     EXPECT_TRUE(device.Frames.empty());
+}
+
+// The modem behind two pseudo-terminals: its USB port and its Bluetooth serial port.
+TEST(TModemSides, EachSideCarriesItsChannelAndTheGreetingGoesToBluetooth)
+{
+    TSimMUT847Modem modem;
+    modem.SetFirmwareVersion(62);
+    TSimMUT847ModemSides sides(modem);
+    TPtyHost usbHost(sides.UsbSide());
+    TPtyHost btHost(sides.BluetoothSide());
+    sides.SetBluetoothHost(&btHost);
+    usbHost.Start();
+    btHost.Start();
+    {
+        TProgramPort usb(usbHost.SlavePath(), B38400);
+        TProgramPort bt(btHost.SlavePath(), B1200);
+        ASSERT_TRUE(usb.IsOpen());
+        ASSERT_TRUE(bt.IsOpen());
+
+        // On its USB channel the modem does not hear the Bluetooth side.
+        ASSERT_TRUE(bt.Write("AT+V?"));
+        EXPECT_TRUE(bt.ReadFor(150).isEmpty());
+
+        // Module on, then the find command: acknowledged on the USB side, greeted on the Bluetooth side.
+        ASSERT_TRUE(usb.Write(Hex("0505")));
+        EXPECT_EQ(usb.Read(3).toHex(), "050005");
+        ASSERT_TRUE(usb.Write("AT+FB"));
+        EXPECT_EQ(usb.Read(2), "OK");
+        EXPECT_EQ(bt.Read(2), "HI");
+        EXPECT_TRUE(usb.ReadFor(50).isEmpty());
+
+        // Switched to Bluetooth-serial: from now on the Bluetooth side carries the commands.
+        ASSERT_TRUE(usb.Write(Hex("0303")));
+        EXPECT_EQ(usb.Read(3).toHex(), "050005");
+        ASSERT_TRUE(usb.Write(Hex("0404")));
+        EXPECT_TRUE(usb.ReadFor(150).isEmpty());
+        ASSERT_TRUE(bt.Write("AT+S?"));
+        EXPECT_EQ(bt.Read(2), "OF");
+        sides.WithModemLocked([&] { EXPECT_EQ(modem.Channel(), TSimMUT847Modem::chBluetoothSerial); });
+    }
+    usbHost.Stop();
+    btHost.Stop();
 }
