@@ -41,41 +41,53 @@ void TBaseCommandEngine::LogMsg(const QString& LogClassName, const QString& Msg,
         OnLogMsg(this, LogClassName, Msg, LogClassType);
 }
 
-void TBaseCommandEngine::LogProcessResult()
+QString TBaseCommandEngine::CommErrorText(const QString& WrongCmdText) const
 {
-    QString comm;
     switch (FLastCommError) {
-    case SCmErr_OK: comm = QStringLiteral("Ok - None"); break;
-    case SCmErr_WRONGCMD: comm = QStringLiteral("Wrong CMD"); break;
-    case SCmErr_UNKOWNCMD: comm = QStringLiteral("Unknown CMD"); break;
-    case SCmErr_FRAMEERROR: comm = QStringLiteral("Frame error"); break;
-    case SCmErr_SLAVEERROR: comm = QStringLiteral("Slave engine error"); break;
+    case SCmErr_OK: return QStringLiteral("Ok - None");
+    case SCmErr_WRONGCMD: return WrongCmdText;
+    case SCmErr_UNKOWNCMD: return QStringLiteral("Unknown CMD");
+    case SCmErr_FRAMEERROR: return QStringLiteral("Frame error");
+    case SCmErr_SLAVEERROR: return QStringLiteral("Slave engine error");
     case SCmErr_TIMEOUT: break;
     }
-    QString frame;
+    return {};
+}
+
+QString TBaseCommandEngine::FrameErrorText() const
+{
     switch (FLastFrameError) {
-    case scfErr_None: frame = QStringLiteral("None"); break;
-    case scfErr_NoFrame: frame = QStringLiteral("No frame"); break;
+    case scfErr_None: return QStringLiteral("None");
+    case scfErr_NoFrame: return QStringLiteral("No frame");
     case scfErr_CRC:
-        frame = QStringLiteral("CRC Error") + Format(QStringLiteral(" (Calculated: %0.4x; Received: %0.4x)"),
-                                                     {int(FLastCalcCRC), int(FLastReceivedCRC)});
-        break;
-    case scfErr_Length: frame = QStringLiteral("Length Error"); break;
-    case scfErr_InvalidFrame: frame = QStringLiteral("Invalid frame"); break;
-    case scfErr_UnknownFrameError: frame = QStringLiteral("Unknown Error"); break;
-    case scfErr_RequestFrame: frame = QStringLiteral("Request frame"); break;
-    case scfErr_ResponseFrame: frame = QStringLiteral("Response frame"); break;
+        return QStringLiteral("CRC Error") + Format(QStringLiteral(" (Calculated: %0.4x; Received: %0.4x)"),
+                                                    {int(FLastCalcCRC), int(FLastReceivedCRC)});
+    case scfErr_Length: return QStringLiteral("Length Error");
+    case scfErr_InvalidFrame: return QStringLiteral("Invalid frame");
+    case scfErr_UnknownFrameError: return QStringLiteral("Unknown Error");
+    case scfErr_RequestFrame: return QStringLiteral("Request frame");
+    case scfErr_ResponseFrame: return QStringLiteral("Response frame");
     }
-    const QString msg = QStringLiteral("Processing... -> ") + QStringLiteral("CommError: ") + comm +
-                        QStringLiteral("; FrameError: ") + frame + QStringLiteral("; ") +
+    return {};
+}
+
+int TBaseCommandEngine::ProcessResultLogClass() const
+{
+    if (FLastCommError != SCmErr_OK)
+        return 3;
+    if (FLastFrameError != scfErr_None)
+        return 8;
+    return 1;
+}
+
+void TBaseCommandEngine::LogProcessResult()
+{
+    const QString msg = QStringLiteral("Processing... -> ") + QStringLiteral("CommError: ") +
+                        CommErrorText(QStringLiteral("Wrong CMD")) + QStringLiteral("; FrameError: ") +
+                        FrameErrorText() + QStringLiteral("; ") +
                         Format(QStringLiteral("SendCmd: %d; ReceivedCmd: %d; Response error codes: %d, %d"),
                                {int(FCmdTransmitted), int(FCmdReceived), int(FErrStat.Error), int(FErrStat.Status)});
-    int classType = 1;
-    if (FLastCommError != SCmErr_OK)
-        classType = 3;
-    else if (FLastFrameError != scfErr_None)
-        classType = 8;
-    LogMsg(QStringLiteral("SUB_CMD"), msg, classType);
+    LogMsg(QStringLiteral("SUB_CMD"), msg, ProcessResultLogClass());
 }
 
 void TBaseCommandEngine::BeginOutFrame(Byte CmdNum)

@@ -95,6 +95,10 @@ public:
     virtual void ResetEngine();
     virtual void LogMsg(const QString& LogClassName, const QString& Msg, int LogClassType);
     virtual void LogProcessResult();
+    // Texts and log class of the last processing result, shared by the engines' result rows.
+    QString CommErrorText(const QString& WrongCmdText) const;
+    QString FrameErrorText() const;
+    int ProcessResultLogClass() const;
     virtual void BeginOutFrame(Byte CmdNum);
     virtual void EndOutFrame();
     virtual TCommandEngineFrameError CheckInboundFrame();

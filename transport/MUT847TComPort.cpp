@@ -199,14 +199,7 @@ void TCustomComportMUT847::ForEachLink(F&& Visit)
 
 void TCustomComportMUT847::LogMsg(const QString& ClassName, const QString& Msg, int ClassType)
 {
-    const auto token = LifeToken();
-    ForEachLink([&](TMUT847EventLink* link) {
-        const TOnLogMsgEvent handler = link->OnLogMsg;
-        if (handler)
-            handler(this, ClassName, Msg, ClassType);
-    });
-    if (Alive(token) && OnLogMsg)
-        OnLogMsg(this, ClassName, Msg, ClassType);
+    RaiseEvent(&TMUT847EventLink::OnLogMsg, &TCustomComportMUT847::OnLogMsg, ClassName, Msg, ClassType);
 }
 
 void TCustomComportMUT847::LogFrame(const QString& ClassName, const QString& Msg, const Byte* Buffer, int Count)
@@ -223,51 +216,23 @@ void TCustomComportMUT847::LogFrame(const QString& ClassName, const QString& Msg
 void TCustomComportMUT847::DoCommandEngineError(TCommandSendError Error)
 {
     FLastCommandSendErrorState = Error;
-    const auto token = LifeToken();
-    ForEachLink([&](TMUT847EventLink* link) {
-        const TCommandEngineErrorEvent handler = link->OnCommandEngineError;
-        if (handler)
-            handler(this, Error);
-    });
-    if (Alive(token) && OnCommandEngineError)
-        OnCommandEngineError(this, Error);
+    RaiseEvent(&TMUT847EventLink::OnCommandEngineError, &TCustomComportMUT847::OnCommandEngineError, Error);
 }
 
 void TCustomComportMUT847::DoCommandSuccessfull(Word CmdNum)
 {
     FLastCommandSendErrorState = csErr_NoErrorCmdSuccessfull;
-    const auto token = LifeToken();
-    ForEachLink([&](TMUT847EventLink* link) {
-        const TCommandSuccessfullEvent handler = link->OnCommandSuccessfull;
-        if (handler)
-            handler(this, CmdNum);
-    });
-    if (Alive(token) && OnCommandSuccessfull)
-        OnCommandSuccessfull(this, CmdNum);
+    RaiseEvent(&TMUT847EventLink::OnCommandSuccessfull, &TCustomComportMUT847::OnCommandSuccessfull, CmdNum);
 }
 
 void TCustomComportMUT847::DoFindBTModemEnd(bool Found, const QString& PortName)
 {
-    const auto token = LifeToken();
-    ForEachLink([&](TMUT847EventLink* link) {
-        const TFindBTModemEndEvent handler = link->OnFindBTModemEnd;
-        if (handler)
-            handler(this, Found, PortName);
-    });
-    if (Alive(token) && OnFindBTModemEnd)
-        OnFindBTModemEnd(this, Found, PortName);
+    RaiseEvent(&TMUT847EventLink::OnFindBTModemEnd, &TCustomComportMUT847::OnFindBTModemEnd, Found, PortName);
 }
 
 void TCustomComportMUT847::DoSerialCommModeChange(bool Switched, const QString& PortName)
 {
-    const auto token = LifeToken();
-    ForEachLink([&](TMUT847EventLink* link) {
-        const TSerialCommModeChangeEvent handler = link->OnSerialCommModeChange;
-        if (handler)
-            handler(this, Switched, PortName);
-    });
-    if (Alive(token) && OnSerialCommModeChange)
-        OnSerialCommModeChange(this, Switched, PortName);
+    RaiseEvent(&TMUT847EventLink::OnSerialCommModeChange, &TCustomComportMUT847::OnSerialCommModeChange, Switched, PortName);
 }
 
 void TCustomComportMUT847::SetCommandEngineState(TCommandEngineState Value)
@@ -287,14 +252,7 @@ void TCustomComportMUT847::SetCommandEngineState(TCommandEngineState Value)
 
 void TCustomComportMUT847::DoCommandEngineStateChanged(TCommandEngineState State)
 {
-    const auto token = LifeToken();
-    ForEachLink([&](TMUT847EventLink* link) {
-        const TCommandEngineStateChangedEvent handler = link->OnCommandEngineStateChanged;
-        if (handler)
-            handler(this, State);
-    });
-    if (Alive(token) && OnCommandEngineStateChanged)
-        OnCommandEngineStateChanged(this, State);
+    RaiseEvent(&TMUT847EventLink::OnCommandEngineStateChanged, &TCustomComportMUT847::OnCommandEngineStateChanged, State);
 }
 
 bool TCustomComportMUT847::IsAtRest() const
@@ -1324,38 +1282,17 @@ void TCustomComportMUT847::SetCurrentItemErrorCode(Integer Value)
 
 void TCustomComportMUT847::DoCommandListStartProcess(int Count)
 {
-    const auto token = LifeToken();
-    ForEachLink([&](TMUT847EventLink* link) {
-        const TCommandListStartProcessEvent handler = link->OnCommandListStartProcess;
-        if (handler)
-            handler(this, Count);
-    });
-    if (Alive(token) && OnCommandListStartProcess)
-        OnCommandListStartProcess(this, Count);
+    RaiseEvent(&TMUT847EventLink::OnCommandListStartProcess, &TCustomComportMUT847::OnCommandListStartProcess, Count);
 }
 
 void TCustomComportMUT847::DoCommandListProcessing(int Index)
 {
-    const auto token = LifeToken();
-    ForEachLink([&](TMUT847EventLink* link) {
-        const TCommandListProcessingEvent handler = link->OnCommandListProcessing;
-        if (handler)
-            handler(this, Index);
-    });
-    if (Alive(token) && OnCommandListProcessing)
-        OnCommandListProcessing(this, Index);
+    RaiseEvent(&TMUT847EventLink::OnCommandListProcessing, &TCustomComportMUT847::OnCommandListProcessing, Index);
 }
 
 void TCustomComportMUT847::DoCommandListProcessEnd(bool AllSuccessed)
 {
-    const auto token = LifeToken();
-    ForEachLink([&](TMUT847EventLink* link) {
-        const TCommandListProcessEndEvent handler = link->OnCommandListProcessEnd;
-        if (handler)
-            handler(this, AllSuccessed);
-    });
-    if (Alive(token) && OnCommandListProcessEnd)
-        OnCommandListProcessEnd(this, AllSuccessed);
+    RaiseEvent(&TMUT847EventLink::OnCommandListProcessEnd, &TCustomComportMUT847::OnCommandListProcessEnd, AllSuccessed);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -466,6 +466,23 @@ protected:
     template <class F>
     void ForEachLink(F&& Visit);
     bool Alive(const std::weak_ptr<char>& Token) const { return !Token.expired(); }
+    // Calls the records' handler, then the port's own event of the same meaning, each with the port as
+    // sender; stops when a handler frees the port.
+    template <class TEvent, class TSelf, class... Args>
+    void RaiseEvent(TEvent TMUT847EventLink::*LinkHandler, TEvent TSelf::*OwnHandler, const Args&... args)
+    {
+        const auto token = LifeToken();
+        ForEachLink([&](TMUT847EventLink* link) {
+            const TEvent handler = link->*LinkHandler;
+            if (handler)
+                handler(this, args...);
+        });
+        if (!Alive(token))
+            return;
+        const TEvent own = static_cast<TSelf*>(this)->*OwnHandler;
+        if (own)
+            own(this, args...);
+    }
     std::weak_ptr<char> LifeToken() const { return FLife; }
 
     TMUT847CommandEngine* FCommandEngine = nullptr;

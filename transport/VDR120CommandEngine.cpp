@@ -285,38 +285,11 @@ bool TVDR120CommandEngine::TakeHARTFrame(int aCount)
 
 void TVDR120CommandEngine::LogProcessResult()
 {
-    QString comm;
-    switch (FLastCommError) {
-    case SCmErr_OK: comm = QStringLiteral("Ok - None"); break;
-    case SCmErr_WRONGCMD: comm = QStringLiteral("Wrong FNC"); break;
-    case SCmErr_UNKOWNCMD: comm = QStringLiteral("Unknown CMD"); break;
-    case SCmErr_FRAMEERROR: comm = QStringLiteral("Frame error"); break;
-    case SCmErr_SLAVEERROR: comm = QStringLiteral("Slave engine error"); break;
-    case SCmErr_TIMEOUT: break;
-    }
-    QString frame;
-    switch (FLastFrameError) {
-    case scfErr_None: frame = QStringLiteral("None"); break;
-    case scfErr_NoFrame: frame = QStringLiteral("No frame"); break;
-    case scfErr_CRC:
-        frame = QStringLiteral("CRC Error") + Format(QStringLiteral(" (Calculated: %0.4x; Received: %0.4x)"),
-                                                     {int(FLastCalcCRC), int(FLastReceivedCRC)});
-        break;
-    case scfErr_Length: frame = QStringLiteral("Length Error"); break;
-    case scfErr_InvalidFrame: frame = QStringLiteral("Invalid frame"); break;
-    case scfErr_UnknownFrameError: frame = QStringLiteral("Unknown Error"); break;
-    case scfErr_RequestFrame: frame = QStringLiteral("Request frame"); break;
-    case scfErr_ResponseFrame: frame = QStringLiteral("Response frame"); break;
-    }
-    QString msg = QStringLiteral("Processing... -> CommError: ") + comm + QStringLiteral("; FrameError: ") + frame;
+    QString msg = QStringLiteral("Processing... -> CommError: ") + CommErrorText(QStringLiteral("Wrong FNC")) +
+                  QStringLiteral("; FrameError: ") + FrameErrorText();
     if (FLastFrameError == scfErr_None)
         msg += QStringLiteral("; ") +
                Format(QStringLiteral("SendFNC: %d; ReceivedFNC: %d; Response error & status codes: %d, %d"),
                       {int(FCmdTransmitted), int(FCmdReceived), int(FErrStat.Error), int(FErrStat.Status)});
-    int classType = 1;
-    if (FLastCommError != SCmErr_OK)
-        classType = 3;
-    else if (FLastFrameError != scfErr_None)
-        classType = 8;
-    LogMsg(SubCmdClass, msg, classType);
+    LogMsg(SubCmdClass, msg, ProcessResultLogClass());
 }
