@@ -609,7 +609,9 @@ bool THART_QelGeneric::Process_WRITEDEVID()
     const Byte* d = InboundData();
     StoreErrStat();
     const Cardinal answered = GetU24(d + 4);
-    if (answered == FNewDeviceDevID || (FNewDeviceDevID == 0 && answered != 0)) {
+    // An id of 0 would leave the device without a usable address unless that mode is on.
+    const bool usable = answered != 0 || FDevIDPossibleZero;
+    if (usable && (answered == FNewDeviceDevID || FNewDeviceDevID == 0)) {
         FDeviceIdentificationData->SetDevID(answered);
         FLaddress.SetDeviceID(answered);
     }
