@@ -3,16 +3,8 @@
 // two forms, the relay state), and the texts of the measurement mode and the relay.
 #pragma once
 
+#include "drivers/HARTQelErrStat.h"
 #include "hart/HARTTypes.h"
-
-// The error word and the status word that open the data of every maker answer (big-endian on the wire).
-struct THART_ERRSTAT
-{
-    Word error = 0;
-    Word status = 0;
-
-    bool operator==(const THART_ERRSTAT&) const = default;
-};
 
 class THART_QelGenericMeasBlock : public THART_GenericMeasBlock
 {

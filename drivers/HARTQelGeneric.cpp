@@ -2,6 +2,7 @@
 // and the command names. The batches are in HARTQelGenericBatches.cpp.
 #include "drivers/HARTQelGeneric.h"
 
+#include "drivers/HARTQelGenMBlock.h"
 #include "drivers/PollingParameterHolder.h"
 #include "platform/SysUtils.h"
 #include "service/VMTContainer.h"
@@ -81,6 +82,11 @@ QString THART_QelGeneric::GetClassName() const
 THART_GenericMeasBlock* THART_QelGeneric::AllocMeasBlock()
 {
     return Create<THART_QelGenericMeasBlock>();
+}
+
+THART_QelGenericMeasBlock* THART_QelGeneric::GetMeasBlock() const
+{
+    return static_cast<THART_QelGenericMeasBlock*>(FMeasBlock);
 }
 
 // ---------------------------------------------------------------------------------------------------------

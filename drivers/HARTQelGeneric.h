@@ -8,7 +8,7 @@
 // A decoder refuses an answer shorter than the fields it reads and then changes nothing.
 #pragma once
 
-#include "drivers/HARTQelGenMBlock.h"
+#include "drivers/HARTQelErrStat.h"
 #include "hart/HARTGeneric.h"
 
 #include <QString>
@@ -18,6 +18,7 @@
 
 class TVMTHolder;
 class TPollingParameterHolder;
+class THART_QelGenericMeasBlock;
 
 // Entries of the maker parameter table: P00 to P101.
 inline constexpr int QelGenericParamCount = 102;
@@ -110,7 +111,7 @@ public:
     // ---------------------------------------------------------------------------------------------------
     // State
 
-    THART_QelGenericMeasBlock* GetMeasBlock() const { return static_cast<THART_QelGenericMeasBlock*>(FMeasBlock); }
+    THART_QelGenericMeasBlock* GetMeasBlock() const;
     const THART_ERRSTAT& ErrStat() const { return FErrStat; }
     TVMTHolder* VMT_Table() const { return FVMTTable; }
     TPollingParameterHolder* PollingParameterHolder() const { return FPollingParameterHolder; }

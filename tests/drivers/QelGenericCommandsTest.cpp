@@ -2,6 +2,7 @@
 // parameter table's bounds, the status questions and the device-id change.
 #include "QelDriverTestSupport.h"
 
+#include "drivers/HARTQelGenMBlock.h"
 #include "drivers/HARTQelGeneric.h"
 #include "drivers/QelMakerCodes.h"
 #include "service/VMTContainer.h"
