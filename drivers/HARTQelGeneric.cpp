@@ -1,0 +1,765 @@
+// THART_QelGeneric: construction, the parameter and sensor tables, the maker commands' builders and decoders,
+// and the command names. The batches are in HARTQelGenericBatches.cpp.
+#include "drivers/HARTQelGeneric.h"
+
+#include "drivers/HARTQelGenMBlock.h"
+#include "drivers/PollingParameterHolder.h"
+#include "platform/SysUtils.h"
+#include "service/VMTContainer.h"
+
+#include <QCoreApplication>
+
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+// Answer sizes: the error and status words, then the command's fields.
+constexpr int ErrStatSize = 4;
+
+QString Tr(const char* aText)
+{
+    return QCoreApplication::translate("THART_QelGeneric", aText);
+}
+
+} // namespace
+
+Single THART_QelGeneric::ToWireSingle(double aValue)
+{
+    if (std::isfinite(aValue) && std::fabs(aValue) > double(FLT_MAX))
+        return aValue > 0 ? FLT_MAX : -FLT_MAX;
+    return Single(aValue);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Construction
+
+THART_QelGeneric::~THART_QelGeneric()
+{
+    FreeAndNil(FVMTTable);
+    FreeAndNil(FPollingParameterHolder);
+}
+
+void THART_QelGeneric::AfterConstruction()
+{
+    THART_Generic::AfterConstruction();
+    FP00NumberID = -1;
+    FSpecP00ParamItem.Checked = false;
+    FDeviceIdentificationData->SetFactoryID(QelmaroFactoryID);
+    FVMTTable = Create<TVMTHolder>(this);
+    FVMTTable->SetTableMaxSize(32);
+    FVMTTable->SetTableSize(0);
+    FVMTTable->SetInputAndOutputDimUnit(QStringLiteral("m"), 0, QStringLiteral("m3"), 0);
+    FUserRemoteModeSettings = {tRemMEnT_NormalMode};
+    FPollingParameterHolder = Create<TPollingParameterHolder>(this);
+    FEnabledReadPollingParametersAtPolling = true;
+}
+
+void THART_QelGeneric::Init()
+{
+    THART_Generic::Init();
+    FSensorCalibAutoExitOn = false;
+    FParamTable = {};
+    FParamReadInCycle.fill(false);
+    if (FVMTTable)
+        FVMTTable->DelAllItems();
+    FPassword = 0;
+    FNewPassword = 0;
+    FFactoryResetPsw = 0;
+    FFactoryResetMode = 0;
+    FFactoryReset_SecurityLevel = -1;
+    FSensorTable = {};
+    FRemoteModeIndex = 0;
+    FRemoteModeIndexLast = 0;
+    FDevIDChangePending = false;
+}
+
+QString THART_QelGeneric::GetClassName() const
+{
+    return QStringLiteral("HART_QelGeneric");
+}
+
+THART_GenericMeasBlock* THART_QelGeneric::AllocMeasBlock()
+{
+    return Create<THART_QelGenericMeasBlock>();
+}
+
+THART_QelGenericMeasBlock* THART_QelGeneric::GetMeasBlock() const
+{
+    return static_cast<THART_QelGenericMeasBlock*>(FMeasBlock);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Parameter table
+
+THART_QelGenericParamItem THART_QelGeneric::GetParam(int index) const
+{
+    return ValidParamIndex(index) ? FParamTable[size_t(index)] : THART_QelGenericParamItem();
+}
+
+bool THART_QelGeneric::GetParam(int index, THART_QelGenericParamItem& Item) const
+{
+    if (!ValidParamIndex(index))
+        return false;
+    Item = FParamTable[size_t(index)];
+    return true;
+}
+
+void THART_QelGeneric::SetParam(int index, double value)
+{
+    if (ValidParamIndex(index))
+        FParamTable[size_t(index)].Value = value;
+}
+
+void THART_QelGeneric::SetParamStatus(int index, const QString& text)
+{
+    if (ValidParamIndex(index))
+        FParamTable[size_t(index)].Status = text;
+}
+
+void THART_QelGeneric::SetParamChecked(int index, bool checked)
+{
+    if (ValidParamIndex(index))
+        FParamTable[size_t(index)].Checked = checked;
+}
+
+int THART_QelGeneric::GetParamCheckedNum() const
+{
+    int n = 0;
+    for (const THART_QelGenericParamItem& item : FParamTable)
+        n += item.Checked ? 1 : 0;
+    return n;
+}
+
+void THART_QelGeneric::ClearParamTableChecked()
+{
+    for (THART_QelGenericParamItem& item : FParamTable)
+        item.Checked = false;
+}
+
+Byte THART_QelGeneric::GetFirstCheckedParam() const
+{
+    return GetNextCheckedParam(255);
+}
+
+Byte THART_QelGeneric::GetNextCheckedParam(Byte lastindex) const
+{
+    for (int i = Byte(lastindex + 1); i < QelGenericParamCount; ++i)
+        if (FParamTable[size_t(i)].Checked)
+            return Byte(i);
+    return 255;
+}
+
+Byte THART_QelGeneric::GetLastCheckedParam() const
+{
+    for (int i = 50; i >= 0; --i)
+        if (FParamTable[size_t(i)].Checked)
+            return Byte(i);
+    return 0;
+}
+
+bool THART_QelGeneric::ParamReadInCycle(int index) const
+{
+    return ValidParamIndex(index) && FParamReadInCycle[size_t(index)];
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Status questions and sensor table
+
+bool THART_QelGeneric::DeviceIsLocked() const
+{
+    return StatusBit(6);
+}
+
+bool THART_QelGeneric::DeviceIsCalMode() const
+{
+    return StatusBit(13);
+}
+
+bool THART_QelGeneric::DeviceIsSupportedWriteDevIDCmd140() const
+{
+    return false;
+}
+
+Byte THART_QelGeneric::GetFactoryResetState() const
+{
+    return FFactoryReset_SecurityLevel == -1 ? Byte(255) : Byte(FFactoryReset_SecurityLevel);
+}
+
+THART_QelGenSENSItem THART_QelGeneric::GetSensorCalibItem(int index, Byte& total) const
+{
+    total = FSensorTable.Total;
+    if (index < 0 || index >= QelSensorTableItemCount)
+        return {};
+    return FSensorTable.Items[size_t(index)];
+}
+
+void THART_QelGeneric::SetSensorCalibItem(int index, Single uncal, Single output)
+{
+    if (index < 0 || index >= 8)
+        return;
+    FSensorTable.Items[size_t(index)].UnCal = uncal;
+    FSensorTable.Items[size_t(index)].Output = output;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Builders
+
+bool THART_QelGeneric::BeginMakerCommand(Byte aCmd)
+{
+    if (!LAddressIsValid())
+        return false;
+    BeginLongSlaveFrame(FLaddress, aCmd);
+    return true;
+}
+
+bool THART_QelGeneric::SendMakerCommand(Byte aCmd)
+{
+    return BeginMakerCommand(aCmd) && EndLongSlaveFrame();
+}
+
+bool THART_QelGeneric::RdDevVar_Vol()
+{
+    return SendMakerCommand(128);
+}
+
+bool THART_QelGeneric::RdDevVar_Flow()
+{
+    return SendMakerCommand(129);
+}
+
+bool THART_QelGeneric::EnterExit(Word psw, Byte mode)
+{
+    if (!BeginMakerCommand(130))
+        return false;
+    FRemoteModeIndexLast = FRemoteModeIndex;
+    FRemoteModeIndex = mode;
+    Put16bitBCD(psw);
+    Put8bit(mode);
+    return EndLongSlaveFrame();
+}
+
+bool THART_QelGeneric::EnterRemote() { return EnterExit(FPassword, QelRemoteEnter); }
+bool THART_QelGeneric::ExitRemote() { return EnterExit(FPassword, QelRemoteExit); }
+bool THART_QelGeneric::CancelRemote() { return EnterExit(FPassword, QelRemoteCancel); }
+bool THART_QelGeneric::EnterFactCalMode() { return EnterExit(FPassword, QelRemoteFactCal); }
+bool THART_QelGeneric::EnterSensCalMode() { return EnterExit(FPassword, QelRemoteSensAndDiag); }
+
+bool THART_QelGeneric::RdParam(int item)
+{
+    if (!ValidParamIndex(item) || !BeginMakerCommand(131))
+        return false;
+    FSpecP00ParamItem.Checked = false;
+    FLastRDWRIndex = Byte(item);
+    Put8bit(Byte(item));
+    return EndLongSlaveFrame();
+}
+
+bool THART_QelGeneric::RdSpecP00Param()
+{
+    if (!ValidParamIndex(FP00NumberID) || !BeginMakerCommand(131))
+        return false;
+    FSpecP00ParamItem.Checked = true;
+    FLastRDWRIndex = Byte(FP00NumberID);
+    Put8bit(Byte(FP00NumberID));
+    return EndLongSlaveFrame();
+}
+
+bool THART_QelGeneric::WrParam(int item)
+{
+    if (!ValidParamIndex(item) || !BeginMakerCommand(132))
+        return false;
+    FLastRDWRIndex = Byte(item);
+    Put8bit(Byte(item));
+    // Always a single, also for an entry whose attribute says integer.
+    PutFloat(ToWireSingle(FParamTable[size_t(item)].Value));
+    return EndLongSlaveFrame();
+}
+
+bool THART_QelGeneric::LdDefault(Byte mode)
+{
+    if (!BeginMakerCommand(135))
+        return false;
+    Put8bit(mode);
+    return EndLongSlaveFrame();
+}
+
+bool THART_QelGeneric::RdVMTPair(Byte item)
+{
+    if (!BeginMakerCommand(133))
+        return false;
+    FLastRDWRIndex = item;
+    Put8bit(item);
+    return EndLongSlaveFrame();
+}
+
+bool THART_QelGeneric::WrVMTPair(Byte item)
+{
+    TVMTItem* pair = item == 0 ? nullptr : FVMTTable->GetItem(item - 1);
+    if (!pair || !BeginMakerCommand(134))
+        return false;
+    FLastRDWRIndex = item;
+    Put8bit(item);
+    PutFloat(pair->InputValue());
+    PutFloat(pair->OutputValue());
+    return EndLongSlaveFrame();
+}
+
+bool THART_QelGeneric::WrVMTZeroItem()
+{
+    const int closing = FVMTTable->GetTableSize() + 1;
+    // The pair number travels in one byte.
+    if (FVMTTable->TableIsFull() || closing > 255 || !BeginMakerCommand(134))
+        return false;
+    FLastRDWRIndex = Byte(closing);
+    Put8bit(Byte(closing));
+    PutFloat(0.0f);
+    PutFloat(0.0f);
+    return EndLongSlaveFrame();
+}
+
+bool THART_QelGeneric::WritePassword()
+{
+    if (!BeginMakerCommand(139))
+        return false;
+    Put16bitBCD(FNewPassword);
+    return EndLongSlaveFrame();
+}
+
+bool THART_QelGeneric::WriteQelDevIDCmd140(Word aAccessCode, Cardinal aNewDevID)
+{
+    FNewDeviceDevID = aNewDevID;
+    if (!BeginMakerCommand(140))
+        return false;
+    if (aAccessCode != 0)
+        Put16bit(aAccessCode);
+    Put24bit(aNewDevID);
+    if (!EndLongSlaveFrame())
+        return false;
+    // The identity keeps the present id until the device confirms the new one (Process).
+    FDevIDChangePending = true;
+    FDevIDBeforeChange = FLaddress.DeviceID();
+    return true;
+}
+
+bool THART_QelGeneric::RdSensCalTableItem(Byte item)
+{
+    if (!BeginMakerCommand(150))
+        return false;
+    FLastRDWRIndex = item;
+    Put8bit(item);
+    return EndLongSlaveFrame();
+}
+
+bool THART_QelGeneric::WrSensCalTableItem(Byte item, bool learn)
+{
+    if (!BeginMakerCommand(151))
+        return false;
+    const Byte slot = Byte(item % 8);
+    FLastRDWRIndex = slot;
+    Put8bit(learn ? Byte(item + 128) : item);
+    PutFloat(FSensorTable.Items[slot].UnCal);
+    PutFloat(FSensorTable.Items[slot].Output);
+    return EndLongSlaveFrame();
+}
+
+bool THART_QelGeneric::DelSensCalTableItem(Byte index)
+{
+    if (!BeginMakerCommand(152))
+        return false;
+    FLastRDWRIndex = index;
+    Put8bit(index);
+    return EndLongSlaveFrame();
+}
+
+bool THART_QelGeneric::RestoreSensCalTable()
+{
+    return DelSensCalTableItem(255);
+}
+
+bool THART_QelGeneric::ClearSensorInfo(Byte mode)
+{
+    if (!BeginMakerCommand(153))
+        return false;
+    Put8bit(mode);
+    return EndLongSlaveFrame();
+}
+
+bool THART_QelGeneric::ClearSensorInfo_ClearOnly() { return ClearSensorInfo(0); }
+bool THART_QelGeneric::ClearSensorInfo_FirstCalib() { return ClearSensorInfo(1); }
+
+bool THART_QelGeneric::FactoryReset(Word FactoryPSW, Byte mode)
+{
+    FFactoryReset_SecurityLevel = -1;
+    FFactoryResetMode = mode;
+    FFactoryResetPsw = FactoryPSW;
+    if (!BeginMakerCommand(191))
+        return false;
+    Put8bit(mode);
+    Put16bit(FactoryPSW);
+    return EndLongSlaveFrame();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Answers
+
+TComError THART_QelGeneric::Process(const Byte* Buffer, int Count)
+{
+    const bool idChange = FDevIDChangePending && FCmdTransmitted == 140;
+    FDevIDChangePending = false;
+    TComError result = THART_Generic::Process(Buffer, Count);
+    if (idChange && result == cerr_FRAMEERROR && FFerror == hferr_LADDR) {
+        // A device that took the new id at once answers from its new address.
+        FLaddress.SetDeviceID(FNewDeviceDevID);
+        result = THART_Generic::Process(Buffer, Count);
+    }
+    if (result == cerr_UNKOWNCMD) {
+        bool decoded = false;
+        if (DecodeMakerCommand(FCmdReceived, decoded) && decoded)
+            FComError = cerr_OK;
+        result = FComError;
+    }
+    // Without a good answer the device keeps the id it is known by.
+    if (idChange && FDeviceIdentificationData->DevID() != FLaddress.DeviceID())
+        FLaddress.SetDeviceID(FDevIDBeforeChange);
+    return result;
+}
+
+bool THART_QelGeneric::DecodeMakerCommand(Word aCmd, bool& aDecoded)
+{
+    switch (aCmd) {
+    case 128: aDecoded = Process_RDDEVVAR_VOL(); break;
+    case 129: aDecoded = Process_RDDEVVAR_FLOW(); break;
+    case 130: aDecoded = Process_ENTEREXIT(); break;
+    case 131: aDecoded = Process_RDPARAM(); break;
+    case 132: aDecoded = Process_WRPARAM(); break;
+    case 133: aDecoded = Process_RDVMTPAIR(); break;
+    case 134: aDecoded = Process_WRVMTPAIR(); break;
+    case 135: aDecoded = Process_LDDEFAULT(); break;
+    case 139: aDecoded = Process_WRITEPASSWORD(); break;
+    case 140: aDecoded = Process_WRITEDEVID(); break;
+    case 150: aDecoded = Process_RDSENSCALTABLE(); break;
+    case 151: aDecoded = Process_WRSENSCALTABLE(); break;
+    case 152: aDecoded = Process_DELSENSCALTABLE(); break;
+    case 153: aDecoded = Process_CLEARSENSORINFO(); break;
+    case 191: aDecoded = Process_FACTORYRESET(); break;
+    default: return false;
+    }
+    return true;
+}
+
+void THART_QelGeneric::StoreErrStat()
+{
+    const Byte* d = InboundData();
+    FErrStat.error = GetU16(d);
+    FErrStat.status = GetU16(d + 2);
+}
+
+bool THART_QelGeneric::Process_RDDEVVAR_VOL()
+{
+    if (FInboundDataLength < 22)
+        return false;
+    const Byte* d = InboundData();
+    StoreErrStat();
+    THART_QelGenericMeasBlock* block = GetMeasBlock();
+    block->BeginUpdate();
+    block->SetValidState(true);
+    block->SetES(FErrStat);
+    block->SetPVUnitANDUnitCode(GetDim(d[4]), d[4]);
+    block->SetPV(SwapFloat(d + 5));
+    block->SetPVValidStateNonNAN(!IsNaNSwapFloat(d + 5));
+    block->SetLEVUnitANDUnitCode(GetDim(d[9]), d[9]);
+    block->SetLEV(SwapFloat(d + 10));
+    block->SetLEVPercent(SwapFloat(d + 14));
+    block->SetCurrent(SwapFloat(d + 18));
+    block->EndUpdate();
+    DoChange();
+    return true;
+}
+
+bool THART_QelGeneric::Process_RDDEVVAR_FLOW()
+{
+    if (FInboundDataLength < 23)
+        return false;
+    const Byte* d = InboundData();
+    StoreErrStat();
+    THART_QelGenericMeasBlock* block = GetMeasBlock();
+    block->BeginUpdate();
+    block->SetValidState(true);
+    block->SetES(FErrStat);
+    block->SetPVUnitANDUnitCode(GetDim(d[4]), d[4]);
+    block->SetPV(SwapFloat(d + 5));
+    block->SetPVValidStateNonNAN(!IsNaNSwapFloat(d + 5));
+    block->SetLEVUnitANDUnitCode(GetDim(d[9]), d[9]);
+    block->SetLEV(SwapFloat(d + 10));
+    block->SetTOTUnitANDUnitCode(GetDim(d[14]), d[14]);
+    block->SetTOT1(SwapFloat(d + 15));
+    block->SetTOT2(SwapFloat(d + 19));
+    block->EndUpdate();
+    DoChange();
+    return true;
+}
+
+bool THART_QelGeneric::Process_ENTEREXIT()
+{
+    if (FInboundDataLength < ErrStatSize)
+        return false;
+    StoreErrStat();
+    DoChange();
+    if (OnEnterSuccess)
+        OnEnterSuccess(this, !DeviceIsLocked());
+    return true;
+}
+
+bool THART_QelGeneric::DecodeParamAnswer()
+{
+    if (FInboundDataLength < 11)
+        return false;
+    const Byte* d = InboundData();
+    StoreErrStat();
+    const int index = FLastRDWRIndex;
+    if (FSpecP00ParamItem.Checked)
+        FSpecP00ParamItem.Status = FHARTErrorStr;
+    else if (ValidParamIndex(index))
+        FParamTable[size_t(index)].Status = FHARTErrorStr;
+    // An echoed number outside the table carries nothing to keep.
+    if (d[4] >= QelGenericParamCount || !ValidParamIndex(index)) {
+        DoChange();
+        return true;
+    }
+    const Byte attrib = d[5];
+    const double value = attrib == 17 ? double(GetU32(d + 7)) : double(SwapFloat(d + 7));
+    FParamTable[size_t(index)].Attrib = attrib;
+    // The answer belongs to the entry of the request, whatever number the device echoes.
+    THART_QelGenericParamItem& target =
+        FSpecP00ParamItem.Checked && index == FP00NumberID ? FSpecP00ParamItem : FParamTable[size_t(index)];
+    target.Attrib = attrib;
+    target.Value = value;
+    target.Dim = GetDim(d[6]);
+    target.DimCode = d[6];
+    if (&target != &FSpecP00ParamItem)
+        FParamReadInCycle[size_t(index)] = true;
+    DoChange();
+    return true;
+}
+
+bool THART_QelGeneric::Process_RDPARAM()
+{
+    return DecodeParamAnswer();
+}
+
+bool THART_QelGeneric::Process_WRPARAM()
+{
+    return DecodeParamAnswer();
+}
+
+bool THART_QelGeneric::DecodeVMTAnswer(bool aWrite)
+{
+    if (FInboundDataLength < 16)
+        return false;
+    const Byte* d = InboundData();
+    StoreErrStat();
+    if (!aWrite)
+        FVMTTable->SetTableSize(d[4]);
+    FVMTTable->SetValidState(true);
+    // A closing-pair answer (an index behind the table) finds no pair and changes none.
+    TVMTItem* pair = FLastRDWRIndex == 0 ? nullptr : FVMTTable->GetItem(FLastRDWRIndex - 1);
+    if (pair && (!aWrite || FVMTTable->GetTableSize() >= d[4])) {
+        pair->BeginUpdate();
+        pair->SetStatus(FHARTErrorStr);
+        pair->SetInputDimUnit(GetDim(d[6]), d[6]);
+        pair->SetInputValue(SwapFloat(d + 7));
+        pair->SetOutputDimUnit(GetDim(d[11]), d[11]);
+        pair->SetOutputValue(SwapFloat(d + 12));
+        pair->SetValueOkValid(true);
+        pair->EndUpdate();
+    }
+    DoChange();
+    return true;
+}
+
+bool THART_QelGeneric::Process_RDVMTPAIR()
+{
+    return DecodeVMTAnswer(false);
+}
+
+bool THART_QelGeneric::Process_WRVMTPAIR()
+{
+    return DecodeVMTAnswer(true);
+}
+
+bool THART_QelGeneric::Process_LDDEFAULT()
+{
+    if (FInboundDataLength < ErrStatSize)
+        return false;
+    StoreErrStat();
+    DoChange();
+    return true;
+}
+
+bool THART_QelGeneric::Process_WRITEPASSWORD()
+{
+    if (FInboundDataLength < ErrStatSize)
+        return false;
+    StoreErrStat();
+    if (FErrStat.error == 0)
+        FPassword = FNewPassword;
+    DoChange();
+    return true;
+}
+
+bool THART_QelGeneric::Process_WRITEDEVID()
+{
+    if (FInboundDataLength < 7)
+        return false;
+    const Byte* d = InboundData();
+    StoreErrStat();
+    const Cardinal answered = GetU24(d + 4);
+    // An id of 0 would leave the device without a usable address unless that mode is on.
+    const bool usable = answered != 0 || FDevIDPossibleZero;
+    if (usable && (answered == FNewDeviceDevID || FNewDeviceDevID == 0)) {
+        FDeviceIdentificationData->SetDevID(answered);
+        FLaddress.SetDeviceID(answered);
+    }
+    DoChange();
+    return true;
+}
+
+bool THART_QelGeneric::Process_RDSENSCALTABLE()
+{
+    if (FInboundDataLength < 20)
+        return false;
+    const Byte* d = InboundData();
+    StoreErrStat();
+    FSensorTable.Total = d[4];
+    if (FLastRDWRIndex < QelSensorTableItemCount) {
+        THART_QelGenSENSItem& item = FSensorTable.Items[FLastRDWRIndex];
+        item.Status = FHARTErrorStr;
+        item.Index = d[5];
+        item.Dim = GetDim(d[6]);
+        item.UnCal = SwapFloat(d + 7);
+        item.Output = SwapFloat(d + 11);
+        item.ExtraDim = GetDim(d[15]);
+        item.Extra = SwapFloat(d + 16);
+    }
+    DoChange();
+    return true;
+}
+
+bool THART_QelGeneric::Process_WRSENSCALTABLE()
+{
+    if (FInboundDataLength < 6)
+        return false;
+    const Byte* d = InboundData();
+    StoreErrStat();
+    FSensorTable.Total = d[4];
+    if (FLastRDWRIndex < QelSensorTableItemCount) {
+        FSensorTable.Items[FLastRDWRIndex].Status = FHARTErrorStr;
+        FSensorTable.Items[FLastRDWRIndex].Index = d[5];
+    }
+    FLastRDWRNewIndex = d[5];
+    DoChange();
+    return true;
+}
+
+bool THART_QelGeneric::Process_DELSENSCALTABLE()
+{
+    if (FInboundDataLength < 5)
+        return false;
+    StoreErrStat();
+    FSensorTable.Total = InboundData()[4];
+    DoChange();
+    return true;
+}
+
+bool THART_QelGeneric::Process_CLEARSENSORINFO()
+{
+    if (FInboundDataLength < ErrStatSize)
+        return false;
+    StoreErrStat();
+    DoChange();
+    return true;
+}
+
+bool THART_QelGeneric::Process_FACTORYRESET()
+{
+    if (FInboundDataLength < 5)
+        return false;
+    StoreErrStat();
+    FFactoryReset_SecurityLevel = InboundData()[4];
+    DoChange();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Names
+
+QString THART_QelGeneric::GetCommandNameStr(Byte command_code)
+{
+    const QString base = THART_Generic::GetCommandNameStr(command_code);
+    const int vmtSize = FVMTTable ? FVMTTable->GetTableSize() : 0;
+    switch (command_code) {
+    case 128: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Read device variable (VOL)"));
+    case 129: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Read device variable (Flow)"));
+    case 130:
+        switch (FRemoteModeIndex) {
+        case QelRemoteExit:
+            if (FRemoteModeIndexLast == QelRemoteFactCal || FRemoteModeIndexLast == QelRemoteSensAndDiag)
+                return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Exit remote calibration mode..."));
+            return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Exit remote programming mode..."));
+        case QelRemoteEnter: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Enter remote programming mode..."));
+        case QelRemoteCancel: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Exit remote programming mode..."));
+        case QelRemoteFactCal:
+        case QelRemoteSensAndDiag: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Enter remote calibration mode..."));
+        default: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Enter/Exit remote programming mode"));
+        }
+    case 131:
+        return Format(Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Read Parameter (P%0.2d)")), {int(FLastRDWRIndex)});
+    case 132:
+        return Format(Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Write Parameter (P%0.2d)")), {int(FLastRDWRIndex)});
+    case 133:
+        if (FLastRDWRIndex == 0)
+            return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Read single data pair from VM table, read table size..."));
+        return Format(Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Read single data pair from VM table (%0.2d/%0.2d)")),
+                      {vmtSize, int(FLastRDWRIndex)});
+    case 134:
+        if (FLastRDWRIndex > vmtSize)
+            return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Write single data pair to VM table (Closing item)"));
+        return Format(Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Write single data pair to VM table (%0.2d/%0.2d)")),
+                      {vmtSize, int(FLastRDWRIndex)});
+    case 135: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Load default..."));
+    case 137: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Clear TOT1"));
+    case 138: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Clear TOT2"));
+    case 139: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Set password"));
+    case 140: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Write Device ID number"));
+    case 141: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Read Device Variables"));
+    case 142: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Read Extended Device Info"));
+    case 149: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Read process value, optimized for FLOW, TOTs in LONG !!!"));
+    case 150:
+        return Format(Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Read Sensor Calibration Table (%0.2d/%0.2d)")),
+                      {int(FSensorTable.Total), int(FLastRDWRIndex) + 1});
+    case 151:
+        return Format(Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Write Sensor Calibration Table (%0.2d/%0.2d)")),
+                      {int(FSensorTable.Total), int(FLastRDWRIndex) + 1});
+    case 152: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Delete Sensor Calibration Table Item"));
+    case 153: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Clear Sensor Info"));
+    case 154: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Read/Write PWM Calibration"));
+    case 160: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "OPEN/CLOSE Logger"));
+    case 161: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Read Logger Status"));
+    case 162: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Clear All Logger record"));
+    case 163: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Move Record pointer"));
+    case 164: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Read Current Record"));
+    case 165: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Read RTC"));
+    case 166: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Write RTC"));
+    case 169: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "read J.K fldata struct (debug only)"));
+    case 170: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Set HW parameter"));
+    case 171: return QString();
+    case 181: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Write Current Test Value (Remote mode only)"));
+    case 182: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Write HART Test Signal"));
+    case 183: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Relay test"));
+    case 184: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Gain test"));
+    case 190: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Write Security PSW"));
+    case 191: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Perform a Factory Reset"));
+    default: return base;
+    }
+}

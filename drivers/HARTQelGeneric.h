@@ -1,0 +1,367 @@
+// The driver of every device of the maker (HART manufacturer 151): the generic HART device plus the maker's
+// own command set 128-191 (two device-variable reads, the remote-mode switch with the device password,
+// single-parameter read and write over a 102-entry parameter table, linearisation pairs, load default,
+// password write, device-id write, a sensor calibration table and the factory reset), the maker status
+// word of the last answer, and the command batches that chain these commands.
+//
+// Every maker answer opens with the maker error word and status word (big-endian), then the command's data.
+// A decoder refuses an answer shorter than the fields it reads and then changes nothing.
+#pragma once
+
+#include "drivers/HARTQelErrStat.h"
+#include "hart/HARTGeneric.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <initializer_list>
+
+class TVMTHolder;
+class TPollingParameterHolder;
+class THART_QelGenericMeasBlock;
+
+// Entries of the maker parameter table: P00 to P101.
+inline constexpr int QelGenericParamCount = 102;
+// Entries of the sensor calibration table.
+inline constexpr int QelSensorTableItemCount = 11;
+
+// One entry of the maker parameter table.
+struct THART_QelGenericParamItem
+{
+    double Value = 0;
+    // Unit text of DimCode.
+    QString Dim;
+    // The device's attribute of the parameter; 17 means the value is an unsigned 32-bit integer.
+    Byte Attrib = 0;
+    // Read or write this entry in the next parameter batch.
+    bool Checked = false;
+    // Response text of the last answer decoded for this entry.
+    QString Status;
+    bool SpecSingleValueISASCII_STR = false;
+    Byte DimCode = 0;
+};
+using THART_QelGenericParamItems = std::array<THART_QelGenericParamItem, QelGenericParamCount>;
+
+struct THART_QelGenSENSItem
+{
+    Byte Index = 0;
+    QString Dim;
+    Single UnCal = 0;
+    Single Output = 0;
+    QString ExtraDim;
+    Single Extra = 0;
+    QString Status;
+};
+
+struct TQEL_SENSOR_Block
+{
+    // Number of items the device reports.
+    Byte Total = 0;
+    std::array<THART_QelGenSENSItem, QelSensorTableItemCount> Items{};
+};
+
+enum TRemoteModeEnType { tRemMEnT_NormalMode, tRemMEnT_FactCalMode, tRemMEnT_SensAndDiagMode };
+
+// A set of remote modes (bit 0, 1, 2 of a byte).
+class TRemoteModeEnTypes
+{
+public:
+    constexpr TRemoteModeEnTypes() = default;
+    constexpr TRemoteModeEnTypes(std::initializer_list<TRemoteModeEnType> aModes)
+    {
+        for (TRemoteModeEnType mode : aModes)
+            FBits = Byte(FBits | (1u << mode));
+    }
+    constexpr bool Contains(TRemoteModeEnType aMode) const { return (FBits & (1u << aMode)) != 0; }
+    constexpr Byte Bits() const { return FBits; }
+    constexpr bool operator==(const TRemoteModeEnTypes&) const = default;
+
+private:
+    Byte FBits = 0;
+};
+
+// Mode bytes of command 130.
+inline constexpr Byte QelRemoteExit = 0;
+inline constexpr Byte QelRemoteEnter = 1;
+inline constexpr Byte QelRemoteCancel = 2;
+inline constexpr Byte QelRemoteFactCal = 85;
+inline constexpr Byte QelRemoteSensAndDiag = 170;
+
+using TQelEnterSuccessEvent = std::function<void(TObject* Sender, bool SuccesOk)>;
+
+class THART_QelGeneric : public THART_Generic
+{
+public:
+    explicit THART_QelGeneric(TComponent* AOwner) : THART_Generic(AOwner) {}
+    ~THART_QelGeneric() override;
+
+    // The generic construction (which runs Init), then the maker's: manufacturer 151, no first parameter,
+    // a linearisation table of at most 32 pairs in "m" and "m3", the normal remote mode allowed, an empty
+    // polling-parameter table read at polling.
+    void AfterConstruction() override;
+
+    // The generic reset, then the maker's: parameter and sensor tables, passwords, remote-mode bytes,
+    // factory-reset state, linearisation pairs.
+    void Init() override;
+    QString GetClassName() const override;
+
+    TComError Process(const Byte* Buffer, int Count) override;
+    QString GetCommandNameStr(Byte command_code) override;
+
+    // ---------------------------------------------------------------------------------------------------
+    // State
+
+    THART_QelGenericMeasBlock* GetMeasBlock() const;
+    const THART_ERRSTAT& ErrStat() const { return FErrStat; }
+    TVMTHolder* VMT_Table() const { return FVMTTable; }
+    TPollingParameterHolder* PollingParameterHolder() const { return FPollingParameterHolder; }
+    bool EnabledReadPollingParametersAtPolling() const { return FEnabledReadPollingParametersAtPolling; }
+    void SetEnabledReadPollingParametersAtPolling(bool Value) { FEnabledReadPollingParametersAtPolling = Value; }
+    const TRemoteModeEnTypes& UserRemoteModeSettings() const { return FUserRemoteModeSettings; }
+    void SetUserRemoteModeSettings(const TRemoteModeEnTypes& Value) { FUserRemoteModeSettings = Value; }
+    Byte LastRDWRNewIndex() const { return FLastRDWRNewIndex; }
+    // Number of the parameter written first, in a remote bracket of its own; -1 none.
+    Integer P00NumberID() const { return FP00NumberID; }
+    void SetP00NumberID(Integer Value) { FP00NumberID = Value; }
+    const THART_QelGenericParamItem& SpecP00ParamItem() const { return FSpecP00ParamItem; }
+    Cardinal NewDeviceDevID() const { return FNewDeviceDevID; }
+    Byte LDefault() const { return FLDefault; }
+    Word FactoryResetPsw() const { return FFactoryResetPsw; }
+    Byte FactoryResetMode() const { return FFactoryResetMode; }
+
+    // Fired after every decoded answer to command 130: true unless the device is locked.
+    TQelEnterSuccessEvent OnEnterSuccess;
+
+    // ---------------------------------------------------------------------------------------------------
+    // Parameter table. Every access is checked: an index outside 0..101 reads an empty entry and writes
+    // nothing.
+
+    THART_QelGenericParamItem GetParam(int index) const;
+    bool GetParam(int index, THART_QelGenericParamItem& Item) const;
+    void SetParam(int index, double value);
+    void SetParamStatus(int index, const QString& text);
+    void SetParamChecked(int index, bool checked);
+    int GetParamCheckedNum() const;
+    void ClearParamTableChecked();
+    THART_QelGenericParamItems GetAllParameters() const { return FParamTable; }
+    // The lowest checked entry, 255 when none.
+    Byte GetFirstCheckedParam() const;
+    // The lowest checked entry above lastindex (byte arithmetic: 255 starts again at 0), 255 when none.
+    Byte GetNextCheckedParam(Byte lastindex) const;
+    // The highest checked entry among 0-50, 0 when none.
+    Byte GetLastCheckedParam() const;
+    // The entry was decoded from an answer since the last MarkPollingParamsForRead.
+    bool ParamReadInCycle(int index) const;
+    // The value as the IEEE single that goes on the wire; a finite value beyond the single range becomes the
+    // largest single of its sign.
+    static Single ToWireSingle(double aValue);
+
+    // ---------------------------------------------------------------------------------------------------
+    // Passwords and status questions
+
+    Word GetPassword() const { return FPassword; }
+    void SetPassword(Word Value) { FPassword = Value; }
+    Word GetNewPassword() const { return FNewPassword; }
+    void SetNewPassword(Word Value) { FNewPassword = Value; }
+
+    // Status bit 6 here; the families refine it.
+    virtual bool DeviceIsLocked() const;
+    bool DeviceIsUserLocked() const { return StatusBit(8); }
+    bool DeviceIsFactLocked() const { return StatusBit(9); }
+    bool UserPSWIsPresent() const { return StatusBit(6); }
+    virtual bool DeviceIsCalMode() const;
+    bool DeviceIsRemoteMode() const { return StatusBit(4); }
+    // The device is operated from its local menu: remote programming is locked.
+    bool DeviceIsManualMode() const { return StatusBit(3); }
+    bool SimulationIsActive() const { return StatusBit(5); }
+    bool DeviceCalibratingStatetOK() const { return (FErrStat.error & 0x8000) == 0; }
+    Byte GetAktRemoteModeIndex() const { return FRemoteModeIndex; }
+    Byte RemoteModeIndexLast() const { return FRemoteModeIndexLast; }
+    // 255 before any answer to 191, else the state byte it reported.
+    Byte GetFactoryResetState() const;
+    virtual bool DeviceIsSupportedWriteDevIDCmd140() const;
+
+    // ---------------------------------------------------------------------------------------------------
+    // Sensor calibration table
+
+    THART_QelGenSENSItem GetSensorCalibItem(int index, Byte& total) const;
+    // Only items 0-7 take values.
+    void SetSensorCalibItem(int index, Single uncal, Single output);
+    void SetSensorCalibAutoExitOn(bool flag) { FSensorCalibAutoExitOn = flag; }
+    bool SensorCalibAutoExitOn() const { return FSensorCalibAutoExitOn; }
+    const TQEL_SENSOR_Block& SensorTable() const { return FSensorTable; }
+
+    // ---------------------------------------------------------------------------------------------------
+    // Request builders: true when a request was built; nothing is built without a usable long address.
+
+    bool RdDevVar_Vol();                    // 128
+    bool RdDevVar_Flow();                   // 129
+    bool EnterExit(Word psw, Byte mode);    // 130
+    bool EnterRemote();
+    bool ExitRemote();
+    bool CancelRemote();
+    bool EnterFactCalMode();
+    bool EnterSensCalMode();
+    // 131; false for an entry outside the table.
+    bool RdParam(int item);
+    // 131 for P00NumberID, answered into SpecP00ParamItem; false when there is no such parameter.
+    bool RdSpecP00Param();
+    // 132 with the entry's value as an IEEE single; false for an entry outside the table.
+    bool WrParam(int item);
+    bool LdDefault(Byte mode);              // 135
+    // 133; pair 0 asks only for the table size.
+    bool RdVMTPair(Byte item);
+    // 134 for pair item (1-based); false for 0 or a pair the table lacks.
+    bool WrVMTPair(Byte item);
+    // 134 with two zero values behind the last pair: the end of the table in the device. False when full.
+    bool WrVMTZeroItem();
+    bool WritePassword();                   // 139
+    // 140: the new id goes out to the current address; the identity keeps its id until a good answer.
+    virtual bool WriteQelDevIDCmd140(Word aAccessCode, Cardinal aNewDevID);
+    virtual bool RdSensCalTableItem(Byte item);                // 150
+    virtual bool WrSensCalTableItem(Byte item, bool learn);    // 151
+    virtual bool DelSensCalTableItem(Byte index);              // 152
+    bool RestoreSensCalTable();
+    bool ClearSensorInfo(Byte mode);        // 153
+    bool ClearSensorInfo_ClearOnly();
+    bool ClearSensorInfo_FirstCalib();
+    bool FactoryReset(Word FactoryPSW, Byte mode); // 191
+
+    // ---------------------------------------------------------------------------------------------------
+    // Decoders: true when the answer was taken.
+
+    virtual bool Process_RDDEVVAR_VOL();
+    virtual bool Process_RDDEVVAR_FLOW();
+    bool Process_ENTEREXIT();
+    bool Process_RDPARAM();
+    bool Process_WRPARAM();
+    bool Process_RDVMTPAIR();
+    bool Process_WRVMTPAIR();
+    bool Process_LDDEFAULT();
+    bool Process_WRITEPASSWORD();
+    virtual bool Process_WRITEDEVID();
+    virtual bool Process_RDSENSCALTABLE();
+    virtual bool Process_WRSENSCALTABLE();
+    virtual bool Process_DELSENSCALTABLE();
+    bool Process_CLEARSENSORINFO();
+    virtual bool Process_FACTORYRESET();
+
+    // ---------------------------------------------------------------------------------------------------
+    // Batches
+
+    void PrepareMeasBatch() override;
+    void AddBatchTo_GetDeviceStatusBatch() override;
+    void AddBatchTo_StartInfoBatch() override;
+    void AddBatchTo_SetHibaAram22mABatch() override;
+
+    void PrepareParamReadBatch();
+    virtual void AddBatchTo_ParamsRDBatch();
+    void PrepareParamWriteBatch();
+    virtual void AddBatchTo_ParamsWRBatch();
+    void PrepareVMTReadBatch();
+    virtual void AddBatchTo_VMTRDBatch();
+    void PrepareVMTWriteBatch();
+    virtual void AddBatchTo_VMTWRBatch();
+    void PreparePasswordWriteBatch();
+    void PrepareLoadDefaultBatch(Byte mode);
+    // True when the list is not empty.
+    bool PrepareFactoryReset(Word aFactoryPSW, Byte aMode);
+    bool PreapreFactoryResetWithOnlyMode(Byte aMode);
+    bool PrepareNormalFactoryReset();
+    bool PrepareFactoryResetWithClearUserLock();
+    bool PrepareFactoryResetWithClearUserLockAndLoadDefault();
+    bool PrepareFactoryResetWithP98HWIDReinit();
+    bool PrepareFactoryResetWithResetCalData();
+    // False, with an empty list, when the device does not take command 140.
+    virtual bool PrepareWriteQelDevID(Cardinal aNewDevID);
+    void AddBatchTo_EnterFactCalMode();
+    void AddBatchTo_EnterSensCalMode();
+    void AddBatchTo_ExitRemoteMode();
+    void AddBatchTo_ExitRemoteModeWithCancel();
+    void PrepareCalTableReadBatch();
+    void AddBatchTo_CalTableReadBatch();
+    void PrepareCalTableWriteBatch();
+    void AddBatchTo_CalTableWriteBatch();
+    void PrepareCalTableOneItemWriteBatch(Byte item_index, bool LearnModeOn, bool FirstCalib);
+    void PrepareCalTableOneItemDelBatch(Byte item_index);
+    void PrepareCalTableRestoreBatch();
+    void PrepareClearSensorInfoClearOnlyBatch();
+    void PrepareClearSensorInfoFirstCalibBatch();
+    virtual void AddBatchTo_ReadPollingParameters();
+    void AddBatchTo_ReadPollingParametersIfEnabledRead();
+
+    // The remote modes this device supports and the mode the checked entries need (2 for any of 84-87,
+    // else 1 for any of 50-59, else 0).
+    virtual TRemoteModeEnTypes GetSupportedRemoteModes() const;
+    virtual Byte GetParamsRemoteModeNeed() const;
+
+    // Steps of the batches (the engine calls them while it runs the list).
+    Byte NextParamIndexForBatch();
+    bool RdParamForBatch();
+    bool WrParamForBatch();
+    Byte CheckP00ParamNeedWrite();
+    bool WrP00ParamForSpec();
+    Byte CheckP00SepearatorFnc();
+    Byte NextVMTIndexForReadBatch();
+    Byte NextVMTIndexForWriteBatch();
+    bool RdVMTForBatch();
+    bool WrVMTForBatch();
+    bool LoadDefaultForBatch();
+    bool FactoryResetForBatch();
+    virtual bool WriteQelDevIDForBatch();
+    virtual bool WrHibaAram22mA();
+    Byte NextCalTableItemIndexForReadBatch();
+    Byte NextCalTableItemIndexForWriteBatch();
+    bool RDCalTableItemForBatch();
+    bool RDCalTableItemForBatchNewIndex();
+    bool WRCalTableItemForBatch();
+    bool WRCalTableItemForBathcLearn();
+    bool DelCalTableItemForBatch();
+    virtual Byte MarkPollingParamsForRead();
+    virtual Byte TakePollingParamValues();
+
+protected:
+    THART_GenericMeasBlock* AllocMeasBlock() override;
+
+    bool StatusBit(int aBit) const { return (FErrStat.status & (1u << aBit)) != 0; }
+    static bool ValidParamIndex(int aIndex) { return aIndex >= 0 && aIndex < QelGenericParamCount; }
+    // Stores data bytes 0-3 of the answer as the maker error and status words.
+    void StoreErrStat();
+    // A long-frame maker request without data.
+    bool SendMakerCommand(Byte aCmd);
+    bool BeginMakerCommand(Byte aCmd);
+    // Shared decoder of 131 and 132.
+    bool DecodeParamAnswer();
+    // Shared decoder of 133 and 134; aWrite applies the local-size check of the write answer.
+    bool DecodeVMTAnswer(bool aWrite);
+    // Runs the maker decoder of the command; false for a number without one.
+    bool DecodeMakerCommand(Word aCmd, bool& aDecoded);
+    void AddQuery(bool (THART_QelGeneric::*aQuery)());
+
+    THART_ERRSTAT FErrStat;
+    Cardinal FNewDeviceDevID = 0;
+    Word FNewPassword = 0;
+    Word FPassword = 0;
+    Byte FLDefault = 0;
+    Byte FRemoteModeIndex = 0;
+    Byte FRemoteModeIndexLast = 0;
+    THART_QelGenericParamItems FParamTable{};
+    std::array<bool, QelGenericParamCount> FParamReadInCycle{};
+    TVMTHolder* FVMTTable = nullptr;
+    Word FFactoryResetPsw = 0;
+    Byte FFactoryResetMode = 0;
+    Integer FFactoryReset_SecurityLevel = -1;
+    TQEL_SENSOR_Block FSensorTable;
+    bool FSensorCalibAutoExitOn = false;
+    Integer FP00NumberID = -1;
+    THART_QelGenericParamItem FSpecP00ParamItem;
+    TPollingParameterHolder* FPollingParameterHolder = nullptr;
+    bool FEnabledReadPollingParametersAtPolling = true;
+    TRemoteModeEnTypes FUserRemoteModeSettings{tRemMEnT_NormalMode};
+    Byte FLastRDWRNewIndex = 0;
+
+private:
+    // A device-id change in flight: the id the identity had when command 140 was built.
+    bool FDevIDChangePending = false;
+    Cardinal FDevIDBeforeChange = 0;
+};
