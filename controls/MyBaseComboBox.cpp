@@ -76,6 +76,14 @@ TMyBaseCustomComboBox::TMyBaseCustomComboBox(TComponent* AOwner, QWidget* Parent
     FHintWin->SetColor(clInfoBk);
     QObject::connect(this, &QComboBox::currentIndexChanged, this, [this](int Index) { CurrentIndexChanged(Index); });
     QObject::connect(this, &QComboBox::activated, this, [this] { Activated(); });
+    // Qt selects the first item put into an empty list (form data fills the list that way too); the list
+    // keeps no selection until one is made.
+    QObject::connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int First, int Last) {
+        if (First == 0 && Last + 1 == count() && currentIndex() == 0) {
+            InternalChange([&] { setCurrentIndex(-1); });
+            FUserIndexChanged = false;
+        }
+    });
 }
 
 TMyBaseCustomComboBox::TMyBaseCustomComboBox(QWidget* Parent)
@@ -123,19 +131,12 @@ void TMyBaseCustomComboBox::SetItems(const QStringList& Value)
     InternalChange([&] {
         clear();
         addItems(Value);
-        setCurrentIndex(-1);
     });
 }
 
 void TMyBaseCustomComboBox::AddItem(const QString& Line)
 {
-    InternalChange([&] {
-        const int index = currentIndex();
-        addItem(Line);
-        // Qt selects the first item of an empty list by itself; the list keeps its selection.
-        if (index < 0 && currentIndex() >= 0)
-            setCurrentIndex(-1);
-    });
+    InternalChange([&] { addItem(Line); });
 }
 
 void TMyBaseCustomComboBox::ClearItems()

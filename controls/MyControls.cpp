@@ -2,6 +2,8 @@
 
 #include "platform/ui/HintWindow.h"
 
+#include <QPainter>
+
 void ResolveHintColor(QWidget* Control, TColor HintColor, THintInfo& HintInfo)
 {
     if (HintColor == clNone) {
@@ -31,6 +33,13 @@ void DrawHighlightFrame(QPainter& Painter, const QRect& Rect, bool Highlighted, 
     if (!Highlighted)
         canvas.Brush().SetColor(ColorToRGB(OwnColor));
     canvas.FrameRect(Rect.adjusted(1, 1, -1, -1));
+}
+
+void PaintHighlightFrame(QWidget* Control, bool Highlighted)
+{
+    QPainter painter(Control);
+    DrawHighlightFrame(painter, Control->rect(), Highlighted,
+                       QColorToColor(Control->palette().color(Control->backgroundRole())));
 }
 
 // ---------------------------------------------------------------------------------------------------------

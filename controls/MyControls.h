@@ -14,10 +14,11 @@
 
 #include "platform/ui/Controls.h"
 
-#include <QPaintEvent>
-#include <QPainter>
 #include <QWidget>
 #include <utility>
+
+class QPaintEvent;
+class QPainter;
 
 enum TMyClipboardCommand { mccCopy, mccCut, mccPaste, mccClear, mccUndo };
 // One bit per command (bit 0 mccCopy ... bit 4 mccUndo).
@@ -43,6 +44,8 @@ void ResolveHintColor(QWidget* Control, TColor HintColor, THintInfo& HintInfo);
 
 // Draws the two one-pixel rings along the inside of the rectangle.
 void DrawHighlightFrame(QPainter& Painter, const QRect& Rect, bool Highlighted, TColor OwnColor);
+// Draws them over the whole control, in its background colour when not highlighted.
+void PaintHighlightFrame(QWidget* Control, bool Highlighted);
 
 // ---------------------------------------------------------------------------------------------------------
 // The shared extension over a Qt widget class.
@@ -192,11 +195,8 @@ protected:
     // Draws the frame over what the widget painted, when it is asked for.
     void PaintHighlighting()
     {
-        if (!FDotNetHighlighting)
-            return;
-        QPainter painter(this);
-        DrawHighlightFrame(painter, this->rect(), this->hasFocus() || this->MouseOver(),
-                           QColorToColor(this->palette().color(this->backgroundRole())));
+        if (FDotNetHighlighting)
+            PaintHighlightFrame(this, this->hasFocus() || this->MouseOver());
     }
 
 private:

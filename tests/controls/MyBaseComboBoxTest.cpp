@@ -109,6 +109,12 @@ TEST_F(MyBaseComboBoxTest, CaptionValueSelectsByCodeAndNotifiesOnlyWhenItDiffers
     combo->ClearItems();
     combo->SetCaptionValue(QStringLiteral("0"));
     EXPECT_TRUE(log.isEmpty());
+
+    // However the list is filled, nothing is selected by itself.
+    combo->addItem(QStringLiteral("None=0"));
+    combo->AddItem(QStringLiteral("Odd=1"));
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    EXPECT_TRUE(log.isEmpty());
 }
 
 TEST_F(MyBaseComboBoxTest, MultiValueItemsAnswerTheirFirstCodeAndListAllInTheOpenList)
