@@ -1,0 +1,1278 @@
+#include "controls/MySpinEdit.h"
+
+#include "platform/Application.h"
+#include "platform/ui/BitmapResources.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/UITimers.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <tuple>
+
+namespace {
+
+// The nearest integer, halves to the even neighbour, within the 64-bit range.
+Int64 RoundHalfEven(Extended Value)
+{
+    if (std::isnan(Value))
+        return 0;
+    constexpr Extended limit = 9.2e18L;
+    Value = std::clamp(Value, -limit, limit);
+    Extended whole = std::floor(Value);
+    const Extended fraction = Value - whole;
+    if (fraction > 0.5L || (fraction == 0.5L && std::fmod(whole, 2.0L) != 0))
+        whole += 1;
+    return static_cast<Int64>(whole);
+}
+
+// The integer types hold 32-bit values.
+Extended ClampToInteger(Extended Value)
+{
+    return std::clamp(Value, static_cast<Extended>(std::numeric_limits<Integer>::min()),
+                      static_cast<Extended>(std::numeric_limits<Integer>::max()));
+}
+
+QColor Qc(TColor Color)
+{
+    return ColorToQColor(Color);
+}
+
+// The glyph's shape in one colour.
+QPixmap Tinted(const QPixmap& Glyph, TColor Color)
+{
+    QPixmap tinted(Glyph.size());
+    tinted.fill(Qt::transparent);
+    QPainter painter(&tinted);
+    painter.drawPixmap(0, 0, Glyph);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(tinted.rect(), Qc(Color));
+    return tinted;
+}
+
+// A glyph, or its embossed grey copy when disabled.
+void DrawGlyph(QPainter& Painter, const QPixmap& Glyph, QPoint Pos, bool Enabled)
+{
+    if (Glyph.isNull())
+        return;
+    if (Enabled) {
+        Painter.drawPixmap(Pos, Glyph);
+        return;
+    }
+    Painter.drawPixmap(Pos + QPoint(1, 1), Tinted(Glyph, clBtnHighlight));
+    Painter.drawPixmap(Pos, Tinted(Glyph, clBtnShadow));
+}
+
+int NearestInt(double Value)
+{
+    return static_cast<int>(RoundHalfEven(Value));
+}
+
+// The left and top sides of a rectangle, raised (light) or sunken (shadow).
+void DrawUpperLeftEdge(QPainter& Painter, const QRect& R, bool Sunken)
+{
+    const QColor colour = Qc(Sunken ? clBtnShadow : clBtnHighlight);
+    Painter.fillRect(QRect(R.left(), R.top(), R.width(), 1), colour);
+    Painter.fillRect(QRect(R.left(), R.top(), 1, R.height()), colour);
+}
+
+// The right and bottom sides, raised (dark shadow) or sunken (light).
+void DrawLowerRightEdge(QPainter& Painter, const QRect& R, bool Sunken)
+{
+    const QColor colour = Qc(Sunken ? clBtnHighlight : cl3DDkShadow);
+    Painter.fillRect(QRect(R.left(), R.bottom(), R.width(), 1), colour);
+    Painter.fillRect(QRect(R.right(), R.top(), 1, R.height()), colour);
+}
+
+void DrawButtonEdges(QPainter& Painter, const QRect& R, bool Sunken)
+{
+    if (R.width() < 1 || R.height() < 1)
+        return;
+    DrawUpperLeftEdge(Painter, R, Sunken);
+    DrawLowerRightEdge(Painter, R, Sunken);
+    if (!Sunken && R.width() > 2 && R.height() > 2) {
+        const QRect inner = R.adjusted(1, 1, -1, -1);
+        Painter.fillRect(QRect(inner.left(), inner.bottom(), inner.width(), 1), Qc(clBtnShadow));
+        Painter.fillRect(QRect(inner.right(), inner.top(), 1, inner.height()), Qc(clBtnShadow));
+    }
+}
+
+TMySpinButtonBitmapsManager* GManager = nullptr;
+
+QString SpinText(const char* Text)
+{
+    return QCoreApplication::translate("TMySpinEdit", Text);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+TMySpinButtonBitmaps::TMySpinButtonBitmaps(TMySpinButtonBitmapsManager* Manager, int Width, int Height,
+                                           TMySpinButtonStyle Style, bool CustomGlyphs)
+    : FManager(Manager)
+    , FHeight(Height)
+    , FWidth(Width)
+    , FStyle(Style)
+    , FCustomGlyphs(CustomGlyphs)
+{
+}
+
+TMySpinButtonBitmaps::~TMySpinButtonBitmaps() = default;
+
+void TMySpinButtonBitmaps::AddClient()
+{
+    ++FClientCount;
+}
+
+void TMySpinButtonBitmaps::RemoveClient()
+{
+    if (--FClientCount > 0)
+        return;
+    if (FManager)
+        FManager->Remove(this);
+    delete this;
+}
+
+void TMySpinButtonBitmaps::Draw(QPainter& Painter, TMySpinButtonState State, bool, bool, bool Enabled)
+{
+    if (FResetOnDraw) {
+        FResetOnDraw = false;
+        DrawAllBitmaps();
+    }
+    const QPixmap* face = &FNotDownBtn;
+    if (!Enabled)
+        face = &FDisabledBtn;
+    else if (State == mysbstTopDown)
+        face = &FTopDownBtn;
+    else if (State == msbstBottomDown)
+        face = &FBottomDownBtn;
+    if (!face->isNull())
+        Painter.drawPixmap(0, 0, *face);
+}
+
+void TMySpinButtonBitmaps::DrawGlyphs(QPainter& Painter, TMySpinButtonState State, const QPixmap& DownArrow,
+                                      const QPixmap& UpArrow, bool Enabled)
+{
+    DrawArrows(Painter, State, UpArrow, DownArrow, Enabled);
+}
+
+void TMySpinButtonBitmaps::DrawAllBitmaps()
+{
+    DrawBitmap(FTopDownBtn, mysbstTopDown, true);
+    DrawBitmap(FBottomDownBtn, msbstBottomDown, true);
+    DrawBitmap(FNotDownBtn, mysbstNotDown, true);
+    DrawBitmap(FDisabledBtn, mysbstNotDown, false);
+}
+
+void TMySpinButtonBitmaps::DrawBitmap(QPixmap& Face, TMySpinButtonState State, bool Enabled)
+{
+    if (FWidth <= 0 || FHeight <= 0) {
+        Face = QPixmap();
+        return;
+    }
+    Face = QPixmap(FWidth, FHeight);
+    Face.fill(Qc(clBtnFace));
+    QPainter painter(&Face);
+    const bool topDown = State == mysbstTopDown;
+    const bool bottomDown = State == msbstBottomDown;
+
+    if (FStyle == mysbsDefault) {
+        TColor p1 = clBtnShadow;
+        TColor p2 = clBtnHighlight;
+        TColor p3 = cl3DDkShadow;
+        if (topDown) {
+            p1 = clBtnFace;
+            p3 = clBtnHighlight;
+        } else if (bottomDown) {
+            p2 = clWindowFrame;
+            p3 = clBtnShadow;
+        }
+        const QRect whole(0, 0, FWidth, FHeight);
+        DrawUpperLeftEdge(painter, whole, topDown);
+        DrawLowerRightEdge(painter, whole, bottomDown);
+        // The diagonal, inside the edges: right and bottom excluded, lines up to their end point.
+        const int left = 1, top = 1, right = FWidth - 1, bottom = FHeight - 1;
+        TCanvas canvas(painter);
+        canvas.Pen().SetColor(p1);
+        canvas.MoveTo(left, bottom - 2);
+        canvas.LineTo(right - 1, top - 1);
+        canvas.Pen().SetColor(p3);
+        canvas.MoveTo(right - 1, top);
+        canvas.LineTo(left, bottom - 1);
+        canvas.Pen().SetColor(p2);
+        canvas.MoveTo(left + 1, bottom - 1);
+        canvas.LineTo(right, top);
+        if (!FCustomGlyphs)
+            DrawArrows(painter, State, LoadBitmapResource(QStringLiteral("MySpinUP"), clWhite),
+                       LoadBitmapResource(QStringLiteral("MySpinDOWN"), clWhite), Enabled);
+    } else {
+        const int half = FHeight / 2;
+        DrawButtonEdges(painter, Rect(0, 0, FWidth, topDown ? half : half + 1), topDown);
+        DrawButtonEdges(painter, Rect(0, half, FWidth, FHeight), bottomDown);
+        if (!FCustomGlyphs)
+            DrawArrows(painter, State, LoadBitmapResource(QStringLiteral("MySpinUPPOLE"), clWhite),
+                       LoadBitmapResource(QStringLiteral("MySpinDOWNPOLE"), clWhite), Enabled);
+    }
+}
+
+void TMySpinButtonBitmaps::DrawArrows(QPainter& Painter, TMySpinButtonState State, const QPixmap& UpArrow,
+                                      const QPixmap& DownArrow, bool Enabled) const
+{
+    const bool topDown = State == mysbstTopDown;
+    if (FStyle == mysbsDefault) {
+        const int k = topDown ? 2 : 1;
+        if (!UpArrow.isNull())
+            DrawGlyph(Painter, UpArrow,
+                      QPoint(NearestInt(FWidth / 4.0 - UpArrow.width() / 2.0) + k,
+                             NearestInt(FHeight / 4.0 - UpArrow.height() / 2.0) + k),
+                      Enabled);
+        if (!DownArrow.isNull())
+            DrawGlyph(Painter, DownArrow,
+                      QPoint(NearestInt(3.0 * FWidth / 4.0 - DownArrow.width() / 2.0) - 1,
+                             NearestInt(3.0 * FHeight / 4.0 - DownArrow.height() / 2.0) - 1),
+                      Enabled);
+        return;
+    }
+    const int half = FHeight / 2;
+    const QRect upper = Rect(0, 0, FWidth, topDown ? half : half + 1);
+    const int t = upper.height() - 1;
+    if (!UpArrow.isNull()) {
+        const int x = (FWidth - UpArrow.width()) / 2;
+        const int y = UpArrow.height() > FHeight - half - 1 ? 0 : (half - UpArrow.height()) / 2;
+        Painter.save();
+        Painter.setClipRect(upper);
+        DrawGlyph(Painter, UpArrow, QPoint(x, y), Enabled);
+        Painter.restore();
+    }
+    if (!DownArrow.isNull()) {
+        const int b = topDown ? half + 1 : half;
+        const int h = DownArrow.height();
+        QRect clip = Rect(0, b, FWidth, b + t);
+        int y = b + (t - h) / 2;
+        if (h > t) {
+            clip = Rect(0, b - 1, FWidth, b + t);
+            y = b + t - h;
+        }
+        Painter.save();
+        Painter.setClipRect(clip);
+        DrawGlyph(Painter, DownArrow, QPoint((FWidth - DownArrow.width()) / 2, y), Enabled);
+        Painter.restore();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+TMySpinButtonBitmapsManager::TMySpinButtonBitmapsManager() = default;
+
+TMySpinButtonBitmapsManager::~TMySpinButtonBitmapsManager()
+{
+    std::vector<TMySpinButtonBitmaps*> list;
+    list.swap(FList);
+    for (TMySpinButtonBitmaps* bitmaps : list)
+        delete bitmaps;
+    if (GManager == this)
+        GManager = nullptr;
+}
+
+TMySpinButtonBitmapsManager* TMySpinButtonBitmapsManager::Instance()
+{
+    return GManager;
+}
+
+TMySpinButtonBitmapsManager* TMySpinButtonBitmapsManager::Acquire()
+{
+    if (!GManager)
+        GManager = new TMySpinButtonBitmapsManager;
+    return GManager;
+}
+
+void TMySpinButtonBitmapsManager::AddClient()
+{
+    ++FClientCount;
+}
+
+void TMySpinButtonBitmapsManager::RemoveClient()
+{
+    if (--FClientCount <= 0)
+        delete this;
+}
+
+TMySpinButtonBitmaps* TMySpinButtonBitmapsManager::WantButtons(int Width, int Height, bool CustomGlyphs,
+                                                               TMySpinButtonStyle Style)
+{
+    const auto key = std::make_tuple(Width, Height, int(Style), CustomGlyphs);
+    const auto keyOf = [](const TMySpinButtonBitmaps* b) {
+        return std::make_tuple(b->Width(), b->Height(), int(b->Style()), b->CustomGlyphs());
+    };
+    auto it = std::lower_bound(FList.begin(), FList.end(), key,
+                               [&](const TMySpinButtonBitmaps* b, const auto& k) { return keyOf(b) < k; });
+    if (it != FList.end() && keyOf(*it) == key)
+        return *it;
+    auto* bitmaps = new TMySpinButtonBitmaps(this, Width, Height, Style, CustomGlyphs);
+    FList.insert(it, bitmaps);
+    return bitmaps;
+}
+
+void TMySpinButtonBitmapsManager::Remove(TMySpinButtonBitmaps* Bitmaps)
+{
+    FList.erase(std::remove(FList.begin(), FList.end(), Bitmaps), FList.end());
+}
+
+// ---------------------------------------------------------------------------------------------------------
+TMySpinButton::TMySpinButton(TComponent* AOwner, QWidget* Parent)
+    : TMyGraphicControlEx(AOwner, Parent)
+{
+    TMySpinButtonBitmapsManager::Acquire()->AddClient();
+    resize(20, 20);
+}
+
+TMySpinButton::TMySpinButton(QWidget* Parent)
+    : TMySpinButton(nullptr, Parent)
+{
+}
+
+TMySpinButton::~TMySpinButton()
+{
+    FreeAndNil(FRepeatTimer);
+    ReleaseBitmaps();
+    if (TMySpinButtonBitmapsManager* manager = TMySpinButtonBitmapsManager::Instance())
+        manager->RemoveClient();
+}
+
+void TMySpinButton::SetDown(TMySpinButtonState Value)
+{
+    if (Value == FDown)
+        return;
+    FDown = Value;
+    update();
+}
+
+void TMySpinButton::SetButtonStyle(TMySpinButtonStyle Value)
+{
+    if (Value == FButtonStyle)
+        return;
+    FButtonStyle = Value;
+    GlyphChanged();
+}
+
+void TMySpinButton::SetUpGlyph(const QPixmap& Value)
+{
+    FUpBitmap = Value;
+    GlyphChanged();
+}
+
+void TMySpinButton::SetDownGlyph(const QPixmap& Value)
+{
+    FDownBitmap = Value;
+    GlyphChanged();
+}
+
+void TMySpinButton::GlyphChanged()
+{
+    ReleaseBitmaps();
+    update();
+}
+
+void TMySpinButton::ReleaseBitmaps()
+{
+    if (!FButtonBitmaps)
+        return;
+    TMySpinButtonBitmaps* bitmaps = FButtonBitmaps;
+    FButtonBitmaps = nullptr;
+    bitmaps->RemoveClient();
+}
+
+TMySpinButtonBitmaps* TMySpinButton::ButtonBitmaps()
+{
+    if (FButtonBitmaps && (FButtonBitmaps->Width() != width() || FButtonBitmaps->Height() != height()))
+        ReleaseBitmaps();
+    if (!FButtonBitmaps) {
+        FButtonBitmaps = TMySpinButtonBitmapsManager::Acquire()->WantButtons(
+            width(), height(), !FUpBitmap.isNull() || !FDownBitmap.isNull(), FButtonStyle);
+        FButtonBitmaps->AddClient();
+    }
+    return FButtonBitmaps;
+}
+
+TMySpinButtonState TMySpinButton::HalfAt(const QPoint& Pos) const
+{
+    const int w = qMax(width(), 1);
+    const int h = height();
+    if (FButtonStyle == mysbsDefault)
+        return Pos.y() > h - (double(h) / w) * Pos.x() ? msbstBottomDown : mysbstTopDown;
+    return Pos.y() > h / 2 ? msbstBottomDown : mysbstTopDown;
+}
+
+void TMySpinButton::TopClick()
+{
+    if (OnTopClick)
+        OnTopClick(this);
+}
+
+void TMySpinButton::BottomClick()
+{
+    if (OnBottomClick)
+        OnBottomClick(this);
+}
+
+void TMySpinButton::ClickHalf(TMySpinButtonState Half)
+{
+    QPointer<TMySpinButton> self(this);
+    if (Half == msbstBottomDown)
+        BottomClick();
+    else
+        TopClick();
+    if (self && !FLeftHeld)
+        FDown = mysbstNotDown;
+}
+
+bool TMySpinButton::HoldsMouse() const
+{
+    if (!FDragging)
+        return false;
+    // A modal window that came up meanwhile has taken the mouse.
+    QWidget* modal = QApplication::activeModalWidget();
+    return !modal || modal == window() || modal->isAncestorOf(this);
+}
+
+void TMySpinButton::TimerExpired()
+{
+    FRepeatTimer->SetInterval(static_cast<Cardinal>(qMax(FRepeatPause, 1)));
+    if (FDown == mysbstNotDown || !HoldsMouse())
+        return;
+    QPointer<TMySpinButton> self(this);
+    try {
+        ClickHalf(FDown);
+    } catch (...) {
+        if (self && FRepeatTimer)
+            FRepeatTimer->SetEnabled(false);
+        throw;
+    }
+}
+
+void TMySpinButton::mousePressEvent(QMouseEvent* Event)
+{
+    if (Event->button() != Qt::LeftButton || !isEnabled()) {
+        TMyGraphicControlEx::mousePressEvent(Event);
+        return;
+    }
+    Event->accept();
+    FLeftHeld = true;
+    QPointer<TMySpinButton> self(this);
+    if (QWidget* focus = FFocusControl.data()) {
+        if ((focus->focusPolicy() & Qt::TabFocus) && focus->isEnabled() && focus->isVisible() && !focus->hasFocus())
+            focus->setFocus(Qt::MouseFocusReason);
+    }
+    if (!self)
+        return;
+    if (FDown == mysbstNotDown) {
+        FLastDown = mysbstNotDown;
+        FDown = HalfAt(Event->position().toPoint());
+        ClickHalf(FDown);
+        if (!self)
+            return;
+        if (FDown != FLastDown) {
+            FLastDown = FDown;
+            update();
+        }
+        if (!FRepeatTimer) {
+            FRepeatTimer = Create<TUITimer>(this);
+            FRepeatTimer->SetEnabled(false);
+            FRepeatTimer->OnTimer = [this](TObject*) { TimerExpired(); };
+        }
+        // A new press counts its first pause from now, also when the timer still runs from the last one.
+        FRepeatTimer->SetEnabled(false);
+        FRepeatTimer->SetInterval(static_cast<Cardinal>(qMax(FInitRepeatPause, 1)));
+        FRepeatTimer->SetEnabled(true);
+    }
+    FDragging = true;
+}
+
+void TMySpinButton::mouseMoveEvent(QMouseEvent* Event)
+{
+    if (!FDragging) {
+        TMyGraphicControlEx::mouseMoveEvent(Event);
+        return;
+    }
+    const QPoint pos = Event->position().toPoint();
+    TMySpinButtonState shown = mysbstNotDown;
+    if (rect().contains(pos) && HalfAt(pos) == FLastDown)
+        shown = FLastDown;
+    if (shown != FDown) {
+        FDown = shown;
+        update();
+    }
+    Event->accept();
+}
+
+void TMySpinButton::mouseReleaseEvent(QMouseEvent* Event)
+{
+    if (Event->button() != Qt::LeftButton) {
+        TMyGraphicControlEx::mouseReleaseEvent(Event);
+        return;
+    }
+    FLeftHeld = false;
+    if (FDragging) {
+        FDragging = false;
+        if (rect().contains(Event->position().toPoint()))
+            FLastDown = mysbstNotDown;
+        if (FDown != mysbstNotDown) {
+            FDown = mysbstNotDown;
+            update();
+        }
+    }
+    Event->accept();
+}
+
+void TMySpinButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    TMySpinButtonBitmaps* bitmaps = ButtonBitmaps();
+    if (!isEnabled())
+        FDragging = false;
+    bitmaps->Draw(painter, FDown, false, false, isEnabled());
+    if (!FUpBitmap.isNull() || !FDownBitmap.isNull())
+        bitmaps->DrawGlyphs(painter, FDown, FDownBitmap, FUpBitmap, isEnabled());
+}
+
+void TMySpinButton::SysColorChange()
+{
+    TMyGraphicControlEx::SysColorChange();
+    if (FButtonBitmaps)
+        FButtonBitmaps->Reset();
+    update();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+TMyUpDown::TMyUpDown(TComponent* AOwner, QWidget* Parent)
+    : TControlEx<QWidget>(AOwner, Parent)
+    , FUp(new QToolButton(this))
+    , FDown(new QToolButton(this))
+{
+    for (QToolButton* button : {FUp, FDown}) {
+        button->setArrowType(button == FUp ? Qt::UpArrow : Qt::DownArrow);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoRepeat(true);
+        button->setAutoRepeatDelay(400);
+        button->setAutoRepeatInterval(100);
+    }
+    QObject::connect(FUp, &QToolButton::clicked, this, [this] { Click(btNext); });
+    QObject::connect(FDown, &QToolButton::clicked, this, [this] { Click(btPrev); });
+}
+
+TMyUpDown::TMyUpDown(QWidget* Parent)
+    : TMyUpDown(nullptr, Parent)
+{
+}
+
+TMyUpDown::~TMyUpDown()
+{
+    OnClick = nullptr;
+}
+
+void TMyUpDown::Click(TUDBtnType Button)
+{
+    if (OnClick)
+        OnClick(this, Button);
+}
+
+void TMyUpDown::resizeEvent(QResizeEvent* Event)
+{
+    TControlEx<QWidget>::resizeEvent(Event);
+    const int half = height() / 2;
+    FUp->setGeometry(0, 0, width(), half);
+    FDown->setGeometry(0, half, width(), height() - half);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+TMyBaseSpinEdit::TMyBaseSpinEdit(TComponent* AOwner, QWidget* Parent)
+    : TMyCustomMaskEditEx(AOwner, Parent)
+    , FFormatSettings(UserFormatSettings())
+{
+    UpdateMinimumHeight();
+    RebuildButtons();
+}
+
+TMyBaseSpinEdit::~TMyBaseSpinEdit()
+{
+    // The buttons go with the change step blocked: first the spin button, then its container, then the
+    // up-down.
+    FChanging = true;
+    FreeAndNil(FButton);
+    delete FBtnWindow;
+    FBtnWindow = nullptr;
+    FreeAndNil(FUpDown);
+}
+
+Integer TMyBaseSpinEdit::AsInteger() const
+{
+    const Extended value = GetValue();
+    if (std::isnan(value))
+        return 0;
+    return static_cast<Integer>(std::trunc(ClampToInteger(value)));
+}
+
+void TMyBaseSpinEdit::SetFormatSettings(const TFormatSettings& Value)
+{
+    FFormatSettings = Value;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Limits
+
+bool TMyBaseSpinEdit::IsCheckMaxValueStored() const
+{
+    return FMaxValue == 0 && FCheckMaxValue != (FMinValue != 0);
+}
+
+bool TMyBaseSpinEdit::IsCheckMinValueStored() const
+{
+    return FMinValue == 0 && FCheckMinValue != (FMaxValue != 0);
+}
+
+void TMyBaseSpinEdit::SetMaxValue(Extended Value)
+{
+    if (Value == FMaxValue)
+        return;
+    const bool checkMinStored = IsCheckMinValueStored();
+    const bool movedAcrossZero = (FMaxValue == 0) != (Value == 0);
+    FMaxValue = Value;
+    if (movedAcrossZero && FLCheckMaxValue) {
+        const bool check = FMinValue != 0 || FMaxValue != 0;
+        FCheckMaxValue = check;
+        if (!checkMinStored && FLCheckMinValue)
+            FCheckMinValue = check;
+    }
+    Rewrite();
+}
+
+void TMyBaseSpinEdit::SetMinValue(Extended Value)
+{
+    if (Value == FMinValue)
+        return;
+    const bool checkMaxStored = IsCheckMaxValueStored();
+    const bool movedAcrossZero = (FMinValue == 0) != (Value == 0);
+    FMinValue = Value;
+    if (movedAcrossZero && FLCheckMinValue) {
+        const bool check = FMinValue != 0 || FMaxValue != 0;
+        FCheckMinValue = check;
+        if (!checkMaxStored && FLCheckMaxValue)
+            FCheckMaxValue = check;
+    }
+    Rewrite();
+}
+
+void TMyBaseSpinEdit::SetCheckMaxValue(bool Value)
+{
+    if (HasState(csLoading))
+        FLCheckMaxValue = false;
+    FCheckMaxValue = FMaxValue != 0 ? true : Value;
+    Rewrite();
+}
+
+void TMyBaseSpinEdit::SetCheckMinValue(bool Value)
+{
+    if (HasState(csLoading))
+        FLCheckMinValue = false;
+    FCheckMinValue = FMinValue != 0 ? true : Value;
+    Rewrite();
+}
+
+void TMyBaseSpinEdit::Loaded()
+{
+    TMyCustomMaskEditEx::Loaded();
+    FLCheckMaxValue = true;
+    FLCheckMinValue = true;
+    FOldValue = GetValue();
+}
+
+Extended TMyBaseSpinEdit::CheckValue(Extended NewValue) const
+{
+    if (!FCheckMinValue && !FCheckMaxValue)
+        return NewValue;
+    if (FCheckMinValue && NewValue < FMinValue)
+        return FMinValue;
+    if (FCheckMaxValue && NewValue > FMaxValue)
+        return FMaxValue;
+    return NewValue;
+}
+
+Extended TMyBaseSpinEdit::CheckValue(bool RaiseError, Extended NewValue) const
+{
+    const Extended result = CheckValue(NewValue);
+    if ((FCheckMinValue || FCheckMaxValue) && RaiseError && result != NewValue)
+        throw ERangeError(Format(SpinText("Value must be between %0:g and %1:g"), {FMinValue, FMaxValue},
+                                 FFormatSettings));
+    return result;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Settings
+
+void TMyBaseSpinEdit::SetDecimal(Byte Value)
+{
+    if (Value == FDecimal)
+        return;
+    FDecimal = Value;
+    Rewrite();
+}
+
+void TMyBaseSpinEdit::SetDisplayFormat(const QString& Value)
+{
+    if (Value == FDisplayFormat)
+        return;
+    FDisplayFormat = Value;
+    update();
+}
+
+void TMyBaseSpinEdit::SetValueType(TValueType Value)
+{
+    if (Value == FValueType)
+        return;
+    // The text stays and is read in the new type.
+    FValueType = Value;
+    Rewrite();
+    if (Value == vtInteger || Value == vtHex) {
+        FIncrement = static_cast<Extended>(RoundHalfEven(FIncrement));
+        if (FIncrement == 0)
+            FIncrement = 1;
+    }
+    if (Value == vtHex)
+        FThousands = false;
+}
+
+void TMyBaseSpinEdit::SetThousands(bool Value)
+{
+    if (FValueType == vtHex || Value == FThousands)
+        return;
+    FThousands = Value;
+    Rewrite();
+}
+
+void TMyBaseSpinEdit::SetArrowKeys(bool Value)
+{
+    FArrowKeys = Value;
+    PlaceButtons();
+}
+
+void TMyBaseSpinEdit::SetShowButton(bool Value)
+{
+    if (Value == FShowButton)
+        return;
+    FShowButton = Value;
+    RebuildButtons();
+}
+
+void TMyBaseSpinEdit::SetButtonKind(TMySpinButtonKind Value)
+{
+    if (Value == FButtonKind)
+        return;
+    FButtonKind = Value;
+    RebuildButtons();
+}
+
+void TMyBaseSpinEdit::SetAlignment(TAlignment Value)
+{
+    FAlignment = Value;
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    if (Value == taRightJustify)
+        horizontal = Qt::AlignRight;
+    else if (Value == taCenter)
+        horizontal = Qt::AlignHCenter;
+    setAlignment(horizontal | Qt::AlignVCenter);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Texts
+
+QString TMyBaseSpinEdit::StripThousandSeparators(const QString& S) const
+{
+    const QChar t = FFormatSettings.ThousandSeparator;
+    if (t == FFormatSettings.DecimalSeparator)
+        return S;
+    QString result = S;
+    result.remove(t);
+    return result;
+}
+
+QString TMyBaseSpinEdit::CleanNumberText(const QString& S) const
+{
+    const QChar d = FFormatSettings.DecimalSeparator;
+    const QChar t = FFormatSettings.ThousandSeparator;
+    QString s = S.trimmed();
+    if (t != d)
+        s.remove(t);
+    if (d != u'.' && t != u'.')
+        s.replace(u'.', d);
+    if (d != u',' && t != u',')
+        s.replace(u',', d);
+    QString kept;
+    kept.reserve(s.size());
+    for (const QChar c : std::as_const(s))
+        if (c == u'+' || c == u'-' || (c >= u'0' && c <= u'9') || c == d || c == t)
+            kept += c;
+    if (kept.isEmpty())
+        return QStringLiteral("0");
+    if (kept == QLatin1String("-"))
+        return QStringLiteral("-0");
+    return kept;
+}
+
+void TMyBaseSpinEdit::ApplyEditFormat()
+{
+    if (FValueType != vtFloat || FDisplayFormat.isEmpty() || !FFocused)
+        return;
+    QString pattern = QStringLiteral("0");
+    if (FDecimal > 0)
+        pattern += QLatin1Char('.') + QString(FDecimal, QLatin1Char('0'));
+    const bool modified = isModified();
+    SetText(FormatFloat(pattern, GetValue(), FFormatSettings));
+    setModified(modified);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Steps and changes
+
+void TMyBaseSpinEdit::StepUp()
+{
+    if (ReadOnly()) {
+        ErrorBeep();
+        return;
+    }
+    const QString raw = text();
+    FChanging = true;
+    try {
+        SetValue(GetValue() + FIncrement);
+    } catch (...) {
+        FChanging = false;
+        throw;
+    }
+    FChanging = false;
+    if (raw.compare(text(), Qt::CaseInsensitive) != 0) {
+        setModified(true);
+        Change();
+    }
+    if (OnTopClick)
+        OnTopClick(this);
+}
+
+void TMyBaseSpinEdit::StepDown()
+{
+    if (ReadOnly()) {
+        ErrorBeep();
+        return;
+    }
+    const QString raw = text();
+    FChanging = true;
+    try {
+        SetValue(GetValue() - FIncrement);
+    } catch (...) {
+        FChanging = false;
+        throw;
+    }
+    FChanging = false;
+    if (raw.compare(text(), Qt::CaseInsensitive) != 0) {
+        setModified(true);
+        Change();
+    }
+    if (OnBottomClick)
+        OnBottomClick(this);
+}
+
+void TMyBaseSpinEdit::Change()
+{
+    if (FChanging || ControlDestroying())
+        return;
+    const QString oldText = text();
+    FChanging = true;
+    FIsNegative = !oldText.isEmpty() && GetText().startsWith(u'-');
+    const int caret = cursorPosition();
+    try {
+        // On change the value is always clamped and the text re-formatted, never reported.
+        if (FCheckOptions & coCheckOnChange)
+            SetValue(CheckValue(GetValue()));
+    } catch (...) {
+        FChanging = false;
+        FIsNegative = false;
+        throw;
+    }
+    FChanging = false;
+    FIsNegative = false;
+    setCursorPosition(caret);
+
+    const Extended value = GetValue();
+    if (value == FOldValue)
+        return;
+    if (FThousands && cursorPosition() == caret) {
+        const QChar t = FFormatSettings.ThousandSeparator;
+        const int before = static_cast<int>(oldText.left(caret).count(t));
+        const int after = static_cast<int>(text().left(caret).count(t));
+        setCursorPosition(qBound(0, caret + after - before, static_cast<int>(text().size())));
+    }
+    FOldValue = value;
+    TMyCustomMaskEditEx::Change();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Keys, wheel, clipboard and focus
+
+bool TMyBaseSpinEdit::IsAcceptedChar(QChar Key) const
+{
+    if (Key.unicode() < 0x20)
+        return FEditorEnabled || Key != QChar(0x08);
+    if (!FEditorEnabled)
+        return false;
+    if (Key == u'+' || Key == u'-' || (Key >= u'0' && Key <= u'9'))
+        return true;
+    const QString current = text();
+    const QChar d = FFormatSettings.DecimalSeparator;
+    const QChar t = FFormatSettings.ThousandSeparator;
+    switch (FValueType) {
+    case vtFloat:
+        if (!current.contains(d) && (Key == d || (Key == u'.' && !(FThousands && t == u'.'))))
+            return true;
+        if ((Key == u'E' || Key == u'e') && !current.toUpper().contains(u'E'))
+            return true;
+        return false;
+    case vtHex:
+        return (Key >= u'A' && Key <= u'F') || (Key >= u'a' && Key <= u'f');
+    default:
+        return false;
+    }
+}
+
+void TMyBaseSpinEdit::KeyDown(int& Key, TShiftState Shift)
+{
+    TMyCustomMaskEditEx::KeyDown(Key, Shift);
+    if (Key == 0)
+        return;
+    if (FArrowKeys && (Key == Qt::Key_Up || Key == Qt::Key_Down)) {
+        if (Key == Qt::Key_Up)
+            StepUp();
+        else
+            StepDown();
+        Key = 0;
+        return;
+    }
+    const QString current = text();
+    const int caret = cursorPosition();
+    const QChar d = FFormatSettings.DecimalSeparator;
+    if (Key == Qt::Key_Delete && !FEditorEnabled) {
+        Key = 0;
+        return;
+    }
+    if (hasSelectedText())
+        return;
+    // The caret jumps over the decimal separator instead of deleting it.
+    if (Key == Qt::Key_Delete && caret < current.size() && current.at(caret) == d)
+        Key = Qt::Key_Right;
+    else if (Key == Qt::Key_Backspace && caret > 0 && current.at(caret - 1) == d)
+        Key = Qt::Key_Left;
+}
+
+void TMyBaseSpinEdit::KeyPress(QChar& Key)
+{
+    const QChar d = FFormatSettings.DecimalSeparator;
+    const QChar t = FFormatSettings.ThousandSeparator;
+    if (Key == u'.' && !(FThousands && t == u'.'))
+        Key = d;
+    if (Key == d && FValueType == vtFloat) {
+        const qsizetype existing = text().indexOf(d);
+        if (existing >= 0) {
+            setCursorPosition(static_cast<int>(existing) + 1);
+            Key = QChar();
+            return;
+        }
+    }
+    if (!IsAcceptedChar(Key)) {
+        Key = QChar();
+        ErrorBeep();
+        return;
+    }
+    TMyCustomMaskEditEx::KeyPress(Key);
+    if (Key == QChar(0x0D) || Key == QChar(0x1B)) {
+        const bool enter = Key == QChar(0x0D);
+        const bool used = SendDialogKey(this, enter ? Qt::Key_Return : Qt::Key_Escape);
+        // Enter stays with the form; an Escape the form used must not reach it a second time.
+        if (enter || used)
+            Key = QChar();
+    }
+}
+
+void TMyBaseSpinEdit::ClipboardCommand(TMessage& Message)
+{
+    if ((Message.Msg == WM_CUT || Message.Msg == WM_PASTE) && (!FEditorEnabled || ReadOnly()))
+        return;
+    TMyCustomMaskEditEx::ClipboardCommand(Message);
+}
+
+void TMyBaseSpinEdit::wheelEvent(QWheelEvent* Event)
+{
+    const int delta = Event->angleDelta().y() != 0 ? Event->angleDelta().y() : Event->angleDelta().x();
+    if (delta > 0)
+        StepUp();
+    else
+        StepDown();
+    Event->accept();
+}
+
+void TMyBaseSpinEdit::DoEnter()
+{
+    FFocused = true;
+    update();
+    ApplyEditFormat();
+    if (AutoSelect() && !(QGuiApplication::mouseButtons() & Qt::LeftButton))
+        selectAll();
+    TMyCustomMaskEditEx::DoEnter();
+}
+
+void TMyBaseSpinEdit::DoExit()
+{
+    FFocused = false;
+    if (FCheckOptions & coCheckOnExit) {
+        try {
+            CheckValue(!(FCheckOptions & coCropBeyondLimit), GetValue());
+            SetValue(CheckValue(GetValue()));
+        } catch (const ERangeError&) {
+            // The field keeps the focus with its text selected, and the user is told.
+            FFocused = true;
+            selectAll();
+            const std::exception_ptr error = std::current_exception();
+            QPointer<TMyBaseSpinEdit> self(this);
+            QMetaObject::invokeMethod(
+                this,
+                [self, error] {
+                    if (self && self->isEnabled() && self->isVisible()) {
+                        self->setFocus(Qt::OtherFocusReason);
+                        self->selectAll();
+                    }
+                    HandleApplicationException(error);
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+    }
+    TMyCustomMaskEditEx::DoExit();
+}
+
+void TMyBaseSpinEdit::FocusLost(QWidget* NextWindow)
+{
+    if ((FCheckOptions & coCheckOnExit) && (FCheckOptions & coCropBeyondLimit))
+        SetValue(CheckValue(GetValue()));
+    TMyCustomMaskEditEx::FocusLost(NextWindow);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Buttons and edit area
+
+int TMyBaseSpinEdit::DefaultButtonWidth() const
+{
+    return qMin(style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this), 15);
+}
+
+void TMyBaseSpinEdit::RebuildButtons()
+{
+    if (ControlDestroying())
+        return;
+    FreeAndNil(FButton);
+    delete FBtnWindow;
+    FBtnWindow = nullptr;
+    FreeAndNil(FUpDown);
+    if (FShowButton) {
+        if (FButtonKind == mysbkStandard) {
+            FUpDown = Create<TMyUpDown>(this, this);
+            FUpDown->OnClick = [this](TObject*, TUDBtnType Button) { UpDownClick(Button); };
+            FUpDown->show();
+        } else {
+            FBtnWindow = new QWidget(this);
+            FButton = Create<TMySpinButton>(this, FBtnWindow);
+            FButton->SetButtonStyle(FButtonKind == mysbkClassic ? mysbsClassic : mysbsDefault);
+            FButton->SetFocusControl(this);
+            FButton->OnTopClick = [this](TObject*) { StepUp(); };
+            FButton->OnBottomClick = [this](TObject*) { StepDown(); };
+            FButton->show();
+            FBtnWindow->show();
+        }
+    }
+    PlaceButtons();
+    SetEditRect();
+}
+
+void TMyBaseSpinEdit::UpDownClick(TUDBtnType Button)
+{
+    if ((focusPolicy() & Qt::TabFocus) && isEnabled() && isVisible() && !hasFocus())
+        setFocus(Qt::MouseFocusReason);
+    if (Button == btNext)
+        StepUp();
+    else
+        StepDown();
+}
+
+void TMyBaseSpinEdit::PlaceButtons()
+{
+    const int w = width();
+    const int h = height();
+    const int b = DefaultButtonWidth();
+    int frame = 0;
+    if (hasFrame()) {
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    }
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    const auto mirrored = [&](QRect r) {
+        if (rightToLeft)
+            r.moveLeft(w - r.left() - r.width());
+        return r;
+    };
+    if (FUpDown)
+        FUpDown->setGeometry(mirrored(QRect(w - frame - b, frame, b, qMax(h - 2 * frame, 0))));
+    if (FBtnWindow) {
+        QRect r;
+        if (frame > 0) {
+            // Over the client area at the right edge, reaching one pixel into the upper frame.
+            const int client = h - 2 * frame;
+            r = FButtonKind == mysbkClassic ? QRect(w - frame - b, frame - 1, b, client + 1)
+                                            : QRect(w - frame - (client + 1), frame - 1, client + 1, client + 1);
+        } else {
+            r = FButtonKind == mysbkClassic ? QRect(w - b, 0, b, h) : QRect(w - h, 0, h, h);
+        }
+        FBtnWindow->setGeometry(mirrored(r));
+        if (FButton)
+            FButton->setGeometry(1, 1, qMax(r.width() - 1, 0), qMax(r.height() - 1, 0));
+    }
+}
+
+void TMyBaseSpinEdit::SetEditRect()
+{
+    int buttonWidth = 0;
+    if (FShowButton) {
+        if (FUpDown)
+            buttonWidth = FUpDown->width();
+        else if (FButton)
+            buttonWidth = FButton->width();
+        else
+            buttonWidth = DefaultButtonWidth();
+    }
+    const int margin = buttonWidth > 0 ? buttonWidth + 2 : 0;
+    if (layoutDirection() == Qt::RightToLeft)
+        setTextMargins(margin, 0, 0, 0);
+    else
+        setTextMargins(0, 0, margin, 0);
+}
+
+void TMyBaseSpinEdit::UpdateMinimumHeight()
+{
+    setMinimumHeight(fontMetrics().height() + 4 * 1 + 1);
+}
+
+void TMyBaseSpinEdit::SizeOrPositionChanged()
+{
+    TMyCustomMaskEditEx::SizeOrPositionChanged();
+    PlaceButtons();
+    SetEditRect();
+}
+
+void TMyBaseSpinEdit::FontChanged()
+{
+    TMyCustomMaskEditEx::FontChanged();
+    UpdateMinimumHeight();
+    PlaceButtons();
+    SetEditRect();
+}
+
+void TMyBaseSpinEdit::ParentFontChanged()
+{
+    TMyCustomMaskEditEx::ParentFontChanged();
+    UpdateMinimumHeight();
+    PlaceButtons();
+    SetEditRect();
+}
+
+void TMyBaseSpinEdit::changeEvent(QEvent* Event)
+{
+    TMyCustomMaskEditEx::changeEvent(Event);
+    if (Event->type() == QEvent::LayoutDirectionChange) {
+        PlaceButtons();
+        SetEditRect();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+TMyCustomSpinEdit::TMyCustomSpinEdit(TComponent* AOwner, QWidget* Parent)
+    : TMyBaseSpinEdit(AOwner, Parent)
+{
+    SetText(QStringLiteral("0"));
+}
+
+TMyCustomSpinEdit::TMyCustomSpinEdit(QWidget* Parent)
+    : TMyCustomSpinEdit(nullptr, Parent)
+{
+}
+
+TMyCustomSpinEdit::~TMyCustomSpinEdit() = default;
+
+Extended TMyCustomSpinEdit::GetValue() const
+{
+    const QString text = GetText();
+    switch (ValueType()) {
+    case vtFloat: {
+        Extended value = 0;
+        const QString number = DisplayFormat().isEmpty() ? StripThousandSeparators(text) : CleanNumberText(text);
+        if (TryStrToFloat(number, value, FormatSettings()) && std::isfinite(value))
+            return value;
+        return MinValue();
+    }
+    case vtHex: {
+        Integer value = 0;
+        if (TryStrToInt(QLatin1Char('$') + text, value))
+            return value;
+        return static_cast<Extended>(RoundHalfEven(MinValue()));
+    }
+    default: {
+        Integer value = 0;
+        if (TryStrToInt(StripThousandSeparators(text), value))
+            return value;
+        return static_cast<Extended>(RoundHalfEven(MinValue()));
+    }
+    }
+}
+
+void TMyCustomSpinEdit::SetValue(Extended NewValue)
+{
+    Extended value = CheckValue(NewValue);
+    const bool modified = isModified();
+    const TFormatSettings& fs = FormatSettings();
+    QString text;
+    switch (ValueType()) {
+    case vtFloat:
+        if (!DisplayFormat().isEmpty())
+            text = FormatFloat(DisplayFormat(), value, fs);
+        else
+            text = FloatToStrF(value, Thousands() ? ffNumber : ffFixed, 15, Decimal(), fs);
+        break;
+    case vtHex: {
+        // The 32-bit pattern, so that the text reads back as the same value.
+        const Int64 rounded = RoundHalfEven(std::clamp(value, static_cast<Extended>(std::numeric_limits<Integer>::min()),
+                                                       static_cast<Extended>(std::numeric_limits<Cardinal>::max())));
+        text = IntToHex(static_cast<unsigned long long>(static_cast<Cardinal>(rounded)), 1);
+        break;
+    }
+    default:
+        value = ClampToInteger(value);
+        text = FloatToStrF(value, Thousands() ? ffNumber : ffFixed, 15, 0, fs);
+        break;
+    }
+    if (FIsNegative && !text.isEmpty() && !text.startsWith(u'-'))
+        text.prepend(u'-');
+    SetText(text);
+    setModified(modified);
+    ApplyEditFormat();
+}

@@ -1,0 +1,370 @@
+// The numeric entry field and its buttons.
+//
+// TMySpinEdit holds an integer, a floating-point or a hexadecimal value as the text of an edit, with
+// optional limits, a step (Increment) and a display format, and steps it with spin buttons at its right
+// edge, the Up and Down keys and the mouse wheel.
+//
+// TMySpinButton is one painted control with an upper and a lower half (split by the diagonal, or stacked)
+// that repeats the click of the half held down: at once, after InitRepeatPause (400 ms), then every
+// RepeatPause (100 ms). Its faces are rendered once per size and style and shared by all spin buttons
+// (TMySpinButtonBitmapsManager). TMyUpDown is the plain up-down arrow pair.
+//
+// Number texts use the control's format settings (the user's by default): their decimal separator, and
+// their thousand separator where Thousands is on.
+#pragma once
+
+#include "controls/MyStdCtrls.h"
+#include "platform/Exceptions.h"
+#include "platform/SysUtils.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <vector>
+
+class QToolButton;
+class TUITimer;
+
+// Raised for a value outside the limits.
+class ERangeError : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
+enum TMySpinButtonState { mysbstNotDown, mysbstTopDown, msbstBottomDown };
+enum TMySpinButtonStyle { mysbsDefault, mysbsClassic };
+
+class TMySpinButtonBitmapsManager;
+
+// One shared face set: the faces not pressed, top pressed, bottom pressed and disabled of one size and
+// style, with the built-in arrows unless the buttons using it bring their own glyphs.
+class TMySpinButtonBitmaps
+{
+public:
+    TMySpinButtonBitmaps(TMySpinButtonBitmapsManager* Manager, int Width, int Height, TMySpinButtonStyle Style,
+                         bool CustomGlyphs);
+    ~TMySpinButtonBitmaps();
+    TMySpinButtonBitmaps(const TMySpinButtonBitmaps&) = delete;
+    TMySpinButtonBitmaps& operator=(const TMySpinButtonBitmaps&) = delete;
+
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    TMySpinButtonStyle Style() const { return FStyle; }
+    bool CustomGlyphs() const { return FCustomGlyphs; }
+    int ClientCount() const { return FClientCount; }
+
+    void AddClient();
+    // The last client's release frees the set (it leaves the manager's list).
+    void RemoveClient();
+    // Renders every face again before the next draw (the system colours changed).
+    void Reset() { FResetOnDraw = true; }
+
+    // Draws at (0, 0) the disabled face, or the face of State.
+    void Draw(QPainter& Painter, TMySpinButtonState State, bool MouseInBottom, bool MouseInTop, bool Enabled);
+    // Draws the buttons' own glyphs where the style puts its arrows.
+    void DrawGlyphs(QPainter& Painter, TMySpinButtonState State, const QPixmap& DownArrow, const QPixmap& UpArrow,
+                    bool Enabled);
+
+private:
+    void DrawAllBitmaps();
+    void DrawBitmap(QPixmap& Face, TMySpinButtonState State, bool Enabled);
+    void DrawArrows(QPainter& Painter, TMySpinButtonState State, const QPixmap& UpArrow, const QPixmap& DownArrow,
+                    bool Enabled) const;
+
+    TMySpinButtonBitmapsManager* FManager;
+    int FHeight;
+    int FWidth;
+    TMySpinButtonStyle FStyle;
+    int FClientCount = 0;
+    QPixmap FTopDownBtn;
+    QPixmap FBottomDownBtn;
+    QPixmap FNotDownBtn;
+    QPixmap FDisabledBtn;
+    bool FCustomGlyphs;
+    bool FResetOnDraw = true;
+};
+
+// The cache of face sets, sorted by width, height, style and glyph kind. It lives while spin buttons exist.
+class TMySpinButtonBitmapsManager
+{
+public:
+    TMySpinButtonBitmapsManager();
+    ~TMySpinButtonBitmapsManager();
+    TMySpinButtonBitmapsManager(const TMySpinButtonBitmapsManager&) = delete;
+    TMySpinButtonBitmapsManager& operator=(const TMySpinButtonBitmapsManager&) = delete;
+
+    // The manager in use, made on first use; null when no spin button exists.
+    static TMySpinButtonBitmapsManager* Instance();
+    static TMySpinButtonBitmapsManager* Acquire();
+
+    void AddClient();
+    // The last client's release frees the manager with its face sets.
+    void RemoveClient();
+    // The face set of that kind, made when missing; the caller then calls its AddClient.
+    TMySpinButtonBitmaps* WantButtons(int Width, int Height, bool CustomGlyphs, TMySpinButtonStyle Style);
+    int Count() const { return static_cast<int>(FList.size()); }
+
+private:
+    friend class TMySpinButtonBitmaps;
+    void Remove(TMySpinButtonBitmaps* Bitmaps);
+
+    int FClientCount = 0;
+    std::vector<TMySpinButtonBitmaps*> FList;
+};
+
+class TMySpinButton : public TMyGraphicControlEx
+{
+public:
+    TMySpinButton(TComponent* AOwner, QWidget* Parent);
+    explicit TMySpinButton(QWidget* Parent = nullptr);
+    ~TMySpinButton() override;
+
+    TMySpinButtonState Down() const { return FDown; }
+    void SetDown(TMySpinButtonState Value);
+    TMySpinButtonStyle ButtonStyle() const { return FButtonStyle; }
+    void SetButtonStyle(TMySpinButtonStyle Value);
+    // Own arrows; a null picture empties the glyph.
+    QPixmap UpGlyph() const { return FUpBitmap; }
+    void SetUpGlyph(const QPixmap& Value);
+    QPixmap DownGlyph() const { return FDownBitmap; }
+    void SetDownGlyph(const QPixmap& Value);
+    // Takes the focus on a press; forgotten when it is destroyed.
+    QWidget* FocusControl() const { return FFocusControl; }
+    void SetFocusControl(QWidget* Value) { FFocusControl = Value; }
+    // Milliseconds; defaults 400 and 100.
+    int InitRepeatPause() const { return FInitRepeatPause; }
+    void SetInitRepeatPause(int Value) { FInitRepeatPause = Value; }
+    int RepeatPause() const { return FRepeatPause; }
+    void SetRepeatPause(int Value) { FRepeatPause = Value; }
+
+    // The half under the point: mysbstTopDown or msbstBottomDown.
+    TMySpinButtonState HalfAt(const QPoint& Pos) const;
+    bool Dragging() const { return FDragging; }
+    // The face set in use, taken from the manager when missing or no longer of the button's size.
+    TMySpinButtonBitmaps* ButtonBitmaps();
+
+    TNotifyEvent OnTopClick;
+    TNotifyEvent OnBottomClick;
+
+protected:
+    virtual void TopClick();
+    virtual void BottomClick();
+
+    void SysColorChange() override;
+    void paintEvent(QPaintEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+
+private:
+    void ClickHalf(TMySpinButtonState Half);
+    void TimerExpired();
+    bool HoldsMouse() const;
+    void GlyphChanged();
+    void ReleaseBitmaps();
+
+    TMySpinButtonState FDown = mysbstNotDown;
+    bool FDragging = false;
+    bool FLeftHeld = false;
+    QPixmap FUpBitmap;
+    QPixmap FDownBitmap;
+    TMySpinButtonBitmaps* FButtonBitmaps = nullptr;
+    TUITimer* FRepeatTimer = nullptr;
+    TMySpinButtonState FLastDown = mysbstNotDown;
+    QPointer<QWidget> FFocusControl;
+    TMySpinButtonStyle FButtonStyle = mysbsDefault;
+    int FInitRepeatPause = 400;
+    int FRepeatPause = 100;
+};
+
+enum TUDBtnType { btNext, btPrev };
+using TUDClickEvent = std::function<void(TObject* Sender, TUDBtnType Button)>;
+
+// The up-down arrow pair: every click of the upper (next) or lower (previous) arrow is one step.
+class TMyUpDown : public TControlEx<QWidget>
+{
+public:
+    TMyUpDown(TComponent* AOwner, QWidget* Parent);
+    explicit TMyUpDown(QWidget* Parent = nullptr);
+    ~TMyUpDown() override;
+
+    void Click(TUDBtnType Button);
+
+    TUDClickEvent OnClick;
+
+protected:
+    void resizeEvent(QResizeEvent* Event) override;
+
+private:
+    QToolButton* FUp;
+    QToolButton* FDown;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+enum TValueType { vtInteger, vtFloat, vtHex };
+
+enum TMyCheckOption : unsigned {
+    coCheckOnChange = 1u << 0,
+    coCheckOnExit = 1u << 1,
+    coCropBeyondLimit = 1u << 2,
+};
+using TMyCheckOptions = unsigned;
+inline constexpr TMyCheckOptions AllMyCheckOptions = coCheckOnChange | coCheckOnExit | coCropBeyondLimit;
+
+enum TMySpinButtonKind { mysbkStandard, mysbkDiagonal, mysbkClassic };
+
+// The spin edit's logic over an abstract value.
+class TMyBaseSpinEdit : public TMyCustomMaskEditEx
+{
+public:
+    TMyBaseSpinEdit(TComponent* AOwner, QWidget* Parent);
+    ~TMyBaseSpinEdit() override;
+
+    Extended Value() const { return GetValue(); }
+    virtual Extended GetValue() const = 0;
+    virtual void SetValue(Extended NewValue) = 0;
+    // Value truncated toward zero (within the 32-bit range).
+    Integer AsInteger() const;
+    void SetAsInteger(Integer Value) { SetValue(Value); }
+
+    // Limits. A limit that moves between zero and non-zero switches both checks to "some limit is set";
+    // a non-zero MaxValue keeps CheckMaxValue on (MinValue likewise).
+    Extended MinValue() const { return FMinValue; }
+    void SetMinValue(Extended Value);
+    Extended MaxValue() const { return FMaxValue; }
+    void SetMaxValue(Extended Value);
+    bool CheckMinValue() const { return FCheckMinValue; }
+    void SetCheckMinValue(bool Value);
+    bool CheckMaxValue() const { return FCheckMaxValue; }
+    void SetCheckMaxValue(bool Value);
+    // Default all three.
+    TMyCheckOptions CheckOptions() const { return FCheckOptions; }
+    void SetCheckOptions(TMyCheckOptions Value) { FCheckOptions = Value & AllMyCheckOptions; }
+
+    // Default 1.
+    Extended Increment() const { return FIncrement; }
+    void SetIncrement(Extended Value) { FIncrement = Value; }
+    // Digits after the decimal separator of a float without display format; default 2.
+    Byte Decimal() const { return FDecimal; }
+    void SetDecimal(Byte Value);
+    // A FormatFloat pattern for floats, shown while the control has no focus.
+    QString DisplayFormat() const { return FDisplayFormat; }
+    void SetDisplayFormat(const QString& Value);
+    TValueType ValueType() const { return FValueType; }
+    void SetValueType(TValueType Value);
+    bool Thousands() const { return FThousands; }
+    void SetThousands(bool Value);
+    // Default true: typing allowed.
+    bool EditorEnabled() const { return FEditorEnabled; }
+    void SetEditorEnabled(bool Value) { FEditorEnabled = Value; }
+    // Default true: Up and Down step the value.
+    bool ArrowKeys() const { return FArrowKeys; }
+    void SetArrowKeys(bool Value);
+    bool ShowButton() const { return FShowButton; }
+    void SetShowButton(bool Value);
+    TMySpinButtonKind ButtonKind() const { return FButtonKind; }
+    void SetButtonKind(TMySpinButtonKind Value);
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment Value);
+
+    // The number format of the texts; default the user's.
+    const TFormatSettings& FormatSettings() const { return FFormatSettings; }
+    void SetFormatSettings(const TFormatSettings& Value);
+
+    // The limits applied: MinValue or MaxValue in place of a value beyond a checked limit.
+    virtual Extended CheckValue(Extended NewValue) const;
+    // The same; with RaiseError, a value beyond a checked limit raises the range error.
+    virtual Extended CheckValue(bool RaiseError, Extended NewValue) const;
+    virtual void StepUp();
+    virtual void StepDown();
+    virtual bool IsAcceptedChar(QChar Key) const;
+
+    // The buttons: the spin button in its container, or the up-down (null when not shown).
+    TMySpinButton* Button() const { return FButton; }
+    QWidget* ButtonWindow() const { return FBtnWindow; }
+    TMyUpDown* UpDown() const { return FUpDown; }
+    // The system's scroll bar width, at most 15 pixels.
+    int DefaultButtonWidth() const;
+    // The own focus flag.
+    bool Focused() const { return FFocused; }
+
+    TNotifyEvent OnTopClick;
+    TNotifyEvent OnBottomClick;
+
+protected:
+    // Rewrites a float with display format as plain digits while the control has the focus.
+    virtual void ApplyEditFormat();
+    // The text with the thousand separators taken out.
+    QString StripThousandSeparators(const QString& S) const;
+    // The text reduced to signs, digits and separators.
+    QString CleanNumberText(const QString& S) const;
+
+    void Change() override;
+    void DoEnter() override;
+    void DoExit() override;
+    void KeyDown(int& Key, TShiftState Shift) override;
+    void KeyPress(QChar& Key) override;
+    void ClipboardCommand(TMessage& Message) override;
+    void FocusLost(QWidget* NextWindow) override;
+    void SizeOrPositionChanged() override;
+    void FontChanged() override;
+    void ParentFontChanged() override;
+    void Loaded() override;
+    void changeEvent(QEvent* Event) override;
+    void wheelEvent(QWheelEvent* Event) override;
+
+    bool FIsNegative = false;
+    bool FChanging = false;
+    TMySpinButtonKind FButtonKind = mysbkDiagonal;
+
+private:
+    void RebuildButtons();
+    void PlaceButtons();
+    void SetEditRect();
+    void UpdateMinimumHeight();
+    void UpDownClick(TUDBtnType Button);
+    bool IsCheckMaxValueStored() const;
+    bool IsCheckMinValueStored() const;
+    void Rewrite() { SetValue(GetValue()); }
+
+    bool FShowButton = true;
+    bool FCheckMaxValue = false;
+    bool FCheckMinValue = false;
+    TMyCheckOptions FCheckOptions = AllMyCheckOptions;
+    QString FDisplayFormat;
+    bool FFocused = false;
+    bool FLCheckMaxValue = true;
+    bool FLCheckMinValue = true;
+    TAlignment FAlignment = taLeftJustify;
+    Extended FMinValue = 0;
+    Extended FMaxValue = 0;
+    Extended FOldValue = 0;
+    Extended FIncrement = 1;
+    Byte FDecimal = 2;
+    bool FEditorEnabled = true;
+    TValueType FValueType = vtInteger;
+    TMySpinButton* FButton = nullptr;
+    QWidget* FBtnWindow = nullptr;
+    bool FArrowKeys = true;
+    TMyUpDown* FUpDown = nullptr;
+    bool FThousands = false;
+    TFormatSettings FFormatSettings;
+};
+
+// The value kept as the text.
+class TMyCustomSpinEdit : public TMyBaseSpinEdit
+{
+public:
+    TMyCustomSpinEdit(TComponent* AOwner, QWidget* Parent);
+    explicit TMyCustomSpinEdit(QWidget* Parent = nullptr);
+    ~TMyCustomSpinEdit() override;
+
+    Extended GetValue() const override;
+    void SetValue(Extended NewValue) override;
+};
+
+class TMySpinEdit : public TMyCustomSpinEdit
+{
+public:
+    using TMyCustomSpinEdit::TMyCustomSpinEdit;
+};

@@ -1,0 +1,186 @@
+#include "progwindows/DeviceWaitingAltForms.h"
+
+#include "ui_DeviceWaitingAltForms.h"
+
+#include <QProgressBar>
+
+void SetProgressWindowFlags(QWidget* Window)
+{
+    if (Window->isWindow())
+        Window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void SetProgressBarMax(QProgressBar* Bar, int Max)
+{
+    // Qt shows an empty range as a busy indicator; an empty bar is meant.
+    Bar->setRange(0, qMax(Max, 1));
+}
+
+void SetProgressBarPosition(QProgressBar* Bar, int Position)
+{
+    Bar->setValue(qBound(Bar->minimum(), Position, Bar->maximum()));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+TDeviceHozzaferesForm::TDeviceHozzaferesForm(TComponent* AOwner, QWidget* Parent)
+    : TForm(AOwner, Parent)
+    , ui(std::make_unique<Ui::TDeviceHozzaferesForm>())
+{
+    ui->setupUi(this);
+    SetProgressWindowFlags(this);
+    SetPosition(poOwnerFormCenter);
+    SetCancelButton(ui->CancelGomb);
+    QObject::connect(ui->CancelGomb, &QPushButton::clicked, this, [this] { CancelGombClick(); });
+    FormCreate();
+}
+
+TDeviceHozzaferesForm::~TDeviceHozzaferesForm() = default;
+
+void TDeviceHozzaferesForm::FormCreate()
+{
+    FixMessageStr.clear();
+}
+
+QLabel* TDeviceHozzaferesForm::MessageTitleLabel() const { return ui->MessageTitleLabel; }
+QLabel* TDeviceHozzaferesForm::WaitLabel() const { return ui->WaitLabel; }
+QLabel* TDeviceHozzaferesForm::MessageLabel() const { return ui->MessageLabel; }
+QProgressBar* TDeviceHozzaferesForm::ProgressBar() const { return ui->ProgressBar; }
+QPushButton* TDeviceHozzaferesForm::CancelGomb() const { return ui->CancelGomb; }
+
+void TDeviceHozzaferesForm::WMClose()
+{
+    // Only the program closes this window.
+}
+
+void TDeviceHozzaferesForm::SetMessageTitle(const QString& Title)
+{
+    ui->MessageTitleLabel->setText(Title.isEmpty() ? tr("Device read / write in progress...") : Title);
+}
+
+void TDeviceHozzaferesForm::SetProgressBarState(int Max, bool Visible)
+{
+    SetProgressBarMax(ui->ProgressBar, Max);
+    SetProgressBarPosition(ui->ProgressBar, 0);
+    ui->ProgressBar->setVisible(Visible);
+}
+
+void TDeviceHozzaferesForm::Show()
+{
+    SetProgressBarPosition(ui->ProgressBar, 0);
+    if (!FixMessageStr.isEmpty())
+        ui->MessageLabel->setText(FixMessageStr);
+    TForm::Show();
+}
+
+void TDeviceHozzaferesForm::SetMessageStr(const QString& Message)
+{
+    ui->MessageLabel->setText(FixMessageStr.isEmpty() ? Message : FixMessageStr);
+    ui->MessageLabel->repaint();
+    FixMessageStr.clear();
+}
+
+void TDeviceHozzaferesForm::UpdateForm(const QString& Message, int Position, int Max)
+{
+    SetMessageStr(Message);
+    if (!ui->ProgressBar->isHidden()) {
+        SetProgressBarMax(ui->ProgressBar, Max);
+        SetProgressBarPosition(ui->ProgressBar, Position);
+    }
+    repaint();
+}
+
+void TDeviceHozzaferesForm::UpdateForm(const QString& Message, int Position)
+{
+    SetMessageStr(Message);
+    if (!ui->ProgressBar->isHidden())
+        SetProgressBarPosition(ui->ProgressBar, Position);
+    repaint();
+}
+
+void TDeviceHozzaferesForm::UpdateProgressbarMax(int Max)
+{
+    if (!ui->ProgressBar->isHidden())
+        SetProgressBarMax(ui->ProgressBar, Max);
+}
+
+void TDeviceHozzaferesForm::UpdateProgressBar(int Max, int Position)
+{
+    if (ui->ProgressBar->isHidden())
+        return;
+    SetProgressBarMax(ui->ProgressBar, Max);
+    SetProgressBarPosition(ui->ProgressBar, Position);
+}
+
+void TDeviceHozzaferesForm::SetCancelAbortGombVisible(bool Value)
+{
+    FCancelGombEnabled = Value;
+    ui->CancelGomb->setVisible(Value);
+    SetOuterSize(this, QSize(OuterRect(this).width(), Value ? 177 : 143));
+}
+
+void TDeviceHozzaferesForm::CancelGombClick()
+{
+    if (!OnAbortDevice)
+        return;
+    ui->MessageLabel->setText(tr("The aborting in progress"));
+    OnAbortDevice(this);
+}
+
+void TDeviceHozzaferesForm::FormRepozToOwnerFormPoz(TComponent* AOwnerForm, TFormPozType Poz)
+{
+    const QRect own = OuterRect(this);
+    QRect owner = own;
+    if (auto* form = dynamic_cast<TCustomForm*>(AOwnerForm)) {
+        owner = OuterRect(form);
+        // Both rectangles in the coordinates this window is placed in.
+        QPoint topLeft = form->isWindow() || !form->parentWidget() ? owner.topLeft()
+                                                                    : form->parentWidget()->mapToGlobal(owner.topLeft());
+        if (!isWindow() && parentWidget())
+            topLeft = parentWidget()->mapFromGlobal(topLeft);
+        owner.moveTopLeft(topLeft);
+    }
+    const int w = own.width();
+    const int h = own.height();
+    const int dx = (owner.width() - w) / 2;
+    const int dy = (owner.height() - h) / 2;
+    const int ownerRight = owner.left() + owner.width();
+    const int ownerBottom = owner.top() + owner.height();
+    QPoint target;
+    switch (Poz) {
+    case fp_Top: target = QPoint(owner.left() + dx, owner.top() - h); break;
+    case fp_TopTop: target = QPoint(owner.left() + dx, owner.top()); break;
+    case fp_Bottom: target = QPoint(owner.left() + dx, ownerBottom); break;
+    case fp_BottomBottom: target = QPoint(owner.left() + dx, ownerBottom - h); break;
+    case fp_Left: target = QPoint(owner.left() - w, owner.top() + dy); break;
+    case fp_LeftLeft: target = QPoint(owner.left(), owner.top() + dy); break;
+    case fp_Right: target = QPoint(ownerRight, owner.top() + dy); break;
+    case fp_RightRight: target = QPoint(ownerRight - w, owner.top() + dy); break;
+    case fp_Center:
+    default: target = QPoint(owner.left() + dx, owner.top() + dy); break;
+    }
+    MoveOuterTo(this, target);
+    if (isVisible()) {
+        if (isWindow() && !isActiveWindow())
+            activateWindow();
+        else if (!isWindow() && !hasFocus())
+            setFocus();
+    }
+    ProcessMessages();
+}
+
+void TDeviceHozzaferesForm::SetOwnerFormPozSettings(TFormPozType Value)
+{
+    if (Value == FOwnerFormPoz)
+        return;
+    FOwnerFormPoz = Value;
+    if (isVisible() && dynamic_cast<TCustomForm*>(Owner()))
+        FormRepozToOwnerFormPoz(Owner(), Value);
+}
+
+void TDeviceHozzaferesForm::ShowInOwnerFormPoz()
+{
+    if (!dynamic_cast<TCustomForm*>(Owner()))
+        return;
+    Show();
+    FormRepozToOwnerFormPoz(Owner(), FOwnerFormPoz);
+}

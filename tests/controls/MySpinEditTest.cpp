@@ -1,0 +1,398 @@
+#include "controls/MySpinEdit.h"
+#include "platform/Application.h"
+#include "platform/ui/Forms.h"
+
+#include "platform_ui/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QStyleOptionFrame>
+#include <QTest>
+#include <QWheelEvent>
+
+namespace {
+
+class TBeepingSpinEdit : public TMySpinEdit
+{
+public:
+    using TMySpinEdit::TMySpinEdit;
+    int Beeps = 0;
+
+protected:
+    void ErrorBeep() override
+    {
+        if (BeepOnError())
+            ++Beeps;
+    }
+};
+
+TFormatSettings CommaDecimals()
+{
+    TFormatSettings fs = TFormatSettings::Invariant();
+    fs.DecimalSeparator = QLatin1Char(',');
+    fs.ThousandSeparator = QLatin1Char('.');
+    return fs;
+}
+
+struct MySpinEditTest : ::testing::Test
+{
+    void SetUp() override
+    {
+        form = CreateOwned<TForm>(nullptr);
+        form->resize(300, 200);
+        edit = Create<TBeepingSpinEdit>(form.get(), form.get());
+        edit->SetFormatSettings(TFormatSettings::Invariant());
+        edit->setGeometry(10, 10, 120, 26);
+        other = new QLineEdit(form.get());
+        other->setGeometry(10, 60, 100, 24);
+        okButton = new QPushButton(QStringLiteral("OK"), form.get());
+        okButton->setGeometry(10, 100, 60, 24);
+        cancelButton = new QPushButton(QStringLiteral("Cancel"), form.get());
+        cancelButton->setGeometry(80, 100, 60, 24);
+        form->SetDefaultButton(okButton);
+        form->SetCancelButton(cancelButton);
+        edit->OnChange = [this](TObject*) { log << QStringLiteral("change %1").arg(edit->Text()); };
+        edit->OnTopClick = [this](TObject*) { log << QStringLiteral("top"); };
+        edit->OnBottomClick = [this](TObject*) { log << QStringLiteral("bottom"); };
+        edit->OnExit = [this](TObject*) { log << QStringLiteral("exit"); };
+        form->Show();
+        form->activateWindow();
+        QApplication::processEvents();
+        Focus(edit);
+        log.clear();
+    }
+
+    void Focus(QWidget* W)
+    {
+        W->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+
+    // Replaces the whole text by typing.
+    void Type(const QString& Keys)
+    {
+        edit->selectAll();
+        QTest::keyClicks(edit, Keys);
+    }
+
+    void Wheel(int Delta)
+    {
+        const QPointF pos(5, 5);
+        QWheelEvent wheel(pos, edit->mapToGlobal(pos), QPoint(), QPoint(0, Delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(edit, &wheel);
+    }
+
+    TOwnedPtr<TForm> form;
+    TBeepingSpinEdit* edit = nullptr;
+    QLineEdit* other = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QStringList log;
+};
+
+}  // namespace
+
+TEST_F(MySpinEditTest, WithoutLimitsEveryValueIsTakenAndKeysWheelAndButtonsStepByTheIncrement)
+{
+    EXPECT_EQ(edit->Text(), QStringLiteral("0"));
+    edit->SetValue(-1234567);
+    EXPECT_EQ(edit->Value(), -1234567);
+    EXPECT_EQ(edit->AsInteger(), -1234567);
+    edit->SetValue(5);
+    log.clear();
+
+    QTest::keyClick(edit, Qt::Key_Up);
+    QTest::keyClick(edit, Qt::Key_Up);
+    QTest::keyClick(edit, Qt::Key_Down);
+    Wheel(120);
+    Wheel(-120);
+    Wheel(-120);
+    EXPECT_EQ(edit->Value(), 5);
+    EXPECT_EQ(log, (QStringList{"change 6", "top", "change 7", "top", "change 6", "bottom", "change 7", "top",
+                                "change 6", "bottom", "change 5", "bottom"}));
+
+    edit->SetIncrement(10);
+    QTest::mouseClick(edit->Button(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_EQ(edit->Value(), 15) << "the upper half of the button";
+    QTest::mouseClick(edit->Button(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(edit->Button()->width() - 2, edit->Button()->height() - 2));
+    EXPECT_EQ(edit->Value(), 5);
+
+    // Letters are refused with a beep.
+    log.clear();
+    edit->setCursorPosition(1);
+    QTest::keyClicks(edit, QStringLiteral("xE"));
+    EXPECT_EQ(edit->Text(), QStringLiteral("5"));
+    EXPECT_EQ(edit->Beeps, 2);
+    EXPECT_TRUE(log.isEmpty());
+}
+
+TEST_F(MySpinEditTest, LimitsSwitchTheirChecksAndClampWhileTyping)
+{
+    edit->SetMinValue(1);
+    edit->SetMaxValue(255);
+    EXPECT_TRUE(edit->CheckMinValue());
+    EXPECT_TRUE(edit->CheckMaxValue());
+    EXPECT_EQ(edit->Text(), QStringLiteral("1")) << "the value follows the new limit";
+
+    Type(QStringLiteral("300"));
+    EXPECT_EQ(edit->Text(), QStringLiteral("255"));
+    Type(QStringLiteral("0"));
+    EXPECT_EQ(edit->Text(), QStringLiteral("1"));
+
+    log.clear();
+    QTest::keyClick(edit, Qt::Key_Down);
+    EXPECT_EQ(edit->Value(), 1);
+    EXPECT_EQ(log, (QStringList{"bottom"})) << "no change, but the step is reported";
+
+    // Only a maximum: both checks on, so 0 is the floor.
+    TMySpinEdit* timeout = Create<TMySpinEdit>(form.get(), form.get());
+    timeout->SetMaxValue(5000);
+    EXPECT_TRUE(timeout->CheckMinValue());
+    EXPECT_TRUE(timeout->CheckMaxValue());
+    timeout->SetValue(-5);
+    EXPECT_EQ(timeout->Value(), 0);
+    timeout->SetValue(6000);
+    EXPECT_EQ(timeout->Value(), 5000);
+    timeout->SetCheckMaxValue(false);
+    EXPECT_TRUE(timeout->CheckMaxValue()) << "a non-zero maximum keeps its check";
+
+    // Back to no limits: no checks.
+    timeout->SetMaxValue(0);
+    EXPECT_FALSE(timeout->CheckMinValue());
+    EXPECT_FALSE(timeout->CheckMaxValue());
+    timeout->SetValue(-5);
+    EXPECT_EQ(timeout->Value(), -5);
+    timeout->SetCheckMinValue(true);
+    EXPECT_EQ(timeout->Value(), 0) << "a check on a zero limit holds at zero";
+}
+
+TEST_F(MySpinEditTest, CheckOnExitOnlyReportsTheRangeErrorAndKeepsTheFocus)
+{
+    QStringList errors;
+    TScopedApplicationExceptionHandler handler([&](std::exception_ptr E) {
+        try {
+            std::rethrow_exception(E);
+        } catch (const ERangeError& e) {
+            errors << e.Message();
+        } catch (...) {
+            errors << QStringLiteral("other");
+        }
+    });
+    edit->SetCheckOptions(coCheckOnExit);
+    edit->SetMaxValue(10);
+    Type(QStringLiteral("12"));
+    EXPECT_EQ(edit->Text(), QStringLiteral("12")) << "no check while typing";
+
+    Focus(other);
+    QApplication::processEvents();
+    EXPECT_EQ(errors, (QStringList{"Value must be between 0 and 10"}));
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("12"));
+    EXPECT_FALSE(log.contains(QStringLiteral("exit")));
+
+    // Cropping on exit instead: the value is cut to the limit silently.
+    errors.clear();
+    edit->SetCheckOptions(coCheckOnExit | coCropBeyondLimit);
+    Focus(other);
+    QApplication::processEvents();
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(edit->Text(), QStringLiteral("10"));
+    EXPECT_TRUE(log.contains(QStringLiteral("exit")));
+}
+
+TEST_F(MySpinEditTest, FloatFieldsTypeTheirSeparatorOnce)
+{
+    edit->SetFormatSettings(CommaDecimals());
+    edit->SetValueType(vtFloat);
+    edit->SetDecimal(3);
+    edit->SetValue(2.5);
+    EXPECT_EQ(edit->Text(), QStringLiteral("2,500"));
+
+    Type(QStringLiteral("7"));
+    EXPECT_EQ(edit->Text(), QStringLiteral("7,000"));
+    EXPECT_EQ(edit->cursorPosition(), 1);
+    QTest::keyClicks(edit, QStringLiteral(".25"));
+    EXPECT_EQ(edit->Text(), QStringLiteral("7,250")) << "the full stop only moved the caret behind the comma";
+    EXPECT_DOUBLE_EQ(double(edit->Value()), 7.25);
+    EXPECT_EQ(edit->Beeps, 0);
+
+    // The caret jumps over the separator instead of deleting it.
+    edit->setCursorPosition(1);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    EXPECT_EQ(edit->Text(), QStringLiteral("7,250"));
+    EXPECT_EQ(edit->cursorPosition(), 2);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit->Text(), QStringLiteral("7,250"));
+    EXPECT_EQ(edit->cursorPosition(), 1);
+}
+
+TEST_F(MySpinEditTest, HexadecimalValuesAndTypeSwitches)
+{
+    edit->SetValueType(vtHex);
+    edit->SetValue(255);
+    EXPECT_EQ(edit->Text(), QStringLiteral("FF"));
+    edit->SetValue(-1);
+    EXPECT_EQ(edit->Text(), QStringLiteral("FFFFFFFF"));
+    EXPECT_EQ(edit->Value(), -1) << "a negative value reads back";
+    Type(QStringLiteral("1a"));
+    EXPECT_EQ(edit->Value(), 26);
+    QTest::keyClicks(edit, QStringLiteral("g"));
+    EXPECT_EQ(edit->Beeps, 1);
+
+    struct Case {
+        const char* name;
+        TValueType from;
+        Extended increment;
+        QString text;
+        TValueType to;
+        Extended value;
+        Extended newIncrement;
+    } cases[] = {
+        {"digits keep their text", vtInteger, 1, QStringLiteral("255"), vtHex, 0x255, 1},
+        {"a float increment rounds", vtFloat, 0.4, QStringLiteral("1.00"), vtHex, 0, 1},
+        {"halves round to even", vtFloat, 2.5, QStringLiteral("3.00"), vtInteger, 0, 2},
+        {"float text is no integer", vtFloat, 0.5, QStringLiteral("2.50"), vtInteger, 0, 1},
+    };
+    for (const Case& c : cases) {
+        TMySpinEdit* field = Create<TMySpinEdit>(form.get(), form.get());
+        field->SetFormatSettings(TFormatSettings::Invariant());
+        field->SetValueType(c.from);
+        field->SetIncrement(c.increment);
+        field->SetText(c.text);
+        field->SetValueType(c.to);
+        EXPECT_EQ(field->Value(), c.value) << c.name;
+        EXPECT_EQ(field->Increment(), c.newIncrement) << c.name;
+        Free(field);
+    }
+}
+
+TEST_F(MySpinEditTest, DisplayFormatShowsWhileUnfocusedAndPlainDigitsWhileEditing)
+{
+    edit->SetValueType(vtFloat);
+    edit->SetDecimal(2);
+    edit->SetDisplayFormat(QStringLiteral("0.00 \"mm\""));
+    Focus(other);
+    edit->SetValue(2.5);
+    EXPECT_EQ(edit->Text(), QStringLiteral("2.50 mm"));
+    EXPECT_DOUBLE_EQ(double(edit->Value()), 2.5) << "the unit is dropped when the text is read";
+
+    Focus(edit);
+    EXPECT_EQ(edit->Text(), QStringLiteral("2.50"));
+    Focus(other);
+    EXPECT_EQ(edit->Text(), QStringLiteral("2.50 mm"));
+
+    // Without the check on leaving, the editing text stays until the value is written again.
+    edit->SetCheckOptions(coCheckOnChange);
+    Focus(edit);
+    Focus(other);
+    EXPECT_EQ(edit->Text(), QStringLiteral("2.50"));
+    edit->SetValue(3);
+    EXPECT_EQ(edit->Text(), QStringLiteral("3.00 mm"));
+}
+
+TEST_F(MySpinEditTest, ThousandSeparatorsMoveWithoutMovingTheCaretAmongTheDigits)
+{
+    edit->SetThousands(true);
+    edit->SetValue(1234567);
+    EXPECT_EQ(edit->Text(), QStringLiteral("1,234,567"));
+
+    Type(QStringLiteral("123456"));
+    EXPECT_EQ(edit->Text(), QStringLiteral("123,456"));
+    QTest::keyClicks(edit, QStringLiteral("7"));
+    EXPECT_EQ(edit->Text(), QStringLiteral("1,234,567"));
+    EXPECT_EQ(edit->cursorPosition(), 9) << "still behind the last digit";
+
+    edit->setCursorPosition(0);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    EXPECT_EQ(edit->Text(), QStringLiteral("234,567"));
+    EXPECT_EQ(edit->cursorPosition(), 0);
+}
+
+TEST_F(MySpinEditTest, ALoneMinusStaysInFrontOfZero)
+{
+    Type(QStringLiteral("-"));
+    EXPECT_EQ(edit->Text(), QStringLiteral("-0"));
+    EXPECT_EQ(edit->cursorPosition(), 1);
+    EXPECT_EQ(edit->Value(), 0);
+}
+
+TEST_F(MySpinEditTest, ReadOnlyAndDisabledEditorOnlyBeep)
+{
+    edit->SetValue(5);
+    edit->SetReadOnly(true);
+    QTest::keyClick(edit, Qt::Key_Up);
+    edit->StepDown();
+    Wheel(120);
+    EXPECT_EQ(edit->Value(), 5);
+    EXPECT_EQ(edit->Beeps, 3);
+
+    // Typing switched off: characters and Backspace are refused, the arrows still step.
+    edit->SetReadOnly(false);
+    edit->SetEditorEnabled(false);
+    edit->setCursorPosition(1);
+    QTest::keyClicks(edit, QStringLiteral("7"));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit->Text(), QStringLiteral("5"));
+    EXPECT_EQ(edit->Beeps, 5);
+    QTest::keyClick(edit, Qt::Key_Up);
+    EXPECT_EQ(edit->Value(), 6);
+}
+
+TEST_F(MySpinEditTest, EnterAndEscapeReachTheFormsButtonsOnce)
+{
+    int ok = 0;
+    int cancel = 0;
+    QObject::connect(okButton, &QPushButton::clicked, [&] { ++ok; });
+    QObject::connect(cancelButton, &QPushButton::clicked, [&] { ++cancel; });
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(cancel, 1);
+    EXPECT_TRUE(edit->hasFocus());
+}
+
+TEST_F(MySpinEditTest, ButtonsSitAtTheRightEdgeOverTheClientArea)
+{
+    const auto frameWidth = [&] {
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+        return option.lineWidth;
+    };
+    const int w = edit->width();
+    const int h = edit->height();
+    const int f = frameWidth();
+    const int client = h - 2 * f;
+    const int b = edit->DefaultButtonWidth();
+    EXPECT_LE(b, 15);
+
+    // Diagonal: a square over the client height.
+    ASSERT_NE(edit->Button(), nullptr);
+    EXPECT_EQ(edit->ButtonWindow()->geometry(), QRect(w - f - (client + 1), f - 1, client + 1, client + 1));
+    EXPECT_EQ(edit->Button()->geometry(), QRect(1, 1, client, client));
+    EXPECT_EQ(edit->Button()->ButtonStyle(), mysbsDefault);
+    EXPECT_EQ(edit->textMargins().right(), client + 2);
+
+    edit->SetButtonKind(mysbkClassic);
+    EXPECT_EQ(edit->ButtonWindow()->geometry(), QRect(w - f - b, f - 1, b, client + 1));
+    EXPECT_EQ(edit->Button()->ButtonStyle(), mysbsClassic);
+
+    edit->setFrame(false);
+    edit->resize(w + 20, h);
+    EXPECT_EQ(edit->ButtonWindow()->geometry(), QRect(w + 20 - b, 0, b, h));
+
+    edit->SetButtonKind(mysbkStandard);
+    EXPECT_EQ(edit->Button(), nullptr);
+    ASSERT_NE(edit->UpDown(), nullptr);
+    EXPECT_EQ(edit->UpDown()->width(), b);
+    edit->UpDown()->Click(btNext);
+    EXPECT_EQ(edit->Value(), 1);
+
+    edit->SetShowButton(false);
+    EXPECT_EQ(edit->UpDown(), nullptr);
+    EXPECT_EQ(edit->textMargins().right(), 0);
+}
