@@ -52,7 +52,6 @@ TEST(THartsim, PrintsAUsablePathAndEndsWhenInputCloses)
     ASSERT_TRUE(process.waitForFinished(10000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
-    EXPECT_FALSE(QFile::exists(path));
 }
 
 class THartsimSignals : public ::testing::TestWithParam<int>
@@ -69,7 +68,6 @@ TEST_P(THartsimSignals, EndsCleanly)
     ASSERT_TRUE(process.waitForFinished(10000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
-    EXPECT_FALSE(QFile::exists(path));
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, THartsimSignals, ::testing::Values(SIGTERM, SIGINT),
@@ -123,7 +121,6 @@ TEST(THartsim, BluetoothSideOnASecondPort)
     process.closeWriteChannel();
     ASSERT_TRUE(process.waitForFinished(10000));
     EXPECT_EQ(process.exitCode(), 0);
-    EXPECT_FALSE(QFile::exists(btPath));
 
     // Only the modem has a Bluetooth side.
     QProcess gateway;

@@ -233,9 +233,8 @@ TEST(TPtyHost, VanishedPortIsGoneForTheProgram)
     EXPECT_TRUE(host.Vanished());
     EXPECT_FALSE(host.Running());
     EXPECT_TRUE(port.WaitForHangUp());
-    EXPECT_FALSE(QFile::exists(path));
-    TProgramPort reopened(path);
-    EXPECT_FALSE(reopened.IsOpen());
+    // The path itself is not checked: a test running beside this one may get the same pseudo-terminal
+    // number at once.
 
     // Started again, the host offers a fresh port.
     host.Start();
@@ -271,7 +270,6 @@ TEST(TPtyHost, StopEndsTheThreadAndClosesEverything)
         EXPECT_EQ(OpenDescriptors(), before);
         host.Stop();  // twice is harmless
     }
-    EXPECT_FALSE(QFile::exists(path));
 
     // The destructor stops a running host by itself.
     {
