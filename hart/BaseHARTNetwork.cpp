@@ -62,6 +62,23 @@ void Guarded(F&& Call)
 
 } // namespace
 
+// What the transport's events call: the answer and error handlers of the operation that runs.
+struct TBaseHARTNetwork::TTransportDispatch
+{
+    TBaseHARTNetwork* Network;
+    void operator()(TObject*, TComEngineBuffer& Buffer, Word& Count) const
+    {
+        Network->TransportReceived(Buffer.data(), Count);
+    }
+    void operator()(TObject*, const QString& ErrorStr) const { Network->TransportError(ErrorStr); }
+};
+
+struct TBaseHARTNetwork::TTransportSendErrorDispatch
+{
+    TBaseHARTNetwork* Network;
+    void operator()(TObject*, const QString& ErrorStr) const { Network->TransportSendError(ErrorStr); }
+};
+
 THARTNetworkTimerFactory SetHARTNetworkTimerFactory(THARTNetworkTimerFactory Factory)
 {
     THARTNetworkTimerFactory previous = std::move(TimerFactory());
@@ -309,6 +326,8 @@ void TBaseHARTNetwork::UnRegisterLink(THARTNetworkEventLinks* aEventLink)
 
 void TBaseHARTNetwork::SetSystemStatus(TSystemStatus Value)
 {
+    if (Value == FSystemStatus)
+        return;
     FSystemStatus = Value;
     FEventLinks.ForEach<THARTNetworkEventLinks>([&](THARTNetworkEventLinks* link) {
         const TSystemStateChangedEvent handler = link->OnSystemStateChanged;
@@ -376,11 +395,17 @@ void TBaseHARTNetwork::BindTransport(TTransportUse Use, Integer RetryCount)
     FTransportUse = Use;
     if (!FComEngine)
         return;
-    FComEngine->OnReceived = [this](TObject*, TComEngineBuffer& Buffer, Word& Count) {
-        TransportReceived(Buffer.data(), Count);
-    };
-    FComEngine->OnError = [this](TObject*, const QString& Text) { TransportError(Text); };
-    FComEngine->OnErrorByDataSend = [this](TObject*, const QString& Text) { TransportSendError(Text); };
+    // The handlers stay bound while they are this engine's: an operation that ends inside one of them must
+    // not replace the handler that is running.
+    const TTransportDispatch* bound = FComEngine->OnReceived.target<TTransportDispatch>();
+    if (!bound || bound->Network != this)
+        FComEngine->OnReceived = TTransportDispatch{this};
+    const TTransportDispatch* boundError = FComEngine->OnError.target<TTransportDispatch>();
+    if (!boundError || boundError->Network != this)
+        FComEngine->OnError = TTransportDispatch{this};
+    const TTransportSendErrorDispatch* boundSend = FComEngine->OnErrorByDataSend.target<TTransportSendErrorDispatch>();
+    if (!boundSend || boundSend->Network != this)
+        FComEngine->OnErrorByDataSend = TTransportSendErrorDispatch{this};
     if (RetryCount >= 0)
         FComEngine->SetMaxRetryCount(Byte(RetryCount));
 }

@@ -236,7 +236,7 @@ public:
     void SetDeviceIDPossibleZeroModeEnabled(bool Value);
     Byte AktMaxDetectIndex() const { return FMaxDetectIndex; }
     TSystemStatus GetSystemStatus() const { return FSystemStatus; }
-    // Stores the status and tells the links, then OnSystemStatusChanged.
+    // Stores a differing status and tells the links, then OnSystemStatusChanged.
     void SetSystemStatus(TSystemStatus Value);
     // The question hook for questions nobody answers through an event.
     const THARTNetworkAskUser& AskUser() const { return FAskUser; }
@@ -352,6 +352,8 @@ protected:
     enum TWalkResult { wr_Request, wr_End, wr_QueryFailed, wr_ControlOther };
 
     // ---- core
+    struct TTransportDispatch;
+    struct TTransportSendErrorDispatch;
     void BindTransport(TTransportUse Use, Integer RetryCount);
     void BindIdleHandlers();
     void TransportReceived(const Byte* Buffer, int Count);
