@@ -50,16 +50,6 @@ std::unique_ptr<TComEngineTimer> CreateNetworkTimer(const QString& Name)
     return std::make_unique<TWindowNetworkTimer>();
 }
 
-// Runs a handler of an observer record; whatever it raises must not stop the others or the engine.
-template <class F>
-void Guarded(F&& Call)
-{
-    try {
-        Call();
-    } catch (...) {
-    }
-}
-
 } // namespace
 
 // What the transport's events call: the answer and error handlers of the operation that runs.
@@ -332,7 +322,7 @@ void TBaseHARTNetwork::SetSystemStatus(TSystemStatus Value)
     FEventLinks.ForEach<THARTNetworkEventLinks>([&](THARTNetworkEventLinks* link) {
         const TSystemStateChangedEvent handler = link->OnSystemStateChanged;
         if (handler)
-            Guarded([&] { handler(this, Integer(Value)); });
+            GuardedLinkCall([&] { handler(this, Integer(Value)); });
     });
     if (OnSystemStatusChanged)
         OnSystemStatusChanged(this, Integer(Value));
@@ -469,7 +459,8 @@ bool TBaseHARTNetwork::SendDeviceFrame(Byte index)
     if (FSystemStatus == sys_stat_NetworkPolling)
         driver->IncTxCount();
     FLastCmdDeviceIndex = index;
-    if (FSystemStatus == sys_stat_IDLE)
+    // A frame sent while nothing runs opens a one-command operation.
+    if (FSystemStatus == sys_stat_IDLE && !FOneDeviceCmdInProgress && !FBatchInProgress && !FDetectInProgress)
         OpenOneCommand(index, sys_stat_OneCMD);
     const TDeviceIdentData* ident = driver->DeviceIdentData();
     AddLog(QStringLiteral("STX"), Format(QStringLiteral("Sending... Device: %0.2x.%0.2x.%0.6x - Cmd: %d "),

@@ -351,6 +351,16 @@ protected:
     // What a walk over a batch reached.
     enum TWalkResult { wr_Request, wr_End, wr_QueryFailed, wr_ControlOther };
 
+    // Runs a handler of an observer record: what it raises must not stop the others or the engine.
+    template <class F>
+    static void GuardedLinkCall(F&& Call)
+    {
+        try {
+            Call();
+        } catch (...) {
+        }
+    }
+
     // ---- core
     struct TTransportDispatch;
     struct TTransportSendErrorDispatch;

@@ -79,7 +79,7 @@ void TBaseHARTNetwork::StartDetection()
     FEventLinks.ForEach<THARTNetworkEventLinks>([&](THARTNetworkEventLinks* link) {
         const TDeviceSearchingStartEvent handler = link->OnDeviceSearchingStart;
         if (handler)
-            handler(this, first, special);
+            GuardedLinkCall([&] { handler(this, first, special); });
     });
     if (OnDeviceSearchingStart)
         OnDeviceSearchingStart(this, first, special);
@@ -96,7 +96,7 @@ void TBaseHARTNetwork::DetectProgress(Integer position, TFoundTypes State, const
     FEventLinks.ForEach<THARTNetworkEventLinks>([&](THARTNetworkEventLinks* link) {
         const TDeviceSearchingProgressEvent handler = link->OnDeviceSearchingProgress;
         if (handler)
-            handler(this, position, DetectAllNumber, State, Text);
+            GuardedLinkCall([&] { handler(this, position, DetectAllNumber, State, Text); });
     });
     if (OnDeviceSearchingProgress)
         OnDeviceSearchingProgress(this, position, DetectAllNumber, State, Text);
@@ -107,12 +107,8 @@ void TBaseHARTNetwork::DetectError(const QString& ErrorMsg, bool process_end)
     const Byte count = Byte(GetDeviceCount());
     FEventLinks.ForEach<THARTNetworkEventLinks>([&](THARTNetworkEventLinks* link) {
         const TErrorOfDetectEvent handler = link->OnErrorOfDetect;
-        if (handler) {
-            try {
-                handler(this, count, ErrorMsg, process_end);
-            } catch (...) {
-            }
-        }
+        if (handler)
+            GuardedLinkCall([&] { handler(this, count, ErrorMsg, process_end); });
     });
     if (OnErrorByDeviceDetect)
         OnErrorByDeviceDetect(this, count, ErrorMsg, process_end);
@@ -170,7 +166,7 @@ void TBaseHARTNetwork::DetectNextAddress()
         FEventLinks.ForEach<THARTNetworkEventLinks>([&](THARTNetworkEventLinks* link) {
             const TDeviceSearchingCancelEvent handler = link->OnDeviceSearchingCancel;
             if (enabled && handler)
-                handler(this, count, enabled);
+                GuardedLinkCall([&] { handler(this, count, enabled); });
         });
         if (enabled) {
             if (OnDetectCancelByUserEnabled)
@@ -321,12 +317,8 @@ void TBaseHARTNetwork::EndDetection(TDetectEnd How, const QString& ErrorMsg)
     case de_Normal:
         FEventLinks.ForEach<THARTNetworkEventLinks>([&](THARTNetworkEventLinks* link) {
             const TNEndOfDetectEvent handler = link->OnDeviceSearchingEnd;
-            if (handler) {
-                try {
-                    handler(this, count);
-                } catch (...) {
-                }
-            }
+            if (handler)
+                GuardedLinkCall([&] { handler(this, count); });
         });
         if (OnEndOfDetect)
             OnEndOfDetect(this, count);
@@ -334,12 +326,8 @@ void TBaseHARTNetwork::EndDetection(TDetectEnd How, const QString& ErrorMsg)
     case de_Cancelled:
         FEventLinks.ForEach<THARTNetworkEventLinks>([&](THARTNetworkEventLinks* link) {
             const TDeviceSearchingEndCancelEvent handler = link->OnDeviceSearchingEndCancel;
-            if (handler) {
-                try {
-                    handler(this, count);
-                } catch (...) {
-                }
-            }
+            if (handler)
+                GuardedLinkCall([&] { handler(this, count); });
         });
         if (OnDetectCancelByUser)
             OnDetectCancelByUser(this, count);

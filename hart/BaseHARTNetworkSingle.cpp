@@ -406,24 +406,16 @@ void TBaseHARTNetwork::FinishSingleBatchEnd()
     if (cancelled) {
         FEventLinks.ForEach<THARTNetworkEventLinks>([&](THARTNetworkEventLinks* link) {
             const TDeviceSimpleCMDEndCancelEvent handler = link->OnOneDeviceCMDEndCancel;
-            if (handler) {
-                try {
-                    handler(this, index, Byte(FAktCmdBatchCommandNum), Byte(FAktCmdBatchIndexNum));
-                } catch (...) {
-                }
-            }
+            if (handler)
+                GuardedLinkCall([&] { handler(this, index, Byte(FAktCmdBatchCommandNum), Byte(FAktCmdBatchIndexNum)); });
         });
         if (OnOndeDeviceCMDEndCancel)
             OnOndeDeviceCMDEndCancel(this, index, Byte(FAktCmdBatchCommandNum), Byte(FAktCmdBatchIndexNum));
     } else {
         FEventLinks.ForEach<THARTNetworkEventLinks>([&](THARTNetworkEventLinks* link) {
             const TDeviceSimpleCMDEndEvent handler = link->OnOneDeviceCMDEnd;
-            if (handler) {
-                try {
-                    handler(this, endError);
-                } catch (...) {
-                }
-            }
+            if (handler)
+                GuardedLinkCall([&] { handler(this, endError); });
         });
         if (OnOneDeviceCMDEnd)
             OnOneDeviceCMDEnd(this, endError);
