@@ -1,0 +1,647 @@
+// TBaseHARTNetwork: construction, the device list, observer records, status, logging, the transport's
+// events, sending one device frame, the walk over a batch and the cancel time-out.
+#include "hart/BaseHARTNetwork.h"
+
+#include "hart/HARTGeneric.h"
+#include "hart/HARTNetworkDeviceObject.h"
+#include "platform/SysUtils.h"
+#include "platform/Timers.h"
+#include "transport/ComEngine.h"
+
+#include <algorithm>
+
+namespace {
+
+class TWindowNetworkTimer : public TComEngineTimer
+{
+public:
+    TWindowNetworkTimer() : FTimer(CreateOwned<TTimer>(nullptr))
+    {
+        FTimer->SetEnabled(false);
+        FTimer->OnTimer = [this](TObject*) {
+            const std::function<void()> handler = OnTimer;
+            if (handler)
+                handler();
+        };
+    }
+    void Start(Cardinal Interval) override
+    {
+        FTimer->SetEnabled(false);
+        FTimer->SetInterval(std::max<Cardinal>(Interval, 1));
+        FTimer->SetEnabled(true);
+    }
+    void Stop() override { FTimer->SetEnabled(false); }
+    bool Running() const override { return FTimer->Enabled(); }
+
+private:
+    TOwnedPtr<TTimer> FTimer;
+};
+
+THARTNetworkTimerFactory& TimerFactory()
+{
+    static THARTNetworkTimerFactory factory;
+    return factory;
+}
+
+std::unique_ptr<TComEngineTimer> CreateNetworkTimer(const QString& Name)
+{
+    if (const THARTNetworkTimerFactory& factory = TimerFactory())
+        return factory(Name);
+    return std::make_unique<TWindowNetworkTimer>();
+}
+
+} // namespace
+
+// What the transport's events call: the answer and error handlers of the operation that runs.
+struct TBaseHARTNetwork::TTransportDispatch
+{
+    TBaseHARTNetwork* Network;
+    void operator()(TObject*, TComEngineBuffer& Buffer, Word& Count) const
+    {
+        Network->TransportReceived(Buffer.data(), Count);
+    }
+    void operator()(TObject*, const QString& ErrorStr) const { Network->TransportError(ErrorStr); }
+};
+
+struct TBaseHARTNetwork::TTransportSendErrorDispatch
+{
+    TBaseHARTNetwork* Network;
+    void operator()(TObject*, const QString& ErrorStr) const { Network->TransportSendError(ErrorStr); }
+};
+
+THARTNetworkTimerFactory SetHARTNetworkTimerFactory(THARTNetworkTimerFactory Factory)
+{
+    THARTNetworkTimerFactory previous = std::move(TimerFactory());
+    TimerFactory() = std::move(Factory);
+    return previous;
+}
+
+TScopedHARTNetworkTimerFactory::TScopedHARTNetworkTimerFactory(THARTNetworkTimerFactory Factory)
+    : FPrevious(SetHARTNetworkTimerFactory(std::move(Factory)))
+{
+}
+
+TScopedHARTNetworkTimerFactory::~TScopedHARTNetworkTimerFactory()
+{
+    SetHARTNetworkTimerFactory(std::move(FPrevious));
+}
+
+bool IsReadingSystemStatus(TSystemStatus Status)
+{
+    switch (Status) {
+    case sys_stat_GETDevINFO:
+    case sys_stat_GetDevSTATUS:
+    case sys_stat_NetworkPolling:
+    case sys_stat_GETParams:
+    case sys_stat_GETVMT:
+    case sys_stat_OneCMD:
+    case sys_stat_ReadSettings:
+    case sys_stat_ReadingDeviceData:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Life
+
+TBaseHARTNetwork::TBaseHARTNetwork(TComponent* AOwner, Integer myNID) : TComponent(nullptr), FMyID(myNID), FOwner(AOwner)
+{
+}
+
+TBaseHARTNetwork::~TBaseHARTNetwork()
+{
+    // What BeforeDestruction did not get to (a plain delete).
+    Devices_FreeAll();
+    FreeAndNil(HART_DeviceForDetection);
+}
+
+void TBaseHARTNetwork::AfterConstruction()
+{
+    TComponent::AfterConstruction();
+    FTimeOutTimer_CancelTime = CreateNetworkTimer(QStringLiteral("FTimeOutTimer_CancelTime"));
+    FTimeOutTimer_CancelTime->OnTimer = [this] { CancelTimeOutExpired(); };
+    FAutoRepeatTimer = CreateNetworkTimer(QStringLiteral("FAutoRepeatTimer"));
+    FAutoRepeatTimer->OnTimer = [this] { AutoRepeatTimerTick(); };
+}
+
+void TBaseHARTNetwork::BeforeDestruction()
+{
+    if (FTimeOutTimer_CancelTime)
+        FTimeOutTimer_CancelTime->Stop();
+    if (FAutoRepeatTimer)
+        FAutoRepeatTimer->Stop();
+    // The transport outlives the engine: nothing of it may call back into a freed engine.
+    if (FComEngine) {
+        FComEngine->OnReceived = nullptr;
+        FComEngine->OnError = nullptr;
+        FComEngine->OnErrorByDataSend = nullptr;
+        FComEngine->RemoveFreeNotification(this);
+        FComEngine = nullptr;
+    }
+    FWalker.reset();
+    FreeAndNil(HART_DeviceForDetection);
+    Devices_FreeAll();
+    TComponent::BeforeDestruction();
+}
+
+void TBaseHARTNetwork::Notification(TComponent* AComponent, TOperation Operation)
+{
+    TComponent::Notification(AComponent, Operation);
+    if (Operation != opRemove)
+        return;
+    if (AComponent == FComEngine)
+        FComEngine = nullptr;
+    // A device object freed by someone else leaves the list.
+    const auto it = std::find(FDevices.begin(), FDevices.end(), AComponent);
+    if (it != FDevices.end())
+        FDevices.erase(it);
+}
+
+void TBaseHARTNetwork::SetComEngine(TComEngine* Value)
+{
+    if (Value == FComEngine)
+        return;
+    if (FComEngine) {
+        FComEngine->OnReceived = nullptr;
+        FComEngine->OnError = nullptr;
+        FComEngine->OnErrorByDataSend = nullptr;
+        FComEngine->RemoveFreeNotification(this);
+    }
+    FComEngine = Value;
+    if (FComEngine) {
+        FComEngine->FreeNotification(this);
+        BindIdleHandlers();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Devices
+
+void TBaseHARTNetwork::Devices_FreeAll()
+{
+    std::vector<THARTNetworkDeviceObject*> devices;
+    devices.swap(FDevices);
+    for (THARTNetworkDeviceObject* device : devices)
+        Free(device);
+}
+
+THART_Generic* TBaseHARTNetwork::GetDevice(Byte index) const
+{
+    THARTNetworkDeviceObject* device = GetDevice_(index);
+    return device ? device->DeviceHARTEngine() : nullptr;
+}
+
+THARTNetworkDeviceObject* TBaseHARTNetwork::GetDevice_(Byte index) const
+{
+    return index < FDevices.size() ? FDevices[index] : nullptr;
+}
+
+THART_Generic* TBaseHARTNetwork::GetDeviceByDevID(Cardinal aDevID) const
+{
+    for (THARTNetworkDeviceObject* device : FDevices) {
+        THART_Generic* driver = device->DeviceHARTEngine();
+        if (driver && driver->DeviceIdentData()->DevID() == aDevID)
+            return driver;
+    }
+    return nullptr;
+}
+
+THARTNetworkDeviceObject* TBaseHARTNetwork::FindDeviceObjectByDevID(const TDevice& aDevice) const
+{
+    // Device ids are unique only within one manufacturer's device type: two devices of different types
+    // may carry the same id.
+    for (THARTNetworkDeviceObject* device : FDevices) {
+        THART_Generic* driver = device->DeviceHARTEngine();
+        if (!driver)
+            continue;
+        const TDeviceIdentData* ident = driver->DeviceIdentData();
+        if (ident->DevID() == aDevice.DevID && ident->FactoryID() == aDevice.DevFactID
+            && ident->TypeID() == aDevice.DevTypeID)
+            return device;
+    }
+    return nullptr;
+}
+
+THARTNetworkDeviceObject* TBaseHARTNetwork::FindDeviceObjectByIdent(THART_Generic* Driver) const
+{
+    return Driver ? FindDeviceObjectByDevID(Driver->GetDeviceIDData()) : nullptr;
+}
+
+Byte TBaseHARTNetwork::AddDetectedDevice(THART_Generic* aDriver)
+{
+    if (!aDriver)
+        return 1;
+    const TDevice identity = aDriver->GetDeviceIDData();
+    if (FindDeviceObjectByDevID(identity))
+        return 2;
+    const Integer index = GetDeviceCount();
+    THARTNetworkDeviceObject* device = CreateDeviceByIdent(identity, index);
+    if (!device)
+        return 1;
+    if (THART_Generic* driver = device->DeviceHARTEngine()) {
+        driver->SetDeviceIDData(identity);
+        driver->CopyUniqueIDDataFromOther(aDriver);
+        driver->SetIndex(Byte(index));
+        driver->SetDevIDIsPossibleZeroModeOn(FDevIDPossibleZeroModeOn);
+        driver->SetReceivedTransmittedCmdNum(aDriver->CmdReceived(), aDriver->CmdTransmitted());
+    }
+    FDevices.push_back(device);
+    device->FreeNotification(this);
+    return 0;
+}
+
+void TBaseHARTNetwork::SetDeviceIDPossibleZeroModeEnabled(bool Value)
+{
+    if (Value == FDevIDPossibleZeroModeOn)
+        return;
+    FDevIDPossibleZeroModeOn = Value;
+    for (THARTNetworkDeviceObject* device : FDevices)
+        if (THART_Generic* driver = device->DeviceHARTEngine())
+            driver->SetDevIDIsPossibleZeroModeOn(Value);
+}
+
+void TBaseHARTNetwork::SetDevIDPossibleZeroModeATDevIndex(Integer devIndex, bool devid_possible_zero_en)
+{
+    if (devIndex < 0 || devIndex >= GetDeviceCount())
+        return;
+    if (THART_Generic* driver = GetDevice(Byte(devIndex)))
+        driver->SetDevIDIsPossibleZeroModeOn(devid_possible_zero_en);
+}
+
+bool TBaseHARTNetwork::GetDevIDPossibleZeroModeATDevIndex(Integer devIndex) const
+{
+    if (devIndex < 0 || devIndex >= GetDeviceCount())
+        return false;
+    THART_Generic* driver = GetDevice(Byte(devIndex));
+    return driver && driver->DevIDIsPossibleZeroModeOn();
+}
+
+bool TBaseHARTNetwork::DevicePollingAddressIsUsed(Byte KeresendoSAddress, Byte AktAdr) const
+{
+    for (Integer i = 0; i < GetDeviceCount(); ++i) {
+        if (i == AktAdr)
+            continue;
+        THART_Generic* driver = GetDevice(Byte(i));
+        if (driver && driver->DeviceIdentData()->ShortAddress() == KeresendoSAddress)
+            return true;
+    }
+    return false;
+}
+
+bool TBaseHARTNetwork::DeviceCalibrateIsEnabled(Byte dev_index) const
+{
+    THARTNetworkDeviceObject* device = GetDevice_(dev_index);
+    return device && device->DeviceCalibrateIsExist();
+}
+
+bool TBaseHARTNetwork::HasUsableDevID(THART_Generic* Driver)
+{
+    return Driver && Driver->LAddressIsValid();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Observer records, status, logging
+
+void TBaseHARTNetwork::RegisterLink(THARTNetworkEventLinks* aEventLink)
+{
+    FEventLinks.Register(aEventLink);
+}
+
+void TBaseHARTNetwork::UnRegisterLink(THARTNetworkEventLinks* aEventLink)
+{
+    FEventLinks.UnRegister(aEventLink);
+}
+
+void TBaseHARTNetwork::SetSystemStatus(TSystemStatus Value)
+{
+    if (Value == FSystemStatus)
+        return;
+    FSystemStatus = Value;
+    FEventLinks.ForEach<THARTNetworkEventLinks>([&](THARTNetworkEventLinks* link) {
+        const TSystemStateChangedEvent handler = link->OnSystemStateChanged;
+        if (handler)
+            GuardedLinkCall([&] { handler(this, Integer(Value)); });
+    });
+    if (OnSystemStatusChanged)
+        OnSystemStatusChanged(this, Integer(Value));
+}
+
+void TBaseHARTNetwork::SetIdleUnlessRestarted(std::uint64_t Serial)
+{
+    // A handler of the end event may have started the next operation; its status stays.
+    if (SameOperation(Serial))
+        SetSystemStatus(sys_stat_IDLE);
+}
+
+void TBaseHARTNetwork::AddLog(const QString& Category, const QString& Text, TLogClassType LogClass)
+{
+    if (!FComEngine)
+        return;
+    if (TComLogSink* sink = FComEngine->LogForm())
+        sink->Add_Log(Category, Text, LogClass);
+}
+
+void TBaseHARTNetwork::LogProcessResult(TComError Result, THART_Generic* Driver)
+{
+    if (!Driver)
+        return;
+    const TDeviceIdentData* ident = Driver->DeviceIdentData();
+    const QString frameError = Driver->GetLastFrameErrorStr();
+    const THART_ResponsesCode_ErrorStatus& codes = Driver->LastResponseCodes();
+    const int command = int(Driver->CmdReceived());
+    const QString head = Format(QStringLiteral("Processing ... Device: %0.2x.%0.2x.%0.6x, HART: %s, "),
+                                {int(ident->FactoryID()), int(ident->TypeID()), ident->DevID(), frameError});
+    const QString codesText =
+        Format(QStringLiteral("; Response Err.Codes: %d, %d, %d"),
+               {int(codes.Com_Error), int(codes.ResponsesCMD), int(codes.Status)});
+    const QString device = Format(QStringLiteral("Device: %s -> Cmd: "), {Driver->HARTErrorStr()});
+    switch (Result) {
+    case cerr_OK:
+        AddLog(QStringLiteral("SYS"), head + device + QString::number(command),
+               Driver->GetLastFrameError() == hferr_NONE ? LogClass_AutoByClassName : LogClass_Warning);
+        return;
+    case cerr_SLAVEERROR:
+        AddLog(QStringLiteral("FERR"),
+               head + QStringLiteral("SLAVE ENGINE ERROR,  ") + device + QString::number(command) + codesText);
+        return;
+    default:
+        if (frameError == QLatin1String("CRC"))
+            AddLog(QStringLiteral("FERR"), head + device + QStringLiteral("?? %1 ??").arg(command));
+        else
+            AddLog(QStringLiteral("FERR"), head + device + QString::number(command) + codesText,
+                   frameError == QLatin1String("OK") && codes.ResponsesCMD == 32 ? LogClass_Warning
+                                                                                 : LogClass_AutoByClassName);
+        return;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The transport
+
+void TBaseHARTNetwork::BindTransport(TTransportUse Use, Integer RetryCount)
+{
+    FTransportUse = Use;
+    if (!FComEngine)
+        return;
+    // The handlers stay bound while they are this engine's: an operation that ends inside one of them must
+    // not replace the handler that is running.
+    const TTransportDispatch* bound = FComEngine->OnReceived.target<TTransportDispatch>();
+    if (!bound || bound->Network != this)
+        FComEngine->OnReceived = TTransportDispatch{this};
+    const TTransportDispatch* boundError = FComEngine->OnError.target<TTransportDispatch>();
+    if (!boundError || boundError->Network != this)
+        FComEngine->OnError = TTransportDispatch{this};
+    const TTransportSendErrorDispatch* boundSend = FComEngine->OnErrorByDataSend.target<TTransportSendErrorDispatch>();
+    if (!boundSend || boundSend->Network != this)
+        FComEngine->OnErrorByDataSend = TTransportSendErrorDispatch{this};
+    if (RetryCount >= 0)
+        FComEngine->SetMaxRetryCount(Byte(RetryCount));
+}
+
+void TBaseHARTNetwork::BindIdleHandlers()
+{
+    BindTransport(ntu_Idle, 1);
+}
+
+void TBaseHARTNetwork::TransportReceived(const Byte* Buffer, int Count)
+{
+    switch (FTransportUse) {
+    case ntu_Idle: SingleBatchReceived(Buffer, Count); break;
+    case ntu_Detect: DetectReceived(Buffer, Count); break;
+    case ntu_Tags: TagsReceived(Buffer, Count); break;
+    case ntu_MultiBatch: MultiBatchReceived(Buffer, Count); break;
+    }
+}
+
+void TBaseHARTNetwork::TransportError(const QString& ErrorStr)
+{
+    switch (FTransportUse) {
+    case ntu_Idle: SingleBatchComError(ErrorStr); break;
+    case ntu_Detect: DetectComError(ErrorStr); break;
+    case ntu_Tags: TagsComError(ErrorStr); break;
+    case ntu_MultiBatch: MultiBatchComError(ErrorStr); break;
+    }
+}
+
+void TBaseHARTNetwork::TransportSendError(const QString& ErrorStr)
+{
+    switch (FTransportUse) {
+    case ntu_Idle: SingleBatchSendError(ErrorStr); break;
+    case ntu_Detect: DetectSendError(ErrorStr); break;
+    case ntu_Tags: TagsSendError(ErrorStr); break;
+    case ntu_MultiBatch: MultiBatchSendError(ErrorStr); break;
+    }
+}
+
+bool TBaseHARTNetwork::SendRaw(const Byte* Buffer, int Count)
+{
+    if (!FComEngine) {
+        // Without a transport the frame fails as it would on a port that is not there.
+        TransportError(QStringLiteral("No Port for send!"));
+        return false;
+    }
+    return FComEngine->Send(Buffer, Word(Count));
+}
+
+bool TBaseHARTNetwork::SendDeviceFrame(Byte index)
+{
+    THART_Generic* driver = GetDevice(index);
+    if (!driver)
+        return false;
+    FSingleLastCMDNoAnswerError = false;
+    TBufferType frame{};
+    Byte count = 0;
+    // Only a request built for this step goes out; the previous one is never sent again by mistake.
+    if (!driver->GetOutgoingFrame(frame, count))
+        return false;
+    if (FSystemStatus == sys_stat_NetworkPolling)
+        driver->IncTxCount();
+    FLastCmdDeviceIndex = index;
+    // A frame sent while nothing runs opens a one-command operation.
+    if (FSystemStatus == sys_stat_IDLE && !FOneDeviceCmdInProgress && !FBatchInProgress && !FDetectInProgress)
+        OpenOneCommand(index, sys_stat_OneCMD);
+    const TDeviceIdentData* ident = driver->DeviceIdentData();
+    AddLog(QStringLiteral("STX"), Format(QStringLiteral("Sending... Device: %0.2x.%0.2x.%0.6x - Cmd: %d "),
+                                         {int(ident->FactoryID()), int(ident->TypeID()), ident->DevID(),
+                                          int(driver->CmdTransmitted())}));
+    return SendRaw(frame.data(), count);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Walking a batch
+
+void TBaseHARTNetwork::DropStaleRequest(THART_Generic* Driver)
+{
+    if (Driver && Driver->OutgoingFrameReady()) {
+        TBufferType dropped{};
+        Byte count = 0;
+        Driver->GetOutgoingFrame(dropped, count);
+    }
+}
+
+TBaseHARTNetwork::TWalkResult TBaseHARTNetwork::WalkToRequest(TBatchWalker::TStepResult Step, THART_Generic* Driver,
+                                                              bool SendControlOther)
+{
+    for (;;) {
+        if (!FWalker || !Driver)
+            return wr_End;
+        switch (Step) {
+        case TBatchWalker::bwr_End:
+            return wr_End;
+        case TBatchWalker::bwr_ControlOther:
+            if (!SendControlOther)
+                return wr_ControlOther;
+            [[fallthrough]];
+        case TBatchWalker::bwr_Send:
+            DropStaleRequest(Driver);
+            if (!FWalker->BuildRequest())
+                return wr_QueryFailed;
+            if (Driver->OutgoingFrameReady())
+                return wr_Request;
+            // The step had nothing to send this time: it is passed like a control result 1.
+            Step = FWalker->Skip();
+            continue;
+        }
+    }
+}
+
+void TBaseHARTNetwork::CountStep(Byte From, Byte To)
+{
+    if (From == BatchNoStep) {
+        ++FAktCmdBatchIndexNum;
+        return;
+    }
+    if (To == From) {
+        // A step sent again with its next index: one more request than the batch counted, except in the
+        // parameter transfers, which counted them in advance.
+        ++FAktCmdBatchIndexNum;
+        if (FSystemStatus != sys_stat_GETParams && FSystemStatus != sys_stat_SendParams)
+            ++FAktCmdBatchCommandNum;
+        return;
+    }
+    FAktCmdBatchIndexNum += To > From ? To - From : 1;
+}
+
+bool TBaseHARTNetwork::IsDamagedAnswer(THART_Generic* Driver)
+{
+    const QString text = Driver->GetLastFrameErrorStr();
+    const THART_ResponsesCode_ErrorStatus& codes = Driver->LastResponseCodes();
+    return text == QLatin1String("CRC") || text == QLatin1String("LENGTH") || codes.Com_Error != 0
+           || (text == QLatin1String("OK") && codes.ResponsesCMD == 32);
+}
+
+Integer TBaseHARTNetwork::AskTheUser(const THARTNetworkQuestion& Question)
+{
+    if (!FAskUser)
+        return Question.SafeAnswer;
+    const THARTNetworkAskUser hook = FAskUser;
+    return hook(this, Question);
+}
+
+void TBaseHARTNetwork::RaiseDeviceChanged(THART_Generic* Driver)
+{
+    if (OnDeviceChanged)
+        OnDeviceChanged(this, Driver, FSystemStatus);
+}
+
+void TBaseHARTNetwork::RaiseDeviceFrameError(THART_Generic* Driver)
+{
+    if (OnDeviceFrameError)
+        OnDeviceFrameError(this, Driver, FSystemStatus);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Cancelling
+
+void TBaseHARTNetwork::ClearDetectAndBacthcmdIndex()
+{
+    detectindex = 0;
+    batchcmdindex = 0;
+}
+
+void TBaseHARTNetwork::GetParamsCancel()
+{
+    FGetParamsCancelRequest = true;
+}
+
+void TBaseHARTNetwork::SendParamsCancel()
+{
+    FSendParamsCancelRequest = true;
+}
+
+void TBaseHARTNetwork::CancelInProgressProcess()
+{
+    switch (FSystemStatus) {
+    case sys_stat_DETECTING: DetectCancel(); break;
+    case sys_stat_GETDevINFO: CancelMultiBatchProgress(); break;
+    case sys_stat_GETParams:
+        // A parameter transfer is a single-device batch: it stops like any other one.
+        GetParamsCancel();
+        CancelSingleBatch();
+        break;
+    case sys_stat_SendParams:
+        SendParamsCancel();
+        CancelSingleBatch();
+        break;
+    case sys_stat_OneCMD: CancelSingleBatch(); break;
+    default: break;
+    }
+}
+
+void TBaseHARTNetwork::TerminatedInProgressProcess()
+{
+    // Polling is the only operation that ends at once; it has no other work here yet.
+}
+
+void TBaseHARTNetwork::StartCancelTimeOut(Cardinal Interval)
+{
+    if (FTimeOutTimer_Progress)
+        return;
+    FTimeOutTimer_Progress = true;
+    FTimeOutTimer_CancelTime->Start(Interval);
+}
+
+void TBaseHARTNetwork::StopCancelTimeOut()
+{
+    FTimeOutTimer_Progress = false;
+    if (FTimeOutTimer_CancelTime)
+        FTimeOutTimer_CancelTime->Stop();
+}
+
+void TBaseHARTNetwork::CancelTimeOutExpired()
+{
+    if (!FTimeOutTimer_Progress) {
+        FTimeOutTimer_CancelTime->Stop();
+        return;
+    }
+    StopCancelTimeOut();
+    AddLog(QStringLiteral("SYS"), QStringLiteral("ERROR: HALT PROGRESS @ TIME OUT!"));
+    if (FSystemStatus == sys_stat_IDLE_BUT_AutoRepeatTimerActive) {
+        EndAutoRepeatMode();
+        return;
+    }
+    // The exchange in progress is given up, so that its late answer cannot reach the next operation.
+    if (FComEngine)
+        FComEngine->LastFrameDiscard();
+    if (FSystemStatus == sys_stat_DETECTING && FDetectInProgress) {
+        EndDetection(de_Cancelled);
+        return;
+    }
+    if (FBatchInProgress && FTransportUse == ntu_Tags) {
+        EndTagsBatch(false);
+        return;
+    }
+    if (FBatchInProgress && FTransportUse == ntu_MultiBatch) {
+        EndMultiBatchCancelled();
+        return;
+    }
+    if (FCancelRemotePending) {
+        // The cancel-remote request of an ending batch got nothing in time: the end completes without it.
+        FCancelRemotePending = false;
+        FinishSingleBatchEnd();
+        return;
+    }
+    EndSingleBatchCancelled();
+}

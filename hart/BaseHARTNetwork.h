@@ -1,0 +1,521 @@
+// The engine of one HART network: one port with its transport engine, the device objects found on it, and
+// the operations that talk to them one at a time: the address scan, single-device command batches and single
+// commands (with an auto-repeat mode), and multi-device batches.
+//
+// The engine is an event-driven state machine on the user-interface thread. An operation points the
+// transport's answer and error events at its own handlers, sends one frame and goes on when the transport
+// reports an answer or a failure. Between operations the transport's events go to the single-device batch
+// handlers with a transport retry count of 1, so that a window can always start a batch or one command.
+//
+// The engine tells the rest of the program what happens through its published events (one handler each)
+// and through registered observer records (THARTNetworkEventLinks, any number; they are told first).
+// Questions whose answer decides how an operation goes on (may it be cancelled, how to go on after an error)
+// are put to the bound event; when nobody binds it, to the question hook (AskUser); without a hook the
+// safe answer is taken: cancel, and end with error.
+//
+// The concrete network class supplies the device-object factory CreateDeviceByIdent.
+#pragma once
+
+#include "foundation/BaseEventLink.h"
+#include "hart/HARTCommandBatch.h"
+#include "hart/HARTProtocolTypes.h"
+#include "transport/ComLog.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TComEngine;
+class TComEngineTimer;
+class THART_Generic;
+class THARTNetworkDeviceObject;
+struct TDevice;
+
+enum TSystemStatus {
+    sys_stat_IDLE,
+    sys_stat_IDLE_BUT_AutoRepeatTimerActive,
+    sys_stat_DETECTING,
+    sys_stat_GETDevINFO,
+    sys_stat_GetDevSTATUS,
+    sys_stat_BatchReading,
+    sys_stat_NetworkPolling,
+    sys_stat_NetworkPollingIsPaused,
+    sys_stat_DevicePrograming,
+    sys_stat_DeviceCalibrating,
+    sys_stat_GETParams,
+    sys_stat_SendParams,
+    sys_stat_GETVMT,
+    sys_stat_SendVMT,
+    sys_stat_OneCMD,
+    sys_stat_SendSettings,
+    sys_stat_ReadSettings,
+    sys_stat_ReadCalData,
+    sys_stat_SendCalData,
+    sys_stat_ReadingDeviceData,
+    sys_stat_EnterAnyRemoteMode,
+    sys_stat_ExitAnyRemoteMode,
+    sys_stat_RecordingNormalMode,
+    sys_stat_RecordingSilentMode,
+    sys_stat_OneCMDAtBackground,
+};
+
+// The statuses in which a single-device batch sends a damaged answer's request again: those that only read.
+bool IsReadingSystemStatus(TSystemStatus Status);
+
+// How an operation goes on after an answer or an error, as a window answers the engine.
+enum TRetryErrorMode {
+    rt_errMode_OK,                        // on with the next step
+    rt_errMode_immediately_end_process,   // end at once, with error
+    rt_errMode_Retry,                     // send the last frame again
+    rt_errMode_Next,                      // on with the next step (the next device in a multi-device batch)
+    rt_errMode_End,                       // end: without error in a single batch, with error in a multi-device one
+    rt_errMode_EndError,                  // end with error
+    rt_errModeEndErrorAndShowErr,         // end with error and report the error text
+    rt_errMode_EndErrorQuery,             // report the error text and let the error handler decide
+    rt_errMode_RetryIfNotUptoLimitQwery,  // send again while below the re-send limit, else as EndErrorQuery
+    rt_errMode_RetryClearRetryNumber,     // clear the transport's re-send counter and send again
+};
+
+// The progress state of one address of a scan.
+enum TFoundTypes {
+    f_searching,
+    f_found,
+    f_notfound,
+    f_notfound_searching_next,
+    f_found_searching_next,
+    f_found_but_not_supported,
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// Events.
+
+using TSystemStateChangedEvent = std::function<void(TObject* Sender, Integer SystemStatus)>;
+using TDeviceSearchingStartEvent = std::function<void(TObject* Sender, Integer position, bool SpecialDetectModeOn)>;
+using TDeviceSearchingProgressEvent = std::function<void(TObject* Sender, Integer position, Integer all_number,
+                                                         TFoundTypes FoundedDevice, const QString& aProgressMsg)>;
+using TDeviceSearchingCancelEvent = std::function<void(TObject* Sender, Byte count, bool& EnabledCancel)>;
+using TDeviceSearchingEndCancelEvent = std::function<void(TObject* Sender, Byte count)>;
+using TNEndOfDetectEvent = std::function<void(TObject* Sender, Byte Count)>;
+using TErrorOfDetectEvent =
+    std::function<void(TObject* Sender, Byte Count, const QString& ErrorMsg, bool process_end)>;
+using TNDeviceChangedEvent = std::function<void(TObject* Sender, THART_Generic* Device, TSystemStatus SystemState)>;
+using TNDeviceChangedEventPrgWF = std::function<void(TObject* Sender, Byte ChangedDeviceIndex,
+                                                     TSystemStatus SystemState, TRetryErrorMode& RetryReSendMode)>;
+using TDeviceSimpleCMDStartEvent =
+    std::function<void(TObject* Sender, Byte Dev_index_send_cmd, Byte dev_batch_count_num, TSystemStatus SystemStatus)>;
+using TDeviceSimpleCMDProgressEvent =
+    std::function<void(TObject* Sender, bool Simple_CMD_QUERY_STATE_OR_ANSWER_STATE, Byte Dev_index_send_cmd,
+                       Byte dev_batch_count_num, Byte akt_bacth_index, Byte SendedRecivedCMD,
+                       const QString& AktSimpleCMD_StatusStr)>;
+using TDeviceSimpleCMDCancelEvent = std::function<void(TObject* Sender, Byte Dev_index_send_cmd,
+                                                       Byte dev_batch_count_num, Byte akt_bacth_index,
+                                                       bool& EnabledCancel)>;
+using TDeviceSimpleCMDEndEvent = std::function<void(TObject* Sender, bool ProgressEnd_EndError)>;
+using TDeviceSimpleCMDEndCancelEvent =
+    std::function<void(TObject* Sender, Byte Dev_index_send_cmd, Byte dev_batch_count_num, Byte akt_bacth_index)>;
+using TDeviceSimpleCMDErrorEvent = std::function<void(TObject* Sender, const QString& ErrorMsg, Byte ErrorDevIndex,
+                                                      TRetryErrorMode& RetryReSendMode)>;
+using TDevicesBatchCMDStartEvent =
+    std::function<void(TObject* Sender, Byte Dev_index_send_cmd, Integer dev_batch_count_num)>;
+using TDevicesBatchCMDProgressEvent =
+    std::function<void(TObject* Sender, bool MULTI_CMD_QUERY_STATE_OR_ANSWER_STATE, Integer Dev_index_send_cmd,
+                       Integer dev_batch_count_num, Byte akt_bacth_index, Integer aktindexsumnum,
+                       Byte SendedRecivedCMD, const QString& AktMultiCMD_StatusStr)>;
+using TDevicesBatchCMDCancelEvent = std::function<void(TObject* Sender, Byte Dev_index_send_cmd,
+                                                       Integer dev_batch_count_num, Byte akt_bacth_index,
+                                                       bool& EnabledCancel)>;
+using TDevicesBatchCMDEndCancelEvent = std::function<void(TObject* Sender, Byte Dev_index_send_cmd,
+                                                          Integer dev_batch_count_num, Byte akt_bacth_index)>;
+using TDeviceRepeatTimerProgressEvent =
+    std::function<void(TObject* Sender, Cardinal RemainingTimer, Integer TimerStateIndex)>;
+using TDeviceStartPollingEvent = std::function<void(TObject* Sender, Integer StartPollingDeviceNum)>;
+using TDevicePollingEndEvent = TNotifyEvent;
+using TDevicePollingProgressEvent =
+    std::function<void(TObject* Sender, Integer Progress_DevIndex, Integer Progress_DevCmdIndex, Integer PrState)>;
+using TDevicePollingErrorEvent = std::function<void(TObject* Sender, const QString& ErrorMsg, Integer dev_id)>;
+using TDevicePollingNoMoreErrorEvent = std::function<void(TObject* Sender, Integer dev_id)>;
+using TDevicePollingProgressMaxTimerEvent =
+    std::function<void(TObject* Sender, Cardinal RemainingTimerValueInSec, bool Elapsed)>;
+
+// ---------------------------------------------------------------------------------------------------------
+// The questions an operation asks when nobody binds the event that would answer them.
+
+enum THARTNetworkQuestionKind {
+    nqk_DetectCancel,        // may the scan stop? answer non-zero to stop
+    nqk_SingleBatchCancel,   // may the single-device batch stop? non-zero to stop
+    nqk_DevicesBatchCancel,  // may the multi-device batch stop? non-zero to stop
+    nqk_SingleBatchError,    // how does the single-device batch go on? a TRetryErrorMode
+    nqk_DevicesBatchError,   // how does the multi-device batch go on? a TRetryErrorMode
+};
+
+struct THARTNetworkQuestion
+{
+    THARTNetworkQuestionKind Kind = nqk_SingleBatchCancel;
+    Byte DevIndex = 0;
+    // The error text of an error question.
+    QString Text;
+    // What the engine proposes for an error question (the kind of question a window would ask).
+    TRetryErrorMode Proposed = rt_errMode_OK;
+    // The answer taken without a hook: stop for a cancel question, end with error for an error question.
+    Integer SafeAnswer = 1;
+};
+
+using THARTNetworkAskUser = std::function<Integer(TObject* Sender, const THARTNetworkQuestion& Question)>;
+
+// Makes the engines' timers (named "FTimeOutTimer_CancelTime", "FAutoRepeatTimer") for engines created while
+// it is installed; the same kind of factory as the transport engine's, so tests run both on one manual clock
+// or each on its own. An empty factory restores the window timers. Returns the factory it replaces.
+using THARTNetworkTimerFactory = std::function<std::unique_ptr<TComEngineTimer>(const QString& Name)>;
+THARTNetworkTimerFactory SetHARTNetworkTimerFactory(THARTNetworkTimerFactory Factory);
+
+class TScopedHARTNetworkTimerFactory
+{
+public:
+    explicit TScopedHARTNetworkTimerFactory(THARTNetworkTimerFactory Factory);
+    ~TScopedHARTNetworkTimerFactory();
+    TScopedHARTNetworkTimerFactory(const TScopedHARTNetworkTimerFactory&) = delete;
+    TScopedHARTNetworkTimerFactory& operator=(const TScopedHARTNetworkTimerFactory&) = delete;
+
+private:
+    THARTNetworkTimerFactory FPrevious;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// Observer record of a network engine. Its creator owns it, registers and unregisters it; the engine calls
+// its handlers before its own published event of the same meaning.
+class THARTNetworkEventLinks : public TBaseEventLink
+{
+public:
+    explicit THARTNetworkEventLinks(TPersistent* AOwner) : TBaseEventLink(AOwner) {}
+
+    TSystemStateChangedEvent OnSystemStateChanged;
+    TDeviceStartPollingEvent OnPollingStart;
+    TDevicePollingEndEvent OnPollingEnd;
+    TDevicePollingProgressEvent OnPollingProgress;
+    TDevicePollingErrorEvent OnPollingError;
+    TDevicePollingNoMoreErrorEvent OnNoMorePollingError;
+    TDevicePollingProgressMaxTimerEvent OnPollingMaxTimerProgress;
+    TDeviceSimpleCMDEndEvent OnOneDeviceCMDEnd;
+    TDeviceSimpleCMDEndCancelEvent OnOneDeviceCMDEndCancel;
+    TDeviceSearchingStartEvent OnDeviceSearchingStart;
+    TDeviceSearchingProgressEvent OnDeviceSearchingProgress;
+    TDeviceSearchingCancelEvent OnDeviceSearchingCancel;
+    TNEndOfDetectEvent OnDeviceSearchingEnd;
+    TDeviceSearchingEndCancelEvent OnDeviceSearchingEndCancel;
+    TErrorOfDetectEvent OnErrorOfDetect;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+class TBaseHARTNetwork : public TComponent
+{
+public:
+    // The owner is only remembered: the engine does not join its component list, so its creator frees it.
+    TBaseHARTNetwork(TComponent* AOwner, Integer myNID);
+    ~TBaseHARTNetwork() override;
+
+    void AfterConstruction() override;
+    void BeforeDestruction() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
+    TComponent* Owner() const { return FOwner; }
+    Integer MyID() const { return FMyID; }
+
+    // The device-object factory: the device object of the identified device, created with this engine as
+    // owner, its node id and DevID (the index it will have); nullptr when the device is not supported.
+    virtual THARTNetworkDeviceObject* CreateDeviceByIdent(const TDevice& aDevice, Integer DevID) = 0;
+
+    // ---- properties
+    TComEngine* ComEngine() const { return FComEngine; }
+    // Not owned. The new transport's answer and error events go to the idle handlers.
+    void SetComEngine(TComEngine* Value);
+    bool OnlyFirstDetect() const { return FOnlyFirstDetect; }
+    void SetOnlyFirstDetect(bool Value) { FOnlyFirstDetect = Value; }
+    bool DeviceIDPossibleZeroModeEnabled() const { return FDevIDPossibleZeroModeOn; }
+    bool GetDeviceIDPossibleZeroModeEnabled() const { return FDevIDPossibleZeroModeOn; }
+    // A change goes to every listed driver.
+    void SetDeviceIDPossibleZeroModeEnabled(bool Value);
+    Byte AktMaxDetectIndex() const { return FMaxDetectIndex; }
+    TSystemStatus GetSystemStatus() const { return FSystemStatus; }
+    // Stores a differing status and tells the links, then OnSystemStatusChanged.
+    void SetSystemStatus(TSystemStatus Value);
+    // The question hook for questions nobody answers through an event.
+    const THARTNetworkAskUser& AskUser() const { return FAskUser; }
+    void SetAskUser(THARTNetworkAskUser Value) { FAskUser = std::move(Value); }
+
+    // ---- the device list (owned device objects, in the order the scans found them)
+    void Devices_FreeAll();
+    // The driver of the device object at index; nullptr outside the list.
+    THART_Generic* GetDevice(Byte index) const;
+    // The device object itself; nullptr outside the list.
+    THARTNetworkDeviceObject* GetDevice_(Byte index) const;
+    Integer GetDeviceCount() const { return Integer(FDevices.size()); }
+    // The driver of the first device with this device id; nullptr when none.
+    THART_Generic* GetDeviceByDevID(Cardinal aDevID) const;
+    // The first device object with the record's manufacturer, device type and device id; nullptr when none.
+    THARTNetworkDeviceObject* FindDeviceObjectByDevID(const TDevice& aDevice) const;
+    // Adds the device the scan driver has just identified: 0 added, 1 not supported (or no driver), 2 listed.
+    Byte AddDetectedDevice(THART_Generic* aDriver);
+    void SetDevIDPossibleZeroModeATDevIndex(Integer devIndex, bool devid_possible_zero_en);
+    bool GetDevIDPossibleZeroModeATDevIndex(Integer devIndex) const;
+    // A listed device other than the one at AktAdr has the short address KeresendoSAddress.
+    bool DevicePollingAddressIsUsed(Byte KeresendoSAddress, Byte AktAdr) const;
+    bool DeviceCalibrateIsEnabled(Byte dev_index) const;
+
+    // ---- observer records (not owned)
+    void RegisterLink(THARTNetworkEventLinks* aEventLink);
+    void UnRegisterLink(THARTNetworkEventLinks* aEventLink);
+
+    // ---- whatever runs
+    void ClearDetectAndBacthcmdIndex();
+    // Asks the running operation to stop, by the status.
+    void CancelInProgressProcess();
+    void TerminatedInProgressProcess();
+    // A parameter read or write batch is asked to stop.
+    void GetParamsCancel();
+    void SendParamsCancel();
+    bool GetParamsCancelRequest() const { return FGetParamsCancelRequest; }
+    bool SendParamsCancelRequest() const { return FSendParamsCancelRequest; }
+
+    // One row in the transport's log, when there is a transport with a log.
+    void AddLog(const QString& Category, const QString& Text, TLogClassType LogClass = LogClass_AutoByClassName);
+
+    // ---- the cancel time-out: a cancel request that is not honoured in time ends the operation by force
+    void StartCancelTimeOut(Cardinal Interval);
+    void StopCancelTimeOut();
+    bool CancelTimeOutArmed() const { return FTimeOutTimer_Progress; }
+    Cardinal CancelTimeOutValue() const { return FTimeOutTimer_TimeOutValue; }
+
+    // ---- the scan
+    // Visits the addresses 0 to aMaxAddress.
+    void Detect(Byte aMaxAddress);
+    // Visits start_cim to end_cim (at most 63); nothing when end_cim < start_cim or start_cim > 63.
+    void SpecialDetect(Byte MaxRetryNum, bool OnlyFirstDetectOn, Byte start_cim, Byte end_cim,
+                       bool aNoClearDeviceListBeforeStarDetect);
+    void DetectCancel();
+    bool GetDetectingIsProgress() const { return FDetectInProgress; }
+
+    // ---- single-device batches, one command, auto-repeat
+    // Runs the batch list of the device at index under the status; callers start one only on an idle network.
+    void StartSingleBatchCommandList(Byte index, TSystemStatus sys_status);
+    void CancelSingleBatch();
+    // Sends the request the caller has just built in the device's driver (nothing when none was built).
+    void SendOneCmd(Byte index);
+    void SendOneCmdAtBackground(Byte aIndex);
+    void StartSingleBatchCommandListAutoTimerRepeatMode(Byte index, Integer AutoRepeatTimeInSec,
+                                                        TSystemStatus sys_status);
+    void StopAutoTimerRepeatMode();
+    bool OneDeviceCmdInProgress() const { return FOneDeviceCmdInProgress; }
+    bool AutoRepeatTimerModeAktiv() const { return FAutoRepeatTimerModeAktiv; }
+    bool SingleLastCMDNoAnswerError() const { return FSingleLastCMDNoAnswerError; }
+    Byte LastCmdDeviceIndex() const { return FLastCmdDeviceIndex; }
+
+    // ---- multi-device batches
+    // Reads the identification texts of every device with a usable device id.
+    void GetTagsMessage();
+    void CancelMultiBatchProgress();
+    // The next device after last_dev_index (from 0 when negative) with a usable device id; -1 when none.
+    Integer GetNextMultiBatchDevIndex(Integer last_dev_index) const;
+    // Runs the prepared batch lists of the selected devices with a usable device id, one after the other.
+    void StartMultiBatchCommandList(TSystemStatus sys_status);
+    bool BatchInProgress() const { return FBatchInProgress; }
+
+    // ---- published events
+    TSystemStateChangedEvent OnSystemStatusChanged;
+    TDeviceSearchingStartEvent OnDeviceSearchingStart;
+    TDeviceSearchingProgressEvent OnDeviceSearchingProgress;
+    TDeviceSearchingCancelEvent OnDetectCancelByUserEnabled;
+    TDeviceSearchingEndCancelEvent OnDetectCancelByUser;
+    TNEndOfDetectEvent OnEndOfDetect;
+    TErrorOfDetectEvent OnErrorByDeviceDetect;
+    TNDeviceChangedEvent OnDeviceChanged;
+    TNDeviceChangedEvent OnDeviceFrameError;
+    TNDeviceChangedEventPrgWF OnDeviceChangedPrgCalWF;
+    TNDeviceChangedEventPrgWF OnDeviceErrorPrgCalWF;
+    TDeviceSimpleCMDStartEvent OnOneDeviceCMDStart;
+    TDeviceSimpleCMDProgressEvent OnOneDeviceCMDProgress;
+    TDeviceSimpleCMDCancelEvent OnOneDeviceCMDCancel;
+    TDeviceSimpleCMDEndEvent OnOneDeviceCMDEnd;
+    TDeviceSimpleCMDEndCancelEvent OnOndeDeviceCMDEndCancel;
+    TDeviceSimpleCMDErrorEvent OnOneDeviceCMDError;
+    TDevicesBatchCMDStartEvent OnDevicesBatchCMDStart;
+    TDevicesBatchCMDProgressEvent OnDevicesBatchCMDProgress;
+    TDevicesBatchCMDCancelEvent OnDevicesBatchCMDCancel;
+    TDeviceSimpleCMDEndEvent OnDevicesBatchCMDEnd;
+    TDevicesBatchCMDEndCancelEvent OnDevicesBatchCMDEndCancel;
+    TDeviceSimpleCMDErrorEvent OnDevicesBatchCMDError;
+    TDeviceRepeatTimerProgressEvent OnRepeatTimerProgress;
+
+protected:
+    // Where the transport's answers and errors go.
+    enum TTransportUse { ntu_Idle, ntu_Detect, ntu_Tags, ntu_MultiBatch };
+    // What a walk over a batch reached.
+    enum TWalkResult { wr_Request, wr_End, wr_QueryFailed, wr_ControlOther };
+
+    // Runs a handler of an observer record: what it raises must not stop the others or the engine.
+    template <class F>
+    static void GuardedLinkCall(F&& Call)
+    {
+        try {
+            Call();
+        } catch (...) {
+        }
+    }
+
+    // ---- core
+    struct TTransportDispatch;
+    struct TTransportSendErrorDispatch;
+    void BindTransport(TTransportUse Use, Integer RetryCount);
+    void BindIdleHandlers();
+    void TransportReceived(const Byte* Buffer, int Count);
+    void TransportError(const QString& ErrorStr);
+    void TransportSendError(const QString& ErrorStr);
+    // Hands a frame to the transport; false when it did not go (the error path has then run).
+    bool SendRaw(const Byte* Buffer, int Count);
+    // Sends the request the device's driver has just built; false when none was built or it did not go.
+    bool SendDeviceFrame(Byte index);
+    void LogProcessResult(TComError Result, THART_Generic* Driver);
+    void CancelTimeOutExpired();
+    // From the walker's result on: builds the requests of the steps reached; a step that builds no frame is
+    // passed like a control result 1. A control code outside 0-3 is returned unless SendControlOther.
+    TWalkResult WalkToRequest(TBatchWalker::TStepResult Step, THART_Generic* Driver, bool SendControlOther);
+    // The answer counts as damage in transit: a check-byte or length error, a communication error reported
+    // by the device, or a busy device.
+    static bool IsDamagedAnswer(THART_Generic* Driver);
+    static bool HasUsableDevID(THART_Generic* Driver);
+    Integer AskTheUser(const THARTNetworkQuestion& Question);
+    void RaiseDeviceChanged(THART_Generic* Driver);
+    void RaiseDeviceFrameError(THART_Generic* Driver);
+    // The walker's cursor moved from From to To (To == From: the step is sent again; From == BatchNoStep:
+    // the first step of a batch).
+    void CountStep(Byte From, Byte To);
+    // Takes and drops a request built earlier and never sent, so that no step sends it by mistake.
+    static void DropStaleRequest(THART_Generic* Driver);
+    // An operation starts: later ends compare it to see whether a handler started another in between.
+    void BeginOperation() { ++FOperationSerial; }
+    bool SameOperation(std::uint64_t Serial) const { return Serial == FOperationSerial; }
+    void SetIdleUnlessRestarted(std::uint64_t Serial);
+
+    // ---- the scan
+    void StartDetection();
+    void DetectPrepareAddressAndSend();
+    void DetectWalk(TBatchWalker::TStepResult Step, Byte From);
+    void DetectNextAddress();
+    void DetectReceived(const Byte* Buffer, int Count);
+    void DetectComError(const QString& ErrorStr);
+    void DetectSendError(const QString& ErrorStr);
+    void DetectProgress(Integer position, TFoundTypes State, const QString& Text);
+    void DetectError(const QString& ErrorMsg, bool process_end);
+    enum TDetectEnd { de_Normal, de_Cancelled, de_Error };
+    void EndDetection(TDetectEnd How, const QString& ErrorMsg = QString());
+    THARTNetworkDeviceObject* FindDeviceObjectByIdent(THART_Generic* Driver) const;
+
+    // ---- single-device batches
+    bool RunSingleBatch(Byte index, TSystemStatus sys_status);
+    void SingleBatchWalk(TBatchWalker::TStepResult Step, Byte From);
+    void SingleBatchNextStep();
+    void SingleBatchContinue();
+    void SingleBatchReceived(const Byte* Buffer, int Count);
+    void SingleBatchComError(const QString& ErrorStr);
+    void SingleBatchSendError(const QString& ErrorStr);
+    void SingleBatchResend(bool ClearCounter = false);
+    void ReportSingleBatchError(const QString& ErrorMsg, TRetryErrorMode Mode);
+    void EndSingleBatch(bool EndError);
+    void EndSingleBatchCancelled();
+    bool SendCancelRemote();
+    void FinishSingleBatchEnd();
+    void OpenOneCommand(Byte index, TSystemStatus Status);
+    bool RunAutoRepeatBatch();
+    void RearmAutoRepeatTimer();
+    void AutoRepeatTimerTick();
+    // Ends the auto-repeat mode; the device's batch list is emptied unless the caller is about to run it.
+    void EndAutoRepeatMode(bool aClearBatchList = true);
+    void DoRepeatTimerProgress();
+
+    // ---- multi-device batches
+    void TagsWalk(TBatchWalker::TStepResult Step);
+    void TagsNextDevice();
+    void TagsReceived(const Byte* Buffer, int Count);
+    void TagsComError(const QString& ErrorStr);
+    void TagsSendError(const QString& ErrorStr);
+    void ReportTagsBatchError(const QString& ErrorMsg, Byte DevIndex, TRetryErrorMode Mode);
+    void EndTagsBatch(bool EndError);
+    void EndTagsBatchCancelled();
+    Integer GetNextSelectedBatchDevIndex(Integer last_dev_index) const;
+    void MultiBatchWalk(TBatchWalker::TStepResult Step);
+    void MultiBatchNextDevice();
+    void MultiBatchReceived(const Byte* Buffer, int Count);
+    void MultiBatchComError(const QString& ErrorStr);
+    void MultiBatchSendError(const QString& ErrorStr);
+    void ReportMultiBatchError(const QString& ErrorMsg, TRetryErrorMode Mode);
+    void EndMultiBatch(bool EndError);
+    void EndMultiBatchCancelled();
+    // A batch-cancel question for the device being served; true: stop.
+    bool AskDevicesBatchCancel(Byte DevIndex, Integer CountNum, Byte CmdIndex);
+
+    // ---- fields common to all operations
+    Integer FMyID = 0;
+    TComponent* FOwner = nullptr;
+    TComEngine* FComEngine = nullptr;
+    std::vector<THARTNetworkDeviceObject*> FDevices;
+    TEventLinkList FEventLinks;
+    TSystemStatus FSystemStatus = sys_stat_IDLE;
+    bool FDevIDPossibleZeroModeOn = false;
+    Byte FLastCmdDeviceIndex = 0;
+    Byte detectindex = 0;
+    Byte batchcmdindex = 0;
+    Integer FAktCmdBatchCommandNum = 0;
+    Integer FAktCmdBatchIndexNum = 0;
+    Integer FMaxReSendRetryNum = 5;
+    std::unique_ptr<TComEngineTimer> FTimeOutTimer_CancelTime;
+    bool FTimeOutTimer_Progress = false;
+    Cardinal FTimeOutTimer_TimeOutValue = 5000;
+    bool FSingleLastCMDNoAnswerError = false;
+    bool FGetParamsCancelRequest = false;
+    bool FSendParamsCancelRequest = false;
+    THARTNetworkAskUser FAskUser;
+    TTransportUse FTransportUse = ntu_Idle;
+    // The walk over the batch of the device being served.
+    std::unique_ptr<TBatchWalker> FWalker;
+    std::uint64_t FOperationSerial = 0;
+
+    // ---- the scan
+    THART_Generic* HART_DeviceForDetection = nullptr;
+    bool FOnlyFirstDetect = true;
+    Byte FMaxDetectIndex = 63;
+    bool FSpecialDetectMetodOn = false;
+    Byte FSpecialDetectKezdoCim = 0;
+    Byte FSpecialDetectVegCim = 63;
+    Byte FSpecialDetectMaxRetryNum = 1;
+    bool FSpecialDetectOnlyFirstDetectOn = false;
+    bool FSpecialDetectModeNoClearDevList = false;
+    bool FDetectInProgress = false;
+    bool FDetectStopRequest = false;
+    TFoundTypes FDetectStateProgress = f_searching;
+
+    // ---- single-device batches
+    bool FOneDeviceCmdInProgress = false;
+    bool FOneDeviceCmdCancelRequest = false;
+    bool FOneDivceCmdCancelProgress = false;
+    // The end of the batch has begun: a second end is ignored.
+    bool FSingleBatchEnding = false;
+    // The cancel-remote request is out; its answer or silence finishes the end.
+    bool FCancelRemotePending = false;
+    bool FPendingEndError = false;
+    bool FPendingEndCancelled = false;
+    Byte FSingleBatchDevIndex = 0;
+    std::unique_ptr<TComEngineTimer> FAutoRepeatTimer;
+    bool FAutoRepeatTimerModeAktiv = false;
+    Cardinal FAutoRepeatTimerTimeValue = 10;
+    Cardinal FAktRepeatTimerTimeValue = 10;
+    Byte FAutoRepeatTimerDevIndex = 0;
+    TSystemStatus FAutoRepeatTimerDevSysStat = sys_stat_IDLE;
+    Integer FAutoRepeatTimerStateIndex = 0;
+
+    // ---- multi-device batches
+    bool FBatchInProgress = false;
+    bool FBatchStopRequest = false;
+    Integer FMultiBatchLastDeviceIndex = -1;
+    Byte FMultiBatchLastCmdIndex = 0;
+    Integer FMultiBatchCmdDbNum = 0;
+    bool FMultiBatchDevicesCmdCancelProgress = false;
+};

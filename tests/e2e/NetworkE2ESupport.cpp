@@ -1,0 +1,90 @@
+#include "NetworkE2ESupport.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <iostream>
+
+TNetworkE2ETest::TNetworkE2ETest()
+    : NetTimerFactory([this](const QString& Name) {
+          auto timer = std::make_unique<TManualNetTimer>();
+          NetTimers[Name] = timer.get();
+          return timer;
+      })
+{
+}
+
+TNetworkE2ETest::~TNetworkE2ETest() = default;
+
+TSimHartDevice* TNetworkE2ETest::AddDevice(const QString& Family, Byte Address, Cardinal DeviceId)
+{
+    Sims.push_back(CreateSimHartDevice(Family, Address, DeviceId));
+    TSimHartDevice* device = Sims.back().get();
+    Line.Attach(device);
+    return device;
+}
+
+void TNetworkE2ETest::Start(TCarrier Carrier)
+{
+    if (Carrier == crModem) {
+        Modem.AttachHartModel(&Line);
+        Host.SetModel(&Modem);
+    } else {
+        Host.SetModel(&Line);
+    }
+    Host.Start();
+    Com.reset(Create<TComEngine>());
+    Com->SetComMode(tComM_SerialPort);
+    Com->SetPort(Host.SlavePath());
+    // Short waits: the simulated devices answer at once and the pseudo-terminal has no air time.
+    Com->SetWaitTimeout(50);
+    Com->SetGapTime(20);
+    Com->SetLogForm(&Log);
+    Com->Open();
+    ASSERT_TRUE(Com->Connected());
+    Net.reset(Create<TTestHARTNetwork>(nullptr, 1));
+    Net->SetComEngine(Com.get());
+    Net->SetOnlyFirstDetect(false);
+}
+
+void TNetworkE2ETest::TearDown()
+{
+    if (HasFailure())
+        for (const QString& row : Log.Rows)
+            std::cerr << row.toStdString() << "\n";
+    Net.reset();
+    if (Com)
+        Com->Close();
+    Com.reset();
+    Host.Stop();
+}
+
+bool TNetworkE2ETest::WaitFor(const std::function<bool()>& Condition, int TimeoutMs)
+{
+    return QTest::qWaitFor(Condition, TimeoutMs);
+}
+
+bool TNetworkE2ETest::WaitIdle(int TimeoutMs)
+{
+    return WaitFor([this] { return Net->GetSystemStatus() == sys_stat_IDLE && Com->ComState() == cst_IDLE; }, TimeoutMs);
+}
+
+void TNetworkE2ETest::Settle(int Ms)
+{
+    QTest::qWait(Ms);
+}
+
+std::vector<Word> TNetworkE2ETest::CommandsOf(TSimHartDevice* Device)
+{
+    std::vector<Word> commands;
+    Host.WithModelLocked([&] { commands = Device->CommandLog(); });
+    return commands;
+}
+
+void TNetworkE2ETest::ClearCommandLogs()
+{
+    Host.WithModelLocked([&] {
+        for (const auto& sim : Sims)
+            sim->ClearCommandLog();
+    });
+}

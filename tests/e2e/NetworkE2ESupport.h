@@ -1,0 +1,132 @@
+// The network engine end to end: the real transport engine and modem port on a pseudo-terminal, behind it
+// the simulated HART network (on the plain line or behind the simulated modem). The transport runs on its
+// real timers with short answer waits and gaps; the network engine's own timers (cancel time-out,
+// auto-repeat) are manual, fired by the test.
+#pragma once
+
+#include "drivers/DevGeneric.h"
+#include "hart/BaseHARTNetwork.h"
+#include "hart/HARTGeneric.h"
+#include "sim/MUT847Modem.h"
+#include "sim/PtyHost.h"
+#include "sim/SimHartFamilies.h"
+#include "sim/SimHartNetwork.h"
+#include "transport/ComEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+// A timer that runs only when the test fires it.
+class TManualNetTimer : public TComEngineTimer
+{
+public:
+    void Start(Cardinal Interval) override
+    {
+        FRunning = true;
+        FInterval = Interval;
+        ++FStarts;
+    }
+    void Stop() override { FRunning = false; }
+    bool Running() const override { return FRunning; }
+    Cardinal Interval() const { return FInterval; }
+    int Starts() const { return FStarts; }
+    // The interval has passed once.
+    void Fire()
+    {
+        ASSERT_TRUE(FRunning) << "fired a timer that is not running";
+        const std::function<void()> handler = OnTimer;
+        handler();
+    }
+
+private:
+    bool FRunning = false;
+    Cardinal FInterval = 0;
+    int FStarts = 0;
+};
+
+// Rows of the log as "CLASS|message".
+class TRowSink : public TComLogSink
+{
+public:
+    QStringList Rows;
+    bool Has(const QString& Row) const { return Rows.contains(Row); }
+    int Count(const QString& Row) const { return int(Rows.count(Row)); }
+    int CountStarting(const QString& Prefix) const
+    {
+        int n = 0;
+        for (const QString& row : Rows)
+            n += row.startsWith(Prefix) ? 1 : 0;
+        return n;
+    }
+
+protected:
+    void DoAddLog(const QString& ClassName, const QString& Msg, TLogClassType, TDateTime) override
+    {
+        Rows << ClassName + QLatin1Char('|') + Msg;
+    }
+};
+
+// The concrete network of the tests: a generic device object with a plain generic driver for every device,
+// unless the test supplies its own factory (nullptr from it: not supported).
+class TTestHARTNetwork : public TBaseHARTNetwork
+{
+public:
+    using TFactory = std::function<THARTNetworkDeviceObject*(TTestHARTNetwork* Network, const TDevice& Device,
+                                                              Integer DevID)>;
+    using TBaseHARTNetwork::TBaseHARTNetwork;
+
+    THARTNetworkDeviceObject* CreateDeviceByIdent(const TDevice& aDevice, Integer DevID) override
+    {
+        if (Factory)
+            return Factory(this, aDevice, DevID);
+        return Create<TDev_HartGeneric>(this, DevID, MyID());
+    }
+
+    TFactory Factory;
+};
+
+class TNetworkE2ETest : public ::testing::Test
+{
+protected:
+    enum TCarrier { crLine, crModem };
+
+    TNetworkE2ETest();
+    ~TNetworkE2ETest() override;
+
+    // A simulated device of a family ("hart5", "hart7", "tm450", "y320") on the line; before Start.
+    TSimHartDevice* AddDevice(const QString& Family, Byte Address, Cardinal DeviceId);
+    // Starts the pseudo-terminal, opens the transport on it and binds the engine.
+    void Start(TCarrier Carrier = crLine);
+    void TearDown() override;
+
+    // Turns the event loop until Condition holds; false after the time-out.
+    static bool WaitFor(const std::function<bool()>& Condition, int TimeoutMs = 20000);
+    // The engine is idle and the transport has no exchange going.
+    bool WaitIdle(int TimeoutMs = 20000);
+    // Turns the event loop for a while (to see that nothing more happens).
+    static void Settle(int Ms = 300);
+    // Runs Action on the simulated devices between two of the host's calls.
+    void WithSims(const std::function<void()>& Action) { Host.WithModelLocked(Action); }
+    // The commands each simulated device was asked, read under the host's lock.
+    std::vector<Word> CommandsOf(TSimHartDevice* Device);
+    void ClearCommandLogs();
+
+    TManualNetTimer& CancelTimer() { return *NetTimers.at(QStringLiteral("FTimeOutTimer_CancelTime")); }
+    TManualNetTimer& RepeatTimer() { return *NetTimers.at(QStringLiteral("FAutoRepeatTimer")); }
+
+    std::map<QString, TManualNetTimer*> NetTimers;
+    TScopedHARTNetworkTimerFactory NetTimerFactory;
+    std::vector<std::unique_ptr<TSimHartDevice>> Sims;
+    TSimHartNetwork Line;
+    TSimMUT847Modem Modem;
+    TPtyHost Host;
+    TRowSink Log;
+    TOwnedPtr<TComEngine> Com;
+    TOwnedPtr<TTestHARTNetwork> Net;
+};

@@ -1,0 +1,293 @@
+// The network engine's own bookkeeping: observer records, the device list, the zero-id mode, the range of a
+// scan and the cancel time-out. The transport runs on the mock serial backend, every timer on a manual clock.
+#include "hart/BaseHARTNetwork.h"
+
+#include "hart/HARTGeneric.h"
+#include "hart/HARTNetworkDeviceObject.h"
+#include "platform/MockSerialBackend.h"
+#include "transport/ComEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <map>
+#include <stdexcept>
+
+namespace {
+
+class TManualTimer : public TComEngineTimer
+{
+public:
+    void Start(Cardinal Interval) override
+    {
+        FRunning = true;
+        ++FStarts;
+        FInterval = Interval;
+    }
+    void Stop() override { FRunning = false; }
+    bool Running() const override { return FRunning; }
+    int Starts() const { return FStarts; }
+    Cardinal Interval() const { return FInterval; }
+    void Fire()
+    {
+        const std::function<void()> handler = OnTimer;
+        handler();
+    }
+
+private:
+    bool FRunning = false;
+    int FStarts = 0;
+    Cardinal FInterval = 0;
+};
+
+// A device object with a plain generic driver.
+class TPlainDevice : public THARTNetworkDeviceObject
+{
+public:
+    explicit TPlainDevice(TComponent* AOwner)
+        : THARTNetworkDeviceObject(AOwner), FDriver(CreateOwned<THART_Generic>(AOwner))
+    {
+    }
+    THART_Generic* DeviceHARTEngine() const override { return FDriver.get(); }
+    bool Selected() const override { return false; }
+    bool DeviceCalibrateIsExist() override { return Calibrates; }
+
+    bool Calibrates = false;
+
+private:
+    TOwnedPtr<THART_Generic> FDriver;
+};
+
+class TUnitNetwork : public TBaseHARTNetwork
+{
+public:
+    using TBaseHARTNetwork::TBaseHARTNetwork;
+    THARTNetworkDeviceObject* CreateDeviceByIdent(const TDevice&, Integer) override
+    {
+        return Create<TPlainDevice>(this);
+    }
+};
+
+TDevice Identity(Cardinal DevID, Byte Address, Word Type = 0xF0)
+{
+    TDevice device;
+    device.DevHARTType = 5;
+    device.DevFactID = 0xE0;
+    device.DevTypeID = Type;
+    device.DevID = DevID;
+    device.Saddress = Address;
+    return device;
+}
+
+class BaseHARTNetworkTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Com.reset(Create<TComEngine>());
+        Com->SetComMode(tComM_SerialPort);
+        Com->SetPort(QStringLiteral("ttyMock0"));
+        Com->Open();
+        Net.reset(Create<TUnitNetwork>(nullptr, 2));
+        Net->SetComEngine(Com.get());
+    }
+
+    // Lists a device as the scan would.
+    void List(const TDevice& Device)
+    {
+        TOwnedPtr<THART_Generic> identified(Create<THART_Generic>(nullptr));
+        identified->SetDeviceIDData(Device);
+        ASSERT_EQ(Net->AddDetectedDevice(identified.get()), 0);
+    }
+
+    TManualTimer& AnswerTimer() { return *ComTimers.at(QStringLiteral("FTimer")); }
+    TManualTimer& CancelTimer() { return *NetTimers.at(QStringLiteral("FTimeOutTimer_CancelTime")); }
+
+    TMockSerialBackendFactory Mocks;
+    std::map<QString, TManualTimer*> ComTimers;
+    TScopedComEngineTimerFactory ComTimerFactory{[this](const QString& name) {
+        auto timer = std::make_unique<TManualTimer>();
+        ComTimers[name] = timer.get();
+        return timer;
+    }};
+    std::map<QString, TManualTimer*> NetTimers;
+    TScopedHARTNetworkTimerFactory NetTimerFactory{[this](const QString& name) {
+        auto timer = std::make_unique<TManualTimer>();
+        NetTimers[name] = timer.get();
+        return timer;
+    }};
+    TOwnedPtr<TComEngine> Com;
+    TOwnedPtr<TUnitNetwork> Net;
+};
+
+} // namespace
+
+TEST_F(BaseHARTNetworkTest, ObserverRecordsAreToldFirstOnceEachAndAFailingOneStopsNobody)
+{
+    QStringList told;
+    THARTNetworkEventLinks first(nullptr);
+    THARTNetworkEventLinks failing(nullptr);
+    THARTNetworkEventLinks last(nullptr);
+    first.OnSystemStateChanged = [&](TObject*, Integer status) { told << QStringLiteral("first %1").arg(status); };
+    failing.OnSystemStateChanged = [&](TObject*, Integer) {
+        told << QStringLiteral("failing");
+        throw std::runtime_error("handler failed");
+    };
+    last.OnSystemStateChanged = [&](TObject*, Integer) { told << QStringLiteral("last"); };
+    Net->OnSystemStatusChanged = [&](TObject*, Integer) { told << QStringLiteral("event"); };
+    Net->RegisterLink(&first);
+    Net->RegisterLink(&first);
+    Net->RegisterLink(&failing);
+    Net->RegisterLink(&last);
+    THARTNetworkEventLinks stranger(nullptr);
+    Net->UnRegisterLink(&stranger);
+
+    Net->SetSystemStatus(sys_stat_ReadSettings);
+    EXPECT_EQ(told, (QStringList{QStringLiteral("first 16"), QStringLiteral("failing"), QStringLiteral("last"),
+                                 QStringLiteral("event")}));
+    EXPECT_EQ(Net->GetSystemStatus(), sys_stat_ReadSettings);
+
+    told.clear();
+    Net->UnRegisterLink(&first);
+    Net->SetSystemStatus(sys_stat_IDLE);
+    EXPECT_EQ(told, (QStringList{QStringLiteral("failing"), QStringLiteral("last"), QStringLiteral("event")}));
+}
+
+TEST_F(BaseHARTNetworkTest, TheDeviceListAndItsLookups)
+{
+    List(Identity(0x000101, 4));
+    List(Identity(0x000102, 5));
+    List(Identity(0x000101, 6, 0xF1));
+    ASSERT_EQ(Net->GetDeviceCount(), 3);
+    EXPECT_EQ(Net->GetDevice(3), nullptr);
+    EXPECT_EQ(Net->GetDevice_(255), nullptr);
+    EXPECT_EQ(Net->GetDevice(1)->Index(), 1);
+    EXPECT_EQ(Net->GetDeviceByDevID(0x000102), Net->GetDevice(1));
+    EXPECT_EQ(Net->GetDeviceByDevID(0x000999), nullptr);
+
+    // Listing the same identity again is refused.
+    TOwnedPtr<THART_Generic> again(Create<THART_Generic>(nullptr));
+    again->SetDeviceIDData(Identity(0x000102, 9));
+    EXPECT_EQ(Net->AddDetectedDevice(again.get()), 2);
+    EXPECT_EQ(Net->AddDetectedDevice(nullptr), 1);
+
+    EXPECT_TRUE(Net->DevicePollingAddressIsUsed(5, 0));
+    EXPECT_FALSE(Net->DevicePollingAddressIsUsed(5, 1));
+    EXPECT_FALSE(Net->DevicePollingAddressIsUsed(7, 0));
+
+    static_cast<TPlainDevice*>(Net->GetDevice_(2))->Calibrates = true;
+    EXPECT_TRUE(Net->DeviceCalibrateIsEnabled(2));
+    EXPECT_FALSE(Net->DeviceCalibrateIsEnabled(1));
+    EXPECT_FALSE(Net->DeviceCalibrateIsEnabled(3));
+
+    // Devices with a usable id, in turn.
+    EXPECT_EQ(Net->GetNextMultiBatchDevIndex(-5), 0);
+    EXPECT_EQ(Net->GetNextMultiBatchDevIndex(0), 1);
+    EXPECT_EQ(Net->GetNextMultiBatchDevIndex(2), -1);
+
+    Net->Devices_FreeAll();
+    EXPECT_EQ(Net->GetDeviceCount(), 0);
+    EXPECT_EQ(Net->GetNextMultiBatchDevIndex(-1), -1);
+}
+
+TEST_F(BaseHARTNetworkTest, TheZeroIdModeReachesTheDriversOnlyWhenItChanges)
+{
+    List(Identity(0, 0));
+    List(Identity(0x000202, 1));
+    EXPECT_FALSE(Net->GetDevIDPossibleZeroModeATDevIndex(0));
+    EXPECT_EQ(Net->GetNextMultiBatchDevIndex(-1), 1);
+
+    Net->SetDeviceIDPossibleZeroModeEnabled(true);
+    EXPECT_TRUE(Net->GetDevIDPossibleZeroModeATDevIndex(0));
+    EXPECT_TRUE(Net->GetDevIDPossibleZeroModeATDevIndex(1));
+    EXPECT_EQ(Net->GetNextMultiBatchDevIndex(-1), 0);
+
+    // One device switched on its own keeps its setting while the network's does not change.
+    Net->SetDevIDPossibleZeroModeATDevIndex(1, false);
+    Net->SetDeviceIDPossibleZeroModeEnabled(true);
+    EXPECT_FALSE(Net->GetDevIDPossibleZeroModeATDevIndex(1));
+    Net->SetDevIDPossibleZeroModeATDevIndex(5, true);
+    EXPECT_FALSE(Net->GetDevIDPossibleZeroModeATDevIndex(5));
+
+    // A device listed afterwards takes the network's mode.
+    List(Identity(0x000203, 2));
+    EXPECT_TRUE(Net->GetDevIDPossibleZeroModeATDevIndex(2));
+}
+
+TEST_F(BaseHARTNetworkTest, AScanVisitsItsRangeUpToAddress63)
+{
+    std::vector<Integer> visited;
+    Net->OnDeviceSearchingProgress = [&](TObject*, Integer position, Integer, TFoundTypes state, const QString&) {
+        if (state == f_searching)
+            visited.push_back(position);
+    };
+    int starts = 0;
+    Net->OnDeviceSearchingStart = [&](TObject*, Integer position, bool special) {
+        ++starts;
+        EXPECT_EQ(position, 60);
+        EXPECT_TRUE(special);
+    };
+    std::vector<Byte> ends;
+    Net->OnEndOfDetect = [&](TObject*, Byte count) { ends.push_back(count); };
+
+    Net->SpecialDetect(1, false, 10, 5, false);
+    Net->SpecialDetect(1, false, 64, 70, false);
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(Net->GetSystemStatus(), sys_stat_IDLE);
+
+    Net->SpecialDetect(1, false, 60, 70, false);
+    EXPECT_EQ(Net->AktMaxDetectIndex(), 63);
+    // Nobody answers: each request and its one repeat time out.
+    for (int guard = 0; Net->GetDetectingIsProgress() && guard < 100; ++guard)
+        AnswerTimer().Fire();
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(visited, (std::vector<Integer>{60, 61, 62, 63}));
+    EXPECT_EQ(ends, std::vector<Byte>{0});
+    EXPECT_EQ(Mocks.Last()->Writes().size(), 8u);
+    // The range settings are back to a whole scan.
+    EXPECT_EQ(Com->MaxRetryCount(), 1);
+}
+
+TEST_F(BaseHARTNetworkTest, WithoutATransportAScanEndsByError)
+{
+    Net->SetComEngine(nullptr);
+    QStringList errors;
+    Net->OnErrorByDeviceDetect = [&](TObject*, Byte, const QString& text, bool end) {
+        errors << text + (end ? QStringLiteral(" (end)") : QString());
+    };
+    Net->Detect(3);
+    EXPECT_EQ(errors, QStringList{QStringLiteral("No Port for send! (end)")});
+    EXPECT_FALSE(Net->GetDetectingIsProgress());
+    EXPECT_EQ(Net->GetSystemStatus(), sys_stat_IDLE);
+}
+
+TEST_F(BaseHARTNetworkTest, TheCancelTimeOutIsArmedOnceAndOnlyByARealCancel)
+{
+    // Nothing to cancel: no arming.
+    Net->CancelInProgressProcess();
+    EXPECT_FALSE(Net->CancelTimeOutArmed());
+    Net->SetSystemStatus(sys_stat_SendSettings);
+    Net->CancelInProgressProcess();
+    EXPECT_FALSE(Net->CancelTimeOutArmed());
+    Net->SetSystemStatus(sys_stat_IDLE);
+
+    Net->StartCancelTimeOut(5000);
+    Net->StartCancelTimeOut(1000);
+    EXPECT_EQ(CancelTimer().Starts(), 1);
+    EXPECT_EQ(CancelTimer().Interval(), 5000u);
+    Net->StopCancelTimeOut();
+    EXPECT_FALSE(CancelTimer().Running());
+
+    // A cancel of a single batch that nobody runs still ends one when its time is up.
+    int cancelledEnds = 0;
+    Net->OnOndeDeviceCMDEndCancel = [&](TObject*, Byte, Byte, Byte) { ++cancelledEnds; };
+    Net->CancelSingleBatch();
+    ASSERT_TRUE(CancelTimer().Running());
+    CancelTimer().Fire();
+    EXPECT_EQ(cancelledEnds, 1);
+    EXPECT_FALSE(Net->CancelTimeOutArmed());
+    // Fired again after it was disarmed, it does nothing.
+    CancelTimer().Fire();
+    EXPECT_EQ(cancelledEnds, 1);
+}
