@@ -577,3 +577,955 @@ void WriteModemFields(TCommunicationPortListItem* aItem, Integer aRowIndex, cons
 }
 
 } // namespace KnownModems
+
+// ---------------------------------------------------------------------------------------------------------
+// The port list.
+
+#include "foundation/MyTimers.h"
+#include "platform/BluetoothDevices.h"
+#include "platform/DeviceChangeNotifier.h"
+#include "transport/DeviceNotifier.h"
+#include "transport/FTDI_ChipClass.h"
+#include "transport/MUT847TComPort.h"
+
+// The state of a running pairing pass.
+struct TCommunicationPortList::TPairSearch
+{
+    // The candidate Bluetooth modem ports and the sibling each had when the pass began (copies, so that the
+    // pass does not depend on entries that a refresh may replace).
+    QStringList Candidates;
+    QStringList CandidateSiblings;
+    // The USB modem ports to search for, in list order.
+    QStringList UsbPorts;
+    qsizetype UsbIndex = 0;
+    qsizetype CandidateIndex = 0;
+    // A search is out and its end (or the safety time-out) is awaited.
+    bool Waiting = false;
+};
+
+struct TCPLSnapshot
+{
+    QList<TPortInfo> Ports;
+    // The FTDI device list as read now; null when it could not be read.
+    TOwnedPtr<TFTDI_DeviceNodeItems> FTDI;
+    bool FTDIAvailable = false;
+    QList<TBluetoothSerialPortInfo> BTPorts;
+};
+
+void TCommPortListEventLink::AssignTo(TPersistent* Dest)
+{
+    if (auto* other = dynamic_cast<TCommPortListEventLink*>(Dest)) {
+        other->OnStartUpdateCommList = OnStartUpdateCommList;
+        other->OnEndUpdateCommList = OnEndUpdateCommList;
+        other->OnUpdateProgressCommList = OnUpdateProgressCommList;
+        other->OnDevicesArrived = OnDevicesArrived;
+        other->OnDevicesRemoved = OnDevicesRemoved;
+        other->OnDevicesPortArrived = OnDevicesPortArrived;
+        other->OnDevicesPortRemove = OnDevicesPortRemove;
+    }
+    TBaseEventLink::AssignTo(Dest);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+TCPLThread::TCPLThread(TCommunicationPortList* aCommunicationPortList)
+    : TThread(true), FMyCommunicationPortList(aCommunicationPortList)
+{
+}
+
+bool TCPLThread::StartMode(TCPLThreadModeState aMode)
+{
+    if (!FMyCommunicationPortList || FThreadModeState.load() != tCPLMode_Idle || !Suspended())
+        return false;
+    FThreadModeState.store(aMode);
+    Start();
+    return true;
+}
+
+bool TCPLThread::StartCreateList()
+{
+    return StartMode(tCPLMode_CreateList);
+}
+
+bool TCPLThread::StartRefreshList(bool aCheckUsedState, bool aNotListCreateList, bool aRefreshPortSiblingsIfNeed,
+                                  bool aRefreshBTInfoAndModemStates, bool aRefreshBLEDevicesList)
+{
+    if (!FMyCommunicationPortList || FThreadModeState.load() != tCPLMode_Idle || !Suspended())
+        return false;
+    FCheckUsedState = aCheckUsedState;
+    FNotListCreateList = aNotListCreateList;
+    FRefreshPortSiblingsIfNeed = aRefreshPortSiblingsIfNeed;
+    FRefreshBTInfoAndModemStates = aRefreshBTInfoAndModemStates;
+    FRefreshBLEDevicesList = aRefreshBLEDevicesList;
+    return StartMode(tCPLMode_RefreshList);
+}
+
+void TCPLThread::Execute()
+{
+    TCommunicationPortList* list = FMyCommunicationPortList;
+    try {
+        Synchronize([list] { list->BeginRun(); });
+        TCPLSnapshot snapshot = list->TakeSnapshot();
+        // The whole merge is one step on the user-interface thread; a list that is going away skips it.
+        Synchronize([&] {
+            if (list->FDestroyProgress || Terminated())
+                return;
+            if (FThreadModeState.load() == tCPLMode_CreateList)
+                list->ApplyCreate(snapshot);
+            else
+                list->ApplyRefresh(snapshot, FCheckUsedState, FNotListCreateList, FRefreshPortSiblingsIfNeed,
+                                   FRefreshBTInfoAndModemStates, FRefreshBLEDevicesList);
+        });
+    } catch (...) {
+    }
+    try {
+        Synchronize([list] { list->EndRun(); });
+    } catch (...) {
+    }
+    FThreadModeState.store(tCPLMode_Idle);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+namespace {
+
+const TCommandSendSettings AuxPortSendSettings{CmdSendSet_OpenPortAutoIfNotOpen,
+                                               CmdSendSet_ClosePortAutoAfterSendFinish,
+                                               CmdSendSet_BTClosePortAutoAfterSendFinish};
+
+TMUT847ComPort* CreateAuxPort()
+{
+    TMUT847ComPort* port = Create<TMUT847ComPort>(nullptr);
+    port->SetCommandSendSettings(AuxPortSendSettings);
+    port->SetDTRChangeDisabled(false);
+    port->OnException = [](TObject*, TComExceptionKind, const QString&, Int64, const QString&) {};
+    return port;
+}
+
+TMyTimer* CreateThreadedTimer(Cardinal aInterval)
+{
+    TMyTimer* timer = Create<TMyTimer>(nullptr);
+    timer->SetEnabled(false);
+    timer->SetThreaded(true);
+    timer->SetInterval(aInterval);
+    return timer;
+}
+
+} // namespace
+
+TCommunicationPortList::TCommunicationPortList(TComponent* AOwner, TCommPortListSources aSources)
+    : TComponent(AOwner), FSources(std::move(aSources))
+{
+    if (!FSources.PortSource)
+        FSources.PortSource = std::make_shared<TSysfsPortSource>();
+    if (!FSources.Bluetooth)
+        FSources.Bluetooth = std::make_shared<TSystemBluetoothDevices>();
+    FtempComportOpenTest = CreateAuxPort();
+    FtempComportDTRBlink = CreateAuxPort();
+    FtempComportBTPairSearch = CreateAuxPort();
+    FtempComportBTPairSearch->OnFindBTModemEnd = [this](TObject*, bool found, const QString&) { PairFindEnd(found); };
+    FSafetyTimer = CreateThreadedTimer(60000);
+    FSafetyTimer->OnTimer = [this](TObject*) { SafetyTimeOut(); };
+    FCommPortListItems = Create<TCommunicationPortListItems>(nullptr);
+    FFTDI_Chipek = Create<TFTDIChipClass>(nullptr, FSources.PortSource);
+    FMUT847BTPortListItems = Create<TMUT847BTPortListItems>(nullptr);
+    FBLECommPortListItems = Create<TCommunicationPortListItems>(nullptr);
+    FDiscoveryTimer = CreateThreadedTimer(2500);
+    FDiscoveryTimer->OnTimer = [this](TObject*) {
+        FDiscoveryTimer->SetEnabled(false);
+        FDiscoveryTimerState = tBLEDisSt_Idle;
+    };
+    SetAutoCheckDeviceArriveOrRemove(true);
+}
+
+void TCommunicationPortList::BeforeDestruction()
+{
+    if (!FDestroyProgress) {
+        FDestroyProgress = true;
+        FEventLinksList.Notify(&TCommPortListEventLink::OnBeforeDestroy, this);
+    }
+    FDeviceNotifier.reset();
+    FtempComportBTPairSearch->OnFindBTModemEnd = nullptr;
+    FSafetyTimer->OnTimer = nullptr;
+    // The run's steps that reach the user-interface thread see FDestroyProgress and do nothing; the thread
+    // is joined before anything it might touch goes.
+    if (FMyBackSzal) {
+        FMyBackSzal->Terminate();
+        FMyBackSzal->WaitFor();
+        Free(FMyBackSzal);
+        FMyBackSzal = nullptr;
+    }
+    TComponent::BeforeDestruction();
+}
+
+TCommunicationPortList::~TCommunicationPortList()
+{
+    Free(FtempComportOpenTest);
+    Free(FtempComportDTRBlink);
+    Free(FtempComportBTPairSearch);
+    Free(FFTDI_Chipek);
+    Free(FCommPortListItems);
+    Free(FMUT847BTPortListItems);
+    Free(FSafetyTimer);
+    Free(FDiscoveryTimer);
+    Free(FBLECommPortListItems);
+}
+
+void TCommunicationPortList::SetAutoCheckDeviceArriveOrRemove(bool Value)
+{
+    if (Value == AutoCheckDeviceArriveOrRemove())
+        return;
+    if (!Value) {
+        FDeviceNotifier.reset();
+        return;
+    }
+    if (FSources.HotPlugBackends)
+        FDeviceNotifier = std::make_unique<TDeviceNotifier>(SerialPortsDeviceInterfaceGUID, FSources.HotPlugBackends());
+    else
+        FDeviceNotifier = std::make_unique<TDeviceNotifier>(SerialPortsDeviceInterfaceGUID);
+    FDeviceNotifier->OnDeviceArrive = [](TObject*, const QString&) {};
+    FDeviceNotifier->OnDeviceRemove = [](TObject*, const QString&) {};
+    FDeviceNotifier->OnDevicePortArrive = [this](TObject*, const QString& name) { DevicePortArrived(name); };
+    FDeviceNotifier->OnDevicePortRemove = [this](TObject*, const QString& name) { DevicePortRemoved(name); };
+}
+
+void TCommunicationPortList::SetComportListItems(TCommunicationPortListItems* Value)
+{
+    FCommPortListItems->Assign(Value);
+}
+
+QString TCommunicationPortList::ProgressMessage(TCommUpdateProgressStates aState, Integer aFoundCount)
+{
+    switch (aState) {
+    case prst_IDLE: return QString();
+    case prst_Wait: return QString();
+    case prst_END: return QStringLiteral("End Search/Update Communication port list.");
+    case prst_StartSearchPort: return QStringLiteral("Start Search Communication ports...");
+    case prst_SearchPortNext: return QStringLiteral("Ok, Search Next port item...");
+    case prst_OKFoundPort: return QStringLiteral("Ok, Found port...");
+    case prst_OKFoundPortAndAdd: return QStringLiteral("Ok, Found port and add to list...");
+    case prst_OkPortIsHere: return QStringLiteral("Ok, port is Here...");
+    case prst_TestPortUsedOther: return QStringLiteral("Ok, test port used other program...");
+    case prst_PortUsedOther: return QStringLiteral("Yes, port used other programs");
+    case prst_PortOKFree: return QStringLiteral("No, port is free...");
+    case prst_PortDisappeared: return QStringLiteral("Port disappeared");
+    case prst_StartUpdateItem: return QStringLiteral("Start update");
+    case prst_EndUpdateItem: return QStringLiteral("End update");
+    case prst_USBMODEMSearch: return QStringLiteral("Start Search USB Modems...");
+    case prst_USBMODEMUpdateSearch: return QStringLiteral("Start Update USB Modems list...");
+    case prst_USBMODEMFound: return QStringLiteral("Ok, Found USB Modems");
+    case prst_USBMODEMNotFound: return QStringLiteral("Not Found USB Modem");
+    case prst_USBMODEMStartUpdateItem: return QStringLiteral("Start update item");
+    case prst_USBMODEMEndUpdateItem: return QStringLiteral("End update item");
+    case prst_TestUSBModemIsQelmaroModem: return QStringLiteral("Test, modem is compatible Modem...");
+    case prst_QelmaroModemFound: return QStringLiteral("Yes, this USB modem is compatible Modem");
+    case prst_QelmaroModemNotFound: return QStringLiteral("No, this USB modem is not compatible Modem");
+    case prst_USBMODEMFoundAndAddNewItem: return QStringLiteral("New added...");
+    case prst_USBMODEMTestPortUsedOther: return QStringLiteral("Test port used other...");
+    case prst_USBMODEMPortUsedOther: return QStringLiteral("Port used other.");
+    case prst_USBMODEMPortOKFree: return QStringLiteral("Port OK, free");
+    case prst_USBMODEMPortDisappeared: return QStringLiteral("Port disappeared");
+    case prst_SearchUSBAndBTPair: return QStringLiteral("Start search USB-BT modem pair...");
+    case prst_SearchEndUSBAndBTPair: return QStringLiteral("End search");
+    case prst_TestUSBAndBTPairIsOk: return QStringLiteral("Test USB-BT pair...");
+    case prst_USBAndBTPairOkFound: return QStringLiteral("USB-BT pair ok");
+    case prst_USBAndBTPairNotOkNotFound: return QStringLiteral("USB-BT pair not found");
+    case prst_SearchBluetoothBLEDevices: return QStringLiteral("Start search BLE bluetooth devices...");
+    case prst_WaitSearchBluetoothBLEDevices: return QStringLiteral("Wait search BLE bluetooth devices...");
+    case prst_SearchEndBluetoothBLEDevices: return QStringLiteral("End search (BLE devices)");
+    case prst_FoundBluetoothBLEDevice:
+        return QStringLiteral("Found Bluetooth BLEDevice (Count: ") + QString::number(aFoundCount) + QLatin1Char(')');
+    }
+    return QString();
+}
+
+// ----- update bracket and notifications (always on the user-interface thread) -----
+void TCommunicationPortList::BeginUpdate()
+{
+    if (FUpdateCount == 0) {
+        FEventLinksList.Notify(&TCommPortListEventLink::OnStartUpdateCommList, this);
+        if (OnStartUpdateCommList)
+            OnStartUpdateCommList(this);
+    }
+    ++FUpdateCount;
+}
+
+void TCommunicationPortList::EndUpdate()
+{
+    if (FUpdateCount > 0)
+        --FUpdateCount;
+    else
+        return;
+    if (FUpdateCount == 0) {
+        FEventLinksList.Notify(&TCommPortListEventLink::OnEndUpdateCommList, this);
+        if (OnEndUpdateCommList)
+            OnEndUpdateCommList(this);
+    }
+}
+
+void TCommunicationPortList::EndUpdateOnError()
+{
+    FListCreateOk = FCommPortListItems->Count() > 0;
+    if (FUpdateCount == 0)
+        return;
+    FUpdateCount = 1;
+    if (FListCreateOk)
+        EndUpdate();
+    else
+        FUpdateCount = 0;
+}
+
+void TCommunicationPortList::DoProgress(TCommUpdateProgressStates aState)
+{
+    FProgressState = aState;
+    if (FUpdateCount == 0)
+        return;
+    if (aState != prst_Wait)
+        FLastProgressMessage = ProgressMessage(aState);
+    const QString message = FLastProgressMessage;
+    FEventLinksList.ForEach<TCommPortListEventLink>([&](TCommPortListEventLink* link) {
+        const TCommListUpdateProgressEvent handler = link->OnUpdateProgressCommList;
+        if (handler)
+            handler(this, message, aState);
+    });
+    if (OnUpdateProgressCommList)
+        OnUpdateProgressCommList(this, message, aState);
+}
+
+void TCommunicationPortList::RegisterEventLink(TCommPortListEventLink* aEventLink)
+{
+    FEventLinksList.Register(aEventLink);
+}
+
+void TCommunicationPortList::UnRegisterEventLink(TCommPortListEventLink* aEventLink)
+{
+    FEventLinksList.UnRegister(aEventLink);
+}
+
+// ----- runs -----
+TCPLSnapshot TCommunicationPortList::TakeSnapshot() const
+{
+    TCPLSnapshot snapshot;
+    snapshot.Ports = FSources.PortSource->Ports();
+    // A private reader over the same source: the list's own FTDI wrapper belongs to the user-interface thread.
+    TOwnedPtr<TFTDIChipClass> reader = CreateOwned<TFTDIChipClass>(nullptr, FSources.PortSource);
+    snapshot.FTDIAvailable = reader->CheckDllFileExists();
+    if (snapshot.FTDIAvailable && reader->RefreshDeviceInfoList()) {
+        snapshot.FTDI = CreateOwned<TFTDI_DeviceNodeItems>(nullptr);
+        snapshot.FTDI->Assign(reader->FTDI_DeviceInfoList());
+    }
+    snapshot.BTPorts = FSources.Bluetooth->SerialPorts();
+    return snapshot;
+}
+
+void TCommunicationPortList::BeginRun()
+{
+    BeginUpdate();
+}
+
+void TCommunicationPortList::EndRun()
+{
+    if (FRefreshBTPortOsszerendelesProgress && !FDestroyProgress) {
+        FEndRunPending = true;
+        return;
+    }
+    FEndRunPending = false;
+    if (!FDestroyProgress)
+        EndUpdate();
+    else
+        FUpdateCount = 0;
+    FRefreshUpdateProgress.store(false);
+}
+
+void TCommunicationPortList::ApplyCreate(const TCPLSnapshot& aSnapshot)
+{
+    BuildComportList(aSnapshot, true);
+    RefreshUSBModems(aSnapshot);
+}
+
+void TCommunicationPortList::ApplyRefresh(const TCPLSnapshot& aSnapshot, bool aCheckUsedState,
+                                          bool aNotListCreateList, bool aRefreshPortSiblingsIfNeed,
+                                          bool aRefreshBTInfoAndModemStates, bool aRefreshBLEDevicesList)
+{
+    FKenyszeritettPortOsszerendelesBe = aRefreshPortSiblingsIfNeed;
+    if (aRefreshBTInfoAndModemStates)
+        FCommPortListItems->SetAllItemTestRefreshCompletedState(false);
+    RefreshComportList(aSnapshot, aCheckUsedState, aNotListCreateList);
+    RefreshUSBModems(aSnapshot);
+    if (FEnabledRefreshBLEListATCompList && aRefreshBLEDevicesList)
+        RefreshBLEListToList();
+}
+
+void TCommunicationPortList::CreateComportListAndRefreshUSBModemToList()
+{
+    bool idle = false;
+    if (!FRefreshUpdateProgress.compare_exchange_strong(idle, true))
+        return;
+    BeginRun();
+    ApplyCreate(TakeSnapshot());
+    EndRun();
+}
+
+void TCommunicationPortList::RefreshComportListAndUSBModemToList(bool aCheckUsedState, bool aNotListCreateList,
+                                                                 bool aRefreshPortSiblingsIfNeed,
+                                                                 bool aRefreshBTInfoAndModemStates,
+                                                                 bool aRefreshBLEDevicesList)
+{
+    bool idle = false;
+    if (!FRefreshUpdateProgress.compare_exchange_strong(idle, true))
+        return;
+    BeginRun();
+    ApplyRefresh(TakeSnapshot(), aCheckUsedState, aNotListCreateList, aRefreshPortSiblingsIfNeed,
+                 aRefreshBTInfoAndModemStates, aRefreshBLEDevicesList);
+    EndRun();
+}
+
+void TCommunicationPortList::FreeFinishedThread()
+{
+    if (FMyBackSzal && FMyBackSzal->Finished()) {
+        FMyBackSzal->WaitFor();
+        Free(FMyBackSzal);
+        FMyBackSzal = nullptr;
+    }
+}
+
+bool TCommunicationPortList::EnsureThread()
+{
+    // A finished run's thread object goes before a new one is made; one that is still winding down after
+    // its last step is awaited (its remaining work does not touch the list).
+    if (FMyBackSzal && !FMyBackSzal->Suspended() && !FMyBackSzal->Finished())
+        FMyBackSzal->WaitFor();
+    FreeFinishedThread();
+    if (!FMyBackSzal)
+        FMyBackSzal = Create<TCPLThread>(this);
+    return FMyBackSzal != nullptr;
+}
+
+bool TCommunicationPortList::CreateComportListAndRefreshUSBModemToListWithThread()
+{
+    bool idle = false;
+    if (!FRefreshUpdateProgress.compare_exchange_strong(idle, true))
+        return false;
+    EnsureThread();
+    if (!FMyBackSzal->StartCreateList()) {
+        FRefreshUpdateProgress.store(false);
+        return false;
+    }
+    return true;
+}
+
+bool TCommunicationPortList::RefreshComportListAndUSBModemToListWithThread(bool aCheckUsedState,
+                                                                           bool aNotListCreateList,
+                                                                           bool aRefreshPortSiblingsIfNeed,
+                                                                           bool aRefreshBTInfoAndModemStates,
+                                                                           bool aRefreshBLEDevicesList)
+{
+    bool idle = false;
+    if (!FRefreshUpdateProgress.compare_exchange_strong(idle, true))
+        return false;
+    EnsureThread();
+    if (!FMyBackSzal->StartRefreshList(aCheckUsedState, aNotListCreateList, aRefreshPortSiblingsIfNeed,
+                                       aRefreshBTInfoAndModemStates, aRefreshBLEDevicesList)) {
+        FRefreshUpdateProgress.store(false);
+        return false;
+    }
+    return true;
+}
+
+void TCommunicationPortList::RefreshBLEListToList()
+{
+    // The Bluetooth LE discovery joins here; until then there is nothing to discover.
+}
+
+void TCommunicationPortList::MergeBLEDevicesToList()
+{
+    FCommPortListItems->BeginUpdate();
+    FCommPortListItems->SetAllBLEItemTorlendoState(true);
+    for (Integer i = 0; i < FBLECommPortListItems->Count(); ++i) {
+        TCommunicationPortListItem* ble = FBLECommPortListItems->GetItem(i);
+        if (!ble->BLEPaired())
+            continue;
+        TCommunicationPortListItem* item = FCommPortListItems->FoundItemByBLEIdentifier(ble->BLEIdentifier());
+        if (!item)
+            item = FCommPortListItems->Add();
+        item->Assign(ble);
+        item->SetTorlendo(false);
+    }
+    FCommPortListItems->EndUpdate();
+}
+
+// ----- the serial ports -----
+bool TCommunicationPortList::ComportIsUsedByOther(const QString& aPortName)
+{
+    if (aPortName.isEmpty())
+        return false;
+    if (PortOpenTest)
+        return PortOpenTest(aPortName);
+    bool held = true;
+    try {
+        FtempComportOpenTest->SetPort(aPortName);
+        FtempComportOpenTest->Open();
+        held = !FtempComportOpenTest->Connected();
+    } catch (...) {
+        held = true;
+    }
+    try {
+        FtempComportOpenTest->Close();
+    } catch (...) {
+    }
+    return held;
+}
+
+void TCommunicationPortList::BuildComportList(const TCPLSnapshot& aSnapshot, bool aCheckUsedState)
+{
+    BeginUpdate();
+    FCommPortListItems->Clear();
+    DoProgress(prst_IDLE);
+    DoProgress(prst_StartSearchPort);
+    for (qsizetype i = 0; i < aSnapshot.Ports.size(); ++i) {
+        const TPortInfo& port = aSnapshot.Ports[i];
+        if (i > 0)
+            DoProgress(prst_SearchPortNext);
+        DoProgress(prst_OKFoundPortAndAdd);
+        TCommunicationPortListItem* item = FCommPortListItems->AddNewItem(port);
+        if (!item)
+            continue;
+        item->SetGroupID(1000);
+        if (aCheckUsedState) {
+            DoProgress(prst_TestPortUsedOther);
+            if (!item->BluetoothModem() && ComportIsUsedByOther(item->ComportNev())) {
+                item->SetOutUsed(true);
+                DoProgress(prst_PortUsedOther);
+            } else {
+                DoProgress(prst_PortOKFree);
+            }
+        }
+    }
+    RefreshBlueToothPortInfos(aSnapshot);
+    MergeBLEDevicesToList();
+    DoProgress(prst_END);
+    FCommPortListItems->Sort();
+    FListCreateOk = FCommPortListItems->Count() > 0;
+    EndUpdate();
+}
+
+void TCommunicationPortList::RefreshComportList(const TCPLSnapshot& aSnapshot, bool aCheckUsedState,
+                                                bool aNotListCreateList)
+{
+    if (!FListCreateOk) {
+        if (aNotListCreateList)
+            BuildComportList(aSnapshot, aCheckUsedState);
+        return;
+    }
+    BeginUpdate();
+    FCommPortListItems->SetAllItemTorlendoState(true);
+    FCommPortListItems->SetAllItemNewAddState(false);
+    DoProgress(prst_IDLE);
+    DoProgress(prst_StartSearchPort);
+    for (qsizetype i = 0; i < aSnapshot.Ports.size(); ++i) {
+        const TPortInfo& port = aSnapshot.Ports[i];
+        if (i > 0)
+            DoProgress(prst_SearchPortNext);
+        DoProgress(prst_OKFoundPort);
+        if (TCommunicationPortListItem* item = FCommPortListItems->FoundItemByComportNev(port.Name)) {
+            item->SetGroupID(1000);
+            item->SetTorlendo(false);
+            DoProgress(prst_OkPortIsHere);
+            if (aCheckUsedState && item->OutUsed() && !item->BluetoothModem()) {
+                DoProgress(prst_TestPortUsedOther);
+                if (ComportIsUsedByOther(item->ComportNev())) {
+                    DoProgress(prst_PortUsedOther);
+                } else {
+                    item->SetOutUsed(false);
+                    DoProgress(prst_PortOKFree);
+                }
+            }
+            continue;
+        }
+        DoProgress(prst_OKFoundPortAndAdd);
+        TCommunicationPortListItem* item = FCommPortListItems->AddNewItem(port);
+        if (!item)
+            continue;
+        item->SetGroupID(1000);
+        DoProgress(prst_TestPortUsedOther);
+        if (!item->BluetoothModem() && ComportIsUsedByOther(item->ComportNev())) {
+            item->SetOutUsed(true);
+            DoProgress(prst_PortUsedOther);
+        } else {
+            DoProgress(prst_PortOKFree);
+        }
+    }
+    RefreshBlueToothPortInfos(aSnapshot);
+    MergeBLEDevicesToList();
+    DoProgress(prst_END);
+    FCommPortListItems->DelAllTorlendoItem();
+    FCommPortListItems->Sort();
+    EndUpdate();
+}
+
+// ----- the USB modems -----
+void TCommunicationPortList::RefreshUSBModems(const TCPLSnapshot& aSnapshot)
+{
+    if (!aSnapshot.FTDIAvailable)
+        return;
+    BeginUpdate();
+    DoProgress(prst_USBMODEMUpdateSearch);
+    if (aSnapshot.FTDI) {
+        FFTDI_Chipek->FTDI_DeviceInfoList()->Assign(aSnapshot.FTDI.get());
+        DoProgress(prst_USBMODEMFound);
+        const TFTDI_DeviceNodeItems* devices = aSnapshot.FTDI.get();
+        FCommPortListItems->BeginUpdate();
+        for (Integer i = 0; i < devices->Count(); ++i) {
+            const TFTDI_DeviceNodeItem* device = devices->GetItem(i);
+            // The device's own port names its entry; positions in the two lists mean nothing.
+            TCommunicationPortListItem* item = FCommPortListItems->FoundItemByComportNev(device->ComportName());
+            if (!item || item->Torlendo())
+                continue;
+            DoProgress(prst_TestUSBModemIsQelmaroModem);
+            QString caption;
+            Integer row = -1;
+            if (KnownModems::FindKnownModem(device->VID(), device->PID(), device->Description(),
+                                            Integer(device->DeviceType()), caption, row)) {
+                KnownModems::WriteModemFields(item, row, item->ComportNev(), FMUT847BTPortListItems);
+                item->SetEnabledMoreModemSettings(item->HasMoreModemSettings() && !item->OutUsed());
+                DoProgress(prst_QelmaroModemFound);
+            } else {
+                DoProgress(prst_QelmaroModemNotFound);
+            }
+        }
+        FCommPortListItems->EndUpdate();
+        if (FAutoBTPairSearchEnabled)
+            RefreshBlueToothComportPairList();
+    } else {
+        DoProgress(prst_USBMODEMNotFound);
+    }
+    DoProgress(prst_END);
+    EndUpdate();
+}
+
+// ----- the classic Bluetooth modems -----
+void TCommunicationPortList::RefreshBlueToothPortInfos()
+{
+    TCPLSnapshot snapshot;
+    snapshot.BTPorts = FSources.Bluetooth->SerialPorts();
+    BeginUpdate();
+    RefreshBlueToothPortInfos(snapshot);
+    EndUpdate();
+}
+
+void TCommunicationPortList::RefreshBlueToothPortInfos(const TCPLSnapshot& aSnapshot)
+{
+    if (!FtempComportBTPairSearch->IsCommandEngineIdle() || FSafetyTimer->Enabled())
+        return;
+    FMUT847BTPortListItems->Clear();
+    const Integer rowIndex = KnownModems::RowOfGroup(KnownModems::GroupClassicBluetooth);
+    const KnownModems::TKnownModemRow* row = KnownModems::Row(rowIndex);
+    if (!row)
+        return;
+    const QString prefix = KnownModems::PatternPrefix(QString::fromUtf8(row->DescriptionPattern));
+    const QString caption = QString::fromUtf8(row->Caption);
+    const QString shortCaption = QString::fromUtf8(row->ShortCaption);
+    for (const TBluetoothSerialPortInfo& port : aSnapshot.BTPorts)
+        if (port.DeviceName.contains(prefix))
+            FMUT847BTPortListItems->AddNewItem(port.DeviceName, BluetoothAddressToHex(port.Address), port.PortName);
+
+    FCommPortListItems->BeginUpdate();
+    for (Integer i = 0; i < FMUT847BTPortListItems->Count(); ++i) {
+        const TMUT847BTPortListItem* btPort = FMUT847BTPortListItems->GetItem(i);
+        TCommunicationPortListItem* item = FCommPortListItems->FoundItemByComportNev(btPort->BTComPortName());
+        if (!item || item->Torlendo())
+            continue;
+        item->SetBluetoothModem(true);
+        item->SetQelBTModem(true);
+        item->SetTypeID(row->TypeID);
+        item->SetSubTypeID(row->SubTypeID);
+        item->SetHasMoreModemSettings(row->HasMoreModemSettings);
+        item->SetDescriptionAndCaptionName(KnownModems::StripCaptionPlaceholders(caption));
+        // The modem's status test is not run here: a Bluetooth link may take many seconds to come up and
+        // the list does not block on it. The dialog stays available unless another program holds the port.
+        if (item->HasMoreModemSettings()) {
+            if (item->OutUsed())
+                item->SetEnabledMoreModemSettings(false);
+            else if (!item->Used())
+                item->SetEnabledMoreModemSettings(true);
+        } else {
+            item->SetEnabledMoreModemSettings(false);
+        }
+        item->SetDisabledModemDTRChanged(row->DisabledModemDTRChanged);
+        item->SetCaption(KnownModems::BuildCaption(caption, item->ComportNev(), btPort->BTName()));
+        item->SetAliasName(KnownModems::StripCaptionPlaceholders(caption) + QStringLiteral(" (") + btPort->BTName()
+                           + QLatin1Char(')'));
+        item->SetShortCaption(KnownModems::BuildShortCaption(shortCaption, item->ComportNev(), btPort->BTName()));
+    }
+    FCommPortListItems->EndUpdate();
+}
+
+// ----- queries -----
+namespace {
+QString PortOf(const TCommunicationPortListItem* aItem)
+{
+    return aItem ? aItem->ComportNev() : QString();
+}
+} // namespace
+
+QString TCommunicationPortList::GetFirstUnUsedComportName() const
+{
+    if (!FDefaultComportNev.isEmpty()) {
+        const TCommunicationPortListItem* item = FCommPortListItems->FoundItemByComportNev(FDefaultComportNev);
+        if (item && !item->Used() && !item->OutUsed() && !item->Disabled())
+            return item->ComportNev();
+    }
+    if (FAutoSelectQelModem)
+        if (const TCommunicationPortListItem* item = FCommPortListItems->GetFirstUnUsedQelmaroModemItem())
+            return item->ComportNev();
+    return PortOf(FCommPortListItems->GetFirstUnUsedModemItem());
+}
+
+QString TCommunicationPortList::GetFirstUnUsedQelmaroModemComportName() const
+{
+    return PortOf(FCommPortListItems->GetFirstUnUsedQelmaroModemItem());
+}
+
+QString TCommunicationPortList::GetFirstUnUsedQelmaroBTModemComportName() const
+{
+    return PortOf(FCommPortListItems->GetFirstUnUsedQelmaroBTModemItem());
+}
+
+QString TCommunicationPortList::GetFirstUnUsedQelmaroBLEModemComportName() const
+{
+    return PortOf(FCommPortListItems->GetFirstUnUsedQelmaroBLEModemItem());
+}
+
+QString TCommunicationPortList::GetFirstUnUsedComportNameBySubTypeID(Integer aSubTypeID) const
+{
+    return PortOf(FCommPortListItems->GetFirstUnUsedModemItemBySubTypeID(aSubTypeID));
+}
+
+bool TCommunicationPortList::ComportNameIsUsed(const QString& aComportName) const
+{
+    const TCommunicationPortListItem* item = FCommPortListItems->FoundItemByComportNev(aComportName);
+    return item && item->Used();
+}
+
+bool TCommunicationPortList::SetComportNameUsedState(const QString& aComportName, bool aUsedState)
+{
+    TCommunicationPortListItem* item = FCommPortListItems->FoundItemByComportNev(aComportName);
+    if (!item)
+        return false;
+    item->SetUsed(aUsedState);
+    return true;
+}
+
+Integer TCommunicationPortList::GetSubTypeIDByComportName(const QString& aComportName) const
+{
+    const TCommunicationPortListItem* item = FCommPortListItems->FoundItemByComportNev(aComportName);
+    return item ? item->SubTypeID() : -2;
+}
+
+// ----- hot-plug -----
+void TCommunicationPortList::DoDevicesChange(bool aArrived, const QString& aPortName)
+{
+    if (FEventOnDeviceArriveOrRemove) {
+        FEventLinksList.Notify(aArrived ? &TCommPortListEventLink::OnDevicesArrived
+                                        : &TCommPortListEventLink::OnDevicesRemoved,
+                               this);
+        const TNotifyEvent& own = aArrived ? OnDevicesArrived : OnDevicesRemoved;
+        if (own)
+            own(this);
+    }
+    if (aArrived)
+        FLastArrivedDevPortName = aPortName;
+    else
+        FLastRemovedDevPortName = aPortName;
+    if (!FEventOnDeviceArriveOrRemove)
+        return;
+    FEventLinksList.ForEach<TCommPortListEventLink>([&](TCommPortListEventLink* link) {
+        const TCommListPortArriveRemoveEvent handler =
+            aArrived ? link->OnDevicesPortArrived : link->OnDevicesPortRemove;
+        if (handler)
+            handler(this, aPortName);
+    });
+    const TCommListPortArriveRemoveEvent& own = aArrived ? OnDevicesPortArrived : OnDevicesPortRemoved;
+    if (own)
+        own(this, aPortName);
+}
+
+void TCommunicationPortList::DevicePortArrived(const QString& aPortName)
+{
+    if (FAutoRefreshComportListDeviceArriveOrRemove && !IsRefreshUpdateProgress())
+        RefreshComportListAndUSBModemToList(false, false, false, false, false);
+    DoDevicesChange(true, aPortName);
+}
+
+void TCommunicationPortList::DevicePortRemoved(const QString& aPortName)
+{
+    if (!IsRefreshUpdateProgress())
+        FCommPortListItems->DelItemByComportNev(aPortName);
+    if (FAutoRefreshComportListDeviceArriveOrRemove && !IsRefreshUpdateProgress())
+        RefreshComportListAndUSBModemToList(false, false, false, false, false);
+    DoDevicesChange(false, aPortName);
+}
+
+// ----- safety timer -----
+void TCommunicationPortList::StartSafetyTimer(Integer aSeconds, Word aID)
+{
+    if (FSafetyTimer->Enabled())
+        return;
+    FSafetyTimer->SetInterval(Cardinal(aSeconds) * 1000);
+    FSafetyTimerTimeOut = false;
+    FSafetyTimer->SetEnabled(true);
+    FSafetryTimerPrcID = aID;
+}
+
+void TCommunicationPortList::SafetyTimeOut()
+{
+    FSafetyTimer->SetEnabled(false);
+    FSafetyTimerTimeOut = true;
+    // A search that never ended counts as not found; its late end is ignored.
+    if (FSafetryTimerPrcID == 2 && FPairSearch && FPairSearch->Waiting)
+        PairFindEnd(false);
+}
+
+void TCommunicationPortList::StopSafetyTimer(Word aID)
+{
+    if (aID == FSafetryTimerPrcID)
+        FSafetyTimer->SetEnabled(false);
+}
+
+// ----- the pairing pass -----
+bool TCommunicationPortList::RefreshBlueToothComportPairList()
+{
+    if (!FtempComportBTPairSearch->IsCommandEngineIdle() || FSafetyTimer->Enabled() || FRefreshBTPortOsszerendelesProgress)
+        return false;
+    BeginUpdate();
+    FCommPortListItems->BeginUpdate();
+    FRefreshBTPortOsszerendelesProgress = true;
+    DoProgress(prst_SearchUSBAndBTPair);
+    FPairSearch = std::make_unique<TPairSearch>();
+    TCommunicationPortListItems* items = FCommPortListItems;
+    for (Integer i = 0; i < items->Count(); ++i) {
+        const TCommunicationPortListItem* item = items->GetItem(i);
+        if (item->QelBTModem() && item->TypeID() == 101) {
+            FPairSearch->Candidates.append(item->ComportNev());
+            FPairSearch->CandidateSiblings.append(item->SiblingComportNev());
+        }
+    }
+    if (!FPairSearch->Candidates.isEmpty()) {
+        if (FKenyszeritettPortOsszerendelesBe)
+            for (Integer i = 0; i < items->Count(); ++i) {
+                TCommunicationPortListItem* item = items->GetItem(i);
+                if (!item->Torlendo() && !item->OutUsed() && item->QelUSBModem() && item->TypeID() == 100
+                    && item->SiblingComportNev().isEmpty())
+                    item->SetItemIsNew(true);
+            }
+        for (Integer i = 0; i < items->Count(); ++i) {
+            TCommunicationPortListItem* item = items->GetItem(i);
+            if (item->Torlendo() || item->OutUsed() || !item->ItemIsNew() || !item->SiblingComportNev().isEmpty())
+                continue;
+            TCommunicationPortListItem* other = items->FoundItemBySiblingComportNev(item->ComportNev());
+            if (item->QelBTModem() && item->TypeID() == 101) {
+                if (other && !other->OutUsed()) {
+                    if (other->QelUSBModem() && other->TypeID() == 100)
+                        item->SetSiblingComportNev(other->ComportNev());
+                    else
+                        other->SetSiblingComportNev(QString());
+                }
+            } else if (item->QelUSBModem() && item->TypeID() == 100) {
+                if (other && other->QelBTModem() && other->TypeID() == 101 && !other->OutUsed()) {
+                    item->SetSiblingComportNev(other->ComportNev());
+                    continue;
+                }
+                if (other && !other->OutUsed())
+                    other->SetSiblingComportNev(QString());
+                for (QString& sibling : FPairSearch->CandidateSiblings)
+                    if (sibling == item->ComportNev())
+                        sibling.clear();
+                FPairSearch->UsbPorts.append(item->ComportNev());
+            }
+        }
+    }
+    PairNextStep();
+    return FRefreshBTPortOsszerendelesProgress;
+}
+
+// Starts the next search, or ends the pass when no search is left. Searches that cannot start are
+// reported at once and the walk goes on.
+void TCommunicationPortList::PairNextStep()
+{
+    TPairSearch& pass = *FPairSearch;
+    TMUT847ComPort* port = FtempComportBTPairSearch;
+    while (pass.UsbIndex < pass.UsbPorts.size()) {
+        const QString usbPort = pass.UsbPorts[pass.UsbIndex];
+        const TCommunicationPortListItem* usb = FCommPortListItems->FoundItemByComportNev(usbPort);
+        if (!usb || pass.CandidateIndex >= pass.Candidates.size()) {
+            ++pass.UsbIndex;
+            pass.CandidateIndex = 0;
+            continue;
+        }
+        const qsizetype candidate = pass.CandidateIndex++;
+        DoProgress(prst_TestUSBAndBTPairIsOk);
+        if (!pass.CandidateSiblings[candidate].isEmpty())
+            continue;
+        try {
+            if (port->Connected())
+                port->Close();
+            port->SetPort(usbPort);
+            port->SetDevSubTypeID(usb->SubTypeID());
+            port->Open();
+            if (port->Connected() && port->SendFindBTModulCmdToModem(pass.Candidates[candidate])) {
+                pass.Waiting = true;
+                StartSafetyTimer(120, 2);
+                return;
+            }
+            port->Close();
+        } catch (...) {
+            try {
+                port->Close();
+            } catch (...) {
+            }
+            // The port failed: no further candidates for this modem.
+            pass.CandidateIndex = pass.Candidates.size();
+        }
+        DoProgress(prst_USBAndBTPairNotOkNotFound);
+    }
+    PairFinish();
+}
+
+void TCommunicationPortList::PairFindEnd(bool aFound)
+{
+    if (!FPairSearch || !FPairSearch->Waiting)
+        return;
+    TPairSearch& pass = *FPairSearch;
+    pass.Waiting = false;
+    const bool timedOut = FSafetyTimerTimeOut;
+    StopSafetyTimer(2);
+    try {
+        FtempComportBTPairSearch->Close();
+    } catch (...) {
+    }
+    const QString usbPort = pass.UsbPorts[pass.UsbIndex];
+    const qsizetype candidate = pass.CandidateIndex - 1;
+    if (aFound && !timedOut) {
+        const QString btPort = pass.Candidates[candidate];
+        pass.CandidateSiblings[candidate] = usbPort;
+        if (TCommunicationPortListItem* usb = FCommPortListItems->FoundItemByComportNev(usbPort))
+            usb->SetSiblingComportNev(btPort);
+        if (TCommunicationPortListItem* bt = FCommPortListItems->FoundItemByComportNev(btPort))
+            bt->SetSiblingComportNev(usbPort);
+        DoProgress(prst_USBAndBTPairOkFound);
+        ++pass.UsbIndex;
+        pass.CandidateIndex = 0;
+    } else {
+        DoProgress(prst_USBAndBTPairNotOkNotFound);
+    }
+    PairNextStep();
+}
+
+void TCommunicationPortList::PairFinish()
+{
+    FCommPortListItems->EndUpdate();
+    DoProgress(prst_SearchEndUSBAndBTPair);
+    EndUpdate();
+    FPairSearch.reset();
+    FRefreshBTPortOsszerendelesProgress = false;
+    if (FEndRunPending)
+        EndRun();
+}

@@ -3,12 +3,23 @@
 // the rules that turn the table's texts into the captions the user sees.
 #pragma once
 
+#include "foundation/BaseEventLink.h"
 #include "foundation/BaseItem.h"
+#include "platform/Thread.h"
 
 #include <QString>
+#include <atomic>
+#include <memory>
 
 struct TPortInfo;
 class TMUT847BTPortListItems;
+class IPortSource;
+class IBluetoothDevices;
+class IDeviceChangeBackend;
+class TDeviceNotifier;
+class TFTDIChipClass;
+class TMUT847ComPort;
+class TMyTimer;
 
 // One port, or one Bluetooth LE device, of the port list. Every setter stores a differing value and reports
 // the change to the collection once.
@@ -368,3 +379,286 @@ void WriteModemFields(TCommunicationPortListItem* aItem, Integer aRowIndex, cons
                       const TMUT847BTPortListItems* aBTPorts);
 
 } // namespace KnownModems
+
+// ---------------------------------------------------------------------------------------------------------
+// The port list.
+
+enum TCommUpdateProgressStates {
+    prst_IDLE,
+    prst_Wait,
+    prst_END,
+    prst_StartSearchPort,
+    prst_SearchPortNext,
+    prst_OKFoundPort,
+    prst_OKFoundPortAndAdd,
+    prst_OkPortIsHere,
+    prst_TestPortUsedOther,
+    prst_PortUsedOther,
+    prst_PortOKFree,
+    prst_PortDisappeared,
+    prst_StartUpdateItem,
+    prst_EndUpdateItem,
+    prst_USBMODEMSearch,
+    prst_USBMODEMUpdateSearch,
+    prst_USBMODEMFound,
+    prst_USBMODEMNotFound,
+    prst_USBMODEMStartUpdateItem,
+    prst_USBMODEMEndUpdateItem,
+    prst_TestUSBModemIsQelmaroModem,
+    prst_QelmaroModemFound,
+    prst_QelmaroModemNotFound,
+    prst_USBMODEMFoundAndAddNewItem,
+    prst_USBMODEMTestPortUsedOther,
+    prst_USBMODEMPortUsedOther,
+    prst_USBMODEMPortOKFree,
+    prst_USBMODEMPortDisappeared,
+    prst_SearchUSBAndBTPair,
+    prst_SearchEndUSBAndBTPair,
+    prst_TestUSBAndBTPairIsOk,
+    prst_USBAndBTPairOkFound,
+    prst_USBAndBTPairNotOkNotFound,
+    prst_SearchBluetoothBLEDevices,
+    prst_WaitSearchBluetoothBLEDevices,
+    prst_SearchEndBluetoothBLEDevices,
+    prst_FoundBluetoothBLEDevice,
+};
+
+using TCommListUpdateProgressEvent =
+    std::function<void(TObject* Sender, const QString& progress_msg, TCommUpdateProgressStates progress_state)>;
+using TCommListPortArriveRemoveEvent = std::function<void(TObject* Sender, const QString& aPortName)>;
+
+// Observer record of the port list. Of the inherited handlers the list calls only OnBeforeDestroy.
+class TCommPortListEventLink : public TBaseEventLink
+{
+public:
+    using TBaseEventLink::TBaseEventLink;
+    // Into another TCommPortListEventLink: the seven handlers below, then the inherited ones.
+    void AssignTo(TPersistent* Dest) override;
+
+    TNotifyEvent OnStartUpdateCommList;
+    TNotifyEvent OnEndUpdateCommList;
+    TCommListUpdateProgressEvent OnUpdateProgressCommList;
+    TNotifyEvent OnDevicesArrived;
+    TNotifyEvent OnDevicesRemoved;
+    TCommListPortArriveRemoveEvent OnDevicesPortArrived;
+    TCommListPortArriveRemoveEvent OnDevicesPortRemove;
+};
+
+enum TCPLThreadModeState { tCPLMode_Idle, tCPLMode_CreateList, tCPLMode_RefreshList };
+enum TBLE_DiscoveryState { tBLEDisSt_Idle, tBLEDisSt_WaitDiscoveryEnd, tBLEDisSt_WaitCancelEnd };
+
+class TCommunicationPortList;
+struct TCPLSnapshot;
+
+// One build or refresh run of the port list. The thread only gathers what may block (the port scan, the
+// FTDI device list, the Bluetooth serial ports and names) into a private snapshot; the list applies the
+// snapshot on the user-interface thread in one step. The list owns the thread object and frees it once it
+// has finished.
+class TCPLThread : public TThread
+{
+public:
+    explicit TCPLThread(TCommunicationPortList* aCommunicationPortList);
+
+    TCPLThreadModeState ThreadModeState() const { return FThreadModeState.load(); }
+    // Nothing unless the thread is idle, has a list and was never started.
+    bool StartCreateList();
+    bool StartRefreshList(bool aCheckUsedState, bool aNotListCreateList, bool aRefreshPortSiblingsIfNeed,
+                          bool aRefreshBTInfoAndModemStates, bool aRefreshBLEDevicesList);
+
+protected:
+    void Execute() override;
+
+private:
+    bool StartMode(TCPLThreadModeState aMode);
+
+    TCommunicationPortList* FMyCommunicationPortList;
+    std::atomic<TCPLThreadModeState> FThreadModeState{tCPLMode_Idle};
+    bool FCheckUsedState = false;
+    bool FNotListCreateList = false;
+    bool FRefreshPortSiblingsIfNeed = false;
+    bool FRefreshBTInfoAndModemStates = false;
+    bool FRefreshBLEDevicesList = false;
+};
+
+// Where the port list takes its facts from; every null member takes the system's own.
+struct TCommPortListSources
+{
+    std::shared_ptr<const IPortSource> PortSource;
+    std::shared_ptr<const IBluetoothDevices> Bluetooth;
+    // The hot-plug backends of the device notifier; without a factory the system's backends run.
+    std::function<std::vector<std::unique_ptr<IDeviceChangeBackend>>()> HotPlugBackends;
+};
+
+// The single list of the ports through which a network can reach its instruments: serial ports, known USB
+// modems, the modem's classic Bluetooth serial ports, used and out-used marks, hot-plug. Every property,
+// event and query is used on the user-interface thread.
+class TCommunicationPortList : public TComponent
+{
+public:
+    explicit TCommunicationPortList(TComponent* AOwner, TCommPortListSources aSources = {});
+    ~TCommunicationPortList() override;
+    void BeforeDestruction() override;
+
+    // Build and refresh on the calling (user-interface) thread; nothing while an update runs.
+    void CreateComportListAndRefreshUSBModemToList();
+    void RefreshComportListAndUSBModemToList(bool aCheckUsedState, bool aNotListCreateList,
+                                             bool aRefreshPortSiblingsIfNeed, bool aRefreshBTInfoAndModemStates,
+                                             bool aRefreshBLEDevicesList);
+    // The same with the scan on the list's thread; false when ignored (an update runs).
+    bool CreateComportListAndRefreshUSBModemToListWithThread();
+    bool RefreshComportListAndUSBModemToListWithThread(bool aCheckUsedState, bool aNotListCreateList,
+                                                       bool aRefreshPortSiblingsIfNeed,
+                                                       bool aRefreshBTInfoAndModemStates, bool aRefreshBLEDevicesList);
+    // Bluetooth LE discovery: not on this platform yet; nothing.
+    void RefreshBLEListToList();
+
+    QString GetFirstUnUsedComportName() const;
+    QString GetFirstUnUsedQelmaroModemComportName() const;
+    QString GetFirstUnUsedQelmaroBTModemComportName() const;
+    QString GetFirstUnUsedQelmaroBLEModemComportName() const;
+    QString GetFirstUnUsedComportNameBySubTypeID(Integer aSubTypeID) const;
+    bool ComportNameIsUsed(const QString& aComportName) const;
+    bool SetComportNameUsedState(const QString& aComportName, bool aUsedState);
+    Integer GetSubTypeIDByComportName(const QString& aComportName) const;
+
+    void RegisterEventLink(TCommPortListEventLink* aEventLink);
+    void UnRegisterEventLink(TCommPortListEventLink* aEventLink);
+
+    // The Bluetooth port pass over the current Bluetooth serial ports (read now, on the calling thread).
+    void RefreshBlueToothPortInfos();
+    // The pairing pass: asks each new USB modem to find its own Bluetooth module on the candidate Bluetooth
+    // modem ports, one search after the other, driven by the pair-search port's find-end event. Returns at
+    // once; true when a pass started (the update bracket then stays open until it ends).
+    bool RefreshBlueToothComportPairList();
+    bool IsPairSearchProgress() const { return FRefreshBTPortOsszerendelesProgress; }
+    TMUT847ComPort* PairSearchPort() const { return FtempComportBTPairSearch; }
+
+    // Whether another program holds the port: it cannot be opened. Replaceable (tests); the default opens
+    // the port through the open-test modem port.
+    std::function<bool(const QString& aPortName)> PortOpenTest;
+    bool ComportIsUsedByOther(const QString& aPortName);
+
+    // Safety timer of the modem tests (seconds; id of the procedure that arms it).
+    void StartSafetyTimer(Integer aSeconds, Word aID);
+    void StopSafetyTimer(Word aID);
+    bool SafetyTimerTimeOut() const { return FSafetyTimerTimeOut; }
+    TMyTimer* SafetyTimer() const { return FSafetyTimer; }
+    TMyTimer* DiscoveryTimer() const { return FDiscoveryTimer; }
+
+    TCommunicationPortListItems* ComportListItems() const { return FCommPortListItems; }
+    void SetComportListItems(TCommunicationPortListItems* Value);
+    TCommunicationPortListItems* BLECommPortListItems() const { return FBLECommPortListItems; }
+    TMUT847BTPortListItems* MUT847BTPortListItems() const { return FMUT847BTPortListItems; }
+    TFTDIChipClass* FTDI_Chipek() const { return FFTDI_Chipek; }
+    TDeviceNotifier* DeviceNotifier() const { return FDeviceNotifier.get(); }
+    TCPLThread* MyBackSzal() const { return FMyBackSzal; }
+
+    bool IsRefreshUpdateProgress() const { return FRefreshUpdateProgress.load(); }
+    bool ListCreateOk() const { return FListCreateOk; }
+    TCommUpdateProgressStates ProgressState() const { return FProgressState; }
+    const QString& LastProgressMessage() const { return FLastProgressMessage; }
+    const QString& LastArrivedDevPortName() const { return FLastArrivedDevPortName; }
+    const QString& LastRemovedDevPortName() const { return FLastRemovedDevPortName; }
+
+    bool AutoSelectQelmaroModem() const { return FAutoSelectQelModem; }
+    void SetAutoSelectQelmaroModem(bool Value) { FAutoSelectQelModem = Value; }
+    bool ShowUsedStateATCaption() const { return FShowUsedStateATCaption; }
+    void SetShowUsedStateATCaption(bool Value) { FShowUsedStateATCaption = Value; }
+    const QString& DefaultCommPortName() const { return FDefaultComportNev; }
+    void SetDefaultCommPortName(const QString& Value) { FDefaultComportNev = Value; }
+    bool AutoBTPairSearchEnabled() const { return FAutoBTPairSearchEnabled; }
+    void SetAutoBTPairSearchEnabled(bool Value) { FAutoBTPairSearchEnabled = Value; }
+    bool AutoCheckDeviceArriveOrRemove() const { return FDeviceNotifier != nullptr; }
+    void SetAutoCheckDeviceArriveOrRemove(bool Value);
+    bool EventOnDeviceArriveOrRemove() const { return FEventOnDeviceArriveOrRemove; }
+    void SetEventOnDeviceArriveOrRemove(bool Value) { FEventOnDeviceArriveOrRemove = Value; }
+    bool AutoRefreshComportListDeviceArriveOrRemove() const { return FAutoRefreshComportListDeviceArriveOrRemove; }
+    void SetAutoRefreshComportListDeviceArriveOrRemove(bool Value) { FAutoRefreshComportListDeviceArriveOrRemove = Value; }
+    bool EnabledAutoRefreshBLEList() const { return FEnabledRefreshBLEListATCompList; }
+    void SetEnabledAutoRefreshBLEList(bool Value) { FEnabledRefreshBLEListATCompList = Value; }
+
+    TNotifyEvent OnStartUpdateCommList;
+    TNotifyEvent OnEndUpdateCommList;
+    TCommListUpdateProgressEvent OnUpdateProgressCommList;
+    TNotifyEvent OnDevicesArrived;
+    TNotifyEvent OnDevicesRemoved;
+    TCommListPortArriveRemoveEvent OnDevicesPortArrived;
+    TCommListPortArriveRemoveEvent OnDevicesPortRemoved;
+
+    // The message that goes with a progress step (aFoundCount for prst_FoundBluetoothBLEDevice).
+    static QString ProgressMessage(TCommUpdateProgressStates aState, Integer aFoundCount = 0);
+
+    // Hot-plug handlers of the device notifier.
+    void DevicePortArrived(const QString& aPortName);
+    void DevicePortRemoved(const QString& aPortName);
+
+private:
+    friend class TCPLThread;
+
+    // Runs on the list's thread: what may block.
+    TCPLSnapshot TakeSnapshot() const;
+    // On the user-interface thread.
+    void BeginRun();
+    void ApplyCreate(const TCPLSnapshot& aSnapshot);
+    void ApplyRefresh(const TCPLSnapshot& aSnapshot, bool aCheckUsedState, bool aNotListCreateList,
+                      bool aRefreshPortSiblingsIfNeed, bool aRefreshBTInfoAndModemStates, bool aRefreshBLEDevicesList);
+    void EndRun();
+
+    void BuildComportList(const TCPLSnapshot& aSnapshot, bool aCheckUsedState);
+    void RefreshComportList(const TCPLSnapshot& aSnapshot, bool aCheckUsedState, bool aNotListCreateList);
+    void RefreshUSBModems(const TCPLSnapshot& aSnapshot);
+    void RefreshBlueToothPortInfos(const TCPLSnapshot& aSnapshot);
+    // Seam of the Bluetooth LE half: the paired Bluetooth LE modems join the port list here.
+    void MergeBLEDevicesToList();
+
+    void PairNextStep();
+    void PairFindEnd(bool aFound);
+    void PairFinish();
+    void SafetyTimeOut();
+
+    void BeginUpdate();
+    void EndUpdate();
+    void EndUpdateOnError();
+    void DoProgress(TCommUpdateProgressStates aState);
+    void DoDevicesChange(bool aArrived, const QString& aPortName);
+    bool EnsureThread();
+    void FreeFinishedThread();
+
+    TCommPortListSources FSources;
+    TCPLThread* FMyBackSzal = nullptr;
+    bool FDestroyProgress = false;
+    TEventLinkList FEventLinksList;
+    TCommUpdateProgressStates FProgressState = prst_IDLE;
+    QString FLastProgressMessage;
+    TMUT847ComPort* FtempComportOpenTest = nullptr;
+    TMUT847ComPort* FtempComportDTRBlink = nullptr;
+    TMUT847ComPort* FtempComportBTPairSearch = nullptr;
+    TMyTimer* FSafetyTimer = nullptr;
+    bool FSafetyTimerTimeOut = false;
+    Word FSafetryTimerPrcID = 0;
+    TCommunicationPortListItems* FCommPortListItems = nullptr;
+    bool FListCreateOk = false;
+    std::atomic<bool> FRefreshUpdateProgress{false};
+    Integer FUpdateCount = 0;
+    bool FAutoSelectQelModem = true;
+    bool FShowUsedStateATCaption = true;
+    QString FDefaultComportNev;
+    TFTDIChipClass* FFTDI_Chipek = nullptr;
+    TMUT847BTPortListItems* FMUT847BTPortListItems = nullptr;
+    bool FKenyszeritettPortOsszerendelesBe = false;
+    bool FRefreshBTPortOsszerendelesProgress = false;
+    // The run's end waits for the pairing pass.
+    bool FEndRunPending = false;
+    struct TPairSearch;
+    std::unique_ptr<TPairSearch> FPairSearch;
+    bool FAutoBTPairSearchEnabled = true;
+    std::unique_ptr<TDeviceNotifier> FDeviceNotifier;
+    bool FEventOnDeviceArriveOrRemove = true;
+    bool FAutoRefreshComportListDeviceArriveOrRemove = false;
+    QString FLastArrivedDevPortName;
+    QString FLastRemovedDevPortName;
+    bool FEnabledRefreshBLEListATCompList = true;
+    TCommunicationPortListItems* FBLECommPortListItems = nullptr;
+    TMyTimer* FDiscoveryTimer = nullptr;
+    TBLE_DiscoveryState FDiscoveryTimerState = tBLEDisSt_Idle;
+};

@@ -1,0 +1,367 @@
+#include "transport/CommPortListHolder.h"
+
+#include "foundation/MyTimers.h"
+#include "platform/BluetoothDevices.h"
+#include "platform/DeviceChangeNotifier.h"
+#include "platform/FakeSysfsTree.h"
+#include "platform/PortSources.h"
+#include "transport/DeviceNotifier.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QStringList PortNames(const TCommunicationPortListItems* Items)
+{
+    QStringList names;
+    for (Integer i = 0; i < Items->Count(); ++i)
+        names.append(Items->GetItem(i)->ComportNev());
+    return names;
+}
+
+class CommPortListTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Dir.isValid());
+        Bluetooth = std::make_shared<TFakeBluetoothDevices>();
+    }
+
+    void TearDown() override { List.reset(); }
+
+    TCommunicationPortList* MakeList()
+    {
+        TCommPortListSources sources;
+        sources.PortSource = std::make_shared<TSysfsPortSource>(Tree.Root(), QString());
+        sources.Bluetooth = Bluetooth;
+        sources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
+        List = CreateOwned<TCommunicationPortList>(nullptr, sources);
+        List->PortOpenTest = [this](const QString& name) {
+            OpenTests.append(name);
+            return Held.contains(name);
+        };
+        List->OnStartUpdateCommList = [this](TObject*) { Events.append("start"); };
+        List->OnEndUpdateCommList = [this](TObject*) { Events.append("end"); };
+        List->OnUpdateProgressCommList = [this](TObject*, const QString& msg, TCommUpdateProgressStates) {
+            Events.append(msg);
+        };
+        List->OnDevicesArrived = [this](TObject*) { Events.append("arrived"); };
+        List->OnDevicesRemoved = [this](TObject*) { Events.append("removed"); };
+        List->OnDevicesPortArrived = [this](TObject*, const QString& p) { Events.append("port+ " + p); };
+        List->OnDevicesPortRemoved = [this](TObject*, const QString& p) { Events.append("port- " + p); };
+        return List.get();
+    }
+
+    void Refresh(bool CheckUsed, bool NotListCreate = false)
+    {
+        List->RefreshComportListAndUSBModemToList(CheckUsed, NotListCreate, false, false, false);
+    }
+
+    void Inject(TDeviceChangeKind Kind, const QString& Port)
+    {
+        List->DeviceNotifier()->HandleDeviceChange(TDeviceChange{Kind, Port, "/dev/" + Port});
+    }
+
+    TFakeSysfsTree::TUsbDevice Modem(const QString& Product = QStringLiteral("MUT847-2 Tank farm"))
+    {
+        TFakeSysfsTree::TUsbDevice device;
+        device.Product = Product;
+        device.SerialNumber = QStringLiteral("QM000123");
+        return device;
+    }
+
+    QTemporaryDir Dir;
+    TFakeSysfsTree Tree{Dir.path()};
+    std::shared_ptr<TFakeBluetoothDevices> Bluetooth;
+    TOwnedPtr<TCommunicationPortList> List;
+    QSet<QString> Held;
+    QStringList OpenTests;
+    QStringList Events;
+};
+
+}  // namespace
+
+TEST_F(CommPortListTest, BuildRecognisesTheUsbModemAndOffersIt)
+{
+    Tree.AddSerialPort("ttyS0", 4);
+    Tree.AddSerialPort("ttyS1", 0);  // a placeholder without hardware
+    Tree.AddUsbSerialPort("ttyUSB0", Modem());
+    MakeList()->CreateComportListAndRefreshUSBModemToList();
+
+    ASSERT_EQ(PortNames(List->ComportListItems()), (QStringList{"ttyS0", "ttyUSB0"}));
+    EXPECT_TRUE(List->ListCreateOk());
+    EXPECT_FALSE(List->IsRefreshUpdateProgress());
+    const TCommunicationPortListItem* serial = List->ComportListItems()->GetItem(0);
+    EXPECT_EQ(serial->Caption(), "ttyS0 [serial port]");
+    EXPECT_TRUE(serial->RealComport());
+    EXPECT_FALSE(serial->IsQelCompatible());
+    EXPECT_EQ(serial->GroupID(), 1000);
+
+    const TCommunicationPortListItem* modem = List->ComportListItems()->GetItem(1);
+    EXPECT_TRUE(modem->QelUSBModem());
+    EXPECT_EQ(modem->TypeID(), 100);
+    EXPECT_EQ(modem->SubTypeID(), 2);
+    EXPECT_EQ(modem->Caption(), "ttyUSB0 [Qelmaro MUT-847-2 HART-USB/Bluetooth MODEM With PS]");
+    EXPECT_EQ(modem->ShortCaption(), "ttyUSB0 [MUT-847]");
+    EXPECT_TRUE(modem->EnabledMoreModemSettings());
+
+    EXPECT_EQ(List->GetFirstUnUsedComportName(), "ttyUSB0");
+    EXPECT_EQ(List->GetSubTypeIDByComportName("ttyUSB0"), 2);
+    EXPECT_EQ(List->GetSubTypeIDByComportName("ttyUSB7"), -2);
+    EXPECT_FALSE(List->SetComportNameUsedState("ttyUSB7", true));
+    EXPECT_TRUE(List->SetComportNameUsedState("ttyUSB0", true));
+    EXPECT_TRUE(List->ComportNameIsUsed("ttyUSB0"));
+    // A used modem is not offered; without free modems the first free port is not offered either, since it
+    // is no modem.
+    EXPECT_EQ(List->GetFirstUnUsedQelmaroModemComportName(), "");
+    // The default port wins when it is free, even when hidden.
+    List->ComportListItems()->GetItem(0)->SetVisible(false);
+    List->SetDefaultCommPortName("ttyS0");
+    EXPECT_EQ(List->GetFirstUnUsedComportName(), "ttyS0");
+}
+
+TEST_F(CommPortListTest, ProgressStepsComeInOrderBetweenStartAndEnd)
+{
+    Tree.AddSerialPort("ttyS0", 4);
+    Tree.AddSerialPort("ttyS1", 4);
+    Held = {"ttyS1"};
+    MakeList()->CreateComportListAndRefreshUSBModemToList();
+    EXPECT_EQ(Events, (QStringList{"start", "", "Start Search Communication ports...",
+                                   "Ok, Found port and add to list...", "Ok, test port used other program...",
+                                   "No, port is free...", "Ok, Search Next port item...",
+                                   "Ok, Found port and add to list...", "Ok, test port used other program...",
+                                   "Yes, port used other programs", "End Search/Update Communication port list.",
+                                   "Start Update USB Modems list...", "Not Found USB Modem",
+                                   "End Search/Update Communication port list.", "end"}));
+    EXPECT_EQ(List->LastProgressMessage(), "End Search/Update Communication port list.");
+}
+
+TEST_F(CommPortListTest, EmptyMachineNeverCountsAsBuilt)
+{
+    MakeList()->CreateComportListAndRefreshUSBModemToList();
+    EXPECT_FALSE(List->ListCreateOk());
+    EXPECT_EQ(Events.first(), "start");
+    EXPECT_EQ(Events.last(), "end");
+
+    // A port appears, but a refresh that may not build leaves the list as it is.
+    Tree.AddSerialPort("ttyS0", 4);
+    Refresh(true, false);
+    EXPECT_EQ(List->ComportListItems()->Count(), 0);
+    Refresh(true, true);
+    EXPECT_EQ(PortNames(List->ComportListItems()), QStringList{"ttyS0"});
+    EXPECT_TRUE(List->ListCreateOk());
+}
+
+TEST_F(CommPortListTest, RefreshKeepsStayingPortsDeletesGoneOnesAndSorts)
+{
+    for (const char* name : {"ttyS10", "ttyS2", "ttyS1"})
+        Tree.AddSerialPort(name, 4);
+    Tree.AddUsbSerialPort("ttyUSB0", Modem());
+    Held = {"ttyS1"};
+    MakeList()->CreateComportListAndRefreshUSBModemToList();
+    EXPECT_EQ(PortNames(List->ComportListItems()), (QStringList{"ttyS1", "ttyS10", "ttyS2", "ttyUSB0"}));
+    EXPECT_TRUE(List->ComportListItems()->FoundItemByComportNev("ttyS1")->OutUsed());
+
+    TCommunicationPortListItem* stays = List->ComportListItems()->FoundItemByComportNev("ttyS2");
+    stays->SetUsed(true);
+    TCommunicationPortListItem* usb = List->ComportListItems()->FoundItemByComportNev("ttyUSB0");
+    usb->SetSiblingComportNev("rfcomm0");
+    Tree.RemovePort("ttyS10");
+    Tree.AddSerialPort("ttyS3", 4);
+
+    // Without the used-state check an out-used port is not opened again; the new port always is.
+    OpenTests.clear();
+    Refresh(false);
+    EXPECT_EQ(OpenTests, QStringList{"ttyS3"});
+    EXPECT_EQ(PortNames(List->ComportListItems()), (QStringList{"ttyS1", "ttyS2", "ttyS3", "ttyUSB0"}));
+    EXPECT_EQ(List->ComportListItems()->FoundItemByComportNev("ttyS2"), stays);
+    EXPECT_TRUE(stays->Used());
+    EXPECT_EQ(List->ComportListItems()->FoundItemByComportNev("ttyUSB0"), usb);
+    EXPECT_EQ(usb->SiblingComportNev(), "rfcomm0");
+    EXPECT_TRUE(usb->QelUSBModem());
+    EXPECT_TRUE(List->ComportListItems()->FoundItemByComportNev("ttyS1")->OutUsed());
+
+    // With it, the port is free as soon as it opens.
+    Held.clear();
+    OpenTests.clear();
+    Refresh(true);
+    EXPECT_EQ(OpenTests, QStringList{"ttyS1"});
+    EXPECT_FALSE(List->ComportListItems()->FoundItemByComportNev("ttyS1")->OutUsed());
+}
+
+TEST_F(CommPortListTest, ClassicBluetoothModemPortsAreRecognisedAndNeverOpened)
+{
+    Tree.AddSerialPort("ttyS0", 4);
+    Tree.AddRfcommPort("rfcomm0", "00:1A:7D:DA:71:13", 1);
+    Tree.AddRfcommPort("rfcomm1", "00:11:22:33:44:55", 1);
+    Tree.AddRfcommPort("rfcomm2", "00:1A:7D:DA:71:14", 1);
+    Bluetooth->Ports = {{"rfcomm0", "00:1A:7D:DA:71:13", 1, {}},
+                        {"rfcomm1", "00:11:22:33:44:55", 1, {}},
+                        {"rfcomm2", "00:1A:7D:DA:71:14", 1, {}}};
+    Bluetooth->Devices = {{"00:1A:7D:DA:71:13", "MUT847-BT Tank"},
+                          {"00:11:22:33:44:55", "Phone"},
+                          {"00:1A:7D:DA:71:14", "MUT847 without BT mark"}};
+    MakeList()->CreateComportListAndRefreshUSBModemToList();
+
+    EXPECT_EQ(OpenTests, QStringList{"ttyS0"});
+    ASSERT_EQ(List->MUT847BTPortListItems()->Count(), 1);
+    const TMUT847BTPortListItem* btPort = List->MUT847BTPortListItems()->GetItem(0);
+    EXPECT_EQ(btPort->BTAssocBdAddr(), "1A7DDA7113");
+    EXPECT_EQ(btPort->BTComPortName(), "rfcomm0");
+
+    const TCommunicationPortListItem* modem = List->ComportListItems()->FoundItemByComportNev("rfcomm0");
+    ASSERT_NE(modem, nullptr);
+    EXPECT_TRUE(modem->QelBTModem());
+    EXPECT_TRUE(modem->BluetoothModem());
+    EXPECT_EQ(modem->TypeID(), 101);
+    EXPECT_EQ(modem->SubTypeID(), 2000);
+    EXPECT_EQ(modem->Caption(), "rfcomm0 [Qelmaro MUT-847-BT (MUT847-BT Tank) HART-Bluetooth MODEM]");
+    EXPECT_EQ(modem->AliasName(), "Qelmaro MUT-847-BT HART-Bluetooth MODEM (MUT847-BT Tank)");
+    EXPECT_EQ(modem->ShortCaption(), "rfcomm0 [MUT-847-BT (MUT847-BT Tank)]");
+    for (const char* other : {"rfcomm1", "rfcomm2"}) {
+        const TCommunicationPortListItem* item = List->ComportListItems()->FoundItemByComportNev(other);
+        ASSERT_NE(item, nullptr) << other;
+        EXPECT_FALSE(item->QelBTModem()) << other;
+        EXPECT_TRUE(item->BluetoothModem()) << other;
+    }
+    EXPECT_EQ(List->GetFirstUnUsedQelmaroBTModemComportName(), "rfcomm0");
+    EXPECT_EQ(List->GetFirstUnUsedComportNameBySubTypeID(2000), "rfcomm0");
+}
+
+TEST_F(CommPortListTest, HotPlugDeletesReportsAndRefreshesWhenAsked)
+{
+    Tree.AddSerialPort("ttyS0", 4);
+    Tree.AddSerialPort("ttyS1", 4);
+    MakeList()->CreateComportListAndRefreshUSBModemToList();
+    TCommPortListEventLink link(nullptr);
+    QStringList observed;
+    link.OnDevicesPortRemove = [&](TObject*, const QString& p) { observed.append("link- " + p); };
+    List->RegisterEventLink(&link);
+
+    Events.clear();
+    Tree.RemovePort("ttyS0");
+    Inject(dckRemove, "ttyS0");
+    EXPECT_EQ(PortNames(List->ComportListItems()), QStringList{"ttyS1"});
+    EXPECT_EQ(Events, (QStringList{"removed", "port- ttyS0"}));
+    EXPECT_EQ(observed, QStringList{"link- ttyS0"});
+    EXPECT_EQ(List->LastRemovedDevPortName(), "ttyS0");
+
+    // Without events the item still goes.
+    List->SetEventOnDeviceArriveOrRemove(false);
+    Events.clear();
+    Tree.RemovePort("ttyS1");
+    Inject(dckRemove, "ttyS1");
+    EXPECT_TRUE(Events.isEmpty());
+    EXPECT_EQ(List->ComportListItems()->Count(), 0);
+    List->SetEventOnDeviceArriveOrRemove(true);
+
+    // An arrival only reports, unless automatic refresh is on.
+    Tree.AddUsbSerialPort("ttyUSB0", Modem());
+    Events.clear();
+    Inject(dckArrive, "ttyUSB0");
+    EXPECT_EQ(Events, (QStringList{"arrived", "port+ ttyUSB0"}));
+    EXPECT_EQ(List->ComportListItems()->Count(), 0);
+    List->SetAutoRefreshComportListDeviceArriveOrRemove(true);
+    Inject(dckArrive, "ttyUSB0");
+    ASSERT_EQ(PortNames(List->ComportListItems()), QStringList{"ttyUSB0"});
+    EXPECT_TRUE(List->ComportListItems()->GetItem(0)->QelUSBModem());
+    EXPECT_EQ(List->LastArrivedDevPortName(), "ttyUSB0");
+}
+
+TEST_F(CommPortListTest, RemovalDuringAnUpdateIsReportedButDoesNotDelete)
+{
+    Tree.AddSerialPort("ttyS0", 4);
+    Tree.AddSerialPort("ttyS1", 4);
+    MakeList()->CreateComportListAndRefreshUSBModemToList();
+    bool injected = false;
+    QStringList removedSeen;
+    List->OnDevicesPortRemoved = [&](TObject*, const QString& p) { removedSeen.append(p); };
+    List->OnUpdateProgressCommList = [&](TObject*, const QString&, TCommUpdateProgressStates state) {
+        if (state == prst_OkPortIsHere && !injected) {
+            injected = true;
+            Inject(dckRemove, "ttyS1");
+            EXPECT_NE(List->ComportListItems()->FoundItemByComportNev("ttyS1"), nullptr);
+        }
+    };
+    Refresh(false);
+    EXPECT_TRUE(injected);
+    EXPECT_EQ(removedSeen, QStringList{"ttyS1"});
+    // The port is still there, so the refresh keeps it.
+    EXPECT_EQ(PortNames(List->ComportListItems()), (QStringList{"ttyS0", "ttyS1"}));
+}
+
+TEST_F(CommPortListTest, ThreadRunGivesTheSameStepsAndIgnoresASecondRequest)
+{
+    Tree.AddSerialPort("ttyS0", 4);
+    Tree.AddUsbSerialPort("ttyUSB0", Modem());
+    MakeList()->CreateComportListAndRefreshUSBModemToList();
+    const QStringList direct = Events;
+    const QStringList directPorts = PortNames(List->ComportListItems());
+    List.reset();
+    Events.clear();
+
+    MakeList();
+    ASSERT_TRUE(List->CreateComportListAndRefreshUSBModemToListWithThread());
+    EXPECT_TRUE(List->IsRefreshUpdateProgress());
+    EXPECT_FALSE(List->RefreshComportListAndUSBModemToListWithThread(true, true, false, false, false));
+    List->CreateComportListAndRefreshUSBModemToList();  // ignored too
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !List->IsRefreshUpdateProgress(); }, 30000));
+    EXPECT_EQ(Events, direct);
+    EXPECT_EQ(PortNames(List->ComportListItems()), directPorts);
+
+    // A following run on the thread starts once the previous one is over.
+    Events.clear();
+    Tree.RemovePort("ttyS0");
+    ASSERT_TRUE(List->RefreshComportListAndUSBModemToListWithThread(true, true, false, false, false));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !List->IsRefreshUpdateProgress(); }, 30000));
+    EXPECT_EQ(PortNames(List->ComportListItems()), QStringList{"ttyUSB0"});
+    EXPECT_EQ(Events.first(), "start");
+    EXPECT_EQ(Events.last(), "end");
+}
+
+TEST_F(CommPortListTest, DestroyingTheListDuringAThreadRunJoinsTheThread)
+{
+    for (int i = 0; i < 20; ++i)
+        Tree.AddSerialPort(QStringLiteral("ttyS%1").arg(i), 4);
+    bool beforeDestroy = false;
+    TCommPortListEventLink link(nullptr);
+    link.OnBeforeDestroy = [&](TObject*) { beforeDestroy = true; };
+    MakeList()->RegisterEventLink(&link);
+    ASSERT_TRUE(List->CreateComportListAndRefreshUSBModemToListWithThread());
+    List.reset();
+    EXPECT_TRUE(beforeDestroy);
+    // Nothing the thread queued may reach the freed list.
+    QCoreApplication::processEvents();
+}
+
+TEST_F(CommPortListTest, SafetyTimerIsArmedAndStoppedOnlyByItsOwnProcedure)
+{
+    MakeList();
+    List->StartSafetyTimer(60, 1);
+    EXPECT_TRUE(List->SafetyTimer()->Enabled());
+    EXPECT_EQ(List->SafetyTimer()->Interval(), 60000u);
+    List->StartSafetyTimer(120, 2);  // already running: unchanged
+    EXPECT_EQ(List->SafetyTimer()->Interval(), 60000u);
+    List->StopSafetyTimer(2);
+    EXPECT_TRUE(List->SafetyTimer()->Enabled());
+    List->StopSafetyTimer(1);
+    EXPECT_FALSE(List->SafetyTimer()->Enabled());
+    EXPECT_FALSE(List->SafetyTimerTimeOut());
+}
+
+TEST(CommPortListEventLink, AssignCopiesTheListHandlers)
+{
+    TCommPortListEventLink a(nullptr), b(nullptr);
+    int calls = 0;
+    a.OnDevicesPortArrived = [&](TObject*, const QString&) { ++calls; };
+    a.OnBeforeDestroy = [&](TObject*) { ++calls; };
+    b.Assign(&a);
+    ASSERT_TRUE(b.OnDevicesPortArrived && b.OnBeforeDestroy);
+    b.OnDevicesPortArrived(nullptr, "x");
+    EXPECT_EQ(calls, 1);
+}
