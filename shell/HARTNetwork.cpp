@@ -1,0 +1,44 @@
+#include "shell/HARTNetwork.h"
+
+#include "drivers/DevQelEchoMapFamily.h"
+#include "foundation/DeviceIdentData.h"
+
+namespace {
+
+constexpr Word ManufacturerOld = 69;
+constexpr Word ManufacturerQel = 151;
+
+constexpr Word TypeLN330 = 3;
+constexpr Word TypeLP330 = 4;
+constexpr Word TypeY310 = 12;
+constexpr Word TypeTM450 = 236;
+// The Y320 and the YK320 share it; their driver tells them apart by a sub-type it reads later.
+constexpr Word TypeY320 = 38716;
+
+} // namespace
+
+THARTNetworkDeviceObject* THARTNetwork::CreateDeviceByIdent(const TDevice& aDevice, Integer DevID)
+{
+    const Word factory = aDevice.DevFactID;
+    const Word type = aDevice.DevTypeID;
+    // No fall-back to a generic device object: a device outside this table is not supported.
+    if (factory != ManufacturerOld && factory != ManufacturerQel)
+        return nullptr;
+    if (type == TypeTM450 || (factory == ManufacturerQel && type == TypeY320)) {
+        // The TM450 and Y320 device classes do not exist yet: until they do, these devices get the generic
+        // device object with the plain universal driver, so that they can at least be found and read.
+        return Create<TDev_HartGeneric>(this, MyID(), DevID);
+    }
+    if (factory != ManufacturerQel)
+        return nullptr;
+    switch (type) {
+    case TypeLN330:
+        return Create<TDev_HartQelLN330>(this, MyID(), DevID);
+    case TypeLP330:
+        return Create<TDev_HartQelLP330>(this, MyID(), DevID);
+    case TypeY310:
+        return Create<TDev_HartQelY310>(this, MyID(), DevID);
+    default:
+        return nullptr;
+    }
+}
