@@ -93,7 +93,7 @@ Byte THART_QelLN330::TakeFwVersionFromP97()
     const auto whole = std::isfinite(truncated) && std::fabs(truncated) < 9.2e18 ? (long long)truncated : 0LL;
     Word value = 0;
     if (p97.Attrib == 1) {
-        // Four decimal digits: spec, major, then the minor version in two digits.
+        // Four decimal digits: protocol revision, major, then the minor version in two digits.
         const QString digits = Format(QStringLiteral("%0.4d"), {whole});
         if (DecimalGroup(digits, 0, 1, value)) {
             main.SpecVer = value;
@@ -104,7 +104,7 @@ Byte THART_QelLN330::TakeFwVersionFromP97()
             }
         }
     } else {
-        // Eight hexadecimal digits read as decimal groups: build (4), spec (1), major (1), minor (2).
+        // Eight hexadecimal digits read as decimal groups: build (4), protocol revision (1), major (1), minor (2).
         const QString digits = Format(QStringLiteral("%0.8x"), {(unsigned long long)(Cardinal(whole))});
         if (DecimalGroup(digits, 0, 4, value)) {
             main.BuildVer = value;

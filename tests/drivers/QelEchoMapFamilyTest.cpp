@@ -170,11 +170,11 @@ TEST(LN330Test, FirmwareVersionFromP97)
         Byte Attrib;
         TDevInfoFwVersionType Expected;
     };
-    // Fields are major, minor, release, build, spec; what is not read keeps its earlier 9.
+    // Fields are major, minor, release, build, protocol revision; what is not read keeps its earlier 9.
     const TCase cases[] = {
         {2567.0f, 1, {5, 67, 9, 9, 2}},
         {144470.0f, 17, {4, 56, 9, 2, 3}},
-        // "0000A1B2": the build group reads, the spec digit is not decimal and stops the reading.
+        // "0000A1B2": the build group reads, the revision digit is not decimal and stops the reading.
         {float(0xA1B2), 0, {9, 9, 9, 0, 9}},
     };
     for (const TCase& c : cases) {
