@@ -588,6 +588,9 @@ void WriteModemFields(TCommunicationPortListItem* aItem, Integer aRowIndex, cons
 #include "transport/FTDI_ChipClass.h"
 #include "transport/MUT847TComPort.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 // The state of a running pairing pass.
 struct TCommunicationPortList::TPairSearch
 {
@@ -722,6 +725,27 @@ TCommunicationPortList::TCommunicationPortList(TComponent* AOwner, TCommPortList
     FtempComportDTRBlink = CreateAuxPort();
     FtempComportBTPairSearch = CreateAuxPort();
     FtempComportBTPairSearch->OnFindBTModemEnd = [this](TObject*, bool found, const QString&) { PairFindEnd(found); };
+    // The status test ends when the port is idle after its command; the check runs on a later turn so that
+    // the port has finished its own bookkeeping.
+    auto scheduleCheck = [this] {
+        std::weak_ptr<bool> alive = FAlive;
+        QTimer::singleShot(0, QCoreApplication::instance(), [this, alive] {
+            if (alive.lock())
+                ModemTestCheck();
+        });
+    };
+    FtempComportBTPairSearch->OnCommandSuccessfull = [this, scheduleCheck](TObject*, Word) {
+        FModemTestAnswered = true;
+        scheduleCheck();
+    };
+    FtempComportBTPairSearch->OnCommandEngineError = [this, scheduleCheck](TObject*, TCommandSendError) {
+        FModemTestAnswered = true;
+        scheduleCheck();
+    };
+    FtempComportBTPairSearch->OnCommandEngineStateChanged = [scheduleCheck](TObject*, TCommandEngineState state) {
+        if (state == cmest_Idle)
+            scheduleCheck();
+    };
     FSafetyTimer = CreateThreadedTimer(60000);
     FSafetyTimer->OnTimer = [this](TObject*) { SafetyTimeOut(); };
     FCommPortListItems = Create<TCommunicationPortListItems>(nullptr);
@@ -743,7 +767,12 @@ void TCommunicationPortList::BeforeDestruction()
         FEventLinksList.Notify(&TCommPortListEventLink::OnBeforeDestroy, this);
     }
     FDeviceNotifier.reset();
+    *FAlive = false;
+    FAlive.reset();
     FtempComportBTPairSearch->OnFindBTModemEnd = nullptr;
+    FtempComportBTPairSearch->OnCommandSuccessfull = nullptr;
+    FtempComportBTPairSearch->OnCommandEngineError = nullptr;
+    FtempComportBTPairSearch->OnCommandEngineStateChanged = nullptr;
     FSafetyTimer->OnTimer = nullptr;
     // The run's steps that reach the user-interface thread see FDestroyProgress and do nothing; the thread
     // is joined before anything it might touch goes.
@@ -923,7 +952,7 @@ void TCommunicationPortList::BeginRun()
 
 void TCommunicationPortList::EndRun()
 {
-    if (FRefreshBTPortOsszerendelesProgress && !FDestroyProgress) {
+    if ((FRefreshBTPortOsszerendelesProgress || IsModemTestProgress() || FPairAfterModemTests) && !FDestroyProgress) {
         FEndRunPending = true;
         return;
     }
@@ -1213,7 +1242,8 @@ void TCommunicationPortList::RefreshBlueToothPortInfos()
 
 void TCommunicationPortList::RefreshBlueToothPortInfos(const TCPLSnapshot& aSnapshot)
 {
-    if (!FtempComportBTPairSearch->IsCommandEngineIdle() || FSafetyTimer->Enabled())
+    if (!FtempComportBTPairSearch->IsCommandEngineIdle() || FSafetyTimer->Enabled() || IsModemTestProgress()
+        || FRefreshBTPortOsszerendelesProgress)
         return;
     FMUT847BTPortListItems->Clear();
     const Integer rowIndex = KnownModems::RowOfGroup(KnownModems::GroupClassicBluetooth);
@@ -1239,13 +1269,14 @@ void TCommunicationPortList::RefreshBlueToothPortInfos(const TCPLSnapshot& aSnap
         item->SetSubTypeID(row->SubTypeID);
         item->SetHasMoreModemSettings(row->HasMoreModemSettings);
         item->SetDescriptionAndCaptionName(KnownModems::StripCaptionPlaceholders(caption));
-        // The modem's status test is not run here: a Bluetooth link may take many seconds to come up and
-        // the list does not block on it. The dialog stays available unless another program holds the port.
+        // The modem's status test runs after the pass, one port after the other, without blocking: a
+        // Bluetooth link may take many seconds to come up.
         if (item->HasMoreModemSettings()) {
             if (item->OutUsed())
                 item->SetEnabledMoreModemSettings(false);
-            else if (!item->Used())
-                item->SetEnabledMoreModemSettings(true);
+            else if (!item->Used() && !item->TestRefreshCompleted() && FAutoBTPairSearchEnabled
+                     && !FModemTestQueue.contains(item->ComportNev()))
+                FModemTestQueue.append(item->ComportNev());
         } else {
             item->SetEnabledMoreModemSettings(false);
         }
@@ -1256,6 +1287,76 @@ void TCommunicationPortList::RefreshBlueToothPortInfos(const TCPLSnapshot& aSnap
         item->SetShortCaption(KnownModems::BuildShortCaption(shortCaption, item->ComportNev(), btPort->BTName()));
     }
     FCommPortListItems->EndUpdate();
+    if (!FModemTestQueue.isEmpty() && !FModemTestWaiting) {
+        BeginUpdate();  // closed when the last test has ended
+        ModemTestNextStep();
+    }
+}
+
+void TCommunicationPortList::ModemTestNextStep()
+{
+    TMUT847ComPort* port = FtempComportBTPairSearch;
+    while (!FModemTestQueue.isEmpty()) {
+        FModemTestPort = FModemTestQueue.takeFirst();
+        TCommunicationPortListItem* item = FCommPortListItems->FoundItemByComportNev(FModemTestPort);
+        if (!item)
+            continue;
+        DoProgress(prst_TestUSBModemIsQelmaroModem);
+        try {
+            if (port->Connected())
+                port->Close();
+            port->SetPort(FModemTestPort);
+            port->SetDevSubTypeID(item->SubTypeID());
+            port->Open();
+            if (port->Connected()) {
+                FModemTestWaiting = true;
+                FModemTestAnswered = false;
+                StartSafetyTimer(60, 1);
+                port->SendReadStatusCmdToModem();
+                return;
+            }
+        } catch (...) {
+        }
+        try {
+            port->Close();
+        } catch (...) {
+        }
+        DoProgress(prst_QelmaroModemNotFound);
+        item->SetTestRefreshCompleted(true);
+    }
+    FModemTestPort.clear();
+    EndUpdate();
+    if (FPairAfterModemTests) {
+        FPairAfterModemTests = false;
+        RefreshBlueToothComportPairList();
+    }
+    if (FEndRunPending && !FRefreshBTPortOsszerendelesProgress)
+        EndRun();
+}
+
+void TCommunicationPortList::ModemTestCheck()
+{
+    TMUT847ComPort* port = FtempComportBTPairSearch;
+    // The command's own end (its success or error event) and then an idle port; the time-out ends the wait
+    // whatever the port does.
+    if (!FModemTestWaiting || !((FModemTestAnswered && !port->IsDeviceBusy()) || FSafetyTimerTimeOut))
+        return;
+    FModemTestWaiting = false;
+    const bool timedOut = FSafetyTimerTimeOut;
+    StopSafetyTimer(1);
+    const bool ok = !timedOut && port->LastCommandSendError() == csErr_NoErrorCmdSuccessfull
+                    && port->ErrorAndStatus().Error == 0;
+    try {
+        port->Close();
+    } catch (...) {
+    }
+    if (TCommunicationPortListItem* item = FCommPortListItems->FoundItemByComportNev(FModemTestPort)) {
+        if (ok)
+            item->SetEnabledMoreModemSettings(true);
+        item->SetTestRefreshCompleted(true);
+    }
+    DoProgress(ok ? prst_QelmaroModemFound : prst_QelmaroModemNotFound);
+    ModemTestNextStep();
 }
 
 // ----- queries -----
@@ -1379,9 +1480,11 @@ void TCommunicationPortList::SafetyTimeOut()
 {
     FSafetyTimer->SetEnabled(false);
     FSafetyTimerTimeOut = true;
-    // A search that never ended counts as not found; its late end is ignored.
+    // A search or test that never ended counts as failed; its late end is ignored.
     if (FSafetryTimerPrcID == 2 && FPairSearch && FPairSearch->Waiting)
         PairFindEnd(false);
+    else if (FSafetryTimerPrcID == 1)
+        ModemTestCheck();
 }
 
 void TCommunicationPortList::StopSafetyTimer(Word aID)
@@ -1393,6 +1496,10 @@ void TCommunicationPortList::StopSafetyTimer(Word aID)
 // ----- the pairing pass -----
 bool TCommunicationPortList::RefreshBlueToothComportPairList()
 {
+    if (IsModemTestProgress()) {
+        FPairAfterModemTests = true;
+        return false;
+    }
     if (!FtempComportBTPairSearch->IsCommandEngineIdle() || FSafetyTimer->Enabled() || FRefreshBTPortOsszerendelesProgress)
         return false;
     BeginUpdate();
@@ -1467,6 +1574,10 @@ void TCommunicationPortList::PairNextStep()
         try {
             if (port->Connected())
                 port->Close();
+            // A status test of a Bluetooth modem port leaves the port in Bluetooth-serial mode, which no
+            // USB sub-type undoes: back to USB-serial mode before the port takes the USB port's name.
+            if (port->CommunicationMode() != muqCommMode_USBSerialPort)
+                port->CommandEngine()->SetCommunicationModeState(muqCommMode_USBSerialPort);
             port->SetPort(usbPort);
             port->SetDevSubTypeID(usb->SubTypeID());
             port->Open();

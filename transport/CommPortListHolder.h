@@ -8,6 +8,7 @@
 #include "platform/Thread.h"
 
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <memory>
 
@@ -531,6 +532,9 @@ public:
     // once; true when a pass started (the update bracket then stays open until it ends).
     bool RefreshBlueToothComportPairList();
     bool IsPairSearchProgress() const { return FRefreshBTPortOsszerendelesProgress; }
+    // Status tests of the classic Bluetooth modem ports are still running (driven by the pair-search port's
+    // events; the update bracket stays open until they end).
+    bool IsModemTestProgress() const { return FModemTestWaiting || !FModemTestQueue.isEmpty(); }
     TMUT847ComPort* PairSearchPort() const { return FtempComportBTPairSearch; }
 
     // Whether another program holds the port: it cannot be opened. Replaceable (tests); the default opens
@@ -611,6 +615,8 @@ private:
     // Seam of the Bluetooth LE half: the paired Bluetooth LE modems join the port list here.
     void MergeBLEDevicesToList();
 
+    void ModemTestNextStep();
+    void ModemTestCheck();
     void PairNextStep();
     void PairFindEnd(bool aFound);
     void PairFinish();
@@ -649,6 +655,13 @@ private:
     bool FRefreshBTPortOsszerendelesProgress = false;
     // The run's end waits for the pairing pass.
     bool FEndRunPending = false;
+    // The Bluetooth modem ports whose status test is still to run, and the one being tested.
+    QStringList FModemTestQueue;
+    QString FModemTestPort;
+    bool FModemTestWaiting = false;
+    bool FModemTestAnswered = false;
+    bool FPairAfterModemTests = false;
+    std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
     struct TPairSearch;
     std::unique_ptr<TPairSearch> FPairSearch;
     bool FAutoBTPairSearchEnabled = true;

@@ -1610,6 +1610,7 @@ void TCustomComportMUT847::SetDevSubTypeID(Integer aDevSubTypeID)
     if (aDevSubTypeID == FDevSubTypeID)
         return;
     FDevSubTypeID = aDevSubTypeID;
+    const bool throughBluetoothBefore = FCommandEngine->SendCommandThroughBluetooth();
     if (aDevSubTypeID == SubTypeBTSerial) {
         FCommandEngine->SetCommunicationModeState(muqCommMode_BTSerialPort);
     } else if (aDevSubTypeID == SubTypeBLE) {
@@ -1618,6 +1619,12 @@ void TCustomComportMUT847::SetDevSubTypeID(Integer aDevSubTypeID)
     } else if (!SendCommandThroughBluetooth()) {
         FCommandEngine->SetCommunicationModeState(muqCommMode_USBSerialPort);
     }
+    // SetPort names only the command set of the channel mode it finds. A port named first and then told it
+    // is the modem's Bluetooth serial port gives that name to the Bluetooth set as well; otherwise the first
+    // command would move the port to whatever name that set held (none at first).
+    if (!throughBluetoothBefore && FCommandEngine->SendCommandThroughBluetooth() && !IsBLEModulType()
+        && !FActiveSavedOldComPortSettings && !FCommandModeActiveProgress)
+        FCommandEngineBTComPortSettings->SetPort(Port());
 }
 
 bool TCustomComportMUT847::IsBluetoothModulPresent() const

@@ -96,6 +96,8 @@ TEST(CommPortListE2E, PairingPassFindsTheUsbModemsOwnBluetoothPort)
             progress.append(msg);
         };
         list->CreateComportListAndRefreshUSBModemToList();
+        // The status tests of the Bluetooth modem ports end on later turns of the event loop.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !list->IsRefreshUpdateProgress(); }, 150000));
         TCommunicationPortListItems* items = list->ComportListItems();
         ASSERT_EQ(items->Count(), 3);
         ASSERT_TRUE(items->FoundItemByComportNev(btPath)->QelBTModem());
@@ -131,3 +133,71 @@ TEST(CommPortListE2E, PairingPassFindsTheUsbModemsOwnBluetoothPort)
     foreignHost.Stop();
 }
 
+
+// The Bluetooth port pass tests each classic Bluetooth modem port with the modem's status command: the
+// modem, listening on its Bluetooth serial channel, answers on its own port; the port of some other device
+// stays silent.
+TEST(CommPortListE2E, ClassicBluetoothModemPortIsTestedAndMarkedCompatible)
+{
+    TSimMUT847Modem modem;
+    modem.SetFirmwareVersion(62);  // a classic Bluetooth module
+    modem.SetChannel(TSimMUT847Modem::chBluetoothSerial);
+    TSimMUT847ModemSides sides{modem};
+    TSilentDevice foreign;
+    TPtyHost usbHost{sides.UsbSide()};
+    TPtyHost btHost{sides.BluetoothSide()};
+    TPtyHost foreignHost{&foreign};
+    sides.SetBluetoothHost(&btHost);
+    usbHost.Start();
+    btHost.Start();
+    foreignHost.Start();
+    const QString btPath = btHost.SlavePath();
+    const QString foreignPath = foreignHost.SlavePath();
+
+    auto bluetooth = std::make_shared<TFakeBluetoothDevices>();
+    bluetooth->Ports = {{foreignPath, "00:1A:7D:DA:71:01", 1, {}}, {btPath, "00:1A:7D:DA:71:02", 1, {}}};
+    bluetooth->Devices = {{"00:1A:7D:DA:71:01", "MUT847-BT Other"}, {"00:1A:7D:DA:71:02", "MUT847-BT Mine"}};
+    TCommPortListSources sources;
+    sources.PortSource = std::make_shared<TSysfsPortSource>(QString(), foreignPath + ":" + btPath);
+    sources.Bluetooth = bluetooth;
+    sources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
+    {
+        auto list = CreateOwned<TCommunicationPortList>(nullptr, sources);
+        list->PortOpenTest = [](const QString&) { return false; };
+        QStringList portLog;
+        list->PairSearchPort()->OnLogMsg = [&](TObject*, const QString& c, const QString& m, int) {
+            portLog.append(c + " | " + m);
+        };
+        QStringList progress;
+        list->OnUpdateProgressCommList = [&](TObject*, const QString& msg, TCommUpdateProgressStates) {
+            progress.append(msg);
+        };
+        list->CreateComportListAndRefreshUSBModemToList();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !list->IsRefreshUpdateProgress(); }, 150000));
+        TCommunicationPortListItems* items = list->ComportListItems();
+        ASSERT_EQ(items->Count(), 2);
+        const TCommunicationPortListItem* mine = items->FoundItemByComportNev(btPath);
+        const TCommunicationPortListItem* other = items->FoundItemByComportNev(foreignPath);
+        ASSERT_TRUE(mine->QelBTModem());
+        ASSERT_TRUE(other->QelBTModem());
+        EXPECT_TRUE(mine->TestRefreshCompleted());
+        EXPECT_TRUE(other->TestRefreshCompleted());
+        EXPECT_TRUE(mine->EnabledMoreModemSettings());
+        EXPECT_FALSE(other->EnabledMoreModemSettings());
+        // Each port was tested once, in the order of the Bluetooth ports.
+        EXPECT_EQ(progress.filter("Test, modem is compatible Modem...").size(), 2);
+        EXPECT_EQ(progress.filter("Yes, this USB modem is compatible Modem").size(), 1);
+        EXPECT_EQ(progress.filter("No, this USB modem is not compatible Modem").size(), 1);
+        EXPECT_LT(progress.indexOf("No, this USB modem is not compatible Modem"),
+                  progress.indexOf("Yes, this USB modem is compatible Modem"));
+        // The status command went out in its text form on the modem's Bluetooth port.
+        EXPECT_FALSE(portLog.filter("STX | 41 54 2B 53 3F").isEmpty());
+        EXPECT_FALSE(list->PairSearchPort()->Connected());
+        if (::testing::Test::HasFailure())
+            for (const QString& row : portLog)
+                std::cerr << row.toStdString() << "\n";
+    }
+    usbHost.Stop();
+    btHost.Stop();
+    foreignHost.Stop();
+}

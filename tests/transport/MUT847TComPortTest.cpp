@@ -476,6 +476,27 @@ TEST_F(MUT847ComPortTest, SubTypeSetsTheSerialMode)
     EXPECT_FALSE(port->IsServiceProgIntfImplemented());
 }
 
+// A port named first and then told it is the modem's Bluetooth serial port (as the port list does before
+// its status test) sends its commands on that port, not on a name its Bluetooth command set held before.
+TEST_F(MUT847ComPortTest, BluetoothSerialPortNamedBeforeItsSubTypeKeepsItsNameInCommandMode)
+{
+    Port->SetPort(QStringLiteral("rfcomm3"));
+    Port->SetDevSubTypeID(TCustomComportMUT847::SubTypeBTSerial);
+    EXPECT_EQ(Port->CommandEngineBTComPortSettings()->Port(), "rfcomm3");
+    Port->Open();
+    ASSERT_TRUE(Port->Connected());
+    Forget();
+    QByteArray written;
+    Mock->OnWritten = [&](const QByteArray& Bytes) { written += Bytes; };
+
+    Port->SendReadStatusCmdToModem();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(written.startsWith("AT+S?")) << written.toHex(' ').toStdString();
+    EXPECT_EQ(Port->Port(), "rfcomm3");
+    EXPECT_EQ(Mock->Path(), "/dev/rfcomm3");
+    EXPECT_EQ(std::count(Errors.begin(), Errors.end(), csErr_UnknownError), 0);
+}
+
 TEST_F(MUT847ComPortTest, TimingSettingsIgnoreValuesOutOfRange)
 {
     Port->SetCommandMaxRetryCount(11);
