@@ -455,19 +455,25 @@ void THART_QelGeneric::StoreErrStat()
     FErrStat.status = GetU16(d + 2);
 }
 
-bool THART_QelGeneric::Process_RDDEVVAR_VOL()
+void THART_QelGeneric::BeginDevVarAnswer(THART_QelGenericMeasBlock* block, const Byte* d)
 {
-    if (FInboundDataLength < 22)
-        return false;
-    const Byte* d = InboundData();
+    // Commands 128 and 129 open alike: the maker words, then the primary value with its unit.
     StoreErrStat();
-    THART_QelGenericMeasBlock* block = GetMeasBlock();
     block->BeginUpdate();
     block->SetValidState(true);
     block->SetES(FErrStat);
     block->SetPVUnitANDUnitCode(GetDim(d[4]), d[4]);
     block->SetPV(SwapFloat(d + 5));
     block->SetPVValidStateNonNAN(!IsNaNSwapFloat(d + 5));
+}
+
+bool THART_QelGeneric::Process_RDDEVVAR_VOL()
+{
+    if (FInboundDataLength < 22)
+        return false;
+    const Byte* d = InboundData();
+    THART_QelGenericMeasBlock* block = GetMeasBlock();
+    BeginDevVarAnswer(block, d);
     block->SetLEVUnitANDUnitCode(GetDim(d[9]), d[9]);
     block->SetLEV(SwapFloat(d + 10));
     block->SetLEVPercent(SwapFloat(d + 14));
@@ -482,14 +488,8 @@ bool THART_QelGeneric::Process_RDDEVVAR_FLOW()
     if (FInboundDataLength < 23)
         return false;
     const Byte* d = InboundData();
-    StoreErrStat();
     THART_QelGenericMeasBlock* block = GetMeasBlock();
-    block->BeginUpdate();
-    block->SetValidState(true);
-    block->SetES(FErrStat);
-    block->SetPVUnitANDUnitCode(GetDim(d[4]), d[4]);
-    block->SetPV(SwapFloat(d + 5));
-    block->SetPVValidStateNonNAN(!IsNaNSwapFloat(d + 5));
+    BeginDevVarAnswer(block, d);
     block->SetLEVUnitANDUnitCode(GetDim(d[9]), d[9]);
     block->SetLEV(SwapFloat(d + 10));
     block->SetTOTUnitANDUnitCode(GetDim(d[14]), d[14]);

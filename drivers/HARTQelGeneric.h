@@ -327,6 +327,9 @@ protected:
     static bool ValidParamIndex(int aIndex) { return aIndex >= 0 && aIndex < QelGenericParamCount; }
     // Stores data bytes 0-3 of the answer as the maker error and status words.
     void StoreErrStat();
+    // Stores the maker words and opens the block's update with the primary value of a 128/129 answer
+    // (data bytes 4-8); the caller adds its own fields and closes the update.
+    void BeginDevVarAnswer(THART_QelGenericMeasBlock* block, const Byte* d);
     // A long-frame maker request without data.
     bool SendMakerCommand(Byte aCmd);
     bool BeginMakerCommand(Byte aCmd);

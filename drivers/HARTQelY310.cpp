@@ -93,14 +93,8 @@ bool THART_QelY310::Process_RDDEVVAR_VOL()
     if (FInboundDataLength < 22)
         return false;
     const Byte* d = InboundData();
-    StoreErrStat();
     THART_QelY310MeasBlock* block = GetY310MeasBlock();
-    block->BeginUpdate();
-    block->SetValidState(true);
-    block->SetES(FErrStat);
-    block->SetPVUnitANDUnitCode(GetDim(d[4]), d[4]);
-    block->SetPV(SwapFloat(d + 5));
-    block->SetPVValidStateNonNAN(!IsNaNSwapFloat(d + 5));
+    BeginDevVarAnswer(block, d);
     block->SetSensorTempUnitANDUnitCode(GetDim(d[9]), d[9]);
     block->SetSensorTemp(SwapFloat(d + 10));
     block->SetSensorPercentRange(SwapFloat(d + 14));
@@ -115,14 +109,8 @@ bool THART_QelY310::Process_RDDEVVAR_FLOW()
     if (FInboundDataLength < 23)
         return false;
     const Byte* d = InboundData();
-    StoreErrStat();
     THART_QelY310MeasBlock* block = GetY310MeasBlock();
-    block->BeginUpdate();
-    block->SetValidState(true);
-    block->SetES(FErrStat);
-    block->SetPVUnitANDUnitCode(GetDim(d[4]), d[4]);
-    block->SetPV(SwapFloat(d + 5));
-    block->SetPVValidStateNonNAN(!IsNaNSwapFloat(d + 5));
+    BeginDevVarAnswer(block, d);
     block->SetSensorTempUnitANDUnitCode(GetDim(d[9]), d[9]);
     block->SetSensorTemp(SwapFloat(d + 10));
     block->EndUpdate();
