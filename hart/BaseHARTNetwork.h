@@ -438,6 +438,9 @@ protected:
     void TagsComError(const QString& ErrorStr);
     void TagsSendError(const QString& ErrorStr);
     void ReportTagsBatchError(const QString& ErrorMsg, Byte DevIndex, TRetryErrorMode Mode);
+    void ReportDevicesBatchError(const QString& ErrorMsg, Byte DevIndex, TRetryErrorMode Mode,
+                                 const std::function<void()>& NextDevice,
+                                 const std::function<void()>& EndWithError);
     void EndTagsBatch(bool EndError);
     void EndTagsBatchCancelled();
     Integer GetNextSelectedBatchDevIndex(Integer last_dev_index) const;

@@ -217,6 +217,16 @@ void TBaseHARTNetwork::TagsSendError(const QString& ErrorStr)
 
 void TBaseHARTNetwork::ReportTagsBatchError(const QString& ErrorMsg, Byte DevIndex, TRetryErrorMode Mode)
 {
+    ReportDevicesBatchError(ErrorMsg, DevIndex, Mode, [this] { TagsNextDevice(); },
+                            [this] { EndTagsBatch(true); });
+}
+
+// The error rule both device-walking batches share: the bound event (or the user) answers retry, next device
+// or end; an immediate end needs no answer.
+void TBaseHARTNetwork::ReportDevicesBatchError(const QString& ErrorMsg, Byte DevIndex, TRetryErrorMode Mode,
+                                               const std::function<void()>& NextDevice,
+                                               const std::function<void()>& EndWithError)
+{
     TRetryErrorMode answer = Mode;
     if (OnDevicesBatchCMDError)
         OnDevicesBatchCMDError(this, ErrorMsg, DevIndex, answer);
@@ -225,7 +235,7 @@ void TBaseHARTNetwork::ReportTagsBatchError(const QString& ErrorMsg, Byte DevInd
     if (!FBatchInProgress)
         return;
     if (Mode == rt_errMode_immediately_end_process) {
-        EndTagsBatch(true);
+        EndWithError();
         return;
     }
     switch (answer) {
@@ -238,11 +248,11 @@ void TBaseHARTNetwork::ReportTagsBatchError(const QString& ErrorMsg, Byte DevInd
     case rt_errMode_Next:
         AddLog(QStringLiteral("ERR"), QStringLiteral("Error: ") + ErrorMsg
                                           + Format(QStringLiteral("(%d device), go to next..."), {int(DevIndex)}));
-        TagsNextDevice();
+        NextDevice();
         break;
     default:
         // Whatever else the handler answers ends the batch: left waiting, it would hold the network.
-        EndTagsBatch(true);
+        EndWithError();
         break;
     }
 }
@@ -462,33 +472,8 @@ void TBaseHARTNetwork::MultiBatchSendError(const QString& ErrorStr)
 void TBaseHARTNetwork::ReportMultiBatchError(const QString& ErrorMsg, TRetryErrorMode Mode)
 {
     const Byte device = Byte(std::max(FMultiBatchLastDeviceIndex, 0));
-    TRetryErrorMode answer = Mode;
-    if (OnDevicesBatchCMDError)
-        OnDevicesBatchCMDError(this, ErrorMsg, device, answer);
-    else if (Mode != rt_errMode_immediately_end_process)
-        answer = TRetryErrorMode(AskTheUser({nqk_DevicesBatchError, device, ErrorMsg, Mode, rt_errMode_End}));
-    if (!FBatchInProgress)
-        return;
-    if (Mode == rt_errMode_immediately_end_process) {
-        EndMultiBatch(true);
-        return;
-    }
-    switch (answer) {
-    case rt_errMode_Retry:
-        AddLog(QStringLiteral("ERR"),
-               QStringLiteral("Error: ") + ErrorMsg + Format(QStringLiteral("(%d device), retry..."), {int(device)}));
-        if (FComEngine)
-            FComEngine->ReSendLastFrame();
-        break;
-    case rt_errMode_Next:
-        AddLog(QStringLiteral("ERR"), QStringLiteral("Error: ") + ErrorMsg
-                                          + Format(QStringLiteral("(%d device), go to next..."), {int(device)}));
-        MultiBatchNextDevice();
-        break;
-    default:
-        EndMultiBatch(true);
-        break;
-    }
+    ReportDevicesBatchError(ErrorMsg, device, Mode, [this] { MultiBatchNextDevice(); },
+                            [this] { EndMultiBatch(true); });
 }
 
 void TBaseHARTNetwork::EndMultiBatch(bool EndError)
