@@ -544,10 +544,10 @@ void TDev_HartGeneric::CloseDevEchoMapWin(bool aFreeAndDestroyWindow)
     }
 }
 
-void TDev_HartGeneric::ShowDeviceFactoryCalWinNormal()
+// Makes the factory calibration window on first use; it closes itself through the device when the user
+// closes it.
+void TDev_HartGeneric::EnsureFactoryCalWin()
 {
-    if (!IsDeviceHasFactoryCalWindow())
-        return;
     if (!FFactoryCalWin) {
         FFactoryCalWin = CreateDevFactoryCalWin();
         if (!FFactoryCalWin)
@@ -558,6 +558,13 @@ void TDev_HartGeneric::ShowDeviceFactoryCalWinNormal()
                 CloseDeviceFactoryCalWin(false);
         };
     }
+}
+
+void TDev_HartGeneric::ShowDeviceFactoryCalWinNormal()
+{
+    if (!IsDeviceHasFactoryCalWindow())
+        return;
+    EnsureFactoryCalWin();
     FFactoryCalWin->ShowWindow();
 }
 
@@ -565,16 +572,7 @@ Integer TDev_HartGeneric::ShowDeviceFactoryCalWinModal()
 {
     if (!IsDeviceHasFactoryCalWindow())
         return 0;
-    if (!FFactoryCalWin) {
-        FFactoryCalWin = CreateDevFactoryCalWin();
-        if (!FFactoryCalWin)
-            throw Exception(QStringLiteral("Device Factory Cal Window Create Error!"));
-        FFactoryCalWin->OnShow = [](TObject*) {};
-        FFactoryCalWin->OnClosed = [this](TObject*) {
-            if (IsDeviceShowingFactoryCalWindow())
-                CloseDeviceFactoryCalWin(false);
-        };
-    }
+    EnsureFactoryCalWin();
     return FFactoryCalWin->ShowDeviceCalWindow(Byte(FMyDevID));
 }
 

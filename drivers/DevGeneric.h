@@ -293,6 +293,7 @@ public:
     TDeviceTrendWinNotifyEvent OnTrendWinHide;
 
 protected:
+    void EnsureFactoryCalWin();
     // ---- factories: each makes its window (nullptr: none)
     // The driver, owned by this object (its component owner is AOwner, the network).
     virtual THART_Generic* CreateDeviceHARTEngine(TComponent* AOwner);
