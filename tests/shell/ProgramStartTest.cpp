@@ -1,0 +1,144 @@
+#include "shell/ProgramStart.h"
+
+#include "platform/SysUtils.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QSysInfo>
+#include <QThread>
+
+#include <atomic>
+
+TEST(ProgramStartTest, OnlyOneCopyKeyAndItsDefault)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("settings.ini"));
+    EXPECT_TRUE(IsOnlyOneCopyAllowed(QString()));
+    EXPECT_TRUE(IsOnlyOneCopyAllowed(ini)); // missing file
+
+    struct Case
+    {
+        QByteArray content;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"[MainForm]\r\nOnly_be_start_once=0\r\n", false},
+        {"[MainForm]\r\nOnly_be_start_once=1\r\n", true},
+        {"[mainform]\r\nONLY_BE_START_ONCE=0\r\n", false},
+        {"[MainForm]\r\nOnly_be_start_once=false\r\n", true}, // not a number: the default
+        {"[Other]\r\nOnly_be_start_once=0\r\n", true},
+        {QByteArray("\xff\xfe\x00garbage", 10), true},
+    };
+    for (const Case& c : cases) {
+        WriteRaw(ini, c.content);
+        EXPECT_EQ(IsOnlyOneCopyAllowed(ini), c.expected) << c.content.constData();
+    }
+}
+
+TEST(ProgramStartTest, NumberWithEitherDecimalSeparator)
+{
+    TFormatSettings program = TFormatSettings::Invariant();
+    struct Case
+    {
+        QChar user;
+        const char* text;
+        Cardinal result;
+        double value;
+    };
+    const Case cases[] = {
+        {QLatin1Char(','), "3,5", S_OK_RESULT, 3.5},
+        {QLatin1Char(','), "3.5", S_OK_RESULT, 3.5},
+        {QLatin1Char('.'), "3.5", S_OK_RESULT, 3.5},
+        {QLatin1Char('.'), "3,5", E_INVALIDARG_RESULT, -1},
+        {QLatin1Char(','), "abc", E_INVALIDARG_RESULT, -1},
+        {QLatin1Char(','), "", E_INVALIDARG_RESULT, -1},
+        {QLatin1Char(','), "-1,25E2", S_OK_RESULT, -125},
+    };
+    for (const Case& c : cases) {
+        double value = -1;
+        EXPECT_EQ(ProgramVarR8FromStr(QString::fromLatin1(c.text), value, program, c.user), c.result) << c.text;
+        EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+    }
+}
+
+namespace {
+// A second copy started on its own thread, as a separate process would be: its blocking request must not
+// stop the first copy's event loop from answering.
+struct TSecondCopy
+{
+    TOneCopyGuard::TStartResult Result = TOneCopyGuard::srFirstCopy;
+    bool Delivered = false;
+};
+
+TSecondCopy StartSecondCopy(const QString& folder, const QString& path, bool check)
+{
+    std::atomic<bool> done{false};
+    TSecondCopy second;
+    QThread* thread = QThread::create([&] {
+        TOneCopyGuard guard(folder, QStringLiteral("OneCopyTest"), path);
+        second.Result = guard.Start(check, 5000);
+        second.Delivered = guard.RequestDelivered();
+        done = true;
+    });
+    thread->start();
+    QElapsedTimer timer;
+    timer.start();
+    while (!done && timer.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    thread->wait();
+    delete thread;
+    return second;
+}
+} // namespace
+
+TEST(ProgramStartTest, SecondCopyAsksTheFirstToRestoreAndEnds)
+{
+    QTemporaryDir dir;
+    TOneCopyGuard first(dir.path(), QStringLiteral("OneCopyTest"), QStringLiteral("/opt/a/tarox"));
+    int restores = 0;
+    first.OnRestoreRequest = [&] { ++restores; };
+    ASSERT_EQ(first.Start(true), TOneCopyGuard::srFirstCopy);
+
+    TSecondCopy same = StartSecondCopy(dir.path(), QStringLiteral("/opt/a/tarox"), true);
+    EXPECT_EQ(same.Result, TOneCopyGuard::srSecondCopy);
+    EXPECT_TRUE(same.Delivered);
+    EXPECT_EQ(restores, 1);
+
+    // Started from another folder: nothing is restored, yet the copy still ends.
+    TSecondCopy other = StartSecondCopy(dir.path(), QStringLiteral("/opt/b/tarox"), true);
+    EXPECT_EQ(other.Result, TOneCopyGuard::srSecondCopy);
+    EXPECT_FALSE(other.Delivered);
+    EXPECT_EQ(restores, 1);
+
+    // With the check off any number of copies run.
+    EXPECT_EQ(StartSecondCopy(dir.path(), QStringLiteral("/opt/a/tarox"), false).Result,
+              TOneCopyGuard::srNotChecked);
+    EXPECT_EQ(restores, 1);
+}
+
+TEST(ProgramStartTest, CopyWithCheckOffDoesNotStopALaterCopy)
+{
+    QTemporaryDir dir;
+    TOneCopyGuard unchecked(dir.path(), QStringLiteral("OneCopyTest"), QStringLiteral("/opt/a/tarox"));
+    EXPECT_EQ(unchecked.Start(false), TOneCopyGuard::srNotChecked);
+    TOneCopyGuard checked(dir.path(), QStringLiteral("OneCopyTest"), QStringLiteral("/opt/a/tarox"));
+    EXPECT_EQ(checked.Start(true), TOneCopyGuard::srFirstCopy);
+}
+
+TEST(ProgramStartTest, LockOfAnEndedCopyIsTakenOver)
+{
+    QTemporaryDir dir;
+    {
+        TOneCopyGuard first(dir.path(), QStringLiteral("OneCopyTest"), QStringLiteral("/opt/a/tarox"));
+        ASSERT_EQ(first.Start(true), TOneCopyGuard::srFirstCopy);
+    }
+    // A lock file left by a process that no longer runs (a crash) does not block the next start.
+    WriteRaw(dir.filePath(QStringLiteral("OneCopyTest.lock")),
+             "999999\ntarox\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    TOneCopyGuard next(dir.path(), QStringLiteral("OneCopyTest"), QStringLiteral("/opt/a/tarox"));
+    EXPECT_EQ(next.Start(true), TOneCopyGuard::srFirstCopy);
+}
