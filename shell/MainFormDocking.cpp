@@ -1,0 +1,183 @@
+#include "shell/MainFormDocking.h"
+
+#include "platform/IniFiles.h"
+
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QVBoxLayout>
+
+void TOneDockedSettingsPersistent::SetBoundsFromForm(const QWidget* aForm)
+{
+    if (!aForm)
+        return;
+    FTop = aForm->y();
+    FLeft = aForm->x();
+    FWidth = aForm->width();
+    FHeight = aForm->height();
+}
+
+bool ReadDockPanelSettings(const TCustomIniFile* Ini, const QString& Section, TOneDockedSettingsPersistent* Record)
+{
+    if (!Ini || Section.isEmpty() || !Record || !Ini->SectionExists(Section))
+        return false;
+    auto has = [&](const char* key) { return Ini->ValueExists(Section, QString::fromLatin1(key)); };
+    auto readInt = [&](const char* key, Integer def) {
+        return Ini->ReadInteger(Section, QString::fromLatin1(key), def);
+    };
+    Record->FDockedStateIndex = has("Docked_State_Index") ? readInt("Docked_State_Index", 1) : -1;
+    if (has("Auto_Hide")) {
+        Record->FAutoHide = Ini->ReadBool(Section, QStringLiteral("Auto_Hide"), false);
+        if (Record->FAutoHide)
+            Record->FVisible = true;
+    } else {
+        Record->FAutoHide = false;
+    }
+    Record->FTop = readInt("Top", Record->FTop);
+    Record->FLeft = readInt("Left", Record->FLeft);
+    if (Record->FDockedStateIndex != 0) {
+        Record->FWidth = readInt("Width", Record->FWidth);
+        Record->FHeight = readInt("Height", Record->FHeight);
+    } else {
+        Record->FWidth = readInt("Original_Width", Record->FWidth);
+        Record->FHeight = readInt("Original_Height", Record->FHeight);
+        Record->FFloatTop = readInt("Float_Top", Record->FTop);
+        Record->FFloatLeft = readInt("Float_Left", Record->FLeft);
+    }
+    Record->FVisible = Ini->ReadBool(Section, QStringLiteral("Visible"), Record->FVisible);
+    return true;
+}
+
+Integer DockedStateIndexOf(QMainWindow* MainWindow, const QDockWidget* Panel)
+{
+    if (!Panel)
+        return -1;
+    if (Panel->isFloating())
+        return 0;
+    if (!MainWindow)
+        return -1;
+    switch (MainWindow->dockWidgetArea(const_cast<QDockWidget*>(Panel))) {
+    case Qt::LeftDockWidgetArea:
+        return 1;
+    case Qt::RightDockWidgetArea:
+        return 2;
+    case Qt::BottomDockWidgetArea:
+        return 3;
+    default:
+        return -1;
+    }
+}
+
+bool WriteDockPanelSettings(TCustomIniFile* Ini, const QString& Section, QMainWindow* MainWindow,
+                            const QDockWidget* Panel)
+{
+    if (!Ini || Section.isEmpty() || !Panel)
+        return false;
+    const Integer state = DockedStateIndexOf(MainWindow, Panel);
+    Ini->WriteInteger(Section, QStringLiteral("Docked_State_Index"), state);
+    // Panels here never slide away on their own.
+    Ini->WriteBool(Section, QStringLiteral("Auto_Hide"), false);
+    const QRect bounds = Panel->geometry();
+    Ini->WriteInteger(Section, QStringLiteral("Top"), bounds.top());
+    Ini->WriteInteger(Section, QStringLiteral("Left"), bounds.left());
+    Ini->WriteInteger(Section, QStringLiteral("Width"), bounds.width());
+    Ini->WriteInteger(Section, QStringLiteral("Height"), bounds.height());
+    const QWidget* inner = Panel->widget();
+    Ini->WriteInteger(Section, QStringLiteral("Original_Width"), inner ? inner->width() : bounds.width());
+    Ini->WriteInteger(Section, QStringLiteral("Original_Height"), inner ? inner->height() : bounds.height());
+    if (state == 0) {
+        const QRect frame = Panel->frameGeometry();
+        Ini->WriteInteger(Section, QStringLiteral("Float_Top"), frame.top());
+        Ini->WriteInteger(Section, QStringLiteral("Float_Left"), frame.left());
+    } else {
+        Ini->DeleteKey(Section, QStringLiteral("Float_Top"));
+        Ini->DeleteKey(Section, QStringLiteral("Float_Left"));
+    }
+    Ini->WriteBool(Section, QStringLiteral("Visible"), !Panel->isHidden());
+    return true;
+}
+
+namespace {
+Qt::DockWidgetArea AreaOf(TDockSite Site)
+{
+    switch (Site) {
+    case dsRight:
+        return Qt::RightDockWidgetArea;
+    case dsBottom:
+        return Qt::BottomDockWidgetArea;
+    default:
+        return Qt::LeftDockWidgetArea;
+    }
+}
+
+// The first panel already docked in the area, as the tab partner of a new one.
+QDockWidget* FirstPanelIn(QMainWindow* MainWindow, Qt::DockWidgetArea Area, const QDockWidget* Except)
+{
+    for (QDockWidget* panel : MainWindow->findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (panel != Except && !panel->isFloating() && MainWindow->dockWidgetArea(panel) == Area)
+            return panel;
+    return nullptr;
+}
+} // namespace
+
+QDockWidget* CreateDockPanel(QMainWindow* MainWindow, QWidget* Form, TDockSite Site,
+                             const TOneDockedSettingsPersistent* Record, bool UseDefaults, bool Visible)
+{
+    if (!MainWindow || !Form)
+        return nullptr;
+    auto* panel = new QDockWidget(Form->windowTitle(), MainWindow);
+    panel->setObjectName(QStringLiteral("DockPanel_") + (Form->objectName().isEmpty() ? Form->windowTitle()
+                                                                                      : Form->objectName()));
+    panel->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                       QDockWidget::DockWidgetFloatable);
+    const bool useRecord = Record && !UseDefaults;
+    QRect bounds = Form->geometry();
+    if (useRecord)
+        bounds = QRect(Record->FLeft, Record->FTop, Record->FWidth, Record->FHeight);
+
+    TDockSite site = Site;
+    bool visible = Visible;
+    if (useRecord) {
+        switch (Record->FDockedStateIndex) {
+        case 0:
+            site = dsNone;
+            break;
+        case 2:
+            site = dsRight;
+            break;
+        case 3:
+            site = dsBottom;
+            break;
+        default:
+            site = dsLeft;
+            break;
+        }
+        visible = Record->FVisible;
+    }
+
+    // The window loses its own frame and fills the panel, which takes its caption.
+    Form->setWindowFlags(Qt::Widget);
+    panel->setWidget(Form);
+    panel->setWindowTitle(Form->windowTitle());
+    QObject::connect(Form, &QWidget::windowTitleChanged, panel, &QDockWidget::setWindowTitle);
+
+    if (site != dsNone) {
+        const Qt::DockWidgetArea area = AreaOf(site);
+        if (QDockWidget* partner = FirstPanelIn(MainWindow, area, panel))
+            MainWindow->tabifyDockWidget(partner, panel);
+        else
+            MainWindow->addDockWidget(area, panel);
+        if (bounds.width() > 0 && bounds.height() > 0)
+            MainWindow->resizeDocks({panel}, {site == dsBottom ? bounds.height() : bounds.width()},
+                                    site == dsBottom ? Qt::Vertical : Qt::Horizontal);
+    } else {
+        MainWindow->addDockWidget(Qt::LeftDockWidgetArea, panel);
+        panel->setFloating(true);
+        if (useRecord && Record->FDockedStateIndex == 0)
+            panel->move(Record->FFloatLeft, Record->FFloatTop);
+        if (bounds.width() > 0 && bounds.height() > 0)
+            panel->resize(bounds.size());
+    }
+    Form->show();
+    panel->setVisible(visible);
+    return panel;
+}
