@@ -1,0 +1,783 @@
+#include "shell/addNetworkForms.h"
+
+#include "platform/SysUtils.h"
+#include "shell/ModBusSettingsForms.h"
+#include "transport/CommPortListHolder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+// The port list's item groups the mode filter works on.
+constexpr Integer GroupSerial = 1000;
+constexpr Integer GroupBluetooth = 2000;
+constexpr Integer GroupGateway = 5000;
+
+QPushButton* MakeButton(QWidget* Parent, const QString& Name, const QString& Caption)
+{
+    auto* button = new QPushButton(Caption, Parent);
+    button->setObjectName(Name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QSpinBox* MakeSpin(QWidget* Parent, const QString& Name, int Min, int Max)
+{
+    auto* spin = new QSpinBox(Parent);
+    spin->setObjectName(Name);
+    spin->setRange(Min, Max);
+    return spin;
+}
+
+QCheckBox* MakeCheck(QWidget* Parent, const QString& Name, const QString& Caption)
+{
+    auto* check = new QCheckBox(Caption, Parent);
+    check->setObjectName(Name);
+    return check;
+}
+
+} // namespace
+
+TAddNetworkForm::TAddNetworkForm(TComponent* AOwner) : TForm(AOwner)
+{
+    FAktNetworkSettings = Create<TNodeNetworkSettingsHolder>(nullptr);
+    BuildForm();
+    SetCaption(tr("Add networks..."));
+    RefreshFields();
+    ApplyMoreMode();
+    FCommPortListEventLink = Create<TCommPortListEventLink>(nullptr);
+    FCommPortListEventLink->OnStartUpdateCommList = [this](TObject*) { CommListUpdateStarted(); };
+    FCommPortListEventLink->OnEndUpdateCommList = [this](TObject*) { CommListUpdateEnded(); };
+    FCommPortListEventLink->OnDevicesArrived = [this](TObject*) { CommListDevicesArrived(); };
+    FCommPortListEventLink->OnDevicesRemoved = [this](TObject*) { CommListDevicesRemoved(); };
+    ConnectControls();
+}
+
+TAddNetworkForm::~TAddNetworkForm()
+{
+    if (FCommunationPortLista)
+        FCommunationPortLista->UnRegisterEventLink(FCommPortListEventLink);
+    Free(FCommPortListEventLink);
+    Free(FAktNetworkSettings);
+}
+
+void TAddNetworkForm::BuildForm()
+{
+    setObjectName(QStringLiteral("AddNetworkForm"));
+    auto* layout = new QVBoxLayout(this);
+    auto* fields = new QFormLayout;
+    FModeBox = new QComboBox(this);
+    FModeBox->setObjectName(QStringLiteral("ModeBox"));
+    FModeBox->addItem(tr("Serial / USB"), int(tComMode_SerialUsb));
+    FModeBox->addItem(tr("Bluetooth"), int(tComMode_Bluetooth));
+    FModeBox->addItem(tr("KetoBRAN - HART over ModBUS"), int(tComMode_ModBusOverKBran));
+    // The gateway mode stays in the transport and the settings, but the dialog does not offer it.
+    FModeBox->removeItem(2);
+    fields->addRow(tr("Communication mode:"), FModeBox);
+    auto* portRow = new QHBoxLayout;
+    FComPortBox = new QComboBox(this);
+    FComPortBox->setObjectName(QStringLiteral("ComPortBox"));
+    FComPortBox->setMinimumWidth(260);
+    FRefreshGomb = MakeButton(this, QStringLiteral("RefreshGomb"), tr("Refresh"));
+    portRow->addWidget(FComPortBox, 1);
+    portRow->addWidget(FRefreshGomb);
+    fields->addRow(tr("Port:"), portRow);
+    auto* timeRow = new QHBoxLayout;
+    FTimeoutTime = MakeSpin(this, QStringLiteral("TimeoutTimeEdit"), 0, 5000);
+    FMoreModemGomb = MakeButton(this, QStringLiteral("MoreModemSettingsGomb"), tr("Further modem settings..."));
+    FMoreModBusGomb = MakeButton(this, QStringLiteral("MoreModBusSettingsGomb"), tr("Further ModBUS settings..."));
+    timeRow->addWidget(FTimeoutTime);
+    timeRow->addWidget(FMoreModemGomb);
+    timeRow->addWidget(FMoreModBusGomb);
+    fields->addRow(tr("Timeout time:"), timeRow);
+    layout->addLayout(fields);
+
+    FLowerPanel = new QWidget(this);
+    FLowerPanel->setObjectName(QStringLiteral("LowerPanel"));
+    auto* lower = new QVBoxLayout(FLowerPanel);
+    lower->setContentsMargins(0, 0, 0, 0);
+    auto* lowerFields = new QFormLayout;
+    FCycleTime = MakeSpin(FLowerPanel, QStringLiteral("CycleTimeEdit"), 300, 2000);
+    lowerFields->addRow(tr("Cycle time:"), FCycleTime);
+    lower->addLayout(lowerFields);
+    FFullRange = MakeCheck(FLowerPanel, QStringLiteral("FullRangeCheck"), tr("Scan full address range"));
+    lower->addWidget(FFullRange);
+    FSpecialGroup = new QGroupBox(tr("Special detect mode On"), FLowerPanel);
+    FSpecialGroup->setObjectName(QStringLiteral("SpecialDetectGroup"));
+    FSpecialGroup->setCheckable(true);
+    auto* special = new QFormLayout(FSpecialGroup);
+    FStartAddress = MakeSpin(FSpecialGroup, QStringLiteral("StartAddressEdit"), 0, 15);
+    FEndAddress = MakeSpin(FSpecialGroup, QStringLiteral("EndAddressEdit"), 0, 15);
+    FMaxRetry = MakeSpin(FSpecialGroup, QStringLiteral("MaxRetryEdit"), 0, 5);
+    FOnlyFirst = MakeCheck(FSpecialGroup, QStringLiteral("OnlyFirstDetectCheck"), tr("Only first detect"));
+    special->addRow(tr("Start address:"), FStartAddress);
+    special->addRow(tr("End address:"), FEndAddress);
+    special->addRow(tr("Max Retry Count:"), FMaxRetry);
+    special->addRow(FOnlyFirst);
+    lower->addWidget(FSpecialGroup);
+    FSaveAsDefault = MakeCheck(FLowerPanel, QStringLiteral("SaveAsDefaultCheck"), tr("Save settings as default"));
+    FClearDefault = MakeButton(FLowerPanel, QStringLiteral("ClearDefaultGomb"), tr("Clear default settings"));
+    FAutoRefresh = MakeCheck(FLowerPanel, QStringLiteral("AutoRefreshCheck"), tr("Automatic port list update"));
+    FShowOnlyCompatible =
+        MakeCheck(FLowerPanel, QStringLiteral("ShowOnlyCompatibleCheck"), tr("Show only compatible"));
+    lower->addWidget(FSaveAsDefault);
+    lower->addWidget(FClearDefault, 0, Qt::AlignLeft);
+    lower->addWidget(FAutoRefresh);
+    lower->addWidget(FShowOnlyCompatible);
+    layout->addWidget(FLowerPanel);
+
+    auto* bottom = new QHBoxLayout;
+    FMoreGomb = MakeButton(this, QStringLiteral("MoreGomb"), tr("More >>"));
+    FLPGomb = MakeButton(this, QStringLiteral("LPGomb"), tr("LP On/Off"));
+    FLPGomb->setToolTip(tr("Power supply On/Off - Loop Power On/Off"));
+    FLPGomb->setCheckable(true);
+    FRSGomb = MakeButton(this, QStringLiteral("RSGomb"), tr("RS On/Off"));
+    FRSGomb->setToolTip(tr("HART resistor On/Off - Loop Serial resistor On /Off"));
+    FRSGomb->setCheckable(true);
+    FOKGomb = MakeButton(this, QStringLiteral("OKGomb"), tr("OK"));
+    FCancelGomb = MakeButton(this, QStringLiteral("CancelGomb"), tr("Cancel"));
+    bottom->addWidget(FMoreGomb);
+    bottom->addWidget(FLPGomb);
+    bottom->addWidget(FRSGomb);
+    bottom->addStretch();
+    bottom->addWidget(FOKGomb);
+    bottom->addWidget(FCancelGomb);
+    layout->addLayout(bottom);
+    SetDefaultButton(FOKGomb);
+    SetCancelButton(FCancelGomb);
+    SetButtonModalResult(FCancelGomb, mrCancel);
+    FMoreModemGomb->hide();
+    FMoreModBusGomb->hide();
+    FLPGomb->hide();
+    FRSGomb->hide();
+}
+
+void TAddNetworkForm::ConnectControls()
+{
+    connect(FModeBox, &QComboBox::currentIndexChanged, this, [this](int Index) {
+        if (FFieldsRefreshing || Index < 0)
+            return;
+        FAktNetworkSettings->SetSelectedCommunicationMode(TCommunicationMode(FModeBox->itemData(Index).toInt()));
+        FillComPortBox();
+    });
+    connect(FComPortBox, &QComboBox::currentIndexChanged, this, [this](int Index) {
+        if (FFieldsRefreshing)
+            return;
+        FAktNetworkSettings->SetSelectedComPort(Index < 0 ? QString() : FComPortBox->itemData(Index).toString());
+        RefreshModemButtons();
+    });
+    connect(FRefreshGomb, &QPushButton::clicked, this, [this] { StartRefresh(tSRefM_ManualRefresh); });
+    connect(FTimeoutTime, &QSpinBox::valueChanged, this, [this](int Value) {
+        if (!FFieldsRefreshing && Value > 0)
+            FAktNetworkSettings->SetCycleTime(Value);
+    });
+    connect(FCycleTime, &QSpinBox::valueChanged, this, [this](int Value) {
+        if (!FFieldsRefreshing && Value > 0)
+            FAktNetworkSettings->SetGapTime(Value);
+    });
+    connect(FFullRange, &QCheckBox::toggled, this, [this](bool Value) {
+        if (!FFieldsRefreshing)
+            FAktNetworkSettings->SetFullAddressRangeOn(Value);
+    });
+    connect(FSpecialGroup, &QGroupBox::toggled, this, [this](bool Value) {
+        if (!FFieldsRefreshing)
+            FAktNetworkSettings->SetSpecialDetectOn(Value);
+    });
+    connect(FStartAddress, &QSpinBox::valueChanged, this, [this](int Value) {
+        if (FFieldsRefreshing)
+            return;
+        FAktNetworkSettings->SetSDStartAddress(Byte(Value));
+        FEndAddress->setMinimum(Value);
+    });
+    connect(FEndAddress, &QSpinBox::valueChanged, this, [this](int Value) {
+        if (!FFieldsRefreshing)
+            FAktNetworkSettings->SetSDEndAddress(Byte(Value));
+    });
+    connect(FMaxRetry, &QSpinBox::valueChanged, this, [this](int Value) {
+        if (!FFieldsRefreshing && Value >= 0)
+            FAktNetworkSettings->SetMaxRetryCount(Byte(Value));
+    });
+    connect(FOnlyFirst, &QCheckBox::toggled, this, [this](bool Value) {
+        if (!FFieldsRefreshing)
+            FAktNetworkSettings->SetOnlyFirstDetect(Value);
+    });
+    connect(FAutoRefresh, &QCheckBox::toggled, this, [this](bool Value) {
+        if (!FFieldsRefreshing)
+            FAktNetworkSettings->SetAutoRefreshComportList(Value);
+    });
+    connect(FShowOnlyCompatible, &QCheckBox::toggled, this, [this](bool Value) {
+        if (FFieldsRefreshing)
+            return;
+        FAktNetworkSettings->SetShowOnlyCompatible(Value);
+        FillComPortBox();
+    });
+    connect(FMoreGomb, &QPushButton::clicked, this, [this] { MoreGombClick(); });
+    connect(FLPGomb, &QPushButton::clicked, this, [this] { LPGombClick(); });
+    connect(FRSGomb, &QPushButton::clicked, this, [this] { RSGombClick(); });
+    connect(FOKGomb, &QPushButton::clicked, this, [this] { OKGombClick(); });
+    connect(FMoreModemGomb, &QPushButton::clicked, this, [this] { MoreModemSettingsGombClick(); });
+    connect(FMoreModBusGomb, &QPushButton::clicked, this, [this] { MoreModBusSettingsGombClick(); });
+    connect(FClearDefault, &QPushButton::clicked, this, [this] { ClearDefaultGombClick(); });
+}
+
+// ---- settings and fields
+
+void TAddNetworkForm::SetNetworkSettings(TNodeNetworkSettingsHolder* Value)
+{
+    if (Value)
+        FAktNetworkSettings->Assign(Value);
+    RefreshAllNetworkSettingsFromOut();
+}
+
+void TAddNetworkForm::RefreshNetworkSettings()
+{
+    FBelepoComport.clear();
+    if (FDefaultNetworkSettings)
+        FAktNetworkSettings->Assign(FDefaultNetworkSettings);
+    else
+        FAktNetworkSettings->Init();
+    RefreshAllNetworkSettingsFromOut();
+}
+
+void TAddNetworkForm::RefreshAllNetworkSettingsFromOut()
+{
+    RefreshFields();
+    FillComPortBox();
+    ApplyMoreMode();
+}
+
+void TAddNetworkForm::RefreshFields()
+{
+    const TNodeNetworkSettingsHolder* s = FAktNetworkSettings;
+    FFieldsRefreshing = true;
+    FModeBox->setCurrentIndex(FModeBox->findData(int(s->SelectedCommunicationMode())));
+    FTimeoutTime->setValue(s->CycleTime());
+    FCycleTime->setValue(s->GapTime());
+    FSpecialGroup->setChecked(s->SpecialDetectOn());
+    FFullRange->setChecked(s->FullAddressRangeOn());
+    FStartAddress->setMaximum(s->MaxPossibleSAddress());
+    FEndAddress->setMaximum(s->MaxPossibleSAddress());
+    FStartAddress->setValue(s->SDStartAddress());
+    FEndAddress->setMinimum(s->SDStartAddress());
+    FEndAddress->setValue(s->SDEndAddress());
+    FMaxRetry->setValue(s->MaxRetryCount());
+    FOnlyFirst->setChecked(s->OnlyFirstDetect());
+    FAutoRefresh->setChecked(s->AutoRefreshComportList());
+    FShowOnlyCompatible->setChecked(s->ShowOnlyCompatible());
+    FFieldsRefreshing = false;
+}
+
+void TAddNetworkForm::SetNodeID(Integer Value)
+{
+    FAktNodeID = Value;
+    if (Value < 0)
+        SetCaption(tr("Add networks..."));
+    else
+        SetCaption(tr("Node settings") + Format(QStringLiteral(" [Node %0.2d]"), {Value}));
+}
+
+void TAddNetworkForm::SetSpecialDetectModeEnabledAndVisible(bool Value)
+{
+    FSpecialDetectModeEnabledAndVisible = Value;
+    ApplyMoreMode();
+}
+
+void TAddNetworkForm::MoreGombClick()
+{
+    FAktNetworkSettings->SetMoreModeOn(!FAktNetworkSettings->MoreModeOn());
+    ApplyMoreMode();
+}
+
+void TAddNetworkForm::ApplyMoreMode()
+{
+    const bool more = FAktNetworkSettings->MoreModeOn();
+    FMoreGomb->setText(more ? tr("<< Less") : tr("More >>"));
+    FLowerPanel->setVisible(more);
+    FSpecialGroup->setVisible(more && FSpecialDetectModeEnabledAndVisible);
+    adjustSize();
+}
+
+// ---- the port choice
+
+void TAddNetworkForm::SetCommunicationPortList(TCommunicationPortList* Value)
+{
+    if (FCommunationPortLista == Value)
+        return;
+    if (FCommunationPortLista)
+        FCommunationPortLista->UnRegisterEventLink(FCommPortListEventLink);
+    FCommunationPortLista = Value;
+    if (FCommunationPortLista)
+        FCommunationPortLista->RegisterEventLink(FCommPortListEventLink);
+    FillComPortBox();
+}
+
+void TAddNetworkForm::FillComPortBox()
+{
+    FFieldsRefreshing = true;
+    FComPortBox->clear();
+    FFieldsRefreshing = false;
+    if (!FCommunationPortLista) {
+        RefreshModemButtons();
+        return;
+    }
+    TCommunicationPortListItems* items = FCommunationPortLista->ComportListItems();
+    const bool compatible = FAktNetworkSettings->ShowOnlyCompatible();
+    switch (FAktNetworkSettings->SelectedCommunicationMode()) {
+    case tComMode_SerialUsb:
+        compatible ? items->SetVisibleOnOnlyCompatible(GroupSerial) : items->SetVisibleOnAll(GroupSerial);
+        break;
+    case tComMode_Bluetooth:
+        compatible ? items->SetVisibleOnOnlyCompatible(GroupBluetooth) : items->SetVisibleOnAll(GroupBluetooth);
+        break;
+    case tComMode_ModBusOverKBran:
+        compatible ? items->SetVisibleOnOnlyCompatible(GroupGateway) : items->SetVisibleOnOnlyNotCompatible(-1);
+        break;
+    default:
+        compatible ? items->SetVisibleOnOnlyCompatible(-1) : items->SetVisibleOnAll(-1);
+        break;
+    }
+    FFieldsRefreshing = true;
+    const bool shortCaptions = FAktNetworkSettings->UsedAndVisibleShortCaption();
+    for (Integer i = 0; i < items->Count(); ++i) {
+        const TCommunicationPortListItem* item = items->GetItem(i);
+        if (!item->Visible() || item->Disabled())
+            continue;
+        FComPortBox->addItem(shortCaptions ? item->ShortCaption() : item->Caption(), item->ComportNev());
+        FComPortBox->setItemData(FComPortBox->count() - 1, item->AliasName(), Qt::ToolTipRole);
+    }
+    FComPortBox->setCurrentIndex(FComPortBox->findData(FAktNetworkSettings->SelectedComPort()));
+    FFieldsRefreshing = false;
+    RefreshModemButtons();
+}
+
+void TAddNetworkForm::ShowPortInChoice(const QString& Name)
+{
+    FFieldsRefreshing = true;
+    FComPortBox->setCurrentIndex(Name.isEmpty() ? -1 : FComPortBox->findData(Name));
+    FFieldsRefreshing = false;
+    RefreshModemButtons();
+}
+
+void TAddNetworkForm::SetSelectedComPort(const QString& Name)
+{
+    FAktNetworkSettings->SetSelectedComPort(Name);
+    const bool listed = FCommunationPortLista && !Name.isEmpty() &&
+                        FCommunationPortLista->ComportListItems()->FoundItemByComportNev(Name);
+    ShowPortInChoice(listed ? Name : QString());
+}
+
+QString TAddNetworkForm::GetSelectedComPort() const
+{
+    return FAktNetworkSettings->SelectedComPort();
+}
+
+TCommunicationPortListItem* TAddNetworkForm::GetSelectedComPortListItem() const
+{
+    if (!FCommunationPortLista || FAktNetworkSettings->SelectedComPort().isEmpty())
+        return nullptr;
+    return FCommunationPortLista->ComportListItems()->FoundItemByComportNev(FAktNetworkSettings->SelectedComPort());
+}
+
+bool TAddNetworkForm::IsQelModemItem(const TCommunicationPortListItem* Item) const
+{
+    return Item && (Item->QelUSBModem() || Item->QelBTModem() || Item->QelBLEModem());
+}
+
+bool TAddNetworkForm::ActiveDialog() const
+{
+    return isVisible() && isActiveWindow();
+}
+
+// ---- the modem buttons
+
+void TAddNetworkForm::SetOnClickMoreModemSettingsGomb(TMoreModemSettingsEvent Value)
+{
+    FOnClickMoreModemSettingsGomb = std::move(Value);
+    RefreshModemButtons();
+}
+
+void TAddNetworkForm::RefreshModemButtons()
+{
+    const TCommunicationPortListItem* item = GetSelectedComPortListItem();
+    if (item && (!item->Visible() || FComPortBox->currentIndex() < 0))
+        item = nullptr;
+    const bool gateway = FAktNetworkSettings->SelectedCommunicationMode() == tComMode_ModBusOverKBran;
+    const bool moreModem = item && item->HasMoreModemSettings() && !gateway;
+    FMoreModemGomb->setVisible(moreModem);
+    FMoreModemGomb->setEnabled(moreModem && item->EnabledMoreModemSettings() && bool(FOnClickMoreModemSettingsGomb));
+    const bool lprs = item && item->HasMoreModemSettings() && item->EnabledMoreModemSettings();
+    FLPGomb->setVisible(lprs);
+    FRSGomb->setVisible(lprs);
+    FLPGomb->setEnabled(lprs);
+    FRSGomb->setEnabled(lprs);
+    FMoreModBusGomb->setVisible(!moreModem && gateway);
+    if (lprs) {
+        bool lp = false;
+        bool rs = false;
+        if (isVisible() && OnMoreModemSettingsRefreshStatus &&
+            OnMoreModemSettingsRefreshStatus(this, item->ComportNev(), lp, rs))
+            SetButtonsSilently(lp, rs);
+        FBfStateLP = FLPGomb->isChecked();
+        FBfStateRS = FRSGomb->isChecked();
+    }
+    FTimeoutTime->setEnabled(FMoreModBusGomb->isHidden());
+    FCycleTime->setEnabled(FTimeoutTime->isEnabled());
+}
+
+void TAddNetworkForm::SetButtonsSilently(bool LP, bool RS)
+{
+    FRSLPButtonsProgress = true;
+    FLPGomb->setChecked(LP);
+    FRSGomb->setChecked(RS);
+    FRSLPButtonsProgress = false;
+}
+
+void TAddNetworkForm::UpadateRSLPButtonsStates(bool aLPOnOffState, bool aRSOnOffState)
+{
+    SetButtonsSilently(aLPOnOffState, aRSOnOffState);
+}
+
+void TAddNetworkForm::LPGombClick()
+{
+    if (FRSLPButtonsProgress)
+        return;
+    const bool on = FLPGomb->isChecked();
+    SetButtonsSilently(on, on);
+    SendLPRS(on, on);
+}
+
+void TAddNetworkForm::RSGombClick()
+{
+    if (FRSLPButtonsProgress)
+        return;
+    const bool rs = FRSGomb->isChecked();
+    const bool lp = FLPGomb->isChecked();
+    if ((FBfStateLP && FBfStateRS && !rs) || (rs && !lp)) {
+        SetButtonsSilently(false, true);
+        SendLPRS(false, true);
+    } else if (lp) {
+        SetButtonsSilently(true, true);
+    } else {
+        SetButtonsSilently(false, false);
+        SendLPRS(false, false);
+    }
+}
+
+void TAddNetworkForm::SendLPRS(bool LP, bool RS)
+{
+    const bool sent = OnMoreModemSettingsSendCmd && OnMoreModemSettingsSendCmd(this, GetSelectedComPort(), LP, RS);
+    if (sent) {
+        FBfStateLP = FLPGomb->isChecked();
+        FBfStateRS = FRSGomb->isChecked();
+    } else {
+        SetButtonsSilently(FBfStateLP, FBfStateRS);
+    }
+}
+
+void TAddNetworkForm::MoreModemSettingsGombClick()
+{
+    if (!FOnClickMoreModemSettingsGomb)
+        return;
+    QString port = GetSelectedComPort();
+    FMoreModemSettingsActive = true;
+    QPointer<TAddNetworkForm> alive(this);
+    const Integer answer = FOnClickMoreModemSettingsGomb(this, port, FAktNetworkSettings->SelectedCommunicationMode());
+    if (!alive)
+        return;
+    FMoreModemSettingsActive = false;
+    switch (answer) {
+    case 0:
+    case 1: {
+        QString name = port;
+        TCommunicationPortListItems* items =
+            FCommunationPortLista ? FCommunationPortLista->ComportListItems() : nullptr;
+        if (items && !items->FoundItemByComportNev(name)) {
+            const TCommunicationPortListItem* item = items->GetFirstUnUsedQelmaroModemItem();
+            if (!item)
+                item = items->GetFirstUnUsedModemItem();
+            name = item ? item->ComportNev() : QString();
+        }
+        SetSelectedComPort(name);
+        if (answer == 1)
+            OKGombClick();
+        break;
+    }
+    case 2:
+    case 3:
+        SetSelectedComPort(port);
+        if (answer == 3)
+            OKGombClick();
+        break;
+    case -2:
+        SetModalResult(mrCancel);
+        break;
+    default:
+        break;
+    }
+}
+
+void TAddNetworkForm::MoreModBusSettingsGombClick()
+{
+    TOwnedPtr<TModBusSettingsForm> form =
+        CreateOwned<TModBusSettingsForm>(nullptr, FAktNetworkSettings->ModBusSettingsHolder());
+    form->ShowModal();
+}
+
+void TAddNetworkForm::ClearDefaultGombClick()
+{
+    if (!FDefaultNetworkSettings)
+        return;
+    FDefaultNetworkSettings->Init();
+    FDefaultNetworkSettings->SetChangedSettings(true);
+    FAktNetworkSettings->Assign(FDefaultNetworkSettings);
+    RefreshAllNetworkSettingsFromOut();
+}
+
+// ---- port-list refreshes
+
+void TAddNetworkForm::StartRefresh(TStartRefreshMode Kind)
+{
+    if (FSelfRefreshProgress || !FCommunationPortLista)
+        return;
+    FSelfRefreshProgress = true;
+    FRefreshModeState = Kind;
+    const bool bluetooth = FAktNetworkSettings->SelectedCommunicationMode() == tComMode_Bluetooth;
+    TCommunicationPortList* list = FCommunationPortLista;
+    bool started = false;
+    switch (Kind) {
+    case tSRefM_Idle:
+        FSelfRefreshProgress = false;
+        return;
+    case tSRefM_ManualRefresh:
+        if (bluetooth)
+            list->RefreshBLEListToList();
+        else
+            started = list->RefreshComportListAndUSBModemToListWithThread(true, true, true, true, false);
+        break;
+    case tSRefM_ManualRefreshDevArrived:
+    case tSRefM_ManualRefreshDevRemoved:
+        started = list->RefreshComportListAndUSBModemToListWithThread(true, true, false, false, true);
+        break;
+    case tSRefM_AutoRefreshDevArrived:
+    case tSRefM_AutoRefreshDevRemoved:
+        started = list->RefreshComportListAndUSBModemToListWithThread(true, true, false, false, false);
+        break;
+    case tSRefM_FirstShow:
+        if (bluetooth) {
+            FSelfRefreshProgress = false;
+            FRefreshModeState = tSRefM_Idle;
+            SelectEntryPort();
+            return;
+        }
+        started = list->RefreshComportListAndUSBModemToListWithThread(false, true, false, false, true);
+        break;
+    }
+    // A refresh that did not start and no update running: no end event will come, so the end runs now
+    // (otherwise the dialog would wait for it and refuse to close).
+    if (!started && FSelfRefreshProgress && FCommunationPortLista && !FCommunationPortLista->IsRefreshUpdateProgress())
+        CommListUpdateEnded();
+}
+
+void TAddNetworkForm::CommListUpdateStarted()
+{
+    FRefreshGomb->setDown(true);
+    FRefreshGomb->setEnabled(false);
+    if (ActiveDialog())
+        setEnabled(false);
+}
+
+void TAddNetworkForm::CommListDevicesArrived()
+{
+    if (!FCommunationPortLista || FCommunationPortLista->IsRefreshUpdateProgress() || FSelfRefreshProgress)
+        return;
+    if (FAutoRefresh->isChecked()) {
+        StartRefresh(tSRefM_AutoRefreshDevArrived);
+    } else if (ActiveDialog()) {
+        if (MessageDlg(tr("New modem connected!\r\nDo you want to update the list of communication ports?"),
+                       mtWarning, mbYesNo) == mrYes)
+            StartRefresh(tSRefM_ManualRefreshDevArrived);
+    }
+}
+
+void TAddNetworkForm::CommListDevicesRemoved()
+{
+    if (!FCommunationPortLista || FCommunationPortLista->IsRefreshUpdateProgress() || FSelfRefreshProgress)
+        return;
+    StartRefresh(tSRefM_AutoRefreshDevRemoved);
+}
+
+void TAddNetworkForm::CommListUpdateEnded()
+{
+    FillComPortBox();
+    setEnabled(true);
+    FRefreshGomb->setEnabled(true);
+    FRefreshGomb->setDown(false);
+    TCommunicationPortList* list = FCommunationPortLista;
+    const bool bluetooth = FAktNetworkSettings->SelectedCommunicationMode() == tComMode_Bluetooth;
+    const TStartRefreshMode kind = FRefreshModeState;
+    if (list) {
+        TCommunicationPortListItems* items = list->ComportListItems();
+        switch (kind) {
+        case tSRefM_ManualRefresh: {
+            const QString first = bluetooth ? list->GetFirstUnUsedQelmaroBLEModemComportName()
+                                            : list->GetFirstUnUsedQelmaroModemComportName();
+            if (!first.isEmpty() && list->AutoSelectQelmaroModem()) {
+                const TCommunicationPortListItem* sel = GetSelectedComPortListItem();
+                const bool sameKind = sel && (bluetooth ? (sel->QelBTModem() || sel->QelBLEModem())
+                                                        : (sel->QelUSBModem() || sel->QelBTModem()));
+                if (!sel || !sameKind)
+                    SetSelectedComPort(first);
+            }
+            if (bluetooth && (items->Count() == 0 || items->BLEPairedCount() == 0))
+                MessageDlg(tr("Paired device not found!"), mtWarning, {mbOK});
+            break;
+        }
+        case tSRefM_ManualRefreshDevArrived:
+        case tSRefM_AutoRefreshDevArrived: {
+            const TCommunicationPortListItem* sel = GetSelectedComPortListItem();
+            if (!sel || (!(sel->QelUSBModem() || sel->QelBTModem()) && !sel->Used()))
+                SetSelectedComPort(list->GetFirstUnUsedQelmaroModemComportName());
+            break;
+        }
+        case tSRefM_AutoRefreshDevRemoved:
+            if (isVisible() && !FMoreModemSettingsActive && !GetSelectedComPortListItem()) {
+                const bool entryListed = !FBelepoComport.isEmpty() && items->FoundItemByComportNev(FBelepoComport);
+                if (FBelepoComport.isEmpty() || entryListed) {
+                    SetSelectedComPort(entryListed ? FBelepoComport : list->GetFirstUnUsedComportName());
+                } else if (bluetooth) {
+                    SetSelectedComPort(QString());
+                } else {
+                    const TModalResult answer = MessageDlg(
+                        tr("The modem (port) it is used up to now has been removed, it can not be found!\r\n"
+                           "Please select an other one from the list!") +
+                            QStringLiteral("\r\n") + tr("You want to select the first available port?"),
+                        mtWarning, mbYesNoCancel);
+                    if (answer == mrYes) {
+                        QString name = list->GetFirstUnUsedQelmaroModemComportName();
+                        if (name.isEmpty())
+                            name = list->GetFirstUnUsedComportName();
+                        SetSelectedComPort(name);
+                    } else if (answer == mrNo) {
+                        SetSelectedComPort(QString());
+                    }
+                }
+            }
+            break;
+        case tSRefM_FirstShow:
+            SelectEntryPort();
+            break;
+        default:
+            break;
+        }
+    }
+    FRefreshModeState = tSRefM_Idle;
+    FSelfRefreshProgress = false;
+}
+
+void TAddNetworkForm::SelectEntryPort()
+{
+    const QString name = GetSelectedComPort();
+    const TCommunicationPortListItem* item =
+        FCommunationPortLista && !name.isEmpty() ? FCommunationPortLista->ComportListItems()->FoundItemByComportNev(name)
+                                                 : nullptr;
+    if (item) {
+        if (item->Used())
+            FBelepoComport = name;
+        ShowPortInChoice(name);
+    } else {
+        ShowPortInChoice(QString());
+    }
+    FComPortBox->setFocus();
+}
+
+// ---- show, OK, close
+
+void TAddNetworkForm::DoShow()
+{
+    FSaveAsDefault->setChecked(false);
+    if (FAutoMoreModeCloseOn && !FAktNetworkSettings->SpecialDetectOn() && !FAktNetworkSettings->FullAddressRangeOn()) {
+        FAktNetworkSettings->SetMoreModeOn(false);
+        ApplyMoreMode();
+    }
+    StartRefresh(tSRefM_FirstShow);
+    TForm::DoShow();
+    PostMessage(this, WM_ADDNETWORKFORM_AFTERSHOW);
+}
+
+void TAddNetworkForm::WndProc(TMessage& Message)
+{
+    if (Message.Msg == WM_ADDNETWORKFORM_AFTERSHOW) {
+        if (OnAfterShowForm)
+            OnAfterShowForm(this);
+        return;
+    }
+    TForm::WndProc(Message);
+}
+
+void TAddNetworkForm::OKGombClick()
+{
+    if (!FCommunationPortLista || FComPortBox->currentIndex() < 0 || GetSelectedComPort().isEmpty()) {
+        if (FCommunationPortLista)
+            MessageDlg(tr("Please select a communication channel!"), mtWarning, {mbOK});
+        return;
+    }
+    const QString name = GetSelectedComPort();
+    TCommunicationPortListItems* items = FCommunationPortLista->ComportListItems();
+    TCommunicationPortListItem* item = items->FoundItemByComportNev(name);
+    // The port vanished between the choice and OK, or is not usable: the dialog stays as it is.
+    if (!item || item->Disabled())
+        return;
+    if (item->Used() || item->OutUsed()) {
+        if (item->Used() && name == FBelepoComport) {
+            // The edited node's own port.
+        } else {
+            const QString first = item->Used()
+                                      ? Format(tr("The selected com port (%s) already in use!"), {name})
+                                      : Format(tr("The selected com port (%s) already in use, this port use by "
+                                                  "another program!"),
+                                               {name});
+            if (MessageDlg(first + QStringLiteral("\r\n") + tr("Choose another port?"), mtWarning, mbYesNo) ==
+                mrYes) {
+                FComPortBox->setFocus();
+                return;
+            }
+            SetModalResult(mrCancel);
+            return;
+        }
+    } else {
+        if (!FBelepoComport.isEmpty() && FBelepoComport != name) {
+            TCommunicationPortListItem* entry = items->FoundItemByComportNev(FBelepoComport);
+            if (entry && entry->Used())
+                entry->SetUsed(false);
+            FBelepoComport.clear();
+        }
+        item->SetUsed(true);
+    }
+    if (FSaveAsDefault->isChecked() && FDefaultNetworkSettings) {
+        FDefaultNetworkSettings->Assign(FAktNetworkSettings);
+        FDefaultNetworkSettings->SetChangedSettings(true);
+    }
+    SetModalResult(mrOk);
+}
+
+bool TAddNetworkForm::CloseQuery()
+{
+    if (FSelfRefreshProgress)
+        return false;
+    return TForm::CloseQuery();
+}
+
+void TAddNetworkForm::DoClose(TCloseAction& Action)
+{
+    TForm::DoClose(Action);
+    if (OnAfterClosedForm)
+        OnAfterClosedForm(this);
+}

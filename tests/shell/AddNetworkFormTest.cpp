@@ -1,0 +1,338 @@
+// The add-network dialog against a port list built from a fake device tree: a plain serial port and one
+// of the maker's USB modems.
+#include "shell/addNetworkForms.h"
+
+#include "platform/BluetoothDevices.h"
+#include "platform/DeviceChangeNotifier.h"
+#include "platform/FakeSysfsTree.h"
+#include "platform/PortSources.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "transport/CommPortListHolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSet>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class AddNetworkFormTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Dir.isValid());
+        Tree.AddSerialPort("ttyS0", 4);
+        Tree.AddSerialPort("ttyS1", 4);
+        TFakeSysfsTree::TUsbDevice modem;
+        modem.Product = QStringLiteral("MUT847-2 Tank farm");
+        modem.SerialNumber = QStringLiteral("QM000123");
+        Tree.AddUsbSerialPort("ttyUSB0", modem);
+        TCommPortListSources sources;
+        sources.PortSource = std::make_shared<TSysfsPortSource>(Tree.Root(), QString());
+        sources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
+        sources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
+        List = CreateOwned<TCommunicationPortList>(nullptr, sources);
+        List->PortOpenTest = [this](const QString& name) { return HeldByOthers.contains(name); };
+        List->CreateComportListAndRefreshUSBModemToList();
+        Defaults = CreateOwned<TNodeNetworkSettingsHolder>(nullptr);
+        Form = CreateOwned<TAddNetworkForm>(nullptr);
+        Form->SetDefaultNetworkSettings(Defaults.get());
+        Form->SetCommunicationPortList(List.get());
+        Form->RefreshNetworkSettings();
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
+        Form.reset();
+        List.reset();
+    }
+
+    TCommunicationPortListItem* Item(const QString& Name) const
+    {
+        return List->ComportListItems()->FoundItemByComportNev(Name);
+    }
+
+    // The refresh the dialog started when shown has ended.
+    bool WaitRefreshEnd() const
+    {
+        return QTest::qWaitFor([this] { return Form->RefreshModeState() == tSRefM_Idle && !List->IsRefreshUpdateProgress(); },
+                               20000);
+    }
+
+    // Shows the dialog modally; Script runs once the first refresh has ended.
+    TModalResult RunDialog(std::function<void(TAddNetworkForm*)> Script)
+    {
+        Dialogs.AnswerModal([this, Script](TCustomForm*) {
+            EXPECT_TRUE(WaitRefreshEnd());
+            Script(Form.get());
+            return mrNone;
+        });
+        return Form->ShowModal();
+    }
+
+    void Choose(const QString& Port) { Form->ComPortBox()->setCurrentIndex(Form->ComPortBox()->findData(Port)); }
+
+    QTemporaryDir Dir;
+    TFakeSysfsTree Tree{Dir.path()};
+    QSet<QString> HeldByOthers;
+    TOwnedPtr<TCommunicationPortList> List;
+    TOwnedPtr<TNodeNetworkSettingsHolder> Defaults;
+    TOwnedPtr<TAddNetworkForm> Form;
+    TScriptedDialogs Dialogs;
+};
+
+} // namespace
+
+TEST_F(AddNetworkFormTest, OffersSerialAndBluetoothOnlyAndTheCaptionFollowsTheNode)
+{
+    ASSERT_EQ(Form->ModeBox()->count(), 2);
+    EXPECT_EQ(Form->ModeBox()->itemText(0), "Serial / USB");
+    EXPECT_EQ(Form->ModeBox()->itemText(1), "Bluetooth");
+    EXPECT_EQ(Form->Caption(), "Add networks...");
+    Form->SetNodeID(3);
+    EXPECT_EQ(Form->Caption(), "Node settings [Node 03]");
+    Form->SetNodeID(-1);
+    EXPECT_EQ(Form->Caption(), "Add networks...");
+    EXPECT_EQ(Form->ComPortBox()->count(), 3);
+}
+
+TEST_F(AddNetworkFormTest, OKWithAFreePortMarksItUsed)
+{
+    const TModalResult result = RunDialog([this](TAddNetworkForm* f) {
+        Choose("ttyS1");
+        f->TimeoutTimeEdit()->setValue(300);
+        f->OKGomb()->click();
+    });
+    EXPECT_EQ(result, mrOk);
+    EXPECT_EQ(Form->GetSelectedComPort(), "ttyS1");
+    EXPECT_EQ(Form->AktNetworkSettings()->CycleTime(), 300);
+    EXPECT_TRUE(Item("ttyS1")->Used());
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty());
+}
+
+TEST_F(AddNetworkFormTest, APortInUseIsRefusedWithAQuestion)
+{
+    struct TCase
+    {
+        bool OwnUse;
+        QString Text;
+    };
+    const TCase cases[] = {
+        {true, "The selected com port (ttyS1) already in use!\r\nChoose another port?"},
+        {false, "The selected com port (ttyS1) already in use, this port use by another program!\r\nChoose another port?"},
+    };
+    for (const TCase& c : cases) {
+        Item("ttyS1")->SetUsed(c.OwnUse);
+        Item("ttyS1")->SetOutUsed(!c.OwnUse);
+        Dialogs.Clear();
+        bool stayed = false;
+        // Yes: choose another one, the dialog stays; No: the dialog closes as cancelled.
+        Dialogs.AnswerModal([&](TCustomForm*) {
+            EXPECT_TRUE(WaitRefreshEnd());
+            Choose("ttyS1");
+            Dialogs.AnswerMessage(mrYes);
+            Form->OKGomb()->click();
+            stayed = Form->ModalResult() == mrNone;
+            Dialogs.AnswerMessage(mrNo);
+            Form->OKGomb()->click();
+            return mrNone;
+        });
+        EXPECT_EQ(Form->ShowModal(), mrCancel);
+        EXPECT_TRUE(stayed);
+        EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{c.Text, c.Text}));
+        EXPECT_EQ(Item("ttyS1")->Used(), c.OwnUse);
+    }
+}
+
+TEST_F(AddNetworkFormTest, EditingANodeKeepsItsOwnPortAndFreesItOnAChange)
+{
+    Item("ttyS0")->SetUsed(true);
+    TOwnedPtr<TNodeNetworkSettingsHolder> node = CreateOwned<TNodeNetworkSettingsHolder>(nullptr);
+    node->SetSelectedComPort("ttyS0");
+    Form->SetNodeID(1);
+    Form->SetNetworkSettings(node.get());
+    EXPECT_EQ(RunDialog([](TAddNetworkForm* f) { f->OKGomb()->click(); }), mrOk);
+    EXPECT_EQ(Form->BelepoComport(), "ttyS0");
+    EXPECT_TRUE(Item("ttyS0")->Used());
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty());
+
+    Form->SetNetworkSettings(node.get());
+    EXPECT_EQ(RunDialog([this](TAddNetworkForm* f) {
+                  Choose("ttyS1");
+                  f->OKGomb()->click();
+              }),
+              mrOk);
+    EXPECT_FALSE(Item("ttyS0")->Used());
+    EXPECT_TRUE(Item("ttyS1")->Used());
+    EXPECT_TRUE(Form->BelepoComport().isEmpty());
+}
+
+TEST_F(AddNetworkFormTest, OKWithoutAChoiceAsksForOne)
+{
+    const TModalResult result = RunDialog([this](TAddNetworkForm* f) {
+        f->ComPortBox()->setCurrentIndex(-1);
+        Dialogs.AnswerMessage(mrOk);
+        f->OKGomb()->click();
+        EXPECT_EQ(f->ModalResult(), mrNone);
+        f->CancelGomb()->click();
+    });
+    EXPECT_EQ(result, mrCancel);
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"Please select a communication channel!"});
+}
+
+TEST_F(AddNetworkFormTest, ModemButtonsOnlyForAModemPort)
+{
+    QList<std::tuple<QString, bool, bool>> sent;
+    Form->OnMoreModemSettingsSendCmd = [&](TObject*, const QString& port, bool lp, bool rs) {
+        sent.append({port, lp, rs});
+        return true;
+    };
+    Form->OnMoreModemSettingsRefreshStatus = [](TObject*, const QString&, bool& lp, bool& rs) {
+        lp = true;
+        rs = true;
+        return true;
+    };
+    Form->SetOnClickMoreModemSettingsGomb([](TObject*, QString&, TCommunicationMode) { return -1; });
+    RunDialog([&](TAddNetworkForm* f) {
+        Choose("ttyS0");
+        EXPECT_TRUE(f->LPGomb()->isHidden());
+        EXPECT_TRUE(f->RSGomb()->isHidden());
+        EXPECT_TRUE(f->MoreModemSettingsGomb()->isHidden());
+        EXPECT_TRUE(f->MoreModBusSettingsGomb()->isHidden());
+        Choose("ttyUSB0");
+        EXPECT_FALSE(f->LPGomb()->isHidden());
+        EXPECT_FALSE(f->RSGomb()->isHidden());
+        EXPECT_FALSE(f->MoreModemSettingsGomb()->isHidden());
+        EXPECT_TRUE(f->MoreModemSettingsGomb()->isEnabled());
+        // The modem's states were read: loop power with resistor.
+        EXPECT_TRUE(f->LPGomb()->isChecked());
+        EXPECT_TRUE(f->RSGomb()->isChecked());
+        // Raising RS from LP with RS leaves RS only: loop power off, resistor on.
+        f->RSGomb()->click();
+        EXPECT_FALSE(f->LPGomb()->isChecked());
+        EXPECT_TRUE(f->RSGomb()->isChecked());
+        // LP pressed: both on.
+        f->LPGomb()->click();
+        EXPECT_TRUE(f->LPGomb()->isChecked());
+        EXPECT_TRUE(f->RSGomb()->isChecked());
+        // A refused command brings the confirmed states back.
+        f->OnMoreModemSettingsSendCmd = [](TObject*, const QString&, bool, bool) { return false; };
+        f->LPGomb()->click();
+        EXPECT_TRUE(f->LPGomb()->isChecked());
+        EXPECT_TRUE(f->RSGomb()->isChecked());
+        f->RSGomb()->click();
+        EXPECT_TRUE(f->LPGomb()->isChecked());
+        EXPECT_TRUE(f->RSGomb()->isChecked());
+        f->CancelGomb()->click();
+    });
+    using T = std::tuple<QString, bool, bool>;
+    EXPECT_EQ(sent, (QList<T>{T{"ttyUSB0", false, true}, T{"ttyUSB0", true, true}}));
+}
+
+TEST_F(AddNetworkFormTest, FurtherModemSettingsAnswers)
+{
+    struct TCase
+    {
+        Integer Answer;
+        QString Returned;
+        QString Selected;
+        TModalResult Result;
+    };
+    const TCase cases[] = {
+        {0, "ttyS7", "ttyUSB0", mrCancel},  // not listed: the first free maker modem
+        {2, "ttyS1", "ttyS1", mrCancel},
+        {3, "ttyS1", "ttyS1", mrOk},
+        {-2, "ttyS1", "ttyUSB0", mrCancel},
+    };
+    for (const TCase& c : cases) {
+        for (const char* p : {"ttyS0", "ttyS1", "ttyUSB0"})
+            Item(p)->SetUsed(false);
+        Form->RefreshNetworkSettings();
+        Form->SetOnClickMoreModemSettingsGomb([&](TObject*, QString& port, TCommunicationMode mode) {
+            EXPECT_EQ(port, "ttyUSB0");
+            EXPECT_EQ(mode, tComMode_SerialUsb);
+            port = c.Returned;
+            return c.Answer;
+        });
+        const TModalResult result = RunDialog([&](TAddNetworkForm* f) {
+            Choose("ttyUSB0");
+            f->MoreModemSettingsGomb()->click();
+            if (f->ModalResult() == mrNone) {
+                EXPECT_EQ(f->GetSelectedComPort(), c.Selected) << c.Answer;
+                f->CancelGomb()->click();
+            }
+        });
+        EXPECT_EQ(result, c.Result) << c.Answer;
+        if (c.Result == mrOk)
+            EXPECT_TRUE(Item(c.Selected)->Used());
+    }
+}
+
+TEST_F(AddNetworkFormTest, DefaultSettingsAreMarkedForWritingOnlyWhenTheUserAskedForIt)
+{
+    EXPECT_EQ(RunDialog([this](TAddNetworkForm* f) {
+                  Choose("ttyS0");
+                  f->OKGomb()->click();
+              }),
+              mrOk);
+    EXPECT_FALSE(Defaults->ChangedSettings());
+
+    Item("ttyS0")->SetUsed(false);
+    EXPECT_EQ(RunDialog([this](TAddNetworkForm* f) {
+                  Choose("ttyS0");
+                  f->CycleTimeEdit()->setValue(500);
+                  f->SaveAsDefaultCheck()->setChecked(true);
+                  f->OKGomb()->click();
+              }),
+              mrOk);
+    EXPECT_TRUE(Defaults->ChangedSettings());
+    EXPECT_EQ(Defaults->GapTime(), 500);
+    EXPECT_EQ(Defaults->SelectedComPort(), "ttyS0");
+
+    Defaults->SetChangedSettings(false);
+    Form->ClearDefaultGomb()->click();
+    EXPECT_TRUE(Defaults->ChangedSettings());
+    EXPECT_EQ(Defaults->GapTime(), 800);
+    EXPECT_EQ(Form->AktNetworkSettings()->GapTime(), 800);
+}
+
+TEST_F(AddNetworkFormTest, AVanishedModemIsReplacedByTheFirstFreePortWithoutAQuestion)
+{
+    RunDialog([this](TAddNetworkForm* f) {
+        Choose("ttyUSB0");
+        Tree.RemovePort("ttyUSB0");
+        f->CommListDevicesRemoved();
+        EXPECT_TRUE(WaitRefreshEnd());
+        EXPECT_EQ(f->GetSelectedComPort(), "ttyS0");
+        EXPECT_EQ(f->ComPortBox()->currentData().toString(), "ttyS0");
+        f->CancelGomb()->click();
+    });
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty());
+}
+
+TEST_F(AddNetworkFormTest, EditsOnlyTakeSensibleValues)
+{
+    Form->TimeoutTimeEdit()->setValue(0);
+    EXPECT_EQ(Form->AktNetworkSettings()->CycleTime(), 800);
+    Form->StartAddressEdit()->setValue(5);
+    EXPECT_EQ(Form->AktNetworkSettings()->SDStartAddress(), 5);
+    EXPECT_EQ(Form->EndAddressEdit()->minimum(), 5);
+    Form->MoreGomb()->click();
+    EXPECT_EQ(Form->MoreGomb()->text(), "<< Less");
+    EXPECT_TRUE(Form->AktNetworkSettings()->MoreModeOn());
+    // The special detection group shows only where the dialog enables it.
+    EXPECT_TRUE(Form->SpecialDetectGroup()->isHidden());
+    Form->SetSpecialDetectModeEnabledAndVisible(true);
+    EXPECT_FALSE(Form->SpecialDetectGroup()->isHidden());
+    Form->MoreGomb()->click();
+    EXPECT_EQ(Form->MoreGomb()->text(), "More >>");
+    EXPECT_TRUE(Form->LowerPanel()->isHidden());
+}
