@@ -1647,6 +1647,11 @@ void TNodeListForm::DeviceProgWinClose(Integer DevIndex)
     Action("Action_TrendWindowOn")->setEnabled(true);
 }
 
+void TNodeListForm::DeviceCalWinShow()
+{
+    UnbindNetworkEvents();
+}
+
 void TNodeListForm::DeviceCalWinClose(Integer DevIndex)
 {
     if (THART_Generic* driver = Driver(DevIndex))

@@ -197,8 +197,15 @@ public:
     TDeviceDetectEndEvent OnDeviceDetectEnd;
     TDeviceMeasWinChangeCheckedStateEvent OnDeviceMeasWinChangeCheckedState;
 
-    // The polling time-limit countdowns, given by whoever binds the engine's polling events.
+    // The polling time-limit countdown of the system limit, given by whoever binds the engine's polling events.
     void PollingGlobalMaxTimerProgress(Cardinal RemainingTimerValueInSec, bool Elapsed);
+
+    // A device's programming or calibration window opened or closed: the window gives up the engine's
+    // events to it, and takes them back.
+    void DeviceProgWinShow();
+    void DeviceProgWinClose(Integer DevIndex);
+    void DeviceCalWinShow();
+    void DeviceCalWinClose(Integer DevIndex);
 
     // Formats of the status bar: "%d:%0.2d.%0.2d,%d" of milliseconds and "%d:%0.2d:%0.2d" of seconds.
     static QString PollingWaitTimeText(Integer Milliseconds);
@@ -285,9 +292,6 @@ private:
     void ClearSelectedDeviceCountersExecute();
     void ShowDeviceStatusWindowExecute();
     void NodeSettingsExecute();
-    void DeviceProgWinShow();
-    void DeviceProgWinClose(Integer DevIndex);
-    void DeviceCalWinClose(Integer DevIndex);
 
     // ---- settings files and batch progress
     bool SettingsFileDevice(Integer& DevIndex, TDev_HartGeneric*& Device) const;

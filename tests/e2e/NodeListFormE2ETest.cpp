@@ -5,14 +5,21 @@
 #include "NetworkE2ESupport.h"
 
 #include "drivers/HARTQelGeneric.h"
+#include "platform/BluetoothDevices.h"
+#include "platform/DeviceChangeNotifier.h"
+#include "platform/PortSources.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "shell/HARTNetwork.h"
 #include "shell/NodeDevcieListForms.h"
 #include "shell/ScanningNetworkForms.h"
+#include "shell/addNetworkForms.h"
+#include "transport/CommPortListHolder.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -345,4 +352,316 @@ TEST_F(NodeListFormE2ETest, AWriteProtectedDeviceGetsThePasswordMessage)
     EXPECT_EQ(Dialogs.MessageTexts().first(),
               "The device is password protected!\r\nThe given password is wrong, enter the correct password and "
               "try again!");
+}
+
+namespace {
+
+// The parameter editor as the node window uses it for settings files.
+struct TEditorCalls
+{
+    QString SaveName = QStringLiteral("settings.par");
+    QStringList Calls;
+};
+
+class TFakeSettingsEditor : public INodeSettingsFileEditor
+{
+public:
+    TFakeSettingsEditor(TEditorCalls& Calls, TDev_HartGeneric* Device) : FCalls(Calls), FDevice(Device) {}
+    QString ShowSaveDialogAndGetSaveFileName() override
+    {
+        FCalls.Calls << "dialog";
+        return FCalls.SaveName;
+    }
+    Integer SaveToFile(const QString& FileName) override
+    {
+        FCalls.Calls << QStringLiteral("save %1 %2").arg(FDevice ? FDevice->MyDevID() : -1).arg(FileName);
+        return 1;
+    }
+    Integer LoadFromFile(bool aDownloadModeOn, const QString& FileName) override
+    {
+        FCalls.Calls << QStringLiteral("load %1 %2 '%3'").arg(FDevice ? FDevice->MyDevID() : -1).arg(aDownloadModeOn).arg(FileName);
+        return 1;
+    }
+
+private:
+    TEditorCalls& FCalls;
+    TDev_HartGeneric* FDevice;
+};
+
+} // namespace
+
+TEST_F(NodeListFormE2ETest, ActionEnablingRules)
+{
+    AddDevice(QStringLiteral("ln330"), 1, 0x000331);
+    AddDevice(QStringLiteral("y310"), 2, 0);
+    Start();
+    ASSERT_TRUE(Detect());
+    ASSERT_EQ(Form->RowCount(), 2);
+    ASSERT_EQ(Form->RowState(1), nrs_ZeroIDNotAccepted);
+
+    struct TCase
+    {
+        Integer Row;
+        bool PollingOn;
+        bool Popup;
+        const char* Action;
+        bool Enabled;
+    };
+    const TCase cases[] = {
+        {0, false, false, "Action_DeviceSettings", true},
+        {0, false, false, "Action_TrendWindowOn", true},
+        {0, false, false, "Action_SaveDeviceSettingsToFile", true},
+        {0, false, false, "Action_LoadDeviceSettingsFromFile", true},
+        {0, false, false, "Action_TrendWindowClose", false},
+        {0, true, false, "Action_DeviceSettings", false},
+        {0, true, false, "Action_SaveDeviceSettingsToFile", false},
+        {0, true, false, "Action_TrendWindowOn", true},
+        {1, false, false, "Action_DeviceSettings", false},
+        {1, false, false, "Action_TrendWindowOn", false},
+        {1, false, false, "Action_SaveDeviceSettingsToFile", false},
+        {0, false, true, "Action_DeleteDevice", true},
+        {0, false, true, "Action_ClearSelectedDeviceCounters", true},
+        {0, false, true, "Action_ClearAllDeviceCounters", true},
+        {0, false, true, "Action_SelectInvertMeasWindow", true},
+        {0, false, true, "Action_MeasWindowOn", true},
+        {0, true, true, "Action_DeleteDevice", false},
+        {0, true, true, "Action_ClearAllDeviceCounters", false},
+        {0, true, true, "Action_SelectInvertMeasWindow", false},
+        {1, false, true, "Action_DeleteDevice", false},
+        {1, false, true, "Action_MeasWindowOn", false},
+        {1, false, true, "Action_ClearAllDeviceCounters", true},
+    };
+    for (const TCase& c : cases) {
+        Polling = c.PollingOn;
+        Form->SelectRow(-1);
+        Form->SelectRow(c.Row);
+        if (c.Popup)
+            Form->PopupMenuOpening();
+        EXPECT_EQ(A(c.Action)->isEnabled(), c.Enabled)
+            << c.Action << " row " << c.Row << " polling " << c.PollingOn << " popup " << c.Popup;
+    }
+    Polling = false;
+    EXPECT_TRUE(A("Action_AllMeasWindowOn")->isEnabled());
+    EXPECT_TRUE(A("Action_DeleteDevice")->isEnabled());
+}
+
+TEST_F(NodeListFormE2ETest, RowCommands)
+{
+    AddDevice(QStringLiteral("ln330"), 1, 0x000331);
+    AddDevice(QStringLiteral("y310"), 2, 0);
+    Start();
+    ASSERT_TRUE(Detect());
+    std::vector<Byte> opened;
+    Form->EngineOps.ShowDeviceProgAblak = [&](Byte dev) { opened.push_back(dev); };
+
+    // A double click opens the programming window of a usable row only.
+    Form->RowDoubleClicked(1, nlc_Status);
+    EXPECT_TRUE(opened.empty());
+    Form->RowDoubleClicked(0, nlc_Status);
+    EXPECT_EQ(opened, std::vector<Byte>{0});
+
+    // Counters are cleared in every row, also in a row that is not usable.
+    Form->SetStatusText(1, "x");
+    A("Action_ClearAllDeviceCounters")->setEnabled(true);
+    A("Action_ClearAllDeviceCounters")->trigger();
+    EXPECT_EQ(Form->CellText(0, nlc_TxCount), "0");
+    EXPECT_EQ(Form->CellText(1, nlc_RxCount), "0");
+    EXPECT_EQ(Net->GetDevice(0)->TxCount(), 0);
+
+    // "All measuring window On" ticks the usable rows only; "Select invert" flips them.
+    A("Action_AllMeasWindowOn")->trigger();
+    EXPECT_TRUE(Form->RowChecked(0));
+    EXPECT_FALSE(Form->RowChecked(1));
+    A("Action_SelectInvertMeasWindow")->trigger();
+    EXPECT_FALSE(Form->RowChecked(0));
+
+    // A deleted row is silver and cannot be ticked.
+    Form->SelectRow(0);
+    A("Action_DeleteDevice")->setEnabled(true);
+    A("Action_DeleteDevice")->trigger();
+    EXPECT_EQ(Form->RowState(0), nrs_Deleted);
+    EXPECT_EQ(Form->CellColor(0, nlc_DeviceID), QColor(0xC0, 0xC0, 0xC0));
+    Form->DeviceListView()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    EXPECT_FALSE(Form->RowChecked(0));
+}
+
+TEST_F(NodeListFormE2ETest, BatchErrorQuestionsAnswerTheEngine)
+{
+    AddDevice(QStringLiteral("ln330"), 1, 0x000331);
+    Start();
+    ASSERT_TRUE(Detect());
+    ASSERT_TRUE(Net->OnOneDeviceCMDError);
+
+    struct TCase
+    {
+        bool Multi;
+        TRetryErrorMode Proposed;
+        QString Message;
+        TModalResult Answer;
+        TRetryErrorMode Expected;
+        QString Shown;
+    };
+    const QString password =
+        "The device is password protected!\r\nThe given password is wrong, enter the correct password and try again!";
+    const TCase cases[] = {
+        {false, rt_errMode_Next, "No answer!", mrRetry, rt_errMode_Retry,
+         "Error: No answer!\r\nRetry, process Cancel, or jump to the next item (Ignore)?"},
+        {false, rt_errMode_Next, "No answer!", mrIgnore, rt_errMode_Next,
+         "Error: No answer!\r\nRetry, process Cancel, or jump to the next item (Ignore)?"},
+        {false, rt_errMode_Next, "No answer!", mrCancel, rt_errMode_End,
+         "Error: No answer!\r\nRetry, process Cancel, or jump to the next item (Ignore)?"},
+        {false, rt_errMode_EndError, "No answer!", mrRetry, rt_errMode_Retry, "Error: No answer!"},
+        {false, rt_errMode_EndError, "No answer!", mrCancel, rt_errMode_End, "Error: No answer!"},
+        {false, rt_errMode_immediately_end_process, "INWRITE PROTECT!", mrOk, rt_errMode_immediately_end_process,
+         password},
+        {true, rt_errMode_EndError, "INWRITE PROTECT!", mrOk, rt_errMode_Retry, password},
+        {true, rt_errMode_EndError, "INWRITE PROTECT!", mrIgnore, rt_errMode_End, password},
+        {true, rt_errMode_EndError, "Bad answer", mrAbort, rt_errMode_Next, "Bad answer"},
+        {true, rt_errMode_EndError, "Bad answer", mrRetry, rt_errMode_Retry, "Bad answer"},
+        {true, rt_errMode_EndError, "Bad answer", mrCancel, rt_errMode_End, "Bad answer"},
+        {true, rt_errMode_immediately_end_process, "Bad answer", mrOk, rt_errMode_immediately_end_process,
+         "Error: Bad answer"},
+    };
+    for (const TCase& c : cases) {
+        Dialogs.Clear();
+        Dialogs.AnswerMessage(c.Answer);
+        TRetryErrorMode mode = c.Proposed;
+        if (c.Multi)
+            Net->OnDevicesBatchCMDError(Net, c.Message, 0, mode);
+        else
+            Net->OnOneDeviceCMDError(Net, c.Message, 0, mode);
+        EXPECT_EQ(mode, c.Expected) << c.Message.toStdString() << " " << c.Multi << " " << c.Answer;
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{c.Shown}) << c.Message.toStdString();
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
+    }
+    // A multi-device error is shown in the device's row.
+    EXPECT_EQ(Form->CellText(0, nlc_Status), "Bad answer");
+
+    // The cancel question of a running batch.
+    Dialogs.Clear();
+    Net->OnDevicesBatchCMDStart(Net, 0, 1);
+    EXPECT_TRUE(Form->BatchForm()->isVisible());
+    EXPECT_FALSE(Form->isEnabled());
+    Dialogs.AnswerMessage(mrNo);
+    bool cancel = true;
+    Net->OnDevicesBatchCMDCancel(Net, 0, 1, 0, cancel);
+    EXPECT_FALSE(cancel);
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"Are you sure the process terminated?"});
+    Net->OnDevicesBatchCMDEnd(Net, false);
+    EXPECT_FALSE(Form->BatchForm()->isVisible());
+    EXPECT_TRUE(Form->isEnabled());
+}
+
+TEST_F(NodeListFormE2ETest, DeviceSettingsFilesAreSavedAndLoadedThroughTheNodeWindow)
+{
+    AddDevice(QStringLiteral("ln330"), 1, 0x000331);
+    AddDevice(QStringLiteral("lp330"), 2, 0x000332);
+    Start();
+    ASSERT_TRUE(Detect());
+    TEditorCalls calls;
+    Form->SettingsFileEditorFactory = [&](TComponent*, TDev_HartGeneric* device) {
+        return std::make_unique<TFakeSettingsEditor>(calls, device);
+    };
+    auto frames = [this] { return ComRows.CountStarting(QStringLiteral("STX|")); };
+    auto save = [&](Integer row) {
+        Form->SelectRow(row);
+        ASSERT_TRUE(A("Action_SaveDeviceSettingsToFile")->isEnabled());
+        A("Action_SaveDeviceSettingsToFile")->trigger();
+        ASSERT_TRUE(WaitFor([this] { return Net->GetSystemStatus() == sys_stat_IDLE && Form->isEnabled(); }));
+    };
+
+    // The first save reads the device's settings first, then writes the file.
+    int before = frames();
+    save(0);
+    EXPECT_GT(frames(), before);
+    EXPECT_EQ(calls.Calls, (QStringList{"dialog", "save 0 settings.par"}));
+
+    // A second save of the same device at once writes without reading again.
+    calls.Calls.clear();
+    before = frames();
+    save(0);
+    EXPECT_EQ(frames(), before);
+    EXPECT_EQ(calls.Calls, (QStringList{"dialog", "save 0 settings.par"}));
+
+    // Another device is read first.
+    calls.Calls.clear();
+    before = frames();
+    save(1);
+    EXPECT_GT(frames(), before);
+    EXPECT_EQ(calls.Calls, (QStringList{"dialog", "save 1 settings.par"}));
+
+    // A cancelled save dialog changes nothing.
+    calls.Calls.clear();
+    calls.SaveName.clear();
+    before = frames();
+    save(0);
+    EXPECT_EQ(frames(), before);
+    EXPECT_EQ(calls.Calls, QStringList{"dialog"});
+
+    // After a new detection the device objects are new: the first save reads again, even for the row whose
+    // device was read a moment ago.
+    calls.SaveName = QStringLiteral("again.par");
+    DetectEnds.clear();
+    ASSERT_TRUE(Detect());
+    calls.Calls.clear();
+    before = frames();
+    save(1);
+    EXPECT_GT(frames(), before);
+    EXPECT_EQ(calls.Calls, (QStringList{"dialog", "save 1 again.par"}));
+
+    // Loading reads the device's status, then lets the editor load and download the file.
+    calls.Calls.clear();
+    Form->SelectRow(0);
+    A("Action_LoadDeviceSettingsFromFile")->trigger();
+    ASSERT_TRUE(WaitFor([this] { return Net->GetSystemStatus() == sys_stat_IDLE && Form->isEnabled(); }));
+    EXPECT_EQ(calls.Calls, QStringList{"load 0 1 ''"});
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join("|").toStdString();
+}
+
+TEST_F(NodeListFormE2ETest, NodeSettingsGoToTheTransport)
+{
+    Start();
+    TCommPortListSources sources;
+    sources.PortSource = std::make_shared<TSysfsPortSource>(QString(), Port);
+    sources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
+    sources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
+    TOwnedPtr<TCommunicationPortList> list = CreateOwned<TCommunicationPortList>(nullptr, sources);
+    list->PortOpenTest = [](const QString&) { return false; };
+    list->CreateComportListAndRefreshUSBModemToList();
+    TOwnedPtr<TAddNetworkForm> dialog = CreateOwned<TAddNetworkForm>(nullptr);
+    dialog->SetCommunicationPortList(list.get());
+    Form->SetAddNetworkForm(dialog.get());
+    std::vector<QStringList> changes;
+    Form->OnChangeNodeSettings = [&](TObject*, const QString& from, const QString& to, Integer id) {
+        changes.push_back({from, to, QString::number(id)});
+    };
+
+    // Cancel with the node's own port: nothing is applied.
+    Form->MyNodeNetworkSettings()->SetSelectedComPort(Port);
+    Dialogs.AnswerModal([&](TCustomForm*) {
+        EXPECT_TRUE(WaitFor([&] { return dialog->RefreshModeState() == tSRefM_Idle && !list->IsRefreshUpdateProgress(); }));
+        dialog->TimeoutTimeEdit()->setValue(90);
+        return mrCancel;
+    });
+    Form->NodeSettingsShow();
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(Form->MyNodeNetworkSettings()->CycleTime(), 800);
+
+    Dialogs.AnswerModal([&](TCustomForm*) {
+        EXPECT_TRUE(WaitFor([&] { return dialog->RefreshModeState() == tSRefM_Idle && !list->IsRefreshUpdateProgress(); }));
+        EXPECT_EQ(dialog->Caption(), "Node settings [Node 02]");
+        EXPECT_EQ(dialog->GetSelectedComPort(), Port);
+        dialog->TimeoutTimeEdit()->setValue(70);
+        dialog->CycleTimeEdit()->setValue(300);
+        dialog->OKGomb()->click();
+        return mrNone;
+    });
+    Form->NodeSettingsShow();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0], (QStringList{Port, Port, "2"}));
+    EXPECT_EQ(Form->MyNodeNetworkSettings()->CycleTime(), 70);
+    EXPECT_EQ(Net->ComEngine()->WaitTimeout(), 70);
+    EXPECT_EQ(Net->ComEngine()->GapTime(), 300);
+    EXPECT_EQ(Form->Caption(), "Node 02[" + Port + "] - Device list...");
+    Form->SetAddNetworkForm(nullptr);
 }
