@@ -1,0 +1,1965 @@
+#include "shell/NodeDevcieListForms.h"
+
+#include "drivers/DevGeneric.h"
+#include "drivers/HARTQelGeneric.h"
+#include "foundation/DeviceIdentData.h"
+#include "hart/BaseHARTNetwork.h"
+#include "hart/HARTGeneric.h"
+#include "parameters/parametercontener.h"
+#include "platform/DateUtils.h"
+#include "platform/SysUtils.h"
+#include "progwindows/DeviceWaitingAltForms.h"
+#include "shell/HARTNetwork.h"
+#include "shell/ScanningNetworkForms.h"
+#include "shell/addNetworkForms.h"
+#include "transport/ComEngine.h"
+#include "transport/CommPortListHolder.h"
+#include "transport/ui/ComLog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+const QString InvalidDevIDText = QStringLiteral("WARNING: Invalid DeviceID!");
+const QString WriteProtectText = QStringLiteral("INWRITE PROTECT!");
+const QColor Silver(0xC0, 0xC0, 0xC0);
+const QColor GreyList(0xA0, 0xA0, 0xA4);  // the colour value 0xA4A0A0 of the greyed list (BGR)
+
+QString PortOpenFailedText()
+{
+    return QCoreApplication::translate("TNodeListForm", "Could not open port!\r\nCheck the settings and the port!");
+}
+
+} // namespace
+
+TNodeListForm::TNodeListForm(TComponent* AOwner, Integer FormID) : TForm(AOwner)
+{
+    FMyFormID = FormID;
+    BuildForm();
+    resize(800, 200);
+    UpdateCaption();
+    FBatchForm = Create<TDeviceHozzaferesForm>(this);
+    FPortOpeningForm = Create<TDeviceHozzaferesForm>(this);
+    FPortOpeningForm->SetMessageTitle(QStringLiteral(" "));
+    FPortOpeningForm->SetMessageStr(tr("Open the communication port is in progress..."));
+    FPortOpeningForm->SetCancelAbortGombVisible(false);
+    FScanningForm = Create<TScanningNetworkForm>(this);
+    FMyNodeNetworkSettings = Create<TNodeNetworkSettingsHolder>(nullptr);
+}
+
+TNodeListForm::~TNodeListForm()
+{
+    FDestroying = true;
+    if (FHartNetwork) {
+        if (EngineOps.HideAllDeviceMeroAblak)
+            EngineOps.HideAllDeviceMeroAblak();
+    }
+    Free(FScanningForm);
+    FScanningForm = nullptr;
+    TComEngine* com = FHartNetwork ? FHartNetwork->ComEngine() : nullptr;
+    if (com) {
+        ClearTransportEvents();
+        com->OnReceived = nullptr;
+        com->OnError = nullptr;
+        com->OnErrorByDataSend = nullptr;
+        com->Close();
+    }
+    if (FHartNetwork) {
+        FHartNetwork->SetComEngine(nullptr);
+        UnbindNetworkEvents();
+        FHartNetwork->OnDetectCancelByUserEnabled = nullptr;
+        if (FPollingLink)
+            FHartNetwork->UnRegisterLink(FPollingLink);
+        Free(FHartNetwork);
+        FHartNetwork = nullptr;
+    }
+    // The transport goes after the engine that used it: the engine may still touch it while it goes.
+    if (com)
+        Free(com);
+    Free(FPollingLink);
+    FLogForm = nullptr;
+    Free(FBatchForm);
+    Free(FMyNodeNetworkSettings);
+    Free(FPortOpeningForm);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Building
+
+void TNodeListForm::BuildForm()
+{
+    setObjectName(QStringLiteral("NodeListForm"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    FToolBar = new QToolBar(this);
+    FToolBar->setObjectName(QStringLiteral("ToolBar"));
+    layout->addWidget(FToolBar);
+    auto* group = new QGroupBox(tr("Devices list"), this);
+    auto* groupLayout = new QVBoxLayout(group);
+    FDeviceListView = new QTreeWidget(group);
+    FDeviceListView->setObjectName(QStringLiteral("DeviceListView"));
+    FDeviceListView->setRootIsDecorated(false);
+    FDeviceListView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FDeviceListView->setSelectionMode(QAbstractItemView::SingleSelection);
+    FDeviceListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FDeviceListView->setSortingEnabled(false);
+    FDeviceListView->setContextMenuPolicy(Qt::CustomContextMenu);
+    FDeviceListView->setColumnCount(nlc_Count);
+    FDeviceListView->setHeaderLabels({tr("No."), tr("Address"), tr("Factory"), tr("Device ID"), tr("Tag"),
+                                      tr("Descriptor"), tr("Date"), tr("Message"), tr("Status"), tr("Time Stamp"),
+                                      tr("TX count"), tr("RX count")});
+    const int widths[nlc_Count] = {40, 60, 60, 70, 70, 70, 80, 80, 100, 70, 55, 55};
+    for (int c = 0; c < nlc_Count; ++c)
+        FDeviceListView->setColumnWidth(c, widths[c]);
+    groupLayout->addWidget(FDeviceListView);
+    layout->addWidget(group, 1);
+    FNodeStatusBar = new QStatusBar(this);
+    FNodeStatusBar->setObjectName(QStringLiteral("NodeStatusBar"));
+    FNodeStatusBar->setSizeGripEnabled(false);
+    const int panelWidths[4] = {110, 60, 300, 300};
+    for (int i = 0; i < 4; ++i) {
+        FPanels[i] = new QLabel(FNodeStatusBar);
+        FPanels[i]->setMinimumWidth(panelWidths[i]);
+        FPanels[i]->setAutoFillBackground(true);
+        FNodeStatusBar->addWidget(FPanels[i], i == 3 ? 1 : 0);
+    }
+    FPanels[1]->setAlignment(Qt::AlignCenter);
+    layout->addWidget(FNodeStatusBar);
+    CreateActions();
+
+    connect(FDeviceListView, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
+        if (!FSettingRows && column == 0)
+            RowCheckChanged(item);
+    });
+    connect(FDeviceListView, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* current, QTreeWidgetItem* previous) {
+                if (previous && previous != current)
+                    RowSelectionChanged(FDeviceListView->indexOfTopLevelItem(previous), false);
+                RowSelectionChanged(current ? FDeviceListView->indexOfTopLevelItem(current) : -1, current != nullptr);
+            });
+    connect(FDeviceListView, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int column) {
+        RowDoubleClicked(FDeviceListView->indexOfTopLevelItem(item), column);
+    });
+    connect(FDeviceListView, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        PopupMenuOpening();
+        FPopupMenu->popup(FDeviceListView->viewport()->mapToGlobal(pos));
+    });
+}
+
+void TNodeListForm::CreateActions()
+{
+    struct TDef
+    {
+        const char* Name;
+        QString Caption;
+        QString Hint;
+        QString Category;
+        bool Enabled;
+        bool Visible;
+        std::function<void()> Execute;
+    };
+    const TDef defs[] = {
+        {"Action_DeviceSettings", tr("Device Settings"), tr("Remote Programming"), "DeviceSettings", false, true,
+         [this] { DeviceSettingsExecute(); }},
+        {"Action_LoadDeviceSettingsFromFile", tr("Load Settings from file..."), tr("Load Device Settings from file"),
+         "DeviceSettings", true, true, [this] { LoadDeviceSettingsFromFileExecute(); }},
+        {"Action_SaveDeviceSettingsToFile", tr("Save Settings to file..."), tr("Save Device Settings to file"),
+         "DeviceSettings", true, true, [this] { SaveDeviceSettingsToFileExecute(); }},
+        {"Action_TrendWindowOn", tr("Trend Window On"), tr("Show Device Trend Window"), "PollingKategoria", false,
+         true, [this] { TrendWindowOnExecute(true); }},
+        {"Action_TrendWindowClose", tr("Trend Window Close"), tr("Close Device Trend Window"), "PollingKategoria",
+         false, true, [this] { TrendWindowOnExecute(false); }},
+        {"Action_AllTrendWindowOn", tr("All Trend Window On"), QString(), "PollingKategoria", false, true,
+         [this] { AllTrendWindowOnExecute(); }},
+        {"Action_AllTrendWindowClose", tr("Close All Trend Window"), QString(), "PollingKategoria", false, true,
+         [this] { AllTrendWindowCloseExecute(); }},
+        {"Action_ShowDeviceStatusWindow", tr("Show Device Status Window"), QString(), "DeviceSettings", false, true,
+         [this] { ShowDeviceStatusWindowExecute(); }},
+        {"Action_DeviceUserCalibration", tr("Calibration"), tr("Remote Calibration"), "DeviceSettings", false, true,
+         [this] { CalibrationExecute(); }},
+        {"Action_DeviceDetecting", tr("Detect"), tr("Search device"), "DeviceDetectings", true, true,
+         [this] { DeviceDetectingExecute(); }},
+        {"Action_PollingStartStop", tr("Polling"), QString(), "PollingKategoria", false, true,
+         [this] { PollingStartStopExecute(); }},
+        {"Action_NodeSettings", tr("Node Settings"), QString(), "NodeSettings", true, true,
+         [this] { NodeSettingsExecute(); }},
+        {"Action_LogWindowOnOff", tr("Log Window On/Off"), QString(), "NodeSettings", true, true,
+         [this] { LogWindowOnOffExecute(); }},
+        {"Action_HideNodeCloseNode", tr("Hide Node"), QString(), "NodeSettings", true, false, [] {}},
+        {"Action_ShowDeviceMarkersWindow", tr("Markers"), tr("Show Markers Window"), "DeviceSettings", true, false,
+         [this] {
+             Integer i = SelectedIndex();
+             if (TDev_HartGeneric* d = RowUsable(i) ? DeviceObject(i) : nullptr)
+                 d->ShowDevMarkersWin();
+         }},
+        {"Action_DeviceRecording", tr("Recording"), tr("Device Recording..."), "DeviceSettings", true, false, [] {}},
+        {"Action_StopDeviceDetecting", tr("Stop detect"), QString(), "DeviceDetectings", false, true,
+         [this] {
+             if (FHartNetwork)
+                 FHartNetwork->DetectCancel();
+         }},
+        {"Action_DeleteDevice", tr("Delete device"), QString(), "DeviceSettings", false, false,
+         [this] { DeleteDeviceExecute(); }},
+        {"Action_MeasWindowOn", tr("Measuring window On"), QString(), "PollingKategoria", false, false,
+         [this] { MeasWindowOnExecute(); }},
+        {"Action_AllMeasWindowOn", tr("All measuring window On"), QString(), "PollingKategoria", false, true,
+         [this] { AllMeasWindowOnExecute(); }},
+        {"Action_AllMeasWindowClose", tr("Close all measure window"), QString(), "PollingKategoria", false, true,
+         [this] { AllMeasWindowCloseExecute(); }},
+        {"Action_SelectInvertMeasWindow", tr("Select invert"), QString(), "PollingKategoria", false, true,
+         [this] { SelectInvertExecute(); }},
+        {"Action_TrendWindowExist", tr("Trend Window Exist"), QString(), "PollingKategoria", false, true, [] {}},
+        {"Action_Connect", tr("Connect"), QString(), "DeviceDetectings", true, true,
+         [this] { TryConnectToCommunicationPort(); }},
+        {"Action_Disconnect", tr("Disconnect"), QString(), "DeviceDetectings", true, true,
+         [this] { DisconnectFromCommunicationPort(); }},
+        {"Action_ClearAllDeviceCounters", tr("Clear all device counters"), tr("Clear all Device TX, RX counters"),
+         "NodeSettings", false, true, [this] { ClearAllDeviceCountersExecute(); }},
+        {"Action_ClearSelectedDeviceCounters", tr("Clear Device counters"), tr("Clear selected device TX, RX counters"),
+         "DeviceSettings", false, true, [this] { ClearSelectedDeviceCountersExecute(); }},
+    };
+    for (const TDef& d : defs) {
+        auto* action = new QAction(d.Caption, this);
+        action->setObjectName(QString::fromLatin1(d.Name));
+        action->setToolTip(d.Hint.isEmpty() ? d.Caption : d.Hint);
+        action->setProperty("Category", d.Category);
+        action->setEnabled(d.Enabled);
+        action->setVisible(d.Visible);
+        connect(action, &QAction::triggered, this, [Execute = d.Execute] { Execute(); });
+    }
+    Action("Action_PollingStartStop")->setCheckable(true);
+    Action("Action_TrendWindowOn")->setCheckable(true);
+    Action("Action_TrendWindowExist")->setCheckable(true);
+    Action("Action_LogWindowOnOff")->setCheckable(true);
+    Action("Action_DeviceUserCalibration")->setProperty("MenuCaption", tr("Device Calibration"));
+
+    for (const char* name : {"Action_DeviceDetecting", "Action_NodeSettings", "Action_PollingStartStop",
+                             "Action_DeviceSettings", "Action_DeviceUserCalibration", "Action_TrendWindowOn",
+                             "Action_TrendWindowClose"})
+        FToolBar->addAction(Action(name));
+    FPollingGomb = qobject_cast<QToolButton*>(FToolBar->widgetForAction(Action("Action_PollingStartStop")));
+
+    FPopupMenu = new QMenu(this);
+    FPopupMenu->setObjectName(QStringLiteral("DeviceListViewPopupMenu"));
+    auto add = [this](const char* name) { FPopupMenu->addAction(Action(name)); };
+    add("Action_DeviceDetecting");
+    add("Action_StopDeviceDetecting");
+    add("Action_PollingStartStop");
+    add("Action_NodeSettings");
+    FPopupMenu->addSeparator();
+    add("Action_Connect");
+    add("Action_Disconnect");
+    FPopupMenu->addSeparator();
+    FDeviceSettingMenu = FPopupMenu->addMenu(tr("Device Setting"));
+    FDeviceSettingMenu->setEnabled(false);
+    FDeviceSettingMenu->addAction(Action("Action_DeviceSettings"));
+    FDeviceSettingMenu->addAction(Action("Action_LoadDeviceSettingsFromFile"));
+    FDeviceSettingMenu->addAction(Action("Action_SaveDeviceSettingsToFile"));
+    add("Action_DeviceUserCalibration");
+    add("Action_DeleteDevice");
+    add("Action_ClearSelectedDeviceCounters");
+    add("Action_ClearAllDeviceCounters");
+    FPopupMenu->addSeparator();
+    add("Action_MeasWindowOn");
+    add("Action_AllMeasWindowOn");
+    add("Action_AllMeasWindowClose");
+    add("Action_SelectInvertMeasWindow");
+    FPopupMenu->addSeparator();
+    add("Action_TrendWindowOn");
+    add("Action_TrendWindowClose");
+    add("Action_AllTrendWindowOn");
+    add("Action_AllTrendWindowClose");
+    FPopupMenu->addSeparator();
+    add("Action_ShowDeviceStatusWindow");
+    add("Action_LogWindowOnOff");
+    add("Action_ShowDeviceMarkersWindow");
+    add("Action_DeviceRecording");
+}
+
+QAction* TNodeListForm::Action(const QString& Name) const
+{
+    return findChild<QAction*>(Name, Qt::FindDirectChildrenOnly);
+}
+
+QLabel* TNodeListForm::StatusPanel(int Index) const
+{
+    return Index >= 0 && Index < 4 ? FPanels[Index] : nullptr;
+}
+
+void TNodeListForm::UpdateCaption()
+{
+    SetCaption(Format(tr("Node %0.2d[%s] - Device list..."), {FMyFormID, FFormTitleComName}));
+}
+
+void TNodeListForm::SetFormTitleComName(const QString& Value)
+{
+    FFormTitleComName = Value;
+    UpdateCaption();
+}
+
+void TNodeListForm::DoShow()
+{
+    UpdateCaption();
+    TForm::DoShow();
+}
+
+void TNodeListForm::SetHartNetwork(THARTNetwork* Value)
+{
+    if (FHartNetwork == Value)
+        return;
+    if (FHartNetwork && FPollingLink)
+        FHartNetwork->UnRegisterLink(FPollingLink);
+    FHartNetwork = Value;
+    if (!FHartNetwork)
+        return;
+    // Polling reaches the window through the engine's observer record; it is heard only while the window
+    // holds the engine's events.
+    if (!FPollingLink) {
+        FPollingLink = Create<THARTNetworkEventLinks>(nullptr);
+        FPollingLink->OnPollingStart = [this](TObject*, Integer n) {
+            if (FNetworkEventsBound)
+                PollingStarted(n);
+        };
+        FPollingLink->OnPollingEnd = [this](TObject*) {
+            if (FNetworkEventsBound)
+                PollingEnded();
+        };
+        FPollingLink->OnPollingProgress = [this](TObject*, Integer dev, Integer cmd, Integer state) {
+            if (FNetworkEventsBound)
+                PollingProgress(dev, cmd, state);
+        };
+        FPollingLink->OnPollingError = [this](TObject*, const QString& msg, Integer dev) {
+            if (FNetworkEventsBound)
+                PollingError(msg, dev);
+        };
+        FPollingLink->OnNoMorePollingError = [this](TObject*, Integer dev) {
+            if (FNetworkEventsBound)
+                PollingNoMoreError(dev);
+        };
+        FPollingLink->OnPollingMaxTimerProgress = [this](TObject*, Cardinal sec, bool elapsed) {
+            if (FNetworkEventsBound)
+                PollingMaxTimerProgress(sec, elapsed);
+        };
+    }
+    FHartNetwork->RegisterLink(FPollingLink);
+    BindTransportEvents();
+}
+
+TLogForm* TNodeListForm::LogForm() const
+{
+    return FLogForm;
+}
+
+void TNodeListForm::SetLogForm(TLogForm* Value)
+{
+    FLogForm = Value;
+    QAction* action = Action("Action_LogWindowOnOff");
+    action->setVisible(Value != nullptr);
+    action->setEnabled(Value != nullptr);
+}
+
+void TNodeListForm::SetMyNodeNetworkSettings(TNodeNetworkSettingsHolder* Value)
+{
+    if (Value)
+        FMyNodeNetworkSettings->Assign(Value);
+}
+
+void TNodeListForm::Log(const QString& Msg, Integer LogClass)
+{
+    if (FLogForm)
+        FLogForm->Add_Log(QStringLiteral("SYS"), Msg, TLogClassType(LogClass));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Rows
+
+QTreeWidgetItem* TNodeListForm::Row(Integer DevIndex) const
+{
+    if (DevIndex < 0 || DevIndex >= FDeviceListView->topLevelItemCount())
+        return nullptr;
+    return FDeviceListView->topLevelItem(DevIndex);
+}
+
+Integer TNodeListForm::RowCount() const
+{
+    return FDeviceListView->topLevelItemCount();
+}
+
+Integer TNodeListForm::RowState(Integer DevIndex) const
+{
+    const QTreeWidgetItem* item = Row(DevIndex);
+    return item ? item->data(0, Qt::UserRole).toInt() : nrs_None;
+}
+
+void TNodeListForm::SetRowState(Integer DevIndex, Integer State)
+{
+    QTreeWidgetItem* item = Row(DevIndex);
+    if (!item || RowState(DevIndex) == State)
+        return;
+    FSettingRows = true;
+    item->setData(0, Qt::UserRole, State);
+    if (State != nrs_Identified && State != nrs_ZeroIDAccepted)
+        item->setCheckState(0, Qt::Unchecked);
+    FSettingRows = false;
+    PaintRow(item);
+}
+
+bool TNodeListForm::RowUsable(Integer DevIndex) const
+{
+    const Integer state = RowState(DevIndex);
+    return state == nrs_Identified || state == nrs_ZeroIDAccepted;
+}
+
+bool TNodeListForm::RowChecked(Integer DevIndex) const
+{
+    const QTreeWidgetItem* item = Row(DevIndex);
+    return item && item->checkState(0) == Qt::Checked;
+}
+
+QString TNodeListForm::CellText(Integer DevIndex, Integer Column) const
+{
+    const QTreeWidgetItem* item = Row(DevIndex);
+    return item ? item->text(Column) : QString();
+}
+
+QColor TNodeListForm::CellColor(Integer DevIndex, Integer Column) const
+{
+    const QTreeWidgetItem* item = Row(DevIndex);
+    if (!item || item->background(Column).style() == Qt::NoBrush)
+        return QColor();
+    return item->background(Column).color();
+}
+
+void TNodeListForm::PaintRow(QTreeWidgetItem* Item)
+{
+    const Integer state = Item->data(0, Qt::UserRole).toInt();
+    for (int c = 0; c < nlc_Count; ++c) {
+        QBrush back;
+        if (FFormDisabledAtModemError) {
+            back = FDeviceListView->palette().brush(QPalette::Base);
+        } else if (state == nrs_ZeroIDNotAccepted || state == nrs_ZeroIDAccepted) {
+            back = QBrush((c == nlc_DeviceID || c == nlc_Status) ? QColor(Qt::red) : Silver);
+        } else if (state == nrs_AddressConflict) {
+            back = QBrush(QColor(Qt::yellow));
+        } else if (state == nrs_Deleted) {
+            back = QBrush(Silver);
+        }
+        FSettingRows = true;
+        Item->setBackground(c, back);
+        Item->setForeground(c, back.style() == Qt::NoBrush ? QBrush() : QBrush(QColor(Qt::black)));
+        FSettingRows = false;
+    }
+}
+
+void TNodeListForm::RepaintRows()
+{
+    for (Integer i = 0; i < RowCount(); ++i)
+        PaintRow(Row(i));
+}
+
+THART_Generic* TNodeListForm::Driver(Integer DevIndex) const
+{
+    if (!FHartNetwork || DevIndex < 0 || DevIndex > 255)
+        return nullptr;
+    return FHartNetwork->GetDevice(Byte(DevIndex));
+}
+
+TDev_HartGeneric* TNodeListForm::DeviceObject(Integer DevIndex) const
+{
+    if (!FHartNetwork || DevIndex < 0 || DevIndex > 255)
+        return nullptr;
+    return dynamic_cast<TDev_HartGeneric*>(FHartNetwork->GetDevice_(Byte(DevIndex)));
+}
+
+Integer TNodeListForm::SelectedIndex() const
+{
+    const QTreeWidgetItem* item = FDeviceListView->currentItem();
+    return item ? FDeviceListView->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item)) : -1;
+}
+
+void TNodeListForm::SelectRow(Integer DevIndex)
+{
+    FDeviceListView->setCurrentItem(Row(DevIndex));
+}
+
+Integer TNodeListForm::IndexOfDriver(THART_Generic* Device) const
+{
+    if (!FHartNetwork || !Device)
+        return -1;
+    for (Integer i = 0; i < FHartNetwork->GetDeviceCount(); ++i)
+        if (FHartNetwork->GetDevice(Byte(i)) == Device)
+            return i;
+    return -1;
+}
+
+void TNodeListForm::AddFoundDevices(Integer Count)
+{
+    if (!FHartNetwork)
+        return;
+    for (Integer i = 0; i < Count && i < FHartNetwork->GetDeviceCount(); ++i) {
+        THART_Generic* driver = FHartNetwork->GetDevice(Byte(i));
+        if (!driver)
+            continue;
+        TDevice dev = driver->GetDeviceIDData();
+        dev.Enabled = false;
+        auto* item = new QTreeWidgetItem;
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setText(nlc_No, QString::number(++FRowCounter));
+        item->setText(nlc_Address, QString::number(dev.Saddress));
+        item->setText(nlc_Factory, GetLabelingFactoryStrByID(dev.DevFactID, dev.DevTypeID));
+        item->setText(nlc_DeviceID, Format(QStringLiteral("%0.6x"), {Integer(dev.DevID)}));
+        item->setCheckState(0, dev.Enabled ? Qt::Checked : Qt::Unchecked);
+        Integer state = nrs_Identified;
+        if (dev.DevID == 0) {
+            item->setText(nlc_Status, InvalidDevIDText);
+            state = driver->DevIDIsPossibleZeroModeOn() ? nrs_ZeroIDAccepted : nrs_ZeroIDNotAccepted;
+        }
+        item->setData(0, Qt::UserRole, state);
+        FSettingRows = true;
+        FDeviceListView->addTopLevelItem(item);
+        FSettingRows = false;
+        PaintRow(item);
+        const QString text = Format(QStringLiteral("saddr: %d; type: %d; DeviceId: %d"),
+                                    {Integer(dev.Saddress), Integer(dev.DevTypeID), Integer(dev.DevID)});
+        if (dev.DevID != 0)
+            Log(tr("Add Device to list and create device object: ") + text, LogClass_AutoByClassName);
+        else
+            Log(tr("Add Device to list and create device object: ") + text + QStringLiteral(" --> ") + InvalidDevIDText,
+                LogClass_Warning);
+        if (OnAddDeviceToNode)
+            OnAddDeviceToNode(this, FMyFormID, i, driver->Tag(), dev, Count, QString());
+    }
+    ListContentChanged();
+}
+
+void TNodeListForm::SetStatusText(Integer DevIndex, const QString& Text)
+{
+    QTreeWidgetItem* item = Row(DevIndex);
+    if (!item)
+        return;
+    QString text = Text;
+    if (RowState(DevIndex) == nrs_ZeroIDAccepted)
+        text = Text.isEmpty() ? InvalidDevIDText : Text + QStringLiteral(" BUT ") + InvalidDevIDText;
+    if (item->text(nlc_Status) == text)
+        return;
+    FSettingRows = true;
+    item->setText(nlc_Status, text);
+    FSettingRows = false;
+    FDeviceListView->viewport()->update();
+}
+
+void TNodeListForm::SetDeviceIDCell(Integer DevIndex, Cardinal DevID)
+{
+    QTreeWidgetItem* item = Row(DevIndex);
+    THART_Generic* driver = Driver(DevIndex);
+    if (!item)
+        return;
+    FSettingRows = true;
+    item->setText(nlc_DeviceID, Format(QStringLiteral("%0.6x"), {Integer(DevID)}));
+    FSettingRows = false;
+    Integer state = nrs_Identified;
+    if (DevID == 0)
+        state = driver && driver->DevIDIsPossibleZeroModeOn() ? nrs_ZeroIDAccepted : nrs_ZeroIDNotAccepted;
+    SetRowState(DevIndex, state);
+}
+
+void TNodeListForm::RefreshCountersAndStatus(Integer DevIndex, THART_Generic* Device)
+{
+    QTreeWidgetItem* item = Row(DevIndex);
+    if (!item)
+        return;
+    FSettingRows = true;
+    item->setText(nlc_TxCount, QString::number(Device->TxCount()));
+    item->setText(nlc_RxCount, QString::number(Device->RxCount()));
+    item->setText(nlc_TimeStamp, FormatDateTime(QStringLiteral("yyyy-mm-dd, hh:mm.ss"), Now()));
+    FSettingRows = false;
+    SetStatusText(DevIndex, Device->HARTErrorStr());
+}
+
+void TNodeListForm::RefreshDeviceRow(Integer DevIndex)
+{
+    QTreeWidgetItem* item = Row(DevIndex);
+    THART_Generic* driver = Driver(DevIndex);
+    if (!item || !driver)
+        return;
+    const TDevice dev = driver->GetDeviceIDData();
+    FSettingRows = true;
+    item->setText(nlc_Address, QString::number(dev.Saddress));
+    item->setText(nlc_Tag, driver->Tag());
+    item->setText(nlc_Descriptor, driver->Descriptor());
+    item->setText(nlc_Date, FormatDateTime(UserFormatSettings().ShortDateFormat, driver->Date()));
+    item->setText(nlc_Message, driver->Message());
+    FSettingRows = false;
+    SetDeviceIDCell(DevIndex, dev.DevID);
+    RefreshCountersAndStatus(DevIndex, driver);
+}
+
+void TNodeListForm::DeviceChanged(THART_Generic* Device)
+{
+    const Integer index = IndexOfDriver(Device);
+    QTreeWidgetItem* item = Row(index);
+    if (!item)
+        return;
+    FSettingRows = true;
+    switch (Device->CmdReceived()) {
+    case 6:
+        item->setText(nlc_Address, QString::number(Device->GetDeviceIDData().Saddress));
+        break;
+    case 12:
+    case 17:
+        item->setText(nlc_Message, Device->Message());
+        break;
+    case 13:
+    case 18:
+        item->setText(nlc_Tag, Device->Tag());
+        item->setText(nlc_Descriptor, Device->Descriptor());
+        item->setText(nlc_Date, FormatDateTime(UserFormatSettings().ShortDateFormat, Device->Date()));
+        break;
+    default:
+        break;
+    }
+    FSettingRows = false;
+    RefreshCountersAndStatus(index, Device);
+}
+
+void TNodeListForm::DeviceFrameError(THART_Generic* Device)
+{
+    const Integer index = IndexOfDriver(Device);
+    if (Row(index))
+        RefreshCountersAndStatus(index, Device);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The engine's events
+
+void TNodeListForm::BindTransportEvents()
+{
+    TComEngine* com = FHartNetwork ? FHartNetwork->ComEngine() : nullptr;
+    if (!com)
+        return;
+    com->OnMessage = [this](TObject*, const QString& text) {
+        FPanels[0]->setText(text);
+        if (FSystemLog)
+            FSystemLog->Add_Log(QStringLiteral("SYS"), text, LogClass_AutoByClassName);
+    };
+    com->OnStateChanged = [this](TObject*, const QString& text) { SetStateWord(text); };
+    com->OnComEngineTerminatedError = [this](TObject*, const QString& text, Integer code) {
+        ComEngineTerminatedError(text, code);
+    };
+    com->OnStartConnecting = [this](TObject*) { StartConnecting(); };
+    com->OnConnectingEnd = [this](TObject*, bool ok) { ConnectingEnd(ok); };
+}
+
+void TNodeListForm::ClearTransportEvents()
+{
+    TComEngine* com = FHartNetwork ? FHartNetwork->ComEngine() : nullptr;
+    if (!com)
+        return;
+    com->OnMessage = nullptr;
+    com->OnStateChanged = nullptr;
+    com->OnComStateChanged = nullptr;
+    com->OnComEngineTerminatedError = nullptr;
+    com->OnStartConnecting = nullptr;
+    com->OnConnectingEnd = nullptr;
+    com->OnDisconnected = nullptr;
+}
+
+void TNodeListForm::BindNetworkEvents()
+{
+    if (!FHartNetwork)
+        return;
+    BindTransportEvents();
+    THARTNetwork* net = FHartNetwork;
+    net->OnDeviceSearchingStart = [this](TObject*, Integer position, bool special) {
+        DeviceSearchingStart(position, special);
+    };
+    net->OnDeviceSearchingProgress = [this](TObject*, Integer position, Integer, TFoundTypes found, const QString&) {
+        DeviceSearchingProgress(position, found);
+    };
+    net->OnEndOfDetect = [this](TObject*, Byte count) { EndOfDetect(count, false); };
+    net->OnDetectCancelByUserEnabled = [](TObject*, Byte, bool& enabled) { enabled = true; };
+    net->OnDetectCancelByUser = [this](TObject*, Byte count) { EndOfDetect(count, true); };
+    net->OnErrorByDeviceDetect = [this](TObject*, Byte count, const QString& msg, bool end) {
+        ErrorByDeviceDetect(count, msg, end);
+    };
+    net->OnDeviceChanged = [this](TObject*, THART_Generic* device, TSystemStatus) { DeviceChanged(device); };
+    net->OnDeviceFrameError = [this](TObject*, THART_Generic* device, TSystemStatus) { DeviceFrameError(device); };
+    net->OnDevicesBatchCMDStart = [this](TObject*, Byte, Integer count) { DevicesBatchCMDStart(count); };
+    net->OnDevicesBatchCMDProgress = [this](TObject*, bool, Integer dev, Integer count, Byte, Integer sum, Byte cmd,
+                                            const QString&) { DevicesBatchCMDProgress(dev, count, sum, cmd); };
+    net->OnDevicesBatchCMDCancel = [this](TObject*, Byte, Integer, Byte, bool& enabled) { OneDeviceCMDCancel(enabled); };
+    net->OnDevicesBatchCMDEnd = [this](TObject*, bool) { CloseBatchWindow(); };
+    net->OnDevicesBatchCMDEndCancel = [this](TObject*, Byte, Integer, Byte) { CloseBatchWindow(); };
+    net->OnDevicesBatchCMDError = [this](TObject*, const QString& msg, Byte dev, TRetryErrorMode& mode) {
+        Integer m = mode;
+        DevicesBatchCMDError(msg, dev, m);
+        mode = TRetryErrorMode(m);
+    };
+    net->OnOneDeviceCMDStart = [this](TObject*, Byte, Byte count, TSystemStatus status) {
+        OneDeviceCMDStart(count, status);
+    };
+    net->OnOneDeviceCMDProgress = [this](TObject*, bool query, Byte dev, Byte count, Byte index, Byte cmd,
+                                         const QString&) { OneDeviceCMDProgress(query, dev, count, index, cmd); };
+    net->OnOneDeviceCMDCancel = [this](TObject*, Byte, Byte, Byte, bool& enabled) { OneDeviceCMDCancel(enabled); };
+    net->OnOneDeviceCMDEnd = [this](TObject*, bool endError) { OneDeviceCMDEnd(endError); };
+    net->OnOndeDeviceCMDEndCancel = [this](TObject*, Byte, Byte, Byte) {
+        OneDeviceCMDEnd(true);
+        FSaveAfterRead = false;
+        FLoadAfterStatus = false;
+    };
+    net->OnOneDeviceCMDError = [this](TObject*, const QString& msg, Byte dev, TRetryErrorMode& mode) {
+        Integer m = mode;
+        OneDeviceCMDError(msg, dev, m);
+        mode = TRetryErrorMode(m);
+    };
+    FNetworkEventsBound = true;
+}
+
+void TNodeListForm::UnbindNetworkEvents()
+{
+    if (!FHartNetwork)
+        return;
+    THARTNetwork* net = FHartNetwork;
+    net->OnDeviceSearchingStart = nullptr;
+    net->OnDeviceSearchingProgress = nullptr;
+    net->OnEndOfDetect = nullptr;
+    net->OnDetectCancelByUser = nullptr;
+    net->OnErrorByDeviceDetect = nullptr;
+    net->OnDeviceChanged = nullptr;
+    net->OnDeviceFrameError = nullptr;
+    net->OnDeviceChangedPrgCalWF = nullptr;
+    net->OnDeviceErrorPrgCalWF = nullptr;
+    net->OnDevicesBatchCMDStart = nullptr;
+    net->OnDevicesBatchCMDProgress = nullptr;
+    net->OnDevicesBatchCMDCancel = nullptr;
+    net->OnDevicesBatchCMDEnd = nullptr;
+    net->OnDevicesBatchCMDEndCancel = nullptr;
+    net->OnDevicesBatchCMDError = nullptr;
+    net->OnOneDeviceCMDStart = nullptr;
+    net->OnOneDeviceCMDProgress = nullptr;
+    net->OnOneDeviceCMDCancel = nullptr;
+    net->OnOneDeviceCMDEnd = nullptr;
+    net->OnOndeDeviceCMDEndCancel = nullptr;
+    net->OnOneDeviceCMDError = nullptr;
+    FNetworkEventsBound = false;
+}
+
+void TNodeListForm::SetStateWord(const QString& Text)
+{
+    QLabel* panel = FPanels[1];
+    panel->setText(Text);
+    QColor back = QApplication::palette().color(QPalette::Button);
+    bool bold = true;
+    if (Text == QLatin1String("WAIT") || Text == QLatin1String("TX"))
+        back = Qt::yellow;
+    else if (Text == QLatin1String("RX"))
+        back = QColor(0x00, 0x80, 0x00);
+    else if (Text == QLatin1String("FAILED"))
+        back = Qt::red;
+    else
+        bold = false;
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, back);
+    palette.setColor(QPalette::WindowText, bold ? QColor(Qt::black) : QApplication::palette().color(QPalette::ButtonText));
+    panel->setPalette(palette);
+    QFont font = panel->font();
+    font.setBold(bold);
+    panel->setFont(font);
+}
+
+void TNodeListForm::StartConnecting()
+{
+    FPortOpeningForm->FormRepozToOwnerFormPoz(this, fp_Center);
+    FPortOpeningForm->Show();
+    setEnabled(false);
+}
+
+void TNodeListForm::ConnectingEnd(bool Connected)
+{
+    if (Connected) {
+        Action("Action_Connect")->setEnabled(false);
+        Action("Action_Disconnect")->setEnabled(true);
+    }
+    FPortOpeningForm->hide();
+    setEnabled(true);
+    FDeviceListView->setFocus();
+}
+
+void TNodeListForm::ComEngineTerminatedError(const QString&, Integer ErrorCode)
+{
+    // The port vanished. A second report of the same loss (the transport may see it once per pending
+    // exchange) must not bring a second box: the window is already in the modem-error state.
+    if (ErrorCode != -1 || FFormDisabledAtModemError)
+        return;
+    for (int i = 0; i < 3; ++i)
+        FPanels[i]->clear();
+    QPointer<TNodeListForm> alive(this);
+    MessageDlg(tr("The communication port disappeared or no longer exists!\r\nCheck the Modem and / or the "
+                  "communication port!"),
+               mtError, {mbOK});
+    if (!alive)
+        return;
+    if (FHartNetwork)
+        FHartNetwork->TerminatedInProgressProcess();
+    CloseBatchWindow();
+    if (FScanningForm && FScanningForm->isVisible()) {
+        FScanningForm->OnAbortNetworkScanning = nullptr;
+        FScanningForm->hide();
+    }
+    FDetecting = false;
+    setEnabled(true);
+    EnterModemErrorState();
+    ProcessMessages();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The port
+
+bool TNodeListForm::PortConnected() const
+{
+    return FHartNetwork && FHartNetwork->ComEngine() && FHartNetwork->ComEngine()->Connected();
+}
+
+void TNodeListForm::OpenCommunicationPort()
+{
+    if (PollingRuns() || !FHartNetwork || !FHartNetwork->ComEngine() || PortConnected())
+        return;
+    FHartNetwork->ComEngine()->Open(true);
+}
+
+void TNodeListForm::TryConnectToCommunicationPort()
+{
+    if (FFormDisabledAtModemError)
+        LeaveModemErrorState();
+    if (!PollingRuns() && !PortConnected())
+        OpenCommunicationPort();
+}
+
+void TNodeListForm::DisconnectFromCommunicationPort()
+{
+    const QString refused = tr("You can not disconnect because the polling is progressing now!");
+    if (PollingRuns() || (FHartNetwork && FHartNetwork->GetSystemStatus() != sys_stat_IDLE)) {
+        MessageDlg(refused, mtWarning, {mbOK});
+        return;
+    }
+    if (FHartNetwork && FHartNetwork->ComEngine())
+        FHartNetwork->ComEngine()->Close();
+    Action("Action_Connect")->setEnabled(true);
+    Action("Action_PollingStartStop")->setEnabled(false);
+    SetPollingChecked(false);
+}
+
+void TNodeListForm::SetEnableDisableFormAtModemError(bool aFormEnabled)
+{
+    if (aFormEnabled)
+        LeaveModemErrorState();
+    else
+        EnterModemErrorState();
+}
+
+void TNodeListForm::EnterModemErrorState()
+{
+    if (FHartNetwork)
+        FHartNetwork->TerminatedInProgressProcess();
+    AllMeasWindowCloseExecute();
+    if (EngineOps.CloseAllDeviceTrendAblak)
+        EngineOps.CloseAllDeviceTrendAblak(false);
+    for (const char* name : {"Action_DeviceDetecting", "Action_PollingStartStop", "Action_DeviceSettings",
+                             "Action_DeviceUserCalibration", "Action_TrendWindowOn", "Action_TrendWindowClose",
+                             "Action_AllTrendWindowOn", "Action_AllTrendWindowClose"})
+        Action(name)->setEnabled(false);
+    SetPollingChecked(false);
+    FFormDisabledAtModemError = true;
+    FDeviceListView->setEnabled(false);
+    QPalette palette = FDeviceListView->palette();
+    palette.setColor(QPalette::Base, GreyList);
+    FDeviceListView->setPalette(palette);
+    RepaintRows();
+    if (FHartNetwork && FHartNetwork->ComEngine())
+        FHartNetwork->ComEngine()->Close();
+    for (const char* name : {"Action_NodeSettings", "Action_Connect", "Action_Disconnect"})
+        Action(name)->setEnabled(true);
+}
+
+void TNodeListForm::LeaveModemErrorState()
+{
+    if (!FFormDisabledAtModemError)
+        return;
+    for (Integer i = 0; i < RowCount(); ++i)
+        SetStatusText(i, QString());
+    for (const char* name : {"Action_DeviceDetecting", "Action_NodeSettings", "Action_DeviceSettings"})
+        Action(name)->setEnabled(true);
+    FDeviceListView->setEnabled(true);
+    FDeviceListView->setPalette(QPalette());
+    FFormDisabledAtModemError = false;
+    RepaintRows();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Detection
+
+void TNodeListForm::NodeDetectStart()
+{
+    if (Action("Action_DeviceDetecting")->isEnabled() && !FDetecting && !RecordingRuns())
+        Action("Action_DeviceDetecting")->trigger();
+}
+
+void TNodeListForm::NodeDetectStop()
+{
+    if (Action("Action_StopDeviceDetecting")->isEnabled())
+        Action("Action_StopDeviceDetecting")->trigger();
+}
+
+void TNodeListForm::DeviceDetectingExecute()
+{
+    if (!FHartNetwork)
+        return;
+    if (EngineOps.HideAllDeviceMeroAblak)
+        EngineOps.HideAllDeviceMeroAblak();
+    Action("Action_PollingStartStop")->setEnabled(false);
+    FSettingRows = true;
+    FDeviceListView->clear();
+    FSettingRows = false;
+    FRowCounter = 0;
+    // A new detection makes new device objects: the last settings read belongs to none of them.
+    FLastSettingsReadDevice = nullptr;
+    FLastSettingsReadTime = 0;
+    ListContentChanged();
+    BindNetworkEvents();
+    Action("Action_StopDeviceDetecting")->setEnabled(true);
+    if (!PortConnected())
+        OpenCommunicationPort();
+    if (!PortConnected()) {
+        Action("Action_StopDeviceDetecting")->setEnabled(false);
+        MessageDlg(PortOpenFailedText(), mtWarning, {mbOK});
+        return;
+    }
+    const TNodeNetworkSettingsHolder* s = FMyNodeNetworkSettings;
+    if (s->SpecialDetectOn())
+        FHartNetwork->SpecialDetect(s->MaxRetryCount(), s->OnlyFirstDetect(), s->SDStartAddress(), s->SDEndAddress(),
+                                    false);
+    else
+        FHartNetwork->Detect(s->GetAktMaxSAddressBy());
+}
+
+void TNodeListForm::DeviceSearchingStart(Integer position, bool SpecialDetectModeOn)
+{
+    FDetecting = true;
+    Log(SpecialDetectModeOn ? tr("Detection process started... (Advanced detection mode...)")
+                            : tr("Detection process started..."),
+        LogClass_AutoByClassName);
+    FScanningForm->SetCaption(tr("Scanning network...") + QStringLiteral(" (") +
+                              Format(tr("Node %0.2d[%s]"), {FMyFormID, FFormTitleComName}) + QStringLiteral(")"));
+    FScanningForm->OnAbortNetworkScanning = [this](TObject*) {
+        if (FHartNetwork)
+            FHartNetwork->DetectCancel();
+    };
+    FScanningForm->UpdateLabelsAndProgressBar(tr("Detecting...  Short address: ") + QString::number(position),
+                                              position, 0);
+    FScanningForm->ShowFormCenterOnOwner();
+    FScanningForm->Show();
+    FScanningForm->InitState(FMyNodeNetworkSettings->GetAktMaxSAddressBy());
+    setEnabled(false);
+    for (const char* name :
+         {"Action_NodeSettings", "Action_PollingStartStop", "Action_LogWindowOnOff", "Action_HideNodeCloseNode",
+          "Action_LoadDeviceSettingsFromFile", "Action_SaveDeviceSettingsToFile", "Action_MeasWindowOn",
+          "Action_AllMeasWindowOn", "Action_AllMeasWindowClose", "Action_SelectInvertMeasWindow",
+          "Action_TrendWindowOn", "Action_TrendWindowExist", "Action_TrendWindowClose", "Action_AllTrendWindowOn",
+          "Action_AllTrendWindowClose", "Action_ShowDeviceStatusWindow", "Action_DeviceSettings",
+          "Action_DeviceUserCalibration", "Action_DeviceRecording", "Action_DeleteDevice"})
+        Action(name)->setEnabled(false);
+    Action("Action_TrendWindowOn")->setChecked(false);
+    Action("Action_TrendWindowExist")->setChecked(false);
+    Action("Action_DeviceRecording")->setVisible(false);
+    Action("Action_ShowDeviceMarkersWindow")->setVisible(false);
+    FDeviceSettingMenu->setEnabled(false);
+}
+
+void TNodeListForm::DeviceSearchingProgress(Integer position, Integer FoundState)
+{
+    QString word;
+    int indicator = 0;
+    switch (FoundState) {
+    case f_found: word = tr("Device found"); indicator = 2; break;
+    case f_notfound: word = tr("Device Not found"); indicator = 1; break;
+    case f_notfound_searching_next: word = tr("not found, go to next"); indicator = 1; break;
+    case f_found_searching_next: word = tr("found, go to next"); indicator = 2; break;
+    case f_found_but_not_supported: word = tr("Device found, not supported"); indicator = 1; break;
+    default: break;
+    }
+    const QString line = tr("Detecting...  Short address: ") + QString::number(position) + QStringLiteral(", ") + word;
+    // While an address is being searched (and while the texts of a device just found there are read) its
+    // cell is left as it is: clearing it would wipe the mark of the device found.
+    if (FoundState == f_searching) {
+        FScanningForm->UpdateLabels(line);
+        SetProgressBarPosition(FScanningForm->ProgressBar(), position);
+        return;
+    }
+    FScanningForm->UpdateLabelsAndProgressBar(line, position, indicator);
+}
+
+void TNodeListForm::FinishDetection(Integer Count)
+{
+    FDetecting = false;
+    Action("Action_StopDeviceDetecting")->setEnabled(false);
+    Action("Action_NodeSettings")->setEnabled(true);
+    Action("Action_LogWindowOnOff")->setEnabled(FLogForm != nullptr);
+    FScanningForm->hide();
+    FScanningForm->OnAbortNetworkScanning = nullptr;
+    if (OnDeviceDetectEnd)
+        OnDeviceDetectEnd(this, FMyFormID, Count);
+}
+
+void TNodeListForm::EndOfDetect(Integer Count, bool ByUser)
+{
+    FinishDetection(Count);
+    setEnabled(true);
+    Log(Format(ByUser ? tr("Detection aborted by the User, the number of devices found: %d")
+                      : tr("Detection process is complete, the number of devices found: %d"),
+               {Count}),
+        LogClass_AutoByClassName);
+    if (Count > 0) {
+        AddFoundDevices(Count);
+        if (FDownloadAutomatikDeviceInfoTagAndMessage && FHartNetwork)
+            FHartNetwork->GetTagsMessage();
+    }
+}
+
+void TNodeListForm::ErrorByDeviceDetect(Integer Count, const QString& ErrorMsg, bool process_end)
+{
+    if (!process_end)
+        return;
+    FinishDetection(Count);
+    Log(Format(tr("Detection process is aborted! Error while searching: %s"), {ErrorMsg}), LogClass_AutoByClassName);
+    QPointer<TNodeListForm> alive(this);
+    MessageDlg(ErrorMsg, mtError, {mbOK});
+    if (alive)
+        setEnabled(true);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Ticking and polling
+
+bool TNodeListForm::PollingRuns() const
+{
+    if (EngineOps.PollingStateIsProgress)
+        return EngineOps.PollingStateIsProgress();
+    return Action("Action_PollingStartStop")->isChecked();
+}
+
+bool TNodeListForm::RecordingRuns() const
+{
+    return EngineOps.RecordingIsProgress && EngineOps.RecordingIsProgress();
+}
+
+bool TNodeListForm::AnyRowTicked() const
+{
+    for (Integer i = 0; i < RowCount(); ++i)
+        if (RowChecked(i))
+            return true;
+    return false;
+}
+
+void TNodeListForm::SetPollingChecked(bool Value)
+{
+    QAction* action = Action("Action_PollingStartStop");
+    action->setChecked(Value);
+    if (FPollingGomb)
+        FPollingGomb->setDown(Value);
+}
+
+void TNodeListForm::UpdatePollingEnabled(bool IncludeWindows)
+{
+    bool enabled = AnyRowTicked() || (EngineOps.VisibleTrendWindowNumbers && EngineOps.VisibleTrendWindowNumbers() > 0);
+    if (IncludeWindows)
+        enabled = enabled || (EngineOps.MeasWindowNumbers && EngineOps.MeasWindowNumbers() > 0);
+    Action("Action_PollingStartStop")->setEnabled(enabled);
+    if (!enabled)
+        SetPollingChecked(false);
+}
+
+QPoint TNodeListForm::MeasWindowPosition() const
+{
+    if (Owner() == nullptr && ApplicationMainForm()) {
+        const QRect r = OuterRect(ApplicationMainForm());
+        return QPoint(r.left() + (r.width() - 240) / 2, r.top() + (r.height() - 260) / 2);
+    }
+    const QRect own = OuterRect(this);
+    return QPoint(own.left(), own.top() + own.height());
+}
+
+void TNodeListForm::RowCheckChanged(QTreeWidgetItem* Item)
+{
+    const Integer index = FDeviceListView->indexOfTopLevelItem(Item);
+    if (!RowUsable(index)) {
+        if (Item->checkState(0) != Qt::Unchecked) {
+            FSettingRows = true;
+            Item->setCheckState(0, Qt::Unchecked);
+            FSettingRows = false;
+        }
+        return;
+    }
+    DeviceMeasWindowOnOff(index, Item->checkState(0) == Qt::Checked);
+}
+
+void TNodeListForm::DeviceMeasWindowOnOff(Integer DevIndex, bool Ticked)
+{
+    if (RowCount() > 0 && DevIndex >= 0) {
+        if (!Ticked) {
+            if (EngineOps.HideDeviceMeroAblak)
+                EngineOps.HideDeviceMeroAblak(Byte(DevIndex));
+        } else if (PollingRuns() && EngineOps.ShowDeviceMeroAblak) {
+            const QPoint at = MeasWindowPosition();
+            EngineOps.ShowDeviceMeroAblak(Byte(DevIndex), at.x(), at.y());
+        }
+        if (OnDeviceMeasWinChangeCheckedState)
+            OnDeviceMeasWinChangeCheckedState(this, FMyFormID, DevIndex, Ticked);
+    }
+    UpdatePollingEnabled(false);
+}
+
+void TNodeListForm::MeasWindowOnOFF(Integer dev_ID, bool on_off)
+{
+    if (QTreeWidgetItem* item = Row(dev_ID))
+        item->setCheckState(0, on_off ? Qt::Checked : Qt::Unchecked);
+    if (!AnyRowTicked()) {
+        if (PollingRuns() && EngineOps.DevicesPollingStop)
+            EngineOps.DevicesPollingStop();
+        SetPollingChecked(false);
+        if (EngineOps.HideAllDeviceMeroAblak)
+            EngineOps.HideAllDeviceMeroAblak();
+    }
+}
+
+void TNodeListForm::PollingON()
+{
+    if (Action("Action_PollingStartStop")->isEnabled() && !PollingRuns())
+        PollingStartStopExecute();
+}
+
+void TNodeListForm::PollingOFF()
+{
+    if (Action("Action_PollingStartStop")->isEnabled() && PollingRuns())
+        PollingStartStopExecute();
+}
+
+void TNodeListForm::PollingStartStopExecute()
+{
+    const bool running = PollingRuns();
+    if (!PortConnected())
+        OpenCommunicationPort();
+    if (!PortConnected()) {
+        SetPollingChecked(false);
+        MessageDlg(PortOpenFailedText(), mtWarning, {mbOK});
+        return;
+    }
+    if (running) {
+        if (EngineOps.DevicesPollingStop)
+            EngineOps.DevicesPollingStop();
+        SetPollingChecked(false);
+        const bool detect = !RecordingRuns();
+        Action("Action_DeviceDetecting")->setEnabled(detect);
+        Action("Action_DeviceSettings")->setEnabled(detect);
+        Action("Action_NodeSettings")->setEnabled(detect);
+        return;
+    }
+    const QPoint at = MeasWindowPosition();
+    for (Integer i = 0; i < RowCount(); ++i)
+        if (RowChecked(i) && EngineOps.ShowDeviceMeroAblak)
+            EngineOps.ShowDeviceMeroAblak(Byte(i), at.x(), at.y());
+    const bool started = EngineOps.DevicesPollingOn_ATMeasWindowMode && EngineOps.DevicesPollingOn_ATMeasWindowMode();
+    SetPollingChecked(started);
+    if (started)
+        for (const char* name : {"Action_DeviceDetecting", "Action_DeviceSettings", "Action_DeviceUserCalibration",
+                                 "Action_NodeSettings"})
+            Action(name)->setEnabled(false);
+}
+
+void TNodeListForm::PollingStarted(Integer)
+{
+    if (Action("Action_PollingStartStop")->isChecked())
+        return;
+    SetPollingChecked(true);
+    for (const char* name :
+         {"Action_DeviceDetecting", "Action_DeviceSettings", "Action_DeviceUserCalibration", "Action_NodeSettings"})
+        Action(name)->setEnabled(false);
+}
+
+void TNodeListForm::PollingEnded()
+{
+    SetPollingChecked(false);
+    UpdatePollingEnabled(true);
+    Action("Action_DeviceDetecting")->setEnabled(!RecordingRuns());
+    Action("Action_DeviceSettings")->setEnabled(true);
+    Action("Action_NodeSettings")->setEnabled(true);
+    const Integer selected = SelectedIndex();
+    if (selected >= 0 && FHartNetwork)
+        Action("Action_DeviceUserCalibration")->setEnabled(FHartNetwork->DeviceCalibrateIsEnabled(Byte(selected)));
+    FPanels[2]->clear();
+}
+
+QString TNodeListForm::PollingWaitTimeText(Integer Milliseconds)
+{
+    const Integer ms = std::max<Integer>(Milliseconds, 0);
+    return Format(QStringLiteral("%d:%0.2d.%0.2d,%d"),
+                  {ms / 3600000, (ms / 60000) % 60, (ms / 1000) % 60, (ms / 100) % 10});
+}
+
+QString TNodeListForm::RemainingTimeText(Cardinal Seconds)
+{
+    return Format(QStringLiteral("%d:%0.2d:%0.2d"),
+                  {Integer(Seconds / 3600), Integer((Seconds / 60) % 60), Integer(Seconds % 60)});
+}
+
+void TNodeListForm::PollingProgress(Integer DevIndex, Integer DevCmdIndex, Integer PrState)
+{
+    TDev_HartGeneric* device = DeviceObject(DevIndex);
+    if (device) {
+        if (IDevTrendWindow* trend = device->DeviceTrendWin())
+            trend->UpdateMeasValues(true);
+    }
+    THART_Generic* driver = Driver(DevIndex);
+    const QString tag = driver ? driver->Tag() : QString();
+    QString text;
+    if (PrState >= 0 && PrState <= 2)
+        text = Format(tr("Polling progress...  %s, %d"), {tag, PrState});
+    else if (PrState == 9)
+        text = Format(tr("Polling progress...  %s, wait next cmd (%s)"), {tag, PollingWaitTimeText(DevCmdIndex)});
+    else if (PrState == 10)
+        text = Format(tr("Polling progress...  %s, wait next device (%s)"), {tag, PollingWaitTimeText(DevCmdIndex)});
+    else if (PrState == 11)
+        text = Format(tr("Polling progress...  %s, wait next cycle time (%s)"), {tag, PollingWaitTimeText(DevCmdIndex)});
+    FPanels[2]->setText(text);
+}
+
+void TNodeListForm::PollingError(const QString& ErrorMsg, Integer DevIndex)
+{
+    if (ErrorMsg != QLatin1String("Error: 0 byte send (@send)!"))
+        SetStatusText(DevIndex, ErrorMsg);
+    if (TDev_HartGeneric* device = DeviceObject(DevIndex)) {
+        if (IDevMeasWindow* meas = device->DeviceMeasWin())
+            meas->SetDeviceErrorModeOn(true);
+    }
+    if (THART_Generic* driver = Driver(DevIndex)) {
+        if (QTreeWidgetItem* item = Row(DevIndex)) {
+            FSettingRows = true;
+            item->setText(nlc_TxCount, QString::number(driver->TxCount()));
+            item->setText(nlc_RxCount, QString::number(driver->RxCount()));
+            FSettingRows = false;
+        }
+    }
+}
+
+void TNodeListForm::PollingNoMoreError(Integer DevIndex)
+{
+    if (TDev_HartGeneric* device = DeviceObject(DevIndex)) {
+        if (IDevMeasWindow* meas = device->DeviceMeasWin())
+            meas->SetDeviceErrorModeOn(false);
+    }
+}
+
+void TNodeListForm::PollingMaxTimerProgress(Cardinal RemainingTimerValueInSec, bool Elapsed)
+{
+    if (EngineOps.PollingUserMaxTimerActive && EngineOps.PollingUserMaxTimerActive() && !Elapsed)
+        FPanels[3]->setText(Format(tr("Polling User Max Timer Active! - Remaining time: %s"),
+                                   {RemainingTimeText(RemainingTimerValueInSec)}));
+    else
+        FPanels[3]->clear();
+}
+
+void TNodeListForm::PollingGlobalMaxTimerProgress(Cardinal RemainingTimerValueInSec, bool Elapsed)
+{
+    const bool user = EngineOps.PollingUserMaxTimerActive && EngineOps.PollingUserMaxTimerActive();
+    const bool system = EngineOps.PollingSystemMaxTimerActive && EngineOps.PollingSystemMaxTimerActive();
+    if (user || !system)
+        return;
+    if (Elapsed)
+        FPanels[3]->clear();
+    else
+        FPanels[3]->setText(Format(tr("Polling Max Timer Active! - Remaining time: %s"),
+                                   {RemainingTimeText(RemainingTimerValueInSec)}));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Action enabling
+
+void TNodeListForm::ListContentChanged()
+{
+    const bool any = RowCount() > 0;
+    for (const char* name : {"Action_DeleteDevice", "Action_AllTrendWindowOn", "Action_AllTrendWindowClose",
+                             "Action_AllMeasWindowOn", "Action_AllMeasWindowClose", "Action_SelectInvertMeasWindow"})
+        Action(name)->setEnabled(any);
+    if (!any)
+        for (const char* name : {"Action_DeviceSettings", "Action_TrendWindowOn", "Action_TrendWindowClose"})
+            Action(name)->setEnabled(false);
+}
+
+void TNodeListForm::RefreshTrendChecks()
+{
+    QAction* on = Action("Action_TrendWindowOn");
+    QAction* exist = Action("Action_TrendWindowExist");
+    const Integer selected = SelectedIndex();
+    TDev_HartGeneric* device = RowUsable(selected) ? DeviceObject(selected) : nullptr;
+    if (selected >= 0 && RowUsable(selected)) {
+        IDevTrendWindow* trend = device ? device->DeviceTrendWin() : nullptr;
+        on->setEnabled(true);
+        on->setChecked(trend && trend->IsShowing());
+        exist->setChecked(trend != nullptr);
+    } else {
+        on->setEnabled(false);
+    }
+    exist->setEnabled(on->isEnabled());
+    Action("Action_TrendWindowClose")->setEnabled(on->isEnabled() && exist->isChecked());
+}
+
+void TNodeListForm::RowSelectionChanged(Integer DevIndex, bool Selected)
+{
+    if (DevIndex < 0) {
+        Action("Action_TrendWindowOn")->setEnabled(false);
+        return;
+    }
+    if (!RowUsable(DevIndex)) {
+        for (const char* name : {"Action_DeviceSettings", "Action_TrendWindowOn", "Action_TrendWindowClose",
+                                 "Action_TrendWindowExist", "Action_LoadDeviceSettingsFromFile",
+                                 "Action_SaveDeviceSettingsToFile"})
+            Action(name)->setEnabled(false);
+        Action("Action_ShowDeviceMarkersWindow")->setVisible(false);
+        if (!RecordingRuns())
+            Action("Action_DeviceRecording")->setVisible(false);
+        return;
+    }
+    TDev_HartGeneric* device = DeviceObject(DevIndex);
+    if (Selected && !PollingRuns()) {
+        Action("Action_DeviceSettings")->setEnabled(true);
+        Action("Action_DeviceUserCalibration")
+            ->setEnabled(FHartNetwork && FHartNetwork->DeviceCalibrateIsEnabled(Byte(DevIndex)));
+    } else {
+        Action("Action_DeviceSettings")->setEnabled(false);
+        Action("Action_DeviceUserCalibration")->setEnabled(false);
+    }
+    if (Selected) {
+        Action("Action_TrendWindowOn")->setEnabled(true);
+        Action("Action_ShowDeviceMarkersWindow")->setVisible(device && device->IsDeviceHasMarkersWindow());
+        QAction* recording = Action("Action_DeviceRecording");
+        recording->setVisible((device && device->IsDeviceHasRecordingMode()) || RecordingRuns());
+        recording->setEnabled(!FHartNetwork || FHartNetwork->GetSystemStatus() == sys_stat_IDLE || RecordingRuns());
+    } else {
+        Action("Action_TrendWindowOn")->setEnabled(false);
+        Action("Action_ShowDeviceMarkersWindow")->setVisible(false);
+        if (!RecordingRuns())
+            Action("Action_DeviceRecording")->setVisible(false);
+    }
+    RefreshTrendChecks();
+    bool files = false;
+    if (Action("Action_DeviceSettings")->isEnabled() && DevIndex == SelectedIndex() && device &&
+        dynamic_cast<THART_QelGeneric*>(device->DeviceHARTEngine()))
+        files = device->IsDevicePossibleSaveANDLoadSettings();
+    Action("Action_LoadDeviceSettingsFromFile")->setEnabled(files);
+    Action("Action_SaveDeviceSettingsToFile")->setEnabled(files);
+}
+
+void TNodeListForm::PopupMenuOpening()
+{
+    const Integer selected = SelectedIndex();
+    const bool listOk = FDeviceListView->isEnabled() && selected >= 0 && RowCount() > 0;
+    const bool usable = listOk && RowUsable(selected);
+    const bool settings = usable && !PollingRuns();
+    Action("Action_DeviceSettings")->setEnabled(settings);
+    Action("Action_DeleteDevice")->setEnabled(settings);
+    Action("Action_SelectInvertMeasWindow")->setEnabled(!PollingRuns());
+    TDev_HartGeneric* device = usable ? DeviceObject(selected) : nullptr;
+    if (usable) {
+        Action("Action_TrendWindowOn")->setEnabled(true);
+        Action("Action_MeasWindowOn")->setEnabled(true);
+        RefreshTrendChecks();
+        Action("Action_ShowDeviceStatusWindow")->setEnabled(device && device->IsDeviceHasStatusWindow());
+    } else {
+        Action("Action_TrendWindowOn")->setEnabled(false);
+        Action("Action_MeasWindowOn")->setEnabled(false);
+        Action("Action_ShowDeviceStatusWindow")->setEnabled(false);
+    }
+    QAction* on = Action("Action_TrendWindowOn");
+    QAction* exist = Action("Action_TrendWindowExist");
+    exist->setEnabled(on->isEnabled());
+    Action("Action_TrendWindowClose")->setEnabled(on->isEnabled() && exist->isChecked());
+    FDeviceSettingMenu->setEnabled(Action("Action_DeviceSettings")->isEnabled());
+    Action("Action_DeviceRecording")
+        ->setEnabled(!FHartNetwork || FHartNetwork->GetSystemStatus() == sys_stat_IDLE || RecordingRuns());
+    if (FLogForm)
+        IsLogWindowOn();
+    Action("Action_ClearSelectedDeviceCounters")->setEnabled(Action("Action_DeviceSettings")->isEnabled());
+    Action("Action_ClearAllDeviceCounters")->setEnabled(RowCount() > 0 && !PollingRuns());
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Device windows and row actions
+
+void TNodeListForm::DeviceSettingsExecute()
+{
+    const Integer selected = SelectedIndex();
+    if (selected >= 0 && !PollingRuns() && RowUsable(selected) && EngineOps.ShowDeviceProgAblak)
+        EngineOps.ShowDeviceProgAblak(Byte(selected));
+}
+
+void TNodeListForm::ProgWindowOnOFF(Integer dev_ID, bool on_off)
+{
+    if (!on_off)
+        return;
+    if (dev_ID >= 0 && !PollingRuns() && RowUsable(dev_ID) && EngineOps.ShowDeviceProgAblak)
+        EngineOps.ShowDeviceProgAblak(Byte(dev_ID));
+}
+
+void TNodeListForm::CalibrationExecute()
+{
+    const Integer selected = SelectedIndex();
+    if (selected < 0 || PollingRuns() || !FHartNetwork)
+        return;
+    const Integer state = RowState(selected);
+    if ((state == nrs_Identified ||
+         (state == nrs_ZeroIDAccepted && FHartNetwork->DeviceCalibrateIsEnabled(Byte(selected)))) &&
+        EngineOps.ShowDeviceCalAblak)
+        EngineOps.ShowDeviceCalAblak(Byte(selected));
+}
+
+void TNodeListForm::RowDoubleClicked(Integer DevIndex, Integer Column)
+{
+    if (PollingRuns() || !Row(DevIndex) || Column < 0 || Column >= nlc_Count)
+        return;
+    if (RowState(DevIndex) == nrs_ZeroIDNotAccepted)
+        return;
+    ProgWindowOnOFF(DevIndex, true);
+}
+
+void TNodeListForm::ShowDeviceStatusWindowExecute()
+{
+    const Integer selected = SelectedIndex();
+    if (TDev_HartGeneric* device = RowUsable(selected) ? DeviceObject(selected) : nullptr)
+        device->ShowDevStatusWin(false);
+}
+
+void TNodeListForm::TrendWindowOnExecute(bool On)
+{
+    const Integer selected = SelectedIndex();
+    if (RowUsable(selected)) {
+        if (On && EngineOps.ShowDeviceTrendAblak)
+            EngineOps.ShowDeviceTrendAblak(Byte(selected));
+        else if (!On && EngineOps.CloseDeviceTrendAblak)
+            EngineOps.CloseDeviceTrendAblak(Byte(selected), true);
+    }
+    UpdatePollingEnabled(true);
+    RefreshTrendChecks();
+}
+
+void TNodeListForm::AllTrendWindowOnExecute()
+{
+    for (Integer i = 0; i < RowCount(); ++i)
+        if (RowUsable(i) && EngineOps.ShowDeviceTrendAblak)
+            EngineOps.ShowDeviceTrendAblak(Byte(i));
+    UpdatePollingEnabled(true);
+    RefreshTrendChecks();
+}
+
+void TNodeListForm::AllTrendWindowCloseExecute()
+{
+    if (EngineOps.CloseAllDeviceTrendAblak)
+        EngineOps.CloseAllDeviceTrendAblak(true);
+    UpdatePollingEnabled(true);
+    RefreshTrendChecks();
+}
+
+void TNodeListForm::MeasWindowOnExecute()
+{
+    const Integer selected = SelectedIndex();
+    if (RowUsable(selected))
+        DeviceMeasWindowOnOff(selected, RowChecked(selected));
+}
+
+void TNodeListForm::AllMeasWindowOnExecute()
+{
+    for (Integer i = 0; i < RowCount(); ++i)
+        Row(i)->setCheckState(0, Qt::Checked);
+}
+
+void TNodeListForm::AllMeasWindowCloseExecute()
+{
+    if (EngineOps.HideAllDeviceMeroAblak)
+        EngineOps.HideAllDeviceMeroAblak();
+    FSettingRows = true;
+    for (Integer i = 0; i < RowCount(); ++i)
+        Row(i)->setCheckState(0, Qt::Unchecked);
+    FSettingRows = false;
+    UpdatePollingEnabled(false);
+}
+
+void TNodeListForm::SelectInvertExecute()
+{
+    if (PollingRuns()) {
+        if (EngineOps.DevicesPollingStop)
+            EngineOps.DevicesPollingStop();
+        SetPollingChecked(false);
+    }
+    for (Integer i = 0; i < RowCount(); ++i)
+        Row(i)->setCheckState(0, RowChecked(i) ? Qt::Unchecked : Qt::Checked);
+}
+
+void TNodeListForm::DeleteDeviceExecute()
+{
+    const Integer selected = SelectedIndex();
+    if (Row(selected))
+        SetRowState(selected, nrs_Deleted);
+}
+
+void TNodeListForm::ClearAllDeviceCountersExecute()
+{
+    for (Integer i = 0; i < RowCount(); ++i) {
+        THART_Generic* driver = Driver(i);
+        if (RowUsable(i) && driver)
+            driver->ClearTxRxCounter();
+        FSettingRows = true;
+        Row(i)->setText(nlc_TxCount, QStringLiteral("0"));
+        Row(i)->setText(nlc_RxCount, QStringLiteral("0"));
+        FSettingRows = false;
+    }
+}
+
+void TNodeListForm::ClearSelectedDeviceCountersExecute()
+{
+    const Integer selected = SelectedIndex();
+    QTreeWidgetItem* item = Row(selected);
+    if (!item)
+        return;
+    if (THART_Generic* driver = Driver(selected))
+        driver->ClearTxRxCounter();
+    FSettingRows = true;
+    item->setText(nlc_TxCount, QStringLiteral("0"));
+    item->setText(nlc_RxCount, QStringLiteral("0"));
+    FSettingRows = false;
+}
+
+// ---- the log window
+
+bool TNodeListForm::IsLogWindowEnabled() const
+{
+    const QAction* action = Action("Action_LogWindowOnOff");
+    return FLogForm && action->isVisible() && action->isEnabled();
+}
+
+bool TNodeListForm::IsLogWindowOn()
+{
+    bool on = false;
+    if (FLogForm) {
+        auto* dock = qobject_cast<QDockWidget*>(FLogForm->parentWidget());
+        on = dock ? dock->isVisible() : FLogForm->isVisible();
+    }
+    Action("Action_LogWindowOnOff")->setChecked(on);
+    return on;
+}
+
+bool TNodeListForm::SetLogWindowOnOffState(bool aLogWindowOn)
+{
+    if (FLogForm) {
+        QWidget* target = FLogForm;
+        if (auto* dock = qobject_cast<QDockWidget*>(FLogForm->parentWidget()))
+            target = dock;
+        target->setVisible(aLogWindowOn);
+    }
+    return IsLogWindowOn();
+}
+
+void TNodeListForm::LogWindowOnOffExecute()
+{
+    if (!FLogForm)
+        return;
+    SetLogWindowOnOffState(!IsLogWindowOn());
+}
+
+// ---- hiding
+
+void TNodeListForm::FormElrejt()
+{
+    hide();
+    FImHide = true;
+}
+
+void TNodeListForm::FormMutat()
+{
+    showNormal();
+    FImHide = false;
+}
+
+void TNodeListForm::DoClose(TCloseAction& Action)
+{
+    // The window of a network is never closed by the user: it hides, and the main window shows it again.
+    Action = caNone;
+    if (OnCloseNodeDeviceForm)
+        OnCloseNodeDeviceForm(this, FMyFormID);
+    FormElrejt();
+}
+
+void TNodeListForm::changeEvent(QEvent* Event)
+{
+    TForm::changeEvent(Event);
+    if (Event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) && !FDestroying) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        FormElrejt();
+        if (OnCloseNodeDeviceForm)
+            OnCloseNodeDeviceForm(this, FMyFormID);
+    }
+}
+
+// ---- hand-over to device windows
+
+void TNodeListForm::DeviceProgWinShow()
+{
+    UnbindNetworkEvents();
+    for (const char* name : {"Action_DeviceDetecting", "Action_NodeSettings", "Action_PollingStartStop",
+                             "Action_DeviceSettings", "Action_DeviceUserCalibration", "Action_TrendWindowOn",
+                             "Action_TrendWindowClose"})
+        Action(name)->setEnabled(false);
+    SetPollingChecked(false);
+}
+
+void TNodeListForm::DeviceProgWinClose(Integer DevIndex)
+{
+    RefreshDeviceRow(DevIndex);
+    BindNetworkEvents();
+    Action("Action_DeviceDetecting")->setEnabled(true);
+    Action("Action_NodeSettings")->setEnabled(true);
+    UpdatePollingEnabled(true);
+    Action("Action_DeviceSettings")->setEnabled(true);
+    const Integer selected = SelectedIndex();
+    if (selected >= 0 && FHartNetwork)
+        Action("Action_DeviceUserCalibration")->setEnabled(FHartNetwork->DeviceCalibrateIsEnabled(Byte(selected)));
+    Action("Action_TrendWindowOn")->setEnabled(true);
+}
+
+void TNodeListForm::DeviceCalWinShow()
+{
+    UnbindNetworkEvents();
+}
+
+void TNodeListForm::DeviceCalWinClose(Integer DevIndex)
+{
+    if (THART_Generic* driver = Driver(DevIndex))
+        driver->ClearTxRxCounter();
+    RefreshDeviceRow(DevIndex);
+    BindNetworkEvents();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Node settings
+
+void TNodeListForm::NodeSettingsShow()
+{
+    if (Action("Action_NodeSettings")->isEnabled())
+        Action("Action_NodeSettings")->trigger();
+}
+
+void TNodeListForm::NodeSettingsExecute()
+{
+    if (PollingRuns()) {
+        if (EngineOps.DevicesPollingStop)
+            EngineOps.DevicesPollingStop();
+        SetPollingChecked(false);
+        Action("Action_DeviceDetecting")->setEnabled(!RecordingRuns());
+    }
+    if (!FAddNetworkForm || !FHartNetwork || !FHartNetwork->ComEngine())
+        return;
+    TComEngine* com = FHartNetwork->ComEngine();
+    QPointer<TNodeListForm> alive(this);
+    FAddNetworkForm->SetNodeID(FMyFormID);
+    FAddNetworkForm->SetNetworkSettings(FMyNodeNetworkSettings);
+    FAddNetworkForm->SetSelectedComPort(com->Port());
+    const TModalResult answer = FAddNetworkForm->ShowModal();
+    if (!alive)
+        return;
+    const QString selected = FAddNetworkForm->GetSelectedComPort();
+    const bool cancelKeepsPort = answer == mrCancel && selected == com->Port() &&
+                                 FMyNodeNetworkSettings->SelectedComPort() != com->Port();
+    if (answer != mrOk && !cancelKeepsPort)
+        return;
+    FMyNodeNetworkSettings->Assign(FAddNetworkForm->AktNetworkSettings());
+    if (selected.isEmpty())
+        return;
+    const QString old = FFormTitleComName;
+    if (OnChangeNodeSettings)
+        OnChangeNodeSettings(this, old, selected, FMyFormID);
+    SetFormTitleComName(selected);
+    if (const TCommunicationPortListItem* item = FAddNetworkForm->GetSelectedComPortListItem())
+        com->SetDTRChangeDisabled(item->DisabledModemDTRChanged());
+    if (com->Connected()) {
+        if (selected != com->Port()) {
+            com->Close();
+            com->SetPort(selected);
+        }
+        com->SetWaitTimeout(FMyNodeNetworkSettings->CycleTime());
+        com->SetGapTime(FMyNodeNetworkSettings->GapTime());
+        com->Open(true);
+        if (!com->Connected())
+            MessageDlg(tr("Error! Unable to open com port!"), mtError, {mbOK});
+    } else {
+        if (selected != com->Port())
+            com->SetPort(selected);
+        com->SetWaitTimeout(FMyNodeNetworkSettings->CycleTime());
+        com->SetGapTime(FMyNodeNetworkSettings->GapTime());
+    }
+    LeaveModemErrorState();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Device settings files
+
+bool TNodeListForm::SettingsFileDevice(Integer& DevIndex, TDev_HartGeneric*& Device) const
+{
+    DevIndex = SelectedIndex();
+    Device = RowUsable(DevIndex) ? DeviceObject(DevIndex) : nullptr;
+    return Device && dynamic_cast<THART_QelGeneric*>(Device->DeviceHARTEngine()) && SettingsFileEditorFactory;
+}
+
+void TNodeListForm::SaveSettingsNow(TDev_HartGeneric* Device)
+{
+    if (std::unique_ptr<INodeSettingsFileEditor> editor = SettingsFileEditorFactory(FHartNetwork, Device))
+        editor->SaveToFile(FSaveFileName);
+}
+
+void TNodeListForm::SaveDeviceSettingsToFileExecute()
+{
+    Integer index = -1;
+    TDev_HartGeneric* device = nullptr;
+    if (!SettingsFileDevice(index, device))
+        return;
+    {
+        std::unique_ptr<INodeSettingsFileEditor> dialogOnly = SettingsFileEditorFactory(FHartNetwork, nullptr);
+        if (!dialogOnly)
+            return;
+        FSaveFileName = dialogOnly->ShowSaveDialogAndGetSaveFileName();
+    }
+    if (FSaveFileName.isEmpty())
+        return;
+    FSaveAfterRead = false;
+    // A second save of the same device object within 10 seconds of its last read needs no new read.
+    const double seconds = std::floor((Now() - FLastSettingsReadTime) * 86400.0 + 1e-6);
+    if (!FRefreshSettingsBeforeSave || (FLastSettingsReadDevice == device && seconds >= 0 && seconds <= 10)) {
+        SaveSettingsNow(device);
+        return;
+    }
+    auto* driver = dynamic_cast<THART_QelGeneric*>(device->DeviceHARTEngine());
+    TParameterHolder* holder = device->DeviceParameterHolder();
+    driver->ClearParamTableChecked();
+    int marked = 0;
+    if (holder && holder->Parameters()) {
+        TParameterItems* items = holder->Parameters();
+        for (int i = 0; i < items->Count(); ++i) {
+            const TParameterItem* item = items->GetItem(i);
+            if (item->Used()) {
+                driver->SetParamChecked(item->ParameterNumberID(), true);
+                ++marked;
+            }
+        }
+    }
+    if (marked == 0)
+        return;
+    FSaveAfterRead = true;
+    FSaveAfterReadIndex = index;
+    driver->PrepareParamReadBatch();
+    FHartNetwork->StartSingleBatchCommandList(Byte(index), sys_stat_GETParams);
+}
+
+void TNodeListForm::LoadDeviceSettingsFromFileExecute()
+{
+    Integer index = -1;
+    TDev_HartGeneric* device = nullptr;
+    if (!SettingsFileDevice(index, device))
+        return;
+    FLoadAfterStatus = true;
+    FLoadAfterStatusIndex = index;
+    device->DeviceHARTEngine()->PrepareGetDeviceStatusBatch();
+    FHartNetwork->StartSingleBatchCommandList(Byte(index), sys_stat_GetDevSTATUS);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Batch progress
+
+void TNodeListForm::OneDeviceCMDStart(Integer DevCount, Integer SystemStatus)
+{
+    FBatchForm->SetProgressBarState(DevCount, DevCount != 0);
+    FBatchForm->SetCancelAbortGombVisible(true);
+    FBatchForm->SetCaption(Format(tr("Node [%0.2d]"), {FMyFormID}));
+    QString title;
+    switch (SystemStatus) {
+    case sys_stat_GetDevSTATUS: title = tr("The device status query..."); break;
+    case sys_stat_GETParams:
+    case sys_stat_ReadSettings: title = tr("Device parameters, settings reading..."); break;
+    case sys_stat_SendParams: title = tr("Downloading the device settings..."); break;
+    default: break;
+    }
+    FBatchForm->SetMessageTitle(title);
+    FBatchForm->OnAbortDevice = [this](TObject*) {
+        if (FHartNetwork)
+            FHartNetwork->CancelSingleBatch();
+    };
+    FBatchForm->FormRepozToOwnerFormPoz(this, fp_Center);
+    FBatchForm->Show();
+    FBatchForm->UpdateForm(QString(), 0);
+    setEnabled(false);
+}
+
+void TNodeListForm::OneDeviceCMDProgress(bool QueryState, Byte DevIndex, Byte Count, Byte Index, Byte Cmd)
+{
+    if (QueryState) {
+        FBatchForm->UpdateProgressbarMax(Count);
+        return;
+    }
+    THART_Generic* driver = Driver(DevIndex);
+    const QString text = Format(QStringLiteral("Device: %0.2d [%s], %s"),
+                                {Integer(DevIndex) + 1,
+                                 Format(QStringLiteral("%0.6x"), {Integer(driver ? driver->GetLAddressDevID() : 0)}),
+                                 driver ? driver->GetCommandNameStr(Cmd) : QString()});
+    FBatchForm->UpdateForm(text, Index + 1, Count);
+}
+
+void TNodeListForm::OneDeviceCMDCancel(bool& EnabledCancel)
+{
+    if (FBatchForm->CancelAbortGombVisible())
+        EnabledCancel = MessageDlg(tr("Are you sure the process terminated?"), mtConfirmation, mbYesNo) == mrYes;
+}
+
+void TNodeListForm::CloseBatchWindow()
+{
+    FBatchForm->hide();
+    FBatchForm->OnAbortDevice = nullptr;
+    setEnabled(true);
+    if (isVisible())
+        FDeviceListView->setFocus();
+}
+
+void TNodeListForm::OneDeviceCMDEnd(bool EndError)
+{
+    CloseBatchWindow();
+    if (FSaveAfterRead) {
+        FSaveAfterRead = false;
+        TDev_HartGeneric* device = DeviceObject(FSaveAfterReadIndex);
+        if (!EndError && device) {
+            FLastSettingsReadTime = Now();
+            FLastSettingsReadDevice = device;
+            SaveSettingsNow(device);
+        }
+    }
+    if (FLoadAfterStatus) {
+        FLoadAfterStatus = false;
+        TDev_HartGeneric* device = DeviceObject(FLoadAfterStatusIndex);
+        auto* driver = device ? dynamic_cast<THART_QelGeneric*>(device->DeviceHARTEngine()) : nullptr;
+        if (!EndError && driver) {
+            if (driver->DeviceIsManualMode())
+                MessageDlg(tr("Remote mode locked by manual menu!\r\nPlease exit from the device's manual "
+                              "menu\r\nand try again!"),
+                           mtError, {mbOK});
+            else if (driver->DeviceIsWriteProtected() || driver->DeviceIsLocked())
+                MessageDlg(tr("The device is write protected!\r\nRemove the write protection and try again!"),
+                           mtError, {mbOK});
+            else if (std::unique_ptr<INodeSettingsFileEditor> editor = SettingsFileEditorFactory(FHartNetwork, device))
+                editor->LoadFromFile(true, QString());
+        }
+    }
+}
+
+bool TNodeListForm::IsWriteProtectError(const QString& ErrorMsg, Byte DevIndex) const
+{
+    // The engine passes a longer message that ends with the device's response-code text; the question
+    // goes by that text.
+    if (const THART_Generic* driver = Driver(DevIndex))
+        if (driver->HARTErrorStr() == WriteProtectText)
+            return true;
+    return ErrorMsg == WriteProtectText;
+}
+
+void TNodeListForm::OneDeviceCMDError(const QString& ErrorMsg, Byte DevIndex, Integer& RetryReSendMode)
+{
+    const QString error = tr("Error: ") + ErrorMsg;
+    if (RetryReSendMode == rt_errMode_immediately_end_process) {
+        FSaveAfterRead = false;
+        FLoadAfterStatus = false;
+        if (IsWriteProtectError(ErrorMsg, DevIndex))
+            MessageDlg(tr("The device is password protected!\r\nThe given password is wrong, enter the correct "
+                          "password and try again!"),
+                       mtError, {mbOK});
+        else
+            MessageDlg(error, mtError, {mbOK});
+        return;
+    }
+    if (RetryReSendMode == rt_errMode_Next) {
+        const TModalResult r = MessageDlg(error + QStringLiteral("\r\n") +
+                                              tr("Retry, process Cancel, or jump to the next item (Ignore)?"),
+                                          mtError, {mbCancel, mbRetry, mbIgnore}, 0, mbCancel);
+        RetryReSendMode = r == mrRetry ? rt_errMode_Retry : r == mrIgnore ? rt_errMode_Next : rt_errMode_End;
+    } else {
+        const TModalResult r = MessageDlg(error, mtError, {mbCancel, mbRetry}, 0, mbCancel);
+        RetryReSendMode = r == mrRetry ? rt_errMode_Retry : rt_errMode_End;
+    }
+    if (RetryReSendMode != rt_errMode_Retry && RetryReSendMode != rt_errMode_Next &&
+        RetryReSendMode != rt_errMode_RetryIfNotUptoLimitQwery) {
+        FSaveAfterRead = false;
+        FLoadAfterStatus = false;
+    }
+}
+
+void TNodeListForm::DevicesBatchCMDStart(Integer Count)
+{
+    FBatchForm->SetCancelAbortGombVisible(true);
+    FBatchForm->OnAbortDevice = [this](TObject*) {
+        if (FHartNetwork)
+            FHartNetwork->CancelMultiBatchProgress();
+    };
+    FBatchForm->SetCaption(Format(tr("Node [%0.2d]"), {FMyFormID}));
+    FBatchForm->SetMessageTitle(tr("Reading the devices \"Tag\" processing..."));
+    FBatchForm->SetProgressBarState(Count, true);
+    FBatchForm->FormRepozToOwnerFormPoz(this, fp_Center);
+    FBatchForm->Show();
+    setEnabled(false);
+}
+
+void TNodeListForm::DevicesBatchCMDProgress(Integer DevIndex, Integer Count, Integer SumIndex, Byte Cmd)
+{
+    THART_Generic* driver = Driver(DevIndex);
+    const QString text = Format(QStringLiteral("Device: %0.2d [%s], %s"),
+                                {DevIndex, Format(QStringLiteral("%0.6x"), {Integer(driver ? driver->GetLAddressDevID() : 0)}),
+                                 driver ? driver->GetCommandNameStr(Cmd) : QString()});
+    FBatchForm->UpdateForm(text, SumIndex, Count);
+}
+
+void TNodeListForm::DevicesBatchCMDError(const QString& ErrorMsg, Byte DevIndex, Integer& RetryReSendMode)
+{
+    if (QTreeWidgetItem* item = Row(DevIndex)) {
+        SetStatusText(DevIndex, ErrorMsg);
+        FSettingRows = true;
+        item->setText(nlc_TimeStamp, FormatDateTime(QStringLiteral("yyyy-mm-dd, hh:mm.ss"), Now()));
+        FSettingRows = false;
+    }
+    if (RetryReSendMode == rt_errMode_immediately_end_process) {
+        MessageDlg(tr("Error: ") + ErrorMsg, mtError, {mbOK});
+        return;
+    }
+    if (IsWriteProtectError(ErrorMsg, DevIndex)) {
+        const TModalResult r = MessageDlg(tr("The device is password protected!\r\nThe given password is wrong, "
+                                             "enter the correct password and try again!"),
+                                          mtError, {mbOK, mbIgnore});
+        RetryReSendMode = r == mrIgnore ? rt_errMode_End : rt_errMode_Retry;
+        return;
+    }
+    const TModalResult r = MessageDlg(ErrorMsg, mtError, {mbCancel, mbAbort, mbRetry}, 0, mbCancel);
+    RetryReSendMode = r == mrRetry ? rt_errMode_Retry : r == mrAbort ? rt_errMode_Next : rt_errMode_End;
+}

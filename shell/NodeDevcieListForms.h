@@ -1,0 +1,351 @@
+// The window of one network (one port): it opens the port, runs the detection and lists the devices found
+// with one check box each, opens a device's measuring window when it is ticked while polling runs, starts
+// and stops polling, shows the transport's state and the polling progress in its status bar, follows the
+// batches it starts with a progress window and questions, and tells the main window about devices added,
+// detection ended and check boxes changed. While no device window of its own has taken them, the node
+// window is the subscriber of the network engine's and the transport's events.
+#pragma once
+
+#include "platform/ui/Forms.h"
+#include "shell/NodeNetworkSettings.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QStatusBar;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TAddNetworkForm;
+class TComLogSink;
+class TDev_HartGeneric;
+class TDeviceHozzaferesForm;
+class THART_Generic;
+class THARTNetwork;
+class THARTNetworkEventLinks;
+class TLogForm;
+class TScanningNetworkForm;
+struct TDevice;
+
+// The device list's columns.
+enum TNodeListColumn {
+    nlc_No,
+    nlc_Address,
+    nlc_Factory,
+    nlc_DeviceID,
+    nlc_Tag,
+    nlc_Descriptor,
+    nlc_Date,
+    nlc_Message,
+    nlc_Status,
+    nlc_TimeStamp,
+    nlc_TxCount,
+    nlc_RxCount,
+    nlc_Count
+};
+
+// The state a row carries: only rows in state 1 or 3 can be ticked, polled, opened and edited.
+enum TNodeRowState : Integer {
+    nrs_None = 0,
+    nrs_Identified = 1,
+    nrs_ZeroIDNotAccepted = 2,
+    nrs_ZeroIDAccepted = 3,
+    nrs_AddressConflict = 4,
+    nrs_Deleted = 5,
+};
+
+// The operations of the network engine that polling, the device windows and recording need. They are
+// bound to the engine by whoever creates the window; an unbound operation does nothing (answers false or 0).
+struct TNodeEngineOperations
+{
+    std::function<bool()> PollingStateIsProgress;
+    // Starts polling the devices whose measuring windows are on; true when it started.
+    std::function<bool()> DevicesPollingOn_ATMeasWindowMode;
+    std::function<void()> DevicesPollingStop;
+    std::function<void(Byte DevIndex, Integer Left, Integer Top)> ShowDeviceMeroAblak;
+    std::function<void(Byte DevIndex)> HideDeviceMeroAblak;
+    std::function<void()> HideAllDeviceMeroAblak;
+    std::function<Integer()> MeasWindowNumbers;
+    std::function<Integer()> VisibleTrendWindowNumbers;
+    std::function<bool()> RecordingIsProgress;
+    std::function<bool()> PollingUserMaxTimerActive;
+    std::function<bool()> PollingSystemMaxTimerActive;
+    std::function<void(Byte DevIndex)> ShowDeviceProgAblak;
+    std::function<void(Byte DevIndex)> ShowDeviceCalAblak;
+    std::function<void(Byte DevIndex)> ShowDeviceTrendAblak;
+    std::function<void(Byte DevIndex, bool Win_Free_AT_Close)> CloseDeviceTrendAblak;
+    std::function<void(bool Win_Free_AT_Close)> CloseAllDeviceTrendAblak;
+};
+
+// The stand-alone parameter editor of a device, as far as the settings files of the node window use it.
+class INodeSettingsFileEditor
+{
+public:
+    virtual ~INodeSettingsFileEditor() = default;
+    // The chosen file name, empty when cancelled.
+    virtual QString ShowSaveDialogAndGetSaveFileName() = 0;
+    // Writes the device's settings to the file; 1 when written.
+    virtual Integer SaveToFile(const QString& FileName) = 0;
+    // Asks for a file when the name is empty, loads it and in download mode writes it to the device; 1 when
+    // the file loaded.
+    virtual Integer LoadFromFile(bool aDownloadModeOn, const QString& FileName) = 0;
+};
+
+// Makes the editor of a device object (nullptr: none; without a device object: the dialog-only editor).
+using TNodeSettingsFileEditorFactory =
+    std::function<std::unique_ptr<INodeSettingsFileEditor>(TComponent* Owner, TDev_HartGeneric* Device)>;
+
+using TChangeNodeSettingsEvent =
+    std::function<void(TObject* Sender, const QString& oldComportNev, const QString& NewComportNev, Integer ID)>;
+using TCloseNodeDeviceFormEvent = std::function<void(TObject* Sender, Integer ID)>;
+using TAddDeviceToNodeEvent = std::function<void(TObject* Sender, Integer Node_ID, Integer Dev_ID,
+                                                 const QString& DeviceName, const TDevice& Dev,
+                                                 Integer NewDeviceNum, const QString& status_str)>;
+using TDeviceDetectEndEvent = std::function<void(TObject* Sender, Integer Node_ID, Integer NewDevNum)>;
+using TDeviceMeasWinChangeCheckedStateEvent =
+    std::function<void(TObject* Sender, Integer Node_ID, Integer Dev_ID, bool new_mwinstate)>;
+
+class TNodeListForm : public TForm
+{
+    Q_OBJECT
+
+public:
+    TNodeListForm(TComponent* AOwner, Integer FormID);
+    ~TNodeListForm() override;
+
+    // ---- properties
+    Integer MyFORM_ID() const { return FMyFormID; }
+    const QString& FormTitleComName() const { return FFormTitleComName; }
+    void SetFormTitleComName(const QString& Value);
+    THARTNetwork* HartNetwork() const { return FHartNetwork; }
+    // Owned from now on: the window frees the engine, and after it the engine's transport.
+    void SetHartNetwork(THARTNetwork* Value);
+    TLogForm* LogForm() const;
+    void SetLogForm(TLogForm* Value);
+    // The program's system log (not owned).
+    void SetSystemLog(TComLogSink* Value) { FSystemLog = Value; }
+    TNodeNetworkSettingsHolder* MyNodeNetworkSettings() const { return FMyNodeNetworkSettings; }
+    // Copies the settings into the window's own.
+    void SetMyNodeNetworkSettings(TNodeNetworkSettingsHolder* Value);
+    bool DownloadAutomatikDeviceInfoTagAndMessage() const { return FDownloadAutomatikDeviceInfoTagAndMessage; }
+    void SetDownloadAutomatikDeviceInfoTagAndMessage(bool Value) { FDownloadAutomatikDeviceInfoTagAndMessage = Value; }
+    bool ImHide() const { return FImHide; }
+    // The program's single add-network dialog, used as the node settings dialog (not owned).
+    void SetAddNetworkForm(TAddNetworkForm* Value) { FAddNetworkForm = Value; }
+
+    TNodeEngineOperations EngineOps;
+    TNodeSettingsFileEditorFactory SettingsFileEditorFactory;
+
+    // ---- operations
+    void TryConnectToCommunicationPort();
+    void DisconnectFromCommunicationPort();
+    void NodeDetectStart();
+    void NodeDetectStop();
+    // Start polling when it is off; stop it when it is on.
+    void PollingON();
+    void PollingOFF();
+    void NodeSettingsShow();
+    void MeasWindowOnOFF(Integer dev_ID, bool on_off);
+    void ProgWindowOnOFF(Integer dev_ID, bool on_off);
+    void SetEnableDisableFormAtModemError(bool aFormEnabled);
+    bool IsFormDisabledAtModemError() const { return FFormDisabledAtModemError; }
+    bool IsLogWindowEnabled() const;
+    bool IsLogWindowOn();
+    bool SetLogWindowOnOffState(bool aLogWindowOn);
+    void FormElrejt();
+    void FormMutat();
+
+    // ---- rows
+    void AddFoundDevices(Integer Count);
+    void SetStatusText(Integer DevIndex, const QString& Text);
+    void RefreshDeviceRow(Integer DevIndex);
+    void SetDeviceIDCell(Integer DevIndex, Cardinal DevID);
+    Integer RowState(Integer DevIndex) const;
+    void SetRowState(Integer DevIndex, Integer State);
+    bool RowUsable(Integer DevIndex) const;
+    bool RowChecked(Integer DevIndex) const;
+    Integer RowCount() const;
+    QString CellText(Integer DevIndex, Integer Column) const;
+    // The cell's background colour as drawn (invalid: the list's default).
+    QColor CellColor(Integer DevIndex, Integer Column) const;
+    // Selects (or, with -1, deselects) a row as the user would.
+    void SelectRow(Integer DevIndex);
+    // A double click on a cell of a row.
+    void RowDoubleClicked(Integer DevIndex, Integer Column);
+
+    // ---- actions (enabled, visible and checked states are read by tests through them)
+    QAction* Action(const QString& Name) const;
+    // The pop-up menu is about to open: its enabling rules.
+    void PopupMenuOpening();
+    QTreeWidget* DeviceListView() const { return FDeviceListView; }
+    QStatusBar* NodeStatusBar() const { return FNodeStatusBar; }
+    QLabel* StatusPanel(int Index) const;
+    TScanningNetworkForm* ScanningForm() const { return FScanningForm; }
+    TDeviceHozzaferesForm* BatchForm() const { return FBatchForm; }
+    QMenu* DeviceListViewPopupMenu() const { return FPopupMenu; }
+
+    // ---- events
+    TChangeNodeSettingsEvent OnChangeNodeSettings;
+    TCloseNodeDeviceFormEvent OnCloseNodeDeviceForm;
+    TAddDeviceToNodeEvent OnAddDeviceToNode;
+    TDeviceDetectEndEvent OnDeviceDetectEnd;
+    TDeviceMeasWinChangeCheckedStateEvent OnDeviceMeasWinChangeCheckedState;
+
+    // The polling time-limit countdown of the system limit, given by whoever binds the engine's polling events.
+    void PollingGlobalMaxTimerProgress(Cardinal RemainingTimerValueInSec, bool Elapsed);
+
+    // A device's programming or calibration window opened or closed: the window gives up the engine's
+    // events to it, and takes them back.
+    void DeviceProgWinShow();
+    void DeviceProgWinClose(Integer DevIndex);
+    void DeviceCalWinShow();
+    void DeviceCalWinClose(Integer DevIndex);
+
+    // Formats of the status bar: "%d:%0.2d.%0.2d,%d" of milliseconds and "%d:%0.2d:%0.2d" of seconds.
+    static QString PollingWaitTimeText(Integer Milliseconds);
+    static QString RemainingTimeText(Cardinal Seconds);
+
+protected:
+    void DoShow() override;
+    void DoClose(TCloseAction& Action) override;
+    void changeEvent(QEvent* Event) override;
+
+private:
+    void BuildForm();
+    void CreateActions();
+    void UpdateCaption();
+    QTreeWidgetItem* Row(Integer DevIndex) const;
+    THART_Generic* Driver(Integer DevIndex) const;
+    TDev_HartGeneric* DeviceObject(Integer DevIndex) const;
+    Integer SelectedIndex() const;
+    void PaintRow(QTreeWidgetItem* Item);
+    void RepaintRows();
+    void SetStateWord(const QString& Text);
+    void Log(const QString& Msg, Integer LogClass);
+
+    // ---- the engine's events
+    void BindNetworkEvents();
+    void UnbindNetworkEvents();
+    void BindTransportEvents();
+    void ClearTransportEvents();
+    void ComEngineTerminatedError(const QString& ErrorStr, Integer ErrorCode);
+    void ConnectingEnd(bool Connected);
+    void StartConnecting();
+
+    // ---- the port
+    void OpenCommunicationPort();
+    bool PortConnected() const;
+    void EnterModemErrorState();
+    void LeaveModemErrorState();
+
+    // ---- detection and rows
+    void DeviceDetectingExecute();
+    void DeviceSearchingStart(Integer position, bool SpecialDetectModeOn);
+    void DeviceSearchingProgress(Integer position, Integer FoundState);
+    void EndOfDetect(Integer Count, bool ByUser);
+    void ErrorByDeviceDetect(Integer Count, const QString& ErrorMsg, bool process_end);
+    void FinishDetection(Integer Count);
+    void DeviceChanged(THART_Generic* Device);
+    void DeviceFrameError(THART_Generic* Device);
+    void RefreshCountersAndStatus(Integer DevIndex, THART_Generic* Device);
+    Integer IndexOfDriver(THART_Generic* Device) const;
+
+    // ---- ticking and polling
+    void RowCheckChanged(QTreeWidgetItem* Item);
+    void DeviceMeasWindowOnOff(Integer DevIndex, bool Ticked);
+    QPoint MeasWindowPosition() const;
+    bool AnyRowTicked() const;
+    void UpdatePollingEnabled(bool IncludeWindows);
+    void SetPollingChecked(bool Value);
+    void PollingStartStopExecute();
+    void PollingStarted(Integer DeviceNum);
+    void PollingEnded();
+    void PollingProgress(Integer DevIndex, Integer DevCmdIndex, Integer PrState);
+    void PollingError(const QString& ErrorMsg, Integer DevIndex);
+    void PollingNoMoreError(Integer DevIndex);
+    void PollingMaxTimerProgress(Cardinal RemainingTimerValueInSec, bool Elapsed);
+    bool PollingRuns() const;
+    bool RecordingRuns() const;
+
+    // ---- actions
+    void ListContentChanged();
+    void RowSelectionChanged(Integer DevIndex, bool Selected);
+    void RefreshTrendChecks();
+    void DeviceSettingsExecute();
+    void CalibrationExecute();
+    void TrendWindowOnExecute(bool On);
+    void AllTrendWindowOnExecute();
+    void AllTrendWindowCloseExecute();
+    void MeasWindowOnExecute();
+    void AllMeasWindowOnExecute();
+    void AllMeasWindowCloseExecute();
+    void SelectInvertExecute();
+    void LogWindowOnOffExecute();
+    void DeleteDeviceExecute();
+    void ClearAllDeviceCountersExecute();
+    void ClearSelectedDeviceCountersExecute();
+    void ShowDeviceStatusWindowExecute();
+    void NodeSettingsExecute();
+
+    // ---- settings files and batch progress
+    bool SettingsFileDevice(Integer& DevIndex, TDev_HartGeneric*& Device) const;
+    void SaveDeviceSettingsToFileExecute();
+    void LoadDeviceSettingsFromFileExecute();
+    void SaveSettingsNow(TDev_HartGeneric* Device);
+    void OneDeviceCMDStart(Integer DevCount, Integer SystemStatus);
+    void OneDeviceCMDProgress(bool QueryState, Byte DevIndex, Byte Count, Byte Index, Byte Cmd);
+    void OneDeviceCMDCancel(bool& EnabledCancel);
+    void OneDeviceCMDEnd(bool EndError);
+    void CloseBatchWindow();
+    void OneDeviceCMDError(const QString& ErrorMsg, Byte DevIndex, Integer& RetryReSendMode);
+    void DevicesBatchCMDStart(Integer Count);
+    void DevicesBatchCMDProgress(Integer DevIndex, Integer Count, Integer SumIndex, Byte Cmd);
+    void DevicesBatchCMDError(const QString& ErrorMsg, Byte DevIndex, Integer& RetryReSendMode);
+    // The device at the index answered that it is write protected.
+    bool IsWriteProtectError(const QString& ErrorMsg, Byte DevIndex) const;
+
+    Integer FMyFormID = 0;
+    QString FFormTitleComName;
+    THARTNetwork* FHartNetwork = nullptr;
+    QPointer<TLogForm> FLogForm;
+    TComLogSink* FSystemLog = nullptr;
+    TNodeNetworkSettingsHolder* FMyNodeNetworkSettings = nullptr;
+    TAddNetworkForm* FAddNetworkForm = nullptr;
+    THARTNetworkEventLinks* FPollingLink = nullptr;
+    bool FNetworkEventsBound = false;
+    bool FDownloadAutomatikDeviceInfoTagAndMessage = false;
+    bool FImHide = false;
+    bool FFormDisabledAtModemError = false;
+    bool FDetecting = false;
+    bool FSettingRows = false;
+    bool FDestroying = false;
+    Integer FRowCounter = 0;
+
+    // Device settings transfer.
+    bool FSaveAfterRead = false;
+    Integer FSaveAfterReadIndex = -1;
+    bool FLoadAfterStatus = false;
+    Integer FLoadAfterStatusIndex = -1;
+    QString FSaveFileName;
+    // The last settings read: when and for which device object (the shortcut of a second save).
+    double FLastSettingsReadTime = 0;
+    const void* FLastSettingsReadDevice = nullptr;
+    bool FRefreshSettingsBeforeSave = true;
+
+    QToolBar* FToolBar = nullptr;
+    QTreeWidget* FDeviceListView = nullptr;
+    QStatusBar* FNodeStatusBar = nullptr;
+    QLabel* FPanels[4] = {};
+    QMenu* FPopupMenu = nullptr;
+    QMenu* FDeviceSettingMenu = nullptr;
+    QToolButton* FPollingGomb = nullptr;
+    TScanningNetworkForm* FScanningForm = nullptr;
+    TDeviceHozzaferesForm* FBatchForm = nullptr;
+    TDeviceHozzaferesForm* FPortOpeningForm = nullptr;
+};

@@ -1,0 +1,667 @@
+// The node window of one network against simulated devices on a pseudo-terminal: the port opens on the
+// first detection, the scan shows its cells, the devices found become rows, their tags are read, polling is
+// driven through the engine operations the window is given, and the port's loss puts the window into its
+// modem-error state.
+#include "NetworkE2ESupport.h"
+
+#include "drivers/HARTQelGeneric.h"
+#include "platform/BluetoothDevices.h"
+#include "platform/DeviceChangeNotifier.h"
+#include "platform/PortSources.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "progwindows/DeviceWaitingAltForms.h"
+#include "shell/HARTNetwork.h"
+#include "shell/NodeDevcieListForms.h"
+#include "shell/ScanningNetworkForms.h"
+#include "shell/addNetworkForms.h"
+#include "transport/CommPortListHolder.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <vector>
+
+namespace {
+
+// The program's engine with a way to raise the polling events its observer records hear.
+class TNodeTestNetwork : public THARTNetwork
+{
+public:
+    using THARTNetwork::THARTNetwork;
+
+    void RaisePollingError(const QString& Msg, Integer Dev)
+    {
+        FEventLinks.ForEach<THARTNetworkEventLinks>([&](THARTNetworkEventLinks* link) {
+            if (link->OnPollingError)
+                link->OnPollingError(this, Msg, Dev);
+        });
+    }
+    void RaisePollingStart()
+    {
+        FEventLinks.ForEach<THARTNetworkEventLinks>([&](THARTNetworkEventLinks* link) {
+            if (link->OnPollingStart)
+                link->OnPollingStart(this, 1);
+        });
+    }
+    void RaisePollingEnd()
+    {
+        FEventLinks.ForEach<THARTNetworkEventLinks>([&](THARTNetworkEventLinks* link) {
+            if (link->OnPollingEnd)
+                link->OnPollingEnd(this);
+        });
+    }
+};
+
+class NodeListFormE2ETest : public ::testing::Test
+{
+protected:
+    static bool WaitFor(const std::function<bool()>& Condition) { return QTest::qWaitFor(Condition, 20000); }
+
+    TSimHartDevice* AddDevice(const QString& Family, Byte Address, Cardinal DeviceId)
+    {
+        Sims.push_back(CreateSimHartDevice(Family, Address, DeviceId));
+        Line.Attach(Sims.back().get());
+        return Sims.back().get();
+    }
+
+    // The window with its engine and transport, the port closed, scanning addresses 0 to 4.
+    void Start()
+    {
+        Host.SetModel(&Line);
+        Host.Start();
+        Port = Host.SlavePath();
+        auto* com = Create<TComEngine>();
+        com->SetComMode(tComM_SerialPort);
+        com->SetPort(Port);
+        com->SetWaitTimeout(50);
+        com->SetGapTime(20);
+        com->SetLogForm(&ComRows);
+        Net = Create<TNodeTestNetwork>(nullptr, 2);
+        Net->SetComEngine(com);
+        Net->SetOnlyFirstDetect(false);
+        Form.reset(Create<TNodeListForm>(nullptr, 2));
+        Form->SetHartNetwork(Net);
+        Form->SetFormTitleComName(Port);
+        TOwnedPtr<TNodeNetworkSettingsHolder> settings = CreateOwned<TNodeNetworkSettingsHolder>(nullptr);
+        settings->SetSpecialDetectOn(true);
+        settings->SetSDStartAddress(0);
+        settings->SetSDEndAddress(4);
+        settings->SetOnlyFirstDetect(false);
+        settings->SetMaxRetryCount(0);
+        Form->SetMyNodeNetworkSettings(settings.get());
+        Form->OnDeviceDetectEnd = [this](TObject*, Integer node, Integer count) {
+            DetectEnds.push_back({node, count});
+        };
+        Form->OnAddDeviceToNode = [this](TObject*, Integer, Integer, const QString&, const TDevice&, Integer,
+                                         const QString&) { ++Added; };
+        Form->OnDeviceMeasWinChangeCheckedState = [this](TObject*, Integer, Integer dev, bool on) {
+            Ticks.push_back({dev, on});
+        };
+        BindFakePolling();
+    }
+
+    // Polling as the engine will offer it: a flag, and the measuring windows asked for.
+    void BindFakePolling()
+    {
+        TNodeEngineOperations& ops = Form->EngineOps;
+        ops.PollingStateIsProgress = [this] { return Polling; };
+        ops.DevicesPollingOn_ATMeasWindowMode = [this] {
+            ++PollingStarts;
+            Polling = true;
+            return true;
+        };
+        ops.DevicesPollingStop = [this] {
+            ++PollingStops;
+            Polling = false;
+        };
+        ops.ShowDeviceMeroAblak = [this](Byte dev, Integer, Integer) { Shown.push_back(dev); };
+        ops.HideDeviceMeroAblak = [this](Byte dev) { Hidden.push_back(dev); };
+        ops.HideAllDeviceMeroAblak = [this] { ++HideAll; };
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
+        if (HasFailure())
+            for (const QString& row : ComRows.Rows)
+                std::cerr << row.toStdString() << "\n";
+        Form.reset();
+        Host.Stop();
+    }
+
+    bool Detect()
+    {
+        Form->NodeDetectStart();
+        return WaitFor([this] { return !DetectEnds.empty(); }) &&
+               WaitFor([this] {
+                   return Net->GetSystemStatus() == sys_stat_IDLE && Net->ComEngine()->ComState() == cst_IDLE &&
+                          Form->isEnabled();
+               });
+    }
+
+    QAction* A(const char* Name) const { return Form->Action(QString::fromLatin1(Name)); }
+
+    std::vector<std::unique_ptr<TSimHartDevice>> Sims;
+    TSimHartNetwork Line;
+    TPtyHost Host;
+    QString Port;
+    TRowSink ComRows;
+    TNodeTestNetwork* Net = nullptr;
+    TOwnedPtr<TNodeListForm> Form;
+    TScriptedDialogs Dialogs;
+    std::vector<std::pair<Integer, Integer>> DetectEnds;
+    int Added = 0;
+    std::vector<std::pair<Integer, bool>> Ticks;
+    bool Polling = false;
+    int PollingStarts = 0;
+    int PollingStops = 0;
+    std::vector<Byte> Shown;
+    std::vector<Byte> Hidden;
+    int HideAll = 0;
+};
+
+} // namespace
+
+TEST_F(NodeListFormE2ETest, DetectionFillsTheCellsAndTheRowsAndReadsTheTags)
+{
+    AddDevice(QStringLiteral("ln330"), 1, 0x000331)->Identity().Tag = QStringLiteral("TANK1");
+    AddDevice(QStringLiteral("y310"), 3, 0)->Identity().Tag = QStringLiteral("ZERO");
+    Start();
+    Form->SetDownloadAutomatikDeviceInfoTagAndMessage(true);
+    EXPECT_FALSE(Net->ComEngine()->Connected());
+
+    ASSERT_TRUE(Detect());
+    EXPECT_TRUE(Net->ComEngine()->Connected());
+    // One cell per address of the scan; the bar ran to its end.
+    EXPECT_TRUE(Form->ScanningForm()->FoundDeviceStr().startsWith("xx 01 xx 03 xx "))
+        << Form->ScanningForm()->FoundDeviceStr().toStdString();
+    EXPECT_FALSE(Form->ScanningForm()->isVisible());
+    ASSERT_EQ(DetectEnds.size(), 1u);
+    EXPECT_EQ(DetectEnds[0], (std::pair<Integer, Integer>{2, 2}));
+    EXPECT_EQ(Added, 2);
+
+    ASSERT_EQ(Form->RowCount(), 2);
+    EXPECT_EQ(Form->CellText(0, nlc_No), "1");
+    EXPECT_EQ(Form->CellText(0, nlc_Address), "1");
+    EXPECT_EQ(Form->CellText(0, nlc_DeviceID), "000331");
+    EXPECT_EQ(Form->RowState(0), nrs_Identified);
+    EXPECT_FALSE(Form->CellColor(0, nlc_Tag).isValid());
+    // Device id 0 without the zero-id mode: state 2, red id and status, silver elsewhere.
+    EXPECT_EQ(Form->RowState(1), nrs_ZeroIDNotAccepted);
+    EXPECT_EQ(Form->CellText(1, nlc_DeviceID), "000000");
+    EXPECT_TRUE(Form->CellText(1, nlc_Status).contains("WARNING: Invalid DeviceID!"));
+    EXPECT_EQ(Form->CellColor(1, nlc_DeviceID), QColor(Qt::red));
+    EXPECT_EQ(Form->CellColor(1, nlc_Status), QColor(Qt::red));
+    EXPECT_EQ(Form->CellColor(1, nlc_Tag), QColor(0xC0, 0xC0, 0xC0));
+
+    // The tags were read after the detection, through the batch window.
+    ASSERT_TRUE(WaitFor([this] { return Form->CellText(0, nlc_Tag) == "TANK1"; }))
+        << Form->CellText(0, nlc_Tag).toStdString();
+    ASSERT_TRUE(WaitFor([this] { return !Form->BatchForm()->isVisible() && Form->isEnabled(); }));
+    EXPECT_EQ(Form->CellText(0, nlc_Status), "OK!");
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join("|").toStdString();
+
+    // A row that is not usable cannot be ticked.
+    Form->DeviceListView()->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    EXPECT_FALSE(Form->RowChecked(1));
+    EXPECT_TRUE(Ticks.empty());
+}
+
+TEST_F(NodeListFormE2ETest, ZeroIDModeAcceptsTheDeviceWithItsWarningKept)
+{
+    AddDevice(QStringLiteral("ln330"), 2, 0);
+    Start();
+    Net->SetDeviceIDPossibleZeroModeEnabled(true);
+    ASSERT_TRUE(Detect());
+    ASSERT_EQ(Form->RowCount(), 1);
+    EXPECT_EQ(Form->RowState(0), nrs_ZeroIDAccepted);
+    EXPECT_EQ(Form->CellColor(0, nlc_DeviceID), QColor(Qt::red));
+    EXPECT_EQ(Form->CellColor(0, nlc_Address), QColor(0xC0, 0xC0, 0xC0));
+    Form->SetStatusText(0, "OK!");
+    EXPECT_EQ(Form->CellText(0, nlc_Status), "OK! BUT WARNING: Invalid DeviceID!");
+    Form->DeviceListView()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    EXPECT_TRUE(Form->RowChecked(0));
+}
+
+TEST_F(NodeListFormE2ETest, ANetworkWithoutDevicesGivesAnEmptyListAndNoTagReading)
+{
+    Start();
+    Form->SetDownloadAutomatikDeviceInfoTagAndMessage(true);
+    ASSERT_TRUE(Detect());
+    EXPECT_EQ(DetectEnds, (std::vector<std::pair<Integer, Integer>>{{2, 0}}));
+    EXPECT_EQ(Form->RowCount(), 0);
+    EXPECT_FALSE(Form->BatchForm()->isVisible());
+    EXPECT_FALSE(A("Action_AllMeasWindowOn")->isEnabled());
+}
+
+TEST_F(NodeListFormE2ETest, TickingAndPollingGoThroughTheEngineOperations)
+{
+    AddDevice(QStringLiteral("ln330"), 1, 0x000331);
+    AddDevice(QStringLiteral("lp330"), 2, 0x000332);
+    Start();
+    ASSERT_TRUE(Detect());
+    ASSERT_EQ(Form->RowCount(), 2);
+    EXPECT_FALSE(A("Action_PollingStartStop")->isEnabled());
+
+    // Ticked while polling is off: no measuring window yet, but polling can start.
+    Form->DeviceListView()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    EXPECT_TRUE(Shown.empty());
+    EXPECT_TRUE(A("Action_PollingStartStop")->isEnabled());
+    EXPECT_EQ(Ticks, (std::vector<std::pair<Integer, bool>>{{0, true}}));
+
+    Form->PollingOFF();  // off already: nothing
+    EXPECT_EQ(PollingStarts, 0);
+    Form->PollingON();
+    EXPECT_EQ(PollingStarts, 1);
+    EXPECT_EQ(Shown, std::vector<Byte>{0});
+    EXPECT_TRUE(A("Action_PollingStartStop")->isChecked());
+    EXPECT_FALSE(A("Action_DeviceDetecting")->isEnabled());
+    EXPECT_FALSE(A("Action_NodeSettings")->isEnabled());
+    Form->PollingON();  // on already: it must not stop
+    EXPECT_EQ(PollingStops, 0);
+    EXPECT_TRUE(Polling);
+
+    // Ticked while polling runs: its window opens at once.
+    Form->DeviceListView()->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(Shown, (std::vector<Byte>{0, 1}));
+
+    // A polling error shows in the row's status; the send error of a closing port does not.
+    Net->RaisePollingError(QStringLiteral("No answer!"), 1);
+    EXPECT_EQ(Form->CellText(1, nlc_Status), "No answer!");
+    Net->RaisePollingError(QStringLiteral("Error: 0 byte send (@send)!"), 1);
+    EXPECT_EQ(Form->CellText(1, nlc_Status), "No answer!");
+
+    // Unticking the last ticked rows stops polling and hides every measuring window.
+    Form->MeasWindowOnOFF(0, false);
+    EXPECT_EQ(PollingStops, 0);
+    const int hideAllBefore = HideAll;
+    Form->MeasWindowOnOFF(1, false);
+    EXPECT_EQ(PollingStops, 1);
+    EXPECT_EQ(HideAll, hideAllBefore + 1);
+    EXPECT_EQ(Hidden, (std::vector<Byte>{0, 1}));
+    Net->RaisePollingEnd();
+    EXPECT_FALSE(A("Action_PollingStartStop")->isChecked());
+    EXPECT_FALSE(A("Action_PollingStartStop")->isEnabled());
+    EXPECT_TRUE(A("Action_DeviceDetecting")->isEnabled());
+
+    // Polling started from elsewhere is followed.
+    Net->RaisePollingStart();
+    EXPECT_TRUE(A("Action_PollingStartStop")->isChecked());
+    EXPECT_FALSE(A("Action_DeviceDetecting")->isEnabled());
+}
+
+TEST_F(NodeListFormE2ETest, ThePortVanishingPutsTheWindowIntoTheModemErrorStateOnce)
+{
+    AddDevice(QStringLiteral("ln330"), 1, 0x000331);
+    Start();
+    ASSERT_TRUE(Detect());
+    Form->DeviceListView()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    Form->PollingON();
+    ASSERT_TRUE(Polling);
+
+    Dialogs.AnswerMessage(mrOk);
+    Host.Stop();
+    ASSERT_TRUE(WaitFor([this] { return Form->IsFormDisabledAtModemError(); }));
+    QTest::qWait(500);
+    EXPECT_EQ(Dialogs.MessageTexts(),
+              QStringList{"The communication port disappeared or no longer exists!\r\nCheck the Modem and / or the "
+                          "communication port!"});
+    EXPECT_FALSE(Net->ComEngine()->Connected());
+    EXPECT_FALSE(Form->DeviceListView()->isEnabled());
+    EXPECT_FALSE(Form->RowChecked(0));
+    EXPECT_FALSE(A("Action_DeviceDetecting")->isEnabled());
+    EXPECT_FALSE(A("Action_PollingStartStop")->isEnabled());
+    EXPECT_TRUE(A("Action_Connect")->isEnabled());
+    EXPECT_TRUE(A("Action_NodeSettings")->isEnabled());
+    EXPECT_TRUE(Form->isEnabled());
+    EXPECT_FALSE(Form->BatchForm()->isVisible());
+    EXPECT_EQ(Form->CellColor(0, nlc_Tag), Form->DeviceListView()->palette().color(QPalette::Base));
+
+    // "Connect" leaves the state (the port itself stays gone).
+    Dialogs.AnswerMessage(mrOk);
+    A("Action_Connect")->trigger();
+    EXPECT_FALSE(Form->IsFormDisabledAtModemError());
+    EXPECT_TRUE(Form->DeviceListView()->isEnabled());
+    EXPECT_TRUE(A("Action_DeviceDetecting")->isEnabled());
+    EXPECT_FALSE(Form->CellColor(0, nlc_Tag).isValid());
+}
+
+TEST_F(NodeListFormE2ETest, AWriteProtectedDeviceGetsThePasswordMessage)
+{
+    TSimHartDevice* sim = AddDevice(QStringLiteral("ln330"), 1, 0x000555);
+    Start();
+    ASSERT_TRUE(Detect());
+    ASSERT_EQ(Form->RowCount(), 1);
+    QTest::qWait(100);
+    Host.WithModelLocked([sim] { sim->SetWriteProtected(true); });
+    THART_Generic* driver = Net->GetDevice(0);
+    // A device window that wants the error shown at once: the engine then ends with the full error text,
+    // which only ends with the device's response-code text.
+    Net->OnDeviceErrorPrgCalWF = [](TObject*, Byte, TSystemStatus, TRetryErrorMode& mode) {
+        mode = rt_errModeEndErrorAndShowErr;
+    };
+    ASSERT_TRUE(driver->WrTagDescDate());
+    Dialogs.AnswerMessage(mrOk);
+    Net->SendOneCmd(0);
+    ASSERT_TRUE(WaitFor([this] { return !Dialogs.MessageTexts().isEmpty(); }));
+    EXPECT_EQ(driver->HARTErrorStr(), "INWRITE PROTECT!");
+    EXPECT_EQ(Dialogs.MessageTexts().first(),
+              "The device is password protected!\r\nThe given password is wrong, enter the correct password and "
+              "try again!");
+}
+
+namespace {
+
+// The parameter editor as the node window uses it for settings files.
+struct TEditorCalls
+{
+    QString SaveName = QStringLiteral("settings.par");
+    QStringList Calls;
+};
+
+class TFakeSettingsEditor : public INodeSettingsFileEditor
+{
+public:
+    TFakeSettingsEditor(TEditorCalls& Calls, TDev_HartGeneric* Device) : FCalls(Calls), FDevice(Device) {}
+    QString ShowSaveDialogAndGetSaveFileName() override
+    {
+        FCalls.Calls << "dialog";
+        return FCalls.SaveName;
+    }
+    Integer SaveToFile(const QString& FileName) override
+    {
+        FCalls.Calls << QStringLiteral("save %1 %2").arg(FDevice ? FDevice->MyDevID() : -1).arg(FileName);
+        return 1;
+    }
+    Integer LoadFromFile(bool aDownloadModeOn, const QString& FileName) override
+    {
+        FCalls.Calls << QStringLiteral("load %1 %2 '%3'").arg(FDevice ? FDevice->MyDevID() : -1).arg(aDownloadModeOn).arg(FileName);
+        return 1;
+    }
+
+private:
+    TEditorCalls& FCalls;
+    TDev_HartGeneric* FDevice;
+};
+
+} // namespace
+
+TEST_F(NodeListFormE2ETest, ActionEnablingRules)
+{
+    AddDevice(QStringLiteral("ln330"), 1, 0x000331);
+    AddDevice(QStringLiteral("y310"), 2, 0);
+    Start();
+    ASSERT_TRUE(Detect());
+    ASSERT_EQ(Form->RowCount(), 2);
+    ASSERT_EQ(Form->RowState(1), nrs_ZeroIDNotAccepted);
+
+    struct TCase
+    {
+        Integer Row;
+        bool PollingOn;
+        bool Popup;
+        const char* Action;
+        bool Enabled;
+    };
+    const TCase cases[] = {
+        {0, false, false, "Action_DeviceSettings", true},
+        {0, false, false, "Action_TrendWindowOn", true},
+        {0, false, false, "Action_SaveDeviceSettingsToFile", true},
+        {0, false, false, "Action_LoadDeviceSettingsFromFile", true},
+        {0, false, false, "Action_TrendWindowClose", false},
+        {0, true, false, "Action_DeviceSettings", false},
+        {0, true, false, "Action_SaveDeviceSettingsToFile", false},
+        {0, true, false, "Action_TrendWindowOn", true},
+        {1, false, false, "Action_DeviceSettings", false},
+        {1, false, false, "Action_TrendWindowOn", false},
+        {1, false, false, "Action_SaveDeviceSettingsToFile", false},
+        {0, false, true, "Action_DeleteDevice", true},
+        {0, false, true, "Action_ClearSelectedDeviceCounters", true},
+        {0, false, true, "Action_ClearAllDeviceCounters", true},
+        {0, false, true, "Action_SelectInvertMeasWindow", true},
+        {0, false, true, "Action_MeasWindowOn", true},
+        {0, true, true, "Action_DeleteDevice", false},
+        {0, true, true, "Action_ClearAllDeviceCounters", false},
+        {0, true, true, "Action_SelectInvertMeasWindow", false},
+        {1, false, true, "Action_DeleteDevice", false},
+        {1, false, true, "Action_MeasWindowOn", false},
+        {1, false, true, "Action_ClearAllDeviceCounters", true},
+    };
+    for (const TCase& c : cases) {
+        Polling = c.PollingOn;
+        Form->SelectRow(-1);
+        Form->SelectRow(c.Row);
+        if (c.Popup)
+            Form->PopupMenuOpening();
+        EXPECT_EQ(A(c.Action)->isEnabled(), c.Enabled)
+            << c.Action << " row " << c.Row << " polling " << c.PollingOn << " popup " << c.Popup;
+    }
+    Polling = false;
+    EXPECT_TRUE(A("Action_AllMeasWindowOn")->isEnabled());
+    EXPECT_TRUE(A("Action_DeleteDevice")->isEnabled());
+}
+
+TEST_F(NodeListFormE2ETest, RowCommands)
+{
+    AddDevice(QStringLiteral("ln330"), 1, 0x000331);
+    AddDevice(QStringLiteral("y310"), 2, 0);
+    Start();
+    ASSERT_TRUE(Detect());
+    std::vector<Byte> opened;
+    Form->EngineOps.ShowDeviceProgAblak = [&](Byte dev) { opened.push_back(dev); };
+
+    // A double click opens the programming window of a usable row only.
+    Form->RowDoubleClicked(1, nlc_Status);
+    EXPECT_TRUE(opened.empty());
+    Form->RowDoubleClicked(0, nlc_Status);
+    EXPECT_EQ(opened, std::vector<Byte>{0});
+
+    // Counters are cleared in every row, also in a row that is not usable.
+    Form->SetStatusText(1, "x");
+    A("Action_ClearAllDeviceCounters")->setEnabled(true);
+    A("Action_ClearAllDeviceCounters")->trigger();
+    EXPECT_EQ(Form->CellText(0, nlc_TxCount), "0");
+    EXPECT_EQ(Form->CellText(1, nlc_RxCount), "0");
+    EXPECT_EQ(Net->GetDevice(0)->TxCount(), 0);
+
+    // "All measuring window On" ticks the usable rows only; "Select invert" flips them.
+    A("Action_AllMeasWindowOn")->trigger();
+    EXPECT_TRUE(Form->RowChecked(0));
+    EXPECT_FALSE(Form->RowChecked(1));
+    A("Action_SelectInvertMeasWindow")->trigger();
+    EXPECT_FALSE(Form->RowChecked(0));
+
+    // A deleted row is silver and cannot be ticked.
+    Form->SelectRow(0);
+    A("Action_DeleteDevice")->setEnabled(true);
+    A("Action_DeleteDevice")->trigger();
+    EXPECT_EQ(Form->RowState(0), nrs_Deleted);
+    EXPECT_EQ(Form->CellColor(0, nlc_DeviceID), QColor(0xC0, 0xC0, 0xC0));
+    Form->DeviceListView()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    EXPECT_FALSE(Form->RowChecked(0));
+}
+
+TEST_F(NodeListFormE2ETest, BatchErrorQuestionsAnswerTheEngine)
+{
+    AddDevice(QStringLiteral("ln330"), 1, 0x000331);
+    Start();
+    ASSERT_TRUE(Detect());
+    ASSERT_TRUE(Net->OnOneDeviceCMDError);
+
+    struct TCase
+    {
+        bool Multi;
+        TRetryErrorMode Proposed;
+        QString Message;
+        TModalResult Answer;
+        TRetryErrorMode Expected;
+        QString Shown;
+    };
+    const QString password =
+        "The device is password protected!\r\nThe given password is wrong, enter the correct password and try again!";
+    const TCase cases[] = {
+        {false, rt_errMode_Next, "No answer!", mrRetry, rt_errMode_Retry,
+         "Error: No answer!\r\nRetry, process Cancel, or jump to the next item (Ignore)?"},
+        {false, rt_errMode_Next, "No answer!", mrIgnore, rt_errMode_Next,
+         "Error: No answer!\r\nRetry, process Cancel, or jump to the next item (Ignore)?"},
+        {false, rt_errMode_Next, "No answer!", mrCancel, rt_errMode_End,
+         "Error: No answer!\r\nRetry, process Cancel, or jump to the next item (Ignore)?"},
+        {false, rt_errMode_EndError, "No answer!", mrRetry, rt_errMode_Retry, "Error: No answer!"},
+        {false, rt_errMode_EndError, "No answer!", mrCancel, rt_errMode_End, "Error: No answer!"},
+        {false, rt_errMode_immediately_end_process, "INWRITE PROTECT!", mrOk, rt_errMode_immediately_end_process,
+         password},
+        {true, rt_errMode_EndError, "INWRITE PROTECT!", mrOk, rt_errMode_Retry, password},
+        {true, rt_errMode_EndError, "INWRITE PROTECT!", mrIgnore, rt_errMode_End, password},
+        {true, rt_errMode_EndError, "Bad answer", mrAbort, rt_errMode_Next, "Bad answer"},
+        {true, rt_errMode_EndError, "Bad answer", mrRetry, rt_errMode_Retry, "Bad answer"},
+        {true, rt_errMode_EndError, "Bad answer", mrCancel, rt_errMode_End, "Bad answer"},
+        {true, rt_errMode_immediately_end_process, "Bad answer", mrOk, rt_errMode_immediately_end_process,
+         "Error: Bad answer"},
+    };
+    for (const TCase& c : cases) {
+        Dialogs.Clear();
+        Dialogs.AnswerMessage(c.Answer);
+        TRetryErrorMode mode = c.Proposed;
+        if (c.Multi)
+            Net->OnDevicesBatchCMDError(Net, c.Message, 0, mode);
+        else
+            Net->OnOneDeviceCMDError(Net, c.Message, 0, mode);
+        EXPECT_EQ(mode, c.Expected) << c.Message.toStdString() << " " << c.Multi << " " << c.Answer;
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{c.Shown}) << c.Message.toStdString();
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
+    }
+    // A multi-device error is shown in the device's row.
+    EXPECT_EQ(Form->CellText(0, nlc_Status), "Bad answer");
+
+    // The cancel question of a running batch.
+    Dialogs.Clear();
+    Net->OnDevicesBatchCMDStart(Net, 0, 1);
+    EXPECT_TRUE(Form->BatchForm()->isVisible());
+    EXPECT_FALSE(Form->isEnabled());
+    Dialogs.AnswerMessage(mrNo);
+    bool cancel = true;
+    Net->OnDevicesBatchCMDCancel(Net, 0, 1, 0, cancel);
+    EXPECT_FALSE(cancel);
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"Are you sure the process terminated?"});
+    Net->OnDevicesBatchCMDEnd(Net, false);
+    EXPECT_FALSE(Form->BatchForm()->isVisible());
+    EXPECT_TRUE(Form->isEnabled());
+}
+
+TEST_F(NodeListFormE2ETest, DeviceSettingsFilesAreSavedAndLoadedThroughTheNodeWindow)
+{
+    AddDevice(QStringLiteral("ln330"), 1, 0x000331);
+    AddDevice(QStringLiteral("lp330"), 2, 0x000332);
+    Start();
+    ASSERT_TRUE(Detect());
+    TEditorCalls calls;
+    Form->SettingsFileEditorFactory = [&](TComponent*, TDev_HartGeneric* device) {
+        return std::make_unique<TFakeSettingsEditor>(calls, device);
+    };
+    auto frames = [this] { return ComRows.CountStarting(QStringLiteral("STX|")); };
+    auto save = [&](Integer row) {
+        Form->SelectRow(row);
+        ASSERT_TRUE(A("Action_SaveDeviceSettingsToFile")->isEnabled());
+        A("Action_SaveDeviceSettingsToFile")->trigger();
+        ASSERT_TRUE(WaitFor([this] { return Net->GetSystemStatus() == sys_stat_IDLE && Form->isEnabled(); }));
+    };
+
+    // The first save reads the device's settings first, then writes the file.
+    int before = frames();
+    save(0);
+    EXPECT_GT(frames(), before);
+    EXPECT_EQ(calls.Calls, (QStringList{"dialog", "save 0 settings.par"}));
+
+    // A second save of the same device at once writes without reading again.
+    calls.Calls.clear();
+    before = frames();
+    save(0);
+    EXPECT_EQ(frames(), before);
+    EXPECT_EQ(calls.Calls, (QStringList{"dialog", "save 0 settings.par"}));
+
+    // Another device is read first.
+    calls.Calls.clear();
+    before = frames();
+    save(1);
+    EXPECT_GT(frames(), before);
+    EXPECT_EQ(calls.Calls, (QStringList{"dialog", "save 1 settings.par"}));
+
+    // A cancelled save dialog changes nothing.
+    calls.Calls.clear();
+    calls.SaveName.clear();
+    before = frames();
+    save(0);
+    EXPECT_EQ(frames(), before);
+    EXPECT_EQ(calls.Calls, QStringList{"dialog"});
+
+    // After a new detection the device objects are new: the first save reads again, even for the row whose
+    // device was read a moment ago.
+    calls.SaveName = QStringLiteral("again.par");
+    DetectEnds.clear();
+    ASSERT_TRUE(Detect());
+    calls.Calls.clear();
+    before = frames();
+    save(1);
+    EXPECT_GT(frames(), before);
+    EXPECT_EQ(calls.Calls, (QStringList{"dialog", "save 1 again.par"}));
+
+    // Loading reads the device's status, then lets the editor load and download the file.
+    calls.Calls.clear();
+    Form->SelectRow(0);
+    A("Action_LoadDeviceSettingsFromFile")->trigger();
+    ASSERT_TRUE(WaitFor([this] { return Net->GetSystemStatus() == sys_stat_IDLE && Form->isEnabled(); }));
+    EXPECT_EQ(calls.Calls, QStringList{"load 0 1 ''"});
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join("|").toStdString();
+}
+
+TEST_F(NodeListFormE2ETest, NodeSettingsGoToTheTransport)
+{
+    Start();
+    TCommPortListSources sources;
+    sources.PortSource = std::make_shared<TSysfsPortSource>(QString(), Port);
+    sources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
+    sources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
+    TOwnedPtr<TCommunicationPortList> list = CreateOwned<TCommunicationPortList>(nullptr, sources);
+    list->PortOpenTest = [](const QString&) { return false; };
+    list->CreateComportListAndRefreshUSBModemToList();
+    TOwnedPtr<TAddNetworkForm> dialog = CreateOwned<TAddNetworkForm>(nullptr);
+    dialog->SetCommunicationPortList(list.get());
+    Form->SetAddNetworkForm(dialog.get());
+    std::vector<QStringList> changes;
+    Form->OnChangeNodeSettings = [&](TObject*, const QString& from, const QString& to, Integer id) {
+        changes.push_back({from, to, QString::number(id)});
+    };
+
+    // Cancel with the node's own port: nothing is applied.
+    Form->MyNodeNetworkSettings()->SetSelectedComPort(Port);
+    Dialogs.AnswerModal([&](TCustomForm*) {
+        EXPECT_TRUE(WaitFor([&] { return dialog->RefreshModeState() == tSRefM_Idle && !list->IsRefreshUpdateProgress(); }));
+        dialog->TimeoutTimeEdit()->setValue(90);
+        return mrCancel;
+    });
+    Form->NodeSettingsShow();
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(Form->MyNodeNetworkSettings()->CycleTime(), 800);
+
+    Dialogs.AnswerModal([&](TCustomForm*) {
+        EXPECT_TRUE(WaitFor([&] { return dialog->RefreshModeState() == tSRefM_Idle && !list->IsRefreshUpdateProgress(); }));
+        EXPECT_EQ(dialog->Caption(), "Node settings [Node 02]");
+        EXPECT_EQ(dialog->GetSelectedComPort(), Port);
+        dialog->TimeoutTimeEdit()->setValue(70);
+        dialog->CycleTimeEdit()->setValue(300);
+        dialog->OKGomb()->click();
+        return mrNone;
+    });
+    Form->NodeSettingsShow();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0], (QStringList{Port, Port, "2"}));
+    EXPECT_EQ(Form->MyNodeNetworkSettings()->CycleTime(), 70);
+    EXPECT_EQ(Net->ComEngine()->WaitTimeout(), 70);
+    EXPECT_EQ(Net->ComEngine()->GapTime(), 300);
+    EXPECT_EQ(Form->Caption(), "Node 02[" + Port + "] - Device list...");
+    Form->SetAddNetworkForm(nullptr);
+}
