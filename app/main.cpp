@@ -1,9 +1,11 @@
-// The program block. Until the shell stands, the program shows an empty main window.
+// The program block: fixes the settings file, lets only one copy run when the settings ask for it, and
+// otherwise shows the main window until it closes.
 #include "foundation/SettingsIniFile.h"
 #include "platform/Application.h"
+#include "shell/ProgramStart.h"
+#include "shell/Tarox2MainForms.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
@@ -13,13 +15,22 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Tarox (QJ)"));
     // The settings path is fixed first, before any window reads it.
     InitSettingsIniFileName();
+
+    TOneCopyGuard guard(QString(), QString(), QCoreApplication::applicationFilePath());
+    if (guard.Start(IsOnlyOneCopyAllowed(SettingsIniFileName)) == TOneCopyGuard::srSecondCopy) {
+        FinalizeSettingsIniFileName();
+        return 0;
+    }
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { SetApplicationTerminating(true); });
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Tarox (QJ)"));
-    window.resize(1024, 700);
-    window.show();
+    TMainFormStartOptions options;
+    options.Arguments = QCoreApplication::arguments().mid(1);
+    TTarox2_MainForm* window = Create<TTarox2_MainForm>(nullptr, options);
+    guard.OnRestoreRequest = [window] { window->RestoreRequest(); };
+    window->show();
     const int result = app.exec();
+    guard.OnRestoreRequest = nullptr;
+    Free(window);
     FinalizeSettingsIniFileName();
     return result;
 }

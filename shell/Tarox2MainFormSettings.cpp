@@ -1,0 +1,161 @@
+// The main window's settings file, its dock panels at start and the command line.
+#include "shell/Tarox2MainForms.h"
+
+#include "foundation/ProgramVersion.h"
+#include "platform/IniFiles.h"
+#include "shell/MainFormDocking.h"
+#include "shell/NodeDevcieListForms.h"
+#include "shell/NodeNetworkSettings.h"
+#include "shell/NodeokList.h"
+#include "transport/ui/ComLog.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QFileInfo>
+
+namespace {
+const QString MainFormSection = QStringLiteral("MainForm");
+const QString NodeLogFormsSection = QStringLiteral("NodeLogForms");
+} // namespace
+
+void TTarox2_MainForm::LoadSettingsFromIni(const QString& FileName)
+{
+    if (FileName.isEmpty() || !QFileInfo::exists(FileName))
+        return;
+    TMemIniFile ini(FileName);
+    FVisibleOnMainLogForm = ini.ReadBool(MainFormSection, QStringLiteral("Main_Log_Visible"), FVisibleOnMainLogForm);
+    FVisibleOnNodeLogForm = ini.ReadBool(MainFormSection, QStringLiteral("Node_Log_Visible"), false);
+    FNodeLogFormDefaultDocked =
+        ini.ReadInteger(MainFormSection, QStringLiteral("Node_Log_Default_Docked_State_Index"), 3);
+    if (ini.ValueExists(MainFormSection, QStringLiteral("Project_Form_Visible")))
+        FVisibleOnProjectForm = ini.ReadBool(MainFormSection, QStringLiteral("Project_Form_Visible"), true);
+    ReadNetworkSettings(&ini, QStringLiteral("DefaultNetworkSettings"), FDefaultNetworkSettings);
+    // What was just read is what the file holds.
+    FDefaultNetworkSettings->SetChangedSettings(false);
+}
+
+bool TTarox2_MainForm::ReadNetworkSettings(const TCustomIniFile* Ini, const QString& Section,
+                                           TNodeNetworkSettingsHolder* Holder)
+{
+    if (!Ini || !Holder || !Ini->SectionExists(Section))
+        return false;
+    auto readByte = [&](const char* key, Integer def) {
+        return static_cast<Byte>(std::clamp(Ini->ReadInteger(Section, QString::fromLatin1(key), def), 0, 255));
+    };
+    Holder->BeginUpdate();
+    Holder->SetSelectedComPort(Ini->ReadString(Section, QStringLiteral("COM_port"), QString()));
+    Holder->SetCycleTime(Ini->ReadInteger(Section, QStringLiteral("CycleTime"), 800));
+    Holder->SetGapTime(Ini->ReadInteger(Section, QStringLiteral("TimeOutTime"), 800));
+    Holder->SetSpecialDetectOn(Ini->ReadBool(Section, QStringLiteral("SpecialDetectMode"), false));
+    Holder->SetSDStartAddress(readByte("SearchStartAddress", 0));
+    Holder->SetSDEndAddress(readByte("SearchEndAddress", 15));
+    Holder->SetMaxRetryCount(readByte("MaxRetryCount", 1));
+    Holder->SetOnlyFirstDetect(Ini->ReadBool(Section, QStringLiteral("OnlyFirstDetectOn"), false));
+    Holder->SetFullAddressRangeOn(Ini->ReadBool(Section, QStringLiteral("ScanFullAddressRangeOn"), false));
+    Holder->EndUpdate();
+    return true;
+}
+
+bool TTarox2_MainForm::WriteNetworkSettings(TCustomIniFile* Ini, const QString& Section,
+                                            TNodeNetworkSettingsHolder* Holder)
+{
+    if (!Ini || !Holder || Section.isEmpty())
+        return false;
+    bool ok = Ini->WriteString(Section, QStringLiteral("COM_port"), Holder->SelectedComPort());
+    ok = Ini->WriteInteger(Section, QStringLiteral("CycleTime"), Holder->CycleTime()) && ok;
+    ok = Ini->WriteInteger(Section, QStringLiteral("TimeOutTime"), Holder->GapTime()) && ok;
+    ok = Ini->WriteBool(Section, QStringLiteral("SpecialDetectMode"), Holder->SpecialDetectOn()) && ok;
+    ok = Ini->WriteInteger(Section, QStringLiteral("SearchStartAddress"), Holder->SDStartAddress()) && ok;
+    ok = Ini->WriteInteger(Section, QStringLiteral("SearchEndAddress"), Holder->SDEndAddress()) && ok;
+    ok = Ini->WriteInteger(Section, QStringLiteral("MaxRetryCount"), Holder->MaxRetryCount()) && ok;
+    ok = Ini->WriteBool(Section, QStringLiteral("OnlyFirstDetectOn"), Holder->OnlyFirstDetect()) && ok;
+    ok = Ini->WriteBool(Section, QStringLiteral("ScanFullAddressRangeOn"), Holder->FullAddressRangeOn()) && ok;
+    // The flag stays set when the file could not take the values, so the next close tries again.
+    if (ok)
+        Holder->SetChangedSettings(false);
+    return ok;
+}
+
+void TTarox2_MainForm::SaveSettingsToIni(const QString& FileName)
+{
+    if (FileName.isEmpty())
+        return;
+    TMemIniFile ini(FileName);
+    ini.WriteString(MainFormSection, QStringLiteral("Program_Version"), GetProgramFileVersion());
+    ini.WriteBool(MainFormSection, QStringLiteral("Node_Log_Visible"), FVisibleOnNodeLogForm);
+    ini.WriteInteger(MainFormSection, QStringLiteral("Node_Log_Default_Docked_State_Index"), FNodeLogFormDefaultDocked);
+    if (FProjectDockPanel)
+        ini.WriteBool(MainFormSection, QStringLiteral("Project_Form_Visible"), !FProjectDockPanel->isHidden());
+    else
+        ini.DeleteKey(MainFormSection, QStringLiteral("Project_Form_Visible"));
+    WriteDockPanelSettings(&ini, QStringLiteral("ProjectForm"), this, FProjectDockPanel);
+    WriteNodeLogPanels(&ini);
+    if (FDefaultNetworkSettings->ChangedSettings())
+        WriteNetworkSettings(&ini, QStringLiteral("DefaultNetworkSettings"), FDefaultNetworkSettings);
+    ini.UpdateFile();
+}
+
+void TTarox2_MainForm::WriteNodeLogPanels(TCustomIniFile* Ini)
+{
+    Ini->EraseSection(NodeLogFormsSection);
+    for (const auto& item : FNodeLists) {
+        TNodeListForm* form = item->FNodeForm;
+        if (!form || !form->MyNodeNetworkSettings() || !form->LogForm() || !item->FNodeEnabled ||
+            !item->NodeLogFormVisible())
+            continue;
+        Ini->WriteBool(NodeLogFormsSection, item->FCaptionStr, true);
+        WriteDockPanelSettings(Ini, NodeLogFormsSection + QLatin1Char('.') + item->FCaptionStr, this,
+                               item->FNodeLogFormDockPanel);
+    }
+}
+
+void TTarox2_MainForm::CreateDocking()
+{
+    const bool exists = QFileInfo::exists(FSaveLoadSettingsFileNameWithPath);
+    std::unique_ptr<TMemIniFile> ini;
+    if (exists)
+        ini = std::make_unique<TMemIniFile>(FSaveLoadSettingsFileNameWithPath);
+
+    TOneDockedSettingsPersistent logRecord;
+    logRecord.SetBoundsFromForm(FSystemLogForm);
+    logRecord.FVisible = FVisibleOnMainLogForm;
+    const bool logStored = ini && ReadDockPanelSettings(ini.get(), QStringLiteral("MainLogForm"), &logRecord);
+    FMainLogFormDockPanel = CreateDockPanel(this, FSystemLogForm, dsBottom, &logRecord, !logStored,
+                                            logStored ? logRecord.FVisible : FVisibleOnMainLogForm);
+    FMainLogFormDockPanel->setObjectName(QStringLiteral("MainLogFormDockPanel"));
+    QAction* systemLog = Action(QStringLiteral("SystemLog"));
+    systemLog->setChecked(!FMainLogFormDockPanel->isHidden());
+    connect(FMainLogFormDockPanel, &QDockWidget::visibilityChanged, systemLog,
+            [this, systemLog] { systemLog->setChecked(!FMainLogFormDockPanel->isHidden()); });
+
+    TOneDockedSettingsPersistent projectRecord;
+    projectRecord.SetBoundsFromForm(FNodeokListForm);
+    projectRecord.FVisible = FVisibleOnProjectForm;
+    const bool projectStored = ini && ReadDockPanelSettings(ini.get(), QStringLiteral("ProjectForm"), &projectRecord);
+    FProjectDockPanel = CreateDockPanel(this, FNodeokListForm, dsLeft, &projectRecord, !projectStored,
+                                        projectStored ? projectRecord.FVisible : FVisibleOnProjectForm);
+    FProjectDockPanel->setObjectName(QStringLiteral("ProjectDockPanel"));
+    QAction* project = Action(QStringLiteral("Project"));
+    project->setChecked(!FProjectDockPanel->isHidden());
+    connect(FProjectDockPanel, &QDockWidget::visibilityChanged, project,
+            [this, project] { project->setChecked(!FProjectDockPanel->isHidden()); });
+}
+
+void TTarox2_MainForm::ProcessCommandLine(const QStringList& Arguments)
+{
+    if (Arguments.isEmpty())
+        return;
+    // A single file argument opens its viewer; those viewers are not part of this version, so the file is
+    // named in a message once the window shows.
+    if (Arguments.size() == 1 &&
+        (Arguments.front().contains(QStringLiteral(".dat")) || Arguments.front().contains(QStringLiteral(".par")))) {
+        FUnopenedFiles << Arguments.front();
+        return;
+    }
+    for (const QString& argument : Arguments) {
+        if (argument == QStringLiteral("DEVID=0"))
+            FDevIDPossibleZeroModeOn = true;
+        else if (argument == QStringLiteral("LOG_FORM_ON"))
+            FVisibleOnMainLogForm = true;
+    }
+}

@@ -1,0 +1,962 @@
+#include "shell/Tarox2MainForms.h"
+
+#include "foundation/ProgramVersion.h"
+#include "foundation/SettingsIniFile.h"
+#include "hart/BaseHARTNetwork.h"
+#include "platform/DateUtils.h"
+#include "platform/IniFiles.h"
+#include "platform/SysUtils.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Localizer.h"
+#include "progwindows/DeviceWaitingAltForms.h"
+#include "shell/AboutForms.h"
+#include "shell/HARTNetwork.h"
+#include "shell/MainFormDocking.h"
+#include "shell/NodeDevcieListForms.h"
+#include "shell/NodeNetworkSettings.h"
+#include "shell/NodeokList.h"
+#include "shell/ProgramSettingsForms.h"
+#include "shell/SplashScreen.h"
+#include "shell/addNetworkForms.h"
+#include "transport/ComEngine.h"
+#include "transport/MyKestoModbusSettings.h"
+#include "transport/ui/ComLog.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+TTarox2_MainForm* RunningMainForm = nullptr;
+// The log menu item of a network carries its node id plus this.
+constexpr Integer NodeLogMenuTagBase = 1011;
+// The deferred start posts itself this event once the window is first shown.
+const QEvent::Type DeferredStartEvent = static_cast<QEvent::Type>(QEvent::User + 1025);
+const QString MainFormSection = QStringLiteral("MainForm");
+const QString NodeLogFormsSection = QStringLiteral("NodeLogForms");
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+
+bool TOneNetworksNodeItem::NodeLogFormVisible() const
+{
+    return FNodeForm && FNodeForm->IsLogWindowOn();
+}
+
+void TOneNetworksNodeItem::SetNodeLogFormVisible(bool Value)
+{
+    if (FNodeForm && FNodeForm->IsLogWindowEnabled())
+        FNodeForm->SetLogWindowOnOffState(Value);
+}
+
+bool TOneNetworksNodeItem::NodeLogFormEnabled() const
+{
+    return FNodeForm && FNodeForm->IsLogWindowEnabled();
+}
+
+QString TOneNetworksNodeItem::NodeLogFormCaption() const
+{
+    TLogForm* log = FNodeForm ? FNodeForm->LogForm() : nullptr;
+    return log ? log->windowTitle() : QString();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+TTarox2_MainForm::TTarox2_MainForm(TComponent* AOwner, TMainFormStartOptions Options)
+    : QMainWindow(nullptr), TComponent(AOwner), FOptions(std::move(Options))
+{
+}
+
+TTarox2_MainForm* TTarox2_MainForm::Instance()
+{
+    return RunningMainForm;
+}
+
+void TTarox2_MainForm::AfterConstruction()
+{
+    TComponent::AfterConstruction();
+    RunningMainForm = this;
+    SetApplicationMainForm(this);
+    setObjectName(QStringLiteral("TTarox2_MainForm"));
+
+    // 1. Version texts and caption.
+    FVerzioStr = QStringLiteral("V") + GetProgramFileVersion();
+    FVerzioDatum = FormatDateTime(QStringLiteral("yyyy.mm.dd"), GetProgramLinkDate());
+    setWindowTitle(QStringLiteral("Tarox (QJ) - ") + FVerzioStr);
+    resize(1100, 760);
+
+    FMdiArea = new QMdiArea(this);
+    FMdiArea->setViewMode(QMdiArea::TabbedView);
+    FMdiArea->setTabsClosable(false);
+    FMdiArea->setDocumentMode(true);
+    setCentralWidget(FMdiArea);
+    for (int i = 0; i < 4; ++i) {
+        FStatusPanels[i] = new QLabel(this);
+        FStatusPanels[i]->setMinimumWidth(i == 0 || i == 3 ? 80 : 50);
+        FStatusPanels[i]->setFrameShape(QFrame::StyledPanel);
+        statusBar()->addWidget(FStatusPanels[i]);
+    }
+
+    // 2.-3. Log and panel defaults, then the command line.
+    FDevIDPossibleZeroModeOn = false;
+    FVisibleOnNodeLogForm = false;
+    FNodeLogFormDefaultDocked = 3;
+    FVisibleOnProjectForm = true;
+    if (!FOptions.Arguments.isEmpty())
+        ProcessCommandLine(FOptions.Arguments);
+
+    // 4.-5. Default network settings, then the settings file.
+    FDefaultNetworkSettings = new TNodeNetworkSettingsHolder(this);
+    FDefaultNetworkSettings->SetSpecialDetectOn(true);
+    FDefaultNetworkSettings->SetOnlyFirstDetect(true);
+    FDefaultNetworkSettings->SetChangedSettings(false);
+    FSaveLoadSettingsFileNameWithPath =
+        FOptions.SettingsFileName.isEmpty() ? SettingsIniFileName : FOptions.SettingsFileName;
+    LoadSettingsFromIni(FSaveLoadSettingsFileNameWithPath);
+
+    // 6.-7. Networks and the wait box.
+    FNodeNums = 0;
+    FNodeIDNums = 0;
+    FSelectedNodeItem = nullptr;
+    FAltWaitMsgForm = Create<TDeviceHozzaferesForm>(this, this);
+    FAltWaitMsgForm->SetMessageTitle(QStringLiteral(" "));
+    FAltWaitMsgForm->SetMessageStr(QStringLiteral(" "));
+    FAltWaitMsgForm->SetCancelAbortGombVisible(false);
+    FAltWaitMsgForm->SetProgressBarState(0, false);
+
+    // 8. The port list.
+    FCommunicationPortsList = Create<TCommunicationPortList>(this, FOptions.PortSources);
+    if (FOptions.PortOpenTest)
+        FCommunicationPortsList->PortOpenTest = FOptions.PortOpenTest;
+    FCommunicationPortsList->OnStartUpdateCommList = [this](TObject*) { CommListUpdateStarted(); };
+    FCommunicationPortsList->OnUpdateProgressCommList = [this](TObject*, const QString& Msg,
+                                                               TCommUpdateProgressStates State) {
+        CommListUpdateProgress(Msg, State);
+    };
+    FCommunicationPortsList->OnEndUpdateCommList = [this](TObject*) { CommListUpdateEnded(); };
+    FCommunicationPortsList->OnDevicesPortRemoved = [this](TObject*, const QString& Port) { PortRemoved(Port); };
+    FCommunicationPortsList->OnDevicesPortArrived = [this](TObject*, const QString& Port) { PortArrived(Port); };
+
+    // 9. Program-wide windows.
+    FProgramSettingsForm = Create<TProgramSettingsForm>(this, this);
+    FAboutForm = Create<TAboutForm>(this, this);
+    FAboutForm->SetVersionText(FVerzioStr);
+    FAboutForm->SetDateText(FVerzioDatum);
+
+    // 10. The system log.
+    FSystemLogForm = Create<TLogForm>(this, false, 0, this);
+    FSystemLogForm->SetAddFormTitle(tr("System Log window"));
+    FSystemLogForm->setWindowTitle(tr("System Log window"));
+    FSystemLogForm->setObjectName(QStringLiteral("MainLogForm"));
+    {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const int workHeight = screen ? screen->availableGeometry().height() : 768;
+        FSystemLogForm->setGeometry(0, workHeight - 150, 800, 150);
+    }
+
+    // 11. The network list.
+    FNodeokListForm = Create<TNodeokListForm>(this, true, this);
+    FNodeokListForm->setObjectName(QStringLiteral("ProjectForm"));
+    FNodeokListForm->SetAddNetworkMenuEnabled(true);
+    FNodeokListForm->resize(240, 500);
+    BindNetworkListEvents();
+
+    CreateActionsAndMenus();
+    // 12. Docking.
+    CreateDocking();
+    // 13. Languages.
+    FLocalizer = Create<TKLocalizerOnFly>(this);
+    if (!FOptions.TranslationsFolder.isEmpty())
+        FLocalizer->SetTranslationsFolder(FOptions.TranslationsFolder);
+    FLocalizer->InitRegistry(QStringLiteral("Software\\Qelmaro\\TaroxV2_QJV"));
+    FLocalizer->FillLanguageMenu(FLanguageMenu);
+    // 14. The tabbed manager is always active: showing or hiding all networks has no meaning.
+    Action(QStringLiteral("ShowAllNetwork"))->setVisible(false);
+    Action(QStringLiteral("HideAllNetwork"))->setVisible(false);
+    // 15.
+    setWindowOpacity(1.0);
+    UpdateActions();
+    // 16. The port list, behind the splash.
+    StartPortList();
+    // 17.
+    Action(QStringLiteral("Tools"))->setVisible(true);
+    Action(QStringLiteral("ShowRecordFileViewer"))->setVisible(true);
+    Action(QStringLiteral("ShowParameterFileEditor"))->setVisible(false);
+}
+
+TTarox2_MainForm::~TTarox2_MainForm()
+{
+    if (RunningMainForm == this)
+        RunningMainForm = nullptr;
+}
+
+void TTarox2_MainForm::BeforeDestruction()
+{
+    FClosing = true;
+    if (FCommunicationPortsList) {
+        FCommunicationPortsList->OnStartUpdateCommList = nullptr;
+        FCommunicationPortsList->OnUpdateProgressCommList = nullptr;
+        FCommunicationPortsList->OnEndUpdateCommList = nullptr;
+        FCommunicationPortsList->OnDevicesPortRemoved = nullptr;
+        FCommunicationPortsList->OnDevicesPortArrived = nullptr;
+    }
+    // The networks go first: their node windows close the device windows and the ports.
+    while (!FNodeLists.empty())
+        DeleteNetworkByIndex(0);
+    if (ApplicationMainForm() == this)
+        SetApplicationMainForm(nullptr);
+    if (RunningMainForm == this)
+        RunningMainForm = nullptr;
+    TComponent::BeforeDestruction();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Actions and menus
+
+QAction* TTarox2_MainForm::NewAction(const QString& Name, const QString& Caption, QMenu* Menu)
+{
+    auto* action = new QAction(Caption, this);
+    action->setObjectName(Name);
+    if (Menu)
+        Menu->addAction(action);
+    return action;
+}
+
+QAction* TTarox2_MainForm::Action(const QString& Name) const
+{
+    return findChild<QAction*>(Name, Qt::FindDirectChildrenOnly);
+}
+
+void TTarox2_MainForm::CreateActionsAndMenus()
+{
+    QMenu* file = menuBar()->addMenu(tr("File"));
+    QMenu* network = menuBar()->addMenu(tr("Network"));
+    QMenu* setup = menuBar()->addMenu(tr("Setup"));
+    QMenu* tools = menuBar()->addMenu(tr("Tools"));
+    QMenu* view = menuBar()->addMenu(tr("View"));
+    QMenu* window = menuBar()->addMenu(tr("Window"));
+    QMenu* help = menuBar()->addMenu(tr("Help"));
+    QToolBar* toolBar = addToolBar(tr("Tools"));
+    toolBar->setObjectName(QStringLiteral("MainToolBar"));
+
+    QAction* exitAction = NewAction(QStringLiteral("Exit"), tr("Exit"), file);
+    exitAction->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    connect(exitAction, &QAction::triggered, this, [this] { close(); });
+
+    QAction* add = NewAction(QStringLiteral("AddNetwork"), tr("Add Network"), network);
+    add->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    connect(add, &QAction::triggered, this, [this] { AddNetwork(); });
+    toolBar->addAction(add);
+    QAction* del = NewAction(QStringLiteral("DelNetwork"), tr("Del Network"), network);
+    del->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+    connect(del, &QAction::triggered, this, [this] {
+        TNodeListForm* form = ActiveNodeForm();
+        if (!form)
+            return;
+        const Integer id = form->MyFORM_ID();
+        if (ConfirmDelete(Format(tr("Are you sure you want to delete %0.2d Node?"), {id})))
+            DeleteNetworkByNodeID(id);
+    });
+    QAction* delAll = NewAction(QStringLiteral("DelAllNetwork"), tr("Del All Network"), network);
+    connect(delAll, &QAction::triggered, this, [this] {
+        if (ConfirmDelete(tr("Are you sure you want to delete all the Node?")))
+            DeleteAllNetworks();
+    });
+    QAction* showAll = NewAction(QStringLiteral("ShowAllNetwork"), tr("Show All Network"), network);
+    QAction* hideAll = NewAction(QStringLiteral("HideAllNetwork"), tr("Hide All Network"), network);
+    connect(showAll, &QAction::triggered, this, [this] {
+        for (auto& item : FNodeLists)
+            if (item->FNodeForm) {
+                item->FNodeForm->FormMutat();
+                FNodeokListForm->UpdateNodeEnabledStateID(item->FNodeID, true);
+            }
+    });
+    connect(hideAll, &QAction::triggered, this, [this] {
+        for (auto& item : FNodeLists)
+            if (item->FNodeForm)
+                item->FNodeForm->FormElrejt();
+    });
+    QAction* detectAll = NewAction(QStringLiteral("DetectStartAllNode"), tr("Detect start all node"), nullptr);
+    detectAll->setToolTip(tr("Detect all node"));
+    connect(detectAll, &QAction::triggered, this, [this] {
+        for (auto& item : FNodeLists)
+            if (item->FNodeForm)
+                item->FNodeForm->NodeDetectStart();
+    });
+    toolBar->addAction(detectAll);
+    QAction* connectAction = NewAction(QStringLiteral("Connect"), tr("Connect"), nullptr);
+    connect(connectAction, &QAction::triggered, this, [this] {
+        if (TNodeListForm* form = ActiveNodeForm())
+            form->TryConnectToCommunicationPort();
+    });
+    QAction* disconnectAction = NewAction(QStringLiteral("Disconnect"), tr("Disconnect"), nullptr);
+    connect(disconnectAction, &QAction::triggered, this, [this] {
+        if (TNodeListForm* form = ActiveNodeForm())
+            form->DisconnectFromCommunicationPort();
+    });
+
+    QMenu* fastPage = setup->addMenu(tr("Fast page read/write mode"));
+    FFastPageGroup = new QActionGroup(this);
+    QAction* fastOn = NewAction(QStringLiteral("FastPageRWEnabled"), tr("Enabled"), fastPage);
+    QAction* fastOff = NewAction(QStringLiteral("FastPageRWDisabled"), tr("Disabled"), fastPage);
+    for (QAction* a : {fastOn, fastOff}) {
+        a->setCheckable(true);
+        FFastPageGroup->addAction(a);
+    }
+    fastOn->setChecked(true);
+    FLanguageMenu = setup->addMenu(tr("Language"));
+    QAction* preferences = NewAction(QStringLiteral("Preferences"), tr("Preferences"), setup);
+    connect(preferences, &QAction::triggered, this, [this] { FProgramSettingsForm->ShowModal(); });
+
+    QAction* toolsAction = tools->menuAction();
+    toolsAction->setObjectName(QStringLiteral("Tools"));
+    toolsAction->setParent(this);
+    QAction* paramViewer =
+        NewAction(QStringLiteral("ShowParameterFileEditor"), tr("Show Parameter file Editor && Viewer"), tools);
+    paramViewer->setVisible(false);
+    QAction* recordViewer = NewAction(QStringLiteral("ShowRecordFileViewer"), tr("Show Record File Viewer"), tools);
+    recordViewer->setCheckable(true);
+    QAction* echoViewer = NewAction(QStringLiteral("ShowEchoMapFileViewer"), tr("Show Echo Map File Viewer"), tools);
+    QAction* laser = NewAction(QStringLiteral("LaserDistanceMeter"), tr("Laser Distance meter"), tools);
+    laser->setVisible(false);
+    NewAction(QStringLiteral("ShowOldEchoMapFileViewer"), tr("Show Old Echo Map (Echo List) File  Viewer"), nullptr);
+    // The viewers come with their own windows; until then the program says it has none.
+    for (QAction* viewer : {recordViewer, echoViewer})
+        connect(viewer, &QAction::triggered, this, [this, viewer] {
+            viewer->setChecked(false);
+            MessageDlg(tr("This viewer is not available in this version of the program."), mtInformation, {mbOK});
+        });
+
+    QAction* project = NewAction(QStringLiteral("Project"), tr("Project"), view);
+    project->setShortcut(QKeySequence(Qt::Key_F3));
+    project->setCheckable(true);
+    project->setChecked(true);
+    connect(project, &QAction::triggered, this, [this] {
+        if (!FProjectDockPanel)
+            return;
+        FProjectDockPanel->setVisible(FProjectDockPanel->isHidden());
+    });
+    FNodeLogMenu = view->addMenu(tr("Node Log Window(s)"));
+    FNodeLogMenu->menuAction()->setObjectName(QStringLiteral("NodeLogWindows"));
+    connect(FNodeLogMenu, &QMenu::aboutToShow, this, [this] { RefreshNodeLogMenu(); });
+    QAction* logShowAll = NewAction(QStringLiteral("NodeLogShowAll"), tr("Show All"), FNodeLogMenu);
+    QAction* logHideAll = NewAction(QStringLiteral("NodeLogHideAll"), tr("Hide All"), FNodeLogMenu);
+    FNodeLogMenu->addSeparator();
+    connect(logShowAll, &QAction::triggered, this, [this] {
+        for (auto& item : FNodeLists)
+            item->SetNodeLogFormVisible(true);
+        RefreshNodeLogMenu();
+    });
+    connect(logHideAll, &QAction::triggered, this, [this] {
+        for (auto& item : FNodeLists)
+            item->SetNodeLogFormVisible(false);
+        RefreshNodeLogMenu();
+    });
+    QAction* systemLog = NewAction(QStringLiteral("SystemLog"), tr("System Log"), nullptr);
+    systemLog->setCheckable(true);
+    systemLog->setEnabled(false);
+    systemLog->setVisible(false);
+
+    QAction* about = NewAction(QStringLiteral("About"), tr("About..."), help);
+    connect(about, &QAction::triggered, this, [this] { FAboutForm->ShowModal(); });
+    for (const auto& [name, caption] : {std::pair{"Contents", "Contents"},
+                                        std::pair{"CheckNewVersion", "Check New Program version..."},
+                                        std::pair{"DeviceList", "Device List..."}}) {
+        QAction* a = NewAction(QString::fromLatin1(name), tr(caption), help);
+        a->setVisible(false);
+        a->setEnabled(QString::fromLatin1(name) == QStringLiteral("DeviceList"));
+    }
+
+    QAction* next = NewAction(QStringLiteral("NextWindow"), tr("Next window"), window);
+    connect(next, &QAction::triggered, FMdiArea, &QMdiArea::activateNextSubWindow);
+    QAction* previous = NewAction(QStringLiteral("PreviousWindow"), tr("Previous window"), window);
+    connect(previous, &QAction::triggered, FMdiArea, &QMdiArea::activatePreviousSubWindow);
+    for (const char* name : {"AllWindowClose", "WindowClose", "WindowCascade", "WindowTileHorizontal",
+                             "WindowTileVertical", "WindowMinimizeAll", "WindowArrange"}) {
+        QAction* a = NewAction(QString::fromLatin1(name), QString::fromLatin1(name), window);
+        a->setVisible(false);
+        a->setEnabled(false);
+    }
+
+    FPopupMenu = new QMenu(this);
+    FPopupMenu->addAction(add);
+    FPopupMenu->addAction(del);
+    FPopupMenu->addAction(delAll);
+    FPopupMenu->addAction(showAll);
+    FPopupMenu->addAction(hideAll);
+    connect(FPopupMenu, &QMenu::aboutToShow, this, [this] { PopupMenuPopup(); });
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { FPopupMenu->popup(mapToGlobal(pos)); });
+}
+
+void TTarox2_MainForm::PopupMenuPopup()
+{
+    // The pop-up shares the main menu's actions and so their enabled states; the tabbed manager keeps
+    // the show and hide items away.
+    Action(QStringLiteral("ShowAllNetwork"))->setVisible(false);
+    Action(QStringLiteral("HideAllNetwork"))->setVisible(false);
+}
+
+void TTarox2_MainForm::UpdateActions()
+{
+    const bool any = FNodeNums > 0;
+    Action(QStringLiteral("DetectStartAllNode"))->setEnabled(any);
+    Action(QStringLiteral("AddNetwork"))->setEnabled(FNodeNums < MaxNodeNums);
+    Action(QStringLiteral("DelNetwork"))->setEnabled(any);
+    Action(QStringLiteral("DelAllNetwork"))->setEnabled(any);
+    Action(QStringLiteral("Connect"))->setEnabled(any);
+    Action(QStringLiteral("Disconnect"))->setEnabled(any);
+    Action(QStringLiteral("ShowAllNetwork"))->setEnabled(any);
+    Action(QStringLiteral("HideAllNetwork"))->setEnabled(any);
+    if (FNodeokListForm)
+        FNodeokListForm->SetAddNetworkMenuEnabled(FNodeNums < MaxNodeNums);
+    // The tabs show once there is more than one network.
+    if (QTabBar* tabs = FMdiArea->findChild<QTabBar*>())
+        tabs->setVisible(FNodeNums >= 2);
+}
+
+bool TTarox2_MainForm::MdiTabsVisible() const
+{
+    QTabBar* tabs = FMdiArea->findChild<QTabBar*>();
+    return tabs && !tabs->isHidden();
+}
+
+bool TTarox2_MainForm::IsFastPageRWModeEnabled() const
+{
+    QAction* on = Action(QStringLiteral("FastPageRWEnabled"));
+    return on && on->isChecked();
+}
+
+bool TTarox2_MainForm::ConfirmDelete(const QString& Msg) const
+{
+    return MessageDlg(Msg, mtWarning, mbYesNo) == mrYes;
+}
+
+TNodeListForm* TTarox2_MainForm::ActiveNodeForm() const
+{
+    QMdiSubWindow* active = FMdiArea->activeSubWindow();
+    if (!active)
+        active = FMdiArea->currentSubWindow();
+    for (const auto& item : FNodeLists)
+        if (item->FNodeSubWindow && item->FNodeSubWindow == active)
+            return item->FNodeForm;
+    return nullptr;
+}
+
+void TTarox2_MainForm::SysLog(const QString& Msg)
+{
+    if (FSystemLogForm)
+        FSystemLogForm->Add_Log(QStringLiteral("SYS"), Msg);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Start
+
+void TTarox2_MainForm::StartPortList()
+{
+    if (!FOptions.ShowSplash) {
+        FCommunicationPortsList->CreateComportListAndRefreshUSBModemToList();
+        return;
+    }
+    FSplash = Create<TFormSplashScreen>(this, nullptr);
+    FSplash->SetCloseFadeMode(true);
+    FSplash->SetEventsModeOn(true);
+    FSplash->SetDelay(700);
+    FSplash->SetDelayMinScreenTime(1500);
+    FSplash->SetVersion(FVerzioStr);
+    FSplash->SetDatum(FVerzioDatum);
+    FSplash->FOnSplashScreenShow = [this](TObject*) {
+        if (!FCommunicationPortsList->CreateComportListAndRefreshUSBModemToListWithThread())
+            FSplash->CloseWithFadeIfNeed();
+    };
+    FSplash->ShowModal();
+    TFormSplashScreen* splash = FSplash;
+    FSplash = nullptr;
+    Free(splash);
+}
+
+void TTarox2_MainForm::showEvent(QShowEvent* Event)
+{
+    QMainWindow::showEvent(Event);
+    if (FFirstShown)
+        return;
+    FFirstShown = true;
+    SysLog(tr("Program started."));
+    QCoreApplication::postEvent(this, new QEvent(DeferredStartEvent));
+}
+
+bool TTarox2_MainForm::event(QEvent* Event)
+{
+    if (Event->type() == DeferredStartEvent) {
+        DeferredStart();
+        return true;
+    }
+    return QMainWindow::event(Event);
+}
+
+void TTarox2_MainForm::DeferredStart()
+{
+    setFocus();
+    if (!FAddNetworkForm) {
+        FAddNetworkForm = Create<TAddNetworkForm>(this);
+        FAddNetworkForm->SetCommunicationPortList(FCommunicationPortsList);
+        FAddNetworkForm->SetDefaultNetworkSettings(FDefaultNetworkSettings);
+    }
+    if (!FUnopenedFiles.isEmpty())
+        MessageDlg(Format(tr("The file can not be opened: %s"), {FUnopenedFiles.join(QStringLiteral(", "))}),
+                   mtInformation, {mbOK});
+}
+
+void TTarox2_MainForm::RestoreRequest()
+{
+    if (isMinimized())
+        showNormal();
+    else if (isHidden())
+        show();
+    raise();
+    activateWindow();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Port list events
+
+namespace {
+// How the splash steps per progress state: 1 runs on, -1 makes one more step and stops, 0 leaves it.
+int SplashStepOf(TCommUpdateProgressStates State)
+{
+    switch (static_cast<int>(State)) {
+    case 1: case 4: case 5: case 8: case 15: case 20: case 24: case 30:
+        return -1;
+    case 2: case 3: case 6: case 7: case 9: case 10: case 16: case 17: case 18: case 19: case 21: case 22:
+    case 23: case 25: case 26: case 28: case 29: case 31: case 32:
+        return 1;
+    default:
+        return 0;
+    }
+}
+} // namespace
+
+void TTarox2_MainForm::CommListUpdateStarted()
+{
+    if (FSplash && FSplash->isVisible())
+        return;
+    FAltWaitMsgForm->SetMessageTitle(tr("Update Communication Ports list is in progress..."));
+    FAltWaitMsgForm->SetMessageStr(QStringLiteral(" "));
+    FAltWaitMsgForm->SetCancelAbortGombVisible(false);
+    if (isVisible())
+        FAltWaitMsgForm->Show();
+}
+
+void TTarox2_MainForm::CommListUpdateProgress(const QString& Msg, TCommUpdateProgressStates State)
+{
+    if (FSplash) {
+        FSplash->SetLoadProgressStatusLabelStr(Msg);
+        const int step = SplashStepOf(State);
+        if (step > 0)
+            FSplash->StepOn();
+        else if (step < 0)
+            FSplash->StepOff();
+    }
+    if (FAltWaitMsgForm->Showing())
+        FAltWaitMsgForm->SetMessageStr(Msg);
+}
+
+void TTarox2_MainForm::CommListUpdateEnded()
+{
+    if (FSplash) {
+        FSplash->SetLoadProgressStatusLabelStr(tr("Complete."));
+        FSplash->CloseWithFadeIfNeed();
+    }
+    if (FAltWaitMsgForm->Showing())
+        FAltWaitMsgForm->Close();
+}
+
+void TTarox2_MainForm::PortRemoved(const QString& PortName)
+{
+    if (TOneNetworksNodeItem* item = FindNodeItemByPortName(PortName))
+        if (item->FNodeForm)
+            item->FNodeForm->SetEnableDisableFormAtModemError(false);
+}
+
+void TTarox2_MainForm::PortArrived(const QString& PortName)
+{
+    if (TOneNetworksNodeItem* item = FindNodeItemByPortName(PortName))
+        if (item->FNodeForm)
+            item->FNodeForm->SetEnableDisableFormAtModemError(true);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Networks
+
+TOneNetworksNodeItem* TTarox2_MainForm::GetNodeItem(Integer index) const
+{
+    if (index < 0 || index >= static_cast<Integer>(FNodeLists.size()))
+        return nullptr;
+    return FNodeLists[index].get();
+}
+
+TOneNetworksNodeItem* TTarox2_MainForm::FindNodeItemByNodeID(Integer NodeID) const
+{
+    for (const auto& item : FNodeLists)
+        if (item->FNodeID == NodeID)
+            return item.get();
+    return nullptr;
+}
+
+TOneNetworksNodeItem* TTarox2_MainForm::FindNodeItemByPortName(const QString& Name) const
+{
+    for (const auto& item : FNodeLists) {
+        THARTNetwork* network = item->FNodeForm ? item->FNodeForm->HartNetwork() : nullptr;
+        TComEngine* engine = network ? network->ComEngine() : nullptr;
+        if (engine && engine->Port() == Name)
+            return item.get();
+    }
+    return nullptr;
+}
+
+bool TTarox2_MainForm::AddNetwork()
+{
+    if (!FAddNetworkForm) {
+        FAddNetworkForm = Create<TAddNetworkForm>(this);
+        FAddNetworkForm->SetCommunicationPortList(FCommunicationPortsList);
+        FAddNetworkForm->SetDefaultNetworkSettings(FDefaultNetworkSettings);
+    }
+    if (FNodeNums >= MaxNodeNums) {
+        MessageDlg(Format(tr("The maximum number of nodes: %d, you can not create more!"), {MaxNodeNums}),
+                   mtInformation, {mbOK});
+        return false;
+    }
+    FCommunicationPortsList->SetDefaultCommPortName(FDefaultNetworkSettings->SelectedComPort());
+    const QString firstFree = FCommunicationPortsList->GetFirstUnUsedComportName();
+
+    FAddNetworkForm->SetSpecialDetectModeEnabledAndVisible(true);
+    FAddNetworkForm->SetDefaultNetworkSettings(FDefaultNetworkSettings);
+    FAddNetworkForm->SetNetworkSettings(FDefaultNetworkSettings);
+    FAddNetworkForm->RefreshNetworkSettings();
+    FAddNetworkForm->SetSelectedComPort(firstFree);
+    FAddNetworkForm->SetNodeID(-1);
+    if (FAddNetworkForm->ShowModal() != mrOk)
+        return false;
+    const QString port = FAddNetworkForm->GetSelectedComPort();
+    if (port.isEmpty())
+        return false;
+    TNodeNetworkSettingsHolder* settings = FAddNetworkForm->AktNetworkSettings();
+
+    // 6. The network's record.
+    auto owned = std::make_unique<TOneNetworksNodeItem>();
+    TOneNetworksNodeItem* item = owned.get();
+    item->FNodeID = FNodeIDNums;
+    item->FCaptionStr = port;
+    item->FNodeEnabled = true;
+    item->FIndex = static_cast<Integer>(FNodeLists.size());
+    FNodeLists.push_back(std::move(owned));
+
+    // 7.-9. Node window and log window.
+    TNodeListForm* form = Create<TNodeListForm>(this, item->FNodeID);
+    item->FNodeForm = form;
+    form->SetFormTitleComName(port);
+    form->SetSystemLog(FSystemLogForm);
+    form->SetAddNetworkForm(FAddNetworkForm);
+    TLogForm* log = Create<TLogForm>(this, false, item->FNodeID, this);
+    log->SetAddFormTitle(Format(tr("Node [%0.2d] Log window (%s)"), {item->FNodeID, port}));
+    log->setWindowTitle(log->AddFormTitle());
+    log->setObjectName(QStringLiteral("NodeLog_") + port);
+
+    // 10. The transport engine.
+    TComEngine* engine = Create<TComEngine>();
+    switch (settings ? static_cast<int>(settings->SelectedCommunicationMode()) : 0) {
+    case 1:
+        engine->SetComMode(tComM_BluetoothBLE);
+        break;
+    case 2:
+        engine->SetComMode(tComM_KestoBRANModBUSOverHART);
+        break;
+    default:
+        engine->SetComMode(tComM_SerialPort);
+        break;
+    }
+    engine->SetPort(port);
+    if (settings) {
+        engine->SetWaitTimeout(settings->CycleTime());
+        engine->SetGapTime(settings->GapTime());
+        engine->SetKestoModbusSettings(settings->ModBusSettingsHolder());
+    }
+    if (TCommunicationPortListItem* portItem = FAddNetworkForm->GetSelectedComPortListItem())
+        engine->SetDTRChangeDisabled(portItem->DisabledModemDTRChanged());
+    engine->SetLogForm(log);
+
+    // 11. The network engine.
+    // The node window frees the network engine and then the transport engine.
+    THARTNetwork* network = Create<THARTNetwork>(nullptr, item->FNodeID);
+    network->SetDeviceIDPossibleZeroModeEnabled(FDevIDPossibleZeroModeOn);
+    network->SetOnlyFirstDetect(false);
+    network->SetComEngine(engine);
+
+    // 12. The node window takes them.
+    form->SetHartNetwork(network);
+    form->SetLogForm(log);
+    form->SetDownloadAutomatikDeviceInfoTagAndMessage(true);
+    form->SetMyNodeNetworkSettings(settings);
+    BindNodeWindowEvents(form);
+    DockNodeLogWindow(item, log);
+    form->setWindowFlags(Qt::Widget);
+    item->FNodeSubWindow = FMdiArea->addSubWindow(form);
+    item->FNodeSubWindow->setWindowTitle(form->windowTitle());
+    QObject::connect(form, &QWidget::windowTitleChanged, item->FNodeSubWindow, &QWidget::setWindowTitle);
+    form->Show();
+    item->FNodeSubWindow->showMaximized();
+
+    // 13.-16.
+    FNodeokListForm->AddNode(item->FNodeID, port, true, 0, QString());
+    SysLog(Format(QStringLiteral("Hálózat (Network) hozzáadva: Node [%0.2d], com port: %s"), {item->FNodeID, port}));
+    ++FNodeNums;
+    UpdateActions();
+    ++FNodeIDNums;
+    AddNodeLogMenuItem(item);
+    return true;
+}
+
+void TTarox2_MainForm::DockNodeLogWindow(TOneNetworksNodeItem* Item, TLogForm* Log)
+{
+    TDockSite site = dsBottom;
+    switch (FNodeLogFormDefaultDocked) {
+    case 0:
+        site = dsNone;
+        break;
+    case 1:
+        site = dsLeft;
+        break;
+    case 2:
+        site = dsRight;
+        break;
+    default:
+        site = dsBottom;
+        break;
+    }
+    TOneDockedSettingsPersistent record;
+    record.SetBoundsFromForm(Log);
+    record.FVisible = FVisibleOnNodeLogForm;
+    bool stored = false;
+    if (QFileInfo::exists(FSaveLoadSettingsFileNameWithPath)) {
+        TMemIniFile ini(FSaveLoadSettingsFileNameWithPath);
+        if (ini.ReadBool(NodeLogFormsSection, Item->FCaptionStr, false))
+            stored = ReadDockPanelSettings(&ini, NodeLogFormsSection + QLatin1Char('.') + Item->FCaptionStr, &record);
+    }
+    Item->FNodeLogFormDockPanel = CreateDockPanel(this, Log, site, &record, !stored, stored ? record.FVisible
+                                                                                             : FVisibleOnNodeLogForm);
+    if (Item->FNodeLogFormDockPanel)
+        Item->FNodeLogFormDockPanel->setObjectName(QStringLiteral("NodeLogPanel_") + Item->FCaptionStr);
+    Item->SetNodeLogFormVisible(stored ? record.FVisible : FVisibleOnNodeLogForm);
+}
+
+bool TTarox2_MainForm::DeleteNetworkByIndex(Integer index)
+{
+    if (index < 0 || index >= static_cast<Integer>(FNodeLists.size()))
+        return false;
+    TOneNetworksNodeItem* item = FNodeLists[index].get();
+    const Integer nodeID = item->FNodeID;
+    auto removeItem = [&] {
+        if (FSelectedNodeItem == item)
+            FSelectedNodeItem = nullptr;
+        FNodeLists.erase(FNodeLists.begin() + index);
+    };
+    if (!item->FNodeForm) {
+        removeItem();
+        return false;
+    }
+    TNodeListForm* form = item->FNodeForm;
+    // 3. The port is free again.
+    const QString port = form->MyNodeNetworkSettings() ? form->MyNodeNetworkSettings()->SelectedComPort()
+                                                       : item->FCaptionStr;
+    const bool portListed = FCommunicationPortsList->SetComportNameUsedState(port, false);
+    // 4. The log window.
+    TLogForm* log = form->LogForm();
+    QDockWidget* panel = item->FNodeLogFormDockPanel;
+    item->FNodeLogFormDockPanel = nullptr;
+    if (panel) {
+        panel->hide();
+        panel->setWidget(nullptr);
+    }
+    form->SetLogForm(nullptr);
+    if (log)
+        Free(log);
+    if (panel) {
+        removeDockWidget(panel);
+        delete panel;
+    }
+    // 5. The node window closes the device windows and the port and frees its engines.
+    QMdiSubWindow* sub = item->FNodeSubWindow;
+    item->FNodeSubWindow = nullptr;
+    item->FNodeForm = nullptr;
+    if (sub)
+        sub->setWidget(nullptr);
+    Free(form);
+    if (sub) {
+        FMdiArea->removeSubWindow(sub);
+        delete sub;
+    }
+    // 6.-8.
+    FNodeokListForm->DelNodeID(nodeID);
+    --FNodeNums;
+    if (FNodeNums <= 0) {
+        FNodeNums = 0;
+        FNodeIDNums = 0;
+    }
+    if (!FClosing)
+        UpdateActions();
+    if (portListed)
+        SysLog(Format(tr("Network delete: Node [%0.2d], com port is free again (%s)."), {nodeID, port}));
+    else
+        SysLog(Format(tr("Network delete: Node [%0.2d], com port is free again."), {nodeID}));
+    // 9.
+    RemoveNodeLogMenuItem(nodeID);
+    removeItem();
+    return true;
+}
+
+bool TTarox2_MainForm::DeleteNetworkByNodeID(Integer NodeID)
+{
+    for (Integer i = 0; i < static_cast<Integer>(FNodeLists.size()); ++i)
+        if (FNodeLists[i]->FNodeID == NodeID)
+            return DeleteNetworkByIndex(i);
+    return false;
+}
+
+void TTarox2_MainForm::DeleteAllNetworks()
+{
+    while (!FNodeLists.empty())
+        DeleteNetworkByIndex(0);
+    FNodeNums = 0;
+    FNodeIDNums = 0;
+    UpdateActions();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Events of the network list and the node windows
+
+void TTarox2_MainForm::BindNetworkListEvents()
+{
+    // The tabbed manager is always active: a network's check shows no window.
+    FNodeokListForm->OnChangeNodeCheckedState = [](TObject*, Integer, bool) {};
+    FNodeokListForm->OnChangeDeviceCheckedState = [this](TObject*, Integer NodeID, Integer DevIndex, bool State) {
+        if (TOneNetworksNodeItem* item = FindNodeItemByNodeID(NodeID))
+            if (item->FNodeForm)
+                item->FNodeForm->MeasWindowOnOFF(DevIndex, State);
+    };
+    FNodeokListForm->OnDBClickATNodeItem = [this](TObject*, Integer NodeID) {
+        if (TOneNetworksNodeItem* item = FindNodeItemByNodeID(NodeID))
+            if (item->FNodeForm) {
+                item->FNodeForm->FormMutat();
+                if (item->FNodeSubWindow)
+                    FMdiArea->setActiveSubWindow(item->FNodeSubWindow);
+            }
+    };
+    FNodeokListForm->OnNodeItemDelete = [this](TObject*, Integer NodeID, bool& Allow) {
+        Allow = ConfirmDelete(Format(tr("Are you sure you want to delete %0.2d Node?"), {NodeID}));
+    };
+    FNodeokListForm->OnNodeItemDeletedComplete = [this](TObject*, Integer NodeID) { DeleteNetworkByNodeID(NodeID); };
+    FNodeokListForm->OnNodeAllItemDelete = [this](TObject*, bool& Allow) {
+        Allow = ConfirmDelete(tr("Are you sure you want to delete all the Node?"));
+    };
+    FNodeokListForm->OnNodeSelectedItemDelete = [this](TObject*, bool& Allow) {
+        Allow = ConfirmDelete(tr("Are you sure you want to delete all selected Node?"));
+    };
+    FNodeokListForm->OnAddNetwork = [this](TObject*) {
+        if (Action(QStringLiteral("AddNetwork"))->isEnabled())
+            AddNetwork();
+    };
+    FNodeokListForm->OnFormClose = [this](TObject*) { Action(QStringLiteral("Project"))->setChecked(false); };
+}
+
+void TTarox2_MainForm::BindNodeWindowEvents(TNodeListForm* Form)
+{
+    Form->OnChangeNodeSettings = [this](TObject*, const QString& OldPort, const QString& NewPort, Integer ID) {
+        FNodeokListForm->UpdateNodePortNevID(ID, NewPort);
+        SysLog(Format(tr("Node: Node [%0.2d], com port changed: %s to %s"), {ID, OldPort, NewPort}));
+    };
+    Form->OnCloseNodeDeviceForm = [this](TObject*, Integer ID) { FNodeokListForm->UpdateNodeEnabledStateID(ID, false); };
+    Form->OnAddDeviceToNode = [this](TObject*, Integer NodeID, Integer DevIndex, const QString& DeviceName,
+                                     const TDevice&, Integer DevNum, const QString& Status) {
+        FNodeokListForm->UpdateNodeDeviceNumID(NodeID, DevNum);
+        FNodeokListForm->AddDeviceByNode(NodeID, DevIndex, DeviceName, false, Status, Now());
+    };
+    Form->OnDeviceDetectEnd = [this](TObject*, Integer NodeID, Integer) { FNodeokListForm->DelAllDeviceByNode(NodeID); };
+    Form->OnDeviceMeasWinChangeCheckedState = [this](TObject*, Integer NodeID, Integer DevIndex, bool State) {
+        FNodeokListForm->UpdateDeviceCheckedState(NodeID, DevIndex, State);
+    };
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The log menu
+
+void TTarox2_MainForm::AddNodeLogMenuItem(TOneNetworksNodeItem* Item)
+{
+    auto* action = new QAction(Item->NodeLogFormCaption(), FNodeLogMenu);
+    action->setCheckable(true);
+    action->setData(Item->FNodeID + NodeLogMenuTagBase);
+    action->setEnabled(Item->NodeLogFormEnabled());
+    action->setChecked(Item->NodeLogFormVisible());
+    connect(action, &QAction::triggered, this, [this, action] {
+        const Integer nodeID = action->data().toInt() - NodeLogMenuTagBase;
+        TOneNetworksNodeItem* item = FindNodeItemByNodeID(nodeID);
+        if (!item)
+            return;
+        // The click has already flipped the check: that is the wanted state.
+        item->SetNodeLogFormVisible(action->isChecked());
+        action->setChecked(item->NodeLogFormVisible());
+    });
+    FNodeLogMenu->addAction(action);
+    Item->FNodeLogFormMenuItem = action;
+}
+
+void TTarox2_MainForm::RemoveNodeLogMenuItem(Integer NodeID)
+{
+    for (QAction* action : FNodeLogMenu->actions())
+        if (action->data().isValid() && action->data().toInt() == NodeID + NodeLogMenuTagBase) {
+            FNodeLogMenu->removeAction(action);
+            delete action;
+        }
+}
+
+void TTarox2_MainForm::RefreshNodeLogMenu()
+{
+    for (QAction* action : FNodeLogMenu->actions()) {
+        if (!action->data().isValid())
+            continue;
+        TOneNetworksNodeItem* item = FindNodeItemByNodeID(action->data().toInt() - NodeLogMenuTagBase);
+        action->setEnabled(item && item->NodeLogFormEnabled());
+        action->setChecked(item && item->NodeLogFormVisible());
+    }
+    const bool any = FNodeNums > 0;
+    Action(QStringLiteral("NodeLogShowAll"))->setEnabled(any);
+    Action(QStringLiteral("NodeLogHideAll"))->setEnabled(any);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Closing
+
+void TTarox2_MainForm::closeEvent(QCloseEvent* Event)
+{
+    QMainWindow::closeEvent(Event);
+    if (!Event->isAccepted())
+        return;
+    hide();
+    if (!FSettingsSaved) {
+        FSettingsSaved = true;
+        SaveSettingsToIni(FSaveLoadSettingsFileNameWithPath);
+    }
+}

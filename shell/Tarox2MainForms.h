@@ -1,0 +1,222 @@
+// The main window: a frame of tabbed network windows with three dock sites, a tool bar, menus and a status
+// bar. It owns the program-wide objects (the port list, the default network settings, the system log and
+// the network list) and holds up to ten networks; for each it makes a node window, a log window, a
+// transport engine and a network engine and wires them together. It keeps its settings, its dock panels and
+// the default network settings in the settings file.
+#pragma once
+
+#include "platform/Classes.h"
+#include "transport/CommPortListHolder.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QActionGroup;
+class QDockWidget;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class TAboutForm;
+class TAddNetworkForm;
+class TCustomIniFile;
+class TDeviceHozzaferesForm;
+class TFormSplashScreen;
+class TKLocalizerOnFly;
+class TLogForm;
+class TNodeListForm;
+class TNodeNetworkSettingsHolder;
+class TNodeokListForm;
+class TOneDockedSettingsPersistent;
+class TProgramSettingsForm;
+
+// The main window's record of one network.
+class TOneNetworksNodeItem : public TPersistent
+{
+public:
+    bool FNodeEnabled = false;
+    Integer FNodeID = -1;
+    Integer FIndex = -1;
+    // The port chosen in the add-network dialog.
+    QString FCaptionStr;
+    QString FStatusStr;
+    // Not owned.
+    TNodeListForm* FNodeForm = nullptr;
+    QDockWidget* FNodeLogFormDockPanel = nullptr;
+    QAction* FNodeLogFormMenuItem = nullptr;
+    QMdiSubWindow* FNodeSubWindow = nullptr;
+
+    // The node window's log window is on (false without a node window).
+    bool NodeLogFormVisible() const;
+    // Switches it only while the node window says it may be.
+    void SetNodeLogFormVisible(bool Value);
+    bool NodeLogFormEnabled() const;
+    QString NodeLogFormCaption() const;
+};
+
+// What the program gives the main window at start; tests give their own.
+struct TMainFormStartOptions
+{
+    // The arguments of the command line, without the program's name.
+    QStringList Arguments;
+    // The settings file; empty takes the one fixed at start.
+    QString SettingsFileName;
+    // The splash shows while the port list is built on its thread; off builds the list at once.
+    bool ShowSplash = true;
+    TCommPortListSources PortSources;
+    // Replaces the port list's test whether another program holds a port (tests).
+    std::function<bool(const QString& PortName)> PortOpenTest;
+    // Languages the localizer looks for (":/translations" when empty).
+    QString TranslationsFolder;
+};
+
+class TTarox2_MainForm : public QMainWindow, public TComponent
+{
+    Q_OBJECT
+
+public:
+    static constexpr Integer MaxNodeNums = 10;
+    // The message a second copy sends (restore the window).
+    static constexpr Cardinal WM_RESTORE_REQUEST = 0x8000;
+
+    TTarox2_MainForm(TComponent* AOwner, TMainFormStartOptions Options = {});
+    ~TTarox2_MainForm() override;
+    void AfterConstruction() override;
+    void BeforeDestruction() override;
+
+    // The whole add-network road; false when nothing was created.
+    bool AddNetwork();
+    bool DeleteNetworkByIndex(Integer index);
+    bool DeleteNetworkByNodeID(Integer NodeID);
+    void DeleteAllNetworks();
+    TOneNetworksNodeItem* GetNodeItem(Integer index) const;
+    TOneNetworksNodeItem* FindNodeItemByNodeID(Integer NodeID) const;
+    TOneNetworksNodeItem* FindNodeItemByPortName(const QString& Name) const;
+    Integer NodeNums() const { return FNodeNums; }
+    Integer NodeIDNums() const { return FNodeIDNums; }
+
+    // The "Fast page read/write mode" choice; the programming windows read it.
+    bool IsFastPageRWModeEnabled() const;
+    // The running main window, nullptr when none.
+    static TTarox2_MainForm* Instance();
+
+    // ---- settings
+    void LoadSettingsFromIni(const QString& FileName);
+    void SaveSettingsToIni(const QString& FileName);
+    static bool ReadNetworkSettings(const TCustomIniFile* Ini, const QString& Section,
+                                    TNodeNetworkSettingsHolder* Holder);
+    static bool WriteNetworkSettings(TCustomIniFile* Ini, const QString& Section, TNodeNetworkSettingsHolder* Holder);
+    void ProcessCommandLine(const QStringList& Arguments);
+    const QString& SaveLoadSettingsFileNameWithPath() const { return FSaveLoadSettingsFileNameWithPath; }
+    void SetSaveLoadSettingsFileNameWithPath(const QString& Value) { FSaveLoadSettingsFileNameWithPath = Value; }
+
+    // The restore request of a second copy.
+    void RestoreRequest();
+
+    // ---- what the windows and tests look at
+    QAction* Action(const QString& Name) const;
+    TLogForm* SystemLog() const { return FSystemLogForm; }
+    TNodeokListForm* NetworkListForm() const { return FNodeokListForm; }
+    TCommunicationPortList* CommunicationPortsList() const { return FCommunicationPortsList; }
+    TAddNetworkForm* AddNetworkForm() const { return FAddNetworkForm; }
+    TNodeNetworkSettingsHolder* DefaultNetworkSettings() const { return FDefaultNetworkSettings; }
+    QMdiArea* MdiArea() const { return FMdiArea; }
+    QDockWidget* ProjectDockPanel() const { return FProjectDockPanel; }
+    QDockWidget* MainLogFormDockPanel() const { return FMainLogFormDockPanel; }
+    QMenu* NodeLogMenu() const { return FNodeLogMenu; }
+    QMenu* LanguageMenu() const { return FLanguageMenu; }
+    QMenu* PopupMenu() const { return FPopupMenu; }
+    TKLocalizerOnFly* Localizer() const { return FLocalizer; }
+    bool DevIDPossibleZeroModeOn() const { return FDevIDPossibleZeroModeOn; }
+    bool VisibleOnMainLogForm() const { return FVisibleOnMainLogForm; }
+    bool VisibleOnNodeLogForm() const { return FVisibleOnNodeLogForm; }
+    Integer NodeLogFormDefaultDocked() const { return FNodeLogFormDefaultDocked; }
+    bool VisibleOnProjectForm() const { return FVisibleOnProjectForm; }
+    const QString& VerzioStr() const { return FVerzioStr; }
+    // Whether the MDI tabs show (two networks or more).
+    bool MdiTabsVisible() const;
+    // Refreshes the log menu's items (as when it opens).
+    void RefreshNodeLogMenu();
+    // Sets the pop-up menu's items (as when it opens).
+    void PopupMenuPopup();
+    // The files named on the command line that the program has no viewer for.
+    const QStringList& UnopenedFiles() const { return FUnopenedFiles; }
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+    bool event(QEvent* Event) override;
+
+private:
+    void CreateActionsAndMenus();
+    QAction* NewAction(const QString& Name, const QString& Caption, QMenu* Menu);
+    void UpdateActions();
+    void CreateDocking();
+    void StartPortList();
+    void DeferredStart();
+    void SysLog(const QString& Msg);
+
+    // Port list events.
+    void CommListUpdateStarted();
+    void CommListUpdateProgress(const QString& Msg, TCommUpdateProgressStates State);
+    void CommListUpdateEnded();
+    void PortRemoved(const QString& PortName);
+    void PortArrived(const QString& PortName);
+
+    // Network list events.
+    void BindNetworkListEvents();
+    // Node window events.
+    void BindNodeWindowEvents(TNodeListForm* Form);
+
+    void AddNodeLogMenuItem(TOneNetworksNodeItem* Item);
+    void RemoveNodeLogMenuItem(Integer NodeID);
+    TNodeListForm* ActiveNodeForm() const;
+    void DockNodeLogWindow(TOneNetworksNodeItem* Item, TLogForm* Log);
+    void WriteNodeLogPanels(TCustomIniFile* Ini);
+    bool ConfirmDelete(const QString& Msg) const;
+
+    TMainFormStartOptions FOptions;
+    std::vector<std::unique_ptr<TOneNetworksNodeItem>> FNodeLists;
+    Integer FNodeNums = 0;
+    Integer FNodeIDNums = 0;
+    TNodeNetworkSettingsHolder* FDefaultNetworkSettings = nullptr;
+    TCommunicationPortList* FCommunicationPortsList = nullptr;
+    TNodeokListForm* FNodeokListForm = nullptr;
+    bool FDevIDPossibleZeroModeOn = false;
+    TOneNetworksNodeItem* FSelectedNodeItem = nullptr;
+    TDeviceHozzaferesForm* FAltWaitMsgForm = nullptr;
+    QString FVerzioStr;
+    QString FVerzioDatum;
+    TLogForm* FSystemLogForm = nullptr;
+    TProgramSettingsForm* FProgramSettingsForm = nullptr;
+    TAboutForm* FAboutForm = nullptr;
+    TAddNetworkForm* FAddNetworkForm = nullptr;
+    TFormSplashScreen* FSplash = nullptr;
+    TKLocalizerOnFly* FLocalizer = nullptr;
+
+    QString FSaveLoadSettingsFileNameWithPath;
+    bool FVisibleOnMainLogForm = false;
+    bool FVisibleOnNodeLogForm = false;
+    Integer FNodeLogFormDefaultDocked = 3;
+    bool FVisibleOnProjectForm = true;
+    QDockWidget* FProjectDockPanel = nullptr;
+    QDockWidget* FMainLogFormDockPanel = nullptr;
+    bool FShowEchomapListFormOn = false;
+    bool FShowParamEditViewFormOn = false;
+    QStringList FUnopenedFiles;
+    bool FFirstShown = false;
+    bool FClosing = false;
+    bool FSettingsSaved = false;
+
+    QMdiArea* FMdiArea = nullptr;
+    QMenu* FNodeLogMenu = nullptr;
+    QMenu* FLanguageMenu = nullptr;
+    QMenu* FPopupMenu = nullptr;
+    QActionGroup* FFastPageGroup = nullptr;
+    QLabel* FStatusPanels[4] = {nullptr, nullptr, nullptr, nullptr};
+};

@@ -1,0 +1,256 @@
+// The main window on a fake device tree: networks added through the add-network dialog (answered by the
+// test), the ten-network limit, deleting, the log menu, the settings file.
+#include "shell/Tarox2MainForms.h"
+
+#include "platform/BluetoothDevices.h"
+#include "platform/DeviceChangeNotifier.h"
+#include "platform/FakeSysfsTree.h"
+#include "platform/IniFiles.h"
+#include "platform/PortSources.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "shell/NodeDevcieListForms.h"
+#include "shell/NodeNetworkSettings.h"
+#include "shell/NodeokList.h"
+#include "shell/addNetworkForms.h"
+#include "tests/support/TestSupport.h"
+#include "transport/ui/ComLog.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+class MainFormTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (int i = 0; i < 12; ++i)
+            Tree.AddSerialPort(QStringLiteral("ttyS%1").arg(i).toLatin1().constData(), 4);
+        IniName = Dir.filePath(QStringLiteral("settings.ini"));
+    }
+
+    void TearDown() override
+    {
+        Window.reset();
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
+    }
+
+    void Start(QStringList arguments = {})
+    {
+        TMainFormStartOptions options;
+        options.Arguments = arguments;
+        options.SettingsFileName = IniName;
+        options.ShowSplash = false;
+        options.TranslationsFolder = Dir.filePath(QStringLiteral("none"));
+        options.PortSources.PortSource = std::make_shared<TSysfsPortSource>(Tree.Root(), QString());
+        options.PortSources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
+        options.PortSources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
+        options.PortOpenTest = [](const QString&) { return false; };
+        Window = CreateOwned<TTarox2_MainForm>(nullptr, options);
+    }
+
+    // Answers the add-network dialog with the given port (the first free one when empty), once the port
+    // refresh the dialog starts when shown has ended.
+    bool Add(const QString& port = QString(), bool ok = true)
+    {
+        Dialogs.AnswerModal([this, port, ok](TCustomForm* form) {
+            auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
+            if (!dialog)
+                return mrCancel;
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return dialog->RefreshModeState() == tSRefM_Idle &&
+                           !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
+                },
+                20000));
+            if (!port.isEmpty())
+                dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(port));
+            (ok ? dialog->OKGomb() : dialog->CancelGomb())->click();
+            return mrNone;
+        });
+        return Window->AddNetwork();
+    }
+
+    QStringList SystemLogMessages() const
+    {
+        QStringList rows;
+        const TComLog& log = Window->SystemLog()->Log();
+        for (int i = 0; i < log.Count(); ++i)
+            rows << log.Row(i).Message;
+        return rows;
+    }
+
+    QTemporaryDir Dir;
+    TFakeSysfsTree Tree{Dir.path()};
+    QString IniName;
+    TScriptedDialogs Dialogs;
+    TOwnedPtr<TTarox2_MainForm> Window;
+};
+} // namespace
+
+TEST_F(MainFormTest, StartShowsTheProgramStartedRowAndNoNetwork)
+{
+    // The log keeps rows only while it shows.
+    Start({QStringLiteral("LOG_FORM_ON")});
+    Window->show();
+    EXPECT_TRUE(SystemLogMessages().contains(QStringLiteral("Program started.")));
+    QCoreApplication::processEvents();
+    EXPECT_NE(Window->AddNetworkForm(), nullptr);
+    EXPECT_TRUE(Window->windowTitle().startsWith(QStringLiteral("Tarox (QJ) - V")));
+    EXPECT_TRUE(Window->Action(QStringLiteral("AddNetwork"))->isEnabled());
+    EXPECT_FALSE(Window->Action(QStringLiteral("DelNetwork"))->isEnabled());
+    EXPECT_FALSE(Window->Action(QStringLiteral("DetectStartAllNode"))->isEnabled());
+    EXPECT_TRUE(Window->IsFastPageRWModeEnabled());
+    EXPECT_TRUE(Window->Action(QStringLiteral("Project"))->isChecked());
+}
+
+TEST_F(MainFormTest, NetworksAreAddedUpToTenAndNodeIdsRestartWhenAllAreGone)
+{
+    Start({QStringLiteral("LOG_FORM_ON")});
+    Window->show();
+    EXPECT_FALSE(Add(QString(), false));
+    EXPECT_EQ(Window->NodeNums(), 0);
+
+    ASSERT_TRUE(Add(QStringLiteral("ttyS3")));
+    EXPECT_EQ(Window->NodeNums(), 1);
+    TOneNetworksNodeItem* first = Window->GetNodeItem(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->FNodeID, 0);
+    EXPECT_EQ(first->FCaptionStr, QStringLiteral("ttyS3"));
+    EXPECT_EQ(Window->FindNodeItemByPortName(QStringLiteral("ttyS3")), first);
+    EXPECT_FALSE(Window->MdiTabsVisible());
+    EXPECT_TRUE(SystemLogMessages().contains(QStringLiteral("Hálózat (Network) hozzáadva: Node [00], com port: ttyS3")));
+    ASSERT_NE(Window->NetworkListForm()->FindNode(0), nullptr);
+    EXPECT_EQ(Window->NetworkListForm()->FindNode(0)->node.NodeCaption, QStringLiteral("Network 00 [ttyS3]"));
+    EXPECT_TRUE(Window->Action(QStringLiteral("DelNetwork"))->isEnabled());
+
+    for (int i = 1; i < 10; ++i)
+        ASSERT_TRUE(Add()) << i;
+    EXPECT_EQ(Window->NodeNums(), 10);
+    EXPECT_TRUE(Window->MdiTabsVisible());
+    EXPECT_FALSE(Window->Action(QStringLiteral("AddNetwork"))->isEnabled());
+    EXPECT_FALSE(Window->NetworkListForm()->AddNetworkMenuEnabled());
+    Dialogs.AnswerMessage(mrOk);
+    EXPECT_FALSE(Window->AddNetwork());
+    EXPECT_EQ(Dialogs.MessageTexts().last(), QStringLiteral("The maximum number of nodes: 10, you can not create more!"));
+
+    // Node ids are not reused while a network exists.
+    ASSERT_TRUE(Window->DeleteNetworkByNodeID(1));
+    EXPECT_EQ(Window->NodeNums(), 9);
+    ASSERT_TRUE(Add());
+    EXPECT_EQ(Window->GetNodeItem(9)->FNodeID, 10);
+    EXPECT_FALSE(Window->DeleteNetworkByNodeID(1));
+
+    Window->DeleteAllNetworks();
+    EXPECT_EQ(Window->NodeNums(), 0);
+    EXPECT_EQ(Window->NetworkListForm()->NodesNum(), 0);
+    ASSERT_TRUE(Add());
+    EXPECT_EQ(Window->GetNodeItem(0)->FNodeID, 0);
+}
+
+TEST_F(MainFormTest, DeletingANetworkFreesItsPortAndSaysSo)
+{
+    Start({QStringLiteral("LOG_FORM_ON")});
+    Window->show();
+    ASSERT_TRUE(Add(QStringLiteral("ttyS2")));
+    EXPECT_TRUE(Window->CommunicationPortsList()->ComportNameIsUsed(QStringLiteral("ttyS2")));
+    // From the network list's menu, with the question answered yes.
+    Dialogs.AnswerMessage(mrYes);
+    Window->NetworkListForm()->Tree()->setCurrentItem(Window->NetworkListForm()->FindNode(0)->tv_item_id);
+    Window->NetworkListForm()->DelNetworkClick();
+    EXPECT_EQ(Window->NodeNums(), 0);
+    EXPECT_FALSE(Window->CommunicationPortsList()->ComportNameIsUsed(QStringLiteral("ttyS2")));
+    EXPECT_TRUE(SystemLogMessages().contains(
+        QStringLiteral("Network delete: Node [00], com port is free again (ttyS2).")));
+    EXPECT_EQ(Window->NodeLogMenu()->actions().size(), 3); // Show All, Hide All and the separator
+}
+
+TEST_F(MainFormTest, CommandLineSwitches)
+{
+    Start({QStringLiteral("DEVID=0"), QStringLiteral("LOG_FORM_ON")});
+    EXPECT_TRUE(Window->DevIDPossibleZeroModeOn());
+    EXPECT_TRUE(Window->VisibleOnMainLogForm());
+    EXPECT_FALSE(Window->MainLogFormDockPanel()->isHidden());
+    Window.reset();
+
+    // Exact, case-sensitive words only; a single file argument switches nothing.
+    Start({QStringLiteral("devid=0"), QStringLiteral("LOG_FORM_ON ")});
+    EXPECT_FALSE(Window->DevIDPossibleZeroModeOn());
+    EXPECT_FALSE(Window->VisibleOnMainLogForm());
+    Window.reset();
+    Start({QStringLiteral("/tmp/echo.dat")});
+    EXPECT_FALSE(Window->DevIDPossibleZeroModeOn());
+    EXPECT_EQ(Window->UnopenedFiles(), QStringList{QStringLiteral("/tmp/echo.dat")});
+}
+
+TEST_F(MainFormTest, SettingsFileIsReadAtStartAndWrittenAtClose)
+{
+    WriteRaw(IniName, "[MainForm]\r\nOnly_be_start_once=0\r\nNode_Log_Default_Docked_State_Index=2\r\n"
+                      "Project_Form_Visible=0\r\n[Other]\r\nKeep=me\r\n"
+                      "[DefaultNetworkSettings]\r\nCOM_port=ttyS5\r\nCycleTime=650\r\nTimeOutTime=120\r\n"
+                      "SearchEndAddress=300\r\nMaxRetryCount=x\r\n"
+                      "[NodeLogForms]\r\nttyS4=1\r\n[NodeLogForms.ttyS4]\r\nDocked_State_Index=0\r\nVisible=1\r\n"
+                      "Float_Left=40\r\nFloat_Top=50\r\nOriginal_Width=300\r\nOriginal_Height=200\r\n");
+    Start();
+    EXPECT_EQ(Window->NodeLogFormDefaultDocked(), 2);
+    EXPECT_FALSE(Window->VisibleOnProjectForm());
+    EXPECT_TRUE(Window->ProjectDockPanel()->isHidden());
+    TNodeNetworkSettingsHolder* defaults = Window->DefaultNetworkSettings();
+    EXPECT_EQ(defaults->SelectedComPort(), QStringLiteral("ttyS5"));
+    EXPECT_EQ(defaults->CycleTime(), 650);
+    EXPECT_EQ(defaults->GapTime(), 120);
+    EXPECT_EQ(defaults->MaxRetryCount(), 1); // not a number: the default
+    EXPECT_FALSE(defaults->ChangedSettings());
+
+    Window->show();
+    // The stored panel of ttyS4's log floats where it was.
+    ASSERT_TRUE(Add(QStringLiteral("ttyS4")));
+    QDockWidget* panel = Window->GetNodeItem(0)->FNodeLogFormDockPanel;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isFloating());
+    ASSERT_TRUE(Add(QStringLiteral("ttyS6")));
+    EXPECT_FALSE(Window->GetNodeItem(1)->FNodeLogFormDockPanel->isFloating());
+
+    Window->close();
+    TMemIniFile ini(IniName);
+    EXPECT_FALSE(ini.ReadString(QStringLiteral("MainForm"), QStringLiteral("Program_Version"), QString()).isEmpty());
+    EXPECT_EQ(ini.ReadString(QStringLiteral("MainForm"), QStringLiteral("Only_be_start_once"), QString()),
+              QStringLiteral("0"));
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("MainForm"), QStringLiteral("Node_Log_Default_Docked_State_Index"), 0), 2);
+    EXPECT_EQ(ini.ReadString(QStringLiteral("MainForm"), QStringLiteral("Project_Form_Visible"), QString()),
+              QStringLiteral("0"));
+    EXPECT_TRUE(ini.SectionExists(QStringLiteral("ProjectForm")));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Other"), QStringLiteral("Keep"), QString()), QStringLiteral("me"));
+    // Unchanged default settings are not rewritten.
+    EXPECT_EQ(ini.ReadString(QStringLiteral("DefaultNetworkSettings"), QStringLiteral("SearchEndAddress"), QString()),
+              QStringLiteral("300"));
+    // Only networks whose log window is on keep a panel key.
+    EXPECT_TRUE(ini.ValueExists(QStringLiteral("NodeLogForms"), QStringLiteral("ttyS4")));
+    EXPECT_FALSE(ini.ValueExists(QStringLiteral("NodeLogForms"), QStringLiteral("ttyS6")));
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("NodeLogForms.ttyS4"), QStringLiteral("Docked_State_Index"), -9), 0);
+}
+
+TEST_F(MainFormTest, ChangedDefaultSettingsAreWrittenAtClose)
+{
+    Start();
+    Window->DefaultNetworkSettings()->SetCycleTime(1234);
+    Window->DefaultNetworkSettings()->SetChangedSettings(true);
+    Window->close();
+    TMemIniFile ini(IniName);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("DefaultNetworkSettings"), QStringLiteral("CycleTime"), 0), 1234);
+    EXPECT_EQ(ini.ReadSection(QStringLiteral("DefaultNetworkSettings")),
+              (QStringList{QStringLiteral("COM_port"), QStringLiteral("CycleTime"), QStringLiteral("TimeOutTime"),
+                           QStringLiteral("SpecialDetectMode"), QStringLiteral("SearchStartAddress"),
+                           QStringLiteral("SearchEndAddress"), QStringLiteral("MaxRetryCount"),
+                           QStringLiteral("OnlyFirstDetectOn"), QStringLiteral("ScanFullAddressRangeOn")}));
+    EXPECT_FALSE(Window->DefaultNetworkSettings()->ChangedSettings());
+}
