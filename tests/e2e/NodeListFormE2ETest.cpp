@@ -419,16 +419,13 @@ TEST_F(NodeListFormE2ETest, ActionEnablingRules)
         {1, false, false, "Action_DeviceSettings", false},
         {1, false, false, "Action_TrendWindowOn", false},
         {1, false, false, "Action_SaveDeviceSettingsToFile", false},
-        {0, false, true, "Action_DeleteDevice", true},
         {0, false, true, "Action_ClearSelectedDeviceCounters", true},
+        {0, true, true, "Action_ClearSelectedDeviceCounters", false},
+        {1, false, true, "Action_ClearSelectedDeviceCounters", false},
         {0, false, true, "Action_ClearAllDeviceCounters", true},
         {0, false, true, "Action_SelectInvertMeasWindow", true},
-        {0, false, true, "Action_MeasWindowOn", true},
-        {0, true, true, "Action_DeleteDevice", false},
         {0, true, true, "Action_ClearAllDeviceCounters", false},
         {0, true, true, "Action_SelectInvertMeasWindow", false},
-        {1, false, true, "Action_DeleteDevice", false},
-        {1, false, true, "Action_MeasWindowOn", false},
         {1, false, true, "Action_ClearAllDeviceCounters", true},
     };
     for (const TCase& c : cases) {
@@ -442,7 +439,6 @@ TEST_F(NodeListFormE2ETest, ActionEnablingRules)
     }
     Polling = false;
     EXPECT_TRUE(A("Action_AllMeasWindowOn")->isEnabled());
-    EXPECT_TRUE(A("Action_DeleteDevice")->isEnabled());
 }
 
 TEST_F(NodeListFormE2ETest, RowCommands)

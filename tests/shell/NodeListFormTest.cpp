@@ -85,11 +85,12 @@ TEST(NodeListForm, CaptionAndActionsAtCreation)
     const TCase cases[] = {
         {"Action_DeviceSettings", false, true},       {"Action_LoadDeviceSettingsFromFile", true, true},
         {"Action_DeviceDetecting", true, true},       {"Action_PollingStartStop", false, true},
-        {"Action_NodeSettings", true, true},          {"Action_HideNodeCloseNode", true, false},
+        {"Action_NodeSettings", true, true},          {"Action_HideNodeCloseNode", false, false},
         {"Action_StopDeviceDetecting", false, true},  {"Action_DeleteDevice", false, false},
         {"Action_MeasWindowOn", false, false},        {"Action_Connect", true, true},
-        {"Action_ClearAllDeviceCounters", false, true}, {"Action_DeviceRecording", true, false},
+        {"Action_ClearAllDeviceCounters", false, true}, {"Action_DeviceRecording", false, false},
     };
+    // A hidden action reads as disabled: it cannot be triggered.
     for (const TCase& c : cases) {
         QAction* action = form->Action(c.Name);
         ASSERT_NE(action, nullptr) << c.Name;
