@@ -233,6 +233,40 @@ TEST_F(CommPortListTest, ClassicBluetoothModemPortsAreRecognisedAndNeverOpened)
     EXPECT_EQ(List->GetFirstUnUsedComportNameBySubTypeID(2000), "rfcomm0");
 }
 
+TEST_F(CommPortListTest, BluetoothDeviceSearchGivesOneEntryPerSerialPort)
+{
+    Bluetooth->Ports = {{"rfcomm0", "00:1A:7D:DA:71:13", 1, {}},
+                        {"rfcomm1", "00:1A:7D:DA:71:13", 3, {}},
+                        {"rfcomm2", "00:11:22:33:44:55", 1, {}},
+                        {"rfcomm3", "00:1A:7D:DA:71:20", 1, "MUT847-BT Unpaired"}};
+    Bluetooth->Devices = {{"00:1A:7D:DA:71:13", "MUT847-BT Tank"},
+                          {"00:1A:7D:DA:71:14", "MUT847-BT Without port"},
+                          {"00:11:22:33:44:55", "Phone"}};
+    MakeList();
+    TMUT847BTPortListItems found(nullptr);
+    found.AddNewItem("MUT847-BT Gone", "1A7DDA7199", "rfcomm9");
+
+    EXPECT_EQ(List->FindBlueToothDevices("MUT847-BT", &found, false, false), 3);
+    QStringList rows;
+    for (Integer i = 0; i < found.Count(); ++i)
+        rows << found.GetItem(i)->BTName() + "|" + found.GetItem(i)->BTAssocBdAddr() + "|"
+                    + found.GetItem(i)->BTComPortName();
+    // A second port of a device comes after the devices found.
+    EXPECT_EQ(rows.join("; "), "MUT847-BT Tank|1A7DDA7113|rfcomm0; MUT847-BT Unpaired|1A7DDA7120|rfcomm3; "
+                               "MUT847-BT Tank|1A7DDA7113|rfcomm1");
+
+    // The names are matched case-sensitively.
+    TMUT847BTPortListItems fresh(nullptr);
+    EXPECT_EQ(List->ScanBluetoothServicePorts("mut847-bt", &fresh, true), 0);
+    EXPECT_EQ(fresh.Count(), 0);
+    EXPECT_EQ(List->ScanBluetoothServicePorts("Phone", nullptr, true), -1);
+
+    // The Bluetooth LE search cannot run yet: its failure is the result only when no serial port was found.
+    EXPECT_EQ(List->FindBlueToothDevices("Phone", &found, true, true), 1);
+    EXPECT_EQ(found.GetItem(0)->BTComPortName(), "rfcomm2");
+    EXPECT_EQ(List->FindBlueToothDevices("Nobody", &fresh, true, true), -4);
+}
+
 TEST_F(CommPortListTest, HotPlugDeletesReportsAndRefreshesWhenAsked)
 {
     Tree.AddSerialPort("ttyS0", 4);
