@@ -1210,24 +1210,51 @@ void TCommunicationPortList::RefreshUSBModems(const TCPLSnapshot& aSnapshot)
         FCommPortListItems->BeginUpdate();
         for (Integer i = 0; i < devices->Count(); ++i) {
             const TFTDI_DeviceNodeItem* device = devices->GetItem(i);
-            // The device's own port names its entry; positions in the two lists mean nothing.
-            TCommunicationPortListItem* item = FCommPortListItems->FoundItemByComportNev(device->ComportName());
-            if (!item || item->Torlendo())
+            const QString portName = device->ComportName();
+            if (portName.isEmpty())
                 continue;
-            DoProgress(prst_USBMODEMStartUpdateItem);
-            DoProgress(prst_TestUSBModemIsQelmaroModem);
             QString caption;
             Integer row = -1;
-            if (KnownModems::FindKnownModem(device->VID(), device->PID(), device->Description(),
-                                            Integer(device->DeviceType()), caption, row)) {
-                KnownModems::WriteModemFields(item, row, item->ComportNev(), FMUT847BTPortListItems);
-                item->SetEnabledMoreModemSettings(item->HasMoreModemSettings() && !item->OutUsed());
-                DoProgress(prst_QelmaroModemFound);
-            } else {
-                DoProgress(prst_USBMODEMNotFound);
+            const bool known = KnownModems::FindKnownModem(device->VID(), device->PID(), device->Description(),
+                                                           Integer(device->DeviceType()), caption, row);
+            // The device's own port names its entry; positions in the two lists mean nothing.
+            TCommunicationPortListItem* item = FCommPortListItems->FoundItemByComportNev(portName);
+            if (item) {
+                if (item->Torlendo())
+                    continue;
+                DoProgress(prst_USBMODEMStartUpdateItem);
+                DoProgress(prst_TestUSBModemIsQelmaroModem);
+                if (known) {
+                    KnownModems::WriteModemFields(item, row, item->ComportNev(), FMUT847BTPortListItems);
+                    item->SetEnabledMoreModemSettings(item->HasMoreModemSettings() && !item->OutUsed());
+                    DoProgress(prst_QelmaroModemFound);
+                } else {
+                    DoProgress(prst_USBMODEMNotFound);
+                }
+                DoProgress(prst_USBMODEMEndUpdateItem);
+                continue;
             }
-            DoProgress(prst_USBMODEMEndUpdateItem);
+            // A device whose port the port scan did not see (it came in meanwhile) joins the list here.
+            DoProgress(prst_USBMODEMFoundAndAddNewItem);
+            item = FCommPortListItems->AddNewItem(portName, portName, QString());
+            if (item) {
+                item->SetGroupID(1000);
+                if (known) {
+                    KnownModems::WriteModemFields(item, row, portName, FMUT847BTPortListItems);
+                    item->SetEnabledMoreModemSettings(item->HasMoreModemSettings());
+                    DoProgress(prst_QelmaroModemFound);
+                }
+            }
+            DoProgress(prst_USBMODEMTestPortUsedOther);
+            if (item && !item->BluetoothModem() && !item->Used() && ComportIsUsedByOther(portName)) {
+                item->SetOutUsed(true);
+                item->SetEnabledMoreModemSettings(false);
+                DoProgress(prst_USBMODEMPortUsedOther);
+            } else {
+                DoProgress(prst_USBMODEMPortOKFree);
+            }
         }
+        FCommPortListItems->Sort();
         FCommPortListItems->EndUpdate();
         if (FAutoBTPairSearchEnabled)
             RefreshBlueToothComportPairList();
@@ -1375,11 +1402,15 @@ void TCommunicationPortList::RefreshBlueToothPortInfos(const TCPLSnapshot& aSnap
     }
 }
 
-void TCommunicationPortList::PrepareHelperPort(const QString& aPortName, Integer aSubTypeID)
+bool TCommunicationPortList::PrepareHelperPort(const QString& aPortName, Integer aSubTypeID)
 {
     TMUT847ComPort* port = FtempComportBTPairSearch;
     if (port->Connected())
         port->Close();
+    // Still busy with a command or search that the safety time-out gave up on: turned now, its late answer
+    // would be taken for the next modem's.
+    if (port->IsDeviceBusy() || port->FindBTModulProgressing())
+        return false;
     // The port has talked to other modems before: a Bluetooth LE module's firmware read from one of them
     // would make it refuse the next modem's search, or send a classic modem's status command to a Bluetooth
     // LE link that does not exist.
@@ -1392,6 +1423,7 @@ void TCommunicationPortList::PrepareHelperPort(const QString& aPortName, Integer
     port->SetDevSubTypeID(aSubTypeID);
     // The command set of the channel names the port itself, so that the command goes out on it.
     (bluetoothPort ? port->CommandEngineBTComPortSettings() : port->CommandEngineComPortSettings())->SetPort(aPortName);
+    return true;
 }
 
 void TCommunicationPortList::ModemTestNextStep()
@@ -1406,8 +1438,8 @@ void TCommunicationPortList::ModemTestNextStep()
             continue;
         DoProgress(prst_TestUSBModemIsQelmaroModem);
         try {
-            PrepareHelperPort(FModemTestPort, item->SubTypeID());
-            port->Open();
+            if (PrepareHelperPort(FModemTestPort, item->SubTypeID()))
+                port->Open();
             if (port->Connected()) {
                 FModemTestWaiting = true;
                 FModemTestAnswered = false;
@@ -1688,8 +1720,8 @@ void TCommunicationPortList::PairNextStep()
         if (!pass.CandidateSiblings[candidate].isEmpty())
             continue;
         try {
-            PrepareHelperPort(usbPort, usb->SubTypeID());
-            port->Open();
+            if (PrepareHelperPort(usbPort, usb->SubTypeID()))
+                port->Open();
             if (port->Connected() && port->SendFindBTModulCmdToModem(pass.Candidates[candidate])) {
                 pass.Waiting = true;
                 StartSafetyTimer(120, 2);

@@ -637,8 +637,8 @@ private:
                                  bool aClearList);
 
     // Closes the pair-search port and turns it to another modem's port (a Bluetooth modem port for sub-type
-    // 2000, else a USB port).
-    void PrepareHelperPort(const QString& aPortName, Integer aSubTypeID);
+    // 2000, else a USB port); false when the port is still busy and cannot be turned.
+    bool PrepareHelperPort(const QString& aPortName, Integer aSubTypeID);
     void ModemTestNextStep();
     void ModemTestCheck();
     void PairNextStep();

@@ -221,40 +221,55 @@ TEST_F(CommPortListPassesTest, HeldEntriesAreNotTested)
     EXPECT_EQ(Progress, (QStringList{"Start search USB-BT modem pair...", "End search"}));
 }
 
-// A status test that the safety time-out ends counts as not compatible; the modem's late answer changes
-// nothing, and the modem is tested again only when a refresh asks for it.
+// A status test that the safety time-out ends counts as not compatible, and the pair-search port, still busy
+// with it, tests no further modem in that pass: a late answer is never taken for another modem's. The modems
+// are tested again only when a refresh asks for it.
 TEST_F(CommPortListPassesTest, StatusTestEndsAtTheSafetyTimeOut)
 {
+    // A second Bluetooth modem port, tested first; nothing answers on it.
+    Tree.AddRfcommPort(QStringLiteral("rfcomm1"), QStringLiteral("00:1A:7D:DA:71:14"), 1);
+    Bluetooth->Ports.prepend({QStringLiteral("rfcomm1"), QStringLiteral("00:1A:7D:DA:71:14"), 1, {}});
+    Bluetooth->Devices.append({QStringLiteral("00:1A:7D:DA:71:14"), QStringLiteral("MUT847-BT Silent")});
+    List->SetAutoBTPairSearchEnabled(false);
+    List->RefreshComportListAndUSBModemToList(false, false, false, false, false);
+    List->SetAutoBTPairSearchEnabled(true);
+    TCommunicationPortListItem* silent = List->ComportListItems()->FoundItemByComportNev("rfcomm1");
+    ASSERT_TRUE(silent && silent->QelBTModem());
+
     Modem.BluetoothChannel = true;
-    Modem.Silent = true;
+    Progress.clear();
     List->RefreshBlueToothPortInfos();
     ASSERT_TRUE(List->IsModemTestProgress());
+    ASSERT_EQ(Helper()->Port(), "rfcomm1");
     ASSERT_TRUE(List->SafetyTimer()->Enabled());
     SafetyTimerRunsOut();
     EXPECT_FALSE(List->IsModemTestProgress());
     EXPECT_TRUE(List->SafetyTimerTimeOut());
     EXPECT_FALSE(List->SafetyTimer()->Enabled());
-    EXPECT_TRUE(BtItem->TestRefreshCompleted());
-    EXPECT_FALSE(BtItem->EnabledMoreModemSettings());
-    EXPECT_EQ(Progress.count("No, this USB modem is not compatible Modem"), 1);
+    for (const TCommunicationPortListItem* item : {silent, BtItem}) {
+        EXPECT_TRUE(item->TestRefreshCompleted()) << item->ComportNev().toStdString();
+        EXPECT_FALSE(item->EnabledMoreModemSettings()) << item->ComportNev().toStdString();
+    }
+    EXPECT_EQ(Progress.count("No, this USB modem is not compatible Modem"), 2);
     EXPECT_EQ(UpdateStarts, UpdateEnds) << "the update bracket is closed";
 
-    Modem.Silent = false;
     ASSERT_TRUE(WaitPasses());
+    EXPECT_TRUE(FramesOn(BtPath).empty());
     EXPECT_FALSE(BtItem->EnabledMoreModemSettings());
 
     Frames.clear();
     List->RefreshBlueToothPortInfos();
     ASSERT_TRUE(WaitPasses());
-    EXPECT_TRUE(FramesOn(BtPath).empty());
+    EXPECT_TRUE(Frames.empty());
 
     List->RefreshComportListAndUSBModemToList(false, false, false, true, false);
     ASSERT_TRUE(WaitPasses());
     EXPECT_TRUE(BtItem->EnabledMoreModemSettings());
+    EXPECT_FALSE(silent->EnabledMoreModemSettings());
 }
 
 // A pairing search that the safety time-out ends finds nothing, even when the modem's greeting comes later;
-// the pass ends and the pair-search port is free for the next one.
+// the pass ends, and a later forced pairing finds the port.
 TEST_F(CommPortListPassesTest, PairingSearchEndsAtTheSafetyTimeOut)
 {
     Modem.Silent = true;
@@ -272,10 +287,16 @@ TEST_F(CommPortListPassesTest, PairingSearchEndsAtTheSafetyTimeOut)
     EXPECT_EQ(UsbItem->SiblingComportNev(), "");
     EXPECT_EQ(BtItem->SiblingComportNev(), "");
 
-    // The modem is still new and unpaired: the next pass finds its port.
-    ASSERT_TRUE(List->RefreshBlueToothComportPairList());
+    // A refresh makes no entry new: the unpaired modem is searched again only when pairing is forced.
+    Frames.clear();
+    List->RefreshComportListAndUSBModemToList(false, false, false, false, false);
+    ASSERT_TRUE(WaitPasses());
+    EXPECT_TRUE(FramesOn(UsbPath).empty());
+    EXPECT_EQ(UsbItem->SiblingComportNev(), "");
+    List->RefreshComportListAndUSBModemToList(false, false, true, false, false);
     ASSERT_TRUE(WaitPasses());
     EXPECT_EQ(UsbItem->SiblingComportNev(), "rfcomm0");
+    EXPECT_EQ(BtItem->SiblingComportNev(), "ttyUSB0");
 }
 
 // DTR blinks only on a free maker USB modem, one port at a time, and stops when asked.

@@ -109,6 +109,10 @@ TEST_F(CommPortListTest, BuildRecognisesTheUsbModemAndOffersIt)
     EXPECT_EQ(modem->Caption(), "ttyUSB0 [Qelmaro MUT-847-2 HART-USB/Bluetooth MODEM With PS]");
     EXPECT_EQ(modem->ShortCaption(), "ttyUSB0 [MUT-847]");
     EXPECT_TRUE(modem->EnabledMoreModemSettings());
+    const qsizetype identified = Events.indexOf("Start update item");
+    ASSERT_GE(identified, 0);
+    EXPECT_EQ(Events.mid(identified, 4), (QStringList{"Start update item", "Test, modem is compatible Modem...",
+                                                      "Yes, this USB modem is compatible Modem", "End update item"}));
 
     EXPECT_EQ(List->GetFirstUnUsedComportName(), "ttyUSB0");
     EXPECT_EQ(List->GetSubTypeIDByComportName("ttyUSB0"), 2);
@@ -231,6 +235,57 @@ TEST_F(CommPortListTest, ClassicBluetoothModemPortsAreRecognisedAndNeverOpened)
     }
     EXPECT_EQ(List->GetFirstUnUsedQelmaroBTModemComportName(), "rfcomm0");
     EXPECT_EQ(List->GetFirstUnUsedComportNameBySubTypeID(2000), "rfcomm0");
+}
+
+namespace {
+
+// The ports of a tree, the USB ones only from the second reading on: a modem plugged in while a scan runs.
+class TLateUsbPortSource : public IPortSource
+{
+public:
+    explicit TLateUsbPortSource(QString Root) : FTree(std::move(Root), QString()) {}
+    QList<TPortInfo> Ports() const override
+    {
+        QList<TPortInfo> ports = FTree.Ports();
+        if (FReadings++ == 0)
+            ports.removeIf([](const TPortInfo& p) { return p.Kind == pkUsbSerial; });
+        return ports;
+    }
+
+private:
+    TSysfsPortSource FTree;
+    mutable int FReadings = 0;
+};
+
+}  // namespace
+
+TEST_F(CommPortListTest, UsbModemThatCameDuringTheScanIsAddedByTheModemPass)
+{
+    Tree.AddSerialPort("ttyS0", 4);
+    Tree.AddUsbSerialPort("ttyUSB0", Modem());
+    TCommPortListSources sources;
+    sources.PortSource = std::make_shared<TLateUsbPortSource>(Tree.Root());
+    sources.Bluetooth = Bluetooth;
+    sources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
+    List = CreateOwned<TCommunicationPortList>(nullptr, sources);
+    List->PortOpenTest = [this](const QString& name) { return Held.contains(name); };
+    QStringList progress;
+    List->OnUpdateProgressCommList = [&](TObject*, const QString& msg, TCommUpdateProgressStates) { progress << msg; };
+    Held = {"ttyUSB0"};
+    List->CreateComportListAndRefreshUSBModemToList();
+
+    ASSERT_EQ(PortNames(List->ComportListItems()), (QStringList{"ttyS0", "ttyUSB0"}));
+    const TCommunicationPortListItem* modem = List->ComportListItems()->GetItem(1);
+    EXPECT_TRUE(modem->QelUSBModem());
+    EXPECT_EQ(modem->SubTypeID(), 2);
+    EXPECT_EQ(modem->GroupID(), 1000);
+    EXPECT_EQ(modem->Caption(), "ttyUSB0 [Qelmaro MUT-847-2 HART-USB/Bluetooth MODEM With PS]");
+    EXPECT_TRUE(modem->OutUsed());
+    EXPECT_FALSE(modem->EnabledMoreModemSettings());
+    const qsizetype added = progress.indexOf("New added...");
+    ASSERT_GE(added, 0);
+    EXPECT_EQ(progress.mid(added, 4), (QStringList{"New added...", "Yes, this USB modem is compatible Modem",
+                                                   "Test port used other...", "Port used other."}));
 }
 
 TEST_F(CommPortListTest, BluetoothDeviceSearchGivesOneEntryPerSerialPort)
