@@ -2,6 +2,9 @@
 
 #include "platform/PortSources.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 const QLatin1String ComportNamePlaceholder("%ComportName%");
@@ -714,6 +717,9 @@ TMyTimer* CreateThreadedTimer(Cardinal aInterval)
 
 } // namespace
 
+// Half period of the DTR blinking that identifies a modem.
+constexpr Integer DTRBlinkIntervalMs = 150;
+
 TCommunicationPortList::TCommunicationPortList(TComponent* AOwner, TCommPortListSources aSources)
     : TComponent(AOwner), FSources(std::move(aSources))
 {
@@ -1204,22 +1210,51 @@ void TCommunicationPortList::RefreshUSBModems(const TCPLSnapshot& aSnapshot)
         FCommPortListItems->BeginUpdate();
         for (Integer i = 0; i < devices->Count(); ++i) {
             const TFTDI_DeviceNodeItem* device = devices->GetItem(i);
-            // The device's own port names its entry; positions in the two lists mean nothing.
-            TCommunicationPortListItem* item = FCommPortListItems->FoundItemByComportNev(device->ComportName());
-            if (!item || item->Torlendo())
+            const QString portName = device->ComportName();
+            if (portName.isEmpty())
                 continue;
-            DoProgress(prst_TestUSBModemIsQelmaroModem);
             QString caption;
             Integer row = -1;
-            if (KnownModems::FindKnownModem(device->VID(), device->PID(), device->Description(),
-                                            Integer(device->DeviceType()), caption, row)) {
-                KnownModems::WriteModemFields(item, row, item->ComportNev(), FMUT847BTPortListItems);
-                item->SetEnabledMoreModemSettings(item->HasMoreModemSettings() && !item->OutUsed());
-                DoProgress(prst_QelmaroModemFound);
+            const bool known = KnownModems::FindKnownModem(device->VID(), device->PID(), device->Description(),
+                                                           Integer(device->DeviceType()), caption, row);
+            // The device's own port names its entry; positions in the two lists mean nothing.
+            TCommunicationPortListItem* item = FCommPortListItems->FoundItemByComportNev(portName);
+            if (item) {
+                if (item->Torlendo())
+                    continue;
+                DoProgress(prst_USBMODEMStartUpdateItem);
+                DoProgress(prst_TestUSBModemIsQelmaroModem);
+                if (known) {
+                    KnownModems::WriteModemFields(item, row, item->ComportNev(), FMUT847BTPortListItems);
+                    item->SetEnabledMoreModemSettings(item->HasMoreModemSettings() && !item->OutUsed());
+                    DoProgress(prst_QelmaroModemFound);
+                } else {
+                    DoProgress(prst_USBMODEMNotFound);
+                }
+                DoProgress(prst_USBMODEMEndUpdateItem);
+                continue;
+            }
+            // A device whose port the port scan did not see (it came in meanwhile) joins the list here.
+            DoProgress(prst_USBMODEMFoundAndAddNewItem);
+            item = FCommPortListItems->AddNewItem(portName, portName, QString());
+            if (item) {
+                item->SetGroupID(1000);
+                if (known) {
+                    KnownModems::WriteModemFields(item, row, portName, FMUT847BTPortListItems);
+                    item->SetEnabledMoreModemSettings(item->HasMoreModemSettings());
+                    DoProgress(prst_QelmaroModemFound);
+                }
+            }
+            DoProgress(prst_USBMODEMTestPortUsedOther);
+            if (item && !item->BluetoothModem() && !item->Used() && ComportIsUsedByOther(portName)) {
+                item->SetOutUsed(true);
+                item->SetEnabledMoreModemSettings(false);
+                DoProgress(prst_USBMODEMPortUsedOther);
             } else {
-                DoProgress(prst_QelmaroModemNotFound);
+                DoProgress(prst_USBMODEMPortOKFree);
             }
         }
+        FCommPortListItems->Sort();
         FCommPortListItems->EndUpdate();
         if (FAutoBTPairSearchEnabled)
             RefreshBlueToothComportPairList();
@@ -1231,6 +1266,80 @@ void TCommunicationPortList::RefreshUSBModems(const TCPLSnapshot& aSnapshot)
 }
 
 // ----- the classic Bluetooth modems -----
+Integer TCommunicationPortList::ScanBluetoothServicePorts(const QString& aSearchBTName,
+                                                          TMUT847BTPortListItems* aFoundDevicesList, bool aClearList)
+{
+    if (!aFoundDevicesList)
+        return -1;
+    const QList<TBluetoothSerialPortInfo> ports = FSources.Bluetooth->SerialPorts();
+    // The devices of that name: the paired ones, then those known only through a port of theirs.
+    QList<TBluetoothDeviceInfo> devices = FSources.Bluetooth->PairedDevices();
+    for (const TBluetoothSerialPortInfo& port : ports) {
+        const bool known = std::any_of(devices.cbegin(), devices.cend(), [&](const TBluetoothDeviceInfo& d) {
+            return d.Address.compare(port.Address, Qt::CaseInsensitive) == 0;
+        });
+        if (!known && !port.Address.isEmpty())
+            devices.append({port.Address, port.DeviceName});
+    }
+    bool first = true;
+    for (const TBluetoothDeviceInfo& device : devices) {
+        const QString address = BluetoothAddressToHex(device.Address);
+        if (address.isEmpty() || !device.Name.contains(aSearchBTName))
+            continue;
+        if (std::exchange(first, false) && aClearList)
+            aFoundDevicesList->Clear();
+        aFoundDevicesList->AddNewItem(device.Name, address, QString());
+    }
+
+    // Each port goes to the first entry of its device that has none yet, or to a copy of that entry.
+    aFoundDevicesList->SetAllItemSelDelState(true);
+    for (const TBluetoothSerialPortInfo& port : ports) {
+        const QString address = BluetoothAddressToHex(port.Address);
+        if (address.isEmpty())
+            continue;
+        const Integer existing = aFoundDevicesList->Count();
+        for (Integer i = 0; i < existing; ++i) {
+            TMUT847BTPortListItem* entry = aFoundDevicesList->GetItem(i);
+            if (entry->BTAssocBdAddr() != address)
+                continue;
+            if (entry->BTComPortName().isEmpty()) {
+                entry->SetBTComPortName(port.PortName);
+                entry->SetSelDel(false);
+            } else {
+                aFoundDevicesList->AddNewItem(entry->BTName(), address, port.PortName);
+            }
+            break;
+        }
+    }
+    aFoundDevicesList->DelAllSelDelItem();
+    return aFoundDevicesList->Count();
+}
+
+Integer TCommunicationPortList::FindBlueToothDevices(const QString& aSearchBTName,
+                                                     TMUT847BTPortListItems* aFoundDevicesList, bool aClearList,
+                                                     bool aSearchBLEDevicesEnabled)
+{
+    const Integer found = ScanBluetoothServicePorts(aSearchBTName, aFoundDevicesList, aClearList);
+    if (found < 0 || !aSearchBLEDevicesEnabled)
+        return found;
+    const Integer bleFound = FindBLEDevicesByName(aSearchBTName, aFoundDevicesList, false, found == 0 && aClearList);
+    if (bleFound > 0)
+        return found + bleFound;
+    if (bleFound < 0 && found == 0)
+        return bleFound;
+    return found;
+}
+
+Integer TCommunicationPortList::FindBLEDevicesByName(const QString&, TMUT847BTPortListItems* aList, bool, bool aClearList)
+{
+    if (!aList)
+        return -1;
+    if (aClearList)
+        aList->Clear();
+    // The Bluetooth LE discovery joins here; until then none can be started.
+    return -4;
+}
+
 void TCommunicationPortList::RefreshBlueToothPortInfos()
 {
     TCPLSnapshot snapshot;
@@ -1293,21 +1402,44 @@ void TCommunicationPortList::RefreshBlueToothPortInfos(const TCPLSnapshot& aSnap
     }
 }
 
+bool TCommunicationPortList::PrepareHelperPort(const QString& aPortName, Integer aSubTypeID)
+{
+    TMUT847ComPort* port = FtempComportBTPairSearch;
+    if (port->Connected())
+        port->Close();
+    // Still busy with a command or search that the safety time-out gave up on: turned now, its late answer
+    // would be taken for the next modem's.
+    if (port->IsDeviceBusy() || port->FindBTModulProgressing())
+        return false;
+    // The port has talked to other modems before: a Bluetooth LE module's firmware read from one of them
+    // would make it refuse the next modem's search, or send a classic modem's status command to a Bluetooth
+    // LE link that does not exist.
+    port->ForgetModemIdentity();
+    // No sub-type brings a port in Bluetooth-serial mode back to USB-serial mode, so the mode goes first.
+    const bool bluetoothPort = aSubTypeID == TMUT847ComPort::SubTypeBTSerial;
+    port->CommandEngine()->SetCommunicationModeState(bluetoothPort ? muqCommMode_BTSerialPort
+                                                                   : muqCommMode_USBSerialPort);
+    port->SetPort(aPortName);
+    port->SetDevSubTypeID(aSubTypeID);
+    // The command set of the channel names the port itself, so that the command goes out on it.
+    (bluetoothPort ? port->CommandEngineBTComPortSettings() : port->CommandEngineComPortSettings())->SetPort(aPortName);
+    return true;
+}
+
 void TCommunicationPortList::ModemTestNextStep()
 {
     TMUT847ComPort* port = FtempComportBTPairSearch;
     while (!FModemTestQueue.isEmpty()) {
         FModemTestPort = FModemTestQueue.takeFirst();
         TCommunicationPortListItem* item = FCommPortListItems->FoundItemByComportNev(FModemTestPort);
-        if (!item)
+        // The tests run one after the other on later turns of the event loop: a port that a network took
+        // meanwhile, or that went, is not opened.
+        if (!item || item->Used() || item->OutUsed())
             continue;
         DoProgress(prst_TestUSBModemIsQelmaroModem);
         try {
-            if (port->Connected())
-                port->Close();
-            port->SetPort(FModemTestPort);
-            port->SetDevSubTypeID(item->SubTypeID());
-            port->Open();
+            if (PrepareHelperPort(FModemTestPort, item->SubTypeID()))
+                port->Open();
             if (port->Connected()) {
                 FModemTestWaiting = true;
                 FModemTestAnswered = false;
@@ -1419,6 +1551,22 @@ Integer TCommunicationPortList::GetSubTypeIDByComportName(const QString& aCompor
 {
     const TCommunicationPortListItem* item = FCommPortListItems->FoundItemByComportNev(aComportName);
     return item ? item->SubTypeID() : -2;
+}
+
+void TCommunicationPortList::SetDTRBlinking(const QString& aPortName, bool aBlinkDTROnOffState)
+{
+    TMUT847ComPort* port = FtempComportDTRBlink;
+    // A port that cannot be opened or set just does not blink.
+    try {
+        port->FlashingDTROff();
+        if (!aBlinkDTROnOffState || aPortName.isEmpty())
+            return;
+        const TCommunicationPortListItem* item = FCommPortListItems->FoundItemByComportNev(aPortName);
+        if (!item || !item->QelUSBModem() || item->TypeID() != 100 || item->Used() || item->OutUsed())
+            return;
+        port->FlashingDTROn(aPortName, DTRBlinkIntervalMs);
+    } catch (...) {
+    }
 }
 
 // ----- hot-plug -----
@@ -1562,7 +1710,7 @@ void TCommunicationPortList::PairNextStep()
     while (pass.UsbIndex < pass.UsbPorts.size()) {
         const QString usbPort = pass.UsbPorts[pass.UsbIndex];
         const TCommunicationPortListItem* usb = FCommPortListItems->FoundItemByComportNev(usbPort);
-        if (!usb || pass.CandidateIndex >= pass.Candidates.size()) {
+        if (!usb || usb->OutUsed() || pass.CandidateIndex >= pass.Candidates.size()) {
             ++pass.UsbIndex;
             pass.CandidateIndex = 0;
             continue;
@@ -1572,15 +1720,8 @@ void TCommunicationPortList::PairNextStep()
         if (!pass.CandidateSiblings[candidate].isEmpty())
             continue;
         try {
-            if (port->Connected())
-                port->Close();
-            // A status test of a Bluetooth modem port leaves the port in Bluetooth-serial mode, which no
-            // USB sub-type undoes: back to USB-serial mode before the port takes the USB port's name.
-            if (port->CommunicationMode() != muqCommMode_USBSerialPort)
-                port->CommandEngine()->SetCommunicationModeState(muqCommMode_USBSerialPort);
-            port->SetPort(usbPort);
-            port->SetDevSubTypeID(usb->SubTypeID());
-            port->Open();
+            if (PrepareHelperPort(usbPort, usb->SubTypeID()))
+                port->Open();
             if (port->Connected() && port->SendFindBTModulCmdToModem(pass.Candidates[candidate])) {
                 pass.Waiting = true;
                 StartSafetyTimer(120, 2);

@@ -521,9 +521,26 @@ public:
     bool ComportNameIsUsed(const QString& aComportName) const;
     bool SetComportNameUsedState(const QString& aComportName, bool aUsedState);
     Integer GetSubTypeIDByComportName(const QString& aComportName) const;
+    // Stops any DTR blinking; then, when asked, blinks DTR every 150 ms on aPortName, so that the user can
+    // tell which modem the port is, provided its entry is a free maker USB modem (neither used nor held by
+    // another program). The blinking runs until the next call.
+    void SetDTRBlinking(const QString& aPortName, bool aBlinkDTROnOffState);
+    TMUT847ComPort* DTRBlinkPort() const { return FtempComportDTRBlink; }
 
     void RegisterEventLink(TCommPortListEventLink* aEventLink);
     void UnRegisterEventLink(TCommPortListEventLink* aEventLink);
+
+    // The Bluetooth serial ports of the devices whose name holds aSearchBTName (case-sensitive), read now:
+    // one entry per port with the device's name and address (a device with two ports gives two entries);
+    // devices without a serial port are left out, and so are entries the list held before that no port
+    // matches. aClearList empties the list at the first device found. The number of entries; -1 without a
+    // list.
+    Integer ScanBluetoothServicePorts(const QString& aSearchBTName, TMUT847BTPortListItems* aFoundDevicesList,
+                                      bool aClearList);
+    // ScanBluetoothServicePorts; with aSearchBLEDevicesEnabled also the Bluetooth LE devices of that name,
+    // whose count is added (a failed Bluetooth LE search is the result only when no serial port was found).
+    Integer FindBlueToothDevices(const QString& aSearchBTName, TMUT847BTPortListItems* aFoundDevicesList,
+                                 bool aClearList, bool aSearchBLEDevicesEnabled);
 
     // The Bluetooth port pass over the current Bluetooth serial ports (read now, on the calling thread).
     void RefreshBlueToothPortInfos();
@@ -614,7 +631,14 @@ private:
     void RefreshBlueToothPortInfos(const TCPLSnapshot& aSnapshot);
     // Seam of the Bluetooth LE half: the paired Bluetooth LE modems join the port list here.
     void MergeBLEDevicesToList();
+    // Seam of the Bluetooth LE half: the Bluetooth LE devices whose name equals (aExactName) or holds the
+    // text, added to the list; -1 without a list, -4 when no discovery could be started (always so far).
+    Integer FindBLEDevicesByName(const QString& aSearchText, TMUT847BTPortListItems* aList, bool aExactName,
+                                 bool aClearList);
 
+    // Closes the pair-search port and turns it to another modem's port (a Bluetooth modem port for sub-type
+    // 2000, else a USB port); false when the port is still busy and cannot be turned.
+    bool PrepareHelperPort(const QString& aPortName, Integer aSubTypeID);
     void ModemTestNextStep();
     void ModemTestCheck();
     void PairNextStep();

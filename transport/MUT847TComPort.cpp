@@ -1627,6 +1627,18 @@ void TCustomComportMUT847::SetDevSubTypeID(Integer aDevSubTypeID)
         FCommandEngineBTComPortSettings->SetPort(Port());
 }
 
+bool TCustomComportMUT847::ForgetModemIdentity()
+{
+    if (!FCommandEngine || IsDeviceBusy() || FInTransaction || FindBTModulProgressing() || FTempMUQPortState != TMUQst_Idle)
+        return false;
+    const TMUT847CommunicationMode mode = FCommandEngine->CommunicationMode();
+    const bool throughBluetooth = FCommandEngine->SendCommandThroughBluetooth();
+    FCommandEngine->ResetEngine();
+    FCommandEngine->SetCommunicationModeState(mode);
+    FCommandEngine->SetSendCommandThroughBluetooth(throughBluetooth);
+    return true;
+}
+
 bool TCustomComportMUT847::IsBluetoothModulPresent() const
 {
     return FCommandEngine && (FCommandEngine->ErrorAndStatus().Status & 0x01) == 0 &&

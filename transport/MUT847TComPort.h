@@ -254,6 +254,10 @@ public:
     void SetDevSerialNumber(const QString& aDevSerialNumber);
     Integer DevSubTypeID() const { return FDevSubTypeID; }
     void SetDevSubTypeID(Integer aDevSubTypeID);
+    // Forgets what the port learned of the modem it last talked to (firmware version, status, configuration,
+    // module settings), for a port that is turned to another modem: it must not judge the next modem by the
+    // previous one's firmware. The channel mode stays. Only at rest; false (and nothing changes) otherwise.
+    bool ForgetModemIdentity();
     TMUT847PowerState ModemPowerState() const { return FPowerState; }
     void SetPowerState(TMUT847PowerState aPowerState);
 

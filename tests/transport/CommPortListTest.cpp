@@ -109,6 +109,10 @@ TEST_F(CommPortListTest, BuildRecognisesTheUsbModemAndOffersIt)
     EXPECT_EQ(modem->Caption(), "ttyUSB0 [Qelmaro MUT-847-2 HART-USB/Bluetooth MODEM With PS]");
     EXPECT_EQ(modem->ShortCaption(), "ttyUSB0 [MUT-847]");
     EXPECT_TRUE(modem->EnabledMoreModemSettings());
+    const qsizetype identified = Events.indexOf("Start update item");
+    ASSERT_GE(identified, 0);
+    EXPECT_EQ(Events.mid(identified, 4), (QStringList{"Start update item", "Test, modem is compatible Modem...",
+                                                      "Yes, this USB modem is compatible Modem", "End update item"}));
 
     EXPECT_EQ(List->GetFirstUnUsedComportName(), "ttyUSB0");
     EXPECT_EQ(List->GetSubTypeIDByComportName("ttyUSB0"), 2);
@@ -231,6 +235,91 @@ TEST_F(CommPortListTest, ClassicBluetoothModemPortsAreRecognisedAndNeverOpened)
     }
     EXPECT_EQ(List->GetFirstUnUsedQelmaroBTModemComportName(), "rfcomm0");
     EXPECT_EQ(List->GetFirstUnUsedComportNameBySubTypeID(2000), "rfcomm0");
+}
+
+namespace {
+
+// The ports of a tree, the USB ones only from the second reading on: a modem plugged in while a scan runs.
+class TLateUsbPortSource : public IPortSource
+{
+public:
+    explicit TLateUsbPortSource(QString Root) : FTree(std::move(Root), QString()) {}
+    QList<TPortInfo> Ports() const override
+    {
+        QList<TPortInfo> ports = FTree.Ports();
+        if (FReadings++ == 0)
+            ports.removeIf([](const TPortInfo& p) { return p.Kind == pkUsbSerial; });
+        return ports;
+    }
+
+private:
+    TSysfsPortSource FTree;
+    mutable int FReadings = 0;
+};
+
+}  // namespace
+
+TEST_F(CommPortListTest, UsbModemThatCameDuringTheScanIsAddedByTheModemPass)
+{
+    Tree.AddSerialPort("ttyS0", 4);
+    Tree.AddUsbSerialPort("ttyUSB0", Modem());
+    TCommPortListSources sources;
+    sources.PortSource = std::make_shared<TLateUsbPortSource>(Tree.Root());
+    sources.Bluetooth = Bluetooth;
+    sources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
+    List = CreateOwned<TCommunicationPortList>(nullptr, sources);
+    List->PortOpenTest = [this](const QString& name) { return Held.contains(name); };
+    QStringList progress;
+    List->OnUpdateProgressCommList = [&](TObject*, const QString& msg, TCommUpdateProgressStates) { progress << msg; };
+    Held = {"ttyUSB0"};
+    List->CreateComportListAndRefreshUSBModemToList();
+
+    ASSERT_EQ(PortNames(List->ComportListItems()), (QStringList{"ttyS0", "ttyUSB0"}));
+    const TCommunicationPortListItem* modem = List->ComportListItems()->GetItem(1);
+    EXPECT_TRUE(modem->QelUSBModem());
+    EXPECT_EQ(modem->SubTypeID(), 2);
+    EXPECT_EQ(modem->GroupID(), 1000);
+    EXPECT_EQ(modem->Caption(), "ttyUSB0 [Qelmaro MUT-847-2 HART-USB/Bluetooth MODEM With PS]");
+    EXPECT_TRUE(modem->OutUsed());
+    EXPECT_FALSE(modem->EnabledMoreModemSettings());
+    const qsizetype added = progress.indexOf("New added...");
+    ASSERT_GE(added, 0);
+    EXPECT_EQ(progress.mid(added, 4), (QStringList{"New added...", "Yes, this USB modem is compatible Modem",
+                                                   "Test port used other...", "Port used other."}));
+}
+
+TEST_F(CommPortListTest, BluetoothDeviceSearchGivesOneEntryPerSerialPort)
+{
+    Bluetooth->Ports = {{"rfcomm0", "00:1A:7D:DA:71:13", 1, {}},
+                        {"rfcomm1", "00:1A:7D:DA:71:13", 3, {}},
+                        {"rfcomm2", "00:11:22:33:44:55", 1, {}},
+                        {"rfcomm3", "00:1A:7D:DA:71:20", 1, "MUT847-BT Unpaired"}};
+    Bluetooth->Devices = {{"00:1A:7D:DA:71:13", "MUT847-BT Tank"},
+                          {"00:1A:7D:DA:71:14", "MUT847-BT Without port"},
+                          {"00:11:22:33:44:55", "Phone"}};
+    MakeList();
+    TMUT847BTPortListItems found(nullptr);
+    found.AddNewItem("MUT847-BT Gone", "1A7DDA7199", "rfcomm9");
+
+    EXPECT_EQ(List->FindBlueToothDevices("MUT847-BT", &found, false, false), 3);
+    QStringList rows;
+    for (Integer i = 0; i < found.Count(); ++i)
+        rows << found.GetItem(i)->BTName() + "|" + found.GetItem(i)->BTAssocBdAddr() + "|"
+                    + found.GetItem(i)->BTComPortName();
+    // A second port of a device comes after the devices found.
+    EXPECT_EQ(rows.join("; "), "MUT847-BT Tank|1A7DDA7113|rfcomm0; MUT847-BT Unpaired|1A7DDA7120|rfcomm3; "
+                               "MUT847-BT Tank|1A7DDA7113|rfcomm1");
+
+    // The names are matched case-sensitively.
+    TMUT847BTPortListItems fresh(nullptr);
+    EXPECT_EQ(List->ScanBluetoothServicePorts("mut847-bt", &fresh, true), 0);
+    EXPECT_EQ(fresh.Count(), 0);
+    EXPECT_EQ(List->ScanBluetoothServicePorts("Phone", nullptr, true), -1);
+
+    // The Bluetooth LE search cannot run yet: its failure is the result only when no serial port was found.
+    EXPECT_EQ(List->FindBlueToothDevices("Phone", &found, true, true), 1);
+    EXPECT_EQ(found.GetItem(0)->BTComPortName(), "rfcomm2");
+    EXPECT_EQ(List->FindBlueToothDevices("Nobody", &fresh, true, true), -4);
 }
 
 TEST_F(CommPortListTest, HotPlugDeletesReportsAndRefreshesWhenAsked)

@@ -443,6 +443,31 @@ TEST_F(MUT847ComPortTest, DTRBlinkingOnAnotherPortNameAndOnAClosedPort)
     EXPECT_FALSE(Port->Connected());
 }
 
+// A port turned to another modem forgets what the previous one told it; its channel mode stays, and a Bluetooth
+// LE sub-type still marks a Bluetooth LE module.
+TEST_F(MUT847ComPortTest, ForgettingTheModemDropsItsFirmwareButKeepsTheChannel)
+{
+    Port->Open();
+    Answers = {QByteArray(), Hex("4780c7")};
+    Port->SendReadFwVersionCmdToModem();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Port->CommandEngineState() == cmest_Wait; }, 5000));
+    EXPECT_FALSE(Port->ForgetModemIdentity()) << "not while a command runs";
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_EQ(Port->FWVersionInStr(), "7.1");
+    ASSERT_TRUE(Port->IsBLEModulType());
+
+    Port->SetDevSubTypeID(TCustomComportMUT847::SubTypeBTSerial);
+    EXPECT_TRUE(Port->ForgetModemIdentity());
+    EXPECT_EQ(Port->CommandEngine()->FWVersionInDec(), 0);
+    EXPECT_FALSE(Port->IsBLEModulType());
+    EXPECT_EQ(Port->CommunicationMode(), muqCommMode_BTSerialPort);
+    EXPECT_TRUE(Port->SendCommandThroughBluetooth());
+
+    Port->SetDevSubTypeID(TCustomComportMUT847::SubTypeBLE);
+    EXPECT_TRUE(Port->ForgetModemIdentity());
+    EXPECT_TRUE(Port->IsBLEModulType());
+}
+
 TEST_F(MUT847ComPortTest, SubTypeSetsTheSerialMode)
 {
     struct TStep
