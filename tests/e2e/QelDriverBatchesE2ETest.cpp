@@ -318,6 +318,43 @@ TEST_F(QelDriverBatchesE2ETest, AFailedWriteCancelsTheRemoteModeOnlyWhenTheDevic
     }
 }
 
+TEST_F(QelDriverBatchesE2ETest, AWriteSkipsAnEntryTheDeviceLacks)
+{
+    // "INVALID SELECTION!" for P101, which the LN330 does not have: the rest is written and saved.
+    Ln()->SetParam(5, 1.5);
+    Ln()->SetParam(101, 8);
+    CheckOnly(Ln(), {5, 101});
+    Ln()->PrepareParamWriteBatch();
+    Run(iLN330, sys_stat_SendParams);
+    EXPECT_EQ(Requests(LN330), (QStringList{Enter(), Wr(5, 1.5F), Wr(101, 8), Exit()}));
+    EXPECT_EQ(Ends, std::vector<bool>{false});
+    EXPECT_TRUE(Errors.isEmpty());
+    EXPECT_EQ(SimValue(LN330, 5), 1.5);
+}
+
+TEST_F(QelDriverBatchesE2ETest, ACancelledWriteLeavesTheRemoteModeWithoutSaving)
+{
+    int answers = 0;
+    int cancelEnds = 0;
+    // The user cancels once the first parameter is written.
+    Shell->OnDeviceChangedPrgCalWF = [&](TObject*, Byte, TSystemStatus, TRetryErrorMode&) {
+        if (++answers == 2)
+            Shell->CancelSingleBatch();
+    };
+    Shell->OnOndeDeviceCMDEndCancel = [&](TObject*, Byte, Byte, Byte) { ++cancelEnds; };
+    Ln()->SetParam(5, 1.5);
+    Ln()->SetParam(6, 2.5);
+    CheckOnly(Ln(), {5, 6});
+    Ln()->PrepareParamWriteBatch();
+    Run(iLN330, sys_stat_SendParams);
+
+    EXPECT_EQ(Requests(LN330), (QStringList{Enter(), Wr(5, 1.5F), CancelRemote()}));
+    EXPECT_EQ(cancelEnds, 1);
+    EXPECT_TRUE(Ends.empty());
+    EXPECT_EQ(SimValue(LN330, 5), 0.25);
+    WithSims([&] { EXPECT_EQ(LN330->RemoteMode(), 0); });
+}
+
 TEST_F(QelDriverBatchesE2ETest, TheManualMenuLocksEveryBatchButTheStatusQuery)
 {
     WithSims([&] { LN330->SetManualMenu(true); });
