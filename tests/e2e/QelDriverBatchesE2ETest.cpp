@@ -99,7 +99,10 @@ protected:
         Shell.reset(Create<THARTNetwork>(nullptr, 1));
         Shell->SetComEngine(Com.get());
         Shell->SetOnlyFirstDetect(false);
-        Shell->Detect(3);
+        // Every request here is answered, so a generous answer wait costs nothing and keeps a loaded machine
+        // from turning a late answer into a second request.
+        Com->SetWaitTimeout(400);
+        Shell->SpecialDetect(1, false, 1, 3, false);
         ASSERT_TRUE(WaitShellIdle());
         ASSERT_EQ(Shell->GetDeviceCount(), 3);
         ASSERT_NE(Ln(), nullptr);
