@@ -506,43 +506,51 @@ TEST_F(QelDriverBatchesE2ETest, LoadDefaultBringsBackTheDeviceDefaults)
 TEST_F(QelDriverBatchesE2ETest, FactoryResetRunsInTheSensorModeWithTheFactoryCode)
 {
     const QByteArray code = Bytes({QelMakerCodes::FactoryCode >> 8, QelMakerCodes::FactoryCode});
+    enum TOutcome { oDone, oFactoryLocked, oRefused };
     const struct
     {
         const char* Name;
         std::function<bool()> Prepare;
         Byte Mode;
-        bool FactoryLocked;
+        TOutcome Outcome;
         Word PasswordAfter;
         double P05After;  // the device's default is 0.25
     } cases[] = {
-        {"normal", [&] { return Ln()->PrepareNormalFactoryReset(); }, 0, false, 1234, 0.25},
-        {"clear user lock", [&] { return Ln()->PrepareFactoryResetWithClearUserLock(); }, 1, false, 0, 3},
+        {"normal", [&] { return Ln()->PrepareNormalFactoryReset(); }, 0, oDone, 1234, 0.25},
+        {"clear user lock", [&] { return Ln()->PrepareFactoryResetWithClearUserLock(); }, 1, oDone, 0, 3},
         {"clear lock and defaults", [&] { return Ln()->PrepareFactoryResetWithClearUserLockAndLoadDefault(); }, 2,
-         false, 0, 0.25},
+         oDone, 0, 0.25},
         // The factory lock keeps the device out of the sensor mode: the reset is refused and, the device not
         // being in remote mode, no cancel-remote follows.
-        {"factory locked", [&] { return Ln()->PrepareNormalFactoryReset(); }, 0, true, 1234, 3},
+        {"factory locked", [&] { return Ln()->PrepareNormalFactoryReset(); }, 0, oFactoryLocked, 1234, 3},
+        // Refused inside the sensor mode: the device is taken out of it with the cancel-remote request.
+        {"refused in the sensor mode", [&] { return Ln()->PrepareNormalFactoryReset(); }, 0, oRefused, 1234, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         WithSims([&] {
             LN330->SetPassword(1234);
             LN330->SetParameterValue(5, 3);
-            LN330->SetStatusBits(TSimQelDevice::msRelay | (c.FactoryLocked ? TSimQelDevice::msFactoryLock : 0));
+            LN330->SetStatusBits(TSimQelDevice::msRelay
+                                 | (c.Outcome == oFactoryLocked ? TSimQelDevice::msFactoryLock : 0));
         });
+        Script(LN330, c.Outcome == oRefused ? Refusing(191, TSimQelDevice::rcAccessRestricted) : TScript{});
         int resetBefore = 0;
         WithSims([&] { resetBefore = LN330->LastFactoryResetMode(); });
         Ln()->SetPassword(1234);
         ASSERT_TRUE(c.Prepare());
         Run(iLN330, sys_stat_SendSettings);
 
-        const QStringList start{Remote(170, "1234"), Req(191, Bytes({c.Mode}) + code)};
-        EXPECT_EQ(Requests(LN330), c.FactoryLocked ? start : start + QStringList{Exit("1234")});
-        EXPECT_EQ(Ends, std::vector<bool>{c.FactoryLocked});
-        EXPECT_EQ(Ln()->GetFactoryResetState(), c.FactoryLocked ? 255 : c.Mode);
+        const bool done = c.Outcome == oDone;
+        QStringList expected{Remote(170, "1234"), Req(191, Bytes({c.Mode}) + code)};
+        if (c.Outcome != oFactoryLocked)
+            expected << (done ? Exit("1234") : CancelRemote("1234"));
+        EXPECT_EQ(Requests(LN330), expected);
+        EXPECT_EQ(Ends, std::vector<bool>{!done});
+        EXPECT_EQ(Ln()->GetFactoryResetState(), done ? c.Mode : 255);
         WithSims([&] {
             EXPECT_EQ(LN330->Password(), c.PasswordAfter);
-            EXPECT_EQ(LN330->LastFactoryResetMode(), c.FactoryLocked ? resetBefore : c.Mode);
+            EXPECT_EQ(LN330->LastFactoryResetMode(), done ? c.Mode : resetBefore);
             EXPECT_EQ(LN330->RemoteMode(), 0);
         });
         EXPECT_EQ(SimValue(LN330, 5), c.P05After);
