@@ -14,6 +14,19 @@
 
 namespace {
 
+// The device id in the long address of the answer in Buffer (preambles first); false when Buffer holds no
+// long answer.
+bool AnswerAddressDevID(const Byte* Buffer, int Count, Cardinal& aDevID)
+{
+    int at = 0;
+    while (at < Count && Buffer[at] == 0xFF)
+        ++at;
+    if (at < 2 || at + 6 > Count || Buffer[at] != HARTDelimiterLongAnswer)
+        return false;
+    aDevID = (Cardinal(Buffer[at + 3]) << 16) | (Cardinal(Buffer[at + 4]) << 8) | Cardinal(Buffer[at + 5]);
+    return true;
+}
+
 // Answer sizes: the error and status words, then the command's fields.
 constexpr int ErrStatSize = 4;
 
@@ -407,10 +420,15 @@ TComError THART_QelGeneric::Process(const Byte* Buffer, int Count)
 {
     const bool idChange = FDevIDChangePending && FCmdTransmitted == 140;
     FDevIDChangePending = false;
+    bool chosenByDevice = false;
+    Cardinal answeredAt = 0;
     TComError result = THART_Generic::Process(Buffer, Count);
     if (idChange && result == cerr_FRAMEERROR && FFerror == hferr_LADDR) {
-        // A device that took the new id at once answers from its new address.
-        FLaddress.SetDeviceID(FNewDeviceDevID);
+        // A device that took the new id at once answers from its new address. Asked for id 0, the device
+        // chooses the id itself, so only the address of its answer tells where it went; the id is taken only
+        // when the answer's data names that same address.
+        chosenByDevice = FNewDeviceDevID == 0 && AnswerAddressDevID(Buffer, Count, answeredAt);
+        FLaddress.SetDeviceID(chosenByDevice ? answeredAt : FNewDeviceDevID);
         result = THART_Generic::Process(Buffer, Count);
     }
     if (result == cerr_UNKOWNCMD) {
@@ -420,6 +438,8 @@ TComError THART_QelGeneric::Process(const Byte* Buffer, int Count)
         result = FComError;
     }
     // Without a good answer the device keeps the id it is known by.
+    if (idChange && chosenByDevice && FDeviceIdentificationData->DevID() != answeredAt)
+        FDeviceIdentificationData->SetDevID(FDevIDBeforeChange);
     if (idChange && FDeviceIdentificationData->DevID() != FLaddress.DeviceID())
         FLaddress.SetDeviceID(FDevIDBeforeChange);
     return result;

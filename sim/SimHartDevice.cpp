@@ -260,7 +260,9 @@ TSimReplies TSimHartDevice::Answer(const QByteArray& Frame)
         result = {rcNotImplemented, {}, false};
     if (result.NoAnswer)
         return {};
-    return Send(request, command.Number, command.Expanded, result.ResponseCode, result.Data, faults);
+    TSimReplies replies = Send(request, command.Number, command.Expanded, result.ResponseCode, result.Data, faults);
+    AnswerBuilt();
+    return replies;
 }
 
 TSimReplies TSimHartDevice::Send(const TFrame& Request, Word Command, bool Expanded, Byte ResponseCode,

@@ -201,6 +201,9 @@ protected:
     virtual bool Command(Word Number, const QByteArray& Data, TSimHartResult& Result);
     // A write went through: the configuration-changed bit and the counter.
     void Changed();
+    // The answer to the request just handled has been put together (with the address it goes out from): a
+    // change that a device makes only after answering takes effect here.
+    virtual void AnswerBuilt() {}
     bool Hart7() const { return FIdentity.HartRevision >= 7; }
 
 private:

@@ -128,6 +128,14 @@ void TSimQelDevice::LoadDefaults()
         parameter.Value = parameter.Default;
 }
 
+void TSimQelDevice::AnswerBuilt()
+{
+    if (FPendingDeviceId != 0) {
+        Identity().DeviceId = FPendingDeviceId;
+        FPendingDeviceId = 0;
+    }
+}
+
 QByteArray TSimQelDevice::MakerHeader() const
 {
     QByteArray out;
@@ -361,11 +369,15 @@ bool TSimQelDevice::Command(Word Number, const QByteArray& Data, TSimHartResult&
             return true;
         }
         // Id 0 gives the device back the id it left the factory with.
-        const Cardinal id = Get24(Data, 2);
-        Identity().DeviceId = id == 0 ? FFactoryDeviceId : id;
+        const Cardinal requested = Get24(Data, 2);
+        const Cardinal id = requested == 0 ? FFactoryDeviceId : requested;
+        if (FDeviceIdChangeAfterAnswer)
+            FPendingDeviceId = id;  // the answer still goes out from the old address
+        else
+            Identity().DeviceId = id;
         Changed();
-        Put24(out, Identity().DeviceId);
-        MakerAnswer(Result, out);  // the answer already carries the new long address
+        Put24(out, id);
+        MakerAnswer(Result, out);
         return true;
     }
     case 191: {

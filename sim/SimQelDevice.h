@@ -22,7 +22,8 @@
 // code 7. Factory reset needs a calibration mode.
 //
 // Protected commands: 140 needs the maker's device-id access code in front of the new id and answers from
-// the new long address (id 0 takes back the id the device left the factory with); 191 needs the factory code.
+// the new long address (id 0 takes back the id the device left the factory with), or, as some firmware
+// does, from the old one and takes the new id once that answer is out; 191 needs the factory code.
 // A missing or wrong code is refused with response code 16. Parameter writes are refused with 2 for a number
 // the device does not have, 16 for a read-only entry, 3 and 4 above and below the entry's range.
 #pragma once
@@ -140,6 +141,9 @@ public:
 
     // The device id the device takes back when command 140 asks for id 0.
     Cardinal FactoryDeviceId() const { return FFactoryDeviceId; }
+    // Command 140 is answered from the old long address; the new id holds from the next request on.
+    bool DeviceIdChangeAfterAnswer() const { return FDeviceIdChangeAfterAnswer; }
+    void SetDeviceIdChangeAfterAnswer(bool Value) { FDeviceIdChangeAfterAnswer = Value; }
 
 protected:
     bool Command(Word Number, const QByteArray& Data, TSimHartResult& Result) override;
@@ -150,6 +154,7 @@ protected:
     virtual Word FamilyStatus() const { return 0; }
     // Called before a parameter is read, for entries that mirror the device's state.
     virtual void RefreshParameters() {}
+    void AnswerBuilt() override;
 
     // The error and status words as every maker answer begins.
     QByteArray MakerHeader() const;
@@ -192,4 +197,6 @@ private:
     int FLastLoadDefaultMode = -1;
     int FLastFactoryResetMode = -1;
     Cardinal FFactoryDeviceId = 0;
+    bool FDeviceIdChangeAfterAnswer = false;
+    Cardinal FPendingDeviceId = 0;  // 0: no id waits for the answer to go out
 };

@@ -508,4 +508,20 @@ TEST_F(QelDevIdTest, ARequestForIdZeroTakesAnyNonZeroAnsweredID)
     ExpectID(0x004242);
 }
 
+TEST_F(QelDevIdTest, ARequestForIdZeroIsFollowedToTheAddressTheDeviceChose)
+{
+    // The device went to the id it chose and answers from there.
+    BuildWrite(0);
+    EXPECT_EQ(FeedFrom(0x004242, ES() + TBytes{0x00, 0x42, 0x42}), cerr_OK);
+    ExpectID(0x004242);
+    // The answer's data must name that address: otherwise the device is not followed.
+    BuildWrite(0);
+    EXPECT_EQ(FeedFrom(0x005555, ES() + TBytes{0x00, 0x66, 0x66}), cerr_OK);
+    ExpectID(0x004242);
+    // Nor an answer from address 0, without the zero-id mode.
+    BuildWrite(0);
+    FeedFrom(0, ES() + TBytes{0x00, 0x00, 0x00});
+    ExpectID(0x004242);
+}
+
 } // namespace

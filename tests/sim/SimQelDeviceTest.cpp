@@ -508,6 +508,27 @@ TEST(TSimQelDevice, DeviceIdChangeAnswersFromTheNewAddress)
     EXPECT_EQ(a.Data.mid(4).toHex(), "100003");
 }
 
+TEST(TSimQelDevice, DeviceIdChangeAfterTheAnswerAnswersFromTheOldAddress)
+{
+    TSimLN330Device ln330(0x100003);
+    ln330.SetDeviceIdChangeAfterAnswer(true);
+    const QByteArray access = Code16(QelMakerCodes::DeviceIdAccessCode);
+    ReadAnswer(Joined(ln330.Answer(LongRequest("9703100003", 130, Hex("000001")))));
+
+    TAnswer a = ReadAnswer(Joined(ln330.Answer(LongRequest("9703100003", 140, access + Hex("abcdef")))));
+    EXPECT_EQ(a.ResponseCode, 0);
+    EXPECT_EQ(a.Address.toHex(), "9703100003");
+    EXPECT_EQ(a.Data.mid(4).toHex(), "abcdef");
+    // From the next request on only the new address reaches the device.
+    EXPECT_TRUE(ln330.Answer(LongRequest("9703100003", 128)).empty());
+    EXPECT_EQ(ReadAnswer(Joined(ln330.Answer(LongRequest("9703abcdef", 128)))).ResponseCode, 0);
+
+    // A refused change leaves the id alone.
+    a = ReadAnswer(Joined(ln330.Answer(LongRequest("9703abcdef", 140, Code16(0x1111) + Hex("222222")))));
+    EXPECT_EQ(a.ResponseCode, 16);
+    EXPECT_EQ(ReadAnswer(Joined(ln330.Answer(LongRequest("9703abcdef", 128)))).ResponseCode, 0);
+}
+
 TEST(TSimQelDevice, FactoryResetNeedsTheFactoryCodeAndACalibrationMode)
 {
     TSimY310Device y310;
