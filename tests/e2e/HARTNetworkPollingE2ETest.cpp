@@ -4,6 +4,8 @@
 #include "NetworkE2ESupport.h"
 
 #include "drivers/DevQelEchoMapFamily.h"
+#include "drivers/HARTQelGeneric.h"
+#include "drivers/PollingParameterHolder.h"
 #include "hart/HARTTypes.h"
 #include "sim/SimQelEchoMapDevices.h"
 
@@ -288,4 +290,29 @@ TEST_F(PollingE2ETest, MeasuringWindowsAddAndRemovePollingEntries)
     ASSERT_TRUE(WaitPollingEnd());
     EXPECT_EQ(Log.Count(QStringLiteral("SYS|End polling by User.")), 1);
     EXPECT_EQ(Net->GetPollingListCount(), 0);
+}
+
+TEST_F(PollingE2ETest, PollingParametersNotReadInACycleAreNotValid)
+{
+    StartThree();
+    auto* driver = static_cast<THART_QelGeneric*>(Net->GetDevice(0));
+    TPollingParamItems* table = driver->PollingParameterHolder()->PollingParameterTable();
+    // Entry 72 is read in every cycle; entry 77 is only offered for reading.
+    table->FoundItem(72)->SetChecked(true);
+    ASSERT_TRUE(table->FoundItem(77)->UplDwnl());
+    ASSERT_FALSE(table->FoundItem(77)->Checked());
+    OpenMeas(0);
+    ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
+    ASSERT_TRUE(WaitPasses({0}, 2));
+    EXPECT_TRUE(table->FoundItem(72)->ValidValue());
+    EXPECT_FALSE(table->FoundItem(77)->ValidValue());
+    const std::vector<Word> commands = CommandsOf(LN);
+    EXPECT_NE(std::find(commands.begin(), commands.end(), Word(131)), commands.end());
+
+    // Nothing read any more: no entry keeps the valid mark of an earlier cycle.
+    table->FoundItem(72)->SetChecked(false);
+    ASSERT_TRUE(WaitPasses({0}, 2));
+    EXPECT_FALSE(table->FoundItem(72)->ValidValue());
+    Net->DevicesPollingStop();
+    ASSERT_TRUE(WaitPollingEnd());
 }
