@@ -612,6 +612,12 @@ void TBaseHARTNetwork::PollingComError(const QString& ErrorStr)
         EndPolling();
         return;
     }
+    // A pause waits for the exchange out, whatever its end: a device that stays silent must not keep the
+    // pause from ever taking effect. Resume asks for the same request again.
+    if (FPollingPauseRequest) {
+        PausePolling();
+        return;
+    }
     if (noAnswer)
         PollingNextDevice();
     else

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QRect>
 
+#include <algorithm>
 #include <optional>
 
 // ---------------------------------------------------------------------------------------------------------

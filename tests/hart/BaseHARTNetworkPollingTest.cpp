@@ -495,6 +495,15 @@ TEST_F(BaseHARTNetworkPollingTest, PauseTakesEffectAfterTheAnswerAndResumeSendsT
     Net->DevicesPollingStop();
     EXPECT_FALSE(Net->GetPollingStateIsProgress());
     EXPECT_EQ(Ends, 1);
+
+    // A device that stays silent does not keep a pause from taking effect.
+    ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
+    Net->DevicesPollingPause();
+    const QByteArray silent = Port()->Writes().back().Data;
+    Silence();
+    EXPECT_TRUE(Net->GetPollingStateIsPaused());
+    Net->DevicesPollingResume();
+    EXPECT_EQ(Port()->Writes().back().Data, silent);
 }
 
 TEST_F(BaseHARTNetworkPollingTest, TheUserLimitCountsDownAndStopsPolling)
