@@ -83,6 +83,7 @@ void TDev_HartGeneric::BeforeDestruction()
         FTrendWindow->OnTrendWinClose = nullptr;
         FTrendWindow->OnTrendWinClosed = nullptr;
         FTrendWindow->OnTrendWinHide = nullptr;
+        FTrendWindow->OnTrendWinCloseQwery = nullptr;
         FreeWindowField(FTrendWindow);
     }
     FreeWindowField(FMeasWindow);
@@ -341,6 +342,15 @@ IDevMeasWindow* TDev_HartGeneric::ShowDevMeasWin(Integer mwLeft, Integer mwTop, 
     return FMeasWindow;
 }
 
+bool TDev_HartGeneric::OpenDevMeasWinAt(Integer Left, Integer Top)
+{
+    IDevMeasWindow* window = ShowDevMeasWin(Left, Top, 0, 0);
+    if (!window)
+        return false;
+    window->ShowWindow();
+    return FMeasWindow != nullptr;
+}
+
 void TDev_HartGeneric::CloseDevMeasWin()
 {
     FreeWindowField(FMeasWindow);
@@ -369,6 +379,22 @@ IDevTrendWindow* TDev_HartGeneric::ShowDevTrendWin()
     }
     FTrendWindow->ShowWindow();
     return FTrendWindow;
+}
+
+TTrendWinCloseSettings TDev_HartGeneric::DevTrendWinCloseSettings() const
+{
+    return FTrendWindow ? FTrendWindow->CloseSettings() : twcs_WinCloseHide;
+}
+
+QString TDev_HartGeneric::DevTrendWinConnectionText() const
+{
+    return FTrendWindow ? FTrendWindow->GetMyConnectedIDInStr() : QString();
+}
+
+void TDev_HartGeneric::SetDevTrendWinCloseQwery(TTrendWindowCloseQweryEvent Handler)
+{
+    if (FTrendWindow)
+        FTrendWindow->OnTrendWinCloseQwery = std::move(Handler);
 }
 
 bool TDev_HartGeneric::CloseDevTrendWin(bool FreeAndDestroyWindow)

@@ -70,8 +70,6 @@ public:
     virtual void GetDeviceStatusWinOn() = 0;
 };
 
-enum TTrendWinCloseSettings { twcs_WinCloseHide, twcs_WinCloseMinimize, twcs_WinCloseFree, twcs_None };
-
 class IDevTrendWindow : public IDevWindow
 {
 public:
@@ -80,7 +78,14 @@ public:
     // Frees the window, asking the user first when unsaved data would be lost; false when it stays.
     virtual bool FreeWithQuestion() = 0;
     virtual void UpdateMeasValues(bool State) = 0;
+    // The trend holds no point.
+    virtual bool IsTrendEmpty() const { return true; }
+    virtual TTrendWinCloseSettings CloseSettings() const { return twcs_WinCloseHide; }
+    // "Node [..] Device: (...)": the text that names the window's device.
+    virtual QString GetMyConnectedIDInStr() const { return QString(); }
 
+    // Asked before the window closes; the handler may change how it closes.
+    TTrendWindowCloseQweryEvent OnTrendWinCloseQwery;
     TNotifyEvent OnTrendWinShow;
     TNotifyEvent OnTrendWinClose;
     TNotifyEvent OnTrendWinClosed;
@@ -177,8 +182,6 @@ private:
     Byte FBits = 0;
 };
 
-// A forwarded window event: the device object, its node id and its device index.
-using TDeviceWinNotifyEvent = std::function<void(TObject* Sender, Integer NodeID, Integer DevID)>;
 using TDevicePrgWinShowEvent = TDeviceWinNotifyEvent;
 using TDevicePrgWinCloseEvent = TDeviceWinNotifyEvent;
 using TDeviceCalWinShowEvent = TDeviceWinNotifyEvent;
@@ -215,7 +218,7 @@ public:
     // A change calls UserSecurityLevelChanged.
     void SetUserSecurityLevel(Byte Value);
     TParameterHolder* DeviceParameterHolder() const { return FDeviceParametersData; }
-    IDevProgWindow* DeviceProgWin() const { return FProgWindow; }
+    IDevProgWindow* DeviceProgWin() const override { return FProgWindow; }
     IDevMeasWindow* DeviceMeasWin() const { return FMeasWindow; }
     IDevTrendWindow* DeviceTrendWin() const { return FTrendWindow; }
     IDevStatusWindow* DeviceStatusWin() const { return FStatusWindow; }
@@ -230,16 +233,26 @@ public:
     virtual std::intptr_t Perform(Cardinal Msg, std::uintptr_t WParam, std::intptr_t LParam);
 
     // ---- windows
-    void ShowDevProgWin();
+    void ShowDevProgWin() override;
     void CloseDevProgWin();
     // The measuring window (made when missing), nullptr when none can be made. It is not shown here.
     IDevMeasWindow* ShowDevMeasWin(Integer mwLeft, Integer mwTop, Integer mwHeight, Integer mwWidth);
-    void CloseDevMeasWin();
+    bool HasDevMeasWin() const override { return FMeasWindow != nullptr; }
+    // The network engine's way in: the window is made with no size of its own, then shown.
+    bool OpenDevMeasWinAt(Integer Left, Integer Top) override;
+    void CloseDevMeasWin() override;
     void UpdateDevMeasWinErrorMode(const QString& error_str);
     IDevTrendWindow* ShowDevTrendWin();
+    bool OpenDevTrendWin() override { return ShowDevTrendWin() != nullptr; }
+    bool HasDevTrendWin() const override { return FTrendWindow != nullptr; }
+    bool IsDevTrendWinVisible() const override { return FTrendWindow && FTrendWindow->IsShowing(); }
+    bool IsDevTrendWinEmpty() const override { return !FTrendWindow || FTrendWindow->IsTrendEmpty(); }
+    TTrendWinCloseSettings DevTrendWinCloseSettings() const override;
+    QString DevTrendWinConnectionText() const override;
+    void SetDevTrendWinCloseQwery(TTrendWindowCloseQweryEvent Handler) override;
     // Without FreeAndDestroyWindow the window is only hidden; false when there is none or it stays.
-    bool CloseDevTrendWin(bool FreeAndDestroyWindow);
-    virtual void ShowDevUserCalWin();
+    bool CloseDevTrendWin(bool FreeAndDestroyWindow) override;
+    void ShowDevUserCalWin() override;
     virtual void CloseDevUserCalWin();
     // Raises "Device Status Window Create Error!" when the factory makes no window.
     void ShowDevStatusWin(bool aFirstRefreshDisabled = false);
@@ -247,11 +260,11 @@ public:
     void ShowDevMarkersWin();
     void CloseDevMarkersWin();
     bool IsDeviceShowingMarkersWindow() const;
-    virtual void ShowDevEchoMapWin();
-    virtual void CloseDevEchoMapWin(bool aFreeAndDestroyWindow);
-    virtual void ShowDeviceFactoryCalWinNormal();
-    virtual Integer ShowDeviceFactoryCalWinModal();
-    virtual void CloseDeviceFactoryCalWin(bool aFreeAndDestroyWindow);
+    void ShowDevEchoMapWin() override;
+    void CloseDevEchoMapWin(bool aFreeAndDestroyWindow) override;
+    void ShowDeviceFactoryCalWinNormal() override;
+    Integer ShowDeviceFactoryCalWinModal() override;
+    void CloseDeviceFactoryCalWin(bool aFreeAndDestroyWindow) override;
     // Translates the parameter names and descriptions after a change of language.
     void RefreshResourceStringValues();
 
@@ -265,32 +278,22 @@ public:
     virtual QString GetClassName() const { return QStringLiteral("Generic_Device"); }
     virtual QString GetDeviceLibVersion() const { return QStringLiteral("1.0.0.0"); }
     virtual void UpdateDevProgWinFields();
-    virtual void UpdateDevMeasWinFields();
+    void UpdateDevMeasWinFields() override;
     virtual void UpdateDevTrendWinFields();
     virtual bool IsDeviceHasStatusWindow() const;
     virtual bool IsDevicePossibleSaveANDLoadSettings() const;
     virtual bool IsDeviceHasMarkersWindow() const { return false; }
     virtual bool IsDeviceHasRecordingMode() const { return false; }
     virtual bool IsDeviceHasEchoMapWindow() const { return false; }
-    virtual bool IsDeviceSupportedEchoMapWindow() const { return false; }
+    bool IsDeviceSupportedEchoMapWindow() const override { return false; }
     virtual bool IsDeviceShowingEchoMapWindow() const;
-    virtual bool IsDeviceEchoMapCreatedOk() const { return FEchoMapWindow != nullptr; }
-    virtual bool IsDeviceHasFactoryCalWindow() const { return false; }
-    virtual bool IsDeviceSupportedFactoryCalWindow() const { return false; }
-    virtual bool IsDeviceShowingFactoryCalWindow() const;
-    virtual bool IsDeviceFactoryCalWindowShowEnabled() const { return false; }
-    virtual bool IsDeviceFactoryCalWinCreatedOk() const { return FFactoryCalWin != nullptr; }
+    bool IsDeviceEchoMapCreatedOk() const override { return FEchoMapWindow != nullptr; }
+    bool IsDeviceHasFactoryCalWindow() const override { return false; }
+    bool IsDeviceSupportedFactoryCalWindow() const override { return false; }
+    bool IsDeviceShowingFactoryCalWindow() const override;
+    bool IsDeviceFactoryCalWindowShowEnabled() const override { return false; }
+    bool IsDeviceFactoryCalWinCreatedOk() const override { return FFactoryCalWin != nullptr; }
 
-    // ---- forwarded window events, each with (this, node id, device index)
-    TDevicePrgWinShowEvent OnPrgWinShow;
-    TDevicePrgWinCloseEvent OnPrgWinClose;
-    TDevicePrgWinCloseEvent OnPrgWinClosed;
-    TDeviceCalWinShowEvent OnCalWinShow;
-    TDeviceCalWinCloseEvent OnCalWinClosed;
-    TDeviceTrendWinNotifyEvent OnTrendWinShow;
-    TDeviceTrendWinNotifyEvent OnTrendWinClose;
-    TDeviceTrendWinNotifyEvent OnTrendWinClosed;
-    TDeviceTrendWinNotifyEvent OnTrendWinHide;
 
 protected:
     void EnsureFactoryCalWin();

@@ -124,6 +124,8 @@ void TBaseHARTNetwork::AfterConstruction()
     FTimeOutTimer_CancelTime->OnTimer = [this] { CancelTimeOutExpired(); };
     FAutoRepeatTimer = CreateNetworkTimer(QStringLiteral("FAutoRepeatTimer"));
     FAutoRepeatTimer->OnTimer = [this] { AutoRepeatTimerTick(); };
+    FPollingMaxTimeTimer = CreateNetworkTimer(QStringLiteral("FPollingMaxTimeTimer"));
+    FPollingMaxTimeTimer->OnTimer = [this] { PollingMaxTimerTick(); };
 }
 
 void TBaseHARTNetwork::BeforeDestruction()
@@ -132,11 +134,17 @@ void TBaseHARTNetwork::BeforeDestruction()
         FTimeOutTimer_CancelTime->Stop();
     if (FAutoRepeatTimer)
         FAutoRepeatTimer->Stop();
+    if (FPollingMaxTimeTimer)
+        FPollingMaxTimeTimer->Stop();
+    FPollingInProgress = false;
+    FPollingList.clear();
     // The transport outlives the engine: nothing of it may call back into a freed engine.
     if (FComEngine) {
         FComEngine->OnReceived = nullptr;
         FComEngine->OnError = nullptr;
         FComEngine->OnErrorByDataSend = nullptr;
+        if (FTransportUse == ntu_Polling)
+            FComEngine->OnComStateChanged = nullptr;
         FComEngine->RemoveFreeNotification(this);
         FComEngine = nullptr;
     }
@@ -412,6 +420,7 @@ void TBaseHARTNetwork::TransportReceived(const Byte* Buffer, int Count)
     case ntu_Detect: DetectReceived(Buffer, Count); break;
     case ntu_Tags: TagsReceived(Buffer, Count); break;
     case ntu_MultiBatch: MultiBatchReceived(Buffer, Count); break;
+    case ntu_Polling: PollingReceived(Buffer, Count); break;
     }
 }
 
@@ -422,6 +431,7 @@ void TBaseHARTNetwork::TransportError(const QString& ErrorStr)
     case ntu_Detect: DetectComError(ErrorStr); break;
     case ntu_Tags: TagsComError(ErrorStr); break;
     case ntu_MultiBatch: MultiBatchComError(ErrorStr); break;
+    case ntu_Polling: PollingComError(ErrorStr); break;
     }
 }
 
@@ -432,6 +442,7 @@ void TBaseHARTNetwork::TransportSendError(const QString& ErrorStr)
     case ntu_Detect: DetectSendError(ErrorStr); break;
     case ntu_Tags: TagsSendError(ErrorStr); break;
     case ntu_MultiBatch: MultiBatchSendError(ErrorStr); break;
+    case ntu_Polling: PollingSendError(ErrorStr); break;
     }
 }
 
@@ -586,13 +597,17 @@ void TBaseHARTNetwork::CancelInProgressProcess()
         CancelSingleBatch();
         break;
     case sys_stat_OneCMD: CancelSingleBatch(); break;
+    case sys_stat_NetworkPolling:
+    case sys_stat_NetworkPollingIsPaused: RequestPollingCancel(); break;
     default: break;
     }
 }
 
 void TBaseHARTNetwork::TerminatedInProgressProcess()
 {
-    // Polling is the only operation that ends at once; it has no other work here yet.
+    // Polling is the only operation that ends at once.
+    if (FSystemStatus == sys_stat_NetworkPolling || FSystemStatus == sys_stat_NetworkPollingIsPaused)
+        EndPolling();
 }
 
 void TBaseHARTNetwork::StartCancelTimeOut(Cardinal Interval)
@@ -627,6 +642,10 @@ void TBaseHARTNetwork::CancelTimeOutExpired()
         FComEngine->LastFrameDiscard();
     if (FSystemStatus == sys_stat_DETECTING && FDetectInProgress) {
         EndDetection(de_Cancelled);
+        return;
+    }
+    if (FSystemStatus == sys_stat_NetworkPolling || FSystemStatus == sys_stat_NetworkPollingIsPaused) {
+        EndPolling();
         return;
     }
     if (FBatchInProgress && FTransportUse == ntu_Tags) {

@@ -18,6 +18,8 @@
 
 #include "foundation/BaseEventLink.h"
 #include "hart/HARTCommandBatch.h"
+#include "hart/HARTNetworkDeviceObject.h"
+#include "hart/HARTPollingList.h"
 #include "hart/HARTProtocolTypes.h"
 #include "transport/ComLog.h"
 
@@ -27,8 +29,8 @@
 
 class TComEngine;
 class TComEngineTimer;
+class QRect;
 class THART_Generic;
-class THARTNetworkDeviceObject;
 struct TDevice;
 
 enum TSystemStatus {
@@ -136,6 +138,7 @@ using TDevicePollingErrorEvent = std::function<void(TObject* Sender, const QStri
 using TDevicePollingNoMoreErrorEvent = std::function<void(TObject* Sender, Integer dev_id)>;
 using TDevicePollingProgressMaxTimerEvent =
     std::function<void(TObject* Sender, Cardinal RemainingTimerValueInSec, bool Elapsed)>;
+using TDevicePollingPauseEvent = std::function<void(TObject* Sender, Integer DevIndex, Integer DevCmdIndex)>;
 
 // ---------------------------------------------------------------------------------------------------------
 // The questions an operation asks when nobody binds the event that would answer them.
@@ -146,7 +149,12 @@ enum THARTNetworkQuestionKind {
     nqk_DevicesBatchCancel,  // may the multi-device batch stop? non-zero to stop
     nqk_SingleBatchError,    // how does the single-device batch go on? a TRetryErrorMode
     nqk_DevicesBatchError,   // how does the multi-device batch go on? a TRetryErrorMode
+    nqk_TrendWinClose,       // free a trend window with unsaved data? a TTrendWinCloseAnswer (Yes, No, Cancel)
+    nqk_TrendWinCloseAll,    // the same while all trend windows close, also with No to all and Yes to all
 };
+
+// The answers to the close question of a trend window: Yes frees it, No only hides it, Cancel leaves it.
+enum TTrendWinCloseAnswer { tca_Cancel, tca_Yes, tca_No, tca_NoToAll, tca_YesToAll };
 
 struct THARTNetworkQuestion
 {
@@ -156,15 +164,16 @@ struct THARTNetworkQuestion
     QString Text;
     // What the engine proposes for an error question (the kind of question a window would ask).
     TRetryErrorMode Proposed = rt_errMode_OK;
-    // The answer taken without a hook: stop for a cancel question, end with error for an error question.
+    // The answer taken without a hook: stop for a cancel question, end with error for an error question, and
+    // hide (nothing lost) for a trend window's close question.
     Integer SafeAnswer = 1;
 };
 
 using THARTNetworkAskUser = std::function<Integer(TObject* Sender, const THARTNetworkQuestion& Question)>;
 
-// Makes the engines' timers (named "FTimeOutTimer_CancelTime", "FAutoRepeatTimer") for engines created while
-// it is installed; the same kind of factory as the transport engine's, so tests run both on one manual clock
-// or each on its own. An empty factory restores the window timers. Returns the factory it replaces.
+// Makes the engines' timers (named "FTimeOutTimer_CancelTime", "FAutoRepeatTimer", "FPollingMaxTimeTimer")
+// for engines created while it is installed; the same kind of factory as the transport engine's, so tests
+// run both on one manual clock or each on its own. An empty factory restores the window timers. Returns the factory it replaces.
 using THARTNetworkTimerFactory = std::function<std::unique_ptr<TComEngineTimer>(const QString& Name)>;
 THARTNetworkTimerFactory SetHARTNetworkTimerFactory(THARTNetworkTimerFactory Factory);
 
@@ -319,6 +328,80 @@ public:
     void StartMultiBatchCommandList(TSystemStatus sys_status);
     bool BatchInProgress() const { return FBatchInProgress; }
 
+    // ---- polling
+    // Adds (add) or removes the kind of window that wants the device polled; see BaseHARTNetworkPolling.cpp.
+    bool SetPollingListItem(Byte dev_index, bool add, TPollingItemType kind);
+    // Only in the no-window mode, where the caller fills the list; false otherwise.
+    bool AddItemToPollingList(Byte dev_index_id);
+    bool DelItemFromPollingList(Byte dev_index_id);
+    bool ClearAllItemFromPollingList();
+    TPollingListItem* FoundPollingListItemByDevIndexID(Byte dev_index_id) const;
+    Integer GetPollingListCount() const { return Integer(FPollingList.size()); }
+    // Nullptr outside the list.
+    TPollingListItem* GetPollingListItem(Integer index) const;
+    bool GetPollingNoWindowModeEnabled() const { return FPollingIsNoWindowModeEN; }
+    void SetPollingNoWindowModeEnabled(bool Value) { FPollingIsNoWindowModeEN = Value; }
+    // Polling of the devices whose windows want it; false when refused or nothing could be started.
+    bool DevicesPollingOn_ATMeasWindowMode();
+    // Polling of the list the caller filled.
+    bool DevicePollingOn_ATNoWindowModeEnabled();
+    // One pass over the list, then polling ends.
+    bool DevicePollingOn_ONECycle();
+    // Polling ends after the answer in progress (at once while paused).
+    void DevicesPollingStop();
+    // Polling ends at once when the limit timer runs, otherwise as DevicesPollingStop.
+    void DevicesPollingStopImmediately();
+    // Polling pauses after the answer in progress; resume sends the same request again.
+    void DevicesPollingPause();
+    void DevicesPollingResume();
+    // The user limit in seconds; 0 or off: none. Capped at the system limit; takes effect at the next start.
+    void SetDevicePollingUserMaxTimerMode(bool max_timer_mode_active, Cardinal max_timer_value);
+    // The system limit (on with 30 days from the start); 0 switches it off.
+    void SetDevicePollingGlobalMaxTimerMode(bool max_timer_mode_active, Cardinal max_timer_value);
+    bool GetPollingStateIsProgress() const { return FPollingInProgress; }
+    bool PollingStateIsProgress() const { return FPollingInProgress; }
+    bool GetPollingStateIsPaused() const { return FPollingIsPaused; }
+    // The last progress state while polling runs; -1 otherwise.
+    Integer GetPollingProgressState() const { return FPollingInProgress ? FLastPollingState : -1; }
+    bool PollingUserMaxTimerActive() const { return FPollingUserMaxTimerModeEnabled; }
+    bool PollingSystemMaxTimerActive() const { return FPollingGlobalMaxTimerModeEnabled; }
+    Cardinal PollingUserMaxTimerValue() const { return FPollingUserMaxTimerValue; }
+    Cardinal PollingGlobalMaxTimerValue() const { return FPollingGlobalMaxTimerValue; }
+    // "%d:%0.2d:%0.2d": hours, minutes, seconds.
+    static QString SecToHMSStr(Cardinal Sec);
+
+    // ---- the devices' windows (each does nothing, or answers false or -1, outside the device list)
+    Integer GetMeasWindowNumbers() const;
+    Integer GetTrendWindowNumbers() const;
+    Integer GetVisibleTrendWindowNumbers() const;
+    Integer MeasWindowNumbers() const { return GetMeasWindowNumbers(); }
+    Integer VisibleTrendWindowNumbers() const { return GetVisibleTrendWindowNumbers(); }
+    // Opens the measuring window at the rectangle's left and top and puts the device on the polling list.
+    void ShowDeviceMeroAblak(Byte dev_index, const QRect& myRect);
+    // Takes the device off the polling list and closes its window; the last window stops polling.
+    void HideDeviceMeroAblak(Byte dev_index);
+    void HideAllDeviceMeroAblak();
+    void ShowDeviceProgAblak(Byte dev_index);
+    void ShowDeviceCalAblak(Byte dev_index);
+    // The programming window of the device whose programming window opened last; nullptr when none.
+    IDevProgWindow* GetDevicePrgWin() const;
+    Integer LasDevProgWinIndex() const { return FLasDevProgWinIndex; }
+    void ShowDeviceTrendAblak(Byte dev_index);
+    void CloseDeviceTrendAblak(Byte dev_index, bool Win_Free_AT_Close);
+    void CloseAllDeviceTrendAblak(bool Win_Free_AT_Close);
+    bool IsDeviceEchoMapSupported(Byte aDevIndex) const;
+    bool IsDeviceEchoMapCreatedOk(Byte aDevIndex) const;
+    void ShowDeviceEchoMapAblak(Byte aDevIndex);
+    void CloseDeviceEchoMapAblak(Byte aDevIndex, bool aWinFreeAtClose);
+    bool IsDeviceHasFactoryCalWindow(Byte aDevIndex) const;
+    bool IsDeviceSupportedFactoryCalWindow(Byte aDevIndex) const;
+    bool IsDeviceShowingFactoryCalWindow(Byte aDevIndex) const;
+    bool IsDeviceFactoryCalWindowShowEnabled(Byte aDevIndex) const;
+    bool IsDeviceFactoryCalWinCreatedOk(Byte aDevIndex) const;
+    Integer ShowDeviceFactoryCalWinModal(Byte aDevIndex);
+    void ShowDeviceFactoryCalWinNormal(Byte aDevIndex);
+    void CloseDeviceFactoryCalWin(Byte aDevIndex, bool aFreeAndDestroyWindow);
+
     // ---- published events
     TSystemStateChangedEvent OnSystemStatusChanged;
     TDeviceSearchingStartEvent OnDeviceSearchingStart;
@@ -344,10 +427,23 @@ public:
     TDevicesBatchCMDEndCancelEvent OnDevicesBatchCMDEndCancel;
     TDeviceSimpleCMDErrorEvent OnDevicesBatchCMDError;
     TDeviceRepeatTimerProgressEvent OnRepeatTimerProgress;
+    TDeviceStartPollingEvent OnPollingDevicesStart;
+    TDevicePollingProgressEvent OnPollingDeviceProgress;
+    TDevicePollingProgressMaxTimerEvent OnPollingMaxTimerProgress;
+    TDevicePollingProgressMaxTimerEvent OnPollingGlobalMaxTimerProgress;
+    TDevicePollingPauseEvent OnPollingPaused;
+    TDevicePollingPauseEvent OnPollingResumed;
+    TDevicePollingEndEvent OnPollingDeviceEnd;
+    TDevicePollingErrorEvent OnPollingDeviceError;
+    TDevicePollingNoMoreErrorEvent OnPollingDeviceNoMoreError;
+    TDeviceWinNotifyEvent OnDeviceProgWinShow;
+    TDeviceWinNotifyEvent OnDeviceProgWinClose;
+    TDeviceWinNotifyEvent OnDeviceCalWinShow;
+    TDeviceWinNotifyEvent OnDeviceCalWinClose;
 
 protected:
     // Where the transport's answers and errors go.
-    enum TTransportUse { ntu_Idle, ntu_Detect, ntu_Tags, ntu_MultiBatch };
+    enum TTransportUse { ntu_Idle, ntu_Detect, ntu_Tags, ntu_MultiBatch, ntu_Polling };
     // What a walk over a batch reached.
     enum TWalkResult { wr_Request, wr_End, wr_QueryFailed, wr_ControlOther };
 
@@ -455,6 +551,56 @@ protected:
     // A batch-cancel question for the device being served; true: stop.
     bool AskDevicesBatchCancel(Byte DevIndex, Integer CountNum, Byte CmdIndex);
 
+    // ---- polling
+    bool StartPolling();
+    TPollingListItem* CurrentPollingItem() const;
+    // The next entry after FromIndex not marked for removal (the entry itself last), then the marked entries
+    // are removed; FLastPollingIndex follows the entry found. Nullptr when there is none.
+    TPollingListItem* GetNextPollingListItem(Integer FromIndex);
+    void PreparePollingItemBatch(TPollingListItem* Item);
+    // From Step on, leaves every device whose batch runs out; true with a request built for the current
+    // device, false when polling has to end.
+    bool PollingWalk(TBatchWalker::TStepResult Step);
+    // Leaves the current device for the next entry, sending nothing; false when polling has to end.
+    bool PollingLeaveDevice();
+    // Sends the request built for the current device; false when polling has ended meanwhile.
+    bool PollingSendRequest();
+    void PollingNextCmd();
+    void PollingNextDevice();
+    // The entry polled when its request went out was taken off the list: on with the next entry.
+    void PollingGoOnAfterRemovedEntry();
+    void PollingReceived(const Byte* Buffer, int Count);
+    void PollingComError(const QString& ErrorStr);
+    void PollingSendError(const QString& ErrorStr);
+    void PollingComStateChanged(Integer ComState);
+    void PollingThresholdTest(const QString& ErrorMsg);
+    void PollingProgress(Integer DevIndex, Integer CmdIndex, Integer PrState);
+    void RaisePollingError(const QString& ErrorMsg, Integer DevIndex);
+    void RaisePollingNoMoreError(Integer DevIndex);
+    void PausePolling();
+    void RequestPollingCancel();
+    // Ends polling at once while nothing is outstanding, otherwise after the answer in progress.
+    void StopPollingAfterExchange();
+    bool NothingWantsPolling() const;
+    void EndPolling();
+    void StartPollingMaxTimer();
+    void StopPollingMaxTimer();
+    void PollingMaxTimerTick();
+    void PollingMaxTimerElapsed(bool UserLimit);
+    void RaisePollingMaxTimerProgress(Cardinal Remaining, bool Elapsed);
+
+    // ---- window hooks
+    void HookTrendWinEvents(THARTNetworkDeviceObject* Device);
+    void TrendWinShow(Integer DevID);
+    void TrendWinClose(Integer DevID);
+    void TrendWinClosed(Integer DevID);
+    void TrendWinHide(Integer DevID);
+    void TrendWinCloseQuery(THARTNetworkDeviceObject* Device, TTrendWinCloseSettings& aCloseSettings);
+    // Closes one trend window after its question was answered (Free: free it, else hide it).
+    void CloseTrendWinDecided(Byte dev_index, bool Free);
+    QString TrendWinCloseQuestion(THARTNetworkDeviceObject* Device) const;
+    void LogDeviceWindow(const QString& Text, Integer DevID);
+
     // ---- fields common to all operations
     Integer FMyID = 0;
     TComponent* FOwner = nullptr;
@@ -521,4 +667,45 @@ protected:
     Byte FMultiBatchLastCmdIndex = 0;
     Integer FMultiBatchCmdDbNum = 0;
     bool FMultiBatchDevicesCmdCancelProgress = false;
+
+    // ---- polling
+    std::vector<std::unique_ptr<TPollingListItem>> FPollingList;
+    Integer FLastPollingIndex = 0;
+    Byte FPollingDeviceIndex = 0;
+    Byte FPollingCmdIndex = 0;
+    bool FPollingInProgress = false;
+    bool FPollingCancelRequest = false;
+    bool FPollingPauseRequest = false;
+    bool FPollingIsPaused = false;
+    bool FPollingIsNoWindowModeEN = false;
+    bool FPollingStartOneCycleMode = false;
+    Integer FPollingErrorNumThreshold = 3;
+    Integer FPollingErrorDevThreshold = 1;
+    Integer FPaused_DevIndex = -1;
+    Integer FPaused_PollingIndex = -1;
+    Integer FPaused_PollingCmdIndex = -1;
+    Integer FLastPollingState = 0;
+    std::unique_ptr<TComEngineTimer> FPollingMaxTimeTimer;
+    bool FPollingGlobalMaxTimerModeEnabled = true;
+    Cardinal FPollingGlobalMaxTimerValue = 2592000;
+    Cardinal FAktPollingGlobalMaxTimerValue = 0;
+    bool FPollingUserMaxTimerModeEnabled = false;
+    Cardinal FPollingUserMaxTimerValue = 0;
+    Cardinal FAktPollingUserMaxTimerValue = 0;
+    bool FPollingTimerImmediatelyStop = false;
+    bool FPollingGlobalMaxTimerMarLejartEgyszer = false;
+    // The HART command of the request out, as the entry notes its answer state.
+    Byte FPollingSentCmd = 0;
+    // The entry polled when the request went out was taken off the list: its answer is still the device's
+    // own, and polling goes on with the next entry only after it.
+    bool FPollingLeaveAfterAnswer = false;
+    // A request is being handed to the transport: an error it reports at once is a failed send.
+    bool FPollingSending = false;
+    // EndPolling is running: a handler it calls cannot end polling a second time.
+    bool FPollingEnding = false;
+    // Which limit ran out and asked polling to stop: 0 none, 1 the user limit, 2 the system limit.
+    Integer FPollingEndedByLimit = 0;
+
+    // ---- windows
+    Integer FLasDevProgWinIndex = -1;
 };

@@ -58,8 +58,15 @@ TBatchWalker::TStepResult TBatchWalker::Start()
     return Examine();
 }
 
+TBatchWalker::TStepResult TBatchWalker::StartAt(Byte Cursor)
+{
+    FCursor = Cursor;
+    return Examine();
+}
+
 TBatchWalker::TStepResult TBatchWalker::AfterAnswer()
 {
+    FEndedByControl = false;
     const TBatchListItem* item = FList.Items(FCursor);
     if (!item)
         return bwr_End;
@@ -89,6 +96,7 @@ bool TBatchWalker::BuildRequest() const
 
 TBatchWalker::TStepResult TBatchWalker::Examine()
 {
+    FEndedByControl = false;
     for (;;) {
         const TBatchListItem* item = FList.Items(FCursor);
         if (!item) {
@@ -108,6 +116,7 @@ TBatchWalker::TStepResult TBatchWalker::Examine()
             switch (FControlCode) {
             case bcc_EndBatch:
                 FCursor = BatchNoStep;
+                FEndedByControl = true;
                 return bwr_End;
             case bcc_PassThis:
                 FCursor = FList.NextIndex(FCursor);

@@ -88,6 +88,8 @@ public:
 
     // Starts at the first step and examines it.
     TStepResult Start();
+    // Goes on from the step at Cursor (a position saved earlier) and examines it.
+    TStepResult StartAt(Byte Cursor);
     // After the answer to the step at Cursor(): repeats it while its IndexFnc says so, otherwise moves on
     // and examines the step reached.
     TStepResult AfterAnswer();
@@ -98,6 +100,8 @@ public:
 
     Byte Cursor() const { return FCursor; }
     Byte ControlCode() const { return FControlCode; }
+    // The last bwr_End came from a control step that returned 0, not from running past the last step.
+    bool EndedByControl() const { return FEndedByControl; }
 
 private:
     TStepResult Examine();
@@ -105,4 +109,5 @@ private:
     const TBatchList& FList;
     Byte FCursor = BatchNoStep;
     Byte FControlCode = 0;
+    bool FEndedByControl = false;
 };
