@@ -1,6 +1,8 @@
 // The program block. Until the shell stands, the program shows an empty main window.
 #include "foundation/SettingsIniFile.h"
 #include "platform/Application.h"
+#include "progwindows/QelGenericDeviceWindows.h"
+#include "trends/ui/GenericDeviceWindows.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -13,6 +15,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Tarox (QJ)"));
     // The settings path is fixed first, before any window reads it.
     InitSettingsIniFileName();
+    // The device objects get their windows from the window libraries.
+    RegisterGenericDeviceWindows();
+    RegisterQelGenericDeviceWindows();
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { SetApplicationTerminating(true); });
 
     QMainWindow window;
