@@ -2,10 +2,12 @@
 // error display, polling indicator, values, and its status-window messages to the device object), the
 // status window base (caption, refresh, closing) and the calibration window base (its modal life).
 #include "trends/ui/GenDeviceStatusANDErrorForms.h"
+#include "trends/ui/GenericDeviceWindows.h"
 #include "trends/ui/GenericCalWForms.h"
 #include "trends/ui/GenericMeasWForms.h"
 
 #include "drivers/DevGeneric.h"
+#include "drivers/DevWindowFactory.h"
 #include "foundation/DeviceIdentData.h"
 #include "hart/HARTGeneric.h"
 #include "hart/HARTTypes.h"
@@ -48,12 +50,13 @@ public:
     {
         Sent << QStringLiteral("%1/%2").arg(Msg).arg(WParam);
         if (Msg == WM_DEVICE_STATUSWIN_SHOWHIDE)
-            StatusShowing = WParam == 1;
+            StatusShowing = WParam == 1 && !RefuseStatusWindow;
         return Msg == WM_DEVICE_STATUSWIN_ISSHOWING && StatusShowing ? 1 : 0;
     }
 
     QStringList Sent;
     bool StatusShowing = false;
+    bool RefuseStatusWindow = false;
 };
 
 // Counts the redraws of the error display.
@@ -209,12 +212,12 @@ TEST_F(GenericMeasWFormTest, StatusWindowToggleTalksToTheDeviceObject)
 
     window->SetMyDevHandleID(device.get());
     EXPECT_EQ(window->MyConnetedID().MyDevHandleID, device.get());
-    // The user ticks the box: the device object is asked to show its status window.
+    // The user ticks the box: the device object is asked to show its status window, and the box shows
+    // its answer.
     window->DeviceStatusCheckBox()->click();
-    EXPECT_EQ(device->Sent, QStringList{QStringLiteral("99545/1")});
-    EXPECT_TRUE(window->DeviceStatusWinOn());
-    EXPECT_EQ(device->Sent.last(), "99546/0");
+    EXPECT_EQ(device->Sent, (QStringList{QStringLiteral("99545/1"), QStringLiteral("99546/0")}));
     EXPECT_TRUE(window->DeviceStatusCheckBox()->isChecked());
+    EXPECT_TRUE(window->DeviceStatusWinOn());
 
     // The status window went away on its own: the next question clears the box.
     device->StatusShowing = false;
@@ -222,9 +225,43 @@ TEST_F(GenericMeasWFormTest, StatusWindowToggleTalksToTheDeviceObject)
     EXPECT_FALSE(window->DeviceStatusCheckBox()->isChecked());
 
     window->DeviceStatusCheckBox()->click();
+    EXPECT_TRUE(device->StatusShowing);
     window->DeviceStatusCheckBox()->click();
-    EXPECT_EQ(device->Sent.mid(3), (QStringList{QStringLiteral("99545/1"), QStringLiteral("99545/0")}));
     EXPECT_FALSE(device->StatusShowing);
+    EXPECT_FALSE(window->DeviceStatusCheckBox()->isChecked());
+    EXPECT_EQ(device->Sent.mid(4), (QStringList{QStringLiteral("99545/1"), QStringLiteral("99546/0"),
+                                                QStringLiteral("99545/0"), QStringLiteral("99546/0")}));
+
+    // A device object that cannot make its status window: the box does not claim one is open.
+    device->RefuseStatusWindow = true;
+    window->DeviceStatusCheckBox()->click();
+    EXPECT_FALSE(window->DeviceStatusCheckBox()->isChecked());
+
+    // Shown again, the window asks afresh (the status window may have closed meanwhile).
+    device->RefuseStatusWindow = false;
+    window->SetDeviceStatusWinOn(true);
+    window->Hide();
+    device->StatusShowing = false;
+    window->Show();
+    EXPECT_FALSE(window->DeviceStatusCheckBox()->isChecked());
+}
+
+TEST(GenericDeviceWindowsTest, TheGenericDeviceObjectMakesAndFreesTheUniversalMeasuringWindow)
+{
+    RegisterGenericDeviceWindows();
+    TOwnedPtr<TDev_HartGeneric> device(Create<TDev_HartGeneric>(nullptr, 3, 1));
+    auto* meas = dynamic_cast<THARTGenericMeasWForm*>(device->ShowDevMeasWin(5, 6, 0, 0));
+    ASSERT_NE(meas, nullptr);
+    EXPECT_EQ(meas->Owner(), device->DeviceHARTEngine());
+    EXPECT_EQ(meas->MyConnetedID().MyDevHandleID, device.get());
+    EXPECT_EQ(meas->MyConnetedID().MyNodeID, 3);
+    EXPECT_EQ(meas->MyConnetedID().MyDevID, 1);
+    // No trend window is registered for it.
+    EXPECT_EQ(device->ShowDevTrendWin(), nullptr);
+    QPointer<QWidget> alive(meas);
+    device.reset();
+    EXPECT_FALSE(alive);
+    UnRegisterDevWindowFactory(QStringLiteral("Generic_Device"));
 }
 
 // ---------------------------------------------------------------------------------------------------------

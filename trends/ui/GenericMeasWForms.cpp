@@ -68,6 +68,9 @@ void TGenericMeasWForm::DoShow()
 {
     TForm::DoShow();
     DeviceInfoPanelRefresh(FDeviceInfoOn);
+    // The status window may have been closed while this window was hidden.
+    if (FMyConnectID.MyDevHandleID)
+        DeviceStatusWinOn();
 }
 
 void TGenericMeasWForm::SetDeviceInfoBoxOn(bool Value)
@@ -136,9 +139,14 @@ bool TGenericMeasWForm::DeviceStatusWinOn()
 
 void TGenericMeasWForm::SetDeviceStatusWinOn(bool Value)
 {
-    if (TDev_HartGeneric* device = FMyConnectID.MyDevHandleID)
-        device->Perform(WM_DEVICE_STATUSWIN_SHOWHIDE, Value ? 1 : 0, 0);
-    DeviceStatusWinStateRefresh(Value);
+    TDev_HartGeneric* device = FMyConnectID.MyDevHandleID;
+    if (!device) {
+        DeviceStatusWinStateRefresh(Value);
+        return;
+    }
+    device->Perform(WM_DEVICE_STATUSWIN_SHOWHIDE, Value ? 1 : 0, 0);
+    // The toggle shows what the device object did: a status window it could not make is not shown as open.
+    DeviceStatusWinOn();
 }
 
 // ---------------------------------------------------------------------------------------------------------

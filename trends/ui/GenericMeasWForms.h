@@ -77,8 +77,8 @@ public:
     // Asks the device object (when one is known) whether the device's status window shows; the toggle
     // follows the answer.
     bool DeviceStatusWinOn();
-    // Asks the device object (when one is known) to open or close the status window; the toggle follows
-    // the value in any case.
+    // Asks the device object (when one is known) to open or close the status window; the toggle then shows
+    // the device object's answer whether the window shows (without a device object, the value).
     void SetDeviceStatusWinOn(bool Value);
 
     // ---- IDevMeasWindow
