@@ -314,6 +314,20 @@ TEST_F(QelGenericWindowsTest, WindowsGoWithTheDeviceObjectWhicheverCloseComesFir
         Free(device);
         EXPECT_FALSE(meas);
     }
+    // The device object goes while its status window, closed by the user, waits to free itself.
+    {
+        TDev_HartQelGeneric* device = Create<TDev_HartQelGeneric>(nullptr, 1, 0);
+        device->ShowDevStatusWin();
+        auto* statusForm = dynamic_cast<TQelGenDeviceStatusANDErrorForm*>(device->DeviceStatusWin());
+        QPointer<QWidget> status(statusForm);
+        statusForm->Hide();
+        // The close message as it arrives after the close: the window tells its owner and frees itself later.
+        statusForm->Perform(WM_STATUSWIN_CLOSED, 0, 0);
+        EXPECT_TRUE(status);
+        Free(device);
+        EXPECT_FALSE(status);
+        Settle();
+    }
     // Closed through the device object.
     {
         TOwnedPtr<TDev_HartQelGeneric> device(Create<TDev_HartQelGeneric>(nullptr, 1, 0));
