@@ -5,7 +5,8 @@
 // programming windows, and it translates the parameter names of its list into the current language.
 //
 // The windows belong to the window layers above; the device object knows them only by the hooks declared
-// here, which the window classes implement. A factory operation that makes no window returns nullptr.
+// here, which the window classes implement, and gets them from the window factory those layers register
+// (DevWindowFactory.h). A factory operation that makes no window returns nullptr.
 #pragma once
 
 #include "drivers/HARTQelErrStat.h"

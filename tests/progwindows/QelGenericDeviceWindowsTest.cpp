@@ -394,6 +394,14 @@ TEST_F(QelGenericWindowsTest, TheWindowsFollowTheDriversAnswers)
         EXPECT_EQ(meas->LastUpdateStaticText()->text() == expected, c.Refreshes) << c.Command;
     }
 
+    // The device's last error text switches the window's error display.
+    device->UpdateDevMeasWinErrorMode(QStringLiteral("No answer"));
+    EXPECT_TRUE(meas->DeviceErrorModeOn());
+    EXPECT_EQ(meas->MeasurementsColor(), clRed);
+    device->UpdateDevMeasWinErrorMode(QStringLiteral("OK!"));
+    EXPECT_FALSE(meas->DeviceErrorModeOn());
+    EXPECT_EQ(meas->MeasurementsColor(), clBtnFace);
+
     // "Refresh" reads the status words only while the network is idle.
     std::vector<TSystemStatus> started;
     net->OnOneDeviceCMDStart = [&](TObject*, Byte, Byte, TSystemStatus s) { started.push_back(s); };
