@@ -2,8 +2,10 @@
 // otherwise shows the main window until it closes.
 #include "foundation/SettingsIniFile.h"
 #include "platform/Application.h"
+#include "progwindows/QelGenericDeviceWindows.h"
 #include "shell/ProgramStart.h"
 #include "shell/Tarox2MainForms.h"
+#include "trends/ui/GenericDeviceWindows.h"
 
 #include <QApplication>
 
@@ -21,6 +23,9 @@ int main(int argc, char** argv)
         FinalizeSettingsIniFileName();
         return 0;
     }
+    // The device objects get their windows from the window libraries.
+    RegisterGenericDeviceWindows();
+    RegisterQelGenericDeviceWindows();
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { SetApplicationTerminating(true); });
 
     TMainFormStartOptions options;

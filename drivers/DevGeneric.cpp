@@ -1,5 +1,7 @@
 #include "drivers/DevGeneric.h"
 
+#include "drivers/DevWindowFactory.h"
+
 #include "hart/BaseHARTNetwork.h"
 #include "hart/HARTGeneric.h"
 #include "parameters/ParameterDefinitionBlock.h"
@@ -105,6 +107,31 @@ void TDev_HartGeneric::BeforeDestruction()
 THART_Generic* TDev_HartGeneric::CreateDeviceHARTEngine(TComponent* AOwner)
 {
     return Create<THART_Generic>(AOwner);
+}
+
+IDevMeasWindow* TDev_HartGeneric::CreateDevMeasWin(Integer mwLeft, Integer mwTop, Integer mwHeight, Integer mwWidth)
+{
+    const TDevWindowFactory* factory = FindDevWindowFactory(WindowFactoryName());
+    return factory && factory->CreateMeasWindow ? factory->CreateMeasWindow(this, mwLeft, mwTop, mwHeight, mwWidth)
+                                                : nullptr;
+}
+
+IDevTrendWindow* TDev_HartGeneric::CreateDevTrendWin()
+{
+    const TDevWindowFactory* factory = FindDevWindowFactory(WindowFactoryName());
+    return factory && factory->CreateTrendWindow ? factory->CreateTrendWindow(this) : nullptr;
+}
+
+IDevCalWindow* TDev_HartGeneric::CreateDevUserCalWin()
+{
+    const TDevWindowFactory* factory = FindDevWindowFactory(WindowFactoryName());
+    return factory && factory->CreateUserCalWindow ? factory->CreateUserCalWindow(this) : nullptr;
+}
+
+IDevStatusWindow* TDev_HartGeneric::CreateDevStatusWin()
+{
+    const TDevWindowFactory* factory = FindDevWindowFactory(WindowFactoryName());
+    return factory && factory->CreateStatusWindow ? factory->CreateStatusWindow(this) : nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -5,9 +5,11 @@
 // programming windows, and it translates the parameter names of its list into the current language.
 //
 // The windows belong to the window layers above; the device object knows them only by the hooks declared
-// here, which the window classes implement. A factory operation that makes no window returns nullptr.
+// here, which the window classes implement, and gets them from the window factory those layers register
+// (DevWindowFactory.h). A factory operation that makes no window returns nullptr.
 #pragma once
 
+#include "drivers/HARTQelErrStat.h"
 #include "hart/HARTNetworkDeviceObject.h"
 
 #include <QString>
@@ -68,6 +70,8 @@ public:
     virtual void SetDeviceErrorModeOn(bool Value) = 0;
     // Asks the device object whether the status window shows and sets its toggle by the answer.
     virtual void GetDeviceStatusWinOn() = 0;
+    // The polling state of the device as the network reports it (the node window forwards it).
+    virtual void RefreshPollingState(Integer PState) {}
 };
 
 class IDevTrendWindow : public IDevWindow
@@ -98,6 +102,8 @@ public:
     virtual void SetRefreshEnabled(bool Value) = 0;
     // A HART 7 status window shows the driver's additional status holder; the others ignore it.
     virtual void SetAdditionalStatusHolder(TBaseStatusAndErrorHolder* Holder) {}
+    // The maker's error and status words of the last answer, for a window that shows them.
+    virtual void SetDeviceErrorAndStatus(const THART_ERRSTAT& Value) {}
 
     TNotifyEvent OnCloseEvent;
     TNotifyEvent OnClosedEvent;
@@ -301,14 +307,15 @@ protected:
     // The driver, owned by this object (its component owner is AOwner, the network).
     virtual THART_Generic* CreateDeviceHARTEngine(TComponent* AOwner);
     virtual IDevProgWindow* CreateDevProgWin() { return nullptr; }
-    virtual IDevMeasWindow* CreateDevMeasWin(Integer mwLeft, Integer mwTop, Integer mwHeight, Integer mwWidth)
-    {
-        return nullptr;
-    }
-    virtual IDevTrendWindow* CreateDevTrendWin() { return nullptr; }
-    virtual IDevCalWindow* CreateDevUserCalWin() { return nullptr; }
+    // The name under which the window libraries register this class's measuring, trend, status and user
+    // calibration windows (DevWindowFactory.h); a family that inherits the name inherits the windows.
+    virtual QString WindowFactoryName() const { return QStringLiteral("Generic_Device"); }
+    // These four ask the registered window factory.
+    virtual IDevMeasWindow* CreateDevMeasWin(Integer mwLeft, Integer mwTop, Integer mwHeight, Integer mwWidth);
+    virtual IDevTrendWindow* CreateDevTrendWin();
+    virtual IDevCalWindow* CreateDevUserCalWin();
     // Only for a device of HART revision 7 or later, by the family's window class.
-    virtual IDevStatusWindow* CreateDevStatusWin() { return nullptr; }
+    virtual IDevStatusWindow* CreateDevStatusWin();
     virtual IDevMarkersWindow* CreateDevMarkersWin() { return nullptr; }
     virtual IDevEchoMapWindow* CreateDevEchoMapWin() { return nullptr; }
     virtual IDevCalWindow* CreateDevFactoryCalWin() { return nullptr; }

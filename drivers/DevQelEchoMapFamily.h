@@ -1,38 +1,14 @@
 // The device objects of the maker's echo-map family: the LN330, the LP330 and the Y310. Each owns its
-// family's driver and parameter list; the windows come with the window layers above, so the window
-// factories stay the inherited ones that make none.
-//
-// The maker's devices keep a remote mode that their own manual menu can lock; these classes answer the
-// network engine's remote-mode questions from the maker status word of the driver's last answer.
+// family's driver and parameter list; the windows and the remote-mode answers are the maker-generic ones.
 #pragma once
 
-#include "drivers/DevGeneric.h"
+#include "drivers/DevQelGeneric.h"
 
-class THART_QelGeneric;
-
-// The remote-mode answers shared by every device object whose driver is a maker-generic one.
-namespace QelDeviceRemoteMode {
-// Status bit 3: the device is operated from its manual menu, so remote programming is locked.
-bool LockedByManualMenu(const THART_QelGeneric* Driver);
-// Status bit 4 of a maker device (manufacturer 151) whose last remote-mode request was not the factory
-// calibration mode: a cancel-remote request ends the mode without saving anything.
-bool ExitNeeded(const THART_QelGeneric* Driver);
-// Builds the cancel-remote request (command 130, mode 2).
-bool PrepareCancel(THART_QelGeneric* Driver);
-} // namespace QelDeviceRemoteMode
-
-// The common part of the three classes: the remote-mode answers.
-class TDev_HartQelEchoMapFamily : public TDev_HartGeneric
+// The common base of the three classes.
+class TDev_HartQelEchoMapFamily : public TDev_HartQelGeneric
 {
 public:
-    using TDev_HartGeneric::TDev_HartGeneric;
-
-    bool RemoteModeLockedByManualMenu() const override;
-    bool RemoteModeExitNeeded() const override;
-    bool PrepareCancelRemoteRequest() override;
-
-protected:
-    THART_QelGeneric* QelDriver() const;
+    using TDev_HartQelGeneric::TDev_HartQelGeneric;
 };
 
 class TDev_HartQelLN330 : public TDev_HartQelEchoMapFamily

@@ -77,7 +77,11 @@ TControlBase::TControlBase(TComponent* AOwner)
     WatchApplication();
 }
 
-TControlBase::~TControlBase() = default;
+TControlBase::~TControlBase()
+{
+    for (TDispatch* dispatch = FDispatch; dispatch; dispatch = dispatch->Outer)
+        dispatch->Destroyed = true;
+}
 
 TControlBase* TControlBase::ControlOf(QWidget* Widget)
 {
@@ -107,13 +111,15 @@ void TControlBase::BroadcastSysColorChange()
 
 bool TControlBase::InheritedHandling()
 {
-    if (!FDispatch)
+    // The record lives on the dispatching frame, which outlasts the control if the event frees it.
+    TDispatch* dispatch = FDispatch;
+    if (!dispatch)
         return false;
-    if (!FDispatch->Done) {
-        FDispatch->Done = true;
-        FDispatch->Result = InheritedEvent(FDispatch->Event);
+    if (!dispatch->Done) {
+        dispatch->Done = true;
+        dispatch->Result = InheritedEvent(dispatch->Event);
     }
-    return FDispatch->Result;
+    return dispatch->Result;
 }
 
 void TControlBase::MouseEnter(QWidget*) { InheritedHandling(); }
@@ -139,6 +145,7 @@ bool TControlBase::DispatchControlEvent(QEvent* Event)
     QWidget* w = Widget();
     TDispatch dispatch{Event};
     TDispatch* outer = FDispatch;
+    dispatch.Outer = outer;
     FDispatch = &dispatch;
 
     switch (Event->type()) {
@@ -206,7 +213,8 @@ bool TControlBase::DispatchControlEvent(QEvent* Event)
     case QEvent::Resize:
     case QEvent::Move:
         InheritedHandling();
-        SizeOrPositionChanged();
+        if (!dispatch.Destroyed)
+            SizeOrPositionChanged();
         break;
     case QEvent::MouseButtonPress:
     case QEvent::KeyPress:
@@ -220,7 +228,8 @@ bool TControlBase::DispatchControlEvent(QEvent* Event)
     }
 
     const bool result = dispatch.Done ? dispatch.Result : true;
-    FDispatch = outer;
+    if (!dispatch.Destroyed)
+        FDispatch = outer;
     return result;
 }
 

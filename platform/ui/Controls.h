@@ -149,6 +149,10 @@ private:
         QEvent* Event = nullptr;
         bool Done = false;
         bool Result = false;
+        TDispatch* Outer = nullptr;
+        // The control was destroyed while this event was being handled (a deferred free ran in it): nothing
+        // of the control may be touched on the way out.
+        bool Destroyed = false;
     };
     TDispatch* FDispatch = nullptr;
     bool FExplicitEnabled = true;

@@ -1,0 +1,38 @@
+// The measured-values window of a maker device: primary value, measurement mode, current, level with its
+// percentage bar and the over-100 % and below-0 % marks, the two totalisers, the maker's status text, and the
+// relay group when the device has a relay. It reads the driver's maker measurement block.
+#pragma once
+
+#include "trends/ui/GenericMeasWForms.h"
+
+class QProgressBar;
+class TTriangle;
+
+namespace Ui {
+class THARTQelGenericMeasWFields;
+}
+
+class THARTQelGenericMeasWForm : public TGenericMeasWFormGenGraphic
+{
+    Q_OBJECT
+
+public:
+    THARTQelGenericMeasWForm(TComponent* AOwner, Integer MyNodeID, Integer MyDevID, Integer mwLeft, Integer mwTop,
+                             Integer mwWidth, Integer mwHeight);
+    ~THARTQelGenericMeasWForm() override;
+
+    void UpdateMeasValueInWindow() override;
+
+    QLabel* PrimaryValueStaticText() const;
+    QLabel* MeasurementModeStaticText() const;
+    QLabel* CurrentValueStaticText() const;
+    QLabel* LevelValueStaticText() const;
+    QProgressBar* LevelProgressBar() const;
+    TTriangle* Over100Percent() const;
+    TTriangle* Less0Percent() const;
+    QLabel* TOT1TOT2StaticText() const;
+    QLabel* ERStatusStaticText() const;
+
+private:
+    std::unique_ptr<Ui::THARTQelGenericMeasWFields> fields;
+};

@@ -1,0 +1,20 @@
+#include "progwindows/QelGenericDeviceWindows.h"
+
+#include "drivers/DevWindowFactory.h"
+#include "hart/HARTGeneric.h"
+#include "progwindows/HARTQelGenericMeasWindowForms.h"
+#include "progwindows/QelGenStatusAndErrorForms.h"
+
+void RegisterQelGenericDeviceWindows()
+{
+    TDevWindowFactory factory;
+    factory.CreateMeasWindow = [](TDev_HartGeneric* Device, Integer mwLeft, Integer mwTop, Integer mwHeight,
+                                  Integer mwWidth) -> IDevMeasWindow* {
+        return Create<THARTQelGenericMeasWForm>(Device->DeviceHARTEngine(), Device->MyNodeID(), Device->MyDevID(),
+                                                mwLeft, mwTop, mwWidth, mwHeight);
+    };
+    factory.CreateStatusWindow = [](TDev_HartGeneric* Device) -> IDevStatusWindow* {
+        return Create<TQelGenDeviceStatusANDErrorForm>(Device, Device->MyNodeID(), Device->MyDevID());
+    };
+    RegisterDevWindowFactory(QStringLiteral("QelGeneric_Device"), factory);
+}

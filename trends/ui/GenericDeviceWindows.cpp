@@ -1,0 +1,16 @@
+#include "trends/ui/GenericDeviceWindows.h"
+
+#include "drivers/DevWindowFactory.h"
+#include "hart/HARTGeneric.h"
+#include "trends/ui/GenericMeasWForms.h"
+
+void RegisterGenericDeviceWindows()
+{
+    TDevWindowFactory factory;
+    factory.CreateMeasWindow = [](TDev_HartGeneric* Device, Integer mwLeft, Integer mwTop, Integer mwHeight,
+                                  Integer mwWidth) -> IDevMeasWindow* {
+        return Create<THARTGenericMeasWForm>(Device->DeviceHARTEngine(), Device->MyNodeID(), Device->MyDevID(),
+                                             mwLeft, mwTop, mwWidth, mwHeight);
+    };
+    RegisterDevWindowFactory(QStringLiteral("Generic_Device"), factory);
+}
