@@ -658,10 +658,13 @@ void TTrendArchive::StopRecording()
 void TTrendArchive::NewPointSetAdded()
 {
     FMeasuredRecordNum = FMeasuredRecordNum < 1 ? 1 : FMeasuredRecordNum + 1;
-    if (FRecordingOn && !FActualTrendSavingProgress)
+    if (FRecordingOn && !FActualTrendSavingProgress) {
         WriteRecordingSets();
-    else
-        RefreshArchiveInfo();
+    } else {
+        // Only the trend size changed; the disk is asked again when something is written.
+        FArchiveInfo.TrendSize = Format(QStringLiteral("%0.2d"), {FMeasuredRecordNum}, UserFormatSettings());
+        ArchiveInfoChanged();
+    }
 }
 
 void TTrendArchive::WriteRecordingSets()

@@ -284,6 +284,12 @@ TEST_F(TrendRecordingTest, ArchiveInfo)
     EXPECT_EQ(info.TrendSize, QStringLiteral("01"));
     EXPECT_EQ(info.SavedRecords, QStringLiteral("01"));
     EXPECT_EQ(info.FileSize, FormatByteSize(ReadAll(Path).size(), fs));
+    Archive->StopRecording();
+    int told = 0;
+    Archive->OnArchiveInfoChanged = [&](TObject*) { ++told; };
+    AddSet(2, {2, 2});
+    EXPECT_EQ(Archive->ArchiveInfo().TrendSize, QStringLiteral("02"));
+    EXPECT_EQ(told, 1);
 
     // Below header + ten records: yellow, and the warning once.
     const QString warning =
