@@ -67,6 +67,8 @@ void TMappingDataFieldsItem::SetSeriesName(const QString& Value)
 
 TDataFieldsMapping::~TDataFieldsMapping()
 {
+    // Observers that show the fields let go of them now.
+    FLinks.Notify<TBaseEventLink>(&TBaseEventLink::OnBeforeDestroy, this);
     for (TMappingDataFieldsItem* item : FItems)
         Free(item);
 }

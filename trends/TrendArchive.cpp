@@ -614,9 +614,11 @@ void TTrendArchive::CloseArchiveFile()
     DropFile();
     ResetSavedCounters();
     FAktualFileSize = FileExists(FAktFilePath) ? QFileInfo(FAktFilePath).size() : -1;
-    RefreshArchiveInfo();
+    // Stopped before the refresh: its warning box turns the message loop, and a point set arriving then
+    // must not open the archive again.
     SetRecording(false);
     SetSaving(false);
+    RefreshArchiveInfo();
 }
 
 // --- Recording and saving --------------------------------------------------------------------------------
@@ -658,13 +660,11 @@ void TTrendArchive::StopRecording()
 void TTrendArchive::NewPointSetAdded()
 {
     FMeasuredRecordNum = FMeasuredRecordNum < 1 ? 1 : FMeasuredRecordNum + 1;
-    if (FRecordingOn && !FActualTrendSavingProgress) {
+    // Only the trend size changed so far; the disk is asked again when something is written.
+    FArchiveInfo.TrendSize = CountText(FMeasuredRecordNum);
+    ArchiveInfoChanged();
+    if (FRecordingOn && !FActualTrendSavingProgress)
         WriteRecordingSets();
-    } else {
-        // Only the trend size changed; the disk is asked again when something is written.
-        FArchiveInfo.TrendSize = Format(QStringLiteral("%0.2d"), {FMeasuredRecordNum}, UserFormatSettings());
-        ArchiveInfoChanged();
-    }
 }
 
 void TTrendArchive::WriteRecordingSets()
@@ -788,6 +788,23 @@ void TTrendArchive::RunSaveTrend()
     const std::weak_ptr<int> alive = FAlive;
     if (OnSaveProgressStart)
         OnSaveProgressStart(last);
+    // The progress ends on every way out (the window enables itself again), an exception included.
+    struct TProgressGuard
+    {
+        TTrendArchive* Archive;
+        std::weak_ptr<int> Alive;
+        bool Ended = false;
+        void End()
+        {
+            if (!Ended && !Alive.expired() && Archive->OnSaveProgressEnd) {
+                Ended = true;
+                const auto handler = Archive->OnSaveProgressEnd;
+                handler();
+            }
+            Ended = true;
+        }
+        ~TProgressGuard() { End(); }
+    } progress{this, alive};
     const TWriteContext context(FSettings);
     bool ok = true;
     int written = 0;
@@ -801,17 +818,15 @@ void TTrendArchive::RunSaveTrend()
         FAktualFileSize = FSaveFileStream->Size();
         FLastSavedRecordINum = i;
         FLastSavedTrendRecordINum = i;
+        UpdateSavedFigures();
         if (OnProcessMessages) {
             // A copy: the turn may free this archive and with it the handler.
             const auto processMessages = OnProcessMessages;
             processMessages();
             if (alive.expired())
                 return;
-            if (!FSaveFileStream) { // closed while the loop turned
-                if (OnSaveProgressEnd)
-                    OnSaveProgressEnd();
+            if (!FSaveFileStream) // closed while the loop turned
                 return;
-            }
         }
         if (OnSaveProgress)
             OnSaveProgress(i);
@@ -821,8 +836,7 @@ void TTrendArchive::RunSaveTrend()
         ok = FSaveFileStream->Flush(true) && (!rewound || FSaveFileStream->Truncate(FSaveFileStream->Position()));
         FAktualFileSize = FSaveFileStream ? FSaveFileStream->Size() : FAktualFileSize;
     }
-    if (OnSaveProgressEnd)
-        OnSaveProgressEnd();
+    progress.End();
     if (!ok) {
         CloseArchiveFile();
         Message(SaveErrorText(), amkError);
@@ -856,19 +870,33 @@ void TTrendArchive::SetArchivePath(const QString& Value)
 
 // --- Archive information ---------------------------------------------------------------------------------
 
+QString TTrendArchive::CountText(int Value)
+{
+    return Value > 0 ? Format(QStringLiteral("%0.2d"), {Value}, UserFormatSettings()) : QStringLiteral("-");
+}
+
+QString TTrendArchive::FileSizeText(Int64 Value)
+{
+    return Value > 0 ? FormatByteSize(Value, UserFormatSettings()) : QStringLiteral("-");
+}
+
+void TTrendArchive::UpdateSavedFigures()
+{
+    // Without asking the disk for its free space: a Save Trend passes here for every record.
+    FArchiveInfo.SavedRecords = CountText(FSavedRecordNum);
+    FArchiveInfo.FileSize = FileSizeText(FAktualFileSize);
+    ArchiveInfoChanged();
+}
+
 const TArchiveInfo& TTrendArchive::RefreshArchiveInfo()
 {
-    const TFormatSettings& fs = UserFormatSettings();
     TArchiveInfo& info = FArchiveInfo;
     info = TArchiveInfo();
-    const auto count = [&](int value) {
-        return value > 0 ? Format(QStringLiteral("%0.2d"), {value}, fs) : QStringLiteral("-");
-    };
-    info.TrendSize = count(FMeasuredRecordNum);
-    info.SavedRecords = count(FSavedRecordNum);
-    info.FileSize = FAktualFileSize > 0 ? FormatByteSize(FAktualFileSize, fs) : QStringLiteral("-");
+    info.TrendSize = CountText(FMeasuredRecordNum);
+    info.SavedRecords = CountText(FSavedRecordNum);
+    info.FileSize = FileSizeText(FAktualFileSize);
     const Int64 freeSpace = QueryFreeSpace();
-    info.DiskFree = freeSpace >= 0 ? FormatByteSize(freeSpace, fs) : QStringLiteral("-");
+    info.DiskFree = freeSpace >= 0 ? FormatByteSize(freeSpace, UserFormatSettings()) : QStringLiteral("-");
     const QString warning =
         Tr("The available free disk space is running out, please free up some space on the disk!");
     if (FreeSpaceIsRunningOut(freeSpace, FAktHeaderLength, FieldCount())) {

@@ -192,6 +192,9 @@ private:
     void WriteRecordingSets();
     void RunSaveTrend();
     void ArchiveInfoChanged();
+    void UpdateSavedFigures();
+    static QString CountText(int Value);
+    static QString FileSizeText(Int64 Value);
 
     TArchiveSettings* FSettings = nullptr;
     TTrendSeriesSource* FSeriesSource = nullptr;

@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <stdexcept>
+
 namespace {
 
 class TrendRecordingTest : public TrendArchiveFixture
@@ -255,6 +257,35 @@ TEST_F(TrendRecordingTest, RecordingAndSavingDoNotNestInTheirMessageLoopTurns)
     EXPECT_EQ(ReadAll(Path).count('\n'), 6);
 }
 
+TEST_F(TrendRecordingTest, AnExceptionInASaveEndsTheSaveAndItsProgress)
+{
+    for (int i = 0; i < 3; ++i)
+        AddSet(i, {double(i), double(i)});
+    int progressEnds = 0;
+    Archive->OnSaveProgressEnd = [&] { ++progressEnds; };
+    Archive->OnProcessMessages = [] { throw std::runtime_error("handler failed"); };
+    EXPECT_THROW(Archive->SaveTrend(), std::runtime_error);
+    EXPECT_FALSE(Archive->ActualTrendSavingProgress());
+    EXPECT_EQ(progressEnds, 1);
+    Archive->OnProcessMessages = nullptr;
+    EXPECT_TRUE(Archive->SaveTrend());
+}
+
+TEST_F(TrendRecordingTest, APointSetDuringTheCloseWarningDoesNotReopenTheOldArchive)
+{
+    ASSERT_TRUE(Archive->StartRecording());
+    AddSet(1, {1, 1});
+    const QByteArray recorded = ReadAll(Path);
+    // Closing refreshes the figures; the first low-space warning box turns the loop, and polling goes on.
+    FreeSpace = 100;
+    Archive->OnMessage = [&](const QString&, TArchiveMessageKind) { AddSet(2, {2, 2}); };
+    Archive->SetArchivePath(Dir.filePath(QStringLiteral("other.csv")));
+    EXPECT_FALSE(Archive->RecordingOn());
+    EXPECT_FALSE(Archive->ArchiveIsOpen());
+    EXPECT_EQ(ReadAll(Path), recorded);
+    EXPECT_FALSE(QFileInfo::exists(Dir.filePath(QStringLiteral("other.csv"))));
+}
+
 TEST_F(TrendRecordingTest, ArchiveFreedDuringALoopTurn)
 {
     for (int i = 0; i < 5; ++i)
@@ -290,6 +321,12 @@ TEST_F(TrendRecordingTest, ArchiveInfo)
     AddSet(2, {2, 2});
     EXPECT_EQ(Archive->ArchiveInfo().TrendSize, QStringLiteral("02"));
     EXPECT_EQ(told, 1);
+    // A save tells its figures after every record.
+    ASSERT_TRUE(Archive->SaveTrend());
+    EXPECT_GE(told, 3);
+    EXPECT_EQ(Archive->ArchiveInfo().SavedRecords, QStringLiteral("02"));
+    EXPECT_EQ(Archive->ArchiveInfo().FileSize, FormatByteSize(ReadAll(Path).size(), fs));
+    Messages.clear();
 
     // Below header + ten records: yellow, and the warning once.
     const QString warning =
