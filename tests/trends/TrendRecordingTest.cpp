@@ -1,0 +1,399 @@
+// Recording, Save Trend, the disk-space rules, the "Archive Info" figures, and the message-loop turns inside
+// the writes.
+#include "TrendArchiveFixture.h"
+
+#include "support/TestSupport.h"
+#include "platform/SysUtils.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <stdexcept>
+
+namespace {
+
+class TrendRecordingTest : public TrendArchiveFixture
+{
+protected:
+    void SetUp() override
+    {
+        TrendArchiveFixture::SetUp();
+        Archive->SetArchivePath(Path);
+    }
+
+    static QByteArray Record(int Second, int Pv, int Current)
+    {
+        return QStringLiteral("2026.12.12 10:%1:%2;%3,0000;%4,0000\r\n")
+            .arg(Second / 60, 2, 10, QLatin1Char('0'))
+            .arg(Second % 60, 2, 10, QLatin1Char('0'))
+            .arg(Pv)
+            .arg(Current)
+            .toUtf8();
+    }
+};
+
+const QString StartNoSpace = QStringLiteral(
+    "Error! There is not enough free disk space to save the record!\r\nStarting the recording mode is not possible!");
+
+TEST_F(TrendRecordingTest, DiskSpaceRules)
+{
+    EXPECT_EQ(ArchiveRecordEstimate(5), 70);
+    EXPECT_EQ(ArchiveRecordEstimate(0), 20);
+    struct TCase
+    {
+        Int64 Free;
+        bool Record;
+        bool RunningOut;
+    };
+    // Header of 50 characters, five fields: a record needs 120 bytes, the warning starts below 750.
+    const TCase cases[] = {{-1, false, false}, {0, false, true}, {119, false, true}, {120, true, true},
+                           {749, true, true},  {750, true, false}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Free);
+        EXPECT_EQ(EnoughSpaceForRecord(c.Free, 50, 5), c.Record);
+        EXPECT_EQ(FreeSpaceIsRunningOut(c.Free, 50, 5), c.RunningOut);
+    }
+    // A save needs an estimate for every set not yet saved.
+    EXPECT_TRUE(EnoughSpaceForTrendSave(50 + 70 * 10, 50, 5, 12, 2));
+    EXPECT_FALSE(EnoughSpaceForTrendSave(50 + 70 * 10 - 1, 50, 5, 12, 2));
+    EXPECT_FALSE(EnoughSpaceForTrendSave(-1, 0, 5, 0, 0));
+}
+
+TEST_F(TrendRecordingTest, FormatByteSize)
+{
+    TFormatSettings fs = TFormatSettings::Invariant();
+    fs.ThousandSeparator = QLatin1Char(' ');
+    fs.DecimalSeparator = QLatin1Char(',');
+    const std::pair<Int64, const char*> cases[] = {
+        {0, "0 Bytes"},
+        {1023, "1 023 Bytes"},
+        {1024, "1 KiB"},
+        {1536, "1,50 KiB"},
+        {1024 + 102, "1 KiB"},          // a fraction of 0.0996 is dropped
+        {1024 + 103, "1,10 KiB"},       // 0.1006 is shown
+        {Int64(5) << 30, "5 GiB"},
+        {(Int64(1) << 50) * 3, "3 PiB"},
+        {(Int64(1) << 60), "1 024 PiB"}, // no unit past PiB
+    };
+    for (const auto& [size, text] : cases)
+        EXPECT_EQ(FormatByteSize(size, fs), QString::fromLatin1(text)) << size;
+}
+
+TEST_F(TrendRecordingTest, StartNeedsFileModeSpaceAndAnOpenableArchive)
+{
+    Settings->SetFileSaveMode(sfMode_none_def);
+    EXPECT_FALSE(Archive->StartRecording());
+    EXPECT_TRUE(Messages.isEmpty());
+    Settings->SetFileSaveMode(sfMode_CSV);
+
+    FreeSpace = -1; // unknown counts as too little
+    EXPECT_FALSE(Archive->StartRecording());
+    FreeSpace = PVCurrentHeader.size() + 20 + 10 * 5 - 1; // one byte short of header + estimate
+    EXPECT_FALSE(Archive->StartRecording());
+    EXPECT_EQ(Messages.count(StartNoSpace), 2);
+    EXPECT_FALSE(QFileInfo::exists(Path));
+
+    FreeSpace += 1;
+    int unitRefreshes = 0;
+    Archive->OnRefreshSeriesUnits = [&] { ++unitRefreshes; };
+    WriteRaw(Path, "Time stamp [yyyy.mm.dd h:mm:ss];PV;SV\r\n");
+    Messages.clear();
+    EXPECT_FALSE(Archive->StartRecording());
+    EXPECT_EQ(Messages, QStringList{QStringLiteral("Starting the recording mode is not possible!\r\n") +
+                                    ArchiveErrorText(arcUnsuitableFormat)});
+    EXPECT_EQ(unitRefreshes, 1);
+    EXPECT_FALSE(Archive->RecordingOn());
+}
+
+TEST_F(TrendRecordingTest, RecordingAppendsEachNewSetAndStopStartAppendsToTheSameFile)
+{
+    int stateChanges = 0;
+    Archive->OnStateChanged = [&](TObject*) { ++stateChanges; };
+    AddSet(0, {9, 9}); // before recording: not written
+    ASSERT_TRUE(Archive->StartRecording());
+    EXPECT_FALSE(Archive->StartRecording());
+    AddSet(1, {1, 10});
+    AddSet(2, {2, 11});
+    Archive->StopRecording();
+    AddSet(3, {3, 12}); // stopped: not written
+    ASSERT_TRUE(Archive->StartRecording());
+    AddSet(4, {4, 13});
+    EXPECT_EQ(stateChanges, 3);
+    EXPECT_EQ(ReadAll(Path), PVCurrentHeader + Record(1, 1, 10) + Record(2, 2, 11) + Record(4, 4, 13));
+    EXPECT_EQ(Archive->SavedRecordNum(), 3);
+    EXPECT_EQ(Archive->LastSavedRecordINum(), 4);
+    EXPECT_EQ(Archive->MeasuredRecordNum(), 5);
+    EXPECT_EQ(Archive->AktualFileSize(), ReadAll(Path).size());
+    EXPECT_TRUE(Messages.isEmpty());
+
+    // A Save Trend is refused while recording; after it the whole trend replaces what recording wrote.
+    EXPECT_FALSE(Archive->SaveTrend());
+    Archive->StopRecording();
+    ASSERT_TRUE(Archive->SaveTrend());
+    const QByteArray all = PVCurrentHeader + Record(0, 9, 9) + Record(1, 1, 10) + Record(2, 2, 11) +
+                           Record(3, 3, 12) + Record(4, 4, 13);
+    EXPECT_EQ(ReadAll(Path), all);
+    EXPECT_EQ(Messages, QStringList{QStringLiteral("Trend saved successfully.")});
+    EXPECT_EQ(Archive->SavedRecordNum(), 5);
+
+    // Nothing new: nothing written, no message.
+    Messages.clear();
+    EXPECT_TRUE(Archive->SaveTrend());
+    EXPECT_TRUE(Messages.isEmpty());
+    EXPECT_EQ(ReadAll(Path), all);
+
+    // New sets after the save are added by the next save.
+    AddSet(5, {5, 14});
+    ASSERT_TRUE(Archive->SaveTrend());
+    EXPECT_EQ(ReadAll(Path), all + Record(5, 5, 14));
+}
+
+TEST_F(TrendRecordingTest, ClearDiagramStartsTheNextTrendAfterWhatTheFileHolds)
+{
+    AddSet(1, {1, 1});
+    ASSERT_TRUE(Archive->SaveTrend());
+    ASSERT_TRUE(Archive->StartRecording());
+    EXPECT_FALSE(Archive->ClearTrend());
+    Archive->StopRecording();
+    ASSERT_TRUE(Archive->ClearTrend());
+    EXPECT_EQ(Archive->MeasuredRecordNum(), -1);
+    Series.Clear();
+    EXPECT_FALSE(Archive->SaveTrend()); // an empty trend is not saved
+
+    ASSERT_TRUE(Archive->StartRecording());
+    AddSet(2, {2, 2});
+    Archive->StopRecording();
+    AddSet(3, {3, 3});
+    ASSERT_TRUE(Archive->SaveTrend()); // rewinds over the recording of the new trend only
+    EXPECT_EQ(ReadAll(Path), PVCurrentHeader + Record(1, 1, 1) + Record(2, 2, 2) + Record(3, 3, 3));
+}
+
+TEST_F(TrendRecordingTest, SaveTrendSpaceAndOpenFailuresWriteNothing)
+{
+    AddSet(1, {1, 1});
+    AddSet(2, {2, 2});
+    FreeSpace = PVCurrentHeader.size() + 70 * 3 - 1; // three sets unsaved (-1 saved counts as one more)
+    EXPECT_TRUE(Archive->SaveTrend());
+    EXPECT_EQ(Messages, QStringList{QStringLiteral("There is not enough free space on your hard drive to save the Trend!")});
+    EXPECT_FALSE(QFileInfo::exists(Path));
+    EXPECT_FALSE(Archive->ActualTrendSavingProgress());
+
+    FreeSpace = 1 << 20;
+    Messages.clear();
+    WriteRaw(Path, QByteArray("\0\0", 2));
+    EXPECT_TRUE(Archive->SaveTrend());
+    EXPECT_EQ(Messages, QStringList{ArchiveErrorText(arcUnreadable)});
+    EXPECT_EQ(ReadAll(Path), QByteArray("\0\0", 2));
+}
+
+TEST_F(TrendRecordingTest, WriteFailuresStopAndCloseButKeepTheTrend)
+{
+    const QString saveError = QStringLiteral(
+        "Error while saving the data! Make sure the drive is not write-protected and the available free disk "
+        "space!\r\nThe archiving process was stopped!");
+    ASSERT_TRUE(Archive->StartRecording());
+    {
+        TFileSizeLimit limit(PVCurrentHeader.size() + 10);
+        AddSet(1, {1, 1});
+    }
+    EXPECT_FALSE(Archive->RecordingOn());
+    EXPECT_FALSE(Archive->ArchiveIsOpen());
+    EXPECT_EQ(Messages, QStringList{saveError});
+    EXPECT_EQ(Archive->MeasuredRecordNum(), 1);
+
+    // A Save Trend that runs out of room stops the same way; its progress ends.
+    Messages.clear();
+    WriteRaw(Path, PVCurrentHeader);
+    for (int i = 2; i < 200; ++i)
+        AddSet(i, {double(i), double(i)});
+    int progressEnds = 0;
+    Archive->OnSaveProgressEnd = [&] { ++progressEnds; };
+    {
+        TFileSizeLimit limit(PVCurrentHeader.size() + 500);
+        EXPECT_TRUE(Archive->SaveTrend());
+    }
+    EXPECT_EQ(Messages, QStringList{saveError});
+    EXPECT_EQ(progressEnds, 1);
+    EXPECT_FALSE(Archive->ArchiveIsOpen());
+    EXPECT_FALSE(Archive->ActualTrendSavingProgress());
+}
+
+TEST_F(TrendRecordingTest, RecordingAndSavingDoNotNestInTheirMessageLoopTurns)
+{
+    // The loop turn delivers another point set and clicks Save Trend, as polling and the user may.
+    int turns = 0;
+    int nestedSaves = 0;
+    Archive->OnProcessMessages = [&] {
+        if (++turns > 3)
+            return;
+        EXPECT_FALSE(Archive->SaveTrend());
+        ++nestedSaves;
+        AddSet(100 + turns, {100.0 + turns, 0});
+    };
+    ASSERT_TRUE(Archive->StartRecording());
+    AddSet(1, {1, 0});
+    // Every set was written once and in order, none inside another write.
+    EXPECT_EQ(ReadAll(Path), PVCurrentHeader + Record(1, 1, 0) + Record(101, 101, 0) + Record(102, 102, 0) +
+                                 Record(103, 103, 0));
+    EXPECT_EQ(nestedSaves, 3);
+
+    Archive->StopRecording();
+    turns = 0;
+    int progress = 0;
+    Archive->OnSaveProgress = [&](int) { ++progress; };
+    Archive->OnProcessMessages = [&] {
+        ++turns;
+        EXPECT_FALSE(Archive->SaveTrend());
+        EXPECT_FALSE(Archive->StartRecording());
+        if (turns == 1)
+            AddSet(200, {200, 0}); // polling goes on; a later save takes it
+    };
+    ASSERT_TRUE(Archive->SaveTrend());
+    EXPECT_EQ(progress, 4);
+    EXPECT_EQ(Archive->MeasuredRecordNum(), 5);
+    EXPECT_EQ(Archive->LastSavedTrendRecordINum(), 3);
+    ASSERT_TRUE(Archive->SaveTrend());
+    EXPECT_EQ(ReadAll(Path).count('\n'), 6);
+}
+
+TEST_F(TrendRecordingTest, AnExceptionInASaveEndsTheSaveAndItsProgress)
+{
+    for (int i = 0; i < 3; ++i)
+        AddSet(i, {double(i), double(i)});
+    int progressEnds = 0;
+    Archive->OnSaveProgressEnd = [&] { ++progressEnds; };
+    Archive->OnProcessMessages = [] { throw std::runtime_error("handler failed"); };
+    EXPECT_THROW(Archive->SaveTrend(), std::runtime_error);
+    EXPECT_FALSE(Archive->ActualTrendSavingProgress());
+    EXPECT_EQ(progressEnds, 1);
+    Archive->OnProcessMessages = nullptr;
+    EXPECT_TRUE(Archive->SaveTrend());
+}
+
+TEST_F(TrendRecordingTest, APointSetDuringTheCloseWarningDoesNotReopenTheOldArchive)
+{
+    ASSERT_TRUE(Archive->StartRecording());
+    AddSet(1, {1, 1});
+    const QByteArray recorded = ReadAll(Path);
+    // Closing refreshes the figures; the first low-space warning box turns the loop, and polling goes on.
+    FreeSpace = 100;
+    Archive->OnMessage = [&](const QString&, TArchiveMessageKind) { AddSet(2, {2, 2}); };
+    Archive->SetArchivePath(Dir.filePath(QStringLiteral("other.csv")));
+    EXPECT_FALSE(Archive->RecordingOn());
+    EXPECT_FALSE(Archive->ArchiveIsOpen());
+    EXPECT_EQ(ReadAll(Path), recorded);
+    EXPECT_FALSE(QFileInfo::exists(Dir.filePath(QStringLiteral("other.csv"))));
+}
+
+TEST_F(TrendRecordingTest, ArchiveFreedDuringALoopTurn)
+{
+    for (int i = 0; i < 5; ++i)
+        AddSet(i, {double(i), double(i)});
+    Archive->OnProcessMessages = [&] { Archive.reset(); };
+    EXPECT_TRUE(Archive->SaveTrend());
+    EXPECT_EQ(Archive, nullptr);
+    // The lock went with it.
+    auto other = MakeArchive();
+    other->SetArchivePath(Path);
+    EXPECT_EQ(other->OpenArchiveFile(), arcOk);
+}
+
+TEST_F(TrendRecordingTest, ArchiveInfo)
+{
+    const TFormatSettings& fs = UserFormatSettings();
+    TArchiveInfo info = Archive->RefreshArchiveInfo();
+    EXPECT_EQ(info.TrendSize, QStringLiteral("-"));
+    EXPECT_EQ(info.SavedRecords, QStringLiteral("-"));
+    EXPECT_EQ(info.FileSize, QStringLiteral("-"));
+    EXPECT_EQ(info.DiskFree, FormatByteSize(FreeSpace, fs));
+    EXPECT_FALSE(info.DiskFreeLow);
+
+    ASSERT_TRUE(Archive->StartRecording());
+    AddSet(1, {1, 1});
+    info = Archive->ArchiveInfo();
+    EXPECT_EQ(info.TrendSize, QStringLiteral("01"));
+    EXPECT_EQ(info.SavedRecords, QStringLiteral("01"));
+    EXPECT_EQ(info.FileSize, FormatByteSize(ReadAll(Path).size(), fs));
+    Archive->StopRecording();
+    int told = 0;
+    Archive->OnArchiveInfoChanged = [&](TObject*) { ++told; };
+    AddSet(2, {2, 2});
+    EXPECT_EQ(Archive->ArchiveInfo().TrendSize, QStringLiteral("02"));
+    EXPECT_EQ(told, 1);
+    // A save tells its figures after every record.
+    ASSERT_TRUE(Archive->SaveTrend());
+    EXPECT_GE(told, 3);
+    EXPECT_EQ(Archive->ArchiveInfo().SavedRecords, QStringLiteral("02"));
+    EXPECT_EQ(Archive->ArchiveInfo().FileSize, FormatByteSize(ReadAll(Path).size(), fs));
+    Messages.clear();
+
+    // Below header + ten records: yellow, and the warning once.
+    const QString warning =
+        QStringLiteral("The available free disk space is running out, please free up some space on the disk!");
+    FreeSpace = PVCurrentHeader.size() + 700 - 1;
+    info = Archive->RefreshArchiveInfo();
+    EXPECT_TRUE(info.DiskFreeLow);
+    EXPECT_EQ(info.DiskFreeHint, warning);
+    Archive->RefreshArchiveInfo();
+    EXPECT_EQ(Messages, QStringList{warning});
+    FreeSpace = -1;
+    info = Archive->RefreshArchiveInfo();
+    EXPECT_EQ(info.DiskFree, QStringLiteral("-"));
+    EXPECT_FALSE(info.DiskFreeLow);
+}
+
+TEST_F(TrendRecordingTest, AnotherPathClosesTheArchiveInUse)
+{
+    ASSERT_TRUE(Archive->StartRecording());
+    AddSet(1, {1, 1});
+    const QString other = Dir.filePath(QStringLiteral("other.csv"));
+    WriteRaw(other, "12345");
+    Archive->SetArchivePath(other);
+    EXPECT_FALSE(Archive->RecordingOn());
+    EXPECT_FALSE(Archive->ArchiveIsOpen());
+    EXPECT_EQ(Archive->SavedRecordNum(), -1);
+    EXPECT_EQ(Archive->AktualFileSize(), 5);
+    EXPECT_EQ(Archive->MeasuredRecordNum(), 1); // the trend stays
+    Archive->SetArchivePath(Dir.filePath(QStringLiteral("new.csv")));
+    EXPECT_EQ(Archive->AktualFileSize(), -1);
+}
+
+// What the archive writes reads back with Python's csv module: header, rows, field count and values.
+TEST_F(TrendRecordingTest, PythonCsvReaderParsesTheArchive)
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3 is not installed";
+    Field(0)->SetMeasureUnit(QStringLiteral("m³"));
+    Field(4)->SetActive(true);
+    for (int i = 0; i < 50; ++i)
+        AddSet(i, {i + 0.5, 4 + i / 10.0, 0, 0, -i * 1000.25});
+    Series.Points[4].pop_back(); // the last QV point is missing: "null"
+    ASSERT_TRUE(Archive->SaveTrend());
+
+    const char* script = R"(
+import csv, sys
+with open(sys.argv[1], newline='', encoding='utf-8') as f:
+    rows = list(csv.reader(f, delimiter=';'))
+assert rows[0] == ['Time stamp [yyyy.mm.dd h:mm:ss]', 'PV [m³]', 'Current [mA]', 'QV'], rows[0]
+assert len(rows) == 51, len(rows)
+for i, row in enumerate(rows[1:]):
+    assert len(row) == 4, row
+    assert row[0] == '2026.12.12 10:00:%02d' % i, row
+    assert float(row[1].replace(',', '.')) == i + 0.5, row
+    assert abs(float(row[2].replace(',', '.')) - (4 + i / 10)) < 1e-9, row
+    if i < 49:
+        assert float(row[3].replace(',', '.')) == -i * 1000.25, row
+    else:
+        assert row[3] == 'null', row
+print('ok')
+)";
+    QProcess process;
+    process.start(python, {QStringLiteral("-c"), QString::fromUtf8(script), Path});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_EQ(process.readAllStandardOutput().trimmed(), QByteArray("ok"));
+}
+
+} // namespace

@@ -1,0 +1,914 @@
+#include "trends/TrendArchive.h"
+
+#include "foundation/MyLocalSettingsInfo.h"
+#include "platform/FileUtils.h"
+#include "platform/SysUtils.h"
+#include "trends/ArchiveSettings.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("TGenTrendWindow", text);
+}
+
+const QByteArray CrLf = QByteArrayLiteral("\r\n");
+
+// The first line of a file is read up to its line feed, but no further than this: a header of ours is far
+// shorter, and a file with a longer first line is no archive.
+constexpr qint64 FirstLineLimit = 64 * 1024;
+
+// Write buffer of the archive file; a Save Trend writes many short records.
+constexpr int WriteBufferLimit = 64 * 1024;
+
+QString TimeStampText()
+{
+    return Tr("Time stamp");
+}
+
+QString SaveErrorText()
+{
+    return Tr("Error while saving the data! Make sure the drive is not write-protected and the available "
+              "free disk space!") +
+           QStringLiteral("\r\n") + Tr("The archiving process was stopped!");
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// The open archive: a file descriptor locked against other writers, written through a buffer at a position
+// of its own.
+class TArchiveFileStream
+{
+public:
+    enum TOpenResult { orOk, orOpenFailed, orCreateFailed };
+
+    static std::unique_ptr<TArchiveFileStream> Open(const QString& Path, TOpenResult& Result)
+    {
+        const QByteArray name = QFile::encodeName(Path);
+        struct stat st {};
+        const bool exists = ::stat(name.constData(), &st) == 0 || errno != ENOENT;
+        int fd = -1;
+        if (exists) {
+            // Non-blocking, so that a named pipe given as the archive cannot hang the window.
+            fd = ::open(name.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+            if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+                if (fd >= 0)
+                    ::close(fd);
+                Result = orOpenFailed;
+                return nullptr;
+            }
+        } else {
+            fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+                if (fd >= 0)
+                    ::close(fd);
+                Result = orCreateFailed;
+                return nullptr;
+            }
+            st.st_size = 0;
+        }
+        Result = orOk;
+        return std::unique_ptr<TArchiveFileStream>(new TArchiveFileStream(fd, st.st_size));
+    }
+
+    ~TArchiveFileStream()
+    {
+        FlushBuffer();
+        ::close(FFd); // releases the lock
+    }
+
+    qint64 Size() const { return std::max(FSize, Position()); }
+    qint64 Position() const { return FPos + FBuffer.size(); }
+
+    bool Seek(qint64 Pos)
+    {
+        if (!FlushBuffer() || Pos < 0)
+            return false;
+        FPos = Pos;
+        return true;
+    }
+    bool SeekEnd() { return Seek(Size()); }
+
+    bool Write(const QByteArray& Data)
+    {
+        if (FFailed)
+            return false;
+        FBuffer.append(Data);
+        return FBuffer.size() < WriteBufferLimit || FlushBuffer();
+    }
+
+    // Writes out the buffer and, when asked, syncs the file to the disk.
+    bool Flush(bool ToDisk)
+    {
+        if (!FlushBuffer())
+            return false;
+        if (ToDisk && ::fdatasync(FFd) != 0)
+            return Fail();
+        return true;
+    }
+
+    bool Truncate(qint64 NewSize)
+    {
+        if (!FlushBuffer())
+            return false;
+        if (::ftruncate(FFd, NewSize) != 0)
+            return Fail();
+        FSize = NewSize;
+        FPos = std::min(FPos, NewSize);
+        return true;
+    }
+
+    // Throws away what is buffered and cuts the file, also after a failed write (so a header that did not
+    // fit can be taken back).
+    bool DiscardTo(qint64 NewSize)
+    {
+        FBuffer.clear();
+        if (::ftruncate(FFd, NewSize) != 0)
+            return false;
+        FSize = NewSize;
+        FPos = std::min(FPos, NewSize);
+        return true;
+    }
+
+    // Reads up to Max bytes from Pos without moving the write position; -1 on a read error.
+    qint64 ReadAt(qint64 Pos, char* Data, qint64 Max)
+    {
+        if (!FlushBuffer())
+            return -1;
+        qint64 done = 0;
+        while (done < Max) {
+            const ssize_t n = ::pread(FFd, Data + done, static_cast<size_t>(Max - done), Pos + done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return -1;
+            if (n == 0)
+                break;
+            done += n;
+        }
+        return done;
+    }
+
+private:
+    TArchiveFileStream(int Fd, qint64 Size) : FFd(Fd), FSize(Size) {}
+
+    bool Fail()
+    {
+        FFailed = true;
+        FBuffer.clear();
+        return false;
+    }
+
+    bool FlushBuffer()
+    {
+        if (FFailed)
+            return false;
+        qint64 done = 0;
+        while (done < FBuffer.size()) {
+            const ssize_t n = ::pwrite(FFd, FBuffer.constData() + done, static_cast<size_t>(FBuffer.size() - done),
+                                       FPos + done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return Fail();
+            done += n;
+        }
+        FPos += done;
+        FSize = std::max(FSize, FPos);
+        FBuffer.clear();
+        return true;
+    }
+
+    int FFd;
+    qint64 FSize;
+    qint64 FPos = 0;
+    QByteArray FBuffer;
+    bool FFailed = false; // a write failed: everything after it fails too
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// What every record of one write needs, worked out once.
+class TTrendArchive::TWriteContext
+{
+public:
+    explicit TWriteContext(const TArchiveSettings* Settings)
+    {
+        // The program's date and time separators with the archive's decimal separator; the process-wide
+        // settings stay as they are.
+        FS = UserFormatSettings();
+        const TCSV_FileSettings* csv = Settings->CSV_FileSettings();
+        FS.DecimalSeparator = csv->DecimalSeparator();
+        DateFormat = csv->DateFormat();
+        TimeFormat = csv->TimeFormat();
+        ListSeparator = csv->ListItemSeparator();
+        const TDataFieldsMapping* mapping = Settings->DataFieldsMap();
+        for (int i = 0; i < mapping->Count(); ++i)
+            if (mapping->GetItem(i)->Active())
+                ActiveFields.push_back(i);
+    }
+
+    TFormatSettings FS;
+    QString DateFormat;
+    QString TimeFormat;
+    QChar ListSeparator;
+    std::vector<int> ActiveFields;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+
+int FindPointIndexByX(const TTrendSeriesSource& Source, int Series, double X, int Hint)
+{
+    const int count = Source.PointCount(Series);
+    if (Hint >= 0 && Hint < count && Source.PointX(Series, Hint) == X)
+        return Hint;
+    int low = 0;
+    int high = count; // first index whose X is not below X lies in [low, high]
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (Source.PointX(Series, mid) < X)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low < count && Source.PointX(Series, low) == X ? low : -1;
+}
+
+QString ArchiveErrorText(Integer Code)
+{
+    switch (Code) {
+    case arcOpenError:
+        return Tr("Error! Could not open the file! Check the file or choose another file!");
+    case arcCreateError:
+        return Tr("Error! Failed to create file!") + QStringLiteral("\r\n") +
+               Tr("Check the drive, the available space and your authority! And try again!");
+    case arcWriteError:
+        return Tr("Error! Unable to write to disk, check the disk drive!");
+    case arcUnsuitableFormat:
+        return Tr("Selected archive file has unsuitable format! Please select another file for archiving!");
+    case arcUnreadable:
+        return Tr("Error! The selected file can not be read! Please select another file.");
+    default:
+        return {};
+    }
+}
+
+QString FormatByteSize(Int64 Size, const TFormatSettings& FS)
+{
+    static const char* const Units[] = {" Bytes", " KiB", " MiB", " GiB", " TiB", " PiB"};
+    double value = static_cast<double>(Size);
+    int unit = 0;
+    while (unit < 5 && std::trunc(value / 1024.0) != 0) {
+        value /= 1024.0;
+        ++unit;
+    }
+    const double fraction = std::abs(value - std::trunc(value));
+    const QString number = Format(fraction > 0.1 ? QStringLiteral("%.2n") : QStringLiteral("%.0n"), {value}, FS);
+    return number + QLatin1String(Units[unit]);
+}
+
+QString FormatByteSize(Int64 Size)
+{
+    return FormatByteSize(Size, UserFormatSettings());
+}
+
+Int64 SystemFreeSpace(const QString& Folder)
+{
+    if (Folder.isEmpty() || !DirectoryExists(Folder))
+        return -1;
+    const QStorageInfo storage(Folder);
+    if (!storage.isValid() || !storage.isReady())
+        return -1;
+    return storage.bytesAvailable();
+}
+
+Int64 ArchiveRecordEstimate(int FieldCount)
+{
+    return 10 * static_cast<Int64>(std::max(FieldCount, 0)) + 20;
+}
+
+bool EnoughSpaceForRecord(Int64 FreeSpace, Int64 HeaderLength, int FieldCount)
+{
+    return FreeSpace >= 0 && FreeSpace >= HeaderLength + ArchiveRecordEstimate(FieldCount);
+}
+
+bool EnoughSpaceForTrendSave(Int64 FreeSpace, Int64 HeaderLength, int FieldCount, int MeasuredRecordNum,
+                             int SavedRecordNum)
+{
+    const Int64 records = static_cast<Int64>(MeasuredRecordNum) - SavedRecordNum;
+    return FreeSpace >= 0 && FreeSpace >= ArchiveRecordEstimate(FieldCount) * records + HeaderLength;
+}
+
+bool FreeSpaceIsRunningOut(Int64 FreeSpace, Int64 HeaderLength, int FieldCount)
+{
+    return FreeSpace >= 0 && FreeSpace < HeaderLength + 10 * ArchiveRecordEstimate(FieldCount);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TTrendArchive
+
+TTrendArchive::TTrendArchive(TComponent* AOwner) : TComponent(AOwner) {}
+
+TTrendArchive::~TTrendArchive() = default;
+
+void TTrendArchive::BeforeDestruction()
+{
+    FAlive.reset();
+    // Nothing is told any more: the window is going.
+    OnStateChanged = nullptr;
+    OnArchiveInfoChanged = nullptr;
+    OnMessage = nullptr;
+    DropFile();
+    FRecordingOn = false;
+    FActualTrendSavingProgress = false;
+    TComponent::BeforeDestruction();
+}
+
+int TTrendArchive::FieldCount() const
+{
+    return FSettings ? FSettings->DataFieldsMap()->Count() : 0;
+}
+
+Int64 TTrendArchive::QueryFreeSpace()
+{
+    QString folder = ExtractFilePath(FAktFilePath);
+    if (FAktFilePath.isEmpty())
+        folder = QCoreApplication::applicationDirPath();
+    else if (folder.isEmpty())
+        folder = QStringLiteral(".");
+    FAktualFreeSpaceSize = FreeSpaceQuery ? FreeSpaceQuery(folder) : SystemFreeSpace(folder);
+    if (FAktualFreeSpaceSize < 0)
+        FAktualFreeSpaceSize = -1;
+    return FAktualFreeSpaceSize;
+}
+
+void TTrendArchive::Message(const QString& Msg, TArchiveMessageKind Kind)
+{
+    const auto handler = OnMessage;
+    if (handler)
+        handler(Msg, Kind);
+}
+
+void TTrendArchive::SetRecording(bool On)
+{
+    if (FRecordingOn == On)
+        return;
+    FRecordingOn = On;
+    const TNotifyEvent handler = OnStateChanged;
+    if (handler)
+        handler(this);
+}
+
+void TTrendArchive::SetSaving(bool On)
+{
+    if (FActualTrendSavingProgress == On)
+        return;
+    FActualTrendSavingProgress = On;
+    const TNotifyEvent handler = OnStateChanged;
+    if (handler)
+        handler(this);
+}
+
+void TTrendArchive::ResetSavedCounters()
+{
+    FSavedRecordNum = -1;
+    FLastSavedRecordINum = -1;
+    FLastSavedTrendRecordINum = -1;
+}
+
+void TTrendArchive::DropFile()
+{
+    FSaveFileStream.reset();
+    FAktHeaderStr.clear();
+    FAktHeaderByteSize = 0;
+}
+
+void TTrendArchive::ArchiveInfoChanged()
+{
+    const TNotifyEvent handler = OnArchiveInfoChanged;
+    if (handler)
+        handler(this);
+}
+
+// --- Archive file ----------------------------------------------------------------------------------------
+
+QString TTrendArchive::BuildArchiveHeader()
+{
+    QString header;
+    if (FSettings) {
+        const TCSV_FileSettings* csv = FSettings->CSV_FileSettings();
+        const QChar separator = csv->ListItemSeparator();
+        header = TimeStampText() +
+                 Format(QStringLiteral(" [%s %s]"), {csv->DateFormat(), csv->TimeFormat()}, UserFormatSettings());
+        const TDataFieldsMapping* mapping = FSettings->DataFieldsMap();
+        const QString pvName = FSeriesSource ? FSeriesSource->PVQuantityName() : QString();
+        for (int i = 0; i < mapping->Count(); ++i) {
+            const TMappingDataFieldsItem* field = mapping->GetItem(i);
+            if (!field->Active())
+                continue;
+            header += separator + field->FieldValue();
+            if (FSettings->AttachUnitToDataFieldHeader() && !field->MeasureUnit().isEmpty())
+                header += QStringLiteral(" [") + field->MeasureUnit() + QLatin1Char(']');
+            if (i == 0 && !pvName.isEmpty())
+                header += QStringLiteral(" - (") + pvName + QLatin1Char(')');
+        }
+    }
+    header += QStringLiteral("\r\n");
+    FAktHeaderLength = static_cast<int>(header.size());
+    return header;
+}
+
+Integer TTrendArchive::WriteArchiveHeader()
+{
+    if (!FSaveFileStream)
+        return arcUnreadable;
+    const QByteArray bytes = BuildArchiveHeader().toUtf8();
+    if (!FSaveFileStream->Write(bytes) || !FSaveFileStream->Flush(false))
+        return arcWriteError;
+    return arcOk;
+}
+
+bool TTrendArchive::ReadArchiveFirstLine(QString& Line)
+{
+    return ReadFirstLine(Line) == arcOk;
+}
+
+Integer TTrendArchive::ReadFirstLine(QString& Line)
+{
+    if (!FSaveFileStream)
+        return arcUnreadable;
+    QByteArray bytes(static_cast<qsizetype>(std::min(FirstLineLimit, FSaveFileStream->Size())), Qt::Uninitialized);
+    const qint64 read = FSaveFileStream->ReadAt(0, bytes.data(), bytes.size());
+    if (read <= 0)
+        return arcUnreadable;
+    bytes.truncate(read);
+    const qsizetype lf = bytes.indexOf('\n');
+    // Longer than any header we build: a foreign file rather than an unreadable one.
+    if (lf < 0 && read < FSaveFileStream->Size())
+        return arcUnsuitableFormat;
+    QByteArray first = lf < 0 ? bytes : bytes.left(lf);
+    if (first.endsWith('\r'))
+        first.chop(1);
+    // A text file: no NUL bytes and valid UTF-8 (a byte order mark, as editors add it, is skipped).
+    if (first.contains('\0'))
+        return arcUnreadable;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(first);
+    if (decoder.hasError())
+        return arcUnreadable;
+    Line = text + QStringLiteral("\r\n");
+    return arcOk;
+}
+
+Integer TTrendArchive::OpenArchiveFile()
+{
+    if (!FSettings || FAktFilePath.isEmpty())
+        return arcOpenError;
+    const bool headers = FSettings->IncludeDateFieldHeader();
+
+    if (FSaveFileStream) {
+        const QString header = headers ? BuildArchiveHeader() : QString();
+        const bool mustChange = headers ? header != FAktHeaderStr : !FAktHeaderStr.isEmpty();
+        if (!mustChange)
+            return arcOk;
+        // Only a file that holds nothing but its header may take another one.
+        if (FSaveFileStream->Size() != FAktHeaderByteSize) {
+            CloseArchiveFile();
+            return arcUnsuitableFormat;
+        }
+        const QByteArray bytes = header.toUtf8();
+        // Cut first, so that a shorter header leaves nothing of the old one behind.
+        if (!FSaveFileStream->Truncate(0) || !FSaveFileStream->Seek(0) ||
+            (headers && (!FSaveFileStream->Write(bytes) || !FSaveFileStream->Flush(false)))) {
+            FSaveFileStream->DiscardTo(0);
+            CloseArchiveFile();
+            return arcWriteError;
+        }
+        FAktHeaderStr = header;
+        FAktHeaderByteSize = headers ? bytes.size() : 0;
+        ResetSavedCounters();
+        FSaveFileStreamOpenStartPoz = FSaveFileStream->Position();
+        FAktualFileSize = FSaveFileStream->Size();
+        return arcOk;
+    }
+
+    DropFile();
+    TArchiveFileStream::TOpenResult openResult = TArchiveFileStream::orOk;
+    FSaveFileStream = TArchiveFileStream::Open(FAktFilePath, openResult);
+    if (!FSaveFileStream)
+        return openResult == TArchiveFileStream::orCreateFailed ? arcCreateError : arcOpenError;
+
+    if (FSaveFileStream->Size() == 0) {
+        if (headers) {
+            const QString header = BuildArchiveHeader();
+            const QByteArray bytes = header.toUtf8();
+            if (!FSaveFileStream->Write(bytes) || !FSaveFileStream->Flush(false)) {
+                FSaveFileStream->DiscardTo(0);
+                DropFile();
+                return arcWriteError;
+            }
+            FAktHeaderStr = header;
+            FAktHeaderByteSize = bytes.size();
+        }
+    } else {
+        QString firstLine;
+        const Integer lineResult = ReadFirstLine(firstLine);
+        if (lineResult != arcOk) {
+            DropFile();
+            return lineResult;
+        }
+        const QChar separator = FSettings->CSV_FileSettings()->ListItemSeparator();
+        if (headers) {
+            const QString header = BuildArchiveHeader();
+            if (header != firstLine) {
+                DropFile();
+                return arcUnsuitableFormat;
+            }
+            FAktHeaderStr = header;
+        } else {
+            const qsizetype cut = firstLine.indexOf(separator);
+            if (cut >= 0 && firstLine.left(cut).contains(TimeStampText())) {
+                DropFile();
+                return arcUnsuitableFormat;
+            }
+        }
+        // A file whose last line has no end (cut off while it was written) gets one, so that the first new
+        // record starts a line of its own instead of running into the old one.
+        char last = '\n';
+        if (FSaveFileStream->ReadAt(FSaveFileStream->Size() - 1, &last, 1) != 1) {
+            DropFile();
+            return arcUnreadable;
+        }
+        if (!FSaveFileStream->SeekEnd() ||
+            (last != '\n' && (!FSaveFileStream->Write(CrLf) || !FSaveFileStream->Flush(false)))) {
+            DropFile();
+            return arcWriteError;
+        }
+        if (headers) {
+            // The header's bytes as they stand in the file, its line end included.
+            QByteArray head(static_cast<qsizetype>(std::min(FirstLineLimit, FSaveFileStream->Size())), '\0');
+            const qint64 n = FSaveFileStream->ReadAt(0, head.data(), head.size());
+            const qsizetype lf = n > 0 ? QByteArray::fromRawData(head.constData(), n).indexOf('\n') : -1;
+            FAktHeaderByteSize = lf >= 0 ? lf + 1 : n;
+        }
+    }
+    ResetSavedCounters();
+    FSaveFileStreamOpenStartPoz = FSaveFileStream->Position();
+    FAktualFileSize = FSaveFileStream->Size();
+    return arcOk;
+}
+
+Integer TTrendArchive::WriteRecord(const TWriteContext& Context, int Index)
+{
+    if (!FSaveFileStream)
+        return arcUnreadable;
+    if (!FSeriesSource || FSeriesSource->SeriesCount() < 1 || Index < 0 || Index >= FSeriesSource->PointCount(0))
+        return arcWriteError;
+    const double x = FSeriesSource->PointX(0, Index);
+    QString line = FormatDateTime(Context.DateFormat, x, Context.FS) + QLatin1Char(' ') +
+                   FormatDateTime(Context.TimeFormat, x, Context.FS);
+    const int seriesCount = FSeriesSource->SeriesCount();
+    for (const int field : Context.ActiveFields) {
+        line += Context.ListSeparator;
+        const int point = field < seriesCount ? FindPointIndexByX(*FSeriesSource, field, x, Index) : -1;
+        if (point < 0)
+            line += QStringLiteral("null");
+        else
+            line += Format(QStringLiteral("%0.4f"), {FSeriesSource->PointY(field, point)}, Context.FS);
+    }
+    line += QStringLiteral("\r\n");
+    if (!FSaveFileStream->Write(line.toUtf8()))
+        return arcRecordWriteError;
+    return arcOk;
+}
+
+Integer TTrendArchive::WriteArchiveRecord(int Index)
+{
+    if (!FSaveFileStream)
+        return arcUnreadable;
+    if (!FSettings)
+        return arcWriteError;
+    const TWriteContext context(FSettings);
+    const Integer result = WriteRecord(context, Index);
+    if (result == arcOk && !FSaveFileStream->Flush(false))
+        return arcRecordWriteError;
+    return result;
+}
+
+void TTrendArchive::CloseArchiveFile()
+{
+    DropFile();
+    ResetSavedCounters();
+    FAktualFileSize = FileExists(FAktFilePath) ? QFileInfo(FAktFilePath).size() : -1;
+    // Stopped before the refresh: its warning box turns the message loop, and a point set arriving then
+    // must not open the archive again.
+    SetRecording(false);
+    SetSaving(false);
+    RefreshArchiveInfo();
+}
+
+// --- Recording and saving --------------------------------------------------------------------------------
+
+bool TTrendArchive::StartRecording()
+{
+    if (FRecordingOn || FActualTrendSavingProgress || FAktFilePath.isEmpty() || !FSettings)
+        return false;
+    if (FSettings->FileSaveMode() != sfMode_CSV)
+        return false;
+    const Int64 freeSpace = QueryFreeSpace();
+    BuildArchiveHeader();
+    if (!EnoughSpaceForRecord(freeSpace, FAktHeaderLength, FieldCount())) {
+        CloseArchiveFile();
+        Message(Tr("Error! There is not enough free disk space to save the record!") + QStringLiteral("\r\n") +
+                    Tr("Starting the recording mode is not possible!"),
+                amkError);
+        return false;
+    }
+    if (OnRefreshSeriesUnits)
+        OnRefreshSeriesUnits();
+    const Integer code = OpenArchiveFile();
+    if (code != arcOk) {
+        SetRecording(false);
+        Message(Tr("Starting the recording mode is not possible!") + QStringLiteral("\r\n") + ArchiveErrorText(code),
+                amkError);
+        return false;
+    }
+    SetRecording(true);
+    return true;
+}
+
+void TTrendArchive::StopRecording()
+{
+    if (FRecordingOn && !FActualTrendSavingProgress)
+        SetRecording(false);
+}
+
+void TTrendArchive::NewPointSetAdded()
+{
+    FMeasuredRecordNum = FMeasuredRecordNum < 1 ? 1 : FMeasuredRecordNum + 1;
+    // Only the trend size changed so far; the disk is asked again when something is written.
+    FArchiveInfo.TrendSize = CountText(FMeasuredRecordNum);
+    ArchiveInfoChanged();
+    if (FRecordingOn && !FActualTrendSavingProgress)
+        WriteRecordingSets();
+}
+
+void TTrendArchive::WriteRecordingSets()
+{
+    if (FRecordingWriteBusy) {
+        // Called again from the message-loop turn of a write that is still running: that write takes the
+        // newest set when it is done.
+        FRecordingSetPending = true;
+        return;
+    }
+    const std::weak_ptr<int> alive = FAlive;
+    FRecordingWriteBusy = true;
+    // Cleared on every way out, an exception included, unless the archive itself is gone.
+    struct TBusyGuard
+    {
+        TTrendArchive* Archive;
+        std::weak_ptr<int> Alive;
+        ~TBusyGuard()
+        {
+            if (!Alive.expired()) {
+                Archive->FRecordingWriteBusy = false;
+                Archive->FRecordingSetPending = false;
+            }
+        }
+    } guard{this, alive};
+    do {
+        FRecordingSetPending = false;
+        if (!FSettings)
+            break;
+        BuildArchiveHeader();
+        if (!EnoughSpaceForRecord(QueryFreeSpace(), FAktHeaderLength, FieldCount())) {
+            CloseArchiveFile();
+            Message(Tr("Error! There is not enough free disk space to continue the recording!") +
+                        QStringLiteral("\r\n") + Tr("The archiving process is stopped!") + QStringLiteral("\r\n") +
+                        Tr("Please free up some space on the disk!"),
+                    amkError);
+            break;
+        }
+        const Integer code = OpenArchiveFile();
+        if (code != arcOk) {
+            SetRecording(false);
+            Message(ArchiveErrorText(code), amkError);
+            break;
+        }
+        const int newest = FMeasuredRecordNum - 1;
+        if (newest > FLastSavedRecordINum) {
+            const TWriteContext context(FSettings);
+            if (WriteRecord(context, newest) != arcOk || !FSaveFileStream->Flush(true)) {
+                CloseArchiveFile();
+                Message(SaveErrorText(), amkError);
+                break;
+            }
+            FSavedRecordNum = FSavedRecordNum < 1 ? 1 : FSavedRecordNum + 1;
+            FAktualFileSize = FSaveFileStream->Size();
+            FLastSavedRecordINum = newest;
+            RefreshArchiveInfo();
+        }
+        if (OnProcessMessages) {
+            // A copy: the turn may free this archive and with it the handler.
+            const auto processMessages = OnProcessMessages;
+            processMessages();
+            if (alive.expired())
+                return;
+        }
+    } while (FRecordingSetPending && FRecordingOn && !FActualTrendSavingProgress);
+}
+
+bool TTrendArchive::SaveTrend()
+{
+    if (FAktFilePath.isEmpty() || !FSettings || FRecordingOn || FActualTrendSavingProgress || FRecordingWriteBusy ||
+        FMeasuredRecordNum < 1)
+        return false;
+    const std::weak_ptr<int> alive = FAlive;
+    SetSaving(true);
+    try {
+        RunSaveTrend();
+    } catch (...) {
+        if (!alive.expired())
+            SetSaving(false);
+        throw;
+    }
+    if (!alive.expired())
+        SetSaving(false);
+    return true;
+}
+
+void TTrendArchive::RunSaveTrend()
+{
+    if (FSettings->FileSaveMode() != sfMode_CSV)
+        return;
+    BuildArchiveHeader();
+    if (!EnoughSpaceForTrendSave(QueryFreeSpace(), FAktHeaderLength, FieldCount(), FMeasuredRecordNum,
+                                 FSavedRecordNum)) {
+        Message(Tr("There is not enough free space on your hard drive to save the Trend!"), amkError);
+        return;
+    }
+    const Integer code = OpenArchiveFile();
+    if (code != arcOk) {
+        Message(ArchiveErrorText(code), amkError);
+        return;
+    }
+    const int last = FMeasuredRecordNum - 1;
+    if (last <= FLastSavedTrendRecordINum)
+        return;
+
+    bool rewound = false;
+    if (FLastSavedTrendRecordINum < FLastSavedRecordINum) {
+        // Recording wrote sets since the last save: the whole trend is written again over them.
+        if (!FSaveFileStream->Seek(FSaveFileStreamOpenStartPoz)) {
+            CloseArchiveFile();
+            Message(Tr("Positioning error in the file!") + QStringLiteral("\r\n") +
+                        Tr("The archiving process was stopped!"),
+                    amkError);
+            return;
+        }
+        FSavedRecordNum = 0;
+        FLastSavedTrendRecordINum = -1;
+        rewound = true;
+    }
+
+    const std::weak_ptr<int> alive = FAlive;
+    if (OnSaveProgressStart)
+        OnSaveProgressStart(last);
+    // The progress ends on every way out (the window enables itself again), an exception included.
+    struct TProgressGuard
+    {
+        TTrendArchive* Archive;
+        std::weak_ptr<int> Alive;
+        bool Ended = false;
+        void End()
+        {
+            if (!Ended && !Alive.expired() && Archive->OnSaveProgressEnd) {
+                Ended = true;
+                const auto handler = Archive->OnSaveProgressEnd;
+                handler();
+            }
+            Ended = true;
+        }
+        ~TProgressGuard() { End(); }
+    } progress{this, alive};
+    const TWriteContext context(FSettings);
+    bool ok = true;
+    int written = 0;
+    for (int i = FLastSavedTrendRecordINum + 1; i <= last; ++i) {
+        if (WriteRecord(context, i) != arcOk) {
+            ok = false;
+            break;
+        }
+        ++written;
+        FSavedRecordNum = FSavedRecordNum < 1 ? 1 : FSavedRecordNum + 1;
+        FAktualFileSize = FSaveFileStream->Size();
+        FLastSavedRecordINum = i;
+        FLastSavedTrendRecordINum = i;
+        UpdateSavedFigures();
+        if (OnProcessMessages) {
+            // A copy: the turn may free this archive and with it the handler.
+            const auto processMessages = OnProcessMessages;
+            processMessages();
+            if (alive.expired())
+                return;
+            if (!FSaveFileStream) // closed while the loop turned
+                return;
+        }
+        if (OnSaveProgress)
+            OnSaveProgress(i);
+    }
+    if (ok) {
+        // After writing the trend again over a recording, nothing of the recording may stay behind it.
+        ok = FSaveFileStream->Flush(true) && (!rewound || FSaveFileStream->Truncate(FSaveFileStream->Position()));
+        FAktualFileSize = FSaveFileStream ? FSaveFileStream->Size() : FAktualFileSize;
+    }
+    progress.End();
+    if (!ok) {
+        CloseArchiveFile();
+        Message(SaveErrorText(), amkError);
+        return;
+    }
+    RefreshArchiveInfo();
+    if (written > 0)
+        Message(Tr("Trend saved successfully."), amkInformation);
+}
+
+bool TTrendArchive::ClearTrend()
+{
+    if (FRecordingOn || FActualTrendSavingProgress)
+        return false;
+    FMeasuredRecordNum = -1;
+    ResetSavedCounters();
+    if (FSaveFileStream)
+        FSaveFileStreamOpenStartPoz = FSaveFileStream->Position();
+    RefreshArchiveInfo();
+    return true;
+}
+
+void TTrendArchive::SetArchivePath(const QString& Value)
+{
+    if (Value != FAktFilePath && !FAktFilePath.isEmpty())
+        CloseArchiveFile();
+    FAktFilePath = Value;
+    FAktualFileSize = FileExists(Value) ? QFileInfo(Value).size() : -1;
+    RefreshArchiveInfo();
+}
+
+// --- Archive information ---------------------------------------------------------------------------------
+
+QString TTrendArchive::CountText(int Value)
+{
+    return Value > 0 ? Format(QStringLiteral("%0.2d"), {Value}, UserFormatSettings()) : QStringLiteral("-");
+}
+
+QString TTrendArchive::FileSizeText(Int64 Value)
+{
+    return Value > 0 ? FormatByteSize(Value, UserFormatSettings()) : QStringLiteral("-");
+}
+
+void TTrendArchive::UpdateSavedFigures()
+{
+    // Without asking the disk for its free space: a Save Trend passes here for every record.
+    FArchiveInfo.SavedRecords = CountText(FSavedRecordNum);
+    FArchiveInfo.FileSize = FileSizeText(FAktualFileSize);
+    ArchiveInfoChanged();
+}
+
+const TArchiveInfo& TTrendArchive::RefreshArchiveInfo()
+{
+    TArchiveInfo& info = FArchiveInfo;
+    info = TArchiveInfo();
+    info.TrendSize = CountText(FMeasuredRecordNum);
+    info.SavedRecords = CountText(FSavedRecordNum);
+    info.FileSize = FileSizeText(FAktualFileSize);
+    const Int64 freeSpace = QueryFreeSpace();
+    info.DiskFree = freeSpace >= 0 ? FormatByteSize(freeSpace, UserFormatSettings()) : QStringLiteral("-");
+    const QString warning =
+        Tr("The available free disk space is running out, please free up some space on the disk!");
+    if (FreeSpaceIsRunningOut(freeSpace, FAktHeaderLength, FieldCount())) {
+        info.DiskFreeLow = true;
+        info.DiskFreeHint = warning;
+        if (!FFreeSpaceWarningShown) {
+            FFreeSpaceWarningShown = true;
+            Message(warning, amkWarning);
+        }
+    } else if (FFreeSpaceWarningShown) {
+        info.DiskFreeHint = warning; // once shown, the hint stays
+    }
+    ArchiveInfoChanged();
+    return info;
+}
