@@ -840,11 +840,12 @@ TChart::~TChart()
     for (TChartScrollBarLink* link : FLinks)
         link->FChart = nullptr;
     FLinks.clear();
+    // No signal of the plot or its axes may reach a half-destroyed chart.
+    QObject::disconnect(FPlot, nullptr, this, nullptr);
+    for (TChartAxis* axis : AllAxes())
+        QObject::disconnect(axis->Handle(), nullptr, this, nullptr);
     FSeries.clear();
     FCustom.clear();
-    // The axes' range signals must not reach a half-destroyed chart.
-    for (auto& axis : FStandard)
-        QObject::disconnect(axis->Handle(), nullptr, this, nullptr);
 }
 
 void TChart::ApplyTitle()

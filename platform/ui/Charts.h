@@ -150,6 +150,9 @@ private:
     int FPositionPixels = 0;
 };
 
+// The windows know an extra axis by this name: an axis that carries an AxisName.
+using TChartAxisWName = TChartAxis;
+
 enum TChartSeriesKind {
     cskLine,      // line with optional points
     cskFastLine,  // line without points
