@@ -803,11 +803,18 @@ TChart::TChart(QWidget* Parent) : QWidget(Parent)
     FTitleElement = new QCPTextElement(FPlot, QString());
     FPlot->plotLayout()->addElement(0, 0, FTitleElement);
     FPlot->plotLayout()->addElement(1, 0, FArea);
-    FPlot->plotLayout()->addElement(2, 0, FLegend);
+    // The legend keeps its natural width, centred between two empty cells.
+    FLegendRow = new QCPLayoutGrid();
+    FPlot->plotLayout()->addElement(2, 0, FLegendRow);
+    FLegendRow->addElement(0, 0, new QCPLayoutElement(FPlot));
+    FLegendRow->addElement(0, 1, FLegend);
+    FLegendRow->addElement(0, 2, new QCPLayoutElement(FPlot));
+    FLegendRow->setColumnStretchFactors({1, 0.001, 1});
+    FLegendRow->setMargins(QMargins(0, 0, 0, 4));
     FPlot->plotLayout()->setRowStretchFactor(0, 0.001);
     FPlot->plotLayout()->setRowStretchFactor(2, 0.001);
     FLegend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
-    FLegend->setWrap(6);
+    FLegend->setWrap(8);
     FLegend->setVisible(true);
     FArea->setRangeDrag(Qt::Orientations());
     FArea->setRangeZoom(Qt::Orientations());
@@ -846,6 +853,12 @@ TChart::~TChart()
         QObject::disconnect(axis->Handle(), nullptr, this, nullptr);
     FSeries.clear();
     FCustom.clear();
+    // A hidden title or legend stands outside the plot's layout, which would not free it.
+    const QList<QCPLayoutElement*> placed = FPlot->plotLayout()->elements(false);
+    if (!placed.contains(FTitleElement))
+        delete FTitleElement;
+    if (!placed.contains(FLegendRow))
+        delete FLegendRow;
 }
 
 void TChart::ApplyTitle()
@@ -936,12 +949,12 @@ void TChart::ApplyLegend()
 {
     // An invisible legend gives its row back to the plotting area.
     QCPLayoutGrid* layout = FPlot->plotLayout();
-    const bool inLayout = layout->elements(false).contains(FLegend);
+    const bool inLayout = layout->elements(false).contains(FLegendRow);
     if (FLegendVisible && !inLayout) {
-        layout->addElement(layout->rowCount(), 0, FLegend);
+        layout->addElement(layout->rowCount(), 0, FLegendRow);
         layout->setRowStretchFactor(layout->rowCount() - 1, 0.001);
     } else if (!FLegendVisible && inLayout) {
-        layout->take(FLegend);
+        layout->take(FLegendRow);
         layout->simplify();
     }
     FLegend->setVisible(FLegendVisible);
