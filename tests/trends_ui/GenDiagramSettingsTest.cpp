@@ -292,6 +292,8 @@ TEST_F(GenDiagramSettingsTest, DamagedValuesChangeNothingAndTheRestApplies)
                   "Series_Pattern_Transparency=50\r\n");
     TTestChart t;
     t.Chart->LeftAxis()->SetMinMax(1, 5);
+    t.Chart->LeftAxis()->SetTitleColor(clRed);
+    t.Chart->SetTitleColor(clNavy);
     const TColor backColor = t.Chart->BackColor();
     const TColor titleColor = t.Chart->TitleColor();
     MakeForm(t.Chart.get());
@@ -303,7 +305,7 @@ TEST_F(GenDiagramSettingsTest, DamagedValuesChangeNothingAndTheRestApplies)
     EXPECT_FALSE(t.Chart->LegendVisible());
     EXPECT_DOUBLE_EQ(t.Chart->LeftAxis()->Minimum(), 1);
     EXPECT_DOUBLE_EQ(t.Chart->LeftAxis()->Maximum(), 7.5);
-    EXPECT_EQ(t.Chart->LeftAxis()->TitleColor(), clBlack);
+    EXPECT_EQ(t.Chart->LeftAxis()->TitleColor(), clRed);
     // A maximum below the present minimum does not fit and is skipped.
     EXPECT_DOUBLE_EQ(t.Chart->RightAxis()->Minimum(), 0);
     EXPECT_DOUBLE_EQ(t.Chart->RightAxis()->Maximum(), 22);
