@@ -406,3 +406,35 @@ TEST_F(ChartTest, LookSettersKeepTheValuesAsGiven)
     EXPECT_FALSE(chart->DeleteSeries(0));
     EXPECT_EQ(chart->Series(0), nullptr);
 }
+
+TEST_F(ChartTest, MiddleButtonPansAndASinglePointStillGetsARange)
+{
+    TChartSeries* s = chart->AddSeries(cskLine);
+    const TDateTime t = EncodeDateTime(2026, 3, 14, 9, 5, 0, 0);
+    s->AddXY(t, 0);
+    chart->BottomAxis()->SetDateTimeFormat("h:mm:ss");
+    chart->AdjustAutoRanges();
+    // One point: a second either side on a time axis, one unit around a zero value.
+    EXPECT_NEAR((chart->BottomAxis()->Maximum() - chart->BottomAxis()->Minimum()) * 86400, 2, 1e-6);
+    EXPECT_DOUBLE_EQ(chart->LeftAxis()->Minimum(), -1);
+    EXPECT_DOUBLE_EQ(chart->LeftAxis()->Maximum(), 1);
+
+    chart->BottomAxis()->SetDateTimeFormat("");
+    chart->BottomAxis()->SetMinMax(0, 100);
+    chart->LeftAxis()->SetMinMax(0, 10);
+    chart->Replot();
+    int scrolls = 0;
+    chart->OnScroll = [&](TChart*) { ++scrolls; };
+    const QRect area = chart->PlotArea();
+    const QPoint from = area.center();
+    const QPoint to = from + QPoint(area.width() / 10, 0);
+    const double shift = chart->BottomAxis()->PixelToValue(from.x()) - chart->BottomAxis()->PixelToValue(to.x());
+    QTest::mousePress(chart->Plot(), Qt::MiddleButton, Qt::NoModifier, from);
+    QTest::mouseMove(chart->Plot(), to);
+    QTest::mouseRelease(chart->Plot(), Qt::MiddleButton, Qt::NoModifier, to);
+    EXPECT_NEAR(chart->BottomAxis()->Minimum(), shift, 1e-9);
+    EXPECT_NEAR(chart->BottomAxis()->Maximum(), 100 + shift, 1e-9);
+    EXPECT_DOUBLE_EQ(chart->LeftAxis()->Minimum(), 0);  // moved only sideways
+    EXPECT_EQ(scrolls, 1);
+    EXPECT_FALSE(chart->Zoomed());
+}
