@@ -3,7 +3,6 @@
 #include "platform/SysUtils.h"
 
 #include <QPainter>
-#include <QPointer>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
@@ -738,7 +737,7 @@ void TChartSeries::AddNull(double X)
 void TChartSeries::RebuildShape()
 {
     auto* curve = qobject_cast<QCPCurve*>(FPlottable);
-    if (!curve || FX.size() < 2 || FX.size() > 2)
+    if (!curve || FX.size() != 2)
         return;
     const double x0 = FX[0], y0 = FY[0], x1 = FX[1], y1 = FY[1];
     if (std::isnan(y0) || std::isnan(y1))
