@@ -712,6 +712,7 @@ bool TTarox2_MainForm::AddNetwork()
     form->SetDownloadAutomatikDeviceInfoTagAndMessage(true);
     form->SetMyNodeNetworkSettings(settings);
     BindNodeWindowEvents(form);
+    BindNodeEngineOperations(form, network);
     DockNodeLogWindow(item, log);
     form->setWindowFlags(Qt::Widget);
     item->FNodeSubWindow = FMdiArea->addSubWindow(form);
@@ -898,6 +899,32 @@ void TTarox2_MainForm::BindNodeWindowEvents(TNodeListForm* Form)
     Form->OnDeviceMeasWinChangeCheckedState = [this](TObject*, Integer NodeID, Integer DevIndex, bool State) {
         FNodeokListForm->UpdateDeviceCheckedState(NodeID, DevIndex, State);
     };
+}
+
+void TTarox2_MainForm::BindNodeEngineOperations(TNodeListForm* Form, THARTNetwork* Network)
+{
+    TNodeEngineOperations& ops = Form->EngineOps;
+    ops.PollingStateIsProgress = [Network] { return Network->PollingStateIsProgress(); };
+    ops.DevicesPollingOn_ATMeasWindowMode = [Network] { return Network->DevicesPollingOn_ATMeasWindowMode(); };
+    ops.DevicesPollingStop = [Network] { Network->DevicesPollingStop(); };
+    ops.ShowDeviceMeroAblak = [Network](Byte DevIndex, Integer Left, Integer Top) {
+        Network->ShowDeviceMeroAblak(DevIndex, QRect(Left, Top, 0, 0));
+    };
+    ops.HideDeviceMeroAblak = [Network](Byte DevIndex) { Network->HideDeviceMeroAblak(DevIndex); };
+    ops.HideAllDeviceMeroAblak = [Network] { Network->HideAllDeviceMeroAblak(); };
+    ops.MeasWindowNumbers = [Network] { return Network->MeasWindowNumbers(); };
+    ops.VisibleTrendWindowNumbers = [Network] { return Network->VisibleTrendWindowNumbers(); };
+    // No recording scheduler in this version: a recording never runs.
+    ops.RecordingIsProgress = [] { return false; };
+    ops.PollingUserMaxTimerActive = [Network] { return Network->PollingUserMaxTimerActive(); };
+    ops.PollingSystemMaxTimerActive = [Network] { return Network->PollingSystemMaxTimerActive(); };
+    ops.ShowDeviceProgAblak = [Network](Byte DevIndex) { Network->ShowDeviceProgAblak(DevIndex); };
+    ops.ShowDeviceCalAblak = [Network](Byte DevIndex) { Network->ShowDeviceCalAblak(DevIndex); };
+    ops.ShowDeviceTrendAblak = [Network](Byte DevIndex) { Network->ShowDeviceTrendAblak(DevIndex); };
+    ops.CloseDeviceTrendAblak = [Network](Byte DevIndex, bool FreeAtClose) {
+        Network->CloseDeviceTrendAblak(DevIndex, FreeAtClose);
+    };
+    ops.CloseAllDeviceTrendAblak = [Network](bool FreeAtClose) { Network->CloseAllDeviceTrendAblak(FreeAtClose); };
 }
 
 // ---------------------------------------------------------------------------------------------------------

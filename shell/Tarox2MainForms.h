@@ -27,6 +27,7 @@ class TAddNetworkForm;
 class TCustomIniFile;
 class TDeviceHozzaferesForm;
 class TFormSplashScreen;
+class THARTNetwork;
 class TKLocalizerOnFly;
 class TLogForm;
 class TNodeListForm;
@@ -172,6 +173,8 @@ private:
     void BindNetworkListEvents();
     // Node window events.
     void BindNodeWindowEvents(TNodeListForm* Form);
+    // The polling and window operations the node window asks its network engine for.
+    void BindNodeEngineOperations(TNodeListForm* Form, THARTNetwork* Network);
 
     void AddNodeLogMenuItem(TOneNetworksNodeItem* Item);
     void RemoveNodeLogMenuItem(Integer NodeID);
