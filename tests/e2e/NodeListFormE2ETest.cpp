@@ -661,3 +661,22 @@ TEST_F(NodeListFormE2ETest, NodeSettingsGoToTheTransport)
     EXPECT_EQ(Form->Caption(), "Node 02[" + Port + "] - Device list...");
     Form->SetAddNetworkForm(nullptr);
 }
+
+// Without the engine's polling-state operation the window follows its own start and stop: a click on the
+// toggle (which flips its check mark before the handler runs) starts polling, the next one stops it.
+TEST_F(NodeListFormE2ETest, ThePollingToggleWithoutAStateOperation)
+{
+    AddDevice(QStringLiteral("ln330"), 1, 0x000331);
+    Start();
+    Form->EngineOps.PollingStateIsProgress = nullptr;
+    ASSERT_TRUE(Detect());
+    Form->DeviceListView()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    A("Action_PollingStartStop")->trigger();
+    EXPECT_EQ(PollingStarts, 1);
+    EXPECT_EQ(PollingStops, 0);
+    EXPECT_TRUE(A("Action_PollingStartStop")->isChecked());
+    A("Action_PollingStartStop")->trigger();
+    EXPECT_EQ(PollingStarts, 1);
+    EXPECT_EQ(PollingStops, 1);
+    EXPECT_FALSE(A("Action_PollingStartStop")->isChecked());
+}
