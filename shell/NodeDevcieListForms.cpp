@@ -1058,7 +1058,8 @@ bool TNodeListForm::PollingRuns() const
 {
     if (EngineOps.PollingStateIsProgress)
         return EngineOps.PollingStateIsProgress();
-    return Action("Action_PollingStartStop")->isChecked();
+    // Not the action's check mark: a click toggles it before the handler runs.
+    return FPollingOn;
 }
 
 bool TNodeListForm::RecordingRuns() const
@@ -1076,6 +1077,7 @@ bool TNodeListForm::AnyRowTicked() const
 
 void TNodeListForm::SetPollingChecked(bool Value)
 {
+    FPollingOn = Value;
     QAction* action = Action("Action_PollingStartStop");
     action->setChecked(Value);
     if (FPollingGomb)

@@ -323,6 +323,8 @@ private:
     bool FImHide = false;
     bool FFormDisabledAtModemError = false;
     bool FDetecting = false;
+    // Polling as this window started or saw it, for when no engine operation tells it.
+    bool FPollingOn = false;
     bool FSettingRows = false;
     bool FDestroying = false;
     Integer FRowCounter = 0;

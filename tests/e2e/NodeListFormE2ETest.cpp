@@ -40,6 +40,20 @@ public:
                 link->OnPollingError(this, Msg, Dev);
         });
     }
+    void RaisePollingProgress(Integer Dev, Integer CmdIndex, Integer State)
+    {
+        FEventLinks.ForEach<THARTNetworkEventLinks>([&](THARTNetworkEventLinks* link) {
+            if (link->OnPollingProgress)
+                link->OnPollingProgress(this, Dev, CmdIndex, State);
+        });
+    }
+    void RaisePollingMaxTimer(Cardinal Seconds, bool Elapsed)
+    {
+        FEventLinks.ForEach<THARTNetworkEventLinks>([&](THARTNetworkEventLinks* link) {
+            if (link->OnPollingMaxTimerProgress)
+                link->OnPollingMaxTimerProgress(this, Seconds, Elapsed);
+        });
+    }
     void RaisePollingStart()
     {
         FEventLinks.ForEach<THARTNetworkEventLinks>([&](THARTNetworkEventLinks* link) {
@@ -660,4 +674,62 @@ TEST_F(NodeListFormE2ETest, NodeSettingsGoToTheTransport)
     EXPECT_EQ(Net->ComEngine()->GapTime(), 300);
     EXPECT_EQ(Form->Caption(), "Node 02[" + Port + "] - Device list...");
     Form->SetAddNetworkForm(nullptr);
+}
+
+// Without the engine's polling-state operation the window follows its own start and stop: a click on the
+// toggle (which flips its check mark before the handler runs) starts polling, the next one stops it.
+TEST_F(NodeListFormE2ETest, ThePollingToggleWithoutAStateOperation)
+{
+    AddDevice(QStringLiteral("ln330"), 1, 0x000331);
+    Start();
+    Form->EngineOps.PollingStateIsProgress = nullptr;
+    ASSERT_TRUE(Detect());
+    Form->DeviceListView()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    A("Action_PollingStartStop")->trigger();
+    EXPECT_EQ(PollingStarts, 1);
+    EXPECT_EQ(PollingStops, 0);
+    EXPECT_TRUE(A("Action_PollingStartStop")->isChecked());
+    A("Action_PollingStartStop")->trigger();
+    EXPECT_EQ(PollingStarts, 1);
+    EXPECT_EQ(PollingStops, 1);
+    EXPECT_FALSE(A("Action_PollingStartStop")->isChecked());
+}
+
+TEST_F(NodeListFormE2ETest, PollingProgressInTheStatusBar)
+{
+    AddDevice(QStringLiteral("ln330"), 1, 0x000331)->Identity().Tag = QStringLiteral("TANK1");
+    Start();
+    ASSERT_TRUE(Detect());
+    ASSERT_EQ(Net->GetDevice(0)->Tag(), "TANK1");
+    struct TCase
+    {
+        Integer CmdIndex;
+        Integer State;
+        QString Text;
+    };
+    const TCase cases[] = {
+        {0, 1, "Polling progress...  TANK1, 1"},
+        {3723400, 9, "Polling progress...  TANK1, wait next cmd (1:02.03,4)"},
+        {1500, 10, "Polling progress...  TANK1, wait next device (0:00.01,5)"},
+        {61000, 11, "Polling progress...  TANK1, wait next cycle time (0:01.01,0)"},
+        {0, 5, ""},
+    };
+    for (const TCase& c : cases) {
+        Net->RaisePollingProgress(0, c.CmdIndex, c.State);
+        EXPECT_EQ(Form->StatusPanel(2)->text(), c.Text) << c.State;
+    }
+    // The user's time limit counts down in the last panel while it is active.
+    bool userLimit = true;
+    Form->EngineOps.PollingUserMaxTimerActive = [&] { return userLimit; };
+    Net->RaisePollingMaxTimer(3725, false);
+    EXPECT_EQ(Form->StatusPanel(3)->text(), "Polling User Max Timer Active! - Remaining time: 1:02:05");
+    Net->RaisePollingMaxTimer(0, true);
+    EXPECT_TRUE(Form->StatusPanel(3)->text().isEmpty());
+    userLimit = false;
+    Form->EngineOps.PollingSystemMaxTimerActive = [] { return true; };
+    Form->PollingGlobalMaxTimerProgress(59, false);
+    EXPECT_EQ(Form->StatusPanel(3)->text(), "Polling Max Timer Active! - Remaining time: 0:00:59");
+    // The end of polling clears the progress panel.
+    Net->RaisePollingEnd();
+    EXPECT_TRUE(Form->StatusPanel(2)->text().isEmpty());
 }

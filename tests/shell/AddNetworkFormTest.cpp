@@ -336,3 +336,16 @@ TEST_F(AddNetworkFormTest, EditsOnlyTakeSensibleValues)
     EXPECT_EQ(Form->MoreGomb()->text(), "More >>");
     EXPECT_TRUE(Form->LowerPanel()->isHidden());
 }
+
+TEST_F(AddNetworkFormTest, TellsWhenShownAndClosed)
+{
+    QStringList events;
+    Form->OnAfterShowForm = [&](TObject*) { events << "shown"; };
+    Form->OnAfterClosedForm = [&](TObject*) { events << "closed"; };
+    RunDialog([&](TAddNetworkForm* f) {
+        // The after-show notice comes once the dialog's own message has been handled.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return events.contains("shown"); }, 5000));
+        f->CancelGomb()->click();
+    });
+    EXPECT_EQ(events, (QStringList{"shown", "closed"}));
+}
