@@ -925,6 +925,15 @@ void TTarox2_MainForm::BindNodeEngineOperations(TNodeListForm* Form, THARTNetwor
         Network->CloseDeviceTrendAblak(DevIndex, FreeAtClose);
     };
     ops.CloseAllDeviceTrendAblak = [Network](bool FreeAtClose) { Network->CloseAllDeviceTrendAblak(FreeAtClose); };
+    // The engine's own events of the system time limit and the programming and calibration windows. The
+    // node window frees the engine before it goes, so the engine never calls a freed window.
+    Network->OnPollingGlobalMaxTimerProgress = [Form](TObject*, Cardinal Remaining, bool Elapsed) {
+        Form->PollingGlobalMaxTimerProgress(Remaining, Elapsed);
+    };
+    Network->OnDeviceProgWinShow = [Form](TObject*, Integer, Integer) { Form->DeviceProgWinShow(); };
+    Network->OnDeviceProgWinClose = [Form](TObject*, Integer, Integer DevID) { Form->DeviceProgWinClose(DevID); };
+    Network->OnDeviceCalWinShow = [Form](TObject*, Integer, Integer) { Form->DeviceCalWinShow(); };
+    Network->OnDeviceCalWinClose = [Form](TObject*, Integer, Integer DevID) { Form->DeviceCalWinClose(DevID); };
 }
 
 // ---------------------------------------------------------------------------------------------------------

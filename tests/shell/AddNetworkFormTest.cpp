@@ -271,8 +271,9 @@ TEST_F(AddNetworkFormTest, FurtherModemSettingsAnswers)
             }
         });
         EXPECT_EQ(result, c.Result) << c.Answer;
-        if (c.Result == mrOk)
+        if (c.Result == mrOk) {
             EXPECT_TRUE(Item(c.Selected)->Used());
+        }
     }
 }
 
