@@ -1,0 +1,168 @@
+// The whole road of one network in one process: the main window starts, a network is added on the
+// simulator's pseudo-terminal, its devices are detected, one is ticked and polled, the network is removed and
+// the window closes, writing its settings.
+#include "drivers/HARTQelGeneric.h"
+#include "hart/BaseHARTNetwork.h"
+#include "shell/HARTNetwork.h"
+#include "hart/HARTTypes.h"
+#include "platform/BluetoothDevices.h"
+#include "platform/DeviceChangeNotifier.h"
+#include "platform/IniFiles.h"
+#include "platform/PortSources.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "progwindows/QelGenericDeviceWindows.h"
+#include "shell/NodeDevcieListForms.h"
+#include "shell/NodeNetworkSettings.h"
+#include "shell/NodeokList.h"
+#include "shell/Tarox2MainForms.h"
+#include "shell/addNetworkForms.h"
+#include "sim/PtyHost.h"
+#include "sim/SimHartFamilies.h"
+#include "sim/SimHartNetwork.h"
+#include "transport/ui/ComLog.h"
+#include "trends/ui/GenericDeviceWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+class MainWindowRoadE2ETest : public ::testing::Test
+{
+protected:
+    static bool WaitFor(const std::function<bool()>& Condition) { return QTest::qWaitFor(Condition, 30000); }
+
+    void SetUp() override
+    {
+        RegisterGenericDeviceWindows();
+        RegisterQelGenericDeviceWindows();
+        Sim = CreateSimHartDevice(QStringLiteral("ln330"), 1, 0x000331);
+        Line.Attach(Sim.get());
+        Host.SetModel(&Line);
+        Host.Start();
+        Port = Host.SlavePath();
+        IniName = Dir.filePath(QStringLiteral("settings.ini"));
+    }
+
+    void TearDown() override
+    {
+        Window.reset();
+        Host.Stop();
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
+    }
+
+    void StartWindow()
+    {
+        TMainFormStartOptions options;
+        options.Arguments = {QStringLiteral("LOG_FORM_ON")};
+        options.SettingsFileName = IniName;
+        options.ShowSplash = false;
+        options.TranslationsFolder = Dir.filePath(QStringLiteral("none"));
+        // No system port, only the simulator's.
+        options.PortSources.PortSource = std::make_shared<TSysfsPortSource>(Dir.filePath(QStringLiteral("sys")), Port);
+        options.PortSources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
+        options.PortSources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
+        Window = CreateOwned<TTarox2_MainForm>(nullptr, options);
+        // Short scans: addresses 1 to 3, no repeats, short answer waits.
+        TNodeNetworkSettingsHolder* defaults = Window->DefaultNetworkSettings();
+        defaults->SetSDStartAddress(1);
+        defaults->SetSDEndAddress(3);
+        defaults->SetMaxRetryCount(0);
+        defaults->SetOnlyFirstDetect(false);
+        defaults->SetCycleTime(300);
+        defaults->SetGapTime(300);
+        defaults->SetChangedSettings(false);
+    }
+
+    bool AddNetworkOnThePty()
+    {
+        Dialogs.AnswerModal([this](TCustomForm* form) {
+            auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
+            if (!dialog)
+                return mrCancel;
+            EXPECT_TRUE(WaitFor([&] {
+                return dialog->RefreshModeState() == tSRefM_Idle &&
+                       !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
+            }));
+            dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(Port));
+            dialog->OKGomb()->click();
+            return mrNone;
+        });
+        return Window->AddNetwork();
+    }
+
+    QStringList SystemLog() const
+    {
+        QStringList rows;
+        const TComLog& log = Window->SystemLog()->Log();
+        for (int i = 0; i < log.Count(); ++i)
+            rows << log.Row(i).Message;
+        return rows;
+    }
+
+    QTemporaryDir Dir;
+    std::unique_ptr<TSimHartDevice> Sim;
+    TSimHartNetwork Line;
+    TPtyHost Host;
+    QString Port;
+    QString IniName;
+    TScriptedDialogs Dialogs;
+    TOwnedPtr<TTarox2_MainForm> Window;
+};
+
+} // namespace
+
+TEST_F(MainWindowRoadE2ETest, OneNetworkFromStartToClose)
+{
+    StartWindow();
+    Window->show();
+    EXPECT_TRUE(SystemLog().contains(QStringLiteral("Program started.")));
+
+    ASSERT_TRUE(AddNetworkOnThePty());
+    TOneNetworksNodeItem* item = Window->GetNodeItem(0);
+    ASSERT_NE(item, nullptr);
+    TNodeListForm* node = item->FNodeForm;
+    ASSERT_NE(node, nullptr);
+    EXPECT_TRUE(Window->CommunicationPortsList()->ComportNameIsUsed(Port));
+
+    // Detection through the node window: the device becomes a row and an entry of the network list.
+    node->NodeDetectStart();
+    ASSERT_TRUE(WaitFor([&] { return node->RowCount() == 1 && Window->NetworkListForm()->FindDevice(0, 0); }));
+    ASSERT_TRUE(WaitFor([&] { return !node->HartNetwork()->GetPollingStateIsProgress() && node->RowUsable(0); }));
+    EXPECT_EQ(Window->NetworkListForm()->FindNode(0)->node.DeviceNum, 1);
+
+    // Ticking the device in the network list and starting polling: its values follow the simulator's.
+    QTreeWidgetItem* deviceItem = Window->NetworkListForm()->FindDevice(0, 0)->tv_item_id;
+    ASSERT_NE(deviceItem, nullptr);
+    deviceItem->setCheckState(0, Qt::Checked);
+    EXPECT_TRUE(node->RowChecked(0));
+    Host.WithModelLocked([&] { Sim->Dynamic(0).Value = 4.5F; });
+    node->PollingON();
+    ASSERT_TRUE(WaitFor([&] { return node->HartNetwork()->GetPollingStateIsProgress(); }));
+    THART_GenericMeasBlock* block = node->HartNetwork()->GetDevice(0)->MeasBlock();
+    ASSERT_TRUE(WaitFor([&] { return block->PV() == 4.5F; }));
+    Host.WithModelLocked([&] { Sim->Dynamic(0).Value = 6.25F; });
+    ASSERT_TRUE(WaitFor([&] { return block->PV() == 6.25F; }));
+    node->PollingOFF();
+    ASSERT_TRUE(WaitFor([&] { return !node->HartNetwork()->GetPollingStateIsProgress(); }));
+
+    // Removing the network frees its port.
+    ASSERT_TRUE(Window->DeleteNetworkByNodeID(0));
+    EXPECT_EQ(Window->NodeNums(), 0);
+    EXPECT_FALSE(Window->CommunicationPortsList()->ComportNameIsUsed(Port));
+    EXPECT_TRUE(SystemLog().contains(
+        QStringLiteral("Network delete: Node [00], com port is free again (%1).").arg(Port)));
+
+    Window->close();
+    TMemIniFile ini(IniName);
+    EXPECT_FALSE(ini.ReadString(QStringLiteral("MainForm"), QStringLiteral("Program_Version"), QString()).isEmpty());
+    EXPECT_TRUE(ini.ValueExists(QStringLiteral("MainForm"), QStringLiteral("Node_Log_Visible")));
+    EXPECT_TRUE(ini.ValueExists(QStringLiteral("MainForm"), QStringLiteral("Node_Log_Default_Docked_State_Index")));
+    EXPECT_TRUE(ini.ValueExists(QStringLiteral("MainForm"), QStringLiteral("Project_Form_Visible")));
+    EXPECT_TRUE(ini.ValueExists(QStringLiteral("ProjectForm"), QStringLiteral("Docked_State_Index")));
+}
