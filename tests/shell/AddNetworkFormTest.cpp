@@ -350,3 +350,16 @@ TEST_F(AddNetworkFormTest, TellsWhenShownAndClosed)
     });
     EXPECT_EQ(events, (QStringList{"shown", "closed"}));
 }
+
+TEST_F(AddNetworkFormTest, APluggedInPortAppearsWhileTheDialogShows)
+{
+    RunDialog([this](TAddNetworkForm* f) {
+        EXPECT_EQ(f->ComPortBox()->findData(QStringLiteral("ttyS7")), -1);
+        Tree.AddSerialPort("ttyS7", 4);
+        List->DevicePortArrived(QStringLiteral("ttyS7"));
+        EXPECT_TRUE(WaitRefreshEnd());
+        EXPECT_GE(f->ComPortBox()->findData(QStringLiteral("ttyS7")), 0);
+        f->CancelGomb()->click();
+    });
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty());
+}
