@@ -131,7 +131,7 @@ void TTarox2_MainForm::AfterConstruction()
     FNodeNums = 0;
     FNodeIDNums = 0;
     FSelectedNodeItem = nullptr;
-    FAltWaitMsgForm = Create<TDeviceHozzaferesForm>(this, this);
+    FAltWaitMsgForm = Create<TDeviceHozzaferesForm>(this, nullptr);
     FAltWaitMsgForm->SetMessageTitle(QStringLiteral(" "));
     FAltWaitMsgForm->SetMessageStr(QStringLiteral(" "));
     FAltWaitMsgForm->SetCancelAbortGombVisible(false);
@@ -151,8 +151,8 @@ void TTarox2_MainForm::AfterConstruction()
     FCommunicationPortsList->OnDevicesPortArrived = [this](TObject*, const QString& Port) { PortArrived(Port); };
 
     // 9. Program-wide windows.
-    FProgramSettingsForm = Create<TProgramSettingsForm>(this, this);
-    FAboutForm = Create<TAboutForm>(this, this);
+    FProgramSettingsForm = Create<TProgramSettingsForm>(this, nullptr);
+    FAboutForm = Create<TAboutForm>(this, nullptr);
     FAboutForm->SetVersionText(FVerzioStr);
     FAboutForm->SetDateText(FVerzioDatum);
 

@@ -2,6 +2,10 @@
 // test), the ten-network limit, deleting, the log menu, the settings file.
 #include "shell/Tarox2MainForms.h"
 
+#include "progwindows/DeviceWaitingAltForms.h"
+#include "shell/AboutForms.h"
+#include "shell/ProgramSettingsForms.h"
+
 #include "platform/BluetoothDevices.h"
 #include "platform/DeviceChangeNotifier.h"
 #include "platform/FakeSysfsTree.h"
@@ -111,6 +115,10 @@ TEST_F(MainFormTest, StartShowsTheProgramStartedRowAndNoNetwork)
     EXPECT_FALSE(Window->Action(QStringLiteral("DetectStartAllNode"))->isEnabled());
     EXPECT_TRUE(Window->IsFastPageRWModeEnabled());
     EXPECT_TRUE(Window->Action(QStringLiteral("Project"))->isChecked());
+    // The program-wide dialogs are windows of their own, not drawn inside the main window.
+    EXPECT_TRUE(Window->findChildren<TProgramSettingsForm*>().isEmpty());
+    EXPECT_TRUE(Window->findChildren<TAboutForm*>().isEmpty());
+    EXPECT_TRUE(Window->findChildren<TDeviceHozzaferesForm*>().isEmpty());
 }
 
 TEST_F(MainFormTest, NetworksAreAddedUpToTenAndNodeIdsRestartWhenAllAreGone)
