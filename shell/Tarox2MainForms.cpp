@@ -776,7 +776,15 @@ bool TTarox2_MainForm::DeleteNetworkByIndex(Integer index)
         FNodeLists.erase(FNodeLists.begin() + index);
     };
     if (!item->FNodeForm) {
+        // A record without its window still counts: the count follows the list, the actions and the log
+        // menu follow the count.
+        RemoveNodeLogMenuItem(nodeID);
         removeItem();
+        FNodeNums = static_cast<Integer>(FNodeLists.size());
+        if (FNodeNums == 0)
+            FNodeIDNums = 0;
+        if (!FClosing)
+            UpdateActions();
         return false;
     }
     TNodeListForm* form = item->FNodeForm;
@@ -812,13 +820,6 @@ bool TTarox2_MainForm::DeleteNetworkByIndex(Integer index)
     }
     // 6.-8.
     FNodeokListForm->DelNodeID(nodeID);
-    --FNodeNums;
-    if (FNodeNums <= 0) {
-        FNodeNums = 0;
-        FNodeIDNums = 0;
-    }
-    if (!FClosing)
-        UpdateActions();
     if (portListed)
         SysLog(Format(tr("Network delete: Node [%0.2d], com port is free again (%s)."), {nodeID, port}));
     else
@@ -826,6 +827,11 @@ bool TTarox2_MainForm::DeleteNetworkByIndex(Integer index)
     // 9.
     RemoveNodeLogMenuItem(nodeID);
     removeItem();
+    FNodeNums = static_cast<Integer>(FNodeLists.size());
+    if (FNodeNums == 0)
+        FNodeIDNums = 0;
+    if (!FClosing)
+        UpdateActions();
     return true;
 }
 

@@ -262,3 +262,23 @@ TEST_F(MainFormTest, ChangedDefaultSettingsAreWrittenAtClose)
                            QStringLiteral("OnlyFirstDetectOn"), QStringLiteral("ScanFullAddressRangeOn")}));
     EXPECT_FALSE(Window->DefaultNetworkSettings()->ChangedSettings());
 }
+
+TEST_F(MainFormTest, ARecordWithoutItsWindowIsDeletedAndTheCountFollows)
+{
+    Start();
+    Window->show();
+    ASSERT_TRUE(Add(QStringLiteral("ttyS1")));
+    TOneNetworksNodeItem* item = Window->GetNodeItem(0);
+    TNodeListForm* form = item->FNodeForm;
+    // The window went its own way (the application freed it).
+    item->FNodeForm = nullptr;
+    EXPECT_FALSE(Window->DeleteNetworkByIndex(0));
+    EXPECT_EQ(Window->NodeNums(), 0);
+    EXPECT_EQ(Window->GetNodeItem(0), nullptr);
+    EXPECT_FALSE(Window->Action(QStringLiteral("DelNetwork"))->isEnabled());
+    for (QAction* action : Window->NodeLogMenu()->actions())
+        EXPECT_FALSE(action->data().isValid()) << action->text().toStdString();
+    Free(form);
+    ASSERT_TRUE(Add(QStringLiteral("ttyS2")));
+    EXPECT_EQ(Window->GetNodeItem(0)->FNodeID, 0);
+}
