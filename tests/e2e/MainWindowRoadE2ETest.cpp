@@ -1,6 +1,7 @@
 // The whole road of one network in one process: the main window starts, a network is added on the
 // simulator's pseudo-terminal, its devices are detected, one is ticked and polled, the network is removed and
 // the window closes, writing its settings.
+#include "drivers/DevGeneric.h"
 #include "drivers/HARTQelGeneric.h"
 #include "hart/BaseHARTNetwork.h"
 #include "shell/HARTNetwork.h"
@@ -148,6 +149,16 @@ TEST_F(MainWindowRoadE2ETest, OneNetworkFromStartToClose)
     ASSERT_TRUE(WaitFor([&] { return block->PV() == 4.5F; }));
     Host.WithModelLocked([&] { Sim->Dynamic(0).Value = 6.25F; });
     ASSERT_TRUE(WaitFor([&] { return block->PV() == 6.25F; }));
+    // The device object made the device's measuring window when polling started.
+    auto* device = static_cast<TDev_HartGeneric*>(node->HartNetwork()->GetDevice_(0));
+    EXPECT_NE(device->DeviceMeasWin(), nullptr);
+
+    // A device that stops answering: the polling error shows in its row's status.
+    const QString okStatus = node->CellText(0, nlc_Status);
+    Host.WithModelLocked([&] { Sim->Faults().Silent = true; });
+    ASSERT_TRUE(WaitFor([&] { return node->CellText(0, nlc_Status) != okStatus; }));
+    EXPECT_FALSE(node->CellText(0, nlc_Status).isEmpty());
+    Host.WithModelLocked([&] { Sim->Faults().Silent = false; });
     node->PollingOFF();
     ASSERT_TRUE(WaitFor([&] { return !node->HartNetwork()->GetPollingStateIsProgress(); }));
 
