@@ -5,7 +5,9 @@
 #include "transport/CommPortListHolder.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -86,6 +88,13 @@ void TAddNetworkForm::BuildForm()
     FComPortBox = new QComboBox(this);
     FComPortBox->setObjectName(QStringLiteral("ComPortBox"));
     FComPortBox->setMinimumWidth(260);
+    // While the list is open the modem under the mouse blinks its DTR line, so the user can tell which
+    // of several modems a port is; closing the list stops it.
+    connect(FComPortBox, &QComboBox::highlighted, this, [this](int Index) {
+        if (FCommunationPortLista && FComPortBox->view()->isVisible())
+            FCommunationPortLista->SetDTRBlinking(FComPortBox->itemData(Index).toString(), true);
+    });
+    FComPortBox->view()->installEventFilter(this);
     FRefreshGomb = MakeButton(this, QStringLiteral("RefreshGomb"), tr("Refresh"));
     portRow->addWidget(FComPortBox, 1);
     portRow->addWidget(FRefreshGomb);
@@ -780,4 +789,11 @@ void TAddNetworkForm::DoClose(TCloseAction& Action)
     TForm::DoClose(Action);
     if (OnAfterClosedForm)
         OnAfterClosedForm(this);
+}
+
+bool TAddNetworkForm::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == FComPortBox->view() && Event->type() == QEvent::Hide && FCommunationPortLista)
+        FCommunationPortLista->SetDTRBlinking(QString(), false);
+    return TForm::eventFilter(Watched, Event);
 }

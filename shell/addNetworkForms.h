@@ -78,6 +78,7 @@ public:
     TStartRefreshMode RefreshModeState() const { return FRefreshModeState; }
 
     void WndProc(TMessage& Message) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
     // ---- controls (object names are the component names)
     QComboBox* ModeBox() const { return FModeBox; }

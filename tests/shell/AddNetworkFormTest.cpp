@@ -8,9 +8,11 @@
 #include "platform/PortSources.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "transport/CommPortListHolder.h"
+#include "transport/MUT847TComPort.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -362,4 +364,18 @@ TEST_F(AddNetworkFormTest, APluggedInPortAppearsWhileTheDialogShows)
         f->CancelGomb()->click();
     });
     EXPECT_TRUE(Dialogs.MessageTexts().isEmpty());
+}
+
+TEST_F(AddNetworkFormTest, TheModemUnderTheMouseBlinksWhileTheListIsOpen)
+{
+    RunDialog([this](TAddNetworkForm* f) {
+        TMUT847ComPort* blink = List->DTRBlinkPort();
+        f->ComPortBox()->showPopup();
+        ASSERT_TRUE(f->ComPortBox()->view()->isVisible());
+        emit f->ComPortBox()->highlighted(f->ComPortBox()->findData(QStringLiteral("ttyUSB0")));
+        EXPECT_EQ(blink->Port(), QStringLiteral("ttyUSB0"));
+        f->ComPortBox()->hidePopup();
+        EXPECT_FALSE(blink->FlashingDTREnabled());
+        f->CancelGomb()->click();
+    });
 }
