@@ -144,6 +144,8 @@ public:
     int GetParamCheckedNum() const;
     void ClearParamTableChecked();
     THART_QelGenericParamItems GetAllParameters() const { return FParamTable; }
+    // The parameter number of the last read or write request (commands 131 and 132).
+    Byte LastRDWRIndex() const { return FLastRDWRIndex; }
     // The lowest checked entry, 255 when none.
     Byte GetFirstCheckedParam() const;
     // The lowest checked entry above lastindex (byte arithmetic: 255 starts again at 0), 255 when none.

@@ -629,6 +629,10 @@ void TNodeListForm::DeviceChanged(THART_Generic* Device)
         item->setText(nlc_Descriptor, Device->Descriptor());
         item->setText(nlc_Date, FormatDateTime(UserFormatSettings().ShortDateFormat, Device->Date()));
         break;
+    case 131:
+    case 132:
+        RefreshMakerParameterItem(index, Device, false);
+        break;
     default:
         break;
     }
@@ -639,8 +643,38 @@ void TNodeListForm::DeviceChanged(THART_Generic* Device)
 void TNodeListForm::DeviceFrameError(THART_Generic* Device)
 {
     const Integer index = IndexOfDriver(Device);
-    if (Row(index))
-        RefreshCountersAndStatus(index, Device);
+    if (!Row(index))
+        return;
+    const Byte command = Device->CmdReceived();
+    if (command == 131 || command == 132)
+        RefreshMakerParameterItem(index, Device, true);
+    RefreshCountersAndStatus(index, Device);
+}
+
+void TNodeListForm::RefreshMakerParameterItem(Integer DevIndex, THART_Generic* Device, bool FrameError)
+{
+    auto* maker = dynamic_cast<THART_QelGeneric*>(Device);
+    TDev_HartGeneric* object = DeviceObject(DevIndex);
+    TParameterHolder* list = object ? object->DeviceParameterHolder() : nullptr;
+    TParameterItem* item = maker && list && list->Parameters() ? list->Parameters()->GetItemByPID(maker->LastRDWRIndex())
+                                                               : nullptr;
+    if (!item)
+        return;
+    if (FrameError) {
+        const QString frameError = maker->LastFrameErrorStr();
+        item->SetStatus(maker->HARTErrorStr() != QStringLiteral("OK!") && frameError == QStringLiteral("OK")
+                            ? maker->HARTErrorStr()
+                            : QStringLiteral("HART: ") + frameError + QStringLiteral(" error"));
+        return;
+    }
+    const THART_QelGenericParamItem param = maker->GetParam(maker->LastRDWRIndex());
+    item->BeginUpdate();
+    item->SetValue(Single(param.Value));
+    item->SetStatus(param.Status);
+    item->SetValueUnitDimCode(param.DimCode);
+    item->SetValueUnitDim(param.Dim);
+    item->SetAttrib(param.Attrib);
+    item->EndUpdate();
 }
 
 // ---------------------------------------------------------------------------------------------------------

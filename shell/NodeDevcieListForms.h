@@ -253,6 +253,8 @@ private:
     void FinishDetection(Integer Count);
     void DeviceChanged(THART_Generic* Device);
     void DeviceFrameError(THART_Generic* Device);
+    // The device object's copy of the maker parameter the last 131/132 answer was about.
+    void RefreshMakerParameterItem(Integer DevIndex, THART_Generic* Device, bool FrameError);
     void RefreshCountersAndStatus(Integer DevIndex, THART_Generic* Device);
     Integer IndexOfDriver(THART_Generic* Device) const;
 

@@ -6,6 +6,9 @@
 #include "hart/BaseHARTNetwork.h"
 #include "shell/HARTNetwork.h"
 #include "hart/HARTTypes.h"
+#include "parameters/parametercontener.h"
+#include "sim/SimQelDevice.h"
+#include "transport/ComEngine.h"
 #include "platform/BluetoothDevices.h"
 #include "platform/DeviceChangeNotifier.h"
 #include "platform/IniFiles.h"
@@ -136,6 +139,24 @@ TEST_F(MainWindowRoadE2ETest, OneNetworkFromStartToClose)
     ASSERT_TRUE(WaitFor([&] { return node->RowCount() == 1 && Window->NetworkListForm()->FindDevice(0, 0); }));
     ASSERT_TRUE(WaitFor([&] { return !node->HartNetwork()->GetPollingStateIsProgress() && node->RowUsable(0); }));
     EXPECT_EQ(Window->NetworkListForm()->FindNode(0)->node.DeviceNum, 1);
+
+    // A maker parameter read: the device object's copy of the parameter follows the answer.
+    THARTNetwork* net = node->HartNetwork();
+    ASSERT_TRUE(WaitFor([&] {
+        return !net->GetDetectingIsProgress() && net->GetSystemStatus() == sys_stat_IDLE &&
+               net->ComEngine()->ComState() == cst_IDLE;
+    }));
+    auto* driver = dynamic_cast<THART_QelGeneric*>(node->HartNetwork()->GetDevice(0));
+    ASSERT_NE(driver, nullptr);
+    Host.WithModelLocked([&] { static_cast<TSimQelDevice*>(Sim.get())->SetParameterValue(5, 0.75); });
+    driver->ClearParamTableChecked();
+    driver->SetParamChecked(5, true);
+    driver->PrepareParamReadBatch();
+    node->HartNetwork()->StartSingleBatchCommandList(0, sys_stat_GETParams);
+    TParameterItem* p05 = static_cast<TDev_HartGeneric*>(node->HartNetwork()->GetDevice_(0))
+                              ->DeviceParameterHolder()->Parameters()->GetItemByPID(5);
+    ASSERT_NE(p05, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return p05->Value() == 0.75F; }));
 
     // Ticking the device in the network list and starting polling: its values follow the simulator's.
     QTreeWidgetItem* deviceItem = Window->NetworkListForm()->FindDevice(0, 0)->tv_item_id;
