@@ -770,21 +770,22 @@ bool TTarox2_MainForm::DeleteNetworkByIndex(Integer index)
         return false;
     TOneNetworksNodeItem* item = FNodeLists[index].get();
     const Integer nodeID = item->FNodeID;
+    // The record goes from the list and its log menu; the count follows the list (node ids start again
+    // when none is left), the actions follow the count.
     auto removeItem = [&] {
+        RemoveNodeLogMenuItem(nodeID);
         if (FSelectedNodeItem == item)
             FSelectedNodeItem = nullptr;
         FNodeLists.erase(FNodeLists.begin() + index);
-    };
-    if (!item->FNodeForm) {
-        // A record without its window still counts: the count follows the list, the actions and the log
-        // menu follow the count.
-        RemoveNodeLogMenuItem(nodeID);
-        removeItem();
         FNodeNums = static_cast<Integer>(FNodeLists.size());
         if (FNodeNums == 0)
             FNodeIDNums = 0;
         if (!FClosing)
             UpdateActions();
+    };
+    // A record without its window still counts.
+    if (!item->FNodeForm) {
+        removeItem();
         return false;
     }
     TNodeListForm* form = item->FNodeForm;
@@ -825,13 +826,7 @@ bool TTarox2_MainForm::DeleteNetworkByIndex(Integer index)
     else
         SysLog(Format(tr("Network delete: Node [%0.2d], com port is free again."), {nodeID}));
     // 9.
-    RemoveNodeLogMenuItem(nodeID);
     removeItem();
-    FNodeNums = static_cast<Integer>(FNodeLists.size());
-    if (FNodeNums == 0)
-        FNodeIDNums = 0;
-    if (!FClosing)
-        UpdateActions();
     return true;
 }
 
