@@ -1,0 +1,1445 @@
+#include "platform/ui/Charts.h"
+
+#include "platform/SysUtils.h"
+
+#include <QPainter>
+#include <QPointer>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <qcustomplot.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double OneSecond = 1.0 / 86400.0;
+
+QColor QColorOrTransparent(TColor Color)
+{
+    const QColor c = ColorToQColor(Color);
+    return c.isValid() ? c : QColor(Qt::transparent);
+}
+
+Qt::PenStyle QtPenStyle(TPenStyle Style)
+{
+    switch (Style) {
+    case psDash:
+        return Qt::DashLine;
+    case psDot:
+        return Qt::DotLine;
+    case psDashDot:
+        return Qt::DashDotLine;
+    case psDashDotDot:
+        return Qt::DashDotDotLine;
+    case psClear:
+        return Qt::NoPen;
+    default:
+        return Qt::SolidLine;
+    }
+}
+
+Qt::BrushStyle QtBrushStyle(TBrushStyle Style)
+{
+    switch (Style) {
+    case bsClear:
+        return Qt::NoBrush;
+    case bsHorizontal:
+        return Qt::HorPattern;
+    case bsVertical:
+        return Qt::VerPattern;
+    case bsFDiagonal:
+        return Qt::FDiagPattern;
+    case bsBDiagonal:
+        return Qt::BDiagPattern;
+    case bsCross:
+        return Qt::CrossPattern;
+    case bsDiagCross:
+        return Qt::DiagCrossPattern;
+    default:
+        return Qt::SolidPattern;
+    }
+}
+
+// A vertical gradient over the element it fills; clNone as the middle colour leaves the middle out.
+QBrush GradientBrush(TColor Start, TColor Middle, TColor End)
+{
+    QLinearGradient g(0, 0, 0, 1);
+    g.setCoordinateMode(QGradient::ObjectMode);
+    g.setColorAt(0, QColorOrTransparent(Start));
+    if (Middle != clNone)
+        g.setColorAt(0.5, QColorOrTransparent(Middle));
+    g.setColorAt(1, QColorOrTransparent(End));
+    return QBrush(g);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// Ticks at a step no smaller than the axis' increment, with labels in the axis' number or date-time format.
+class TChartTicker : public QCPAxisTicker
+{
+public:
+    double Increment = 0;
+    QString LabelsFormat;
+    QString DateTimeFormat;
+
+protected:
+    double getTickStep(const QCPRange& Range) override
+    {
+        double step;
+        if (DateTimeFormat.isEmpty()) {
+            step = QCPAxisTicker::getTickStep(Range);
+        } else {
+            // Steps a clock reader expects, from one second to a day and whole days beyond.
+            static const double Seconds[] = {1, 2, 5, 10, 15, 30, 60, 120, 300, 600, 900, 1800,
+                                             3600, 7200, 10800, 21600, 43200, 86400};
+            const double wanted = Range.size() * 86400.0 / std::max(1, tickCount());
+            step = 0;
+            for (double s : Seconds) {
+                if (s >= wanted) {
+                    step = s / 86400.0;
+                    break;
+                }
+            }
+            if (step == 0)
+                step = std::ceil(wanted / 86400.0);
+        }
+        return std::max(step, Increment);
+    }
+
+    QString getTickLabel(double Tick, const QLocale& Locale, QChar FormatChar, int Precision) override
+    {
+        if (!DateTimeFormat.isEmpty())
+            return FormatDateTime(DateTimeFormat, Tick);
+        if (!LabelsFormat.isEmpty())
+            return FormatFloat(LabelsFormat, std::abs(Tick) < 1e-12 ? 0.0 : Tick);
+        return QCPAxisTicker::getTickLabel(Tick, Locale, FormatChar, Precision);
+    }
+};
+
+// The plotting area: extra vertical axes stand at their own pixel distance from it, and each side keeps at
+// least the chart's margin.
+class TChartPlotArea : public QCPAxisRect
+{
+public:
+    TChartPlotArea(TChart* Chart, QCustomPlot* Plot) : QCPAxisRect(Plot, true), FChart(Chart) {}
+
+protected:
+    int calculateAutoMargin(QCP::MarginSide Side) override
+    {
+        // The base stacks the axes of the side one after the other; each axis' own depth is read off the
+        // stacking before the extra axes are moved to their pixel positions.
+        const int total = QCPAxisRect::calculateAutoMargin(Side);
+        const QList<QCPAxis*> list = axes(QCPAxis::marginSideToAxisType(Side));
+        std::vector<int> depth(static_cast<size_t>(list.size()));
+        for (qsizetype i = 0; i < list.size(); ++i)
+            depth[static_cast<size_t>(i)] = (i + 1 < list.size() ? list[i + 1]->offset() : total) - list[i]->offset();
+        int need = 0;
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            QCPAxis* axis = list[i];
+            for (int k = 0; k < FChart->CustomAxisCount(); ++k) {
+                TChartAxis* custom = FChart->CustomAxis(k);
+                if (custom->Handle() == axis && !custom->Horizontal())
+                    axis->setOffset(-custom->PositionPixels());
+            }
+            if (axis->visible())
+                need = std::max(need, axis->offset() + depth[static_cast<size_t>(i)]);
+        }
+        int margin = 0;
+        switch (Side) {
+        case QCP::msLeft:
+            margin = FChart->MarginLeft();
+            break;
+        case QCP::msTop:
+            margin = FChart->MarginTop();
+            break;
+        case QCP::msRight:
+            margin = FChart->MarginRight();
+            break;
+        default:
+            margin = FChart->MarginBottom();
+            break;
+        }
+        return std::max(need, margin);
+    }
+
+private:
+    TChart* FChart;
+};
+
+// A legend entry with a check box in front that shows, and switches, the series' Active state.
+class TChartLegendItem : public QCPPlottableLegendItem
+{
+public:
+    TChartLegendItem(QCPLegend* Legend, TChartSeries* Series)
+        : QCPPlottableLegendItem(Legend, Series->Handle()), FSeries(Series)
+    {
+    }
+
+    TChartSeries* Series() const { return FSeries; }
+    bool HasBox() const { return FSeries->Chart()->LegendCheckBoxes(); }
+    QRect BoxRect() const
+    {
+        if (!HasBox())
+            return QRect();
+        const int side = std::min(12, std::max(8, mParentLegend->iconSize().height() - 2));
+        return QRect(mRect.left(), mRect.center().y() - side / 2, side, side);
+    }
+
+protected:
+    static constexpr int BoxGap = 4;
+
+    void draw(QCPPainter* Painter) override
+    {
+        if (!HasBox()) {
+            QCPPlottableLegendItem::draw(Painter);
+            return;
+        }
+        const QRect box = BoxRect();
+        Painter->setPen(QPen(Qt::black, 1));
+        Painter->setBrush(Qt::white);
+        Painter->drawRect(box.adjusted(0, 0, -1, -1));
+        if (FSeries->Active()) {
+            Painter->setPen(QPen(Qt::black, 2));
+            Painter->drawPolyline(QPolygonF({QPointF(box.left() + box.width() * 0.2, box.top() + box.height() * 0.5),
+                                             QPointF(box.left() + box.width() * 0.42, box.top() + box.height() * 0.75),
+                                             QPointF(box.left() + box.width() * 0.8, box.top() + box.height() * 0.25)}));
+        }
+        const QRect saved = mRect;
+        mRect.setLeft(mRect.left() + box.width() + BoxGap);
+        QCPPlottableLegendItem::draw(Painter);
+        mRect = saved;
+    }
+
+    QSize minimumOuterSizeHint() const override
+    {
+        QSize size = QCPPlottableLegendItem::minimumOuterSizeHint();
+        if (HasBox())
+            size.rwidth() += 12 + BoxGap;
+        return size;
+    }
+
+private:
+    TChartSeries* FSeries;
+};
+
+// The marks of the series that show them: the point's label (or value) in a small rounded box above it.
+class TChartMarksLayer : public QCPLayerable
+{
+public:
+    TChartMarksLayer(TChart* Chart, QCustomPlot* Plot) : QCPLayerable(Plot, QStringLiteral("marks")), FChart(Chart) {}
+
+protected:
+    // A chart with marks on a million points would only be a grey smear; past this many marks in view the
+    // rest are left out.
+    static constexpr int MaxMarks = 2000;
+
+    void applyDefaultAntialiasingHint(QCPPainter* Painter) const override { Painter->setAntialiasing(true); }
+
+    void draw(QCPPainter* Painter) override
+    {
+        int drawn = 0;
+        for (int s = 0; s < FChart->SeriesCount(); ++s) {
+            TChartSeries* series = FChart->Series(s);
+            if (!series->MarksVisible() || !series->Active())
+                continue;
+            TChartAxis* h = series->HorizontalAxis();
+            TChartAxis* v = series->VerticalAxis();
+            const double xmin = std::min(h->Minimum(), h->Maximum()), xmax = std::max(h->Minimum(), h->Maximum());
+            const QFontMetrics metrics(Painter->font());
+            for (int i = 0; i < series->Count() && drawn < MaxMarks; ++i) {
+                const double x = series->XValue(i);
+                if (series->IsNull(i) || x < xmin || x > xmax)
+                    continue;
+                const QString text = series->MarkText(i);
+                if (text.isEmpty())
+                    continue;
+                const QPointF at(h->ValueToPixel(x), v->ValueToPixel(series->YValue(i)));
+                QRect box = metrics.boundingRect(QRect(0, 0, 400, 400), Qt::AlignCenter, text);
+                box.adjust(-3, -1, 3, 1);
+                box.moveCenter(QPoint(int(at.x()), int(at.y()) - 12 - box.height() / 2));
+                Painter->setPen(QPen(Qt::black, 1));
+                Painter->drawLine(at, QPointF(at.x(), box.bottom()));
+                Painter->setBrush(QColor(255, 255, 225));
+                Painter->drawRoundedRect(box, 3, 3);
+                Painter->drawText(box, Qt::AlignCenter, text);
+                ++drawn;
+            }
+        }
+    }
+
+private:
+    TChart* FChart;
+};
+
+// The rubber band of a mouse zoom, in the chart's zoom pen colour.
+class TChartZoomBand : public QWidget
+{
+public:
+    explicit TChartZoomBand(QWidget* Parent) : QWidget(Parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+    QColor Color = Qt::black;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(Color, 1, Qt::DashLine));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+// =========================================================================================================
+TChartAxis::TChartAxis(TChart* Chart, QCPAxis* Axis, TChartAxisKind Kind, bool Horizontal, bool OtherSide)
+    : FChart(Chart), FAxis(Axis), FKind(Kind), FHorizontal(Horizontal), FOtherSide(OtherSide)
+{
+    QObject::connect(FAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), Chart, [Chart] { Chart->RangeChanged(); });
+    ApplyTicker();
+    ApplyLook();
+}
+
+int TChartAxis::Index() const
+{
+    for (int i = 0; i < FChart->CustomAxisCount(); ++i)
+        if (FChart->CustomAxis(i) == this)
+            return i;
+    return -1;
+}
+
+void TChartAxis::ApplyLook()
+{
+    FAxis->setVisible(FVisible);
+    FAxis->setLabel(FTitleVisible ? FTitle : QString());
+    QFont title = FAxis->labelFont();
+    title.setBold(FTitleBold);
+    FAxis->setLabelFont(title);
+    FAxis->setLabelColor(QColorOrTransparent(FTitleColor));
+    const QColor line = QColorOrTransparent(FAxisColor);
+    FAxis->setBasePen(QPen(line, 1));
+    FAxis->setTickPen(QPen(line, 1));
+    FAxis->setSubTickPen(QPen(line, 1));
+    FAxis->setTickLabelColor(QColorOrTransparent(FLabelsColor));
+    QFont labels = FAxis->tickLabelFont();
+    labels.setBold(FLabelsBold);
+    FAxis->setTickLabelFont(labels);
+    FChart->Invalidate();
+}
+
+void TChartAxis::ApplyTicker()
+{
+    auto ticker = QSharedPointer<TChartTicker>::create();
+    ticker->Increment = FIncrement;
+    ticker->LabelsFormat = FLabelsFormat;
+    ticker->DateTimeFormat = FDateTimeFormat;
+    FAxis->setTicker(ticker);
+    FChart->Invalidate();
+}
+
+void TChartAxis::SetTitle(const QString& Value)
+{
+    if (FTitle == Value)
+        return;
+    FTitle = Value;
+    ApplyLook();
+}
+
+void TChartAxis::SetTitleVisible(bool Value)
+{
+    if (FTitleVisible == Value)
+        return;
+    FTitleVisible = Value;
+    ApplyLook();
+}
+
+void TChartAxis::SetTitleBold(bool Value)
+{
+    if (FTitleBold == Value)
+        return;
+    FTitleBold = Value;
+    ApplyLook();
+}
+
+void TChartAxis::SetTitleColor(TColor Value)
+{
+    if (FTitleColor == Value)
+        return;
+    FTitleColor = Value;
+    ApplyLook();
+}
+
+void TChartAxis::SetAxisColor(TColor Value)
+{
+    if (FAxisColor == Value)
+        return;
+    FAxisColor = Value;
+    ApplyLook();
+}
+
+void TChartAxis::SetLabelsColor(TColor Value)
+{
+    if (FLabelsColor == Value)
+        return;
+    FLabelsColor = Value;
+    ApplyLook();
+}
+
+void TChartAxis::SetLabelsBold(bool Value)
+{
+    if (FLabelsBold == Value)
+        return;
+    FLabelsBold = Value;
+    ApplyLook();
+}
+
+void TChartAxis::SetVisible(bool Value)
+{
+    if (FVisible == Value)
+        return;
+    FVisible = Value;
+    ApplyLook();
+}
+
+bool TChartAxis::GridVisible() const
+{
+    return FAxis->grid()->visible();
+}
+
+void TChartAxis::SetGridVisible(bool Value)
+{
+    FAxis->grid()->setVisible(Value);
+    FChart->Invalidate();
+}
+
+void TChartAxis::SetGridPen(TColor Color, int Width, TPenStyle Style)
+{
+    FAxis->grid()->setPen(QPen(QColorOrTransparent(Color), Width, QtPenStyle(Style)));
+    FChart->Invalidate();
+}
+
+double TChartAxis::Minimum() const
+{
+    return FAxis->range().lower;
+}
+
+double TChartAxis::Maximum() const
+{
+    return FAxis->range().upper;
+}
+
+// QCPAxis keeps its range ordered; an end set past the other one is refused, as a range without width has
+// nothing to show.
+void TChartAxis::SetMinimum(double Value)
+{
+    if (std::isfinite(Value) && Value < Maximum())
+        FAxis->setRangeLower(Value);
+}
+
+void TChartAxis::SetMaximum(double Value)
+{
+    if (std::isfinite(Value) && Value > Minimum())
+        FAxis->setRangeUpper(Value);
+}
+
+void TChartAxis::SetMinMax(double Min, double Max)
+{
+    FAutomatic = FAutomaticMinimum = FAutomaticMaximum = false;
+    if (std::isfinite(Min) && std::isfinite(Max) && Min < Max)
+        FAxis->setRange(Min, Max);
+}
+
+bool TChartAxis::Inverted() const
+{
+    return FAxis->rangeReversed();
+}
+
+void TChartAxis::SetInverted(bool Value)
+{
+    FAxis->setRangeReversed(Value);
+    FChart->Invalidate();
+}
+
+void TChartAxis::SetIncrement(double Value)
+{
+    if (FIncrement == Value || !(Value >= 0))
+        return;
+    FIncrement = Value;
+    ApplyTicker();
+}
+
+void TChartAxis::SetLabelsFormat(const QString& Value)
+{
+    if (FLabelsFormat == Value)
+        return;
+    FLabelsFormat = Value;
+    ApplyTicker();
+}
+
+void TChartAxis::SetDateTimeFormat(const QString& Value)
+{
+    if (FDateTimeFormat == Value)
+        return;
+    FDateTimeFormat = Value;
+    ApplyTicker();
+}
+
+void TChartAxis::SetPositionPixels(int Value)
+{
+    if (FPositionPixels == Value)
+        return;
+    FPositionPixels = Value;
+    FChart->Invalidate();
+}
+
+void TChartAxis::Scroll(double Delta)
+{
+    FAutomatic = FAutomaticMinimum = FAutomaticMaximum = false;
+    FAxis->moveRange(Delta);
+}
+
+void TChartAxis::GrowRange(double Fraction)
+{
+    const double width = Maximum() - Minimum();
+    const double min = Minimum() - width * Fraction, max = Maximum() + width * Fraction;
+    SetMinMax(min, max);
+}
+
+double TChartAxis::PixelToValue(double Pixel) const
+{
+    return FAxis->pixelToCoord(Pixel);
+}
+
+double TChartAxis::ValueToPixel(double Value) const
+{
+    return FAxis->coordToPixel(Value);
+}
+
+// =========================================================================================================
+TChartSeries::TChartSeries(TChart* Chart, TChartSeriesKind Kind)
+    : FChart(Chart), FKind(Kind), FHorzAxis(Chart->BottomAxis()), FVertAxis(Chart->LeftAxis())
+{
+    QCPAxis* key = FHorzAxis->Handle();
+    QCPAxis* value = FVertAxis->Handle();
+    switch (Kind) {
+    case cskBar: {
+        auto* bars = new QCPBars(key, value);
+        bars->setWidthType(QCPBars::wtAxisRectRatio);
+        bars->setWidth(0.01);
+        FPlottable = bars;
+        break;
+    }
+    case cskShape:
+        FPlottable = new QCPCurve(key, value);
+        break;
+    default:
+        FPlottable = new QCPGraph(key, value);
+        break;
+    }
+    FPointerVisible = Kind == cskLine || Kind == cskPoint;
+    if (Kind == cskPoint)
+        FPointerStyle = cpsDownTriangle;
+    if (Kind == cskBar || Kind == cskShape)
+        FBrushColor = FColor;
+    FPlottable->setAntialiased(false);
+    ApplyLook();
+}
+
+TChartSeries::~TChartSeries()
+{
+    if (FPlottable)
+        FChart->Plot()->removePlottable(FPlottable);
+}
+
+int TChartSeries::Index() const
+{
+    return FChart->IndexOfSeries(this);
+}
+
+void TChartSeries::ApplyLook()
+{
+    const QColor color = QColorOrTransparent(FColor);
+    const QPen pen(color, FPenWidth, QtPenStyle(FPenStyle));
+    QColor fill = QColorOrTransparent(FKind == cskBar ? FColor : FBrushColor);
+    fill.setAlphaF(fill.alphaF() * (100 - std::clamp(FTransparency, 0, 100)) / 100.0);
+    const QBrush brush(fill, QtBrushStyle(FBrushStyle));
+    if (auto* graph = qobject_cast<QCPGraph*>(FPlottable)) {
+        graph->setPen(pen);
+        QCPGraph::LineStyle line = QCPGraph::lsLine;
+        if (FKind == cskPoint)
+            line = QCPGraph::lsNone;
+        else if (FStairs)
+            line = QCPGraph::lsStepLeft;
+        graph->setLineStyle(line);
+        QCPScatterStyle::ScatterShape shape = QCPScatterStyle::ssNone;
+        if (FPointerVisible && FKind != cskFastLine) {
+            switch (FPointerStyle) {
+            case cpsDownTriangle:
+                shape = QCPScatterStyle::ssTriangleInverted;
+                break;
+            case cpsCircle:
+                shape = QCPScatterStyle::ssCircle;
+                break;
+            case cpsRectangle:
+                shape = QCPScatterStyle::ssSquare;
+                break;
+            default:
+                shape = QCPScatterStyle::ssDiamond;
+                break;
+            }
+        }
+        graph->setScatterStyle(QCPScatterStyle(shape, QPen(color, 1), QBrush(color), FPointerSize * 2));
+    } else if (auto* bars = qobject_cast<QCPBars*>(FPlottable)) {
+        bars->setPen(QPen(color, 1));
+        bars->setBrush(brush);
+    } else if (auto* curve = qobject_cast<QCPCurve*>(FPlottable)) {
+        curve->setPen(pen);
+        curve->setBrush(brush);
+    }
+    FChart->Invalidate();
+}
+
+void TChartSeries::SetTitle(const QString& Value)
+{
+    if (FTitle == Value)
+        return;
+    FTitle = Value;
+    FPlottable->setName(Value);
+    FChart->Invalidate();
+}
+
+bool TChartSeries::Active() const
+{
+    return FPlottable->visible();
+}
+
+void TChartSeries::SetActive(bool Value)
+{
+    if (Active() == Value)
+        return;
+    FPlottable->setVisible(Value);
+    FChart->Invalidate();
+}
+
+void TChartSeries::SetShowInLegend(bool Value)
+{
+    if (FShowInLegend == Value)
+        return;
+    FShowInLegend = Value;
+    FChart->SeriesLegendChanged(this);
+}
+
+#define SERIES_SETTER(Name, Field, Type)        \
+    void TChartSeries::Set##Name(Type Value)    \
+    {                                           \
+        if (Field == Value)                     \
+            return;                             \
+        Field = Value;                          \
+        ApplyLook();                            \
+    }
+SERIES_SETTER(Color, FColor, TColor)
+SERIES_SETTER(PenStyle, FPenStyle, TPenStyle)
+SERIES_SETTER(PointerVisible, FPointerVisible, bool)
+SERIES_SETTER(PointerStyle, FPointerStyle, TChartPointerStyle)
+SERIES_SETTER(Stairs, FStairs, bool)
+SERIES_SETTER(BrushColor, FBrushColor, TColor)
+SERIES_SETTER(BrushStyle, FBrushStyle, TBrushStyle)
+#undef SERIES_SETTER
+
+void TChartSeries::SetPenWidth(int Value)
+{
+    Value = std::max(0, Value);
+    if (FPenWidth == Value)
+        return;
+    FPenWidth = Value;
+    ApplyLook();
+}
+
+void TChartSeries::SetPointerSize(int Value)
+{
+    Value = std::max(1, Value);
+    if (FPointerSize == Value)
+        return;
+    FPointerSize = Value;
+    ApplyLook();
+}
+
+void TChartSeries::SetTransparency(int Value)
+{
+    Value = std::clamp(Value, 0, 100);
+    if (FTransparency == Value)
+        return;
+    FTransparency = Value;
+    ApplyLook();
+}
+
+void TChartSeries::SetMarksVisible(bool Value)
+{
+    if (FMarksVisible == Value)
+        return;
+    FMarksVisible = Value;
+    FChart->Invalidate();
+}
+
+bool TChartSeries::SetAxes(TChartAxis* Horizontal, TChartAxis* Vertical)
+{
+    if (!Horizontal || !Vertical || Horizontal->Chart() != FChart || Vertical->Chart() != FChart ||
+        !Horizontal->Horizontal() || Vertical->Horizontal())
+        return false;
+    FHorzAxis = Horizontal;
+    FVertAxis = Vertical;
+    FPlottable->setKeyAxis(Horizontal->Handle());
+    FPlottable->setValueAxis(Vertical->Handle());
+    FChart->Invalidate();
+    return true;
+}
+
+void TChartSeries::AddXY(double X, double Y, const QString& Label)
+{
+    FX.push_back(X);
+    FY.push_back(Y);
+    if (!Label.isEmpty() && FLabels.empty())
+        FLabels.resize(FX.size() - 1);
+    if (!FLabels.empty())
+        FLabels.push_back(Label);
+    const bool null = std::isnan(Y);
+    if (!null && std::isfinite(X) && std::isfinite(Y)) {
+        if (FNonNullCount == 0) {
+            FMinX = FMaxX = X;
+            FMinY = FMaxY = Y;
+        } else {
+            FMinX = std::min(FMinX, X);
+            FMaxX = std::max(FMaxX, X);
+            FMinY = std::min(FMinY, Y);
+            FMaxY = std::max(FMaxY, Y);
+        }
+        ++FNonNullCount;
+    }
+    if (auto* graph = qobject_cast<QCPGraph*>(FPlottable)) {
+        // A NaN value is the gap QCPGraph leaves in its line.
+        graph->addData(X, Y);
+    } else if (auto* bars = qobject_cast<QCPBars*>(FPlottable)) {
+        if (!null)
+            bars->addData(X, Y);
+    } else {
+        RebuildShape();
+    }
+    FChart->Invalidate();
+}
+
+void TChartSeries::AddNull(double X)
+{
+    AddXY(X, std::numeric_limits<double>::quiet_NaN());
+}
+
+void TChartSeries::RebuildShape()
+{
+    auto* curve = qobject_cast<QCPCurve*>(FPlottable);
+    if (!curve || FX.size() < 2 || FX.size() > 2)
+        return;
+    const double x0 = FX[0], y0 = FY[0], x1 = FX[1], y1 = FY[1];
+    if (std::isnan(y0) || std::isnan(y1))
+        return;
+    curve->setData(QVector<double>{0, 1, 2, 3, 4}, QVector<double>{x0, x1, x1, x0, x0},
+                   QVector<double>{y0, y0, y1, y1, y0});
+}
+
+void TChartSeries::Clear()
+{
+    FX.clear();
+    FY.clear();
+    FLabels.clear();
+    FNonNullCount = 0;
+    FMinX = FMaxX = FMinY = FMaxY = 0;
+    if (auto* graph = qobject_cast<QCPGraph*>(FPlottable))
+        graph->data()->clear();
+    else if (auto* bars = qobject_cast<QCPBars*>(FPlottable))
+        bars->data()->clear();
+    else if (auto* curve = qobject_cast<QCPCurve*>(FPlottable))
+        curve->data()->clear();
+    FChart->Invalidate();
+}
+
+bool TChartSeries::IsNull(int Index) const
+{
+    return std::isnan(YValue(Index));
+}
+
+QString TChartSeries::Label(int Index) const
+{
+    if (Index < 0 || static_cast<size_t>(Index) >= FLabels.size())
+        return QString();
+    return FLabels[static_cast<size_t>(Index)];
+}
+
+QString TChartSeries::MarkText(int Index) const
+{
+    const QString label = Label(Index);
+    if (!label.isEmpty() || Index < 0 || Index >= Count() || IsNull(Index))
+        return label;
+    return FValueFormat.isEmpty() ? FloatToStr(YValue(Index)) : FormatFloat(FValueFormat, YValue(Index));
+}
+
+// =========================================================================================================
+TChart::TChart(QWidget* Parent) : QWidget(Parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    FPlot = new QCustomPlot(this);
+    layout->addWidget(FPlot);
+    FPlot->setAutoAddPlottableToLegend(false);
+    FPlot->setInteractions(QCP::Interactions());
+    FPlot->setNoAntialiasingOnDrag(true);
+    FPlot->setPlottingHints(QCP::phFastPolylines | QCP::phCacheLabels);
+
+    // Our own plotting area replaces the default one; the legend moves to a row of its own below it.
+    FLegend = FPlot->legend;
+    FPlot->axisRect()->insetLayout()->take(FLegend);
+    FPlot->plotLayout()->clear();
+    FArea = new TChartPlotArea(this, FPlot);
+    FTitleElement = new QCPTextElement(FPlot, QString());
+    FPlot->plotLayout()->addElement(0, 0, FTitleElement);
+    FPlot->plotLayout()->addElement(1, 0, FArea);
+    // The legend keeps its natural width, centred between two empty cells.
+    FLegendRow = new QCPLayoutGrid();
+    FPlot->plotLayout()->addElement(2, 0, FLegendRow);
+    FLegendRow->addElement(0, 0, new QCPLayoutElement(FPlot));
+    FLegendRow->addElement(0, 1, FLegend);
+    FLegendRow->addElement(0, 2, new QCPLayoutElement(FPlot));
+    FLegendRow->setColumnStretchFactors({1, 0.001, 1});
+    FLegendRow->setMargins(QMargins(0, 0, 0, 4));
+    FPlot->plotLayout()->setRowStretchFactor(0, 0.001);
+    FPlot->plotLayout()->setRowStretchFactor(2, 0.001);
+    FLegend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+    FLegend->setWrap(8);
+    FLegend->setVisible(true);
+    FArea->setRangeDrag(Qt::Orientations());
+    FArea->setRangeZoom(Qt::Orientations());
+
+    FStandard[0].reset(new TChartAxis(this, FArea->axis(QCPAxis::atLeft), cakLeft, false, false));
+    FStandard[1].reset(new TChartAxis(this, FArea->axis(QCPAxis::atRight), cakRight, false, true));
+    FStandard[2].reset(new TChartAxis(this, FArea->axis(QCPAxis::atBottom), cakBottom, true, false));
+    FStandard[3].reset(new TChartAxis(this, FArea->axis(QCPAxis::atTop), cakTop, true, true));
+    RightAxis()->SetVisible(false);
+    TopAxis()->SetVisible(false);
+    RightAxis()->SetGridVisible(false);
+    TopAxis()->SetGridVisible(false);
+
+    FPlot->addLayer(QStringLiteral("marks"), FPlot->layer(QStringLiteral("main")), QCustomPlot::limAbove);
+    FMarks = new TChartMarksLayer(this, FPlot);
+
+    FBand = new TChartZoomBand(FPlot);
+    connect(FPlot, &QCustomPlot::beforeReplot, this, [this] { AdjustAutoRanges(); });
+    connect(FPlot, &QCustomPlot::mousePress, this, [this](QMouseEvent* e) { MousePressed(e); });
+    connect(FPlot, &QCustomPlot::mouseMove, this, [this](QMouseEvent* e) { MouseMoved(e); });
+    connect(FPlot, &QCustomPlot::mouseRelease, this, [this](QMouseEvent* e) { MouseReleased(e); });
+
+    ApplyTitle();
+    ApplyBackground();
+    ApplyLegend();
+}
+
+TChart::~TChart()
+{
+    for (TChartScrollBarLink* link : FLinks)
+        link->FChart = nullptr;
+    FLinks.clear();
+    // No signal of the plot or its axes may reach a half-destroyed chart.
+    QObject::disconnect(FPlot, nullptr, this, nullptr);
+    for (TChartAxis* axis : AllAxes())
+        QObject::disconnect(axis->Handle(), nullptr, this, nullptr);
+    FSeries.clear();
+    FCustom.clear();
+    // A hidden title or legend stands outside the plot's layout, which would not free it.
+    const QList<QCPLayoutElement*> placed = FPlot->plotLayout()->elements(false);
+    if (!placed.contains(FTitleElement))
+        delete FTitleElement;
+    if (!placed.contains(FLegendRow))
+        delete FLegendRow;
+}
+
+void TChart::ApplyTitle()
+{
+    const bool inLayout = FPlot->plotLayout()->hasElement(0, 0) && FPlot->plotLayout()->element(0, 0) == FTitleElement;
+    if (FTitleVisible && !inLayout) {
+        FPlot->plotLayout()->insertRow(0);
+        FPlot->plotLayout()->addElement(0, 0, FTitleElement);
+        FPlot->plotLayout()->setRowStretchFactor(0, 0.001);
+    } else if (!FTitleVisible && inLayout) {
+        FPlot->plotLayout()->take(FTitleElement);
+        FPlot->plotLayout()->simplify();
+    }
+    FTitleElement->setText(FTitle);
+    QFont font = FTitleElement->font();
+    font.setBold(FTitleBold);
+    FTitleElement->setFont(font);
+    FTitleElement->setTextColor(QColorOrTransparent(FTitleColor));
+    Invalidate();
+}
+
+void TChart::SetTitle(const QString& Value)
+{
+    if (FTitle == Value)
+        return;
+    FTitle = Value;
+    ApplyTitle();
+}
+
+void TChart::SetTitleVisible(bool Value)
+{
+    if (FTitleVisible == Value)
+        return;
+    FTitleVisible = Value;
+    ApplyTitle();
+}
+
+void TChart::SetTitleColor(TColor Value)
+{
+    if (FTitleColor == Value)
+        return;
+    FTitleColor = Value;
+    ApplyTitle();
+}
+
+void TChart::SetTitleBold(bool Value)
+{
+    if (FTitleBold == Value)
+        return;
+    FTitleBold = Value;
+    ApplyTitle();
+}
+
+void TChart::ApplyBackground()
+{
+    if (FGradientVisible)
+        FPlot->setBackground(GradientBrush(FGradientStart, FGradientMiddle, FGradientEnd));
+    else
+        FPlot->setBackground(QBrush(QColorOrTransparent(FBackColor)));
+    FArea->setBackground(FSubGradientVisible ? QBrush(QColorOrTransparent(FSubGradientColor)) : QBrush(Qt::NoBrush));
+    Invalidate();
+}
+
+#define CHART_SETTER(Name, Field, Type, Apply)  \
+    void TChart::Set##Name(Type Value)          \
+    {                                           \
+        if (Field == Value)                     \
+            return;                             \
+        Field = Value;                          \
+        Apply();                                \
+    }
+CHART_SETTER(BackColor, FBackColor, TColor, ApplyBackground)
+CHART_SETTER(GradientVisible, FGradientVisible, bool, ApplyBackground)
+CHART_SETTER(GradientStartColor, FGradientStart, TColor, ApplyBackground)
+CHART_SETTER(GradientMiddleColor, FGradientMiddle, TColor, ApplyBackground)
+CHART_SETTER(GradientEndColor, FGradientEnd, TColor, ApplyBackground)
+CHART_SETTER(SubGradientVisible, FSubGradientVisible, bool, ApplyBackground)
+CHART_SETTER(SubGradientColor, FSubGradientColor, TColor, ApplyBackground)
+CHART_SETTER(LegendVisible, FLegendVisible, bool, ApplyLegend)
+CHART_SETTER(LegendTransparent, FLegendTransparent, bool, ApplyLegend)
+CHART_SETTER(LegendStartColor, FLegendStart, TColor, ApplyLegend)
+CHART_SETTER(LegendMiddleColor, FLegendMiddle, TColor, ApplyLegend)
+CHART_SETTER(LegendEndColor, FLegendEnd, TColor, ApplyLegend)
+CHART_SETTER(LegendCheckBoxes, FLegendCheckBoxes, bool, ApplyLegend)
+#undef CHART_SETTER
+
+void TChart::ApplyLegend()
+{
+    // An invisible legend gives its row back to the plotting area.
+    QCPLayoutGrid* layout = FPlot->plotLayout();
+    const bool inLayout = layout->elements(false).contains(FLegendRow);
+    if (FLegendVisible && !inLayout) {
+        layout->addElement(layout->rowCount(), 0, FLegendRow);
+        layout->setRowStretchFactor(layout->rowCount() - 1, 0.001);
+    } else if (!FLegendVisible && inLayout) {
+        layout->take(FLegendRow);
+        layout->simplify();
+    }
+    FLegend->setVisible(FLegendVisible);
+    FLegend->setBrush(FLegendTransparent ? QBrush(Qt::NoBrush) : GradientBrush(FLegendStart, FLegendMiddle, FLegendEnd));
+    Invalidate();
+}
+
+void TChart::RebuildLegend()
+{
+    FLegend->clearItems();
+    for (auto& series : FSeries)
+        if (series->ShowInLegend())
+            FLegend->addItem(new TChartLegendItem(FLegend, series.get()));
+    Invalidate();
+}
+
+void TChart::SeriesLegendChanged(TChartSeries*)
+{
+    RebuildLegend();
+}
+
+void TChart::ClickLegendCheckBox(TChartSeries* Series)
+{
+    if (!Series || IndexOfSeries(Series) < 0)
+        return;
+    Series->SetActive(!Series->Active());
+    if (OnLegendCheck)
+        OnLegendCheck(this, Series);
+    Invalidate();
+}
+
+QRect TChart::LegendCheckBoxRect(TChartSeries* Series) const
+{
+    if (!Series || !FLegendVisible || !FLegendCheckBoxes)
+        return QRect();
+    for (int i = 0; i < FLegend->itemCount(); ++i) {
+        auto* item = dynamic_cast<TChartLegendItem*>(FLegend->item(i));
+        if (item && item->Series() == Series)
+            return item->BoxRect();
+    }
+    return QRect();
+}
+
+void TChart::SetMargins(int Left, int Top, int Right, int Bottom)
+{
+    FMargins[0] = std::max(0, Left);
+    FMargins[1] = std::max(0, Top);
+    FMargins[2] = std::max(0, Right);
+    FMargins[3] = std::max(0, Bottom);
+    Invalidate();
+}
+
+QRect TChart::PlotArea() const
+{
+    return FArea->rect();
+}
+
+TChartAxis* TChart::CustomAxis(int Index) const
+{
+    if (Index < 0 || Index >= CustomAxisCount())
+        return nullptr;
+    return FCustom[static_cast<size_t>(Index)].get();
+}
+
+TChartAxis* TChart::AddCustomAxis(bool Horizontal, bool OtherSide, const QString& AxisName)
+{
+    if (CustomAxisCount() >= MaxCustomAxes)
+        return nullptr;
+    const QCPAxis::AxisType type = Horizontal ? (OtherSide ? QCPAxis::atTop : QCPAxis::atBottom)
+                                              : (OtherSide ? QCPAxis::atRight : QCPAxis::atLeft);
+    QCPAxis* handle = FArea->addAxis(type);
+    handle->grid()->setVisible(false);
+    FCustom.emplace_back(new TChartAxis(this, handle, cakCustom, Horizontal, OtherSide));
+    FCustom.back()->SetAxisName(AxisName);
+    Invalidate();
+    return FCustom.back().get();
+}
+
+bool TChart::DeleteCustomAxis(int Index)
+{
+    TChartAxis* axis = CustomAxis(Index);
+    if (!axis)
+        return false;
+    for (auto& series : FSeries) {
+        if (series->VerticalAxis() == axis)
+            series->SetAxes(series->HorizontalAxis(), LeftAxis());
+        if (series->HorizontalAxis() == axis)
+            series->SetAxes(BottomAxis(), series->VerticalAxis());
+    }
+    // Zoom states that name the axis would restore a dead one.
+    for (auto& state : FZoomStack)
+        state.erase(std::remove_if(state.begin(), state.end(), [axis](const TAxisState& s) { return s.Axis == axis; }),
+                    state.end());
+    QObject::disconnect(axis->Handle(), nullptr, this, nullptr);
+    FArea->removeAxis(axis->Handle());
+    FCustom.erase(FCustom.begin() + Index);
+    Invalidate();
+    return true;
+}
+
+TChartAxis* TChart::FindCustomAxis(const QString& AxisName) const
+{
+    for (auto& axis : FCustom)
+        if (axis->AxisName() == AxisName)
+            return axis.get();
+    return nullptr;
+}
+
+TChartSeries* TChart::Series(int Index) const
+{
+    if (Index < 0 || Index >= SeriesCount())
+        return nullptr;
+    return FSeries[static_cast<size_t>(Index)].get();
+}
+
+TChartSeries* TChart::AddSeries(TChartSeriesKind Kind)
+{
+    FSeries.emplace_back(new TChartSeries(this, Kind));
+    RebuildLegend();
+    return FSeries.back().get();
+}
+
+bool TChart::DeleteSeries(int Index)
+{
+    if (Index < 0 || Index >= SeriesCount())
+        return false;
+    FSeries.erase(FSeries.begin() + Index);
+    RebuildLegend();
+    return true;
+}
+
+int TChart::IndexOfSeries(const TChartSeries* Series) const
+{
+    for (size_t i = 0; i < FSeries.size(); ++i)
+        if (FSeries[i].get() == Series)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void TChart::SetMouseZoomEnabled(bool Value)
+{
+    FMouseZoom = Value;
+    if (!Value)
+        FBand->hide();
+}
+
+void TChart::SetZoomPenColor(TColor Value)
+{
+    FZoomPenColor = Value;
+    FBand->Color = QColorOrTransparent(Value);
+}
+
+std::vector<TChartAxis*> TChart::AllAxes() const
+{
+    std::vector<TChartAxis*> axes;
+    for (auto& axis : FStandard)
+        axes.push_back(axis.get());
+    for (auto& axis : FCustom)
+        axes.push_back(axis.get());
+    return axes;
+}
+
+TChart::TZoomState TChart::SaveZoomState() const
+{
+    TZoomState state;
+    for (TChartAxis* axis : AllAxes())
+        state.push_back({axis, axis->Minimum(), axis->Maximum(), axis->Automatic(), axis->AutomaticMinimum(),
+                         axis->AutomaticMaximum()});
+    return state;
+}
+
+void TChart::RestoreZoomState(const TZoomState& State)
+{
+    ++FRangeGuard;
+    for (const TAxisState& s : State) {
+        s.Axis->Handle()->setRange(s.Min, s.Max);
+        s.Axis->SetAutomatic(s.Automatic);
+        s.Axis->SetAutomaticMinimum(s.AutomaticMinimum);
+        s.Axis->SetAutomaticMaximum(s.AutomaticMaximum);
+    }
+    --FRangeGuard;
+    RangeChanged();
+}
+
+void TChart::ZoomPercent(double Percent)
+{
+    if (!(Percent > 0) || !std::isfinite(Percent))
+        return;
+    FZoomStack.push_back(SaveZoomState());
+    const bool horz = FZoomDirection != czdVertical, vert = FZoomDirection != czdHorizontal;
+    for (auto& axis : FStandard) {
+        if (axis->Horizontal() ? !horz : !vert)
+            continue;
+        const double centre = (axis->Minimum() + axis->Maximum()) / 2;
+        const double half = (axis->Maximum() - axis->Minimum()) * 100.0 / Percent / 2;
+        axis->SetMinMax(centre - half, centre + half);
+    }
+    if (OnZoom) {
+        TChartZoomInfo info;
+        info.FromPercent = true;
+        info.ZoomIn = Percent >= 100;
+        info.Percent = Percent;
+        OnZoom(this, info);
+    }
+    Invalidate();
+}
+
+void TChart::ZoomAxesTo(const QRect& Rect)
+{
+    const bool horz = FZoomDirection != czdVertical, vert = FZoomDirection != czdHorizontal;
+    for (auto& axis : FStandard) {
+        if (axis->Horizontal() ? !horz : !vert)
+            continue;
+        double a, b;
+        if (axis->Horizontal()) {
+            a = axis->PixelToValue(Rect.left());
+            b = axis->PixelToValue(Rect.right());
+        } else {
+            a = axis->PixelToValue(Rect.bottom());
+            b = axis->PixelToValue(Rect.top());
+        }
+        axis->SetMinMax(std::min(a, b), std::max(a, b));
+    }
+}
+
+void TChart::ZoomRect(const QRect& Rect)
+{
+    if (Rect.width() < 1 || Rect.height() < 1)
+        return;
+    FZoomStack.push_back(SaveZoomState());
+    ZoomAxesTo(Rect);
+    if (OnZoom) {
+        TChartZoomInfo info;
+        info.Rect = Rect;
+        OnZoom(this, info);
+    }
+    Invalidate();
+}
+
+void TChart::UndoZoom()
+{
+    if (FZoomStack.empty())
+        return;
+    const TZoomState first = FZoomStack.front();
+    FZoomStack.clear();
+    RestoreZoomState(first);
+    if (OnUndoZoom)
+        OnUndoZoom(this);
+    Invalidate();
+}
+
+void TChart::UndoZoomStep()
+{
+    if (FZoomStack.empty())
+        return;
+    const TZoomState last = FZoomStack.back();
+    FZoomStack.pop_back();
+    RestoreZoomState(last);
+    if (OnUndoZoom)
+        OnUndoZoom(this);
+    Invalidate();
+}
+
+void TChart::AdjustAutoRanges()
+{
+    ++FRangeGuard;
+    for (TChartAxis* axis : AllAxes()) {
+        const bool autoMin = axis->Automatic() || axis->AutomaticMinimum();
+        const bool autoMax = axis->Automatic() || axis->AutomaticMaximum();
+        if (!autoMin && !autoMax)
+            continue;
+        bool found = false;
+        double lo = 0, hi = 0;
+        for (auto& series : FSeries) {
+            if (!series->Active() || !series->HasExtent())
+                continue;
+            double a, b;
+            if (series->HorizontalAxis() == axis) {
+                a = series->MinX();
+                b = series->MaxX();
+            } else if (series->VerticalAxis() == axis) {
+                a = series->MinY();
+                b = series->MaxY();
+            } else {
+                continue;
+            }
+            lo = found ? std::min(lo, a) : a;
+            hi = found ? std::max(hi, b) : b;
+            found = true;
+        }
+        if (!found)
+            continue;
+        if (lo == hi) {
+            // One value: a small window around it (a second on a time axis).
+            const double pad = !axis->DateTimeFormat().isEmpty() ? OneSecond : (lo != 0 ? std::abs(lo) * 0.05 : 1.0);
+            lo -= pad;
+            hi += pad;
+        }
+        const double min = autoMin ? lo : axis->Minimum();
+        const double max = autoMax ? hi : axis->Maximum();
+        if (min < max && (min != axis->Minimum() || max != axis->Maximum()))
+            axis->Handle()->setRange(min, max);
+    }
+    --FRangeGuard;
+    RangeChanged();
+}
+
+void TChart::Replot()
+{
+    FPlot->replot(QCustomPlot::rpImmediateRefresh);
+}
+
+void TChart::Invalidate()
+{
+    if (FPlot)
+        FPlot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+QPixmap TChart::Grab()
+{
+    AdjustAutoRanges();
+    return FPlot->toPixmap();
+}
+
+void TChart::RangeChanged()
+{
+    if (FRangeGuard > 0)
+        return;
+    for (TChartScrollBarLink* link : FLinks)
+        link->Update();
+    if (OnRangeChanged)
+        OnRangeChanged(this);
+}
+
+void TChart::MousePressed(QMouseEvent* Event)
+{
+    const QPoint pos = Event->pos();
+    if (Event->button() == Qt::LeftButton && FMouseZoom && FArea->rect().contains(pos)) {
+        FBandActive = true;
+        FBandStart = pos;
+        FBand->setGeometry(QRect(pos, QSize(1, 1)));
+    } else if (Event->button() == Qt::MiddleButton && FPanning) {
+        FPanActive = true;
+        FPanLast = pos;
+    }
+}
+
+QRect TChart::BandRect(const QPoint& End) const
+{
+    QRect r = QRect(FBandStart, End).normalized();
+    if (FZoomDirection == czdHorizontal)
+        r = QRect(r.left(), FArea->rect().top(), r.width(), FArea->rect().height());
+    else if (FZoomDirection == czdVertical)
+        r = QRect(FArea->rect().left(), r.top(), FArea->rect().width(), r.height());
+    return r;
+}
+
+void TChart::MouseMoved(QMouseEvent* Event)
+{
+    const QPoint pos = Event->pos();
+    if (FBandActive) {
+        FBand->setGeometry(BandRect(pos));
+        FBand->show();
+        FBand->raise();
+    } else if (FPanActive) {
+        const bool horz = FZoomDirection != czdVertical, vert = FZoomDirection != czdHorizontal;
+        for (TChartAxis* axis : AllAxes()) {
+            if (axis->Horizontal() ? !horz : !vert)
+                continue;
+            const double from = axis->Horizontal() ? FPanLast.x() : FPanLast.y();
+            const double to = axis->Horizontal() ? pos.x() : pos.y();
+            axis->Scroll(axis->PixelToValue(from) - axis->PixelToValue(to));
+        }
+        FPanLast = pos;
+        if (OnScroll)
+            OnScroll(this);
+        Invalidate();
+    }
+}
+
+void TChart::MouseReleased(QMouseEvent* Event)
+{
+    const QPoint pos = Event->pos();
+    if (Event->button() == Qt::LeftButton) {
+        if (FBandActive) {
+            FBandActive = false;
+            FBand->hide();
+            // Drawn towards the left: the user asks for the whole picture back.
+            if (pos.x() < FBandStart.x() - 2)
+                UndoZoom();
+            else if (pos.x() - FBandStart.x() > 2 && (FZoomDirection == czdHorizontal || pos.y() - FBandStart.y() > 2))
+                ZoomRect(BandRect(pos));
+            return;
+        }
+        for (auto& series : FSeries) {
+            if (LegendCheckBoxRect(series.get()).contains(pos)) {
+                ClickLegendCheckBox(series.get());
+                return;
+            }
+        }
+    } else if (Event->button() == Qt::MiddleButton) {
+        FPanActive = false;
+    }
+}
+
+// =========================================================================================================
+int ChartScrollPositionOf(double AxisMin, double DataMin, double DataMax)
+{
+    const double range = DataMax - DataMin;
+    if (!(range > 0))
+        return -1;
+    return std::clamp(static_cast<int>(std::lround((AxisMin - DataMin) * 100.0 / range)), 0, 100);
+}
+
+bool ChartScrollRangeOf(int Position, double DataMin, double DataMax, double Width, bool AllowNegative, double& Min,
+                        double& Max)
+{
+    const double range = DataMax - DataMin;
+    const double min = DataMax - (100 - Position) * range / 100.0;
+    const double max = min + Width;
+    if (!(min < max) || (!AllowNegative && min < 0))
+        return false;
+    Min = min;
+    Max = max;
+    return true;
+}
+
+TChartScrollBarLink::TChartScrollBarLink(TChart* Chart, QScrollBar* Bar, TChartAxis* Axis, int ReferenceSeries,
+                                         bool AllowNegative)
+    : QObject(Chart), FChart(Chart), FBar(Bar), FAxis(Axis), FSeries(ReferenceSeries), FAllowNegative(AllowNegative)
+{
+    FBar->setRange(0, 100);
+    Chart->FLinks.push_back(this);
+    connect(FBar, &QScrollBar::valueChanged, this, [this](int p) { Moved(p); });
+    connect(FBar, &QObject::destroyed, this, [this] { FBar = nullptr; });
+    Update();
+}
+
+TChartScrollBarLink::~TChartScrollBarLink()
+{
+    if (FChart)
+        FChart->FLinks.erase(std::remove(FChart->FLinks.begin(), FChart->FLinks.end(), this), FChart->FLinks.end());
+}
+
+bool TChartScrollBarLink::DataRange(double& Min, double& Max) const
+{
+    TChartSeries* series = FChart ? FChart->Series(FSeries) : nullptr;
+    if (!series || series->Count() == 0 || !series->HasExtent())
+        return false;
+    Min = FAxis->Horizontal() ? series->MinX() : series->MinY();
+    Max = FAxis->Horizontal() ? series->MaxX() : series->MaxY();
+    return true;
+}
+
+void TChartScrollBarLink::Update()
+{
+    if (!FBar || !FChart)
+        return;
+    double min = 0, max = 0;
+    const bool data = DataRange(min, max);
+    const bool automatic = FAxis->Automatic() || (FAxis->AutomaticMinimum() && FAxis->AutomaticMaximum());
+    FBar->setEnabled(data && !automatic);
+    if (!data || automatic)
+        return;
+    const int position = ChartScrollPositionOf(FAxis->Minimum(), min, max);
+    if (position < 0)
+        return;
+    FChanging = true;
+    FBar->setValue(position);
+    FChanging = false;
+}
+
+void TChartScrollBarLink::Moved(int Position)
+{
+    if (FChanging || !FChart)
+        return;
+    double dmin = 0, dmax = 0, min = 0, max = 0;
+    if (!DataRange(dmin, dmax))
+        return;
+    if (!ChartScrollRangeOf(Position, dmin, dmax, FAxis->Maximum() - FAxis->Minimum(), FAllowNegative, min, max))
+        return;
+    FChanging = true;
+    FAxis->SetMinMax(min, max);
+    FChanging = false;
+    if (FChart->OnScroll)
+        FChart->OnScroll(FChart);
+    FChart->Invalidate();
+}

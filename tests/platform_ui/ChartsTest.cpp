@@ -1,0 +1,440 @@
+#include "platform/DateUtils.h"
+#include "platform/ui/Charts.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QTest>
+#include <qcustomplot.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+// A shown chart of a fixed size, so that layouts and pixels are known.
+class ChartTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        chart = std::make_unique<TChart>();
+        chart->resize(640, 420);
+        chart->show();
+        QApplication::processEvents();
+    }
+
+    std::unique_ptr<TChart> chart;
+};
+
+int RedPixelsInColumn(const QImage& Image, int X, int Top, int Bottom)
+{
+    int n = 0;
+    for (int y = Top; y <= Bottom; ++y) {
+        const QColor c = Image.pixelColor(X, y);
+        if (c.red() > 200 && c.green() < 80 && c.blue() < 80)
+            ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+TEST_F(ChartTest, AutomaticAxesFollowTheActiveSeriesAndSkipNullPoints)
+{
+    TChartSeries* a = chart->AddSeries(cskLine);
+    a->AddXY(1, 10);
+    a->AddXY(2, NaN);  // a null point takes no part in the extent
+    a->AddNull(50);
+    a->AddXY(3, -4);
+    TChartSeries* b = chart->AddSeries(cskLine);
+    b->AddXY(-5, 100);
+    b->SetActive(false);
+
+    chart->AdjustAutoRanges();
+    EXPECT_DOUBLE_EQ(chart->BottomAxis()->Minimum(), 1);
+    EXPECT_DOUBLE_EQ(chart->BottomAxis()->Maximum(), 3);
+    EXPECT_DOUBLE_EQ(chart->LeftAxis()->Minimum(), -4);
+    EXPECT_DOUBLE_EQ(chart->LeftAxis()->Maximum(), 10);
+    EXPECT_EQ(a->Count(), 4);
+    EXPECT_TRUE(a->IsNull(1));
+
+    // Only the automatic end moves.
+    chart->LeftAxis()->SetAutomatic(false);
+    chart->LeftAxis()->SetAutomaticMaximum(false);
+    chart->LeftAxis()->SetMaximum(20);
+    b->SetActive(true);
+    chart->AdjustAutoRanges();
+    EXPECT_DOUBLE_EQ(chart->LeftAxis()->Minimum(), -4);
+    EXPECT_DOUBLE_EQ(chart->LeftAxis()->Maximum(), 20);
+    EXPECT_DOUBLE_EQ(chart->BottomAxis()->Minimum(), -5);
+
+    // A fixed axis keeps its range whatever the data.
+    chart->BottomAxis()->SetMinMax(0, 1);
+    a->AddXY(1000, 1);
+    chart->AdjustAutoRanges();
+    EXPECT_DOUBLE_EQ(chart->BottomAxis()->Maximum(), 1);
+
+    a->Clear();
+    EXPECT_FALSE(a->HasExtent());
+    EXPECT_EQ(a->Count(), 0);
+}
+
+TEST_F(ChartTest, ANullPointLeavesAGapInTheLine)
+{
+    TChartSeries* s = chart->AddSeries(cskFastLine);
+    s->SetColor(clRed);
+    s->SetPenWidth(3);
+    for (int x = 0; x <= 10; ++x)
+        s->AddXY(x, (x == 5 || x == 6) ? NaN : 0.0);
+    chart->BottomAxis()->SetMinMax(0, 10);
+    chart->LeftAxis()->SetMinMax(-1, 1);
+    chart->SetLegendVisible(false);
+    chart->Replot();
+    const QImage image = chart->Grab().toImage();
+
+    const QRect area = chart->PlotArea();
+    auto column = [&](double x) { return int(std::lround(chart->BottomAxis()->ValueToPixel(x))); };
+    EXPECT_GT(RedPixelsInColumn(image, column(2.5), area.top(), area.bottom()), 0);
+    EXPECT_GT(RedPixelsInColumn(image, column(8.5), area.top(), area.bottom()), 0);
+    // Between 4 and 7 no segment joins the two parts.
+    EXPECT_EQ(RedPixelsInColumn(image, column(5.5), area.top(), area.bottom()), 0);
+    EXPECT_EQ(RedPixelsInColumn(image, column(4.5), area.top(), area.bottom()), 0);
+}
+
+TEST_F(ChartTest, ZoomPercentWorksAboutTheCentreAndUndoes)
+{
+    chart->BottomAxis()->SetMinMax(0, 100);
+    chart->LeftAxis()->SetMinMax(-10, 10);
+    chart->LeftAxis()->SetAutomatic(true);  // the undo must give this flag back
+    int zooms = 0;
+    TChartZoomInfo last;
+    chart->OnZoom = [&](TChart*, const TChartZoomInfo& Info) {
+        ++zooms;
+        last = Info;
+    };
+
+    chart->ZoomPercent(105);
+    EXPECT_NEAR(chart->BottomAxis()->Maximum() - chart->BottomAxis()->Minimum(), 100 / 1.05, 1e-9);
+    EXPECT_NEAR((chart->BottomAxis()->Maximum() + chart->BottomAxis()->Minimum()) / 2, 50, 1e-9);
+    EXPECT_NEAR(chart->LeftAxis()->Maximum(), 10 / 1.05, 1e-9);
+    EXPECT_FALSE(chart->LeftAxis()->Automatic());
+    EXPECT_TRUE(last.FromPercent);
+    EXPECT_TRUE(last.ZoomIn);
+
+    chart->ZoomPercent(95);
+    EXPECT_NEAR(chart->BottomAxis()->Maximum() - chart->BottomAxis()->Minimum(), 100 / 1.05 / 0.95, 1e-9);
+    EXPECT_FALSE(last.ZoomIn);
+    EXPECT_EQ(zooms, 2);
+    EXPECT_EQ(chart->ZoomDepth(), 2);
+
+    chart->UndoZoomStep();
+    EXPECT_NEAR(chart->BottomAxis()->Maximum() - chart->BottomAxis()->Minimum(), 100 / 1.05, 1e-9);
+    chart->ZoomPercent(105);
+    chart->UndoZoom();
+    EXPECT_FALSE(chart->Zoomed());
+    EXPECT_DOUBLE_EQ(chart->BottomAxis()->Minimum(), 0);
+    EXPECT_DOUBLE_EQ(chart->BottomAxis()->Maximum(), 100);
+    EXPECT_DOUBLE_EQ(chart->LeftAxis()->Minimum(), -10);
+    EXPECT_TRUE(chart->LeftAxis()->Automatic());
+
+    // Horizontal only: the vertical axes stay.
+    chart->SetZoomDirection(czdHorizontal);
+    chart->ZoomPercent(105);
+    EXPECT_DOUBLE_EQ(chart->LeftAxis()->Minimum(), -10);
+    EXPECT_LT(chart->BottomAxis()->Maximum(), 100);
+}
+
+TEST_F(ChartTest, RubberBandZoomsAndABackwardBandUndoes)
+{
+    chart->BottomAxis()->SetMinMax(0, 100);
+    chart->LeftAxis()->SetMinMax(0, 50);
+    chart->Replot();
+    QWidget* plot = chart->Plot();
+    const QRect area = chart->PlotArea();
+    const QPoint from(area.left() + area.width() / 4, area.top() + area.height() / 4);
+    const QPoint to(area.left() + area.width() / 2, area.top() + area.height() / 2);
+    const double x0 = chart->BottomAxis()->PixelToValue(from.x()), x1 = chart->BottomAxis()->PixelToValue(to.x());
+    const double y0 = chart->LeftAxis()->PixelToValue(to.y()), y1 = chart->LeftAxis()->PixelToValue(from.y());
+
+    QTest::mousePress(plot, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(plot, to);
+    QTest::mouseRelease(plot, Qt::LeftButton, Qt::NoModifier, to);
+    EXPECT_NEAR(chart->BottomAxis()->Minimum(), x0, 1e-9);
+    EXPECT_NEAR(chart->BottomAxis()->Maximum(), x1, 1e-9);
+    EXPECT_NEAR(chart->LeftAxis()->Minimum(), y0, 1e-9);
+    EXPECT_NEAR(chart->LeftAxis()->Maximum(), y1, 1e-9);
+    EXPECT_TRUE(chart->Zoomed());
+
+    chart->Replot();
+    QTest::mousePress(plot, Qt::LeftButton, Qt::NoModifier, to);
+    QTest::mouseMove(plot, from);
+    QTest::mouseRelease(plot, Qt::LeftButton, Qt::NoModifier, from);
+    EXPECT_FALSE(chart->Zoomed());
+    EXPECT_DOUBLE_EQ(chart->BottomAxis()->Maximum(), 100);
+    EXPECT_DOUBLE_EQ(chart->LeftAxis()->Maximum(), 50);
+
+    // A horizontal-only band keeps the vertical range, however the mouse moved up or down.
+    chart->SetZoomDirection(czdHorizontal);
+    chart->Replot();
+    QTest::mousePress(plot, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(plot, to);
+    QTest::mouseRelease(plot, Qt::LeftButton, Qt::NoModifier, to);
+    EXPECT_NEAR(chart->BottomAxis()->Minimum(), x0, 1e-9);
+    EXPECT_DOUBLE_EQ(chart->LeftAxis()->Minimum(), 0);
+    EXPECT_DOUBLE_EQ(chart->LeftAxis()->Maximum(), 50);
+}
+
+TEST(ChartScrollFormulas, PositionAndRange)
+{
+    EXPECT_EQ(ChartScrollPositionOf(0, 0, 100), 0);
+    EXPECT_EQ(ChartScrollPositionOf(25, 0, 100), 25);
+    EXPECT_EQ(ChartScrollPositionOf(12.6, 10, 20), 26);
+    EXPECT_EQ(ChartScrollPositionOf(5, 5, 5), -1);  // no data range: no position
+
+    struct Case
+    {
+        int Position;
+        double DataMin, DataMax, Width;
+        bool AllowNegative;
+        bool Ok;
+        double Min, Max;
+    };
+    const Case cases[] = {
+        {100, 0, 100, 10, false, true, 100, 110},
+        {50, 0, 100, 10, false, true, 50, 60},
+        {0, 20, 120, 30, false, true, 20, 50},
+        {0, -20, 80, 10, false, false, 0, 0},  // a negative minimum is refused
+        {0, -20, 80, 10, true, true, -20, -10},
+        {40, 0, 100, 0, false, false, 0, 0},   // no width: nothing to show
+    };
+    for (const Case& c : cases) {
+        double min = -999, max = -999;
+        EXPECT_EQ(ChartScrollRangeOf(c.Position, c.DataMin, c.DataMax, c.Width, c.AllowNegative, min, max), c.Ok)
+            << c.Position << " " << c.DataMin;
+        if (c.Ok) {
+            EXPECT_DOUBLE_EQ(min, c.Min);
+            EXPECT_DOUBLE_EQ(max, c.Max);
+        } else {
+            EXPECT_EQ(min, -999);
+        }
+    }
+}
+
+TEST_F(ChartTest, ScrollBarKeepsInStepWithTheAxis)
+{
+    QScrollBar bar(Qt::Horizontal);
+    TChartSeries* s = chart->AddSeries(cskLine);
+    auto* link = new TChartScrollBarLink(chart.get(), &bar, chart->BottomAxis(), 0, false);
+    EXPECT_FALSE(bar.isEnabled());  // no points
+
+    for (int x = 0; x <= 200; ++x)
+        s->AddXY(x, x % 7);
+    chart->AdjustAutoRanges();
+    EXPECT_FALSE(bar.isEnabled());  // automatic axis
+
+    chart->BottomAxis()->SetMinMax(50, 70);
+    EXPECT_TRUE(bar.isEnabled());
+    EXPECT_EQ(bar.value(), 25);
+
+    int scrolls = 0;
+    chart->OnScroll = [&](TChart*) { ++scrolls; };
+    bar.setValue(80);
+    EXPECT_DOUBLE_EQ(chart->BottomAxis()->Minimum(), 160);
+    EXPECT_DOUBLE_EQ(chart->BottomAxis()->Maximum(), 180);
+    EXPECT_EQ(scrolls, 1);
+
+    // Zooming moves the bar with the axis.
+    chart->BottomAxis()->SetMinMax(100, 120);
+    EXPECT_EQ(bar.value(), 50);
+    chart->UndoZoom();
+    chart->ZoomPercent(105);
+    EXPECT_EQ(bar.value(), ChartScrollPositionOf(chart->BottomAxis()->Minimum(), 0, 200));
+    chart->BottomAxis()->SetAutomatic(true);
+    link->Update();
+    EXPECT_FALSE(bar.isEnabled());
+
+    // The chart may go first; the link and the bar stay harmless.
+    chart.reset();
+    bar.setValue(10);
+}
+
+TEST_F(ChartTest, LegendCheckBoxesSwitchTheirSeries)
+{
+    TChartSeries* pv = chart->AddSeries(cskLine);
+    pv->SetTitle("PV");
+    TChartSeries* hidden = chart->AddSeries(cskLine);
+    hidden->SetTitle("Selected");
+    hidden->SetShowInLegend(false);
+    TChartSeries* current = chart->AddSeries(cskLine);
+    current->SetTitle("Current");
+    current->SetActive(false);
+    std::vector<TChartSeries*> checked;
+    chart->OnLegendCheck = [&](TChart*, TChartSeries* Series) { checked.push_back(Series); };
+    chart->Replot();
+
+    EXPECT_TRUE(chart->LegendCheckBoxRect(hidden).isEmpty());
+    const QRect box = chart->LegendCheckBoxRect(current);
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_NE(box, chart->LegendCheckBoxRect(pv));
+
+    QWidget* plot = chart->Plot();
+    QTest::mouseClick(plot, Qt::LeftButton, Qt::NoModifier, box.center());
+    EXPECT_TRUE(current->Active());
+    EXPECT_TRUE(pv->Active());
+    ASSERT_EQ(checked.size(), 1u);
+    EXPECT_EQ(checked[0], current);
+    chart->Replot();
+    QTest::mouseClick(plot, Qt::LeftButton, Qt::NoModifier, chart->LegendCheckBoxRect(pv).center());
+    EXPECT_FALSE(pv->Active());
+
+    chart->SetLegendCheckBoxes(false);
+    chart->Replot();
+    EXPECT_TRUE(chart->LegendCheckBoxRect(pv).isEmpty());
+}
+
+TEST_F(ChartTest, ExtraAxesStandAtTheirPixelPositionsAndAreLimitedToFive)
+{
+    TChartAxis* sv = chart->AddCustomAxis(false, false, "SV_Axis");
+    TChartAxis* tv = chart->AddCustomAxis(false, false, "TV_Axis");
+    TChartAxis* qv = chart->AddCustomAxis(false, true, "QV_Axis");
+    ASSERT_TRUE(sv && tv && qv);
+    sv->SetPositionPixels(-55);
+    tv->SetPositionPixels(-110);
+    qv->SetPositionPixels(-50);
+    tv->SetTitle("TV");
+    chart->SetMargins(10, 0, 10, 0);
+    chart->Replot();
+
+    EXPECT_EQ(sv->Handle()->offset(), 55);
+    EXPECT_EQ(tv->Handle()->offset(), 110);
+    EXPECT_EQ(qv->Handle()->offset(), 50);
+    EXPECT_EQ(chart->FindCustomAxis("TV_Axis"), tv);
+    EXPECT_EQ(tv->Index(), 1);
+    // The plotting area leaves room for the outermost axis with its labels and title.
+    EXPECT_GT(chart->PlotArea().left(), 110);
+
+    EXPECT_NE(chart->AddCustomAxis(false, false), nullptr);
+    EXPECT_NE(chart->AddCustomAxis(true, false), nullptr);
+    EXPECT_EQ(chart->AddCustomAxis(false, false), nullptr);
+    EXPECT_EQ(chart->CustomAxisCount(), TChart::MaxCustomAxes);
+
+    // Deleting an axis moves its series back to the left axis.
+    TChartSeries* s = chart->AddSeries(cskLine);
+    EXPECT_TRUE(s->SetAxes(chart->BottomAxis(), tv));
+    EXPECT_FALSE(s->SetAxes(tv, tv));
+    s->AddXY(1, 1);
+    chart->ZoomPercent(105);
+    EXPECT_TRUE(chart->DeleteCustomAxis(1));
+    EXPECT_EQ(s->VerticalAxis(), chart->LeftAxis());
+    EXPECT_EQ(chart->FindCustomAxis("TV_Axis"), nullptr);
+    EXPECT_FALSE(chart->DeleteCustomAxis(7));
+    chart->UndoZoom();  // the undo must not touch the deleted axis
+    chart->Replot();
+}
+
+TEST_F(ChartTest, DateTimeAxisLabelsShowTheClock)
+{
+    TChartAxis* bottom = chart->BottomAxis();
+    bottom->SetDateTimeFormat("h:mm:ss");
+    bottom->SetIncrement(1.0 / 86400);
+    const TDateTime start = EncodeDateTime(2026, 3, 14, 9, 5, 0, 0);
+    TChartSeries* s = chart->AddSeries(cskLine);
+    for (int i = 0; i <= 40; ++i)
+        s->AddXY(start + i / 86400.0, i);
+    chart->Replot();
+
+    const QVector<QString> labels = bottom->Handle()->tickVectorLabels();
+    const QVector<double> ticks = bottom->Handle()->tickVector();
+    ASSERT_GE(labels.size(), 2);
+    EXPECT_TRUE(labels.contains("9:05:10")) << labels.join(' ').toStdString();
+    // Ticks sit on whole seconds.
+    for (double t : ticks)
+        EXPECT_NEAR(t * 86400, std::round(t * 86400), 1e-3);
+
+    // A range of a tenth of a second still gets steps of one second at least.
+    bottom->SetMinMax(start, start + 0.1 / 86400);
+    chart->Replot();
+    EXPECT_LE(bottom->Handle()->tickVector().size(), 2);
+}
+
+TEST_F(ChartTest, MarksShowTheLabelOrTheFormattedValue)
+{
+    TChartSeries* s = chart->AddSeries(cskPoint);
+    s->SetValueFormat("#.###");
+    s->AddXY(1, 2.34567);
+    s->AddXY(2, 3, "Peak 1");
+    s->AddNull(3);
+    EXPECT_EQ(s->MarkText(0), "2.346");
+    EXPECT_EQ(s->MarkText(1), "Peak 1");
+    EXPECT_EQ(s->MarkText(2), "");
+    EXPECT_EQ(s->Label(0), "");
+    s->SetMarksVisible(true);
+    chart->Replot();  // draws the marks
+}
+
+TEST_F(ChartTest, LookSettersKeepTheValuesAsGiven)
+{
+    chart->SetTitle("Measured values - Trend Diagram");
+    chart->SetTitleVisible(false);
+    chart->SetGradientVisible(true);
+    chart->SetGradientMiddleColor(clNone);
+    chart->SetBackColor(clBtnFace);
+    chart->SetLegendVisible(false);
+    chart->SetLegendVisible(true);
+    TChartSeries* shape = chart->AddSeries(cskShape);
+    shape->SetTransparency(150);
+    shape->SetBrushStyle(bsDiagCross);
+    shape->AddXY(1, 1);
+    shape->AddXY(3, 4);
+    chart->Replot();
+    EXPECT_EQ(chart->BackColor(), clBtnFace);
+    EXPECT_EQ(chart->GradientMiddleColor(), clNone);
+    EXPECT_EQ(shape->Transparency(), 100);
+    EXPECT_EQ(shape->BrushStyle(), bsDiagCross);
+    EXPECT_TRUE(shape->HasExtent());
+    EXPECT_DOUBLE_EQ(shape->MaxY(), 4);
+
+    EXPECT_EQ(chart->SeriesCount(), 1);
+    EXPECT_TRUE(chart->DeleteSeries(0));
+    EXPECT_FALSE(chart->DeleteSeries(0));
+    EXPECT_EQ(chart->Series(0), nullptr);
+}
+
+TEST_F(ChartTest, MiddleButtonPansAndASinglePointStillGetsARange)
+{
+    TChartSeries* s = chart->AddSeries(cskLine);
+    const TDateTime t = EncodeDateTime(2026, 3, 14, 9, 5, 0, 0);
+    s->AddXY(t, 0);
+    chart->BottomAxis()->SetDateTimeFormat("h:mm:ss");
+    chart->AdjustAutoRanges();
+    // One point: a second either side on a time axis, one unit around a zero value.
+    EXPECT_NEAR((chart->BottomAxis()->Maximum() - chart->BottomAxis()->Minimum()) * 86400, 2, 1e-6);
+    EXPECT_DOUBLE_EQ(chart->LeftAxis()->Minimum(), -1);
+    EXPECT_DOUBLE_EQ(chart->LeftAxis()->Maximum(), 1);
+
+    chart->BottomAxis()->SetDateTimeFormat("");
+    chart->BottomAxis()->SetMinMax(0, 100);
+    chart->LeftAxis()->SetMinMax(0, 10);
+    chart->Replot();
+    int scrolls = 0;
+    chart->OnScroll = [&](TChart*) { ++scrolls; };
+    const QRect area = chart->PlotArea();
+    const QPoint from = area.center();
+    const QPoint to = from + QPoint(area.width() / 10, 0);
+    const double shift = chart->BottomAxis()->PixelToValue(from.x()) - chart->BottomAxis()->PixelToValue(to.x());
+    QTest::mousePress(chart->Plot(), Qt::MiddleButton, Qt::NoModifier, from);
+    QTest::mouseMove(chart->Plot(), to);
+    QTest::mouseRelease(chart->Plot(), Qt::MiddleButton, Qt::NoModifier, to);
+    EXPECT_NEAR(chart->BottomAxis()->Minimum(), shift, 1e-9);
+    EXPECT_NEAR(chart->BottomAxis()->Maximum(), 100 + shift, 1e-9);
+    EXPECT_DOUBLE_EQ(chart->LeftAxis()->Minimum(), 0);  // moved only sideways
+    EXPECT_EQ(scrolls, 1);
+    EXPECT_FALSE(chart->Zoomed());
+}
