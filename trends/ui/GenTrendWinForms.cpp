@@ -513,8 +513,7 @@ TChartAxis* TGenTrendWindow::AddExtraAxis(const QString& AxisName, const QString
     } catch (...) {
         axis = nullptr;
     }
-    FLastActiveSeriesNum = -1;
-    ArrangeExtraAxes();
+    ForceArrangeExtraAxes();
     return axis;
 }
 
@@ -537,8 +536,7 @@ TChartSeries* TGenTrendWindow::AddExtraSeries(const QString& SeriesName, const Q
     } catch (...) {
         series = nullptr;
     }
-    FLastActiveSeriesNum = -1;
-    ArrangeExtraAxes();
+    ForceArrangeExtraAxes();
     return series;
 }
 
@@ -697,13 +695,7 @@ void TGenTrendWindow::SetLeftManginInPixel(int Value)
     if (Value == FLeftManginInPixel)
         return;
     FLeftManginInPixel = Value;
-    if (FChart->SeriesCount() == 0)
-        return;
-    // The layout runs only when the number of active series changed: switching series 0 forces a pass.
-    TChartSeries* pv = FChart->Series(0);
-    pv->SetActive(!pv->Active());
-    ArrangeExtraAxes();
-    pv->SetActive(!pv->Active());
+    ForceArrangeExtraAxes();
 }
 
 void TGenTrendWindow::SetRightManginInPixel(int Value)
@@ -711,12 +703,16 @@ void TGenTrendWindow::SetRightManginInPixel(int Value)
     if (Value == FRightManginInPixel)
         return;
     FRightManginInPixel = Value;
-    if (FChart->SeriesCount() == 0)
-        return;
-    TChartSeries* pv = FChart->Series(0);
-    pv->SetActive(!pv->Active());
+    ForceArrangeExtraAxes();
+}
+
+// A layout pass even though the number of active series is unchanged. Switching series 0 off and on around
+// a pass would run it with a wrong active set (the side offsets follow the active series) and leave the
+// remembered count at the switched one, so that a second change in a row was skipped.
+void TGenTrendWindow::ForceArrangeExtraAxes()
+{
+    FLastActiveSeriesNum = -1;
     ArrangeExtraAxes();
-    pv->SetActive(!pv->Active());
 }
 
 void TGenTrendWindow::LegendChecked(TChartSeries* Series)
@@ -1225,8 +1221,6 @@ void TGenTrendWindow::DiagramSettings()
     }
     const QPointer<TGenTrendWindow> self(this);
     FDiagramSettingsForm->ShowModal();
-    if (self) {
-        FLastActiveSeriesNum = -1;
-        ArrangeExtraAxes();
-    }
+    if (self)
+        ForceArrangeExtraAxes();
 }

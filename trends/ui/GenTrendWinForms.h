@@ -123,6 +123,8 @@ public:
     void SetRightManginInPixel(int Value);
     // Lays the extra axes out by the active series (see the source for the rules).
     void ArrangeExtraAxes();
+    // A pass whatever the number of active series (a margin or the chart's look changed).
+    void ForceArrangeExtraAxes();
 
     // ---- user actions
     void ZoomIn();
@@ -222,7 +224,7 @@ protected:
     // The value column of the left panel: a row "Caption" value; the value label.
     QLabel* AddValueField(const QString& Caption);
     // The network's polling progress state; -1 without a network or while it does not poll.
-    Integer PollingProgressState() const;
+    virtual Integer PollingProgressState() const;
 
     void DoShow() override;
     void DoHide() override;
