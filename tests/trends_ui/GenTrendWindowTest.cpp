@@ -14,6 +14,7 @@
 #include "platform/ui/ScriptedDialogs.h"
 #include "trends/ArchiveSettings.h"
 #include "trends/ui/ArchiveSettingsForm.h"
+#include "trends/ui/GenDiagramSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -487,4 +488,62 @@ TEST(GenericDeviceTrendWindow, TheDeviceObjectMakesAHiddenClosingHARTTrendWindow
     EXPECT_FALSE(trend->IsShowing());
     EXPECT_EQ(device->DeviceTrendWin(), window);
     UnRegisterDevWindowFactory(QStringLiteral("Generic_Device"));
+}
+
+TEST_F(GenTrendWindowTest, SaveTrendShowsItsProgressAndWritesTheWholeTrend)
+{
+    // Without a path the settings come first and nothing is saved.
+    Window->UpdateMeasValuesWithState(12);
+    Dialogs.AnswerModal(mrCancel);
+    Window->SaveTrend();
+    EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty());
+
+    Window->UpdateMeasValuesWithState(12);
+    Window->UpdateMeasValuesWithState(13);
+    Window->Archive()->FreeSpaceQuery = [](const QString&) { return Int64(1) << 40; };
+    const QString path = Dir.filePath(QStringLiteral("saved.csv"));
+    ChooseArchive(path);
+    Window->Show();
+    int maxSeen = -1;
+    bool disabledWhileSaving = false;
+    const auto start = Window->Archive()->OnSaveProgressStart;
+    Window->Archive()->OnSaveProgressStart = [&](int Max) {
+        start(Max);
+        maxSeen = Max;
+        disabledWhileSaving = !Window->isEnabled();
+    };
+    Dialogs.AnswerMessage(mrOk);
+    Window->SaveTrend();
+    EXPECT_EQ(maxSeen, 2);
+    EXPECT_TRUE(disabledWhileSaving);
+    EXPECT_TRUE(Window->isEnabled());
+    EXPECT_EQ(Window->findChildren<TGenTrendProgressForm*>().size(), 0);
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("Trend saved successfully.")});
+    EXPECT_EQ(Window->Archive()->SavedRecordNum(), 3);
+    EXPECT_EQ(Window->SavedRecordsStaticText()->text(), QStringLiteral("03"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count("\r\n"), 4); // header and three records
+
+    // Nothing new: nothing written and no message.
+    Window->SaveTrend();
+    EXPECT_EQ(Dialogs.MessageTexts().size(), 1);
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(GenTrendWindowTest, TheChartLookDialogIsRefreshedAfterNewSeries)
+{
+    EXPECT_FALSE(Window->DiagramChanged());
+    // The dialog lists the series of the extra axes: a new one there must show up in it.
+    Window->AddExtraSeries(QStringLiteral("S"), QStringLiteral("Extra"), nullptr, QString(), 0, nullptr, true, 1, clRed);
+    EXPECT_TRUE(Window->DiagramChanged());
+    size_t seriesInDialog = 0;
+    Dialogs.AnswerModal([&](TCustomForm*) {
+        seriesInDialog = Window->DiagramSettingsForm()->SeriesItems().size();
+        return mrCancel;
+    });
+    Window->DiagramSettings();
+    EXPECT_EQ(seriesInDialog, 4u);
+    EXPECT_FALSE(Window->DiagramChanged());
 }
