@@ -457,6 +457,24 @@ TEST_F(GenTrendWindowTest, PanelsStartHiddenAndThePollingIndicatorFollowsTheStat
     for (int i = 0; i < 4; ++i)
         Window->SetPanelVisible(i, true);
     EXPECT_TRUE(Window->AllPanelVisibleState());
+    // The right panel does not stay empty: its last group going hides the panel, the toggle stays on.
+    Window->SetGroupVisible(2, false);
+    EXPECT_TRUE(Window->Group(2)->isHidden());
+    EXPECT_TRUE(Window->PanelVisible(1));
+    Window->SetGroupVisible(3, false);
+    EXPECT_FALSE(Window->PanelVisible(1));
+    EXPECT_TRUE(Window->GroupChecked(3));
+    EXPECT_FALSE(Window->Group(3)->isHidden());
+    EXPECT_FALSE(Window->AllPanelVisibleState());
+    // The left panel stays, empty.
+    Window->SetGroupVisible(0, false);
+    Window->SetGroupVisible(1, false);
+    EXPECT_TRUE(Window->PanelVisible(0));
+    EXPECT_TRUE(Window->Group(0)->isHidden() && Window->Group(1)->isHidden());
+    Window->SetGroupVisible(1, true);
+    EXPECT_FALSE(Window->Group(1)->isHidden());
+    Window->SetPanelVisible(1, true);
+    EXPECT_TRUE(Window->AllPanelVisibleState());
     const std::pair<Integer, TColor> leds[] = {{1, clYellow}, {2, clGreen}, {3, clLime}, {5, clRed},
                                                {6, clRed},    {4, clNone},  {12, clNone}};
     for (const auto& [state, colour] : leds) {

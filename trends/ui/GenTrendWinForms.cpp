@@ -389,6 +389,19 @@ void TGenTrendWindow::BuildWindow()
         QObject::connect(FPanelActions[i], &QAction::triggered, this, [this, i](bool on) { SetPanelVisible(i, on); });
     }
     FPopupMenu->addSeparator();
+    const QString groupCaptions[] = {tr("Measured values"), tr("Device Info"), tr("Archive Info"),
+                                     tr("Archive Fields")};
+    FGroups[0] = values;
+    FGroups[1] = FDeviceInfoGroup;
+    FGroups[2] = archiveInfo;
+    FGroups[3] = fieldsGroup;
+    for (int i = 0; i < 4; ++i) {
+        FGroupActions[i] = FPopupMenu->addAction(groupCaptions[i]);
+        FGroupActions[i]->setCheckable(true);
+        FGroupActions[i]->setChecked(true);
+        QObject::connect(FGroupActions[i], &QAction::triggered, this, [this, i](bool on) { SetGroupVisible(i, on); });
+    }
+    FPopupMenu->addSeparator();
     FSaveTrendAction = FPopupMenu->addAction(tr("Save Trend"), this, [this] { SaveTrend(); });
     FArchiveSettingsAction = FPopupMenu->addAction(tr("Archive Settings"), this, [this] { ArchiveSettings(); });
     FClearAction = FPopupMenu->addAction(tr("Clear Diagram"), this, [this] { ClearDiagram(); });
@@ -858,6 +871,31 @@ void TGenTrendWindow::SetPanelVisible(int Panel, bool Value)
         FAllPanelVisibleState = FAllPanelVisibleState && !panel->isHidden();
     if (Panel == 2)
         RefreshControlsEnabled();
+}
+
+void TGenTrendWindow::SetGroupVisible(int Group, bool Value)
+{
+    if (Group < 0 || Group > 3)
+        return;
+    FGroupActions[Group]->setChecked(Value);
+    if (Value) {
+        FGroups[Group]->setVisible(true);
+        if (Group == 1)
+            RefreshCaptionAndDeviceInfo();
+        return;
+    }
+    if (Group >= 2 && !FGroupActions[Group == 2 ? 3 : 2]->isChecked()) {
+        // The right panel does not stand empty: it goes, and the toggle keeps its group for the next show.
+        SetPanelVisible(1, false);
+        FGroupActions[Group]->setChecked(true);
+        return;
+    }
+    FGroups[Group]->setVisible(false);
+}
+
+bool TGenTrendWindow::GroupChecked(int Group) const
+{
+    return Group >= 0 && Group <= 3 && FGroupActions[Group]->isChecked();
 }
 
 bool TGenTrendWindow::PanelVisible(int Panel) const

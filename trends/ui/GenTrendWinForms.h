@@ -147,6 +147,12 @@ public:
     void SetPanelVisible(int Panel, bool Value);
     bool PanelVisible(int Panel) const;
     bool AllPanelVisibleState() const { return FAllPanelVisibleState; }
+    // Group toggles: 0 "Measured values" and 1 "Device Info" (left panel), 2 "Archive Info" and
+    // 3 "Archive Fields" (right panel). Switching off the last checked toggle of the right panel hides the
+    // panel instead and keeps the toggle checked; the left panel stays, empty, without groups.
+    void SetGroupVisible(int Group, bool Value);
+    bool GroupChecked(int Group) const;
+    QWidget* Group(int Index) const { return FGroups[Index]; }
 
     // ---- state
     TTrendWinCloseSettings CloseSettings() const override { return FCloseSettings; }
@@ -278,6 +284,8 @@ private:
 
     QWidget* FPanels[4] = {};
     QAction* FPanelActions[4] = {};
+    QWidget* FGroups[4] = {};
+    QAction* FGroupActions[4] = {};
     QGridLayout* FValueGrid = nullptr;
     QWidget* FPollingLed = nullptr;
     QLabel* FLastUpdate = nullptr;
