@@ -128,7 +128,7 @@ TEST_F(TrendWindowE2ETest, NoPointSetWhileTheDeviceIsNotPolled)
 {
     THARTQelGenTrendWindow* trend = OpenTrend();
     ASSERT_NE(trend, nullptr);
-    // A measured-value read outside polling answers the device, but the trend takes nothing from it.
+    // Outside polling an update takes nothing; one polling cycle gives exactly one point set.
     trend->UpdateMeasValues(true);
     EXPECT_TRUE(trend->IsTrendEmpty());
     ASSERT_TRUE(Net->DevicePollingOn_ONECycle());

@@ -405,6 +405,19 @@ TEST_F(GenTrendWindowTest, ZoomScrollAndAutoScroll)
     EXPECT_NEAR(Chart()->BottomAxis()->Maximum() - Chart()->BottomAxis()->Minimum(), 10 / 86400.0, 1e-9);
     Window->SetAutoScroll(false);
     EXPECT_TRUE(Chart()->BottomAxis()->Automatic());
+
+    // Auto alignment of a fixed bottom axis fits it to the data once and leaves it fixed there.
+    Chart()->BottomAxis()->SetMinMax(t0, t0 + 5 / 86400.0);
+    Window->AutoAlignmentHorizontalAxis();
+    EXPECT_FALSE(Chart()->BottomAxis()->Automatic());
+    EXPECT_NEAR(Chart()->BottomAxis()->Minimum(), Series(0)->MinX(), 1e-9);
+    EXPECT_NEAR(Chart()->BottomAxis()->Maximum(), Series(0)->MaxX(), 1e-9);
+
+    // Alt+F4 closes the window (minimises it with the default close settings).
+    Window->Show();
+    QKeyEvent altF4(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier);
+    QCoreApplication::sendEvent(Window, &altF4);
+    EXPECT_TRUE(Window->isMinimized());
 }
 
 TEST_F(GenTrendWindowTest, ArchiveControlsFollowTheTrendAndTheRecording)
