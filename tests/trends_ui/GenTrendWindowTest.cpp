@@ -18,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QProgressBar>
 #include <QFile>
 #include <QLabel>
 #include <QKeyEvent>
@@ -538,18 +540,28 @@ TEST_F(GenTrendWindowTest, SaveTrendShowsItsProgressAndWritesTheWholeTrend)
     Window->Show();
     int maxSeen = -1;
     bool disabledWhileSaving = false;
+    bool progressShown = false;
     const auto start = Window->Archive()->OnSaveProgressStart;
     Window->Archive()->OnSaveProgressStart = [&](int Max) {
         start(Max);
         maxSeen = Max;
         disabledWhileSaving = !Window->isEnabled();
     };
+    const auto progress = Window->Archive()->OnSaveProgress;
+    Window->Archive()->OnSaveProgress = [&](int Position) {
+        progress(Position);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* form = dynamic_cast<TGenTrendProgressForm*>(w); form && form->isVisible() && form->isEnabled())
+                progressShown = form->ProgressBar()->value() == Position;
+    };
     Dialogs.AnswerMessage(mrOk);
     Window->SaveTrend();
     EXPECT_EQ(maxSeen, 2);
     EXPECT_TRUE(disabledWhileSaving);
+    EXPECT_TRUE(progressShown);
     EXPECT_TRUE(Window->isEnabled());
-    EXPECT_EQ(Window->findChildren<TGenTrendProgressForm*>().size(), 0);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_EQ(dynamic_cast<TGenTrendProgressForm*>(w), nullptr);
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("Trend saved successfully.")});
     EXPECT_EQ(Window->Archive()->SavedRecordNum(), 3);
     EXPECT_EQ(Window->SavedRecordsStaticText()->text(), QStringLiteral("03"));

@@ -451,10 +451,9 @@ void TGenTrendWindow::WireArchive()
     FArchive->OnSaveProgressStart = [this](int Max) {
         setEnabled(false);
         FreeAndNil(FProgressForm);
+        // A window of its own, centred on the trend window: a child window would be disabled with it.
         FProgressForm = Create<TGenTrendProgressForm>(this);
-        FProgressForm->setParent(this, FProgressForm->windowFlags());
         FProgressForm->ProgressBar()->setRange(0, std::max(Max, 0));
-        FProgressForm->setEnabled(true);
         if (isVisible())
             FProgressForm->Show();
     };
