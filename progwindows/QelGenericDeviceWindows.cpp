@@ -2,6 +2,7 @@
 
 #include "drivers/DevWindowFactory.h"
 #include "hart/HARTGeneric.h"
+#include "progwindows/HARTQelGenTrendWinForms.h"
 #include "progwindows/HARTQelGenericMeasWindowForms.h"
 #include "progwindows/QelGenStatusAndErrorForms.h"
 
@@ -12,6 +13,9 @@ void RegisterQelGenericDeviceWindows()
                                   Integer mwWidth) -> IDevMeasWindow* {
         return Create<THARTQelGenericMeasWForm>(Device->DeviceHARTEngine(), Device->MyNodeID(), Device->MyDevID(),
                                                 mwLeft, mwTop, mwWidth, mwHeight);
+    };
+    factory.CreateTrendWindow = [](TDev_HartGeneric* Device) -> IDevTrendWindow* {
+        return Create<THARTQelGenTrendWindow>(Device->DeviceHARTEngine(), Device->MyDevID(), Device->MyNodeID());
     };
     factory.CreateStatusWindow = [](TDev_HartGeneric* Device) -> IDevStatusWindow* {
         return Create<TQelGenDeviceStatusANDErrorForm>(Device, Device->MyNodeID(), Device->MyDevID());

@@ -5,6 +5,7 @@
 #include "trends/ui/GenericDeviceWindows.h"
 #include "trends/ui/GenericCalWForms.h"
 #include "trends/ui/GenericMeasWForms.h"
+#include "trends/ui/HARTGenTrendWinForms.h"
 
 #include "drivers/DevGeneric.h"
 #include "drivers/DevWindowFactory.h"
@@ -246,7 +247,7 @@ TEST_F(GenericMeasWFormTest, StatusWindowToggleTalksToTheDeviceObject)
     EXPECT_FALSE(window->DeviceStatusCheckBox()->isChecked());
 }
 
-TEST(GenericDeviceWindowsTest, TheGenericDeviceObjectMakesAndFreesTheUniversalMeasuringWindow)
+TEST(GenericDeviceWindowsTest, TheGenericDeviceObjectMakesAndFreesTheUniversalMeasuringAndTrendWindows)
 {
     RegisterGenericDeviceWindows();
     TOwnedPtr<TDev_HartGeneric> device(Create<TDev_HartGeneric>(nullptr, 3, 1));
@@ -256,11 +257,14 @@ TEST(GenericDeviceWindowsTest, TheGenericDeviceObjectMakesAndFreesTheUniversalMe
     EXPECT_EQ(meas->MyConnetedID().MyDevHandleID, device.get());
     EXPECT_EQ(meas->MyConnetedID().MyNodeID, 3);
     EXPECT_EQ(meas->MyConnetedID().MyDevID, 1);
-    // No trend window is registered for it.
-    EXPECT_EQ(device->ShowDevTrendWin(), nullptr);
+    // Its trend window is the generic HART one; both go with the device object.
+    auto* trend = dynamic_cast<THARTGenTrendWindow*>(device->ShowDevTrendWin());
+    ASSERT_NE(trend, nullptr);
     QPointer<QWidget> alive(meas);
+    QPointer<QWidget> trendAlive(trend);
     device.reset();
     EXPECT_FALSE(alive);
+    EXPECT_FALSE(trendAlive);
     UnRegisterDevWindowFactory(QStringLiteral("Generic_Device"));
 }
 

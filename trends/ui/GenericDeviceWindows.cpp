@@ -3,6 +3,7 @@
 #include "drivers/DevWindowFactory.h"
 #include "hart/HARTGeneric.h"
 #include "trends/ui/GenericMeasWForms.h"
+#include "trends/ui/HARTGenTrendWinForms.h"
 
 void RegisterGenericDeviceWindows()
 {
@@ -11,6 +12,9 @@ void RegisterGenericDeviceWindows()
                                   Integer mwWidth) -> IDevMeasWindow* {
         return Create<THARTGenericMeasWForm>(Device->DeviceHARTEngine(), Device->MyNodeID(), Device->MyDevID(),
                                              mwLeft, mwTop, mwWidth, mwHeight);
+    };
+    factory.CreateTrendWindow = [](TDev_HartGeneric* Device) -> IDevTrendWindow* {
+        return Create<THARTGenTrendWindow>(Device->DeviceHARTEngine(), Device->MyDevID(), Device->MyNodeID());
     };
     RegisterDevWindowFactory(QStringLiteral("Generic_Device"), factory);
 }

@@ -1,0 +1,166 @@
+// The maker-generic trend window: its series by the driver's polling parameters, the point sets with a valid
+// and an invalid PV, the legend switching the polling of totaliser 1 and the echo amplitude, and the polling
+// parameters unchecked when the window goes.
+#include "progwindows/HARTQelGenTrendWinForms.h"
+#include "progwindows/QelGenericDeviceWindows.h"
+
+#include "drivers/DevQelGeneric.h"
+#include "drivers/DevWindowFactory.h"
+#include "drivers/HARTQelGenMBlock.h"
+#include "drivers/HARTQelGeneric.h"
+#include "drivers/PollingParameterHolder.h"
+#include "platform/DateUtils.h"
+#include "platform/ui/Charts.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+
+namespace {
+
+class TTestQelTrendWindow : public THARTQelGenTrendWindow
+{
+public:
+    using THARTQelGenTrendWindow::THARTQelGenTrendWindow;
+    Integer PollingProgressState() const override { return State; }
+    Integer State = 12;
+};
+
+class QelGenTrendWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Driver.reset(Create<THART_QelGeneric>(nullptr));
+        THART_QelGenericMeasBlock* block = Driver->GetMeasBlock();
+        block->BeginUpdate();
+        block->SetPV(4.56789f);
+        block->SetPVUnit(QStringLiteral("m"));
+        block->SetCurrent(14.25f);
+        block->SetLEV(3.21f);
+        block->SetLEVUnit(QStringLiteral("m"));
+        block->SetLEVPercent(62.5f);
+        block->SetES({0x0000, 0x0001}); // level mode, PV valid
+        block->EndUpdate();
+    }
+    TPollingParamItem* AddParam(Integer Number, double Value, const QString& Unit, bool Checked)
+    {
+        TPollingParamItem* item = Table()->AddNewItem(Number, Value, 0, Unit);
+        item->SetUplDwnl(true);
+        item->SetChecked(Checked);
+        return item;
+    }
+    TPollingParamItems* Table() const { return Driver->PollingParameterHolder()->PollingParameterTable(); }
+    TTestQelTrendWindow* MakeWindow() { return Create<TTestQelTrendWindow>(Driver.get(), 0, 1); }
+
+    TScopedClock ClockGuard{[] { return EncodeDate(2026, 3, 4) + EncodeTime(8, 0, 5, 400); }};
+    TOwnedPtr<THART_QelGeneric> Driver;
+};
+
+} // namespace
+
+TEST_F(QelGenTrendWindowTest, SeriesFollowThePollingParameters)
+{
+    {
+        // Without parameters 77 and 72: PV, current, level and level percentage only.
+        TOwnedPtr<TTestQelTrendWindow> window(MakeWindow());
+        TChart* chart = window->Chart();
+        ASSERT_EQ(chart->SeriesCount(), 4);
+        EXPECT_EQ(chart->Series(2)->Name(), QStringLiteral("Series_Level"));
+        EXPECT_EQ(chart->Series(3)->Name(), QStringLiteral("Series_LevelSz"));
+        EXPECT_FALSE(chart->Series(2)->Active());
+        EXPECT_EQ(chart->CustomAxisCount(), 4);
+        EXPECT_EQ(chart->FindCustomAxis(QStringLiteral("LevelSz_Axis"))->Maximum(), 100);
+        EXPECT_TRUE(chart->FindCustomAxis(QStringLiteral("Ampl_Axis"))->OtherSide());
+        EXPECT_EQ(window->LeftManginInPixel(), 35);
+        EXPECT_EQ(window->TOT1Series(), nullptr);
+    }
+    AddParam(77, 100.0, QStringLiteral("m3"), true);
+    AddParam(72, 40.0, QStringLiteral("dB"), false);
+    TOwnedPtr<TTestQelTrendWindow> window(MakeWindow());
+    TChart* chart = window->Chart();
+    ASSERT_EQ(chart->SeriesCount(), 6);
+    EXPECT_EQ(window->TOT1Series(), chart->Series(4));
+    EXPECT_EQ(window->AmplSeries(), chart->Series(5));
+    // Each on exactly when its parameter is checked.
+    EXPECT_TRUE(window->TOT1Series()->Active());
+    EXPECT_FALSE(window->AmplSeries()->Active());
+    // The TOT1 axis is in use: room for it on the left beside the user's 35 pixels.
+    EXPECT_EQ(chart->MarginLeft(), 35 + 55);
+}
+
+TEST_F(QelGenTrendWindowTest, PointSetsWithAValidAndAnInvalidPV)
+{
+    AddParam(77, 100.0, QStringLiteral("m3"), true);
+    AddParam(72, 40.0, QStringLiteral("dB"), false);
+    TOwnedPtr<TTestQelTrendWindow> window(MakeWindow());
+    TChart* chart = window->Chart();
+
+    window->State = 9;
+    window->UpdateMeasValuesWithState(9);
+    EXPECT_TRUE(window->IsTrendEmpty());
+
+    window->State = 12;
+    window->UpdateMeasValuesWithState(12);
+    EXPECT_EQ(window->PrimaryValueStaticText()->text(), QStringLiteral("4.568 m (Lev)"));
+    EXPECT_EQ(window->CurrentValueStaticText()->text(), QStringLiteral("14.25 mA"));
+    EXPECT_EQ(window->LevelValueStaticText()->text(), QStringLiteral("3.2100 m"));
+    EXPECT_EQ(window->LevelProgressBar()->value(), 62); // half to even
+    EXPECT_EQ(window->LevelProgressBar()->text(), QStringLiteral("62.50%"));
+    EXPECT_EQ(window->LastUpdateStaticText()->text(), QStringLiteral("08:00:05"));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(chart->Series(i)->Count(), 1) << i;
+    // The echo amplitude is not polled: no point, and its axis keeps its plain title.
+    EXPECT_EQ(chart->Series(5)->Count(), 0);
+    EXPECT_DOUBLE_EQ(chart->Series(4)->YValue(0), 100.0);
+    EXPECT_EQ(chart->FindCustomAxis(QStringLiteral("TOT_Axis"))->Title(), QStringLiteral("TOT1 [m3]"));
+    EXPECT_EQ(chart->FindCustomAxis(QStringLiteral("Ampl_Axis"))->Title(), QStringLiteral("Echo-Amplitude"));
+
+    // An invalid PV still gives a point set.
+    Driver->GetMeasBlock()->SetES({0x0001, 0x0001});
+    window->UpdateMeasValuesWithState(13);
+    EXPECT_EQ(window->PrimaryValueStaticText()->text(), QStringLiteral("Not valid"));
+    EXPECT_EQ(window->LevelValueStaticText()->text(), QStringLiteral("-"));
+    EXPECT_EQ(chart->Series(0)->Count(), 2);
+    EXPECT_EQ(window->Archive()->MeasuredRecordNum(), 2);
+}
+
+TEST_F(QelGenTrendWindowTest, TheLegendSwitchesPollingAndClosingUnchecksEveryParameter)
+{
+    TPollingParamItem* tot = AddParam(77, 100.0, QStringLiteral("m3"), true);
+    TPollingParamItem* ampl = AddParam(72, 40.0, QStringLiteral("dB"), false);
+    TPollingParamItem* other = AddParam(5, 1.0, QStringLiteral("m"), true);
+    QPointer<TTestQelTrendWindow> window(MakeWindow());
+    window->Chart()->ClickLegendCheckBox(window->TOT1Series());
+    EXPECT_FALSE(tot->Checked());
+    window->Chart()->ClickLegendCheckBox(window->AmplSeries());
+    EXPECT_TRUE(ampl->Checked());
+    // Another series leaves the parameters alone.
+    window->Chart()->ClickLegendCheckBox(window->Chart()->Series(2));
+    EXPECT_FALSE(tot->Checked());
+    EXPECT_TRUE(ampl->Checked());
+    EXPECT_TRUE(other->Checked());
+
+    window->FreeAndNotQuestion();
+    EXPECT_FALSE(window);
+    EXPECT_FALSE(ampl->Checked());
+    EXPECT_FALSE(other->Checked());
+}
+
+TEST(QelGenericDeviceTrendWindow, TheMakerDeviceObjectMakesTheMakerTrendWindow)
+{
+    RegisterQelGenericDeviceWindows();
+    {
+        TOwnedPtr<TDev_HartQelGeneric> device(Create<TDev_HartQelGeneric>(nullptr, 1, 0));
+        auto* trend = dynamic_cast<THARTQelGenTrendWindow*>(device->ShowDevTrendWin());
+        ASSERT_NE(trend, nullptr);
+        EXPECT_EQ(trend->Driver(), device->DeviceHARTEngine());
+        EXPECT_EQ(trend->CloseSettings(), twcs_WinCloseHide);
+        QPointer<QWidget> alive(trend);
+        device.reset();
+        EXPECT_FALSE(alive);
+    }
+    UnRegisterDevWindowFactory(QStringLiteral("QelGeneric_Device"));
+}

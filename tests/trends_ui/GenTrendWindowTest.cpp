@@ -1,0 +1,592 @@
+// The measured-value trend window: which polling states give a point set, the axis titles with unit and
+// name, the layout of the extra axes, closing and the recording question, zoom and scroll on the extra and
+// bottom axes, the archive controls, and the generic device's registration.
+#include "trends/ui/GenTrendWinForms.h"
+#include "trends/ui/GenericDeviceWindows.h"
+#include "trends/ui/HARTGenTrendWinForms.h"
+
+#include "drivers/DevGeneric.h"
+#include "drivers/DevWindowFactory.h"
+#include "hart/HARTGeneric.h"
+#include "hart/HARTTypes.h"
+#include "platform/DateUtils.h"
+#include "platform/ui/Charts.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "trends/ArchiveSettings.h"
+#include "trends/ui/ArchiveSettingsForm.h"
+#include "trends/ui/GenDiagramSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QProgressBar>
+#include <QFile>
+#include <QLabel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+namespace {
+
+// 2026-03-04 10:20:30.750
+TDateTime Clock()
+{
+    return EncodeDate(2026, 3, 4) + EncodeTime(10, 20, 30, 750);
+}
+
+class TTestTrendWindow : public THARTGenTrendWindow
+{
+public:
+    using THARTGenTrendWindow::THARTGenTrendWindow;
+    using TGenTrendWindow::AddExtraAxis;
+    using TGenTrendWindow::AddExtraSeries;
+    Integer PollingProgressState() const override { return State; }
+    Integer State = 12;
+};
+
+class GenTrendWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Driver.reset(Create<THART_Generic>(nullptr));
+        TDevice identity;
+        identity.DevFactID = 0x26;
+        identity.DevTypeID = 7;
+        identity.DevID = 0x0A0B0C;
+        identity.DevHARTType = 5;
+        Driver->SetDeviceIDData(identity);
+        Driver->SetTag(QStringLiteral("TANK1"));
+        SetValues(1.5f, 12.0f);
+        Window = Create<TTestTrendWindow>(Driver.get(), 4, 2);
+    }
+    void TearDown() override
+    {
+        if (Window)
+            Window->FreeAndNotQuestion();
+        Driver.reset();
+    }
+    void SetValues(Single PV, Single Current)
+    {
+        THART_GenericMeasBlock* block = Driver->MeasBlock();
+        block->SetPV(PV);
+        block->SetPVUnit(QStringLiteral("m"));
+        block->SetCurrent(Current);
+        block->SetSV(2.5f);
+        block->SetSVUnit(QStringLiteral("degC"));
+        block->SetTV(3.5f);
+        block->SetTVUnit(QStringLiteral("bar"));
+        block->SetQV(4.5f);
+        block->SetQVUnit(QStringLiteral("l"));
+    }
+    TChart* Chart() const { return Window->Chart(); }
+    TChartSeries* Series(int i) const { return Chart()->Series(i); }
+    // The archive path through the settings dialog, as the user sets it.
+    void ChooseArchive(const QString& Path)
+    {
+        Dialogs.AnswerModal([Path](TCustomForm* Form) {
+            Form->findChild<QLineEdit*>(QStringLiteral("FilePathEdit"))->setText(Path);
+            Form->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+            return mrNone;
+        });
+        Window->ArchiveSettings();
+    }
+    void StartRecordingIn(const QString& Path)
+    {
+        Window->Archive()->FreeSpaceQuery = [](const QString&) { return Int64(1) << 40; };
+        ChooseArchive(Path);
+        Window->StartRecording();
+        ASSERT_TRUE(Window->Archive()->RecordingOn());
+    }
+
+    TScriptedDialogs Dialogs;
+    TScopedClock ClockGuard{Clock};
+    TOwnedPtr<THART_Generic> Driver;
+    QPointer<TTestTrendWindow> Window;
+    QTemporaryDir Dir;
+};
+
+} // namespace
+
+TEST_F(GenTrendWindowTest, APointSetOnlyWhenEveryOrSomePolledCommandWasAnswered)
+{
+    struct TCase
+    {
+        Integer State;
+        bool Taken;
+    };
+    const TCase cases[] = {{-1, false}, {0, false}, {1, false}, {2, false}, {3, false}, {5, false},
+                           {8, false},  {11, false}, {12, true}, {13, true}, {14, false}};
+    int expected = 0;
+    for (const TCase& c : cases) {
+        Window->State = c.State;
+        Window->UpdateMeasValuesWithState(c.State);
+        expected += c.Taken ? 1 : 0;
+        EXPECT_EQ(Series(0)->Count(), expected) << c.State;
+        EXPECT_EQ(Window->Archive()->MeasuredRecordNum(), expected == 0 ? -1 : expected) << c.State;
+    }
+    EXPECT_EQ(Window->TrendSizeStaticText()->text(), QStringLiteral("02"));
+    // One point on each of the five series, at the time cut to whole seconds.
+    for (int i = 0; i < 5; ++i)
+        ASSERT_EQ(Series(i)->Count(), 2) << i;
+    EXPECT_DOUBLE_EQ(Series(0)->XValue(0), EncodeDate(2026, 3, 4) + EncodeTime(10, 20, 30, 0));
+    EXPECT_FLOAT_EQ(Series(0)->YValue(0), 1.5f);
+    EXPECT_FLOAT_EQ(Series(1)->YValue(0), 12.0f);
+    EXPECT_FLOAT_EQ(Series(4)->YValue(0), 4.5f);
+    EXPECT_EQ(Window->LastUpdateStaticText()->text(), QStringLiteral("10:20:30"));
+    EXPECT_EQ(Window->PrimaryValueStaticText()->text(), QStringLiteral("1.500 m"));
+    EXPECT_EQ(Window->CurrentValueStaticText()->text(), QStringLiteral("12.00 mA"));
+    EXPECT_EQ(Window->QVStaticText()->text(), QStringLiteral("4.500 l"));
+    // The units go into the axis titles and the archive fields.
+    EXPECT_EQ(Chart()->LeftAxis()->Title(), QStringLiteral("PV [m]"));
+    EXPECT_EQ(Chart()->CustomAxis(0)->Title(), QStringLiteral("SV [degC]"));
+    EXPECT_EQ(Chart()->CustomAxis(2)->Title(), QStringLiteral("QV [l]"));
+    TDataFieldsMapping* map = Window->ArchiveSettingsForm()->Settings()->DataFieldsMap();
+    EXPECT_EQ(map->GetItemByFieldName(QStringLiteral("TV"))->MeasureUnit(), QStringLiteral("bar"));
+    EXPECT_FALSE(Window->IsTrendEmpty());
+}
+
+TEST(TrendAxisTitle, UnitAndNameParts)
+{
+    struct TCase
+    {
+        const char* Title;
+        const char* Unit;
+        const char* Expected;
+    };
+    const TCase units[] = {
+        {"PV", "m", "PV [m]"},
+        {"PV [m]", "m", "PV [m]"},                             // unchanged
+        {"PV [m]", "ft", "PV [ft]"},
+        {"PV [m] - (Level)", "ft", "PV [ft] - (Level)"},      // the name stays after the unit
+        {"PV - (Level)", "ft", "PV [ft] - (Level)"},
+        {"PV [m] - (Level)", "", "PV - (Level)"},             // an empty unit drops the unit part
+        {"Tank [A] [m]", "ft", "Tank [m] [ft]"},              // only the first unit part goes
+        {"Flow] rate [m3/h]", "l/s", "Flow] rate [l/s]"},     // a "]" before the unit part is base text
+    };
+    for (const TCase& c : units)
+        EXPECT_EQ(AxisTitleWithUnit(QString::fromUtf8(c.Title), QString::fromUtf8(c.Unit)), QString::fromUtf8(c.Expected))
+            << c.Title << " / " << c.Unit;
+    const TCase names[] = {
+        {"PV [m]", "Level", "PV [m] - (Level)"},
+        {"PV [m] - (Level)", "Distance", "PV [m] - (Distance)"},
+        {"PV - (Level)", "Level", "PV - (Level)"},
+        {"PV [m] - (Level)", "", "PV [m]"},
+    };
+    for (const TCase& c : names)
+        EXPECT_EQ(AxisTitleWithName(QString::fromUtf8(c.Title), QString::fromUtf8(c.Unit)), QString::fromUtf8(c.Expected))
+            << c.Title << " / " << c.Unit;
+    EXPECT_EQ(AxisTitleUnit(QStringLiteral("PV [m] - (Level)")), QStringLiteral("m"));
+    EXPECT_EQ(AxisTitleName(QStringLiteral("PV [m] - (Level)")), QStringLiteral("Level"));
+    EXPECT_EQ(AxisTitleUnit(QStringLiteral("PV [m")), QString());
+}
+
+TEST_F(GenTrendWindowTest, ExtraAxesTakeMarginsAndCloseUpByTheActiveSeries)
+{
+    // Series 2..4 (SV, TV, QV) start off: no room for their axes.
+    ASSERT_EQ(Chart()->SeriesCount(), 5);
+    EXPECT_EQ(Window->ExtraAxisPozVekt(), (std::vector<int>{-55, -110, -50}));
+    EXPECT_EQ(Chart()->MarginLeft(), 0);
+    EXPECT_EQ(Chart()->MarginRight(), 0);
+    TChartAxis* sv = Chart()->CustomAxis(0);
+    TChartAxis* tv = Chart()->CustomAxis(1);
+    TChartAxis* qv = Chart()->CustomAxis(2);
+    struct TCase
+    {
+        bool PV, Current, SV, TV, QV;
+        int Left, Right;
+        int SVPos, TVPos, QVPos; // 1 = not checked
+    };
+    const TCase cases[] = {
+        // SV alone on the left, next to the PV axis.
+        {true, true, true, false, false, 55, 0, -55, 1, 1},
+        // TV alone closes up into the first slot.
+        {true, true, false, true, false, 55, 0, 1, -55, 1},
+        // Both left axes: each in its own slot.
+        {true, true, true, true, false, 110, 0, -55, -110, 1},
+        // QV on the right next to the current axis; without the current series it moves in by 45.
+        {true, true, false, false, true, 0, 55, 1, 1, -50},
+        {true, false, false, false, true, 0, 55, 1, 1, -5},
+        // Without any series on the left axis the left extra axes move in by 50.
+        {false, true, true, true, false, 110, 0, -5, -60, 1},
+    };
+    for (const TCase& c : cases) {
+        const bool active[] = {c.PV, c.Current, c.SV, c.TV, c.QV};
+        for (int i = 0; i < 5; ++i)
+            Series(i)->SetActive(active[i]);
+        Window->ArrangeExtraAxes();
+        // A margin change lays out again even where the number of active series did not change.
+        Window->SetLeftManginInPixel(1);
+        Window->SetLeftManginInPixel(0);
+        EXPECT_EQ(Chart()->MarginLeft(), c.Left) << &c - cases;
+        EXPECT_EQ(Chart()->MarginRight(), c.Right) << &c - cases;
+        if (c.SVPos != 1)
+            EXPECT_EQ(sv->PositionPixels(), c.SVPos) << &c - cases;
+        if (c.TVPos != 1)
+            EXPECT_EQ(tv->PositionPixels(), c.TVPos) << &c - cases;
+        if (c.QVPos != 1)
+            EXPECT_EQ(qv->PositionPixels(), c.QVPos) << &c - cases;
+        EXPECT_TRUE(sv->Visible());
+    }
+    // The user's margins are added to the axes' room, each change in a row taking effect.
+    Window->SetRightManginInPixel(10);
+    EXPECT_EQ(Chart()->MarginRight(), 10);
+    Window->SetRightManginInPixel(20);
+    EXPECT_EQ(Chart()->MarginRight(), 20);
+    Window->SetLeftManginInPixel(35);
+    EXPECT_EQ(Chart()->MarginLeft(), 35 + 110);
+    // No active series at all: the extra axes hide.
+    Window->HideAllSeries();
+    EXPECT_FALSE(sv->Visible());
+    EXPECT_FALSE(qv->Visible());
+    Window->ShowAllSeries();
+    EXPECT_TRUE(qv->Visible());
+    EXPECT_EQ(Chart()->MarginLeft(), 35 + 110);
+    EXPECT_EQ(Chart()->MarginRight(), 20 + 55);
+}
+
+TEST_F(GenTrendWindowTest, AxisAndSeriesLimits)
+{
+    // Three axes exist: two more are taken, a sixth is not.
+    EXPECT_NE(Window->AddExtraAxis(QStringLiteral("A4"), QStringLiteral("A4"), false, -165, clRed, true, 0, 0, 0, true),
+              nullptr);
+    EXPECT_NE(Window->AddExtraAxis(QStringLiteral("A5"), QStringLiteral("A5"), true, -105, clRed, false, 1, 10, 2, true),
+              nullptr);
+    EXPECT_EQ(Window->AddExtraAxis(QStringLiteral("A6"), QStringLiteral("A6"), false, -220, clRed, true, 0, 0, 0, true),
+              nullptr);
+    EXPECT_EQ(Chart()->CustomAxisCount(), 5);
+    EXPECT_EQ(Chart()->CustomAxis(4)->Minimum(), 2);
+    EXPECT_EQ(Chart()->CustomAxis(4)->Maximum(), 10);
+    EXPECT_TRUE(Window->DiagramChanged());
+    // An axis index past the extra axes puts the series on the left axis.
+    TChartSeries* s = Window->AddExtraSeries(QStringLiteral("S"), QStringLiteral("Extra"), nullptr, QStringLiteral("#.#"),
+                                             9, nullptr, true, 1, clRed);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->VerticalAxis(), Chart()->LeftAxis());
+    EXPECT_EQ(s->Tag(), -1);
+    // Its menu entry and archive field.
+    Window->RefreshSeriesMenu();
+    const QList<QAction*> entries = Window->SeriesMenu()->actions();
+    ASSERT_EQ(entries.size(), 6);
+    EXPECT_EQ(entries[0]->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_0));
+    EXPECT_EQ(entries[5]->text(), QStringLiteral("Extra"));
+    EXPECT_EQ(entries[5]->data().toInt(), 105);
+    EXPECT_TRUE(entries[5]->isChecked());
+    EXPECT_FALSE(entries[2]->isChecked());
+    entries[2]->trigger();
+    EXPECT_TRUE(Series(2)->Active());
+    EXPECT_EQ(Window->ArchiveSettingsForm()->Settings()->DataFieldsMap()->Count(), 6);
+}
+
+TEST_F(GenTrendWindowTest, CloseFollowsTheCloseSettings)
+{
+    int closeEvents = 0;
+    Window->OnTrendWinClose = [&](TObject*) { ++closeEvents; };
+    Window->Show();
+    EXPECT_EQ(Window->CloseSettings(), twcs_WinCloseMinimize);
+    Window->Close();
+    EXPECT_TRUE(Window->isMinimized());
+    EXPECT_EQ(closeEvents, 1);
+
+    // Hiding keeps the recording going and asks nothing.
+    StartRecordingIn(Dir.filePath(QStringLiteral("a.csv")));
+    Window->Show();
+    Window->SetCloseSettings(twcs_WinCloseHide);
+    Window->Close();
+    EXPECT_FALSE(Window->isVisible());
+    EXPECT_EQ(closeEvents, 2);
+    EXPECT_TRUE(Window->Archive()->RecordingOn());
+
+    // The query handler may change what closing does.
+    Window->Show();
+    Window->OnTrendWinCloseQwery = [](TObject*, TTrendWinCloseSettings& s) { s = twcs_None; };
+    Window->Close();
+    EXPECT_TRUE(Window->isVisible());
+
+    // Freeing while recording asks; No keeps the window.
+    Window->OnTrendWinCloseQwery = [](TObject*, TTrendWinCloseSettings& s) { s = twcs_WinCloseFree; };
+    Dialogs.AnswerMessage(mrNo);
+    Window->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Window);
+    EXPECT_TRUE(Window->isVisible());
+    ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
+    EXPECT_EQ(Dialogs.MessageTexts().back(),
+              QStringLiteral("The recording is in progress now!\r\nAre you sure Exit and Cancel the current recording?"));
+    EXPECT_EQ(Dialogs.Shown().back().DlgType, mtWarning);
+
+    bool closed = false;
+    Window->OnTrendWinClosed = [&](TObject*) { closed = true; };
+    Dialogs.AnswerMessage(mrYes);
+    Window->Close();
+    EXPECT_TRUE(Window->Closing());
+    for (int i = 0; i < 5 && Window; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(Window);
+    EXPECT_TRUE(closed);
+    // The archive was closed with the window: what was written stays.
+    EXPECT_TRUE(QFile::exists(Dir.filePath(QStringLiteral("a.csv"))));
+}
+
+TEST_F(GenTrendWindowTest, FreeingAsksOnlyWhileRecording)
+{
+    EXPECT_TRUE(Window->FreeWithQuestion());
+    EXPECT_FALSE(Window);
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty());
+
+    Window = Create<TTestTrendWindow>(Driver.get(), 4, 2);
+    StartRecordingIn(Dir.filePath(QStringLiteral("b.csv")));
+    Dialogs.AnswerMessage(mrNo);
+    EXPECT_FALSE(Window->CloseANDFree());
+    ASSERT_TRUE(Window);
+    Dialogs.AnswerMessage(mrYes);
+    EXPECT_TRUE(Window->CloseANDFree());
+    EXPECT_FALSE(Window);
+    EXPECT_EQ(Dialogs.MessageTexts().size(), 2);
+}
+
+TEST_F(GenTrendWindowTest, ZoomScrollAndAutoScroll)
+{
+    // Zoom - does nothing while the bottom axis starts at 0.
+    Chart()->BottomAxis()->SetMinMax(0, 10);
+    Window->ZoomOut();
+    EXPECT_FALSE(Chart()->Zoomed());
+    Chart()->BottomAxis()->SetAutomatic(true);
+
+    Series(2)->SetActive(true);
+    const TDateTime t0 = EncodeDate(2026, 3, 4) + EncodeTime(10, 0, 0, 0);
+    for (int i = 0; i <= 100; ++i) {
+        Window->BeginUpdate();
+        Series(0)->AddXY(t0 + i / 86400.0, i);
+        Series(2)->AddXY(t0 + i / 86400.0, i);
+        Window->EndUpdate();
+    }
+    Chart()->AdjustAutoRanges();
+    // Automatic bottom axis: no scrolling.
+    EXPECT_FALSE(Window->HorzScrollBar()->isEnabled());
+
+    TChartAxis* sv = Chart()->CustomAxis(0);
+    sv->SetMinMax(0, 100);
+    Window->ZoomIn();
+    // The extra axis narrows by 5 % of its range at both ends.
+    EXPECT_NEAR(sv->Minimum(), 5, 1e-9);
+    EXPECT_NEAR(sv->Maximum(), 95, 1e-9);
+    // The bottom axis is fixed now: the bar shows where its minimum lies in the data.
+    ASSERT_TRUE(Window->HorzScrollBar()->isEnabled());
+    const double min = Chart()->BottomAxis()->Minimum();
+    EXPECT_EQ(Window->HorzScrollBar()->value(), int((min - t0) * 100 / (100 / 86400.0)));
+    Window->ZoomOut();
+    EXPECT_NEAR(sv->Minimum(), 5 - 4.5, 1e-9);
+    EXPECT_NEAR(sv->Maximum(), 95 + 4.5, 1e-9);
+    Window->ResetZoom();
+    EXPECT_FALSE(Chart()->Zoomed());
+
+    // Moving the bar puts the axis minimum at that share of the data range, its width kept.
+    Chart()->BottomAxis()->SetMinMax(t0, t0 + 10 / 86400.0);
+    Window->HorzScrollBar()->setValue(40);
+    EXPECT_NEAR(Chart()->BottomAxis()->Minimum(), t0 + 40 / 86400.0, 1e-9);
+    EXPECT_NEAR(Chart()->BottomAxis()->Maximum() - Chart()->BottomAxis()->Minimum(), 10 / 86400.0, 1e-9);
+
+    // The arrow keys scroll by 1 % of the width.
+    const double before = Chart()->BottomAxis()->Minimum();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QCoreApplication::sendEvent(Window, &press);
+    EXPECT_NEAR(Chart()->BottomAxis()->Minimum(), before - 0.1 / 86400.0, 1e-9);
+
+    // Auto scroll: each new PV point moves the window to end one second after it.
+    Window->SetAutoScroll(true);
+    Window->UpdateMeasValuesWithState(12);
+    const double last = Series(0)->MaxX();
+    EXPECT_NEAR(Chart()->BottomAxis()->Maximum(), last + 1 / 86400.0, 1e-9);
+    EXPECT_NEAR(Chart()->BottomAxis()->Maximum() - Chart()->BottomAxis()->Minimum(), 10 / 86400.0, 1e-9);
+    Window->SetAutoScroll(false);
+    EXPECT_TRUE(Chart()->BottomAxis()->Automatic());
+
+    // Auto alignment of a fixed bottom axis fits it to the data once and leaves it fixed there.
+    Chart()->BottomAxis()->SetMinMax(t0, t0 + 5 / 86400.0);
+    Window->AutoAlignmentHorizontalAxis();
+    EXPECT_FALSE(Chart()->BottomAxis()->Automatic());
+    EXPECT_NEAR(Chart()->BottomAxis()->Minimum(), Series(0)->MinX(), 1e-9);
+    EXPECT_NEAR(Chart()->BottomAxis()->Maximum(), Series(0)->MaxX(), 1e-9);
+
+    // Alt+F4 closes the window (minimises it with the default close settings).
+    Window->Show();
+    QKeyEvent altF4(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier);
+    QCoreApplication::sendEvent(Window, &altF4);
+    EXPECT_TRUE(Window->isMinimized());
+}
+
+TEST_F(GenTrendWindowTest, ArchiveControlsFollowTheTrendAndTheRecording)
+{
+    Window->SetPanelVisible(2, true);
+    // Nothing to save yet.
+    EXPECT_FALSE(Window->SaveTrendButton()->isEnabled());
+    // Start without a path opens the settings first and does not start.
+    Dialogs.AnswerModal(mrCancel);
+    Window->StartButton()->click();
+    EXPECT_FALSE(Window->Archive()->RecordingOn());
+    EXPECT_FALSE(Window->StartButton()->isChecked());
+    EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+
+    Window->UpdateMeasValuesWithState(12);
+    EXPECT_TRUE(Window->SaveTrendButton()->isEnabled());
+    const QString path = Dir.filePath(QStringLiteral("rec.csv"));
+    StartRecordingIn(path);
+    EXPECT_EQ(Window->ArchivePathEdit()->text(), path);
+    EXPECT_TRUE(Window->StartButton()->isChecked());
+    EXPECT_FALSE(Window->StopButton()->isChecked());
+    for (QWidget* w : {static_cast<QWidget*>(Window->SaveTrendButton()), static_cast<QWidget*>(Window->SettingsButton()),
+                       static_cast<QWidget*>(Window->BrowseButton()), static_cast<QWidget*>(Window->ClearButton())})
+        EXPECT_FALSE(w->isEnabled());
+    // No network: no polling question.
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty());
+
+    Window->UpdateMeasValuesWithState(13);
+    EXPECT_EQ(Window->Archive()->SavedRecordNum(), 1);
+    // Clearing is refused while recording.
+    Window->ClearDiagram();
+    EXPECT_EQ(Series(0)->Count(), 2);
+
+    Window->StopRecording();
+    EXPECT_FALSE(Window->StartButton()->isChecked());
+    EXPECT_TRUE(Window->StopButton()->isChecked());
+    EXPECT_TRUE(Window->SaveTrendButton()->isEnabled());
+    Window->ClearDiagram();
+    EXPECT_TRUE(Window->IsTrendEmpty());
+    EXPECT_EQ(Window->TrendSizeStaticText()->text(), QStringLiteral("-"));
+    EXPECT_FALSE(Window->SaveTrendButton()->isEnabled());
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(GenTrendWindowTest, PanelsStartHiddenAndThePollingIndicatorFollowsTheState)
+{
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(Window->PanelVisible(i)) << i;
+    EXPECT_FALSE(Window->AllPanelVisibleState());
+    for (int i = 0; i < 4; ++i)
+        Window->SetPanelVisible(i, true);
+    EXPECT_TRUE(Window->AllPanelVisibleState());
+    // The right panel does not stay empty: its last group going hides the panel, the toggle stays on.
+    Window->SetGroupVisible(2, false);
+    EXPECT_TRUE(Window->Group(2)->isHidden());
+    EXPECT_TRUE(Window->PanelVisible(1));
+    Window->SetGroupVisible(3, false);
+    EXPECT_FALSE(Window->PanelVisible(1));
+    EXPECT_TRUE(Window->GroupChecked(3));
+    EXPECT_FALSE(Window->Group(3)->isHidden());
+    EXPECT_FALSE(Window->AllPanelVisibleState());
+    // The left panel stays, empty.
+    Window->SetGroupVisible(0, false);
+    Window->SetGroupVisible(1, false);
+    EXPECT_TRUE(Window->PanelVisible(0));
+    EXPECT_TRUE(Window->Group(0)->isHidden() && Window->Group(1)->isHidden());
+    Window->SetGroupVisible(1, true);
+    EXPECT_FALSE(Window->Group(1)->isHidden());
+    Window->SetPanelVisible(1, true);
+    EXPECT_TRUE(Window->AllPanelVisibleState());
+    const std::pair<Integer, TColor> leds[] = {{1, clYellow}, {2, clGreen}, {3, clLime}, {5, clRed},
+                                               {6, clRed},    {4, clNone},  {12, clNone}};
+    for (const auto& [state, colour] : leds) {
+        Window->UpdatePollingState(state);
+        EXPECT_EQ(Window->PollingLedColor(), colour) << state;
+    }
+    EXPECT_EQ(Window->MyConnectedIDInStr(), QStringLiteral("Node [02] Device: ([26.07.0A0B0C] - TANK1)"));
+    Window->Show();
+    EXPECT_EQ(Window->Caption(),
+              QStringLiteral("Measured Values Trend Diagram - Node [02] Device: ([26.07.0A0B0C] - TANK1)"));
+    bool afterShow = false;
+    Window->OnTrendWinAfterShow = [&](TObject*) { afterShow = true; };
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(afterShow);
+}
+
+TEST(GenericDeviceTrendWindow, TheDeviceObjectMakesAHiddenClosingHARTTrendWindow)
+{
+    RegisterGenericDeviceWindows();
+    TOwnedPtr<TDev_HartGeneric> device(Create<TDev_HartGeneric>(nullptr, 1, 3));
+    IDevTrendWindow* window = device->ShowDevTrendWin();
+    ASSERT_NE(window, nullptr);
+    auto* trend = dynamic_cast<THARTGenTrendWindow*>(window);
+    ASSERT_NE(trend, nullptr);
+    EXPECT_EQ(trend->CloseSettings(), twcs_WinCloseHide);
+    EXPECT_TRUE(trend->IsShowing());
+    EXPECT_EQ(trend->Driver(), device->DeviceHARTEngine());
+    trend->Close();
+    EXPECT_FALSE(trend->IsShowing());
+    EXPECT_EQ(device->DeviceTrendWin(), window);
+    UnRegisterDevWindowFactory(QStringLiteral("Generic_Device"));
+}
+
+TEST_F(GenTrendWindowTest, SaveTrendShowsItsProgressAndWritesTheWholeTrend)
+{
+    // Without a path the settings come first and nothing is saved.
+    Window->UpdateMeasValuesWithState(12);
+    Dialogs.AnswerModal(mrCancel);
+    Window->SaveTrend();
+    EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty());
+
+    Window->UpdateMeasValuesWithState(12);
+    Window->UpdateMeasValuesWithState(13);
+    Window->Archive()->FreeSpaceQuery = [](const QString&) { return Int64(1) << 40; };
+    const QString path = Dir.filePath(QStringLiteral("saved.csv"));
+    ChooseArchive(path);
+    Window->Show();
+    int maxSeen = -1;
+    bool disabledWhileSaving = false;
+    bool progressShown = false;
+    const auto start = Window->Archive()->OnSaveProgressStart;
+    Window->Archive()->OnSaveProgressStart = [&](int Max) {
+        start(Max);
+        maxSeen = Max;
+        disabledWhileSaving = !Window->isEnabled();
+    };
+    const auto progress = Window->Archive()->OnSaveProgress;
+    Window->Archive()->OnSaveProgress = [&](int Position) {
+        progress(Position);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* form = dynamic_cast<TGenTrendProgressForm*>(w); form && form->isVisible() && form->isEnabled())
+                progressShown = form->ProgressBar()->value() == Position;
+    };
+    Dialogs.AnswerMessage(mrOk);
+    Window->SaveTrend();
+    EXPECT_EQ(maxSeen, 2);
+    EXPECT_TRUE(disabledWhileSaving);
+    EXPECT_TRUE(progressShown);
+    EXPECT_TRUE(Window->isEnabled());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_EQ(dynamic_cast<TGenTrendProgressForm*>(w), nullptr);
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("Trend saved successfully.")});
+    EXPECT_EQ(Window->Archive()->SavedRecordNum(), 3);
+    EXPECT_EQ(Window->SavedRecordsStaticText()->text(), QStringLiteral("03"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count("\r\n"), 4); // header and three records
+
+    // Nothing new: nothing written and no message.
+    Window->SaveTrend();
+    EXPECT_EQ(Dialogs.MessageTexts().size(), 1);
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(GenTrendWindowTest, TheChartLookDialogIsRefreshedAfterNewSeries)
+{
+    EXPECT_FALSE(Window->DiagramChanged());
+    // The dialog lists the series of the extra axes: a new one there must show up in it.
+    Window->AddExtraSeries(QStringLiteral("S"), QStringLiteral("Extra"), nullptr, QString(), 0, nullptr, true, 1, clRed);
+    EXPECT_TRUE(Window->DiagramChanged());
+    size_t seriesInDialog = 0;
+    Dialogs.AnswerModal([&](TCustomForm*) {
+        seriesInDialog = Window->DiagramSettingsForm()->SeriesItems().size();
+        return mrCancel;
+    });
+    Window->DiagramSettings();
+    EXPECT_EQ(seriesInDialog, 4u);
+    EXPECT_FALSE(Window->DiagramChanged());
+}

@@ -1,0 +1,1263 @@
+#include "trends/ui/GenTrendWinForms.h"
+
+#include "foundation/DeviceIdentData.h"
+#include "foundation/SettingsIniFile.h"
+#include "hart/BaseHARTNetwork.h"
+#include "hart/HARTGeneric.h"
+#include "platform/DateUtils.h"
+#include "platform/SysUtils.h"
+#include "platform/ui/Charts.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Graphics.h"
+#include "trends/ArchiveSettings.h"
+#include "trends/ui/ArchiveCheckListFrame.h"
+#include "trends/ui/ArchiveSettingsForm.h"
+#include "trends/ui/GenDiagramSettings.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double OneSecond = 1.0 / 86400.0;
+// Width of one extra axis beside the plotting area.
+constexpr int ExtraAxisSpace = 55;
+
+void SetBackground(QWidget* Widget, TColor Color)
+{
+    QPalette palette = Widget->palette();
+    palette.setColor(QPalette::Window, Color == clNone ? QColor(Qt::transparent) : ColorToQColor(Color));
+    Widget->setPalette(palette);
+    Widget->setAutoFillBackground(true);
+}
+
+// The part between Open and the first Close after it; Start gets the position of Open (-1: none).
+QString PartBetween(const QString& Title, const QString& Open, const QString& Close, qsizetype& Start,
+                    qsizetype& End)
+{
+    Start = Title.indexOf(Open);
+    if (Start < 0)
+        return {};
+    // The closing mark is looked for after the opening one: a base text with its own "]" or ")" must not
+    // cut the part short.
+    End = Title.indexOf(Close, Start + Open.size());
+    if (End < 0) {
+        Start = -1;
+        return {};
+    }
+    return Title.mid(Start + Open.size(), End - Start - Open.size());
+}
+
+const QString UnitOpen = QStringLiteral(" [");
+const QString UnitClose = QStringLiteral("]");
+const QString NameOpen = QStringLiteral(" - (");
+const QString NameClose = QStringLiteral(")");
+
+// The title without its unit part and its name part.
+QString TitleBase(const QString& Title, bool& HadName, QString& Name)
+{
+    QString base = Title;
+    qsizetype start = 0, end = 0;
+    Name = PartBetween(base, NameOpen, NameClose, start, end);
+    HadName = start >= 0;
+    if (HadName)
+        base.remove(start, end + NameClose.size() - start);
+    PartBetween(base, UnitOpen, UnitClose, start, end);
+    if (start >= 0)
+        base.remove(start, end + UnitClose.size() - start);
+    return base;
+}
+
+QString ComposeTitle(const QString& Base, const QString& Unit, bool WithName, const QString& Name)
+{
+    QString title = Base;
+    if (!Unit.isEmpty())
+        title += UnitOpen + Unit + UnitClose;
+    if (WithName)
+        title += NameOpen + Name + NameClose;
+    return title;
+}
+
+QLabel* NewValueLabel(QWidget* Parent)
+{
+    auto* label = new QLabel(QStringLiteral("-"), Parent);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+} // namespace
+
+TDateTime ClearMilliSecondsOfDateTime(TDateTime Value)
+{
+    // Whole seconds from the epoch of the day count; rounding the milliseconds first keeps a value such as
+    // 12:00:00 that the double holds as 11:59:59.9999 on its own second.
+    const double ms = std::round(double(Value) * 86400000.0);
+    return std::floor(ms / 1000.0) / 86400.0;
+}
+
+QString AxisTitleUnit(const QString& Title)
+{
+    qsizetype start = 0, end = 0;
+    return PartBetween(Title, UnitOpen, UnitClose, start, end);
+}
+
+QString AxisTitleName(const QString& Title)
+{
+    qsizetype start = 0, end = 0;
+    return PartBetween(Title, NameOpen, NameClose, start, end);
+}
+
+QString AxisTitleWithUnit(const QString& Title, const QString& Unit)
+{
+    if (AxisTitleUnit(Title) == Unit)
+        return Title;
+    bool hadName = false;
+    QString name;
+    const QString base = TitleBase(Title, hadName, name);
+    return ComposeTitle(base, Unit, hadName, name);
+}
+
+QString AxisTitleWithName(const QString& Title, const QString& Name)
+{
+    if (AxisTitleName(Title) == Name)
+        return Title;
+    bool hadName = false;
+    QString oldName;
+    const QString unit = AxisTitleUnit(Title);
+    const QString base = TitleBase(Title, hadName, oldName);
+    return ComposeTitle(base, unit, !Name.isEmpty(), Name);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TGenTrendProgressForm
+
+TGenTrendProgressForm::TGenTrendProgressForm(TComponent* AOwner) : TForm(AOwner)
+{
+    SetCaption(tr("Archiving progress..."));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetPosition(poOwnerFormCenter);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(tr("Please wait!"), this));
+    FBar = new QProgressBar(this);
+    FBar->setMinimumWidth(280);
+    layout->addWidget(FBar);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TGenTrendWindow
+
+TGenTrendWindow::TGenTrendWindow(TComponent* AOwner, Integer MyDevID, Integer MyNodeID) : TForm(AOwner)
+{
+    FMyConnectID.MyNodeID = MyNodeID;
+    FMyConnectID.MyDevID = MyDevID;
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    SetKeyPreview(true);
+    BuildWindow();
+}
+
+TGenTrendWindow::~TGenTrendWindow() = default;
+
+void TGenTrendWindow::AfterConstruction()
+{
+    TForm::AfterConstruction();
+    FArchiveSettingsForm = Create<TArchiveSettingsForm>(this, nullptr);
+    FArchive = Create<TTrendArchive>(this);
+    FArchive->SetSettings(FArchiveSettingsForm->Settings());
+    FArchive->SetSeriesSource(this);
+    WireArchive();
+    FFieldCheckList->SetDataFieldsMapping(FArchiveSettingsForm->Settings()->DataFieldsMap());
+    FFieldCheckList->SetSeriesList([this] {
+        std::vector<TArchiveSeriesState> list;
+        for (int i = 0; i < FChart->SeriesCount(); ++i)
+            list.push_back({FChart->Series(i)->Title(), FChart->Series(i)->Active()});
+        return list;
+    });
+
+    // Series 0 and 1 belong to every trend; they are archive fields 0 and 1 as well.
+    AddExtraSeries(QStringLiteral("Series_PV"), QStringLiteral("PV"), nullptr, QStringLiteral("#.###"), -1,
+                   FChart->LeftAxis(), true, 2, clRed);
+    AddExtraSeries(QStringLiteral("Series_Current"), QStringLiteral("Current"), nullptr, QStringLiteral("#.###"),
+                   -1, FChart->RightAxis(), true, 2, clGreen);
+    SetSeriesMeasureUnit(QStringLiteral("mA"), 1);
+    CreateExtraAxesAndSeries();
+
+    FDiagramSettingsForm = Create<TGenDiagramSettingsForm>(this, nullptr);
+    FDiagramSettingsForm->SetSaveLoadSettingsEnabled(!SettingsIniFileName.isEmpty());
+    FDiagramSettingsForm->SetSaveLoadSettingsFileName(SettingsIniFileName);
+    FDiagramSettingsForm->SetSaveLoadSettingsSectionName(QStringLiteral("TrendDiagram"));
+    FDiagramSettingsForm->SetChart(FChart);
+    FDiagramChangedStates.clear();
+
+    for (int i = 0; i < 4; ++i)
+        SetPanelVisible(i, false);
+    RefreshControlsEnabled();
+}
+
+void TGenTrendWindow::BeforeDestruction()
+{
+    if (FArchive) {
+        FArchive->OnMessage = nullptr;
+        FArchive->OnStateChanged = nullptr;
+        FArchive->OnArchiveInfoChanged = nullptr;
+        FArchive->CloseArchiveFile();
+    }
+    if (FFieldCheckList)
+        FFieldCheckList->SetDataFieldsMapping(nullptr);
+    FreeAndNil(FProgressForm);
+    FreeAndNil(FDiagramSettingsForm);
+    const TNotifyEvent closed = OnTrendWinClosed;
+    OnTrendWinShow = nullptr;
+    OnTrendWinClose = nullptr;
+    OnTrendWinHide = nullptr;
+    TForm::BeforeDestruction();
+    if (closed)
+        closed(this);
+}
+
+THART_Generic* TGenTrendWindow::Driver() const
+{
+    return dynamic_cast<THART_Generic*>(Owner());
+}
+
+TBaseHARTNetwork* TGenTrendWindow::Network() const
+{
+    THART_Generic* driver = Driver();
+    return driver ? dynamic_cast<TBaseHARTNetwork*>(driver->Owner()) : nullptr;
+}
+
+Integer TGenTrendWindow::PollingProgressState() const
+{
+    TBaseHARTNetwork* network = Network();
+    return network ? network->GetPollingProgressState() : -1;
+}
+
+// ---- building ---------------------------------------------------------------------------------------------
+
+void TGenTrendWindow::BuildWindow()
+{
+    resize(900, 560);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(4, 4, 4, 4);
+    outer->setSpacing(4);
+
+    // Top panel: the chart's tools.
+    auto* top = new QWidget(this);
+    auto* topRow = new QHBoxLayout(top);
+    topRow->setContentsMargins(0, 0, 0, 0);
+    FZoomInButton = new QPushButton(tr("Zoom +"), top);
+    FZoomOutButton = new QPushButton(tr("Zoom -"), top);
+    auto* resetZoom = new QPushButton(tr("Reset Zoom"), top);
+    FAutoScrollButton = new QPushButton(tr("Auto scroll"), top);
+    FAutoScrollButton->setCheckable(true);
+    auto* align = new QPushButton(tr("Auto Alignment - Horizontal Axis"), top);
+    FClearButton = new QPushButton(tr("Clear Diagram"), top);
+    auto* look = new QPushButton(tr("Diagram settings"), top);
+    for (QPushButton* b : {FZoomInButton, FZoomOutButton, resetZoom, FAutoScrollButton, align, FClearButton, look}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        topRow->addWidget(b);
+    }
+    topRow->addStretch();
+    FPollingLed = new QWidget(top);
+    FPollingLed->setFixedSize(14, 14);
+    SetBackground(FPollingLed, clNone);
+    topRow->addWidget(FPollingLed);
+    outer->addWidget(top);
+
+    auto* middle = new QHBoxLayout;
+    outer->addLayout(middle, 1);
+
+    // Left panel: the last values and the device's identity.
+    auto* left = new QWidget(this);
+    left->setFixedWidth(220);
+    auto* leftCol = new QVBoxLayout(left);
+    leftCol->setContentsMargins(0, 0, 0, 0);
+    auto* values = new QGroupBox(tr("Measured values"), left);
+    FValueGrid = new QGridLayout(values);
+    leftCol->addWidget(values);
+    FPrimaryValue = AddValueField(tr("Primary value:"));
+    FCurrentValue = AddValueField(tr("Current:"));
+    FDeviceInfoGroup = new QGroupBox(tr("Device Info"), left);
+    auto* info = new QGridLayout(FDeviceInfoGroup);
+    const QString infoCaptions[] = {tr("Device ID:"), tr("Manufacturer:"), tr("Device type:"), tr("Tag:"),
+                                    tr("Descriptor:")};
+    QLabel** infoFields[] = {&FDevIDText, &FFactoryIDText, &FDevTypeText, &FTagText, &FDescriptorText};
+    for (int i = 0; i < 5; ++i) {
+        info->addWidget(new QLabel(infoCaptions[i], FDeviceInfoGroup), i, 0);
+        *infoFields[i] = NewValueLabel(FDeviceInfoGroup);
+        info->addWidget(*infoFields[i], i, 1);
+    }
+    leftCol->addWidget(FDeviceInfoGroup);
+    leftCol->addStretch();
+    middle->addWidget(left);
+
+    // The chart with its scroll bar.
+    auto* centre = new QVBoxLayout;
+    FChart = new TChart(this);
+    FChart->SetTitle(tr("Measured Values"));
+    FChart->SetLegendCheckBoxes(true);
+    FChart->BottomAxis()->SetDateTimeFormat(QStringLiteral("hh:nn:ss"));
+    FChart->LeftAxis()->SetTitle(QStringLiteral("PV"));
+    FChart->RightAxis()->SetTitle(QStringLiteral("Current"));
+    FChart->RightAxis()->SetVisible(true);
+    FChart->setContextMenuPolicy(Qt::DefaultContextMenu);
+    centre->addWidget(FChart, 1);
+    FScrollBar = new QScrollBar(Qt::Horizontal, this);
+    FScrollBar->setRange(0, 100);
+    centre->addWidget(FScrollBar);
+    middle->addLayout(centre, 1);
+    FScrollLink = new TChartScrollBarLink(FChart, FScrollBar, FChart->BottomAxis(), 0, false);
+
+    // Right panel: the archive's figures and its fields.
+    auto* right = new QWidget(this);
+    right->setFixedWidth(220);
+    auto* rightCol = new QVBoxLayout(right);
+    rightCol->setContentsMargins(0, 0, 0, 0);
+    auto* archiveInfo = new QGroupBox(tr("Archive Info"), right);
+    auto* grid = new QGridLayout(archiveInfo);
+    const QString captions[] = {tr("Trend Size:"), tr("Saved records:"), tr("File Size:"), tr("Disk free:")};
+    QLabel** fields[] = {&FTrendSize, &FSavedRecords, &FFileSize, &FDiskFree};
+    for (int i = 0; i < 4; ++i) {
+        grid->addWidget(new QLabel(captions[i], archiveInfo), i, 0);
+        *fields[i] = NewValueLabel(archiveInfo);
+        grid->addWidget(*fields[i], i, 1);
+    }
+    rightCol->addWidget(archiveInfo);
+    auto* fieldsGroup = new QGroupBox(tr("Archive Fields"), right);
+    auto* fieldsCol = new QVBoxLayout(fieldsGroup);
+    FFieldCheckList = Create<TArchiveCheckListFrame>(this, fieldsGroup);
+    fieldsCol->addWidget(FFieldCheckList);
+    rightCol->addWidget(fieldsGroup, 1);
+    middle->addWidget(right);
+
+    // Bottom panel: the archive file and recording.
+    auto* bottom = new QWidget(this);
+    auto* bottomRow = new QHBoxLayout(bottom);
+    bottomRow->setContentsMargins(0, 0, 0, 0);
+    bottomRow->addWidget(new QLabel(tr("Archive file:"), bottom));
+    FPathEdit = new QLineEdit(bottom);
+    FPathEdit->setReadOnly(true);
+    bottomRow->addWidget(FPathEdit, 1);
+    FBrowseButton = new QPushButton(tr("Browse..."), bottom);
+    FSettingsButton = new QPushButton(tr("Settings"), bottom);
+    FStartButton = new QPushButton(tr("Start"), bottom);
+    FStopButton = new QPushButton(tr("Stop"), bottom);
+    FStartButton->setCheckable(true);
+    FStopButton->setCheckable(true);
+    FStopButton->setChecked(true);
+    FSaveTrendButton = new QPushButton(tr("Save Trend"), bottom);
+    for (QPushButton* b : {FBrowseButton, FSettingsButton, FStartButton, FStopButton, FSaveTrendButton}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        bottomRow->addWidget(b);
+    }
+    auto* lastUpdateCaption = new QLabel(tr("Last update:"), bottom);
+    FLastUpdate = new QLabel(QStringLiteral("-"), bottom);
+    bottomRow->addWidget(lastUpdateCaption);
+    bottomRow->addWidget(FLastUpdate);
+    outer->addWidget(bottom);
+
+    FPanels[0] = left;
+    FPanels[1] = right;
+    FPanels[2] = bottom;
+    FPanels[3] = top;
+
+    // The pop-up menu of the chart.
+    FPopupMenu = new QMenu(this);
+    FSeriesMenu = FPopupMenu->addMenu(tr("Series"));
+    FPopupMenu->addAction(tr("Show All"), this, [this] { ShowAllSeries(); });
+    FPopupMenu->addAction(tr("Hide All"), this, [this] { HideAllSeries(); });
+    FPopupMenu->addSeparator();
+    const QString panelCaptions[] = {tr("Show Left Panel"), tr("Show Right Panel"), tr("Show Bottom Panel"),
+                                     tr("Show Top Panel")};
+    for (int i = 0; i < 4; ++i) {
+        FPanelActions[i] = FPopupMenu->addAction(panelCaptions[i]);
+        FPanelActions[i]->setCheckable(true);
+        QObject::connect(FPanelActions[i], &QAction::triggered, this, [this, i](bool on) { SetPanelVisible(i, on); });
+    }
+    FPopupMenu->addSeparator();
+    const QString groupCaptions[] = {tr("Measured values"), tr("Device Info"), tr("Archive Info"),
+                                     tr("Archive Fields")};
+    FGroups[0] = values;
+    FGroups[1] = FDeviceInfoGroup;
+    FGroups[2] = archiveInfo;
+    FGroups[3] = fieldsGroup;
+    for (int i = 0; i < 4; ++i) {
+        FGroupActions[i] = FPopupMenu->addAction(groupCaptions[i]);
+        FGroupActions[i]->setCheckable(true);
+        FGroupActions[i]->setChecked(true);
+        QObject::connect(FGroupActions[i], &QAction::triggered, this, [this, i](bool on) { SetGroupVisible(i, on); });
+    }
+    FPopupMenu->addSeparator();
+    FSaveTrendAction = FPopupMenu->addAction(tr("Save Trend"), this, [this] { SaveTrend(); });
+    FArchiveSettingsAction = FPopupMenu->addAction(tr("Archive Settings"), this, [this] { ArchiveSettings(); });
+    FClearAction = FPopupMenu->addAction(tr("Clear Diagram"), this, [this] { ClearDiagram(); });
+    FPopupMenu->addAction(tr("Diagram settings"), this, [this] { DiagramSettings(); });
+    QObject::connect(FPopupMenu, &QMenu::aboutToShow, this, [this] { RefreshSeriesMenu(); });
+    FChart->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(FChart, &QWidget::customContextMenuRequested, this,
+                     [this](const QPoint& pos) { FPopupMenu->popup(FChart->mapToGlobal(pos)); });
+
+    QObject::connect(FZoomInButton, &QPushButton::clicked, this, [this] { ZoomIn(); });
+    QObject::connect(FZoomOutButton, &QPushButton::clicked, this, [this] { ZoomOut(); });
+    QObject::connect(resetZoom, &QPushButton::clicked, this, [this] { ResetZoom(); });
+    QObject::connect(FAutoScrollButton, &QPushButton::toggled, this, [this](bool on) { SetAutoScroll(on); });
+    QObject::connect(align, &QPushButton::clicked, this, [this] { AutoAlignmentHorizontalAxis(); });
+    QObject::connect(FClearButton, &QPushButton::clicked, this, [this] { ClearDiagram(); });
+    QObject::connect(look, &QPushButton::clicked, this, [this] { DiagramSettings(); });
+    QObject::connect(FBrowseButton, &QPushButton::clicked, this, [this] { ArchiveSettings(); });
+    QObject::connect(FSettingsButton, &QPushButton::clicked, this, [this] { ArchiveSettings(); });
+    QObject::connect(FStartButton, &QPushButton::clicked, this, [this] { StartRecording(); });
+    QObject::connect(FStopButton, &QPushButton::clicked, this, [this] { StopRecording(); });
+    QObject::connect(FSaveTrendButton, &QPushButton::clicked, this, [this] { SaveTrend(); });
+
+    FChart->OnZoom = [this](TChart*, const TChartZoomInfo& Info) { ChartZoomed(Info); };
+    FChart->OnUndoZoom = [this](TChart*) { FScrollLink->Update(); };
+    FChart->OnLegendCheck = [this](TChart*, TChartSeries* Series) { LegendChecked(Series); };
+}
+
+QLabel* TGenTrendWindow::AddValueField(const QString& Caption)
+{
+    QWidget* parent = FValueGrid->parentWidget();
+    const int row = FValueGrid->rowCount();
+    FValueGrid->addWidget(new QLabel(Caption, parent), row, 0, Qt::AlignTop);
+    QLabel* value = NewValueLabel(parent);
+    value->setWordWrap(true);
+    FValueGrid->addWidget(value, row, 1);
+    FValueGrid->setColumnStretch(1, 1);
+    return value;
+}
+
+void TGenTrendWindow::WireArchive()
+{
+    FArchive->OnMessage = [this](const QString& Msg, TArchiveMessageKind Kind) { ArchiveMessage(Msg, Kind); };
+    FArchive->OnProcessMessages = [] { ProcessMessages(); };
+    FArchive->OnRefreshSeriesUnits = [this] { RefreshSeriesUnits(); };
+    FArchive->OnStateChanged = [this](TObject*) { RefreshControlsEnabled(); };
+    FArchive->OnArchiveInfoChanged = [this](TObject*) { ShowArchiveInfo(); };
+    FArchive->OnSaveProgressStart = [this](int Max) {
+        setEnabled(false);
+        FreeAndNil(FProgressForm);
+        // A window of its own, centred on the trend window: a child window would be disabled with it.
+        FProgressForm = Create<TGenTrendProgressForm>(this);
+        FProgressForm->ProgressBar()->setRange(0, std::max(Max, 0));
+        if (isVisible())
+            FProgressForm->Show();
+    };
+    FArchive->OnSaveProgress = [this](int Position) {
+        if (FProgressForm)
+            FProgressForm->ProgressBar()->setValue(Position);
+    };
+    FArchive->OnSaveProgressEnd = [this] {
+        setEnabled(true);
+        FreeAndNil(FProgressForm);
+    };
+}
+
+void TGenTrendWindow::ArchiveMessage(const QString& Msg, TArchiveMessageKind Kind)
+{
+    const TMsgDlgType type = Kind == amkError ? mtError : Kind == amkWarning ? mtWarning : mtInformation;
+    MessageDlg(Msg, type, TMsgDlgButtons{mbOK});
+}
+
+// ---- series and axes --------------------------------------------------------------------------------------
+
+TChartSeries* TGenTrendWindow::AddLineSeries(const QString& Name, const QString& Title, TChartAxis* Axis,
+                                             bool Active, int LineWidth, TColor Color, const QString& ValueFormat)
+{
+    TChartSeries* series = FChart->AddSeries(cskLine);
+    if (!Name.isEmpty())
+        series->SetName(Name);
+    series->SetTitle(Title);
+    series->SetColor(Color);
+    series->SetPenWidth(LineWidth);
+    series->SetActive(Active);
+    series->SetMarksVisible(false);
+    series->SetPointerVisible(true);
+    series->SetPointerStyle(cpsDiamond);
+    series->SetPointerSize(3);
+    series->SetValueFormat(ValueFormat);
+    series->SetAxes(FChart->BottomAxis(), Axis);
+    series->SetTag(Axis->Index());
+    return series;
+}
+
+TChartAxis* TGenTrendWindow::AddExtraAxis(const QString& AxisName, const QString& Caption, bool OtherSide,
+                                          int Position, TColor Color, bool Automatic, double Increment,
+                                          double Maximum, double Minimum, bool Visible)
+{
+    if (FExtraAxisNum >= MaxExtraAxes)
+        return nullptr;
+    TChartAxis* axis = nullptr;
+    try {
+        axis = FChart->AddCustomAxis(false, OtherSide, AxisName);
+        if (axis) {
+            axis->SetTitle(Caption);
+            axis->SetTitleBold(true);
+            axis->SetTitleColor(Color);
+            axis->SetLabelsColor(Color);
+            axis->SetAxisColor(Color);
+            axis->SetAutomatic(Automatic);
+            axis->SetAutomaticMinimum(Automatic);
+            axis->SetAutomaticMaximum(Automatic);
+            if (!Automatic)
+                axis->SetMinMax(Minimum, Maximum);
+            axis->SetIncrement(Increment);
+            axis->SetPositionPixels(Position);
+            axis->SetVisible(Visible);
+            FExtraAxisPozVekt.push_back(Position);
+            ++FExtraAxisNum;
+            MarkChanged(tsC_ChangedAxisNum);
+        }
+    } catch (...) {
+        axis = nullptr;
+    }
+    ForceArrangeExtraAxes();
+    return axis;
+}
+
+TChartSeries* TGenTrendWindow::AddExtraSeries(const QString& SeriesName, const QString& Title, QMenu* MenuParent,
+                                              const QString& ValueFormat, int AxisIndex, TChartAxis* Axis,
+                                              bool Active, int LineWidth, TColor Color)
+{
+    TChartSeries* series = nullptr;
+    try {
+        TChartAxis* vertical = Axis;
+        if (!vertical && AxisIndex >= 0 && AxisIndex < FChart->CustomAxisCount())
+            vertical = FChart->CustomAxis(AxisIndex);
+        if (!vertical)
+            vertical = FChart->LeftAxis();
+        series = AddLineSeries(SeriesName, Title, vertical, Active, LineWidth, Color, ValueFormat);
+        ++FExtraSeriesNum;
+        AddSeriesMenuItem(series, MenuParent);
+        FArchiveSettingsForm->AddNewMappingDataFieldItem(Title, Title, true, series->Name());
+        MarkChanged(tsC_ChangedSeriesNum);
+    } catch (...) {
+        series = nullptr;
+    }
+    ForceArrangeExtraAxes();
+    return series;
+}
+
+void TGenTrendWindow::AddSeriesMenuItem(TChartSeries* Series, QMenu* Parent)
+{
+    const int index = Series->Index();
+    QAction* action = (Parent ? Parent : FSeriesMenu)->addAction(Series->Title());
+    action->setCheckable(true);
+    action->setChecked(Series->Active());
+    action->setData(100 + index);
+    // Shift+0..9 for the first ten series, Shift+A..Z for the next 26.
+    if (index <= 9)
+        action->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key(Qt::Key_0 + index)));
+    else if (index <= 35)
+        action->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key(Qt::Key_A + index - 10)));
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    QPointer<TChart> chart = FChart;
+    QObject::connect(action, &QAction::triggered, this, [this, chart, index](bool) {
+        if (!chart || index >= chart->SeriesCount())
+            return;
+        TChartSeries* series = chart->Series(index);
+        series->SetActive(!series->Active());
+        ArrangeExtraAxes();
+        chart->Invalidate();
+    });
+}
+
+void TGenTrendWindow::RefreshSeriesMenu()
+{
+    std::vector<QMenu*> menus{FSeriesMenu};
+    while (!menus.empty()) {
+        QMenu* menu = menus.back();
+        menus.pop_back();
+        for (QAction* action : menu->actions()) {
+            if (action->menu()) {
+                menus.push_back(action->menu());
+                continue;
+            }
+            const int index = action->data().toInt() - 100;
+            if (index >= 0 && index < FChart->SeriesCount())
+                action->setChecked(FChart->Series(index)->Active());
+        }
+    }
+    FSeriesMenu->setEnabled(FChart->SeriesCount() > 0);
+}
+
+void TGenTrendWindow::SetSeriesMeasureUnit(const QString& Unit, int SeriesIndex)
+{
+    if (SeriesIndex < 0 || SeriesIndex >= FChart->SeriesCount())
+        return;
+    TChartSeries* series = FChart->Series(SeriesIndex);
+    if (TChartAxis* axis = series->VerticalAxis())
+        axis->SetTitle(AxisTitleWithUnit(axis->Title(), Unit));
+    FArchiveSettingsForm->UpdateMappingDataFieldItemMeasureUnitByFieldName(series->Title(), Unit);
+}
+
+void TGenTrendWindow::AddSeriesValue(int SeriesIndex, const QString& Label, double Value, TDateTime Time)
+{
+    if (SeriesIndex < 0 || SeriesIndex >= FChart->SeriesCount())
+        return;
+    FChart->Series(SeriesIndex)->AddXY(Time, Value, Label);
+    if (SeriesIndex == 0 && FAutoScroll) {
+        TChartSeries* pv = FChart->Series(0);
+        TChartAxis* bottom = FChart->BottomAxis();
+        const double width = bottom->Maximum() - bottom->Minimum();
+        const double max = pv->MaxX() + OneSecond;
+        bottom->SetMinMax(max - width, max);
+    }
+    FChart->Invalidate();
+}
+
+TDateTime TGenTrendWindow::SetLastUpdateTime(TDateTime Time)
+{
+    const TDateTime t = ClearMilliSecondsOfDateTime(Time);
+    FLastUpdate->setText(FormatDateTime(QStringLiteral("hh:nn:ss"), t));
+    return t;
+}
+
+void TGenTrendWindow::MarkChanged(TTrendDiagramChangedStatesType Kind)
+{
+    if (std::find(FDiagramChangedStates.begin(), FDiagramChangedStates.end(), Kind) == FDiagramChangedStates.end())
+        FDiagramChangedStates.push_back(Kind);
+}
+
+// The extra axes stand beside the plotting area, 55 pixels each, only for the active series that use them:
+// the chart's margins grow by the used axes of each side, and when a side uses fewer axes than it has, its
+// used axes close up into the first slots. The left (right) standard axis gives its room to the extra axes
+// when no active series uses it (the current series is not active).
+void TGenTrendWindow::ArrangeExtraAxes()
+{
+    const int seriesCount = FChart->SeriesCount();
+    bool leftUsed = false;
+    int active = 0;
+    for (int i = 0; i < seriesCount; ++i) {
+        TChartSeries* s = FChart->Series(i);
+        if (!s->Active())
+            continue;
+        ++active;
+        if (s->VerticalAxis() == FChart->LeftAxis())
+            leftUsed = true;
+    }
+    const int offset[2] = {leftUsed ? 0 : 50, seriesCount > 1 && FChart->Series(1)->Active() ? 0 : 45};
+    if (seriesCount < 3)
+        return;
+    if (active == FLastActiveSeriesNum)
+        return;
+    FLastActiveSeriesNum = active;
+
+    const int axisCount = FChart->CustomAxisCount();
+    std::vector<bool> used(size_t(axisCount), false);
+    for (int i = 2; i < seriesCount; ++i) {
+        TChartSeries* s = FChart->Series(i);
+        TChartAxis* axis = s->VerticalAxis();
+        if (s->Active() && axis && axis->IsCustom() && !axis->Horizontal())
+            used[size_t(axis->Index())] = true;
+    }
+    int existing[2] = {0, 0};
+    int usedNum[2] = {0, 0};
+    for (int a = 0; a < axisCount; ++a) {
+        TChartAxis* axis = FChart->CustomAxis(a);
+        if (axis->Horizontal())
+            continue;
+        const int side = axis->OtherSide() ? 1 : 0;
+        ++existing[side];
+        if (used[size_t(a)])
+            ++usedNum[side];
+    }
+    FChart->SetMargins(FLeftManginInPixel + ExtraAxisSpace * usedNum[0], FChart->MarginTop(),
+                       FRightManginInPixel + ExtraAxisSpace * usedNum[1], FChart->MarginBottom());
+
+    int placed[2] = {0, 0};
+    for (int i = 0; i < seriesCount; ++i) {
+        TChartSeries* s = FChart->Series(i);
+        TChartAxis* axis = s->VerticalAxis();
+        if (!s->Active() || !axis || !axis->IsCustom() || axis->Horizontal())
+            continue;
+        const int side = axis->OtherSide() ? 1 : 0;
+        if (placed[side] >= usedNum[side])
+            continue;
+        const int k = placed[side]++;
+        const int slot = usedNum[side] < existing[side] ? k : axis->Index();
+        if (slot >= 0 && slot < int(FExtraAxisPozVekt.size()))
+            axis->SetPositionPixels(FExtraAxisPozVekt[size_t(slot)] + offset[side]);
+    }
+    for (int a = 0; a < axisCount; ++a) {
+        TChartAxis* axis = FChart->CustomAxis(a);
+        if (!axis->Horizontal())
+            axis->SetVisible(active > 0);
+    }
+    FChart->Invalidate();
+}
+
+void TGenTrendWindow::SetLeftManginInPixel(int Value)
+{
+    if (Value == FLeftManginInPixel)
+        return;
+    FLeftManginInPixel = Value;
+    ForceArrangeExtraAxes();
+}
+
+void TGenTrendWindow::SetRightManginInPixel(int Value)
+{
+    if (Value == FRightManginInPixel)
+        return;
+    FRightManginInPixel = Value;
+    ForceArrangeExtraAxes();
+}
+
+// A layout pass even though the number of active series is unchanged. Switching series 0 off and on around
+// a pass would run it with a wrong active set (the side offsets follow the active series) and leave the
+// remembered count at the switched one, so that a second change in a row was skipped.
+void TGenTrendWindow::ForceArrangeExtraAxes()
+{
+    FLastActiveSeriesNum = -1;
+    ArrangeExtraAxes();
+}
+
+void TGenTrendWindow::LegendChecked(TChartSeries* Series)
+{
+    ArrangeExtraAxes();
+    TrendChartClickLegend(Series);
+}
+
+void TGenTrendWindow::TrendChartClickLegend(TChartSeries*) {}
+
+void TGenTrendWindow::ShowAllSeries()
+{
+    for (int i = 0; i < FChart->SeriesCount(); ++i)
+        FChart->Series(i)->SetActive(true);
+    ArrangeExtraAxes();
+    FChart->Invalidate();
+}
+
+void TGenTrendWindow::HideAllSeries()
+{
+    for (int i = 0; i < FChart->SeriesCount(); ++i)
+        FChart->Series(i)->SetActive(false);
+    ArrangeExtraAxes();
+    FChart->Invalidate();
+}
+
+// ---- zoom and scroll --------------------------------------------------------------------------------------
+
+void TGenTrendWindow::ZoomIn()
+{
+    FChart->ZoomPercent(105);
+    FChart->setFocus();
+}
+
+void TGenTrendWindow::ZoomOut()
+{
+    if (FChart->BottomAxis()->Minimum() > 0)
+        FChart->ZoomPercent(95);
+    FChart->setFocus();
+}
+
+void TGenTrendWindow::ResetZoom()
+{
+    FChart->UndoZoom();
+    FChart->setFocus();
+}
+
+void TGenTrendWindow::ChartZoomed(const TChartZoomInfo& Info)
+{
+    FScrollLink->Update();
+    if (FChart->ZoomDirection() == czdHorizontal)
+        return;
+    // Each extra axis once, however many series it carries.
+    std::vector<TChartAxis*> done;
+    for (int i = 0; i < FChart->SeriesCount(); ++i) {
+        TChartAxis* axis = FChart->Series(i)->VerticalAxis();
+        if (!axis || !axis->IsCustom() || axis->Horizontal())
+            continue;
+        if (std::find(done.begin(), done.end(), axis) != done.end())
+            continue;
+        done.push_back(axis);
+        if (Info.FromPercent) {
+            axis->GrowRange(Info.ZoomIn ? -0.05 : 0.05);
+        } else {
+            const double a = axis->PixelToValue(Info.Rect.bottom());
+            const double b = axis->PixelToValue(Info.Rect.top());
+            axis->SetMinMax(std::min(a, b), std::max(a, b));
+        }
+    }
+    FChart->Invalidate();
+}
+
+void TGenTrendWindow::SetAutoScroll(bool Value)
+{
+    if (Value == FAutoScroll)
+        return;
+    FAutoScroll = Value;
+    if (FAutoScrollButton->isChecked() != Value)
+        FAutoScrollButton->setChecked(Value);
+    if (!Value)
+        FChart->BottomAxis()->SetAutomatic(true);
+    FChart->Invalidate();
+}
+
+void TGenTrendWindow::AutoAlignmentHorizontalAxis()
+{
+    TChartAxis* bottom = FChart->BottomAxis();
+    const bool wasAutomatic = bottom->Automatic();
+    bottom->SetAutomatic(true);
+    bottom->SetAutomaticMinimum(true);
+    bottom->SetAutomaticMaximum(true);
+    if (!wasAutomatic) {
+        // Fits once to the data and stays fixed there.
+        FChart->AdjustAutoRanges();
+        bottom->SetMinMax(bottom->Minimum(), bottom->Maximum());
+    }
+    FScrollLink->Update();
+    FChart->Invalidate();
+}
+
+void TGenTrendWindow::KeyDown(int& Key, TShiftState Shift)
+{
+    TChartAxis* bottom = FChart->BottomAxis();
+    const auto scroll = [&](double Sign) {
+        const double step = Sign * (bottom->Maximum() - bottom->Minimum()) / 100.0;
+        bottom->Scroll(step);
+        FChart->TopAxis()->Scroll(step);
+        FScrollLink->Update();
+        FChart->Invalidate();
+    };
+    // The keypad's + and - (the window's only text field is read-only, so the main keys may zoom too).
+    const bool plain = !(Shift & (ssAlt | ssCtrl));
+    if (Key == Qt::Key_Left && !(Shift & (ssShift | ssAlt | ssCtrl))) {
+        scroll(-1);
+        Key = 0;
+    } else if (Key == Qt::Key_Right && !(Shift & (ssShift | ssAlt | ssCtrl))) {
+        scroll(+1);
+        Key = 0;
+    } else if (Key == Qt::Key_Plus && plain) {
+        ZoomIn();
+        Key = 0;
+    } else if (Key == Qt::Key_Minus && plain) {
+        ZoomOut();
+        Key = 0;
+    } else if (Key == Qt::Key_F4 && (Shift & ssAlt)) {
+        Key = 0;
+        Close();
+        return;
+    }
+    TForm::KeyDown(Key, Shift);
+}
+
+// ---- panels -----------------------------------------------------------------------------------------------
+
+void TGenTrendWindow::SetPanelVisible(int Panel, bool Value)
+{
+    if (Panel < 0 || Panel > 3)
+        return;
+    FPanels[Panel]->setVisible(Value);
+    FPanelActions[Panel]->setChecked(Value);
+    FAllPanelVisibleState = true;
+    for (QWidget* panel : FPanels)
+        FAllPanelVisibleState = FAllPanelVisibleState && !panel->isHidden();
+    if (Panel == 2)
+        RefreshControlsEnabled();
+}
+
+void TGenTrendWindow::SetGroupVisible(int Group, bool Value)
+{
+    if (Group < 0 || Group > 3)
+        return;
+    FGroupActions[Group]->setChecked(Value);
+    if (Value) {
+        FGroups[Group]->setVisible(true);
+        if (Group == 1)
+            RefreshCaptionAndDeviceInfo();
+        return;
+    }
+    if (Group >= 2 && !FGroupActions[Group == 2 ? 3 : 2]->isChecked()) {
+        // The right panel does not stand empty: it goes, and the toggle keeps its group for the next show.
+        SetPanelVisible(1, false);
+        FGroupActions[Group]->setChecked(true);
+        return;
+    }
+    FGroups[Group]->setVisible(false);
+}
+
+bool TGenTrendWindow::GroupChecked(int Group) const
+{
+    return Group >= 0 && Group <= 3 && FGroupActions[Group]->isChecked();
+}
+
+bool TGenTrendWindow::PanelVisible(int Panel) const
+{
+    return Panel >= 0 && Panel <= 3 && !FPanels[Panel]->isHidden();
+}
+
+// ---- updates ----------------------------------------------------------------------------------------------
+
+void TGenTrendWindow::BeginUpdate()
+{
+    ++FUpdateCount;
+}
+
+void TGenTrendWindow::EndUpdate()
+{
+    if (FUpdateCount > 0 && --FUpdateCount > 0)
+        return;
+    FScrollLink->Update();
+    if (!FDiagramChangedStates.empty() && FDiagramSettingsForm && FDiagramSettingsForm->isVisible()) {
+        FDiagramSettingsForm->RefreshFromChart();
+        FDiagramChangedStates.clear();
+    }
+}
+
+void TGenTrendWindow::UpdateMeasValues()
+{
+    BeginUpdate();
+    if (ReadNewMeasValues()) {
+        // Counts the set (Trend Size) and, while recording, writes it.
+        const QPointer<TGenTrendWindow> self(this);
+        FArchive->NewPointSetAdded();
+        if (!self)
+            return;
+        RefreshControlsEnabled();
+    }
+    RefreshShowPVMode();
+    EndUpdate();
+}
+
+void TGenTrendWindow::UpdateMeasValuesWithState(Integer pstate)
+{
+    BeginUpdate();
+    UpdatePollingState(pstate);
+    UpdateMeasValues();
+    RefreshShowPVMode();
+    EndUpdate();
+}
+
+void TGenTrendWindow::UpdateMeasValues(bool)
+{
+    UpdateMeasValuesWithState(PollingProgressState());
+}
+
+void TGenTrendWindow::UpdatePollingState(Integer pstate)
+{
+    switch (pstate) {
+    case 1: FPollingLedColor = clYellow; break;
+    case 2: FPollingLedColor = clGreen; break;
+    case 3: FPollingLedColor = clLime; break;
+    case 5:
+    case 6: FPollingLedColor = clRed; break;
+    default: FPollingLedColor = clNone; break;
+    }
+    SetBackground(FPollingLed, FPollingLedColor);
+}
+
+bool TGenTrendWindow::IsTrendEmpty() const
+{
+    return FChart->SeriesCount() == 0 || FChart->Series(0)->Count() == 0;
+}
+
+QString TGenTrendWindow::MyConnectedIDInStr() const
+{
+    THART_Generic* driver = Driver();
+    if (!driver)
+        return Format(QStringLiteral("Node [%0.2d] Device: ([--.--.------] - )"), {FMyConnectID.MyNodeID});
+    const TDeviceIdentData* ident = driver->DeviceIdentData();
+    return Format(QStringLiteral("Node [%0.2d] Device: ([%0.2x.%0.2x.%0.6x] - %s)"),
+                  {FMyConnectID.MyNodeID, int(ident->FactoryID()), int(ident->TypeID()), int(ident->DevID()),
+                   driver->Tag()});
+}
+
+// ---- TTrendSeriesSource -----------------------------------------------------------------------------------
+
+int TGenTrendWindow::SeriesCount() const
+{
+    return FChart->SeriesCount();
+}
+
+int TGenTrendWindow::PointCount(int Series) const
+{
+    return Series >= 0 && Series < FChart->SeriesCount() ? FChart->Series(Series)->Count() : 0;
+}
+
+double TGenTrendWindow::PointX(int Series, int Index) const
+{
+    return FChart->Series(Series)->XValue(Index);
+}
+
+double TGenTrendWindow::PointY(int Series, int Index) const
+{
+    return FChart->Series(Series)->YValue(Index);
+}
+
+QString TGenTrendWindow::PVQuantityName() const
+{
+    if (FChart->SeriesCount() == 0 || !FChart->Series(0)->VerticalAxis())
+        return {};
+    return AxisTitleName(FChart->Series(0)->VerticalAxis()->Title());
+}
+
+// ---- life -------------------------------------------------------------------------------------------------
+
+void TGenTrendWindow::Show()
+{
+    if (isMinimized() || isHidden())
+        showNormal();
+    TForm::Show();
+}
+
+void TGenTrendWindow::DoShow()
+{
+    TForm::DoShow();
+    if (OnTrendWinShow)
+        OnTrendWinShow(this);
+    RefreshCaptionAndDeviceInfo();
+    RefreshArchiveInfo();
+    PostMessage(this, WM_TRENDWIN_AFTERSHOW, 0, 0);
+}
+
+void TGenTrendWindow::DoHide()
+{
+    TForm::DoHide();
+    if (OnTrendWinHide)
+        OnTrendWinHide(this);
+}
+
+void TGenTrendWindow::WndProc(TMessage& Message)
+{
+    if (Message.Msg == WM_TRENDWIN_AFTERSHOW) {
+        AfterShow();
+        return;
+    }
+    TForm::WndProc(Message);
+}
+
+void TGenTrendWindow::AfterShow()
+{
+    if (OnTrendWinAfterShow)
+        OnTrendWinAfterShow(this);
+}
+
+void TGenTrendWindow::RefreshCaptionAndDeviceInfo()
+{
+    SetCaption(tr("Measured Values Trend Diagram - ") + MyConnectedIDInStr());
+    THART_Generic* driver = Driver();
+    if (!driver || FDeviceInfoGroup->isHidden())
+        return;
+    const TDeviceIdentData* ident = driver->DeviceIdentData();
+    FDevIDText->setText(Format(QStringLiteral("%0.6x"), {int(ident->DevID())}));
+    FFactoryIDText->setText(Format(QStringLiteral("%0.2x"), {int(ident->FactoryID())}));
+    FDevTypeText->setText(Format(QStringLiteral("%0.2x"), {int(ident->TypeID())}));
+    FTagText->setText(driver->Tag());
+    FDescriptorText->setText(driver->Descriptor());
+}
+
+bool TGenTrendWindow::AskRecordingCancel()
+{
+    return MessageDlg(tr("The recording is in progress now!") + QStringLiteral("\r\n") +
+                          tr("Are you sure Exit and Cancel the current recording?"),
+                      mtWarning, TMsgDlgButtons{mbYes, mbNo}) == mrYes;
+}
+
+bool TGenTrendWindow::CloseQuery()
+{
+    FPendingCloseSettings = FCloseSettings;
+    if (OnTrendWinCloseQwery)
+        OnTrendWinCloseQwery(this, FPendingCloseSettings);
+    if (!TForm::CloseQuery())
+        return false;
+    // Only a window that is to be freed asks; hiding or minimising keeps the recording going.
+    if (FPendingCloseSettings == twcs_WinCloseFree && !FClosing
+        && (FArchive->RecordingOn() || FArchive->ActualTrendSavingProgress())) {
+        if (!AskRecordingCancel())
+            return false;
+        FClosing = true;
+    }
+    return true;
+}
+
+void TGenTrendWindow::DoClose(TCloseAction& Action)
+{
+    TForm::DoClose(Action);
+    switch (FPendingCloseSettings) {
+    case twcs_WinCloseHide:
+        Action = caHide;
+        if (OnTrendWinClose)
+            OnTrendWinClose(this);
+        break;
+    case twcs_WinCloseMinimize:
+        Action = caMinimize;
+        if (OnTrendWinClose)
+            OnTrendWinClose(this);
+        break;
+    case twcs_WinCloseFree:
+        FClosing = true;
+        Action = caFree;
+        break;
+    case twcs_None: Action = caNone; break;
+    }
+}
+
+bool TGenTrendWindow::CloseANDFree()
+{
+    if ((FArchive->RecordingOn() || FArchive->ActualTrendSavingProgress()) && !FClosing) {
+        if (!AskRecordingCancel())
+            return false;
+    }
+    FClosing = true;
+    Free(this);
+    return true;
+}
+
+void TGenTrendWindow::FreeAndNotQuestion()
+{
+    FClosing = true;
+    OnTrendWinCloseQwery = nullptr;
+    OnTrendWinShow = nullptr;
+    OnTrendWinClose = nullptr;
+    OnTrendWinClosed = nullptr;
+    OnTrendWinHide = nullptr;
+    OnTrendWinAfterShow = nullptr;
+    Free(this);
+}
+
+// ---- archive ----------------------------------------------------------------------------------------------
+
+void TGenTrendWindow::RefreshArchiveInfo()
+{
+    FArchive->RefreshArchiveInfo();
+    ShowArchiveInfo();
+}
+
+void TGenTrendWindow::ShowArchiveInfo()
+{
+    const TArchiveInfo& info = FArchive->ArchiveInfo();
+    FTrendSize->setText(info.TrendSize.isEmpty() ? QStringLiteral("-") : info.TrendSize);
+    FSavedRecords->setText(info.SavedRecords.isEmpty() ? QStringLiteral("-") : info.SavedRecords);
+    FFileSize->setText(info.FileSize.isEmpty() ? QStringLiteral("-") : info.FileSize);
+    FDiskFree->setText(info.DiskFree.isEmpty() ? QStringLiteral("-") : info.DiskFree);
+    SetBackground(FDiskFree, info.DiskFreeLow ? clYellow : clNone);
+    FDiskFree->setToolTip(info.DiskFreeHint);
+    RefreshControlsEnabled();
+}
+
+void TGenTrendWindow::RefreshControlsEnabled()
+{
+    if (!FArchive)
+        return;
+    const bool recording = FArchive->RecordingOn();
+    const bool saving = FArchive->ActualTrendSavingProgress();
+    const bool busy = recording || saving;
+    FSaveTrendButton->setEnabled(!busy && !IsTrendEmpty());
+    FSaveTrendAction->setEnabled(!busy && !IsTrendEmpty());
+    for (QWidget* w : {static_cast<QWidget*>(FSettingsButton), static_cast<QWidget*>(FBrowseButton),
+                       static_cast<QWidget*>(FPathEdit), static_cast<QWidget*>(FFieldCheckList),
+                       static_cast<QWidget*>(FClearButton)})
+        w->setEnabled(!busy);
+    FArchiveSettingsAction->setEnabled(!busy);
+    FClearAction->setEnabled(!busy);
+    FStartButton->setEnabled(!saving);
+    FStopButton->setEnabled(!saving);
+    FStartButton->setChecked(recording);
+    FStopButton->setChecked(!recording);
+}
+
+void TGenTrendWindow::SetPathFromSettings()
+{
+    const QString path = FArchiveSettingsForm->Settings()->FilePath();
+    FPathEdit->setText(path);
+    FArchive->SetArchivePath(path);
+    RefreshArchiveInfo();
+}
+
+void TGenTrendWindow::ArchiveSettings()
+{
+    if (FArchive->RecordingOn() || FArchive->ActualTrendSavingProgress())
+        return;
+    const QPointer<TGenTrendWindow> self(this);
+    const TModalResult result = FArchiveSettingsForm->ShowModal();
+    if (!self)
+        return;
+    if (result == mrOk)
+        SetPathFromSettings();
+}
+
+void TGenTrendWindow::StartRecording()
+{
+    if (FPathEdit->text().isEmpty()) {
+        FStartButton->setChecked(false);
+        ArchiveSettings();
+        RefreshControlsEnabled();
+        return;
+    }
+    const QPointer<TGenTrendWindow> self(this);
+    const bool started = FArchive->StartRecording();
+    if (!self)
+        return;
+    RefreshControlsEnabled();
+    if (!started || !FArchive->RecordingOn())
+        return;
+    TBaseHARTNetwork* network = Network();
+    if (network && network->GetSystemStatus() == sys_stat_IDLE) {
+        const TModalResult answer =
+            MessageDlg(tr("The \"Polling\" mode is not active! Start now?") + QStringLiteral("\r\n") +
+                           tr("If you want to start later, just click on the \"No\" button!"),
+                       mtWarning, TMsgDlgButtons{mbYes, mbNo});
+        if (self && answer == mrYes && Network())
+            Network()->DevicesPollingOn_ATMeasWindowMode();
+    }
+}
+
+void TGenTrendWindow::StopRecording()
+{
+    FArchive->StopRecording();
+    RefreshControlsEnabled();
+}
+
+void TGenTrendWindow::SaveTrend()
+{
+    if (FPathEdit->text().isEmpty()) {
+        ArchiveSettings();
+        return;
+    }
+    const QPointer<TGenTrendWindow> self(this);
+    FArchive->SaveTrend();
+    if (!self)
+        return;
+    setEnabled(true);
+    FreeAndNil(FProgressForm);
+    RefreshControlsEnabled();
+}
+
+void TGenTrendWindow::ClearDiagram()
+{
+    if (!FArchive->ClearTrend())
+        return;
+    for (int i = 0; i < FChart->SeriesCount(); ++i)
+        FChart->Series(i)->Clear();
+    RefreshArchiveInfo();
+    FScrollLink->Update();
+    FChart->Invalidate();
+}
+
+void TGenTrendWindow::DiagramSettings()
+{
+    if (!FDiagramChangedStates.empty()) {
+        FDiagramSettingsForm->RefreshFromChart();
+        FDiagramChangedStates.clear();
+    }
+    const QPointer<TGenTrendWindow> self(this);
+    FDiagramSettingsForm->ShowModal();
+    if (self)
+        ForceArrangeExtraAxes();
+}
