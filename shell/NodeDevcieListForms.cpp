@@ -1265,6 +1265,9 @@ void TNodeListForm::PollingProgress(Integer DevIndex, Integer DevCmdIndex, Integ
 {
     TDev_HartGeneric* device = DeviceObject(DevIndex);
     if (device) {
+        // The measuring window shows the polling state (its light); the trend window takes the newest set.
+        if (IDevMeasWindow* meas = device->DeviceMeasWin())
+            meas->RefreshPollingState(PrState);
         if (IDevTrendWindow* trend = device->DeviceTrendWin())
             trend->UpdateMeasValues(true);
     }
