@@ -25,6 +25,7 @@
 #include "sim/SimHartNetwork.h"
 #include "transport/ui/ComLog.h"
 #include "trends/ui/GenericDeviceWindows.h"
+#include "trends/ui/GenericMeasWForms.h"
 
 #include <gtest/gtest.h>
 
@@ -172,7 +173,11 @@ TEST_F(MainWindowRoadE2ETest, OneNetworkFromStartToClose)
     ASSERT_TRUE(WaitFor([&] { return block->PV() == 6.25F; }));
     // The device object made the device's measuring window when polling started.
     auto* device = static_cast<TDev_HartGeneric*>(node->HartNetwork()->GetDevice_(0));
-    EXPECT_NE(device->DeviceMeasWin(), nullptr);
+    ASSERT_NE(device->DeviceMeasWin(), nullptr);
+    // Its polling light follows the polling steps.
+    auto* meas = dynamic_cast<TGenericMeasWFormGenGraphic*>(device->DeviceMeasWin());
+    ASSERT_NE(meas, nullptr);
+    EXPECT_TRUE(WaitFor([&] { return meas->PollingLedColor() != clNone; }));
 
     // A device that stops answering: the polling error shows in its row's status.
     const QString okStatus = node->CellText(0, nlc_Status);
