@@ -12,31 +12,6 @@
 
 namespace {
 
-class TWindowNetworkTimer : public TComEngineTimer
-{
-public:
-    TWindowNetworkTimer() : FTimer(CreateOwned<TTimer>(nullptr))
-    {
-        FTimer->SetEnabled(false);
-        FTimer->OnTimer = [this](TObject*) {
-            const std::function<void()> handler = OnTimer;
-            if (handler)
-                handler();
-        };
-    }
-    void Start(Cardinal Interval) override
-    {
-        FTimer->SetEnabled(false);
-        FTimer->SetInterval(std::max<Cardinal>(Interval, 1));
-        FTimer->SetEnabled(true);
-    }
-    void Stop() override { FTimer->SetEnabled(false); }
-    bool Running() const override { return FTimer->Enabled(); }
-
-private:
-    TOwnedPtr<TTimer> FTimer;
-};
-
 THARTNetworkTimerFactory& TimerFactory()
 {
     static THARTNetworkTimerFactory factory;
@@ -47,7 +22,7 @@ std::unique_ptr<TComEngineTimer> CreateNetworkTimer(const QString& Name)
 {
     if (const THARTNetworkTimerFactory& factory = TimerFactory())
         return factory(Name);
-    return std::make_unique<TWindowNetworkTimer>();
+    return CreateWindowComEngineTimer();
 }
 
 } // namespace

@@ -82,6 +82,11 @@ bool IsPortLossMessage(const QString& ComportMessage)
 
 }  // namespace
 
+std::unique_ptr<TComEngineTimer> CreateWindowComEngineTimer()
+{
+    return std::make_unique<TWindowComEngineTimer>();
+}
+
 QString ComStateToText(TComState State)
 {
     switch (State) {

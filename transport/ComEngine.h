@@ -64,6 +64,8 @@ public:
 // Makes the timers of engines created while it is installed; Name is "FTimer" or "FShadowTime". Returns the factory it replaces; an empty factory restores the window timers.
 using TComEngineTimerFactory = std::function<std::unique_ptr<TComEngineTimer>(const QString& Name)>;
 TComEngineTimerFactory SetComEngineTimerFactory(TComEngineTimerFactory Factory);
+// The program's own timer: a window timer on the user-interface thread (whatever factory is installed).
+std::unique_ptr<TComEngineTimer> CreateWindowComEngineTimer();
 
 class TScopedComEngineTimerFactory
 {
