@@ -1,6 +1,8 @@
-# One static library per source folder: every .cpp (and .ui) in the folder belongs to it.
+# One static library per source folder: every .cpp (and .ui) in the folder belongs to it. A library either
+# names the headers of its own precompiled header (PCH) or reuses another library's (PCH_FROM): the libraries
+# share two, one without and one with widgets, so the build makes two instead of one per library.
 function(tarox_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PCH" ${ARGN})
+  cmake_parse_arguments(ARG "" "PCH_FROM" "DEPS;PCH" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
                                    ${CMAKE_CURRENT_SOURCE_DIR}/*.ui)
   add_library(${name} STATIC ${_src})
@@ -8,18 +10,30 @@ function(tarox_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   if(ARG_PCH)
     target_precompile_headers(${name} PRIVATE ${ARG_PCH})
+  elseif(ARG_PCH_FROM)
+    target_precompile_headers(${name} REUSE_FROM ${ARG_PCH_FROM})
   endif()
 endfunction()
 
-# One test program per test folder: every .cpp in it, linked with gtest_main's own main (offscreen Qt).
+# One test program per test folder: every .cpp in it, linked with the shared test main (offscreen Qt).
+# Test sources compile without optimisation (they run once; the code under test keeps its own flags) and
+# share one precompiled header. A unit-test program runs as one ctest test, labelled "unit": starting a
+# process and a Qt application costs more than most tests, and a failure still names its case in the
+# output. E2E programs start processes of their own, so each case runs in a process of its own, "e2e".
+set(TAROX_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Europe/Budapest;LC_ALL=C.UTF-8")
 function(tarox_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "E2E" "" "DEPS" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${_src})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} testsupport GTest::gtest GTest::gmock)
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <QString>)
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Europe/Budapest;LC_ALL=C.UTF-8"
-               TIMEOUT 120)
+  target_compile_options(${name} PRIVATE ${TAROX_TEST_COMPILE_OPTIONS})
+  target_precompile_headers(${name} REUSE_FROM testsupport)
+  if(ARG_E2E)
+    gtest_discover_tests(${name}
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "${TAROX_TEST_ENVIRONMENT}" LABELS e2e TIMEOUT 120)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${TAROX_TEST_ENVIRONMENT}" LABELS unit TIMEOUT 600)
+  endif()
 endfunction()
