@@ -1,5 +1,4 @@
-// The maker's fixed codes that the program sends with protected commands. The simulated devices check the
-// same values, so they read them from here too (this header holds constants only).
+// The maker's fixed codes that the program sends with protected commands (this header holds constants only).
 #pragma once
 
 #include <cstdint>

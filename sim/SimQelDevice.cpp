@@ -1,7 +1,5 @@
 #include "sim/SimQelDevice.h"
 
-#include "drivers/QelMakerCodes.h"
-
 #include <cmath>
 
 using namespace SimHart;
@@ -364,7 +362,7 @@ bool TSimQelDevice::Command(Word Number, const QByteArray& Data, TSimHartResult&
         // Access code and the new id; without the code the request is three bytes long and refused.
         if (TooFew(Data, 3, Result) || RefuseWrite(Result))
             return true;
-        if (Data.size() < 5 || GetWord(Data, 0) != QelMakerCodes::DeviceIdAccessCode) {
+        if (Data.size() < 5 || GetWord(Data, 0) != DeviceIdAccessCode) {
             Result.ResponseCode = rcAccessRestricted;
             return true;
         }
@@ -387,7 +385,7 @@ bool TSimQelDevice::Command(Word Number, const QByteArray& Data, TSimHartResult&
             Result.ResponseCode = rcWriteProtected;
             return true;
         }
-        if (GetWord(Data, 1) != QelMakerCodes::FactoryCode) {
+        if (GetWord(Data, 1) != FactoryCode) {
             Result.ResponseCode = rcAccessRestricted;
             return true;
         }

@@ -73,6 +73,10 @@ class TSimQelDevice : public TSimHartDevice
 public:
     static constexpr Word Manufacturer = 151;
     static constexpr Byte rcAccessRestricted = 16;
+    // The maker's fixed codes a device checks: after command 140 (write device id) and with command 191
+    // (factory reset). Written here from the wire format, so a test compares them with the program's own.
+    static constexpr Word DeviceIdAccessCode = 0x5A3C;
+    static constexpr Word FactoryCode = 0x7E15;
 
     // Maker status word bits.
     static constexpr Word msModeMask = 0x0007;
