@@ -14,19 +14,6 @@
 
 namespace {
 
-// The device id in the long address of the answer in Buffer (preambles first); false when Buffer holds no
-// long answer.
-bool AnswerAddressDevID(const Byte* Buffer, int Count, Cardinal& aDevID)
-{
-    int at = 0;
-    while (at < Count && Buffer[at] == 0xFF)
-        ++at;
-    if (at < 2 || at + 6 > Count || Buffer[at] != HARTDelimiterLongAnswer)
-        return false;
-    aDevID = (Cardinal(Buffer[at + 3]) << 16) | (Cardinal(Buffer[at + 4]) << 8) | Cardinal(Buffer[at + 5]);
-    return true;
-}
-
 // Answer sizes: the error and status words, then the command's fields.
 constexpr int ErrStatSize = 4;
 
@@ -427,7 +414,8 @@ TComError THART_QelGeneric::Process(const Byte* Buffer, int Count)
         // A device that took the new id at once answers from its new address. Asked for id 0, the device
         // chooses the id itself, so only the address of its answer tells where it went; the id is taken only
         // when the answer's data names that same address.
-        chosenByDevice = FNewDeviceDevID == 0 && AnswerAddressDevID(Buffer, Count, answeredAt);
+        chosenByDevice = FNewDeviceDevID == 0;
+        answeredAt = FAnswerLaddress.DeviceID();
         FLaddress.SetDeviceID(chosenByDevice ? answeredAt : FNewDeviceDevID);
         result = THART_Generic::Process(Buffer, Count);
     }

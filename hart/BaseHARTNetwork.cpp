@@ -25,6 +25,9 @@ std::unique_ptr<TComEngineTimer> CreateNetworkTimer(const QString& Name)
     return CreateWindowComEngineTimer();
 }
 
+// Everything one exchange brings back fits the device objects' receive buffer.
+static_assert(HARTReceiveBufferSize >= ComEngineBufferSize);
+
 } // namespace
 
 // What the transport's events call: the answer and error handlers of the operation that runs.
@@ -333,7 +336,8 @@ void TBaseHARTNetwork::LogProcessResult(TComError Result, THART_Generic* Driver)
     const TDeviceIdentData* ident = Driver->DeviceIdentData();
     const QString frameError = Driver->GetLastFrameErrorStr();
     const THART_ResponsesCode_ErrorStatus& codes = Driver->LastResponseCodes();
-    const int command = int(Driver->CmdReceived());
+    // The command of this exchange: after a frame error the received number may still be an older answer's.
+    const int command = int(Driver->CmdTransmitted());
     const QString head = Format(QStringLiteral("Processing ... Device: %0.2x.%0.2x.%0.6x, HART: %s, "),
                                 {int(ident->FactoryID()), int(ident->TypeID()), ident->DevID(), frameError});
     const QString codesText =
@@ -390,6 +394,22 @@ void TBaseHARTNetwork::BindIdleHandlers()
 
 void TBaseHARTNetwork::TransportReceived(const Byte* Buffer, int Count)
 {
+    // The gateway may hand the answer on without its preambles, which the device objects need to find the
+    // frame's start: it gets the two that mark one, as if it had come from the modem. On a serial line an
+    // answer without them stays what it is, noise.
+    TComEngineBuffer withPreambles;
+    if (FComEngine && FComEngine->ComMode() == tComM_KestoBRANModBUSOverHART && Count > 0) {
+        int leading = 0;
+        while (leading < 2 && leading < Count && Buffer[leading] == 0xFF)
+            ++leading;
+        const int missing = 2 - leading;
+        if (missing > 0 && Count + missing <= ComEngineBufferSize) {
+            std::fill_n(withPreambles.begin(), missing, Byte(0xFF));
+            std::copy_n(Buffer, Count, withPreambles.begin() + missing);
+            Buffer = withPreambles.data();
+            Count += missing;
+        }
+    }
     switch (FTransportUse) {
     case ntu_Idle: SingleBatchReceived(Buffer, Count); break;
     case ntu_Detect: DetectReceived(Buffer, Count); break;

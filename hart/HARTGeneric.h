@@ -100,8 +100,14 @@ public:
     // Checks one answer as the transport collected it and, when it is good, decodes it. Drivers override it
     // and call this one first.
     virtual TComError Process(const Byte* Buffer, int Count);
+    // Finds the answer to this master in the received bytes and checks it. Frames of other stations before
+    // it (a burst-mode device, another master) are passed over; noise is a frame error, never an answer.
     THART_FRAMERROR FrameAnalize(Byte Saddress, const THART_Laddress& Laddress);
+    // Drops the bytes before the first delimiter that follows two preambles; hferr_SYNCH when there is none.
     THART_FRAMERROR RemoveSynchron();
+    // The address a long answer came from (its master and burst bits clear), whether it was this device's or
+    // not; all zero after a short answer or none.
+    const THART_Laddress& AnswerLaddress() const { return FAnswerLaddress; }
 
     // The command data of the last answer (after the status byte) and the inbound count.
     void GetInboundFrame(const Byte*& Data, Byte& Count) const;
@@ -425,7 +431,7 @@ protected:
     // Frame layer.
     TBufferType FOutgoingFrame{};
     int FOutgoingIndex = 0;
-    TBufferType FInboundFrame{};
+    TInboundBufferType FInboundFrame{};
     int FInboundIndex = 0;
     int FInboundDataLength = 0;
     THART_Laddress FLaddress;
@@ -450,6 +456,7 @@ protected:
     bool FFrameTooShort = false;
     // The polling address the last request went to; a short-frame answer must come from it.
     Byte FRequestedShortAddress = 0;
+    THART_Laddress FAnswerLaddress;
 
     // Batches.
     TBatchList FBatchList;
@@ -502,6 +509,8 @@ protected:
 
 private:
     void PutPreamblesBytes();
+    // Drops the first aCount received bytes.
+    void DropInbound(int aCount);
     // Finishes a request whose header ends at aHeaderSize (4 short, 8 long).
     bool EndSlaveFrame(int aHeaderSize);
     // Stores the HART revision and replaces the status holder when needed.

@@ -497,23 +497,26 @@ bool THART_Generic::Process_RDUNIQUEID()
     Word factoryID = 0;
     Word typeID = 0;
     Word privateLabel = 0;
-    if (revision >= 7) {
-        // The fields HART 7 added are read only when the answer holds them.
-        typeID = GetU16(d + 1);
+    // Bytes 12-16 came with HART 6, bytes 17-21 with HART 7; each is read only when the answer holds it.
+    if (revision >= 6) {
         FDevMinPreamblesNumFromSlave = n > 12 ? d[12] : 0;
         FDevMaxVariablesNum = n > 13 ? d[13] : 0;
         FDevConfigurationChangedCounter = n > 15 ? GetU16(d + 14) : 0;
         FDevExtendedFieldDeviceStatus = n > 16 ? d[16] : 0;
+    } else {
+        FDevMinPreamblesNumFromSlave = 0;
+        FDevMaxVariablesNum = 0;
+        FDevConfigurationChangedCounter = 0;
+        FDevExtendedFieldDeviceStatus = 0;
+    }
+    if (revision >= 7) {
+        typeID = GetU16(d + 1);
         factoryID = n > 18 ? GetU16(d + 17) : 0;
         privateLabel = n > 20 ? GetU16(d + 19) : 0;
         FDevProfileCode = n > 21 ? d[21] : 0;
     } else {
         factoryID = d[1];
         typeID = d[2];
-        FDevMinPreamblesNumFromSlave = 0;
-        FDevMaxVariablesNum = 0;
-        FDevConfigurationChangedCounter = 0;
-        FDevExtendedFieldDeviceStatus = 0;
         FDevProfileCode = 0;
     }
     // Bytes 1 and 2 open the long address in both layouts: manufacturer and type below HART 7, the

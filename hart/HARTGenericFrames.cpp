@@ -195,8 +195,9 @@ bool THART_Generic::IsHARTRev7OrLater() const
 
 TComError THART_Generic::Process(const Byte* Buffer, int Count)
 {
-    // A frame never exceeds 255 bytes; a longer collection is damaged and is not taken apart.
-    if (Count < 0 || Count > 255 || (Count > 0 && !Buffer)) {
+    // No exchange brings back more than the transport's receive buffer; a longer collection is damaged and is
+    // not taken apart.
+    if (Count < 0 || Count > HARTReceiveBufferSize || (Count > 0 && !Buffer)) {
         FFerror = hferr_LEN;
         FComError = cerr_FRAMEERROR;
         return FComError;
@@ -240,31 +241,64 @@ THART_FRAMERROR THART_Generic::RemoveSynchron()
     for (int i = 2; i <= FInboundIndex - 2; ++i) {
         if (FInboundFrame[size_t(i - 2)] == 0xFF && FInboundFrame[size_t(i - 1)] == 0xFF
             && FInboundFrame[size_t(i)] != 0xFF) {
-            std::memmove(FInboundFrame.data(), FInboundFrame.data() + i, size_t(FInboundIndex - i));
-            std::fill(FInboundFrame.begin() + (FInboundIndex - i), FInboundFrame.end(), Byte(0));
-            FInboundIndex -= i;
+            DropInbound(i);
             return hferr_NONE;
         }
     }
     return hferr_SYNCH;
 }
 
+void THART_Generic::DropInbound(int aCount)
+{
+    const int n = std::clamp(aCount, 0, FInboundIndex);
+    std::memmove(FInboundFrame.data(), FInboundFrame.data() + n, size_t(FInboundIndex - n));
+    std::fill(FInboundFrame.begin() + (FInboundIndex - n), FInboundFrame.end(), Byte(0));
+    FInboundIndex -= n;
+}
+
 THART_FRAMERROR THART_Generic::FrameAnalize(Byte Saddress, const THART_Laddress& Laddress)
 {
     FFrameTooShort = false;
+    FAnswerLaddress.Clear();
     FInboundDataLength = 0;
-    const THART_FRAMERROR synch = RemoveSynchron();
     if (FInboundIndex == 0)
         return hferr_NOFRAME;
-    if (synch != hferr_NONE)
-        return synch;
 
+    // The line may carry more than the answer: the frames of a burst-mode device, the requests of another
+    // master (or the echo of this one's own), answers to the other master. Each such frame is passed over
+    // whole and the search goes on behind it; a byte after preambles that opens no frame at all is noise and
+    // is passed over alone. Only an answer to this master is checked.
+    bool passedOverFrame = false;
+    for (;;) {
+        const THART_FRAMERROR synch = RemoveSynchron();
+        if (synch != hferr_NONE)
+            return passedOverFrame ? hferr_NOFRAME : synch;
+        const Byte delimiter = FInboundFrame[0];
+        const bool answer = delimiter == HARTDelimiterShortAnswer || delimiter == HARTDelimiterLongAnswer;
+        const bool otherFrame = delimiter == HARTDelimiterShortRequest || delimiter == HARTDelimiterLongRequest
+                                || delimiter == HARTDelimiterShortBurst || delimiter == HARTDelimiterLongBurst;
+        if (!answer && !otherFrame) {
+            DropInbound(1);
+            continue;
+        }
+        // RemoveSynchron leaves at least the byte after the delimiter: the first address byte.
+        const bool toThisMaster = ((FInboundFrame[1] & HARTPrimaryMasterBit) != 0) == FPrimary;
+        if (answer && toThisMaster)
+            break;
+        const int headerSize = (delimiter & 0x80) ? LongHeaderSize : ShortHeaderSize;
+        const int length = FInboundIndex >= headerSize ? headerSize + FInboundFrame[size_t(headerSize - 1)] + 1
+                                                       : FInboundIndex + 1;
+        if (length > FInboundIndex) {
+            // A frame of another station cut short: nothing of the answer can follow it.
+            DropInbound(FInboundIndex);
+            return hferr_NOFRAME;
+        }
+        DropInbound(length);
+        passedOverFrame = true;
+    }
     Byte* frame = FInboundFrame.data();
     const int received = FInboundIndex;
     const Byte delimiter = frame[0];
-    if (delimiter != HARTDelimiterShortAnswer && delimiter != HARTDelimiterLongAnswer)
-        return hferr_NONE; // not an answer (an echo of a request, noise): its first byte is not a response code
-
     const bool isLong = delimiter == HARTDelimiterLongAnswer;
     const int headerSize = isLong ? LongHeaderSize : ShortHeaderSize;
     // The header, and the response code and status byte that every answer carries, must be there.
@@ -274,6 +308,8 @@ THART_FRAMERROR THART_Generic::FrameAnalize(Byte Saddress, const THART_Laddress&
     }
 
     if (isLong) {
+        FAnswerLaddress.LAddressBytes[0] = Byte(frame[1] & 0x3F);
+        std::copy(frame + 2, frame + 6, FAnswerLaddress.LAddressBytes.begin() + 1);
         if ((frame[1] & 0x3F) != (Laddress.LAddressBytes[0] & 0x3F)
             || !std::equal(frame + 2, frame + 6, Laddress.LAddressBytes.begin() + 1))
             return hferr_LADDR;
@@ -281,7 +317,6 @@ THART_FRAMERROR THART_Generic::FrameAnalize(Byte Saddress, const THART_Laddress&
         return hferr_SADDR;
     }
 
-    FPrimary = (frame[1] & 0x80) != 0;
     FBurstMode = (frame[1] & 0x40) != 0;
     const int byteCount = frame[headerSize - 1];
     THART_FRAMERROR result = hferr_NONE;
@@ -295,8 +330,9 @@ THART_FRAMERROR THART_Generic::FrameAnalize(Byte Saddress, const THART_Laddress&
     if (FLastFrameCRCError)
         result = hferr_CRC;
 
-    // The bytes after the header that arrived, checksum included when it did.
-    const int afterHeader = received - headerSize;
+    // The bytes of the answer after the header that arrived, checksum included when it did; whatever came
+    // after the answer is no part of it.
+    const int afterHeader = std::min(received, headerSize + byteCount + 1) - headerSize;
     int dataLength = std::min(byteCount, afterHeader) - ResponseBytes;
     if (isLong && FCmdReceived == HARTExpandedCommand) {
         // An expanded answer: response code, status, the 16-bit command number, then the command's data.
@@ -310,13 +346,12 @@ THART_FRAMERROR THART_Generic::FrameAnalize(Byte Saddress, const THART_Laddress&
         std::memmove(frame + ResponseBytes, frame + headerSize + ResponseBytes + 2, size_t(rest));
         std::copy_n(response, ResponseBytes, frame);
         std::fill(FInboundFrame.begin() + ResponseBytes + rest, FInboundFrame.end(), Byte(0));
-        FInboundIndex = received - 10;
+        FInboundIndex = afterHeader - 2;
         dataLength -= 2;
     } else {
         std::memmove(frame, frame + headerSize, size_t(afterHeader));
         std::fill(FInboundFrame.begin() + afterHeader, FInboundFrame.end(), Byte(0));
-        if (isLong)
-            FInboundIndex = received - LongHeaderSize;
+        FInboundIndex = isLong ? afterHeader : afterHeader + headerSize;
     }
     FInboundDataLength = std::max(0, dataLength);
     return result;

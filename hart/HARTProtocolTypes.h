@@ -13,6 +13,12 @@
 constexpr int HARTFrameBufferSize = 301;
 using TBufferType = std::array<Byte, HARTFrameBufferSize>;
 
+// Room of what one exchange may bring back: preambles, frames of other stations on the line (a burst-mode
+// device, another master) and the answer. It is the transport's receive buffer; the answer frame itself, its
+// preambles left out, is at most a long header, 255 counted bytes and the checksum.
+constexpr int HARTReceiveBufferSize = 1024;
+using TInboundBufferType = std::array<Byte, HARTReceiveBufferSize>;
+
 // Preambles put before a request: the default and the most a request carries.
 constexpr Byte HARTDefaultPreambleCount = 5;
 constexpr Byte HARTMaxPreambleCount = 20;
@@ -22,6 +28,11 @@ constexpr Byte HARTDelimiterShortRequest = 0x02;
 constexpr Byte HARTDelimiterLongRequest = 0x82;
 constexpr Byte HARTDelimiterShortAnswer = 0x06;
 constexpr Byte HARTDelimiterLongAnswer = 0x86;
+// The frames a burst-mode device sends on its own.
+constexpr Byte HARTDelimiterShortBurst = 0x01;
+constexpr Byte HARTDelimiterLongBurst = 0x81;
+// Bit 7 of the first address byte: set for the primary master, clear for the secondary one.
+constexpr Byte HARTPrimaryMasterBit = 0x80;
 
 // The expanded command that carries 16-bit command numbers on HART 7 devices, and the highest command
 // number that still goes out as itself.

@@ -620,7 +620,7 @@ bool TComEngine::Send(const Byte* Buffer, Word aCount)
         return false;
     }
     if (FComMod == tComM_KestoBRANModBUSOverHART && aCount > TVDR120CommandEngine::MaxHARTFrameLength) {
-        // Function 65 carries a one-byte length, and the Modbus frame must fit the gateway's frame buffer.
+        // Function 65 carries a one-byte length, and the Modbus frame must stay within an RTU frame.
         RefuseSend(Format(QStringLiteral("Error: The HART frame does not fit an MBUS-frame! Count=%d (max. %d) "),
                           {int(aCount), TVDR120CommandEngine::MaxHARTFrameLength}),
                    Format(QStringLiteral("More than %d bytes send is impossible in HART-OVER-ModBus mode!"),

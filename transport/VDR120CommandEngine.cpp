@@ -107,7 +107,7 @@ bool TVDR120CommandEngine::SendMBusFncCmd(Byte aFNC, Word aStart, Word aQuantity
         EndOutFrame();
         return true;
     case fncHARTFrame:
-        // The length is one byte, and the request must fit the frame buffer with its CRC.
+        // The length is one byte, and the request with its CRC must stay within an RTU frame.
         if (!aData || aDataCount <= 0 || aDataCount > MaxHARTFrameLength)
             return false;
         ClearReceivedHARTFrame();

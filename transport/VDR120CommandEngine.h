@@ -28,9 +28,11 @@ public:
     enum : Byte { fncReadHoldingRegisters = 3, fncReadWriteMultipleRegisters = 23, fncHARTFrame = 65 };
     // Exception code by which the module says that the HART device did not answer.
     static constexpr Byte ErrorCodeNoHARTAnswer = 6;
-    // The most HART bytes one function 65 request carries: the frame buffer less address, function, length
-    // and CRC.
-    static constexpr int MaxHARTFrameLength = CommandEngineFrameBufferSize - 5;
+    // A Modbus RTU frame is at most 256 bytes long, address and CRC included.
+    static constexpr int ModbusRTUMaxFrameLength = 256;
+    // The most HART bytes one function 65 request carries: the longest RTU frame less address, function,
+    // length and CRC.
+    static constexpr int MaxHARTFrameLength = ModbusRTUMaxFrameLength - 5;
     // The most data bytes (rounded up to even) of one function 23 request.
     static constexpr int MaxWriteDataLength = CommandEngineFrameBufferSize - 13;
 

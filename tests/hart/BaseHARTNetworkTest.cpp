@@ -4,8 +4,11 @@
 
 #include "hart/HARTGeneric.h"
 #include "hart/HARTNetworkDeviceObject.h"
+#include "hart/HARTTypes.h"
 #include "platform/MockSerialBackend.h"
 #include "transport/ComEngine.h"
+
+#include "HARTTestFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +16,8 @@
 
 #include <map>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -40,6 +45,46 @@ private:
     int FStarts = 0;
     Cardinal FInterval = 0;
 };
+
+class TLogRows : public TComLogSink
+{
+public:
+    // The rows of one class.
+    QStringList Of(const QString& ClassName) const
+    {
+        QStringList rows;
+        for (const auto& [className, msg] : Rows)
+            if (className == ClassName)
+                rows << msg;
+        return rows;
+    }
+    std::vector<std::pair<QString, QString>> Rows;
+
+protected:
+    void DoAddLog(const QString& ClassName, const QString& Msg, TLogClassType, TDateTime) override
+    {
+        Rows.emplace_back(ClassName, Msg);
+    }
+};
+
+QByteArray Wire(const TBytes& aBytes)
+{
+    return QByteArray(reinterpret_cast<const char*>(aBytes.data()), qsizetype(aBytes.size()));
+}
+
+// A Modbus RTU frame with its CRC-16 (low byte first).
+QByteArray WithModbusCRC(QByteArray aBytes)
+{
+    unsigned crc = 0xFFFF;
+    for (char c : aBytes) {
+        crc ^= static_cast<unsigned char>(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1u) ? (crc >> 1) ^ 0xA001u : crc >> 1;
+    }
+    aBytes += static_cast<char>(crc & 0xFF);
+    aBytes += static_cast<char>(crc >> 8);
+    return aBytes;
+}
 
 // A device object with a plain generic driver.
 class TPlainDevice : public THARTNetworkDeviceObject
@@ -290,4 +335,97 @@ TEST_F(BaseHARTNetworkTest, TheCancelTimeOutIsArmedOnceAndOnlyByARealCancel)
     // Fired again after it was disarmed, it does nothing.
     CancelTimer().Fire();
     EXPECT_EQ(cancelledEnds, 1);
+}
+
+TEST_F(BaseHARTNetworkTest, AnAnswerOfMoreThan255BytesWithItsPreamblesReachesTheDevice)
+{
+    TLogRows log;
+    Com->SetLogForm(&log);
+    List(Identity(0x000101, 4));
+    THART_Generic* driver = Net->GetDevice(0);
+    int changed = 0;
+    int frameErrors = 0;
+    Net->OnDeviceChanged = [&](TObject*, THART_Generic*, TSystemStatus) { ++changed; };
+    Net->OnDeviceFrameError = [&](TObject*, THART_Generic*, TSystemStatus) { ++frameErrors; };
+
+    // Byte count 250 behind 20 preambles.
+    TBytes data = TBytes{45} + FloatBytes(2.5f);
+    data.resize(248, 0x00);
+    ASSERT_TRUE(driver->RdPrimaryVariable());
+    TBytes answer = LongAnswer(driver->Laddress(), 1, data);
+    answer.insert(answer.begin(), 17, 0xFF);
+    ASSERT_EQ(answer.size(), 279u);
+    Net->SendOneCmd(0);
+    Mocks.Last()->Feed(Wire(answer));
+    AnswerTimer().Fire();
+
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(frameErrors, 0);
+    EXPECT_EQ(driver->MeasBlock()->PV(), 2.5f);
+    EXPECT_TRUE(log.Of(QStringLiteral("FERR")).isEmpty());
+    EXPECT_EQ(Net->GetSystemStatus(), sys_stat_IDLE);
+}
+
+TEST_F(BaseHARTNetworkTest, TheFrameErrorRowNamesTheCommandOfItsOwnExchange)
+{
+    TLogRows log;
+    Com->SetLogForm(&log);
+    List(Identity(0x000101, 4));
+    THART_Generic* driver = Net->GetDevice(0);
+    ASSERT_TRUE(driver->RdPrimaryVariable());
+    Net->SendOneCmd(0);
+    Mocks.Last()->Feed(Wire(LongAnswer(driver->Laddress(), 1, TBytes{45} + FloatBytes(1.0f))));
+    AnswerTimer().Fire();
+    ASSERT_EQ(driver->ComError(), cerr_OK);
+    ASSERT_EQ(Net->GetSystemStatus(), sys_stat_IDLE);
+
+    // Command 2 gets noise: its row says 2, not the 1 of the answer before.
+    ASSERT_TRUE(driver->RdCurrentPercentOfRange());
+    Net->SendOneCmd(0);
+    Mocks.Last()->Feed(Wire({0xFF, 0xFF, 0x00, 0x00}));
+    AnswerTimer().Fire();
+    const QStringList rows = log.Of(QStringLiteral("FERR"));
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_TRUE(rows.first().contains(QStringLiteral("-> Cmd: 2;"))) << rows.first().toStdString();
+}
+
+TEST_F(BaseHARTNetworkTest, AGatewayAnswerIsReadWithOrWithoutItsPreambles)
+{
+    List(Identity(0x000101, 4));
+    THART_Generic* driver = Net->GetDevice(0);
+    Com->SetComMode(tComM_KestoBRANModBUSOverHART);
+    Com->SetPort(QStringLiteral("ttyGw0"));
+    Com->Open();
+    TMockSerialBackend* gateway = Mocks.Last();
+    ASSERT_TRUE(gateway && gateway->IsOpen());
+
+    for (int preambles : {0, 1, 2, 5}) {
+        SCOPED_TRACE(preambles);
+        const float value = 1.0f + float(preambles);
+        ASSERT_TRUE(driver->RdPrimaryVariable());
+        TBytes hart = LongAnswer(driver->Laddress(), 1, TBytes{45} + FloatBytes(value));
+        hart.erase(hart.begin(), hart.begin() + 3);
+        hart.insert(hart.begin(), size_t(preambles), 0xFF);
+        Net->SendOneCmd(0);
+        gateway->Feed(WithModbusCRC(QByteArray("\x01\x41", 2) + char(hart.size()) + Wire(hart)));
+        AnswerTimer().Fire();
+        EXPECT_EQ(driver->ComError(), cerr_OK);
+        EXPECT_EQ(driver->MeasBlock()->PV(), value);
+        ASSERT_EQ(Net->GetSystemStatus(), sys_stat_IDLE);
+    }
+}
+
+TEST_F(BaseHARTNetworkTest, OnTheSerialLineAnAnswerWithoutPreamblesIsNone)
+{
+    List(Identity(0x000101, 4));
+    THART_Generic* driver = Net->GetDevice(0);
+    ASSERT_TRUE(driver->RdPrimaryVariable());
+    TBytes hart = LongAnswer(driver->Laddress(), 1, TBytes{45} + FloatBytes(3.0f));
+    hart.erase(hart.begin(), hart.begin() + 3);
+    Net->SendOneCmd(0);
+    Mocks.Last()->Feed(Wire(hart));
+    AnswerTimer().Fire();
+    EXPECT_EQ(driver->ComError(), cerr_FRAMEERROR);
+    EXPECT_EQ(driver->GetLastFrameError(), hferr_SYNCH);
+    EXPECT_NE(driver->MeasBlock()->PV(), 3.0f);
 }

@@ -1,5 +1,7 @@
 #include "HARTTestFrames.h"
 
+#include "hart/HARTTypes.h"
+
 namespace {
 
 const TBytes Preambles5 = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
@@ -183,27 +185,177 @@ TEST_F(HARTAnswerTest, FramesWithoutStartOrAddressAreRejected)
     EXPECT_EQ(Dev->LastFrameErrorStr(), "LENGTH");
 }
 
-TEST_F(HARTAnswerTest, AnswersLongerThanAFrameAreRejectedWithoutLookingAtThem)
+TEST_F(HARTAnswerTest, PreamblesDoNotCountTowardsTheLengthOfAnAnswer)
 {
+    // Answers of byte count 250 behind 20 preambles: 275 bytes on the wire as a short frame, 279 as a long one.
+    TBytes cmd0Data = Hart5Cmd0Data();
+    cmd0Data.resize(248, 0x5A);
     ASSERT_TRUE(Dev->RdUniqueID(3));
-    TBytes frame = ShortAnswer(3, 0, Hart5Cmd0Data());
-    frame.insert(frame.begin(), 256 - frame.size() + 1, 0xFF);
-    ASSERT_EQ(frame.size(), 257u);
-    EXPECT_EQ(Feed(frame), cerr_FRAMEERROR);
+    TBytes shortFrame = ShortAnswer(3, 0, cmd0Data);
+    shortFrame.insert(shortFrame.begin(), 17, 0xFF);
+    ASSERT_EQ(shortFrame.size(), 275u);
+    EXPECT_EQ(Feed(shortFrame), cerr_OK);
+    EXPECT_EQ(Dev->GetLastFrameError(), hferr_NONE);
+    EXPECT_EQ(Dev->DeviceIdentData()->DevID(), 0x0A0B0Cu);
+    EXPECT_EQ(Dev->InboundDataLength(), 248);
+
+    Identify(7);
+    TBytes status(248);
+    for (size_t i = 0; i < status.size(); ++i)
+        status[i] = Byte(i + 1);
+    ASSERT_TRUE(Dev->RdAllAdditionalTransmitteStatus());
+    TBytes longFrame = LongAnswer(Dev->Laddress(), 48, status);
+    longFrame.insert(longFrame.begin(), 17, 0xFF);
+    ASSERT_EQ(longFrame.size(), 279u);
+    EXPECT_EQ(Feed(longFrame), cerr_OK);
+    EXPECT_EQ(Dev->ByteCountReceived(), 250);
+    EXPECT_EQ(Dev->AdditionalTransmitterStatusAndError()->GetByteValue(24), 25);
+
+    // As many preambles as the transport's receive buffer holds beside the answer are still only preambles;
+    // one byte more than that buffer is damage and is not looked at.
+    TBytes filled = LongAnswer(Dev->Laddress(), 48, {7});
+    filled.insert(filled.begin(), HARTReceiveBufferSize - filled.size(), 0xFF);
+    ASSERT_TRUE(Dev->RdAllAdditionalTransmitteStatus());
+    EXPECT_EQ(Feed(filled), cerr_OK);
+    EXPECT_EQ(Dev->AdditionalTransmitterStatusAndError()->GetByteValue(0), 7);
+    filled.insert(filled.begin(), 0xFF);
+    ASSERT_TRUE(Dev->RdAllAdditionalTransmitteStatus());
+    EXPECT_EQ(Feed(filled), cerr_FRAMEERROR);
     EXPECT_EQ(Dev->GetLastFrameError(), hferr_LEN);
-    EXPECT_FALSE(Dev->ReadCmd000SuccessfullOk());
-    EXPECT_EQ(Dev->DeviceIdentData()->DevID(), 0u);
+    EXPECT_EQ(Dev->AdditionalTransmitterStatusAndError()->GetByteValue(0), 7);
 }
 
-TEST_F(HARTAnswerTest, BurstAndMasterBitsAreNotPartOfTheAddress)
+TEST_F(HARTAnswerTest, TheBurstBitIsNoPartOfTheAddressButTheMasterBitMustBeThisMasters)
 {
-    ASSERT_TRUE(Dev->RdUniqueID(3));
-    TBytes frame = ShortAnswer(3, 0, Hart5Cmd0Data());
-    frame[4] = 0x43; // secondary master, burst
-    frame.back() = XorOf(TBytes(frame.begin() + 3, frame.end() - 1));
-    EXPECT_EQ(Feed(frame), cerr_OK);
-    EXPECT_TRUE(Dev->BurstMode());
-    EXPECT_FALSE(Dev->Primary());
+    struct TCase
+    {
+        const char* Name;
+        bool PrimaryMaster;
+        Byte AddressBits; // master and burst bits of the answer's address byte
+        TComError Result;
+    };
+    const TCase cases[] = {
+        {"primary master, burst", true, 0xC0, cerr_OK},
+        {"secondary master asks and is answered", false, 0x00, cerr_OK},
+        {"secondary master, burst", false, 0x40, cerr_OK},
+        {"primary master asks, the secondary one is answered", true, 0x40, cerr_FRAMEERROR},
+        {"secondary master asks, the primary one is answered", false, 0x80, cerr_FRAMEERROR},
+    };
+    for (const TCase& c : cases) {
+        Dev->SetPrimary(c.PrimaryMaster);
+        ASSERT_TRUE(Dev->RdUniqueID(3));
+        TBytes frame = ShortAnswer(3, 0, Hart5Cmd0Data());
+        frame[4] = Byte(c.AddressBits | 3);
+        frame.back() = XorOf(TBytes(frame.begin() + 3, frame.end() - 1));
+        EXPECT_EQ(Feed(frame), c.Result) << c.Name;
+        EXPECT_EQ(Dev->GetLastFrameError(), c.Result == cerr_OK ? hferr_NONE : hferr_NOFRAME) << c.Name;
+        EXPECT_EQ(Dev->ReadCmd000SuccessfullOk(), c.Result == cerr_OK) << c.Name;
+        if (c.Result == cerr_OK) {
+            EXPECT_EQ(Dev->BurstMode(), (c.AddressBits & 0x40) != 0) << c.Name;
+        }
+        // Answers never make this master another one.
+        EXPECT_EQ(Dev->Primary(), c.PrimaryMaster) << c.Name;
+        Dev->ClearReadCmd000SuccessfullOkState();
+    }
+}
+
+TEST_F(HARTAnswerTest, FramesOfOtherStationsBeforeTheAnswerArePassedOver)
+{
+    Identify(5);
+    ASSERT_TRUE(Dev->RdPrimaryVariable());
+    const TBytes ownRequest = Taken();
+    const TBytes pvData = TBytes{45} + FloatBytes(2.5f);
+    const TBytes answer = LongAnswer(Dev->Laddress(), 1, pvData);
+    const THART_Laddress& own = Dev->Laddress();
+    const TBytes ownAddress(own.LAddressBytes.begin(), own.LAddressBytes.end());
+    const TBytes otherAddress = {0xA6, 0x0F, 0x00, 0x55, 0x66};
+    // What a burst-mode device publishes: response code, status, then its command 1 data.
+    const TBytes burstData = TBytes{0, 0, 45} + FloatBytes(9.0f);
+    struct TCase
+    {
+        const char* Name;
+        TBytes Before;
+    };
+    const TCase cases[] = {
+        {"burst frame of another device", WireFrame(0x81, otherAddress, 1, burstData, 5)},
+        {"burst frame, short form", WireFrame(0x01, {0x87}, 1, burstData)},
+        {"burst frame of this very device", WireFrame(0x81, TBytes{Byte(0xC0 | ownAddress[0])} + TBytes(ownAddress.begin() + 1, ownAddress.end()), 1, burstData)},
+        {"request of the secondary master", WireFrame(0x82, TBytes{0x26} + TBytes(ownAddress.begin() + 1, ownAddress.end()), 3, {})},
+        {"short request of the secondary master", WireFrame(0x02, {0x05}, 0, {}, 5)},
+        {"the echo of this master's own request", ownRequest},
+        {"answer to the secondary master",
+         WireFrame(0x86, TBytes{Byte(ownAddress[0] & 0x3F)} + TBytes(ownAddress.begin() + 1, ownAddress.end()), 1, TBytes{0, 0} + pvData)},
+        {"noise, then a burst frame", TBytes{0x00, 0x13, 0xFF, 0xFF, 0x00} + WireFrame(0x81, otherAddress, 1, burstData, 2)},
+    };
+    for (const TCase& c : cases) {
+        ASSERT_TRUE(Dev->RdPrimaryVariable());
+        EXPECT_EQ(Feed(c.Before + answer), cerr_OK) << c.Name;
+        EXPECT_EQ(Dev->GetLastFrameError(), hferr_NONE) << c.Name;
+        EXPECT_EQ(Dev->MeasBlock()->PV(), 2.5f) << c.Name;
+        EXPECT_EQ(Dev->InboundDataLength(), 5) << c.Name;
+        EXPECT_FALSE(Dev->BurstMode()) << c.Name;
+
+        // Without the answer behind it, the frame is not one.
+        ASSERT_TRUE(Dev->RdPrimaryVariable());
+        EXPECT_EQ(Feed(c.Before), cerr_FRAMEERROR) << c.Name;
+        EXPECT_EQ(Dev->GetLastFrameError(), hferr_NOFRAME) << c.Name;
+    }
+
+    // All of them, one after the other.
+    TBytes all;
+    for (const TCase& c : cases)
+        all = all + c.Before;
+    ASSERT_TRUE(Dev->RdPrimaryVariable());
+    EXPECT_EQ(Feed(all + answer), cerr_OK);
+
+    // A frame of another station cut short hides whatever would follow it.
+    const TBytes burst = WireFrame(0x81, otherAddress, 1, burstData);
+    ASSERT_TRUE(Dev->RdPrimaryVariable());
+    EXPECT_EQ(Feed(TBytes(burst.begin(), burst.end() - 3)), cerr_FRAMEERROR);
+    EXPECT_EQ(Dev->GetLastFrameError(), hferr_NOFRAME);
+}
+
+TEST_F(HARTAnswerTest, NoiseIsNeverAnAnswer)
+{
+    Identify(5);
+    // Commands whose answers may carry no data at all, so that a response code of 0 alone would do.
+    struct TCommand
+    {
+        const char* Name;
+        std::function<bool()> Build;
+    };
+    const TCommand commands[] = {
+        {"36", [&] { return Dev->SetupUpperRangeValue(); }},
+        {"37", [&] { return Dev->SetupLowerRangeValue(); }},
+        {"38", [&] { return Dev->ResetConfigChangedFlag(0); }},
+        {"42", [&] { return Dev->PerformMasterReset(); }},
+        {"43", [&] { return Dev->SetPrimaryVariableZero(); }},
+        {"48", [&] { return Dev->RdAllAdditionalTransmitteStatus(); }},
+    };
+    const TBytes noises[] = {
+        {0xFF, 0xFF, 0x00, 0x00},
+        {0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},
+        {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x80, 0x24, 0x00, 0x00, 0x00},
+        {0x00, 0x00, 0x00, 0x00},
+        {0xFF, 0xFF, 0x13, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0x40, 0x00, 0x00},
+    };
+    int changes = 0;
+    Dev->OnChange = [&](TObject*, Byte) { ++changes; };
+    // The additional status the device reported before.
+    ASSERT_EQ(AnswerLong([&] { return Dev->RdAllAdditionalTransmitteStatus(); }, {0x11, 0x22, 0x33}), cerr_OK);
+    changes = 0;
+    TBaseStatusAndErrorHolder* holder = Dev->AdditionalTransmitterStatusAndError();
+    for (const TCommand& command : commands) {
+        for (const TBytes& noise : noises) {
+            ASSERT_TRUE(command.Build()) << command.Name;
+            EXPECT_EQ(Feed(noise), cerr_FRAMEERROR) << command.Name << " " << noise.size();
+            EXPECT_NE(Dev->GetLastFrameError(), hferr_NONE) << command.Name;
+        }
+    }
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(holder->UsedByteNum(), 3);
+    EXPECT_EQ(holder->GetByteValue(0), 0x11);
+    EXPECT_EQ(holder->GetByteValue(2), 0x33);
 }
 
 TEST_F(HARTAnswerTest, ShortAnswerIsCheckedAgainstTheAddressAsked)
@@ -309,7 +461,7 @@ TEST_F(HARTAnswerTest, TheEchoOfTheOwnRequestIsNoAnswer)
     ASSERT_TRUE(Dev->RdPrimaryVariable());
     const TBytes request = Taken();
     EXPECT_EQ(Feed(request), cerr_FRAMEERROR);
-    EXPECT_EQ(Dev->GetLastFrameError(), hferr_NONE);
+    EXPECT_EQ(Dev->GetLastFrameError(), hferr_NOFRAME);
 }
 
 TEST_F(HARTAnswerTest, InboundCountAndDataOfShortAndLongAnswers)

@@ -74,6 +74,47 @@ TEST_F(HARTCommand0Test, Hart7FieldsAnAnswerDoesNotHoldReadAsZero)
     EXPECT_EQ(Dev->DeviceIdentData()->TypeID(), 38716);
 }
 
+TEST_F(HARTCommand0Test, FieldsOfBytes12To16ComeWithHart6AndTheRestWithHart7)
+{
+    struct TCase
+    {
+        Byte Revision;
+        Byte MinPreambles, MaxVariables, ExtendedStatus, Profile;
+        Word ChangeCounter;
+        Word FactoryID, TypeID;
+    };
+    const TCase cases[] = {
+        {5, 0, 0, 0, 0, 0, 0x97, 0x3C},
+        {6, 5, 4, 0x02, 0, 0x0102, 0x97, 0x3C},
+        {7, 5, 4, 0x02, 0x81, 0x0102, 151, 38716},
+    };
+    for (const TCase& c : cases) {
+        TBytes data = Hart7Cmd0Data();
+        data[4] = c.Revision;
+        data[16] = 0x02;
+        ASSERT_TRUE(Dev->RdUniqueID(0));
+        ASSERT_EQ(Feed(ShortAnswer(0, 0, data)), cerr_OK) << int(c.Revision);
+        EXPECT_EQ(Dev->DeviceIdentData()->DeviceHARTRev(), c.Revision);
+        EXPECT_EQ(Dev->DevMinPreamblesNumFromSlave(), c.MinPreambles) << int(c.Revision);
+        EXPECT_EQ(Dev->DevMaxVariablesNum(), c.MaxVariables) << int(c.Revision);
+        EXPECT_EQ(Dev->DevConfigurationChangedCounter(), c.ChangeCounter) << int(c.Revision);
+        EXPECT_EQ(Dev->DevExtendedFieldDeviceStatus(), c.ExtendedStatus) << int(c.Revision);
+        EXPECT_EQ(Dev->DevProfileCode(), c.Profile) << int(c.Revision);
+        EXPECT_EQ(Dev->DeviceIdentData()->FactoryID(), c.FactoryID) << int(c.Revision);
+        EXPECT_EQ(Dev->DeviceIdentData()->TypeID(), c.TypeID) << int(c.Revision);
+    }
+
+    // A HART 6 answer that stops after the device id holds none of them.
+    TBytes cut = Hart7Cmd0Data();
+    cut[4] = 6;
+    cut.resize(12);
+    ASSERT_TRUE(Dev->RdUniqueID(0));
+    ASSERT_EQ(Feed(ShortAnswer(0, 0, cut)), cerr_OK);
+    EXPECT_EQ(Dev->DevMinPreamblesNumFromSlave(), 0);
+    EXPECT_EQ(Dev->DevConfigurationChangedCounter(), 0);
+    EXPECT_EQ(Dev->DevExtendedFieldDeviceStatus(), 0);
+}
+
 TEST_F(HARTCommand0Test, Hart5AnswerInALongFrameIsTaken)
 {
     Identify(5, 0x0A0B0C);

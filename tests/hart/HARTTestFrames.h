@@ -44,6 +44,19 @@ inline TBytes LongAnswer(const THART_Laddress& aAddress, Byte aCmd, const TBytes
     return frame;
 }
 
+// Any frame as a station puts it on the wire: aPreambles preambles, the delimiter, the address bytes as given
+// (master and burst bits included), the command, the byte count, the counted bytes and the checksum.
+inline TBytes WireFrame(Byte aDelimiter, const TBytes& aAddress, Byte aCmd, const TBytes& aCounted, int aPreambles = 3)
+{
+    TBytes frame = {aDelimiter};
+    frame.insert(frame.end(), aAddress.begin(), aAddress.end());
+    frame.insert(frame.end(), {aCmd, Byte(aCounted.size())});
+    frame.insert(frame.end(), aCounted.begin(), aCounted.end());
+    frame.push_back(XorOf(frame));
+    frame.insert(frame.begin(), size_t(aPreambles), Byte(0xFF));
+    return frame;
+}
+
 // The big-endian bytes of a single.
 inline TBytes FloatBytes(float aValue)
 {

@@ -579,14 +579,15 @@ TEST_F(ComEngineGatewayTest, RepeatSendsTheStoredModbusFrame)
 
 TEST_F(ComEngineGatewayTest, FrameTooLongForFunction65IsRefused)
 {
-    EXPECT_FALSE(Send(QByteArray(253, '\xff')));
+    // A Modbus RTU frame is at most 256 bytes: address, function, length, 251 HART bytes, CRC.
+    EXPECT_FALSE(Send(QByteArray(252, '\xff')));
     EXPECT_FALSE(Events.contains("TX"));
     EXPECT_EQ(Engine->ComState(), cst_IDLE);
-    EXPECT_EQ(Events.last(), QStringLiteral("send error: More than 252 bytes send is impossible in HART-OVER-ModBus mode!"));
+    EXPECT_EQ(Events.last(), QStringLiteral("send error: More than 251 bytes send is impossible in HART-OVER-ModBus mode!"));
     EXPECT_TRUE(Mock->Written().isEmpty());
 
-    EXPECT_TRUE(Send(QByteArray(252, '\xff')));
-    EXPECT_EQ(Mock->Written().size(), 257);
+    EXPECT_TRUE(Send(QByteArray(251, '\xff')));
+    EXPECT_EQ(Mock->Written().size(), 256);
 }
 
 TEST_F(ComEngineGatewayTest, SettingsReachTheGatewayPort)

@@ -138,7 +138,7 @@ TEST_F(VDR120CommandEngineTest, RefusesRequestsItCannotBuild)
     } cases[] = {
         {"65 without bytes", [&] { return Engine->SendHARTFrame(Data(hart), 0); }},
         {"65 without data", [&] { return Engine->SendMBusFncCmd(65, 0, 0, nullptr, 5); }},
-        {"65 over 252 bytes", [&] { return Engine->SendHARTFrame(Data(hart), 253); }},
+        {"65 over 251 bytes: the RTU frame would exceed 256", [&] { return Engine->SendHARTFrame(Data(hart), 252); }},
         {"23 in the short form", [&] { return Engine->SendMBusFncCmd(23, 0, 0, Data(hart), 2); }},
         {"unknown function", [&] { return Engine->SendMBusFncCmd(16, 0, 1, Data(hart), 2); }},
         {"65 in the long form", [&] { return Engine->SendMBusFncCmd(65, 0, 0, 0, 0, Data(hart), 2); }},
@@ -149,9 +149,10 @@ TEST_F(VDR120CommandEngineTest, RefusesRequestsItCannotBuild)
         EXPECT_TRUE(Frames.empty()) << c.Name;
     }
 
-    // The largest requests fill the frame buffer exactly.
-    ASSERT_TRUE(Engine->SendHARTFrame(Data(hart), 252));
-    EXPECT_EQ(OutgoingFrame(), WithCRC(Bytes({0x01, 0x41, 252}) + hart.left(252)));
+    // The largest function 65 request is the longest RTU frame.
+    ASSERT_TRUE(Engine->SendHARTFrame(Data(hart), 251));
+    EXPECT_EQ(OutgoingFrame(), WithCRC(Bytes({0x01, 0x41, 251}) + hart.left(251)));
+    EXPECT_EQ(OutgoingFrame().size(), 256);
     ASSERT_TRUE(Engine->SendMBusFncCmd(23, 0, 0, 0, 0, Data(hart), 243));
     EXPECT_EQ(OutgoingFrame().size(), CommandEngineFrameBufferSize);
 }
