@@ -1583,28 +1583,6 @@ QString TimeToStr(TDateTime DateTime)
 
 namespace {
 
-// Reads 1 to maxDigits decimal digits at pos.
-bool ReadNumber(const QString& text, qsizetype& pos, int maxDigits, int& value)
-{
-    int digits = 0;
-    value = 0;
-    while (pos < text.size() && digits < maxDigits && text[pos].isDigit() && text[pos].unicode() < 128) {
-        value = value * 10 + (text[pos].unicode() - '0');
-        ++pos;
-        ++digits;
-    }
-    return digits > 0;
-}
-
-qsizetype RunLength(const QString& format, qsizetype pos)
-{
-    const QChar c = format[pos].toLower();
-    qsizetype end = pos;
-    while (end < format.size() && format[end].toLower() == c)
-        ++end;
-    return end - pos;
-}
-
 // A year of two digits falls into the hundred years that end 50 years from now.
 int ExpandTwoDigitYear(int year)
 {
@@ -1617,123 +1595,356 @@ int ExpandTwoDigitYear(int year)
     return result;
 }
 
+// Walks a format token by token exactly as TDateTimeFormatter does and reads, for each token, the text that
+// the formatter would have written for it.
+class TDateTimeReader
+{
+public:
+    TDateTimeReader(const QString& text, const TFormatSettings& fs) : FText(text), FFS(fs) {}
+
+    bool Run(const QString& format, TDateTime& value)
+    {
+        if (!Walk(format.isEmpty() ? QStringLiteral("C") : format))
+            return false;
+        SkipSpaces();
+        if (FPos != FText.size())
+            return false;
+        return Compose(value);
+    }
+
+private:
+    struct TState
+    {
+        qsizetype Pos;
+        int Year, Month, Day, Hour, Minute, Second, MSec, AmPm;
+    };
+    TState Save() const { return {FPos, FYear, FMonth, FDay, FHour, FMinute, FSecond, FMSec, FAmPm}; }
+    void Restore(const TState& s)
+    {
+        FPos = s.Pos;
+        FYear = s.Year;
+        FMonth = s.Month;
+        FDay = s.Day;
+        FHour = s.Hour;
+        FMinute = s.Minute;
+        FSecond = s.Second;
+        FMSec = s.MSec;
+        FAmPm = s.AmPm;
+    }
+
+    void SkipSpaces()
+    {
+        while (FPos < FText.size() && FText.at(FPos).isSpace())
+            ++FPos;
+    }
+
+    static bool StartsWithNoCase(const QString& s, qsizetype at, const char* word)
+    {
+        const QLatin1String w(word);
+        return s.mid(at, w.size()).compare(w, Qt::CaseInsensitive) == 0;
+    }
+
+    // 1 to maxDigits ASCII digits.
+    bool Number(int maxDigits, int& value)
+    {
+        int digits = 0;
+        int v = 0;
+        while (FPos < FText.size() && digits < maxDigits) {
+            const char16_t u = FText.at(FPos).unicode();
+            if (u < u'0' || u > u'9')
+                break;
+            v = v * 10 + (u - u'0');
+            ++FPos;
+            ++digits;
+        }
+        if (digits == 0)
+            return false;
+        value = v;
+        return true;
+    }
+
+    bool Literal(const QString& literal)
+    {
+        if (FText.mid(FPos, literal.size()).compare(literal, Qt::CaseInsensitive) != 0)
+            return false;
+        FPos += literal.size();
+        return true;
+    }
+
+    // The longest of the names that the text goes on with; its 1-based position in its list.
+    int Name(std::initializer_list<const QStringList*> lists)
+    {
+        int found = 0;
+        qsizetype length = 0;
+        for (const QStringList* names : lists) {
+            for (int i = 0; i < names->size(); ++i) {
+                const QString& name = names->at(i);
+                if (name.size() > length && FText.mid(FPos, name.size()).compare(name, Qt::CaseInsensitive) == 0) {
+                    found = i + 1;
+                    length = name.size();
+                }
+            }
+        }
+        FPos += length;
+        return found;
+    }
+
+    // A month name, short or long whichever the format asked for.
+    bool MonthName()
+    {
+        const int month = Name({&FFS.LongMonthNames, &FFS.ShortMonthNames, &EnglishLongMonthNames(),
+                                &EnglishShortMonthNames()});
+        if (month < 1 || month > 12)
+            return false;
+        FMonth = month;
+        return true;
+    }
+
+    // A day name, short or long, says nothing the date does not; it only has to be there.
+    bool DayName()
+    {
+        return Name({&FFS.LongDayNames, &FFS.ShortDayNames, &EnglishLongDayNames(), &EnglishShortDayNames()}) != 0;
+    }
+
+    // The AM or PM text of the settings, or, as the formatter writes "am/pm" and "a/p", an a or p with an
+    // optional m.
+    bool AmPmText(bool settingsText)
+    {
+        if (settingsText) {
+            const bool am = !FFS.TimeAMString.isEmpty() && StartsWithText(FFS.TimeAMString);
+            const bool pm = !FFS.TimePMString.isEmpty() && StartsWithText(FFS.TimePMString);
+            // The longer one wins where one text starts the other.
+            if (am && (!pm || FFS.TimeAMString.size() >= FFS.TimePMString.size())) {
+                FPos += FFS.TimeAMString.size();
+                FAmPm = 1;
+                return true;
+            }
+            if (pm) {
+                FPos += FFS.TimePMString.size();
+                FAmPm = 2;
+                return true;
+            }
+        }
+        if (FPos >= FText.size())
+            return false;
+        const char16_t a = FText.at(FPos).toLower().unicode();
+        if (a != u'a' && a != u'p')
+            return false;
+        FAmPm = a == u'a' ? 1 : 2;
+        ++FPos;
+        if (FPos < FText.size() && FText.at(FPos).toLower() == u'm')
+            ++FPos;
+        return true;
+    }
+
+    bool StartsWithText(const QString& word) const
+    {
+        return FText.mid(FPos, word.size()).compare(word, Qt::CaseInsensitive) == 0;
+    }
+
+    // A separator sign of the settings: the sign itself or any one character that is not a digit, so that
+    // a text written with other separators still reads. Without a sign the formatter wrote nothing.
+    bool Separator(QChar sign)
+    {
+        if (sign.isNull())
+            return true;
+        if (FPos >= FText.size() || FText.at(FPos).isDigit())
+            return false;
+        ++FPos;
+        return true;
+    }
+
+    // A character the formatter copies: blanks match any run of blanks; letters and digits must be there
+    // (in any case); any other sign matches any one character that is not a digit.
+    bool Copied(QChar c)
+    {
+        if (c.isSpace()) {
+            SkipSpaces();
+            return true;
+        }
+        if (FPos >= FText.size())
+            return false;
+        const QChar t = FText.at(FPos);
+        if (t.toLower() == c.toLower() || (!c.isLetterOrNumber() && !t.isDigit())) {
+            ++FPos;
+            return true;
+        }
+        return false;
+    }
+
+    bool Walk(const QString& f)
+    {
+        // Formats reached through c, ddddd, dddddd and t nest at most one level deep, as in the formatter.
+        if (FLevel >= 2)
+            return true;
+        ++FLevel;
+        const bool ok = WalkTokens(f);
+        --FLevel;
+        return ok;
+    }
+
+    bool WalkTokens(const QString& f)
+    {
+        QChar lastToken = u' ';
+        const qsizetype n = f.size();
+        qsizetype i = 0;
+        while (i < n) {
+            const QChar starter = f.at(i++);
+            QChar token = AsciiUpper(starter);
+            if (IsAsciiLetter(token)) {
+                if (token == u'M' && lastToken == u'H')
+                    token = u'N';
+                lastToken = token;
+            }
+            auto count = [&]() {
+                int c = 1;
+                while (i < n && f.at(i) == starter) {
+                    ++i;
+                    ++c;
+                }
+                return c;
+            };
+            bool ok = true;
+            switch (token.unicode()) {
+            case u'Y': {
+                const int c = count();
+                int year = 0;
+                ok = Number(c <= 2 ? 2 : 4, year);
+                if (ok)
+                    FYear = c <= 2 ? ExpandTwoDigitYear(year) : year;
+                break;
+            }
+            case u'M': {
+                const int c = count();
+                ok = c <= 2 ? Number(2, FMonth) : MonthName();
+                break;
+            }
+            case u'D': {
+                const int c = count();
+                if (c <= 2)
+                    ok = Number(2, FDay);
+                else if (c <= 4)
+                    ok = DayName();
+                else
+                    ok = Walk(c == 5 ? FFS.ShortDateFormat : FFS.LongDateFormat);
+                break;
+            }
+            case u'H': ok = (count(), Number(2, FHour)); break;
+            case u'N': ok = (count(), Number(2, FMinute)); break;
+            case u'S': ok = (count(), Number(2, FSecond)); break;
+            case u'Z': ok = (count(), Number(3, FMSec)); break;
+            case u'T': ok = Walk(count() == 1 ? FFS.ShortTimeFormat : FFS.LongTimeFormat); break;
+            case u'A': {
+                const qsizetype p = i - 1;
+                if (StartsWithNoCase(f, p, "AM/PM")) {
+                    ok = AmPmText(false);
+                    i += 4;
+                } else if (StartsWithNoCase(f, p, "A/P")) {
+                    ok = AmPmText(false);
+                    i += 2;
+                } else if (StartsWithNoCase(f, p, "AMPM")) {
+                    ok = AmPmText(true);
+                    i += 3;
+                } else if (StartsWithNoCase(f, p, "AAAA")) {
+                    ok = DayName();
+                    i += 3;
+                } else if (StartsWithNoCase(f, p, "AAA")) {
+                    ok = DayName();
+                    i += 2;
+                } else {
+                    ok = Copied(starter);
+                }
+                break;
+            }
+            case u'C': {
+                count();
+                ok = Walk(FFS.ShortDateFormat);
+                // The time follows only when it is not midnight.
+                if (ok && FPos < FText.size() && FText.at(FPos) == u' ') {
+                    const TState before = Save();
+                    ++FPos;
+                    if (!Walk(FFS.LongTimeFormat))
+                        Restore(before);
+                }
+                break;
+            }
+            case u'/': ok = Separator(FFS.DateSeparator); break;
+            case u':': ok = Separator(FFS.TimeSeparator); break;
+            case u'\'':
+            case u'"': {
+                const qsizetype start = i;
+                while (i < n && f.at(i) != starter)
+                    ++i;
+                ok = Literal(f.mid(start, i - start));
+                if (i < n)
+                    ++i;
+                break;
+            }
+            default: ok = Copied(starter); break;
+            }
+            if (!ok)
+                return false;
+        }
+        return true;
+    }
+
+    bool Compose(TDateTime& value) const
+    {
+        const bool hasDate = FYear >= 0 || FMonth >= 0 || FDay >= 0;
+        const bool hasTime = FHour >= 0 || FMinute >= 0 || FSecond >= 0 || FMSec >= 0;
+        if (!hasDate && !hasTime)
+            return false;
+        TDateTime date = 0;
+        TDateTime time = 0;
+        if (hasDate) {
+            // A format may leave out a field: the first day, the first month, this year.
+            int year = FYear;
+            if (year < 0) {
+                Word nowYear = 0, nowMonth = 0, nowDay = 0;
+                DecodeDate(Now(), nowYear, nowMonth, nowDay);
+                year = nowYear;
+            }
+            const int month = FMonth < 0 ? 1 : FMonth;
+            const int day = FDay < 0 ? 1 : FDay;
+            if (year > 9999 || month > 12 || day > 31 ||
+                !TryEncodeDate(static_cast<Word>(year), static_cast<Word>(month), static_cast<Word>(day), date))
+                return false;
+        }
+        if (hasTime) {
+            int hour = std::max(FHour, 0);
+            if (FAmPm != 0 && FHour >= 0) {
+                if (hour < 1 || hour > 12)
+                    return false;
+                hour = hour % 12 + (FAmPm == 2 ? 12 : 0);
+            }
+            if (!TryEncodeTime(static_cast<Word>(hour), static_cast<Word>(std::max(FMinute, 0)),
+                               static_cast<Word>(std::max(FSecond, 0)), static_cast<Word>(std::max(FMSec, 0)), time))
+                return false;
+        }
+        // Before 1899-12-30 the day counts backwards while the time of day still runs forwards.
+        value = date < 0 ? date - time : date + time;
+        return true;
+    }
+
+    const QString& FText;
+    const TFormatSettings& FFS;
+    qsizetype FPos = 0;
+    int FLevel = 0;
+    int FYear = -1, FMonth = -1, FDay = -1, FHour = -1, FMinute = -1, FSecond = -1, FMSec = -1;
+    int FAmPm = 0; // 1 am, 2 pm
+};
+
 } // namespace
+
+bool TryStrToDateTimeByFormat(const QString& text, const QString& format, TDateTime& value, const TFormatSettings& FS)
+{
+    if (text.trimmed().isEmpty())
+        return false;
+    return TDateTimeReader(text, FS).Run(format, value);
+}
 
 bool TryStrToDateTimeByFormat(const QString& text, const QString& format, TDateTime& value)
 {
-    if (text.trimmed().isEmpty() || format.isEmpty())
-        return false;
-    int year = -1, month = -1, day = -1, hour = -1, minute = -1, second = -1, msec = -1;
-    int ampm = 0; // 1 am, 2 pm
-    bool lastWasHour = false;
-    qsizetype t = 0;
-    qsizetype f = 0;
-    while (f < format.size()) {
-        const QChar fc = format[f];
-        const QChar lc = fc.toLower();
-        if (fc == QLatin1Char('"') || fc == QLatin1Char('\'')) {
-            const qsizetype close = format.indexOf(fc, f + 1);
-            const QString literal = format.mid(f + 1, close < 0 ? -1 : close - f - 1);
-            if (text.mid(t, literal.size()).compare(literal, Qt::CaseInsensitive) != 0)
-                return false;
-            t += literal.size();
-            f = close < 0 ? format.size() : close + 1;
-            continue;
-        }
-        if (format.mid(f, 5).compare(QLatin1String("am/pm"), Qt::CaseInsensitive) == 0 ||
-            format.mid(f, 4).compare(QLatin1String("ampm"), Qt::CaseInsensitive) == 0 ||
-            format.mid(f, 3).compare(QLatin1String("a/p"), Qt::CaseInsensitive) == 0) {
-            const qsizetype len = format.mid(f, 5).compare(QLatin1String("am/pm"), Qt::CaseInsensitive) == 0 ? 5
-                                  : format.mid(f, 4).compare(QLatin1String("ampm"), Qt::CaseInsensitive) == 0 ? 4
-                                                                                                           : 3;
-            if (t >= text.size())
-                return false;
-            const QChar a = text[t].toLower();
-            if (a != QLatin1Char('a') && a != QLatin1Char('p'))
-                return false;
-            ampm = a == QLatin1Char('a') ? 1 : 2;
-            ++t;
-            if (t < text.size() && text[t].toLower() == QLatin1Char('m'))
-                ++t;
-            f += len;
-            continue;
-        }
-        if (lc == QLatin1Char('y') || lc == QLatin1Char('m') || lc == QLatin1Char('d') || lc == QLatin1Char('h') ||
-            lc == QLatin1Char('n') || lc == QLatin1Char('s') || lc == QLatin1Char('z')) {
-            const qsizetype len = RunLength(format, f);
-            int number = 0;
-            if (lc == QLatin1Char('y')) {
-                const bool shortYear = len <= 2;
-                if (!ReadNumber(text, t, shortYear ? 2 : 4, number))
-                    return false;
-                year = shortYear ? ExpandTwoDigitYear(number) : number;
-            } else if (lc == QLatin1Char('m') && !lastWasHour) {
-                if (len > 2 || !ReadNumber(text, t, 2, month))
-                    return false;
-            } else if (lc == QLatin1Char('d')) {
-                if (len > 2 || !ReadNumber(text, t, 2, day))
-                    return false;
-            } else if (lc == QLatin1Char('h')) {
-                if (len > 2 || !ReadNumber(text, t, 2, hour))
-                    return false;
-            } else if (lc == QLatin1Char('n') || lc == QLatin1Char('m')) {
-                if (len > 2 || !ReadNumber(text, t, 2, minute))
-                    return false;
-            } else if (lc == QLatin1Char('s')) {
-                if (len > 2 || !ReadNumber(text, t, 2, second))
-                    return false;
-            } else {
-                if (len > 3 || !ReadNumber(text, t, 3, msec))
-                    return false;
-            }
-            lastWasHour = lc == QLatin1Char('h');
-            f += len;
-            continue;
-        }
-        if (fc.isLetter())
-            return false; // a field this reader does not know (names of days and months, "c", "t")
-        if (fc.isSpace()) {
-            while (t < text.size() && text[t].isSpace())
-                ++t;
-            ++f;
-            continue;
-        }
-        // A separator or literal sign: any one character that is not a digit.
-        if (t >= text.size() || text[t].isDigit())
-            return false;
-        ++t;
-        ++f;
-    }
-    while (t < text.size() && text[t].isSpace())
-        ++t;
-    if (t != text.size())
-        return false;
-
-    const bool hasDate = year >= 0 || month >= 0 || day >= 0;
-    const bool hasTime = hour >= 0 || minute >= 0 || second >= 0 || msec >= 0;
-    TDateTime date = 0;
-    TDateTime time = 0;
-    if (hasDate) {
-        if (year < 0 || month < 0 || day < 0)
-            return false;
-        if (!TryEncodeDate(static_cast<Word>(year), static_cast<Word>(month), static_cast<Word>(day), date))
-            return false;
-    }
-    if (hasTime) {
-        if (hour < 0)
-            return false;
-        if (ampm != 0) {
-            if (hour < 1 || hour > 12)
-                return false;
-            hour = hour % 12 + (ampm == 2 ? 12 : 0);
-        }
-        if (!TryEncodeTime(static_cast<Word>(hour), static_cast<Word>(std::max(minute, 0)),
-                           static_cast<Word>(std::max(second, 0)), static_cast<Word>(std::max(msec, 0)), time))
-            return false;
-    }
-    if (!hasDate && !hasTime)
-        return false;
-    // Before 1899-12-30 the day counts backwards while the time of day still runs forwards.
-    value = date < 0 ? date - time : date + time;
-    return true;
+    static const TFormatSettings invariant = TFormatSettings::Invariant();
+    return TryStrToDateTimeByFormat(text, format, value, invariant);
 }
