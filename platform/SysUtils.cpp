@@ -5,11 +5,13 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <unordered_set>
 
 // ---------------------------------------------------------------------------------------------------------
 // Format settings
@@ -1595,196 +1597,85 @@ int ExpandTwoDigitYear(int year)
     return result;
 }
 
-// Walks a format token by token exactly as TDateTimeFormatter does and reads, for each token, the text that
-// the formatter would have written for it.
-class TDateTimeReader
+constexpr size_t MaxReadTokens = 1024;
+
+// What the formatter writes for one token of a format, as the reader expects it.
+struct TReadToken
+{
+    enum TKind : Byte {
+        Number,    // Field: Pad digits at least (0: no leading zero), MaxDigits at most
+        MonthName, // a month name of the settings or an English one
+        DayName,   // a day name, which only has to be there
+        AmPm,      // Text: the settings' AM/PM texts; otherwise or besides an a or p with an optional m
+        Separator, // Sign: itself or any one character that is not a digit; nothing when Sign is null
+        Literal,   // Text: quoted text, in any case
+        Copied,    // Sign: blanks match a run of blanks, letters and digits themselves, other signs any
+                   // one character that is not a digit
+        Optional,  // the tokens up to Skip may be there or not
+    };
+    enum TField : Byte { Year2, Year4, Month, Day, Hour, Minute, Second, MSec };
+
+    explicit TReadToken(TKind kind) : Kind(kind) {}
+
+    TKind Kind;
+    TField Field = Year4;
+    Byte Pad = 0;
+    Byte MaxDigits = 0;
+    QChar Sign;
+    bool SettingsText = false;
+    QString Text;
+    size_t Skip = 0;
+};
+
+// Turns a format into the tokens of what the formatter writes for it, walking it exactly as
+// TDateTimeFormatter does: the same runs of letters, "m" after an hour as minutes, nested formats at most
+// one level deep.
+class TReadTokenizer
 {
 public:
-    TDateTimeReader(const QString& text, const TFormatSettings& fs) : FText(text), FFS(fs) {}
+    explicit TReadTokenizer(const TFormatSettings& fs) : FFS(fs) {}
 
-    bool Run(const QString& format, TDateTime& value)
+    std::vector<TReadToken> Run(const QString& format)
     {
-        if (!Walk(format.isEmpty() ? QStringLiteral("C") : format))
-            return false;
-        SkipSpaces();
-        if (FPos != FText.size())
-            return false;
-        return Compose(value);
+        Append(format.isEmpty() ? QStringLiteral("C") : format);
+        return std::move(FTokens);
     }
 
 private:
-    struct TState
-    {
-        qsizetype Pos;
-        int Year, Month, Day, Hour, Minute, Second, MSec, AmPm;
-    };
-    TState Save() const { return {FPos, FYear, FMonth, FDay, FHour, FMinute, FSecond, FMSec, FAmPm}; }
-    void Restore(const TState& s)
-    {
-        FPos = s.Pos;
-        FYear = s.Year;
-        FMonth = s.Month;
-        FDay = s.Day;
-        FHour = s.Hour;
-        FMinute = s.Minute;
-        FSecond = s.Second;
-        FMSec = s.MSec;
-        FAmPm = s.AmPm;
-    }
-
-    void SkipSpaces()
-    {
-        while (FPos < FText.size() && FText.at(FPos).isSpace())
-            ++FPos;
-    }
-
     static bool StartsWithNoCase(const QString& s, qsizetype at, const char* word)
     {
         const QLatin1String w(word);
         return s.mid(at, w.size()).compare(w, Qt::CaseInsensitive) == 0;
     }
 
-    // 1 to maxDigits ASCII digits.
-    bool Number(int maxDigits, int& value)
+    void Push(TReadToken token) { FTokens.push_back(std::move(token)); }
+    void Number(TReadToken::TField field, int pad, int maxDigits)
     {
-        int digits = 0;
-        int v = 0;
-        while (FPos < FText.size() && digits < maxDigits) {
-            const char16_t u = FText.at(FPos).unicode();
-            if (u < u'0' || u > u'9')
-                break;
-            v = v * 10 + (u - u'0');
-            ++FPos;
-            ++digits;
-        }
-        if (digits == 0)
-            return false;
-        value = v;
-        return true;
+        TReadToken t{TReadToken::Number};
+        t.Field = field;
+        t.Pad = static_cast<Byte>(pad);
+        t.MaxDigits = static_cast<Byte>(maxDigits);
+        Push(t);
+    }
+    void Kind(TReadToken::TKind kind) { Push(TReadToken{kind}); }
+    void Sign(TReadToken::TKind kind, QChar sign)
+    {
+        TReadToken t{kind};
+        t.Sign = sign;
+        Push(t);
+    }
+    void AmPm(bool settingsText)
+    {
+        TReadToken t{TReadToken::AmPm};
+        t.SettingsText = settingsText;
+        Push(t);
     }
 
-    bool Literal(const QString& literal)
+    void Append(const QString& f)
     {
-        if (FText.mid(FPos, literal.size()).compare(literal, Qt::CaseInsensitive) != 0)
-            return false;
-        FPos += literal.size();
-        return true;
-    }
-
-    // The longest of the names that the text goes on with; its 1-based position in its list.
-    int Name(std::initializer_list<const QStringList*> lists)
-    {
-        int found = 0;
-        qsizetype length = 0;
-        for (const QStringList* names : lists) {
-            for (int i = 0; i < names->size(); ++i) {
-                const QString& name = names->at(i);
-                if (name.size() > length && FText.mid(FPos, name.size()).compare(name, Qt::CaseInsensitive) == 0) {
-                    found = i + 1;
-                    length = name.size();
-                }
-            }
-        }
-        FPos += length;
-        return found;
-    }
-
-    // A month name, short or long whichever the format asked for.
-    bool MonthName()
-    {
-        const int month = Name({&FFS.LongMonthNames, &FFS.ShortMonthNames, &EnglishLongMonthNames(),
-                                &EnglishShortMonthNames()});
-        if (month < 1 || month > 12)
-            return false;
-        FMonth = month;
-        return true;
-    }
-
-    // A day name, short or long, says nothing the date does not; it only has to be there.
-    bool DayName()
-    {
-        return Name({&FFS.LongDayNames, &FFS.ShortDayNames, &EnglishLongDayNames(), &EnglishShortDayNames()}) != 0;
-    }
-
-    // The AM or PM text of the settings, or, as the formatter writes "am/pm" and "a/p", an a or p with an
-    // optional m.
-    bool AmPmText(bool settingsText)
-    {
-        if (settingsText) {
-            const bool am = !FFS.TimeAMString.isEmpty() && StartsWithText(FFS.TimeAMString);
-            const bool pm = !FFS.TimePMString.isEmpty() && StartsWithText(FFS.TimePMString);
-            // The longer one wins where one text starts the other.
-            if (am && (!pm || FFS.TimeAMString.size() >= FFS.TimePMString.size())) {
-                FPos += FFS.TimeAMString.size();
-                FAmPm = 1;
-                return true;
-            }
-            if (pm) {
-                FPos += FFS.TimePMString.size();
-                FAmPm = 2;
-                return true;
-            }
-        }
-        if (FPos >= FText.size())
-            return false;
-        const char16_t a = FText.at(FPos).toLower().unicode();
-        if (a != u'a' && a != u'p')
-            return false;
-        FAmPm = a == u'a' ? 1 : 2;
-        ++FPos;
-        if (FPos < FText.size() && FText.at(FPos).toLower() == u'm')
-            ++FPos;
-        return true;
-    }
-
-    bool StartsWithText(const QString& word) const
-    {
-        return FText.mid(FPos, word.size()).compare(word, Qt::CaseInsensitive) == 0;
-    }
-
-    // A separator sign of the settings: the sign itself or any one character that is not a digit, so that
-    // a text written with other separators still reads. Without a sign the formatter wrote nothing.
-    bool Separator(QChar sign)
-    {
-        if (sign.isNull())
-            return true;
-        if (FPos >= FText.size() || FText.at(FPos).isDigit())
-            return false;
-        ++FPos;
-        return true;
-    }
-
-    // A character the formatter copies: blanks match any run of blanks; letters and digits must be there
-    // (in any case); any other sign matches any one character that is not a digit.
-    bool Copied(QChar c)
-    {
-        if (c.isSpace()) {
-            SkipSpaces();
-            return true;
-        }
-        if (FPos >= FText.size())
-            return false;
-        const QChar t = FText.at(FPos);
-        if (t.toLower() == c.toLower() || (!c.isLetterOrNumber() && !t.isDigit())) {
-            ++FPos;
-            return true;
-        }
-        return false;
-    }
-
-    bool Walk(const QString& f)
-    {
-        // Formats reached through c, ddddd, dddddd and t nest at most one level deep, as in the formatter.
         if (FLevel >= 2)
-            return true;
+            return;
         ++FLevel;
-        const bool ok = WalkTokens(f);
-        --FLevel;
-        return ok;
-    }
-
-    bool WalkTokens(const QString& f)
-    {
         QChar lastToken = u' ';
         const qsizetype n = f.size();
         qsizetype i = 0;
@@ -1804,121 +1695,373 @@ private:
                 }
                 return c;
             };
-            bool ok = true;
+            // One or two digits: "x" writes the number as it is, "xx" with a leading zero.
+            auto twoDigits = [&](TReadToken::TField field) {
+                const int c = count();
+                Number(field, c >= 2 ? 2 : 0, 2);
+            };
             switch (token.unicode()) {
             case u'Y': {
                 const int c = count();
-                int year = 0;
-                ok = Number(c <= 2 ? 2 : 4, year);
-                if (ok)
-                    FYear = c <= 2 ? ExpandTwoDigitYear(year) : year;
+                if (c <= 2)
+                    Number(TReadToken::Year2, 2, 2);
+                else
+                    Number(TReadToken::Year4, 4, 4);
                 break;
             }
             case u'M': {
                 const int c = count();
-                ok = c <= 2 ? Number(2, FMonth) : MonthName();
+                if (c <= 2)
+                    Number(TReadToken::Month, c == 2 ? 2 : 0, 2);
+                else
+                    Kind(TReadToken::MonthName);
                 break;
             }
             case u'D': {
                 const int c = count();
                 if (c <= 2)
-                    ok = Number(2, FDay);
+                    Number(TReadToken::Day, c == 2 ? 2 : 0, 2);
                 else if (c <= 4)
-                    ok = DayName();
+                    Kind(TReadToken::DayName);
                 else
-                    ok = Walk(c == 5 ? FFS.ShortDateFormat : FFS.LongDateFormat);
+                    Append(c == 5 ? FFS.ShortDateFormat : FFS.LongDateFormat);
                 break;
             }
-            case u'H': ok = (count(), Number(2, FHour)); break;
-            case u'N': ok = (count(), Number(2, FMinute)); break;
-            case u'S': ok = (count(), Number(2, FSecond)); break;
-            case u'Z': ok = (count(), Number(3, FMSec)); break;
-            case u'T': ok = Walk(count() == 1 ? FFS.ShortTimeFormat : FFS.LongTimeFormat); break;
+            case u'H': twoDigits(TReadToken::Hour); break;
+            case u'N': twoDigits(TReadToken::Minute); break;
+            case u'S': twoDigits(TReadToken::Second); break;
+            case u'Z': {
+                const int c = std::min(count(), 3);
+                Number(TReadToken::MSec, c == 1 ? 0 : c, 3);
+                break;
+            }
+            case u'T': Append(count() == 1 ? FFS.ShortTimeFormat : FFS.LongTimeFormat); break;
             case u'A': {
                 const qsizetype p = i - 1;
                 if (StartsWithNoCase(f, p, "AM/PM")) {
-                    ok = AmPmText(false);
+                    AmPm(false);
                     i += 4;
                 } else if (StartsWithNoCase(f, p, "A/P")) {
-                    ok = AmPmText(false);
+                    AmPm(false);
                     i += 2;
                 } else if (StartsWithNoCase(f, p, "AMPM")) {
-                    ok = AmPmText(true);
+                    AmPm(true);
                     i += 3;
                 } else if (StartsWithNoCase(f, p, "AAAA")) {
-                    ok = DayName();
+                    Kind(TReadToken::DayName);
                     i += 3;
                 } else if (StartsWithNoCase(f, p, "AAA")) {
-                    ok = DayName();
+                    Kind(TReadToken::DayName);
                     i += 2;
                 } else {
-                    ok = Copied(starter);
+                    Sign(TReadToken::Copied, starter);
                 }
                 break;
             }
             case u'C': {
                 count();
-                ok = Walk(FFS.ShortDateFormat);
-                // The time follows only when it is not midnight.
-                if (ok && FPos < FText.size() && FText.at(FPos) == u' ') {
-                    const TState before = Save();
-                    ++FPos;
-                    if (!Walk(FFS.LongTimeFormat))
-                        Restore(before);
-                }
+                Append(FFS.ShortDateFormat);
+                // The time follows, after a blank, only when it is not midnight.
+                const size_t optional = FTokens.size();
+                Kind(TReadToken::Optional);
+                Sign(TReadToken::Literal, QChar());
+                FTokens.back().Text = QStringLiteral(" ");
+                Append(FFS.LongTimeFormat);
+                FTokens[optional].Skip = FTokens.size();
                 break;
             }
-            case u'/': ok = Separator(FFS.DateSeparator); break;
-            case u':': ok = Separator(FFS.TimeSeparator); break;
+            case u'/': Sign(TReadToken::Separator, FFS.DateSeparator); break;
+            case u':': Sign(TReadToken::Separator, FFS.TimeSeparator); break;
             case u'\'':
             case u'"': {
                 const qsizetype start = i;
                 while (i < n && f.at(i) != starter)
                     ++i;
-                ok = Literal(f.mid(start, i - start));
+                Sign(TReadToken::Literal, QChar());
+                FTokens.back().Text = f.mid(start, i - start);
                 if (i < n)
                     ++i;
                 break;
             }
-            default: ok = Copied(starter); break;
+            default: Sign(TReadToken::Copied, starter); break;
             }
-            if (!ok)
-                return false;
         }
-        return true;
+        --FLevel;
     }
+
+    const TFormatSettings& FFS;
+    std::vector<TReadToken> FTokens;
+    int FLevel = 0;
+};
+
+// Matches a text against the tokens. Where numbers stand side by side without a separator the split of
+// their digits is searched for: first the one the formatter writes (padded numbers at their width, others
+// without leading zeros), then any split. Failed positions are remembered, so the search stays linear in
+// the length of the text for each token.
+class TDateTimeReader
+{
+public:
+    TDateTimeReader(const QString& text, const TFormatSettings& fs, const std::vector<TReadToken>& tokens)
+        : FText(text), FFS(fs), FTokens(tokens)
+    {
+    }
+
+    bool Run(TDateTime& value)
+    {
+        for (const bool strict : {true, false}) {
+            FStrict = strict;
+            FFailed.clear();
+            FFields.fill(-1);
+            FAmPm = 0;
+            if (Match(0, 0))
+                return Compose(value);
+        }
+        return false;
+    }
+
+private:
+    bool StartsWithText(qsizetype pos, const QString& word) const
+    {
+        return !word.isEmpty() && FText.mid(pos, word.size()).compare(word, Qt::CaseInsensitive) == 0;
+    }
+
+    // The lengths of the names that the text goes on with, longest first.
+    std::vector<qsizetype> NameLengths(qsizetype pos, std::initializer_list<const QStringList*> lists,
+                                       std::vector<int>* indexes) const
+    {
+        std::vector<std::pair<qsizetype, int>> found;
+        for (const QStringList* names : lists)
+            for (int i = 0; i < names->size(); ++i)
+                if (StartsWithText(pos, names->at(i)))
+                    found.emplace_back(names->at(i).size(), i + 1);
+        std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::vector<qsizetype> lengths;
+        for (const auto& [length, index] : found) {
+            lengths.push_back(length);
+            if (indexes)
+                indexes->push_back(index);
+        }
+        return lengths;
+    }
+
+    bool NumberFits(const TReadToken& t, qsizetype pos, int digits) const
+    {
+        if (!FStrict)
+            return true;
+        const bool leadingZero = FText.at(pos) == u'0';
+        if (t.Pad == 0)
+            return digits == 1 || !leadingZero;
+        return digits >= t.Pad && (digits == t.Pad || !leadingZero);
+    }
+
+    // The ranges the formatter writes; a split of digits that gives another number is not the one written.
+    static bool InRange(TReadToken::TField field, int value)
+    {
+        switch (field) {
+        case TReadToken::Month: return value >= 1 && value <= 12;
+        case TReadToken::Day: return value >= 1 && value <= 31;
+        case TReadToken::Hour: return value <= 23;
+        case TReadToken::Minute:
+        case TReadToken::Second: return value <= 59;
+        default: return true;
+        }
+    }
+
+    // One way to go on: the token to match next, the text position, and a field to set on the way.
+    struct TChoice
+    {
+        size_t Next;
+        qsizetype Pos;
+        int* Field = nullptr;
+        int Value = 0;
+    };
+
+    // The ways the text at pos can be what the token stands for, the likelier first.
+    void Choices(size_t i, qsizetype pos, std::vector<TChoice>& out)
+    {
+        const qsizetype n = FText.size();
+        const TReadToken& t = FTokens[i];
+        switch (t.Kind) {
+        case TReadToken::Number: {
+            int available = 0;
+            while (available < t.MaxDigits && pos + available < n) {
+                const char16_t u = FText.at(pos + available).unicode();
+                if (u < u'0' || u > u'9')
+                    break;
+                ++available;
+            }
+            for (int digits = available; digits >= 1; --digits) {
+                if (!NumberFits(t, pos, digits))
+                    continue;
+                int value = 0;
+                for (int k = 0; k < digits; ++k)
+                    value = value * 10 + (FText.at(pos + k).unicode() - u'0');
+                if (!InRange(t.Field, value))
+                    continue;
+                if (t.Field == TReadToken::Year2)
+                    value = ExpandTwoDigitYear(value);
+                out.push_back({i + 1, pos + digits, &FFields[FieldSlot(t.Field)], value});
+            }
+            return;
+        }
+        case TReadToken::MonthName: {
+            std::vector<int> months;
+            const std::vector<qsizetype> lengths = NameLengths(
+                pos, {&FFS.LongMonthNames, &FFS.ShortMonthNames, &EnglishLongMonthNames(), &EnglishShortMonthNames()},
+                &months);
+            for (size_t k = 0; k < lengths.size(); ++k)
+                if (months[k] <= 12)
+                    out.push_back({i + 1, pos + lengths[k], &FFields[FieldSlot(TReadToken::Month)], months[k]});
+            return;
+        }
+        case TReadToken::DayName:
+            for (const qsizetype length : NameLengths(
+                     pos, {&FFS.LongDayNames, &FFS.ShortDayNames, &EnglishLongDayNames(), &EnglishShortDayNames()},
+                     nullptr))
+                out.push_back({i + 1, pos + length});
+            return;
+        case TReadToken::AmPm:
+            if (t.SettingsText) {
+                if (StartsWithText(pos, FFS.TimeAMString))
+                    out.push_back({i + 1, pos + FFS.TimeAMString.size(), &FAmPm, 1});
+                if (StartsWithText(pos, FFS.TimePMString))
+                    out.push_back({i + 1, pos + FFS.TimePMString.size(), &FAmPm, 2});
+            }
+            if (pos < n) {
+                const QChar a = FText.at(pos).toLower();
+                if (a == u'a' || a == u'p') {
+                    const int which = a == u'a' ? 1 : 2;
+                    if (pos + 1 < n && FText.at(pos + 1).toLower() == u'm')
+                        out.push_back({i + 1, pos + 2, &FAmPm, which});
+                    out.push_back({i + 1, pos + 1, &FAmPm, which});
+                }
+            }
+            return;
+        case TReadToken::Separator:
+            if (t.Sign.isNull())
+                out.push_back({i + 1, pos});
+            else if (pos < n && !FText.at(pos).isDigit())
+                out.push_back({i + 1, pos + 1});
+            return;
+        case TReadToken::Literal:
+            if (FText.mid(pos, t.Text.size()).compare(t.Text, Qt::CaseInsensitive) == 0)
+                out.push_back({i + 1, pos + t.Text.size()});
+            return;
+        case TReadToken::Copied: {
+            const QChar c = t.Sign;
+            if (c.isSpace()) {
+                qsizetype end = pos;
+                while (end < n && FText.at(end).isSpace())
+                    ++end;
+                for (qsizetype p = end; p >= pos; --p)
+                    out.push_back({i + 1, p});
+                return;
+            }
+            if (pos >= n)
+                return;
+            const QChar x = FText.at(pos);
+            if (x.toLower() == c.toLower() || (!c.isLetterOrNumber() && !x.isDigit()))
+                out.push_back({i + 1, pos + 1});
+            return;
+        }
+        case TReadToken::Optional:
+            out.push_back({i + 1, pos});
+            out.push_back({t.Skip, pos});
+            return;
+        }
+    }
+
+    // Whether the tokens from i on match the text from pos on to its end. Tokens with one way to go on are
+    // walked in a loop; only where there are several does the search recurse.
+    bool Match(size_t i, qsizetype pos)
+    {
+        const quint64 key = (quint64(i) << 32) | quint64(pos);
+        if (FFailed.count(key))
+            return false;
+        std::vector<std::pair<int*, int>> undo;
+        std::vector<TChoice> choices;
+        const auto fail = [&] {
+            for (auto it = undo.rbegin(); it != undo.rend(); ++it)
+                *it->first = it->second;
+            FFailed.insert(key);
+            return false;
+        };
+        while (true) {
+            if (i == FTokens.size()) {
+                while (pos < FText.size() && FText.at(pos).isSpace())
+                    ++pos;
+                return pos == FText.size() ? true : fail();
+            }
+            choices.clear();
+            Choices(i, pos, choices);
+            if (choices.empty())
+                return fail();
+            if (choices.size() == 1) {
+                const TChoice& c = choices.front();
+                if (c.Field) {
+                    undo.emplace_back(c.Field, *c.Field);
+                    *c.Field = c.Value;
+                }
+                i = c.Next;
+                pos = c.Pos;
+                continue;
+            }
+            for (const TChoice& c : choices) {
+                const int saved = c.Field ? *c.Field : 0;
+                if (c.Field)
+                    *c.Field = c.Value;
+                if (Match(c.Next, c.Pos))
+                    return true;
+                if (c.Field)
+                    *c.Field = saved;
+            }
+            return fail();
+        }
+    }
+
+    static size_t FieldSlot(TReadToken::TField field)
+    {
+        // Both kinds of year fill the one year.
+        return field == TReadToken::Year2 ? size_t(TReadToken::Year4) : size_t(field);
+    }
+
+    int Field(TReadToken::TField field) const { return FFields[FieldSlot(field)]; }
 
     bool Compose(TDateTime& value) const
     {
-        const bool hasDate = FYear >= 0 || FMonth >= 0 || FDay >= 0;
-        const bool hasTime = FHour >= 0 || FMinute >= 0 || FSecond >= 0 || FMSec >= 0;
+        const int yearRead = Field(TReadToken::Year4), monthRead = Field(TReadToken::Month),
+                  dayRead = Field(TReadToken::Day), hourRead = Field(TReadToken::Hour),
+                  minute = Field(TReadToken::Minute), second = Field(TReadToken::Second),
+                  msec = Field(TReadToken::MSec);
+        const bool hasDate = yearRead >= 0 || monthRead >= 0 || dayRead >= 0;
+        const bool hasTime = hourRead >= 0 || minute >= 0 || second >= 0 || msec >= 0;
         if (!hasDate && !hasTime)
             return false;
         TDateTime date = 0;
         TDateTime time = 0;
         if (hasDate) {
             // A format may leave out a field: the first day, the first month, this year.
-            int year = FYear;
+            int year = yearRead;
             if (year < 0) {
                 Word nowYear = 0, nowMonth = 0, nowDay = 0;
                 DecodeDate(Now(), nowYear, nowMonth, nowDay);
                 year = nowYear;
             }
-            const int month = FMonth < 0 ? 1 : FMonth;
-            const int day = FDay < 0 ? 1 : FDay;
+            const int month = monthRead < 0 ? 1 : monthRead;
+            const int day = dayRead < 0 ? 1 : dayRead;
             if (year > 9999 || month > 12 || day > 31 ||
                 !TryEncodeDate(static_cast<Word>(year), static_cast<Word>(month), static_cast<Word>(day), date))
                 return false;
         }
         if (hasTime) {
-            int hour = std::max(FHour, 0);
-            if (FAmPm != 0 && FHour >= 0) {
+            int hour = std::max(hourRead, 0);
+            if (FAmPm != 0 && hourRead >= 0) {
                 if (hour < 1 || hour > 12)
                     return false;
                 hour = hour % 12 + (FAmPm == 2 ? 12 : 0);
             }
-            if (!TryEncodeTime(static_cast<Word>(hour), static_cast<Word>(std::max(FMinute, 0)),
-                               static_cast<Word>(std::max(FSecond, 0)), static_cast<Word>(std::max(FMSec, 0)), time))
+            if (!TryEncodeTime(static_cast<Word>(hour), static_cast<Word>(std::max(minute, 0)),
+                               static_cast<Word>(std::max(second, 0)), static_cast<Word>(std::max(msec, 0)), time))
                 return false;
         }
         // Before 1899-12-30 the day counts backwards while the time of day still runs forwards.
@@ -1928,9 +2071,10 @@ private:
 
     const QString& FText;
     const TFormatSettings& FFS;
-    qsizetype FPos = 0;
-    int FLevel = 0;
-    int FYear = -1, FMonth = -1, FDay = -1, FHour = -1, FMinute = -1, FSecond = -1, FMSec = -1;
+    const std::vector<TReadToken>& FTokens;
+    bool FStrict = true;
+    std::unordered_set<quint64> FFailed;
+    std::array<int, 8> FFields{};
     int FAmPm = 0; // 1 am, 2 pm
 };
 
@@ -1940,7 +2084,11 @@ bool TryStrToDateTimeByFormat(const QString& text, const QString& format, TDateT
 {
     if (text.trimmed().isEmpty())
         return false;
-    return TDateTimeReader(text, FS).Run(format, value);
+    const std::vector<TReadToken> tokens = TReadTokenizer(FS).Run(format);
+    // Far beyond any real format; the bound keeps the search small.
+    if (tokens.size() > MaxReadTokens)
+        return false;
+    return TDateTimeReader(text, FS, tokens).Run(value);
 }
 
 bool TryStrToDateTimeByFormat(const QString& text, const QString& format, TDateTime& value)

@@ -763,6 +763,9 @@ TEST(DateTimeTextTest, EveryFormatReadsBack)
         {"\"on\" d.m.yyyy 'at' h:nn:ss", true},
         {"yyyy x mm q dd", false},
         {"yyyy\u00e9mm.dd", false},
+        // Numbers side by side: split as the formatter wrote them.
+        {"yyyymd hh:nn:ss", true},
+        {"yyyy-mm-dd hh:nn s.szzz", true},
     };
     for (int month = 1; month <= 12; ++month) {
         const TDateTime when = EncodeDate(2024, Word(month), 1 + Word(month) * 2) + EncodeTime(Word(month * 2 - 1), 5, 9, 47);
