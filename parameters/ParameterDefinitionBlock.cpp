@@ -138,7 +138,8 @@ QString ValueAttributeText(const TParameterItem* item, const TFormatSettings& FS
     case t_pvalue_single: return FloatText(item->Value(), FS);
     case t_pvalue_integer: {
         const double whole = std::trunc(static_cast<double>(item->Value()));
-        if (!std::isfinite(whole))
+        // Beyond a 64-bit integer (a single can hold 1E38) the general form keeps the number exactly.
+        if (!std::isfinite(whole) || std::fabs(whole) >= 9.0e18)
             return FloatText(item->Value(), FS);
         return IntToStr(static_cast<long long>(whole));
     }

@@ -173,8 +173,9 @@ TEST(DefinitionBlockTest, SparseItemsSurviveARoundTrip)
                                                      "<Item ID=\"3\" Type=\"1\" MaxStrLength=\"5\" Value=\"12\"/>"
                                                      "<Item ID=\"4\" Type=\"2\" MaxStrLength=\"2\" Value=\"abcd\"/>"
                                                      "<Item ID=\"5\" Type=\"3\" MaxStrLength=\"5\" Value=\"abcdefg\"/>"
-                                                     "<Item ID=\"6\" MaxStrLength=\"5\"/>"))),
-              6);
+                                                     "<Item ID=\"6\" MaxStrLength=\"5\"/>"
+                                                     "<Item ID=\"7\" Type=\"1\" Value=\"-1E38\"/>"))),
+              7);
     const TParameterItems* list = first->Parameters();
     struct Expected
     {
@@ -203,8 +204,10 @@ TEST(DefinitionBlockTest, SparseItemsSurviveARoundTrip)
 
     for (const TFormatSettings& fs : {CommaFormat(), DotFormat()}) {
         auto second = CreateOwned<TParameterHolder>(nullptr);
-        ASSERT_EQ(LoadBlock(*second, SaveBlock(*first, fs), fs), 6);
+        ASSERT_EQ(LoadBlock(*second, SaveBlock(*first, fs), fs), 7);
         EXPECT_EQ(DescribeAll(second->Parameters()), DescribeAll(list));
+        // A whole number beyond 64 bits keeps its size.
+        EXPECT_EQ(second->Parameters()->GetItemByPID(7)->Value(), -1e38f);
     }
 }
 
