@@ -39,10 +39,20 @@ QString AttributeText(const pugi::xml_attribute& attribute)
     return QString::fromUtf8(attribute.value());
 }
 
-// A separator attribute that is present and not empty.
+// A separator attribute that is present, not empty and opens with a character of 16 bits: a character
+// outside the Basic Multilingual Plane would leave half of its surrogate pair as the separator.
 bool HasSeparatorText(const pugi::xml_attribute& attribute)
 {
-    return attribute && attribute.value()[0] != '\0';
+    if (!attribute)
+        return false;
+    const QString text = AttributeText(attribute);
+    return !text.isEmpty() && !text.at(0).isSurrogate();
+}
+
+// A date or time separator attribute may be absent; when present it must be a usable separator.
+bool OptionalSeparatorOk(const pugi::xml_attribute& attribute)
+{
+    return !attribute || HasSeparatorText(attribute);
 }
 
 QChar FirstChar(const pugi::xml_attribute& attribute)
@@ -325,7 +335,7 @@ bool TMyLocalSettingsInfo::LoadSettingsFromXMLNode(const pugi::xml_node& aXMLRoo
     // A damaged element is refused as a whole before anything is taken from it.
     if (!HasSeparatorText(decimalSeparator) || !HasSeparatorText(listItemSeparator))
         return false;
-    if ((dateSeparator && !HasSeparatorText(dateSeparator)) || (timeSeparator && !HasSeparatorText(timeSeparator)))
+    if (!OptionalSeparatorOk(dateSeparator) || !OptionalSeparatorOk(timeSeparator))
         return false;
 
     SetLocalSettingsMode(LSMode_Manual);
@@ -359,6 +369,13 @@ bool ReadLocalSettingsFromXMLNode(const pugi::xml_node& aXMLNode, QChar& aDecima
     const pugi::xml_attribute listItemSeparator = element.attribute(ListItemSeparatorAttr);
     if (!HasSeparatorText(decimalSeparator) || !HasSeparatorText(listItemSeparator))
         return false;
+    // The date and time separators are not handed out, yet an element the settings object would refuse is
+    // refused here too.
+    for (const char* name : {DateSeparatorAttr, TimeSeparatorAttr}) {
+        const pugi::xml_attribute separator = element.attribute(name);
+        if (separator && separator.value()[0] != '\0' && !HasSeparatorText(separator))
+            return false;
+    }
     aDecimalSeparator = FirstChar(decimalSeparator);
     aListItemSeparator = FirstChar(listItemSeparator);
     aDateFormat = AttributeText(element.attribute(DateFormatAttr));

@@ -79,8 +79,9 @@ public:
     // Appends a "LocalSettings" element with the six values under aXMLRoot.
     bool GetSettingsInXMLNode(const pugi::xml_node& aXMLRoot) const;
     // Reads aXMLRoot when it is the "LocalSettings" element, else its child of that name, and switches to
-    // manual mode. A missing element or a missing or empty separator attribute returns false and changes
-    // nothing; formats and separators that fail their checks are skipped.
+    // manual mode. A missing element, a missing or empty decimal or list separator, an empty date or time
+    // separator, or a separator that opens with a character outside the Basic Multilingual Plane returns
+    // false and changes nothing; formats and separators that fail their checks are skipped.
     bool LoadSettingsFromXMLNode(const pugi::xml_node& aXMLRoot);
 
 protected:
@@ -100,8 +101,9 @@ private:
 bool AddLocalSettingsToXMLNode(const TMyLocalSettingsInfo* aSettings, const pugi::xml_node& aXMLNode);
 
 // Reads the file's separators and formats, unchecked, from aXMLNode when it is the "LocalSettings" element,
-// else from its child of that name. False, with the outputs untouched, when there is no such element or a
-// separator attribute is missing or empty.
+// else from its child of that name. False, with the outputs untouched, when there is no such element, a
+// decimal or list separator is missing or empty, or a separator opens with a character outside the Basic
+// Multilingual Plane.
 bool ReadLocalSettingsFromXMLNode(const pugi::xml_node& aXMLNode, QChar& aDecimalSeparator,
                                   QChar& aListItemSeparator, QString& aDateFormat, QString& aTimeFormat);
 

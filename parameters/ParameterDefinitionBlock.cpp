@@ -138,7 +138,8 @@ QString ValueAttributeText(const TParameterItem* item, const TFormatSettings& FS
     case t_pvalue_single: return FloatText(item->Value(), FS);
     case t_pvalue_integer: {
         const double whole = std::trunc(static_cast<double>(item->Value()));
-        if (!std::isfinite(whole))
+        // Beyond a 64-bit integer (a single can hold 1E38) the general form keeps the number exactly.
+        if (!std::isfinite(whole) || std::fabs(whole) >= 9.0e18)
             return FloatText(item->Value(), FS);
         return IntToStr(static_cast<long long>(whole));
     }
@@ -297,7 +298,9 @@ bool ReadParameterDefinitionXMLItem(pugi::xml_node node, TParameterItems* list, 
 
     if (Present(node, kDecimal, text) && ReadIntIn(text, 0, std::numeric_limits<Integer>::max(), n))
         item->SetValueDecimalNum(static_cast<Byte>(std::min<Integer>(n, 4)));
-    if (Present(node, kMaxStrLength, text) && ReadIntIn(text, 0, 65535, n))
+    // The limit belongs to text parameters only: the writer stores it for them alone, and a four-character
+    // value has its fixed limit of 4. Taken on another type it would be lost on the next save.
+    if (type == t_pvalue_string && Present(node, kMaxStrLength, text) && ReadIntIn(text, 0, 65535, n))
         item->SetValueInStrMaxLength(static_cast<Word>(n));
     if (Present(node, kUnit, text))
         item->SetValueUnitDim(text);
@@ -451,13 +454,21 @@ int TParameterHolder::LoadFromStream(QIODevice* aStream, const TFormatSettings& 
     const pugi::xml_node data = ChildByName(root, ParametersDataName);
     if (!data)
         return 0;
-    // A number that does not convert marks a damaged block: refuse it before the list is cleared.
+    // A number that does not convert marks a damaged block, and a block without a single "Item" has nothing
+    // to replace the list with: both are refused before the list is cleared, so that 0 always means the
+    // list is as it was.
+    int items = 0;
     for (pugi::xml_node child : data.children()) {
+        if (!IsElementNamed(child, ItemName))
+            continue;
         QString text;
         Integer id = 0;
-        if (IsElementNamed(child, ItemName) && Present(child, kID, text) && !ReadInt(text, id))
+        if (Present(child, kID, text) && !ReadInt(text, id))
             return 0;
+        ++items;
     }
+    if (items == 0)
+        return 0;
 
     FParameters->BeginUpdate();
     FParameters->Clear();

@@ -45,8 +45,9 @@ bool AddParameterValueXMLItem(const TParameterItem* item, pugi::xml_node node);
 bool AddParameterValueXMLItem(const TParameterItem* item, pugi::xml_node node, const TFormatSettings& FS);
 
 // Applies one definition "Item" to the list: the parameter of that number is re-initialised (or a new
-// used one appended) and filled from the attributes; its value comes back accepted. False for a node that
-// is not an "Item" or whose "ID" is not a number (nothing changes then).
+// used one appended) and filled from the attributes; its value comes back accepted. "MaxStrLength" is
+// taken for text parameters only. False for a node that is not an "Item" or whose "ID" is not a number
+// (nothing changes then).
 bool ReadParameterDefinitionXMLItem(pugi::xml_node node, TParameterItems* list);
 bool ReadParameterDefinitionXMLItem(pugi::xml_node node, TParameterItems* list, const TFormatSettings& FS);
 

@@ -368,10 +368,19 @@ void TParameterItem::SetValueType(TParamValueType Value)
 {
     if (Value == FValueType)
         return;
+    const bool wasNumber = FValueType == t_pvalue_single || FValueType == t_pvalue_integer;
     FValueType = Value;
     if (Value == t_pvalue_string4) {
         FValueInStr = BitsToString4(FValueBits);
         FValueInStrMaxLength = 4;
+    } else if (wasNumber && Value != t_pvalue_string) {
+        // From one kind of number to the other the texts take the new type's form: a whole number shows no
+        // decimals, a floating one shows them.
+        QString text;
+        if (NumberToValueText(BitsToSingle(FValueBits), text))
+            FValueInStr = text;
+        if (NumberToValueText(FDefaultValue, text))
+            FDefaultValueInStr = text;
     }
 }
 

@@ -260,6 +260,9 @@ public:
     void SetDefaultValueInStr(const QString& Value);
 
     TParamValueType ValueType() const { return FValueType; }
+    // A change to a four-character value packs the present value's bits as its text, limit 4; a change
+    // between floating and whole numbers rebuilds the value and default texts in the new type's form.
+    // Silent.
     void SetValueType(TParamValueType Value);
     TParamDigitSegmentedType DigitSegmentedType() const { return FDigitSegmentedType; }
     void SetDigitSegmentedType(TParamDigitSegmentedType Value);
@@ -567,8 +570,8 @@ public:
     int SaveToFile(const QString& File_Name, bool IfFileExitOwerride) const;
     int SaveToFile(const QString& File_Name, bool IfFileExitOwerride, const TFormatSettings& FS) const;
     // Reads a definition block into the list; the number of "Item" elements applied. A block that does not
-    // parse, lacks its root or "Parameters_Data", or holds an "ID" that is not a number gives 0 and leaves
-    // the list unchanged.
+    // parse, lacks its root or "Parameters_Data", holds no "Item" or an "ID" that is not a number gives 0
+    // and leaves the list unchanged.
     int LoadFromStream(QIODevice* aStream);
     int LoadFromStream(QIODevice* aStream, const TFormatSettings& FS);
     int LoadFromFile(const QString& File_Name);

@@ -5,11 +5,13 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <unordered_set>
 
 // ---------------------------------------------------------------------------------------------------------
 // Format settings
@@ -1583,28 +1585,6 @@ QString TimeToStr(TDateTime DateTime)
 
 namespace {
 
-// Reads 1 to maxDigits decimal digits at pos.
-bool ReadNumber(const QString& text, qsizetype& pos, int maxDigits, int& value)
-{
-    int digits = 0;
-    value = 0;
-    while (pos < text.size() && digits < maxDigits && text[pos].isDigit() && text[pos].unicode() < 128) {
-        value = value * 10 + (text[pos].unicode() - '0');
-        ++pos;
-        ++digits;
-    }
-    return digits > 0;
-}
-
-qsizetype RunLength(const QString& format, qsizetype pos)
-{
-    const QChar c = format[pos].toLower();
-    qsizetype end = pos;
-    while (end < format.size() && format[end].toLower() == c)
-        ++end;
-    return end - pos;
-}
-
 // A year of two digits falls into the hundred years that end 50 years from now.
 int ExpandTwoDigitYear(int year)
 {
@@ -1617,123 +1597,502 @@ int ExpandTwoDigitYear(int year)
     return result;
 }
 
+constexpr size_t MaxReadTokens = 1024;
+
+// What the formatter writes for one token of a format, as the reader expects it.
+struct TReadToken
+{
+    enum TKind : Byte {
+        Number,    // Field: Pad digits at least (0: no leading zero), MaxDigits at most
+        MonthName, // a month name of the settings or an English one
+        DayName,   // a day name, which only has to be there
+        AmPm,      // Text: the settings' AM/PM texts; otherwise or besides an a or p with an optional m
+        Separator, // Sign: itself or any one character that is not a digit; nothing when Sign is null
+        Literal,   // Text: quoted text, in any case
+        Copied,    // Sign: blanks match a run of blanks, letters and digits themselves, other signs any
+                   // one character that is not a digit
+        Optional,  // the tokens up to Skip may be there or not
+    };
+    enum TField : Byte { Year2, Year4, Month, Day, Hour, Minute, Second, MSec };
+
+    explicit TReadToken(TKind kind) : Kind(kind) {}
+
+    TKind Kind;
+    TField Field = Year4;
+    Byte Pad = 0;
+    Byte MaxDigits = 0;
+    QChar Sign;
+    bool SettingsText = false;
+    QString Text;
+    size_t Skip = 0;
+};
+
+// Turns a format into the tokens of what the formatter writes for it, walking it exactly as
+// TDateTimeFormatter does: the same runs of letters, "m" after an hour as minutes, nested formats at most
+// one level deep.
+class TReadTokenizer
+{
+public:
+    explicit TReadTokenizer(const TFormatSettings& fs) : FFS(fs) {}
+
+    std::vector<TReadToken> Run(const QString& format)
+    {
+        Append(format.isEmpty() ? QStringLiteral("C") : format);
+        return std::move(FTokens);
+    }
+
+private:
+    static bool StartsWithNoCase(const QString& s, qsizetype at, const char* word)
+    {
+        const QLatin1String w(word);
+        return s.mid(at, w.size()).compare(w, Qt::CaseInsensitive) == 0;
+    }
+
+    void Push(TReadToken token) { FTokens.push_back(std::move(token)); }
+    void Number(TReadToken::TField field, int pad, int maxDigits)
+    {
+        TReadToken t{TReadToken::Number};
+        t.Field = field;
+        t.Pad = static_cast<Byte>(pad);
+        t.MaxDigits = static_cast<Byte>(maxDigits);
+        Push(t);
+    }
+    void Kind(TReadToken::TKind kind) { Push(TReadToken{kind}); }
+    void Sign(TReadToken::TKind kind, QChar sign)
+    {
+        TReadToken t{kind};
+        t.Sign = sign;
+        Push(t);
+    }
+    void AmPm(bool settingsText)
+    {
+        TReadToken t{TReadToken::AmPm};
+        t.SettingsText = settingsText;
+        Push(t);
+    }
+
+    void Append(const QString& f)
+    {
+        if (FLevel >= 2)
+            return;
+        ++FLevel;
+        QChar lastToken = u' ';
+        const qsizetype n = f.size();
+        qsizetype i = 0;
+        while (i < n) {
+            const QChar starter = f.at(i++);
+            QChar token = AsciiUpper(starter);
+            if (IsAsciiLetter(token)) {
+                if (token == u'M' && lastToken == u'H')
+                    token = u'N';
+                lastToken = token;
+            }
+            auto count = [&]() {
+                int c = 1;
+                while (i < n && f.at(i) == starter) {
+                    ++i;
+                    ++c;
+                }
+                return c;
+            };
+            // One or two digits: "x" writes the number as it is, "xx" with a leading zero.
+            auto twoDigits = [&](TReadToken::TField field) {
+                const int c = count();
+                Number(field, c >= 2 ? 2 : 0, 2);
+            };
+            switch (token.unicode()) {
+            case u'Y': {
+                const int c = count();
+                if (c <= 2)
+                    Number(TReadToken::Year2, 2, 2);
+                else
+                    Number(TReadToken::Year4, 4, 4);
+                break;
+            }
+            case u'M': {
+                const int c = count();
+                if (c <= 2)
+                    Number(TReadToken::Month, c == 2 ? 2 : 0, 2);
+                else
+                    Kind(TReadToken::MonthName);
+                break;
+            }
+            case u'D': {
+                const int c = count();
+                if (c <= 2)
+                    Number(TReadToken::Day, c == 2 ? 2 : 0, 2);
+                else if (c <= 4)
+                    Kind(TReadToken::DayName);
+                else
+                    Append(c == 5 ? FFS.ShortDateFormat : FFS.LongDateFormat);
+                break;
+            }
+            case u'H': twoDigits(TReadToken::Hour); break;
+            case u'N': twoDigits(TReadToken::Minute); break;
+            case u'S': twoDigits(TReadToken::Second); break;
+            case u'Z': {
+                const int c = std::min(count(), 3);
+                Number(TReadToken::MSec, c == 1 ? 0 : c, 3);
+                break;
+            }
+            case u'T': Append(count() == 1 ? FFS.ShortTimeFormat : FFS.LongTimeFormat); break;
+            case u'A': {
+                const qsizetype p = i - 1;
+                if (StartsWithNoCase(f, p, "AM/PM")) {
+                    AmPm(false);
+                    i += 4;
+                } else if (StartsWithNoCase(f, p, "A/P")) {
+                    AmPm(false);
+                    i += 2;
+                } else if (StartsWithNoCase(f, p, "AMPM")) {
+                    AmPm(true);
+                    i += 3;
+                } else if (StartsWithNoCase(f, p, "AAAA")) {
+                    Kind(TReadToken::DayName);
+                    i += 3;
+                } else if (StartsWithNoCase(f, p, "AAA")) {
+                    Kind(TReadToken::DayName);
+                    i += 2;
+                } else {
+                    Sign(TReadToken::Copied, starter);
+                }
+                break;
+            }
+            case u'C': {
+                count();
+                Append(FFS.ShortDateFormat);
+                // The time follows, after a blank, only when it is not midnight.
+                const size_t optional = FTokens.size();
+                Kind(TReadToken::Optional);
+                Sign(TReadToken::Literal, QChar());
+                FTokens.back().Text = QStringLiteral(" ");
+                Append(FFS.LongTimeFormat);
+                FTokens[optional].Skip = FTokens.size();
+                break;
+            }
+            case u'/': Sign(TReadToken::Separator, FFS.DateSeparator); break;
+            case u':': Sign(TReadToken::Separator, FFS.TimeSeparator); break;
+            case u'\'':
+            case u'"': {
+                const qsizetype start = i;
+                while (i < n && f.at(i) != starter)
+                    ++i;
+                Sign(TReadToken::Literal, QChar());
+                FTokens.back().Text = f.mid(start, i - start);
+                if (i < n)
+                    ++i;
+                break;
+            }
+            default: Sign(TReadToken::Copied, starter); break;
+            }
+        }
+        --FLevel;
+    }
+
+    const TFormatSettings& FFS;
+    std::vector<TReadToken> FTokens;
+    int FLevel = 0;
+};
+
+// Matches a text against the tokens. Where numbers stand side by side without a separator the split of
+// their digits is searched for: first the one the formatter writes (padded numbers at their width, others
+// without leading zeros), then any split. Failed positions are remembered, so the search stays linear in
+// the length of the text for each token.
+class TDateTimeReader
+{
+public:
+    TDateTimeReader(const QString& text, const TFormatSettings& fs, const std::vector<TReadToken>& tokens)
+        : FText(text), FFS(fs), FTokens(tokens)
+    {
+    }
+
+    bool Run(TDateTime& value)
+    {
+        for (const bool strict : {true, false}) {
+            FStrict = strict;
+            FFailed.clear();
+            FFields.fill(-1);
+            FAmPm = 0;
+            if (Match(0, 0))
+                return Compose(value);
+        }
+        return false;
+    }
+
+private:
+    bool StartsWithText(qsizetype pos, const QString& word) const
+    {
+        return !word.isEmpty() && FText.mid(pos, word.size()).compare(word, Qt::CaseInsensitive) == 0;
+    }
+
+    // The lengths of the names that the text goes on with, longest first.
+    std::vector<qsizetype> NameLengths(qsizetype pos, std::initializer_list<const QStringList*> lists,
+                                       std::vector<int>* indexes) const
+    {
+        std::vector<std::pair<qsizetype, int>> found;
+        for (const QStringList* names : lists)
+            for (int i = 0; i < names->size(); ++i)
+                if (StartsWithText(pos, names->at(i)))
+                    found.emplace_back(names->at(i).size(), i + 1);
+        std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::vector<qsizetype> lengths;
+        for (const auto& [length, index] : found) {
+            lengths.push_back(length);
+            if (indexes)
+                indexes->push_back(index);
+        }
+        return lengths;
+    }
+
+    bool NumberFits(const TReadToken& t, qsizetype pos, int digits) const
+    {
+        if (!FStrict)
+            return true;
+        const bool leadingZero = FText.at(pos) == u'0';
+        if (t.Pad == 0)
+            return digits == 1 || !leadingZero;
+        return digits >= t.Pad && (digits == t.Pad || !leadingZero);
+    }
+
+    // The ranges the formatter writes; a split of digits that gives another number is not the one written.
+    static bool InRange(TReadToken::TField field, int value)
+    {
+        switch (field) {
+        case TReadToken::Month: return value >= 1 && value <= 12;
+        case TReadToken::Day: return value >= 1 && value <= 31;
+        case TReadToken::Hour: return value <= 23;
+        case TReadToken::Minute:
+        case TReadToken::Second: return value <= 59;
+        default: return true;
+        }
+    }
+
+    // One way to go on: the token to match next, the text position, and a field to set on the way.
+    struct TChoice
+    {
+        size_t Next;
+        qsizetype Pos;
+        int* Field = nullptr;
+        int Value = 0;
+    };
+
+    // The ways the text at pos can be what the token stands for, the likelier first.
+    void Choices(size_t i, qsizetype pos, std::vector<TChoice>& out)
+    {
+        const qsizetype n = FText.size();
+        const TReadToken& t = FTokens[i];
+        switch (t.Kind) {
+        case TReadToken::Number: {
+            int available = 0;
+            while (available < t.MaxDigits && pos + available < n) {
+                const char16_t u = FText.at(pos + available).unicode();
+                if (u < u'0' || u > u'9')
+                    break;
+                ++available;
+            }
+            for (int digits = available; digits >= 1; --digits) {
+                if (!NumberFits(t, pos, digits))
+                    continue;
+                int value = 0;
+                for (int k = 0; k < digits; ++k)
+                    value = value * 10 + (FText.at(pos + k).unicode() - u'0');
+                if (!InRange(t.Field, value))
+                    continue;
+                if (t.Field == TReadToken::Year2)
+                    value = ExpandTwoDigitYear(value);
+                out.push_back({i + 1, pos + digits, &FFields[FieldSlot(t.Field)], value});
+            }
+            return;
+        }
+        case TReadToken::MonthName: {
+            std::vector<int> months;
+            const std::vector<qsizetype> lengths = NameLengths(
+                pos, {&FFS.LongMonthNames, &FFS.ShortMonthNames, &EnglishLongMonthNames(), &EnglishShortMonthNames()},
+                &months);
+            for (size_t k = 0; k < lengths.size(); ++k)
+                if (months[k] <= 12)
+                    out.push_back({i + 1, pos + lengths[k], &FFields[FieldSlot(TReadToken::Month)], months[k]});
+            return;
+        }
+        case TReadToken::DayName:
+            for (const qsizetype length : NameLengths(
+                     pos, {&FFS.LongDayNames, &FFS.ShortDayNames, &EnglishLongDayNames(), &EnglishShortDayNames()},
+                     nullptr))
+                out.push_back({i + 1, pos + length});
+            return;
+        case TReadToken::AmPm:
+            if (t.SettingsText) {
+                if (StartsWithText(pos, FFS.TimeAMString))
+                    out.push_back({i + 1, pos + FFS.TimeAMString.size(), &FAmPm, 1});
+                if (StartsWithText(pos, FFS.TimePMString))
+                    out.push_back({i + 1, pos + FFS.TimePMString.size(), &FAmPm, 2});
+            }
+            if (pos < n) {
+                const QChar a = FText.at(pos).toLower();
+                if (a == u'a' || a == u'p') {
+                    const int which = a == u'a' ? 1 : 2;
+                    if (pos + 1 < n && FText.at(pos + 1).toLower() == u'm')
+                        out.push_back({i + 1, pos + 2, &FAmPm, which});
+                    out.push_back({i + 1, pos + 1, &FAmPm, which});
+                }
+            }
+            return;
+        case TReadToken::Separator:
+            if (t.Sign.isNull())
+                out.push_back({i + 1, pos});
+            else if (pos < n && !FText.at(pos).isDigit())
+                out.push_back({i + 1, pos + 1});
+            return;
+        case TReadToken::Literal:
+            if (FText.mid(pos, t.Text.size()).compare(t.Text, Qt::CaseInsensitive) == 0)
+                out.push_back({i + 1, pos + t.Text.size()});
+            return;
+        case TReadToken::Copied: {
+            const QChar c = t.Sign;
+            if (c.isSpace()) {
+                qsizetype end = pos;
+                while (end < n && FText.at(end).isSpace())
+                    ++end;
+                for (qsizetype p = end; p >= pos; --p)
+                    out.push_back({i + 1, p});
+                return;
+            }
+            if (pos >= n)
+                return;
+            const QChar x = FText.at(pos);
+            if (x.toLower() == c.toLower() || (!c.isLetterOrNumber() && !x.isDigit()))
+                out.push_back({i + 1, pos + 1});
+            return;
+        }
+        case TReadToken::Optional:
+            out.push_back({i + 1, pos});
+            out.push_back({t.Skip, pos});
+            return;
+        }
+    }
+
+    // Whether the tokens from i on match the text from pos on to its end. Tokens with one way to go on are
+    // walked in a loop; only where there are several does the search recurse.
+    bool Match(size_t i, qsizetype pos)
+    {
+        const quint64 key = (quint64(i) << 32) | quint64(pos);
+        if (FFailed.count(key))
+            return false;
+        std::vector<std::pair<int*, int>> undo;
+        std::vector<TChoice> choices;
+        const auto fail = [&] {
+            for (auto it = undo.rbegin(); it != undo.rend(); ++it)
+                *it->first = it->second;
+            FFailed.insert(key);
+            return false;
+        };
+        while (true) {
+            if (i == FTokens.size()) {
+                while (pos < FText.size() && FText.at(pos).isSpace())
+                    ++pos;
+                return pos == FText.size() ? true : fail();
+            }
+            choices.clear();
+            Choices(i, pos, choices);
+            if (choices.empty())
+                return fail();
+            if (choices.size() == 1) {
+                const TChoice& c = choices.front();
+                if (c.Field) {
+                    undo.emplace_back(c.Field, *c.Field);
+                    *c.Field = c.Value;
+                }
+                i = c.Next;
+                pos = c.Pos;
+                continue;
+            }
+            for (const TChoice& c : choices) {
+                const int saved = c.Field ? *c.Field : 0;
+                if (c.Field)
+                    *c.Field = c.Value;
+                if (Match(c.Next, c.Pos))
+                    return true;
+                if (c.Field)
+                    *c.Field = saved;
+            }
+            return fail();
+        }
+    }
+
+    static size_t FieldSlot(TReadToken::TField field)
+    {
+        // Both kinds of year fill the one year.
+        return field == TReadToken::Year2 ? size_t(TReadToken::Year4) : size_t(field);
+    }
+
+    int Field(TReadToken::TField field) const { return FFields[FieldSlot(field)]; }
+
+    bool Compose(TDateTime& value) const
+    {
+        const int yearRead = Field(TReadToken::Year4), monthRead = Field(TReadToken::Month),
+                  dayRead = Field(TReadToken::Day), hourRead = Field(TReadToken::Hour),
+                  minute = Field(TReadToken::Minute), second = Field(TReadToken::Second),
+                  msec = Field(TReadToken::MSec);
+        const bool hasDate = yearRead >= 0 || monthRead >= 0 || dayRead >= 0;
+        const bool hasTime = hourRead >= 0 || minute >= 0 || second >= 0 || msec >= 0;
+        if (!hasDate && !hasTime)
+            return false;
+        TDateTime date = 0;
+        TDateTime time = 0;
+        if (hasDate) {
+            // A format may leave out a field: the first day, the first month, this year.
+            int year = yearRead;
+            if (year < 0) {
+                Word nowYear = 0, nowMonth = 0, nowDay = 0;
+                DecodeDate(Now(), nowYear, nowMonth, nowDay);
+                year = nowYear;
+            }
+            const int month = monthRead < 0 ? 1 : monthRead;
+            const int day = dayRead < 0 ? 1 : dayRead;
+            if (year > 9999 || month > 12 || day > 31 ||
+                !TryEncodeDate(static_cast<Word>(year), static_cast<Word>(month), static_cast<Word>(day), date))
+                return false;
+        }
+        if (hasTime) {
+            int hour = std::max(hourRead, 0);
+            if (FAmPm != 0 && hourRead >= 0) {
+                if (hour < 1 || hour > 12)
+                    return false;
+                hour = hour % 12 + (FAmPm == 2 ? 12 : 0);
+            }
+            if (!TryEncodeTime(static_cast<Word>(hour), static_cast<Word>(std::max(minute, 0)),
+                               static_cast<Word>(std::max(second, 0)), static_cast<Word>(std::max(msec, 0)), time))
+                return false;
+        }
+        // Before 1899-12-30 the day counts backwards while the time of day still runs forwards.
+        value = date < 0 ? date - time : date + time;
+        return true;
+    }
+
+    const QString& FText;
+    const TFormatSettings& FFS;
+    const std::vector<TReadToken>& FTokens;
+    bool FStrict = true;
+    std::unordered_set<quint64> FFailed;
+    std::array<int, 8> FFields{};
+    int FAmPm = 0; // 1 am, 2 pm
+};
+
 } // namespace
+
+bool TryStrToDateTimeByFormat(const QString& text, const QString& format, TDateTime& value, const TFormatSettings& FS)
+{
+    if (text.trimmed().isEmpty())
+        return false;
+    const std::vector<TReadToken> tokens = TReadTokenizer(FS).Run(format);
+    // Far beyond any real format; the bound keeps the search small.
+    if (tokens.size() > MaxReadTokens)
+        return false;
+    return TDateTimeReader(text, FS, tokens).Run(value);
+}
 
 bool TryStrToDateTimeByFormat(const QString& text, const QString& format, TDateTime& value)
 {
-    if (text.trimmed().isEmpty() || format.isEmpty())
-        return false;
-    int year = -1, month = -1, day = -1, hour = -1, minute = -1, second = -1, msec = -1;
-    int ampm = 0; // 1 am, 2 pm
-    bool lastWasHour = false;
-    qsizetype t = 0;
-    qsizetype f = 0;
-    while (f < format.size()) {
-        const QChar fc = format[f];
-        const QChar lc = fc.toLower();
-        if (fc == QLatin1Char('"') || fc == QLatin1Char('\'')) {
-            const qsizetype close = format.indexOf(fc, f + 1);
-            const QString literal = format.mid(f + 1, close < 0 ? -1 : close - f - 1);
-            if (text.mid(t, literal.size()).compare(literal, Qt::CaseInsensitive) != 0)
-                return false;
-            t += literal.size();
-            f = close < 0 ? format.size() : close + 1;
-            continue;
-        }
-        if (format.mid(f, 5).compare(QLatin1String("am/pm"), Qt::CaseInsensitive) == 0 ||
-            format.mid(f, 4).compare(QLatin1String("ampm"), Qt::CaseInsensitive) == 0 ||
-            format.mid(f, 3).compare(QLatin1String("a/p"), Qt::CaseInsensitive) == 0) {
-            const qsizetype len = format.mid(f, 5).compare(QLatin1String("am/pm"), Qt::CaseInsensitive) == 0 ? 5
-                                  : format.mid(f, 4).compare(QLatin1String("ampm"), Qt::CaseInsensitive) == 0 ? 4
-                                                                                                           : 3;
-            if (t >= text.size())
-                return false;
-            const QChar a = text[t].toLower();
-            if (a != QLatin1Char('a') && a != QLatin1Char('p'))
-                return false;
-            ampm = a == QLatin1Char('a') ? 1 : 2;
-            ++t;
-            if (t < text.size() && text[t].toLower() == QLatin1Char('m'))
-                ++t;
-            f += len;
-            continue;
-        }
-        if (lc == QLatin1Char('y') || lc == QLatin1Char('m') || lc == QLatin1Char('d') || lc == QLatin1Char('h') ||
-            lc == QLatin1Char('n') || lc == QLatin1Char('s') || lc == QLatin1Char('z')) {
-            const qsizetype len = RunLength(format, f);
-            int number = 0;
-            if (lc == QLatin1Char('y')) {
-                const bool shortYear = len <= 2;
-                if (!ReadNumber(text, t, shortYear ? 2 : 4, number))
-                    return false;
-                year = shortYear ? ExpandTwoDigitYear(number) : number;
-            } else if (lc == QLatin1Char('m') && !lastWasHour) {
-                if (len > 2 || !ReadNumber(text, t, 2, month))
-                    return false;
-            } else if (lc == QLatin1Char('d')) {
-                if (len > 2 || !ReadNumber(text, t, 2, day))
-                    return false;
-            } else if (lc == QLatin1Char('h')) {
-                if (len > 2 || !ReadNumber(text, t, 2, hour))
-                    return false;
-            } else if (lc == QLatin1Char('n') || lc == QLatin1Char('m')) {
-                if (len > 2 || !ReadNumber(text, t, 2, minute))
-                    return false;
-            } else if (lc == QLatin1Char('s')) {
-                if (len > 2 || !ReadNumber(text, t, 2, second))
-                    return false;
-            } else {
-                if (len > 3 || !ReadNumber(text, t, 3, msec))
-                    return false;
-            }
-            lastWasHour = lc == QLatin1Char('h');
-            f += len;
-            continue;
-        }
-        if (fc.isLetter())
-            return false; // a field this reader does not know (names of days and months, "c", "t")
-        if (fc.isSpace()) {
-            while (t < text.size() && text[t].isSpace())
-                ++t;
-            ++f;
-            continue;
-        }
-        // A separator or literal sign: any one character that is not a digit.
-        if (t >= text.size() || text[t].isDigit())
-            return false;
-        ++t;
-        ++f;
-    }
-    while (t < text.size() && text[t].isSpace())
-        ++t;
-    if (t != text.size())
-        return false;
-
-    const bool hasDate = year >= 0 || month >= 0 || day >= 0;
-    const bool hasTime = hour >= 0 || minute >= 0 || second >= 0 || msec >= 0;
-    TDateTime date = 0;
-    TDateTime time = 0;
-    if (hasDate) {
-        if (year < 0 || month < 0 || day < 0)
-            return false;
-        if (!TryEncodeDate(static_cast<Word>(year), static_cast<Word>(month), static_cast<Word>(day), date))
-            return false;
-    }
-    if (hasTime) {
-        if (hour < 0)
-            return false;
-        if (ampm != 0) {
-            if (hour < 1 || hour > 12)
-                return false;
-            hour = hour % 12 + (ampm == 2 ? 12 : 0);
-        }
-        if (!TryEncodeTime(static_cast<Word>(hour), static_cast<Word>(std::max(minute, 0)),
-                           static_cast<Word>(std::max(second, 0)), static_cast<Word>(std::max(msec, 0)), time))
-            return false;
-    }
-    if (!hasDate && !hasTime)
-        return false;
-    // Before 1899-12-30 the day counts backwards while the time of day still runs forwards.
-    value = date < 0 ? date - time : date + time;
-    return true;
+    static const TFormatSettings invariant = TFormatSettings::Invariant();
+    return TryStrToDateTimeByFormat(text, format, value, invariant);
 }

@@ -177,7 +177,14 @@ QString DateToStr(TDateTime DateTime);
 QString TimeToStr(TDateTime DateTime, const TFormatSettings& FS);
 QString TimeToStr(TDateTime DateTime);
 
-// Reads a date, a time or both from text by walking the format that wrote it (FormatDateTime's notation with
-// numeric fields). A separator of the format matches any one character that is not a digit, so a file written
-// with other separators still reads. False, with Value untouched, for anything the format does not describe.
+// Reads a date, a time or both from text by walking the format that wrote it, token by token as
+// FormatDateTime does, so whatever FormatDateTime wrote with the same format and settings reads back. Month
+// and day names are those of the settings or the fixed English ones; "c", "t", "tt", "ddddd" and "dddddd"
+// read the settings' formats. Numbers side by side without a separator are split as the formatter writes
+// them (padded ones at their width, others without leading zeros) and, failing that, in any way that reads.
+// A separator of the format matches any one character that is not a digit, so a file written with other
+// separators still reads. A field the format leaves out is the first day or month or the present year, and 0
+// for the time. False, with Value untouched, for anything the format does not describe and for a format of
+// more than 1,024 fields and signs. The overload without settings uses the invariant ones.
+bool TryStrToDateTimeByFormat(const QString& S, const QString& Format, TDateTime& Value, const TFormatSettings& FS);
 bool TryStrToDateTimeByFormat(const QString& S, const QString& Format, TDateTime& Value);

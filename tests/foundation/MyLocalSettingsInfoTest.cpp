@@ -256,6 +256,13 @@ TEST_F(LocalSettingsTest, DamagedElementsAreRefusedAndChangeNothing)
         {R"(<LocalSettings DecimalSeparator="." ListItemSeparator="" DateFormat="yyyy-mm-dd"/>)", false},
         {R"(<LocalSettings DecimalSeparator="." ListItemSeparator="," DateFormat="yyyy-mm-dd" DateSeparator=""/>)", true},
         {R"(<LocalSettings DecimalSeparator="." ListItemSeparator="," TimeFormat="h.mm" TimeSeparator=""/>)", true},
+        // A separator outside the Basic Multilingual Plane (U+1D11E) would leave half a surrogate pair.
+        {"<LocalSettings DecimalSeparator=\".\" ListItemSeparator=\",\" DateFormat=\"yyyy-mm-dd\" "
+         "DateSeparator=\"\xF0\x9D\x84\x9E\"/>", false},
+        {"<LocalSettings DecimalSeparator=\".\" ListItemSeparator=\",\" TimeFormat=\"h.mm\" "
+         "TimeSeparator=\"\xF0\x9D\x84\x9E:\"/>", false},
+        {"<LocalSettings DecimalSeparator=\"\xF0\x9D\x84\x9E\" ListItemSeparator=\",\"/>", false},
+        {"<LocalSettings DecimalSeparator=\".\" ListItemSeparator=\"\xF0\x9D\x84\x9E\"/>", false},
     };
     const Values before = Snapshot(*Info);
     for (const auto& c : cases) {

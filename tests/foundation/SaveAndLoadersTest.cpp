@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -750,6 +751,32 @@ TEST_F(SaveAndLoadersTest, UnreadableDatesAndFieldsAreSkipped)
     EXPECT_EQ(loaded->FactoryID(), 151);
     EXPECT_EQ(loaded->TypeName(), "LN330");
     EXPECT_EQ(loaded->TypeID(), 3);
+}
+
+// The header is written in the user's own date and time formats; whatever they are, the reader takes the
+// dates back, month names and twelve-hour clocks included.
+TEST_F(SaveAndLoadersTest, HeaderDatesReadBackUnderEveryLocalesFormats)
+{
+    const TDateTime deviceDate = EncodeDate(1999, 11, 28);
+    for (const char* name : {"C", "en_US", "de_DE", "en_GB"}) {
+        const TFormatSettings locale = TFormatSettings::FromLocale(QLocale(QString::fromLatin1(name)));
+        SCOPED_TRACE(std::string(name) + " " + locale.ShortDateFormat.toStdString() + " " +
+                     locale.LongTimeFormat.toStdString());
+        SetLocaleFormatSettingsSource([locale] { return locale; });
+        auto writer = CreateOwned<TTestDataSaveAndLoader>(nullptr);
+        auto reader = CreateOwned<TTestDataSaveAndLoader>(nullptr);
+        writer->Holder = &Rows;
+        reader->Holder = &Loaded;
+        reader->SetMonitoringDeviceInfoIsMatchOn(false);
+        writer->DeviceInfo()->SetDate(deviceDate);
+        ASSERT_EQ(writer->LocalSettings()->DateFormat(), locale.ShortDateFormat);
+
+        const QString path = Path(QStringLiteral("dates-%1.tst").arg(QString::fromLatin1(name)));
+        ASSERT_EQ(writer->SaveToFile(path, true), 2);
+        ASSERT_EQ(reader->LoadFromFile(path), 2);
+        EXPECT_EQ(reader->LoadedFileInfo()->CreateDate(), WritingTime);
+        EXPECT_EQ(reader->LoadedDeviceInfo()->Date(), deviceDate);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -164,6 +164,53 @@ TEST(DefinitionBlockTest, RoundTripUnderEitherSeparatorKeepsTheDefinitionAndAcce
     }
 }
 
+// Sparse items read, written and read again give the same list: what the reader takes, the writer keeps.
+TEST(DefinitionBlockTest, SparseItemsSurviveARoundTrip)
+{
+    auto first = CreateOwned<TParameterHolder>(nullptr);
+    ASSERT_EQ(LoadBlock(*first, Block(QStringLiteral("<Item ID=\"1\" Type=\"1\"/>"
+                                                     "<Item ID=\"2\" Type=\"0\" MaxStrLength=\"5\"/>"
+                                                     "<Item ID=\"3\" Type=\"1\" MaxStrLength=\"5\" Value=\"12\"/>"
+                                                     "<Item ID=\"4\" Type=\"2\" MaxStrLength=\"2\" Value=\"abcd\"/>"
+                                                     "<Item ID=\"5\" Type=\"3\" MaxStrLength=\"5\" Value=\"abcdefg\"/>"
+                                                     "<Item ID=\"6\" MaxStrLength=\"5\"/>"
+                                                     "<Item ID=\"7\" Type=\"1\" Value=\"-1E38\"/>"))),
+              7);
+    const TParameterItems* list = first->Parameters();
+    struct Expected
+    {
+        Integer id;
+        const char* valueText;
+        const char* defaultText;
+        Word maxLength;
+    };
+    const QString zero = QStringLiteral("0") + UserFormatSettings().DecimalSeparator + QStringLiteral("000");
+    const Expected expected[] = {
+        {1, "0000", "0000", 0},
+        {2, nullptr, nullptr, 0},
+        {3, "0012", "0000", 0},
+        {4, "abcd", nullptr, 4},
+        {5, "abcde", nullptr, 5},
+        {6, nullptr, nullptr, 0},
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.id);
+        const TParameterItem* p = list->GetItemByPID(e.id);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->ValueInStr(), e.valueText ? QString::fromLatin1(e.valueText) : zero);
+        EXPECT_EQ(p->DefaultValueInStr(), e.defaultText ? QString::fromLatin1(e.defaultText) : zero);
+        EXPECT_EQ(p->ValueInStrMaxLength(), e.maxLength);
+    }
+
+    for (const TFormatSettings& fs : {CommaFormat(), DotFormat()}) {
+        auto second = CreateOwned<TParameterHolder>(nullptr);
+        ASSERT_EQ(LoadBlock(*second, SaveBlock(*first, fs), fs), 7);
+        EXPECT_EQ(DescribeAll(second->Parameters()), DescribeAll(list));
+        // A whole number beyond 64 bits keeps its size.
+        EXPECT_EQ(second->Parameters()->GetItemByPID(7)->Value(), -1e38f);
+    }
+}
+
 TEST(DefinitionBlockTest, WrittenLayout)
 {
     auto holder = CreateOwned<TParameterHolder>(nullptr);
@@ -343,6 +390,10 @@ TEST(DefinitionBlockTest, DamagedBlocksLeaveTheListUnchanged)
                                   "</Parameter_Block>")},
         {"number that is no number",
          Block(QStringLiteral("<Item ID=\"1\" Name=\"a\"/><Item ID=\"two\" Name=\"b\"/>"))},
+        // Names are case-sensitive: a block without one element named "Item" has nothing to apply.
+        {"no element named Item", Block(QStringLiteral("<item ID=\"1\"/><ITEM ID=\"2\"/>"))},
+        {"empty Parameters_Data", Block(QString())},
+        {"only text and comments", Block(QStringLiteral("text<!-- Item -->"))},
     };
     for (const auto& [what, bytes] : damaged) {
         EXPECT_EQ(LoadBlock(*holder, bytes), 0) << what;

@@ -733,3 +733,75 @@ TEST(DateTimeTextTest, ReadsBackWhatFormatDateTimeWroteAndRefusesTheRest)
     EXPECT_EQ(untouched, 7);
     EXPECT_FALSE(TryStrToDateTimeByFormat(QStringLiteral("25:00:00"), QStringLiteral("hh:nn:ss"), untouched));
 }
+
+// Every format FormatDateTime writes reads back with the same settings: names of months and days, nested
+// formats, twelve-hour clocks, literal text and one-digit fields.
+TEST(DateTimeTextTest, EveryFormatReadsBack)
+{
+    const struct
+    {
+        const char* format;
+        bool complete; // the text holds the whole value (to the second unless milliseconds are written)
+    } formats[] = {
+        {"d mmm yyyy", false},
+        {"dd mmmm yyyy hh:nn:ss", true},
+        {"ddd, d mmm yy h:mm:ss", true},
+        {"dddd d. mmmm yyyy", false},
+        {"aaaa, yyyy/m/d", false},
+        {"mmmm yyyy", false},
+        {"mmm-dd", false},
+        {"ddddd", false},
+        {"dddddd", true},
+        {"c", true},
+        {"yyyy.mm.dd tt", true},
+        {"t", false},
+        {"yyyy-mm-dd hh:nn:ss.zzz", true},
+        {"yyyy-mm-dd h:m:s.z", true},
+        {"h:mm:ss am/pm d/m/yyyy", true},
+        {"yyyymmdd h:mm a/p", false},
+        {"AMPM hh:mm:ss yyyy mmm dd", true},
+        {"\"on\" d.m.yyyy 'at' h:nn:ss", true},
+        {"yyyy x mm q dd", false},
+        {"yyyy\u00e9mm.dd", false},
+        // Numbers side by side: split as the formatter wrote them.
+        {"yyyymd hh:nn:ss", true},
+        {"yyyy-mm-dd hh:nn s.szzz", true},
+    };
+    for (int month = 1; month <= 12; ++month) {
+        const TDateTime when = EncodeDate(2024, Word(month), 1 + Word(month) * 2) + EncodeTime(Word(month * 2 - 1), 5, 9, 47);
+        for (const auto& f : formats) {
+            const QString format = U(f.format);
+            const QString text = FormatDateTime(format, when, Inv());
+            SCOPED_TRACE(f.format + std::string(" / ") + text.toStdString());
+            TDateTime read = -1;
+            ASSERT_TRUE(TryStrToDateTimeByFormat(text, format, read));
+            EXPECT_EQ(FormatDateTime(format, read, Inv()), text);
+            if (f.complete) {
+                EXPECT_EQ(FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), read, Inv()),
+                          FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), when, Inv()));
+            }
+        }
+    }
+
+    // Names are read in any case, those of the settings besides the English ones.
+    TDateTime read = 0;
+    ASSERT_TRUE(TryStrToDateTimeByFormat(QStringLiteral("5 june 2024"), QStringLiteral("d mmm yyyy"), read));
+    EXPECT_EQ(read, EncodeDate(2024, 6, 5));
+    const TFormatSettings german = TFormatSettings::FromLocale(QLocale(QLocale::German, QLocale::Germany));
+    const QString march = FormatDateTime(QStringLiteral("d. mmmm yyyy"), EncodeDate(2024, 3, 5), german);
+    ASSERT_TRUE(TryStrToDateTimeByFormat(march, QStringLiteral("d. mmmm yyyy"), read, german)) << march.toStdString();
+    EXPECT_EQ(read, EncodeDate(2024, 3, 5));
+
+    TDateTime untouched = 7;
+    const std::pair<const char*, const char*> bad[] = {
+        {"5 Jux 2024", "d mmm yyyy"},
+        {"Funday, 5 Jun 2024", "dddd, d mmm yyyy"},
+        {"30 Feb 2024", "d mmm yyyy"},
+        {"2024 y 01 q 05", "yyyy x mm q dd"},
+        {"13:05 XM", "h:mm AMPM"},
+        {"Monday", "dddd"},
+    };
+    for (const auto& [text, format] : bad)
+        EXPECT_FALSE(TryStrToDateTimeByFormat(U(text), U(format), untouched)) << text;
+    EXPECT_EQ(untouched, 7);
+}
