@@ -51,6 +51,7 @@
 
 struct TFormatSettings;
 class TIniData;
+struct TIniFileCache;
 
 constexpr qint64 MaxIniFileSize = 16 * 1024 * 1024;
 
@@ -135,7 +136,10 @@ private:
 };
 
 // Works on the file itself: every read reads the file, every write, erase or delete saves it at once, so
-// other writers of the shared file are never overwritten with stale contents.
+// other writers of the shared file are never overwritten with stale contents. A read does not read the file
+// again while its inode, size, modification and status-change times stay as they were at the last read,
+// provided that read began more than two seconds after the file was last changed (time stamps are coarse,
+// so a write right after a recent change might keep all of them). Not for use by several threads at once.
 class TIniFile : public TCustomIniFile
 {
 public:
@@ -152,4 +156,9 @@ public:
     bool EraseSection(const QString& section) override;
     bool DeleteKey(const QString& section, const QString& key) override;
     bool UpdateFile() override;
+
+private:
+    const TIniData& Data() const;
+
+    mutable std::unique_ptr<TIniFileCache> FCache;
 };
