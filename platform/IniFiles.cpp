@@ -10,9 +10,9 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include <cerrno>
 #include <cmath>
 #include <ctime>
+#include <limits>
 #include <sys/stat.h>
 #include <vector>
 
@@ -319,11 +319,15 @@ namespace {
 // place, in the same tick as the change before it, could leave size and times as they were (a writer may
 // even set the old modification time back). Once that tick is over before the reading begins, any later
 // change stamps a later status-change time.
-constexpr qint64 SettledNanoseconds = 2'000'000'000;
+constexpr time_t SettledSeconds = 2;
 
-qint64 Nanoseconds(const timespec& t)
+// True when the time stamp lies more than SettledSeconds before the moment.
+bool SettledBefore(const timespec& stamp, const timespec& moment)
 {
-    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    if (moment.tv_sec < std::numeric_limits<time_t>::min() + SettledSeconds)
+        return false;
+    const time_t limit = moment.tv_sec - SettledSeconds;
+    return stamp.tv_sec < limit || (stamp.tv_sec == limit && stamp.tv_nsec < moment.tv_nsec);
 }
 
 // Reads the file into ini data. When trusted is given it tells whether the data may stand for the file as
@@ -380,8 +384,7 @@ TIniData LoadIniFile(const QString& fileName, bool* trusted = nullptr, TIniFileS
     }
     bytes.truncate(static_cast<qsizetype>(got));
     if (trusted && stamp && regular && got == st.st_size
-        && Nanoseconds(st.st_mtim) + SettledNanoseconds < Nanoseconds(began)
-        && Nanoseconds(st.st_ctim) + SettledNanoseconds < Nanoseconds(began)) {
+        && SettledBefore(st.st_mtim, began) && SettledBefore(st.st_ctim, began)) {
         *trusted = true;
         *stamp = TIniFileStamp::Of(st);
     }

@@ -14,7 +14,8 @@
 // - UTF-8; a UTF-8 byte-order mark is accepted and dropped; "\n" and "\r\n" line ends are both read. Bytes
 //   that are not UTF-8 read as U+FFFD, but lines the program does not change are written back byte for
 //   byte. A file larger than MaxIniFileSize, or one that exists but cannot be read, reads as empty and is
-//   never overwritten (writes fail), so a settings file is not replaced by a near-empty one.
+//   never overwritten (writes fail), so a settings file is not replaced by a near-empty one. A file that
+//   reports no size (a kernel file, a device) is read to its end or one byte past the limit.
 // - A missing file reads as empty.
 //
 // Writing
