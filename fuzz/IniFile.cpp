@@ -47,20 +47,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QStringList keys = ini.ReadSection(section);
         fuzz::Check(ListedOnce(keys), "a key is listed once");
         fuzz::Check(keys == onDisk.ReadSection(section), "both readers list the same keys");
+        QStringList values;
         for (const QString& key : keys) {
             fuzz::Check(ini.ValueExists(section, key), "a listed key exists");
-            fuzz::Check(ini.ReadString(section, key, QString()) == onDisk.ReadString(section, key, QString()),
-                        "both readers read the same value");
+            values << key + QLatin1Char('=') + ini.ReadString(section, key, QString());
         }
-        fuzz::Check(ini.ReadSectionValues(section) == onDisk.ReadSectionValues(section),
-                    "both readers give the same values");
+        fuzz::Check(ini.ReadSectionValues(section) == values, "the listed values are the values read");
+        // The file reader reads the file on every call while it is new: once per section is enough.
+        fuzz::Check(onDisk.ReadSectionValues(section) == values, "both readers give the same values");
+        if (!keys.isEmpty())
+            fuzz::Check(onDisk.ReadString(section, keys.back(), QString()) == ini.ReadString(section, keys.back(), QString()),
+                        "both readers read the same value");
     }
     // Nothing was changed, so the text written back is the text read.
     fuzz::Check(!ini.Modified(), "reading changes nothing");
 
     // Writes that would break the file's structure are refused and change nothing.
     const QByteArray before = ini.ToBytes();
-    const QString section = sections.isEmpty() ? QStringLiteral("S") : sections.front();
+    // A section read from the file may have a name no write takes ("[a]b]"); the first one that can be
+    // written to, else a new one.
+    QString section = QStringLiteral("S");
+    for (const QString& name : sections) {
+        if (!name.isEmpty() && !name.contains(QLatin1Char(']')) && !name.contains(QLatin1Char('\r')) && !name.contains(QLatin1Char('\n'))) {
+            section = name;
+            break;
+        }
+    }
     fuzz::Check(!ini.WriteString(section, QStringLiteral("a=b"), QStringLiteral("v")), "a key with = is refused");
     fuzz::Check(!ini.WriteString(QStringLiteral("a]b"), QStringLiteral("k"), QStringLiteral("v")),
                 "a section with ] is refused");
