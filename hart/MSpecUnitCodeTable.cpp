@@ -529,6 +529,13 @@ Integer THMSUnitCodeTableOneDevice::SaveToStream(QIODevice* aStream)
 
 Integer THMSUnitCodeTableOneDevice::LoadFromStream(QIODevice* aStream)
 {
+    bool taken = false;
+    return Load(aStream, taken);
+}
+
+Integer THMSUnitCodeTableOneDevice::Load(QIODevice* aStream, bool& aTaken)
+{
+    aTaken = false;
     if (OnLoadStart)
         OnLoadStart(this);
     const auto complete = [this](Integer result) {
@@ -579,6 +586,7 @@ Integer THMSUnitCodeTableOneDevice::LoadFromStream(QIODevice* aStream)
     FUnitCodeTable->SetDevTypeID(typeID);
     FUnitCodeTable->SetCaption(caption);
     FUnitCodeTable->EndUpdate();
+    aTaken = true;
     return complete(loaded->Count());
 }
 
@@ -591,10 +599,12 @@ QByteArray THMSUnitCodeTableOneDevice::UnitCodeTableData()
     return buffer.data();
 }
 
-Integer THMSUnitCodeTableOneDevice::SetUnitCodeTableData(const QByteArray& Value)
+bool THMSUnitCodeTableOneDevice::SetUnitCodeTableData(const QByteArray& Value)
 {
     QByteArray data = Value;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    return LoadFromStream(&buffer);
+    bool taken = false;
+    Load(&buffer, taken);
+    return taken;
 }

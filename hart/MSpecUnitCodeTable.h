@@ -159,7 +159,8 @@ public:
     virtual bool GetUnitStrByUnitCode(Word aUnitCode, Word aDevManufactoryID, Word aDevTypeID, QString& aUnitStr) = 0;
     // The XML block into the stream (emptied first); 1 when the units were written, else 0.
     virtual Integer SaveToStream(QIODevice* aStream) = 0;
-    // The XML block from the stream's start; the number of units taken, 0 when nothing changed.
+    // The XML block from the stream's start; the number of units taken. 0 when the block is refused (nothing
+    // changes then), but also for a block taken with an empty list, which empties the table.
     virtual Integer LoadFromStream(QIODevice* aStream) = 0;
     virtual bool GetAndFillUnitCodeListTo(QStringList* aStrings, bool aCaptionValueModeOn, QChar aCaptionValueSeparator,
                                           bool aClearItemsBeforeFill, Word aDevManufactoryID, Word aDevTypeID) = 0;
@@ -218,9 +219,12 @@ public:
 
     // The stored-data form of the table: the XML block as bytes.
     QByteArray UnitCodeTableData();
-    // Loads the XML block; LoadFromStream's result (the table is unchanged when the block is refused).
-    Integer SetUnitCodeTableData(const QByteArray& Value);
+    // Loads the XML block as LoadFromStream does: true when the table took it (an empty list included),
+    // false when it was refused and the table is unchanged.
+    bool SetUnitCodeTableData(const QByteArray& Value);
 
 private:
+    Integer Load(QIODevice* aStream, bool& aTaken);
+
     THMSUnitCodeTableItem* FUnitCodeTable = nullptr;
 };

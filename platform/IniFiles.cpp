@@ -8,8 +8,12 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <cmath>
+#include <ctime>
+#include <limits>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -33,6 +37,31 @@ struct TIniSection
 bool SameName(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// A text that two names share exactly when SameName takes them for equal, so that names can be collected
+// in a hash: every code point is folded as the case-insensitive comparison folds it (a lone surrogate
+// stays as it is).
+QString NameKey(const QString& name)
+{
+    QString key;
+    key.reserve(name.size());
+    const qsizetype n = name.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = name[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < n && name[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(name[i], name[i + 1]);
+            ++i;
+        }
+        c = QChar::toCaseFolded(c);
+        if (QChar::requiresSurrogates(c)) {
+            key.append(QChar(QChar::highSurrogate(c)));
+            key.append(QChar(QChar::lowSurrogate(c)));
+        } else {
+            key.append(QChar(static_cast<char16_t>(c)));
+        }
+    }
+    return key;
 }
 
 bool IsCommentStart(QChar c)
@@ -159,13 +188,13 @@ public:
         const TIniSection* s = FindSection(section);
         if (!s)
             return result;
+        QSet<QString> seen;
         for (const TIniLine& line : s->Lines) {
             if (!line.IsEntry)
                 continue;
-            bool seen = false;
-            for (const TIniLine* known : result)
-                seen = seen || SameName(known->Key, line.Key);
-            if (!seen)
+            const auto before = seen.size();
+            seen.insert(NameKey(line.Key));
+            if (seen.size() != before)
                 result.push_back(&line);
         }
         return result;
@@ -174,13 +203,13 @@ public:
     QStringList ReadSections() const
     {
         QStringList names;
+        QSet<QString> seen;
         for (const TIniSection& section : Sections) {
             if (!section.HasHeader)
                 continue;
-            bool seen = false;
-            for (const QString& known : names)
-                seen = seen || SameName(known, section.Name);
-            if (!seen)
+            const auto before = seen.size();
+            seen.insert(NameKey(section.Name));
+            if (seen.size() != before)
                 names << section.Name;
         }
         return names;
@@ -250,10 +279,63 @@ public:
     }
 };
 
+// What tells whether a file changed without reading it. Every change of a file moves its status-change
+// time, which no program can set back; an atomic save also brings another inode.
+struct TIniFileStamp
+{
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    off_t Size = 0;
+    timespec Modified{};
+    timespec Changed{};
+
+    static TIniFileStamp Of(const struct stat& st)
+    {
+        return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    }
+    bool operator==(const TIniFileStamp& other) const
+    {
+        const auto same = [](const timespec& a, const timespec& b) {
+            return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+        };
+        return Device == other.Device && Inode == other.Inode && Size == other.Size
+               && same(Modified, other.Modified) && same(Changed, other.Changed);
+    }
+};
+
+// A TIniFile's copy of the file as last read, and the stamp it was read under when that stamp can be
+// trusted to change with the next write.
+struct TIniFileCache
+{
+    TIniData Data;
+    bool Trusted = false;
+    TIniFileStamp Stamp;
+};
+
 namespace {
 
-TIniData LoadIniFile(const QString& fileName)
+// How long before the reading began a file must have been last changed for its stamp to be trusted. Time
+// stamps are coarse (a clock tick; one or two seconds on some file systems): a write of the same size in
+// place, in the same tick as the change before it, could leave size and times as they were (a writer may
+// even set the old modification time back). Once that tick is over before the reading begins, any later
+// change stamps a later status-change time.
+constexpr time_t SettledSeconds = 2;
+
+// True when the time stamp lies more than SettledSeconds before the moment.
+bool SettledBefore(const timespec& stamp, const timespec& moment)
 {
+    if (moment.tv_sec < std::numeric_limits<time_t>::min() + SettledSeconds)
+        return false;
+    const time_t limit = moment.tv_sec - SettledSeconds;
+    return stamp.tv_sec < limit || (stamp.tv_sec == limit && stamp.tv_nsec < moment.tv_nsec);
+}
+
+// Reads the file into ini data. When trusted is given it tells whether the data may stand for the file as
+// long as the file's stamp stays *stamp.
+TIniData LoadIniFile(const QString& fileName, bool* trusted = nullptr, TIniFileStamp* stamp = nullptr)
+{
+    if (trusted)
+        *trusted = false;
     TIniData data;
     const QFileInfo info(fileName);
     if (fileName.isEmpty() || !info.exists())
@@ -264,25 +346,49 @@ TIniData LoadIniFile(const QString& fileName)
         return data;
     }
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         data = TIniData::FromBytes({});
         data.LoadError = QStringLiteral("Cannot read \"%1\": %2").arg(fileName, file.errorString());
         return data;
     }
-    // Read one byte past the limit to tell a file of exactly the limit from a larger one, whatever size
-    // the file system reports (special files report none).
-    const QByteArray bytes = file.read(MaxIniFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        data = TIniData::FromBytes({});
-        data.LoadError = QStringLiteral("Cannot read \"%1\": %2").arg(fileName, file.errorString());
-        return data;
+    timespec began{};
+    ::clock_gettime(CLOCK_REALTIME, &began);
+    struct stat st {};
+    const bool regular = ::fstat(file.handle(), &st) == 0 && S_ISREG(st.st_mode);
+    // Room for the size the file reports and one byte more, which tells a file that grew since; the room
+    // grows (up to one byte past the limit) only for such a file or one that reports no size.
+    qint64 room = std::min<qint64>(regular ? st.st_size : 0, MaxIniFileSize) + 1;
+    QByteArray bytes(static_cast<qsizetype>(room), Qt::Uninitialized);
+    qint64 got = 0;
+    for (;;) {
+        const qint64 n = file.read(bytes.data() + got, room - got);
+        if (n < 0) {
+            data = TIniData::FromBytes({});
+            data.LoadError = QStringLiteral("Cannot read \"%1\": %2").arg(fileName, file.errorString());
+            return data;
+        }
+        if (n == 0)
+            break;
+        got += n;
+        if (got == room) {
+            if (room > MaxIniFileSize)
+                break;
+            room = std::min(room * 2, MaxIniFileSize + 1);
+            bytes.resize(static_cast<qsizetype>(room));
+        }
     }
-    if (bytes.size() > MaxIniFileSize) {
+    if (got > MaxIniFileSize) {
         data = TIniData::FromBytes({});
         data.LoadError = QStringLiteral("\"%1\" is too large for a settings file").arg(fileName);
         return data;
     }
-    return TIniData::FromBytes(bytes);
+    bytes.truncate(static_cast<qsizetype>(got));
+    if (trusted && stamp && regular && got == st.st_size
+        && SettledBefore(st.st_mtim, began) && SettledBefore(st.st_ctim, began)) {
+        *trusted = true;
+        *stamp = TIniFileStamp::Of(st);
+    }
+    return TIniData::FromBytes(std::move(bytes));
 }
 
 // Why a write would damage the file's structure, or empty when it is safe.
@@ -590,19 +696,32 @@ TIniFile::TIniFile(const QString& fileName) : TCustomIniFile(fileName) {}
 
 TIniFile::~TIniFile() = default;
 
+const TIniData& TIniFile::Data() const
+{
+    if (FCache && FCache->Trusted) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(FileName()).constData(), &st) == 0 && TIniFileStamp::Of(st) == FCache->Stamp)
+            return FCache->Data;
+    }
+    if (!FCache)
+        FCache = std::make_unique<TIniFileCache>();
+    FCache->Data = LoadIniFile(FileName(), &FCache->Trusted, &FCache->Stamp);
+    return FCache->Data;
+}
+
 bool TIniFile::SectionExists(const QString& section) const
 {
-    return LoadIniFile(FileName()).FindSection(section) != nullptr;
+    return Data().FindSection(section) != nullptr;
 }
 
 bool TIniFile::ValueExists(const QString& section, const QString& key) const
 {
-    return LoadIniFile(FileName()).ValueExists(section, key);
+    return Data().ValueExists(section, key);
 }
 
 QString TIniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const
 {
-    return LoadIniFile(FileName()).ReadString(section, key, defaultValue);
+    return Data().ReadString(section, key, defaultValue);
 }
 
 bool TIniFile::WriteString(const QString& section, const QString& key, const QString& value)
@@ -610,35 +729,35 @@ bool TIniFile::WriteString(const QString& section, const QString& key, const QSt
     QString error = CheckWrite(section, key, value);
     if (!error.isEmpty())
         return SetResult(false, error);
+    FCache.reset();
     const bool ok = ChangeFile(FileName(), &error, [&](TIniData& data) { data.WriteString(section, key, value); });
     return SetResult(ok, error);
 }
 
 QStringList TIniFile::ReadSection(const QString& section) const
 {
-    const TIniData data = LoadIniFile(FileName());
     QStringList keys;
-    for (const TIniLine* line : data.Entries(section))
+    for (const TIniLine* line : Data().Entries(section))
         keys << line->Key;
     return keys;
 }
 
 QStringList TIniFile::ReadSections() const
 {
-    return LoadIniFile(FileName()).ReadSections();
+    return Data().ReadSections();
 }
 
 QStringList TIniFile::ReadSectionValues(const QString& section) const
 {
-    const TIniData data = LoadIniFile(FileName());
     QStringList lines;
-    for (const TIniLine* line : data.Entries(section))
+    for (const TIniLine* line : Data().Entries(section))
         lines << line->Key + QLatin1Char('=') + line->Value;
     return lines;
 }
 
 bool TIniFile::EraseSection(const QString& section)
 {
+    FCache.reset();
     QString error;
     const bool ok = ChangeFile(FileName(), &error, [&](TIniData& data) { data.EraseSection(section); });
     return SetResult(ok, error);
@@ -646,6 +765,7 @@ bool TIniFile::EraseSection(const QString& section)
 
 bool TIniFile::DeleteKey(const QString& section, const QString& key)
 {
+    FCache.reset();
     QString error;
     const bool ok = ChangeFile(FileName(), &error, [&](TIniData& data) { data.DeleteKey(section, key); });
     return SetResult(ok, error);

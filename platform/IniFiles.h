@@ -14,7 +14,8 @@
 // - UTF-8; a UTF-8 byte-order mark is accepted and dropped; "\n" and "\r\n" line ends are both read. Bytes
 //   that are not UTF-8 read as U+FFFD, but lines the program does not change are written back byte for
 //   byte. A file larger than MaxIniFileSize, or one that exists but cannot be read, reads as empty and is
-//   never overwritten (writes fail), so a settings file is not replaced by a near-empty one.
+//   never overwritten (writes fail), so a settings file is not replaced by a near-empty one. A file that
+//   reports no size (a kernel file, a device) is read to its end or one byte past the limit.
 // - A missing file reads as empty.
 //
 // Writing
@@ -51,6 +52,7 @@
 
 struct TFormatSettings;
 class TIniData;
+struct TIniFileCache;
 
 constexpr qint64 MaxIniFileSize = 16 * 1024 * 1024;
 
@@ -135,7 +137,10 @@ private:
 };
 
 // Works on the file itself: every read reads the file, every write, erase or delete saves it at once, so
-// other writers of the shared file are never overwritten with stale contents.
+// other writers of the shared file are never overwritten with stale contents. A read does not read the file
+// again while its inode, size, modification and status-change times stay as they were at the last read,
+// provided that read began more than two seconds after the file was last changed (time stamps are coarse,
+// so a write right after a recent change might keep all of them). Not for use by several threads at once.
 class TIniFile : public TCustomIniFile
 {
 public:
@@ -152,4 +157,9 @@ public:
     bool EraseSection(const QString& section) override;
     bool DeleteKey(const QString& section, const QString& key) override;
     bool UpdateFile() override;
+
+private:
+    const TIniData& Data() const;
+
+    mutable std::unique_ptr<TIniFileCache> FCache;
 };

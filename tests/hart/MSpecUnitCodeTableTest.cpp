@@ -266,7 +266,7 @@ TEST_F(MSpecUnitCodeTableTest, BlockIsWrittenInItsLayoutAndReadBack)
 
     // The stored-data form is the same block.
     auto fromData = CreateOwned<THMSUnitCodeTableOneDevice>(nullptr);
-    EXPECT_EQ(fromData->SetUnitCodeTableData(FTable->UnitCodeTableData()), 8);
+    EXPECT_TRUE(fromData->SetUnitCodeTableData(FTable->UnitCodeTableData()));
     EXPECT_EQ(Snapshot(fromData.get()), Snapshot(FTable.get()));
 }
 
@@ -317,14 +317,20 @@ TEST_F(MSpecUnitCodeTableTest, RefusedBlocksLeaveTheTableUnchanged)
     table->UnitCodeTable()->TableItems()->AddNew(248, QStringLiteral("old"), QStringLiteral("old unit"), {});
     const QString before = Snapshot(table.get());
 
+    int completed = -1;
+    table->OnLoadComplete = [&completed](TObject*, Integer n) { completed = n; };
     for (const TCase& c : cases) {
         QString text = good;
         ASSERT_TRUE(text.contains(c.From)) << c.Why;
         text.replace(c.From, c.To);
-        int completed = -1;
-        table->OnLoadComplete = [&](TObject*, Integer n) { completed = n; };
-        EXPECT_EQ(table->SetUnitCodeTableData(text.toUtf8()), 0) << c.Why;
+        completed = -1;
+        EXPECT_FALSE(table->SetUnitCodeTableData(text.toUtf8())) << c.Why;
         EXPECT_EQ(completed, 0) << c.Why;
+        EXPECT_EQ(Snapshot(table.get()), before) << c.Why;
+        QBuffer stream;
+        stream.setData(text.toUtf8());
+        stream.open(QIODevice::ReadOnly);
+        EXPECT_EQ(table->LoadFromStream(&stream), 0) << c.Why;
         EXPECT_EQ(Snapshot(table.get()), before) << c.Why;
     }
     EXPECT_EQ(table->LoadFromStream(nullptr), 0);
@@ -340,8 +346,30 @@ TEST_F(MSpecUnitCodeTableTest, EmptyRecordedListEmptiesTheTable)
         "<DevManufactoryID>151</DevManufactoryID><DevTypeID>4</DevTypeID><Caption> two  blanks </Caption>"
         "<TItems MaxItemsNum=\"3\" Duplicates=\"1\" Record_Number=\"0\"/></UnitCodeTableData>"
         "</Manufacturer_Specific_Unit_CODE_Table_Data_Block>");
-    EXPECT_EQ(FTable->SetUnitCodeTableData(block), 0);
+    // Taken, and the stored-data setter says so although no unit came with it.
+    EXPECT_TRUE(FTable->SetUnitCodeTableData(block));
     EXPECT_EQ(Snapshot(FTable.get()), QStringLiteral("151;4; two  blanks ;3;1"));
+
+    // The same through the stream: the result counts the units taken.
+    const QByteArray manufacturerOne = QByteArrayLiteral(
+        "<Manufacturer_Specific_Unit_CODE_Table_Data_Block><Header/><UnitCodeTableData>"
+        "<DevManufactoryID>1</DevManufactoryID>"
+        "<TItems MaxItemsNum=\"10\" Duplicates=\"0\" Record_Number=\"0\"/></UnitCodeTableData>"
+        "</Manufacturer_Specific_Unit_CODE_Table_Data_Block>");
+    FillExample(FTable.get());
+    QBuffer stream;
+    stream.setData(manufacturerOne);
+    stream.open(QIODevice::ReadOnly);
+    EXPECT_EQ(FTable->LoadFromStream(&stream), 0);
+    EXPECT_EQ(Snapshot(FTable.get()), QStringLiteral("1;0;;10;0"));
+    FillExample(FTable.get());
+    EXPECT_TRUE(FTable->SetUnitCodeTableData(manufacturerOne));
+    EXPECT_EQ(Snapshot(FTable.get()), QStringLiteral("1;0;;10;0"));
+    // The empty table's own block reads back to the same table.
+    auto copy = CreateOwned<THMSUnitCodeTableOneDevice>(nullptr);
+    FillExample(copy.get());
+    EXPECT_TRUE(copy->SetUnitCodeTableData(FTable->UnitCodeTableData()));
+    EXPECT_EQ(Snapshot(copy.get()), Snapshot(FTable.get()));
 
     // Ids that cannot be read count as 0; a missing caption as empty.
     const QByteArray odd = QByteArrayLiteral(
@@ -350,7 +378,7 @@ TEST_F(MSpecUnitCodeTableTest, EmptyRecordedListEmptiesTheTable)
         "<TItems MaxItemsNum=\"0\" Duplicates=\"0\" Record_Number=\"1\">"
         "<Item ID=\"9\" UnitCode=\"247\"/></TItems></UnitCodeTableData>"
         "</Manufacturer_Specific_Unit_CODE_Table_Data_Block>");
-    EXPECT_EQ(FTable->SetUnitCodeTableData(odd), 1);
+    EXPECT_TRUE(FTable->SetUnitCodeTableData(odd));
     EXPECT_EQ(Snapshot(FTable.get()), QStringLiteral("0;0;;0;0;247||||19"));
 }
 

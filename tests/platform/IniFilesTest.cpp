@@ -5,12 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <fstream>
+#include <functional>
 #include <limits>
+#include <new>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -111,6 +120,36 @@ TYPED_TEST(IniBothTest, LookupIgnoresCaseAndKeepsTheFirstSpelling)
     EXPECT_TRUE(ini.UpdateFile());
     EXPECT_EQ(ReadAll(this->Path()), QByteArray("[MainForm]\r\nNode_Log_Visible=1\r\nNew_Key=4\r\n"));
     EXPECT_EQ(ini.ReadSections(), QStringList{QStringLiteral("MainForm")});
+}
+
+TYPED_TEST(IniBothTest, NamesListedOnceByTheSameRuleLookupsUse)
+{
+    struct TCase
+    {
+        const char* Why;
+        QString First;
+        QString Second;
+        bool Same;
+    };
+    const TCase cases[] = {
+        {"accented letters", QStringLiteral("Mérés"), QStringLiteral("MÉRÉS"), true},
+        {"a letter beyond the basic plane", QStringLiteral("\U00010400x"), QStringLiteral("\U00010428X"), true},
+        {"the Kelvin sign folds to k", QStringLiteral("\u212A"), QStringLiteral("k"), true},
+        {"sharp s is not two letters", QStringLiteral("Straße"), QStringLiteral("STRASSE"), false},
+        {"different names", QStringLiteral("A1"), QStringLiteral("A2"), false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Why);
+        WriteRaw(this->Path(), "[" + c.First.toUtf8() + "]\r\n" + c.First.toUtf8() + "=1\r\n" + c.Second.toUtf8()
+                                   + "=2\r\n[" + c.Second.toUtf8() + "]\r\nk=3\r\n");
+        TypeParam ini(this->Path());
+        const QStringList both{c.First, c.Second};
+        EXPECT_EQ(ini.ReadSections(), c.Same ? QStringList{c.First} : both);
+        EXPECT_EQ(ini.ReadSection(c.Second), c.Same ? QStringList{c.First} : QStringList{QStringLiteral("k")});
+        EXPECT_EQ(ini.ReadSection(c.First), c.Same ? QStringList{c.First} : both);
+        EXPECT_EQ(ini.ValueExists(c.First, c.Second), true);
+        EXPECT_EQ(ini.ReadString(c.First, c.Second, QString()), c.Same ? QStringLiteral("1") : QStringLiteral("2"));
+    }
 }
 
 TYPED_TEST(IniBothTest, UntouchedLinesAndSectionsStayByteForByte)
@@ -405,6 +444,146 @@ TEST_F(IniFixture, IniFileWorksOnTheFileItself)
     EXPECT_FALSE(QFile::exists(path));
 }
 
+namespace {
+
+// Bytes this process has read from files so far, or -1 when the system does not count them.
+qint64 BytesReadByThisProcess()
+{
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    qint64 value = 0;
+    while (io >> name >> value) {
+        if (name == "rchar:")
+            return value;
+    }
+    return -1;
+}
+
+} // namespace
+
+TEST_F(IniFixture, IniFileReadsTheFileAgainOnlyWhenItChanged)
+{
+    if (BytesReadByThisProcess() < 0)
+        GTEST_SKIP() << "the system does not count the bytes a process reads";
+    const auto bytesRead = [](const std::function<void()>& read) {
+        const qint64 before = BytesReadByThisProcess();
+        read();
+        return BytesReadByThisProcess() - before;
+    };
+
+    // A file nobody changed for long: read once. No test can age a file's status-change time, so the
+    // program's own Qt library serves; any bytes are a settings file without sections.
+    const QFileInfo old(QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6"));
+    const QDateTime settled = QDateTime::currentDateTimeUtc().addSecs(-60);
+    if (old.exists() && old.size() > 100000 && old.size() <= MaxIniFileSize
+        && old.lastModified().toUTC() < settled && old.metadataChangeTime().toUTC() < settled) {
+        TIniFile library(old.filePath());
+        EXPECT_GE(bytesRead([&] { library.ReadSections(); }), old.size());
+        EXPECT_LT(bytesRead([&] {
+                      for (int i = 0; i < 5; ++i) {
+                          library.ReadSections();
+                          library.ReadString(QStringLiteral("A"), QStringLiteral("k"), QString());
+                          library.SectionExists(QStringLiteral("A"));
+                      }
+                  }),
+                  old.size() / 2);
+    }
+
+    // A file changed just now is read every time: another change within the same clock tick might leave
+    // size and times as they are.
+    const QString path = Path();
+    const QByteArray filler = "[Big]\r\n" + QByteArray("Key=Value of some length\r\n").repeated(4000);
+    const QByteArray head = "[A]\r\nk=one\r\n";
+    WriteRaw(path, head + filler);
+    const qint64 size = head.size() + filler.size();
+    const QString A = QStringLiteral("A");
+    const QString k = QStringLiteral("k");
+    TIniFile ini(path);
+    EXPECT_GE(bytesRead([&] { EXPECT_EQ(ini.ReadString(A, k, QString()), QStringLiteral("one")); }), size);
+    EXPECT_GE(bytesRead([&] { EXPECT_EQ(ini.ReadString(A, k, QString()), QStringLiteral("one")); }), size);
+
+    // Another writer changes it in place to the same size and sets the old modification time again.
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
+        ASSERT_TRUE(file.seek(head.indexOf("one")));
+        ASSERT_EQ(file.write("two"), 3);
+        file.flush();
+        ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    EXPECT_EQ(ini.ReadString(A, k, QString()), QStringLiteral("two"));
+    // Replaced by a file of the same size.
+    WriteRaw(path, "[A]\r\nk=new\r\n" + filler);
+    EXPECT_EQ(ini.ReadString(A, k, QString()), QStringLiteral("new"));
+    // Its own writes.
+    EXPECT_TRUE(ini.WriteString(A, k, QStringLiteral("own")));
+    EXPECT_EQ(ini.ReadString(A, k, QString()), QStringLiteral("own"));
+    // Gone, and back.
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(ini.ReadString(A, k, QStringLiteral("none")), QStringLiteral("none"));
+    WriteRaw(path, head);
+    EXPECT_EQ(ini.ReadString(A, k, QString()), QStringLiteral("one"));
+}
+
+TEST_F(IniFixture, LoadingTakesMemoryForTheFileNotForTheLimit)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the test allows";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the test allows";
+#endif
+#endif
+    const QString path = Path();
+    WriteRaw(path, "[A]\r\nk=v\r\n");
+    // In a child process whose address space may grow by less than the limit of a settings file.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int code = 3;
+        std::ifstream statm("/proc/self/statm");
+        qint64 pages = 0;
+        if (statm >> pages) {
+            rlimit limit{};
+            ::getrlimit(RLIMIT_AS, &limit);
+            limit.rlim_cur = rlim_t(pages * ::sysconf(_SC_PAGESIZE) + MaxIniFileSize / 2);
+            ::setrlimit(RLIMIT_AS, &limit);
+            try {
+                TMemIniFile mem(path);
+                TIniFile file(path);
+                code = mem.ReadString(QStringLiteral("A"), QStringLiteral("k"), QString()) == QStringLiteral("v")
+                               && file.ReadString(QStringLiteral("A"), QStringLiteral("k"), QString()) == QStringLiteral("v")
+                           ? 0
+                           : 1;
+            } catch (const std::bad_alloc&) {
+                code = 2;
+            }
+        }
+        ::_exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: wrong value, 2: out of memory, 3: no memory figures";
+}
+
+TEST_F(IniFixture, FilesThatReportNoSizeAreReadToTheirEndOrTheLimit)
+{
+    // A file of the kernel reports no size and is read whole.
+    const QString kernel = QStringLiteral("/proc/sys/kernel/ostype");
+    if (QFile::exists(kernel)) {
+        EXPECT_EQ(TMemIniFile(kernel).ToBytes(), QByteArray("Linux\r\n"));
+        EXPECT_TRUE(TIniFile(kernel).ReadSections().isEmpty());
+    }
+    // One without an end is too large. (Nothing is written here: a failure must not reach the device.)
+    TMemIniFile endless(QStringLiteral("/dev/zero"));
+    EXPECT_TRUE(endless.ToBytes().isEmpty());
+    EXPECT_FALSE(endless.UpdateFile());
+    EXPECT_TRUE(endless.LastError().contains(QStringLiteral("too large"))) << endless.LastError().toStdString();
+    EXPECT_TRUE(TIniFile(QStringLiteral("/dev/zero")).ReadSections().isEmpty());
+}
+
 TYPED_TEST(IniBothTest, AFailedWriteReportsAndLeavesTheOldFile)
 {
     // The name is taken by a folder: nothing can be read, nothing is written.
@@ -464,7 +643,8 @@ TYPED_TEST(IniBothTest, HugeAndBinaryFilesAreReadSafely)
     // Binary bytes: NULs, bytes that are not UTF-8, a lone CR. The program's own key still works, and the
     // foreign lines come back byte for byte.
     const QString binary = this->Path(QStringLiteral("binary.ini"));
-    QByteArray junk("\x00\x01\xFF\xFE=\x80\x81\r\r\x00[x", 14);
+    static const char junkBytes[] = "\x00\x01\xFF\xFE=\x80\x81\r\r\x00[x";
+    const QByteArray junk(junkBytes, sizeof junkBytes - 1);
     WriteRaw(binary, junk + "\r\n[S]\r\nk=\xC3\x28\r\n" + junk + "\r\n");
     TypeParam ini(binary);
     EXPECT_EQ(ini.ReadString(QStringLiteral("S"), QStringLiteral("k"), QString()), QStringLiteral("\uFFFD("));
