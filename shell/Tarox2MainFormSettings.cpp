@@ -125,7 +125,9 @@ void TTarox2_MainForm::CreateDocking()
     FMainLogFormDockPanel->setObjectName(QStringLiteral("MainLogFormDockPanel"));
     QAction* systemLog = Action(QStringLiteral("SystemLog"));
     systemLog->setChecked(!FMainLogFormDockPanel->isHidden());
-    connect(FMainLogFormDockPanel, &QDockWidget::visibilityChanged, systemLog,
+    // The window is the context: its destructor cuts these before the panels go, as hiding them then would
+    // call in here on a window no longer whole.
+    connect(FMainLogFormDockPanel, &QDockWidget::visibilityChanged, this,
             [this, systemLog] { systemLog->setChecked(!FMainLogFormDockPanel->isHidden()); });
 
     TOneDockedSettingsPersistent projectRecord;
@@ -137,7 +139,7 @@ void TTarox2_MainForm::CreateDocking()
     FProjectDockPanel->setObjectName(QStringLiteral("ProjectDockPanel"));
     QAction* project = Action(QStringLiteral("Project"));
     project->setChecked(!FProjectDockPanel->isHidden());
-    connect(FProjectDockPanel, &QDockWidget::visibilityChanged, project,
+    connect(FProjectDockPanel, &QDockWidget::visibilityChanged, this,
             [this, project] { project->setChecked(!FProjectDockPanel->isHidden()); });
 }
 

@@ -119,7 +119,7 @@ void TTarox2_MainForm::AfterConstruction()
         ProcessCommandLine(FOptions.Arguments);
 
     // 4.-5. Default network settings, then the settings file.
-    FDefaultNetworkSettings = new TNodeNetworkSettingsHolder(this);
+    FDefaultNetworkSettings = Create<TNodeNetworkSettingsHolder>(this);
     FDefaultNetworkSettings->SetSpecialDetectOn(true);
     FDefaultNetworkSettings->SetOnlyFirstDetect(true);
     FDefaultNetworkSettings->SetChangedSettings(false);
@@ -199,6 +199,12 @@ void TTarox2_MainForm::AfterConstruction()
 
 TTarox2_MainForm::~TTarox2_MainForm()
 {
+    // The base window hides and deletes the panels after this body: nothing they say may reach us then.
+    for (QDockWidget* panel : {FMainLogFormDockPanel, FProjectDockPanel})
+        if (panel)
+            disconnect(panel, nullptr, this, nullptr);
+    Free(FDefaultNetworkSettings);
+    FDefaultNetworkSettings = nullptr;
     if (RunningMainForm == this)
         RunningMainForm = nullptr;
 }

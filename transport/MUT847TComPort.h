@@ -469,7 +469,8 @@ protected:
 
     template <class F>
     void ForEachLink(F&& Visit);
-    bool Alive(const std::weak_ptr<char>& Token) const { return !Token.expired(); }
+    // Static: it is asked once a handler may have freed the port, so it must not touch the port itself.
+    static bool Alive(const std::weak_ptr<char>& Token) { return !Token.expired(); }
     // Calls the records' handler, then the port's own event of the same meaning, each with the port as
     // sender; stops when a handler frees the port.
     template <class TEvent, class TSelf, class... Args>

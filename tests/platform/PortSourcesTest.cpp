@@ -19,6 +19,8 @@ const TPortInfo* Find(const QList<TPortInfo>& Ports, const QString& Name)
             return &port;
     return nullptr;
 }
+// The pointer points into the list: a temporary list would leave it dangling.
+const TPortInfo* Find(QList<TPortInfo>&& Ports, const QString& Name) = delete;
 
 QStringList NamesOf(const QList<TPortInfo>& Ports)
 {
@@ -122,7 +124,8 @@ TEST_F(SysfsPortSourceTest, UsbPortCarriesTheValuesOfItsNearestUsbDevice)
 
 TEST_F(SysfsPortSourceTest, DamagedUsbNodeKeepsTheLocationAndNothingElse)
 {
-    const TPortInfo* damaged = Find(TSysfsPortSource(FTree->Root(), QString()).Ports(), QStringLiteral("ttyUSB1"));
+    const QList<TPortInfo> ports = TSysfsPortSource(FTree->Root(), QString()).Ports();
+    const TPortInfo* damaged = Find(ports, QStringLiteral("ttyUSB1"));
     ASSERT_TRUE(damaged);
     EXPECT_TRUE(damaged->HasUsbDevice);
     EXPECT_EQ(damaged->UsbLocation, QStringLiteral("1-4"));

@@ -282,3 +282,28 @@ TEST_F(MainFormTest, ARecordWithoutItsWindowIsDeletedAndTheCountFollows)
     ASSERT_TRUE(Add(QStringLiteral("ttyS2")));
     EXPECT_EQ(Window->GetNodeItem(0)->FNodeID, 0);
 }
+
+TEST_F(MainFormTest, PanelsKeepTheirMenuItemsInStepUntilTheShownWindowIsFreed)
+{
+    Start({QStringLiteral("LOG_FORM_ON")});
+    Window->show();
+    const struct
+    {
+        const char* Panel;
+        const char* Action;
+    } panels[] = {{"MainLogFormDockPanel", "SystemLog"}, {"ProjectDockPanel", "Project"}};
+    for (const auto& p : panels) {
+        SCOPED_TRACE(p.Panel);
+        auto* panel = Window->findChild<QDockWidget*>(QLatin1String(p.Panel));
+        ASSERT_NE(panel, nullptr);
+        QAction* action = Window->Action(QLatin1String(p.Action));
+        EXPECT_TRUE(action->isChecked());
+        panel->hide();
+        EXPECT_FALSE(action->isChecked());
+        panel->show();
+        EXPECT_TRUE(action->isChecked());
+    }
+    // Freed while both panels show: the panels hide as the window goes and must not call back into it, and
+    // the window's own settings go with it (both seen by the sanitizer build).
+    Window.reset();
+}

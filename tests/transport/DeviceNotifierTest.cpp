@@ -7,6 +7,8 @@
 
 #include <QTemporaryDir>
 
+#include <memory>
+
 namespace {
 
 // A backend through which the test injects changes.
@@ -37,9 +39,19 @@ private:
 class TManualTimer : public IIntervalTimer
 {
 public:
-    void Start(int, std::function<void()> OnTick) override { Tick = std::move(OnTick); }
-    void Stop() override { Tick = nullptr; }
+    void Start(int, std::function<void()> OnTick) override
+    {
+        Tick = std::move(OnTick);
+        *Running = true;
+    }
+    void Stop() override
+    {
+        Tick = nullptr;
+        *Running = false;
+    }
     std::function<void()> Tick;
+    // Outlives the timer, so a test can still see whether it was stopped once its owner freed it.
+    std::shared_ptr<bool> Running = std::make_shared<bool>(false);
 };
 
 struct TRecorder
@@ -115,6 +127,7 @@ TEST(DeviceNotifier, RescanOverAFakeTreeReportsAPluggedAdapter)
     tree.AddSerialPort(QStringLiteral("ttyS0"), 4);
     auto timer = std::make_unique<TManualTimer>();
     TManualTimer* clock = timer.get();
+    const std::shared_ptr<bool> running = timer->Running;
     auto notifier = CreateOwned<TDeviceNotifier>(
         SerialPortsDeviceInterfaceGUID,
         One(std::make_unique<TPortRescanBackend>(std::make_shared<TSysfsPortSource>(tree.Root(), QString()),
@@ -134,9 +147,10 @@ TEST(DeviceNotifier, RescanOverAFakeTreeReportsAPluggedAdapter)
     clock->Tick();
     EXPECT_EQ(recorder.Events, (QStringList{"device- /dev/ttyUSB0", "port- ttyUSB0"}));
 
-    // Freed, the notifier stops its backends.
+    // Freed, the notifier stops its backends (the timer goes with its backend).
+    EXPECT_TRUE(*running);
     notifier.reset();
-    EXPECT_FALSE(static_cast<bool>(clock->Tick));
+    EXPECT_FALSE(*running);
 }
 
 TEST(DeviceNotifier, SystemBackendsRun)
