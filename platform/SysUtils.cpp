@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <unordered_set>
@@ -1808,9 +1809,21 @@ public:
 
     bool Run(TDateTime& value)
     {
+        // A format may write a field twice (a second twice, a month as number and name); a reading gives such
+        // a field one value in every place, or it is not the text that format wrote.
+        std::array<int, 9> writes{};
+        for (const TReadToken& t : FTokens) {
+            if (t.Kind == TReadToken::Number)
+                FRepeated = ++writes[FieldSlot(t.Field)] > 1 || FRepeated;
+            else if (t.Kind == TReadToken::MonthName)
+                FRepeated = ++writes[FieldSlot(TReadToken::Month)] > 1 || FRepeated;
+            else if (t.Kind == TReadToken::AmPm)
+                FRepeated = ++writes[8] > 1 || FRepeated;
+        }
         for (const bool strict : {true, false}) {
             FStrict = strict;
             FFailed.clear();
+            FFailedStates.clear();
             FFields.fill(-1);
             FAmPm = 0;
             if (Match(0, 0))
@@ -1973,17 +1986,38 @@ private:
 
     // Whether the tokens from i on match the text from pos on to its end. Tokens with one way to go on are
     // walked in a loop; only where there are several does the search recurse.
+    // Whether a choice may set its field: where fields repeat, a field already read keeps its value.
+    bool Agrees(const TChoice& c) const
+    {
+        if (!c.Field || !FRepeated)
+            return true;
+        const int unset = c.Field == &FAmPm ? 0 : -1;
+        return *c.Field == unset || *c.Field == c.Value;
+    }
+
     bool Match(size_t i, qsizetype pos)
     {
+        // Where fields repeat, what is left to match also depends on the fields read so far.
         const quint64 key = (quint64(i) << 32) | quint64(pos);
-        if (FFailed.count(key))
+        TFailedState state{};
+        if (FRepeated) {
+            state[0] = qint64(key);
+            std::copy(FFields.begin(), FFields.end(), state.begin() + 1);
+            state[9] = FAmPm;
+            if (FFailedStates.count(state))
+                return false;
+        } else if (FFailed.count(key)) {
             return false;
+        }
         std::vector<std::pair<int*, int>> undo;
         std::vector<TChoice> choices;
         const auto fail = [&] {
             for (auto it = undo.rbegin(); it != undo.rend(); ++it)
                 *it->first = it->second;
-            FFailed.insert(key);
+            if (FRepeated)
+                FFailedStates.insert(state);
+            else
+                FFailed.insert(key);
             return false;
         };
         while (true) {
@@ -1998,6 +2032,8 @@ private:
                 return fail();
             if (choices.size() == 1) {
                 const TChoice& c = choices.front();
+                if (!Agrees(c))
+                    return fail();
                 if (c.Field) {
                     undo.emplace_back(c.Field, *c.Field);
                     *c.Field = c.Value;
@@ -2007,6 +2043,8 @@ private:
                 continue;
             }
             for (const TChoice& c : choices) {
+                if (!Agrees(c))
+                    continue;
                 const int saved = c.Field ? *c.Field : 0;
                 if (c.Field)
                     *c.Field = c.Value;
@@ -2073,7 +2111,10 @@ private:
     const TFormatSettings& FFS;
     const std::vector<TReadToken>& FTokens;
     bool FStrict = true;
+    using TFailedState = std::array<qint64, 10>;
     std::unordered_set<quint64> FFailed;
+    std::set<TFailedState> FFailedStates;
+    bool FRepeated = false;
     std::array<int, 8> FFields{};
     int FAmPm = 0; // 1 am, 2 pm
 };

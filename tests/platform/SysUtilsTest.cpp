@@ -766,6 +766,8 @@ TEST(DateTimeTextTest, EveryFormatReadsBack)
         // Numbers side by side: split as the formatter wrote them.
         {"yyyymd hh:nn:ss", true},
         {"yyyy-mm-dd hh:nn s.szzz", true},
+        // Fields written twice, unpadded side by side: only the split in which both agree is the reading.
+        {"yyzyz.mm.d", false},
     };
     for (int month = 1; month <= 12; ++month) {
         const TDateTime when = EncodeDate(2024, Word(month), 1 + Word(month) * 2) + EncodeTime(Word(month * 2 - 1), 5, 9, 47);
@@ -800,6 +802,10 @@ TEST(DateTimeTextTest, EveryFormatReadsBack)
         {"2024 y 01 q 05", "yyyy x mm q dd"},
         {"13:05 XM", "h:mm AMPM"},
         {"Monday", "dddd"},
+        // A field written twice with two values is no text that format wrote.
+        {"2024 23.02.28", "yyyy yy.mm.dd"},
+        {"02 Mar 2024", "mm mmm yyyy"},
+        {"2024-01-03 01:05 9.8047", "yyyy-mm-dd hh:nn s.szzz"},
     };
     for (const auto& [text, format] : bad)
         EXPECT_FALSE(TryStrToDateTimeByFormat(U(text), U(format), untouched)) << text;
