@@ -13,7 +13,7 @@
 #include "platform/DeviceChangeNotifier.h"
 #include "platform/IniFiles.h"
 #include "platform/PortSources.h"
-#include "platform/ui/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "shell/NodeDevcieListForms.h"
 #include "shell/NodeNetworkSettings.h"
@@ -26,6 +26,7 @@
 #include "transport/ui/ComLog.h"
 #include "trends/ui/GenericDeviceWindows.h"
 #include "trends/ui/GenericMeasWForms.h"
+#include "support/FakeBluetoothDevices.h"
 
 #include <gtest/gtest.h>
 
