@@ -25,6 +25,8 @@ QString NameOf(const QList<TBluetoothDeviceInfo>& Devices, const QString& Addres
     return {};
 }
 
+} // namespace
+
 QList<TBluetoothSerialPortInfo> WithNames(QList<TBluetoothSerialPortInfo> Ports, const QList<TBluetoothDeviceInfo>& Devices)
 {
     for (TBluetoothSerialPortInfo& port : Ports)
@@ -32,8 +34,6 @@ QList<TBluetoothSerialPortInfo> WithNames(QList<TBluetoothSerialPortInfo> Ports,
             port.DeviceName = NameOf(Devices, port.Address);
     return Ports;
 }
-
-} // namespace
 
 QString BluetoothAddressToHex(const QString& Address)
 {
@@ -104,10 +104,4 @@ QString TSystemBluetoothDevices::NamesUnavailableReason() const
     if (!state.isDir() || !state.isReadable() || !state.isExecutable())
         return QStringLiteral("No Bluetooth device names: %1 cannot be read.").arg(FStateRoot);
     return {};
-}
-
-// ---------------------------------------------------------------------------------------------------------
-QList<TBluetoothSerialPortInfo> TFakeBluetoothDevices::SerialPorts() const
-{
-    return WithNames(Ports, Devices);
 }

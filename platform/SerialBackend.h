@@ -3,8 +3,8 @@
 //
 // A backend is used on the user-interface thread only and reports there too: received bytes, the end of the
 // output, and errors arrive through its On... hooks from the event loop. Two backends exist: the real one on
-// QSerialPort (QtSerialBackend.h) and a recording mock for tests (MockSerialBackend.h); the serial-port
-// component makes its backend through the factory at the end of this file.
+// QSerialPort (QtSerialBackend.h) and a recording mock for tests (tests/support/MockSerialBackend.h); the
+// serial-port component makes its backend through the factory at the end of this file.
 #pragma once
 
 #include "platform/Types.h"

@@ -1,6 +1,6 @@
 // The dialog service: every message box, modal form and file dialog of the program goes through it. The
-// program uses Qt's dialogs; tests install scripted answers (ScriptedDialogs.h) and read back what was
-// shown, texts exactly as the code gave them.
+// program uses Qt's dialogs; tests install scripted answers (tests/support/ScriptedDialogs.h) and read back
+// what was shown, texts exactly as the code gave them.
 #pragma once
 
 #include "platform/Classes.h"

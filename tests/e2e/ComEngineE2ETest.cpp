@@ -7,6 +7,7 @@
 #include "sim/PtyHost.h"
 #include "sim/SimHartFamilies.h"
 #include "sim/VDR120Gateway.h"
+#include "support/RecordingLogSink.h"
 #include "transport/ComEngine.h"
 #include "transport/MyKestoModbusSettings.h"
 
@@ -66,25 +67,6 @@ QByteArray Command0Request(Byte PollingAddress)
     return QByteArray(reinterpret_cast<const char*>(buffer.data()), count);
 }
 
-class TRowSink : public TComLogSink
-{
-public:
-    QStringList Of(const QString& ClassName) const
-    {
-        QStringList rows;
-        for (const auto& [className, msg] : Rows)
-            if (className == ClassName)
-                rows << msg;
-        return rows;
-    }
-    std::vector<std::pair<QString, QString>> Rows;
-
-protected:
-    void DoAddLog(const QString& ClassName, const QString& Msg, TLogClassType, TDateTime) override
-    {
-        Rows.emplace_back(ClassName, Msg);
-    }
-};
 
 // The engine on a pseudo-terminal whose host runs LineModel; the device sits behind that model.
 class ComEngineE2EBase : public ::testing::Test
@@ -121,8 +103,8 @@ protected:
     {
         if (HasFailure()) {
             std::cerr << "events: " << Events.join(" | ").toStdString() << "\n";
-            for (const auto& [className, msg] : Sink.Rows)
-                std::cerr << className.toStdString() << " | " << msg.toStdString() << "\n";
+            for (const QString& row : Sink.Rows)
+                std::cerr << row.toStdString() << "\n";
         }
         if (Engine)
             Engine->Close();
@@ -187,7 +169,7 @@ protected:
 
     TSimY320Device Device;
     TPtyHost Host;
-    TRowSink Sink;
+    TRecordingLogSink Sink;
     TOwnedPtr<TComEngine> Engine;
     QStringList Events;
     std::vector<QByteArray> Answers;
@@ -374,7 +356,7 @@ TEST_F(ComEngineSerialE2ETest, VanishedPortEndsTheExchangeOnce)
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].startsWith("ComEngineError:  ComportMsg: ReadFile function failed, WinErrorCode: "))
         << errors[0].toStdString();
-    EXPECT_LE(Sink.Rows.size(), 4u);
+    EXPECT_LE(Sink.Rows.size(), 4);
     EXPECT_TRUE(Sink.Of("RETRY").isEmpty());
     EXPECT_TRUE(Sink.Of("FERR").isEmpty());
     EXPECT_EQ(Engine->ComState(), cst_FAILED);

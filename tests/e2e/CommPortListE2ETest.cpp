@@ -8,6 +8,7 @@
 #include "transport/MUT847TComPort.h"
 #include "sim/MUT847Modem.h"
 #include "sim/PtyHost.h"
+#include "support/FakeBluetoothDevices.h"
 
 #include <gtest/gtest.h>
 

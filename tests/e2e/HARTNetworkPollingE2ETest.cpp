@@ -101,7 +101,7 @@ protected:
     {
         return WaitFor([this] { return !Net->GetPollingStateIsProgress(); }) && WaitIdle();
     }
-    TManualNetTimer& LimitTimer() { return *NetTimers.at(QStringLiteral("FPollingMaxTimeTimer")); }
+    TManualTimer& LimitTimer() { return NetTimers[QStringLiteral("FPollingMaxTimeTimer")]; }
 
     TSimHartDevice* LN = nullptr;
     TSimHartDevice* LP = nullptr;

@@ -30,7 +30,7 @@ TEST(HartsimNetwork, APlainMasterFindsBothDevicesOfTheSimulator)
         StartHartsim(process, {QStringLiteral("--devices"), QStringLiteral("hart5@0,hart7@2")});
     ASSERT_TRUE(path.startsWith(QStringLiteral("/dev/pts/"))) << path.toStdString();
     {
-        TRowSink log;
+        TRecordingLogSink log;
         TOwnedPtr<TComEngine> com(Create<TComEngine>());
         com->SetComMode(tComM_SerialPort);
         com->SetPort(path);

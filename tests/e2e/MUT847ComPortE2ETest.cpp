@@ -4,6 +4,7 @@
 
 #include "sim/MUT847Modem.h"
 #include "sim/PtyHost.h"
+#include "support/ModemPortFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -36,17 +37,8 @@ protected:
         Host.Start();
         Port = Create<TMUT847ComPort>(nullptr);
         Port->SetPort(Host.SlavePath());
-        TSLComportSettings* user = Port->UserComPortSettings();
-        user->BeginUpdate();
-        user->SetBaudRate(br1200);
-        user->SetDataBits(dbEight);
-        user->SetStopBits(sbOne);
         // HART's own line: the pseudo-terminal cannot carry the parity, which the backend tolerates there.
-        user->Parity()->SetBits(prOdd);
-        user->SetEvents(evRxChar | evTxEmpty);
-        user->FlowControl()->SetControlDTR(dtrDisable);
-        user->FlowControl()->SetControlRTS(rtsToggle);
-        user->EndUpdate();
+        ModemPortTest::SetHartLine(Port);
 
         Port->OnLogMsg = [this](TObject*, const QString& c, const QString& m, int) { Log.push_back({c, m}); };
         Port->OnCommandEngineError = [this](TObject*, TCommandSendError e) { Errors.push_back(e); };

@@ -5,6 +5,7 @@
 
 #include "sim/MUT847Modem.h"
 #include "sim/PtyHost.h"
+#include "support/ModemPortFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -51,16 +52,7 @@ protected:
 
         Port = Create<TMUT847ComPort>(nullptr);
         Port->SetPort(UsbHost.SlavePath());
-        TSLComportSettings* user = Port->UserComPortSettings();
-        user->BeginUpdate();
-        user->SetBaudRate(br1200);
-        user->SetDataBits(dbEight);
-        user->SetStopBits(sbOne);
-        user->Parity()->SetBits(prOdd);
-        user->SetEvents(evRxChar | evTxEmpty);
-        user->FlowControl()->SetControlDTR(dtrDisable);
-        user->FlowControl()->SetControlRTS(rtsToggle);
-        user->EndUpdate();
+        ModemPortTest::SetHartLine(Port);
         // A short end-of-answer gap keeps the tests fast; the greeting's own waits stay as they are.
         Port->SetCommandGapTime(60);
         Port->OnLogMsg = [this](TObject*, const QString& c, const QString& m, int) {

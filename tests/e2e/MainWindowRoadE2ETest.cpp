@@ -13,7 +13,7 @@
 #include "platform/DeviceChangeNotifier.h"
 #include "platform/IniFiles.h"
 #include "platform/PortSources.h"
-#include "platform/ui/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "shell/NodeDevcieListForms.h"
 #include "shell/NodeNetworkSettings.h"
@@ -26,6 +26,7 @@
 #include "transport/ui/ComLog.h"
 #include "trends/ui/GenericDeviceWindows.h"
 #include "trends/ui/GenericMeasWForms.h"
+#include "support/FakeBluetoothDevices.h"
 
 #include <gtest/gtest.h>
 
@@ -73,14 +74,15 @@ protected:
         options.PortSources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
         options.PortSources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
         Window = CreateOwned<TTarox2_MainForm>(nullptr, options);
-        // Short scans: addresses 1 to 3, no repeats, short answer waits.
+        // Short scans: addresses 1 to 3, no repeats; the gap and the polling cycle as short as the simulator's
+        // line allows (the pseudo-terminal hands an answer over in one piece).
         TNodeNetworkSettingsHolder* defaults = Window->DefaultNetworkSettings();
         defaults->SetSDStartAddress(1);
         defaults->SetSDEndAddress(3);
         defaults->SetMaxRetryCount(0);
         defaults->SetOnlyFirstDetect(false);
-        defaults->SetCycleTime(300);
-        defaults->SetGapTime(300);
+        defaults->SetCycleTime(20);
+        defaults->SetGapTime(20);
         defaults->SetChangedSettings(false);
     }
 

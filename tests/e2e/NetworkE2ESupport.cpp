@@ -6,11 +6,7 @@
 #include <iostream>
 
 TNetworkE2ETest::TNetworkE2ETest()
-    : NetTimerFactory([this](const QString& Name) {
-          auto timer = std::make_unique<TManualNetTimer>();
-          NetTimers[Name] = timer.get();
-          return timer;
-      })
+    : NetTimerFactory([this](const QString& Name) { return NetTimers.Make(Name); })
 {
 }
 

@@ -11,6 +11,8 @@
 #include "sim/PtyHost.h"
 #include "sim/SimHartFamilies.h"
 #include "sim/SimHartNetwork.h"
+#include "support/ManualTimer.h"
+#include "support/RecordingLogSink.h"
 #include "transport/ComEngine.h"
 
 #include <gtest/gtest.h>
@@ -23,54 +25,7 @@
 #include <vector>
 
 // A timer that runs only when the test fires it.
-class TManualNetTimer : public TComEngineTimer
-{
-public:
-    void Start(Cardinal Interval) override
-    {
-        FRunning = true;
-        FInterval = Interval;
-        ++FStarts;
-    }
-    void Stop() override { FRunning = false; }
-    bool Running() const override { return FRunning; }
-    Cardinal Interval() const { return FInterval; }
-    int Starts() const { return FStarts; }
-    // The interval has passed once.
-    void Fire()
-    {
-        ASSERT_TRUE(FRunning) << "fired a timer that is not running";
-        const std::function<void()> handler = OnTimer;
-        handler();
-    }
 
-private:
-    bool FRunning = false;
-    Cardinal FInterval = 0;
-    int FStarts = 0;
-};
-
-// Rows of the log as "CLASS|message".
-class TRowSink : public TComLogSink
-{
-public:
-    QStringList Rows;
-    bool Has(const QString& Row) const { return Rows.contains(Row); }
-    int Count(const QString& Row) const { return int(Rows.count(Row)); }
-    int CountStarting(const QString& Prefix) const
-    {
-        int n = 0;
-        for (const QString& row : Rows)
-            n += row.startsWith(Prefix) ? 1 : 0;
-        return n;
-    }
-
-protected:
-    void DoAddLog(const QString& ClassName, const QString& Msg, TLogClassType, TDateTime) override
-    {
-        Rows << ClassName + QLatin1Char('|') + Msg;
-    }
-};
 
 // The concrete network of the tests: a generic device object with a plain generic driver for every device,
 // unless the test supplies its own factory (nullptr from it: not supported).
@@ -117,16 +72,16 @@ protected:
     std::vector<Word> CommandsOf(TSimHartDevice* Device);
     void ClearCommandLogs();
 
-    TManualNetTimer& CancelTimer() { return *NetTimers.at(QStringLiteral("FTimeOutTimer_CancelTime")); }
-    TManualNetTimer& RepeatTimer() { return *NetTimers.at(QStringLiteral("FAutoRepeatTimer")); }
+    TManualTimer& CancelTimer() { return NetTimers[QStringLiteral("FTimeOutTimer_CancelTime")]; }
+    TManualTimer& RepeatTimer() { return NetTimers[QStringLiteral("FAutoRepeatTimer")]; }
 
-    std::map<QString, TManualNetTimer*> NetTimers;
+    TManualTimers NetTimers;
     TScopedHARTNetworkTimerFactory NetTimerFactory;
     std::vector<std::unique_ptr<TSimHartDevice>> Sims;
     TSimHartNetwork Line;
     TSimMUT847Modem Modem;
     TPtyHost Host;
-    TRowSink Log;
+    TRecordingLogSink Log;
     TOwnedPtr<TComEngine> Com;
     TOwnedPtr<TTestHARTNetwork> Net;
 };

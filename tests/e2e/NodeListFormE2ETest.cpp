@@ -8,13 +8,14 @@
 #include "platform/BluetoothDevices.h"
 #include "platform/DeviceChangeNotifier.h"
 #include "platform/PortSources.h"
-#include "platform/ui/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "shell/HARTNetwork.h"
 #include "shell/NodeDevcieListForms.h"
 #include "shell/ScanningNetworkForms.h"
 #include "shell/addNetworkForms.h"
 #include "transport/CommPortListHolder.h"
+#include "support/FakeBluetoothDevices.h"
 
 #include <QAction>
 #include <QLabel>
@@ -163,7 +164,7 @@ protected:
     TSimHartNetwork Line;
     TPtyHost Host;
     QString Port;
-    TRowSink ComRows;
+    TRecordingLogSink ComRows;
     TNodeTestNetwork* Net = nullptr;
     TOwnedPtr<TNodeListForm> Form;
     TScriptedDialogs Dialogs;

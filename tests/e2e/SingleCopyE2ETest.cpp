@@ -1,7 +1,5 @@
-// Two starts of the program: the second finds the first and ends; with the check off in the settings file
-// a second copy runs.
-#include "foundation/SettingsIniFile.h"
-
+// Two starts of the program: the second finds the first and ends. (The check switched off in the settings
+// file is shown by the unit tests of the key and of the guard.)
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -71,27 +69,5 @@ TEST_F(SingleCopyE2ETest, SecondStartFindsTheFirstAndEnds)
     ASSERT_TRUE(Second.waitForFinished(30000)) << Second.readAll().toStdString();
     EXPECT_EQ(Second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(Second.exitCode(), 0);
-    EXPECT_EQ(First.state(), QProcess::Running);
-}
-
-TEST_F(SingleCopyE2ETest, WithTheCheckOffASecondCopyRuns)
-{
-    // The settings file the program will use in its folder, found the way the program finds it.
-    TSettingsIniFileSources sources;
-    sources.ProgramFolder = [this] { return Folder.path(); };
-    InitSettingsIniFileName(sources);
-    const QString ini = SettingsIniFileName;
-    FinalizeSettingsIniFileName();
-    ASSERT_TRUE(ini.startsWith(Folder.path())) << ini.toStdString();
-    QFile file(ini);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("[MainForm]\r\nOnly_be_start_once=0\r\n");
-    file.close();
-
-    Launch(First);
-    QTest::qWait(1000);
-    Launch(Second);
-    EXPECT_FALSE(Second.waitForFinished(3000));
-    EXPECT_EQ(Second.state(), QProcess::Running);
     EXPECT_EQ(First.state(), QProcess::Running);
 }

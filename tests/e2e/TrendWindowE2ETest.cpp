@@ -7,7 +7,7 @@
 #include "drivers/DevWindowFactory.h"
 #include "platform/SysUtils.h"
 #include "platform/ui/Charts.h"
-#include "platform/ui/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 #include "progwindows/HARTQelGenTrendWinForms.h"
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "trends/ArchiveSettings.h"

@@ -5,7 +5,9 @@
 
 #include "hart/HARTGeneric.h"
 #include "hart/HARTNetworkDeviceObject.h"
-#include "platform/MockSerialBackend.h"
+#include "support/MockSerialBackend.h"
+#include "support/ManualTimer.h"
+#include "support/RecordingLogSink.h"
 #include "transport/ComEngine.h"
 
 #include "HARTTestFrames.h"
@@ -19,41 +21,7 @@
 
 namespace {
 
-class TManualTimer : public TComEngineTimer
-{
-public:
-    void Start(Cardinal Interval) override
-    {
-        FRunning = true;
-        FInterval = Interval;
-    }
-    void Stop() override { FRunning = false; }
-    bool Running() const override { return FRunning; }
-    Cardinal Interval() const { return FInterval; }
-    void Fire()
-    {
-        ASSERT_TRUE(FRunning) << "fired a timer that is not running";
-        const std::function<void()> handler = OnTimer;
-        handler();
-    }
 
-private:
-    bool FRunning = false;
-    Cardinal FInterval = 0;
-};
-
-class TRows : public TComLogSink
-{
-public:
-    QStringList Rows;
-    int Count(const QString& Row) const { return int(Rows.count(Row)); }
-
-protected:
-    void DoAddLog(const QString& ClassName, const QString& Msg, TLogClassType, TDateTime) override
-    {
-        Rows << ClassName + QLatin1Char('|') + Msg;
-    }
-};
 
 // A device object whose windows are flags; the trend window tells its events as a real one would.
 class TModelDevice : public THARTNetworkDeviceObject
@@ -195,8 +163,8 @@ protected:
     void OpenMeas(int Index) { Net->ShowDeviceMeroAblak(Byte(Index), QRect(10, 20, 0, 0)); }
 
     TMockSerialBackend* Port() { return Mocks.Last(); }
-    TManualTimer& AnswerTimer() { return *ComTimers.at(QStringLiteral("FTimer")); }
-    TManualTimer& LimitTimer() { return *NetTimers.at(QStringLiteral("FPollingMaxTimeTimer")); }
+    TManualTimer& AnswerTimer() { return ComTimers[QStringLiteral("FTimer")]; }
+    TManualTimer& LimitTimer() { return NetTimers[QStringLiteral("FPollingMaxTimeTimer")]; }
 
     // The device and command of the request out, as "device:command".
     QString Outstanding() const
@@ -230,19 +198,11 @@ protected:
     int Writes() const { return int(Mocks.Last()->Writes().size()); }
 
     TMockSerialBackendFactory Mocks;
-    std::map<QString, TManualTimer*> ComTimers;
-    TScopedComEngineTimerFactory ComTimerFactory{[this](const QString& name) {
-        auto timer = std::make_unique<TManualTimer>();
-        ComTimers[name] = timer.get();
-        return timer;
-    }};
-    std::map<QString, TManualTimer*> NetTimers;
-    TScopedHARTNetworkTimerFactory NetTimerFactory{[this](const QString& name) {
-        auto timer = std::make_unique<TManualTimer>();
-        NetTimers[name] = timer.get();
-        return timer;
-    }};
-    TRows Log;
+    TManualTimers ComTimers;
+    TScopedComEngineTimerFactory ComTimerFactory{[this](const QString& name) { return ComTimers.Make(name); }};
+    TManualTimers NetTimers;
+    TScopedHARTNetworkTimerFactory NetTimerFactory{[this](const QString& name) { return NetTimers.Make(name); }};
+    TRecordingLogSink Log;
     TOwnedPtr<TComEngine> Com;
     TOwnedPtr<TModelNetwork> Net;
     QStringList Progress;

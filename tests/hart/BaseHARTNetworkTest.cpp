@@ -5,7 +5,9 @@
 #include "hart/HARTGeneric.h"
 #include "hart/HARTNetworkDeviceObject.h"
 #include "hart/HARTTypes.h"
-#include "platform/MockSerialBackend.h"
+#include "support/MockSerialBackend.h"
+#include "support/ManualTimer.h"
+#include "support/RecordingLogSink.h"
 #include "transport/ComEngine.h"
 
 #include "HARTTestFrames.h"
@@ -21,51 +23,7 @@
 
 namespace {
 
-class TManualTimer : public TComEngineTimer
-{
-public:
-    void Start(Cardinal Interval) override
-    {
-        FRunning = true;
-        ++FStarts;
-        FInterval = Interval;
-    }
-    void Stop() override { FRunning = false; }
-    bool Running() const override { return FRunning; }
-    int Starts() const { return FStarts; }
-    Cardinal Interval() const { return FInterval; }
-    void Fire()
-    {
-        const std::function<void()> handler = OnTimer;
-        handler();
-    }
 
-private:
-    bool FRunning = false;
-    int FStarts = 0;
-    Cardinal FInterval = 0;
-};
-
-class TLogRows : public TComLogSink
-{
-public:
-    // The rows of one class.
-    QStringList Of(const QString& ClassName) const
-    {
-        QStringList rows;
-        for (const auto& [className, msg] : Rows)
-            if (className == ClassName)
-                rows << msg;
-        return rows;
-    }
-    std::vector<std::pair<QString, QString>> Rows;
-
-protected:
-    void DoAddLog(const QString& ClassName, const QString& Msg, TLogClassType, TDateTime) override
-    {
-        Rows.emplace_back(ClassName, Msg);
-    }
-};
 
 QByteArray Wire(const TBytes& aBytes)
 {
@@ -146,22 +104,14 @@ protected:
         ASSERT_EQ(Net->AddDetectedDevice(identified.get()), 0);
     }
 
-    TManualTimer& AnswerTimer() { return *ComTimers.at(QStringLiteral("FTimer")); }
-    TManualTimer& CancelTimer() { return *NetTimers.at(QStringLiteral("FTimeOutTimer_CancelTime")); }
+    TManualTimer& AnswerTimer() { return ComTimers[QStringLiteral("FTimer")]; }
+    TManualTimer& CancelTimer() { return NetTimers[QStringLiteral("FTimeOutTimer_CancelTime")]; }
 
     TMockSerialBackendFactory Mocks;
-    std::map<QString, TManualTimer*> ComTimers;
-    TScopedComEngineTimerFactory ComTimerFactory{[this](const QString& name) {
-        auto timer = std::make_unique<TManualTimer>();
-        ComTimers[name] = timer.get();
-        return timer;
-    }};
-    std::map<QString, TManualTimer*> NetTimers;
-    TScopedHARTNetworkTimerFactory NetTimerFactory{[this](const QString& name) {
-        auto timer = std::make_unique<TManualTimer>();
-        NetTimers[name] = timer.get();
-        return timer;
-    }};
+    TManualTimers ComTimers;
+    TScopedComEngineTimerFactory ComTimerFactory{[this](const QString& name) { return ComTimers.Make(name); }};
+    TManualTimers NetTimers;
+    TScopedHARTNetworkTimerFactory NetTimerFactory{[this](const QString& name) { return NetTimers.Make(name); }};
     TOwnedPtr<TComEngine> Com;
     TOwnedPtr<TUnitNetwork> Net;
 };
@@ -333,13 +283,13 @@ TEST_F(BaseHARTNetworkTest, TheCancelTimeOutIsArmedOnceAndOnlyByARealCancel)
     EXPECT_EQ(cancelledEnds, 1);
     EXPECT_FALSE(Net->CancelTimeOutArmed());
     // Fired again after it was disarmed, it does nothing.
-    CancelTimer().Fire();
+    CancelTimer().FireStale();
     EXPECT_EQ(cancelledEnds, 1);
 }
 
 TEST_F(BaseHARTNetworkTest, AnAnswerOfMoreThan255BytesWithItsPreamblesReachesTheDevice)
 {
-    TLogRows log;
+    TRecordingLogSink log;
     Com->SetLogForm(&log);
     List(Identity(0x000101, 4));
     THART_Generic* driver = Net->GetDevice(0);
@@ -368,7 +318,7 @@ TEST_F(BaseHARTNetworkTest, AnAnswerOfMoreThan255BytesWithItsPreamblesReachesThe
 
 TEST_F(BaseHARTNetworkTest, TheFrameErrorRowNamesTheCommandOfItsOwnExchange)
 {
-    TLogRows log;
+    TRecordingLogSink log;
     Com->SetLogForm(&log);
     List(Identity(0x000101, 4));
     THART_Generic* driver = Net->GetDevice(0);

@@ -1,5 +1,6 @@
 #include "platform/BluetoothDevices.h"
-#include "platform/FakeSysfsTree.h"
+#include "support/FakeSysfsTree.h"
+#include "support/FakeBluetoothDevices.h"
 
 #include <gtest/gtest.h>
 

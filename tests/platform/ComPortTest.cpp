@@ -1,6 +1,6 @@
 #include "platform/Application.h"
 #include "platform/ComPort.h"
-#include "platform/MockSerialBackend.h"
+#include "support/MockSerialBackend.h"
 
 #include <gtest/gtest.h>
 

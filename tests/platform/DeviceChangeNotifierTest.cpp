@@ -1,5 +1,5 @@
 #include "platform/DeviceChangeNotifier.h"
-#include "platform/FakeSysfsTree.h"
+#include "support/FakeSysfsTree.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/FakeSysfsTree.h"
+#include "support/FakeSysfsTree.h"
 #include "platform/PortSources.h"
 
 #include <gtest/gtest.h>

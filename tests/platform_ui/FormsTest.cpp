@@ -1,5 +1,5 @@
 #include "platform/ui/Forms.h"
-#include "platform/ui/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 
 #include "QtPrinters.h"
 

@@ -1,7 +1,7 @@
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "progwindows/DeviceWaitingParametersForms.h"
 #include "progwindows/TimerProgressForms.h"
-#include "platform/ui/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 #include "platform/ui/UITimers.h"
 
 #include "platform_ui/QtPrinters.h"

@@ -4,11 +4,12 @@
 
 #include "platform/BluetoothDevices.h"
 #include "platform/DeviceChangeNotifier.h"
-#include "platform/FakeSysfsTree.h"
+#include "support/FakeSysfsTree.h"
 #include "platform/PortSources.h"
-#include "platform/ui/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 #include "transport/CommPortListHolder.h"
 #include "transport/MUT847TComPort.h"
+#include "support/FakeBluetoothDevices.h"
 
 #include <gtest/gtest.h>
 

@@ -8,16 +8,17 @@
 
 #include "platform/BluetoothDevices.h"
 #include "platform/DeviceChangeNotifier.h"
-#include "platform/FakeSysfsTree.h"
+#include "support/FakeSysfsTree.h"
 #include "platform/IniFiles.h"
 #include "platform/PortSources.h"
-#include "platform/ui/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 #include "shell/NodeDevcieListForms.h"
 #include "shell/NodeNetworkSettings.h"
 #include "shell/NodeokList.h"
 #include "shell/addNetworkForms.h"
 #include "tests/support/TestSupport.h"
 #include "transport/ui/ComLog.h"
+#include "support/FakeBluetoothDevices.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "shell/ScanningNetworkForms.h"
 
 #include "platform/ComPort.h"
-#include "platform/ui/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 #include "transport/MyKestoModbusSettings.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The node window without a port: its status bar texts, its own life and the release of a network.
 #include "shell/NodeDevcieListForms.h"
 
-#include "platform/ui/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 #include "shell/HARTNetwork.h"
 #include "transport/ComEngine.h"
 

@@ -1,5 +1,7 @@
 // The transport engine on the mock serial backend, with manual timers fired by the test.
-#include "platform/MockSerialBackend.h"
+#include "support/MockSerialBackend.h"
+#include "support/ManualTimer.h"
+#include "support/RecordingLogSink.h"
 #include "transport/ComEngine.h"
 #include "transport/MUT847TComPort.h"
 #include "transport/MyKestoModbusSettings.h"
@@ -43,54 +45,7 @@ QByteArray WithCRC(QByteArray bytes)
     return bytes;
 }
 
-class TManualTimer : public TComEngineTimer
-{
-public:
-    void Start(Cardinal Interval) override
-    {
-        FRunning = true;
-        FInterval = Interval;
-        ++FStarts;
-    }
-    void Stop() override { FRunning = false; }
-    bool Running() const override { return FRunning; }
 
-    Cardinal Interval() const { return FInterval; }
-    int Starts() const { return FStarts; }
-    // The interval has passed.
-    void Fire()
-    {
-        ASSERT_TRUE(FRunning) << "fired a timer that is not running";
-        const std::function<void()> handler = OnTimer;
-        handler();
-    }
-
-private:
-    bool FRunning = false;
-    Cardinal FInterval = 0;
-    int FStarts = 0;
-};
-
-class TRecordingSink : public TComLogSink
-{
-public:
-    // Rows as "CLASS|message".
-    QStringList Rows;
-    bool Has(const QString& ClassName, const QString& Msg) const { return Rows.contains(ClassName + "|" + Msg); }
-    int CountOf(const QString& ClassName) const
-    {
-        int n = 0;
-        for (const QString& row : Rows)
-            n += row.startsWith(ClassName + "|") ? 1 : 0;
-        return n;
-    }
-
-protected:
-    void DoAddLog(const QString& ClassName, const QString& Msg, TLogClassType, TDateTime) override
-    {
-        Rows << ClassName + "|" + Msg;
-    }
-};
 
 const QByteArray HartRequest = Bytes({0xff, 0xff, 0x02, 0x80, 0x00, 0x00, 0x82});
 const QByteArray HartAnswer = Bytes({0xff, 0xff, 0x06, 0x80, 0x00, 0x02, 0x00, 0x00, 0x84});
@@ -127,17 +82,13 @@ protected:
 
     bool Send(const QByteArray& frame) { return Engine->Send(Data(frame), static_cast<Word>(frame.size())); }
 
-    TManualTimer& AnswerTimer() { return *Timers.at("FTimer"); }
-    TManualTimer& ShadowTimer() { return *Timers.at("FShadowTime"); }
+    TManualTimer& AnswerTimer() { return Timers["FTimer"]; }
+    TManualTimer& ShadowTimer() { return Timers["FShadowTime"]; }
 
     TMockSerialBackendFactory Mocks;
-    std::map<QString, TManualTimer*> Timers;
-    TScopedComEngineTimerFactory TimerFactory{[this](const QString& name) {
-        auto timer = std::make_unique<TManualTimer>();
-        Timers[name] = timer.get();
-        return timer;
-    }};
-    TRecordingSink Sink;
+    TManualTimers Timers;
+    TScopedComEngineTimerFactory TimerFactory{[this](const QString& name) { return Timers.Make(name); }};
+    TRecordingLogSink Sink;
     TOwnedPtr<TComEngine> Engine;
     QStringList Events;
     QByteArray Received;

@@ -3,11 +3,12 @@
 // and the DTR blinking by which the user tells the modems apart.
 #include "transport/CommPortListHolder.h"
 
-#include "ModemPortFixture.h"
+#include "support/ModemPortFixture.h"
 #include "platform/BluetoothDevices.h"
 #include "platform/DeviceChangeNotifier.h"
-#include "platform/FakeSysfsTree.h"
+#include "support/FakeSysfsTree.h"
 #include "platform/PortSources.h"
+#include "support/FakeBluetoothDevices.h"
 
 #include <QTemporaryDir>
 

@@ -3,9 +3,10 @@
 #include "foundation/MyTimers.h"
 #include "platform/BluetoothDevices.h"
 #include "platform/DeviceChangeNotifier.h"
-#include "platform/FakeSysfsTree.h"
+#include "support/FakeSysfsTree.h"
 #include "platform/PortSources.h"
 #include "transport/DeviceNotifier.h"
+#include "support/FakeBluetoothDevices.h"
 
 #include <gtest/gtest.h>
 

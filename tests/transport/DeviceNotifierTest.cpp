@@ -1,7 +1,7 @@
 #include "transport/DeviceNotifier.h"
 
 #include "platform/DeviceChangeNotifier.h"
-#include "platform/FakeSysfsTree.h"
+#include "support/FakeSysfsTree.h"
 
 #include <gtest/gtest.h>
 

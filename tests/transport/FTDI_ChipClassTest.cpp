@@ -1,6 +1,6 @@
 #include "transport/FTDI_ChipClass.h"
 
-#include "platform/FakeSysfsTree.h"
+#include "support/FakeSysfsTree.h"
 #include "platform/PortSources.h"
 
 #include <gtest/gtest.h>

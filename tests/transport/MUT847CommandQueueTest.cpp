@@ -1,5 +1,5 @@
 // The modem port's command queue: the runner, the end of a queue, and the procedures built on it.
-#include "ModemPortFixture.h"
+#include "support/ModemPortFixture.h"
 
 using namespace ModemPortTest;
 

@@ -1,6 +1,6 @@
 // The modem port's Bluetooth port search and serial mode switch, with the temporary second port, on mock
 // backends against the scripted modem.
-#include "ModemPortFixture.h"
+#include "support/ModemPortFixture.h"
 
 using namespace ModemPortTest;
 

@@ -4,134 +4,37 @@
 // Time: the port's command and DTR timers are thread timers that wait in 10 ms steps. The fixture replaces
 // that step with a 1 ms sleep that advances a manual clock by 10 ms, and the mock stamps its records with
 // that clock, so durations measured between mock records are the timers' own counts, not wall time.
-#include "transport/MUT847TComPort.h"
+#include "support/ModemPortFixture.h"
 
-#include "foundation/MyTimers.h"
-#include "platform/MockSerialBackend.h"
-
-#include <gtest/gtest.h>
-
-#include <QStringList>
-#include <QTest>
-
-#include <atomic>
 #include <chrono>
-#include <deque>
-#include <thread>
-#include <vector>
 
 using namespace std::chrono_literals;
+using namespace ModemPortTest;
 
 namespace {
-
-std::atomic<long long> ManualClockMs{0};
-
-QByteArray Hex(const char* Text)
-{
-    return QByteArray::fromHex(Text);
-}
 
 long long Ms(TMockSerialBackend::TTimePoint At)
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(At.time_since_epoch()).count();
 }
 
-struct TLogRow
-{
-    QString ClassName;
-    QString Msg;
-};
-
-class MUT847ComPortTest : public ::testing::Test
+// The port on a mock of its own that answers from a queue.
+class MUT847ComPortTest : public ModemPortFixture
 {
 protected:
     void SetUp() override
     {
-        ManualClockMs = 0;
-        TMyTimerThread::SetStepSleep([](bool Alertable) {
-            if (!Alertable)
-                ManualClockMs += 10;
-            std::this_thread::sleep_for(1ms);
-        });
-        Port = Create<TMUT847ComPort>(nullptr);
-        auto mock = std::make_unique<TMockSerialBackend>();
-        Mock = mock.get();
-        Mock->SetClock([] { return TMockSerialBackend::TTimePoint(std::chrono::milliseconds(ManualClockMs.load())); });
-        Port->SetBackend(std::move(mock));
-        Port->SetPort(QStringLiteral("ttyUSB0"));
-
-        // HART operation as the transport engine sets it up.
-        TSLComportSettings* user = Port->UserComPortSettings();
-        user->BeginUpdate();
-        user->SetBaudRate(br1200);
-        user->SetDataBits(dbEight);
-        user->SetStopBits(sbOne);
-        user->Parity()->SetBits(prOdd);
-        user->SetEvents(evRxChar | evTxEmpty);
-        user->FlowControl()->SetControlDTR(dtrDisable);
-        user->FlowControl()->SetControlRTS(rtsToggle);
-        user->EndUpdate();
-
-        Port->OnLogMsg = [this](TObject*, const QString& c, const QString& m, int) { Log.push_back({c, m}); };
-        Port->OnCommandEngineError = [this](TObject*, TCommandSendError e) {
-            Errors.push_back(e);
-            ErrorAtMs.push_back(ManualClockMs.load());
-        };
-        Port->OnCommandSuccessfull = [this](TObject*, Word cmd) { Successes.push_back(cmd); };
-        Port->OnCommandEngineStateChanged = [this](TObject*, TCommandEngineState s) { States.push_back(s); };
-        Port->OnRxChar = [this](TObject*, Integer count) { HartBytes += Port->ReadBytes(count); };
-        // The mock modem: each written frame takes the next queued answer, if any.
-        Mock->OnWritten = [this](const QByteArray&) {
-            if (Answers.empty())
-                return;
-            const QByteArray answer = Answers.front();
-            Answers.pop_front();
-            if (!answer.isEmpty())
-                Mock->FeedLater(answer);
-        };
-    }
-
-    void TearDown() override
-    {
-        Free(Port);
-        TMyTimerThread::SetStepSleep({});
-    }
-
-    bool WaitIdle()
-    {
-        return QTest::qWaitFor([this] { return Port->CommandEngineState() == cmest_Idle && !Port->CommandModeActive(); },
-                               10000);
-    }
-
-    int CountLog(const QString& ClassName) const
-    {
-        return int(std::count_if(Log.begin(), Log.end(), [&](const TLogRow& r) { return r.ClassName == ClassName; }));
-    }
-    bool HasLog(const QString& ClassName, const QString& Msg) const
-    {
-        return std::any_of(Log.begin(), Log.end(),
-                           [&](const TLogRow& r) { return r.ClassName == ClassName && r.Msg == Msg; });
+        ModemPortFixture::SetUp();
+        Mock = UseOwnMock();
     }
 
     void Forget()
     {
-        Log.clear();
-        Errors.clear();
-        ErrorAtMs.clear();
-        Successes.clear();
-        States.clear();
+        ModemPortFixture::Forget();
         Mock->ClearRecords();
     }
 
-    TMUT847ComPort* Port = nullptr;
     TMockSerialBackend* Mock = nullptr;
-    std::deque<QByteArray> Answers;
-    std::vector<TLogRow> Log;
-    std::vector<TCommandSendError> Errors;
-    std::vector<long long> ErrorAtMs;
-    std::vector<Word> Successes;
-    std::vector<TCommandEngineState> States;
-    QByteArray HartBytes;
 };
 
 }  // namespace

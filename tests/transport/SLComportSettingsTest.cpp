@@ -1,6 +1,6 @@
 #include "transport/SLComportSettings.h"
 
-#include "platform/MockSerialBackend.h"
+#include "support/MockSerialBackend.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The archive field check list and the "Archive Save List" dialog.
 #include "trends/ui/ArchiveCheckListFrame.h"
 
-#include "platform/ui/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 #include "trends/ArchiveSettings.h"
 
 #include <QAbstractButton>

@@ -2,7 +2,7 @@
 // what "Ok" stores.
 #include "trends/ui/ArchiveSettingsForm.h"
 
-#include "platform/ui/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 #include "trends/ArchiveSettings.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "platform/IniFiles.h"
 #include "platform/ui/Charts.h"
-#include "platform/ui/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 #include "trends/ui/GenDiagramSettings.h"
 #include "support/TestSupport.h"
 #include "ui_GenDiagramSettings.h"

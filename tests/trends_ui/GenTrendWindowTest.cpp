@@ -11,7 +11,7 @@
 #include "hart/HARTTypes.h"
 #include "platform/DateUtils.h"
 #include "platform/ui/Charts.h"
-#include "platform/ui/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 #include "trends/ArchiveSettings.h"
 #include "trends/ui/ArchiveSettingsForm.h"
 #include "trends/ui/GenDiagramSettings.h"

@@ -14,7 +14,7 @@
 #include "hart/HARTTypes.h"
 #include "platform/DateUtils.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 
 #include "platform_ui/QtPrinters.h"
 

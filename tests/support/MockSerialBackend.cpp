@@ -1,4 +1,4 @@
-#include "platform/MockSerialBackend.h"
+#include "support/MockSerialBackend.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "platform/FakeSysfsTree.h"
+#include "support/FakeSysfsTree.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,16 +1,17 @@
-// A modem port on mock serial backends against a small scripted modem, for the tests of the command queue,
-// the serial mode switch and the Bluetooth port search.
+// A modem port on mock serial backends against a small scripted modem, for the tests of the line control,
+// the command queue, the serial mode switch and the Bluetooth port search.
 //
 // Every port made while the fixture lives gets a mock (the temporary second port of the modem port too). The
 // scripted modem answers on the mock whose path is the side it listens on: its USB port "ttyUSB0" or its
-// Bluetooth serial port "rfcomm0"; the greeting of the find command goes to the mock open on "rfcomm0".
+// Bluetooth serial port "rfcomm0"; the greeting of the find command goes to the mock open on "rfcomm0". A
+// test may give the port a mock of its own instead (UseOwnMock).
 //
 // Time: the port's timers wait in 10 ms steps; the fixture replaces that step with a 1 ms sleep that
 // advances a manual clock by 10 ms, and the mocks stamp their records with that clock.
 #pragma once
 
 #include "foundation/MyTimers.h"
-#include "platform/MockSerialBackend.h"
+#include "support/MockSerialBackend.h"
 #include "transport/MUT847TComPort.h"
 #include "transport/SimpleCmdItems.h"
 
@@ -21,6 +22,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <iostream>
 #include <thread>
 #include <vector>
@@ -36,6 +38,26 @@ inline std::atomic<long long>& ManualClockMs()
 {
     static std::atomic<long long> ms{0};
     return ms;
+}
+
+inline TMockSerialBackend::TTimePoint ManualNow()
+{
+    return TMockSerialBackend::TTimePoint(std::chrono::milliseconds(ManualClockMs().load()));
+}
+
+// The line of HART operation, as the transport engine sets it up.
+inline void SetHartLine(TMUT847ComPort* Port)
+{
+    TSLComportSettings* user = Port->UserComPortSettings();
+    user->BeginUpdate();
+    user->SetBaudRate(br1200);
+    user->SetDataBits(dbEight);
+    user->SetStopBits(sbOne);
+    user->Parity()->SetBits(prOdd);
+    user->SetEvents(evRxChar | evTxEmpty);
+    user->FlowControl()->SetControlDTR(dtrDisable);
+    user->FlowControl()->SetControlRTS(rtsToggle);
+    user->EndUpdate();
 }
 
 // The modem's side of the line, as far as these tests need it.
@@ -138,27 +160,22 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         });
         Factory.OnCreate = [this](TMockSerialBackend& mock) {
-            mock.SetClock([] { return TMockSerialBackend::TTimePoint(std::chrono::milliseconds(ManualClockMs().load())); });
+            mock.SetClock(ManualNow);
             mock.OnWritten = [this, m = &mock](const QByteArray& data) { Route(*m, data); };
             if (OnMockCreated)
                 OnMockCreated(mock);
         };
         Port = Create<TMUT847ComPort>(nullptr);
         Port->SetPort(QStringLiteral("ttyUSB0"));
-        TSLComportSettings* user = Port->UserComPortSettings();
-        user->BeginUpdate();
-        user->SetBaudRate(br1200);
-        user->SetDataBits(dbEight);
-        user->SetStopBits(sbOne);
-        user->Parity()->SetBits(prOdd);
-        user->SetEvents(evRxChar | evTxEmpty);
-        user->FlowControl()->SetControlDTR(dtrDisable);
-        user->FlowControl()->SetControlRTS(rtsToggle);
-        user->EndUpdate();
+        SetHartLine(Port);
 
         Port->OnLogMsg = [this](TObject*, const QString& c, const QString& m, int) { Log.push_back({c, m}); };
-        Port->OnCommandEngineError = [this](TObject*, TCommandSendError e) { Errors.push_back(e); };
+        Port->OnCommandEngineError = [this](TObject*, TCommandSendError e) {
+            Errors.push_back(e);
+            ErrorAtMs.push_back(ManualClockMs().load());
+        };
         Port->OnCommandSuccessfull = [this](TObject*, Word cmd) { Successes.push_back(cmd); };
+        Port->OnCommandEngineStateChanged = [this](TObject*, TCommandEngineState s) { States.push_back(s); };
         Port->OnCommandListStartProcess = [this](TObject*, int count) { Starts.push_back(count); };
         Port->OnCommandListProcessing = [this](TObject*, int index) { Steps.push_back(index); };
         Port->OnCommandListProcessEnd = [this](TObject*, bool ok) {
@@ -185,6 +202,32 @@ public:
         Free(Port);
         QCoreApplication::processEvents();
         TMyTimerThread::SetStepSleep({});
+    }
+
+    // Gives the port a mock of its own, on the manual clock, that answers each written frame with the next of
+    // Answers (an empty one: no answer); the scripted modem is then out of play.
+    TMockSerialBackend* UseOwnMock()
+    {
+        auto mock = std::make_unique<TMockSerialBackend>();
+        TMockSerialBackend* own = mock.get();
+        own->SetClock(ManualNow);
+        own->OnWritten = [this, own](const QByteArray&) {
+            if (Answers.empty())
+                return;
+            const QByteArray answer = Answers.front();
+            Answers.pop_front();
+            if (!answer.isEmpty())
+                own->FeedLater(answer);
+        };
+        Port->SetBackend(std::move(mock));
+        return own;
+    }
+
+    // The command engine is idle and out of command mode.
+    bool WaitIdle(int TimeoutMs = 10000)
+    {
+        return QTest::qWaitFor([this] { return Port->CommandEngineState() == cmest_Idle && !Port->CommandModeActive(); },
+                               TimeoutMs);
     }
 
     // Opens the port on the USB side; its mock.
@@ -221,6 +264,9 @@ public:
         return n;
     }
 
+    int CountLog(const QString& ClassName) const { return int(Rows(ClassName).size()); }
+    bool HasLog(const QString& ClassName, const QString& Msg) const { return Rows(ClassName).contains(Msg); }
+
     QStringList Rows(const QString& ClassName) const
     {
         QStringList rows;
@@ -234,7 +280,9 @@ public:
     {
         Log.clear();
         Errors.clear();
+        ErrorAtMs.clear();
         Successes.clear();
+        States.clear();
         Starts.clear();
         Steps.clear();
         Ends.clear();
@@ -256,7 +304,10 @@ public:
     std::vector<std::pair<QString, QByteArray>> Frames;
     std::vector<TLogRow> Log;
     std::vector<TCommandSendError> Errors;
+    std::vector<long long> ErrorAtMs;  // the manual clock at each error
     std::vector<Word> Successes;
+    std::vector<TCommandEngineState> States;
+    std::deque<QByteArray> Answers;  // of the test's own mock
     std::vector<int> Starts;
     std::vector<int> Steps;
     std::vector<bool> Ends;
