@@ -13,8 +13,6 @@
 
 namespace {
 
-const QString TextNoAnswer = QStringLiteral("No answer!");
-
 QString DamageText(const QString& Head, THART_Generic* Driver)
 {
     return Head + Driver->GetLastFrameErrorStr() + QStringLiteral("\r\n") + QStringLiteral("Device : ")
@@ -187,11 +185,11 @@ void TBaseHARTNetwork::TagsReceived(const Byte* Buffer, int Count)
     TagsWalk(FWalker->AfterAnswer());
 }
 
-void TBaseHARTNetwork::TagsComError(const QString& ErrorStr)
+void TBaseHARTNetwork::TagsComError(const QString& ErrorStr, TComErrorKind Kind)
 {
     if (!FBatchInProgress)
         return;
-    if (ErrorStr == TextNoAnswer) {
+    if (Kind == TComErrorKind::NoAnswer) {
         if (FBatchStopRequest) {
             EndTagsBatchCancelled();
             return;
@@ -436,12 +434,12 @@ void TBaseHARTNetwork::MultiBatchReceived(const Byte* Buffer, int Count)
     MultiBatchWalk(step);
 }
 
-void TBaseHARTNetwork::MultiBatchComError(const QString& ErrorStr)
+void TBaseHARTNetwork::MultiBatchComError(const QString& ErrorStr, TComErrorKind Kind)
 {
     if (!FBatchInProgress)
         return;
     const Integer device = FMultiBatchLastDeviceIndex;
-    if (ErrorStr != TextNoAnswer) {
+    if (Kind != TComErrorKind::NoAnswer) {
         AddLog(QStringLiteral("ERR"),
                QStringLiteral("Error: ") + ErrorStr + Format(QStringLiteral("(%d device), process end!"), {int(device)}));
         ReportMultiBatchError(QStringLiteral("Error: ") + ErrorStr, rt_errMode_immediately_end_process);

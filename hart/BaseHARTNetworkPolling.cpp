@@ -12,7 +12,6 @@
 
 namespace {
 
-const QString TextPollingNoAnswer = QStringLiteral("No answer!");
 constexpr Cardinal PollingSystemLimitSec = 2592000;
 
 } // namespace
@@ -470,14 +469,14 @@ void TBaseHARTNetwork::PollingProgress(Integer DevIndex, Integer CmdIndex, Integ
         OnPollingDeviceProgress(this, DevIndex, CmdIndex, PrState);
 }
 
-void TBaseHARTNetwork::RaisePollingError(const QString& ErrorMsg, Integer DevIndex)
+void TBaseHARTNetwork::RaisePollingError(const QString& ErrorMsg, Integer DevIndex, TComErrorKind Kind)
 {
     FEventLinks.ForEach<THARTNetworkEventLinks>([&](THARTNetworkEventLinks* link) {
         if (const TDevicePollingErrorEvent handler = link->OnPollingError)
-            handler(this, ErrorMsg, DevIndex);
+            handler(this, ErrorMsg, DevIndex, Kind);
     });
     if (OnPollingDeviceError)
-        OnPollingDeviceError(this, ErrorMsg, DevIndex);
+        OnPollingDeviceError(this, ErrorMsg, DevIndex, Kind);
 }
 
 void TBaseHARTNetwork::RaisePollingNoMoreError(Integer DevIndex)
@@ -490,13 +489,13 @@ void TBaseHARTNetwork::RaisePollingNoMoreError(Integer DevIndex)
         OnPollingDeviceNoMoreError(this, DevIndex);
 }
 
-void TBaseHARTNetwork::PollingThresholdTest(const QString& ErrorMsg)
+void TBaseHARTNetwork::PollingThresholdTest(const QString& ErrorMsg, TComErrorKind Kind)
 {
     TPollingListItem* item = CurrentPollingItem();
     if (!item)
         return;
     if (item->Error_DBNum() > FPollingErrorNumThreshold || FPollingErrorNumThreshold == 0)
-        RaisePollingError(ErrorMsg, FPollingDeviceIndex);
+        RaisePollingError(ErrorMsg, FPollingDeviceIndex, Kind);
     else
         item->IncErrorDB();
 }
@@ -557,9 +556,9 @@ void TBaseHARTNetwork::PollingReceived(const Byte* Buffer, int Count)
         // A damaged frame counts towards the threshold; an answer the device refused (a response code, a
         // command it does not know) is reported at once; a slave error is the driver's own business.
         if (result == cerr_FRAMEERROR && frameError != hferr_NONE && frameError != hferr_LEN)
-            PollingThresholdTest(text);
+            PollingThresholdTest(text, TComErrorKind::DeviceAnswer);
         else if (result != cerr_SLAVEERROR)
-            RaisePollingError(text, index);
+            RaisePollingError(text, index, TComErrorKind::DeviceAnswer);
     }
     if (!FPollingInProgress)
         return;
@@ -578,18 +577,18 @@ void TBaseHARTNetwork::PollingReceived(const Byte* Buffer, int Count)
     PollingNextCmd();
 }
 
-void TBaseHARTNetwork::PollingComError(const QString& ErrorStr)
+void TBaseHARTNetwork::PollingComError(const QString& ErrorStr, TComErrorKind Kind)
 {
     if (!FPollingInProgress)
         return;
     if (FPollingSending) {
         // Reported while the request was being handed over: it never went out.
-        PollingSendError(ErrorStr);
+        PollingSendError(ErrorStr, Kind);
         return;
     }
     const Byte index = FPollingDeviceIndex;
     THART_Generic* driver = GetDevice(index);
-    const bool noAnswer = ErrorStr == TextPollingNoAnswer;
+    const bool noAnswer = Kind == TComErrorKind::NoAnswer;
     if (noAnswer && driver) {
         const Byte retries = FComEngine ? FComEngine->RetryCount() : 0;
         driver->AddLostRxCount(retries > 0 ? retries : 1);
@@ -601,7 +600,7 @@ void TBaseHARTNetwork::PollingComError(const QString& ErrorStr)
     PollingProgress(index, FPollingCmdIndex, noAnswer ? 5 : 8);
     if (!FPollingInProgress)
         return;
-    PollingThresholdTest(ErrorStr);
+    PollingThresholdTest(ErrorStr, Kind);
     if (!FPollingInProgress)
         return;
     if (FPollingLeaveAfterAnswer) {
@@ -624,7 +623,7 @@ void TBaseHARTNetwork::PollingComError(const QString& ErrorStr)
         PollingNextCmd();
 }
 
-void TBaseHARTNetwork::PollingSendError(const QString& ErrorStr)
+void TBaseHARTNetwork::PollingSendError(const QString& ErrorStr, TComErrorKind Kind)
 {
     if (!FPollingInProgress)
         return;
@@ -632,7 +631,7 @@ void TBaseHARTNetwork::PollingSendError(const QString& ErrorStr)
     const Integer command = FPollingCmdIndex;
     EndPolling();
     PollingProgress(index, command, 8);
-    RaisePollingError(ErrorStr, index);
+    RaisePollingError(ErrorStr, index, Kind);
 }
 
 void TBaseHARTNetwork::PollingComStateChanged(Integer ComState)

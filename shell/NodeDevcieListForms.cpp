@@ -342,9 +342,9 @@ void TNodeListForm::SetHartNetwork(THARTNetwork* Value)
             if (FNetworkEventsBound)
                 PollingProgress(dev, cmd, state);
         };
-        FPollingLink->OnPollingError = [this](TObject*, const QString& msg, Integer dev) {
+        FPollingLink->OnPollingError = [this](TObject*, const QString& msg, Integer dev, TComErrorKind kind) {
             if (FNetworkEventsBound)
-                PollingError(msg, dev);
+                PollingError(msg, dev, kind);
         };
         FPollingLink->OnNoMorePollingError = [this](TObject*, Integer dev) {
             if (FNetworkEventsBound)
@@ -1285,9 +1285,10 @@ void TNodeListForm::PollingProgress(Integer DevIndex, Integer DevCmdIndex, Integ
     FPanels[2]->setText(text);
 }
 
-void TNodeListForm::PollingError(const QString& ErrorMsg, Integer DevIndex)
+void TNodeListForm::PollingError(const QString& ErrorMsg, Integer DevIndex, TComErrorKind Kind)
 {
-    if (ErrorMsg != QLatin1String("Error: 0 byte send (@send)!"))
+    // A write the port did not take is not the device's fault: its row keeps its status.
+    if (Kind != TComErrorKind::WriteFailed)
         SetStatusText(DevIndex, ErrorMsg);
     if (TDev_HartGeneric* device = DeviceObject(DevIndex)) {
         if (IDevMeasWindow* meas = device->DeviceMeasWin())

@@ -29,6 +29,7 @@ class TDeviceHozzaferesForm;
 class THART_Generic;
 class THARTNetwork;
 class THARTNetworkEventLinks;
+enum class TComErrorKind;
 class TLogForm;
 class TScanningNetworkForm;
 struct TDevice;
@@ -269,7 +270,7 @@ private:
     void PollingStarted(Integer DeviceNum);
     void PollingEnded();
     void PollingProgress(Integer DevIndex, Integer DevCmdIndex, Integer PrState);
-    void PollingError(const QString& ErrorMsg, Integer DevIndex);
+    void PollingError(const QString& ErrorMsg, Integer DevIndex, TComErrorKind Kind);
     void PollingNoMoreError(Integer DevIndex);
     void PollingMaxTimerProgress(Cardinal RemainingTimerValueInSec, bool Elapsed);
     bool PollingRuns() const;

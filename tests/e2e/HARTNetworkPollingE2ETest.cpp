@@ -68,7 +68,7 @@ protected:
             if (OnProgress)
                 OnProgress(dev, state);
         };
-        Net->OnPollingDeviceError = [this](TObject*, const QString& text, Integer dev) {
+        Net->OnPollingDeviceError = [this](TObject*, const QString& text, Integer dev, TComErrorKind) {
             Errors << QStringLiteral("%1: %2").arg(dev).arg(text);
             if (CounterAtFirstReport < 0)
                 CounterAtFirstReport = Net->FoundPollingListItemByDevIndexID(Byte(dev))->Error_DBNum();
