@@ -134,7 +134,7 @@ using TDeviceRepeatTimerProgressEvent =
 using TDeviceStartPollingEvent = std::function<void(TObject* Sender, Integer StartPollingDeviceNum)>;
 using TDevicePollingEndEvent = TNotifyEvent;
 using TDevicePollingProgressEvent =
-    std::function<void(TObject* Sender, Integer Progress_DevIndex, Integer Progress_DevCmdIndex, Integer PrState)>;
+    std::function<void(TObject* Sender, Integer Progress_DevIndex, Integer Progress_DevCmdIndex, TPollingState PrState)>;
 // Kind tells what failed: the transport's kind, or TComErrorKind::DeviceAnswer for an answer with a fault.
 using TDevicePollingErrorEvent =
     std::function<void(TObject* Sender, const QString& ErrorMsg, Integer dev_id, TComErrorKind Kind)>;
@@ -365,7 +365,10 @@ public:
     bool PollingStateIsProgress() const { return FPollingInProgress; }
     bool GetPollingStateIsPaused() const { return FPollingIsPaused; }
     // The last progress state while polling runs; -1 otherwise.
-    Integer GetPollingProgressState() const { return FPollingInProgress ? FLastPollingState : -1; }
+    TPollingState GetPollingProgressState() const
+    {
+        return FPollingInProgress ? FLastPollingState : TPollingState::None;
+    }
     bool PollingUserMaxTimerActive() const { return FPollingUserMaxTimerModeEnabled; }
     bool PollingSystemMaxTimerActive() const { return FPollingGlobalMaxTimerModeEnabled; }
     Cardinal PollingUserMaxTimerValue() const { return FPollingUserMaxTimerValue; }
@@ -577,7 +580,7 @@ protected:
     void PollingSendError(const QString& ErrorStr, TComErrorKind Kind);
     void PollingComStateChanged(Integer ComState);
     void PollingThresholdTest(const QString& ErrorMsg, TComErrorKind Kind);
-    void PollingProgress(Integer DevIndex, Integer CmdIndex, Integer PrState);
+    void PollingProgress(Integer DevIndex, Integer CmdIndex, TPollingState PrState);
     void RaisePollingError(const QString& ErrorMsg, Integer DevIndex, TComErrorKind Kind);
     void RaisePollingNoMoreError(Integer DevIndex);
     void PausePolling();
@@ -687,7 +690,7 @@ protected:
     Integer FPaused_DevIndex = -1;
     Integer FPaused_PollingIndex = -1;
     Integer FPaused_PollingCmdIndex = -1;
-    Integer FLastPollingState = 0;
+    TPollingState FLastPollingState = TPollingState::Started;
     std::unique_ptr<TComEngineTimer> FPollingMaxTimeTimer;
     bool FPollingGlobalMaxTimerModeEnabled = true;
     Cardinal FPollingGlobalMaxTimerValue = 2592000;

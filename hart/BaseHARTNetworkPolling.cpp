@@ -319,7 +319,7 @@ bool TBaseHARTNetwork::StartPolling()
         OnPollingDevicesStart(this, entries);
     SetSystemStatus(sys_stat_NetworkPolling);
     FPollingInProgress = true;
-    PollingProgress(FPollingDeviceIndex, FPollingCmdIndex, 1);
+    PollingProgress(FPollingDeviceIndex, FPollingCmdIndex, TPollingState::Waiting);
     if (!FPollingInProgress || !PollingSendRequest())
         return FPollingInProgress;
     StartPollingMaxTimer();
@@ -362,11 +362,11 @@ bool TBaseHARTNetwork::PollingLeaveDevice()
     FPollingCmdIndex = 0;
     if (TPollingListItem* item = CurrentPollingItem()) {
         if (item->IsAllParancsAnswered()) {
-            PollingProgress(old, 0, 12);
-        } else if (item->IsAnyParancsAnswered() && FLastPollingState != 5) {
+            PollingProgress(old, 0, TPollingState::DeviceDone);
+        } else if (item->IsAnyParancsAnswered() && FLastPollingState != TPollingState::NoAnswer) {
             if (driver && driver->MeasBlock())
                 driver->MeasBlock()->SetValidState(false);
-            PollingProgress(old, 0, 13);
+            PollingProgress(old, 0, TPollingState::DevicePartlyDone);
         }
     }
     if (!FWalker)
@@ -379,7 +379,7 @@ bool TBaseHARTNetwork::PollingLeaveDevice()
         return false;
     FPollingDeviceIndex = next->Dev_Index();
     if (FPollingDeviceIndex != old)
-        PollingProgress(old, 0, 0);
+        PollingProgress(old, 0, TPollingState::Started);
     THART_Generic* nextDriver = GetDevice(FPollingDeviceIndex);
     if (!FWalker || !nextDriver)
         return false;
@@ -440,7 +440,7 @@ void TBaseHARTNetwork::PollingGoOnAfterRemovedEntry()
     FPollingDeviceIndex = next->Dev_Index();
     FPollingCmdIndex = 0;
     if (FPollingDeviceIndex != old)
-        PollingProgress(old, 0, 0);
+        PollingProgress(old, 0, TPollingState::Started);
     if (!FPollingInProgress)
         return;
     FWalker = std::make_unique<TBatchWalker>(driver->BatchList());
@@ -458,7 +458,7 @@ void TBaseHARTNetwork::PollingGoOnAfterRemovedEntry()
 // ---------------------------------------------------------------------------------------------------------
 // Answers and errors
 
-void TBaseHARTNetwork::PollingProgress(Integer DevIndex, Integer CmdIndex, Integer PrState)
+void TBaseHARTNetwork::PollingProgress(Integer DevIndex, Integer CmdIndex, TPollingState PrState)
 {
     FLastPollingState = PrState;
     FEventLinks.ForEach<THARTNetworkEventLinks>([&](THARTNetworkEventLinks* link) {
@@ -526,7 +526,7 @@ void TBaseHARTNetwork::PollingReceived(const Byte* Buffer, int Count)
                     return;
             }
         }
-        PollingProgress(index, FPollingCmdIndex, 3);
+        PollingProgress(index, FPollingCmdIndex, TPollingState::Answered);
         if (!FPollingInProgress)
             return;
         device->UpdateDevMeasWinFields();
@@ -544,7 +544,7 @@ void TBaseHARTNetwork::PollingReceived(const Byte* Buffer, int Count)
             driver->IncDevBusyCount(1);
         if (TPollingListItem* item = CurrentPollingItem())
             item->SetOkParancsAnsweredButError(command);
-        PollingProgress(index, FPollingCmdIndex, 6);
+        PollingProgress(index, FPollingCmdIndex, TPollingState::AnswerError);
         if (!FPollingInProgress)
             return;
         RaiseDeviceFrameError(driver);
@@ -597,7 +597,7 @@ void TBaseHARTNetwork::PollingComError(const QString& ErrorStr, TComErrorKind Ki
     }
     if (TPollingListItem* item = CurrentPollingItem())
         item->SetErrorParancsNotAnswered(FPollingSentCmd);
-    PollingProgress(index, FPollingCmdIndex, noAnswer ? 5 : 8);
+    PollingProgress(index, FPollingCmdIndex, noAnswer ? TPollingState::NoAnswer : TPollingState::Failed);
     if (!FPollingInProgress)
         return;
     PollingThresholdTest(ErrorStr, Kind);
@@ -630,7 +630,7 @@ void TBaseHARTNetwork::PollingSendError(const QString& ErrorStr, TComErrorKind K
     const Integer index = FPollingDeviceIndex;
     const Integer command = FPollingCmdIndex;
     EndPolling();
-    PollingProgress(index, command, 8);
+    PollingProgress(index, command, TPollingState::Failed);
     RaisePollingError(ErrorStr, index, Kind);
 }
 
@@ -639,9 +639,9 @@ void TBaseHARTNetwork::PollingComStateChanged(Integer ComState)
     if (!FPollingInProgress)
         return;
     switch (TComState(ComState)) {
-    case cst_WAIT: PollingProgress(FPollingDeviceIndex, FPollingCmdIndex, 1); break;
-    case cst_RX: PollingProgress(FPollingDeviceIndex, FPollingCmdIndex, 2); break;
-    case cst_TIMEDOUT: PollingProgress(FPollingDeviceIndex, FPollingCmdIndex, 5); break;
+    case cst_WAIT: PollingProgress(FPollingDeviceIndex, FPollingCmdIndex, TPollingState::Waiting); break;
+    case cst_RX: PollingProgress(FPollingDeviceIndex, FPollingCmdIndex, TPollingState::Receiving); break;
+    case cst_TIMEDOUT: PollingProgress(FPollingDeviceIndex, FPollingCmdIndex, TPollingState::NoAnswer); break;
     default: break;
     }
 }
@@ -657,7 +657,7 @@ void TBaseHARTNetwork::DevicesPollingPause()
 
 void TBaseHARTNetwork::PausePolling()
 {
-    PollingProgress(FPollingDeviceIndex, FPollingCmdIndex, 7);
+    PollingProgress(FPollingDeviceIndex, FPollingCmdIndex, TPollingState::Paused);
     if (!FPollingInProgress)
         return;
     FPaused_DevIndex = FPollingDeviceIndex;
@@ -760,7 +760,7 @@ void TBaseHARTNetwork::EndPolling()
         return;
     FPollingEnding = true;
     const std::uint64_t serial = FOperationSerial;
-    PollingProgress(FPollingDeviceIndex, FPollingCmdIndex, 0);
+    PollingProgress(FPollingDeviceIndex, FPollingCmdIndex, TPollingState::Started);
     if ((FPollingUserMaxTimerModeEnabled || FPollingGlobalMaxTimerModeEnabled) && FPollingMaxTimeTimer->Running())
         StopPollingMaxTimer();
 
@@ -772,7 +772,7 @@ void TBaseHARTNetwork::EndPolling()
     for (const std::unique_ptr<TPollingListItem>& item : FPollingList)
         polled.push_back(item->Dev_Index());
     for (Byte device : polled)
-        PollingProgress(device, -1, 0);
+        PollingProgress(device, -1, TPollingState::Started);
 
     if (!FPollingIsNoWindowModeEN) {
         FPollingList.clear();

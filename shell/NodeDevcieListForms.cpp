@@ -15,6 +15,7 @@
 #include "transport/ComEngine.h"
 #include "transport/CommPortListHolder.h"
 #include "transport/ui/ComLog.h"
+#include "trends/ui/PollingStateView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -338,7 +339,7 @@ void TNodeListForm::SetHartNetwork(THARTNetwork* Value)
             if (FNetworkEventsBound)
                 PollingEnded();
         };
-        FPollingLink->OnPollingProgress = [this](TObject*, Integer dev, Integer cmd, Integer state) {
+        FPollingLink->OnPollingProgress = [this](TObject*, Integer dev, Integer cmd, TPollingState state) {
             if (FNetworkEventsBound)
                 PollingProgress(dev, cmd, state);
         };
@@ -1261,7 +1262,7 @@ QString TNodeListForm::RemainingTimeText(Cardinal Seconds)
                   {Integer(Seconds / 3600), Integer((Seconds / 60) % 60), Integer(Seconds % 60)});
 }
 
-void TNodeListForm::PollingProgress(Integer DevIndex, Integer DevCmdIndex, Integer PrState)
+void TNodeListForm::PollingProgress(Integer DevIndex, Integer DevCmdIndex, TPollingState PrState)
 {
     TDev_HartGeneric* device = DeviceObject(DevIndex);
     if (device) {
@@ -1273,16 +1274,7 @@ void TNodeListForm::PollingProgress(Integer DevIndex, Integer DevCmdIndex, Integ
     }
     THART_Generic* driver = Driver(DevIndex);
     const QString tag = driver ? driver->Tag() : QString();
-    QString text;
-    if (PrState >= 0 && PrState <= 2)
-        text = Format(tr("Polling progress...  %s, %d"), {tag, PrState});
-    else if (PrState == 9)
-        text = Format(tr("Polling progress...  %s, wait next cmd (%s)"), {tag, PollingWaitTimeText(DevCmdIndex)});
-    else if (PrState == 10)
-        text = Format(tr("Polling progress...  %s, wait next device (%s)"), {tag, PollingWaitTimeText(DevCmdIndex)});
-    else if (PrState == 11)
-        text = Format(tr("Polling progress...  %s, wait next cycle time (%s)"), {tag, PollingWaitTimeText(DevCmdIndex)});
-    FPanels[2]->setText(text);
+    FPanels[2]->setText(PollingStateText(PrState, tag, PollingWaitTimeText(DevCmdIndex)));
 }
 
 void TNodeListForm::PollingError(const QString& ErrorMsg, Integer DevIndex, TComErrorKind Kind)

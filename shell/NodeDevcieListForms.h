@@ -30,6 +30,7 @@ class THART_Generic;
 class THARTNetwork;
 class THARTNetworkEventLinks;
 enum class TComErrorKind;
+enum class TPollingState;
 class TLogForm;
 class TScanningNetworkForm;
 struct TDevice;
@@ -269,7 +270,7 @@ private:
     void PollingStartStopExecute();
     void PollingStarted(Integer DeviceNum);
     void PollingEnded();
-    void PollingProgress(Integer DevIndex, Integer DevCmdIndex, Integer PrState);
+    void PollingProgress(Integer DevIndex, Integer DevCmdIndex, TPollingState PrState);
     void PollingError(const QString& ErrorMsg, Integer DevIndex, TComErrorKind Kind);
     void PollingNoMoreError(Integer DevIndex);
     void PollingMaxTimerProgress(Cardinal RemainingTimerValueInSec, bool Elapsed);

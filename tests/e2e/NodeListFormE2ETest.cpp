@@ -44,7 +44,7 @@ public:
     {
         FEventLinks.ForEach<THARTNetworkEventLinks>([&](THARTNetworkEventLinks* link) {
             if (link->OnPollingProgress)
-                link->OnPollingProgress(this, Dev, CmdIndex, State);
+                link->OnPollingProgress(this, Dev, CmdIndex, TPollingState(State));
         });
     }
     void RaisePollingMaxTimer(Cardinal Seconds, bool Elapsed)

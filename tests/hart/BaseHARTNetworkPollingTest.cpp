@@ -158,8 +158,8 @@ protected:
         Com->Open();
         Net.reset(Create<TModelNetwork>(nullptr, 1));
         Net->SetComEngine(Com.get());
-        Net->OnPollingDeviceProgress = [this](TObject*, Integer dev, Integer cmd, Integer state) {
-            Progress << QStringLiteral("%1/%2/%3").arg(dev).arg(cmd).arg(state);
+        Net->OnPollingDeviceProgress = [this](TObject*, Integer dev, Integer cmd, TPollingState state) {
+            Progress << QStringLiteral("%1/%2/%3").arg(dev).arg(cmd).arg(Integer(state));
         };
         Net->OnPollingDeviceError = [this](TObject*, const QString& text, Integer dev, TComErrorKind kind) {
             Errors << QStringLiteral("%1: %2").arg(dev).arg(text);
@@ -372,7 +372,7 @@ TEST_F(BaseHARTNetworkPollingTest, ACycleWalksEveryBatchDeviceAfterDeviceAndStar
     EXPECT_TRUE(Progress.contains("0/0/12"));
     EXPECT_TRUE(Progress.contains("1/0/12"));
     EXPECT_TRUE(Progress.contains("0/0/0"));
-    EXPECT_EQ(Net->GetPollingProgressState(), 1);
+    EXPECT_EQ(Net->GetPollingProgressState(), TPollingState::Waiting);
 
     Net->DevicesPollingStop();
     EXPECT_TRUE(Net->GetPollingStateIsProgress()); // after the answer out
@@ -380,7 +380,7 @@ TEST_F(BaseHARTNetworkPollingTest, ACycleWalksEveryBatchDeviceAfterDeviceAndStar
     EXPECT_FALSE(Net->GetPollingStateIsProgress());
     EXPECT_EQ(Ends, 1);
     EXPECT_EQ(Net->GetSystemStatus(), sys_stat_IDLE);
-    EXPECT_EQ(Net->GetPollingProgressState(), -1);
+    EXPECT_EQ(Net->GetPollingProgressState(), TPollingState::None);
     EXPECT_EQ(Net->GetPollingListCount(), 0);
     EXPECT_TRUE(Net->GetDevice(0)->IsBatchListEmpty());
     EXPECT_EQ(Log.Count(QStringLiteral("SYS|End polling by User.")), 1);

@@ -9,6 +9,7 @@
 #include "platform/ui/Charts.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Graphics.h"
+#include "trends/ui/PollingStateView.h"
 #include "trends/ArchiveSettings.h"
 #include "trends/ui/ArchiveCheckListFrame.h"
 #include "trends/ui/ArchiveSettingsForm.h"
@@ -240,10 +241,10 @@ TBaseHARTNetwork* TGenTrendWindow::Network() const
     return driver ? dynamic_cast<TBaseHARTNetwork*>(driver->Owner()) : nullptr;
 }
 
-Integer TGenTrendWindow::PollingProgressState() const
+TPollingState TGenTrendWindow::PollingProgressState() const
 {
     TBaseHARTNetwork* network = Network();
-    return network ? network->GetPollingProgressState() : -1;
+    return network ? network->GetPollingProgressState() : TPollingState::None;
 }
 
 // ---- building ---------------------------------------------------------------------------------------------
@@ -935,7 +936,7 @@ void TGenTrendWindow::UpdateMeasValues()
     EndUpdate();
 }
 
-void TGenTrendWindow::UpdateMeasValuesWithState(Integer pstate)
+void TGenTrendWindow::UpdateMeasValuesWithState(TPollingState pstate)
 {
     BeginUpdate();
     UpdatePollingState(pstate);
@@ -949,16 +950,9 @@ void TGenTrendWindow::UpdateMeasValues(bool)
     UpdateMeasValuesWithState(PollingProgressState());
 }
 
-void TGenTrendWindow::UpdatePollingState(Integer pstate)
+void TGenTrendWindow::UpdatePollingState(TPollingState pstate)
 {
-    switch (pstate) {
-    case 1: FPollingLedColor = clYellow; break;
-    case 2: FPollingLedColor = clGreen; break;
-    case 3: FPollingLedColor = clLime; break;
-    case 5:
-    case 6: FPollingLedColor = clRed; break;
-    default: FPollingLedColor = clNone; break;
-    }
+    FPollingLedColor = PollingStateLedColor(pstate);
     SetBackground(FPollingLed, FPollingLedColor);
 }
 
