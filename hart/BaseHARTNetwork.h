@@ -21,6 +21,7 @@
 #include "hart/HARTNetworkDeviceObject.h"
 #include "hart/HARTPollingList.h"
 #include "hart/HARTProtocolTypes.h"
+#include "platform/Application.h"
 #include "transport/ComLog.h"
 
 #include <functional>
@@ -460,6 +461,7 @@ protected:
         try {
             Call();
         } catch (...) {
+            LogSwallowedException("HART network: an observer's handler");
         }
     }
 

@@ -1,5 +1,6 @@
 #include "transport/ComEngine.h"
 
+#include "platform/Application.h"
 #include "platform/ComPort.h"
 #include "platform/SysUtils.h"
 #include "platform/Timers.h"
@@ -222,6 +223,7 @@ void TComEngine::BeforeDestruction()
                 }
             } catch (...) {
                 // A port that fails while closing is freed all the same.
+                LogSwallowedException("Transport engine: closing a port before it is freed");
             }
             ClearPortHandlers(port);
         }

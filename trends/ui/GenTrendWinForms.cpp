@@ -4,6 +4,7 @@
 #include "foundation/SettingsIniFile.h"
 #include "hart/BaseHARTNetwork.h"
 #include "hart/HARTGeneric.h"
+#include "platform/Application.h"
 #include "platform/DateUtils.h"
 #include "platform/SysUtils.h"
 #include "platform/ui/Charts.h"
@@ -524,6 +525,7 @@ TChartAxis* TGenTrendWindow::AddExtraAxis(const QString& AxisName, const QString
             MarkChanged(tsC_ChangedAxisNum);
         }
     } catch (...) {
+        LogSwallowedException("Trend window: adding an extra axis");
         axis = nullptr;
     }
     ForceArrangeExtraAxes();
@@ -547,6 +549,7 @@ TChartSeries* TGenTrendWindow::AddExtraSeries(const QString& SeriesName, const Q
         FArchiveSettingsForm->AddNewMappingDataFieldItem(Title, Title, true, series->Name());
         MarkChanged(tsC_ChangedSeriesNum);
     } catch (...) {
+        LogSwallowedException("Trend window: adding an extra series");
         series = nullptr;
     }
     ForceArrangeExtraAxes();
