@@ -545,6 +545,10 @@ protected:
     void ReportDevicesBatchError(const QString& ErrorMsg, Byte DevIndex, TRetryErrorMode Mode,
                                  const std::function<void()>& NextDevice,
                                  const std::function<void()>& EndWithError);
+    // Ends the tag batch (TagsBatch: every device) or the multi-device batch (the selected devices): their
+    // batch lists emptied, the idle handlers back, the cursors reset; Report raises the end event; then idle
+    // unless the handler started something new.
+    void EndDevicesBatch(bool TagsBatch, const std::function<void()>& Report);
     void EndTagsBatch(bool EndError);
     void EndTagsBatchCancelled();
     Integer GetNextSelectedBatchDevIndex(Integer last_dev_index) const;

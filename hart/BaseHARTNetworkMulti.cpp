@@ -255,25 +255,39 @@ void TBaseHARTNetwork::ReportDevicesBatchError(const QString& ErrorMsg, Byte Dev
     }
 }
 
+void TBaseHARTNetwork::EndDevicesBatch(bool TagsBatch, const std::function<void()>& Report)
+{
+    FWalker.reset();
+    for (THARTNetworkDeviceObject* device : FDevices)
+        if (TagsBatch || device->Selected())
+            if (THART_Generic* driver = device->DeviceHARTEngine())
+                driver->ClearBatchList();
+    BindIdleHandlers();
+    FBatchInProgress = false;
+    FBatchStopRequest = false;
+    if (TagsBatch) {
+        detectindex = 0;
+        batchcmdindex = 0;
+    } else {
+        FMultiBatchLastDeviceIndex = -1;
+        FMultiBatchLastCmdIndex = 0;
+        FMultiBatchCmdDbNum = 0;
+    }
+    FAktCmdBatchIndexNum = 0;
+    StopCancelTimeOut();
+    const std::uint64_t serial = FOperationSerial;
+    Report();
+    SetIdleUnlessRestarted(serial);
+}
+
 void TBaseHARTNetwork::EndTagsBatch(bool EndError)
 {
     if (!FBatchInProgress)
         return;
-    FWalker.reset();
-    for (THARTNetworkDeviceObject* device : FDevices)
-        if (THART_Generic* driver = device->DeviceHARTEngine())
-            driver->ClearBatchList();
-    BindIdleHandlers();
-    FBatchInProgress = false;
-    FBatchStopRequest = false;
-    detectindex = 0;
-    batchcmdindex = 0;
-    FAktCmdBatchIndexNum = 0;
-    StopCancelTimeOut();
-    const std::uint64_t serial = FOperationSerial;
-    if (OnDevicesBatchCMDEnd)
-        OnDevicesBatchCMDEnd(this, EndError);
-    SetIdleUnlessRestarted(serial);
+    EndDevicesBatch(true, [&] {
+        if (OnDevicesBatchCMDEnd)
+            OnDevicesBatchCMDEnd(this, EndError);
+    });
 }
 
 void TBaseHARTNetwork::EndTagsBatchCancelled()
@@ -282,21 +296,10 @@ void TBaseHARTNetwork::EndTagsBatchCancelled()
         return;
     const Byte device = detectindex;
     const Byte cursor = batchcmdindex;
-    FWalker.reset();
-    for (THARTNetworkDeviceObject* d : FDevices)
-        if (THART_Generic* driver = d->DeviceHARTEngine())
-            driver->ClearBatchList();
-    BindIdleHandlers();
-    FBatchInProgress = false;
-    FBatchStopRequest = false;
-    detectindex = 0;
-    batchcmdindex = 0;
-    FAktCmdBatchIndexNum = 0;
-    StopCancelTimeOut();
-    const std::uint64_t serial = FOperationSerial;
-    if (OnDevicesBatchCMDEndCancel)
-        OnDevicesBatchCMDEndCancel(this, device, 2 * GetDeviceCount(), cursor);
-    SetIdleUnlessRestarted(serial);
+    EndDevicesBatch(true, [&] {
+        if (OnDevicesBatchCMDEndCancel)
+            OnDevicesBatchCMDEndCancel(this, device, 2 * GetDeviceCount(), cursor);
+    });
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -478,23 +481,10 @@ void TBaseHARTNetwork::EndMultiBatch(bool EndError)
 {
     if (!FBatchInProgress)
         return;
-    FWalker.reset();
-    for (THARTNetworkDeviceObject* device : FDevices)
-        if (device->Selected())
-            if (THART_Generic* driver = device->DeviceHARTEngine())
-                driver->ClearBatchList();
-    BindIdleHandlers();
-    FBatchInProgress = false;
-    FBatchStopRequest = false;
-    FMultiBatchLastDeviceIndex = -1;
-    FMultiBatchLastCmdIndex = 0;
-    FMultiBatchCmdDbNum = 0;
-    FAktCmdBatchIndexNum = 0;
-    StopCancelTimeOut();
-    const std::uint64_t serial = FOperationSerial;
-    if (OnDevicesBatchCMDEnd)
-        OnDevicesBatchCMDEnd(this, EndError);
-    SetIdleUnlessRestarted(serial);
+    EndDevicesBatch(false, [&] {
+        if (OnDevicesBatchCMDEnd)
+            OnDevicesBatchCMDEnd(this, EndError);
+    });
 }
 
 void TBaseHARTNetwork::EndMultiBatchCancelled()
@@ -504,22 +494,9 @@ void TBaseHARTNetwork::EndMultiBatchCancelled()
     const Byte device = Byte(std::max(FMultiBatchLastDeviceIndex, 0));
     const Byte cursor = FMultiBatchLastCmdIndex;
     const Integer total = FMultiBatchCmdDbNum;
-    FWalker.reset();
-    for (THARTNetworkDeviceObject* d : FDevices)
-        if (d->Selected())
-            if (THART_Generic* driver = d->DeviceHARTEngine())
-                driver->ClearBatchList();
-    BindIdleHandlers();
-    FBatchInProgress = false;
-    FBatchStopRequest = false;
     FMultiBatchDevicesCmdCancelProgress = true;
-    FMultiBatchLastDeviceIndex = -1;
-    FMultiBatchLastCmdIndex = 0;
-    FMultiBatchCmdDbNum = 0;
-    FAktCmdBatchIndexNum = 0;
-    StopCancelTimeOut();
-    const std::uint64_t serial = FOperationSerial;
-    if (OnDevicesBatchCMDEndCancel)
-        OnDevicesBatchCMDEndCancel(this, device, total, cursor);
-    SetIdleUnlessRestarted(serial);
+    EndDevicesBatch(false, [&] {
+        if (OnDevicesBatchCMDEndCancel)
+            OnDevicesBatchCMDEndCancel(this, device, total, cursor);
+    });
 }

@@ -1258,8 +1258,7 @@ QString TNodeListForm::PollingWaitTimeText(Integer Milliseconds)
 
 QString TNodeListForm::RemainingTimeText(Cardinal Seconds)
 {
-    return Format(QStringLiteral("%d:%0.2d:%0.2d"),
-                  {Integer(Seconds / 3600), Integer((Seconds / 60) % 60), Integer(Seconds % 60)});
+    return TBaseHARTNetwork::SecToHMSStr(Seconds);
 }
 
 void TNodeListForm::PollingProgress(Integer DevIndex, Integer DevCmdIndex, TPollingState PrState)
