@@ -135,7 +135,8 @@ using TDeviceRepeatTimerProgressEvent =
 using TDeviceStartPollingEvent = std::function<void(TObject* Sender, Integer StartPollingDeviceNum)>;
 using TDevicePollingEndEvent = TNotifyEvent;
 using TDevicePollingProgressEvent =
-    std::function<void(TObject* Sender, Integer Progress_DevIndex, Integer Progress_DevCmdIndex, TPollingState PrState)>;
+    std::function<void(TObject* Sender, Integer Progress_DevIndex, Integer Progress_DevCmdIndex,
+                       TPollingState PrState)>;
 // Kind tells what failed: the transport's kind, or TComErrorKind::DeviceAnswer for an answer with a fault.
 using TDevicePollingErrorEvent =
     std::function<void(TObject* Sender, const QString& ErrorMsg, Integer dev_id, TComErrorKind Kind)>;
