@@ -360,11 +360,11 @@ void TBaseHARTNetwork::LogProcessResult(TComError Result, THART_Generic* Driver)
                head + QStringLiteral("SLAVE ENGINE ERROR,  ") + device + QString::number(command) + codesText);
         return;
     default:
-        if (frameError == QLatin1String("CRC"))
+        if (Driver->GetLastFrameError() == hferr_CRC)
             AddLog(QStringLiteral("FERR"), head + device + QStringLiteral("?? %1 ??").arg(command));
         else
             AddLog(QStringLiteral("FERR"), head + device + QString::number(command) + codesText,
-                   frameError == QLatin1String("OK") && codes.ResponsesCMD == 32 ? LogClass_Warning
+                   Driver->GetLastFrameError() == hferr_NONE && codes.ResponsesCMD == 32 ? LogClass_Warning
                                                                                  : LogClass_AutoByClassName);
         return;
     }
@@ -538,10 +538,10 @@ void TBaseHARTNetwork::CountStep(Byte From, Byte To)
 
 bool TBaseHARTNetwork::IsDamagedAnswer(THART_Generic* Driver)
 {
-    const QString text = Driver->GetLastFrameErrorStr();
+    const THART_FRAMERROR error = Driver->GetLastFrameError();
     const THART_ResponsesCode_ErrorStatus& codes = Driver->LastResponseCodes();
-    return text == QLatin1String("CRC") || text == QLatin1String("LENGTH") || codes.Com_Error != 0
-           || (text == QLatin1String("OK") && codes.ResponsesCMD == 32);
+    return error == hferr_CRC || error == hferr_LEN || codes.Com_Error != 0
+           || (error == hferr_NONE && codes.ResponsesCMD == 32);
 }
 
 Integer TBaseHARTNetwork::AskTheUser(const THARTNetworkQuestion& Question)

@@ -401,8 +401,8 @@ void TBaseHARTNetwork::MultiBatchReceived(const Byte* Buffer, int Count)
     else
         RaiseDeviceFrameError(driver);
     const bool belowLimit = FComEngine && FComEngine->GetReSendLastFrameNum() < FMaxReSendRetryNum;
-    const QString frameError = driver->GetLastFrameErrorStr();
-    if (result == cerr_FRAMEERROR && (frameError == QLatin1String("CRC") || frameError == QLatin1String("LENGTH"))) {
+    const THART_FRAMERROR frameError = driver->GetLastFrameError();
+    if (result == cerr_FRAMEERROR && (frameError == hferr_CRC || frameError == hferr_LEN)) {
         if (belowLimit) {
             if (FBatchStopRequest)
                 EndMultiBatchCancelled();
