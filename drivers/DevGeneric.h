@@ -11,6 +11,7 @@
 
 #include "drivers/HARTQelErrStat.h"
 #include "hart/HARTNetworkDeviceObject.h"
+#include "hart/HARTPollingList.h"
 
 #include <QString>
 #include <cstdint>
@@ -71,7 +72,7 @@ public:
     // Asks the device object whether the status window shows and sets its toggle by the answer.
     virtual void GetDeviceStatusWinOn() = 0;
     // The polling state of the device as the network reports it (the node window forwards it).
-    virtual void RefreshPollingState(Integer PState) {}
+    virtual void RefreshPollingState(TPollingState PState) {}
 };
 
 class IDevTrendWindow : public IDevWindow

@@ -38,13 +38,19 @@ struct TBaseHARTNetwork::TTransportDispatch
     {
         Network->TransportReceived(Buffer.data(), Count);
     }
-    void operator()(TObject*, const QString& ErrorStr) const { Network->TransportError(ErrorStr); }
+    void operator()(TObject*, const QString& ErrorStr, TComErrorKind Kind) const
+    {
+        Network->TransportError(ErrorStr, Kind);
+    }
 };
 
 struct TBaseHARTNetwork::TTransportSendErrorDispatch
 {
     TBaseHARTNetwork* Network;
-    void operator()(TObject*, const QString& ErrorStr) const { Network->TransportSendError(ErrorStr); }
+    void operator()(TObject*, const QString& ErrorStr, TComErrorKind Kind) const
+    {
+        Network->TransportSendError(ErrorStr, Kind);
+    }
 };
 
 THARTNetworkTimerFactory SetHARTNetworkTimerFactory(THARTNetworkTimerFactory Factory)
@@ -354,11 +360,11 @@ void TBaseHARTNetwork::LogProcessResult(TComError Result, THART_Generic* Driver)
                head + QStringLiteral("SLAVE ENGINE ERROR,  ") + device + QString::number(command) + codesText);
         return;
     default:
-        if (frameError == QLatin1String("CRC"))
+        if (Driver->GetLastFrameError() == hferr_CRC)
             AddLog(QStringLiteral("FERR"), head + device + QStringLiteral("?? %1 ??").arg(command));
         else
             AddLog(QStringLiteral("FERR"), head + device + QString::number(command) + codesText,
-                   frameError == QLatin1String("OK") && codes.ResponsesCMD == 32 ? LogClass_Warning
+                   Driver->GetLastFrameError() == hferr_NONE && codes.ResponsesCMD == 32 ? LogClass_Warning
                                                                                  : LogClass_AutoByClassName);
         return;
     }
@@ -419,25 +425,25 @@ void TBaseHARTNetwork::TransportReceived(const Byte* Buffer, int Count)
     }
 }
 
-void TBaseHARTNetwork::TransportError(const QString& ErrorStr)
+void TBaseHARTNetwork::TransportError(const QString& ErrorStr, TComErrorKind Kind)
 {
     switch (FTransportUse) {
-    case ntu_Idle: SingleBatchComError(ErrorStr); break;
-    case ntu_Detect: DetectComError(ErrorStr); break;
-    case ntu_Tags: TagsComError(ErrorStr); break;
-    case ntu_MultiBatch: MultiBatchComError(ErrorStr); break;
-    case ntu_Polling: PollingComError(ErrorStr); break;
+    case ntu_Idle: SingleBatchComError(ErrorStr, Kind); break;
+    case ntu_Detect: DetectComError(ErrorStr, Kind); break;
+    case ntu_Tags: TagsComError(ErrorStr, Kind); break;
+    case ntu_MultiBatch: MultiBatchComError(ErrorStr, Kind); break;
+    case ntu_Polling: PollingComError(ErrorStr, Kind); break;
     }
 }
 
-void TBaseHARTNetwork::TransportSendError(const QString& ErrorStr)
+void TBaseHARTNetwork::TransportSendError(const QString& ErrorStr, TComErrorKind Kind)
 {
     switch (FTransportUse) {
     case ntu_Idle: SingleBatchSendError(ErrorStr); break;
     case ntu_Detect: DetectSendError(ErrorStr); break;
     case ntu_Tags: TagsSendError(ErrorStr); break;
     case ntu_MultiBatch: MultiBatchSendError(ErrorStr); break;
-    case ntu_Polling: PollingSendError(ErrorStr); break;
+    case ntu_Polling: PollingSendError(ErrorStr, Kind); break;
     }
 }
 
@@ -445,7 +451,7 @@ bool TBaseHARTNetwork::SendRaw(const Byte* Buffer, int Count)
 {
     if (!FComEngine) {
         // Without a transport the frame fails as it would on a port that is not there.
-        TransportError(QStringLiteral("No Port for send!"));
+        TransportError(QStringLiteral("No Port for send!"), TComErrorKind::NoTransport);
         return false;
     }
     return FComEngine->Send(Buffer, Word(Count));
@@ -532,10 +538,10 @@ void TBaseHARTNetwork::CountStep(Byte From, Byte To)
 
 bool TBaseHARTNetwork::IsDamagedAnswer(THART_Generic* Driver)
 {
-    const QString text = Driver->GetLastFrameErrorStr();
+    const THART_FRAMERROR error = Driver->GetLastFrameError();
     const THART_ResponsesCode_ErrorStatus& codes = Driver->LastResponseCodes();
-    return text == QLatin1String("CRC") || text == QLatin1String("LENGTH") || codes.Com_Error != 0
-           || (text == QLatin1String("OK") && codes.ResponsesCMD == 32);
+    return error == hferr_CRC || error == hferr_LEN || codes.Com_Error != 0
+           || (error == hferr_NONE && codes.ResponsesCMD == 32);
 }
 
 Integer TBaseHARTNetwork::AskTheUser(const THARTNetworkQuestion& Question)

@@ -21,6 +21,7 @@
 #include "hart/HARTNetworkDeviceObject.h"
 #include "hart/HARTPollingList.h"
 #include "hart/HARTProtocolTypes.h"
+#include "platform/Application.h"
 #include "transport/ComLog.h"
 
 #include <functional>
@@ -29,6 +30,7 @@
 
 class TComEngine;
 class TComEngineTimer;
+enum class TComErrorKind; // transport/ComEngine.h
 class QRect;
 class THART_Generic;
 struct TDevice;
@@ -133,8 +135,11 @@ using TDeviceRepeatTimerProgressEvent =
 using TDeviceStartPollingEvent = std::function<void(TObject* Sender, Integer StartPollingDeviceNum)>;
 using TDevicePollingEndEvent = TNotifyEvent;
 using TDevicePollingProgressEvent =
-    std::function<void(TObject* Sender, Integer Progress_DevIndex, Integer Progress_DevCmdIndex, Integer PrState)>;
-using TDevicePollingErrorEvent = std::function<void(TObject* Sender, const QString& ErrorMsg, Integer dev_id)>;
+    std::function<void(TObject* Sender, Integer Progress_DevIndex, Integer Progress_DevCmdIndex,
+                       TPollingState PrState)>;
+// Kind tells what failed: the transport's kind, or TComErrorKind::DeviceAnswer for an answer with a fault.
+using TDevicePollingErrorEvent =
+    std::function<void(TObject* Sender, const QString& ErrorMsg, Integer dev_id, TComErrorKind Kind)>;
 using TDevicePollingNoMoreErrorEvent = std::function<void(TObject* Sender, Integer dev_id)>;
 using TDevicePollingProgressMaxTimerEvent =
     std::function<void(TObject* Sender, Cardinal RemainingTimerValueInSec, bool Elapsed)>;
@@ -362,7 +367,10 @@ public:
     bool PollingStateIsProgress() const { return FPollingInProgress; }
     bool GetPollingStateIsPaused() const { return FPollingIsPaused; }
     // The last progress state while polling runs; -1 otherwise.
-    Integer GetPollingProgressState() const { return FPollingInProgress ? FLastPollingState : -1; }
+    TPollingState GetPollingProgressState() const
+    {
+        return FPollingInProgress ? FLastPollingState : TPollingState::None;
+    }
     bool PollingUserMaxTimerActive() const { return FPollingUserMaxTimerModeEnabled; }
     bool PollingSystemMaxTimerActive() const { return FPollingGlobalMaxTimerModeEnabled; }
     Cardinal PollingUserMaxTimerValue() const { return FPollingUserMaxTimerValue; }
@@ -454,6 +462,7 @@ protected:
         try {
             Call();
         } catch (...) {
+            LogSwallowedException("HART network: an observer's handler");
         }
     }
 
@@ -463,8 +472,8 @@ protected:
     void BindTransport(TTransportUse Use, Integer RetryCount);
     void BindIdleHandlers();
     void TransportReceived(const Byte* Buffer, int Count);
-    void TransportError(const QString& ErrorStr);
-    void TransportSendError(const QString& ErrorStr);
+    void TransportError(const QString& ErrorStr, TComErrorKind Kind);
+    void TransportSendError(const QString& ErrorStr, TComErrorKind Kind);
     // Hands a frame to the transport; false when it did not go (the error path has then run).
     bool SendRaw(const Byte* Buffer, int Count);
     // Sends the request the device's driver has just built; false when none was built or it did not go.
@@ -497,7 +506,7 @@ protected:
     void DetectWalk(TBatchWalker::TStepResult Step, Byte From);
     void DetectNextAddress();
     void DetectReceived(const Byte* Buffer, int Count);
-    void DetectComError(const QString& ErrorStr);
+    void DetectComError(const QString& ErrorStr, TComErrorKind Kind);
     void DetectSendError(const QString& ErrorStr);
     void DetectProgress(Integer position, TFoundTypes State, const QString& Text);
     void DetectError(const QString& ErrorMsg, bool process_end);
@@ -511,7 +520,7 @@ protected:
     void SingleBatchNextStep();
     void SingleBatchContinue();
     void SingleBatchReceived(const Byte* Buffer, int Count);
-    void SingleBatchComError(const QString& ErrorStr);
+    void SingleBatchComError(const QString& ErrorStr, TComErrorKind Kind);
     void SingleBatchSendError(const QString& ErrorStr);
     void SingleBatchResend(bool ClearCounter = false);
     void ReportSingleBatchError(const QString& ErrorMsg, TRetryErrorMode Mode);
@@ -531,19 +540,23 @@ protected:
     void TagsWalk(TBatchWalker::TStepResult Step);
     void TagsNextDevice();
     void TagsReceived(const Byte* Buffer, int Count);
-    void TagsComError(const QString& ErrorStr);
+    void TagsComError(const QString& ErrorStr, TComErrorKind Kind);
     void TagsSendError(const QString& ErrorStr);
     void ReportTagsBatchError(const QString& ErrorMsg, Byte DevIndex, TRetryErrorMode Mode);
     void ReportDevicesBatchError(const QString& ErrorMsg, Byte DevIndex, TRetryErrorMode Mode,
                                  const std::function<void()>& NextDevice,
                                  const std::function<void()>& EndWithError);
+    // Ends the tag batch (TagsBatch: every device) or the multi-device batch (the selected devices): their
+    // batch lists emptied, the idle handlers back, the cursors reset; Report raises the end event; then idle
+    // unless the handler started something new.
+    void EndDevicesBatch(bool TagsBatch, const std::function<void()>& Report);
     void EndTagsBatch(bool EndError);
     void EndTagsBatchCancelled();
     Integer GetNextSelectedBatchDevIndex(Integer last_dev_index) const;
     void MultiBatchWalk(TBatchWalker::TStepResult Step);
     void MultiBatchNextDevice();
     void MultiBatchReceived(const Byte* Buffer, int Count);
-    void MultiBatchComError(const QString& ErrorStr);
+    void MultiBatchComError(const QString& ErrorStr, TComErrorKind Kind);
     void MultiBatchSendError(const QString& ErrorStr);
     void ReportMultiBatchError(const QString& ErrorMsg, TRetryErrorMode Mode);
     void EndMultiBatch(bool EndError);
@@ -570,12 +583,12 @@ protected:
     // The entry polled when its request went out was taken off the list: on with the next entry.
     void PollingGoOnAfterRemovedEntry();
     void PollingReceived(const Byte* Buffer, int Count);
-    void PollingComError(const QString& ErrorStr);
-    void PollingSendError(const QString& ErrorStr);
+    void PollingComError(const QString& ErrorStr, TComErrorKind Kind);
+    void PollingSendError(const QString& ErrorStr, TComErrorKind Kind);
     void PollingComStateChanged(Integer ComState);
-    void PollingThresholdTest(const QString& ErrorMsg);
-    void PollingProgress(Integer DevIndex, Integer CmdIndex, Integer PrState);
-    void RaisePollingError(const QString& ErrorMsg, Integer DevIndex);
+    void PollingThresholdTest(const QString& ErrorMsg, TComErrorKind Kind);
+    void PollingProgress(Integer DevIndex, Integer CmdIndex, TPollingState PrState);
+    void RaisePollingError(const QString& ErrorMsg, Integer DevIndex, TComErrorKind Kind);
     void RaisePollingNoMoreError(Integer DevIndex);
     void PausePolling();
     void RequestPollingCancel();
@@ -684,7 +697,7 @@ protected:
     Integer FPaused_DevIndex = -1;
     Integer FPaused_PollingIndex = -1;
     Integer FPaused_PollingCmdIndex = -1;
-    Integer FLastPollingState = 0;
+    TPollingState FLastPollingState = TPollingState::Started;
     std::unique_ptr<TComEngineTimer> FPollingMaxTimeTimer;
     bool FPollingGlobalMaxTimerModeEnabled = true;
     Cardinal FPollingGlobalMaxTimerValue = 2592000;

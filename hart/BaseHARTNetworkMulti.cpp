@@ -13,8 +13,6 @@
 
 namespace {
 
-const QString TextNoAnswer = QStringLiteral("No answer!");
-
 QString DamageText(const QString& Head, THART_Generic* Driver)
 {
     return Head + Driver->GetLastFrameErrorStr() + QStringLiteral("\r\n") + QStringLiteral("Device : ")
@@ -187,11 +185,11 @@ void TBaseHARTNetwork::TagsReceived(const Byte* Buffer, int Count)
     TagsWalk(FWalker->AfterAnswer());
 }
 
-void TBaseHARTNetwork::TagsComError(const QString& ErrorStr)
+void TBaseHARTNetwork::TagsComError(const QString& ErrorStr, TComErrorKind Kind)
 {
     if (!FBatchInProgress)
         return;
-    if (ErrorStr == TextNoAnswer) {
+    if (Kind == TComErrorKind::NoAnswer) {
         if (FBatchStopRequest) {
             EndTagsBatchCancelled();
             return;
@@ -257,25 +255,39 @@ void TBaseHARTNetwork::ReportDevicesBatchError(const QString& ErrorMsg, Byte Dev
     }
 }
 
+void TBaseHARTNetwork::EndDevicesBatch(bool TagsBatch, const std::function<void()>& Report)
+{
+    FWalker.reset();
+    for (THARTNetworkDeviceObject* device : FDevices)
+        if (TagsBatch || device->Selected())
+            if (THART_Generic* driver = device->DeviceHARTEngine())
+                driver->ClearBatchList();
+    BindIdleHandlers();
+    FBatchInProgress = false;
+    FBatchStopRequest = false;
+    if (TagsBatch) {
+        detectindex = 0;
+        batchcmdindex = 0;
+    } else {
+        FMultiBatchLastDeviceIndex = -1;
+        FMultiBatchLastCmdIndex = 0;
+        FMultiBatchCmdDbNum = 0;
+    }
+    FAktCmdBatchIndexNum = 0;
+    StopCancelTimeOut();
+    const std::uint64_t serial = FOperationSerial;
+    Report();
+    SetIdleUnlessRestarted(serial);
+}
+
 void TBaseHARTNetwork::EndTagsBatch(bool EndError)
 {
     if (!FBatchInProgress)
         return;
-    FWalker.reset();
-    for (THARTNetworkDeviceObject* device : FDevices)
-        if (THART_Generic* driver = device->DeviceHARTEngine())
-            driver->ClearBatchList();
-    BindIdleHandlers();
-    FBatchInProgress = false;
-    FBatchStopRequest = false;
-    detectindex = 0;
-    batchcmdindex = 0;
-    FAktCmdBatchIndexNum = 0;
-    StopCancelTimeOut();
-    const std::uint64_t serial = FOperationSerial;
-    if (OnDevicesBatchCMDEnd)
-        OnDevicesBatchCMDEnd(this, EndError);
-    SetIdleUnlessRestarted(serial);
+    EndDevicesBatch(true, [&] {
+        if (OnDevicesBatchCMDEnd)
+            OnDevicesBatchCMDEnd(this, EndError);
+    });
 }
 
 void TBaseHARTNetwork::EndTagsBatchCancelled()
@@ -284,21 +296,10 @@ void TBaseHARTNetwork::EndTagsBatchCancelled()
         return;
     const Byte device = detectindex;
     const Byte cursor = batchcmdindex;
-    FWalker.reset();
-    for (THARTNetworkDeviceObject* d : FDevices)
-        if (THART_Generic* driver = d->DeviceHARTEngine())
-            driver->ClearBatchList();
-    BindIdleHandlers();
-    FBatchInProgress = false;
-    FBatchStopRequest = false;
-    detectindex = 0;
-    batchcmdindex = 0;
-    FAktCmdBatchIndexNum = 0;
-    StopCancelTimeOut();
-    const std::uint64_t serial = FOperationSerial;
-    if (OnDevicesBatchCMDEndCancel)
-        OnDevicesBatchCMDEndCancel(this, device, 2 * GetDeviceCount(), cursor);
-    SetIdleUnlessRestarted(serial);
+    EndDevicesBatch(true, [&] {
+        if (OnDevicesBatchCMDEndCancel)
+            OnDevicesBatchCMDEndCancel(this, device, 2 * GetDeviceCount(), cursor);
+    });
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -400,8 +401,8 @@ void TBaseHARTNetwork::MultiBatchReceived(const Byte* Buffer, int Count)
     else
         RaiseDeviceFrameError(driver);
     const bool belowLimit = FComEngine && FComEngine->GetReSendLastFrameNum() < FMaxReSendRetryNum;
-    const QString frameError = driver->GetLastFrameErrorStr();
-    if (result == cerr_FRAMEERROR && (frameError == QLatin1String("CRC") || frameError == QLatin1String("LENGTH"))) {
+    const THART_FRAMERROR frameError = driver->GetLastFrameError();
+    if (result == cerr_FRAMEERROR && (frameError == hferr_CRC || frameError == hferr_LEN)) {
         if (belowLimit) {
             if (FBatchStopRequest)
                 EndMultiBatchCancelled();
@@ -436,12 +437,12 @@ void TBaseHARTNetwork::MultiBatchReceived(const Byte* Buffer, int Count)
     MultiBatchWalk(step);
 }
 
-void TBaseHARTNetwork::MultiBatchComError(const QString& ErrorStr)
+void TBaseHARTNetwork::MultiBatchComError(const QString& ErrorStr, TComErrorKind Kind)
 {
     if (!FBatchInProgress)
         return;
     const Integer device = FMultiBatchLastDeviceIndex;
-    if (ErrorStr != TextNoAnswer) {
+    if (Kind != TComErrorKind::NoAnswer) {
         AddLog(QStringLiteral("ERR"),
                QStringLiteral("Error: ") + ErrorStr + Format(QStringLiteral("(%d device), process end!"), {int(device)}));
         ReportMultiBatchError(QStringLiteral("Error: ") + ErrorStr, rt_errMode_immediately_end_process);
@@ -480,23 +481,10 @@ void TBaseHARTNetwork::EndMultiBatch(bool EndError)
 {
     if (!FBatchInProgress)
         return;
-    FWalker.reset();
-    for (THARTNetworkDeviceObject* device : FDevices)
-        if (device->Selected())
-            if (THART_Generic* driver = device->DeviceHARTEngine())
-                driver->ClearBatchList();
-    BindIdleHandlers();
-    FBatchInProgress = false;
-    FBatchStopRequest = false;
-    FMultiBatchLastDeviceIndex = -1;
-    FMultiBatchLastCmdIndex = 0;
-    FMultiBatchCmdDbNum = 0;
-    FAktCmdBatchIndexNum = 0;
-    StopCancelTimeOut();
-    const std::uint64_t serial = FOperationSerial;
-    if (OnDevicesBatchCMDEnd)
-        OnDevicesBatchCMDEnd(this, EndError);
-    SetIdleUnlessRestarted(serial);
+    EndDevicesBatch(false, [&] {
+        if (OnDevicesBatchCMDEnd)
+            OnDevicesBatchCMDEnd(this, EndError);
+    });
 }
 
 void TBaseHARTNetwork::EndMultiBatchCancelled()
@@ -506,22 +494,9 @@ void TBaseHARTNetwork::EndMultiBatchCancelled()
     const Byte device = Byte(std::max(FMultiBatchLastDeviceIndex, 0));
     const Byte cursor = FMultiBatchLastCmdIndex;
     const Integer total = FMultiBatchCmdDbNum;
-    FWalker.reset();
-    for (THARTNetworkDeviceObject* d : FDevices)
-        if (d->Selected())
-            if (THART_Generic* driver = d->DeviceHARTEngine())
-                driver->ClearBatchList();
-    BindIdleHandlers();
-    FBatchInProgress = false;
-    FBatchStopRequest = false;
     FMultiBatchDevicesCmdCancelProgress = true;
-    FMultiBatchLastDeviceIndex = -1;
-    FMultiBatchLastCmdIndex = 0;
-    FMultiBatchCmdDbNum = 0;
-    FAktCmdBatchIndexNum = 0;
-    StopCancelTimeOut();
-    const std::uint64_t serial = FOperationSerial;
-    if (OnDevicesBatchCMDEndCancel)
-        OnDevicesBatchCMDEndCancel(this, device, total, cursor);
-    SetIdleUnlessRestarted(serial);
+    EndDevicesBatch(false, [&] {
+        if (OnDevicesBatchCMDEndCancel)
+            OnDevicesBatchCMDEndCancel(this, device, total, cursor);
+    });
 }

@@ -12,7 +12,6 @@
 
 namespace {
 
-const QString TextPollingNoAnswer = QStringLiteral("No answer!");
 constexpr Cardinal PollingSystemLimitSec = 2592000;
 
 } // namespace
@@ -320,7 +319,7 @@ bool TBaseHARTNetwork::StartPolling()
         OnPollingDevicesStart(this, entries);
     SetSystemStatus(sys_stat_NetworkPolling);
     FPollingInProgress = true;
-    PollingProgress(FPollingDeviceIndex, FPollingCmdIndex, 1);
+    PollingProgress(FPollingDeviceIndex, FPollingCmdIndex, TPollingState::Waiting);
     if (!FPollingInProgress || !PollingSendRequest())
         return FPollingInProgress;
     StartPollingMaxTimer();
@@ -363,11 +362,11 @@ bool TBaseHARTNetwork::PollingLeaveDevice()
     FPollingCmdIndex = 0;
     if (TPollingListItem* item = CurrentPollingItem()) {
         if (item->IsAllParancsAnswered()) {
-            PollingProgress(old, 0, 12);
-        } else if (item->IsAnyParancsAnswered() && FLastPollingState != 5) {
+            PollingProgress(old, 0, TPollingState::DeviceDone);
+        } else if (item->IsAnyParancsAnswered() && FLastPollingState != TPollingState::NoAnswer) {
             if (driver && driver->MeasBlock())
                 driver->MeasBlock()->SetValidState(false);
-            PollingProgress(old, 0, 13);
+            PollingProgress(old, 0, TPollingState::DevicePartlyDone);
         }
     }
     if (!FWalker)
@@ -380,7 +379,7 @@ bool TBaseHARTNetwork::PollingLeaveDevice()
         return false;
     FPollingDeviceIndex = next->Dev_Index();
     if (FPollingDeviceIndex != old)
-        PollingProgress(old, 0, 0);
+        PollingProgress(old, 0, TPollingState::Started);
     THART_Generic* nextDriver = GetDevice(FPollingDeviceIndex);
     if (!FWalker || !nextDriver)
         return false;
@@ -441,7 +440,7 @@ void TBaseHARTNetwork::PollingGoOnAfterRemovedEntry()
     FPollingDeviceIndex = next->Dev_Index();
     FPollingCmdIndex = 0;
     if (FPollingDeviceIndex != old)
-        PollingProgress(old, 0, 0);
+        PollingProgress(old, 0, TPollingState::Started);
     if (!FPollingInProgress)
         return;
     FWalker = std::make_unique<TBatchWalker>(driver->BatchList());
@@ -459,7 +458,7 @@ void TBaseHARTNetwork::PollingGoOnAfterRemovedEntry()
 // ---------------------------------------------------------------------------------------------------------
 // Answers and errors
 
-void TBaseHARTNetwork::PollingProgress(Integer DevIndex, Integer CmdIndex, Integer PrState)
+void TBaseHARTNetwork::PollingProgress(Integer DevIndex, Integer CmdIndex, TPollingState PrState)
 {
     FLastPollingState = PrState;
     FEventLinks.ForEach<THARTNetworkEventLinks>([&](THARTNetworkEventLinks* link) {
@@ -470,14 +469,14 @@ void TBaseHARTNetwork::PollingProgress(Integer DevIndex, Integer CmdIndex, Integ
         OnPollingDeviceProgress(this, DevIndex, CmdIndex, PrState);
 }
 
-void TBaseHARTNetwork::RaisePollingError(const QString& ErrorMsg, Integer DevIndex)
+void TBaseHARTNetwork::RaisePollingError(const QString& ErrorMsg, Integer DevIndex, TComErrorKind Kind)
 {
     FEventLinks.ForEach<THARTNetworkEventLinks>([&](THARTNetworkEventLinks* link) {
         if (const TDevicePollingErrorEvent handler = link->OnPollingError)
-            handler(this, ErrorMsg, DevIndex);
+            handler(this, ErrorMsg, DevIndex, Kind);
     });
     if (OnPollingDeviceError)
-        OnPollingDeviceError(this, ErrorMsg, DevIndex);
+        OnPollingDeviceError(this, ErrorMsg, DevIndex, Kind);
 }
 
 void TBaseHARTNetwork::RaisePollingNoMoreError(Integer DevIndex)
@@ -490,13 +489,13 @@ void TBaseHARTNetwork::RaisePollingNoMoreError(Integer DevIndex)
         OnPollingDeviceNoMoreError(this, DevIndex);
 }
 
-void TBaseHARTNetwork::PollingThresholdTest(const QString& ErrorMsg)
+void TBaseHARTNetwork::PollingThresholdTest(const QString& ErrorMsg, TComErrorKind Kind)
 {
     TPollingListItem* item = CurrentPollingItem();
     if (!item)
         return;
     if (item->Error_DBNum() > FPollingErrorNumThreshold || FPollingErrorNumThreshold == 0)
-        RaisePollingError(ErrorMsg, FPollingDeviceIndex);
+        RaisePollingError(ErrorMsg, FPollingDeviceIndex, Kind);
     else
         item->IncErrorDB();
 }
@@ -527,7 +526,7 @@ void TBaseHARTNetwork::PollingReceived(const Byte* Buffer, int Count)
                     return;
             }
         }
-        PollingProgress(index, FPollingCmdIndex, 3);
+        PollingProgress(index, FPollingCmdIndex, TPollingState::Answered);
         if (!FPollingInProgress)
             return;
         device->UpdateDevMeasWinFields();
@@ -545,7 +544,7 @@ void TBaseHARTNetwork::PollingReceived(const Byte* Buffer, int Count)
             driver->IncDevBusyCount(1);
         if (TPollingListItem* item = CurrentPollingItem())
             item->SetOkParancsAnsweredButError(command);
-        PollingProgress(index, FPollingCmdIndex, 6);
+        PollingProgress(index, FPollingCmdIndex, TPollingState::AnswerError);
         if (!FPollingInProgress)
             return;
         RaiseDeviceFrameError(driver);
@@ -557,9 +556,9 @@ void TBaseHARTNetwork::PollingReceived(const Byte* Buffer, int Count)
         // A damaged frame counts towards the threshold; an answer the device refused (a response code, a
         // command it does not know) is reported at once; a slave error is the driver's own business.
         if (result == cerr_FRAMEERROR && frameError != hferr_NONE && frameError != hferr_LEN)
-            PollingThresholdTest(text);
+            PollingThresholdTest(text, TComErrorKind::DeviceAnswer);
         else if (result != cerr_SLAVEERROR)
-            RaisePollingError(text, index);
+            RaisePollingError(text, index, TComErrorKind::DeviceAnswer);
     }
     if (!FPollingInProgress)
         return;
@@ -578,18 +577,18 @@ void TBaseHARTNetwork::PollingReceived(const Byte* Buffer, int Count)
     PollingNextCmd();
 }
 
-void TBaseHARTNetwork::PollingComError(const QString& ErrorStr)
+void TBaseHARTNetwork::PollingComError(const QString& ErrorStr, TComErrorKind Kind)
 {
     if (!FPollingInProgress)
         return;
     if (FPollingSending) {
         // Reported while the request was being handed over: it never went out.
-        PollingSendError(ErrorStr);
+        PollingSendError(ErrorStr, Kind);
         return;
     }
     const Byte index = FPollingDeviceIndex;
     THART_Generic* driver = GetDevice(index);
-    const bool noAnswer = ErrorStr == TextPollingNoAnswer;
+    const bool noAnswer = Kind == TComErrorKind::NoAnswer;
     if (noAnswer && driver) {
         const Byte retries = FComEngine ? FComEngine->RetryCount() : 0;
         driver->AddLostRxCount(retries > 0 ? retries : 1);
@@ -598,10 +597,10 @@ void TBaseHARTNetwork::PollingComError(const QString& ErrorStr)
     }
     if (TPollingListItem* item = CurrentPollingItem())
         item->SetErrorParancsNotAnswered(FPollingSentCmd);
-    PollingProgress(index, FPollingCmdIndex, noAnswer ? 5 : 8);
+    PollingProgress(index, FPollingCmdIndex, noAnswer ? TPollingState::NoAnswer : TPollingState::Failed);
     if (!FPollingInProgress)
         return;
-    PollingThresholdTest(ErrorStr);
+    PollingThresholdTest(ErrorStr, Kind);
     if (!FPollingInProgress)
         return;
     if (FPollingLeaveAfterAnswer) {
@@ -624,15 +623,15 @@ void TBaseHARTNetwork::PollingComError(const QString& ErrorStr)
         PollingNextCmd();
 }
 
-void TBaseHARTNetwork::PollingSendError(const QString& ErrorStr)
+void TBaseHARTNetwork::PollingSendError(const QString& ErrorStr, TComErrorKind Kind)
 {
     if (!FPollingInProgress)
         return;
     const Integer index = FPollingDeviceIndex;
     const Integer command = FPollingCmdIndex;
     EndPolling();
-    PollingProgress(index, command, 8);
-    RaisePollingError(ErrorStr, index);
+    PollingProgress(index, command, TPollingState::Failed);
+    RaisePollingError(ErrorStr, index, Kind);
 }
 
 void TBaseHARTNetwork::PollingComStateChanged(Integer ComState)
@@ -640,9 +639,9 @@ void TBaseHARTNetwork::PollingComStateChanged(Integer ComState)
     if (!FPollingInProgress)
         return;
     switch (TComState(ComState)) {
-    case cst_WAIT: PollingProgress(FPollingDeviceIndex, FPollingCmdIndex, 1); break;
-    case cst_RX: PollingProgress(FPollingDeviceIndex, FPollingCmdIndex, 2); break;
-    case cst_TIMEDOUT: PollingProgress(FPollingDeviceIndex, FPollingCmdIndex, 5); break;
+    case cst_WAIT: PollingProgress(FPollingDeviceIndex, FPollingCmdIndex, TPollingState::Waiting); break;
+    case cst_RX: PollingProgress(FPollingDeviceIndex, FPollingCmdIndex, TPollingState::Receiving); break;
+    case cst_TIMEDOUT: PollingProgress(FPollingDeviceIndex, FPollingCmdIndex, TPollingState::NoAnswer); break;
     default: break;
     }
 }
@@ -658,7 +657,7 @@ void TBaseHARTNetwork::DevicesPollingPause()
 
 void TBaseHARTNetwork::PausePolling()
 {
-    PollingProgress(FPollingDeviceIndex, FPollingCmdIndex, 7);
+    PollingProgress(FPollingDeviceIndex, FPollingCmdIndex, TPollingState::Paused);
     if (!FPollingInProgress)
         return;
     FPaused_DevIndex = FPollingDeviceIndex;
@@ -761,7 +760,7 @@ void TBaseHARTNetwork::EndPolling()
         return;
     FPollingEnding = true;
     const std::uint64_t serial = FOperationSerial;
-    PollingProgress(FPollingDeviceIndex, FPollingCmdIndex, 0);
+    PollingProgress(FPollingDeviceIndex, FPollingCmdIndex, TPollingState::Started);
     if ((FPollingUserMaxTimerModeEnabled || FPollingGlobalMaxTimerModeEnabled) && FPollingMaxTimeTimer->Running())
         StopPollingMaxTimer();
 
@@ -773,7 +772,7 @@ void TBaseHARTNetwork::EndPolling()
     for (const std::unique_ptr<TPollingListItem>& item : FPollingList)
         polled.push_back(item->Dev_Index());
     for (Byte device : polled)
-        PollingProgress(device, -1, 0);
+        PollingProgress(device, -1, TPollingState::Started);
 
     if (!FPollingIsNoWindowModeEN) {
         FPollingList.clear();

@@ -277,11 +277,11 @@ void TBaseHARTNetwork::DetectReceived(const Byte* Buffer, int Count)
     DetectNextAddress();
 }
 
-void TBaseHARTNetwork::DetectComError(const QString& ErrorStr)
+void TBaseHARTNetwork::DetectComError(const QString& ErrorStr, TComErrorKind Kind)
 {
     if (!FDetectInProgress)
         return;
-    if (ErrorStr == QLatin1String("No answer!")) {
+    if (Kind == TComErrorKind::NoAnswer) {
         DetectError(QStringLiteral("No answer"), false);
         DetectProgress(detectindex, f_notfound, QString());
         DetectNextAddress();

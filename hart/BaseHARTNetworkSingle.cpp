@@ -9,7 +9,6 @@
 
 namespace {
 
-const QString TextNoAnswer = QStringLiteral("No answer!");
 // The text of a device whose remote mode its own manual menu holds (or that is busy with it).
 const QString TextRemoteLocked =
     QStringLiteral("Remote mode locked by manual menu!\r\nPlease exit from the device's manual menu\r\nand try again!");
@@ -258,7 +257,7 @@ void TBaseHARTNetwork::SingleBatchReceived(const Byte* Buffer, int Count)
     }
 }
 
-void TBaseHARTNetwork::SingleBatchComError(const QString& ErrorStr)
+void TBaseHARTNetwork::SingleBatchComError(const QString& ErrorStr, TComErrorKind Kind)
 {
     if (FCancelRemotePending) {
         // The cancel-remote request got no answer: the end completes all the same.
@@ -268,7 +267,7 @@ void TBaseHARTNetwork::SingleBatchComError(const QString& ErrorStr)
     }
     if (!FOneDeviceCmdInProgress || FSingleBatchEnding)
         return;
-    const bool noAnswer = ErrorStr == TextNoAnswer;
+    const bool noAnswer = Kind == TComErrorKind::NoAnswer;
     if (noAnswer)
         FSingleLastCMDNoAnswerError = true;
     if (noAnswer && FComEngine && FComEngine->GetReSendLastFrameNum() < FMaxReSendRetryNum) {

@@ -9,6 +9,25 @@
 // Which windows want the device polled; pit_No_Visual_Item is the no-window mode of the service windows.
 enum TPollingItemType { pit_No_Visual_Item, pit_MeasWinItem, pit_TrendWinItem, pit_MeasTrendWinItem };
 
+// Where polling stands with the device of the last progress event. The values are the ones the system has
+// always reported (4 is not used); PollingStateLedColor and PollingStateText turn them into what is shown.
+enum class TPollingState {
+    None = -1,            // polling does not run
+    Started = 0,          // the device's turn begins (or polling moved on from it)
+    Waiting = 1,          // the request is out, the answer is awaited
+    Receiving = 2,        // answer bytes are coming in
+    Answered = 3,         // a good answer
+    NoAnswer = 5,         // the device stayed silent (or the repeats ran out)
+    AnswerError = 6,      // an answer that is damaged or reports a fault
+    Paused = 7,           // polling paused
+    Failed = 8,           // the request could not go out, or the transport failed
+    WaitNextCmd = 9,      // waiting before the next request
+    WaitNextDevice = 10,  // waiting before the next device
+    WaitNextCycle = 11,   // waiting before the next cycle
+    DeviceDone = 12,      // every request of the device was answered
+    DevicePartlyDone = 13 // some requests of the device were answered
+};
+
 enum TPollingCMDStates { pcmd_NotDef, pcmd_Qwery, pcmd_Answered, pcmd_NoAnswered, pcmd_AnsweredButError };
 
 // The answer state of one request (by its HART command number).

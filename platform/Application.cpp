@@ -76,6 +76,23 @@ void HandleApplicationException(std::exception_ptr E)
         LogException(E);
 }
 
+void LogSwallowedException(const char* Where)
+{
+    QString what = QStringLiteral("an exception of an unknown type");
+    if (const std::exception_ptr e = std::current_exception()) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const Exception& x) {
+            what = x.Message();
+        } catch (const std::exception& x) {
+            what = QString::fromLocal8Bit(x.what());
+        } catch (...) {
+            // The unknown type keeps its default text.
+        }
+    }
+    qWarning().noquote() << QStringLiteral("%1: swallowed %2").arg(QLatin1String(Where), what);
+}
+
 TApplicationExceptionHandler SetApplicationExceptionHandler(TApplicationExceptionHandler Handler)
 {
     std::lock_guard lock(HandlerMutex());

@@ -20,6 +20,11 @@ using TApplicationExceptionHandler = std::function<void(std::exception_ptr E)>;
 // Callable from any thread; the timers and threads of the program call it on the user-interface thread.
 void HandleApplicationException(std::exception_ptr E);
 
+// Inside a catch block whose exception the program goes on without: logs it as a warning, "<Where>:
+// swallowed <what>", where What is the exception's own text when it has one. Where names the place and what
+// was being done.
+void LogSwallowedException(const char* Where);
+
 // Installs a handler in place of the logging default (an empty function restores it); returns the previous.
 TApplicationExceptionHandler SetApplicationExceptionHandler(TApplicationExceptionHandler Handler);
 

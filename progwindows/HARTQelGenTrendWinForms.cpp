@@ -99,8 +99,8 @@ void THARTQelGenTrendWindow::RefreshSeriesUnits()
 
 bool THARTQelGenTrendWindow::ReadNewMeasValues()
 {
-    const Integer state = PollingProgressState();
-    if (state != 12 && state != 13)
+    const TPollingState state = PollingProgressState();
+    if (state != TPollingState::DeviceDone && state != TPollingState::DevicePartlyDone)
         return false;
     THART_QelGeneric* driver = QelDriver();
     const THART_QelGenericMeasBlock* block = driver ? driver->GetMeasBlock() : nullptr;

@@ -15,6 +15,7 @@
 #include "transport/ComEngine.h"
 #include "transport/CommPortListHolder.h"
 #include "transport/ui/ComLog.h"
+#include "trends/ui/PollingStateView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -165,6 +166,7 @@ void TNodeListForm::CreateActions()
     struct TDef
     {
         const char* Name;
+        QAction* TActions::*Member;
         QString Caption;
         QString Hint;
         QString Category;
@@ -173,121 +175,145 @@ void TNodeListForm::CreateActions()
         std::function<void()> Execute;
     };
     const TDef defs[] = {
-        {"Action_DeviceSettings", tr("Device Settings"), tr("Remote Programming"), "DeviceSettings", false, true,
+        {"Action_DeviceSettings", &TActions::DeviceSettings,
+         tr("Device Settings"), tr("Remote Programming"), "DeviceSettings", false, true,
          [this] { DeviceSettingsExecute(); }},
-        {"Action_LoadDeviceSettingsFromFile", tr("Load Settings from file..."), tr("Load Device Settings from file"),
+        {"Action_LoadDeviceSettingsFromFile", &TActions::LoadDeviceSettingsFromFile,
+         tr("Load Settings from file..."), tr("Load Device Settings from file"),
          "DeviceSettings", true, true, [this] { LoadDeviceSettingsFromFileExecute(); }},
-        {"Action_SaveDeviceSettingsToFile", tr("Save Settings to file..."), tr("Save Device Settings to file"),
+        {"Action_SaveDeviceSettingsToFile", &TActions::SaveDeviceSettingsToFile,
+         tr("Save Settings to file..."), tr("Save Device Settings to file"),
          "DeviceSettings", true, true, [this] { SaveDeviceSettingsToFileExecute(); }},
-        {"Action_TrendWindowOn", tr("Trend Window On"), tr("Show Device Trend Window"), "PollingKategoria", false,
+        {"Action_TrendWindowOn", &TActions::TrendWindowOn,
+         tr("Trend Window On"), tr("Show Device Trend Window"), "PollingKategoria", false,
          true, [this] { TrendWindowOnExecute(true); }},
-        {"Action_TrendWindowClose", tr("Trend Window Close"), tr("Close Device Trend Window"), "PollingKategoria",
+        {"Action_TrendWindowClose", &TActions::TrendWindowClose,
+         tr("Trend Window Close"), tr("Close Device Trend Window"), "PollingKategoria",
          false, true, [this] { TrendWindowOnExecute(false); }},
-        {"Action_AllTrendWindowOn", tr("All Trend Window On"), QString(), "PollingKategoria", false, true,
+        {"Action_AllTrendWindowOn", &TActions::AllTrendWindowOn,
+         tr("All Trend Window On"), QString(), "PollingKategoria", false, true,
          [this] { AllTrendWindowOnExecute(); }},
-        {"Action_AllTrendWindowClose", tr("Close All Trend Window"), QString(), "PollingKategoria", false, true,
+        {"Action_AllTrendWindowClose", &TActions::AllTrendWindowClose,
+         tr("Close All Trend Window"), QString(), "PollingKategoria", false, true,
          [this] { AllTrendWindowCloseExecute(); }},
-        {"Action_ShowDeviceStatusWindow", tr("Show Device Status Window"), QString(), "DeviceSettings", false, true,
+        {"Action_ShowDeviceStatusWindow", &TActions::ShowDeviceStatusWindow,
+         tr("Show Device Status Window"), QString(), "DeviceSettings", false, true,
          [this] { ShowDeviceStatusWindowExecute(); }},
-        {"Action_DeviceUserCalibration", tr("Calibration"), tr("Remote Calibration"), "DeviceSettings", false, true,
+        {"Action_DeviceUserCalibration", &TActions::DeviceUserCalibration,
+         tr("Calibration"), tr("Remote Calibration"), "DeviceSettings", false, true,
          [this] { CalibrationExecute(); }},
-        {"Action_DeviceDetecting", tr("Detect"), tr("Search device"), "DeviceDetectings", true, true,
+        {"Action_DeviceDetecting", &TActions::DeviceDetecting,
+         tr("Detect"), tr("Search device"), "DeviceDetectings", true, true,
          [this] { DeviceDetectingExecute(); }},
-        {"Action_PollingStartStop", tr("Polling"), QString(), "PollingKategoria", false, true,
+        {"Action_PollingStartStop", &TActions::PollingStartStop,
+         tr("Polling"), QString(), "PollingKategoria", false, true,
          [this] { PollingStartStopExecute(); }},
-        {"Action_NodeSettings", tr("Node Settings"), QString(), "NodeSettings", true, true,
+        {"Action_NodeSettings", &TActions::NodeSettings, tr("Node Settings"), QString(), "NodeSettings", true, true,
          [this] { NodeSettingsExecute(); }},
-        {"Action_LogWindowOnOff", tr("Log Window On/Off"), QString(), "NodeSettings", true, true,
+        {"Action_LogWindowOnOff", &TActions::LogWindowOnOff,
+         tr("Log Window On/Off"), QString(), "NodeSettings", true, true,
          [this] { LogWindowOnOffExecute(); }},
-        {"Action_HideNodeCloseNode", tr("Hide Node"), QString(), "NodeSettings", true, false, [] {}},
-        {"Action_ShowDeviceMarkersWindow", tr("Markers"), tr("Show Markers Window"), "DeviceSettings", true, false,
+        {"Action_HideNodeCloseNode", &TActions::HideNodeCloseNode,
+         tr("Hide Node"), QString(), "NodeSettings", true, false, [] {}},
+        {"Action_ShowDeviceMarkersWindow", &TActions::ShowDeviceMarkersWindow,
+         tr("Markers"), tr("Show Markers Window"), "DeviceSettings", true, false,
          [this] {
              Integer i = SelectedIndex();
              if (TDev_HartGeneric* d = RowUsable(i) ? DeviceObject(i) : nullptr)
                  d->ShowDevMarkersWin();
          }},
-        {"Action_DeviceRecording", tr("Recording"), tr("Device Recording..."), "DeviceSettings", true, false, [] {}},
-        {"Action_StopDeviceDetecting", tr("Stop detect"), QString(), "DeviceDetectings", false, true,
+        {"Action_DeviceRecording", &TActions::DeviceRecording,
+         tr("Recording"), tr("Device Recording..."), "DeviceSettings", true, false, [] {}},
+        {"Action_StopDeviceDetecting", &TActions::StopDeviceDetecting,
+         tr("Stop detect"), QString(), "DeviceDetectings", false, true,
          [this] {
              if (FHartNetwork)
                  FHartNetwork->DetectCancel();
          }},
-        {"Action_DeleteDevice", tr("Delete device"), QString(), "DeviceSettings", false, false,
+        {"Action_DeleteDevice", &TActions::DeleteDevice, tr("Delete device"), QString(), "DeviceSettings", false, false,
          [this] { DeleteDeviceExecute(); }},
-        {"Action_MeasWindowOn", tr("Measuring window On"), QString(), "PollingKategoria", false, false,
+        {"Action_MeasWindowOn", &TActions::MeasWindowOn,
+         tr("Measuring window On"), QString(), "PollingKategoria", false, false,
          [this] { MeasWindowOnExecute(); }},
-        {"Action_AllMeasWindowOn", tr("All measuring window On"), QString(), "PollingKategoria", false, true,
+        {"Action_AllMeasWindowOn", &TActions::AllMeasWindowOn,
+         tr("All measuring window On"), QString(), "PollingKategoria", false, true,
          [this] { AllMeasWindowOnExecute(); }},
-        {"Action_AllMeasWindowClose", tr("Close all measure window"), QString(), "PollingKategoria", false, true,
+        {"Action_AllMeasWindowClose", &TActions::AllMeasWindowClose,
+         tr("Close all measure window"), QString(), "PollingKategoria", false, true,
          [this] { AllMeasWindowCloseExecute(); }},
-        {"Action_SelectInvertMeasWindow", tr("Select invert"), QString(), "PollingKategoria", false, true,
+        {"Action_SelectInvertMeasWindow", &TActions::SelectInvertMeasWindow,
+         tr("Select invert"), QString(), "PollingKategoria", false, true,
          [this] { SelectInvertExecute(); }},
-        {"Action_TrendWindowExist", tr("Trend Window Exist"), QString(), "PollingKategoria", false, true, [] {}},
-        {"Action_Connect", tr("Connect"), QString(), "DeviceDetectings", true, true,
+        {"Action_TrendWindowExist", &TActions::TrendWindowExist,
+         tr("Trend Window Exist"), QString(), "PollingKategoria", false, true, [] {}},
+        {"Action_Connect", &TActions::Connect, tr("Connect"), QString(), "DeviceDetectings", true, true,
          [this] { TryConnectToCommunicationPort(); }},
-        {"Action_Disconnect", tr("Disconnect"), QString(), "DeviceDetectings", true, true,
+        {"Action_Disconnect", &TActions::Disconnect, tr("Disconnect"), QString(), "DeviceDetectings", true, true,
          [this] { DisconnectFromCommunicationPort(); }},
-        {"Action_ClearAllDeviceCounters", tr("Clear all device counters"), tr("Clear all Device TX, RX counters"),
+        {"Action_ClearAllDeviceCounters", &TActions::ClearAllDeviceCounters,
+         tr("Clear all device counters"), tr("Clear all Device TX, RX counters"),
          "NodeSettings", false, true, [this] { ClearAllDeviceCountersExecute(); }},
-        {"Action_ClearSelectedDeviceCounters", tr("Clear Device counters"), tr("Clear selected device TX, RX counters"),
+        {"Action_ClearSelectedDeviceCounters", &TActions::ClearSelectedDeviceCounters,
+         tr("Clear Device counters"), tr("Clear selected device TX, RX counters"),
          "DeviceSettings", false, true, [this] { ClearSelectedDeviceCountersExecute(); }},
     };
     for (const TDef& d : defs) {
         auto* action = new QAction(d.Caption, this);
         action->setObjectName(QString::fromLatin1(d.Name));
+        FActions.*d.Member = action;
         action->setToolTip(d.Hint.isEmpty() ? d.Caption : d.Hint);
         action->setProperty("Category", d.Category);
         action->setEnabled(d.Enabled);
         action->setVisible(d.Visible);
         connect(action, &QAction::triggered, this, [Execute = d.Execute] { Execute(); });
     }
-    Action("Action_PollingStartStop")->setCheckable(true);
-    Action("Action_TrendWindowOn")->setCheckable(true);
-    Action("Action_TrendWindowExist")->setCheckable(true);
-    Action("Action_LogWindowOnOff")->setCheckable(true);
-    Action("Action_DeviceUserCalibration")->setProperty("MenuCaption", tr("Device Calibration"));
+    FActions.PollingStartStop->setCheckable(true);
+    FActions.TrendWindowOn->setCheckable(true);
+    FActions.TrendWindowExist->setCheckable(true);
+    FActions.LogWindowOnOff->setCheckable(true);
+    FActions.DeviceUserCalibration->setProperty("MenuCaption", tr("Device Calibration"));
 
-    for (const char* name : {"Action_DeviceDetecting", "Action_NodeSettings", "Action_PollingStartStop",
-                             "Action_DeviceSettings", "Action_DeviceUserCalibration", "Action_TrendWindowOn",
-                             "Action_TrendWindowClose"})
-        FToolBar->addAction(Action(name));
-    FPollingGomb = qobject_cast<QToolButton*>(FToolBar->widgetForAction(Action("Action_PollingStartStop")));
+    for (QAction* action : {FActions.DeviceDetecting, FActions.NodeSettings, FActions.PollingStartStop,
+                            FActions.DeviceSettings, FActions.DeviceUserCalibration, FActions.TrendWindowOn,
+                            FActions.TrendWindowClose})
+        FToolBar->addAction(action);
+    FPollingGomb = qobject_cast<QToolButton*>(FToolBar->widgetForAction(FActions.PollingStartStop));
 
     FPopupMenu = new QMenu(this);
     FPopupMenu->setObjectName(QStringLiteral("DeviceListViewPopupMenu"));
-    auto add = [this](const char* name) { FPopupMenu->addAction(Action(name)); };
-    add("Action_DeviceDetecting");
-    add("Action_StopDeviceDetecting");
-    add("Action_PollingStartStop");
-    add("Action_NodeSettings");
+    auto add = [this](QAction* action) { FPopupMenu->addAction(action); };
+    add(FActions.DeviceDetecting);
+    add(FActions.StopDeviceDetecting);
+    add(FActions.PollingStartStop);
+    add(FActions.NodeSettings);
     FPopupMenu->addSeparator();
-    add("Action_Connect");
-    add("Action_Disconnect");
+    add(FActions.Connect);
+    add(FActions.Disconnect);
     FPopupMenu->addSeparator();
     FDeviceSettingMenu = FPopupMenu->addMenu(tr("Device Setting"));
     FDeviceSettingMenu->setEnabled(false);
-    FDeviceSettingMenu->addAction(Action("Action_DeviceSettings"));
-    FDeviceSettingMenu->addAction(Action("Action_LoadDeviceSettingsFromFile"));
-    FDeviceSettingMenu->addAction(Action("Action_SaveDeviceSettingsToFile"));
-    add("Action_DeviceUserCalibration");
-    add("Action_DeleteDevice");
-    add("Action_ClearSelectedDeviceCounters");
-    add("Action_ClearAllDeviceCounters");
+    FDeviceSettingMenu->addAction(FActions.DeviceSettings);
+    FDeviceSettingMenu->addAction(FActions.LoadDeviceSettingsFromFile);
+    FDeviceSettingMenu->addAction(FActions.SaveDeviceSettingsToFile);
+    add(FActions.DeviceUserCalibration);
+    add(FActions.DeleteDevice);
+    add(FActions.ClearSelectedDeviceCounters);
+    add(FActions.ClearAllDeviceCounters);
     FPopupMenu->addSeparator();
-    add("Action_MeasWindowOn");
-    add("Action_AllMeasWindowOn");
-    add("Action_AllMeasWindowClose");
-    add("Action_SelectInvertMeasWindow");
+    add(FActions.MeasWindowOn);
+    add(FActions.AllMeasWindowOn);
+    add(FActions.AllMeasWindowClose);
+    add(FActions.SelectInvertMeasWindow);
     FPopupMenu->addSeparator();
-    add("Action_TrendWindowOn");
-    add("Action_TrendWindowClose");
-    add("Action_AllTrendWindowOn");
-    add("Action_AllTrendWindowClose");
+    add(FActions.TrendWindowOn);
+    add(FActions.TrendWindowClose);
+    add(FActions.AllTrendWindowOn);
+    add(FActions.AllTrendWindowClose);
     FPopupMenu->addSeparator();
-    add("Action_ShowDeviceStatusWindow");
-    add("Action_LogWindowOnOff");
-    add("Action_ShowDeviceMarkersWindow");
-    add("Action_DeviceRecording");
+    add(FActions.ShowDeviceStatusWindow);
+    add(FActions.LogWindowOnOff);
+    add(FActions.ShowDeviceMarkersWindow);
+    add(FActions.DeviceRecording);
 }
 
 QAction* TNodeListForm::Action(const QString& Name) const
@@ -338,13 +364,13 @@ void TNodeListForm::SetHartNetwork(THARTNetwork* Value)
             if (FNetworkEventsBound)
                 PollingEnded();
         };
-        FPollingLink->OnPollingProgress = [this](TObject*, Integer dev, Integer cmd, Integer state) {
+        FPollingLink->OnPollingProgress = [this](TObject*, Integer dev, Integer cmd, TPollingState state) {
             if (FNetworkEventsBound)
                 PollingProgress(dev, cmd, state);
         };
-        FPollingLink->OnPollingError = [this](TObject*, const QString& msg, Integer dev) {
+        FPollingLink->OnPollingError = [this](TObject*, const QString& msg, Integer dev, TComErrorKind kind) {
             if (FNetworkEventsBound)
-                PollingError(msg, dev);
+                PollingError(msg, dev, kind);
         };
         FPollingLink->OnNoMorePollingError = [this](TObject*, Integer dev) {
             if (FNetworkEventsBound)
@@ -367,7 +393,7 @@ TLogForm* TNodeListForm::LogForm() const
 void TNodeListForm::SetLogForm(TLogForm* Value)
 {
     FLogForm = Value;
-    QAction* action = Action("Action_LogWindowOnOff");
+    QAction* action = FActions.LogWindowOnOff;
     action->setVisible(Value != nullptr);
     action->setEnabled(Value != nullptr);
 }
@@ -825,8 +851,8 @@ void TNodeListForm::StartConnecting()
 void TNodeListForm::ConnectingEnd(bool Connected)
 {
     if (Connected) {
-        Action("Action_Connect")->setEnabled(false);
-        Action("Action_Disconnect")->setEnabled(true);
+        FActions.Connect->setEnabled(false);
+        FActions.Disconnect->setEnabled(true);
     }
     FPortOpeningForm->hide();
     setEnabled(true);
@@ -892,8 +918,8 @@ void TNodeListForm::DisconnectFromCommunicationPort()
     }
     if (FHartNetwork && FHartNetwork->ComEngine())
         FHartNetwork->ComEngine()->Close();
-    Action("Action_Connect")->setEnabled(true);
-    Action("Action_PollingStartStop")->setEnabled(false);
+    FActions.Connect->setEnabled(true);
+    FActions.PollingStartStop->setEnabled(false);
     SetPollingChecked(false);
 }
 
@@ -912,10 +938,10 @@ void TNodeListForm::EnterModemErrorState()
     AllMeasWindowCloseExecute();
     if (EngineOps.CloseAllDeviceTrendAblak)
         EngineOps.CloseAllDeviceTrendAblak(false);
-    for (const char* name : {"Action_DeviceDetecting", "Action_PollingStartStop", "Action_DeviceSettings",
-                             "Action_DeviceUserCalibration", "Action_TrendWindowOn", "Action_TrendWindowClose",
-                             "Action_AllTrendWindowOn", "Action_AllTrendWindowClose"})
-        Action(name)->setEnabled(false);
+    for (QAction* action : {FActions.DeviceDetecting, FActions.PollingStartStop, FActions.DeviceSettings,
+                            FActions.DeviceUserCalibration, FActions.TrendWindowOn, FActions.TrendWindowClose,
+                            FActions.AllTrendWindowOn, FActions.AllTrendWindowClose})
+        action->setEnabled(false);
     SetPollingChecked(false);
     FFormDisabledAtModemError = true;
     FDeviceListView->setEnabled(false);
@@ -925,8 +951,8 @@ void TNodeListForm::EnterModemErrorState()
     RepaintRows();
     if (FHartNetwork && FHartNetwork->ComEngine())
         FHartNetwork->ComEngine()->Close();
-    for (const char* name : {"Action_NodeSettings", "Action_Connect", "Action_Disconnect"})
-        Action(name)->setEnabled(true);
+    for (QAction* action : {FActions.NodeSettings, FActions.Connect, FActions.Disconnect})
+        action->setEnabled(true);
 }
 
 void TNodeListForm::LeaveModemErrorState()
@@ -935,8 +961,8 @@ void TNodeListForm::LeaveModemErrorState()
         return;
     for (Integer i = 0; i < RowCount(); ++i)
         SetStatusText(i, QString());
-    for (const char* name : {"Action_DeviceDetecting", "Action_NodeSettings", "Action_DeviceSettings"})
-        Action(name)->setEnabled(true);
+    for (QAction* action : {FActions.DeviceDetecting, FActions.NodeSettings, FActions.DeviceSettings})
+        action->setEnabled(true);
     FDeviceListView->setEnabled(true);
     FDeviceListView->setPalette(QPalette());
     FFormDisabledAtModemError = false;
@@ -948,14 +974,14 @@ void TNodeListForm::LeaveModemErrorState()
 
 void TNodeListForm::NodeDetectStart()
 {
-    if (Action("Action_DeviceDetecting")->isEnabled() && !FDetecting && !RecordingRuns())
-        Action("Action_DeviceDetecting")->trigger();
+    if (FActions.DeviceDetecting->isEnabled() && !FDetecting && !RecordingRuns())
+        FActions.DeviceDetecting->trigger();
 }
 
 void TNodeListForm::NodeDetectStop()
 {
-    if (Action("Action_StopDeviceDetecting")->isEnabled())
-        Action("Action_StopDeviceDetecting")->trigger();
+    if (FActions.StopDeviceDetecting->isEnabled())
+        FActions.StopDeviceDetecting->trigger();
 }
 
 void TNodeListForm::DeviceDetectingExecute()
@@ -964,7 +990,7 @@ void TNodeListForm::DeviceDetectingExecute()
         return;
     if (EngineOps.HideAllDeviceMeroAblak)
         EngineOps.HideAllDeviceMeroAblak();
-    Action("Action_PollingStartStop")->setEnabled(false);
+    FActions.PollingStartStop->setEnabled(false);
     FSettingRows = true;
     FDeviceListView->clear();
     FSettingRows = false;
@@ -974,11 +1000,11 @@ void TNodeListForm::DeviceDetectingExecute()
     FLastSettingsReadTime = 0;
     ListContentChanged();
     BindNetworkEvents();
-    Action("Action_StopDeviceDetecting")->setEnabled(true);
+    FActions.StopDeviceDetecting->setEnabled(true);
     if (!PortConnected())
         OpenCommunicationPort();
     if (!PortConnected()) {
-        Action("Action_StopDeviceDetecting")->setEnabled(false);
+        FActions.StopDeviceDetecting->setEnabled(false);
         MessageDlg(PortOpenFailedText(), mtWarning, {mbOK});
         return;
     }
@@ -1008,18 +1034,18 @@ void TNodeListForm::DeviceSearchingStart(Integer position, bool SpecialDetectMod
     FScanningForm->Show();
     FScanningForm->InitState(FMyNodeNetworkSettings->GetAktMaxSAddressBy());
     setEnabled(false);
-    for (const char* name :
-         {"Action_NodeSettings", "Action_PollingStartStop", "Action_LogWindowOnOff", "Action_HideNodeCloseNode",
-          "Action_LoadDeviceSettingsFromFile", "Action_SaveDeviceSettingsToFile", "Action_MeasWindowOn",
-          "Action_AllMeasWindowOn", "Action_AllMeasWindowClose", "Action_SelectInvertMeasWindow",
-          "Action_TrendWindowOn", "Action_TrendWindowExist", "Action_TrendWindowClose", "Action_AllTrendWindowOn",
-          "Action_AllTrendWindowClose", "Action_ShowDeviceStatusWindow", "Action_DeviceSettings",
-          "Action_DeviceUserCalibration", "Action_DeviceRecording", "Action_DeleteDevice"})
-        Action(name)->setEnabled(false);
-    Action("Action_TrendWindowOn")->setChecked(false);
-    Action("Action_TrendWindowExist")->setChecked(false);
-    Action("Action_DeviceRecording")->setVisible(false);
-    Action("Action_ShowDeviceMarkersWindow")->setVisible(false);
+    for (QAction* action :
+         {FActions.NodeSettings, FActions.PollingStartStop, FActions.LogWindowOnOff, FActions.HideNodeCloseNode,
+          FActions.LoadDeviceSettingsFromFile, FActions.SaveDeviceSettingsToFile, FActions.MeasWindowOn,
+          FActions.AllMeasWindowOn, FActions.AllMeasWindowClose, FActions.SelectInvertMeasWindow,
+          FActions.TrendWindowOn, FActions.TrendWindowExist, FActions.TrendWindowClose, FActions.AllTrendWindowOn,
+          FActions.AllTrendWindowClose, FActions.ShowDeviceStatusWindow, FActions.DeviceSettings,
+          FActions.DeviceUserCalibration, FActions.DeviceRecording, FActions.DeleteDevice})
+        action->setEnabled(false);
+    FActions.TrendWindowOn->setChecked(false);
+    FActions.TrendWindowExist->setChecked(false);
+    FActions.DeviceRecording->setVisible(false);
+    FActions.ShowDeviceMarkersWindow->setVisible(false);
     FDeviceSettingMenu->setEnabled(false);
 }
 
@@ -1049,9 +1075,9 @@ void TNodeListForm::DeviceSearchingProgress(Integer position, Integer FoundState
 void TNodeListForm::FinishDetection(Integer Count)
 {
     FDetecting = false;
-    Action("Action_StopDeviceDetecting")->setEnabled(false);
-    Action("Action_NodeSettings")->setEnabled(true);
-    Action("Action_LogWindowOnOff")->setEnabled(FLogForm != nullptr);
+    FActions.StopDeviceDetecting->setEnabled(false);
+    FActions.NodeSettings->setEnabled(true);
+    FActions.LogWindowOnOff->setEnabled(FLogForm != nullptr);
     FScanningForm->hide();
     FScanningForm->OnAbortNetworkScanning = nullptr;
     if (OnDeviceDetectEnd)
@@ -1112,7 +1138,7 @@ bool TNodeListForm::AnyRowTicked() const
 void TNodeListForm::SetPollingChecked(bool Value)
 {
     FPollingOn = Value;
-    QAction* action = Action("Action_PollingStartStop");
+    QAction* action = FActions.PollingStartStop;
     action->setChecked(Value);
     if (FPollingGomb)
         FPollingGomb->setDown(Value);
@@ -1123,7 +1149,7 @@ void TNodeListForm::UpdatePollingEnabled(bool IncludeWindows)
     bool enabled = AnyRowTicked() || (EngineOps.VisibleTrendWindowNumbers && EngineOps.VisibleTrendWindowNumbers() > 0);
     if (IncludeWindows)
         enabled = enabled || (EngineOps.MeasWindowNumbers && EngineOps.MeasWindowNumbers() > 0);
-    Action("Action_PollingStartStop")->setEnabled(enabled);
+    FActions.PollingStartStop->setEnabled(enabled);
     if (!enabled)
         SetPollingChecked(false);
 }
@@ -1183,13 +1209,13 @@ void TNodeListForm::MeasWindowOnOFF(Integer dev_ID, bool on_off)
 
 void TNodeListForm::PollingON()
 {
-    if (Action("Action_PollingStartStop")->isEnabled() && !PollingRuns())
+    if (FActions.PollingStartStop->isEnabled() && !PollingRuns())
         PollingStartStopExecute();
 }
 
 void TNodeListForm::PollingOFF()
 {
-    if (Action("Action_PollingStartStop")->isEnabled() && PollingRuns())
+    if (FActions.PollingStartStop->isEnabled() && PollingRuns())
         PollingStartStopExecute();
 }
 
@@ -1208,9 +1234,9 @@ void TNodeListForm::PollingStartStopExecute()
             EngineOps.DevicesPollingStop();
         SetPollingChecked(false);
         const bool detect = !RecordingRuns();
-        Action("Action_DeviceDetecting")->setEnabled(detect);
-        Action("Action_DeviceSettings")->setEnabled(detect);
-        Action("Action_NodeSettings")->setEnabled(detect);
+        FActions.DeviceDetecting->setEnabled(detect);
+        FActions.DeviceSettings->setEnabled(detect);
+        FActions.NodeSettings->setEnabled(detect);
         return;
     }
     const QPoint at = MeasWindowPosition();
@@ -1220,31 +1246,31 @@ void TNodeListForm::PollingStartStopExecute()
     const bool started = EngineOps.DevicesPollingOn_ATMeasWindowMode && EngineOps.DevicesPollingOn_ATMeasWindowMode();
     SetPollingChecked(started);
     if (started)
-        for (const char* name : {"Action_DeviceDetecting", "Action_DeviceSettings", "Action_DeviceUserCalibration",
-                                 "Action_NodeSettings"})
-            Action(name)->setEnabled(false);
+        for (QAction* action : {FActions.DeviceDetecting, FActions.DeviceSettings, FActions.DeviceUserCalibration,
+                                FActions.NodeSettings})
+            action->setEnabled(false);
 }
 
 void TNodeListForm::PollingStarted(Integer)
 {
-    if (Action("Action_PollingStartStop")->isChecked())
+    if (FActions.PollingStartStop->isChecked())
         return;
     SetPollingChecked(true);
-    for (const char* name :
-         {"Action_DeviceDetecting", "Action_DeviceSettings", "Action_DeviceUserCalibration", "Action_NodeSettings"})
-        Action(name)->setEnabled(false);
+    for (QAction* action :
+         {FActions.DeviceDetecting, FActions.DeviceSettings, FActions.DeviceUserCalibration, FActions.NodeSettings})
+        action->setEnabled(false);
 }
 
 void TNodeListForm::PollingEnded()
 {
     SetPollingChecked(false);
     UpdatePollingEnabled(true);
-    Action("Action_DeviceDetecting")->setEnabled(!RecordingRuns());
-    Action("Action_DeviceSettings")->setEnabled(true);
-    Action("Action_NodeSettings")->setEnabled(true);
+    FActions.DeviceDetecting->setEnabled(!RecordingRuns());
+    FActions.DeviceSettings->setEnabled(true);
+    FActions.NodeSettings->setEnabled(true);
     const Integer selected = SelectedIndex();
     if (selected >= 0 && FHartNetwork)
-        Action("Action_DeviceUserCalibration")->setEnabled(FHartNetwork->DeviceCalibrateIsEnabled(Byte(selected)));
+        FActions.DeviceUserCalibration->setEnabled(FHartNetwork->DeviceCalibrateIsEnabled(Byte(selected)));
     FPanels[2]->clear();
 }
 
@@ -1257,11 +1283,10 @@ QString TNodeListForm::PollingWaitTimeText(Integer Milliseconds)
 
 QString TNodeListForm::RemainingTimeText(Cardinal Seconds)
 {
-    return Format(QStringLiteral("%d:%0.2d:%0.2d"),
-                  {Integer(Seconds / 3600), Integer((Seconds / 60) % 60), Integer(Seconds % 60)});
+    return TBaseHARTNetwork::SecToHMSStr(Seconds);
 }
 
-void TNodeListForm::PollingProgress(Integer DevIndex, Integer DevCmdIndex, Integer PrState)
+void TNodeListForm::PollingProgress(Integer DevIndex, Integer DevCmdIndex, TPollingState PrState)
 {
     TDev_HartGeneric* device = DeviceObject(DevIndex);
     if (device) {
@@ -1273,21 +1298,13 @@ void TNodeListForm::PollingProgress(Integer DevIndex, Integer DevCmdIndex, Integ
     }
     THART_Generic* driver = Driver(DevIndex);
     const QString tag = driver ? driver->Tag() : QString();
-    QString text;
-    if (PrState >= 0 && PrState <= 2)
-        text = Format(tr("Polling progress...  %s, %d"), {tag, PrState});
-    else if (PrState == 9)
-        text = Format(tr("Polling progress...  %s, wait next cmd (%s)"), {tag, PollingWaitTimeText(DevCmdIndex)});
-    else if (PrState == 10)
-        text = Format(tr("Polling progress...  %s, wait next device (%s)"), {tag, PollingWaitTimeText(DevCmdIndex)});
-    else if (PrState == 11)
-        text = Format(tr("Polling progress...  %s, wait next cycle time (%s)"), {tag, PollingWaitTimeText(DevCmdIndex)});
-    FPanels[2]->setText(text);
+    FPanels[2]->setText(PollingStateText(PrState, tag, PollingWaitTimeText(DevCmdIndex)));
 }
 
-void TNodeListForm::PollingError(const QString& ErrorMsg, Integer DevIndex)
+void TNodeListForm::PollingError(const QString& ErrorMsg, Integer DevIndex, TComErrorKind Kind)
 {
-    if (ErrorMsg != QLatin1String("Error: 0 byte send (@send)!"))
+    // A write the port did not take is not the device's fault: its row keeps its status.
+    if (Kind != TComErrorKind::WriteFailed)
         SetStatusText(DevIndex, ErrorMsg);
     if (TDev_HartGeneric* device = DeviceObject(DevIndex)) {
         if (IDevMeasWindow* meas = device->DeviceMeasWin())
@@ -1339,18 +1356,18 @@ void TNodeListForm::PollingGlobalMaxTimerProgress(Cardinal RemainingTimerValueIn
 void TNodeListForm::ListContentChanged()
 {
     const bool any = RowCount() > 0;
-    for (const char* name : {"Action_DeleteDevice", "Action_AllTrendWindowOn", "Action_AllTrendWindowClose",
-                             "Action_AllMeasWindowOn", "Action_AllMeasWindowClose", "Action_SelectInvertMeasWindow"})
-        Action(name)->setEnabled(any);
+    for (QAction* action : {FActions.DeleteDevice, FActions.AllTrendWindowOn, FActions.AllTrendWindowClose,
+                            FActions.AllMeasWindowOn, FActions.AllMeasWindowClose, FActions.SelectInvertMeasWindow})
+        action->setEnabled(any);
     if (!any)
-        for (const char* name : {"Action_DeviceSettings", "Action_TrendWindowOn", "Action_TrendWindowClose"})
-            Action(name)->setEnabled(false);
+        for (QAction* action : {FActions.DeviceSettings, FActions.TrendWindowOn, FActions.TrendWindowClose})
+            action->setEnabled(false);
 }
 
 void TNodeListForm::RefreshTrendChecks()
 {
-    QAction* on = Action("Action_TrendWindowOn");
-    QAction* exist = Action("Action_TrendWindowExist");
+    QAction* on = FActions.TrendWindowOn;
+    QAction* exist = FActions.TrendWindowExist;
     const Integer selected = SelectedIndex();
     TDev_HartGeneric* device = RowUsable(selected) ? DeviceObject(selected) : nullptr;
     if (selected >= 0 && RowUsable(selected)) {
@@ -1362,53 +1379,53 @@ void TNodeListForm::RefreshTrendChecks()
         on->setEnabled(false);
     }
     exist->setEnabled(on->isEnabled());
-    Action("Action_TrendWindowClose")->setEnabled(on->isEnabled() && exist->isChecked());
+    FActions.TrendWindowClose->setEnabled(on->isEnabled() && exist->isChecked());
 }
 
 void TNodeListForm::RowSelectionChanged(Integer DevIndex, bool Selected)
 {
     if (DevIndex < 0) {
-        Action("Action_TrendWindowOn")->setEnabled(false);
+        FActions.TrendWindowOn->setEnabled(false);
         return;
     }
     if (!RowUsable(DevIndex)) {
-        for (const char* name : {"Action_DeviceSettings", "Action_TrendWindowOn", "Action_TrendWindowClose",
-                                 "Action_TrendWindowExist", "Action_LoadDeviceSettingsFromFile",
-                                 "Action_SaveDeviceSettingsToFile"})
-            Action(name)->setEnabled(false);
-        Action("Action_ShowDeviceMarkersWindow")->setVisible(false);
+        for (QAction* action : {FActions.DeviceSettings, FActions.TrendWindowOn, FActions.TrendWindowClose,
+                                FActions.TrendWindowExist, FActions.LoadDeviceSettingsFromFile,
+                                FActions.SaveDeviceSettingsToFile})
+            action->setEnabled(false);
+        FActions.ShowDeviceMarkersWindow->setVisible(false);
         if (!RecordingRuns())
-            Action("Action_DeviceRecording")->setVisible(false);
+            FActions.DeviceRecording->setVisible(false);
         return;
     }
     TDev_HartGeneric* device = DeviceObject(DevIndex);
     if (Selected && !PollingRuns()) {
-        Action("Action_DeviceSettings")->setEnabled(true);
-        Action("Action_DeviceUserCalibration")
+        FActions.DeviceSettings->setEnabled(true);
+        FActions.DeviceUserCalibration
             ->setEnabled(FHartNetwork && FHartNetwork->DeviceCalibrateIsEnabled(Byte(DevIndex)));
     } else {
-        Action("Action_DeviceSettings")->setEnabled(false);
-        Action("Action_DeviceUserCalibration")->setEnabled(false);
+        FActions.DeviceSettings->setEnabled(false);
+        FActions.DeviceUserCalibration->setEnabled(false);
     }
     if (Selected) {
-        Action("Action_TrendWindowOn")->setEnabled(true);
-        Action("Action_ShowDeviceMarkersWindow")->setVisible(device && device->IsDeviceHasMarkersWindow());
-        QAction* recording = Action("Action_DeviceRecording");
+        FActions.TrendWindowOn->setEnabled(true);
+        FActions.ShowDeviceMarkersWindow->setVisible(device && device->IsDeviceHasMarkersWindow());
+        QAction* recording = FActions.DeviceRecording;
         recording->setVisible((device && device->IsDeviceHasRecordingMode()) || RecordingRuns());
         recording->setEnabled(!FHartNetwork || FHartNetwork->GetSystemStatus() == sys_stat_IDLE || RecordingRuns());
     } else {
-        Action("Action_TrendWindowOn")->setEnabled(false);
-        Action("Action_ShowDeviceMarkersWindow")->setVisible(false);
+        FActions.TrendWindowOn->setEnabled(false);
+        FActions.ShowDeviceMarkersWindow->setVisible(false);
         if (!RecordingRuns())
-            Action("Action_DeviceRecording")->setVisible(false);
+            FActions.DeviceRecording->setVisible(false);
     }
     RefreshTrendChecks();
     bool files = false;
-    if (Action("Action_DeviceSettings")->isEnabled() && DevIndex == SelectedIndex() && device &&
+    if (FActions.DeviceSettings->isEnabled() && DevIndex == SelectedIndex() && device &&
         dynamic_cast<THART_QelGeneric*>(device->DeviceHARTEngine()))
         files = device->IsDevicePossibleSaveANDLoadSettings();
-    Action("Action_LoadDeviceSettingsFromFile")->setEnabled(files);
-    Action("Action_SaveDeviceSettingsToFile")->setEnabled(files);
+    FActions.LoadDeviceSettingsFromFile->setEnabled(files);
+    FActions.SaveDeviceSettingsToFile->setEnabled(files);
 }
 
 void TNodeListForm::PopupMenuOpening()
@@ -1417,31 +1434,31 @@ void TNodeListForm::PopupMenuOpening()
     const bool listOk = FDeviceListView->isEnabled() && selected >= 0 && RowCount() > 0;
     const bool usable = listOk && RowUsable(selected);
     const bool settings = usable && !PollingRuns();
-    Action("Action_DeviceSettings")->setEnabled(settings);
-    Action("Action_DeleteDevice")->setEnabled(settings);
-    Action("Action_SelectInvertMeasWindow")->setEnabled(!PollingRuns());
+    FActions.DeviceSettings->setEnabled(settings);
+    FActions.DeleteDevice->setEnabled(settings);
+    FActions.SelectInvertMeasWindow->setEnabled(!PollingRuns());
     TDev_HartGeneric* device = usable ? DeviceObject(selected) : nullptr;
     if (usable) {
-        Action("Action_TrendWindowOn")->setEnabled(true);
-        Action("Action_MeasWindowOn")->setEnabled(true);
+        FActions.TrendWindowOn->setEnabled(true);
+        FActions.MeasWindowOn->setEnabled(true);
         RefreshTrendChecks();
-        Action("Action_ShowDeviceStatusWindow")->setEnabled(device && device->IsDeviceHasStatusWindow());
+        FActions.ShowDeviceStatusWindow->setEnabled(device && device->IsDeviceHasStatusWindow());
     } else {
-        Action("Action_TrendWindowOn")->setEnabled(false);
-        Action("Action_MeasWindowOn")->setEnabled(false);
-        Action("Action_ShowDeviceStatusWindow")->setEnabled(false);
+        FActions.TrendWindowOn->setEnabled(false);
+        FActions.MeasWindowOn->setEnabled(false);
+        FActions.ShowDeviceStatusWindow->setEnabled(false);
     }
-    QAction* on = Action("Action_TrendWindowOn");
-    QAction* exist = Action("Action_TrendWindowExist");
+    QAction* on = FActions.TrendWindowOn;
+    QAction* exist = FActions.TrendWindowExist;
     exist->setEnabled(on->isEnabled());
-    Action("Action_TrendWindowClose")->setEnabled(on->isEnabled() && exist->isChecked());
-    FDeviceSettingMenu->setEnabled(Action("Action_DeviceSettings")->isEnabled());
-    Action("Action_DeviceRecording")
+    FActions.TrendWindowClose->setEnabled(on->isEnabled() && exist->isChecked());
+    FDeviceSettingMenu->setEnabled(FActions.DeviceSettings->isEnabled());
+    FActions.DeviceRecording
         ->setEnabled(!FHartNetwork || FHartNetwork->GetSystemStatus() == sys_stat_IDLE || RecordingRuns());
     if (FLogForm)
         IsLogWindowOn();
-    Action("Action_ClearSelectedDeviceCounters")->setEnabled(Action("Action_DeviceSettings")->isEnabled());
-    Action("Action_ClearAllDeviceCounters")->setEnabled(RowCount() > 0 && !PollingRuns());
+    FActions.ClearSelectedDeviceCounters->setEnabled(FActions.DeviceSettings->isEnabled());
+    FActions.ClearAllDeviceCounters->setEnabled(RowCount() > 0 && !PollingRuns());
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -1593,7 +1610,7 @@ void TNodeListForm::ClearSelectedDeviceCountersExecute()
 
 bool TNodeListForm::IsLogWindowEnabled() const
 {
-    const QAction* action = Action("Action_LogWindowOnOff");
+    const QAction* action = FActions.LogWindowOnOff;
     return FLogForm && action->isVisible() && action->isEnabled();
 }
 
@@ -1604,7 +1621,7 @@ bool TNodeListForm::IsLogWindowOn()
         auto* dock = qobject_cast<QDockWidget*>(FLogForm->parentWidget());
         on = dock ? dock->isVisible() : FLogForm->isVisible();
     }
-    Action("Action_LogWindowOnOff")->setChecked(on);
+    FActions.LogWindowOnOff->setChecked(on);
     return on;
 }
 
@@ -1665,10 +1682,10 @@ void TNodeListForm::changeEvent(QEvent* Event)
 void TNodeListForm::DeviceProgWinShow()
 {
     UnbindNetworkEvents();
-    for (const char* name : {"Action_DeviceDetecting", "Action_NodeSettings", "Action_PollingStartStop",
-                             "Action_DeviceSettings", "Action_DeviceUserCalibration", "Action_TrendWindowOn",
-                             "Action_TrendWindowClose"})
-        Action(name)->setEnabled(false);
+    for (QAction* action : {FActions.DeviceDetecting, FActions.NodeSettings, FActions.PollingStartStop,
+                            FActions.DeviceSettings, FActions.DeviceUserCalibration, FActions.TrendWindowOn,
+                            FActions.TrendWindowClose})
+        action->setEnabled(false);
     SetPollingChecked(false);
 }
 
@@ -1676,14 +1693,14 @@ void TNodeListForm::DeviceProgWinClose(Integer DevIndex)
 {
     RefreshDeviceRow(DevIndex);
     BindNetworkEvents();
-    Action("Action_DeviceDetecting")->setEnabled(true);
-    Action("Action_NodeSettings")->setEnabled(true);
+    FActions.DeviceDetecting->setEnabled(true);
+    FActions.NodeSettings->setEnabled(true);
     UpdatePollingEnabled(true);
-    Action("Action_DeviceSettings")->setEnabled(true);
+    FActions.DeviceSettings->setEnabled(true);
     const Integer selected = SelectedIndex();
     if (selected >= 0 && FHartNetwork)
-        Action("Action_DeviceUserCalibration")->setEnabled(FHartNetwork->DeviceCalibrateIsEnabled(Byte(selected)));
-    Action("Action_TrendWindowOn")->setEnabled(true);
+        FActions.DeviceUserCalibration->setEnabled(FHartNetwork->DeviceCalibrateIsEnabled(Byte(selected)));
+    FActions.TrendWindowOn->setEnabled(true);
 }
 
 void TNodeListForm::DeviceCalWinShow()
@@ -1704,8 +1721,8 @@ void TNodeListForm::DeviceCalWinClose(Integer DevIndex)
 
 void TNodeListForm::NodeSettingsShow()
 {
-    if (Action("Action_NodeSettings")->isEnabled())
-        Action("Action_NodeSettings")->trigger();
+    if (FActions.NodeSettings->isEnabled())
+        FActions.NodeSettings->trigger();
 }
 
 void TNodeListForm::NodeSettingsExecute()
@@ -1714,7 +1731,7 @@ void TNodeListForm::NodeSettingsExecute()
         if (EngineOps.DevicesPollingStop)
             EngineOps.DevicesPollingStop();
         SetPollingChecked(false);
-        Action("Action_DeviceDetecting")->setEnabled(!RecordingRuns());
+        FActions.DeviceDetecting->setEnabled(!RecordingRuns());
     }
     if (!FAddNetworkForm || !FHartNetwork || !FHartNetwork->ComEngine())
         return;

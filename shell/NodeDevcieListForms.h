@@ -29,6 +29,8 @@ class TDeviceHozzaferesForm;
 class THART_Generic;
 class THARTNetwork;
 class THARTNetworkEventLinks;
+enum class TComErrorKind;
+enum class TPollingState;
 class TLogForm;
 class TScanningNetworkForm;
 struct TDevice;
@@ -180,6 +182,40 @@ public:
     void RowDoubleClicked(Integer DevIndex, Integer Column);
 
     // ---- actions (enabled, visible and checked states are read by tests through them)
+    // The window's actions, set once where they are created; each keeps its component name
+    // ("Action_" and the member's name) as its object name.
+    struct TActions
+    {
+        QAction* DeviceSettings = nullptr;
+        QAction* LoadDeviceSettingsFromFile = nullptr;
+        QAction* SaveDeviceSettingsToFile = nullptr;
+        QAction* TrendWindowOn = nullptr;
+        QAction* TrendWindowClose = nullptr;
+        QAction* AllTrendWindowOn = nullptr;
+        QAction* AllTrendWindowClose = nullptr;
+        QAction* ShowDeviceStatusWindow = nullptr;
+        QAction* DeviceUserCalibration = nullptr;
+        QAction* DeviceDetecting = nullptr;
+        QAction* PollingStartStop = nullptr;
+        QAction* NodeSettings = nullptr;
+        QAction* LogWindowOnOff = nullptr;
+        QAction* HideNodeCloseNode = nullptr;
+        QAction* ShowDeviceMarkersWindow = nullptr;
+        QAction* DeviceRecording = nullptr;
+        QAction* StopDeviceDetecting = nullptr;
+        QAction* DeleteDevice = nullptr;
+        QAction* MeasWindowOn = nullptr;
+        QAction* AllMeasWindowOn = nullptr;
+        QAction* AllMeasWindowClose = nullptr;
+        QAction* SelectInvertMeasWindow = nullptr;
+        QAction* TrendWindowExist = nullptr;
+        QAction* Connect = nullptr;
+        QAction* Disconnect = nullptr;
+        QAction* ClearAllDeviceCounters = nullptr;
+        QAction* ClearSelectedDeviceCounters = nullptr;
+    };
+    const TActions& Actions() const { return FActions; }
+    // The action of that object name, for callers that only know the name; null when there is none.
     QAction* Action(const QString& Name) const;
     // The pop-up menu is about to open: its enabling rules.
     void PopupMenuOpening();
@@ -268,8 +304,8 @@ private:
     void PollingStartStopExecute();
     void PollingStarted(Integer DeviceNum);
     void PollingEnded();
-    void PollingProgress(Integer DevIndex, Integer DevCmdIndex, Integer PrState);
-    void PollingError(const QString& ErrorMsg, Integer DevIndex);
+    void PollingProgress(Integer DevIndex, Integer DevCmdIndex, TPollingState PrState);
+    void PollingError(const QString& ErrorMsg, Integer DevIndex, TComErrorKind Kind);
     void PollingNoMoreError(Integer DevIndex);
     void PollingMaxTimerProgress(Cardinal RemainingTimerValueInSec, bool Elapsed);
     bool PollingRuns() const;
@@ -312,6 +348,7 @@ private:
     // The device at the index answered that it is write protected.
     bool IsWriteProtectError(const QString& ErrorMsg, Byte DevIndex) const;
 
+    TActions FActions;
     Integer FMyFormID = 0;
     QString FFormTitleComName;
     THARTNetwork* FHartNetwork = nullptr;

@@ -1,5 +1,6 @@
 #include "shell/ProgramStart.h"
 
+#include "platform/Application.h"
 #include "platform/IniFiles.h"
 #include "platform/SysUtils.h"
 
@@ -20,6 +21,7 @@ bool IsOnlyOneCopyAllowed(const QString& IniFileName)
         TMemIniFile ini(IniFileName);
         return ini.ReadBool(QStringLiteral("MainForm"), QStringLiteral("Only_be_start_once"), true);
     } catch (...) {
+        LogSwallowedException("Start-up: reading the single-copy setting");
         return true;
     }
 }

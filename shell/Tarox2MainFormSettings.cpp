@@ -123,7 +123,7 @@ void TTarox2_MainForm::CreateDocking()
     FMainLogFormDockPanel = CreateDockPanel(this, FSystemLogForm, dsBottom, &logRecord, !logStored,
                                             logStored ? logRecord.FVisible : FVisibleOnMainLogForm);
     FMainLogFormDockPanel->setObjectName(QStringLiteral("MainLogFormDockPanel"));
-    QAction* systemLog = Action(QStringLiteral("SystemLog"));
+    QAction* systemLog = FActions.SystemLog;
     systemLog->setChecked(!FMainLogFormDockPanel->isHidden());
     // The window is the context: its destructor cuts these before the panels go, as hiding them then would
     // call in here on a window no longer whole.
@@ -137,7 +137,7 @@ void TTarox2_MainForm::CreateDocking()
     FProjectDockPanel = CreateDockPanel(this, FNodeokListForm, dsLeft, &projectRecord, !projectStored,
                                         projectStored ? projectRecord.FVisible : FVisibleOnProjectForm);
     FProjectDockPanel->setObjectName(QStringLiteral("ProjectDockPanel"));
-    QAction* project = Action(QStringLiteral("Project"));
+    QAction* project = FActions.Project;
     project->setChecked(!FProjectDockPanel->isHidden());
     connect(FProjectDockPanel, &QDockWidget::visibilityChanged, this,
             [this, project] { project->setChecked(!FProjectDockPanel->isHidden()); });

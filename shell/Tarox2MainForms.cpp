@@ -184,17 +184,17 @@ void TTarox2_MainForm::AfterConstruction()
     FLocalizer->InitRegistry(QStringLiteral("Software\\Qelmaro\\TaroxV2_QJV"));
     FLocalizer->FillLanguageMenu(FLanguageMenu);
     // 14. The tabbed manager is always active: showing or hiding all networks has no meaning.
-    Action(QStringLiteral("ShowAllNetwork"))->setVisible(false);
-    Action(QStringLiteral("HideAllNetwork"))->setVisible(false);
+    FActions.ShowAllNetwork->setVisible(false);
+    FActions.HideAllNetwork->setVisible(false);
     // 15.
     setWindowOpacity(1.0);
     UpdateActions();
     // 16. The port list, behind the splash.
     StartPortList();
     // 17.
-    Action(QStringLiteral("Tools"))->setVisible(true);
-    Action(QStringLiteral("ShowRecordFileViewer"))->setVisible(true);
-    Action(QStringLiteral("ShowParameterFileEditor"))->setVisible(false);
+    FActions.Tools->setVisible(true);
+    FActions.ShowRecordFileViewer->setVisible(true);
+    FActions.ShowParameterFileEditor->setVisible(false);
 }
 
 TTarox2_MainForm::~TTarox2_MainForm()
@@ -397,6 +397,24 @@ void TTarox2_MainForm::CreateActionsAndMenus()
         a->setEnabled(false);
     }
 
+    // The actions the window itself changes later, reached through their members.
+    FActions.AddNetwork = add;
+    FActions.DelNetwork = del;
+    FActions.DelAllNetwork = delAll;
+    FActions.ShowAllNetwork = showAll;
+    FActions.HideAllNetwork = hideAll;
+    FActions.DetectStartAllNode = detectAll;
+    FActions.Connect = connectAction;
+    FActions.Disconnect = disconnectAction;
+    FActions.FastPageRWEnabled = fastOn;
+    FActions.Tools = toolsAction;
+    FActions.ShowParameterFileEditor = paramViewer;
+    FActions.ShowRecordFileViewer = recordViewer;
+    FActions.Project = project;
+    FActions.NodeLogShowAll = logShowAll;
+    FActions.NodeLogHideAll = logHideAll;
+    FActions.SystemLog = systemLog;
+
     FPopupMenu = new QMenu(this);
     FPopupMenu->addAction(add);
     FPopupMenu->addAction(del);
@@ -413,21 +431,21 @@ void TTarox2_MainForm::PopupMenuPopup()
 {
     // The pop-up shares the main menu's actions and so their enabled states; the tabbed manager keeps
     // the show and hide items away.
-    Action(QStringLiteral("ShowAllNetwork"))->setVisible(false);
-    Action(QStringLiteral("HideAllNetwork"))->setVisible(false);
+    FActions.ShowAllNetwork->setVisible(false);
+    FActions.HideAllNetwork->setVisible(false);
 }
 
 void TTarox2_MainForm::UpdateActions()
 {
     const bool any = FNodeNums > 0;
-    Action(QStringLiteral("DetectStartAllNode"))->setEnabled(any);
-    Action(QStringLiteral("AddNetwork"))->setEnabled(FNodeNums < MaxNodeNums);
-    Action(QStringLiteral("DelNetwork"))->setEnabled(any);
-    Action(QStringLiteral("DelAllNetwork"))->setEnabled(any);
-    Action(QStringLiteral("Connect"))->setEnabled(any);
-    Action(QStringLiteral("Disconnect"))->setEnabled(any);
-    Action(QStringLiteral("ShowAllNetwork"))->setEnabled(any);
-    Action(QStringLiteral("HideAllNetwork"))->setEnabled(any);
+    FActions.DetectStartAllNode->setEnabled(any);
+    FActions.AddNetwork->setEnabled(FNodeNums < MaxNodeNums);
+    FActions.DelNetwork->setEnabled(any);
+    FActions.DelAllNetwork->setEnabled(any);
+    FActions.Connect->setEnabled(any);
+    FActions.Disconnect->setEnabled(any);
+    FActions.ShowAllNetwork->setEnabled(any);
+    FActions.HideAllNetwork->setEnabled(any);
     if (FNodeokListForm)
         FNodeokListForm->SetAddNetworkMenuEnabled(FNodeNums < MaxNodeNums);
     // The tabs show once there is more than one network.
@@ -443,7 +461,7 @@ bool TTarox2_MainForm::MdiTabsVisible() const
 
 bool TTarox2_MainForm::IsFastPageRWModeEnabled() const
 {
-    QAction* on = Action(QStringLiteral("FastPageRWEnabled"));
+    QAction* on = FActions.FastPageRWEnabled;
     return on && on->isChecked();
 }
 
@@ -884,10 +902,10 @@ void TTarox2_MainForm::BindNetworkListEvents()
         Allow = ConfirmDelete(tr("Are you sure you want to delete all selected Node?"));
     };
     FNodeokListForm->OnAddNetwork = [this](TObject*) {
-        if (Action(QStringLiteral("AddNetwork"))->isEnabled())
+        if (FActions.AddNetwork->isEnabled())
             AddNetwork();
     };
-    FNodeokListForm->OnFormClose = [this](TObject*) { Action(QStringLiteral("Project"))->setChecked(false); };
+    FNodeokListForm->OnFormClose = [this](TObject*) { FActions.Project->setChecked(false); };
 }
 
 void TTarox2_MainForm::BindNodeWindowEvents(TNodeListForm* Form)
@@ -985,8 +1003,8 @@ void TTarox2_MainForm::RefreshNodeLogMenu()
         action->setChecked(item && item->NodeLogFormVisible());
     }
     const bool any = FNodeNums > 0;
-    Action(QStringLiteral("NodeLogShowAll"))->setEnabled(any);
-    Action(QStringLiteral("NodeLogHideAll"))->setEnabled(any);
+    FActions.NodeLogShowAll->setEnabled(any);
+    FActions.NodeLogHideAll->setEnabled(any);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -120,6 +120,29 @@ public:
     void RestoreRequest();
 
     // ---- what the windows and tests look at
+    // The actions the window changes after their creation, set once where they are created; each keeps its
+    // component name (the member's name) as its object name.
+    struct TActions
+    {
+        QAction* AddNetwork = nullptr;
+        QAction* DelNetwork = nullptr;
+        QAction* DelAllNetwork = nullptr;
+        QAction* ShowAllNetwork = nullptr;
+        QAction* HideAllNetwork = nullptr;
+        QAction* DetectStartAllNode = nullptr;
+        QAction* Connect = nullptr;
+        QAction* Disconnect = nullptr;
+        QAction* FastPageRWEnabled = nullptr;
+        QAction* Tools = nullptr;
+        QAction* ShowParameterFileEditor = nullptr;
+        QAction* ShowRecordFileViewer = nullptr;
+        QAction* Project = nullptr;
+        QAction* NodeLogShowAll = nullptr;
+        QAction* NodeLogHideAll = nullptr;
+        QAction* SystemLog = nullptr;
+    };
+    const TActions& Actions() const { return FActions; }
+    // The action of that object name, for callers that only know the name; null when there is none.
     QAction* Action(const QString& Name) const;
     TLogForm* SystemLog() const { return FSystemLogForm; }
     TNodeokListForm* NetworkListForm() const { return FNodeokListForm; }
@@ -196,6 +219,7 @@ private:
     QString FVerzioStr;
     QString FVerzioDatum;
     TLogForm* FSystemLogForm = nullptr;
+    TActions FActions;
     TProgramSettingsForm* FProgramSettingsForm = nullptr;
     TAboutForm* FAboutForm = nullptr;
     TAddNetworkForm* FAddNetworkForm = nullptr;

@@ -128,10 +128,19 @@ int TBaseCommandEngine::AppendChecksum()
 
 TCommandEngineCommError TBaseCommandEngine::ProcessReceivedData(const Byte* Buffer, int Count)
 {
-    SetInboundFrame(Buffer, Count);
+    const bool fits = SetInboundFrame(Buffer, Count);
     LogMsg(QStringLiteral("SUB_CMD"),
-           QStringLiteral("Received frame: ") + CommandEngineFrameDump(FInboundFrame.data(), FInboundIndex), 1);
+           QStringLiteral("Received frame: ") +
+               CommandEngineFrameDump(fits ? FInboundFrame.data() : Buffer, fits ? FInboundIndex : Count),
+           1);
     FLastCommError = SCmErr_OK;
+    if (!fits) {
+        // An answer the frame cannot hold is not looked at.
+        FErrStat = {};
+        FLastFrameError = scfErr_Length;
+        FLastCommError = SCmErr_FRAMEERROR;
+        return FLastCommError;
+    }
     FLastFrameError = CheckInboundFrame();
     switch (FLastFrameError) {
     case scfErr_NoFrame:
@@ -168,12 +177,16 @@ Byte TBaseCommandEngine::PutBytes(const Byte* Source, Byte Count)
     return static_cast<Byte>(FOutgoingIndex & 0xFF);
 }
 
-void TBaseCommandEngine::SetInboundFrame(const Byte* Source, int Count)
+bool TBaseCommandEngine::SetInboundFrame(const Byte* Source, int Count)
 {
-    const int count = Count > 0 && Source ? (Count & 0xFF) : 0;
+    const int count = Count > 0 && Source ? Count : 0;
     FInboundFrame.fill(0);
+    FInboundIndex = 0;
+    if (count > CommandEngineFrameBufferSize)
+        return false;
     std::copy(Source, Source + count, FInboundFrame.begin());
     FInboundIndex = static_cast<Word>(count);
+    return true;
 }
 
 bool TBaseCommandEngine::GetOutgoingFrame(TCommandEngineFrameBufferType& Buffer, int& Count) const

@@ -65,8 +65,9 @@ public:
     int PutWord(Word Value);
     // Appends Count bytes; the low byte of the new index. Bytes that would not fit are dropped.
     Byte PutBytes(const Byte* Source, Byte Count);
-    // Copies an answer into the inbound frame; the count is taken modulo 256.
-    void SetInboundFrame(const Byte* Source, int Count);
+    // Copies an answer into the inbound frame. An answer longer than the frame holds is refused: the
+    // inbound frame is left empty and the result is false.
+    bool SetInboundFrame(const Byte* Source, int Count);
     // False until the frame is complete; then its bytes and their count.
     bool GetOutgoingFrame(TCommandEngineFrameBufferType& Buffer, int& Count) const;
     Byte GetOutgoingFrameActualSize() const { return static_cast<Byte>(FOutgoingIndex & 0xFF); }

@@ -1,5 +1,6 @@
 #include "transport/ComEngine.h"
 
+#include "platform/Application.h"
 #include "platform/ComPort.h"
 #include "platform/SysUtils.h"
 #include "platform/Timers.h"
@@ -74,10 +75,9 @@ std::unique_ptr<TComEngineTimer> CreateComEngineTimer(const QString& Name)
     return std::make_unique<TWindowComEngineTimer>();
 }
 
-bool IsPortLossMessage(const QString& ComportMessage)
+bool IsPortLossKind(TComExceptionKind Kind)
 {
-    return ComportMessage == ComExceptionMessage(cePurgeFailed) || ComportMessage == ComExceptionMessage(ceWriteFailed) ||
-           ComportMessage == ComExceptionMessage(ceReadFailed);
+    return Kind == cePurgeFailed || Kind == ceWriteFailed || Kind == ceReadFailed;
 }
 
 }  // namespace
@@ -223,6 +223,7 @@ void TComEngine::BeforeDestruction()
                 }
             } catch (...) {
                 // A port that fails while closing is freed all the same.
+                LogSwallowedException("Transport engine: closing a port before it is freed");
             }
             ClearPortHandlers(port);
         }
@@ -566,35 +567,26 @@ void TComEngine::WriteFailed(const QString& EventText)
     FInTransaction = false;
     SetComState(cst_FAILED);
     if (OnErrorByDataSend)
-        OnErrorByDataSend(this, EventText);
+        OnErrorByDataSend(this, EventText, TComErrorKind::WriteFailed);
 }
 
-void TComEngine::NoTransportForSend(const QString& LogText, const QString& EventText)
+void TComEngine::RefuseSend(const QString& LogText, const QString& EventText, TComErrorKind Kind)
 {
     SetComState(cst_FAILED);
     FInTransaction = false;
     Log(ClassERR, LogText);
     SetComState(cst_IDLE);
-    if (OnError)
-        OnError(this, EventText);
+    const TCEErrorEvent& event = Kind == TComErrorKind::NoTransport ? OnError : OnErrorByDataSend;
+    if (event)
+        event(this, EventText, Kind);
 }
 
-void TComEngine::RefuseSend(const QString& LogText, const QString& EventText)
-{
-    SetComState(cst_FAILED);
-    FInTransaction = false;
-    Log(ClassERR, LogText);
-    SetComState(cst_IDLE);
-    if (OnErrorByDataSend)
-        OnErrorByDataSend(this, EventText);
-}
-
-void TComEngine::EndExchangeWithError(const QString& EventText)
+void TComEngine::EndExchangeWithError(const QString& EventText, TComErrorKind Kind)
 {
     FInTransaction = false;
     SetComState(cst_IDLE);
     if (OnError)
-        OnError(this, EventText);
+        OnError(this, EventText, Kind);
 }
 
 bool TComEngine::Send(const Byte* Buffer, Word aCount)
@@ -603,20 +595,22 @@ bool TComEngine::Send(const Byte* Buffer, Word aCount)
         // The running exchange is left as it is.
         Log(ClassERR, TextTXStateActive);
         if (OnErrorByDataSend)
-            OnErrorByDataSend(this, TextTXStateActive);
+            OnErrorByDataSend(this, TextTXStateActive, TComErrorKind::Busy);
         return false;
     }
     if (aCount == 0 || !Buffer) {
-        RefuseSend(QStringLiteral("Error: The buffer Count=0! "), QStringLiteral("0 bytes send is impossible!"));
+        RefuseSend(QStringLiteral("Error: The buffer Count=0! "), QStringLiteral("0 bytes send is impossible!"),
+                   TComErrorKind::Refused);
         return false;
     }
     if (aCount > ComEngineBufferSize) {
         RefuseSend(Format(QStringLiteral("Error: The buffer Count=%d is more than %d! "), {int(aCount), ComEngineBufferSize}),
-                   Format(QStringLiteral("More than %d bytes send is impossible!"), {ComEngineBufferSize}));
+                   Format(QStringLiteral("More than %d bytes send is impossible!"), {ComEngineBufferSize}),
+                   TComErrorKind::Refused);
         return false;
     }
     if (FTerminatedErrorOn) {
-        RefuseSend(TextPortLostLog, TextPortLost);
+        RefuseSend(TextPortLostLog, TextPortLost, TComErrorKind::PortLost);
         return false;
     }
     if (FComMod == tComM_KestoBRANModBUSOverHART && aCount > TVDR120CommandEngine::MaxHARTFrameLength) {
@@ -624,7 +618,8 @@ bool TComEngine::Send(const Byte* Buffer, Word aCount)
         RefuseSend(Format(QStringLiteral("Error: The HART frame does not fit an MBUS-frame! Count=%d (max. %d) "),
                           {int(aCount), TVDR120CommandEngine::MaxHARTFrameLength}),
                    Format(QStringLiteral("More than %d bytes send is impossible in HART-OVER-ModBus mode!"),
-                          {TVDR120CommandEngine::MaxHARTFrameLength}));
+                          {TVDR120CommandEngine::MaxHARTFrameLength}),
+                   TComErrorKind::Refused);
         return false;
     }
 
@@ -656,7 +651,7 @@ bool TComEngine::Send(const Byte* Buffer, Word aCount)
     switch (FComMod) {
     case tComM_SerialPort:
         if (!ActivePortOpen()) {
-            NoTransportForSend(TextNoPortForSend, TextNoPortForSend);
+            RefuseSend(TextNoPortForSend, TextNoPortForSend, TComErrorKind::NoTransport);
             return false;
         }
         SetComState(cst_TX);
@@ -669,7 +664,7 @@ bool TComEngine::Send(const Byte* Buffer, Word aCount)
 
     case tComM_KestoBRANModBUSOverHART: {
         if (!ActivePortOpen()) {
-            NoTransportForSend(TextNoPortForSend, TextNoPortForSend);
+            RefuseSend(TextNoPortForSend, TextNoPortForSend, TComErrorKind::NoTransport);
             return false;
         }
         SetComState(cst_TX);
@@ -685,7 +680,7 @@ bool TComEngine::Send(const Byte* Buffer, Word aCount)
             FInTransaction = false;
             SetComState(cst_FAILED);
             if (OnErrorByDataSend)
-                OnErrorByDataSend(this, text);
+                OnErrorByDataSend(this, text, TComErrorKind::Refused);
             return false;
         }
         FTxbuffer.fill(0);
@@ -715,8 +710,8 @@ bool TComEngine::Send(const Byte* Buffer, Word aCount)
             Open(true);
             return !FDeferredSendAborted;
         }
-        NoTransportForSend(QStringLiteral("Not connected Bluetooth BLE device!"),
-                           QStringLiteral("Not connected Bluetooth BLE device"));
+        RefuseSend(QStringLiteral("Not connected Bluetooth BLE device!"),
+                   QStringLiteral("Not connected Bluetooth BLE device"), TComErrorKind::NoTransport);
         return false;
     }
     return false;
@@ -753,7 +748,7 @@ void TComEngine::RetryAfterTimeout()
         Log(ClassFERR, TextNoAnswer);
         SetComState(cst_IDLE);
         if (OnError)
-            OnError(this, TextNoAnswer);
+            OnError(this, TextNoAnswer, TComErrorKind::NoAnswer);
         return;
     }
 
@@ -765,13 +760,13 @@ void TComEngine::RetryAfterTimeout()
             FDeferredSendAborted = false;
             Open(true);
         } else {
-            NoTransportForSend(QStringLiteral("Not connected Bluetooth BLE device!"),
-                               QStringLiteral("Not connected Bluetooth BLE device"));
+            RefuseSend(QStringLiteral("Not connected Bluetooth BLE device!"),
+                       QStringLiteral("Not connected Bluetooth BLE device"), TComErrorKind::NoTransport);
         }
         return;
     }
     if (!ble && !ActivePortOpen()) {
-        NoTransportForSend(TextNoPortForSend, TextNoPortForSend);
+        RefuseSend(TextNoPortForSend, TextNoPortForSend, TComErrorKind::NoTransport);
         return;
     }
     SetComState(cst_TX);
@@ -798,7 +793,7 @@ bool TComEngine::ReSendLastFrame()
         // Refused; the running exchange is left as it is.
         Log(ClassERR, TextTXStateActive);
         if (OnErrorByDataSend)
-            OnErrorByDataSend(this, TextTXStateActive);
+            OnErrorByDataSend(this, TextTXStateActive, TComErrorKind::Busy);
         return false;
     }
     if (FTerminatedErrorOn) {
@@ -806,7 +801,7 @@ bool TComEngine::ReSendLastFrame()
         SetComState(cst_FAILED);
         Log(ClassERR, TextPortLostLog);
         if (OnErrorByDataSend)
-            OnErrorByDataSend(this, TextPortLost);
+            OnErrorByDataSend(this, TextPortLost, TComErrorKind::PortLost);
         return false;
     }
     DiscardUndefinedRx();
@@ -818,14 +813,14 @@ bool TComEngine::ReSendLastFrame()
     const bool usable = ble ? BLELinkUsable() : ActivePortOpen();
     if (!usable) {
         if (!ble) {
-            NoTransportForSend(TextNoPortForSend, TextNoPortForSend);
+            RefuseSend(TextNoPortForSend, TextNoPortForSend, TComErrorKind::NoTransport);
         } else if (FBluetoothBLSettings->EnabledAutoReConnect()) {
             FSendDataBytesAfterConnectOn = true;
             FDeferredSendAborted = false;
             Open(true);
         } else {
-            NoTransportForSend(QStringLiteral("Not connected Bluetooth BLE device!"),
-                               QStringLiteral("Not connected Bluetooth BLE device"));
+            RefuseSend(QStringLiteral("Not connected Bluetooth BLE device!"),
+                       QStringLiteral("Not connected Bluetooth BLE device"), TComErrorKind::NoTransport);
         }
         return false;
     }
@@ -850,14 +845,15 @@ bool TComEngine::SendStoredFrame()
 {
     if (FComState == cst_TX) {
         if (OnErrorByDataSend)
-            OnErrorByDataSend(this, TextTXStateActive);
+            OnErrorByDataSend(this, TextTXStateActive, TComErrorKind::Busy);
         return false;
     }
     if (FTerminatedErrorOn || FTxCount == 0) {
         FInTransaction = false;
         SetComState(cst_FAILED);
         if (OnErrorByDataSend)
-            OnErrorByDataSend(this, TextTXStateActive);
+            OnErrorByDataSend(this, TextTXStateActive,
+                              FTerminatedErrorOn ? TComErrorKind::PortLost : TComErrorKind::Refused);
         return false;
     }
     DiscardUndefinedRx();
@@ -1009,7 +1005,7 @@ void TComEngine::ProcessReceivedMBusFrame()
     if (!FVDXMBUSCommandEngine->ExecuteProcessRecivedData(FRxBuffer.data(), FRxCount)) {
         Log(ClassSYS, QStringLiteral("Error - not successfull processing received MBUS-frame..."));
         FRxCount = 0;
-        EndExchangeWithError(TextNoAnswer);
+        EndExchangeWithError(TextNoAnswer, TComErrorKind::NoAnswer);
         return;
     }
     Log(ClassSYS, QStringLiteral("MBUS-frame processed ok."));
@@ -1025,9 +1021,9 @@ void TComEngine::ProcessReceivedMBusFrame()
             SetComState(cst_IDLE);
             Log(ClassFERR, TextNoAnswer);
             if (OnError)
-                OnError(this, TextNoAnswer);
+                OnError(this, TextNoAnswer, TComErrorKind::NoAnswer);
         } else {
-            EndExchangeWithError(QStringLiteral("MBUS-frame received error!"));
+            EndExchangeWithError(QStringLiteral("MBUS-frame received error!"), TComErrorKind::BadAnswer);
         }
         return;
     }
@@ -1042,13 +1038,13 @@ void TComEngine::ProcessReceivedMBusFrame()
         }
         Log(ClassERR, QStringLiteral("Error unpacking HART frame from MBUS-frame!"));
         FRxCount = 0;
-        EndExchangeWithError(QStringLiteral("Error unpacking HARTFrame from MBUS-frame!"));
+        EndExchangeWithError(QStringLiteral("Error unpacking HARTFrame from MBUS-frame!"), TComErrorKind::BadAnswer);
         return;
     }
     const QString text = QStringLiteral("Error Received MBUS Function code!");
     Log(ClassERR, text);
     FRxCount = 0;
-    EndExchangeWithError(text);
+    EndExchangeWithError(text, TComErrorKind::BadAnswer);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -1057,7 +1053,7 @@ void TComEngine::ProcessReceivedMBusFrame()
 void TComEngine::ComPortException(TComExceptionKind Kind, const QString& ComportMessage, Int64 SysError,
                                   const QString& SysMessage)
 {
-    if (FComMod == tComM_BluetoothBLE || !IsPortLossMessage(ComportMessage))
+    if (FComMod == tComM_BluetoothBLE || !IsPortLossKind(Kind))
         return;
     DiscardUndefinedRx();
     StopTimer();
@@ -1170,7 +1166,7 @@ void TComEngine::Open(bool aWaitEndConncetionProcess)
             FSendDataBytesAfterConnectOn = false;
             FDeferredSendAborted = true;
             if (OnError)
-                OnError(this, TextBLENil);
+                OnError(this, TextBLENil, TComErrorKind::NoTransport);
         }
         if (OnConnectingEnd)
             OnConnectingEnd(this, false);

@@ -38,9 +38,22 @@ QString ComStateToText(TComState State);
 constexpr int ComEngineBufferSize = 1024;
 using TComEngineBuffer = std::array<Byte, ComEngineBufferSize>;
 
+// What went wrong in an exchange. Receivers decide by this, never by the text that comes with it.
+enum class TComErrorKind {
+    NoAnswer,     // the device stayed silent through every repeat (or the gateway heard nothing from it)
+    BadAnswer,    // an answer came that could not be used (a gateway frame with an error)
+    NoTransport,  // no open port or usable link to send on
+    Busy,         // a transmission is running
+    Refused,      // the request was refused before anything went out (its size, the gateway frame)
+    PortLost,     // the port is gone
+    WriteFailed,  // the port or link took none of the bytes
+    DeviceAnswer, // raised above the transport: the device answered, with a fault
+};
+
 // One complete answer frame; the receiver may change the count.
 using TComReceivedEvent = std::function<void(TObject* Sender, TComEngineBuffer& Buffer, Word& Count)>;
 using TCEMessageEvent = std::function<void(TObject* Sender, const QString& Messagestr)>;
+using TCEErrorEvent = std::function<void(TObject* Sender, const QString& Messagestr, TComErrorKind Kind)>;
 using TCEStateChangedEvent = std::function<void(TObject* Sender, const QString& Messagestr)>;
 using TComStateChangedEvent = std::function<void(TObject* Sender, TComState ComState)>;
 using TComEngineTerminatedErrorEvent = std::function<void(TObject* Sender, const QString& ErrorStr, Integer ErrorCode)>;
@@ -187,8 +200,8 @@ public:
 
     // ---- events
     TComReceivedEvent OnReceived;
-    TCEMessageEvent OnError;
-    TCEMessageEvent OnErrorByDataSend;
+    TCEErrorEvent OnError;
+    TCEErrorEvent OnErrorByDataSend;
     TCEMessageEvent OnMessage;
     TCEStateChangedEvent OnStateChanged;
     TComStateChangedEvent OnComStateChanged;
@@ -220,12 +233,11 @@ private:
     bool BLELinkUsable();
     // The exchange failed on its write: the flag, the ERR row, cst_FAILED and OnErrorByDataSend.
     void WriteFailed(const QString& EventText);
-    // No port (or link) to send on: cst_FAILED, the ERR row, cst_IDLE and OnError.
-    void NoTransportForSend(const QString& LogText, const QString& EventText);
-    // A request refused before anything was sent: cst_FAILED, the ERR row, cst_IDLE, OnErrorByDataSend.
-    void RefuseSend(const QString& LogText, const QString& EventText);
+    // A request refused before anything was sent: cst_FAILED, the ERR row, cst_IDLE and the event (OnError
+    // when there is no port or link to send on, else OnErrorByDataSend).
+    void RefuseSend(const QString& LogText, const QString& EventText, TComErrorKind Kind);
     // Ends a failed exchange after an answer or its absence: cst_IDLE and OnError.
-    void EndExchangeWithError(const QString& EventText);
+    void EndExchangeWithError(const QString& EventText, TComErrorKind Kind);
     void ClearRxBuffer();
     void ClearTxBuffer();
 

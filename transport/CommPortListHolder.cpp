@@ -1,5 +1,6 @@
 #include "transport/CommPortListHolder.h"
 
+#include "platform/Application.h"
 #include "platform/PortSources.h"
 
 #include <algorithm>
@@ -166,6 +167,7 @@ TCommunicationPortListItem* TCommunicationPortListItems::AddNewItem(const QStrin
             item->SetBluetoothModem(true);
         item->SetShortCaption(aShortCaptionStr);
     } catch (...) {
+        LogSwallowedException("Port list: adding a port item");
         Delete(item->Index());
         return nullptr;
     }
@@ -682,10 +684,12 @@ void TCPLThread::Execute()
                                    FRefreshBTInfoAndModemStates, FRefreshBLEDevicesList);
         });
     } catch (...) {
+        LogSwallowedException("Port list thread: applying the scanned ports");
     }
     try {
         Synchronize([list] { list->EndRun(); });
     } catch (...) {
+        LogSwallowedException("Port list thread: ending the run");
     }
     FThreadModeState.store(tCPLMode_Idle);
 }
@@ -1100,11 +1104,13 @@ bool TCommunicationPortList::ComportIsUsedByOther(const QString& aPortName)
         FtempComportOpenTest->Open();
         held = !FtempComportOpenTest->Connected();
     } catch (...) {
+        LogSwallowedException("Port list: opening a port to test whether it is held");
         held = true;
     }
     try {
         FtempComportOpenTest->Close();
     } catch (...) {
+        LogSwallowedException("Port list: closing the held-port test");
     }
     return held;
 }
@@ -1448,10 +1454,12 @@ void TCommunicationPortList::ModemTestNextStep()
                 return;
             }
         } catch (...) {
+            LogSwallowedException("Port list: asking a port for the modem's status");
         }
         try {
             port->Close();
         } catch (...) {
+            LogSwallowedException("Port list: closing the modem test port");
         }
         DoProgress(prst_QelmaroModemNotFound);
         item->SetTestRefreshCompleted(true);
@@ -1481,6 +1489,7 @@ void TCommunicationPortList::ModemTestCheck()
     try {
         port->Close();
     } catch (...) {
+        LogSwallowedException("Port list: closing the modem test port after its answer");
     }
     if (TCommunicationPortListItem* item = FCommPortListItems->FoundItemByComportNev(FModemTestPort)) {
         if (ok)
@@ -1566,6 +1575,7 @@ void TCommunicationPortList::SetDTRBlinking(const QString& aPortName, bool aBlin
             return;
         port->FlashingDTROn(aPortName, DTRBlinkIntervalMs);
     } catch (...) {
+        LogSwallowedException("Port list: blinking a modem's DTR");
     }
 }
 
@@ -1729,9 +1739,11 @@ void TCommunicationPortList::PairNextStep()
             }
             port->Close();
         } catch (...) {
+            LogSwallowedException("Port list: asking a modem for a Bluetooth pair");
             try {
                 port->Close();
             } catch (...) {
+                LogSwallowedException("Port list: closing the pair search port after its failure");
             }
             // The port failed: no further candidates for this modem.
             pass.CandidateIndex = pass.Candidates.size();
@@ -1752,6 +1764,7 @@ void TCommunicationPortList::PairFindEnd(bool aFound)
     try {
         FtempComportBTPairSearch->Close();
     } catch (...) {
+        LogSwallowedException("Port list: closing the pair search port");
     }
     const QString usbPort = pass.UsbPorts[pass.UsbIndex];
     const qsizetype candidate = pass.CandidateIndex - 1;

@@ -1,5 +1,7 @@
 #include "transport/MUT847CommandEngine.h"
 
+#include <algorithm>
+
 namespace {
 
 // Status word bits of a binary answer (bits 5-7 of its status byte).
@@ -265,14 +267,15 @@ TCommandEngineFrameError TMUT847CommandEngine::CheckInboundFrame()
     if (FSendAndGetMsgBluetooth || FSendMoreTwoByteCmd) {
         FErrStat = {};
         FCmdReceived = FCmdTransmitted;
-        FByteCountReceived = static_cast<Byte>(FInboundIndex);
+        // The count saturates: a full frame of text is not an empty one.
+        FByteCountReceived = static_cast<Byte>(std::min<int>(FInboundIndex, 0xFF));
         return FInboundIndex != 2 ? scfErr_Length : scfErr_None;
     }
     const Byte status = FInboundFrame[1];
     FErrStat.Error = status & 0x1F;
     FErrStat.Status = (status >> 5) & 0x07;
     FCmdReceived = FCmdTransmitted;
-    FByteCountReceived = static_cast<Byte>(FInboundIndex);
+    FByteCountReceived = static_cast<Byte>(std::min<int>(FInboundIndex, 0xFF));
     FLastReceivedCRC = FInboundFrame[2];
     FLastCalcCRC = static_cast<Byte>(FInboundFrame[0] + FInboundFrame[1]);
     if (FLastReceivedCRC != FLastCalcCRC)

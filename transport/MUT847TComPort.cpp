@@ -1,6 +1,7 @@
 #include "transport/MUT847TComPort.h"
 
 #include "foundation/MyTimers.h"
+#include "platform/Application.h"
 #include "platform/SysUtils.h"
 #include "transport/SimpleCmdItems.h"
 
@@ -194,6 +195,7 @@ void TCustomComportMUT847::ForEachLink(F&& Visit)
     try {
         FEventLinkList.ForEach<TMUT847EventLink>(Visit);
     } catch (...) {
+        LogSwallowedException("Modem port: an event link handler");
     }
 }
 

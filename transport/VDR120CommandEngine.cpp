@@ -227,10 +227,9 @@ TCommandEngineFrameError TVDR120CommandEngine::CheckInboundFrame()
 TCommandEngineCommError TVDR120CommandEngine::ProcessReceivedData(const Byte* Buffer, int Count)
 {
     FProcessingProgress = true;
-    // The answer is copied here rather than by the base, which keeps only the count modulo 256: an answer
-    // of 256 or 257 bytes is whole, a longer one cannot be a gateway answer and is not copied at all.
+    // An answer longer than an RTU frame cannot be a gateway answer and is not copied at all.
     const int count = Buffer && Count > 0 ? Count : 0;
-    FOversizedAnswer = count > CommandEngineFrameBufferSize;
+    FOversizedAnswer = count > ModbusRTUMaxFrameLength;
     FInboundFrame.fill(0);
     FInboundIndex = 0;
     if (!FOversizedAnswer) {

@@ -33,8 +33,9 @@ public:
     // The most HART bytes one function 65 request carries: the longest RTU frame less address, function,
     // length and CRC.
     static constexpr int MaxHARTFrameLength = ModbusRTUMaxFrameLength - 5;
-    // The most data bytes (rounded up to even) of one function 23 request.
-    static constexpr int MaxWriteDataLength = CommandEngineFrameBufferSize - 13;
+    // The most data bytes (rounded up to even) of one function 23 request: the longest RTU frame less
+    // address, function, four register words, length and CRC, rounded down to even.
+    static constexpr int MaxWriteDataLength = (ModbusRTUMaxFrameLength - 13) & ~1;
 
     // Function 3 (aData unused) or function 65 carrying 1 to MaxHARTFrameLength bytes; false, and nothing
     // built, for anything else.

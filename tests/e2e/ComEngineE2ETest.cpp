@@ -92,8 +92,10 @@ protected:
             Answers.push_back(QByteArray(reinterpret_cast<const char*>(buffer.data()), count));
             RetryAtReceive = Engine->RetryCount();
         };
-        Engine->OnError = [this](TObject*, const QString& msg) { Events << "error: " + msg; };
-        Engine->OnErrorByDataSend = [this](TObject*, const QString& msg) { Events << "send error: " + msg; };
+        Engine->OnError = [this](TObject*, const QString& msg, TComErrorKind) { Events << "error: " + msg; };
+        Engine->OnErrorByDataSend = [this](TObject*, const QString& msg, TComErrorKind) {
+            Events << "send error: " + msg;
+        };
         Engine->OnComEngineTerminatedError = [this](TObject*, const QString& msg, Integer code) {
             Events << QStringLiteral("terminated: %1 %2").arg(msg).arg(code);
         };

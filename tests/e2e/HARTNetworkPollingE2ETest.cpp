@@ -62,13 +62,13 @@ protected:
         Net->Detect(3);
         ASSERT_TRUE(WaitIdle());
         ASSERT_EQ(Net->GetDeviceCount(), 3);
-        Net->OnPollingDeviceProgress = [this](TObject*, Integer dev, Integer cmd, Integer state) {
-            if (state == 12)
+        Net->OnPollingDeviceProgress = [this](TObject*, Integer dev, Integer cmd, TPollingState state) {
+            if (state == TPollingState::DeviceDone)
                 ++Completed[dev];
             if (OnProgress)
-                OnProgress(dev, state);
+                OnProgress(dev, Integer(state));
         };
-        Net->OnPollingDeviceError = [this](TObject*, const QString& text, Integer dev) {
+        Net->OnPollingDeviceError = [this](TObject*, const QString& text, Integer dev, TComErrorKind) {
             Errors << QStringLiteral("%1: %2").arg(dev).arg(text);
             if (CounterAtFirstReport < 0)
                 CounterAtFirstReport = Net->FoundPollingListItemByDevIndexID(Byte(dev))->Error_DBNum();

@@ -34,18 +34,18 @@ class TNodeTestNetwork : public THARTNetwork
 public:
     using THARTNetwork::THARTNetwork;
 
-    void RaisePollingError(const QString& Msg, Integer Dev)
+    void RaisePollingError(const QString& Msg, Integer Dev, TComErrorKind Kind)
     {
         FEventLinks.ForEach<THARTNetworkEventLinks>([&](THARTNetworkEventLinks* link) {
             if (link->OnPollingError)
-                link->OnPollingError(this, Msg, Dev);
+                link->OnPollingError(this, Msg, Dev, Kind);
         });
     }
     void RaisePollingProgress(Integer Dev, Integer CmdIndex, Integer State)
     {
         FEventLinks.ForEach<THARTNetworkEventLinks>([&](THARTNetworkEventLinks* link) {
             if (link->OnPollingProgress)
-                link->OnPollingProgress(this, Dev, CmdIndex, State);
+                link->OnPollingProgress(this, Dev, CmdIndex, TPollingState(State));
         });
     }
     void RaisePollingMaxTimer(Cardinal Seconds, bool Elapsed)
@@ -284,11 +284,16 @@ TEST_F(NodeListFormE2ETest, TickingAndPollingGoThroughTheEngineOperations)
     Form->DeviceListView()->topLevelItem(1)->setCheckState(0, Qt::Checked);
     EXPECT_EQ(Shown, (std::vector<Byte>{0, 1}));
 
-    // A polling error shows in the row's status; the send error of a closing port does not.
-    Net->RaisePollingError(QStringLiteral("No answer!"), 1);
+    // A polling error shows in the row's status; a write the port did not take does not, whatever its text.
+    Net->RaisePollingError(QStringLiteral("No answer!"), 1, TComErrorKind::NoAnswer);
     EXPECT_EQ(Form->CellText(1, nlc_Status), "No answer!");
-    Net->RaisePollingError(QStringLiteral("Error: 0 byte send (@send)!"), 1);
-    EXPECT_EQ(Form->CellText(1, nlc_Status), "No answer!");
+    for (const char* text : {"Error: 0 byte send (@send)!", "Error: 0 byte send (@resend)!"}) {
+        Net->RaisePollingError(QString::fromLatin1(text), 1, TComErrorKind::WriteFailed);
+        EXPECT_EQ(Form->CellText(1, nlc_Status), "No answer!") << text;
+    }
+    Net->RaisePollingError(QStringLiteral("Sending is impossible: the communication port is lost!"), 1,
+                           TComErrorKind::PortLost);
+    EXPECT_EQ(Form->CellText(1, nlc_Status), "Sending is impossible: the communication port is lost!");
 
     // Unticking the last ticked rows stops polling and hides every measuring window.
     Form->MeasWindowOnOFF(0, false);

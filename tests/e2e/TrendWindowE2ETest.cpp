@@ -36,7 +36,7 @@ protected:
         ASSERT_TRUE(WaitIdle());
         ASSERT_EQ(Net->GetDeviceCount(), 1);
         // What the node window does with every polling progress event.
-        Net->OnPollingDeviceProgress = [this](TObject*, Integer dev, Integer, Integer) {
+        Net->OnPollingDeviceProgress = [this](TObject*, Integer dev, Integer, TPollingState) {
             auto* device = dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(Byte(dev)));
             if (IDevTrendWindow* trend = device ? device->DeviceTrendWin() : nullptr)
                 trend->UpdateMeasValues(true);

@@ -126,11 +126,12 @@ protected:
         Com->Open();
         Net.reset(Create<TModelNetwork>(nullptr, 1));
         Net->SetComEngine(Com.get());
-        Net->OnPollingDeviceProgress = [this](TObject*, Integer dev, Integer cmd, Integer state) {
-            Progress << QStringLiteral("%1/%2/%3").arg(dev).arg(cmd).arg(state);
+        Net->OnPollingDeviceProgress = [this](TObject*, Integer dev, Integer cmd, TPollingState state) {
+            Progress << QStringLiteral("%1/%2/%3").arg(dev).arg(cmd).arg(Integer(state));
         };
-        Net->OnPollingDeviceError = [this](TObject*, const QString& text, Integer dev) {
+        Net->OnPollingDeviceError = [this](TObject*, const QString& text, Integer dev, TComErrorKind kind) {
             Errors << QStringLiteral("%1: %2").arg(dev).arg(text);
+            Kinds.push_back(kind);
         };
         Net->OnPollingDeviceNoMoreError = [this](TObject*, Integer dev) { Recovered.push_back(dev); };
         Net->OnPollingDeviceEnd = [this](TObject*) { ++Ends; };
@@ -207,6 +208,7 @@ protected:
     TOwnedPtr<TModelNetwork> Net;
     QStringList Progress;
     QStringList Errors;
+    std::vector<TComErrorKind> Kinds;
     std::vector<Integer> Recovered;
     int Ends = 0;
 };
@@ -330,7 +332,7 @@ TEST_F(BaseHARTNetworkPollingTest, ACycleWalksEveryBatchDeviceAfterDeviceAndStar
     EXPECT_TRUE(Progress.contains("0/0/12"));
     EXPECT_TRUE(Progress.contains("1/0/12"));
     EXPECT_TRUE(Progress.contains("0/0/0"));
-    EXPECT_EQ(Net->GetPollingProgressState(), 1);
+    EXPECT_EQ(Net->GetPollingProgressState(), TPollingState::Waiting);
 
     Net->DevicesPollingStop();
     EXPECT_TRUE(Net->GetPollingStateIsProgress()); // after the answer out
@@ -338,7 +340,7 @@ TEST_F(BaseHARTNetworkPollingTest, ACycleWalksEveryBatchDeviceAfterDeviceAndStar
     EXPECT_FALSE(Net->GetPollingStateIsProgress());
     EXPECT_EQ(Ends, 1);
     EXPECT_EQ(Net->GetSystemStatus(), sys_stat_IDLE);
-    EXPECT_EQ(Net->GetPollingProgressState(), -1);
+    EXPECT_EQ(Net->GetPollingProgressState(), TPollingState::None);
     EXPECT_EQ(Net->GetPollingListCount(), 0);
     EXPECT_TRUE(Net->GetDevice(0)->IsBatchListEmpty());
     EXPECT_EQ(Log.Count(QStringLiteral("SYS|End polling by User.")), 1);
@@ -357,6 +359,7 @@ TEST_F(BaseHARTNetworkPollingTest, TheFifthFailureInARowIsReportedAndRecoveryWhe
     EXPECT_EQ(Net->FoundPollingListItemByDevIndexID(0)->Error_DBNum(), 4);
     Silence();
     EXPECT_EQ(Errors, QStringList{"0: No answer!"});
+    EXPECT_EQ(Kinds, std::vector<TComErrorKind>{TComErrorKind::NoAnswer});
     Silence();
     EXPECT_EQ(Errors.size(), 2);
     EXPECT_EQ(Net->GetDevice(0)->LostRxCount(), 6);
@@ -388,6 +391,7 @@ TEST_F(BaseHARTNetworkPollingTest, AnAnswerWithAResponseCodeIsReportedAtOnceWith
     Answer(32);
     ASSERT_EQ(Errors.size(), 1);
     EXPECT_TRUE(Errors[0].startsWith("0: Error: \r\nHART: ")) << Errors[0].toStdString();
+    EXPECT_EQ(Kinds, std::vector<TComErrorKind>{TComErrorKind::DeviceAnswer});
     EXPECT_EQ(Net->FoundPollingListItemByDevIndexID(0)->Error_DBNum(), 0);
     EXPECT_EQ(Net->GetDevice(0)->BusyDevCount(), 1);
     EXPECT_TRUE(Progress.contains("0/0/6"));
@@ -551,7 +555,22 @@ TEST_F(BaseHARTNetworkPollingTest, ASendErrorEndsPollingAndIsReported)
     EXPECT_FALSE(Net->GetPollingStateIsProgress());
     EXPECT_EQ(Ends, 1);
     ASSERT_EQ(Errors.size(), 1);
+    EXPECT_EQ(Errors[0], "0: Error: 0 byte send (@send)!");
+    EXPECT_EQ(Kinds, std::vector<TComErrorKind>{TComErrorKind::WriteFailed});
     EXPECT_EQ(Progress.back(), "0/1/8");
+
+    // The repeat after a silent try fails the same way, under another text: the same kind reaches the
+    // observers.
+    Errors.clear();
+    Kinds.clear();
+    Port()->SetWriteFailure(false);
+    ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
+    Port()->SetWriteFailure(true);
+    AnswerTimer().Fire();
+    EXPECT_FALSE(Net->GetPollingStateIsProgress());
+    ASSERT_EQ(Errors.size(), 1);
+    EXPECT_EQ(Errors[0], "0: Error: 0 byte send (@resend)!");
+    EXPECT_EQ(Kinds, std::vector<TComErrorKind>{TComErrorKind::WriteFailed});
 
     // Without a transport nothing can go out: polling does not stay running.
     Port()->SetWriteFailure(false);

@@ -11,6 +11,7 @@
 #include <QThread>
 #include <atomic>
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -264,4 +265,31 @@ TEST(ApplicationTest, ExceptionHandlerIgnoresTheSilentAbortAndGetsEverythingElse
     qInstallMessageHandler(previous);
     ASSERT_EQ(logged.size(), 1);
     EXPECT_TRUE(logged[0].contains(QLatin1String("loud")));
+}
+
+TEST(ApplicationExceptionTest, ASwallowedExceptionIsLoggedWithItsPlaceAndText)
+{
+    struct TCase
+    {
+        std::exception_ptr Raised;
+        QString Logged;
+    };
+    const TCase cases[] = {
+        {std::make_exception_ptr(EConvertError(QStringLiteral("bad number"))), "Reading: swallowed bad number"},
+        {std::make_exception_ptr(std::runtime_error("disk gone")), "Reading: swallowed disk gone"},
+        {std::make_exception_ptr(42), "Reading: swallowed an exception of an unknown type"},
+    };
+    static QStringList logged;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { logged << text; });
+    for (const TCase& c : cases) {
+        logged.clear();
+        try {
+            std::rethrow_exception(c.Raised);
+        } catch (...) {
+            LogSwallowedException("Reading");
+        }
+        EXPECT_EQ(logged, QStringList{c.Logged});
+    }
+    qInstallMessageHandler(previous);
 }

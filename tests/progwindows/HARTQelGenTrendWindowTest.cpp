@@ -24,7 +24,7 @@ class TTestQelTrendWindow : public THARTQelGenTrendWindow
 {
 public:
     using THARTQelGenTrendWindow::THARTQelGenTrendWindow;
-    Integer PollingProgressState() const override { return State; }
+    TPollingState PollingProgressState() const override { return TPollingState(State); }
     Integer State = 12;
 };
 
@@ -99,11 +99,11 @@ TEST_F(QelGenTrendWindowTest, PointSetsWithAValidAndAnInvalidPV)
     TChart* chart = window->Chart();
 
     window->State = 9;
-    window->UpdateMeasValuesWithState(9);
+    window->UpdateMeasValuesWithState(TPollingState(9));
     EXPECT_TRUE(window->IsTrendEmpty());
 
     window->State = 12;
-    window->UpdateMeasValuesWithState(12);
+    window->UpdateMeasValuesWithState(TPollingState(12));
     EXPECT_EQ(window->PrimaryValueStaticText()->text(), QStringLiteral("4.568 m (Lev)"));
     EXPECT_EQ(window->CurrentValueStaticText()->text(), QStringLiteral("14.25 mA"));
     EXPECT_EQ(window->LevelValueStaticText()->text(), QStringLiteral("3.2100 m"));
@@ -120,7 +120,7 @@ TEST_F(QelGenTrendWindowTest, PointSetsWithAValidAndAnInvalidPV)
 
     // An invalid PV still gives a point set.
     Driver->GetMeasBlock()->SetES({0x0001, 0x0001});
-    window->UpdateMeasValuesWithState(13);
+    window->UpdateMeasValuesWithState(TPollingState(13));
     EXPECT_EQ(window->PrimaryValueStaticText()->text(), QStringLiteral("Not valid"));
     EXPECT_EQ(window->LevelValueStaticText()->text(), QStringLiteral("-"));
     EXPECT_EQ(chart->Series(0)->Count(), 2);

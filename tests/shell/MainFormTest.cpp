@@ -308,3 +308,32 @@ TEST_F(MainFormTest, PanelsKeepTheirMenuItemsInStepUntilTheShownWindowIsFreed)
     // the window's own settings go with it (both seen by the sanitizer build).
     Window.reset();
 }
+
+TEST_F(MainFormTest, EveryTypedActionIsTheOneOfItsName)
+{
+    Start();
+    const TTarox2_MainForm::TActions& a = Window->Actions();
+    const std::pair<QAction*, const char*> actions[] = {
+        {a.AddNetwork, "AddNetwork"},
+        {a.DelNetwork, "DelNetwork"},
+        {a.DelAllNetwork, "DelAllNetwork"},
+        {a.ShowAllNetwork, "ShowAllNetwork"},
+        {a.HideAllNetwork, "HideAllNetwork"},
+        {a.DetectStartAllNode, "DetectStartAllNode"},
+        {a.Connect, "Connect"},
+        {a.Disconnect, "Disconnect"},
+        {a.FastPageRWEnabled, "FastPageRWEnabled"},
+        {a.Tools, "Tools"},
+        {a.ShowParameterFileEditor, "ShowParameterFileEditor"},
+        {a.ShowRecordFileViewer, "ShowRecordFileViewer"},
+        {a.Project, "Project"},
+        {a.NodeLogShowAll, "NodeLogShowAll"},
+        {a.NodeLogHideAll, "NodeLogHideAll"},
+        {a.SystemLog, "SystemLog"},
+    };
+    for (const auto& [action, name] : actions) {
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_EQ(action->objectName(), QLatin1String(name));
+        EXPECT_EQ(Window->Action(QLatin1String(name)), action);
+    }
+}

@@ -38,6 +38,49 @@ TEST(NodeListForm, PollingWaitAndRemainingTimeTexts)
     EXPECT_EQ(TNodeListForm::RemainingTimeText(59), "0:00:59");
 }
 
+TEST(NodeListForm, EveryTypedActionIsTheOneOfItsName)
+{
+    TOwnedPtr<TNodeListForm> form = CreateOwned<TNodeListForm>(nullptr, 4);
+    const TNodeListForm::TActions& a = form->Actions();
+    const std::pair<QAction*, const char*> actions[] = {
+        {a.DeviceSettings, "DeviceSettings"},
+        {a.LoadDeviceSettingsFromFile, "LoadDeviceSettingsFromFile"},
+        {a.SaveDeviceSettingsToFile, "SaveDeviceSettingsToFile"},
+        {a.TrendWindowOn, "TrendWindowOn"},
+        {a.TrendWindowClose, "TrendWindowClose"},
+        {a.AllTrendWindowOn, "AllTrendWindowOn"},
+        {a.AllTrendWindowClose, "AllTrendWindowClose"},
+        {a.ShowDeviceStatusWindow, "ShowDeviceStatusWindow"},
+        {a.DeviceUserCalibration, "DeviceUserCalibration"},
+        {a.DeviceDetecting, "DeviceDetecting"},
+        {a.PollingStartStop, "PollingStartStop"},
+        {a.NodeSettings, "NodeSettings"},
+        {a.LogWindowOnOff, "LogWindowOnOff"},
+        {a.HideNodeCloseNode, "HideNodeCloseNode"},
+        {a.ShowDeviceMarkersWindow, "ShowDeviceMarkersWindow"},
+        {a.DeviceRecording, "DeviceRecording"},
+        {a.StopDeviceDetecting, "StopDeviceDetecting"},
+        {a.DeleteDevice, "DeleteDevice"},
+        {a.MeasWindowOn, "MeasWindowOn"},
+        {a.AllMeasWindowOn, "AllMeasWindowOn"},
+        {a.AllMeasWindowClose, "AllMeasWindowClose"},
+        {a.SelectInvertMeasWindow, "SelectInvertMeasWindow"},
+        {a.TrendWindowExist, "TrendWindowExist"},
+        {a.Connect, "Connect"},
+        {a.Disconnect, "Disconnect"},
+        {a.ClearAllDeviceCounters, "ClearAllDeviceCounters"},
+        {a.ClearSelectedDeviceCounters, "ClearSelectedDeviceCounters"},
+    };
+    for (const auto& [action, name] : actions) {
+        const QString objectName = QStringLiteral("Action_") + QLatin1String(name);
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_EQ(action->objectName(), objectName);
+        EXPECT_EQ(form->Action(objectName), action);
+    }
+    // The settings made after creation reach the same objects.
+    EXPECT_TRUE(a.PollingStartStop->isCheckable());
+}
+
 TEST(NodeListForm, TransportStateWordColours)
 {
     TOwnedPtr<TNodeListForm> form = CreateOwned<TNodeListForm>(nullptr, 4);

@@ -139,15 +139,40 @@ TEST_F(BaseCommandEngineTest, WritersStopAtTheEndOfTheFrameBuffer)
     EXPECT_EQ(Frames.back().size(), 257u);
 }
 
-TEST_F(BaseCommandEngineTest, TakesTheAnswerLengthModulo256)
+TEST_F(BaseCommandEngineTest, TakesAnAnswerWholeOrNotAtAll)
 {
-    std::vector<Byte> answer(300, 0x01);
-    Engine->SetInboundFrame(answer.data(), 300);
-    EXPECT_EQ(Engine->InboundIndex(), 44);
+    struct TCase
+    {
+        int Count;
+        bool Taken;
+    };
+    // Counts around the frame's room: nothing may wrap to a short or empty answer.
+    const TCase cases[] = {{255, true}, {256, true}, {257, true}, {258, false}, {300, false}, {512, false}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Count);
+        std::vector<Byte> answer(c.Count, 0x01);
+        answer.back() = 0x02;
+        EXPECT_EQ(Engine->SetInboundFrame(answer.data(), c.Count), c.Taken);
+        EXPECT_EQ(Engine->InboundIndex(), c.Taken ? c.Count : 0);
+        if (c.Taken)
+            EXPECT_EQ(Engine->InboundFrame()[c.Count - 1], 0x02);
+
+        // Processing it: the descendant's check lets a taken answer pass with a length warning; a refused
+        // one never reaches that check and is a frame error.
+        Engine->BeginOutFrame(9);
+        Engine->Checksum = false;
+        Engine->Forced = scfErr_Length;
+        Log.clear();
+        EXPECT_EQ(Engine->ExecuteProcessRecivedData(answer.data(), c.Count), c.Taken);
+        EXPECT_EQ(Engine->LastFrameError(), scfErr_Length);
+        EXPECT_EQ(Engine->LastCommError(), c.Taken ? SCmErr_OK : SCmErr_FRAMEERROR);
+        ASSERT_FALSE(Log.empty());
+        EXPECT_EQ(Log[0].Msg, "Received frame: " + CommandEngineFrameDump(answer.data(), c.Count));
+    }
 
     // A shorter answer leaves nothing of the longer one behind.
     const Byte shortAnswer[] = {0x05};
-    Engine->SetInboundFrame(shortAnswer, 1);
+    EXPECT_TRUE(Engine->SetInboundFrame(shortAnswer, 1));
     EXPECT_EQ(Engine->InboundIndex(), 1);
     EXPECT_EQ(Engine->InboundFrame()[1], 0);
 }

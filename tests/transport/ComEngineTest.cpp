@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -66,8 +67,14 @@ protected:
             RetryAtReceive = Engine->RetryCount();
             StateAtReceive = Engine->ComState();
         };
-        Engine->OnError = [this](TObject*, const QString& msg) { Events << "error: " + msg; };
-        Engine->OnErrorByDataSend = [this](TObject*, const QString& msg) { Events << "send error: " + msg; };
+        Engine->OnError = [this](TObject*, const QString& msg, TComErrorKind kind) {
+            Events << "error: " + msg;
+            Kinds.push_back(kind);
+        };
+        Engine->OnErrorByDataSend = [this](TObject*, const QString& msg, TComErrorKind kind) {
+            Events << "send error: " + msg;
+            Kinds.push_back(kind);
+        };
     }
 
     // Opens the engine's port in its mode; the mock behind it.
@@ -91,6 +98,7 @@ protected:
     TRecordingLogSink Sink;
     TOwnedPtr<TComEngine> Engine;
     QStringList Events;
+    std::vector<TComErrorKind> Kinds;
     QByteArray Received;
     int RetryAtReceive = -1;
     TComState StateAtReceive = cst_FAILED;
@@ -355,6 +363,67 @@ TEST_F(ComEngineTest, FailedWriteEndsTheExchange)
     EXPECT_EQ(Engine->GetReSendLastFrameNum(), 0);
 }
 
+TEST_F(ComEngineTest, EachFailureCarriesItsKind)
+{
+    // The receivers decide by the kind: twins with different texts must carry the same one.
+    struct Case
+    {
+        const char* Name;
+        std::function<void(TMockSerialBackend*)> Provoke;
+        QString Event;
+        TComErrorKind Kind;
+    } cases[] = {
+        {"write fails on send", [this](TMockSerialBackend* mock) {
+             mock->SetWriteFailure(true);
+             Send(HartRequest);
+         },
+         "send error: Error: 0 byte send (@send)!", TComErrorKind::WriteFailed},
+        {"write fails on a repeat after a timeout", [this](TMockSerialBackend* mock) {
+             ASSERT_TRUE(Send(HartRequest));
+             mock->SetWriteFailure(true);
+             AnswerTimer().Fire();
+         },
+         "send error: Error: 0 byte send (@resend)!", TComErrorKind::WriteFailed},
+        {"write fails on a resend", [this](TMockSerialBackend* mock) {
+             ASSERT_TRUE(Send(HartRequest));
+             mock->SetWriteFailure(true);
+             Engine->ReSendLastFrame();
+         },
+         "send error: Error: 0 byte send (@send)!", TComErrorKind::WriteFailed},
+        {"no answer", [this](TMockSerialBackend*) {
+             Engine->SetMaxRetryCount(0);
+             ASSERT_TRUE(Send(HartRequest));
+             AnswerTimer().Fire();
+         },
+         "error: No answer!", TComErrorKind::NoAnswer},
+        {"empty request", [this](TMockSerialBackend*) { Send(QByteArray()); },
+         "send error: 0 bytes send is impossible!", TComErrorKind::Refused},
+        {"no open port", [this](TMockSerialBackend*) {
+             Engine->Close();
+             Send(HartRequest);
+         },
+         "error: No Port for send!", TComErrorKind::NoTransport},
+        {"port lost", [this](TMockSerialBackend* mock) {
+             Engine->OnComEngineTerminatedError = [](TObject*, const QString&, Integer) {};
+             mock->InjectError({ceReadFailed, 5, QStringLiteral("Input/output error"), false});
+             Send(HartRequest);
+         },
+         "send error: Sending is impossible: the communication port is lost!", TComErrorKind::PortLost},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp(); // a fresh engine
+
+        TMockSerialBackend* mock = OpenPort();
+        Kinds.clear();
+        c.Provoke(mock);
+        ASSERT_FALSE(Events.isEmpty());
+        EXPECT_EQ(Events.last(), c.Event);
+        ASSERT_EQ(Kinds.size(), 1u);
+        EXPECT_EQ(Kinds[0], c.Kind);
+    }
+}
+
 TEST_F(ComEngineTest, LostPortIsReportedOnceAndBlocksSendingUntilOpen)
 {
     TMockSerialBackend* mock = OpenPort();
@@ -574,7 +643,7 @@ TEST(ComEngineWindowTimerTest, AnswerAndMissingAnswerEndOnTheirOwn)
     engine->OnReceived = [&](TObject*, TComEngineBuffer& buffer, Word& count) {
         received = QByteArray(reinterpret_cast<const char*>(buffer.data()), count);
     };
-    engine->OnError = [&](TObject*, const QString& msg) { errors << msg; };
+    engine->OnError = [&](TObject*, const QString& msg, TComErrorKind) { errors << msg; };
     engine->Open();
     TMockSerialBackend* mock = mocks.Last();
     ASSERT_TRUE(mock);

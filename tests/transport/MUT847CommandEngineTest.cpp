@@ -332,6 +332,32 @@ TEST_F(MUT847CommandEngineTest, ModuleReadsAndRefusals)
     EXPECT_EQ(Engine->LastCommError(), SCmErr_SLAVEERROR);
 }
 
+TEST_F(MUT847CommandEngineTest, AnswerAsLongAsTheFrameIsReadAndALongerOneRefused)
+{
+    struct TCase
+    {
+        int Length;
+        bool Ok;
+        QString Type;
+    };
+    const TCase cases[] = {
+        {255, true, "TYPE-ABCDEFGHIJK"},
+        {256, true, "TYPE-ABCDEFGHIJK"},
+        {257, true, "TYPE-ABCDEFGHIJK"},
+        {258, false, "keep"},
+        {512 + 2, false, "keep"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Length);
+        Engine->BTModulAdditionalSettings()->SetBluetoothModulType(QStringLiteral("keep"));
+        ASSERT_TRUE(Engine->SendCMDGetBTModuleType());
+        const QByteArray answer = QByteArray("TYPE-ABCDEFGHIJKLMNOP").leftJustified(c.Length, 'Z');
+        EXPECT_EQ(Answer(answer), c.Ok);
+        EXPECT_EQ(Engine->LastCommError(), c.Ok ? SCmErr_OK : SCmErr_FRAMEERROR);
+        EXPECT_EQ(Engine->BTModulAdditionalSettings()->BluetoothModulType(), c.Type);
+    }
+}
+
 TEST_F(MUT847CommandEngineTest, FindModemThenGreeting)
 {
     ASSERT_TRUE(Engine->SendCMDFindBTModem());

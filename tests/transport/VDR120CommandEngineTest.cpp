@@ -142,7 +142,8 @@ TEST_F(VDR120CommandEngineTest, RefusesRequestsItCannotBuild)
         {"23 in the short form", [&] { return Engine->SendMBusFncCmd(23, 0, 0, Data(hart), 2); }},
         {"unknown function", [&] { return Engine->SendMBusFncCmd(16, 0, 1, Data(hart), 2); }},
         {"65 in the long form", [&] { return Engine->SendMBusFncCmd(65, 0, 0, 0, 0, Data(hart), 2); }},
-        {"23 over 244 data bytes", [&] { return Engine->SendMBusFncCmd(23, 0, 0, 0, 0, Data(hart), 243 + 2); }},
+        {"23 over 242 data bytes: the RTU frame would exceed 256",
+         [&] { return Engine->SendMBusFncCmd(23, 0, 0, 0, 0, Data(hart), 243); }},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(c.Send()) << c.Name;
@@ -153,8 +154,13 @@ TEST_F(VDR120CommandEngineTest, RefusesRequestsItCannotBuild)
     ASSERT_TRUE(Engine->SendHARTFrame(Data(hart), 251));
     EXPECT_EQ(OutgoingFrame(), WithCRC(Bytes({0x01, 0x41, 251}) + hart.left(251)));
     EXPECT_EQ(OutgoingFrame().size(), 256);
-    ASSERT_TRUE(Engine->SendMBusFncCmd(23, 0, 0, 0, 0, Data(hart), 243));
-    EXPECT_EQ(OutgoingFrame().size(), CommandEngineFrameBufferSize);
+    // The largest function 23 request: 13 bytes of address, function, registers, length and CRC, and the
+    // largest even data count that keeps it within 256 bytes; an odd count is padded to that.
+    for (const int count : {242, 241}) {
+        ASSERT_TRUE(Engine->SendMBusFncCmd(23, 0, 0, 0, 0, Data(hart), count)) << count;
+        EXPECT_EQ(OutgoingFrame().size(), 255) << count;
+        EXPECT_EQ(Byte(OutgoingFrame()[10]), 242) << count;
+    }
 }
 
 TEST_F(VDR120CommandEngineTest, CarriesTheHARTAnswerBack)
@@ -206,6 +212,8 @@ TEST_F(VDR120CommandEngineTest, RejectsDamagedAnswers)
     QByteArray badCRC = good;
     badCRC[badCRC.size() - 1] = static_cast<char>(badCRC.back() ^ 0x01);
     QByteArray oversized = WithCRC(Bytes({0x01, 0x41, 0x03, 0x06, 0x80, 0x00})) + QByteArray(260, '\0');
+    // 257 bytes with a true byte count and CRC: one byte over the RTU frame.
+    const QByteArray overRTU = WithCRC(Bytes({0x01, 0x41, 252}) + QByteArray(252, '\x01'));
     struct Case
     {
         const char* Name;
@@ -221,6 +229,7 @@ TEST_F(VDR120CommandEngineTest, RejectsDamagedAnswers)
         {"exception cut short", Bytes({0x01, 0xc1, 0x06, 0xf1}), scfErr_Length},
         {"one byte", Bytes({0x01}), scfErr_Length},
         {"longer than any answer", oversized, scfErr_Length},
+        {"longer than an RTU frame", overRTU, scfErr_Length},
     };
     for (const Case& c : cases) {
         SendHART(Bytes({0x02, 0x80, 0x00, 0x00, 0x82}));
@@ -235,13 +244,13 @@ TEST_F(VDR120CommandEngineTest, RejectsDamagedAnswers)
 
 TEST_F(VDR120CommandEngineTest, AcceptsTheLargestAnswerWhole)
 {
-    // 257 bytes: address, function, 252, the data and the CRC.
-    QByteArray hart(252, Qt::Uninitialized);
+    // 256 bytes: address, function, 251, the data and the CRC.
+    QByteArray hart(251, Qt::Uninitialized);
     for (int i = 0; i < hart.size(); ++i)
         hart[i] = static_cast<char>(i);
     SendHART(Bytes({0x02, 0x80, 0x00, 0x00, 0x82}));
-    const QByteArray answer = WithCRC(Bytes({0x01, 0x41, 252}) + hart);
-    ASSERT_EQ(answer.size(), 257);
+    const QByteArray answer = WithCRC(Bytes({0x01, 0x41, 251}) + hart);
+    ASSERT_EQ(answer.size(), 256);
     ASSERT_TRUE(Answer(answer));
     EXPECT_EQ(ReceivedHARTFrame(), hart);
 }

@@ -45,7 +45,7 @@ public:
     using THARTGenTrendWindow::THARTGenTrendWindow;
     using TGenTrendWindow::AddExtraAxis;
     using TGenTrendWindow::AddExtraSeries;
-    Integer PollingProgressState() const override { return State; }
+    TPollingState PollingProgressState() const override { return TPollingState(State); }
     Integer State = 12;
 };
 
@@ -125,7 +125,7 @@ TEST_F(GenTrendWindowTest, APointSetOnlyWhenEveryOrSomePolledCommandWasAnswered)
     int expected = 0;
     for (const TCase& c : cases) {
         Window->State = c.State;
-        Window->UpdateMeasValuesWithState(c.State);
+        Window->UpdateMeasValuesWithState(TPollingState(c.State));
         expected += c.Taken ? 1 : 0;
         EXPECT_EQ(Series(0)->Count(), expected) << c.State;
         EXPECT_EQ(Window->Archive()->MeasuredRecordNum(), expected == 0 ? -1 : expected) << c.State;
@@ -401,7 +401,7 @@ TEST_F(GenTrendWindowTest, ZoomScrollAndAutoScroll)
 
     // Auto scroll: each new PV point moves the window to end one second after it.
     Window->SetAutoScroll(true);
-    Window->UpdateMeasValuesWithState(12);
+    Window->UpdateMeasValuesWithState(TPollingState(12));
     const double last = Series(0)->MaxX();
     EXPECT_NEAR(Chart()->BottomAxis()->Maximum(), last + 1 / 86400.0, 1e-9);
     EXPECT_NEAR(Chart()->BottomAxis()->Maximum() - Chart()->BottomAxis()->Minimum(), 10 / 86400.0, 1e-9);
@@ -434,7 +434,7 @@ TEST_F(GenTrendWindowTest, ArchiveControlsFollowTheTrendAndTheRecording)
     EXPECT_FALSE(Window->StartButton()->isChecked());
     EXPECT_EQ(Dialogs.PendingAnswers(), 0);
 
-    Window->UpdateMeasValuesWithState(12);
+    Window->UpdateMeasValuesWithState(TPollingState(12));
     EXPECT_TRUE(Window->SaveTrendButton()->isEnabled());
     const QString path = Dir.filePath(QStringLiteral("rec.csv"));
     StartRecordingIn(path);
@@ -447,7 +447,7 @@ TEST_F(GenTrendWindowTest, ArchiveControlsFollowTheTrendAndTheRecording)
     // No network: no polling question.
     EXPECT_TRUE(Dialogs.MessageTexts().isEmpty());
 
-    Window->UpdateMeasValuesWithState(13);
+    Window->UpdateMeasValuesWithState(TPollingState(13));
     EXPECT_EQ(Window->Archive()->SavedRecordNum(), 1);
     // Clearing is refused while recording.
     Window->ClearDiagram();
@@ -493,7 +493,7 @@ TEST_F(GenTrendWindowTest, PanelsStartHiddenAndThePollingIndicatorFollowsTheStat
     const std::pair<Integer, TColor> leds[] = {{1, clYellow}, {2, clGreen}, {3, clLime}, {5, clRed},
                                                {6, clRed},    {4, clNone},  {12, clNone}};
     for (const auto& [state, colour] : leds) {
-        Window->UpdatePollingState(state);
+        Window->UpdatePollingState(TPollingState(state));
         EXPECT_EQ(Window->PollingLedColor(), colour) << state;
     }
     EXPECT_EQ(Window->MyConnectedIDInStr(), QStringLiteral("Node [02] Device: ([26.07.0A0B0C] - TANK1)"));
@@ -526,14 +526,14 @@ TEST(GenericDeviceTrendWindow, TheDeviceObjectMakesAHiddenClosingHARTTrendWindow
 TEST_F(GenTrendWindowTest, SaveTrendShowsItsProgressAndWritesTheWholeTrend)
 {
     // Without a path the settings come first and nothing is saved.
-    Window->UpdateMeasValuesWithState(12);
+    Window->UpdateMeasValuesWithState(TPollingState(12));
     Dialogs.AnswerModal(mrCancel);
     Window->SaveTrend();
     EXPECT_EQ(Dialogs.PendingAnswers(), 0);
     EXPECT_TRUE(Dialogs.MessageTexts().isEmpty());
 
-    Window->UpdateMeasValuesWithState(12);
-    Window->UpdateMeasValuesWithState(13);
+    Window->UpdateMeasValuesWithState(TPollingState(12));
+    Window->UpdateMeasValuesWithState(TPollingState(13));
     Window->Archive()->FreeSpaceQuery = [](const QString&) { return Int64(1) << 40; };
     const QString path = Dir.filePath(QStringLiteral("saved.csv"));
     ChooseArchive(path);

@@ -158,7 +158,7 @@ TEST_F(GenericMeasWFormTest, ValuesFromTheMeasurementBlockOnEveryCall)
     EXPECT_EQ(window->QVStaticText()->text(), "0.000 ");
 
     // Whatever the polling state: an invalid block is shown as it stands.
-    window->RefreshPollingState(5);
+    window->RefreshPollingState(TPollingState::NoAnswer);
     block->SetPV(7.0f);
     window->UpdateMeasValueInWindow();
     EXPECT_EQ(window->PrimaryValueStaticText()->text(), "7.000 m");
@@ -193,8 +193,8 @@ TEST_F(GenericMeasWFormTest, PollingIndicatorColours)
     const std::pair<Integer, TColor> cases[] = {{1, clYellow}, {2, clGreen}, {3, clLime}, {5, clRed},
                                                 {6, clRed},    {4, clNone},  {12, clNone}, {-1, clNone}};
     for (const auto& [state, colour] : cases) {
-        window->RefreshPollingState(3);
-        window->RefreshPollingState(state);
+        window->RefreshPollingState(TPollingState::Answered);
+        window->RefreshPollingState(TPollingState(state));
         EXPECT_EQ(window->PollingLedColor(), colour) << state;
     }
 }

@@ -4,11 +4,13 @@
 #include "foundation/SettingsIniFile.h"
 #include "hart/BaseHARTNetwork.h"
 #include "hart/HARTGeneric.h"
+#include "platform/Application.h"
 #include "platform/DateUtils.h"
 #include "platform/SysUtils.h"
 #include "platform/ui/Charts.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Graphics.h"
+#include "trends/ui/PollingStateView.h"
 #include "trends/ArchiveSettings.h"
 #include "trends/ui/ArchiveCheckListFrame.h"
 #include "trends/ui/ArchiveSettingsForm.h"
@@ -240,10 +242,10 @@ TBaseHARTNetwork* TGenTrendWindow::Network() const
     return driver ? dynamic_cast<TBaseHARTNetwork*>(driver->Owner()) : nullptr;
 }
 
-Integer TGenTrendWindow::PollingProgressState() const
+TPollingState TGenTrendWindow::PollingProgressState() const
 {
     TBaseHARTNetwork* network = Network();
-    return network ? network->GetPollingProgressState() : -1;
+    return network ? network->GetPollingProgressState() : TPollingState::None;
 }
 
 // ---- building ---------------------------------------------------------------------------------------------
@@ -523,6 +525,7 @@ TChartAxis* TGenTrendWindow::AddExtraAxis(const QString& AxisName, const QString
             MarkChanged(tsC_ChangedAxisNum);
         }
     } catch (...) {
+        LogSwallowedException("Trend window: adding an extra axis");
         axis = nullptr;
     }
     ForceArrangeExtraAxes();
@@ -546,6 +549,7 @@ TChartSeries* TGenTrendWindow::AddExtraSeries(const QString& SeriesName, const Q
         FArchiveSettingsForm->AddNewMappingDataFieldItem(Title, Title, true, series->Name());
         MarkChanged(tsC_ChangedSeriesNum);
     } catch (...) {
+        LogSwallowedException("Trend window: adding an extra series");
         series = nullptr;
     }
     ForceArrangeExtraAxes();
@@ -935,7 +939,7 @@ void TGenTrendWindow::UpdateMeasValues()
     EndUpdate();
 }
 
-void TGenTrendWindow::UpdateMeasValuesWithState(Integer pstate)
+void TGenTrendWindow::UpdateMeasValuesWithState(TPollingState pstate)
 {
     BeginUpdate();
     UpdatePollingState(pstate);
@@ -949,16 +953,9 @@ void TGenTrendWindow::UpdateMeasValues(bool)
     UpdateMeasValuesWithState(PollingProgressState());
 }
 
-void TGenTrendWindow::UpdatePollingState(Integer pstate)
+void TGenTrendWindow::UpdatePollingState(TPollingState pstate)
 {
-    switch (pstate) {
-    case 1: FPollingLedColor = clYellow; break;
-    case 2: FPollingLedColor = clGreen; break;
-    case 3: FPollingLedColor = clLime; break;
-    case 5:
-    case 6: FPollingLedColor = clRed; break;
-    default: FPollingLedColor = clNone; break;
-    }
+    FPollingLedColor = PollingStateLedColor(pstate);
     SetBackground(FPollingLed, FPollingLedColor);
 }
 

@@ -106,9 +106,9 @@ public:
     // Takes a point set when ReadNewMeasValues allows, counts it and hands it to the recording.
     void UpdateMeasValues();
     // The polling progress state of the device's network: the indicator, then UpdateMeasValues.
-    void UpdateMeasValuesWithState(Integer pstate);
+    void UpdateMeasValuesWithState(TPollingState pstate);
     // The polling indicator: 1 yellow, 2 green, 3 lime, 5 and 6 red, any other state off.
-    void UpdatePollingState(Integer pstate);
+    void UpdatePollingState(TPollingState pstate);
     // Empty here; a family window may show a mode of its PV.
     virtual void RefreshShowPVMode() {}
     // "Node [..] Device: ([..]) - tag)".
@@ -230,7 +230,7 @@ protected:
     // The value column of the left panel: a row "Caption" value; the value label.
     QLabel* AddValueField(const QString& Caption);
     // The network's polling progress state; -1 without a network or while it does not poll.
-    virtual Integer PollingProgressState() const;
+    virtual TPollingState PollingProgressState() const;
 
     void DoShow() override;
     void DoHide() override;

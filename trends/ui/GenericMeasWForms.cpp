@@ -1,4 +1,5 @@
 #include "trends/ui/GenericMeasWForms.h"
+#include "trends/ui/PollingStateView.h"
 
 #include "ui_GenericMeasWFormGenGraphic.h"
 #include "ui_HARTGenericMeasWFields.h"
@@ -218,16 +219,9 @@ void TGenericMeasWFormGenGraphic::DeviceErrorModeRefresh(bool error_on)
     SetBackground(ui->MeasurementsGroupBox, FMeasurementsColor);
 }
 
-void TGenericMeasWFormGenGraphic::RefreshPollingState(Integer p_state)
+void TGenericMeasWFormGenGraphic::RefreshPollingState(TPollingState p_state)
 {
-    switch (p_state) {
-    case 1: FPollingLedColor = clYellow; break;
-    case 2: FPollingLedColor = clGreen; break;
-    case 3: FPollingLedColor = clLime; break;
-    case 5:
-    case 6: FPollingLedColor = clRed; break;
-    default: FPollingLedColor = clNone; break;
-    }
+    FPollingLedColor = PollingStateLedColor(p_state);
     SetBackground(ui->PollingLed, FPollingLedColor);
 }
 

@@ -50,7 +50,7 @@ public:
     virtual void DeviceErrorStatPanelRefresh(bool state_on) = 0;
     virtual void DeviceStatusStatPanelRefresh(bool state_on) = 0;
     virtual void DeviceErrorModeRefresh(bool error_on) = 0;
-    virtual void RefreshPollingState(Integer p_state) override = 0;
+    virtual void RefreshPollingState(TPollingState p_state) override = 0;
     virtual void RefreshMeasWindowCaption() = 0;
     // The device object calls it after every polling answer of its device.
     void UpdateMeasValueInWindow() override = 0;
@@ -121,7 +121,7 @@ public:
     // The "Measurements:" group turns red in error mode.
     void DeviceErrorModeRefresh(bool error_on) override;
     // The polling indicator: 1 yellow, 2 green, 3 lime, 5 and 6 red, anything else off.
-    void RefreshPollingState(Integer p_state) override;
+    void RefreshPollingState(TPollingState p_state) override;
     void DeviceStatusWinStateRefresh(bool state_on) override;
 
     // Hooks around a value update, and after the relay group's visibility changed. Empty here.

@@ -40,8 +40,8 @@ void THARTGenTrendWindow::RefreshSeriesUnits()
 
 bool THARTGenTrendWindow::ReadNewMeasValues()
 {
-    const Integer state = PollingProgressState();
-    if (state != 12 && state != 13)
+    const TPollingState state = PollingProgressState();
+    if (state != TPollingState::DeviceDone && state != TPollingState::DevicePartlyDone)
         return false;
     THART_Generic* driver = Driver();
     const THART_GenericMeasBlock* block = driver ? driver->MeasBlock() : nullptr;
