@@ -29,7 +29,7 @@ void Fill(TChartSeries* Series, int Count)
         Series->AddXY(45000.0 + i / 86400.0, std::sin(i * 0.01) * 10 + (i % 17));
 }
 
-}  // namespace
+} // namespace
 
 // state.range(0) points are there already; each iteration appends one more.
 static void BM_ChartAppendPoint(benchmark::State& state)

@@ -21,17 +21,13 @@ namespace {
 constexpr int ItemHintMaxWidth = 150;
 constexpr int ItemHintOffsetY = 25;
 
-}  // namespace
+} // namespace
 
 // Draws the open list's items through the control's own item drawing.
 class TMyBaseCustomComboBox::TItemDelegate : public QStyledItemDelegate
 {
 public:
-    explicit TItemDelegate(TMyBaseCustomComboBox* Combo)
-        : QStyledItemDelegate(Combo)
-        , FCombo(Combo)
-    {
-    }
+    explicit TItemDelegate(TMyBaseCustomComboBox* Combo) : QStyledItemDelegate(Combo), FCombo(Combo) {}
 
     void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
     {
@@ -67,8 +63,7 @@ private:
 
 // ---------------------------------------------------------------------------------------------------------
 TMyBaseCustomComboBox::TMyBaseCustomComboBox(TComponent* AOwner, QWidget* Parent)
-    : TMyCustomComboBoxEx(AOwner, Parent)
-    , FFormatSettings(UserFormatSettings())
+    : TMyCustomComboBoxEx(AOwner, Parent), FFormatSettings(UserFormatSettings())
 {
     setEditable(false);
     setItemDelegate(new TItemDelegate(this));
@@ -86,10 +81,7 @@ TMyBaseCustomComboBox::TMyBaseCustomComboBox(TComponent* AOwner, QWidget* Parent
     });
 }
 
-TMyBaseCustomComboBox::TMyBaseCustomComboBox(QWidget* Parent)
-    : TMyBaseCustomComboBox(nullptr, Parent)
-{
-}
+TMyBaseCustomComboBox::TMyBaseCustomComboBox(QWidget* Parent) : TMyBaseCustomComboBox(nullptr, Parent) {}
 
 TMyBaseCustomComboBox::~TMyBaseCustomComboBox()
 {
@@ -535,11 +527,11 @@ void TMyBaseCustomComboBox::showPopup()
     }
     QObject::disconnect(FCurrentConnection);
     if (QItemSelectionModel* selection = list->selectionModel())
-        FCurrentConnection = QObject::connect(selection, &QItemSelectionModel::currentChanged, this,
-                                              [this](const QModelIndex& Current) {
-                                                  if (FDroppedDown)
-                                                      SetDropDownFocusedItem(Current.row());
-                                              });
+        FCurrentConnection =
+            QObject::connect(selection, &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& Current) {
+                if (FDroppedDown)
+                    SetDropDownFocusedItem(Current.row());
+            });
     SetDropDownFocusedItem(list->currentIndex().row());
 }
 
@@ -695,11 +687,8 @@ void TMyBaseCustomComboBox::keyPressEvent(QKeyEvent* Event)
         case Qt::Key_F4:
         case Qt::Key_Space:
         case Qt::Key_Select:
-        case Qt::Key_Backspace:
-            Event->accept();
-            return;
-        default:
-            break;
+        case Qt::Key_Backspace: Event->accept(); return;
+        default: break;
         }
         const QString text = Event->text();
         if (!text.isEmpty() && text.at(0).isPrint()) {

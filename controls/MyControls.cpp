@@ -43,14 +43,10 @@ void PaintHighlightFrame(QWidget* Control, bool Highlighted)
 }
 
 // ---------------------------------------------------------------------------------------------------------
-TMyGraphicControlEx::TMyGraphicControlEx(TComponent* AOwner, QWidget* Parent)
-    : TMyControlExT<QWidget>(AOwner, Parent)
+TMyGraphicControlEx::TMyGraphicControlEx(TComponent* AOwner, QWidget* Parent) : TMyControlExT<QWidget>(AOwner, Parent)
 {
 }
 
-TMyGraphicControlEx::TMyGraphicControlEx(QWidget* Parent)
-    : TMyGraphicControlEx(nullptr, Parent)
-{
-}
+TMyGraphicControlEx::TMyGraphicControlEx(QWidget* Parent) : TMyGraphicControlEx(nullptr, Parent) {}
 
 TMyGraphicControlEx::~TMyGraphicControlEx() = default;

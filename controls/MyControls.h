@@ -56,8 +56,7 @@ class TMyControlExT : public TControlEx<QtWidget>
 
 public:
     template <class... Args>
-    explicit TMyControlExT(TComponent* AOwner, Args&&... args)
-        : Inherited(AOwner, std::forward<Args>(args)...)
+    explicit TMyControlExT(TComponent* AOwner, Args&&... args) : Inherited(AOwner, std::forward<Args>(args)...)
     {
     }
 

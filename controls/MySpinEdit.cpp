@@ -112,16 +112,12 @@ QString SpinText(const char* Text)
     return QCoreApplication::translate("TMySpinEdit", Text);
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------------------------------------
 TMySpinButtonBitmaps::TMySpinButtonBitmaps(TMySpinButtonBitmapsManager* Manager, int Width, int Height,
                                            TMySpinButtonStyle Style, bool CustomGlyphs)
-    : FManager(Manager)
-    , FHeight(Height)
-    , FWidth(Width)
-    , FStyle(Style)
-    , FCustomGlyphs(CustomGlyphs)
+    : FManager(Manager), FHeight(Height), FWidth(Width), FStyle(Style), FCustomGlyphs(CustomGlyphs)
 {
 }
 
@@ -326,17 +322,13 @@ void TMySpinButtonBitmapsManager::Remove(TMySpinButtonBitmaps* Bitmaps)
 }
 
 // ---------------------------------------------------------------------------------------------------------
-TMySpinButton::TMySpinButton(TComponent* AOwner, QWidget* Parent)
-    : TMyGraphicControlEx(AOwner, Parent)
+TMySpinButton::TMySpinButton(TComponent* AOwner, QWidget* Parent) : TMyGraphicControlEx(AOwner, Parent)
 {
     TMySpinButtonBitmapsManager::Acquire()->AddClient();
     resize(20, 20);
 }
 
-TMySpinButton::TMySpinButton(QWidget* Parent)
-    : TMySpinButton(nullptr, Parent)
-{
-}
+TMySpinButton::TMySpinButton(QWidget* Parent) : TMySpinButton(nullptr, Parent) {}
 
 TMySpinButton::~TMySpinButton()
 {
@@ -552,9 +544,7 @@ void TMySpinButton::SysColorChange()
 
 // ---------------------------------------------------------------------------------------------------------
 TMyUpDown::TMyUpDown(TComponent* AOwner, QWidget* Parent)
-    : TControlEx<QWidget>(AOwner, Parent)
-    , FUp(new QToolButton(this))
-    , FDown(new QToolButton(this))
+    : TControlEx<QWidget>(AOwner, Parent), FUp(new QToolButton(this)), FDown(new QToolButton(this))
 {
     for (QToolButton* button : {FUp, FDown}) {
         button->setArrowType(button == FUp ? Qt::UpArrow : Qt::DownArrow);
@@ -567,10 +557,7 @@ TMyUpDown::TMyUpDown(TComponent* AOwner, QWidget* Parent)
     QObject::connect(FDown, &QToolButton::clicked, this, [this] { Click(btPrev); });
 }
 
-TMyUpDown::TMyUpDown(QWidget* Parent)
-    : TMyUpDown(nullptr, Parent)
-{
-}
+TMyUpDown::TMyUpDown(QWidget* Parent) : TMyUpDown(nullptr, Parent) {}
 
 TMyUpDown::~TMyUpDown()
 {
@@ -593,8 +580,7 @@ void TMyUpDown::resizeEvent(QResizeEvent* Event)
 
 // ---------------------------------------------------------------------------------------------------------
 TMyBaseSpinEdit::TMyBaseSpinEdit(TComponent* AOwner, QWidget* Parent)
-    : TMyCustomMaskEditEx(AOwner, Parent)
-    , FFormatSettings(UserFormatSettings())
+    : TMyCustomMaskEditEx(AOwner, Parent), FFormatSettings(UserFormatSettings())
 {
     UpdateMinimumHeight();
     RebuildButtons();
@@ -708,8 +694,8 @@ Extended TMyBaseSpinEdit::CheckValue(bool RaiseError, Extended NewValue) const
 {
     const Extended result = CheckValue(NewValue);
     if ((FCheckMinValue || FCheckMaxValue) && RaiseError && result != NewValue)
-        throw ERangeError(Format(SpinText("Value must be between %0:g and %1:g"), {FMinValue, FMaxValue},
-                                 FFormatSettings));
+        throw ERangeError(
+            Format(SpinText("Value must be between %0:g and %1:g"), {FMinValue, FMaxValue}, FFormatSettings));
     return result;
 }
 
@@ -941,10 +927,8 @@ bool TMyBaseSpinEdit::IsAcceptedChar(QChar Key) const
         if ((Key == u'E' || Key == u'e') && !current.toUpper().contains(u'E'))
             return true;
         return false;
-    case vtHex:
-        return (Key >= u'A' && Key <= u'F') || (Key >= u'a' && Key <= u'f');
-    default:
-        return false;
+    case vtHex: return (Key >= u'A' && Key <= u'F') || (Key >= u'a' && Key <= u'f');
+    default: return false;
     }
 }
 
@@ -1206,16 +1190,12 @@ void TMyBaseSpinEdit::changeEvent(QEvent* Event)
 }
 
 // ---------------------------------------------------------------------------------------------------------
-TMyCustomSpinEdit::TMyCustomSpinEdit(TComponent* AOwner, QWidget* Parent)
-    : TMyBaseSpinEdit(AOwner, Parent)
+TMyCustomSpinEdit::TMyCustomSpinEdit(TComponent* AOwner, QWidget* Parent) : TMyBaseSpinEdit(AOwner, Parent)
 {
     SetText(QStringLiteral("0"));
 }
 
-TMyCustomSpinEdit::TMyCustomSpinEdit(QWidget* Parent)
-    : TMyCustomSpinEdit(nullptr, Parent)
-{
-}
+TMyCustomSpinEdit::TMyCustomSpinEdit(QWidget* Parent) : TMyCustomSpinEdit(nullptr, Parent) {}
 
 TMyCustomSpinEdit::~TMyCustomSpinEdit() = default;
 
@@ -1260,8 +1240,9 @@ void TMyCustomSpinEdit::SetValue(Extended NewValue)
         break;
     case vtHex: {
         // The 32-bit pattern, so that the text reads back as the same value.
-        const Int64 rounded = RoundHalfEven(std::clamp(value, static_cast<Extended>(std::numeric_limits<Integer>::min()),
-                                                       static_cast<Extended>(std::numeric_limits<Cardinal>::max())));
+        const Int64 rounded =
+            RoundHalfEven(std::clamp(value, static_cast<Extended>(std::numeric_limits<Integer>::min()),
+                                     static_cast<Extended>(std::numeric_limits<Cardinal>::max())));
         text = IntToHex(static_cast<unsigned long long>(static_cast<Cardinal>(rounded)), 1);
         break;
     }

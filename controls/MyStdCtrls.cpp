@@ -7,15 +7,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-TMyCustomLabelEx::TMyCustomLabelEx(TComponent* AOwner, QWidget* Parent)
-    : TMyNotifyControlExT<QLabel>(AOwner, Parent)
-{
-}
+TMyCustomLabelEx::TMyCustomLabelEx(TComponent* AOwner, QWidget* Parent) : TMyNotifyControlExT<QLabel>(AOwner, Parent) {}
 
-TMyCustomLabelEx::TMyCustomLabelEx(QWidget* Parent)
-    : TMyCustomLabelEx(nullptr, Parent)
-{
-}
+TMyCustomLabelEx::TMyCustomLabelEx(QWidget* Parent) : TMyCustomLabelEx(nullptr, Parent) {}
 
 TMyCustomLabelEx::~TMyCustomLabelEx() = default;
 
@@ -25,10 +19,7 @@ TMyCustomComboBoxEx::TMyCustomComboBoxEx(TComponent* AOwner, QWidget* Parent)
 {
 }
 
-TMyCustomComboBoxEx::TMyCustomComboBoxEx(QWidget* Parent)
-    : TMyCustomComboBoxEx(nullptr, Parent)
-{
-}
+TMyCustomComboBoxEx::TMyCustomComboBoxEx(QWidget* Parent) : TMyCustomComboBoxEx(nullptr, Parent) {}
 
 TMyCustomComboBoxEx::~TMyCustomComboBoxEx() = default;
 
@@ -44,17 +35,14 @@ Qt::CheckState QtCheckState(TCheckBoxState State)
     }
 }
 
-}  // namespace
+} // namespace
 
 TMyCustomCheckBoxEx::TMyCustomCheckBoxEx(TComponent* AOwner, QWidget* Parent)
     : TMyWinControlExT<QCheckBox>(AOwner, Parent)
 {
 }
 
-TMyCustomCheckBoxEx::TMyCustomCheckBoxEx(QWidget* Parent)
-    : TMyCustomCheckBoxEx(nullptr, Parent)
-{
-}
+TMyCustomCheckBoxEx::TMyCustomCheckBoxEx(QWidget* Parent) : TMyCustomCheckBoxEx(nullptr, Parent) {}
 
 TMyCustomCheckBoxEx::~TMyCustomCheckBoxEx() = default;
 
@@ -100,7 +88,6 @@ void TMyCustomCheckBoxEx::nextCheckState()
     Toggle();
 }
 
-
 // ---------------------------------------------------------------------------------------------------------
 bool ClipboardCommandOfMessage(Cardinal Msg, TMyClipboardCommand& Command)
 {
@@ -124,10 +111,7 @@ TMyCustomMaskEditEx::TMyCustomMaskEditEx(TComponent* AOwner, QWidget* Parent)
     });
 }
 
-TMyCustomMaskEditEx::TMyCustomMaskEditEx(QWidget* Parent)
-    : TMyCustomMaskEditEx(nullptr, Parent)
-{
-}
+TMyCustomMaskEditEx::TMyCustomMaskEditEx(QWidget* Parent) : TMyCustomMaskEditEx(nullptr, Parent) {}
 
 TMyCustomMaskEditEx::~TMyCustomMaskEditEx() = default;
 
@@ -247,7 +231,7 @@ QChar TypedChar(QKeyEvent* Event)
     return c;
 }
 
-}  // namespace
+} // namespace
 
 void TMyCustomMaskEditEx::keyPressEvent(QKeyEvent* Event)
 {
@@ -279,8 +263,7 @@ void TMyCustomMaskEditEx::keyPressEvent(QKeyEvent* Event)
             return;
         }
         if (ch != typed) {
-            QKeyEvent replaced(QEvent::KeyPress, Event->key(), Event->modifiers(), QString(ch),
-                               Event->isAutoRepeat());
+            QKeyEvent replaced(QEvent::KeyPress, Event->key(), Event->modifiers(), QString(ch), Event->isAutoRepeat());
             QLineEdit::keyPressEvent(&replaced);
             Event->setAccepted(replaced.isAccepted());
             return;
@@ -308,7 +291,7 @@ bool IsControlFocusChange(const QFocusEvent* Event)
     return Event->reason() != Qt::ActiveWindowFocusReason && Event->reason() != Qt::PopupFocusReason;
 }
 
-}  // namespace
+} // namespace
 
 void TMyCustomMaskEditEx::focusInEvent(QFocusEvent* Event)
 {

@@ -53,11 +53,10 @@ void PaintStyle(TCanvas& Canvas, TStyleSettings& Style)
     Canvas.Brush().Assign(&Style.Brush());
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------------------------------------
-TTriangle::TTriangle(TComponent* AOwner, QWidget* Parent)
-    : TControlEx<QWidget>(AOwner, Parent)
+TTriangle::TTriangle(TComponent* AOwner, QWidget* Parent) : TControlEx<QWidget>(AOwner, Parent)
 {
     InitStyle(FOnStateStyle, clLime, this);
     InitStyle(FOffStateStyle, clGreen, this);
@@ -65,10 +64,7 @@ TTriangle::TTriangle(TComponent* AOwner, QWidget* Parent)
     resize(16, 16);
 }
 
-TTriangle::TTriangle(QWidget* Parent)
-    : TTriangle(nullptr, Parent)
-{
-}
+TTriangle::TTriangle(QWidget* Parent) : TTriangle(nullptr, Parent) {}
 
 TTriangle::~TTriangle()
 {
@@ -164,15 +160,13 @@ QList<QPoint> TTriangle::TriangleCorners(TTriangleDirection Direction, int W, in
 {
     const int n = qMax(N, 1);
     switch (Direction) {
-    case tdTriangleRight:
-        return {QPoint(W / n * I, 0), QPoint(W / n * (I + 1) - S, H / 2), QPoint(W / n * I, H)};
+    case tdTriangleRight: return {QPoint(W / n * I, 0), QPoint(W / n * (I + 1) - S, H / 2), QPoint(W / n * I, H)};
     case tdTriangleLeft:
         return {QPoint(W / n * I, H / 2), QPoint(W / n * (I + 1) - S, 0), QPoint(W / n * (I + 1) - S, H)};
     case tdTriangleUp:
         return {QPoint(W / 2, H / n * I), QPoint(W, H / n * (I + 1) - S), QPoint(0, H / n * (I + 1) - S)};
     case tdTriangleDown:
-    default:
-        return {QPoint(0, H / n * I), QPoint(W, H / n * I), QPoint(W / 2, H / n * (I + 1) - S)};
+    default: return {QPoint(0, H / n * I), QPoint(W, H / n * I), QPoint(W / 2, H / n * (I + 1) - S)};
     }
 }
 
@@ -187,8 +181,7 @@ void TTriangle::paintEvent(QPaintEvent*)
 }
 
 // ---------------------------------------------------------------------------------------------------------
-TRectangle::TRectangle(TComponent* AOwner, QWidget* Parent)
-    : TControlEx<QWidget>(AOwner, Parent)
+TRectangle::TRectangle(TComponent* AOwner, QWidget* Parent) : TControlEx<QWidget>(AOwner, Parent)
 {
     InitStyle(FOnStateStyle, clLime, this);
     InitStyle(FOffStateStyle, clGreen, this);
@@ -196,10 +189,7 @@ TRectangle::TRectangle(TComponent* AOwner, QWidget* Parent)
     resize(16, 16);
 }
 
-TRectangle::TRectangle(QWidget* Parent)
-    : TRectangle(nullptr, Parent)
-{
-}
+TRectangle::TRectangle(QWidget* Parent) : TRectangle(nullptr, Parent) {}
 
 TRectangle::~TRectangle()
 {

@@ -70,8 +70,8 @@ void TRollOut::SetButtonColor(TColor Value)
     if (Value == clBtnFace || Value == clNone)
         FButton->setStyleSheet(QString());
     else
-        FButton->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; }")
-                                   .arg(ColorToQColor(Value).name()));
+        FButton->setStyleSheet(
+            QStringLiteral("QPushButton { background-color: %1; }").arg(ColorToQColor(Value).name()));
 }
 
 void TRollOut::resizeEvent(QResizeEvent* Event)

@@ -177,10 +177,8 @@ std::intptr_t TDev_HartGeneric::Perform(Cardinal Msg, std::uintptr_t WParam, std
             HandleApplicationException(std::current_exception());
         }
         return 0;
-    case WM_DEVICE_STATUSWIN_ISSHOWING:
-        return FStatusWindow && FStatusWindow->IsShowing() ? 1 : 0;
-    default:
-        return 0;
+    case WM_DEVICE_STATUSWIN_ISSHOWING: return FStatusWindow && FStatusWindow->IsShowing() ? 1 : 0;
+    default: return 0;
     }
 }
 
@@ -565,9 +563,9 @@ void TDev_HartGeneric::ShowDevEchoMapWin()
     if (network && FDeviceHARTEngine) {
         FEchoMapWindow->SetRefreshEnabled(network->GetSystemStatus() == sys_stat_IDLE);
         const TDeviceIdentData* ident = FDeviceHARTEngine->DeviceIdentData();
-        FEchoMapWindow->SetCaption(Format(QStringLiteral("Echo map - Node [%0.2d] - [%0.2x.%0.2x.%0.6x] %s"),
-                                          {int(FMyNodeID), int(ident->FactoryID()), int(ident->TypeID()),
-                                           ident->DevID(), FDeviceHARTEngine->Tag()}));
+        FEchoMapWindow->SetCaption(Format(
+            QStringLiteral("Echo map - Node [%0.2d] - [%0.2x.%0.2x.%0.6x] %s"),
+            {int(FMyNodeID), int(ident->FactoryID()), int(ident->TypeID()), ident->DevID(), FDeviceHARTEngine->Tag()}));
     } else {
         FEchoMapWindow->SetRefreshEnabled(true);
     }

@@ -301,7 +301,6 @@ public:
     bool IsDeviceFactoryCalWindowShowEnabled() const override { return false; }
     bool IsDeviceFactoryCalWinCreatedOk() const override { return FFactoryCalWin != nullptr; }
 
-
 protected:
     void EnsureFactoryCalWin();
     // ---- factories: each makes its window (nullptr: none)

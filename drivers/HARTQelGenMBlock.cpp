@@ -104,11 +104,26 @@ void THART_QelGenericMeasBlock::SetLEVUnitANDUnitCode(const QString& new_unit, B
     SetLEVUnitCode(new_unit_code);
 }
 
-void THART_QelGenericMeasBlock::SetLEVPercent(Single new_value) { StoreValue(FLEVPercent, new_value); }
-void THART_QelGenericMeasBlock::SetLEVPercentUnit(const QString& new_unit) { StoreText(FLEVPercentUnit, new_unit); }
-void THART_QelGenericMeasBlock::SetDIST(Single new_value) { StoreValue(FDIST, new_value); }
-void THART_QelGenericMeasBlock::SetDISTUnit(const QString& new_unit) { StoreText(FDISTUnit, new_unit); }
-void THART_QelGenericMeasBlock::SetDISTUnitCode(Byte new_unit_code) { StoreByte(FDISTUnitCode, new_unit_code); }
+void THART_QelGenericMeasBlock::SetLEVPercent(Single new_value)
+{
+    StoreValue(FLEVPercent, new_value);
+}
+void THART_QelGenericMeasBlock::SetLEVPercentUnit(const QString& new_unit)
+{
+    StoreText(FLEVPercentUnit, new_unit);
+}
+void THART_QelGenericMeasBlock::SetDIST(Single new_value)
+{
+    StoreValue(FDIST, new_value);
+}
+void THART_QelGenericMeasBlock::SetDISTUnit(const QString& new_unit)
+{
+    StoreText(FDISTUnit, new_unit);
+}
+void THART_QelGenericMeasBlock::SetDISTUnitCode(Byte new_unit_code)
+{
+    StoreByte(FDISTUnitCode, new_unit_code);
+}
 
 void THART_QelGenericMeasBlock::SetDISTUnitANDUnitCode(const QString& new_unit, Byte new_unit_code)
 {
@@ -116,10 +131,22 @@ void THART_QelGenericMeasBlock::SetDISTUnitANDUnitCode(const QString& new_unit, 
     SetDISTUnitCode(new_unit_code);
 }
 
-void THART_QelGenericMeasBlock::SetTOT1(double new_value) { StoreDouble(FTOT1, new_value); }
-void THART_QelGenericMeasBlock::SetTOT2(double new_value) { StoreDouble(FTOT2, new_value); }
-void THART_QelGenericMeasBlock::SetTOTUnit(const QString& new_unit) { StoreText(FTOTUnit, new_unit); }
-void THART_QelGenericMeasBlock::SetTOTUnitCode(Byte new_unit_code) { StoreByte(FTOTUnitCode, new_unit_code); }
+void THART_QelGenericMeasBlock::SetTOT1(double new_value)
+{
+    StoreDouble(FTOT1, new_value);
+}
+void THART_QelGenericMeasBlock::SetTOT2(double new_value)
+{
+    StoreDouble(FTOT2, new_value);
+}
+void THART_QelGenericMeasBlock::SetTOTUnit(const QString& new_unit)
+{
+    StoreText(FTOTUnit, new_unit);
+}
+void THART_QelGenericMeasBlock::SetTOTUnitCode(Byte new_unit_code)
+{
+    StoreByte(FTOTUnitCode, new_unit_code);
+}
 
 void THART_QelGenericMeasBlock::SetTOTUnitANDUnitCode(const QString& new_unit, Byte new_unit_code)
 {
@@ -205,14 +232,10 @@ QString THART_QelGenericMeasBlock::GetModeStateInStr() const
 QString THART_QelGenericMeasBlock::GetShortModeStateInStr() const
 {
     static const char* const texts[8] = {
-        QT_TRANSLATE_NOOP("THART_QelGenericMeasBlock", "Dist"),
-        QT_TRANSLATE_NOOP("THART_QelGenericMeasBlock", "Lev"),
-        QT_TRANSLATE_NOOP("THART_QelGenericMeasBlock", "Lev%"),
-        QT_TRANSLATE_NOOP("THART_QelGenericMeasBlock", "Vol"),
-        QT_TRANSLATE_NOOP("THART_QelGenericMeasBlock", "Vol%"),
-        QT_TRANSLATE_NOOP("THART_QelGenericMeasBlock", "Flow"),
-        QT_TRANSLATE_NOOP("THART_QelGenericMeasBlock", "Mass"),
-        nullptr,
+        QT_TRANSLATE_NOOP("THART_QelGenericMeasBlock", "Dist"), QT_TRANSLATE_NOOP("THART_QelGenericMeasBlock", "Lev"),
+        QT_TRANSLATE_NOOP("THART_QelGenericMeasBlock", "Lev%"), QT_TRANSLATE_NOOP("THART_QelGenericMeasBlock", "Vol"),
+        QT_TRANSLATE_NOOP("THART_QelGenericMeasBlock", "Vol%"), QT_TRANSLATE_NOOP("THART_QelGenericMeasBlock", "Flow"),
+        QT_TRANSLATE_NOOP("THART_QelGenericMeasBlock", "Mass"), nullptr,
     };
     const char* text = texts[GetModeState()];
     return text ? Tr(text) : QString();
@@ -242,8 +265,8 @@ QString QelErrorWordLongText(const TQelErrorBitTexts (&aTable)[16], Word aWord, 
     const int bit = QelLowestSetBit(aWord);
     if (bit < 0 || !aTable[bit].LongText)
         return {};
-    const QString shortText = aTable[bit].ShortText ? QCoreApplication::translate(aContext, aTable[bit].ShortText)
-                                                    : QString();
+    const QString shortText =
+        aTable[bit].ShortText ? QCoreApplication::translate(aContext, aTable[bit].ShortText) : QString();
     return shortText + QStringLiteral(" -> ") + QCoreApplication::translate(aContext, aTable[bit].LongText);
 }
 

@@ -85,9 +85,9 @@ TComError THART_QelGenWithEchoMap::Process(const Byte* Buffer, int Count)
 QString THART_QelGenWithEchoMap::GetCommandNameStr(Byte command_code)
 {
     if (command_code == 136)
-        return Format(QCoreApplication::translate("THART_QelGenWithEchoMap",
-                                                  "Read single data pair from Echo map (%0.2d/%0.2d)"),
-                      {FEchoMapHolder->GetTableSize(), int(FLastRDWRIndex)});
+        return Format(
+            QCoreApplication::translate("THART_QelGenWithEchoMap", "Read single data pair from Echo map (%0.2d/%0.2d)"),
+            {FEchoMapHolder->GetTableSize(), int(FLastRDWRIndex)});
     return THART_QelGeneric::GetCommandNameStr(command_code);
 }
 

@@ -239,11 +239,26 @@ bool THART_QelGeneric::EnterExit(Word psw, Byte mode)
     return EndLongSlaveFrame();
 }
 
-bool THART_QelGeneric::EnterRemote() { return EnterExit(FPassword, QelRemoteEnter); }
-bool THART_QelGeneric::ExitRemote() { return EnterExit(FPassword, QelRemoteExit); }
-bool THART_QelGeneric::CancelRemote() { return EnterExit(FPassword, QelRemoteCancel); }
-bool THART_QelGeneric::EnterFactCalMode() { return EnterExit(FPassword, QelRemoteFactCal); }
-bool THART_QelGeneric::EnterSensCalMode() { return EnterExit(FPassword, QelRemoteSensAndDiag); }
+bool THART_QelGeneric::EnterRemote()
+{
+    return EnterExit(FPassword, QelRemoteEnter);
+}
+bool THART_QelGeneric::ExitRemote()
+{
+    return EnterExit(FPassword, QelRemoteExit);
+}
+bool THART_QelGeneric::CancelRemote()
+{
+    return EnterExit(FPassword, QelRemoteCancel);
+}
+bool THART_QelGeneric::EnterFactCalMode()
+{
+    return EnterExit(FPassword, QelRemoteFactCal);
+}
+bool THART_QelGeneric::EnterSensCalMode()
+{
+    return EnterExit(FPassword, QelRemoteSensAndDiag);
+}
 
 bool THART_QelGeneric::RdParam(int item)
 {
@@ -385,8 +400,14 @@ bool THART_QelGeneric::ClearSensorInfo(Byte mode)
     return EndLongSlaveFrame();
 }
 
-bool THART_QelGeneric::ClearSensorInfo_ClearOnly() { return ClearSensorInfo(0); }
-bool THART_QelGeneric::ClearSensorInfo_FirstCalib() { return ClearSensorInfo(1); }
+bool THART_QelGeneric::ClearSensorInfo_ClearOnly()
+{
+    return ClearSensorInfo(0);
+}
+bool THART_QelGeneric::ClearSensorInfo_FirstCalib()
+{
+    return ClearSensorInfo(1);
+}
 
 bool THART_QelGeneric::FactoryReset(Word FactoryPSW, Byte mode)
 {
@@ -742,7 +763,8 @@ QString THART_QelGeneric::GetCommandNameStr(Byte command_code)
     case 140: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Write Device ID number"));
     case 141: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Read Device Variables"));
     case 142: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Read Extended Device Info"));
-    case 149: return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Read process value, optimized for FLOW, TOTs in LONG !!!"));
+    case 149:
+        return Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Read process value, optimized for FLOW, TOTs in LONG !!!"));
     case 150:
         return Format(Tr(QT_TRANSLATE_NOOP("THART_QelGeneric", "Read Sensor Calibration Table (%0.2d/%0.2d)")),
                       {int(FSensorTable.Total), int(FLastRDWRIndex) + 1});

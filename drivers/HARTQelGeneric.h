@@ -196,9 +196,9 @@ public:
     // ---------------------------------------------------------------------------------------------------
     // Request builders: true when a request was built; nothing is built without a usable long address.
 
-    bool RdDevVar_Vol();                    // 128
-    bool RdDevVar_Flow();                   // 129
-    bool EnterExit(Word psw, Byte mode);    // 130
+    bool RdDevVar_Vol();                 // 128
+    bool RdDevVar_Flow();                // 129
+    bool EnterExit(Word psw, Byte mode); // 130
     bool EnterRemote();
     bool ExitRemote();
     bool CancelRemote();
@@ -210,21 +210,21 @@ public:
     bool RdSpecP00Param();
     // 132 with the entry's value as an IEEE single; false for an entry outside the table.
     bool WrParam(int item);
-    bool LdDefault(Byte mode);              // 135
+    bool LdDefault(Byte mode); // 135
     // 133; pair 0 asks only for the table size.
     bool RdVMTPair(Byte item);
     // 134 for pair item (1-based); false for 0 or a pair the table lacks.
     bool WrVMTPair(Byte item);
     // 134 with two zero values behind the last pair: the end of the table in the device. False when full.
     bool WrVMTZeroItem();
-    bool WritePassword();                   // 139
+    bool WritePassword(); // 139
     // 140: the new id goes out to the current address; the identity keeps its id until a good answer.
     virtual bool WriteQelDevIDCmd140(Word aAccessCode, Cardinal aNewDevID);
-    virtual bool RdSensCalTableItem(Byte item);                // 150
-    virtual bool WrSensCalTableItem(Byte item, bool learn);    // 151
-    virtual bool DelSensCalTableItem(Byte index);              // 152
+    virtual bool RdSensCalTableItem(Byte item);             // 150
+    virtual bool WrSensCalTableItem(Byte item, bool learn); // 151
+    virtual bool DelSensCalTableItem(Byte index);           // 152
     bool RestoreSensCalTable();
-    bool ClearSensorInfo(Byte mode);        // 153
+    bool ClearSensorInfo(Byte mode); // 153
     bool ClearSensorInfo_ClearOnly();
     bool ClearSensorInfo_FirstCalib();
     bool FactoryReset(Word FactoryPSW, Byte mode); // 191

@@ -273,11 +273,26 @@ bool THART_QelGeneric::PreapreFactoryResetWithOnlyMode(Byte aMode)
     return PrepareFactoryReset(QelMakerCodes::FactoryCode, aMode);
 }
 
-bool THART_QelGeneric::PrepareNormalFactoryReset() { return PreapreFactoryResetWithOnlyMode(0); }
-bool THART_QelGeneric::PrepareFactoryResetWithClearUserLock() { return PreapreFactoryResetWithOnlyMode(1); }
-bool THART_QelGeneric::PrepareFactoryResetWithClearUserLockAndLoadDefault() { return PreapreFactoryResetWithOnlyMode(2); }
-bool THART_QelGeneric::PrepareFactoryResetWithP98HWIDReinit() { return PreapreFactoryResetWithOnlyMode(3); }
-bool THART_QelGeneric::PrepareFactoryResetWithResetCalData() { return PreapreFactoryResetWithOnlyMode(4); }
+bool THART_QelGeneric::PrepareNormalFactoryReset()
+{
+    return PreapreFactoryResetWithOnlyMode(0);
+}
+bool THART_QelGeneric::PrepareFactoryResetWithClearUserLock()
+{
+    return PreapreFactoryResetWithOnlyMode(1);
+}
+bool THART_QelGeneric::PrepareFactoryResetWithClearUserLockAndLoadDefault()
+{
+    return PreapreFactoryResetWithOnlyMode(2);
+}
+bool THART_QelGeneric::PrepareFactoryResetWithP98HWIDReinit()
+{
+    return PreapreFactoryResetWithOnlyMode(3);
+}
+bool THART_QelGeneric::PrepareFactoryResetWithResetCalData()
+{
+    return PreapreFactoryResetWithOnlyMode(4);
+}
 
 bool THART_QelGeneric::WriteQelDevIDForBatch()
 {
@@ -296,10 +311,22 @@ bool THART_QelGeneric::PrepareWriteQelDevID(Cardinal aNewDevID)
     return true;
 }
 
-void THART_QelGeneric::AddBatchTo_EnterFactCalMode() { AddQuery(&THART_QelGeneric::EnterFactCalMode); }
-void THART_QelGeneric::AddBatchTo_EnterSensCalMode() { AddQuery(&THART_QelGeneric::EnterSensCalMode); }
-void THART_QelGeneric::AddBatchTo_ExitRemoteMode() { AddQuery(&THART_QelGeneric::ExitRemote); }
-void THART_QelGeneric::AddBatchTo_ExitRemoteModeWithCancel() { AddQuery(&THART_QelGeneric::CancelRemote); }
+void THART_QelGeneric::AddBatchTo_EnterFactCalMode()
+{
+    AddQuery(&THART_QelGeneric::EnterFactCalMode);
+}
+void THART_QelGeneric::AddBatchTo_EnterSensCalMode()
+{
+    AddQuery(&THART_QelGeneric::EnterSensCalMode);
+}
+void THART_QelGeneric::AddBatchTo_ExitRemoteMode()
+{
+    AddQuery(&THART_QelGeneric::ExitRemote);
+}
+void THART_QelGeneric::AddBatchTo_ExitRemoteModeWithCancel()
+{
+    AddQuery(&THART_QelGeneric::CancelRemote);
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // Sensor calibration table

@@ -65,7 +65,8 @@ void THART_QelLN330::PrepareIdentBatch()
 
 void THART_QelLN330::AddBatchTo_RdFwVersionReadBatch()
 {
-    AddBatchListItem({}, {}, [this]() -> Byte { return FSimModePossibleUseTested ? bcc_PassThisAndNext : bcc_PassThis; });
+    AddBatchListItem({}, {},
+                     [this]() -> Byte { return FSimModePossibleUseTested ? bcc_PassThisAndNext : bcc_PassThis; });
     AddBatchListItem([this] { return RdParam(97); });
     AddBatchListItem({}, {}, [this] { return TakeFwVersionFromP97(); });
     AddBatchListItem({}, {}, [this]() -> Byte {
@@ -153,7 +154,8 @@ void THART_QelLN330::AddBatchTo_GetInfosAfterParamRDBatch()
 }
 
 bool THART_QelLN330::PrepareEnterExitSimulationMode(Word aSimModeP84, Word aSimCycleTimeP85,
-                                                    Single aSimLowerTripPointValueP86, Single aSimUpperTripPointValueP87)
+                                                    Single aSimLowerTripPointValueP86,
+                                                    Single aSimUpperTripPointValueP87)
 {
     ClearBatchList();
     SetParam(84, aSimModeP84);

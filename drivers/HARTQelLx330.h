@@ -15,7 +15,7 @@ public:
     // Commands 128 and 129.
     void PrepareMeasBatch() override;
 
-    bool ClearTOT1();                                          // 137
+    bool ClearTOT1(); // 137
     bool Process_CLEARTOT1();
     // Enter remote mode, 137, exit remote mode.
     void PrepareTOT1ClearBatch();

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-
 namespace {
 
 const char LN330Context[] = "THART_QelLN330MeasBlock";

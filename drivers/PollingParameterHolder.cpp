@@ -390,17 +390,50 @@ void TPollingParamItems::ForEachItem(F&& aAction)
     EndUpdate();
 }
 
-void TPollingParamItems::SelectAll() { ForEachItem([](TPollingParamItem* r) { r->SetSelected(true); }); }
-void TPollingParamItems::DeSelectAll() { ForEachItem([](TPollingParamItem* r) { r->SetSelected(false); }); }
-void TPollingParamItems::SelectInvert() { ForEachItem([](TPollingParamItem* r) { r->SetSelected(!r->Selected()); }); }
-void TPollingParamItems::CheckedAll() { ForEachItem([](TPollingParamItem* r) { r->SetChecked(true); }); }
-void TPollingParamItems::UnCheckedAll() { ForEachItem([](TPollingParamItem* r) { r->SetChecked(false); }); }
-void TPollingParamItems::CheckedInvert() { ForEachItem([](TPollingParamItem* r) { r->SetChecked(!r->Checked()); }); }
-void TPollingParamItems::UplDwnlCheckedAll() { ForEachItem([](TPollingParamItem* r) { r->SetUplDwnl(true); }); }
-void TPollingParamItems::UplDwnlUnCheckedAll() { ForEachItem([](TPollingParamItem* r) { r->SetUplDwnl(false); }); }
-void TPollingParamItems::UplDwnlCheckInvert() { ForEachItem([](TPollingParamItem* r) { r->SetUplDwnl(!r->UplDwnl()); }); }
-void TPollingParamItems::ClearAllItemValidState() { ForEachItem([](TPollingParamItem* r) { r->SetValidValue(false); }); }
-void TPollingParamItems::SetAllItemValidState() { ForEachItem([](TPollingParamItem* r) { r->SetValidValue(true); }); }
+void TPollingParamItems::SelectAll()
+{
+    ForEachItem([](TPollingParamItem* r) { r->SetSelected(true); });
+}
+void TPollingParamItems::DeSelectAll()
+{
+    ForEachItem([](TPollingParamItem* r) { r->SetSelected(false); });
+}
+void TPollingParamItems::SelectInvert()
+{
+    ForEachItem([](TPollingParamItem* r) { r->SetSelected(!r->Selected()); });
+}
+void TPollingParamItems::CheckedAll()
+{
+    ForEachItem([](TPollingParamItem* r) { r->SetChecked(true); });
+}
+void TPollingParamItems::UnCheckedAll()
+{
+    ForEachItem([](TPollingParamItem* r) { r->SetChecked(false); });
+}
+void TPollingParamItems::CheckedInvert()
+{
+    ForEachItem([](TPollingParamItem* r) { r->SetChecked(!r->Checked()); });
+}
+void TPollingParamItems::UplDwnlCheckedAll()
+{
+    ForEachItem([](TPollingParamItem* r) { r->SetUplDwnl(true); });
+}
+void TPollingParamItems::UplDwnlUnCheckedAll()
+{
+    ForEachItem([](TPollingParamItem* r) { r->SetUplDwnl(false); });
+}
+void TPollingParamItems::UplDwnlCheckInvert()
+{
+    ForEachItem([](TPollingParamItem* r) { r->SetUplDwnl(!r->UplDwnl()); });
+}
+void TPollingParamItems::ClearAllItemValidState()
+{
+    ForEachItem([](TPollingParamItem* r) { r->SetValidValue(false); });
+}
+void TPollingParamItems::SetAllItemValidState()
+{
+    ForEachItem([](TPollingParamItem* r) { r->SetValidValue(true); });
+}
 
 bool TPollingParamItems::IsAnyUplDwnlChecked() const
 {

@@ -15,8 +15,9 @@ const TQelErrorBitTexts Y310Texts[16] = {
     {QT_TRANSLATE_NOOP("THART_QelY310MeasBlock",
                        "Linearization table error: monotonicity error in the input (level) side of the table"),
      QT_TRANSLATE_NOOP("THART_QelY310MeasBlock", "Err13")},
-    {QT_TRANSLATE_NOOP("THART_QelY310MeasBlock",
-                       "Linearization table error: monotonicity error in the output (volume or mass) side of the table"),
+    {QT_TRANSLATE_NOOP(
+         "THART_QelY310MeasBlock",
+         "Linearization table error: monotonicity error in the output (volume or mass) side of the table"),
      QT_TRANSLATE_NOOP("THART_QelY310MeasBlock", "Err14")},
     {QT_TRANSLATE_NOOP("THART_QelY310MeasBlock", "Linearization error: Less than two items are in the table"),
      QT_TRANSLATE_NOOP("THART_QelY310MeasBlock", "Err12")},
@@ -86,11 +87,26 @@ void THART_QelY310MeasBlock::SetWarningBits(Word new_value)
     DoChanged();
 }
 
-void THART_QelY310MeasBlock::SetBaseValue(Single new_value) { StoreValue(FBaseValue, new_value); }
-void THART_QelY310MeasBlock::SetSensorTemp(Single new_value) { StoreValue(FSensorTemp, new_value); }
-void THART_QelY310MeasBlock::SetSensorPercentRange(Single new_value) { StoreValue(FSensorPercentRange, new_value); }
-void THART_QelY310MeasBlock::SetSensorPercentRangeExt(Byte new_value) { StoreByte(FSensorPercentRangeExt, new_value); }
-void THART_QelY310MeasBlock::SetOutputPercentRangeExt(Byte new_value) { StoreByte(FOutputPercentRangeExt, new_value); }
+void THART_QelY310MeasBlock::SetBaseValue(Single new_value)
+{
+    StoreValue(FBaseValue, new_value);
+}
+void THART_QelY310MeasBlock::SetSensorTemp(Single new_value)
+{
+    StoreValue(FSensorTemp, new_value);
+}
+void THART_QelY310MeasBlock::SetSensorPercentRange(Single new_value)
+{
+    StoreValue(FSensorPercentRange, new_value);
+}
+void THART_QelY310MeasBlock::SetSensorPercentRangeExt(Byte new_value)
+{
+    StoreByte(FSensorPercentRangeExt, new_value);
+}
+void THART_QelY310MeasBlock::SetOutputPercentRangeExt(Byte new_value)
+{
+    StoreByte(FOutputPercentRangeExt, new_value);
+}
 
 void THART_QelY310MeasBlock::SetBaseUnitANDUnitCode(const QString& new_unit, Byte new_unit_code)
 {

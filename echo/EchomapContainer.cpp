@@ -234,17 +234,50 @@ void TEchoMapParametersInfos::StoreCardinal(Cardinal& aField, Cardinal aValue, W
         ReportChange(aParamID);
 }
 
-void TEchoMapParametersInfos::SetMaxDistance(Single Value) { StoreSingle(FMaxDistance, Value, ParamID_MaxDistance); }
-void TEchoMapParametersInfos::SetBlockingValue2(Single Value) { StoreSingle(FBlockingValue2, Value, ParamID_BlockingValue2); }
-void TEchoMapParametersInfos::SetAssigned4mAValue(Single Value) { StoreSingle(FAssigned4mAValue, Value, ParamID_Assigned4mAValue); }
-void TEchoMapParametersInfos::SetAssigned20mAValue(Single Value) { StoreSingle(FAssigned20mAValue, Value, ParamID_Assigned20mAValue); }
-void TEchoMapParametersInfos::SetTresholdValue(Single Value) { StoreSingle(FTresholdValue, Value, ParamID_TresholdValue); }
-void TEchoMapParametersInfos::SetEchoNumber(Cardinal Value) { StoreCardinal(FEchoNumber, Value, ParamID_EchoNumber); }
-void TEchoMapParametersInfos::SetMeasureWindowPlace(Cardinal Value) { StoreCardinal(FMeasureWindowPlace, Value, ParamID_MeasureWindowPlace); }
-void TEchoMapParametersInfos::SetEchoSizeInWindow(Cardinal Value) { StoreCardinal(FEchoSizeInWindow, Value, ParamID_EchoSizeInWindow); }
-void TEchoMapParametersInfos::SetEchoPlaceInWindow(Cardinal Value) { StoreCardinal(FEchoPlaceInWindow, Value, ParamID_EchoPlaceInWindow); }
-void TEchoMapParametersInfos::SetSignalNosieRatio(Single Value) { StoreSingle(FSignalNosieRatio, Value, ParamID_SignalNosieRatio); }
-void TEchoMapParametersInfos::SetBlockingValueP75(Single Value) { StoreSingle(FBlockingValueP75, Value, ParamID_BlockingValueP75); }
+void TEchoMapParametersInfos::SetMaxDistance(Single Value)
+{
+    StoreSingle(FMaxDistance, Value, ParamID_MaxDistance);
+}
+void TEchoMapParametersInfos::SetBlockingValue2(Single Value)
+{
+    StoreSingle(FBlockingValue2, Value, ParamID_BlockingValue2);
+}
+void TEchoMapParametersInfos::SetAssigned4mAValue(Single Value)
+{
+    StoreSingle(FAssigned4mAValue, Value, ParamID_Assigned4mAValue);
+}
+void TEchoMapParametersInfos::SetAssigned20mAValue(Single Value)
+{
+    StoreSingle(FAssigned20mAValue, Value, ParamID_Assigned20mAValue);
+}
+void TEchoMapParametersInfos::SetTresholdValue(Single Value)
+{
+    StoreSingle(FTresholdValue, Value, ParamID_TresholdValue);
+}
+void TEchoMapParametersInfos::SetEchoNumber(Cardinal Value)
+{
+    StoreCardinal(FEchoNumber, Value, ParamID_EchoNumber);
+}
+void TEchoMapParametersInfos::SetMeasureWindowPlace(Cardinal Value)
+{
+    StoreCardinal(FMeasureWindowPlace, Value, ParamID_MeasureWindowPlace);
+}
+void TEchoMapParametersInfos::SetEchoSizeInWindow(Cardinal Value)
+{
+    StoreCardinal(FEchoSizeInWindow, Value, ParamID_EchoSizeInWindow);
+}
+void TEchoMapParametersInfos::SetEchoPlaceInWindow(Cardinal Value)
+{
+    StoreCardinal(FEchoPlaceInWindow, Value, ParamID_EchoPlaceInWindow);
+}
+void TEchoMapParametersInfos::SetSignalNosieRatio(Single Value)
+{
+    StoreSingle(FSignalNosieRatio, Value, ParamID_SignalNosieRatio);
+}
+void TEchoMapParametersInfos::SetBlockingValueP75(Single Value)
+{
+    StoreSingle(FBlockingValueP75, Value, ParamID_BlockingValueP75);
+}
 
 void TEchoMapParametersInfos::SetDistanceUnit(Byte new_unit_code, const QString& new_unit_str)
 {
@@ -477,8 +510,7 @@ void TEchoMapHolder::SetTableSize(int Value)
     BeginUpdate();
     while (GetTableSize() > Value)
         Free(FItems.back());
-    while (GetTableSize() < Value && Add()) {
-    }
+    while (GetTableSize() < Value && Add()) {}
     EndUpdate();
     if (GetTableSize() != count)
         DoChanged();

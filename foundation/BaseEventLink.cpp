@@ -42,9 +42,8 @@ TBaseEventLink* TEventLinkList::Links(int Index) const
 bool TEventLinkList::IsStillRegistered(const TEntry& Entry) const
 {
     // The serial tells a record apart from one registered later at the same address.
-    return std::any_of(FEntries.begin(), FEntries.end(), [&Entry](const TEntry& e) {
-        return e.Link == Entry.Link && e.Serial == Entry.Serial;
-    });
+    return std::any_of(FEntries.begin(), FEntries.end(),
+                       [&Entry](const TEntry& e) { return e.Link == Entry.Link && e.Serial == Entry.Serial; });
 }
 
 void TEventLinkList::Forget(TBaseEventLink* Link)

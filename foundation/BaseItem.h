@@ -64,7 +64,5 @@ protected:
 class TBaseItems : public TMyOwnedCollection
 {
 public:
-    TBaseItems(TPersistent* AOwner, const TMyCollectionItemClass& ItemClass) : TMyOwnedCollection(AOwner, ItemClass)
-    {
-    }
+    TBaseItems(TPersistent* AOwner, const TMyCollectionItemClass& ItemClass) : TMyOwnedCollection(AOwner, ItemClass) {}
 };

@@ -2,10 +2,7 @@
 
 #include "foundation/UnitCodeTableComp.h"
 
-TBaseValueConverter::TBaseValueConverter(TComponent* AOwner)
-    : TMyComponent(AOwner)
-{
-}
+TBaseValueConverter::TBaseValueConverter(TComponent* AOwner) : TMyComponent(AOwner) {}
 
 void TBaseValueConverter::AfterConstruction()
 {
@@ -97,7 +94,7 @@ double TBaseValueConverter::ConvertValueByUnitCode(double aOValue, Word aOValueU
 }
 
 QString TBaseValueConverter::ConvertValueByUnitCode(double aOValue, Word aOValueUnitCode, Word aNewUnitCode,
-                                                   Integer aDecimalNum)
+                                                    Integer aDecimalNum)
 {
     QString result;
     ConvertValueByUnitCode(aOValue, aOValueUnitCode, aNewUnitCode, result, aDecimalNum);

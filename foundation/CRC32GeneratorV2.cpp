@@ -132,8 +132,8 @@ LongWord TCRC32Core::GetFileCRC32(const QString& fileName) const
         return 0;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2")
-                              .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        throw EFOpenError(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
     return GetStreamCRC32(&file);
 }
 
@@ -145,8 +145,7 @@ QString TCRC32Core::GetFileCRC32InHex(const QString& fileName, const QString& pr
 Cardinal TCRC32Core::FeedXmlNodeChildren(const pugi::xml_node& aNode, Cardinal CRC) const
 {
     for (pugi::xml_node child = aNode.first_child(); child; child = child.next_sibling()) {
-        for (pugi::xml_attribute attribute = child.first_attribute(); attribute;
-             attribute = attribute.next_attribute())
+        for (pugi::xml_attribute attribute = child.first_attribute(); attribute; attribute = attribute.next_attribute())
             CRC = ReCountCRC(FromXmlText(attribute.value()), CRC);
         if (IsTextElement(child))
             CRC = ReCountCRC(FromXmlText(child.first_child().value()), CRC);

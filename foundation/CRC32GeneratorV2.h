@@ -14,7 +14,7 @@ class QIODevice;
 namespace pugi {
 class xml_node;
 class xml_document;
-}
+} // namespace pugi
 
 // The checksum operations shared by both generator components.
 class TCRC32Core

@@ -1,7 +1,6 @@
 #include "foundation/CompSettingsPBase.h"
 
-TCompSettingsPBase::TCompSettingsPBase(TComponent* AOwner)
-    : TMyComponent(AOwner)
+TCompSettingsPBase::TCompSettingsPBase(TComponent* AOwner) : TMyComponent(AOwner)
 {
     SetSubComponent(true);
 }

@@ -45,9 +45,9 @@ constexpr std::array<TNameRow, FactoryRowCount + 1> LabelingFactoryTable = MakeL
 
 // The maker's models, in the table's order. Types whose name is not known stay in the table unnamed.
 constexpr std::array<TNameRow, 21> DevTypeTable = {{
-    {1, ""},       {2, "LC330"}, {3, "LN330"}, {4, "LP330"}, {5, ""},      {6, ""},  {7, ""},
-    {8, ""},       {9, ""},      {10, ""},     {11, ""},     {12, "Y310"}, {18, ""}, {19, ""},
-    {20, ""},      {21, ""},     {30, ""},     {31, ""},     {236, "TM450"}, {38669, ""}, {32, ""},
+    {1, ""},  {2, "LC330"}, {3, "LN330"}, {4, "LP330"}, {5, ""},        {6, ""},     {7, ""},
+    {8, ""},  {9, ""},      {10, ""},     {11, ""},     {12, "Y310"},   {18, ""},    {19, ""},
+    {20, ""}, {21, ""},     {30, ""},     {31, ""},     {236, "TM450"}, {38669, ""}, {32, ""},
 }};
 
 // The customer's edition of the model table: the customer's model numbers for its families, then two more.
@@ -136,8 +136,8 @@ QString GetFactoryStrByID(Word aFactoryID, Word aDevTypeID)
 Word GetFactoryIDByStr(const QString& aFactoryName, Word aDevTypeID)
 {
     const QString privateLabelName = NameOf(FactoryTable, PrivateLabelFactoryID);
-    if (aDevTypeID == PrivateLabelDevTypeID && !privateLabelName.isEmpty() &&
-        aFactoryName.compare(privateLabelName, Qt::CaseInsensitive) == 0)
+    if (aDevTypeID == PrivateLabelDevTypeID && !privateLabelName.isEmpty()
+        && aFactoryName.compare(privateLabelName, Qt::CaseInsensitive) == 0)
         return QelmaroFactoryID;
     const int id = IDOf(FactoryTable, aFactoryName);
     return id < 0 ? 0 : static_cast<Word>(id);
@@ -155,8 +155,8 @@ bool IsKnownDevTypeID(Word aDevTypeID, Word aFactoryID)
 
 Word GetDevTypeIDByStr(const QString& aDevTypeName, Word aFactoryID)
 {
-    if (aFactoryID == PrivateLabelFactoryID && !aDevTypeName.isEmpty() &&
-        aDevTypeName.compare(NameOf(DevTypeTable, PrivateLabelDevTypeID), Qt::CaseInsensitive) == 0)
+    if (aFactoryID == PrivateLabelFactoryID && !aDevTypeName.isEmpty()
+        && aDevTypeName.compare(NameOf(DevTypeTable, PrivateLabelDevTypeID), Qt::CaseInsensitive) == 0)
         aFactoryID = QelmaroFactoryID;
     if (aFactoryID != QelmaroFactoryID)
         return 0;

@@ -275,14 +275,12 @@ bool TMyLocalSettingsInfo::CheckTimeSeparatorIsOk(QChar aNewSeparator) const
     return CharInCharSet(aNewSeparator, TimeSeparatorChars);
 }
 
-bool TMyLocalSettingsInfo::GetDateSeparatorFromDateFormatStr(const QString& aDateFormatStr,
-                                                             QChar& aDateSeparator) const
+bool TMyLocalSettingsInfo::GetDateSeparatorFromDateFormatStr(const QString& aDateFormatStr, QChar& aDateSeparator) const
 {
     return FirstCharIn(aDateFormatStr, DateSeparatorChars, aDateSeparator);
 }
 
-bool TMyLocalSettingsInfo::GetTimeSepratorFromTimeFormatStr(const QString& aTimeFormatStr,
-                                                            QChar& aTimeSeparator) const
+bool TMyLocalSettingsInfo::GetTimeSepratorFromTimeFormatStr(const QString& aTimeFormatStr, QChar& aTimeSeparator) const
 {
     return FirstCharIn(aTimeFormatStr, TimeSeparatorChars, aTimeSeparator);
 }
@@ -310,9 +308,12 @@ bool TMyLocalSettingsInfo::GetSettingsInXMLNode(const pugi::xml_node& aXMLRoot) 
     if (!element)
         return false;
     const std::pair<const char*, QString> values[] = {
-        {DecimalSeparatorAttr, QString(FDecimalSeparator)}, {ListItemSeparatorAttr, QString(FListItemSeparator)},
-        {DateFormatAttr, FDateFormat},                      {DateSeparatorAttr, QString(FDateSeparator)},
-        {TimeFormatAttr, FTimeFormat},                      {TimeSeparatorAttr, QString(FTimeSeparator)},
+        {DecimalSeparatorAttr, QString(FDecimalSeparator)},
+        {ListItemSeparatorAttr, QString(FListItemSeparator)},
+        {DateFormatAttr, FDateFormat},
+        {DateSeparatorAttr, QString(FDateSeparator)},
+        {TimeFormatAttr, FTimeFormat},
+        {TimeSeparatorAttr, QString(FTimeSeparator)},
     };
     for (const auto& [name, value] : values) {
         if (!element.append_attribute(name).set_value(ToXmlText(value).constData())) {
@@ -359,8 +360,8 @@ bool AddLocalSettingsToXMLNode(const TMyLocalSettingsInfo* aSettings, const pugi
     return aSettings->GetSettingsInXMLNode(aXMLNode);
 }
 
-bool ReadLocalSettingsFromXMLNode(const pugi::xml_node& aXMLNode, QChar& aDecimalSeparator,
-                                  QChar& aListItemSeparator, QString& aDateFormat, QString& aTimeFormat)
+bool ReadLocalSettingsFromXMLNode(const pugi::xml_node& aXMLNode, QChar& aDecimalSeparator, QChar& aListItemSeparator,
+                                  QString& aDateFormat, QString& aTimeFormat)
 {
     const pugi::xml_node element = FindLocalSettingsElement(aXMLNode);
     if (!element)

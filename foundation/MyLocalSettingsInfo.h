@@ -13,8 +13,8 @@ class xml_node;
 }
 
 enum TMyLocalSettingsMode {
-    LSMode_Auto,   // the values follow the user's locale
-    LSMode_Manual  // the values are set by hand or read from a file
+    LSMode_Auto,  // the values follow the user's locale
+    LSMode_Manual // the values are set by hand or read from a file
 };
 
 // Where the user's locale values come from. The default reads the system locale; tests install their own.
@@ -104,8 +104,8 @@ bool AddLocalSettingsToXMLNode(const TMyLocalSettingsInfo* aSettings, const pugi
 // else from its child of that name. False, with the outputs untouched, when there is no such element, a
 // decimal or list separator is missing or empty, or a separator opens with a character outside the Basic
 // Multilingual Plane.
-bool ReadLocalSettingsFromXMLNode(const pugi::xml_node& aXMLNode, QChar& aDecimalSeparator,
-                                  QChar& aListItemSeparator, QString& aDateFormat, QString& aTimeFormat);
+bool ReadLocalSettingsFromXMLNode(const pugi::xml_node& aXMLNode, QChar& aDecimalSeparator, QChar& aListItemSeparator,
+                                  QString& aDateFormat, QString& aTimeFormat);
 
 // Whether the character is one of the allowed characters.
 bool CharInCharSet(QChar C, QStringView CharSet);

@@ -9,11 +9,10 @@
 #include <thread>
 
 TMyTimerCustom::TMyTimerCustom(TComponent* AOwner)
-    : TMyComponent(AOwner)
-    , OnTimer([this](bool WasAssigned) {
-        if (WasAssigned != static_cast<bool>(OnTimer))
-            UpdateTimer();
-    })
+    : TMyComponent(AOwner), OnTimer([this](bool WasAssigned) {
+          if (WasAssigned != static_cast<bool>(OnTimer))
+              UpdateTimer();
+      })
 {
 }
 
@@ -185,13 +184,9 @@ std::shared_ptr<TMyTimerThread::TStepSleep>& StepSleepHook()
     return hook;
 }
 
-}  // namespace
+} // namespace
 
-TMyTimerThread::TMyTimerThread(TMyTimerCustom* aTimer, bool aEnabled)
-    : TThread(!aEnabled)
-    , FOwner(aTimer)
-{
-}
+TMyTimerThread::TMyTimerThread(TMyTimerCustom* aTimer, bool aEnabled) : TThread(!aEnabled), FOwner(aTimer) {}
 
 void TMyTimerThread::SetPaused(bool Value)
 {

@@ -6,17 +6,19 @@ QString FormatFileVersion(const std::optional<TFileVersionParts>& Version)
 {
     if (!Version)
         return {};
-    return QStringLiteral("%1.%2.%3.%4").arg(Version->Major).arg(Version->Minor).arg(Version->Release).arg(
-        Version->Build);
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(Version->Major)
+        .arg(Version->Minor)
+        .arg(Version->Release)
+        .arg(Version->Build);
 }
 
 QString GetProgramFileVersion()
 {
     // "+ 0" keeps a version without all four parts (an empty macro) compiling as 0.
-    return FormatFileVersion(TFileVersionParts{static_cast<Word>(TAROX_VERSION_MAJOR + 0),
-                                               static_cast<Word>(TAROX_VERSION_MINOR + 0),
-                                               static_cast<Word>(TAROX_VERSION_PATCH + 0),
-                                               static_cast<Word>(TAROX_VERSION_TWEAK + 0)});
+    return FormatFileVersion(
+        TFileVersionParts{static_cast<Word>(TAROX_VERSION_MAJOR + 0), static_cast<Word>(TAROX_VERSION_MINOR + 0),
+                          static_cast<Word>(TAROX_VERSION_PATCH + 0), static_cast<Word>(TAROX_VERSION_TWEAK + 0)});
 }
 
 TDateTime UnixSecondsToLinkDate(Int64 Seconds)

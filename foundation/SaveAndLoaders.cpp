@@ -51,7 +51,6 @@ const QString FwMainAttr = QStringLiteral("MainC");
 const QString OldFormatVersion = QStringLiteral("2.0.0.0");
 constexpr int ContentProbeSize = 1024;
 
-
 // ---------------------------------------------------------------------------------------------------------
 
 // Only plain decimal digits, with blanks around them, count as a number here.
@@ -92,9 +91,9 @@ std::optional<LongWord> ReadHex32(const QString& text)
 // "special:major.minor" of one controller; the main controller's minor part has two digits.
 QString FwVersionText(const TDevInfoFwVersionType& version, bool padMinor)
 {
-    return Format(padMinor ? QStringLiteral("%d:%d.%0.2d") : QStringLiteral("%d:%d.%d"),
-                  {static_cast<int>(version.SpecVer), static_cast<int>(version.MajorVer),
-                   static_cast<int>(version.MinorVer)});
+    return Format(
+        padMinor ? QStringLiteral("%d:%d.%0.2d") : QStringLiteral("%d:%d.%d"),
+        {static_cast<int>(version.SpecVer), static_cast<int>(version.MajorVer), static_cast<int>(version.MinorVer)});
 }
 
 bool ReadFwVersionText(const QString& text, TDevInfoFwVersionType& version)
@@ -163,7 +162,8 @@ void ReadDeviceDatas(pugi::xml_node deviceDatas, const QString& dateFormat, TDev
 
     if (const pugi::xml_node node = ChildByName(deviceDatas, Tag(tagSerialNumber)))
         ident.SetSerialNumber(NodeText(node));
-    if (const auto devID = ReadDecimal(NodeText(ChildByName(deviceDatas, Tag(tagDevID)))); devID && *devID <= 0xFFFFFFFF)
+    if (const auto devID = ReadDecimal(NodeText(ChildByName(deviceDatas, Tag(tagDevID))));
+        devID && *devID <= 0xFFFFFFFF)
         ident.SetDevID(static_cast<Cardinal>(*devID));
     if (const pugi::xml_node node = ChildByName(deviceDatas, Tag(tagTag)))
         ident.SetTag(NodeText(node));
@@ -271,9 +271,9 @@ void TBaseLoadedFileInfo::AssignTo(TPersistent* Dest)
         TComponent::AssignTo(Dest);
         return;
     }
-    const bool differs = dest->FTitle != FTitle || dest->FVersionNumber != FVersionNumber ||
-                         dest->FModuleVersionNumber != FModuleVersionNumber || dest->FCreateDate != FCreateDate ||
-                         dest->FValidOk != FValidOk;
+    const bool differs = dest->FTitle != FTitle || dest->FVersionNumber != FVersionNumber
+                         || dest->FModuleVersionNumber != FModuleVersionNumber || dest->FCreateDate != FCreateDate
+                         || dest->FValidOk != FValidOk;
     dest->FTitle = FTitle;
     dest->FVersionNumber = FVersionNumber;
     dest->FModuleVersionNumber = FModuleVersionNumber;
@@ -502,18 +502,10 @@ TSavedFajlTypes TSaveAndLoader::SelectSaveFileType(TDeviceFajlSaveLoadSettings& 
 {
     TSavedFajlTypes kind = sft_SysDefFile;
     switch (aSettings.DefaultSaveFileType()) {
-    case dsft_SysDefFile:
-        kind = sft_SysDefFile;
-        break;
-    case dsft_XMLFile:
-        kind = sft_XMLFile;
-        break;
-    case dsft_CSVFile:
-        kind = sft_CSVFile;
-        break;
-    case dsft_TEXTFile:
-        kind = sft_TEXTFile;
-        break;
+    case dsft_SysDefFile: kind = sft_SysDefFile; break;
+    case dsft_XMLFile: kind = sft_XMLFile; break;
+    case dsft_CSVFile: kind = sft_CSVFile; break;
+    case dsft_TEXTFile: kind = sft_TEXTFile; break;
     case dsft_AutoByExt: {
         // The own extension goes first: it may be ".xml" itself.
         const QString ext = ExtractFileExt(aFileName).toUpper();

@@ -21,7 +21,7 @@ class TMyLocalSettingsInfo;
 namespace pugi {
 class xml_node;
 class xml_document;
-}
+} // namespace pugi
 
 // ---------------------------------------------------------------------------------------------------------
 // File kinds
@@ -46,17 +46,17 @@ inline constexpr Integer SLE_RecordNumberMissing = -8;     // entries read, "Rec
 inline constexpr Integer SLE_NothingApplied = -9;          // no entry could be applied
 inline constexpr Integer SLE_DataElementMissing = -12;
 inline constexpr Integer SLE_RootMissing = -13;
-inline constexpr Integer SLE_NoEntryNoRecordNumber = -14;  // none read and "Record_Number" missing
-inline constexpr Integer SLE_HeaderIncomplete = -200;      // "Header" missing or incomplete
+inline constexpr Integer SLE_NoEntryNoRecordNumber = -14; // none read and "Record_Number" missing
+inline constexpr Integer SLE_HeaderIncomplete = -200;     // "Header" missing or incomplete
 inline constexpr Integer SLE_UnknownFileKind = -201;
 inline constexpr Integer SLE_NoFileName = -202;
 inline constexpr Integer SLE_NoDataHolder = -500;
 inline constexpr Integer SLE_DataHolderEmpty = -502;
 inline constexpr Integer SLE_NothingSelected = -503;
-inline constexpr Integer SLE_FewerWritten = -504;          // fewer entries written than selected
-inline constexpr Integer SLE_MoreWritten = -505;           // more entries written than selected
-inline constexpr Integer SLE_FileExists = -506;            // the file exists and overwriting is off
-inline constexpr Integer SLE_FileNotWritten = -507;        // the file could not be written; the old one stays
+inline constexpr Integer SLE_FewerWritten = -504;   // fewer entries written than selected
+inline constexpr Integer SLE_MoreWritten = -505;    // more entries written than selected
+inline constexpr Integer SLE_FileExists = -506;     // the file exists and overwriting is off
+inline constexpr Integer SLE_FileNotWritten = -507; // the file could not be written; the old one stays
 inline constexpr Integer SLE_CRCMismatch = -1000;
 inline constexpr Integer SLE_DeviceMismatch = -2000;       // another device's file, loading refused
 inline constexpr Integer SLE_ParameterCheckFailed = -3000; // the check before applying loaded parameters failed
@@ -65,10 +65,10 @@ inline constexpr Integer SLE_ParameterCheckFailed = -3000; // the check before a
 // Element and attribute names shared by every device file; writers use them by position.
 
 inline constexpr std::array<const char*, 24> DevFajlXMLTagNames = {
-    "FileNameCode", "Title",      "Version",       "ModuleVersion", "Date",      "Time",
-    "Creation",     "DeviceDatas", "FactoryInfo",  "FactoryID",     "FactoryName", "TypeInfo",
-    "TypeID",       "TypeName",   "SerialNumber",  "Tag",           "Descriptor", "Messages",
-    "Short_Address", "Date",      "Record_Number", "CRC_Checksum",  "Header",    "DevID",
+    "FileNameCode",  "Title",       "Version",       "ModuleVersion", "Date",        "Time",
+    "Creation",      "DeviceDatas", "FactoryInfo",   "FactoryID",     "FactoryName", "TypeInfo",
+    "TypeID",        "TypeName",    "SerialNumber",  "Tag",           "Descriptor",  "Messages",
+    "Short_Address", "Date",        "Record_Number", "CRC_Checksum",  "Header",      "DevID",
 };
 
 // ---------------------------------------------------------------------------------------------------------
@@ -191,9 +191,8 @@ using TSL_LoadSaveErrorEvent = std::function<void(TObject* Sender, Integer Error
 using TSL_LoadedDeviceInfoEvent = std::function<void(TObject* Sender, TDeviceIdentData* LoadedDeviceInfo)>;
 using TSL_MatchLoadedDeviceInfoEvent = std::function<void(TObject* Sender, TDeviceIdentData* DeviceInfo,
                                                           TDeviceIdentData* LoadedDeviceInfo, bool& DevicesIsMatch)>;
-using TSL_LoadedDeviceInfoAndSelectedNotMatchEvent =
-    std::function<void(TObject* Sender, TDeviceIdentData* SelectedDeviceInfo, TDeviceIdentData* LoadedDeviceInfo,
-                       bool& LoadingContinue)>;
+using TSL_LoadedDeviceInfoAndSelectedNotMatchEvent = std::function<void(
+    TObject* Sender, TDeviceIdentData* SelectedDeviceInfo, TDeviceIdentData* LoadedDeviceInfo, bool& LoadingContinue)>;
 
 // The common header of a file as a reader found it.
 struct TDevFajlHeaderData

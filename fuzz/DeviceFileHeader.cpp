@@ -16,9 +16,9 @@ const QString RootName = QStringLiteral("Parameter_Settings_File");
 class TFuzzLoader : public TSaveAndLoader
 {
 public:
-    using TSaveAndLoader::TSaveAndLoader;
     using TSaveAndLoader::LoadFileTypeByContent;
     using TSaveAndLoader::ReadHeaderFromXMLNode;
+    using TSaveAndLoader::TSaveAndLoader;
 };
 
 QStringList Describe(const TSaveAndLoader& loader)

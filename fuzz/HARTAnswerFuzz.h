@@ -82,7 +82,8 @@ inline TFrameBytes AnswerTo(const TFrameBytes& aRequest, TFrameBytes aCounted)
         aCounted.resize(255);
     TFrameBytes frame(5, 0xFF);
     frame.push_back(isLong ? HARTDelimiterLongAnswer : HARTDelimiterShortAnswer);
-    frame.insert(frame.end(), aRequest.begin() + std::ptrdiff_t(at + 1), aRequest.begin() + std::ptrdiff_t(at + header - 2));
+    frame.insert(frame.end(), aRequest.begin() + std::ptrdiff_t(at + 1),
+                 aRequest.begin() + std::ptrdiff_t(at + header - 2));
     frame.push_back(cmd);
     frame.push_back(Byte(aCounted.size()));
     frame.insert(frame.end(), aCounted.begin(), aCounted.end());
@@ -169,19 +170,23 @@ inline void FillKnownContent(THART_Generic& aDev)
     for (const TFrameBytes& part : {f(12.5f), TFrameBytes{45}, f(1.5f), TFrameBytes{32}, f(21.0f), TFrameBytes{39},
                                     f(3.0f), TFrameBytes{57}, f(40.0f)})
         meas.insert(meas.end(), part.begin(), part.end());
-    Exchange(aDev, [&] { return aDev.RdCurrAndFourDVar(); }, meas);
+    Exchange(
+        aDev, [&] { return aDev.RdCurrAndFourDVar(); }, meas);
     TFrameBytes status = ok;
     for (int i = 0; i < 9; ++i)
         status.push_back(Byte(0x11 * (i + 1)));
-    Exchange(aDev, [&] { return aDev.RdAllAdditionalTransmitteStatus(); }, status);
+    Exchange(
+        aDev, [&] { return aDev.RdAllAdditionalTransmitteStatus(); }, status);
     TFrameBytes tag = ok;
     for (int i = 0; i < 21; ++i)
         tag.push_back(Byte(0x41 + i));
-    Exchange(aDev, [&] { return aDev.RdTagDescDate(); }, tag);
+    Exchange(
+        aDev, [&] { return aDev.RdTagDescDate(); }, tag);
     TFrameBytes range = ok;
     for (const TFrameBytes& part : {TFrameBytes{0, 0, 45}, f(10.0f), f(0.5f), f(2.0f), TFrameBytes{1, 250, 0}})
         range.insert(range.end(), part.begin(), part.end());
-    Exchange(aDev, [&] { return aDev.RdPVOutputInfo(); }, range);
+    Exchange(
+        aDev, [&] { return aDev.RdPVOutputInfo(); }, range);
 }
 
 // Runs one answer against the request just built: when the answer is refused, nothing the decoders keep has

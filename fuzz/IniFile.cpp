@@ -56,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The file reader reads the file on every call while it is new: once per section is enough.
         fuzz::Check(onDisk.ReadSectionValues(section) == values, "both readers give the same values");
         if (!keys.isEmpty())
-            fuzz::Check(onDisk.ReadString(section, keys.back(), QString()) == ini.ReadString(section, keys.back(), QString()),
+            fuzz::Check(onDisk.ReadString(section, keys.back(), QString())
+                            == ini.ReadString(section, keys.back(), QString()),
                         "both readers read the same value");
     }
     // Nothing was changed, so the text written back is the text read.
@@ -68,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // written to, else a new one.
     QString section = QStringLiteral("S");
     for (const QString& name : sections) {
-        if (!name.isEmpty() && !name.contains(QLatin1Char(']')) && !name.contains(QLatin1Char('\r')) && !name.contains(QLatin1Char('\n'))) {
+        if (!name.isEmpty() && !name.contains(QLatin1Char(']')) && !name.contains(QLatin1Char('\r'))
+            && !name.contains(QLatin1Char('\n'))) {
             section = name;
             break;
         }

@@ -21,8 +21,12 @@ TOwnedPtr<TMyLocalSettingsInfo> KnownSettings()
 
 QStringList Describe(const TMyLocalSettingsInfo& s)
 {
-    return {QString::number(s.LocalSettingsMode()), s.DateFormat(),          s.TimeFormat(),
-            QString(s.DecimalSeparator()),           QString(s.ListItemSeparator()), QString(s.DateSeparator()),
+    return {QString::number(s.LocalSettingsMode()),
+            s.DateFormat(),
+            s.TimeFormat(),
+            QString(s.DecimalSeparator()),
+            QString(s.ListItemSeparator()),
+            QString(s.DateSeparator()),
             QString(s.TimeSeparator())};
 }
 
@@ -45,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!settings->LoadSettingsFromXMLNode(root)) {
         fuzz::Check(Describe(*settings) == before, "a refused element changes nothing");
     } else {
-        fuzz::Check(Whole(settings->DecimalSeparator()) && Whole(settings->ListItemSeparator()) &&
-                        Whole(settings->DateSeparator()) && Whole(settings->TimeSeparator()),
+        fuzz::Check(Whole(settings->DecimalSeparator()) && Whole(settings->ListItemSeparator())
+                        && Whole(settings->DateSeparator()) && Whole(settings->TimeSeparator()),
                     "no separator is half a surrogate pair");
         pugi::xml_document written;
         pugi::xml_node header = written.append_child("Header");
@@ -63,8 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ReadLocalSettingsFromXMLNode(root, decimal, list, dateFormat, timeFormat))
         fuzz::Check(Whole(decimal) && Whole(list), "no separator read is half a surrogate pair");
     else
-        fuzz::Check(decimal == u'#' && list == u'#' && dateFormat == QStringLiteral("keep") &&
-                        timeFormat == QStringLiteral("keep"),
+        fuzz::Check(decimal == u'#' && list == u'#' && dateFormat == QStringLiteral("keep")
+                        && timeFormat == QStringLiteral("keep"),
                     "a refused element fills nothing");
     return 0;
 }

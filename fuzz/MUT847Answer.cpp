@@ -32,14 +32,20 @@ TModemState StateOf(const TMUT847CommandEngine& aEngine)
 {
     const TMUT847CmdEConfigSettings* c = aEngine.ConfigSettings();
     const TMUT847BTModulAdditionalSettings* bt = aEngine.BTModulAdditionalSettings();
-    return {c->OperatingMode(), c->ServiceInterfaceBaudSettings(), c->LPRSSettings(), c->BluetoothModuleMode(),
-            aEngine.FWVersion().VersionW(), bt->BTModulAdditionalName(), bt->PINCode(), bt->BluetoothModulType(),
+    return {c->OperatingMode(),
+            c->ServiceInterfaceBaudSettings(),
+            c->LPRSSettings(),
+            c->BluetoothModuleMode(),
+            aEngine.FWVersion().VersionW(),
+            bt->BTModulAdditionalName(),
+            bt->PINCode(),
+            bt->BluetoothModulType(),
             aEngine.CommunicationMode()};
 }
 
 // Every command number the engine knows, the text forms included.
-constexpr std::array<Byte, 26> Commands = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
-                                           101, 102, 105, 106, 108, 112, 205, 206, 255, 11};
+constexpr std::array<Byte, 26> Commands = {0,  1,  2,  3,   4,   5,   6,   7,   8,   9,   10,  11,  12,
+                                           13, 14, 15, 101, 102, 105, 106, 108, 112, 205, 206, 255, 11};
 
 } // namespace
 

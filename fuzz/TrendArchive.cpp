@@ -40,9 +40,9 @@ TArchiveSettings* MakeSettings(bool headers)
 
 void OpenAs(const QByteArray& input, bool headers)
 {
-    const QString path = fuzz::WriteScratchFile(QStringLiteral("trend.csv"),
-                                                reinterpret_cast<const std::uint8_t*>(input.constData()),
-                                                std::size_t(input.size()));
+    const QString path =
+        fuzz::WriteScratchFile(QStringLiteral("trend.csv"), reinterpret_cast<const std::uint8_t*>(input.constData()),
+                               std::size_t(input.size()));
     TOwnedPtr<TArchiveSettings> settings(MakeSettings(headers));
     TOwnedPtr<TTrendArchive> archive(Create<TTrendArchive>(nullptr));
     archive->SetSettings(settings.get());

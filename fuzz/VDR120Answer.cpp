@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString tag = engine->DeviceInfo()->DeviceTag();
 
     // Command 1 to a long address.
-    static const std::array<Byte, 12> hartRequest = {0xFF, 0xFF, 0xFF, 0x82, 0xA6, 0x0F, 0x0A, 0x0B, 0x0C, 0x01, 0x00, 0x27};
+    static const std::array<Byte, 12> hartRequest = {0xFF, 0xFF, 0xFF, 0x82, 0xA6, 0x0F,
+                                                     0x0A, 0x0B, 0x0C, 0x01, 0x00, 0x27};
     const std::array<Byte, 4> writeData = {1, 2, 3, 4};
     Byte function = 0;
     switch (data[0] % 3) {
@@ -67,8 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     }
     const TBytes rest(data + 2, data + size);
-    const TBytes answer = (data[1] & 1) ? Framed(1, function, TBytes(rest.begin(), rest.begin() + std::min<std::size_t>(rest.size(), 255)))
-                                        : rest;
+    const TBytes answer =
+        (data[1] & 1)
+            ? Framed(1, function, TBytes(rest.begin(), rest.begin() + std::min<std::size_t>(rest.size(), 255)))
+            : rest;
     const TCommandEngineCommError result = engine->ProcessReceivedData(answer.data(), int(answer.size()));
 
     std::array<Byte, CommandEngineFrameBufferSize> hart{};

@@ -80,17 +80,16 @@ bool IsReadingSystemStatus(TSystemStatus Status)
     case sys_stat_GETVMT:
     case sys_stat_OneCMD:
     case sys_stat_ReadSettings:
-    case sys_stat_ReadingDeviceData:
-        return true;
-    default:
-        return false;
+    case sys_stat_ReadingDeviceData: return true;
+    default: return false;
     }
 }
 
 // ---------------------------------------------------------------------------------------------------------
 // Life
 
-TBaseHARTNetwork::TBaseHARTNetwork(TComponent* AOwner, Integer myNID) : TComponent(nullptr), FMyID(myNID), FOwner(AOwner)
+TBaseHARTNetwork::TBaseHARTNetwork(TComponent* AOwner, Integer myNID)
+    : TComponent(nullptr), FMyID(myNID), FOwner(AOwner)
 {
 }
 
@@ -346,9 +345,8 @@ void TBaseHARTNetwork::LogProcessResult(TComError Result, THART_Generic* Driver)
     const int command = int(Driver->CmdTransmitted());
     const QString head = Format(QStringLiteral("Processing ... Device: %0.2x.%0.2x.%0.6x, HART: %s, "),
                                 {int(ident->FactoryID()), int(ident->TypeID()), ident->DevID(), frameError});
-    const QString codesText =
-        Format(QStringLiteral("; Response Err.Codes: %d, %d, %d"),
-               {int(codes.Com_Error), int(codes.ResponsesCMD), int(codes.Status)});
+    const QString codesText = Format(QStringLiteral("; Response Err.Codes: %d, %d, %d"),
+                                     {int(codes.Com_Error), int(codes.ResponsesCMD), int(codes.Status)});
     const QString device = Format(QStringLiteral("Device: %s -> Cmd: "), {Driver->HARTErrorStr()});
     switch (Result) {
     case cerr_OK:
@@ -365,7 +363,7 @@ void TBaseHARTNetwork::LogProcessResult(TComError Result, THART_Generic* Driver)
         else
             AddLog(QStringLiteral("FERR"), head + device + QString::number(command) + codesText,
                    Driver->GetLastFrameError() == hferr_NONE && codes.ResponsesCMD == 32 ? LogClass_Warning
-                                                                                 : LogClass_AutoByClassName);
+                                                                                         : LogClass_AutoByClassName);
         return;
     }
 }
@@ -475,9 +473,9 @@ bool TBaseHARTNetwork::SendDeviceFrame(Byte index)
     if (FSystemStatus == sys_stat_IDLE && !FOneDeviceCmdInProgress && !FBatchInProgress && !FDetectInProgress)
         OpenOneCommand(index, sys_stat_OneCMD);
     const TDeviceIdentData* ident = driver->DeviceIdentData();
-    AddLog(QStringLiteral("STX"), Format(QStringLiteral("Sending... Device: %0.2x.%0.2x.%0.6x - Cmd: %d "),
-                                         {int(ident->FactoryID()), int(ident->TypeID()), ident->DevID(),
-                                          int(driver->CmdTransmitted())}));
+    AddLog(QStringLiteral("STX"),
+           Format(QStringLiteral("Sending... Device: %0.2x.%0.2x.%0.6x - Cmd: %d "),
+                  {int(ident->FactoryID()), int(ident->TypeID()), ident->DevID(), int(driver->CmdTransmitted())}));
     return SendRaw(frame.data(), count);
 }
 
@@ -500,8 +498,7 @@ TBaseHARTNetwork::TWalkResult TBaseHARTNetwork::WalkToRequest(TBatchWalker::TSte
         if (!FWalker || !Driver)
             return wr_End;
         switch (Step) {
-        case TBatchWalker::bwr_End:
-            return wr_End;
+        case TBatchWalker::bwr_End: return wr_End;
         case TBatchWalker::bwr_ControlOther:
             if (!SendControlOther)
                 return wr_ControlOther;

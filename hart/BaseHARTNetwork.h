@@ -68,16 +68,16 @@ bool IsReadingSystemStatus(TSystemStatus Status);
 
 // How an operation goes on after an answer or an error, as a window answers the engine.
 enum TRetryErrorMode {
-    rt_errMode_OK,                        // on with the next step
-    rt_errMode_immediately_end_process,   // end at once, with error
-    rt_errMode_Retry,                     // send the last frame again
-    rt_errMode_Next,                      // on with the next step (the next device in a multi-device batch)
-    rt_errMode_End,                       // end: without error in a single batch, with error in a multi-device one
-    rt_errMode_EndError,                  // end with error
-    rt_errModeEndErrorAndShowErr,         // end with error and report the error text
-    rt_errMode_EndErrorQuery,             // report the error text and let the error handler decide
-    rt_errMode_RetryIfNotUptoLimitQwery,  // send again while below the re-send limit, else as EndErrorQuery
-    rt_errMode_RetryClearRetryNumber,     // clear the transport's re-send counter and send again
+    rt_errMode_OK,                       // on with the next step
+    rt_errMode_immediately_end_process,  // end at once, with error
+    rt_errMode_Retry,                    // send the last frame again
+    rt_errMode_Next,                     // on with the next step (the next device in a multi-device batch)
+    rt_errMode_End,                      // end: without error in a single batch, with error in a multi-device one
+    rt_errMode_EndError,                 // end with error
+    rt_errModeEndErrorAndShowErr,        // end with error and report the error text
+    rt_errMode_EndErrorQuery,            // report the error text and let the error handler decide
+    rt_errMode_RetryIfNotUptoLimitQwery, // send again while below the re-send limit, else as EndErrorQuery
+    rt_errMode_RetryClearRetryNumber,    // clear the transport's re-send counter and send again
 };
 
 // The progress state of one address of a scan.
@@ -100,43 +100,38 @@ using TDeviceSearchingProgressEvent = std::function<void(TObject* Sender, Intege
 using TDeviceSearchingCancelEvent = std::function<void(TObject* Sender, Byte count, bool& EnabledCancel)>;
 using TDeviceSearchingEndCancelEvent = std::function<void(TObject* Sender, Byte count)>;
 using TNEndOfDetectEvent = std::function<void(TObject* Sender, Byte Count)>;
-using TErrorOfDetectEvent =
-    std::function<void(TObject* Sender, Byte Count, const QString& ErrorMsg, bool process_end)>;
+using TErrorOfDetectEvent = std::function<void(TObject* Sender, Byte Count, const QString& ErrorMsg, bool process_end)>;
 using TNDeviceChangedEvent = std::function<void(TObject* Sender, THART_Generic* Device, TSystemStatus SystemState)>;
 using TNDeviceChangedEventPrgWF = std::function<void(TObject* Sender, Byte ChangedDeviceIndex,
                                                      TSystemStatus SystemState, TRetryErrorMode& RetryReSendMode)>;
 using TDeviceSimpleCMDStartEvent =
     std::function<void(TObject* Sender, Byte Dev_index_send_cmd, Byte dev_batch_count_num, TSystemStatus SystemStatus)>;
-using TDeviceSimpleCMDProgressEvent =
-    std::function<void(TObject* Sender, bool Simple_CMD_QUERY_STATE_OR_ANSWER_STATE, Byte Dev_index_send_cmd,
-                       Byte dev_batch_count_num, Byte akt_bacth_index, Byte SendedRecivedCMD,
-                       const QString& AktSimpleCMD_StatusStr)>;
-using TDeviceSimpleCMDCancelEvent = std::function<void(TObject* Sender, Byte Dev_index_send_cmd,
-                                                       Byte dev_batch_count_num, Byte akt_bacth_index,
-                                                       bool& EnabledCancel)>;
+using TDeviceSimpleCMDProgressEvent = std::function<void(
+    TObject* Sender, bool Simple_CMD_QUERY_STATE_OR_ANSWER_STATE, Byte Dev_index_send_cmd, Byte dev_batch_count_num,
+    Byte akt_bacth_index, Byte SendedRecivedCMD, const QString& AktSimpleCMD_StatusStr)>;
+using TDeviceSimpleCMDCancelEvent = std::function<void(
+    TObject* Sender, Byte Dev_index_send_cmd, Byte dev_batch_count_num, Byte akt_bacth_index, bool& EnabledCancel)>;
 using TDeviceSimpleCMDEndEvent = std::function<void(TObject* Sender, bool ProgressEnd_EndError)>;
 using TDeviceSimpleCMDEndCancelEvent =
     std::function<void(TObject* Sender, Byte Dev_index_send_cmd, Byte dev_batch_count_num, Byte akt_bacth_index)>;
-using TDeviceSimpleCMDErrorEvent = std::function<void(TObject* Sender, const QString& ErrorMsg, Byte ErrorDevIndex,
-                                                      TRetryErrorMode& RetryReSendMode)>;
+using TDeviceSimpleCMDErrorEvent =
+    std::function<void(TObject* Sender, const QString& ErrorMsg, Byte ErrorDevIndex, TRetryErrorMode& RetryReSendMode)>;
 using TDevicesBatchCMDStartEvent =
     std::function<void(TObject* Sender, Byte Dev_index_send_cmd, Integer dev_batch_count_num)>;
 using TDevicesBatchCMDProgressEvent =
     std::function<void(TObject* Sender, bool MULTI_CMD_QUERY_STATE_OR_ANSWER_STATE, Integer Dev_index_send_cmd,
-                       Integer dev_batch_count_num, Byte akt_bacth_index, Integer aktindexsumnum,
-                       Byte SendedRecivedCMD, const QString& AktMultiCMD_StatusStr)>;
-using TDevicesBatchCMDCancelEvent = std::function<void(TObject* Sender, Byte Dev_index_send_cmd,
-                                                       Integer dev_batch_count_num, Byte akt_bacth_index,
-                                                       bool& EnabledCancel)>;
-using TDevicesBatchCMDEndCancelEvent = std::function<void(TObject* Sender, Byte Dev_index_send_cmd,
-                                                          Integer dev_batch_count_num, Byte akt_bacth_index)>;
+                       Integer dev_batch_count_num, Byte akt_bacth_index, Integer aktindexsumnum, Byte SendedRecivedCMD,
+                       const QString& AktMultiCMD_StatusStr)>;
+using TDevicesBatchCMDCancelEvent = std::function<void(
+    TObject* Sender, Byte Dev_index_send_cmd, Integer dev_batch_count_num, Byte akt_bacth_index, bool& EnabledCancel)>;
+using TDevicesBatchCMDEndCancelEvent =
+    std::function<void(TObject* Sender, Byte Dev_index_send_cmd, Integer dev_batch_count_num, Byte akt_bacth_index)>;
 using TDeviceRepeatTimerProgressEvent =
     std::function<void(TObject* Sender, Cardinal RemainingTimer, Integer TimerStateIndex)>;
 using TDeviceStartPollingEvent = std::function<void(TObject* Sender, Integer StartPollingDeviceNum)>;
 using TDevicePollingEndEvent = TNotifyEvent;
-using TDevicePollingProgressEvent =
-    std::function<void(TObject* Sender, Integer Progress_DevIndex, Integer Progress_DevCmdIndex,
-                       TPollingState PrState)>;
+using TDevicePollingProgressEvent = std::function<void(TObject* Sender, Integer Progress_DevIndex,
+                                                       Integer Progress_DevCmdIndex, TPollingState PrState)>;
 // Kind tells what failed: the transport's kind, or TComErrorKind::DeviceAnswer for an answer with a fault.
 using TDevicePollingErrorEvent =
     std::function<void(TObject* Sender, const QString& ErrorMsg, Integer dev_id, TComErrorKind Kind)>;
@@ -149,13 +144,13 @@ using TDevicePollingPauseEvent = std::function<void(TObject* Sender, Integer Dev
 // The questions an operation asks when nobody binds the event that would answer them.
 
 enum THARTNetworkQuestionKind {
-    nqk_DetectCancel,        // may the scan stop? answer non-zero to stop
-    nqk_SingleBatchCancel,   // may the single-device batch stop? non-zero to stop
-    nqk_DevicesBatchCancel,  // may the multi-device batch stop? non-zero to stop
-    nqk_SingleBatchError,    // how does the single-device batch go on? a TRetryErrorMode
-    nqk_DevicesBatchError,   // how does the multi-device batch go on? a TRetryErrorMode
-    nqk_TrendWinClose,       // free a trend window with unsaved data? a TTrendWinCloseAnswer (Yes, No, Cancel)
-    nqk_TrendWinCloseAll,    // the same while all trend windows close, also with No to all and Yes to all
+    nqk_DetectCancel,       // may the scan stop? answer non-zero to stop
+    nqk_SingleBatchCancel,  // may the single-device batch stop? non-zero to stop
+    nqk_DevicesBatchCancel, // may the multi-device batch stop? non-zero to stop
+    nqk_SingleBatchError,   // how does the single-device batch go on? a TRetryErrorMode
+    nqk_DevicesBatchError,  // how does the multi-device batch go on? a TRetryErrorMode
+    nqk_TrendWinClose,      // free a trend window with unsaved data? a TTrendWinCloseAnswer (Yes, No, Cancel)
+    nqk_TrendWinCloseAll,   // the same while all trend windows close, also with No to all and Yes to all
 };
 
 // The answers to the close question of a trend window: Yes frees it, No only hides it, Cancel leaves it.
@@ -544,8 +539,7 @@ protected:
     void TagsSendError(const QString& ErrorStr);
     void ReportTagsBatchError(const QString& ErrorMsg, Byte DevIndex, TRetryErrorMode Mode);
     void ReportDevicesBatchError(const QString& ErrorMsg, Byte DevIndex, TRetryErrorMode Mode,
-                                 const std::function<void()>& NextDevice,
-                                 const std::function<void()>& EndWithError);
+                                 const std::function<void()>& NextDevice, const std::function<void()>& EndWithError);
     // Ends the tag batch (TagsBatch: every device) or the multi-device batch (the selected devices): their
     // batch lists emptied, the idle handlers back, the cursors reset; Report raises the end event; then idle
     // unless the handler started something new.

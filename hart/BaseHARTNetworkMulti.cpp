@@ -108,8 +108,9 @@ void TBaseHARTNetwork::TagsWalk(TBatchWalker::TStepResult Step)
         if (reached == wr_Request)
             break;
         if (reached == wr_QueryFailed)
-            AddLog(QStringLiteral("ERR"), Format(QStringLiteral("Error: the request of step %d could not be built! (%d device)"),
-                                                 {int(FWalker ? FWalker->Cursor() : 0), int(detectindex)}));
+            AddLog(QStringLiteral("ERR"),
+                   Format(QStringLiteral("Error: the request of step %d could not be built! (%d device)"),
+                          {int(FWalker ? FWalker->Cursor() : 0), int(detectindex)}));
         // This device is through: on with the next one.
         const Integer next = GetNextMultiBatchDevIndex(detectindex);
         if (next < 0) {
@@ -215,8 +216,8 @@ void TBaseHARTNetwork::TagsSendError(const QString& ErrorStr)
 
 void TBaseHARTNetwork::ReportTagsBatchError(const QString& ErrorMsg, Byte DevIndex, TRetryErrorMode Mode)
 {
-    ReportDevicesBatchError(ErrorMsg, DevIndex, Mode, [this] { TagsNextDevice(); },
-                            [this] { EndTagsBatch(true); });
+    ReportDevicesBatchError(
+        ErrorMsg, DevIndex, Mode, [this] { TagsNextDevice(); }, [this] { EndTagsBatch(true); });
 }
 
 // The error rule both device-walking batches share: the bound event (or the user) answers retry, next device
@@ -426,8 +427,8 @@ void TBaseHARTNetwork::MultiBatchReceived(const Byte* Buffer, int Count)
         return;
     }
     if (OnDevicesBatchCMDProgress)
-        OnDevicesBatchCMDProgress(this, false, index, FMultiBatchCmdDbNum, FMultiBatchLastCmdIndex, FAktCmdBatchIndexNum,
-                                  Byte(driver->CmdReceived()), driver->HARTErrorStr());
+        OnDevicesBatchCMDProgress(this, false, index, FMultiBatchCmdDbNum, FMultiBatchLastCmdIndex,
+                                  FAktCmdBatchIndexNum, Byte(driver->CmdReceived()), driver->HARTErrorStr());
     if (!FBatchInProgress || !FWalker)
         return;
     const Byte from = FWalker->Cursor();
@@ -443,8 +444,8 @@ void TBaseHARTNetwork::MultiBatchComError(const QString& ErrorStr, TComErrorKind
         return;
     const Integer device = FMultiBatchLastDeviceIndex;
     if (Kind != TComErrorKind::NoAnswer) {
-        AddLog(QStringLiteral("ERR"),
-               QStringLiteral("Error: ") + ErrorStr + Format(QStringLiteral("(%d device), process end!"), {int(device)}));
+        AddLog(QStringLiteral("ERR"), QStringLiteral("Error: ") + ErrorStr
+                                          + Format(QStringLiteral("(%d device), process end!"), {int(device)}));
         ReportMultiBatchError(QStringLiteral("Error: ") + ErrorStr, rt_errMode_immediately_end_process);
         return;
     }
@@ -473,8 +474,8 @@ void TBaseHARTNetwork::MultiBatchSendError(const QString& ErrorStr)
 void TBaseHARTNetwork::ReportMultiBatchError(const QString& ErrorMsg, TRetryErrorMode Mode)
 {
     const Byte device = Byte(std::max(FMultiBatchLastDeviceIndex, 0));
-    ReportDevicesBatchError(ErrorMsg, device, Mode, [this] { MultiBatchNextDevice(); },
-                            [this] { EndMultiBatch(true); });
+    ReportDevicesBatchError(
+        ErrorMsg, device, Mode, [this] { MultiBatchNextDevice(); }, [this] { EndMultiBatch(true); });
 }
 
 void TBaseHARTNetwork::EndMultiBatch(bool EndError)

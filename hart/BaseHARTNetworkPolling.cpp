@@ -72,7 +72,8 @@ bool TBaseHARTNetwork::SetPollingListItem(Byte dev_index, bool add, TPollingItem
         const TPollingItemType type = item->ItemType();
         if (type == pit_No_Visual_Item)
             item->SetItemType(kind);
-        else if ((type == pit_MeasWinItem && kind == pit_TrendWinItem) || (type == pit_TrendWinItem && kind == pit_MeasWinItem))
+        else if ((type == pit_MeasWinItem && kind == pit_TrendWinItem)
+                 || (type == pit_TrendWinItem && kind == pit_MeasWinItem))
             item->SetItemType(pit_MeasTrendWinItem);
         return false;
     }
@@ -306,9 +307,10 @@ bool TBaseHARTNetwork::StartPolling()
         AddLog(QStringLiteral("SYS"), QStringLiteral("Start polling... (User Max timer is active! Remaining time: %1)")
                                           .arg(SecToHMSStr(FPollingUserMaxTimerValue)));
     else
-        AddLog(QStringLiteral("SYS"), QStringLiteral("Start polling... (Max timer is active! Remaining time: %1)")
-                                          .arg(SecToHMSStr(FPollingGlobalMaxTimerValue == 0 ? PollingSystemLimitSec
-                                                                                            : FPollingGlobalMaxTimerValue)));
+        AddLog(QStringLiteral("SYS"),
+               QStringLiteral("Start polling... (Max timer is active! Remaining time: %1)")
+                   .arg(SecToHMSStr(FPollingGlobalMaxTimerValue == 0 ? PollingSystemLimitSec
+                                                                     : FPollingGlobalMaxTimerValue)));
 
     const Integer entries = GetPollingListCount();
     FEventLinks.ForEach<THARTNetworkEventLinks>([&](THARTNetworkEventLinks* link) {
@@ -916,9 +918,9 @@ void TBaseHARTNetwork::PollingMaxTimerTick()
 void TBaseHARTNetwork::PollingMaxTimerElapsed(bool UserLimit)
 {
     StopPollingMaxTimer();
-    AddLog(QStringLiteral("SYS"), UserLimit
-                                      ? QStringLiteral("Polling Max Timer is elapsed (User max. timer). Polling stop in progress...")
-                                      : QStringLiteral("Polling Max Timer is elapsed (System max. timer). Polling stop in progress..."));
+    AddLog(QStringLiteral("SYS"),
+           UserLimit ? QStringLiteral("Polling Max Timer is elapsed (User max. timer). Polling stop in progress...")
+                     : QStringLiteral("Polling Max Timer is elapsed (System max. timer). Polling stop in progress..."));
     if (FPollingInProgress)
         FPollingEndedByLimit = UserLimit ? 1 : 2;
     DevicesPollingStop();

@@ -142,9 +142,7 @@ void TBaseHARTNetwork::DetectWalk(TBatchWalker::TStepResult Step, Byte From)
         AddLog(QStringLiteral("ERR"), QStringLiteral("Error by device detect..."));
         DetectNextAddress();
         return;
-    default:
-        DetectNextAddress();
-        return;
+    default: DetectNextAddress(); return;
     }
     CountStep(From, FWalker->Cursor());
     batchcmdindex = FWalker->Cursor();
@@ -233,7 +231,8 @@ void TBaseHARTNetwork::DetectReceived(const Byte* Buffer, int Count)
             case 2:
                 DetectProgress(detectindex, f_found_but_not_supported, QString());
                 AddLog(QStringLiteral("SYS"),
-                       QStringLiteral("Found device (%1)..., but this is already in the list!").arg(DeviceIdText(identity)),
+                       QStringLiteral("Found device (%1)..., but this is already in the list!")
+                           .arg(DeviceIdText(identity)),
                        LogClass_Warning);
                 break;
             default:

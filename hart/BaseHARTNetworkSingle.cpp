@@ -19,8 +19,8 @@ constexpr Cardinal AutoRepeatTickMs = 1000;
 
 QString ErrorText(THART_Generic* Driver)
 {
-    return QStringLiteral("HART: ") + Driver->GetLastFrameErrorStr() + QStringLiteral("\r\n") + QStringLiteral("Device : ")
-           + Driver->HARTErrorStr();
+    return QStringLiteral("HART: ") + Driver->GetLastFrameErrorStr() + QStringLiteral("\r\n")
+           + QStringLiteral("Device : ") + Driver->HARTErrorStr();
 }
 
 } // namespace
@@ -87,9 +87,7 @@ void TBaseHARTNetwork::SingleBatchWalk(TBatchWalker::TStepResult Step, Byte From
                Format(QStringLiteral("Error: the request of step %d could not be built!"), {int(FWalker->Cursor())}));
         EndSingleBatch(true);
         return;
-    default:
-        EndSingleBatch(false);
-        return;
+    default: EndSingleBatch(false); return;
     }
     CountStep(From, FWalker->Cursor());
     batchcmdindex = FWalker->Cursor();
@@ -375,9 +373,9 @@ bool TBaseHARTNetwork::SendCancelRemote()
     if (!driver->GetOutgoingFrame(frame, count))
         return false;
     const TDeviceIdentData* ident = driver->DeviceIdentData();
-    AddLog(QStringLiteral("STX"), Format(QStringLiteral("Sending... Device: %0.2x.%0.2x.%0.6x - Cmd: %d "),
-                                         {int(ident->FactoryID()), int(ident->TypeID()), ident->DevID(),
-                                          int(driver->CmdTransmitted())}));
+    AddLog(QStringLiteral("STX"),
+           Format(QStringLiteral("Sending... Device: %0.2x.%0.2x.%0.6x - Cmd: %d "),
+                  {int(ident->FactoryID()), int(ident->TypeID()), ident->DevID(), int(driver->CmdTransmitted())}));
     FLastCmdDeviceIndex = FSingleBatchDevIndex;
     FCancelRemotePending = true;
     // Its answer, its silence or a failure to send it finishes the end through the idle handlers.
@@ -406,7 +404,8 @@ void TBaseHARTNetwork::FinishSingleBatchEnd()
         FEventLinks.ForEach<THARTNetworkEventLinks>([&](THARTNetworkEventLinks* link) {
             const TDeviceSimpleCMDEndCancelEvent handler = link->OnOneDeviceCMDEndCancel;
             if (handler)
-                GuardedLinkCall([&] { handler(this, index, Byte(FAktCmdBatchCommandNum), Byte(FAktCmdBatchIndexNum)); });
+                GuardedLinkCall(
+                    [&] { handler(this, index, Byte(FAktCmdBatchCommandNum), Byte(FAktCmdBatchIndexNum)); });
         });
         if (OnOndeDeviceCMDEndCancel)
             OnOndeDeviceCMDEndCancel(this, index, Byte(FAktCmdBatchCommandNum), Byte(FAktCmdBatchIndexNum));
@@ -480,9 +479,9 @@ void TBaseHARTNetwork::SendOneCmdAtBackground(Byte aIndex)
     FLastCmdDeviceIndex = aIndex;
     OpenOneCommand(aIndex, sys_stat_OneCMDAtBackground);
     const TDeviceIdentData* ident = driver->DeviceIdentData();
-    AddLog(QStringLiteral("STX"), Format(QStringLiteral("Sending... Device: %0.2x.%0.2x.%0.6x - Cmd: %d "),
-                                         {int(ident->FactoryID()), int(ident->TypeID()), ident->DevID(),
-                                          int(driver->CmdTransmitted())}));
+    AddLog(QStringLiteral("STX"),
+           Format(QStringLiteral("Sending... Device: %0.2x.%0.2x.%0.6x - Cmd: %d "),
+                  {int(ident->FactoryID()), int(ident->TypeID()), ident->DevID(), int(driver->CmdTransmitted())}));
     SendRaw(frame.data(), count);
 }
 

@@ -118,26 +118,18 @@ TBatchWalker::TStepResult TBatchWalker::Examine()
                 FCursor = BatchNoStep;
                 FEndedByControl = true;
                 return bwr_End;
-            case bcc_PassThis:
-                FCursor = FList.NextIndex(FCursor);
-                continue;
+            case bcc_PassThis: FCursor = FList.NextIndex(FCursor); continue;
             case bcc_PassThisAndNext: {
                 const int next = int(FCursor) + 2;
                 FCursor = next < FList.Count() ? Byte(next) : BatchNoStep;
                 continue;
             }
-            case bcc_NextGroup:
-                FCursor = FList.NextGroupIndex(FCursor);
-                continue;
-            default:
-                return bwr_ControlOther;
+            case bcc_NextGroup: FCursor = FList.NextGroupIndex(FCursor); continue;
+            default: return bwr_ControlOther;
             }
         }
-        case bsk_Request:
-            return bwr_Send;
-        case bsk_Empty:
-            FCursor = FList.NextIndex(FCursor);
-            continue;
+        case bsk_Request: return bwr_Send;
+        case bsk_Empty: FCursor = FList.NextIndex(FCursor); continue;
         }
     }
 }

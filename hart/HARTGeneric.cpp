@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <vector>
 
-
 THART_Generic::THART_Generic(TComponent* AOwner) : TComponent(nullptr), FHARTOwner(AOwner) {}
 
 THART_Generic::~THART_Generic()
@@ -261,8 +260,8 @@ void THART_Generic::SetFinalAssemblyNumber(Cardinal Value)
 int THART_Generic::AddBatchListItem(TQueryFnc QueryFnc, TIndexFnc IndexFnc, TControlAndAnswerFnc ControlAndAnswerFnc,
                                     TControlAndAnswerFnc SeparatorCFnc)
 {
-    return FBatchList.Add({std::move(QueryFnc), std::move(IndexFnc), std::move(ControlAndAnswerFnc),
-                           std::move(SeparatorCFnc)});
+    return FBatchList.Add(
+        {std::move(QueryFnc), std::move(IndexFnc), std::move(ControlAndAnswerFnc), std::move(SeparatorCFnc)});
 }
 
 void THART_Generic::ClearBatchList()

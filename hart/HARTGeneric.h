@@ -218,54 +218,54 @@ public:
     // Builders of the universal and common-practice commands: true when a request was built. The long-frame
     // builders build nothing while LAddressIsValid is false.
 
-    bool RdUniqueID(Byte Saddress);                   // 0, short frame
-    bool ReadUniqueIDWithLongAddress();               // 0, long frame
-    bool RdPrimaryVariable();                         // 1
-    bool RdCurrentPercentOfRange();                   // 2
-    bool RdCurrAndFourDVar();                         // 3
-    bool WrPollAddr();                                // 6
-    bool ReadLoopConfiguration();                     // 7
-    bool ReadDynamicVariableClassifications();        // 8
+    bool RdUniqueID(Byte Saddress);            // 0, short frame
+    bool ReadUniqueIDWithLongAddress();        // 0, long frame
+    bool RdPrimaryVariable();                  // 1
+    bool RdCurrentPercentOfRange();            // 2
+    bool RdCurrAndFourDVar();                  // 3
+    bool WrPollAddr();                         // 6
+    bool ReadLoopConfiguration();              // 7
+    bool ReadDynamicVariableClassifications(); // 8
     bool ReadDeviceVariablesWithStatus(Byte aRequestByteCount, Byte aSlot_0_DevVariableCode,
                                        Byte aSlot_1_DevVariableCode = 0, Byte aSlot_2_DevVariableCode = 0,
                                        Byte aSlot_3_DevVariableCode = 0, Byte aSlot_4_DevVariableCode = 0,
                                        Byte aSlot_5_DevVariableCode = 0, Byte aSlot_6_DevVariableCode = 0,
                                        Byte aSlot_7_DevVariableCode = 0); // 9
-    bool RdUniqueIDWithTAG(const QString& tag_str);   // 11, short frame
-    bool RdMessage();                                 // 12
-    bool RdTagDescDate();                             // 13
-    bool RdPVSensorInfo();                            // 14
-    bool RdPVOutputInfo();                            // 15
-    bool RdFinallAssNum();                            // 16
-    bool WrMessage();                                 // 17
-    bool WrTagDescDate();                             // 18
-    bool WrFinallAssNum();                            // 19
-    bool ReadLongTag();                               // 20
-    bool ReadUniqueIDWithLongTag(const QString& aLongTag); // 21, short frame
-    bool WriteLongTag();                              // 22
+    bool RdUniqueIDWithTAG(const QString& tag_str);                       // 11, short frame
+    bool RdMessage();                                                     // 12
+    bool RdTagDescDate();                                                 // 13
+    bool RdPVSensorInfo();                                                // 14
+    bool RdPVOutputInfo();                                                // 15
+    bool RdFinallAssNum();                                                // 16
+    bool WrMessage();                                                     // 17
+    bool WrTagDescDate();                                                 // 18
+    bool WrFinallAssNum();                                                // 19
+    bool ReadLongTag();                                                   // 20
+    bool ReadUniqueIDWithLongTag(const QString& aLongTag);                // 21, short frame
+    bool WriteLongTag();                                                  // 22
     bool RDTransVars(Byte SlotByteNumber, Byte Slot1byte, Byte Slot2byte = 0, Byte Slot3byte = 0,
-                     Byte Slot4byte = 0);             // 33
-    bool WrDampingvalue();                            // 34
-    bool WrPVRangeValue();                            // 35
-    bool SetupUpperRangeValue();                      // 36
-    bool SetupLowerRangeValue();                      // 37
-    bool ResetConfigChangedFlag(Word aConfigChangeCounter); // 38
-    bool EEPROM_Control(Byte control_code);           // 39
-    bool EnterExitFixCurrentMode(Single fix_current_value); // 40
-    bool ExitFixCurrentMode();                        // 40 with 0
-    bool PerformMasterReset();                        // 42
-    bool SetPrimaryVariableZero();                    // 43
-    bool WrPrimaryVariableUnits(Byte pvUnitCode);     // 44
-    bool TrimDACZero(Single DACZero);                 // 45
-    bool TrimDACGain(Single DACGain);                 // 46
+                     Byte Slot4byte = 0);                            // 33
+    bool WrDampingvalue();                                           // 34
+    bool WrPVRangeValue();                                           // 35
+    bool SetupUpperRangeValue();                                     // 36
+    bool SetupLowerRangeValue();                                     // 37
+    bool ResetConfigChangedFlag(Word aConfigChangeCounter);          // 38
+    bool EEPROM_Control(Byte control_code);                          // 39
+    bool EnterExitFixCurrentMode(Single fix_current_value);          // 40
+    bool ExitFixCurrentMode();                                       // 40 with 0
+    bool PerformMasterReset();                                       // 42
+    bool SetPrimaryVariableZero();                                   // 43
+    bool WrPrimaryVariableUnits(Byte pvUnitCode);                    // 44
+    bool TrimDACZero(Single DACZero);                                // 45
+    bool TrimDACGain(Single DACGain);                                // 46
     bool ReadAdditionalTransmitteStatus(Byte aRequestDataByteCount); // 48 with the held bytes
-    bool RdAllAdditionalTransmitteStatus();           // 48 without data
-    bool WrPVSensorSerialNumber(Cardinal PvSensorSerialNum); // 49
-    bool RdDynamicVarAssign();                        // 50
-    bool WrDynamicVarAssign();                        // 51
-    bool WrTransmitterVarUnits(Byte VarCode, Byte VarUnits); // 53
-    virtual bool RdTransmitterVarInfo(Byte TransmitterVarCode); // 54
-    bool WrNumberOfResponsePreambles(Byte ResPremNum); // 59
+    bool RdAllAdditionalTransmitteStatus();                          // 48 without data
+    bool WrPVSensorSerialNumber(Cardinal PvSensorSerialNum);         // 49
+    bool RdDynamicVarAssign();                                       // 50
+    bool WrDynamicVarAssign();                                       // 51
+    bool WrTransmitterVarUnits(Byte VarCode, Byte VarUnits);         // 53
+    virtual bool RdTransmitterVarInfo(Byte TransmitterVarCode);      // 54
+    bool WrNumberOfResponsePreambles(Byte ResPremNum);               // 59
 
     // ---------------------------------------------------------------------------------------------------
     // Decoders: true when the answer was taken; each stores nothing when the answer is too short.

@@ -181,8 +181,9 @@ bool THART_Generic::WrTagDescDate()
 {
     if (!BeginLongCommand(18))
         return false;
-    const QByteArray packed = StrToPackedASCII(FitText(FDeviceIdentificationData->Tag(), 8, QLatin1Char(' ')))
-                              + StrToPackedASCII(FitText(FDeviceIdentificationData->Descriptor(), 16, QLatin1Char(' ')));
+    const QByteArray packed =
+        StrToPackedASCII(FitText(FDeviceIdentificationData->Tag(), 8, QLatin1Char(' ')))
+        + StrToPackedASCII(FitText(FDeviceIdentificationData->Descriptor(), 16, QLatin1Char(' ')));
     PutNByte(reinterpret_cast<const Byte*>(packed.constData()), int(packed.size()));
     Byte day = 0, month = 0, year = 0;
     const TDateTime date = FDeviceIdentificationData->Date();

@@ -215,8 +215,8 @@ TComError THART_Generic::Process(const Byte* Buffer, int Count)
     FHART_ErrorStatus = GetResponseCodes();
 
     const bool codeOk = FInboundFrame[0] == 0;
-    const bool taken = (FFerror == hferr_NONE && codeOk)
-                       || (FFerror == hferr_LEN && codeOk && !FLastFrameCRCError && !FFrameTooShort);
+    const bool taken =
+        (FFerror == hferr_NONE && codeOk) || (FFerror == hferr_LEN && codeOk && !FLastFrameCRCError && !FFrameTooShort);
     if (!taken) {
         FComError = cerr_FRAMEERROR;
         return FComError;
@@ -286,8 +286,8 @@ THART_FRAMERROR THART_Generic::FrameAnalize(Byte Saddress, const THART_Laddress&
         if (answer && toThisMaster)
             break;
         const int headerSize = (delimiter & 0x80) ? LongHeaderSize : ShortHeaderSize;
-        const int length = FInboundIndex >= headerSize ? headerSize + FInboundFrame[size_t(headerSize - 1)] + 1
-                                                       : FInboundIndex + 1;
+        const int length =
+            FInboundIndex >= headerSize ? headerSize + FInboundFrame[size_t(headerSize - 1)] + 1 : FInboundIndex + 1;
         if (length > FInboundIndex) {
             // A frame of another station cut short: nothing of the answer can follow it.
             DropInbound(FInboundIndex);

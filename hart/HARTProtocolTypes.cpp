@@ -87,23 +87,20 @@ struct TUnitSymbol
 
 // The codes of the HART unit table that carry a symbol, ascending.
 constexpr TUnitSymbol UnitSymbols[] = {
-    {3, "ftH2O"},       {4, "mmH2O"},     {5, "Hgmm"},      {6, "psi"},       {7, "Bar"},
-    {8, "mBar"},        {11, "Pa"},       {12, "kPa"},      {15, "cuft/min"}, {16, "gal/min"},
-    {17, "liter/min"},  {18, "gal/min"},  {19, "cum/hour"}, {20, "ft/s"},     {21, "m/s"},
-    {22, "gal/s"},      {24, "liter/s"},  {26, "cuft/sec"}, {27, "cuft/day"}, {28, "cum/sec"},
-    {29, "cum/day"},    {30, "gal/hour"}, {31, "gal/day"},  {32, "degC"},     {33, "degF"},
-    {34, "degR"},       {35, "gradK"},    {36, "mV"},       {37, "Ohm"},      {38, "Hz"},
-    {39, "mA"},         {40, "gal"},      {41, "liter"},    {42, "gal"},      {43, "cum"},
-    {44, "ft"},         {45, "m"},        {46, "bbl"},      {47, "inch"},     {48, "cm"},
-    {49, "mm"},         {50, "min"},      {51, "sec"},      {52, "hour"},     {53, "day"},
-    {57, "%"},          {58, "V"},        {59, "pH"},       {60, "gram"},     {61, "kg"},
-    {62, "t"},          {63, "lb"},       {64, "t"},        {65, "t"},        {66, "mSiemen"},
-    {67, "uSiemen"},    {77, "t/min"},    {78, "t/hour"},   {79, "t/day"},    {80, "lb/sec"},
-    {81, "lb/min"},     {82, "lb/hour"},  {83, "lb/day"},   {84, "t/min"},    {85, "t/hour"},
-    {86, "t/day"},      {87, "t/hour"},   {88, "t/day"},    {91, "g/cm3"},    {92, "kg/cum"},
-    {112, "cuft"},      {120, "m/h"},     {131, "cum/min"}, {138, "liter/hour"}, {139, "ppm"},
-    {156, "dB"},        {236, "hL"},      {238, "InH2O"},   {239, "mmH2O"},   {240, "liter/day"},
-    {242, "ms"},        {243, "ft/h"},    {244, "dB"},
+    {3, "ftH2O"},     {4, "mmH2O"},        {5, "Hgmm"},      {6, "psi"},       {7, "Bar"},        {8, "mBar"},
+    {11, "Pa"},       {12, "kPa"},         {15, "cuft/min"}, {16, "gal/min"},  {17, "liter/min"}, {18, "gal/min"},
+    {19, "cum/hour"}, {20, "ft/s"},        {21, "m/s"},      {22, "gal/s"},    {24, "liter/s"},   {26, "cuft/sec"},
+    {27, "cuft/day"}, {28, "cum/sec"},     {29, "cum/day"},  {30, "gal/hour"}, {31, "gal/day"},   {32, "degC"},
+    {33, "degF"},     {34, "degR"},        {35, "gradK"},    {36, "mV"},       {37, "Ohm"},       {38, "Hz"},
+    {39, "mA"},       {40, "gal"},         {41, "liter"},    {42, "gal"},      {43, "cum"},       {44, "ft"},
+    {45, "m"},        {46, "bbl"},         {47, "inch"},     {48, "cm"},       {49, "mm"},        {50, "min"},
+    {51, "sec"},      {52, "hour"},        {53, "day"},      {57, "%"},        {58, "V"},         {59, "pH"},
+    {60, "gram"},     {61, "kg"},          {62, "t"},        {63, "lb"},       {64, "t"},         {65, "t"},
+    {66, "mSiemen"},  {67, "uSiemen"},     {77, "t/min"},    {78, "t/hour"},   {79, "t/day"},     {80, "lb/sec"},
+    {81, "lb/min"},   {82, "lb/hour"},     {83, "lb/day"},   {84, "t/min"},    {85, "t/hour"},    {86, "t/day"},
+    {87, "t/hour"},   {88, "t/day"},       {91, "g/cm3"},    {92, "kg/cum"},   {112, "cuft"},     {120, "m/h"},
+    {131, "cum/min"}, {138, "liter/hour"}, {139, "ppm"},     {156, "dB"},      {236, "hL"},       {238, "InH2O"},
+    {239, "mmH2O"},   {240, "liter/day"},  {242, "ms"},      {243, "ft/h"},    {244, "dB"},
 };
 static_assert(std::size(UnitSymbols) == 83);
 

@@ -168,24 +168,78 @@ void THART_GenericMeasBlock::StoreText(QString& aField, const QString& aValue)
     DoChanged();
 }
 
-void THART_GenericMeasBlock::SetPV(Single Value) { StoreValue(FPV, Value); }
-void THART_GenericMeasBlock::SetSV(Single Value) { StoreValue(FSV, Value); }
-void THART_GenericMeasBlock::SetTV(Single Value) { StoreValue(FTV, Value); }
-void THART_GenericMeasBlock::SetQV(Single Value) { StoreValue(FQV, Value); }
-void THART_GenericMeasBlock::SetCurrent(Single Value) { StoreValue(FCurrent, Value); }
-void THART_GenericMeasBlock::SetPercent(Single Value) { StoreValue(FPercent, Value); }
-void THART_GenericMeasBlock::SetPVUnit(const QString& Value) { StoreText(FPVUnit, Value); }
-void THART_GenericMeasBlock::SetSVUnit(const QString& Value) { StoreText(FSVUnit, Value); }
-void THART_GenericMeasBlock::SetTVUnit(const QString& Value) { StoreText(FTVUnit, Value); }
-void THART_GenericMeasBlock::SetQVUnit(const QString& Value) { StoreText(FQVUnit, Value); }
-void THART_GenericMeasBlock::SetPVUnitCode(Byte Value) { StoreByte(FPVUnitCode, Value); }
-void THART_GenericMeasBlock::SetSVUnitCode(Byte Value) { StoreByte(FSVUnitCode, Value); }
-void THART_GenericMeasBlock::SetTVUnitCode(Byte Value) { StoreByte(FTVUnitCode, Value); }
-void THART_GenericMeasBlock::SetQPVUnitCode(Byte Value) { StoreByte(FQVUnitCode, Value); }
-void THART_GenericMeasBlock::SetPVClass(Byte Value) { StoreByte(FPVClass, Value); }
-void THART_GenericMeasBlock::SetSVClass(Byte Value) { StoreByte(FSVClass, Value); }
-void THART_GenericMeasBlock::SetTVClass(Byte Value) { StoreByte(FTVClass, Value); }
-void THART_GenericMeasBlock::SetQVClass(Byte Value) { StoreByte(FQVClass, Value); }
+void THART_GenericMeasBlock::SetPV(Single Value)
+{
+    StoreValue(FPV, Value);
+}
+void THART_GenericMeasBlock::SetSV(Single Value)
+{
+    StoreValue(FSV, Value);
+}
+void THART_GenericMeasBlock::SetTV(Single Value)
+{
+    StoreValue(FTV, Value);
+}
+void THART_GenericMeasBlock::SetQV(Single Value)
+{
+    StoreValue(FQV, Value);
+}
+void THART_GenericMeasBlock::SetCurrent(Single Value)
+{
+    StoreValue(FCurrent, Value);
+}
+void THART_GenericMeasBlock::SetPercent(Single Value)
+{
+    StoreValue(FPercent, Value);
+}
+void THART_GenericMeasBlock::SetPVUnit(const QString& Value)
+{
+    StoreText(FPVUnit, Value);
+}
+void THART_GenericMeasBlock::SetSVUnit(const QString& Value)
+{
+    StoreText(FSVUnit, Value);
+}
+void THART_GenericMeasBlock::SetTVUnit(const QString& Value)
+{
+    StoreText(FTVUnit, Value);
+}
+void THART_GenericMeasBlock::SetQVUnit(const QString& Value)
+{
+    StoreText(FQVUnit, Value);
+}
+void THART_GenericMeasBlock::SetPVUnitCode(Byte Value)
+{
+    StoreByte(FPVUnitCode, Value);
+}
+void THART_GenericMeasBlock::SetSVUnitCode(Byte Value)
+{
+    StoreByte(FSVUnitCode, Value);
+}
+void THART_GenericMeasBlock::SetTVUnitCode(Byte Value)
+{
+    StoreByte(FTVUnitCode, Value);
+}
+void THART_GenericMeasBlock::SetQPVUnitCode(Byte Value)
+{
+    StoreByte(FQVUnitCode, Value);
+}
+void THART_GenericMeasBlock::SetPVClass(Byte Value)
+{
+    StoreByte(FPVClass, Value);
+}
+void THART_GenericMeasBlock::SetSVClass(Byte Value)
+{
+    StoreByte(FSVClass, Value);
+}
+void THART_GenericMeasBlock::SetTVClass(Byte Value)
+{
+    StoreByte(FTVClass, Value);
+}
+void THART_GenericMeasBlock::SetQVClass(Byte Value)
+{
+    StoreByte(FQVClass, Value);
+}
 
 void THART_GenericMeasBlock::SetPVUnitANDUnitCode(const QString& aUnit, Byte aUnitCode)
 {
@@ -281,12 +335,9 @@ bool THART_GenericMeasBlock::GetMeasValuesInXmlNode(pugi::xml_node aXmlRootItem)
     if (!aXmlRootItem)
         return false;
     const TMeasXmlEntry entries[6] = {
-        {FPV, FPVUnit, FPVUnitCode, FPVClass},
-        {FSV, FSVUnit, FSVUnitCode, FSVClass},
-        {FTV, FTVUnit, FTVUnitCode, FTVClass},
-        {FQV, FQVUnit, FQVUnitCode, FQVClass},
-        {FCurrent, QStringLiteral("mA"), 39, 0},
-        {FPercent, QStringLiteral("%"), 57, 0},
+        {FPV, FPVUnit, FPVUnitCode, FPVClass},   {FSV, FSVUnit, FSVUnitCode, FSVClass},
+        {FTV, FTVUnit, FTVUnitCode, FTVClass},   {FQV, FQVUnit, FQVUnitCode, FQVClass},
+        {FCurrent, QStringLiteral("mA"), 39, 0}, {FPercent, QStringLiteral("%"), 57, 0},
     };
     for (int i = 0; i < 6; ++i)
         if (!WriteMeasEntry(aXmlRootItem, MeasXmlNames[i], entries[i], i < 4))
@@ -761,9 +812,7 @@ void TDevSlotItemsEventLinks::AssignTo(TPersistent* Dest)
     TBaseEventLink::AssignTo(Dest);
 }
 
-TDevSlotItems::TDevSlotItems(TPersistent* AOwner) : TBaseItems(AOwner, TMyCollectionItemClass::Of<TDevSlotItem>())
-{
-}
+TDevSlotItems::TDevSlotItems(TPersistent* AOwner) : TBaseItems(AOwner, TMyCollectionItemClass::Of<TDevSlotItem>()) {}
 
 void TDevSlotItems::BeforeDestruction()
 {
@@ -924,11 +973,26 @@ void TDeviceComStatisticDataHolder::StoreCounter(Int64& aField, Int64 aValue)
     Changed();
 }
 
-void TDeviceComStatisticDataHolder::SetTxCount(Int64 Value) { StoreCounter(FTxCount, Value); }
-void TDeviceComStatisticDataHolder::SetRxCount(Int64 Value) { StoreCounter(FRxCount, Value); }
-void TDeviceComStatisticDataHolder::SetLostRxCount(Int64 Value) { StoreCounter(FLostRxCount, Value); }
-void TDeviceComStatisticDataHolder::SetWrongCRCErrorRxCount(Int64 Value) { StoreCounter(FWrongCRCErrorRxCount, Value); }
-void TDeviceComStatisticDataHolder::SetBusyDevCount(Int64 Value) { StoreCounter(FBusyDevCount, Value); }
+void TDeviceComStatisticDataHolder::SetTxCount(Int64 Value)
+{
+    StoreCounter(FTxCount, Value);
+}
+void TDeviceComStatisticDataHolder::SetRxCount(Int64 Value)
+{
+    StoreCounter(FRxCount, Value);
+}
+void TDeviceComStatisticDataHolder::SetLostRxCount(Int64 Value)
+{
+    StoreCounter(FLostRxCount, Value);
+}
+void TDeviceComStatisticDataHolder::SetWrongCRCErrorRxCount(Int64 Value)
+{
+    StoreCounter(FWrongCRCErrorRxCount, Value);
+}
+void TDeviceComStatisticDataHolder::SetBusyDevCount(Int64 Value)
+{
+    StoreCounter(FBusyDevCount, Value);
+}
 
 void TDeviceComStatisticDataHolder::SetTestResult(Integer Value)
 {

@@ -391,14 +391,8 @@ public:
     bool UseEnabledDeviceAnalogChannelFixed() const { return GetUsedOnEnabledValue(13); }
 
     TDevAddST_ExtendedDevStatus ExtendedStatus() const { return TDevAddST_ExtendedDevStatus(FStatusBytes[6]); }
-    TDevAddST_StandardizedStatus0 StandardizedStatus0() const
-    {
-        return TDevAddST_StandardizedStatus0(FStatusBytes[8]);
-    }
-    TDevAddST_StandardizedStatus1 StandardizedStatus1() const
-    {
-        return TDevAddST_StandardizedStatus1(FStatusBytes[9]);
-    }
+    TDevAddST_StandardizedStatus0 StandardizedStatus0() const { return TDevAddST_StandardizedStatus0(FStatusBytes[8]); }
+    TDevAddST_StandardizedStatus1 StandardizedStatus1() const { return TDevAddST_StandardizedStatus1(FStatusBytes[9]); }
     TDevAddST_StandardizedStatus2 StandardizedStatus2() const
     {
         return TDevAddST_StandardizedStatus2(FStatusBytes[11]);

@@ -161,10 +161,7 @@ const THARTUnitCodeTableOneItemType* FindBuiltInRow(Word aUnitCode)
 
 } // namespace
 
-THARTUnitCodeTableComp::THARTUnitCodeTableComp(TComponent* AOwner)
-    : TCustomUnitCodeTableComp(AOwner)
-{
-}
+THARTUnitCodeTableComp::THARTUnitCodeTableComp(TComponent* AOwner) : TCustomUnitCodeTableComp(AOwner) {}
 
 THARTUnitCodeTableComp::~THARTUnitCodeTableComp()
 {
@@ -208,17 +205,10 @@ bool THARTUnitCodeTableComp::GetUnitStrBySpecialUnitCode(Word aUnitCode, QString
 {
     switch (aUnitCode) {
     case 250:
-    case 251:
-        aUnitStr.clear();
-        return true;
-    case 252:
-        aUnitStr = QStringLiteral("Unknown");
-        return true;
-    case 253:
-        aUnitStr = QStringLiteral("Special");
-        return true;
-    default:
-        return false;
+    case 251: aUnitStr.clear(); return true;
+    case 252: aUnitStr = QStringLiteral("Unknown"); return true;
+    case 253: aUnitStr = QStringLiteral("Special"); return true;
+    default: return false;
     }
 }
 
@@ -278,8 +268,8 @@ bool THARTUnitCodeTableComp::GetAndFillUnitCodeListTo(QStringList* aStrings, boo
     if (aClearItemsBeforeFill)
         aStrings->clear();
     for (const THARTUnitCodeTableOneItemType& row : HARTUnitCodeTableRows)
-        aStrings->append(
-            UnitCodeListLine(QString::fromUtf8(row.UnitStr), row.UnitCode, aCaptionValueModeOn, aCaptionValueSeparator));
+        aStrings->append(UnitCodeListLine(QString::fromUtf8(row.UnitStr), row.UnitCode, aCaptionValueModeOn,
+                                          aCaptionValueSeparator));
     if (aIncludeMFSUnits && FManufacturerSpecificUnitCodeTable)
         FManufacturerSpecificUnitCodeTable->GetAndFillUnitCodeListTo(aStrings, aCaptionValueModeOn,
                                                                      aCaptionValueSeparator, false);

@@ -143,13 +143,13 @@ bool THMSUnitCodeTItems::CanAccept(Word aUnitCode) const
 }
 
 THMSUnitCodeTItem* THMSUnitCodeTItems::AddNew(Word aUnitCode, const QString& aUnitStr, const QString& aUnitLongName,
-                                               const QString& aUnitDescription)
+                                              const QString& aUnitDescription)
 {
     return InsertNew(Count(), aUnitCode, aUnitStr, aUnitLongName, aUnitDescription);
 }
 
 THMSUnitCodeTItem* THMSUnitCodeTItems::InsertNew(Integer Index, Word aUnitCode, const QString& aUnitStr,
-                                                  const QString& aUnitLongName, const QString& aUnitDescription)
+                                                 const QString& aUnitLongName, const QString& aUnitDescription)
 {
     if (Index < 0 || Index > Count() || !CanAccept(aUnitCode))
         return nullptr;
@@ -238,12 +238,13 @@ bool THMSUnitCodeTItems::GetValuesInXmlNode(pugi::xml_node aXmlRootItem) const
     for (Integer i = 0; i < Count(); ++i) {
         const THMSUnitCodeTItem* item = GetItem(i);
         pugi::xml_node node = AppendChildElement(aXmlRootItem, QStringLiteral("Item"));
-        const bool ok = node && SetAttributeText(node, QStringLiteral("ID"), IntToStr(i))
-                        && SetAttributeText(node, QStringLiteral("UnitCode"), IntToStr(item->UnitCode()))
-                        && SetAttributeText(node, QStringLiteral("UnitCodeStr"), item->UnitStr())
-                        && SetAttributeText(node, QStringLiteral("UnitLongName"), item->LongName())
-                        && SetAttributeText(node, QStringLiteral("UnitDescriptor"), item->Description())
-                        && SetAttributeText(node, QStringLiteral("UnitClassType"), IntToStr(int(item->UnitClassType())));
+        const bool ok =
+            node && SetAttributeText(node, QStringLiteral("ID"), IntToStr(i))
+            && SetAttributeText(node, QStringLiteral("UnitCode"), IntToStr(item->UnitCode()))
+            && SetAttributeText(node, QStringLiteral("UnitCodeStr"), item->UnitStr())
+            && SetAttributeText(node, QStringLiteral("UnitLongName"), item->LongName())
+            && SetAttributeText(node, QStringLiteral("UnitDescriptor"), item->Description())
+            && SetAttributeText(node, QStringLiteral("UnitClassType"), IntToStr(int(item->UnitClassType())));
         if (ok) {
             ++written;
         } else if (node) {
@@ -258,7 +259,8 @@ bool THMSUnitCodeTItems::GetValuesInXmlNode(pugi::xml_node aXmlRootItem) const
     return true;
 }
 
-bool THMSUnitCodeTItems::LoadValuesFromXmlNode(pugi::xml_node aXmlRootItem, const std::function<void(Integer)>& aProgress)
+bool THMSUnitCodeTItems::LoadValuesFromXmlNode(pugi::xml_node aXmlRootItem,
+                                               const std::function<void(Integer)>& aProgress)
 {
     Integer maxItemsNum = 0;
     Integer duplicates = 0;
@@ -374,7 +376,10 @@ void THMSUnitCodeTableItem::AssignTo(TPersistent* Dest)
 QString THMSUnitCodeTableItem::GetDisplayName() const
 {
     if (!FCaption.isEmpty())
-        return QStringLiteral("UCTableItem_%1 (DMID: %2, DTID: %3)").arg(FCaption).arg(FDevManufactoryID).arg(FDevTypeID);
+        return QStringLiteral("UCTableItem_%1 (DMID: %2, DTID: %3)")
+            .arg(FCaption)
+            .arg(FDevManufactoryID)
+            .arg(FDevTypeID);
     return QStringLiteral("UCTableItem_MID: %1, TID: %2").arg(FDevManufactoryID).arg(FDevTypeID);
 }
 
@@ -427,7 +432,7 @@ THMSUnitCodeTItem* THMSUnitCodeTableOneDevice::FindItemByUnitCode(Word aUnitCode
 }
 
 THMSUnitCodeTItem* THMSUnitCodeTableOneDevice::FindItemByUnitCode(Word aUnitCode, Word aDevManufactoryID,
-                                                                 Word aDevTypeID)
+                                                                  Word aDevTypeID)
 {
     if (aDevManufactoryID != FUnitCodeTable->DevManufactoryID() || aDevTypeID != FUnitCodeTable->DevTypeID())
         return nullptr;
@@ -456,8 +461,8 @@ bool THMSUnitCodeTableOneDevice::GetAndFillUnitCodeListTo(QStringList* aStrings,
     if (!aStrings || aDevManufactoryID != FUnitCodeTable->DevManufactoryID()
         || aDevTypeID != FUnitCodeTable->DevTypeID())
         return false;
-    return FUnitCodeTable->TableItems()->GetAndFillUnitCodeListTo(aStrings, aCaptionValueModeOn,
-                                                                  aCaptionValueSeparator, aClearItemsBeforeFill);
+    return FUnitCodeTable->TableItems()->GetAndFillUnitCodeListTo(aStrings, aCaptionValueModeOn, aCaptionValueSeparator,
+                                                                  aClearItemsBeforeFill);
 }
 
 bool THMSUnitCodeTableOneDevice::GetAndFillUnitCodeListTo(QStringList* aStrings, bool aCaptionValueModeOn,

@@ -73,8 +73,8 @@ public:
     THMSUnitCodeTItem* AddNew(Word aUnitCode, const QString& aUnitStr, const QString& aUnitLongName,
                               const QString& aUnitDescription);
     // The same at Index (0 to Count); null also for an Index outside that range.
-    THMSUnitCodeTItem* InsertNew(Integer Index, Word aUnitCode, const QString& aUnitStr,
-                                 const QString& aUnitLongName, const QString& aUnitDescription);
+    THMSUnitCodeTItem* InsertNew(Integer Index, Word aUnitCode, const QString& aUnitStr, const QString& aUnitLongName,
+                                 const QString& aUnitDescription);
     // Adds a copy of another unit under the same acceptance rules; false for null or a non-unit item.
     bool AddFromOtherItem(TCollectionItem* aOtherItem);
     // The first unit with the code, or null.

@@ -15,30 +15,30 @@ namespace {
 using R = THARTValueConvTableRow;
 
 // Pressure
-constexpr Extended cBarPa = 100000.0L;            // Pa per bar
-constexpr Extended cMbarBar = 0.001L;             // bar per mbar
-constexpr Extended cBarPsi = 14.504L;             // psi per bar
-constexpr Extended cPsiPa = 6894.76L;             // Pa per psi
-constexpr Extended cMmH2OMbar = 0.098063754138L;  // mbar per mmH2O
-constexpr Extended cMmFt = 0.0032808L;            // ft per mm: a foot is 1 / 0.0032808 mm
-constexpr Extended cMmH2OMbarFt = 9806.3754138L;  // mbar per mmH2O times 1e5, in the chains from ftH2O
+constexpr Extended cBarPa = 100000.0L;           // Pa per bar
+constexpr Extended cMbarBar = 0.001L;            // bar per mbar
+constexpr Extended cBarPsi = 14.504L;            // psi per bar
+constexpr Extended cPsiPa = 6894.76L;            // Pa per psi
+constexpr Extended cMmH2OMbar = 0.098063754138L; // mbar per mmH2O
+constexpr Extended cMmFt = 0.0032808L;           // ft per mm: a foot is 1 / 0.0032808 mm
+constexpr Extended cMmH2OMbarFt = 9806.3754138L; // mbar per mmH2O times 1e5, in the chains from ftH2O
 constexpr Extended cE5 = 1e-05L;
 // Length
-constexpr Extended cInchM = 0.0254L;  // m per inch
-constexpr Extended cFtInch = 12.0L;   // inches per ft
-constexpr Extended cInchMm = 25.4L;   // mm per inch
+constexpr Extended cInchM = 0.0254L; // m per inch
+constexpr Extended cFtInch = 12.0L;  // inches per ft
+constexpr Extended cInchMm = 25.4L;  // mm per inch
 // Volume
-constexpr Extended cIn3M3 = 1.6387064e-05L;               // m3 per in3
-constexpr Extended cIn3L = 0.016387064L;                   // litres per in3
-constexpr Extended cGalIn3 = 231.0L;                       // in3 per US gallon
-constexpr Extended cBblLiqGal = 31.5L;                     // gallons per liquid barrel
-constexpr Extended cBblGal = 42.0L;                        // gallons per oil barrel
-constexpr Extended cFt3M3 = 0.028316846592L;               // m3 per ft3
-constexpr Extended cFt3In3 = 1728.0L;                      // in3 per ft3
-constexpr Extended cIn3Ft3 = 0.0005787037037037037L;       // ft3 per in3
+constexpr Extended cIn3M3 = 1.6387064e-05L;          // m3 per in3
+constexpr Extended cIn3L = 0.016387064L;             // litres per in3
+constexpr Extended cGalIn3 = 231.0L;                 // in3 per US gallon
+constexpr Extended cBblLiqGal = 31.5L;               // gallons per liquid barrel
+constexpr Extended cBblGal = 42.0L;                  // gallons per oil barrel
+constexpr Extended cFt3M3 = 0.028316846592L;         // m3 per ft3
+constexpr Extended cFt3In3 = 1728.0L;                // in3 per ft3
+constexpr Extended cIn3Ft3 = 0.0005787037037037037L; // ft3 per in3
 // Mass
-constexpr Extended cKgLb = 2.2046226218487757L;  // lb per kg
-constexpr Extended cLbKg = 0.45359237L;          // kg per lb
+constexpr Extended cKgLb = 2.2046226218487757L; // lb per kg
+constexpr Extended cLbKg = 0.45359237L;         // kg per lb
 constexpr Extended cShortTonLb = 2000.0L;
 constexpr Extended cLongTonLb = 2240.0L;
 constexpr Extended cLongTonShortTon = 1.12L;
@@ -203,22 +203,14 @@ const R LengthRows[] = {
 
 // Time: 50 min, 51 s, 52 h, 53 day.
 const R TimeRows[] = {
-    {50, 50, [](Extended x) { return x; }},
-    {50, 51, [](Extended x) { return x * 60.0L; }},
-    {50, 52, [](Extended x) { return x / 60.0L; }},
-    {50, 53, [](Extended x) { return x / 1440.0L; }},
-    {51, 50, [](Extended x) { return x / 60.0L; }},
-    {51, 51, [](Extended x) { return x; }},
-    {51, 52, [](Extended x) { return x / 3600.0L; }},
-    {51, 53, [](Extended x) { return x / 86400.0L; }},
-    {52, 50, [](Extended x) { return x * 60.0L; }},
-    {52, 51, [](Extended x) { return x * 3600.0L; }},
-    {52, 52, [](Extended x) { return x; }},
-    {52, 53, [](Extended x) { return x / 24.0L; }},
-    {53, 50, [](Extended x) { return x * 1440.0L; }},
-    {53, 51, [](Extended x) { return x * 86400.0L; }},
-    {53, 52, [](Extended x) { return x * 24.0L; }},
-    {53, 53, [](Extended x) { return x; }},
+    {50, 50, [](Extended x) { return x; }},           {50, 51, [](Extended x) { return x * 60.0L; }},
+    {50, 52, [](Extended x) { return x / 60.0L; }},   {50, 53, [](Extended x) { return x / 1440.0L; }},
+    {51, 50, [](Extended x) { return x / 60.0L; }},   {51, 51, [](Extended x) { return x; }},
+    {51, 52, [](Extended x) { return x / 3600.0L; }}, {51, 53, [](Extended x) { return x / 86400.0L; }},
+    {52, 50, [](Extended x) { return x * 60.0L; }},   {52, 51, [](Extended x) { return x * 3600.0L; }},
+    {52, 52, [](Extended x) { return x; }},           {52, 53, [](Extended x) { return x / 24.0L; }},
+    {53, 50, [](Extended x) { return x * 1440.0L; }}, {53, 51, [](Extended x) { return x * 86400.0L; }},
+    {53, 52, [](Extended x) { return x * 24.0L; }},   {53, 53, [](Extended x) { return x; }},
 };
 
 // Mass: 60 g, 61 kg, 62 metric ton, 63 lb, 64 short ton, 65 long ton, 125 ounce.
@@ -480,7 +472,8 @@ bool THARTValueConverter::ConvertValueByUnitCode(double aOValue, Word aOValueUni
         if (fromClass == hvucType_ManufacturerSpecific || toClass == hvucType_ManufacturerSpecific) {
             ok = CallManufacturerSpecific(aOValue, aOValueUnitCode, aNewUnitCode, value);
         } else if (fromClass == toClass) {
-            if (const THARTValueConvTable* table = FindHARTValueConvTable(static_cast<THARTValueUnitClassType>(fromClass)))
+            if (const THARTValueConvTable* table =
+                    FindHARTValueConvTable(static_cast<THARTValueUnitClassType>(fromClass)))
                 ok = ConvertByHARTValueConvTable(table->Rows, table->RowCount, aOValueUnitCode, aNewUnitCode, aOValue,
                                                  value);
         }

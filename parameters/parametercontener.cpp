@@ -35,9 +35,10 @@ namespace {
 
 // The set member that stands for each bit of the security level, bit 0 first.
 constexpr TParamAttrTypusok LevelBitMembers[8] = {
-    ptAttrNormalUser_VisibleParam,         ptAttrSuperUser_VisibleParam, ptAttrCalUser_VisibleParam,
-    ptAttrServiceUser_VisibleParamANDEdit, ptAttrNormalUser_EditParam,   ptAttrSuperUser_EditParam,
-    ptAttrCalUser_EditParam,               ptAttrAllUser_ReadOnlyParam,
+    ptAttrNormalUser_VisibleParam, ptAttrSuperUser_VisibleParam,
+    ptAttrCalUser_VisibleParam,    ptAttrServiceUser_VisibleParamANDEdit,
+    ptAttrNormalUser_EditParam,    ptAttrSuperUser_EditParam,
+    ptAttrCalUser_EditParam,       ptAttrAllUser_ReadOnlyParam,
 };
 
 constexpr Byte LevelReadOnlyBit = 0x80;
@@ -129,8 +130,7 @@ QString SingleToString4(Single Value)
 // ---------------------------------------------------------------------------------------------------------
 // TParameterItem
 
-TParameterItem::TParameterItem(TCollection* Collection)
-    : TCollectionItem(Collection)
+TParameterItem::TParameterItem(TCollection* Collection) : TCollectionItem(Collection)
 {
     Init();
 }
@@ -325,9 +325,8 @@ void TParameterItem::SetValueInStr(const QString& Value)
     }
     if (FValueType != t_pvalue_string)
         return;
-    const QString text = (FValueInStrMaxLength != 0 && Value.size() > FValueInStrMaxLength)
-                             ? Value.left(FValueInStrMaxLength)
-                             : Value;
+    const QString text =
+        (FValueInStrMaxLength != 0 && Value.size() > FValueInStrMaxLength) ? Value.left(FValueInStrMaxLength) : Value;
     if (text == FValueInStr)
         return;
     FValueInStr = text;
@@ -434,8 +433,7 @@ bool TParameterItem::SetValueATDigit(Word digit_num, Single new_value)
         return false;
     long long whole = 0;
     switch (digit_num) {
-    case 0:
-        return SetValueChecked(new_value);
+    case 0: return SetValueChecked(new_value);
     case 1:
     case 2:
     case 3:
@@ -450,12 +448,9 @@ bool TParameterItem::SetValueATDigit(Word digit_num, Single new_value)
         if (digit_num == 1100)
             return SetValueATDigit(static_cast<Byte>(whole), Byte(4), true);
         return SetValueATDigit(static_cast<Byte>(whole), static_cast<Byte>(digit_num), false);
-    case 1111:
-        return SetValueTrunc(new_value);
-    case 9999:
-        return SetString4Value(new_value);
-    default:
-        return false;
+    case 1111: return SetValueTrunc(new_value);
+    case 9999: return SetString4Value(new_value);
+    default: return false;
     }
 }
 
@@ -1370,8 +1365,7 @@ void TParameterItems::DoItemDeleted(int Index)
 // ---------------------------------------------------------------------------------------------------------
 // TParameterHolder
 
-TParameterHolder::TParameterHolder(TComponent* AOwner)
-    : TComponent(AOwner)
+TParameterHolder::TParameterHolder(TComponent* AOwner) : TComponent(AOwner)
 {
     FParameters = Create<TParameterItems>(this);
 }

@@ -30,10 +30,10 @@ class xml_node;
 // Enumerations and sets
 
 enum TParamValueType : Byte {
-    t_pvalue_single = 0,   // floating value
-    t_pvalue_integer = 1,  // whole number kept in the floating value
-    t_pvalue_string4 = 2,  // four 8-bit characters in the 32 bits of the value, first in the lowest byte
-    t_pvalue_string = 3,   // text value; the number is not used
+    t_pvalue_single = 0,  // floating value
+    t_pvalue_integer = 1, // whole number kept in the floating value
+    t_pvalue_string4 = 2, // four 8-bit characters in the 32 bits of the value, first in the lowest byte
+    t_pvalue_string = 3,  // text value; the number is not used
 };
 
 // The group of a parameter.
@@ -169,8 +169,7 @@ class TParameterItems;
 using TParamItemChangeEvent = std::function<void(TObject* Sender, int Index)>;
 using TParamItemValueChangeEvent = std::function<void(TObject* Sender, Single NewValue, Single OldValue)>;
 using TParamItemValueTooBigEvent = std::function<void(TObject* Sender, Single PossibleMaxValue, Single SetMaxValue)>;
-using TParamItemValueTooSmallEvent =
-    std::function<void(TObject* Sender, Single PossibleMinValue, Single SetMinValue)>;
+using TParamItemValueTooSmallEvent = std::function<void(TObject* Sender, Single PossibleMinValue, Single SetMinValue)>;
 using TParamItemSpecChangeEvent =
     std::function<void(TObject* Sender, int chindex, TParamChangedState ChangeState, bool UpdateModeOn)>;
 using TParamItemsChangedEvent = std::function<void(TObject* Sender, int ItemIndexID, TParameterItem* ParamItem)>;
@@ -503,7 +502,10 @@ public:
     void SetLastChangedTimeStampMode(TTimeStampMode Value) { FLastChangedTimeStampMode = Value; }
 
     void RegisterLink(TParameterHolderEventLinks* aParameterEventLink) { FEventLinks.Register(aParameterEventLink); }
-    void UnRegisterLink(TParameterHolderEventLinks* aParameterEventLink) { FEventLinks.UnRegister(aParameterEventLink); }
+    void UnRegisterLink(TParameterHolderEventLinks* aParameterEventLink)
+    {
+        FEventLinks.UnRegister(aParameterEventLink);
+    }
 
     // BeginUpdate tells the records at depth 0. EndUpdate reports a change (records, then OnChanged) and
     // the end of the update whenever the depth is 0 afterwards, also without a matching BeginUpdate.
@@ -584,7 +586,8 @@ public:
     // children a readable type and value, and their count must equal "Record_Number"; otherwise false and
     // the list is untouched.
     bool LoadParameterValuesFromXmlNode(pugi::xml_node aXmlRootItem, bool aCreateNotExistItem);
-    bool LoadParameterValuesFromXmlNode(pugi::xml_node aXmlRootItem, bool aCreateNotExistItem, const TFormatSettings& FS);
+    bool LoadParameterValuesFromXmlNode(pugi::xml_node aXmlRootItem, bool aCreateNotExistItem,
+                                        const TFormatSettings& FS);
 
     TNotifyEvent OnLoadInitDefaultValueComplete;
 

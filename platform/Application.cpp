@@ -36,7 +36,7 @@ void LogException(std::exception_ptr E)
     }
 }
 
-}  // namespace
+} // namespace
 
 bool IsApplicationTerminating()
 {

@@ -27,7 +27,8 @@ QString NameOf(const QList<TBluetoothDeviceInfo>& Devices, const QString& Addres
 
 } // namespace
 
-QList<TBluetoothSerialPortInfo> WithNames(QList<TBluetoothSerialPortInfo> Ports, const QList<TBluetoothDeviceInfo>& Devices)
+QList<TBluetoothSerialPortInfo> WithNames(QList<TBluetoothSerialPortInfo> Ports,
+                                          const QList<TBluetoothDeviceInfo>& Devices)
 {
     for (TBluetoothSerialPortInfo& port : Ports)
         if (port.DeviceName.isEmpty() && !port.Address.isEmpty())

@@ -61,7 +61,8 @@ private:
 };
 
 // The ports with the names of their devices filled in by address, where a port has none of its own.
-QList<TBluetoothSerialPortInfo> WithNames(QList<TBluetoothSerialPortInfo> Ports, const QList<TBluetoothDeviceInfo>& Devices);
+QList<TBluetoothSerialPortInfo> WithNames(QList<TBluetoothSerialPortInfo> Ports,
+                                          const QList<TBluetoothDeviceInfo>& Devices);
 
 // A Bluetooth address as the port list keeps it: upper-case hexadecimal digits from the most significant
 // byte down, without leading zero bytes ("00:1A:7D:DA:71:13" gives "1A7DDA7113"). Empty for a text that is

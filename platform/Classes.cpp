@@ -53,8 +53,7 @@ void TPersistent::AssignError(TPersistent* Source)
 }
 
 // ---------------------------------------------------------------------------------------------------------
-TComponent::TComponent(TComponent* AOwner)
-    : FOwner(nullptr)
+TComponent::TComponent(TComponent* AOwner) : FOwner(nullptr)
 {
     // The owner takes the component in AfterConstruction, when it is whole: the owner's Notification may
     // look at it.
@@ -256,10 +255,7 @@ void TComponent::Loaded()
 }
 
 // ---------------------------------------------------------------------------------------------------------
-TCollectionItem::TCollectionItem(TCollection* Collection)
-    : FPendingCollection(Collection)
-{
-}
+TCollectionItem::TCollectionItem(TCollection* Collection) : FPendingCollection(Collection) {}
 
 TCollectionItem::~TCollectionItem()
 {
@@ -325,10 +321,7 @@ void TCollectionItem::Changed(bool AllItems)
 }
 
 // ---------------------------------------------------------------------------------------------------------
-TCollection::TCollection(TCollectionItemClass ItemClass)
-    : FItemClass(ItemClass)
-{
-}
+TCollection::TCollection(TCollectionItemClass ItemClass) : FItemClass(ItemClass) {}
 
 TCollection::~TCollection()
 {

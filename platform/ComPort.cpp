@@ -35,7 +35,7 @@ void FromEventLoop(F&& Work)
     }
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------------------------------------
 void TComParity::SetBits(TParityBits Value)
@@ -121,12 +121,30 @@ void TComFlowControl::Store(T& Field, T Value)
     Changed();
 }
 
-void TComFlowControl::SetOutCTSFlow(bool Value) { Store(FOutCTSFlow, Value); }
-void TComFlowControl::SetOutDSRFlow(bool Value) { Store(FOutDSRFlow, Value); }
-void TComFlowControl::SetControlDTR(TDTRFlowControl Value) { Store(FControlDTR, Value); }
-void TComFlowControl::SetControlRTS(TRTSFlowControl Value) { Store(FControlRTS, Value); }
-void TComFlowControl::SetXonXoffOut(bool Value) { Store(FXonXoffOut, Value); }
-void TComFlowControl::SetXonXoffIn(bool Value) { Store(FXonXoffIn, Value); }
+void TComFlowControl::SetOutCTSFlow(bool Value)
+{
+    Store(FOutCTSFlow, Value);
+}
+void TComFlowControl::SetOutDSRFlow(bool Value)
+{
+    Store(FOutDSRFlow, Value);
+}
+void TComFlowControl::SetControlDTR(TDTRFlowControl Value)
+{
+    Store(FControlDTR, Value);
+}
+void TComFlowControl::SetControlRTS(TRTSFlowControl Value)
+{
+    Store(FControlRTS, Value);
+}
+void TComFlowControl::SetXonXoffOut(bool Value)
+{
+    Store(FXonXoffOut, Value);
+}
+void TComFlowControl::SetXonXoffIn(bool Value)
+{
+    Store(FXonXoffIn, Value);
+}
 
 void TComFlowControl::Assign(TPersistent* Source)
 {
@@ -135,9 +153,8 @@ void TComFlowControl::Assign(TPersistent* Source)
         TPersistent::Assign(Source);
         return;
     }
-    if (source->FOutCTSFlow == FOutCTSFlow && source->FOutDSRFlow == FOutDSRFlow &&
-        source->FControlDTR == FControlDTR && source->FControlRTS == FControlRTS &&
-        source->FXonXoffOut == FXonXoffOut && source->FXonXoffIn == FXonXoffIn)
+    if (source->FOutCTSFlow == FOutCTSFlow && source->FOutDSRFlow == FOutDSRFlow && source->FControlDTR == FControlDTR
+        && source->FControlRTS == FControlRTS && source->FXonXoffOut == FXonXoffOut && source->FXonXoffIn == FXonXoffIn)
         return;
     FOutCTSFlow = source->FOutCTSFlow;
     FOutDSRFlow = source->FOutDSRFlow;
@@ -156,10 +173,8 @@ void TComFlowControl::Changed()
 
 // ---------------------------------------------------------------------------------------------------------
 TCustomComPort::TCustomComPort(TComponent* AOwner)
-    : TComponent(AOwner)
-    , FParity(CreateOwned<TComParity>())
-    , FBuffer(CreateOwned<TComBuffer>())
-    , FFlowControl(CreateOwned<TComFlowControl>())
+    : TComponent(AOwner), FParity(CreateOwned<TComParity>()), FBuffer(CreateOwned<TComBuffer>()),
+      FFlowControl(CreateOwned<TComFlowControl>())
 {
     FParity->OnChange = [this](TObject*) { LineSettingsChanged(); };
     FFlowControl->OnChange = [this](TObject*) { LineSettingsChanged(); };

@@ -56,12 +56,11 @@ QDateTime DateTimeToQDateTime(TDateTime value)
 // ---------------------------------------------------------------------------------------------------------
 // Calendar arithmetic
 
-
 namespace {
 
 constexpr Int64 MSecsPerDay = 86400000;
-constexpr Int64 MinDay = -693593;  // 0001-01-01
-constexpr Int64 MaxDay = 2958465;  // 9999-12-31
+constexpr Int64 MinDay = -693593; // 0001-01-01
+constexpr Int64 MaxDay = 2958465; // 9999-12-31
 constexpr Int64 UnixEpochDay = 25569;
 
 Int64 FloorDiv(Int64 a, Int64 b)
@@ -141,7 +140,10 @@ TDateTime FromLinear(Int64 ms)
     return Join(day, ms - day * MSecsPerDay);
 }
 
-QString Field(Word value) { return QString::number(value); }
+QString Field(Word value)
+{
+    return QString::number(value);
+}
 
 } // namespace
 
@@ -176,8 +178,8 @@ bool TryEncodeTime(Word Hour, Word Min, Word Sec, Word MSec, TDateTime& Time)
     return true;
 }
 
-bool TryEncodeDateTime(Word AYear, Word AMonth, Word ADay, Word AHour, Word AMinute, Word ASecond,
-                       Word AMilliSecond, TDateTime& AValue)
+bool TryEncodeDateTime(Word AYear, Word AMonth, Word ADay, Word AHour, Word AMinute, Word ASecond, Word AMilliSecond,
+                       TDateTime& AValue)
 {
     TDateTime date = 0;
     TDateTime time = 0;
@@ -203,14 +205,13 @@ TDateTime EncodeTime(Word Hour, Word Min, Word Sec, Word MSec)
     return result;
 }
 
-TDateTime EncodeDateTime(Word AYear, Word AMonth, Word ADay, Word AHour, Word AMinute, Word ASecond,
-                         Word AMilliSecond)
+TDateTime EncodeDateTime(Word AYear, Word AMonth, Word ADay, Word AHour, Word AMinute, Word ASecond, Word AMilliSecond)
 {
     TDateTime result = 0;
     if (!TryEncodeDateTime(AYear, AMonth, ADay, AHour, AMinute, ASecond, AMilliSecond, result)) {
         // The fields as given, in a fixed notation so the message does not depend on the user's locale.
-        const QString text = Field(AYear) + u'/' + Field(AMonth) + u'/' + Field(ADay) + u' ' + Field(AHour) +
-                             u':' + Field(AMinute) + u':' + Field(ASecond) + u'.' + Field(AMilliSecond);
+        const QString text = Field(AYear) + u'/' + Field(AMonth) + u'/' + Field(ADay) + u' ' + Field(AHour) + u':'
+                             + Field(AMinute) + u':' + Field(ASecond) + u'.' + Field(AMilliSecond);
         throw EConvertError(QStringLiteral("'%1' is not a valid date and time").arg(text));
     }
     return result;
@@ -237,8 +238,8 @@ void DecodeTime(TDateTime Time, Word& Hour, Word& Min, Word& Sec, Word& MSec)
     Hour = static_cast<Word>(ms / 60);
 }
 
-void DecodeDateTime(TDateTime AValue, Word& AYear, Word& AMonth, Word& ADay, Word& AHour, Word& AMinute,
-                    Word& ASecond, Word& AMilliSecond)
+void DecodeDateTime(TDateTime AValue, Word& AYear, Word& AMonth, Word& ADay, Word& AHour, Word& AMinute, Word& ASecond,
+                    Word& AMilliSecond)
 {
     DecodeDate(AValue, AYear, AMonth, ADay);
     DecodeTime(AValue, AHour, AMinute, ASecond, AMilliSecond);

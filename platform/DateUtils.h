@@ -44,19 +44,18 @@ Word DaysInAMonth(Word AYear, Word AMonth);
 
 bool TryEncodeDate(Word Year, Word Month, Word Day, TDateTime& Date);
 bool TryEncodeTime(Word Hour, Word Min, Word Sec, Word MSec, TDateTime& Time);
-bool TryEncodeDateTime(Word AYear, Word AMonth, Word ADay, Word AHour, Word AMinute, Word ASecond,
-                       Word AMilliSecond, TDateTime& AValue);
+bool TryEncodeDateTime(Word AYear, Word AMonth, Word ADay, Word AHour, Word AMinute, Word ASecond, Word AMilliSecond,
+                       TDateTime& AValue);
 // Raise EConvertError "Invalid argument to date encode", "Invalid argument to time encode" and
 // "'%s' is not a valid date and time".
 TDateTime EncodeDate(Word Year, Word Month, Word Day);
 TDateTime EncodeTime(Word Hour, Word Min, Word Sec, Word MSec);
-TDateTime EncodeDateTime(Word AYear, Word AMonth, Word ADay, Word AHour, Word AMinute, Word ASecond,
-                         Word AMilliSecond);
+TDateTime EncodeDateTime(Word AYear, Word AMonth, Word ADay, Word AHour, Word AMinute, Word ASecond, Word AMilliSecond);
 
 void DecodeDate(TDateTime Date, Word& Year, Word& Month, Word& Day);
 void DecodeTime(TDateTime Time, Word& Hour, Word& Min, Word& Sec, Word& MSec);
-void DecodeDateTime(TDateTime AValue, Word& AYear, Word& AMonth, Word& ADay, Word& AHour, Word& AMinute,
-                    Word& ASecond, Word& AMilliSecond);
+void DecodeDateTime(TDateTime AValue, Word& AYear, Word& AMonth, Word& ADay, Word& AHour, Word& AMinute, Word& ASecond,
+                    Word& AMilliSecond);
 // 1 for Sunday to 7 for Saturday.
 int DayOfWeek(TDateTime DateTime);
 

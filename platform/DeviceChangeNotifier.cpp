@@ -93,7 +93,7 @@ private:
                 TPortInfo port;
                 // A built-in UART registers placeholders too; only real ones are ports.
                 report = name.startsWith(QLatin1String("ttyS")) ? ReadSysfsPort(FSysRoot, name, port)
-                                                                 : IsSystemPortName(name);
+                                                                : IsSystemPortName(name);
             } else if (action == QLatin1String("remove")) {
                 change.Kind = dckRemove;
                 report = IsSystemPortName(name);
@@ -212,19 +212,20 @@ std::unique_ptr<IDeviceChangeBackend> CreateUdevDeviceChangeBackend(const QStrin
 }
 
 std::vector<std::unique_ptr<IDeviceChangeBackend>> CreateSystemDeviceChangeBackends(const QString& SysRoot,
-                                                                                   const QString& ExtraPorts)
+                                                                                    const QString& ExtraPorts)
 {
     std::vector<std::unique_ptr<IDeviceChangeBackend>> backends;
-    std::unique_ptr<IDeviceChangeBackend> udevBackend = UdevDaemonRunning() ? CreateUdevDeviceChangeBackend(SysRoot)
-                                                                             : nullptr;
+    std::unique_ptr<IDeviceChangeBackend> udevBackend =
+        UdevDaemonRunning() ? CreateUdevDeviceChangeBackend(SysRoot) : nullptr;
     if (udevBackend) {
         backends.push_back(std::move(udevBackend));
         // udev does not see pseudo-terminals: the extra ports are rescanned on their own.
         if (!ExtraPorts.trimmed().isEmpty())
-            backends.push_back(std::make_unique<TPortRescanBackend>(
-                std::make_shared<TSysfsPortSource>(QString(), ExtraPorts)));
+            backends.push_back(
+                std::make_unique<TPortRescanBackend>(std::make_shared<TSysfsPortSource>(QString(), ExtraPorts)));
     } else {
-        backends.push_back(std::make_unique<TPortRescanBackend>(std::make_shared<TSysfsPortSource>(SysRoot, ExtraPorts)));
+        backends.push_back(
+            std::make_unique<TPortRescanBackend>(std::make_shared<TSysfsPortSource>(SysRoot, ExtraPorts)));
     }
     return backends;
 }

@@ -99,6 +99,6 @@ std::unique_ptr<IDeviceChangeBackend> CreateUdevDeviceChangeBackend(const QStrin
 
 // The backends the program uses: with the udev daemon, the udev monitor plus a rescan of the extra ports
 // (only when some are named); without it, one rescan of all ports.
-std::vector<std::unique_ptr<IDeviceChangeBackend>> CreateSystemDeviceChangeBackends(
-    const QString& SysRoot = QStringLiteral("/sys"),
-    const QString& ExtraPorts = TSysfsPortSource::ExtraPortsFromEnvironment());
+std::vector<std::unique_ptr<IDeviceChangeBackend>>
+CreateSystemDeviceChangeBackends(const QString& SysRoot = QStringLiteral("/sys"),
+                                 const QString& ExtraPorts = TSysfsPortSource::ExtraPortsFromEnvironment());

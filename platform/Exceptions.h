@@ -18,11 +18,11 @@ private:
     QByteArray FUtf8;
 };
 
-#define TAROX_EXCEPTION_CLASS(Name, Base) \
-    class Name : public Base              \
-    {                                     \
-    public:                               \
-        using Base::Base;                 \
+#define TAROX_EXCEPTION_CLASS(Name, Base)                                                                              \
+    class Name : public Base                                                                                           \
+    {                                                                                                                  \
+    public:                                                                                                            \
+        using Base::Base;                                                                                              \
     };
 
 TAROX_EXCEPTION_CLASS(EConvertError, Exception)

@@ -100,7 +100,8 @@ bool TAtomicFileWriter::Open()
 
     FTargetName = ResolveTarget(FFileName);
     const QByteArray target = QFile::encodeName(FTargetName);
-    struct stat targetStat {};
+    struct stat targetStat
+    {};
     const bool targetExists = ::stat(target.constData(), &targetStat) == 0;
     if (targetExists && S_ISDIR(targetStat.st_mode))
         return Fail(QStringLiteral("Cannot save \"%1\": it is a folder").arg(FFileName));
@@ -113,8 +114,7 @@ bool TAtomicFileWriter::Open()
                                       .arg(folder, name)
                                       .arg(::getpid())
                                       .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-        const int fd = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                              0666);
+        const int fd = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             FFd = fd;
             FTempName = candidate;
@@ -247,12 +247,14 @@ QString IncludeTrailingPathDelimiter(const QString& path)
 
 bool FileExists(const QString& path)
 {
-    struct stat st {};
+    struct stat st
+    {};
     return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
 bool DirectoryExists(const QString& path)
 {
-    struct stat st {};
+    struct stat st
+    {};
     return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }

@@ -273,8 +273,7 @@ public:
         const QString wanted = key.trimmed();
         const auto before = section->Lines.size();
         // Every entry of the key goes, so that a later duplicate does not surface as its value.
-        std::erase_if(section->Lines,
-                      [&wanted](const TIniLine& l) { return l.IsEntry && SameName(l.Key, wanted); });
+        std::erase_if(section->Lines, [&wanted](const TIniLine& l) { return l.IsEntry && SameName(l.Key, wanted); });
         Modified = Modified || section->Lines.size() != before;
     }
 };
@@ -298,8 +297,8 @@ struct TIniFileStamp
         const auto same = [](const timespec& a, const timespec& b) {
             return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
         };
-        return Device == other.Device && Inode == other.Inode && Size == other.Size
-               && same(Modified, other.Modified) && same(Changed, other.Changed);
+        return Device == other.Device && Inode == other.Inode && Size == other.Size && same(Modified, other.Modified)
+               && same(Changed, other.Changed);
     }
 };
 
@@ -353,7 +352,8 @@ TIniData LoadIniFile(const QString& fileName, bool* trusted = nullptr, TIniFileS
     }
     timespec began{};
     ::clock_gettime(CLOCK_REALTIME, &began);
-    struct stat st {};
+    struct stat st
+    {};
     const bool regular = ::fstat(file.handle(), &st) == 0 && S_ISREG(st.st_mode);
     // Room for the size the file reports and one byte more, which tells a file that grew since; the room
     // grows (up to one byte past the limit) only for such a file or one that reports no size.
@@ -383,8 +383,8 @@ TIniData LoadIniFile(const QString& fileName, bool* trusted = nullptr, TIniFileS
         return data;
     }
     bytes.truncate(static_cast<qsizetype>(got));
-    if (trusted && stamp && regular && got == st.st_size
-        && SettledBefore(st.st_mtim, began) && SettledBefore(st.st_ctim, began)) {
+    if (trusted && stamp && regular && got == st.st_size && SettledBefore(st.st_mtim, began)
+        && SettledBefore(st.st_ctim, began)) {
         *trusted = true;
         *stamp = TIniFileStamp::Of(st);
     }
@@ -464,8 +464,8 @@ QString FormatDateTimeText(TDateTime value)
 
 bool ParseDateTime(const QString& text, TDateTime* out)
 {
-    static const QRegularExpression form(
-        QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})(?:[ T]([0-9]{2}):([0-9]{2})(?::([0-9]{2})(?:\\.([0-9]{1,3}))?)?)?$"));
+    static const QRegularExpression form(QStringLiteral(
+        "^([0-9]{4})-([0-9]{2})-([0-9]{2})(?:[ T]([0-9]{2}):([0-9]{2})(?::([0-9]{2})(?:\\.([0-9]{1,3}))?)?)?$"));
     const QRegularExpressionMatch m = form.match(text.trimmed());
     if (!m.hasMatch())
         return false;
@@ -541,8 +541,7 @@ double TCustomIniFile::ReadFloat(const QString& section, const QString& key, dou
                                  const TFormatSettings& settings) const
 {
     double value = 0;
-    return ParseFloat(ReadString(section, key, QString()), settings.DecimalSeparator, &value) ? value
-                                                                                               : defaultValue;
+    return ParseFloat(ReadString(section, key, QString()), settings.DecimalSeparator, &value) ? value : defaultValue;
 }
 
 bool TCustomIniFile::WriteFloat(const QString& section, const QString& key, double value)
@@ -699,7 +698,8 @@ TIniFile::~TIniFile() = default;
 const TIniData& TIniFile::Data() const
 {
     if (FCache && FCache->Trusted) {
-        struct stat st {};
+        struct stat st
+        {};
         if (::stat(QFile::encodeName(FileName()).constData(), &st) == 0 && TIniFileStamp::Of(st) == FCache->Stamp)
             return FCache->Data;
     }

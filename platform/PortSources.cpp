@@ -166,24 +166,15 @@ bool ReadSysfsPort(const QString& SysRoot, const QString& Name, TPortInfo& Port)
 Integer FtdiDeviceTypeFromBcdDevice(Word BcdDevice, bool HasSerialNumber)
 {
     switch (BcdDevice & 0xFF00) {
-    case 0x0200:
-        return HasSerialNumber ? 1 : 0;
-    case 0x0400:
-        return 0;
-    case 0x0500:
-        return 4;
-    case 0x0600:
-        return 5;
-    case 0x0700:
-        return 6;
-    case 0x0800:
-        return 7;
-    case 0x0900:
-        return 8;
-    case 0x1000:
-        return 9;
-    default:
-        return 3;
+    case 0x0200: return HasSerialNumber ? 1 : 0;
+    case 0x0400: return 0;
+    case 0x0500: return 4;
+    case 0x0600: return 5;
+    case 0x0700: return 6;
+    case 0x0800: return 7;
+    case 0x0900: return 8;
+    case 0x1000: return 9;
+    default: return 3;
     }
 }
 

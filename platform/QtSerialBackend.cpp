@@ -90,23 +90,24 @@ QSerialPort::FlowControl ToQt(TSerialFlow Value)
 // Hands the settings to a QSerialPort; on an open one they take effect at once.
 bool SetUp(QSerialPort& Serial, const TSerialLineSettings& Settings)
 {
-    return Serial.setBaudRate(Settings.BaudRate) && Serial.setDataBits(ToQt(Settings.DataBits)) &&
-           Serial.setParity(ToQt(Settings.Parity)) && Serial.setStopBits(ToQt(Settings.StopBits)) &&
-           Serial.setFlowControl(ToQt(Settings.Flow));
+    return Serial.setBaudRate(Settings.BaudRate) && Serial.setDataBits(ToQt(Settings.DataBits))
+           && Serial.setParity(ToQt(Settings.Parity)) && Serial.setStopBits(ToQt(Settings.StopBits))
+           && Serial.setFlowControl(ToQt(Settings.Flow));
 }
 
 // Unix98 pseudo-terminal slaves have the majors 136 to 143. A pseudo-terminal carries no line: it refuses
 // or drops parity and rate settings that a real port takes.
 bool IsPseudoTerminal(int Fd)
 {
-    struct stat info {};
+    struct stat info
+    {};
     if (Fd < 0 || ::fstat(Fd, &info) != 0 || !S_ISCHR(info.st_mode))
         return false;
     const unsigned majorNumber = major(info.st_rdev);
     return majorNumber >= 136 && majorNumber <= 143;
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------------------------------------
 // Sends one write at a time on a thread of its own. The thread that owns the worker starts a write, learns
@@ -143,7 +144,7 @@ public:
     void Start(QByteArray Data, bool Keyed, Integer BaudRate)
     {
         eventfd_t drop;
-        eventfd_read(FWakeFd, &drop);  // an old wake-up must not end the new write
+        eventfd_read(FWakeFd, &drop); // an old wake-up must not end the new write
         FCancel.store(false);
         {
             std::lock_guard lock(FMutex);
@@ -158,7 +159,7 @@ public:
     {
         FCancel.store(true);
         eventfd_write(FWakeFd, 1);
-        ::tcflush(FFd, TCOFLUSH);  // also ends a tcdrain in progress
+        ::tcflush(FFd, TCOFLUSH); // also ends a tcdrain in progress
     }
 
     // Waits until the running write has ended; false when the deadline came first.
@@ -266,9 +267,7 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------------------
-TQtSerialBackend::TQtSerialBackend()
-    : FContext(new QObject)
-    , FSerial(new QSerialPort)
+TQtSerialBackend::TQtSerialBackend() : FContext(new QObject), FSerial(new QSerialPort)
 {
     QObject::connect(FSerial, &QSerialPort::readyRead, FContext, [this] { ReadyRead(); });
     QObject::connect(FSerial, &QSerialPort::errorOccurred, FContext,
@@ -308,7 +307,7 @@ bool TQtSerialBackend::Open(const QString& Path, const TSerialLineSettings& Sett
         return false;
     }
     FSerial->setPortName(Path);
-    SetUp(*FSerial, Settings);  // stored while closed; the open applies them
+    SetUp(*FSerial, Settings); // stored while closed; the open applies them
     FOpening = true;
     bool ok = FSerial->open(QIODevice::ReadWrite);
     const int openErrno = errno;
@@ -659,9 +658,8 @@ void TQtSerialBackend::DrainForClose()
         }
     }
     if (dropped > 0)
-        qWarning().noquote() << QStringLiteral("Serial port %1: %2 bytes could not be sent before the close")
-                                    .arg(FPath)
-                                    .arg(dropped);
+        qWarning().noquote()
+            << QStringLiteral("Serial port %1: %2 bytes could not be sent before the close").arg(FPath).arg(dropped);
 }
 
 void TQtSerialBackend::ShutDown(bool Drain)
@@ -670,7 +668,7 @@ void TQtSerialBackend::ShutDown(bool Drain)
         return;
     if (Drain && !FLost)
         DrainForClose();
-    FWorker.reset();  // ends a running write and joins
+    FWorker.reset(); // ends a running write and joins
     FPending.clear();
     FPendingBytes = 0;
     FInFlight = 0;

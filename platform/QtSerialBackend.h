@@ -64,7 +64,7 @@ private:
     void WorkerFinished(quint64 Generation);
 
     bool ApplyNow(const TSerialLineSettings& Settings);
-    void SetModemLine(int Line, bool Level);  // callable from the worker too
+    void SetModemLine(int Line, bool Level); // callable from the worker too
     void StartWrite(QByteArray Data);
     // Carries out the queued operations until a write starts or the queue is empty; collects the failures.
     void RunPending(std::vector<TSerialError>& Errors);
@@ -73,23 +73,23 @@ private:
     void ShutDown(bool Drain);
     void BeginLoss(TComExceptionKind Kind, Int64 Code, const QString& Message);
 
-    QObject* FContext = nullptr;   // receiver of the device's signals and of the worker's reports
+    QObject* FContext = nullptr; // receiver of the device's signals and of the worker's reports
     QSerialPort* FSerial = nullptr;
     std::shared_ptr<char> FLife = std::make_shared<char>();
     std::unique_ptr<TSerialWriteWorker> FWorker;
-    int FFd = -1;       // the open device's descriptor
+    int FFd = -1; // the open device's descriptor
     int FWakeFd = -1;
 
     QString FPath;
-    TSerialLineSettings FSettings;  // the latest asked for
-    TSerialLineSettings FApplied;   // in effect on the device
+    TSerialLineSettings FSettings; // the latest asked for
+    TSerialLineSettings FApplied;  // in effect on the device
     bool FOpening = false;
     bool FOpen = false;
-    bool FLost = false;             // the device failed; its close is under way
-    quint64 FGeneration = 0;        // counts the opens; reports of an earlier one are stale
+    bool FLost = false;      // the device failed; its close is under way
+    quint64 FGeneration = 0; // counts the opens; reports of an earlier one are stale
 
     bool FWriterBusy = false;
-    Integer FInFlight = 0;          // bytes of the running write
+    Integer FInFlight = 0; // bytes of the running write
     std::deque<TPendingOp> FPending;
     Integer FPendingBytes = 0;
     std::atomic<bool> FModemLinesWarned{false};

@@ -56,8 +56,8 @@ bool TRegistry::OpenKey(const QString& Key, bool CanCreate)
     CloseKey();
     const QString section = SectionOf(Key);
     // A section name cannot hold what would break the file's structure.
-    if (section.isEmpty() || section.contains(QLatin1Char(']')) || section.contains(QLatin1Char('\n')) ||
-        section.contains(QLatin1Char('\r')))
+    if (section.isEmpty() || section.contains(QLatin1Char(']')) || section.contains(QLatin1Char('\n'))
+        || section.contains(QLatin1Char('\r')))
         return false;
     if (!CanCreate && !KeyExists(section))
         return false;

@@ -92,7 +92,7 @@ enum TSerialFlow { sfNone, sfHardware, sfSoftware };
 // Line settings resolved to what a device applies.
 struct TSerialLineSettings
 {
-    Integer BaudRate = 9600;  // bit/s, any positive rate (custom rates included)
+    Integer BaudRate = 9600; // bit/s, any positive rate (custom rates included)
     TDataBits DataBits = dbEight;
     TParityBits Parity = prNone;
     TStopBits StopBits = sbOne;

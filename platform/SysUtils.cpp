@@ -21,10 +21,10 @@ namespace {
 
 const QStringList& EnglishShortMonthNames()
 {
-    static const QStringList names = {
-        QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"), QStringLiteral("Apr"),
-        QStringLiteral("May"), QStringLiteral("Jun"), QStringLiteral("Jul"), QStringLiteral("Aug"),
-        QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")};
+    static const QStringList names = {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"),
+                                      QStringLiteral("Apr"), QStringLiteral("May"), QStringLiteral("Jun"),
+                                      QStringLiteral("Jul"), QStringLiteral("Aug"), QStringLiteral("Sep"),
+                                      QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")};
     return names;
 }
 
@@ -48,10 +48,9 @@ const QStringList& EnglishShortDayNames()
 
 const QStringList& EnglishLongDayNames()
 {
-    static const QStringList names = {QStringLiteral("Sunday"),   QStringLiteral("Monday"),
-                                      QStringLiteral("Tuesday"),  QStringLiteral("Wednesday"),
-                                      QStringLiteral("Thursday"), QStringLiteral("Friday"),
-                                      QStringLiteral("Saturday")};
+    static const QStringList names = {
+        QStringLiteral("Sunday"),   QStringLiteral("Monday"), QStringLiteral("Tuesday"), QStringLiteral("Wednesday"),
+        QStringLiteral("Thursday"), QStringLiteral("Friday"), QStringLiteral("Saturday")};
     return names;
 }
 
@@ -110,9 +109,8 @@ QChar FirstSeparator(const QString& qtFormat, QChar def)
 // Formats of currency amounts, as the class library numbers them (0-3 positive, 0-15 negative); "1" stands
 // for the amount and "$" for the currency string.
 const char* const PositiveCurrencyPatterns[] = {"$1", "1$", "$ 1", "1 $"};
-const char* const NegativeCurrencyPatterns[] = {"($1)", "-$1",  "$-1",  "$1-",  "(1$)",  "-1$",
-                                                "1-$",  "1$-",  "-1 $", "-$ 1", "1 $-",  "$ 1-",
-                                                "$ -1", "1- $", "($ 1)", "(1 $)"};
+const char* const NegativeCurrencyPatterns[] = {"($1)", "-$1",  "$-1",  "$1-",  "(1$)", "-1$",  "1-$",   "1$-",
+                                                "-1 $", "-$ 1", "1 $-", "$ 1-", "$ -1", "1- $", "($ 1)", "(1 $)"};
 
 QString ApplyCurrencyPattern(const char* pattern, const QString& amount, const QString& currency)
 {
@@ -156,7 +154,7 @@ void DetectCurrencyFormats(const QLocale& locale, Byte& positive, Byte& negative
 QString QtToDateTimeFormat(const QString& qtFormat)
 {
     QString result;
-    bool afterHour = false;  // the last field was an hour, so "m" would be read as minutes
+    bool afterHour = false; // the last field was an hour, so "m" would be read as minutes
     const int n = qtFormat.size();
     int i = 0;
     while (i < n) {
@@ -305,7 +303,7 @@ TFormatSettings TFormatSettings::FromLocale(const QLocale& locale)
     }
     fs.ShortDayNames.clear();
     fs.LongDayNames.clear();
-    for (int day : {7, 1, 2, 3, 4, 5, 6}) {  // Qt counts from Monday, the class library from Sunday
+    for (int day : {7, 1, 2, 3, 4, 5, 6}) { // Qt counts from Monday, the class library from Sunday
         fs.ShortDayNames << locale.dayName(day, QLocale::ShortFormat);
         fs.LongDayNames << locale.dayName(day, QLocale::LongFormat);
     }
@@ -502,18 +500,16 @@ QString FloatToText(Extended value, TFloatFormat format, int precision, int digi
         return special;
     precision = std::clamp(precision, 1, 18);
     switch (format) {
-    case ffGeneral:
-        return GeneralText(ToDecimal(value, precision, 9999), precision, std::clamp(digits, 0, 4), fs);
+    case ffGeneral: return GeneralText(ToDecimal(value, precision, 9999), precision, std::clamp(digits, 0, 4), fs);
     case ffExponent:
         return ExponentFormText(ToDecimal(value, precision, 9999), precision, std::clamp(digits, 0, 4), fs);
     case ffFixed:
     case ffNumber:
-    case ffCurrency:
-        break;
+    case ffCurrency: break;
     }
     digits = std::clamp(digits, 0, 18);
     const TDecimal d = ToDecimal(value, precision, digits);
-    if (d.Exponent > precision)  // more integer digits than the precision holds
+    if (d.Exponent > precision) // more integer digits than the precision holds
         return GeneralText(ToDecimal(value, precision, 9999), precision, std::clamp(digits, 0, 4), fs);
     QString integer = IntegerDigits(d);
     if (integer.isEmpty())
@@ -644,7 +640,7 @@ TMaskLayout ScanMask(const QString& s)
                 ++layout.ExponentDigits;
                 ++i;
             }
-            break;  // what follows the exponent is literal text
+            break; // what follows the exponent is literal text
         }
     }
     if (firstIntZero >= 0)
@@ -676,8 +672,10 @@ QString ApplyMask(const QString& s, const TMaskLayout& layout, Extended value, c
         fraction = QString::fromLatin1(digits.data() + layout.IntPlaceholders,
                                        static_cast<qsizetype>(digits.size()) - layout.IntPlaceholders);
         const int power = d.IsZero() ? 0 : d.Exponent - layout.IntPlaceholders;
-        exponent = (power < 0 ? QStringLiteral("-") : layout.ExponentPlus ? QStringLiteral("+") : QString()) +
-                   Padded(static_cast<unsigned long long>(std::abs(power)), layout.ExponentDigits);
+        exponent = (power < 0             ? QStringLiteral("-")
+                    : layout.ExponentPlus ? QStringLiteral("+")
+                                          : QString())
+                   + Padded(static_cast<unsigned long long>(std::abs(power)), layout.ExponentDigits);
     } else {
         const TDecimal d = RoundForMask(layout, value);
         integer = IntegerDigits(d);
@@ -691,15 +689,15 @@ QString ApplyMask(const QString& s, const TMaskLayout& layout, Extended value, c
 
     QString out;
     const int intCount = integer.size();
-    int intIndex = 0;      // integer placeholders met so far
-    int fracIndex = 0;     // fraction placeholders met so far
+    int intIndex = 0;  // integer placeholders met so far
+    int fracIndex = 0; // fraction placeholders met so far
     bool leadingDone = false;
     bool decimalDone = false;
     auto putIntegerDigit = [&](int position) {
         out += integer.at(position);
         const int remaining = intCount - 1 - position;
-        if (layout.Thousands && !layout.Scientific && remaining > 0 && remaining % 3 == 0 &&
-            !fs.ThousandSeparator.isNull())
+        if (layout.Thousands && !layout.Scientific && remaining > 0 && remaining % 3 == 0
+            && !fs.ThousandSeparator.isNull())
             out += fs.ThousandSeparator;
     };
     // Digits beyond the integer placeholders go where the first placeholder or the decimal point is.
@@ -1200,7 +1198,7 @@ private:
             left = true;
             width = -width;
         }
-        int precision = -1;  // the type's default
+        int precision = -1; // the type's default
         if (Peek() == u'.') {
             ++FPos;
             precision = Number();
@@ -1260,16 +1258,11 @@ private:
                 Fail();
             const Extended value = arg.AsExtended();
             switch (type.unicode()) {
-            case u'E':
-                return FloatToText(value, ffExponent, precision < 0 ? 15 : precision, 3, FFS);
-            case u'F':
-                return FloatToText(value, ffFixed, 18, precision < 0 ? 2 : precision, FFS);
-            case u'G':
-                return FloatToText(value, ffGeneral, precision < 0 ? 15 : precision, 3, FFS);
-            case u'N':
-                return FloatToText(value, ffNumber, 18, precision < 0 ? 2 : precision, FFS);
-            default:
-                return FloatToText(value, ffCurrency, 18, precision < 0 ? FFS.CurrencyDecimals : precision, FFS);
+            case u'E': return FloatToText(value, ffExponent, precision < 0 ? 15 : precision, 3, FFS);
+            case u'F': return FloatToText(value, ffFixed, 18, precision < 0 ? 2 : precision, FFS);
+            case u'G': return FloatToText(value, ffGeneral, precision < 0 ? 15 : precision, 3, FFS);
+            case u'N': return FloatToText(value, ffNumber, 18, precision < 0 ? 2 : precision, FFS);
+            default: return FloatToText(value, ffCurrency, 18, precision < 0 ? FFS.CurrencyDecimals : precision, FFS);
             }
         }
         case u'S': {
@@ -1284,8 +1277,7 @@ private:
             const auto address = reinterpret_cast<quintptr>(arg.AsPointer());
             return IntToHex(static_cast<unsigned long long>(address), static_cast<int>(sizeof(void*) * 2));
         }
-        default:
-            Fail();
+        default: Fail();
         }
     }
 
@@ -1426,8 +1418,8 @@ private:
                 for (int p = i; p < n; ++p) {
                     const QChar x = f.at(p);
                     if ((x == u'A' || x == u'a') && !quoted) {
-                        if (StartsWithNoCase(f, p, "AM/PM") || StartsWithNoCase(f, p, "A/P") ||
-                            StartsWithNoCase(f, p, "AMPM"))
+                        if (StartsWithNoCase(f, p, "AM/PM") || StartsWithNoCase(f, p, "A/P")
+                            || StartsWithNoCase(f, p, "AMPM"))
                             FUse12Hour = true;
                         break;
                     }
@@ -1520,9 +1512,7 @@ private:
                     ++i;
                 break;
             }
-            default:
-                FOut += starter;
-                break;
+            default: FOut += starter; break;
             }
         }
         --FLevel;
@@ -2087,8 +2077,8 @@ private:
             }
             const int month = monthRead < 0 ? 1 : monthRead;
             const int day = dayRead < 0 ? 1 : dayRead;
-            if (year > 9999 || month > 12 || day > 31 ||
-                !TryEncodeDate(static_cast<Word>(year), static_cast<Word>(month), static_cast<Word>(day), date))
+            if (year > 9999 || month > 12 || day > 31
+                || !TryEncodeDate(static_cast<Word>(year), static_cast<Word>(month), static_cast<Word>(day), date))
                 return false;
         }
         if (hasTime) {

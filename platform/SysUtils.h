@@ -30,10 +30,10 @@ struct TFormatSettings
     QString TimePMString = QStringLiteral("PM");
     QString ShortTimeFormat = QStringLiteral("h:mm AMPM");
     QString LongTimeFormat = QStringLiteral("h:mm:ss AMPM");
-    QStringList ShortMonthNames;  // 12 entries
-    QStringList LongMonthNames;   // 12 entries
-    QStringList ShortDayNames;    // 7 entries, Sunday first
-    QStringList LongDayNames;     // 7 entries, Sunday first
+    QStringList ShortMonthNames; // 12 entries
+    QStringList LongMonthNames;  // 12 entries
+    QStringList ShortDayNames;   // 7 entries, Sunday first
+    QStringList LongDayNames;    // 7 entries, Sunday first
     QChar ThousandSeparator = QLatin1Char(',');
     QChar DecimalSeparator = QLatin1Char('.');
     Word TwoDigitYearCenturyWindow = 50;
@@ -89,7 +89,8 @@ public:
 
 private:
     TKind FKind;
-    union {
+    union
+    {
         long long FInt;
         unsigned long long FUInt;
         long double FFloat;
@@ -148,19 +149,49 @@ Int64 StrToInt64Def(const QString& S, Int64 Default);
 
 QString IntToStr(long long Value);
 QString UIntToStr(unsigned long long Value);
-inline QString IntToStr(int Value) { return IntToStr(static_cast<long long>(Value)); }
-inline QString IntToStr(long Value) { return IntToStr(static_cast<long long>(Value)); }
-inline QString IntToStr(unsigned Value) { return UIntToStr(Value); }
-inline QString IntToStr(unsigned long Value) { return UIntToStr(Value); }
-inline QString IntToStr(unsigned long long Value) { return UIntToStr(Value); }
+inline QString IntToStr(int Value)
+{
+    return IntToStr(static_cast<long long>(Value));
+}
+inline QString IntToStr(long Value)
+{
+    return IntToStr(static_cast<long long>(Value));
+}
+inline QString IntToStr(unsigned Value)
+{
+    return UIntToStr(Value);
+}
+inline QString IntToStr(unsigned long Value)
+{
+    return UIntToStr(Value);
+}
+inline QString IntToStr(unsigned long long Value)
+{
+    return UIntToStr(Value);
+}
 
 // Upper-case hexadecimal with at least Digits digits; a negative 32-bit value prints its 32-bit pattern.
 QString IntToHex(unsigned long long Value, int Digits);
-inline QString IntToHex(int Value, int Digits) { return IntToHex(static_cast<unsigned long long>(static_cast<unsigned>(Value)), Digits); }
-inline QString IntToHex(unsigned Value, int Digits) { return IntToHex(static_cast<unsigned long long>(Value), Digits); }
-inline QString IntToHex(long Value, int Digits) { return IntToHex(static_cast<unsigned long long>(Value), Digits); }
-inline QString IntToHex(long long Value, int Digits) { return IntToHex(static_cast<unsigned long long>(Value), Digits); }
-inline QString IntToHex(unsigned long Value, int Digits) { return IntToHex(static_cast<unsigned long long>(Value), Digits); }
+inline QString IntToHex(int Value, int Digits)
+{
+    return IntToHex(static_cast<unsigned long long>(static_cast<unsigned>(Value)), Digits);
+}
+inline QString IntToHex(unsigned Value, int Digits)
+{
+    return IntToHex(static_cast<unsigned long long>(Value), Digits);
+}
+inline QString IntToHex(long Value, int Digits)
+{
+    return IntToHex(static_cast<unsigned long long>(Value), Digits);
+}
+inline QString IntToHex(long long Value, int Digits)
+{
+    return IntToHex(static_cast<unsigned long long>(Value), Digits);
+}
+inline QString IntToHex(unsigned long Value, int Digits)
+{
+    return IntToHex(static_cast<unsigned long long>(Value), Digits);
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // Date and time texts

@@ -63,13 +63,9 @@ QThread::Priority ToQtPriority(TThreadPriority Value)
     return QThread::NormalPriority;
 }
 
-}  // namespace
+} // namespace
 
-TThread::TThread(bool CreateSuspended)
-    : FRunner(new TThreadRunner(this))
-    , FCreateSuspended(CreateSuspended)
-{
-}
+TThread::TThread(bool CreateSuspended) : FRunner(new TThreadRunner(this)), FCreateSuspended(CreateSuspended) {}
 
 TThread::~TThread()
 {
@@ -143,7 +139,8 @@ void TThread::Run()
     // From here on another thread may free this object, unless it was handed over to be freed here.
     if (freeMe) {
         if (QCoreApplication* app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(app, [self = this] { Free(self); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                app, [self = this] { Free(self); }, Qt::QueuedConnection);
     }
 }
 
@@ -205,7 +202,8 @@ void TThread::Synchronize(TThread* AThread, std::function<void()> Method)
         sync.Queue.push_back(&request);
     }
     sync.Changed.notify_all();
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { CheckSynchronize(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { CheckSynchronize(); }, Qt::QueuedConnection);
 
     std::unique_lock lock(sync.Mutex);
     sync.Changed.wait(lock, [&request] { return request.Done; });

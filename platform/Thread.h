@@ -97,7 +97,7 @@ private:
     std::atomic<bool> FFinished{false};
     std::atomic<TThreadPriority> FPriority{tpNormal};
     std::atomic<int> FSyncCallsRunning{0};
-    bool FFreeWhenFinished = false;  // guarded by the synchronisation lock
+    bool FFreeWhenFinished = false; // guarded by the synchronisation lock
     std::exception_ptr FFatalException;
     int FReturnValue = 0;
 };

@@ -5,10 +5,7 @@
 #include <QTimer>
 #include <climits>
 
-TTimer::TTimer(TComponent* AOwner)
-    : TComponent(AOwner)
-    , OnTimer([this](bool) { UpdateTimer(); })
-    , FTimer(new QTimer)
+TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), OnTimer([this](bool) { UpdateTimer(); }), FTimer(new QTimer)
 {
     FTimer->setTimerType(Qt::PreciseTimer);
     QObject::connect(FTimer, &QTimer::timeout, [this] {

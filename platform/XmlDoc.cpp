@@ -81,8 +81,7 @@ qint64 FindInvalidUtf8(const QByteArray& data, qsizetype from)
     return -1;
 }
 
-enum class TInputEncoding
-{
+enum class TInputEncoding {
     Utf8,
     Wide, // UTF-16 or UTF-32; pugixml recognises and converts them
     Latin1,
@@ -102,9 +101,9 @@ QByteArray DeclaredEncoding(const QByteArray& data, qsizetype from)
     if (pos < 0)
         return {};
     pos += 8;
-    while (pos < declaration.size() && (declaration[pos] == ' ' || declaration[pos] == '\t' ||
-                                        declaration[pos] == '\r' || declaration[pos] == '\n' ||
-                                        declaration[pos] == '='))
+    while (pos < declaration.size()
+           && (declaration[pos] == ' ' || declaration[pos] == '\t' || declaration[pos] == '\r'
+               || declaration[pos] == '\n' || declaration[pos] == '='))
         ++pos;
     if (pos >= declaration.size() || (declaration[pos] != '"' && declaration[pos] != '\''))
         return {};
@@ -121,16 +120,16 @@ TInputEncoding DetectEncoding(const QByteArray& data, qsizetype* textStart, QByt
     const auto b = [&data](qsizetype i) { return i < data.size() ? static_cast<unsigned char>(data[i]) : 0x100; };
     if (b(0) == 0xEF && b(1) == 0xBB && b(2) == 0xBF) {
         *textStart = 3;
-    } else if ((b(0) == 0xFE && b(1) == 0xFF) || (b(0) == 0xFF && b(1) == 0xFE) ||
-               (b(0) == 0 && b(1) == 0 && b(2) == 0xFE && b(3) == 0xFF) || (b(0) == 0 && b(1) == '<') ||
-               (b(0) == '<' && b(1) == 0) || (b(0) == 0 && b(1) == 0 && b(2) == 0 && b(3) == '<')) {
+    } else if ((b(0) == 0xFE && b(1) == 0xFF) || (b(0) == 0xFF && b(1) == 0xFE)
+               || (b(0) == 0 && b(1) == 0 && b(2) == 0xFE && b(3) == 0xFF) || (b(0) == 0 && b(1) == '<')
+               || (b(0) == '<' && b(1) == 0) || (b(0) == 0 && b(1) == 0 && b(2) == 0 && b(3) == '<')) {
         return TInputEncoding::Wide;
     }
     *declared = DeclaredEncoding(data, *textStart);
     if (declared->isEmpty() || *declared == "utf-8" || *declared == "utf8")
         return TInputEncoding::Utf8;
-    if (*textStart == 0 && (*declared == "iso-8859-1" || *declared == "iso8859-1" || *declared == "latin1" ||
-                            *declared == "latin-1"))
+    if (*textStart == 0
+        && (*declared == "iso-8859-1" || *declared == "iso8859-1" || *declared == "latin1" || *declared == "latin-1"))
         return TInputEncoding::Latin1;
     return TInputEncoding::Unsupported;
 }
@@ -143,8 +142,9 @@ TXmlLoadResult ParseBuffer(pugi::xml_document& doc, const QByteArray& data, pugi
         doc.reset();
         if (parsed.status == pugi::status_no_document_element)
             return Failure(QStringLiteral("The document has no root element"));
-        return Failure(QStringLiteral("%1 at offset %2").arg(QString::fromLatin1(parsed.description())).arg(parsed.offset),
-                       parsed.offset);
+        return Failure(
+            QStringLiteral("%1 at offset %2").arg(QString::fromLatin1(parsed.description())).arg(parsed.offset),
+            parsed.offset);
     }
     // A DOCTYPE may only name the root; entity declarations are refused rather than expanded or kept as
     // unexpanded references that would read as wrong data.
@@ -179,15 +179,12 @@ TXmlLoadResult XmlLoadFromBytes(pugi::xml_document& doc, const QByteArray& data)
     qsizetype textStart = 0;
     QByteArray declared;
     switch (DetectEncoding(data, &textStart, &declared)) {
-    case TInputEncoding::Wide:
-        return ParseBuffer(doc, data, pugi::encoding_auto);
-    case TInputEncoding::Latin1:
-        return ParseBuffer(doc, data, pugi::encoding_latin1);
+    case TInputEncoding::Wide: return ParseBuffer(doc, data, pugi::encoding_auto);
+    case TInputEncoding::Latin1: return ParseBuffer(doc, data, pugi::encoding_latin1);
     case TInputEncoding::Unsupported:
-        return Failure(QStringLiteral("The document's encoding \"%1\" is not supported")
-                           .arg(QString::fromLatin1(declared)));
-    case TInputEncoding::Utf8:
-        break;
+        return Failure(
+            QStringLiteral("The document's encoding \"%1\" is not supported").arg(QString::fromLatin1(declared)));
+    case TInputEncoding::Utf8: break;
     }
     const qint64 bad = FindInvalidUtf8(data, textStart);
     if (bad >= 0)
@@ -219,7 +216,8 @@ TXmlLoadResult XmlLoadFromFile(pugi::xml_document& doc, const QString& path)
     if (!FileExists(path))
         return Failure(QStringLiteral("File not found: \"%1\"").arg(path));
     // A device or a pipe would be read without end.
-    struct stat st {};
+    struct stat st
+    {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return Failure(QStringLiteral("\"%1\" is not a regular file").arg(path));
     QFile file(path);
@@ -281,20 +279,17 @@ bool IsTextElement(pugi::xml_node node)
     if (node.type() != pugi::node_element)
         return false;
     const pugi::xml_node child = node.first_child();
-    return child && child == node.last_child() &&
-           (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata);
+    return child && child == node.last_child()
+           && (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata);
 }
 
 QString NodeText(pugi::xml_node node)
 {
     switch (node.type()) {
-    case pugi::node_element:
-        return FromPugi(node.text().get());
+    case pugi::node_element: return FromPugi(node.text().get());
     case pugi::node_pcdata:
-    case pugi::node_cdata:
-        return FromPugi(node.value());
-    default:
-        return {};
+    case pugi::node_cdata: return FromPugi(node.value());
+    default: return {};
     }
 }
 

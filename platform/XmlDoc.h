@@ -41,8 +41,7 @@ struct TXmlLoadResult
     explicit operator bool() const { return Ok; }
 };
 
-enum class TXmlFormat
-{
+enum class TXmlFormat {
     Indented, // two blanks per level, one element per line
     Raw,      // no whitespace added
 };

@@ -23,8 +23,7 @@ void SetProgressBarPosition(QProgressBar* Bar, int Position)
 
 // ---------------------------------------------------------------------------------------------------------
 TDeviceHozzaferesForm::TDeviceHozzaferesForm(TComponent* AOwner, QWidget* Parent)
-    : TForm(AOwner, Parent)
-    , ui(std::make_unique<Ui::TDeviceHozzaferesForm>())
+    : TForm(AOwner, Parent), ui(std::make_unique<Ui::TDeviceHozzaferesForm>())
 {
     ui->setupUi(this);
     SetProgressWindowFlags(this);
@@ -41,11 +40,26 @@ void TDeviceHozzaferesForm::FormCreate()
     FixMessageStr.clear();
 }
 
-QLabel* TDeviceHozzaferesForm::MessageTitleLabel() const { return ui->MessageTitleLabel; }
-QLabel* TDeviceHozzaferesForm::WaitLabel() const { return ui->WaitLabel; }
-QLabel* TDeviceHozzaferesForm::MessageLabel() const { return ui->MessageLabel; }
-QProgressBar* TDeviceHozzaferesForm::ProgressBar() const { return ui->ProgressBar; }
-QPushButton* TDeviceHozzaferesForm::CancelGomb() const { return ui->CancelGomb; }
+QLabel* TDeviceHozzaferesForm::MessageTitleLabel() const
+{
+    return ui->MessageTitleLabel;
+}
+QLabel* TDeviceHozzaferesForm::WaitLabel() const
+{
+    return ui->WaitLabel;
+}
+QLabel* TDeviceHozzaferesForm::MessageLabel() const
+{
+    return ui->MessageLabel;
+}
+QProgressBar* TDeviceHozzaferesForm::ProgressBar() const
+{
+    return ui->ProgressBar;
+}
+QPushButton* TDeviceHozzaferesForm::CancelGomb() const
+{
+    return ui->CancelGomb;
+}
 
 void TDeviceHozzaferesForm::WMClose()
 {
@@ -134,7 +148,7 @@ void TDeviceHozzaferesForm::FormRepozToOwnerFormPoz(TComponent* AOwnerForm, TFor
         owner = OuterRect(form);
         // Both rectangles in the coordinates this window is placed in.
         QPoint topLeft = form->isWindow() || !form->parentWidget() ? owner.topLeft()
-                                                                    : form->parentWidget()->mapToGlobal(owner.topLeft());
+                                                                   : form->parentWidget()->mapToGlobal(owner.topLeft());
         if (!isWindow() && parentWidget())
             topLeft = parentWidget()->mapFromGlobal(topLeft);
         owner.moveTopLeft(topLeft);

@@ -18,7 +18,17 @@ class TDeviceHozzaferesForm;
 
 // Where the window goes against its owner: the plain names lie outside the owner (above, below, left,
 // right), the doubled ones inside at that edge; fp_Center centres it.
-enum TFormPozType { fp_Top, fp_TopTop, fp_Bottom, fp_BottomBottom, fp_Left, fp_LeftLeft, fp_Right, fp_RightRight, fp_Center };
+enum TFormPozType {
+    fp_Top,
+    fp_TopTop,
+    fp_Bottom,
+    fp_BottomBottom,
+    fp_Left,
+    fp_LeftLeft,
+    fp_Right,
+    fp_RightRight,
+    fp_Center
+};
 
 using TAbortDeviceRequestEvents = std::function<void(TObject* Sender)>;
 

@@ -3,8 +3,7 @@
 #include "ui_DeviceWaitingParametersForms.h"
 
 TDeviceWaitingParameterForm::TDeviceWaitingParameterForm(TComponent* AOwner, QWidget* Parent)
-    : TForm(AOwner, Parent)
-    , ui(std::make_unique<Ui::TDeviceWaitingParameterForm>())
+    : TForm(AOwner, Parent), ui(std::make_unique<Ui::TDeviceWaitingParameterForm>())
 {
     ui->setupUi(this);
     SetProgressWindowFlags(this);
@@ -15,10 +14,22 @@ TDeviceWaitingParameterForm::TDeviceWaitingParameterForm(TComponent* AOwner, QWi
 
 TDeviceWaitingParameterForm::~TDeviceWaitingParameterForm() = default;
 
-QLabel* TDeviceWaitingParameterForm::PleaseWaitLabel() const { return ui->PleaseWaitLabel; }
-QLabel* TDeviceWaitingParameterForm::MessageLabel() const { return ui->MessageLabel; }
-QProgressBar* TDeviceWaitingParameterForm::ScanningNetworkProgressBar() const { return ui->ScanningNetworkProgressBar; }
-QPushButton* TDeviceWaitingParameterForm::BitBtn_Abort() const { return ui->BitBtn_Abort; }
+QLabel* TDeviceWaitingParameterForm::PleaseWaitLabel() const
+{
+    return ui->PleaseWaitLabel;
+}
+QLabel* TDeviceWaitingParameterForm::MessageLabel() const
+{
+    return ui->MessageLabel;
+}
+QProgressBar* TDeviceWaitingParameterForm::ScanningNetworkProgressBar() const
+{
+    return ui->ScanningNetworkProgressBar;
+}
+QPushButton* TDeviceWaitingParameterForm::BitBtn_Abort() const
+{
+    return ui->BitBtn_Abort;
+}
 
 void TDeviceWaitingParameterForm::WMClose()
 {

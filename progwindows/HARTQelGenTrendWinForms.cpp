@@ -64,8 +64,7 @@ bool THARTQelGenTrendWindow::PolledParam(Integer NumberID) const
 void THARTQelGenTrendWindow::CreateExtraAxesAndSeries()
 {
     AddExtraAxis(QStringLiteral("Level_Axis"), QStringLiteral("LEV"), false, -55, clBlue, true, 0.0001, 0, 0, true);
-    AddExtraAxis(QStringLiteral("LevelSz_Axis"), QStringLiteral("LEV%"), false, -110, clBlue, false, 0.1, 100, 0,
-                 true);
+    AddExtraAxis(QStringLiteral("LevelSz_Axis"), QStringLiteral("LEV%"), false, -110, clBlue, false, 0.1, 100, 0, true);
     AddExtraAxis(QStringLiteral("TOT_Axis"), QStringLiteral("TOT1"), false, -165, clBlue, true, 0.1, 0, 0, true);
     AddExtraAxis(QStringLiteral("Ampl_Axis"), QStringLiteral("Echo-Amplitude"), true, -55, clBlue, true, 0.1, 0, 0,
                  true);
@@ -75,11 +74,11 @@ void THARTQelGenTrendWindow::CreateExtraAxesAndSeries()
     AddExtraSeries(QStringLiteral("Series_LevelSz"), QStringLiteral("LEV%"), nullptr, format, 1, nullptr, false, 1,
                    clNavy);
     if (TPollingParamItem* tot = PollingParam(TOT1ParamID))
-        FTOT1Series = AddExtraSeries(QStringLiteral("Series_TOT1"), QStringLiteral("TOT1"), nullptr, format, 2,
-                                     nullptr, tot->Checked(), 1, clNavy);
+        FTOT1Series = AddExtraSeries(QStringLiteral("Series_TOT1"), QStringLiteral("TOT1"), nullptr, format, 2, nullptr,
+                                     tot->Checked(), 1, clNavy);
     if (TPollingParamItem* ampl = PollingParam(AmplParamID))
-        FAmplSeries = AddExtraSeries(QStringLiteral("Series_Ampl"), QStringLiteral("Echo-Amplitude"), nullptr,
-                                     format, 3, nullptr, ampl->Checked(), 1, clBlack);
+        FAmplSeries = AddExtraSeries(QStringLiteral("Series_Ampl"), QStringLiteral("Echo-Amplitude"), nullptr, format,
+                                     3, nullptr, ampl->Checked(), 1, clBlack);
 }
 
 void THARTQelGenTrendWindow::RefreshSeriesUnits()

@@ -25,8 +25,8 @@ void SetTriangleLook(TTriangle* Triangle, TTriangleDirection Direction, TColor O
 
 THARTQelGenericMeasWForm::THARTQelGenericMeasWForm(TComponent* AOwner, Integer MyNodeID, Integer MyDevID,
                                                    Integer mwLeft, Integer mwTop, Integer mwWidth, Integer mwHeight)
-    : TGenericMeasWFormGenGraphic(AOwner, MyNodeID, MyDevID, mwLeft, mwTop, mwWidth, mwHeight)
-    , fields(std::make_unique<Ui::THARTQelGenericMeasWFields>())
+    : TGenericMeasWFormGenGraphic(AOwner, MyNodeID, MyDevID, mwLeft, mwTop, mwWidth, mwHeight),
+      fields(std::make_unique<Ui::THARTQelGenericMeasWFields>())
 {
     auto* panel = new QWidget(MeasFieldsPanel());
     fields->setupUi(panel);
@@ -40,15 +40,42 @@ THARTQelGenericMeasWForm::THARTQelGenericMeasWForm(TComponent* AOwner, Integer M
 
 THARTQelGenericMeasWForm::~THARTQelGenericMeasWForm() = default;
 
-QLabel* THARTQelGenericMeasWForm::PrimaryValueStaticText() const { return fields->PrimaryValueStaticText; }
-QLabel* THARTQelGenericMeasWForm::MeasurementModeStaticText() const { return fields->MeasurementModeStaticText; }
-QLabel* THARTQelGenericMeasWForm::CurrentValueStaticText() const { return fields->CurrentValueStaticText; }
-QLabel* THARTQelGenericMeasWForm::LevelValueStaticText() const { return fields->LevelValueStaticText; }
-QProgressBar* THARTQelGenericMeasWForm::LevelProgressBar() const { return fields->LevelProgressBar; }
-TTriangle* THARTQelGenericMeasWForm::Over100Percent() const { return fields->Over100Percent; }
-TTriangle* THARTQelGenericMeasWForm::Less0Percent() const { return fields->Less0Percent; }
-QLabel* THARTQelGenericMeasWForm::TOT1TOT2StaticText() const { return fields->TOT1TOT2StaticText; }
-QLabel* THARTQelGenericMeasWForm::ERStatusStaticText() const { return fields->ERStatusStaticText; }
+QLabel* THARTQelGenericMeasWForm::PrimaryValueStaticText() const
+{
+    return fields->PrimaryValueStaticText;
+}
+QLabel* THARTQelGenericMeasWForm::MeasurementModeStaticText() const
+{
+    return fields->MeasurementModeStaticText;
+}
+QLabel* THARTQelGenericMeasWForm::CurrentValueStaticText() const
+{
+    return fields->CurrentValueStaticText;
+}
+QLabel* THARTQelGenericMeasWForm::LevelValueStaticText() const
+{
+    return fields->LevelValueStaticText;
+}
+QProgressBar* THARTQelGenericMeasWForm::LevelProgressBar() const
+{
+    return fields->LevelProgressBar;
+}
+TTriangle* THARTQelGenericMeasWForm::Over100Percent() const
+{
+    return fields->Over100Percent;
+}
+TTriangle* THARTQelGenericMeasWForm::Less0Percent() const
+{
+    return fields->Less0Percent;
+}
+QLabel* THARTQelGenericMeasWForm::TOT1TOT2StaticText() const
+{
+    return fields->TOT1TOT2StaticText;
+}
+QLabel* THARTQelGenericMeasWForm::ERStatusStaticText() const
+{
+    return fields->ERStatusStaticText;
+}
 
 void THARTQelGenericMeasWForm::UpdateMeasValueInWindow()
 {
@@ -68,8 +95,8 @@ void THARTQelGenericMeasWForm::UpdateMeasValueInWindow()
         fields->LevelProgressBar->setFormat(Format(QStringLiteral("%0.2f%%"), {percent}));
         fields->Over100Percent->SetStateOn(percent > 100);
         fields->Less0Percent->SetStateOn(percent < 0);
-        fields->TOT1TOT2StaticText->setText(Format(QStringLiteral("TOT1: %0.3f, TOT2: %0.3f %s"),
-                                                   {block->TOT1(), block->TOT2(), block->TOTunit()}));
+        fields->TOT1TOT2StaticText->setText(
+            Format(QStringLiteral("TOT1: %0.3f, TOT2: %0.3f %s"), {block->TOT1(), block->TOT2(), block->TOTunit()}));
         const QString status = block->StatusStateInStr();
         fields->ERStatusStaticText->setText(status);
         fields->ERStatusStaticText->setToolTip(status);

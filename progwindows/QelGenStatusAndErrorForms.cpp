@@ -32,10 +32,9 @@ void PrepareList(QListWidget* List)
 
 } // namespace
 
-TQelGenDeviceStatusANDErrorForm::TQelGenDeviceStatusANDErrorForm(TComponent* AOwner, Integer aNodeID,
-                                                                 Integer aDeviceID)
-    : TGenDeviceStatusANDErrorForm(AOwner, aNodeID, aDeviceID)
-    , ui(std::make_unique<Ui::TQelGenDeviceStatusANDErrorForm>())
+TQelGenDeviceStatusANDErrorForm::TQelGenDeviceStatusANDErrorForm(TComponent* AOwner, Integer aNodeID, Integer aDeviceID)
+    : TGenDeviceStatusANDErrorForm(AOwner, aNodeID, aDeviceID),
+      ui(std::make_unique<Ui::TQelGenDeviceStatusANDErrorForm>())
 {
     ui->setupUi(this);
     ui->DeviceErrors_Roll->SetCaption(tr("Errors"));
@@ -66,12 +65,30 @@ TQelGenDeviceStatusANDErrorForm::~TQelGenDeviceStatusANDErrorForm()
     }
 }
 
-QCheckBox* TQelGenDeviceStatusANDErrorForm::Collapse_CheckBox() const { return ui->Collapse_CheckBox; }
-QPushButton* TQelGenDeviceStatusANDErrorForm::RefreshGomb() const { return ui->RefreshGomb; }
-TRollOut* TQelGenDeviceStatusANDErrorForm::DeviceErrors_Roll() const { return ui->DeviceErrors_Roll; }
-TRollOut* TQelGenDeviceStatusANDErrorForm::DeviceStatus_Roll() const { return ui->DeviceStatus_Roll; }
-QListWidget* TQelGenDeviceStatusANDErrorForm::Errors_CheckListBox() const { return ui->Errors_CheckListBox; }
-QListWidget* TQelGenDeviceStatusANDErrorForm::Status_CheckListBox() const { return ui->Status_CheckListBox; }
+QCheckBox* TQelGenDeviceStatusANDErrorForm::Collapse_CheckBox() const
+{
+    return ui->Collapse_CheckBox;
+}
+QPushButton* TQelGenDeviceStatusANDErrorForm::RefreshGomb() const
+{
+    return ui->RefreshGomb;
+}
+TRollOut* TQelGenDeviceStatusANDErrorForm::DeviceErrors_Roll() const
+{
+    return ui->DeviceErrors_Roll;
+}
+TRollOut* TQelGenDeviceStatusANDErrorForm::DeviceStatus_Roll() const
+{
+    return ui->DeviceStatus_Roll;
+}
+QListWidget* TQelGenDeviceStatusANDErrorForm::Errors_CheckListBox() const
+{
+    return ui->Errors_CheckListBox;
+}
+QListWidget* TQelGenDeviceStatusANDErrorForm::Status_CheckListBox() const
+{
+    return ui->Status_CheckListBox;
+}
 
 void TQelGenDeviceStatusANDErrorForm::RefreshEnabledChanged(bool Value)
 {
@@ -111,8 +128,7 @@ void TQelGenDeviceStatusANDErrorForm::FillList(QListWidget* List, Word Bits,
     List->viewport()->update();
 }
 
-void TQelGenDeviceStatusANDErrorForm::UpdateRollOutButtonColor(TRollOut* RollOut, QListWidget* List,
-                                                               TColor OnColor)
+void TQelGenDeviceStatusANDErrorForm::UpdateRollOutButtonColor(TRollOut* RollOut, QListWidget* List, TColor OnColor)
 {
     bool anyChecked = false;
     for (int i = 0; i < List->count(); ++i)

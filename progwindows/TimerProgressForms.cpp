@@ -6,8 +6,7 @@
 #include "platform/ui/UITimers.h"
 
 TTimerProgressForm::TTimerProgressForm(TComponent* AOwner, QWidget* Parent)
-    : TForm(AOwner, Parent)
-    , ui(std::make_unique<Ui::TTimerProgressForm>())
+    : TForm(AOwner, Parent), ui(std::make_unique<Ui::TTimerProgressForm>())
 {
     ui->setupUi(this);
     SetProgressWindowFlags(this);
@@ -37,11 +36,26 @@ void TTimerProgressForm::FormCreate()
     FReverseProgressbarMode = false;
 }
 
-QLabel* TTimerProgressForm::MessageTitleLabel() const { return ui->MessageTitleLabel; }
-QLabel* TTimerProgressForm::WaitLabel() const { return ui->WaitLabel; }
-QLabel* TTimerProgressForm::MessageLabel() const { return ui->MessageLabel; }
-QProgressBar* TTimerProgressForm::ProgressBar() const { return ui->ProgressBar; }
-QPushButton* TTimerProgressForm::CancelGomb() const { return ui->CancelGomb; }
+QLabel* TTimerProgressForm::MessageTitleLabel() const
+{
+    return ui->MessageTitleLabel;
+}
+QLabel* TTimerProgressForm::WaitLabel() const
+{
+    return ui->WaitLabel;
+}
+QLabel* TTimerProgressForm::MessageLabel() const
+{
+    return ui->MessageLabel;
+}
+QProgressBar* TTimerProgressForm::ProgressBar() const
+{
+    return ui->ProgressBar;
+}
+QPushButton* TTimerProgressForm::CancelGomb() const
+{
+    return ui->CancelGomb;
+}
 
 void TTimerProgressForm::WMClose()
 {

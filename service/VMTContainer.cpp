@@ -332,8 +332,7 @@ void TVMTHolder::SetTableSize(int Value)
     BeginUpdate();
     while (GetTableSize() > Value)
         Free(FItems.back());
-    while (GetTableSize() < Value && Add()) {
-    }
+    while (GetTableSize() < Value && Add()) {}
     EndUpdate();
     if (GetTableSize() != count)
         DoChanged();

@@ -32,13 +32,9 @@ THARTNetworkDeviceObject* THARTNetwork::CreateDeviceByIdent(const TDevice& aDevi
     if (factory != ManufacturerQel)
         return nullptr;
     switch (type) {
-    case TypeLN330:
-        return Create<TDev_HartQelLN330>(this, MyID(), DevID);
-    case TypeLP330:
-        return Create<TDev_HartQelLP330>(this, MyID(), DevID);
-    case TypeY310:
-        return Create<TDev_HartQelY310>(this, MyID(), DevID);
-    default:
-        return nullptr;
+    case TypeLN330: return Create<TDev_HartQelLN330>(this, MyID(), DevID);
+    case TypeLP330: return Create<TDev_HartQelLP330>(this, MyID(), DevID);
+    case TypeY310: return Create<TDev_HartQelY310>(this, MyID(), DevID);
+    default: return nullptr;
     }
 }

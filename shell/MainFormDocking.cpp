@@ -56,14 +56,10 @@ Integer DockedStateIndexOf(QMainWindow* MainWindow, const QDockWidget* Panel)
     if (!MainWindow)
         return -1;
     switch (MainWindow->dockWidgetArea(const_cast<QDockWidget*>(Panel))) {
-    case Qt::LeftDockWidgetArea:
-        return 1;
-    case Qt::RightDockWidgetArea:
-        return 2;
-    case Qt::BottomDockWidgetArea:
-        return 3;
-    default:
-        return -1;
+    case Qt::LeftDockWidgetArea: return 1;
+    case Qt::RightDockWidgetArea: return 2;
+    case Qt::BottomDockWidgetArea: return 3;
+    default: return -1;
     }
 }
 
@@ -100,12 +96,9 @@ namespace {
 Qt::DockWidgetArea AreaOf(TDockSite Site)
 {
     switch (Site) {
-    case dsRight:
-        return Qt::RightDockWidgetArea;
-    case dsBottom:
-        return Qt::BottomDockWidgetArea;
-    default:
-        return Qt::LeftDockWidgetArea;
+    case dsRight: return Qt::RightDockWidgetArea;
+    case dsBottom: return Qt::BottomDockWidgetArea;
+    default: return Qt::LeftDockWidgetArea;
     }
 }
 
@@ -125,10 +118,10 @@ QDockWidget* CreateDockPanel(QMainWindow* MainWindow, QWidget* Form, TDockSite S
     if (!MainWindow || !Form)
         return nullptr;
     auto* panel = new QDockWidget(Form->windowTitle(), MainWindow);
-    panel->setObjectName(QStringLiteral("DockPanel_") + (Form->objectName().isEmpty() ? Form->windowTitle()
-                                                                                      : Form->objectName()));
-    panel->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
-                       QDockWidget::DockWidgetFloatable);
+    panel->setObjectName(QStringLiteral("DockPanel_")
+                         + (Form->objectName().isEmpty() ? Form->windowTitle() : Form->objectName()));
+    panel->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
+                       | QDockWidget::DockWidgetFloatable);
     const bool useRecord = Record && !UseDefaults;
     QRect bounds = Form->geometry();
     if (useRecord)
@@ -138,18 +131,10 @@ QDockWidget* CreateDockPanel(QMainWindow* MainWindow, QWidget* Form, TDockSite S
     bool visible = Visible;
     if (useRecord) {
         switch (Record->FDockedStateIndex) {
-        case 0:
-            site = dsNone;
-            break;
-        case 2:
-            site = dsRight;
-            break;
-        case 3:
-            site = dsBottom;
-            break;
-        default:
-            site = dsLeft;
-            break;
+        case 0: site = dsNone; break;
+        case 2: site = dsRight; break;
+        case 3: site = dsBottom; break;
+        default: site = dsLeft; break;
         }
         visible = Record->FVisible;
     }

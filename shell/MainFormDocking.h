@@ -12,7 +12,7 @@ class TCustomIniFile;
 
 // Where a panel docks.
 enum TDockSite {
-    dsNone = 0,   // floating
+    dsNone = 0, // floating
     dsLeft = 1,
     dsRight = 2,
     dsBottom = 3,

@@ -38,7 +38,7 @@ namespace {
 const QString InvalidDevIDText = QStringLiteral("WARNING: Invalid DeviceID!");
 const QString WriteProtectText = QStringLiteral("INWRITE PROTECT!");
 const QColor Silver(0xC0, 0xC0, 0xC0);
-const QColor GreyList(0xA0, 0xA0, 0xA4);  // the colour value 0xA4A0A0 of the greyed list (BGR)
+const QColor GreyList(0xA0, 0xA0, 0xA4); // the colour value 0xA4A0A0 of the greyed list (BGR)
 
 QString PortOpenFailedText()
 {
@@ -175,87 +175,73 @@ void TNodeListForm::CreateActions()
         std::function<void()> Execute;
     };
     const TDef defs[] = {
-        {"Action_DeviceSettings", &TActions::DeviceSettings,
-         tr("Device Settings"), tr("Remote Programming"), "DeviceSettings", false, true,
-         [this] { DeviceSettingsExecute(); }},
-        {"Action_LoadDeviceSettingsFromFile", &TActions::LoadDeviceSettingsFromFile,
-         tr("Load Settings from file..."), tr("Load Device Settings from file"),
-         "DeviceSettings", true, true, [this] { LoadDeviceSettingsFromFileExecute(); }},
-        {"Action_SaveDeviceSettingsToFile", &TActions::SaveDeviceSettingsToFile,
-         tr("Save Settings to file..."), tr("Save Device Settings to file"),
-         "DeviceSettings", true, true, [this] { SaveDeviceSettingsToFileExecute(); }},
-        {"Action_TrendWindowOn", &TActions::TrendWindowOn,
-         tr("Trend Window On"), tr("Show Device Trend Window"), "PollingKategoria", false,
-         true, [this] { TrendWindowOnExecute(true); }},
-        {"Action_TrendWindowClose", &TActions::TrendWindowClose,
-         tr("Trend Window Close"), tr("Close Device Trend Window"), "PollingKategoria",
-         false, true, [this] { TrendWindowOnExecute(false); }},
-        {"Action_AllTrendWindowOn", &TActions::AllTrendWindowOn,
-         tr("All Trend Window On"), QString(), "PollingKategoria", false, true,
-         [this] { AllTrendWindowOnExecute(); }},
-        {"Action_AllTrendWindowClose", &TActions::AllTrendWindowClose,
-         tr("Close All Trend Window"), QString(), "PollingKategoria", false, true,
-         [this] { AllTrendWindowCloseExecute(); }},
-        {"Action_ShowDeviceStatusWindow", &TActions::ShowDeviceStatusWindow,
-         tr("Show Device Status Window"), QString(), "DeviceSettings", false, true,
-         [this] { ShowDeviceStatusWindowExecute(); }},
-        {"Action_DeviceUserCalibration", &TActions::DeviceUserCalibration,
-         tr("Calibration"), tr("Remote Calibration"), "DeviceSettings", false, true,
-         [this] { CalibrationExecute(); }},
-        {"Action_DeviceDetecting", &TActions::DeviceDetecting,
-         tr("Detect"), tr("Search device"), "DeviceDetectings", true, true,
-         [this] { DeviceDetectingExecute(); }},
-        {"Action_PollingStartStop", &TActions::PollingStartStop,
-         tr("Polling"), QString(), "PollingKategoria", false, true,
-         [this] { PollingStartStopExecute(); }},
+        {"Action_DeviceSettings", &TActions::DeviceSettings, tr("Device Settings"), tr("Remote Programming"),
+         "DeviceSettings", false, true, [this] { DeviceSettingsExecute(); }},
+        {"Action_LoadDeviceSettingsFromFile", &TActions::LoadDeviceSettingsFromFile, tr("Load Settings from file..."),
+         tr("Load Device Settings from file"), "DeviceSettings", true, true,
+         [this] { LoadDeviceSettingsFromFileExecute(); }},
+        {"Action_SaveDeviceSettingsToFile", &TActions::SaveDeviceSettingsToFile, tr("Save Settings to file..."),
+         tr("Save Device Settings to file"), "DeviceSettings", true, true,
+         [this] { SaveDeviceSettingsToFileExecute(); }},
+        {"Action_TrendWindowOn", &TActions::TrendWindowOn, tr("Trend Window On"), tr("Show Device Trend Window"),
+         "PollingKategoria", false, true, [this] { TrendWindowOnExecute(true); }},
+        {"Action_TrendWindowClose", &TActions::TrendWindowClose, tr("Trend Window Close"),
+         tr("Close Device Trend Window"), "PollingKategoria", false, true, [this] { TrendWindowOnExecute(false); }},
+        {"Action_AllTrendWindowOn", &TActions::AllTrendWindowOn, tr("All Trend Window On"), QString(),
+         "PollingKategoria", false, true, [this] { AllTrendWindowOnExecute(); }},
+        {"Action_AllTrendWindowClose", &TActions::AllTrendWindowClose, tr("Close All Trend Window"), QString(),
+         "PollingKategoria", false, true, [this] { AllTrendWindowCloseExecute(); }},
+        {"Action_ShowDeviceStatusWindow", &TActions::ShowDeviceStatusWindow, tr("Show Device Status Window"), QString(),
+         "DeviceSettings", false, true, [this] { ShowDeviceStatusWindowExecute(); }},
+        {"Action_DeviceUserCalibration", &TActions::DeviceUserCalibration, tr("Calibration"), tr("Remote Calibration"),
+         "DeviceSettings", false, true, [this] { CalibrationExecute(); }},
+        {"Action_DeviceDetecting", &TActions::DeviceDetecting, tr("Detect"), tr("Search device"), "DeviceDetectings",
+         true, true, [this] { DeviceDetectingExecute(); }},
+        {"Action_PollingStartStop", &TActions::PollingStartStop, tr("Polling"), QString(), "PollingKategoria", false,
+         true, [this] { PollingStartStopExecute(); }},
         {"Action_NodeSettings", &TActions::NodeSettings, tr("Node Settings"), QString(), "NodeSettings", true, true,
          [this] { NodeSettingsExecute(); }},
-        {"Action_LogWindowOnOff", &TActions::LogWindowOnOff,
-         tr("Log Window On/Off"), QString(), "NodeSettings", true, true,
-         [this] { LogWindowOnOffExecute(); }},
-        {"Action_HideNodeCloseNode", &TActions::HideNodeCloseNode,
-         tr("Hide Node"), QString(), "NodeSettings", true, false, [] {}},
-        {"Action_ShowDeviceMarkersWindow", &TActions::ShowDeviceMarkersWindow,
-         tr("Markers"), tr("Show Markers Window"), "DeviceSettings", true, false,
+        {"Action_LogWindowOnOff", &TActions::LogWindowOnOff, tr("Log Window On/Off"), QString(), "NodeSettings", true,
+         true, [this] { LogWindowOnOffExecute(); }},
+        {"Action_HideNodeCloseNode", &TActions::HideNodeCloseNode, tr("Hide Node"), QString(), "NodeSettings", true,
+         false, [] {}},
+        {"Action_ShowDeviceMarkersWindow", &TActions::ShowDeviceMarkersWindow, tr("Markers"), tr("Show Markers Window"),
+         "DeviceSettings", true, false,
          [this] {
              Integer i = SelectedIndex();
              if (TDev_HartGeneric* d = RowUsable(i) ? DeviceObject(i) : nullptr)
                  d->ShowDevMarkersWin();
          }},
-        {"Action_DeviceRecording", &TActions::DeviceRecording,
-         tr("Recording"), tr("Device Recording..."), "DeviceSettings", true, false, [] {}},
-        {"Action_StopDeviceDetecting", &TActions::StopDeviceDetecting,
-         tr("Stop detect"), QString(), "DeviceDetectings", false, true,
+        {"Action_DeviceRecording", &TActions::DeviceRecording, tr("Recording"), tr("Device Recording..."),
+         "DeviceSettings", true, false, [] {}},
+        {"Action_StopDeviceDetecting", &TActions::StopDeviceDetecting, tr("Stop detect"), QString(), "DeviceDetectings",
+         false, true,
          [this] {
              if (FHartNetwork)
                  FHartNetwork->DetectCancel();
          }},
         {"Action_DeleteDevice", &TActions::DeleteDevice, tr("Delete device"), QString(), "DeviceSettings", false, false,
          [this] { DeleteDeviceExecute(); }},
-        {"Action_MeasWindowOn", &TActions::MeasWindowOn,
-         tr("Measuring window On"), QString(), "PollingKategoria", false, false,
-         [this] { MeasWindowOnExecute(); }},
-        {"Action_AllMeasWindowOn", &TActions::AllMeasWindowOn,
-         tr("All measuring window On"), QString(), "PollingKategoria", false, true,
-         [this] { AllMeasWindowOnExecute(); }},
-        {"Action_AllMeasWindowClose", &TActions::AllMeasWindowClose,
-         tr("Close all measure window"), QString(), "PollingKategoria", false, true,
-         [this] { AllMeasWindowCloseExecute(); }},
-        {"Action_SelectInvertMeasWindow", &TActions::SelectInvertMeasWindow,
-         tr("Select invert"), QString(), "PollingKategoria", false, true,
-         [this] { SelectInvertExecute(); }},
-        {"Action_TrendWindowExist", &TActions::TrendWindowExist,
-         tr("Trend Window Exist"), QString(), "PollingKategoria", false, true, [] {}},
+        {"Action_MeasWindowOn", &TActions::MeasWindowOn, tr("Measuring window On"), QString(), "PollingKategoria",
+         false, false, [this] { MeasWindowOnExecute(); }},
+        {"Action_AllMeasWindowOn", &TActions::AllMeasWindowOn, tr("All measuring window On"), QString(),
+         "PollingKategoria", false, true, [this] { AllMeasWindowOnExecute(); }},
+        {"Action_AllMeasWindowClose", &TActions::AllMeasWindowClose, tr("Close all measure window"), QString(),
+         "PollingKategoria", false, true, [this] { AllMeasWindowCloseExecute(); }},
+        {"Action_SelectInvertMeasWindow", &TActions::SelectInvertMeasWindow, tr("Select invert"), QString(),
+         "PollingKategoria", false, true, [this] { SelectInvertExecute(); }},
+        {"Action_TrendWindowExist", &TActions::TrendWindowExist, tr("Trend Window Exist"), QString(),
+         "PollingKategoria", false, true, [] {}},
         {"Action_Connect", &TActions::Connect, tr("Connect"), QString(), "DeviceDetectings", true, true,
          [this] { TryConnectToCommunicationPort(); }},
         {"Action_Disconnect", &TActions::Disconnect, tr("Disconnect"), QString(), "DeviceDetectings", true, true,
          [this] { DisconnectFromCommunicationPort(); }},
-        {"Action_ClearAllDeviceCounters", &TActions::ClearAllDeviceCounters,
-         tr("Clear all device counters"), tr("Clear all Device TX, RX counters"),
-         "NodeSettings", false, true, [this] { ClearAllDeviceCountersExecute(); }},
-        {"Action_ClearSelectedDeviceCounters", &TActions::ClearSelectedDeviceCounters,
-         tr("Clear Device counters"), tr("Clear selected device TX, RX counters"),
-         "DeviceSettings", false, true, [this] { ClearSelectedDeviceCountersExecute(); }},
+        {"Action_ClearAllDeviceCounters", &TActions::ClearAllDeviceCounters, tr("Clear all device counters"),
+         tr("Clear all Device TX, RX counters"), "NodeSettings", false, true,
+         [this] { ClearAllDeviceCountersExecute(); }},
+        {"Action_ClearSelectedDeviceCounters", &TActions::ClearSelectedDeviceCounters, tr("Clear Device counters"),
+         tr("Clear selected device TX, RX counters"), "DeviceSettings", false, true,
+         [this] { ClearSelectedDeviceCountersExecute(); }},
     };
     for (const TDef& d : defs) {
         auto* action = new QAction(d.Caption, this);
@@ -273,9 +259,9 @@ void TNodeListForm::CreateActions()
     FActions.LogWindowOnOff->setCheckable(true);
     FActions.DeviceUserCalibration->setProperty("MenuCaption", tr("Device Calibration"));
 
-    for (QAction* action : {FActions.DeviceDetecting, FActions.NodeSettings, FActions.PollingStartStop,
-                            FActions.DeviceSettings, FActions.DeviceUserCalibration, FActions.TrendWindowOn,
-                            FActions.TrendWindowClose})
+    for (QAction* action :
+         {FActions.DeviceDetecting, FActions.NodeSettings, FActions.PollingStartStop, FActions.DeviceSettings,
+          FActions.DeviceUserCalibration, FActions.TrendWindowOn, FActions.TrendWindowClose})
         FToolBar->addAction(action);
     FPollingGomb = qobject_cast<QToolButton*>(FToolBar->widgetForAction(FActions.PollingStartStop));
 
@@ -642,13 +628,9 @@ void TNodeListForm::DeviceChanged(THART_Generic* Device)
         return;
     FSettingRows = true;
     switch (Device->CmdReceived()) {
-    case 6:
-        item->setText(nlc_Address, QString::number(Device->GetDeviceIDData().Saddress));
-        break;
+    case 6: item->setText(nlc_Address, QString::number(Device->GetDeviceIDData().Saddress)); break;
     case 12:
-    case 17:
-        item->setText(nlc_Message, Device->Message());
-        break;
+    case 17: item->setText(nlc_Message, Device->Message()); break;
     case 13:
     case 18:
         item->setText(nlc_Tag, Device->Tag());
@@ -656,11 +638,8 @@ void TNodeListForm::DeviceChanged(THART_Generic* Device)
         item->setText(nlc_Date, FormatDateTime(UserFormatSettings().ShortDateFormat, Device->Date()));
         break;
     case 131:
-    case 132:
-        RefreshMakerParameterItem(index, Device, false);
-        break;
-    default:
-        break;
+    case 132: RefreshMakerParameterItem(index, Device, false); break;
+    default: break;
     }
     FSettingRows = false;
     RefreshCountersAndStatus(index, Device);
@@ -682,8 +661,8 @@ void TNodeListForm::RefreshMakerParameterItem(Integer DevIndex, THART_Generic* D
     auto* maker = dynamic_cast<THART_QelGeneric*>(Device);
     TDev_HartGeneric* object = DeviceObject(DevIndex);
     TParameterHolder* list = object ? object->DeviceParameterHolder() : nullptr;
-    TParameterItem* item = maker && list && list->Parameters() ? list->Parameters()->GetItemByPID(maker->LastRDWRIndex())
-                                                               : nullptr;
+    TParameterItem* item =
+        maker && list && list->Parameters() ? list->Parameters()->GetItemByPID(maker->LastRDWRIndex()) : nullptr;
     if (!item)
         return;
     if (FrameError) {
@@ -761,7 +740,9 @@ void TNodeListForm::BindNetworkEvents()
     net->OnDevicesBatchCMDStart = [this](TObject*, Byte, Integer count) { DevicesBatchCMDStart(count); };
     net->OnDevicesBatchCMDProgress = [this](TObject*, bool, Integer dev, Integer count, Byte, Integer sum, Byte cmd,
                                             const QString&) { DevicesBatchCMDProgress(dev, count, sum, cmd); };
-    net->OnDevicesBatchCMDCancel = [this](TObject*, Byte, Integer, Byte, bool& enabled) { OneDeviceCMDCancel(enabled); };
+    net->OnDevicesBatchCMDCancel = [this](TObject*, Byte, Integer, Byte, bool& enabled) {
+        OneDeviceCMDCancel(enabled);
+    };
     net->OnDevicesBatchCMDEnd = [this](TObject*, bool) { CloseBatchWindow(); };
     net->OnDevicesBatchCMDEndCancel = [this](TObject*, Byte, Integer, Byte) { CloseBatchWindow(); };
     net->OnDevicesBatchCMDError = [this](TObject*, const QString& msg, Byte dev, TRetryErrorMode& mode) {
@@ -834,7 +815,8 @@ void TNodeListForm::SetStateWord(const QString& Text)
         bold = false;
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Window, back);
-    palette.setColor(QPalette::WindowText, bold ? QColor(Qt::black) : QApplication::palette().color(QPalette::ButtonText));
+    palette.setColor(QPalette::WindowText,
+                     bold ? QColor(Qt::black) : QApplication::palette().color(QPalette::ButtonText));
     panel->setPalette(palette);
     QFont font = panel->font();
     font.setBold(bold);
@@ -938,9 +920,9 @@ void TNodeListForm::EnterModemErrorState()
     AllMeasWindowCloseExecute();
     if (EngineOps.CloseAllDeviceTrendAblak)
         EngineOps.CloseAllDeviceTrendAblak(false);
-    for (QAction* action : {FActions.DeviceDetecting, FActions.PollingStartStop, FActions.DeviceSettings,
-                            FActions.DeviceUserCalibration, FActions.TrendWindowOn, FActions.TrendWindowClose,
-                            FActions.AllTrendWindowOn, FActions.AllTrendWindowClose})
+    for (QAction* action :
+         {FActions.DeviceDetecting, FActions.PollingStartStop, FActions.DeviceSettings, FActions.DeviceUserCalibration,
+          FActions.TrendWindowOn, FActions.TrendWindowClose, FActions.AllTrendWindowOn, FActions.AllTrendWindowClose})
         action->setEnabled(false);
     SetPollingChecked(false);
     FFormDisabledAtModemError = true;
@@ -1022,25 +1004,38 @@ void TNodeListForm::DeviceSearchingStart(Integer position, bool SpecialDetectMod
     Log(SpecialDetectModeOn ? tr("Detection process started... (Advanced detection mode...)")
                             : tr("Detection process started..."),
         LogClass_AutoByClassName);
-    FScanningForm->SetCaption(tr("Scanning network...") + QStringLiteral(" (") +
-                              Format(tr("Node %0.2d[%s]"), {FMyFormID, FFormTitleComName}) + QStringLiteral(")"));
+    FScanningForm->SetCaption(tr("Scanning network...") + QStringLiteral(" (")
+                              + Format(tr("Node %0.2d[%s]"), {FMyFormID, FFormTitleComName}) + QStringLiteral(")"));
     FScanningForm->OnAbortNetworkScanning = [this](TObject*) {
         if (FHartNetwork)
             FHartNetwork->DetectCancel();
     };
-    FScanningForm->UpdateLabelsAndProgressBar(tr("Detecting...  Short address: ") + QString::number(position),
-                                              position, 0);
+    FScanningForm->UpdateLabelsAndProgressBar(tr("Detecting...  Short address: ") + QString::number(position), position,
+                                              0);
     FScanningForm->ShowFormCenterOnOwner();
     FScanningForm->Show();
     FScanningForm->InitState(FMyNodeNetworkSettings->GetAktMaxSAddressBy());
     setEnabled(false);
-    for (QAction* action :
-         {FActions.NodeSettings, FActions.PollingStartStop, FActions.LogWindowOnOff, FActions.HideNodeCloseNode,
-          FActions.LoadDeviceSettingsFromFile, FActions.SaveDeviceSettingsToFile, FActions.MeasWindowOn,
-          FActions.AllMeasWindowOn, FActions.AllMeasWindowClose, FActions.SelectInvertMeasWindow,
-          FActions.TrendWindowOn, FActions.TrendWindowExist, FActions.TrendWindowClose, FActions.AllTrendWindowOn,
-          FActions.AllTrendWindowClose, FActions.ShowDeviceStatusWindow, FActions.DeviceSettings,
-          FActions.DeviceUserCalibration, FActions.DeviceRecording, FActions.DeleteDevice})
+    for (QAction* action : {FActions.NodeSettings,
+                            FActions.PollingStartStop,
+                            FActions.LogWindowOnOff,
+                            FActions.HideNodeCloseNode,
+                            FActions.LoadDeviceSettingsFromFile,
+                            FActions.SaveDeviceSettingsToFile,
+                            FActions.MeasWindowOn,
+                            FActions.AllMeasWindowOn,
+                            FActions.AllMeasWindowClose,
+                            FActions.SelectInvertMeasWindow,
+                            FActions.TrendWindowOn,
+                            FActions.TrendWindowExist,
+                            FActions.TrendWindowClose,
+                            FActions.AllTrendWindowOn,
+                            FActions.AllTrendWindowClose,
+                            FActions.ShowDeviceStatusWindow,
+                            FActions.DeviceSettings,
+                            FActions.DeviceUserCalibration,
+                            FActions.DeviceRecording,
+                            FActions.DeleteDevice})
         action->setEnabled(false);
     FActions.TrendWindowOn->setChecked(false);
     FActions.TrendWindowExist->setChecked(false);
@@ -1054,11 +1049,26 @@ void TNodeListForm::DeviceSearchingProgress(Integer position, Integer FoundState
     QString word;
     int indicator = 0;
     switch (FoundState) {
-    case f_found: word = tr("Device found"); indicator = 2; break;
-    case f_notfound: word = tr("Device Not found"); indicator = 1; break;
-    case f_notfound_searching_next: word = tr("not found, go to next"); indicator = 1; break;
-    case f_found_searching_next: word = tr("found, go to next"); indicator = 2; break;
-    case f_found_but_not_supported: word = tr("Device found, not supported"); indicator = 1; break;
+    case f_found:
+        word = tr("Device found");
+        indicator = 2;
+        break;
+    case f_notfound:
+        word = tr("Device Not found");
+        indicator = 1;
+        break;
+    case f_notfound_searching_next:
+        word = tr("not found, go to next");
+        indicator = 1;
+        break;
+    case f_found_searching_next:
+        word = tr("found, go to next");
+        indicator = 2;
+        break;
+    case f_found_but_not_supported:
+        word = tr("Device found, not supported");
+        indicator = 1;
+        break;
     default: break;
     }
     const QString line = tr("Detecting...  Short address: ") + QString::number(position) + QStringLiteral(", ") + word;
@@ -1246,8 +1256,8 @@ void TNodeListForm::PollingStartStopExecute()
     const bool started = EngineOps.DevicesPollingOn_ATMeasWindowMode && EngineOps.DevicesPollingOn_ATMeasWindowMode();
     SetPollingChecked(started);
     if (started)
-        for (QAction* action : {FActions.DeviceDetecting, FActions.DeviceSettings, FActions.DeviceUserCalibration,
-                                FActions.NodeSettings})
+        for (QAction* action :
+             {FActions.DeviceDetecting, FActions.DeviceSettings, FActions.DeviceUserCalibration, FActions.NodeSettings})
             action->setEnabled(false);
 }
 
@@ -1389,9 +1399,9 @@ void TNodeListForm::RowSelectionChanged(Integer DevIndex, bool Selected)
         return;
     }
     if (!RowUsable(DevIndex)) {
-        for (QAction* action : {FActions.DeviceSettings, FActions.TrendWindowOn, FActions.TrendWindowClose,
-                                FActions.TrendWindowExist, FActions.LoadDeviceSettingsFromFile,
-                                FActions.SaveDeviceSettingsToFile})
+        for (QAction* action :
+             {FActions.DeviceSettings, FActions.TrendWindowOn, FActions.TrendWindowClose, FActions.TrendWindowExist,
+              FActions.LoadDeviceSettingsFromFile, FActions.SaveDeviceSettingsToFile})
             action->setEnabled(false);
         FActions.ShowDeviceMarkersWindow->setVisible(false);
         if (!RecordingRuns())
@@ -1401,8 +1411,8 @@ void TNodeListForm::RowSelectionChanged(Integer DevIndex, bool Selected)
     TDev_HartGeneric* device = DeviceObject(DevIndex);
     if (Selected && !PollingRuns()) {
         FActions.DeviceSettings->setEnabled(true);
-        FActions.DeviceUserCalibration
-            ->setEnabled(FHartNetwork && FHartNetwork->DeviceCalibrateIsEnabled(Byte(DevIndex)));
+        FActions.DeviceUserCalibration->setEnabled(FHartNetwork
+                                                   && FHartNetwork->DeviceCalibrateIsEnabled(Byte(DevIndex)));
     } else {
         FActions.DeviceSettings->setEnabled(false);
         FActions.DeviceUserCalibration->setEnabled(false);
@@ -1421,8 +1431,8 @@ void TNodeListForm::RowSelectionChanged(Integer DevIndex, bool Selected)
     }
     RefreshTrendChecks();
     bool files = false;
-    if (FActions.DeviceSettings->isEnabled() && DevIndex == SelectedIndex() && device &&
-        dynamic_cast<THART_QelGeneric*>(device->DeviceHARTEngine()))
+    if (FActions.DeviceSettings->isEnabled() && DevIndex == SelectedIndex() && device
+        && dynamic_cast<THART_QelGeneric*>(device->DeviceHARTEngine()))
         files = device->IsDevicePossibleSaveANDLoadSettings();
     FActions.LoadDeviceSettingsFromFile->setEnabled(files);
     FActions.SaveDeviceSettingsToFile->setEnabled(files);
@@ -1453,8 +1463,8 @@ void TNodeListForm::PopupMenuOpening()
     exist->setEnabled(on->isEnabled());
     FActions.TrendWindowClose->setEnabled(on->isEnabled() && exist->isChecked());
     FDeviceSettingMenu->setEnabled(FActions.DeviceSettings->isEnabled());
-    FActions.DeviceRecording
-        ->setEnabled(!FHartNetwork || FHartNetwork->GetSystemStatus() == sys_stat_IDLE || RecordingRuns());
+    FActions.DeviceRecording->setEnabled(!FHartNetwork || FHartNetwork->GetSystemStatus() == sys_stat_IDLE
+                                         || RecordingRuns());
     if (FLogForm)
         IsLogWindowOn();
     FActions.ClearSelectedDeviceCounters->setEnabled(FActions.DeviceSettings->isEnabled());
@@ -1485,9 +1495,9 @@ void TNodeListForm::CalibrationExecute()
     if (selected < 0 || PollingRuns() || !FHartNetwork)
         return;
     const Integer state = RowState(selected);
-    if ((state == nrs_Identified ||
-         (state == nrs_ZeroIDAccepted && FHartNetwork->DeviceCalibrateIsEnabled(Byte(selected)))) &&
-        EngineOps.ShowDeviceCalAblak)
+    if ((state == nrs_Identified
+         || (state == nrs_ZeroIDAccepted && FHartNetwork->DeviceCalibrateIsEnabled(Byte(selected))))
+        && EngineOps.ShowDeviceCalAblak)
         EngineOps.ShowDeviceCalAblak(Byte(selected));
 }
 
@@ -1682,9 +1692,9 @@ void TNodeListForm::changeEvent(QEvent* Event)
 void TNodeListForm::DeviceProgWinShow()
 {
     UnbindNetworkEvents();
-    for (QAction* action : {FActions.DeviceDetecting, FActions.NodeSettings, FActions.PollingStartStop,
-                            FActions.DeviceSettings, FActions.DeviceUserCalibration, FActions.TrendWindowOn,
-                            FActions.TrendWindowClose})
+    for (QAction* action :
+         {FActions.DeviceDetecting, FActions.NodeSettings, FActions.PollingStartStop, FActions.DeviceSettings,
+          FActions.DeviceUserCalibration, FActions.TrendWindowOn, FActions.TrendWindowClose})
         action->setEnabled(false);
     SetPollingChecked(false);
 }
@@ -1744,8 +1754,8 @@ void TNodeListForm::NodeSettingsExecute()
     if (!alive)
         return;
     const QString selected = FAddNetworkForm->GetSelectedComPort();
-    const bool cancelKeepsPort = answer == mrCancel && selected == com->Port() &&
-                                 FMyNodeNetworkSettings->SelectedComPort() != com->Port();
+    const bool cancelKeepsPort =
+        answer == mrCancel && selected == com->Port() && FMyNodeNetworkSettings->SelectedComPort() != com->Port();
     if (answer != mrOk && !cancelKeepsPort)
         return;
     FMyNodeNetworkSettings->Assign(FAddNetworkForm->AktNetworkSettings());
@@ -1925,8 +1935,8 @@ void TNodeListForm::OneDeviceCMDEnd(bool EndError)
                               "menu\r\nand try again!"),
                            mtError, {mbOK});
             else if (driver->DeviceIsWriteProtected() || driver->DeviceIsLocked())
-                MessageDlg(tr("The device is write protected!\r\nRemove the write protection and try again!"),
-                           mtError, {mbOK});
+                MessageDlg(tr("The device is write protected!\r\nRemove the write protection and try again!"), mtError,
+                           {mbOK});
             else if (std::unique_ptr<INodeSettingsFileEditor> editor = SettingsFileEditorFactory(FHartNetwork, device))
                 editor->LoadFromFile(true, QString());
         }
@@ -1958,16 +1968,16 @@ void TNodeListForm::OneDeviceCMDError(const QString& ErrorMsg, Byte DevIndex, In
         return;
     }
     if (RetryReSendMode == rt_errMode_Next) {
-        const TModalResult r = MessageDlg(error + QStringLiteral("\r\n") +
-                                              tr("Retry, process Cancel, or jump to the next item (Ignore)?"),
-                                          mtError, {mbCancel, mbRetry, mbIgnore}, 0, mbCancel);
+        const TModalResult r =
+            MessageDlg(error + QStringLiteral("\r\n") + tr("Retry, process Cancel, or jump to the next item (Ignore)?"),
+                       mtError, {mbCancel, mbRetry, mbIgnore}, 0, mbCancel);
         RetryReSendMode = r == mrRetry ? rt_errMode_Retry : r == mrIgnore ? rt_errMode_Next : rt_errMode_End;
     } else {
         const TModalResult r = MessageDlg(error, mtError, {mbCancel, mbRetry}, 0, mbCancel);
         RetryReSendMode = r == mrRetry ? rt_errMode_Retry : rt_errMode_End;
     }
-    if (RetryReSendMode != rt_errMode_Retry && RetryReSendMode != rt_errMode_Next &&
-        RetryReSendMode != rt_errMode_RetryIfNotUptoLimitQwery) {
+    if (RetryReSendMode != rt_errMode_Retry && RetryReSendMode != rt_errMode_Next
+        && RetryReSendMode != rt_errMode_RetryIfNotUptoLimitQwery) {
         FSaveAfterRead = false;
         FLoadAfterStatus = false;
     }
@@ -1991,9 +2001,10 @@ void TNodeListForm::DevicesBatchCMDStart(Integer Count)
 void TNodeListForm::DevicesBatchCMDProgress(Integer DevIndex, Integer Count, Integer SumIndex, Byte Cmd)
 {
     THART_Generic* driver = Driver(DevIndex);
-    const QString text = Format(QStringLiteral("Device: %0.2d [%s], %s"),
-                                {DevIndex, Format(QStringLiteral("%0.6x"), {Integer(driver ? driver->GetLAddressDevID() : 0)}),
-                                 driver ? driver->GetCommandNameStr(Cmd) : QString()});
+    const QString text =
+        Format(QStringLiteral("Device: %0.2d [%s], %s"),
+               {DevIndex, Format(QStringLiteral("%0.6x"), {Integer(driver ? driver->GetLAddressDevID() : 0)}),
+                driver ? driver->GetCommandNameStr(Cmd) : QString()});
     FBatchForm->UpdateForm(text, SumIndex, Count);
 }
 

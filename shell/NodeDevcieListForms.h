@@ -106,9 +106,9 @@ using TNodeSettingsFileEditorFactory =
 using TChangeNodeSettingsEvent =
     std::function<void(TObject* Sender, const QString& oldComportNev, const QString& NewComportNev, Integer ID)>;
 using TCloseNodeDeviceFormEvent = std::function<void(TObject* Sender, Integer ID)>;
-using TAddDeviceToNodeEvent = std::function<void(TObject* Sender, Integer Node_ID, Integer Dev_ID,
-                                                 const QString& DeviceName, const TDevice& Dev,
-                                                 Integer NewDeviceNum, const QString& status_str)>;
+using TAddDeviceToNodeEvent =
+    std::function<void(TObject* Sender, Integer Node_ID, Integer Dev_ID, const QString& DeviceName, const TDevice& Dev,
+                       Integer NewDeviceNum, const QString& status_str)>;
 using TDeviceDetectEndEvent = std::function<void(TObject* Sender, Integer Node_ID, Integer NewDevNum)>;
 using TDeviceMeasWinChangeCheckedStateEvent =
     std::function<void(TObject* Sender, Integer Node_ID, Integer Dev_ID, bool new_mwinstate)>;

@@ -155,19 +155,58 @@ void TNodeNetworkSettingsHolder::SetSelectedComPort(const QString& Value)
     Store(FSelectedComPort, Value);
 }
 
-void TNodeNetworkSettingsHolder::SetCycleTime(Integer Value) { Store(FCycleTime, Value); }
-void TNodeNetworkSettingsHolder::SetGapTime(Integer Value) { Store(FGapTime, Value); }
-void TNodeNetworkSettingsHolder::SetSpecialDetectOn(bool Value) { Store(FSpecialDetectOn, Value); }
-void TNodeNetworkSettingsHolder::SetSDStartAddress(Byte Value) { Store(FSDStartAddress, Value); }
-void TNodeNetworkSettingsHolder::SetSDEndAddress(Byte Value) { Store(FSDEndAddress, Value); }
-void TNodeNetworkSettingsHolder::SetMaxRetryCount(Byte Value) { Store(FMaxRetryCount, Value); }
-void TNodeNetworkSettingsHolder::SetMaxPossibleSAddress(Byte Value) { Store(FMaxPossibleSAddress, Value); }
-void TNodeNetworkSettingsHolder::SetOnlyFirstDetect(bool Value) { Store(FOnlyFirstDetect, Value); }
-void TNodeNetworkSettingsHolder::SetFullAddressRangeOn(bool Value) { Store(FFullAddressRangeOn, Value); }
-void TNodeNetworkSettingsHolder::SetMoreModeOn(bool Value) { Store(FMoreModeOn, Value); }
-void TNodeNetworkSettingsHolder::SetAutoRefreshComportList(bool Value) { Store(FAutoRefreshComportList, Value); }
-void TNodeNetworkSettingsHolder::SetShowOnlyCompatible(bool Value) { Store(FShowOnlyCompatible, Value); }
-void TNodeNetworkSettingsHolder::SetShowOnlyQelCompatible(bool Value) { Store(FShowOnlyQelCompatible, Value); }
+void TNodeNetworkSettingsHolder::SetCycleTime(Integer Value)
+{
+    Store(FCycleTime, Value);
+}
+void TNodeNetworkSettingsHolder::SetGapTime(Integer Value)
+{
+    Store(FGapTime, Value);
+}
+void TNodeNetworkSettingsHolder::SetSpecialDetectOn(bool Value)
+{
+    Store(FSpecialDetectOn, Value);
+}
+void TNodeNetworkSettingsHolder::SetSDStartAddress(Byte Value)
+{
+    Store(FSDStartAddress, Value);
+}
+void TNodeNetworkSettingsHolder::SetSDEndAddress(Byte Value)
+{
+    Store(FSDEndAddress, Value);
+}
+void TNodeNetworkSettingsHolder::SetMaxRetryCount(Byte Value)
+{
+    Store(FMaxRetryCount, Value);
+}
+void TNodeNetworkSettingsHolder::SetMaxPossibleSAddress(Byte Value)
+{
+    Store(FMaxPossibleSAddress, Value);
+}
+void TNodeNetworkSettingsHolder::SetOnlyFirstDetect(bool Value)
+{
+    Store(FOnlyFirstDetect, Value);
+}
+void TNodeNetworkSettingsHolder::SetFullAddressRangeOn(bool Value)
+{
+    Store(FFullAddressRangeOn, Value);
+}
+void TNodeNetworkSettingsHolder::SetMoreModeOn(bool Value)
+{
+    Store(FMoreModeOn, Value);
+}
+void TNodeNetworkSettingsHolder::SetAutoRefreshComportList(bool Value)
+{
+    Store(FAutoRefreshComportList, Value);
+}
+void TNodeNetworkSettingsHolder::SetShowOnlyCompatible(bool Value)
+{
+    Store(FShowOnlyCompatible, Value);
+}
+void TNodeNetworkSettingsHolder::SetShowOnlyQelCompatible(bool Value)
+{
+    Store(FShowOnlyQelCompatible, Value);
+}
 void TNodeNetworkSettingsHolder::SetUsedAndVisibleShortCaption(bool Value)
 {
     Store(FUsedAndVisibleShortCaption, Value);

@@ -54,8 +54,7 @@ TNodeokListForm::TNodeokListForm(TComponent* AOwner, bool VisualModeTreeView, QW
     connect(FTree, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item, int) { ItemDoubleClicked(item); });
     connect(FTree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { ItemExpansion(item, true); });
-    connect(FTree, &QTreeWidget::itemCollapsed, this,
-            [this](QTreeWidgetItem* item) { ItemExpansion(item, false); });
+    connect(FTree, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { ItemExpansion(item, false); });
 
     TVirtualListForListAndTreeViewItem& root = NewEntry(TVirtualListForListAndTreeViewItem::itRoot);
     root.item_caption_id = FTreeViewRootName;
@@ -76,9 +75,15 @@ void TNodeokListForm::SetTreeViewRootName(const QString& Value)
     }
 }
 
-bool TNodeokListForm::AddNetworkMenuEnabled() const { return FAddNetwork->isEnabled(); }
+bool TNodeokListForm::AddNetworkMenuEnabled() const
+{
+    return FAddNetwork->isEnabled();
+}
 
-void TNodeokListForm::SetAddNetworkMenuEnabled(bool Value) { FAddNetwork->setEnabled(Value); }
+void TNodeokListForm::SetAddNetworkMenuEnabled(bool Value)
+{
+    FAddNetwork->setEnabled(Value);
+}
 
 TVirtualListForListAndTreeViewItem& TNodeokListForm::NewEntry(Byte Type)
 {
@@ -103,8 +108,8 @@ QString TNodeokListForm::DeviceCaption(Integer Index, const QString& Name)
 TVirtualListForListAndTreeViewItem* TNodeokListForm::NodeEntry(Integer NodeID)
 {
     for (auto& entry : FVirtualItemsLista)
-        if (entry.item_type == TVirtualListForListAndTreeViewItem::itNode && !entry.torlendo_elem &&
-            entry.node.ID == NodeID)
+        if (entry.item_type == TVirtualListForListAndTreeViewItem::itNode && !entry.torlendo_elem
+            && entry.node.ID == NodeID)
             return &entry;
     return nullptr;
 }
@@ -112,8 +117,8 @@ TVirtualListForListAndTreeViewItem* TNodeokListForm::NodeEntry(Integer NodeID)
 TVirtualListForListAndTreeViewItem* TNodeokListForm::DeviceEntry(Integer NodeID, Integer DevIndex)
 {
     for (auto& entry : FVirtualItemsLista)
-        if (entry.item_type == TVirtualListForListAndTreeViewItem::itDevice && !entry.torlendo_elem &&
-            entry.dev.NodeID == NodeID && entry.dev.ID == DevIndex)
+        if (entry.item_type == TVirtualListForListAndTreeViewItem::itDevice && !entry.torlendo_elem
+            && entry.dev.NodeID == NodeID && entry.dev.ID == DevIndex)
             return &entry;
     return nullptr;
 }
@@ -185,8 +190,9 @@ void TNodeokListForm::MarkNodeForRemoval(TVirtualListForListAndTreeViewItem& Nod
     const Integer id = Node.node.ID;
     ++FTreeUpdating;
     for (auto& entry : FVirtualItemsLista) {
-        const bool mine = (&entry == &Node) || (entry.item_type == TVirtualListForListAndTreeViewItem::itDevice &&
-                                                !entry.torlendo_elem && entry.dev.NodeID == id);
+        const bool mine = (&entry == &Node)
+                          || (entry.item_type == TVirtualListForListAndTreeViewItem::itDevice && !entry.torlendo_elem
+                              && entry.dev.NodeID == id);
         if (!mine)
             continue;
         entry.torlendo_elem = true;
@@ -374,8 +380,8 @@ bool TNodeokListForm::DelAllDeviceByNode(Integer Node_ID)
     node->node.DeviceNum = 0;
     ++FTreeUpdating;
     for (auto& entry : FVirtualItemsLista) {
-        if (entry.item_type != TVirtualListForListAndTreeViewItem::itDevice || entry.torlendo_elem ||
-            entry.dev.NodeID != Node_ID)
+        if (entry.item_type != TVirtualListForListAndTreeViewItem::itDevice || entry.torlendo_elem
+            || entry.dev.NodeID != Node_ID)
             continue;
         entry.torlendo_elem = true;
         delete entry.tv_item_id;
@@ -468,8 +474,7 @@ void TNodeokListForm::ItemChanged(QTreeWidgetItem* Item)
             OnChangeDeviceCheckedState(this, node, dev, state);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -515,10 +520,9 @@ void TNodeokListForm::RebuildTree()
             entry.tv_item_id->setData(0, EntryIndexRole, entry.index);
         } else if (entry.item_type == TVirtualListForListAndTreeViewItem::itDevice) {
             TVirtualListForListAndTreeViewItem* node = NodeEntry(entry.dev.NodeID);
-            entry.tv_item_id = node && node->tv_item_id
-                                   ? MakeTreeItem(node->tv_item_id, entry.dev.DevCaption, entry.dev.en_state,
-                                                  entry.dev.expanded)
-                                   : nullptr;
+            entry.tv_item_id = node && node->tv_item_id ? MakeTreeItem(node->tv_item_id, entry.dev.DevCaption,
+                                                                       entry.dev.en_state, entry.dev.expanded)
+                                                        : nullptr;
             if (entry.tv_item_id)
                 entry.tv_item_id->setData(0, EntryIndexRole, entry.index);
         }
@@ -611,8 +615,8 @@ void TNodeokListForm::DelSelectedNetworkClick()
         return;
     std::vector<Integer> ids;
     for (const auto& entry : FVirtualItemsLista)
-        if (entry.item_type == TVirtualListForListAndTreeViewItem::itNode && !entry.torlendo_elem &&
-            entry.node.Enabled_stat)
+        if (entry.item_type == TVirtualListForListAndTreeViewItem::itNode && !entry.torlendo_elem
+            && entry.node.Enabled_stat)
             ids.push_back(entry.node.ID);
     for (Integer id : ids) {
         if (TVirtualListForListAndTreeViewItem* node = NodeEntry(id)) {

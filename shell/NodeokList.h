@@ -62,10 +62,9 @@ struct TVirtualListForListAndTreeViewItem
 using TNodeCheckedStateEvent = std::function<void(TObject* Sender, Integer NodeID, bool NewState)>;
 using TNodeCheckedStateEnabledEvent =
     std::function<void(TObject* Sender, Integer NodeID, bool OldState, bool NewState, bool& Allow)>;
-using TDeviceCheckedStateEvent =
-    std::function<void(TObject* Sender, Integer NodeID, Integer DevIndex, bool NewState)>;
-using TDeviceCheckedStateEnabledEvent = std::function<void(TObject* Sender, Integer NodeID, Integer DevIndex,
-                                                           bool OldState, bool NewState, bool& Allow)>;
+using TDeviceCheckedStateEvent = std::function<void(TObject* Sender, Integer NodeID, Integer DevIndex, bool NewState)>;
+using TDeviceCheckedStateEnabledEvent =
+    std::function<void(TObject* Sender, Integer NodeID, Integer DevIndex, bool OldState, bool NewState, bool& Allow)>;
 using TNodeIDEvent = std::function<void(TObject* Sender, Integer NodeID)>;
 using TNodeDeviceEvent = std::function<void(TObject* Sender, Integer NodeID, Integer DevIndex)>;
 using TNodeAllowEvent = std::function<void(TObject* Sender, Integer NodeID, bool& Allow)>;

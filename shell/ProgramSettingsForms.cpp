@@ -13,8 +13,8 @@
 
 namespace {
 // The pages in tree order; a page's tag is the absolute index of its node (the root is 0).
-const char* const PageNames[] = {"Program settings",     "Communication Port Settings", "Serial Ports Settings",
-                                 "USB Ports Settings",   "Network Configuration",       "Network list"};
+const char* const PageNames[] = {"Program settings",   "Communication Port Settings", "Serial Ports Settings",
+                                 "USB Ports Settings", "Network Configuration",       "Network list"};
 constexpr int PageCount = 6;
 } // namespace
 

@@ -46,9 +46,9 @@ public:
     TOneCopyGuard& operator=(const TOneCopyGuard&) = delete;
 
     enum TStartResult {
-        srFirstCopy,   // this copy runs (it holds the lock and listens)
-        srNotChecked,  // the check is off: this copy runs without taking the lock
-        srSecondCopy,  // another copy holds the lock: this copy must end
+        srFirstCopy,  // this copy runs (it holds the lock and listens)
+        srNotChecked, // the check is off: this copy runs without taking the lock
+        srSecondCopy, // another copy holds the lock: this copy must end
     };
 
     // Takes the lock when OnlyOneCopy is set; a second copy sends its restore request (waiting at most

@@ -84,8 +84,8 @@ void TScanningNetworkForm::ShowFormCenterOnOwner()
     QWidget* ownerForm = dynamic_cast<QWidget*>(Owner());
     const QRect over = ownerForm ? OuterRect(ownerForm->window()) : OuterRect(this);
     const QRect own = OuterRect(this);
-    MoveOuterTo(this, QPoint(over.left() + (over.width() - own.width()) / 2,
-                             over.top() + (over.height() - own.height()) / 2));
+    MoveOuterTo(
+        this, QPoint(over.left() + (over.width() - own.width()) / 2, over.top() + (over.height() - own.height()) / 2));
     if (wasVisible) {
         Show();
         setFocus();

@@ -88,11 +88,20 @@ void TBaseSplashScreenForm::SetEventsModeOn(bool Value)
     }
 }
 
-void TBaseSplashScreenForm::SetVersion(const QString& Value) { FVersionLabel->setText(Value); }
+void TBaseSplashScreenForm::SetVersion(const QString& Value)
+{
+    FVersionLabel->setText(Value);
+}
 
-void TBaseSplashScreenForm::SetDatum(const QString& Value) { FDatumLabel->setText(Value); }
+void TBaseSplashScreenForm::SetDatum(const QString& Value)
+{
+    FDatumLabel->setText(Value);
+}
 
-void TBaseSplashScreenForm::SetLoadProgressStatusLabelStr(const QString& Msg) { FStatusLabel->setText(Msg); }
+void TBaseSplashScreenForm::SetLoadProgressStatusLabelStr(const QString& Msg)
+{
+    FStatusLabel->setText(Msg);
+}
 
 void TBaseSplashScreenForm::SetProgressBarStatus(Integer akt_poz, Integer max_poz)
 {
@@ -102,8 +111,7 @@ void TBaseSplashScreenForm::SetProgressBarStatus(Integer akt_poz, Integer max_po
     FProgressBar->setValue(std::clamp(akt_poz, 0, max_poz));
 }
 
-void TBaseSplashScreenForm::SetProgressBarStatusAndStatusLabel(Integer akt_poz, Integer max_poz,
-                                                               const QString& Msg)
+void TBaseSplashScreenForm::SetProgressBarStatusAndStatusLabel(Integer akt_poz, Integer max_poz, const QString& Msg)
 {
     SetProgressBarStatus(akt_poz, max_poz);
     SetLoadProgressStatusLabelStr(Msg);
@@ -167,8 +175,8 @@ void TBaseSplashScreenForm::StepOff()
 
 void TBaseSplashScreenForm::CloseWithFadeIfNeed()
 {
-    if (FMinScreenTimerEnabled && MinimumScreenTimeTimer->Enabled() && !FMinScreenTimeElapsed &&
-        !FCloseAtMinScreenTimerElapsed) {
+    if (FMinScreenTimerEnabled && MinimumScreenTimeTimer->Enabled() && !FMinScreenTimeElapsed
+        && !FCloseAtMinScreenTimerElapsed) {
         FCloseAtMinScreenTimerElapsed = true;
         return;
     }
@@ -191,7 +199,10 @@ void TBaseSplashScreenForm::MinimumScreenTimeTimerTimer()
         CloseWithFadeIfNeed();
 }
 
-bool TBaseSplashScreenForm::Fading() const { return CloseTimer->Enabled(); }
+bool TBaseSplashScreenForm::Fading() const
+{
+    return CloseTimer->Enabled();
+}
 
 void TBaseSplashScreenForm::StartFade()
 {

@@ -100,8 +100,8 @@ void TTarox2_MainForm::WriteNodeLogPanels(TCustomIniFile* Ini)
     Ini->EraseSection(NodeLogFormsSection);
     for (const auto& item : FNodeLists) {
         TNodeListForm* form = item->FNodeForm;
-        if (!form || !form->MyNodeNetworkSettings() || !form->LogForm() || !item->FNodeEnabled ||
-            !item->NodeLogFormVisible())
+        if (!form || !form->MyNodeNetworkSettings() || !form->LogForm() || !item->FNodeEnabled
+            || !item->NodeLogFormVisible())
             continue;
         Ini->WriteBool(NodeLogFormsSection, item->FCaptionStr, true);
         WriteDockPanelSettings(Ini, NodeLogFormsSection + QLatin1Char('.') + item->FCaptionStr, this,
@@ -149,8 +149,8 @@ void TTarox2_MainForm::ProcessCommandLine(const QStringList& Arguments)
         return;
     // A single file argument opens its viewer; those viewers are not part of this version, so the file is
     // named in a message once the window shows.
-    if (Arguments.size() == 1 &&
-        (Arguments.front().contains(QStringLiteral(".dat")) || Arguments.front().contains(QStringLiteral(".par")))) {
+    if (Arguments.size() == 1
+        && (Arguments.front().contains(QStringLiteral(".dat")) || Arguments.front().contains(QStringLiteral(".par")))) {
         FUnopenedFiles << Arguments.front();
         return;
     }

@@ -142,10 +142,8 @@ void TTarox2_MainForm::AfterConstruction()
     if (FOptions.PortOpenTest)
         FCommunicationPortsList->PortOpenTest = FOptions.PortOpenTest;
     FCommunicationPortsList->OnStartUpdateCommList = [this](TObject*) { CommListUpdateStarted(); };
-    FCommunicationPortsList->OnUpdateProgressCommList = [this](TObject*, const QString& Msg,
-                                                               TCommUpdateProgressStates State) {
-        CommListUpdateProgress(Msg, State);
-    };
+    FCommunicationPortsList->OnUpdateProgressCommList =
+        [this](TObject*, const QString& Msg, TCommUpdateProgressStates State) { CommListUpdateProgress(Msg, State); };
     FCommunicationPortsList->OnEndUpdateCommList = [this](TObject*) { CommListUpdateEnded(); };
     FCommunicationPortsList->OnDevicesPortRemoved = [this](TObject*, const QString& Port) { PortRemoved(Port); };
     FCommunicationPortsList->OnDevicesPortArrived = [this](TObject*, const QString& Port) { PortArrived(Port); };
@@ -378,9 +376,9 @@ void TTarox2_MainForm::CreateActionsAndMenus()
 
     QAction* about = NewAction(QStringLiteral("About"), tr("About..."), help);
     connect(about, &QAction::triggered, this, [this] { FAboutForm->ShowModal(); });
-    for (const auto& [name, caption] : {std::pair{"Contents", "Contents"},
-                                        std::pair{"CheckNewVersion", "Check New Program version..."},
-                                        std::pair{"DeviceList", "Device List..."}}) {
+    for (const auto& [name, caption] :
+         {std::pair{"Contents", "Contents"}, std::pair{"CheckNewVersion", "Check New Program version..."},
+          std::pair{"DeviceList", "Device List..."}}) {
         QAction* a = NewAction(QString::fromLatin1(name), tr(caption), help);
         a->setVisible(false);
         a->setEnabled(QString::fromLatin1(name) == QStringLiteral("DeviceList"));
@@ -563,13 +561,34 @@ namespace {
 int SplashStepOf(TCommUpdateProgressStates State)
 {
     switch (static_cast<int>(State)) {
-    case 1: case 4: case 5: case 8: case 15: case 20: case 24: case 30:
-        return -1;
-    case 2: case 3: case 6: case 7: case 9: case 10: case 16: case 17: case 18: case 19: case 21: case 22:
-    case 23: case 25: case 26: case 28: case 29: case 31: case 32:
-        return 1;
-    default:
-        return 0;
+    case 1:
+    case 4:
+    case 5:
+    case 8:
+    case 15:
+    case 20:
+    case 24:
+    case 30: return -1;
+    case 2:
+    case 3:
+    case 6:
+    case 7:
+    case 9:
+    case 10:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 21:
+    case 22:
+    case 23:
+    case 25:
+    case 26:
+    case 28:
+    case 29:
+    case 31:
+    case 32: return 1;
+    default: return 0;
     }
 }
 } // namespace
@@ -703,15 +722,9 @@ bool TTarox2_MainForm::AddNetwork()
     // 10. The transport engine.
     TComEngine* engine = Create<TComEngine>();
     switch (settings ? static_cast<int>(settings->SelectedCommunicationMode()) : 0) {
-    case 1:
-        engine->SetComMode(tComM_BluetoothBLE);
-        break;
-    case 2:
-        engine->SetComMode(tComM_KestoBRANModBUSOverHART);
-        break;
-    default:
-        engine->SetComMode(tComM_SerialPort);
-        break;
+    case 1: engine->SetComMode(tComM_BluetoothBLE); break;
+    case 2: engine->SetComMode(tComM_KestoBRANModBUSOverHART); break;
+    default: engine->SetComMode(tComM_SerialPort); break;
     }
     engine->SetPort(port);
     if (settings) {
@@ -759,18 +772,10 @@ void TTarox2_MainForm::DockNodeLogWindow(TOneNetworksNodeItem* Item, TLogForm* L
 {
     TDockSite site = dsBottom;
     switch (FNodeLogFormDefaultDocked) {
-    case 0:
-        site = dsNone;
-        break;
-    case 1:
-        site = dsLeft;
-        break;
-    case 2:
-        site = dsRight;
-        break;
-    default:
-        site = dsBottom;
-        break;
+    case 0: site = dsNone; break;
+    case 1: site = dsLeft; break;
+    case 2: site = dsRight; break;
+    default: site = dsBottom; break;
     }
     TOneDockedSettingsPersistent record;
     record.SetBoundsFromForm(Log);
@@ -781,8 +786,8 @@ void TTarox2_MainForm::DockNodeLogWindow(TOneNetworksNodeItem* Item, TLogForm* L
         if (ini.ReadBool(NodeLogFormsSection, Item->FCaptionStr, false))
             stored = ReadDockPanelSettings(&ini, NodeLogFormsSection + QLatin1Char('.') + Item->FCaptionStr, &record);
     }
-    Item->FNodeLogFormDockPanel = CreateDockPanel(this, Log, site, &record, !stored, stored ? record.FVisible
-                                                                                             : FVisibleOnNodeLogForm);
+    Item->FNodeLogFormDockPanel =
+        CreateDockPanel(this, Log, site, &record, !stored, stored ? record.FVisible : FVisibleOnNodeLogForm);
     if (Item->FNodeLogFormDockPanel)
         Item->FNodeLogFormDockPanel->setObjectName(QStringLiteral("NodeLogPanel_") + Item->FCaptionStr);
     Item->SetNodeLogFormVisible(stored ? record.FVisible : FVisibleOnNodeLogForm);
@@ -814,8 +819,8 @@ bool TTarox2_MainForm::DeleteNetworkByIndex(Integer index)
     }
     TNodeListForm* form = item->FNodeForm;
     // 3. The port is free again.
-    const QString port = form->MyNodeNetworkSettings() ? form->MyNodeNetworkSettings()->SelectedComPort()
-                                                       : item->FCaptionStr;
+    const QString port =
+        form->MyNodeNetworkSettings() ? form->MyNodeNetworkSettings()->SelectedComPort() : item->FCaptionStr;
     const bool portListed = FCommunicationPortsList->SetComportNameUsedState(port, false);
     // 4. The log window.
     TLogForm* log = form->LogForm();
@@ -914,13 +919,17 @@ void TTarox2_MainForm::BindNodeWindowEvents(TNodeListForm* Form)
         FNodeokListForm->UpdateNodePortNevID(ID, NewPort);
         SysLog(Format(tr("Node: Node [%0.2d], com port changed: %s to %s"), {ID, OldPort, NewPort}));
     };
-    Form->OnCloseNodeDeviceForm = [this](TObject*, Integer ID) { FNodeokListForm->UpdateNodeEnabledStateID(ID, false); };
+    Form->OnCloseNodeDeviceForm = [this](TObject*, Integer ID) {
+        FNodeokListForm->UpdateNodeEnabledStateID(ID, false);
+    };
     Form->OnAddDeviceToNode = [this](TObject*, Integer NodeID, Integer DevIndex, const QString& DeviceName,
                                      const TDevice&, Integer DevNum, const QString& Status) {
         FNodeokListForm->UpdateNodeDeviceNumID(NodeID, DevNum);
         FNodeokListForm->AddDeviceByNode(NodeID, DevIndex, DeviceName, false, Status, Now());
     };
-    Form->OnDeviceDetectEnd = [this](TObject*, Integer NodeID, Integer) { FNodeokListForm->DelAllDeviceByNode(NodeID); };
+    Form->OnDeviceDetectEnd = [this](TObject*, Integer NodeID, Integer) {
+        FNodeokListForm->DelAllDeviceByNode(NodeID);
+    };
     Form->OnDeviceMeasWinChangeCheckedState = [this](TObject*, Integer NodeID, Integer DevIndex, bool State) {
         FNodeokListForm->UpdateDeviceCheckedState(NodeID, DevIndex, State);
     };

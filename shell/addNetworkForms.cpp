@@ -135,8 +135,7 @@ void TAddNetworkForm::BuildForm()
     FSaveAsDefault = MakeCheck(FLowerPanel, QStringLiteral("SaveAsDefaultCheck"), tr("Save settings as default"));
     FClearDefault = MakeButton(FLowerPanel, QStringLiteral("ClearDefaultGomb"), tr("Clear default settings"));
     FAutoRefresh = MakeCheck(FLowerPanel, QStringLiteral("AutoRefreshCheck"), tr("Automatic port list update"));
-    FShowOnlyCompatible =
-        MakeCheck(FLowerPanel, QStringLiteral("ShowOnlyCompatibleCheck"), tr("Show only compatible"));
+    FShowOnlyCompatible = MakeCheck(FLowerPanel, QStringLiteral("ShowOnlyCompatibleCheck"), tr("Show only compatible"));
     lower->addWidget(FSaveAsDefault);
     lower->addWidget(FClearDefault, 0, Qt::AlignLeft);
     lower->addWidget(FAutoRefresh);
@@ -349,9 +348,7 @@ void TAddNetworkForm::FillComPortBox()
     case tComMode_ModBusOverKBran:
         compatible ? items->SetVisibleOnOnlyCompatible(GroupGateway) : items->SetVisibleOnOnlyNotCompatible(-1);
         break;
-    default:
-        compatible ? items->SetVisibleOnOnlyCompatible(-1) : items->SetVisibleOnAll(-1);
-        break;
+    default: compatible ? items->SetVisibleOnOnlyCompatible(-1) : items->SetVisibleOnAll(-1); break;
     }
     FFieldsRefreshing = true;
     const bool shortCaptions = FAktNetworkSettings->UsedAndVisibleShortCaption();
@@ -378,8 +375,8 @@ void TAddNetworkForm::ShowPortInChoice(const QString& Name)
 void TAddNetworkForm::SetSelectedComPort(const QString& Name)
 {
     FAktNetworkSettings->SetSelectedComPort(Name);
-    const bool listed = FCommunationPortLista && !Name.isEmpty() &&
-                        FCommunationPortLista->ComportListItems()->FoundItemByComportNev(Name);
+    const bool listed = FCommunationPortLista && !Name.isEmpty()
+                        && FCommunationPortLista->ComportListItems()->FoundItemByComportNev(Name);
     ShowPortInChoice(listed ? Name : QString());
 }
 
@@ -431,8 +428,8 @@ void TAddNetworkForm::RefreshModemButtons()
     if (lprs) {
         bool lp = false;
         bool rs = false;
-        if (isVisible() && OnMoreModemSettingsRefreshStatus &&
-            OnMoreModemSettingsRefreshStatus(this, item->ComportNev(), lp, rs))
+        if (isVisible() && OnMoreModemSettingsRefreshStatus
+            && OnMoreModemSettingsRefreshStatus(this, item->ComportNev(), lp, rs))
             SetButtonsSilently(lp, rs);
         FBfStateLP = FLPGomb->isChecked();
         FBfStateRS = FRSGomb->isChecked();
@@ -525,11 +522,8 @@ void TAddNetworkForm::MoreModemSettingsGombClick()
         if (answer == 3)
             OKGombClick();
         break;
-    case -2:
-        SetModalResult(mrCancel);
-        break;
-    default:
-        break;
+    case -2: SetModalResult(mrCancel); break;
+    default: break;
     }
 }
 
@@ -562,9 +556,7 @@ void TAddNetworkForm::StartRefresh(TStartRefreshMode Kind)
     TCommunicationPortList* list = FCommunationPortLista;
     bool started = false;
     switch (Kind) {
-    case tSRefM_Idle:
-        FSelfRefreshProgress = false;
-        return;
+    case tSRefM_Idle: FSelfRefreshProgress = false; return;
     case tSRefM_ManualRefresh:
         if (bluetooth)
             list->RefreshBLEListToList();
@@ -610,8 +602,9 @@ void TAddNetworkForm::CommListDevicesArrived()
     if (FAutoRefresh->isChecked()) {
         StartRefresh(tSRefM_AutoRefreshDevArrived);
     } else if (ActiveDialog()) {
-        if (MessageDlg(tr("New modem connected!\r\nDo you want to update the list of communication ports?"),
-                       mtWarning, mbYesNo) == mrYes)
+        if (MessageDlg(tr("New modem connected!\r\nDo you want to update the list of communication ports?"), mtWarning,
+                       mbYesNo)
+            == mrYes)
             StartRefresh(tSRefM_ManualRefreshDevArrived);
     }
 }
@@ -640,8 +633,9 @@ void TAddNetworkForm::CommListUpdateEnded()
                                             : list->GetFirstUnUsedQelmaroModemComportName();
             if (!first.isEmpty() && list->AutoSelectQelmaroModem()) {
                 const TCommunicationPortListItem* sel = GetSelectedComPortListItem();
-                const bool sameKind = sel && (bluetooth ? (sel->QelBTModem() || sel->QelBLEModem())
-                                                        : (sel->QelUSBModem() || sel->QelBTModem()));
+                const bool sameKind = sel
+                                      && (bluetooth ? (sel->QelBTModem() || sel->QelBLEModem())
+                                                    : (sel->QelUSBModem() || sel->QelBTModem()));
                 if (!sel || !sameKind)
                     SetSelectedComPort(first);
             }
@@ -664,11 +658,11 @@ void TAddNetworkForm::CommListUpdateEnded()
                 } else if (bluetooth) {
                     SetSelectedComPort(QString());
                 } else {
-                    const TModalResult answer = MessageDlg(
-                        tr("The modem (port) it is used up to now has been removed, it can not be found!\r\n"
-                           "Please select an other one from the list!") +
-                            QStringLiteral("\r\n") + tr("You want to select the first available port?"),
-                        mtWarning, mbYesNoCancel);
+                    const TModalResult answer =
+                        MessageDlg(tr("The modem (port) it is used up to now has been removed, it can not be found!\r\n"
+                                      "Please select an other one from the list!")
+                                       + QStringLiteral("\r\n") + tr("You want to select the first available port?"),
+                                   mtWarning, mbYesNoCancel);
                     if (answer == mrYes) {
                         QString name = list->GetFirstUnUsedQelmaroModemComportName();
                         if (name.isEmpty())
@@ -680,11 +674,8 @@ void TAddNetworkForm::CommListUpdateEnded()
                 }
             }
             break;
-        case tSRefM_FirstShow:
-            SelectEntryPort();
-            break;
-        default:
-            break;
+        case tSRefM_FirstShow: SelectEntryPort(); break;
+        default: break;
         }
     }
     FRefreshModeState = tSRefM_Idle;
@@ -695,8 +686,9 @@ void TAddNetworkForm::SelectEntryPort()
 {
     const QString name = GetSelectedComPort();
     const TCommunicationPortListItem* item =
-        FCommunationPortLista && !name.isEmpty() ? FCommunationPortLista->ComportListItems()->FoundItemByComportNev(name)
-                                                 : nullptr;
+        FCommunationPortLista && !name.isEmpty()
+            ? FCommunationPortLista->ComportListItems()->FoundItemByComportNev(name)
+            : nullptr;
     if (item) {
         if (item->Used())
             FBelepoComport = name;
@@ -753,8 +745,7 @@ void TAddNetworkForm::OKGombClick()
                                       : Format(tr("The selected com port (%s) already in use, this port use by "
                                                   "another program!"),
                                                {name});
-            if (MessageDlg(first + QStringLiteral("\r\n") + tr("Choose another port?"), mtWarning, mbYesNo) ==
-                mrYes) {
+            if (MessageDlg(first + QStringLiteral("\r\n") + tr("Choose another port?"), mtWarning, mbYesNo) == mrYes) {
                 FComPortBox->setFocus();
                 return;
             }

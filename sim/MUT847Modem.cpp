@@ -47,7 +47,7 @@ int HartFrameLength(const QByteArray& Bytes)
     return i + header + count + 1;
 }
 
-}  // namespace
+} // namespace
 
 TSimMUT847Modem::TSimMUT847Modem() = default;
 TSimMUT847Modem::~TSimMUT847Modem() = default;
@@ -86,8 +86,7 @@ TSimReplies TSimMUT847Modem::Receive(const QByteArray& Bytes)
     if (!FPoweredOn)
         return out;
     FPending += Bytes;
-    while (ParseOne(out) == psDone) {
-    }
+    while (ParseOne(out) == psDone) {}
     return out;
 }
 
@@ -152,7 +151,7 @@ TSimMUT847Modem::TParse TSimMUT847Modem::ParseOne(TSimReplies& Out)
         }
         const int lineFeed = FPending.indexOf('\n');
         if (lineFeed < 0)
-            return psNeedMore;  // the line feed or the quiet line ends it
+            return psNeedMore; // the line feed or the quiet line ends it
         const QByteArray frame = FPending.left(lineFeed + 1);
         FPending.remove(0, lineFeed + 1);
         Text(frame, Out);
@@ -212,12 +211,8 @@ void TSimMUT847Modem::Binary(Byte Command, TSimReplies& Out)
             FConfig = FResetConfig;
             AnswerBinary(FConfig, StatusByte(0) | (StatusResetDone << 5), Out);
             break;
-        case 0x04:
-            AnswerBinary(FConfig, StatusByte(0), Out);
-            break;
-        case 0x07:
-            AnswerBinary(static_cast<Byte>(FFirmware), StatusByte(0) | (StatusFirmwareData << 5), Out);
-            break;
+        case 0x04: AnswerBinary(FConfig, StatusByte(0), Out); break;
+        case 0x07: AnswerBinary(static_cast<Byte>(FFirmware), StatusByte(0) | (StatusFirmwareData << 5), Out); break;
         case 0x03:
             if (!FHasModule) {
                 AnswerBinary(FConfig, StatusByte(ErrNotPossible), Out);
@@ -228,9 +223,7 @@ void TSimMUT847Modem::Binary(Byte Command, TSimReplies& Out)
             AnswerBinary(FConfig, StatusByte(0), Out);
             FChannel = chBluetoothSerial;
             break;
-        default:
-            AnswerBinary(FConfig, StatusByte(ErrUnknownCommand), Out);
-            break;
+        default: AnswerBinary(FConfig, StatusByte(ErrUnknownCommand), Out); break;
         }
         return;
     }
@@ -263,8 +256,8 @@ void TSimMUT847Modem::Text(QByteArray Frame, TSimReplies& Out)
     const QByteArray valueEnd = newModule ? QByteArray("\n") : QByteArray();
 
     // Commands to the Bluetooth module: nobody answers on a modem without one.
-    const bool forModule = verb == "N?" || verb == "N=" || verb == "P?" || verb == "P=" || verb == "T?" ||
-                           command == "FB";
+    const bool forModule =
+        verb == "N?" || verb == "N=" || verb == "P?" || verb == "P=" || verb == "T?" || command == "FB";
     if (forModule && !FHasModule)
         return;
 
@@ -299,15 +292,9 @@ void TSimMUT847Modem::Text(QByteArray Frame, TSimReplies& Out)
         SetPoweredOn(false);
     } else if (command == "S?") {
         switch ((FConfig >> 3) & 0x03) {
-        case 0x01:
-            AnswerText("RS", Out);
-            break;
-        case 0x02:
-            AnswerText("LP", Out);
-            break;
-        default:
-            AnswerText("OF", Out);
-            break;
+        case 0x01: AnswerText("RS", Out); break;
+        case 0x02: AnswerText("LP", Out); break;
+        default: AnswerText("OF", Out); break;
         }
     } else if (command == "V?") {
         AnswerText(QByteArray::number(FFirmware / 10 % 10) + QByteArray::number(FFirmware % 10), Out);

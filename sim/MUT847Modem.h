@@ -40,10 +40,10 @@ class TSimMUT847Modem : public TSimModel
 {
 public:
     // Error bits of the status byte.
-    static constexpr Byte ErrChecksum = 0x01;        // the sum byte did not match the command byte
-    static constexpr Byte ErrUnknownCommand = 0x02;  // mode bits 00 or 11, but not one of the four commands
-    static constexpr Byte ErrNotPossible = 0x04;     // loop-power bits 11, or a Bluetooth request without a module
-    static constexpr Byte ErrIllegalBaud = 0x08;     // service-interface baud index 6 or 7
+    static constexpr Byte ErrChecksum = 0x01;       // the sum byte did not match the command byte
+    static constexpr Byte ErrUnknownCommand = 0x02; // mode bits 00 or 11, but not one of the four commands
+    static constexpr Byte ErrNotPossible = 0x04;    // loop-power bits 11, or a Bluetooth request without a module
+    static constexpr Byte ErrIllegalBaud = 0x08;    // service-interface baud index 6 or 7
 
     // Status bits (0..7, sent in bits 5-7 of the status byte).
     static constexpr Byte StatusResetDone = 0x02;
@@ -136,9 +136,9 @@ private:
     bool FCorruptChecksum = false;
     std::vector<TSimModel*> FHart;
 
-    QByteArray FPending;        // bytes of a frame not yet whole
-    bool FDiscarding = false;   // drop everything until the line falls quiet
-    int FTrailingSum = -1;      // the sum byte a fixed-length text command may carry, until the line falls quiet
+    QByteArray FPending;      // bytes of a frame not yet whole
+    bool FDiscarding = false; // drop everything until the line falls quiet
+    int FTrailingSum = -1;    // the sum byte a fixed-length text command may carry, until the line falls quiet
 };
 
 // The modem seen through two pseudo-terminals at once: its USB serial port and the serial port that its

@@ -47,10 +47,10 @@ int SpeedToBaud(speed_t Speed)
         int Baud;
     };
     static const TPair pairs[] = {
-        {B50, 50},         {B75, 75},         {B110, 110},       {B134, 134},         {B150, 150},
-        {B200, 200},       {B300, 300},       {B600, 600},       {B1200, 1200},       {B1800, 1800},
-        {B2400, 2400},     {B4800, 4800},     {B9600, 9600},     {B19200, 19200},     {B38400, 38400},
-        {B57600, 57600},   {B115200, 115200}, {B230400, 230400}, {B460800, 460800},   {B921600, 921600},
+        {B50, 50},       {B75, 75},         {B110, 110},       {B134, 134},       {B150, 150},
+        {B200, 200},     {B300, 300},       {B600, 600},       {B1200, 1200},     {B1800, 1800},
+        {B2400, 2400},   {B4800, 4800},     {B9600, 9600},     {B19200, 19200},   {B38400, 38400},
+        {B57600, 57600}, {B115200, 115200}, {B230400, 230400}, {B460800, 460800}, {B921600, 921600},
     };
     for (const TPair& p : pairs)
         if (p.Speed == Speed)
@@ -70,7 +70,7 @@ QString ErrnoText(const char* What)
     return QStringLiteral("%1: %2").arg(QString::fromLatin1(What), QString::fromLocal8Bit(std::strerror(errno)));
 }
 
-}  // namespace
+} // namespace
 
 struct TPtyHost::TImpl
 {
@@ -370,8 +370,8 @@ void TPtyHost::TImpl::Schedule(const TSimReplies& Replies, Clock::time_point Req
         if (Silent || bytes.isEmpty())
             continue;
         const milliseconds delay(std::max(0, reply.DelayMs));
-        Clock::time_point start = reply.Continues ? std::max(OutEnd, RequestEnd) + delay
-                                                  : RequestEnd + milliseconds(ReplyDelay) + delay;
+        Clock::time_point start =
+            reply.Continues ? std::max(OutEnd, RequestEnd) + delay : RequestEnd + milliseconds(ReplyDelay) + delay;
         if (ChunkSize <= 0) {
             Enqueue(bytes, start, perByte);
             continue;
@@ -404,7 +404,7 @@ void TPtyHost::TImpl::WriteDue(Clock::time_point Now)
             // The program does not read and the terminal's buffer is full: wait until it takes more.
             WriteBlocked = written >= 0 || errno == EAGAIN || errno == EINTR;
             if (!WriteBlocked) {
-                Out.clear();  // the line is gone; nothing more will get through
+                Out.clear(); // the line is gone; nothing more will get through
             }
             return;
         }
@@ -468,8 +468,7 @@ void TPtyHost::TImpl::Loop()
         }
         if (!Out.empty() && !WriteBlocked) {
             const TPiece& piece = Out.front();
-            const Clock::time_point next =
-                piece.PerByte > Clock::duration::zero() ? piece.NextDue() : piece.Start;
+            const Clock::time_point next = piece.PerByte > Clock::duration::zero() ? piece.NextDue() : piece.Start;
             until = timed ? std::min(until, next) : next;
             timed = true;
         }
@@ -480,8 +479,7 @@ void TPtyHost::TImpl::Loop()
             timeout.tv_sec = static_cast<time_t>(wait / 1'000'000'000);
             timeout.tv_nsec = static_cast<long>(wait % 1'000'000'000);
         }
-        pollfd fds[2] = {{Master, static_cast<short>(POLLIN | (WriteBlocked ? POLLOUT : 0)), 0},
-                         {Wake, POLLIN, 0}};
+        pollfd fds[2] = {{Master, static_cast<short>(POLLIN | (WriteBlocked ? POLLOUT : 0)), 0}, {Wake, POLLIN, 0}};
         const int ready = ::ppoll(fds, 2, timed ? &timeout : nullptr, nullptr);
         if (ready < 0) {
             if (errno == EINTR)

@@ -28,11 +28,21 @@ void PutByte(QByteArray& Out, int Value)
 bool Writes(Word Command)
 {
     switch (Command) {
-    case 6: case 17: case 18: case 19: case 22: case 34: case 35: case 36: case 37: case 43: case 44: case 51:
-    case 53: case 59:
-        return true;
-    default:
-        return false;
+    case 6:
+    case 17:
+    case 18:
+    case 19:
+    case 22:
+    case 34:
+    case 35:
+    case 36:
+    case 37:
+    case 43:
+    case 44:
+    case 51:
+    case 53:
+    case 59: return true;
+    default: return false;
     }
 }
 
@@ -51,7 +61,7 @@ QString Trimmed(const QString& Text)
     return Text.left(end);
 }
 
-}  // namespace
+} // namespace
 
 TSimHartDevice::TSimHartDevice()
 {
@@ -205,8 +215,8 @@ bool TSimHartDevice::Addressed(const TFrame& Request, Word Command, const QByteA
     const TLongAddress own = LongAddress();
     const TLongAddress& to = Request.Address.Bytes;
     const bool mine = (to[0] & 0x3F) == (own[0] & 0x3F) && std::equal(to.begin() + 1, to.end(), own.begin() + 1);
-    const bool broadcast = std::all_of(to.begin(), to.end(), [](Byte b) { return (b & 0x3F) == 0; }) &&
-                           (Command == 11 || Command == 21);
+    const bool broadcast =
+        std::all_of(to.begin(), to.end(), [](Byte b) { return (b & 0x3F) == 0; }) && (Command == 11 || Command == 21);
     return mine || broadcast;
 }
 
@@ -218,7 +228,7 @@ TSimReplies TSimHartDevice::Answer(const QByteArray& Frame)
         return {};
     TCommand command = RequestCommand(request);
     if (command.Expanded && !Hart7())
-        command = {ExpandedCommand, false, request.Body};  // command 31 means nothing before HART 7
+        command = {ExpandedCommand, false, request.Body}; // command 31 means nothing before HART 7
     if (!Addressed(request, command.Number, command.Data))
         return {};
     // Commands that find a device by its tag answer only for the right tag. A garbled request is answered
@@ -231,8 +241,8 @@ TSimReplies TSimHartDevice::Answer(const QByteArray& Frame)
     if (decoded == dcOk) {
         if (command.Number == 11 && command.Data.left(6) != PackAscii(FIdentity.Tag, 8))
             return {};
-        if (command.Number == 21 &&
-            (FIdentity.HartRevision < 6 || command.Data.left(32) != LongTagBytes(FIdentity.LongTag)))
+        if (command.Number == 21
+            && (FIdentity.HartRevision < 6 || command.Data.left(32) != LongTagBytes(FIdentity.LongTag)))
             return {};
     }
     FCommandLog.push_back(command.Number);
@@ -255,8 +265,8 @@ TSimReplies TSimHartDevice::Answer(const QByteArray& Frame)
         result.ResponseCode = Hart7() ? rcTooFewBytes : rcNotImplemented;
     else if (Writes(command.Number) && FWriteProtected)
         result.ResponseCode = rcWriteProtected;
-    else if (!(OnCommand && OnCommand(command.Number, command.Data, result)) &&
-             !Command(command.Number, command.Data, result))
+    else if (!(OnCommand && OnCommand(command.Number, command.Data, result))
+             && !Command(command.Number, command.Data, result))
         result = {rcNotImplemented, {}, false};
     if (result.NoAnswer)
         return {};
@@ -364,9 +374,7 @@ bool TSimHartDevice::Command(Word Number, const QByteArray& Data, TSimHartResult
     switch (Number) {
     case 0:
     case 11:
-    case 21:
-        out = IdentityData();
-        return true;
+    case 21: out = IdentityData(); return true;
     case 1:
         PutByte(out, dynamic(0).Unit);
         PutSingle(out, dynamic(0).Value);
@@ -441,9 +449,7 @@ bool TSimHartDevice::Command(Word Number, const QByteArray& Data, TSimHartResult
             PutCardinal(out, 0);
         return true;
     }
-    case 12:
-        out = PackAscii(id.Message, 32);
-        return true;
+    case 12: out = PackAscii(id.Message, 32); return true;
     case 13:
         out = PackAscii(id.Tag, 8) + PackAscii(id.Descriptor, 16);
         PutByte(out, id.Day);
@@ -471,9 +477,7 @@ bool TSimHartDevice::Command(Word Number, const QByteArray& Data, TSimHartResult
         if (Hart7())
             PutByte(out, FOutput.AnalogChannelFlags);
         return true;
-    case 16:
-        Put24(out, id.FinalAssembly);
-        return true;
+    case 16: Put24(out, id.FinalAssembly); return true;
     case 17:
         if (tooFew(24))
             return true;
@@ -578,12 +582,8 @@ bool TSimHartDevice::Command(Word Number, const QByteArray& Data, TSimHartResult
         out = Data.left(4);
         return true;
     }
-    case 42:
-        FOutput.FixedCurrent.reset();
-        return true;
-    case 43:
-        Changed();
-        return true;
+    case 42: FOutput.FixedCurrent.reset(); return true;
+    case 43: Changed(); return true;
     case 44:
         if (tooFew(1))
             return true;
@@ -598,9 +598,7 @@ bool TSimHartDevice::Command(Word Number, const QByteArray& Data, TSimHartResult
             return true;
         out = Data.left(4);
         return true;
-    case 48:
-        out = FAdditionalStatus.left(MaxAdditionalStatus);
-        return true;
+    case 48: out = FAdditionalStatus.left(MaxAdditionalStatus); return true;
     case 50:
         for (int i = 0; i < FDynamicCount; ++i)
             PutByte(out, FAssignment[i]);
@@ -670,7 +668,6 @@ bool TSimHartDevice::Command(Word Number, const QByteArray& Data, TSimHartResult
         out = Data.left(1);
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }

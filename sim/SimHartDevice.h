@@ -35,28 +35,28 @@
 
 struct TSimHartIdentity
 {
-    Byte HartRevision = 7;  // 5, 6 or 7: the layouts of commands 0, 6, 9, 15, 38, 54 follow it
+    Byte HartRevision = 7; // 5, 6 or 7: the layouts of commands 0, 6, 9, 15, 38, 54 follow it
     Word Manufacturer = 151;
-    Word DeviceType = 0;    // 8 bits below HART 7
-    Cardinal DeviceId = 1;  // 24 bits
+    Word DeviceType = 0;   // 8 bits below HART 7
+    Cardinal DeviceId = 1; // 24 bits
     Word PrivateLabel = 151;
     Byte DeviceRevision = 1;
     Byte SoftwareRevision = 1;
     Byte HardwareRevision = 1;  // 5 bits
     Byte PhysicalSignaling = 0; // 3 bits
     Byte Flags = 0;
-    Byte RequestPreambles = 5;   // the minimum the device asks of a master
-    Byte ResponsePreambles = 5;  // put before every answer (command 59 sets it)
+    Byte RequestPreambles = 5;  // the minimum the device asks of a master
+    Byte ResponsePreambles = 5; // put before every answer (command 59 sets it)
     Byte MaxDeviceVariables = 4;
     Word ConfigChangeCounter = 0;
     Byte ExtendedStatus = 0;
     Byte Profile = 1;
-    QString Tag;         // 8 characters, packed
-    QString LongTag;     // 32 characters, one a byte
-    QString Descriptor;  // 16 characters, packed
-    QString Message;     // 32 characters, packed
-    Byte Day = 1, Month = 1, Year = 100;  // year - 1900
-    Cardinal FinalAssembly = 0;           // 24 bits
+    QString Tag;                         // 8 characters, packed
+    QString LongTag;                     // 32 characters, one a byte
+    QString Descriptor;                  // 16 characters, packed
+    QString Message;                     // 32 characters, packed
+    Byte Day = 1, Month = 1, Year = 100; // year - 1900
+    Cardinal FinalAssembly = 0;          // 24 bits
 };
 
 struct TSimHartVariable
@@ -65,7 +65,7 @@ struct TSimHartVariable
     Byte Class = 0;
     Byte Unit = 250;
     Single Value = 0;
-    Byte Status = 0xC0;  // process data good
+    Byte Status = 0xC0; // process data good
     Cardinal SensorSerial = 0;
     Single UpperLimit = 0, LowerLimit = 0, Damping = 0, MinimumSpan = 0;
     Byte Family = 250;
@@ -92,17 +92,17 @@ struct TSimHartOutput
 struct TSimHartFaults
 {
     int Times = -1;
-    int ReplyDelayMs = 0;      // from the end of the request to the answer
-    bool Silent = false;       // no answer at all
-    QByteArray Garbage;        // bytes before the answer's preambles
-    int ChunkSize = 0;         // above 0: the answer in pieces of this many bytes ...
-    int ChunkPauseMs = 0;      // ... with this pause after each piece
-    bool Busy = false;         // response code 32 and no data
-    bool BadChecksum = false;  // the check byte inverted
-    bool WrongCommand = false; // another command number (+1) in the answer
-    bool ForeignAddress = false;  // the answer carries another address (polling address + 1, device id + 1)
-    int TruncateBy = 0;        // bytes cut off the end of the answer
-    int ExtraBytes = 0;        // zero bytes after the check byte
+    int ReplyDelayMs = 0;        // from the end of the request to the answer
+    bool Silent = false;         // no answer at all
+    QByteArray Garbage;          // bytes before the answer's preambles
+    int ChunkSize = 0;           // above 0: the answer in pieces of this many bytes ...
+    int ChunkPauseMs = 0;        // ... with this pause after each piece
+    bool Busy = false;           // response code 32 and no data
+    bool BadChecksum = false;    // the check byte inverted
+    bool WrongCommand = false;   // another command number (+1) in the answer
+    bool ForeignAddress = false; // the answer carries another address (polling address + 1, device id + 1)
+    int TruncateBy = 0;          // bytes cut off the end of the answer
+    int ExtraBytes = 0;          // zero bytes after the check byte
 };
 
 // What a command handler gives back: response code and data of the answer, or no answer at all.
@@ -125,7 +125,7 @@ public:
     static constexpr Byte rcCounterMismatch = 9;
     static constexpr Byte rcBusy = 32;
     static constexpr Byte rcNotImplemented = 64;
-    static constexpr Byte CommError = 0x88;  // communication error: check byte
+    static constexpr Byte CommError = 0x88; // communication error: check byte
 
     // Field-device status bits.
     static constexpr Byte stMalfunction = 0x80;

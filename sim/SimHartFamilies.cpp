@@ -12,7 +12,7 @@ constexpr Byte ClassLength = 69;
 constexpr Byte ClassVolume = 68;
 constexpr Byte ClassTemperature = 64;
 
-}  // namespace
+} // namespace
 
 void SetSimLevelVariables(TSimHartDevice& Device, Cardinal Serial)
 {
@@ -62,7 +62,7 @@ void Plain(TSimHartDevice& Device, Byte Revision, Cardinal DeviceId)
     Device.AdditionalStatus() = QByteArray(Revision >= 7 ? 9 : 6, '\0');
 }
 
-}  // namespace
+} // namespace
 
 TSimTM450Device::TSimTM450Device(Cardinal DeviceId)
 {

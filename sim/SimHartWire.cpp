@@ -23,7 +23,7 @@ int HeaderLength(Byte Delimiter)
     return 1 + ((Delimiter & LongFormBit) ? 5 : 1) + ((Delimiter >> 5) & 0x03) + 2;
 }
 
-}  // namespace
+} // namespace
 
 Byte Xor(const QByteArray& Bytes, int Start, int Count)
 {
@@ -167,7 +167,7 @@ std::vector<QByteArray> TFramer::Feed(const QByteArray& Bytes)
         while (run < FPending.size() && ByteAt(FPending, run) == Preamble)
             ++run;
         if (run == FPending.size())
-            break;  // only preambles so far
+            break; // only preambles so far
         const Byte delimiter = ByteAt(FPending, run);
         if (run < 2 || !KnownType(delimiter & 0x07)) {
             FPending.remove(0, run + 1);
@@ -261,4 +261,4 @@ QString UnpackAscii(const QByteArray& Bytes)
     return text;
 }
 
-}  // namespace SimHart
+} // namespace SimHart

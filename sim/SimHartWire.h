@@ -34,10 +34,10 @@ using TLongAddress = std::array<Byte, 5>;
 struct TAddress
 {
     bool Long = false;
-    bool PrimaryMaster = true;  // bit 7 of the first address byte
-    bool Burst = false;         // bit 6 of the first address byte
-    Byte Polling = 0;           // short form: the polling address, 0-63
-    TLongAddress Bytes{};       // long form; byte 0 is kept with its low 6 bits only
+    bool PrimaryMaster = true; // bit 7 of the first address byte
+    bool Burst = false;        // bit 6 of the first address byte
+    Byte Polling = 0;          // short form: the polling address, 0-63
+    TLongAddress Bytes{};      // long form; byte 0 is kept with its low 6 bits only
 };
 
 struct TFrame
@@ -45,9 +45,9 @@ struct TFrame
     int Preambles = 5;
     Byte Type = TypeRequest;
     TAddress Address;
-    QByteArray Expansion;  // 0 to 3 bytes
+    QByteArray Expansion; // 0 to 3 bytes
     Byte Command = 0;
-    QByteArray Body;       // the bytes the byte count counts
+    QByteArray Body; // the bytes the byte count counts
 };
 
 enum TDecode { dcOk, dcBadChecksum, dcMalformed };
@@ -65,7 +65,7 @@ Byte Xor(const QByteArray& Bytes, int Start = 0, int Count = -1);
 struct TCommand
 {
     Word Number = 0;
-    bool Expanded = false;  // it came as command 31
+    bool Expanded = false; // it came as command 31
     QByteArray Data;
 };
 TCommand RequestCommand(const TFrame& Request);
@@ -114,4 +114,4 @@ QByteArray PackAscii(const QString& Text, int Chars);
 // Every group of three bytes to four characters; trailing spaces stay.
 QString UnpackAscii(const QByteArray& Bytes);
 
-}  // namespace SimHart
+} // namespace SimHart

@@ -7,7 +7,7 @@ using namespace SimHart;
 namespace {
 
 constexpr Byte AttributeInteger = 17;
-constexpr Byte LevelCode = 0;  // the device variable that holds the level
+constexpr Byte LevelCode = 0; // the device variable that holds the level
 
 Byte ByteAt(const QByteArray& Bytes, int Index)
 {
@@ -32,7 +32,7 @@ int FromBcd(const QByteArray& Bytes, int At)
     return value;
 }
 
-}  // namespace
+} // namespace
 
 TSimQelDevice::TSimQelDevice(Word DeviceType, Cardinal DeviceId)
 {
@@ -202,8 +202,8 @@ Byte TSimQelDevice::WriteParameter(Byte Number, double Value)
         return code;
     TSimQelParameter& parameter = FParameters.at(Number);
     // Kept as the device holds it: a whole number, or what a single can carry.
-    parameter.Value = parameter.Attribute == AttributeInteger ? std::trunc(Value)
-                                                              : static_cast<double>(static_cast<Single>(Value));
+    parameter.Value =
+        parameter.Attribute == AttributeInteger ? std::trunc(Value) : static_cast<double>(static_cast<Single>(Value));
     Changed();
     return 0;
 }
@@ -272,9 +272,7 @@ bool TSimQelDevice::Command(Word Number, const QByteArray& Data, TSimHartResult&
                 EnterRemote(mode);
             break;
         }
-        default:
-            Result.ResponseCode = rcInvalidSelection;
-            return true;
+        default: Result.ResponseCode = rcInvalidSelection; return true;
         }
         MakerAnswer(Result);
         return true;
@@ -334,7 +332,7 @@ bool TSimQelDevice::Command(Word Number, const QByteArray& Data, TSimHartResult&
         else
             pairs[static_cast<std::size_t>(number - 1)] = pair;
         Changed();
-        MakerAnswer(Result, PairData(number));  // a closing pair lies past the table: it reads as zeros
+        MakerAnswer(Result, PairData(number)); // a closing pair lies past the table: it reads as zeros
         return true;
     }
     case 135:
@@ -370,7 +368,7 @@ bool TSimQelDevice::Command(Word Number, const QByteArray& Data, TSimHartResult&
         const Cardinal requested = Get24(Data, 2);
         const Cardinal id = requested == 0 ? FFactoryDeviceId : requested;
         if (FDeviceIdChangeAfterAnswer)
-            FPendingDeviceId = id;  // the answer still goes out from the old address
+            FPendingDeviceId = id; // the answer still goes out from the old address
         else
             Identity().DeviceId = id;
         Changed();
@@ -414,7 +412,6 @@ bool TSimQelDevice::Command(Word Number, const QByteArray& Data, TSimHartResult&
         MakerAnswer(Result, out);
         return true;
     }
-    default:
-        return TSimHartDevice::Command(Number, Data, Result);
+    default: return TSimHartDevice::Command(Number, Data, Result);
     }
 }

@@ -40,8 +40,8 @@ struct TSimQelParameter
     double Default = 0;
     double Minimum = -1e6;
     double Maximum = 1e6;
-    Byte Attribute = 0;   // 17: the value travels as an unsigned 32-bit integer, else as an IEEE single
-    Byte Unit = 0;        // HART unit code; 0 for a value without unit
+    Byte Attribute = 0; // 17: the value travels as an unsigned 32-bit integer, else as an IEEE single
+    Byte Unit = 0;      // HART unit code; 0 for a value without unit
     bool ReadOnly = false;
 };
 
@@ -56,14 +56,14 @@ struct TSimQelTable
 {
     std::vector<TSimQelPair> Pairs;
     int Capacity = 32;
-    Byte InputUnit = 45;   // m
-    Byte OutputUnit = 43;  // m3
+    Byte InputUnit = 45;  // m
+    Byte OutputUnit = 43; // m3
 };
 
 // The totalisers that command 129 reports.
 struct TSimQelTotalisers
 {
-    Byte Unit = 43;  // m3
+    Byte Unit = 43; // m3
     Single Total1 = 1234.5F;
     Single Total2 = 67890.25F;
 };
@@ -190,7 +190,7 @@ private:
 
     Word FErrorWord = 0;
     Word FStatusBits = 0;
-    Byte FMeasurementMode = 1;  // level
+    Byte FMeasurementMode = 1; // level
     bool FManualMenu = false;
     Byte FRemoteMode = 0;
     Word FPassword = 0;
@@ -202,5 +202,5 @@ private:
     int FLastFactoryResetMode = -1;
     Cardinal FFactoryDeviceId = 0;
     bool FDeviceIdChangeAfterAnswer = false;
-    Cardinal FPendingDeviceId = 0;  // 0: no id waits for the answer to go out
+    Cardinal FPendingDeviceId = 0; // 0: no id waits for the answer to go out
 };

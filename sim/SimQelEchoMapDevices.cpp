@@ -15,7 +15,7 @@ constexpr Byte UnitSecond = 51;
 constexpr Byte UnitMetrePerSecond = 21;
 constexpr Byte UnitMetrePerHour = 120;
 constexpr Byte UnitDegC = 32;
-constexpr Byte AttributeVersion = 1;   // a version number in four decimal digits
+constexpr Byte AttributeVersion = 1; // a version number in four decimal digits
 constexpr Byte AttributeInteger = 17;
 
 // Device variables of the level presets.
@@ -54,7 +54,7 @@ void CommonParameters(TSimQelDevice& Device, int Count, double MaxDistance, doub
     table.clear();
     for (int number = 0; number < Count; ++number)
         table[static_cast<Byte>(number)] = Entry(0, 0, 99999);
-    table[1] = Entry(1, 0, 99);  // measurement mode: level
+    table[1] = Entry(1, 0, 99); // measurement mode: level
     table[4] = Entry(MaxDistance, 0.1, MaxDistance, UnitMetre);
     table[5] = Entry(DeadZone, 0, MaxDistance, UnitMetre);
     table[6] = Entry(0, 0, MaxDistance, UnitMetre);
@@ -65,7 +65,7 @@ void CommonParameters(TSimQelDevice& Device, int Count, double MaxDistance, doub
     table[26] = Entry(60, 0, 9999, UnitMetrePerHour);
     table[27] = Entry(60, 0, 9999, UnitMetrePerHour);
     table[32] = Entry(1, 0, 10);
-    table[47] = Entry(0, 0, 1);  // linearisation off
+    table[47] = Entry(0, 0, 1); // linearisation off
     // What the device measures, mirrored (RefreshParameters).
     table[70] = ReadOnly(0, UnitMetre);
     table[71] = ReadOnly(0, UnitMetre);
@@ -77,7 +77,7 @@ void CommonParameters(TSimQelDevice& Device, int Count, double MaxDistance, doub
     table[77] = ReadOnly(0, UnitCubicMetre);
     table[78] = ReadOnly(0, UnitCubicMetre);
     table[97] = ReadOnly(Firmware, UnitNone, AttributeVersion);
-    table[98] = ReadOnly(0x00A13C5E, UnitNone, AttributeInteger);  // hardware id
+    table[98] = ReadOnly(0x00A13C5E, UnitNone, AttributeInteger); // hardware id
     Device.LoadDefaults();
 }
 
@@ -96,12 +96,11 @@ void Name(TSimHartDevice& Device, const char* Tag, const char* Descriptor, Byte 
     SetSimLevelVariables(Device, id.DeviceId);
 }
 
-}  // namespace
+} // namespace
 
 // ---- echo map
 
-TSimQelEchoMapDevice::TSimQelEchoMapDevice(Word DeviceType, Cardinal DeviceId)
-    : TSimQelDevice(DeviceType, DeviceId)
+TSimQelEchoMapDevice::TSimQelEchoMapDevice(Word DeviceType, Cardinal DeviceId) : TSimQelDevice(DeviceType, DeviceId)
 {
     // A small echo at the top, a false echo, the level echo (selected) and the tank bottom.
     FEchoMap.Peaks = {{0.42F, 38}, {1.85F, 22}, {3.655F, 61}, {6.2F, 17}};
@@ -121,7 +120,7 @@ void TSimQelEchoMapDevice::RefreshParameters()
     SetParameterValue(70, value(DistanceCode));
     SetParameterValue(71, value(LevelCode));
     SetParameterValue(72, amplitude);
-    SetParameterValue(74, amplitude - ParameterValue(73));  // signal to noise
+    SetParameterValue(74, amplitude - ParameterValue(73)); // signal to noise
     SetParameterValue(75, value(TemperatureCode));
     SetParameterValue(77, Totalisers().Total1);
     SetParameterValue(78, Totalisers().Total2);
@@ -156,31 +155,28 @@ bool TSimQelEchoMapDevice::Command(Word Number, const QByteArray& Data, TSimHart
         Totalisers().Total1 = 0;
         MakerAnswer(Result);
         return true;
-    default:
-        return TSimQelDevice::Command(Number, Data, Result);
+    default: return TSimQelDevice::Command(Number, Data, Result);
     }
 }
 
 // ---- Lx330
 
-TSimLx330Device::TSimLx330Device(Word DeviceType, Cardinal DeviceId)
-    : TSimQelEchoMapDevice(DeviceType, DeviceId)
+TSimLx330Device::TSimLx330Device(Word DeviceType, Cardinal DeviceId) : TSimQelEchoMapDevice(DeviceType, DeviceId)
 {
     Linearisation().Capacity = 32;
     // Relay energised, as the level sits between the switching points.
     SetStatusBits(msRelay);
 }
 
-TSimLN330Device::TSimLN330Device(Cardinal DeviceId)
-    : TSimLx330Device(DeviceTypeId, DeviceId)
+TSimLN330Device::TSimLN330Device(Cardinal DeviceId) : TSimLx330Device(DeviceTypeId, DeviceId)
 {
     Name(*this, "LN330", "LEVEL TRANSMITTER", 25, 3);
     CommonParameters(*this, 100, 15, 0.25, 2567);
     std::map<Byte, TSimQelParameter>& table = Parameters();
-    table[13] = Entry(0, 0, 3);          // relay function
+    table[13] = Entry(0, 0, 3); // relay function
     table[14] = Entry(4, 0, 15, UnitMetre);
     table[15] = Entry(3, 0, 15, UnitMetre);
-    table[29] = Entry(0, 0, 15, UnitMetre);  // blocking-out objects
+    table[29] = Entry(0, 0, 15, UnitMetre); // blocking-out objects
     table[30] = Entry(0, 0, 15, UnitMetre);
     table[31] = Entry(343.5, 300, 400, UnitMetrePerSecond);
     table[33] = Entry(0, 0, 15, UnitMetre);
@@ -222,8 +218,7 @@ bool TSimLN330Device::Command(Word Number, const QByteArray& Data, TSimHartResul
     return true;
 }
 
-TSimLP330Device::TSimLP330Device(Cardinal DeviceId)
-    : TSimLx330Device(DeviceTypeId, DeviceId)
+TSimLP330Device::TSimLP330Device(Cardinal DeviceId) : TSimLx330Device(DeviceTypeId, DeviceId)
 {
     Name(*this, "LP330", "LEVEL TRANSMITTER", 24, 2);
     CommonParameters(*this, 100, 20, 0.35, 2412);
@@ -239,17 +234,16 @@ TSimLP330Device::TSimLP330Device(Cardinal DeviceId)
 
 // ---- Y310
 
-TSimY310Device::TSimY310Device(Cardinal DeviceId)
-    : TSimQelEchoMapDevice(DeviceTypeId, DeviceId)
+TSimY310Device::TSimY310Device(Cardinal DeviceId) : TSimQelEchoMapDevice(DeviceTypeId, DeviceId)
 {
     Name(*this, "Y310", "RADAR LEVEL", 25, 4);
     Linearisation().Capacity = 99;
     CommonParameters(*this, 102, 30, 0.3, 2507);
     std::map<Byte, TSimQelParameter>& table = Parameters();
-    table[20] = Entry(60, 0, 999, UnitSecond);  // damping time
-    table[29] = Entry(10, 0, 100);              // echo threshold, dB
-    table[35] = Entry(0, 0, 1);                 // use the saved background image
-    table[37] = Entry(0, 0, 999, UnitSecond);   // echo-loss delay
+    table[20] = Entry(60, 0, 999, UnitSecond); // damping time
+    table[29] = Entry(10, 0, 100);             // echo threshold, dB
+    table[35] = Entry(0, 0, 1);                // use the saved background image
+    table[37] = Entry(0, 0, 999, UnitSecond);  // echo-loss delay
     table[BackgroundParameter] = Entry(0, 0, 2);
     LoadDefaults();
 }
@@ -322,7 +316,7 @@ bool TSimY310Device::Command(Word Number, const QByteArray& Data, TSimHartResult
         PutWord(out, FExtended.WarningBits);
         PutByte(out, pv.Unit);
         PutSingle(out, pv.Value);
-        PutByte(out, distance.Unit);  // the base value: the distance the device measured
+        PutByte(out, distance.Unit); // the base value: the distance the device measured
         PutSingle(out, distance.Value);
         PutByte(out, level.Unit);
         PutSingle(out, level.Value);
@@ -338,7 +332,6 @@ bool TSimY310Device::Command(Word Number, const QByteArray& Data, TSimHartResult
         MakerAnswer(Result, out);
         return true;
     }
-    default:
-        return TSimQelEchoMapDevice::Command(Number, Data, Result);
+    default: return TSimQelEchoMapDevice::Command(Number, Data, Result);
     }
 }

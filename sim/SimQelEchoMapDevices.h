@@ -20,7 +20,7 @@
 struct TSimEchoPeak
 {
     Single Distance = 0;
-    Single Amplitude = 0;  // dB
+    Single Amplitude = 0; // dB
 };
 
 struct TSimEchoMap
@@ -101,6 +101,6 @@ private:
     TSimY310Extended FExtended;
     bool FBackgroundImage = false;
     int FBackgroundDelay = 3;
-    int FPendingImage = 0;  // 1 save, 2 clear
-    int FCountdown = -1;    // answers until the pending operation is done
+    int FPendingImage = 0; // 1 save, 2 clear
+    int FCountdown = -1;   // answers until the pending operation is done
 };

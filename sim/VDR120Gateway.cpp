@@ -31,7 +31,7 @@ bool CrcOk(const QByteArray& Frame)
     return TSimVDR120Gateway::Crc16(Frame.chopped(2)) == crc;
 }
 
-}  // namespace
+} // namespace
 
 TSimVDR120Gateway::TSimVDR120Gateway() : FRegisters(RegisterCount, 0)
 {
@@ -114,14 +114,10 @@ int TSimVDR120Gateway::ExpectedLength() const
     if (FPending.size() < 2)
         return 0;
     switch (ByteAt(FPending, 1)) {
-    case FnReadHolding:
-        return 8;
-    case FnReadWrite:
-        return FPending.size() >= 11 ? 11 + ByteAt(FPending, 10) + 2 : 0;
-    case FnHart:
-        return FPending.size() >= 3 ? 3 + ByteAt(FPending, 2) + 2 : 0;
-    default:
-        return 0;
+    case FnReadHolding: return 8;
+    case FnReadWrite: return FPending.size() >= 11 ? 11 + ByteAt(FPending, 10) + 2 : 0;
+    case FnHart: return FPending.size() >= 3 ? 3 + ByteAt(FPending, 2) + 2 : 0;
+    default: return 0;
     }
 }
 
@@ -186,8 +182,8 @@ void TSimVDR120Gateway::Process(const QByteArray& Frame, TSimReplies& Out)
         const int readCount = WordAt(pdu, 2);
         const int writeStart = WordAt(pdu, 4);
         const int writeCount = WordAt(pdu, 6);
-        if (readCount < 1 || readCount > MaxRead || writeCount < 1 || writeCount > MaxWrite ||
-            ByteAt(pdu, 8) != 2 * writeCount) {
+        if (readCount < 1 || readCount > MaxRead || writeCount < 1 || writeCount > MaxWrite
+            || ByteAt(pdu, 8) != 2 * writeCount) {
             Exception(function, exIllegalValue, FTurnaroundMs, Out);
             return;
         }
@@ -230,9 +226,7 @@ void TSimVDR120Gateway::Process(const QByteArray& Frame, TSimReplies& Out)
             Reply(function, answer.left(255), FTurnaroundMs + requestAir + hartDelay + answerAir, Out);
         return;
     }
-    default:
-        Exception(function, exIllegalFunction, FTurnaroundMs, Out);
-        return;
+    default: Exception(function, exIllegalFunction, FTurnaroundMs, Out); return;
     }
 }
 

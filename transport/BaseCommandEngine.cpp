@@ -60,8 +60,9 @@ QString TBaseCommandEngine::FrameErrorText() const
     case scfErr_None: return QStringLiteral("None");
     case scfErr_NoFrame: return QStringLiteral("No frame");
     case scfErr_CRC:
-        return QStringLiteral("CRC Error") + Format(QStringLiteral(" (Calculated: %0.4x; Received: %0.4x)"),
-                                                    {int(FLastCalcCRC), int(FLastReceivedCRC)});
+        return QStringLiteral("CRC Error")
+               + Format(QStringLiteral(" (Calculated: %0.4x; Received: %0.4x)"),
+                        {int(FLastCalcCRC), int(FLastReceivedCRC)});
     case scfErr_Length: return QStringLiteral("Length Error");
     case scfErr_InvalidFrame: return QStringLiteral("Invalid frame");
     case scfErr_UnknownFrameError: return QStringLiteral("Unknown Error");
@@ -82,11 +83,11 @@ int TBaseCommandEngine::ProcessResultLogClass() const
 
 void TBaseCommandEngine::LogProcessResult()
 {
-    const QString msg = QStringLiteral("Processing... -> ") + QStringLiteral("CommError: ") +
-                        CommErrorText(QStringLiteral("Wrong CMD")) + QStringLiteral("; FrameError: ") +
-                        FrameErrorText() + QStringLiteral("; ") +
-                        Format(QStringLiteral("SendCmd: %d; ReceivedCmd: %d; Response error codes: %d, %d"),
-                               {int(FCmdTransmitted), int(FCmdReceived), int(FErrStat.Error), int(FErrStat.Status)});
+    const QString msg = QStringLiteral("Processing... -> ") + QStringLiteral("CommError: ")
+                        + CommErrorText(QStringLiteral("Wrong CMD")) + QStringLiteral("; FrameError: ")
+                        + FrameErrorText() + QStringLiteral("; ")
+                        + Format(QStringLiteral("SendCmd: %d; ReceivedCmd: %d; Response error codes: %d, %d"),
+                                 {int(FCmdTransmitted), int(FCmdReceived), int(FErrStat.Error), int(FErrStat.Status)});
     LogMsg(QStringLiteral("SUB_CMD"), msg, ProcessResultLogClass());
 }
 
@@ -106,7 +107,8 @@ void TBaseCommandEngine::EndOutFrame()
         FOutgoingIndex = static_cast<Word>(qMin<int>(FOutgoingIndex + checksumLength, CommandEngineFrameBufferSize));
     FFrameAssmebledComplete = true;
     LogMsg(QStringLiteral("SUB_CMD"),
-           QStringLiteral("Out frame assembled. OutFrame: ") + CommandEngineFrameDump(FOutgoingFrame.data(), FOutgoingIndex),
+           QStringLiteral("Out frame assembled. OutFrame: ")
+               + CommandEngineFrameDump(FOutgoingFrame.data(), FOutgoingIndex),
            1);
     if (OnOutgoingFrameAssembledComplete) {
         TCommandEngineFrameBufferType copy{};
@@ -130,8 +132,8 @@ TCommandEngineCommError TBaseCommandEngine::ProcessReceivedData(const Byte* Buff
 {
     const bool fits = SetInboundFrame(Buffer, Count);
     LogMsg(QStringLiteral("SUB_CMD"),
-           QStringLiteral("Received frame: ") +
-               CommandEngineFrameDump(fits ? FInboundFrame.data() : Buffer, fits ? FInboundIndex : Count),
+           QStringLiteral("Received frame: ")
+               + CommandEngineFrameDump(fits ? FInboundFrame.data() : Buffer, fits ? FInboundIndex : Count),
            1);
     FLastCommError = SCmErr_OK;
     if (!fits) {
@@ -145,9 +147,7 @@ TCommandEngineCommError TBaseCommandEngine::ProcessReceivedData(const Byte* Buff
     switch (FLastFrameError) {
     case scfErr_NoFrame:
     case scfErr_CRC:
-    case scfErr_InvalidFrame:
-        FLastCommError = SCmErr_FRAMEERROR;
-        break;
+    case scfErr_InvalidFrame: FLastCommError = SCmErr_FRAMEERROR; break;
     default:
         // A frame whose only fault is its length is still processed.
         break;

@@ -80,7 +80,7 @@ bool IsPortLossKind(TComExceptionKind Kind)
     return Kind == cePurgeFailed || Kind == ceWriteFailed || Kind == ceReadFailed;
 }
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<TComEngineTimer> CreateWindowComEngineTimer()
 {
@@ -252,7 +252,9 @@ void TComEngine::SetupPortHandlers(TCustomComPort* aPort)
     aPort->OnBeforeClose = [this](TObject*) { ComPortBeforeClose(); };
     aPort->OnAfterClose = [this](TObject*) { ComPortAfterClose(); };
     aPort->OnException = [this](TObject*, TComExceptionKind Kind, const QString& ComportMessage, Int64 SysError,
-                                const QString& SysMessage) { ComPortException(Kind, ComportMessage, SysError, SysMessage); };
+                                const QString& SysMessage) {
+        ComPortException(Kind, ComportMessage, SysError, SysMessage);
+    };
 }
 
 void TComEngine::ClearPortHandlers(TCustomComPort* aPort)
@@ -331,9 +333,7 @@ void TComEngine::SetPort(const QString& Value)
         if (FComPort)
             FComPort->SetPort(Value);
         break;
-    case tComM_BluetoothBLE:
-        FBluetoothBLSettings->SetDeviceIdentifier(Value);
-        break;
+    case tComM_BluetoothBLE: FBluetoothBLSettings->SetDeviceIdentifier(Value); break;
     case tComM_KestoBRANModBUSOverHART:
         FKestoModbusSettings->SetPort(Value);
         FComPortForMBusMode->SetPort(Value);
@@ -506,9 +506,7 @@ void TComEngine::TimerTick()
         else
             DeliverReceivedFrame();
         break;
-    default:
-        SetComState(cst_IDLE);
-        break;
+    default: SetComState(cst_IDLE); break;
     }
 }
 
@@ -562,8 +560,8 @@ int TComEngine::WriteTxBuffer()
 void TComEngine::WriteFailed(const QString& EventText)
 {
     FErrorFlagByErrorSend = true;
-    Log(ClassERR, QStringLiteral("Failed to send bytes of data! Send byte: ") +
-                      Format(QStringLiteral("%d/%d"), {0, int(FTxCount)}));
+    Log(ClassERR, QStringLiteral("Failed to send bytes of data! Send byte: ")
+                      + Format(QStringLiteral("%d/%d"), {0, int(FTxCount)}));
     FInTransaction = false;
     SetComState(cst_FAILED);
     if (OnErrorByDataSend)
@@ -604,9 +602,10 @@ bool TComEngine::Send(const Byte* Buffer, Word aCount)
         return false;
     }
     if (aCount > ComEngineBufferSize) {
-        RefuseSend(Format(QStringLiteral("Error: The buffer Count=%d is more than %d! "), {int(aCount), ComEngineBufferSize}),
-                   Format(QStringLiteral("More than %d bytes send is impossible!"), {ComEngineBufferSize}),
-                   TComErrorKind::Refused);
+        RefuseSend(
+            Format(QStringLiteral("Error: The buffer Count=%d is more than %d! "), {int(aCount), ComEngineBufferSize}),
+            Format(QStringLiteral("More than %d bytes send is impossible!"), {ComEngineBufferSize}),
+            TComErrorKind::Refused);
         return false;
     }
     if (FTerminatedErrorOn) {
@@ -642,8 +641,8 @@ bool TComEngine::Send(const Byte* Buffer, Word aCount)
             return false;
         }
         if (written < FTxCount)
-            Log(ClassWARNING, QStringLiteral("The number of bytes be sent does not match the number of bytes sent! ") +
-                                  Format(QStringLiteral("(%d/%d)"), {written, int(FTxCount)}));
+            Log(ClassWARNING, QStringLiteral("The number of bytes be sent does not match the number of bytes sent! ")
+                                  + Format(QStringLiteral("(%d/%d)"), {written, int(FTxCount)}));
         AfterFrameSent();
         return true;
     };
@@ -673,8 +672,8 @@ bool TComEngine::Send(const Byte* Buffer, Word aCount)
         FTxCount = aCount;
         TCommandEngineFrameBufferType frame{};
         int count = 0;
-        if (!FVDXMBUSCommandEngine->SendHARTFrame(Buffer, aCount) || !FVDXMBUSCommandEngine->GetOutgoingFrame(frame, count) ||
-            count <= 0) {
+        if (!FVDXMBUSCommandEngine->SendHARTFrame(Buffer, aCount)
+            || !FVDXMBUSCommandEngine->GetOutgoingFrame(frame, count) || count <= 0) {
             const QString text = QStringLiteral("Get outgoing frame from CmdEngine-MBUS error!");
             Log(ClassERR, text);
             FInTransaction = false;
@@ -781,7 +780,8 @@ void TComEngine::RetryAfterTimeout()
         Log(ClassRETRY, TXDumpLog(FTxbuffer.data(), FTxCount));
     const int written = WriteTxBuffer();
     if (written <= 0) {
-        WriteFailed(ble ? QStringLiteral("Error: 0 byte send (@send)!") : QStringLiteral("Error: 0 byte send (@resend)!"));
+        WriteFailed(ble ? QStringLiteral("Error: 0 byte send (@send)!")
+                        : QStringLiteral("Error: 0 byte send (@resend)!"));
         return;
     }
     AfterFrameSent();
@@ -931,7 +931,8 @@ void TComEngine::ReceiveChunk(int Count, const TByteSource& Source)
                     dropped += got;
                     left -= got;
                 }
-                Log(ClassWARNING, Format(QStringLiteral("Receive buffer overflow! %d received bytes dropped."), {dropped}));
+                Log(ClassWARNING,
+                    Format(QStringLiteral("Receive buffer overflow! %d received bytes dropped."), {dropped}));
             }
         } else {
             FRxCount = static_cast<Word>(FRxCount + Source(FRxBuffer.data() + FRxCount, Count));
@@ -939,9 +940,7 @@ void TComEngine::ReceiveChunk(int Count, const TByteSource& Source)
                 RestartTimer();
         }
         break;
-    case cst_IDLE:
-        ReceiveUndefined(Count, Source);
-        break;
+    case cst_IDLE: ReceiveUndefined(Count, Source); break;
     default:
         // Not read: the bytes stay in the port's input buffer.
         break;
@@ -953,7 +952,8 @@ void TComEngine::ReceiveUndefined(int Count, const TByteSource& Source)
     for (int left = Count; left > 0;) {
         if (FShadowCount >= ComEngineBufferSize)
             FlushUndefinedRx();
-        const int got = Source(FShadow_buffer.data() + FShadowCount, std::min(left, ComEngineBufferSize - FShadowCount));
+        const int got =
+            Source(FShadow_buffer.data() + FShadowCount, std::min(left, ComEngineBufferSize - FShadowCount));
         if (got <= 0)
             break;
         FShadowCount = static_cast<Word>(FShadowCount + got);
@@ -971,7 +971,8 @@ void TComEngine::FlushUndefinedRx()
     const Word count = FShadowCount;
     FShadowCount = 0;
     FShadowTime->Stop();
-    Log(ClassWARNING, QStringLiteral("Undefined Receive activity! Received ") + RXDumpLog(FShadow_buffer.data(), count));
+    Log(ClassWARNING,
+        QStringLiteral("Undefined Receive activity! Received ") + RXDumpLog(FShadow_buffer.data(), count));
 }
 
 void TComEngine::DiscardUndefinedRx()
@@ -1011,9 +1012,9 @@ void TComEngine::ProcessReceivedMBusFrame()
     Log(ClassSYS, QStringLiteral("MBUS-frame processed ok."));
     const Word code = FVDXMBUSCommandEngine->ErrorAndStatus().Error;
     if (code != 0) {
-        Log(ClassERR, QStringLiteral("MBUS-frame received error! -> Error code: ") + IntToStr(int(code)) +
-                          QStringLiteral(" ErrorMsg: ") +
-                          TVDR120CommandEngine::GetErrorMsgAtMBusErrorCode(static_cast<Byte>(code)));
+        Log(ClassERR, QStringLiteral("MBUS-frame received error! -> Error code: ") + IntToStr(int(code))
+                          + QStringLiteral(" ErrorMsg: ")
+                          + TVDR120CommandEngine::GetErrorMsgAtMBusErrorCode(static_cast<Byte>(code)));
         FRxCount = 0;
         if (code == TVDR120CommandEngine::ErrorCodeNoHARTAnswer) {
             // The gateway got no HART answer: for the caller the same as a silent device.
@@ -1032,7 +1033,8 @@ void TComEngine::ProcessReceivedMBusFrame()
         Word count = 0;
         if (FVDXMBUSCommandEngine->GetReceivedHARTFrame(std::span<Byte>(FRxBuffer), count)) {
             FRxCount = std::min<Word>(count, ComEngineBufferSize);
-            Log(ClassSYS, QStringLiteral("Unpacking HART frame from MBUS-frame ok. Send unpacked frame to HART engine..."));
+            Log(ClassSYS,
+                QStringLiteral("Unpacking HART frame from MBUS-frame ok. Send unpacked frame to HART engine..."));
             DeliverReceivedFrame();
             return;
         }
@@ -1148,9 +1150,7 @@ void TComEngine::Open(bool aWaitEndConncetionProcess)
         ClearTxBuffer();
 
     switch (FComMod) {
-    case tComM_SerialPort:
-        OpenSerialPort(FComPort);
-        break;
+    case tComM_SerialPort: OpenSerialPort(FComPort); break;
     case tComM_KestoBRANModBUSOverHART:
         Log(ClassSYS, QStringLiteral("Spec. HART-OVER-ModBus activated..."));
         OpenSerialPort(FComPortForMBusMode);

@@ -39,7 +39,7 @@ QString BracketedDump(const Byte* Buffer, int Count, int First, int Last)
     return text;
 }
 
-}  // namespace
+} // namespace
 
 TLogClassType LogClassFromClassName(const QString& ClassName)
 {
@@ -48,9 +48,8 @@ TLogClassType LogClassFromClassName(const QString& ClassName)
         const char* Word;
         TLogClassType Class;
     } words[] = {
-        {"STX", LogClass_STX},         {"FERR", LogClass_FERR},       {"ERR", LogClass_ERR},
-        {"ACK", LogClass_ACK},         {"RETRY", LogClass_Retry},     {"FAILURE", LogClass_Failure},
-        {"WARNING", LogClass_Warning},
+        {"STX", LogClass_STX},     {"FERR", LogClass_FERR},       {"ERR", LogClass_ERR},         {"ACK", LogClass_ACK},
+        {"RETRY", LogClass_Retry}, {"FAILURE", LogClass_Failure}, {"WARNING", LogClass_Warning},
     };
     const QString upper = ClassName.toUpper();
     for (const auto& w : words)
@@ -236,7 +235,7 @@ QByteArray WholeFile(const std::deque<TComLogRow>& Rows)
     return text.toUtf8();
 }
 
-}  // namespace
+} // namespace
 
 bool TComLog::SaveComLogToFile(const QString& FileName) const
 {

@@ -83,13 +83,13 @@ QString MBusRXDumpLog(const Byte* Buffer, int Count);
 // ---- the log's text file
 // The file is text in UTF-8 without a byte-order mark (the program's counterpart of the system code page),
 // with CR LF line ends: the header line, then one line per row: time, TAB, class word, TAB, message.
-extern const char ComLogFileHeader[];  // "System Time\tClass\tMessage"
+extern const char ComLogFileHeader[]; // "System Time\tClass\tMessage"
 // An existing file is taken for appending only when this many bytes from its start hold the header.
 constexpr int ComLogFileHeaderSearchLength = 1024;
 
 struct TComLogRow
 {
-    QString Time;  // "hh:nn:ss"
+    QString Time; // "hh:nn:ss"
     QString ClassName;
     QString Message;
     int ClassType = LogClass_None;

@@ -179,19 +179,13 @@ TCommunicationPortListItem* TCommunicationPortListItems::AddNewItem(const TPortI
 {
     QString captionText;
     switch (aPort.Kind) {
-    case pkSerial:
-        captionText = QStringLiteral("serial port");
-        break;
+    case pkSerial: captionText = QStringLiteral("serial port"); break;
     case pkUsbSerial:
     case pkUsbAcm:
         captionText = aPort.Description.isEmpty() ? QStringLiteral("USB serial port") : aPort.Description;
         break;
-    case pkBluetooth:
-        captionText = QStringLiteral("Bluetooth serial port");
-        break;
-    case pkExtra:
-        captionText = QStringLiteral("extra port");
-        break;
+    case pkBluetooth: captionText = QStringLiteral("Bluetooth serial port"); break;
+    case pkExtra: captionText = QStringLiteral("extra port"); break;
     }
     TCommunicationPortListItem* item = AddNewItem(aPort.Name, captionText, aShortCaptionStr);
     if (!item)
@@ -327,9 +321,8 @@ TCommunicationPortListItem* TCommunicationPortListItems::FoundItemBySiblingCompo
 
 TCommunicationPortListItem* TCommunicationPortListItems::FoundUsedItemByComportNev(const QString& aComportNev) const
 {
-    return FirstWhere([&](const TCommunicationPortListItem* item) {
-        return item->Used() && item->ComportNev() == aComportNev;
-    });
+    return FirstWhere(
+        [&](const TCommunicationPortListItem* item) { return item->Used() && item->ComportNev() == aComportNev; });
 }
 
 TCommunicationPortListItem* TCommunicationPortListItems::FoundItemByBLEIdentifier(const QString& aIDValue) const
@@ -460,28 +453,27 @@ namespace KnownModems {
 
 const TKnownModemRow Rows[RowCount] = {
     {0x0403, 0x6001, 0, "USB <-> Serial", "HART-USB MODEM", "%ComportName%HART-USB MODEM", false, false, 0, -1},
-    {0x0403, 0x6001, 5, "HART-USB/RS485 MODEM", "Qelmaro MUV-926 HART-USB/RS485 MODEM", "%ComportName%MUV-926",
+    {0x0403, 0x6001, 5, "HART-USB/RS485 MODEM", "Qelmaro MUV-926 HART-USB/RS485 MODEM", "%ComportName%MUV-926", false,
+     false, 1, -1},
+    {0x0403, 0x6001, 5, "HART-USB/RS485 MODEM Ex", "Qelmaro MUV-926 Ex HART-USB/RS485 MODEM", "%ComportName%MUV-926 Ex",
      false, false, 1, -1},
-    {0x0403, 0x6001, 5, "HART-USB/RS485 MODEM Ex", "Qelmaro MUV-926 Ex HART-USB/RS485 MODEM",
-     "%ComportName%MUV-926 Ex", false, false, 1, -1},
-    {0x0403, 0x6001, 5, "MUT847-0\\!", "Qelmaro MUT-847-0 HART-USB MODEM", "%ComportName%MUT-847", true, false, 100,
-     0},
+    {0x0403, 0x6001, 5, "MUT847-0\\!", "Qelmaro MUT-847-0 HART-USB MODEM", "%ComportName%MUT-847", true, false, 100, 0},
     {0x0403, 0x6001, 5, "MUT847-1\\!", "Qelmaro MUT-847-1 HART-USB MODEM With PS", "%ComportName%MUT-847", true, true,
      100, 1},
     {0x0403, 0x6001, 5, "MUT847-2\\!", "Qelmaro MUT-847-2 HART-USB/Bluetooth MODEM With PS", "%ComportName%MUT-847",
      true, true, 100, 2},
-    {0x0403, 0x6001, 5, "MUT847-3\\!", "Qelmaro MUT-847-3 HART-USB MODEM With PS & Prog. Intf.",
-     "%ComportName%MUT-847", true, true, 100, 3},
+    {0x0403, 0x6001, 5, "MUT847-3\\!", "Qelmaro MUT-847-3 HART-USB MODEM With PS & Prog. Intf.", "%ComportName%MUT-847",
+     true, true, 100, 3},
     {0x0403, 0x6001, 5, "MUT847-4\\!", "Qelmaro MUT-847-4 HART-USB/Bluetooth MODEM With PS & Prog. Intf.",
      "%ComportName%MUT-847", true, true, 100, 4},
-    {0x0000, 0x0000, 1000, "MUT847-BT\\!", "Qelmaro MUT-847-BT %BTName%HART-Bluetooth MODEM",
-     "%ComportName%MUT-847-BT", true, true, 101, 2000},
+    {0x0000, 0x0000, 1000, "MUT847-BT\\!", "Qelmaro MUT-847-BT %BTName%HART-Bluetooth MODEM", "%ComportName%MUT-847-BT",
+     true, true, 101, 2000},
     {0x0000, 0x0000, 2000, "MUT847\\!", "Qelmaro MUT-847-BT %BTName%HART-Bluetooth MODEM", "%ComportName%MUT-847-BT",
      true, true, 200, 2001},
     {0x0403, 0x6001, 5, "HART-USB/RS485 MODEM QJ", "HART-USB/RS485 MODEM", "%ComportName%HART-USB/RS485 MODEM", false,
      false, 1, -1},
-    {0x0403, 0x6001, 5, "HART-USB/RS485 MODEM Ex QJ", "HART-USB/RS485 MODEM Ex",
-     "%ComportName%HART-USB/RS485 MODEM Ex", false, false, 1, -1},
+    {0x0403, 0x6001, 5, "HART-USB/RS485 MODEM Ex QJ", "HART-USB/RS485 MODEM Ex", "%ComportName%HART-USB/RS485 MODEM Ex",
+     false, false, 1, -1},
     {0x0403, 0x6001, 5, "ZQM-70-0\\!", "Pelmor ZQM-7 USB HART MODEM", "%ComportName%ZQM-70", true, false, 100, 0},
     {0x0403, 0x6001, 5, "ZQM-77-1\\!", "Pelmor ZQM-7 USB HART MODEM With PS", "%ComportName%ZQM-77", true, true, 100,
      1},
@@ -505,7 +497,8 @@ bool FindKnownModem(Word aVID, Word aPID, const QString& aDescription, Integer a
 {
     for (Integer i = 0; i < RowCount; ++i) {
         const TKnownModemRow& row = Rows[i];
-        if (row.VID == aVID && row.PID == aPID && DescriptionMatches(QString::fromUtf8(row.DescriptionPattern), aDescription)
+        if (row.VID == aVID && row.PID == aPID
+            && DescriptionMatches(QString::fromUtf8(row.DescriptionPattern), aDescription)
             && Integer(row.ChipTypeOrGroup) == aChipType) {
             aCaption = QString::fromUtf8(row.Caption);
             aIndex = i;
@@ -980,9 +973,9 @@ void TCommunicationPortList::ApplyCreate(const TCPLSnapshot& aSnapshot)
     RefreshUSBModems(aSnapshot);
 }
 
-void TCommunicationPortList::ApplyRefresh(const TCPLSnapshot& aSnapshot, bool aCheckUsedState,
-                                          bool aNotListCreateList, bool aRefreshPortSiblingsIfNeed,
-                                          bool aRefreshBTInfoAndModemStates, bool aRefreshBLEDevicesList)
+void TCommunicationPortList::ApplyRefresh(const TCPLSnapshot& aSnapshot, bool aCheckUsedState, bool aNotListCreateList,
+                                          bool aRefreshPortSiblingsIfNeed, bool aRefreshBTInfoAndModemStates,
+                                          bool aRefreshBLEDevicesList)
 {
     FKenyszeritettPortOsszerendelesBe = aRefreshPortSiblingsIfNeed;
     if (aRefreshBTInfoAndModemStates)
@@ -1336,7 +1329,8 @@ Integer TCommunicationPortList::FindBlueToothDevices(const QString& aSearchBTNam
     return found;
 }
 
-Integer TCommunicationPortList::FindBLEDevicesByName(const QString&, TMUT847BTPortListItems* aList, bool, bool aClearList)
+Integer TCommunicationPortList::FindBLEDevicesByName(const QString&, TMUT847BTPortListItems* aList, bool,
+                                                     bool aClearList)
 {
     if (!aList)
         return -1;
@@ -1403,7 +1397,7 @@ void TCommunicationPortList::RefreshBlueToothPortInfos(const TCPLSnapshot& aSnap
     }
     FCommPortListItems->EndUpdate();
     if (!FModemTestQueue.isEmpty() && !FModemTestWaiting) {
-        BeginUpdate();  // closed when the last test has ended
+        BeginUpdate(); // closed when the last test has ended
         ModemTestNextStep();
     }
 }
@@ -1484,8 +1478,8 @@ void TCommunicationPortList::ModemTestCheck()
     FModemTestWaiting = false;
     const bool timedOut = FSafetyTimerTimeOut;
     StopSafetyTimer(1);
-    const bool ok = !timedOut && port->LastCommandSendError() == csErr_NoErrorCmdSuccessfull
-                    && port->ErrorAndStatus().Error == 0;
+    const bool ok =
+        !timedOut && port->LastCommandSendError() == csErr_NoErrorCmdSuccessfull && port->ErrorAndStatus().Error == 0;
     try {
         port->Close();
     } catch (...) {
@@ -1583,9 +1577,8 @@ void TCommunicationPortList::SetDTRBlinking(const QString& aPortName, bool aBlin
 void TCommunicationPortList::DoDevicesChange(bool aArrived, const QString& aPortName)
 {
     if (FEventOnDeviceArriveOrRemove) {
-        FEventLinksList.Notify(aArrived ? &TCommPortListEventLink::OnDevicesArrived
-                                        : &TCommPortListEventLink::OnDevicesRemoved,
-                               this);
+        FEventLinksList.Notify(
+            aArrived ? &TCommPortListEventLink::OnDevicesArrived : &TCommPortListEventLink::OnDevicesRemoved, this);
         const TNotifyEvent& own = aArrived ? OnDevicesArrived : OnDevicesRemoved;
         if (own)
             own(this);
@@ -1658,7 +1651,8 @@ bool TCommunicationPortList::RefreshBlueToothComportPairList()
         FPairAfterModemTests = true;
         return false;
     }
-    if (!FtempComportBTPairSearch->IsCommandEngineIdle() || FSafetyTimer->Enabled() || FRefreshBTPortOsszerendelesProgress)
+    if (!FtempComportBTPairSearch->IsCommandEngineIdle() || FSafetyTimer->Enabled()
+        || FRefreshBTPortOsszerendelesProgress)
         return false;
     BeginUpdate();
     FCommPortListItems->BeginUpdate();

@@ -301,7 +301,10 @@ public:
     explicit TMUT847BTPortListItems(TPersistent* AOwner);
 
     TMUT847BTPortListItem* Add() { return static_cast<TMUT847BTPortListItem*>(TBaseItems::Add()); }
-    TMUT847BTPortListItem* Insert(Integer Index) { return static_cast<TMUT847BTPortListItem*>(TBaseItems::Insert(Index)); }
+    TMUT847BTPortListItem* Insert(Integer Index)
+    {
+        return static_cast<TMUT847BTPortListItem*>(TBaseItems::Insert(Index));
+    }
     TMUT847BTPortListItem* GetItem(Integer Index) const;
     TMUT847BTPortListItem* Items(Integer Index) const { return GetItem(Index); }
     TMUT847BTPortListItem* FirstItem() const { return GetItem(0); }
@@ -594,7 +597,10 @@ public:
     bool EventOnDeviceArriveOrRemove() const { return FEventOnDeviceArriveOrRemove; }
     void SetEventOnDeviceArriveOrRemove(bool Value) { FEventOnDeviceArriveOrRemove = Value; }
     bool AutoRefreshComportListDeviceArriveOrRemove() const { return FAutoRefreshComportListDeviceArriveOrRemove; }
-    void SetAutoRefreshComportListDeviceArriveOrRemove(bool Value) { FAutoRefreshComportListDeviceArriveOrRemove = Value; }
+    void SetAutoRefreshComportListDeviceArriveOrRemove(bool Value)
+    {
+        FAutoRefreshComportListDeviceArriveOrRemove = Value;
+    }
     bool EnabledAutoRefreshBLEList() const { return FEnabledRefreshBLEListATCompList; }
     void SetEnabledAutoRefreshBLEList(bool Value) { FEnabledRefreshBLEListATCompList = Value; }
 

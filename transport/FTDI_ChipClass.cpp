@@ -45,8 +45,8 @@ struct TDeviceValues
 TDeviceValues ValuesOf(const TPortInfo& Port)
 {
     TDeviceValues values;
-    values.DeviceType = FtdiChipTypeFromDeviceTypeNumber(
-        FtdiDeviceTypeFromBcdDevice(Port.BcdDevice, !Port.SerialNumber.isEmpty()));
+    values.DeviceType =
+        FtdiChipTypeFromDeviceTypeNumber(FtdiDeviceTypeFromBcdDevice(Port.BcdDevice, !Port.SerialNumber.isEmpty()));
     values.ID = (Cardinal(Port.VendorID) << 16) | Port.ProductID;
     values.LocID = UsbLocationToLocID(Port.UsbLocation);
     values.PID = Port.ProductID;
@@ -59,8 +59,8 @@ TDeviceValues ValuesOf(const TPortInfo& Port)
 
 TDeviceValues ValuesOf(const TFTDI_DeviceNodeItem& Item)
 {
-    return {Item.Flags(), Item.DeviceType(), Item.ID(), Item.LocID(), Item.PID(), Item.VID(),
-            Item.SerialNumber(), Item.Description(), Item.DeviceHandle(), Item.ComportName()};
+    return {Item.Flags(), Item.DeviceType(),   Item.ID(),          Item.LocID(),        Item.PID(),
+            Item.VID(),   Item.SerialNumber(), Item.Description(), Item.DeviceHandle(), Item.ComportName()};
 }
 
 void WriteValues(TFTDI_DeviceNodeItem& Item, const TDeviceValues& Values)
@@ -235,15 +235,14 @@ TFTDI_DeviceNodeItem* TFTDI_DeviceNodeItems::AddNewItem(Cardinal aFlags, Integer
 
 TFTDI_DeviceNodeItem* TFTDI_DeviceNodeItems::InsertNewItem(Integer Index, Cardinal aFlags, Integer aDeviceType,
                                                            Cardinal aID, Cardinal aLocID, Word aPID, Word aVID,
-                                                           const QString& aSerialNumber,
-                                                           const QString& aDescription, Cardinal aDeviceHandle,
-                                                           const QString& aComportName)
+                                                           const QString& aSerialNumber, const QString& aDescription,
+                                                           Cardinal aDeviceHandle, const QString& aComportName)
 {
     if (Index < 0 || Index > Count())
         return nullptr;
     TFTDI_DeviceNodeItem* item = AddNewItem();
-    WriteValues(*item, {aFlags, FtdiChipTypeFromDeviceTypeNumber(aDeviceType), aID, aLocID, aPID, aVID,
-                        aSerialNumber, aDescription, aDeviceHandle, aComportName});
+    WriteValues(*item, {aFlags, FtdiChipTypeFromDeviceTypeNumber(aDeviceType), aID, aLocID, aPID, aVID, aSerialNumber,
+                        aDescription, aDeviceHandle, aComportName});
     if (item->Index() != Index)
         item->SetIndex(Index);
     return item;
@@ -368,8 +367,7 @@ void TFTDI_EEPROM_Data::Assign(TPersistent* Source)
 TFTDIChipClass::TFTDIChipClass(TComponent* AOwner, std::shared_ptr<const IPortSource> Source)
     : TComponent(AOwner),
       FSource(Source ? std::move(Source) : std::make_shared<TSysfsPortSource>(QStringLiteral("/sys"), QString())),
-      FDeviceList(CreateOwned<TFTDI_DeviceNodeItems>(this)),
-      FSuspendedItems(CreateOwned<TFTDI_DeviceNodeItems>(this)),
+      FDeviceList(CreateOwned<TFTDI_DeviceNodeItems>(this)), FSuspendedItems(CreateOwned<TFTDI_DeviceNodeItems>(this)),
       FEEPROM_Datas(CreateOwned<TFTDI_EEPROM_Data>())
 {
 }
@@ -451,31 +449,91 @@ bool TFTDIChipClass::DeviceIsPresentByLocation(Cardinal aLocID) const
 }
 
 // The vendor's library is not present: its operations fail and change nothing.
-bool TFTDIChipClass::OpenDeviceByIndex(Integer) { return false; }
-bool TFTDIChipClass::OpenDeviceByDescription(const QString&) { return false; }
-bool TFTDIChipClass::OpenDeviceBySerialNumber(const QString&) { return false; }
-bool TFTDIChipClass::OpenDeviceByDeviceLocation(Cardinal) { return false; }
-bool TFTDIChipClass::OpenDeviceByPortName(const QString&) { return false; }
-bool TFTDIChipClass::CloseDevice() { return false; }
-Integer TFTDIChipClass::GetComPortNum() { return -1; }
-bool TFTDIChipClass::ResetDevice() { return false; }
-bool TFTDIChipClass::CycleDevice() { return false; }
-bool TFTDIChipClass::SetLatencyTimer(Byte) { return false; }
-bool TFTDIChipClass::GetLatencyTimer(Byte&) { return false; }
-bool TFTDIChipClass::SetResetPipeRetryCount(Cardinal) { return false; }
-bool TFTDIChipClass::GetBitMode(Byte&) { return false; }
-bool TFTDIChipClass::SetBitMode(Byte, Byte) { return false; }
-QString TFTDIChipClass::GetDeviceLibVer() { return {}; }
-QString TFTDIChipClass::GetDeviceDriverVer() { return {}; }
-bool TFTDIChipClass::ReadSettingsEEPROMData() { return false; }
+bool TFTDIChipClass::OpenDeviceByIndex(Integer)
+{
+    return false;
+}
+bool TFTDIChipClass::OpenDeviceByDescription(const QString&)
+{
+    return false;
+}
+bool TFTDIChipClass::OpenDeviceBySerialNumber(const QString&)
+{
+    return false;
+}
+bool TFTDIChipClass::OpenDeviceByDeviceLocation(Cardinal)
+{
+    return false;
+}
+bool TFTDIChipClass::OpenDeviceByPortName(const QString&)
+{
+    return false;
+}
+bool TFTDIChipClass::CloseDevice()
+{
+    return false;
+}
+Integer TFTDIChipClass::GetComPortNum()
+{
+    return -1;
+}
+bool TFTDIChipClass::ResetDevice()
+{
+    return false;
+}
+bool TFTDIChipClass::CycleDevice()
+{
+    return false;
+}
+bool TFTDIChipClass::SetLatencyTimer(Byte)
+{
+    return false;
+}
+bool TFTDIChipClass::GetLatencyTimer(Byte&)
+{
+    return false;
+}
+bool TFTDIChipClass::SetResetPipeRetryCount(Cardinal)
+{
+    return false;
+}
+bool TFTDIChipClass::GetBitMode(Byte&)
+{
+    return false;
+}
+bool TFTDIChipClass::SetBitMode(Byte, Byte)
+{
+    return false;
+}
+QString TFTDIChipClass::GetDeviceLibVer()
+{
+    return {};
+}
+QString TFTDIChipClass::GetDeviceDriverVer()
+{
+    return {};
+}
+bool TFTDIChipClass::ReadSettingsEEPROMData()
+{
+    return false;
+}
 bool TFTDIChipClass::WriteSettingsEEPROMData()
 {
     FEEPROM_Datas->FWriteSuccessfull = false;
     return false;
 }
-bool TFTDIChipClass::WriteBitBangValueByPortName(const QString&, bool, Byte) { return false; }
-bool TFTDIChipClass::ReadBitBangValueByPortName(const QString&, Byte&) { return false; }
-bool TFTDIChipClass::SetEnableSelectiveSuspend(bool, Integer, bool) { return false; }
+bool TFTDIChipClass::WriteBitBangValueByPortName(const QString&, bool, Byte)
+{
+    return false;
+}
+bool TFTDIChipClass::ReadBitBangValueByPortName(const QString&, Byte&)
+{
+    return false;
+}
+bool TFTDIChipClass::SetEnableSelectiveSuspend(bool, Integer, bool)
+{
+    return false;
+}
 bool TFTDIChipClass::SetEnableSelectiveSuspend(bool aEnabled, bool aSetImmediately)
 {
     return SetEnableSelectiveSuspend(aEnabled, 0, aSetImmediately);
@@ -484,12 +542,18 @@ bool TFTDIChipClass::EnabledSelectiveSuspend(bool aSetImmediately)
 {
     return SetEnableSelectiveSuspend(true, 0, aSetImmediately);
 }
-bool TFTDIChipClass::EnabledSelectiveSuspend(const QString&, bool) { return false; }
+bool TFTDIChipClass::EnabledSelectiveSuspend(const QString&, bool)
+{
+    return false;
+}
 bool TFTDIChipClass::DisableSelectiveSuspend(bool aSetImmediately)
 {
     return SetEnableSelectiveSuspend(false, 0, aSetImmediately);
 }
-bool TFTDIChipClass::DisableSelectiveSuspend(const QString&, const QString&, bool) { return false; }
+bool TFTDIChipClass::DisableSelectiveSuspend(const QString&, const QString&, bool)
+{
+    return false;
+}
 
 void TFTDIChipClass::SetSettings_EEPROM_Data(TFTDI_EEPROM_Data* Value)
 {

@@ -14,7 +14,7 @@ QString ModuleTextPrefix()
     return QStringLiteral("MUT847-BT");
 }
 
-}  // namespace
+} // namespace
 
 Byte EncodeConfigByte(TMUT847ModemMode aMode, TMUT847SerIntfBaud aBaud, TMUT847LPRSMode aLPRS,
                       TMUT847BluetoothModulMode aBTMode)
@@ -126,8 +126,8 @@ void TMUT847CmdEConfigSettings::AssignTo(TPersistent* Dest)
 
 bool TMUT847CmdEConfigSettings::IsEqual(const TMUT847CmdEConfigSettings* aOther) const
 {
-    return aOther && aOther->FOperatingMode == FOperatingMode && aOther->FSerIntfBaudSettings == FSerIntfBaudSettings &&
-           aOther->FLPRSSettings == FLPRSSettings && aOther->FBluetoothModulMode == FBluetoothModulMode;
+    return aOther && aOther->FOperatingMode == FOperatingMode && aOther->FSerIntfBaudSettings == FSerIntfBaudSettings
+           && aOther->FLPRSSettings == FLPRSSettings && aOther->FBluetoothModulMode == FBluetoothModulMode;
 }
 
 void TMUT847CmdEConfigSettings::ResetValues()
@@ -207,8 +207,8 @@ void TMUT847BTModulAdditionalSettings::AssignTo(TPersistent* Dest)
 
 bool TMUT847BTModulAdditionalSettings::IsEqual(const TMUT847BTModulAdditionalSettings* aOther) const
 {
-    return aOther && aOther->FBluetoothModulAdditionalName == FBluetoothModulAdditionalName &&
-           aOther->FBluetoothModulPINPSW == FBluetoothModulPINPSW;
+    return aOther && aOther->FBluetoothModulAdditionalName == FBluetoothModulAdditionalName
+           && aOther->FBluetoothModulPINPSW == FBluetoothModulPINPSW;
 }
 
 void TMUT847BTModulAdditionalSettings::ResetValues()
@@ -222,8 +222,7 @@ void TMUT847BTModulAdditionalSettings::ResetValues()
 // ---------------------------------------------------------------------------------------------------------
 
 TMUT847CommandEngine::TMUT847CommandEngine(TComponent* AOwner)
-    : TBaseCommandEngine(AOwner),
-      FConfigSettings(Create<TMUT847CmdEConfigSettings>(this)),
+    : TBaseCommandEngine(AOwner), FConfigSettings(Create<TMUT847CmdEConfigSettings>(this)),
       FBTModulASettings(Create<TMUT847BTModulAdditionalSettings>(this))
 {
 }
@@ -290,8 +289,8 @@ TCommandEngineCommError TMUT847CommandEngine::ProcessReceivedData(const Byte* Bu
     FProcessingProgress = true;
     const Byte cmd = FCmdTransmitted;
     const TCommandEngineCommError result = TBaseCommandEngine::ProcessReceivedData(Buffer, Count);
-    if (result == SCmErr_OK && (FLastFrameError == scfErr_None || FLastFrameError == scfErr_Length) &&
-        FErrStat.Error == 0) {
+    if (result == SCmErr_OK && (FLastFrameError == scfErr_None || FLastFrameError == scfErr_Length)
+        && FErrStat.Error == 0) {
         const std::weak_ptr<char> life = FLife;
         const TCommandEngineCommError decoded = DecodeAnswer();
         if (life.expired())
@@ -439,8 +438,7 @@ TCommandEngineCommError TMUT847CommandEngine::DecodeAnswer()
             FBTModulASettings->ClearChangedState();
             DoChanged();
         });
-    case cmdSetBTPIN:
-        return okOrMark([&] { DoChanged(); });
+    case cmdSetBTPIN: return okOrMark([&] { DoChanged(); });
     case cmdFindModem:
         return text([&] {
             if (is("OK")) {
@@ -534,8 +532,7 @@ TCommandEngineCommError TMUT847CommandEngine::DecodeAnswer()
             SetCommunicationModeState(muqCommMode_USBSerialPort);
             DoChanged();
         });
-    default:
-        return SCmErr_UNKOWNCMD;
+    default: return SCmErr_UNKOWNCMD;
     }
 }
 
@@ -640,8 +637,8 @@ bool TMUT847CommandEngine::SendCmd(Byte aCmdNum, Integer aCmdParam0)
         const TMUT847BluetoothModulMode bt = aCmdParam0 < 0    ? s.BluetoothModuleMode()
                                              : aCmdParam0 == 1 ? muqBTMode_On
                                                                : muqBTMode_Off;
-        return BuildConfigCmd(cmdBTModul,
-                              EncodeConfigByte(s.OperatingMode(), s.ServiceInterfaceBaudSettings(), s.LPRSSettings(), bt));
+        return BuildConfigCmd(
+            cmdBTModul, EncodeConfigByte(s.OperatingMode(), s.ServiceInterfaceBaudSettings(), s.LPRSSettings(), bt));
     }
     case cmdSwitchToBTSerial:
         if (TextMode())
@@ -669,10 +666,10 @@ bool TMUT847CommandEngine::SendCmd(Byte aCmdNum, Integer aCmdParam0)
 
 bool TMUT847CommandEngine::IsKnownCmd(Byte aCmdNum)
 {
-    return aCmdNum <= cmdGetBTType || aCmdNum == cmdTextReadStatus || aCmdNum == cmdTextReadFWVersion ||
-           aCmdNum == cmdTextRSOn || aCmdNum == cmdTextLPOn || aCmdNum == cmdTextSwitchToUsbSerial ||
-           aCmdNum == cmdTextTurnOff || aCmdNum == cmdTextRSOff || aCmdNum == cmdTextLPOff ||
-           aCmdNum == cmdCompleteConfig;
+    return aCmdNum <= cmdGetBTType || aCmdNum == cmdTextReadStatus || aCmdNum == cmdTextReadFWVersion
+           || aCmdNum == cmdTextRSOn || aCmdNum == cmdTextLPOn || aCmdNum == cmdTextSwitchToUsbSerial
+           || aCmdNum == cmdTextTurnOff || aCmdNum == cmdTextRSOff || aCmdNum == cmdTextLPOff
+           || aCmdNum == cmdCompleteConfig;
 }
 
 bool TMUT847CommandEngine::SendCMDResetDevice()

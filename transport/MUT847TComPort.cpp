@@ -22,9 +22,9 @@ constexpr Integer BLEGapMs = 100;
 
 bool ModemLeavesPortAfter(Byte CmdNum)
 {
-    return CmdNum == TMUT847CommandEngine::cmdSwitchToBTSerial ||
-           CmdNum == TMUT847CommandEngine::cmdTextSwitchToUsbSerial || CmdNum == TMUT847CommandEngine::cmdTurnOff ||
-           CmdNum == TMUT847CommandEngine::cmdTextTurnOff;
+    return CmdNum == TMUT847CommandEngine::cmdSwitchToBTSerial
+           || CmdNum == TMUT847CommandEngine::cmdTextSwitchToUsbSerial || CmdNum == TMUT847CommandEngine::cmdTurnOff
+           || CmdNum == TMUT847CommandEngine::cmdTextTurnOff;
 }
 
 void SetCommandSetDefaults(TCommandEComportSettings* Set, TBaudRate Baud, TParityBits Parity)
@@ -46,7 +46,7 @@ void SetCommandSetDefaults(TCommandEComportSettings* Set, TBaudRate Baud, TParit
     Set->EndUpdate();
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------------------------------------
 
@@ -234,7 +234,8 @@ void TCustomComportMUT847::DoFindBTModemEnd(bool Found, const QString& PortName)
 
 void TCustomComportMUT847::DoSerialCommModeChange(bool Switched, const QString& PortName)
 {
-    RaiseEvent(&TMUT847EventLink::OnSerialCommModeChange, &TCustomComportMUT847::OnSerialCommModeChange, Switched, PortName);
+    RaiseEvent(&TMUT847EventLink::OnSerialCommModeChange, &TCustomComportMUT847::OnSerialCommModeChange, Switched,
+               PortName);
 }
 
 void TCustomComportMUT847::SetCommandEngineState(TCommandEngineState Value)
@@ -254,7 +255,8 @@ void TCustomComportMUT847::SetCommandEngineState(TCommandEngineState Value)
 
 void TCustomComportMUT847::DoCommandEngineStateChanged(TCommandEngineState State)
 {
-    RaiseEvent(&TMUT847EventLink::OnCommandEngineStateChanged, &TCustomComportMUT847::OnCommandEngineStateChanged, State);
+    RaiseEvent(&TMUT847EventLink::OnCommandEngineStateChanged, &TCustomComportMUT847::OnCommandEngineStateChanged,
+               State);
 }
 
 bool TCustomComportMUT847::IsAtRest() const
@@ -333,8 +335,8 @@ void TCustomComportMUT847::UserComPortSettingsChanged()
 
 void TCustomComportMUT847::ApplyLineSettings()
 {
-    if (FUserComPortSettings && !FCommandModeActiveProgress && !SendCommandThroughBluetooth() &&
-        !FActiveSavedOldComPortSettings && !HasState(csLoading) && !FUserComPortSettingsChanging) {
+    if (FUserComPortSettings && !FCommandModeActiveProgress && !SendCommandThroughBluetooth()
+        && !FActiveSavedOldComPortSettings && !HasState(csLoading) && !FUserComPortSettingsChanging) {
         FUserComPortSettingsChanging = true;
         FUserComPortSettings->LoadFromComport(this);
         FUserComPortSettingsChanging = false;
@@ -344,8 +346,8 @@ void TCustomComportMUT847::ApplyLineSettings()
 
 void TCustomComportMUT847::ApplyBuffer()
 {
-    if (FUserComPortSettings && !FCommandModeActiveProgress && !SendCommandThroughBluetooth() &&
-        !FActiveSavedOldComPortSettings && !HasState(csLoading) && !FUserComPortSettingsChanging) {
+    if (FUserComPortSettings && !FCommandModeActiveProgress && !SendCommandThroughBluetooth()
+        && !FActiveSavedOldComPortSettings && !HasState(csLoading) && !FUserComPortSettingsChanging) {
         FUserComPortSettingsChanging = true;
         FUserComPortSettings->SetBuffer(Buffer());
         FUserComPortSettingsChanging = false;
@@ -434,8 +436,7 @@ void TCustomComportMUT847::DoAfterOpen()
     if (!FDTRChangeDisabled)
         SetDTR(false);
     // A port opened for a modem command sends nothing of its own: the command's frame is waiting.
-    if (Connected() && !FSimpleCmdListProcessing && FCommandEngineState == cmest_Idle &&
-        !FCommandModeActiveProgress) {
+    if (Connected() && !FSimpleCmdListProcessing && FCommandEngineState == cmest_Idle && !FCommandModeActiveProgress) {
         if (FCommandSendSettings.Contains(CmdSendSet_ReadFWVerAndStatusAfterOpen))
             SendReadFwVerAndStatusCmdToModem();
         else if (FCommandSendSettings.Contains(CmdSendSet_SendSettingsAfterOpen))
@@ -458,8 +459,8 @@ void TCustomComportMUT847::DoBeforeClose()
     FImOpenedThePort = false;
     if (FCommandModeActiveProgress && FCommandEngine) {
         const Byte last = FCommandEngine->LastReceivedCmdNum();
-        if (last != TMUT847CommandEngine::cmdSwitchToBTSerial && last != TMUT847CommandEngine::cmdTextSwitchToUsbSerial &&
-            !UsesBLELink() && Connected())
+        if (last != TMUT847CommandEngine::cmdSwitchToBTSerial && last != TMUT847CommandEngine::cmdTextSwitchToUsbSerial
+            && !UsesBLELink() && Connected())
             ClearBuffer(true, true);
     }
     TCustomComPort::DoBeforeClose();
@@ -546,8 +547,9 @@ void TCustomComportMUT847::DoException(TComExceptionKind Kind, const QString& Co
         SetCommandEngineState(cmest_Failed);
         if (!Alive(token))
             return;
-        LogMsg(QStringLiteral("Err"), Format(QStringLiteral("Exception Error: ComportMsg: %s, WinErrorCode: %d, WinMsg: %s"),
-                                             {ComportMessage, static_cast<long long>(SysError), SysMessage}));
+        LogMsg(QStringLiteral("Err"),
+               Format(QStringLiteral("Exception Error: ComportMsg: %s, WinErrorCode: %d, WinMsg: %s"),
+                      {ComportMessage, static_cast<long long>(SysError), SysMessage}));
         if (!Alive(token))
             return;
         if (FImTryOpenPortProgress) {
@@ -568,8 +570,8 @@ void TCustomComportMUT847::DoException(TComExceptionKind Kind, const QString& Co
 
 bool TCustomComportMUT847::UsesBLELink() const
 {
-    return FCommandEngine && IsBLEModulType() && FCommandEngine->SendCommandThroughBluetooth() &&
-           FCommandEngine->CommunicationMode() == muqCommMode_BTSerialPort;
+    return FCommandEngine && IsBLEModulType() && FCommandEngine->SendCommandThroughBluetooth()
+           && FCommandEngine->CommunicationMode() == muqCommMode_BTSerialPort;
 }
 
 bool TCustomComportMUT847::CanHandOverFrame()
@@ -707,8 +709,9 @@ void TCustomComportMUT847::WriteCommandFrame(const QString& LogClass)
     if (written <= 0) {
         FInTransaction = false;
         StopCommandTimer();
-        LogMsg(QStringLiteral("Err"), QStringLiteral("Failed to send bytes of data! Send byte: ") +
-                                          Format(QStringLiteral("%d/%d"), {int(std::max(written, 0)), int(FCmdTxCount)}));
+        LogMsg(QStringLiteral("Err"),
+               QStringLiteral("Failed to send bytes of data! Send byte: ")
+                   + Format(QStringLiteral("%d/%d"), {int(std::max(written, 0)), int(FCmdTxCount)}));
         if (!Alive(token))
             return;
         SetCommandEngineState(cmest_Failed);
@@ -726,8 +729,8 @@ void TCustomComportMUT847::WriteCommandFrame(const QString& LogClass)
             AutoClosePortAfterSend();
     } else if (written < FCmdTxCount) {
         LogMsg(QStringLiteral("WARNING"),
-               QStringLiteral("The number of bytes be sent does not match the number of bytes sent!") +
-                   Format(QStringLiteral(" (%d/%d)"), {int(written), int(FCmdTxCount)}));
+               QStringLiteral("The number of bytes be sent does not match the number of bytes sent!")
+                   + Format(QStringLiteral(" (%d/%d)"), {int(written), int(FCmdTxCount)}));
     }
 }
 
@@ -907,7 +910,7 @@ void TCustomComportMUT847::ProcessAnswer()
                         FCommandEngineBTComPortSettings->ApplyToComport(this);
                 } else {
                     if (FCommandEngine->LastReceivedCmdNum() == TMUT847CommandEngine::cmdTextSwitchToUsbSerial)
-                        Close();  // (a BLE module's link closes here once the link exists)
+                        Close(); // (a BLE module's link closes here once the link exists)
                     if (!Alive(token))
                         return;
                     if (!FCommandEngineComPortSettings->UseUserComportSettings()) {
@@ -923,7 +926,7 @@ void TCustomComportMUT847::ProcessAnswer()
                 break;
             case TMUT847CommandEngine::cmdTurnOff:
             case TMUT847CommandEngine::cmdTextTurnOff:
-                Close();  // (a BLE module's link closes here once the link exists)
+                Close(); // (a BLE module's link closes here once the link exists)
                 if (!Alive(token))
                     return;
                 if (FCommandEngine->ModemTurnOffSuccesfulled()) {
@@ -1069,10 +1072,10 @@ void TCustomComportMUT847::AutoClosePortAfterSend()
 {
     // (A BLE module closes its link here when its settings ask for it, once the link exists.)
     const bool usbSerial = CommunicationMode() == muqCommMode_USBSerialPort;
-    const bool wanted = (usbSerial && FCommandSendSettings.Contains(CmdSendSet_ClosePortAutoAfterSendFinish)) ||
-                        (!usbSerial && FCommandSendSettings.Contains(CmdSendSet_BTClosePortAutoAfterSendFinish));
-    if (wanted && FImOpenedThePort && Connected() && !FInTransaction &&
-        (!FSimpleCmdListProcessing || IsCommandListFinished()))
+    const bool wanted = (usbSerial && FCommandSendSettings.Contains(CmdSendSet_ClosePortAutoAfterSendFinish))
+                        || (!usbSerial && FCommandSendSettings.Contains(CmdSendSet_BTClosePortAutoAfterSendFinish));
+    if (wanted && FImOpenedThePort && Connected() && !FInTransaction
+        && (!FSimpleCmdListProcessing || IsCommandListFinished()))
         Close();
 }
 
@@ -1221,16 +1224,17 @@ void TCustomComportMUT847::FinishCommandList()
         // The first closing step not yet run: a closing step whose own command failed at once finishes the
         // queue again from inside, and must not run a second time.
         int index = std::max<Integer>(FSimpleCmdCmdIndex, 0);
-        while (index < list->Count() &&
-               (list->GetItem(index)->ItemType() != SCmdIt_EndFnc || list->GetItem(index)->Executed()))
+        while (index < list->Count()
+               && (list->GetItem(index)->ItemType() != SCmdIt_EndFnc || list->GetItem(index)->Executed()))
             ++index;
         FSimpleCmdCmdIndex = index;
         if (TSimpleCmdItem* item = list->GetItem(index)) {
             // After a failed or refused answer the port may still stand in a between-commands state; a
             // closing step that sends must find it ready.
-            if (item->ControlFnc() &&
-                (FCommandEngineState == cmest_Ready || FCommandEngineState == cmest_Failed ||
-                 FCommandEngineState == cmest_TimeOut) && !FInTransaction) {
+            if (item->ControlFnc()
+                && (FCommandEngineState == cmest_Ready || FCommandEngineState == cmest_Failed
+                    || FCommandEngineState == cmest_TimeOut)
+                && !FInTransaction) {
                 SetCommandEngineState(cmest_IdleNextCmd);
                 if (!Alive(token) || generation != FCommandListGeneration || !FSimpleCmdListProcessing)
                     return;
@@ -1249,9 +1253,8 @@ void TCustomComportMUT847::FinishCommandList()
     const bool allSuccessed = list->IsAllItemExecuteSuccessed();
     ClearCommandList();
     // A closing step's command that is still under way completes on its own.
-    const bool commandUnderWay = FInTransaction || FCommandEngineState == cmest_Tx ||
-                                 FCommandEngineState == cmest_Wait || FCommandEngineState == cmest_Rx ||
-                                 FCommandEngineState == cmest_WaitConnectTo;
+    const bool commandUnderWay = FInTransaction || FCommandEngineState == cmest_Tx || FCommandEngineState == cmest_Wait
+                                 || FCommandEngineState == cmest_Rx || FCommandEngineState == cmest_WaitConnectTo;
     if (!commandUnderWay) {
         SetCommandEngineState(cmest_Idle);
         if (!Alive(token))
@@ -1294,7 +1297,8 @@ void TCustomComportMUT847::DoCommandListProcessing(int Index)
 
 void TCustomComportMUT847::DoCommandListProcessEnd(bool AllSuccessed)
 {
-    RaiseEvent(&TMUT847EventLink::OnCommandListProcessEnd, &TCustomComportMUT847::OnCommandListProcessEnd, AllSuccessed);
+    RaiseEvent(&TMUT847EventLink::OnCommandListProcessEnd, &TCustomComportMUT847::OnCommandListProcessEnd,
+               AllSuccessed);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -1308,7 +1312,8 @@ void TCustomComportMUT847::SendReadFwVerAndStatusCmdToModem()
     }
     TSimpleCmdItems* list = NewCommandList();
     auto skipUnlessNewModuleCommands = [this]() -> Integer { return IsBLEModulNewCmdType() ? 0 : 1; };
-    list->AddNewCmdItem(TMUT847CommandEngine::cmdReadFWVersion, [this] { return FCommandEngine->SendCMDReadFWVersion(); });
+    list->AddNewCmdItem(TMUT847CommandEngine::cmdReadFWVersion,
+                        [this] { return FCommandEngine->SendCMDReadFWVersion(); });
     list->AddNewCmdItem(TMUT847CommandEngine::cmdReadStatus, [this] { return FCommandEngine->SendCMDGetStatus(); });
     list->AddNewControlItem(0, skipUnlessNewModuleCommands);
     // The module's name and type count as read when they are skipped.
@@ -1328,12 +1333,13 @@ void TCustomComportMUT847::SendAllSettingsWithBTMASettingsToModem()
         DoCommandEngineError(csErr_DeviceBusy);
         return;
     }
-    const bool sendModuleName = IsBluetoothModulPresent() && FCommandEngine->BTModulAdditionalSettings()->IsChanged() &&
-                                CommunicationMode() == muqCommMode_USBSerialPort;
+    const bool sendModuleName = IsBluetoothModulPresent() && FCommandEngine->BTModulAdditionalSettings()->IsChanged()
+                                && CommunicationMode() == muqCommMode_USBSerialPort;
     TSimpleCmdItems* list = NewCommandList();
     list->AddNewCmdItem(0, [this] { return FCommandEngine->SendCompleteConfigSettings(AdditionalConfigSettings()); });
     if (sendModuleName)
-        list->AddNewCmdItem(TMUT847CommandEngine::cmdSetBTName, [this] { return FCommandEngine->SendCMDSetBTModuleName(); });
+        list->AddNewCmdItem(TMUT847CommandEngine::cmdSetBTName,
+                            [this] { return FCommandEngine->SendCMDSetBTModuleName(); });
     StartCommandList();
 }
 
@@ -1347,8 +1353,8 @@ void TCustomComportMUT847::SendCmd(Byte aCmdNum, Integer aCmdParam0)
         return;
     }
     const auto token = LifeToken();
-    if (!FCommandEngine->SendCmd(aCmdNum, aCmdParam0) && Alive(token) && FCommandEngineState == cmest_Idle &&
-        !FCommandModeActiveProgress)
+    if (!FCommandEngine->SendCmd(aCmdNum, aCmdParam0) && Alive(token) && FCommandEngineState == cmest_Idle
+        && !FCommandModeActiveProgress)
         // Nothing was handed over: tell the caller, who would otherwise wait for an answer in vain.
         DoCommandEngineError(TMUT847CommandEngine::IsKnownCmd(aCmdNum) ? csErr_ThisCmdNotImplementedThisCommMode
                                                                        : csErr_UnknowCommand);
@@ -1464,7 +1470,7 @@ bool TCustomComportMUT847::ModuleCommandAllowed()
     if (IsBluetoothModulPresent() && CommunicationMode() == muqCommMode_USBSerialPort)
         return CanHandOverFrame();
     DoCommandEngineError(CommunicationMode() == muqCommMode_BTSerialPort ? csErr_ThisCmdNotImplementedThisCommMode
-                                                                          : csErr_NotCompatibleDevice);
+                                                                         : csErr_NotCompatibleDevice);
     return false;
 }
 
@@ -1524,8 +1530,8 @@ void TCustomComportMUT847::FlashingDTR(Integer aFlashingCount, Integer aFlashing
         openedHere = Connected();
         FFlashingImOpenThePort = openedHere;
     }
-    if (aFlashingDelayTimeInMSec > 0 && !FFlashingEnabled && FCommandEngineState == cmest_Idle &&
-        !FCommandModeActiveProgress && Connected()) {
+    if (aFlashingDelayTimeInMSec > 0 && !FFlashingEnabled && FCommandEngineState == cmest_Idle
+        && !FCommandModeActiveProgress && Connected()) {
         FFlashingTimer->SetInterval(static_cast<Cardinal>(aFlashingDelayTimeInMSec));
         FFlashingCount = aFlashingCount < 0 ? -1 : 2 * aFlashingCount;
         FFlashingStateOn = false;
@@ -1542,8 +1548,8 @@ void TCustomComportMUT847::FlashingDTR(Integer aFlashingCount, Integer aFlashing
 void TCustomComportMUT847::FlashingDTR(const QString& aPortName, Integer aFlashingCount,
                                        Integer aFlashingDelayTimeInMSec)
 {
-    if (!aPortName.isEmpty() && FCommandEngineState == cmest_Idle && !FCommandModeActiveProgress && !FFlashingEnabled &&
-        !SendCommandThroughBluetooth()) {
+    if (!aPortName.isEmpty() && FCommandEngineState == cmest_Idle && !FCommandModeActiveProgress && !FFlashingEnabled
+        && !SendCommandThroughBluetooth()) {
         FFlashingPortName = Connected() && Port() != aPortName ? Port() : QString();
         const auto token = LifeToken();
         SetPort(aPortName);
@@ -1631,7 +1637,8 @@ void TCustomComportMUT847::SetDevSubTypeID(Integer aDevSubTypeID)
 
 bool TCustomComportMUT847::ForgetModemIdentity()
 {
-    if (!FCommandEngine || IsDeviceBusy() || FInTransaction || FindBTModulProgressing() || FTempMUQPortState != TMUQst_Idle)
+    if (!FCommandEngine || IsDeviceBusy() || FInTransaction || FindBTModulProgressing()
+        || FTempMUQPortState != TMUQst_Idle)
         return false;
     const TMUT847CommunicationMode mode = FCommandEngine->CommunicationMode();
     const bool throughBluetooth = FCommandEngine->SendCommandThroughBluetooth();
@@ -1643,8 +1650,8 @@ bool TCustomComportMUT847::ForgetModemIdentity()
 
 bool TCustomComportMUT847::IsBluetoothModulPresent() const
 {
-    return FCommandEngine && (FCommandEngine->ErrorAndStatus().Status & 0x01) == 0 &&
-           FCommandEngine->FWVersion().MajorVer != 0;
+    return FCommandEngine && (FCommandEngine->ErrorAndStatus().Status & 0x01) == 0
+           && FCommandEngine->FWVersion().MajorVer != 0;
 }
 
 bool TCustomComportMUT847::IsShouldBeBluetoothModule() const
@@ -1715,8 +1722,9 @@ bool TCustomComportMUT847::ModeBTFindSuccessfull() const
 
 bool TCustomComportMUT847::SendCommandThroughBluetooth() const
 {
-    return FCommandEngine && (FCommandEngine->SendCommandThroughBluetooth() ||
-                              FCommandEngine->CommunicationMode() == muqCommMode_BTSerialPort);
+    return FCommandEngine
+           && (FCommandEngine->SendCommandThroughBluetooth()
+               || FCommandEngine->CommunicationMode() == muqCommMode_BTSerialPort);
 }
 
 void TCustomComportMUT847::SetSendCommandThroughBluetooth(bool Value)

@@ -112,9 +112,9 @@ enum TMUT847PowerState { MUQPwState_Normal, MUQPwState_Suspended, MUQPwState_PwS
 // TMUQst_FreePortAndIdle releases the temporary port and leaves the state at TMUQst_Idle.
 enum TTempMUQPortState {
     TMUQst_Idle,
-    TMUQst_Wait,   // waiting for the first byte
-    TMUQst_Rx,     // bytes arriving
-    TMUQst_Ready,  // greeting complete
+    TMUQst_Wait,  // waiting for the first byte
+    TMUQst_Rx,    // bytes arriving
+    TMUQst_Ready, // greeting complete
     TMUQst_TimeOut,
     TMUQst_Failed,
     TMUQst_FreePortAndIdle,

@@ -24,7 +24,7 @@ constexpr Integer GreetingProcessMs = 100;
 
 const QString NotCompatibleMsg = QStringLiteral("Device type is not compatible OR Bluetooth module not present!");
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------------------------------------
 // The temporary port
@@ -100,7 +100,8 @@ void TCustomComportMUT847::SendSwitchToUsbSerialCommMode()
     TSimpleCmdItems* list = NewCommandList();
     list->AddNewCmdItem(TMUT847CommandEngine::cmdTextSwitchToUsbSerial,
                         [this] { return FCommandEngine->SendCMDSwitchToUsbSerialCommMode(); });
-    list->AddNewEndItem(TMUT847CommandEngine::cmdTextSwitchToUsbSerial, [this] { return SwitchToUsbSerialCommModeEnd(); });
+    list->AddNewEndItem(TMUT847CommandEngine::cmdTextSwitchToUsbSerial,
+                        [this] { return SwitchToUsbSerialCommModeEnd(); });
     const auto token = LifeToken();
     if (!StartCommandList() && Alive(token))
         DoCommandEngineError(csErr_SendDataNotSuccessfull);
@@ -139,7 +140,8 @@ void TCustomComportMUT847::SendSwitchToBTSerialCommModeWithBTPortPTest(const QSt
     FBTPortNameAtSwitchToBTSerialCommMode = aBTPortName;
     TSimpleCmdItems* list = NewCommandList();
     list->AddNewCmdItem(TMUT847CommandEngine::cmdReadStatus, [this] { return FCommandEngine->SendCMDGetStatus(); });
-    list->AddNewCmdItem(TMUT847CommandEngine::cmdReadFWVersion, [this] { return FCommandEngine->SendCMDReadFWVersion(); });
+    list->AddNewCmdItem(TMUT847CommandEngine::cmdReadFWVersion,
+                        [this] { return FCommandEngine->SendCMDReadFWVersion(); });
     // CheckBTModulPresentCtrl
     list->AddNewControlItem(0, [this]() -> Integer {
         if (IsBluetoothModulPresent())
@@ -178,9 +180,7 @@ bool TCustomComportMUT847::SwitchToBTSerialCommModeWithTempPort()
 {
     const auto token = LifeToken();
     const unsigned generation = FCommandListGeneration;
-    auto queueGoesOn = [&] {
-        return Alive(token) && generation == FCommandListGeneration && FSimpleCmdListProcessing;
-    };
+    auto queueGoesOn = [&] { return Alive(token) && generation == FCommandListGeneration && FSimpleCmdListProcessing; };
     const QString btPort = FBTPortNameAtSwitchToBTSerialCommMode;
 
     FCommandModeActiveProgress = true;
@@ -231,7 +231,9 @@ bool TCustomComportMUT847::SwitchToBTSerialCommModeWithTempPort()
     temp->SetCommandMaxRetryCount(FMaxRetryCount);
     temp->SetPort(FTempUsbSerPortName);
     temp->OnCommandEngineError = [this](TObject*, TCommandSendError e) { TempPortCommandEngineError(e); };
-    temp->OnCommandEngineStateChanged = [this](TObject*, TCommandEngineState s) { TempPortCommandEngineStateChanged(s); };
+    temp->OnCommandEngineStateChanged = [this](TObject*, TCommandEngineState s) {
+        TempPortCommandEngineStateChanged(s);
+    };
     temp->OnCommandSuccessfull = [this](TObject*, Word cmd) { TempPortCommandSuccessfull(cmd); };
     temp->OnLogMsg = [this, token](TObject* sender, const QString& c, const QString& m, int t) {
         if (Alive(token) && OnLogMsg)
@@ -330,7 +332,8 @@ void TCustomComportMUT847::TempPortException(TComExceptionKind, const QString& C
                                              const QString& SysMessage)
 {
     LogMsg(QStringLiteral("Err"),
-           Format(QStringLiteral("Error \"Temporary\" port. Exception Error: ComportMsg: %s, WinErrorCode: %d, WinMsg: %s"),
+           Format(QStringLiteral(
+                      "Error \"Temporary\" port. Exception Error: ComportMsg: %s, WinErrorCode: %d, WinMsg: %s"),
                   {ComportMessage, static_cast<long long>(SysError), SysMessage}));
 }
 
@@ -357,7 +360,8 @@ bool TCustomComportMUT847::SendFindBTModulCmdToModem(const QString& aBTPortName)
     auto switchOffAgain = [this]() -> Integer { return !FTempMUQBeforeBTOnState && IsBLModulOn() ? 0 : 1; };
     TSimpleCmdItems* list = NewCommandList();
     list->AddNewCmdItem(TMUT847CommandEngine::cmdReadStatus, [this] { return FCommandEngine->SendCMDGetStatus(); });
-    list->AddNewCmdItem(TMUT847CommandEngine::cmdReadFWVersion, [this] { return FCommandEngine->SendCMDReadFWVersion(); });
+    list->AddNewCmdItem(TMUT847CommandEngine::cmdReadFWVersion,
+                        [this] { return FCommandEngine->SendCMDReadFWVersion(); });
     // IsBTModulPresentCtrl
     list->AddNewControlItem(0, [this]() -> Integer { return IsBluetoothModulPresent() ? 0 : -1; });
     // SaveBTModulOnStateCtrl
@@ -541,8 +545,8 @@ void TCustomComportMUT847::FindBTModulTimerTick()
             SetCommandEngineState(cmest_IdleNextCmd);
             if (!unchanged())
                 return;
-            if (!FindBTModulWithTempPort() && Alive(token) && generation == FCommandListGeneration &&
-                FSimpleCmdListProcessing)
+            if (!FindBTModulWithTempPort() && Alive(token) && generation == FCommandListGeneration
+                && FSimpleCmdListProcessing)
                 FinishCommandList();
             return;
         }

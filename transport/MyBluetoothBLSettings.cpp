@@ -9,15 +9,42 @@ void TMyBluetoothBLSettings::Store(T& Field, const T& Value)
     Changed();
 }
 
-void TMyBluetoothBLSettings::SetDeviceIdentifier(const QString& Value) { Store(FDeviceIdentifier, Value); }
-void TMyBluetoothBLSettings::SetSelectedServiceUUID(const QUuid& Value) { Store(FSelectedServiceUUID, Value); }
-void TMyBluetoothBLSettings::SetReadCharacteristicUUID(const QUuid& Value) { Store(FReadCharacteristicUUID, Value); }
-void TMyBluetoothBLSettings::SetWriteCharacteristicUUID(const QUuid& Value) { Store(FWriteCharacteristicUUID, Value); }
-void TMyBluetoothBLSettings::SetMaxDiscoveryTimeInMiliSec(Integer Value) { Store(FMaxDiscoveryTimeInMiliSec, Value); }
-void TMyBluetoothBLSettings::SetEnabledAutoReConnect(bool Value) { Store(FEnabledAutoReConnect, Value); }
-void TMyBluetoothBLSettings::SetTimeOutTimeInMiliSec(Integer Value) { Store(FTimeOutTimeInMiliSec, Value); }
-void TMyBluetoothBLSettings::SetGapTimeInMiliSec(Integer Value) { Store(FGapTimeInMiliSec, Value); }
-void TMyBluetoothBLSettings::SetEnabledServiceFilter(bool Value) { Store(FEnabledSerivceFilter, Value); }
+void TMyBluetoothBLSettings::SetDeviceIdentifier(const QString& Value)
+{
+    Store(FDeviceIdentifier, Value);
+}
+void TMyBluetoothBLSettings::SetSelectedServiceUUID(const QUuid& Value)
+{
+    Store(FSelectedServiceUUID, Value);
+}
+void TMyBluetoothBLSettings::SetReadCharacteristicUUID(const QUuid& Value)
+{
+    Store(FReadCharacteristicUUID, Value);
+}
+void TMyBluetoothBLSettings::SetWriteCharacteristicUUID(const QUuid& Value)
+{
+    Store(FWriteCharacteristicUUID, Value);
+}
+void TMyBluetoothBLSettings::SetMaxDiscoveryTimeInMiliSec(Integer Value)
+{
+    Store(FMaxDiscoveryTimeInMiliSec, Value);
+}
+void TMyBluetoothBLSettings::SetEnabledAutoReConnect(bool Value)
+{
+    Store(FEnabledAutoReConnect, Value);
+}
+void TMyBluetoothBLSettings::SetTimeOutTimeInMiliSec(Integer Value)
+{
+    Store(FTimeOutTimeInMiliSec, Value);
+}
+void TMyBluetoothBLSettings::SetGapTimeInMiliSec(Integer Value)
+{
+    Store(FGapTimeInMiliSec, Value);
+}
+void TMyBluetoothBLSettings::SetEnabledServiceFilter(bool Value)
+{
+    Store(FEnabledSerivceFilter, Value);
+}
 
 void TMyBluetoothBLSettings::AssignTo(TPersistent* Dest)
 {

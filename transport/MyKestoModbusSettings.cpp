@@ -39,15 +39,42 @@ void TMyKestoModbusSettings::Store(T& Field, const T& Value)
     Changed();
 }
 
-void TMyKestoModbusSettings::SetDeviceMBusAddress(Byte Value) { Store(FDeviceModbusAddress, Value); }
-void TMyKestoModbusSettings::SetTimeOutTimeInMiliSec(Integer Value) { Store(FTimeOutTimeInMiliSec, Value); }
-void TMyKestoModbusSettings::SetGapTimeInMiliSec(Integer Value) { Store(FGapTimeInMiliSec, Value); }
-void TMyKestoModbusSettings::SetMaxRetryCount(Integer Value) { Store(FMaxRetryCount, Value); }
-void TMyKestoModbusSettings::SetBaudRate(TBaudRate Value) { Store(FBaudRate, Value); }
-void TMyKestoModbusSettings::SetCustomBaudRate(Integer Value) { Store(FCustomBaudRate, Value); }
-void TMyKestoModbusSettings::SetStopBits(TStopBits Value) { Store(FStopBits, Value); }
-void TMyKestoModbusSettings::SetDataBits(TDataBits Value) { Store(FDataBits, Value); }
-void TMyKestoModbusSettings::SetPort(const QString& Value) { Store(FPort, Value); }
+void TMyKestoModbusSettings::SetDeviceMBusAddress(Byte Value)
+{
+    Store(FDeviceModbusAddress, Value);
+}
+void TMyKestoModbusSettings::SetTimeOutTimeInMiliSec(Integer Value)
+{
+    Store(FTimeOutTimeInMiliSec, Value);
+}
+void TMyKestoModbusSettings::SetGapTimeInMiliSec(Integer Value)
+{
+    Store(FGapTimeInMiliSec, Value);
+}
+void TMyKestoModbusSettings::SetMaxRetryCount(Integer Value)
+{
+    Store(FMaxRetryCount, Value);
+}
+void TMyKestoModbusSettings::SetBaudRate(TBaudRate Value)
+{
+    Store(FBaudRate, Value);
+}
+void TMyKestoModbusSettings::SetCustomBaudRate(Integer Value)
+{
+    Store(FCustomBaudRate, Value);
+}
+void TMyKestoModbusSettings::SetStopBits(TStopBits Value)
+{
+    Store(FStopBits, Value);
+}
+void TMyKestoModbusSettings::SetDataBits(TDataBits Value)
+{
+    Store(FDataBits, Value);
+}
+void TMyKestoModbusSettings::SetPort(const QString& Value)
+{
+    Store(FPort, Value);
+}
 
 void TMyKestoModbusSettings::SetParity(TComParity* Value)
 {

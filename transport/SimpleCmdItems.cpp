@@ -146,9 +146,8 @@ TSimpleCmdItem* TSimpleCmdItems::InsertNewControlItem(int aIndex, Word aCmdNum, 
     return item;
 }
 
-TSimpleCmdItem* TSimpleCmdItems::AddNewEndItem(Word aCmdNum, TEndFunctionType aEndFnc,
-                                               TControlFunctionType aControlFnc, TQFunctionType aQueryFnc,
-                                               Integer aQueryPValue)
+TSimpleCmdItem* TSimpleCmdItems::AddNewEndItem(Word aCmdNum, TEndFunctionType aEndFnc, TControlFunctionType aControlFnc,
+                                               TQFunctionType aQueryFnc, Integer aQueryPValue)
 {
     TSimpleCmdItem* item = Add();
     if (!item)

@@ -8,9 +8,9 @@
 #include <functional>
 
 enum TSimpleCmdItemType {
-    SCmdIt_QueryFnc,    // sends a command
-    SCmdIt_ControlFnc,  // decides how the queue goes on
-    SCmdIt_EndFnc,      // closing step, run when the queue ends
+    SCmdIt_QueryFnc,   // sends a command
+    SCmdIt_ControlFnc, // decides how the queue goes on
+    SCmdIt_EndFnc,     // closing step, run when the queue ends
 };
 
 // True: a command frame was handed to the port.

@@ -28,7 +28,7 @@ constexpr std::array<Word, 256> CRC16Table = MakeCRC16Table();
 
 const QString SubCmdClass = QStringLiteral("SUB_CMD");
 
-}  // namespace
+} // namespace
 
 Word ModbusCRC16(const Byte* Buffer, int Count)
 {
@@ -118,8 +118,7 @@ bool TVDR120CommandEngine::SendMBusFncCmd(Byte aFNC, Word aStart, Word aQuantity
         FModbusQuantity = static_cast<Word>(aDataCount);
         EndOutFrame();
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -284,11 +283,11 @@ bool TVDR120CommandEngine::TakeHARTFrame(int aCount)
 
 void TVDR120CommandEngine::LogProcessResult()
 {
-    QString msg = QStringLiteral("Processing... -> CommError: ") + CommErrorText(QStringLiteral("Wrong FNC")) +
-                  QStringLiteral("; FrameError: ") + FrameErrorText();
+    QString msg = QStringLiteral("Processing... -> CommError: ") + CommErrorText(QStringLiteral("Wrong FNC"))
+                  + QStringLiteral("; FrameError: ") + FrameErrorText();
     if (FLastFrameError == scfErr_None)
-        msg += QStringLiteral("; ") +
-               Format(QStringLiteral("SendFNC: %d; ReceivedFNC: %d; Response error & status codes: %d, %d"),
-                      {int(FCmdTransmitted), int(FCmdReceived), int(FErrStat.Error), int(FErrStat.Status)});
+        msg += QStringLiteral("; ")
+               + Format(QStringLiteral("SendFNC: %d; ReceivedFNC: %d; Response error & status codes: %d, %d"),
+                        {int(FCmdTransmitted), int(FCmdReceived), int(FErrStat.Error), int(FErrStat.Status)});
     LogMsg(SubCmdClass, msg, ProcessResultLogClass());
 }

@@ -210,9 +210,9 @@ bool TCSV_FileSettings::CheckListItemSeparatorIsOk(QChar aNewSeparator) const
 
 bool TCSV_FileSettings::CheckSeparatorPairIsOk(QChar aDecimalSeparator, QChar aListItemSeparator) const
 {
-    return SeparatorCharIsOk(aDecimalSeparator, DecimalSeparatorChars) &&
-           SeparatorCharIsOk(aListItemSeparator, ListItemSeparatorChars) && aDecimalSeparator != aListItemSeparator &&
-           (!FMapping || FMapping->NoFieldTextContains(aListItemSeparator));
+    return SeparatorCharIsOk(aDecimalSeparator, DecimalSeparatorChars)
+           && SeparatorCharIsOk(aListItemSeparator, ListItemSeparatorChars) && aDecimalSeparator != aListItemSeparator
+           && (!FMapping || FMapping->NoFieldTextContains(aListItemSeparator));
 }
 
 bool TCSV_FileSettings::SetSeparators(QChar aDecimalSeparator, QChar aListItemSeparator)

@@ -43,8 +43,8 @@ QString TimeStampText()
 QString SaveErrorText()
 {
     return Tr("Error while saving the data! Make sure the drive is not write-protected and the available "
-              "free disk space!") +
-           QStringLiteral("\r\n") + Tr("The archiving process was stopped!");
+              "free disk space!")
+           + QStringLiteral("\r\n") + Tr("The archiving process was stopped!");
 }
 
 } // namespace
@@ -60,7 +60,8 @@ public:
     static std::unique_ptr<TArchiveFileStream> Open(const QString& Path, TOpenResult& Result)
     {
         const QByteArray name = QFile::encodeName(Path);
-        struct stat st {};
+        struct stat st
+        {};
         const bool exists = ::stat(name.constData(), &st) == 0 || errno != ENOENT;
         int fd = -1;
         if (exists) {
@@ -180,8 +181,8 @@ private:
             return false;
         qint64 done = 0;
         while (done < FBuffer.size()) {
-            const ssize_t n = ::pwrite(FFd, FBuffer.constData() + done, static_cast<size_t>(FBuffer.size() - done),
-                                       FPos + done);
+            const ssize_t n =
+                ::pwrite(FFd, FBuffer.constData() + done, static_cast<size_t>(FBuffer.size() - done), FPos + done);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0)
@@ -251,19 +252,15 @@ int FindPointIndexByX(const TTrendSeriesSource& Source, int Series, double X, in
 QString ArchiveErrorText(Integer Code)
 {
     switch (Code) {
-    case arcOpenError:
-        return Tr("Error! Could not open the file! Check the file or choose another file!");
+    case arcOpenError: return Tr("Error! Could not open the file! Check the file or choose another file!");
     case arcCreateError:
-        return Tr("Error! Failed to create file!") + QStringLiteral("\r\n") +
-               Tr("Check the drive, the available space and your authority! And try again!");
-    case arcWriteError:
-        return Tr("Error! Unable to write to disk, check the disk drive!");
+        return Tr("Error! Failed to create file!") + QStringLiteral("\r\n")
+               + Tr("Check the drive, the available space and your authority! And try again!");
+    case arcWriteError: return Tr("Error! Unable to write to disk, check the disk drive!");
     case arcUnsuitableFormat:
         return Tr("Selected archive file has unsuitable format! Please select another file for archiving!");
-    case arcUnreadable:
-        return Tr("Error! The selected file can not be read! Please select another file.");
-    default:
-        return {};
+    case arcUnreadable: return Tr("Error! The selected file can not be read! Please select another file.");
+    default: return {};
     }
 }
 
@@ -412,8 +409,8 @@ QString TTrendArchive::BuildArchiveHeader()
     if (FSettings) {
         const TCSV_FileSettings* csv = FSettings->CSV_FileSettings();
         const QChar separator = csv->ListItemSeparator();
-        header = TimeStampText() +
-                 Format(QStringLiteral(" [%s %s]"), {csv->DateFormat(), csv->TimeFormat()}, UserFormatSettings());
+        header = TimeStampText()
+                 + Format(QStringLiteral(" [%s %s]"), {csv->DateFormat(), csv->TimeFormat()}, UserFormatSettings());
         const TDataFieldsMapping* mapping = FSettings->DataFieldsMap();
         const QString pvName = FSeriesSource ? FSeriesSource->PVQuantityName() : QString();
         for (int i = 0; i < mapping->Count(); ++i) {
@@ -492,8 +489,8 @@ Integer TTrendArchive::OpenArchiveFile()
         }
         const QByteArray bytes = header.toUtf8();
         // Cut first, so that a shorter header leaves nothing of the old one behind.
-        if (!FSaveFileStream->Truncate(0) || !FSaveFileStream->Seek(0) ||
-            (headers && (!FSaveFileStream->Write(bytes) || !FSaveFileStream->Flush(false)))) {
+        if (!FSaveFileStream->Truncate(0) || !FSaveFileStream->Seek(0)
+            || (headers && (!FSaveFileStream->Write(bytes) || !FSaveFileStream->Flush(false)))) {
             FSaveFileStream->DiscardTo(0);
             CloseArchiveFile();
             return arcWriteError;
@@ -553,8 +550,8 @@ Integer TTrendArchive::OpenArchiveFile()
             DropFile();
             return arcUnreadable;
         }
-        if (!FSaveFileStream->SeekEnd() ||
-            (last != '\n' && (!FSaveFileStream->Write(CrLf) || !FSaveFileStream->Flush(false)))) {
+        if (!FSaveFileStream->SeekEnd()
+            || (last != '\n' && (!FSaveFileStream->Write(CrLf) || !FSaveFileStream->Flush(false)))) {
             DropFile();
             return arcWriteError;
         }
@@ -579,8 +576,8 @@ Integer TTrendArchive::WriteRecord(const TWriteContext& Context, int Index)
     if (!FSeriesSource || FSeriesSource->SeriesCount() < 1 || Index < 0 || Index >= FSeriesSource->PointCount(0))
         return arcWriteError;
     const double x = FSeriesSource->PointX(0, Index);
-    QString line = FormatDateTime(Context.DateFormat, x, Context.FS) + QLatin1Char(' ') +
-                   FormatDateTime(Context.TimeFormat, x, Context.FS);
+    QString line = FormatDateTime(Context.DateFormat, x, Context.FS) + QLatin1Char(' ')
+                   + FormatDateTime(Context.TimeFormat, x, Context.FS);
     const int seriesCount = FSeriesSource->SeriesCount();
     for (const int field : Context.ActiveFields) {
         line += Context.ListSeparator;
@@ -633,8 +630,8 @@ bool TTrendArchive::StartRecording()
     BuildArchiveHeader();
     if (!EnoughSpaceForRecord(freeSpace, FAktHeaderLength, FieldCount())) {
         CloseArchiveFile();
-        Message(Tr("Error! There is not enough free disk space to save the record!") + QStringLiteral("\r\n") +
-                    Tr("Starting the recording mode is not possible!"),
+        Message(Tr("Error! There is not enough free disk space to save the record!") + QStringLiteral("\r\n")
+                    + Tr("Starting the recording mode is not possible!"),
                 amkError);
         return false;
     }
@@ -697,9 +694,9 @@ void TTrendArchive::WriteRecordingSets()
         BuildArchiveHeader();
         if (!EnoughSpaceForRecord(QueryFreeSpace(), FAktHeaderLength, FieldCount())) {
             CloseArchiveFile();
-            Message(Tr("Error! There is not enough free disk space to continue the recording!") +
-                        QStringLiteral("\r\n") + Tr("The archiving process is stopped!") + QStringLiteral("\r\n") +
-                        Tr("Please free up some space on the disk!"),
+            Message(Tr("Error! There is not enough free disk space to continue the recording!") + QStringLiteral("\r\n")
+                        + Tr("The archiving process is stopped!") + QStringLiteral("\r\n")
+                        + Tr("Please free up some space on the disk!"),
                     amkError);
             break;
         }
@@ -734,8 +731,8 @@ void TTrendArchive::WriteRecordingSets()
 
 bool TTrendArchive::SaveTrend()
 {
-    if (FAktFilePath.isEmpty() || !FSettings || FRecordingOn || FActualTrendSavingProgress || FRecordingWriteBusy ||
-        FMeasuredRecordNum < 1)
+    if (FAktFilePath.isEmpty() || !FSettings || FRecordingOn || FActualTrendSavingProgress || FRecordingWriteBusy
+        || FMeasuredRecordNum < 1)
         return false;
     const std::weak_ptr<int> alive = FAlive;
     SetSaving(true);
@@ -775,8 +772,8 @@ void TTrendArchive::RunSaveTrend()
         // Recording wrote sets since the last save: the whole trend is written again over them.
         if (!FSaveFileStream->Seek(FSaveFileStreamOpenStartPoz)) {
             CloseArchiveFile();
-            Message(Tr("Positioning error in the file!") + QStringLiteral("\r\n") +
-                        Tr("The archiving process was stopped!"),
+            Message(Tr("Positioning error in the file!") + QStringLiteral("\r\n")
+                        + Tr("The archiving process was stopped!"),
                     amkError);
             return;
         }
@@ -897,8 +894,7 @@ const TArchiveInfo& TTrendArchive::RefreshArchiveInfo()
     info.FileSize = FileSizeText(FAktualFileSize);
     const Int64 freeSpace = QueryFreeSpace();
     info.DiskFree = freeSpace >= 0 ? FormatByteSize(freeSpace, UserFormatSettings()) : QStringLiteral("-");
-    const QString warning =
-        Tr("The available free disk space is running out, please free up some space on the disk!");
+    const QString warning = Tr("The available free disk space is running out, please free up some space on the disk!");
     if (FreeSpaceIsRunningOut(freeSpace, FAktHeaderLength, FieldCount())) {
         info.DiskFreeLow = true;
         info.DiskFreeHint = warning;

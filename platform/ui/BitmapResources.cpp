@@ -26,7 +26,7 @@ const QHash<QString, QString>& Index()
     return index;
 }
 
-}  // namespace
+} // namespace
 
 QString BitmapResourcePath(const QString& Name)
 {

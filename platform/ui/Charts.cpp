@@ -24,40 +24,26 @@ QColor QColorOrTransparent(TColor Color)
 Qt::PenStyle QtPenStyle(TPenStyle Style)
 {
     switch (Style) {
-    case psDash:
-        return Qt::DashLine;
-    case psDot:
-        return Qt::DotLine;
-    case psDashDot:
-        return Qt::DashDotLine;
-    case psDashDotDot:
-        return Qt::DashDotDotLine;
-    case psClear:
-        return Qt::NoPen;
-    default:
-        return Qt::SolidLine;
+    case psDash: return Qt::DashLine;
+    case psDot: return Qt::DotLine;
+    case psDashDot: return Qt::DashDotLine;
+    case psDashDotDot: return Qt::DashDotDotLine;
+    case psClear: return Qt::NoPen;
+    default: return Qt::SolidLine;
     }
 }
 
 Qt::BrushStyle QtBrushStyle(TBrushStyle Style)
 {
     switch (Style) {
-    case bsClear:
-        return Qt::NoBrush;
-    case bsHorizontal:
-        return Qt::HorPattern;
-    case bsVertical:
-        return Qt::VerPattern;
-    case bsFDiagonal:
-        return Qt::FDiagPattern;
-    case bsBDiagonal:
-        return Qt::BDiagPattern;
-    case bsCross:
-        return Qt::CrossPattern;
-    case bsDiagCross:
-        return Qt::DiagCrossPattern;
-    default:
-        return Qt::SolidPattern;
+    case bsClear: return Qt::NoBrush;
+    case bsHorizontal: return Qt::HorPattern;
+    case bsVertical: return Qt::VerPattern;
+    case bsFDiagonal: return Qt::FDiagPattern;
+    case bsBDiagonal: return Qt::BDiagPattern;
+    case bsCross: return Qt::CrossPattern;
+    case bsDiagCross: return Qt::DiagCrossPattern;
+    default: return Qt::SolidPattern;
     }
 }
 
@@ -73,7 +59,7 @@ QBrush GradientBrush(TColor Start, TColor Middle, TColor End)
     return QBrush(g);
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------------------------------------
 // Ticks at a step no smaller than the axis' increment, with labels in the axis' number or date-time format.
@@ -92,8 +78,8 @@ protected:
             step = QCPAxisTicker::getTickStep(Range);
         } else {
             // Steps a clock reader expects, from one second to a day and whole days beyond.
-            static const double Seconds[] = {1, 2, 5, 10, 15, 30, 60, 120, 300, 600, 900, 1800,
-                                             3600, 7200, 10800, 21600, 43200, 86400};
+            static const double Seconds[] = {1,   2,   5,    10,   15,   30,    60,    120,   300,
+                                             600, 900, 1800, 3600, 7200, 10800, 21600, 43200, 86400};
             const double wanted = Range.size() * 86400.0 / std::max(1, tickCount());
             step = 0;
             for (double s : Seconds) {
@@ -148,18 +134,10 @@ protected:
         }
         int margin = 0;
         switch (Side) {
-        case QCP::msLeft:
-            margin = FChart->MarginLeft();
-            break;
-        case QCP::msTop:
-            margin = FChart->MarginTop();
-            break;
-        case QCP::msRight:
-            margin = FChart->MarginRight();
-            break;
-        default:
-            margin = FChart->MarginBottom();
-            break;
+        case QCP::msLeft: margin = FChart->MarginLeft(); break;
+        case QCP::msTop: margin = FChart->MarginTop(); break;
+        case QCP::msRight: margin = FChart->MarginRight(); break;
+        default: margin = FChart->MarginBottom(); break;
         }
         return std::max(need, margin);
     }
@@ -202,9 +180,10 @@ protected:
         Painter->drawRect(box.adjusted(0, 0, -1, -1));
         if (FSeries->Active()) {
             Painter->setPen(QPen(Qt::black, 2));
-            Painter->drawPolyline(QPolygonF({QPointF(box.left() + box.width() * 0.2, box.top() + box.height() * 0.5),
-                                             QPointF(box.left() + box.width() * 0.42, box.top() + box.height() * 0.75),
-                                             QPointF(box.left() + box.width() * 0.8, box.top() + box.height() * 0.25)}));
+            Painter->drawPolyline(
+                QPolygonF({QPointF(box.left() + box.width() * 0.2, box.top() + box.height() * 0.5),
+                           QPointF(box.left() + box.width() * 0.42, box.top() + box.height() * 0.75),
+                           QPointF(box.left() + box.width() * 0.8, box.top() + box.height() * 0.25)}));
         }
         const QRect saved = mRect;
         mRect.setLeft(mRect.left() + box.width() + BoxGap);
@@ -297,7 +276,8 @@ protected:
 TChartAxis::TChartAxis(TChart* Chart, QCPAxis* Axis, TChartAxisKind Kind, bool Horizontal, bool OtherSide)
     : FChart(Chart), FAxis(Axis), FKind(Kind), FHorizontal(Horizontal), FOtherSide(OtherSide)
 {
-    QObject::connect(FAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), Chart, [Chart] { Chart->RangeChanged(); });
+    QObject::connect(FAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), Chart,
+                     [Chart] { Chart->RangeChanged(); });
     ApplyTicker();
     ApplyLook();
 }
@@ -531,12 +511,8 @@ TChartSeries::TChartSeries(TChart* Chart, TChartSeriesKind Kind)
         FPlottable = bars;
         break;
     }
-    case cskShape:
-        FPlottable = new QCPCurve(key, value);
-        break;
-    default:
-        FPlottable = new QCPGraph(key, value);
-        break;
+    case cskShape: FPlottable = new QCPCurve(key, value); break;
+    default: FPlottable = new QCPGraph(key, value); break;
     }
     FPointerVisible = Kind == cskLine || Kind == cskPoint;
     if (Kind == cskPoint)
@@ -576,18 +552,10 @@ void TChartSeries::ApplyLook()
         QCPScatterStyle::ScatterShape shape = QCPScatterStyle::ssNone;
         if (FPointerVisible && FKind != cskFastLine) {
             switch (FPointerStyle) {
-            case cpsDownTriangle:
-                shape = QCPScatterStyle::ssTriangleInverted;
-                break;
-            case cpsCircle:
-                shape = QCPScatterStyle::ssCircle;
-                break;
-            case cpsRectangle:
-                shape = QCPScatterStyle::ssSquare;
-                break;
-            default:
-                shape = QCPScatterStyle::ssDiamond;
-                break;
+            case cpsDownTriangle: shape = QCPScatterStyle::ssTriangleInverted; break;
+            case cpsCircle: shape = QCPScatterStyle::ssCircle; break;
+            case cpsRectangle: shape = QCPScatterStyle::ssSquare; break;
+            default: shape = QCPScatterStyle::ssDiamond; break;
             }
         }
         graph->setScatterStyle(QCPScatterStyle(shape, QPen(color, 1), QBrush(color), FPointerSize * 2));
@@ -631,13 +599,13 @@ void TChartSeries::SetShowInLegend(bool Value)
     FChart->SeriesLegendChanged(this);
 }
 
-#define SERIES_SETTER(Name, Field, Type)        \
-    void TChartSeries::Set##Name(Type Value)    \
-    {                                           \
-        if (Field == Value)                     \
-            return;                             \
-        Field = Value;                          \
-        ApplyLook();                            \
+#define SERIES_SETTER(Name, Field, Type)                                                                               \
+    void TChartSeries::Set##Name(Type Value)                                                                           \
+    {                                                                                                                  \
+        if (Field == Value)                                                                                            \
+            return;                                                                                                    \
+        Field = Value;                                                                                                 \
+        ApplyLook();                                                                                                   \
     }
 SERIES_SETTER(Color, FColor, TColor)
 SERIES_SETTER(PenStyle, FPenStyle, TPenStyle)
@@ -685,8 +653,8 @@ void TChartSeries::SetMarksVisible(bool Value)
 
 bool TChartSeries::SetAxes(TChartAxis* Horizontal, TChartAxis* Vertical)
 {
-    if (!Horizontal || !Vertical || Horizontal->Chart() != FChart || Vertical->Chart() != FChart ||
-        !Horizontal->Horizontal() || Vertical->Horizontal())
+    if (!Horizontal || !Vertical || Horizontal->Chart() != FChart || Vertical->Chart() != FChart
+        || !Horizontal->Horizontal() || Vertical->Horizontal())
         return false;
     FHorzAxis = Horizontal;
     FVertAxis = Vertical;
@@ -921,13 +889,13 @@ void TChart::ApplyBackground()
     Invalidate();
 }
 
-#define CHART_SETTER(Name, Field, Type, Apply)  \
-    void TChart::Set##Name(Type Value)          \
-    {                                           \
-        if (Field == Value)                     \
-            return;                             \
-        Field = Value;                          \
-        Apply();                                \
+#define CHART_SETTER(Name, Field, Type, Apply)                                                                         \
+    void TChart::Set##Name(Type Value)                                                                                 \
+    {                                                                                                                  \
+        if (Field == Value)                                                                                            \
+            return;                                                                                                    \
+        Field = Value;                                                                                                 \
+        Apply();                                                                                                       \
     }
 CHART_SETTER(BackColor, FBackColor, TColor, ApplyBackground)
 CHART_SETTER(GradientVisible, FGradientVisible, bool, ApplyBackground)
@@ -957,7 +925,8 @@ void TChart::ApplyLegend()
         layout->simplify();
     }
     FLegend->setVisible(FLegendVisible);
-    FLegend->setBrush(FLegendTransparent ? QBrush(Qt::NoBrush) : GradientBrush(FLegendStart, FLegendMiddle, FLegendEnd));
+    FLegend->setBrush(FLegendTransparent ? QBrush(Qt::NoBrush)
+                                         : GradientBrush(FLegendStart, FLegendMiddle, FLegendEnd));
     Invalidate();
 }
 

@@ -154,11 +154,11 @@ private:
 using TChartAxisWName = TChartAxis;
 
 enum TChartSeriesKind {
-    cskLine,      // line with optional points
-    cskFastLine,  // line without points
-    cskPoint,     // points only
-    cskBar,       // vertical bars
-    cskShape,     // a filled rectangle (the first two points are opposite corners)
+    cskLine,     // line with optional points
+    cskFastLine, // line without points
+    cskPoint,    // points only
+    cskBar,      // vertical bars
+    cskShape,    // a filled rectangle (the first two points are opposite corners)
 };
 
 enum TChartPointerStyle { cpsDiamond, cpsDownTriangle, cpsCircle, cpsRectangle };
@@ -277,7 +277,7 @@ private:
 
     std::vector<double> FX;
     std::vector<double> FY;
-    std::vector<QString> FLabels;  // empty until a point with a label arrives
+    std::vector<QString> FLabels; // empty until a point with a label arrives
     qsizetype FNonNullCount = 0;
     double FMinX = 0, FMaxX = 0, FMinY = 0, FMaxY = 0;
 };
@@ -509,8 +509,8 @@ private:
 int ChartScrollPositionOf(double AxisMin, double DataMin, double DataMax);
 // The axis range for a position; false when the new minimum is not below the new maximum, or is negative
 // while AllowNegative is off.
-bool ChartScrollRangeOf(int Position, double DataMin, double DataMax, double Width, bool AllowNegative,
-                        double& Min, double& Max);
+bool ChartScrollRangeOf(int Position, double DataMin, double DataMax, double Width, bool AllowNegative, double& Min,
+                        double& Max);
 
 // Keeps a scroll bar (0..100) in step with an axis over the extent of a reference series: disabled while the
 // axis is automatic or the series is empty; moving it by hand moves the axis. Every range change of the
@@ -521,8 +521,7 @@ class TChartScrollBarLink : public QObject
 
 public:
     // Horizontal axes use the series' X extent, vertical ones its Y extent.
-    TChartScrollBarLink(TChart* Chart, QScrollBar* Bar, TChartAxis* Axis, int ReferenceSeries,
-                        bool AllowNegative);
+    TChartScrollBarLink(TChart* Chart, QScrollBar* Bar, TChartAxis* Axis, int ReferenceSeries, bool AllowNegative);
     ~TChartScrollBarLink() override;
     void Update();
     // The window sets the bar itself: no axis change follows.

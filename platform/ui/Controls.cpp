@@ -50,7 +50,7 @@ void WatchApplication()
     qApp->installEventFilter(new TSysColorWatcher(qApp));
 }
 
-}  // namespace
+} // namespace
 
 TShiftState ShiftStateFromQt(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons)
 {
@@ -71,8 +71,7 @@ TShiftState ShiftStateFromQt(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons B
 }
 
 // ---------------------------------------------------------------------------------------------------------
-TControlBase::TControlBase(TComponent* AOwner)
-    : TComponent(AOwner)
+TControlBase::TControlBase(TComponent* AOwner) : TComponent(AOwner)
 {
     WatchApplication();
 }
@@ -122,21 +121,63 @@ bool TControlBase::InheritedHandling()
     return dispatch->Result;
 }
 
-void TControlBase::MouseEnter(QWidget*) { InheritedHandling(); }
-void TControlBase::MouseLeave(QWidget*) { InheritedHandling(); }
-void TControlBase::VisibleChanged() { InheritedHandling(); }
-void TControlBase::ShowingChanged() { InheritedHandling(); }
-void TControlBase::EnabledChanged() { InheritedHandling(); }
-void TControlBase::ColorChanged() { InheritedHandling(); }
-void TControlBase::ParentColorChanged() { InheritedHandling(); }
-void TControlBase::FontChanged() { InheritedHandling(); }
-void TControlBase::ParentFontChanged() { InheritedHandling(); }
+void TControlBase::MouseEnter(QWidget*)
+{
+    InheritedHandling();
+}
+void TControlBase::MouseLeave(QWidget*)
+{
+    InheritedHandling();
+}
+void TControlBase::VisibleChanged()
+{
+    InheritedHandling();
+}
+void TControlBase::ShowingChanged()
+{
+    InheritedHandling();
+}
+void TControlBase::EnabledChanged()
+{
+    InheritedHandling();
+}
+void TControlBase::ColorChanged()
+{
+    InheritedHandling();
+}
+void TControlBase::ParentColorChanged()
+{
+    InheritedHandling();
+}
+void TControlBase::FontChanged()
+{
+    InheritedHandling();
+}
+void TControlBase::ParentFontChanged()
+{
+    InheritedHandling();
+}
 void TControlBase::SysColorChange() {}
-void TControlBase::CursorChanged() { InheritedHandling(); }
-void TControlBase::ShowHintChanged() { InheritedHandling(); }
-bool TControlBase::HintShow(THintInfo&) { return false; }
-void TControlBase::FocusReceived(QWidget*) { InheritedHandling(); }
-void TControlBase::FocusLost(QWidget*) { InheritedHandling(); }
+void TControlBase::CursorChanged()
+{
+    InheritedHandling();
+}
+void TControlBase::ShowHintChanged()
+{
+    InheritedHandling();
+}
+bool TControlBase::HintShow(THintInfo&)
+{
+    return false;
+}
+void TControlBase::FocusReceived(QWidget*)
+{
+    InheritedHandling();
+}
+void TControlBase::FocusLost(QWidget*)
+{
+    InheritedHandling();
+}
 void TControlBase::SizeOrPositionChanged() {}
 void TControlBase::TextChanged() {}
 
@@ -149,18 +190,14 @@ bool TControlBase::DispatchControlEvent(QEvent* Event)
     FDispatch = &dispatch;
 
     switch (Event->type()) {
-    case QEvent::Enter:
-        MouseEnter(w);
-        break;
+    case QEvent::Enter: MouseEnter(w); break;
     case QEvent::Leave:
         if (ApplicationHintControl() == w)
             HideApplicationHint();
         MouseLeave(w);
         break;
     case QEvent::ShowToParent:
-    case QEvent::HideToParent:
-        VisibleChanged();
-        break;
+    case QEvent::HideToParent: VisibleChanged(); break;
     case QEvent::Show:
     case QEvent::Hide:
         if (Event->type() == QEvent::Hide && ApplicationHintControl() == w)
@@ -192,12 +229,8 @@ bool TControlBase::DispatchControlEvent(QEvent* Event)
         else
             ParentFontChanged();
         break;
-    case QEvent::CursorChange:
-        CursorChanged();
-        break;
-    case QEvent::ToolTipChange:
-        ShowHintChanged();
-        break;
+    case QEvent::CursorChange: CursorChanged(); break;
+    case QEvent::ToolTipChange: ShowHintChanged(); break;
     case QEvent::ToolTip:
         if (!DispatchHint(Event))
             InheritedHandling();
@@ -207,9 +240,7 @@ bool TControlBase::DispatchControlEvent(QEvent* Event)
         FocusReceived(LastFocus() != w ? LastFocus().data() : PreviousFocus().data());
         break;
     }
-    case QEvent::FocusOut:
-        FocusLost(QApplication::focusWidget());
-        break;
+    case QEvent::FocusOut: FocusLost(QApplication::focusWidget()); break;
     case QEvent::Resize:
     case QEvent::Move:
         InheritedHandling();
@@ -222,9 +253,7 @@ bool TControlBase::DispatchControlEvent(QEvent* Event)
             HideApplicationHint();
         InheritedHandling();
         break;
-    default:
-        InheritedHandling();
-        break;
+    default: InheritedHandling(); break;
     }
 
     const bool result = dispatch.Done ? dispatch.Result : true;

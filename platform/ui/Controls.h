@@ -167,8 +167,7 @@ class TControlEx : public QtWidget, public TControlBase
 public:
     template <class... Args>
     explicit TControlEx(TComponent* AOwner, Args&&... args)
-        : QtWidget(std::forward<Args>(args)...)
-        , TControlBase(AOwner)
+        : QtWidget(std::forward<Args>(args)...), TControlBase(AOwner)
     {
     }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr TMsgDlgBtn AllButtons[] = {mbYes,   mbNo,  mbOK,      mbCancel,   mbAbort, mbRetry,
+constexpr TMsgDlgBtn AllButtons[] = {mbYes,    mbNo,  mbOK,      mbCancel,   mbAbort, mbRetry,
                                      mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp,  mbClose};
 
 QString ForDisplay(const QString& Text)
@@ -50,7 +50,9 @@ public:
             case mbAbort: button = box.addButton(QMessageBox::Abort); break;
             case mbRetry: button = box.addButton(QMessageBox::Retry); break;
             case mbIgnore: button = box.addButton(QMessageBox::Ignore); break;
-            case mbAll: button = box.addButton(QCoreApplication::translate("Dialogs", "&All"), QMessageBox::AcceptRole); break;
+            case mbAll:
+                button = box.addButton(QCoreApplication::translate("Dialogs", "&All"), QMessageBox::AcceptRole);
+                break;
             case mbNoToAll: button = box.addButton(QMessageBox::NoToAll); break;
             case mbYesToAll: button = box.addButton(QMessageBox::YesToAll); break;
             case mbHelp: button = box.addButton(QMessageBox::Help); break;
@@ -76,13 +78,14 @@ public:
             dialog.setFileMode(QFileDialog::AnyFile);
         else
             dialog.setFileMode((Request.Options & ofAllowMultiSelect) ? QFileDialog::ExistingFiles
-                                                                         : QFileDialog::ExistingFile);
+                                                                      : QFileDialog::ExistingFile);
         if (save && !(Request.Options & ofOverwritePrompt))
             dialog.setOption(QFileDialog::DontConfirmOverwrite);
         const QStringList filters = FileDialogNameFilters(Request.Filter);
         if (!filters.isEmpty()) {
             dialog.setNameFilters(filters);
-            const int index = Request.FilterIndex >= 1 && Request.FilterIndex <= filters.size() ? Request.FilterIndex : 1;
+            const int index =
+                Request.FilterIndex >= 1 && Request.FilterIndex <= filters.size() ? Request.FilterIndex : 1;
             dialog.selectNameFilter(filters.at(index - 1));
         }
         dialog.setDefaultSuffix(Request.DefaultExt);
@@ -117,7 +120,7 @@ TDialogService*& InstalledService()
     return service;
 }
 
-}  // namespace
+} // namespace
 
 TModalResult ModalResultOf(TMsgDlgBtn Button)
 {
@@ -174,8 +177,7 @@ TModalResult MessageDlg(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons 
     return MessageDlg(Msg, DlgType, Buttons, HelpCtx, DefaultMsgDlgButton(Buttons));
 }
 
-TModalResult MessageDlg(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int,
-                        TMsgDlgBtn DefaultButton)
+TModalResult MessageDlg(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int, TMsgDlgBtn DefaultButton)
 {
     if (Buttons.IsEmpty())
         Buttons = TMsgDlgButtons{mbOK};
@@ -224,8 +226,7 @@ QStringList FileDialogNameFilters(const QString& Filter)
 }
 
 // ---------------------------------------------------------------------------------------------------------
-TOpenDialog::TOpenDialog(TComponent* AOwner)
-    : TComponent(AOwner)
+TOpenDialog::TOpenDialog(TComponent* AOwner) : TComponent(AOwner)
 {
     FRequest.Kind = fdkOpen;
 }
@@ -242,8 +243,7 @@ bool TOpenDialog::Execute()
     return true;
 }
 
-TSaveDialog::TSaveDialog(TComponent* AOwner)
-    : TOpenDialog(AOwner)
+TSaveDialog::TSaveDialog(TComponent* AOwner) : TOpenDialog(AOwner)
 {
     FRequest.Kind = fdkSave;
 }

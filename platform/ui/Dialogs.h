@@ -25,10 +25,22 @@ inline constexpr TModalResult mrNoToAll = 9;
 inline constexpr TModalResult mrYesToAll = 10;
 inline constexpr TModalResult mrClose = 11;
 
-
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 
-enum TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp, mbClose };
+enum TMsgDlgBtn {
+    mbYes,
+    mbNo,
+    mbOK,
+    mbCancel,
+    mbAbort,
+    mbRetry,
+    mbIgnore,
+    mbAll,
+    mbNoToAll,
+    mbYesToAll,
+    mbHelp,
+    mbClose
+};
 
 class TMsgDlgButtons
 {
@@ -66,7 +78,7 @@ QString MsgDlgCaption(TMsgDlgType DlgType);
 
 struct TMessageDlgRequest
 {
-    QString Msg;  // as the code gives it ("\r\n" breaks lines)
+    QString Msg; // as the code gives it ("\r\n" breaks lines)
     TMsgDlgType DlgType = mtInformation;
     TMsgDlgButtons Buttons;
     TMsgDlgBtn DefaultButton = mbOK;
@@ -82,7 +94,7 @@ void ShowMessage(const QString& Msg);
 
 // ---------------------------------------------------------------------------------------------------------
 enum TOpenOption : unsigned {
-    ofOverwritePrompt = 1u << 0,   // a save dialog asks before it names an existing file
+    ofOverwritePrompt = 1u << 0, // a save dialog asks before it names an existing file
     ofAllowMultiSelect = 1u << 1,
     ofPathMustExist = 1u << 2,
     ofFileMustExist = 1u << 3,

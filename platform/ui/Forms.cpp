@@ -26,12 +26,12 @@ QPointer<QWidget>& MainFormPointer()
 QRect CenteredIn(const QRect& Outer, const QRect& Area)
 {
     // Integer division truncates toward zero, as the placements of the windows expect.
-    return QRect(QPoint(Area.left() + (Area.width() - Outer.width()) / 2,
-                        Area.top() + (Area.height() - Outer.height()) / 2),
-                 Outer.size());
+    return QRect(
+        QPoint(Area.left() + (Area.width() - Outer.width()) / 2, Area.top() + (Area.height() - Outer.height()) / 2),
+        Outer.size());
 }
 
-}  // namespace
+} // namespace
 
 // Sees the keys of the form's controls before they do.
 class TCustomForm::TKeyPreviewFilter : public QObject
@@ -55,8 +55,7 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------------------
-TCustomForm::TCustomForm(TComponent* AOwner, QWidget* Parent)
-    : TControlEx<QDialog>(AOwner, Parent)
+TCustomForm::TCustomForm(TComponent* AOwner, QWidget* Parent) : TControlEx<QDialog>(AOwner, Parent)
 {
     if (Parent)
         setWindowFlags(Qt::Widget);
@@ -114,7 +113,7 @@ int TCustomForm::ExecModal()
                 return mrCancel;
             if (FModalResult == mrNone) {
                 if (FModalQuitRequested)
-                    continue;  // a handler took the result back
+                    continue; // a handler took the result back
                 // The loop was ended from outside: the program ends.
                 FModalResult = mrCancel;
                 break;
@@ -217,7 +216,8 @@ void TCustomForm::Close()
 
 void TCustomForm::Release()
 {
-    QMetaObject::invokeMethod(this, [this] { Free(this); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Free(this); }, Qt::QueuedConnection);
 }
 
 bool TCustomForm::CloseQuery()
@@ -525,9 +525,7 @@ void TCustomForm::ApplyPosition()
     const QRect screenArea = screen ? screen->availableGeometry() : QRect();
     QRect area;
     switch (FPosition) {
-    case poScreenCenter:
-        area = screenArea;
-        break;
+    case poScreenCenter: area = screenArea; break;
     case poDesktopCenter:
         area = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : screenArea;
         break;
@@ -552,10 +550,7 @@ void TCustomForm::ApplyPosition()
 }
 
 // ---------------------------------------------------------------------------------------------------------
-TFrame::TFrame(TComponent* AOwner, QWidget* Parent)
-    : TControlEx<QWidget>(AOwner, Parent)
-{
-}
+TFrame::TFrame(TComponent* AOwner, QWidget* Parent) : TControlEx<QWidget>(AOwner, Parent) {}
 
 TFrame::~TFrame() = default;
 

@@ -40,14 +40,14 @@ class QKeyEvent;
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 
 enum TPosition {
-    poDesigned,         // where it stands
-    poDefault,          // left to the window system (as poDesigned here)
+    poDesigned, // where it stands
+    poDefault,  // left to the window system (as poDesigned here)
     poDefaultPosOnly,
     poDefaultSizeOnly,
-    poScreenCenter,     // centred on the screen it is on
-    poDesktopCenter,    // centred on the primary screen
-    poMainFormCenter,   // centred on the application's main form (screen centre without one)
-    poOwnerFormCenter,  // centred on the owner's window (main form centre when the owner is not a window)
+    poScreenCenter,    // centred on the screen it is on
+    poDesktopCenter,   // centred on the primary screen
+    poMainFormCenter,  // centred on the application's main form (screen centre without one)
+    poOwnerFormCenter, // centred on the owner's window (main form centre when the owner is not a window)
 };
 
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;

@@ -19,37 +19,37 @@ struct TSysColorEntry
 
 // By system colour number. Where the system has a colour Qt's palette lacks, the nearest role stands in.
 constexpr TSysColorEntry SysColors[] = {
-    {QPalette::Active, QPalette::Button},            // 0 scroll bar
-    {QPalette::Active, QPalette::Dark},              // 1 desktop
-    {QPalette::Active, QPalette::Highlight},         // 2 active caption
-    {QPalette::Active, QPalette::Mid},               // 3 inactive caption
-    {QPalette::Active, QPalette::Window},            // 4 menu
-    {QPalette::Active, QPalette::Base},              // 5 window
-    {QPalette::Active, QPalette::Shadow},            // 6 window frame
-    {QPalette::Active, QPalette::WindowText},        // 7 menu text
-    {QPalette::Active, QPalette::WindowText},        // 8 window text
-    {QPalette::Active, QPalette::HighlightedText},   // 9 caption text
-    {QPalette::Active, QPalette::Window},            // 10 active border
-    {QPalette::Active, QPalette::Window},            // 11 inactive border
-    {QPalette::Active, QPalette::Dark},              // 12 application work space
-    {QPalette::Active, QPalette::Highlight},         // 13 highlight
-    {QPalette::Active, QPalette::HighlightedText},   // 14 highlight text
-    {QPalette::Active, QPalette::Button},            // 15 button face
-    {QPalette::Active, QPalette::Dark},              // 16 button shadow
-    {QPalette::Disabled, QPalette::Text},            // 17 grey text
-    {QPalette::Active, QPalette::ButtonText},        // 18 button text
-    {QPalette::Disabled, QPalette::WindowText},      // 19 inactive caption text
-    {QPalette::Active, QPalette::Light},             // 20 button highlight
-    {QPalette::Active, QPalette::Shadow},            // 21 3D dark shadow
-    {QPalette::Active, QPalette::Midlight},          // 22 3D light
-    {QPalette::Active, QPalette::ToolTipText},       // 23 info text
-    {QPalette::Active, QPalette::ToolTipBase},       // 24 info background
-    {QPalette::Active, QPalette::Window},            // 25 (unused)
-    {QPalette::Active, QPalette::Link},              // 26 hot light
-    {QPalette::Active, QPalette::Highlight},         // 27 gradient active caption
-    {QPalette::Active, QPalette::Mid},               // 28 gradient inactive caption
-    {QPalette::Active, QPalette::Highlight},         // 29 menu highlight
-    {QPalette::Active, QPalette::Window},            // 30 menu bar
+    {QPalette::Active, QPalette::Button},          // 0 scroll bar
+    {QPalette::Active, QPalette::Dark},            // 1 desktop
+    {QPalette::Active, QPalette::Highlight},       // 2 active caption
+    {QPalette::Active, QPalette::Mid},             // 3 inactive caption
+    {QPalette::Active, QPalette::Window},          // 4 menu
+    {QPalette::Active, QPalette::Base},            // 5 window
+    {QPalette::Active, QPalette::Shadow},          // 6 window frame
+    {QPalette::Active, QPalette::WindowText},      // 7 menu text
+    {QPalette::Active, QPalette::WindowText},      // 8 window text
+    {QPalette::Active, QPalette::HighlightedText}, // 9 caption text
+    {QPalette::Active, QPalette::Window},          // 10 active border
+    {QPalette::Active, QPalette::Window},          // 11 inactive border
+    {QPalette::Active, QPalette::Dark},            // 12 application work space
+    {QPalette::Active, QPalette::Highlight},       // 13 highlight
+    {QPalette::Active, QPalette::HighlightedText}, // 14 highlight text
+    {QPalette::Active, QPalette::Button},          // 15 button face
+    {QPalette::Active, QPalette::Dark},            // 16 button shadow
+    {QPalette::Disabled, QPalette::Text},          // 17 grey text
+    {QPalette::Active, QPalette::ButtonText},      // 18 button text
+    {QPalette::Disabled, QPalette::WindowText},    // 19 inactive caption text
+    {QPalette::Active, QPalette::Light},           // 20 button highlight
+    {QPalette::Active, QPalette::Shadow},          // 21 3D dark shadow
+    {QPalette::Active, QPalette::Midlight},        // 22 3D light
+    {QPalette::Active, QPalette::ToolTipText},     // 23 info text
+    {QPalette::Active, QPalette::ToolTipBase},     // 24 info background
+    {QPalette::Active, QPalette::Window},          // 25 (unused)
+    {QPalette::Active, QPalette::Link},            // 26 hot light
+    {QPalette::Active, QPalette::Highlight},       // 27 gradient active caption
+    {QPalette::Active, QPalette::Mid},             // 28 gradient inactive caption
+    {QPalette::Active, QPalette::Highlight},       // 29 menu highlight
+    {QPalette::Active, QPalette::Window},          // 30 menu bar
 };
 
 QPalette ApplicationPalette()
@@ -57,7 +57,7 @@ QPalette ApplicationPalette()
     return QGuiApplication::palette();
 }
 
-}  // namespace
+} // namespace
 
 bool SysColorRole(TColor Color, QPalette::ColorGroup& Group, QPalette::ColorRole& Role)
 {
@@ -226,10 +226,7 @@ QBrush TBrush::ToQBrush() const
     return QBrush(ColorToQColor(FColor), style);
 }
 
-TFont::TFont()
-    : FFont(std::make_unique<QFont>(QGuiApplication::font()))
-{
-}
+TFont::TFont() : FFont(std::make_unique<QFont>(QGuiApplication::font())) {}
 
 TFont::~TFont() = default;
 
@@ -314,16 +311,9 @@ void TFont::SetQFont(const QFont& Value)
 }
 
 // ---------------------------------------------------------------------------------------------------------
-TCanvas::TCanvas(QPainter& Painter)
-    : FPainter(&Painter)
-{
-}
+TCanvas::TCanvas(QPainter& Painter) : FPainter(&Painter) {}
 
-TCanvas::TCanvas(QPaintDevice* Device)
-    : FOwnPainter(std::make_unique<QPainter>(Device))
-    , FPainter(FOwnPainter.get())
-{
-}
+TCanvas::TCanvas(QPaintDevice* Device) : FOwnPainter(std::make_unique<QPainter>(Device)), FPainter(FOwnPainter.get()) {}
 
 TCanvas::~TCanvas() = default;
 

@@ -98,10 +98,22 @@ constexpr TColor RGB(Byte R, Byte G, Byte B)
 {
     return TColorOf(Cardinal(R) | (Cardinal(G) << 8) | (Cardinal(B) << 16));
 }
-constexpr Byte GetRValue(TColor C) { return static_cast<Byte>(Cardinal(C) & 0xFF); }
-constexpr Byte GetGValue(TColor C) { return static_cast<Byte>((Cardinal(C) >> 8) & 0xFF); }
-constexpr Byte GetBValue(TColor C) { return static_cast<Byte>((Cardinal(C) >> 16) & 0xFF); }
-constexpr bool IsSystemColor(TColor C) { return (Cardinal(C) & 0xFF000000u) == 0xFF000000u; }
+constexpr Byte GetRValue(TColor C)
+{
+    return static_cast<Byte>(Cardinal(C) & 0xFF);
+}
+constexpr Byte GetGValue(TColor C)
+{
+    return static_cast<Byte>((Cardinal(C) >> 8) & 0xFF);
+}
+constexpr Byte GetBValue(TColor C)
+{
+    return static_cast<Byte>((Cardinal(C) >> 16) & 0xFF);
+}
+constexpr bool IsSystemColor(TColor C)
+{
+    return (Cardinal(C) & 0xFF000000u) == 0xFF000000u;
+}
 
 // The palette entry a system colour stands for; false for any other value.
 bool SysColorRole(TColor Color, QPalette::ColorGroup& Group, QPalette::ColorRole& Role);

@@ -19,11 +19,10 @@ QString DisplayText(const QString& Hint)
 
 constexpr int HintTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs;
 
-}  // namespace
+} // namespace
 
 THintWindow::THintWindow(TComponent* AOwner)
-    : TControlEx<QWidget>(AOwner, nullptr,
-                          Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
+    : TControlEx<QWidget>(AOwner, nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
@@ -105,7 +104,7 @@ struct TApplicationHint
     QPointer<THintWindow> Window;
     THintWindowClass Class = nullptr;
     QPointer<QWidget> Control;
-    TUITimer* HideTimer = nullptr;  // owned by the window
+    TUITimer* HideTimer = nullptr; // owned by the window
 };
 
 TApplicationHint& AppHint()
@@ -114,7 +113,7 @@ TApplicationHint& AppHint()
     return hint;
 }
 
-}  // namespace
+} // namespace
 
 TColor ApplicationHintColor()
 {

@@ -25,7 +25,7 @@ TMessageReceiver* ReceiverOf(QObject* Window)
     return Window ? dynamic_cast<TMessageReceiver*>(Window) : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 LRESULT TMessageReceiver::Perform(Cardinal Msg, WPARAM WParam, LPARAM LParam)
 {
@@ -83,7 +83,6 @@ TPostedMessageSpy::~TPostedMessageSpy()
 int TPostedMessageSpy::Count(const QObject* Window, Cardinal Msg) const
 {
     std::lock_guard lock(SpyMutex());
-    return static_cast<int>(std::count_if(FPosted.begin(), FPosted.end(), [&](const TPostedMessage& m) {
-        return m.Window == Window && m.Msg == Msg;
-    }));
+    return static_cast<int>(std::count_if(FPosted.begin(), FPosted.end(),
+                                          [&](const TPostedMessage& m) { return m.Window == Window && m.Msg == Msg; }));
 }

@@ -18,10 +18,7 @@ public:
         FTimer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&FTimer, &QTimer::timeout, std::move(Fire));
     }
-    void Start(Cardinal Interval) override
-    {
-        FTimer.start(static_cast<int>(Interval > INT_MAX ? INT_MAX : Interval));
-    }
+    void Start(Cardinal Interval) override { FTimer.start(static_cast<int>(Interval > INT_MAX ? INT_MAX : Interval)); }
     void Stop() override { FTimer.stop(); }
     bool IsActive() const override { return FTimer.isActive(); }
 
@@ -35,7 +32,7 @@ TTimerEngineFactory& InstalledFactory()
     return factory;
 }
 
-}  // namespace
+} // namespace
 
 TTimerEngineFactory SetTimerEngineFactory(TTimerEngineFactory Factory)
 {
@@ -52,9 +49,7 @@ std::unique_ptr<ITimerEngine> CreateTimerEngine(std::function<void()> Fire)
 }
 
 // ---------------------------------------------------------------------------------------------------------
-TUITimer::TUITimer(TComponent* AOwner)
-    : TComponent(AOwner)
-    , OnTimer([this](bool) { UpdateTimer(); })
+TUITimer::TUITimer(TComponent* AOwner) : TComponent(AOwner), OnTimer([this](bool) { UpdateTimer(); })
 {
     FEngine = CreateTimerEngine([this] {
         // Nothing of this object may be touched after Timer(): the handler may have freed it.
@@ -157,8 +152,7 @@ class TManualTimerEngine : public ITimerEngine
 {
 public:
     TManualTimerEngine(std::shared_ptr<TManualTimerClock::TState> State, std::function<void()> Fire)
-        : FState(std::move(State))
-        , FId(FState->NextId++)
+        : FState(std::move(State)), FId(FState->NextId++)
     {
         FState->Entries[FId].Fire = std::move(Fire);
     }
@@ -182,10 +176,9 @@ private:
     Int64 FId;
 };
 
-}  // namespace
+} // namespace
 
-TManualTimerClock::TManualTimerClock()
-    : FState(std::make_shared<TState>())
+TManualTimerClock::TManualTimerClock() : FState(std::make_shared<TState>())
 {
     std::weak_ptr<TState> state = FState;
     FPrevious = SetTimerEngineFactory([state](std::function<void()> Fire) -> std::unique_ptr<ITimerEngine> {

@@ -82,7 +82,7 @@ QString Describe(const QString& Name, const TSimHartDevice& Device)
         .arg(bytes.join(QLatin1Char(' ')));
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -68,7 +68,7 @@ struct MyBaseComboBoxTest : ::testing::Test
     QStringList log;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(MyBaseComboBoxTest, CaptionValueSelectsByCodeAndNotifiesOnlyWhenItDiffers)
 {
@@ -159,7 +159,8 @@ TEST_F(MyBaseComboBoxTest, NumericCodesReadAsNumbersOrMinusOne)
     TFormatSettings comma = TFormatSettings::Invariant();
     comma.DecimalSeparator = QLatin1Char(',');
     comma.ThousandSeparator = QLatin1Char('.');
-    struct Case {
+    struct Case
+    {
         QString line;
         TFormatSettings fs;
         double asFloat;

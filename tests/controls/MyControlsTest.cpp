@@ -56,7 +56,7 @@ struct MyControlsTest : ::testing::Test
     TRedHintPanel* panel = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(MyControlsTest, HintColourFollowsTheParentUnlessSetOrTheApplications)
 {

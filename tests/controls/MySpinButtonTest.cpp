@@ -44,7 +44,7 @@ struct MySpinButtonTest : ::testing::Test
     int bottom = 0;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(MySpinButtonTest, HeldHalfRepeatsAfterTheFirstPauseAndStopsOffTheButton)
 {

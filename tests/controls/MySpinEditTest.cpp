@@ -93,7 +93,7 @@ struct MySpinEditTest : ::testing::Test
     QStringList log;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(MySpinEditTest, WithoutLimitsEveryValueIsTakenAndKeysWheelAndButtonsStepByTheIncrement)
 {
@@ -243,7 +243,8 @@ TEST_F(MySpinEditTest, HexadecimalValuesAndTypeSwitches)
     QTest::keyClicks(edit, QStringLiteral("g"));
     EXPECT_EQ(edit->Beeps, 1);
 
-    struct Case {
+    struct Case
+    {
         const char* name;
         TValueType from;
         Extended increment;

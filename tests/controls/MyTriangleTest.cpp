@@ -29,8 +29,9 @@ struct MyTriangleTest : ::testing::Test
         QString lit;
         for (int i = 0; i < 3; ++i) {
             const QColor c = image.pixelColor(20 * i + 11, 10);
-            lit += c == ColorToQColor(clLime) ? QLatin1Char('#') : c == ColorToQColor(clGreen) ? QLatin1Char('.')
-                                                                                                : QLatin1Char('?');
+            lit += c == ColorToQColor(clLime)    ? QLatin1Char('#')
+                   : c == ColorToQColor(clGreen) ? QLatin1Char('.')
+                                                 : QLatin1Char('?');
         }
         return lit;
     }
@@ -40,7 +41,7 @@ struct MyTriangleTest : ::testing::Test
     TTriangle* triangle = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(MyTriangleTest, CountStaysWithinOneToFive)
 {
@@ -54,18 +55,16 @@ TEST_F(MyTriangleTest, CountStaysWithinOneToFive)
 
 TEST_F(MyTriangleTest, CornersFollowTheDirection)
 {
-    struct Case {
+    struct Case
+    {
         TTriangleDirection direction;
         int i;
         QList<QPoint> corners;
     } cases[] = {
         // W = 16, N = 3, S = 4: W div N = 5, bases at 0, 5, 10, tips one pixel on.
-        {tdTriangleRight, 0, {{0, 0}, {1, 8}, {0, 16}}},
-        {tdTriangleRight, 1, {{5, 0}, {6, 8}, {5, 16}}},
-        {tdTriangleRight, 2, {{10, 0}, {11, 8}, {10, 16}}},
-        {tdTriangleLeft, 1, {{5, 8}, {6, 0}, {6, 16}}},
-        {tdTriangleUp, 1, {{8, 5}, {16, 6}, {0, 6}}},
-        {tdTriangleDown, 2, {{0, 10}, {16, 10}, {8, 11}}},
+        {tdTriangleRight, 0, {{0, 0}, {1, 8}, {0, 16}}},    {tdTriangleRight, 1, {{5, 0}, {6, 8}, {5, 16}}},
+        {tdTriangleRight, 2, {{10, 0}, {11, 8}, {10, 16}}}, {tdTriangleLeft, 1, {{5, 8}, {6, 0}, {6, 16}}},
+        {tdTriangleUp, 1, {{8, 5}, {16, 6}, {0, 6}}},       {tdTriangleDown, 2, {{0, 10}, {16, 10}, {8, 11}}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TTriangle::TriangleCorners(c.direction, 16, 16, 3, 4, c.i), c.corners)

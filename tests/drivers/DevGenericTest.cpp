@@ -265,10 +265,11 @@ TEST_F(DevGenericTest, TheUpdateOptionsChooseTheWindowsRefreshedAfterEachAnswer)
         return window;
     };
     device->ShowDevProgWin();
-    EXPECT_EQ(progCalls, (QStringList{QStringLiteral("12:status panel,message"), QStringLiteral("13:status panel,tag"),
-                                      QStringLiteral("18:status panel,tag"), QStringLiteral("14:status panel,sensor"),
-                                      QStringLiteral("15:status panel,output"), QStringLiteral("40:status panel,calibration"),
-                                      QStringLiteral("1:status panel")}));
+    EXPECT_EQ(progCalls,
+              (QStringList{QStringLiteral("12:status panel,message"), QStringLiteral("13:status panel,tag"),
+                           QStringLiteral("18:status panel,tag"), QStringLiteral("14:status panel,sensor"),
+                           QStringLiteral("15:status panel,output"), QStringLiteral("40:status panel,calibration"),
+                           QStringLiteral("1:status panel")}));
 
     // By default the measuring window is not refreshed by the answers, only by the polling cycle's call.
     Windows.Calls.clear();
@@ -327,7 +328,8 @@ TEST_F(DevGenericTest, TheStatusWindowMessages)
     ASSERT_EQ(made, 1);
     auto* window = static_cast<TFakeStatusWindow*>(device->DeviceStatusWin());
     // Shown with its refresh off, then on because the network is idle; it shows the driver's status bytes.
-    EXPECT_EQ(Windows.Calls, (QStringList{QStringLiteral("refresh 0"), QStringLiteral("show"), QStringLiteral("refresh 1")}));
+    EXPECT_EQ(Windows.Calls,
+              (QStringList{QStringLiteral("refresh 0"), QStringLiteral("show"), QStringLiteral("refresh 1")}));
     EXPECT_EQ(window->Holder, device->DeviceHARTEngine()->AdditionalTransmitterStatusAndError());
     EXPECT_EQ(device->Perform(WM_DEVICE_STATUSWIN_ISSHOWING, 0, 0), 1);
     window->Showing = false;

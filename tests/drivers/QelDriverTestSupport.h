@@ -87,8 +87,7 @@ inline TComError FeedAnswer(THART_Generic* aDev, Byte aCmd, const TBytes& aData)
 // Walks the driver's batch: every request goes to aResponder and its answer back to the driver. A request
 // step that builds nothing (its index says "done") is passed on as the engine passes it. Stops after
 // aMaxRequests requests so that a batch that would run for ever fails instead of hanging.
-inline std::vector<TQelRequest> RunBatch(THART_Generic* aDev, const TQelResponder& aResponder,
-                                         int aMaxRequests = 400)
+inline std::vector<TQelRequest> RunBatch(THART_Generic* aDev, const TQelResponder& aResponder, int aMaxRequests = 400)
 {
     std::vector<TQelRequest> sent;
     TBatchWalker walker(aDev->BatchList());
@@ -168,23 +167,19 @@ struct TQelDeviceModel
         const TBytes& d = aRequest.Data;
         const TBytes es = ES(Error, Status);
         switch (aRequest.Cmd) {
-        case 1:
-            return TBytes{45} + FloatBytes(1.0f);
-        case 2:
-            return FloatBytes(4.0f) + FloatBytes(0.0f);
+        case 1: return TBytes{45} + FloatBytes(1.0f);
+        case 2: return FloatBytes(4.0f) + FloatBytes(0.0f);
         case 3:
             return FloatBytes(4.0f) + TBytes{45} + FloatBytes(1.0f) + TBytes{45} + FloatBytes(2.0f) + TBytes{45}
                    + FloatBytes(3.0f) + TBytes{45} + FloatBytes(4.0f);
-        case 12:
-            return TBytes(24, 0);
-        case 13:
-            return TBytes(18, 0) + TBytes{1, 1, 100};
+        case 12: return TBytes(24, 0);
+        case 13: return TBytes(18, 0) + TBytes{1, 1, 100};
         case 128:
             return es + TBytes{45} + FloatBytes(1.5f) + TBytes{45} + FloatBytes(2.5f) + FloatBytes(50.0f)
                    + FloatBytes(12.0f);
         case 129:
-            return es + TBytes{45} + FloatBytes(1.5f) + TBytes{45} + FloatBytes(2.5f) + TBytes{43}
-                   + FloatBytes(10.0f) + FloatBytes(20.0f);
+            return es + TBytes{45} + FloatBytes(1.5f) + TBytes{45} + FloatBytes(2.5f) + TBytes{43} + FloatBytes(10.0f)
+                   + FloatBytes(20.0f);
         case 131:
         case 132: {
             if (aRequest.Cmd == 132 && d[0] < 102)
@@ -209,21 +204,15 @@ struct TQelDeviceModel
             return es + TBytes{Byte(EchoPairs.size()), Byte(r), SelectedPeak, 45} + FloatBytes(pair.first)
                    + FloatBytes(pair.second);
         }
-        case 140:
-            return es + TBytes(d.end() - 3, d.end());
+        case 140: return es + TBytes(d.end() - 3, d.end());
         case 150:
             return es + TBytes{SensorTotal, d[0], 45} + FloatBytes(1.0f) + FloatBytes(2.0f) + TBytes{45}
                    + FloatBytes(3.0f);
-        case 151:
-            return es + TBytes{SensorTotal, Byte(d[0] & 0x7F)};
-        case 152:
-            return es + TBytes{SensorTotal};
-        case 180:
-            return es + d;
-        case 191:
-            return es + TBytes{1};
-        default:
-            return es;
+        case 151: return es + TBytes{SensorTotal, Byte(d[0] & 0x7F)};
+        case 152: return es + TBytes{SensorTotal};
+        case 180: return es + d;
+        case 191: return es + TBytes{1};
+        default: return es;
         }
     }
 

@@ -332,9 +332,9 @@ TEST(Lx330Test, StatusTextsOfTheErrorWord)
 // distance, totalisers, temperature, current and the two extended percent bytes.
 TBytes Y310Cmd141Data(Word aError, Word aStatus)
 {
-    return ES(aError, aStatus) + U16(0x0102) + TBytes{45} + FloatBytes(1.5f) + TBytes{45}
-           + FloatBytes(2.5f) + TBytes{45} + FloatBytes(3.5f) + FloatBytes(4.5f) + TBytes{43} + FloatBytes(100.0f)
-           + FloatBytes(200.0f) + TBytes{32} + FloatBytes(21.5f) + FloatBytes(12.25f) + TBytes{77, 88};
+    return ES(aError, aStatus) + U16(0x0102) + TBytes{45} + FloatBytes(1.5f) + TBytes{45} + FloatBytes(2.5f)
+           + TBytes{45} + FloatBytes(3.5f) + FloatBytes(4.5f) + TBytes{43} + FloatBytes(100.0f) + FloatBytes(200.0f)
+           + TBytes{32} + FloatBytes(21.5f) + FloatBytes(12.25f) + TBytes{77, 88};
 }
 
 class Y310Test : public ::testing::Test
@@ -427,8 +427,9 @@ TEST_F(Y310Test, ItsOwnLayoutOf128And129)
 {
     ASSERT_TRUE(Dev->RdDevVar_Vol());
     TakeRequest(Dev.get());
-    ASSERT_EQ(FeedAnswer(Dev.get(), 128, ES() + TBytes{45} + FloatBytes(1.25f) + TBytes{33} + FloatBytes(70.0f)
-                                             + FloatBytes(55.0f) + FloatBytes(8.0f)),
+    ASSERT_EQ(FeedAnswer(Dev.get(), 128,
+                         ES() + TBytes{45} + FloatBytes(1.25f) + TBytes{33} + FloatBytes(70.0f) + FloatBytes(55.0f)
+                             + FloatBytes(8.0f)),
               cerr_OK);
     EXPECT_EQ(Block->PV(), 1.25f);
     EXPECT_EQ(Block->SensorTemperature(), 70.0f);
@@ -437,8 +438,8 @@ TEST_F(Y310Test, ItsOwnLayoutOf128And129)
     EXPECT_EQ(Block->Current(), 8.0f);
     ASSERT_TRUE(Dev->RdDevVar_Flow());
     TakeRequest(Dev.get());
-    ASSERT_EQ(FeedAnswer(Dev.get(), 129, ES() + TBytes{45} + FloatBytes(2.0f) + TBytes{32} + FloatBytes(20.0f)
-                                             + TBytes(9, 0)),
+    ASSERT_EQ(FeedAnswer(Dev.get(), 129,
+                         ES() + TBytes{45} + FloatBytes(2.0f) + TBytes{32} + FloatBytes(20.0f) + TBytes(9, 0)),
               cerr_OK);
     EXPECT_EQ(Block->PV(), 2.0f);
     EXPECT_EQ(Block->SensorPercentRange(), 55.0f);
@@ -452,9 +453,7 @@ TEST_F(Y310Test, ItsOwnLayoutOf128And129)
 TEST_F(Y310Test, MeasurementAndStatusBatchesUse141)
 {
     TQelDeviceModel model;
-    const auto answer = [&](const TQelRequest& r) {
-        return r.Cmd == 141 ? Y310Cmd141Data(0, 0) : model.Answer(r);
-    };
+    const auto answer = [&](const TQelRequest& r) { return r.Cmd == 141 ? Y310Cmd141Data(0, 0) : model.Answer(r); };
     Dev->PrepareMeasBatch();
     EXPECT_EQ(Commands(RunBatch(Dev.get(), answer)), (TCmds{141}));
     Dev->PollingParameterHolder()->PollingParameterTable()->CheckedAll();
@@ -491,9 +490,7 @@ TEST_F(Y310Test, BackgroundImageChecksAreBoundedAtFifty)
     EXPECT_EQ(Dev->BkgImageTimeOutCounter(), 0);
 
     // Clearing waits for the image to go: a device that keeps it is asked 50 times too.
-    const auto keeps = [&](const TQelRequest& r) {
-        return r.Cmd == 141 ? Y310Cmd141Data(0, 0x8000) : model.Answer(r);
-    };
+    const auto keeps = [&](const TQelRequest& r) { return r.Cmd == 141 ? Y310Cmd141Data(0, 0x8000) : model.Answer(r); };
     Dev->PrepareBkgImageClearBatch();
     sent = RunBatch(Dev.get(), keeps);
     ASSERT_EQ(sent.size(), 54u);

@@ -119,8 +119,8 @@ TEST_F(QelGenericTest, RemoteModeRequestsCarryThePasswordInBCDAndTheirModeByte)
 {
     Dev->SetPassword(1234);
     const std::pair<std::function<bool()>, Byte> cases[] = {
-        {[&] { return Dev->EnterRemote(); }, 1},       {[&] { return Dev->ExitRemote(); }, 0},
-        {[&] { return Dev->CancelRemote(); }, 2},      {[&] { return Dev->EnterFactCalMode(); }, 0x55},
+        {[&] { return Dev->EnterRemote(); }, 1},         {[&] { return Dev->ExitRemote(); }, 0},
+        {[&] { return Dev->CancelRemote(); }, 2},        {[&] { return Dev->EnterFactCalMode(); }, 0x55},
         {[&] { return Dev->EnterSensCalMode(); }, 0xAA},
     };
     for (const auto& [build, mode] : cases) {
@@ -239,8 +239,9 @@ TEST_F(QelGenericTest, FactoryResetSendsModeAndCodeAndKeepsTheStateByte)
 TEST_F(QelGenericTest, LinearisationPairsAreReadIntoTheTableAndTheClosingPairChangesNone)
 {
     TVMTHolder* table = Dev->VMT_Table();
-    ASSERT_EQ(Answer([&] { return Dev->RdVMTPair(0); }, ES() + TBytes{4, 0, 45} + FloatBytes(0) + TBytes{43} + FloatBytes(0)),
-              cerr_OK);
+    ASSERT_EQ(
+        Answer([&] { return Dev->RdVMTPair(0); }, ES() + TBytes{4, 0, 45} + FloatBytes(0) + TBytes{43} + FloatBytes(0)),
+        cerr_OK);
     EXPECT_EQ(table->GetTableSize(), 4);
     EXPECT_TRUE(table->Valid());
     EXPECT_EQ(Dev->GetCommandNameStr(133), QStringLiteral("Read single data pair from VM table, read table size..."));
@@ -262,7 +263,8 @@ TEST_F(QelGenericTest, LinearisationPairsAreReadIntoTheTableAndTheClosingPairCha
     ASSERT_TRUE(Dev->WrVMTZeroItem());
     EXPECT_EQ(TakeRequest(Dev.get()).Data, (TBytes{5} + FloatBytes(0) + FloatBytes(0)));
     EXPECT_EQ(Dev->GetCommandNameStr(134), QStringLiteral("Write single data pair to VM table (Closing item)"));
-    ASSERT_EQ(FeedAnswer(Dev.get(), 134, ES() + TBytes{5, 0, 45} + FloatBytes(9) + TBytes{43} + FloatBytes(9)), cerr_OK);
+    ASSERT_EQ(FeedAnswer(Dev.get(), 134, ES() + TBytes{5, 0, 45} + FloatBytes(9) + TBytes{43} + FloatBytes(9)),
+              cerr_OK);
     EXPECT_EQ(table->GetTableSize(), 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_NE(table->GetItem(i)->InputValue(), 9.0f) << i;
@@ -305,9 +307,9 @@ TEST_F(QelGenericTest, SensorTableKeepsElevenItemsAndWritesModuloEight)
 TEST_F(QelGenericTest, MeasurementAnswersFillTheMakerBlock)
 {
     THART_QelGenericMeasBlock* block = Dev->GetMeasBlock();
-    ASSERT_EQ(Answer([&] { return Dev->RdDevVar_Vol(); },
-                     ES(0, 0x0081) + TBytes{45} + FloatBytes(1.25f) + TBytes{45} + FloatBytes(3.5f)
-                         + FloatBytes(42.0f) + FloatBytes(12.5f)),
+    ASSERT_EQ(Answer([&] { return Dev->RdDevVar_Vol(); }, ES(0, 0x0081) + TBytes{45} + FloatBytes(1.25f) + TBytes{45}
+                                                              + FloatBytes(3.5f) + FloatBytes(42.0f)
+                                                              + FloatBytes(12.5f)),
               cerr_OK);
     EXPECT_TRUE(block->Valid());
     EXPECT_TRUE(block->PV_Valid());
@@ -320,9 +322,9 @@ TEST_F(QelGenericTest, MeasurementAnswersFillTheMakerBlock)
     EXPECT_EQ(block->ModeStateInStr(), QStringLiteral("Level"));
     EXPECT_TRUE(block->RelayState());
 
-    ASSERT_EQ(Answer([&] { return Dev->RdDevVar_Flow(); },
-                     ES(0x0001, 0) + TBytes{45} + TBytes{0x7F, 0xC0, 0, 0} + TBytes{45} + FloatBytes(3.5f) + TBytes{43}
-                         + FloatBytes(10.0f) + FloatBytes(20.0f)),
+    ASSERT_EQ(Answer([&] { return Dev->RdDevVar_Flow(); }, ES(0x0001, 0) + TBytes{45} + TBytes{0x7F, 0xC0, 0, 0}
+                                                               + TBytes{45} + FloatBytes(3.5f) + TBytes{43}
+                                                               + FloatBytes(10.0f) + FloatBytes(20.0f)),
               cerr_OK);
     EXPECT_FALSE(block->PV_Valid());
     EXPECT_EQ(block->PV(), 0.0f);

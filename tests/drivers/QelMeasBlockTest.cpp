@@ -33,7 +33,7 @@ TEST_F(QelMeasBlockTest, InitialValues)
 TEST_F(QelMeasBlockTest, ModeAndRelayTextsFromTheStatusWord)
 {
     const std::tuple<Word, const char*, const char*, bool> cases[] = {
-        {0x0085, "Flow", "Flow", true}, {0x0007, "", "", false}, {0x0000, "Distance", "Dist", false},
+        {0x0085, "Flow", "Flow", true},     {0x0007, "", "", false},         {0x0000, "Distance", "Dist", false},
         {0x0002, "Level %", "Lev%", false}, {0x0006, "Mass", "Mass", false}, {0x0084, "Volume %", "Vol%", true},
     };
     for (const auto& [status, mode, shortMode, relay] : cases) {
@@ -41,7 +41,8 @@ TEST_F(QelMeasBlockTest, ModeAndRelayTextsFromTheStatusWord)
         EXPECT_EQ(Block->ModeStateInStr(), QString::fromUtf8(mode)) << status;
         EXPECT_EQ(Block->ShortModeStateInStr(), QString::fromUtf8(shortMode)) << status;
         EXPECT_EQ(Block->RelayState(), relay) << status;
-        EXPECT_EQ(Block->RelayStateInStr(), relay ? QStringLiteral("Relay energised") : QStringLiteral("Relay de-energised"));
+        EXPECT_EQ(Block->RelayStateInStr(),
+                  relay ? QStringLiteral("Relay energised") : QStringLiteral("Relay de-energised"));
     }
     Block->SetES({0, 17});
     EXPECT_EQ(Block->StatusStateInStr(), QStringLiteral("Error: 0, Status: 17"));

@@ -67,7 +67,6 @@ QByteArray Command0Request(Byte PollingAddress)
     return QByteArray(reinterpret_cast<const char*>(buffer.data()), count);
 }
 
-
 // The engine on a pseudo-terminal whose host runs LineModel; the device sits behind that model.
 class ComEngineE2EBase : public ::testing::Test
 {
@@ -141,7 +140,8 @@ protected:
     {
         return QTest::qWaitFor(
             [this] {
-                return Events.contains("received") || !Events.filter(QRegularExpression("^(error|terminated): ")).isEmpty();
+                return Events.contains("received")
+                       || !Events.filter(QRegularExpression("^(error|terminated): ")).isEmpty();
             },
             Deadline);
     }
@@ -222,7 +222,7 @@ protected:
     TSimVDR120Gateway Gateway;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(ComEngineSerialE2ETest, OneExchangeAtTheLinesOwnSpeed)
 {
@@ -246,8 +246,8 @@ TEST_F(ComEngineSerialE2ETest, OneExchangeAtTheLinesOwnSpeed)
     EXPECT_EQ(Engine->ComState(), cst_IDLE);
 
     EXPECT_EQ(Sink.Of("STX").size(), 1);
-    EXPECT_EQ(Sink.Of("STX").value(0), "OutFrame: " + QString::fromLatin1(Request.chopped(1).toHex(' ')) + " [" +
-                                           QString::fromLatin1(Request.right(1).toHex()) + "] ");
+    EXPECT_EQ(Sink.Of("STX").value(0), "OutFrame: " + QString::fromLatin1(Request.chopped(1).toHex(' ')) + " ["
+                                           + QString::fromLatin1(Request.right(1).toHex()) + "] ");
     EXPECT_EQ(Sink.Of("ACK").size(), 1);
     EXPECT_TRUE(Sink.Of("ACK").value(0).startsWith("InputFrame: ff ff")) << Sink.Of("ACK").value(0).toStdString();
     for (const char* failure : {"ERR", "FERR", "WARNING", "RETRY"})
@@ -332,7 +332,8 @@ TEST_F(ComEngineSerialE2ETest, TheGapDecidesWhereAnAnswerEnds)
     EXPECT_EQ(Answers[0], expected.left(expected.size() - 5));
     const QStringList warnings = Sink.Of("WARNING");
     ASSERT_EQ(warnings.size(), 1);
-    EXPECT_TRUE(warnings[0].startsWith("Undefined Receive activity! Received InputFrame: ")) << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[0].startsWith("Undefined Receive activity! Received InputFrame: "))
+        << warnings[0].toStdString();
     EXPECT_TRUE(warnings[0].contains(QString::fromLatin1(expected.right(5).toHex(' ')))) << warnings[0].toStdString();
     EXPECT_EQ(Engine->ComState(), cst_IDLE);
 }
@@ -405,7 +406,8 @@ TEST_F(ComEngineGatewayE2ETest, ExceptionsEndTheExchangeWithoutARepeat)
     ASSERT_TRUE(WaitForEnd());
     EXPECT_EQ(Host.Received(), ModbusRequest);
     EXPECT_EQ(Events, (QStringList{"TX", "WAIT", "RX", "READY", "IDLE", "error: No answer!"}));
-    EXPECT_EQ(Sink.Of("ERR"), QStringList{"MBUS-frame received error! -> Error code: 6 ErrorMsg: Error during HART communication"});
+    EXPECT_EQ(Sink.Of("ERR"),
+              QStringList{"MBUS-frame received error! -> Error code: 6 ErrorMsg: Error during HART communication"});
     EXPECT_EQ(Sink.Of("FERR"), QStringList{"No answer!"});
     EXPECT_TRUE(Sink.Of("RETRY").isEmpty());
     EXPECT_TRUE(Answers.empty());
@@ -419,7 +421,8 @@ TEST_F(ComEngineGatewayE2ETest, ExceptionsEndTheExchangeWithoutARepeat)
     ASSERT_TRUE(WaitForEnd());
     EXPECT_EQ(Host.Received(), ModbusRequest);
     EXPECT_EQ(Events, (QStringList{"TX", "WAIT", "RX", "READY", "IDLE", "error: MBUS-frame received error!"}));
-    EXPECT_EQ(Sink.Of("ERR"), QStringList{"MBUS-frame received error! -> Error code: 2 ErrorMsg: Wrong \"Start\" value"});
+    EXPECT_EQ(Sink.Of("ERR"),
+              QStringList{"MBUS-frame received error! -> Error code: 2 ErrorMsg: Wrong \"Start\" value"});
     EXPECT_TRUE(Sink.Of("FERR").isEmpty());
     EXPECT_TRUE(Answers.empty());
 }
@@ -450,7 +453,7 @@ TEST_F(ComEngineGatewayE2ETest, RepeatSendsTheStoredModbusFrame)
     ASSERT_TRUE(Send(Request));
     ASSERT_TRUE(WaitForEnd());
     EXPECT_EQ(Host.Received(), ModbusRequest + ModbusRequest);
-    EXPECT_EQ(Events, (QStringList{"TX", "WAIT", "TIMEDOUT", "TX", "WAIT", "TIMEDOUT", "FAILED", "IDLE",
-                                   "error: No answer!"}));
+    EXPECT_EQ(Events,
+              (QStringList{"TX", "WAIT", "TIMEDOUT", "TX", "WAIT", "TIMEDOUT", "FAILED", "IDLE", "error: No answer!"}));
     EXPECT_EQ(Sink.Of("FERR"), QStringList{"No answer!"});
 }

@@ -57,14 +57,14 @@ public:
     TSimReplies Receive(const QByteArray&) override { return {}; }
 };
 
-}  // namespace
+} // namespace
 
 // The pairing pass asks the USB modem to find its module on each candidate Bluetooth modem port in turn;
 // only on the modem's own port does the greeting come.
 TEST(CommPortListE2E, PairingPassFindsTheUsbModemsOwnBluetoothPort)
 {
     TSimMUT847Modem modem;
-    modem.SetFirmwareVersion(62);  // a classic Bluetooth module
+    modem.SetFirmwareVersion(62); // a classic Bluetooth module
     TSimMUT847ModemSides sides{modem};
     TSilentDevice foreign;
     TPtyHost usbHost{sides.UsbSide()};
@@ -134,14 +134,13 @@ TEST(CommPortListE2E, PairingPassFindsTheUsbModemsOwnBluetoothPort)
     foreignHost.Stop();
 }
 
-
 // The Bluetooth port pass tests each classic Bluetooth modem port with the modem's status command: the
 // modem, listening on its Bluetooth serial channel, answers on its own port; the port of some other device
 // stays silent.
 TEST(CommPortListE2E, ClassicBluetoothModemPortIsTestedAndMarkedCompatible)
 {
     TSimMUT847Modem modem;
-    modem.SetFirmwareVersion(62);  // a classic Bluetooth module
+    modem.SetFirmwareVersion(62); // a classic Bluetooth module
     modem.SetChannel(TSimMUT847Modem::chBluetoothSerial);
     TSimMUT847ModemSides sides{modem};
     TSilentDevice foreign;

@@ -56,8 +56,8 @@ protected:
         EXPECT_TRUE(Request.Address.Long);
         EXPECT_TRUE(Request.Address.PrimaryMaster);
         EXPECT_EQ(Request.Address.Bytes[0] & 0x3F, Sim->LongAddress()[0] & 0x3F);
-        EXPECT_TRUE(std::equal(Request.Address.Bytes.begin() + 1, Request.Address.Bytes.end(),
-                               Sim->LongAddress().begin() + 1));
+        EXPECT_TRUE(
+            std::equal(Request.Address.Bytes.begin() + 1, Request.Address.Bytes.end(), Sim->LongAddress().begin() + 1));
         EXPECT_EQ(RequestCommand.Number, aCommand);
         EXPECT_EQ(RequestCommand.Data, aData);
     }

@@ -181,7 +181,7 @@ TEST_F(BatchE2ETest, ADamagedAnswerIsAskedForAgainOnlyWhileReading)
     {
         TSystemStatus Status;
         bool Reading;
-    } cases[] = {{sys_stat_ReadSettings, true},  {sys_stat_GETParams, true},  {sys_stat_GetDevSTATUS, true},
+    } cases[] = {{sys_stat_ReadSettings, true},  {sys_stat_GETParams, true},   {sys_stat_GetDevSTATUS, true},
                  {sys_stat_SendSettings, false}, {sys_stat_SendParams, false}, {sys_stat_SendCalData, false}};
     for (const auto& c : cases) {
         Forget();
@@ -245,8 +245,8 @@ TEST_F(BatchE2ETest, TheWindowsAnswerDecidesHowTheBatchGoesOn)
     const struct
     {
         const char* Name;
-        bool DeviceError;          // the first request is refused by the device (else it is answered)
-        bool AlwaysRefused;        // ... every time
+        bool DeviceError;   // the first request is refused by the device (else it is answered)
+        bool AlwaysRefused; // ... every time
         TRetryErrorMode WindowMode;
         std::vector<TRetryErrorMode> ErrorAnswers;
         std::vector<Word> Commands;
@@ -259,24 +259,66 @@ TEST_F(BatchE2ETest, TheWindowsAnswerDecidesHowTheBatchGoesOn)
         {"error, 3 next", true, false, rt_errMode_Next, {}, {12, 13}, false, {}},
         {"error, 4 end", true, false, rt_errMode_End, {}, {12}, false, {}},
         {"error, 5 end with error", true, false, rt_errMode_EndError, {}, {12}, true, {}},
-        {"error, 6 end and report", true, false, rt_errModeEndErrorAndShowErr, {}, {12}, true,
+        {"error, 6 end and report",
+         true,
+         false,
+         rt_errModeEndErrorAndShowErr,
+         {},
+         {12},
+         true,
          {rt_errMode_immediately_end_process}},
-        {"error, 7 asked: next", true, false, rt_errMode_EndErrorQuery, {rt_errMode_Next}, {12, 13}, false,
+        {"error, 7 asked: next",
+         true,
+         false,
+         rt_errMode_EndErrorQuery,
+         {rt_errMode_Next},
+         {12, 13},
+         false,
          {rt_errMode_EndError}},
-        {"error, 7 asked: again", true, false, rt_errMode_EndErrorQuery, {rt_errMode_Retry, rt_errMode_EndError},
-         {12, 12, 13}, false, {rt_errMode_EndError}},
-        {"error, 7 asked: end", true, false, rt_errMode_EndErrorQuery, {rt_errMode_End}, {12}, true,
+        {"error, 7 asked: again",
+         true,
+         false,
+         rt_errMode_EndErrorQuery,
+         {rt_errMode_Retry, rt_errMode_EndError},
+         {12, 12, 13},
+         false,
          {rt_errMode_EndError}},
-        {"error, 7 asked: a question back", true, false, rt_errMode_EndErrorQuery, {rt_errMode_EndErrorQuery}, {12},
-         true, {rt_errMode_EndError}},
+        {"error, 7 asked: end",
+         true,
+         false,
+         rt_errMode_EndErrorQuery,
+         {rt_errMode_End},
+         {12},
+         true,
+         {rt_errMode_EndError}},
+        {"error, 7 asked: a question back",
+         true,
+         false,
+         rt_errMode_EndErrorQuery,
+         {rt_errMode_EndErrorQuery},
+         {12},
+         true,
+         {rt_errMode_EndError}},
         {"error, 8 again", true, false, rt_errMode_RetryIfNotUptoLimitQwery, {}, {12, 12, 13}, false, {}},
-        {"error, 8 up to the limit", true, true, rt_errMode_RetryIfNotUptoLimitQwery, {rt_errMode_EndError},
-         std::vector<Word>(6, 12), true, {rt_errMode_EndError}},
+        {"error, 8 up to the limit",
+         true,
+         true,
+         rt_errMode_RetryIfNotUptoLimitQwery,
+         {rt_errMode_EndError},
+         std::vector<Word>(6, 12),
+         true,
+         {rt_errMode_EndError}},
         {"error, 9 again from zero", true, false, rt_errMode_RetryClearRetryNumber, {}, {12, 12, 13}, false, {}},
         {"answer, 1 end with error", false, false, rt_errMode_immediately_end_process, {}, {12}, true, {}},
         {"answer, 2 again", false, false, rt_errMode_Retry, {}, {12, 12, 13}, false, {}},
         {"answer, 4 end", false, false, rt_errMode_End, {}, {12}, false, {}},
-        {"answer, 5 end and report", false, false, rt_errMode_EndError, {}, {12}, true,
+        {"answer, 5 end and report",
+         false,
+         false,
+         rt_errMode_EndError,
+         {},
+         {12},
+         true,
          {rt_errMode_immediately_end_process}},
         {"answer, 7 next", false, false, rt_errMode_EndErrorQuery, {}, {12, 13}, false, {}},
         {"answer, 8 next", false, false, rt_errMode_RetryIfNotUptoLimitQwery, {}, {12, 13}, false, {}},
@@ -330,7 +372,8 @@ TEST_F(BatchE2ETest, TheWindowsAnswerDecidesHowTheBatchGoesOn)
 TEST_F(BatchE2ETest, AParameterTheDeviceDoesNotHaveIsSkippedInParameterTransfers)
 {
     StartWithDevices();
-    for (TSystemStatus status : {sys_stat_GETParams, sys_stat_SendParams, sys_stat_SendSettings, sys_stat_ReadSettings}) {
+    for (TSystemStatus status :
+         {sys_stat_GETParams, sys_stat_SendParams, sys_stat_SendSettings, sys_stat_ReadSettings}) {
         Forget();
         Refuse(Hart7, 12, TSimHartDevice::rcInvalidSelection);
         Run(0, status, {12, 13});
@@ -426,7 +469,9 @@ TEST_F(BatchE2ETest, AutoRepeatCountsDownTenSecondsBetweenRuns)
 {
     StartWithDevices();
     std::vector<std::pair<Cardinal, Integer>> ticks;
-    Net->OnRepeatTimerProgress = [&](TObject*, Cardinal remaining, Integer state) { ticks.emplace_back(remaining, state); };
+    Net->OnRepeatTimerProgress = [&](TObject*, Cardinal remaining, Integer state) {
+        ticks.emplace_back(remaining, state);
+    };
     Prepare(0, {1});
 
     Net->StartSingleBatchCommandListAutoTimerRepeatMode(0, 10, sys_stat_ReadingDeviceData);
@@ -472,7 +517,9 @@ TEST_F(BatchE2ETest, ARunThatFailsEndsTheAutoRepeatMode)
 {
     StartWithDevices();
     std::vector<std::pair<Cardinal, Integer>> ticks;
-    Net->OnRepeatTimerProgress = [&](TObject*, Cardinal remaining, Integer state) { ticks.emplace_back(remaining, state); };
+    Net->OnRepeatTimerProgress = [&](TObject*, Cardinal remaining, Integer state) {
+        ticks.emplace_back(remaining, state);
+    };
     Refuse(Hart7, 1, TSimHartDevice::rcTooLarge);
     Prepare(0, {1});
     Net->StartSingleBatchCommandListAutoTimerRepeatMode(0, 10, sys_stat_ReadingDeviceData);
@@ -567,7 +614,8 @@ TEST_F(BatchE2ETest, TheCancelRemoteRequestOfAFailedBatchGoesOutBeforeItsEnd)
     EXPECT_EQ(CommandsOf(Hart7), std::vector<Word>{13});
     ASSERT_EQ(Errors.size(), 1u);
     EXPECT_EQ(Errors[0].Text,
-              QStringLiteral("Remote mode locked by manual menu!\r\nPlease exit from the device's manual menu\r\nand try again!"));
+              QStringLiteral(
+                  "Remote mode locked by manual menu!\r\nPlease exit from the device's manual menu\r\nand try again!"));
     EXPECT_EQ(Errors[0].Mode, rt_errMode_immediately_end_process);
     EXPECT_EQ(Ends, std::vector<bool>{true});
     Accept(Hart7);

@@ -51,7 +51,8 @@ protected:
         LP = AddDevice(QStringLiteral("lp330"), 2, 0x000332);
         Y = AddDevice(QStringLiteral("y310"), 3, 0x000310);
         Start();
-        Net->Factory = [](TTestHARTNetwork* network, const TDevice& device, Integer devID) -> THARTNetworkDeviceObject* {
+        Net->Factory = [](TTestHARTNetwork* network, const TDevice& device,
+                          Integer devID) -> THARTNetworkDeviceObject* {
             switch (device.DevTypeID) {
             case 3: return Create<TWithMeasWin<TDev_HartQelLN330>>(network, network->MyID(), devID);
             case 4: return Create<TWithMeasWin<TDev_HartQelLP330>>(network, network->MyID(), devID);
@@ -81,7 +82,8 @@ protected:
     void OpenMeas(int Index) { Net->ShowDeviceMeroAblak(Byte(Index), QRect(0, 0, 0, 0)); }
     TStandInMeasWin* MeasWin(int Index)
     {
-        return static_cast<TStandInMeasWin*>(static_cast<TDev_HartGeneric*>(Net->GetDevice_(Byte(Index)))->DeviceMeasWin());
+        return static_cast<TStandInMeasWin*>(
+            static_cast<TDev_HartGeneric*>(Net->GetDevice_(Byte(Index)))->DeviceMeasWin());
     }
     Single PV(int Index) { return Net->GetDevice(Byte(Index))->MeasBlock()->PV(); }
     // Every polled device goes through its whole batch Passes more times.
@@ -187,7 +189,9 @@ TEST_F(PollingE2ETest, PauseAndResumeSendTheSameRequestAgain)
     StartThree();
     OpenMeas(0);
     QStringList paused;
-    Net->OnPollingPaused = [&](TObject*, Integer dev, Integer cmd) { paused << QStringLiteral("%1/%2").arg(dev).arg(cmd); };
+    Net->OnPollingPaused = [&](TObject*, Integer dev, Integer cmd) {
+        paused << QStringLiteral("%1/%2").arg(dev).arg(cmd);
+    };
     ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
     ASSERT_TRUE(WaitPasses({0}, 1));
     Net->DevicesPollingPause();
@@ -227,7 +231,9 @@ TEST_F(PollingE2ETest, AUserLimitOf60SecondsStopsPolling)
     ASSERT_EQ(counted.size(), 61u);
     EXPECT_EQ(counted.front(), 60u);
     EXPECT_EQ(counted.back(), 0u);
-    EXPECT_EQ(Log.Count(QStringLiteral("SYS|Polling Max Timer is elapsed (User max. timer). Polling stop in progress...")), 1);
+    EXPECT_EQ(
+        Log.Count(QStringLiteral("SYS|Polling Max Timer is elapsed (User max. timer). Polling stop in progress...")),
+        1);
     EXPECT_EQ(Log.Count(QStringLiteral("SYS|End polling by MaxTime timer. (by User max. timer)")), 1);
 }
 

@@ -49,7 +49,10 @@ protected:
                            [&](const TProgressRow& row) { return row.Position == Position && row.State == State; });
     }
 
-    bool WaitScanEnd() { return WaitFor([this] { return !Net->GetDetectingIsProgress(); }) && WaitIdle(); }
+    bool WaitScanEnd()
+    {
+        return WaitFor([this] { return !Net->GetDetectingIsProgress(); }) && WaitIdle();
+    }
 
     std::vector<TProgressRow> Progress;
     std::vector<Byte> Ends;
@@ -390,7 +393,10 @@ TEST_F(TagBatchE2ETest, NoAnswerIsRetriedOrSkippedAsTheErrorHandlerSays)
     ClearCommandLogs();
     BatchErrors.clear();
     BatchEnds.clear();
-    WithSims([&] { first->Faults() = {}; first->Faults().Silent = true; });
+    WithSims([&] {
+        first->Faults() = {};
+        first->Faults().Silent = true;
+    });
     ErrorAnswers = {rt_errMode_Next};
     Net->GetTagsMessage();
     ASSERT_TRUE(WaitIdle());

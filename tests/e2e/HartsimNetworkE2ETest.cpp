@@ -26,8 +26,7 @@ QString StartHartsim(QProcess& Process, const QStringList& Arguments)
 TEST(HartsimNetwork, APlainMasterFindsBothDevicesOfTheSimulator)
 {
     QProcess process;
-    const QString path =
-        StartHartsim(process, {QStringLiteral("--devices"), QStringLiteral("hart5@0,hart7@2")});
+    const QString path = StartHartsim(process, {QStringLiteral("--devices"), QStringLiteral("hart5@0,hart7@2")});
     ASSERT_TRUE(path.startsWith(QStringLiteral("/dev/pts/"))) << path.toStdString();
     {
         TRecordingLogSink log;

@@ -66,8 +66,8 @@ protected:
 
     bool WaitIdle()
     {
-        return QTest::qWaitFor([this] { return Port->CommandEngineState() == cmest_Idle && !Port->CommandModeActive(); },
-                               15000);
+        return QTest::qWaitFor(
+            [this] { return Port->CommandEngineState() == cmest_Idle && !Port->CommandModeActive(); }, 15000);
     }
     bool WaitState(TCommandEngineState State)
     {
@@ -106,7 +106,7 @@ protected:
     bool RxCharInCommandMode = false;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(MUT847ComPortE2ETest, ReadsAndChangesTheModemsSettings)
 {

@@ -35,7 +35,8 @@ class TFixedHartDevice : public TSimModel
 {
 public:
     TSimReplies Receive(const QByteArray&) override { return {{Reply, 0}}; }
-    QByteArray Reply = Hex("ffffff068000020000" "84");
+    QByteArray Reply = Hex("ffffff068000020000"
+                           "84");
 };
 
 class MUT847SerialModeE2ETest : public ::testing::Test
@@ -43,7 +44,7 @@ class MUT847SerialModeE2ETest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Modem.SetFirmwareVersion(62);  // a classic Bluetooth module
+        Modem.SetFirmwareVersion(62); // a classic Bluetooth module
         Modem.AttachHartModel(&HartDevice);
         Sides.SetBluetoothHost(&BtHost);
         UsbHost.Start();
@@ -55,9 +56,7 @@ protected:
         ModemPortTest::SetHartLine(Port);
         // A short end-of-answer gap keeps the tests fast; the greeting's own waits stay as they are.
         Port->SetCommandGapTime(60);
-        Port->OnLogMsg = [this](TObject*, const QString& c, const QString& m, int) {
-            Log.push_back(c + " | " + m);
-        };
+        Port->OnLogMsg = [this](TObject*, const QString& c, const QString& m, int) { Log.push_back(c + " | " + m); };
         Port->OnCommandEngineError = [this](TObject*, TCommandSendError e) { Errors.push_back(e); };
         Port->OnCommandSuccessfull = [this](TObject*, Word cmd) { Successes.push_back(cmd); };
         Port->OnFindBTModemEnd = [this](TObject*, bool found, const QString& name) {
@@ -115,7 +114,7 @@ protected:
     QByteArray HartBytes;
 };
 
-}  // namespace
+} // namespace
 
 // The pairing pass of the port list, as a state machine on the find event: each candidate Bluetooth port
 // is tried in turn until the modem greets on one.
@@ -164,7 +163,8 @@ TEST_F(MUT847SerialModeE2ETest, SwitchToBluetoothSerialAndBack)
     ASSERT_TRUE(Port->Connected());
 
     // HART traffic and the modem's text commands now go over the Bluetooth port.
-    const QByteArray request = Hex("ffffffffff02800000" "82");
+    const QByteArray request = Hex("ffffffffff02800000"
+                                   "82");
     Port->Write(request);
     ASSERT_TRUE(QTest::qWaitFor([&] { return HartBytes.size() >= HartDevice.Reply.size(); }, 5000));
     EXPECT_EQ(HartBytes, HartDevice.Reply);

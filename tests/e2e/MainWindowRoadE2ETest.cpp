@@ -93,8 +93,8 @@ protected:
             if (!dialog)
                 return mrCancel;
             EXPECT_TRUE(WaitFor([&] {
-                return dialog->RefreshModeState() == tSRefM_Idle &&
-                       !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
+                return dialog->RefreshModeState() == tSRefM_Idle
+                       && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
             }));
             dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(Port));
             dialog->OKGomb()->click();
@@ -146,8 +146,8 @@ TEST_F(MainWindowRoadE2ETest, OneNetworkFromStartToClose)
     // A maker parameter read: the device object's copy of the parameter follows the answer.
     THARTNetwork* net = node->HartNetwork();
     ASSERT_TRUE(WaitFor([&] {
-        return !net->GetDetectingIsProgress() && net->GetSystemStatus() == sys_stat_IDLE &&
-               net->ComEngine()->ComState() == cst_IDLE;
+        return !net->GetDetectingIsProgress() && net->GetSystemStatus() == sys_stat_IDLE
+               && net->ComEngine()->ComState() == cst_IDLE;
     }));
     auto* driver = dynamic_cast<THART_QelGeneric*>(node->HartNetwork()->GetDevice(0));
     ASSERT_NE(driver, nullptr);
@@ -157,7 +157,9 @@ TEST_F(MainWindowRoadE2ETest, OneNetworkFromStartToClose)
     driver->PrepareParamReadBatch();
     node->HartNetwork()->StartSingleBatchCommandList(0, sys_stat_GETParams);
     TParameterItem* p05 = static_cast<TDev_HartGeneric*>(node->HartNetwork()->GetDevice_(0))
-                              ->DeviceParameterHolder()->Parameters()->GetItemByPID(5);
+                              ->DeviceParameterHolder()
+                              ->Parameters()
+                              ->GetItemByPID(5);
     ASSERT_NE(p05, nullptr);
     ASSERT_TRUE(WaitFor([&] { return p05->Value() == 0.75F; }));
 
@@ -194,8 +196,8 @@ TEST_F(MainWindowRoadE2ETest, OneNetworkFromStartToClose)
     ASSERT_TRUE(Window->DeleteNetworkByNodeID(0));
     EXPECT_EQ(Window->NodeNums(), 0);
     EXPECT_FALSE(Window->CommunicationPortsList()->ComportNameIsUsed(Port));
-    EXPECT_TRUE(SystemLog().contains(
-        QStringLiteral("Network delete: Node [00], com port is free again (%1).").arg(Port)));
+    EXPECT_TRUE(
+        SystemLog().contains(QStringLiteral("Network delete: Node [00], com port is free again (%1).").arg(Port)));
 
     Window->close();
     TMemIniFile ini(IniName);

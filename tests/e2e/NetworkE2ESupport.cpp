@@ -5,10 +5,7 @@
 
 #include <iostream>
 
-TNetworkE2ETest::TNetworkE2ETest()
-    : NetTimerFactory([this](const QString& Name) { return NetTimers.Make(Name); })
-{
-}
+TNetworkE2ETest::TNetworkE2ETest() : NetTimerFactory([this](const QString& Name) { return NetTimers.Make(Name); }) {}
 
 TNetworkE2ETest::~TNetworkE2ETest() = default;
 
@@ -62,7 +59,8 @@ bool TNetworkE2ETest::WaitFor(const std::function<bool()>& Condition, int Timeou
 
 bool TNetworkE2ETest::WaitIdle(int TimeoutMs)
 {
-    return WaitFor([this] { return Net->GetSystemStatus() == sys_stat_IDLE && Com->ComState() == cst_IDLE; }, TimeoutMs);
+    return WaitFor([this] { return Net->GetSystemStatus() == sys_stat_IDLE && Com->ComState() == cst_IDLE; },
+                   TimeoutMs);
 }
 
 void TNetworkE2ETest::Settle(int Ms)

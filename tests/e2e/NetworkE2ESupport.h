@@ -26,14 +26,13 @@
 
 // A timer that runs only when the test fires it.
 
-
 // The concrete network of the tests: a generic device object with a plain generic driver for every device,
 // unless the test supplies its own factory (nullptr from it: not supported).
 class TTestHARTNetwork : public TBaseHARTNetwork
 {
 public:
-    using TFactory = std::function<THARTNetworkDeviceObject*(TTestHARTNetwork* Network, const TDevice& Device,
-                                                              Integer DevID)>;
+    using TFactory =
+        std::function<THARTNetworkDeviceObject*(TTestHARTNetwork* Network, const TDevice& Device, Integer DevID)>;
     using TBaseHARTNetwork::TBaseHARTNetwork;
 
     THARTNetworkDeviceObject* CreateDeviceByIdent(const TDevice& aDevice, Integer DevID) override

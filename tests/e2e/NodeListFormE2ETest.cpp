@@ -151,10 +151,9 @@ protected:
     bool Detect()
     {
         Form->NodeDetectStart();
-        return WaitFor([this] { return !DetectEnds.empty(); }) &&
-               WaitFor([this] {
-                   return Net->GetSystemStatus() == sys_stat_IDLE && Net->ComEngine()->ComState() == cst_IDLE &&
-                          Form->isEnabled();
+        return WaitFor([this] { return !DetectEnds.empty(); }) && WaitFor([this] {
+                   return Net->GetSystemStatus() == sys_stat_IDLE && Net->ComEngine()->ComState() == cst_IDLE
+                          && Form->isEnabled();
                });
     }
 
@@ -268,7 +267,7 @@ TEST_F(NodeListFormE2ETest, TickingAndPollingGoThroughTheEngineOperations)
     EXPECT_TRUE(A("Action_PollingStartStop")->isEnabled());
     EXPECT_EQ(Ticks, (std::vector<std::pair<Integer, bool>>{{0, true}}));
 
-    Form->PollingOFF();  // off already: nothing
+    Form->PollingOFF(); // off already: nothing
     EXPECT_EQ(PollingStarts, 0);
     Form->PollingON();
     EXPECT_EQ(PollingStarts, 1);
@@ -276,7 +275,7 @@ TEST_F(NodeListFormE2ETest, TickingAndPollingGoThroughTheEngineOperations)
     EXPECT_TRUE(A("Action_PollingStartStop")->isChecked());
     EXPECT_FALSE(A("Action_DeviceDetecting")->isEnabled());
     EXPECT_FALSE(A("Action_NodeSettings")->isEnabled());
-    Form->PollingON();  // on already: it must not stop
+    Form->PollingON(); // on already: it must not stop
     EXPECT_EQ(PollingStops, 0);
     EXPECT_TRUE(Polling);
 
@@ -399,7 +398,10 @@ public:
     }
     Integer LoadFromFile(bool aDownloadModeOn, const QString& FileName) override
     {
-        FCalls.Calls << QStringLiteral("load %1 %2 '%3'").arg(FDevice ? FDevice->MyDevID() : -1).arg(aDownloadModeOn).arg(FileName);
+        FCalls.Calls << QStringLiteral("load %1 %2 '%3'")
+                            .arg(FDevice ? FDevice->MyDevID() : -1)
+                            .arg(aDownloadModeOn)
+                            .arg(FileName);
         return 1;
     }
 
@@ -655,7 +657,8 @@ TEST_F(NodeListFormE2ETest, NodeSettingsGoToTheTransport)
     // Cancel with the node's own port: nothing is applied.
     Form->MyNodeNetworkSettings()->SetSelectedComPort(Port);
     Dialogs.AnswerModal([&](TCustomForm*) {
-        EXPECT_TRUE(WaitFor([&] { return dialog->RefreshModeState() == tSRefM_Idle && !list->IsRefreshUpdateProgress(); }));
+        EXPECT_TRUE(
+            WaitFor([&] { return dialog->RefreshModeState() == tSRefM_Idle && !list->IsRefreshUpdateProgress(); }));
         dialog->TimeoutTimeEdit()->setValue(90);
         return mrCancel;
     });
@@ -664,7 +667,8 @@ TEST_F(NodeListFormE2ETest, NodeSettingsGoToTheTransport)
     EXPECT_EQ(Form->MyNodeNetworkSettings()->CycleTime(), 800);
 
     Dialogs.AnswerModal([&](TCustomForm*) {
-        EXPECT_TRUE(WaitFor([&] { return dialog->RefreshModeState() == tSRefM_Idle && !list->IsRefreshUpdateProgress(); }));
+        EXPECT_TRUE(
+            WaitFor([&] { return dialog->RefreshModeState() == tSRefM_Idle && !list->IsRefreshUpdateProgress(); }));
         EXPECT_EQ(dialog->Caption(), "Node settings [Node 02]");
         EXPECT_EQ(dialog->GetSelectedComPort(), Port);
         dialog->TimeoutTimeEdit()->setValue(70);

@@ -21,8 +21,8 @@
 
 namespace {
 
-const QString RemoteLockedText = QStringLiteral(
-    "Remote mode locked by manual menu!\r\nPlease exit from the device's manual menu\r\nand try again!");
+const QString RemoteLockedText =
+    QStringLiteral("Remote mode locked by manual menu!\r\nPlease exit from the device's manual menu\r\nand try again!");
 
 // ---- requests as the device receives them: "command:data in hex"
 
@@ -56,16 +56,34 @@ QString Remote(int aMode, const char* aPasswordBcd = "0000")
 {
     return Req(130, Hex(aPasswordBcd) + Bytes({aMode}));
 }
-QString Enter(const char* aPasswordBcd = "0000") { return Remote(1, aPasswordBcd); }
-QString Exit(const char* aPasswordBcd = "0000") { return Remote(0, aPasswordBcd); }
-QString CancelRemote(const char* aPasswordBcd = "0000") { return Remote(2, aPasswordBcd); }
-QString Rd(int aParam) { return Req(131, Bytes({aParam})); }
-QString Wr(int aParam, float aValue) { return Req(132, Bytes({aParam}) + SingleBytes(aValue)); }
-QString Pair(int aNumber, float aIn, float aOut) { return Req(134, Bytes({aNumber}) + SingleBytes(aIn) + SingleBytes(aOut)); }
+QString Enter(const char* aPasswordBcd = "0000")
+{
+    return Remote(1, aPasswordBcd);
+}
+QString Exit(const char* aPasswordBcd = "0000")
+{
+    return Remote(0, aPasswordBcd);
+}
+QString CancelRemote(const char* aPasswordBcd = "0000")
+{
+    return Remote(2, aPasswordBcd);
+}
+QString Rd(int aParam)
+{
+    return Req(131, Bytes({aParam}));
+}
+QString Wr(int aParam, float aValue)
+{
+    return Req(132, Bytes({aParam}) + SingleBytes(aValue));
+}
+QString Pair(int aNumber, float aIn, float aOut)
+{
+    return Req(134, Bytes({aNumber}) + SingleBytes(aIn) + SingleBytes(aOut));
+}
 QString Id(Cardinal aNewId)
 {
-    return Req(140, Bytes({QelMakerCodes::DeviceIdAccessCode >> 8, QelMakerCodes::DeviceIdAccessCode,
-                           int(aNewId >> 16), int(aNewId >> 8), int(aNewId)}));
+    return Req(140, Bytes({QelMakerCodes::DeviceIdAccessCode >> 8, QelMakerCodes::DeviceIdAccessCode, int(aNewId >> 16),
+                           int(aNewId >> 8), int(aNewId)}));
 }
 
 using TScript = std::function<bool(Word Command, const QByteArray& Data, TSimHartResult& Result)>;
@@ -111,7 +129,7 @@ protected:
 
         Shell->OnOneDeviceCMDEnd = [this](TObject*, bool error) { Ends.push_back(error); };
         Shell->OnOneDeviceCMDError = [this](TObject*, const QString& text, Byte, TRetryErrorMode&) {
-            Errors << text;  // the mode stays as proposed: the batch ends
+            Errors << text; // the mode stays as proposed: the batch ends
         };
         Shell->OnDeviceFrameError = [this](TObject*, THART_Generic*, TSystemStatus) { ++FrameErrors; };
         for (TSimHartDevice* device : {static_cast<TSimHartDevice*>(LN330), static_cast<TSimHartDevice*>(LP330),
@@ -229,7 +247,7 @@ TEST_F(QelDriverBatchesE2ETest, ParameterReadTakesTheDeviceValuesAndSkipsAnEntry
     EXPECT_TRUE(Errors.isEmpty());
     EXPECT_EQ(Ln()->GetParam(5).Value, 0.5);
     EXPECT_EQ(Ln()->GetParam(5).DimCode, 45);
-    EXPECT_EQ(Ln()->GetParam(72).Value, 61.0);  // the selected echo's amplitude
+    EXPECT_EQ(Ln()->GetParam(72).Value, 61.0); // the selected echo's amplitude
     EXPECT_EQ(Ln()->GetParam(97).Value, 2567.0);
     EXPECT_EQ(Ln()->GetParam(97).Attrib, 1);
 }
@@ -374,22 +392,19 @@ TEST_F(QelDriverBatchesE2ETest, TheManualMenuLocksEveryBatchButTheStatusQuery)
              CheckOnly(Ln(), {5});
              Ln()->PrepareParamWriteBatch();
          },
-         QStringList{Enter()},
-         true},
+         QStringList{Enter()}, true},
         {sys_stat_GETParams,
          [&] {
              CheckOnly(Ln(), {5, 6});
              Ln()->PrepareParamReadBatch();
          },
-         QStringList{Rd(5)},
-         true},
+         QStringList{Rd(5)}, true},
         {sys_stat_GetDevSTATUS,
          [&] {
              Ln()->ClearBatchList();
              Ln()->AddBatchTo_GetDeviceStatusBatch();
          },
-         QStringList{Req(128)},
-         false},
+         QStringList{Req(128)}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Status);
@@ -420,8 +435,8 @@ TEST_F(QelDriverBatchesE2ETest, LinearisationWriteClosesTheTableAndReadsBackTheS
     Ln()->PrepareVMTWriteBatch();
     Run(iLN330, sys_stat_SendVMT);
 
-    EXPECT_EQ(Requests(LN330),
-              (QStringList{Enter(), Pair(1, 0.5F, 10), Pair(2, 1.5F, 40), Pair(3, 2.75F, 95.5F), Pair(4, 0, 0), Exit()}));
+    EXPECT_EQ(Requests(LN330), (QStringList{Enter(), Pair(1, 0.5F, 10), Pair(2, 1.5F, 40), Pair(3, 2.75F, 95.5F),
+                                            Pair(4, 0, 0), Exit()}));
     EXPECT_EQ(Ends, std::vector<bool>{false});
     WithSims([&] {
         ASSERT_EQ(LN330->Linearisation().Pairs.size(), 3u);
@@ -432,8 +447,8 @@ TEST_F(QelDriverBatchesE2ETest, LinearisationWriteClosesTheTableAndReadsBackTheS
     table->DelAllItems();
     Ln()->PrepareVMTReadBatch();
     Run(iLN330, sys_stat_GETVMT);
-    EXPECT_EQ(Requests(LN330), (QStringList{Req(133, Bytes({0})), Req(133, Bytes({1})), Req(133, Bytes({2})),
-                                            Req(133, Bytes({3}))}));
+    EXPECT_EQ(Requests(LN330),
+              (QStringList{Req(133, Bytes({0})), Req(133, Bytes({1})), Req(133, Bytes({2})), Req(133, Bytes({3}))}));
     ASSERT_EQ(table->GetTableSize(), 3);
     EXPECT_EQ(table->GetItem(0)->InputValue(), 0.5F);
     EXPECT_EQ(table->GetItem(1)->OutputValue(), 40.0F);
@@ -514,7 +529,7 @@ TEST_F(QelDriverBatchesE2ETest, FactoryResetRunsInTheSensorModeWithTheFactoryCod
         Byte Mode;
         TOutcome Outcome;
         Word PasswordAfter;
-        double P05After;  // the device's default is 0.25
+        double P05After; // the device's default is 0.25
     } cases[] = {
         {"normal", [&] { return Ln()->PrepareNormalFactoryReset(); }, 0, oDone, 1234, 0.25},
         {"clear user lock", [&] { return Ln()->PrepareFactoryResetWithClearUserLock(); }, 1, oDone, 0, 3},
@@ -566,7 +581,7 @@ TEST_F(QelDriverBatchesE2ETest, ADeviceIdChangeFollowsTheDeviceOnlyWhenItConfirm
     {
         const char* Name;
         Cardinal NewId;
-        bool ChangeAfterAnswer;  // the device answers from its old address
+        bool ChangeAfterAnswer; // the device answers from its old address
         bool Refuse;
         Cardinal IdAfter;
     } cases[] = {
@@ -619,12 +634,8 @@ TEST_F(QelDriverBatchesE2ETest, EchoMapReadTakesEveryPairThenTheParametersShownB
     } cases[] = {
         {"LN330", iLN330, LN330, Ln(), overlay, 15, 0.25F},
         // The Y310 also reads its echo threshold, P29.
-        {"Y310",
-         iY310,
-         Y310,
-         Y(),
-         QStringList{Rd(4), Rd(5), Rd(6), Rd(10), Rd(11), Rd(29), Rd(70), Rd(71), Rd(72), Rd(73), Rd(74), Rd(75)},
-         30,
+        {"Y310", iY310, Y310, Y(),
+         QStringList{Rd(4), Rd(5), Rd(6), Rd(10), Rd(11), Rd(29), Rd(70), Rd(71), Rd(72), Rd(73), Rd(74), Rd(75)}, 30,
          0.3F},
     };
     for (const auto& c : cases) {
@@ -658,8 +669,8 @@ TEST_F(QelDriverBatchesE2ETest, EchoMapReadTakesEveryPairThenTheParametersShownB
         EXPECT_EQ(info->BlockingValue1(), c.Blocking);
         EXPECT_FLOAT_EQ(info->Assigned20mAValue(), c.MaxDistance - c.Blocking);
         EXPECT_EQ(info->DistanceUnitCode(), 45);
-        EXPECT_EQ(info->EchoSizeInWindow(), 61u);         // amplitude of the selected echo
-        EXPECT_EQ(info->SignalNosieRatio(), 49.0F);       // that amplitude less the noise level P73
+        EXPECT_EQ(info->EchoSizeInWindow(), 61u);   // amplitude of the selected echo
+        EXPECT_EQ(info->SignalNosieRatio(), 49.0F); // that amplitude less the noise level P73
         if (c.Index == iY310) {
             EXPECT_EQ(info->TresholdValue(), 10.0F);
         }
@@ -753,9 +764,9 @@ TEST_F(QelDriverBatchesE2ETest, Y310BackgroundImageIsWatchedUntilItShowsAtMostFi
         QStringList checks;
         for (int i = 0; i < c.Checks; ++i)
             checks << Req(141);
-        EXPECT_EQ(Requests(Y310),
-                  (QStringList{Req(141), Enter(), Wr(TSimY310Device::BackgroundParameter, c.Save ? 1 : 2), Exit()}
-                   + checks));
+        EXPECT_EQ(
+            Requests(Y310),
+            (QStringList{Req(141), Enter(), Wr(TSimY310Device::BackgroundParameter, c.Save ? 1 : 2), Exit()} + checks));
         EXPECT_EQ(Ends, std::vector<bool>{false});
         EXPECT_EQ(Y()->IsBkgImagePresent(), c.PresentAfter);
         WithSims([&] { EXPECT_EQ(Y310->BackgroundImage(), c.PresentAfter); });
@@ -771,7 +782,7 @@ TEST_F(QelDriverBatchesE2ETest, StatusTextsFollowTheDeviceErrorWord)
         Byte Index;
         TSimQelDevice* Sim;
         Word Error;
-        Word Extra;  // further status bits
+        Word Extra; // further status bits
         const char* Long;
         const char* Short;
     } cases[] = {

@@ -15,7 +15,9 @@ protected:
         Holder = CreateOwned<TEchoMapHolder>(nullptr);
         Link = CreateOwned<TEchomapEventsLink>(nullptr);
         Link->OnChanged = [this](TObject*) { Heard << QStringLiteral("changed"); };
-        Link->OnItemChanged = [this](TObject*, int aIndex, TEchoMapPairItem*) { Heard << QStringLiteral("item %1").arg(aIndex); };
+        Link->OnItemChanged = [this](TObject*, int aIndex, TEchoMapPairItem*) {
+            Heard << QStringLiteral("item %1").arg(aIndex);
+        };
         Link->OnParamInfoChanged = [this](TObject*, int aID) { Heard << QStringLiteral("param %1").arg(aID); };
         Link->OnRefreshFlagChanged = [this](TObject*, bool aFlag) { Heard << QStringLiteral("flag %1").arg(aFlag); };
         Link->OnSetRefreshFlag = [this](TObject*) { Heard << QStringLiteral("set"); };

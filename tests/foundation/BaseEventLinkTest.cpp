@@ -46,8 +46,7 @@ Log Fire(TBaseEventLink* link, Log& log)
     return log;
 }
 
-const Log kBaseFive = {"src:BeforeDestroy", "src:EnabledChanged", "src:Changed", "src:BeginUpdate",
-                       "src:EndUpdate"};
+const Log kBaseFive = {"src:BeforeDestroy", "src:EnabledChanged", "src:Changed", "src:BeginUpdate", "src:EndUpdate"};
 
 } // namespace
 

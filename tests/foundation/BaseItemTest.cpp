@@ -32,10 +32,7 @@ protected:
         TBaseItem::InitValues();
         Value = 42;
     }
-    void DoBeforeDestroy() override
-    {
-        gLog.push_back("before destroy at " + std::to_string(Index()));
-    }
+    void DoBeforeDestroy() override { gLog.push_back("before destroy at " + std::to_string(Index())); }
     void DoValueChanged() override
     {
         gLog.push_back("value changed");
@@ -155,15 +152,37 @@ TEST(BaseItemTest, TheOutermostEndUpdateReportsOnceByKindOfChange)
     };
     // Changes happen at time 5, the bracket closes at time 9.
     const std::vector<Case> cases = {
-        {"value", 1, [](TProbeItem* i) { i->SetValue(7); },
-         {"begin", "value changed", "value changed", "update item", "end"}, 9, 9},
-        {"value, nested", 3, [](TProbeItem* i) { i->SetValue(7); i->SetValue(8); },
-         {"begin", "value changed", "value changed", "value changed", "update item", "end"}, 9, 9},
+        {"value",
+         1,
+         [](TProbeItem* i) { i->SetValue(7); },
+         {"begin", "value changed", "value changed", "update item", "end"},
+         9,
+         9},
+        {"value, nested",
+         3,
+         [](TProbeItem* i) {
+             i->SetValue(7);
+             i->SetValue(8);
+         },
+         {"begin", "value changed", "value changed", "value changed", "update item", "end"},
+         9,
+         9},
         // Validity alone ends as a plain change; the value stamp stays.
-        {"validity only", 1, [](TProbeItem* i) { i->SetValueOkValid(true); },
-         {"begin", "valid changed", "update item", "end"}, 9, 0},
-        {"validity and value", 1, [](TProbeItem* i) { i->SetValueOkValid(true); i->SetValue(1); },
-         {"begin", "valid changed", "value changed", "value changed", "update item", "end"}, 9, 9},
+        {"validity only",
+         1,
+         [](TProbeItem* i) { i->SetValueOkValid(true); },
+         {"begin", "valid changed", "update item", "end"},
+         9,
+         0},
+        {"validity and value",
+         1,
+         [](TProbeItem* i) {
+             i->SetValueOkValid(true);
+             i->SetValue(1);
+         },
+         {"begin", "valid changed", "value changed", "value changed", "update item", "end"},
+         9,
+         9},
         {"nothing", 2, [](TProbeItem*) {}, {"begin", "end"}, 0, 0},
     };
     for (const Case& k : cases) {

@@ -23,8 +23,8 @@ namespace {
 // zlib's crc32 is the independent reading of the same standard.
 LongWord ZlibCrc(const QByteArray& bytes)
 {
-    return static_cast<LongWord>(
-        crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.constData()), static_cast<uInt>(bytes.size())));
+    return static_cast<LongWord>(crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.constData()),
+                                       static_cast<uInt>(bytes.size())));
 }
 
 QByteArray Utf16Le(const QString& text)
@@ -140,12 +140,14 @@ TYPED_TEST(CrcGeneratorTest, TextsAreFedAsUtf16LittleEndianCodeUnits)
 {
     auto& gen = *this->Gen;
     const Cardinal start = 0xFFFFFFFFu;
-    EXPECT_EQ(gen.ReCountCRC(QStringLiteral("A"), start), gen.ReCountCRC(Byte(0x00), gen.ReCountCRC(Byte(0x41), start)));
+    EXPECT_EQ(gen.ReCountCRC(QStringLiteral("A"), start),
+              gen.ReCountCRC(Byte(0x00), gen.ReCountCRC(Byte(0x41), start)));
     EXPECT_EQ(gen.ReCountCRC(QChar(0x20AC), start), gen.ReCountCRC(Byte(0x20), gen.ReCountCRC(Byte(0xAC), start)));
     EXPECT_EQ(gen.ReCountCRC(QString(), 0x12345678u), 0x12345678u);
 
     // Accents, a character beyond the BMP (two code units) and a NUL.
-    const QString text = QStringLiteral("Füllstand 12,5 m³ ") + QString::fromUcs4(U"\U0001F600") + QChar(0) + QStringLiteral("x");
+    const QString text =
+        QStringLiteral("Füllstand 12,5 m³ ") + QString::fromUcs4(U"\U0001F600") + QChar(0) + QStringLiteral("x");
     EXPECT_EQ(~gen.ReCountCRC(text, start), ZlibCrc(Utf16Le(text)));
 }
 
@@ -161,11 +163,21 @@ TYPED_TEST(CrcGeneratorTest, HexTexts)
         const char* text;
         LongWord value;
     } cases[] = {
-        {"414fa339", 0x414FA339u}, {"$414FA339", 0x414FA339u}, {"414FA339", 0x414FA339u},
-        {"1FFFFFFFF", 0xFFFFFFFFu}, {"0", 0u},                  {"00000000000000000000abc", 0xABCu},
+        {"414fa339", 0x414FA339u},
+        {"$414FA339", 0x414FA339u},
+        {"414FA339", 0x414FA339u},
+        {"1FFFFFFFF", 0xFFFFFFFFu},
+        {"0", 0u},
+        {"00000000000000000000abc", 0xABCu},
         {"FFFFFFFFFFFFFFFF", 0xFFFFFFFFu},
         // Not hexadecimal, or beyond 64 bits: 0.
-        {"", 0u}, {"xyz", 0u}, {"$", 0u}, {"12 34", 0u}, {"0x12", 0u}, {"-1", 0u}, {"$$1", 0u},
+        {"", 0u},
+        {"xyz", 0u},
+        {"$", 0u},
+        {"12 34", 0u},
+        {"0x12", 0u},
+        {"-1", 0u},
+        {"$$1", 0u},
         {"10000000000000000", 0u},
     };
     for (const auto& c : cases)
@@ -248,7 +260,8 @@ TYPED_TEST(CrcGeneratorTest, XmlChecksumIgnoresNamesAndLayoutButNotValueOrder)
 
     const pugi::xml_document baseDoc = Parse(base);
     const LongWord reference = this->Gen->GetXmlCRC32(&baseDoc);
-    for (const unsigned options : {unsigned(pugi::parse_default), unsigned(pugi::parse_default | pugi::parse_ws_pcdata_single)}) {
+    for (const unsigned options :
+         {unsigned(pugi::parse_default), unsigned(pugi::parse_default | pugi::parse_ws_pcdata_single)}) {
         for (const char* same : {base, renamed, indented}) {
             const pugi::xml_document doc = Parse(same, options);
             EXPECT_EQ(this->Gen->GetXmlCRC32(&doc), reference) << same;

@@ -9,7 +9,7 @@ TEST(CompSettingsPBaseTest, SubComponentOfItsOwnerThatReportsChangesWithItselfAs
     EXPECT_TRUE(settings->IsSubComponent());
     EXPECT_EQ(settings->Owner(), owner.get());
 
-    settings->DoChanged();  // no handler: nothing happens
+    settings->DoChanged(); // no handler: nothing happens
 
     TObject* sender = nullptr;
     int calls = 0;

@@ -128,8 +128,16 @@ TEST(MyCollectionTest, IndexAccessOutsideTheRangeAnswersNullOrFalseAndChangesNot
         {"MoveItem to own index", [&] { return c->MoveItem(c->GetItem(1), 1); }},
         {"MoveItem from a bad index", [&] { return c->MoveItem(5, 0); }},
         {"MoveItem of another collection's item", [&] { return c->MoveItem(source, 0); }},
-        {"SetItem(-1)", [&] { c->SetItem(-1, source); return false; }},
-        {"SetItem(Count)", [&] { c->SetItem(3, source); return false; }},
+        {"SetItem(-1)",
+         [&] {
+             c->SetItem(-1, source);
+             return false;
+         }},
+        {"SetItem(Count)",
+         [&] {
+             c->SetItem(3, source);
+             return false;
+         }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -198,8 +206,8 @@ TEST(MyCollectionTest, NestedBracketsReportOneChangeAndOneEndAndNeverRaiseTheBas
     c->EndUpdate();
     EXPECT_FALSE(c->UpdateInProgress());
 
-    EXPECT_EQ(c->Events, (Log{"begin", "changed-in-bracket", "changed-in-bracket", "changed-in-bracket",
-                              "changed", "end"}));
+    EXPECT_EQ(c->Events,
+              (Log{"begin", "changed-in-bracket", "changed-in-bracket", "changed-in-bracket", "changed", "end"}));
 
     // A bracket without changes ends without a change report; a stray EndUpdate does nothing at all.
     c->Events.clear();

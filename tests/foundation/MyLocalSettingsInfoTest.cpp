@@ -51,7 +51,7 @@ protected:
     };
     static Values Snapshot(const TMyLocalSettingsInfo& s)
     {
-        return {s.LocalSettingsMode(), s.DateFormat(),        s.TimeFormat(),    s.DecimalSeparator(),
+        return {s.LocalSettingsMode(), s.DateFormat(),    s.TimeFormat(),   s.DecimalSeparator(),
                 s.ListItemSeparator(), s.DateSeparator(), s.TimeSeparator()};
     }
 
@@ -112,9 +112,10 @@ TEST_F(LocalSettingsTest, AutomaticModeFollowsTheLocale)
 TEST_F(LocalSettingsTest, SettersStoreOnlyChangedAcceptedValuesInManualMode)
 {
     const auto trySetAll = [](TMyLocalSettingsInfo& s) {
-        return std::vector<bool>{s.SetDateFormat(QStringLiteral("yyyy/mm/dd")), s.SetTimeFormat(QStringLiteral("h.mm")),
-                                 s.SetDecimalSeparator(QLatin1Char('.')),       s.SetListItemSeparator(QLatin1Char(':')),
-                                 s.SetDateSeparator(QLatin1Char('-')),          s.SetTimeSeparator(QLatin1Char(' '))};
+        return std::vector<bool>{
+            s.SetDateFormat(QStringLiteral("yyyy/mm/dd")), s.SetTimeFormat(QStringLiteral("h.mm")),
+            s.SetDecimalSeparator(QLatin1Char('.')),       s.SetListItemSeparator(QLatin1Char(':')),
+            s.SetDateSeparator(QLatin1Char('-')),          s.SetTimeSeparator(QLatin1Char(' '))};
     };
     const Values before = Snapshot(*Info);
     EXPECT_EQ(trySetAll(*Info), std::vector<bool>(6, false));
@@ -123,7 +124,7 @@ TEST_F(LocalSettingsTest, SettersStoreOnlyChangedAcceptedValuesInManualMode)
     Info->SetLocalSettingsMode(LSMode_Manual);
     Values manualBefore = before;
     manualBefore.mode = LSMode_Manual;
-    EXPECT_FALSE(Info->SetDecimalSeparator(QLatin1Char(',')));  // the present one
+    EXPECT_FALSE(Info->SetDecimalSeparator(QLatin1Char(','))); // the present one
     EXPECT_FALSE(Info->SetDecimalSeparator(QLatin1Char('x')));
     EXPECT_FALSE(Info->SetTimeFormat(QStringLiteral("hh:nn")));
     EXPECT_FALSE(Info->SetDateFormat(QString()));
@@ -145,7 +146,8 @@ TEST_F(LocalSettingsTest, FormatChecks)
     for (const char* ok : {"h:mm:ss", "hh:mm", "h:mm AMPM", "h:mm ampm", "AMPM h:mm", "HH.MM,SS;\\/"})
         EXPECT_TRUE(Info->CheckTimeFormatIsOk(QString::fromLatin1(ok))) << ok;
     // The word AMPM has to stand where its A is: letters between an A and a later AMPM are not allowed.
-    for (const char* bad : {"", "hh:nn", "h:mm:ss x", "h:mm AM/PM", "h:mm AMP", "Ah:mm AMPM", "h:mm AMxxAMPM", "h:mm A"})
+    for (const char* bad :
+         {"", "hh:nn", "h:mm:ss x", "h:mm AM/PM", "h:mm AMP", "Ah:mm AMPM", "h:mm AMxxAMPM", "h:mm A"})
         EXPECT_FALSE(Info->CheckTimeFormatIsOk(QString::fromLatin1(bad))) << bad;
 }
 
@@ -246,7 +248,7 @@ TEST_F(LocalSettingsTest, DamagedElementsAreRefusedAndChangeNothing)
     const struct
     {
         const char* xml;
-        bool readerAccepts;  // the reader takes no date or time separators
+        bool readerAccepts; // the reader takes no date or time separators
     } cases[] = {
         {R"(<Header><Title/></Header>)", false},
         {R"(<Header><localsettings DecimalSeparator="." ListItemSeparator=","/></Header>)", false},
@@ -254,13 +256,16 @@ TEST_F(LocalSettingsTest, DamagedElementsAreRefusedAndChangeNothing)
         {R"(<LocalSettings DecimalSeparator="." DateFormat="yyyy-mm-dd"/>)", false},
         {R"(<LocalSettings DecimalSeparator="" ListItemSeparator="," DateFormat="yyyy-mm-dd"/>)", false},
         {R"(<LocalSettings DecimalSeparator="." ListItemSeparator="" DateFormat="yyyy-mm-dd"/>)", false},
-        {R"(<LocalSettings DecimalSeparator="." ListItemSeparator="," DateFormat="yyyy-mm-dd" DateSeparator=""/>)", true},
+        {R"(<LocalSettings DecimalSeparator="." ListItemSeparator="," DateFormat="yyyy-mm-dd" DateSeparator=""/>)",
+         true},
         {R"(<LocalSettings DecimalSeparator="." ListItemSeparator="," TimeFormat="h.mm" TimeSeparator=""/>)", true},
         // A separator outside the Basic Multilingual Plane (U+1D11E) would leave half a surrogate pair.
         {"<LocalSettings DecimalSeparator=\".\" ListItemSeparator=\",\" DateFormat=\"yyyy-mm-dd\" "
-         "DateSeparator=\"\xF0\x9D\x84\x9E\"/>", false},
+         "DateSeparator=\"\xF0\x9D\x84\x9E\"/>",
+         false},
         {"<LocalSettings DecimalSeparator=\".\" ListItemSeparator=\",\" TimeFormat=\"h.mm\" "
-         "TimeSeparator=\"\xF0\x9D\x84\x9E:\"/>", false},
+         "TimeSeparator=\"\xF0\x9D\x84\x9E:\"/>",
+         false},
         {"<LocalSettings DecimalSeparator=\"\xF0\x9D\x84\x9E\" ListItemSeparator=\",\"/>", false},
         {"<LocalSettings DecimalSeparator=\".\" ListItemSeparator=\"\xF0\x9D\x84\x9E\"/>", false},
     };

@@ -29,7 +29,6 @@ bool WaitUntil(const std::function<bool()>& condition)
     return QTest::qWaitFor(condition, 10000);
 }
 
-
 // Counts the timer thread's sleep steps: interval-wait steps and pause steps apart. Each step sleeps 1 ms
 // instead of 10 so the tests run fast; what they assert is the number of steps, not time.
 class MyTimerTest : public ::testing::Test
@@ -48,7 +47,7 @@ protected:
     std::atomic<int> PauseSteps{0};
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(MyTimerTest, DoesNothingUntilAHandlerIsAssignedWhichStartsItInEitherMode)
 {
@@ -237,7 +236,7 @@ TEST_F(MyTimerTest, ChangingThreadedInsideTheEventIsRefused)
             } catch (const EInvalidOperation& e) {
                 message = e.Message();
             }
-            timer->SetThreaded(threaded);  // no change: allowed
+            timer->SetThreaded(threaded); // no change: allowed
         };
         ASSERT_TRUE(WaitUntil([&] { return events >= 2; }));
         EXPECT_EQ(message, QStringLiteral("Cannot change TMyTimer.Threaded in the timer event"));
@@ -306,7 +305,7 @@ TEST_F(MyTimerTest, HandlerMayFreeItsOwnTimerInEitherMode)
             Free(sender);
         };
         ASSERT_TRUE(WaitUntil([&] { return events == 1; }));
-        QTest::qWait(30);  // the released thread ends and is freed meanwhile
+        QTest::qWait(30); // the released thread ends and is freed meanwhile
         EXPECT_EQ(events, 1);
     }
 }

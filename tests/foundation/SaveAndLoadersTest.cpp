@@ -145,8 +145,8 @@ public:
         TestRows rows;
         for (pugi::xml_node item = data.first_child(); item; item = item.next_sibling()) {
             double value = 0;
-            if (!HasAttribute(item, QStringLiteral("Text")) ||
-                !TryStrToFloat(AttributeText(item, QStringLiteral("Value")), value, header.FormatSettings))
+            if (!HasAttribute(item, QStringLiteral("Text"))
+                || !TryStrToFloat(AttributeText(item, QStringLiteral("Value")), value, header.FormatSettings))
                 continue;
             rows.push_back({AttributeText(item, QStringLiteral("Text")), value});
             DoLoadProgress(header.RecordNumber, static_cast<Integer>(rows.size()));
@@ -154,7 +154,8 @@ public:
         Integer code = LoadCountErrorCode(static_cast<Integer>(rows.size()), header.RecordNumber);
         if (code == SLE_NoError && Settings->CRCCheckSumOn() && !XmlCRCChecksumMatches(doc, header))
             code = SLE_CRCMismatch;
-        if (code == SLE_NoError && std::all_of(rows.begin(), rows.end(), [](const TestRow& r) { return r.Text.isEmpty(); }))
+        if (code == SLE_NoError
+            && std::all_of(rows.begin(), rows.end(), [](const TestRow& r) { return r.Text.isEmpty(); }))
             code = SLE_NothingApplied;
         if (code != SLE_NoError)
             return fail(code);
@@ -423,9 +424,8 @@ TEST_F(SaveAndLoadersTest, HeaderElementsInTheirOrder)
     EXPECT_TRUE(QRegularExpression("^[0-9A-F]{8}$").match(crc).hasMatch()) << crc.toStdString();
 
     const pugi::xml_node device = ChildByName(header, "DeviceDatas");
-    EXPECT_EQ(ChildNames(device),
-              (std::vector<std::string>{"FactoryInfo", "TypeInfo", "SerialNumber", "DevID", "Tag", "Descriptor",
-                                        "Messages", "Date", "FwInfoData"}));
+    EXPECT_EQ(ChildNames(device), (std::vector<std::string>{"FactoryInfo", "TypeInfo", "SerialNumber", "DevID", "Tag",
+                                                            "Descriptor", "Messages", "Date", "FwInfoData"}));
     EXPECT_EQ(AttributeText(ChildByName(device, "FactoryInfo"), "FactoryID"), "151");
     EXPECT_EQ(AttributeText(ChildByName(device, "FactoryInfo"), "FactoryName"), "QELMARO");
     EXPECT_EQ(AttributeText(ChildByName(device, "TypeInfo"), "TypeID"), "3");
@@ -647,7 +647,8 @@ TEST_F(SaveAndLoadersTest, LoadErrorCodesLeaveEverythingUnchanged)
         };
     };
     WriteRaw(Path("broken.tst"), "<?xml version=\"1.0\"?><Test_Data_File><Header>");
-    WriteRaw(Path("entity.tst"), "<?xml version=\"1.0\"?><!DOCTYPE t [<!ENTITY x \"boom\">]><Test_Data_File>&x;</Test_Data_File>");
+    WriteRaw(Path("entity.tst"),
+             "<?xml version=\"1.0\"?><!DOCTYPE t [<!ENTITY x \"boom\">]><Test_Data_File>&x;</Test_Data_File>");
     WriteRaw(Path("unknown.dat"), "just text");
 
     struct Case
@@ -664,18 +665,22 @@ TEST_F(SaveAndLoadersTest, LoadErrorCodesLeaveEverythingUnchanged)
         {"unknown kind", Path("unknown.dat"), SLE_UnknownFileKind, true},
         {"not well-formed", Path("broken.tst"), SLE_FileUnreadable, true},
         {"declared entities", Path("entity.tst"), SLE_FileUnreadable, true},
-        {"other root", DamagedFile("root.tst", [](pugi::xml_node root) { root.set_name("Other"); }), SLE_RootMissing, true},
+        {"other root", DamagedFile("root.tst", [](pugi::xml_node root) { root.set_name("Other"); }), SLE_RootMissing,
+         true},
         {"no header", DamagedFile("h1.tst", [](pugi::xml_node root) { root.remove_child("Header"); }),
          SLE_HeaderIncomplete, true},
         {"no creation", DamagedFile("h2.tst", [](pugi::xml_node root) { Header(root).remove_child("Creation"); }),
          SLE_HeaderIncomplete, true},
-        {"empty version", DamagedFile("h3.tst", [](pugi::xml_node root) { SetNodeText(ChildByName(Header(root), "Version"), ""); }),
+        {"empty version",
+         DamagedFile("h3.tst", [](pugi::xml_node root) { SetNodeText(ChildByName(Header(root), "Version"), ""); }),
          SLE_HeaderIncomplete, true},
-        {"no module version", DamagedFile("h4.tst", [](pugi::xml_node root) { Header(root).remove_child("ModuleVersion"); }),
+        {"no module version",
+         DamagedFile("h4.tst", [](pugi::xml_node root) { Header(root).remove_child("ModuleVersion"); }),
          SLE_HeaderIncomplete, true},
         {"no formats", DamagedFile("h5.tst", [](pugi::xml_node root) { Header(root).remove_child("LocalSettings"); }),
          SLE_HeaderIncomplete, true},
-        {"own kind without device", DamagedFile("h6.tst", [](pugi::xml_node root) { Header(root).remove_child("DeviceDatas"); }),
+        {"own kind without device",
+         DamagedFile("h6.tst", [](pugi::xml_node root) { Header(root).remove_child("DeviceDatas"); }),
          SLE_HeaderIncomplete, true},
         {"no data", DamagedFile("d1.tst", [](pugi::xml_node root) { root.remove_child("Test_Data"); }),
          SLE_DataElementMissing, false},
@@ -685,28 +690,33 @@ TEST_F(SaveAndLoadersTest, LoadErrorCodesLeaveEverythingUnchanged)
         {"more than announced", DamagedFile("c1.tst", recordNumber("1")), SLE_MoreThanRecordNumber, false},
         {"fewer than announced", DamagedFile("c2.tst", recordNumber("3")), SLE_FewerThanRecordNumber, false},
         {"count not a number", DamagedFile("c3.tst", recordNumber("two")), SLE_RecordNumberMissing, false},
-        {"count missing", DamagedFile("c4.tst", [](pugi::xml_node root) { Header(root).remove_child("Record_Number"); }),
+        {"count missing",
+         DamagedFile("c4.tst", [](pugi::xml_node root) { Header(root).remove_child("Record_Number"); }),
          SLE_RecordNumberMissing, false},
-        {"nothing applicable", DamagedFile("a1.tst", [&](pugi::xml_node root) {
-             for (pugi::xml_node item : items(root).children())
-                 SetAttributeText(item, "Text", "");
-         }),
+        {"nothing applicable",
+         DamagedFile("a1.tst",
+                     [&](pugi::xml_node root) {
+                         for (pugi::xml_node item : items(root).children())
+                             SetAttributeText(item, "Text", "");
+                     }),
          SLE_NothingApplied, false},
     };
     // Checksums: a changed value, a changed header text, and a missing checksum.
     Writer->Settings->SetCRCCheckSumOn(true);
     const std::vector<Case> crcCases = {
-        {"changed value", DamagedFile("x1.tst", [&](pugi::xml_node root) {
-             SetAttributeText(items(root).first_child(), "Value", "1,25");
-         }),
+        {"changed value",
+         DamagedFile("x1.tst",
+                     [&](pugi::xml_node root) { SetAttributeText(items(root).first_child(), "Value", "1,25"); }),
          SLE_CRCMismatch, false, true},
-        {"changed title", DamagedFile("x2.tst", [](pugi::xml_node root) { SetNodeText(ChildByName(Header(root), "Title"), "X"); }),
+        {"changed title",
+         DamagedFile("x2.tst", [](pugi::xml_node root) { SetNodeText(ChildByName(Header(root), "Title"), "X"); }),
          SLE_CRCMismatch, false, true},
-        {"empty checksum", DamagedFile("x3.tst", [](pugi::xml_node root) { SetNodeText(ChildByName(Header(root), "CRC_Checksum"), ""); }),
+        {"empty checksum",
+         DamagedFile("x3.tst", [](pugi::xml_node root) { SetNodeText(ChildByName(Header(root), "CRC_Checksum"), ""); }),
          SLE_CRCMismatch, false, true},
-        {"checksum not hexadecimal", DamagedFile("x4.tst", [](pugi::xml_node root) {
-             SetNodeText(ChildByName(Header(root), "CRC_Checksum"), "XYZ");
-         }),
+        {"checksum not hexadecimal",
+         DamagedFile("x4.tst",
+                     [](pugi::xml_node root) { SetNodeText(ChildByName(Header(root), "CRC_Checksum"), "XYZ"); }),
          SLE_CRCMismatch, false, true},
     };
     Writer->Settings->SetCRCCheckSumOn(false);
@@ -760,8 +770,8 @@ TEST_F(SaveAndLoadersTest, HeaderDatesReadBackUnderEveryLocalesFormats)
     const TDateTime deviceDate = EncodeDate(1999, 11, 28);
     for (const char* name : {"C", "en_US", "de_DE", "en_GB"}) {
         const TFormatSettings locale = TFormatSettings::FromLocale(QLocale(QString::fromLatin1(name)));
-        SCOPED_TRACE(std::string(name) + " " + locale.ShortDateFormat.toStdString() + " " +
-                     locale.LongTimeFormat.toStdString());
+        SCOPED_TRACE(std::string(name) + " " + locale.ShortDateFormat.toStdString() + " "
+                     + locale.LongTimeFormat.toStdString());
         SetLocaleFormatSettingsSource([locale] { return locale; });
         auto writer = CreateOwned<TTestDataSaveAndLoader>(nullptr);
         auto reader = CreateOwned<TTestDataSaveAndLoader>(nullptr);

@@ -11,9 +11,9 @@ namespace {
 class TFakeUnitTable : public TCustomUnitCodeTableComp
 {
 public:
-    using TCustomUnitCodeTableComp::TCustomUnitCodeTableComp;
     using TCustomUnitCodeTableComp::GetAndFillUnitCodeListTo;
     using TCustomUnitCodeTableComp::GetUnitStrByUnitCode;
+    using TCustomUnitCodeTableComp::TCustomUnitCodeTableComp;
 
     bool GetUnitStrByUnitCode(Word aUnitCode, QString& aUnitStr) override
     {
@@ -46,8 +46,8 @@ public:
 class TFakeConverter : public TBaseValueConverter
 {
 public:
-    using TBaseValueConverter::TBaseValueConverter;
     using TBaseValueConverter::ConvertValueByUnitCode;
+    using TBaseValueConverter::TBaseValueConverter;
 
     bool ConvertValueByUnitCode(double aOValue, Word aOValueUnitCode, Word aNewUnitCode, double& aNewConvertedValue,
                                 Integer) override

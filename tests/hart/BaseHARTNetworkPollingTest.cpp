@@ -21,8 +21,6 @@
 
 namespace {
 
-
-
 // A device object whose windows are flags; the trend window tells its events as a real one would.
 class TModelDevice : public THARTNetworkDeviceObject
 {
@@ -262,11 +260,16 @@ TEST_F(BaseHARTNetworkPollingTest, ThePollingListMergesAndSplitsTheKindsOfWindow
         int Kept; // the entry's kind afterwards, -1: no entry
     };
     const std::vector<Step> steps = {
-        {true, pit_MeasWinItem, true, pit_MeasWinItem},       {true, pit_MeasWinItem, false, pit_MeasWinItem},
-        {true, pit_TrendWinItem, false, pit_MeasTrendWinItem}, {false, pit_TrendWinItem, false, pit_MeasWinItem},
-        {true, pit_TrendWinItem, false, pit_MeasTrendWinItem}, {false, pit_No_Visual_Item, true, -1},
-        {false, pit_MeasWinItem, false, -1},                   {true, pit_No_Visual_Item, true, pit_No_Visual_Item},
-        {true, pit_TrendWinItem, false, pit_TrendWinItem},     {false, pit_MeasWinItem, true, -1},
+        {true, pit_MeasWinItem, true, pit_MeasWinItem},
+        {true, pit_MeasWinItem, false, pit_MeasWinItem},
+        {true, pit_TrendWinItem, false, pit_MeasTrendWinItem},
+        {false, pit_TrendWinItem, false, pit_MeasWinItem},
+        {true, pit_TrendWinItem, false, pit_MeasTrendWinItem},
+        {false, pit_No_Visual_Item, true, -1},
+        {false, pit_MeasWinItem, false, -1},
+        {true, pit_No_Visual_Item, true, pit_No_Visual_Item},
+        {true, pit_TrendWinItem, false, pit_TrendWinItem},
+        {false, pit_MeasWinItem, true, -1},
     };
     for (size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE(i);
@@ -425,8 +428,12 @@ TEST_F(BaseHARTNetworkPollingTest, PauseTakesEffectAfterTheAnswerAndResumeSendsT
     ListDevices(1);
     OpenMeas(0);
     QStringList paused;
-    Net->OnPollingPaused = [&](TObject*, Integer dev, Integer cmd) { paused << QStringLiteral("paused %1/%2").arg(dev).arg(cmd); };
-    Net->OnPollingResumed = [&](TObject*, Integer dev, Integer cmd) { paused << QStringLiteral("resumed %1/%2").arg(dev).arg(cmd); };
+    Net->OnPollingPaused = [&](TObject*, Integer dev, Integer cmd) {
+        paused << QStringLiteral("paused %1/%2").arg(dev).arg(cmd);
+    };
+    Net->OnPollingResumed = [&](TObject*, Integer dev, Integer cmd) {
+        paused << QStringLiteral("resumed %1/%2").arg(dev).arg(cmd);
+    };
     ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
     Answer();
     ASSERT_EQ(Outstanding(), "0:2");
@@ -495,7 +502,9 @@ TEST_F(BaseHARTNetworkPollingTest, TheUserLimitCountsDownAndStopsPolling)
     EXPECT_EQ(counted.back(), 0u);
     EXPECT_EQ(elapsed, 1);
     EXPECT_FALSE(LimitTimer().Running());
-    EXPECT_EQ(Log.Count(QStringLiteral("SYS|Polling Max Timer is elapsed (User max. timer). Polling stop in progress...")), 1);
+    EXPECT_EQ(
+        Log.Count(QStringLiteral("SYS|Polling Max Timer is elapsed (User max. timer). Polling stop in progress...")),
+        1);
     EXPECT_TRUE(Net->GetPollingStateIsProgress());
     Answer();
     EXPECT_FALSE(Net->GetPollingStateIsProgress());
@@ -513,12 +522,16 @@ TEST_F(BaseHARTNetworkPollingTest, TheSystemLimitOnceRunOutKeepsTheWindowModesFr
     ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
     LimitTimer().Fire();
     LimitTimer().Fire();
-    EXPECT_EQ(Log.Count(QStringLiteral("SYS|Polling Max Timer is elapsed (System max. timer). Polling stop in progress...")), 1);
+    EXPECT_EQ(
+        Log.Count(QStringLiteral("SYS|Polling Max Timer is elapsed (System max. timer). Polling stop in progress...")),
+        1);
     Answer();
     EXPECT_EQ(Log.Count(QStringLiteral("SYS|End polling by MaxTime timer. (by System max. timer)")), 1);
     EXPECT_FALSE(Net->DevicesPollingOn_ATMeasWindowMode());
     EXPECT_FALSE(Net->DevicePollingOn_ATNoWindowModeEnabled());
-    EXPECT_EQ(Log.Count(QStringLiteral("SYS|The Polling Max Timer has expired! Query the device can not be started again...")), 2);
+    EXPECT_EQ(Log.Count(QStringLiteral(
+                  "SYS|The Polling Max Timer has expired! Query the device can not be started again...")),
+              2);
 }
 
 TEST_F(BaseHARTNetworkPollingTest, StopImmediatelyEndsAtOnceOnlyWhileTheLimitTimerRuns)
@@ -731,8 +744,12 @@ TEST_F(BaseHARTNetworkPollingTest, ProgrammingWindowsAreLoggedAndReported)
 {
     ListDevices(2);
     QStringList told;
-    Net->OnDeviceProgWinShow = [&](TObject*, Integer node, Integer dev) { told << QStringLiteral("show %1/%2").arg(node).arg(dev); };
-    Net->OnDeviceProgWinClose = [&](TObject*, Integer node, Integer dev) { told << QStringLiteral("close %1/%2").arg(node).arg(dev); };
+    Net->OnDeviceProgWinShow = [&](TObject*, Integer node, Integer dev) {
+        told << QStringLiteral("show %1/%2").arg(node).arg(dev);
+    };
+    Net->OnDeviceProgWinClose = [&](TObject*, Integer node, Integer dev) {
+        told << QStringLiteral("close %1/%2").arg(node).arg(dev);
+    };
     Net->ShowDeviceProgAblak(1);
     Net->ShowDeviceProgAblak(9);
     EXPECT_EQ(told, (QStringList{"show 1/1", "close 1/1"}));

@@ -23,8 +23,6 @@
 
 namespace {
 
-
-
 QByteArray Wire(const TBytes& aBytes)
 {
     return QByteArray(reinterpret_cast<const char*>(aBytes.data()), qsizetype(aBytes.size()));

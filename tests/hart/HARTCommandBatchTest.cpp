@@ -9,15 +9,38 @@ namespace {
 class TRecordingBatch
 {
 public:
-    void Request(char aName) { FList.Add({[this, aName] { FLog += aName; return true; }, {}, {}, {}}); }
-    void Control(Byte aCode) { FList.Add({{}, {}, [aCode] { return aCode; }, {}}); }
-    void Separator() { FList.Add({{}, {}, {}, [this] { FLog += '|'; return Byte(4); }}); }
+    void Request(char aName)
+    {
+        FList.Add({[this, aName] {
+                       FLog += aName;
+                       return true;
+                   },
+                   {},
+                   {},
+                   {}});
+    }
+    void Control(Byte aCode)
+    {
+        FList.Add({{}, {}, [aCode] { return aCode; }, {}});
+    }
+    void Separator()
+    {
+        FList.Add({{}, {}, {}, [this] {
+                       FLog += '|';
+                       return Byte(4);
+                   }});
+    }
     // A request step sent aTimes times in all.
     void Indexed(char aName, int aTimes)
     {
         auto left = std::make_shared<int>(aTimes);
-        FList.Add({[this, aName] { FLog += aName; return true; },
-                   [left] { return --*left > 0 ? Byte(*left) : BatchIndexFinished; }, {}, {}});
+        FList.Add({[this, aName] {
+                       FLog += aName;
+                       return true;
+                   },
+                   [left] { return --*left > 0 ? Byte(*left) : BatchIndexFinished; },
+                   {},
+                   {}});
     }
 
     // Walks the whole batch, answering every request at once; what was sent and passed, in order, and how
@@ -48,22 +71,90 @@ struct TWalkCase
 TEST(HARTBatchWalkTest, ControlCodesSeparatorsAndIndexSteps)
 {
     const TWalkCase cases[] = {
-        {"plain", [](TRecordingBatch& b) { b.Request('a'); b.Request('b'); }, "ab."},
-        {"0 ends", [](TRecordingBatch& b) { b.Request('a'); b.Control(0); b.Request('b'); }, "a."},
-        {"1 passes itself", [](TRecordingBatch& b) { b.Control(1); b.Request('a'); b.Request('b'); }, "ab."},
-        {"2 passes the next too", [](TRecordingBatch& b) { b.Control(2); b.Request('a'); b.Request('b'); }, "b."},
-        {"2 past the end", [](TRecordingBatch& b) { b.Request('a'); b.Control(2); b.Request('b'); }, "a."},
+        {"plain",
+         [](TRecordingBatch& b) {
+             b.Request('a');
+             b.Request('b');
+         },
+         "ab."},
+        {"0 ends",
+         [](TRecordingBatch& b) {
+             b.Request('a');
+             b.Control(0);
+             b.Request('b');
+         },
+         "a."},
+        {"1 passes itself",
+         [](TRecordingBatch& b) {
+             b.Control(1);
+             b.Request('a');
+             b.Request('b');
+         },
+         "ab."},
+        {"2 passes the next too",
+         [](TRecordingBatch& b) {
+             b.Control(2);
+             b.Request('a');
+             b.Request('b');
+         },
+         "b."},
+        {"2 past the end",
+         [](TRecordingBatch& b) {
+             b.Request('a');
+             b.Control(2);
+             b.Request('b');
+         },
+         "a."},
         {"3 jumps the group",
-         [](TRecordingBatch& b) { b.Control(3); b.Request('a'); b.Separator(); b.Request('b'); }, "|b."},
-        {"3 without separator acts as 1", [](TRecordingBatch& b) { b.Control(3); b.Request('a'); }, "a."},
+         [](TRecordingBatch& b) {
+             b.Control(3);
+             b.Request('a');
+             b.Separator();
+             b.Request('b');
+         },
+         "|b."},
+        {"3 without separator acts as 1",
+         [](TRecordingBatch& b) {
+             b.Control(3);
+             b.Request('a');
+         },
+         "a."},
         {"3 to a separator at the end",
-         [](TRecordingBatch& b) { b.Request('a'); b.Control(3); b.Request('b'); b.Separator(); }, "a|."},
-        {"separator passed in the walk", [](TRecordingBatch& b) { b.Request('a'); b.Separator(); b.Request('b'); },
+         [](TRecordingBatch& b) {
+             b.Request('a');
+             b.Control(3);
+             b.Request('b');
+             b.Separator();
+         },
+         "a|."},
+        {"separator passed in the walk",
+         [](TRecordingBatch& b) {
+             b.Request('a');
+             b.Separator();
+             b.Request('b');
+         },
          "a|b."},
         {"control reached by a control",
-         [](TRecordingBatch& b) { b.Control(1); b.Control(3); b.Request('a'); b.Separator(); b.Request('b'); }, "|b."},
-        {"other code goes to the caller", [](TRecordingBatch& b) { b.Request('a'); b.Control(7); }, "a?7"},
-        {"index step until 255", [](TRecordingBatch& b) { b.Indexed('x', 3); b.Request('a'); }, "xxxa."},
+         [](TRecordingBatch& b) {
+             b.Control(1);
+             b.Control(3);
+             b.Request('a');
+             b.Separator();
+             b.Request('b');
+         },
+         "|b."},
+        {"other code goes to the caller",
+         [](TRecordingBatch& b) {
+             b.Request('a');
+             b.Control(7);
+         },
+         "a?7"},
+        {"index step until 255",
+         [](TRecordingBatch& b) {
+             b.Indexed('x', 3);
+             b.Request('a');
+         },
+         "xxxa."},
         {"empty", [](TRecordingBatch&) {}, "."},
     };
     for (const TWalkCase& c : cases) {
@@ -76,7 +167,13 @@ TEST(HARTBatchWalkTest, ControlCodesSeparatorsAndIndexSteps)
 TEST(HARTBatchWalkTest, AControlStepMayClearTheList)
 {
     TBatchList list;
-    list.Add({{}, {}, [&list] { list.Clear(); return Byte(1); }, {}});
+    list.Add({{},
+              {},
+              [&list] {
+                  list.Clear();
+                  return Byte(1);
+              },
+              {}});
     list.Add({[] { return true; }, {}, {}, {}});
     TBatchWalker walker(list);
     EXPECT_EQ(walker.Start(), TBatchWalker::bwr_End);
@@ -183,8 +280,7 @@ TEST_F(HARTGenericBatchTest, FixedCurrentBatchTrimsAtTheEnds)
 }
 
 // The detection batch walked as the scan walks it: requests answered by aAnswer (empty: no answer taken).
-std::vector<int> WalkDetection(THART_Generic& aDev,
-                               const std::function<TBytes(Byte aCmd, Byte aAddress)>& aAnswer)
+std::vector<int> WalkDetection(THART_Generic& aDev, const std::function<TBytes(Byte aCmd, Byte aAddress)>& aAnswer)
 {
     std::vector<int> sent;
     TBatchWalker walker(aDev.BatchList());

@@ -91,8 +91,8 @@ TEST_F(HARTRequestTest, DataWritersAreBigEndian)
     ASSERT_TRUE(Dev->EndLongSlaveFrame());
     const TBytes frame = Taken();
     const TBytes data(frame.begin() + 5 + 8, frame.end() - 1);
-    EXPECT_EQ(data, (TBytes{0x01, 0x02, 0x03, 0xFF, 0xFE, 0x40, 0x96, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A,
-                            0x3F, 0x80, 0x00, 0x00, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18}));
+    EXPECT_EQ(data, (TBytes{0x01, 0x02, 0x03, 0xFF, 0xFE, 0x40, 0x96, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09,
+                            0x0A, 0x3F, 0x80, 0x00, 0x00, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18}));
     EXPECT_EQ(frame[5 + 7], data.size());
     EXPECT_EQ(XorOf(TBytes(frame.begin() + 5, frame.end())), 0);
 }
@@ -110,15 +110,17 @@ TEST_F(HARTRequestTest, ARequestIsTakenOnceAndABuilderThatBuildsNothingLeavesNot
     // Device id 0: every long-frame builder refuses; the old request stays in the buffer but is not offered.
     Identify(5, 0);
     ASSERT_TRUE(Dev->RdUniqueID(1));
-    const TBytes before(Dev->OutgoingFrameBuffer().begin(), Dev->OutgoingFrameBuffer().begin() + Dev->OutgoingFrameLength());
+    const TBytes before(Dev->OutgoingFrameBuffer().begin(),
+                        Dev->OutgoingFrameBuffer().begin() + Dev->OutgoingFrameLength());
     Taken();
     EXPECT_FALSE(Dev->RdPrimaryVariable());
     EXPECT_FALSE(Dev->WrMessage());
     EXPECT_FALSE(Dev->ReadDeviceVariablesWithStatus(1, 0));
     EXPECT_FALSE(Dev->OutgoingFrameReady());
     EXPECT_TRUE(Taken().empty());
-    EXPECT_EQ(TBytes(Dev->OutgoingFrameBuffer().begin(), Dev->OutgoingFrameBuffer().begin() + Dev->OutgoingFrameLength()),
-              before);
+    EXPECT_EQ(
+        TBytes(Dev->OutgoingFrameBuffer().begin(), Dev->OutgoingFrameBuffer().begin() + Dev->OutgoingFrameLength()),
+        before);
 
     Dev->SetDevIDIsPossibleZeroModeOn(true);
     EXPECT_TRUE(Dev->RdPrimaryVariable());
@@ -279,13 +281,18 @@ TEST_F(HARTAnswerTest, FramesOfOtherStationsBeforeTheAnswerArePassedOver)
     const TCase cases[] = {
         {"burst frame of another device", WireFrame(0x81, otherAddress, 1, burstData, 5)},
         {"burst frame, short form", WireFrame(0x01, {0x87}, 1, burstData)},
-        {"burst frame of this very device", WireFrame(0x81, TBytes{Byte(0xC0 | ownAddress[0])} + TBytes(ownAddress.begin() + 1, ownAddress.end()), 1, burstData)},
-        {"request of the secondary master", WireFrame(0x82, TBytes{0x26} + TBytes(ownAddress.begin() + 1, ownAddress.end()), 3, {})},
+        {"burst frame of this very device",
+         WireFrame(0x81, TBytes{Byte(0xC0 | ownAddress[0])} + TBytes(ownAddress.begin() + 1, ownAddress.end()), 1,
+                   burstData)},
+        {"request of the secondary master",
+         WireFrame(0x82, TBytes{0x26} + TBytes(ownAddress.begin() + 1, ownAddress.end()), 3, {})},
         {"short request of the secondary master", WireFrame(0x02, {0x05}, 0, {}, 5)},
         {"the echo of this master's own request", ownRequest},
         {"answer to the secondary master",
-         WireFrame(0x86, TBytes{Byte(ownAddress[0] & 0x3F)} + TBytes(ownAddress.begin() + 1, ownAddress.end()), 1, TBytes{0, 0} + pvData)},
-        {"noise, then a burst frame", TBytes{0x00, 0x13, 0xFF, 0xFF, 0x00} + WireFrame(0x81, otherAddress, 1, burstData, 2)},
+         WireFrame(0x86, TBytes{Byte(ownAddress[0] & 0x3F)} + TBytes(ownAddress.begin() + 1, ownAddress.end()), 1,
+                   TBytes{0, 0} + pvData)},
+        {"noise, then a burst frame",
+         TBytes{0x00, 0x13, 0xFF, 0xFF, 0x00} + WireFrame(0x81, otherAddress, 1, burstData, 2)},
     };
     for (const TCase& c : cases) {
         ASSERT_TRUE(Dev->RdPrimaryVariable());
@@ -434,9 +441,9 @@ TEST_F(HARTAnswerTest, ResponseCodesAndCommunicationErrors)
         const char* Text;
     };
     const TCase cases[] = {
-        {32, "DEVICE BUSY!"},        {1, "Response Err.Code: 1"}, {64, "COMMAND NOT IMPLEMENTED!"},
-        {0xC2, "PARITY ERROR!"},     {0x90, "FRAMING ERROR!"},    {0x80, "Communication error!"},
-        {0x81, "UNDEFINED ERROR!"},  {0x84, "? ERROR!"},          {7, "INWRITE PROTECT!"},
+        {32, "DEVICE BUSY!"},       {1, "Response Err.Code: 1"}, {64, "COMMAND NOT IMPLEMENTED!"},
+        {0xC2, "PARITY ERROR!"},    {0x90, "FRAMING ERROR!"},    {0x80, "Communication error!"},
+        {0x81, "UNDEFINED ERROR!"}, {0x84, "? ERROR!"},          {7, "INWRITE PROTECT!"},
     };
     for (const TCase& c : cases) {
         ASSERT_TRUE(Dev->RdPrimaryVariable());

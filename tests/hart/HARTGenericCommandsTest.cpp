@@ -200,7 +200,11 @@ TEST_F(HARTDecoderTest, EveryDecoderRefusesAnAnswerBelowItsMinimumAndStoresNothi
         {48, 0, [](THART_Generic& d) { return d.RdAllAdditionalTransmitteStatus(); }},
         {49, 3, [](THART_Generic& d) { return d.WrPVSensorSerialNumber(7); }},
         {50, 1, [](THART_Generic& d) { return d.RdDynamicVarAssign(); }},
-        {51, 1, [](THART_Generic& d) { d.SetDynamicVarAssign(1, 0, 0, 0, 0); return d.WrDynamicVarAssign(); }},
+        {51, 1,
+         [](THART_Generic& d) {
+             d.SetDynamicVarAssign(1, 0, 0, 0, 0);
+             return d.WrDynamicVarAssign();
+         }},
         {53, 2, [](THART_Generic& d) { return d.WrTransmitterVarUnits(0, 45); }},
         {54, 21, [](THART_Generic& d) { return d.RdTransmitterVarInfo(0); }},
         {59, 1, [](THART_Generic& d) { return d.WrNumberOfResponsePreambles(5); }},
@@ -221,7 +225,8 @@ TEST_F(HARTDecoderTest, EveryDecoderRefusesAnAnswerBelowItsMinimumAndStoresNothi
             ASSERT_TRUE(c.Build(*Dev)) << int(c.Cmd);
             const TBytes data(pattern.begin(), pattern.begin() + length);
             const bool isShort = c.Cmd == 0 || c.Cmd == 11 || c.Cmd == 21;
-            const TComError result = Feed(isShort ? ShortAnswer(0, c.Cmd, data) : LongAnswer(Dev->Laddress(), c.Cmd, data));
+            const TComError result =
+                Feed(isShort ? ShortAnswer(0, c.Cmd, data) : LongAnswer(Dev->Laddress(), c.Cmd, data));
             const bool enough = length >= c.MinData;
             EXPECT_EQ(result, enough ? cerr_OK : cerr_SLAVEERROR) << int(c.Cmd) << " with " << length;
             EXPECT_EQ(changes, enough ? 1 : 0) << int(c.Cmd) << " with " << length;
@@ -256,7 +261,8 @@ TEST_F(HARTDecoderTest, UnknownCommandIsLeftToTheDriver)
 TEST_F(HARTDecoderTest, TagDescriptorDateAndMessage)
 {
     Identify(5);
-    const QByteArray tagDesc = StrToPackedASCII(QStringLiteral("TANK 1  ")) + StrToPackedASCII(QStringLiteral("LEVEL           "));
+    const QByteArray tagDesc =
+        StrToPackedASCII(QStringLiteral("TANK 1  ")) + StrToPackedASCII(QStringLiteral("LEVEL           "));
     TBytes data(tagDesc.begin(), tagDesc.end());
     ASSERT_EQ(AnswerLong([&] { return Dev->RdTagDescDate(); }, data + TBytes{24, 12, 123}), cerr_OK);
     EXPECT_EQ(Dev->Tag(), "TANK 1");
@@ -411,7 +417,8 @@ TEST_F(HARTDecoderTest, OutputInfoSensorInfoAndVariableInfo)
     EXPECT_EQ(Dev->GetTransmitterVarInfo().TransSerNum, 9u);
     EXPECT_EQ(Dev->GetTransmitterVarInfo().TransVarMinSpanVal, 4.0f);
     EXPECT_EQ(Dev->GetTransmitterVarInfo().DeviceVariableAcquisitionPeriod, 0u);
-    ASSERT_EQ(AnswerLong([&] { return Dev->RdTransmitterVarInfo(2); }, variable + TBytes{64, 4, 0, 0, 1, 0, 7}), cerr_OK);
+    ASSERT_EQ(AnswerLong([&] { return Dev->RdTransmitterVarInfo(2); }, variable + TBytes{64, 4, 0, 0, 1, 0, 7}),
+              cerr_OK);
     EXPECT_EQ(Dev->GetTransmitterVarInfo().DeviceVariableClassificationCode, 64);
     EXPECT_EQ(Dev->GetTransmitterVarInfo().DeviceVariableAcquisitionPeriod, 256u);
     EXPECT_EQ(Dev->GetTransmitterVarInfo().DeviceVariableProperties, 7);

@@ -191,7 +191,8 @@ TEST_F(HARTMeasDecoderTest, PrimaryVariableAndCurrentWithOneChangePerAnswer)
     EXPECT_EQ(block->PVUnitCode(), 45);
     EXPECT_EQ(changes, 1);
 
-    ASSERT_EQ(AnswerLong([&] { return Dev->RdCurrentPercentOfRange(); }, FloatBytes(12.0f) + FloatBytes(50.0f)), cerr_OK);
+    ASSERT_EQ(AnswerLong([&] { return Dev->RdCurrentPercentOfRange(); }, FloatBytes(12.0f) + FloatBytes(50.0f)),
+              cerr_OK);
     EXPECT_EQ(block->Current(), 12.0f);
     EXPECT_EQ(block->Percent(), 50.0f);
     EXPECT_EQ(changes, 2);
@@ -238,12 +239,15 @@ TEST_F(HARTMeasDecoderTest, CurrentAndFourVariables)
 TEST_F(HARTSlotDecoderTest, Command9SizesTheSlotsToTheRequest)
 {
     Identify(7);
-    const auto slot = [](Byte aCode, float aValue) { return TBytes{aCode, 64, 45} + FloatBytes(aValue) + TBytes{0xC0}; };
+    const auto slot = [](Byte aCode, float aValue) {
+        return TBytes{aCode, 64, 45} + FloatBytes(aValue) + TBytes{0xC0};
+    };
     TBytes five = {0x11};
     for (int i = 0; i < 5; ++i)
         five = five + slot(Byte(i), float(i));
-    ASSERT_EQ(AnswerLong([&] { return Dev->ReadDeviceVariablesWithStatus(5, 0, 1, 2, 3, 4); }, five + TBytes{0, 0, 1, 0}),
-              cerr_OK);
+    ASSERT_EQ(
+        AnswerLong([&] { return Dev->ReadDeviceVariablesWithStatus(5, 0, 1, 2, 3, 4); }, five + TBytes{0, 0, 1, 0}),
+        cerr_OK);
     TDevSlotItems* items = Dev->SlotItemsHolder()->SlotItems();
     EXPECT_EQ(items->Count(), 5);
 

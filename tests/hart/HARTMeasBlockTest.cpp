@@ -89,8 +89,8 @@ TEST_F(MeasBlockTest, OnlyTheOutermostBracketNotifiesAndTheEndComesBeforeTheChan
 
     Block->EndUpdate();
     EXPECT_FALSE(Block->IsUpdatingProgress());
-    EXPECT_EQ(Log, (Strings{"1.begin", "2.begin", "own.begin", "1.end", "2.end", "own.end", "1.changed",
-                            "2.changed", "own.changed"}));
+    EXPECT_EQ(Log, (Strings{"1.begin", "2.begin", "own.begin", "1.end", "2.end", "own.end", "1.changed", "2.changed",
+                            "own.changed"}));
     EXPECT_EQ(Block->LastUpdateTime(), 45000.25);
 }
 
@@ -211,13 +211,13 @@ TEST(MeasBlockXml, WritesSixElementsWithTheirAttributesInOrder)
     ASSERT_TRUE(block->GetMeasValuesInXmlNode(root));
     EXPECT_EQ(QString::fromUtf8(XmlNodeToBytes(root, TXmlFormat::Raw)),
               QStringLiteral("<Meas>"
-                         "<PV Value=\"1.5\" Unit=\"m\" UnitCode=\"45\"/>"
-                         "<SV Value=\"0.100000001490116\" Unit=\"degC\" UnitCode=\"32\" ClassCode=\"3\"/>"
-                         "<TV Value=\"0\" Unit=\"\" UnitCode=\"0\"/>"
-                         "<QV Value=\"-2.5\" Unit=\"%\" UnitCode=\"57\" ClassCode=\"255\"/>"
-                         "<Current Value=\"12.5\" Unit=\"mA\" UnitCode=\"39\"/>"
-                         "<Percent Value=\"50\" Unit=\"%\" UnitCode=\"57\"/>"
-                         "</Meas>"));
+                             "<PV Value=\"1.5\" Unit=\"m\" UnitCode=\"45\"/>"
+                             "<SV Value=\"0.100000001490116\" Unit=\"degC\" UnitCode=\"32\" ClassCode=\"3\"/>"
+                             "<TV Value=\"0\" Unit=\"\" UnitCode=\"0\"/>"
+                             "<QV Value=\"-2.5\" Unit=\"%\" UnitCode=\"57\" ClassCode=\"255\"/>"
+                             "<Current Value=\"12.5\" Unit=\"mA\" UnitCode=\"39\"/>"
+                             "<Percent Value=\"50\" Unit=\"%\" UnitCode=\"57\"/>"
+                             "</Meas>"));
 }
 
 TEST(MeasBlockXml, ANullNodeIsRefusedBothWays)
@@ -276,11 +276,12 @@ TEST(MeasBlockXml, ReadsBackWhatItWroteInOneUpdate)
 TEST(MeasBlockXml, TheFirstElementOfEachNameCountsAndAMissingClassReadsAsZero)
 {
     pugi::xml_document doc;
-    ASSERT_TRUE(XmlLoadFromString(doc, QStringLiteral(
-        "<R><Percent Value=\"7\" Unit=\"%\" UnitCode=\"57\"/>"
-        "<PV Value=\"2.25\" Unit=\"m\" UnitCode=\"45\"/><PV Value=\"9\" Unit=\"ft\" UnitCode=\"44\"/>"
-        "<SV Value=\"1E-3\" Unit=\"\" UnitCode=\"0\"/><TV Value=\"3\" Unit=\"\" UnitCode=\"0\"/>"
-        "<QV Value=\"4\" Unit=\"\" UnitCode=\"0\"/><Current Value=\"4\" Unit=\"x\" UnitCode=\"1\"/></R>")));
+    ASSERT_TRUE(XmlLoadFromString(
+        doc, QStringLiteral(
+                 "<R><Percent Value=\"7\" Unit=\"%\" UnitCode=\"57\"/>"
+                 "<PV Value=\"2.25\" Unit=\"m\" UnitCode=\"45\"/><PV Value=\"9\" Unit=\"ft\" UnitCode=\"44\"/>"
+                 "<SV Value=\"1E-3\" Unit=\"\" UnitCode=\"0\"/><TV Value=\"3\" Unit=\"\" UnitCode=\"0\"/>"
+                 "<QV Value=\"4\" Unit=\"\" UnitCode=\"0\"/><Current Value=\"4\" Unit=\"x\" UnitCode=\"1\"/></R>")));
     auto block = CreateOwned<THART_GenericMeasBlock>();
     block->SetPVClass(5);
     ASSERT_TRUE(block->LoadMeasValuesFromXmlNode(doc.first_child()));
@@ -300,8 +301,7 @@ struct TDamagedFragmentCase
 };
 
 class MeasBlockDamagedXml : public ::testing::TestWithParam<TDamagedFragmentCase>
-{
-};
+{};
 
 TEST_P(MeasBlockDamagedXml, IsRefusedAndChangesNothing)
 {
@@ -343,17 +343,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TDamagedFragmentCase{"NoTV", "<R>" GOOD_PV GOOD_SV GOOD_QV GOOD_CURRENT GOOD_PERCENT "</R>"},
         TDamagedFragmentCase{"NoPercent", "<R>" GOOD_PV GOOD_SV GOOD_TV GOOD_QV GOOD_CURRENT "</R>"},
-        TDamagedFragmentCase{"NoUnit", "<R>" GOOD_PV GOOD_SV GOOD_TV "<QV Value=\"4\" UnitCode=\"45\"/>"
-                                       GOOD_CURRENT GOOD_PERCENT "</R>"},
+        TDamagedFragmentCase{"NoUnit", "<R>" GOOD_PV GOOD_SV GOOD_TV
+                                       "<QV Value=\"4\" UnitCode=\"45\"/>" GOOD_CURRENT GOOD_PERCENT "</R>"},
         TDamagedFragmentCase{"NoValue", "<R>" GOOD_PV GOOD_SV GOOD_TV GOOD_QV
                                         "<Current Unit=\"mA\" UnitCode=\"39\"/>" GOOD_PERCENT "</R>"},
-        TDamagedFragmentCase{"CommaDecimal", "<R>" GOOD_PV "<SV Value=\"2,5\" Unit=\"m\" UnitCode=\"45\"/>"
-                                             GOOD_TV GOOD_QV GOOD_CURRENT GOOD_PERCENT "</R>"},
-        TDamagedFragmentCase{"UnitCodeTooBig", "<R>" GOOD_PV GOOD_SV GOOD_TV
-                                               "<QV Value=\"4\" Unit=\"m\" UnitCode=\"300\"/>"
-                                               GOOD_CURRENT GOOD_PERCENT "</R>"},
-        TDamagedFragmentCase{"ClassNotANumber", "<R><PV Value=\"1\" Unit=\"m\" UnitCode=\"45\" ClassCode=\"x\"/>"
-                                                GOOD_SV GOOD_TV GOOD_QV GOOD_CURRENT GOOD_PERCENT "</R>"},
+        TDamagedFragmentCase{"CommaDecimal",
+                             "<R>" GOOD_PV
+                             "<SV Value=\"2,5\" Unit=\"m\" UnitCode=\"45\"/>" GOOD_TV GOOD_QV GOOD_CURRENT GOOD_PERCENT
+                             "</R>"},
+        TDamagedFragmentCase{"UnitCodeTooBig",
+                             "<R>" GOOD_PV GOOD_SV GOOD_TV
+                             "<QV Value=\"4\" Unit=\"m\" UnitCode=\"300\"/>" GOOD_CURRENT GOOD_PERCENT "</R>"},
+        TDamagedFragmentCase{"ClassNotANumber",
+                             "<R><PV Value=\"1\" Unit=\"m\" UnitCode=\"45\" ClassCode=\"x\"/>" GOOD_SV GOOD_TV GOOD_QV
+                                 GOOD_CURRENT GOOD_PERCENT "</R>"},
         TDamagedFragmentCase{"Empty", "<R/>"}),
     [](const ::testing::TestParamInfo<TDamagedFragmentCase>& info) { return std::string(info.param.Name); });
 

@@ -148,8 +148,8 @@ TYPED_TEST(StatusHolderTest, DeviceSpecificBytesMapAroundTheStandardBlock)
         EXPECT_EQ(h.GetByteValue(i), 0) << i;
 
     h.SetUsedByteNum(15);
-    EXPECT_TRUE(used(6));   // byte 14
-    EXPECT_FALSE(used(7));  // byte 15
+    EXPECT_TRUE(used(6));  // byte 14
+    EXPECT_FALSE(used(7)); // byte 15
     EXPECT_FALSE(used(17));
     EXPECT_FALSE(used(-1));
 
@@ -170,8 +170,7 @@ TYPED_TEST(StatusHolderTest, WritesTheUsedBytesAsUpperCaseHexadecimal)
     pugi::xml_document doc;
     pugi::xml_node root = AppendChildElement(doc, QStringLiteral("AddStatus"));
     EXPECT_FALSE(h.GetAStatusAndErrorValuesInXmlNode(root));
-    EXPECT_EQ(QString::fromUtf8(XmlNodeToBytes(root, TXmlFormat::Raw)),
-              QStringLiteral("<AddStatus/>"));
+    EXPECT_EQ(QString::fromUtf8(XmlNodeToBytes(root, TXmlFormat::Raw)), QStringLiteral("<AddStatus/>"));
 
     h.SetValueAndIncUsedByteNum(0, 0x00);
     h.SetValueAndIncUsedByteNum(1, 0x4A);
@@ -227,8 +226,7 @@ TYPED_TEST(StatusHolderTest, ReloadingForgetsTheBytesOfTheLastRecord)
 }
 
 class StatusHolderDamagedXml : public ::testing::TestWithParam<const char*>
-{
-};
+{};
 
 TEST_P(StatusHolderDamagedXml, IsRefusedAndChangesNothing)
 {
@@ -251,9 +249,9 @@ TEST_P(StatusHolderDamagedXml, IsRefusedAndChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StatusHolderDamagedXml,
-                         ::testing::Values("<Item Values=\"0A1\"/>", "<Item Values=\"0AXY\"/>",
-                                           "<Item Values=\"\"/>", "<Item/>", "<R><Items Values=\"0A\"/></R>",
-                                           "<Item Values=\"0A 1\"/>", "<Item Values=\"+A\"/>"));
+                         ::testing::Values("<Item Values=\"0A1\"/>", "<Item Values=\"0AXY\"/>", "<Item Values=\"\"/>",
+                                           "<Item/>", "<R><Items Values=\"0A\"/></R>", "<Item Values=\"0A 1\"/>",
+                                           "<Item Values=\"+A\"/>"));
 
 TEST(StatusHolder, ANullNodeIsRefused)
 {

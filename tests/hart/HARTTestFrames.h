@@ -82,7 +82,8 @@ inline TBytes Hart5Cmd0Data()
 // The command 0 data of a HART 7 device of expanded type 38716 (97 3C), manufacturer 151, device id 0A 0B 0C.
 inline TBytes Hart7Cmd0Data()
 {
-    return {254, 0x97, 0x3C, 5, 7, 2, 4, 0x19, 0x01, 0x0A, 0x0B, 0x0C, 5, 4, 0x01, 0x02, 0x00, 0x00, 151, 0x00, 151, 0x81};
+    return {254,  0x97, 0x3C, 5,    7,    2,    4,    0x19, 0x01, 0x0A, 0x0B,
+            0x0C, 5,    4,    0x01, 0x02, 0x00, 0x00, 151,  0x00, 151,  0x81};
 }
 
 class THARTDeviceTest : public ::testing::Test

@@ -31,36 +31,98 @@ std::map<Word, TExpectedUnit> ExpectedUnits()
         for (int code = from; code <= to; ++code)
             add(cls, {{code, ""}});
     };
-    add(hvucType_Pressure, {{1, ""}, {2, ""}, {3, "ftH2O"}, {4, "mmH2O"}, {5, "Hgmm"}, {6, "psi"}, {7, "Bar"},
-                            {8, "mBar"}, {9, ""}, {10, ""}, {11, "Pa"}, {12, "kPa"}, {13, ""}, {14, ""}, {237, ""},
-                            {238, "InH2O"}, {239, "mmH2O"}});
-    add(hvucType_VolumetricFlow, {{15, "cuft/min"}, {16, "gal/min"}, {17, "liter/min"}, {18, "gal/min"},
-                                  {19, "cum/hour"}, {22, "gal/s"}, {23, ""}, {24, "liter/s"}, {25, ""},
-                                  {26, "cuft/sec"}, {27, "cuft/day"}, {28, "cum/sec"}, {29, "cum/day"},
-                                  {30, "gal/hour"}, {31, "gal/day"}, {138, "liter/hour"}, {235, ""}});
+    add(hvucType_Pressure, {{1, ""},
+                            {2, ""},
+                            {3, "ftH2O"},
+                            {4, "mmH2O"},
+                            {5, "Hgmm"},
+                            {6, "psi"},
+                            {7, "Bar"},
+                            {8, "mBar"},
+                            {9, ""},
+                            {10, ""},
+                            {11, "Pa"},
+                            {12, "kPa"},
+                            {13, ""},
+                            {14, ""},
+                            {237, ""},
+                            {238, "InH2O"},
+                            {239, "mmH2O"}});
+    add(hvucType_VolumetricFlow, {{15, "cuft/min"},
+                                  {16, "gal/min"},
+                                  {17, "liter/min"},
+                                  {18, "gal/min"},
+                                  {19, "cum/hour"},
+                                  {22, "gal/s"},
+                                  {23, ""},
+                                  {24, "liter/s"},
+                                  {25, ""},
+                                  {26, "cuft/sec"},
+                                  {27, "cuft/day"},
+                                  {28, "cum/sec"},
+                                  {29, "cum/day"},
+                                  {30, "gal/hour"},
+                                  {31, "gal/day"},
+                                  {138, "liter/hour"},
+                                  {235, ""}});
     empty(hvucType_VolumetricFlow, 130, 137);
     add(hvucType_Velocity, {{20, "ft/s"}, {21, "m/s"}, {120, "m/h"}});
     add(hvucType_Temperature, {{32, "degC"}, {33, "degF"}, {34, "degR"}, {35, "gradK"}});
     add(hvucType_ElectronicPotencial, {{36, "mV"}, {58, "V"}});
     add(hvucType_Resistance, {{37, "Ohm"}, {163, "kOhm"}});
-    add(hvucType_Miscellaneous, {{38, "Hz"}, {56, ""}, {57, "%"}, {59, "pH"}, {66, "mSiemen"}, {67, "uSiemen"},
-                                 {101, ""}, {139, "ppm"}, {143, "\u00B0"}, {160, ""}});
+    add(hvucType_Miscellaneous, {{38, "Hz"},
+                                 {56, ""},
+                                 {57, "%"},
+                                 {59, "pH"},
+                                 {66, "mSiemen"},
+                                 {67, "uSiemen"},
+                                 {101, ""},
+                                 {139, "ppm"},
+                                 {143, "\u00B0"},
+                                 {160, ""}});
     empty(hvucType_Miscellaneous, 105, 109);
     empty(hvucType_Miscellaneous, 150, 153);
     add(hvucType_ElectronicCurrent, {{39, "mA"}});
-    add(hvucType_Volume, {{40, "gal"}, {41, "liter"}, {42, "ImpGal"}, {43, "cum"}, {46, "bbl"}, {110, ""}, {111, ""},
-                          {112, "cuft"}, {113, ""}, {124, "bbl liq"}, {236, "hL"}});
+    add(hvucType_Volume, {{40, "gal"},
+                          {41, "liter"},
+                          {42, "ImpGal"},
+                          {43, "cum"},
+                          {46, "bbl"},
+                          {110, ""},
+                          {111, ""},
+                          {112, "cuft"},
+                          {113, ""},
+                          {124, "bbl liq"},
+                          {236, "hL"}});
     add(hvucType_Length, {{44, "ft"}, {45, "m"}, {47, "inch"}, {48, "cm"}, {49, "mm"}});
     add(hvucType_Time, {{50, "min"}, {51, "sec"}, {52, "hour"}, {53, "day"}});
     add(hvucType_Viscosity, {{54, "cSt"}, {55, "cP"}});
     add(hvucType_Mass, {{60, "gram"}, {61, "kg"}, {62, "t"}, {63, "lb"}, {64, "t"}, {65, "t"}, {125, "ounce"}});
     empty(hvucType_MassFlow, 70, 76);
-    add(hvucType_MassFlow, {{77, "t/min"}, {78, "t/hour"}, {79, "t/day"}, {80, "lb/sec"}, {81, "lb/min"},
-                            {82, "lb/hour"}, {83, "lb/day"}, {84, "t/min"}, {85, "t/hour"}, {86, "t/day"},
-                            {87, "t/hour"}, {88, "t/day"}});
+    add(hvucType_MassFlow, {{77, "t/min"},
+                            {78, "t/hour"},
+                            {79, "t/day"},
+                            {80, "lb/sec"},
+                            {81, "lb/min"},
+                            {82, "lb/hour"},
+                            {83, "lb/day"},
+                            {84, "t/min"},
+                            {85, "t/hour"},
+                            {86, "t/day"},
+                            {87, "t/hour"},
+                            {88, "t/day"}});
     add(hvucType_Energy, {{89, ""}});
-    add(hvucType_MassPerVolume, {{90, ""}, {91, "g/cucm"}, {92, "kg/cum"}, {93, "lb/gal"}, {94, "lb/cuft"},
-                                 {95, "g/ml"}, {96, "kg/l"}, {97, "g/l"}, {98, "lb/cuinch"}, {99, ""}, {100, ""}});
+    add(hvucType_MassPerVolume, {{90, ""},
+                                 {91, "g/cucm"},
+                                 {92, "kg/cum"},
+                                 {93, "lb/gal"},
+                                 {94, "lb/cuft"},
+                                 {95, "g/ml"},
+                                 {96, "kg/l"},
+                                 {97, "g/l"},
+                                 {98, "lb/cuinch"},
+                                 {99, ""},
+                                 {100, ""}});
     empty(hvucType_MassPerVolume, 102, 104);
     add(hvucType_ManufacturerSpecific,
         {{240, "liter/day"}, {241, ""}, {242, "ms"}, {243, "ft/h"}, {244, "dB"}, {245, "m/s2"}});
@@ -217,7 +279,7 @@ TEST_F(HARTUnitCodeTableTest, ListFillModesAndMakersLines)
     ASSERT_EQ(lines.size(), 143);
     EXPECT_EQ(lines[0], QStringLiteral("kept"));
     EXPECT_EQ(lines[1], QStringLiteral("(Code: 1)"));
-    EXPECT_EQ(lines.indexOf(QStringLiteral("m(Code: 45)")), 46);  // after "kept" and 163 "kOhm"
+    EXPECT_EQ(lines.indexOf(QStringLiteral("m(Code: 45)")), 46); // after "kept" and 163 "kOhm"
 
     FTable->SetManufacturerSpecificUnitCodeTable(FMaker.get());
     ASSERT_TRUE(FTable->GetAndFillUnitCodeListTo(&lines, true, QLatin1Char(';'), false, true));

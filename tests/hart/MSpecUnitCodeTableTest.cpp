@@ -133,7 +133,7 @@ TEST_F(MSpecUnitCodeTableTest, UnitsAndTheirList)
     FItems->SetMaxItemsNum(0);
     THMSUnitCodeTItem* added = FItems->AddNew(248, QStringLiteral("s"), QStringLiteral("l"), QStringLiteral("d"));
     ASSERT_NE(added, nullptr);
-    EXPECT_EQ(changes, 2);  // the addition, then the filled unit
+    EXPECT_EQ(changes, 2); // the addition, then the filled unit
     auto copy = CreateOwned<THMSUnitCodeTItem>(nullptr);
     copy->Assign(added);
     EXPECT_EQ(copy->UnitCode(), 248);
@@ -187,7 +187,8 @@ TEST_F(MSpecUnitCodeTableTest, LookupsAnswerOnlyForTheTablesDevice)
     EXPECT_EQ(lines[7], QStringLiteral("unit(Code: 249)"));
     EXPECT_FALSE(FTable->GetAndFillUnitCodeListTo(nullptr));
 
-    EXPECT_EQ(FTable->UnitCodeTable()->DisplayName(), QStringLiteral("UCTableItem_TM750 specific units (DMID: 151, DTID: 38716)"));
+    EXPECT_EQ(FTable->UnitCodeTable()->DisplayName(),
+              QStringLiteral("UCTableItem_TM750 specific units (DMID: 151, DTID: 38716)"));
     FTable->UnitCodeTable()->SetCaption({});
     EXPECT_EQ(FTable->UnitCodeTable()->DisplayName(), QStringLiteral("UCTableItem_MID: 151, TID: 38716"));
 }
@@ -257,7 +258,7 @@ TEST_F(MSpecUnitCodeTableTest, BlockIsWrittenInItsLayoutAndReadBack)
         loadEvents.push_back(QStringLiteral("%1/%2").arg(pos).arg(total));
     };
     loaded->OnLoadComplete = [&](TObject*, Integer n) { loadEvents.push_back(QStringLiteral("complete %1").arg(n)); };
-    EXPECT_EQ(loaded->LoadFromStream(&buffer), 8);  // read from the start, wherever the stream stands
+    EXPECT_EQ(loaded->LoadFromStream(&buffer), 8); // read from the start, wherever the stream stands
     EXPECT_EQ(Snapshot(loaded.get()), Snapshot(FTable.get()));
     EXPECT_EQ(loadEvents.front(), QStringLiteral("start"));
     EXPECT_EQ(loadEvents[1], QStringLiteral("0/8"));
@@ -292,7 +293,8 @@ TEST_F(MSpecUnitCodeTableTest, RefusedBlocksLeaveTheTableUnchanged)
         {"no MaxItemsNum", QStringLiteral("MaxItemsNum="), QStringLiteral("MaxItems=")},
         {"no Duplicates", QStringLiteral("Duplicates="), QStringLiteral("Dupes=")},
         {"no Record_Number", QStringLiteral("Record_Number="), QStringLiteral("Records=")},
-        {"Record_Number not a number", QStringLiteral("Record_Number=\"8\""), QStringLiteral("Record_Number=\"eight\"")},
+        {"Record_Number not a number", QStringLiteral("Record_Number=\"8\""),
+         QStringLiteral("Record_Number=\"eight\"")},
         {"Duplicates out of range", QStringLiteral("Duplicates=\"0\""), QStringLiteral("Duplicates=\"7\"")},
         {"MaxItemsNum not a number", QStringLiteral("MaxItemsNum=\"10\""), QStringLiteral("MaxItemsNum=\"\"")},
         {"an item without ID", QStringLiteral("ID=\"3\" "), QString()},
@@ -351,11 +353,11 @@ TEST_F(MSpecUnitCodeTableTest, EmptyRecordedListEmptiesTheTable)
     EXPECT_EQ(Snapshot(FTable.get()), QStringLiteral("151;4; two  blanks ;3;1"));
 
     // The same through the stream: the result counts the units taken.
-    const QByteArray manufacturerOne = QByteArrayLiteral(
-        "<Manufacturer_Specific_Unit_CODE_Table_Data_Block><Header/><UnitCodeTableData>"
-        "<DevManufactoryID>1</DevManufactoryID>"
-        "<TItems MaxItemsNum=\"10\" Duplicates=\"0\" Record_Number=\"0\"/></UnitCodeTableData>"
-        "</Manufacturer_Specific_Unit_CODE_Table_Data_Block>");
+    const QByteArray manufacturerOne =
+        QByteArrayLiteral("<Manufacturer_Specific_Unit_CODE_Table_Data_Block><Header/><UnitCodeTableData>"
+                          "<DevManufactoryID>1</DevManufactoryID>"
+                          "<TItems MaxItemsNum=\"10\" Duplicates=\"0\" Record_Number=\"0\"/></UnitCodeTableData>"
+                          "</Manufacturer_Specific_Unit_CODE_Table_Data_Block>");
     FillExample(FTable.get());
     QBuffer stream;
     stream.setData(manufacturerOne);
@@ -372,12 +374,12 @@ TEST_F(MSpecUnitCodeTableTest, EmptyRecordedListEmptiesTheTable)
     EXPECT_EQ(Snapshot(copy.get()), Snapshot(FTable.get()));
 
     // Ids that cannot be read count as 0; a missing caption as empty.
-    const QByteArray odd = QByteArrayLiteral(
-        "<Manufacturer_Specific_Unit_CODE_Table_Data_Block><Header/><UnitCodeTableData>"
-        "<DevManufactoryID>many</DevManufactoryID><DevTypeID>70000</DevTypeID>"
-        "<TItems MaxItemsNum=\"0\" Duplicates=\"0\" Record_Number=\"1\">"
-        "<Item ID=\"9\" UnitCode=\"247\"/></TItems></UnitCodeTableData>"
-        "</Manufacturer_Specific_Unit_CODE_Table_Data_Block>");
+    const QByteArray odd =
+        QByteArrayLiteral("<Manufacturer_Specific_Unit_CODE_Table_Data_Block><Header/><UnitCodeTableData>"
+                          "<DevManufactoryID>many</DevManufactoryID><DevTypeID>70000</DevTypeID>"
+                          "<TItems MaxItemsNum=\"0\" Duplicates=\"0\" Record_Number=\"1\">"
+                          "<Item ID=\"9\" UnitCode=\"247\"/></TItems></UnitCodeTableData>"
+                          "</Manufacturer_Specific_Unit_CODE_Table_Data_Block>");
     EXPECT_TRUE(FTable->SetUnitCodeTableData(odd));
     EXPECT_EQ(Snapshot(FTable.get()), QStringLiteral("0;0;;0;0;247||||19"));
 }
@@ -431,8 +433,8 @@ TEST_F(MSpecUnitCodeTableTest, BuiltInTableOfTheY320Windows)
     EXPECT_EQ(item->TableItems()->FindItemByUnitCode(246)->LongName(), QStringLiteral("million gallons"));
     QStringList lines;
     ASSERT_TRUE(table->GetAndFillUnitCodeListTo(&lines));
-    EXPECT_EQ(lines, (QStringList{QStringLiteral("liter/day=240"), QStringLiteral("kg/m3=241"),
-                                  QStringLiteral("msec=242"), QStringLiteral("ft/hour=243"), QStringLiteral("dB=244"),
-                                  QStringLiteral("MLiters=245"), QStringLiteral("MGallons=246"),
-                                  QStringLiteral("unit=249")}));
+    EXPECT_EQ(lines,
+              (QStringList{QStringLiteral("liter/day=240"), QStringLiteral("kg/m3=241"), QStringLiteral("msec=242"),
+                           QStringLiteral("ft/hour=243"), QStringLiteral("dB=244"), QStringLiteral("MLiters=245"),
+                           QStringLiteral("MGallons=246"), QStringLiteral("unit=249")}));
 }

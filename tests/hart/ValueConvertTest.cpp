@@ -76,11 +76,9 @@ const std::vector<TFactorTable>& FactorTables()
           {1, 1000, 1, 1, 1000, 62.42796058, 0.036127292, 8.345404452},
           {1, 1000, 1, 1, 1000, 62.42796058, 0.036127292, 8.345404452},
           {0.001, 1, 0.001, 0.001, 1, 0.06242796058, 3.6127292e-05, 0.008345404452},
-          {0.01601846337, 16.01846337, 0.01601846337, 0.01601846337, 16.01846337, 1, 0.0005787037037,
-           0.1336805556},
+          {0.01601846337, 16.01846337, 0.01601846337, 0.01601846337, 16.01846337, 1, 0.0005787037037, 0.1336805556},
           {27.67990471, 27679.90471, 27.67990471, 27.67990471, 27679.90471, 1728, 1, 231},
-          {0.1198264273, 119.8264273, 0.1198264273, 0.1198264273, 119.8264273, 7.480519481, 0.004329004329,
-           1}}},
+          {0.1198264273, 119.8264273, 0.1198264273, 0.1198264273, 119.8264273, 7.480519481, 0.004329004329, 1}}},
     };
     return tables;
 }
@@ -90,8 +88,8 @@ const std::vector<TFactorTable>& FactorTables()
 {
     if (std::fabs(actual - expected) <= 1e-9 * std::fabs(expected))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "actual " << QString::number(actual, 'g', 17).toStdString()
-                                         << ", expected " << QString::number(expected, 'g', 17).toStdString();
+    return ::testing::AssertionFailure() << "actual " << QString::number(actual, 'g', 17).toStdString() << ", expected "
+                                         << QString::number(expected, 'g', 17).toStdString();
 }
 
 class ValueConvertTest : public ::testing::Test
@@ -150,9 +148,9 @@ TEST_F(ValueConvertTest, TemperatureByItsFormulas)
         double Value, Expected;
     };
     const TCase cases[] = {
-        {32, 33, 20, 68},        {33, 35, 68, 293.15},     {32, 34, 0, 491.67},   {32, 35, -273.15, 0},
-        {33, 32, -40, -40},      {33, 34, 32, 491.67},     {34, 32, 491.67, 0},   {34, 33, 0, -459.67},
-        {34, 35, 671.67, 373.15}, {35, 32, 0, -273.15},    {35, 33, 373.15, 212}, {35, 34, 273.15, 491.67},
+        {32, 33, 20, 68},         {33, 35, 68, 293.15}, {32, 34, 0, 491.67},   {32, 35, -273.15, 0},
+        {33, 32, -40, -40},       {33, 34, 32, 491.67}, {34, 32, 491.67, 0},   {34, 33, 0, -459.67},
+        {34, 35, 671.67, 373.15}, {35, 32, 0, -273.15}, {35, 33, 373.15, 212}, {35, 34, 273.15, 491.67},
         {32, 32, 21.5, 21.5},
     };
     for (const TCase& c : cases)
@@ -287,7 +285,7 @@ TEST_F(ValueConvertTest, CustomHandlerDecidesEveryConversion)
             result = value / 60;
             ok = true;
         } else {
-            result = -1;  // written, but the conversion failed
+            result = -1; // written, but the conversion failed
         }
     };
     double value = 0;
@@ -340,7 +338,8 @@ TEST_F(ValueConvertTest, ManufacturerSpecificHandler)
     // A code of the maker's table counts as the manufacturer class.
     auto maker = CreateOwned<THMSUnitCodeTableOneDevice>(nullptr);
     maker->UnitCodeTable()->TableItems()->AddNew(247, QStringLiteral("MGallons"), {}, {});
-    static_cast<THARTUnitCodeTableComp*>(FConverter->UnitCodeTable())->SetManufacturerSpecificUnitCodeTable(maker.get());
+    static_cast<THARTUnitCodeTableComp*>(FConverter->UnitCodeTable())
+        ->SetManufacturerSpecificUnitCodeTable(maker.get());
     EXPECT_FALSE(FConverter->ConvertValueByUnitCode(1, 247, 40, value));
     EXPECT_EQ(asked.back(), (std::pair<Word, Word>{247, 40}));
 }

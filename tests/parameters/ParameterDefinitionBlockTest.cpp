@@ -55,8 +55,8 @@ QByteArray Block(const QString& items)
                            "<Creation Date=\"2013.01.10\" Time=\"13:00:00\"/>"
                            "<DeviceDatas><FactoryInfo FactoryID=\"151\" FactoryName=\"QELMARO\"/>"
                            "<TypeInfo TypeID=\"12\" TypeName=\"Y310\"/></DeviceDatas>"
-                           "<Record_Number>99</Record_Number><Parameters_Data>") +
-            items + QStringLiteral("</Parameters_Data></Tarox_Parameter_Settings_Data_Block>"))
+                           "<Record_Number>99</Record_Number><Parameters_Data>")
+            + items + QStringLiteral("</Parameters_Data></Tarox_Parameter_Settings_Data_Block>"))
         .toUtf8();
 }
 
@@ -79,8 +79,8 @@ std::string Describe(const TParameterItem* p)
         .arg(QString::number(p->ValueBits(), 16), p->ValueInStr())
         .arg(p->ValueInStrMaxLength())
         .arg(p->ValueDecimalNum())
-        .arg(p->ValueUnitDim() + "/" + QString::number(p->ValueUnitDimCode()) + "/" +
-             QString::number(p->ValueUnitDimVisible()))
+        .arg(p->ValueUnitDim() + "/" + QString::number(p->ValueUnitDimCode()) + "/"
+             + QString::number(p->ValueUnitDimVisible()))
         .arg(p->SecurityLevel())
         .arg(p->LastChangedExcludedOn())
         .toStdString();
@@ -186,12 +186,8 @@ TEST(DefinitionBlockTest, SparseItemsSurviveARoundTrip)
     };
     const QString zero = QStringLiteral("0") + UserFormatSettings().DecimalSeparator + QStringLiteral("000");
     const Expected expected[] = {
-        {1, "0000", "0000", 0},
-        {2, nullptr, nullptr, 0},
-        {3, "0012", "0000", 0},
-        {4, "abcd", nullptr, 4},
-        {5, "abcde", nullptr, 5},
-        {6, nullptr, nullptr, 0},
+        {1, "0000", "0000", 0},  {2, nullptr, nullptr, 0}, {3, "0012", "0000", 0},
+        {4, "abcd", nullptr, 4}, {5, "abcde", nullptr, 5}, {6, nullptr, nullptr, 0},
     };
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.id);
@@ -235,10 +231,10 @@ TEST(DefinitionBlockTest, WrittenLayout)
     const pugi::xml_node level = ChildByName(ChildByName(root, "Parameters_Data"), "Item");
     for (pugi::xml_attribute a : level.attributes())
         names.push_back(a.name());
-    EXPECT_EQ(names, (std::vector<std::string>{"ID", "Used", "Name", "Description", "DigitSegmentedType", "Group",
-                                               "Type", "DefaultValue", "MaxValue", "MaxValueCheck", "MinValue",
-                                               "MinValueCheck", "Value", "Decimal", "Unit", "UnitCode",
-                                               "UnitVisible", "SLCode"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"ID", "Used", "Name", "Description", "DigitSegmentedType", "Group", "Type",
+                                        "DefaultValue", "MaxValue", "MaxValueCheck", "MinValue", "MinValueCheck",
+                                        "Value", "Decimal", "Unit", "UnitCode", "UnitVisible", "SLCode"}));
     EXPECT_EQ(AttributeText(level, "MaxValue"), QStringLiteral("3,79999995231628"));
     EXPECT_EQ(AttributeText(level, "DefaultValue"), QStringLiteral("1,51890003681183"));
     EXPECT_EQ(AttributeText(level, "Value"), QStringLiteral("2,25"));
@@ -383,13 +379,11 @@ TEST(DefinitionBlockTest, DamagedBlocksLeaveTheListUnchanged)
         {"truncated", good.left(good.size() - 30)},
         {"empty", QByteArray()},
         {"not xml", QByteArray("ID=1;Name=a")},
-        {"no Parameters_Data",
-         QByteArray("<Tarox_Parameter_Settings_Data_Block><Version>2.0.0.0</Version>"
-                    "<Item ID=\"1\"/></Tarox_Parameter_Settings_Data_Block>")},
+        {"no Parameters_Data", QByteArray("<Tarox_Parameter_Settings_Data_Block><Version>2.0.0.0</Version>"
+                                          "<Item ID=\"1\"/></Tarox_Parameter_Settings_Data_Block>")},
         {"other root", QByteArray("<Parameter_Block><Parameters_Data><Item ID=\"1\"/></Parameters_Data>"
                                   "</Parameter_Block>")},
-        {"number that is no number",
-         Block(QStringLiteral("<Item ID=\"1\" Name=\"a\"/><Item ID=\"two\" Name=\"b\"/>"))},
+        {"number that is no number", Block(QStringLiteral("<Item ID=\"1\" Name=\"a\"/><Item ID=\"two\" Name=\"b\"/>"))},
         // Names are case-sensitive: a block without one element named "Item" has nothing to apply.
         {"no element named Item", Block(QStringLiteral("<item ID=\"1\"/><ITEM ID=\"2\"/>"))},
         {"empty Parameters_Data", Block(QString())},
@@ -431,7 +425,7 @@ TEST(DefinitionBlockTest, Files)
     auto holder = CreateOwned<TParameterHolder>(nullptr);
 
     WriteRaw(path, "old");
-    EXPECT_EQ(holder->SaveToFile(path, true), 0);  // an empty list leaves the file alone
+    EXPECT_EQ(holder->SaveToFile(path, true), 0); // an empty list leaves the file alone
     EXPECT_EQ(ReadAll(path), QByteArray("old"));
 
     FillSample(holder->Parameters());
@@ -476,7 +470,7 @@ TEST(ValuesFormTest, WriterSkipsHiddenUnusedAndInvisibleParameters)
     TParameterItem* superOnly = holder->Parameters()->AddUsed();
     superOnly->SetParameterNumberID(20);
     superOnly->SetSecurityLevel(0x02);
-    holder->Parameters()->GetItemByPID(12)->SetUsed(true);  // but hidden
+    holder->Parameters()->GetItemByPID(12)->SetUsed(true); // but hidden
 
     pugi::xml_document doc;
     pugi::xml_node node = doc.append_child("Values");
@@ -555,9 +549,8 @@ TEST_F(ValuesReaderTest, AnythingWrongChangesNothing)
         {"count above the children",
          QStringLiteral("<V Record_Number=\"4\"><Item ID=\"5\" Type=\"0\" Value=\"1\"/>"
                         "<Item ID=\"8\" Type=\"0\" Value=\"1\"/><Item ID=\"3\" Type=\"3\" Value=\"x\"/></V>")},
-        {"count below the children",
-         QStringLiteral("<V Record_Number=\"1\"><Item ID=\"5\" Type=\"0\" Value=\"1\"/>"
-                        "<Item ID=\"12\" Type=\"2\" Value=\"kg\"/></V>")},
+        {"count below the children", QStringLiteral("<V Record_Number=\"1\"><Item ID=\"5\" Type=\"0\" Value=\"1\"/>"
+                                                    "<Item ID=\"12\" Type=\"2\" Value=\"kg\"/></V>")},
         {"no count", QStringLiteral("<V><Item ID=\"5\" Type=\"0\" Value=\"1\"/></V>")},
         {"count no number", QStringLiteral("<V Record_Number=\"one\"><Item ID=\"5\" Type=\"0\" Value=\"1\"/></V>")},
         {"child without number",
@@ -566,9 +559,8 @@ TEST_F(ValuesReaderTest, AnythingWrongChangesNothing)
         {"missing type", QStringLiteral("<V Record_Number=\"1\"><Item ID=\"5\" Value=\"1\"/></V>")},
         {"missing value", QStringLiteral("<V Record_Number=\"1\"><Item ID=\"3\" Type=\"3\"/></V>")},
         {"type out of range", QStringLiteral("<V Record_Number=\"1\"><Item ID=\"5\" Type=\"9\" Value=\"1\"/></V>")},
-        {"unknown parameter counted",
-         QStringLiteral("<V Record_Number=\"2\"><Item ID=\"5\" Type=\"2\" Value=\"ab\"/>"
-                        "<Item ID=\"99\" Type=\"0\" Value=\"1\"/></V>")},
+        {"unknown parameter counted", QStringLiteral("<V Record_Number=\"2\"><Item ID=\"5\" Type=\"2\" Value=\"ab\"/>"
+                                                     "<Item ID=\"99\" Type=\"0\" Value=\"1\"/></V>")},
     };
     for (const auto& [what, text] : cases) {
         EXPECT_FALSE(Load(text)) << what;
@@ -643,7 +635,8 @@ TEST(ValueItemReaderTest, ReadsOneItemWithoutAList)
         Word level = 999;
         QString text = QStringLiteral("?");
         Single value = -1;
-        const bool ok = ReadParameterValueXMLItem(doc.first_child(), id, group, level, type, text, value, CommaFormat());
+        const bool ok =
+            ReadParameterValueXMLItem(doc.first_child(), id, group, level, type, text, value, CommaFormat());
         EXPECT_EQ(ok, c.ok) << c.xml;
         EXPECT_EQ(id, c.id) << c.xml;
         if (!c.ok)
@@ -665,7 +658,7 @@ TEST(ValuesTextTest, WritesUsedWritableParametersAndAppliesTheTextBack)
     FillSample(source->Parameters());
     source->Parameters()->GetItemByPID(12)->SetUsed(true);
     QString xml;
-    EXPECT_EQ(source->Parameters()->SaveParametersToXML_STR(xml, QStringLiteral("Values")), 3);  // 8 is read-only
+    EXPECT_EQ(source->Parameters()->SaveParametersToXML_STR(xml, QStringLiteral("Values")), 3); // 8 is read-only
     EXPECT_FALSE(xml.contains(u'\n'));
     pugi::xml_document doc;
     ASSERT_TRUE(XmlLoadFromString(doc, xml));
@@ -709,11 +702,11 @@ TEST(ValuesTextTest, DamagedTextsChangeNothing)
     const std::pair<const char*, QString> cases[] = {
         {"empty", QString()},
         {"truncated", QStringLiteral("<Values><Parameters_Data><Item ID=\"5\" Type=\"0\" Value=\"1\"/>")},
-        {"other root", QStringLiteral("<V><Parameters_Data><Item ID=\"5\" Type=\"0\" Value=\"1\"/></Parameters_Data></V>")},
+        {"other root",
+         QStringLiteral("<V><Parameters_Data><Item ID=\"5\" Type=\"0\" Value=\"1\"/></Parameters_Data></V>")},
         {"no Parameters_Data", QStringLiteral("<Values><Item ID=\"5\" Type=\"0\" Value=\"1\"/></Values>")},
-        {"unreadable item",
-         QStringLiteral("<Values><Parameters_Data><Item ID=\"5\" Type=\"0\" Value=\"1\"/>"
-                        "<Item ID=\"3\" Type=\"0\" Value=\"one\"/></Parameters_Data></Values>")},
+        {"unreadable item", QStringLiteral("<Values><Parameters_Data><Item ID=\"5\" Type=\"0\" Value=\"1\"/>"
+                                           "<Item ID=\"3\" Type=\"0\" Value=\"one\"/></Parameters_Data></Values>")},
     };
     for (const auto& [what, text] : cases) {
         EXPECT_EQ(list->LoadParametersFromXML_STR(text, QStringLiteral("Values")), 0) << what;
@@ -736,9 +729,9 @@ TEST(BuiltInListTest, AnUnknownListReadsNothing)
 }
 
 // Reads a built-in list, or skips when the program carries none of that name.
-#define LOAD_BUILT_IN(holder, name, expectedItems)                                               \
-    if (!QFile::exists(QStringLiteral(":/parameters/" name ".xml")))                            \
-        GTEST_SKIP() << name " is not among the resources";                                      \
+#define LOAD_BUILT_IN(holder, name, expectedItems)                                                                     \
+    if (!QFile::exists(QStringLiteral(":/parameters/" name ".xml")))                                                   \
+        GTEST_SKIP() << name " is not among the resources";                                                            \
     ASSERT_EQ(LoadBuiltInParameterList(holder.get(), QStringLiteral(name)), expectedItems)
 
 TEST(BuiltInListTest, Y310)

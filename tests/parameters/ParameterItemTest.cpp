@@ -136,7 +136,7 @@ TEST_F(ParameterItemTest, NumbersTurnFourCharacterValuesIntoFloatsAndTextParamet
 TEST_F(ParameterItemTest, ARefusedNumberLeavesTheTextOfAFourCharacterValue)
 {
     item->SetString4Text(QStringLiteral("unit"));
-    item->SetMaxValueCheck(true);  // limit 0; the packed value is a large positive number
+    item->SetMaxValueCheck(true); // limit 0; the packed value is a large positive number
     EXPECT_FALSE(item->SetValueChecked(5));
     EXPECT_EQ(item->ValueType(), t_pvalue_string4);
     EXPECT_EQ(item->ValueInStr(), QStringLiteral("unit"));
@@ -195,14 +195,27 @@ TEST_F(ParameterItemTest, DigitReadTable)
         Integer expected;
     };
     const Case cases[] = {
-        {2571, 0, 0, true, 2571},   {2571, 0, 1111, true, 2571}, {2571, 0, 1, true, 1},
-        {2571, 0, 2, true, 7},      {2571, 0, 3, true, 5},       {2571, 0, 4, true, 2},
-        {2571, 0, 11, true, 71},    {2571, 0, 110, true, 57},    {2571, 0, 111, true, 571},
-        {2571, 0, 1100, true, 25},  {2571, 0, 1110, true, 257},  {2571, 0, 5, false, -1},
-        {2571.9f, 0, 1, true, 1},   {5, 0, 1100, true, 0},       {12345, 0, 0, true, 2345},
+        {2571, 0, 0, true, 2571},
+        {2571, 0, 1111, true, 2571},
+        {2571, 0, 1, true, 1},
+        {2571, 0, 2, true, 7},
+        {2571, 0, 3, true, 5},
+        {2571, 0, 4, true, 2},
+        {2571, 0, 11, true, 71},
+        {2571, 0, 110, true, 57},
+        {2571, 0, 111, true, 571},
+        {2571, 0, 1100, true, 25},
+        {2571, 0, 1110, true, 257},
+        {2571, 0, 5, false, -1},
+        {2571.9f, 0, 1, true, 1},
+        {5, 0, 1100, true, 0},
+        {12345, 0, 0, true, 2345},
         // Attribute 17: hexadecimal digits, 300 is 012c.
-        {300, 17, 1, true, 12},     {300, 17, 0, true, 300},     {300, 17, 11, true, 0x2c},
-        {300, 17, 4, true, 0},      {300, 17, 1110, true, 0x12},
+        {300, 17, 1, true, 12},
+        {300, 17, 0, true, 300},
+        {300, 17, 11, true, 0x2c},
+        {300, 17, 4, true, 0},
+        {300, 17, 1110, true, 0x12},
     };
     for (const Case& c : cases) {
         item->SetAttrib(c.attrib);
@@ -224,21 +237,14 @@ TEST_F(ParameterItemTest, DigitWriteTable)
         Single expected;
     };
     const Case cases[] = {
-        {2571, 3, 9, true, 2971},
-        {2571, 11, 4, true, 2504},     // one digit with its upper neighbour cleared
-        {2571, 11, 36, true, 2536},
-        {2571, 1100, 36, true, 3671},
-        {2571, 1100, 7, true, 771},
-        {2571, 2, 123, false, 2571},   // more than two digits
-        {2571, 2, 300, false, 2571},   // beyond 8 bits: refused, not wrapped into 44
-        {2571, 2, -1, false, 2571},
-        {2571, 5, 1, false, 2571},
-        {2571, 0, 12.5f, true, 12.5f},
-        {2571, 1111, 7.9f, true, 7},
-        {2571, 0, -4, true, -4},       // a plain write may be negative
-        {65535, 4, 9, false, 65535},   // 69535 does not fit 16 bits: refused, not wrapped
-        {60000, 4, 5, true, 65000},
-        {70000, 1, 1, false, 70000},   // a present value beyond 16 bits is not cut down
+        {2571, 3, 9, true, 2971},    {2571, 11, 4, true, 2504}, // one digit with its upper neighbour cleared
+        {2571, 11, 36, true, 2536},  {2571, 1100, 36, true, 3671}, {2571, 1100, 7, true, 771},
+        {2571, 2, 123, false, 2571}, // more than two digits
+        {2571, 2, 300, false, 2571}, // beyond 8 bits: refused, not wrapped into 44
+        {2571, 2, -1, false, 2571},  {2571, 5, 1, false, 2571},    {2571, 0, 12.5f, true, 12.5f},
+        {2571, 1111, 7.9f, true, 7}, {2571, 0, -4, true, -4},     // a plain write may be negative
+        {65535, 4, 9, false, 65535},                              // 69535 does not fit 16 bits: refused, not wrapped
+        {60000, 4, 5, true, 65000},  {70000, 1, 1, false, 70000}, // a present value beyond 16 bits is not cut down
         {-5, 1, 1, false, -5},
     };
     for (const Case& c : cases) {
@@ -462,8 +468,8 @@ TEST(ParameterLevelTest, LevelAndAttributeSetAreOneByte)
               ParamAttrBit(ptAttrAllUser_ReadOnlyParam) | ParamAttrBit(ptAttrNormalUser_VisibleParam));
     EXPECT_TRUE(item->ReadOnlyParameter());
 
-    item->SetSecurityLevelAttribute(ParamAttrBit(ptAttrServiceUser_VisibleParamANDEdit) |
-                                    ParamAttrBit(ptAttrCalUser_EditParam));
+    item->SetSecurityLevelAttribute(ParamAttrBit(ptAttrServiceUser_VisibleParamANDEdit)
+                                    | ParamAttrBit(ptAttrCalUser_EditParam));
     EXPECT_EQ(item->SecurityLevel(), 0x48);
     EXPECT_FALSE(item->ReadOnlyParameter());
 
@@ -483,7 +489,7 @@ TEST(ParameterLevelTest, VisibilityAndEditabilityPerUser)
     struct Case
     {
         Byte level;
-        bool visible[4];  // normal, super, calibration, service
+        bool visible[4]; // normal, super, calibration, service
         bool editable[4];
     };
     const Word users[4] = {ParamUserLevel_Normal, ParamUserLevel_Super, ParamUserLevel_Calibration,
@@ -514,9 +520,11 @@ TEST_F(ParameterItemTest, LayoutFollowsTheTableExceptForFloats)
     EXPECT_EQ(item->DigitSegmentedTypeUsedFree(), 15);
 
     item->SetValueType(t_pvalue_integer);
-    const std::pair<TParamDigitSegmentedType, int> rows[] = {
-        {pdst_digit_C, 4}, {pdst_digit2Center, 9}, {pdst_digit3LowerUSegmented, 7},
-        {pdst_digit3UpperUSegmented, 14}, {pdst_integer_not_segmented, 0}};
+    const std::pair<TParamDigitSegmentedType, int> rows[] = {{pdst_digit_C, 4},
+                                                             {pdst_digit2Center, 9},
+                                                             {pdst_digit3LowerUSegmented, 7},
+                                                             {pdst_digit3UpperUSegmented, 14},
+                                                             {pdst_integer_not_segmented, 0}};
     for (const auto& [layout, free] : rows) {
         item->SetDigitSegmentedType(layout);
         EXPECT_EQ(item->DigitSegmentedType(), layout);
@@ -683,7 +691,7 @@ TEST_F(ParameterItemTest, AssignCopiesEverythingSilentlyAndRefusesForeignTargets
     EXPECT_EQ(copy->IndexID_SetByUser(), 0);
     EXPECT_TRUE(copy->LastChangedExcludedOn());
     EXPECT_EQ(copy->LastChanged(), item->LastChanged());
-    EXPECT_FALSE(copy->OnSpecChange == nullptr);  // the copy keeps its own list's hook
+    EXPECT_FALSE(copy->OnSpecChange == nullptr); // the copy keeps its own list's hook
 
     auto foreign = CreateOwned<TParamEventsLink>(nullptr);
     EXPECT_THROW(item->AssignTo(foreign.get()), EConvertError);

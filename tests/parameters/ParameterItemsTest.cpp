@@ -86,7 +86,7 @@ TEST_F(ParameterItemsTest, DeleteReportsThePositionAndPositionAccessOutsideRaise
 {
     AddNumbered({1, 2, 3});
     TParameterItem* removed = list->GetItem(1);
-    removed->OnSpecChange = nullptr;  // nothing may call into the list through a freed parameter
+    removed->OnSpecChange = nullptr; // nothing may call into the list through a freed parameter
     list->Delete(1);
     EXPECT_EQ(log, (Log{"link del 1", "del 1"}));
     EXPECT_EQ(list->Count(), 2);
@@ -141,7 +141,7 @@ TEST_F(ParameterItemsTest, NumbersAreLookedUpAs16BitValues)
 {
     AddNumbered({-1, 65535, 7, 7});
     EXPECT_EQ(list->GetItemIndexByPID(static_cast<Word>(-1)), 1);
-    EXPECT_EQ(list->GetItemIndexByPID(7), 2);  // the first of two wins
+    EXPECT_EQ(list->GetItemIndexByPID(7), 2); // the first of two wins
     EXPECT_EQ(list->GetItemIndexByPID(8), -1);
     EXPECT_TRUE(list->GetItemIsExist(65535));
     EXPECT_EQ(list->GetItemByPID(-1), nullptr);
@@ -151,7 +151,7 @@ TEST_F(ParameterItemsTest, NumbersAreLookedUpAs16BitValues)
 TEST_F(ParameterItemsTest, AccessByNumberAnswersQuietlyWhenTheNumberIsMissing)
 {
     AddNumbered({3, 4});
-    list->GetItem(1)->SetMaxValueCheck(true);  // limit 0
+    list->GetItem(1)->SetMaxValueCheck(true); // limit 0
     Single value = 99;
     Integer digit = 0;
 
@@ -172,7 +172,7 @@ TEST_F(ParameterItemsTest, AccessByNumberAnswersQuietlyWhenTheNumberIsMissing)
     EXPECT_FALSE(list->SetPValueATDigit(9, 1, 1));
 
     EXPECT_EQ(list->SetPValue(3, 1234), 0);
-    EXPECT_EQ(list->SetPValue(4, 5), 1);  // refused, still the position
+    EXPECT_EQ(list->SetPValue(4, 5), 1); // refused, still the position
     EXPECT_EQ(list->GetItem(1)->Value(), 0);
     EXPECT_TRUE(list->GetPValue(3, value));
     EXPECT_EQ(value, 1234);
@@ -194,7 +194,7 @@ TEST_F(ParameterItemsTest, CountsOfAnEmptyAndAFilledList)
     EXPECT_FALSE(list->SetPValueATDigit(0, 0, 1));
 
     AddNumbered({1, 2, 3, 4});
-    list->Add()->SetParameterNumberID(5);  // not used: counted nowhere
+    list->Add()->SetParameterNumberID(5); // not used: counted nowhere
     list->GetItem(4)->SetChecked(true);
     list->GetItem(4)->SetCheckedForDownloadUpload(true);
     list->GetItem(0)->SetReadOnlyParameter(true);
@@ -226,17 +226,17 @@ TEST_F(ParameterItemsTest, SelectionByGroupsAndReadOnly)
 
     const TParamItemBesorolasTypes service = ParamGroupSet({pt_Service});
     list->CheckedAllByGroups(service);
-    EXPECT_EQ((std::vector<bool>{list->GetItem(0)->Checked(), list->GetItem(1)->Checked(),
-                                 list->GetItem(2)->Checked(), list->GetItem(3)->Checked()}),
+    EXPECT_EQ((std::vector<bool>{list->GetItem(0)->Checked(), list->GetItem(1)->Checked(), list->GetItem(2)->Checked(),
+                                 list->GetItem(3)->Checked()}),
               (std::vector<bool>{false, true, true, false}));
     list->CheckedAllNotReadOnlyByGroups(service | ParamGroupBit(pt_Hidden));
-    EXPECT_EQ((std::vector<bool>{list->GetItem(0)->Checked(), list->GetItem(1)->Checked(),
-                                 list->GetItem(2)->Checked(), list->GetItem(3)->Checked()}),
+    EXPECT_EQ((std::vector<bool>{list->GetItem(0)->Checked(), list->GetItem(1)->Checked(), list->GetItem(2)->Checked(),
+                                 list->GetItem(3)->Checked()}),
               (std::vector<bool>{false, true, false, true}));
 
     log.clear();
     list->CheckAllDwnlUplNotReadOnlyByGroups(service);
-    EXPECT_TRUE(log.empty());  // transfer marks change silently
+    EXPECT_TRUE(log.empty()); // transfer marks change silently
     EXPECT_EQ(list->GetDownloadUploadCheckedNum(), 1);
     list->CheckAllDwlUplByGroups(service);
     EXPECT_EQ(list->GetDownloadUploadCheckedNum(), 2);
@@ -284,7 +284,7 @@ TEST_F(ParameterItemsTest, TimeStampModes)
         TTimeStampMode mode;
         bool readOnly;
         bool excluded;
-        TDateTime expected;  // after a value change at 101 and a name change at 102 of `special`
+        TDateTime expected; // after a value change at 101 and a name change at 102 of `special`
     };
     const Case cases[] = {
         {tsm_All, true, true, 102},
@@ -301,7 +301,7 @@ TEST_F(ParameterItemsTest, TimeStampModes)
         ++round;
         list->SetLastChangedTimeStampMode(tsm_All);
         clock = 50;
-        normal->SetName(QString::number(round));  // moves the stamp to 50
+        normal->SetName(QString::number(round)); // moves the stamp to 50
         special->SetReadOnlyParameter(c.readOnly);
         special->SetLastChangedExcludedOn(c.excluded);
         list->SetLastChangedTimeStampMode(c.mode);
@@ -326,7 +326,7 @@ TEST(ParameterHolderTest, LoadedAppliesDefaultsAndHooksTheParameters)
     auto holder = CreateOwned<TParameterHolder>(nullptr);
     TParameterItem* item = holder->Parameters()->AddUsed();
     item->SetDefaultValue(7);
-    item->OnSpecChange = nullptr;  // as after streaming: no hook
+    item->OnSpecChange = nullptr; // as after streaming: no hook
     holder->SetLoadDefaultValueATInit(true);
     int complete = 0;
     holder->OnLoadInitDefaultValueComplete = [&](TObject* s) {

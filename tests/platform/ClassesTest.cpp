@@ -87,7 +87,10 @@ public:
     QStringList Events;
 
 protected:
-    void Update(TCollectionItem* I) override { Events << (I ? QStringLiteral("update item") : QStringLiteral("update all")); }
+    void Update(TCollectionItem* I) override
+    {
+        Events << (I ? QStringLiteral("update item") : QStringLiteral("update all"));
+    }
     void Notify(TCollectionItem* I, TCollectionNotification A) override
     {
         Events << QStringLiteral("notify %1 #%2").arg(int(A)).arg(I->ID());

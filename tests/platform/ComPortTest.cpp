@@ -83,17 +83,17 @@ struct TRig
     QString LastText;
 };
 
-}  // namespace
+} // namespace
 
 TEST(ComPortTest, NotificationOrderAroundOpenAndClose)
 {
     TRig rig;
     rig.Port->Open();
-    rig.Port->Open();  // nothing when open
+    rig.Port->Open(); // nothing when open
     EXPECT_TRUE(rig.Port->Connected());
     EXPECT_EQ(rig.Mock->Path(), QStringLiteral("/dev/ttyUSB0"));
     rig.Port->Close();
-    rig.Port->Close();  // nothing when closed
+    rig.Port->Close(); // nothing when closed
     EXPECT_EQ(rig.Log, QStringList({"BeforeOpen device=closed", "AfterOpen device=open", "Opened true device=open",
                                     "BeforeClose device=open", "AfterClose device=closed"}));
 
@@ -219,7 +219,7 @@ TEST(ComPortTest, SettingsApplyOncePerUpdateBracket)
     port->BeginUpdate();
     port->SetBaudRate(br2400);
     port->Parity()->SetBits(prOdd);
-    port->SetDataBits(dbEight);  // unchanged
+    port->SetDataBits(dbEight); // unchanged
     port->FlowControl()->SetControlRTS(rtsToggle);
     port->BeginUpdate();
     port->SetBaudRate(br1200);
@@ -231,7 +231,7 @@ TEST(ComPortTest, SettingsApplyOncePerUpdateBracket)
     EXPECT_EQ(rig.Mock->AppliedSettings()[0].ToString(), QStringLiteral("1200 8O1 rts-toggle"));
     EXPECT_EQ(rig.Port->LineApplies, 1);
 
-    port->EndUpdate();  // unmatched: nothing
+    port->EndUpdate(); // unmatched: nothing
     port->BeginUpdate();
     port->SetBaudRate(br1200);
     port->Parity()->SetBits(prOdd);
@@ -275,7 +275,7 @@ TEST(ComPortTest, SettingsApplyOncePerUpdateBracket)
 TEST(ComPortTest, ChangingThePortNameOfAnOpenPortReopensIt)
 {
     TRig rig;
-    rig.Port->SetPort(QStringLiteral("ttyUSB1"));  // closed: stored only
+    rig.Port->SetPort(QStringLiteral("ttyUSB1")); // closed: stored only
     EXPECT_TRUE(rig.Log.isEmpty());
     rig.Port->Open();
     rig.Log.clear();
@@ -355,7 +355,9 @@ TEST(ComPortTest, FailuresRaiseTheExceptionEventWithTheirTexts)
          },
          {"Exception 1 \"WriteFile function failed\" connected=1 device=open"}},
         {"write failed later",
-         [](TRig& r) { r.Mock->InjectError({ceWriteFailed, EIO, QStringLiteral("Input/output error"), false}); },
+         [](TRig& r) {
+             r.Mock->InjectError({ceWriteFailed, EIO, QStringLiteral("Input/output error"), false});
+         },
          {"Exception 1 \"WriteFile function failed\" connected=1 device=open"}},
         {"device lost",
          [](TRig& r) { r.Mock->InjectReadError(); },

@@ -38,9 +38,9 @@ TEST(DateUtilsTest, EncodeAndDecodeDatesAcrossTheRange)
         double Serial;
         int DayOfWeek;
     } cases[] = {
-        {1899, 12, 30, 0, 7},        {1899, 12, 31, 1, 1},      {1900, 1, 1, 2, 2},   {2000, 1, 1, 36526, 7},
-        {2024, 2, 29, 45351, 5},     {2024, 3, 5, 45356, 3},    {1899, 12, 29, -1, 6}, {1, 1, 1, -693593, 2},
-        {9999, 12, 31, 2958465, 6},  {1900, 3, 1, 61, 5},
+        {1899, 12, 30, 0, 7},       {1899, 12, 31, 1, 1},   {1900, 1, 1, 2, 2},    {2000, 1, 1, 36526, 7},
+        {2024, 2, 29, 45351, 5},    {2024, 3, 5, 45356, 3}, {1899, 12, 29, -1, 6}, {1, 1, 1, -693593, 2},
+        {9999, 12, 31, 2958465, 6}, {1900, 3, 1, 61, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Serial);
@@ -54,7 +54,7 @@ TEST(DateUtilsTest, EncodeAndDecodeDatesAcrossTheRange)
         EXPECT_EQ(DayOfWeek(c.Serial < 0 ? c.Serial - 0.5 : c.Serial + 0.5), c.DayOfWeek);
     }
     Word y = 1, m = 1, d = 1;
-    DecodeDate(2958466, y, m, d);  // beyond 9999-12-31
+    DecodeDate(2958466, y, m, d); // beyond 9999-12-31
     EXPECT_EQ(y + m + d, 0);
 }
 
@@ -63,8 +63,8 @@ TEST(DateUtilsTest, InvalidFieldsRaiseOrAreRefused)
     const struct
     {
         Word Year, Month, Day;
-    } badDates[] = {{2023, 2, 29}, {1900, 2, 29}, {0, 1, 1}, {10000, 1, 1}, {2024, 13, 1}, {2024, 0, 1}, {2024, 4, 31},
-                    {2024, 1, 0}};
+    } badDates[] = {{2023, 2, 29}, {1900, 2, 29}, {0, 1, 1},     {10000, 1, 1},
+                    {2024, 13, 1}, {2024, 0, 1},  {2024, 4, 31}, {2024, 1, 0}};
     for (const auto& c : badDates) {
         TDateTime value = 123;
         EXPECT_FALSE(TryEncodeDate(c.Year, c.Month, c.Day, value));
@@ -72,7 +72,7 @@ TEST(DateUtilsTest, InvalidFieldsRaiseOrAreRefused)
         EXPECT_THROW(EncodeDate(c.Year, c.Month, c.Day), EConvertError);
     }
     TDateTime leapDay = 0;
-    EXPECT_TRUE(TryEncodeDate(2000, 2, 29, leapDay));  // 2000 is a leap year, 1900 was not
+    EXPECT_TRUE(TryEncodeDate(2000, 2, 29, leapDay)); // 2000 is a leap year, 1900 was not
     EXPECT_EQ(leapDay, 36585);
 
     const struct
@@ -115,7 +115,7 @@ TEST(DateUtilsTest, TimesAndTheNegativeDayPositiveTimeConvention)
     EXPECT_EQ(EncodeDateTime(2024, 3, 5, 18, 0, 0, 0), 45356.75);
 
     EXPECT_EQ(Parts(-1.25), (TParts{1899, 12, 29, 6, 0, 0, 0}));
-    EXPECT_EQ(Parts(-0.25), (TParts{1899, 12, 30, 6, 0, 0, 0}));  // same moment as 0.25
+    EXPECT_EQ(Parts(-0.25), (TParts{1899, 12, 30, 6, 0, 0, 0})); // same moment as 0.25
     EXPECT_EQ(Parts(EncodeDateTime(2024, 3, 5, 23, 59, 59, 999)), (TParts{2024, 3, 5, 23, 59, 59, 999}));
     EXPECT_EQ(Parts(EncodeDateTime(1850, 7, 1, 13, 14, 15, 16)), (TParts{1850, 7, 1, 13, 14, 15, 16}));
     // A time a hair before midnight rounds to the next day, before the epoch as after it.
@@ -161,7 +161,7 @@ TEST(DateUtilsTest, UnixTimesWithoutTimeZoneConversion)
     EXPECT_EQ(DateTimeToUnix(EncodeDate(1970, 1, 1)), 0);
     EXPECT_EQ(DateTimeToUnix(EncodeDateTime(2024, 3, 5, 14, 7, 9, 0)), 1709647629);
     EXPECT_EQ(DateTimeToUnix(EncodeDateTime(1899, 12, 29, 6, 0, 0, 0)), -2209226400LL);
-    EXPECT_EQ(DateTimeToUnix(EncodeDateTime(1970, 1, 1, 0, 0, 1, 600)), 2);  // to the nearest second
+    EXPECT_EQ(DateTimeToUnix(EncodeDateTime(1970, 1, 1, 0, 0, 1, 600)), 2); // to the nearest second
 
     EXPECT_EQ(UnixToDateTime(0), UnixDateDelta);
     EXPECT_EQ(Parts(UnixToDateTime(1709647629)), (TParts{2024, 3, 5, 14, 7, 9, 0}));

@@ -15,8 +15,7 @@ namespace {
 
 QStringList Entries(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 class FileUtilsTest : public ::testing::Test
@@ -150,7 +149,8 @@ TEST_F(FileUtilsTest, SaveKeepsPermissionsAndWritesThroughSymbolicLinks)
     WriteRaw(target, "old");
     ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
     ASSERT_TRUE(AtomicSaveFile(target, "new"));
-    struct stat st {};
+    struct stat st
+    {};
     ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 
@@ -208,8 +208,11 @@ TEST_F(FileUtilsTest, ExistenceChecksTellFilesFromFolders)
         bool file;
         bool dir;
     };
-    const Case cases[] = {{"f", true, false},       {"to-file", true, false}, {"to-dir", false, true},
-                          {"dangling", false, false}, {"missing", false, false}};
+    const Case cases[] = {{"f", true, false},
+                          {"to-file", true, false},
+                          {"to-dir", false, true},
+                          {"dangling", false, false},
+                          {"missing", false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(FileExists(Path(QString::fromUtf8(c.name))), c.file);

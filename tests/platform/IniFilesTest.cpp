@@ -24,7 +24,6 @@
 
 namespace {
 
-
 // A settings file shared with other writers: a comment before the first section, odd spacing, comments,
 // lines that are no entries, blank lines and a section of another program.
 const QByteArray SharedFile = "; written by hand\r\n"
@@ -99,7 +98,8 @@ TYPED_TEST(IniBothTest, TypedValuesRoundTripThroughTheFile)
     EXPECT_EQ(ini.ReadDateTime(QStringLiteral("S"), QStringLiteral("When"), 0), 45000.5);
     EXPECT_EQ(ini.ReadString(QStringLiteral("T"), QStringLiteral("Empty"), QStringLiteral("def")), QString());
     EXPECT_TRUE(ini.ValueExists(QStringLiteral("T"), QStringLiteral("Empty")));
-    EXPECT_EQ(ini.ReadString(QStringLiteral("T"), QStringLiteral("Missing"), QStringLiteral("def")), QStringLiteral("def"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("T"), QStringLiteral("Missing"), QStringLiteral("def")),
+              QStringLiteral("def"));
     EXPECT_EQ(ini.ReadSections(), (QStringList{QStringLiteral("S"), QStringLiteral("T")}));
     EXPECT_EQ(ini.ReadSection(QStringLiteral("S")),
               (QStringList{QStringLiteral("Text"), QStringLiteral("Int"), QStringLiteral("On"), QStringLiteral("Off"),
@@ -166,7 +166,8 @@ TYPED_TEST(IniBothTest, UntouchedLinesAndSectionsStayByteForByte)
     EXPECT_FALSE(ini.ValueExists(QStringLiteral("Other.Program"), QStringLiteral("#hash")));
 
     EXPECT_TRUE(ini.WriteBool(QStringLiteral("MainForm"), QStringLiteral("Node_Log_Visible"), false));
-    EXPECT_TRUE(ini.WriteString(QStringLiteral("MainForm"), QStringLiteral("Program_Version"), QStringLiteral("2.1.0.0")));
+    EXPECT_TRUE(
+        ini.WriteString(QStringLiteral("MainForm"), QStringLiteral("Program_Version"), QStringLiteral("2.1.0.0")));
     EXPECT_TRUE(ini.WriteInteger(QStringLiteral("DefaultNetworkSettings"), QStringLiteral("CycleTime"), 800));
     // Writing the value a key already has changes nothing, not even its spacing.
     EXPECT_TRUE(ini.WriteString(QStringLiteral("Other.Program"), QStringLiteral("Spaced Key"),
@@ -304,9 +305,9 @@ TEST_F(IniFixture, FloatAndDateTimeTexts)
         double value;
         const char* text;
     };
-    const Written written[] = {{0.01, "0.01"},      {-2.5, "-2.5"},  {30.1, "30.1"},   {1e20, "1E20"},
-                               {1e-5, "1E-5"},      {1.0 / 3, "0.333333333333333"}, {100, "100"},
-                               {-1.25e-7, "-1.25E-7"}, {123456789012345.0, "123456789012345"}};
+    const Written written[] = {{0.01, "0.01"}, {-2.5, "-2.5"},         {30.1, "30.1"},
+                               {1e20, "1E20"}, {1e-5, "1E-5"},         {1.0 / 3, "0.333333333333333"},
+                               {100, "100"},   {-1.25e-7, "-1.25E-7"}, {123456789012345.0, "123456789012345"}};
     for (const Written& w : written) {
         SCOPED_TRACE(w.text);
         ASSERT_TRUE(ini.WriteFloat(QStringLiteral("F"), QStringLiteral("x"), w.value));
@@ -316,7 +317,8 @@ TEST_F(IniFixture, FloatAndDateTimeTexts)
     }
     EXPECT_FALSE(ini.WriteFloat(QStringLiteral("F"), QStringLiteral("x"), std::nan("")));
     EXPECT_FALSE(ini.LastError().isEmpty());
-    EXPECT_FALSE(ini.WriteFloat(QStringLiteral("F"), QStringLiteral("x"), std::numeric_limits<double>::infinity(), comma));
+    EXPECT_FALSE(
+        ini.WriteFloat(QStringLiteral("F"), QStringLiteral("x"), std::numeric_limits<double>::infinity(), comma));
 
     struct Read
     {
@@ -325,10 +327,11 @@ TEST_F(IniFixture, FloatAndDateTimeTexts)
         double comma; // likewise
     };
     const double d = NAN;
-    const Read read[] = {{"1.5", 1.5, d},     {"1,5", d, 1.5},    {" -2.5E3 ", -2500, d}, {"-2,5E3", d, -2500}, {".5", 0.5, d},
-                         {"5.", 5, d},        {"1e-5", 1e-5, 1e-5}, {"+7", 7, 7},            {"nan", d, d},
-                         {"inf", d, d},       {"1.5x", d, d},     {"1.2.3", d, d},          {"1 000", d, d},
-                         {"0x10", d, d},      {"", d, d},         {"E5", d, d},             {"1e999", d, d}};
+    const Read read[] = {
+        {"1.5", 1.5, d}, {"1,5", d, 1.5},      {" -2.5E3 ", -2500, d}, {"-2,5E3", d, -2500}, {".5", 0.5, d},
+        {"5.", 5, d},    {"1e-5", 1e-5, 1e-5}, {"+7", 7, 7},           {"nan", d, d},        {"inf", d, d},
+        {"1.5x", d, d},  {"1.2.3", d, d},      {"1 000", d, d},        {"0x10", d, d},       {"", d, d},
+        {"E5", d, d},    {"1e999", d, d}};
     for (const Read& r : read) {
         SCOPED_TRACE(r.text);
         ini.WriteString(QStringLiteral("F"), QStringLiteral("y"), QString::fromLatin1(r.text));
@@ -348,8 +351,8 @@ TEST_F(IniFixture, FloatAndDateTimeTexts)
         EXPECT_EQ(ini.ReadString(QStringLiteral("D"), QStringLiteral("t"), QString()), QString::fromLatin1(w.text));
         EXPECT_NEAR(ini.ReadDateTime(QStringLiteral("D"), QStringLiteral("t"), 1), w.value, 1e-9);
     }
-    const char* badDates[] = {"2023-02-30", "15.03.2023", "2023-03-15 24:00", "2023-3-5", "2023-03-15 12:61:00",
-                              "45000.5", "", "2023-03-15T12:00:00Z"};
+    const char* badDates[] = {"2023-02-30", "15.03.2023", "2023-03-15 24:00",    "2023-3-5", "2023-03-15 12:61:00",
+                              "45000.5",    "",           "2023-03-15T12:00:00Z"};
     for (const char* text : badDates) {
         SCOPED_TRACE(text);
         ini.WriteString(QStringLiteral("D"), QStringLiteral("bad"), QString::fromLatin1(text));
@@ -386,8 +389,8 @@ TYPED_TEST(IniBothTest, WritesThatWouldBreakTheFileAreRefused)
                           {"B\nC", "k", "1"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.section) + "|" + c.key + "|" + c.value);
-        EXPECT_FALSE(ini.WriteString(QString::fromLatin1(c.section), QString::fromLatin1(c.key),
-                                     QString::fromLatin1(c.value)));
+        EXPECT_FALSE(
+            ini.WriteString(QString::fromLatin1(c.section), QString::fromLatin1(c.key), QString::fromLatin1(c.value)));
         EXPECT_FALSE(ini.LastError().isEmpty());
     }
     EXPECT_TRUE(ini.UpdateFile());
@@ -475,8 +478,8 @@ TEST_F(IniFixture, IniFileReadsTheFileAgainOnlyWhenItChanged)
     // program's own Qt library serves; any bytes are a settings file without sections.
     const QFileInfo old(QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6"));
     const QDateTime settled = QDateTime::currentDateTimeUtc().addSecs(-60);
-    if (old.exists() && old.size() > 100000 && old.size() <= MaxIniFileSize
-        && old.lastModified().toUTC() < settled && old.metadataChangeTime().toUTC() < settled) {
+    if (old.exists() && old.size() > 100000 && old.size() <= MaxIniFileSize && old.lastModified().toUTC() < settled
+        && old.metadataChangeTime().toUTC() < settled) {
         TIniFile library(old.filePath());
         EXPECT_GE(bytesRead([&] { library.ReadSections(); }), old.size());
         EXPECT_LT(bytesRead([&] {
@@ -553,7 +556,8 @@ TEST_F(IniFixture, LoadingTakesMemoryForTheFileNotForTheLimit)
                 TMemIniFile mem(path);
                 TIniFile file(path);
                 code = mem.ReadString(QStringLiteral("A"), QStringLiteral("k"), QString()) == QStringLiteral("v")
-                               && file.ReadString(QStringLiteral("A"), QStringLiteral("k"), QString()) == QStringLiteral("v")
+                               && file.ReadString(QStringLiteral("A"), QStringLiteral("k"), QString())
+                                      == QStringLiteral("v")
                            ? 0
                            : 1;
             } catch (const std::bad_alloc&) {

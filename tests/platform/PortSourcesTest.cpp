@@ -170,9 +170,9 @@ TEST(PortSources, FtdiChipFromDeviceRelease)
         Integer Type;
     };
     const Case cases[] = {
-        {0x0400, true, 0}, {0x0200, true, 1}, {0x0200, false, 0}, {0x0500, true, 4}, {0x0600, true, 5},
-        {0x0700, true, 6}, {0x0800, true, 7}, {0x0900, true, 8}, {0x1000, true, 9}, {0x0300, true, 3},
-        {0x0000, true, 3}, {0x0601, true, 5},
+        {0x0400, true, 0}, {0x0200, true, 1}, {0x0200, false, 0}, {0x0500, true, 4},
+        {0x0600, true, 5}, {0x0700, true, 6}, {0x0800, true, 7},  {0x0900, true, 8},
+        {0x1000, true, 9}, {0x0300, true, 3}, {0x0000, true, 3},  {0x0601, true, 5},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FtdiDeviceTypeFromBcdDevice(c.Bcd, c.HasSerial), c.Type) << std::hex << c.Bcd;

@@ -31,7 +31,7 @@ TSerialLineSettings HartSettings()
     return settings;
 }
 
-}  // namespace
+} // namespace
 
 // ---- the mock -------------------------------------------------------------------------------------------
 
@@ -57,11 +57,9 @@ TEST(MockSerialBackendTest, RecordsLineChangesAndWritesOnTheInjectedClock)
     mock.SetDTR(false);
 
     const std::vector<TMock::TLineChange> expected = {
-        {TMock::mlRTS, false, t0},       // dropped by the open
-        {TMock::mlDTR, true, t0},
-        {TMock::mlRTS, true, t0 + 15ms}, // keyed write starts
-        {TMock::mlRTS, false, t0 + 35ms},
-        {TMock::mlDTR, false, t0 + 50ms},
+        {TMock::mlRTS, false, t0},                                         // dropped by the open
+        {TMock::mlDTR, true, t0},         {TMock::mlRTS, true, t0 + 15ms}, // keyed write starts
+        {TMock::mlRTS, false, t0 + 35ms}, {TMock::mlDTR, false, t0 + 50ms},
     };
     ASSERT_EQ(mock.LineChanges().size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
@@ -91,7 +89,8 @@ TEST(MockSerialBackendTest, RecordsLineChangesAndWritesOnTheInjectedClock)
     mock.Write("ab", 2);
     mock.Write("c", 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return txEmpty == 2; }, 10000));
-    EXPECT_EQ(mock.Written(), QByteArray("\x02\x80" "abc"));
+    EXPECT_EQ(mock.Written(), QByteArray("\x02\x80"
+                                         "abc"));
     EXPECT_EQ(mock.LineLevels(TMock::mlRTS), (std::vector<bool>{false, true, false}));
     QCoreApplication::processEvents();
     EXPECT_EQ(txEmpty, 2);
@@ -325,7 +324,7 @@ struct TPtyPort
     std::vector<TException> Exceptions;
 };
 
-}  // namespace
+} // namespace
 
 TEST(QtSerialBackendTest, BytesTravelBothWaysAndModemControlOnAPtyIsNoError)
 {
@@ -426,7 +425,7 @@ TEST(QtSerialBackendTest, CloseWithAStalledPeerEndsInBoundedTime)
     TSerialLineSettings settings;
     settings.BaudRate = 3000000;
     ASSERT_TRUE(backend.Open(pty.Path(), settings));
-    backend.Write(QByteArray(300000, 'x').constData(), 300000);  // the master never reads
+    backend.Write(QByteArray(300000, 'x').constData(), 300000); // the master never reads
     backend.SetDTR(true);
 
     QElapsedTimer clock;

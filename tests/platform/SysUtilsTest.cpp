@@ -47,8 +47,7 @@ const TFormatSettings& German()
                                        "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
         s.ShortMonthNames =
             QStringList{"Jan", "Feb", "Mär", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
-        s.LongDayNames =
-            QStringList{"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
+        s.LongDayNames = QStringList{"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
         s.ShortDayNames = QStringList{"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
         return s;
     }();
@@ -87,113 +86,118 @@ void CheckFormats(const std::vector<FormatCase>& cases, const TFormatSettings& f
 
 TEST(FormatTest, IntegerTypesPadWithBlanksToTheWidthAndWithZerosToThePrecision)
 {
-    CheckFormats({
-                     {"%d", {42}, "42"},
-                     {"%d", {-42}, "-42"},
-                     {"%5d|", {42}, "   42|"},
-                     {"%-5d|", {42}, "42   |"},
-                     {"%05d", {42}, "   42"},  // a leading zero is part of the width, not a fill
-                     {"%0.2d", {5}, "05"},
-                     {"%.3d", {-5}, "-005"},   // the sign goes before the zeros
-                     {"%6.3d|", {-5}, "  -005|"},
-                     {"%.1d", {1234}, "1234"},
-                     {"%d", {static_cast<Byte>(200)}, "200"},
-                     {"%d", {std::numeric_limits<long long>::min()}, "-9223372036854775808"},
-                     {"%d", {std::numeric_limits<unsigned long long>::max()}, "18446744073709551615"},
-                     {"%u", {-1}, "4294967295"},
-                     {"%u", {-1LL}, "18446744073709551615"},
-                     {"%u", {7u}, "7"},
-                     {"%x", {255}, "FF"},
-                     {"%.3x", {10}, "00A"},
-                     {"%x", {-1}, "FFFFFFFF"},
-                     {"%x", {-1LL}, "FFFFFFFFFFFFFFFF"},
-                     {"%D and %X", {3, 171}, "3 and AB"},
-                 },
-                 Inv());
+    CheckFormats(
+        {
+            {"%d", {42}, "42"},
+            {"%d", {-42}, "-42"},
+            {"%5d|", {42}, "   42|"},
+            {"%-5d|", {42}, "42   |"},
+            {"%05d", {42}, "   42"}, // a leading zero is part of the width, not a fill
+            {"%0.2d", {5}, "05"},
+            {"%.3d", {-5}, "-005"}, // the sign goes before the zeros
+            {"%6.3d|", {-5}, "  -005|"},
+            {"%.1d", {1234}, "1234"},
+            {"%d", {static_cast<Byte>(200)}, "200"},
+            {"%d", {std::numeric_limits<long long>::min()}, "-9223372036854775808"},
+            {"%d", {std::numeric_limits<unsigned long long>::max()}, "18446744073709551615"},
+            {"%u", {-1}, "4294967295"},
+            {"%u", {-1LL}, "18446744073709551615"},
+            {"%u", {7u}, "7"},
+            {"%x", {255}, "FF"},
+            {"%.3x", {10}, "00A"},
+            {"%x", {-1}, "FFFFFFFF"},
+            {"%x", {-1LL}, "FFFFFFFFFFFFFFFF"},
+            {"%D and %X", {3, 171}, "3 and AB"},
+        },
+        Inv());
 }
 
 TEST(FormatTest, FloatTypesFollowTheirDefaults)
 {
-    CheckFormats({
-                     {"%f", {2.5}, "2.50"},
-                     {"%.3f", {3.14159}, "3.142"},
-                     {"%.0f", {2.5}, "3"},
-                     {"%.1f", {0.25}, "0.3"},    // an exact half rounds away from zero
-                     {"%.1f", {-0.25}, "-0.3"},
-                     {"%.2f", {-0.001}, "0.00"}, // no sign on a value that rounds to zero
-                     {"%.2f", {1.005}, "1.00"},  // the double is 1.00499999999999989...
-                     {"%8.2f|", {-1.5}, "   -1.50|"},
-                     {"%-8.1f|", {1.25f}, "1.3     |"},
-                     {"%f", {1234567.891L}, "1234567.89"},
-                     {"%e", {1.5}, "1.50000000000000E+000"},
-                     {"%.3e", {-12345.678}, "-1.23E+004"},
-                     {"%.4e", {0.000123456}, "1.235E-004"},
-                     {"%e", {0.0}, "0.00000000000000E+000"},
-                     {"%g", {0.1}, "0.1"},
-                     {"%g", {2.2}, "2.2"},
-                     {"%g", {1234.5}, "1234.5"},
-                     {"%.3g", {3.14159}, "3.14"},
-                     {"%g", {1.0 / 3}, "0.333333333333333"},
-                     {"%n", {4552.2176}, "4,552.22"},
-                     {"%.0n", {1234567.0}, "1,234,567"},
-                     {"%n", {-999.999}, "-1,000.00"},
-                     {"%n", {12.0}, "12.00"},
-                     {"%m", {1234.5}, "¤1,234.50"},
-                     {"%m", {-3.0}, "(¤3.00)"},
-                     {"%.0m", {7.4}, "¤7"},
-                     {"%F %E", {1.0, 1.0}, "1.00 1.00000000000000E+000"},
-                 },
-                 Inv());
+    CheckFormats(
+        {
+            {"%f", {2.5}, "2.50"},
+            {"%.3f", {3.14159}, "3.142"},
+            {"%.0f", {2.5}, "3"},
+            {"%.1f", {0.25}, "0.3"}, // an exact half rounds away from zero
+            {"%.1f", {-0.25}, "-0.3"},
+            {"%.2f", {-0.001}, "0.00"}, // no sign on a value that rounds to zero
+            {"%.2f", {1.005}, "1.00"},  // the double is 1.00499999999999989...
+            {"%8.2f|", {-1.5}, "   -1.50|"},
+            {"%-8.1f|", {1.25f}, "1.3     |"},
+            {"%f", {1234567.891L}, "1234567.89"},
+            {"%e", {1.5}, "1.50000000000000E+000"},
+            {"%.3e", {-12345.678}, "-1.23E+004"},
+            {"%.4e", {0.000123456}, "1.235E-004"},
+            {"%e", {0.0}, "0.00000000000000E+000"},
+            {"%g", {0.1}, "0.1"},
+            {"%g", {2.2}, "2.2"},
+            {"%g", {1234.5}, "1234.5"},
+            {"%.3g", {3.14159}, "3.14"},
+            {"%g", {1.0 / 3}, "0.333333333333333"},
+            {"%n", {4552.2176}, "4,552.22"},
+            {"%.0n", {1234567.0}, "1,234,567"},
+            {"%n", {-999.999}, "-1,000.00"},
+            {"%n", {12.0}, "12.00"},
+            {"%m", {1234.5}, "¤1,234.50"},
+            {"%m", {-3.0}, "(¤3.00)"},
+            {"%.0m", {7.4}, "¤7"},
+            {"%F %E", {1.0, 1.0}, "1.00 1.00000000000000E+000"},
+        },
+        Inv());
 }
 
 TEST(FormatTest, GermanSettingsChangeSeparatorsAndCurrencyOnly)
 {
-    CheckFormats({
-                     {"%.2f", {3.14159}, "3,14"},
-                     {"%n", {1234567.891}, "1.234.567,89"},
-                     {"%m", {1234.5}, "1.234,50 €"},
-                     {"%m", {-1234.5}, "-1.234,50 €"},
-                     {"%e", {1.5}, "1,50000000000000E+000"},
-                     {"%g", {0.5}, "0,5"},
-                     {"%d;%s", {12345, "x"}, "12345;x"},
-                 },
-                 German());
+    CheckFormats(
+        {
+            {"%.2f", {3.14159}, "3,14"},
+            {"%n", {1234567.891}, "1.234.567,89"},
+            {"%m", {1234.5}, "1.234,50 €"},
+            {"%m", {-1234.5}, "-1.234,50 €"},
+            {"%e", {1.5}, "1,50000000000000E+000"},
+            {"%g", {0.5}, "0,5"},
+            {"%d;%s", {12345, "x"}, "12345;x"},
+        },
+        German());
 }
 
 TEST(FormatTest, StringsCharactersAndPointers)
 {
     const QString text = QStringLiteral("Grüße");
-    CheckFormats({
-                     {"%s", {"abc"}, "abc"},
-                     {"%s", {text}, "Grüße"},
-                     {"%s", {"Grüße"}, "Grüße"},  // char texts are UTF-8
-                     {"%.2s", {"abc"}, "ab"},
-                     {"%.9s", {"abc"}, "abc"},
-                     {"%5s|%-5s|", {"ab", "cd"}, "   ab|cd   |"},
-                     {"%4.2s|", {"abcdef"}, "  ab|"},
-                     {"%s%s%s", {QChar(u'x'), 'y', QLatin1String("z")}, "xyz"},
-                     {"[%s]", {""}, "[]"},
-                     {"%p", {reinterpret_cast<const void*>(0xBEEF)}, "000000000000BEEF"},
-                     {"100%% of %s", {"it"}, "100% of it"},
-                     {"no specifiers", {}, "no specifiers"},
-                 },
-                 Inv());
+    CheckFormats(
+        {
+            {"%s", {"abc"}, "abc"},
+            {"%s", {text}, "Grüße"},
+            {"%s", {"Grüße"}, "Grüße"}, // char texts are UTF-8
+            {"%.2s", {"abc"}, "ab"},
+            {"%.9s", {"abc"}, "abc"},
+            {"%5s|%-5s|", {"ab", "cd"}, "   ab|cd   |"},
+            {"%4.2s|", {"abcdef"}, "  ab|"},
+            {"%s%s%s", {QChar(u'x'), 'y', QLatin1String("z")}, "xyz"},
+            {"[%s]", {""}, "[]"},
+            {"%p", {reinterpret_cast<const void*>(0xBEEF)}, "000000000000BEEF"},
+            {"100%% of %s", {"it"}, "100% of it"},
+            {"no specifiers", {}, "no specifiers"},
+        },
+        Inv());
 }
 
 TEST(FormatTest, IndexesAndStarsTakeTheirValuesFromTheArguments)
 {
-    CheckFormats({
-                     {"%1:s %0:s", {"a", "b"}, "b a"},
-                     {"%d %d %d %0:d %d", {1, 2, 3}, "1 2 3 1 2"},  // after an index the next argument follows it
-                     {"%*d|", {5, 42}, "   42|"},
-                     {"%-*d|", {4, 7}, "7   |"},
-                     {"%*d|", {-4, 7}, "7   |"},  // a negative width justifies to the left
-                     {"%.*f", {1, 2.25}, "2.3"},
-                     {"%*.*f|", {8, 3, 3.14159}, "   3.142|"},
-                     {"%*:s", {2, "x", "y"}, "y"},
-                     {"%1:-4s|", {"a", "b"}, "b   |"},
-                 },
-                 Inv());
+    CheckFormats(
+        {
+            {"%1:s %0:s", {"a", "b"}, "b a"},
+            {"%d %d %d %0:d %d", {1, 2, 3}, "1 2 3 1 2"}, // after an index the next argument follows it
+            {"%*d|", {5, 42}, "   42|"},
+            {"%-*d|", {4, 7}, "7   |"},
+            {"%*d|", {-4, 7}, "7   |"}, // a negative width justifies to the left
+            {"%.*f", {1, 2.25}, "2.3"},
+            {"%*.*f|", {8, 3, 3.14159}, "   3.142|"},
+            {"%*:s", {2, "x", "y"}, "y"},
+            {"%1:-4s|", {"a", "b"}, "b   |"},
+        },
+        Inv());
 }
 
 TEST(FormatTest, BadFormatsAndMismatchedArgumentsRaiseTheFormatError)
@@ -206,23 +210,16 @@ TEST(FormatTest, BadFormatsAndMismatchedArgumentsRaiseTheFormatError)
     }
 
     const std::vector<FormatCase> bad = {
-        {"%f", {2}, ""},              // an integer is no float argument
-        {"%d", {"5"}, ""},
-        {"%x", {1.0}, ""},
-        {"%s", {5}, ""},
-        {"%s", {reinterpret_cast<const void*>(1)}, ""},
-        {"%p", {5}, ""},
-        {"%d", {'c'}, ""},
-        {"%d %d", {1}, ""},           // a missing argument
-        {"%2:d", {1, 2}, ""},
-        {"%d", {}, ""},
-        {"abc%", {1}, ""},            // nothing after the %
-        {"%5", {1}, ""},
-        {"%q", {1}, ""},              // unknown type
-        {"%5-d", {1}, ""},
-        {"%*d", {"x", 1}, ""},        // a star takes an integer only
-        {"%.*f", {1.5, 2.0}, ""},
-        {"%l", {1}, ""},
+        {"%f", {2}, ""}, // an integer is no float argument
+        {"%d", {"5"}, ""},        {"%x", {1.0}, ""},
+        {"%s", {5}, ""},          {"%s", {reinterpret_cast<const void*>(1)}, ""},
+        {"%p", {5}, ""},          {"%d", {'c'}, ""},
+        {"%d %d", {1}, ""}, // a missing argument
+        {"%2:d", {1, 2}, ""},     {"%d", {}, ""},
+        {"abc%", {1}, ""},                               // nothing after the %
+        {"%5", {1}, ""},          {"%q", {1}, ""},       // unknown type
+        {"%5-d", {1}, ""},        {"%*d", {"x", 1}, ""}, // a star takes an integer only
+        {"%.*f", {1.5, 2.0}, ""}, {"%l", {1}, ""},
     };
     for (const FormatCase& c : bad) {
         SCOPED_TRACE(c.Fmt);
@@ -252,7 +249,7 @@ TEST(FloatToStrTest, FifteenSignificantDigitsFixedOrScientific)
         {123.456, "123.456"},
         {123456789012345.0, "123456789012345"},
         {1e14, "100000000000000"},
-        {1234567890123456.0, "1.23456789012346E15"},  // 16 integer digits
+        {1234567890123456.0, "1.23456789012346E15"}, // 16 integer digits
         {1e15, "1E15"},
         {1e20, "1E20"},
         {-2.5e30, "-2.5E30"},
@@ -286,22 +283,15 @@ TEST(FloatToStrTest, FloatToStrFFormats)
         int Digits;
         const char* Expected;
     } cases[] = {
-        {345.6789, ffFixed, 5, 3, "345.680"},  // digits beyond the precision are zeros
-        {1234.5678, ffFixed, 15, 2, "1234.57"},
-        {1234.5678, ffFixed, 15, 0, "1235"},
-        {-0.004, ffFixed, 15, 2, "0.00"},
-        {0.5, ffFixed, 15, 0, "1"},
-        {1e20, ffFixed, 15, 2, "1E20"},       // more integer digits than the precision
-        {1234.5678, ffNumber, 15, 2, "1,234.57"},
-        {-1234567.0, ffNumber, 15, 0, "-1,234,567"},
-        {999.0, ffNumber, 15, 1, "999.0"},
-        {1234.5, ffExponent, 4, 2, "1.235E+03"},
-        {0.0, ffExponent, 3, 2, "0.00E+00"},
-        {-0.000123, ffExponent, 2, 0, "-1.2E-4"},
-        {1234.5, ffGeneral, 3, 0, "1.23E3"},
-        {1234.5, ffGeneral, 4, 2, "1235"},
-        {0.5, ffGeneral, 15, 0, "0.5"},
-        {12.5, ffCurrency, 15, 2, "¤12.50"},
+        {345.6789, ffFixed, 5, 3, "345.680"}, // digits beyond the precision are zeros
+        {1234.5678, ffFixed, 15, 2, "1234.57"},   {1234.5678, ffFixed, 15, 0, "1235"},
+        {-0.004, ffFixed, 15, 2, "0.00"},         {0.5, ffFixed, 15, 0, "1"},
+        {1e20, ffFixed, 15, 2, "1E20"}, // more integer digits than the precision
+        {1234.5678, ffNumber, 15, 2, "1,234.57"}, {-1234567.0, ffNumber, 15, 0, "-1,234,567"},
+        {999.0, ffNumber, 15, 1, "999.0"},        {1234.5, ffExponent, 4, 2, "1.235E+03"},
+        {0.0, ffExponent, 3, 2, "0.00E+00"},      {-0.000123, ffExponent, 2, 0, "-1.2E-4"},
+        {1234.5, ffGeneral, 3, 0, "1.23E3"},      {1234.5, ffGeneral, 4, 2, "1235"},
+        {0.5, ffGeneral, 15, 0, "0.5"},           {12.5, ffCurrency, 15, 2, "¤12.50"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Expected);
@@ -314,8 +304,8 @@ TEST(FloatToStrTest, FloatToStrFFormats)
 TEST(FloatToStrTest, CurrencyFormatsPlaceTheSymbolSignAndBlank)
 {
     const char* const positive[] = {"$1.50", "1.50$", "$ 1.50", "1.50 $"};
-    const char* const negative[] = {"($1.50)", "-$1.50", "$-1.50", "$1.50-", "(1.50$)", "-1.50$",
-                                    "1.50-$",  "1.50$-", "-1.50 $", "-$ 1.50", "1.50 $-", "$ 1.50-",
+    const char* const negative[] = {"($1.50)", "-$1.50",  "$-1.50",   "$1.50-",  "(1.50$)", "-1.50$",
+                                    "1.50-$",  "1.50$-",  "-1.50 $",  "-$ 1.50", "1.50 $-", "$ 1.50-",
                                     "$ -1.50", "1.50- $", "($ 1.50)", "(1.50 $)"};
     TFormatSettings fs = TFormatSettings::Invariant();
     fs.CurrencyString = QStringLiteral("$");
@@ -369,29 +359,29 @@ TEST(FormatFloatTest, PlaceholdersRoundingSectionsAndLiterals)
         {"#,##0", 999, "999"},
         {"#,##0", -1000, "-1,000"},
         {".000", 0.5, ".500"},
-        {".000", 12.5, "12.500"},      // integer digits go where the decimal point is
+        {".000", 12.5, "12.500"}, // integer digits go where the decimal point is
         {"000", 7, "007"},
         {"#0.0#", 0.25, "0.25"},
         {"#0.0#", 5, "5.0"},
-        {"0", 2.5, "3"},               // half away from zero, both ways
+        {"0", 2.5, "3"}, // half away from zero, both ways
         {"0", -2.5, "-3"},
         {"0.00", 0.125, "0.13"},
         {"0.00", -0.125, "-0.13"},
         {"0", 0.49, "0"},
-        {"0.0", -0.04, "0.0"},         // rounds to zero: no minus sign
+        {"0.0", -0.04, "0.0"}, // rounds to zero: no minus sign
         {"0.0;(0.0);nil", -0.04, "nil"},
         {"0.0;(0.0)", -0.04, "0.0"},
         {"0.0;(0.0)", -0.06, "(0.1)"},
         {"0.00", 1e-10, "0.00"},
-        {"0.00", 1e20, "1E20"},        // beyond fixed digits: general format
+        {"0.00", 1e20, "1E20"}, // beyond fixed digits: general format
         {"0.00E+00", 12345, "1.23E+04"},
         {"0.00E+00", 0.000123, "1.23E-04"},
         {"0.00e-00", 12345, "1.23e04"},
-        {"0.0E+0", 9.96, "1.0E+1"},    // the mantissa carries into the exponent
+        {"0.0E+0", 9.96, "1.0E+1"}, // the mantissa carries into the exponent
         {"'Value: '0.00", 3.14159, "Value: 3.14"},
         {"\"#\"0", 7, "#7"},
         {"0.0' m'", 2, "2.0 m"},
-        {"0 'E+'", 5, "5 E+"},         // quoted text is no exponent
+        {"0 'E+'", 5, "5 E+"}, // quoted text is no exponent
         {"0.00 'a;b';(0.00) 'neg'", -1.5, "(1.50) neg"},
         {"0.0", std::numeric_limits<double>::quiet_NaN(), "NAN"},
         {"0.0", -std::numeric_limits<double>::infinity(), "-INF"},
@@ -413,8 +403,18 @@ TEST(StrToFloatTest, AcceptsTheSettingsDecimalSeparatorAnExponentAndBlanks)
         const char* Text;
         double Expected;
     } good[] = {
-        {"1.5", 1.5},  {" 1.5 ", 1.5}, {"-2", -2},   {"+3.25", 3.25}, {".5", 0.5},         {"5.", 5},
-        {"1e3", 1000}, {"1.5E-3", 0.0015}, {"1E+2", 100}, {"007", 7},  {"0.1", 0.1},        {"-0", 0},
+        {"1.5", 1.5},
+        {" 1.5 ", 1.5},
+        {"-2", -2},
+        {"+3.25", 3.25},
+        {".5", 0.5},
+        {"5.", 5},
+        {"1e3", 1000},
+        {"1.5E-3", 0.0015},
+        {"1E+2", 100},
+        {"007", 7},
+        {"0.1", 0.1},
+        {"-0", 0},
         {"123456789012345678", 123456789012345678.0},
     };
     for (const auto& c : good) {
@@ -433,7 +433,7 @@ TEST(StrToFloatTest, AcceptsTheSettingsDecimalSeparatorAnExponentAndBlanks)
     EXPECT_TRUE(std::isinf(StrToFloat(QStringLiteral("INF"), Inv())));
     EXPECT_TRUE(StrToFloat(QStringLiteral("-inf"), Inv()) < 0);
     EXPECT_TRUE(std::isnan(StrToFloat(QStringLiteral("NAN"), Inv())));
-    EXPECT_TRUE(TryStrToFloat(QStringLiteral("1e-400"), value, Inv()));  // underflows to zero
+    EXPECT_TRUE(TryStrToFloat(QStringLiteral("1e-400"), value, Inv())); // underflows to zero
     EXPECT_EQ(value, 0.0);
     Single single = 0;
     EXPECT_TRUE(TryStrToFloat(QStringLiteral("0.25"), single, Inv()));
@@ -447,10 +447,10 @@ TEST(StrToFloatTest, DamagedTextsAreRefusedAndLeaveTheValue)
         const char* Text;
         const TFormatSettings* Settings;
     } bad[] = {
-        {"", &Inv()},      {" ", &Inv()},       {"1,5", &Inv()},    {"1.5", &German()}, {"1.234,5", &German()},
-        {"1,234.5", &Inv()}, {"1 5", &Inv()},   {"abc", &Inv()},    {"1e", &Inv()},     {"1e+", &Inv()},
-        {"--1", &Inv()},   {"+-1", &Inv()},     {".", &Inv()},      {"e5", &Inv()},     {"$10", &Inv()},
-        {"0x10", &Inv()},  {"1.5x", &Inv()},    {"1.5.2", &Inv()},  {"infinity", &Inv()}, {"- 1", &Inv()},
+        {"", &Inv()},        {" ", &Inv()},    {"1,5", &Inv()},   {"1.5", &German()},   {"1.234,5", &German()},
+        {"1,234.5", &Inv()}, {"1 5", &Inv()},  {"abc", &Inv()},   {"1e", &Inv()},       {"1e+", &Inv()},
+        {"--1", &Inv()},     {"+-1", &Inv()},  {".", &Inv()},     {"e5", &Inv()},       {"$10", &Inv()},
+        {"0x10", &Inv()},    {"1.5x", &Inv()}, {"1.5.2", &Inv()}, {"infinity", &Inv()}, {"- 1", &Inv()},
     };
     for (const auto& c : bad) {
         SCOPED_TRACE(c.Text);
@@ -462,7 +462,7 @@ TEST(StrToFloatTest, DamagedTextsAreRefusedAndLeaveTheValue)
     }
 
     double value = 42;
-    EXPECT_FALSE(TryStrToFloat(QStringLiteral("1e400"), value, Inv()));  // beyond a double
+    EXPECT_FALSE(TryStrToFloat(QStringLiteral("1e400"), value, Inv())); // beyond a double
     EXPECT_EQ(value, 42);
     Single single = 1;
     EXPECT_FALSE(TryStrToFloat(QStringLiteral("1e39"), single, Inv()));
@@ -482,10 +482,19 @@ TEST(StrToIntTest, DecimalAndHexadecimalTextsWithinTheRange)
         const char* Text;
         Integer Expected;
     } good[] = {
-        {"0", 0},       {"123", 123},   {"-123", -123}, {"+7", 7},     {"  42", 42},        {"$FF", 255},
-        {"0xff", 255},  {"0X1A", 26},   {"-$10", -16},  {"$ff", 255},  {"2147483647", 2147483647},
+        {"0", 0},
+        {"123", 123},
+        {"-123", -123},
+        {"+7", 7},
+        {"  42", 42},
+        {"$FF", 255},
+        {"0xff", 255},
+        {"0X1A", 26},
+        {"-$10", -16},
+        {"$ff", 255},
+        {"2147483647", 2147483647},
         {"-2147483648", std::numeric_limits<Integer>::min()},
-        {"$FFFFFFFF", -1},  // hexadecimal may give the whole 32-bit pattern
+        {"$FFFFFFFF", -1}, // hexadecimal may give the whole 32-bit pattern
         {"$7FFFFFFF", 2147483647},
         {"0010", 10},
     };
@@ -497,8 +506,8 @@ TEST(StrToIntTest, DecimalAndHexadecimalTextsWithinTheRange)
         EXPECT_EQ(StrToInt(U(c.Text)), c.Expected);
     }
 
-    const char* const bad[] = {"",      " ",    "2147483648", "-2147483649", "12a", "1 ", "1.0", "$",
-                               "0x",    "$100000000",   "--1", "1e3", "+", "- 1", "١٢", "0x-1", "$$1"};
+    const char* const bad[] = {"",           " ",   "2147483648", "-2147483649", "12a", "1 ", "1.0",  "$",  "0x",
+                               "$100000000", "--1", "1e3",        "+",           "- 1", "١٢", "0x-1", "$$1"};
     for (const char* text : bad) {
         SCOPED_TRACE(text);
         Integer value = 42;
@@ -552,7 +561,7 @@ TEST(StrToIntTest, IntToStrAndIntToHex)
 
 TEST(FormatDateTimeTest, FieldsNamesAndSeparators)
 {
-    const TDateTime t = EncodeDateTime(2024, 3, 5, 14, 7, 9, 45);  // a Tuesday
+    const TDateTime t = EncodeDateTime(2024, 3, 5, 14, 7, 9, 45); // a Tuesday
     const struct
     {
         const char* Format;
@@ -562,11 +571,11 @@ TEST(FormatDateTimeTest, FieldsNamesAndSeparators)
         {"d/m/yy", "5/3/24"},
         {"dd.mm.yyyy", "05.03.2024"},
         {"y", "24"},
-        {"hh:mm:ss", "14:07:09"},      // mm after an hour is minutes
+        {"hh:mm:ss", "14:07:09"}, // mm after an hour is minutes
         {"h:m:s", "14:7:9"},
         {"hh mm", "14 07"},
         {"mm", "03"},
-        {"hh:mm:ss mm", "14:07:09 03"},  // only right after the hour
+        {"hh:mm:ss mm", "14:07:09 03"}, // only right after the hour
         {"h'x'mm", "14x07"},
         {"mmm mmmm mmmmm", "Mar March March"},
         {"ddd dddd", "Tue Tuesday"},
@@ -605,7 +614,7 @@ TEST(FormatDateTimeTest, TwelveHourClockAndDefaultTexts)
                   U(c.Expected));
 
     const TDateTime day = EncodeDate(2024, 3, 5);
-    EXPECT_EQ(DateTimeToStr(day, Inv()), QStringLiteral("03/05/2024"));  // no time at midnight
+    EXPECT_EQ(DateTimeToStr(day, Inv()), QStringLiteral("03/05/2024")); // no time at midnight
     EXPECT_EQ(DateToStr(day + 0.5, Inv()), QStringLiteral("03/05/2024"));
     EXPECT_EQ(TimeToStr(day + 0.5, Inv()), QStringLiteral("12:00:00"));
 }
@@ -631,7 +640,7 @@ TEST(FormatDateTimeTest, DatesBeforeTheEpochAndARecordWithoutNames)
     EXPECT_EQ(FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn"), EncodeDate(1, 1, 1), Inv()),
               QStringLiteral("0001-01-01 00:00"));
 
-    const TFormatSettings bare;  // name lists left empty
+    const TFormatSettings bare; // name lists left empty
     EXPECT_EQ(FormatDateTime(QStringLiteral("ddd mmm"), EncodeDate(2024, 3, 5), bare), QStringLiteral("Tue Mar"));
 }
 
@@ -651,7 +660,7 @@ TEST(FormatSettingsTest, QtFormatsTranslateIntoTheClassLibraryNotation)
         {"h:mm:ss AP t", "h:mm:ss AMPM"},
         {"h:mm ap", "h:mm AMPM"},
         {"h:mm A", "h:mm AMPM"},
-        {"mm:ss", "nn:ss"},  // minutes away from an hour must not read as a month
+        {"mm:ss", "nn:ss"}, // minutes away from an hour must not read as a month
         {"M/d/yy", "m/d/yy"},
         {"dddd, d. MMMM yyyy", "dddd, d. mmmm yyyy"},
         {"yyyy. MM. dd.", "yyyy. mm. dd."},
@@ -770,7 +779,8 @@ TEST(DateTimeTextTest, EveryFormatReadsBack)
         {"yyzyz.mm.d", false},
     };
     for (int month = 1; month <= 12; ++month) {
-        const TDateTime when = EncodeDate(2024, Word(month), 1 + Word(month) * 2) + EncodeTime(Word(month * 2 - 1), 5, 9, 47);
+        const TDateTime when =
+            EncodeDate(2024, Word(month), 1 + Word(month) * 2) + EncodeTime(Word(month * 2 - 1), 5, 9, 47);
         for (const auto& f : formats) {
             const QString format = U(f.format);
             const QString text = FormatDateTime(format, when, Inv());

@@ -47,8 +47,7 @@ bool OnMainThread()
     return QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
-
-}  // namespace
+} // namespace
 
 TEST(ThreadTest, SuspendedThreadRunsExecuteOnlyAfterStartAndOnAThreadOfItsOwn)
 {
@@ -72,7 +71,7 @@ TEST(ThreadTest, SuspendedThreadRunsExecuteOnlyAfterStartAndOnAThreadOfItsOwn)
     EXPECT_FALSE(ranOnMain.load());
 
     EXPECT_THROW(thread->Start(), EThread);
-    thread->Resume();  // started before: nothing happens
+    thread->Resume(); // started before: nothing happens
     EXPECT_EQ(thread->WaitFor(), 42);
     EXPECT_EQ(runs.load(), 1);
 }
@@ -98,7 +97,7 @@ TEST(ThreadTest, FreeTerminatesARunningThreadAndANeverStartedOneNeverRuns)
 
 TEST(ThreadTest, SynchronizeRunsTheCallOnTheMainThreadAndWaitsForIt)
 {
-    int value = 0;  // touched by the call on the main thread only, read by the worker after Synchronize
+    int value = 0; // touched by the call on the main thread only, read by the worker after Synchronize
     std::atomic<bool> callOnMain{false};
     std::atomic<int> seenByWorker{-1};
     auto thread = CreateOwned<TTestThread>(false, [&](TTestThread* t) {
@@ -258,8 +257,8 @@ TEST(ApplicationTest, ExceptionHandlerIgnoresTheSilentAbortAndGetsEverythingElse
     // With no handler installed the default logs everything but the silent abort.
     static QStringList logged;
     logged.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString& text) { logged << text; });
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { logged << text; });
     HandleApplicationException(std::make_exception_ptr(EAbort(QStringLiteral("quiet"))));
     HandleApplicationException(std::make_exception_ptr(EConvertError(QStringLiteral("loud"))));
     qInstallMessageHandler(previous);
@@ -280,8 +279,8 @@ TEST(ApplicationExceptionTest, ASwallowedExceptionIsLoggedWithItsPlaceAndText)
         {std::make_exception_ptr(42), "Reading: swallowed an exception of an unknown type"},
     };
     static QStringList logged;
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString& text) { logged << text; });
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { logged << text; });
     for (const TCase& c : cases) {
         logged.clear();
         try {

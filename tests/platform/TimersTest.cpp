@@ -56,7 +56,11 @@ TEST(WindowTimerTest, EveryChangeRestartsTheCount)
     };
     const std::vector<Case> cases = {
         {"Interval", [](TTimer* t, const TNotifyEvent&) { t->SetInterval(t->Interval() + 1); }},
-        {"Enabled", [](TTimer* t, const TNotifyEvent&) { t->SetEnabled(false); t->SetEnabled(true); }},
+        {"Enabled",
+         [](TTimer* t, const TNotifyEvent&) {
+             t->SetEnabled(false);
+             t->SetEnabled(true);
+         }},
         {"OnTimer", [](TTimer* t, const TNotifyEvent& handler) { t->OnTimer = handler; }},
     };
     for (const Case& c : cases) {
@@ -83,7 +87,7 @@ TEST(WindowTimerTest, HandlerMayClearItselfOrFreeItsTimer)
     timer->SetInterval(1);
     timer->OnTimer = [&](TObject*) {
         ++ticks;
-        timer->OnTimer = nullptr;  // destroys the assigned function while it runs
+        timer->OnTimer = nullptr; // destroys the assigned function while it runs
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return ticks == 1; }, 10000));
     EXPECT_FALSE(timer->IsCounting());

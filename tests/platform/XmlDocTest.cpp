@@ -161,7 +161,8 @@ TEST(XmlDocTest, HostileDocumentsAreRefusedOrReadWithoutHarm)
     pugi::xml_document doc;
     ASSERT_TRUE(XmlLoadFromBytes(doc, "<!DOCTYPE r><r>&amp;</r>"));
     EXPECT_EQ(NodeText(doc.document_element()), QStringLiteral("&"));
-    EXPECT_EQ(XmlSaveToBytes(doc, TXmlFormat::Raw), QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?><r>&amp;</r>"));
+    EXPECT_EQ(XmlSaveToBytes(doc, TXmlFormat::Raw),
+              QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?><r>&amp;</r>"));
 
     // Very deep nesting neither overflows the stack on loading nor on freeing.
     const int depth = 200000;
@@ -237,8 +238,12 @@ TEST(XmlDocTest, NodeHelpers)
         pugi::xml_node node;
         bool isText;
     };
-    const Case cases[] = {{r.child("e"), false},  {r.child("t"), true},     {r.child("cd"), true},
-                          {r.child("two"), false}, {r.child("t").first_child(), false}, {pugi::xml_node(), false}};
+    const Case cases[] = {{r.child("e"), false},
+                          {r.child("t"), true},
+                          {r.child("cd"), true},
+                          {r.child("two"), false},
+                          {r.child("t").first_child(), false},
+                          {pugi::xml_node(), false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.node.name());
         EXPECT_EQ(IsTextElement(c.node), c.isText);

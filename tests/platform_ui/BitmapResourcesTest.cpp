@@ -15,13 +15,14 @@ namespace {
 // Every picture name the sources load, as written in the calls.
 QSet<QString> NamesLoadedInSources()
 {
-    const QRegularExpression call(
-        QString::fromLatin1(R"re(LoadBitmapResource(?:Image)?\(\s*(?:QStringLiteral\(\s*|QLatin1String\(\s*|u)?"([^"]+)")re"));
+    const QRegularExpression call(QString::fromLatin1(
+        R"re(LoadBitmapResource(?:Image)?\(\s*(?:QStringLiteral\(\s*|QLatin1String\(\s*|u)?"([^"]+)")re"));
     QSet<QString> names;
     const QDir root(QStringLiteral(TAROX_SOURCE_DIR));
     for (const QString& dir : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         // Source folders carry a CMakeLists.txt; build folders a CMakeCache.txt.
-        if (!root.exists(dir + QStringLiteral("/CMakeLists.txt")) || root.exists(dir + QStringLiteral("/CMakeCache.txt")))
+        if (!root.exists(dir + QStringLiteral("/CMakeLists.txt"))
+            || root.exists(dir + QStringLiteral("/CMakeCache.txt")))
             continue;
         QDirIterator it(root.filePath(dir), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                         QDirIterator::Subdirectories);
@@ -37,11 +38,12 @@ QSet<QString> NamesLoadedInSources()
     return names;
 }
 
-}  // namespace
+} // namespace
 
 TEST(BitmapResourcesTest, SpinArrowsAreTheirPixelArt)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         QStringList rows;
     } cases[] = {

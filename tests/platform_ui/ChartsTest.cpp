@@ -44,13 +44,13 @@ int RedPixelsInColumn(const QImage& Image, int X, int Top, int Bottom)
     return n;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(ChartTest, AutomaticAxesFollowTheActiveSeriesAndSkipNullPoints)
 {
     TChartSeries* a = chart->AddSeries(cskLine);
     a->AddXY(1, 10);
-    a->AddXY(2, NaN);  // a null point takes no part in the extent
+    a->AddXY(2, NaN); // a null point takes no part in the extent
     a->AddNull(50);
     a->AddXY(3, -4);
     TChartSeries* b = chart->AddSeries(cskLine);
@@ -112,7 +112,7 @@ TEST_F(ChartTest, ZoomPercentWorksAboutTheCentreAndUndoes)
 {
     chart->BottomAxis()->SetMinMax(0, 100);
     chart->LeftAxis()->SetMinMax(-10, 10);
-    chart->LeftAxis()->SetAutomatic(true);  // the undo must give this flag back
+    chart->LeftAxis()->SetAutomatic(true); // the undo must give this flag back
     int zooms = 0;
     TChartZoomInfo last;
     chart->OnZoom = [&](TChart*, const TChartZoomInfo& Info) {
@@ -196,7 +196,7 @@ TEST(ChartScrollFormulas, PositionAndRange)
     EXPECT_EQ(ChartScrollPositionOf(0, 0, 100), 0);
     EXPECT_EQ(ChartScrollPositionOf(25, 0, 100), 25);
     EXPECT_EQ(ChartScrollPositionOf(12.6, 10, 20), 26);
-    EXPECT_EQ(ChartScrollPositionOf(5, 5, 5), -1);  // no data range: no position
+    EXPECT_EQ(ChartScrollPositionOf(5, 5, 5), -1); // no data range: no position
 
     struct Case
     {
@@ -207,12 +207,9 @@ TEST(ChartScrollFormulas, PositionAndRange)
         double Min, Max;
     };
     const Case cases[] = {
-        {100, 0, 100, 10, false, true, 100, 110},
-        {50, 0, 100, 10, false, true, 50, 60},
-        {0, 20, 120, 30, false, true, 20, 50},
-        {0, -20, 80, 10, false, false, 0, 0},  // a negative minimum is refused
-        {0, -20, 80, 10, true, true, -20, -10},
-        {40, 0, 100, 0, false, false, 0, 0},   // no width: nothing to show
+        {100, 0, 100, 10, false, true, 100, 110}, {50, 0, 100, 10, false, true, 50, 60},
+        {0, 20, 120, 30, false, true, 20, 50},    {0, -20, 80, 10, false, false, 0, 0}, // a negative minimum is refused
+        {0, -20, 80, 10, true, true, -20, -10},   {40, 0, 100, 0, false, false, 0, 0},  // no width: nothing to show
     };
     for (const Case& c : cases) {
         double min = -999, max = -999;
@@ -232,12 +229,12 @@ TEST_F(ChartTest, ScrollBarKeepsInStepWithTheAxis)
     QScrollBar bar(Qt::Horizontal);
     TChartSeries* s = chart->AddSeries(cskLine);
     auto* link = new TChartScrollBarLink(chart.get(), &bar, chart->BottomAxis(), 0, false);
-    EXPECT_FALSE(bar.isEnabled());  // no points
+    EXPECT_FALSE(bar.isEnabled()); // no points
 
     for (int x = 0; x <= 200; ++x)
         s->AddXY(x, x % 7);
     chart->AdjustAutoRanges();
-    EXPECT_FALSE(bar.isEnabled());  // automatic axis
+    EXPECT_FALSE(bar.isEnabled()); // automatic axis
 
     chart->BottomAxis()->SetMinMax(50, 70);
     EXPECT_TRUE(bar.isEnabled());
@@ -335,7 +332,7 @@ TEST_F(ChartTest, ExtraAxesStandAtTheirPixelPositionsAndAreLimitedToFive)
     EXPECT_EQ(s->VerticalAxis(), chart->LeftAxis());
     EXPECT_EQ(chart->FindCustomAxis("TV_Axis"), nullptr);
     EXPECT_FALSE(chart->DeleteCustomAxis(7));
-    chart->UndoZoom();  // the undo must not touch the deleted axis
+    chart->UndoZoom(); // the undo must not touch the deleted axis
     chart->Replot();
 }
 
@@ -376,7 +373,7 @@ TEST_F(ChartTest, MarksShowTheLabelOrTheFormattedValue)
     EXPECT_EQ(s->MarkText(2), "");
     EXPECT_EQ(s->Label(0), "");
     s->SetMarksVisible(true);
-    chart->Replot();  // draws the marks
+    chart->Replot(); // draws the marks
 }
 
 TEST_F(ChartTest, LookSettersKeepTheValuesAsGiven)
@@ -434,7 +431,7 @@ TEST_F(ChartTest, MiddleButtonPansAndASinglePointStillGetsARange)
     QTest::mouseRelease(chart->Plot(), Qt::MiddleButton, Qt::NoModifier, to);
     EXPECT_NEAR(chart->BottomAxis()->Minimum(), shift, 1e-9);
     EXPECT_NEAR(chart->BottomAxis()->Maximum(), 100 + shift, 1e-9);
-    EXPECT_DOUBLE_EQ(chart->LeftAxis()->Minimum(), 0);  // moved only sideways
+    EXPECT_DOUBLE_EQ(chart->LeftAxis()->Minimum(), 0); // moved only sideways
     EXPECT_EQ(scrolls, 1);
     EXPECT_FALSE(chart->Zoomed());
 }

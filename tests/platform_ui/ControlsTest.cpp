@@ -141,7 +141,7 @@ struct ControlsTest : ::testing::Test
     TLogControl* other = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(ControlsTest, MouseEnterAndLeaveRunTheHooksAroundTheWidgetsOwnHandling)
 {
@@ -162,7 +162,8 @@ TEST_F(ControlsTest, VisibleAndEnabledChangesAreTheControlsOwn)
 {
     control->hide();
     control->show();
-    EXPECT_EQ(control->Log.filter(QStringLiteral("Visible")), (QStringList{"VisibleChanged hidden", "VisibleChanged shown"}));
+    EXPECT_EQ(control->Log.filter(QStringLiteral("Visible")),
+              (QStringList{"VisibleChanged hidden", "VisibleChanged shown"}));
 
     // The parent going away changes the showing, not the control's own Visible.
     control->Log.clear();
@@ -174,7 +175,7 @@ TEST_F(ControlsTest, VisibleAndEnabledChangesAreTheControlsOwn)
     control->setEnabled(false);
     control->setEnabled(false);
     control->setEnabled(true);
-    form->setEnabled(false);  // the parent's: not the control's own Enabled
+    form->setEnabled(false); // the parent's: not the control's own Enabled
     form->setEnabled(true);
     EXPECT_EQ(control->Log, (QStringList{"EnabledChanged 0", "EnabledChanged 1"}));
 }

@@ -17,9 +17,9 @@ namespace {
 // The shape of the system's questions: ask, then branch on the answer.
 QString AskToSave(const QString& FileName)
 {
-    const int answer = MessageDlg(
-        QStringLiteral("Continue saving the file was last used?\r\nLast used file is: %1").arg(FileName),
-        mtConfirmation, mbYesNoCancel, 0);
+    const int answer =
+        MessageDlg(QStringLiteral("Continue saving the file was last used?\r\nLast used file is: %1").arg(FileName),
+                   mtConfirmation, mbYesNoCancel, 0);
     switch (answer) {
     case mrYes: return QStringLiteral("keep");
     case mrNo: return QStringLiteral("choose another");
@@ -44,7 +44,7 @@ public:
     QPushButton* OkButton;
 };
 
-}  // namespace
+} // namespace
 
 TEST(DialogsTest, QuestionAnsweredNoTakesTheNoBranchAndItsTextIsRecordedExactly)
 {
@@ -67,17 +67,18 @@ TEST(DialogsTest, QuestionAnsweredNoTakesTheNoBranchAndItsTextIsRecordedExactly)
 
 TEST(DialogsTest, DefaultAndCancelButtonsOfTheButtonSets)
 {
-    struct Case {
+    struct Case
+    {
         TMsgDlgButtons buttons;
-        TMsgDlgBtn named;  // mbHelp: none named
+        TMsgDlgBtn named; // mbHelp: none named
         TMsgDlgBtn expectedDefault;
-        TModalResult unanswered;  // the cancel button's result
+        TModalResult unanswered; // the cancel button's result
     } cases[] = {
         {mbYesNo, mbHelp, mbYes, mrNo},
         {mbYesNoCancel, mbCancel, mbCancel, mrCancel},
         {mbOKCancel, mbHelp, mbOK, mrCancel},
         {{mbOK}, mbHelp, mbOK, mrOk},
-        {{mbYes, mbCancel}, mbNo, mbYes, mrCancel},  // a named default that is not in the set
+        {{mbYes, mbCancel}, mbNo, mbYes, mrCancel}, // a named default that is not in the set
         {mbAbortRetryIgnore, mbHelp, mbRetry, mrRetry},
         {mbYesAllNoAllCancel, mbNoToAll, mbNoToAll, mrCancel},
     };

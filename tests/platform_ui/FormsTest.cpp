@@ -56,11 +56,12 @@ void ActivateAndFocus(QWidget* Window, QWidget* Focus)
     QApplication::processEvents();
 }
 
-}  // namespace
+} // namespace
 
 TEST(FormsTest, ModalResultsEndShowModalThroughCloseQueryAndOnClose)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::function<void(TDialogForm*)> action;
         TModalResult expected;
@@ -127,7 +128,8 @@ TEST(FormsTest, CloseActionsDecideWhatClosingDoes)
         form->OnClose = [&](TObject*, TCloseAction& A) { A = ++closes == 1 ? caNone : caFree; };
         const int result = RunModal(form, [&] {
             form->OkButton->click();
-            QMetaObject::invokeMethod(form, [form] { form->CancelButton->click(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                form, [form] { form->CancelButton->click(); }, Qt::QueuedConnection);
         });
         EXPECT_EQ(result, mrCancel);
         EXPECT_EQ(closes, 2);
@@ -136,17 +138,15 @@ TEST(FormsTest, CloseActionsDecideWhatClosingDoes)
         EXPECT_TRUE(watch.isNull());
     }
     // Non-modal.
-    struct Case {
+    struct Case
+    {
         TCloseAction action;
         bool canClose;
         bool visibleAfter;
         bool freed;
     } cases[] = {
-        {caHide, true, false, false},
-        {caNone, true, true, false},
-        {caFree, true, false, true},
-        {caHide, false, true, false},
-        {caMinimize, true, true, false},
+        {caHide, true, false, false}, {caNone, true, true, false},     {caFree, true, false, true},
+        {caHide, false, true, false}, {caMinimize, true, true, false},
     };
     for (const Case& c : cases) {
         TDialogForm* form = Create<TDialogForm>(nullptr);
@@ -308,8 +308,8 @@ TEST(FormsTest, PositionsPlaceTheOuterRectangleOnFirstShow)
     screenCentred->Show();
     const QRect area = screenCentred->screen()->availableGeometry();
     const QRect r = OuterRect(screenCentred.get());
-    EXPECT_EQ(r.topLeft(), QPoint(area.left() + (area.width() - r.width()) / 2,
-                                  area.top() + (area.height() - r.height()) / 2));
+    EXPECT_EQ(r.topLeft(),
+              QPoint(area.left() + (area.width() - r.width()) / 2, area.top() + (area.height() - r.height()) / 2));
 
     // Without an owner window the main form is the reference.
     SetApplicationMainForm(owner.get());

@@ -40,16 +40,17 @@ TColor At(const QImage& Image, int X, int Y)
     return QColorToColor(Image.pixelColor(X, Y));
 }
 
-}  // namespace
+} // namespace
 
 TEST(GraphicsTest, PlainColoursAreBlueGreenRedFromTheHighByteDown)
 {
-    struct Case {
+    struct Case
+    {
         TColor color;
         QColor expected;
     } cases[] = {
-        {clRed, QColor(255, 0, 0)},     {clBlue, QColor(0, 0, 255)},   {clLime, QColor(0, 255, 0)},
-        {clNavy, QColor(0, 0, 128)},    {RGB(1, 2, 3), QColor(1, 2, 3)}, {TColorOf(0x00733800), QColor(0, 0x38, 0x73)},
+        {clRed, QColor(255, 0, 0)},  {clBlue, QColor(0, 0, 255)},     {clLime, QColor(0, 255, 0)},
+        {clNavy, QColor(0, 0, 128)}, {RGB(1, 2, 3), QColor(1, 2, 3)}, {TColorOf(0x00733800), QColor(0, 0x38, 0x73)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ColorToQColor(c.color), c.expected) << std::hex << c.color;
@@ -93,7 +94,7 @@ TEST(GraphicsTest, PenAndBrushReportRealChangesAndCopyByAssign)
     TPen pen;
     int changes = 0;
     pen.OnChange = [&](TObject*) { ++changes; };
-    pen.SetColor(clBlack);  // the default: no change
+    pen.SetColor(clBlack); // the default: no change
     pen.SetColor(clRed);
     pen.SetWidth(2);
     pen.SetStyle(psDot);
@@ -119,19 +120,20 @@ TEST(GraphicsTest, RectanglesCoverExactlyTheirPixels)
         TCanvas canvas(&image);
         canvas.Pen().SetColor(clBlack);
         canvas.Brush().SetColor(clRed);
-        canvas.Rectangle(Rect(2, 2, 6, 6));  // pixels 2..5
+        canvas.Rectangle(Rect(2, 2, 6, 6)); // pixels 2..5
         canvas.Brush().SetColor(clBlue);
-        canvas.FillRect(Rect(7, 7, 9, 9));  // pixels 7..8
+        canvas.FillRect(Rect(7, 7, 9, 9)); // pixels 7..8
         canvas.Brush().SetColor(clLime);
         canvas.FrameRect(Rect(7, 0, 12, 5));
     }
-    struct Case {
+    struct Case
+    {
         int x, y;
         TColor expected;
     } cases[] = {
-        {2, 2, clBlack}, {5, 5, clBlack}, {5, 2, clBlack}, {3, 3, clRed},   {4, 4, clRed},   {6, 6, clWhite},
-        {6, 3, clWhite}, {1, 1, clWhite}, {7, 7, clBlue},  {8, 8, clBlue},  {9, 9, clWhite}, {7, 0, clLime},
-        {11, 4, clLime}, {9, 2, clWhite},
+        {2, 2, clBlack}, {5, 5, clBlack}, {5, 2, clBlack}, {3, 3, clRed},   {4, 4, clRed},
+        {6, 6, clWhite}, {6, 3, clWhite}, {1, 1, clWhite}, {7, 7, clBlue},  {8, 8, clBlue},
+        {9, 9, clWhite}, {7, 0, clLime},  {11, 4, clLime}, {9, 2, clWhite},
     };
     for (const Case& c : cases)
         EXPECT_EQ(At(image, c.x, c.y), c.expected) << "at " << c.x << "," << c.y;

@@ -16,7 +16,7 @@ QRect TextBox(THintWindow& Hint, int MaxWidth, const QString& Text)
     return metrics.boundingRect(QRect(0, 0, MaxWidth, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Text);
 }
 
-}  // namespace
+} // namespace
 
 TEST(HintWindowTest, HintRectIsTheWrappedTextPlusItsMargins)
 {
@@ -24,7 +24,8 @@ TEST(HintWindowTest, HintRectIsTheWrappedTextPlusItsMargins)
     const QString oneLine = QStringLiteral("Value is Not Valid!");
     const QRect one = hint->CalcHintRect(200, oneLine);
     const QRect text = TextBox(*hint, 200, oneLine);
-    EXPECT_EQ(one, QRect(0, 0, text.width() + 2 * THintWindow::TextMarginX, text.height() + 2 * THintWindow::TextMarginY));
+    EXPECT_EQ(one,
+              QRect(0, 0, text.width() + 2 * THintWindow::TextMarginX, text.height() + 2 * THintWindow::TextMarginY));
 
     // "\r\n" breaks the line; a long text wraps at the width limit.
     const QString twoLines = QStringLiteral("Value is Not Valid!\r\nThe possible values is:");

@@ -36,7 +36,7 @@ public:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(MessagesTest, PostedMessageArrivesOnceLaterWithItsParametersAndInOrder)
 {

@@ -38,7 +38,7 @@ TEST(UITimersTest, CountsOnlyWhenEnabledWithIntervalAndHandlerAndRestartsOnEvery
     EXPECT_TRUE(timer->IsCounting());
 
     clock.Advance(600);
-    timer->SetInterval(800);  // a change starts the count anew: due at 1400, not at 800
+    timer->SetInterval(800); // a change starts the count anew: due at 1400, not at 800
     clock.Advance(700);
     EXPECT_EQ(ticks, 0);
     clock.Advance(100);
@@ -65,15 +65,17 @@ TEST(UITimersTest, TimersFireInDueOrderAndSameMomentInStartOrder)
     auto make = [&](const QString& name, Cardinal interval) {
         TUITimer* t = Create<TUITimer>(nullptr);
         t->SetInterval(interval);
-        t->OnTimer = [&log, &clock, name](TObject*) { log.push_back(QStringLiteral("%1@%2").arg(name).arg(clock.Now())); };
+        t->OnTimer = [&log, &clock, name](TObject*) {
+            log.push_back(QStringLiteral("%1@%2").arg(name).arg(clock.Now()));
+        };
         return TOwnedPtr<TUITimer>(t);
     };
     auto blink = make(QStringLiteral("blink"), 1000);
     auto step = make(QStringLiteral("step"), 500);
     EXPECT_EQ(clock.NextDue(), 500);
     clock.Advance(2000);
-    EXPECT_EQ(log, (std::vector<QString>{"step@500", "blink@1000", "step@1000", "step@1500", "blink@2000",
-                                         "step@2000"}));
+    EXPECT_EQ(log,
+              (std::vector<QString>{"step@500", "blink@1000", "step@1000", "step@1500", "blink@2000", "step@2000"}));
     log.clear();
     EXPECT_TRUE(clock.AdvanceToNextTimer());
     EXPECT_EQ(log, (std::vector<QString>{"step@2500"}));
@@ -105,7 +107,7 @@ TEST(UITimersTest, TimersOutlivingTheirClockStop)
     EXPECT_TRUE(timer->IsCounting());
     clock.reset();
     EXPECT_FALSE(timer->IsCounting());
-    timer->SetInterval(50);  // restarting on a gone clock does nothing
+    timer->SetInterval(50); // restarting on a gone clock does nothing
     EXPECT_FALSE(timer->IsCounting());
 }
 

@@ -33,7 +33,7 @@ struct DeviceHozzaferesFormTest : ::testing::Test
     TDeviceHozzaferesForm* window = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(DeviceHozzaferesFormTest, NinePlacementsAgainstTheOwner)
 {
@@ -47,14 +47,15 @@ TEST_F(DeviceHozzaferesFormTest, NinePlacementsAgainstTheOwner)
     const int dy = (o.height() - h) / 2;
     const int right = o.left() + o.width();
     const int bottom = o.top() + o.height();
-    struct Case {
+    struct Case
+    {
         TFormPozType poz;
         QPoint topLeft;
     } cases[] = {
-        {fp_Top, {o.left() + dx, o.top() - h}},        {fp_TopTop, {o.left() + dx, o.top()}},
-        {fp_Bottom, {o.left() + dx, bottom}},          {fp_BottomBottom, {o.left() + dx, bottom - h}},
-        {fp_Left, {o.left() - w, o.top() + dy}},       {fp_LeftLeft, {o.left(), o.top() + dy}},
-        {fp_Right, {right, o.top() + dy}},             {fp_RightRight, {right - w, o.top() + dy}},
+        {fp_Top, {o.left() + dx, o.top() - h}},     {fp_TopTop, {o.left() + dx, o.top()}},
+        {fp_Bottom, {o.left() + dx, bottom}},       {fp_BottomBottom, {o.left() + dx, bottom - h}},
+        {fp_Left, {o.left() - w, o.top() + dy}},    {fp_LeftLeft, {o.left(), o.top() + dy}},
+        {fp_Right, {right, o.top() + dy}},          {fp_RightRight, {right - w, o.top() + dy}},
         {fp_Center, {o.left() + dx, o.top() + dy}},
     };
     for (const Case& c : cases) {
@@ -197,7 +198,7 @@ struct TimerProgressFormTest : ::testing::Test
     int timeouts = 0;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(TimerProgressFormTest, CountsDownThirtySecondsAndClosesWithOk)
 {

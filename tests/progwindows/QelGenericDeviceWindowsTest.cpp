@@ -80,8 +80,7 @@ TEST_F(QelGenericWindowsTest, MeasuringWindowShowsTheMakerBlock)
     TOwnedPtr<THART_QelGeneric> driver(Create<THART_QelGeneric>(nullptr));
     IdentifyQelDevice(driver.get(), 3, 0x00ABCD);
     driver->SetTag(QStringLiteral("SILO"));
-    TOwnedPtr<THARTQelGenericMeasWForm> window(
-        Create<THARTQelGenericMeasWForm>(driver.get(), 1, 0, 0, 0, 0, 0));
+    TOwnedPtr<THARTQelGenericMeasWForm> window(Create<THARTQelGenericMeasWForm>(driver.get(), 1, 0, 0, 0, 0, 0));
     EXPECT_EQ(window->Caption(), "Node [01] - [97.03.00ABCD] SILO");
     auto* block = driver->GetMeasBlock();
     FillBlock(block, 50.5f);
@@ -111,8 +110,7 @@ TEST_F(QelGenericWindowsTest, MeasuringWindowShowsTheMakerBlock)
 TEST_F(QelGenericWindowsTest, LevelBarAndItsOutOfRangeMarks)
 {
     TOwnedPtr<THART_QelGeneric> driver(Create<THART_QelGeneric>(nullptr));
-    TOwnedPtr<THARTQelGenericMeasWForm> window(
-        Create<THARTQelGenericMeasWForm>(driver.get(), 1, 0, 0, 0, 0, 0));
+    TOwnedPtr<THARTQelGenericMeasWForm> window(Create<THARTQelGenericMeasWForm>(driver.get(), 1, 0, 0, 0, 0, 0));
     struct TCase
     {
         Single Percent;

@@ -19,7 +19,9 @@ protected:
         Link->OnEndUpdate = [this](TObject*) { Heard << QStringLiteral("end"); };
         Link->OnItemAdd = [this](TObject*, int aIndex, TVMTItem*) { Heard << QStringLiteral("add %1").arg(aIndex); };
         Link->OnItemDel = [this](TObject*, int aIndex) { Heard << QStringLiteral("del %1").arg(aIndex); };
-        Link->OnItemChanged = [this](TObject*, int aIndex, TVMTItem*) { Heard << QStringLiteral("item %1").arg(aIndex); };
+        Link->OnItemChanged = [this](TObject*, int aIndex, TVMTItem*) {
+            Heard << QStringLiteral("item %1").arg(aIndex);
+        };
         Link->OnItemSelected = [this](TObject*, TVMTItem*) { Heard << QStringLiteral("selected"); };
         Table->RegisterLink(Link.get());
     }

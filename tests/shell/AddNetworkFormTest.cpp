@@ -66,8 +66,8 @@ protected:
     // The refresh the dialog started when shown has ended.
     bool WaitRefreshEnd() const
     {
-        return QTest::qWaitFor([this] { return Form->RefreshModeState() == tSRefM_Idle && !List->IsRefreshUpdateProgress(); },
-                               20000);
+        return QTest::qWaitFor(
+            [this] { return Form->RefreshModeState() == tSRefM_Idle && !List->IsRefreshUpdateProgress(); }, 20000);
     }
 
     // Shows the dialog modally; Script runs once the first refresh has ended.
@@ -130,7 +130,8 @@ TEST_F(AddNetworkFormTest, APortInUseIsRefusedWithAQuestion)
     };
     const TCase cases[] = {
         {true, "The selected com port (ttyS1) already in use!\r\nChoose another port?"},
-        {false, "The selected com port (ttyS1) already in use, this port use by another program!\r\nChoose another port?"},
+        {false,
+         "The selected com port (ttyS1) already in use, this port use by another program!\r\nChoose another port?"},
     };
     for (const TCase& c : cases) {
         Item("ttyS1")->SetUsed(c.OwnUse);
@@ -250,7 +251,7 @@ TEST_F(AddNetworkFormTest, FurtherModemSettingsAnswers)
         TModalResult Result;
     };
     const TCase cases[] = {
-        {0, "ttyS7", "ttyUSB0", mrCancel},  // not listed: the first free maker modem
+        {0, "ttyS7", "ttyUSB0", mrCancel}, // not listed: the first free maker modem
         {2, "ttyS1", "ttyS1", mrCancel},
         {3, "ttyS1", "ttyS1", mrOk},
         {-2, "ttyS1", "ttyUSB0", mrCancel},

@@ -77,7 +77,17 @@ TEST_F(HARTNetworkFactoryTest, TM450UnderBothManufacturersAndY320GetTheGenericDe
 TEST_F(HARTNetworkFactoryTest, EveryOtherPairIsNotSupported)
 {
     // The model numbers count only under the maker's own manufacturer code; no generic fall-back.
-    for (auto [factory, type] : {std::pair<Word, Word>{69, 3}, {69, 4}, {69, 12}, {69, 38716}, {151, 38715},
-                                 {151, 38717}, {151, 0}, {151, 5}, {38, 3}, {38, 236}, {0, 0}, {0xFFFF, 0xFFFF}})
+    for (auto [factory, type] : {std::pair<Word, Word>{69, 3},
+                                 {69, 4},
+                                 {69, 12},
+                                 {69, 38716},
+                                 {151, 38715},
+                                 {151, 38717},
+                                 {151, 0},
+                                 {151, 5},
+                                 {38, 3},
+                                 {38, 236},
+                                 {0, 0},
+                                 {0xFFFF, 0xFFFF}})
         EXPECT_EQ(Make(factory, type).get(), nullptr) << factory << "/" << type;
 }

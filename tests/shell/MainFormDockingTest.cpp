@@ -93,7 +93,8 @@ TEST(MainFormDockingTest, PanelsDockWhereTheRecordSaysAndAreWrittenBack)
     floatRecord.FFloatTop = 60;
     floatRecord.FWidth = 320;
     floatRecord.FHeight = 240;
-    QDockWidget* floating = CreateDockPanel(&window, new QLabel(QStringLiteral("f")), dsLeft, &floatRecord, false, true);
+    QDockWidget* floating =
+        CreateDockPanel(&window, new QLabel(QStringLiteral("f")), dsLeft, &floatRecord, false, true);
     EXPECT_TRUE(floating->isFloating());
     EXPECT_EQ(DockedStateIndexOf(&window, floating), 0);
 

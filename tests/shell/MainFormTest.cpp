@@ -73,8 +73,8 @@ protected:
                 return mrCancel;
             EXPECT_TRUE(QTest::qWaitFor(
                 [&] {
-                    return dialog->RefreshModeState() == tSRefM_Idle &&
-                           !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
+                    return dialog->RefreshModeState() == tSRefM_Idle
+                           && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
                 },
                 20000));
             if (!port.isEmpty())
@@ -137,7 +137,8 @@ TEST_F(MainFormTest, NetworksAreAddedUpToTenAndNodeIdsRestartWhenAllAreGone)
     EXPECT_EQ(first->FCaptionStr, QStringLiteral("ttyS3"));
     EXPECT_EQ(Window->FindNodeItemByPortName(QStringLiteral("ttyS3")), first);
     EXPECT_FALSE(Window->MdiTabsVisible());
-    EXPECT_TRUE(SystemLogMessages().contains(QStringLiteral("Hálózat (Network) hozzáadva: Node [00], com port: ttyS3")));
+    EXPECT_TRUE(
+        SystemLogMessages().contains(QStringLiteral("Hálózat (Network) hozzáadva: Node [00], com port: ttyS3")));
     ASSERT_NE(Window->NetworkListForm()->FindNode(0), nullptr);
     EXPECT_EQ(Window->NetworkListForm()->FindNode(0)->node.NodeCaption, QStringLiteral("Network 00 [ttyS3]"));
     EXPECT_TRUE(Window->Action(QStringLiteral("DelNetwork"))->isEnabled());
@@ -150,7 +151,8 @@ TEST_F(MainFormTest, NetworksAreAddedUpToTenAndNodeIdsRestartWhenAllAreGone)
     EXPECT_FALSE(Window->NetworkListForm()->AddNetworkMenuEnabled());
     Dialogs.AnswerMessage(mrOk);
     EXPECT_FALSE(Window->AddNetwork());
-    EXPECT_EQ(Dialogs.MessageTexts().last(), QStringLiteral("The maximum number of nodes: 10, you can not create more!"));
+    EXPECT_EQ(Dialogs.MessageTexts().last(),
+              QStringLiteral("The maximum number of nodes: 10, you can not create more!"));
 
     // Node ids are not reused while a network exists.
     ASSERT_TRUE(Window->DeleteNetworkByNodeID(1));
@@ -178,8 +180,8 @@ TEST_F(MainFormTest, DeletingANetworkFreesItsPortAndSaysSo)
     Window->NetworkListForm()->DelNetworkClick();
     EXPECT_EQ(Window->NodeNums(), 0);
     EXPECT_FALSE(Window->CommunicationPortsList()->ComportNameIsUsed(QStringLiteral("ttyS2")));
-    EXPECT_TRUE(SystemLogMessages().contains(
-        QStringLiteral("Network delete: Node [00], com port is free again (ttyS2).")));
+    EXPECT_TRUE(
+        SystemLogMessages().contains(QStringLiteral("Network delete: Node [00], com port is free again (ttyS2).")));
     EXPECT_EQ(Window->NodeLogMenu()->actions().size(), 3); // Show All, Hide All and the separator
 }
 

@@ -34,7 +34,7 @@ TEST(NodeNetworkSettings, InitialValuesAndOneChangePerUpdate)
     s->OnChanged = [&](TObject*) { events << "changed"; };
     s->OnBeginUpdate = [&](TObject*) { events << "begin"; };
     s->OnEndUpdate = [&](TObject*) { events << "end"; };
-    s->SetCycleTime(800);  // same value: nothing
+    s->SetCycleTime(800); // same value: nothing
     EXPECT_TRUE(events.isEmpty());
     s->BeginUpdate();
     s->SetCycleTime(1000);
@@ -69,10 +69,9 @@ TEST(NodeNetworkSettings, ScanEndAddress)
         Byte Expected;
     };
     const TCase cases[] = {
-        {true, false, 7, 15},   // never below 15
-        {true, false, 40, 40},
-        {true, true, 40, 40},   // special detection wins over the full range
-        {false, true, 7, 63},   // the full range's highest address
+        {true, false, 7, 15},                        // never below 15
+        {true, false, 40, 40}, {true, true, 40, 40}, // special detection wins over the full range
+        {false, true, 7, 63},                        // the full range's highest address
         {false, false, 3, 15},
     };
     TOwnedPtr<TNodeNetworkSettingsHolder> s = CreateOwned<TNodeNetworkSettingsHolder>(nullptr);
@@ -207,7 +206,7 @@ TEST(ScanningNetworkForm, FoundDeviceCells)
 TEST(ScanningNetworkForm, AbortAsksTheBoundHandler)
 {
     TOwnedPtr<TScanningNetworkForm> form = CreateOwned<TScanningNetworkForm>(nullptr);
-    form->AbortGomb()->click();  // unbound: nothing
+    form->AbortGomb()->click(); // unbound: nothing
     EXPECT_TRUE(form->MessageLabel()->text().isEmpty());
     int aborts = 0;
     form->OnAbortNetworkScanning = [&](TObject*) { ++aborts; };

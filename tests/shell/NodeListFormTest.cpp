@@ -126,12 +126,18 @@ TEST(NodeListForm, CaptionAndActionsAtCreation)
         bool Visible;
     };
     const TCase cases[] = {
-        {"Action_DeviceSettings", false, true},       {"Action_LoadDeviceSettingsFromFile", true, true},
-        {"Action_DeviceDetecting", true, true},       {"Action_PollingStartStop", false, true},
-        {"Action_NodeSettings", true, true},          {"Action_HideNodeCloseNode", false, false},
-        {"Action_StopDeviceDetecting", false, true},  {"Action_DeleteDevice", false, false},
-        {"Action_MeasWindowOn", false, false},        {"Action_Connect", true, true},
-        {"Action_ClearAllDeviceCounters", false, true}, {"Action_DeviceRecording", false, false},
+        {"Action_DeviceSettings", false, true},
+        {"Action_LoadDeviceSettingsFromFile", true, true},
+        {"Action_DeviceDetecting", true, true},
+        {"Action_PollingStartStop", false, true},
+        {"Action_NodeSettings", true, true},
+        {"Action_HideNodeCloseNode", false, false},
+        {"Action_StopDeviceDetecting", false, true},
+        {"Action_DeleteDevice", false, false},
+        {"Action_MeasWindowOn", false, false},
+        {"Action_Connect", true, true},
+        {"Action_ClearAllDeviceCounters", false, true},
+        {"Action_DeviceRecording", false, false},
     };
     // A hidden action reads as disabled: it cannot be triggered.
     for (const TCase& c : cases) {

@@ -15,7 +15,9 @@ struct NodeokListFixture : ::testing::Test
 
     NodeokListFixture()
     {
-        form->OnChangeNodeCheckedState = [this](TObject*, Integer id, bool state) { nodeChecks.emplace_back(id, state); };
+        form->OnChangeNodeCheckedState = [this](TObject*, Integer id, bool state) {
+            nodeChecks.emplace_back(id, state);
+        };
         form->OnChangeDeviceCheckedState = [this](TObject*, Integer node, Integer dev, bool state) {
             deviceChecks.emplace_back(node, dev, state);
         };

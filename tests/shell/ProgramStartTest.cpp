@@ -50,12 +50,9 @@ TEST(ProgramStartTest, NumberWithEitherDecimalSeparator)
         double value;
     };
     const Case cases[] = {
-        {QLatin1Char(','), "3,5", S_OK_RESULT, 3.5},
-        {QLatin1Char(','), "3.5", S_OK_RESULT, 3.5},
-        {QLatin1Char('.'), "3.5", S_OK_RESULT, 3.5},
-        {QLatin1Char('.'), "3,5", E_INVALIDARG_RESULT, -1},
-        {QLatin1Char(','), "abc", E_INVALIDARG_RESULT, -1},
-        {QLatin1Char(','), "", E_INVALIDARG_RESULT, -1},
+        {QLatin1Char(','), "3,5", S_OK_RESULT, 3.5},        {QLatin1Char(','), "3.5", S_OK_RESULT, 3.5},
+        {QLatin1Char('.'), "3.5", S_OK_RESULT, 3.5},        {QLatin1Char('.'), "3,5", E_INVALIDARG_RESULT, -1},
+        {QLatin1Char(','), "abc", E_INVALIDARG_RESULT, -1}, {QLatin1Char(','), "", E_INVALIDARG_RESULT, -1},
         {QLatin1Char(','), "-1,25E2", S_OK_RESULT, -125},
     };
     for (const Case& c : cases) {
@@ -115,8 +112,7 @@ TEST(ProgramStartTest, SecondCopyAsksTheFirstToRestoreAndEnds)
     EXPECT_EQ(restores, 1);
 
     // With the check off any number of copies run.
-    EXPECT_EQ(StartSecondCopy(dir.path(), QStringLiteral("/opt/a/tarox"), false).Result,
-              TOneCopyGuard::srNotChecked);
+    EXPECT_EQ(StartSecondCopy(dir.path(), QStringLiteral("/opt/a/tarox"), false).Result, TOneCopyGuard::srNotChecked);
     EXPECT_EQ(restores, 1);
 }
 

@@ -60,16 +60,16 @@ inline QByteArray LongRequest(const char* Address, int Command, const QByteArray
 // An answer as the tests read it: positions counted by hand from the delimiter.
 struct TAnswer
 {
-    bool Valid = false;      // a delimiter 0x06 or 0x86, the byte count fits and nothing trails
+    bool Valid = false; // a delimiter 0x06 or 0x86, the byte count fits and nothing trails
     bool ChecksumOk = false;
     int Preambles = 0;
     bool Long = false;
-    QByteArray Address;      // 1 or 5 bytes as on the wire
+    QByteArray Address; // 1 or 5 bytes as on the wire
     int Command = -1;
     int ByteCount = -1;
     int ResponseCode = -1;
     int Status = -1;
-    QByteArray Data;         // after response code and status
+    QByteArray Data; // after response code and status
 };
 
 inline TAnswer ReadAnswer(const QByteArray& Bytes)
@@ -123,4 +123,4 @@ inline QByteArray SingleBytes(float Value)
     return out;
 }
 
-}  // namespace HartTest
+} // namespace HartTest

@@ -33,7 +33,7 @@ QString StartHartsim(QProcess& Process, const QStringList& Arguments = {})
     return QString::fromLocal8Bit(Process.readLine()).trimmed();
 }
 
-}  // namespace
+} // namespace
 
 TEST(THartsim, PrintsAUsablePathAndEndsWhenInputCloses)
 {
@@ -55,8 +55,7 @@ TEST(THartsim, PrintsAUsablePathAndEndsWhenInputCloses)
 }
 
 class THartsimSignals : public ::testing::TestWithParam<int>
-{
-};
+{};
 
 TEST_P(THartsimSignals, EndsCleanly)
 {
@@ -78,10 +77,10 @@ INSTANTIATE_TEST_SUITE_P(Signals, THartsimSignals, ::testing::Values(SIGTERM, SI
 TEST(THartsim, OptionsShapeTheModem)
 {
     QProcess process;
-    const QString path = StartHartsim(
-        process, {QStringLiteral("--firmware"), QStringLiteral("65"), QStringLiteral("--bluetooth-serial"),
-                  QStringLiteral("--reply-delay"), QStringLiteral("100"), QStringLiteral("--air-time"),
-                  QStringLiteral("line")});
+    const QString path =
+        StartHartsim(process, {QStringLiteral("--firmware"), QStringLiteral("65"), QStringLiteral("--bluetooth-serial"),
+                               QStringLiteral("--reply-delay"), QStringLiteral("100"), QStringLiteral("--air-time"),
+                               QStringLiteral("line")});
     ASSERT_FALSE(path.isEmpty());
     {
         TProgramPort port(path, B1200);
@@ -89,7 +88,7 @@ TEST(THartsim, OptionsShapeTheModem)
         const long long start = NowMs();
         ASSERT_TRUE(port.Write("AT+V?"));
         EXPECT_EQ(port.Read(2), "65");
-        EXPECT_GE(NowMs() - start, 100 + 18 - 2);  // the delay and two bytes at 1200 baud
+        EXPECT_GE(NowMs() - start, 100 + 18 - 2); // the delay and two bytes at 1200 baud
     }
     process.closeWriteChannel();
     ASSERT_TRUE(process.waitForFinished(10000));
@@ -99,8 +98,8 @@ TEST(THartsim, OptionsShapeTheModem)
 TEST(THartsim, BluetoothSideOnASecondPort)
 {
     QProcess process;
-    const QString usbPath = StartHartsim(process, {QStringLiteral("--bluetooth-side"), QStringLiteral("--firmware"),
-                                                   QStringLiteral("62")});
+    const QString usbPath =
+        StartHartsim(process, {QStringLiteral("--bluetooth-side"), QStringLiteral("--firmware"), QStringLiteral("62")});
     ASSERT_FALSE(usbPath.isEmpty());
     while (!process.canReadLine())
         ASSERT_TRUE(process.waitForReadyRead(10000));
@@ -124,8 +123,8 @@ TEST(THartsim, BluetoothSideOnASecondPort)
 
     // Only the modem has a Bluetooth side.
     QProcess gateway;
-    gateway.start(QStringLiteral(HARTSIM_PATH), {QStringLiteral("--bluetooth-side"), QStringLiteral("--carrier"),
-                                                 QStringLiteral("gateway")});
+    gateway.start(QStringLiteral(HARTSIM_PATH),
+                  {QStringLiteral("--bluetooth-side"), QStringLiteral("--carrier"), QStringLiteral("gateway")});
     ASSERT_TRUE(gateway.waitForFinished(10000));
     EXPECT_NE(gateway.exitCode(), 0);
 }
@@ -152,16 +151,16 @@ TEST(THartsim, ByDefaultATM450AndAY320BehindTheModem)
         ASSERT_TRUE(port.Write(HartTest::ShortRequest(0, 0)));
         HartTest::TAnswer a = HartTest::ReadAnswer(port.Read(5 + 4 + 14 + 1));
         ASSERT_TRUE(a.Valid);
-        EXPECT_EQ(a.Data.mid(0, 3).toHex(), "fe97ec");  // manufacturer 151, type 236
+        EXPECT_EQ(a.Data.mid(0, 3).toHex(), "fe97ec"); // manufacturer 151, type 236
         EXPECT_EQ(HartTest::U8(a.Data, 4), 5);
 
         ASSERT_TRUE(port.Write(HartTest::ShortRequest(1, 0)));
         a = HartTest::ReadAnswer(port.Read(5 + 4 + 24 + 1));
         ASSERT_TRUE(a.Valid);
-        EXPECT_EQ(a.Data.mid(0, 3).toHex(), "fe973c");  // expanded type 38716
+        EXPECT_EQ(a.Data.mid(0, 3).toHex(), "fe973c"); // expanded type 38716
         EXPECT_EQ(HartTest::U8(a.Data, 4), 7);
 
-        ASSERT_TRUE(port.Write(Hex("0404")));  // the modem itself
+        ASSERT_TRUE(port.Write(Hex("0404"))); // the modem itself
         EXPECT_EQ(port.Read(3).toHex(), "010001");
     }
     process.closeWriteChannel();
@@ -174,10 +173,9 @@ TEST(THartsim, ByDefaultATM450AndAY320BehindTheModem)
 TEST(THartsim, DevicesBehindTheGateway)
 {
     QProcess process;
-    const QString path =
-        StartHartsim(process, {QStringLiteral("--carrier"), QStringLiteral("gateway"), QStringLiteral("--devices"),
-                               QStringLiteral("hart5@3,y320@4"), QStringLiteral("--gateway-address"),
-                               QStringLiteral("9")});
+    const QString path = StartHartsim(process, {QStringLiteral("--carrier"), QStringLiteral("gateway"),
+                                                QStringLiteral("--devices"), QStringLiteral("hart5@3,y320@4"),
+                                                QStringLiteral("--gateway-address"), QStringLiteral("9")});
     ASSERT_FALSE(path.isEmpty());
     {
         TProgramPort port(path, B9600);
@@ -207,7 +205,7 @@ TEST(THartsim, DevicesStraightOnTheLine)
     {
         TProgramPort port(path, B1200);
         ASSERT_TRUE(port.IsOpen());
-        ASSERT_TRUE(port.Write(Hex("0404")));  // no modem: nobody answers this
+        ASSERT_TRUE(port.Write(Hex("0404"))); // no modem: nobody answers this
         ASSERT_TRUE(port.Write(HartTest::ShortRequest(2, 0)));
         const HartTest::TAnswer a = HartTest::ReadAnswer(port.Read(5 + 4 + 24 + 1));
         EXPECT_TRUE(a.Valid);
@@ -270,7 +268,8 @@ TEST(THartsim, MakerFamiliesAndAForeignDevice)
     process.closeWriteChannel();
     ASSERT_TRUE(process.waitForFinished(10000));
     const QByteArray told = process.readAllStandardError();
-    EXPECT_TRUE(told.contains("ln330 at polling address 0, HART 5, manufacturer 151, device type 3")) << told.constData();
+    EXPECT_TRUE(told.contains("ln330 at polling address 0, HART 5, manufacturer 151, device type 3"))
+        << told.constData();
     EXPECT_TRUE(told.contains("y310 at polling address 2, HART 5, manufacturer 151, device type 12"))
         << told.constData();
     EXPECT_TRUE(told.contains("foreign at polling address 3, HART 6, manufacturer 38")) << told.constData();

@@ -41,11 +41,14 @@ private:
 };
 
 // Frames of the HART master: short address 0 command 0, long address command 0, one expansion byte.
-const QByteArray ShortFrame = Hex("ffffffffff02800000" "82");
-const QByteArray LongFrame = Hex("ffffffff82a6061234560000" "75");
-const QByteArray ExpansionFrame = Hex("ffff2280070003010203" "23");
+const QByteArray ShortFrame = Hex("ffffffffff02800000"
+                                  "82");
+const QByteArray LongFrame = Hex("ffffffff82a6061234560000"
+                                 "75");
+const QByteArray ExpansionFrame = Hex("ffff2280070003010203"
+                                      "23");
 
-}  // namespace
+} // namespace
 
 // Binary commands: one byte and its sum, answered by data, status and their sum.
 struct TBinaryCase
@@ -63,8 +66,7 @@ void PrintTo(const TBinaryCase& Case, std::ostream* Out)
 }
 
 class TModemBinary : public ::testing::TestWithParam<TBinaryCase>
-{
-};
+{};
 
 TEST_P(TModemBinary, AnswersAndKeepsTheConfiguration)
 {
@@ -96,15 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Status bit 0 tells that the module is missing.
         TBinaryCase{"BluetoothWithoutModule", [](TSimMUT847Modem& m) { m.SetHasBluetoothModule(false); }, "0505",
                     "012425", 0x01},
-        TBinaryCase{"StatusWithoutModule", [](TSimMUT847Modem& m) { m.SetHasBluetoothModule(false); }, "0404",
-                    "012021", 0x01},
+        TBinaryCase{"StatusWithoutModule", [](TSimMUT847Modem& m) { m.SetHasBluetoothModule(false); }, "0404", "012021",
+                    0x01},
         TBinaryCase{"SwitchToBluetoothSerial", nullptr, "0303", "050005", 0x05},
-        TBinaryCase{"SwitchWithoutModule", [](TSimMUT847Modem& m) { m.SetHasBluetoothModule(false); }, "0303",
-                    "012425", 0x01},
-        TBinaryCase{"ForcedErrorBits", [](TSimMUT847Modem& m) { m.SetForcedErrorBits(0x10); }, "0404", "011011",
+        TBinaryCase{"SwitchWithoutModule", [](TSimMUT847Modem& m) { m.SetHasBluetoothModule(false); }, "0303", "012425",
                     0x01},
-        TBinaryCase{"CorruptChecksum", [](TSimMUT847Modem& m) { m.SetCorruptChecksum(true); }, "0404", "010002",
-                    0x01},
+        TBinaryCase{"ForcedErrorBits", [](TSimMUT847Modem& m) { m.SetForcedErrorBits(0x10); }, "0404", "011011", 0x01},
+        TBinaryCase{"CorruptChecksum", [](TSimMUT847Modem& m) { m.SetCorruptChecksum(true); }, "0404", "010002", 0x01},
         TBinaryCase{"Silent", [](TSimMUT847Modem& m) { m.SetSilent(true); }, "1515", "", 0x15},
         // 0x41 is both a configuration byte and the "A" of a text command: the doubled byte decides.
         TBinaryCase{"ConfigurationThatLooksLikeText", nullptr, "4141", "410041", 0x41}),
@@ -116,7 +116,11 @@ TEST(TModemFraming, CommandsSplitOrJoinedAnyWay)
     EXPECT_TRUE(modem.Receive(Hex("04")).empty());
     EXPECT_EQ(Joined(modem.Receive(Hex("04"))), Hex("010001"));
     // Two commands in one piece, and a command split across two pieces behind them.
-    EXPECT_EQ(Joined(modem.Receive(Hex("040415150707" "04"))), Hex("010001" "150015" "4980c9"));
+    EXPECT_EQ(Joined(modem.Receive(Hex("040415150707"
+                                       "04"))),
+              Hex("010001"
+                  "150015"
+                  "4980c9"));
     EXPECT_EQ(Joined(modem.Receive(Hex("04"))), Hex("150015"));
 }
 
@@ -133,7 +137,9 @@ TEST(TModemFraming, FragmentsEndWithTheQuietLine)
 TEST(TModemFraming, AfterAWrongSumTheBurstIsDropped)
 {
     TSimMUT847Modem modem;
-    EXPECT_EQ(Joined(modem.Receive(Hex("1516" "0404"))), Hex("010102"));
+    EXPECT_EQ(Joined(modem.Receive(Hex("1516"
+                                       "0404"))),
+              Hex("010102"));
     EXPECT_TRUE(modem.Receive(Hex("0404")).empty());
     modem.LineQuiet();
     EXPECT_EQ(Joined(modem.Receive(Hex("0404"))), Hex("010001"));
@@ -145,7 +151,7 @@ struct TTextCase
     const char* Name;
     std::function<void(TSimMUT847Modem&)> Setup;
     QByteArray Request;
-    bool EndsByQuiet;  // no end mark: the answer comes when the line falls quiet
+    bool EndsByQuiet; // no end mark: the answer comes when the line falls quiet
     QByteArray Answer;
     std::function<void(const TSimMUT847Modem&)> Check;
 };
@@ -156,8 +162,7 @@ void PrintTo(const TTextCase& Case, std::ostream* Out)
 }
 
 class TModemText : public ::testing::TestWithParam<TTextCase>
-{
-};
+{};
 
 TEST_P(TModemText, Answers)
 {
@@ -183,7 +188,7 @@ void OldModule(TSimMUT847Modem& m)
 {
     m.SetFirmwareVersion(65);
 }
-}  // namespace
+} // namespace
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, TModemText,
@@ -230,8 +235,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "AT+SU", false, "OK",
                   [](const TSimMUT847Modem& m) { EXPECT_EQ(m.Channel(), TSimMUT847Modem::chUsbSerial); }},
         TTextCase{"FindWithModuleOff", nullptr, "AT+FB", false, "ER", nullptr},
-        TTextCase{"ModuleCommandWithoutModule", [](TSimMUT847Modem& m) { m.SetHasBluetoothModule(false); },
-                  "AT+N?", false, "", nullptr},
+        TTextCase{"ModuleCommandWithoutModule", [](TSimMUT847Modem& m) { m.SetHasBluetoothModule(false); }, "AT+N?",
+                  false, "", nullptr},
         TTextCase{"TurnOff", nullptr, "AT+MO", false, "OK",
                   [](const TSimMUT847Modem& m) { EXPECT_FALSE(m.PoweredOn()); }}),
     [](const ::testing::TestParamInfo<TTextCase>& info) { return std::string(info.param.Name); });
@@ -286,11 +291,13 @@ TEST(TModemHart, WholeFramesGoToTheDevicesBehind)
     TRecordingDevice second(Hex("bb"));
     modem.AttachHartModel(&first);
     modem.AttachHartModel(&second);
-    modem.AttachHartModel(&first);  // once is enough
+    modem.AttachHartModel(&first); // once is enough
 
     // Frames of each address form, a modem command between them, all in one burst.
-    EXPECT_EQ(Joined(modem.Receive(ShortFrame + LongFrame + Hex("0404") + ExpansionFrame)),
-              Hex("aabb" "aabb" "010001" "aabb"));
+    EXPECT_EQ(Joined(modem.Receive(ShortFrame + LongFrame + Hex("0404") + ExpansionFrame)), Hex("aabb"
+                                                                                                "aabb"
+                                                                                                "010001"
+                                                                                                "aabb"));
     ASSERT_EQ(first.Frames.size(), 3u);
     EXPECT_EQ(first.Frames[0], ShortFrame);
     EXPECT_EQ(first.Frames[1], LongFrame);
@@ -311,7 +318,7 @@ TEST(TModemHart, WholeFramesGoToTheDevicesBehind)
 TEST(TModemHart, TruncatedFramesServiceModeAndNoDevice)
 {
     TSimMUT847Modem modem;
-    EXPECT_TRUE(modem.Receive(ShortFrame).empty());  // nobody behind the modem
+    EXPECT_TRUE(modem.Receive(ShortFrame).empty()); // nobody behind the modem
 
     TRecordingDevice device(Hex("aa"));
     modem.AttachHartModel(&device);

@@ -34,10 +34,11 @@ private:
 
 int OpenDescriptors()
 {
-    return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
+    return static_cast<int>(
+        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
 }
 
-}  // namespace
+} // namespace
 
 TEST(TPtyHost, RoundTripThroughTheSlavePath)
 {
@@ -80,13 +81,15 @@ TEST(TPtyHost, ProgramClosesAndReopensThePort)
 TEST(TPtyHost, HartFramesReachTheDeviceBehindTheModem)
 {
     TSimMUT847Modem modem;
-    TFixedReply device(Hex("ffffff068000000250" "d6"));
+    TFixedReply device(Hex("ffffff068000000250"
+                           "d6"));
     modem.AttachHartModel(&device);
     TPtyHost host(&modem);
     host.Start();
     TProgramPort port(host.SlavePath(), B1200);
     ASSERT_TRUE(port.IsOpen());
-    ASSERT_TRUE(port.Write(Hex("ffffffffff02800000" "82")));
+    ASSERT_TRUE(port.Write(Hex("ffffffffff02800000"
+                               "82")));
     EXPECT_EQ(port.Read(10).toHex(), "ffffff068000000250d6");
 }
 
@@ -96,7 +99,7 @@ struct TAirTimeCase
     const char* Name;
     int HostBaud;
     unsigned LineSpeed;
-    int MinimumMs;  // 22 bytes of air time, less a tenth
+    int MinimumMs; // 22 bytes of air time, less a tenth
 };
 
 void PrintTo(const TAirTimeCase& Case, std::ostream* Out)
@@ -105,8 +108,7 @@ void PrintTo(const TAirTimeCase& Case, std::ostream* Out)
 }
 
 class TPtyHostAirTime : public ::testing::TestWithParam<TAirTimeCase>
-{
-};
+{};
 
 TEST_P(TPtyHostAirTime, RepliesTakeTheirTime)
 {
@@ -129,7 +131,9 @@ TEST_P(TPtyHostAirTime, RepliesTakeTheirTime)
 INSTANTIATE_TEST_SUITE_P(Rates, TPtyHostAirTime,
                          ::testing::Values(TAirTimeCase{"Fixed1200", 1200, B38400, 181},
                                            TAirTimeCase{"LineAt2400", TPtyHost::LineBaud, B2400, 90}),
-                         [](const ::testing::TestParamInfo<TAirTimeCase>& info) { return std::string(info.param.Name); });
+                         [](const ::testing::TestParamInfo<TAirTimeCase>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 TEST(TPtyHost, ReplyDelayOfHostAndModelAddUp)
 {
@@ -173,7 +177,7 @@ TEST(TPtyHost, SilenceGarbageAndFilteredReplies)
     host.SetSilent(true);
     ASSERT_TRUE(port.Write(Hex("1515")));
     EXPECT_TRUE(port.ReadFor(300).isEmpty());
-    EXPECT_EQ(host.Received(), Hex("1515"));  // heard, acted on, not answered
+    EXPECT_EQ(host.Received(), Hex("1515")); // heard, acted on, not answered
     host.SetSilent(false);
 
     host.SetGarbage(Hex("aa55"));
@@ -193,7 +197,7 @@ TEST(TPtyHost, SilenceGarbageAndFilteredReplies)
 
 TEST(TPtyHost, InjectedBytesNobodyAskedFor)
 {
-    TPtyHost host;  // no model at all
+    TPtyHost host; // no model at all
     host.Start();
     TProgramPort port(host.SlavePath(), B38400);
     ASSERT_TRUE(port.IsOpen());
@@ -214,7 +218,7 @@ TEST(TPtyHost, AProgramThatReadsLateGetsEverything)
     for (int i = 0; i < bulk.size(); ++i)
         bulk[i] = static_cast<char>(i * 7);
     host.Inject(bulk);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the program is busy elsewhere
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the program is busy elsewhere
     EXPECT_EQ(port.Read(bulk.size(), 20000), bulk);
 }
 
@@ -268,7 +272,7 @@ TEST(TPtyHost, StopEndsTheThreadAndClosesEverything)
         EXPECT_TRUE(port.WaitForHangUp());
         port.Close();
         EXPECT_EQ(OpenDescriptors(), before);
-        host.Stop();  // twice is harmless
+        host.Stop(); // twice is harmless
     }
 
     // The destructor stops a running host by itself.

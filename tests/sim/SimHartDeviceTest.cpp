@@ -44,15 +44,25 @@ QByteArray AskPlain(TSimHartDevice& Device, int Command, const QByteArray& Data 
     return Joined(Device.Answer(LongRequest(PlainAddress, Command, Data)));
 }
 
-}  // namespace
+} // namespace
 
 TEST(TSimHartDevice, Command0InTheHart5AndHart7Layouts)
 {
     TSimTM450Device tm450;
     const QByteArray hart5 = Joined(tm450.Answer(ShortRequest(0, 0)));
     // Preambles, short answer from address 0 to the primary master, command 0, 14 bytes, check byte.
-    EXPECT_EQ(hart5.toHex(), QByteArray("ffffffffff" "06" "80" "00" "0e" "0000"
-                                        "fe97ec050502" "0e" "18" "00" "100001" "08"));
+    EXPECT_EQ(hart5.toHex(), QByteArray("ffffffffff"
+                                        "06"
+                                        "80"
+                                        "00"
+                                        "0e"
+                                        "0000"
+                                        "fe97ec050502"
+                                        "0e"
+                                        "18"
+                                        "00"
+                                        "100001"
+                                        "08"));
 
     TSimY320Device y320;
     y320.SetPollingAddress(1);
@@ -63,7 +73,15 @@ TEST(TSimHartDevice, Command0InTheHart5AndHart7Layouts)
     EXPECT_EQ(hart7.ByteCount, 24);
     // Expanded device type 38716 = 97 3C, revision 7, device id, then the HART 7 tail: response preambles,
     // device variables, change counter, extended status, manufacturer 151, private label, profile.
-    EXPECT_EQ(hart7.Data.toHex(), QByteArray("fe973c0507010310" "00" "100002" "0504" "0000" "00" "0097" "0097" "01"));
+    EXPECT_EQ(hart7.Data.toHex(), QByteArray("fe973c0507010310"
+                                             "00"
+                                             "100002"
+                                             "0504"
+                                             "0000"
+                                             "00"
+                                             "0097"
+                                             "0097"
+                                             "01"));
 
     // The same answer to a long frame carries the long address back, byte 0 cut to 6 bits plus the master bit.
     const TAnswer viaLong = Ask(y320, LongRequest(Y320Address, 0));
@@ -87,8 +105,7 @@ void PrintTo(const TAddressCase& Case, std::ostream* Out)
 }
 
 class TSimHartAddressing : public ::testing::TestWithParam<TAddressCase>
-{
-};
+{};
 
 TEST_P(TSimHartAddressing, AnswersOnlyWhatIsMeantForIt)
 {
@@ -115,10 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
         TAddressCase{"LongOtherType", true, [] { return LongRequest("973d100002", 1); }, false},
         TAddressCase{"Hart5LongOwn", false, [] { return LongRequest(TM450Address, 1); }, true},
         TAddressCase{"Hart5LongOther", false, [] { return LongRequest("97ed100001", 1); }, false},
-        TAddressCase{"TagOverBroadcast", true,
-                     [] { return LongRequest("0000000000", 11, Hex("673cb0820820")); }, true},  // "Y320    "
-        TAddressCase{"WrongTagOverBroadcast", true,
-                     [] { return LongRequest("0000000000", 11, Hex("673cb1820820")); }, false},  // "Y321    "
+        TAddressCase{"TagOverBroadcast", true, [] { return LongRequest("0000000000", 11, Hex("673cb0820820")); },
+                     true}, // "Y320    "
+        TAddressCase{"WrongTagOverBroadcast", true, [] { return LongRequest("0000000000", 11, Hex("673cb1820820")); },
+                     false}, // "Y321    "
         TAddressCase{"OtherTag", true, [] { return ShortRequest(1, 11, Hex("673cb1820820")); }, false},
         TAddressCase{"BroadcastOtherCommand", true, [] { return LongRequest("0000000000", 1); }, false},
         TAddressCase{"AnAnswerFrame", true, [] { return Hex("ffffff06810002000085"); }, false},
@@ -141,8 +158,7 @@ void PrintTo(const TLayoutCase& Case, std::ostream* Out)
 }
 
 class TSimHartLayouts : public ::testing::TestWithParam<TLayoutCase>
-{
-};
+{};
 
 TEST_P(TSimHartLayouts, ByteCountsByRevision)
 {
@@ -170,14 +186,14 @@ INSTANTIATE_TEST_SUITE_P(
                       TLayoutCase{33, "0001f4", 20, 20}, TLayoutCase{38, "", 2, 4}, TLayoutCase{48, "", 8, 11},
                       TLayoutCase{50, "", 6, 6}, TLayoutCase{54, "02", 23, 30}, TLayoutCase{59, "07", 3, 3}),
     [](const ::testing::TestParamInfo<TLayoutCase>& info) {
-        return "Command" + std::to_string(info.param.Command) + (info.param.Request[0] ? "With" : "") +
-               info.param.Request;
+        return "Command" + std::to_string(info.param.Command) + (info.param.Request[0] ? "With" : "")
+               + info.param.Request;
     });
 
 TEST(TSimHartDevice, MeasuredValuesFollowTheVariablesAndTheRange)
 {
     auto device = Plain(7);
-    device->Dynamic(0).Value = 2.5F;   // metres, range 0-5 m: 50 %, 12 mA
+    device->Dynamic(0).Value = 2.5F; // metres, range 0-5 m: 50 %, 12 mA
     device->Dynamic(1).Unit = 49;
     device->Dynamic(1).Value = -1.25F;
     device->SetDynamicCount(2);
@@ -213,12 +229,12 @@ TEST(TSimHartDevice, MeasuredValuesFollowTheVariablesAndTheRange)
     // then the time stamp; code 246 is the PV.
     a = ReadAnswer(AskPlain(*device, 9, Hex("01f6")));
     ASSERT_EQ(a.Data.size(), 1 + 8 + 8 + 4);
-    EXPECT_EQ(a.Data.mid(1, 3).toHex(), QByteArray("014531"));  // code 1, class 69, unit 49
+    EXPECT_EQ(a.Data.mid(1, 3).toHex(), QByteArray("014531")); // code 1, class 69, unit 49
     EXPECT_EQ(SingleAt(a.Data, 4), -1.25F);
     EXPECT_EQ(U8(a.Data, 8), 0xC0);
     EXPECT_EQ(U8(a.Data, 9), 0xF6);
     EXPECT_EQ(SingleAt(a.Data, 12), 50.0F);
-    EXPECT_EQ(ReadAnswer(AskPlain(*device, 9, Hex("07"))).ResponseCode, 2);  // no variable 7
+    EXPECT_EQ(ReadAnswer(AskPlain(*device, 9, Hex("07"))).ResponseCode, 2); // no variable 7
 }
 
 TEST(TSimHartDevice, IdentityTextsAreReadAsWrittenAndCountAsChanges)
@@ -230,19 +246,22 @@ TEST(TSimHartDevice, IdentityTextsAreReadAsWrittenAndCountAsChanges)
     device->Identity().Month = 12;
     device->Identity().Year = 123;
     TAnswer a = ReadAnswer(AskPlain(*device, 13));
-    EXPECT_EQ(a.Data.left(6).toHex(), QByteArray("314b71c31820"));  // packed "LT-101  "
+    EXPECT_EQ(a.Data.left(6).toHex(), QByteArray("314b71c31820")); // packed "LT-101  "
     EXPECT_EQ(a.Data.mid(18).toHex(), QByteArray("180c7b"));
     EXPECT_EQ(a.Status & TSimHartDevice::stConfigChanged, 0);
 
     // Writes answer with what they wrote, and the reads give it back.
-    const QByteArray message = Hex("20530c3e05cf48c120820820" "820820820820820820820820");  // "HELLO WORLD"
+    const QByteArray message = Hex("20530c3e05cf48c120820820"
+                                   "820820820820820820820820"); // "HELLO WORLD"
     a = ReadAnswer(AskPlain(*device, 17, message));
     EXPECT_EQ(a.ResponseCode, 0);
     EXPECT_EQ(a.Data, message);
     EXPECT_EQ(a.Status & TSimHartDevice::stConfigChanged, TSimHartDevice::stConfigChanged);
     EXPECT_EQ(ReadAnswer(AskPlain(*device, 12)).Data, message);
 
-    const QByteArray tagDate = Hex("0420c4820820" "820820820820820820820820" "01027c");
+    const QByteArray tagDate = Hex("0420c4820820"
+                                   "820820820820820820820820"
+                                   "01027c");
     EXPECT_EQ(ReadAnswer(AskPlain(*device, 18, tagDate)).Data, tagDate);
     EXPECT_EQ(device->Identity().Tag, QStringLiteral("ABCD"));
     EXPECT_EQ(device->Identity().Descriptor, QString());
@@ -281,14 +300,14 @@ TEST(TSimHartDevice, RangeOutputAndAssignmentWrites)
         EXPECT_EQ(SingleAt(a.Data, 3), 8.0F);
         EXPECT_EQ(SingleAt(a.Data, 7), 2.0F);
         EXPECT_EQ(SingleAt(a.Data, 11), 2.5F);
-        EXPECT_EQ(U8(a.Data, 15), 1);  // write protected
+        EXPECT_EQ(U8(a.Data, 15), 1); // write protected
         device->SetWriteProtected(false);
 
         EXPECT_EQ(ReadAnswer(AskPlain(*device, 51, Hex("0302"))).Data.toHex(), QByteArray("0302"));
         EXPECT_EQ(ReadAnswer(AskPlain(*device, 50)).Data.toHex(), QByteArray("03020203"));
         EXPECT_EQ(ReadAnswer(AskPlain(*device, 51, Hex("09"))).ResponseCode, 2);
         EXPECT_EQ(ReadAnswer(AskPlain(*device, 53, Hex("0320"))).Data.toHex(), QByteArray("0320"));
-        EXPECT_EQ(U8(ReadAnswer(AskPlain(*device, 1)).Data, 0), 0x20);  // PV is now variable 3, in degC
+        EXPECT_EQ(U8(ReadAnswer(AskPlain(*device, 1)).Data, 0), 0x20); // PV is now variable 3, in degC
         EXPECT_EQ(ReadAnswer(AskPlain(*device, 44, Hex("21"))).Data.toHex(), QByteArray("21"));
         EXPECT_EQ(U8(ReadAnswer(AskPlain(*device, 1)).Data, 0), 0x21);
 
@@ -303,7 +322,7 @@ TEST(TSimHartDevice, RangeOutputAndAssignmentWrites)
 TEST(TSimHartDevice, PollingAddressChangesTheShortAddressAndTheLoopCurrentMode)
 {
     auto hart5 = Plain(5);
-    EXPECT_EQ(ReadAnswer(AskPlain(*hart5, 6, Hex("10"))).ResponseCode, 2);  // above 15 before HART 7
+    EXPECT_EQ(ReadAnswer(AskPlain(*hart5, 6, Hex("10"))).ResponseCode, 2); // above 15 before HART 7
     TAnswer a = ReadAnswer(AskPlain(*hart5, 6, Hex("03")));
     EXPECT_EQ(a.Data.toHex(), QByteArray("03"));
     EXPECT_FALSE(hart5->Output().LoopCurrentMode);
@@ -330,9 +349,8 @@ TEST(TSimHartDevice, RefusalsCarryTheirResponseCodeAndNoData)
         const char* Data;
         int Code;
     };
-    const TCase cases[] = {{17, "0102", 5}, {18, "", 5}, {34, "3f80", 5}, {35, "01", 5},
-                           {53, "00", 5},   {54, "", 5}, {54, "09", 2}, {33, "", 5},
-                           {9, "", 5},      {33, "0a", 2}, {120, "", 64}, {31, "", 5}};
+    const TCase cases[] = {{17, "0102", 5}, {18, "", 5}, {34, "3f80", 5}, {35, "01", 5}, {53, "00", 5}, {54, "", 5},
+                           {54, "09", 2},   {33, "", 5}, {9, "", 5},      {33, "0a", 2}, {120, "", 64}, {31, "", 5}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Command);
         const TAnswer a = ReadAnswer(AskPlain(*device, c.Command, Hex(c.Data)));
@@ -394,7 +412,7 @@ TEST(TSimHartDevice, AGarbledRequestGetsTheCommunicationErrorByte)
     EXPECT_EQ(a.ResponseCode, 0x88);
     EXPECT_TRUE(a.Data.isEmpty());
     // A garbled request to another device, or to all of them, stays unanswered.
-    EXPECT_FALSE(device->Answer(LongRequest("0000000000", 11, Hex("201494de0820"))).empty());  // tag "HART7"
+    EXPECT_FALSE(device->Answer(LongRequest("0000000000", 11, Hex("201494de0820"))).empty()); // tag "HART7"
     for (const char* address : {"e0f00a0b0d", "0000000000"}) {
         request = LongRequest(address, 11, Hex("201494de0820"));
         request[request.size() - 1] = static_cast<char>(request.back() ^ 0x01);
@@ -429,8 +447,7 @@ void PrintTo(const TFaultCase& Case, std::ostream* Out)
 }
 
 class TSimHartFaultCases : public ::testing::TestWithParam<TFaultCase>
-{
-};
+{};
 
 TEST_P(TSimHartFaultCases, ChangeTheAnswerAsScripted)
 {
@@ -479,13 +496,10 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_TRUE(a.ChecksumOk);
                    }},
         TFaultCase{"Truncated", [](TSimHartFaults& f) { f.TruncateBy = 3; },
-                   [](const TSimReplies& r, const QByteArray& clean) {
-                       EXPECT_EQ(Joined(r), clean.chopped(3));
-                   }},
-        TFaultCase{"OverLong", [](TSimHartFaults& f) { f.ExtraBytes = 300; },
-                   [](const TSimReplies& r, const QByteArray& clean) {
-                       EXPECT_EQ(Joined(r), clean + QByteArray(300, '\0'));
-                   }},
+                   [](const TSimReplies& r, const QByteArray& clean) { EXPECT_EQ(Joined(r), clean.chopped(3)); }},
+        TFaultCase{
+            "OverLong", [](TSimHartFaults& f) { f.ExtraBytes = 300; },
+            [](const TSimReplies& r, const QByteArray& clean) { EXPECT_EQ(Joined(r), clean + QByteArray(300, '\0')); }},
         TFaultCase{"Garbage", [](TSimHartFaults& f) { f.Garbage = Hex("0102"); },
                    [](const TSimReplies& r, const QByteArray& clean) { EXPECT_EQ(Joined(r), Hex("0102") + clean); }},
         TFaultCase{"PauseInside",
@@ -495,7 +509,7 @@ INSTANTIATE_TEST_SUITE_P(
                        f.ChunkPauseMs = 300;
                    },
                    [](const TSimReplies& r, const QByteArray& clean) {
-                       ASSERT_EQ(r.size(), 3u);  // 21 bytes: 9, 9 and 3
+                       ASSERT_EQ(r.size(), 3u); // 21 bytes: 9, 9 and 3
                        EXPECT_EQ(Joined(r), clean);
                        EXPECT_EQ(r[0].Bytes.size(), 9);
                        EXPECT_EQ(r[0].DelayMs, 10);

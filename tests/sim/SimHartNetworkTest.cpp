@@ -62,7 +62,7 @@ protected:
     TSimHartNetwork network;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(TSimNetworkFixture, ARequestReachesTheDeviceItAddresses)
 {
@@ -169,8 +169,8 @@ TEST_F(TSimNetworkFixture, BehindTheGateway)
     ASSERT_TRUE(port.IsOpen());
 
     const QByteArray frame = LongRequest("973c100002", 1);
-    ASSERT_TRUE(port.Write(TSimVDR120Gateway::WithCrc(Hex("0141") + QByteArray(1, static_cast<char>(frame.size())) +
-                                                      frame)));
+    ASSERT_TRUE(
+        port.Write(TSimVDR120Gateway::WithCrc(Hex("0141") + QByteArray(1, static_cast<char>(frame.size())) + frame)));
     const QByteArray head = port.Read(3);
     ASSERT_EQ(head.size(), 3);
     EXPECT_EQ(head.left(2).toHex(), QByteArray("0141"));
@@ -186,8 +186,8 @@ TEST_F(TSimNetworkFixture, BehindTheGateway)
     host.WithModelLocked([&] { gateway.SetHartTimeoutMs(200); });
     const QByteArray nobody = ShortRequest(5, 0);
     const long long start = NowMs();
-    ASSERT_TRUE(port.Write(TSimVDR120Gateway::WithCrc(Hex("0141") + QByteArray(1, static_cast<char>(nobody.size())) +
-                                                      nobody)));
+    ASSERT_TRUE(
+        port.Write(TSimVDR120Gateway::WithCrc(Hex("0141") + QByteArray(1, static_cast<char>(nobody.size())) + nobody)));
     EXPECT_EQ(port.Read(5).toHex(), QByteArray("01c106f192"));
     EXPECT_GE(NowMs() - start, 200);
     host.Stop();

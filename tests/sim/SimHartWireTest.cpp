@@ -27,7 +27,7 @@ TAddress Short(Byte Polling)
     return address;
 }
 
-}  // namespace
+} // namespace
 
 // Requests as a master sends them, built and read back against hand-written bytes.
 struct TRequestVector
@@ -46,8 +46,7 @@ void PrintTo(const TRequestVector& Vector, std::ostream* Out)
 }
 
 class TSimHartRequests : public ::testing::TestWithParam<TRequestVector>
-{
-};
+{};
 
 TEST_P(TSimHartRequests, BuildAndReadBack)
 {
@@ -75,12 +74,12 @@ TEST_P(TSimHartRequests, BuildAndReadBack)
 
 INSTANTIATE_TEST_SUITE_P(
     Vectors, TSimHartRequests,
-    ::testing::Values(
-        TRequestVector{"Command3Long", Long("260F001234"), 3, "", "ffffffffff82a60f00123403000e", 3},
-        TRequestVector{"Command0Short", Short(5), 0, "", "ffffffffff0285000087", 0},
-        TRequestVector{"Command300Expanded", Long("260F001234"), 300, "", "ffffffffff82a60f0012341f02012c3d", 31},
-        TRequestVector{"Command254Expanded", Short(1), 254, "aa", "ffffffffff02811f0300feaacb", 31},
-        TRequestVector{"WithData", Short(0), 6, "03", "ffffffffff028006010386", 6}),
+    ::testing::Values(TRequestVector{"Command3Long", Long("260F001234"), 3, "", "ffffffffff82a60f00123403000e", 3},
+                      TRequestVector{"Command0Short", Short(5), 0, "", "ffffffffff0285000087", 0},
+                      TRequestVector{"Command300Expanded", Long("260F001234"), 300, "",
+                                     "ffffffffff82a60f0012341f02012c3d", 31},
+                      TRequestVector{"Command254Expanded", Short(1), 254, "aa", "ffffffffff02811f0300feaacb", 31},
+                      TRequestVector{"WithData", Short(0), 6, "03", "ffffffffff028006010386", 6}),
     [](const ::testing::TestParamInfo<TRequestVector>& info) { return std::string(info.param.Name); });
 
 TEST(TSimHartWire, AnswersCarryResponseCodeStatusAndTheExpandedNumberAfterThem)
@@ -90,7 +89,9 @@ TEST(TSimHartWire, AnswersCarryResponseCodeStatusAndTheExpandedNumberAfterThem)
     answer.Address = Short(5);
     answer.Command = 1;
     answer.Body = Hex("0000abcd");
-    EXPECT_EQ(Encode(answer).toHex(), QByteArray("ffffffffff06850104" "0000abcd" "e0"));
+    EXPECT_EQ(Encode(answer).toHex(), QByteArray("ffffffffff06850104"
+                                                 "0000abcd"
+                                                 "e0"));
 
     TFrame expanded;
     expanded.Type = TypeAnswer;
@@ -98,7 +99,9 @@ TEST(TSimHartWire, AnswersCarryResponseCodeStatusAndTheExpandedNumberAfterThem)
     expanded.Address.PrimaryMaster = false;
     expanded.Address.Burst = true;
     expanded.Command = ExpandedCommand;
-    expanded.Body = Hex("4010" "012c" "55");
+    expanded.Body = Hex("4010"
+                        "012c"
+                        "55");
     const QByteArray bytes = Encode(expanded);
     // The first address byte: 0x17 (0x97 cut to 6 bits) with the burst bit and no master bit.
     EXPECT_EQ(bytes.mid(5, 6).toHex(), QByteArray("86573c100002"));
@@ -119,14 +122,18 @@ TEST(TSimHartWire, DecodeTellsBadChecksumsAndMalformedFrames)
 {
     TFrame frame;
     EXPECT_EQ(Decode(Hex("ffffffffff0285000086"), frame), dcBadChecksum);
-    EXPECT_EQ(frame.Address.Polling, 5);  // still read
-    EXPECT_EQ(Decode(Hex("0285000087"), frame), dcOk);  // no preambles at all
-    EXPECT_EQ(Decode(Hex("ffff02850000"), frame), dcMalformed);        // no check byte
-    EXPECT_EQ(Decode(Hex("ffff028500008700"), frame), dcMalformed);    // a byte after it
-    EXPECT_EQ(Decode(Hex("ffff0385000086"), frame), dcMalformed);      // frame type 3
+    EXPECT_EQ(frame.Address.Polling, 5);                            // still read
+    EXPECT_EQ(Decode(Hex("0285000087"), frame), dcOk);              // no preambles at all
+    EXPECT_EQ(Decode(Hex("ffff02850000"), frame), dcMalformed);     // no check byte
+    EXPECT_EQ(Decode(Hex("ffff028500008700"), frame), dcMalformed); // a byte after it
+    EXPECT_EQ(Decode(Hex("ffff0385000086"), frame), dcMalformed);   // frame type 3
     EXPECT_EQ(Decode(Hex("ffffffff"), frame), dcMalformed);
     // Expansion bytes (delimiter bits 5-6) are skipped over and kept.
-    ASSERT_EQ(Decode(Hex("ffff22800700030102" "03" "a6"), frame), dcOk);
+    ASSERT_EQ(Decode(Hex("ffff22800700030102"
+                         "03"
+                         "a6"),
+                     frame),
+              dcOk);
     EXPECT_EQ(frame.Expansion.toHex(), QByteArray("07"));
     EXPECT_EQ(frame.Command, 0);
     EXPECT_EQ(frame.Body.toHex(), QByteArray("010203"));
@@ -149,7 +156,9 @@ TEST(TSimHartWire, FramerCutsAStreamIntoFrames)
     EXPECT_FALSE(framer.Pending());
 
     // Garbage, a lone preamble and an unknown delimiter before a frame are skipped.
-    frames = framer.Feed(Hex("1234ff02" "ffff07") + first);
+    frames = framer.Feed(Hex("1234ff02"
+                             "ffff07")
+                         + first);
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0], first);
 

@@ -89,12 +89,9 @@ enum TFamily { fLN330, fLP330, fY310 };
 std::unique_ptr<TSimQelEchoMapDevice> Make(TFamily Family)
 {
     switch (Family) {
-    case fLN330:
-        return std::make_unique<TSimLN330Device>();
-    case fLP330:
-        return std::make_unique<TSimLP330Device>();
-    default:
-        return std::make_unique<TSimY310Device>();
+    case fLN330: return std::make_unique<TSimLN330Device>();
+    case fLP330: return std::make_unique<TSimLP330Device>();
+    default: return std::make_unique<TSimY310Device>();
     }
 }
 
@@ -103,7 +100,7 @@ const char* FamilyName(TFamily Family)
     return Family == fLN330 ? "LN330" : Family == fLP330 ? "LP330" : "Y310";
 }
 
-}  // namespace
+} // namespace
 
 // ---- every maker answer: response code 0, error word, status word, then the command's data
 
@@ -111,12 +108,11 @@ struct TMakerCommand
 {
     int Command;
     QByteArray Request;
-    int DataBytes;  // after response code and device status, the four header bytes included
+    int DataBytes; // after response code and device status, the four header bytes included
 };
 
 class TSimQelHeader : public ::testing::TestWithParam<TFamily>
-{
-};
+{};
 
 TEST_P(TSimQelHeader, EveryMakerAnswerBeginsWithTheErrorAndStatusWords)
 {
@@ -224,7 +220,7 @@ TEST(TSimQelDevice, Y310Command141CarriesEveryValue)
     EXPECT_EQ(U8(a.Data, 6), 43);
     EXPECT_FLOAT_EQ(SingleAt(a.Data, 7), 12.5F);
     EXPECT_EQ(U8(a.Data, 11), 45);
-    EXPECT_FLOAT_EQ(SingleAt(a.Data, 12), 3.655F);  // base value: the distance measured
+    EXPECT_FLOAT_EQ(SingleAt(a.Data, 12), 3.655F); // base value: the distance measured
     EXPECT_EQ(U8(a.Data, 16), 45);
     EXPECT_FLOAT_EQ(SingleAt(a.Data, 17), 2.345F);
     EXPECT_FLOAT_EQ(SingleAt(a.Data, 21), 3.655F);
@@ -247,7 +243,7 @@ TEST(TSimQelDevice, ParameterReadsCarryNumberAttributeUnitAndValue)
 {
     TSimLN330Device ln330;
     TAnswer a = Ask(ln330, 131, Hex("04"));
-    EXPECT_EQ(a.Data.mid(4, 3).toHex(), "04002d");  // P04, attribute 0, metres
+    EXPECT_EQ(a.Data.mid(4, 3).toHex(), "04002d"); // P04, attribute 0, metres
     EXPECT_FLOAT_EQ(SingleAt(a.Data, 7), 15);
     // Attribute 1: a version number, still as a single.
     a = Ask(ln330, 131, Hex("61"));
@@ -285,8 +281,7 @@ void PrintTo(const TWriteCase& Case, std::ostream* Out)
 }
 
 class TSimQelWrites : public ::testing::TestWithParam<TWriteCase>
-{
-};
+{};
 
 TEST_P(TSimQelWrites, InRemoteModeWithinTheFamilysRanges)
 {
@@ -297,24 +292,20 @@ TEST_P(TSimQelWrites, InRemoteModeWithinTheFamilysRanges)
     EXPECT_EQ(a.ResponseCode, c.ResponseCode);
     if (c.ResponseCode != 0) {
         EXPECT_TRUE(a.Data.isEmpty());
-        EXPECT_EQ(a.Status & 0x40, 0);  // nothing changed
+        EXPECT_EQ(a.Status & 0x40, 0); // nothing changed
         return;
     }
     EXPECT_EQ(U8(a.Data, 4), c.Number);
     EXPECT_FLOAT_EQ(SingleAt(a.Data, 7), c.Value);
     EXPECT_FLOAT_EQ(ReadParam(ln330, c.Number), c.Value);
-    EXPECT_EQ(a.Status & 0x40, 0x40);  // configuration changed
+    EXPECT_EQ(a.Status & 0x40, 0x40); // configuration changed
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TSimQelWrites,
-                         ::testing::Values(TWriteCase{"InRange", 4, 7.5F, 0},
-                                           TWriteCase{"Maximum", 4, 15, 0},
-                                           TWriteCase{"TooLarge", 4, 15.5F, 3},
-                                           TWriteCase{"TooSmall", 4, 0.05F, 4},
-                                           TWriteCase{"SimulationMode", 84, 2, 0},
-                                           TWriteCase{"ReadOnly", 97, 3000, 16},
-                                           TWriteCase{"Mirrored", 77, 0, 16},
-                                           TWriteCase{"NotThere", 100, 1, 2},
+                         ::testing::Values(TWriteCase{"InRange", 4, 7.5F, 0}, TWriteCase{"Maximum", 4, 15, 0},
+                                           TWriteCase{"TooLarge", 4, 15.5F, 3}, TWriteCase{"TooSmall", 4, 0.05F, 4},
+                                           TWriteCase{"SimulationMode", 84, 2, 0}, TWriteCase{"ReadOnly", 97, 3000, 16},
+                                           TWriteCase{"Mirrored", 77, 0, 16}, TWriteCase{"NotThere", 100, 1, 2},
                                            TWriteCase{"NotANumber", 4, std::numeric_limits<float>::quiet_NaN(), 2}),
                          [](const ::testing::TestParamInfo<TWriteCase>& info) { return std::string(info.param.Name); });
 
@@ -423,7 +414,7 @@ TEST(TSimQelDevice, CancelDropsWhatWasWrittenExitKeepsIt)
     // The new password opens the device; packed BCD 0042 is forty-two.
     EXPECT_EQ(y310.Password(), 42);
     EXPECT_EQ(Status(Remote(y310, 1, "0042")) & RemoteBit, RemoteBit);
-    EXPECT_EQ(Ask(y310, 139, Hex("004a")).ResponseCode, 2);  // not a BCD digit
+    EXPECT_EQ(Ask(y310, 139, Hex("004a")).ResponseCode, 2); // not a BCD digit
 }
 
 TEST(TSimQelDevice, LoadDefaultRestoresTheParameters)
@@ -436,7 +427,7 @@ TEST(TSimQelDevice, LoadDefaultRestoresTheParameters)
     EXPECT_EQ(Ask(ln330, 135, Hex("01")).ResponseCode, 0);
     EXPECT_FLOAT_EQ(ReadParam(ln330, 4), 15);
     EXPECT_FLOAT_EQ(ReadParam(ln330, 31), 343.5F);
-    EXPECT_EQ(ln330.Linearisation().Pairs.size(), 1u);  // the table is not a parameter
+    EXPECT_EQ(ln330.Linearisation().Pairs.size(), 1u); // the table is not a parameter
     EXPECT_EQ(ln330.LastLoadDefaultMode(), 1);
 }
 
@@ -452,8 +443,8 @@ TEST(TSimQelDevice, LinearisationPairsAreWrittenInOrderAndClosedByAZeroPair)
     Remote(ln330, 1);
     for (int i = 1; i <= 3; ++i)
         EXPECT_EQ(WritePair(ln330, i, static_cast<float>(i), static_cast<float>(i * 10)).ResponseCode, 0) << i;
-    EXPECT_EQ(WritePair(ln330, 5, 5, 50).ResponseCode, 2);  // no gaps
-    a = WritePair(ln330, 4, 0, 0);                          // the closing pair
+    EXPECT_EQ(WritePair(ln330, 5, 5, 50).ResponseCode, 2); // no gaps
+    a = WritePair(ln330, 4, 0, 0);                         // the closing pair
     EXPECT_EQ(a.ResponseCode, 0);
     EXPECT_EQ(U8(a.Data, 4), 3);
     EXPECT_EQ(a.Data.mid(5).toHex(), "042d000000002b00000000");
@@ -537,7 +528,7 @@ TEST(TSimQelDevice, FactoryResetNeedsTheFactoryCodeAndACalibrationMode)
     WriteParam(y310, 4, 12);
     WritePair(y310, 1, 1, 2);
     Ask(y310, 139, Hex("4321"));
-    EXPECT_EQ(Ask(y310, 191, Hex("00") + code).ResponseCode, 7);  // normal remote mode is not enough
+    EXPECT_EQ(Ask(y310, 191, Hex("00") + code).ResponseCode, 7); // normal remote mode is not enough
     Remote(y310, 0);
 
     Remote(y310, 170, "4321");
@@ -570,7 +561,9 @@ TEST(TSimQelDevice, EchoMapRecordByRecord)
 {
     TSimLP330Device lp330;
     TAnswer a = Ask(lp330, 136, Hex("00"));
-    EXPECT_EQ(a.Data.mid(4).toHex(), "0400032d" "00000000" "00000000");  // 4 pairs, selected peak 3
+    EXPECT_EQ(a.Data.mid(4).toHex(), "0400032d"
+                                     "00000000"
+                                     "00000000"); // 4 pairs, selected peak 3
 
     a = Ask(lp330, 136, Hex("03"));
     EXPECT_EQ(a.Data.mid(4, 4).toHex(), "0403032d");
@@ -598,7 +591,7 @@ TEST(TSimQelDevice, ClearTotaliser1InRemoteMode)
 TEST(TSimQelDevice, LN330SimulationByCommand180)
 {
     TSimLN330Device ln330;
-    const QByteArray start = Hex("0002001e") + SingleBytes(1.5F) + SingleBytes(4.5F);  // mode 2, 30 s
+    const QByteArray start = Hex("0002001e") + SingleBytes(1.5F) + SingleBytes(4.5F); // mode 2, 30 s
     Remote(ln330, 1);
     TAnswer a = Ask(ln330, 180, start);
     ASSERT_EQ(a.ResponseCode, 0);
@@ -636,7 +629,7 @@ TEST(TSimQelDevice, Y310BackgroundImageFollowsParameter49AfterTheExit)
     EXPECT_EQ(WriteParam(y310, 49, 1).ResponseCode, 0);
     EXPECT_EQ(Status(Remote(y310, 0)) & Image, 0);
     EXPECT_EQ(image(), 0);
-    EXPECT_EQ(image(), Image);  // the second answer after the exit
+    EXPECT_EQ(image(), Image); // the second answer after the exit
     EXPECT_FLOAT_EQ(ReadParam(y310, 49), 0);
 
     // A cancelled clear does nothing; a device that never finishes keeps its state.

@@ -65,13 +65,13 @@ TSimReplies Exchange(TSimVDR120Gateway& Gateway, const QByteArray& Frame)
 // A normal answer's data after checking address, function, byte count and CRC; empty when any is wrong.
 QByteArray AnswerData(const QByteArray& Answer, int Function, int Address = 1)
 {
-    if (Answer.size() < 5 || U8(Answer, 0) != Address || U8(Answer, 1) != Function ||
-        Answer.size() != U8(Answer, 2) + 5 || ReferenceCrc(Answer) != 0)
+    if (Answer.size() < 5 || U8(Answer, 0) != Address || U8(Answer, 1) != Function || Answer.size() != U8(Answer, 2) + 5
+        || ReferenceCrc(Answer) != 0)
         return {};
     return Answer.mid(3, U8(Answer, 2));
 }
 
-}  // namespace
+} // namespace
 
 TEST(TSimVDR120Gateway, Crc16AgreesWithAnIndependentComputation)
 {
@@ -94,26 +94,30 @@ TEST(TSimVDR120Gateway, IdentificationRegisters)
     // The tag request as the program builds it: start 3, quantity 4.
     const QByteArray answer = Joined(gateway.Receive(Hex("010300030004b409")));
     EXPECT_EQ(AnswerData(answer, 3), QByteArray("VDR120  "));
-    EXPECT_EQ(AnswerData(Joined(Exchange(gateway, Framed(Hex("010300000003")))), 3).toHex(),
-              QByteArray("0002" "0a03" "0001"));
+    EXPECT_EQ(AnswerData(Joined(Exchange(gateway, Framed(Hex("010300000003")))), 3).toHex(), QByteArray("0002"
+                                                                                                        "0a03"
+                                                                                                        "0001"));
 
     // Function 23 writes first and then reads: a new tag in registers 3-4, read back with 5-6.
-    const QByteArray request = Framed(Hex("0117" "00030004" "00030002" "04" "47572d37"));
+    const QByteArray request = Framed(Hex("0117"
+                                          "00030004"
+                                          "00030002"
+                                          "04"
+                                          "47572d37"));
     EXPECT_EQ(AnswerData(Joined(Exchange(gateway, request)), 23), QByteArray("GW-720  "));
     EXPECT_EQ(gateway.Tag(), QStringLiteral("GW-720"));
 
     // Another address is served only once the gateway has it.
     EXPECT_TRUE(Exchange(gateway, Framed(Hex("070300030004"))).empty());
     gateway.SetAddress(7);
-    EXPECT_EQ(AnswerData(Joined(Exchange(gateway, Framed(Hex("070300020001")))), 3, 7).toHex(),
-              QByteArray("0007"));
+    EXPECT_EQ(AnswerData(Joined(Exchange(gateway, Framed(Hex("070300020001")))), 3, 7).toHex(), QByteArray("0007"));
 }
 
 // Requests the gateway refuses, and the exception code of the refusal.
 struct TExceptionCase
 {
     const char* Name;
-    const char* Request;  // without the CRC
+    const char* Request; // without the CRC
     int Code;
 };
 
@@ -123,34 +127,43 @@ void PrintTo(const TExceptionCase& Case, std::ostream* Out)
 }
 
 class TSimVDR120Exceptions : public ::testing::TestWithParam<TExceptionCase>
-{
-};
+{};
 
 TEST_P(TSimVDR120Exceptions, AnswerWithTheCode)
 {
     TSimVDR120Gateway gateway;
     const QByteArray request = Hex(GetParam().Request);
     const QByteArray answer = Joined(Exchange(gateway, Framed(request)));
-    const QByteArray expected = Framed(request.left(1) + QByteArray(1, static_cast<char>(U8(request, 1) | 0x80)) +
-                                       QByteArray(1, static_cast<char>(GetParam().Code)));
+    const QByteArray expected = Framed(request.left(1) + QByteArray(1, static_cast<char>(U8(request, 1) | 0x80))
+                                       + QByteArray(1, static_cast<char>(GetParam().Code)));
     EXPECT_EQ(answer.toHex(), expected.toHex());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TSimVDR120Exceptions,
-    ::testing::Values(TExceptionCase{"UnknownFunction", "0107", 1},
-                      TExceptionCase{"ReadPastTheMap", "0103001e0004", 2},
-                      TExceptionCase{"ReadFarAway", "0103ff000001", 2},
-                      TExceptionCase{"ReadNothing", "010300000000", 3},
-                      TExceptionCase{"ReadTooMany", "01030000007e", 3},
-                      TExceptionCase{"ReadShortRequest", "0103000000", 3},
-                      TExceptionCase{"WriteTheVersion", "0117000000010000000102" "0001", 2},
-                      TExceptionCase{"WritePastTheMap", "011700000001001f000204" "00010002", 2},
-                      TExceptionCase{"WriteCountMismatch", "011700000001000300020200" "01", 3},
-                      TExceptionCase{"HartEmpty", "014100", 3},
-                      TExceptionCase{"HartLengthMismatch", "0141050280000082ff", 3},
-                      TExceptionCase{"HartNobodyThere", "0141050280000082", 6}),
-    [](const ::testing::TestParamInfo<TExceptionCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TSimVDR120Exceptions,
+                         ::testing::Values(TExceptionCase{"UnknownFunction", "0107", 1},
+                                           TExceptionCase{"ReadPastTheMap", "0103001e0004", 2},
+                                           TExceptionCase{"ReadFarAway", "0103ff000001", 2},
+                                           TExceptionCase{"ReadNothing", "010300000000", 3},
+                                           TExceptionCase{"ReadTooMany", "01030000007e", 3},
+                                           TExceptionCase{"ReadShortRequest", "0103000000", 3},
+                                           TExceptionCase{"WriteTheVersion",
+                                                          "0117000000010000000102"
+                                                          "0001",
+                                                          2},
+                                           TExceptionCase{"WritePastTheMap",
+                                                          "011700000001001f000204"
+                                                          "00010002",
+                                                          2},
+                                           TExceptionCase{"WriteCountMismatch",
+                                                          "011700000001000300020200"
+                                                          "01",
+                                                          3},
+                                           TExceptionCase{"HartEmpty", "014100", 3},
+                                           TExceptionCase{"HartLengthMismatch", "0141050280000082ff", 3},
+                                           TExceptionCase{"HartNobodyThere", "0141050280000082", 6}),
+                         [](const ::testing::TestParamInfo<TExceptionCase>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 TEST(TSimVDR120Gateway, HartFramesReachTheDevicesBehindIt)
 {

@@ -82,9 +82,10 @@ QString TFakeSysfsTree::UsbDeviceDir(const TUsbDevice& Device)
 
 void TFakeSysfsTree::AddUsbSerialPort(const QString& Name, const TUsbDevice& Device)
 {
-    const QString interface = UsbDeviceDir(Device) + QLatin1Char('/') + Device.Location
-                              + QStringLiteral(":1.%1").arg(Device.Interface);
-    WriteFile(interface + QStringLiteral("/bInterfaceNumber"), QStringLiteral("%1").arg(Device.Interface, 2, 10, QLatin1Char('0')));
+    const QString interface =
+        UsbDeviceDir(Device) + QLatin1Char('/') + Device.Location + QStringLiteral(":1.%1").arg(Device.Interface);
+    WriteFile(interface + QStringLiteral("/bInterfaceNumber"),
+              QStringLiteral("%1").arg(Device.Interface, 2, 10, QLatin1Char('0')));
     const QString portDir = interface + QLatin1Char('/') + Name;
     const QString tty = portDir + QStringLiteral("/tty/") + Name;
     WriteFile(tty + QStringLiteral("/dev"), QStringLiteral("188:0"));
@@ -99,9 +100,10 @@ void TFakeSysfsTree::AddUsbSerialPort(const QString& Name, const TUsbDevice& Dev
 
 void TFakeSysfsTree::AddUsbAcmPort(const QString& Name, const TUsbDevice& Device)
 {
-    const QString interface = UsbDeviceDir(Device) + QLatin1Char('/') + Device.Location
-                              + QStringLiteral(":1.%1").arg(Device.Interface);
-    WriteFile(interface + QStringLiteral("/bInterfaceNumber"), QStringLiteral("%1").arg(Device.Interface, 2, 10, QLatin1Char('0')));
+    const QString interface =
+        UsbDeviceDir(Device) + QLatin1Char('/') + Device.Location + QStringLiteral(":1.%1").arg(Device.Interface);
+    WriteFile(interface + QStringLiteral("/bInterfaceNumber"),
+              QStringLiteral("%1").arg(Device.Interface, 2, 10, QLatin1Char('0')));
     const QString tty = interface + QStringLiteral("/tty/") + Name;
     WriteFile(tty + QStringLiteral("/dev"), QStringLiteral("166:0"));
     Link(tty + QStringLiteral("/device"), interface);

@@ -314,8 +314,7 @@ struct TMockSerialBackendFactory::TRegistry
     int Created = 0;
 };
 
-TMockSerialBackendFactory::TMockSerialBackendFactory()
-    : FRegistry(std::make_shared<TRegistry>())
+TMockSerialBackendFactory::TMockSerialBackendFactory() : FRegistry(std::make_shared<TRegistry>())
 {
     FPrevious = SetSerialBackendFactory([this]() -> std::unique_ptr<TSerialBackend> {
         auto mock = std::make_unique<TMockSerialBackend>();

@@ -38,7 +38,7 @@ public:
     struct TWriteRecord
     {
         QByteArray Data;
-        bool Keyed;  // RTS toggled around it
+        bool Keyed; // RTS toggled around it
         TTimePoint At;
     };
     struct TPurgeRecord
@@ -145,11 +145,11 @@ private:
     bool FDTR = false;
     bool FRTS = false;
     QByteArray FInput;
-    std::deque<QByteArray> FOutstanding;  // accepted, not yet sent; the front is on the wire
+    std::deque<QByteArray> FOutstanding; // accepted, not yet sent; the front is on the wire
     bool FFrontKeyed = false;
     bool FHoldWrites = false;
     bool FCompletionPosted = false;
-    bool FTxEmptyDue = false;             // an output purge ended a write
+    bool FTxEmptyDue = false; // an output purge ended a write
 
     std::vector<TSerialLineSettings> FApplied;
     std::vector<TLineChange> FLineChanges;

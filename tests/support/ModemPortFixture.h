@@ -63,13 +63,13 @@ inline void SetHartLine(TMUT847ComPort* Port)
 // The modem's side of the line, as far as these tests need it.
 struct TScriptedModem
 {
-    Byte Config = 0x01;      // HART, 38400, loop power off, module off
-    int Firmware = 62;       // a classic Bluetooth module with the older command form
+    Byte Config = 0x01; // HART, 38400, loop power off, module off
+    int Firmware = 62;  // a classic Bluetooth module with the older command form
     bool HasModule = true;
     bool BluetoothChannel = false;
     bool Silent = false;
     bool Greets = true;
-    Byte ErrorBits = 0;      // added to every binary answer
+    Byte ErrorBits = 0; // added to every binary answer
     QByteArray Greeting = "HI";
     QString ModuleName = QStringLiteral("Tank-3");
     QString ModuleType = QStringLiteral("BT-SPP");
@@ -226,8 +226,8 @@ public:
     // The command engine is idle and out of command mode.
     bool WaitIdle(int TimeoutMs = 10000)
     {
-        return QTest::qWaitFor([this] { return Port->CommandEngineState() == cmest_Idle && !Port->CommandModeActive(); },
-                               TimeoutMs);
+        return QTest::qWaitFor(
+            [this] { return Port->CommandEngineState() == cmest_Idle && !Port->CommandModeActive(); }, TimeoutMs);
     }
 
     // Opens the port on the USB side; its mock.
@@ -295,6 +295,7 @@ public:
     static QByteArray ModuleFrame(bool On) { return On ? Hex("0505") : Hex("0101"); }
 
     TMockSerialBackendFactory Factory;
+
 public:
     std::function<void(TMockSerialBackend&)> OnMockCreated;
     TScriptedModem Modem;
@@ -304,10 +305,10 @@ public:
     std::vector<std::pair<QString, QByteArray>> Frames;
     std::vector<TLogRow> Log;
     std::vector<TCommandSendError> Errors;
-    std::vector<long long> ErrorAtMs;  // the manual clock at each error
+    std::vector<long long> ErrorAtMs; // the manual clock at each error
     std::vector<Word> Successes;
     std::vector<TCommandEngineState> States;
-    std::deque<QByteArray> Answers;  // of the test's own mock
+    std::deque<QByteArray> Answers; // of the test's own mock
     std::vector<int> Starts;
     std::vector<int> Steps;
     std::vector<bool> Ends;
@@ -336,4 +337,4 @@ private:
     }
 };
 
-}  // namespace ModemPortTest
+} // namespace ModemPortTest

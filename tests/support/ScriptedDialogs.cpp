@@ -32,12 +32,9 @@ void WatchClosing(QPointer<TCustomForm> Form, int Session, std::function<void(co
         Qt::QueuedConnection);
 }
 
-}  // namespace
+} // namespace
 
-TScriptedDialogs::TScriptedDialogs()
-    : FPrevious(SetDialogService(this))
-{
-}
+TScriptedDialogs::TScriptedDialogs() : FPrevious(SetDialogService(this)) {}
 
 TScriptedDialogs::~TScriptedDialogs()
 {

@@ -39,7 +39,7 @@ struct TShownDialog
     QString FileName;
     // Modal forms.
     QString FormClassName;
-    TCustomForm* Form = nullptr;  // valid only while the form lives
+    TCustomForm* Form = nullptr; // valid only while the form lives
     // What the dialog answered: the modal result (file dialogs: mrOk or mrCancel) and the chosen file.
     TModalResult Answer = mrNone;
     QString AnswerFileName;

@@ -83,7 +83,7 @@ protected:
     std::vector<std::vector<Byte>> Frames;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(BaseCommandEngineTest, AssemblesAFrameAndAnnouncesItOnlyWhenComplete)
 {
@@ -189,10 +189,24 @@ TEST_F(BaseCommandEngineTest, ResultRowTellsTheOutcomeAndItsClass)
         int ClassType;
     };
     const std::vector<TCase> cases = {
-        {{}, scfErr_None, SCmErr_OK, false, "CommError: Frame error; FrameError: No frame; SendCmd: 9; ReceivedCmd: 0", 3},
-        {{0x05, 0x06, 0x03}, scfErr_None, SCmErr_OK, true, "CommError: Ok - None; FrameError: None; SendCmd: 9; ReceivedCmd: 5", 1},
-        {{0x05, 0x06, 0x04}, scfErr_None, SCmErr_OK, false,
-         "CommError: Frame error; FrameError: CRC Error (Calculated: 0003; Received: 0004); SendCmd: 9", 3},
+        {{},
+         scfErr_None,
+         SCmErr_OK,
+         false,
+         "CommError: Frame error; FrameError: No frame; SendCmd: 9; ReceivedCmd: 0",
+         3},
+        {{0x05, 0x06, 0x03},
+         scfErr_None,
+         SCmErr_OK,
+         true,
+         "CommError: Ok - None; FrameError: None; SendCmd: 9; ReceivedCmd: 5",
+         1},
+        {{0x05, 0x06, 0x04},
+         scfErr_None,
+         SCmErr_OK,
+         false,
+         "CommError: Frame error; FrameError: CRC Error (Calculated: 0003; Received: 0004); SendCmd: 9",
+         3},
         {{0x05}, scfErr_Length, SCmErr_OK, true, "CommError: Ok - None; FrameError: Length Error;", 8},
         {{0x05}, scfErr_InvalidFrame, SCmErr_OK, false, "CommError: Frame error; FrameError: Invalid frame;", 3},
         {{0x05}, scfErr_ResponseFrame, SCmErr_OK, true, "FrameError: Response frame;", 8},

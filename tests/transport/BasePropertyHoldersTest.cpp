@@ -29,8 +29,8 @@ TEST(BasePropertyHolderToSubCommandEngineTest, NotifiesItsRecordsThenItself)
     holder->Changed();
     holder->Changed();
     holder->EndUpdate();
-    EXPECT_EQ(log, (std::vector<std::string>{"1 begin", "1 changed", "2 changed", "holder changed", "1 end",
-                                             "holder end"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"1 begin", "1 changed", "2 changed", "holder changed", "1 end", "holder end"}));
     EXPECT_TRUE(holder->Modified());
 
     log.clear();

@@ -46,8 +46,6 @@ QByteArray WithCRC(QByteArray bytes)
     return bytes;
 }
 
-
-
 const QByteArray HartRequest = Bytes({0xff, 0xff, 0x02, 0x80, 0x00, 0x00, 0x82});
 const QByteArray HartAnswer = Bytes({0xff, 0xff, 0x06, 0x80, 0x00, 0x02, 0x00, 0x00, 0x84});
 
@@ -104,7 +102,7 @@ protected:
     TComState StateAtReceive = cst_FAILED;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(ComEngineTest, StartsWithTheSystemDefaults)
 {
@@ -133,7 +131,7 @@ TEST_F(ComEngineTest, AnswerWaitGrowsWithTheFrameAndTheRepeats)
     struct Case
     {
         int FrameBytes;
-        std::vector<Cardinal> Waits;  // first try, then after each repeat
+        std::vector<Cardinal> Waits; // first try, then after each repeat
     } cases[] = {
         {10, {1000, 1100, 1200}},
         {109, {1000, 1100, 1200}},
@@ -292,9 +290,12 @@ TEST_F(ComEngineTest, RefusedRequests)
         QStringList Events;
         const char* LogRow;
     } cases[] = {
-        {"zero bytes", QByteArray(), {"FAILED", "IDLE", "send error: 0 bytes send is impossible!"},
+        {"zero bytes",
+         QByteArray(),
+         {"FAILED", "IDLE", "send error: 0 bytes send is impossible!"},
          "ERR|Error: The buffer Count=0! "},
-        {"more than the buffer", QByteArray(1025, '\x01'),
+        {"more than the buffer",
+         QByteArray(1025, '\x01'),
          {"FAILED", "IDLE", "send error: More than 1024 bytes send is impossible!"},
          "ERR|Error: The buffer Count=1025 is more than 1024! "},
     };
@@ -373,24 +374,28 @@ TEST_F(ComEngineTest, EachFailureCarriesItsKind)
         QString Event;
         TComErrorKind Kind;
     } cases[] = {
-        {"write fails on send", [this](TMockSerialBackend* mock) {
+        {"write fails on send",
+         [this](TMockSerialBackend* mock) {
              mock->SetWriteFailure(true);
              Send(HartRequest);
          },
          "send error: Error: 0 byte send (@send)!", TComErrorKind::WriteFailed},
-        {"write fails on a repeat after a timeout", [this](TMockSerialBackend* mock) {
+        {"write fails on a repeat after a timeout",
+         [this](TMockSerialBackend* mock) {
              ASSERT_TRUE(Send(HartRequest));
              mock->SetWriteFailure(true);
              AnswerTimer().Fire();
          },
          "send error: Error: 0 byte send (@resend)!", TComErrorKind::WriteFailed},
-        {"write fails on a resend", [this](TMockSerialBackend* mock) {
+        {"write fails on a resend",
+         [this](TMockSerialBackend* mock) {
              ASSERT_TRUE(Send(HartRequest));
              mock->SetWriteFailure(true);
              Engine->ReSendLastFrame();
          },
          "send error: Error: 0 byte send (@send)!", TComErrorKind::WriteFailed},
-        {"no answer", [this](TMockSerialBackend*) {
+        {"no answer",
+         [this](TMockSerialBackend*) {
              Engine->SetMaxRetryCount(0);
              ASSERT_TRUE(Send(HartRequest));
              AnswerTimer().Fire();
@@ -398,12 +403,14 @@ TEST_F(ComEngineTest, EachFailureCarriesItsKind)
          "error: No answer!", TComErrorKind::NoAnswer},
         {"empty request", [this](TMockSerialBackend*) { Send(QByteArray()); },
          "send error: 0 bytes send is impossible!", TComErrorKind::Refused},
-        {"no open port", [this](TMockSerialBackend*) {
+        {"no open port",
+         [this](TMockSerialBackend*) {
              Engine->Close();
              Send(HartRequest);
          },
          "error: No Port for send!", TComErrorKind::NoTransport},
-        {"port lost", [this](TMockSerialBackend* mock) {
+        {"port lost",
+         [this](TMockSerialBackend* mock) {
              Engine->OnComEngineTerminatedError = [](TObject*, const QString&, Integer) {};
              mock->InjectError({ceReadFailed, 5, QStringLiteral("Input/output error"), false});
              Send(HartRequest);
@@ -566,7 +573,8 @@ TEST_F(ComEngineGatewayTest, ExceptionCodesEndTheExchange)
         EXPECT_FALSE(Engine->InTransaction());
         EXPECT_EQ(Received, QByteArray());
     }
-    EXPECT_TRUE(Sink.Has("ERR", "MBUS-frame received error! -> Error code: 6 ErrorMsg: Error during HART communication"));
+    EXPECT_TRUE(
+        Sink.Has("ERR", "MBUS-frame received error! -> Error code: 6 ErrorMsg: Error during HART communication"));
     EXPECT_TRUE(Sink.Has("ERR", "MBUS-frame received error! -> Error code: 2 ErrorMsg: Wrong \"Start\" value"));
     EXPECT_EQ(Sink.CountOf("FERR"), 1);
 }
@@ -603,7 +611,8 @@ TEST_F(ComEngineGatewayTest, FrameTooLongForFunction65IsRefused)
     EXPECT_FALSE(Send(QByteArray(252, '\xff')));
     EXPECT_FALSE(Events.contains("TX"));
     EXPECT_EQ(Engine->ComState(), cst_IDLE);
-    EXPECT_EQ(Events.last(), QStringLiteral("send error: More than 251 bytes send is impossible in HART-OVER-ModBus mode!"));
+    EXPECT_EQ(Events.last(),
+              QStringLiteral("send error: More than 251 bytes send is impossible in HART-OVER-ModBus mode!"));
     EXPECT_TRUE(Mock->Written().isEmpty());
 
     EXPECT_TRUE(Send(QByteArray(251, '\xff')));

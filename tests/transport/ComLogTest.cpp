@@ -27,15 +27,15 @@ TDateTime At(int h, int m, int s)
     return EncodeDate(2026, 3, 14) + EncodeTime(h, m, s, 0);
 }
 
-}  // namespace
+} // namespace
 
 TEST(ComLogClassTest, ClassFollowsTheClassWord)
 {
     const std::pair<const char*, TLogClassType> words[] = {
-        {"STX", LogClass_STX},       {"ferr", LogClass_FERR},        {"err", LogClass_ERR},
-        {"Ack", LogClass_ACK},       {"RETRY", LogClass_Retry},      {"Failure", LogClass_Failure},
-        {"WARNING", LogClass_Warning}, {"SYS", LogClass_None},       {"SUB_CMD", LogClass_None},
-        {"CRC", LogClass_None},      {"", LogClass_None},            {"ERRX", LogClass_None},
+        {"STX", LogClass_STX},         {"ferr", LogClass_FERR},   {"err", LogClass_ERR},
+        {"Ack", LogClass_ACK},         {"RETRY", LogClass_Retry}, {"Failure", LogClass_Failure},
+        {"WARNING", LogClass_Warning}, {"SYS", LogClass_None},    {"SUB_CMD", LogClass_None},
+        {"CRC", LogClass_None},        {"", LogClass_None},       {"ERRX", LogClass_None},
     };
     for (const auto& [word, cls] : words)
         EXPECT_EQ(LogClassFromClassName(QString::fromLatin1(word)), cls) << word;
@@ -172,8 +172,8 @@ protected:
     QTemporaryDir Dir;
     TComLog Log;
     const QByteArray Header = "System Time\tClass\tMessage\r\n";
-    const QByteArray TwoRows = QByteArray("09:00:00\tSYS\tProgram started.\r\n") +
-                               QStringLiteral("09:00:01\tERR\tA kommunikációs port megszünt!\r\n").toUtf8();
+    const QByteArray TwoRows = QByteArray("09:00:00\tSYS\tProgram started.\r\n")
+                               + QStringLiteral("09:00:01\tERR\tA kommunikációs port megszünt!\r\n").toUtf8();
 };
 
 TEST_F(ComLogFileTest, SaveWritesHeaderAndRowsAsUtf8WithCrLf)

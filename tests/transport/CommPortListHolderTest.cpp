@@ -127,11 +127,13 @@ TEST(KnownModemTable, CaptionRules)
     EXPECT_EQ(BuildCaption(row8, QStringLiteral("rfcomm0"), QString()),
               QStringLiteral("rfcomm0 [Qelmaro MUT-847-BT HART-Bluetooth MODEM]"));
     EXPECT_EQ(StripCaptionPlaceholders(row8), QStringLiteral("Qelmaro MUT-847-BT HART-Bluetooth MODEM"));
-    EXPECT_EQ(BuildShortCaption(QString::fromUtf8(Rows[8].ShortCaption), QStringLiteral("rfcomm0"), QStringLiteral("Tank")),
-              QStringLiteral("rfcomm0 [MUT-847-BT (Tank)]"));
+    EXPECT_EQ(
+        BuildShortCaption(QString::fromUtf8(Rows[8].ShortCaption), QStringLiteral("rfcomm0"), QStringLiteral("Tank")),
+        QStringLiteral("rfcomm0 [MUT-847-BT (Tank)]"));
 
     // A short template without the port placeholder is shown without the port name.
-    EXPECT_EQ(BuildShortCaption(QStringLiteral("MUT-847"), QStringLiteral("ttyUSB0"), QString()), QStringLiteral("MUT-847"));
+    EXPECT_EQ(BuildShortCaption(QStringLiteral("MUT-847"), QStringLiteral("ttyUSB0"), QString()),
+              QStringLiteral("MUT-847"));
     EXPECT_EQ(BuildShortCaption(QStringLiteral("MUT-847"), QStringLiteral("ttyUSB0"), QStringLiteral("x")),
               QStringLiteral("MUT-847 (x)"));
     // Only the first placeholder of each kind goes.
@@ -145,7 +147,8 @@ TEST(KnownModemTable, ModemFieldsFollowTheRowAndTheBluetoothName)
     auto btPorts = CreateOwned<TMUT847BTPortListItems>(nullptr);
     btPorts->AddNewItem(QStringLiteral("MUT847-BT Tank"), QStringLiteral("1A7DDA7113"), QStringLiteral("rfcomm0"));
 
-    TCommunicationPortListItem* usb = items->AddNewItem(QStringLiteral("ttyUSB0"), QStringLiteral("ttyUSB0"), QString());
+    TCommunicationPortListItem* usb =
+        items->AddNewItem(QStringLiteral("ttyUSB0"), QStringLiteral("ttyUSB0"), QString());
     WriteModemFields(usb, 5, QStringLiteral("ttyUSB0"), btPorts.get());
     EXPECT_TRUE(usb->QelUSBModem());
     EXPECT_TRUE(usb->DisabledModemDTRChanged());
@@ -182,13 +185,15 @@ TEST_F(PortItemsTest, NewEntryDefaults)
 
 TEST_F(PortItemsTest, AddNewItemCaptionsAndRefusals)
 {
-    TCommunicationPortListItem* serial = FItems->AddNewItem(QStringLiteral("COM1"), QStringLiteral("\\Device\\Serial0"), QStringLiteral("s"));
+    TCommunicationPortListItem* serial =
+        FItems->AddNewItem(QStringLiteral("COM1"), QStringLiteral("\\Device\\Serial0"), QStringLiteral("s"));
     ASSERT_TRUE(serial);
     EXPECT_EQ(serial->Caption(), QStringLiteral("COM1 [serial port]"));
     EXPECT_TRUE(serial->RealComport());
     EXPECT_EQ(serial->ShortCaption(), QStringLiteral("s"));
 
-    TCommunicationPortListItem* bt = FItems->AddNewItem(QStringLiteral("COM5"), QStringLiteral("\\Device\\BthModem2"), QString());
+    TCommunicationPortListItem* bt =
+        FItems->AddNewItem(QStringLiteral("COM5"), QStringLiteral("\\Device\\BthModem2"), QString());
     ASSERT_TRUE(bt);
     EXPECT_EQ(bt->Caption(), QStringLiteral("COM5 [\\Device\\BthModem2]"));
     EXPECT_TRUE(bt->BluetoothModem());
@@ -399,8 +404,10 @@ TEST_F(PortItemsTest, MarkingAndDeletingByFlags)
 TEST(MUT847BTPortList, EntriesSearchesAndUserName)
 {
     auto list = CreateOwned<TMUT847BTPortListItems>(nullptr);
-    TMUT847BTPortListItem* a = list->AddNewItem(QStringLiteral("MUT847-BT Tank"), QStringLiteral("1A7DDA7113"), QStringLiteral("rfcomm0"));
-    TMUT847BTPortListItem* b = list->AddNewItem(QStringLiteral("Phone"), QStringLiteral("112233"), QStringLiteral("rfcomm1"));
+    TMUT847BTPortListItem* a =
+        list->AddNewItem(QStringLiteral("MUT847-BT Tank"), QStringLiteral("1A7DDA7113"), QStringLiteral("rfcomm0"));
+    TMUT847BTPortListItem* b =
+        list->AddNewItem(QStringLiteral("Phone"), QStringLiteral("112233"), QStringLiteral("rfcomm1"));
     EXPECT_EQ(a->BTNameByUser(), QStringLiteral(" Tank"));
     EXPECT_EQ(b->BTNameByUser(), QString());
     EXPECT_FALSE(a->SelDel());

@@ -99,7 +99,7 @@ protected:
     int UpdateEnds = 0;
 };
 
-}  // namespace
+} // namespace
 
 // A classic Bluetooth modem that answers its status command on its own port is compatible; the test runs once
 // and then only when a refresh asks for the modem states again.
@@ -339,7 +339,8 @@ TEST_F(CommPortListPassesTest, DTRBlinkingIdentifiesAFreeUsbModem)
         {"rfcomm0", [] {}},
         {"ttyS9", [] {}},
         {"ttyUSB0", [this] { UsbItem->SetUsed(true); }},
-        {"ttyUSB0", [this] {
+        {"ttyUSB0",
+         [this] {
              UsbItem->SetUsed(false);
              UsbItem->SetOutUsed(true);
          }},

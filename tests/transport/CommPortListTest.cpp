@@ -85,12 +85,12 @@ protected:
     QStringList Events;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(CommPortListTest, BuildRecognisesTheUsbModemAndOffersIt)
 {
     Tree.AddSerialPort("ttyS0", 4);
-    Tree.AddSerialPort("ttyS1", 0);  // a placeholder without hardware
+    Tree.AddSerialPort("ttyS1", 0); // a placeholder without hardware
     Tree.AddUsbSerialPort("ttyUSB0", Modem());
     MakeList()->CreateComportListAndRefreshUSBModemToList();
 
@@ -136,13 +136,13 @@ TEST_F(CommPortListTest, ProgressStepsComeInOrderBetweenStartAndEnd)
     Tree.AddSerialPort("ttyS1", 4);
     Held = {"ttyS1"};
     MakeList()->CreateComportListAndRefreshUSBModemToList();
-    EXPECT_EQ(Events, (QStringList{"start", "", "Start Search Communication ports...",
-                                   "Ok, Found port and add to list...", "Ok, test port used other program...",
-                                   "No, port is free...", "Ok, Search Next port item...",
-                                   "Ok, Found port and add to list...", "Ok, test port used other program...",
-                                   "Yes, port used other programs", "End Search/Update Communication port list.",
-                                   "Start Update USB Modems list...", "Not Found USB Modem",
-                                   "End Search/Update Communication port list.", "end"}));
+    EXPECT_EQ(Events,
+              (QStringList{"start", "", "Start Search Communication ports...", "Ok, Found port and add to list...",
+                           "Ok, test port used other program...", "No, port is free...", "Ok, Search Next port item...",
+                           "Ok, Found port and add to list...", "Ok, test port used other program...",
+                           "Yes, port used other programs", "End Search/Update Communication port list.",
+                           "Start Update USB Modems list...", "Not Found USB Modem",
+                           "End Search/Update Communication port list.", "end"}));
     EXPECT_EQ(List->LastProgressMessage(), "End Search/Update Communication port list.");
 }
 
@@ -258,7 +258,7 @@ private:
     mutable int FReadings = 0;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(CommPortListTest, UsbModemThatCameDuringTheScanIsAddedByTheModemPass)
 {
@@ -399,7 +399,7 @@ TEST_F(CommPortListTest, ThreadRunGivesTheSameStepsAndIgnoresASecondRequest)
     ASSERT_TRUE(List->CreateComportListAndRefreshUSBModemToListWithThread());
     EXPECT_TRUE(List->IsRefreshUpdateProgress());
     EXPECT_FALSE(List->RefreshComportListAndUSBModemToListWithThread(true, true, false, false, false));
-    List->CreateComportListAndRefreshUSBModemToList();  // ignored too
+    List->CreateComportListAndRefreshUSBModemToList(); // ignored too
     ASSERT_TRUE(QTest::qWaitFor([&] { return !List->IsRefreshUpdateProgress(); }, 30000));
     EXPECT_EQ(Events, direct);
     EXPECT_EQ(PortNames(List->ComportListItems()), directPorts);
@@ -435,7 +435,7 @@ TEST_F(CommPortListTest, SafetyTimerIsArmedAndStoppedOnlyByItsOwnProcedure)
     List->StartSafetyTimer(60, 1);
     EXPECT_TRUE(List->SafetyTimer()->Enabled());
     EXPECT_EQ(List->SafetyTimer()->Interval(), 60000u);
-    List->StartSafetyTimer(120, 2);  // already running: unchanged
+    List->StartSafetyTimer(120, 2); // already running: unchanged
     EXPECT_EQ(List->SafetyTimer()->Interval(), 60000u);
     List->StopSafetyTimer(2);
     EXPECT_TRUE(List->SafetyTimer()->Enabled());

@@ -89,16 +89,16 @@ TEST(DeviceNotifier, InjectedArrivalAndRemovalReachTheEvents)
     injector->Inject(dckRemove, QStringLiteral("ttyUSB0"), QStringLiteral("/dev/ttyUSB0"));
     // A change without a port name reaches no event.
     injector->Inject(dckArrive, QString(), QStringLiteral("/dev/ttyUSB1"));
-    EXPECT_EQ(recorder.Events, (QStringList{"device+ /dev/ttyUSB0", "port+ ttyUSB0", "device- /dev/ttyUSB0",
-                                            "port- ttyUSB0"}));
+    EXPECT_EQ(recorder.Events,
+              (QStringList{"device+ /dev/ttyUSB0", "port+ ttyUSB0", "device- /dev/ttyUSB0", "port- ttyUSB0"}));
 }
 
 TEST(DeviceNotifier, UnassignedEventsAreSkippedAndOtherClassesGetNoDeviceEvents)
 {
     auto backend = std::make_unique<TInjectingBackend>();
     TInjectingBackend* injector = backend.get();
-    auto notifier = CreateOwned<TDeviceNotifier>(QStringLiteral("{00000000-0000-0000-0000-000000000001}"),
-                                                  One(std::move(backend)));
+    auto notifier =
+        CreateOwned<TDeviceNotifier>(QStringLiteral("{00000000-0000-0000-0000-000000000001}"), One(std::move(backend)));
     QStringList events;
     notifier->OnDeviceArrive = [&](TObject*, const QString& name) { events.append("device+ " + name); };
     notifier->OnDevicePortRemove = [&](TObject*, const QString& name) { events.append("port- " + name); };

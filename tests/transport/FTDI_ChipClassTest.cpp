@@ -97,7 +97,8 @@ TEST(FTDIChipClass, DeviceListFromSysfs)
 TEST(FTDIChipClass, NoDeviceKeepsThePreviousList)
 {
     auto source = std::make_shared<TGivenPorts>();
-    source->List = {FtdiPort(QStringLiteral("ttyUSB0"), QStringLiteral("1-1"), QStringLiteral("A"), QStringLiteral("MUT847-1"))};
+    source->List = {
+        FtdiPort(QStringLiteral("ttyUSB0"), QStringLiteral("1-1"), QStringLiteral("A"), QStringLiteral("MUT847-1"))};
     auto chips = CreateOwned<TFTDIChipClass>(nullptr, source);
     ASSERT_TRUE(chips->CreateDeviceInfoList());
     source->List.clear();
@@ -110,8 +111,10 @@ TEST(FTDIChipClass, NoDeviceKeepsThePreviousList)
 TEST(FTDIChipClass, UnreadableDeviceKeepsItsOwnPreviousValuesNotThoseOfItsPosition)
 {
     auto source = std::make_shared<TGivenPorts>();
-    const TPortInfo first = FtdiPort(QStringLiteral("ttyUSB0"), QStringLiteral("1-1"), QStringLiteral("AAA"), QStringLiteral("MUT847-1"));
-    const TPortInfo second = FtdiPort(QStringLiteral("ttyUSB1"), QStringLiteral("1-2"), QStringLiteral("BBB"), QStringLiteral("MUT847-2"));
+    const TPortInfo first =
+        FtdiPort(QStringLiteral("ttyUSB0"), QStringLiteral("1-1"), QStringLiteral("AAA"), QStringLiteral("MUT847-1"));
+    const TPortInfo second =
+        FtdiPort(QStringLiteral("ttyUSB1"), QStringLiteral("1-2"), QStringLiteral("BBB"), QStringLiteral("MUT847-2"));
     source->List = {first, second};
     auto chips = CreateOwned<TFTDIChipClass>(nullptr, source);
     ASSERT_TRUE(chips->CreateDeviceInfoList());
@@ -140,8 +143,10 @@ TEST(FTDIChipClass, UnreadableDeviceKeepsItsOwnPreviousValuesNotThoseOfItsPositi
 TEST(FTDIChipClass, PortsOfOneMultiPortChipKeepTheirOwnValues)
 {
     auto source = std::make_shared<TGivenPorts>();
-    TPortInfo a = FtdiPort(QStringLiteral("ttyUSB0"), QStringLiteral("1-1"), QStringLiteral("S"), QStringLiteral("Dual A"));
-    TPortInfo b = FtdiPort(QStringLiteral("ttyUSB1"), QStringLiteral("1-1"), QStringLiteral("S"), QStringLiteral("Dual B"));
+    TPortInfo a =
+        FtdiPort(QStringLiteral("ttyUSB0"), QStringLiteral("1-1"), QStringLiteral("S"), QStringLiteral("Dual A"));
+    TPortInfo b =
+        FtdiPort(QStringLiteral("ttyUSB1"), QStringLiteral("1-1"), QStringLiteral("S"), QStringLiteral("Dual B"));
     source->List = {a, b};
     auto chips = CreateOwned<TFTDIChipClass>(nullptr, source);
     ASSERT_TRUE(chips->CreateDeviceInfoList());
@@ -153,7 +158,8 @@ TEST(FTDIChipClass, PortsOfOneMultiPortChipKeepTheirOwnValues)
 TEST(FTDIChipClass, OperationsOfTheVendorLibraryAnswerLibraryNotPresent)
 {
     auto source = std::make_shared<TGivenPorts>();
-    source->List = {FtdiPort(QStringLiteral("ttyUSB0"), QStringLiteral("1-1"), QStringLiteral("A"), QStringLiteral("MUT847-1"))};
+    source->List = {
+        FtdiPort(QStringLiteral("ttyUSB0"), QStringLiteral("1-1"), QStringLiteral("A"), QStringLiteral("MUT847-1"))};
     auto chips = CreateOwned<TFTDIChipClass>(nullptr, source);
     ASSERT_TRUE(chips->CreateDeviceInfoList());
 
@@ -195,9 +201,9 @@ TEST(FTDIChipClass, OperationsOfTheVendorLibraryAnswerLibraryNotPresent)
 
 TEST(FTDIChipClass, ChipTypeNumbersAndLocations)
 {
-    const ftdiDeviceChipType expected[] = {ftdiDevice232BM, ftdiDeviceUnknown, ftdiDevice100AX, ftdiDeviceUnknown,
-                                           ftdiDevice2232C, ftdiDevice232R, ftdiDevice2232H, ftdiDevice4232H,
-                                           ftdiDevice232H, ftdiDeviceXSeries, ftdiDeviceUnknown};
+    const ftdiDeviceChipType expected[] = {ftdiDevice232BM, ftdiDeviceUnknown, ftdiDevice100AX,  ftdiDeviceUnknown,
+                                           ftdiDevice2232C, ftdiDevice232R,    ftdiDevice2232H,  ftdiDevice4232H,
+                                           ftdiDevice232H,  ftdiDeviceXSeries, ftdiDeviceUnknown};
     for (Integer type = 0; type <= 10; ++type)
         EXPECT_EQ(FtdiChipTypeFromDeviceTypeNumber(type), expected[type]) << type;
     EXPECT_EQ(FtdiChipTypeFromDeviceTypeNumber(-1), ftdiDeviceUnknown);
@@ -213,15 +219,17 @@ TEST(FTDIChipClass, ChipTypeNumbersAndLocations)
 TEST(FTDIDeviceNodeItems, EntriesCutTextsAndCopy)
 {
     auto list = CreateOwned<TFTDI_DeviceNodeItems>(nullptr);
-    TFTDI_DeviceNodeItem* item = list->AddNewItem(1, 1, 0x04036001, 0x11, 0x6001, 0x0403,
-                                                  QStringLiteral("0123456789ABCDEFGH"), QString(70, QLatin1Char('d')),
-                                                  5, QStringLiteral("ttyUSB0"));
+    TFTDI_DeviceNodeItem* item =
+        list->AddNewItem(1, 1, 0x04036001, 0x11, 0x6001, 0x0403, QStringLiteral("0123456789ABCDEFGH"),
+                         QString(70, QLatin1Char('d')), 5, QStringLiteral("ttyUSB0"));
     // A chip reported as type 1 is listed as unknown; long texts are cut.
     EXPECT_EQ(item->DeviceType(), ftdiDeviceUnknown);
     EXPECT_EQ(item->SerialNumber(), QStringLiteral("0123456789ABCDEF"));
     EXPECT_EQ(item->Description().size(), 64);
 
-    EXPECT_EQ(list->InsertNewItem(0, 0, 5, 0, 0, 0, 0, QStringLiteral("S2"), QString(), 0, QStringLiteral("ttyUSB1"))->Index(), 0);
+    EXPECT_EQ(list->InsertNewItem(0, 0, 5, 0, 0, 0, 0, QStringLiteral("S2"), QString(), 0, QStringLiteral("ttyUSB1"))
+                  ->Index(),
+              0);
     EXPECT_EQ(list->InsertNewItem(5, 0, 5, 0, 0, 0, 0, QString(), QString(), 0, QString()), nullptr);
     EXPECT_EQ(list->FoundItemBySerialNumber(QStringLiteral("S2"))->ComportName(), QStringLiteral("ttyUSB1"));
     EXPECT_EQ(list->FoundItemByComportName(QStringLiteral("ttyUSB0")), item);

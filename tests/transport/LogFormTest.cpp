@@ -83,7 +83,7 @@ protected:
     const QByteArray Header = "System Time\tClass\tMessage\r\n";
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(LogFormTest, CaptionCarriesTheNodeNumber)
 {
@@ -220,7 +220,7 @@ TEST_F(LogFormTest, AutoAppendToAFileWithoutHeaderFails)
     const QString path = Path("foreign.txt");
     WriteRaw(path, "not a log\r\n");
     Script.FileNames = {path};
-    Script.Answers = {TLogFormAnswer::No};  // append, do not overwrite
+    Script.Answers = {TLogFormAnswer::No}; // append, do not overwrite
     Form->AutoAppendExecute();
     EXPECT_EQ(Script.Errors, (QStringList{"Error!\r\nCreate or open the specified file failed!"}));
     EXPECT_FALSE(Form->Log().AutoAppendToFileModeOn());

@@ -56,7 +56,7 @@ protected:
     int LastLogType = -1;
 };
 
-}  // namespace
+} // namespace
 
 TEST(MUT847ConfigByteTest, EncodesEveryField)
 {
@@ -110,8 +110,8 @@ TEST_F(MUT847CommandEngineTest, BinaryCommandFramesCarryTheirSum)
     EXPECT_FALSE(Engine->SendCmd(16, 0));
     EXPECT_FALSE(Engine->SendCmd(111, 0));
 
-    ASSERT_TRUE(Engine->SendCompleteConfigSettings(muqMMode_HART, muqServIntfBaudRate38400,
-                                                   muqLPRSMode_LoopPowerOnRSOn, muqBTMode_On));
+    ASSERT_TRUE(Engine->SendCompleteConfigSettings(muqMMode_HART, muqServIntfBaudRate38400, muqLPRSMode_LoopPowerOnRSOn,
+                                                   muqBTMode_On));
     EXPECT_EQ(LastFrame(), Bytes({0x15, 0x15}));
     EXPECT_FALSE(Engine->SendCompleteConfigSettings(static_cast<const TMUT847CmdEConfigSettings*>(nullptr)));
 }
@@ -341,10 +341,8 @@ TEST_F(MUT847CommandEngineTest, AnswerAsLongAsTheFrameIsReadAndALongerOneRefused
         QString Type;
     };
     const TCase cases[] = {
-        {255, true, "TYPE-ABCDEFGHIJK"},
-        {256, true, "TYPE-ABCDEFGHIJK"},
-        {257, true, "TYPE-ABCDEFGHIJK"},
-        {258, false, "keep"},
+        {255, true, "TYPE-ABCDEFGHIJK"}, {256, true, "TYPE-ABCDEFGHIJK"},
+        {257, true, "TYPE-ABCDEFGHIJK"}, {258, false, "keep"},
         {512 + 2, false, "keep"},
     };
     for (const TCase& c : cases) {

@@ -10,14 +10,17 @@ class MUT847CommandQueueTest : public ModemPortFixture
 public:
     TSimpleCmdItems* List() { return Port->CommandList(); }
     // A query step that reads the status or the firmware version.
-    TSimpleCmdItem* AddStatus() { return List()->AddNewCmdItem(1, [this] { return Port->CommandEngine()->SendCMDGetStatus(); }); }
+    TSimpleCmdItem* AddStatus()
+    {
+        return List()->AddNewCmdItem(1, [this] { return Port->CommandEngine()->SendCMDGetStatus(); });
+    }
     TSimpleCmdItem* AddVersion()
     {
         return List()->AddNewCmdItem(2, [this] { return Port->CommandEngine()->SendCMDReadFWVersion(); });
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(MUT847CommandQueueTest, ReadVersionAndStatusFollowsTheModulesCommandSet)
 {
@@ -94,9 +97,7 @@ TEST_F(MUT847CommandQueueTest, HowAQueueEnds)
         bool EndStepRan;
     };
     static int endCalls = 0;
-    auto endStep = [](MUT847CommandQueueTest& t) {
-        t.List()->AddNewEndItem(0, [] { return ++endCalls; });
-    };
+    auto endStep = [](MUT847CommandQueueTest& t) { t.List()->AddNewEndItem(0, [] { return ++endCalls; }); };
     const TCase cases[] = {
         {"a control step stops at once; the closing step still runs",
          [&](MUT847CommandQueueTest& t) {
@@ -105,7 +106,10 @@ TEST_F(MUT847CommandQueueTest, HowAQueueEnds)
              t.AddVersion();
              endStep(t);
          },
-         {Hex("0404")}, {false}, {}, true},
+         {Hex("0404")},
+         {false},
+         {},
+         true},
         {"a control step skips one step",
          [&](MUT847CommandQueueTest& t) {
              t.AddStatus();
@@ -114,7 +118,10 @@ TEST_F(MUT847CommandQueueTest, HowAQueueEnds)
              t.AddStatus();
              endStep(t);
          },
-         {Hex("0404"), Hex("0404")}, {true}, {}, true},
+         {Hex("0404"), Hex("0404")},
+         {true},
+         {},
+         true},
         {"an unanswered step is given up and the next one runs",
          [&](MUT847CommandQueueTest& t) {
              t.List()->AddNewCmdItem(1, [&t] {
@@ -127,7 +134,10 @@ TEST_F(MUT847CommandQueueTest, HowAQueueEnds)
              });
              endStep(t);
          },
-         {Hex("0404"), Hex("0404"), Hex("0404"), Hex("0404"), Hex("0707")}, {false}, {}, true},
+         {Hex("0404"), Hex("0404"), Hex("0404"), Hex("0404"), Hex("0707")},
+         {false},
+         {},
+         true},
         {"a modem error ends the queue; a closing step may still send",
          [&](MUT847CommandQueueTest& t) {
              t.List()->AddNewCmdItem(1, [&t] {
@@ -135,21 +145,31 @@ TEST_F(MUT847CommandQueueTest, HowAQueueEnds)
                  return t.Port->CommandEngine()->SendCMDGetStatus();
              });
              t.AddVersion();
-             t.List()->AddNewEndItem(0, {}, [&t] {
-                 t.Modem.ErrorBits = 0;
-                 return Integer(0);
-             }, [&t] { return t.Port->CommandEngine()->SendCMDReadFWVersion(); });
+             t.List()->AddNewEndItem(
+                 0, {},
+                 [&t] {
+                     t.Modem.ErrorBits = 0;
+                     return Integer(0);
+                 },
+                 [&t] { return t.Port->CommandEngine()->SendCMDReadFWVersion(); });
          },
          // The closing step's command is the last item: the queue ends with its event while it completes.
-         {Hex("0404"), Hex("0707")}, {false}, {csErr_DevAnsweredErrorSeeErrorCode}, false},
+         {Hex("0404"), Hex("0707")},
+         {false},
+         {csErr_DevAnsweredErrorSeeErrorCode},
+         false},
         {"a closing step that sends before later ones leaves them and the end event out",
          [&](MUT847CommandQueueTest& t) {
              t.AddStatus();
              t.List()->AddNewControlItem(0, [] { return -1; });
-             t.List()->AddNewEndItem(0, {}, [] { return 0; }, [&t] { return t.Port->CommandEngine()->SendCMDReadFWVersion(); });
+             t.List()->AddNewEndItem(
+                 0, {}, [] { return 0; }, [&t] { return t.Port->CommandEngine()->SendCMDReadFWVersion(); });
              endStep(t);
          },
-         {Hex("0404"), Hex("0707")}, {}, {}, false},
+         {Hex("0404"), Hex("0707")},
+         {},
+         {},
+         false},
     };
     OpenUsb();
     for (const TCase& c : cases) {
@@ -174,7 +194,7 @@ TEST_F(MUT847CommandQueueTest, NoAnswerIsLoggedWithoutAnErrorEvent)
 {
     OpenUsb();
     Modem.Silent = true;
-    AddStatus()->SetErrorCode(0);  // preset as successful: an unanswered step still counts as failed
+    AddStatus()->SetErrorCode(0); // preset as successful: an unanswered step still counts as failed
     ASSERT_TRUE(Port->StartCommandList());
     ASSERT_TRUE(WaitRest());
     EXPECT_EQ(Rows("Err"), QStringList{"No answer!"});

@@ -20,7 +20,7 @@ public:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(MUT847SerialModeTest, SearchFindsTheModuleAndLeavesItAsItWas)
 {
@@ -32,8 +32,10 @@ TEST_F(MUT847SerialModeTest, SearchFindsTheModuleAndLeavesItAsItWas)
         bool AllSuccessed;
     };
     const TCase cases[] = {
-        {"module off: switched on for the search and off again", 0x01,
-         {Hex("0404"), Hex("0707"), ModuleFrame(true), "AT+FB", ModuleFrame(false)}, true},
+        {"module off: switched on for the search and off again",
+         0x01,
+         {Hex("0404"), Hex("0707"), ModuleFrame(true), "AT+FB", ModuleFrame(false)},
+         true},
         // The skipped on and off steps count as unanswered in the end event; the outcome is the find event.
         {"module on: left on", 0x05, {Hex("0404"), Hex("0707"), "AT+FB"}, false},
     };
@@ -83,10 +85,8 @@ TEST_F(MUT847SerialModeTest, SearchWithoutAGreeting)
         {"another device's port: it greets nobody", QStringLiteral("rfcomm5"), nullptr, 3,
          QStringLiteral("No answer @ BT!")},
         {"the port cannot be opened", QStringLiteral("rfcomm9"),
-         [](MUT847SerialModeTest& t) {
-             t.OnMockCreated = [](TMockSerialBackend& m) { m.SetOpenFailure(true); };
-         },
-         0, QStringLiteral("\"Temporary\" port open error. (rfcomm9)")},
+         [](MUT847SerialModeTest& t) { t.OnMockCreated = [](TMockSerialBackend& m) { m.SetOpenFailure(true); }; }, 0,
+         QStringLiteral("\"Temporary\" port open error. (rfcomm9)")},
     };
     OpenUsb();
     for (const TCase& c : cases) {
@@ -187,7 +187,8 @@ TEST_F(MUT847SerialModeTest, GreetingBytesBeyondTheBufferAreDropped)
     const QStringList acks = Rows("ACK");
     ASSERT_FALSE(acks.isEmpty());
     // The greeting row: "48 49" and 126 more bytes of the 128 kept.
-    const QString greetingRow = *std::find_if(acks.begin(), acks.end(), [](const QString& r) { return r.startsWith("48 49 78"); });
+    const QString greetingRow =
+        *std::find_if(acks.begin(), acks.end(), [](const QString& r) { return r.startsWith("48 49 78"); });
     EXPECT_EQ(greetingRow.split(' ').size(), CommandBufferSize);
 }
 
@@ -217,8 +218,7 @@ TEST_F(MUT847SerialModeTest, SwitchToBluetoothSerialMovesThePortOntoTheBluetooth
     Port->SendSwitchToBTSerialCommModeWithBTPortPTest(QStringLiteral("rfcomm0"));
     ASSERT_TRUE(WaitRest());
     // Status, version, module on on this port; the switch command through the temporary port.
-    EXPECT_EQ(FramesOn(UsbPath),
-              (std::vector<QByteArray>{Hex("0404"), Hex("0707"), ModuleFrame(true), Hex("0303")}));
+    EXPECT_EQ(FramesOn(UsbPath), (std::vector<QByteArray>{Hex("0404"), Hex("0707"), ModuleFrame(true), Hex("0303")}));
     EXPECT_EQ(Successes, (std::vector<Word>{1, 2, 7, 8}));
     EXPECT_EQ(ModeChanges, std::vector<TFind>{TFind(true, "rfcomm0")});
     EXPECT_EQ(Ends, std::vector<bool>{false}) << "the switch step gets no answer of this port's own";

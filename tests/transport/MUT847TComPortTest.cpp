@@ -37,7 +37,7 @@ protected:
     TMockSerialBackend* Mock = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(MUT847ComPortTest, DTRStandsAroundEveryCommandFrameAndRepeat)
 {
@@ -382,7 +382,8 @@ TEST_F(MUT847ComPortTest, SubTypeSetsTheSerialMode)
     const std::vector<std::vector<TStep>> runs = {
         {{TCustomComportMUT847::SubTypeBTSerial, muqCommMode_BTSerialPort, true}, {0, muqCommMode_BTSerialPort, true}},
         {{TCustomComportMUT847::SubTypeBLE, muqCommMode_USBSerialPort, false}, {2, muqCommMode_USBSerialPort, false}},
-        {{4, muqCommMode_USBSerialPort, false}, {TCustomComportMUT847::SubTypeBTSerial, muqCommMode_BTSerialPort, true}},
+        {{4, muqCommMode_USBSerialPort, false},
+         {TCustomComportMUT847::SubTypeBTSerial, muqCommMode_BTSerialPort, true}},
     };
     for (const auto& run : runs) {
         auto port = CreateOwned<TMUT847ComPort>(nullptr);
@@ -455,7 +456,7 @@ TEST_F(MUT847ComPortTest, LinksHearFirstAndARaisingLinkEndsTheWalk)
     Port->RegisterEventLink(second.get());
     Port->OnCommandEngineError = [&](TObject*, TCommandSendError) { heard.push_back("port"); };
 
-    Port->SendReadStatusCmdToModem();  // closed, not allowed to open
+    Port->SendReadStatusCmdToModem(); // closed, not allowed to open
     EXPECT_EQ(heard, (std::vector<QString>{"first", "port"}));
 
     heard.clear();

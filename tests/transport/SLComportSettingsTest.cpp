@@ -36,7 +36,7 @@ void ExpectSameAsFilled(const TSLComportSettingsCustom& s)
     EXPECT_EQ(s.Port(), "ttyUSB3");
 }
 
-}  // namespace
+} // namespace
 
 TEST(SLComportSettingsTest, AppliedToAPortAndReadBackFromIt)
 {

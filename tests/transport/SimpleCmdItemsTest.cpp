@@ -47,7 +47,8 @@ TEST(SimpleCmdItemsTest, ExecutionMarksAndFallbacks)
     EXPECT_TRUE(bare->Executed());
 
     int calls = 0;
-    TSimpleCmdItem* end = items->AddNewEndItem(4, [&] { return ++calls; }, [] { return -1; });
+    TSimpleCmdItem* end = items->AddNewEndItem(
+        4, [&] { return ++calls; }, [] { return -1; });
     EXPECT_FALSE(end->Executed());
     EXPECT_EQ(end->ExecuteEndFnc(), 1);
     EXPECT_EQ(end->ExecuteControlFnc(), -1);

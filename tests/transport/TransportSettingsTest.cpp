@@ -23,7 +23,7 @@ struct TChangeCounter
     int Count = 0;
 };
 
-}  // namespace
+} // namespace
 
 TEST(KestoModbusSettingsTest, StartValuesAreNotAChange)
 {

@@ -69,10 +69,7 @@ protected:
         return QByteArray(reinterpret_cast<const char*>(frame.data()), count);
     }
 
-    bool Answer(const QByteArray& answer)
-    {
-        return Engine->ExecuteProcessRecivedData(Data(answer), answer.size());
-    }
+    bool Answer(const QByteArray& answer) { return Engine->ExecuteProcessRecivedData(Data(answer), answer.size()); }
 
     QByteArray ReceivedHARTFrame() const
     {
@@ -91,7 +88,7 @@ protected:
     QString LastLog;
 };
 
-}  // namespace
+} // namespace
 
 TEST(ModbusCRC16Test, MatchesABitwiseComputation)
 {
@@ -117,8 +114,8 @@ TEST_F(VDR120CommandEngineTest, AssemblesTheRequests)
     // Function 23 pads an odd data count to even.
     const QByteArray data = Bytes({0xAA, 0xBB, 0xCC});
     ASSERT_TRUE(Engine->SendMBusFncCmd(23, 0x0102, 0x0003, 0x0405, 0x0002, Data(data), data.size()));
-    EXPECT_EQ(OutgoingFrame(),
-              WithCRC(Bytes({0x01, 0x17, 0x01, 0x02, 0x00, 0x03, 0x04, 0x05, 0x00, 0x02, 0x04, 0xAA, 0xBB, 0xCC, 0x00})));
+    EXPECT_EQ(OutgoingFrame(), WithCRC(Bytes({0x01, 0x17, 0x01, 0x02, 0x00, 0x03, 0x04, 0x05, 0x00, 0x02, 0x04, 0xAA,
+                                              0xBB, 0xCC, 0x00})));
 
     // The announced frames are the fetched ones; the address comes from the settings.
     EXPECT_EQ(Frames.size(), 3u);

@@ -5,8 +5,7 @@
 namespace {
 
 class ArchiveSettingsTest : public TrendArchiveFixture
-{
-};
+{};
 
 TEST_F(ArchiveSettingsTest, MappingItemsAndTheirObservers)
 {

@@ -64,9 +64,10 @@ TEST_F(TrendArchiveFileTest, ValuesAreFoundByTheirTimeStampNotByPosition)
     for (int i = 0; i < 3; ++i)
         ASSERT_EQ(Archive->WriteArchiveRecord(i), arcOk);
     Archive->CloseArchiveFile();
-    EXPECT_EQ(ReadAll(Path), PVCurrentHeader + "2026.12.12 10:00:01;1,0000;null\r\n"
-                                               "2026.12.12 10:00:02;2,0000;20,0000\r\n"
-                                               "2026.12.12 10:00:03;3,0000;30,0000\r\n");
+    EXPECT_EQ(ReadAll(Path), PVCurrentHeader
+                                 + "2026.12.12 10:00:01;1,0000;null\r\n"
+                                   "2026.12.12 10:00:02;2,0000;20,0000\r\n"
+                                   "2026.12.12 10:00:03;3,0000;30,0000\r\n");
 }
 
 TEST_F(TrendArchiveFileTest, FindPointIndexByX)

@@ -47,8 +47,8 @@ TEST_F(TrendRecordingTest, DiskSpaceRules)
         bool RunningOut;
     };
     // Header of 50 characters, five fields: a record needs 120 bytes, the warning starts below 750.
-    const TCase cases[] = {{-1, false, false}, {0, false, true}, {119, false, true}, {120, true, true},
-                           {749, true, true},  {750, true, false}};
+    const TCase cases[] = {{-1, false, false}, {0, false, true},  {119, false, true},
+                           {120, true, true},  {749, true, true}, {750, true, false}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Free);
         EXPECT_EQ(EnoughSpaceForRecord(c.Free, 50, 5), c.Record);
@@ -70,8 +70,8 @@ TEST_F(TrendRecordingTest, FormatByteSize)
         {1023, "1 023 Bytes"},
         {1024, "1 KiB"},
         {1536, "1,50 KiB"},
-        {1024 + 102, "1 KiB"},          // a fraction of 0.0996 is dropped
-        {1024 + 103, "1,10 KiB"},       // 0.1006 is shown
+        {1024 + 102, "1 KiB"},    // a fraction of 0.0996 is dropped
+        {1024 + 103, "1,10 KiB"}, // 0.1006 is shown
         {Int64(5) << 30, "5 GiB"},
         {(Int64(1) << 50) * 3, "3 PiB"},
         {(Int64(1) << 60), "1 024 PiB"}, // no unit past PiB
@@ -100,8 +100,8 @@ TEST_F(TrendRecordingTest, StartNeedsFileModeSpaceAndAnOpenableArchive)
     WriteRaw(Path, "Time stamp [yyyy.mm.dd h:mm:ss];PV;SV\r\n");
     Messages.clear();
     EXPECT_FALSE(Archive->StartRecording());
-    EXPECT_EQ(Messages, QStringList{QStringLiteral("Starting the recording mode is not possible!\r\n") +
-                                    ArchiveErrorText(arcUnsuitableFormat)});
+    EXPECT_EQ(Messages, QStringList{QStringLiteral("Starting the recording mode is not possible!\r\n")
+                                    + ArchiveErrorText(arcUnsuitableFormat)});
     EXPECT_EQ(unitRefreshes, 1);
     EXPECT_FALSE(Archive->RecordingOn());
 }
@@ -131,8 +131,8 @@ TEST_F(TrendRecordingTest, RecordingAppendsEachNewSetAndStopStartAppendsToTheSam
     EXPECT_FALSE(Archive->SaveTrend());
     Archive->StopRecording();
     ASSERT_TRUE(Archive->SaveTrend());
-    const QByteArray all = PVCurrentHeader + Record(0, 9, 9) + Record(1, 1, 10) + Record(2, 2, 11) +
-                           Record(3, 3, 12) + Record(4, 4, 13);
+    const QByteArray all =
+        PVCurrentHeader + Record(0, 9, 9) + Record(1, 1, 10) + Record(2, 2, 11) + Record(3, 3, 12) + Record(4, 4, 13);
     EXPECT_EQ(ReadAll(Path), all);
     EXPECT_EQ(Messages, QStringList{QStringLiteral("Trend saved successfully.")});
     EXPECT_EQ(Archive->SavedRecordNum(), 5);
@@ -175,7 +175,8 @@ TEST_F(TrendRecordingTest, SaveTrendSpaceAndOpenFailuresWriteNothing)
     AddSet(2, {2, 2});
     FreeSpace = PVCurrentHeader.size() + 70 * 3 - 1; // three sets unsaved (-1 saved counts as one more)
     EXPECT_TRUE(Archive->SaveTrend());
-    EXPECT_EQ(Messages, QStringList{QStringLiteral("There is not enough free space on your hard drive to save the Trend!")});
+    EXPECT_EQ(Messages,
+              QStringList{QStringLiteral("There is not enough free space on your hard drive to save the Trend!")});
     EXPECT_FALSE(QFileInfo::exists(Path));
     EXPECT_FALSE(Archive->ActualTrendSavingProgress());
 
@@ -234,8 +235,8 @@ TEST_F(TrendRecordingTest, RecordingAndSavingDoNotNestInTheirMessageLoopTurns)
     ASSERT_TRUE(Archive->StartRecording());
     AddSet(1, {1, 0});
     // Every set was written once and in order, none inside another write.
-    EXPECT_EQ(ReadAll(Path), PVCurrentHeader + Record(1, 1, 0) + Record(101, 101, 0) + Record(102, 102, 0) +
-                                 Record(103, 103, 0));
+    EXPECT_EQ(ReadAll(Path),
+              PVCurrentHeader + Record(1, 1, 0) + Record(101, 101, 0) + Record(102, 102, 0) + Record(103, 103, 0));
     EXPECT_EQ(nestedSaves, 3);
 
     Archive->StopRecording();

@@ -33,7 +33,8 @@ protected:
         QStringList entries;
         for (int row = 0; row < Frame->CheckList()->count(); ++row) {
             const QListWidgetItem* entry = Frame->CheckList()->item(row);
-            entries << entry->text() + (entry->checkState() == Qt::Checked ? QStringLiteral(":1") : QStringLiteral(":0"));
+            entries << entry->text()
+                           + (entry->checkState() == Qt::Checked ? QStringLiteral(":1") : QStringLiteral(":0"));
         }
         return entries;
     }

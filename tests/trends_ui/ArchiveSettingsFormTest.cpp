@@ -92,7 +92,8 @@ TEST_F(ArchiveSettingsFormTest, MappingRowsAndUnits)
     EXPECT_EQ(mapping->GetItem(1)->SeriesName(), QStringLiteral("Series_Current"));
     EXPECT_EQ(mapping->GetItem(1)->IndexID(), 2);
 
-    EXPECT_TRUE(Form->UpdateMappingDataFieldItemMeasureUnitByFieldName(QStringLiteral("Current"), QStringLiteral("mA")));
+    EXPECT_TRUE(
+        Form->UpdateMappingDataFieldItemMeasureUnitByFieldName(QStringLiteral("Current"), QStringLiteral("mA")));
     EXPECT_EQ(mapping->GetItem(1)->MeasureUnit(), QStringLiteral("mA"));
     EXPECT_FALSE(Form->UpdateMappingDataFieldItemMeasureUnitByFieldName(QStringLiteral("SV"), QStringLiteral("m")));
     EXPECT_FALSE(Form->UpdateMappingDataFieldItemMeasureUnitByFieldName(QStringLiteral("PV"), QStringLiteral("a;b")));
@@ -149,12 +150,16 @@ TEST_F(ArchiveSettingsFormTest, LeavingAFieldWithARefusedValue)
         bool Ok;
     };
     const TCase cases[] = {
-        {ui->DateFormatEdit, "dd/mm/yyyy", true},    {ui->DateFormatEdit, "yyyy.xx", false},
-        {ui->DateFormatEdit, "", false},             {ui->TimeFormatEdit, "hh:nn", false},
-        {ui->TimeFormatEdit, "h:mm:ss AMPM", true},  {ui->DecimalSeparatorEdit, ".", true},
-        {ui->DecimalSeparatorEdit, ";", false},      // the list separator
-        {ui->DecimalSeparatorEdit, "", false},       {ui->ListItemSeparatorEdit, "x", false},
-        {ui->ListItemSeparatorEdit, ",", false},     // the decimal separator
+        {ui->DateFormatEdit, "dd/mm/yyyy", true},
+        {ui->DateFormatEdit, "yyyy.xx", false},
+        {ui->DateFormatEdit, "", false},
+        {ui->TimeFormatEdit, "hh:nn", false},
+        {ui->TimeFormatEdit, "h:mm:ss AMPM", true},
+        {ui->DecimalSeparatorEdit, ".", true},
+        {ui->DecimalSeparatorEdit, ";", false}, // the list separator
+        {ui->DecimalSeparatorEdit, "", false},
+        {ui->ListItemSeparatorEdit, "x", false},
+        {ui->ListItemSeparatorEdit, ",", false}, // the decimal separator
         {ui->ListItemSeparatorEdit, ":", true},
     };
     for (const TCase& c : cases) {

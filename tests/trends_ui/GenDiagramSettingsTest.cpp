@@ -75,8 +75,8 @@ protected:
 
     TGenDiagramSettingsForm* MakeForm(TChart* Chart, bool Echo = false)
     {
-        TGenDiagramSettingsForm* form = Echo ? Create<TEchoMapDiagramSettingsForm>(nullptr)
-                                             : Create<TGenDiagramSettingsForm>(nullptr);
+        TGenDiagramSettingsForm* form =
+            Echo ? Create<TEchoMapDiagramSettingsForm>(nullptr) : Create<TGenDiagramSettingsForm>(nullptr);
         forms.emplace_back(form);
         form->SetSaveLoadSettingsSectionName(Section);
         form->SetSaveLoadSettingsFileName(ini);
@@ -105,7 +105,7 @@ std::vector<Integer> SeriesIDs(const TGenDiagramSettingsForm& Form)
     return ids;
 }
 
-}  // namespace
+} // namespace
 
 TEST(GenDiagramSettingsNames, AxisEntryNameDropsTheUnit)
 {
@@ -113,7 +113,7 @@ TEST(GenDiagramSettingsNames, AxisEntryNameDropsTheUnit)
         {"Level [m]", "Level"},
         {"PV", "PV"},
         {"Amplitude [dB] - (Level)", "Amplitude"},
-        {"Level[m]", "Level"},  // no blank in front: the name keeps its last letter
+        {"Level[m]", "Level"}, // no blank in front: the name keeps its last letter
         {"[m]", ""},
         {"", ""},
     };
@@ -160,7 +160,7 @@ TEST_F(GenDiagramSettingsTest, EveryKeyIsWrittenAndReadBack)
     c->SetTitle("My trend");
     c->SetTitleVisible(false);
     c->SetTitleColor(clNavy);
-    c->SetBackColor(clBtnFace);  // a system colour: a negative value in the file
+    c->SetBackColor(clBtnFace); // a system colour: a negative value in the file
     c->SetGradientVisible(true);
     c->SetGradientStartColor(clYellow);
     c->SetGradientEndColor(clAqua);
@@ -177,7 +177,7 @@ TEST_F(GenDiagramSettingsTest, EveryKeyIsWrittenAndReadBack)
     c->LeftAxis()->SetLabelsColor(clPurple);
     t.SVAxis->SetAutomatic(false);
     t.SVAxis->SetAutomaticMinimum(false);
-    t.SVAxis->SetMinimum(-3);  // fixed minimum, automatic maximum
+    t.SVAxis->SetMinimum(-3); // fixed minimum, automatic maximum
     t.PV->SetPenWidth(3);
     t.PV->SetMarksVisible(true);
     t.PV->SetPointerVisible(false);
@@ -320,12 +320,12 @@ TEST_F(GenDiagramSettingsTest, DamagedValuesChangeNothingAndTheRestApplies)
 TEST_F(GenDiagramSettingsTest, UnreadableOrMissingFilesLeaveTheChartAsBuilt)
 {
     TTestChart t;
-    TGenDiagramSettingsForm* form = MakeForm(t.Chart.get());  // no file yet: a first start
+    TGenDiagramSettingsForm* form = MakeForm(t.Chart.get()); // no file yet: a first start
     EXPECT_EQ(t.Chart->Title(), "Measured values - Trend Diagram");
     EXPECT_FALSE(form->LoadSettingsFromIni(ini, Section));
     EXPECT_FALSE(form->LoadSettingsFromIni(ini, ""));
     EXPECT_FALSE(form->LoadSettingsFromIni("", Section));
-    EXPECT_FALSE(form->LoadSettingsFromIni(dir.path(), Section));  // a folder
+    EXPECT_FALSE(form->LoadSettingsFromIni(dir.path(), Section)); // a folder
     EXPECT_FALSE(form->SaveSettingsToIni(ini, ""));
     EXPECT_FALSE(QFile::exists(ini));
 
@@ -355,7 +355,7 @@ TEST_F(GenDiagramSettingsTest, ApplyCopiesTheEditsAndWritesTheSection)
     TGenDiagramSettingsForm* form = MakeForm(t.Chart.get());
     int applied = 0;
     form->OnSettingsApplyTo = [&](TObject*) { ++applied; };
-    form->ApplyClick();  // nothing changed: nothing happens
+    form->ApplyClick(); // nothing changed: nothing happens
     EXPECT_EQ(applied, 0);
     EXPECT_FALSE(QFile::exists(ini));
 
@@ -364,7 +364,7 @@ TEST_F(GenDiagramSettingsTest, ApplyCopiesTheEditsAndWritesTheSection)
     EXPECT_TRUE(form->Ui()->ApplyButton->isEnabled());
     form->Ui()->LegendNoMiddleCheckBox->click();
     TDiagramAxisSettingsFrame* left = form->AxisItems()[0]->AxisFrameItem;
-    left->Ui()->AutomaticCheckBox->click();  // off: both ends fixed at the fields' values
+    left->Ui()->AutomaticCheckBox->click(); // off: both ends fixed at the fields' values
     left->Ui()->MinimumEdit->setValue(0.5);
     left->Ui()->MaximumEdit->setValue(12.25);
     form->ApplyClick();
@@ -373,7 +373,7 @@ TEST_F(GenDiagramSettingsTest, ApplyCopiesTheEditsAndWritesTheSection)
     EXPECT_FALSE(form->SettingsChanged());
     EXPECT_FALSE(form->Ui()->ApplyButton->isEnabled());
     EXPECT_EQ(t.Chart->Title(), "Measured values - Trend Diagram 2");
-    EXPECT_EQ(t.Chart->LegendMiddleColor(), clWhite);  // the box offers white where the chart had none
+    EXPECT_EQ(t.Chart->LegendMiddleColor(), clWhite); // the box offers white where the chart had none
     EXPECT_FALSE(t.Chart->LeftAxis()->Automatic());
     EXPECT_DOUBLE_EQ(t.Chart->LeftAxis()->Minimum(), 0.5);
     EXPECT_DOUBLE_EQ(t.Chart->LeftAxis()->Maximum(), 12.25);
@@ -409,12 +409,12 @@ TEST_F(GenDiagramSettingsTest, AxisFrameAutoBoxesFollowEachOther)
     frame->SetScalesMinimumAuto(false);
     frame->SetScalesMaximumAuto(false);
     frame->SetScalesMinimumValue(4);
-    EXPECT_EQ(changes, 0);  // code raises no event
+    EXPECT_EQ(changes, 0); // code raises no event
     EXPECT_FALSE(frame->ScalesAutomatic());
 
     frame->Ui()->MinimumAutoCheckBox->click();
     EXPECT_FALSE(frame->ScalesAutomatic());
-    frame->Ui()->MaximumAutoCheckBox->click();  // both now: automatic
+    frame->Ui()->MaximumAutoCheckBox->click(); // both now: automatic
     EXPECT_TRUE(frame->Ui()->AutomaticCheckBox->isChecked());
     EXPECT_TRUE(frame->ScalesAutomatic());
     frame->Ui()->MaximumAutoCheckBox->click();
@@ -442,22 +442,22 @@ TEST_F(GenDiagramSettingsTest, AllSeriesChangesReachEverySeriesByKind)
     all->Ui()->SeriesColorBox->click();
     TDiagramColorBox::ColorDialog = [](QWidget*, TColor&) { return false; };
     all->Ui()->SeriesWidthSpinEdit->setValue(4);
-    all->Ui()->PointsOnCheckBox->click();  // off
+    all->Ui()->PointsOnCheckBox->click(); // off
     all->Ui()->TransparencySpinEdit->setValue(70);
     for (auto& item : form->SeriesItems()) {
         EXPECT_EQ(item->SeriesFrameItem->SeriesColor(), clFuchsia);
         EXPECT_EQ(item->SeriesFrameItem->SeriesWidth(), 4);
-        EXPECT_EQ(item->SeriesFrameItem->SeriesPatternTransparancy(), 0);  // a pattern is not copied
+        EXPECT_EQ(item->SeriesFrameItem->SeriesPatternTransparancy(), 0); // a pattern is not copied
     }
     EXPECT_FALSE(form->SeriesItems()[0]->SeriesFrameItem->SeriesPointsOn());
-    EXPECT_TRUE(form->SeriesItems()[2]->SeriesFrameItem->SeriesPointsOn());  // no points group on a shape
+    EXPECT_TRUE(form->SeriesItems()[2]->SeriesFrameItem->SeriesPointsOn()); // no points group on a shape
     EXPECT_TRUE(form->SettingsChanged());
 
     form->ApplyClick();
     EXPECT_EQ(t.PV->Color(), clFuchsia);
     EXPECT_EQ(t.Noise->PenWidth(), 4);
     EXPECT_FALSE(t.SV->PointerVisible());
-    EXPECT_EQ(t.Hidden->Color(), clRed);  // not in the dialog
+    EXPECT_EQ(t.Hidden->Color(), clRed); // not in the dialog
     EXPECT_EQ(t.Selected->Color(), clRed);
 }
 
@@ -477,7 +477,7 @@ TEST_F(GenDiagramSettingsTest, ClosingAsksOnlyWhileChangedAndCancelKeepsTheChart
     EXPECT_EQ(t.Chart->Title(), "Measured values - Trend Diagram");
     dialogs.AnswerModal([&](TCustomForm*) {
         EXPECT_EQ(form->Ui()->TitleEdit->text(), "Measured values - Trend Diagram");
-        return mrCancel;  // the window's close button, nothing changed: no question
+        return mrCancel; // the window's close button, nothing changed: no question
     });
     EXPECT_EQ(form->ShowModal(), mrCancel);
     EXPECT_TRUE(dialogs.MessageTexts().isEmpty());
@@ -516,7 +516,7 @@ TEST_F(GenDiagramSettingsTest, EchoMapDialogKeepsTheSelectedEchoColour)
     t.Selected->SetColor(clLime);
     auto* form = static_cast<TEchoMapDiagramSettingsForm*>(MakeForm(t.Chart.get(), true));
     EXPECT_EQ(form->Ui()->SelectedItemColorBox->Color(), clLime);
-    EXPECT_EQ(SeriesIDs(*form), (std::vector<Integer>{0, 1, 2, 5}));  // the tag -100 series has no page
+    EXPECT_EQ(SeriesIDs(*form), (std::vector<Integer>{0, 1, 2, 5})); // the tag -100 series has no page
 
     TDiagramColorBox::ColorDialog = [](QWidget*, TColor& Color) {
         Color = clOlive;

@@ -42,9 +42,9 @@ TDateTime Clock()
 class TTestTrendWindow : public THARTGenTrendWindow
 {
 public:
-    using THARTGenTrendWindow::THARTGenTrendWindow;
     using TGenTrendWindow::AddExtraAxis;
     using TGenTrendWindow::AddExtraSeries;
+    using THARTGenTrendWindow::THARTGenTrendWindow;
     TPollingState PollingProgressState() const override { return TPollingState(State); }
     Integer State = 12;
 };
@@ -120,7 +120,7 @@ TEST_F(GenTrendWindowTest, APointSetOnlyWhenEveryOrSomePolledCommandWasAnswered)
         Integer State;
         bool Taken;
     };
-    const TCase cases[] = {{-1, false}, {0, false}, {1, false}, {2, false}, {3, false}, {5, false},
+    const TCase cases[] = {{-1, false}, {0, false},  {1, false}, {2, false}, {3, false}, {5, false},
                            {8, false},  {11, false}, {12, true}, {13, true}, {14, false}};
     int expected = 0;
     for (const TCase& c : cases) {
@@ -161,16 +161,17 @@ TEST(TrendAxisTitle, UnitAndNameParts)
     };
     const TCase units[] = {
         {"PV", "m", "PV [m]"},
-        {"PV [m]", "m", "PV [m]"},                             // unchanged
+        {"PV [m]", "m", "PV [m]"}, // unchanged
         {"PV [m]", "ft", "PV [ft]"},
-        {"PV [m] - (Level)", "ft", "PV [ft] - (Level)"},      // the name stays after the unit
+        {"PV [m] - (Level)", "ft", "PV [ft] - (Level)"}, // the name stays after the unit
         {"PV - (Level)", "ft", "PV [ft] - (Level)"},
-        {"PV [m] - (Level)", "", "PV - (Level)"},             // an empty unit drops the unit part
-        {"Tank [A] [m]", "ft", "Tank [m] [ft]"},              // only the first unit part goes
-        {"Flow] rate [m3/h]", "l/s", "Flow] rate [l/s]"},     // a "]" before the unit part is base text
+        {"PV [m] - (Level)", "", "PV - (Level)"},         // an empty unit drops the unit part
+        {"Tank [A] [m]", "ft", "Tank [m] [ft]"},          // only the first unit part goes
+        {"Flow] rate [m3/h]", "l/s", "Flow] rate [l/s]"}, // a "]" before the unit part is base text
     };
     for (const TCase& c : units)
-        EXPECT_EQ(AxisTitleWithUnit(QString::fromUtf8(c.Title), QString::fromUtf8(c.Unit)), QString::fromUtf8(c.Expected))
+        EXPECT_EQ(AxisTitleWithUnit(QString::fromUtf8(c.Title), QString::fromUtf8(c.Unit)),
+                  QString::fromUtf8(c.Expected))
             << c.Title << " / " << c.Unit;
     const TCase names[] = {
         {"PV [m]", "Level", "PV [m] - (Level)"},
@@ -179,7 +180,8 @@ TEST(TrendAxisTitle, UnitAndNameParts)
         {"PV [m] - (Level)", "", "PV [m]"},
     };
     for (const TCase& c : names)
-        EXPECT_EQ(AxisTitleWithName(QString::fromUtf8(c.Title), QString::fromUtf8(c.Unit)), QString::fromUtf8(c.Expected))
+        EXPECT_EQ(AxisTitleWithName(QString::fromUtf8(c.Title), QString::fromUtf8(c.Unit)),
+                  QString::fromUtf8(c.Expected))
             << c.Title << " / " << c.Unit;
     EXPECT_EQ(AxisTitleUnit(QStringLiteral("PV [m] - (Level)")), QStringLiteral("m"));
     EXPECT_EQ(AxisTitleName(QStringLiteral("PV [m] - (Level)")), QStringLiteral("Level"));
@@ -255,8 +257,9 @@ TEST_F(GenTrendWindowTest, AxisAndSeriesLimits)
     // Three axes exist: two more are taken, a sixth is not.
     EXPECT_NE(Window->AddExtraAxis(QStringLiteral("A4"), QStringLiteral("A4"), false, -165, clRed, true, 0, 0, 0, true),
               nullptr);
-    EXPECT_NE(Window->AddExtraAxis(QStringLiteral("A5"), QStringLiteral("A5"), true, -105, clRed, false, 1, 10, 2, true),
-              nullptr);
+    EXPECT_NE(
+        Window->AddExtraAxis(QStringLiteral("A5"), QStringLiteral("A5"), true, -105, clRed, false, 1, 10, 2, true),
+        nullptr);
     EXPECT_EQ(Window->AddExtraAxis(QStringLiteral("A6"), QStringLiteral("A6"), false, -220, clRed, true, 0, 0, 0, true),
               nullptr);
     EXPECT_EQ(Chart()->CustomAxisCount(), 5);
@@ -264,8 +267,8 @@ TEST_F(GenTrendWindowTest, AxisAndSeriesLimits)
     EXPECT_EQ(Chart()->CustomAxis(4)->Maximum(), 10);
     EXPECT_TRUE(Window->DiagramChanged());
     // An axis index past the extra axes puts the series on the left axis.
-    TChartSeries* s = Window->AddExtraSeries(QStringLiteral("S"), QStringLiteral("Extra"), nullptr, QStringLiteral("#.#"),
-                                             9, nullptr, true, 1, clRed);
+    TChartSeries* s = Window->AddExtraSeries(QStringLiteral("S"), QStringLiteral("Extra"), nullptr,
+                                             QStringLiteral("#.#"), 9, nullptr, true, 1, clRed);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->VerticalAxis(), Chart()->LeftAxis());
     EXPECT_EQ(s->Tag(), -1);
@@ -317,8 +320,9 @@ TEST_F(GenTrendWindowTest, CloseFollowsTheCloseSettings)
     ASSERT_TRUE(Window);
     EXPECT_TRUE(Window->isVisible());
     ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
-    EXPECT_EQ(Dialogs.MessageTexts().back(),
-              QStringLiteral("The recording is in progress now!\r\nAre you sure Exit and Cancel the current recording?"));
+    EXPECT_EQ(
+        Dialogs.MessageTexts().back(),
+        QStringLiteral("The recording is in progress now!\r\nAre you sure Exit and Cancel the current recording?"));
     EXPECT_EQ(Dialogs.Shown().back().DlgType, mtWarning);
 
     bool closed = false;
@@ -441,8 +445,9 @@ TEST_F(GenTrendWindowTest, ArchiveControlsFollowTheTrendAndTheRecording)
     EXPECT_EQ(Window->ArchivePathEdit()->text(), path);
     EXPECT_TRUE(Window->StartButton()->isChecked());
     EXPECT_FALSE(Window->StopButton()->isChecked());
-    for (QWidget* w : {static_cast<QWidget*>(Window->SaveTrendButton()), static_cast<QWidget*>(Window->SettingsButton()),
-                       static_cast<QWidget*>(Window->BrowseButton()), static_cast<QWidget*>(Window->ClearButton())})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Window->SaveTrendButton()), static_cast<QWidget*>(Window->SettingsButton()),
+          static_cast<QWidget*>(Window->BrowseButton()), static_cast<QWidget*>(Window->ClearButton())})
         EXPECT_FALSE(w->isEnabled());
     // No network: no polling question.
     EXPECT_TRUE(Dialogs.MessageTexts().isEmpty());
@@ -579,7 +584,8 @@ TEST_F(GenTrendWindowTest, TheChartLookDialogIsRefreshedAfterNewSeries)
 {
     EXPECT_FALSE(Window->DiagramChanged());
     // The dialog lists the series of the extra axes: a new one there must show up in it.
-    Window->AddExtraSeries(QStringLiteral("S"), QStringLiteral("Extra"), nullptr, QString(), 0, nullptr, true, 1, clRed);
+    Window->AddExtraSeries(QStringLiteral("S"), QStringLiteral("Extra"), nullptr, QString(), 0, nullptr, true, 1,
+                           clRed);
     EXPECT_TRUE(Window->DiagramChanged());
     size_t seriesInDialog = 0;
     Dialogs.AnswerModal([&](TCustomForm*) {

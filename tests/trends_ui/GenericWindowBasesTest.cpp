@@ -81,10 +81,7 @@ protected:
         Driver.reset(Create<THART_Generic>(nullptr));
         Identify(Driver.get());
     }
-    TCountingMeasWForm* MakeWindow()
-    {
-        return Create<TCountingMeasWForm>(Driver.get(), 2, 5, 30, 40, 0, 0);
-    }
+    TCountingMeasWForm* MakeWindow() { return Create<TCountingMeasWForm>(Driver.get(), 2, 5, 30, 40, 0, 0); }
 
     TOwnedPtr<THART_Generic> Driver;
 };
@@ -190,7 +187,7 @@ TEST_F(GenericMeasWFormTest, ErrorDisplayRedrawsOnlyOnAChange)
 TEST_F(GenericMeasWFormTest, PollingIndicatorColours)
 {
     TOwnedPtr<TCountingMeasWForm> window(MakeWindow());
-    const std::pair<Integer, TColor> cases[] = {{1, clYellow}, {2, clGreen}, {3, clLime}, {5, clRed},
+    const std::pair<Integer, TColor> cases[] = {{1, clYellow}, {2, clGreen}, {3, clLime},  {5, clRed},
                                                 {6, clRed},    {4, clNone},  {12, clNone}, {-1, clNone}};
     for (const auto& [state, colour] : cases) {
         window->RefreshPollingState(TPollingState::Answered);

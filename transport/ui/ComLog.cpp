@@ -40,22 +40,18 @@ public:
             return QVariant();
         const TComLogRow& row = FLog.Row(Index.row(), FList);
         switch (Role) {
-        case Qt::DisplayRole:
-            return CellText(row, Index.column());
+        case Qt::DisplayRole: return CellText(row, Index.column());
         case Qt::BackgroundRole:
             if (const QColor c = BackgroundColor(row.ClassType); c.isValid())
                 return QBrush(c);
             return QVariant();
-        case Qt::ForegroundRole:
-            return QBrush(TextColor(row.ClassType));
+        case Qt::ForegroundRole: return QBrush(TextColor(row.ClassType));
         case Qt::TextAlignmentRole:
             if (FList == cllComLog && Index.column() == 1)
                 return int(Qt::AlignCenter);
             return QVariant();
-        case Qt::UserRole:
-            return row.ClassType;
-        default:
-            return QVariant();
+        case Qt::UserRole: return row.ClassType;
+        default: return QVariant();
         }
     }
 
@@ -152,12 +148,8 @@ TLogFormDialogs TLogFormDialogs::Platform()
 
 // ---------------------------------------------------------------------------------------------------------
 TLogForm::TLogForm(TComponent* AOwner, bool ShowAtOnce, int LogNumber, QWidget* Parent)
-    : QWidget(Parent, Qt::Window)
-    , TComponent(AOwner)
-    , ui(std::make_unique<Ui::TLogForm>())
-    , FLog(std::make_unique<TComLog>())
-    , FLogFormID(LogNumber)
-    , FShowAtOnce(ShowAtOnce)
+    : QWidget(Parent, Qt::Window), TComponent(AOwner), ui(std::make_unique<Ui::TLogForm>()),
+      FLog(std::make_unique<TComLog>()), FLogFormID(LogNumber), FShowAtOnce(ShowAtOnce)
 {
     ui->setupUi(this);
     ui->PageControl->tabBar()->hide();
@@ -250,15 +242,13 @@ void TLogForm::CreateMenus()
     FAutoAppendAction = FComLogMenu->addAction(tr("Auto append to file"), this, &TLogForm::AutoAppendExecute);
     FAutoAppendAction->setCheckable(true);
     connect(FComLogMenu, &QMenu::aboutToShow, this, &TLogForm::UpdateMenuState);
-    connect(ui->ListViewComLog, &QWidget::customContextMenuRequested, this, [this](const QPoint& Pos) {
-        FComLogMenu->popup(ui->ListViewComLog->viewport()->mapToGlobal(Pos));
-    });
+    connect(ui->ListViewComLog, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& Pos) { FComLogMenu->popup(ui->ListViewComLog->viewport()->mapToGlobal(Pos)); });
 
     FErrorLogMenu = new QMenu(this);
     FClearErrorLogAction = FErrorLogMenu->addAction(tr("Clear"), this, &TLogForm::ClearErrorLogExecute);
-    connect(ui->ListViewErrorLog, &QWidget::customContextMenuRequested, this, [this](const QPoint& Pos) {
-        FErrorLogMenu->popup(ui->ListViewErrorLog->viewport()->mapToGlobal(Pos));
-    });
+    connect(ui->ListViewErrorLog, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& Pos) { FErrorLogMenu->popup(ui->ListViewErrorLog->viewport()->mapToGlobal(Pos)); });
     UpdateMenuState();
 }
 

@@ -40,9 +40,7 @@ TArchiveCheckListFrame::TArchiveCheckListFrame(TComponent* AOwner, QWidget* Pare
         if (QListWidgetItem* entry = EntryOf(item->IndexID()))
             UpdateEntry(entry, item);
     };
-    FLink->OnDelItem = [this](TDataFieldsMapping*, int indexID, const QString&) {
-        delete EntryOf(indexID);
-    };
+    FLink->OnDelItem = [this](TDataFieldsMapping*, int indexID, const QString&) { delete EntryOf(indexID); };
     FLink->OnBeforeDestroy = [this](TObject*) {
         FMapping = nullptr;
         Refill();

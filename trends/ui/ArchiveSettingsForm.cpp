@@ -24,8 +24,7 @@ QString FilterPattern(const QString& Filter, int Index)
 } // namespace
 
 TArchiveSettingsForm::TArchiveSettingsForm(TComponent* AOwner, QWidget* Parent)
-    : TForm(AOwner, Parent)
-    , ui(std::make_unique<Ui::TArchiveSettingsForm>())
+    : TForm(AOwner, Parent), ui(std::make_unique<Ui::TArchiveSettingsForm>())
 {
     ui->setupUi(this);
     SetPosition(poOwnerFormCenter);
@@ -59,8 +58,8 @@ TArchiveSettingsForm::~TArchiveSettingsForm()
         field->removeEventFilter(this);
 }
 
-void TArchiveSettingsForm::AddNewMappingDataFieldItem(const QString& FieldName, const QString& FieldValue,
-                                                      bool Active, const QString& aSeriesName)
+void TArchiveSettingsForm::AddNewMappingDataFieldItem(const QString& FieldName, const QString& FieldValue, bool Active,
+                                                      const QString& aSeriesName)
 {
     TMappingDataFieldsItem* item = FSettings->DataFieldsMap()->AddItem();
     item->SetFieldName(FieldName);
@@ -150,16 +149,15 @@ bool TArchiveSettingsForm::FieldValueIsOk(QLineEdit* Field) const
     if (Field == ui->TimeFormatEdit)
         return csv->CheckTimeFormatIsOk(text);
     // A separator is one character, checked against the other separator as it stands in its field.
-    const auto single = [](const QLineEdit* edit) {
-        return edit->text().size() == 1 ? edit->text().at(0) : QChar();
-    };
+    const auto single = [](const QLineEdit* edit) { return edit->text().size() == 1 ? edit->text().at(0) : QChar(); };
     const QChar decimal = single(ui->DecimalSeparatorEdit);
     const QChar list = single(ui->ListItemSeparatorEdit);
     if (Field == ui->DecimalSeparatorEdit)
-        return !decimal.isNull() && csv->CheckSeparatorPairIsOk(decimal, list.isNull() ? csv->ListItemSeparator() : list);
+        return !decimal.isNull()
+               && csv->CheckSeparatorPairIsOk(decimal, list.isNull() ? csv->ListItemSeparator() : list);
     if (Field == ui->ListItemSeparatorEdit)
-        return !list.isNull() &&
-               csv->CheckSeparatorPairIsOk(decimal.isNull() ? csv->DecimalSeparator() : decimal, list);
+        return !list.isNull()
+               && csv->CheckSeparatorPairIsOk(decimal.isNull() ? csv->DecimalSeparator() : decimal, list);
     return true;
 }
 
@@ -193,8 +191,8 @@ bool TArchiveSettingsForm::eventFilter(QObject* Watched, QEvent* Event)
         // Cancel needs no valid values; another window taking the focus (a message box, another program)
         // does not mean the field was left.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(Event)->reason();
-        if (QApplication::focusWidget() != ui->CancelButton && reason != Qt::PopupFocusReason &&
-            reason != Qt::ActiveWindowFocusReason)
+        if (QApplication::focusWidget() != ui->CancelButton && reason != Qt::PopupFocusReason
+            && reason != Qt::ActiveWindowFocusReason)
             CheckFieldOnExit(field);
     } else if (field && Event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(Event)->key();

@@ -6,9 +6,7 @@
 #include "platform/ui/Messages.h"
 
 TGenDeviceStatusANDErrorForm::TGenDeviceStatusANDErrorForm(TComponent* AOwner, Integer aNodeID, Integer aDeviceID)
-    : TForm(AOwner)
-    , FMyNodeID(aNodeID)
-    , FMyDeviceID(aDeviceID)
+    : TForm(AOwner), FMyNodeID(aNodeID), FMyDeviceID(aDeviceID)
 {
     SetPosition(poOwnerFormCenter);
 }

@@ -77,7 +77,7 @@ bool ReadIniFloat(const TCustomIniFile& Ini, const QString& Section, const QStri
     return true;
 }
 
-}  // namespace
+} // namespace
 
 // =========================================================================================================
 std::function<bool(QWidget* Parent, TColor& Color)> TDiagramColorBox::ColorDialog = [](QWidget* Parent, TColor& Color) {
@@ -170,10 +170,22 @@ void TDiagramAxisSettingsFrame::UpdateValueFields()
     ui->MaximumEdit->setEnabled(!ui->MaximumAutoCheckBox->isChecked());
 }
 
-TColor TDiagramAxisSettingsFrame::AxisColor() const { return ui->AxisColorBox->Color(); }
-void TDiagramAxisSettingsFrame::SetAxisColor(TColor Value) { ui->AxisColorBox->SetColor(Value); }
-TColor TDiagramAxisSettingsFrame::LabelFontColor() const { return ui->LabelFontColorBox->Color(); }
-void TDiagramAxisSettingsFrame::SetLabelFontColor(TColor Value) { ui->LabelFontColorBox->SetColor(Value); }
+TColor TDiagramAxisSettingsFrame::AxisColor() const
+{
+    return ui->AxisColorBox->Color();
+}
+void TDiagramAxisSettingsFrame::SetAxisColor(TColor Value)
+{
+    ui->AxisColorBox->SetColor(Value);
+}
+TColor TDiagramAxisSettingsFrame::LabelFontColor() const
+{
+    return ui->LabelFontColorBox->Color();
+}
+void TDiagramAxisSettingsFrame::SetLabelFontColor(TColor Value)
+{
+    ui->LabelFontColorBox->SetColor(Value);
+}
 
 bool TDiagramAxisSettingsFrame::ScalesAutomatic() const
 {
@@ -194,7 +206,10 @@ void TDiagramAxisSettingsFrame::SetScalesAutomatic(bool Value)
     UpdateValueFields();
 }
 
-bool TDiagramAxisSettingsFrame::ScalesMinimumAuto() const { return ui->MinimumAutoCheckBox->isChecked(); }
+bool TDiagramAxisSettingsFrame::ScalesMinimumAuto() const
+{
+    return ui->MinimumAutoCheckBox->isChecked();
+}
 
 void TDiagramAxisSettingsFrame::SetScalesMinimumAuto(bool Value)
 {
@@ -202,7 +217,10 @@ void TDiagramAxisSettingsFrame::SetScalesMinimumAuto(bool Value)
     UpdateValueFields();
 }
 
-double TDiagramAxisSettingsFrame::ScalesMinimumValue() const { return ui->MinimumEdit->value(); }
+double TDiagramAxisSettingsFrame::ScalesMinimumValue() const
+{
+    return ui->MinimumEdit->value();
+}
 
 void TDiagramAxisSettingsFrame::SetScalesMinimumValue(double Value)
 {
@@ -211,7 +229,10 @@ void TDiagramAxisSettingsFrame::SetScalesMinimumValue(double Value)
     --FUpdating;
 }
 
-bool TDiagramAxisSettingsFrame::ScalesMaximumAuto() const { return ui->MaximumAutoCheckBox->isChecked(); }
+bool TDiagramAxisSettingsFrame::ScalesMaximumAuto() const
+{
+    return ui->MaximumAutoCheckBox->isChecked();
+}
 
 void TDiagramAxisSettingsFrame::SetScalesMaximumAuto(bool Value)
 {
@@ -219,7 +240,10 @@ void TDiagramAxisSettingsFrame::SetScalesMaximumAuto(bool Value)
     UpdateValueFields();
 }
 
-double TDiagramAxisSettingsFrame::ScalesMaximumValue() const { return ui->MaximumEdit->value(); }
+double TDiagramAxisSettingsFrame::ScalesMaximumValue() const
+{
+    return ui->MaximumEdit->value();
+}
 
 void TDiagramAxisSettingsFrame::SetScalesMaximumValue(double Value)
 {
@@ -228,8 +252,14 @@ void TDiagramAxisSettingsFrame::SetScalesMaximumValue(double Value)
     --FUpdating;
 }
 
-bool TDiagramAxisSettingsFrame::ScalesInverted() const { return ui->InvertedCheckBox->isChecked(); }
-void TDiagramAxisSettingsFrame::SetScalesInverted(bool Value) { ui->InvertedCheckBox->setChecked(Value); }
+bool TDiagramAxisSettingsFrame::ScalesInverted() const
+{
+    return ui->InvertedCheckBox->isChecked();
+}
+void TDiagramAxisSettingsFrame::SetScalesInverted(bool Value)
+{
+    ui->InvertedCheckBox->setChecked(Value);
+}
 
 void TDiagramAxisSettingsFrame::SetScalesDecimalNum(Byte Value)
 {
@@ -240,12 +270,30 @@ void TDiagramAxisSettingsFrame::SetScalesDecimalNum(Byte Value)
     --FUpdating;
 }
 
-bool TDiagramAxisSettingsFrame::EnabledScalesSettings() const { return ui->ScalesGroupBox->isEnabled(); }
-void TDiagramAxisSettingsFrame::SetEnabledScalesSettings(bool Value) { ui->ScalesGroupBox->setEnabled(Value); }
-bool TDiagramAxisSettingsFrame::VisibleScalesSettings() const { return !ui->ScalesGroupBox->isHidden(); }
-void TDiagramAxisSettingsFrame::SetVisibleScalesSettings(bool Value) { ui->ScalesGroupBox->setVisible(Value); }
-bool TDiagramAxisSettingsFrame::EnabledScalesInvertedSettings() const { return ui->InvertedCheckBox->isEnabled(); }
-void TDiagramAxisSettingsFrame::SetEnabledScalesInvertedSettings(bool Value) { ui->InvertedCheckBox->setEnabled(Value); }
+bool TDiagramAxisSettingsFrame::EnabledScalesSettings() const
+{
+    return ui->ScalesGroupBox->isEnabled();
+}
+void TDiagramAxisSettingsFrame::SetEnabledScalesSettings(bool Value)
+{
+    ui->ScalesGroupBox->setEnabled(Value);
+}
+bool TDiagramAxisSettingsFrame::VisibleScalesSettings() const
+{
+    return !ui->ScalesGroupBox->isHidden();
+}
+void TDiagramAxisSettingsFrame::SetVisibleScalesSettings(bool Value)
+{
+    ui->ScalesGroupBox->setVisible(Value);
+}
+bool TDiagramAxisSettingsFrame::EnabledScalesInvertedSettings() const
+{
+    return ui->InvertedCheckBox->isEnabled();
+}
+void TDiagramAxisSettingsFrame::SetEnabledScalesInvertedSettings(bool Value)
+{
+    ui->InvertedCheckBox->setEnabled(Value);
+}
 
 void TDiagramAxisSettingsFrame::SetVisibleScalesInvertedSettings(bool Value)
 {
@@ -290,11 +338,26 @@ void TDiagramSeriesSettingsFrame::Changed(TSeriesChangedType Kind)
         OnChanged(this, Kind);
 }
 
-TColor TDiagramSeriesSettingsFrame::SeriesColor() const { return ui->SeriesColorBox->Color(); }
-void TDiagramSeriesSettingsFrame::SetSeriesColor(TColor Value) { ui->SeriesColorBox->SetColor(Value); }
-bool TDiagramSeriesSettingsFrame::SeriesColorChangedEnabled() const { return ui->SeriesColorBox->isEnabled(); }
-void TDiagramSeriesSettingsFrame::SetSeriesColorChangedEnabled(bool Value) { ui->SeriesColorBox->setEnabled(Value); }
-int TDiagramSeriesSettingsFrame::SeriesWidth() const { return ui->SeriesWidthSpinEdit->value(); }
+TColor TDiagramSeriesSettingsFrame::SeriesColor() const
+{
+    return ui->SeriesColorBox->Color();
+}
+void TDiagramSeriesSettingsFrame::SetSeriesColor(TColor Value)
+{
+    ui->SeriesColorBox->SetColor(Value);
+}
+bool TDiagramSeriesSettingsFrame::SeriesColorChangedEnabled() const
+{
+    return ui->SeriesColorBox->isEnabled();
+}
+void TDiagramSeriesSettingsFrame::SetSeriesColorChangedEnabled(bool Value)
+{
+    ui->SeriesColorBox->setEnabled(Value);
+}
+int TDiagramSeriesSettingsFrame::SeriesWidth() const
+{
+    return ui->SeriesWidthSpinEdit->value();
+}
 
 void TDiagramSeriesSettingsFrame::SetSeriesWidth(int Value)
 {
@@ -303,8 +366,14 @@ void TDiagramSeriesSettingsFrame::SetSeriesWidth(int Value)
     --FUpdating;
 }
 
-bool TDiagramSeriesSettingsFrame::SeriesMarkOn() const { return ui->MarksCheckBox->isChecked(); }
-void TDiagramSeriesSettingsFrame::SetSeriesMarkOn(bool Value) { ui->MarksCheckBox->setChecked(Value); }
+bool TDiagramSeriesSettingsFrame::SeriesMarkOn() const
+{
+    return ui->MarksCheckBox->isChecked();
+}
+void TDiagramSeriesSettingsFrame::SetSeriesMarkOn(bool Value)
+{
+    ui->MarksCheckBox->setChecked(Value);
+}
 
 void TDiagramSeriesSettingsFrame::SetSeriesPointsVisible(bool Value)
 {
@@ -312,9 +381,18 @@ void TDiagramSeriesSettingsFrame::SetSeriesPointsVisible(bool Value)
     ui->PointsGroupBox->setVisible(Value);
 }
 
-bool TDiagramSeriesSettingsFrame::SeriesPointsOn() const { return ui->PointsOnCheckBox->isChecked(); }
-void TDiagramSeriesSettingsFrame::SetSeriesPointsOn(bool Value) { ui->PointsOnCheckBox->setChecked(Value); }
-int TDiagramSeriesSettingsFrame::SeriesPointsSize() const { return ui->PointsSizeSpinEdit->value(); }
+bool TDiagramSeriesSettingsFrame::SeriesPointsOn() const
+{
+    return ui->PointsOnCheckBox->isChecked();
+}
+void TDiagramSeriesSettingsFrame::SetSeriesPointsOn(bool Value)
+{
+    ui->PointsOnCheckBox->setChecked(Value);
+}
+int TDiagramSeriesSettingsFrame::SeriesPointsSize() const
+{
+    return ui->PointsSizeSpinEdit->value();
+}
 
 void TDiagramSeriesSettingsFrame::SetSeriesPointsSize(int Value)
 {
@@ -332,7 +410,10 @@ void TDiagramSeriesSettingsFrame::SetSeriesPatternTypeVisible(bool Value)
         w->setVisible(Value);
 }
 
-int TDiagramSeriesSettingsFrame::SeriesPatternType() const { return ui->PatternTypeComboBox->currentIndex(); }
+int TDiagramSeriesSettingsFrame::SeriesPatternType() const
+{
+    return ui->PatternTypeComboBox->currentIndex();
+}
 
 void TDiagramSeriesSettingsFrame::SetSeriesPatternType(int Value)
 {
@@ -340,9 +421,18 @@ void TDiagramSeriesSettingsFrame::SetSeriesPatternType(int Value)
         ui->PatternTypeComboBox->setCurrentIndex(Value);
 }
 
-TColor TDiagramSeriesSettingsFrame::SeriesPatternColor() const { return ui->PatternColorBox->Color(); }
-void TDiagramSeriesSettingsFrame::SetSeriesPatternColor(TColor Value) { ui->PatternColorBox->SetColor(Value); }
-int TDiagramSeriesSettingsFrame::SeriesPatternTransparancy() const { return ui->TransparencySpinEdit->value(); }
+TColor TDiagramSeriesSettingsFrame::SeriesPatternColor() const
+{
+    return ui->PatternColorBox->Color();
+}
+void TDiagramSeriesSettingsFrame::SetSeriesPatternColor(TColor Value)
+{
+    ui->PatternColorBox->SetColor(Value);
+}
+int TDiagramSeriesSettingsFrame::SeriesPatternTransparancy() const
+{
+    return ui->TransparencySpinEdit->value();
+}
 
 void TDiagramSeriesSettingsFrame::SetSeriesPatternTransparancy(int Value)
 {
@@ -481,7 +571,8 @@ TGenDiagramSettingsForm::TGenDiagramSettingsForm(TComponent* AOwner, QWidget* Pa
     auto* diagram = new QTreeWidgetItem(ui->TreeView, {tr("Diagram")});
     page(diagram, ui->TitleTabSheet, tr("Diagram - Title Settings"));
     page(new QTreeWidgetItem(diagram, {tr("Title")}), ui->TitleTabSheet, tr("Diagram - Title Settings"));
-    page(new QTreeWidgetItem(diagram, {tr("Background")}), ui->BackgroundTabSheet, tr("Diagram - Background  Settings"));
+    page(new QTreeWidgetItem(diagram, {tr("Background")}), ui->BackgroundTabSheet,
+         tr("Diagram - Background  Settings"));
     page(new QTreeWidgetItem(diagram, {tr("Legend")}), ui->LegendTabSheet, tr("Diagram - Legend Settings"));
     auto* axis = new QTreeWidgetItem(ui->TreeView, {tr("Axis")});
     page(axis, ui->HorizAxisTabSheet, tr("Diagram - Horizontal Axis Settings"));
@@ -490,7 +581,8 @@ TGenDiagramSettingsForm::TGenDiagramSettingsForm(TComponent* AOwner, QWidget* Pa
     FVerticalAxisNode = new QTreeWidgetItem(axis, {tr("Vertical Axis")});
     FSeriesNode = new QTreeWidgetItem(ui->TreeView, {tr("Series")});
     page(FSeriesNode, ui->AllSeriesTabSheet, tr("Diagram - All Series Settings"));
-    page(new QTreeWidgetItem(FSeriesNode, {tr("All Series")}), ui->AllSeriesTabSheet, tr("Diagram - All Series Settings"));
+    page(new QTreeWidgetItem(FSeriesNode, {tr("All Series")}), ui->AllSeriesTabSheet,
+         tr("Diagram - All Series Settings"));
     FSelectedEchoNode = new QTreeWidgetItem(ui->TreeView, {tr("Selected Echo")});
     page(FSelectedEchoNode, ui->SelectedItemTabSheet, tr("Diagram - Selected Echo Settings"));
     FSelectedEchoNode->setHidden(true);
@@ -655,8 +747,8 @@ void TGenDiagramSettingsForm::AddSeriesItem(TChartSeries* Series, Integer ID)
     const QString name = Series->Title();
     item->Name = QStringLiteral("series_name_") + name;
     item->SeriesIndexID = ID;
-    item->TreeItem = new QTreeWidgetItem(FSeriesNode,
-                                         {FSeriesCaptionAddAllMenuItem ? name + QLatin1Char(' ') + tr("Series") : name});
+    item->TreeItem = new QTreeWidgetItem(
+        FSeriesNode, {FSeriesCaptionAddAllMenuItem ? name + QLatin1Char(' ') + tr("Series") : name});
     item->PageItem = new QWidget();
     auto* layout = new QVBoxLayout(item->PageItem);
     item->SeriesFrameItem = Create<TDiagramSeriesSettingsFrame>(this, item->PageItem);
@@ -677,23 +769,16 @@ void TGenDiagramSettingsForm::AllSeriesChanged(TSeriesChangedType Kind)
     for (auto& item : FMySeriesList) {
         TDiagramSeriesSettingsFrame* f = item->SeriesFrameItem;
         switch (Kind) {
-        case cSColor:
-            f->SetSeriesColor(all->SeriesColor());
-            break;
-        case cSWidth:
-            f->SetSeriesWidth(all->SeriesWidth());
-            break;
-        case cSMarks:
-            f->SetSeriesMarkOn(all->SeriesMarkOn());
-            break;
+        case cSColor: f->SetSeriesColor(all->SeriesColor()); break;
+        case cSWidth: f->SetSeriesWidth(all->SeriesWidth()); break;
+        case cSMarks: f->SetSeriesMarkOn(all->SeriesMarkOn()); break;
         case cSPoints:
             if (!f->SeriesPointsVisible())
                 continue;
             f->SetSeriesPointsOn(all->SeriesPointsOn());
             f->SetSeriesPointsSize(all->SeriesPointsSize());
             break;
-        case cSPattern:
-            continue;
+        case cSPattern: continue;
         }
         MarkChanged();
     }
@@ -784,7 +869,8 @@ void TGenDiagramSettingsForm::ApplySettingsToChart()
         c->SetGradientVisible(ui->GradientGroupBox->isChecked());
         c->SetGradientStartColor(ui->GradientStartColorBox->Color());
         c->SetGradientEndColor(ui->GradientEndColorBox->Color());
-        c->SetGradientMiddleColor(ui->GradientNoMiddleCheckBox->isChecked() ? clNone : ui->GradientMiddleColorBox->Color());
+        c->SetGradientMiddleColor(ui->GradientNoMiddleCheckBox->isChecked() ? clNone
+                                                                            : ui->GradientMiddleColorBox->Color());
         c->SetSubGradientVisible(ui->SubGradientGroupBox->isChecked());
         c->SetSubGradientColor(ui->SubGradientColorBox->Color());
         c->SetLegendVisible(ui->LegendVisibleCheckBox->isChecked());
@@ -792,7 +878,8 @@ void TGenDiagramSettingsForm::ApplySettingsToChart()
             c->SetLegendTransparent(ui->LegendTransparentCheckBox->isChecked());
             c->SetLegendStartColor(ui->LegendStartColorBox->Color());
             c->SetLegendEndColor(ui->LegendEndColorBox->Color());
-            c->SetLegendMiddleColor(ui->LegendNoMiddleCheckBox->isChecked() ? clNone : ui->LegendMiddleColorBox->Color());
+            c->SetLegendMiddleColor(ui->LegendNoMiddleCheckBox->isChecked() ? clNone
+                                                                            : ui->LegendMiddleColorBox->Color());
         }
         c->BottomAxis()->SetTitleColor(FHorizAxisFrame->AxisColor());
         for (auto& item : FMyAxisList)
@@ -804,9 +891,9 @@ void TGenDiagramSettingsForm::ApplySettingsToChart()
     ClearChanged();
     if (OnSettingsApplyTo)
         OnSettingsApplyTo(this);
-    if (FSaveLoadSettingsEnabled && FSaveLoadSettingMode == sls_INI && FMyChart &&
-        !FSaveLoadSettingsFileName.isEmpty() && !FSaveLoadSettingsSectionName.isEmpty() &&
-        !SaveSettingsToIni(FSaveLoadSettingsFileName, FSaveLoadSettingsSectionName))
+    if (FSaveLoadSettingsEnabled && FSaveLoadSettingMode == sls_INI && FMyChart && !FSaveLoadSettingsFileName.isEmpty()
+        && !FSaveLoadSettingsSectionName.isEmpty()
+        && !SaveSettingsToIni(FSaveLoadSettingsFileName, FSaveLoadSettingsSectionName))
         MessageDlg(tr("The diagram settings could not be saved to the file \"%1\".").arg(FSaveLoadSettingsFileName),
                    mtWarning, {mbOK});
 }
@@ -899,7 +986,8 @@ bool TGenDiagramSettingsForm::SaveSettingsToIni(const QString& FileName, const Q
     }
 
     if (FSelectedItemOn)
-        num(Section + QStringLiteral(".SelectedItemProperties"), QStringLiteral("Selected_Item_Color"), FSelectedItemColor);
+        num(Section + QStringLiteral(".SelectedItemProperties"), QStringLiteral("Selected_Item_Color"),
+            FSelectedItemColor);
 
     const bool extra = SaveExtraSettings(&ini, Section);
     // Nothing reaches the file unless every key could be written: a half-written look is worse than the old one.
@@ -1062,8 +1150,7 @@ bool TGenDiagramSettingsForm::CloseQuery()
         if (Modal())
             SetModalResult(mrCancel);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

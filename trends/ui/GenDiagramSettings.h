@@ -30,7 +30,7 @@ namespace Ui {
 class TGenDiagramSettingsForm;
 class TDiagramAxisSettingsFrame;
 class TDiagramSeriesSettingsFrame;
-}
+} // namespace Ui
 
 // A button that shows a colour and lets the user pick another. Setting the colour from code raises no event.
 class TDiagramColorBox : public QPushButton

@@ -49,8 +49,7 @@ void SetBackground(QWidget* Widget, TColor Color)
 }
 
 // The part between Open and the first Close after it; Start gets the position of Open (-1: none).
-QString PartBetween(const QString& Title, const QString& Open, const QString& Close, qsizetype& Start,
-                    qsizetype& End)
+QString PartBetween(const QString& Title, const QString& Open, const QString& Close, qsizetype& Start, qsizetype& End)
 {
     Start = Title.indexOf(Open);
     if (Start < 0)
@@ -193,8 +192,8 @@ void TGenTrendWindow::AfterConstruction()
     // Series 0 and 1 belong to every trend; they are archive fields 0 and 1 as well.
     AddExtraSeries(QStringLiteral("Series_PV"), QStringLiteral("PV"), nullptr, QStringLiteral("#.###"), -1,
                    FChart->LeftAxis(), true, 2, clRed);
-    AddExtraSeries(QStringLiteral("Series_Current"), QStringLiteral("Current"), nullptr, QStringLiteral("#.###"),
-                   -1, FChart->RightAxis(), true, 2, clGreen);
+    AddExtraSeries(QStringLiteral("Series_Current"), QStringLiteral("Current"), nullptr, QStringLiteral("#.###"), -1,
+                   FChart->RightAxis(), true, 2, clGreen);
     SetSeriesMeasureUnit(QStringLiteral("mA"), 1);
     CreateExtraAxesAndSeries();
 
@@ -477,8 +476,8 @@ void TGenTrendWindow::ArchiveMessage(const QString& Msg, TArchiveMessageKind Kin
 
 // ---- series and axes --------------------------------------------------------------------------------------
 
-TChartSeries* TGenTrendWindow::AddLineSeries(const QString& Name, const QString& Title, TChartAxis* Axis,
-                                             bool Active, int LineWidth, TColor Color, const QString& ValueFormat)
+TChartSeries* TGenTrendWindow::AddLineSeries(const QString& Name, const QString& Title, TChartAxis* Axis, bool Active,
+                                             int LineWidth, TColor Color, const QString& ValueFormat)
 {
     TChartSeries* series = FChart->AddSeries(cskLine);
     if (!Name.isEmpty())
@@ -497,9 +496,9 @@ TChartSeries* TGenTrendWindow::AddLineSeries(const QString& Name, const QString&
     return series;
 }
 
-TChartAxis* TGenTrendWindow::AddExtraAxis(const QString& AxisName, const QString& Caption, bool OtherSide,
-                                          int Position, TColor Color, bool Automatic, double Increment,
-                                          double Maximum, double Minimum, bool Visible)
+TChartAxis* TGenTrendWindow::AddExtraAxis(const QString& AxisName, const QString& Caption, bool OtherSide, int Position,
+                                          TColor Color, bool Automatic, double Increment, double Maximum,
+                                          double Minimum, bool Visible)
 {
     if (FExtraAxisNum >= MaxExtraAxes)
         return nullptr;
@@ -533,8 +532,8 @@ TChartAxis* TGenTrendWindow::AddExtraAxis(const QString& AxisName, const QString
 }
 
 TChartSeries* TGenTrendWindow::AddExtraSeries(const QString& SeriesName, const QString& Title, QMenu* MenuParent,
-                                              const QString& ValueFormat, int AxisIndex, TChartAxis* Axis,
-                                              bool Active, int LineWidth, TColor Color)
+                                              const QString& ValueFormat, int AxisIndex, TChartAxis* Axis, bool Active,
+                                              int LineWidth, TColor Color)
 {
     TChartSeries* series = nullptr;
     try {
@@ -970,9 +969,9 @@ QString TGenTrendWindow::MyConnectedIDInStr() const
     if (!driver)
         return Format(QStringLiteral("Node [%0.2d] Device: ([--.--.------] - )"), {FMyConnectID.MyNodeID});
     const TDeviceIdentData* ident = driver->DeviceIdentData();
-    return Format(QStringLiteral("Node [%0.2d] Device: ([%0.2x.%0.2x.%0.6x] - %s)"),
-                  {FMyConnectID.MyNodeID, int(ident->FactoryID()), int(ident->TypeID()), int(ident->DevID()),
-                   driver->Tag()});
+    return Format(
+        QStringLiteral("Node [%0.2d] Device: ([%0.2x.%0.2x.%0.6x] - %s)"),
+        {FMyConnectID.MyNodeID, int(ident->FactoryID()), int(ident->TypeID()), int(ident->DevID()), driver->Tag()});
 }
 
 // ---- TTrendSeriesSource -----------------------------------------------------------------------------------
@@ -1061,9 +1060,10 @@ void TGenTrendWindow::RefreshCaptionAndDeviceInfo()
 
 bool TGenTrendWindow::AskRecordingCancel()
 {
-    return MessageDlg(tr("The recording is in progress now!") + QStringLiteral("\r\n") +
-                          tr("Are you sure Exit and Cancel the current recording?"),
-                      mtWarning, TMsgDlgButtons{mbYes, mbNo}) == mrYes;
+    return MessageDlg(tr("The recording is in progress now!") + QStringLiteral("\r\n")
+                          + tr("Are you sure Exit and Cancel the current recording?"),
+                      mtWarning, TMsgDlgButtons{mbYes, mbNo})
+           == mrYes;
 }
 
 bool TGenTrendWindow::CloseQuery()
@@ -1207,8 +1207,8 @@ void TGenTrendWindow::StartRecording()
     TBaseHARTNetwork* network = Network();
     if (network && network->GetSystemStatus() == sys_stat_IDLE) {
         const TModalResult answer =
-            MessageDlg(tr("The \"Polling\" mode is not active! Start now?") + QStringLiteral("\r\n") +
-                           tr("If you want to start later, just click on the \"No\" button!"),
+            MessageDlg(tr("The \"Polling\" mode is not active! Start now?") + QStringLiteral("\r\n")
+                           + tr("If you want to start later, just click on the \"No\" button!"),
                        mtWarning, TMsgDlgButtons{mbYes, mbNo});
         if (self && answer == mrYes && Network())
             Network()->DevicesPollingOn_ATMeasWindowMode();

@@ -245,8 +245,8 @@ protected:
 private:
     void BuildWindow();
     void WireArchive();
-    TChartSeries* AddLineSeries(const QString& Name, const QString& Title, TChartAxis* Axis, bool Active,
-                                int LineWidth, TColor Color, const QString& ValueFormat);
+    TChartSeries* AddLineSeries(const QString& Name, const QString& Title, TChartAxis* Axis, bool Active, int LineWidth,
+                                TColor Color, const QString& ValueFormat);
     void AddSeriesMenuItem(TChartSeries* Series, QMenu* Parent);
     void MarkChanged(TTrendDiagramChangedStatesType Kind);
     void ChartZoomed(const TChartZoomInfo& Info);

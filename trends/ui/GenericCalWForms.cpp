@@ -3,8 +3,7 @@
 #include "platform/ui/Messages.h"
 
 TGenericCalWForm::TGenericCalWForm(TComponent* AOwner, TParameterHolder* aParameterHolder)
-    : TForm(AOwner)
-    , FParameterHolder(aParameterHolder)
+    : TForm(AOwner), FParameterHolder(aParameterHolder)
 {
     SetPosition(poMainFormCenter);
 }

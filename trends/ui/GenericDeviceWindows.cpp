@@ -10,8 +10,8 @@ void RegisterGenericDeviceWindows()
     TDevWindowFactory factory;
     factory.CreateMeasWindow = [](TDev_HartGeneric* Device, Integer mwLeft, Integer mwTop, Integer mwHeight,
                                   Integer mwWidth) -> IDevMeasWindow* {
-        return Create<THARTGenericMeasWForm>(Device->DeviceHARTEngine(), Device->MyNodeID(), Device->MyDevID(),
-                                             mwLeft, mwTop, mwWidth, mwHeight);
+        return Create<THARTGenericMeasWForm>(Device->DeviceHARTEngine(), Device->MyNodeID(), Device->MyDevID(), mwLeft,
+                                             mwTop, mwWidth, mwHeight);
     };
     factory.CreateTrendWindow = [](TDev_HartGeneric* Device) -> IDevTrendWindow* {
         return Create<THARTGenTrendWindow>(Device->DeviceHARTEngine(), Device->MyDevID(), Device->MyNodeID());

@@ -30,9 +30,7 @@ void SetBackground(QWidget* Widget, TColor Color)
 
 TGenericMeasWForm::TGenericMeasWForm(TComponent* AOwner, Integer MyNodeID, Integer MyDevID, Integer mwLeft,
                                      Integer mwTop, Integer /*mwWidth*/, Integer /*mwHeight*/)
-    : TForm(AOwner)
-    , FLeftOffset(mwLeft)
-    , FTop(mwTop)
+    : TForm(AOwner), FLeftOffset(mwLeft), FTop(mwTop)
 {
     FMyConnectID.MyNodeID = MyNodeID;
     FMyConnectID.MyDevID = MyDevID;
@@ -156,8 +154,8 @@ void TGenericMeasWForm::SetDeviceStatusWinOn(bool Value)
 TGenericMeasWFormGenGraphic::TGenericMeasWFormGenGraphic(TComponent* AOwner, Integer MyNodeID, Integer MyDevID,
                                                          Integer mwLeft, Integer mwTop, Integer mwWidth,
                                                          Integer mwHeight)
-    : TGenericMeasWForm(AOwner, MyNodeID, MyDevID, mwLeft, mwTop, mwWidth, mwHeight)
-    , ui(std::make_unique<Ui::TGenericMeasWFormGenGraphic>())
+    : TGenericMeasWForm(AOwner, MyNodeID, MyDevID, mwLeft, mwTop, mwWidth, mwHeight),
+      ui(std::make_unique<Ui::TGenericMeasWFormGenGraphic>())
 {
     ui->setupUi(this);
     ui->RelayGroupBox->setVisible(false);
@@ -173,19 +171,58 @@ TGenericMeasWFormGenGraphic::TGenericMeasWFormGenGraphic(TComponent* AOwner, Int
 
 TGenericMeasWFormGenGraphic::~TGenericMeasWFormGenGraphic() = default;
 
-QGroupBox* TGenericMeasWFormGenGraphic::DeviceGroupBox() const { return ui->DeviceGroupBox; }
-QGroupBox* TGenericMeasWFormGenGraphic::RelayGroupBox() const { return ui->RelayGroupBox; }
-QGroupBox* TGenericMeasWFormGenGraphic::MeasurementsGroupBox() const { return ui->MeasurementsGroupBox; }
-QLabel* TGenericMeasWFormGenGraphic::RelayStateStaticText() const { return ui->RelayStateStaticText; }
-QLabel* TGenericMeasWFormGenGraphic::LastUpdateStaticText() const { return ui->LastUpdateStaticText; }
-QLabel* TGenericMeasWFormGenGraphic::DeviceIDStaticText() const { return ui->DeviceIDStaticText; }
-QLabel* TGenericMeasWFormGenGraphic::FactoryIDStaticText() const { return ui->FactoryIDStaticText; }
-QLabel* TGenericMeasWFormGenGraphic::DeviceTypeStaticText() const { return ui->DeviceTypeStaticText; }
-QLabel* TGenericMeasWFormGenGraphic::TagStaticText() const { return ui->TagStaticText; }
-QLabel* TGenericMeasWFormGenGraphic::DescriptorStaticText() const { return ui->DescriptorStaticText; }
-QCheckBox* TGenericMeasWFormGenGraphic::DeviceInfoCheckBox() const { return ui->DeviceInfoCheckBox; }
-QCheckBox* TGenericMeasWFormGenGraphic::DeviceStatusCheckBox() const { return ui->DeviceStatusCheckBox; }
-QWidget* TGenericMeasWFormGenGraphic::MeasFieldsPanel() const { return ui->MeasFieldsPanel; }
+QGroupBox* TGenericMeasWFormGenGraphic::DeviceGroupBox() const
+{
+    return ui->DeviceGroupBox;
+}
+QGroupBox* TGenericMeasWFormGenGraphic::RelayGroupBox() const
+{
+    return ui->RelayGroupBox;
+}
+QGroupBox* TGenericMeasWFormGenGraphic::MeasurementsGroupBox() const
+{
+    return ui->MeasurementsGroupBox;
+}
+QLabel* TGenericMeasWFormGenGraphic::RelayStateStaticText() const
+{
+    return ui->RelayStateStaticText;
+}
+QLabel* TGenericMeasWFormGenGraphic::LastUpdateStaticText() const
+{
+    return ui->LastUpdateStaticText;
+}
+QLabel* TGenericMeasWFormGenGraphic::DeviceIDStaticText() const
+{
+    return ui->DeviceIDStaticText;
+}
+QLabel* TGenericMeasWFormGenGraphic::FactoryIDStaticText() const
+{
+    return ui->FactoryIDStaticText;
+}
+QLabel* TGenericMeasWFormGenGraphic::DeviceTypeStaticText() const
+{
+    return ui->DeviceTypeStaticText;
+}
+QLabel* TGenericMeasWFormGenGraphic::TagStaticText() const
+{
+    return ui->TagStaticText;
+}
+QLabel* TGenericMeasWFormGenGraphic::DescriptorStaticText() const
+{
+    return ui->DescriptorStaticText;
+}
+QCheckBox* TGenericMeasWFormGenGraphic::DeviceInfoCheckBox() const
+{
+    return ui->DeviceInfoCheckBox;
+}
+QCheckBox* TGenericMeasWFormGenGraphic::DeviceStatusCheckBox() const
+{
+    return ui->DeviceStatusCheckBox;
+}
+QWidget* TGenericMeasWFormGenGraphic::MeasFieldsPanel() const
+{
+    return ui->MeasFieldsPanel;
+}
 
 void TGenericMeasWFormGenGraphic::RefreshMeasWindowCaption()
 {
@@ -193,9 +230,9 @@ void TGenericMeasWFormGenGraphic::RefreshMeasWindowCaption()
     if (!driver)
         return;
     const TDeviceIdentData* ident = driver->DeviceIdentData();
-    SetCaption(Format(QStringLiteral("Node [%0.2d] - [%0.2x.%0.2x.%0.6x] %s"),
-                      {FMyConnectID.MyNodeID, int(ident->FactoryID()), int(ident->TypeID()), int(ident->DevID()),
-                       driver->Tag()}));
+    SetCaption(Format(
+        QStringLiteral("Node [%0.2d] - [%0.2x.%0.2x.%0.6x] %s"),
+        {FMyConnectID.MyNodeID, int(ident->FactoryID()), int(ident->TypeID()), int(ident->DevID()), driver->Tag()}));
     if (!FDeviceInfoOn)
         return;
     ui->DeviceIDStaticText->setText(Format(QStringLiteral("%0.6x"), {int(ident->DevID())}));
@@ -247,10 +284,10 @@ void TGenericMeasWFormGenGraphic::ShowLastUpdateTime()
 // ---------------------------------------------------------------------------------------------------------
 // THARTGenericMeasWForm
 
-THARTGenericMeasWForm::THARTGenericMeasWForm(TComponent* AOwner, Integer MyNodeID, Integer MyDevID,
-                                             Integer mwLeft, Integer mwTop, Integer mwWidth, Integer mwHeight)
-    : TGenericMeasWFormGenGraphic(AOwner, MyNodeID, MyDevID, mwLeft, mwTop, mwWidth, mwHeight)
-    , fields(std::make_unique<Ui::THARTGenericMeasWFields>())
+THARTGenericMeasWForm::THARTGenericMeasWForm(TComponent* AOwner, Integer MyNodeID, Integer MyDevID, Integer mwLeft,
+                                             Integer mwTop, Integer mwWidth, Integer mwHeight)
+    : TGenericMeasWFormGenGraphic(AOwner, MyNodeID, MyDevID, mwLeft, mwTop, mwWidth, mwHeight),
+      fields(std::make_unique<Ui::THARTGenericMeasWFields>())
 {
     auto* panel = new QWidget(MeasFieldsPanel());
     fields->setupUi(panel);
@@ -259,11 +296,26 @@ THARTGenericMeasWForm::THARTGenericMeasWForm(TComponent* AOwner, Integer MyNodeI
 
 THARTGenericMeasWForm::~THARTGenericMeasWForm() = default;
 
-QLabel* THARTGenericMeasWForm::PrimaryValueStaticText() const { return fields->PrimaryValueStaticText; }
-QLabel* THARTGenericMeasWForm::CurrentValueStaticText() const { return fields->CurrentValueStaticText; }
-QLabel* THARTGenericMeasWForm::SecondaryValueStaticText() const { return fields->SecondaryValueStaticText; }
-QLabel* THARTGenericMeasWForm::TVStaticText() const { return fields->TVStaticText; }
-QLabel* THARTGenericMeasWForm::QVStaticText() const { return fields->QVStaticText; }
+QLabel* THARTGenericMeasWForm::PrimaryValueStaticText() const
+{
+    return fields->PrimaryValueStaticText;
+}
+QLabel* THARTGenericMeasWForm::CurrentValueStaticText() const
+{
+    return fields->CurrentValueStaticText;
+}
+QLabel* THARTGenericMeasWForm::SecondaryValueStaticText() const
+{
+    return fields->SecondaryValueStaticText;
+}
+QLabel* THARTGenericMeasWForm::TVStaticText() const
+{
+    return fields->TVStaticText;
+}
+QLabel* THARTGenericMeasWForm::QVStaticText() const
+{
+    return fields->QVStaticText;
+}
 
 void THARTGenericMeasWForm::UpdateMeasValueInWindow()
 {

@@ -109,8 +109,8 @@ class TGenericMeasWFormGenGraphic : public TGenericMeasWForm
     Q_OBJECT
 
 public:
-    TGenericMeasWFormGenGraphic(TComponent* AOwner, Integer MyNodeID, Integer MyDevID, Integer mwLeft,
-                                Integer mwTop, Integer mwWidth, Integer mwHeight);
+    TGenericMeasWFormGenGraphic(TComponent* AOwner, Integer MyNodeID, Integer MyDevID, Integer mwLeft, Integer mwTop,
+                                Integer mwWidth, Integer mwHeight);
     ~TGenericMeasWFormGenGraphic() override;
 
     // "Node [nn] - [mm.tt.dddddd] tag"; with the info box on also the "Device:" fields.
