@@ -320,6 +320,12 @@ namespace {
 // change stamps a later status-change time.
 constexpr time_t SettledSeconds = 2;
 
+TIniFile::TClock& IniFileClock()
+{
+    static TIniFile::TClock clock;
+    return clock;
+}
+
 // True when the time stamp lies more than SettledSeconds before the moment.
 bool SettledBefore(const timespec& stamp, const timespec& moment)
 {
@@ -351,7 +357,13 @@ TIniData LoadIniFile(const QString& fileName, bool* trusted = nullptr, TIniFileS
         return data;
     }
     timespec began{};
-    ::clock_gettime(CLOCK_REALTIME, &began);
+    if (const TIniFile::TClock& clock = IniFileClock()) {
+        const auto [seconds, nanoseconds] = clock();
+        began.tv_sec = time_t(seconds);
+        began.tv_nsec = nanoseconds;
+    } else {
+        ::clock_gettime(CLOCK_REALTIME, &began);
+    }
     struct stat st
     {};
     const bool regular = ::fstat(file.handle(), &st) == 0 && S_ISREG(st.st_mode);
@@ -694,6 +706,11 @@ bool ChangeFile(const QString& fileName, QString* error, Change change)
 TIniFile::TIniFile(const QString& fileName) : TCustomIniFile(fileName) {}
 
 TIniFile::~TIniFile() = default;
+
+TIniFile::TClock TIniFile::SetClock(TClock Clock)
+{
+    return std::exchange(IniFileClock(), std::move(Clock));
+}
 
 const TIniData& TIniFile::Data() const
 {

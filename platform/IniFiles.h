@@ -48,7 +48,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 struct TFormatSettings;
 class TIniData;
@@ -157,6 +159,11 @@ public:
     bool EraseSection(const QString& section) override;
     bool DeleteKey(const QString& section, const QString& key) override;
     bool UpdateFile() override;
+
+    // The clock the two-second rule reads, in seconds and nanoseconds since the epoch (the real time when
+    // empty); tests set their own so that a file ages without waiting. Returns the previous one.
+    using TClock = std::function<std::pair<qint64, long>()>;
+    static TClock SetClock(TClock Clock);
 
 private:
     const TIniData& Data() const;

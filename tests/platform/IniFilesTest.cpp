@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -19,6 +18,7 @@
 #include <new>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -474,23 +474,29 @@ TEST_F(IniFixture, IniFileReadsTheFileAgainOnlyWhenItChanged)
         return BytesReadByThisProcess() - before;
     };
 
-    // A file nobody changed for long: read once. No test can age a file's status-change time, so the
-    // program's own Qt library serves; any bytes are a settings file without sections.
-    const QFileInfo old(QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6"));
-    const QDateTime settled = QDateTime::currentDateTimeUtc().addSecs(-60);
-    if (old.exists() && old.size() > 100000 && old.size() <= MaxIniFileSize && old.lastModified().toUTC() < settled
-        && old.metadataChangeTime().toUTC() < settled) {
-        TIniFile library(old.filePath());
-        EXPECT_GE(bytesRead([&] { library.ReadSections(); }), old.size());
+    // A file last changed more than two seconds before the read: read once, then kept while nothing changes.
+    // The reader's clock runs three seconds ahead of the file's stamps instead of waiting.
+    const QString settledPath = Path() + QStringLiteral(".settled");
+    const QByteArray settledText = "[A]\r\nk=kept\r\n" + QByteArray("Key=Value of some length\r\n").repeated(4000);
+    WriteRaw(settledPath, settledText);
+    struct stat st
+    {};
+    ASSERT_EQ(::stat(QFile::encodeName(settledPath).constData(), &st), 0);
+    const TIniFile::TClock previous = TIniFile::SetClock(
+        [&] { return std::pair<qint64, long>(qint64(std::max(st.st_mtim.tv_sec, st.st_ctim.tv_sec)) + 3, 0L); });
+    {
+        TIniFile settled(settledPath);
+        EXPECT_GE(bytesRead([&] { settled.ReadSections(); }), qint64(settledText.size()));
         EXPECT_LT(bytesRead([&] {
                       for (int i = 0; i < 5; ++i) {
-                          library.ReadSections();
-                          library.ReadString(QStringLiteral("A"), QStringLiteral("k"), QString());
-                          library.SectionExists(QStringLiteral("A"));
+                          EXPECT_EQ(settled.ReadString(QStringLiteral("A"), QStringLiteral("k"), QString()),
+                                    QStringLiteral("kept"));
+                          settled.SectionExists(QStringLiteral("A"));
                       }
                   }),
-                  old.size() / 2);
+                  qint64(settledText.size()) / 2);
     }
+    TIniFile::SetClock(previous);
 
     // A file changed just now is read every time: another change within the same clock tick might leave
     // size and times as they are.
