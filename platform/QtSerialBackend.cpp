@@ -162,11 +162,25 @@ public:
         ::tcflush(FFd, TCOFLUSH); // also ends a tcdrain in progress
     }
 
-    // Waits until the running write has ended; false when the deadline came first.
-    bool WaitFinished(TClock::time_point Deadline)
+    // Waits until the running write has ended; false when the deadline, on the given clock, came first. The
+    // clock is looked at in short slices, so a clock that is not the steady one is followed too.
+    bool WaitFinished(TClock::time_point Deadline, const std::function<TClock::time_point()>& Now)
     {
         std::unique_lock lock(FMutex);
-        return FChanged.wait_until(lock, Deadline, [this] { return !FRunning; });
+        for (;;) {
+            if (!FRunning)
+                return true;
+            const auto left = Deadline - Now();
+            if (left <= TClock::duration::zero())
+                return false;
+            FChanged.wait_for(lock, std::min<TClock::duration>(left, 20ms));
+        }
+    }
+
+    void WaitFinished()
+    {
+        std::unique_lock lock(FMutex);
+        FChanged.wait(lock, [this] { return !FRunning; });
     }
 
     // The result of the write that ended, once.
@@ -626,13 +640,13 @@ void TQtSerialBackend::WorkerFinished(quint64 Generation)
 void TQtSerialBackend::DrainForClose()
 {
     const TClock::time_point deadline =
-        TClock::now() + std::min<std::chrono::milliseconds>(5s, WireTime(BytesToWrite(), FApplied.BaudRate) + 1s);
+        FNow() + std::min<std::chrono::milliseconds>(5s, WireTime(BytesToWrite(), FApplied.BaudRate) + 1s);
     Integer dropped = 0;
     for (;;) {
         if (FWriterBusy) {
-            if (!FWorker->WaitFinished(deadline)) {
+            if (!FWorker->WaitFinished(deadline, FNow)) {
                 FWorker->Cancel();
-                FWorker->WaitFinished(TClock::time_point::max());
+                FWorker->WaitFinished();
             }
             const auto result = FWorker->TakeResult();
             FWriterBusy = false;
@@ -647,7 +661,7 @@ void TQtSerialBackend::DrainForClose()
         switch (op.Kind) {
         case TPendingOp::Write:
             FPendingBytes -= static_cast<Integer>(op.Data.size());
-            if (dropped > 0 || TClock::now() >= deadline)
+            if (dropped > 0 || FNow() >= deadline)
                 dropped += static_cast<Integer>(op.Data.size());
             else
                 StartWrite(std::move(op.Data));

@@ -16,7 +16,9 @@
 
 #include <QByteArray>
 #include <atomic>
+#include <chrono>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -48,6 +50,10 @@ public:
 
     // The descriptor of the open device, -1 when closed.
     int Handle() const;
+
+    // The clock the close's drain deadline is measured on; the steady clock unless a test sets its own.
+    using TNow = std::function<std::chrono::steady_clock::time_point()>;
+    void SetClock(TNow Now) { FNow = std::move(Now); }
 
 private:
     // Something the owner asked for while a write was running.
@@ -94,4 +100,5 @@ private:
     Integer FPendingBytes = 0;
     std::atomic<bool> FModemLinesWarned{false};
     std::atomic<bool> FLineSettingsWarned{false};
+    TNow FNow = [] { return std::chrono::steady_clock::now(); };
 };

@@ -1,38 +1,12 @@
 #include "platform/DeviceChangeNotifier.h"
 #include "support/FakeSysfsTree.h"
+#include "support/ManualIntervalTimer.h"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
 namespace {
-
-// A timer the test ticks by hand.
-class TManualTimer : public IIntervalTimer
-{
-public:
-    struct TState
-    {
-        int IntervalMs = 0;
-        bool Running = false;
-        std::function<void()> OnTick;
-    };
-    explicit TManualTimer(std::shared_ptr<TState> State) : FState(std::move(State)) {}
-    void Start(int IntervalMs, std::function<void()> OnTick) override
-    {
-        FState->IntervalMs = IntervalMs;
-        FState->Running = true;
-        FState->OnTick = std::move(OnTick);
-    }
-    void Stop() override
-    {
-        FState->Running = false;
-        FState->OnTick = nullptr;
-    }
-
-private:
-    std::shared_ptr<TState> FState;
-};
 
 class TListedPorts : public IPortSource
 {
@@ -62,12 +36,11 @@ protected:
     void SetUp() override
     {
         FSource->Names = {QStringLiteral("ttyS0"), QStringLiteral("ttyUSB0")};
-        FBackend = std::make_unique<TPortRescanBackend>(FSource, std::make_unique<TManualTimer>(FTimer));
+        FBackend = std::make_unique<TPortRescanBackend>(FSource, std::make_unique<TManualIntervalTimer>(FTimer));
     }
     void Tick()
     {
-        ASSERT_TRUE(FTimer->Running);
-        FTimer->OnTick();
+        FTimer->Tick();
     }
     IDeviceChangeBackend::TChangeHandler Recorder()
     {
@@ -78,7 +51,7 @@ protected:
     }
 
     std::shared_ptr<TListedPorts> FSource = std::make_shared<TListedPorts>();
-    std::shared_ptr<TManualTimer::TState> FTimer = std::make_shared<TManualTimer::TState>();
+    std::shared_ptr<TManualIntervalTimer::TState> FTimer = std::make_shared<TManualIntervalTimer::TState>();
     std::unique_ptr<TPortRescanBackend> FBackend;
     QStringList FChanges;
     QStringList FDevices;
@@ -145,7 +118,7 @@ TEST_F(PortRescanTest, HandlerMayFreeTheBackend)
         FBackend.reset();
     }));
     FSource->Names.clear();
-    FTimer->OnTick();
+    FTimer->Tick();
     EXPECT_EQ(FChanges, QStringList{"-ttyS0"});
 }
 
@@ -154,9 +127,9 @@ TEST(PortRescan, DiffOverAFakeSysfsTree)
     QTemporaryDir dir;
     TFakeSysfsTree tree(dir.path());
     tree.AddSerialPort(QStringLiteral("ttyS0"), 4);
-    auto timer = std::make_shared<TManualTimer::TState>();
+    auto timer = std::make_shared<TManualIntervalTimer::TState>();
     TPortRescanBackend backend(std::make_shared<TSysfsPortSource>(tree.Root(), QString()),
-                               std::make_unique<TManualTimer>(timer));
+                               std::make_unique<TManualIntervalTimer>(timer));
     QStringList changes;
     ASSERT_TRUE(backend.Start([&](const TDeviceChange& change) { changes.append(Describe(change)); }));
 
@@ -165,18 +138,18 @@ TEST(PortRescan, DiffOverAFakeSysfsTree)
     tree.AddUsbSerialPort(QStringLiteral("ttyUSB0"), modem);
     // A placeholder UART appearing is not a port.
     tree.AddSerialPort(QStringLiteral("ttyS3"), 0);
-    timer->OnTick();
+    timer->Tick();
     EXPECT_EQ(changes, QStringList{"+ttyUSB0"});
 
     changes.clear();
     tree.RemovePort(QStringLiteral("ttyUSB0"));
-    timer->OnTick();
+    timer->Tick();
     EXPECT_EQ(changes, QStringList{"-ttyUSB0"});
 }
 
 TEST(PortRescan, CannotStartWithoutASource)
 {
-    TPortRescanBackend backend(nullptr, std::make_unique<TManualTimer>(std::make_shared<TManualTimer::TState>()));
+    TPortRescanBackend backend(nullptr, std::make_unique<TManualIntervalTimer>(std::make_shared<TManualIntervalTimer::TState>()));
     EXPECT_FALSE(backend.Start([](const TDeviceChange&) {}));
     EXPECT_FALSE(backend.Running());
 }

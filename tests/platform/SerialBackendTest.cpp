@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <cerrno>
@@ -427,11 +426,13 @@ TEST(QtSerialBackendTest, CloseWithAStalledPeerEndsInBoundedTime)
     ASSERT_TRUE(backend.Open(pty.Path(), settings));
     backend.Write(QByteArray(300000, 'x').constData(), 300000); // the master never reads
     backend.SetDTR(true);
+    // Every look at the clock after the first finds an hour gone: the drain deadline has passed.
+    const auto start = std::chrono::steady_clock::now();
+    int looks = 0;
+    backend.SetClock([&] { return start + std::chrono::hours(looks++); });
 
-    QElapsedTimer clock;
-    clock.start();
     backend.Close();
-    EXPECT_LT(clock.elapsed(), 20000);
+    EXPECT_GE(looks, 2);
     EXPECT_FALSE(backend.IsOpen());
     EXPECT_EQ(warnings.Count(QStringLiteral("could not be sent")), 1);
 }

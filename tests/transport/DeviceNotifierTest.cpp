@@ -2,6 +2,7 @@
 
 #include "platform/DeviceChangeNotifier.h"
 #include "support/FakeSysfsTree.h"
+#include "support/ManualIntervalTimer.h"
 
 #include <gtest/gtest.h>
 
@@ -34,24 +35,6 @@ public:
 
 private:
     TChangeHandler FHandler;
-};
-
-class TManualTimer : public IIntervalTimer
-{
-public:
-    void Start(int, std::function<void()> OnTick) override
-    {
-        Tick = std::move(OnTick);
-        *Running = true;
-    }
-    void Stop() override
-    {
-        Tick = nullptr;
-        *Running = false;
-    }
-    std::function<void()> Tick;
-    // Outlives the timer, so a test can still see whether it was stopped once its owner freed it.
-    std::shared_ptr<bool> Running = std::make_shared<bool>(false);
 };
 
 struct TRecorder
@@ -125,9 +108,8 @@ TEST(DeviceNotifier, RescanOverAFakeTreeReportsAPluggedAdapter)
     QTemporaryDir dir;
     TFakeSysfsTree tree(dir.path());
     tree.AddSerialPort(QStringLiteral("ttyS0"), 4);
-    auto timer = std::make_unique<TManualTimer>();
-    TManualTimer* clock = timer.get();
-    const std::shared_ptr<bool> running = timer->Running;
+    auto timer = std::make_unique<TManualIntervalTimer>();
+    const std::shared_ptr<TManualIntervalTimer::TState> clock = timer->State();
     auto notifier = CreateOwned<TDeviceNotifier>(
         SerialPortsDeviceInterfaceGUID,
         One(std::make_unique<TPortRescanBackend>(std::make_shared<TSysfsPortSource>(tree.Root(), QString()),
@@ -148,9 +130,9 @@ TEST(DeviceNotifier, RescanOverAFakeTreeReportsAPluggedAdapter)
     EXPECT_EQ(recorder.Events, (QStringList{"device- /dev/ttyUSB0", "port- ttyUSB0"}));
 
     // Freed, the notifier stops its backends (the timer goes with its backend).
-    EXPECT_TRUE(*running);
+    EXPECT_TRUE(clock->Running);
     notifier.reset();
-    EXPECT_FALSE(*running);
+    EXPECT_FALSE(clock->Running);
 }
 
 TEST(DeviceNotifier, SystemBackendsRun)

@@ -1,0 +1,52 @@
+// An interval timer of the device-change watchers that ticks only when the test says so. Its state is shared
+// with the test and outlives the timer, so a test can still see whether the owner stopped it before freeing it.
+#pragma once
+
+#include "platform/DeviceChangeNotifier.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+class TManualIntervalTimer : public IIntervalTimer
+{
+public:
+    struct TState
+    {
+        int IntervalMs = 0;
+        bool Running = false;
+        std::function<void()> OnTick;
+
+        // One interval has passed; the test fails when the timer is not running.
+        void Tick()
+        {
+            ASSERT_TRUE(Running && OnTick);
+            // Copied first: the handler may stop or free the timer.
+            const std::function<void()> tick = OnTick;
+            tick();
+        }
+    };
+
+    explicit TManualIntervalTimer(std::shared_ptr<TState> State = std::make_shared<TState>()) :
+        FState(std::move(State))
+    {
+    }
+
+    void Start(int IntervalMs, std::function<void()> OnTick) override
+    {
+        FState->IntervalMs = IntervalMs;
+        FState->Running = true;
+        FState->OnTick = std::move(OnTick);
+    }
+    void Stop() override
+    {
+        FState->Running = false;
+        FState->OnTick = nullptr;
+    }
+
+    const std::shared_ptr<TState>& State() const { return FState; }
+
+private:
+    std::shared_ptr<TState> FState;
+};
