@@ -229,7 +229,7 @@ void TBaseHARTNetwork::SingleBatchReceived(const Byte* Buffer, int Count)
     RaiseDeviceFrameError(driver);
     if ((status == sys_stat_GETParams || status == sys_stat_SendParams || status == sys_stat_SendSettings
          || status == sys_stat_ReadSettings)
-        && driver->HARTErrorStr() == QLatin1String("INVALID SELECTION!")
+        && driver->LastResponseCodes().InvalidSelection()
         && (mode == rt_errMode_EndErrorQuery || mode == rt_errMode_RetryIfNotUptoLimitQwery)
         && driver->DeviceIdentData()->TypeID() != TM450DeviceType)
         mode = rt_errMode_Next; // the device does not have this parameter: it is skipped

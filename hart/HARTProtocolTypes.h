@@ -75,6 +75,13 @@ struct THART_ResponsesCode_ErrorStatus
     Byte ResponsesCMD = 0;
     Byte Com_Error = 0;
     Byte Status = 0;
+
+    // The device took the command: no communication error and response code 0.
+    bool Success() const { return Com_Error == 0 && ResponsesCMD == 0; }
+    // The device has no such item (response code 2).
+    bool InvalidSelection() const { return Com_Error == 0 && ResponsesCMD == HARTResponseInvalidSelection; }
+
+    static constexpr Byte HARTResponseInvalidSelection = 2;
 };
 
 // What the frame check found in the last answer.

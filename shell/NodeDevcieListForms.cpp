@@ -666,10 +666,10 @@ void TNodeListForm::RefreshMakerParameterItem(Integer DevIndex, THART_Generic* D
     if (!item)
         return;
     if (FrameError) {
-        const QString frameError = maker->LastFrameErrorStr();
-        item->SetStatus(maker->HARTErrorStr() != QStringLiteral("OK!") && frameError == QStringLiteral("OK")
+        // A whole answer that reports an error shows the device's own message; a damaged one, the frame error.
+        item->SetStatus(!maker->LastResponseCodes().Success() && maker->GetLastFrameError() == hferr_NONE
                             ? maker->HARTErrorStr()
-                            : QStringLiteral("HART: ") + frameError + QStringLiteral(" error"));
+                            : QStringLiteral("HART: ") + maker->LastFrameErrorStr() + QStringLiteral(" error"));
         return;
     }
     const THART_QelGenericParamItem param = maker->GetParam(maker->LastRDWRIndex());
