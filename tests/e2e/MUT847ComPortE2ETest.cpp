@@ -12,7 +12,6 @@
 #include <QTest>
 
 #include <functional>
-#include <iostream>
 #include <vector>
 
 namespace {
@@ -21,12 +20,6 @@ QByteArray Hex(const char* Text)
 {
     return QByteArray::fromHex(Text);
 }
-
-struct TLogRow
-{
-    QString ClassName;
-    QString Msg;
-};
 
 class MUT847ComPortE2ETest : public ::testing::Test
 {
@@ -40,7 +33,7 @@ protected:
         // HART's own line: the pseudo-terminal cannot carry the parity, which the backend tolerates there.
         ModemPortTest::SetHartLine(Port);
 
-        Port->OnLogMsg = [this](TObject*, const QString& c, const QString& m, int) { Log.push_back({c, m}); };
+        Port->OnLogMsg = Log.Handler();
         Port->OnCommandEngineError = [this](TObject*, TCommandSendError e) { Errors.push_back(e); };
         Port->OnCommandSuccessfull = [this](TObject*, Word cmd) { Successes.push_back(cmd); };
         Port->OnCommandEngineStateChanged = [this](TObject*, TCommandEngineState s) {
@@ -57,9 +50,7 @@ protected:
 
     void TearDown() override
     {
-        if (HasFailure())
-            for (const TLogRow& r : Log)
-                std::cerr << r.ClassName.toStdString() << " | " << r.Msg.toStdString() << "\n";
+        Log.PrintIf(HasFailure());
         Free(Port);
         Host.Stop();
     }
@@ -73,21 +64,11 @@ protected:
     {
         return QTest::qWaitFor([&] { return Port->CommandEngineState() == State; }, 5000);
     }
-    int CountLog(const QString& ClassName) const
-    {
-        return int(std::count_if(Log.begin(), Log.end(), [&](const TLogRow& r) { return r.ClassName == ClassName; }));
-    }
-    QStringList Rows(const QString& ClassName) const
-    {
-        QStringList rows;
-        for (const TLogRow& r : Log)
-            if (r.ClassName == ClassName)
-                rows << r.Msg;
-        return rows;
-    }
+    int CountLog(const QString& ClassName) const { return Log.Count(ClassName); }
+    QStringList Rows(const QString& ClassName) const { return Log.Rows(ClassName); }
     void Forget()
     {
-        Log.clear();
+        Log.Clear();
         Errors.clear();
         Successes.clear();
         States.clear();
@@ -97,7 +78,7 @@ protected:
     TSimMUT847Modem Modem;
     TPtyHost Host;
     TMUT847ComPort* Port = nullptr;
-    std::vector<TLogRow> Log;
+    TPortLog Log;
     std::vector<TCommandSendError> Errors;
     std::vector<Word> Successes;
     std::vector<TCommandEngineState> States;

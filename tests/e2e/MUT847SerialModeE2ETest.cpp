@@ -11,7 +11,6 @@
 
 #include <QTest>
 
-#include <iostream>
 #include <vector>
 
 namespace {
@@ -56,7 +55,7 @@ protected:
         ModemPortTest::SetHartLine(Port);
         // A short end-of-answer gap keeps the tests fast; the greeting's own waits stay as they are.
         Port->SetCommandGapTime(60);
-        Port->OnLogMsg = [this](TObject*, const QString& c, const QString& m, int) { Log.push_back(c + " | " + m); };
+        Port->OnLogMsg = Log.Handler();
         Port->OnCommandEngineError = [this](TObject*, TCommandSendError e) { Errors.push_back(e); };
         Port->OnCommandSuccessfull = [this](TObject*, Word cmd) { Successes.push_back(cmd); };
         Port->OnFindBTModemEnd = [this](TObject*, bool found, const QString& name) {
@@ -72,9 +71,7 @@ protected:
 
     void TearDown() override
     {
-        if (HasFailure())
-            for (const QString& row : Log)
-                std::cerr << row.toStdString() << "\n";
+        Log.PrintIf(HasFailure());
         Free(Port);
         QCoreApplication::processEvents();
         UsbHost.Stop();
@@ -105,7 +102,7 @@ protected:
     TPtyHost ForeignHost{&Foreign};
 
     TMUT847ComPort* Port = nullptr;
-    QStringList Log;
+    TPortLog Log;
     std::vector<TCommandSendError> Errors;
     std::vector<Word> Successes;
     std::vector<TOutcome> Finds;
@@ -139,11 +136,11 @@ TEST_F(MUT847SerialModeE2ETest, PairingPassFindsTheModemsBluetoothPort)
     EXPECT_EQ(paired, BtHost.SlavePath());
     EXPECT_EQ(Finds, (std::vector<TOutcome>{{false, candidates[0]}, {false, candidates[1]}, {true, candidates[2]}}));
     EXPECT_TRUE(Errors.empty());
-    EXPECT_TRUE(Log.contains("Err | \"Temporary\" port open error. (/nonexistent/rfcomm9)"));
+    EXPECT_TRUE(Log.Lines().contains("Err | \"Temporary\" port open error. (/nonexistent/rfcomm9)"));
     // The find command went out three times for the other device's port (no greeting came), never for the
     // missing one, and once for the modem's own.
-    EXPECT_EQ(Log.filter("STX | 41 54 2B 46 42").size(), 3 + 0 + 1);
-    EXPECT_EQ(Log.filter("No answer @ BT!").size(), 1);
+    EXPECT_EQ(Log.Lines().filter("STX | 41 54 2B 46 42").size(), 3 + 0 + 1);
+    EXPECT_EQ(Log.Lines().filter("No answer @ BT!").size(), 1);
     // Each search switched the module on and off again.
     EXPECT_EQ(ModemConfig() & 0x04, 0);
     EXPECT_TRUE(Port->Connected());

@@ -12,6 +12,7 @@
 
 #include "foundation/MyTimers.h"
 #include "support/MockSerialBackend.h"
+#include "support/PortLog.h"
 #include "transport/MUT847TComPort.h"
 #include "transport/SimpleCmdItems.h"
 
@@ -23,7 +24,6 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
-#include <iostream>
 #include <thread>
 #include <vector>
 
@@ -139,12 +139,6 @@ struct TScriptedModem
     }
 };
 
-struct TLogRow
-{
-    QString ClassName;
-    QString Msg;
-};
-
 class ModemPortFixture : public ::testing::Test
 {
 public:
@@ -169,7 +163,7 @@ public:
         Port->SetPort(QStringLiteral("ttyUSB0"));
         SetHartLine(Port);
 
-        Port->OnLogMsg = [this](TObject*, const QString& c, const QString& m, int) { Log.push_back({c, m}); };
+        Port->OnLogMsg = Log.Handler();
         Port->OnCommandEngineError = [this](TObject*, TCommandSendError e) {
             Errors.push_back(e);
             ErrorAtMs.push_back(ManualClockMs().load());
@@ -196,9 +190,7 @@ public:
 
     void TearDown() override
     {
-        if (HasFailure() || qEnvironmentVariableIsSet("MODEM_LOG"))
-            for (const TLogRow& r : Log)
-                std::cerr << r.ClassName.toStdString() << " | " << r.Msg.toStdString() << "\n";
+        Log.PrintIf(HasFailure());
         Free(Port);
         QCoreApplication::processEvents();
         TMyTimerThread::SetStepSleep({});
@@ -264,21 +256,13 @@ public:
         return n;
     }
 
-    int CountLog(const QString& ClassName) const { return int(Rows(ClassName).size()); }
-    bool HasLog(const QString& ClassName, const QString& Msg) const { return Rows(ClassName).contains(Msg); }
-
-    QStringList Rows(const QString& ClassName) const
-    {
-        QStringList rows;
-        for (const TLogRow& r : Log)
-            if (r.ClassName == ClassName)
-                rows << r.Msg;
-        return rows;
-    }
+    int CountLog(const QString& ClassName) const { return Log.Count(ClassName); }
+    bool HasLog(const QString& ClassName, const QString& Msg) const { return Log.Has(ClassName, Msg); }
+    QStringList Rows(const QString& ClassName) const { return Log.Rows(ClassName); }
 
     void Forget()
     {
-        Log.clear();
+        Log.Clear();
         Errors.clear();
         ErrorAtMs.clear();
         Successes.clear();
@@ -303,7 +287,7 @@ public:
     TMockSerialBackend* Usb = nullptr;
 
     std::vector<std::pair<QString, QByteArray>> Frames;
-    std::vector<TLogRow> Log;
+    TPortLog Log;
     std::vector<TCommandSendError> Errors;
     std::vector<long long> ErrorAtMs; // the manual clock at each error
     std::vector<Word> Successes;

@@ -47,7 +47,7 @@ protected:
         List->OnUpdateProgressCommList = [this](TObject*, const QString& msg, TCommUpdateProgressStates) {
             Progress.append(msg);
         };
-        Helper()->OnLogMsg = [this](TObject*, const QString& c, const QString& m, int) { Log.push_back({c, m}); };
+        Helper()->OnLogMsg = Log.Handler();
 
         UsbItem = List->ComportListItems()->FoundItemByComportNev(QStringLiteral("ttyUSB0"));
         BtItem = List->ComportListItems()->FoundItemByComportNev(QStringLiteral("rfcomm0"));
@@ -143,7 +143,7 @@ TEST_F(CommPortListPassesTest, StatusTestWorksAfterTheHelperReadABluetoothLEFirm
     Modem.Firmware = 62;
     Modem.BluetoothChannel = true;
     Frames.clear();
-    Log.clear();
+    Log.Clear();
     List->RefreshBlueToothPortInfos();
     ASSERT_TRUE(WaitPasses());
     EXPECT_EQ(CountFrames(BtPath, TextStatusFrame), 1);

@@ -188,9 +188,9 @@ TEST_F(MUT847ComPortTest, BusyRefusalKeepsTheRunningCommandAndItsAnswer)
     // A frame the engine builds behind the port's back is refused too, and does not change what the running
     // command's answer is checked as.
     EXPECT_TRUE(Port->CommandEngine()->SendCMDGetBTModuleName());
-    const size_t rows = Log.size();
+    const qsizetype rows = Log.Lines().size();
     Port->SendCmd(1, -1);
-    EXPECT_EQ(Log.size(), rows) << "the busy check of SendCmd writes no row";
+    EXPECT_EQ(Log.Lines().size(), rows) << "the busy check of SendCmd writes no row";
     EXPECT_EQ(Errors, (std::vector<TCommandSendError>{csErr_DeviceBusy, csErr_DeviceBusy, csErr_DeviceBusy}));
 
     ASSERT_TRUE(WaitIdle());
@@ -274,11 +274,7 @@ TEST_F(MUT847ComPortTest, OpenFailureOfACommandReportsTheExceptionAndTheClosedPo
 
     Port->SendReadStatusCmdToModem();
     EXPECT_EQ(Errors, (std::vector<TCommandSendError>{csErr_ImTryOpenPortButErrorAtOpen, csErr_DevicePortNotOpen}));
-    QStringList errRows;
-    for (const TLogRow& row : Log)
-        if (row.ClassName == "Err")
-            errRows << row.Msg;
-    EXPECT_EQ(errRows, QStringList({"Exception Error: ComportMsg: Could not open the port, WinErrorCode: 2, WinMsg: "
+    EXPECT_EQ(Rows("Err"), QStringList({"Exception Error: ComportMsg: Could not open the port, WinErrorCode: 2, WinMsg: "
                                     "No such file or directory",
                                     "No Port for send - Not open!"}));
     EXPECT_EQ(Port->CommandEngineState(), cmest_Idle);
