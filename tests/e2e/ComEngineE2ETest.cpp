@@ -341,7 +341,8 @@ TEST_F(ComEngineSerialE2ETest, TheGapDecidesWhereAnAnswerEnds)
 TEST_F(ComEngineSerialE2ETest, VanishedPortEndsTheExchangeOnce)
 {
     SetDeviceFaults(Silent());
-    // Ample for the loss to be noticed first, and short enough that a wait left running would show.
+    // Long enough for the loss to be noticed first. That the answer wait stops with the loss, so that no
+    // time-out or repeat follows it, the engine's unit tests show on the manual clock.
     Engine->SetWaitTimeout(1000);
     OpenEngine();
     ASSERT_TRUE(Send(Request));
@@ -350,10 +351,9 @@ TEST_F(ComEngineSerialE2ETest, VanishedPortEndsTheExchangeOnce)
 
     Host.Vanish();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !Events.filter("terminated: ").isEmpty(); }, Deadline));
-    // A while longer than the answer wait: nothing more may come of it.
-    QTest::qWait(1500);
+    QCoreApplication::processEvents();
 
-    // Told once, in one row and one event; no repeat, no time-out, no "No answer!" follows.
+    // Told once, in one row and one event.
     EXPECT_EQ(Events, (QStringList{"TX", "WAIT", "FAILED", "terminated: A kommunikációs port megszünt! -1"}));
     const QStringList errors = Sink.Of("ERR");
     ASSERT_EQ(errors.size(), 1);
