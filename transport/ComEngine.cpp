@@ -499,12 +499,13 @@ bool TComEngine::ReceivedFrameComplete() const
 {
     if (!FFrameCompletionTest || FRxCount == 0)
         return false;
-    if (FComMod == tComM_KestoBRANModBUSOverHART)
-        return FVDXMBUSCommandEngine
-               && TVDR120CommandEngine::AnswerCompletion(FRxBuffer.data(), FRxCount,
-                                                      FVDXMBUSCommandEngine->ModbusAddress(),
-                                                      FVDXMBUSCommandEngine->SendedModbusFunctionCode())
-               == cfc_Complete;
+    if (FComMod == tComM_KestoBRANModBUSOverHART) {
+        const TVDR120CommandEngine* gateway = FVDXMBUSCommandEngine;
+        return gateway
+               && TVDR120CommandEngine::AnswerCompletion(FRxBuffer.data(), FRxCount, gateway->ModbusAddress(),
+                                                         gateway->SendedModbusFunctionCode())
+                      == cfc_Complete;
+    }
     return FFrameCompletionTest(FRxBuffer.data(), FRxCount) == cfc_Complete;
 }
 

@@ -1,8 +1,8 @@
 // The transport engine of one network. It takes one HART request frame as bytes, puts it on the wire, waits
 // for the answer, collects the answer bytes until the line falls silent and hands exactly one answer frame
-// back through OnReceived (at once when the owner's frame test says it is whole, see SetFrameCompletionTest);
-// when no answer comes it repeats the frame a bounded number of times and then
-// reports "No answer!" through OnError. It knows nothing of HART beyond bytes.
+// back through OnReceived (sooner when the owner's frame test says it is whole: SetFrameCompletionTest); when
+// no answer comes it repeats the frame a bounded number of times and then reports "No answer!" through
+// OnError. It knows nothing of HART beyond bytes.
 //
 // Transports (ComMode): a serial HART modem through the modem port; the Modbus RTU gateway, where each HART
 // frame travels inside a function 65 frame over a second, plain serial port; the modem over Bluetooth LE

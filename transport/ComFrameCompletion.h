@@ -9,8 +9,8 @@
 #include <functional>
 
 enum TComFrameCompletion {
-    cfc_Incomplete,   // the bytes may still become a whole frame
-    cfc_Complete,     // exactly one whole frame, nothing after it
+    cfc_Incomplete,     // the bytes may still become a whole frame
+    cfc_Complete,       // exactly one whole frame, nothing after it
     cfc_NotCompletable, // no further byte can make them one whole frame as framed (extra bytes, a foreign frame)
 };
 

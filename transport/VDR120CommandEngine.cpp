@@ -169,8 +169,7 @@ bool TVDR120CommandEngine::GetReceivedHARTFrame(std::span<Byte> Buffer, Word& Co
     return true;
 }
 
-TComFrameCompletion TVDR120CommandEngine::AnswerCompletion(const Byte* Buffer, int Count, Byte aAddress,
-                                                           Byte aFunction)
+TComFrameCompletion TVDR120CommandEngine::AnswerCompletion(const Byte* Buffer, int Count, Byte aAddress, Byte aFunction)
 {
     if (!Buffer || Count <= 0)
         return cfc_Incomplete;

@@ -609,7 +609,8 @@ TEST_F(ComEngineTest, ABytePastAWholeAnswerAndAnAnswerNotWholeWaitForTheGap)
     EXPECT_FALSE(AnswerTimer().Running());
 }
 
-// Two characters of 11 bits at the line's rate, rounded up to whole milliseconds, never longer than the gap.
+// Two characters of 11 bits at the line's rate, rounded up to whole milliseconds, never longer than the gap;
+// none when the rate is not known.
 TEST_F(ComEngineTest, TheFrameEndFollowsTheLinesRate)
 {
     struct Case
@@ -619,7 +620,7 @@ TEST_F(ComEngineTest, TheFrameEndFollowsTheLinesRate)
         Integer Gap;
         Cardinal Expected;
     } cases[] = {
-        {br1200, 0, 500, 19}, {br9600, 0, 500, 3}, {br115200, 0, 500, 1},
+        {br1200, 0, 500, 19},      {br9600, 0, 500, 3}, {br115200, 0, 500, 1},
         {brCustom, 2400, 500, 10}, {br1200, 0, 12, 12}, {brCustom, 0, 500, 0},
     };
     for (const Case& c : cases) {
