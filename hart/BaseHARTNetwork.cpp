@@ -2,6 +2,7 @@
 // events, sending one device frame, the walk over a batch and the cancel time-out.
 #include "hart/BaseHARTNetwork.h"
 
+#include "hart/HARTFrameCompletion.h"
 #include "hart/HARTGeneric.h"
 #include "hart/HARTNetworkDeviceObject.h"
 #include "platform/SysUtils.h"
@@ -123,12 +124,9 @@ void TBaseHARTNetwork::BeforeDestruction()
     FPollingList.clear();
     // The transport outlives the engine: nothing of it may call back into a freed engine.
     if (FComEngine) {
-        FComEngine->OnReceived = nullptr;
-        FComEngine->OnError = nullptr;
-        FComEngine->OnErrorByDataSend = nullptr;
         if (FTransportUse == ntu_Polling)
             FComEngine->OnComStateChanged = nullptr;
-        FComEngine->RemoveFreeNotification(this);
+        UnbindTransport();
         FComEngine = nullptr;
     }
     FWalker.reset();
@@ -154,17 +152,24 @@ void TBaseHARTNetwork::SetComEngine(TComEngine* Value)
 {
     if (Value == FComEngine)
         return;
-    if (FComEngine) {
-        FComEngine->OnReceived = nullptr;
-        FComEngine->OnError = nullptr;
-        FComEngine->OnErrorByDataSend = nullptr;
-        FComEngine->RemoveFreeNotification(this);
-    }
+    if (FComEngine)
+        UnbindTransport();
     FComEngine = Value;
     if (FComEngine) {
         FComEngine->FreeNotification(this);
+        FComEngine->SetFrameCompletionTest(
+            [this](const Byte* Buffer, int Count) { return HARTAnswerCompletion(Buffer, Count, FAnswerToPrimary); });
         BindIdleHandlers();
     }
+}
+
+void TBaseHARTNetwork::UnbindTransport()
+{
+    FComEngine->OnReceived = nullptr;
+    FComEngine->OnError = nullptr;
+    FComEngine->OnErrorByDataSend = nullptr;
+    FComEngine->SetFrameCompletionTest(nullptr);
+    FComEngine->RemoveFreeNotification(this);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -452,6 +457,7 @@ bool TBaseHARTNetwork::SendRaw(const Byte* Buffer, int Count)
         TransportError(QStringLiteral("No Port for send!"), TComErrorKind::NoTransport);
         return false;
     }
+    HARTRequestMaster(Buffer, Count, FAnswerToPrimary);
     return FComEngine->Send(Buffer, Word(Count));
 }
 

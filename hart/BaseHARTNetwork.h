@@ -235,7 +235,9 @@ public:
 
     // ---- properties
     TComEngine* ComEngine() const { return FComEngine; }
-    // Not owned. The new transport's answer and error events go to the idle handlers.
+    // Not owned. The new transport's answer and error events go to the idle handlers, and it takes the
+    // network's HART frame test, so that a whole answer ends without waiting out the gap; the old transport
+    // loses both.
     void SetComEngine(TComEngine* Value);
     bool OnlyFirstDetect() const { return FOnlyFirstDetect; }
     void SetOnlyFirstDetect(bool Value) { FOnlyFirstDetect = Value; }
@@ -466,6 +468,8 @@ protected:
     struct TTransportSendErrorDispatch;
     void BindTransport(TTransportUse Use, Integer RetryCount);
     void BindIdleHandlers();
+    // Lets go of the transport's events and frame test.
+    void UnbindTransport();
     void TransportReceived(const Byte* Buffer, int Count);
     void TransportError(const QString& ErrorStr, TComErrorKind Kind);
     void TransportSendError(const QString& ErrorStr, TComErrorKind Kind);
@@ -612,6 +616,8 @@ protected:
     Integer FMyID = 0;
     TComponent* FOwner = nullptr;
     TComEngine* FComEngine = nullptr;
+    // The master bit of the last request sent: the frame test waits for the answer to that master.
+    bool FAnswerToPrimary = true;
     std::vector<THARTNetworkDeviceObject*> FDevices;
     TEventLinkList FEventLinks;
     TSystemStatus FSystemStatus = sys_stat_IDLE;

@@ -113,6 +113,8 @@ struct TPtyHost::TImpl
     };
     std::deque<TPiece> Out;
     Clock::time_point OutEnd;
+    // When the last byte the program wrote has finished its air time.
+    Clock::time_point InEnd;
     bool WriteBlocked = false;
     bool QuietArmed = false;
     Clock::time_point QuietAt;
@@ -155,6 +157,7 @@ void TPtyHost::Start()
     F->WriteBlocked = false;
     F->QuietArmed = false;
     F->OutEnd = Clock::now();
+    F->InEnd = F->OutEnd;
 
     F->Master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (F->Master < 0)
@@ -424,14 +427,20 @@ void TPtyHost::TImpl::ReadMaster()
     Received.append(buffer, static_cast<int>(count));
     if (Received.size() > ReceivedLimit)
         Received.remove(0, Received.size() - ReceivedLimit);
+    // The program wrote the bytes at once; on the line they follow one another, each taking its air time
+    // after those still on their way.
+    const Clock::duration perByte = ByteTime(EffectiveBaud());
+    const Clock::time_point requestEnd =
+        perByte > Clock::duration::zero() ? std::max(now, InEnd) + perByte * count : now;
+    InEnd = requestEnd;
     if (!Model)
         return;
     try {
-        Schedule(Model->Receive(QByteArray(buffer, static_cast<int>(count))), now);
+        Schedule(Model->Receive(QByteArray(buffer, static_cast<int>(count))), requestEnd);
     } catch (const std::exception& e) {
         qWarning("simulated device failed: %s", e.what());
     }
-    ArmQuiet(now);
+    ArmQuiet(requestEnd);
 }
 
 void TPtyHost::TImpl::Loop()

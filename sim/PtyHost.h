@@ -40,9 +40,10 @@ public:
     // The path the program opens (/dev/pts/N), from the last Start; empty before the first.
     QString SlavePath() const;
 
-    // Timing. Each reply byte takes 11 bit times at this baud rate (0 = none, the default; LineBaud = the
-    // rate the line is set to). The reply delay runs from the last byte of the request to the first of the
-    // reply (0 at start).
+    // Timing. Each byte takes 11 bit times at this baud rate (0 = none, the default; LineBaud = the rate the
+    // line is set to), in both directions: the bytes the program writes count as arriving one such time after
+    // another, and the reply bytes go out at that pace. The reply delay runs from the end of the request's
+    // air time to the first byte of the reply (0 at start); the model's quiet time counts from there too.
     void SetAirTimeBaud(int Baud);
     int AirTimeBaud() const;
     void SetReplyDelayMs(int Ms);

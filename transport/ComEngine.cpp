@@ -75,6 +75,15 @@ std::unique_ptr<TComEngineTimer> CreateComEngineTimer(const QString& Name)
     return std::make_unique<TWindowComEngineTimer>();
 }
 
+// The rate of a port in bit/s; 0 when it is not known.
+Integer PortBaud(const TCustomComPort* Port)
+{
+    if (!Port)
+        return 0;
+    const Integer rate = Port->BaudRate() == brCustom ? Port->CustomBaudRate() : BaudRateToInt(Port->BaudRate());
+    return std::max<Integer>(rate, 0);
+}
+
 bool IsPortLossKind(TComExceptionKind Kind)
 {
     return Kind == cePurgeFailed || Kind == ceWriteFailed || Kind == ceReadFailed;
@@ -476,6 +485,30 @@ Cardinal TComEngine::GetActualGapTime() const
     return static_cast<Cardinal>(std::max(gap, 0));
 }
 
+Cardinal TComEngine::GetFrameEndTime() const
+{
+    // Over Bluetooth LE the answer crossed the modem's HART line, whose rate the modem port keeps.
+    const Integer baud = PortBaud(FComMod == tComM_KestoBRANModBUSOverHART ? FComPortForMBusMode : FComPort);
+    if (baud <= 0)
+        return 0;
+    const long long twoCharacters = (2LL * 11 * 1000 + baud - 1) / baud;
+    return static_cast<Cardinal>(std::min<long long>(std::max<long long>(twoCharacters, 1), GetActualGapTime()));
+}
+
+bool TComEngine::ReceivedFrameComplete() const
+{
+    if (!FFrameCompletionTest || FRxCount == 0)
+        return false;
+    if (FComMod == tComM_KestoBRANModBUSOverHART) {
+        const TVDR120CommandEngine* gateway = FVDXMBUSCommandEngine;
+        return gateway
+               && TVDR120CommandEngine::AnswerCompletion(FRxBuffer.data(), FRxCount, gateway->ModbusAddress(),
+                                                         gateway->SendedModbusFunctionCode())
+                      == cfc_Complete;
+    }
+    return FFrameCompletionTest(FRxBuffer.data(), FRxCount) == cfc_Complete;
+}
+
 void TComEngine::StopTimer()
 {
     if (FTimer)
@@ -487,8 +520,10 @@ void TComEngine::RestartTimer()
     FlushUndefinedRx();
     if (FComState == cst_WAIT)
         FTimer->Start(GetAnswerWaitTime());
-    else if (FComState == cst_RX)
-        FTimer->Start(GetActualGapTime());
+    else if (FComState == cst_RX) {
+        const Cardinal frameEnd = ReceivedFrameComplete() ? GetFrameEndTime() : 0;
+        FTimer->Start(frameEnd > 0 ? frameEnd : GetActualGapTime());
+    }
 }
 
 void TComEngine::TimerTick()

@@ -1,7 +1,8 @@
 // The transport engine of one network. It takes one HART request frame as bytes, puts it on the wire, waits
 // for the answer, collects the answer bytes until the line falls silent and hands exactly one answer frame
-// back through OnReceived; when no answer comes it repeats the frame a bounded number of times and then
-// reports "No answer!" through OnError. It knows nothing of HART beyond bytes.
+// back through OnReceived (sooner when the owner's frame test says it is whole: SetFrameCompletionTest); when
+// no answer comes it repeats the frame a bounded number of times and then reports "No answer!" through
+// OnError. It knows nothing of HART beyond bytes.
 //
 // Transports (ComMode): a serial HART modem through the modem port; the Modbus RTU gateway, where each HART
 // frame travels inside a function 65 frame over a second, plain serial port; the modem over Bluetooth LE
@@ -13,6 +14,7 @@
 
 #include "platform/Classes.h"
 #include "platform/SerialBackend.h"
+#include "transport/ComFrameCompletion.h"
 #include "transport/ComLog.h"
 
 #include <array>
@@ -146,6 +148,19 @@ public:
     // The answer wait (taken when the timer starts in cst_WAIT) and the end-of-frame gap (in cst_RX), ms.
     Cardinal GetAnswerWaitTime() const;
     Cardinal GetActualGapTime() const;
+    // The quiet time that ends an answer the frame test calls whole: two characters of 11 bits at the baud
+    // rate of the mode's line (the modem port's, or the gateway port's), in whole milliseconds rounded up,
+    // never more than the gap; 0 when the rate is not known, and then the gap alone ends every answer.
+    Cardinal GetFrameEndTime() const;
+
+    // The owner's test of the frames the engine carries. Without one (the default) every answer ends by the
+    // gap. With one, an answer the test calls whole ends once no further byte came for GetFrameEndTime; a
+    // byte that does come puts the question again. In gateway mode the engine judges the Modbus answer
+    // itself (the function's own length, or an exception frame) once a test is installed. Anything that is
+    // not whole (damaged, short, unknown) still ends by the gap, and the states, log rows and events of an
+    // exchange are the same either way.
+    void SetFrameCompletionTest(TComFrameCompletionTest Value) { FFrameCompletionTest = std::move(Value); }
+    bool HasFrameCompletionTest() const { return static_cast<bool>(FFrameCompletionTest); }
 
     // ---- properties
     TComMode ComMode() const { return FComMod; }
@@ -217,6 +232,8 @@ private:
     void SetComState(TComState Value);
     void Log(const QString& ClassName, const QString& Msg);
     void RestartTimer();
+    // The bytes received so far form a whole answer by the frame test in force.
+    bool ReceivedFrameComplete() const;
     void StopTimer();
     void TimerTick();
     void ShadowTimeTick();
@@ -279,6 +296,7 @@ private:
     Integer FGapTime = 500;
     Integer FWaitTimeout = 1000;
     TComLogSinkRef FLogForm;
+    TComFrameCompletionTest FFrameCompletionTest;
     bool FErrorFlagByErrorSend = false;
     Integer Fcount_by_sended_byte = 0;
     Integer FReSendLastFrameNum = 0;

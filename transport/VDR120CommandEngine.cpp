@@ -169,6 +169,26 @@ bool TVDR120CommandEngine::GetReceivedHARTFrame(std::span<Byte> Buffer, Word& Co
     return true;
 }
 
+TComFrameCompletion TVDR120CommandEngine::AnswerCompletion(const Byte* Buffer, int Count, Byte aAddress, Byte aFunction)
+{
+    if (!Buffer || Count <= 0)
+        return cfc_Incomplete;
+    if (Buffer[0] != aAddress)
+        return cfc_NotCompletable;
+    if (Count < 2)
+        return cfc_Incomplete;
+    if ((Buffer[1] & 0x7F) != aFunction)
+        return cfc_NotCompletable;
+    const bool exception = (Buffer[1] & 0x80) != 0;
+    if (!exception && Count < 3)
+        return cfc_Incomplete;
+    // Address, function, the code or byte count, the counted bytes, the CRC.
+    const int length = exception ? 5 : Buffer[2] + 5;
+    if (Count < length)
+        return cfc_Incomplete;
+    return Count == length ? cfc_Complete : cfc_NotCompletable;
+}
+
 QString TVDR120CommandEngine::GetErrorMsgAtMBusErrorCode(Byte aCode)
 {
     switch (aCode) {

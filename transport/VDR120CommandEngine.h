@@ -6,6 +6,7 @@
 #pragma once
 
 #include "transport/BaseCommandEngine.h"
+#include "transport/ComFrameCompletion.h"
 
 #include <span>
 
@@ -52,6 +53,11 @@ public:
     // the bytes (as many as fit) are copied into Buffer.
     bool GetReceivedHARTFrame(std::span<Byte> Buffer, Word& Count) const;
     static QString GetErrorMsgAtMBusErrorCode(Byte aCode);
+    // Whether Count bytes are one whole answer from aAddress to a request of function aFunction, by the
+    // answer's own length: address, function, byte count, that many bytes and the CRC, or an exception frame
+    // (address, function | 0x80, code, CRC). Bytes from another address or of another function cannot become
+    // one. The CRC is not checked here: the answer's processing does that.
+    static TComFrameCompletion AnswerCompletion(const Byte* Buffer, int Count, Byte aAddress, Byte aFunction);
 
     // The settings' address when settings are attached, else the engine's own.
     Byte ModbusAddress() const;

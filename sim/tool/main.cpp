@@ -107,8 +107,8 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     const QCommandLineOption airTime(
         QStringLiteral("air-time"),
-        QStringLiteral("Air time of each reply byte: a baud rate, \"line\" for the rate the program sets, "
-                       "or 0 for none."),
+        QStringLiteral("Air time of each byte, request and reply: a baud rate, \"line\" for the rate the program "
+                       "sets, or 0 for none."),
         QStringLiteral("baud"), QStringLiteral("0"));
     const QCommandLineOption replyDelay(QStringLiteral("reply-delay"),
                                         QStringLiteral("Milliseconds from the end of a request to its reply."),

@@ -32,6 +32,26 @@ private:
     int FDelayMs;
 };
 
+// Answers once a request of Length bytes has arrived, however it was cut into pieces.
+class TReplyToWholeRequest : public TSimModel
+{
+public:
+    TReplyToWholeRequest(int Length, QByteArray Reply) : FLength(Length), FReply(std::move(Reply)) {}
+    TSimReplies Receive(const QByteArray& Bytes) override
+    {
+        FSeen += Bytes.size();
+        if (FSeen < FLength)
+            return {};
+        FSeen = 0;
+        return {{FReply}};
+    }
+
+private:
+    int FLength;
+    QByteArray FReply;
+    int FSeen = 0;
+};
+
 int OpenDescriptors()
 {
     return static_cast<int>(
@@ -134,6 +154,26 @@ INSTANTIATE_TEST_SUITE_P(Rates, TPtyHostAirTime,
                          [](const ::testing::TestParamInfo<TAirTimeCase>& info) {
                              return std::string(info.param.Name);
                          });
+
+// The request takes its air time too: the reply starts only after the last request byte would have crossed
+// the line, and the reply delay counts from there. The program's line runs at 38400 baud, so only the host
+// can make the request take this long.
+TEST(TPtyHost, RequestsTakeTheirTimeBeforeTheReply)
+{
+    TReplyToWholeRequest model(22, Hex("01"));
+    TPtyHost host(&model);
+    host.SetAirTimeBaud(1200);
+    host.SetReplyDelayMs(50);
+    host.Start();
+    TProgramPort port(host.SlavePath(), B38400);
+    ASSERT_TRUE(port.IsOpen());
+
+    const long long start = NowMs();
+    ASSERT_TRUE(port.Write(QByteArray(22, 'q')));
+    EXPECT_EQ(port.Read(1), Hex("01"));
+    // 22 request bytes and 1 reply byte of 11000/1200 ms each, and the delay: 261 ms, less a tenth.
+    EXPECT_GE(NowMs() - start, 235);
+}
 
 TEST(TPtyHost, ReplyDelayOfHostAndModelAddUp)
 {

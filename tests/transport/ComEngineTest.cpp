@@ -518,6 +518,120 @@ TEST_F(ComEngineTest, BluetoothLEWithoutALinkFails)
     EXPECT_FALSE(Engine->InTransaction());
 }
 
+// The owner's frame test, here by length alone: whole at Length bytes, never again after more.
+TComFrameCompletionTest WholeAt(int Length)
+{
+    return [Length](const Byte*, int Count) {
+        return Count < Length ? cfc_Incomplete : Count == Length ? cfc_Complete : cfc_NotCompletable;
+    };
+}
+
+// A whole answer ends two character times after its last byte instead of the gap: the same states, rows and
+// event as when the gap ends it, only sooner.
+TEST_F(ComEngineTest, AWholeAnswerEndsAfterTwoQuietCharacterTimes)
+{
+    TMockSerialBackend* mock = OpenPort();
+    struct TRun
+    {
+        QStringList Events;
+        QStringList Rows;
+        QByteArray Received;
+        Cardinal EndInterval = 0;
+    };
+    auto exchange = [&] {
+        Events.clear();
+        Sink.Rows.clear();
+        Received.clear();
+        TRun run;
+        EXPECT_TRUE(Send(HartRequest));
+        mock->Feed(HartAnswer.left(4));
+        EXPECT_EQ(AnswerTimer().Interval(), 500u) << "not whole yet";
+        mock->Feed(HartAnswer.mid(4));
+        EXPECT_EQ(Engine->ComState(), cst_RX);
+        EXPECT_TRUE(AnswerTimer().Running());
+        run.EndInterval = AnswerTimer().Interval();
+        AnswerTimer().Fire();
+        run.Events = Events;
+        run.Rows = Sink.Rows;
+        run.Received = Received;
+        return run;
+    };
+
+    const TRun byGap = exchange();
+    Engine->SetFrameCompletionTest(WholeAt(int(HartAnswer.size())));
+    EXPECT_TRUE(Engine->HasFrameCompletionTest());
+    const TRun whole = exchange();
+
+    EXPECT_EQ(byGap.EndInterval, 500u);
+    // 2 x 11 bits at 1200 baud: 18.3 ms, rounded up.
+    EXPECT_EQ(whole.EndInterval, 19u);
+    EXPECT_EQ(whole.Events, (QStringList{"TX", "WAIT", "RX", "READY", "IDLE", "received"}));
+    EXPECT_EQ(whole.Events, byGap.Events);
+    EXPECT_EQ(whole.Rows, byGap.Rows);
+    EXPECT_EQ(whole.Received, HartAnswer);
+    EXPECT_EQ(whole.Received, byGap.Received);
+
+    // Without the test again, the gap alone.
+    Engine->SetFrameCompletionTest(nullptr);
+    EXPECT_FALSE(Engine->HasFrameCompletionTest());
+    EXPECT_EQ(exchange().EndInterval, 500u);
+}
+
+TEST_F(ComEngineTest, ABytePastAWholeAnswerAndAnAnswerNotWholeWaitForTheGap)
+{
+    TMockSerialBackend* mock = OpenPort();
+    Engine->SetFrameCompletionTest(WholeAt(int(HartAnswer.size())));
+
+    // A byte within the two character times: the answer is no longer whole and waits for the gap.
+    ASSERT_TRUE(Send(HartRequest));
+    mock->Feed(HartAnswer);
+    ASSERT_EQ(AnswerTimer().Interval(), 19u);
+    mock->Feed(Bytes({0x00}));
+    EXPECT_EQ(Engine->ComState(), cst_RX);
+    EXPECT_EQ(AnswerTimer().Interval(), 500u);
+    EXPECT_TRUE(Events.filter("received").isEmpty());
+    AnswerTimer().Fire();
+    EXPECT_EQ(Received, HartAnswer + Bytes({0x00}));
+
+    // An answer one byte short is handed on by the gap, as it always was.
+    Events.clear();
+    ASSERT_TRUE(Send(HartRequest));
+    mock->Feed(HartAnswer.chopped(1));
+    EXPECT_EQ(AnswerTimer().Interval(), 500u);
+    AnswerTimer().Fire();
+    EXPECT_EQ(Events, (QStringList{"TX", "WAIT", "RX", "READY", "IDLE", "received"}));
+    EXPECT_EQ(Received, HartAnswer.chopped(1));
+
+    // With no exchange running, bytes stay undefined, whole or not.
+    Events.clear();
+    mock->Feed(HartAnswer);
+    EXPECT_TRUE(Events.isEmpty());
+    EXPECT_FALSE(AnswerTimer().Running());
+}
+
+// Two characters of 11 bits at the line's rate, rounded up to whole milliseconds, never longer than the gap;
+// none when the rate is not known.
+TEST_F(ComEngineTest, TheFrameEndFollowsTheLinesRate)
+{
+    struct Case
+    {
+        TBaudRate Rate;
+        Integer Custom;
+        Integer Gap;
+        Cardinal Expected;
+    } cases[] = {
+        {br1200, 0, 500, 19},      {br9600, 0, 500, 3}, {br115200, 0, 500, 1},
+        {brCustom, 2400, 500, 10}, {br1200, 0, 12, 12}, {brCustom, 0, 500, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << BaudRateToInt(c.Rate) << "/" << c.Custom << "/" << c.Gap);
+        Engine->SetBaudRate(c.Rate);
+        Engine->ComPort()->SetCustomBaudRate(c.Custom);
+        Engine->SetGapTime(c.Gap);
+        EXPECT_EQ(Engine->GetFrameEndTime(), c.Expected);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------------
 class ComEngineGatewayTest : public ComEngineTest
 {
@@ -635,6 +749,44 @@ TEST_F(ComEngineGatewayTest, SettingsReachTheGatewayPort)
     mock->ClearRecords();
     ASSERT_TRUE(Send(HartRequest));
     EXPECT_EQ(mock->Written(), WithCRC(Bytes({0x07, 0x41, 0x07}) + HartRequest));
+}
+
+// In gateway mode the engine judges the Modbus answer by its own length once a test is installed; the
+// owner's test is not asked. The frame end counts at the gateway port's 9600 baud.
+TEST_F(ComEngineGatewayTest, WholeGatewayAnswersEndAfterTwoQuietCharacterTimes)
+{
+    int asked = 0;
+    Engine->SetFrameCompletionTest([&](const Byte*, int) {
+        ++asked;
+        return cfc_Incomplete;
+    });
+    EXPECT_EQ(Engine->GetFrameEndTime(), 3u);
+    const QByteArray answer = WithCRC(Bytes({0x01, 0x41, int(HartAnswer.size())}) + HartAnswer);
+    QByteArray badCRC = answer;
+    badCRC[badCRC.size() - 1] = static_cast<char>(badCRC.back() ^ 0x55);
+    struct Case
+    {
+        const char* Name;
+        QByteArray Answer;
+        Cardinal Interval;
+        QString Last;
+    } cases[] = {
+        {"function 65", answer, 3, "received"},
+        {"exception", WithCRC(Bytes({0x01, 0xc1, 0x06})), 3, "error: No answer!"},
+        {"one byte short", answer.chopped(1), 400, "error: No answer!"},
+        {"damaged CRC", badCRC, 3, "error: No answer!"},
+        {"another address", WithCRC(Bytes({0x02, 0x41, 0x00})), 400, "error: No answer!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Events.clear();
+        ASSERT_TRUE(Send(HartRequest));
+        Mock->Feed(c.Answer);
+        EXPECT_EQ(AnswerTimer().Interval(), c.Interval);
+        AnswerTimer().Fire();
+        EXPECT_EQ(Events.mid(Events.size() - 4), (QStringList{"RX", "READY", "IDLE", c.Last}));
+    }
+    EXPECT_EQ(asked, 0);
 }
 
 // The engine's own window timers, with short times; only the outcome is checked, never how long it took.

@@ -294,3 +294,38 @@ TEST_F(VDR120CommandEngineTest, ModbusAddressGoesToTheSettings)
     EXPECT_EQ(Engine->ModbusAddress(), 6);
     EXPECT_EQ(Settings->DeviceMBusAddress(), 5);
 }
+
+// The length rule by which the transport ends a gateway answer early: function 65's own byte count, or an
+// exception frame; the CRC is left to the answer's processing.
+TEST(VDR120AnswerCompletionTest, TheAnswersOwnLength)
+{
+    const QByteArray hart = Bytes({0xff, 0xff, 0x06, 0x80, 0x00, 0x02, 0x00, 0x00, 0x84});
+    const QByteArray answer = WithCRC(Bytes({0x01, 0x41, int(hart.size())}) + hart);
+    const QByteArray exception = WithCRC(Bytes({0x01, 0xc1, 0x06}));
+    QByteArray badCRC = answer;
+    badCRC[badCRC.size() - 1] = static_cast<char>(badCRC.back() ^ 0x55);
+    struct Case
+    {
+        const char* Name;
+        QByteArray Bytes;
+        TComFrameCompletion Expected;
+    } cases[] = {
+        {"nothing", {}, cfc_Incomplete},
+        {"address only", Bytes({0x01}), cfc_Incomplete},
+        {"no byte count yet", Bytes({0x01, 0x41}), cfc_Incomplete},
+        {"whole function 65 answer", answer, cfc_Complete},
+        {"one byte short", answer.chopped(1), cfc_Incomplete},
+        {"byte count past the end", answer.left(8), cfc_Incomplete},
+        {"damaged CRC, whole by length", badCRC, cfc_Complete},
+        {"bytes after the answer", answer + Bytes({0x00}), cfc_NotCompletable},
+        {"whole exception frame", exception, cfc_Complete},
+        {"exception without its CRC", exception.chopped(2), cfc_Incomplete},
+        {"another address", WithCRC(Bytes({0x02, 0x41, 0x00})), cfc_NotCompletable},
+        {"another function", WithCRC(Bytes({0x01, 0x03, 0x00})), cfc_NotCompletable},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TVDR120CommandEngine::AnswerCompletion(c.Bytes.isEmpty() ? nullptr : Data(c.Bytes),
+                                                         int(c.Bytes.size()), 0x01, TVDR120CommandEngine::fncHARTFrame),
+                  c.Expected)
+            << c.Name;
+}
