@@ -756,6 +756,9 @@ TChart::TChart(QWidget* Parent) : QWidget(Parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     FPlot = new QCustomPlot(this);
+    // The plot keeps its mouse events to itself; a right click's context menu event must still reach the
+    // chart, whose owner gives it its pop-up menu.
+    FPlot->setAttribute(Qt::WA_NoMousePropagation, false);
     layout->addWidget(FPlot);
     FPlot->setAutoAddPlottableToLegend(false);
     FPlot->setInteractions(QCP::Interactions());

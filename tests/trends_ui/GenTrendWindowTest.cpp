@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -149,6 +151,20 @@ TEST_F(GenTrendWindowTest, APointSetOnlyWhenEveryOrSomePolledCommandWasAnswered)
     TDataFieldsMapping* map = Window->ArchiveSettingsForm()->Settings()->DataFieldsMap();
     EXPECT_EQ(map->GetItemByFieldName(QStringLiteral("TV"))->MeasureUnit(), QStringLiteral("bar"));
     EXPECT_FALSE(Window->IsTrendEmpty());
+}
+
+TEST_F(GenTrendWindowTest, ARightClickOnTheChartOpensThePopUpMenu)
+{
+    Window->Show();
+    QWindow* handle = Window->windowHandle();
+    ASSERT_NE(handle, nullptr);
+    // The click comes through the window system, as the user's does: the window hands it to the innermost
+    // widget under the pointer, inside the chart.
+    const QPoint at = Chart()->mapTo(Window.data(), Chart()->rect().center());
+    QTest::mousePress(handle, Qt::RightButton, {}, at);
+    EXPECT_TRUE(Window->PopupMenu()->isVisible());
+    Window->PopupMenu()->hide();
+    QTest::mouseRelease(handle, Qt::RightButton, {}, at);
 }
 
 TEST(TrendAxisTitle, UnitAndNameParts)
