@@ -249,7 +249,12 @@ TEST_F(GenTrendWindowTest, ExtraAxesTakeMarginsAndCloseUpByTheActiveSeries)
             EXPECT_EQ(tv->PositionPixels(), c.TVPos) << &c - cases;
         if (c.QVPos != 1)
             EXPECT_EQ(qv->PositionPixels(), c.QVPos) << &c - cases;
-        EXPECT_TRUE(sv->Visible());
+        // An axis shows while a shown series uses it.
+        EXPECT_EQ(sv->Visible(), c.SV) << &c - cases;
+        EXPECT_EQ(tv->Visible(), c.TV) << &c - cases;
+        EXPECT_EQ(qv->Visible(), c.QV) << &c - cases;
+        EXPECT_EQ(Chart()->LeftAxis()->Visible(), c.PV) << &c - cases;
+        EXPECT_EQ(Chart()->RightAxis()->Visible(), c.Current) << &c - cases;
     }
     // The user's margins are added to the axes' room, each change in a row taking effect.
     Window->SetRightManginInPixel(10);

@@ -203,6 +203,8 @@ void TGenTrendWindow::AfterConstruction()
     FDiagramSettingsForm->SetSaveLoadSettingsSectionName(QStringLiteral("TrendDiagram"));
     FDiagramSettingsForm->SetChart(FChart);
     FDiagramChangedStates.clear();
+    // The saved look may show an axis that no active series uses.
+    ShowUsedVerticalAxes();
 
     for (int i = 0; i < 4; ++i)
         SetPanelVisible(i, false);
@@ -637,12 +639,29 @@ void TGenTrendWindow::MarkChanged(TTrendDiagramChangedStatesType Kind)
         FDiagramChangedStates.push_back(Kind);
 }
 
+// A vertical axis shows only while an active series uses it: an axis without a line drawn to it would only
+// take room and tell nothing.
+void TGenTrendWindow::ShowUsedVerticalAxes()
+{
+    std::vector<TChartAxis*> axes{FChart->LeftAxis(), FChart->RightAxis()};
+    for (int a = 0; a < FChart->CustomAxisCount(); ++a)
+        if (!FChart->CustomAxis(a)->Horizontal())
+            axes.push_back(FChart->CustomAxis(a));
+    for (TChartAxis* axis : axes) {
+        bool used = false;
+        for (int i = 0; i < FChart->SeriesCount() && !used; ++i)
+            used = FChart->Series(i)->Active() && FChart->Series(i)->VerticalAxis() == axis;
+        axis->SetVisible(used);
+    }
+}
+
 // The extra axes stand beside the plotting area, 55 pixels each, only for the active series that use them:
 // the chart's margins grow by the used axes of each side, and when a side uses fewer axes than it has, its
 // used axes close up into the first slots. The left (right) standard axis gives its room to the extra axes
 // when no active series uses it (the current series is not active).
 void TGenTrendWindow::ArrangeExtraAxes()
 {
+    ShowUsedVerticalAxes();
     const int seriesCount = FChart->SeriesCount();
     bool leftUsed = false;
     int active = 0;
@@ -696,11 +715,6 @@ void TGenTrendWindow::ArrangeExtraAxes()
         const int slot = usedNum[side] < existing[side] ? k : axis->Index();
         if (slot >= 0 && slot < int(FExtraAxisPozVekt.size()))
             axis->SetPositionPixels(FExtraAxisPozVekt[size_t(slot)] + offset[side]);
-    }
-    for (int a = 0; a < axisCount; ++a) {
-        TChartAxis* axis = FChart->CustomAxis(a);
-        if (!axis->Horizontal())
-            axis->SetVisible(active > 0);
     }
     FChart->Invalidate();
 }
