@@ -658,7 +658,8 @@ void TGenTrendWindow::ShowUsedVerticalAxes()
 // The extra axes stand beside the plotting area, 55 pixels each, only for the active series that use them:
 // the chart's margins grow by the used axes of each side, and when a side uses fewer axes than it has, its
 // used axes close up into the first slots. The left (right) standard axis gives its room to the extra axes
-// when no active series uses it (the current series is not active).
+// when no active series uses it (the current series is not active). An axis whose labels need more room
+// than its slot is moved further out by the chart, so that axes never cover each other.
 void TGenTrendWindow::ArrangeExtraAxes()
 {
     ShowUsedVerticalAxes();
