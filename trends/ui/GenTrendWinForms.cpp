@@ -15,6 +15,7 @@
 #include "trends/ui/ArchiveCheckListFrame.h"
 #include "trends/ui/ArchiveSettingsForm.h"
 #include "trends/ui/GenDiagramSettings.h"
+#include "trends/ui/WindowCascade.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -209,6 +210,12 @@ void TGenTrendWindow::AfterConstruction()
     for (int i = 0; i < 4; ++i)
         SetPanelVisible(i, false);
     RefreshControlsEnabled();
+
+    // Over the main window, one cascade step on from another device's window already there; the caption
+    // first, as the window is made wide enough for it.
+    RefreshCaptionAndDeviceInfo();
+    const QWidget* mainForm = ApplicationMainForm();
+    PlaceDeviceWindow(this, mainForm && mainForm != this ? OuterRect(mainForm).topLeft() : QPoint(0, 0));
 }
 
 void TGenTrendWindow::BeforeDestruction()
