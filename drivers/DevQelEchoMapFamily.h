@@ -1,5 +1,6 @@
 // The device objects of the maker's echo-map family: the LN330, the LP330 and the Y310. Each owns its
-// family's driver and parameter list; the windows and the remote-mode answers are the maker-generic ones.
+// family's driver and parameter list; the remote-mode answers and the windows are the maker-generic ones,
+// except the Y310's measuring window.
 #pragma once
 
 #include "drivers/DevQelGeneric.h"
@@ -42,4 +43,6 @@ public:
 
 protected:
     THART_Generic* CreateDeviceHARTEngine(TComponent* AOwner) override;
+    // Its measuring window is its own; the others are the maker-generic ones.
+    QString WindowFactoryName() const override { return QStringLiteral("QelY310_Device"); }
 };

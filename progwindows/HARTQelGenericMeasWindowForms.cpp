@@ -23,6 +23,19 @@ void SetTriangleLook(TTriangle* Triangle, TTriangleDirection Direction, TColor O
 
 } // namespace
 
+void ShowQelCommonMeasValues(TGenericMeasWFormGenGraphic* Window, const TQelCommonMeasFields& Fields,
+                             const THART_QelGenericMeasBlock& Block)
+{
+    Fields.PrimaryValue->setText(Format(QStringLiteral("%0.3f %s"), {Block.PV(), Block.PVUnit()}));
+    Fields.Current->setText(Format(QStringLiteral("%f mA"), {Block.Current()}));
+    Fields.Mode->setText(Block.ModeStateInStr());
+    const QString status = Block.StatusStateInStr();
+    Fields.Status->setText(status);
+    Fields.Status->setToolTip(status);
+    Window->SetRelayBoxOn(Block.RelayPresent());
+    Window->RelayStateStaticText()->setText(Block.RelayStateInStr());
+}
+
 THARTQelGenericMeasWForm::THARTQelGenericMeasWForm(TComponent* AOwner, Integer MyNodeID, Integer MyDevID,
                                                    Integer mwLeft, Integer mwTop, Integer mwWidth, Integer mwHeight)
     : TGenericMeasWFormGenGraphic(AOwner, MyNodeID, MyDevID, mwLeft, mwTop, mwWidth, mwHeight),
@@ -84,8 +97,10 @@ void THARTQelGenericMeasWForm::UpdateMeasValueInWindow()
     THART_Generic* driver = Driver();
     const auto* block = driver ? dynamic_cast<const THART_QelGenericMeasBlock*>(driver->MeasBlock()) : nullptr;
     if (block) {
-        fields->PrimaryValueStaticText->setText(Format(QStringLiteral("%0.3f %s"), {block->PV(), block->PVUnit()}));
-        fields->CurrentValueStaticText->setText(Format(QStringLiteral("%f mA"), {block->Current()}));
+        ShowQelCommonMeasValues(this,
+                                {fields->PrimaryValueStaticText, fields->CurrentValueStaticText,
+                                 fields->MeasurementModeStaticText, fields->ERStatusStaticText},
+                                *block);
         const Single percent = block->LEVpercent();
         fields->LevelValueStaticText->setText(
             Format(QStringLiteral("%0.4f %s; %f%%"), {block->LEV(), block->LEVunit(), percent}));
@@ -97,12 +112,6 @@ void THARTQelGenericMeasWForm::UpdateMeasValueInWindow()
         fields->Less0Percent->SetStateOn(percent < 0);
         fields->TOT1TOT2StaticText->setText(
             Format(QStringLiteral("TOT1: %0.3f, TOT2: %0.3f %s"), {block->TOT1(), block->TOT2(), block->TOTunit()}));
-        const QString status = block->StatusStateInStr();
-        fields->ERStatusStaticText->setText(status);
-        fields->ERStatusStaticText->setToolTip(status);
-        fields->MeasurementModeStaticText->setText(block->ModeStateInStr());
-        SetRelayBoxOn(block->RelayPresent());
-        RelayStateStaticText()->setText(block->RelayStateInStr());
     }
     AfterMeasValueUpdate();
 }

@@ -6,11 +6,24 @@
 #include "trends/ui/GenericMeasWForms.h"
 
 class QProgressBar;
+class THART_QelGenericMeasBlock;
 class TTriangle;
 
 namespace Ui {
 class THARTQelGenericMeasWFields;
 }
+
+// The fields every maker measuring window shows alike from its block: the primary value, the current, the
+// measurement mode, the status text (also as the hint) and the relay group.
+struct TQelCommonMeasFields
+{
+    QLabel* PrimaryValue = nullptr;
+    QLabel* Current = nullptr;
+    QLabel* Mode = nullptr;
+    QLabel* Status = nullptr;
+};
+void ShowQelCommonMeasValues(TGenericMeasWFormGenGraphic* Window, const TQelCommonMeasFields& Fields,
+                             const THART_QelGenericMeasBlock& Block);
 
 class THARTQelGenericMeasWForm : public TGenericMeasWFormGenGraphic
 {

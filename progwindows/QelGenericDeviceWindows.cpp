@@ -4,6 +4,7 @@
 #include "hart/HARTGeneric.h"
 #include "progwindows/HARTQelGenTrendWinForms.h"
 #include "progwindows/HARTQelGenericMeasWindowForms.h"
+#include "progwindows/HARTQelY310MeasWindowForms.h"
 #include "progwindows/QelGenStatusAndErrorForms.h"
 
 void RegisterQelGenericDeviceWindows()
@@ -21,4 +22,13 @@ void RegisterQelGenericDeviceWindows()
         return Create<TQelGenDeviceStatusANDErrorForm>(Device, Device->MyNodeID(), Device->MyDevID());
     };
     RegisterDevWindowFactory(QStringLiteral("QelGeneric_Device"), factory);
+
+    // The Y310 answers its polling with command 141, whose values differ from the maker's measured-value
+    // commands (no level percentage, a sensor temperature): it has a measuring window of its own.
+    factory.CreateMeasWindow = [](TDev_HartGeneric* Device, Integer mwLeft, Integer mwTop, Integer mwHeight,
+                                  Integer mwWidth) -> IDevMeasWindow* {
+        return Create<THARTQelY310MeasWForm>(Device->DeviceHARTEngine(), Device->MyNodeID(), Device->MyDevID(), mwLeft,
+                                             mwTop, mwWidth, mwHeight);
+    };
+    RegisterDevWindowFactory(QStringLiteral("QelY310_Device"), factory);
 }

@@ -1,5 +1,6 @@
 // Registers the windows of the maker-generic device object and of the families that keep them: the maker's
-// measuring window, its trend window and its status and error window.
+// measuring window, its trend window and its status and error window; the Y310 keeps the trend and status
+// windows and has a measuring window of its own.
 #pragma once
 
 void RegisterQelGenericDeviceWindows();

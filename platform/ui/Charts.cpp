@@ -104,6 +104,8 @@ protected:
     }
 };
 
+static int PlaceAxesSideBySide(const QList<QCPAxis*>& Axes, const std::vector<int>& Depth);
+
 // The plotting area: extra vertical axes stand at their own pixel distance from it, and each side keeps at
 // least the chart's margin.
 class TChartPlotArea : public QCPAxisRect
@@ -132,6 +134,7 @@ protected:
             if (axis->visible())
                 need = std::max(need, axis->offset() + depth[static_cast<size_t>(i)]);
         }
+        need = std::max(need, PlaceAxesSideBySide(list, depth));
         int margin = 0;
         switch (Side) {
         case QCP::msLeft: margin = FChart->MarginLeft(); break;
@@ -756,6 +759,9 @@ TChart::TChart(QWidget* Parent) : QWidget(Parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     FPlot = new QCustomPlot(this);
+    // The plot keeps its mouse events to itself; a right click's context menu event must still reach the
+    // chart, whose owner gives it its pop-up menu.
+    FPlot->setAttribute(Qt::WA_NoMousePropagation, false);
     layout->addWidget(FPlot);
     FPlot->setAutoAddPlottableToLegend(false);
     FPlot->setInteractions(QCP::Interactions());
@@ -1410,4 +1416,48 @@ void TChartScrollBarLink::Moved(int Position)
     if (FChart->OnScroll)
         FChart->OnScroll(FChart);
     FChart->Invalidate();
+}
+
+// =========================================================================================================
+std::vector<int> ChartAxisOffsetsSideBySide(const std::vector<int>& Wanted, const std::vector<int>& Depth,
+                                            const std::vector<bool>& Visible)
+{
+    const size_t count = std::min({Wanted.size(), Depth.size(), Visible.size()});
+    std::vector<int> offsets(Wanted.begin(), Wanted.begin() + static_cast<std::ptrdiff_t>(count));
+    std::vector<size_t> order(count);
+    for (size_t i = 0; i < count; ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&Wanted](size_t A, size_t B) { return Wanted[A] < Wanted[B]; });
+    bool first = true;
+    int end = 0;
+    for (size_t i : order) {
+        if (!Visible[i])
+            continue;
+        if (!first)
+            offsets[i] = std::max(offsets[i], end);
+        first = false;
+        end = offsets[i] + std::max(Depth[i], 0);
+    }
+    return offsets;
+}
+
+// Moves the axes of one side apart where one would cover the next (Depth: the room each takes from its
+// offset outwards); answers the margin the side then needs. The first axis of a side is the chart's own,
+// which stands at the area's edge: an offset given to it here would stay, as the stacking starts from it.
+static int PlaceAxesSideBySide(const QList<QCPAxis*>& Axes, const std::vector<int>& Depth)
+{
+    std::vector<int> wanted;
+    std::vector<bool> visible;
+    for (qsizetype i = 0; i < Axes.size(); ++i) {
+        wanted.push_back(i == 0 ? 0 : Axes[i]->offset());
+        visible.push_back(Axes[i]->visible());
+    }
+    const std::vector<int> offsets = ChartAxisOffsetsSideBySide(wanted, Depth, visible);
+    int need = 0;
+    for (size_t i = 0; i < offsets.size(); ++i) {
+        Axes[static_cast<qsizetype>(i)]->setOffset(offsets[i]);
+        if (visible[i])
+            need = std::max(need, offsets[i] + Depth[i]);
+    }
+    return need;
 }

@@ -539,3 +539,10 @@ private:
     bool FAllowNegative;
     bool FChanging = false;
 };
+
+// The offsets of the axes along one side of the plotting area (pixels from the area outwards). An axis keeps
+// its wanted offset unless a visible axis nearer the area still covers it with the Depth pixels it takes
+// from its own offset outwards (ticks, labels, title); then it stands just past that one. Hidden axes keep
+// their wanted offset and take no room; of equal wanted offsets the earlier axis stands nearer the area.
+std::vector<int> ChartAxisOffsetsSideBySide(const std::vector<int>& Wanted, const std::vector<int>& Depth,
+                                            const std::vector<bool>& Visible);

@@ -11,6 +11,7 @@
 #include "drivers/PollingParameterHolder.h"
 #include "platform/DateUtils.h"
 #include "platform/ui/Charts.h"
+#include "support/ChartAxisColumns.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,60 @@ TEST_F(QelGenTrendWindowTest, TheLegendSwitchesPollingAndClosingUnchecksEveryPar
     EXPECT_FALSE(window);
     EXPECT_FALSE(ampl->Checked());
     EXPECT_FALSE(other->Checked());
+}
+
+TEST_F(QelGenTrendWindowTest, LevelAxesStandSideBySideAndOnlyAxesOfShownSeriesShow)
+{
+    TOwnedPtr<TTestQelTrendWindow> window(MakeWindow());
+    window->Show();
+    window->UpdateMeasValuesWithState(TPollingState(12));
+    TChart* chart = window->Chart();
+    TChartAxis* pv = chart->LeftAxis();
+    TChartAxis* current = chart->RightAxis();
+    TChartAxis* lev = chart->FindCustomAxis(QStringLiteral("Level_Axis"));
+    TChartAxis* levPercent = chart->FindCustomAxis(QStringLiteral("LevelSz_Axis"));
+    TChartAxis* tot = chart->FindCustomAxis(QStringLiteral("TOT_Axis"));
+    TChartAxis* ampl = chart->FindCustomAxis(QStringLiteral("Ampl_Axis"));
+    // Level and level percentage start off, and the device has no totaliser or amplitude series: only the PV
+    // and the current axis show.
+    EXPECT_TRUE(pv->Visible());
+    EXPECT_TRUE(current->Visible());
+    for (TChartAxis* axis : {lev, levPercent, tot, ampl})
+        EXPECT_FALSE(axis->Visible()) << axis->Title().toStdString();
+
+    // The user shows LEV and LEV%: both axes show, beside the PV axis and beside each other.
+    chart->ClickLegendCheckBox(chart->Series(2));
+    chart->ClickLegendCheckBox(chart->Series(3));
+    EXPECT_TRUE(lev->Visible());
+    EXPECT_TRUE(levPercent->Visible());
+    EXPECT_FALSE(tot->Visible());
+    chart->Replot();
+    const TAxisColumns pvColumns = AxisColumns(chart, pv);
+    const TAxisColumns levColumns = AxisColumns(chart, lev);
+    const TAxisColumns percentColumns = AxisColumns(chart, levPercent);
+    ASSERT_FALSE(levColumns.Empty());
+    ASSERT_FALSE(percentColumns.Empty());
+    EXPECT_FALSE(levColumns.Meets(percentColumns))
+        << levColumns.First << ".." << levColumns.Last << " / " << percentColumns.First << ".." << percentColumns.Last;
+    EXPECT_FALSE(pvColumns.Meets(levColumns))
+        << pvColumns.First << ".." << pvColumns.Last << " / " << levColumns.First << ".." << levColumns.Last;
+    EXPECT_LT(percentColumns.Last, levColumns.First);
+    EXPECT_GE(percentColumns.First, 0);
+
+    // Each series hidden again takes its axis along.
+    chart->ClickLegendCheckBox(chart->Series(3));
+    EXPECT_FALSE(levPercent->Visible());
+    EXPECT_TRUE(lev->Visible());
+    chart->ClickLegendCheckBox(chart->Series(0));
+    EXPECT_FALSE(pv->Visible());
+    chart->ClickLegendCheckBox(chart->Series(1));
+    EXPECT_FALSE(current->Visible());
+    window->HideAllSeries();
+    EXPECT_FALSE(lev->Visible());
+    window->ShowAllSeries();
+    for (TChartAxis* axis : {pv, current, lev, levPercent})
+        EXPECT_TRUE(axis->Visible()) << axis->Title().toStdString();
+    EXPECT_FALSE(tot->Visible());
 }
 
 TEST(QelGenericDeviceTrendWindow, TheMakerDeviceObjectMakesTheMakerTrendWindow)

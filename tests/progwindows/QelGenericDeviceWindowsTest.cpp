@@ -2,7 +2,9 @@
 // measurement block, the status window's 16 status and 16 error bits and its roll-outs, the status-window
 // messages between the two windows and the device object, and the window factory's life cycle (windows made
 // through the device object and freed with it, whichever goes first).
+#include "progwindows/HARTQelGenTrendWinForms.h"
 #include "progwindows/HARTQelGenericMeasWindowForms.h"
+#include "progwindows/HARTQelY310MeasWindowForms.h"
 #include "progwindows/QelGenStatusAndErrorForms.h"
 #include "progwindows/QelGenericDeviceWindows.h"
 
@@ -13,6 +15,7 @@
 #include "drivers/DevWindowFactory.h"
 #include "drivers/HARTQelGenMBlock.h"
 #include "drivers/HARTQelGeneric.h"
+#include "drivers/HARTQelY310.h"
 #include "drivers/QelDriverTestSupport.h"
 #include "hart/BaseHARTNetwork.h"
 #include "platform/DateUtils.h"
@@ -54,7 +57,11 @@ class QelGenericWindowsTest : public ::testing::Test
 {
 protected:
     void SetUp() override { RegisterQelGenericDeviceWindows(); }
-    void TearDown() override { UnRegisterDevWindowFactory(QStringLiteral("QelGeneric_Device")); }
+    void TearDown() override
+    {
+        UnRegisterDevWindowFactory(QStringLiteral("QelGeneric_Device"));
+        UnRegisterDevWindowFactory(QStringLiteral("QelY310_Device"));
+    }
 };
 
 void FillBlock(THART_QelGenericMeasBlock* Block, Single Percent)
@@ -236,6 +243,37 @@ TEST_F(QelGenericWindowsTest, TheDeviceObjectIsTheMakersGenericOne)
     auto* meas = dynamic_cast<THARTQelGenericMeasWForm*>(ln330->ShowDevMeasWin(0, 0, 0, 0));
     ASSERT_NE(meas, nullptr);
     EXPECT_EQ(meas->Owner(), ln330->DeviceHARTEngine());
+}
+
+TEST_F(QelGenericWindowsTest, TheY310sMeasuringWindowShowsItsExtendedAnswerAndNoLevelPercentage)
+{
+    TOwnedPtr<TDev_HartQelY310> device(Create<TDev_HartQelY310>(nullptr, 1, 2));
+    auto* driver = dynamic_cast<THART_QelY310*>(device->DeviceHARTEngine());
+    ASSERT_NE(driver, nullptr);
+    IdentifyQelDevice(driver, 12);
+    auto* meas = dynamic_cast<THARTQelY310MeasWForm*>(device->ShowDevMeasWin(0, 0, 0, 0));
+    ASSERT_NE(meas, nullptr);
+    EXPECT_EQ(meas->Owner(), driver);
+
+    // Its polling answer, command 141: the maker words (level mode), warning bits, PV, base value, level and
+    // distance, totalisers, the sensor temperature (degC), the loop current and the two extended bytes.
+    const TBytes answer = ES(0, 0x0001) + U16(0) + TBytes{45} + FloatBytes(4.69f) + TBytes{45} + FloatBytes(5.31f)
+                          + TBytes{45} + FloatBytes(4.69f) + FloatBytes(5.31f) + TBytes{41} + FloatBytes(12.5f)
+                          + FloatBytes(0.5f) + TBytes{32} + FloatBytes(18.4f) + FloatBytes(11.504f) + TBytes{0, 0};
+    ASSERT_TRUE(driver->RdDeviceVariablesExt_Y310_CMD141());
+    ASSERT_EQ(FeedAnswer(driver, 141, answer), cerr_OK);
+    meas->UpdateMeasValueInWindow();
+    EXPECT_EQ(meas->PrimaryValueStaticText()->text(), QStringLiteral("4.690 m"));
+    EXPECT_EQ(meas->MeasurementModeStaticText()->text(), QStringLiteral("Level"));
+    EXPECT_EQ(meas->CurrentValueStaticText()->text(), QStringLiteral("11.50 mA"));
+    EXPECT_EQ(meas->SensorTempValueStaticText()->text(), QStringLiteral("18.4 \u00B0C"));
+    EXPECT_EQ(meas->ERStatusStaticText()->text(), QStringLiteral("Ok"));
+    EXPECT_EQ(meas->ERStatusStaticText()->toolTip(), QStringLiteral("Ok"));
+    // The answer carries no level percentage, so the window has no field for one.
+    EXPECT_TRUE(meas->TOT1TOT2StaticText()->isHidden());
+    EXPECT_TRUE(meas->findChildren<QProgressBar*>().isEmpty());
+    // Its trend and status windows are the maker-generic ones.
+    EXPECT_NE(dynamic_cast<THARTQelGenTrendWindow*>(device->ShowDevTrendWin()), nullptr);
 }
 
 TEST_F(QelGenericWindowsTest, StatusWindowOpenedAndClosedFromTheMeasuringWindow)

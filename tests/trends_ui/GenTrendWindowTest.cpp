@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -151,6 +153,20 @@ TEST_F(GenTrendWindowTest, APointSetOnlyWhenEveryOrSomePolledCommandWasAnswered)
     EXPECT_FALSE(Window->IsTrendEmpty());
 }
 
+TEST_F(GenTrendWindowTest, ARightClickOnTheChartOpensThePopUpMenu)
+{
+    Window->Show();
+    QWindow* handle = Window->windowHandle();
+    ASSERT_NE(handle, nullptr);
+    // The click comes through the window system, as the user's does: the window hands it to the innermost
+    // widget under the pointer, inside the chart.
+    const QPoint at = Chart()->mapTo(Window.data(), Chart()->rect().center());
+    QTest::mousePress(handle, Qt::RightButton, {}, at);
+    EXPECT_TRUE(Window->PopupMenu()->isVisible());
+    Window->PopupMenu()->hide();
+    QTest::mouseRelease(handle, Qt::RightButton, {}, at);
+}
+
 TEST(TrendAxisTitle, UnitAndNameParts)
 {
     struct TCase
@@ -233,7 +249,12 @@ TEST_F(GenTrendWindowTest, ExtraAxesTakeMarginsAndCloseUpByTheActiveSeries)
             EXPECT_EQ(tv->PositionPixels(), c.TVPos) << &c - cases;
         if (c.QVPos != 1)
             EXPECT_EQ(qv->PositionPixels(), c.QVPos) << &c - cases;
-        EXPECT_TRUE(sv->Visible());
+        // An axis shows while a shown series uses it.
+        EXPECT_EQ(sv->Visible(), c.SV) << &c - cases;
+        EXPECT_EQ(tv->Visible(), c.TV) << &c - cases;
+        EXPECT_EQ(qv->Visible(), c.QV) << &c - cases;
+        EXPECT_EQ(Chart()->LeftAxis()->Visible(), c.PV) << &c - cases;
+        EXPECT_EQ(Chart()->RightAxis()->Visible(), c.Current) << &c - cases;
     }
     // The user's margins are added to the axes' room, each change in a row taking effect.
     Window->SetRightManginInPixel(10);

@@ -15,6 +15,7 @@
 #include "trends/ui/ArchiveCheckListFrame.h"
 #include "trends/ui/ArchiveSettingsForm.h"
 #include "trends/ui/GenDiagramSettings.h"
+#include "trends/ui/WindowCascade.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -203,10 +204,18 @@ void TGenTrendWindow::AfterConstruction()
     FDiagramSettingsForm->SetSaveLoadSettingsSectionName(QStringLiteral("TrendDiagram"));
     FDiagramSettingsForm->SetChart(FChart);
     FDiagramChangedStates.clear();
+    // The saved look may show an axis that no active series uses.
+    ShowUsedVerticalAxes();
 
     for (int i = 0; i < 4; ++i)
         SetPanelVisible(i, false);
     RefreshControlsEnabled();
+
+    // Over the main window, one cascade step on from another device's window already there; the caption
+    // first, as the window is made wide enough for it.
+    RefreshCaptionAndDeviceInfo();
+    const QWidget* mainForm = ApplicationMainForm();
+    PlaceDeviceWindow(this, mainForm && mainForm != this ? OuterRect(mainForm).topLeft() : QPoint(0, 0));
 }
 
 void TGenTrendWindow::BeforeDestruction()
@@ -637,12 +646,30 @@ void TGenTrendWindow::MarkChanged(TTrendDiagramChangedStatesType Kind)
         FDiagramChangedStates.push_back(Kind);
 }
 
+// A vertical axis shows only while an active series uses it: an axis without a line drawn to it would only
+// take room and tell nothing.
+void TGenTrendWindow::ShowUsedVerticalAxes()
+{
+    std::vector<TChartAxis*> axes{FChart->LeftAxis(), FChart->RightAxis()};
+    for (int a = 0; a < FChart->CustomAxisCount(); ++a)
+        if (!FChart->CustomAxis(a)->Horizontal())
+            axes.push_back(FChart->CustomAxis(a));
+    for (TChartAxis* axis : axes) {
+        bool used = false;
+        for (int i = 0; i < FChart->SeriesCount() && !used; ++i)
+            used = FChart->Series(i)->Active() && FChart->Series(i)->VerticalAxis() == axis;
+        axis->SetVisible(used);
+    }
+}
+
 // The extra axes stand beside the plotting area, 55 pixels each, only for the active series that use them:
 // the chart's margins grow by the used axes of each side, and when a side uses fewer axes than it has, its
 // used axes close up into the first slots. The left (right) standard axis gives its room to the extra axes
-// when no active series uses it (the current series is not active).
+// when no active series uses it (the current series is not active). An axis whose labels need more room
+// than its slot is moved further out by the chart, so that axes never cover each other.
 void TGenTrendWindow::ArrangeExtraAxes()
 {
+    ShowUsedVerticalAxes();
     const int seriesCount = FChart->SeriesCount();
     bool leftUsed = false;
     int active = 0;
@@ -696,11 +723,6 @@ void TGenTrendWindow::ArrangeExtraAxes()
         const int slot = usedNum[side] < existing[side] ? k : axis->Index();
         if (slot >= 0 && slot < int(FExtraAxisPozVekt.size()))
             axis->SetPositionPixels(FExtraAxisPozVekt[size_t(slot)] + offset[side]);
-    }
-    for (int a = 0; a < axisCount; ++a) {
-        TChartAxis* axis = FChart->CustomAxis(a);
-        if (!axis->Horizontal())
-            axis->SetVisible(active > 0);
     }
     FChart->Invalidate();
 }

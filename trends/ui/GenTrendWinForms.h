@@ -244,6 +244,7 @@ protected:
 
 private:
     void BuildWindow();
+    void ShowUsedVerticalAxes();
     void WireArchive();
     TChartSeries* AddLineSeries(const QString& Name, const QString& Title, TChartAxis* Axis, bool Active, int LineWidth,
                                 TColor Color, const QString& ValueFormat);

@@ -1,5 +1,6 @@
 #include "trends/ui/GenericMeasWForms.h"
 #include "trends/ui/PollingStateView.h"
+#include "trends/ui/WindowCascade.h"
 
 #include "ui_GenericMeasWFormGenGraphic.h"
 #include "ui_HARTGenericMeasWFields.h"
@@ -50,7 +51,9 @@ void TGenericMeasWForm::AfterConstruction()
     DeviceStatusStatPanelRefresh(false);
     FDeviceErrorModeOn = false;
     FDeviceErrorMsg.clear();
-    move(x() + FLeftOffset, FTop);
+    // The designed left shifted by the given left, and the given top: moved onto the screen, and one step on
+    // from another device's window already there.
+    PlaceDeviceWindow(this, QPoint(x() + FLeftOffset, FTop));
 }
 
 THART_Generic* TGenericMeasWForm::Driver() const

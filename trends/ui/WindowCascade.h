@@ -1,0 +1,29 @@
+// Where a device's measuring or trend window opens. The windows of several devices must neither stack on
+// one spot nor hang off the screen: a window goes to the spot it asks for, moved onto the screen's available
+// area; while another device window already stands on that spot, it steps down and to the right, and a step
+// past the area's edge wraps round to the area's other side.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <vector>
+
+class QWidget;
+
+// The distance of one cascade step, in both directions.
+constexpr int WindowCascadeStep = 30;
+
+// The top-left corner for a window whose frame has FrameSize: Wanted moved onto Available (so the whole
+// frame lies in it), then stepped on while a corner of Taken lies within half a step of it. A frame larger
+// than the area goes to the area's top-left corner along that side.
+QPoint CascadeWindowPosition(const QRect& Available, const QSize& FrameSize, const QPoint& Wanted,
+                             const std::vector<QPoint>& Taken);
+
+// The width a window needs so that the window manager can show its whole title beside its buttons.
+int WindowTitleWidth(const QWidget* Window);
+
+// Places a device window that is not shown yet: wide enough for its title, not larger than the available
+// area of the screen that holds Wanted (nor smaller than its own minimum), at CascadeWindowPosition among the
+// device windows placed before it that still exist.
+void PlaceDeviceWindow(QWidget* Window, const QPoint& Wanted);
