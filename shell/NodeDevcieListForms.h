@@ -263,6 +263,8 @@ private:
     void PaintRow(QTreeWidgetItem* Item);
     void RepaintRows();
     void SetStateWord(const QString& Text);
+    // Sizes every column the user has not sized to its contents.
+    void FitColumnsToContents();
     void Log(const QString& Msg, Integer LogClass);
 
     // ---- the engine's events
@@ -367,6 +369,8 @@ private:
     bool FSettingRows = false;
     bool FDestroying = false;
     Integer FRowCounter = 0;
+    bool FAutoSizingColumns = false;
+    bool FUserSizedColumns[nlc_Count] = {};
 
     // Device settings transfer.
     bool FSaveAfterRead = false;
