@@ -39,6 +39,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <utility>
+
 namespace {
 TTarox2_MainForm* RunningMainForm = nullptr;
 // The log menu item of a network carries its node id plus this.
@@ -1029,4 +1031,12 @@ void TTarox2_MainForm::closeEvent(QCloseEvent* Event)
         FSettingsSaved = true;
         SaveSettingsToIni(FSaveLoadSettingsFileNameWithPath);
     }
+    // The program ends with its main window. The networks go now, while the settings above still saw them:
+    // each stops its polling, closes its device windows and frees its port, so that no window of theirs
+    // keeps the program alive and no port stays held.
+    while (!FNodeLists.empty())
+        DeleteNetworkByIndex(0);
+    // Quitting closes the remaining windows, this one among them: ask once.
+    if (ApplicationMainForm() == this && !std::exchange(FQuitRequested, true))
+        QCoreApplication::quit();
 }

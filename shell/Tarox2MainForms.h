@@ -239,6 +239,7 @@ private:
     bool FFirstShown = false;
     bool FClosing = false;
     bool FSettingsSaved = false;
+    bool FQuitRequested = false;
 
     QMdiArea* FMdiArea = nullptr;
     QMenu* FNodeLogMenu = nullptr;
