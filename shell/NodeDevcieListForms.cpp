@@ -429,10 +429,22 @@ void TNodeListForm::SetRowState(Integer DevIndex, Integer State)
         return;
     FSettingRows = true;
     item->setData(0, Qt::UserRole, State);
-    if (State != nrs_Identified && State != nrs_ZeroIDAccepted)
-        item->setCheckState(0, Qt::Unchecked);
     FSettingRows = false;
+    if (State != nrs_Identified && State != nrs_ZeroIDAccepted)
+        UntickRow(item);
     PaintRow(item);
+}
+
+void TNodeListForm::UntickRow(QTreeWidgetItem* Item)
+{
+    if (!Item || Item->checkState(0) == Qt::Unchecked)
+        return;
+    FSettingRows = true;
+    Item->setCheckState(0, Qt::Unchecked);
+    FSettingRows = false;
+    // The network list shows the same ticks.
+    if (OnDeviceMeasWinChangeCheckedState)
+        OnDeviceMeasWinChangeCheckedState(this, FMyFormID, FDeviceListView->indexOfTopLevelItem(Item), false);
 }
 
 bool TNodeListForm::RowUsable(Integer DevIndex) const
@@ -1586,10 +1598,8 @@ void TNodeListForm::AllMeasWindowCloseExecute()
 {
     if (EngineOps.HideAllDeviceMeroAblak)
         EngineOps.HideAllDeviceMeroAblak();
-    FSettingRows = true;
     for (Integer i = 0; i < RowCount(); ++i)
-        Row(i)->setCheckState(0, Qt::Unchecked);
-    FSettingRows = false;
+        UntickRow(Row(i));
     UpdatePollingEnabled(false);
 }
 

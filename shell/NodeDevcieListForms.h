@@ -298,6 +298,8 @@ private:
 
     // ---- ticking and polling
     void RowCheckChanged(QTreeWidgetItem* Item);
+    // Takes the row's tick away without the check-box handling, telling whoever shows the ticks as well.
+    void UntickRow(QTreeWidgetItem* Item);
     void DeviceMeasWindowOnOff(Integer DevIndex, bool Ticked);
     QPoint MeasWindowPosition() const;
     bool AnyRowTicked() const;

@@ -886,9 +886,13 @@ void TTarox2_MainForm::BindNetworkListEvents()
     // The tabbed manager is always active: a network's check shows no window.
     FNodeokListForm->OnChangeNodeCheckedState = [](TObject*, Integer, bool) {};
     FNodeokListForm->OnChangeDeviceCheckedState = [this](TObject*, Integer NodeID, Integer DevIndex, bool State) {
-        if (TOneNetworksNodeItem* item = FindNodeItemByNodeID(NodeID))
-            if (item->FNodeForm)
-                item->FNodeForm->MeasWindowOnOFF(DevIndex, State);
+        TOneNetworksNodeItem* item = FindNodeItemByNodeID(NodeID);
+        if (!item || !item->FNodeForm)
+            return;
+        item->FNodeForm->MeasWindowOnOFF(DevIndex, State);
+        // A device the node window does not let be ticked loses its tick here too.
+        if (item->FNodeForm && item->FNodeForm->RowChecked(DevIndex) != State)
+            FNodeokListForm->UpdateDeviceCheckedState(NodeID, DevIndex, item->FNodeForm->RowChecked(DevIndex));
     };
     FNodeokListForm->OnDBClickATNodeItem = [this](TObject*, Integer NodeID) {
         if (TOneNetworksNodeItem* item = FindNodeItemByNodeID(NodeID))

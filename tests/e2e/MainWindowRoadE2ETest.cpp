@@ -34,6 +34,7 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSerialPort>
 #include <QTemporaryDir>
 #include <QTest>
@@ -177,6 +178,7 @@ protected:
 
     QTemporaryDir Dir;
     std::unique_ptr<TSimHartDevice> Sim;
+    std::unique_ptr<TSimHartDevice> Extra;
     TSimHartNetwork Line;
     TPtyHost Host;
     QString Port;
@@ -313,4 +315,51 @@ TEST_F(MainWindowRoadE2ETest, ClosingTheWindowWhilePollingEndsTheProgram)
     EXPECT_FALSE(TMemIniFile(IniName)
                      .ReadString(QStringLiteral("MainForm"), QStringLiteral("Program_Version"), QString())
                      .isEmpty());
+}
+
+TEST_F(MainWindowRoadE2ETest, APortLostWhilePollingIsNamedAndLeavesBothListsUnticked)
+{
+    // A second device whose id 0 the network does not take: its row cannot be ticked.
+    Extra = CreateSimHartDevice(QStringLiteral("y310"), 3, 0);
+    Host.WithModelLocked([&] { Line.Attach(Extra.get()); });
+    StartWindow();
+    Window->show();
+    TNodeListForm* node = PollTheDevice();
+    ASSERT_NE(node, nullptr);
+    TNodeokListForm* list = Window->NetworkListForm();
+    ASSERT_EQ(node->RowCount(), 2);
+    EXPECT_TRUE(list->FindDevice(0, 0)->dev.en_state);
+
+    // Ticking the unusable device in the network list is undone in both lists.
+    list->FindDevice(0, 1)->tv_item_id->setCheckState(0, Qt::Checked);
+    EXPECT_FALSE(node->RowChecked(1));
+    EXPECT_FALSE(list->FindDevice(0, 1)->dev.en_state);
+    EXPECT_EQ(list->FindDevice(0, 1)->tv_item_id->checkState(0), Qt::Unchecked);
+
+    // The log of the network says why polling ended, with the system's error number and text.
+    Window->GetNodeItem(0)->SetNodeLogFormVisible(true);
+    Dialogs.AnswerMessage(mrOk);
+    Host.Vanish();
+    ASSERT_TRUE(WaitFor([&] { return node->IsFormDisabledAtModemError(); }));
+    EXPECT_FALSE(node->HartNetwork()->GetPollingStateIsProgress());
+    const QStringList rows = Messages(node->LogForm());
+    EXPECT_TRUE(rows.contains(QStringLiteral("End polling: the communication port was lost.")));
+    EXPECT_FALSE(rows.contains(QStringLiteral("End polling by User.")));
+    const auto failure = std::find_if(rows.begin(), rows.end(), [](const QString& row) {
+        return row.startsWith(QStringLiteral("ComEngineError:  ComportMsg: "));
+    });
+    ASSERT_NE(failure, rows.end()) << rows.join("\n").toStdString();
+    EXPECT_TRUE(failure->contains(QRegularExpression(QStringLiteral(", Error code: [0-9]+, Message: .+$"))))
+        << failure->toStdString();
+    EXPECT_FALSE(failure->contains(QStringLiteral("Win")));
+
+    // The device is unticked in the node window and in the network list, and stays so after the reconnect.
+    EXPECT_FALSE(node->RowChecked(0));
+    EXPECT_FALSE(list->FindDevice(0, 0)->dev.en_state);
+    EXPECT_EQ(list->FindDevice(0, 0)->tv_item_id->checkState(0), Qt::Unchecked);
+    Dialogs.AnswerMessage(mrOk); // the port itself stays gone
+    Window->Actions().Connect->trigger();
+    EXPECT_FALSE(node->IsFormDisabledAtModemError());
+    EXPECT_FALSE(node->RowChecked(0));
+    EXPECT_FALSE(list->FindDevice(0, 0)->dev.en_state);
 }
