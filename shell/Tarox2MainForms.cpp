@@ -849,6 +849,7 @@ bool TTarox2_MainForm::DeleteNetworkByIndex(Integer index)
     if (sub) {
         FMdiArea->removeSubWindow(sub);
         delete sub;
+        KeepSubWindowsTabbed(FMdiArea);
     }
     // 6.-8.
     FNodeokListForm->DelNodeID(nodeID);

@@ -26,6 +26,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDockWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -337,5 +339,29 @@ TEST_F(MainFormTest, EveryTypedActionIsTheOneOfItsName)
         ASSERT_NE(action, nullptr) << name;
         EXPECT_EQ(action->objectName(), QLatin1String(name));
         EXPECT_EQ(Window->Action(QLatin1String(name)), action);
+    }
+}
+
+TEST_F(MainFormTest, TheRemainingNetworkKeepsItsTabbedLookWhenAnotherIsDeleted)
+{
+    // The one deleted is the active network (the last added) or the other one.
+    for (const bool deleteActive : {true, false}) {
+        SCOPED_TRACE(deleteActive ? "active deleted" : "other deleted");
+        Start();
+        Window->show();
+        ASSERT_TRUE(Add(QStringLiteral("ttyS1")));
+        ASSERT_TRUE(Add(QStringLiteral("ttyS2")));
+        ASSERT_EQ(Window->MdiArea()->activeSubWindow(), Window->GetNodeItem(1)->FNodeSubWindow);
+        const Integer kept = deleteActive ? 0 : 1;
+        QMdiSubWindow* sub = Window->GetNodeItem(kept)->FNodeSubWindow;
+        ASSERT_TRUE(Window->DeleteNetworkByIndex(deleteActive ? 1 : 0));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(sub->isMaximized());
+        // It fills the area (as far as the node window's own minimum lets it on a small screen).
+        EXPECT_EQ(sub->geometry(),
+                  QRect(QPoint(0, 0), Window->MdiArea()->viewport()->size().expandedTo(sub->minimumSizeHint())));
+        EXPECT_EQ(Window->MdiArea()->activeSubWindow(), sub);
+        EXPECT_FALSE(Window->MdiTabsVisible());
+        Window.reset();
     }
 }
