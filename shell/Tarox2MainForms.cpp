@@ -183,6 +183,10 @@ void TTarox2_MainForm::AfterConstruction()
         FLocalizer->SetTranslationsFolder(FOptions.TranslationsFolder);
     FLocalizer->InitRegistry(QStringLiteral("Software\\Qelmaro\\TaroxV2_QJV"));
     FLocalizer->FillLanguageMenu(FLanguageMenu);
+    QStringList languageNames;
+    for (const TLocalizerLanguage& language : FLocalizer->Languages())
+        languageNames << language.EnglishName;
+    FProgramSettingsForm->SetLanguageNames(languageNames);
     // 14. The tabbed manager is always active: showing or hiding all networks has no meaning.
     FActions.ShowAllNetwork->setVisible(false);
     FActions.HideAllNetwork->setVisible(false);

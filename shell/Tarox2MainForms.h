@@ -156,6 +156,7 @@ public:
     QMenu* LanguageMenu() const { return FLanguageMenu; }
     QMenu* PopupMenu() const { return FPopupMenu; }
     TKLocalizerOnFly* Localizer() const { return FLocalizer; }
+    TProgramSettingsForm* ProgramSettingsForm() const { return FProgramSettingsForm; }
     bool DevIDPossibleZeroModeOn() const { return FDevIDPossibleZeroModeOn; }
     bool VisibleOnMainLogForm() const { return FVisibleOnMainLogForm; }
     bool VisibleOnNodeLogForm() const { return FVisibleOnNodeLogForm; }

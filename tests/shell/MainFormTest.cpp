@@ -5,6 +5,7 @@
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "shell/AboutForms.h"
 #include "shell/ProgramSettingsForms.h"
+#include "platform/ui/Localizer.h"
 
 #include "platform/BluetoothDevices.h"
 #include "platform/DeviceChangeNotifier.h"
@@ -364,4 +365,22 @@ TEST_F(MainFormTest, TheRemainingNetworkKeepsItsTabbedLookWhenAnotherIsDeleted)
         EXPECT_FALSE(Window->MdiTabsVisible());
         Window.reset();
     }
+}
+
+TEST_F(MainFormTest, TheProgramSettingsOfferTheLanguagesOfTheLocalizer)
+{
+    Start();
+    Window->show();
+    QStringList offered;
+    Dialogs.AnswerModal([&](TCustomForm* form) {
+        auto* settings = dynamic_cast<TProgramSettingsForm*>(form);
+        if (!settings)
+            return mrCancel;
+        for (int i = 0; i < settings->LanguageChoice()->count(); ++i)
+            offered << settings->LanguageChoice()->itemText(i);
+        return mrCancel;
+    });
+    Window->Action(QStringLiteral("Preferences"))->trigger();
+    EXPECT_EQ(offered, QStringList{QStringLiteral("English")});
+    EXPECT_EQ(offered.size(), static_cast<int>(Window->Localizer()->Languages().size()));
 }
