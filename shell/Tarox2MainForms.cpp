@@ -125,9 +125,10 @@ void TTarox2_MainForm::AfterConstruction()
     FDefaultNetworkSettings->SetSpecialDetectOn(true);
     FDefaultNetworkSettings->SetOnlyFirstDetect(true);
     FDefaultNetworkSettings->SetChangedSettings(false);
-    FSaveLoadSettingsFileNameWithPath =
-        FOptions.SettingsFileName.isEmpty() ? SettingsIniFileName : FOptions.SettingsFileName;
+    SetSaveLoadSettingsFileNameWithPath(FOptions.SettingsFileName.isEmpty() ? SettingsIniFileName
+                                                                            : FOptions.SettingsFileName);
     LoadSettingsFromIni(FSaveLoadSettingsFileNameWithPath);
+    FPlacementDamaged = FFormPlacement.RestorePlacement(this) == fprDamaged;
 
     // 6.-7. Networks and the wait box.
     FNodeNums = 0;
@@ -523,7 +524,11 @@ void TTarox2_MainForm::showEvent(QShowEvent* Event)
     if (FFirstShown)
         return;
     FFirstShown = true;
+    // Only now is the frame's size known: a stored place must show the whole window with it.
+    TFormPlacementStorage::KeepOnScreen(this);
     SysLog(tr("Program started."));
+    if (FPlacementDamaged)
+        SysLog(tr("The stored place of the main window is damaged: the window opens at its default place."));
     QCoreApplication::postEvent(this, new QEvent(DeferredStartEvent));
 }
 
@@ -1035,6 +1040,9 @@ void TTarox2_MainForm::closeEvent(QCloseEvent* Event)
     QMainWindow::closeEvent(Event);
     if (!Event->isAccepted())
         return;
+    // Where the window stood is taken before it hides.
+    if (!FSettingsSaved)
+        FFormPlacement.SavePlacement(this);
     hide();
     if (!FSettingsSaved) {
         FSettingsSaved = true;
