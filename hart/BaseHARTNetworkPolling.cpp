@@ -805,7 +805,10 @@ void TBaseHARTNetwork::EndPolling()
     FPaused_PollingIndex = -1;
     FPaused_PollingCmdIndex = -1;
 
-    if (FPollingUserMaxTimerModeEnabled && FAktPollingUserMaxTimerValue == 0 && FPollingEndedByLimit == 1)
+    // A port that closed under a running poll was lost: nobody closes it while polling runs.
+    if (FComEngine && !FComEngine->Connected())
+        AddLog(QStringLiteral("SYS"), QStringLiteral("End polling: the communication port was lost."));
+    else if (FPollingUserMaxTimerModeEnabled && FAktPollingUserMaxTimerValue == 0 && FPollingEndedByLimit == 1)
         AddLog(QStringLiteral("SYS"), QStringLiteral("End polling by MaxTime timer. (by User max. timer)"));
     else if (FPollingGlobalMaxTimerModeEnabled && FAktPollingGlobalMaxTimerValue == 0 && FPollingEndedByLimit == 2)
         AddLog(QStringLiteral("SYS"), QStringLiteral("End polling by MaxTime timer. (by System max. timer)"));

@@ -49,9 +49,9 @@ QString ComExceptionMessage(TComExceptionKind Kind)
 {
     switch (Kind) {
     case ceOpenFailed: return QStringLiteral("Could not open the port");
-    case ceWriteFailed: return QStringLiteral("WriteFile function failed");
-    case ceReadFailed: return QStringLiteral("ReadFile function failed");
-    case cePurgeFailed: return QStringLiteral("PurgeComm function failed");
+    case ceWriteFailed: return QStringLiteral("Writing to the port failed");
+    case ceReadFailed: return QStringLiteral("Reading from the port failed");
+    case cePurgeFailed: return QStringLiteral("Clearing the port's buffers failed");
     case ceSetStateFailed: return QStringLiteral("Could not apply the line settings");
     }
     return QString();

@@ -83,7 +83,7 @@ enum TComExceptionKind {
     cePurgeFailed,
     ceSetStateFailed,
 };
-// "PurgeComm function failed", "WriteFile function failed", "ReadFile function failed", ...
+// "Clearing the port's buffers failed", "Writing to the port failed", "Reading from the port failed", ...
 QString ComExceptionMessage(TComExceptionKind Kind);
 
 // Flow control as the device applies it.

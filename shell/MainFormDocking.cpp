@@ -4,6 +4,8 @@
 
 #include <QDockWidget>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QVBoxLayout>
 
 void TOneDockedSettingsPersistent::SetBoundsFromForm(const QWidget* aForm)
@@ -165,4 +167,20 @@ QDockWidget* CreateDockPanel(QMainWindow* MainWindow, QWidget* Form, TDockSite S
     Form->show();
     panel->setVisible(visible);
     return panel;
+}
+
+void KeepSubWindowsTabbed(QMdiArea* Area)
+{
+    if (!Area || Area->viewMode() != QMdiArea::TabbedView)
+        return;
+    const QList<QMdiSubWindow*> children = Area->subWindowList();
+    if (children.isEmpty())
+        return;
+    QMdiSubWindow* current = Area->currentSubWindow();
+    if (!current)
+        current = children.last();
+    for (QMdiSubWindow* child : children)
+        if (!child->isMaximized())
+            child->showMaximized();
+    Area->setActiveSubWindow(current);
 }

@@ -7,6 +7,7 @@
 
 class QDockWidget;
 class QMainWindow;
+class QMdiArea;
 class QWidget;
 class TCustomIniFile;
 
@@ -52,3 +53,7 @@ Integer DockedStateIndexOf(QMainWindow* MainWindow, const QDockWidget* Panel);
 // site that holds a panel already gets the new one as a tab beside it. Every panel has a close box.
 QDockWidget* CreateDockPanel(QMainWindow* MainWindow, QWidget* Form, TDockSite Site,
                              const TOneDockedSettingsPersistent* Record, bool UseDefaults, bool Visible);
+
+// In the tabbed area every child window fills the area, as a tab page does. Closing the active child makes
+// the area activate another without filling it: this puts every child back and keeps the current one active.
+void KeepSubWindowsTabbed(QMdiArea* Area);

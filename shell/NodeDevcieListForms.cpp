@@ -126,6 +126,11 @@ void TNodeListForm::BuildForm()
     const int widths[nlc_Count] = {40, 60, 60, 70, 70, 70, 80, 80, 100, 70, 55, 55};
     for (int c = 0; c < nlc_Count; ++c)
         FDeviceListView->setColumnWidth(c, widths[c]);
+    // A width the user gave a column is kept; the others follow what detection brings.
+    connect(FDeviceListView->header(), &QHeaderView::sectionResized, this, [this](int column, int, int) {
+        if (!FAutoSizingColumns && column >= 0 && column < nlc_Count)
+            FUserSizedColumns[column] = true;
+    });
     groupLayout->addWidget(FDeviceListView);
     layout->addWidget(group, 1);
     FNodeStatusBar = new QStatusBar(this);
@@ -424,10 +429,22 @@ void TNodeListForm::SetRowState(Integer DevIndex, Integer State)
         return;
     FSettingRows = true;
     item->setData(0, Qt::UserRole, State);
-    if (State != nrs_Identified && State != nrs_ZeroIDAccepted)
-        item->setCheckState(0, Qt::Unchecked);
     FSettingRows = false;
+    if (State != nrs_Identified && State != nrs_ZeroIDAccepted)
+        UntickRow(item);
     PaintRow(item);
+}
+
+void TNodeListForm::UntickRow(QTreeWidgetItem* Item)
+{
+    if (!Item || Item->checkState(0) == Qt::Unchecked)
+        return;
+    FSettingRows = true;
+    Item->setCheckState(0, Qt::Unchecked);
+    FSettingRows = false;
+    // The network list shows the same ticks.
+    if (OnDeviceMeasWinChangeCheckedState)
+        OnDeviceMeasWinChangeCheckedState(this, FMyFormID, FDeviceListView->indexOfTopLevelItem(Item), false);
 }
 
 bool TNodeListForm::RowUsable(Integer DevIndex) const
@@ -556,6 +573,16 @@ void TNodeListForm::AddFoundDevices(Integer Count)
             OnAddDeviceToNode(this, FMyFormID, i, driver->Tag(), dev, Count, QString());
     }
     ListContentChanged();
+    FitColumnsToContents();
+}
+
+void TNodeListForm::FitColumnsToContents()
+{
+    FAutoSizingColumns = true;
+    for (int c = 0; c < nlc_Count; ++c)
+        if (!FUserSizedColumns[c])
+            FDeviceListView->resizeColumnToContents(c);
+    FAutoSizingColumns = false;
 }
 
 void TNodeListForm::SetStatusText(Integer DevIndex, const QString& Text)
@@ -743,8 +770,15 @@ void TNodeListForm::BindNetworkEvents()
     net->OnDevicesBatchCMDCancel = [this](TObject*, Byte, Integer, Byte, bool& enabled) {
         OneDeviceCMDCancel(enabled);
     };
-    net->OnDevicesBatchCMDEnd = [this](TObject*, bool) { CloseBatchWindow(); };
-    net->OnDevicesBatchCMDEndCancel = [this](TObject*, Byte, Integer, Byte) { CloseBatchWindow(); };
+    // The multi-device batch reads the tags and texts of the devices just found: their columns take them.
+    net->OnDevicesBatchCMDEnd = [this](TObject*, bool) {
+        CloseBatchWindow();
+        FitColumnsToContents();
+    };
+    net->OnDevicesBatchCMDEndCancel = [this](TObject*, Byte, Integer, Byte) {
+        CloseBatchWindow();
+        FitColumnsToContents();
+    };
     net->OnDevicesBatchCMDError = [this](TObject*, const QString& msg, Byte dev, TRetryErrorMode& mode) {
         Integer m = mode;
         DevicesBatchCMDError(msg, dev, m);
@@ -1564,10 +1598,8 @@ void TNodeListForm::AllMeasWindowCloseExecute()
 {
     if (EngineOps.HideAllDeviceMeroAblak)
         EngineOps.HideAllDeviceMeroAblak();
-    FSettingRows = true;
     for (Integer i = 0; i < RowCount(); ++i)
-        Row(i)->setCheckState(0, Qt::Unchecked);
-    FSettingRows = false;
+        UntickRow(Row(i));
     UpdatePollingEnabled(false);
 }
 

@@ -263,6 +263,8 @@ private:
     void PaintRow(QTreeWidgetItem* Item);
     void RepaintRows();
     void SetStateWord(const QString& Text);
+    // Sizes every column the user has not sized to its contents.
+    void FitColumnsToContents();
     void Log(const QString& Msg, Integer LogClass);
 
     // ---- the engine's events
@@ -296,6 +298,8 @@ private:
 
     // ---- ticking and polling
     void RowCheckChanged(QTreeWidgetItem* Item);
+    // Takes the row's tick away without the check-box handling, telling whoever shows the ticks as well.
+    void UntickRow(QTreeWidgetItem* Item);
     void DeviceMeasWindowOnOff(Integer DevIndex, bool Ticked);
     QPoint MeasWindowPosition() const;
     bool AnyRowTicked() const;
@@ -367,6 +371,8 @@ private:
     bool FSettingRows = false;
     bool FDestroying = false;
     Integer FRowCounter = 0;
+    bool FAutoSizingColumns = false;
+    bool FUserSizedColumns[nlc_Count] = {};
 
     // Device settings transfer.
     bool FSaveAfterRead = false;

@@ -175,17 +175,20 @@ void TBaseSplashScreenForm::StepOff()
 
 void TBaseSplashScreenForm::CloseWithFadeIfNeed()
 {
+    // The work the bar stood for is done: it shows so at once, also while the window waits out its minimum
+    // time, and no later step takes it back.
+    SplashScreenTimer->SetEnabled(false);
+    FOneStepOn = false;
+    FDelayTime = 0;
+    FProgressBar->setValue(FProgressBar->maximum());
     if (FMinScreenTimerEnabled && MinimumScreenTimeTimer->Enabled() && !FMinScreenTimeElapsed
         && !FCloseAtMinScreenTimerElapsed) {
         FCloseAtMinScreenTimerElapsed = true;
         return;
     }
     if (FCloseFadeMode) {
-        if (FCloseTime != 0) {
-            SplashScreenTimer->SetEnabled(false);
-            FProgressBar->setValue(FProgressBar->maximum());
+        if (FCloseTime != 0)
             StartFade();
-        }
     } else {
         CloseNow();
     }

@@ -39,6 +39,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <utility>
+
 namespace {
 TTarox2_MainForm* RunningMainForm = nullptr;
 // The log menu item of a network carries its node id plus this.
@@ -123,9 +125,10 @@ void TTarox2_MainForm::AfterConstruction()
     FDefaultNetworkSettings->SetSpecialDetectOn(true);
     FDefaultNetworkSettings->SetOnlyFirstDetect(true);
     FDefaultNetworkSettings->SetChangedSettings(false);
-    FSaveLoadSettingsFileNameWithPath =
-        FOptions.SettingsFileName.isEmpty() ? SettingsIniFileName : FOptions.SettingsFileName;
+    SetSaveLoadSettingsFileNameWithPath(FOptions.SettingsFileName.isEmpty() ? SettingsIniFileName
+                                                                            : FOptions.SettingsFileName);
     LoadSettingsFromIni(FSaveLoadSettingsFileNameWithPath);
+    FPlacementDamaged = FFormPlacement.RestorePlacement(this) == fprDamaged;
 
     // 6.-7. Networks and the wait box.
     FNodeNums = 0;
@@ -181,6 +184,10 @@ void TTarox2_MainForm::AfterConstruction()
         FLocalizer->SetTranslationsFolder(FOptions.TranslationsFolder);
     FLocalizer->InitRegistry(QStringLiteral("Software\\Qelmaro\\TaroxV2_QJV"));
     FLocalizer->FillLanguageMenu(FLanguageMenu);
+    QStringList languageNames;
+    for (const TLocalizerLanguage& language : FLocalizer->Languages())
+        languageNames << language.EnglishName;
+    FProgramSettingsForm->SetLanguageNames(languageNames);
     // 14. The tabbed manager is always active: showing or hiding all networks has no meaning.
     FActions.ShowAllNetwork->setVisible(false);
     FActions.HideAllNetwork->setVisible(false);
@@ -517,7 +524,11 @@ void TTarox2_MainForm::showEvent(QShowEvent* Event)
     if (FFirstShown)
         return;
     FFirstShown = true;
+    // Only now is the frame's size known: a stored place must show the whole window with it.
+    TFormPlacementStorage::KeepOnScreen(this);
     SysLog(tr("Program started."));
+    if (FPlacementDamaged)
+        SysLog(tr("The stored place of the main window is damaged: the window opens at its default place."));
     QCoreApplication::postEvent(this, new QEvent(DeferredStartEvent));
 }
 
@@ -847,6 +858,7 @@ bool TTarox2_MainForm::DeleteNetworkByIndex(Integer index)
     if (sub) {
         FMdiArea->removeSubWindow(sub);
         delete sub;
+        KeepSubWindowsTabbed(FMdiArea);
     }
     // 6.-8.
     FNodeokListForm->DelNodeID(nodeID);
@@ -884,9 +896,13 @@ void TTarox2_MainForm::BindNetworkListEvents()
     // The tabbed manager is always active: a network's check shows no window.
     FNodeokListForm->OnChangeNodeCheckedState = [](TObject*, Integer, bool) {};
     FNodeokListForm->OnChangeDeviceCheckedState = [this](TObject*, Integer NodeID, Integer DevIndex, bool State) {
-        if (TOneNetworksNodeItem* item = FindNodeItemByNodeID(NodeID))
-            if (item->FNodeForm)
-                item->FNodeForm->MeasWindowOnOFF(DevIndex, State);
+        TOneNetworksNodeItem* item = FindNodeItemByNodeID(NodeID);
+        if (!item || !item->FNodeForm)
+            return;
+        item->FNodeForm->MeasWindowOnOFF(DevIndex, State);
+        // A device the node window does not let be ticked loses its tick here too.
+        if (item->FNodeForm && item->FNodeForm->RowChecked(DevIndex) != State)
+            FNodeokListForm->UpdateDeviceCheckedState(NodeID, DevIndex, item->FNodeForm->RowChecked(DevIndex));
     };
     FNodeokListForm->OnDBClickATNodeItem = [this](TObject*, Integer NodeID) {
         if (TOneNetworksNodeItem* item = FindNodeItemByNodeID(NodeID))
@@ -1024,9 +1040,20 @@ void TTarox2_MainForm::closeEvent(QCloseEvent* Event)
     QMainWindow::closeEvent(Event);
     if (!Event->isAccepted())
         return;
+    // Where the window stood is taken before it hides.
+    if (!FSettingsSaved)
+        FFormPlacement.SavePlacement(this);
     hide();
     if (!FSettingsSaved) {
         FSettingsSaved = true;
         SaveSettingsToIni(FSaveLoadSettingsFileNameWithPath);
     }
+    // The program ends with its main window. The networks go now, while the settings above still saw them:
+    // each stops its polling, closes its device windows and frees its port, so that no window of theirs
+    // keeps the program alive and no port stays held.
+    while (!FNodeLists.empty())
+        DeleteNetworkByIndex(0);
+    // Quitting closes the remaining windows, this one among them: ask once.
+    if (ApplicationMainForm() == this && !std::exchange(FQuitRequested, true))
+        QCoreApplication::quit();
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/Classes.h"
+#include "platform/ui/FormPlacement.h"
 #include "transport/CommPortListHolder.h"
 
 #include <QMainWindow>
@@ -114,7 +115,14 @@ public:
     static bool WriteNetworkSettings(TCustomIniFile* Ini, const QString& Section, TNodeNetworkSettingsHolder* Holder);
     void ProcessCommandLine(const QStringList& Arguments);
     const QString& SaveLoadSettingsFileNameWithPath() const { return FSaveLoadSettingsFileNameWithPath; }
-    void SetSaveLoadSettingsFileNameWithPath(const QString& Value) { FSaveLoadSettingsFileNameWithPath = Value; }
+    // The window's own placement is kept in the same file.
+    void SetSaveLoadSettingsFileNameWithPath(const QString& Value)
+    {
+        FSaveLoadSettingsFileNameWithPath = Value;
+        FFormPlacement.SetFileName(Value);
+    }
+    // Where the window keeps its own position, size and maximised state.
+    const TFormPlacementStorage& FormPlacement() const { return FFormPlacement; }
 
     // The restore request of a second copy.
     void RestoreRequest();
@@ -156,6 +164,7 @@ public:
     QMenu* LanguageMenu() const { return FLanguageMenu; }
     QMenu* PopupMenu() const { return FPopupMenu; }
     TKLocalizerOnFly* Localizer() const { return FLocalizer; }
+    TProgramSettingsForm* ProgramSettingsForm() const { return FProgramSettingsForm; }
     bool DevIDPossibleZeroModeOn() const { return FDevIDPossibleZeroModeOn; }
     bool VisibleOnMainLogForm() const { return FVisibleOnMainLogForm; }
     bool VisibleOnNodeLogForm() const { return FVisibleOnNodeLogForm; }
@@ -227,6 +236,9 @@ private:
     TKLocalizerOnFly* FLocalizer = nullptr;
 
     QString FSaveLoadSettingsFileNameWithPath;
+    TFormPlacementStorage FFormPlacement;
+    // The placement in the settings file could not be read (said once the window shows).
+    bool FPlacementDamaged = false;
     bool FVisibleOnMainLogForm = false;
     bool FVisibleOnNodeLogForm = false;
     Integer FNodeLogFormDefaultDocked = 3;
@@ -239,6 +251,7 @@ private:
     bool FFirstShown = false;
     bool FClosing = false;
     bool FSettingsSaved = false;
+    bool FQuitRequested = false;
 
     QMdiArea* FMdiArea = nullptr;
     QMenu* FNodeLogMenu = nullptr;

@@ -1096,7 +1096,7 @@ void TComEngine::ComPortException(TComExceptionKind Kind, const QString& Comport
     StopTimer();
     FInTransaction = false;
     SetComState(cst_FAILED);
-    Log(ClassERR, Format(QStringLiteral("ComEngineError:  ComportMsg: %s, WinErrorCode: %d, WinMsg: %s"),
+    Log(ClassERR, Format(QStringLiteral("ComEngineError:  ComportMsg: %s, Error code: %d, Message: %s"),
                          {ComportMessage, static_cast<long long>(SysError), SysMessage}));
     if (OnComEngineTerminatedError && !FTerminatedErrorOn) {
         FTerminatedErrorOn = true;

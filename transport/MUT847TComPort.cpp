@@ -548,7 +548,7 @@ void TCustomComportMUT847::DoException(TComExceptionKind Kind, const QString& Co
         if (!Alive(token))
             return;
         LogMsg(QStringLiteral("Err"),
-               Format(QStringLiteral("Exception Error: ComportMsg: %s, WinErrorCode: %d, WinMsg: %s"),
+               Format(QStringLiteral("Exception Error: ComportMsg: %s, Error code: %d, Message: %s"),
                       {ComportMessage, static_cast<long long>(SysError), SysMessage}));
         if (!Alive(token))
             return;

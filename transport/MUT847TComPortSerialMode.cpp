@@ -331,10 +331,10 @@ void TCustomComportMUT847::TempPortCommandEngineError(TCommandSendError Error)
 void TCustomComportMUT847::TempPortException(TComExceptionKind, const QString& ComportMessage, Int64 SysError,
                                              const QString& SysMessage)
 {
-    LogMsg(QStringLiteral("Err"),
-           Format(QStringLiteral(
-                      "Error \"Temporary\" port. Exception Error: ComportMsg: %s, WinErrorCode: %d, WinMsg: %s"),
-                  {ComportMessage, static_cast<long long>(SysError), SysMessage}));
+    LogMsg(
+        QStringLiteral("Err"),
+        Format(QStringLiteral("Error \"Temporary\" port. Exception Error: ComportMsg: %s, Error code: %d, Message: %s"),
+               {ComportMessage, static_cast<long long>(SysError), SysMessage}));
 }
 
 // ---------------------------------------------------------------------------------------------------------

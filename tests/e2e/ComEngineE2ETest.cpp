@@ -357,7 +357,7 @@ TEST_F(ComEngineSerialE2ETest, VanishedPortEndsTheExchangeOnce)
     EXPECT_EQ(Events, (QStringList{"TX", "WAIT", "FAILED", "terminated: A kommunikációs port megszünt! -1"}));
     const QStringList errors = Sink.Of("ERR");
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].startsWith("ComEngineError:  ComportMsg: ReadFile function failed, WinErrorCode: "))
+    EXPECT_TRUE(errors[0].startsWith("ComEngineError:  ComportMsg: Reading from the port failed, Error code: "))
         << errors[0].toStdString();
     EXPECT_LE(Sink.Rows.size(), 4);
     EXPECT_TRUE(Sink.Of("RETRY").isEmpty());

@@ -219,7 +219,7 @@ TEST_F(MUT847ComPortE2ETest, ExceptionPaths)
     missing->SendReadStatusCmdToModem();
     EXPECT_EQ(errors, (std::vector<TCommandSendError>{csErr_ImTryOpenPortButErrorAtOpen, csErr_DevicePortNotOpen}));
     ASSERT_EQ(errRows.size(), 2);
-    EXPECT_TRUE(errRows[0].startsWith("Exception Error: ComportMsg: Could not open the port, WinErrorCode: "))
+    EXPECT_TRUE(errRows[0].startsWith("Exception Error: ComportMsg: Could not open the port, Error code: "))
         << errRows[0].toStdString();
     EXPECT_EQ(errRows[1], "No Port for send - Not open!");
     EXPECT_EQ(missing->CommandEngineState(), cmest_Idle);

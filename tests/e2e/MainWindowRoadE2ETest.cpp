@@ -30,13 +30,39 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSerialPort>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <iostream>
+
 namespace {
+
+// Records the components that went.
+class TFreeWatch : public TComponent
+{
+public:
+    TFreeWatch() : TComponent(nullptr) {}
+    void Notification(TComponent* AComponent, TOperation Operation) override
+    {
+        TComponent::Notification(AComponent, Operation);
+        if (Operation == opRemove)
+            Freed.push_back(AComponent);
+    }
+    bool Went(const TComponent* Component) const
+    {
+        return std::find(Freed.begin(), Freed.end(), Component) != Freed.end();
+    }
+    std::vector<TComponent*> Freed;
+};
 
 class MainWindowRoadE2ETest : public ::testing::Test
 {
@@ -57,6 +83,10 @@ protected:
 
     void TearDown() override
     {
+        if (HasFailure() && Window)
+            for (int i = 0; i < Window->NodeNums(); ++i)
+                if (TNodeListForm* node = Window->GetNodeItem(i)->FNodeForm; node && node->LogForm())
+                    std::cerr << Messages(node->LogForm()).join("\n").toStdString() << "\n";
         Window.reset();
         Host.Stop();
         EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
@@ -103,6 +133,40 @@ protected:
         return Window->AddNetwork();
     }
 
+    // Adds the network, detects its device, ticks it in the network list and starts polling: the node window
+    // with the device's measuring window shown, or null.
+    TNodeListForm* PollTheDevice()
+    {
+        if (!AddNetworkOnThePty())
+            return nullptr;
+        TNodeListForm* node = Window->GetNodeItem(0)->FNodeForm;
+        THARTNetwork* net = node->HartNetwork();
+        node->NodeDetectStart();
+        if (!WaitFor([&] { return node->RowCount() >= 1 && Window->NetworkListForm()->FindDevice(0, 0); })
+            || !WaitFor([&] {
+                   return !net->GetDetectingIsProgress() && net->GetSystemStatus() == sys_stat_IDLE
+                          && net->ComEngine()->ComState() == cst_IDLE && node->RowUsable(0);
+               }))
+            return nullptr;
+        Window->NetworkListForm()->FindDevice(0, 0)->tv_item_id->setCheckState(0, Qt::Checked);
+        node->PollingON();
+        auto* device = static_cast<TDev_HartGeneric*>(net->GetDevice_(0));
+        if (!WaitFor([&] {
+                auto* meas = dynamic_cast<QWidget*>(device->DeviceMeasWin());
+                return net->GetPollingStateIsProgress() && meas && meas->isVisible();
+            }))
+            return nullptr;
+        return node;
+    }
+
+    static QStringList Messages(const TLogForm* Log)
+    {
+        QStringList rows;
+        for (int i = 0; i < Log->Log().Count(); ++i)
+            rows << Log->Log().Row(i).Message;
+        return rows;
+    }
+
     QStringList SystemLog() const
     {
         QStringList rows;
@@ -114,6 +178,7 @@ protected:
 
     QTemporaryDir Dir;
     std::unique_ptr<TSimHartDevice> Sim;
+    std::unique_ptr<TSimHartDevice> Extra;
     TSimHartNetwork Line;
     TPtyHost Host;
     QString Port;
@@ -206,4 +271,95 @@ TEST_F(MainWindowRoadE2ETest, OneNetworkFromStartToClose)
     EXPECT_TRUE(ini.ValueExists(QStringLiteral("MainForm"), QStringLiteral("Node_Log_Default_Docked_State_Index")));
     EXPECT_TRUE(ini.ValueExists(QStringLiteral("MainForm"), QStringLiteral("Project_Form_Visible")));
     EXPECT_TRUE(ini.ValueExists(QStringLiteral("ProjectForm"), QStringLiteral("Docked_State_Index")));
+}
+
+TEST_F(MainWindowRoadE2ETest, ClosingTheWindowWhilePollingEndsTheProgram)
+{
+    StartWindow();
+    Window->show();
+    TNodeListForm* node = PollTheDevice();
+    ASSERT_NE(node, nullptr);
+    auto* device = static_cast<TDev_HartGeneric*>(node->HartNetwork()->GetDevice_(0));
+    QPointer<QWidget> meas = dynamic_cast<QWidget*>(device->DeviceMeasWin());
+    QPointer<TNodeListForm> nodeAlive = node;
+    // The engine owns the polling timers, the transport the port and its timer.
+    TFreeWatch watch;
+    THARTNetwork* engine = node->HartNetwork();
+    TComEngine* transport = engine->ComEngine();
+    engine->FreeNotification(&watch);
+    transport->FreeNotification(&watch);
+
+    // The user closes the window while the program's event loop runs: the loop must end by itself. The guard
+    // only ends a loop that would otherwise never end.
+    QTimer::singleShot(0, Window.get(), [this] { Window->close(); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(30000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    guard.stop();
+
+    EXPECT_TRUE(watch.Went(engine));
+    EXPECT_TRUE(watch.Went(transport));
+    EXPECT_TRUE(nodeAlive.isNull());
+    EXPECT_TRUE(meas.isNull());
+    EXPECT_EQ(Window->NodeNums(), 0);
+    EXPECT_FALSE(Window->CommunicationPortsList()->ComportNameIsUsed(Port));
+    // Nobody holds the port (nor its lock) any more.
+    QSerialPort probe(Port);
+    EXPECT_TRUE(probe.open(QIODevice::ReadWrite)) << probe.errorString().toStdString();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible())
+            << window->metaObject()->className() << " " << window->windowTitle().toStdString();
+    // The settings were written before the networks went.
+    EXPECT_FALSE(TMemIniFile(IniName)
+                     .ReadString(QStringLiteral("MainForm"), QStringLiteral("Program_Version"), QString())
+                     .isEmpty());
+}
+
+TEST_F(MainWindowRoadE2ETest, APortLostWhilePollingIsNamedAndLeavesBothListsUnticked)
+{
+    // A second device whose id 0 the network does not take: its row cannot be ticked.
+    Extra = CreateSimHartDevice(QStringLiteral("y310"), 3, 0);
+    Host.WithModelLocked([&] { Line.Attach(Extra.get()); });
+    StartWindow();
+    Window->show();
+    TNodeListForm* node = PollTheDevice();
+    ASSERT_NE(node, nullptr);
+    TNodeokListForm* list = Window->NetworkListForm();
+    ASSERT_EQ(node->RowCount(), 2);
+    EXPECT_TRUE(list->FindDevice(0, 0)->dev.en_state);
+
+    // Ticking the unusable device in the network list is undone in both lists.
+    list->FindDevice(0, 1)->tv_item_id->setCheckState(0, Qt::Checked);
+    EXPECT_FALSE(node->RowChecked(1));
+    EXPECT_FALSE(list->FindDevice(0, 1)->dev.en_state);
+    EXPECT_EQ(list->FindDevice(0, 1)->tv_item_id->checkState(0), Qt::Unchecked);
+
+    // The log of the network says why polling ended, with the system's error number and text.
+    Window->GetNodeItem(0)->SetNodeLogFormVisible(true);
+    Dialogs.AnswerMessage(mrOk);
+    Host.Vanish();
+    ASSERT_TRUE(WaitFor([&] { return node->IsFormDisabledAtModemError(); }));
+    EXPECT_FALSE(node->HartNetwork()->GetPollingStateIsProgress());
+    const QStringList rows = Messages(node->LogForm());
+    EXPECT_TRUE(rows.contains(QStringLiteral("End polling: the communication port was lost.")));
+    EXPECT_FALSE(rows.contains(QStringLiteral("End polling by User.")));
+    const auto failure = std::find_if(rows.begin(), rows.end(), [](const QString& row) {
+        return row.startsWith(QStringLiteral("ComEngineError:  ComportMsg: "));
+    });
+    ASSERT_NE(failure, rows.end()) << rows.join("\n").toStdString();
+    EXPECT_TRUE(failure->contains(QRegularExpression(QStringLiteral(", Error code: [0-9]+, Message: .+$"))))
+        << failure->toStdString();
+    EXPECT_FALSE(failure->contains(QStringLiteral("Win")));
+
+    // The device is unticked in the node window and in the network list, and stays so after the reconnect.
+    EXPECT_FALSE(node->RowChecked(0));
+    EXPECT_FALSE(list->FindDevice(0, 0)->dev.en_state);
+    EXPECT_EQ(list->FindDevice(0, 0)->tv_item_id->checkState(0), Qt::Unchecked);
+    Dialogs.AnswerMessage(mrOk); // the port itself stays gone
+    Window->Actions().Connect->trigger();
+    EXPECT_FALSE(node->IsFormDisabledAtModemError());
+    EXPECT_FALSE(node->RowChecked(0));
+    EXPECT_FALSE(list->FindDevice(0, 0)->dev.en_state);
 }

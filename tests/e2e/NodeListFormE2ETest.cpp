@@ -18,6 +18,7 @@
 #include "support/FakeBluetoothDevices.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -742,4 +743,43 @@ TEST_F(NodeListFormE2ETest, PollingProgressInTheStatusBar)
     // The end of polling clears the progress panel.
     Net->RaisePollingEnd();
     EXPECT_TRUE(Form->StatusPanel(2)->text().isEmpty());
+}
+
+TEST_F(NodeListFormE2ETest, ColumnsFitWhatTheDetectionBroughtAndKeepTheWidthsTheUserGave)
+{
+    TSimHartDevice* device = AddDevice(QStringLiteral("ln330"), 1, 0x000331);
+    device->Identity().Tag = QStringLiteral("LEVEL T1");
+    device->Identity().Descriptor = QStringLiteral("LEVEL TRANSMITTR");
+    device->Identity().Message = QStringLiteral("NORTH TANK LEVEL OF THE WATER");
+    Start();
+    Form->SetDownloadAutomatikDeviceInfoTagAndMessage(true);
+    QTreeWidget* list = Form->DeviceListView();
+    QHeaderView* header = list->header();
+    auto detectWithTexts = [&] {
+        DetectEnds.clear();
+        return Detect() && WaitFor([&] {
+                   return Form->CellText(0, nlc_Message).startsWith(QStringLiteral("NORTH"))
+                          && !Form->BatchForm()->isVisible() && Form->isEnabled();
+               });
+    };
+    // Every column shows its whole text, and is no wider than its widest text or caption.
+    auto fits = [&](int column) {
+        const int contents = static_cast<QAbstractItemView*>(list)->sizeHintForColumn(column);
+        return header->sectionSize(column) == std::max(contents, header->sectionSizeHint(column));
+    };
+
+    ASSERT_TRUE(detectWithTexts());
+    for (int column : {nlc_Tag, nlc_Descriptor, nlc_Date, nlc_Message, nlc_Status, nlc_TimeStamp})
+        EXPECT_TRUE(fits(column)) << column << ": " << header->sectionSize(column) << " for "
+                                  << Form->CellText(0, column).toStdString();
+
+    // A column the user sized keeps its width through the next detection; the others fit again.
+    header->resizeSection(nlc_Descriptor, 45);
+    header->resizeSection(nlc_Message, 40);
+    Host.WithModelLocked([&] { device->Identity().Message = QStringLiteral("NORTH TANK"); });
+    ASSERT_TRUE(detectWithTexts());
+    EXPECT_EQ(header->sectionSize(nlc_Descriptor), 45);
+    EXPECT_EQ(header->sectionSize(nlc_Message), 40);
+    EXPECT_TRUE(fits(nlc_Tag));
+    EXPECT_TRUE(fits(nlc_TimeStamp));
 }

@@ -351,6 +351,21 @@ TEST_F(BaseHARTNetworkPollingTest, ACycleWalksEveryBatchDeviceAfterDeviceAndStar
     EXPECT_FALSE(static_cast<bool>(Com->OnComStateChanged));
 }
 
+TEST_F(BaseHARTNetworkPollingTest, APortLostUnderPollingIsNamedAsTheEndsReason)
+{
+    ListDevices(1);
+    OpenMeas(0);
+    // The node window stops the engine when the transport reports the loss.
+    Com->OnComEngineTerminatedError = [this](TObject*, const QString&, Integer) { Net->TerminatedInProgressProcess(); };
+    ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
+    Answer();
+    Port()->InjectReadError();
+    EXPECT_FALSE(Net->GetPollingStateIsProgress());
+    EXPECT_EQ(Ends, 1);
+    EXPECT_EQ(Log.Count(QStringLiteral("SYS|End polling: the communication port was lost.")), 1);
+    EXPECT_EQ(Log.Count(QStringLiteral("SYS|End polling by User.")), 0);
+}
+
 TEST_F(BaseHARTNetworkPollingTest, TheFifthFailureInARowIsReportedAndRecoveryWhenTheCountIsBackAtZero)
 {
     ListDevices(1);

@@ -347,22 +347,22 @@ TEST(ComPortTest, FailuresRaiseTheExceptionEventWithTheirTexts)
              r.Mock->SetPurgeFailure(true);
              r.Port->ClearBuffer(true, true);
          },
-         {"Exception 3 \"PurgeComm function failed\" connected=1 device=open"}},
+         {"Exception 3 \"Clearing the port's buffers failed\" connected=1 device=open"}},
         {"write refused",
          [](TRig& r) {
              r.Mock->SetWriteFailure(true);
              EXPECT_EQ(r.Port->Write(QByteArray("abc")), 0);
          },
-         {"Exception 1 \"WriteFile function failed\" connected=1 device=open"}},
+         {"Exception 1 \"Writing to the port failed\" connected=1 device=open"}},
         {"write failed later",
          [](TRig& r) {
              r.Mock->InjectError({ceWriteFailed, EIO, QStringLiteral("Input/output error"), false});
          },
-         {"Exception 1 \"WriteFile function failed\" connected=1 device=open"}},
+         {"Exception 1 \"Writing to the port failed\" connected=1 device=open"}},
         {"device lost",
          [](TRig& r) { r.Mock->InjectReadError(); },
          {"BeforeClose device=closed", "AfterClose device=closed",
-          "Exception 2 \"ReadFile function failed\" connected=0 device=closed"}},
+          "Exception 2 \"Reading from the port failed\" connected=0 device=closed"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -390,7 +390,7 @@ TEST(ComPortTest, WithoutAHandlerFailuresRaiseEComPort)
         ADD_FAILURE() << "no exception";
     } catch (const EComPort& e) {
         EXPECT_EQ(e.Kind(), ceWriteFailed);
-        EXPECT_EQ(e.Message(), QStringLiteral("WriteFile function failed"));
+        EXPECT_EQ(e.Message(), QStringLiteral("Writing to the port failed"));
         EXPECT_EQ(e.SysError(), EIO);
     }
 

@@ -405,9 +405,9 @@ TEST(QtSerialBackendTest, PeerHangUpClosesThePortOnceWithTheExceptionEvent)
         ASSERT_EQ(rig.Exceptions.size(), 1u);
         const auto& e = rig.Exceptions[0];
         if (e.Kind == ceReadFailed)
-            EXPECT_EQ(e.Message, QStringLiteral("ReadFile function failed"));
+            EXPECT_EQ(e.Message, QStringLiteral("Reading from the port failed"));
         else
-            EXPECT_EQ(e.Message, QStringLiteral("WriteFile function failed"));
+            EXPECT_EQ(e.Message, QStringLiteral("Writing to the port failed"));
         EXPECT_TRUE(e.Kind == ceReadFailed || (writing && e.Kind == ceWriteFailed));
         EXPECT_FALSE(e.ConnectedInHandler);
         EXPECT_EQ(rig.Closes, 1);

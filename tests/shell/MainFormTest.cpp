@@ -5,6 +5,7 @@
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "shell/AboutForms.h"
 #include "shell/ProgramSettingsForms.h"
+#include "platform/ui/Localizer.h"
 
 #include "platform/BluetoothDevices.h"
 #include "platform/DeviceChangeNotifier.h"
@@ -26,8 +27,12 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDockWidget>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -338,4 +343,101 @@ TEST_F(MainFormTest, EveryTypedActionIsTheOneOfItsName)
         EXPECT_EQ(action->objectName(), QLatin1String(name));
         EXPECT_EQ(Window->Action(QLatin1String(name)), action);
     }
+}
+
+TEST_F(MainFormTest, TheRemainingNetworkKeepsItsTabbedLookWhenAnotherIsDeleted)
+{
+    // The one deleted is the active network (the last added) or the other one.
+    for (const bool deleteActive : {true, false}) {
+        SCOPED_TRACE(deleteActive ? "active deleted" : "other deleted");
+        Start();
+        Window->show();
+        ASSERT_TRUE(Add(QStringLiteral("ttyS1")));
+        ASSERT_TRUE(Add(QStringLiteral("ttyS2")));
+        ASSERT_EQ(Window->MdiArea()->activeSubWindow(), Window->GetNodeItem(1)->FNodeSubWindow);
+        const Integer kept = deleteActive ? 0 : 1;
+        QMdiSubWindow* sub = Window->GetNodeItem(kept)->FNodeSubWindow;
+        ASSERT_TRUE(Window->DeleteNetworkByIndex(deleteActive ? 1 : 0));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(sub->isMaximized());
+        // It fills the area (as far as the node window's own minimum lets it on a small screen).
+        EXPECT_EQ(sub->geometry(),
+                  QRect(QPoint(0, 0), Window->MdiArea()->viewport()->size().expandedTo(sub->minimumSizeHint())));
+        EXPECT_EQ(Window->MdiArea()->activeSubWindow(), sub);
+        EXPECT_FALSE(Window->MdiTabsVisible());
+        Window.reset();
+    }
+}
+
+TEST_F(MainFormTest, TheProgramSettingsOfferTheLanguagesOfTheLocalizer)
+{
+    Start();
+    Window->show();
+    QStringList offered;
+    Dialogs.AnswerModal([&](TCustomForm* form) {
+        auto* settings = dynamic_cast<TProgramSettingsForm*>(form);
+        if (!settings)
+            return mrCancel;
+        for (int i = 0; i < settings->LanguageChoice()->count(); ++i)
+            offered << settings->LanguageChoice()->itemText(i);
+        return mrCancel;
+    });
+    Window->Action(QStringLiteral("Preferences"))->trigger();
+    EXPECT_EQ(offered, QStringList{QStringLiteral("English")});
+    EXPECT_EQ(offered.size(), static_cast<int>(Window->Localizer()->Languages().size()));
+}
+
+TEST_F(MainFormTest, TheWindowsPlacementIsStoredAtCloseAndRestoredAtTheNextStart)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    Start();
+    Window->show();
+    Window->setGeometry(30, 40, area.width() / 2, area.height() / 2);
+    const QRect placed = Window->geometry();
+    Window->close();
+    EXPECT_EQ(TMemIniFile(IniName).ReadString(QStringLiteral("MainForm"), QStringLiteral("Maximized"), QString()),
+              QStringLiteral("FALSE"));
+    Window.reset();
+
+    Start();
+    Window->show();
+    EXPECT_EQ(Window->geometry(), placed);
+    EXPECT_FALSE(Window->isMaximized());
+    // Maximised at close: maximised again, and back at the old place when made normal.
+    Window->showMaximized();
+    Window->close();
+    Window.reset();
+    Start();
+    Window->show();
+    EXPECT_TRUE(Window->isMaximized());
+    Window->showNormal();
+    EXPECT_EQ(Window->geometry(), placed);
+    Window.reset();
+
+    // A place no screen shows is brought onto the screen; a damaged one leaves the window at its default
+    // place and says so.
+    {
+        TMemIniFile ini(IniName);
+        ini.WriteInteger(QStringLiteral("MainForm"), QStringLiteral("Left"), -30000);
+        ini.WriteInteger(QStringLiteral("MainForm"), QStringLiteral("Top"), 50000);
+        ini.WriteString(QStringLiteral("MainForm"), QStringLiteral("Maximized"), QStringLiteral("FALSE"));
+        ASSERT_TRUE(ini.UpdateFile());
+    }
+    Start();
+    Window->show();
+    EXPECT_TRUE(area.contains(Window->frameGeometry()));
+    Window.reset();
+    {
+        TMemIniFile ini(IniName);
+        ini.WriteString(QStringLiteral("MainForm"), QStringLiteral("Width"), QStringLiteral("wide"));
+        ASSERT_TRUE(ini.UpdateFile());
+    }
+    Start({QStringLiteral("LOG_FORM_ON")});
+    EXPECT_EQ(Window->size(), QSize(1100, 760));
+    Window->show();
+    EXPECT_EQ(Window->FormPlacement().RestorePlacement(Window.get()), fprDamaged);
+    EXPECT_TRUE(SystemLogMessages().contains(
+        QStringLiteral("The stored place of the main window is damaged: the window opens at its default place.")));
+    EXPECT_EQ(TMemIniFile(IniName).ReadString(QStringLiteral("MainForm"), QStringLiteral("Width"), QString()),
+              QStringLiteral("wide"));
 }

@@ -43,14 +43,19 @@ TEST_F(SplashFixture, StaysTheMinimumTimeThenFadesOut)
     splash->StepOn();
     clock.Advance(300);
     EXPECT_EQ(splash->ProgressBar()->value(), 30);
-    // The port list ends after 300 ms: the close waits for the minimum time.
+    // The port list ends after 300 ms: the bar is full at once, while the close waits for the minimum time.
     splash->CloseWithFadeIfNeed();
+    EXPECT_EQ(splash->ProgressBar()->value(), 70);
     EXPECT_TRUE(splash->CloseAtMinScreenTimerElapsed());
     EXPECT_FALSE(splash->Fading());
+    // A late progress step does not take it back.
+    splash->StepOn();
+    clock.Advance(100);
+    EXPECT_EQ(splash->ProgressBar()->value(), 70);
     // A close request before the fade has run out is refused.
     splash->Close();
     EXPECT_TRUE(splash->isVisible());
-    clock.Advance(1199);
+    clock.Advance(1099);
     EXPECT_FALSE(splash->Fading());
     clock.Advance(1);
     EXPECT_TRUE(splash->Fading());

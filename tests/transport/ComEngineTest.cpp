@@ -444,8 +444,8 @@ TEST_F(ComEngineTest, LostPortIsReportedOnceAndBlocksSendingUntilOpen)
     EXPECT_EQ(terminated, (QStringList{"A kommunikációs port megszünt! -1"}));
     EXPECT_EQ(Engine->ComState(), cst_FAILED);
     EXPECT_FALSE(Engine->InTransaction());
-    EXPECT_TRUE(Sink.Has("ERR", "ComEngineError:  ComportMsg: WriteFile function failed, WinErrorCode: 5, "
-                                "WinMsg: Input/output error"));
+    EXPECT_TRUE(Sink.Has("ERR", "ComEngineError:  ComportMsg: Writing to the port failed, Error code: 5, "
+                                "Message: Input/output error"));
     EXPECT_FALSE(AnswerTimer().Running());
 
     // Other port failures are not a loss.

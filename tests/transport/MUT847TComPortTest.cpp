@@ -274,7 +274,7 @@ TEST_F(MUT847ComPortTest, OpenFailureOfACommandReportsTheExceptionAndTheClosedPo
 
     Port->SendReadStatusCmdToModem();
     EXPECT_EQ(Errors, (std::vector<TCommandSendError>{csErr_ImTryOpenPortButErrorAtOpen, csErr_DevicePortNotOpen}));
-    EXPECT_EQ(Rows("Err"), QStringList({"Exception Error: ComportMsg: Could not open the port, WinErrorCode: 2, WinMsg: "
+    EXPECT_EQ(Rows("Err"), QStringList({"Exception Error: ComportMsg: Could not open the port, Error code: 2, Message: "
                                     "No such file or directory",
                                     "No Port for send - Not open!"}));
     EXPECT_EQ(Port->CommandEngineState(), cmest_Idle);
