@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -438,9 +439,14 @@ Integer TQtSerialBackend::Read(char* Data, Integer MaxCount)
 {
     if (!IsOpen() || MaxCount <= 0)
         return 0;
+    // errno is only the read's own when the read set it; a number left by an earlier call would not match
+    // the message beside it.
+    errno = 0;
     const qint64 n = FSerial->read(Data, MaxCount);
     if (n < 0) {
-        SetLastError(ceReadFailed, errno, FSerial->errorString());
+        const int error = errno != 0 ? errno : EIO;
+        SetLastError(ceReadFailed, error,
+                     errno != 0 ? QString::fromLocal8Bit(std::strerror(error)) : FSerial->errorString());
         FSerial->clearError();
         return -1;
     }
