@@ -14,7 +14,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // The application name decides the user's config folder, the fallback place of the settings file.
     QApplication::setApplicationName(QStringLiteral("tarox"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tarox (QJ)"));
+    SetApplicationTitle(QStringLiteral("Tarox (QJ)"));
     // The settings path is fixed first, before any window reads it.
     InitSettingsIniFileName();
 

@@ -11,6 +11,12 @@ namespace {
 
 std::atomic<bool> GTerminating{false};
 
+QString& Title()
+{
+    static QString title;
+    return title;
+}
+
 std::mutex& HandlerMutex()
 {
     static std::mutex mutex;
@@ -53,6 +59,16 @@ void TerminateApplication()
     SetApplicationTerminating(true);
     if (QCoreApplication::instance())
         QCoreApplication::quit();
+}
+
+QString ApplicationTitle()
+{
+    return Title().isEmpty() ? QCoreApplication::applicationName() : Title();
+}
+
+void SetApplicationTitle(const QString& Value)
+{
+    Title() = Value;
 }
 
 void HandleApplicationException(std::exception_ptr E)

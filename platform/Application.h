@@ -2,6 +2,8 @@
 // for exceptions that an event raised and nobody caught.
 #pragma once
 
+#include <QString>
+
 #include <exception>
 #include <functional>
 
@@ -12,6 +14,11 @@ bool IsApplicationTerminating();
 void SetApplicationTerminating(bool Value);
 // Marks the program as ending and asks the event loop to quit.
 void TerminateApplication();
+
+// The program's title, the caption of messages that have no caption of their own; the application's name
+// until set. Kept apart from Qt's display name, which the platform would append to every window title.
+QString ApplicationTitle();
+void SetApplicationTitle(const QString& Value);
 
 using TApplicationExceptionHandler = std::function<void(std::exception_ptr E)>;
 

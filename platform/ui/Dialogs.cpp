@@ -1,5 +1,7 @@
 #include "platform/ui/Dialogs.h"
 
+#include "platform/Application.h"
+
 #include "platform/ui/Forms.h"
 
 #include <QApplication>
@@ -169,7 +171,7 @@ QString MsgDlgCaption(TMsgDlgType DlgType)
     case mtConfirmation: return QCoreApplication::translate("Dialogs", "Confirmation");
     case mtCustom: break;
     }
-    return QCoreApplication::applicationName();
+    return ApplicationTitle();
 }
 
 TModalResult MessageDlg(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int HelpCtx)
