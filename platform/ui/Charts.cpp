@@ -252,6 +252,47 @@ private:
     TChart* FChart;
 };
 
+// The graph of the line and point kinds. A line's pointers cost a symbol each, and on a long trend they merge
+// into one band along the line that hides it: while the points in view stand closer together than the pointer
+// size, the line is drawn without them.
+class TChartGraph : public QCPGraph
+{
+public:
+    TChartGraph(QCPAxis* Key, QCPAxis* Value) : QCPGraph(Key, Value) {}
+
+    // Pixels; 0 keeps the pointers at any density.
+    double MinPointerSpacing = 0;
+
+protected:
+    void draw(QCPPainter* Painter) override
+    {
+        if (mScatterStyle.isNone() || mLineStyle == lsNone || PointersApart()) {
+            QCPGraph::draw(Painter);
+            return;
+        }
+        const QCPScatterStyle pointers = mScatterStyle; // the legend still shows them
+        mScatterStyle = QCPScatterStyle();
+        QCPGraph::draw(Painter);
+        mScatterStyle = pointers;
+    }
+
+private:
+    bool PointersApart() const
+    {
+        const QCPAxis* key = mKeyAxis.data();
+        if (!key || MinPointerSpacing <= 0)
+            return true;
+        const QCPRange range = key->range();
+        // Keys are sorted: two binary searches count the points in view.
+        const qsizetype inView =
+            mDataContainer->findEnd(range.upper, false) - mDataContainer->findBegin(range.lower, false);
+        if (inView < 2)
+            return true;
+        const double pixels = std::abs(key->coordToPixel(range.upper) - key->coordToPixel(range.lower));
+        return pixels / static_cast<double>(inView - 1) >= MinPointerSpacing;
+    }
+};
+
 // The rubber band of a mouse zoom, in the chart's zoom pen colour.
 class TChartZoomBand : public QWidget
 {
@@ -512,7 +553,10 @@ TChartSeries::TChartSeries(TChart* Chart, TChartSeriesKind Kind)
         break;
     }
     case cskShape: FPlottable = new QCPCurve(key, value); break;
-    default: FPlottable = new QCPGraph(key, value); break;
+    default:
+        FGraph = new TChartGraph(key, value);
+        FPlottable = FGraph;
+        break;
     }
     FPointerVisible = Kind == cskLine || Kind == cskPoint;
     if (Kind == cskPoint)
@@ -541,7 +585,7 @@ void TChartSeries::ApplyLook()
     QColor fill = QColorOrTransparent(FKind == cskBar ? FColor : FBrushColor);
     fill.setAlphaF(fill.alphaF() * (100 - std::clamp(FTransparency, 0, 100)) / 100.0);
     const QBrush brush(fill, QtBrushStyle(FBrushStyle));
-    if (auto* graph = qobject_cast<QCPGraph*>(FPlottable)) {
+    if (TChartGraph* graph = FGraph) {
         graph->setPen(pen);
         QCPGraph::LineStyle line = QCPGraph::lsLine;
         if (FKind == cskPoint)
@@ -559,6 +603,7 @@ void TChartSeries::ApplyLook()
             }
         }
         graph->setScatterStyle(QCPScatterStyle(shape, QPen(color, 1), QBrush(color), FPointerSize * 2));
+        graph->MinPointerSpacing = FPointerSize;
     } else if (auto* bars = qobject_cast<QCPBars*>(FPlottable)) {
         bars->setPen(QPen(color, 1));
         bars->setBrush(brush);

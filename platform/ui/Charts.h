@@ -7,6 +7,9 @@
 //   exactly what was set.
 // - A null point (NaN value) is kept in the series but not drawn: a line has a gap there. Null points take
 //   no part in a series' extent.
+// - A line series leaves its pointers out while its points in view stand closer together than the pointer
+//   size: they could not be told apart and would only cover the line with a band. Zoomed in far enough, they
+//   are back; a point series always shows them.
 // - Date-time axes carry TDateTime values (days since 1899-12-30, local time).
 //
 // Automatic axes: before every repaint an axis whose minimum or maximum is automatic takes it from the
@@ -255,6 +258,7 @@ private:
     TChart* FChart;
     TChartSeriesKind FKind;
     QCPAbstractPlottable* FPlottable = nullptr;
+    class TChartGraph* FGraph = nullptr; // FPlottable for the line and point kinds
     TChartAxis* FHorzAxis = nullptr;
     TChartAxis* FVertAxis = nullptr;
     QString FName;
