@@ -263,6 +263,8 @@ public:
     // Pixels; 0 keeps the pointers at any density.
     double MinPointerSpacing = 0;
 
+    const QCPGraphDataContainer& Points() const { return *mDataContainer; }
+
 protected:
     void draw(QCPPainter* Painter) override
     {
@@ -556,6 +558,7 @@ TChartSeries::TChartSeries(TChart* Chart, TChartSeriesKind Kind)
     default:
         FGraph = new TChartGraph(key, value);
         FPlottable = FGraph;
+        FOwnPoints = false;
         break;
     }
     FPointerVisible = Kind == cskLine || Kind == cskPoint;
@@ -711,10 +714,8 @@ bool TChartSeries::SetAxes(TChartAxis* Horizontal, TChartAxis* Vertical)
 
 void TChartSeries::AddXY(double X, double Y, const QString& Label)
 {
-    FX.push_back(X);
-    FY.push_back(Y);
     if (!Label.isEmpty() && FLabels.empty())
-        FLabels.resize(FX.size() - 1);
+        FLabels.resize(static_cast<size_t>(FCount));
     if (!FLabels.empty())
         FLabels.push_back(Label);
     const bool null = std::isnan(Y);
@@ -730,16 +731,49 @@ void TChartSeries::AddXY(double X, double Y, const QString& Label)
         }
         ++FNonNullCount;
     }
-    if (auto* graph = qobject_cast<QCPGraph*>(FPlottable)) {
+    if (FGraph) {
+        // The graph appends a key that is not below its last one and inserts any other in key order; the
+        // comparison is the graph's own, so a NaN key appends as it does there.
+        if (!FOwnPoints && FCount > 0 && X < FLastX)
+            KeepOwnPoints();
         // A NaN value is the gap QCPGraph leaves in its line.
-        graph->addData(X, Y);
+        FGraph->addData(X, Y);
     } else if (auto* bars = qobject_cast<QCPBars*>(FPlottable)) {
         if (!null)
             bars->addData(X, Y);
-    } else {
-        RebuildShape();
     }
+    if (FOwnPoints) {
+        FX.push_back(X);
+        FY.push_back(Y);
+    }
+    FLastX = X;
+    ++FCount;
+    if (FKind == cskShape)
+        RebuildShape();
     FChart->Invalidate();
+}
+
+void TChartSeries::KeepOwnPoints()
+{
+    // Every point so far was appended, so the graph still holds them in the order they came in.
+    const QCPGraphDataContainer& points = FGraph->Points();
+    FX.reserve(static_cast<size_t>(points.size()) + 1);
+    FY.reserve(static_cast<size_t>(points.size()) + 1);
+    for (auto it = points.constBegin(); it != points.constEnd(); ++it) {
+        FX.push_back(it->key);
+        FY.push_back(it->value);
+    }
+    FOwnPoints = true;
+}
+
+double TChartSeries::XValue(int Index) const
+{
+    return FOwnPoints ? FX[static_cast<size_t>(Index)] : FGraph->Points().at(Index)->key;
+}
+
+double TChartSeries::YValue(int Index) const
+{
+    return FOwnPoints ? FY[static_cast<size_t>(Index)] : FGraph->Points().at(Index)->value;
 }
 
 void TChartSeries::AddNull(double X)
@@ -764,10 +798,13 @@ void TChartSeries::Clear()
     FX.clear();
     FY.clear();
     FLabels.clear();
+    FOwnPoints = FGraph == nullptr;
+    FCount = 0;
+    FLastX = 0;
     FNonNullCount = 0;
     FMinX = FMaxX = FMinY = FMaxY = 0;
-    if (auto* graph = qobject_cast<QCPGraph*>(FPlottable))
-        graph->data()->clear();
+    if (FGraph)
+        FGraph->data()->clear();
     else if (auto* bars = qobject_cast<QCPBars*>(FPlottable))
         bars->data()->clear();
     else if (auto* curve = qobject_cast<QCPCurve*>(FPlottable))

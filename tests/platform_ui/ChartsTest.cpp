@@ -436,6 +436,50 @@ TEST_F(ChartTest, MiddleButtonPansAndASinglePointStillGetsARange)
     EXPECT_FALSE(chart->Zoomed());
 }
 
+TEST_F(ChartTest, PointsKeepTheOrderTheyCameInWhateverTheirKeys)
+{
+    for (TChartSeriesKind kind : {cskLine, cskFastLine, cskPoint, cskBar}) {
+        SCOPED_TRACE(kind);
+        TChartSeries* s = chart->AddSeries(kind);
+        s->AddXY(1, 10);
+        s->AddXY(2, 20);
+        s->AddXY(2, 21); // an equal key is still in order
+        s->AddNull(3);
+        s->AddXY(1.5, 15, "late"); // below its predecessor
+        s->AddXY(4, 40);
+        const double x[] = {1, 2, 2, 3, 1.5, 4};
+        const double y[] = {10, 20, 21, NaN, 15, 40};
+        ASSERT_EQ(s->Count(), 6);
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(s->XValue(i), x[i]) << i;
+            EXPECT_EQ(s->IsNull(i), std::isnan(y[i])) << i;
+            if (!std::isnan(y[i]))
+                EXPECT_EQ(s->YValue(i), y[i]) << i;
+        }
+        EXPECT_EQ(s->Label(4), "late");
+        EXPECT_EQ(s->Label(5), "");
+        EXPECT_DOUBLE_EQ(s->MinX(), 1);
+        EXPECT_DOUBLE_EQ(s->MaxX(), 4);
+        EXPECT_DOUBLE_EQ(s->MinY(), 10);
+        EXPECT_DOUBLE_EQ(s->MaxY(), 40);
+
+        // A cleared series starts over: no point, label or extent of before.
+        s->Clear();
+        s->AddXY(100, -5);
+        ASSERT_EQ(s->Count(), 1);
+        EXPECT_EQ(s->XValue(0), 100);
+        EXPECT_EQ(s->YValue(0), -5);
+        EXPECT_EQ(s->Label(0), "");
+        EXPECT_DOUBLE_EQ(s->MinX(), 100);
+        EXPECT_DOUBLE_EQ(s->MaxY(), -5);
+        s->AddXY(50, 1);
+        EXPECT_EQ(s->XValue(1), 50);
+        EXPECT_DOUBLE_EQ(s->MinX(), 50);
+        EXPECT_DOUBLE_EQ(s->MaxY(), 1);
+        chart->Replot();
+    }
+}
+
 namespace {
 
 // The most red pixels any column of the plotting area holds: 1 for a flat line of width 1, the symbol's height
