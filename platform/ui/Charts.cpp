@@ -255,6 +255,49 @@ private:
     TChart* FChart;
 };
 
+// The graph of the line and point kinds. A line's pointers cost a symbol each, and on a long trend they merge
+// into one band along the line that hides it: while the points in view stand closer together than the pointer
+// size, the line is drawn without them.
+class TChartGraph : public QCPGraph
+{
+public:
+    TChartGraph(QCPAxis* Key, QCPAxis* Value) : QCPGraph(Key, Value) {}
+
+    // Pixels; 0 keeps the pointers at any density.
+    double MinPointerSpacing = 0;
+
+    const QCPGraphDataContainer& Points() const { return *mDataContainer; }
+
+protected:
+    void draw(QCPPainter* Painter) override
+    {
+        if (mScatterStyle.isNone() || mLineStyle == lsNone || PointersApart()) {
+            QCPGraph::draw(Painter);
+            return;
+        }
+        const QCPScatterStyle pointers = mScatterStyle; // the legend still shows them
+        mScatterStyle = QCPScatterStyle();
+        QCPGraph::draw(Painter);
+        mScatterStyle = pointers;
+    }
+
+private:
+    bool PointersApart() const
+    {
+        const QCPAxis* key = mKeyAxis.data();
+        if (!key || MinPointerSpacing <= 0)
+            return true;
+        const QCPRange range = key->range();
+        // Keys are sorted: two binary searches count the points in view.
+        const qsizetype inView =
+            mDataContainer->findEnd(range.upper, false) - mDataContainer->findBegin(range.lower, false);
+        if (inView < 2)
+            return true;
+        const double pixels = std::abs(key->coordToPixel(range.upper) - key->coordToPixel(range.lower));
+        return pixels / static_cast<double>(inView - 1) >= MinPointerSpacing;
+    }
+};
+
 // The rubber band of a mouse zoom, in the chart's zoom pen colour.
 class TChartZoomBand : public QWidget
 {
@@ -515,7 +558,11 @@ TChartSeries::TChartSeries(TChart* Chart, TChartSeriesKind Kind)
         break;
     }
     case cskShape: FPlottable = new QCPCurve(key, value); break;
-    default: FPlottable = new QCPGraph(key, value); break;
+    default:
+        FGraph = new TChartGraph(key, value);
+        FPlottable = FGraph;
+        FOwnPoints = false;
+        break;
     }
     FPointerVisible = Kind == cskLine || Kind == cskPoint;
     if (Kind == cskPoint)
@@ -544,7 +591,7 @@ void TChartSeries::ApplyLook()
     QColor fill = QColorOrTransparent(FKind == cskBar ? FColor : FBrushColor);
     fill.setAlphaF(fill.alphaF() * (100 - std::clamp(FTransparency, 0, 100)) / 100.0);
     const QBrush brush(fill, QtBrushStyle(FBrushStyle));
-    if (auto* graph = qobject_cast<QCPGraph*>(FPlottable)) {
+    if (TChartGraph* graph = FGraph) {
         graph->setPen(pen);
         QCPGraph::LineStyle line = QCPGraph::lsLine;
         if (FKind == cskPoint)
@@ -562,6 +609,7 @@ void TChartSeries::ApplyLook()
             }
         }
         graph->setScatterStyle(QCPScatterStyle(shape, QPen(color, 1), QBrush(color), FPointerSize * 2));
+        graph->MinPointerSpacing = FPointerSize;
     } else if (auto* bars = qobject_cast<QCPBars*>(FPlottable)) {
         bars->setPen(QPen(color, 1));
         bars->setBrush(brush);
@@ -669,10 +717,8 @@ bool TChartSeries::SetAxes(TChartAxis* Horizontal, TChartAxis* Vertical)
 
 void TChartSeries::AddXY(double X, double Y, const QString& Label)
 {
-    FX.push_back(X);
-    FY.push_back(Y);
     if (!Label.isEmpty() && FLabels.empty())
-        FLabels.resize(FX.size() - 1);
+        FLabels.resize(static_cast<size_t>(FCount));
     if (!FLabels.empty())
         FLabels.push_back(Label);
     const bool null = std::isnan(Y);
@@ -688,16 +734,49 @@ void TChartSeries::AddXY(double X, double Y, const QString& Label)
         }
         ++FNonNullCount;
     }
-    if (auto* graph = qobject_cast<QCPGraph*>(FPlottable)) {
+    if (FGraph) {
+        // The graph appends a key that is not below its last one and inserts any other in key order; the
+        // comparison is the graph's own, so a NaN key appends as it does there.
+        if (!FOwnPoints && FCount > 0 && X < FLastX)
+            KeepOwnPoints();
         // A NaN value is the gap QCPGraph leaves in its line.
-        graph->addData(X, Y);
+        FGraph->addData(X, Y);
     } else if (auto* bars = qobject_cast<QCPBars*>(FPlottable)) {
         if (!null)
             bars->addData(X, Y);
-    } else {
-        RebuildShape();
     }
+    if (FOwnPoints) {
+        FX.push_back(X);
+        FY.push_back(Y);
+    }
+    FLastX = X;
+    ++FCount;
+    if (FKind == cskShape)
+        RebuildShape();
     FChart->Invalidate();
+}
+
+void TChartSeries::KeepOwnPoints()
+{
+    // Every point so far was appended, so the graph still holds them in the order they came in.
+    const QCPGraphDataContainer& points = FGraph->Points();
+    FX.reserve(static_cast<size_t>(points.size()) + 1);
+    FY.reserve(static_cast<size_t>(points.size()) + 1);
+    for (auto it = points.constBegin(); it != points.constEnd(); ++it) {
+        FX.push_back(it->key);
+        FY.push_back(it->value);
+    }
+    FOwnPoints = true;
+}
+
+double TChartSeries::XValue(int Index) const
+{
+    return FOwnPoints ? FX[static_cast<size_t>(Index)] : FGraph->Points().at(Index)->key;
+}
+
+double TChartSeries::YValue(int Index) const
+{
+    return FOwnPoints ? FY[static_cast<size_t>(Index)] : FGraph->Points().at(Index)->value;
 }
 
 void TChartSeries::AddNull(double X)
@@ -722,10 +801,13 @@ void TChartSeries::Clear()
     FX.clear();
     FY.clear();
     FLabels.clear();
+    FOwnPoints = FGraph == nullptr;
+    FCount = 0;
+    FLastX = 0;
     FNonNullCount = 0;
     FMinX = FMaxX = FMinY = FMaxY = 0;
-    if (auto* graph = qobject_cast<QCPGraph*>(FPlottable))
-        graph->data()->clear();
+    if (FGraph)
+        FGraph->data()->clear();
     else if (auto* bars = qobject_cast<QCPBars*>(FPlottable))
         bars->data()->clear();
     else if (auto* curve = qobject_cast<QCPCurve*>(FPlottable))

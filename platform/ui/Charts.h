@@ -7,6 +7,9 @@
 //   exactly what was set.
 // - A null point (NaN value) is kept in the series but not drawn: a line has a gap there. Null points take
 //   no part in a series' extent.
+// - A line series leaves its pointers out while its points in view stand closer together than the pointer
+//   size: they could not be told apart and would only cover the line with a band. Zoomed in far enough, they
+//   are back; a point series always shows them.
 // - Date-time axes carry TDateTime values (days since 1899-12-30, local time).
 //
 // Automatic axes: before every repaint an axis whose minimum or maximum is automatic takes it from the
@@ -225,13 +228,15 @@ public:
     // Both must be of this chart, one vertical and one horizontal; false (and nothing changed) otherwise.
     bool SetAxes(TChartAxis* Horizontal, TChartAxis* Vertical);
 
-    // Appends a point; a NaN Y is a null point. Costs the same however many points the series has.
+    // Appends a point; a NaN Y is a null point. Costs the same however many points the series has while X
+    // does not go back; an X below its predecessor is drawn in X order, which moves the points after it.
     void AddXY(double X, double Y, const QString& Label = QString());
     void AddNull(double X);
     void Clear();
-    int Count() const { return static_cast<int>(FX.size()); }
-    double XValue(int Index) const { return FX[static_cast<size_t>(Index)]; }
-    double YValue(int Index) const { return FY[static_cast<size_t>(Index)]; }
+    int Count() const { return static_cast<int>(FCount); }
+    // Points keep the order they were added in. Index must be below Count.
+    double XValue(int Index) const;
+    double YValue(int Index) const;
     bool IsNull(int Index) const;
     QString Label(int Index) const;
     // The text a mark of the point shows: its label, else its value in ValueFormat.
@@ -251,10 +256,12 @@ private:
     TChartSeries(TChart* Chart, TChartSeriesKind Kind);
     void ApplyLook();
     void RebuildShape();
+    void KeepOwnPoints();
 
     TChart* FChart;
     TChartSeriesKind FKind;
     QCPAbstractPlottable* FPlottable = nullptr;
+    class TChartGraph* FGraph = nullptr; // FPlottable for the line and point kinds
     TChartAxis* FHorzAxis = nullptr;
     TChartAxis* FVertAxis = nullptr;
     QString FName;
@@ -275,8 +282,15 @@ private:
     TBrushStyle FBrushStyle = bsSolid;
     int FTransparency = 0;
 
+    // A graph keeps its points in key order, which is the order they were added in while keys come in order (a
+    // trend's case): the series then reads them from the graph and holds no copy of its own. From the first
+    // key below its predecessor on, and always for bars (which leave null points out) and shapes, FX and FY
+    // hold the points in the order they were added.
+    bool FOwnPoints = true;
     std::vector<double> FX;
     std::vector<double> FY;
+    qsizetype FCount = 0;
+    double FLastX = 0;
     std::vector<QString> FLabels; // empty until a point with a label arrives
     qsizetype FNonNullCount = 0;
     double FMinX = 0, FMaxX = 0, FMinY = 0, FMaxY = 0;

@@ -435,3 +435,136 @@ TEST_F(ChartTest, MiddleButtonPansAndASinglePointStillGetsARange)
     EXPECT_EQ(scrolls, 1);
     EXPECT_FALSE(chart->Zoomed());
 }
+
+TEST_F(ChartTest, PointsKeepTheOrderTheyCameInWhateverTheirKeys)
+{
+    for (TChartSeriesKind kind : {cskLine, cskFastLine, cskPoint, cskBar}) {
+        SCOPED_TRACE(kind);
+        TChartSeries* s = chart->AddSeries(kind);
+        s->AddXY(1, 10);
+        s->AddXY(2, 20);
+        s->AddXY(2, 21); // an equal key is still in order
+        s->AddNull(3);
+        s->AddXY(1.5, 15, "late"); // below its predecessor
+        s->AddXY(4, 40);
+        const double x[] = {1, 2, 2, 3, 1.5, 4};
+        const double y[] = {10, 20, 21, NaN, 15, 40};
+        ASSERT_EQ(s->Count(), 6);
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(s->XValue(i), x[i]) << i;
+            EXPECT_EQ(s->IsNull(i), std::isnan(y[i])) << i;
+            if (!std::isnan(y[i]))
+                EXPECT_EQ(s->YValue(i), y[i]) << i;
+        }
+        EXPECT_EQ(s->Label(4), "late");
+        EXPECT_EQ(s->Label(5), "");
+        EXPECT_DOUBLE_EQ(s->MinX(), 1);
+        EXPECT_DOUBLE_EQ(s->MaxX(), 4);
+        EXPECT_DOUBLE_EQ(s->MinY(), 10);
+        EXPECT_DOUBLE_EQ(s->MaxY(), 40);
+
+        // A cleared series starts over: no point, label or extent of before.
+        s->Clear();
+        s->AddXY(100, -5);
+        ASSERT_EQ(s->Count(), 1);
+        EXPECT_EQ(s->XValue(0), 100);
+        EXPECT_EQ(s->YValue(0), -5);
+        EXPECT_EQ(s->Label(0), "");
+        EXPECT_DOUBLE_EQ(s->MinX(), 100);
+        EXPECT_DOUBLE_EQ(s->MaxY(), -5);
+        s->AddXY(50, 1);
+        EXPECT_EQ(s->XValue(1), 50);
+        EXPECT_DOUBLE_EQ(s->MinX(), 50);
+        EXPECT_DOUBLE_EQ(s->MaxY(), 1);
+        chart->Replot();
+    }
+}
+
+namespace {
+
+// The most red pixels any column of the plotting area holds: 1 for a flat line of width 1, the symbol's height
+// where a pointer stands on it.
+int TallestRedColumn(TChart& Chart)
+{
+    Chart.Replot();
+    const QImage image = Chart.Grab().toImage();
+    const QRect area = Chart.PlotArea();
+    int tallest = 0;
+    for (int x = area.left() + 1; x < area.right(); ++x)
+        tallest = std::max(tallest, RedPixelsInColumn(image, x, area.top(), area.bottom()));
+    return tallest;
+}
+
+} // namespace
+
+TEST_F(ChartTest, PointersShowOnlyWhereTheyCanBeToldApart)
+{
+    chart->SetLegendVisible(false);
+    chart->LeftAxis()->SetMinMax(-1, 1);
+    chart->BottomAxis()->SetMinMax(0, 1);
+    chart->Replot();
+    const int width = chart->PlotArea().width();
+    ASSERT_GT(width, 300);
+
+    // Points a pixel count apart across the whole width; the pointers are 4 (a symbol of 8 pixels).
+    auto flat = [&](TChartSeriesKind Kind, double Spacing) {
+        while (chart->SeriesCount() > 0)
+            chart->DeleteSeries(0);
+        TChartSeries* s = chart->AddSeries(Kind);
+        s->SetColor(clRed);
+        s->SetPointerVisible(true);
+        s->SetPointerSize(4);
+        const int last = static_cast<int>(width / Spacing);
+        for (int i = 0; i <= last; ++i)
+            s->AddXY(i, 0);
+        chart->BottomAxis()->SetMinMax(0, last);
+        return s;
+    };
+    struct Case
+    {
+        TChartSeriesKind Kind;
+        double Spacing;
+        bool Pointers;
+    };
+    const Case cases[] = {
+        {cskLine, 50, true},   {cskLine, 5, true},    // overlapping a little, still told apart
+        {cskLine, 3, false},   {cskLine, 0.1, false}, // closer than the pointer size: the line alone
+        {cskPoint, 0.1, true},                        // a point series is nothing but its pointers
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Kind << " " << c.Spacing);
+        flat(c.Kind, c.Spacing);
+        if (c.Pointers)
+            EXPECT_GE(TallestRedColumn(*chart), 6);
+        else
+            EXPECT_LE(TallestRedColumn(*chart), 2);
+    }
+
+    // Zoomed in on a dense line, the few points in view get their pointers back; switched off they stay off.
+    TChartSeries* dense = flat(cskLine, 0.1);
+    chart->BottomAxis()->SetMinMax(100, 110);
+    EXPECT_GE(TallestRedColumn(*chart), 6);
+    dense->SetPointerVisible(false);
+    EXPECT_LE(TallestRedColumn(*chart), 2);
+}
+
+TEST_F(ChartTest, ADenseLineStillBreaksAtNullPoints)
+{
+    TChartSeries* s = chart->AddSeries(cskLine); // pointers on, but far too dense to draw
+    s->SetColor(clRed);
+    s->SetPenWidth(3);
+    for (int x = 0; x < 100000; ++x)
+        s->AddXY(x, (x >= 40000 && x < 60000) ? NaN : std::sin(x * 0.01) * 0.5);
+    chart->BottomAxis()->SetMinMax(0, 99999);
+    chart->LeftAxis()->SetMinMax(-1, 1);
+    chart->SetLegendVisible(false);
+    chart->Replot();
+    const QImage image = chart->Grab().toImage();
+
+    const QRect area = chart->PlotArea();
+    auto column = [&](double x) { return int(std::lround(chart->BottomAxis()->ValueToPixel(x))); };
+    EXPECT_GT(RedPixelsInColumn(image, column(20000), area.top(), area.bottom()), 0);
+    EXPECT_GT(RedPixelsInColumn(image, column(80000), area.top(), area.bottom()), 0);
+    for (double x : {41000, 50000, 59000})
+        EXPECT_EQ(RedPixelsInColumn(image, column(x), area.top(), area.bottom()), 0) << x;
+}
