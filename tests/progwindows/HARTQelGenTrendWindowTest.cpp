@@ -219,3 +219,35 @@ TEST(QelGenericDeviceTrendWindow, TheMakerDeviceObjectMakesTheMakerTrendWindow)
     }
     UnRegisterDevWindowFactory(QStringLiteral("QelGeneric_Device"));
 }
+
+TEST_F(QelGenTrendWindowTest, ThePVAxisAndTheArchiveHeaderNameWhatThePVMeasures)
+{
+    TOwnedPtr<TTestQelTrendWindow> window(MakeWindow());
+    TChartAxis* pv = window->Chart()->LeftAxis();
+    EXPECT_TRUE(window->ShowPVModeEnabled());
+    window->UpdateMeasValuesWithState(TPollingState(12));
+    EXPECT_EQ(pv->Title(), QStringLiteral("PV [m] - (Level)"));
+    const QString header = window->Archive()->BuildArchiveHeader();
+    EXPECT_TRUE(header.contains(QStringLiteral("PV [m] - (Level)"))) << header.toStdString();
+
+    // Another measuring mode renames it, also on a polling event without a point set.
+    Driver->GetMeasBlock()->SetES({0x0000, 0x0003});
+    window->UpdateMeasValuesWithState(TPollingState(2));
+    EXPECT_EQ(pv->Title(), QStringLiteral("PV [m] - (Volume)"));
+
+    // Switched off, neither the axis nor the archive header names it.
+    window->SetShowPVModeEnabled(false);
+    EXPECT_EQ(pv->Title(), QStringLiteral("PV [m]"));
+    EXPECT_FALSE(window->Archive()->BuildArchiveHeader().contains(QStringLiteral(" - (")));
+    window->UpdateMeasValuesWithState(TPollingState(12));
+    EXPECT_EQ(pv->Title(), QStringLiteral("PV [m]"));
+    window->SetShowPVModeEnabled(true);
+    EXPECT_EQ(pv->Title(), QStringLiteral("PV [m] - (Volume)"));
+
+    // A device whose values were never read names nothing yet.
+    TOwnedPtr<THART_QelGeneric> fresh(Create<THART_QelGeneric>(nullptr));
+    TOwnedPtr<TTestQelTrendWindow> other(Create<TTestQelTrendWindow>(fresh.get(), 0, 1));
+    other->State = 2;
+    other->UpdateMeasValuesWithState(TPollingState(2));
+    EXPECT_EQ(other->Chart()->LeftAxis()->Title(), QStringLiteral("PV"));
+}

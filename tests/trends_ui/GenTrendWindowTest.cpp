@@ -6,6 +6,8 @@
 #include "trends/ui/HARTGenTrendWinForms.h"
 
 #include "drivers/DevGeneric.h"
+#include "foundation/SettingsIniFile.h"
+#include "platform/IniFiles.h"
 #include "drivers/DevWindowFactory.h"
 #include "hart/HARTGeneric.h"
 #include "hart/HARTTypes.h"
@@ -14,7 +16,9 @@
 #include "support/ScriptedDialogs.h"
 #include "trends/ArchiveSettings.h"
 #include "trends/ui/ArchiveSettingsForm.h"
+#include "trends/ui/ArchiveCheckListFrame.h"
 #include "trends/ui/GenDiagramSettings.h"
+#include "ui_GenDiagramSettingsSeriesFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +26,8 @@
 #include <QCoreApplication>
 #include <QProgressBar>
 #include <QFile>
+#include <QGroupBox>
+#include <QListWidget>
 #include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -30,6 +36,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QTest>
 #include <QWindow>
 
@@ -209,8 +216,9 @@ TEST_F(GenTrendWindowTest, ExtraAxesTakeMarginsAndCloseUpByTheActiveSeries)
     // Series 2..4 (SV, TV, QV) start off: no room for their axes.
     ASSERT_EQ(Chart()->SeriesCount(), 5);
     EXPECT_EQ(Window->ExtraAxisPozVekt(), (std::vector<int>{-55, -110, -50}));
-    EXPECT_EQ(Chart()->MarginLeft(), 0);
-    EXPECT_EQ(Chart()->MarginRight(), 0);
+    // Only the user's margins, 10 pixels each.
+    EXPECT_EQ(Chart()->MarginLeft(), 10);
+    EXPECT_EQ(Chart()->MarginRight(), 10);
     TChartAxis* sv = Chart()->CustomAxis(0);
     TChartAxis* tv = Chart()->CustomAxis(1);
     TChartAxis* qv = Chart()->CustomAxis(2);
@@ -222,16 +230,16 @@ TEST_F(GenTrendWindowTest, ExtraAxesTakeMarginsAndCloseUpByTheActiveSeries)
     };
     const TCase cases[] = {
         // SV alone on the left, next to the PV axis.
-        {true, true, true, false, false, 55, 0, -55, 1, 1},
+        {true, true, true, false, false, 65, 10, -55, 1, 1},
         // TV alone closes up into the first slot.
-        {true, true, false, true, false, 55, 0, 1, -55, 1},
+        {true, true, false, true, false, 65, 10, 1, -55, 1},
         // Both left axes: each in its own slot.
-        {true, true, true, true, false, 110, 0, -55, -110, 1},
+        {true, true, true, true, false, 120, 10, -55, -110, 1},
         // QV on the right next to the current axis; without the current series it moves in by 45.
-        {true, true, false, false, true, 0, 55, 1, 1, -50},
-        {true, false, false, false, true, 0, 55, 1, 1, -5},
+        {true, true, false, false, true, 10, 65, 1, 1, -50},
+        {true, false, false, false, true, 10, 65, 1, 1, -5},
         // Without any series on the left axis the left extra axes move in by 50.
-        {false, true, true, true, false, 110, 0, -5, -60, 1},
+        {false, true, true, true, false, 120, 10, -5, -60, 1},
     };
     for (const TCase& c : cases) {
         const bool active[] = {c.PV, c.Current, c.SV, c.TV, c.QV};
@@ -240,7 +248,7 @@ TEST_F(GenTrendWindowTest, ExtraAxesTakeMarginsAndCloseUpByTheActiveSeries)
         Window->ArrangeExtraAxes();
         // A margin change lays out again even where the number of active series did not change.
         Window->SetLeftManginInPixel(1);
-        Window->SetLeftManginInPixel(0);
+        Window->SetLeftManginInPixel(10);
         EXPECT_EQ(Chart()->MarginLeft(), c.Left) << &c - cases;
         EXPECT_EQ(Chart()->MarginRight(), c.Right) << &c - cases;
         if (c.SVPos != 1)
@@ -257,8 +265,8 @@ TEST_F(GenTrendWindowTest, ExtraAxesTakeMarginsAndCloseUpByTheActiveSeries)
         EXPECT_EQ(Chart()->RightAxis()->Visible(), c.Current) << &c - cases;
     }
     // The user's margins are added to the axes' room, each change in a row taking effect.
-    Window->SetRightManginInPixel(10);
-    EXPECT_EQ(Chart()->MarginRight(), 10);
+    Window->SetRightManginInPixel(15);
+    EXPECT_EQ(Chart()->MarginRight(), 15);
     Window->SetRightManginInPixel(20);
     EXPECT_EQ(Chart()->MarginRight(), 20);
     Window->SetLeftManginInPixel(35);
@@ -292,10 +300,14 @@ TEST_F(GenTrendWindowTest, AxisAndSeriesLimits)
                                              QStringLiteral("#.#"), 9, nullptr, true, 1, clRed);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->VerticalAxis(), Chart()->LeftAxis());
-    EXPECT_EQ(s->Tag(), -1);
+    // Its tag names the left axis as the chart look dialog does, so that the dialog offers the series.
+    EXPECT_EQ(s->Tag(), TMyAxisItem::LeftAxisID);
     // Its menu entry and archive field.
     Window->RefreshSeriesMenu();
-    const QList<QAction*> entries = Window->SeriesMenu()->actions();
+    QList<QAction*> entries;
+    for (QAction* action : Window->SeriesMenu()->actions())
+        if (action->data().toInt() >= 100)
+            entries << action;
     ASSERT_EQ(entries.size(), 6);
     EXPECT_EQ(entries[0]->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_0));
     EXPECT_EQ(entries[5]->text(), QStringLiteral("Extra"));
@@ -604,7 +616,7 @@ TEST_F(GenTrendWindowTest, SaveTrendShowsItsProgressAndWritesTheWholeTrend)
 TEST_F(GenTrendWindowTest, TheChartLookDialogIsRefreshedAfterNewSeries)
 {
     EXPECT_FALSE(Window->DiagramChanged());
-    // The dialog lists the series of the extra axes: a new one there must show up in it.
+    // The dialog lists every series of the chart: a new one must show up in it.
     Window->AddExtraSeries(QStringLiteral("S"), QStringLiteral("Extra"), nullptr, QString(), 0, nullptr, true, 1,
                            clRed);
     EXPECT_TRUE(Window->DiagramChanged());
@@ -614,6 +626,275 @@ TEST_F(GenTrendWindowTest, TheChartLookDialogIsRefreshedAfterNewSeries)
         return mrCancel;
     });
     Window->DiagramSettings();
-    EXPECT_EQ(seriesInDialog, 4u);
+    EXPECT_EQ(seriesInDialog, 6u);
     EXPECT_FALSE(Window->DiagramChanged());
+}
+
+TEST_F(GenTrendWindowTest, TheWindowIsBuiltWithItsTitlesAxesAndFormats)
+{
+    EXPECT_EQ(Chart()->Title(), QStringLiteral("Measured values - Trend Diagram"));
+    EXPECT_TRUE(Chart()->TitleBold());
+    EXPECT_EQ(Chart()->TitleColor(), clBlack);
+    TChartAxis* bottom = Chart()->BottomAxis();
+    EXPECT_EQ(bottom->Title(), QStringLiteral("Elapsed Time"));
+    EXPECT_EQ(bottom->DateTimeFormat(), QStringLiteral("h:mm:ss"));
+    EXPECT_DOUBLE_EQ(bottom->Increment(), 1.0 / 86400.0);
+    struct TAxisCase
+    {
+        TChartAxis* Axis;
+        const char* Title;
+        TColor Colour;
+        double Increment;
+    };
+    const TAxisCase axes[] = {{Chart()->LeftAxis(), "PV", clRed, 0.001},
+                              {Chart()->RightAxis(), "Current [mA]", clGreen, 0.01}};
+    for (const TAxisCase& c : axes) {
+        EXPECT_EQ(c.Axis->Title(), QString::fromUtf8(c.Title));
+        EXPECT_EQ(c.Axis->TitleColor(), c.Colour) << c.Title;
+        EXPECT_TRUE(c.Axis->TitleBold()) << c.Title;
+        EXPECT_DOUBLE_EQ(c.Axis->Increment(), c.Increment) << c.Title;
+    }
+    EXPECT_EQ(Series(0)->ValueFormat(), QStringLiteral("#.###"));
+    EXPECT_EQ(Series(1)->ValueFormat(), QStringLiteral("#.##"));
+
+    // The current axis keeps 0..22 mA whatever the loop carries.
+    SetValues(1.5f, 30.0f);
+    Window->UpdateMeasValuesWithState(TPollingState(12));
+    Chart()->AdjustAutoRanges();
+    EXPECT_FALSE(Chart()->RightAxis()->Automatic());
+    EXPECT_DOUBLE_EQ(Chart()->RightAxis()->Minimum(), 0);
+    EXPECT_DOUBLE_EQ(Chart()->RightAxis()->Maximum(), 22);
+
+    // Margins of 10 pixels beside the room of the extra axes.
+    EXPECT_EQ(Window->LeftManginInPixel(), 10);
+    EXPECT_EQ(Window->RightManginInPixel(), 10);
+    EXPECT_EQ(Chart()->MarginLeft(), 10);
+    EXPECT_EQ(Chart()->MarginRight(), 10);
+
+    EXPECT_EQ(Window->minimumSize(), QSize(500, 500));
+    EXPECT_EQ(Window->height(), 500);
+
+    auto* values = qobject_cast<QGroupBox*>(Window->Group(0));
+    ASSERT_NE(values, nullptr);
+    EXPECT_EQ(values->title(), QStringLiteral("Last Measured Values"));
+    EXPECT_EQ(Window->LastUpdateStaticText()->parentWidget()->parentWidget(), values);
+    QStringList captions;
+    for (QLabel* label : Window->Group(1)->findChildren<QLabel*>())
+        captions << label->text();
+    for (const char* caption : {"Device ID:", "Factory ID:", "Device Type:", "Tag:", "Descriptor:"})
+        EXPECT_TRUE(captions.contains(QString::fromUtf8(caption))) << caption;
+    // The values stand out in bold blue.
+    for (QLabel* value : {Window->PrimaryValueStaticText(), Window->CurrentValueStaticText(), Window->SVStaticText()}) {
+        EXPECT_TRUE(value->font().bold());
+        EXPECT_EQ(value->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    }
+}
+
+TEST_F(GenTrendWindowTest, ThePopUpMenusHoldTheirEntries)
+{
+    const auto captions = [](const QMenu* Menu) {
+        QStringList list;
+        for (const QAction* action : Menu->actions())
+            list << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return list;
+    };
+    const auto sub = [](const QMenu* Menu, const QString& Caption) -> QMenu* {
+        for (const QAction* action : Menu->actions())
+            if (action->text() == Caption)
+                return action->menu();
+        return nullptr;
+    };
+    const auto entry = [](const QMenu* Menu, const QString& Caption) -> QAction* {
+        for (QAction* action : Menu->actions())
+            if (action->text() == Caption)
+                return action;
+        return nullptr;
+    };
+    QMenu* popup = Window->PopupMenu();
+    EXPECT_EQ(captions(popup), QStringList({"Recording", "Save Trend", "Clear Diagram", "Zoom", "Panels",
+                                            "Archive Settings", "Series", "Diagram settings"}));
+    struct TSubCase
+    {
+        const char* Caption;
+        QStringList Entries;
+    };
+    const TSubCase subs[] = {
+        {"Recording", {"Start", "Stop"}},
+        {"Zoom", {"Zoom +", "Zoom -", "Reset Zoom"}},
+        {"Panels",
+         {"Show Left Panel", "Show Measured Values", "Show Device Info", "-", "Show Right Panel",
+          "Show Archive Settings", "Show Archive Info", "-", "Show Bottom Panel", "Show Buttons Panel", "-",
+          "All Panels On/Off"}},
+        {"Archive Settings", {"Settings", "Archive Save List"}},
+        {"Series", {"Show All", "Hide All", "-", "PV", "Current", "SV", "TV", "QV"}},
+    };
+    for (const TSubCase& c : subs) {
+        const QMenu* menu = sub(popup, QString::fromUtf8(c.Caption));
+        ASSERT_NE(menu, nullptr) << c.Caption;
+        EXPECT_EQ(captions(menu), c.Entries) << c.Caption;
+    }
+    const QStringList panelMenus[] = {
+        {"Hide Left Panel", "-", "Show Measured Values", "Show Device Info"},
+        {"Hide Right Panel", "-", "Show Archive Settings", "Show Archive Info"},
+        {"Hide Bottom Panel"},
+        {"Hide Buttons Panel"},
+    };
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(Window->PanelPopupMenu(i), nullptr) << i;
+        EXPECT_EQ(captions(Window->PanelPopupMenu(i)), panelMenus[i]) << i;
+    }
+
+    // A panel's own actions work only while it shows.
+    QMenu* panels = sub(popup, QStringLiteral("Panels"));
+    QAction* deviceInfo = entry(panels, QStringLiteral("Show Device Info"));
+    QAction* hideLeft = Window->PanelPopupMenu(0)->actions().first();
+    EXPECT_FALSE(deviceInfo->isEnabled());
+    EXPECT_FALSE(hideLeft->isEnabled());
+    // "All Panels On/Off" turns all four to the opposite of "all shown".
+    entry(panels, QStringLiteral("All Panels On/Off"))->trigger();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(Window->PanelVisible(i)) << i;
+    EXPECT_TRUE(deviceInfo->isEnabled());
+    EXPECT_TRUE(entry(panels, QStringLiteral("Show Left Panel"))->isChecked());
+    hideLeft->trigger();
+    EXPECT_FALSE(Window->PanelVisible(0));
+    EXPECT_FALSE(Window->AllPanelVisibleState());
+    entry(panels, QStringLiteral("All Panels On/Off"))->trigger();
+    EXPECT_TRUE(Window->AllPanelVisibleState());
+    entry(panels, QStringLiteral("All Panels On/Off"))->trigger();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(Window->PanelVisible(i)) << i;
+
+    // A right click on a panel opens the panel's own pop-up.
+    Window->SetPanelVisible(0, true);
+    Window->Show();
+    QWidget* left = Window->Panel(0);
+    const QPoint at = left->mapTo(Window.data(), QPoint(left->width() / 2, left->height() - 3));
+    ASSERT_EQ(Window->childAt(at), left);
+    QTest::mousePress(Window->windowHandle(), Qt::RightButton, {}, at);
+    EXPECT_TRUE(Window->PanelPopupMenu(0)->isVisible());
+    Window->PanelPopupMenu(0)->hide();
+    QTest::mouseRelease(Window->windowHandle(), Qt::RightButton, {}, at);
+}
+
+TEST_F(GenTrendWindowTest, TheShortcutsRunTheirActions)
+{
+    Window->Show();
+    QApplication::setActiveWindow(Window);
+    ASSERT_EQ(QApplication::activeWindow(), Window.data());
+    const auto press = [this](int Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier) {
+        QTest::keyClick(Window.data(), Qt::Key(Key), Modifiers);
+    };
+    Chart()->BottomAxis()->SetMinMax(10, 20);
+    press(Qt::Key_PageUp);
+    EXPECT_EQ(Chart()->ZoomDepth(), 1);
+    EXPECT_NEAR(Chart()->BottomAxis()->Maximum() - Chart()->BottomAxis()->Minimum(), 10 / 1.05, 1e-9);
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(Chart()->ZoomDepth(), 2);
+    press(Qt::Key_Home);
+    EXPECT_FALSE(Chart()->Zoomed());
+
+    press(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(Series(i)->Active()) << i;
+    press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(Series(i)->Active()) << i;
+
+    // F6 starts recording, F7 stops it, Ctrl+F6 saves the trend.
+    Window->UpdateMeasValuesWithState(TPollingState(12));
+    Window->Archive()->FreeSpaceQuery = [](const QString&) { return Int64(1) << 40; };
+    ChooseArchive(Dir.filePath(QStringLiteral("keys.csv")));
+    QApplication::setActiveWindow(Window);
+    press(Qt::Key_F6);
+    EXPECT_TRUE(Window->Archive()->RecordingOn());
+    press(Qt::Key_F7);
+    EXPECT_FALSE(Window->Archive()->RecordingOn());
+    Dialogs.AnswerMessage(mrOk);
+    press(Qt::Key_F6, Qt::ControlModifier);
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("Trend saved successfully.")});
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(GenTrendWindowTest, ArchiveFieldsFollowTheirSeriesAndTheSaveListEditsThem)
+{
+    // New fields take their series' active flag: the hidden SV, TV and QV are not archived.
+    TDataFieldsMapping* map = Window->ArchiveSettingsForm()->Settings()->DataFieldsMap();
+    ASSERT_EQ(map->Count(), 5);
+    const bool active[] = {true, true, false, false, false};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(map->GetItem(i)->Active(), active[i]) << i;
+    EXPECT_TRUE(Window->Archive()->BuildArchiveHeader().endsWith(QStringLiteral("PV,Current [mA]\r\n"))
+                || Window->Archive()->BuildArchiveHeader().endsWith(QStringLiteral("PV;Current [mA]\r\n")))
+        << Window->Archive()->BuildArchiveHeader().toStdString();
+
+    // "Archive Save List" shows the fields; ticking one there archives it.
+    int entries = 0;
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        auto* list = dynamic_cast<TArchiveListSettingsForm*>(Form);
+        if (!list)
+            return mrCancel;
+        QListWidget* checks = list->CheckListFrame()->CheckList();
+        entries = checks->count();
+        checks->item(3)->setCheckState(Qt::Checked);
+        return mrOk;
+    });
+    Window->ArchiveSaveList();
+    EXPECT_EQ(entries, 5);
+    EXPECT_TRUE(map->GetItem(3)->Active());
+    EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+
+    // Not while recording.
+    StartRecordingIn(Dir.filePath(QStringLiteral("list.csv")));
+    Dialogs.AnswerModal(mrCancel);
+    Window->ArchiveSaveList();
+    EXPECT_EQ(Dialogs.PendingAnswers(), 1);
+    Dialogs.Clear();
+}
+
+TEST_F(GenTrendWindowTest, ThePVAndCurrentSeriesKeepTheirLookInTheSettingsFile)
+{
+    const QString saved = SettingsIniFileName;
+    const QString ini = Dir.filePath(QStringLiteral("tarox.ini"));
+    SettingsIniFileName = ini;
+    const auto pickColour = TDiagramColorBox::ColorDialog;
+    TDiagramColorBox::ColorDialog = [](QWidget*, TColor& Colour) {
+        Colour = clBlue;
+        return true;
+    };
+    struct TRestore
+    {
+        std::function<void()> Do;
+        ~TRestore() { Do(); }
+    } restore{[&] {
+        SettingsIniFileName = saved;
+        TDiagramColorBox::ColorDialog = pickColour;
+    }};
+
+    QPointer<TTestTrendWindow> window = Create<TTestTrendWindow>(Driver.get(), 5, 2);
+    TGenDiagramSettingsForm* look = window->DiagramSettingsForm();
+    std::vector<Integer> ids;
+    QStringList entries;
+    for (const auto& item : look->SeriesItems()) {
+        ids.push_back(item->SeriesIndexID);
+        entries << item->TreeItem->text(0);
+    }
+    EXPECT_EQ(ids, (std::vector<Integer>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(entries.mid(0, 2), QStringList({"PV Series", "Current Series"}));
+
+    // The user makes the PV line wider and the current blue.
+    look->SeriesItems()[0]->SeriesFrameItem->Ui()->SeriesWidthSpinEdit->setValue(5);
+    look->SeriesItems()[1]->SeriesFrameItem->Ui()->SeriesColorBox->PickColor();
+    look->ApplyClick();
+    EXPECT_EQ(window->Chart()->Series(0)->PenWidth(), 5);
+    TMemIniFile file(ini);
+    EXPECT_EQ(file.ReadInteger(QStringLiteral("TrendDiagram.Series_00"), QStringLiteral("Series_Width"), 0), 5);
+    EXPECT_EQ(file.ReadInteger(QStringLiteral("TrendDiagram.Series_01"), QStringLiteral("Series_Color"), 0), clBlue);
+    window->FreeAndNotQuestion();
+
+    // The next trend window looks the same.
+    window = Create<TTestTrendWindow>(Driver.get(), 5, 2);
+    EXPECT_EQ(window->Chart()->Series(0)->PenWidth(), 5);
+    EXPECT_EQ(window->Chart()->Series(1)->Color(), clBlue);
+    window->FreeAndNotQuestion();
 }

@@ -4,6 +4,7 @@
 #include "foundation/SettingsIniFile.h"
 #include "hart/BaseHARTNetwork.h"
 #include "hart/HARTGeneric.h"
+#include "hart/HARTTypes.h"
 #include "platform/Application.h"
 #include "platform/DateUtils.h"
 #include "platform/SysUtils.h"
@@ -182,21 +183,21 @@ void TGenTrendWindow::AfterConstruction()
     FArchive->SetSettings(FArchiveSettingsForm->Settings());
     FArchive->SetSeriesSource(this);
     WireArchive();
-    FFieldCheckList->SetDataFieldsMapping(FArchiveSettingsForm->Settings()->DataFieldsMap());
-    FFieldCheckList->SetSeriesList([this] {
-        std::vector<TArchiveSeriesState> list;
-        for (int i = 0; i < FChart->SeriesCount(); ++i)
-            list.push_back({FChart->Series(i)->Title(), FChart->Series(i)->Active()});
-        return list;
-    });
 
     // Series 0 and 1 belong to every trend; they are archive fields 0 and 1 as well.
     AddExtraSeries(QStringLiteral("Series_PV"), QStringLiteral("PV"), nullptr, QStringLiteral("#.###"), -1,
                    FChart->LeftAxis(), true, 2, clRed);
-    AddExtraSeries(QStringLiteral("Series_Current"), QStringLiteral("Current"), nullptr, QStringLiteral("#.###"), -1,
+    AddExtraSeries(QStringLiteral("Series_Current"), QStringLiteral("Current"), nullptr, QStringLiteral("#.##"), -1,
                    FChart->RightAxis(), true, 2, clGreen);
     SetSeriesMeasureUnit(QStringLiteral("mA"), 1);
     CreateExtraAxesAndSeries();
+
+    // The field check list of the right panel and of the "Archive Save List" dialog.
+    FFieldCheckList->SetDataFieldsMapping(FArchiveSettingsForm->Settings()->DataFieldsMap());
+    FFieldCheckList->SetSeriesList([this] { return ArchiveSeriesList(); });
+    FArchiveListSettings = Create<TArchiveListSettingsForm>(this, nullptr);
+    FArchiveListSettings->CheckListFrame()->SetDataFieldsMapping(FArchiveSettingsForm->Settings()->DataFieldsMap());
+    FArchiveListSettings->CheckListFrame()->SetSeriesList([this] { return ArchiveSeriesList(); });
 
     FDiagramSettingsForm = Create<TGenDiagramSettingsForm>(this, nullptr);
     FDiagramSettingsForm->SetSaveLoadSettingsEnabled(!SettingsIniFileName.isEmpty());
@@ -209,6 +210,7 @@ void TGenTrendWindow::AfterConstruction()
 
     for (int i = 0; i < 4; ++i)
         SetPanelVisible(i, false);
+    resize(minimumSize());
     RefreshControlsEnabled();
 
     // Over the main window, one cascade step on from another device's window already there; the caption
@@ -228,6 +230,9 @@ void TGenTrendWindow::BeforeDestruction()
     }
     if (FFieldCheckList)
         FFieldCheckList->SetDataFieldsMapping(nullptr);
+    if (FArchiveListSettings)
+        FArchiveListSettings->CheckListFrame()->SetDataFieldsMapping(nullptr);
+    FreeAndNil(FArchiveListSettings);
     FreeAndNil(FProgressForm);
     FreeAndNil(FDiagramSettingsForm);
     const TNotifyEvent closed = OnTrendWinClosed;
@@ -260,34 +265,11 @@ TPollingState TGenTrendWindow::PollingProgressState() const
 
 void TGenTrendWindow::BuildWindow()
 {
-    resize(900, 560);
+    setMinimumSize(500, 500);
+    resize(500, 500);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(4, 4, 4, 4);
     outer->setSpacing(4);
-
-    // Top panel: the chart's tools.
-    auto* top = new QWidget(this);
-    auto* topRow = new QHBoxLayout(top);
-    topRow->setContentsMargins(0, 0, 0, 0);
-    FZoomInButton = new QPushButton(tr("Zoom +"), top);
-    FZoomOutButton = new QPushButton(tr("Zoom -"), top);
-    auto* resetZoom = new QPushButton(tr("Reset Zoom"), top);
-    FAutoScrollButton = new QPushButton(tr("Auto scroll"), top);
-    FAutoScrollButton->setCheckable(true);
-    auto* align = new QPushButton(tr("Auto Alignment - Horizontal Axis"), top);
-    FClearButton = new QPushButton(tr("Clear Diagram"), top);
-    auto* look = new QPushButton(tr("Diagram settings"), top);
-    for (QPushButton* b : {FZoomInButton, FZoomOutButton, resetZoom, FAutoScrollButton, align, FClearButton, look}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        topRow->addWidget(b);
-    }
-    topRow->addStretch();
-    FPollingLed = new QWidget(top);
-    FPollingLed->setFixedSize(14, 14);
-    SetBackground(FPollingLed, clNone);
-    topRow->addWidget(FPollingLed);
-    outer->addWidget(top);
-
     auto* middle = new QHBoxLayout;
     outer->addLayout(middle, 1);
 
@@ -296,14 +278,25 @@ void TGenTrendWindow::BuildWindow()
     left->setFixedWidth(220);
     auto* leftCol = new QVBoxLayout(left);
     leftCol->setContentsMargins(0, 0, 0, 0);
-    auto* values = new QGroupBox(tr("Measured values"), left);
+    auto* values = new QGroupBox(tr("Last Measured Values"), left);
     FValueGrid = new QGridLayout(values);
     leftCol->addWidget(values);
+    auto* lastUpdateRow = new QWidget(values);
+    auto* lastUpdateLayout = new QHBoxLayout(lastUpdateRow);
+    lastUpdateLayout->setContentsMargins(0, 0, 0, 0);
+    FLastUpdate = NewValueLabel(lastUpdateRow);
+    FPollingLed = new QWidget(lastUpdateRow);
+    FPollingLed->setFixedSize(14, 14);
+    SetBackground(FPollingLed, clNone);
+    lastUpdateLayout->addWidget(FLastUpdate, 1);
+    lastUpdateLayout->addWidget(FPollingLed);
+    FValueGrid->addWidget(new QLabel(tr("Last update:"), values), 0, 0);
+    FValueGrid->addWidget(lastUpdateRow, 0, 1);
     FPrimaryValue = AddValueField(tr("Primary value:"));
     FCurrentValue = AddValueField(tr("Current:"));
     FDeviceInfoGroup = new QGroupBox(tr("Device Info"), left);
     auto* info = new QGridLayout(FDeviceInfoGroup);
-    const QString infoCaptions[] = {tr("Device ID:"), tr("Manufacturer:"), tr("Device type:"), tr("Tag:"),
+    const QString infoCaptions[] = {tr("Device ID:"), tr("Factory ID:"), tr("Device Type:"), tr("Tag:"),
                                     tr("Descriptor:")};
     QLabel** infoFields[] = {&FDevIDText, &FFactoryIDText, &FDevTypeText, &FTagText, &FDescriptorText};
     for (int i = 0; i < 5; ++i) {
@@ -315,46 +308,102 @@ void TGenTrendWindow::BuildWindow()
     leftCol->addStretch();
     middle->addWidget(left);
 
-    // The chart with its scroll bar.
+    // The chart, its scroll bar and the buttons under it.
     auto* centre = new QVBoxLayout;
     FChart = new TChart(this);
-    FChart->SetTitle(tr("Measured Values"));
+    FChart->SetTitle(tr("Measured values - Trend Diagram"));
+    FChart->SetTitleBold(true);
+    FChart->SetTitleColor(clBlack);
     FChart->SetLegendCheckBoxes(true);
-    FChart->BottomAxis()->SetDateTimeFormat(QStringLiteral("hh:nn:ss"));
-    FChart->LeftAxis()->SetTitle(QStringLiteral("PV"));
-    FChart->RightAxis()->SetTitle(QStringLiteral("Current"));
-    FChart->RightAxis()->SetVisible(true);
-    FChart->setContextMenuPolicy(Qt::DefaultContextMenu);
+    TChartAxis* bottomAxis = FChart->BottomAxis();
+    bottomAxis->SetTitle(tr("Elapsed Time"));
+    bottomAxis->SetDateTimeFormat(QStringLiteral("h:mm:ss"));
+    bottomAxis->SetIncrement(OneSecond);
+    TChartAxis* leftAxis = FChart->LeftAxis();
+    leftAxis->SetTitle(QStringLiteral("PV"));
+    leftAxis->SetTitleColor(clRed);
+    leftAxis->SetTitleBold(true);
+    leftAxis->SetIncrement(0.001);
+    // The loop current always within the range a HART loop can carry.
+    TChartAxis* rightAxis = FChart->RightAxis();
+    rightAxis->SetTitle(QStringLiteral("Current"));
+    rightAxis->SetTitleColor(clGreen);
+    rightAxis->SetTitleBold(true);
+    rightAxis->SetIncrement(0.01);
+    rightAxis->SetAutomatic(false);
+    rightAxis->SetAutomaticMinimum(false);
+    rightAxis->SetAutomaticMaximum(false);
+    rightAxis->SetMinMax(0, 22);
+    rightAxis->SetVisible(true);
     centre->addWidget(FChart, 1);
+    auto* scrollRow = new QHBoxLayout;
+    FAutoScrollButton = new QPushButton(tr("Auto scroll"), this);
+    FAutoScrollButton->setCheckable(true);
     FScrollBar = new QScrollBar(Qt::Horizontal, this);
     FScrollBar->setRange(0, 100);
-    centre->addWidget(FScrollBar);
-    middle->addLayout(centre, 1);
+    auto* align = new QPushButton(tr("Auto Alignment - Horizontal Axis"), this);
+    for (QPushButton* b : {FAutoScrollButton, align})
+        b->setFocusPolicy(Qt::NoFocus);
+    scrollRow->addWidget(FAutoScrollButton);
+    scrollRow->addWidget(FScrollBar, 1);
+    scrollRow->addWidget(align);
+    centre->addLayout(scrollRow);
     FScrollLink = new TChartScrollBarLink(FChart, FScrollBar, FChart->BottomAxis(), 0, false);
 
-    // Right panel: the archive's figures and its fields.
+    auto* buttons = new QWidget(this);
+    auto* buttonsRow = new QHBoxLayout(buttons);
+    buttonsRow->setContentsMargins(0, 0, 0, 0);
+    FZoomOutButton = new QPushButton(tr("Zoom -"), buttons);
+    FZoomInButton = new QPushButton(tr("Zoom +"), buttons);
+    auto* resetZoom = new QPushButton(tr("Reset Zoom"), buttons);
+    FClearButton = new QPushButton(tr("Clear Diagram"), buttons);
+    auto* look = new QPushButton(tr("Diagram settings"), buttons);
+    for (QPushButton* b : {FZoomOutButton, FZoomInButton, resetZoom, FClearButton, look}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        buttonsRow->addWidget(b);
+    }
+    buttonsRow->addStretch();
+    centre->addWidget(buttons);
+    middle->addLayout(centre, 1);
+
+    // Right panel: recording with the archive's fields, and the archive's figures.
     auto* right = new QWidget(this);
     right->setFixedWidth(220);
     auto* rightCol = new QVBoxLayout(right);
     rightCol->setContentsMargins(0, 0, 0, 0);
+    auto* archiveGroup = new QGroupBox(tr("Archive"), right);
+    auto* archiveCol = new QVBoxLayout(archiveGroup);
+    auto* recording = new QGroupBox(tr("Recording..."), archiveGroup);
+    auto* recordingGrid = new QGridLayout(recording);
+    FStartButton = new QPushButton(tr("Start"), recording);
+    FStopButton = new QPushButton(tr("Stop"), recording);
+    FStartButton->setCheckable(true);
+    FStopButton->setCheckable(true);
+    FStopButton->setChecked(true);
+    FSaveTrendButton = new QPushButton(tr("Save Trend"), recording);
+    FSettingsButton = new QPushButton(tr("Settings"), recording);
+    QPushButton* recordingButtons[] = {FStartButton, FStopButton, FSaveTrendButton, FSettingsButton};
+    for (int i = 0; i < 4; ++i) {
+        recordingButtons[i]->setFocusPolicy(Qt::NoFocus);
+        recordingGrid->addWidget(recordingButtons[i], i / 2, i % 2);
+    }
+    archiveCol->addWidget(recording);
+    FFieldCheckList = Create<TArchiveCheckListFrame>(this, archiveGroup);
+    archiveCol->addWidget(FFieldCheckList, 1);
+    rightCol->addWidget(archiveGroup, 1);
     auto* archiveInfo = new QGroupBox(tr("Archive Info"), right);
     auto* grid = new QGridLayout(archiveInfo);
-    const QString captions[] = {tr("Trend Size:"), tr("Saved records:"), tr("File Size:"), tr("Disk free:")};
-    QLabel** fields[] = {&FTrendSize, &FSavedRecords, &FFileSize, &FDiskFree};
+    const QString captions[] = {tr("Saved records:"), tr("File Size:"), tr("Disk free:"), tr("Trend Size:")};
+    QLabel** fields[] = {&FSavedRecords, &FFileSize, &FDiskFree, &FTrendSize};
     for (int i = 0; i < 4; ++i) {
         grid->addWidget(new QLabel(captions[i], archiveInfo), i, 0);
         *fields[i] = NewValueLabel(archiveInfo);
         grid->addWidget(*fields[i], i, 1);
     }
     rightCol->addWidget(archiveInfo);
-    auto* fieldsGroup = new QGroupBox(tr("Archive Fields"), right);
-    auto* fieldsCol = new QVBoxLayout(fieldsGroup);
-    FFieldCheckList = Create<TArchiveCheckListFrame>(this, fieldsGroup);
-    fieldsCol->addWidget(FFieldCheckList);
-    rightCol->addWidget(fieldsGroup, 1);
     middle->addWidget(right);
 
-    // Bottom panel: the archive file and recording.
+    // Bottom panel: the archive file.
     auto* bottom = new QWidget(this);
     auto* bottomRow = new QHBoxLayout(bottom);
     bottomRow->setContentsMargins(0, 0, 0, 0);
@@ -363,80 +412,127 @@ void TGenTrendWindow::BuildWindow()
     FPathEdit->setReadOnly(true);
     bottomRow->addWidget(FPathEdit, 1);
     FBrowseButton = new QPushButton(tr("Browse..."), bottom);
-    FSettingsButton = new QPushButton(tr("Settings"), bottom);
-    FStartButton = new QPushButton(tr("Start"), bottom);
-    FStopButton = new QPushButton(tr("Stop"), bottom);
-    FStartButton->setCheckable(true);
-    FStopButton->setCheckable(true);
-    FStopButton->setChecked(true);
-    FSaveTrendButton = new QPushButton(tr("Save Trend"), bottom);
-    for (QPushButton* b : {FBrowseButton, FSettingsButton, FStartButton, FStopButton, FSaveTrendButton}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        bottomRow->addWidget(b);
-    }
-    auto* lastUpdateCaption = new QLabel(tr("Last update:"), bottom);
-    FLastUpdate = new QLabel(QStringLiteral("-"), bottom);
-    bottomRow->addWidget(lastUpdateCaption);
-    bottomRow->addWidget(FLastUpdate);
+    FBrowseButton->setFocusPolicy(Qt::NoFocus);
+    bottomRow->addWidget(FBrowseButton);
     outer->addWidget(bottom);
 
     FPanels[0] = left;
     FPanels[1] = right;
     FPanels[2] = bottom;
-    FPanels[3] = top;
-
-    // The pop-up menu of the chart.
-    FPopupMenu = new QMenu(this);
-    FSeriesMenu = FPopupMenu->addMenu(tr("Series"));
-    FPopupMenu->addAction(tr("Show All"), this, [this] { ShowAllSeries(); });
-    FPopupMenu->addAction(tr("Hide All"), this, [this] { HideAllSeries(); });
-    FPopupMenu->addSeparator();
-    const QString panelCaptions[] = {tr("Show Left Panel"), tr("Show Right Panel"), tr("Show Bottom Panel"),
-                                     tr("Show Top Panel")};
-    for (int i = 0; i < 4; ++i) {
-        FPanelActions[i] = FPopupMenu->addAction(panelCaptions[i]);
-        FPanelActions[i]->setCheckable(true);
-        QObject::connect(FPanelActions[i], &QAction::triggered, this, [this, i](bool on) { SetPanelVisible(i, on); });
-    }
-    FPopupMenu->addSeparator();
-    const QString groupCaptions[] = {tr("Measured values"), tr("Device Info"), tr("Archive Info"),
-                                     tr("Archive Fields")};
+    FPanels[3] = buttons;
     FGroups[0] = values;
     FGroups[1] = FDeviceInfoGroup;
-    FGroups[2] = archiveInfo;
-    FGroups[3] = fieldsGroup;
+    FGroups[2] = archiveGroup;
+    FGroups[3] = archiveInfo;
+
+    // ---- actions; those with a shortcut belong to the window too, so the key works with the menu closed
+    QAction* zoomIn = NewAction(tr("Zoom +"), QKeySequence(Qt::Key_PageUp), [this] { ZoomIn(); });
+    QAction* zoomOut = NewAction(tr("Zoom -"), QKeySequence(Qt::Key_PageDown), [this] { ZoomOut(); });
+    QAction* zoomReset = NewAction(tr("Reset Zoom"), QKeySequence(Qt::Key_Home), [this] { ResetZoom(); });
+    FStartAction = NewAction(tr("Start"), QKeySequence(Qt::Key_F6), [this] { StartRecording(); });
+    FStopAction = NewAction(tr("Stop"), QKeySequence(Qt::Key_F7), [this] { StopRecording(); });
+    FSaveTrendAction = NewAction(tr("Save Trend"), QKeySequence(Qt::CTRL | Qt::Key_F6), [this] { SaveTrend(); });
+    FArchiveSettingsAction = NewAction(tr("Settings"), {}, [this] { ArchiveSettings(); });
+    FArchiveSaveListAction = NewAction(tr("Archive Save List"), {}, [this] { ArchiveSaveList(); });
+    FClearAction = NewAction(tr("Clear Diagram"), {}, [this] { ClearDiagram(); });
+    QAction* diagramSettings = NewAction(tr("Diagram settings"), {}, [this] { DiagramSettings(); });
+    QAction* showAll =
+        NewAction(tr("Show All"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { ShowAllSeries(); });
+    QAction* hideAll =
+        NewAction(tr("Hide All"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H), [this] { HideAllSeries(); });
+    QAction* allPanels = NewAction(tr("All Panels On/Off"), {}, [this] { AllPanelsOnOff(); });
+
+    const QString showPanelCaptions[] = {tr("Show Left Panel"), tr("Show Right Panel"), tr("Show Bottom Panel"),
+                                         tr("Show Buttons Panel")};
+    const QString hidePanelCaptions[] = {tr("Hide Left Panel"), tr("Hide Right Panel"), tr("Hide Bottom Panel"),
+                                         tr("Hide Buttons Panel")};
     for (int i = 0; i < 4; ++i) {
-        FGroupActions[i] = FPopupMenu->addAction(groupCaptions[i]);
+        FPanelActions[i] = new QAction(showPanelCaptions[i], this);
+        FPanelActions[i]->setCheckable(true);
+        QObject::connect(FPanelActions[i], &QAction::triggered, this, [this, i](bool on) { SetPanelVisible(i, on); });
+        FHidePanelActions[i] = NewAction(hidePanelCaptions[i], {}, [this, i] { SetPanelVisible(i, false); });
+    }
+    const QString groupCaptions[] = {tr("Show Measured Values"), tr("Show Device Info"), tr("Show Archive Settings"),
+                                     tr("Show Archive Info")};
+    for (int i = 0; i < 4; ++i) {
+        FGroupActions[i] = new QAction(groupCaptions[i], this);
         FGroupActions[i]->setCheckable(true);
         FGroupActions[i]->setChecked(true);
         QObject::connect(FGroupActions[i], &QAction::triggered, this, [this, i](bool on) { SetGroupVisible(i, on); });
     }
-    FPopupMenu->addSeparator();
-    FSaveTrendAction = FPopupMenu->addAction(tr("Save Trend"), this, [this] { SaveTrend(); });
-    FArchiveSettingsAction = FPopupMenu->addAction(tr("Archive Settings"), this, [this] { ArchiveSettings(); });
-    FClearAction = FPopupMenu->addAction(tr("Clear Diagram"), this, [this] { ClearDiagram(); });
-    FPopupMenu->addAction(tr("Diagram settings"), this, [this] { DiagramSettings(); });
+
+    // ---- the chart's pop-up menu
+    FPopupMenu = new QMenu(this);
+    QMenu* recordingMenu = FPopupMenu->addMenu(tr("Recording"));
+    recordingMenu->addAction(FStartAction);
+    recordingMenu->addAction(FStopAction);
+    FPopupMenu->addAction(FSaveTrendAction);
+    FPopupMenu->addAction(FClearAction);
+    QMenu* zoomMenu = FPopupMenu->addMenu(tr("Zoom"));
+    zoomMenu->addActions({zoomIn, zoomOut, zoomReset});
+    QMenu* panelsMenu = FPopupMenu->addMenu(tr("Panels"));
+    panelsMenu->addActions({FPanelActions[0], FGroupActions[0], FGroupActions[1]});
+    panelsMenu->addSeparator();
+    panelsMenu->addActions({FPanelActions[1], FGroupActions[2], FGroupActions[3]});
+    panelsMenu->addSeparator();
+    panelsMenu->addActions({FPanelActions[2], FPanelActions[3]});
+    panelsMenu->addSeparator();
+    panelsMenu->addAction(allPanels);
+    QMenu* archiveMenu = FPopupMenu->addMenu(tr("Archive Settings"));
+    archiveMenu->addActions({FArchiveSettingsAction, FArchiveSaveListAction});
+    FSeriesMenu = FPopupMenu->addMenu(tr("Series"));
+    FSeriesMenu->addActions({showAll, hideAll});
+    FSeriesMenu->addSeparator();
+    FPopupMenu->addAction(diagramSettings);
     QObject::connect(FPopupMenu, &QMenu::aboutToShow, this, [this] { RefreshSeriesMenu(); });
     FChart->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(FChart, &QWidget::customContextMenuRequested, this,
                      [this](const QPoint& pos) { FPopupMenu->popup(FChart->mapToGlobal(pos)); });
 
-    QObject::connect(FZoomInButton, &QPushButton::clicked, this, [this] { ZoomIn(); });
-    QObject::connect(FZoomOutButton, &QPushButton::clicked, this, [this] { ZoomOut(); });
-    QObject::connect(resetZoom, &QPushButton::clicked, this, [this] { ResetZoom(); });
+    // ---- each panel's own small pop-up: its Hide entry, and the group toggles of a side panel
+    for (int i = 0; i < 4; ++i) {
+        FPanelMenus[i] = new QMenu(this);
+        FPanelMenus[i]->addAction(FHidePanelActions[i]);
+        if (i < 2) {
+            FPanelMenus[i]->addSeparator();
+            FPanelMenus[i]->addActions({FGroupActions[2 * i], FGroupActions[2 * i + 1]});
+        }
+        QWidget* panel = FPanels[i];
+        QMenu* menu = FPanelMenus[i];
+        panel->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(panel, &QWidget::customContextMenuRequested, this,
+                         [panel, menu](const QPoint& pos) { menu->popup(panel->mapToGlobal(pos)); });
+    }
+
+    QObject::connect(FZoomInButton, &QPushButton::clicked, zoomIn, &QAction::trigger);
+    QObject::connect(FZoomOutButton, &QPushButton::clicked, zoomOut, &QAction::trigger);
+    QObject::connect(resetZoom, &QPushButton::clicked, zoomReset, &QAction::trigger);
     QObject::connect(FAutoScrollButton, &QPushButton::toggled, this, [this](bool on) { SetAutoScroll(on); });
     QObject::connect(align, &QPushButton::clicked, this, [this] { AutoAlignmentHorizontalAxis(); });
-    QObject::connect(FClearButton, &QPushButton::clicked, this, [this] { ClearDiagram(); });
-    QObject::connect(look, &QPushButton::clicked, this, [this] { DiagramSettings(); });
-    QObject::connect(FBrowseButton, &QPushButton::clicked, this, [this] { ArchiveSettings(); });
-    QObject::connect(FSettingsButton, &QPushButton::clicked, this, [this] { ArchiveSettings(); });
-    QObject::connect(FStartButton, &QPushButton::clicked, this, [this] { StartRecording(); });
-    QObject::connect(FStopButton, &QPushButton::clicked, this, [this] { StopRecording(); });
-    QObject::connect(FSaveTrendButton, &QPushButton::clicked, this, [this] { SaveTrend(); });
+    QObject::connect(FClearButton, &QPushButton::clicked, FClearAction, &QAction::trigger);
+    QObject::connect(look, &QPushButton::clicked, diagramSettings, &QAction::trigger);
+    QObject::connect(FBrowseButton, &QPushButton::clicked, FArchiveSettingsAction, &QAction::trigger);
+    QObject::connect(FSettingsButton, &QPushButton::clicked, FArchiveSettingsAction, &QAction::trigger);
+    QObject::connect(FStartButton, &QPushButton::clicked, FStartAction, &QAction::trigger);
+    QObject::connect(FStopButton, &QPushButton::clicked, FStopAction, &QAction::trigger);
+    QObject::connect(FSaveTrendButton, &QPushButton::clicked, FSaveTrendAction, &QAction::trigger);
 
     FChart->OnZoom = [this](TChart*, const TChartZoomInfo& Info) { ChartZoomed(Info); };
     FChart->OnUndoZoom = [this](TChart*) { FScrollLink->Update(); };
     FChart->OnLegendCheck = [this](TChart*, TChartSeries* Series) { LegendChecked(Series); };
+}
+
+QAction* TGenTrendWindow::NewAction(const QString& Caption, const QKeySequence& Shortcut,
+                                    const std::function<void()>& Execute)
+{
+    auto* action = new QAction(Caption, this);
+    if (!Shortcut.isEmpty()) {
+        action->setShortcut(Shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+    QObject::connect(action, &QAction::triggered, this, [Execute] { Execute(); });
+    return action;
 }
 
 QLabel* TGenTrendWindow::AddValueField(const QString& Caption)
@@ -446,6 +542,13 @@ QLabel* TGenTrendWindow::AddValueField(const QString& Caption)
     FValueGrid->addWidget(new QLabel(Caption, parent), row, 0, Qt::AlignTop);
     QLabel* value = NewValueLabel(parent);
     value->setWordWrap(true);
+    // The measured values stand out from their captions: bold and blue.
+    QFont font = value->font();
+    font.setBold(true);
+    value->setFont(font);
+    QPalette palette = value->palette();
+    palette.setColor(QPalette::WindowText, ColorToQColor(clBlue));
+    value->setPalette(palette);
     FValueGrid->addWidget(value, row, 1);
     FValueGrid->setColumnStretch(1, 1);
     return value;
@@ -501,7 +604,11 @@ TChartSeries* TGenTrendWindow::AddLineSeries(const QString& Name, const QString&
     series->SetPointerSize(3);
     series->SetValueFormat(ValueFormat);
     series->SetAxes(FChart->BottomAxis(), Axis);
-    series->SetTag(Axis->Index());
+    // The tag names the series' vertical axis as the chart look dialog numbers axes; a negative tag would
+    // keep the series out of the dialog and the settings file.
+    series->SetTag(Axis->IsCustom()              ? Axis->Index()
+                   : Axis == FChart->RightAxis() ? TMyAxisItem::RightAxisID
+                                                 : TMyAxisItem::LeftAxisID);
     return series;
 }
 
@@ -554,7 +661,8 @@ TChartSeries* TGenTrendWindow::AddExtraSeries(const QString& SeriesName, const Q
         series = AddLineSeries(SeriesName, Title, vertical, Active, LineWidth, Color, ValueFormat);
         ++FExtraSeriesNum;
         AddSeriesMenuItem(series, MenuParent);
-        FArchiveSettingsForm->AddNewMappingDataFieldItem(Title, Title, true, series->Name());
+        // A series that is not shown is not archived until the user switches its field on.
+        FArchiveSettingsForm->AddNewMappingDataFieldItem(Title, Title, series->Active(), series->Name());
         MarkChanged(tsC_ChangedSeriesNum);
     } catch (...) {
         LogSwallowedException("Trend window: adding an extra series");
@@ -890,6 +998,12 @@ void TGenTrendWindow::SetPanelVisible(int Panel, bool Value)
         return;
     FPanels[Panel]->setVisible(Value);
     FPanelActions[Panel]->setChecked(Value);
+    // The panel's own actions: its Hide entry and the toggles of its groups.
+    FHidePanelActions[Panel]->setEnabled(Value);
+    if (Panel < 2) {
+        FGroupActions[2 * Panel]->setEnabled(Value);
+        FGroupActions[2 * Panel + 1]->setEnabled(Value);
+    }
     FAllPanelVisibleState = true;
     for (QWidget* panel : FPanels)
         FAllPanelVisibleState = FAllPanelVisibleState && !panel->isHidden();
@@ -915,6 +1029,13 @@ void TGenTrendWindow::SetGroupVisible(int Group, bool Value)
         return;
     }
     FGroups[Group]->setVisible(false);
+}
+
+void TGenTrendWindow::AllPanelsOnOff()
+{
+    const bool show = !FAllPanelVisibleState;
+    for (int i = 0; i < 4; ++i)
+        SetPanelVisible(i, show);
 }
 
 bool TGenTrendWindow::GroupChecked(int Group) const
@@ -1020,9 +1141,29 @@ double TGenTrendWindow::PointY(int Series, int Index) const
 
 QString TGenTrendWindow::PVQuantityName() const
 {
-    if (FChart->SeriesCount() == 0 || !FChart->Series(0)->VerticalAxis())
+    if (!FShowPVModeEnabled)
         return {};
-    return AxisTitleName(FChart->Series(0)->VerticalAxis()->Title());
+    return AxisTitleName(FChart->LeftAxis()->Title());
+}
+
+void TGenTrendWindow::RefreshShowPVMode()
+{
+    QString name;
+    if (FShowPVModeEnabled)
+        if (THART_Generic* driver = Driver())
+            // A block that was never filled holds no measuring mode yet (its mode bits read as "Distance").
+            if (const THART_GenericMeasBlock* block = driver->MeasBlock(); block && block->LastUpdateTime() != 0)
+                name = block->ModeStateInStr();
+    TChartAxis* axis = FChart->LeftAxis();
+    axis->SetTitle(AxisTitleWithName(axis->Title(), name));
+}
+
+void TGenTrendWindow::SetShowPVModeEnabled(bool Value)
+{
+    if (Value == FShowPVModeEnabled)
+        return;
+    FShowPVModeEnabled = Value;
+    RefreshShowPVMode();
 }
 
 // ---- life -------------------------------------------------------------------------------------------------
@@ -1184,9 +1325,12 @@ void TGenTrendWindow::RefreshControlsEnabled()
                        static_cast<QWidget*>(FClearButton)})
         w->setEnabled(!busy);
     FArchiveSettingsAction->setEnabled(!busy);
+    FArchiveSaveListAction->setEnabled(!busy);
     FClearAction->setEnabled(!busy);
     FStartButton->setEnabled(!saving);
     FStopButton->setEnabled(!saving);
+    FStartAction->setEnabled(!saving);
+    FStopAction->setEnabled(!saving);
     FStartButton->setChecked(recording);
     FStopButton->setChecked(!recording);
 }
@@ -1209,6 +1353,22 @@ void TGenTrendWindow::ArchiveSettings()
         return;
     if (result == mrOk)
         SetPathFromSettings();
+}
+
+std::vector<TArchiveSeriesState> TGenTrendWindow::ArchiveSeriesList() const
+{
+    std::vector<TArchiveSeriesState> list;
+    for (int i = 0; i < FChart->SeriesCount(); ++i)
+        list.push_back({FChart->Series(i)->Title(), FChart->Series(i)->Active()});
+    return list;
+}
+
+void TGenTrendWindow::ArchiveSaveList()
+{
+    if (FArchive->RecordingOn() || FArchive->ActualTrendSavingProgress())
+        return;
+    // The list changes the fields as its entries are ticked; the dialog's result changes nothing more.
+    FArchiveListSettings->ShowModal();
 }
 
 void TGenTrendWindow::StartRecording()

@@ -17,9 +17,12 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Messages.h"
 #include "trends/TrendArchive.h"
+#include "trends/ui/ArchiveCheckListFrame.h"
 #include "trends/ui/MyDeviceConnectID.h"
 
+#include <QKeySequence>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -33,7 +36,7 @@ class QPushButton;
 class QScrollBar;
 class QToolButton;
 class QWidget;
-class TArchiveCheckListFrame;
+class TArchiveListSettingsForm;
 class TArchiveSettingsForm;
 class TBaseHARTNetwork;
 class TChart;
@@ -109,8 +112,11 @@ public:
     void UpdateMeasValuesWithState(TPollingState pstate);
     // The polling indicator: 1 yellow, 2 green, 3 lime, 5 and 6 red, any other state off.
     void UpdatePollingState(TPollingState pstate);
-    // Empty here; a family window may show a mode of its PV.
-    virtual void RefreshShowPVMode() {}
+    // With ShowPVModeEnabled the left axis title names what the PV measures (the measurement block's
+    // quantity name) as its name part; without it the title has no name part.
+    virtual void RefreshShowPVMode();
+    bool ShowPVModeEnabled() const { return FShowPVModeEnabled; }
+    void SetShowPVModeEnabled(bool Value);
     // "Node [..] Device: ([..]) - tag)".
     QString MyConnectedIDInStr() const;
     void BeginUpdate();
@@ -141,14 +147,20 @@ public:
     void SaveTrend();
     // The archive settings dialog; OK takes its path.
     void ArchiveSettings();
+    // The archive field check list on its own, modal; not while recording or saving.
+    void ArchiveSaveList();
     void ShowAllSeries();
     void HideAllSeries();
-    // Panels: 0 left (values, device info), 1 right (archive info, fields), 2 bottom (archive), 3 top (tools).
+    // Panels: 0 left (last values, device info), 1 right (archive, archive info), 2 bottom (archive file),
+    // 3 the buttons under the chart. Showing or hiding one also enables or disables its own actions (its
+    // Hide entry and its group toggles).
     void SetPanelVisible(int Panel, bool Value);
     bool PanelVisible(int Panel) const;
     bool AllPanelVisibleState() const { return FAllPanelVisibleState; }
-    // Group toggles: 0 "Measured values" and 1 "Device Info" (left panel), 2 "Archive Info" and
-    // 3 "Archive Fields" (right panel). Switching off the last checked toggle of the right panel hides the
+    // "All Panels On/Off": all four panels to the opposite of AllPanelVisibleState.
+    void AllPanelsOnOff();
+    // Group toggles: 0 "Last Measured Values" and 1 "Device Info" (left panel), 2 "Archive" and
+    // 3 "Archive Info" (right panel). Switching off the last checked toggle of the right panel hides the
     // panel instead and keeps the toggle checked; the left panel stays, empty, without groups.
     void SetGroupVisible(int Group, bool Value);
     bool GroupChecked(int Group) const;
@@ -164,12 +176,15 @@ public:
     TChart* Chart() const { return FChart; }
     TTrendArchive* Archive() const { return FArchive; }
     TArchiveSettingsForm* ArchiveSettingsForm() const { return FArchiveSettingsForm; }
+    TArchiveListSettingsForm* ArchiveListSettingsForm() const { return FArchiveListSettings; }
     TGenDiagramSettingsForm* DiagramSettingsForm() const { return FDiagramSettingsForm; }
     bool DiagramChanged() const { return !FDiagramChangedStates.empty(); }
     TColor PollingLedColor() const { return FPollingLedColor; }
     const std::vector<int>& ExtraAxisPozVekt() const { return FExtraAxisPozVekt; }
     QMenu* SeriesMenu() const { return FSeriesMenu; }
     QMenu* PopupMenu() const { return FPopupMenu; }
+    // The small pop-up of a panel (numbered as in SetPanelVisible).
+    QMenu* PanelPopupMenu(int Panel) const { return Panel >= 0 && Panel <= 3 ? FPanelMenus[Panel] : nullptr; }
     // Refreshes the series entries' check marks and the "Series" entry (done before the menu opens).
     void RefreshSeriesMenu();
 
@@ -227,7 +242,7 @@ protected:
     void AddSeriesValue(int SeriesIndex, const QString& Label, double Value, TDateTime Time);
     // Cuts the time to whole seconds, shows it in "Last update:" and returns it.
     TDateTime SetLastUpdateTime(TDateTime Time);
-    // The value column of the left panel: a row "Caption" value; the value label.
+    // The value column of the left panel: a row "Caption" value (bold blue); the value label.
     QLabel* AddValueField(const QString& Caption);
     // The network's polling progress state; -1 without a network or while it does not poll.
     virtual TPollingState PollingProgressState() const;
@@ -259,11 +274,14 @@ private:
     void ArchiveMessage(const QString& Msg, TArchiveMessageKind Kind);
     bool AskRecordingCancel();
     void SetPathFromSettings();
+    std::vector<TArchiveSeriesState> ArchiveSeriesList() const;
+    QAction* NewAction(const QString& Caption, const QKeySequence& Shortcut, const std::function<void()>& Execute);
 
     TChart* FChart = nullptr;
     TChartScrollBarLink* FScrollLink = nullptr;
     TTrendArchive* FArchive = nullptr;
     TArchiveSettingsForm* FArchiveSettingsForm = nullptr;
+    TArchiveListSettingsForm* FArchiveListSettings = nullptr;
     TGenDiagramSettingsForm* FDiagramSettingsForm = nullptr;
     TGenTrendProgressForm* FProgressForm = nullptr;
 
@@ -276,8 +294,9 @@ private:
     int FExtraAxisNum = 0;
     int FExtraSeriesNum = 0;
     int FLastActiveSeriesNum = -1;
-    int FLeftManginInPixel = 0;
-    int FRightManginInPixel = 0;
+    int FLeftManginInPixel = 10;
+    int FRightManginInPixel = 10;
+    bool FShowPVModeEnabled = true;
     bool FAutoScroll = false;
     bool FAllPanelVisibleState = false;
     TColor FPollingLedColor = clNone;
@@ -285,6 +304,8 @@ private:
 
     QWidget* FPanels[4] = {};
     QAction* FPanelActions[4] = {};
+    QAction* FHidePanelActions[4] = {};
+    QMenu* FPanelMenus[4] = {};
     QWidget* FGroups[4] = {};
     QAction* FGroupActions[4] = {};
     QGridLayout* FValueGrid = nullptr;
@@ -316,7 +337,10 @@ private:
     QScrollBar* FScrollBar = nullptr;
     QMenu* FPopupMenu = nullptr;
     QMenu* FSeriesMenu = nullptr;
+    QAction* FStartAction = nullptr;
+    QAction* FStopAction = nullptr;
     QAction* FSaveTrendAction = nullptr;
     QAction* FArchiveSettingsAction = nullptr;
+    QAction* FArchiveSaveListAction = nullptr;
     QAction* FClearAction = nullptr;
 };
