@@ -544,11 +544,7 @@ bool TTarox2_MainForm::event(QEvent* Event)
 void TTarox2_MainForm::DeferredStart()
 {
     setFocus();
-    if (!FAddNetworkForm) {
-        FAddNetworkForm = Create<TAddNetworkForm>(this);
-        FAddNetworkForm->SetCommunicationPortList(FCommunicationPortsList);
-        FAddNetworkForm->SetDefaultNetworkSettings(FDefaultNetworkSettings);
-    }
+    CreateAddNetworkForm();
     if (!FUnopenedFiles.isEmpty())
         MessageDlg(Format(tr("The file can not be opened: %s"), {FUnopenedFiles.join(QStringLiteral(", "))}),
                    mtInformation, {mbOK});
@@ -682,13 +678,20 @@ TOneNetworksNodeItem* TTarox2_MainForm::FindNodeItemByPortName(const QString& Na
     return nullptr;
 }
 
+void TTarox2_MainForm::CreateAddNetworkForm()
+{
+    if (FAddNetworkForm)
+        return;
+    FAddNetworkForm = Create<TAddNetworkForm>(this);
+    FAddNetworkForm->SetDefaultNetworkSettings(FDefaultNetworkSettings);
+    // The modem's own settings, its loop power and resistor switches are reached through the modem settings
+    // window; this version has none, so the dialog gets no handler for them and offers no such button.
+    FAddNetworkForm->SetCommunicationPortList(FCommunicationPortsList);
+}
+
 bool TTarox2_MainForm::AddNetwork()
 {
-    if (!FAddNetworkForm) {
-        FAddNetworkForm = Create<TAddNetworkForm>(this);
-        FAddNetworkForm->SetCommunicationPortList(FCommunicationPortsList);
-        FAddNetworkForm->SetDefaultNetworkSettings(FDefaultNetworkSettings);
-    }
+    CreateAddNetworkForm();
     if (FNodeNums >= MaxNodeNums) {
         MessageDlg(Format(tr("The maximum number of nodes: %d, you can not create more!"), {MaxNodeNums}),
                    mtInformation, {mbOK});

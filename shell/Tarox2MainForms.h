@@ -192,6 +192,8 @@ private:
     void CreateDocking();
     void StartPortList();
     void DeferredStart();
+    // The program's one add-network dialog, made once.
+    void CreateAddNetworkForm();
     void SysLog(const QString& Msg);
 
     // Port list events.
