@@ -983,6 +983,8 @@ void TNodeListForm::LeaveModemErrorState()
     FDeviceListView->setPalette(QPalette());
     FFormDisabledAtModemError = false;
     RepaintRows();
+    // Devices ticked in the network list meanwhile can be polled now.
+    UpdatePollingEnabled(true);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -1193,6 +1195,8 @@ void TNodeListForm::UpdatePollingEnabled(bool IncludeWindows)
     bool enabled = AnyRowTicked() || (EngineOps.VisibleTrendWindowNumbers && EngineOps.VisibleTrendWindowNumbers() > 0);
     if (IncludeWindows)
         enabled = enabled || (EngineOps.MeasWindowNumbers && EngineOps.MeasWindowNumbers() > 0);
+    // Without its modem the network cannot poll, whatever is ticked (the network list may still tick).
+    enabled = enabled && !FFormDisabledAtModemError;
     FActions.PollingStartStop->setEnabled(enabled);
     if (!enabled)
         SetPollingChecked(false);
@@ -1200,11 +1204,15 @@ void TNodeListForm::UpdatePollingEnabled(bool IncludeWindows)
 
 QPoint TNodeListForm::MeasWindowPosition() const
 {
-    if (Owner() == nullptr && ApplicationMainForm()) {
-        const QRect r = OuterRect(ApplicationMainForm());
+    // A network of the program (its window belongs to the main window) opens its measuring windows in the
+    // middle of the main window; the windows step aside themselves when several ask for the same spot.
+    QWidget* main = ApplicationMainForm();
+    if (main && main != this && (Owner() == nullptr || dynamic_cast<QWidget*>(Owner()) == main)) {
+        const QRect r = OuterRect(main);
         return QPoint(r.left() + (r.width() - 240) / 2, r.top() + (r.height() - 260) / 2);
     }
-    const QRect own = OuterRect(this);
+    // Otherwise just below this window, on the screen (also when it is a tab of another window).
+    const QRect own = isWindow() ? OuterRect(this) : QRect(mapToGlobal(QPoint(0, 0)), size());
     return QPoint(own.left(), own.top() + own.height());
 }
 

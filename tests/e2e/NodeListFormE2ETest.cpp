@@ -85,7 +85,7 @@ protected:
     }
 
     // The window with its engine and transport, the port closed, scanning addresses 0 to 4.
-    void Start()
+    void Start(TComponent* Owner = nullptr)
     {
         Host.SetModel(&Line);
         Host.Start();
@@ -99,7 +99,7 @@ protected:
         Net = Create<TNodeTestNetwork>(nullptr, 2);
         Net->SetComEngine(com);
         Net->SetOnlyFirstDetect(false);
-        Form.reset(Create<TNodeListForm>(nullptr, 2));
+        Form.reset(Create<TNodeListForm>(Owner, 2));
         Form->SetHartNetwork(Net);
         Form->SetFormTitleComName(Port);
         TOwnedPtr<TNodeNetworkSettingsHolder> settings = CreateOwned<TNodeNetworkSettingsHolder>(nullptr);
@@ -134,7 +134,10 @@ protected:
             ++PollingStops;
             Polling = false;
         };
-        ops.ShowDeviceMeroAblak = [this](Byte dev, Integer, Integer) { Shown.push_back(dev); };
+        ops.ShowDeviceMeroAblak = [this](Byte dev, Integer left, Integer top) {
+            Shown.push_back(dev);
+            ShownAt.push_back(QPoint(left, top));
+        };
         ops.HideDeviceMeroAblak = [this](Byte dev) { Hidden.push_back(dev); };
         ops.HideAllDeviceMeroAblak = [this] { ++HideAll; };
     }
@@ -175,6 +178,7 @@ protected:
     int PollingStarts = 0;
     int PollingStops = 0;
     std::vector<Byte> Shown;
+    std::vector<QPoint> ShownAt;
     std::vector<Byte> Hidden;
     int HideAll = 0;
 };
@@ -312,6 +316,55 @@ TEST_F(NodeListFormE2ETest, TickingAndPollingGoThroughTheEngineOperations)
     Net->RaisePollingStart();
     EXPECT_TRUE(A("Action_PollingStartStop")->isChecked());
     EXPECT_FALSE(A("Action_DeviceDetecting")->isEnabled());
+}
+
+// The program's networks belong to its main window: their measuring windows open in the 240 x 260 area in
+// the middle of it.
+TEST_F(NodeListFormE2ETest, MeasuringWindowsOpenInTheMiddleOfTheMainWindow)
+{
+    AddDevice(QStringLiteral("ln330"), 1, 0x000331);
+    AddDevice(QStringLiteral("lp330"), 2, 0x000332);
+    TOwnedPtr<TForm> mainWindow = CreateOwned<TForm>(nullptr);
+    mainWindow->setGeometry(100, 50, 1000, 700);
+    QWidget* before = ApplicationMainForm();
+    SetApplicationMainForm(mainWindow.get());
+    Start(mainWindow.get());
+    const bool detected = Detect();
+    Form->DeviceListView()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    Form->PollingON();
+    Form->DeviceListView()->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    SetApplicationMainForm(before);
+    Form.reset();
+    ASSERT_TRUE(detected);
+    // Both ask for the same corner; the windows themselves step the second one aside.
+    EXPECT_EQ(ShownAt, (std::vector<QPoint>{QPoint(480, 270), QPoint(480, 270)}));
+}
+
+// The network list ticks devices through MeasWindowOnOFF: both lists show the same ticks, and without its
+// modem the network does not offer polling whatever is ticked, until the modem is back.
+TEST_F(NodeListFormE2ETest, TicksFromTheNetworkListInTheModemErrorState)
+{
+    AddDevice(QStringLiteral("ln330"), 1, 0x000331);
+    AddDevice(QStringLiteral("lp330"), 2, 0x000332);
+    Start();
+    ASSERT_TRUE(Detect());
+    Form->MeasWindowOnOFF(0, true);
+    EXPECT_TRUE(Form->RowChecked(0));
+    EXPECT_TRUE(A("Action_PollingStartStop")->isEnabled());
+
+    Form->SetEnableDisableFormAtModemError(false);
+    EXPECT_FALSE(Form->RowChecked(0));
+    EXPECT_FALSE(A("Action_PollingStartStop")->isEnabled());
+    Form->MeasWindowOnOFF(1, true);
+    EXPECT_TRUE(Form->RowChecked(1));
+    EXPECT_EQ(Ticks, (std::vector<std::pair<Integer, bool>>{{0, true}, {0, false}, {1, true}}));
+    EXPECT_FALSE(A("Action_PollingStartStop")->isEnabled());
+    EXPECT_TRUE(Shown.empty());
+
+    // The modem is back: the ticked device can be polled.
+    Form->SetEnableDisableFormAtModemError(true);
+    EXPECT_TRUE(A("Action_PollingStartStop")->isEnabled());
+    EXPECT_TRUE(Form->RowChecked(1));
 }
 
 TEST_F(NodeListFormE2ETest, ThePortVanishingPutsTheWindowIntoTheModemErrorStateOnce)
