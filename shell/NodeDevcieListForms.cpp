@@ -262,7 +262,6 @@ void TNodeListForm::CreateActions()
     FActions.TrendWindowOn->setCheckable(true);
     FActions.TrendWindowExist->setCheckable(true);
     FActions.LogWindowOnOff->setCheckable(true);
-    FActions.DeviceUserCalibration->setProperty("MenuCaption", tr("Device Calibration"));
 
     for (QAction* action :
          {FActions.DeviceDetecting, FActions.NodeSettings, FActions.PollingStartStop, FActions.DeviceSettings,
@@ -286,7 +285,17 @@ void TNodeListForm::CreateActions()
     FDeviceSettingMenu->addAction(FActions.DeviceSettings);
     FDeviceSettingMenu->addAction(FActions.LoadDeviceSettingsFromFile);
     FDeviceSettingMenu->addAction(FActions.SaveDeviceSettingsToFile);
-    add(FActions.DeviceUserCalibration);
+    // The calibration action under the menu's own caption: an item that follows the action and runs it.
+    QAction* calibration = FPopupMenu->addAction(tr("Device Calibration"));
+    calibration->setObjectName(QStringLiteral("DeviceCalibrationMenuItem"));
+    auto followCalibration = [this, calibration] {
+        calibration->setEnabled(FActions.DeviceUserCalibration->isEnabled());
+        calibration->setVisible(FActions.DeviceUserCalibration->isVisible());
+        calibration->setToolTip(FActions.DeviceUserCalibration->toolTip());
+    };
+    followCalibration();
+    connect(FActions.DeviceUserCalibration, &QAction::changed, calibration, followCalibration);
+    connect(calibration, &QAction::triggered, FActions.DeviceUserCalibration, &QAction::trigger);
     add(FActions.DeleteDevice);
     add(FActions.ClearSelectedDeviceCounters);
     add(FActions.ClearAllDeviceCounters);
