@@ -1816,22 +1816,25 @@ void TNodeListForm::NodeSettingsExecute()
     SetFormTitleComName(selected);
     if (const TCommunicationPortListItem* item = FAddNetworkForm->GetSelectedComPortListItem())
         com->SetDTRChangeDisabled(item->DisabledModemDTRChanged());
-    if (com->Connected()) {
-        if (selected != com->Port()) {
-            com->Close();
-            com->SetPort(selected);
-        }
-        com->SetWaitTimeout(FMyNodeNetworkSettings->CycleTime());
-        com->SetGapTime(FMyNodeNetworkSettings->GapTime());
+    const bool wasOpen = com->Connected();
+    // Another way to the devices closes the port; the port name belongs to the mode, so the mode goes first.
+    com->SetComMode(TransportComMode(FMyNodeNetworkSettings->SelectedCommunicationMode()));
+    if (selected != com->Port()) {
+        com->Close();
+        com->SetPort(selected);
+    }
+    com->SetWaitTimeout(FMyNodeNetworkSettings->CycleTime());
+    com->SetGapTime(FMyNodeNetworkSettings->GapTime());
+    com->SetKestoModbusSettings(FMyNodeNetworkSettings->ModBusSettingsHolder());
+    if (wasOpen) {
         com->Open(true);
+        if (!alive)
+            return;
         if (!com->Connected())
             MessageDlg(tr("Error! Unable to open com port!"), mtError, {mbOK});
-    } else {
-        if (selected != com->Port())
-            com->SetPort(selected);
-        com->SetWaitTimeout(FMyNodeNetworkSettings->CycleTime());
-        com->SetGapTime(FMyNodeNetworkSettings->GapTime());
     }
+    if (!alive)
+        return;
     LeaveModemErrorState();
 }
 

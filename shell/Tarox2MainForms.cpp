@@ -735,11 +735,7 @@ bool TTarox2_MainForm::AddNetwork()
 
     // 10. The transport engine.
     TComEngine* engine = Create<TComEngine>();
-    switch (settings ? static_cast<int>(settings->SelectedCommunicationMode()) : 0) {
-    case 1: engine->SetComMode(tComM_BluetoothBLE); break;
-    case 2: engine->SetComMode(tComM_KestoBRANModBUSOverHART); break;
-    default: engine->SetComMode(tComM_SerialPort); break;
-    }
+    engine->SetComMode(TransportComMode(settings ? settings->SelectedCommunicationMode() : tComMode_SerialUsb));
     engine->SetPort(port);
     if (settings) {
         engine->SetWaitTimeout(settings->CycleTime());

@@ -4,7 +4,9 @@
 // modem-error state.
 #include "NetworkE2ESupport.h"
 
+#include "drivers/DevGeneric.h"
 #include "drivers/HARTQelGeneric.h"
+#include "parameters/parametercontener.h"
 #include "platform/BluetoothDevices.h"
 #include "platform/DeviceChangeNotifier.h"
 #include "platform/PortSources.h"
@@ -15,6 +17,7 @@
 #include "shell/ScanningNetworkForms.h"
 #include "shell/addNetworkForms.h"
 #include "transport/CommPortListHolder.h"
+#include "transport/MyKestoModbusSettings.h"
 #include "support/FakeBluetoothDevices.h"
 
 #include <QAction>
@@ -738,6 +741,31 @@ TEST_F(NodeListFormE2ETest, NodeSettingsGoToTheTransport)
     EXPECT_EQ(Net->ComEngine()->GapTime(), 300);
     EXPECT_EQ(Form->Caption(), "Node 02[" + Port + "] - Device list...");
     Form->SetAddNetworkForm(nullptr);
+}
+
+// The node settings dialog may change the way to the devices: the transport follows its mode and its
+// gateway settings, not only its port and times.
+TEST_F(NodeListFormE2ETest, NodeSettingsChangeTheTransportsModeAndGatewaySettings)
+{
+    Start();
+    TOwnedPtr<TAddNetworkForm> dialog = CreateOwned<TAddNetworkForm>(nullptr);
+    Form->SetAddNetworkForm(dialog.get());
+    Form->MyNodeNetworkSettings()->SetSelectedComPort(Port);
+    const QString device = QStringLiteral("C0:FF:EE:00:00:01");
+    Dialogs.AnswerModal([&](TCustomForm*) {
+        TNodeNetworkSettingsHolder* settings = dialog->AktNetworkSettings();
+        settings->ModBusSettingsHolder()->SetDeviceMBusAddress(7);
+        settings->SetSelectedCommunicationMode(tComMode_Bluetooth);
+        settings->SetSelectedComPort(device);
+        return mrOk;
+    });
+    Form->NodeSettingsShow();
+    Form->SetAddNetworkForm(nullptr);
+    TComEngine* com = Net->ComEngine();
+    EXPECT_EQ(com->ComMode(), tComM_BluetoothBLE);
+    EXPECT_EQ(com->Port(), device);
+    EXPECT_EQ(com->KestoModbusSettings()->DeviceMBusAddress(), 7);
+    EXPECT_EQ(Form->MyNodeNetworkSettings()->SelectedCommunicationMode(), tComMode_Bluetooth);
 }
 
 // Without the engine's polling-state operation the window follows its own start and stop: a click on the
