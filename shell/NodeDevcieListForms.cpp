@@ -1880,10 +1880,15 @@ void TNodeListForm::SaveDeviceSettingsToFileExecute()
     driver->ClearParamTableChecked();
     int marked = 0;
     if (holder && holder->Parameters()) {
+        // The device object's list is what the editor saves: it is marked for the read as the table is, and
+        // what an earlier transfer left in it goes.
         TParameterItems* items = holder->Parameters();
+        items->ClearAll_DownloadUploadCheckedState();
+        items->ClearAllStatusStr();
         for (int i = 0; i < items->Count(); ++i) {
-            const TParameterItem* item = items->GetItem(i);
+            TParameterItem* item = items->GetItem(i);
             if (item->Used()) {
+                item->SetCheckedForDownloadUpload(true);
                 driver->SetParamChecked(item->ParameterNumberID(), true);
                 ++marked;
             }

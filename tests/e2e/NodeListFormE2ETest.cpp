@@ -768,6 +768,36 @@ TEST_F(NodeListFormE2ETest, NodeSettingsChangeTheTransportsModeAndGatewaySetting
     EXPECT_EQ(Form->MyNodeNetworkSettings()->SelectedCommunicationMode(), tComMode_Bluetooth);
 }
 
+// A save that reads the device first marks the device object's list for the read as it marks the driver's
+// table, and clears what an earlier transfer left there.
+TEST_F(NodeListFormE2ETest, ASaveWithReadMarksTheDeviceObjectsParameters)
+{
+    AddDevice(QStringLiteral("ln330"), 1, 0x000331);
+    Start();
+    ASSERT_TRUE(Detect());
+    TEditorCalls calls;
+    Form->SettingsFileEditorFactory = [&](TComponent*, TDev_HartGeneric* device) {
+        return std::make_unique<TFakeSettingsEditor>(calls, device);
+    };
+    TParameterItems* items =
+        static_cast<TDev_HartGeneric*>(Net->GetDevice_(0))->DeviceParameterHolder()->Parameters();
+    ASSERT_GT(items->Count(), 0);
+    for (int i = 0; i < items->Count(); ++i)
+        items->GetItem(i)->SetCheckedForDownloadUpload(!items->GetItem(i)->Used());
+    Form->SelectRow(0);
+    ASSERT_TRUE(A("Action_SaveDeviceSettingsToFile")->isEnabled());
+    A("Action_SaveDeviceSettingsToFile")->trigger();
+    ASSERT_TRUE(WaitFor([this] { return Net->GetSystemStatus() == sys_stat_IDLE && Form->isEnabled(); }));
+    EXPECT_EQ(calls.Calls, (QStringList{"dialog", "save 0 settings.par"}));
+    int used = 0;
+    for (int i = 0; i < items->Count(); ++i) {
+        const TParameterItem* item = items->GetItem(i);
+        used += item->Used() ? 1 : 0;
+        EXPECT_EQ(item->CheckedForDownloadUpload(), item->Used()) << item->ParameterNumberID();
+    }
+    EXPECT_GT(used, 0);
+}
+
 // Without the engine's polling-state operation the window follows its own start and stop: a click on the
 // toggle (which flips its check mark before the handler runs) starts polling, the next one stops it.
 TEST_F(NodeListFormE2ETest, ThePollingToggleWithoutAStateOperation)
