@@ -1677,8 +1677,10 @@ bool TNodeListForm::IsLogWindowOn()
 {
     bool on = false;
     if (FLogForm) {
+        // On is what the user switched, not what shows now: a docked panel does not show while the main
+        // window is hidden (as it is when it closes and keeps the panels) or behind another tab.
         auto* dock = qobject_cast<QDockWidget*>(FLogForm->parentWidget());
-        on = dock ? dock->isVisible() : FLogForm->isVisible();
+        on = dock ? !dock->isHidden() : !FLogForm->isHidden();
     }
     FActions.LogWindowOnOff->setChecked(on);
     return on;

@@ -931,6 +931,9 @@ void TTarox2_MainForm::BindNetworkListEvents()
 void TTarox2_MainForm::BindNodeWindowEvents(TNodeListForm* Form)
 {
     Form->OnChangeNodeSettings = [this](TObject*, const QString& OldPort, const QString& NewPort, Integer ID) {
+        // The network is known by its port from now on, also where its log panel is stored.
+        if (TOneNetworksNodeItem* item = FindNodeItemByNodeID(ID))
+            item->FCaptionStr = NewPort;
         FNodeokListForm->UpdateNodePortNevID(ID, NewPort);
         SysLog(Format(tr("Node: Node [%0.2d], com port changed: %s to %s"), {ID, OldPort, NewPort}));
     };
