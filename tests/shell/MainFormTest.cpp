@@ -485,3 +485,27 @@ TEST_F(MainFormTest, LogPanelsOnAtCloseAreStoredUnderTheNetworksCurrentPort)
     }
     EXPECT_FALSE(ini.SectionExists(QStringLiteral("NodeLogForms.ttyS4")));
 }
+
+// Once started, restoring the program brings all its windows back, not only the main window.
+TEST_F(MainFormTest, RestoringTheProgramRestoresItsMinimisedWindows)
+{
+    Start();
+    Window->show();
+    QCoreApplication::processEvents();
+    TOwnedPtr<TForm> deviceWindow = CreateOwned<TForm>(nullptr);
+    deviceWindow->show();
+    deviceWindow->showMinimized();
+    Window->showMinimized();
+    ASSERT_TRUE(deviceWindow->isMinimized());
+
+    Window->RestoreRequest();
+    EXPECT_FALSE(Window->isMinimized());
+    EXPECT_FALSE(deviceWindow->isMinimized());
+    EXPECT_TRUE(deviceWindow->isVisible());
+
+    // The same when the main window is restored by other means.
+    deviceWindow->showMinimized();
+    Window->showMinimized();
+    Window->showNormal();
+    EXPECT_FALSE(deviceWindow->isMinimized());
+}
