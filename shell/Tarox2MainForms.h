@@ -45,7 +45,7 @@ public:
     bool FNodeEnabled = false;
     Integer FNodeID = -1;
     Integer FIndex = -1;
-    // The port chosen in the add-network dialog.
+    // The network's port: chosen in the add-network dialog, or later in the network's node settings.
     QString FCaptionStr;
     QString FStatusStr;
     // Not owned.
