@@ -262,7 +262,6 @@ void TNodeListForm::CreateActions()
     FActions.TrendWindowOn->setCheckable(true);
     FActions.TrendWindowExist->setCheckable(true);
     FActions.LogWindowOnOff->setCheckable(true);
-    FActions.DeviceUserCalibration->setProperty("MenuCaption", tr("Device Calibration"));
 
     for (QAction* action :
          {FActions.DeviceDetecting, FActions.NodeSettings, FActions.PollingStartStop, FActions.DeviceSettings,
@@ -286,7 +285,17 @@ void TNodeListForm::CreateActions()
     FDeviceSettingMenu->addAction(FActions.DeviceSettings);
     FDeviceSettingMenu->addAction(FActions.LoadDeviceSettingsFromFile);
     FDeviceSettingMenu->addAction(FActions.SaveDeviceSettingsToFile);
-    add(FActions.DeviceUserCalibration);
+    // The calibration action under the menu's own caption: an item that follows the action and runs it.
+    QAction* calibration = FPopupMenu->addAction(tr("Device Calibration"));
+    calibration->setObjectName(QStringLiteral("DeviceCalibrationMenuItem"));
+    auto followCalibration = [this, calibration] {
+        calibration->setEnabled(FActions.DeviceUserCalibration->isEnabled());
+        calibration->setVisible(FActions.DeviceUserCalibration->isVisible());
+        calibration->setToolTip(FActions.DeviceUserCalibration->toolTip());
+    };
+    followCalibration();
+    connect(FActions.DeviceUserCalibration, &QAction::changed, calibration, followCalibration);
+    connect(calibration, &QAction::triggered, FActions.DeviceUserCalibration, &QAction::trigger);
     add(FActions.DeleteDevice);
     add(FActions.ClearSelectedDeviceCounters);
     add(FActions.ClearAllDeviceCounters);
@@ -983,6 +992,8 @@ void TNodeListForm::LeaveModemErrorState()
     FDeviceListView->setPalette(QPalette());
     FFormDisabledAtModemError = false;
     RepaintRows();
+    // Devices ticked in the network list meanwhile can be polled now.
+    UpdatePollingEnabled(true);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -1193,6 +1204,8 @@ void TNodeListForm::UpdatePollingEnabled(bool IncludeWindows)
     bool enabled = AnyRowTicked() || (EngineOps.VisibleTrendWindowNumbers && EngineOps.VisibleTrendWindowNumbers() > 0);
     if (IncludeWindows)
         enabled = enabled || (EngineOps.MeasWindowNumbers && EngineOps.MeasWindowNumbers() > 0);
+    // Without its modem the network cannot poll, whatever is ticked (the network list may still tick).
+    enabled = enabled && !FFormDisabledAtModemError;
     FActions.PollingStartStop->setEnabled(enabled);
     if (!enabled)
         SetPollingChecked(false);
@@ -1200,11 +1213,15 @@ void TNodeListForm::UpdatePollingEnabled(bool IncludeWindows)
 
 QPoint TNodeListForm::MeasWindowPosition() const
 {
-    if (Owner() == nullptr && ApplicationMainForm()) {
-        const QRect r = OuterRect(ApplicationMainForm());
+    // A network of the program (its window belongs to the main window) opens its measuring windows in the
+    // middle of the main window; the windows step aside themselves when several ask for the same spot.
+    QWidget* main = ApplicationMainForm();
+    if (main && main != this && (Owner() == nullptr || dynamic_cast<QWidget*>(Owner()) == main)) {
+        const QRect r = OuterRect(main);
         return QPoint(r.left() + (r.width() - 240) / 2, r.top() + (r.height() - 260) / 2);
     }
-    const QRect own = OuterRect(this);
+    // Otherwise just below this window, on the screen (also when it is a tab of another window).
+    const QRect own = isWindow() ? OuterRect(this) : QRect(mapToGlobal(QPoint(0, 0)), size());
     return QPoint(own.left(), own.top() + own.height());
 }
 
@@ -1660,8 +1677,10 @@ bool TNodeListForm::IsLogWindowOn()
 {
     bool on = false;
     if (FLogForm) {
+        // On is what the user switched, not what shows now: a docked panel does not show while the main
+        // window is hidden (as it is when it closes and keeps the panels) or behind another tab.
         auto* dock = qobject_cast<QDockWidget*>(FLogForm->parentWidget());
-        on = dock ? dock->isVisible() : FLogForm->isVisible();
+        on = dock ? !dock->isHidden() : !FLogForm->isHidden();
     }
     FActions.LogWindowOnOff->setChecked(on);
     return on;
@@ -1799,22 +1818,25 @@ void TNodeListForm::NodeSettingsExecute()
     SetFormTitleComName(selected);
     if (const TCommunicationPortListItem* item = FAddNetworkForm->GetSelectedComPortListItem())
         com->SetDTRChangeDisabled(item->DisabledModemDTRChanged());
-    if (com->Connected()) {
-        if (selected != com->Port()) {
-            com->Close();
-            com->SetPort(selected);
-        }
-        com->SetWaitTimeout(FMyNodeNetworkSettings->CycleTime());
-        com->SetGapTime(FMyNodeNetworkSettings->GapTime());
+    const bool wasOpen = com->Connected();
+    // Another way to the devices closes the port; the port name belongs to the mode, so the mode goes first.
+    com->SetComMode(TransportComMode(FMyNodeNetworkSettings->SelectedCommunicationMode()));
+    if (selected != com->Port()) {
+        com->Close();
+        com->SetPort(selected);
+    }
+    com->SetWaitTimeout(FMyNodeNetworkSettings->CycleTime());
+    com->SetGapTime(FMyNodeNetworkSettings->GapTime());
+    com->SetKestoModbusSettings(FMyNodeNetworkSettings->ModBusSettingsHolder());
+    if (wasOpen) {
         com->Open(true);
+        if (!alive)
+            return;
         if (!com->Connected())
             MessageDlg(tr("Error! Unable to open com port!"), mtError, {mbOK});
-    } else {
-        if (selected != com->Port())
-            com->SetPort(selected);
-        com->SetWaitTimeout(FMyNodeNetworkSettings->CycleTime());
-        com->SetGapTime(FMyNodeNetworkSettings->GapTime());
     }
+    if (!alive)
+        return;
     LeaveModemErrorState();
 }
 
@@ -1860,10 +1882,15 @@ void TNodeListForm::SaveDeviceSettingsToFileExecute()
     driver->ClearParamTableChecked();
     int marked = 0;
     if (holder && holder->Parameters()) {
+        // The device object's list is what the editor saves: it is marked for the read as the table is, and
+        // what an earlier transfer left in it goes.
         TParameterItems* items = holder->Parameters();
+        items->ClearAll_DownloadUploadCheckedState();
+        items->ClearAllStatusStr();
         for (int i = 0; i < items->Count(); ++i) {
-            const TParameterItem* item = items->GetItem(i);
+            TParameterItem* item = items->GetItem(i);
             if (item->Used()) {
+                item->SetCheckedForDownloadUpload(true);
                 driver->SetParamChecked(item->ParameterNumberID(), true);
                 ++marked;
             }

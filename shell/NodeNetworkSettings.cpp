@@ -4,6 +4,15 @@
 
 #include <algorithm>
 
+TComMode TransportComMode(TCommunicationMode Mode)
+{
+    switch (Mode) {
+    case tComMode_Bluetooth: return tComM_BluetoothBLE;
+    case tComMode_ModBusOverKBran: return tComM_KestoBRANModBUSOverHART;
+    default: return tComM_SerialPort;
+    }
+}
+
 TNodeNetworkSettingsHolder::TNodeNetworkSettingsHolder(TComponent* AOwner) : FOwner(AOwner)
 {
     FModBusSettingsHolder = Create<TMyKestoModbusSettings>(nullptr);

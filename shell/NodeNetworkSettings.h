@@ -7,11 +7,16 @@
 #pragma once
 
 #include "platform/Classes.h"
+#include "transport/ComEngine.h"
 
 class TComponent;
 class TMyKestoModbusSettings;
 
 enum TCommunicationMode : Byte { tComMode_SerialUsb, tComMode_Bluetooth, tComMode_ModBusOverKBran };
+
+// The transport's mode of a network's communication mode: Bluetooth goes over Bluetooth LE, the gateway mode
+// through the Modbus gateway, anything else through a serial port.
+TComMode TransportComMode(TCommunicationMode Mode);
 
 class TNodeNetworkSettingsHolder : public TPersistent
 {

@@ -38,6 +38,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindowStateChangeEvent>
 
 #include <utility>
 
@@ -204,6 +205,9 @@ void TTarox2_MainForm::AfterConstruction()
 
 TTarox2_MainForm::~TTarox2_MainForm()
 {
+    // Windows that go with this one move the focus: that must not reach the members going now.
+    disconnect(FFocusConnection);
+    FRestoreHandlerOn = false;
     // The base window hides and deletes the panels after this body: nothing they say may reach us then.
     for (QDockWidget* panel : {FMainLogFormDockPanel, FProjectDockPanel})
         if (panel)
@@ -217,6 +221,8 @@ TTarox2_MainForm::~TTarox2_MainForm()
 void TTarox2_MainForm::BeforeDestruction()
 {
     FClosing = true;
+    disconnect(FFocusConnection);
+    FRestoreHandlerOn = false;
     if (FCommunicationPortsList) {
         FCommunicationPortsList->OnStartUpdateCommList = nullptr;
         FCommunicationPortsList->OnUpdateProgressCommList = nullptr;
@@ -544,11 +550,15 @@ bool TTarox2_MainForm::event(QEvent* Event)
 void TTarox2_MainForm::DeferredStart()
 {
     setFocus();
-    if (!FAddNetworkForm) {
-        FAddNetworkForm = Create<TAddNetworkForm>(this);
-        FAddNetworkForm->SetCommunicationPortList(FCommunicationPortsList);
-        FAddNetworkForm->SetDefaultNetworkSettings(FDefaultNetworkSettings);
-    }
+    // From now on the program's windows come back with it when it is restored; the window last worked in is
+    // the one to bring to the front then.
+    FRestoreHandlerOn = true;
+    disconnect(FFocusConnection);
+    FFocusConnection = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now->window() && !FRestoringWindows)
+            FLastActiveWindow = now->window();
+    });
+    CreateAddNetworkForm();
     if (!FUnopenedFiles.isEmpty())
         MessageDlg(Format(tr("The file can not be opened: %s"), {FUnopenedFiles.join(QStringLiteral(", "))}),
                    mtInformation, {mbOK});
@@ -562,6 +572,37 @@ void TTarox2_MainForm::RestoreRequest()
         show();
     raise();
     activateWindow();
+    if (FRestoreHandlerOn)
+        RestoreApplicationWindows();
+}
+
+void TTarox2_MainForm::RestoreApplicationWindows()
+{
+    if (FRestoringWindows)
+        return;
+    FRestoringWindows = true;
+    // The program comes back as a whole: every window of it that is minimised, then the window the user
+    // last worked in goes to the front: a dialog that waits for an answer first.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isMinimized() && !window->isHidden())
+            window->showNormal();
+    QWidget* front = QApplication::activeModalWidget();
+    if (!front || !front->isVisible() || front == this)
+        front = FLastActiveWindow && FLastActiveWindow->isVisible() ? FLastActiveWindow.data() : this;
+    front->raise();
+    front->activateWindow();
+    FRestoringWindows = false;
+}
+
+void TTarox2_MainForm::changeEvent(QEvent* Event)
+{
+    QMainWindow::changeEvent(Event);
+    if (Event->type() != QEvent::WindowStateChange)
+        return;
+    // Restored from minimised by whatever means (the task bar, the window manager).
+    const auto* change = static_cast<QWindowStateChangeEvent*>(Event);
+    if (FRestoreHandlerOn && (change->oldState() & Qt::WindowMinimized) && !isMinimized())
+        RestoreApplicationWindows();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -682,13 +723,20 @@ TOneNetworksNodeItem* TTarox2_MainForm::FindNodeItemByPortName(const QString& Na
     return nullptr;
 }
 
+void TTarox2_MainForm::CreateAddNetworkForm()
+{
+    if (FAddNetworkForm)
+        return;
+    FAddNetworkForm = Create<TAddNetworkForm>(this);
+    FAddNetworkForm->SetDefaultNetworkSettings(FDefaultNetworkSettings);
+    // The modem's own settings, its loop power and resistor switches are reached through the modem settings
+    // window; this version has none, so the dialog gets no handler for them and offers no such button.
+    FAddNetworkForm->SetCommunicationPortList(FCommunicationPortsList);
+}
+
 bool TTarox2_MainForm::AddNetwork()
 {
-    if (!FAddNetworkForm) {
-        FAddNetworkForm = Create<TAddNetworkForm>(this);
-        FAddNetworkForm->SetCommunicationPortList(FCommunicationPortsList);
-        FAddNetworkForm->SetDefaultNetworkSettings(FDefaultNetworkSettings);
-    }
+    CreateAddNetworkForm();
     if (FNodeNums >= MaxNodeNums) {
         MessageDlg(Format(tr("The maximum number of nodes: %d, you can not create more!"), {MaxNodeNums}),
                    mtInformation, {mbOK});
@@ -732,11 +780,7 @@ bool TTarox2_MainForm::AddNetwork()
 
     // 10. The transport engine.
     TComEngine* engine = Create<TComEngine>();
-    switch (settings ? static_cast<int>(settings->SelectedCommunicationMode()) : 0) {
-    case 1: engine->SetComMode(tComM_BluetoothBLE); break;
-    case 2: engine->SetComMode(tComM_KestoBRANModBUSOverHART); break;
-    default: engine->SetComMode(tComM_SerialPort); break;
-    }
+    engine->SetComMode(TransportComMode(settings ? settings->SelectedCommunicationMode() : tComMode_SerialUsb));
     engine->SetPort(port);
     if (settings) {
         engine->SetWaitTimeout(settings->CycleTime());
@@ -932,6 +976,9 @@ void TTarox2_MainForm::BindNetworkListEvents()
 void TTarox2_MainForm::BindNodeWindowEvents(TNodeListForm* Form)
 {
     Form->OnChangeNodeSettings = [this](TObject*, const QString& OldPort, const QString& NewPort, Integer ID) {
+        // The network is known by its port from now on, also where its log panel is stored.
+        if (TOneNetworksNodeItem* item = FindNodeItemByNodeID(ID))
+            item->FCaptionStr = NewPort;
         FNodeokListForm->UpdateNodePortNevID(ID, NewPort);
         SysLog(Format(tr("Node: Node [%0.2d], com port changed: %s to %s"), {ID, OldPort, NewPort}));
     };

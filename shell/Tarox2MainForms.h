@@ -10,6 +10,7 @@
 #include "transport/CommPortListHolder.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -44,7 +45,7 @@ public:
     bool FNodeEnabled = false;
     Integer FNodeID = -1;
     Integer FIndex = -1;
-    // The port chosen in the add-network dialog.
+    // The network's port: chosen in the add-network dialog, or later in the network's node settings.
     QString FCaptionStr;
     QString FStatusStr;
     // Not owned.
@@ -126,6 +127,9 @@ public:
 
     // The restore request of a second copy.
     void RestoreRequest();
+    // Brings the program's windows back: every minimised one, then the one last worked in to the front.
+    // Runs whenever the main window is restored, once the window has made its deferred start.
+    void RestoreApplicationWindows();
 
     // ---- what the windows and tests look at
     // The actions the window changes after their creation, set once where they are created; each keeps its
@@ -184,6 +188,7 @@ protected:
     void showEvent(QShowEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
     bool event(QEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
     void CreateActionsAndMenus();
@@ -192,6 +197,8 @@ private:
     void CreateDocking();
     void StartPortList();
     void DeferredStart();
+    // The program's one add-network dialog, made once.
+    void CreateAddNetworkForm();
     void SysLog(const QString& Msg);
 
     // Port list events.
@@ -252,6 +259,10 @@ private:
     bool FClosing = false;
     bool FSettingsSaved = false;
     bool FQuitRequested = false;
+    bool FRestoreHandlerOn = false;
+    bool FRestoringWindows = false;
+    QPointer<QWidget> FLastActiveWindow;
+    QMetaObject::Connection FFocusConnection;
 
     QMdiArea* FMdiArea = nullptr;
     QMenu* FNodeLogMenu = nullptr;

@@ -240,6 +240,8 @@ void TAddNetworkForm::ConnectControls()
 
 void TAddNetworkForm::SetNetworkSettings(TNodeNetworkSettingsHolder* Value)
 {
+    // The one dialog serves every network: the port of the network edited before is not this one's.
+    FBelepoComport.clear();
     if (Value)
         FAktNetworkSettings->Assign(Value);
     RefreshAllNetworkSettingsFromOut();
@@ -419,7 +421,9 @@ void TAddNetworkForm::RefreshModemButtons()
     const bool moreModem = item && item->HasMoreModemSettings() && !gateway;
     FMoreModemGomb->setVisible(moreModem);
     FMoreModemGomb->setEnabled(moreModem && item->EnabledMoreModemSettings() && bool(FOnClickMoreModemSettingsGomb));
-    const bool lprs = item && item->HasMoreModemSettings() && item->EnabledMoreModemSettings();
+    // Without a way to send their states the two switches would only spring back: they show only then.
+    const bool lprs = item && item->HasMoreModemSettings() && item->EnabledMoreModemSettings()
+                      && bool(OnMoreModemSettingsSendCmd);
     FLPGomb->setVisible(lprs);
     FRSGomb->setVisible(lprs);
     FLPGomb->setEnabled(lprs);
@@ -684,6 +688,7 @@ void TAddNetworkForm::CommListUpdateEnded()
 
 void TAddNetworkForm::SelectEntryPort()
 {
+    FBelepoComport.clear();
     const QString name = GetSelectedComPort();
     const TCommunicationPortListItem* item =
         FCommunationPortLista && !name.isEmpty()

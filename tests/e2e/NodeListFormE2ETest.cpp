@@ -4,7 +4,9 @@
 // modem-error state.
 #include "NetworkE2ESupport.h"
 
+#include "drivers/DevGeneric.h"
 #include "drivers/HARTQelGeneric.h"
+#include "parameters/parametercontener.h"
 #include "platform/BluetoothDevices.h"
 #include "platform/DeviceChangeNotifier.h"
 #include "platform/PortSources.h"
@@ -15,6 +17,7 @@
 #include "shell/ScanningNetworkForms.h"
 #include "shell/addNetworkForms.h"
 #include "transport/CommPortListHolder.h"
+#include "transport/MyKestoModbusSettings.h"
 #include "support/FakeBluetoothDevices.h"
 
 #include <QAction>
@@ -85,7 +88,7 @@ protected:
     }
 
     // The window with its engine and transport, the port closed, scanning addresses 0 to 4.
-    void Start()
+    void Start(TComponent* Owner = nullptr)
     {
         Host.SetModel(&Line);
         Host.Start();
@@ -99,7 +102,7 @@ protected:
         Net = Create<TNodeTestNetwork>(nullptr, 2);
         Net->SetComEngine(com);
         Net->SetOnlyFirstDetect(false);
-        Form.reset(Create<TNodeListForm>(nullptr, 2));
+        Form.reset(Create<TNodeListForm>(Owner, 2));
         Form->SetHartNetwork(Net);
         Form->SetFormTitleComName(Port);
         TOwnedPtr<TNodeNetworkSettingsHolder> settings = CreateOwned<TNodeNetworkSettingsHolder>(nullptr);
@@ -134,7 +137,10 @@ protected:
             ++PollingStops;
             Polling = false;
         };
-        ops.ShowDeviceMeroAblak = [this](Byte dev, Integer, Integer) { Shown.push_back(dev); };
+        ops.ShowDeviceMeroAblak = [this](Byte dev, Integer left, Integer top) {
+            Shown.push_back(dev);
+            ShownAt.push_back(QPoint(left, top));
+        };
         ops.HideDeviceMeroAblak = [this](Byte dev) { Hidden.push_back(dev); };
         ops.HideAllDeviceMeroAblak = [this] { ++HideAll; };
     }
@@ -175,6 +181,7 @@ protected:
     int PollingStarts = 0;
     int PollingStops = 0;
     std::vector<Byte> Shown;
+    std::vector<QPoint> ShownAt;
     std::vector<Byte> Hidden;
     int HideAll = 0;
 };
@@ -312,6 +319,55 @@ TEST_F(NodeListFormE2ETest, TickingAndPollingGoThroughTheEngineOperations)
     Net->RaisePollingStart();
     EXPECT_TRUE(A("Action_PollingStartStop")->isChecked());
     EXPECT_FALSE(A("Action_DeviceDetecting")->isEnabled());
+}
+
+// The program's networks belong to its main window: their measuring windows open in the 240 x 260 area in
+// the middle of it.
+TEST_F(NodeListFormE2ETest, MeasuringWindowsOpenInTheMiddleOfTheMainWindow)
+{
+    AddDevice(QStringLiteral("ln330"), 1, 0x000331);
+    AddDevice(QStringLiteral("lp330"), 2, 0x000332);
+    TOwnedPtr<TForm> mainWindow = CreateOwned<TForm>(nullptr);
+    mainWindow->setGeometry(100, 50, 1000, 700);
+    QWidget* before = ApplicationMainForm();
+    SetApplicationMainForm(mainWindow.get());
+    Start(mainWindow.get());
+    const bool detected = Detect();
+    Form->DeviceListView()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    Form->PollingON();
+    Form->DeviceListView()->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    SetApplicationMainForm(before);
+    Form.reset();
+    ASSERT_TRUE(detected);
+    // Both ask for the same corner; the windows themselves step the second one aside.
+    EXPECT_EQ(ShownAt, (std::vector<QPoint>{QPoint(480, 270), QPoint(480, 270)}));
+}
+
+// The network list ticks devices through MeasWindowOnOFF: both lists show the same ticks, and without its
+// modem the network does not offer polling whatever is ticked, until the modem is back.
+TEST_F(NodeListFormE2ETest, TicksFromTheNetworkListInTheModemErrorState)
+{
+    AddDevice(QStringLiteral("ln330"), 1, 0x000331);
+    AddDevice(QStringLiteral("lp330"), 2, 0x000332);
+    Start();
+    ASSERT_TRUE(Detect());
+    Form->MeasWindowOnOFF(0, true);
+    EXPECT_TRUE(Form->RowChecked(0));
+    EXPECT_TRUE(A("Action_PollingStartStop")->isEnabled());
+
+    Form->SetEnableDisableFormAtModemError(false);
+    EXPECT_FALSE(Form->RowChecked(0));
+    EXPECT_FALSE(A("Action_PollingStartStop")->isEnabled());
+    Form->MeasWindowOnOFF(1, true);
+    EXPECT_TRUE(Form->RowChecked(1));
+    EXPECT_EQ(Ticks, (std::vector<std::pair<Integer, bool>>{{0, true}, {0, false}, {1, true}}));
+    EXPECT_FALSE(A("Action_PollingStartStop")->isEnabled());
+    EXPECT_TRUE(Shown.empty());
+
+    // The modem is back: the ticked device can be polled.
+    Form->SetEnableDisableFormAtModemError(true);
+    EXPECT_TRUE(A("Action_PollingStartStop")->isEnabled());
+    EXPECT_TRUE(Form->RowChecked(1));
 }
 
 TEST_F(NodeListFormE2ETest, ThePortVanishingPutsTheWindowIntoTheModemErrorStateOnce)
@@ -685,6 +741,61 @@ TEST_F(NodeListFormE2ETest, NodeSettingsGoToTheTransport)
     EXPECT_EQ(Net->ComEngine()->GapTime(), 300);
     EXPECT_EQ(Form->Caption(), "Node 02[" + Port + "] - Device list...");
     Form->SetAddNetworkForm(nullptr);
+}
+
+// The node settings dialog may change the way to the devices: the transport follows its mode and its
+// gateway settings, not only its port and times.
+TEST_F(NodeListFormE2ETest, NodeSettingsChangeTheTransportsModeAndGatewaySettings)
+{
+    Start();
+    TOwnedPtr<TAddNetworkForm> dialog = CreateOwned<TAddNetworkForm>(nullptr);
+    Form->SetAddNetworkForm(dialog.get());
+    Form->MyNodeNetworkSettings()->SetSelectedComPort(Port);
+    const QString device = QStringLiteral("C0:FF:EE:00:00:01");
+    Dialogs.AnswerModal([&](TCustomForm*) {
+        TNodeNetworkSettingsHolder* settings = dialog->AktNetworkSettings();
+        settings->ModBusSettingsHolder()->SetDeviceMBusAddress(7);
+        settings->SetSelectedCommunicationMode(tComMode_Bluetooth);
+        settings->SetSelectedComPort(device);
+        return mrOk;
+    });
+    Form->NodeSettingsShow();
+    Form->SetAddNetworkForm(nullptr);
+    TComEngine* com = Net->ComEngine();
+    EXPECT_EQ(com->ComMode(), tComM_BluetoothBLE);
+    EXPECT_EQ(com->Port(), device);
+    EXPECT_EQ(com->KestoModbusSettings()->DeviceMBusAddress(), 7);
+    EXPECT_EQ(Form->MyNodeNetworkSettings()->SelectedCommunicationMode(), tComMode_Bluetooth);
+}
+
+// A save that reads the device first marks the device object's list for the read as it marks the driver's
+// table, and clears what an earlier transfer left there.
+TEST_F(NodeListFormE2ETest, ASaveWithReadMarksTheDeviceObjectsParameters)
+{
+    AddDevice(QStringLiteral("ln330"), 1, 0x000331);
+    Start();
+    ASSERT_TRUE(Detect());
+    TEditorCalls calls;
+    Form->SettingsFileEditorFactory = [&](TComponent*, TDev_HartGeneric* device) {
+        return std::make_unique<TFakeSettingsEditor>(calls, device);
+    };
+    TParameterItems* items =
+        static_cast<TDev_HartGeneric*>(Net->GetDevice_(0))->DeviceParameterHolder()->Parameters();
+    ASSERT_GT(items->Count(), 0);
+    for (int i = 0; i < items->Count(); ++i)
+        items->GetItem(i)->SetCheckedForDownloadUpload(!items->GetItem(i)->Used());
+    Form->SelectRow(0);
+    ASSERT_TRUE(A("Action_SaveDeviceSettingsToFile")->isEnabled());
+    A("Action_SaveDeviceSettingsToFile")->trigger();
+    ASSERT_TRUE(WaitFor([this] { return Net->GetSystemStatus() == sys_stat_IDLE && Form->isEnabled(); }));
+    EXPECT_EQ(calls.Calls, (QStringList{"dialog", "save 0 settings.par"}));
+    int used = 0;
+    for (int i = 0; i < items->Count(); ++i) {
+        const TParameterItem* item = items->GetItem(i);
+        used += item->Used() ? 1 : 0;
+        EXPECT_EQ(item->CheckedForDownloadUpload(), item->Used()) << item->ParameterNumberID();
+    }
+    EXPECT_GT(used, 0);
 }
 
 // Without the engine's polling-state operation the window follows its own start and stop: a click on the

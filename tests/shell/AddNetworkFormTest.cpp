@@ -179,6 +179,40 @@ TEST_F(AddNetworkFormTest, EditingANodeKeepsItsOwnPortAndFreesItOnAChange)
     EXPECT_TRUE(Form->BelepoComport().isEmpty());
 }
 
+// The one dialog edits every network in turn: the port of the network edited before is not the next one's.
+TEST_F(AddNetworkFormTest, TheEntryPortIsTheEditedNetworksOwnOnly)
+{
+    Item("ttyS0")->SetUsed(true);
+    TOwnedPtr<TNodeNetworkSettingsHolder> first = CreateOwned<TNodeNetworkSettingsHolder>(nullptr);
+    first->SetSelectedComPort("ttyS0");
+    Form->SetNodeID(0);
+    Form->SetNetworkSettings(first.get());
+    EXPECT_EQ(RunDialog([](TAddNetworkForm* f) { f->CancelGomb()->click(); }), mrCancel);
+    EXPECT_EQ(Form->BelepoComport(), "ttyS0");
+
+    // The second network's port has gone from the list: it has no entry port, so the first network's port is
+    // as busy as any other, and choosing a free one frees nothing.
+    TOwnedPtr<TNodeNetworkSettingsHolder> second = CreateOwned<TNodeNetworkSettingsHolder>(nullptr);
+    second->SetSelectedComPort("ttyS9");
+    Form->SetNodeID(1);
+    Form->SetNetworkSettings(second.get());
+    EXPECT_TRUE(Form->BelepoComport().isEmpty());
+    const QString inUse = "The selected com port (ttyS0) already in use!\r\nChoose another port?";
+    EXPECT_EQ(RunDialog([this](TAddNetworkForm* f) {
+                  EXPECT_TRUE(f->BelepoComport().isEmpty());
+                  Choose("ttyS0");
+                  Dialogs.AnswerMessage(mrYes);
+                  f->OKGomb()->click();
+                  EXPECT_EQ(f->ModalResult(), mrNone);
+                  Choose("ttyS1");
+                  f->OKGomb()->click();
+              }),
+              mrOk);
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{inUse});
+    EXPECT_TRUE(Item("ttyS0")->Used());
+    EXPECT_TRUE(Item("ttyS1")->Used());
+}
+
 TEST_F(AddNetworkFormTest, OKWithoutAChoiceAsksForOne)
 {
     const TModalResult result = RunDialog([this](TAddNetworkForm* f) {
@@ -239,6 +273,25 @@ TEST_F(AddNetworkFormTest, ModemButtonsOnlyForAModemPort)
     });
     using T = std::tuple<QString, bool, bool>;
     EXPECT_EQ(sent, (QList<T>{T{"ttyUSB0", false, true}, T{"ttyUSB0", true, true}}));
+}
+
+// Until something can send the modem's loop-power and resistor states, their switches would only spring back
+// when pressed: the dialog does not show them, and the further settings button stays disabled without its
+// window.
+TEST_F(AddNetworkFormTest, NoModemButtonWithoutItsHandler)
+{
+    RunDialog([&](TAddNetworkForm* f) {
+        Choose("ttyUSB0");
+        EXPECT_TRUE(f->LPGomb()->isHidden());
+        EXPECT_TRUE(f->RSGomb()->isHidden());
+        EXPECT_FALSE(f->MoreModemSettingsGomb()->isEnabled());
+        f->OnMoreModemSettingsSendCmd = [](TObject*, const QString&, bool, bool) { return true; };
+        Choose("ttyS0");
+        Choose("ttyUSB0");
+        EXPECT_FALSE(f->LPGomb()->isHidden());
+        EXPECT_FALSE(f->RSGomb()->isHidden());
+        f->CancelGomb()->click();
+    });
 }
 
 TEST_F(AddNetworkFormTest, FurtherModemSettingsAnswers)

@@ -5,6 +5,7 @@
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "shell/AboutForms.h"
 #include "shell/ProgramSettingsForms.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Localizer.h"
 
 #include "platform/BluetoothDevices.h"
@@ -440,4 +441,71 @@ TEST_F(MainFormTest, TheWindowsPlacementIsStoredAtCloseAndRestoredAtTheNextStart
         QStringLiteral("The stored place of the main window is damaged: the window opens at its default place.")));
     EXPECT_EQ(TMemIniFile(IniName).ReadString(QStringLiteral("MainForm"), QStringLiteral("Width"), QString()),
               QStringLiteral("wide"));
+}
+
+// A network's log panel that is on when the program closes is stored, docked or floating, under the port the
+// network has then, also when the node settings changed it.
+TEST_F(MainFormTest, LogPanelsOnAtCloseAreStoredUnderTheNetworksCurrentPort)
+{
+    Start();
+    Window->show();
+    ASSERT_TRUE(Add(QStringLiteral("ttyS4")));
+    ASSERT_TRUE(Add(QStringLiteral("ttyS5")));
+    for (int i = 0; i < 2; ++i)
+        Window->GetNodeItem(i)->SetNodeLogFormVisible(true);
+    ASSERT_FALSE(Window->GetNodeItem(0)->FNodeLogFormDockPanel->isFloating());
+
+    // The first network moves to ttyS7 through its node settings.
+    TNodeListForm* node = Window->GetNodeItem(0)->FNodeForm;
+    Dialogs.AnswerModal([this](TCustomForm* form) {
+        auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
+        if (!dialog)
+            return mrCancel;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return dialog->RefreshModeState() == tSRefM_Idle
+                       && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
+            },
+            20000));
+        dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(QStringLiteral("ttyS7")));
+        dialog->OKGomb()->click();
+        return mrNone;
+    });
+    node->NodeSettingsShow();
+    ASSERT_EQ(Window->FindNodeItemByPortName(QStringLiteral("ttyS7")), Window->GetNodeItem(0));
+
+    Window->close();
+    TMemIniFile ini(IniName);
+    EXPECT_EQ(ini.ReadSection(QStringLiteral("NodeLogForms")),
+              (QStringList{QStringLiteral("ttyS7"), QStringLiteral("ttyS5")}));
+    for (const char* port : {"ttyS7", "ttyS5"}) {
+        const QString section = QStringLiteral("NodeLogForms.") + QLatin1String(port);
+        EXPECT_EQ(ini.ReadInteger(section, QStringLiteral("Docked_State_Index"), -9), 3) << port;
+        EXPECT_TRUE(ini.ReadBool(section, QStringLiteral("Visible"), false)) << port;
+    }
+    EXPECT_FALSE(ini.SectionExists(QStringLiteral("NodeLogForms.ttyS4")));
+}
+
+// Once started, restoring the program brings all its windows back, not only the main window.
+TEST_F(MainFormTest, RestoringTheProgramRestoresItsMinimisedWindows)
+{
+    Start();
+    Window->show();
+    QCoreApplication::processEvents();
+    TOwnedPtr<TForm> deviceWindow = CreateOwned<TForm>(nullptr);
+    deviceWindow->show();
+    deviceWindow->showMinimized();
+    Window->showMinimized();
+    ASSERT_TRUE(deviceWindow->isMinimized());
+
+    Window->RestoreRequest();
+    EXPECT_FALSE(Window->isMinimized());
+    EXPECT_FALSE(deviceWindow->isMinimized());
+    EXPECT_TRUE(deviceWindow->isVisible());
+
+    // The same when the main window is restored by other means.
+    deviceWindow->showMinimized();
+    Window->showMinimized();
+    Window->showNormal();
+    EXPECT_FALSE(deviceWindow->isMinimized());
 }

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QTreeWidget>
 
 namespace {
@@ -201,4 +202,28 @@ TEST(NodeListForm, DetectWithAPortThatDoesNotOpenWarns)
     EXPECT_FALSE(form->Action("Action_StopDeviceDetecting")->isEnabled());
     // Polling cannot start either.
     EXPECT_FALSE(form->Action("Action_PollingStartStop")->isEnabled());
+}
+
+// The list's pop-up menu names the calibration action "Device Calibration"; its item follows the action.
+TEST(NodeListForm, ThePopupMenuOffersDeviceCalibration)
+{
+    TOwnedPtr<TNodeListForm> form = CreateOwned<TNodeListForm>(nullptr, 1);
+    QAction* action = form->Actions().DeviceUserCalibration;
+    EXPECT_EQ(action->text(), "Calibration");
+    QAction* item = nullptr;
+    for (QAction* a : form->DeviceListViewPopupMenu()->actions()) {
+        EXPECT_NE(a->text(), "Calibration");
+        if (a->text() == "Device Calibration")
+            item = a;
+    }
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->isEnabled());
+    action->setEnabled(true);
+    EXPECT_TRUE(item->isEnabled());
+    int triggered = 0;
+    QObject::connect(action, &QAction::triggered, [&] { ++triggered; });
+    item->trigger();
+    EXPECT_EQ(triggered, 1);
+    action->setEnabled(false);
+    EXPECT_FALSE(item->isEnabled());
 }
