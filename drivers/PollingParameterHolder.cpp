@@ -572,7 +572,7 @@ bool TPollingParameterHolder::GetParametersFromXMLNode(pugi::xml_node aXMLRoot, 
         Integer pid = 0, unitCode = 0, group = 0;
         double value = 0;
         if (!present || !TryStrToInt(AttributeText(child, names[0]), pid)
-            || !TryStrToFloat(AttributeText(child, names[2]), value)
+            || !TextValueToFloat(AttributeText(child, names[2]), value)
             || !TryStrToInt(AttributeText(child, names[4]), unitCode)
             || !TryStrToInt(AttributeText(child, names[5]), group))
             continue;

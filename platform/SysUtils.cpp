@@ -1007,6 +1007,26 @@ bool TryStrToFloat(const QString& S, double& Value)
     return TryStrToFloat(S, Value, UserFormatSettings());
 }
 
+namespace {
+TTextValueToFloat& InstalledTextValueToFloat()
+{
+    static TTextValueToFloat conversion;
+    return conversion;
+}
+} // namespace
+
+bool TextValueToFloat(const QString& Text, double& Value)
+{
+    if (const TTextValueToFloat& conversion = InstalledTextValueToFloat())
+        return conversion(Text, Value);
+    return TryStrToFloat(Text, Value);
+}
+
+void SetTextValueToFloat(TTextValueToFloat Conversion)
+{
+    InstalledTextValueToFloat() = std::move(Conversion);
+}
+
 bool TryStrToFloat(const QString& S, Single& Value, const TFormatSettings& FS)
 {
     return ParseFloat(S, Value, FS);

@@ -11,6 +11,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -135,6 +136,13 @@ bool TryStrToFloat(const QString& S, Single& Value, const TFormatSettings& FS);
 bool TryStrToFloat(const QString& S, Single& Value);
 Extended StrToFloatDef(const QString& S, Extended Default, const TFormatSettings& FS);
 Extended StrToFloatDef(const QString& S, Extended Default);
+
+// The conversion of a number held as text in a loosely typed value (an XML attribute, say) to a double.
+// The program installs its own at start (it also takes the user's decimal separator where the program's
+// differs); until then, and after an empty function is installed, TryStrToFloat with the user's settings.
+using TTextValueToFloat = std::function<bool(const QString& Text, double& Value)>;
+bool TextValueToFloat(const QString& Text, double& Value);
+void SetTextValueToFloat(TTextValueToFloat Conversion);
 
 // ---------------------------------------------------------------------------------------------------------
 // Integer texts: a leading sign, leading blanks, decimal or hexadecimal with "$" or "0x". StrToInt raises

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLocale>
 #include <QLockFile>
 #include <QStandardPaths>
 
@@ -37,6 +38,14 @@ Cardinal ProgramVarR8FromStr(const QString& Text, double& Value, const TFormatSe
         return E_INVALIDARG_RESULT;
     Value = result;
     return S_OK_RESULT;
+}
+
+void InstallProgramTextValueToFloat()
+{
+    const QChar userSeparator = QLocale::system().decimalPoint().front();
+    SetTextValueToFloat([userSeparator](const QString& Text, double& Value) {
+        return ProgramVarR8FromStr(Text, Value, UserFormatSettings(), userSeparator) == S_OK_RESULT;
+    });
 }
 
 // ---------------------------------------------------------------------------------------------------------

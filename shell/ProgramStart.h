@@ -31,6 +31,10 @@ constexpr Cardinal E_INVALIDARG_RESULT = 0x80070057u;
 Cardinal ProgramVarR8FromStr(const QString& Text, double& Value, const TFormatSettings& ProgramSettings,
                              QChar UserDecimalSeparator);
 
+// Makes ProgramVarR8FromStr, with the program's number settings and the system locale's decimal separator,
+// the program's conversion of text values to numbers (TextValueToFloat). Run once at start.
+void InstallProgramTextValueToFloat();
+
 // The one running copy of the program. The first copy holds a lock file and listens on a local socket; a
 // later copy that finds the lock taken sends its program path over the socket and ends. The first copy
 // restores its main window only when the path is its own: a copy started from another folder finds nothing

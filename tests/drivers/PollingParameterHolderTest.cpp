@@ -1,6 +1,7 @@
 // The polling-parameter table: rows by number, updates with their unit rules, notifications and the XML node.
 #include "drivers/PollingParameterHolder.h"
 
+#include "platform/SysUtils.h"
 #include "platform/XmlDoc.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +163,25 @@ TEST_F(PollingTableTest, XmlNodeRoundTrip)
 
     EXPECT_FALSE(Holder->AddParametersToXMLNode(pugi::xml_node(), QStringLiteral("X")));
     EXPECT_FALSE(Holder->AddParametersToXMLNode(root, QString()));
+}
+
+TEST_F(PollingTableTest, AValueIsReadThroughTheProgramsTextConversion)
+{
+    // A file written where the user's decimal separator is a comma: the program's conversion takes it.
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(R"(<Root><P RecordCount="1"><Item PID="72" CaptionName="a" Value="12,5" Unit="" )"
+                                R"(UnitCode="0" Group="-1"/></P></Root>)"));
+    QStringList seen;
+    SetTextValueToFloat([&](const QString& text, double& value) {
+        seen << text;
+        return TryStrToFloat(QString(text).replace(QLatin1Char(','), QLatin1Char('.')), value,
+                             TFormatSettings::Invariant());
+    });
+    const bool read = Holder->GetParametersFromXMLNode(doc.child("Root"), nullptr, QStringLiteral("P"));
+    SetTextValueToFloat({});
+    ASSERT_TRUE(read);
+    EXPECT_EQ(seen, QStringList{"12,5"});
+    EXPECT_EQ(Table->FoundItem(72)->Value(), 12.5);
 }
 
 TEST_F(PollingTableTest, ADamagedXmlNodeChangesNothing)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -60,6 +62,21 @@ TEST(ProgramStartTest, NumberWithEitherDecimalSeparator)
         EXPECT_EQ(ProgramVarR8FromStr(QString::fromLatin1(c.text), value, program, c.user), c.result) << c.text;
         EXPECT_DOUBLE_EQ(value, c.value) << c.text;
     }
+}
+
+TEST(ProgramStartTest, TheProgramsConversionIsTheOneTextValuesGoThrough)
+{
+    InstallProgramTextValueToFloat();
+    const QChar user = QLocale::system().decimalPoint().front();
+    const QChar program = UserFormatSettings().DecimalSeparator;
+    double value = 0;
+    EXPECT_TRUE(TextValueToFloat(QStringLiteral("2") + user + QStringLiteral("5"), value));
+    EXPECT_DOUBLE_EQ(value, 2.5);
+    EXPECT_TRUE(TextValueToFloat(QStringLiteral("3") + program + QStringLiteral("5"), value));
+    EXPECT_DOUBLE_EQ(value, 3.5);
+    EXPECT_FALSE(TextValueToFloat(QStringLiteral("abc"), value));
+    EXPECT_DOUBLE_EQ(value, 3.5);
+    SetTextValueToFloat({});
 }
 
 namespace {
