@@ -587,6 +587,8 @@ void WriteModemFields(TCommunicationPortListItem* aItem, Integer aRowIndex, cons
 #include "transport/MUT847TComPort.h"
 
 #include <QCoreApplication>
+#include <QDebug>
+#include <QSet>
 #include <QTimer>
 
 // The state of a running pairing pass.
@@ -611,6 +613,16 @@ struct TCPLSnapshot
     TOwnedPtr<TFTDI_DeviceNodeItems> FTDI;
     bool FTDIAvailable = false;
     QList<TBluetoothSerialPortInfo> BTPorts;
+    QList<TBluetoothDeviceInfo> BTPaired;
+    // Why the paired devices' names are missing; empty when they could be read.
+    QString BTNamesReason;
+
+    void ReadBluetooth(const IBluetoothDevices& aBluetooth)
+    {
+        BTNamesReason = aBluetooth.NamesUnavailableReason();
+        BTPaired = aBluetooth.PairedDevices();
+        BTPorts = aBluetooth.SerialPorts();
+    }
 };
 
 void TCommPortListEventLink::AssignTo(TPersistent* Dest)
@@ -944,7 +956,7 @@ TCPLSnapshot TCommunicationPortList::TakeSnapshot() const
         snapshot.FTDI = CreateOwned<TFTDI_DeviceNodeItems>(nullptr);
         snapshot.FTDI->Assign(reader->FTDI_DeviceInfoList());
     }
-    snapshot.BTPorts = FSources.Bluetooth->SerialPorts();
+    snapshot.ReadBluetooth(*FSources.Bluetooth);
     return snapshot;
 }
 
@@ -1343,14 +1355,52 @@ Integer TCommunicationPortList::FindBLEDevicesByName(const QString&, TMUT847BTPo
 void TCommunicationPortList::RefreshBlueToothPortInfos()
 {
     TCPLSnapshot snapshot;
-    snapshot.BTPorts = FSources.Bluetooth->SerialPorts();
+    snapshot.ReadBluetooth(*FSources.Bluetooth);
     BeginUpdate();
     RefreshBlueToothPortInfos(snapshot);
     EndUpdate();
 }
 
+void TCommunicationPortList::ReportBluetoothGaps(const TCPLSnapshot& aSnapshot)
+{
+    // Why the modems cannot be told by name: once, until the reason changes.
+    if (aSnapshot.BTNamesReason != FLoggedBTNamesReason) {
+        FLoggedBTNamesReason = aSnapshot.BTNamesReason;
+        if (!FLoggedBTNamesReason.isEmpty())
+            qWarning().noquote() << QStringLiteral("Port list: ") + FLoggedBTNamesReason
+                                        + QStringLiteral(" Classic Bluetooth modems are not recognised.");
+    }
+    // A paired modem is reached only through a serial port bound to it, which takes the administrator here:
+    // each modem without one is named once (again after it had one).
+    const KnownModems::TKnownModemRow* row =
+        KnownModems::Row(KnownModems::RowOfGroup(KnownModems::GroupClassicBluetooth));
+    if (!row)
+        return;
+    const QString prefix = KnownModems::PatternPrefix(QString::fromUtf8(row->DescriptionPattern));
+    QSet<QString> unbound;
+    for (const TBluetoothDeviceInfo& device : aSnapshot.BTPaired) {
+        if (!device.Name.contains(prefix))
+            continue;
+        const bool hasPort =
+            std::any_of(aSnapshot.BTPorts.cbegin(), aSnapshot.BTPorts.cend(), [&](const TBluetoothSerialPortInfo& p) {
+                return p.Address.compare(device.Address, Qt::CaseInsensitive) == 0;
+            });
+        if (hasPort)
+            continue;
+        unbound.insert(device.Address);
+        if (FLoggedUnboundBTModems.contains(device.Address))
+            continue;
+        qWarning().noquote() << QStringLiteral("Port list: the Bluetooth modem \"%1\" (%2) is paired but has no serial "
+                                               "port, so it is not offered. Bind one as administrator: rfcomm bind <n> "
+                                               "%2 (n: a free number; the port is then rfcomm<n>).")
+                                    .arg(device.Name, device.Address);
+    }
+    FLoggedUnboundBTModems = unbound;
+}
+
 void TCommunicationPortList::RefreshBlueToothPortInfos(const TCPLSnapshot& aSnapshot)
 {
+    ReportBluetoothGaps(aSnapshot);
     if (!FtempComportBTPairSearch->IsCommandEngineIdle() || FSafetyTimer->Enabled() || IsModemTestProgress()
         || FRefreshBTPortOsszerendelesProgress)
         return;

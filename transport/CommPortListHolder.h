@@ -7,6 +7,7 @@
 #include "foundation/BaseItem.h"
 #include "platform/Thread.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -635,6 +636,8 @@ private:
     void RefreshComportList(const TCPLSnapshot& aSnapshot, bool aCheckUsedState, bool aNotListCreateList);
     void RefreshUSBModems(const TCPLSnapshot& aSnapshot);
     void RefreshBlueToothPortInfos(const TCPLSnapshot& aSnapshot);
+    // Logs why the paired devices' names are missing, and each paired modem that has no serial port.
+    void ReportBluetoothGaps(const TCPLSnapshot& aSnapshot);
     // Seam of the Bluetooth LE half: the paired Bluetooth LE modems join the port list here.
     void MergeBLEDevicesToList();
     // Seam of the Bluetooth LE half: the Bluetooth LE devices whose name equals (aExactName) or holds the
@@ -698,6 +701,9 @@ private:
     std::unique_ptr<TDeviceNotifier> FDeviceNotifier;
     bool FEventOnDeviceArriveOrRemove = true;
     bool FAutoRefreshComportListDeviceArriveOrRemove = false;
+    QString FLoggedBTNamesReason;
+    // The addresses of the paired modems without a serial port named in the log, as last seen.
+    QSet<QString> FLoggedUnboundBTModems;
     QString FLastArrivedDevPortName;
     QString FLastRemovedDevPortName;
     bool FEnabledRefreshBLEListATCompList = true;
