@@ -763,6 +763,11 @@ TCommunicationPortList::TCommunicationPortList(TComponent* AOwner, TCommPortList
     };
     FSafetyTimer = CreateThreadedTimer(60000);
     FSafetyTimer->OnTimer = [this](TObject*) { SafetyTimeOut(); };
+    FWaitProgressTimer = Create<TMyTimer>(nullptr);
+    FWaitProgressTimer->SetThreaded(false);
+    FWaitProgressTimer->SetEnabled(false);
+    FWaitProgressTimer->SetInterval(WaitProgressIntervalMs);
+    FWaitProgressTimer->OnTimer = [this](TObject*) { WaitProgressTick(); };
     FCommPortListItems = Create<TCommunicationPortListItems>(nullptr);
     FFTDI_Chipek = Create<TFTDIChipClass>(nullptr, FSources.PortSource);
     FMUT847BTPortListItems = Create<TMUT847BTPortListItems>(nullptr);
@@ -789,6 +794,7 @@ void TCommunicationPortList::BeforeDestruction()
     FtempComportBTPairSearch->OnCommandEngineError = nullptr;
     FtempComportBTPairSearch->OnCommandEngineStateChanged = nullptr;
     FSafetyTimer->OnTimer = nullptr;
+    FWaitProgressTimer->OnTimer = nullptr;
     // The run's steps that reach the user-interface thread see FDestroyProgress and do nothing; the thread
     // is joined before anything it might touch goes.
     if (FMyBackSzal) {
@@ -809,6 +815,7 @@ TCommunicationPortList::~TCommunicationPortList()
     Free(FCommPortListItems);
     Free(FMUT847BTPortListItems);
     Free(FSafetyTimer);
+    Free(FWaitProgressTimer);
     Free(FDiscoveryTimer);
     Free(FBLECommPortListItems);
 }
@@ -1494,6 +1501,7 @@ void TCommunicationPortList::ModemTestNextStep()
                 FModemTestWaiting = true;
                 FModemTestAnswered = false;
                 StartSafetyTimer(60, 1);
+                StartWaitProgress();
                 port->SendReadStatusCmdToModem();
                 return;
             }
@@ -1526,6 +1534,7 @@ void TCommunicationPortList::ModemTestCheck()
     if (!FModemTestWaiting || !((FModemTestAnswered && !port->IsDeviceBusy()) || FSafetyTimerTimeOut))
         return;
     FModemTestWaiting = false;
+    StopWaitProgress();
     const bool timedOut = FSafetyTimerTimeOut;
     StopSafetyTimer(1);
     const bool ok =
@@ -1694,6 +1703,24 @@ void TCommunicationPortList::StopSafetyTimer(Word aID)
         FSafetyTimer->SetEnabled(false);
 }
 
+void TCommunicationPortList::StartWaitProgress()
+{
+    FWaitProgressTimer->SetEnabled(true);
+}
+
+void TCommunicationPortList::StopWaitProgress()
+{
+    FWaitProgressTimer->SetEnabled(false);
+}
+
+void TCommunicationPortList::WaitProgressTick()
+{
+    if (FModemTestWaiting || (FPairSearch && FPairSearch->Waiting))
+        DoProgress(prst_Wait);
+    else
+        StopWaitProgress();
+}
+
 // ----- the pairing pass -----
 bool TCommunicationPortList::RefreshBlueToothComportPairList()
 {
@@ -1779,6 +1806,7 @@ void TCommunicationPortList::PairNextStep()
             if (port->Connected() && port->SendFindBTModulCmdToModem(pass.Candidates[candidate])) {
                 pass.Waiting = true;
                 StartSafetyTimer(120, 2);
+                StartWaitProgress();
                 return;
             }
             port->Close();
@@ -1803,6 +1831,7 @@ void TCommunicationPortList::PairFindEnd(bool aFound)
         return;
     TPairSearch& pass = *FPairSearch;
     pass.Waiting = false;
+    StopWaitProgress();
     const bool timedOut = FSafetyTimerTimeOut;
     StopSafetyTimer(2);
     try {

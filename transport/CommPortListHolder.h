@@ -569,6 +569,10 @@ public:
     bool SafetyTimerTimeOut() const { return FSafetyTimerTimeOut; }
     TMyTimer* SafetyTimer() const { return FSafetyTimer; }
     TMyTimer* DiscoveryTimer() const { return FDiscoveryTimer; }
+    // Reports prst_Wait (the last step's message again) every WaitProgressIntervalMs while a modem status
+    // test or a pairing search waits for its modem, so that the windows showing the progress stay alive.
+    TMyTimer* WaitProgressTimer() const { return FWaitProgressTimer; }
+    static constexpr Cardinal WaitProgressIntervalMs = 200;
 
     TCommunicationPortListItems* ComportListItems() const { return FCommPortListItems; }
     void SetComportListItems(TCommunicationPortListItems* Value);
@@ -654,6 +658,9 @@ private:
     void PairFindEnd(bool aFound);
     void PairFinish();
     void SafetyTimeOut();
+    void StartWaitProgress();
+    void StopWaitProgress();
+    void WaitProgressTick();
 
     void BeginUpdate();
     void EndUpdate();
@@ -675,6 +682,7 @@ private:
     TMyTimer* FSafetyTimer = nullptr;
     bool FSafetyTimerTimeOut = false;
     Word FSafetryTimerPrcID = 0;
+    TMyTimer* FWaitProgressTimer = nullptr;
     TCommunicationPortListItems* FCommPortListItems = nullptr;
     bool FListCreateOk = false;
     std::atomic<bool> FRefreshUpdateProgress{false};
