@@ -1633,9 +1633,9 @@ void TCommunicationPortList::SetDTRBlinking(const QString& aPortName, bool aBlin
 }
 
 // ----- hot-plug -----
-void TCommunicationPortList::DoDevicesChange(bool aArrived, const QString& aPortName)
+void TCommunicationPortList::DoDevicesChange(bool aArrived, const QString& aPortName, bool aTellDevices)
 {
-    if (FEventOnDeviceArriveOrRemove) {
+    if (FEventOnDeviceArriveOrRemove && aTellDevices) {
         FEventLinksList.Notify(
             aArrived ? &TCommPortListEventLink::OnDevicesArrived : &TCommPortListEventLink::OnDevicesRemoved, this);
         const TNotifyEvent& own = aArrived ? OnDevicesArrived : OnDevicesRemoved;
@@ -1659,20 +1659,30 @@ void TCommunicationPortList::DoDevicesChange(bool aArrived, const QString& aPort
         own(this, aPortName);
 }
 
+bool TCommunicationPortList::RefreshAfterDeviceChange()
+{
+    if (!FAutoRefreshComportListDeviceArriveOrRemove)
+        return true;
+    // The update that runs holds the list: no refresh, and no devices notification either (the observers
+    // hear the update's end).
+    if (IsRefreshUpdateProgress())
+        return false;
+    RefreshComportListAndUSBModemToList(false, false, false, false, false);
+    return true;
+}
+
 void TCommunicationPortList::DevicePortArrived(const QString& aPortName)
 {
-    if (FAutoRefreshComportListDeviceArriveOrRemove && !IsRefreshUpdateProgress())
-        RefreshComportListAndUSBModemToList(false, false, false, false, false);
-    DoDevicesChange(true, aPortName);
+    const bool tellDevices = RefreshAfterDeviceChange();
+    DoDevicesChange(true, aPortName, tellDevices);
 }
 
 void TCommunicationPortList::DevicePortRemoved(const QString& aPortName)
 {
     if (!IsRefreshUpdateProgress())
         FCommPortListItems->DelItemByComportNev(aPortName);
-    if (FAutoRefreshComportListDeviceArriveOrRemove && !IsRefreshUpdateProgress())
-        RefreshComportListAndUSBModemToList(false, false, false, false, false);
-    DoDevicesChange(false, aPortName);
+    const bool tellDevices = RefreshAfterDeviceChange();
+    DoDevicesChange(false, aPortName, tellDevices);
 }
 
 // ----- safety timer -----

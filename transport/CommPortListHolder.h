@@ -620,7 +620,8 @@ public:
     // The message that goes with a progress step (aFoundCount for prst_FoundBluetoothBLEDevice).
     static QString ProgressMessage(TCommUpdateProgressStates aState, Integer aFoundCount = 0);
 
-    // Hot-plug handlers of the device notifier.
+    // Hot-plug handlers of the device notifier. Each sends the devices notification (after a refresh when
+    // automatic refresh is on; not at all when that is on and an update runs), then the port's own.
     void DevicePortArrived(const QString& aPortName);
     void DevicePortRemoved(const QString& aPortName);
 
@@ -666,7 +667,11 @@ private:
     void EndUpdate();
     void EndUpdateOnError();
     void DoProgress(TCommUpdateProgressStates aState);
-    void DoDevicesChange(bool aArrived, const QString& aPortName);
+    // The devices notification (when aTellDevices), then the port's own.
+    void DoDevicesChange(bool aArrived, const QString& aPortName, bool aTellDevices);
+    // With automatic refresh, refreshes after a port came or went; false when an update runs, and the
+    // devices notification is then left out.
+    bool RefreshAfterDeviceChange();
     bool EnsureThread();
     void FreeFinishedThread();
 

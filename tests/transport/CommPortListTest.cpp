@@ -461,6 +461,50 @@ TEST_F(CommPortListTest, RemovalDuringAnUpdateIsReportedButDoesNotDelete)
     EXPECT_EQ(PortNames(List->ComportListItems()), (QStringList{"ttyS0", "ttyS1"}));
 }
 
+// With automatic refresh a port that comes or goes while an update runs gets no refresh of its own and no
+// devices notification (the update's end tells the observers); its port notification still comes.
+// Without automatic refresh the devices notification comes all the same.
+TEST_F(CommPortListTest, PortChangeDuringAnUpdateSendsNoDevicesNotificationWhenRefreshingItself)
+{
+    Tree.AddSerialPort("ttyS0", 4);
+    Tree.AddSerialPort("ttyS1", 4);
+    MakeList()->CreateComportListAndRefreshUSBModemToList();
+    TCommPortListEventLink link(nullptr);
+    QStringList observed;
+    link.OnDevicesArrived = [&](TObject*) { observed << "arrived"; };
+    link.OnDevicesRemoved = [&](TObject*) { observed << "removed"; };
+    List->RegisterEventLink(&link);
+
+    for (const bool autoRefresh : {true, false}) {
+        SCOPED_TRACE(autoRefresh ? "automatic refresh" : "no automatic refresh");
+        List->SetAutoRefreshComportListDeviceArriveOrRemove(autoRefresh);
+        Tree.AddSerialPort("ttyS2", 4);
+        bool injected = false;
+        QStringList during;
+        List->OnUpdateProgressCommList = [&](TObject*, const QString&, TCommUpdateProgressStates state) {
+            if (state == prst_OkPortIsHere && !injected) {
+                injected = true;
+                Events.clear();
+                observed.clear();
+                Inject(dckArrive, "ttyS2");
+                Inject(dckRemove, "ttyS1");
+                during = Events + observed;
+            }
+        };
+        Refresh(false);
+        ASSERT_TRUE(injected);
+        const QStringList expected = autoRefresh ? QStringList{"port+ ttyS2", "port- ttyS1"}
+                                                 : QStringList{"arrived", "port+ ttyS2", "removed", "port- ttyS1",
+                                                               "arrived", "removed"};
+        EXPECT_EQ(during, expected);
+        EXPECT_EQ(List->LastArrivedDevPortName(), "ttyS2");
+        EXPECT_EQ(List->LastRemovedDevPortName(), "ttyS1");
+        Tree.RemovePort("ttyS2");
+        Refresh(false);
+    }
+    List->UnRegisterEventLink(&link);
+}
+
 TEST_F(CommPortListTest, ThreadRunGivesTheSameStepsAndIgnoresASecondRequest)
 {
     Tree.AddSerialPort("ttyS0", 4);
