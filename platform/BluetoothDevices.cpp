@@ -1,10 +1,12 @@
 #include "platform/BluetoothDevices.h"
 
-#include "platform/IniFiles.h"
 #include "platform/PortSources.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -47,9 +49,91 @@ QString BluetoothAddressToHex(const QString& Address)
 }
 
 // ---------------------------------------------------------------------------------------------------------
-TSystemBluetoothDevices::TSystemBluetoothDevices(QString SysRoot, QString StateRoot)
-    : FSysRoot(std::move(SysRoot)), FStateRoot(std::move(StateRoot))
+bool ReadBlueZObjects(const QDBusConnection& Bus, TBlueZObjects& Objects, QString& Error, int TimeoutMs)
 {
+    Objects.clear();
+    Error.clear();
+    const QString prefix = QStringLiteral("No Bluetooth device names: ");
+    if (!Bus.isConnected()) {
+        Error = prefix + QStringLiteral("the system bus cannot be reached");
+        const QDBusError busError = Bus.lastError();
+        if (busError.isValid() && !busError.message().isEmpty())
+            Error += QStringLiteral(" (") + busError.message() + QLatin1Char(')');
+        Error += QLatin1Char('.');
+        return false;
+    }
+    const QDBusMessage call =
+        QDBusMessage::createMethodCall(QStringLiteral("org.bluez"), QStringLiteral("/"),
+                                       QStringLiteral("org.freedesktop.DBus.ObjectManager"),
+                                       QStringLiteral("GetManagedObjects"));
+    const QDBusMessage reply = Bus.call(call, QDBus::Block, TimeoutMs);
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        const QString name = reply.errorName();
+        if (name == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown")
+            || name == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner"))
+            Error = prefix + QStringLiteral("the Bluetooth daemon (org.bluez) is not running.");
+        else if (name == QLatin1String("org.freedesktop.DBus.Error.NoReply")
+                 || name == QLatin1String("org.freedesktop.DBus.Error.Timeout"))
+            Error = prefix + QStringLiteral("the Bluetooth daemon (org.bluez) did not answer.");
+        else
+            Error = prefix + QStringLiteral("the Bluetooth daemon (org.bluez) refused the question: ") + name
+                    + QStringLiteral(" ") + reply.errorMessage();
+        return false;
+    }
+    const QList<QVariant> arguments = reply.arguments();
+    if (reply.type() != QDBusMessage::ReplyMessage || arguments.isEmpty()
+        || !arguments.first().canConvert<QDBusArgument>()
+        || arguments.first().value<QDBusArgument>().currentSignature() != QLatin1String("a{oa{sa{sv}}}")) {
+        Error = prefix + QStringLiteral("the Bluetooth daemon (org.bluez) gave an answer of another form.");
+        return false;
+    }
+    const QDBusArgument tree = arguments.first().value<QDBusArgument>();
+    tree.beginMap();
+    while (!tree.atEnd()) {
+        QDBusObjectPath path;
+        QMap<QString, QVariantMap> interfaces;
+        tree.beginMapEntry();
+        tree >> path >> interfaces;
+        tree.endMapEntry();
+        Objects.insert(path.path(), interfaces);
+    }
+    tree.endMap();
+    return true;
+}
+
+bool ReadBlueZObjectsFromSystemBus(TBlueZObjects& Objects, QString& Error, int TimeoutMs)
+{
+    return ReadBlueZObjects(QDBusConnection::systemBus(), Objects, Error, TimeoutMs);
+}
+
+QList<TBluetoothDeviceInfo> PairedDevicesOfBlueZ(const TBlueZObjects& Objects)
+{
+    QList<TBluetoothDeviceInfo> devices;
+    for (auto object = Objects.cbegin(); object != Objects.cend(); ++object) {
+        const auto device = object.value().constFind(QStringLiteral("org.bluez.Device1"));
+        if (device == object.value().cend())
+            continue;
+        const QVariantMap& properties = device.value();
+        const QVariant paired = properties.value(QStringLiteral("Paired"));
+        const QString address = properties.value(QStringLiteral("Address")).toString();
+        if (paired.typeId() != QMetaType::Bool || !paired.toBool() || !IsAddress(address))
+            continue;
+        TBluetoothDeviceInfo info;
+        info.Address = address.toUpper();
+        info.Name = properties.value(QStringLiteral("Name")).toString();
+        if (info.Name.isEmpty())
+            info.Name = properties.value(QStringLiteral("Alias")).toString();
+        devices.append(info);
+    }
+    return devices;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+TSystemBluetoothDevices::TSystemBluetoothDevices(QString SysRoot, TBlueZObjectReader Reader)
+    : FSysRoot(std::move(SysRoot)), FReader(std::move(Reader))
+{
+    if (!FReader)
+        FReader = [](TBlueZObjects& Objects, QString& Error) { return ReadBlueZObjectsFromSystemBus(Objects, Error); };
 }
 
 QList<TBluetoothSerialPortInfo> TSystemBluetoothDevices::SerialPorts() const
@@ -64,45 +148,37 @@ QList<TBluetoothSerialPortInfo> TSystemBluetoothDevices::SerialPorts() const
         info.Channel = port.BluetoothChannel;
         ports.append(info);
     }
+    if (ports.isEmpty())
+        return ports;
     return WithNames(ports, PairedDevices());
+}
+
+bool TSystemBluetoothDevices::ReadPaired(QList<TBluetoothDeviceInfo>& Devices, QString& Reason) const
+{
+    Devices.clear();
+    Reason.clear();
+    TBlueZObjects objects;
+    if (!FReader(objects, Reason)) {
+        if (Reason.isEmpty())
+            Reason = QStringLiteral("No Bluetooth device names: the Bluetooth daemon could not be asked.");
+        return false;
+    }
+    Devices = PairedDevicesOfBlueZ(objects);
+    return true;
 }
 
 QList<TBluetoothDeviceInfo> TSystemBluetoothDevices::PairedDevices() const
 {
     QList<TBluetoothDeviceInfo> devices;
-    const QDir state(FStateRoot);
-    // One folder per adapter, named by its address; in it one folder per known device.
-    for (const QString& adapter : state.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        if (!IsAddress(adapter))
-            continue;
-        const QDir adapterDir(state.filePath(adapter));
-        for (const QString& address : adapterDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-            if (!IsAddress(address))
-                continue;
-            const QString infoPath = adapterDir.filePath(address) + QStringLiteral("/info");
-            if (!QFileInfo(infoPath).isReadable())
-                continue;
-            const TMemIniFile info(infoPath);
-            // Only paired devices keep link keys; the others are devices merely seen.
-            if (!info.SectionExists(QStringLiteral("LinkKey")))
-                continue;
-            TBluetoothDeviceInfo device;
-            device.Address = address.toUpper();
-            device.Name = info.ReadString(QStringLiteral("General"), QStringLiteral("Name"), QString());
-            if (device.Name.isEmpty())
-                device.Name = info.ReadString(QStringLiteral("General"), QStringLiteral("Alias"), QString());
-            devices.append(device);
-        }
-    }
+    QString reason;
+    ReadPaired(devices, reason);
     return devices;
 }
 
 QString TSystemBluetoothDevices::NamesUnavailableReason() const
 {
-    const QFileInfo state(FStateRoot);
-    if (!state.exists())
-        return QStringLiteral("No Bluetooth device names: %1 does not exist.").arg(FStateRoot);
-    if (!state.isDir() || !state.isReadable() || !state.isExecutable())
-        return QStringLiteral("No Bluetooth device names: %1 cannot be read.").arg(FStateRoot);
-    return {};
+    QList<TBluetoothDeviceInfo> devices;
+    QString reason;
+    ReadPaired(devices, reason);
+    return reason;
 }

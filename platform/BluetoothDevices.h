@@ -3,15 +3,21 @@
 // known text), and the names of the devices the computer is paired with.
 //
 // The system implementation reads the rfcomm ports from sysfs (address and channel of each bound port) and
-// the device names from the Bluetooth daemon's state folder (/var/lib/bluetooth/<adapter>/<device>/info).
-// That folder is normally readable only by root: then no names are given and NamesUnavailableReason() says
-// why. No D-Bus connection is made.
+// the paired devices from the Bluetooth daemon (BlueZ) over the system bus: its object manager lists every
+// device object (org.bluez.Device1) with its address, name, alias and paired state. Any user may ask; when
+// no answer can be had (no system bus, no daemon), no names are given and NamesUnavailableReason() says why.
 #pragma once
 
 #include "platform/Types.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
+#include <QVariantMap>
+
+#include <functional>
+
+class QDBusConnection;
 
 struct TBluetoothDeviceInfo
 {
@@ -45,19 +51,39 @@ public:
     virtual QString NamesUnavailableReason() const = 0;
 };
 
+// The Bluetooth daemon's objects as its object manager gives them (GetManagedObjects): object path, then
+// interface name, then property name and value.
+using TBlueZObjects = QMap<QString, QMap<QString, QVariantMap>>;
+// Reads the daemon's objects; false with the reason in Error when they cannot be had.
+using TBlueZObjectReader = std::function<bool(TBlueZObjects& Objects, QString& Error)>;
+
+// The reader of the system bus: asks the service org.bluez at "/" through
+// org.freedesktop.DBus.ObjectManager.GetManagedObjects, waiting at most TimeoutMs for the answer.
+bool ReadBlueZObjectsFromSystemBus(TBlueZObjects& Objects, QString& Error, int TimeoutMs = 3000);
+// The same on a given connection.
+bool ReadBlueZObjects(const QDBusConnection& Bus, TBlueZObjects& Objects, QString& Error, int TimeoutMs = 3000);
+
+// The paired devices among the daemon's objects, in object path order: every org.bluez.Device1 whose Paired
+// property is true and whose Address is an address. The name is the device's Name, or its Alias when it
+// has no name.
+QList<TBluetoothDeviceInfo> PairedDevicesOfBlueZ(const TBlueZObjects& Objects);
+
 class TSystemBluetoothDevices : public IBluetoothDevices
 {
 public:
     explicit TSystemBluetoothDevices(QString SysRoot = QStringLiteral("/sys"),
-                                     QString StateRoot = QStringLiteral("/var/lib/bluetooth"));
+                                     TBlueZObjectReader Reader = nullptr);
 
     QList<TBluetoothSerialPortInfo> SerialPorts() const override;
     QList<TBluetoothDeviceInfo> PairedDevices() const override;
     QString NamesUnavailableReason() const override;
 
 private:
+    // The paired devices; false with the reason when they cannot be read.
+    bool ReadPaired(QList<TBluetoothDeviceInfo>& Devices, QString& Reason) const;
+
     QString FSysRoot;
-    QString FStateRoot;
+    TBlueZObjectReader FReader;
 };
 
 // The ports with the names of their devices filled in by address, where a port has none of its own.

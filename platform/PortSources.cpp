@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSysInfo>
 
 #include <algorithm>
 
@@ -221,4 +222,15 @@ QList<TPortInfo> TSysfsPortSource::Ports() const
         ports.append(port);
     }
     return ports;
+}
+
+QString TSysfsPortSource::DriverVersion(const QString& Driver) const
+{
+    if (FSysRoot.isEmpty() || Driver.isEmpty() || Driver.contains(QLatin1Char('/')))
+        return {};
+    const QString module = FSysRoot + QStringLiteral("/module/") + Driver;
+    if (!QFileInfo(module).isDir())
+        return {};
+    const QString version = ReadAttribute(module + QStringLiteral("/version"));
+    return version.isEmpty() ? QSysInfo::kernelVersion() : version;
 }

@@ -64,6 +64,13 @@ public:
     virtual ~IPortSource() = default;
     // The ports present now: the system's ports sorted by name, then the extra ports in the order named.
     virtual QList<TPortInfo> Ports() const = 0;
+    // The version a kernel driver of the ports ("ftdi_sio", "usbserial") gives of itself; empty when the
+    // driver is not present or the source does not know. The default knows none.
+    virtual QString DriverVersion(const QString& Driver) const
+    {
+        Q_UNUSED(Driver);
+        return {};
+    }
 };
 
 // The ports of sysfs and of TAROX_EXTRA_PORTS. The root of the sysfs tree is a parameter so that tests
@@ -86,6 +93,9 @@ public:
                               QString ExtraPorts = ExtraPortsFromEnvironment());
 
     QList<TPortInfo> Ports() const override;
+    // The text of module/<Driver>/version under the root; for a driver present there without one (it
+    // ships with the kernel and takes the kernel's release as its version), the running kernel's release.
+    QString DriverVersion(const QString& Driver) const override;
 
     const QString& SysRoot() const { return FSysRoot; }
     const QString& ExtraPorts() const { return FExtraPorts; }

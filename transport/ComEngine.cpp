@@ -10,6 +10,7 @@
 #include "transport/VDR120CommandEngine.h"
 
 #include <QByteArray>
+#include <QDebug>
 #include <QUuid>
 
 #include <algorithm>
@@ -35,6 +36,7 @@ const QString TextNoPortForSend = QStringLiteral("No Port for send!");
 const QString TextPortLostLog = QStringLiteral("Error: The communication port is lost! ");
 const QString TextPortLost = QStringLiteral("Sending is impossible: the communication port is lost!");
 const QString TextBLENil = QStringLiteral("BluetoothBLE object nil!");
+const QString TextNoComportObject = QStringLiteral("Cannot create Comport object!");
 
 class TWindowComEngineTimer : public TComEngineTimer
 {
@@ -65,6 +67,32 @@ private:
 TComEngineTimerFactory& TimerFactory()
 {
     static TComEngineTimerFactory factory;
+    return factory;
+}
+
+TComEngineUserSignals& UserSignals()
+{
+    static TComEngineUserSignals installed;
+    return installed;
+}
+
+void ShowUserMessage(const QString& Msg)
+{
+    if (const auto& show = UserSignals().ShowMessage)
+        show(Msg);
+    else
+        qWarning().noquote() << QStringLiteral("Transport engine: ") + Msg;
+}
+
+void Beep()
+{
+    if (const auto& beep = UserSignals().Beep)
+        beep();
+}
+
+TComEngineModemPortFactory& ModemPortFactory()
+{
+    static TComEngineModemPortFactory factory;
     return factory;
 }
 
@@ -114,6 +142,20 @@ TComEngineTimerFactory SetComEngineTimerFactory(TComEngineTimerFactory Factory)
 {
     TComEngineTimerFactory previous = std::move(TimerFactory());
     TimerFactory() = std::move(Factory);
+    return previous;
+}
+
+TComEngineUserSignals SetComEngineUserSignals(TComEngineUserSignals Signals)
+{
+    TComEngineUserSignals previous = std::move(UserSignals());
+    UserSignals() = std::move(Signals);
+    return previous;
+}
+
+TComEngineModemPortFactory SetComEngineModemPortFactory(TComEngineModemPortFactory Factory)
+{
+    TComEngineModemPortFactory previous = std::move(ModemPortFactory());
+    ModemPortFactory() = std::move(Factory);
     return previous;
 }
 
@@ -179,7 +221,17 @@ void TComEngine::AfterConstruction()
 
     Init();
 
-    FComPort = Create<TMUT847ComPort>(nullptr);
+    try {
+        const TComEngineModemPortFactory& factory = ModemPortFactory();
+        FComPort = factory ? factory() : Create<TMUT847ComPort>(nullptr);
+    } catch (...) {
+        FComPort = nullptr;
+    }
+    if (!FComPort) {
+        // The engine goes on without it: the serial mode has nothing to open or send on.
+        ShowUserMessage(TextNoComportObject);
+        return;
+    }
     TSLComportSettings* user = FComPort->UserComPortSettings();
     user->BeginUpdate();
     user->SetBaudRate(br1200);
@@ -523,6 +575,9 @@ void TComEngine::RestartTimer()
     else if (FComState == cst_RX) {
         const Cardinal frameEnd = ReceivedFrameComplete() ? GetFrameEndTime() : 0;
         FTimer->Start(frameEnd > 0 ? frameEnd : GetActualGapTime());
+    } else {
+        // No exchange waits or receives (a handler changed the state under it): the timer stays as it is.
+        Beep();
     }
 }
 
@@ -1185,7 +1240,17 @@ void TComEngine::Open(bool aWaitEndConncetionProcess)
         ClearTxBuffer();
 
     switch (FComMod) {
-    case tComM_SerialPort: OpenSerialPort(FComPort); break;
+    case tComM_SerialPort:
+        if (FComPort) {
+            OpenSerialPort(FComPort);
+            break;
+        }
+        Log(ClassERR, TextNoComportObject);
+        if (OnMessage)
+            OnMessage(this, TextNoComportObject);
+        if (OnConnectingEnd)
+            OnConnectingEnd(this, false);
+        break;
     case tComM_KestoBRANModBUSOverHART:
         Log(ClassSYS, QStringLiteral("Spec. HART-OVER-ModBus activated..."));
         OpenSerialPort(FComPortForMBusMode);

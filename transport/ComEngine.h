@@ -97,6 +97,23 @@ private:
     TComEngineTimerFactory FPrevious;
 };
 
+// How an engine reaches the user outside its events: a message box, for a fault met while the engine is
+// being built and nobody listens to it yet (its modem port could not be made), and the system's beep. The
+// program installs its message box and beep; without them the message goes to the program's log and the
+// beep is silent.
+struct TComEngineUserSignals
+{
+    std::function<void(const QString& Msg)> ShowMessage;
+    std::function<void()> Beep;
+};
+// Installs the signals of every engine; returns the ones installed before.
+TComEngineUserSignals SetComEngineUserSignals(TComEngineUserSignals Signals);
+
+// Makes the modem port of engines created while it is installed; it may raise, and the engine then goes on
+// without a modem port. Returns the factory it replaces; an empty factory makes the program's own port.
+using TComEngineModemPortFactory = std::function<TMUT847ComPort*()>;
+TComEngineModemPortFactory SetComEngineModemPortFactory(TComEngineModemPortFactory Factory);
+
 // ---------------------------------------------------------------------------------------------------------
 // The Bluetooth LE link of the engine: device discovery, the modem's GATT service, its notify and write
 // characteristics. The link reports back through the engine's BLELink... operations.
@@ -196,6 +213,7 @@ public:
     bool DTRChangeDisabled() const;
     void SetDTRChangeDisabled(bool Value);
 
+    // Null when the port could not be made: the serial mode then has no port to open or send on.
     TMUT847ComPort* ComPort() const { return FComPort; }
     TCustomComPort* ComPortForMBusMode() const { return FComPortForMBusMode; }
     // Owned; the setters copy the given settings.

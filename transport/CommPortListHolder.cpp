@@ -587,6 +587,8 @@ void WriteModemFields(TCommunicationPortListItem* aItem, Integer aRowIndex, cons
 #include "transport/MUT847TComPort.h"
 
 #include <QCoreApplication>
+#include <QDebug>
+#include <QSet>
 #include <QTimer>
 
 // The state of a running pairing pass.
@@ -611,6 +613,16 @@ struct TCPLSnapshot
     TOwnedPtr<TFTDI_DeviceNodeItems> FTDI;
     bool FTDIAvailable = false;
     QList<TBluetoothSerialPortInfo> BTPorts;
+    QList<TBluetoothDeviceInfo> BTPaired;
+    // Why the paired devices' names are missing; empty when they could be read.
+    QString BTNamesReason;
+
+    void ReadBluetooth(const IBluetoothDevices& aBluetooth)
+    {
+        BTNamesReason = aBluetooth.NamesUnavailableReason();
+        BTPaired = aBluetooth.PairedDevices();
+        BTPorts = aBluetooth.SerialPorts();
+    }
 };
 
 void TCommPortListEventLink::AssignTo(TPersistent* Dest)
@@ -751,6 +763,11 @@ TCommunicationPortList::TCommunicationPortList(TComponent* AOwner, TCommPortList
     };
     FSafetyTimer = CreateThreadedTimer(60000);
     FSafetyTimer->OnTimer = [this](TObject*) { SafetyTimeOut(); };
+    FWaitProgressTimer = Create<TMyTimer>(nullptr);
+    FWaitProgressTimer->SetThreaded(false);
+    FWaitProgressTimer->SetEnabled(false);
+    FWaitProgressTimer->SetInterval(WaitProgressIntervalMs);
+    FWaitProgressTimer->OnTimer = [this](TObject*) { WaitProgressTick(); };
     FCommPortListItems = Create<TCommunicationPortListItems>(nullptr);
     FFTDI_Chipek = Create<TFTDIChipClass>(nullptr, FSources.PortSource);
     FMUT847BTPortListItems = Create<TMUT847BTPortListItems>(nullptr);
@@ -777,6 +794,7 @@ void TCommunicationPortList::BeforeDestruction()
     FtempComportBTPairSearch->OnCommandEngineError = nullptr;
     FtempComportBTPairSearch->OnCommandEngineStateChanged = nullptr;
     FSafetyTimer->OnTimer = nullptr;
+    FWaitProgressTimer->OnTimer = nullptr;
     // The run's steps that reach the user-interface thread see FDestroyProgress and do nothing; the thread
     // is joined before anything it might touch goes.
     if (FMyBackSzal) {
@@ -797,6 +815,7 @@ TCommunicationPortList::~TCommunicationPortList()
     Free(FCommPortListItems);
     Free(FMUT847BTPortListItems);
     Free(FSafetyTimer);
+    Free(FWaitProgressTimer);
     Free(FDiscoveryTimer);
     Free(FBLECommPortListItems);
 }
@@ -944,7 +963,7 @@ TCPLSnapshot TCommunicationPortList::TakeSnapshot() const
         snapshot.FTDI = CreateOwned<TFTDI_DeviceNodeItems>(nullptr);
         snapshot.FTDI->Assign(reader->FTDI_DeviceInfoList());
     }
-    snapshot.BTPorts = FSources.Bluetooth->SerialPorts();
+    snapshot.ReadBluetooth(*FSources.Bluetooth);
     return snapshot;
 }
 
@@ -1343,14 +1362,52 @@ Integer TCommunicationPortList::FindBLEDevicesByName(const QString&, TMUT847BTPo
 void TCommunicationPortList::RefreshBlueToothPortInfos()
 {
     TCPLSnapshot snapshot;
-    snapshot.BTPorts = FSources.Bluetooth->SerialPorts();
+    snapshot.ReadBluetooth(*FSources.Bluetooth);
     BeginUpdate();
     RefreshBlueToothPortInfos(snapshot);
     EndUpdate();
 }
 
+void TCommunicationPortList::ReportBluetoothGaps(const TCPLSnapshot& aSnapshot)
+{
+    // Why the modems cannot be told by name: once, until the reason changes.
+    if (aSnapshot.BTNamesReason != FLoggedBTNamesReason) {
+        FLoggedBTNamesReason = aSnapshot.BTNamesReason;
+        if (!FLoggedBTNamesReason.isEmpty())
+            qWarning().noquote() << QStringLiteral("Port list: ") + FLoggedBTNamesReason
+                                        + QStringLiteral(" Classic Bluetooth modems are not recognised.");
+    }
+    // A paired modem is reached only through a serial port bound to it, which takes the administrator here:
+    // each modem without one is named once (again after it had one).
+    const KnownModems::TKnownModemRow* row =
+        KnownModems::Row(KnownModems::RowOfGroup(KnownModems::GroupClassicBluetooth));
+    if (!row)
+        return;
+    const QString prefix = KnownModems::PatternPrefix(QString::fromUtf8(row->DescriptionPattern));
+    QSet<QString> unbound;
+    for (const TBluetoothDeviceInfo& device : aSnapshot.BTPaired) {
+        if (!device.Name.contains(prefix))
+            continue;
+        const bool hasPort =
+            std::any_of(aSnapshot.BTPorts.cbegin(), aSnapshot.BTPorts.cend(), [&](const TBluetoothSerialPortInfo& p) {
+                return p.Address.compare(device.Address, Qt::CaseInsensitive) == 0;
+            });
+        if (hasPort)
+            continue;
+        unbound.insert(device.Address);
+        if (FLoggedUnboundBTModems.contains(device.Address))
+            continue;
+        qWarning().noquote() << QStringLiteral("Port list: the Bluetooth modem \"%1\" (%2) is paired but has no serial "
+                                               "port, so it is not offered. Bind one as administrator: rfcomm bind <n> "
+                                               "%2 (n: a free number; the port is then rfcomm<n>).")
+                                    .arg(device.Name, device.Address);
+    }
+    FLoggedUnboundBTModems = unbound;
+}
+
 void TCommunicationPortList::RefreshBlueToothPortInfos(const TCPLSnapshot& aSnapshot)
 {
+    ReportBluetoothGaps(aSnapshot);
     if (!FtempComportBTPairSearch->IsCommandEngineIdle() || FSafetyTimer->Enabled() || IsModemTestProgress()
         || FRefreshBTPortOsszerendelesProgress)
         return;
@@ -1444,6 +1501,7 @@ void TCommunicationPortList::ModemTestNextStep()
                 FModemTestWaiting = true;
                 FModemTestAnswered = false;
                 StartSafetyTimer(60, 1);
+                StartWaitProgress();
                 port->SendReadStatusCmdToModem();
                 return;
             }
@@ -1476,6 +1534,7 @@ void TCommunicationPortList::ModemTestCheck()
     if (!FModemTestWaiting || !((FModemTestAnswered && !port->IsDeviceBusy()) || FSafetyTimerTimeOut))
         return;
     FModemTestWaiting = false;
+    StopWaitProgress();
     const bool timedOut = FSafetyTimerTimeOut;
     StopSafetyTimer(1);
     const bool ok =
@@ -1574,9 +1633,9 @@ void TCommunicationPortList::SetDTRBlinking(const QString& aPortName, bool aBlin
 }
 
 // ----- hot-plug -----
-void TCommunicationPortList::DoDevicesChange(bool aArrived, const QString& aPortName)
+void TCommunicationPortList::DoDevicesChange(bool aArrived, const QString& aPortName, bool aTellDevices)
 {
-    if (FEventOnDeviceArriveOrRemove) {
+    if (FEventOnDeviceArriveOrRemove && aTellDevices) {
         FEventLinksList.Notify(
             aArrived ? &TCommPortListEventLink::OnDevicesArrived : &TCommPortListEventLink::OnDevicesRemoved, this);
         const TNotifyEvent& own = aArrived ? OnDevicesArrived : OnDevicesRemoved;
@@ -1600,20 +1659,30 @@ void TCommunicationPortList::DoDevicesChange(bool aArrived, const QString& aPort
         own(this, aPortName);
 }
 
+bool TCommunicationPortList::RefreshAfterDeviceChange()
+{
+    if (!FAutoRefreshComportListDeviceArriveOrRemove)
+        return true;
+    // The update that runs holds the list: no refresh, and no devices notification either (the observers
+    // hear the update's end).
+    if (IsRefreshUpdateProgress())
+        return false;
+    RefreshComportListAndUSBModemToList(false, false, false, false, false);
+    return true;
+}
+
 void TCommunicationPortList::DevicePortArrived(const QString& aPortName)
 {
-    if (FAutoRefreshComportListDeviceArriveOrRemove && !IsRefreshUpdateProgress())
-        RefreshComportListAndUSBModemToList(false, false, false, false, false);
-    DoDevicesChange(true, aPortName);
+    const bool tellDevices = RefreshAfterDeviceChange();
+    DoDevicesChange(true, aPortName, tellDevices);
 }
 
 void TCommunicationPortList::DevicePortRemoved(const QString& aPortName)
 {
     if (!IsRefreshUpdateProgress())
         FCommPortListItems->DelItemByComportNev(aPortName);
-    if (FAutoRefreshComportListDeviceArriveOrRemove && !IsRefreshUpdateProgress())
-        RefreshComportListAndUSBModemToList(false, false, false, false, false);
-    DoDevicesChange(false, aPortName);
+    const bool tellDevices = RefreshAfterDeviceChange();
+    DoDevicesChange(false, aPortName, tellDevices);
 }
 
 // ----- safety timer -----
@@ -1642,6 +1711,24 @@ void TCommunicationPortList::StopSafetyTimer(Word aID)
 {
     if (aID == FSafetryTimerPrcID)
         FSafetyTimer->SetEnabled(false);
+}
+
+void TCommunicationPortList::StartWaitProgress()
+{
+    FWaitProgressTimer->SetEnabled(true);
+}
+
+void TCommunicationPortList::StopWaitProgress()
+{
+    FWaitProgressTimer->SetEnabled(false);
+}
+
+void TCommunicationPortList::WaitProgressTick()
+{
+    if (FModemTestWaiting || (FPairSearch && FPairSearch->Waiting))
+        DoProgress(prst_Wait);
+    else
+        StopWaitProgress();
 }
 
 // ----- the pairing pass -----
@@ -1729,6 +1816,7 @@ void TCommunicationPortList::PairNextStep()
             if (port->Connected() && port->SendFindBTModulCmdToModem(pass.Candidates[candidate])) {
                 pass.Waiting = true;
                 StartSafetyTimer(120, 2);
+                StartWaitProgress();
                 return;
             }
             port->Close();
@@ -1753,6 +1841,7 @@ void TCommunicationPortList::PairFindEnd(bool aFound)
         return;
     TPairSearch& pass = *FPairSearch;
     pass.Waiting = false;
+    StopWaitProgress();
     const bool timedOut = FSafetyTimerTimeOut;
     StopSafetyTimer(2);
     try {

@@ -7,6 +7,7 @@
 #include "foundation/BaseItem.h"
 #include "platform/Thread.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -568,6 +569,10 @@ public:
     bool SafetyTimerTimeOut() const { return FSafetyTimerTimeOut; }
     TMyTimer* SafetyTimer() const { return FSafetyTimer; }
     TMyTimer* DiscoveryTimer() const { return FDiscoveryTimer; }
+    // Reports prst_Wait (the last step's message again) every WaitProgressIntervalMs while a modem status
+    // test or a pairing search waits for its modem, so that the windows showing the progress stay alive.
+    TMyTimer* WaitProgressTimer() const { return FWaitProgressTimer; }
+    static constexpr Cardinal WaitProgressIntervalMs = 200;
 
     TCommunicationPortListItems* ComportListItems() const { return FCommPortListItems; }
     void SetComportListItems(TCommunicationPortListItems* Value);
@@ -615,7 +620,8 @@ public:
     // The message that goes with a progress step (aFoundCount for prst_FoundBluetoothBLEDevice).
     static QString ProgressMessage(TCommUpdateProgressStates aState, Integer aFoundCount = 0);
 
-    // Hot-plug handlers of the device notifier.
+    // Hot-plug handlers of the device notifier. Each sends the devices notification (after a refresh when
+    // automatic refresh is on; not at all when that is on and an update runs), then the port's own.
     void DevicePortArrived(const QString& aPortName);
     void DevicePortRemoved(const QString& aPortName);
 
@@ -635,6 +641,8 @@ private:
     void RefreshComportList(const TCPLSnapshot& aSnapshot, bool aCheckUsedState, bool aNotListCreateList);
     void RefreshUSBModems(const TCPLSnapshot& aSnapshot);
     void RefreshBlueToothPortInfos(const TCPLSnapshot& aSnapshot);
+    // Logs why the paired devices' names are missing, and each paired modem that has no serial port.
+    void ReportBluetoothGaps(const TCPLSnapshot& aSnapshot);
     // Seam of the Bluetooth LE half: the paired Bluetooth LE modems join the port list here.
     void MergeBLEDevicesToList();
     // Seam of the Bluetooth LE half: the Bluetooth LE devices whose name equals (aExactName) or holds the
@@ -651,12 +659,19 @@ private:
     void PairFindEnd(bool aFound);
     void PairFinish();
     void SafetyTimeOut();
+    void StartWaitProgress();
+    void StopWaitProgress();
+    void WaitProgressTick();
 
     void BeginUpdate();
     void EndUpdate();
     void EndUpdateOnError();
     void DoProgress(TCommUpdateProgressStates aState);
-    void DoDevicesChange(bool aArrived, const QString& aPortName);
+    // The devices notification (when aTellDevices), then the port's own.
+    void DoDevicesChange(bool aArrived, const QString& aPortName, bool aTellDevices);
+    // With automatic refresh, refreshes after a port came or went; false when an update runs, and the
+    // devices notification is then left out.
+    bool RefreshAfterDeviceChange();
     bool EnsureThread();
     void FreeFinishedThread();
 
@@ -672,6 +687,7 @@ private:
     TMyTimer* FSafetyTimer = nullptr;
     bool FSafetyTimerTimeOut = false;
     Word FSafetryTimerPrcID = 0;
+    TMyTimer* FWaitProgressTimer = nullptr;
     TCommunicationPortListItems* FCommPortListItems = nullptr;
     bool FListCreateOk = false;
     std::atomic<bool> FRefreshUpdateProgress{false};
@@ -698,6 +714,9 @@ private:
     std::unique_ptr<TDeviceNotifier> FDeviceNotifier;
     bool FEventOnDeviceArriveOrRemove = true;
     bool FAutoRefreshComportListDeviceArriveOrRemove = false;
+    QString FLoggedBTNamesReason;
+    // The addresses of the paired modems without a serial port named in the log, as last seen.
+    QSet<QString> FLoggedUnboundBTModems;
     QString FLastArrivedDevPortName;
     QString FLastRemovedDevPortName;
     bool FEnabledRefreshBLEListATCompList = true;

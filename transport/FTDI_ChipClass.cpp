@@ -1,8 +1,12 @@
 #include "transport/FTDI_ChipClass.h"
 
+#include "platform/Exceptions.h"
 #include "platform/PortSources.h"
 
+#include <QRegularExpression>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -448,35 +452,86 @@ bool TFTDIChipClass::DeviceIsPresentByLocation(Cardinal aLocID) const
     return false;
 }
 
-// The vendor's library is not present: its operations fail and change nothing.
-bool TFTDIChipClass::OpenDeviceByIndex(Integer)
+bool TFTDIChipClass::OpenFirst(const char* aOperation, const std::function<bool(const TPortInfo&, Integer)>& Match)
 {
+    if (FConnected)
+        throw EInvalidOperation(QStringLiteral("TFTDIChipClass.%1: Already open").arg(QLatin1String(aOperation)));
+    const QList<TPortInfo> ports = FtdiPortsOf(FSource.get());
+    for (Integer i = 0; i < ports.size(); ++i) {
+        if (!Match(ports[i], i))
+            continue;
+        FConnected = true;
+        FConnectedComportName = ports[i].Name;
+        return true;
+    }
     return false;
 }
-bool TFTDIChipClass::OpenDeviceByDescription(const QString&)
+
+bool TFTDIChipClass::OpenDeviceByIndex(Integer DevItemIndex)
 {
-    return false;
+    return OpenFirst("OpenDeviceByIndex", [&](const TPortInfo&, Integer Index) { return Index == DevItemIndex; });
 }
-bool TFTDIChipClass::OpenDeviceBySerialNumber(const QString&)
+
+bool TFTDIChipClass::OpenDeviceByDescription(const QString& aDescription)
 {
-    return false;
+    return OpenFirst("OpenDeviceByDescription", [&](const TPortInfo& Port, Integer) {
+        return !aDescription.isEmpty() && Port.Description.left(MaxDescriptionLength) == aDescription;
+    });
 }
-bool TFTDIChipClass::OpenDeviceByDeviceLocation(Cardinal)
+
+bool TFTDIChipClass::OpenDeviceBySerialNumber(const QString& aSerialNumber)
 {
-    return false;
+    return OpenFirst("OpenDeviceBySerialNumber", [&](const TPortInfo& Port, Integer) {
+        return !aSerialNumber.isEmpty() && Port.SerialNumber.left(MaxSerialNumberLength) == aSerialNumber;
+    });
 }
-bool TFTDIChipClass::OpenDeviceByPortName(const QString&)
+
+bool TFTDIChipClass::OpenDeviceByDeviceLocation(Cardinal aLocID)
 {
-    return false;
+    return OpenFirst("OpenDeviceByDeviceLocation", [&](const TPortInfo& Port, Integer) {
+        return aLocID != 0 && UsbLocationToLocID(Port.UsbLocation) == aLocID;
+    });
 }
+
+bool TFTDIChipClass::OpenDeviceByPortName(const QString& aPorName)
+{
+    if (FConnected)
+        throw EInvalidOperation(QStringLiteral("TFTDIChipClass.OpenDeviceByPortName: Already open"));
+    if (aPorName.isEmpty())
+        return false;
+    if (!FDeviceList->FoundItemByComportName(aPorName))
+        RefreshDeviceInfoList();
+    if (!FDeviceList->FoundItemByComportName(aPorName))
+        return false;
+    return OpenFirst("OpenDeviceByPortName", [&](const TPortInfo& Port, Integer) { return Port.Name == aPorName; });
+}
+
 bool TFTDIChipClass::CloseDevice()
 {
-    return false;
+    if (!FConnected)
+        throw EInvalidOperation(QStringLiteral("TFTDIChipClass.CloseDevice: Not open"));
+    FConnected = false;
+    FConnectedComportName.clear();
+    return true;
 }
+
 Integer TFTDIChipClass::GetComPortNum()
 {
-    return -1;
+    if (!FConnected)
+        throw EInvalidOperation(QStringLiteral("TFTDIChipClass.GetComPortNum: Not open"));
+    const QList<TPortInfo> ports = FtdiPortsOf(FSource.get());
+    const bool present = std::any_of(ports.cbegin(), ports.cend(),
+                                     [&](const TPortInfo& Port) { return Port.Name == FConnectedComportName; });
+    if (!present)
+        return -1;
+    // The number the port's name ends in.
+    static const QRegularExpression number(QStringLiteral("(\\d+)$"));
+    const QRegularExpressionMatch match = number.match(FConnectedComportName);
+    bool ok = false;
+    const Integer value = match.hasMatch() ? match.captured(1).toInt(&ok) : -1;
+    return ok ? value : -1;
 }
+
 bool TFTDIChipClass::ResetDevice()
 {
     return false;
@@ -507,11 +562,20 @@ bool TFTDIChipClass::SetBitMode(Byte, Byte)
 }
 QString TFTDIChipClass::GetDeviceLibVer()
 {
-    return {};
+    return FSource ? FSource->DriverVersion(QStringLiteral("usbserial")) : QString();
 }
+
 QString TFTDIChipClass::GetDeviceDriverVer()
 {
-    return {};
+    const QList<TPortInfo> ports = FtdiPortsOf(FSource.get());
+    if (ports.isEmpty())
+        return {};
+    const TPortInfo* device = &ports.first();
+    for (const TPortInfo& port : ports)
+        if (FConnected && port.Name == FConnectedComportName)
+            device = &port;
+    const QString driver = device->Driver.isEmpty() ? QStringLiteral("ftdi_sio") : device->Driver;
+    return FSource->DriverVersion(driver);
 }
 bool TFTDIChipClass::ReadSettingsEEPROMData()
 {

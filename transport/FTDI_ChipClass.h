@@ -2,19 +2,22 @@
 // chips; the port list recognises them by the device list this unit keeps: for every FTDI device its chip
 // type, USB vendor and product ID, serial number, description (the USB product string) and port name.
 //
-// The device list is read from sysfs through a port source; the vendor's own library is not used. The
-// operations that would need that library (opening a device, latency and pipe settings, versions, the
-// EEPROM image, CBUS bit-bang, selective suspend) answer as the library is absent: false, -1 or empty,
-// and change nothing. The port list uses only the device list.
+// The device list is read from sysfs through a port source; the vendor's own library is not used. Opening a
+// device selects it, one at a time, without touching its port (which stays the serial driver's); its port
+// number and the versions of the kernel's drivers are what sysfs offers. The operations that need the
+// vendor's library (latency and pipe settings, the EEPROM image, CBUS bit-bang, selective suspend) answer as
+// the library is absent: false, -1 or empty, and change nothing. The port list uses only the device list.
 #pragma once
 
 #include "foundation/BaseItem.h"
 #include "platform/Classes.h"
 
 #include <QByteArray>
+#include <functional>
 #include <memory>
 
 class IPortSource;
+struct TPortInfo;
 
 // The chip types, with the vendor's device-type numbers as ordinals.
 enum ftdiDeviceChipType {
@@ -226,14 +229,21 @@ public:
     bool DeviceIsPresentBySerialNumber(const QString& aSerialNumber) const;
     bool DeviceIsPresentByLocation(Cardinal aLocID) const;
 
-    // Operations of the vendor's library: false, -1 or empty.
+    // Open a device present now: by its place among the FTDI devices (port-name order), its description,
+    // serial number, location, or the port it serves (the device list is read again when it does not hold
+    // that port). True when one was found: Connected, and ConncetedComportName names its port. Raise
+    // EInvalidOperation "TFTDIChipClass.<operation>: Already open" while a device is open.
     bool OpenDeviceByIndex(Integer DevItemIndex);
     bool OpenDeviceByDescription(const QString& aDescription);
     bool OpenDeviceBySerialNumber(const QString& aSerialNumber);
     bool OpenDeviceByDeviceLocation(Cardinal aLocID);
     bool OpenDeviceByPortName(const QString& aPorName);
+    // Raises EInvalidOperation "TFTDIChipClass.CloseDevice: Not open" when no device is open.
     bool CloseDevice();
+    // The number of the open device's port (3 for ttyUSB3); -1 when the port has no number or is gone.
+    // Raises EInvalidOperation "TFTDIChipClass.GetComPortNum: Not open" when no device is open.
     Integer GetComPortNum();
+    // Operations of the vendor's library: false, -1 or empty.
     bool ResetDevice();
     bool CycleDevice();
     bool SetLatencyTimer(Byte aMSec);
@@ -241,7 +251,11 @@ public:
     bool SetResetPipeRetryCount(Cardinal aCount);
     bool GetBitMode(Byte& aMode);
     bool SetBitMode(Byte aMask, Byte aMode);
+    // The version of the kernel's USB serial core (module usbserial), through which the devices are reached;
+    // empty when it is not present.
     QString GetDeviceLibVer();
+    // The version of the open device's driver (ftdi_sio), else of the first FTDI device's; empty without a
+    // device or when the driver gives none.
     QString GetDeviceDriverVer();
     bool ReadSettingsEEPROMData();
     bool WriteSettingsEEPROMData();
@@ -262,6 +276,9 @@ public:
     const QString& ConncetedComportName() const { return FConnectedComportName; }
 
 private:
+    // Opens the first FTDI port present now that Match accepts; raises when a device is open already.
+    bool OpenFirst(const char* aOperation, const std::function<bool(const TPortInfo&, Integer)>& Match);
+
     std::shared_ptr<const IPortSource> FSource;
     TOwnedPtr<TFTDI_DeviceNodeItems> FDeviceList;
     TOwnedPtr<TFTDI_DeviceNodeItems> FSuspendedItems;

@@ -93,8 +93,10 @@ TEST(CommPortListE2E, PairingPassFindsTheUsbModemsOwnBluetoothPort)
             portLog.append(c + " | " + m);
         };
         QStringList progress;
-        list->OnUpdateProgressCommList = [&](TObject*, const QString& msg, TCommUpdateProgressStates) {
-            progress.append(msg);
+        // The reports of the waits repeat the step waited in as often as time passes: they are left out.
+        list->OnUpdateProgressCommList = [&](TObject*, const QString& msg, TCommUpdateProgressStates state) {
+            if (state != prst_Wait)
+                progress.append(msg);
         };
         list->CreateComportListAndRefreshUSBModemToList();
         // The status tests of the Bluetooth modem ports end on later turns of the event loop.
@@ -169,8 +171,10 @@ TEST(CommPortListE2E, ClassicBluetoothModemPortIsTestedAndMarkedCompatible)
             portLog.append(c + " | " + m);
         };
         QStringList progress;
-        list->OnUpdateProgressCommList = [&](TObject*, const QString& msg, TCommUpdateProgressStates) {
-            progress.append(msg);
+        // The reports of the waits repeat the step waited in as often as time passes: they are left out.
+        list->OnUpdateProgressCommList = [&](TObject*, const QString& msg, TCommUpdateProgressStates state) {
+            if (state != prst_Wait)
+                progress.append(msg);
         };
         list->CreateComportListAndRefreshUSBModemToList();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !list->IsRefreshUpdateProgress(); }, 150000));

@@ -528,6 +528,105 @@ TComFrameCompletionTest WholeAt(int Length)
 
 // A whole answer ends two character times after its last byte instead of the gap: the same states, rows and
 // event as when the gap ends it, only sooner.
+// The user is told what the engine meets outside its events; the test keeps what would be shown.
+class TRecordedUserSignals
+{
+public:
+    TRecordedUserSignals()
+        : FPrevious(SetComEngineUserSignals({[this](const QString& Msg) { Messages << Msg; }, [this] { ++Beeps; }}))
+    {
+    }
+    ~TRecordedUserSignals() { SetComEngineUserSignals(std::move(FPrevious)); }
+
+    QStringList Messages;
+    int Beeps = 0;
+
+private:
+    TComEngineUserSignals FPrevious;
+};
+
+// A handler that ends the exchange while the engine starts its answer wait: the restart of the timer finds
+// no exchange, beeps and leaves the timer alone.
+TEST_F(ComEngineTest, TimerRestartWithoutAnExchangeBeeps)
+{
+    TRecordedUserSignals user;
+    TMockSerialBackend* mock = OpenPort();
+    bool discarded = false;
+    Engine->OnComStateChanged = [&](TObject*, TComState s) {
+        Events << ComStateToText(s);
+        if (s == cst_WAIT && !std::exchange(discarded, true))
+            Engine->LastFrameDiscard();
+    };
+    const int starts = AnswerTimer().Starts();
+    EXPECT_TRUE(Send(HartRequest));
+    EXPECT_EQ(mock->Written(), HartRequest);
+    EXPECT_EQ(Events, (QStringList{"TX", "WAIT", "IDLE"}));
+    EXPECT_EQ(user.Beeps, 1);
+    EXPECT_FALSE(AnswerTimer().Running());
+    EXPECT_EQ(AnswerTimer().Starts(), starts);
+
+    // An exchange that runs as it should does not beep.
+    Events.clear();
+    EXPECT_TRUE(Send(HartRequest));
+    mock->Feed(HartAnswer);
+    AnswerTimer().Fire();
+    EXPECT_EQ(Received, HartAnswer);
+    EXPECT_EQ(user.Beeps, 1);
+    EXPECT_TRUE(user.Messages.isEmpty());
+}
+
+// The modem port cannot be made: the user is told once, and the engine goes on without it. The serial mode
+// then has nothing to open or send on, and says so through its usual events; the gateway mode still works.
+TEST(ComEngineWithoutModemPortTest, TellsTheUserAndGoesOnWithoutThePort)
+{
+    TMockSerialBackendFactory mocks;
+    TManualTimers timers;
+    TScopedComEngineTimerFactory timerFactory([&](const QString& name) { return timers.Make(name); });
+    TRecordedUserSignals user;
+    TComEngineModemPortFactory previous =
+        SetComEngineModemPortFactory([]() -> TMUT847ComPort* { throw std::bad_alloc(); });
+    TOwnedPtr<TComEngine> engine(Create<TComEngine>());
+    SetComEngineModemPortFactory(std::move(previous));
+    EXPECT_EQ(user.Messages, QStringList{"Cannot create Comport object!"});
+    EXPECT_EQ(engine->ComPort(), nullptr);
+
+    TRecordingLogSink sink;
+    QStringList messages, errors;
+    std::vector<bool> connectingEnds;
+    int starts = 0;
+    engine->SetLogForm(&sink);
+    engine->OnMessage = [&](TObject*, const QString& msg) { messages << msg; };
+    engine->OnError = [&](TObject*, const QString& msg, TComErrorKind) { errors << msg; };
+    engine->OnStartConnecting = [&](TObject*) { ++starts; };
+    engine->OnConnectingEnd = [&](TObject*, bool ok) { connectingEnds.push_back(ok); };
+    engine->SetComMode(tComM_SerialPort);
+    engine->SetPort(QStringLiteral("ttyMock0"));
+    engine->SetDTRChangeDisabled(true);
+    EXPECT_EQ(engine->Port(), QString());
+    EXPECT_EQ(engine->BaudRate(), br1200);
+
+    engine->Open();
+    EXPECT_FALSE(engine->Connected());
+    EXPECT_EQ(mocks.Last(), nullptr) << "nothing was opened";
+    EXPECT_EQ(messages, QStringList{"Cannot create Comport object!"});
+    EXPECT_TRUE(sink.Has("ERR", "Cannot create Comport object!"));
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(connectingEnds, std::vector<bool>{false});
+    EXPECT_FALSE(engine->Send(Data(HartRequest), static_cast<Word>(HartRequest.size())));
+    EXPECT_EQ(errors, QStringList{"No Port for send!"});
+    EXPECT_FALSE(engine->ReSendLastFrame());
+    engine->LastFrameDiscard();
+    engine->Close();
+    EXPECT_EQ(engine->ComState(), cst_IDLE);
+
+    engine->SetComMode(tComM_KestoBRANModBUSOverHART);
+    engine->SetPort(QStringLiteral("ttyMock1"));
+    engine->Open();
+    EXPECT_TRUE(engine->Connected());
+    engine->Close();
+    EXPECT_EQ(user.Messages.size(), 1);
+}
+
 TEST_F(ComEngineTest, AWholeAnswerEndsAfterTwoQuietCharacterTimes)
 {
     TMockSerialBackend* mock = OpenPort();

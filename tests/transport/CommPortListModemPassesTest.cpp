@@ -44,8 +44,12 @@ protected:
 
         List->OnStartUpdateCommList = [this](TObject*) { ++UpdateStarts; };
         List->OnEndUpdateCommList = [this](TObject*) { ++UpdateEnds; };
-        List->OnUpdateProgressCommList = [this](TObject*, const QString& msg, TCommUpdateProgressStates) {
-            Progress.append(msg);
+        // The wait reports come as often as time passes: they are counted apart.
+        List->OnUpdateProgressCommList = [this](TObject*, const QString& msg, TCommUpdateProgressStates state) {
+            if (state == prst_Wait)
+                Waits.append(msg);
+            else
+                Progress.append(msg);
         };
         Helper()->OnLogMsg = Log.Handler();
 
@@ -87,6 +91,8 @@ protected:
 
     // What the safety timer's own thread does when its time is up, here at once.
     void SafetyTimerRunsOut() { List->SafetyTimer()->OnTimer(List->SafetyTimer()); }
+    // One interval of the wait report passes.
+    void WaitProgressTicks() { List->WaitProgressTimer()->OnTimer(List->WaitProgressTimer()); }
 
     QTemporaryDir Dir;
     TFakeSysfsTree Tree{Dir.path()};
@@ -95,6 +101,7 @@ protected:
     TCommunicationPortListItem* UsbItem = nullptr;
     TCommunicationPortListItem* BtItem = nullptr;
     QStringList Progress;
+    QStringList Waits;
     int UpdateStarts = 0;
     int UpdateEnds = 0;
 };
@@ -188,6 +195,45 @@ TEST_F(CommPortListPassesTest, PairingSearchRunsOnTheUsbPortAndPairsBothEntries)
     EXPECT_FALSE(List->SafetyTimer()->Enabled());
     EXPECT_FALSE(Helper()->Connected());
     EXPECT_EQ(UpdateStarts, UpdateEnds);
+}
+
+// While a status test or a pairing search waits for its modem (up to a minute or two), the progress goes on
+// with the step it waits in, so the splash and the wait window keep showing it; the report stops with the wait.
+TEST_F(CommPortListPassesTest, WaitingForTheModemReportsProgress)
+{
+    Modem.BluetoothChannel = true;
+    List->RefreshBlueToothPortInfos();
+    ASSERT_TRUE(List->IsModemTestProgress());
+    ASSERT_TRUE(List->WaitProgressTimer()->Enabled());
+    EXPECT_EQ(List->WaitProgressTimer()->Interval(), TCommunicationPortList::WaitProgressIntervalMs);
+    Waits.clear();
+    WaitProgressTicks();
+    WaitProgressTicks();
+    EXPECT_EQ(Waits, (QStringList{"Test, modem is compatible Modem...", "Test, modem is compatible Modem..."}));
+    EXPECT_EQ(List->ProgressState(), prst_Wait);
+    ASSERT_TRUE(WaitPasses());
+    EXPECT_FALSE(List->WaitProgressTimer()->Enabled());
+    Waits.clear();
+    WaitProgressTicks(); // a tick that was on its way when the wait ended
+    EXPECT_TRUE(Waits.isEmpty());
+
+    Modem.BluetoothChannel = false;
+    ASSERT_TRUE(List->RefreshBlueToothComportPairList());
+    ASSERT_TRUE(List->WaitProgressTimer()->Enabled());
+    WaitProgressTicks();
+    EXPECT_EQ(Waits, QStringList{"Test USB-BT pair..."});
+    ASSERT_TRUE(WaitPasses());
+    EXPECT_EQ(UsbItem->SiblingComportNev(), "rfcomm0");
+    EXPECT_FALSE(List->WaitProgressTimer()->Enabled());
+
+    // The safety time-out ends the wait and its report too.
+    Modem.Silent = true;
+    List->RefreshComportListAndUSBModemToList(false, false, false, true, false);
+    ASSERT_TRUE(List->IsModemTestProgress());
+    ASSERT_TRUE(List->WaitProgressTimer()->Enabled());
+    SafetyTimerRunsOut();
+    EXPECT_FALSE(List->WaitProgressTimer()->Enabled());
+    ASSERT_TRUE(WaitPasses());
 }
 
 // Entries a network of this program or another program holds are not opened by the passes.

@@ -240,6 +240,82 @@ TEST_F(CommPortListTest, ClassicBluetoothModemPortsAreRecognisedAndNeverOpened)
 
 namespace {
 
+// The warnings and other messages the program logs while it lives.
+class TCapturedLog
+{
+public:
+    TCapturedLog() : FPrevious(qInstallMessageHandler(&Handle)) { Lines().clear(); }
+    ~TCapturedLog() { qInstallMessageHandler(FPrevious); }
+    static QStringList& Lines()
+    {
+        static QStringList lines;
+        return lines;
+    }
+    // The lines that hold Text.
+    static QStringList With(const QString& Text) { return Lines().filter(Text); }
+
+private:
+    static void Handle(QtMsgType, const QMessageLogContext&, const QString& Text) { Lines() << Text; }
+    QtMessageHandler FPrevious;
+};
+
+} // namespace
+
+// Without the daemon's names no classic modem can be recognised: the log says why, once.
+TEST_F(CommPortListTest, MissingBluetoothNamesAreExplainedOnce)
+{
+    Tree.AddRfcommPort("rfcomm0", "00:1A:7D:DA:71:13", 1);
+    Bluetooth->Ports = {{"rfcomm0", "00:1A:7D:DA:71:13", 1, {}}};
+    Bluetooth->Reason = "No Bluetooth device names: the Bluetooth daemon (org.bluez) is not running.";
+    TCapturedLog log;
+    MakeList()->CreateComportListAndRefreshUSBModemToList();
+    Refresh(false);
+    List->RefreshBlueToothPortInfos();
+    EXPECT_EQ(log.With("org.bluez").size(), 1) << log.Lines().join("\n").toStdString();
+    EXPECT_FALSE(List->ComportListItems()->FoundItemByComportNev("rfcomm0")->QelBTModem());
+
+    // Another reason is told in its turn; once the names come, nothing is told.
+    Bluetooth->Reason = "No Bluetooth device names: the system bus cannot be reached.";
+    Refresh(false);
+    Refresh(false);
+    EXPECT_EQ(log.With("system bus").size(), 1);
+    Bluetooth->Reason.clear();
+    Bluetooth->Devices = {{"00:1A:7D:DA:71:13", "MUT847-BT Tank"}};
+    Refresh(false);
+    EXPECT_EQ(log.With("No Bluetooth device names").size(), 2);
+    EXPECT_TRUE(List->ComportListItems()->FoundItemByComportNev("rfcomm0")->QelBTModem());
+}
+
+// A paired modem with no serial port bound to it cannot be offered: the log names it once, with how to bind
+// a port; other paired devices are not the program's concern.
+TEST_F(CommPortListTest, PairedModemWithoutASerialPortIsNamedOnceWithHowToBindOne)
+{
+    Tree.AddSerialPort("ttyS0", 4);
+    Bluetooth->Devices = {{"00:1A:7D:DA:71:13", "MUT847-BT Tank"}, {"00:11:22:33:44:55", "Phone"}};
+    TCapturedLog log;
+    MakeList()->CreateComportListAndRefreshUSBModemToList();
+    Refresh(false);
+    const QStringList told = log.With("rfcomm bind");
+    ASSERT_EQ(told.size(), 1) << log.Lines().join("\n").toStdString();
+    EXPECT_TRUE(told[0].contains("\"MUT847-BT Tank\" (00:1A:7D:DA:71:13)"));
+    EXPECT_TRUE(told[0].contains("administrator"));
+    EXPECT_TRUE(told[0].contains("rfcomm bind <n> 00:1A:7D:DA:71:13"));
+    EXPECT_TRUE(log.With("Phone").isEmpty());
+
+    // Bound, it is offered and nothing more is said; its port gone again, it is named again.
+    Tree.AddRfcommPort("rfcomm0", "00:1A:7D:DA:71:13", 1);
+    Bluetooth->Ports = {{"rfcomm0", "00:1A:7D:DA:71:13", 1, {}}};
+    Refresh(false);
+    EXPECT_EQ(List->GetFirstUnUsedQelmaroBTModemComportName(), "rfcomm0");
+    EXPECT_EQ(log.With("rfcomm bind").size(), 1);
+    Tree.RemovePort("rfcomm0");
+    Bluetooth->Ports.clear();
+    Refresh(false);
+    EXPECT_EQ(log.With("rfcomm bind").size(), 2);
+}
+
+namespace {
+
 // The ports of a tree, the USB ones only from the second reading on: a modem plugged in while a scan runs.
 class TLateUsbPortSource : public IPortSource
 {
@@ -383,6 +459,50 @@ TEST_F(CommPortListTest, RemovalDuringAnUpdateIsReportedButDoesNotDelete)
     EXPECT_EQ(removedSeen, QStringList{"ttyS1"});
     // The port is still there, so the refresh keeps it.
     EXPECT_EQ(PortNames(List->ComportListItems()), (QStringList{"ttyS0", "ttyS1"}));
+}
+
+// With automatic refresh a port that comes or goes while an update runs gets no refresh of its own and no
+// devices notification (the update's end tells the observers); its port notification still comes.
+// Without automatic refresh the devices notification comes all the same.
+TEST_F(CommPortListTest, PortChangeDuringAnUpdateSendsNoDevicesNotificationWhenRefreshingItself)
+{
+    Tree.AddSerialPort("ttyS0", 4);
+    Tree.AddSerialPort("ttyS1", 4);
+    MakeList()->CreateComportListAndRefreshUSBModemToList();
+    TCommPortListEventLink link(nullptr);
+    QStringList observed;
+    link.OnDevicesArrived = [&](TObject*) { observed << "arrived"; };
+    link.OnDevicesRemoved = [&](TObject*) { observed << "removed"; };
+    List->RegisterEventLink(&link);
+
+    for (const bool autoRefresh : {true, false}) {
+        SCOPED_TRACE(autoRefresh ? "automatic refresh" : "no automatic refresh");
+        List->SetAutoRefreshComportListDeviceArriveOrRemove(autoRefresh);
+        Tree.AddSerialPort("ttyS2", 4);
+        bool injected = false;
+        QStringList during;
+        List->OnUpdateProgressCommList = [&](TObject*, const QString&, TCommUpdateProgressStates state) {
+            if (state == prst_OkPortIsHere && !injected) {
+                injected = true;
+                Events.clear();
+                observed.clear();
+                Inject(dckArrive, "ttyS2");
+                Inject(dckRemove, "ttyS1");
+                during = Events + observed;
+            }
+        };
+        Refresh(false);
+        ASSERT_TRUE(injected);
+        const QStringList expected = autoRefresh ? QStringList{"port+ ttyS2", "port- ttyS1"}
+                                                 : QStringList{"arrived", "port+ ttyS2", "removed", "port- ttyS1",
+                                                               "arrived", "removed"};
+        EXPECT_EQ(during, expected);
+        EXPECT_EQ(List->LastArrivedDevPortName(), "ttyS2");
+        EXPECT_EQ(List->LastRemovedDevPortName(), "ttyS1");
+        Tree.RemovePort("ttyS2");
+        Refresh(false);
+    }
+    List->UnRegisterEventLink(&link);
 }
 
 TEST_F(CommPortListTest, ThreadRunGivesTheSameStepsAndIgnoresASecondRequest)

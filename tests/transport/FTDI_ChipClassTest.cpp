@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Exceptions.h"
+
+#include <QSysInfo>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace {
 
@@ -163,16 +168,9 @@ TEST(FTDIChipClass, OperationsOfTheVendorLibraryAnswerLibraryNotPresent)
     auto chips = CreateOwned<TFTDIChipClass>(nullptr, source);
     ASSERT_TRUE(chips->CreateDeviceInfoList());
 
+    // Also with a device open.
+    ASSERT_TRUE(chips->OpenDeviceByIndex(0));
     Byte value = 7;
-    EXPECT_FALSE(chips->OpenDeviceByIndex(0));
-    EXPECT_FALSE(chips->OpenDeviceBySerialNumber(QStringLiteral("A")));
-    EXPECT_FALSE(chips->OpenDeviceByDescription(QStringLiteral("MUT847-1")));
-    EXPECT_FALSE(chips->OpenDeviceByDeviceLocation(0x11));
-    EXPECT_FALSE(chips->OpenDeviceByPortName(QStringLiteral("ttyUSB0")));
-    EXPECT_FALSE(chips->Connected());
-    EXPECT_TRUE(chips->ConncetedComportName().isEmpty());
-    EXPECT_FALSE(chips->CloseDevice());
-    EXPECT_EQ(chips->GetComPortNum(), -1);
     EXPECT_FALSE(chips->ResetDevice());
     EXPECT_FALSE(chips->CycleDevice());
     EXPECT_FALSE(chips->SetLatencyTimer(2));
@@ -180,8 +178,6 @@ TEST(FTDIChipClass, OperationsOfTheVendorLibraryAnswerLibraryNotPresent)
     EXPECT_FALSE(chips->SetResetPipeRetryCount(50));
     EXPECT_FALSE(chips->GetBitMode(value));
     EXPECT_FALSE(chips->SetBitMode(0x0F, 0x20));
-    EXPECT_TRUE(chips->GetDeviceLibVer().isEmpty());
-    EXPECT_TRUE(chips->GetDeviceDriverVer().isEmpty());
     EXPECT_FALSE(chips->ReadSettingsEEPROMData());
     EXPECT_FALSE(chips->Settings_EEPROM_Data()->Valid());
     EXPECT_FALSE(chips->WriteSettingsEEPROMData());
@@ -197,6 +193,107 @@ TEST(FTDIChipClass, OperationsOfTheVendorLibraryAnswerLibraryNotPresent)
     EXPECT_EQ(chips->SuspendedItems()->Count(), 0);
     // The device list is untouched by all of it.
     EXPECT_EQ(chips->FTDI_DeviceInfoList()->FirstItem()->SerialNumber(), QStringLiteral("A"));
+}
+
+namespace {
+
+// The message of the EInvalidOperation that Call raises; empty when it raises none.
+QString RaisedMessage(const std::function<void()>& Call)
+{
+    try {
+        Call();
+    } catch (const EInvalidOperation& e) {
+        return e.Message();
+    }
+    return {};
+}
+
+} // namespace
+
+// One device at a time is open; its port number is the number its port's name ends in. Closing or asking the
+// port number with nothing open, and opening over an open device, are programming errors and raise.
+TEST(FTDIChipClass, OpeningSelectsOneDeviceAndGivesItsPortNumber)
+{
+    auto source = std::make_shared<TGivenPorts>();
+    source->List = {
+        FtdiPort(QStringLiteral("ttyUSB0"), QStringLiteral("1-1"), QStringLiteral("A"), QStringLiteral("MUT847-1")),
+        FtdiPort(QStringLiteral("ttyUSB3"), QStringLiteral("1-2"), QStringLiteral("B"), QStringLiteral("MUT847-2"))};
+    TPortInfo foreign = FtdiPort(QStringLiteral("ttyUSB1"), QStringLiteral("2-1"), QStringLiteral("C"), "PL2303");
+    foreign.Driver = QStringLiteral("pl2303");
+    foreign.VendorID = 0x067b;
+    source->List.insert(1, foreign);
+    auto chips = CreateOwned<TFTDIChipClass>(nullptr, source);
+
+    EXPECT_EQ(RaisedMessage([&] { chips->CloseDevice(); }), "TFTDIChipClass.CloseDevice: Not open");
+    EXPECT_EQ(RaisedMessage([&] { chips->GetComPortNum(); }), "TFTDIChipClass.GetComPortNum: Not open");
+
+    const struct
+    {
+        const char* Name;
+        std::function<bool()> Open;
+        QString Port; // empty: nothing is opened
+    } cases[] = {
+        {"index", [&] { return chips->OpenDeviceByIndex(1); }, "ttyUSB3"},
+        {"description", [&] { return chips->OpenDeviceByDescription("MUT847-1"); }, "ttyUSB0"},
+        {"serial number", [&] { return chips->OpenDeviceBySerialNumber("B"); }, "ttyUSB3"},
+        {"location", [&] { return chips->OpenDeviceByDeviceLocation(0x12); }, "ttyUSB3"},
+        {"port name", [&] { return chips->OpenDeviceByPortName("ttyUSB3"); }, "ttyUSB3"},
+        {"index past the end", [&] { return chips->OpenDeviceByIndex(2); }, ""},
+        {"negative index", [&] { return chips->OpenDeviceByIndex(-1); }, ""},
+        {"empty description", [&] { return chips->OpenDeviceByDescription(""); }, ""},
+        {"another maker's adapter", [&] { return chips->OpenDeviceBySerialNumber("C"); }, ""},
+        {"location 0", [&] { return chips->OpenDeviceByDeviceLocation(0); }, ""},
+        {"no such port", [&] { return chips->OpenDeviceByPortName("ttyS0"); }, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(c.Open(), !c.Port.isEmpty());
+        EXPECT_EQ(chips->Connected(), !c.Port.isEmpty());
+        EXPECT_EQ(chips->ConncetedComportName(), c.Port);
+        if (c.Port.isEmpty())
+            continue;
+        EXPECT_EQ(chips->GetComPortNum(), c.Port.right(1).toInt());
+        EXPECT_EQ(RaisedMessage([&] { chips->OpenDeviceByIndex(0); }), "TFTDIChipClass.OpenDeviceByIndex: Already open");
+        EXPECT_EQ(RaisedMessage([&] { chips->OpenDeviceByPortName("ttyUSB0"); }),
+                  "TFTDIChipClass.OpenDeviceByPortName: Already open");
+        EXPECT_EQ(chips->ConncetedComportName(), c.Port) << "the open device stays";
+        EXPECT_TRUE(chips->CloseDevice());
+        EXPECT_FALSE(chips->Connected());
+        EXPECT_TRUE(chips->ConncetedComportName().isEmpty());
+    }
+
+    // The device went while open: its port has no number any more.
+    ASSERT_TRUE(chips->OpenDeviceBySerialNumber("A"));
+    source->List.removeFirst();
+    EXPECT_EQ(chips->GetComPortNum(), -1);
+    EXPECT_TRUE(chips->CloseDevice());
+}
+
+// The versions are those the kernel's drivers give: a driver's own version text, else, for a driver present
+// without one, the kernel's release; nothing for a driver that is not there.
+TEST(FTDIChipClass, VersionsComeFromTheKernelDrivers)
+{
+    QTemporaryDir dir;
+    TFakeSysfsTree tree(dir.path());
+    TFakeSysfsTree::TUsbDevice modem;
+    modem.Product = QStringLiteral("MUT847-2 XYZ");
+    tree.AddUsbSerialPort(QStringLiteral("ttyUSB0"), modem);
+    auto source = std::make_shared<TSysfsPortSource>(tree.Root(), QString());
+    auto chips = CreateOwned<TFTDIChipClass>(nullptr, source);
+    EXPECT_TRUE(chips->GetDeviceLibVer().isEmpty());
+    EXPECT_TRUE(chips->GetDeviceDriverVer().isEmpty());
+
+    tree.WriteFile(QStringLiteral("module/usbserial/refcnt"), QStringLiteral("1\n"));
+    tree.WriteFile(QStringLiteral("module/ftdi_sio/version"), QStringLiteral("1.6.0\n"));
+    EXPECT_EQ(chips->GetDeviceLibVer(), QSysInfo::kernelVersion());
+    EXPECT_EQ(chips->GetDeviceDriverVer(), QStringLiteral("1.6.0"));
+    ASSERT_TRUE(chips->OpenDeviceByIndex(0));
+    EXPECT_EQ(chips->GetDeviceDriverVer(), QStringLiteral("1.6.0"));
+
+    // Without an FTDI device there is no driver to ask.
+    tree.RemovePort(QStringLiteral("ttyUSB0"));
+    EXPECT_TRUE(chips->GetDeviceDriverVer().isEmpty());
+    EXPECT_EQ(chips->GetDeviceLibVer(), QSysInfo::kernelVersion());
 }
 
 TEST(FTDIChipClass, ChipTypeNumbersAndLocations)
