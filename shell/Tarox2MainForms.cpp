@@ -753,6 +753,7 @@ bool TTarox2_MainForm::AddNetwork()
     network->SetDeviceIDPossibleZeroModeEnabled(FDevIDPossibleZeroModeOn);
     network->SetOnlyFirstDetect(false);
     network->SetComEngine(engine);
+    network->SetAskUser(AskHARTNetworkQuestionWithDialogs);
 
     // 12. The node window takes them.
     form->SetHartNetwork(network);

@@ -4,6 +4,7 @@
 
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "shell/AboutForms.h"
+#include "shell/HARTNetwork.h"
 #include "shell/ProgramSettingsForms.h"
 #include "platform/ui/Localizer.h"
 
@@ -188,6 +189,40 @@ TEST_F(MainFormTest, DeletingANetworkFreesItsPortAndSaysSo)
     EXPECT_TRUE(
         SystemLogMessages().contains(QStringLiteral("Network delete: Node [00], com port is free again (ttyS2).")));
     EXPECT_EQ(Window->NodeLogMenu()->actions().size(), 3); // Show All, Hide All and the separator
+}
+
+TEST_F(MainFormTest, ATrendWindowsCloseQuestionFromANetworkReachesTheUser)
+{
+    Start();
+    ASSERT_TRUE(Add(QStringLiteral("ttyS1")));
+    THARTNetwork* network = Window->GetNodeItem(0)->FNodeForm->HartNetwork();
+    ASSERT_NE(network, nullptr);
+    const THARTNetworkAskUser ask = network->AskUser();
+    ASSERT_TRUE(ask);
+    const QString text = QStringLiteral("Are you sure to close the window (dev)? Any unsaved data will be lost!");
+    const struct
+    {
+        THARTNetworkQuestionKind Kind;
+        TModalResult Pressed;
+        Integer Answer;
+    } cases[] = {{nqk_TrendWinClose, mrYes, tca_Yes},           {nqk_TrendWinClose, mrNo, tca_No},
+                 {nqk_TrendWinClose, mrCancel, tca_Cancel},     {nqk_TrendWinCloseAll, mrYes, tca_Yes},
+                 {nqk_TrendWinCloseAll, mrYesToAll, tca_YesToAll}, {nqk_TrendWinCloseAll, mrNo, tca_No},
+                 {nqk_TrendWinCloseAll, mrNoToAll, tca_NoToAll}, {nqk_TrendWinCloseAll, mrCancel, tca_Cancel}};
+    for (const auto& c : cases) {
+        Dialogs.AnswerMessage(c.Pressed);
+        EXPECT_EQ(ask(network, {c.Kind, 0, text, rt_errMode_OK, tca_No}), c.Answer) << c.Pressed;
+        const TShownDialog& shown = Dialogs.Shown().back();
+        EXPECT_EQ(shown.Msg, text);
+        EXPECT_EQ(shown.DlgType, mtWarning);
+        EXPECT_EQ(shown.Buttons, c.Kind == nqk_TrendWinClose ? mbYesNoCancel : mbYesAllNoAllCancel);
+    }
+    // The other questions belong to the node window's events: without them the engine's safe answer stands.
+    const size_t shown = Dialogs.Shown().size();
+    EXPECT_EQ(ask(network, {nqk_DetectCancel, 0, QString(), rt_errMode_OK, 1}), 1);
+    EXPECT_EQ(ask(network, {nqk_SingleBatchError, 0, QStringLiteral("x"), rt_errMode_Retry, rt_errMode_EndError}),
+              Integer(rt_errMode_EndError));
+    EXPECT_EQ(Dialogs.Shown().size(), shown);
 }
 
 TEST_F(MainFormTest, CommandLineSwitches)
