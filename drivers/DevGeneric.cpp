@@ -134,6 +134,12 @@ IDevStatusWindow* TDev_HartGeneric::CreateDevStatusWin()
     return factory && factory->CreateStatusWindow ? factory->CreateStatusWindow(this) : nullptr;
 }
 
+bool TDev_HartGeneric::CanCreateDevStatusWin() const
+{
+    const TDevWindowFactory* factory = FindDevWindowFactory(WindowFactoryName());
+    return factory && factory->CreateStatusWindow;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Properties
 
@@ -148,8 +154,10 @@ void TDev_HartGeneric::SetUpdateSettingOptions(TUpdateOptions Value)
     FUpdateFieldsOption = Value;
     if (!FDeviceHARTEngine)
         return;
-    // The status option alone also needs the driver's answers, or the status window would never refresh.
-    if (!Value.IsEmpty())
+    // The status option rides on the others: alone it does not follow the driver's answers (the status
+    // window has its own refresh button).
+    if (Value.Contains(uAutoUpdateProgWinFields) || Value.Contains(uAutoUpdateCalWinFields)
+        || Value.Contains(uAutoUpdateMeasWinFields) || Value.Contains(uAutoUpdateTrendWinFields))
         FDeviceHARTEngine->OnChange = [this](TObject*, Byte) { AutoUpdateFields(); };
     else if (FDeviceHARTEngine->OnChange)
         FDeviceHARTEngine->OnChange = nullptr;
@@ -285,7 +293,9 @@ void TDev_HartGeneric::SetEchoMapWinRefreshEnabled(bool Value)
 
 bool TDev_HartGeneric::IsDeviceHasStatusWindow() const
 {
-    return FDeviceHARTEngine && FDeviceHARTEngine->DeviceIdentData()->DeviceHARTRev() > 6;
+    // A HART 7 device has a status window only once a window library offers one for its class: until then
+    // nothing offers to show it.
+    return FDeviceHARTEngine && FDeviceHARTEngine->DeviceIdentData()->DeviceHARTRev() > 6 && CanCreateDevStatusWin();
 }
 
 bool TDev_HartGeneric::IsDevicePossibleSaveANDLoadSettings() const

@@ -316,6 +316,8 @@ protected:
     virtual IDevCalWindow* CreateDevUserCalWin();
     // Only for a device of HART revision 7 or later, by the family's window class.
     virtual IDevStatusWindow* CreateDevStatusWin();
+    // Whether CreateDevStatusWin can make a window at all: a family that overrides it says so here.
+    virtual bool CanCreateDevStatusWin() const;
     virtual IDevMarkersWindow* CreateDevMarkersWin() { return nullptr; }
     virtual IDevEchoMapWindow* CreateDevEchoMapWin() { return nullptr; }
     virtual IDevCalWindow* CreateDevFactoryCalWin() { return nullptr; }

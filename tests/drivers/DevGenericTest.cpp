@@ -1,6 +1,7 @@
 // The generic device object: its life with the network, the update options and the refresh of its windows,
 // the status-window messages, the programming window's modal life and the translation of its parameter list.
 #include "drivers/DevGeneric.h"
+#include "drivers/DevWindowFactory.h"
 
 #include "hart/BaseHARTNetwork.h"
 #include "hart/HARTGeneric.h"
@@ -13,6 +14,7 @@
 #include <QStringList>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -134,6 +136,13 @@ public:
 
 protected:
     IDevStatusWindow* CreateDevStatusWin() override { return MakeStatus ? MakeStatus() : nullptr; }
+    bool CanCreateDevStatusWin() const override { return OffersStatusWindow; }
+
+public:
+    // The family says it makes a status window (whether MakeStatus then makes one or not).
+    bool OffersStatusWindow = true;
+
+protected:
     IDevMeasWindow* CreateDevMeasWin(Integer, Integer, Integer, Integer) override
     {
         return MakeMeas ? MakeMeas() : nullptr;
@@ -290,13 +299,19 @@ TEST_F(DevGenericTest, TheUpdateOptionsChooseTheWindowsRefreshedAfterEachAnswer)
     // No option: the driver's answers are no longer followed.
     device->SetUpdateSettingOptions({});
     EXPECT_FALSE(driver->OnChange);
-    // The status option alone keeps the status window refreshed.
+    // The status option alone does not follow them either; beside another option it does.
     MakeHart7(driver);
     device->MakeStatus = [this] { return new TFakeStatusWindow(Windows); };
     device->ShowDevStatusWin();
     auto* status = static_cast<TFakeStatusWindow*>(device->DeviceStatusWin());
+    device->SetUpdateSettingOptions({uAutoUpdateProgWinFields});
+    ASSERT_TRUE(driver->OnChange);
     status->Holder = nullptr;
     device->SetUpdateSettingOptions({uAutoUpdateStatusWinFields});
+    EXPECT_FALSE(driver->OnChange);
+    Answered(driver, 48);
+    EXPECT_EQ(status->Holder, nullptr);
+    device->SetUpdateSettingOptions({uAutoUpdateStatusWinFields, uAutoUpdateTrendWinFields});
     ASSERT_TRUE(driver->OnChange);
     Answered(driver, 48);
     EXPECT_EQ(status->Holder, driver->AdditionalTransmitterStatusAndError());
@@ -367,6 +382,47 @@ TEST_F(DevGenericTest, TheStatusWindowMessages)
     device->MakeStatus = nullptr;
     EXPECT_EQ(device->Perform(WM_DEVICE_STATUSWIN_SHOWHIDE, 1, 0), 0);
     EXPECT_EQ(raised, QStringList{QStringLiteral("Device Status Window Create Error!")});
+}
+
+TEST_F(DevGenericTest, AHart7DeviceOffersAStatusWindowOnlyWhenItsWindowLibraryMakesOne)
+{
+    const QString name = QStringLiteral("Generic_Device");
+    const TDevWindowFactory* registered = FindDevWindowFactory(name);
+    const std::optional<TDevWindowFactory> before =
+        registered ? std::optional<TDevWindowFactory>(*registered) : std::nullopt;
+    QStringList raised;
+    TScopedApplicationExceptionHandler handler([&](std::exception_ptr e) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const Exception& error) {
+            raised << error.Message();
+        }
+    });
+    TOwnedPtr<TDev_HartGeneric> device(Create<TDev_HartGeneric>(Net.get(), 7, 3));
+    MakeHart7(device->DeviceHARTEngine());
+
+    // The generic windows have no status window: nothing is offered, and a request makes none and raises
+    // nothing.
+    TDevWindowFactory factory;
+    RegisterDevWindowFactory(name, factory);
+    EXPECT_FALSE(device->IsDeviceHasStatusWindow());
+    EXPECT_EQ(device->Perform(WM_DEVICE_STATUSWIN_SHOWHIDE, 1, 0), 0);
+    EXPECT_EQ(device->DeviceStatusWin(), nullptr);
+    EXPECT_TRUE(raised.isEmpty());
+
+    factory.CreateStatusWindow = [this](TDev_HartGeneric*) -> IDevStatusWindow* {
+        return new TFakeStatusWindow(Windows);
+    };
+    RegisterDevWindowFactory(name, factory);
+    EXPECT_TRUE(device->IsDeviceHasStatusWindow());
+    device->Perform(WM_DEVICE_STATUSWIN_SHOWHIDE, 1, 0);
+    EXPECT_NE(device->DeviceStatusWin(), nullptr);
+    device.reset();
+
+    if (before)
+        RegisterDevWindowFactory(name, *before);
+    else
+        UnRegisterDevWindowFactory(name);
 }
 
 TEST_F(DevGenericTest, TheStatusWindowsRefreshButtonReadsTheStatusOnAnIdleNetwork)
