@@ -10,6 +10,8 @@
 #include "platform/Exceptions.h"
 #include "platform/SysUtils.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr Byte DefaultUserLevel = 17;
@@ -574,7 +576,7 @@ void TDev_HartGeneric::ShowDevEchoMapWin()
         FEchoMapWindow->SetRefreshEnabled(network->GetSystemStatus() == sys_stat_IDLE);
         const TDeviceIdentData* ident = FDeviceHARTEngine->DeviceIdentData();
         FEchoMapWindow->SetCaption(Format(
-            QStringLiteral("Echo map - Node [%0.2d] - [%0.2x.%0.2x.%0.6x] %s"),
+            QCoreApplication::translate("TDev_HartGeneric", "Echo map - Node [%0.2d] - [%0.2x.%0.2x.%0.6x] %s"),
             {int(FMyNodeID), int(ident->FactoryID()), int(ident->TypeID()), ident->DevID(), FDeviceHARTEngine->Tag()}));
     } else {
         FEchoMapWindow->SetRefreshEnabled(true);

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <QTranslator>
 
 #include <map>
 #include <optional>
@@ -117,6 +119,37 @@ private:
     TWindowLog& FLog;
 };
 
+class TFakeEchoMapWindow : public IDevEchoMapWindow
+{
+public:
+    void ShowWindow() override { Showing = true; }
+    void CloseWindow() override { Showing = false; }
+    bool IsShowing() const override { return Showing; }
+    void SetRefreshEnabled(bool) override {}
+    void SetCaption(const QString& Value) override { Caption = Value; }
+    bool IsMinimized() const override { return false; }
+    void RestoreWindow() override {}
+    bool IsModal() const override { return false; }
+    void SetModalResult(Integer) override {}
+
+    bool Showing = false;
+    QString Caption;
+};
+
+// Gives the echo-map caption in another language.
+class TCaptionTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* Context, const char* Source, const char*, int) const override
+    {
+        if (QByteArray(Context) == "TDev_HartGeneric"
+            && QByteArray(Source) == "Echo map - Node [%0.2d] - [%0.2x.%0.2x.%0.6x] %s")
+            return QStringLiteral("Echokarte - Knoten [%0.2d] - [%0.2x.%0.2x.%0.6x] %s");
+        return QString();
+    }
+};
+
 class TTestDevice : public TDev_HartGeneric
 {
 public:
@@ -131,12 +164,15 @@ public:
     std::function<IDevStatusWindow*()> MakeStatus;
     std::function<IDevMeasWindow*()> MakeMeas;
     std::function<IDevProgWindow*()> MakeProg;
+    std::function<IDevEchoMapWindow*()> MakeEchoMap;
     std::vector<Byte> LevelChanges;
     int ProgWindowsMade = 0;
 
 protected:
     IDevStatusWindow* CreateDevStatusWin() override { return MakeStatus ? MakeStatus() : nullptr; }
     bool CanCreateDevStatusWin() const override { return OffersStatusWindow; }
+    bool IsDeviceHasEchoMapWindow() const override { return bool(MakeEchoMap); }
+    IDevEchoMapWindow* CreateDevEchoMapWin() override { return MakeEchoMap ? MakeEchoMap() : nullptr; }
 
 public:
     // The family says it makes a status window (whether MakeStatus then makes one or not).
@@ -423,6 +459,26 @@ TEST_F(DevGenericTest, AHart7DeviceOffersAStatusWindowOnlyWhenItsWindowLibraryMa
         RegisterDevWindowFactory(name, *before);
     else
         UnRegisterDevWindowFactory(name);
+}
+
+TEST_F(DevGenericTest, TheEchoMapCaptionNamesTheDeviceInTheUsersLanguage)
+{
+    TOwnedPtr<TTestDevice> device(MakeDevice());
+    MakeHart7(device->DeviceHARTEngine());
+    device->DeviceHARTEngine()->SetTag(QStringLiteral("TANK 1"));
+    TFakeEchoMapWindow* window = nullptr;
+    device->MakeEchoMap = [&] { return window = new TFakeEchoMapWindow; };
+
+    device->ShowDevEchoMapWin();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Caption, QStringLiteral("Echo map - Node [07] - [97.973C.0A0B0C] TANK 1"));
+
+    device->CloseDevEchoMapWin(true);
+    TCaptionTranslator german;
+    QCoreApplication::installTranslator(&german);
+    device->ShowDevEchoMapWin();
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(window->Caption, QStringLiteral("Echokarte - Knoten [07] - [97.973C.0A0B0C] TANK 1"));
 }
 
 TEST_F(DevGenericTest, TheStatusWindowsRefreshButtonReadsTheStatusOnAnIdleNetwork)
