@@ -664,6 +664,13 @@ void TDev_HartGeneric::LoadParameterList()
         return;
     if (LoadBuiltInParameterList(FDeviceParametersData, name) == 0)
         throw Exception(QStringLiteral("Parameters data Resource not found!"));
+    // The list's own texts, for a switch back to its own language.
+    FNativeParameterTexts.clear();
+    TParameterItems* items = FDeviceParametersData->Parameters();
+    for (int i = 0; i < items->Count(); ++i) {
+        const TParameterItem* item = items->GetItem(i);
+        FNativeParameterTexts.push_back({item->Name(), item->Description()});
+    }
     if (IDevLocalizer* localizer = DevLocalizer())
         if (localizer->NativeLocale() == localizer->CurrentLocale())
             FLoadedLanguageID = localizer->CurrentLocale();
@@ -685,6 +692,18 @@ void TDev_HartGeneric::TranslateParameterNames()
         return;
     FLoadedLanguageID = localizer->CurrentLocale();
     TParameterItems* items = FDeviceParametersData->Parameters();
+    if (FLoadedLanguageID == localizer->NativeLocale()) {
+        // The list's own language has no translations: its own texts come back.
+        for (int i = 0; i < items->Count() && i < int(FNativeParameterTexts.size()); ++i) {
+            TParameterItem* item = items->GetItem(i);
+            const auto& [nativeName, nativeDescription] = FNativeParameterTexts[size_t(i)];
+            item->BeginUpdate();
+            item->SetName(nativeName);
+            item->SetDescription(nativeDescription);
+            item->EndUpdate();
+        }
+        return;
+    }
     for (int i = 0; i < items->Count(); ++i) {
         TParameterItem* item = items->GetItem(i);
         if (item->ParameterNumberID() == -1)

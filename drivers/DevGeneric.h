@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 class TBaseStatusAndErrorHolder;
 class TDev_HartGeneric;
@@ -341,6 +343,8 @@ protected:
     THART_Generic* FDeviceHARTEngine = nullptr;
     TParameterHolder* FDeviceParametersData = nullptr;
     Cardinal FLoadedLanguageID = 0;
+    // Name and description of each parameter item as the built-in list gives them, in list order.
+    std::vector<std::pair<QString, QString>> FNativeParameterTexts;
     IDevProgWindow* FProgWindow = nullptr;
     IDevMeasWindow* FMeasWindow = nullptr;
     IDevTrendWindow* FTrendWindow = nullptr;

@@ -575,6 +575,13 @@ TEST_F(DevGenericTest, ParameterNamesAreTranslatedByTheirKeys)
     device->RefreshResourceStringValues();
     EXPECT_EQ(localizer.Asked.size(), 2 * 91);
 
+    // Back in the list's own language its own texts return.
+    localizer.Current = localizer.Native;
+    device->RefreshResourceStringValues();
+    EXPECT_EQ(parameters->GetItemByPID(5)->Name(), "Min. measuring distance");
+    EXPECT_EQ(parameters->GetItemByPID(1)->Description(), "A: Measurement ModePV; C: Measurement ModeSV");
+    EXPECT_EQ(device->LoadedLanguageID(), localizer.Native);
+
     // In the list's own language nothing is translated.
     localizer.Asked.clear();
     localizer.Current = localizer.Native;

@@ -5,6 +5,10 @@
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "shell/AboutForms.h"
 #include "shell/HARTNetwork.h"
+#include "drivers/DevGeneric.h"
+#include "hart/HARTGeneric.h"
+#include "parameters/parametercontener.h"
+#include "platform/Registry.h"
 #include "shell/ProgramSettingsForms.h"
 #include "platform/ui/Localizer.h"
 
@@ -27,7 +31,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDockWidget>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -61,7 +67,8 @@ protected:
         options.Arguments = arguments;
         options.SettingsFileName = IniName;
         options.ShowSplash = false;
-        options.TranslationsFolder = Dir.filePath(QStringLiteral("none"));
+        options.TranslationsFolder = TranslationsFolder.isEmpty() ? Dir.filePath(QStringLiteral("none"))
+                                                                  : TranslationsFolder;
         options.PortSources.PortSource = std::make_shared<TSysfsPortSource>(Tree.Root(), QString());
         options.PortSources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
         options.PortSources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
@@ -103,6 +110,8 @@ protected:
     QTemporaryDir Dir;
     TFakeSysfsTree Tree{Dir.path()};
     QString IniName;
+    // Where the localizer looks for the languages; none when empty.
+    QString TranslationsFolder;
     TScriptedDialogs Dialogs;
     TOwnedPtr<TTarox2_MainForm> Window;
 };
@@ -223,6 +232,51 @@ TEST_F(MainFormTest, ATrendWindowsCloseQuestionFromANetworkReachesTheUser)
     EXPECT_EQ(ask(network, {nqk_SingleBatchError, 0, QStringLiteral("x"), rt_errMode_Retry, rt_errMode_EndError}),
               Integer(rt_errMode_EndError));
     EXPECT_EQ(Dialogs.Shown().size(), shown);
+}
+
+TEST_F(MainFormTest, ALanguageSwitchTranslatesTheParameterNamesOfTheListedDevices)
+{
+    struct TRegistryInDir
+    {
+        explicit TRegistryInDir(const QString& Name) { TRegistry::SetStorageFileName(Name); }
+        ~TRegistryInDir() { TRegistry::SetStorageFileName(QString()); }
+    } registry(Dir.filePath(QStringLiteral("registry.ini")));
+    TranslationsFolder = Dir.filePath(QStringLiteral("translations"));
+    QDir().mkpath(TranslationsFolder);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TAROX_SOURCE_DIR "/tests/platform_ui/data/tarox_de.qm"),
+                            TranslationsFolder + QStringLiteral("/tarox_de.qm")));
+    Start();
+    ASSERT_TRUE(Add(QStringLiteral("ttyS1")));
+    THARTNetwork* network = Window->GetNodeItem(0)->FNodeForm->HartNetwork();
+    // An LN330 as the scan lists it.
+    const auto list = [&](Cardinal DevID) -> TParameterItem* {
+        TDevice identity;
+        identity.DevHARTType = 5;
+        identity.DevFactID = 151;
+        identity.DevTypeID = 3;
+        identity.DevID = DevID;
+        TOwnedPtr<THART_Generic> identified(Create<THART_Generic>(nullptr));
+        identified->SetDeviceIDData(identity);
+        EXPECT_EQ(network->AddDetectedDevice(identified.get()), 0);
+        auto* device = dynamic_cast<TDev_HartGeneric*>(network->GetDevice_(Byte(network->GetDeviceCount() - 1)));
+        return device ? device->DeviceParameterHolder()->Parameters()->GetItemByPID(7) : nullptr;
+    };
+    TParameterItem* listed = list(0x000123);
+    ASSERT_NE(listed, nullptr);
+    const QString english = listed->Name();
+    ASSERT_NE(english, QStringLiteral("Messbereich"));
+
+    ASSERT_TRUE(Window->Localizer()->SetCurrentLocale(0x0407));
+    EXPECT_EQ(listed->Name(), QStringLiteral("Messbereich"));
+    // A device found in the new language gets its names in it.
+    TParameterItem* found = list(0x000124);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->Name(), QStringLiteral("Messbereich"));
+
+    ASSERT_TRUE(Window->Localizer()->SetCurrentLocale(0x0409));
+    EXPECT_EQ(listed->Name(), english);
+    EXPECT_EQ(found->Name(), english);
+    Window.reset();
 }
 
 TEST_F(MainFormTest, CommandLineSwitches)
