@@ -221,7 +221,8 @@ public:
     Integer MyDevID() const { return FMyDevID; }
     Integer MyNodeID() const { return FMyNodeID; }
     TUpdateOptions UpdateSettingOptions() const { return FUpdateFieldsOption; }
-    // With any option the driver's change event is bound to the auto-update; with none it is unbound.
+    // With the programming, calibration, measuring or trend option the driver's change event is bound to the
+    // auto-update; otherwise (the status option alone included) it is unbound.
     void SetUpdateSettingOptions(TUpdateOptions Value);
     Byte UserSecurityLevel() const { return FUserSecurityLevel; }
     // A change calls UserSecurityLevelChanged.
