@@ -10,6 +10,8 @@
 #include "platform/Exceptions.h"
 #include "platform/SysUtils.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr Byte DefaultUserLevel = 17;
@@ -134,6 +136,12 @@ IDevStatusWindow* TDev_HartGeneric::CreateDevStatusWin()
     return factory && factory->CreateStatusWindow ? factory->CreateStatusWindow(this) : nullptr;
 }
 
+bool TDev_HartGeneric::CanCreateDevStatusWin() const
+{
+    const TDevWindowFactory* factory = FindDevWindowFactory(WindowFactoryName());
+    return factory && factory->CreateStatusWindow;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Properties
 
@@ -148,8 +156,10 @@ void TDev_HartGeneric::SetUpdateSettingOptions(TUpdateOptions Value)
     FUpdateFieldsOption = Value;
     if (!FDeviceHARTEngine)
         return;
-    // The status option alone also needs the driver's answers, or the status window would never refresh.
-    if (!Value.IsEmpty())
+    // The status option rides on the others: alone it does not follow the driver's answers (the status
+    // window has its own refresh button).
+    if (Value.Contains(uAutoUpdateProgWinFields) || Value.Contains(uAutoUpdateCalWinFields)
+        || Value.Contains(uAutoUpdateMeasWinFields) || Value.Contains(uAutoUpdateTrendWinFields))
         FDeviceHARTEngine->OnChange = [this](TObject*, Byte) { AutoUpdateFields(); };
     else if (FDeviceHARTEngine->OnChange)
         FDeviceHARTEngine->OnChange = nullptr;
@@ -285,7 +295,9 @@ void TDev_HartGeneric::SetEchoMapWinRefreshEnabled(bool Value)
 
 bool TDev_HartGeneric::IsDeviceHasStatusWindow() const
 {
-    return FDeviceHARTEngine && FDeviceHARTEngine->DeviceIdentData()->DeviceHARTRev() > 6;
+    // A HART 7 device has a status window only once a window library offers one for its class: until then
+    // nothing offers to show it.
+    return FDeviceHARTEngine && FDeviceHARTEngine->DeviceIdentData()->DeviceHARTRev() > 6 && CanCreateDevStatusWin();
 }
 
 bool TDev_HartGeneric::IsDevicePossibleSaveANDLoadSettings() const
@@ -564,7 +576,7 @@ void TDev_HartGeneric::ShowDevEchoMapWin()
         FEchoMapWindow->SetRefreshEnabled(network->GetSystemStatus() == sys_stat_IDLE);
         const TDeviceIdentData* ident = FDeviceHARTEngine->DeviceIdentData();
         FEchoMapWindow->SetCaption(Format(
-            QStringLiteral("Echo map - Node [%0.2d] - [%0.2x.%0.2x.%0.6x] %s"),
+            QCoreApplication::translate("TDev_HartGeneric", "Echo map - Node [%0.2d] - [%0.2x.%0.2x.%0.6x] %s"),
             {int(FMyNodeID), int(ident->FactoryID()), int(ident->TypeID()), ident->DevID(), FDeviceHARTEngine->Tag()}));
     } else {
         FEchoMapWindow->SetRefreshEnabled(true);
@@ -652,6 +664,13 @@ void TDev_HartGeneric::LoadParameterList()
         return;
     if (LoadBuiltInParameterList(FDeviceParametersData, name) == 0)
         throw Exception(QStringLiteral("Parameters data Resource not found!"));
+    // The list's own texts, for a switch back to its own language.
+    FNativeParameterTexts.clear();
+    TParameterItems* items = FDeviceParametersData->Parameters();
+    for (int i = 0; i < items->Count(); ++i) {
+        const TParameterItem* item = items->GetItem(i);
+        FNativeParameterTexts.push_back({item->Name(), item->Description()});
+    }
     if (IDevLocalizer* localizer = DevLocalizer())
         if (localizer->NativeLocale() == localizer->CurrentLocale())
             FLoadedLanguageID = localizer->CurrentLocale();
@@ -673,6 +692,18 @@ void TDev_HartGeneric::TranslateParameterNames()
         return;
     FLoadedLanguageID = localizer->CurrentLocale();
     TParameterItems* items = FDeviceParametersData->Parameters();
+    if (FLoadedLanguageID == localizer->NativeLocale()) {
+        // The list's own language has no translations: its own texts come back.
+        for (int i = 0; i < items->Count() && i < int(FNativeParameterTexts.size()); ++i) {
+            TParameterItem* item = items->GetItem(i);
+            const auto& [nativeName, nativeDescription] = FNativeParameterTexts[size_t(i)];
+            item->BeginUpdate();
+            item->SetName(nativeName);
+            item->SetDescription(nativeDescription);
+            item->EndUpdate();
+        }
+        return;
+    }
     for (int i = 0; i < items->Count(); ++i) {
         TParameterItem* item = items->GetItem(i);
         if (item->ParameterNumberID() == -1)

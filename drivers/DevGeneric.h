@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 class TBaseStatusAndErrorHolder;
 class TDev_HartGeneric;
@@ -219,7 +221,8 @@ public:
     Integer MyDevID() const { return FMyDevID; }
     Integer MyNodeID() const { return FMyNodeID; }
     TUpdateOptions UpdateSettingOptions() const { return FUpdateFieldsOption; }
-    // With any option the driver's change event is bound to the auto-update; with none it is unbound.
+    // With the programming, calibration, measuring or trend option the driver's change event is bound to the
+    // auto-update; otherwise (the status option alone included) it is unbound.
     void SetUpdateSettingOptions(TUpdateOptions Value);
     Byte UserSecurityLevel() const { return FUserSecurityLevel; }
     // A change calls UserSecurityLevelChanged.
@@ -316,6 +319,8 @@ protected:
     virtual IDevCalWindow* CreateDevUserCalWin();
     // Only for a device of HART revision 7 or later, by the family's window class.
     virtual IDevStatusWindow* CreateDevStatusWin();
+    // Whether CreateDevStatusWin can make a window at all: a family that overrides it says so here.
+    virtual bool CanCreateDevStatusWin() const;
     virtual IDevMarkersWindow* CreateDevMarkersWin() { return nullptr; }
     virtual IDevEchoMapWindow* CreateDevEchoMapWin() { return nullptr; }
     virtual IDevCalWindow* CreateDevFactoryCalWin() { return nullptr; }
@@ -339,6 +344,8 @@ protected:
     THART_Generic* FDeviceHARTEngine = nullptr;
     TParameterHolder* FDeviceParametersData = nullptr;
     Cardinal FLoadedLanguageID = 0;
+    // Name and description of each parameter item as the built-in list gives them, in list order.
+    std::vector<std::pair<QString, QString>> FNativeParameterTexts;
     IDevProgWindow* FProgWindow = nullptr;
     IDevMeasWindow* FMeasWindow = nullptr;
     IDevTrendWindow* FTrendWindow = nullptr;

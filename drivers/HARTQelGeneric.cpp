@@ -284,6 +284,8 @@ bool THART_QelGeneric::WrParam(int item)
 {
     if (!ValidParamIndex(item) || !BeginMakerCommand(132))
         return false;
+    // A write outside the first-parameter group answers into the table, also after a group that broke off.
+    FSpecP00ParamItem.Checked = false;
     FLastRDWRIndex = Byte(item);
     Put8bit(Byte(item));
     // Always a single, also for an entry whose attribute says integer.

@@ -97,11 +97,17 @@ Byte THART_QelGeneric::CheckP00ParamNeedWrite()
 
 bool THART_QelGeneric::WrP00ParamForSpec()
 {
-    return WrParam(FP00NumberID);
+    if (!WrParam(FP00NumberID))
+        return false;
+    // Inside the group the answer goes to the first-parameter item, as the read's did.
+    FSpecP00ParamItem.Checked = true;
+    return true;
 }
 
 Byte THART_QelGeneric::CheckP00SepearatorFnc()
 {
+    // The group ends here: later answers for the first parameter belong to its table entry.
+    FSpecP00ParamItem.Checked = false;
     return 1;
 }
 

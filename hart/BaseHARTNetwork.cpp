@@ -505,6 +505,7 @@ TBaseHARTNetwork::TWalkResult TBaseHARTNetwork::WalkToRequest(TBatchWalker::TSte
             return wr_End;
         switch (Step) {
         case TBatchWalker::bwr_End: return wr_End;
+        case TBatchWalker::bwr_Passed: return wr_Passed;
         case TBatchWalker::bwr_ControlOther:
             if (!SendControlOther)
                 return wr_ControlOther;

@@ -450,7 +450,7 @@ protected:
     // Where the transport's answers and errors go.
     enum TTransportUse { ntu_Idle, ntu_Detect, ntu_Tags, ntu_MultiBatch, ntu_Polling };
     // What a walk over a batch reached.
-    enum TWalkResult { wr_Request, wr_End, wr_QueryFailed, wr_ControlOther };
+    enum TWalkResult { wr_Request, wr_End, wr_QueryFailed, wr_ControlOther, wr_Passed };
 
     // Runs a handler of an observer record: what it raises must not stop the others or the engine.
     template <class F>
@@ -564,6 +564,8 @@ protected:
 
     // ---- polling
     bool StartPolling();
+    // False (and the refusal logged) while the system limit is off or once it has run out.
+    bool PollingSystemLimitAllowsStart();
     TPollingListItem* CurrentPollingItem() const;
     // The next entry after FromIndex not marked for removal (the entry itself last), then the marked entries
     // are removed; FLastPollingIndex follows the entry found. Nullptr when there is none.

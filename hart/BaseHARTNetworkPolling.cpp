@@ -196,24 +196,28 @@ bool TBaseHARTNetwork::NothingWantsPolling() const
 // ---------------------------------------------------------------------------------------------------------
 // Start
 
+bool TBaseHARTNetwork::PollingSystemLimitAllowsStart()
+{
+    // The window modes run only under the system limit, and not again once it has run out.
+    if (FPollingGlobalMaxTimerModeEnabled && !FPollingGlobalMaxTimerMarLejartEgyszer)
+        return true;
+    AddLog(QStringLiteral("SYS"),
+           QStringLiteral("The Polling Max Timer has expired! Query the device can not be started again..."));
+    return false;
+}
+
 bool TBaseHARTNetwork::DevicesPollingOn_ATMeasWindowMode()
 {
-    if (FPollingGlobalMaxTimerMarLejartEgyszer) {
-        AddLog(QStringLiteral("SYS"),
-               QStringLiteral("The Polling Max Timer has expired! Query the device can not be started again..."));
+    if (!PollingSystemLimitAllowsStart())
         return false;
-    }
     FPollingIsNoWindowModeEN = false;
     return StartPolling();
 }
 
 bool TBaseHARTNetwork::DevicePollingOn_ATNoWindowModeEnabled()
 {
-    if (FPollingGlobalMaxTimerMarLejartEgyszer) {
-        AddLog(QStringLiteral("SYS"),
-               QStringLiteral("The Polling Max Timer has expired! Query the device can not be started again..."));
+    if (!PollingSystemLimitAllowsStart())
         return false;
-    }
     FPollingIsNoWindowModeEN = true;
     return StartPolling();
 }

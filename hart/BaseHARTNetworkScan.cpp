@@ -60,8 +60,11 @@ void TBaseHARTNetwork::StartDetection()
 {
     EndAutoRepeatMode();
     FDetectStopRequest = false;
-    if (!FSpecialDetectModeNoClearDevList)
+    if (!FSpecialDetectModeNoClearDevList) {
+        // The entries name devices by their index: they go with the devices.
+        FPollingList.clear();
         Devices_FreeAll();
+    }
     detectindex = 0;
     batchcmdindex = 0;
     BindTransport(ntu_Detect, FSpecialDetectMaxRetryNum);

@@ -53,6 +53,8 @@ bool TBaseHARTNetwork::RunSingleBatch(Byte index, TSystemStatus sys_status)
         return false;
     }
     BindTransport(ntu_Idle, SingleBatchRetryCount);
+    // The control steps at the start are walked silently; from the first answer on a pass is told.
+    walker->SetReportPasses(true);
     FWalker = std::move(walker);
     FSingleBatchDevIndex = index;
     FLastCmdDeviceIndex = index;
@@ -80,7 +82,19 @@ void TBaseHARTNetwork::SingleBatchWalk(TBatchWalker::TStepResult Step, Byte From
 {
     const Byte index = FSingleBatchDevIndex;
     THART_Generic* driver = GetDevice(index);
-    switch (WalkToRequest(Step, driver, true)) {
+    const std::uint64_t serial = FOperationSerial;
+    TWalkResult reached = WalkToRequest(Step, driver, true);
+    while (reached == wr_Passed) {
+        // A step passed by its control step is reported, with the answer that led to it, before the walk
+        // goes on behind it.
+        if (OnOneDeviceCMDProgress)
+            OnOneDeviceCMDProgress(this, true, index, Byte(FAktCmdBatchCommandNum), Byte(FAktCmdBatchIndexNum),
+                                   Byte(driver->CmdReceived()), driver->HARTErrorStr());
+        if (!SameOperation(serial) || !FOneDeviceCmdInProgress || FSingleBatchEnding || !FWalker)
+            return;
+        reached = WalkToRequest(FWalker->Resume(), driver, true);
+    }
+    switch (reached) {
     case wr_Request: break;
     case wr_QueryFailed:
         AddLog(QStringLiteral("ERR"),
@@ -91,7 +105,6 @@ void TBaseHARTNetwork::SingleBatchWalk(TBatchWalker::TStepResult Step, Byte From
     }
     CountStep(From, FWalker->Cursor());
     batchcmdindex = FWalker->Cursor();
-    const std::uint64_t serial = FOperationSerial;
     if (!SendDeviceFrame(index) || !SameOperation(serial) || !FOneDeviceCmdInProgress)
         return;
     if (OnOneDeviceCMDProgress)

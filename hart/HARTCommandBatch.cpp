@@ -118,7 +118,11 @@ TBatchWalker::TStepResult TBatchWalker::Examine()
                 FCursor = BatchNoStep;
                 FEndedByControl = true;
                 return bwr_End;
-            case bcc_PassThis: FCursor = FList.NextIndex(FCursor); continue;
+            case bcc_PassThis:
+                FCursor = FList.NextIndex(FCursor);
+                if (FReportPasses)
+                    return bwr_Passed;
+                continue;
             case bcc_PassThisAndNext: {
                 const int next = int(FCursor) + 2;
                 FCursor = next < FList.Count() ? Byte(next) : BatchNoStep;

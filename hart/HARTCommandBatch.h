@@ -82,6 +82,7 @@ public:
         bwr_Send,         // the step at Cursor() is to be sent: BuildRequest builds its request
         bwr_End,          // the batch has ended (run past its last step, or a control step returned 0)
         bwr_ControlOther, // a control step returned a code outside 0-3 (ControlCode()); the caller decides
+        bwr_Passed,       // only with ReportPasses: a control step returned 1; Resume goes on behind it
     };
 
     explicit TBatchWalker(const TBatchList& List) : FList(List) {}
@@ -97,6 +98,10 @@ public:
     TStepResult Skip();
     // Runs the QueryFnc of the step at Cursor(); false when there is none or it built nothing.
     bool BuildRequest() const;
+    // With it on, a control step that returns 1 stops the walk with bwr_Passed, so that the caller can tell
+    // of the step passed; Resume then examines the step behind it.
+    void SetReportPasses(bool Value) { FReportPasses = Value; }
+    TStepResult Resume() { return Examine(); }
 
     Byte Cursor() const { return FCursor; }
     Byte ControlCode() const { return FControlCode; }
@@ -110,4 +115,5 @@ private:
     Byte FCursor = BatchNoStep;
     Byte FControlCode = 0;
     bool FEndedByControl = false;
+    bool FReportPasses = false;
 };

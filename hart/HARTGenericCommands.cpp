@@ -487,6 +487,10 @@ bool THART_Generic::Process_RDUNIQUEID()
     TDeviceIdentData* ident = FDeviceIdentificationData;
     const Byte revision = d[4];
     SetHARTRevision(revision);
+    // The identity refuses addresses above 15 while it holds a revision below 6, so the request may not
+    // have stored the address it went to; with the revision known the device keeps the address it
+    // answered at.
+    ident->SetShortAddress(FRequestedShortAddress);
 
     FDevNeedMinPreamblesNum = d[3];
     FDevRevisionLevel = d[5];

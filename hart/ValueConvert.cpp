@@ -14,6 +14,9 @@ namespace {
 
 using R = THARTValueConvTableRow;
 
+// The most decimals the fixed-point text form writes.
+constexpr int MaxFixedDecimals = 18;
+
 // Pressure
 constexpr Extended cBarPa = 100000.0L;           // Pa per bar
 constexpr Extended cMbarBar = 0.001L;            // bar per mbar
@@ -507,6 +510,24 @@ bool THARTValueConverter::ConvertValueByUnitCode(double aOValue, Word aOValueUni
     else if (aDecimalNum != -2)
         shown = FLastConvertedRAWValue;
     const Integer decimals = aDecimalNum == -2 ? FDecimalNum : aDecimalNum;
-    aNewConvertedValueInStr = FloatToStrF(shown, ffFixed, FPrecision, decimals, UserFormatSettings());
+    const TFormatSettings& settings = UserFormatSettings();
+    if (decimals >= 0) {
+        aNewConvertedValueInStr = FloatToStrF(shown, ffFixed, FPrecision, decimals, settings);
+        return ok;
+    }
+    // No rounding asked: the value keeps the decimals it has, as far as the precision reaches.
+    QString text = FloatToStrF(shown, ffFixed, FPrecision, MaxFixedDecimals, settings);
+    const int separator = text.indexOf(settings.DecimalSeparator);
+    if (separator >= 0 && !text.contains(QLatin1Char('E'))) {
+        int end = text.size();
+        while (end > separator + 1 && text.at(end - 1) == QLatin1Char('0'))
+            --end;
+        if (end == separator + 1)
+            end = separator;
+        text.truncate(end);
+        if (text == QStringLiteral("-0"))
+            text = QStringLiteral("0");
+    }
+    aNewConvertedValueInStr = text;
     return ok;
 }

@@ -2,6 +2,7 @@
 
 #include "drivers/DevQelEchoMapFamily.h"
 #include "foundation/DeviceIdentData.h"
+#include "platform/ui/Dialogs.h"
 
 namespace {
 
@@ -36,5 +37,26 @@ THARTNetworkDeviceObject* THARTNetwork::CreateDeviceByIdent(const TDevice& aDevi
     case TypeLP330: return Create<TDev_HartQelLP330>(this, MyID(), DevID);
     case TypeY310: return Create<TDev_HartQelY310>(this, MyID(), DevID);
     default: return nullptr;
+    }
+}
+
+Integer AskHARTNetworkQuestionWithDialogs(TObject*, const THARTNetworkQuestion& Question)
+{
+    switch (Question.Kind) {
+    case nqk_TrendWinClose:
+        switch (MessageDlg(Question.Text, mtWarning, mbYesNoCancel, 0)) {
+        case mrYes: return tca_Yes;
+        case mrNo: return tca_No;
+        default: return tca_Cancel;
+        }
+    case nqk_TrendWinCloseAll:
+        switch (MessageDlg(Question.Text, mtWarning, mbYesAllNoAllCancel, 0)) {
+        case mrYes: return tca_Yes;
+        case mrYesToAll: return tca_YesToAll;
+        case mrNo: return tca_No;
+        case mrNoToAll: return tca_NoToAll;
+        default: return tca_Cancel;
+        }
+    default: return Question.SafeAnswer;
     }
 }

@@ -12,3 +12,8 @@ public:
 
     THARTNetworkDeviceObject* CreateDeviceByIdent(const TDevice& aDevice, Integer DevID) override;
 };
+
+// The question hook the program installs on its network engines: a trend window's close question goes to
+// the user through the dialog service; every other question, which the node window answers through the
+// engine's events, gets the engine's safe answer.
+Integer AskHARTNetworkQuestionWithDialogs(TObject* Sender, const THARTNetworkQuestion& Question);

@@ -11,6 +11,7 @@
 #include "platform/ui/Localizer.h"
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "shell/AboutForms.h"
+#include "shell/DevLocalizerBridge.h"
 #include "shell/HARTNetwork.h"
 #include "shell/MainFormDocking.h"
 #include "shell/NodeDevcieListForms.h"
@@ -181,6 +182,13 @@ void TTarox2_MainForm::AfterConstruction()
     CreateDocking();
     // 13. Languages.
     FLocalizer = Create<TKLocalizerOnFly>(this);
+    // The device objects' parameter names follow the program's language.
+    Create<TDevLocalizerBridge>(this, FLocalizer);
+    FLocalizer->OnLanguageChanged = [this](TObject*) {
+        for (const auto& item : FNodeLists)
+            if (item->FNodeForm)
+                RefreshDeviceParameterTexts(item->FNodeForm->HartNetwork());
+    };
     if (!FOptions.TranslationsFolder.isEmpty())
         FLocalizer->SetTranslationsFolder(FOptions.TranslationsFolder);
     FLocalizer->InitRegistry(QStringLiteral("Software\\Qelmaro\\TaroxV2_QJV"));
@@ -797,6 +805,7 @@ bool TTarox2_MainForm::AddNetwork()
     network->SetDeviceIDPossibleZeroModeEnabled(FDevIDPossibleZeroModeOn);
     network->SetOnlyFirstDetect(false);
     network->SetComEngine(engine);
+    network->SetAskUser(AskHARTNetworkQuestionWithDialogs);
 
     // 12. The node window takes them.
     form->SetHartNetwork(network);

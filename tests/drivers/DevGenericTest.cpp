@@ -1,6 +1,7 @@
 // The generic device object: its life with the network, the update options and the refresh of its windows,
 // the status-window messages, the programming window's modal life and the translation of its parameter list.
 #include "drivers/DevGeneric.h"
+#include "drivers/DevWindowFactory.h"
 
 #include "hart/BaseHARTNetwork.h"
 #include "hart/HARTGeneric.h"
@@ -10,9 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <QTranslator>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -115,6 +119,37 @@ private:
     TWindowLog& FLog;
 };
 
+class TFakeEchoMapWindow : public IDevEchoMapWindow
+{
+public:
+    void ShowWindow() override { Showing = true; }
+    void CloseWindow() override { Showing = false; }
+    bool IsShowing() const override { return Showing; }
+    void SetRefreshEnabled(bool) override {}
+    void SetCaption(const QString& Value) override { Caption = Value; }
+    bool IsMinimized() const override { return false; }
+    void RestoreWindow() override {}
+    bool IsModal() const override { return false; }
+    void SetModalResult(Integer) override {}
+
+    bool Showing = false;
+    QString Caption;
+};
+
+// Gives the echo-map caption in another language.
+class TCaptionTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* Context, const char* Source, const char*, int) const override
+    {
+        if (QByteArray(Context) == "TDev_HartGeneric"
+            && QByteArray(Source) == "Echo map - Node [%0.2d] - [%0.2x.%0.2x.%0.6x] %s")
+            return QStringLiteral("Echokarte - Knoten [%0.2d] - [%0.2x.%0.2x.%0.6x] %s");
+        return QString();
+    }
+};
+
 class TTestDevice : public TDev_HartGeneric
 {
 public:
@@ -129,11 +164,21 @@ public:
     std::function<IDevStatusWindow*()> MakeStatus;
     std::function<IDevMeasWindow*()> MakeMeas;
     std::function<IDevProgWindow*()> MakeProg;
+    std::function<IDevEchoMapWindow*()> MakeEchoMap;
     std::vector<Byte> LevelChanges;
     int ProgWindowsMade = 0;
 
 protected:
     IDevStatusWindow* CreateDevStatusWin() override { return MakeStatus ? MakeStatus() : nullptr; }
+    bool CanCreateDevStatusWin() const override { return OffersStatusWindow; }
+    bool IsDeviceHasEchoMapWindow() const override { return bool(MakeEchoMap); }
+    IDevEchoMapWindow* CreateDevEchoMapWin() override { return MakeEchoMap ? MakeEchoMap() : nullptr; }
+
+public:
+    // The family says it makes a status window (whether MakeStatus then makes one or not).
+    bool OffersStatusWindow = true;
+
+protected:
     IDevMeasWindow* CreateDevMeasWin(Integer, Integer, Integer, Integer) override
     {
         return MakeMeas ? MakeMeas() : nullptr;
@@ -290,13 +335,19 @@ TEST_F(DevGenericTest, TheUpdateOptionsChooseTheWindowsRefreshedAfterEachAnswer)
     // No option: the driver's answers are no longer followed.
     device->SetUpdateSettingOptions({});
     EXPECT_FALSE(driver->OnChange);
-    // The status option alone keeps the status window refreshed.
+    // The status option alone does not follow them either; beside another option it does.
     MakeHart7(driver);
     device->MakeStatus = [this] { return new TFakeStatusWindow(Windows); };
     device->ShowDevStatusWin();
     auto* status = static_cast<TFakeStatusWindow*>(device->DeviceStatusWin());
+    device->SetUpdateSettingOptions({uAutoUpdateProgWinFields});
+    ASSERT_TRUE(driver->OnChange);
     status->Holder = nullptr;
     device->SetUpdateSettingOptions({uAutoUpdateStatusWinFields});
+    EXPECT_FALSE(driver->OnChange);
+    Answered(driver, 48);
+    EXPECT_EQ(status->Holder, nullptr);
+    device->SetUpdateSettingOptions({uAutoUpdateStatusWinFields, uAutoUpdateTrendWinFields});
     ASSERT_TRUE(driver->OnChange);
     Answered(driver, 48);
     EXPECT_EQ(status->Holder, driver->AdditionalTransmitterStatusAndError());
@@ -367,6 +418,67 @@ TEST_F(DevGenericTest, TheStatusWindowMessages)
     device->MakeStatus = nullptr;
     EXPECT_EQ(device->Perform(WM_DEVICE_STATUSWIN_SHOWHIDE, 1, 0), 0);
     EXPECT_EQ(raised, QStringList{QStringLiteral("Device Status Window Create Error!")});
+}
+
+TEST_F(DevGenericTest, AHart7DeviceOffersAStatusWindowOnlyWhenItsWindowLibraryMakesOne)
+{
+    const QString name = QStringLiteral("Generic_Device");
+    const TDevWindowFactory* registered = FindDevWindowFactory(name);
+    const std::optional<TDevWindowFactory> before =
+        registered ? std::optional<TDevWindowFactory>(*registered) : std::nullopt;
+    QStringList raised;
+    TScopedApplicationExceptionHandler handler([&](std::exception_ptr e) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const Exception& error) {
+            raised << error.Message();
+        }
+    });
+    TOwnedPtr<TDev_HartGeneric> device(Create<TDev_HartGeneric>(Net.get(), 7, 3));
+    MakeHart7(device->DeviceHARTEngine());
+
+    // The generic windows have no status window: nothing is offered, and a request makes none and raises
+    // nothing.
+    TDevWindowFactory factory;
+    RegisterDevWindowFactory(name, factory);
+    EXPECT_FALSE(device->IsDeviceHasStatusWindow());
+    EXPECT_EQ(device->Perform(WM_DEVICE_STATUSWIN_SHOWHIDE, 1, 0), 0);
+    EXPECT_EQ(device->DeviceStatusWin(), nullptr);
+    EXPECT_TRUE(raised.isEmpty());
+
+    factory.CreateStatusWindow = [this](TDev_HartGeneric*) -> IDevStatusWindow* {
+        return new TFakeStatusWindow(Windows);
+    };
+    RegisterDevWindowFactory(name, factory);
+    EXPECT_TRUE(device->IsDeviceHasStatusWindow());
+    device->Perform(WM_DEVICE_STATUSWIN_SHOWHIDE, 1, 0);
+    EXPECT_NE(device->DeviceStatusWin(), nullptr);
+    device.reset();
+
+    if (before)
+        RegisterDevWindowFactory(name, *before);
+    else
+        UnRegisterDevWindowFactory(name);
+}
+
+TEST_F(DevGenericTest, TheEchoMapCaptionNamesTheDeviceInTheUsersLanguage)
+{
+    TOwnedPtr<TTestDevice> device(MakeDevice());
+    MakeHart7(device->DeviceHARTEngine());
+    device->DeviceHARTEngine()->SetTag(QStringLiteral("TANK 1"));
+    TFakeEchoMapWindow* window = nullptr;
+    device->MakeEchoMap = [&] { return window = new TFakeEchoMapWindow; };
+
+    device->ShowDevEchoMapWin();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Caption, QStringLiteral("Echo map - Node [07] - [97.973C.0A0B0C] TANK 1"));
+
+    device->CloseDevEchoMapWin(true);
+    TCaptionTranslator german;
+    QCoreApplication::installTranslator(&german);
+    device->ShowDevEchoMapWin();
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(window->Caption, QStringLiteral("Echokarte - Knoten [07] - [97.973C.0A0B0C] TANK 1"));
 }
 
 TEST_F(DevGenericTest, TheStatusWindowsRefreshButtonReadsTheStatusOnAnIdleNetwork)
@@ -462,6 +574,13 @@ TEST_F(DevGenericTest, ParameterNamesAreTranslatedByTheirKeys)
     localizer.Current = 1031;
     device->RefreshResourceStringValues();
     EXPECT_EQ(localizer.Asked.size(), 2 * 91);
+
+    // Back in the list's own language its own texts return.
+    localizer.Current = localizer.Native;
+    device->RefreshResourceStringValues();
+    EXPECT_EQ(parameters->GetItemByPID(5)->Name(), "Min. measuring distance");
+    EXPECT_EQ(parameters->GetItemByPID(1)->Description(), "A: Measurement ModePV; C: Measurement ModeSV");
+    EXPECT_EQ(device->LoadedLanguageID(), localizer.Native);
 
     // In the list's own language nothing is translated.
     localizer.Asked.clear();

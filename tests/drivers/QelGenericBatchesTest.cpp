@@ -115,12 +115,21 @@ TEST_F(QelBatchTest, ParameterWriteWritesADifferingFirstParameterInABracketOfIts
               (std::vector<int>{1, 0, 1, 0}));
     EXPECT_EQ(Dev->SpecP00ParamItem().Value, 110.0);
     EXPECT_EQ(Model.Params[0], 110.0f);
+    // The group is over: the first-parameter item takes no further answer.
+    EXPECT_FALSE(Dev->SpecP00ParamItem().Checked);
+    const Byte groupUnit = Dev->SpecP00ParamItem().DimCode;
 
-    // The first parameter alone is written like any other.
+    // The first parameter alone is written like any other, and its answer reaches its table entry.
+    Model.UnitCode = 44;
+    Dev->SetParam(0, 120.0);
     Dev->ClearParamTableChecked();
     Dev->SetParamChecked(0, true);
     Dev->PrepareParamWriteBatch();
     EXPECT_EQ(CmdsWithFirstByte(Run()), (std::vector<std::pair<int, int>>{{130, 0x00}, {132, 0}, {130, 0x00}}));
+    EXPECT_EQ(Dev->GetParam(0).DimCode, 44);
+    EXPECT_EQ(Dev->GetParam(0).Status, QStringLiteral("OK!"));
+    EXPECT_EQ(Dev->SpecP00ParamItem().DimCode, groupUnit);
+    EXPECT_EQ(Dev->SpecP00ParamItem().Value, 110.0);
 
     // Nothing checked: the batch ends before entering remote mode.
     Dev->ClearParamTableChecked();

@@ -63,6 +63,22 @@ TEST_F(QelGenericTest, ParameterAnswerGoesToTheRequestedEntryAndAnEchoBeyondTheT
     EXPECT_EQ(Dev->ErrStat().status, 0x0010);
 }
 
+TEST_F(QelGenericTest, OnlyTheFirstParameterReadFillsTheFirstParameterItemAndAWriteFillsTheTable)
+{
+    Dev->SetP00NumberID(0);
+    EXPECT_EQ(Answer([&] { return Dev->RdSpecP00Param(); }, ES() + TBytes{0, 0, 45} + FloatBytes(7.5f)), cerr_OK);
+    EXPECT_EQ(Dev->SpecP00ParamItem().Value, 7.5);
+    EXPECT_EQ(Dev->GetParam(0).Value, 0.0);
+
+    // A write of the first parameter after a group that broke off before its end answers into the table.
+    Dev->SetParam(0, 9.5);
+    EXPECT_EQ(Answer([&] { return Dev->WrParam(0); }, ES() + TBytes{0, 0, 44} + FloatBytes(9.5f)), cerr_OK);
+    EXPECT_EQ(Dev->GetParam(0).DimCode, 44);
+    EXPECT_EQ(Dev->GetParam(0).Status, QStringLiteral("OK!"));
+    EXPECT_EQ(Dev->SpecP00ParamItem().Value, 7.5);
+    EXPECT_EQ(Dev->SpecP00ParamItem().DimCode, 45);
+}
+
 TEST_F(QelGenericTest, WriteSendsTheValueAsSingle)
 {
     Dev->SetParam(20, 70000.5);

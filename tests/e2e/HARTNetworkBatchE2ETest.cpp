@@ -174,6 +174,33 @@ TEST_F(BatchE2ETest, RunsTheRequestsOfABatchInTurn)
     EXPECT_TRUE(Log.CountStarting("STX|Sending... Device: E0.F0.000C02 - Cmd: ") == 3);
 }
 
+TEST_F(BatchE2ETest, AStepPassedByItsControlStepIsReportedWithTheAnswerBeforeIt)
+{
+    StartWithDevices();
+    std::vector<QString> progress;
+    Net->OnOneDeviceCMDProgress = [&](TObject*, bool query, Byte, Byte, Byte, Byte command, const QString&) {
+        progress.push_back(QStringLiteral("%1%2").arg(query ? QLatin1Char('>') : QLatin1Char('<')).arg(command));
+    };
+    THART_Generic* driver = Net->GetDevice(0);
+    driver->ClearBatchList();
+    const auto passOne = [] { return Byte(1); };
+    // A control step at the start is walked silently; the one after the answer to 13 is told.
+    driver->AddBatchListItem({}, {}, passOne);
+    driver->AddBatchListItem([driver] { return driver->RdMessage(); });
+    driver->AddBatchListItem([driver] { return driver->RdTagDescDate(); });
+    driver->AddBatchListItem({}, {}, passOne);
+    driver->AddBatchListItem([driver] { return driver->RdPrimaryVariable(); });
+
+    Net->StartSingleBatchCommandList(0, sys_stat_ReadSettings);
+    ASSERT_TRUE(WaitIdle());
+
+    EXPECT_EQ(CommandsOf(Hart7), (std::vector<Word>{12, 13, 1}));
+    EXPECT_EQ(progress, (std::vector<QString>{QStringLiteral(">12"), QStringLiteral("<12"), QStringLiteral(">13"),
+                                              QStringLiteral("<13"), QStringLiteral(">13"), QStringLiteral(">1"),
+                                              QStringLiteral("<1")}));
+    EXPECT_EQ(Ends, std::vector<bool>{false});
+}
+
 TEST_F(BatchE2ETest, ADamagedAnswerIsAskedForAgainOnlyWhileReading)
 {
     StartWithDevices();

@@ -248,13 +248,15 @@ TEST_F(PollingE2ETest, StopImmediatelyEndsAtOnceOnlyWhileTheLimitTimerRuns)
     EXPECT_EQ(Net->GetSystemStatus(), sys_stat_IDLE);
     ASSERT_TRUE(WaitIdle());
 
+    // Both limits off (one cycle runs without them).
     Net->SetDevicePollingGlobalMaxTimerMode(false, 0);
-    ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
+    ASSERT_TRUE(Net->DevicePollingOn_ONECycle());
     EXPECT_FALSE(LimitTimer().Running());
     Net->DevicesPollingStopImmediately();
     EXPECT_TRUE(Net->GetPollingStateIsProgress()); // the answer out comes first
     ASSERT_TRUE(WaitPollingEnd());
-    EXPECT_EQ(Log.Count(QStringLiteral("SYS|End polling by User.")), 2);
+    EXPECT_EQ(Log.Count(QStringLiteral("SYS|End polling by User.")), 1);
+    EXPECT_EQ(Log.Count(QStringLiteral("SYS|End polling by One Cycle mode.")), 1);
 }
 
 TEST_F(PollingE2ETest, MeasuringWindowsAddAndRemovePollingEntries)

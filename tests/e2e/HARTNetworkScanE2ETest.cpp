@@ -126,6 +126,31 @@ TEST_F(ScanE2ETest, FindsDevicesOfBothRevisionsAndCopiesTheirIdentity)
     EXPECT_EQ(Net->AktMaxDetectIndex(), 15);
 }
 
+TEST_F(ScanE2ETest, EachDeviceKeepsTheAddressItAnsweredAtWhateverRevisionCameBefore)
+{
+    // A HART 5 device between two HART 7 ones: the scan driver holds revision 5 (addresses up to 15) when it
+    // reaches the address above 15.
+    AddDevice(QStringLiteral("hart7"), 2, 0x000B01);
+    AddDevice(QStringLiteral("hart5"), 3, 0x000B02);
+    TSimHartDevice* high = AddDevice(QStringLiteral("hart7"), 20, 0x000B03);
+    Start();
+    Record();
+
+    Net->SpecialDetect(1, false, 2, 20, false);
+    ASSERT_TRUE(WaitScanEnd());
+
+    ASSERT_EQ(Net->GetDeviceCount(), 3);
+    const Byte expected[3][2] = {{2, 7}, {3, 5}, {20, 7}};
+    for (Byte i = 0; i < 3; ++i) {
+        const TDeviceIdentData* ident = Net->GetDevice(i)->DeviceIdentData();
+        EXPECT_EQ(int(ident->ShortAddress()), int(expected[i][0])) << int(i);
+        EXPECT_EQ(int(ident->DeviceHARTRev()), int(expected[i][1])) << int(i);
+        EXPECT_EQ(int(Net->GetDevice(i)->GetDeviceIDData().Saddress), int(expected[i][0])) << int(i);
+    }
+    EXPECT_TRUE(Reported(20, f_found));
+    EXPECT_EQ(CommandsOf(high), (std::vector<Word>{0, 13, 12}));
+}
+
 TEST_F(ScanE2ETest, ADamagedAnswerIsAskedForSixTimesMoreThenTheAddressIsGivenUp)
 {
     TSimHartDevice* noisy = AddDevice(QStringLiteral("hart5"), 1, 0x000301);

@@ -549,6 +549,50 @@ TEST_F(BaseHARTNetworkPollingTest, TheSystemLimitOnceRunOutKeepsTheWindowModesFr
               2);
 }
 
+TEST_F(BaseHARTNetworkPollingTest, TheWindowModesStartOnlyUnderTheSystemLimit)
+{
+    ListDevices(1);
+    OpenMeas(0);
+    const QString refusal =
+        QStringLiteral("SYS|The Polling Max Timer has expired! Query the device can not be started again...");
+    Net->SetDevicePollingGlobalMaxTimerMode(false, 0);
+    EXPECT_FALSE(Net->DevicesPollingOn_ATMeasWindowMode());
+    EXPECT_FALSE(Net->DevicePollingOn_ATNoWindowModeEnabled());
+    EXPECT_FALSE(Net->GetPollingStateIsProgress());
+    EXPECT_EQ(Writes(), 0);
+    EXPECT_EQ(Log.Count(refusal), 2);
+
+    // One cycle asks no limit.
+    ASSERT_TRUE(Net->DevicePollingOn_ONECycle());
+    Answer();
+    EXPECT_EQ(Log.Count(refusal), 2);
+
+    Net->SetDevicePollingGlobalMaxTimerMode(true, 2592000);
+    Answer();
+    Answer();
+    ASSERT_FALSE(Net->GetPollingStateIsProgress());
+    EXPECT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
+}
+
+TEST_F(BaseHARTNetworkPollingTest, AScanThatEmptiesTheDeviceListEmptiesThePollingListToo)
+{
+    ListDevices(2);
+    OpenMeas(0);
+    OpenMeas(1);
+    ASSERT_EQ(Net->GetPollingListCount(), 2);
+
+    // A scan that keeps the devices keeps their entries.
+    Net->SpecialDetect(1, false, 5, 5, true);
+    EXPECT_EQ(Net->GetPollingListCount(), 2);
+    Silence();
+    ASSERT_FALSE(Net->GetDetectingIsProgress());
+
+    Net->Detect(0);
+    EXPECT_EQ(Net->GetDeviceCount(), 0);
+    EXPECT_EQ(Net->GetPollingListCount(), 0);
+    EXPECT_EQ(Net->FoundPollingListItemByDevIndexID(0), nullptr);
+}
+
 TEST_F(BaseHARTNetworkPollingTest, StopImmediatelyEndsAtOnceOnlyWhileTheLimitTimerRuns)
 {
     ListDevices(1);
@@ -562,9 +606,9 @@ TEST_F(BaseHARTNetworkPollingTest, StopImmediatelyEndsAtOnceOnlyWhileTheLimitTim
     Answer();
     EXPECT_EQ(Writes(), writes);
 
-    // Both limits off: the same stop waits for the answer out.
+    // Both limits off (one cycle runs without them): the same stop waits for the answer out.
     Net->SetDevicePollingGlobalMaxTimerMode(false, 0);
-    ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
+    ASSERT_TRUE(Net->DevicePollingOn_ONECycle());
     EXPECT_EQ(Log.Count(QStringLiteral("SYS|Start polling...")), 1);
     EXPECT_FALSE(LimitTimer().Running());
     Net->DevicesPollingStopImmediately();

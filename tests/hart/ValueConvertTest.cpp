@@ -273,6 +273,37 @@ TEST_F(ValueConvertTest, TextForm)
     EXPECT_EQ(FConverter->ConvertValueByUnitCode(1.0, 44, 49, 2), withSep(QStringLiteral("305.00")));
 }
 
+TEST_F(ValueConvertTest, TextFormWithoutRoundingKeepsTheDecimalsTheValueHas)
+{
+    const QChar sep = UserFormatSettings().DecimalSeparator;
+    const auto withSep = [&](QString text) { return text.replace(QLatin1Char('.'), sep); };
+    QString text;
+    // -1, and -2 while the converter itself does not round.
+    for (Integer decimals : {-1, -2}) {
+        EXPECT_TRUE(FConverter->ConvertValueByUnitCode(1, 44, 45, text, decimals)) << decimals;
+        EXPECT_EQ(text, withSep(QStringLiteral("0.30480370641307"))) << decimals;
+    }
+    const struct
+    {
+        double Value;
+        Word From;
+        Word To;
+        const char* Text;
+    } cases[] = {
+        {20, 32, 33, "68"},        {5.5, 45, 45, "5.5"},          {-2.25, 45, 45, "-2.25"},
+        {0, 45, 45, "0"},          {1, 45, 49, "1000"},           {1.5, 17, 24, "1.5"}, // a failed conversion
+        {1e-7, 45, 45, "0.0000001"},
+    };
+    FConverter->SetPrecision(15);
+    for (const auto& c : cases) {
+        FConverter->ConvertValueByUnitCode(c.Value, c.From, c.To, text, -1);
+        EXPECT_EQ(text, withSep(QString::fromLatin1(c.Text))) << c.Value;
+    }
+    FConverter->SetPrecision(3);
+    FConverter->ConvertValueByUnitCode(1, 44, 45, text, -1);
+    EXPECT_EQ(text, withSep(QStringLiteral("0.305")));
+}
+
 TEST_F(ValueConvertTest, CustomHandlerDecidesEveryConversion)
 {
     int calls = 0;

@@ -4,6 +4,11 @@
 
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "shell/AboutForms.h"
+#include "shell/HARTNetwork.h"
+#include "drivers/DevGeneric.h"
+#include "hart/HARTGeneric.h"
+#include "parameters/parametercontener.h"
+#include "platform/Registry.h"
 #include "shell/ProgramSettingsForms.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Localizer.h"
@@ -27,7 +32,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDockWidget>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -61,7 +68,8 @@ protected:
         options.Arguments = arguments;
         options.SettingsFileName = IniName;
         options.ShowSplash = false;
-        options.TranslationsFolder = Dir.filePath(QStringLiteral("none"));
+        options.TranslationsFolder = TranslationsFolder.isEmpty() ? Dir.filePath(QStringLiteral("none"))
+                                                                  : TranslationsFolder;
         options.PortSources.PortSource = std::make_shared<TSysfsPortSource>(Tree.Root(), QString());
         options.PortSources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
         options.PortSources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
@@ -103,6 +111,8 @@ protected:
     QTemporaryDir Dir;
     TFakeSysfsTree Tree{Dir.path()};
     QString IniName;
+    // Where the localizer looks for the languages; none when empty.
+    QString TranslationsFolder;
     TScriptedDialogs Dialogs;
     TOwnedPtr<TTarox2_MainForm> Window;
 };
@@ -189,6 +199,85 @@ TEST_F(MainFormTest, DeletingANetworkFreesItsPortAndSaysSo)
     EXPECT_TRUE(
         SystemLogMessages().contains(QStringLiteral("Network delete: Node [00], com port is free again (ttyS2).")));
     EXPECT_EQ(Window->NodeLogMenu()->actions().size(), 3); // Show All, Hide All and the separator
+}
+
+TEST_F(MainFormTest, ATrendWindowsCloseQuestionFromANetworkReachesTheUser)
+{
+    Start();
+    ASSERT_TRUE(Add(QStringLiteral("ttyS1")));
+    THARTNetwork* network = Window->GetNodeItem(0)->FNodeForm->HartNetwork();
+    ASSERT_NE(network, nullptr);
+    const THARTNetworkAskUser ask = network->AskUser();
+    ASSERT_TRUE(ask);
+    const QString text = QStringLiteral("Are you sure to close the window (dev)? Any unsaved data will be lost!");
+    const struct
+    {
+        THARTNetworkQuestionKind Kind;
+        TModalResult Pressed;
+        Integer Answer;
+    } cases[] = {{nqk_TrendWinClose, mrYes, tca_Yes},           {nqk_TrendWinClose, mrNo, tca_No},
+                 {nqk_TrendWinClose, mrCancel, tca_Cancel},     {nqk_TrendWinCloseAll, mrYes, tca_Yes},
+                 {nqk_TrendWinCloseAll, mrYesToAll, tca_YesToAll}, {nqk_TrendWinCloseAll, mrNo, tca_No},
+                 {nqk_TrendWinCloseAll, mrNoToAll, tca_NoToAll}, {nqk_TrendWinCloseAll, mrCancel, tca_Cancel}};
+    for (const auto& c : cases) {
+        Dialogs.AnswerMessage(c.Pressed);
+        EXPECT_EQ(ask(network, {c.Kind, 0, text, rt_errMode_OK, tca_No}), c.Answer) << c.Pressed;
+        const TShownDialog& shown = Dialogs.Shown().back();
+        EXPECT_EQ(shown.Msg, text);
+        EXPECT_EQ(shown.DlgType, mtWarning);
+        EXPECT_EQ(shown.Buttons, c.Kind == nqk_TrendWinClose ? mbYesNoCancel : mbYesAllNoAllCancel);
+    }
+    // The other questions belong to the node window's events: without them the engine's safe answer stands.
+    const size_t shown = Dialogs.Shown().size();
+    EXPECT_EQ(ask(network, {nqk_DetectCancel, 0, QString(), rt_errMode_OK, 1}), 1);
+    EXPECT_EQ(ask(network, {nqk_SingleBatchError, 0, QStringLiteral("x"), rt_errMode_Retry, rt_errMode_EndError}),
+              Integer(rt_errMode_EndError));
+    EXPECT_EQ(Dialogs.Shown().size(), shown);
+}
+
+TEST_F(MainFormTest, ALanguageSwitchTranslatesTheParameterNamesOfTheListedDevices)
+{
+    struct TRegistryInDir
+    {
+        explicit TRegistryInDir(const QString& Name) { TRegistry::SetStorageFileName(Name); }
+        ~TRegistryInDir() { TRegistry::SetStorageFileName(QString()); }
+    } registry(Dir.filePath(QStringLiteral("registry.ini")));
+    TranslationsFolder = Dir.filePath(QStringLiteral("translations"));
+    QDir().mkpath(TranslationsFolder);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TAROX_SOURCE_DIR "/tests/platform_ui/data/tarox_de.qm"),
+                            TranslationsFolder + QStringLiteral("/tarox_de.qm")));
+    Start();
+    ASSERT_TRUE(Add(QStringLiteral("ttyS1")));
+    THARTNetwork* network = Window->GetNodeItem(0)->FNodeForm->HartNetwork();
+    // An LN330 as the scan lists it.
+    const auto list = [&](Cardinal DevID) -> TParameterItem* {
+        TDevice identity;
+        identity.DevHARTType = 5;
+        identity.DevFactID = 151;
+        identity.DevTypeID = 3;
+        identity.DevID = DevID;
+        TOwnedPtr<THART_Generic> identified(Create<THART_Generic>(nullptr));
+        identified->SetDeviceIDData(identity);
+        EXPECT_EQ(network->AddDetectedDevice(identified.get()), 0);
+        auto* device = dynamic_cast<TDev_HartGeneric*>(network->GetDevice_(Byte(network->GetDeviceCount() - 1)));
+        return device ? device->DeviceParameterHolder()->Parameters()->GetItemByPID(7) : nullptr;
+    };
+    TParameterItem* listed = list(0x000123);
+    ASSERT_NE(listed, nullptr);
+    const QString english = listed->Name();
+    ASSERT_NE(english, QStringLiteral("Messbereich"));
+
+    ASSERT_TRUE(Window->Localizer()->SetCurrentLocale(0x0407));
+    EXPECT_EQ(listed->Name(), QStringLiteral("Messbereich"));
+    // A device found in the new language gets its names in it.
+    TParameterItem* found = list(0x000124);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->Name(), QStringLiteral("Messbereich"));
+
+    ASSERT_TRUE(Window->Localizer()->SetCurrentLocale(0x0409));
+    EXPECT_EQ(listed->Name(), english);
+    EXPECT_EQ(found->Name(), english);
+    Window.reset();
 }
 
 TEST_F(MainFormTest, CommandLineSwitches)
