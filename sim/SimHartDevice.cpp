@@ -211,7 +211,7 @@ bool TSimHartDevice::Addressed(const TFrame& Request, Word Command, const QByteA
     if (Request.Type != TypeRequest)
         return false;
     if (!Request.Address.Long)
-        return Request.Address.Polling == FPollingAddress && (Command == 0 || Command == 11 || Command == 21);
+        return Request.Address.Polling == FPollingAddress && Command == 0;
     const TLongAddress own = LongAddress();
     const TLongAddress& to = Request.Address.Bytes;
     const bool mine = (to[0] & 0x3F) == (own[0] & 0x3F) && std::equal(to.begin() + 1, to.end(), own.begin() + 1);

@@ -1,12 +1,12 @@
 // A simulated HART field device: its identity, device variables, loop output and status, the universal and
 // common-practice commands the program uses, and faults to script for transport tests.
 //
-// Addressing: a short frame reaches the device when it carries its polling address and asks for command 0,
-// 11 or 21 (every other command in a short frame is ignored, as devices from HART 5 on do); a long frame
-// when it carries the device's long address (byte 0 compared in its low 6 bits), or for commands 11 and 21
-// the broadcast address 00 00 00 00 00. Commands 11 and 21 are answered only when the tag (long tag) matches.
-// Everything else on the line is ignored. A request to the device with a wrong check byte is answered with
-// the communication-error byte 0x88 (bit 7, and bit 3 for the check byte) and no data.
+// Addressing: a short frame carries only command 0 and reaches the device when it carries its polling
+// address (every other command in a short frame is ignored, as devices from HART 5 on do, commands 11 and 21
+// too); a long frame when it carries the device's long address (byte 0 compared in its low 6 bits), or for
+// commands 11 and 21 the broadcast address 00 00 00 00 00. Commands 11 and 21 are answered only when the tag
+// (long tag) matches. Everything else on the line is ignored. A request to the device with a wrong check
+// byte is answered with the communication-error byte 0x88 (bit 7, and bit 3 for the check byte) and no data.
 //
 // Long address: HART 7 and later the expanded device type (two bytes) and the device id; below 7 the
 // manufacturer id, the 8-bit device type and the device id.

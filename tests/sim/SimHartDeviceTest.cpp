@@ -136,7 +136,23 @@ INSTANTIATE_TEST_SUITE_P(
                      true}, // "Y320    "
         TAddressCase{"WrongTagOverBroadcast", true, [] { return LongRequest("0000000000", 11, Hex("673cb1820820")); },
                      false}, // "Y321    "
-        TAddressCase{"OtherTag", true, [] { return ShortRequest(1, 11, Hex("673cb1820820")); }, false},
+        TAddressCase{"TagToTheOwnLongAddress", true, [] { return LongRequest(Y320Address, 11, Hex("673cb0820820")); },
+                     true},
+        // Short frames carry command 0 alone; the commands that find a device by its tag are long-frame ones.
+        TAddressCase{"TagInAShortFrame", true, [] { return ShortRequest(1, 11, Hex("673cb0820820")); }, false},
+        TAddressCase{"Hart5TagInAShortFrame", false, [] { return ShortRequest(0, 11, Hex("50dd35c20820")); }, false},
+        TAddressCase{"Hart5TagOverBroadcast", false, [] { return LongRequest("0000000000", 11, Hex("50dd35c20820")); },
+                     true}, // "TM450   "
+        TAddressCase{
+            "LongTagInAShortFrame", true,
+            [] { return ShortRequest(1, 21, QByteArray("Y320 radar level transmitter").leftJustified(32, '\0')); },
+            false},
+        TAddressCase{"LongTagOverBroadcast", true,
+                     [] {
+                         return LongRequest("0000000000", 21,
+                                            QByteArray("Y320 radar level transmitter").leftJustified(32, '\0'));
+                     },
+                     true},
         TAddressCase{"BroadcastOtherCommand", true, [] { return LongRequest("0000000000", 1); }, false},
         TAddressCase{"AnAnswerFrame", true, [] { return Hex("ffffff06810002000085"); }, false},
         TAddressCase{"NotAFrame", true, [] { return Hex("ffff028100"); }, false}),
@@ -274,8 +290,8 @@ TEST(TSimHartDevice, IdentityTextsAreReadAsWrittenAndCountAsChanges)
     EXPECT_EQ(ReadAnswer(AskPlain(*device, 22, longTag)).Data, longTag);
     EXPECT_EQ(device->Identity().LongTag, QStringLiteral("long tag"));
     EXPECT_EQ(ReadAnswer(AskPlain(*device, 20)).Data, longTag);
-    // Command 21 finds the device by that long tag, in a short frame.
-    EXPECT_TRUE(ReadAnswer(Joined(device->Answer(ShortRequest(0, 21, longTag)))).Valid);
+    // Command 21 finds the device by that long tag.
+    EXPECT_TRUE(ReadAnswer(Joined(device->Answer(LongRequest("0000000000", 21, longTag)))).Valid);
 
     // Four writes so far; command 38 with the counter clears the flag, with another counter it is refused.
     EXPECT_EQ(device->Identity().ConfigChangeCounter, 4);
