@@ -394,7 +394,7 @@ bool TSimHartDevice::Command(Word Number, const QByteArray& Data, TSimHartResult
         if (tooFew(1))
             return true;
         const Byte address = ByteAt(Data, 0);
-        if (address > (Hart7() ? 63 : 15)) {
+        if (address > MaxPollingAddress()) {
             Result.ResponseCode = rcInvalidSelection;
             return true;
         }

@@ -5,8 +5,9 @@
 // address (every other command in a short frame is ignored, as devices from HART 5 on do, commands 11 and 21
 // too); a long frame when it carries the device's long address (byte 0 compared in its low 6 bits), or for
 // commands 11 and 21 the broadcast address 00 00 00 00 00. Commands 11 and 21 are answered only when the tag
-// (long tag) matches. Everything else on the line is ignored. A request to the device with a wrong check
-// byte is answered with the communication-error byte 0x88 (bit 7, and bit 3 for the check byte) and no data.
+// (long tag) matches. Everything else on the line is ignored. Polling addresses run from 0 to 15 below
+// HART 6 and from 0 to 63 from HART 6 on. A request to the device with a wrong check byte is answered with
+// the communication-error byte 0x88 (bit 7, and bit 3 for the check byte) and no data.
 //
 // Long address: HART 7 and later the expanded device type (two bytes) and the device id; below 7 the
 // manufacturer id, the 8-bit device type and the device id.
@@ -152,6 +153,8 @@ public:
 
     Byte PollingAddress() const { return FPollingAddress; }
     void SetPollingAddress(Byte Value) { FPollingAddress = Value & 0x3F; }
+    // The highest polling address the device's HART revision allows: 15 below HART 6, else 63.
+    Byte MaxPollingAddress() const { return FIdentity.HartRevision >= 6 ? 63 : 15; }
     TSimHartIdentity& Identity() { return FIdentity; }
     const TSimHartIdentity& Identity() const { return FIdentity; }
     // The five address bytes, byte 0 with all its bits (the wire carries its low 6).

@@ -62,6 +62,13 @@ bool ReadDevices(const QString& Text, std::vector<std::unique_ptr<TSimHartDevice
                         .arg(parts[0], SimHartFamilyNames().join(QStringLiteral(", ")));
             return false;
         }
+        if (address > device->MaxPollingAddress()) {
+            Error = QStringLiteral("--devices: \"%1\": a HART %2 device takes polling addresses 0 to %3")
+                        .arg(entry.trimmed())
+                        .arg(device->Identity().HartRevision)
+                        .arg(device->MaxPollingAddress());
+            return false;
+        }
         Devices.push_back(std::move(device));
     }
     return true;
@@ -126,9 +133,10 @@ int main(int argc, char** argv)
     const QCommandLineOption devices(
         QStringLiteral("devices"),
         QStringLiteral("The HART devices: family@address entries separated by commas (families: %1; addresses "
-                       "0 to 63), or none. Device ids count up from 100001 hex in the order given. The ln330, "
+                       "0 to 15 for the HART 5 devices tm450, ln330, lp330, y310 and hart5, 0 to 63 for the "
+                       "others), or none. Device ids count up from 100001 hex in the order given. The ln330, "
                        "lp330 and y310 also answer the maker's own commands; foreign is a device of another "
-                       "manufacturer; hart5 and hart7 are plain devices of no family.")
+                       "manufacturer (HART 6); hart5 and hart7 are plain devices of no family.")
             .arg(SimHartFamilyNames().join(QStringLiteral(", "))),
         QStringLiteral("list"), QStringLiteral("tm450@0,y320@1"));
     const QCommandLineOption carrier(
