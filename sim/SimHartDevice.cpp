@@ -255,6 +255,10 @@ TSimReplies TSimHartDevice::Answer(const QByteArray& Frame)
 
     if (faults.Silent)
         return {};
+    if (FProcess) {
+        FProcess(*this);
+        ProcessMoved();
+    }
     if (decoded == dcBadChecksum)
         return Send(request, command.Number, command.Expanded, CommError, {}, faults);
 

@@ -22,6 +22,9 @@
 // Dynamic variables: PV, SV, TV and QV are the device variables whose codes the assignment holds (command
 // 50); percent of range and loop current follow the PV and the range values (4-20 mA, held between 3.8 and
 // 20.5), or the fixed current of command 40, or 4 mA with the loop current mode off.
+//
+// Process: the device variables hold the values set on them, unless a process is set, which moves them
+// before each answer (a plant that the device measures, sim/SimHartFamilies.h).
 #pragma once
 
 #include "platform/Types.h"
@@ -199,6 +202,13 @@ public:
     // Asked before the device's own commands: true when it handled the command and filled Result.
     std::function<bool(Word Command, const QByteArray& Data, TSimHartResult& Result)> OnCommand;
 
+    // The plant the device measures: called with the device once a request to it has arrived and before it
+    // is answered, so that every value of one answer comes from the same moment. Empty (the default): the
+    // values stay as they are set.
+    using TProcess = std::function<void(TSimHartDevice& Device)>;
+    void SetProcess(TProcess Process) { FProcess = std::move(Process); }
+    bool HasProcess() const { return static_cast<bool>(FProcess); }
+
 protected:
     // The device's own commands; a family model overrides it and passes the rest on. False: not known.
     virtual bool Command(Word Number, const QByteArray& Data, TSimHartResult& Result);
@@ -207,6 +217,8 @@ protected:
     // The answer to the request just handled has been put together (with the address it goes out from): a
     // change that a device makes only after answering takes effect here.
     virtual void AnswerBuilt() {}
+    // The process has just moved the device variables: a family brings along what it derives from them.
+    virtual void ProcessMoved() {}
     bool Hart7() const { return FIdentity.HartRevision >= 7; }
 
 private:
@@ -232,5 +244,6 @@ private:
     TSimHartFaults FFaults;
     int FFragmentTimeoutMs = 100;
     std::vector<Word> FCommandLog;
+    TProcess FProcess;
     SimHart::TFramer FFramer;
 };

@@ -304,3 +304,41 @@ TEST(THartsim, RefusesAnAddressTheDevicesRevisionDoesNotAllow)
     ASSERT_TRUE(process.waitForFinished(10000));
     EXPECT_EQ(process.exitCode(), 0);
 }
+
+// The measured values move with the time unless --fixed-values holds them at the presets. Read once, right
+// after the start: the moving level is already off the preset, so no test has to wait for it to move.
+TEST(THartsim, MeasuredValuesMoveUnlessFixed)
+{
+    for (const bool fixed : {false, true}) {
+        SCOPED_TRACE(fixed);
+        QStringList arguments = {QStringLiteral("--carrier"), QStringLiteral("line"), QStringLiteral("--devices"),
+                                 QStringLiteral("hart7@0")};
+        if (fixed)
+            arguments << QStringLiteral("--fixed-values");
+        QProcess process;
+        const QString path = StartHartsim(process, arguments);
+        ASSERT_FALSE(path.isEmpty());
+        {
+            TProgramPort port(path, B1200);
+            ASSERT_TRUE(port.IsOpen());
+            ASSERT_TRUE(port.Write(HartTest::LongRequest("e0f0100001", 1)));
+            const HartTest::TAnswer a = HartTest::ReadAnswer(port.Read(5 + 8 + 2 + 5 + 1));
+            ASSERT_TRUE(a.Valid);
+            const float level = HartTest::SingleAt(a.Data, 1);
+            if (fixed) {
+                EXPECT_EQ(level, 2.345F);
+            } else {
+                EXPECT_NE(level, 2.345F);
+                EXPECT_GE(level, 0.99F);
+                EXPECT_LE(level, 4.01F);
+            }
+        }
+        process.closeWriteChannel();
+        ASSERT_TRUE(process.waitForFinished(10000));
+    }
+
+    QProcess help;
+    help.start(QStringLiteral(HARTSIM_PATH), {QStringLiteral("--help")});
+    ASSERT_TRUE(help.waitForFinished(10000));
+    EXPECT_TRUE(help.readAllStandardOutput().contains("--fixed-values"));
+}
