@@ -158,9 +158,10 @@ bool TSimQelEchoMapDevice::Command(Word Number, const QByteArray& Data, TSimHart
         return true;
     }
     case 137:
+    case 138:
         if (RefuseWrite(Result))
             return true;
-        Totalisers().Total1 = 0;
+        (Number == 137 ? Totalisers().Total1 : Totalisers().Total2) = 0;
         MakerAnswer(Result);
         return true;
     default: return TSimQelDevice::Command(Number, Data, Result);
