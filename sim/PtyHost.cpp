@@ -496,10 +496,11 @@ void TPtyHost::TImpl::ReadWatch()
     const bool shared = ::ioctl(Slave, TIOCNXCL) == 0;
     if (!shared)
         qWarning("pseudo-terminal host: %s", qPrintable(ErrnoText("ending the exclusive mode")));
-    if (::tcsetattr(Slave, TCSANOW, &StartSettings) == 0 && shared)
-        ++Resets;
-    else
+    const bool raw = ::tcsetattr(Slave, TCSANOW, &StartSettings) == 0;
+    if (!raw)
         qWarning("pseudo-terminal host: %s", qPrintable(ErrnoText("resetting the line settings")));
+    if (shared && raw)
+        ++Resets;
 }
 
 void TPtyHost::TImpl::Loop()
