@@ -19,6 +19,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
+#include <sys/inotify.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -96,6 +98,11 @@ struct TPtyHost::TImpl
     int Master = -1;
     int Slave = -1;
     int Wake = -1;
+    // Opens and closes of the slave path, and the line settings the host made at start.
+    int Watch = -1;
+    termios StartSettings{};
+    int Clients = 0; // owned by the thread
+    std::atomic<int> Resets{0};
     std::thread Thread;
     std::atomic<bool> StopFlag{false};
     std::atomic<bool> IsRunning{false};
@@ -126,6 +133,7 @@ struct TPtyHost::TImpl
     void Enqueue(const QByteArray& Bytes, Clock::time_point Start, Clock::duration PerByte);
     void WriteDue(Clock::time_point Now);
     void ReadMaster();
+    void ReadWatch();
     int EffectiveBaud() const;
     void Join();
     void CloseAll();
@@ -158,6 +166,8 @@ void TPtyHost::Start()
     F->QuietArmed = false;
     F->OutEnd = Clock::now();
     F->InEnd = F->OutEnd;
+    F->Clients = 0;
+    F->Resets = 0;
 
     F->Master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (F->Master < 0)
@@ -185,7 +195,17 @@ void TPtyHost::Start()
     ::cfmakeraw(&settings);
     settings.c_cflag |= CLOCAL | CREAD;
     ::tcsetattr(F->Slave, TCSANOW, &settings);
+    ::tcgetattr(F->Slave, &F->StartSettings);
     ::fcntl(F->Master, F_SETFL, ::fcntl(F->Master, F_GETFL) | O_NONBLOCK);
+
+    // The host's own open of the slave lies before the watch, so only the clients count. Without a watch the
+    // host still serves; a client's settings then stay behind it.
+    F->Watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (F->Watch >= 0 && ::inotify_add_watch(F->Watch, name, IN_OPEN | IN_CLOSE) < 0)
+        CloseFd(F->Watch);
+    if (F->Watch < 0)
+        qWarning("pseudo-terminal host: %s: the line settings of a client that goes away are not reset",
+                 qPrintable(ErrnoText("inotify")));
 
     F->Wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (F->Wake < 0) {
@@ -304,6 +324,11 @@ void TPtyHost::ClearReceived()
     F->Received.clear();
 }
 
+int TPtyHost::LineResets() const
+{
+    return F->Resets;
+}
+
 // ---- the host's thread
 
 void TPtyHost::TImpl::Wakeup()
@@ -329,6 +354,7 @@ void TPtyHost::TImpl::CloseAll()
     CloseFd(Master);
     CloseFd(Slave);
     CloseFd(Wake);
+    CloseFd(Watch);
     Out.clear();
     std::lock_guard guard(Lock);
     Injected.clear();
@@ -443,6 +469,40 @@ void TPtyHost::TImpl::ReadMaster()
     ArmQuiet(requestEnd);
 }
 
+void TPtyHost::TImpl::ReadWatch()
+{
+    alignas(inotify_event) char buffer[4096];
+    bool closed = false;
+    for (;;) {
+        const ssize_t count = ::read(Watch, buffer, sizeof buffer);
+        if (count <= 0)
+            break;
+        for (ssize_t at = 0; at < count;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            if (event->mask & IN_OPEN)
+                ++Clients;
+            if (event->mask & IN_CLOSE) {
+                Clients = std::max(0, Clients - 1);
+                closed = true;
+            }
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    if (!closed || Clients > 0)
+        return;
+    // The last client has gone: the line is as the host made it, for whoever opens it next. That includes the
+    // exclusive mode a serial library sets on open and clears on close, which would otherwise refuse every
+    // further open of a user without administrator rights.
+    const bool shared = ::ioctl(Slave, TIOCNXCL) == 0;
+    if (!shared)
+        qWarning("pseudo-terminal host: %s", qPrintable(ErrnoText("ending the exclusive mode")));
+    const bool raw = ::tcsetattr(Slave, TCSANOW, &StartSettings) == 0;
+    if (!raw)
+        qWarning("pseudo-terminal host: %s", qPrintable(ErrnoText("resetting the line settings")));
+    if (shared && raw)
+        ++Resets;
+}
+
 void TPtyHost::TImpl::Loop()
 {
     while (!StopFlag) {
@@ -488,8 +548,10 @@ void TPtyHost::TImpl::Loop()
             timeout.tv_sec = static_cast<time_t>(wait / 1'000'000'000);
             timeout.tv_nsec = static_cast<long>(wait % 1'000'000'000);
         }
-        pollfd fds[2] = {{Master, static_cast<short>(POLLIN | (WriteBlocked ? POLLOUT : 0)), 0}, {Wake, POLLIN, 0}};
-        const int ready = ::ppoll(fds, 2, timed ? &timeout : nullptr, nullptr);
+        pollfd fds[3] = {{Master, static_cast<short>(POLLIN | (WriteBlocked ? POLLOUT : 0)), 0},
+                         {Wake, POLLIN, 0},
+                         {Watch, POLLIN, 0}};
+        const int ready = ::ppoll(fds, Watch >= 0 ? 3 : 2, timed ? &timeout : nullptr, nullptr);
         if (ready < 0) {
             if (errno == EINTR)
                 continue;
@@ -500,6 +562,8 @@ void TPtyHost::TImpl::Loop()
             std::uint64_t count = 0;
             [[maybe_unused]] const ssize_t got = ::read(Wake, &count, sizeof count);
         }
+        if (fds[2].revents & POLLIN)
+            ReadWatch();
         if (fds[0].revents & POLLIN)
             ReadMaster();
         else if (fds[0].revents & (POLLHUP | POLLERR)) {

@@ -4,7 +4,11 @@
 //
 // The host keeps a descriptor of its own on the slave side, so the program may close and reopen the port as
 // often as it likes while the pseudo-terminal stays, with its line settings (raw, no echo, set by the host).
-// Vanish() closes the master instead: the slave path disappears, as a USB modem does when it is pulled.
+// Because of that descriptor the line settings a client made would outlive it: a client that is killed
+// cannot put back what it changed, and the next one would find, say, odd parity without parity, or the
+// exclusive mode that refuses its open. So the host watches the slave path being opened and closed, and when
+// the last client has closed it (or died) it ends the exclusive mode and puts its own line settings back. Vanish() closes the master instead: the slave path disappears, as a USB modem
+// does when it is pulled.
 //
 // Threads: the model is called on the host's thread with the host's lock held. Everything else may be
 // called from any thread; code that touches the model while the host runs does so inside WithModelLocked.
@@ -71,6 +75,9 @@ public:
     // Every byte the program has written since Start or the last ClearReceived.
     QByteArray Received() const;
     void ClearReceived();
+
+    // How often since Start the host has put the line back as it made it after the last client went away.
+    int LineResets() const;
 
 private:
     struct TImpl;

@@ -211,7 +211,7 @@ bool TSimHartDevice::Addressed(const TFrame& Request, Word Command, const QByteA
     if (Request.Type != TypeRequest)
         return false;
     if (!Request.Address.Long)
-        return Request.Address.Polling == FPollingAddress && (Command == 0 || Command == 11 || Command == 21);
+        return Request.Address.Polling == FPollingAddress && Command == 0;
     const TLongAddress own = LongAddress();
     const TLongAddress& to = Request.Address.Bytes;
     const bool mine = (to[0] & 0x3F) == (own[0] & 0x3F) && std::equal(to.begin() + 1, to.end(), own.begin() + 1);
@@ -255,6 +255,10 @@ TSimReplies TSimHartDevice::Answer(const QByteArray& Frame)
 
     if (faults.Silent)
         return {};
+    if (FProcess) {
+        FProcess(*this);
+        ProcessMoved();
+    }
     if (decoded == dcBadChecksum)
         return Send(request, command.Number, command.Expanded, CommError, {}, faults);
 
@@ -394,7 +398,7 @@ bool TSimHartDevice::Command(Word Number, const QByteArray& Data, TSimHartResult
         if (tooFew(1))
             return true;
         const Byte address = ByteAt(Data, 0);
-        if (address > (Hart7() ? 63 : 15)) {
+        if (address > MaxPollingAddress()) {
             Result.ResponseCode = rcInvalidSelection;
             return true;
         }

@@ -1,11 +1,12 @@
 // A simulated HART field device: its identity, device variables, loop output and status, the universal and
 // common-practice commands the program uses, and faults to script for transport tests.
 //
-// Addressing: a short frame reaches the device when it carries its polling address and asks for command 0,
-// 11 or 21 (every other command in a short frame is ignored, as devices from HART 5 on do); a long frame
-// when it carries the device's long address (byte 0 compared in its low 6 bits), or for commands 11 and 21
-// the broadcast address 00 00 00 00 00. Commands 11 and 21 are answered only when the tag (long tag) matches.
-// Everything else on the line is ignored. A request to the device with a wrong check byte is answered with
+// Addressing: a short frame carries only command 0 and reaches the device when it carries its polling
+// address (every other command in a short frame is ignored, as devices from HART 5 on do, commands 11 and 21
+// too); a long frame when it carries the device's long address (byte 0 compared in its low 6 bits), or for
+// commands 11 and 21 the broadcast address 00 00 00 00 00. Commands 11 and 21 are answered only when the tag
+// (long tag) matches. Everything else on the line is ignored. Polling addresses run from 0 to 15 below
+// HART 6 and from 0 to 63 from HART 6 on. A request to the device with a wrong check byte is answered with
 // the communication-error byte 0x88 (bit 7, and bit 3 for the check byte) and no data.
 //
 // Long address: HART 7 and later the expanded device type (two bytes) and the device id; below 7 the
@@ -21,6 +22,9 @@
 // Dynamic variables: PV, SV, TV and QV are the device variables whose codes the assignment holds (command
 // 50); percent of range and loop current follow the PV and the range values (4-20 mA, held between 3.8 and
 // 20.5), or the fixed current of command 40, or 4 mA with the loop current mode off.
+//
+// Process: the device variables hold the values set on them, unless a process is set, which moves them
+// before each answer (a plant that the device measures, sim/SimHartFamilies.h).
 #pragma once
 
 #include "platform/Types.h"
@@ -152,6 +156,8 @@ public:
 
     Byte PollingAddress() const { return FPollingAddress; }
     void SetPollingAddress(Byte Value) { FPollingAddress = Value & 0x3F; }
+    // The highest polling address the device's HART revision allows: 15 below HART 6, else 63.
+    Byte MaxPollingAddress() const { return FIdentity.HartRevision >= 6 ? 63 : 15; }
     TSimHartIdentity& Identity() { return FIdentity; }
     const TSimHartIdentity& Identity() const { return FIdentity; }
     // The five address bytes, byte 0 with all its bits (the wire carries its low 6).
@@ -196,6 +202,13 @@ public:
     // Asked before the device's own commands: true when it handled the command and filled Result.
     std::function<bool(Word Command, const QByteArray& Data, TSimHartResult& Result)> OnCommand;
 
+    // The plant the device measures: called with the device once a request to it has arrived and before it
+    // is answered, so that every value of one answer comes from the same moment. Empty (the default): the
+    // values stay as they are set.
+    using TProcess = std::function<void(TSimHartDevice& Device)>;
+    void SetProcess(TProcess Process) { FProcess = std::move(Process); }
+    bool HasProcess() const { return static_cast<bool>(FProcess); }
+
 protected:
     // The device's own commands; a family model overrides it and passes the rest on. False: not known.
     virtual bool Command(Word Number, const QByteArray& Data, TSimHartResult& Result);
@@ -204,6 +217,8 @@ protected:
     // The answer to the request just handled has been put together (with the address it goes out from): a
     // change that a device makes only after answering takes effect here.
     virtual void AnswerBuilt() {}
+    // The process has just moved the device variables: a family brings along what it derives from them.
+    virtual void ProcessMoved() {}
     bool Hart7() const { return FIdentity.HartRevision >= 7; }
 
 private:
@@ -229,5 +244,6 @@ private:
     TSimHartFaults FFaults;
     int FFragmentTimeoutMs = 100;
     std::vector<Word> FCommandLog;
+    TProcess FProcess;
     SimHart::TFramer FFramer;
 };

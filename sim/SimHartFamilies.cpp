@@ -2,6 +2,9 @@
 
 #include "sim/SimQelEchoMapDevices.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace {
 
 // HART unit codes and device-variable classes used by the presets.
@@ -12,7 +15,73 @@ constexpr Byte ClassLength = 69;
 constexpr Byte ClassVolume = 68;
 constexpr Byte ClassTemperature = 64;
 
+// The device variables of the level presets.
+constexpr Byte LevelCode = 0;
+constexpr Byte DistanceCode = 1;
+constexpr Byte VolumeCode = 2;
+constexpr Byte TemperatureCode = 3;
+
+// The tank of the presets: level 2.345 m, distance 3.655 m and 12.5 m3 belong together.
+constexpr double TankHeight = 6.0;
+constexpr double TankArea = 12.5 / 2.345;
+constexpr double LevelMiddle = 2.5;
+constexpr double LevelSwing = 1.5;
+constexpr double CycleMs = 4 * 60 * 1000;
+constexpr double NoiseMetres = 0.004;
+constexpr qint64 NoiseStepMs = 1000; // a new noise value each second
+constexpr double TemperatureMiddle = 21.5;
+constexpr double TemperatureSwing = 0.5;
+constexpr double TemperatureCycleMs = 3 * CycleMs;
+
+// A number in [0, 1) from two integers, always the same for the same pair.
+double Scatter(quint64 A, quint64 B)
+{
+    quint64 x = A * 0x9E3779B97F4A7C15ULL ^ (B + 0x632BE59BD9B4E019ULL);
+    x ^= x >> 31;
+    x *= 0xBF58476D1CE4E5B9ULL;
+    x ^= x >> 29;
+    x *= 0x94D049BB133111EBULL;
+    x ^= x >> 32;
+    return static_cast<double>(x >> 11) / static_cast<double>(1ULL << 53);
+}
+
 } // namespace
+
+TSimTankState SimTankAt(qint64 Ms, Cardinal DeviceId)
+{
+    const double phase = Scatter(DeviceId, 0);
+    const double turn = 2 * std::numbers::pi;
+    const qint64 step = Ms >= 0 ? Ms / NoiseStepMs : (Ms - NoiseStepMs + 1) / NoiseStepMs;
+    const double noise = (2 * Scatter(DeviceId, static_cast<quint64>(step) + 1) - 1) * NoiseMetres;
+    const double level = LevelMiddle + LevelSwing * std::sin(turn * (Ms / CycleMs + phase)) + noise;
+    TSimTankState state;
+    state.Level = static_cast<Single>(level);
+    state.Distance = static_cast<Single>(TankHeight - level);
+    state.Volume = static_cast<Single>(level * TankArea);
+    state.Temperature =
+        static_cast<Single>(TemperatureMiddle + TemperatureSwing * std::sin(turn * (Ms / TemperatureCycleMs + phase)));
+    return state;
+}
+
+void SetSimMovingLevel(TSimHartDevice& Device, const TSimClock* Clock)
+{
+    if (!Clock) {
+        Device.SetProcess({});
+        return;
+    }
+    // The id of now: a later change of the id (command 140) does not make the level jump.
+    const Cardinal id = Device.Identity().DeviceId;
+    Device.SetProcess([Clock, id](TSimHartDevice& Self) {
+        const TSimTankState tank = SimTankAt(Clock->NowMs(), id);
+        const std::pair<Byte, Single> values[] = {{LevelCode, tank.Level},
+                                                  {DistanceCode, tank.Distance},
+                                                  {VolumeCode, tank.Volume},
+                                                  {TemperatureCode, tank.Temperature}};
+        for (const auto& [code, value] : values)
+            if (TSimHartVariable* variable = Self.Variable(code))
+                variable->Value = value;
+    });
+}
 
 void SetSimLevelVariables(TSimHartDevice& Device, Cardinal Serial)
 {

@@ -5,6 +5,7 @@
 // that the program does not support; and plain HART 5 and HART 7 devices of no family.
 #pragma once
 
+#include "sim/SimClock.h"
 #include "sim/SimHartDevice.h"
 
 #include <QStringList>
@@ -38,8 +39,28 @@ public:
 // values, units and limits, and a 0-5 m range of the loop current.
 void SetSimLevelVariables(TSimHartDevice& Device, Cardinal SensorSerial);
 
+// The tank behind those variables, 6 m from the sensor to the bottom with 5.33 m2 of surface (so that the
+// values above belong together): its level rises and falls between 1 and 4 m once in four minutes with a
+// few millimetres of noise, and the electronics warm and cool by half a degree around 21.5 degC. The phase
+// of the cycle and the noise follow the device id, so devices on one line do not move in step, and the same
+// clock time always gives the same values.
+struct TSimTankState
+{
+    Single Level = 0;
+    Single Distance = 0;
+    Single Volume = 0;
+    Single Temperature = 0;
+};
+TSimTankState SimTankAt(qint64 Ms, Cardinal DeviceId);
+// Makes the device's four level variables follow that tank at the clock's time before every answer; the
+// percent of range and the loop current follow the level as they follow any PV. The clock must outlive the
+// device's use. nullptr takes the process away: the values then stay where they are.
+void SetSimMovingLevel(TSimHartDevice& Device, const TSimClock* Clock);
+
 // The names the factory knows, in lower case: "tm450", "y320", "ln330", "lp330", "y310", "foreign",
 // "hart5", "hart7".
 QStringList SimHartFamilyNames();
-// A device of the named family (case ignored) at the polling address; nullptr for an unknown name.
+// A device of the named family (case ignored) at the polling address, with fixed values; nullptr for an
+// unknown name. The address is taken as given, also above what the device's HART revision allows
+// (MaxPollingAddress), as a misconfigured device could hold it.
 std::unique_ptr<TSimHartDevice> CreateSimHartDevice(const QString& Family, Byte PollingAddress, Cardinal DeviceId);

@@ -1,5 +1,6 @@
 #include "sim/SimQelDevice.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace SimHart;
@@ -7,7 +8,11 @@ using namespace SimHart;
 namespace {
 
 constexpr Byte AttributeInteger = 17;
-constexpr Byte LevelCode = 0; // the device variable that holds the level
+constexpr Byte LevelCode = 0;       // the device variable that holds the level
+constexpr Byte DistanceCode = 1;    // the distance the sensor measures
+constexpr Byte TemperatureCode = 3; // of the electronics
+constexpr Byte RestoreCalibration = 255;
+constexpr Byte LearnBit = 0x80;
 
 Byte ByteAt(const QByteArray& Bytes, int Index)
 {
@@ -44,6 +49,9 @@ TSimQelDevice::TSimQelDevice(Word DeviceType, Cardinal DeviceId)
     id.DeviceId = DeviceId & 0xFFFFFF;
     FFactoryDeviceId = id.DeviceId;
     AdditionalStatus() = QByteArray(6, '\0');
+    // Three points over the measuring range, as the factory leaves them.
+    FCalibration.Factory = {{0.5F, 0.5F, 21.5F}, {5, 5, 21.5F}, {12, 12, 21.5F}};
+    FCalibration.Items = FCalibration.Factory;
 }
 
 TSimQelDevice::~TSimQelDevice() = default;
@@ -83,10 +91,15 @@ void TSimQelDevice::SetRemoteMode(Byte Mode)
     EnterRemote(Mode);
 }
 
+TSimQelDevice::TSnapshot TSimQelDevice::Snapshot() const
+{
+    return {FParameters, FLinearisation, FPassword, FCalibration.Items};
+}
+
 void TSimQelDevice::EnterRemote(Byte Mode)
 {
     if (FRemoteMode == 0)
-        FEntryState = {FParameters, FLinearisation, FPassword};
+        FEntryState = Snapshot();
     FRemoteMode = Mode;
 }
 
@@ -96,6 +109,7 @@ void TSimQelDevice::LeaveRemote(bool Kept)
         FParameters = FEntryState.Parameters;
         FLinearisation = FEntryState.Linearisation;
         FPassword = FEntryState.Password;
+        FCalibration.Items = FEntryState.Calibration;
     }
     FEntryState = {};
     FRemoteMode = 0;
@@ -151,6 +165,14 @@ void TSimQelDevice::MakerAnswer(TSimHartResult& Result, const QByteArray& Data) 
 bool TSimQelDevice::RefuseWrite(TSimHartResult& Result) const
 {
     if (FRemoteMode != 0 && !WriteProtected())
+        return false;
+    Result.ResponseCode = rcWriteProtected;
+    return true;
+}
+
+bool TSimQelDevice::RefuseCalibration(TSimHartResult& Result) const
+{
+    if ((FRemoteMode == rmFactoryCalibration || FRemoteMode == rmSensorDiagnostic) && !WriteProtected())
         return false;
     Result.ResponseCode = rcWriteProtected;
     return true;
@@ -223,8 +245,104 @@ QByteArray TSimQelDevice::PairData(int Number) const
     return out;
 }
 
+bool TSimQelDevice::CalibrationCommand(Word Number, const QByteArray& Data, TSimHartResult& Result)
+{
+    std::vector<TSimQelCalibrationItem>& items = FCalibration.Items;
+    const int total = static_cast<int>(items.size());
+    QByteArray out;
+    switch (Number) {
+    case 150: {
+        if (TooFew(Data, 1, Result))
+            return true;
+        const int number = ByteAt(Data, 0);
+        if (number >= FCalibration.Capacity) {
+            Result.ResponseCode = rcInvalidSelection;
+            return true;
+        }
+        const TSimQelCalibrationItem item =
+            number < total ? items[static_cast<std::size_t>(number)] : TSimQelCalibrationItem{};
+        PutByte(out, total);
+        PutByte(out, number);
+        PutByte(out, FCalibration.Unit);
+        PutSingle(out, item.Raw);
+        PutSingle(out, item.Output);
+        PutByte(out, FCalibration.TemperatureUnit);
+        PutSingle(out, item.Temperature);
+        MakerAnswer(Result, out);
+        return true;
+    }
+    case 151: {
+        if (TooFew(Data, 9, Result) || RefuseCalibration(Result))
+            return true;
+        const int number = ByteAt(Data, 0) & ~LearnBit;
+        const bool learn = (ByteAt(Data, 0) & LearnBit) != 0;
+        if (number > total || number >= FCalibration.Capacity) {
+            Result.ResponseCode = rcInvalidSelection;
+            return true;
+        }
+        auto value = [this](Byte Code) {
+            const TSimHartVariable* variable = Variable(Code);
+            return variable ? variable->Value : Single(0);
+        };
+        const TSimQelCalibrationItem item{learn ? value(DistanceCode) : GetSingle(Data, 1), GetSingle(Data, 5),
+                                          value(TemperatureCode)};
+        if (number == total)
+            items.push_back(item);
+        else
+            items[static_cast<std::size_t>(number)] = item;
+        // Back in order; the item written goes behind the others of the same reading.
+        std::vector<TSimQelCalibrationItem> others = items;
+        others.erase(others.begin() + number);
+        const auto at =
+            std::upper_bound(others.begin(), others.end(), item.Raw,
+                             [](Single Raw, const TSimQelCalibrationItem& Other) { return Raw < Other.Raw; });
+        const int index = static_cast<int>(at - others.begin());
+        others.insert(at, item);
+        items = std::move(others);
+        Changed();
+        PutByte(out, static_cast<int>(items.size()));
+        PutByte(out, index);
+        MakerAnswer(Result, out);
+        return true;
+    }
+    case 152: {
+        if (TooFew(Data, 1, Result) || RefuseCalibration(Result))
+            return true;
+        const int index = ByteAt(Data, 0);
+        if (index == RestoreCalibration)
+            items = FCalibration.Factory;
+        else if (index < total)
+            items.erase(items.begin() + index);
+        else {
+            Result.ResponseCode = rcInvalidSelection;
+            return true;
+        }
+        Changed();
+        PutByte(out, static_cast<int>(items.size()));
+        MakerAnswer(Result, out);
+        return true;
+    }
+    case 153: {
+        if (TooFew(Data, 1, Result) || RefuseCalibration(Result))
+            return true;
+        const int mode = ByteAt(Data, 0);
+        if (mode > 1) {
+            Result.ResponseCode = rcInvalidSelection;
+            return true;
+        }
+        FLastClearSensorInfoMode = mode;
+        Changed();
+        MakerAnswer(Result);
+        return true;
+    }
+    default: return false;
+    }
+}
+
 bool TSimQelDevice::Command(Word Number, const QByteArray& Data, TSimHartResult& Result)
 {
+    if (Number >= 150 && Number <= 153)
+        return CalibrationCommand(Number, Data, Result);
     QByteArray out;
     switch (Number) {
     case 128: {
@@ -393,7 +511,7 @@ bool TSimQelDevice::Command(Word Number, const QByteArray& Data, TSimHartResult&
             return true;
         }
         // 0 parameters and linearisation table, 1 the user lock, 2 both, 3 the hardware id entry, 4 the
-        // calibration data (which this model does not hold).
+        // calibration data.
         if (mode == 0 || mode == 2) {
             LoadDefaults();
             FLinearisation.Pairs.clear();
@@ -404,8 +522,10 @@ bool TSimQelDevice::Command(Word Number, const QByteArray& Data, TSimHartResult&
             if (TSimQelParameter* hardware = Parameter(98))
                 hardware->Value = hardware->Default;
         }
+        if (mode == 4)
+            FCalibration.Items = FCalibration.Factory;
         // What a reset changed is not undone by a cancel of the remote mode.
-        FEntryState = {FParameters, FLinearisation, FPassword};
+        FEntryState = Snapshot();
         FLastFactoryResetMode = mode;
         Changed();
         PutByte(out, mode);

@@ -1,7 +1,8 @@
 // A simulated field device of the maker (manufacturer 151) with the maker's own commands 128 to 191 on top
 // of the universal ones: measured values (128, 129), the remote-mode bracket with the device password (130),
 // single parameters (131, 132), linearisation pairs (133, 134), load default (135), password (139), device-id
-// change (140) and factory reset (191). The families (Lx330, Y310) add theirs.
+// change (140), the sensor calibration table (150 to 153) and factory reset (191). The families (Lx330,
+// Y310) add theirs.
 //
 // Every answer to a maker command with response code 0 begins with the maker error word and the maker status
 // word, each two bytes big-endian, before the command's own data. Refusals carry their response code and no
@@ -17,9 +18,20 @@
 // enters it when the password matches (or none is set) and the device is not in its manual menu; with the
 // factory lock set, the calibration modes are not entered. A refused entry is still answered with response
 // code 0: the status word tells that the device stayed locked. Mode 0 leaves and keeps what was written, mode
-// 2 leaves and restores the parameters, the linearisation table and the password as they were on entry.
+// 2 leaves and restores the parameters, the linearisation table, the sensor calibration table and the
+// password as they were on entry.
 // Outside remote mode (and while write-protected) every writing maker command is refused with response
-// code 7. Factory reset needs a calibration mode.
+// code 7. Factory reset and the writes of the sensor calibration table need a calibration mode.
+//
+// Sensor calibration table: up to 8 items, each the sensor's raw reading (the distance it measures), the
+// output the device gives for it and the electronics temperature when the item was written, kept in rising
+// order of the raw reading; items are numbered from 0. Command 150 reads an item (Total, the item's number,
+// unit, raw reading, output, temperature unit, temperature; an item past the table reads as zeros, a number
+// past the capacity is refused with response code 2). Command 151 writes item n (n + 128: learn, the raw
+// reading is taken from the measurement instead of the request): an existing item or the one after the last;
+// the answer gives Total and the number the item has once the table is in order again. Command 152 deletes
+// an item, or with 255 restores the table the device left the factory with, and answers with Total; 153
+// clears the sensor information (mode 0, or 1 for a first calibration).
 //
 // Protected commands: 140 needs the maker's device-id access code in front of the new id and answers from
 // the new long address (id 0 takes back the id the device left the factory with), or, as some firmware
@@ -58,6 +70,24 @@ struct TSimQelTable
     int Capacity = 32;
     Byte InputUnit = 45;  // m
     Byte OutputUnit = 43; // m3
+};
+
+// One item of the sensor calibration table.
+struct TSimQelCalibrationItem
+{
+    Single Raw = 0;         // what the sensor reads (m)
+    Single Output = 0;      // what the device gives for it (m)
+    Single Temperature = 0; // of the electronics when the item was written (degC)
+    bool operator==(const TSimQelCalibrationItem&) const = default;
+};
+
+struct TSimQelCalibration
+{
+    std::vector<TSimQelCalibrationItem> Items;   // in rising order of Raw
+    std::vector<TSimQelCalibrationItem> Factory; // what a restore brings back
+    int Capacity = 8;
+    Byte Unit = 45;            // m
+    Byte TemperatureUnit = 32; // degC
 };
 
 // The totalisers that command 129 reports.
@@ -142,6 +172,9 @@ public:
     // The linearisation table (pairs 1 to its size) and the totalisers.
     TSimQelTable& Linearisation() { return FLinearisation; }
     TSimQelTotalisers& Totalisers() { return FTotalisers; }
+    // The sensor calibration table, and the mode of the last command 153 (-1 before any).
+    TSimQelCalibration& Calibration() { return FCalibration; }
+    int LastClearSensorInfoMode() const { return FLastClearSensorInfoMode; }
 
     // The device id the device takes back when command 140 asks for id 0.
     Cardinal FactoryDeviceId() const { return FFactoryDeviceId; }
@@ -166,6 +199,8 @@ protected:
     void MakerAnswer(TSimHartResult& Result, const QByteArray& Data = {}) const;
     // True (and Result refused with response code 7) when a writing maker command may not run now.
     bool RefuseWrite(TSimHartResult& Result) const;
+    // The same for a command that needs a calibration mode.
+    bool RefuseCalibration(TSimHartResult& Result) const;
     // True (and Result refused with response code 5) when Data is shorter than Count.
     static bool TooFew(const QByteArray& Data, int Count, TSimHartResult& Result);
     // A parameter's answer: number, attribute, unit code, value.
@@ -182,11 +217,14 @@ private:
         std::map<Byte, TSimQelParameter> Parameters;
         TSimQelTable Linearisation;
         Word Password = 0;
+        std::vector<TSimQelCalibrationItem> Calibration;
     };
 
     void EnterRemote(Byte Mode);
     void LeaveRemote(bool Kept);
     QByteArray PairData(int Number) const;
+    bool CalibrationCommand(Word Number, const QByteArray& Data, TSimHartResult& Result);
+    TSnapshot Snapshot() const;
 
     Word FErrorWord = 0;
     Word FStatusBits = 0;
@@ -198,6 +236,8 @@ private:
     std::map<Byte, TSimQelParameter> FParameters;
     TSimQelTable FLinearisation;
     TSimQelTotalisers FTotalisers;
+    TSimQelCalibration FCalibration;
+    int FLastClearSensorInfoMode = -1;
     int FLastLoadDefaultMode = -1;
     int FLastFactoryResetMode = -1;
     Cardinal FFactoryDeviceId = 0;

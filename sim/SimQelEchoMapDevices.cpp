@@ -126,6 +126,14 @@ void TSimQelEchoMapDevice::RefreshParameters()
     SetParameterValue(78, Totalisers().Total2);
 }
 
+void TSimQelEchoMapDevice::ProcessMoved()
+{
+    const int selected = FEchoMap.SelectedPeak;
+    const TSimHartVariable* distance = Variable(DistanceCode);
+    if (distance && selected >= 1 && selected <= static_cast<int>(FEchoMap.Peaks.size()))
+        FEchoMap.Peaks[static_cast<std::size_t>(selected - 1)].Distance = distance->Value;
+}
+
 bool TSimQelEchoMapDevice::Command(Word Number, const QByteArray& Data, TSimHartResult& Result)
 {
     switch (Number) {
@@ -150,9 +158,10 @@ bool TSimQelEchoMapDevice::Command(Word Number, const QByteArray& Data, TSimHart
         return true;
     }
     case 137:
+    case 138:
         if (RefuseWrite(Result))
             return true;
-        Totalisers().Total1 = 0;
+        (Number == 137 ? Totalisers().Total1 : Totalisers().Total2) = 0;
         MakerAnswer(Result);
         return true;
     default: return TSimQelDevice::Command(Number, Data, Result);

@@ -3,9 +3,9 @@
 //
 // Shared: command 136 reads the echo map record by record (record 0 the number of pairs, records 1 to N one
 // pair each: running number, selected-peak index, distance unit, distance, amplitude in dB; a record past the
-// map is refused with response code 2) and command 137 clears totaliser 1 (remote mode only). Parameters 70
-// to 78 mirror the measurement (distance, level, amplitude of the selected echo, temperature, totalisers) and
-// are read-only.
+// map is refused with response code 2), commands 137 and 138 clear totaliser 1 and 2 (remote mode only).
+// Parameters 70 to 78 mirror the measurement (distance, level, amplitude of the selected echo, temperature,
+// totalisers) and are read-only. While a process moves the values, the selected echo follows the distance.
 //
 // LN330: command 180 starts and ends the simulation (mode, cycle time, lower and upper trip point in
 // parameters 84 to 87; status bit 5 while the mode is not 0); a firmware version in parameter 97 below 236
@@ -39,6 +39,7 @@ protected:
     TSimQelEchoMapDevice(Word DeviceType, Cardinal DeviceId);
     bool Command(Word Number, const QByteArray& Data, TSimHartResult& Result) override;
     void RefreshParameters() override;
+    void ProcessMoved() override;
 
 private:
     TSimEchoMap FEchoMap;

@@ -2,7 +2,8 @@
 // the simulated Modbus gateway, so that the program can run without hardware. The first line of standard
 // output is the path of the port to open (with --bluetooth-side the second line is the path of the modem's
 // Bluetooth serial port); the simulator then runs until standard input closes or SIGTERM or SIGINT arrives.
-// A line per device on standard error tells what sits on the network.
+// A line per device on standard error tells what sits on the network. The devices' measured values move
+// with the time, unless --fixed-values holds them.
 #include "platform/Exceptions.h"
 #include "sim/MUT847Modem.h"
 #include "sim/PtyHost.h"
@@ -62,6 +63,13 @@ bool ReadDevices(const QString& Text, std::vector<std::unique_ptr<TSimHartDevice
                         .arg(parts[0], SimHartFamilyNames().join(QStringLiteral(", ")));
             return false;
         }
+        if (address > device->MaxPollingAddress()) {
+            Error = QStringLiteral("--devices: \"%1\": a HART %2 device takes polling addresses 0 to %3")
+                        .arg(entry.trimmed())
+                        .arg(device->Identity().HartRevision)
+                        .arg(device->MaxPollingAddress());
+            return false;
+        }
         Devices.push_back(std::move(device));
     }
     return true;
@@ -103,7 +111,8 @@ int main(int argc, char** argv)
     parser.setApplicationDescription(QStringLiteral(
         "Simulated HART devices behind a simulated modem or Modbus gateway on a pseudo-terminal. Prints the port "
         "path on the first line, then runs until standard input closes or SIGTERM or SIGINT arrives.\n"
-        "Without options: the modem with a TM450 (HART 5) at polling address 0 and a Y320 (HART 7) at 1."));
+        "Without options: the modem with a TM450 (HART 5) at polling address 0 and a Y320 (HART 7) at 1, their "
+        "level rising and falling over a few minutes."));
     parser.addHelpOption();
     const QCommandLineOption airTime(
         QStringLiteral("air-time"),
@@ -126,9 +135,10 @@ int main(int argc, char** argv)
     const QCommandLineOption devices(
         QStringLiteral("devices"),
         QStringLiteral("The HART devices: family@address entries separated by commas (families: %1; addresses "
-                       "0 to 63), or none. Device ids count up from 100001 hex in the order given. The ln330, "
+                       "0 to 15 for the HART 5 devices tm450, ln330, lp330, y310 and hart5, 0 to 63 for the "
+                       "others), or none. Device ids count up from 100001 hex in the order given. The ln330, "
                        "lp330 and y310 also answer the maker's own commands; foreign is a device of another "
-                       "manufacturer; hart5 and hart7 are plain devices of no family.")
+                       "manufacturer (HART 6); hart5 and hart7 are plain devices of no family.")
             .arg(SimHartFamilyNames().join(QStringLiteral(", "))),
         QStringLiteral("list"), QStringLiteral("tm450@0,y320@1"));
     const QCommandLineOption carrier(
@@ -142,8 +152,14 @@ int main(int argc, char** argv)
                                             QStringLiteral("address"), QStringLiteral("1"));
     const QCommandLineOption keepRunning(QStringLiteral("keep-running"),
                                          QStringLiteral("Ignore standard input; run until SIGTERM or SIGINT."));
-    parser.addOptions(
-        {devices, carrier, gatewayAddress, airTime, replyDelay, firmware, bluetooth, bluetoothSide, keepRunning});
+    const QCommandLineOption fixedValues(
+        QStringLiteral("fixed-values"),
+        QStringLiteral("Hold every measured value where it starts. Without it each device's level rises and "
+                       "falls between 1 and 4 m over four minutes with a little noise; distance, volume, "
+                       "temperature, percent of range and loop current follow it (only the device at polling "
+                       "address 0 drives the current; the others stay at 4 mA, as in multidrop)."));
+    parser.addOptions({devices, carrier, gatewayAddress, airTime, replyDelay, firmware, bluetooth, bluetoothSide,
+                       keepRunning, fixedValues});
     parser.process(app);
 
     int baud = 0;
@@ -172,9 +188,14 @@ int main(int argc, char** argv)
     if (!ReadDevices(parser.value(devices), hartDevices, error))
         return Fail(error);
 
+    // Declared before the hosts, so that it outlives every answer the devices give.
+    TSimSteadyClock clock;
     TSimHartNetwork network;
-    for (const auto& device : hartDevices)
+    for (const auto& device : hartDevices) {
+        if (!parser.isSet(fixedValues))
+            SetSimMovingLevel(*device, &clock);
         network.Attach(device.get());
+    }
 
     TSimMUT847Modem modem;
     modem.SetFirmwareVersion(version);

@@ -274,3 +274,71 @@ TEST(THartsim, MakerFamiliesAndAForeignDevice)
         << told.constData();
     EXPECT_TRUE(told.contains("foreign at polling address 3, HART 6, manufacturer 38")) << told.constData();
 }
+
+// HART 5 allows polling addresses 0 to 15 only: a HART 5 device above 15 is refused with a message that says
+// so; HART 6 and 7 devices take addresses up to 63.
+TEST(THartsim, RefusesAnAddressTheDevicesRevisionDoesNotAllow)
+{
+    for (const char* list : {"hart5@16", "tm450@20", "ln330@16", "lp330@63", "hart7@1,y310@16"}) {
+        QProcess process;
+        process.start(QStringLiteral(HARTSIM_PATH), {QStringLiteral("--devices"), QString::fromLatin1(list)});
+        ASSERT_TRUE(process.waitForFinished(10000));
+        EXPECT_NE(process.exitCode(), 0) << list;
+        EXPECT_TRUE(process.readAllStandardOutput().isEmpty()) << list;
+        const QByteArray told = process.readAllStandardError();
+        EXPECT_TRUE(told.contains("a HART 5 device takes polling addresses 0 to 15")) << told.constData();
+    }
+
+    QProcess process;
+    const QString path =
+        StartHartsim(process, {QStringLiteral("--carrier"), QStringLiteral("line"), QStringLiteral("--devices"),
+                               QStringLiteral("hart5@15,foreign@40,hart7@63")});
+    ASSERT_FALSE(path.isEmpty());
+    {
+        TProgramPort port(path, B1200);
+        ASSERT_TRUE(port.IsOpen());
+        ASSERT_TRUE(port.Write(HartTest::ShortRequest(63, 0)));
+        EXPECT_TRUE(HartTest::ReadAnswer(port.Read(5 + 4 + 24 + 1)).Valid);
+    }
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 0);
+}
+
+// The measured values move with the time unless --fixed-values holds them at the presets. Read once, right
+// after the start: the moving level is already off the preset, so no test has to wait for it to move.
+TEST(THartsim, MeasuredValuesMoveUnlessFixed)
+{
+    for (const bool fixed : {false, true}) {
+        SCOPED_TRACE(fixed);
+        QStringList arguments = {QStringLiteral("--carrier"), QStringLiteral("line"), QStringLiteral("--devices"),
+                                 QStringLiteral("hart7@0")};
+        if (fixed)
+            arguments << QStringLiteral("--fixed-values");
+        QProcess process;
+        const QString path = StartHartsim(process, arguments);
+        ASSERT_FALSE(path.isEmpty());
+        {
+            TProgramPort port(path, B1200);
+            ASSERT_TRUE(port.IsOpen());
+            ASSERT_TRUE(port.Write(HartTest::LongRequest("e0f0100001", 1)));
+            const HartTest::TAnswer a = HartTest::ReadAnswer(port.Read(5 + 8 + 2 + 5 + 1));
+            ASSERT_TRUE(a.Valid);
+            const float level = HartTest::SingleAt(a.Data, 1);
+            if (fixed) {
+                EXPECT_EQ(level, 2.345F);
+            } else {
+                EXPECT_NE(level, 2.345F);
+                EXPECT_GE(level, 0.99F);
+                EXPECT_LE(level, 4.01F);
+            }
+        }
+        process.closeWriteChannel();
+        ASSERT_TRUE(process.waitForFinished(10000));
+    }
+
+    QProcess help;
+    help.start(QStringLiteral(HARTSIM_PATH), {QStringLiteral("--help")});
+    ASSERT_TRUE(help.waitForFinished(10000));
+    EXPECT_TRUE(help.readAllStandardOutput().contains("--fixed-values"));
+}

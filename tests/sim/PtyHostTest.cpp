@@ -11,7 +11,14 @@
 #include <chrono>
 #include <thread>
 
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <termios.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,6 +58,55 @@ private:
     QByteArray FReply;
     int FSeen = 0;
 };
+
+// Line settings a client may leave behind: odd parity asked for (a pseudo-terminal keeps the odd bit and
+// drops the parity one), 1200 baud, two stop bits, carriage returns read as line feeds, and the exclusive
+// mode that serial libraries set while they hold a port.
+void SpoilLine(int Fd)
+{
+    termios settings{};
+    ::tcgetattr(Fd, &settings);
+    settings.c_cflag |= PARENB | PARODD | CSTOPB;
+    settings.c_iflag |= ICRNL;
+    ::cfsetspeed(&settings, B1200);
+    ::tcsetattr(Fd, TCSANOW, &settings);
+    ::ioctl(Fd, TIOCEXCL);
+}
+
+// Whether a user without administrator rights can open the path (the exclusive mode refuses it, not an
+// administrator): here when the test does not run as root, else in a child process that gives root up, with
+// the path open to everybody meanwhile.
+bool OrdinaryUserOpens(const QByteArray& Path)
+{
+    if (::geteuid() != 0) {
+        const int fd = ::open(Path.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (fd >= 0)
+            ::close(fd);
+        return fd >= 0;
+    }
+    struct stat before
+    {};
+    if (::stat(Path.constData(), &before) != 0 || ::chmod(Path.constData(), 0666) != 0)
+        return false;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        ::_exit(::open(Path.constData(), O_RDWR | O_NOCTTY) >= 0 ? 0 : 1);
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    ::chmod(Path.constData(), before.st_mode & 07777);
+    return child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Waits until the host has put its line settings back Count times; false after a few seconds.
+bool WaitForLineResets(const TPtyHost& Host, int Count)
+{
+    for (int i = 0; i < 5000 && Host.LineResets() < Count; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return Host.LineResets() == Count;
+}
 
 int OpenDescriptors()
 {
@@ -322,4 +378,72 @@ TEST(TPtyHost, StopEndsTheThreadAndClosesEverything)
         host.Start();
     }
     EXPECT_EQ(OpenDescriptors(), before);
+}
+
+// A client that is killed while it holds the port cannot put back the line settings it made; the host does,
+// once the last client has gone, so the next one finds the raw line the host made at start.
+TEST(TPtyHost, TheLineSettingsOfTheLastClientGoWithIt)
+{
+    TSimMUT847Modem modem;
+    TPtyHost host(&modem);
+    host.Start();
+    const QByteArray path = host.SlavePath().toLocal8Bit();
+    termios start{};
+    {
+        const int fd = ::open(path.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ::tcgetattr(fd, &start);
+        ::close(fd);
+    }
+    ASSERT_TRUE(WaitForLineResets(host, 1)); // a client that changed nothing goes away too
+    EXPECT_EQ(::cfgetospeed(&start), static_cast<speed_t>(B38400));
+
+    // A client that stays keeps what the killed one left: it is still the line of a client.
+    TProgramPort staying(host.SlavePath());
+    ASSERT_TRUE(staying.IsOpen());
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int fd = ::open(path.constData(), O_RDWR | O_NOCTTY);
+        SpoilLine(fd);
+        [[maybe_unused]] const ssize_t told = ::write(ready[1], "x", 1);
+        for (;;)
+            ::pause();
+    }
+    char told = 0;
+    ASSERT_EQ(::read(ready[0], &told, 1), 1);
+    ::kill(child, SIGKILL);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    // The round trip lets the host see the close; the configuration byte's carriage returns come back as
+    // line feeds on the spoilt line.
+    ASSERT_TRUE(staying.Write(Hex("0d0d")));
+    EXPECT_EQ(staying.Read(3).toHex(), "0a000a");
+    EXPECT_EQ(host.LineResets(), 1);
+
+    staying.Close();
+    ASSERT_TRUE(WaitForLineResets(host, 2));
+    EXPECT_TRUE(OrdinaryUserOpens(path));
+    const int fd = ::open(path.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    termios now{};
+    ::tcgetattr(fd, &now);
+    int exclusive = -1;
+    ::ioctl(fd, TIOCGEXCL, &exclusive);
+    ::close(fd);
+    EXPECT_EQ(exclusive, 0);
+    EXPECT_EQ(now.c_cflag, start.c_cflag);
+    EXPECT_EQ(now.c_iflag, start.c_iflag);
+    EXPECT_EQ(now.c_lflag, start.c_lflag);
+    EXPECT_EQ(now.c_oflag, start.c_oflag);
+    EXPECT_EQ(now.c_cflag & (PARODD | CSTOPB | CSIZE), static_cast<tcflag_t>(CS8));
+    EXPECT_EQ(::cfgetospeed(&now), static_cast<speed_t>(B38400));
+
+    TProgramPort next(host.SlavePath());
+    ASSERT_TRUE(next.IsOpen());
+    ASSERT_TRUE(next.Write(Hex("0d0d")));
+    EXPECT_EQ(next.Read(3).toHex(), "0d000d");
 }

@@ -136,7 +136,23 @@ INSTANTIATE_TEST_SUITE_P(
                      true}, // "Y320    "
         TAddressCase{"WrongTagOverBroadcast", true, [] { return LongRequest("0000000000", 11, Hex("673cb1820820")); },
                      false}, // "Y321    "
-        TAddressCase{"OtherTag", true, [] { return ShortRequest(1, 11, Hex("673cb1820820")); }, false},
+        TAddressCase{"TagToTheOwnLongAddress", true, [] { return LongRequest(Y320Address, 11, Hex("673cb0820820")); },
+                     true},
+        // Short frames carry command 0 alone; the commands that find a device by its tag are long-frame ones.
+        TAddressCase{"TagInAShortFrame", true, [] { return ShortRequest(1, 11, Hex("673cb0820820")); }, false},
+        TAddressCase{"Hart5TagInAShortFrame", false, [] { return ShortRequest(0, 11, Hex("50dd35c20820")); }, false},
+        TAddressCase{"Hart5TagOverBroadcast", false, [] { return LongRequest("0000000000", 11, Hex("50dd35c20820")); },
+                     true}, // "TM450   "
+        TAddressCase{
+            "LongTagInAShortFrame", true,
+            [] { return ShortRequest(1, 21, QByteArray("Y320 radar level transmitter").leftJustified(32, '\0')); },
+            false},
+        TAddressCase{"LongTagOverBroadcast", true,
+                     [] {
+                         return LongRequest("0000000000", 21,
+                                            QByteArray("Y320 radar level transmitter").leftJustified(32, '\0'));
+                     },
+                     true},
         TAddressCase{"BroadcastOtherCommand", true, [] { return LongRequest("0000000000", 1); }, false},
         TAddressCase{"AnAnswerFrame", true, [] { return Hex("ffffff06810002000085"); }, false},
         TAddressCase{"NotAFrame", true, [] { return Hex("ffff028100"); }, false}),
@@ -274,8 +290,8 @@ TEST(TSimHartDevice, IdentityTextsAreReadAsWrittenAndCountAsChanges)
     EXPECT_EQ(ReadAnswer(AskPlain(*device, 22, longTag)).Data, longTag);
     EXPECT_EQ(device->Identity().LongTag, QStringLiteral("long tag"));
     EXPECT_EQ(ReadAnswer(AskPlain(*device, 20)).Data, longTag);
-    // Command 21 finds the device by that long tag, in a short frame.
-    EXPECT_TRUE(ReadAnswer(Joined(device->Answer(ShortRequest(0, 21, longTag)))).Valid);
+    // Command 21 finds the device by that long tag.
+    EXPECT_TRUE(ReadAnswer(Joined(device->Answer(LongRequest("0000000000", 21, longTag)))).Valid);
 
     // Four writes so far; command 38 with the counter clears the flag, with another counter it is refused.
     EXPECT_EQ(device->Identity().ConfigChangeCounter, 4);
@@ -322,7 +338,7 @@ TEST(TSimHartDevice, RangeOutputAndAssignmentWrites)
 TEST(TSimHartDevice, PollingAddressChangesTheShortAddressAndTheLoopCurrentMode)
 {
     auto hart5 = Plain(5);
-    EXPECT_EQ(ReadAnswer(AskPlain(*hart5, 6, Hex("10"))).ResponseCode, 2); // above 15 before HART 7
+    EXPECT_EQ(ReadAnswer(AskPlain(*hart5, 6, Hex("10"))).ResponseCode, 2); // above 15 before HART 6
     TAnswer a = ReadAnswer(AskPlain(*hart5, 6, Hex("03")));
     EXPECT_EQ(a.Data.toHex(), QByteArray("03"));
     EXPECT_FALSE(hart5->Output().LoopCurrentMode);
@@ -338,6 +354,37 @@ TEST(TSimHartDevice, PollingAddressChangesTheShortAddressAndTheLoopCurrentMode)
     EXPECT_EQ(ReadAnswer(AskPlain(*hart7, 7)).Data.toHex(), QByteArray("2a01"));
     EXPECT_EQ(ReadAnswer(AskPlain(*hart7, 6, Hex("2a02"))).ResponseCode, 2);
     EXPECT_EQ(ReadAnswer(AskPlain(*hart7, 6, Hex("40"))).ResponseCode, 2);
+}
+
+// The polling addresses a revision allows: 0-15 before HART 6, 0-63 from HART 6 on; command 6 takes the
+// highest and refuses the one above.
+TEST(TSimHartDevice, PollingAddressesTheRevisionAllows)
+{
+    const struct
+    {
+        const char* Family;
+        int Revision;
+        int Highest;
+    } cases[] = {{"hart5", 5, 15}, {"tm450", 5, 15},   {"ln330", 5, 15}, {"lp330", 5, 15},
+                 {"y310", 5, 15},  {"foreign", 6, 63}, {"hart7", 7, 63}, {"y320", 7, 63}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Family);
+        auto device = CreateSimHartDevice(QString::fromLatin1(c.Family), 0, 0x0A0B0C);
+        ASSERT_TRUE(device);
+        EXPECT_EQ(device->Identity().HartRevision, c.Revision);
+        EXPECT_EQ(device->MaxPollingAddress(), c.Highest);
+        QByteArray address;
+        for (Byte b : device->LongAddress())
+            address.append(static_cast<char>(b));
+        auto write = [&](int Address) {
+            return Ask(*device, LongRequest(address.toHex().constData(), 6, QByteArray(1, static_cast<char>(Address))))
+                .ResponseCode;
+        };
+        EXPECT_EQ(write(c.Highest + 1), 2);
+        EXPECT_EQ(device->PollingAddress(), 0);
+        EXPECT_EQ(write(c.Highest), 0);
+        EXPECT_EQ(device->PollingAddress(), c.Highest);
+    }
 }
 
 TEST(TSimHartDevice, RefusalsCarryTheirResponseCodeAndNoData)

@@ -133,8 +133,10 @@ TEST_P(TSimQelHeader, EveryMakerAnswerBeginsWithTheErrorAndStatusWords)
         {135, Hex("00"), 4},
         {136, Hex("00"), 16},
         {137, {}, 4},
+        {138, {}, 4},
         {139, Hex("0000"), 4},
         {140, Code16(QelMakerCodes::DeviceIdAccessCode) + Hex("123456"), 7},
+        {150, Hex("00"), 20},
     };
     if (GetParam() == fY310)
         commands.push_back({141, {}, 45});
@@ -555,6 +557,151 @@ TEST(TSimQelDevice, FactoryResetNeedsTheFactoryCodeAndACalibrationMode)
     EXPECT_EQ(y310.Password(), 0);
 }
 
+// ---- sensor calibration table
+
+namespace {
+
+struct TCalibrationItem
+{
+    int Total = -1, Number = -1;
+    float Raw = 0, Output = 0, Temperature = 0;
+};
+
+TCalibrationItem ReadCalibration(TSimHartDevice& Device, int Number)
+{
+    const TAnswer a = Ask(Device, 150, QByteArray(1, static_cast<char>(Number)));
+    if (a.ResponseCode != 0 || a.Data.size() != 20)
+        return {};
+    EXPECT_EQ(U8(a.Data, 6), 45);  // m
+    EXPECT_EQ(U8(a.Data, 15), 32); // degC
+    return {U8(a.Data, 4), U8(a.Data, 5), SingleAt(a.Data, 7), SingleAt(a.Data, 11), SingleAt(a.Data, 16)};
+}
+
+// Command 151: the response code, and the total and the item's new number from the answer.
+struct TCalibrationWrite
+{
+    int ResponseCode = -1, Total = -1, Number = -1;
+};
+
+TCalibrationWrite WriteCalibration(TSimHartDevice& Device, int NumberByte, float Raw, float Output)
+{
+    const TAnswer a =
+        Ask(Device, 151, QByteArray(1, static_cast<char>(NumberByte)) + SingleBytes(Raw) + SingleBytes(Output));
+    if (a.ResponseCode != 0)
+        return {a.ResponseCode};
+    EXPECT_EQ(a.Data.size(), 6);
+    return {0, U8(a.Data, 4), U8(a.Data, 5)};
+}
+
+std::vector<float> Raws(TSimQelDevice& Device)
+{
+    std::vector<float> out;
+    for (const TSimQelCalibrationItem& item : Device.Calibration().Items)
+        out.push_back(item.Raw);
+    return out;
+}
+
+} // namespace
+
+TEST(TSimQelDevice, CalibrationTableIsReadItemByItem)
+{
+    for (TFamily family : {fLN330, fLP330, fY310}) {
+        SCOPED_TRACE(FamilyName(family));
+        auto device = Make(family);
+        // The factory's three points; an item past the table reads as zeros, one past the capacity is refused.
+        TCalibrationItem item = ReadCalibration(*device, 0);
+        EXPECT_EQ(item.Total, 3);
+        EXPECT_EQ(item.Number, 0);
+        EXPECT_FLOAT_EQ(item.Raw, 0.5F);
+        EXPECT_FLOAT_EQ(item.Output, 0.5F);
+        EXPECT_FLOAT_EQ(item.Temperature, 21.5F);
+        EXPECT_FLOAT_EQ(ReadCalibration(*device, 2).Raw, 12);
+        item = ReadCalibration(*device, 7);
+        EXPECT_EQ(item.Total, 3);
+        EXPECT_EQ(item.Number, 7);
+        EXPECT_EQ(item.Raw, 0);
+        EXPECT_EQ(Ask(*device, 150, Hex("08")).ResponseCode, 2);
+        EXPECT_EQ(Ask(*device, 150).ResponseCode, 5);
+    }
+}
+
+TEST(TSimQelDevice, CalibrationWritesNeedACalibrationModeAndKeepTheTableInOrder)
+{
+    TSimLN330Device ln330;
+    for (int mode : {0, 1}) {
+        Remote(ln330, mode);
+        EXPECT_EQ(WriteCalibration(ln330, 0, 0.6F, 0.6F).ResponseCode, 7) << mode;
+        EXPECT_EQ(Ask(ln330, 152, Hex("00")).ResponseCode, 7) << mode;
+        EXPECT_EQ(Ask(ln330, 153, Hex("00")).ResponseCode, 7) << mode;
+    }
+    Remote(ln330, 85);
+    // An item in place, then one after the last, which sorts in between; a gap is refused.
+    TCalibrationWrite w = WriteCalibration(ln330, 1, 5, 5.02F);
+    EXPECT_EQ(w.ResponseCode, 0);
+    EXPECT_EQ(w.Total, 3);
+    EXPECT_EQ(w.Number, 1);
+    w = WriteCalibration(ln330, 3, 2, 2.01F);
+    EXPECT_EQ(w.Total, 4);
+    EXPECT_EQ(w.Number, 1);
+    EXPECT_EQ(Raws(ln330), (std::vector<float>{0.5F, 2, 5, 12}));
+    EXPECT_FLOAT_EQ(ReadCalibration(ln330, 2).Output, 5.02F);
+    EXPECT_EQ(WriteCalibration(ln330, 5, 3, 3).ResponseCode, 2);
+    EXPECT_EQ(Ask(ln330, 151, Hex("04")).ResponseCode, 5);
+    // Learning: the raw reading is the distance the device measures now, not the request's.
+    ln330.Variable(1)->Value = 3.5F;
+    ln330.Variable(3)->Value = 24;
+    w = WriteCalibration(ln330, 4 + 128, 99, 3.52F);
+    EXPECT_EQ(w.Total, 5);
+    EXPECT_EQ(w.Number, 2);
+    const TCalibrationItem learnt = ReadCalibration(ln330, 2);
+    EXPECT_FLOAT_EQ(learnt.Raw, 3.5F);
+    EXPECT_FLOAT_EQ(learnt.Output, 3.52F);
+    EXPECT_FLOAT_EQ(learnt.Temperature, 24);
+    // Eight items at most.
+    for (int number = 5; number < 8; ++number)
+        EXPECT_EQ(WriteCalibration(ln330, number, 13.0F + number, 13.0F + number).Total, number + 1);
+    EXPECT_EQ(WriteCalibration(ln330, 8, 30, 30).ResponseCode, 2);
+
+    // Deleting answers with the total; 255 brings the factory table back.
+    TAnswer a = Ask(ln330, 152, Hex("00"));
+    ASSERT_EQ(a.Data.size(), 5);
+    EXPECT_EQ(U8(a.Data, 4), 7);
+    EXPECT_FLOAT_EQ(ReadCalibration(ln330, 0).Raw, 2);
+    EXPECT_EQ(Ask(ln330, 152, Hex("07")).ResponseCode, 2);
+    a = Ask(ln330, 152, Hex("ff"));
+    EXPECT_EQ(U8(a.Data, 4), 3);
+    EXPECT_EQ(ln330.Calibration().Items, ln330.Calibration().Factory);
+
+    // Clearing the sensor information: mode 0 or 1.
+    EXPECT_EQ(Ask(ln330, 153, Hex("01")).Data.size(), 4);
+    EXPECT_EQ(ln330.LastClearSensorInfoMode(), 1);
+    EXPECT_EQ(Ask(ln330, 153, Hex("02")).ResponseCode, 2);
+    EXPECT_EQ(ln330.LastClearSensorInfoMode(), 1);
+    Remote(ln330, 0);
+}
+
+TEST(TSimQelDevice, CalibrationTableFollowsCancelAndFactoryReset)
+{
+    TSimY310Device y310;
+    Remote(y310, 170);
+    WriteCalibration(y310, 0, 0.4F, 0.45F);
+    Remote(y310, 2); // cancel: the table as on entry
+    EXPECT_EQ(y310.Calibration().Items, y310.Calibration().Factory);
+    Remote(y310, 85);
+    WriteCalibration(y310, 0, 0.4F, 0.45F);
+    Remote(y310, 0); // exit keeps it
+    EXPECT_FLOAT_EQ(ReadCalibration(y310, 0).Output, 0.45F);
+    y310.SetWriteProtected(true);
+    Remote(y310, 85);
+    EXPECT_EQ(WriteCalibration(y310, 0, 0.4F, 0.5F).ResponseCode, 7);
+    y310.SetWriteProtected(false);
+
+    // The factory reset of the calibration data (mode 4) restores the factory's table.
+    Remote(y310, 170);
+    EXPECT_EQ(Ask(y310, 191, Hex("04") + Code16(QelMakerCodes::FactoryCode)).ResponseCode, 0);
+    EXPECT_EQ(y310.Calibration().Items, y310.Calibration().Factory);
+}
+
 // ---- echo map, totaliser, simulation, background image
 
 TEST(TSimQelDevice, EchoMapRecordByRecord)
@@ -577,15 +724,19 @@ TEST(TSimQelDevice, EchoMapRecordByRecord)
     EXPECT_EQ(Ask(lp330, 136, Hex("01")).ResponseCode, 2);
 }
 
-TEST(TSimQelDevice, ClearTotaliser1InRemoteMode)
+TEST(TSimQelDevice, ClearTotaliser1Or2InRemoteMode)
 {
-    TSimLN330Device ln330;
-    Remote(ln330, 1);
-    EXPECT_EQ(Ask(ln330, 137).ResponseCode, 0);
-    Remote(ln330, 0);
-    const TAnswer a = Ask(ln330, 129);
-    EXPECT_FLOAT_EQ(SingleAt(a.Data, 15), 0);
-    EXPECT_FLOAT_EQ(SingleAt(a.Data, 19), 67890.25F);
+    for (const int command : {137, 138}) {
+        SCOPED_TRACE(command);
+        TSimLN330Device ln330;
+        EXPECT_EQ(Ask(ln330, command).ResponseCode, 7);
+        Remote(ln330, 1);
+        EXPECT_EQ(Ask(ln330, command).ResponseCode, 0);
+        Remote(ln330, 0);
+        const TAnswer a = Ask(ln330, 129);
+        EXPECT_FLOAT_EQ(SingleAt(a.Data, 15), command == 137 ? 0 : 1234.5F);
+        EXPECT_FLOAT_EQ(SingleAt(a.Data, 19), command == 138 ? 0 : 67890.25F);
+    }
 }
 
 TEST(TSimQelDevice, LN330SimulationByCommand180)
