@@ -17,6 +17,7 @@ int main(int argc, char** argv)
     SetApplicationTitle(QStringLiteral("Tarox (QJ)"));
     // Every text value read as a number takes the program's decimal separator or the user's.
     InstallProgramTextValueToFloat();
+    InstallComEngineUserSignals();
     // The settings path is fixed first, before any window reads it.
     InitSettingsIniFileName();
 

@@ -3,7 +3,10 @@
 #include "platform/Application.h"
 #include "platform/IniFiles.h"
 #include "platform/SysUtils.h"
+#include "platform/ui/Dialogs.h"
+#include "transport/ComEngine.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -38,6 +41,11 @@ Cardinal ProgramVarR8FromStr(const QString& Text, double& Value, const TFormatSe
         return E_INVALIDARG_RESULT;
     Value = result;
     return S_OK_RESULT;
+}
+
+void InstallComEngineUserSignals()
+{
+    SetComEngineUserSignals({[](const QString& Msg) { ShowMessage(Msg); }, [] { QApplication::beep(); }});
 }
 
 void InstallProgramTextValueToFloat()

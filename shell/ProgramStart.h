@@ -35,6 +35,10 @@ Cardinal ProgramVarR8FromStr(const QString& Text, double& Value, const TFormatSe
 // the program's conversion of text values to numbers (TextValueToFloat). Run once at start.
 void InstallProgramTextValueToFloat();
 
+// Gives the transport engines the program's message box and beep for what they must tell the user
+// outside their events. Run once at start.
+void InstallComEngineUserSignals();
+
 // The one running copy of the program. The first copy holds a lock file and listens on a local socket; a
 // later copy that finds the lock taken sends its program path over the socket and ends. The first copy
 // restores its main window only when the path is its own: a copy started from another folder finds nothing
