@@ -47,6 +47,7 @@ class TMessageLogDevice : public TDev_HartGeneric
 public:
     using TDev_HartGeneric::TDev_HartGeneric;
 
+    bool IsDeviceHasStatusWindow() const override { return HasStatusWindow; }
     std::intptr_t Perform(Cardinal Msg, std::uintptr_t WParam, std::intptr_t LParam) override
     {
         Sent << QStringLiteral("%1/%2").arg(Msg).arg(WParam);
@@ -56,6 +57,7 @@ public:
     }
 
     QStringList Sent;
+    bool HasStatusWindow = true;
     bool StatusShowing = false;
     bool RefuseStatusWindow = false;
 };
@@ -193,6 +195,18 @@ TEST_F(GenericMeasWFormTest, PollingIndicatorColours)
         window->RefreshPollingState(TPollingState::Answered);
         window->RefreshPollingState(TPollingState(state));
         EXPECT_EQ(window->PollingLedColor(), colour) << state;
+    }
+}
+
+TEST_F(GenericMeasWFormTest, TheStatusWindowToggleShowsOnlyForADeviceThatHasOne)
+{
+    for (const bool has : {false, true}) {
+        TOwnedPtr<TCountingMeasWForm> window(MakeWindow());
+        TOwnedPtr<TMessageLogDevice> device(Create<TMessageLogDevice>(nullptr, 2, 5));
+        device->HasStatusWindow = has;
+        window->SetMyDevHandleID(device.get());
+        window->GetDeviceStatusWinOn();
+        EXPECT_EQ(!window->DeviceStatusCheckBox()->isHidden(), has) << has;
     }
 }
 

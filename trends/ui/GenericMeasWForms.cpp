@@ -268,6 +268,9 @@ void TGenericMeasWFormGenGraphic::RefreshPollingState(TPollingState p_state)
 void TGenericMeasWFormGenGraphic::DeviceStatusWinStateRefresh(bool state_on)
 {
     ui->DeviceStatusCheckBox->setChecked(state_on);
+    // A device object without a status window (a generic device before HART 7) offers none to show.
+    const TDev_HartGeneric* device = MyConnetedID().MyDevHandleID;
+    ui->DeviceStatusCheckBox->setVisible(!device || device->IsDeviceHasStatusWindow());
 }
 
 void TGenericMeasWFormGenGraphic::SetRelayBoxOn(bool Value)
