@@ -17,10 +17,6 @@ namespace pugi {
 class xml_node;
 }
 
-// How a unit list treats a code it already holds: dupIgnore and dupError refuse it quietly, dupAccept
-// takes it.
-enum TDuplicates { dupIgnore, dupAccept, dupError };
-
 // One unit of a maker's list.
 class THMSUnitCodeTItem : public TBaseItem
 {

@@ -99,6 +99,10 @@ protected:
 // ---------------------------------------------------------------------------------------------------------
 enum TOperation { opInsert, opRemove };
 
+// How a sorted list treats an entry it already holds: dupIgnore and dupError refuse it (the list says which),
+// dupAccept takes it.
+enum TDuplicates { dupIgnore, dupAccept, dupError };
+
 enum TComponentStateFlag : unsigned {
     csLoading = 1u << 0,
     csReading = 1u << 1,
