@@ -628,6 +628,7 @@ void TBaseTableItems::Assign(TPersistent* Source)
     FSavedTableSize = source->SavedTableSize();
     FAutoUnitByUnitCodeOn = source->FAutoUnitByUnitCodeOn;
     FAutoRemoveEmptyItemsBeforeCheck = source->FAutoRemoveEmptyItemsBeforeCheck;
+    FDuplicates = source->FDuplicates;
     FChangedTimeStamp = source->FChangedTimeStamp;
     FValueChangedTimeStamp = source->FValueChangedTimeStamp;
     // Through Add, so that this table's maximum size applies.

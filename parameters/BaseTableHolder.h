@@ -273,6 +273,9 @@ public:
     void SetAutoUnitDimByUnitCode(bool Value);
     bool AutoRemoveEmptyItemsBeforeCheckTable() const { return FAutoRemoveEmptyItemsBeforeCheck; }
     void SetAutoRemoveEmptyItemsBeforeCheckTable(bool Value) { FAutoRemoveEmptyItemsBeforeCheck = Value; }
+    // Kept and copied for the tables built on this one; the model itself adds rows without a key.
+    TDuplicates Duplicates() const { return FDuplicates; }
+    void SetDuplicates(TDuplicates Value) { FDuplicates = Value; }
 
     TCustomUnitCodeTableComp* UnitCodeTableComp() const { return FUnitCodeToUnitStrConverter; }
     void SetUnitCodeTableComp(TCustomUnitCodeTableComp* Value);
@@ -360,6 +363,7 @@ private:
     bool FModified = false;
     bool FAutoUnitByUnitCodeOn = false;
     bool FAutoRemoveEmptyItemsBeforeCheck = true;
+    TDuplicates FDuplicates = dupIgnore;
     Integer FTableCheckErrorCode = 0;
     TTableCheckError FTableCheckError = tce_NoError;
     bool FTableItemsValidState = true;

@@ -787,6 +787,7 @@ TEST(BaseTableAssignTest, ACopyTakesTheSettingsAndRowsWithinItsMaximum)
     source->SetTableMinSize(1);
     source->SetSavedTableSize(9);
     source->SetAutoRemoveEmptyItemsBeforeCheckTable(false);
+    source->SetDuplicates(dupError);
     source->SetEnabled(false);
     source->AutoTableCheckSettings()->SetCheckTableSize(true);
 
@@ -801,6 +802,7 @@ TEST(BaseTableAssignTest, ACopyTakesTheSettingsAndRowsWithinItsMaximum)
     EXPECT_EQ(copy->TableMinSize(), 1);
     EXPECT_EQ(copy->SavedTableSize(), 9);
     EXPECT_FALSE(copy->AutoRemoveEmptyItemsBeforeCheckTable());
+    EXPECT_EQ(copy->Duplicates(), dupError);
     EXPECT_TRUE(copy->AutoTableCheckSettings()->CheckTableSize());
     EXPECT_EQ(copy->Numbers(), (std::vector<int>{-1, 1}));
     EXPECT_EQ(copy->Row(1)->Status(), "a");
