@@ -3,15 +3,22 @@
 #include "foundation/DeviceIdentData.h"
 #include "foundation/MyLocalSettingsInfo.h"
 #include "platform/FileUtils.h"
+#include "platform/SysUtils.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -641,3 +648,88 @@ TEST_F(ParameterFilesTest, SelectionDecidesWhatIsWritten)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// Files read by tools that share no code with the program
+
+namespace {
+
+// Runs a tool to its end and gives its standard output; the test fails when it cannot start or fails.
+QByteArray RunTool(const QString& program, const QStringList& arguments)
+{
+    const QString path = QStandardPaths::findExecutable(program);
+    if (path.isEmpty()) {
+        ADD_FAILURE() << program.toStdString() << " is missing: scripts/deps installs it";
+        return {};
+    }
+    QProcess process;
+    process.start(path, arguments);
+    if (!process.waitForFinished(60000)) {
+        ADD_FAILURE() << program.toStdString() << " did not finish";
+        return {};
+    }
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << " " << arguments.join(u' ').toStdString() << "\n"
+                                     << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput();
+}
+
+QJsonObject RunChecker(const QStringList& arguments)
+{
+    const QString script = QStringLiteral(TAROX_SOURCE_DIR "/tests/parameters/check_parameter_files.py");
+    return QJsonDocument::fromJson(RunTool(QStringLiteral("python3"), QStringList{script} + arguments)).object();
+}
+
+QString Hex8(Cardinal bits)
+{
+    return QStringLiteral("%1").arg(bits, 8, 16, QLatin1Char('0'));
+}
+
+} // namespace
+
+TEST_F(ParameterFilesTest, OutsideReadersAgreeWithWhatIsWritten)
+{
+    Add(7, t_pvalue_single)->SetValueChecked(BitsToSingle(0x7FA00000)); // a NaN the device may report
+    Add(8, t_pvalue_integer)->SetValueChecked(123456789);
+    Add(9, t_pvalue_single)->SetValueChecked(3.4e38f);
+    Add(10, t_pvalue_single)->SetValueChecked(1e-7f);
+    Param(3)->SetString4Text(QStringLiteral("\u00C41x"));
+    Param(4)->SetValueInStr(QStringLiteral("T\u00E1rol\u00F3; \"A\""));
+    Settings()->SetCRCCheckSumOn(true);
+    Settings()->SetSaveExtraFields(FieldTypeBit(ftParameterNames) | FieldTypeBit(ftParameterDescriptor)
+                                   | FieldTypeBit(ftParameterUnit) | FieldTypeBit(ftParameterUnitCode));
+
+    for (const QString name : {QStringLiteral("tools.par"), QStringLiteral("tools.XML")}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_EQ(Loader->SaveToFile(Path(name), true), 10);
+        RunTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), Path(name)});
+        const QJsonObject crc = RunChecker({QStringLiteral("crc"), Path(name)});
+        EXPECT_EQ(crc.value(QStringLiteral("stored")).toString().size(), 8);
+        EXPECT_EQ(crc.value(QStringLiteral("stored")), crc.value(QStringLiteral("computed")));
+    }
+
+    ASSERT_EQ(Loader->SaveToFile(Path(QStringLiteral("tools.CSV")), true), 10);
+    const QJsonObject csv =
+        RunChecker({QStringLiteral("csv"), Path(QStringLiteral("tools.CSV")), QStringLiteral(";"), QStringLiteral(",")});
+    EXPECT_FALSE(csv.value(QStringLiteral("bom")).toBool());
+    EXPECT_TRUE(csv.value(QStringLiteral("crlf")).toBool());
+    const QJsonArray rows = csv.value(QStringLiteral("rows")).toArray();
+    ASSERT_EQ(rows.size(), 11);
+    EXPECT_EQ(rows.at(0).toObject().value(QStringLiteral("fields")).toVariant().toStringList(),
+              (QStringList{QStringLiteral("Parameter Identification Number"), QStringLiteral("Parameter Type"),
+                           QStringLiteral("Parameter Value")}));
+    for (int i = 0; i < Device->Parameters()->Count(); ++i) {
+        const TParameterItem* p = Device->Parameters()->GetItem(i);
+        SCOPED_TRACE(p->ParameterNumberID());
+        const QJsonObject row = rows.at(i + 1).toObject();
+        const QStringList fields = row.value(QStringLiteral("fields")).toVariant().toStringList();
+        ASSERT_EQ(fields.size(), 3);
+        EXPECT_EQ(fields.at(0), Format(QStringLiteral("P%0.2d"), {p->ParameterNumberID()}));
+        EXPECT_EQ(fields.at(1), QString::number(p->ValueType()));
+        if (p->ValueType() == t_pvalue_single || p->ValueType() == t_pvalue_integer)
+            EXPECT_EQ(row.value(QStringLiteral("bits")).toString(),
+                      Hex8(std::isnan(p->Value()) ? 0x7FC00000u : p->ValueBits()));
+        else
+            EXPECT_EQ(fields.at(2), p->ValueInStr());
+    }
+}
