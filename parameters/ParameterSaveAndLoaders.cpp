@@ -213,6 +213,17 @@ std::vector<QStringList> ParseCSVRecords(QStringView Text, QChar Separator)
     return records;
 }
 
+// Whether a text is a four-character value: at most four characters, each of 8 bits.
+bool FitsString4(const QString& Text)
+{
+    if (Text.size() > 4)
+        return false;
+    for (const QChar c : Text)
+        if (c.unicode() > 0xFF)
+            return false;
+    return true;
+}
+
 // The text after a key at the start of a line.
 bool TakeKeyValue(const QString& Line, const QString& Key, QString& Value)
 {
@@ -729,6 +740,8 @@ Integer TParameterSaveAndLoader::LoadXmlKind(const QByteArray& Bytes, TParamFile
         Byte type = 0;
         if (ReadParameterValueXMLItem(child, p.ID, p.Group, p.SLCode, type, p.Text, p.Value, header.FormatSettings)) {
             p.Type = static_cast<TParamValueType>(type);
+            // More than four characters would be cut short without a word.
+            p.ValueError = p.Type == t_pvalue_string4 && !FitsString4(p.Text);
             if (crcOn)
                 crc = FeedCRC(*FCRCGenerator, crc, p.ID, CRCValueField(p.Type, p.Text, p.Value));
             params.push_back(p);
@@ -792,11 +805,12 @@ Integer TParameterSaveAndLoader::LoadCSVKind(const QByteArray& Bytes)
         if (ok) {
             p.Type = static_cast<TParamValueType>(type);
             p.Text = valueText;
-            if (IsNumericType(p.Type)) {
-                // A number that does not read stays a value error: neither 0 nor the text may reach the device.
-                if (!TryStrToFloat(valueText, p.Value, fs))
-                    p.ValueError = true;
-            }
+            // A number that does not read stays a value error: neither 0 nor the text may reach the device;
+            // nor may a four-character value cut short.
+            if (IsNumericType(p.Type))
+                p.ValueError = !TryStrToFloat(valueText, p.Value, fs);
+            else if (p.Type == t_pvalue_string4)
+                p.ValueError = !FitsString4(valueText);
             params.push_back(p);
         }
         DoLoadProgress(lines, read);
@@ -875,9 +889,9 @@ Integer TParameterSaveAndLoader::LoadTextKind(const QByteArray& Bytes)
         return 0;
     }
 
-    // The file carries no types: a text parameter of the device takes its text as written, so that a text
-    // that looks like a number stays that text; otherwise a number is a floating value and anything else
-    // a text.
+    // The file carries no types: a text parameter of the device takes its text as written (a four-character
+    // one when the text is four characters), so that a text that looks like a number stays that text;
+    // otherwise a number is a floating value and anything else a text.
     const TFormatSettings fs = FileFormatSettings();
     const TParameterItems* device = DeviceItems();
     std::vector<TLoadedParam> params;
@@ -896,7 +910,8 @@ Integer TParameterSaveAndLoader::LoadTextKind(const QByteArray& Bytes)
             if (eq >= 0) {
                 p.Text = rest.mid(eq + 1);
                 const TParameterItem* d = device ? device->GetItemByPID(p.ID) : nullptr;
-                if (d && IsTextType(d->ValueType()))
+                if (d && (d->ValueType() == t_pvalue_string
+                          || (d->ValueType() == t_pvalue_string4 && FitsString4(p.Text))))
                     p.Type = d->ValueType();
                 else if (TryStrToFloat(p.Text, p.Value, fs))
                     p.Type = t_pvalue_single;
