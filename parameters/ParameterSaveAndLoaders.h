@@ -16,7 +16,8 @@
 //   separator), then "P05;0;1,5" lines; a text that holds the separator, a quote or a line break is quoted
 //   as CSV quotes it;
 // - text (".TXT"): "[TypeID=236]", "TAG=", "DESCRIPTOR=", "MESSAGE=", "RECORD_NUMBER=" lines, then
-//   "P05_VALUE=1,5" lines.
+//   "P05_VALUE=1,5" lines. The kind carries no types: a value for a text parameter of the device is read as
+//   that text, any other value as a number when it reads as one, else as a text.
 // CSV and text lines end with CR LF. A floating value is written with as few digits as read back the very
 // same single-precision number, without grouping.
 //
@@ -30,12 +31,15 @@
 // it touches either list: a file that is refused (unreadable, wrong header, another device refused, nothing
 // read, a checksum that differs) leaves the device's list and the loaded list as they were. A file whose
 // count differs from the number it announces is applied as far as it was read, and its count code stays
-// the last load error.
+// the last load error; a CSV file announces nothing, so there a line that does not parse gives -7. CSV is
+// neither written nor read while the decimal and the list separator are one character (-508).
 //
 // A loaded value that cannot stand for the device's parameter never reaches the device's list: a numeric
-// CSV field that does not read as a number, a number that is not finite, or a text for a numeric
-// parameter (or any value for a four-character parameter that is not four characters) stays unchecked
-// with its status (pstValueError, pstTypeNotMatch), whatever the owner answers.
+// CSV field that does not read as a number, a number that is not finite, a four-character value of more
+// than four characters, a text for a numeric parameter, or anything but four characters for a
+// four-character parameter stays unchecked with its status (pstValueError, pstTypeNotMatch), whatever the
+// owner answers. Only between the two numeric types does a loaded value take the device's type. The files
+// carry no unit, so an applied value leaves the unit of the device's parameter as it was.
 #pragma once
 
 #include "foundation/SaveAndLoaders.h"

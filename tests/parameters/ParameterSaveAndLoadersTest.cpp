@@ -386,6 +386,47 @@ TEST_F(ParameterFilesTest, MatchingGivesEachLoadedParameterItsStatus)
     EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_NoError);
 }
 
+TEST_F(ParameterFilesTest, OwnerMayKeepTheLoadedListAndApplyItLater)
+{
+    const QString path = Write(QStringLiteral("o.CSV"), "Parameter Identification Number;Parameter Type;"
+                                                        "Parameter Value\r\nP09;0;1\r\nP01;0;4,5\r\n");
+    TApplyParameters answer = mCancelParameter;
+    Loader->OnParameterMatchingError = [&](TObject*, TParameterHolder* device, TParameterHolder* loaded,
+                                           TApplyParameters& a) {
+        EXPECT_EQ(device, Device.get());
+        EXPECT_EQ(loaded, Loader->TemporaryParameterHolder());
+        a = answer;
+    };
+    EXPECT_EQ(Loader->LoadFromFile(path), 0);
+    EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_NoError);
+    EXPECT_EQ(Loaded()->Count(), 2);
+    EXPECT_EQ(Loader->GetFirstWrongCheckedItemIndex(), 1);
+    EXPECT_EQ(Param(1)->Value(), 1.5189f);
+    EXPECT_EQ(Loader->ApplyParameter(), 1);
+    EXPECT_EQ(Param(1)->Value(), 4.5f);
+    EXPECT_EQ(Loaded()->Count(), 0);
+    // Nothing checked is left to apply.
+    EXPECT_EQ(Loader->ApplyParameter(), 0);
+    EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_ParameterCheckFailed);
+
+    answer = mEmptyParameter;
+    EXPECT_EQ(Loader->LoadFromFile(path), 0);
+    EXPECT_EQ(Loaded()->Count(), 0);
+    EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_NoError);
+
+    // A loaded list of the owner's that goes away is forgotten; the next load makes one of the loader's.
+    auto own = CreateOwned<TParameterHolder>(nullptr);
+    Loader->SetTemporaryParameterHolder(own.get());
+    answer = mCancelParameter;
+    EXPECT_EQ(Loader->LoadFromFile(path), 0);
+    EXPECT_EQ(own->Parameters()->Count(), 2);
+    own.reset();
+    EXPECT_EQ(Loader->TemporaryParameterHolder(), nullptr);
+    EXPECT_EQ(Loader->LoadFromFile(path), 0);
+    ASSERT_NE(Loader->TemporaryParameterHolder(), nullptr);
+    EXPECT_EQ(Loaded()->Count(), 2);
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Damaged and hostile files
 
