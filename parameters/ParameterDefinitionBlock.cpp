@@ -131,8 +131,9 @@ Byte ReadGroup(const QString& text)
     return ParamGroupNameToGroup(text);
 }
 
-// The "Value" text of a parameter in both XML forms.
-QString ValueAttributeText(const TParameterItem* item, const TFormatSettings& FS)
+} // namespace
+
+QString ParameterValueXMLText(const TParameterItem* item, const TFormatSettings& FS)
 {
     switch (item->ValueType()) {
     case t_pvalue_single: return FloatText(item->Value(), FS);
@@ -146,6 +147,8 @@ QString ValueAttributeText(const TParameterItem* item, const TFormatSettings& FS
     default: return item->ValueInStr();
     }
 }
+
+namespace {
 
 bool IsElementNamed(pugi::xml_node node, const QString& name)
 {
@@ -192,7 +195,7 @@ bool AddParameterDefinitionXMLItem(const TParameterItem* item, pugi::xml_node no
     put(kMaxValueCheck, BoolText(item->MaxValueCheck()));
     put(kMinValue, FloatText(item->MinValue(), FS));
     put(kMinValueCheck, BoolText(item->MinValueCheck()));
-    put(kValue, ValueAttributeText(item, FS));
+    put(kValue, ParameterValueXMLText(item, FS));
     if (type == t_pvalue_string)
         put(kMaxStrLength, IntToStr(static_cast<int>(item->ValueInStrMaxLength())));
     put(kDecimal, IntToStr(static_cast<int>(item->ValueDecimalNum())));
@@ -219,7 +222,7 @@ bool AddParameterValueXMLItem(const TParameterItem* item, pugi::xml_node node, c
         return false;
     bool ok = SetAttributeText(x, kID, IntToStr(item->ParameterNumberID()));
     ok = SetAttributeText(x, kType, IntToStr(static_cast<int>(item->ValueType()))) && ok;
-    ok = SetAttributeText(x, kValue, ValueAttributeText(item, FS)) && ok;
+    ok = SetAttributeText(x, kValue, ParameterValueXMLText(item, FS)) && ok;
     return ok;
 }
 

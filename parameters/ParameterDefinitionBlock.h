@@ -40,6 +40,9 @@ Byte ParamGroupNameToGroup(const QString& Name);
 // layer fails. The overloads without settings use the user's number format.
 bool AddParameterDefinitionXMLItem(const TParameterItem* item, pugi::xml_node node);
 bool AddParameterDefinitionXMLItem(const TParameterItem* item, pugi::xml_node node, const TFormatSettings& FS);
+// The "Value" text of a parameter in the XML forms: a floating value in the general format, a whole number
+// truncated towards zero, a text value as it stands.
+QString ParameterValueXMLText(const TParameterItem* item, const TFormatSettings& FS);
 // Appends a values-only "Item" ("ID", "Type", "Value").
 bool AddParameterValueXMLItem(const TParameterItem* item, pugi::xml_node node);
 bool AddParameterValueXMLItem(const TParameterItem* item, pugi::xml_node node, const TFormatSettings& FS);
