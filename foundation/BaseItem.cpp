@@ -36,6 +36,9 @@ void TBaseItem::Changed(bool AllItems)
 void TBaseItem::DoValueChanged()
 {
     FValueChanged = true;
+    // Stamped before the collection hears of the change, so that what it reads is this change's time; taken
+    // again afterwards so that both stamps stay one instant.
+    FLastValueChangedTimeStamp = Now();
     Changed(false);
     FLastValueChangedTimeStamp = FLastChangedTimeStamp;
 }

@@ -68,8 +68,14 @@ protected:
     void Update(TCollectionItem* Item) override
     {
         gLog.push_back(Item ? "update item" : "update all");
+        if (Item)
+            SeenValueTime = static_cast<TBaseItem*>(Item)->LastValueChangedTimeStamp();
         TBaseItems::Update(Item);
     }
+
+public:
+    // The item's value-change time as the collection saw it while told of the change.
+    double SeenValueTime = -1;
 };
 
 struct Fixture
@@ -117,6 +123,9 @@ TEST(BaseItemTest, ChangesOutsideABracketReportAtOnceWithTheirTime)
     EXPECT_EQ(gLog, (Log{"value changed", "update item"}));
     EXPECT_EQ(f.item->LastChangedTimeStamp(), 10);
     EXPECT_EQ(f.item->LastValueChangedTimeStamp(), 10);
+
+    // The collection hears of the change with the change's own time already stamped.
+    EXPECT_EQ(f.items->SeenValueTime, 10);
 
     gLog.clear();
     f.now = 11;
