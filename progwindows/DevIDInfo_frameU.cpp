@@ -1,0 +1,124 @@
+#include "progwindows/DevIDInfo_frameU.h"
+
+#include "ui_DevIDInfo_frameU.h"
+
+TDevIDAndInfo_Frame::TDevIDAndInfo_Frame(TComponent* AOwner, QWidget* Parent)
+    : TFrame(AOwner, Parent), ui(std::make_unique<Ui::TDevIDAndInfo_Frame>())
+{
+    ui->setupUi(this);
+    ui->DateTimePicker->setDateTimeRange(QDateTime(QDate(1900, 1, 1), QTime(0, 0)),
+                                         QDateTime(QDate(2100, 1, 1), QTime(23, 59, 59)));
+    Quietly([this] { ui->DateTimePicker->setDateTime(QDateTime::currentDateTime()); });
+
+    connect(ui->PollingAddress, &QSpinBox::valueChanged, this, [this](int Value) {
+        if (OnDevAddressChanged && !FEventChangeDisabled)
+            OnDevAddressChanged(this, static_cast<Byte>(Value));
+    });
+    connect(ui->TagEdit, &QLineEdit::textChanged, this, [this](const QString& S) { RaiseString(OnDevTagChanged, S); });
+    connect(ui->DesctriptorEdit, &QLineEdit::textChanged, this,
+            [this](const QString& S) { RaiseString(OnDevDestriptionChanged, S); });
+    connect(ui->MessageEdit, &QLineEdit::textChanged, this,
+            [this](const QString& S) { RaiseString(OnDevMessageChanged, S); });
+    connect(ui->DeviceLongTagEdit, &QLineEdit::textChanged, this,
+            [this](const QString& S) { RaiseString(OnDevLongTagChanged, S); });
+    connect(ui->DateTimePicker, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& D) {
+        if (OnDevDateChanged && !FEventChangeDisabled)
+            OnDevDateChanged(this, D);
+    });
+    connect(ui->ReadTagAndDescriptorGomb, &QPushButton::clicked, this, [this] {
+        if (OnTagDestrDateRefreshButtonClick)
+            OnTagDestrDateRefreshButtonClick(this);
+    });
+    connect(ui->ReadMessageGomb, &QPushButton::clicked, this, [this] {
+        if (OnMessageRefreshButtonClick)
+            OnMessageRefreshButtonClick(this);
+    });
+    connect(ui->ReadDevLongTagGomb, &QPushButton::clicked, this, [this] {
+        if (OnLongTagRefreshButtonClick)
+            OnLongTagRefreshButtonClick(this);
+    });
+}
+
+TDevIDAndInfo_Frame::~TDevIDAndInfo_Frame() = default;
+
+template <typename F>
+void TDevIDAndInfo_Frame::Quietly(F Set)
+{
+    const bool old = FEventChangeDisabled;
+    FEventChangeDisabled = true;
+    Set();
+    FEventChangeDisabled = old;
+}
+
+void TDevIDAndInfo_Frame::RaiseString(const TDevStringChangedEvent& Event, const QString& Value)
+{
+    if (Event && !FEventChangeDisabled)
+        Event(this, Value);
+}
+
+Byte TDevIDAndInfo_Frame::DevAddress() const
+{
+    return static_cast<Byte>(ui->PollingAddress->value());
+}
+void TDevIDAndInfo_Frame::SetDevAddress(Byte Value)
+{
+    Quietly([&] { ui->PollingAddress->setValue(Value); });
+}
+Byte TDevIDAndInfo_Frame::DevMaxPossibleAddress() const
+{
+    return static_cast<Byte>(ui->PollingAddress->maximum());
+}
+void TDevIDAndInfo_Frame::SetDevMaxPossibleAddress(Byte Value)
+{
+    ui->PollingAddress->setMaximum(Value);
+}
+QString TDevIDAndInfo_Frame::DevTag() const
+{
+    return ui->TagEdit->text();
+}
+void TDevIDAndInfo_Frame::SetDevTag(const QString& Value)
+{
+    Quietly([&] { ui->TagEdit->setText(Value); });
+}
+QString TDevIDAndInfo_Frame::DevDesctription() const
+{
+    return ui->DesctriptorEdit->text();
+}
+void TDevIDAndInfo_Frame::SetDevDesctription(const QString& Value)
+{
+    Quietly([&] { ui->DesctriptorEdit->setText(Value); });
+}
+QString TDevIDAndInfo_Frame::DevMessage() const
+{
+    return ui->MessageEdit->text();
+}
+void TDevIDAndInfo_Frame::SetDevMessage(const QString& Value)
+{
+    Quietly([&] { ui->MessageEdit->setText(Value); });
+}
+QString TDevIDAndInfo_Frame::DevLongTag() const
+{
+    return ui->DeviceLongTagEdit->text();
+}
+void TDevIDAndInfo_Frame::SetDevLongTag(const QString& Value)
+{
+    Quietly([&] { ui->DeviceLongTagEdit->setText(Value); });
+}
+QDateTime TDevIDAndInfo_Frame::DevDate() const
+{
+    return ui->DateTimePicker->dateTime();
+}
+void TDevIDAndInfo_Frame::SetDevDate(const QDateTime& Value)
+{
+    const bool inRange = Value.isValid() && Value >= ui->DateTimePicker->minimumDateTime() &&
+                         Value <= ui->DateTimePicker->maximumDateTime();
+    Quietly([&] { ui->DateTimePicker->setDateTime(inRange ? Value : QDateTime::currentDateTime()); });
+}
+bool TDevIDAndInfo_Frame::DevLongTagUseable() const
+{
+    return !ui->DeviceLongTagGroupBox->isHidden();
+}
+void TDevIDAndInfo_Frame::SetDevLongTagUseable(bool Value)
+{
+    ui->DeviceLongTagGroupBox->setVisible(Value);
+}

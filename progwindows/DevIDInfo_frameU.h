@@ -1,0 +1,67 @@
+// Editors of a device's HART short address, tag, descriptor, date, message and long tag. Each edit by the
+// user is reported through its event; the owning window sets the values from the device's identification
+// data through the setters, which raise no events, and turns the events into its write batches. The
+// "Refresh" buttons ask the owner to read the values again.
+#pragma once
+
+#include "platform/ui/Forms.h"
+
+#include <QDateTime>
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class TDevIDAndInfo_Frame;
+}
+
+using TDevAddressChangedEvent = std::function<void(TObject* Sender, Byte new_address)>;
+using TDevStringChangedEvent = std::function<void(TObject* Sender, const QString& new_string_value)>;
+using TDevDateChangedEvent = std::function<void(TObject* Sender, const QDateTime& new_Date)>;
+using TButtonClickEvent = std::function<void(TObject* Sender)>;
+
+class TDevIDAndInfo_Frame : public TFrame
+{
+    Q_OBJECT
+
+public:
+    explicit TDevIDAndInfo_Frame(TComponent* AOwner, QWidget* Parent = nullptr);
+    ~TDevIDAndInfo_Frame() override;
+
+    Byte DevAddress() const;
+    void SetDevAddress(Byte Value);
+    // The address editor's maximum; 15 until the owner sets the device's own.
+    Byte DevMaxPossibleAddress() const;
+    void SetDevMaxPossibleAddress(Byte Value);
+    QString DevTag() const;
+    void SetDevTag(const QString& Value);
+    QString DevDesctription() const;
+    void SetDevDesctription(const QString& Value);
+    QString DevMessage() const;
+    void SetDevMessage(const QString& Value);
+    QString DevLongTag() const;
+    void SetDevLongTag(const QString& Value);
+    QDateTime DevDate() const;
+    // A date outside the editor's range (1900-01-01 to 2100-01-01 23:59:59) becomes the current time.
+    void SetDevDate(const QDateTime& Value);
+    bool DevLongTagUseable() const;
+    void SetDevLongTagUseable(bool Value);
+
+    TDevAddressChangedEvent OnDevAddressChanged;
+    TDevStringChangedEvent OnDevTagChanged;
+    TDevStringChangedEvent OnDevDestriptionChanged;
+    TDevDateChangedEvent OnDevDateChanged;
+    TDevStringChangedEvent OnDevMessageChanged;
+    TDevStringChangedEvent OnDevLongTagChanged;
+    TButtonClickEvent OnTagDestrDateRefreshButtonClick;
+    TButtonClickEvent OnMessageRefreshButtonClick;
+    TButtonClickEvent OnLongTagRefreshButtonClick;
+
+private:
+    // Runs Set with the change events held.
+    template <typename F>
+    void Quietly(F Set);
+    void RaiseString(const TDevStringChangedEvent& Event, const QString& Value);
+
+    std::unique_ptr<Ui::TDevIDAndInfo_Frame> ui;
+    bool FEventChangeDisabled = false;
+};
