@@ -45,11 +45,8 @@ void TOpenDeviceServicePasswordForm::DoShow()
 
 void TOpenDeviceServicePasswordForm::KeyDown(int& Key, TShiftState Shift)
 {
-    if ((Key == Qt::Key_Return || Key == Qt::Key_Enter) && focusWidget() == ui->PasswordEdit
-        && !ui->PasswordEdit->text().isEmpty()) {
-        ui->OkGomb->setFocus();
+    if (EnterMovesFocusOn(Key, focusWidget(), ui->PasswordEdit, ui->OkGomb))
         Key = 0;
-    }
     TForm::KeyDown(Key, Shift);
 }
 

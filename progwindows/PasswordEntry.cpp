@@ -68,3 +68,11 @@ void SetPasswordMasked(bool Hide, QCheckBox* Box, QLineEdit* First, QLineEdit* S
     if (Box->isChecked() != Hide)
         Box->setChecked(Hide);
 }
+
+bool EnterMovesFocusOn(int Key, const QWidget* Focused, QLineEdit* Entry, QWidget* Next)
+{
+    if ((Key != Qt::Key_Return && Key != Qt::Key_Enter) || Focused != Entry || Entry->text().isEmpty())
+        return false;
+    Next->setFocus();
+    return true;
+}

@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QLineEdit;
+class QWidget;
 
 // A device number password: 1 to 4 decimal digits (0000-9999). Sets Number on success.
 bool ParseDevicePasswordNumber(const QString& Text, quint16& Number);
@@ -21,3 +22,6 @@ QString FormatDevicePasswordNumber(quint16 Number);
 void MakeUpperCaseEntry(QLineEdit* Edit);
 // Masks the entries (Second may be null) and ticks the box to match.
 void SetPasswordMasked(bool Hide, QCheckBox* Box, QLineEdit* First, QLineEdit* Second = nullptr);
+// Enter or Return in the focused, filled entry moves the focus to Next instead of pressing the default
+// button; true when it did (the key is then used up).
+bool EnterMovesFocusOn(int Key, const QWidget* Focused, QLineEdit* Entry, QWidget* Next);
