@@ -2,6 +2,7 @@
 // otherwise shows the main window until it closes.
 #include "foundation/SettingsIniFile.h"
 #include "platform/Application.h"
+#include "progwindows/GenericDevicePrgWindows.h"
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "shell/ProgramStart.h"
 #include "shell/Tarox2MainForms.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
     }
     // The device objects get their windows from the window libraries.
     RegisterGenericDeviceWindows();
+    RegisterGenericDevicePrgWindow();
     RegisterQelGenericDeviceWindows();
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { SetApplicationTerminating(true); });
 

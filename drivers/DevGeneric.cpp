@@ -118,6 +118,12 @@ IDevMeasWindow* TDev_HartGeneric::CreateDevMeasWin(Integer mwLeft, Integer mwTop
                                                 : nullptr;
 }
 
+IDevProgWindow* TDev_HartGeneric::CreateDevProgWin()
+{
+    const TDevWindowFactory* factory = FindDevWindowFactory(WindowFactoryName());
+    return factory && factory->CreateProgWindow ? factory->CreateProgWindow(this) : nullptr;
+}
+
 IDevTrendWindow* TDev_HartGeneric::CreateDevTrendWin()
 {
     const TDevWindowFactory* factory = FindDevWindowFactory(WindowFactoryName());

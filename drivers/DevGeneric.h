@@ -309,7 +309,8 @@ protected:
     // ---- factories: each makes its window (nullptr: none)
     // The driver, owned by this object (its component owner is AOwner, the network).
     virtual THART_Generic* CreateDeviceHARTEngine(TComponent* AOwner);
-    virtual IDevProgWindow* CreateDevProgWin() { return nullptr; }
+    // Asks the registered window factory, like the four below.
+    virtual IDevProgWindow* CreateDevProgWin();
     // The name under which the window libraries register this class's measuring, trend, status and user
     // calibration windows (DevWindowFactory.h); a family that inherits the name inherits the windows.
     virtual QString WindowFactoryName() const { return QStringLiteral("Generic_Device"); }

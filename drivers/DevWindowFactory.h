@@ -11,6 +11,7 @@
 
 class IDevCalWindow;
 class IDevMeasWindow;
+class IDevProgWindow;
 class IDevStatusWindow;
 class IDevTrendWindow;
 class TDev_HartGeneric;
@@ -24,6 +25,7 @@ struct TDevWindowFactory
     std::function<IDevTrendWindow*(TDev_HartGeneric* Device)> CreateTrendWindow;
     std::function<IDevStatusWindow*(TDev_HartGeneric* Device)> CreateStatusWindow;
     std::function<IDevCalWindow*(TDev_HartGeneric* Device)> CreateUserCalWindow;
+    std::function<IDevProgWindow*(TDev_HartGeneric* Device)> CreateProgWindow;
 };
 
 // A later registration under the same name replaces the earlier one.

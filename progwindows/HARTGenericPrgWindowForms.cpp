@@ -1,0 +1,1134 @@
+#include "progwindows/HARTGenericPrgWindowForms.h"
+
+#include "foundation/DeviceIdentData.h"
+#include "hart/HARTGeneric.h"
+#include "platform/DateUtils.h"
+#include "platform/SysUtils.h"
+#include "progwindows/DeviceWaitingAltForms.h"
+#include "transport/ComEngine.h"
+#include "ui_HARTGenericPrgWindowForms.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QStatusBar>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int UnitLabelTag = 666;
+constexpr Byte OrdinaryUserLevel = 17;
+constexpr int FinalAssemblyNumberMax = 0xFFFFFF; // a 24-bit field
+constexpr const char* TagProperty = "Tag";
+// The property that tells unit labels apart from other labels.
+constexpr const char* UnitLabelProperty = "Tag";
+constexpr int StatusPanelWidths[psp_Count] = {110, 60, 380, 210, 50};
+
+QString StatusTitle(TSystemStatus Status)
+{
+    switch (Status) {
+    case sys_stat_GetDevSTATUS: return THARTGenericPrgWForm::tr("The device status query...");
+    case sys_stat_GETParams:
+    case sys_stat_ReadSettings: return THARTGenericPrgWForm::tr("Device parameters, settings reading...");
+    case sys_stat_SendParams: return THARTGenericPrgWForm::tr("Uploading the device settings...");
+    default: return QString();
+    }
+}
+
+void SetPanelLook(QLabel* Panel, const QColor& Back, bool Bold)
+{
+    QPalette palette = Panel->palette();
+    palette.setColor(QPalette::Window, Back);
+    palette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::ButtonText));
+    Panel->setPalette(palette);
+    QFont font = Panel->font();
+    font.setBold(Bold);
+    Panel->setFont(font);
+}
+
+} // namespace
+
+// Filling the window's own fields never counts as a user edit, even when a step raises.
+class THARTGenericPrgWForm::TFillGuard
+{
+public:
+    explicit TFillGuard(THARTGenericPrgWForm* Form) : FForm(Form), FOld(Form->FDevSettingsChangedDisabled)
+    {
+        Form->FDevSettingsChangedDisabled = true;
+    }
+    ~TFillGuard() { FForm->FDevSettingsChangedDisabled = FOld; }
+    TFillGuard(const TFillGuard&) = delete;
+    TFillGuard& operator=(const TFillGuard&) = delete;
+
+private:
+    THARTGenericPrgWForm* FForm;
+    bool FOld;
+};
+
+THARTGenericPrgWForm::THARTGenericPrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder, QWidget* Parent)
+    : TForm(AOwner, Parent), ui(std::make_unique<Ui::THARTGenericPrgWForm>()), FParameterHolder(aParameterHolder)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    SetKeyPreview(true);
+    SetPosition(poMainFormCenter);
+
+    FDeviceStatusBar = new QStatusBar(this);
+    FDeviceStatusBar->setObjectName(QStringLiteral("DeviceStatusBar"));
+    FDeviceStatusBar->setSizeGripEnabled(false);
+    for (int i = 0; i < psp_Count; ++i) {
+        auto* panel = new QLabel(FDeviceStatusBar);
+        panel->setObjectName(QStringLiteral("DeviceStatusBarPanel%1").arg(i));
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        panel->setAutoFillBackground(true);
+        if (i == psp_DeviceStatus)
+            panel->setMinimumWidth(StatusPanelWidths[i]);
+        else
+            panel->setFixedWidth(StatusPanelWidths[i]);
+        if (i == psp_TransportState || i == psp_UserLevel)
+            panel->setAlignment(Qt::AlignCenter);
+        FDeviceStatusBar->addWidget(panel, i == psp_DeviceStatus ? 1 : 0);
+        FStatusPanels[i] = panel;
+    }
+    ui->FormLayout->addWidget(FDeviceStatusBar);
+    DrawStatePanel(QString());
+
+    ui->DateTimePicker->setDateRange(QDate(1900, 1, 1), QDate(2100, 12, 31));
+    ui->DeviceFinalAssemblyNumberSPE->setMaximum(FinalAssemblyNumberMax);
+    FLinkedPageControl = ui->DevicePrgPageControl;
+
+    ConnectControls();
+
+    FDeviceHozzaferesForm = Create<TDeviceHozzaferesForm>(this);
+    ClearSettingsChanged();
+    FUserSecurityLevel = OrdinaryUserLevel;
+    DrawUserLevelPanel();
+}
+
+THARTGenericPrgWForm::~THARTGenericPrgWForm() = default;
+
+void THARTGenericPrgWForm::AfterConstruction()
+{
+    TForm::AfterConstruction();
+    SetRootElemTabSheetOn(false);
+    BuildNavigationTree(1);
+    SetMentesGombVisible(true);
+}
+
+void THARTGenericPrgWForm::BeforeDestruction()
+{
+    if (FHARTNetworkConnected)
+        DisconnectHARTNetwork();
+    if (FDeviceHozzaferesForm) {
+        FDeviceHozzaferesForm->OnAbortDevice = nullptr;
+        FreeAndNil(FDeviceHozzaferesForm);
+    }
+    DoProgWindowClosed();
+    FParameterHolder = nullptr;
+    TForm::BeforeDestruction();
+}
+
+void THARTGenericPrgWForm::ConnectControls()
+{
+    connect(ui->DeviceNavigationTree, &QTreeWidget::currentItemChanged, this, [this] {
+        if (!FBuildingTree)
+            NavigationTreeChange();
+    });
+
+    const auto onEdit = [this](TPrgWinIdentityField Field) { return [this, Field] { MarkFieldChanged(Field); }; };
+    connect(ui->PollingAddress, &QSpinBox::valueChanged, this, onEdit(pwf_PollingAddress));
+    connect(ui->DeviceFinalAssemblyNumberSPE, &QSpinBox::valueChanged, this, onEdit(pwf_FinalAssemblyNumber));
+    connect(ui->TagEdit, &QLineEdit::textChanged, this, onEdit(pwf_Tag));
+    connect(ui->DeviceLongTagEdit, &QLineEdit::textChanged, this, onEdit(pwf_Tag));
+    connect(ui->DesctriptorEdit, &QLineEdit::textChanged, this, onEdit(pwf_Descriptor));
+    connect(ui->DateTimePicker, &QDateEdit::dateChanged, this, onEdit(pwf_Date));
+    connect(ui->MessageEdit, &QLineEdit::textChanged, this, onEdit(pwf_Message));
+
+    connect(ui->MentesGomb, &QPushButton::clicked, this, [this] {
+        if (!IsSettingsChanged()) {
+            ui->MentesGomb->setEnabled(false);
+            return;
+        }
+        if (PrepareWrite())
+            StartWrite();
+    });
+
+    const auto button = [this](QPushButton* Button, auto Action) {
+        connect(Button, &QPushButton::clicked, this, [this, Action] {
+            if (THART_Generic* driver = Driver())
+                Action(driver);
+        });
+    };
+    button(ui->WritePollingAddressGomb, [this](THART_Generic*) { WritePollingAddress(); });
+    button(ui->ReadDevFinalAssemblyNumberGomb, [this](THART_Generic* D) {
+        if (D->RdFinallAssNum())
+            SendOneCmd();
+    });
+    button(ui->WriteDevFinalAssemblyNumberGomb, [this](THART_Generic* D) {
+        D->SetFinalAssemblyNumber(Cardinal(ui->DeviceFinalAssemblyNumberSPE->value()));
+        if (D->WrFinallAssNum())
+            SendOneCmd();
+    });
+    button(ui->ReadTagAndDescriptorGomb, [this](THART_Generic* D) {
+        if (D->RdTagDescDate())
+            SendOneCmd();
+    });
+    button(ui->WriteTagAndDescriptorGomb, [this](THART_Generic*) { WriteTagAndDescriptor(); });
+    button(ui->ReadMessageGomb, [this](THART_Generic* D) {
+        if (D->RdMessage())
+            SendOneCmd();
+    });
+    button(ui->WriteMessageGomb, [this](THART_Generic* D) {
+        D->SetMessage(ui->MessageEdit->text());
+        if (D->WrMessage())
+            SendOneCmd();
+    });
+    button(ui->ReadDevLongTagGomb, [this](THART_Generic* D) {
+        if (D->IsHARTRev7OrLater() && D->ReadLongTag())
+            SendOneCmd();
+    });
+    button(ui->WriteDevLongTagGomb, [this](THART_Generic*) { WriteLongTag(); });
+    button(ui->ReadSensorInfoGomb, [this](THART_Generic* D) {
+        if (D->RdPVSensorInfo())
+            SendOneCmd();
+    });
+    button(ui->ReadOutputGomb, [this](THART_Generic* D) {
+        if (D->RdPVOutputInfo())
+            SendOneCmd();
+    });
+    button(ui->WriteRangeGomb, [this](THART_Generic* D) {
+        THART_RdWrPVRangeValue range;
+        range.RangeUnitCode = D->OutputInfo().PVrangeUnitCode;
+        range.Upper = Single(ui->UpperRangeValueSPE->value());
+        range.Lower = Single(ui->LowerRangeValueSPE->value());
+        D->SetPVRangeValue(range);
+        if (D->WrPVRangeValue())
+            SendOneCmd();
+    });
+    button(ui->PVRangeSetSpanGomb, [this](THART_Generic* D) {
+        if (D->SetupUpperRangeValue())
+            SendOneCmd();
+    });
+    button(ui->PVRangeSetZeroGomb, [this](THART_Generic* D) {
+        if (D->SetupLowerRangeValue())
+            SendOneCmd();
+    });
+    button(ui->WriteDampingGomb, [this](THART_Generic* D) {
+        D->SetDamping(Single(ui->DampingSPE->value()));
+        if (D->WrDampingvalue())
+            SendOneCmd();
+    });
+    button(ui->SetFixCurrentGomb, [this](THART_Generic* D) {
+        if (D->EnterExitFixCurrentMode(Single(ui->FixCurrentSPE->value())))
+            SendOneCmd();
+    });
+    button(ui->ClearFixCurrentGomb, [this](THART_Generic* D) {
+        if (D->ExitFixCurrentMode())
+            SendOneCmd();
+    });
+    button(ui->TrimDACWriteZeroGomb, [this](THART_Generic* D) {
+        if (D->TrimDACZero(Single(ui->TrimDACZeroSPE->value())))
+            SendOneCmd();
+    });
+    button(ui->TrimDACWriteSpanGomb, [this](THART_Generic* D) {
+        if (D->TrimDACGain(Single(ui->TrimDACSpanSPE->value())))
+            SendOneCmd();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Properties
+
+THART_Generic* THARTGenericPrgWForm::Driver() const
+{
+    return dynamic_cast<THART_Generic*>(Owner());
+}
+
+TBaseHARTNetwork* THARTGenericPrgWForm::Network() const
+{
+    THART_Generic* driver = Driver();
+    return driver ? dynamic_cast<TBaseHARTNetwork*>(driver->Owner()) : nullptr;
+}
+
+QTreeWidget* THARTGenericPrgWForm::NavigationTree() const
+{
+    return ui->DeviceNavigationTree;
+}
+
+QTabWidget* THARTGenericPrgWForm::PageControl() const
+{
+    return ui->DevicePrgPageControl;
+}
+
+QLabel* THARTGenericPrgWForm::PageTitlePanel() const
+{
+    return ui->PageTitlePanel;
+}
+
+void THARTGenericPrgWForm::SetUserSecurityLevel(Byte Value)
+{
+    if (Value == FUserSecurityLevel)
+        return;
+    FUserSecurityLevel = Value;
+    UserSecurityLevelChanged(Value);
+}
+
+void THARTGenericPrgWForm::UserSecurityLevelChanged(Byte aNewLevel)
+{
+    DrawUserLevelPanel();
+}
+
+QString THARTGenericPrgWForm::UserLevelPanelText(Byte aLevel)
+{
+    if (aLevel >= 127)
+        return QStringLiteral("SeU");
+    if (aLevel >= 119)
+        return QStringLiteral("ClU");
+    if (aLevel >= 18)
+        return QStringLiteral("SuU");
+    return QString();
+}
+
+void THARTGenericPrgWForm::DrawUserLevelPanel()
+{
+    QLabel* panel = FStatusPanels[psp_UserLevel];
+    panel->setText(UserLevelPanelText(FUserSecurityLevel));
+    SetPanelLook(panel,
+                 FUserSecurityLevel > OrdinaryUserLevel ? QColor(Qt::yellow)
+                                                        : QApplication::palette().color(QPalette::Button),
+                 false);
+}
+
+void THARTGenericPrgWForm::DrawStatePanel(const QString& Text)
+{
+    QLabel* panel = FStatusPanels[psp_TransportState];
+    panel->setText(Text);
+    if (Text == QLatin1String("WAIT") || Text == QLatin1String("TX"))
+        SetPanelLook(panel, Qt::yellow, true);
+    else if (Text == QLatin1String("RX"))
+        SetPanelLook(panel, QColor(0x00, 0x80, 0x00), true);
+    else if (Text == QLatin1String("FAILED"))
+        SetPanelLook(panel, Qt::red, true);
+    else
+        SetPanelLook(panel, QApplication::palette().color(QPalette::Button), false);
+}
+
+void THARTGenericPrgWForm::SetDeviceStatusPanelStr(const QString& Value)
+{
+    FDeviceStatusPanelStr = Value;
+    UpdateDeviceStatusPanel();
+}
+
+void THARTGenericPrgWForm::UpdateDeviceStatusPanel()
+{
+    FStatusPanels[psp_DeviceStatus]->setText(FDeviceStatusPanelStr);
+}
+
+void THARTGenericPrgWForm::SetAblakTiltva(bool Value)
+{
+    const bool wasDisabled = FAblakTiltva;
+    FAblakTiltva = Value;
+    if (Value) {
+        setEnabled(false);
+        return;
+    }
+    setEnabled(true);
+    if (wasDisabled && isVisible())
+        activateWindow();
+}
+
+void THARTGenericPrgWForm::SetRootElemTabSheetOn(bool Value)
+{
+    FRootElemTabSheetOn = Value;
+    if (!Value && SelectedNodeIndex() == 0)
+        SelectNodeIndex(1);
+}
+
+void THARTGenericPrgWForm::SetOffLineModeAktiv(bool Value)
+{
+    if (Value == FOffLineModeAktiv)
+        return;
+    FOffLineModeAktiv = Value;
+    OffLineModeChanged(Value);
+}
+
+void THARTGenericPrgWForm::SetMentesGombVisible(bool Value)
+{
+    ui->MentesGomb->setVisible(Value && !FOffLineModeAktiv);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Navigation tree
+
+int THARTGenericPrgWForm::PageTag(const QWidget* Page)
+{
+    if (!Page)
+        return -1;
+    const QVariant tag = Page->property(TagProperty);
+    return tag.isValid() ? tag.toInt() : 0;
+}
+
+void THARTGenericPrgWForm::SetPageTag(QWidget* Page, int Tag)
+{
+    if (Page)
+        Page->setProperty(TagProperty, Tag);
+}
+
+void THARTGenericPrgWForm::FillNavigationTree(QTabWidget* Pages, const QString& RootCaption,
+                                              const std::function<bool(QWidget* Page)>& Accept)
+{
+    QTreeWidget* tree = ui->DeviceNavigationTree;
+    FBuildingTree = true;
+    tree->clear();
+    auto* root = new QTreeWidgetItem(tree, QStringList{RootCaption});
+    root->setData(0, Qt::UserRole, 0);
+    int next = 1;
+    for (int i = 0; i < Pages->count(); ++i) {
+        QWidget* page = Pages->widget(i);
+        if (i == 0 && Pages == ui->DevicePrgPageControl)
+            continue;
+        if (!Accept(page)) {
+            SetPageTag(page, -1);
+            continue;
+        }
+        auto* node = new QTreeWidgetItem(root, QStringList{Pages->tabText(i)});
+        node->setData(0, Qt::UserRole, next);
+        SetPageTag(page, next);
+        ++next;
+    }
+    tree->expandAll();
+    FBuildingTree = false;
+}
+
+void THARTGenericPrgWForm::BuildNavigationTree(int aActivePageIndex)
+{
+    QTabWidget* pages = ui->DevicePrgPageControl;
+    pages->tabBar()->hide();
+    FLinkedPageControl = pages;
+    FBuildingTree = true;
+    pages->setCurrentIndex(std::clamp(aActivePageIndex, 0, std::max(0, pages->count() - 1)));
+    SetPageTag(pages->widget(0), 0);
+    FillNavigationTree(pages, pages->tabText(0), [pages](QWidget* Page) {
+        return pages->tabText(pages->indexOf(Page)) != QLatin1String("ProfileMode") && PageTag(Page) >= 0;
+    });
+    const int active = PageTag(pages->currentWidget());
+    SelectNodeIndex(std::max(active, 0));
+    ShowPageTitle(pages->currentWidget());
+}
+
+int THARTGenericPrgWForm::SelectedNodeIndex() const
+{
+    const QTreeWidgetItem* item = ui->DeviceNavigationTree->currentItem();
+    return item ? item->data(0, Qt::UserRole).toInt() : -1;
+}
+
+void THARTGenericPrgWForm::SelectNodeIndex(int aIndex)
+{
+    QTreeWidget* tree = ui->DeviceNavigationTree;
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    if (!root)
+        return;
+    QTreeWidgetItem* found = aIndex == 0 ? root : nullptr;
+    for (int i = 0; !found && i < root->childCount(); ++i)
+        if (root->child(i)->data(0, Qt::UserRole).toInt() == aIndex)
+            found = root->child(i);
+    if (found)
+        tree->setCurrentItem(found);
+}
+
+bool THARTGenericPrgWForm::NavigationTreePageCompare(int aNodeAbsoluteIndex, QWidget* aPage)
+{
+    if (aNodeAbsoluteIndex == 0 && !FRootElemTabSheetOn)
+        return false;
+    return PageTag(aPage) == aNodeAbsoluteIndex;
+}
+
+void THARTGenericPrgWForm::NavigationTreeChange()
+{
+    const int node = SelectedNodeIndex();
+    if (node >= 0 && FLinkedPageControl) {
+        for (int i = 0; i < FLinkedPageControl->count(); ++i) {
+            QWidget* page = FLinkedPageControl->widget(i);
+            if (NavigationTreePageCompare(node, page)) {
+                FLinkedPageControl->setCurrentWidget(page);
+                ShowPageTitle(page);
+                break;
+            }
+        }
+    }
+    if (TBaseHARTNetwork* network = Network(); network && !FBuildingTree)
+        network->StopAutoTimerRepeatMode();
+}
+
+void THARTGenericPrgWForm::ShowPageTitle(QWidget* Page)
+{
+    if (!Page)
+        return;
+    QString title;
+    for (auto* pages : findChildren<QTabWidget*>()) {
+        const int index = pages->indexOf(Page);
+        if (index < 0)
+            continue;
+        title = pages->tabText(index);
+        const QString hint = pages->tabToolTip(index);
+        if (!hint.isEmpty())
+            title += QStringLiteral(" - ") + hint;
+        break;
+    }
+    ui->PageTitlePanel->setText(title);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Change tracking
+
+bool THARTGenericPrgWForm::IsSettingsChanged()
+{
+    return std::any_of(std::begin(FChangedDevSettingsArray), std::end(FChangedDevSettingsArray),
+                       [](bool b) { return b; });
+}
+
+void THARTGenericPrgWForm::MarkFieldChanged(TPrgWinIdentityField Field)
+{
+    if (FChangedDevSettingsArray[Field] || FDevSettingsChangedDisabled)
+        return;
+    FChangedDevSettingsArray[Field] = true;
+    MarkSettingsChanged();
+}
+
+void THARTGenericPrgWForm::MarkSettingsChanged()
+{
+    if (FDevSettingsChangedDisabled)
+        return;
+    FIsChangeWhicheverDevSettings = true;
+    ShowSettingsChangedState(true);
+}
+
+void THARTGenericPrgWForm::ShowSettingsChangedState(bool Changed)
+{
+    ui->MentesGomb->setEnabled(Changed);
+}
+
+void THARTGenericPrgWForm::ClearSettingsChanged()
+{
+    FIsChangeWhicheverDevSettings = false;
+    std::fill(std::begin(FChangedDevSettingsArray), std::end(FChangedDevSettingsArray), false);
+    ShowSettingsChangedState(false);
+}
+
+void THARTGenericPrgWForm::RefreshSettingsChangedState()
+{
+    if (!IsSettingsChanged())
+        ClearSettingsChanged();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Field refresh
+
+void THARTGenericPrgWForm::UpdateDeviceAllFields()
+{
+    UpdateDeviceStatusPanelFromHART_ErrANDStat();
+    UpdateAddressingFields();
+    UpdateTagAndDateFields();
+    UpdateMessageFields();
+    THARTGenericPrgWForm::UpdateSensorInfoFields();
+    THARTGenericPrgWForm::UpdateOutputAndPVFields();
+    THARTGenericPrgWForm::UpdateCalibrationFields();
+}
+
+void THARTGenericPrgWForm::UpdateDeviceStatusPanelFromHART_ErrANDStat()
+{
+    if (THART_Generic* driver = Driver())
+        FDeviceStatusPanelStr = driver->HARTErrorStr();
+    UpdateDeviceStatusPanel();
+}
+
+void THARTGenericPrgWForm::UpdateAddressingFields()
+{
+    THART_Generic* driver = Driver();
+    if (!driver)
+        return;
+    TFillGuard guard(this);
+    const TDeviceIdentData* ident = driver->DeviceIdentData();
+    ui->PollingAddress->setMaximum(ident->MaxPossibleDevShortAddress());
+    ui->PollingAddress->setValue(ident->ShortAddress());
+    ui->DeviceID->setValue(int(ident->DevID()));
+    ui->DeviceFinalAssemblyNumberSPE->setValue(
+        int(std::min<Cardinal>(driver->FinalAssemblyNumber(), FinalAssemblyNumberMax)));
+}
+
+void THARTGenericPrgWForm::UpdateTagAndDateFields()
+{
+    THART_Generic* driver = Driver();
+    if (!driver)
+        return;
+    {
+        TFillGuard guard(this);
+        ui->TagEdit->setText(driver->Tag());
+        ui->DesctriptorEdit->setText(driver->Descriptor());
+        // A date the picker cannot take leaves it as it stands.
+        const QDate date = DateTimeToQDateTime(driver->Date()).date();
+        if (date.isValid() && date >= ui->DateTimePicker->minimumDate() && date <= ui->DateTimePicker->maximumDate())
+            ui->DateTimePicker->setDate(date);
+        const bool longTag = driver->IsHARTRev7OrLater();
+        ui->DeviceLongTagGroupBox->setVisible(longTag);
+        if (longTag)
+            ui->DeviceLongTagEdit->setText(driver->DeviceIdentData()->LongTag());
+    }
+    ClearFieldChanged(pwf_Tag);
+    ClearFieldChanged(pwf_Descriptor);
+    ClearFieldChanged(pwf_Date);
+    RefreshSettingsChangedState();
+}
+
+void THARTGenericPrgWForm::UpdateMessageFields()
+{
+    THART_Generic* driver = Driver();
+    if (!driver)
+        return;
+    {
+        TFillGuard guard(this);
+        ui->MessageEdit->setText(driver->Message());
+    }
+    ClearFieldChanged(pwf_Message);
+    RefreshSettingsChangedState();
+}
+
+void THARTGenericPrgWForm::UpdateSensorInfoFields()
+{
+    THART_Generic* driver = Driver();
+    if (!driver)
+        return;
+    const THART_RdPVSensorInfo& info = driver->SensorInfo();
+    ui->SensorSerialNumberText->setText(Format(QStringLiteral("%d"), {Int64(info.SerNum)}));
+    ui->SensorLimitsUnitText->setText(info.UnitLimitSpan);
+    ui->UpperSensorLimitText->setText(Format(QStringLiteral("%f"), {Extended(info.UpperSensorLimit)}));
+    ui->LowerSensorLimitText->setText(Format(QStringLiteral("%f"), {Extended(info.LowerSensorLimit)}));
+    ui->MinimumSpanText->setText(Format(QStringLiteral("%f"), {Extended(info.Minimumspan)}));
+}
+
+void THARTGenericPrgWForm::UpdateOutputAndPVFields()
+{
+    THART_Generic* driver = Driver();
+    if (!driver)
+        return;
+    TFillGuard guard(this);
+    const THART_RdPVOutputInfo& info = driver->OutputInfo();
+    ui->AlarmSelectCodeText->setText(QString::number(info.AlarmSelectCode));
+    ui->TransferFunctionCodeText->setText(QString::number(info.TransferFuntionCode));
+    ui->PVRangeUnitText->setText(info.PVrangeUnit);
+    ui->UpperRangeValueSPE->setValue(info.UpperRangeValue);
+    ui->LowerRangeValueSPE->setValue(info.LowerRangeValue);
+    ui->DampingSPE->setValue(info.Damping);
+    ui->WriteProtectCodeText->setText(QString::number(info.WriteProtectCode));
+    ui->PrivateLabelCodeText->setText(QString::number(info.PrivateLabelCode));
+    ui->UpperRangeUnitLabel->setText(info.PVrangeUnit);
+    ui->LowerRangeUnitLabel->setText(info.PVrangeUnit);
+}
+
+void THARTGenericPrgWForm::UpdateCalibrationFields()
+{
+    THART_Generic* driver = Driver();
+    if (!driver)
+        return;
+    TFillGuard guard(this);
+    ui->FixCurrentSPE->setValue(driver->GetFixedCurrentValue());
+    ui->TrimDACZeroSPE->setValue(0);
+    ui->TrimDACSpanSPE->setValue(0);
+}
+
+void THARTGenericPrgWForm::SetUnitLabelsText(const QString& Text)
+{
+    const auto apply = [&Text](QWidget* Holder) {
+        for (QLabel* label : Holder->findChildren<QLabel*>()) {
+            const QVariant tag = label->property(UnitLabelProperty);
+            if (tag.isValid() && tag.toInt() == UnitLabelTag)
+                label->setText(Text);
+        }
+    };
+    // The window's own labels and those of the frames it owns directly.
+    apply(this);
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto* frame = dynamic_cast<TFrame*>(Components(i)); frame && !isAncestorOf(frame))
+            apply(frame);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Showing and closing
+
+Integer THARTGenericPrgWForm::ShowDeviceProgWindow(Byte dev_index)
+{
+    FDeviceSAddressIndex = dev_index;
+    UpdateDeviceAllFields();
+    ClearSettingsChanged();
+    return ShowModal();
+}
+
+void THARTGenericPrgWForm::ReadDeviceSettingsAtShow()
+{
+    if (THART_Generic* driver = Driver())
+        driver->ClearBatchList();
+}
+
+void THARTGenericPrgWForm::DoShow()
+{
+    TForm::DoShow();
+    DoProgWindowShow();
+    FForwShowFirstStart = true;
+    if (!FHARTNetworkConnected && !FOffLineModeAktiv)
+        ConnectHARTNetwork();
+    ReadDeviceSettingsAtShow();
+    // The window system may not activate a window (an off-screen platform never does): the first turn of
+    // the event loop after the show counts as the first activation then.
+    QTimer::singleShot(0, this, [this] {
+        if (FForwShowFirstStart)
+            FormActivate();
+    });
+}
+
+void THARTGenericPrgWForm::changeEvent(QEvent* Event)
+{
+    TForm::changeEvent(Event);
+    if (Event->type() == QEvent::ActivationChange && isActiveWindow() && FForwShowFirstStart)
+        FormActivate();
+}
+
+void THARTGenericPrgWForm::FormActivate()
+{
+    FForwShowFirstStart = false;
+    if (FDeviceHozzaferesFormKiKellTenniMajd && FDeviceHozzaferesForm) {
+        FDeviceHozzaferesFormKiKellTenniMajd = false;
+        FDeviceHozzaferesForm->FormRepozToOwnerFormPoz(this, fp_Center);
+        FDeviceHozzaferesForm->Show();
+    }
+}
+
+bool THARTGenericPrgWForm::CloseQuery()
+{
+    if (!TForm::CloseQuery())
+        return false;
+    if (ModalResult() == mrNo || ModalResult() == mrOk)
+        return true;
+    QuerySaveChangesOnClose();
+    return ModalResult() == mrNo || ModalResult() == mrOk;
+}
+
+void THARTGenericPrgWForm::QuerySaveChangesOnClose()
+{
+    if (!IsSettingsChanged()) {
+        TCustomForm::SetModalResult(mrOk);
+        return;
+    }
+    const TModalResult answer =
+        MessageDlg(tr("The settings changed!\r\nDownload the new settings (parameters) into the device?"),
+                   mtConfirmation, mbYesNoCancel, 0, mbCancel);
+    if (answer == mrYes) {
+        TCustomForm::SetModalResult(mrNone);
+        if (PrepareWrite())
+            StartWrite();
+    } else if (answer == mrNo) {
+        TCustomForm::SetModalResult(mrNo);
+    } else {
+        TCustomForm::SetModalResult(mrNone);
+    }
+}
+
+void THARTGenericPrgWForm::DoClose(TCloseAction& Action)
+{
+    TForm::DoClose(Action);
+    DoProgWindowClose(Action);
+}
+
+void THARTGenericPrgWForm::KeyDown(int& Key, TShiftState Shift)
+{
+    if (Key == Qt::Key_Escape && Shift == 0) {
+        Key = 0;
+        Close();
+        return;
+    }
+    TForm::KeyDown(Key, Shift);
+}
+
+void THARTGenericPrgWForm::DoProgWindowShow()
+{
+    if (OnProgWindowShow)
+        OnProgWindowShow(this);
+}
+
+void THARTGenericPrgWForm::DoProgWindowClose(TCloseAction& Action)
+{
+    if (OnProgWindowClose)
+        OnProgWindowClose(this);
+}
+
+void THARTGenericPrgWForm::DoProgWindowClosed()
+{
+    if (FClosedFired)
+        return;
+    FClosedFired = true;
+    if (OnProgWindowClosed)
+        OnProgWindowClosed(this);
+}
+
+void THARTGenericPrgWForm::WndProc(TMessage& Message)
+{
+    TForm::WndProc(Message);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Writing
+
+void THARTGenericPrgWForm::SendOneCmd()
+{
+    if (TBaseHARTNetwork* network = Network())
+        network->SendOneCmd(FDeviceSAddressIndex);
+}
+
+bool THARTGenericPrgWForm::LastAnswerWrittenOk() const
+{
+    THART_Generic* driver = Driver();
+    return driver && driver->LastFrameErrorStr() == QLatin1String("OK")
+           && driver->HARTErrorStr() == QLatin1String("OK!");
+}
+
+bool THARTGenericPrgWForm::PollingAddressConflict(Byte aAddress)
+{
+    TBaseHARTNetwork* network = Network();
+    if (!network || !network->DevicePollingAddressIsUsed(aAddress, FDeviceSAddressIndex))
+        return false;
+    // The number stands as C's space flag writes it: a blank where a plus sign would go.
+    const QString message = tr("Error!\r\n\"Short HART Address\" Address conflict! The address (%1) is already in use! "
+                               "\r\nKeep this a new address or change?")
+                                .arg(QString::asprintf("% d", int(aAddress)));
+    return MessageDlg(message, mtWarning, mbYesNoCancel) != mrYes;
+}
+
+void THARTGenericPrgWForm::WritePollingAddress()
+{
+    THART_Generic* driver = Driver();
+    const Byte address = Byte(ui->PollingAddress->value());
+    if (!driver || PollingAddressConflict(address))
+        return;
+    SetShortAddressForWrite(address);
+    if (driver->WrPollAddr())
+        SendOneCmd();
+    else
+        RestoreShortAddressUnlessConfirmed();
+}
+
+void THARTGenericPrgWForm::SetShortAddressForWrite(Byte aAddress)
+{
+    TDeviceIdentData* ident = Driver()->DeviceIdentData();
+    if (FShortAddressBeforeWrite < 0)
+        FShortAddressBeforeWrite = ident->ShortAddress();
+    ident->SetShortAddress(aAddress);
+}
+
+void THARTGenericPrgWForm::RestoreShortAddressUnlessConfirmed()
+{
+    if (FShortAddressBeforeWrite < 0)
+        return;
+    if (THART_Generic* driver = Driver()) {
+        driver->DeviceIdentData()->SetShortAddress(Byte(FShortAddressBeforeWrite));
+        FShortAddressBeforeWrite = -1;
+        UpdateAddressingFields();
+    }
+    FShortAddressBeforeWrite = -1;
+}
+
+void THARTGenericPrgWForm::PutIdentityFieldsIntoDriver()
+{
+    THART_Generic* driver = Driver();
+    driver->SetTag(ui->TagEdit->text());
+    driver->SetDescriptor(ui->DesctriptorEdit->text());
+    const QDate date = ui->DateTimePicker->date();
+    if (date.isValid())
+        driver->SetDate(QDateTimeToDateTime(date.startOfDay()));
+}
+
+void THARTGenericPrgWForm::WriteTagAndDescriptor()
+{
+    THART_Generic* driver = Driver();
+    PutIdentityFieldsIntoDriver();
+    if (driver->WrTagDescDate())
+        SendOneCmd();
+}
+
+void THARTGenericPrgWForm::WriteLongTag()
+{
+    THART_Generic* driver = Driver();
+    if (!driver->IsHARTRev7OrLater())
+        return;
+    driver->DeviceIdentData()->SetLongTag(ui->DeviceLongTagEdit->text());
+    if (driver->WriteLongTag())
+        SendOneCmd();
+}
+
+bool THARTGenericPrgWForm::PrepareWrite()
+{
+    THART_Generic* driver = Driver();
+    if (!driver)
+        return false;
+    if (MessageDlg(
+            tr("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!"),
+            mtWarning, mbYesNo)
+        != mrYes)
+        return false;
+    driver->ClearBatchList();
+    if (FChangedDevSettingsArray[pwf_PollingAddress]) {
+        const Byte address = Byte(ui->PollingAddress->value());
+        if (PollingAddressConflict(address))
+            return false;
+        SetShortAddressForWrite(address);
+        driver->PrepareWrSAddressBatch();
+    }
+    if (FChangedDevSettingsArray[pwf_FinalAssemblyNumber]) {
+        driver->SetFinalAssemblyNumber(Cardinal(ui->DeviceFinalAssemblyNumberSPE->value()));
+        driver->AddBatchTo_WrFinnalAssNBatch();
+    }
+    if (FChangedDevSettingsArray[pwf_Tag] || FChangedDevSettingsArray[pwf_Descriptor]
+        || FChangedDevSettingsArray[pwf_Date]) {
+        PutIdentityFieldsIntoDriver();
+        driver->DeviceIdentData()->SetLongTag(ui->DeviceLongTagEdit->text());
+        driver->AddBatchTo_WrTagDescDateBatch();
+        driver->AddBatchTo_IfNeedWrLongTagBatch();
+    }
+    if (FChangedDevSettingsArray[pwf_Message]) {
+        driver->SetMessage(ui->MessageEdit->text());
+        driver->AddBatchTo_WrMessageBatch();
+    }
+    return true;
+}
+
+void THARTGenericPrgWForm::StartWrite()
+{
+    if (TBaseHARTNetwork* network = Network())
+        network->StartSingleBatchCommandList(FDeviceSAddressIndex, sys_stat_SendSettings);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The network and the transport
+
+void THARTGenericPrgWForm::ConnectHARTNetwork()
+{
+    TBaseHARTNetwork* network = Network();
+    if (!network)
+        return;
+    FHARTNetworkConnected = true;
+    if (TComEngine* engine = network->ComEngine()) {
+        engine->OnStateChanged = [this](TObject*, const QString& Text) { ComEngineStateChanged(Text); };
+        engine->OnMessage = [this](TObject*, const QString& Text) { ComEngineMessage(Text); };
+        if (engine->Connected())
+            FStatusPanels[psp_PortMessage]->setText(engine->Port() + QStringLiteral(" Opened."));
+    }
+    network->OnDeviceChangedPrgCalWF = [this](TObject*, Byte Index, TSystemStatus Status, TRetryErrorMode& Mode) {
+        NetworkDeviceChangedPrgCalWF(Index, Status, Mode);
+    };
+    network->OnDeviceErrorPrgCalWF = [this](TObject*, Byte Index, TSystemStatus Status, TRetryErrorMode& Mode) {
+        NetworkDeviceErrorPrgCalWF(Index, Status, Mode);
+    };
+    network->OnRepeatTimerProgress = [this](TObject*, Cardinal Remaining, Integer State) {
+        NetworkRepeatTimerProgress(Remaining, State);
+    };
+    BindBatchEvents();
+}
+
+void THARTGenericPrgWForm::DisconnectHARTNetwork()
+{
+    FHARTNetworkConnected = false;
+    TBaseHARTNetwork* network = Network();
+    if (!network)
+        return;
+    network->StopAutoTimerRepeatMode();
+    if (TComEngine* engine = network->ComEngine()) {
+        engine->OnStateChanged = nullptr;
+        engine->OnMessage = nullptr;
+    }
+    network->OnDeviceChangedPrgCalWF = nullptr;
+    network->OnDeviceErrorPrgCalWF = nullptr;
+    network->OnRepeatTimerProgress = nullptr;
+    UnbindBatchEvents();
+}
+
+void THARTGenericPrgWForm::BindBatchEvents()
+{
+    TBaseHARTNetwork* network = Network();
+    if (!network)
+        return;
+    network->OnOneDeviceCMDStart = [this](TObject*, Byte Index, Byte Count, TSystemStatus Status) {
+        NetworkOneDeviceCMDStart(Index, Count, Status);
+    };
+    network->OnOneDeviceCMDProgress = [this](TObject*, bool Query, Byte Index, Byte Count, Byte Step, Byte Cmd,
+                                             const QString&) {
+        NetworkOneDeviceCMDProgress(Query, Index, Count, Step, Cmd);
+    };
+    network->OnOneDeviceCMDCancel = [this](TObject*, Byte, Byte, Byte, bool& EnabledCancel) {
+        NetworkOneDeviceCMDCancel(EnabledCancel);
+    };
+    network->OnOneDeviceCMDEnd = [this](TObject*, bool EndError) { NetworkOneDeviceCMDEnd(EndError); };
+    network->OnOndeDeviceCMDEndCancel = [this](TObject*, Byte Index, Byte Count, Byte Step) {
+        NetworkOneDeviceCMDEndCancel(Index, Count, Step);
+    };
+    network->OnOneDeviceCMDError = [this](TObject*, const QString& Msg, Byte Index, TRetryErrorMode& Mode) {
+        NetworkOneDeviceCMDError(Msg, Index, Mode);
+    };
+}
+
+void THARTGenericPrgWForm::UnbindBatchEvents()
+{
+    TBaseHARTNetwork* network = Network();
+    if (!network)
+        return;
+    network->OnOneDeviceCMDStart = nullptr;
+    network->OnOneDeviceCMDProgress = nullptr;
+    network->OnOneDeviceCMDCancel = nullptr;
+    network->OnOneDeviceCMDEnd = nullptr;
+    network->OnOndeDeviceCMDEndCancel = nullptr;
+    network->OnOneDeviceCMDError = nullptr;
+}
+
+void THARTGenericPrgWForm::ComEngineStateChanged(const QString& Text)
+{
+    DrawStatePanel(Text);
+}
+
+void THARTGenericPrgWForm::ComEngineMessage(const QString& Text)
+{
+    FStatusPanels[psp_PortMessage]->setText(Text);
+}
+
+void THARTGenericPrgWForm::ShowProgressWindowNowOrAtActivation()
+{
+    FDeviceHozzaferesForm->FormRepozToOwnerFormPoz(this, fp_Center);
+    if (FForwShowFirstStart)
+        FDeviceHozzaferesFormKiKellTenniMajd = true;
+    else
+        FDeviceHozzaferesForm->Show();
+}
+
+void THARTGenericPrgWForm::NetworkOneDeviceCMDStart(Byte Dev_index_send_cmd, Byte dev_batch_count_num,
+                                                    TSystemStatus SystemStatus)
+{
+    TDeviceHozzaferesForm* progress = FDeviceHozzaferesForm;
+    progress->OnAbortDevice = [this](TObject*) {
+        if (TBaseHARTNetwork* network = Network())
+            network->CancelSingleBatch();
+    };
+    progress->SetMessageStr(QString());
+    if (dev_batch_count_num == 0 && SystemStatus == sys_stat_OneCMDAtBackground)
+        return;
+    SetAblakTiltva(true);
+    progress->SetCancelAbortGombVisible(true);
+    progress->SetMessageTitle(StatusTitle(SystemStatus));
+    progress->SetProgressBarState(dev_batch_count_num, dev_batch_count_num > 0);
+    ShowProgressWindowNowOrAtActivation();
+}
+
+void THARTGenericPrgWForm::NetworkOneDeviceCMDProgress(bool Simple_CMD_QUERY_STATE_OR_ANSWER_STATE,
+                                                       Byte Dev_index_send_cmd, Byte dev_batch_count_num,
+                                                       Byte akt_bacth_index, Byte SendedRecivedCMD)
+{
+    TDeviceHozzaferesForm* progress = FDeviceHozzaferesForm;
+    TBaseHARTNetwork* network = Network();
+    if (!progress->Showing() && !FDeviceHozzaferesFormKiKellTenniMajd && network
+        && network->GetSystemStatus() != sys_stat_OneCMDAtBackground)
+        progress->Show();
+    if (Simple_CMD_QUERY_STATE_OR_ANSWER_STATE) {
+        progress->UpdateProgressbarMax(dev_batch_count_num);
+        return;
+    }
+    const QString name = Driver() ? Driver()->GetCommandNameStr(SendedRecivedCMD) : QString();
+    progress->UpdateForm(name, akt_bacth_index + 1, dev_batch_count_num);
+}
+
+void THARTGenericPrgWForm::NetworkOneDeviceCMDCancel(bool& EnabledCancel)
+{
+    if (!FDeviceHozzaferesForm->CancelAbortGombVisible())
+        return;
+    EnabledCancel = MessageDlg(tr("Are you sure abort the current process?"), mtConfirmation, mbYesNo) == mrYes;
+}
+
+void THARTGenericPrgWForm::CloseProgressWindow()
+{
+    SetAblakTiltva(false);
+    FDeviceHozzaferesForm->Hide();
+    FDeviceHozzaferesForm->OnAbortDevice = nullptr;
+}
+
+void THARTGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
+{
+    FDeviceHozzaferesFormKiKellTenniMajd = false;
+    CloseProgressWindow();
+    RestoreShortAddressUnlessConfirmed();
+}
+
+void THARTGenericPrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd, Byte dev_batch_count_num,
+                                                        Byte akt_bacth_index)
+{
+    CloseProgressWindow();
+    RestoreShortAddressUnlessConfirmed();
+}
+
+void THARTGenericPrgWForm::NetworkOneDeviceCMDError(const QString& ErrorMsg, Byte ErrorDevIndex,
+                                                    TRetryErrorMode& RetryReSendMode)
+{
+    if (ErrorMsg.contains(QLatin1String("INWRITE PROTECT!")))
+        MessageDlg(tr("The device is password protected!\r\nThe entered password is wrong, enter the correct "
+                      "password and try again!"),
+                   mtError, TMsgDlgButtons{mbOK});
+    else
+        MessageDlg(tr("Error: ") + ErrorMsg, mtError, TMsgDlgButtons{mbOK});
+}
+
+void THARTGenericPrgWForm::NetworkRepeatTimerProgress(Cardinal RemainingTimer, Integer TimerStateIndex)
+{
+    QLabel* panel = FStatusPanels[psp_AutoUpdate];
+    switch (TimerStateIndex) {
+    case 0:
+        panel->clear();
+        PostMessage(this, WM_PRGWIN_AUTOREPEAT_ENDED, 0, 0);
+        break;
+    case 3:
+        panel->setText(tr("Auto update in progress... ( %1 )").arg(TBaseHARTNetwork::SecToHMSStr(RemainingTimer)));
+        break;
+    default: panel->setText(tr("Auto update in progress... Reading data")); break;
+    }
+}
+
+void THARTGenericPrgWForm::NetworkDeviceChangedPrgCalWF(Byte ChangedDeviceIndex, TSystemStatus SystemState,
+                                                        TRetryErrorMode& RetryReSendMode)
+{
+    THART_Generic* driver = Driver();
+    if (!driver)
+        return;
+    const bool ok = LastAnswerWrittenOk();
+    switch (driver->CmdReceived()) {
+    case 6:
+        if (ok) {
+            FShortAddressBeforeWrite = -1;
+            ClearFieldChanged(pwf_PollingAddress);
+        }
+        break;
+    case 16:
+    case 19:
+        UpdateAddressingFields();
+        if (ok)
+            ClearFieldChanged(pwf_FinalAssemblyNumber);
+        break;
+    case 17:
+        if (ok)
+            ClearFieldChanged(pwf_Message);
+        break;
+    case 18:
+        if (ok) {
+            ClearFieldChanged(pwf_Tag);
+            ClearFieldChanged(pwf_Descriptor);
+            ClearFieldChanged(pwf_Date);
+        }
+        break;
+    default: return;
+    }
+    RefreshSettingsChangedState();
+}

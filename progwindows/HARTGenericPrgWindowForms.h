@@ -1,0 +1,303 @@
+// The programming window of a HART device and the base of every programming window: a navigation tree over
+// a page control whose tabs are hidden, the universal identity of the device (polling address, final
+// assembly number, tag, descriptor, date, message, long tag), its PV sensor and output information, range,
+// damping and loop-current trim, a status bar, change tracking of the identity fields, the "Send" write path,
+// and the handling of the network engine's single-device batches under the progress window.
+//
+// The window's owner is the device's driver; it reaches the network engine through the driver's owner and
+// the transport through the network. While it shows it holds the network's programming-window and
+// single-device batch events and the transport's state and message events; it gives them up when it is
+// freed. Family windows derive from it and override its virtual operations.
+#pragma once
+
+#include "drivers/DevGeneric.h"
+#include "hart/BaseHARTNetwork.h"
+#include "platform/ui/Forms.h"
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+
+class QLabel;
+class QStatusBar;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TDeviceHozzaferesForm;
+class THART_Generic;
+class TParameterHolder;
+
+namespace Ui {
+class THARTGenericPrgWForm;
+}
+
+// Messages a programming window posts to itself: the network's automatic repetition has ended, and (the
+// maker's layer) a read or write batch has ended.
+inline constexpr Cardinal WM_PRGWIN_AUTOREPEAT_ENDED = 6026;
+inline constexpr Cardinal WM_PRGWIN_BATCH_ENDED = 6027;
+
+// What is read when the window is shown.
+enum TDwnlSetATFormShow { t_dwnl_status, t_dwnl_pr_settings, t_dwnl_exit_when_not_succesfull };
+
+class TDownloadSettingsFormShow
+{
+public:
+    constexpr TDownloadSettingsFormShow() = default;
+    constexpr TDownloadSettingsFormShow(std::initializer_list<TDwnlSetATFormShow> Items)
+    {
+        for (TDwnlSetATFormShow i : Items)
+            FBits = Byte(FBits | (1u << i));
+    }
+    constexpr bool Contains(TDwnlSetATFormShow Item) const { return (FBits & (1u << Item)) != 0; }
+    constexpr bool IsEmpty() const { return FBits == 0; }
+    constexpr bool operator==(const TDownloadSettingsFormShow&) const = default;
+
+private:
+    Byte FBits = 0;
+};
+
+// The identity field groups whose changes wait for "Send".
+enum TPrgWinIdentityField {
+    pwf_PollingAddress,
+    pwf_FinalAssemblyNumber,
+    pwf_Tag,
+    pwf_Descriptor,
+    pwf_Date,
+    pwf_Message,
+    pwf_Count
+};
+
+// The status-bar panels.
+enum TPrgWinStatusPanel {
+    psp_PortMessage,
+    psp_TransportState,
+    psp_DeviceStatus,
+    psp_AutoUpdate,
+    psp_UserLevel,
+    psp_Count
+};
+
+class THARTGenericPrgWForm : public TForm, public IDevProgWindow
+{
+    Q_OBJECT
+
+public:
+    // AOwner: the device's driver; aParameterHolder: the device's parameter list (not owned, may be null).
+    THARTGenericPrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder, QWidget* Parent = nullptr);
+    ~THARTGenericPrgWForm() override;
+
+    // The part of construction that runs virtual operations: the navigation tree and "Send".
+    void AfterConstruction() override;
+    void BeforeDestruction() override;
+
+    // ---- IDevWindow
+    void ShowWindow() override { Show(); }
+    void CloseWindow() override { Close(); }
+    bool IsShowing() const override { return isVisible(); }
+    void FreeWindow() override { ::Free(this); }
+
+    // ---- IDevProgWindow
+    void SetUserSecurityLevel(Byte Value) override;
+    Byte GetUserSecurityLevel() const override { return FUserSecurityLevel; }
+    Byte UserSecurityLevel() const { return FUserSecurityLevel; }
+    // Stores the index, fills every field, clears the changed state and shows the window modally.
+    Integer ShowDeviceProgWindow(Byte dev_index) override;
+    void SetModalResult(Integer Value) override { TCustomForm::SetModalResult(Value); }
+    void UpdateDeviceStatusPanelFromHART_ErrANDStat() override;
+    void UpdateMessageFields() override;
+    void UpdateTagAndDateFields() override;
+    void UpdateSensorInfoFields() override;
+    void UpdateOutputAndPVFields() override;
+    void UpdateCalibrationFields() override;
+
+    // ---- virtual operations of the programming windows, in their order
+    virtual void OffLineModeChanged(bool aNewMode) {}
+    // Empties the driver's batch list; the maker's layer starts its read here.
+    virtual void ReadDeviceSettingsAtShow();
+    virtual void BeforeReadAtShow() {}
+    // Status-bar panel 4.
+    virtual void UserSecurityLevelChanged(Byte aNewLevel);
+    virtual bool IsSettingsChanged();
+    // Unless fields are being filled: the changed state set and shown.
+    virtual void MarkSettingsChanged();
+    // "Send" enabled while changed.
+    virtual void ShowSettingsChangedState(bool Changed);
+    // The confirmation and the identity write batches; false when nothing is to be written.
+    virtual bool PrepareWrite();
+    // Runs the driver's batch list as a single-device batch.
+    virtual void StartWrite();
+    virtual void SetVMTInputUnit(const QString& aUnitText, Byte aHARTUnitCode) {}
+    virtual void SetVMTOutputUnit(const QString& aUnitText, Byte aHARTUnitCode) {}
+    // A batch step answered without error / with an error.
+    virtual void NetworkDeviceChangedPrgCalWF(Byte ChangedDeviceIndex, TSystemStatus SystemState,
+                                              TRetryErrorMode& RetryReSendMode);
+    virtual void NetworkDeviceErrorPrgCalWF(Byte ChangedDeviceIndex, TSystemStatus SystemState,
+                                            TRetryErrorMode& RetryReSendMode)
+    {
+    }
+    virtual void NetworkOneDeviceCMDStart(Byte Dev_index_send_cmd, Byte dev_batch_count_num,
+                                          TSystemStatus SystemStatus);
+    virtual void NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError);
+    virtual void NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd, Byte dev_batch_count_num, Byte akt_bacth_index);
+    virtual void NetworkOneDeviceCMDError(const QString& ErrorMsg, Byte ErrorDevIndex,
+                                          TRetryErrorMode& RetryReSendMode);
+    virtual void UpdateAddressingFields();
+    // Every page, in a fixed order.
+    virtual void UpdateDeviceAllFields();
+
+    // ---- properties
+    THART_Generic* Driver() const;
+    // The driver's network engine; null without one.
+    TBaseHARTNetwork* Network() const;
+    TParameterHolder* ParameterHolder() const { return FParameterHolder; }
+    void SetParameterHolder(TParameterHolder* Value) { FParameterHolder = Value; }
+    const QString& DeviceStatusPanelStr() const { return FDeviceStatusPanelStr; }
+    void SetDeviceStatusPanelStr(const QString& Value);
+    Byte DevIndex() const { return FDeviceSAddressIndex; }
+    bool AblakTiltva() const { return FAblakTiltva; }
+    // True disables the window; false enables it and gives it the focus when it was disabled.
+    void SetAblakTiltva(bool Value);
+    bool RootElemTabSheetOn() const { return FRootElemTabSheetOn; }
+    void SetRootElemTabSheetOn(bool Value);
+    TDownloadSettingsFormShow DownloadSettingATFormShow() const { return FAutoDownloadDeviceSettingsATFormShow; }
+    void SetDownloadSettingATFormShow(TDownloadSettingsFormShow Value)
+    {
+        FAutoDownloadDeviceSettingsATFormShow = Value;
+    }
+    bool OffLineModeAktiv() const { return FOffLineModeAktiv; }
+    void SetOffLineModeAktiv(bool Value);
+    bool HARTNetworkConnected() const { return FHARTNetworkConnected; }
+    bool FieldChanged(TPrgWinIdentityField Field) const { return FChangedDevSettingsArray[Field]; }
+    bool FirstSettingsDownloadATFormShow() const { return FFirstSettingsDownloadATFormShow; }
+    void SetFirstSettingsDownloadATFormShow(bool Value) { FFirstSettingsDownloadATFormShow = Value; }
+
+    // ---- other operations
+    // "Send" is visible only when asked and the window is not off-line.
+    void SetMentesGombVisible(bool Value);
+    // Rebuilds the tree over the main page control and activates the page of that index.
+    void BuildNavigationTree(int aActivePageIndex);
+    // The page's caption, and " - " and its hint when it has one, in the title panel.
+    void ShowPageTitle(QWidget* Page);
+    void ClearSettingsChanged();
+    void RefreshSettingsChangedState();
+    // Asks when another listed device has the address; true refuses it.
+    bool PollingAddressConflict(Byte aAddress);
+    // The text of every unit label (Tag 666) of the window and of its frames.
+    void SetUnitLabelsText(const QString& Text);
+    void UpdateDeviceStatusPanel();
+    void ConnectHARTNetwork();
+    void DisconnectHARTNetwork();
+    void BindBatchEvents();
+    void UnbindBatchEvents();
+
+    // ---- the form's parts, for descendants and tests
+    QTreeWidget* NavigationTree() const;
+    QTabWidget* PageControl() const;
+    QLabel* PageTitlePanel() const;
+    QStatusBar* DeviceStatusBar() const { return FDeviceStatusBar; }
+    QLabel* StatusPanel(TPrgWinStatusPanel Panel) const { return FStatusPanels[Panel]; }
+    TDeviceHozzaferesForm* DeviceHozzaferesForm() const { return FDeviceHozzaferesForm; }
+    Ui::THARTGenericPrgWForm* Form() const { return ui.get(); }
+
+    // The text of panel 4 for a user level: nothing below 18, "SuU", "ClU" from 119, "SeU" from 127.
+    static QString UserLevelPanelText(Byte aLevel);
+    // The tag a page or node index carries (-1 when none).
+    static int PageTag(const QWidget* Page);
+    static void SetPageTag(QWidget* Page, int Tag);
+
+protected:
+    // ---- the form's events
+    void DoShow() override;
+    void DoClose(TCloseAction& Action) override;
+    bool CloseQuery() override;
+    void KeyDown(int& Key, TShiftState Shift) override;
+    void changeEvent(QEvent* Event) override;
+    void WndProc(TMessage& Message) override;
+    // The first activation after a show: a progress window asked for meanwhile is shown now.
+    virtual void FormActivate();
+    // Asked when the window closes with changes: Yes writes and keeps it open, No closes without writing.
+    void QuerySaveChangesOnClose();
+
+    // ---- the navigation tree
+    // Which page shows a node: the node's absolute index against the page's tag; the root matches no page
+    // while RootElemTabSheetOn is off. Descendants add their own rules and call this one.
+    virtual bool NavigationTreePageCompare(int aNodeAbsoluteIndex, QWidget* aPage);
+    // The page control the tree selects pages of (the main one here).
+    QTabWidget* LinkedPageControl() const { return FLinkedPageControl; }
+    void SetLinkedPageControl(QTabWidget* Value) { FLinkedPageControl = Value; }
+    // The absolute index of the selected node; -1 when none.
+    int SelectedNodeIndex() const;
+    void SelectNodeIndex(int aIndex);
+    // The tree's selection changed: the matching page shows and the auto-repeat mode stops.
+    virtual void NavigationTreeChange();
+    // Fills the tree: a root node with the caption of the page control's page 0, and a child for each
+    // further page that Accept takes (its tag then becomes the node's index; the others get -1).
+    void FillNavigationTree(QTabWidget* Pages, const QString& RootCaption,
+                            const std::function<bool(QWidget* Page)>& Accept);
+
+    void SetDeviceIndex(Byte Value) { FDeviceSAddressIndex = Value; }
+
+    // ---- fill guard: filling fields never counts as an edit
+    bool DevSettingsChangedDisabled() const { return FDevSettingsChangedDisabled; }
+    void SetDevSettingsChangedDisabled(bool Value) { FDevSettingsChangedDisabled = Value; }
+    void MarkFieldChanged(TPrgWinIdentityField Field);
+    void ClearFieldChanged(TPrgWinIdentityField Field) { FChangedDevSettingsArray[Field] = false; }
+
+    // ---- the three published events
+    void DoProgWindowShow();
+    void DoProgWindowClose(TCloseAction& Action);
+    void DoProgWindowClosed();
+
+    // Sends the request the driver has just built as one command of the network (nothing when none).
+    void SendOneCmd();
+    // A step answered "OK" with the response text "OK!".
+    bool LastAnswerWrittenOk() const;
+
+private:
+    class TFillGuard;
+    void ConnectControls();
+    void NetworkOneDeviceCMDProgress(bool Simple_CMD_QUERY_STATE_OR_ANSWER_STATE, Byte Dev_index_send_cmd,
+                                     Byte dev_batch_count_num, Byte akt_bacth_index, Byte SendedRecivedCMD);
+    void NetworkOneDeviceCMDCancel(bool& EnabledCancel);
+    void NetworkRepeatTimerProgress(Cardinal RemainingTimer, Integer TimerStateIndex);
+    void ComEngineStateChanged(const QString& Text);
+    void ComEngineMessage(const QString& Text);
+    void CloseProgressWindow();
+    void ShowProgressWindowNowOrAtActivation();
+    void DrawStatePanel(const QString& Text);
+    void DrawUserLevelPanel();
+    // The identity field writers of the buttons.
+    void WritePollingAddress();
+    void WriteTagAndDescriptor();
+    void WriteLongTag();
+    void PutIdentityFieldsIntoDriver();
+    // The identity takes a new polling address before command 6 goes out; the old one is remembered until
+    // the device confirms, and put back when it refuses or stays silent.
+    void SetShortAddressForWrite(Byte aAddress);
+    void RestoreShortAddressUnlessConfirmed();
+
+    std::unique_ptr<Ui::THARTGenericPrgWForm> ui;
+    QStatusBar* FDeviceStatusBar = nullptr;
+    QLabel* FStatusPanels[psp_Count] = {};
+    QTabWidget* FLinkedPageControl = nullptr;
+    bool FBuildingTree = false;
+
+    bool FHARTNetworkConnected = false;
+    bool FAblakTiltva = false;
+    bool FForwShowFirstStart = false;
+    bool FDeviceHozzaferesFormKiKellTenniMajd = false;
+    bool FIsChangeWhicheverDevSettings = false;
+    bool FChangedDevSettingsArray[pwf_Count] = {};
+    bool FOffLineModeAktiv = false;
+    TParameterHolder* FParameterHolder = nullptr;
+    bool FDevSettingsChangedDisabled = false;
+    TDownloadSettingsFormShow FAutoDownloadDeviceSettingsATFormShow;
+    Byte FDeviceSAddressIndex = 0;
+    QString FDeviceStatusPanelStr;
+    Byte FUserSecurityLevel = 17;
+    bool FRootElemTabSheetOn = false;
+    bool FFirstSettingsDownloadATFormShow = false;
+    TDeviceHozzaferesForm* FDeviceHozzaferesForm = nullptr;
+    bool FClosedFired = false;
+    int FShortAddressBeforeWrite = -1;
+};

@@ -1,0 +1,352 @@
+#include "progwindows/HARTGenericProfilePrgWindowForms.h"
+
+#include "drivers/DevGeneric.h"
+#include "progwindows/UserSecurityLevelUnlockForms.h"
+#include "ui_HARTGenericPrgWindowForms.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+const QString ProfileModeCaption = QStringLiteral("ProfileMode");
+
+QToolButton* MakeBottomButton(QWidget* Parent, const QString& Name)
+{
+    auto* button = new QToolButton(Parent);
+    button->setObjectName(Name);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setMinimumHeight(25);
+    return button;
+}
+
+} // namespace
+
+THARTGenericProfilePrgWForm::THARTGenericProfilePrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder,
+                                                         QWidget* Parent)
+    : THARTGenericPrgWForm(AOwner, aParameterHolder, Parent)
+{
+    setWindowTitle(QStringLiteral("HARTGenericProfilePrgWForm"));
+    resize(794, 575);
+
+    // The Basic pages, on a page control of their own inside the main page control's "ProfileMode" page.
+    FProfileModeTabSheet = new QWidget;
+    FProfileModeTabSheet->setObjectName(QStringLiteral("ProfileModeTabSheet"));
+    auto* sheetLayout = new QVBoxLayout(FProfileModeTabSheet);
+    sheetLayout->setContentsMargins(0, 0, 0, 0);
+    FBasicModePageControl = new QTabWidget(FProfileModeTabSheet);
+    FBasicModePageControl->setObjectName(QStringLiteral("ProfileMode_BasicModePageControl"));
+    FBasicModePageControl->setTabPosition(QTabWidget::South);
+    sheetLayout->addWidget(FBasicModePageControl);
+    PageControl()->addTab(FProfileModeTabSheet, ProfileModeCaption);
+    // A tab chosen below the Basic pages selects its node, so tree and pages never disagree.
+    connect(FBasicModePageControl, &QTabWidget::currentChanged, this, [this](int Index) {
+        if (FSyncingBasicTabs || !BasicModeShown() || LinkedPageControl() != FBasicModePageControl)
+            return;
+        const int tag = PageTag(FBasicModePageControl->widget(Index));
+        if (tag > 0 && tag != SelectedNodeIndex())
+            SelectNodeIndex(tag);
+    });
+
+    FActionLoad = new QAction(tr("Load from file..."), this);
+    FActionLoad->setObjectName(QStringLiteral("Action_LoadSettingsFromFile"));
+    FActionLoad->setToolTip(tr("Load Settings from file"));
+    FActionSave = new QAction(tr("Save to file..."), this);
+    FActionSave->setObjectName(QStringLiteral("Action_SaveSettingsToFile"));
+    FActionSave->setToolTip(tr("Save Settings to file"));
+    FActionSaveAll = new QAction(tr("Save all parameters"), this);
+    FActionSaveAll->setObjectName(QStringLiteral("Action_SaveAllParameters"));
+    FActionSaveAll->setToolTip(tr("Save all read parameters to a file"));
+    FActionSaveAll->setCheckable(true);
+    for (QAction* action : {FActionLoad, FActionSave, FActionSaveAll})
+        action->setProperty("Category", QStringLiteral("DeviceSettingsKategoria"));
+    connect(FActionLoad, &QAction::triggered, this, [this] { LoadSettingsFromFile(); });
+    connect(FActionSave, &QAction::triggered, this, [this] { SaveSettingsToFile(); });
+
+    QWidget* panel = Form()->BottomPanel;
+    FProfileModeSwitchButton = MakeBottomButton(panel, QStringLiteral("ProfileModeSwitchButton"));
+    FProfileModeSwitchButton->setText(tr("Advanced"));
+    FProfileModeSwitchButton->setToolTip(
+        tr("Switch between to the Advanced mode and the simplified mode settings (Basic)"));
+    connect(FProfileModeSwitchButton, &QToolButton::clicked, this, [this] {
+        if (FProfileModeOn)
+            SetBasicAdvancedMode(!FBasicAdvancedMode);
+    });
+    FLoadGomb = MakeBottomButton(panel, QStringLiteral("LoadDeviceSettingsFromFileGomb"));
+    FLoadGomb->setDefaultAction(FActionLoad);
+    FSaveGomb = MakeBottomButton(panel, QStringLiteral("SaveDeviceSettingsToFileGomb"));
+    FSaveGomb->setDefaultAction(FActionSave);
+    FSaveAllParametersCheckBox = new QCheckBox(FActionSaveAll->text(), panel);
+    FSaveAllParametersCheckBox->setObjectName(QStringLiteral("SaveAllParametersCheckBox"));
+    FSaveAllParametersCheckBox->setToolTip(FActionSaveAll->toolTip());
+    connect(FSaveAllParametersCheckBox, &QCheckBox::toggled, FActionSaveAll, &QAction::setChecked);
+    connect(FActionSaveAll, &QAction::toggled, FSaveAllParametersCheckBox, &QCheckBox::setChecked);
+    connect(FActionSaveAll, &QAction::changed, this, [this] {
+        FSaveAllParametersCheckBox->setVisible(FActionSaveAll->isVisible());
+        FSaveAllParametersCheckBox->setEnabled(FActionSaveAll->isEnabled());
+    });
+    FRefreshGomb = MakeBottomButton(panel, QStringLiteral("DownloadDeviceSettingsFromDeviceGomb"));
+    FRefreshGomb->setText(tr("Refresh"));
+    FRefreshGomb->setToolTip(tr("Download the current settings (parameter values) from the device"));
+
+    // Left to right before the spacer that pushes "Send" to the right.
+    QHBoxLayout* bottom = Form()->BottomPanelLayout;
+    int at = 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{FProfileModeSwitchButton, FLoadGomb, FSaveGomb,
+                                                      FSaveAllParametersCheckBox, FRefreshGomb})
+        bottom->insertWidget(at++, w);
+}
+
+THARTGenericProfilePrgWForm::~THARTGenericProfilePrgWForm() = default;
+
+void THARTGenericProfilePrgWForm::AfterConstruction()
+{
+    THARTGenericPrgWForm::AfterConstruction();
+    // Until the window knows its device it offers no file command.
+    FActionSave->setVisible(false);
+    FActionLoad->setVisible(false);
+    SetRootElemTabSheetOn(false);
+    FShowModeStateInCaption = false;
+    SetProfileModeOn(false);
+    FProfileSwitchEn = true;
+    UpdateProfileModeSwitchButton();
+    SetBasicAdvancedMode(false);
+    FLastItemIndexATAdvancedMode = PageControl()->currentIndex();
+    FLastItemIndexATBasicMode = 1;
+    FMetricOrUSImperial = true;
+    FDeviceSettingsDownloadGombVisible = false;
+    FDeviceSettingsDownloadGombEn = false;
+    UpdateDownloadDeviceSettingsButton();
+    FEnabledUserSecurityLevelChange = false;
+    FSuperUserSecurityLevelPossible = true;
+    FCalUserSecurityLevelPossible = false;
+    FServiceUserSecurityLevelPossible = false;
+    FLoadFileUpdateCount = 0;
+    ClearSettingsChanged();
+}
+
+void THARTGenericProfilePrgWForm::UpdateFileActionsVisible()
+{
+    bool possible = false;
+    if (TBaseHARTNetwork* network = Network())
+        if (auto* device = dynamic_cast<TDev_HartGeneric*>(network->GetDevice_(DevIndex())))
+            possible = device->DeviceHARTEngine() == Driver() && device->IsDevicePossibleSaveANDLoadSettings();
+    FActionSave->setVisible(possible);
+    FActionLoad->setVisible(possible);
+}
+
+Integer THARTGenericProfilePrgWForm::ShowDeviceProgWindow(Byte dev_index)
+{
+    // The index is the window's own from here on; the base stores it again before it shows the window.
+    SetDeviceIndex(dev_index);
+    UpdateFileActionsVisible();
+    return THARTGenericPrgWForm::ShowDeviceProgWindow(dev_index);
+}
+
+void THARTGenericProfilePrgWForm::UpdateDeviceAllFields()
+{
+    THARTGenericPrgWForm::UpdateDeviceAllFields();
+    if (BasicModeShown())
+        UpdateBasicModeFields();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Modes
+
+void THARTGenericProfilePrgWForm::SetProfileModeOn(bool Value)
+{
+    QTabWidget* pages = PageControl();
+    const int profileIndex = pages->indexOf(FProfileModeTabSheet);
+    if (Value) {
+        pages->setTabVisible(profileIndex, true);
+        FProfileSwitchVisble = true;
+    } else {
+        if (pages->currentIndex() == profileIndex)
+            pages->setCurrentIndex(0);
+        pages->setTabVisible(profileIndex, false);
+        FProfileSwitchVisble = false;
+        if (FProfileModeOn)
+            SetBasicAdvancedMode(false);
+    }
+    UpdateProfileModeSwitchButton();
+    FProfileModeOn = Value;
+}
+
+void THARTGenericProfilePrgWForm::SetBasicAdvancedMode(bool Value)
+{
+    FBasicAdvancedMode = Value;
+    ApplyProfileMode();
+}
+
+void THARTGenericProfilePrgWForm::ApplyProfileMode()
+{
+    if (FProfileModeOn) {
+        QTabWidget* main = PageControl();
+        const int selected = SelectedNodeIndex();
+        if (FBasicAdvancedMode) {
+            FProfileModeSwitchButton->setText(tr("Advanced"));
+            SetMentesGombVisible(true);
+            if (LinkedPageControl() == main)
+                FLastItemIndexATAdvancedMode = selected == 0 && !RootElemTabSheetOn() ? main->currentIndex() : selected;
+            main->setCurrentWidget(FProfileModeTabSheet);
+            SetLinkedPageControl(FBasicModePageControl);
+            FBasicModePageControl->tabBar()->setVisible(true);
+            // Every Basic page counts, its first included: the root stands for the main page control's page 0.
+            FillNavigationTree(FBasicModePageControl, main->tabText(0),
+                               [](QWidget* Page) { return PageTag(Page) >= 0; });
+            SetPageTag(main->widget(0), 0);
+            FSyncingBasicTabs = true;
+            SelectNodeIndex(FLastItemIndexATBasicMode);
+            FSyncingBasicTabs = false;
+            NavigationTreeChange();
+            UpdateBasicModeFields();
+        } else {
+            FProfileModeSwitchButton->setText(tr("Basic"));
+            if (LinkedPageControl() == FBasicModePageControl)
+                FLastItemIndexATBasicMode =
+                    selected == 0 && !RootElemTabSheetOn() ? FBasicModePageControl->currentIndex() + 1 : selected;
+            SetLinkedPageControl(main);
+            SetPageTag(main->widget(0), 0);
+            FillNavigationTree(main, main->tabText(0), [main](QWidget* Page) {
+                return main->tabText(main->indexOf(Page)) != ProfileModeCaption && PageTag(Page) >= 0;
+            });
+            SelectNodeIndex(FLastItemIndexATAdvancedMode);
+            NavigationTreeChange();
+            UpdateAdvancedModeFields();
+        }
+        if (isVisible() && isEnabled())
+            NavigationTree()->setFocus();
+    }
+    UpdateCaptionModeState();
+}
+
+bool THARTGenericProfilePrgWForm::NavigationTreePageCompare(int aNodeAbsoluteIndex, QWidget* aPage)
+{
+    if (!BasicModeShown())
+        return THARTGenericPrgWForm::NavigationTreePageCompare(aNodeAbsoluteIndex, aPage);
+    QTabWidget* main = PageControl();
+    if (aNodeAbsoluteIndex == 0) {
+        if (RootElemTabSheetOn()) {
+            main->setCurrentIndex(0);
+            ShowPageTitle(main->currentWidget());
+        } else {
+            ShowPageTitle(FBasicModePageControl->currentWidget());
+        }
+        return false;
+    }
+    if (main->currentWidget() != FProfileModeTabSheet)
+        main->setCurrentWidget(FProfileModeTabSheet);
+    return THARTGenericPrgWForm::NavigationTreePageCompare(aNodeAbsoluteIndex, aPage);
+}
+
+void THARTGenericProfilePrgWForm::SetShowProfileModeStateInCaption(bool Value)
+{
+    if (Value == FShowModeStateInCaption)
+        return;
+    FShowModeStateInCaption = Value;
+    UpdateCaptionModeState();
+}
+
+QString THARTGenericProfilePrgWForm::CaptionBase(const QString& Caption)
+{
+    const int open = Caption.indexOf(u'[');
+    if (open < 0)
+        return Caption;
+    QString base = Caption.left(open);
+    if (Caption.contains(u']') && base.endsWith(u' '))
+        base.chop(1);
+    return base;
+}
+
+void THARTGenericProfilePrgWForm::UpdateCaptionModeState()
+{
+    const QString caption = Caption();
+    const int open = caption.indexOf(u'[');
+    const int close = caption.indexOf(u']', open < 0 ? 0 : open);
+    if (FProfileModeOn && FShowModeStateInCaption) {
+        const QString mode = (FBasicAdvancedMode ? tr("Basic") : tr("Advanced")) + u' ' + tr("Mode");
+        const QString shown = open >= 0 && close > open ? caption.mid(open + 1, close - open - 1) : QString();
+        if (open < 0 || shown != mode)
+            SetCaption(CaptionBase(caption) + QStringLiteral(" [") + mode + u']');
+    } else if (open >= 0 && close > open) {
+        SetCaption(CaptionBase(caption));
+    }
+}
+
+void THARTGenericProfilePrgWForm::SetProfileModeSwitchEnabled(bool Value)
+{
+    FProfileSwitchEn = Value;
+    UpdateProfileModeSwitchButton();
+}
+
+void THARTGenericProfilePrgWForm::SetProfileModeSwitchVisible(bool Value)
+{
+    FProfileSwitchVisble = Value;
+    UpdateProfileModeSwitchButton();
+}
+
+void THARTGenericProfilePrgWForm::UpdateProfileModeSwitchButton()
+{
+    FProfileModeSwitchButton->setEnabled(FProfileSwitchEn);
+    FProfileModeSwitchButton->setVisible(FProfileSwitchVisble);
+}
+
+void THARTGenericProfilePrgWForm::SetDownloadDeviceSettingsButtonOn(bool Value)
+{
+    FDeviceSettingsDownloadGombVisible = Value;
+    UpdateDownloadDeviceSettingsButton();
+}
+
+void THARTGenericProfilePrgWForm::SetDownloadDeviceSettingsButtonEnabled(bool Value)
+{
+    FDeviceSettingsDownloadGombEn = Value;
+    UpdateDownloadDeviceSettingsButton();
+}
+
+void THARTGenericProfilePrgWForm::UpdateDownloadDeviceSettingsButton()
+{
+    FRefreshGomb->setVisible(FDeviceSettingsDownloadGombVisible);
+    FRefreshGomb->setEnabled(FDeviceSettingsDownloadGombEn);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The load-from-file bracket and the unlock command
+
+void THARTGenericProfilePrgWForm::BeginLoadFileUpdate()
+{
+    if (FLoadFileUpdateCount++ == 0)
+        LoadFileUpdateStarted();
+}
+
+void THARTGenericProfilePrgWForm::EndLoadFileUpdate()
+{
+    if (FLoadFileUpdateCount == 0)
+        return;
+    if (--FLoadFileUpdateCount == 0)
+        LoadFileUpdateEnded();
+}
+
+void THARTGenericProfilePrgWForm::KeyDown(int& Key, TShiftState Shift)
+{
+    THARTGenericPrgWForm::KeyDown(Key, Shift);
+    if (Key == Qt::Key_F10 && Shift == (ssCtrl | ssShift)) {
+        Key = 0;
+        if (FEnabledUserSecurityLevelChange && !BasicModeShown())
+            ShowUserSecurityLevelUnlock();
+    }
+}
+
+void THARTGenericProfilePrgWForm::ShowUserSecurityLevelUnlock()
+{
+    TUserSecurityLevelUnlockForm* dialog = Create<TUserSecurityLevelUnlockForm>(this);
+    dialog->SuperUserEnabled = FSuperUserSecurityLevelPossible;
+    dialog->CalUserEnabled = FCalUserSecurityLevelPossible;
+    dialog->ServiceUserEnabled = FServiceUserSecurityLevelPossible;
+    if (dialog->ShowModal() == mrOk)
+        SetUserSecurityLevel(dialog->UserSecurityLevel());
+    Free(dialog);
+}

@@ -1,0 +1,134 @@
+// The programming window layer of the maker's devices: a simplified Basic mode, whose pages stand on a page
+// control of their own inside the "ProfileMode" page, beside the Advanced mode with every ordinary page; the
+// bottom-bar commands for settings files and "Refresh"; the caption's mode suffix; and Ctrl+Shift+F10, which
+// opens the user-level unlock dialog in the Advanced mode. A window of this layer alone is never shown: the
+// file operations belong to the layers above.
+#pragma once
+
+#include "progwindows/HARTGenericPrgWindowForms.h"
+
+class QAction;
+class QCheckBox;
+class QToolButton;
+
+class THARTGenericProfilePrgWForm : public THARTGenericPrgWForm
+{
+    Q_OBJECT
+
+public:
+    THARTGenericProfilePrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder, QWidget* Parent = nullptr);
+    ~THARTGenericProfilePrgWForm() override;
+
+    void AfterConstruction() override;
+
+    // ---- virtual operations of this layer, in their order
+    // Refresh the Basic pages from the device's parameter list.
+    virtual void UpdateBasicModeFields() {}
+    // Refresh the Advanced view.
+    virtual void UpdateAdvancedModeFields() {}
+    virtual void SaveSettingsToFile() {}
+    virtual void LoadSettingsFromFile() {}
+    // The outermost load-from-file bracket opened / closed.
+    virtual void LoadFileUpdateStarted() {}
+    virtual void LoadFileUpdateEnded() {}
+
+    // The base refresh, then the Basic pages while they are shown.
+    void UpdateDeviceAllFields() override;
+    // The file commands are offered once the window's own device is known.
+    Integer ShowDeviceProgWindow(Byte dev_index) override;
+
+    // ---- properties
+    bool ProfileModeOn() const { return FProfileModeOn; }
+    void SetProfileModeOn(bool Value);
+    bool ShowProfileModeStateInCaption() const { return FShowModeStateInCaption; }
+    void SetShowProfileModeStateInCaption(bool Value);
+    bool ProfileModeSwitchEnabled() const { return FProfileSwitchEn; }
+    void SetProfileModeSwitchEnabled(bool Value);
+    bool ProfileModeSwitchVisible() const { return FProfileSwitchVisble; }
+    void SetProfileModeSwitchVisible(bool Value);
+    bool DownloadDeviceSettingsButtonOn() const { return FDeviceSettingsDownloadGombVisible; }
+    void SetDownloadDeviceSettingsButtonOn(bool Value);
+    bool DownloadDeviceSettingsButtonEnabled() const { return FDeviceSettingsDownloadGombEn; }
+    void SetDownloadDeviceSettingsButtonEnabled(bool Value);
+    // True while the Basic mode is shown; setting it applies the mode even when unchanged.
+    bool BasicAdvancedMode() const { return FBasicAdvancedMode; }
+    void SetBasicAdvancedMode(bool Value);
+    // True: the device calculates in metric units.
+    bool SystemCalculationMode() const { return FMetricOrUSImperial; }
+    void SetSystemCalculationMode(bool Value) { FMetricOrUSImperial = Value; }
+    bool EnabledUserSecurityLevelChange() const { return FEnabledUserSecurityLevelChange; }
+    void SetEnabledUserSecurityLevelChange(bool Value) { FEnabledUserSecurityLevelChange = Value; }
+    bool SuperUserSecurityLevelPossible() const { return FSuperUserSecurityLevelPossible; }
+    void SetSuperUserSecurityLevelPossible(bool Value) { FSuperUserSecurityLevelPossible = Value; }
+    bool CalUserSecurityLevelPossible() const { return FCalUserSecurityLevelPossible; }
+    void SetCalUserSecurityLevelPossible(bool Value) { FCalUserSecurityLevelPossible = Value; }
+    bool ServiceUserSecurityLevelPossible() const { return FServiceUserSecurityLevelPossible; }
+    void SetServiceUserSecurityLevelPossible(bool Value) { FServiceUserSecurityLevelPossible = Value; }
+    bool GetLastDevSettingsLoadFromFileIsOk() const { return FLastDevSettingsLoadFromFileIsOk; }
+    void SetLastDevSettingsLoadFromFileIsOk(bool Value) { FLastDevSettingsLoadFromFileIsOk = Value; }
+
+    // ---- the load-from-file bracket: only the outermost pair calls the two hooks
+    void BeginLoadFileUpdate();
+    void EndLoadFileUpdate();
+    bool IsLoadFileUpdating() const { return FLoadFileUpdateCount > 0; }
+
+    // ---- the layer's parts
+    QWidget* ProfileModeTabSheet() const { return FProfileModeTabSheet; }
+    QTabWidget* BasicModePageControl() const { return FBasicModePageControl; }
+    QToolButton* ProfileModeSwitchButton() const { return FProfileModeSwitchButton; }
+    QToolButton* LoadDeviceSettingsFromFileGomb() const { return FLoadGomb; }
+    QToolButton* SaveDeviceSettingsToFileGomb() const { return FSaveGomb; }
+    QCheckBox* SaveAllParametersCheckBox() const { return FSaveAllParametersCheckBox; }
+    QToolButton* DownloadDeviceSettingsFromDeviceGomb() const { return FRefreshGomb; }
+    QAction* Action_LoadSettingsFromFile() const { return FActionLoad; }
+    QAction* Action_SaveSettingsToFile() const { return FActionSave; }
+    QAction* Action_SaveAllParameters() const { return FActionSaveAll; }
+
+    // The caption's text without its bracketed mode suffix.
+    static QString CaptionBase(const QString& Caption);
+
+protected:
+    void KeyDown(int& Key, TShiftState Shift) override;
+    bool NavigationTreePageCompare(int aNodeAbsoluteIndex, QWidget* aPage) override;
+    // The mode switch: rebuilds the tree over the Basic or the main page control.
+    void ApplyProfileMode();
+    void UpdateCaptionModeState();
+    // Opens the user-level unlock dialog and takes the level it grants.
+    void ShowUserSecurityLevelUnlock();
+
+private:
+    bool BasicModeShown() const { return FProfileModeOn && FBasicAdvancedMode; }
+    void UpdateProfileModeSwitchButton();
+    void UpdateDownloadDeviceSettingsButton();
+    // "Save to file..." and "Load from file..." show only for a device object that keeps settings files.
+    void UpdateFileActionsVisible();
+
+    QWidget* FProfileModeTabSheet = nullptr;
+    QTabWidget* FBasicModePageControl = nullptr;
+    QToolButton* FProfileModeSwitchButton = nullptr;
+    QToolButton* FLoadGomb = nullptr;
+    QToolButton* FSaveGomb = nullptr;
+    QCheckBox* FSaveAllParametersCheckBox = nullptr;
+    QToolButton* FRefreshGomb = nullptr;
+    QAction* FActionLoad = nullptr;
+    QAction* FActionSave = nullptr;
+    QAction* FActionSaveAll = nullptr;
+
+    bool FProfileModeOn = false;
+    bool FShowModeStateInCaption = false;
+    bool FProfileSwitchEn = true;
+    bool FProfileSwitchVisble = false;
+    bool FBasicAdvancedMode = false;
+    bool FDeviceSettingsDownloadGombVisible = false;
+    bool FDeviceSettingsDownloadGombEn = false;
+    int FLastItemIndexATBasicMode = 1;
+    int FLastItemIndexATAdvancedMode = 1;
+    bool FMetricOrUSImperial = true;
+    bool FEnabledUserSecurityLevelChange = false;
+    bool FSuperUserSecurityLevelPossible = true;
+    bool FCalUserSecurityLevelPossible = false;
+    bool FServiceUserSecurityLevelPossible = false;
+    bool FLastDevSettingsLoadFromFileIsOk = false;
+    int FLoadFileUpdateCount = 0;
+    bool FSyncingBasicTabs = false;
+};
