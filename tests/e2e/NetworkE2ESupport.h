@@ -39,7 +39,7 @@ public:
     {
         if (Factory)
             return Factory(this, aDevice, DevID);
-        return Create<TDev_HartGeneric>(this, DevID, MyID());
+        return Create<TDev_HartGeneric>(this, MyID(), DevID);
     }
 
     TFactory Factory;
