@@ -10,7 +10,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QStatusBar>
+#include <QHBoxLayout>
 #include <QTimer>
 
 #include <algorithm>
@@ -24,6 +24,8 @@ constexpr const char* TagProperty = "Tag";
 // The property that tells unit labels apart from other labels.
 constexpr const char* UnitLabelProperty = "Tag";
 constexpr int StatusPanelWidths[psp_Count] = {110, 60, 380, 210, 50};
+constexpr int DeviceStatusPanelMinWidth = 150;
+constexpr int NavigationTreeMinWidth = 165;
 
 QString StatusTitle(TSystemStatus Status)
 {
@@ -75,22 +77,24 @@ THARTGenericPrgWForm::THARTGenericPrgWForm(TComponent* AOwner, TParameterHolder*
     SetKeyPreview(true);
     SetPosition(poMainFormCenter);
 
-    FDeviceStatusBar = new QStatusBar(this);
+    // A row of sunken panels of its own: every panel stands whole inside the window's width.
+    FDeviceStatusBar = new QWidget(this);
     FDeviceStatusBar->setObjectName(QStringLiteral("DeviceStatusBar"));
-    FDeviceStatusBar->setSizeGripEnabled(false);
+    auto* statusLayout = new QHBoxLayout(FDeviceStatusBar);
+    statusLayout->setContentsMargins(2, 2, 2, 2);
+    statusLayout->setSpacing(2);
     for (int i = 0; i < psp_Count; ++i) {
         auto* panel = new QLabel(FDeviceStatusBar);
         panel->setObjectName(QStringLiteral("DeviceStatusBarPanel%1").arg(i));
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
         panel->setAutoFillBackground(true);
-        if (i == psp_DeviceStatus)
-            panel->setMinimumWidth(StatusPanelWidths[i]);
-        else
-            panel->setFixedWidth(StatusPanelWidths[i]);
+        // The panels keep their widths as the least and grow with a longer text; the device status takes
+        // what the window has left, so that all five stand whole in the window's width.
+        panel->setMinimumWidth(i == psp_DeviceStatus ? DeviceStatusPanelMinWidth : StatusPanelWidths[i]);
         if (i == psp_TransportState || i == psp_UserLevel)
             panel->setAlignment(Qt::AlignCenter);
-        FDeviceStatusBar->addWidget(panel, i == psp_DeviceStatus ? 1 : 0);
+        statusLayout->addWidget(panel, i == psp_DeviceStatus ? 1 : 0);
         FStatusPanels[i] = panel;
     }
     ui->FormLayout->addWidget(FDeviceStatusBar);
@@ -400,6 +404,10 @@ void THARTGenericPrgWForm::FillNavigationTree(QTabWidget* Pages, const QString& 
         ++next;
     }
     tree->expandAll();
+    // The tree is as wide as its longest caption needs, never narrower than its designed width.
+    tree->resizeColumnToContents(0);
+    const int needed = tree->columnWidth(0) + 2 * tree->frameWidth() + 4;
+    tree->setFixedWidth(std::max(NavigationTreeMinWidth, needed));
     FBuildingTree = false;
 }
 

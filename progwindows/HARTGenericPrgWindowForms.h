@@ -19,7 +19,6 @@
 #include <memory>
 
 class QLabel;
-class QStatusBar;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -194,7 +193,7 @@ public:
     QTreeWidget* NavigationTree() const;
     QTabWidget* PageControl() const;
     QLabel* PageTitlePanel() const;
-    QStatusBar* DeviceStatusBar() const { return FDeviceStatusBar; }
+    QWidget* DeviceStatusBar() const { return FDeviceStatusBar; }
     QLabel* StatusPanel(TPrgWinStatusPanel Panel) const { return FStatusPanels[Panel]; }
     TDeviceHozzaferesForm* DeviceHozzaferesForm() const { return FDeviceHozzaferesForm; }
     Ui::THARTGenericPrgWForm* Form() const { return ui.get(); }
@@ -277,7 +276,7 @@ private:
     void RestoreShortAddressUnlessConfirmed();
 
     std::unique_ptr<Ui::THARTGenericPrgWForm> ui;
-    QStatusBar* FDeviceStatusBar = nullptr;
+    QWidget* FDeviceStatusBar = nullptr;
     QLabel* FStatusPanels[psp_Count] = {};
     QTabWidget* FLinkedPageControl = nullptr;
     bool FBuildingTree = false;

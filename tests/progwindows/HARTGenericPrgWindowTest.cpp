@@ -25,7 +25,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
-#include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
