@@ -769,6 +769,11 @@ void TNodeListForm::DeviceChanged(THART_Generic* Device)
     default: break;
     }
     FSettingRows = false;
+    if (FEditWrite.DevIndex == index) {
+        const Word written = FEditWrite.Column == nlc_Address ? 6 : FEditWrite.Column == nlc_Message ? 17 : 18;
+        if (command == written)
+            FEditWrite.Confirmed = true;
+    }
     if (command == 6)
         ReevaluateAddressConflicts(FEditedRow);
     RefreshCountersAndStatus(index, Device);
@@ -1926,22 +1931,26 @@ void TNodeListForm::WriteEditedField(const QString& Text)
     FEditOldText.clear();
     if (isVisible() && isActiveWindow())
         FDeviceListView->setFocus();
-    FEditWrite = TEditWrite{index, column};
+    FEditWrite = TEditWrite{index, column, QString(), false};
     bool built = false;
     switch (column) {
     case nlc_Address:
+        FEditWrite.OldText = QString::number(driver->DeviceIdentData()->ShortAddress());
         driver->DeviceIdentData()->SetShortAddress(Byte(Text.toInt()));
         built = driver->WrPollAddr();
         break;
     case nlc_Tag:
+        FEditWrite.OldText = driver->Tag();
         driver->SetTag(Text);
         built = driver->WrTagDescDate();
         break;
     case nlc_Descriptor:
+        FEditWrite.OldText = driver->Descriptor();
         driver->SetDescriptor(Text);
         built = driver->WrTagDescDate();
         break;
     case nlc_Message:
+        FEditWrite.OldText = driver->Message();
         driver->SetMessage(Text);
         built = driver->WrMessage();
         break;
@@ -1952,7 +1961,7 @@ void TNodeListForm::WriteEditedField(const QString& Text)
         FHartNetwork->SendOneCmd(Byte(index));
     if (!alive)
         return;
-    // A write that opened no command gets no answer.
+    // A write that opened no command gets no answer: the driver keeps what the device has.
     if (FEditWrite.DevIndex >= 0 && (!FHartNetwork || FHartNetwork->GetSystemStatus() != sys_stat_OneCMD))
         FinishEditWrite();
 }
@@ -1961,8 +1970,22 @@ void TNodeListForm::FinishEditWrite()
 {
     if (FEditWrite.DevIndex < 0)
         return;
+    const TEditWrite write = FEditWrite;
     FEditWrite = TEditWrite();
     ForgetEditedRows();
+    if (write.Confirmed)
+        return;
+    // Refused, unanswered or cancelled: the device still has the old value, and so has its row.
+    THART_Generic* driver = Driver(write.DevIndex);
+    if (!driver)
+        return;
+    switch (write.Column) {
+    case nlc_Address: driver->DeviceIdentData()->SetShortAddress(Byte(write.OldText.toInt())); break;
+    case nlc_Tag: driver->SetTag(write.OldText); break;
+    case nlc_Descriptor: driver->SetDescriptor(write.OldText); break;
+    case nlc_Message: driver->SetMessage(write.OldText); break;
+    default: break;
+    }
 }
 
 bool TNodeListForm::FindOtherDeviceWithAddress(Integer Address, Integer FirstRow, Integer& OtherRow,

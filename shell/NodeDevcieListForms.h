@@ -292,7 +292,7 @@ private:
     void CommitEditedText(const QString& Text, Integer Limit, const QString& SyntaxError);
     // Hands the checked text to the driver and sends the write of the edited cell.
     void WriteEditedField(const QString& Text);
-    // The write of an edit has ended.
+    // The write of an edit has ended: one the device did not confirm gives the driver its old value back.
     void FinishEditWrite();
     void ForgetEditedRows();
     // Sizes every column the user has not sized to its contents.
@@ -424,11 +424,13 @@ private:
     Integer FOtherRow = -1;      // the row that already shows the address being written
     QString FEditOldText;
     bool FEditAsking = false; // a warning of the commit is up: the focus it takes does not end the edit
-    // A written field, until the write ends.
+    // A written field and its value before the write, until the write ends.
     struct TEditWrite
     {
         Integer DevIndex = -1;
         Integer Column = -1;
+        QString OldText;
+        bool Confirmed = false; // the device answered the write
     };
     TEditWrite FEditWrite;
 

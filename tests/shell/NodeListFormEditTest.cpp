@@ -442,6 +442,59 @@ TEST_F(NodeListFormEditTest, RowsOfDevicesWithIdZeroKeepTheirStates)
     EXPECT_TRUE(Dialogs.Shown().empty());
 }
 
+// The device refuses the write or does not answer: the driver and the row keep the old value.
+TEST_F(NodeListFormEditTest, AWriteTheDeviceDoesNotConfirmKeepsTheOldValue)
+{
+    struct TCase
+    {
+        const char* Name;
+        Integer Column;
+        QString Text;
+        bool Answers;
+    };
+    const TCase cases[] = {
+        {"refused address", nlc_Address, "7", true},
+        {"unanswered address", nlc_Address, "7", false},
+        {"refused tag", nlc_Tag, "NEWTAG", true},
+        {"refused message", nlc_Message, "NEWMSG", true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Form.reset();
+        Start({{1, 0x101}, {7, 0x107}});
+        Dialogs.Clear();
+        const QString oldText = Form->CellText(0, c.Column);
+        // The address is the other device's: the user keeps it.
+        if (c.Column == nlc_Address)
+            Dialogs.AnswerMessage(mrYes);
+        Type(0, c.Column, c.Text);
+        const TRequest request = LastRequest();
+        ASSERT_GT(request.Cmd, 0);
+        const size_t before = Dialogs.Shown().size();
+        // The engine reports the error; the user ends the command.
+        Dialogs.AnswerMessage(mrCancel);
+        if (c.Answers) {
+            // Response code 7: write protected.
+            Answer(0, Byte(request.Cmd), request.Data, 7);
+        } else {
+            for (int i = 0; i < 20 && Dialogs.Shown().size() == before; ++i)
+                ComTimers[QStringLiteral("FTimer")].Fire();
+        }
+        ASSERT_EQ(Dialogs.Shown().size(), before + 1);
+        EXPECT_TRUE(Dialogs.MessageTexts().last().startsWith("Error: ")) << Dialogs.MessageTexts().last().toStdString();
+        EXPECT_EQ(Net->GetSystemStatus(), sys_stat_IDLE);
+        EXPECT_TRUE(Form->isEnabled());
+        EXPECT_EQ(Form->CellText(0, c.Column), oldText);
+        EXPECT_EQ(Address(0), 1);
+        EXPECT_EQ(Driver(0)->Tag(), "TAG1");
+        EXPECT_EQ(Driver(0)->Message(), "MSG");
+        // The other device takes no mark, and the next edit can start.
+        EXPECT_EQ(Form->GetItemState(0), nrs_Identified);
+        EXPECT_EQ(Form->GetItemState(1), nrs_Identified);
+        EXPECT_TRUE(Form->StartSubItemEdit(0, nlc_Address));
+    }
+}
+
 TEST_F(NodeListFormEditTest, ClosingAProgrammingWindowReevaluatesTheConflicts)
 {
     Start({{1, 0x101}, {2, 0x102}, {3, 0x103}});
