@@ -5,6 +5,7 @@
 #include "foundation/DeviceIdentData.h"
 #include "hart/BaseHARTNetwork.h"
 #include "hart/HARTGeneric.h"
+#include "hart/HARTProtocolTypes.h"
 #include "parameters/parametercontener.h"
 #include "platform/DateUtils.h"
 #include "platform/SysUtils.h"
@@ -23,7 +24,9 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStatusBar>
 #include <QToolBar>
@@ -39,11 +42,57 @@ const QString InvalidDevIDText = QStringLiteral("WARNING: Invalid DeviceID!");
 const QString WriteProtectText = QStringLiteral("INWRITE PROTECT!");
 const QColor Silver(0xC0, 0xC0, 0xC0);
 const QColor GreyList(0xA0, 0xA0, 0xA4); // the colour value 0xA4A0A0 of the greyed list (BGR)
+const QString EditWatchName = QStringLiteral("DeviceList_EditWatch");
 
 QString PortOpenFailedText()
 {
     return QCoreApplication::translate("TNodeListForm", "Could not open port!\r\nCheck the settings and the port!");
 }
+
+// The in-place editor's keys and loss of focus: Enter commits; Esc and the focus leaving end the edit
+// without a change. The keys stop at the editor, so that the windows around it do not act on them too.
+class TSubItemEditWatch : public QObject
+{
+public:
+    TSubItemEditWatch(QObject* Parent, std::function<void()> OnEnter, std::function<void()> OnEscape,
+                      std::function<void()> OnFocusLost)
+        : QObject(Parent), FOnEnter(std::move(OnEnter)), FOnEscape(std::move(OnEscape)),
+          FOnFocusLost(std::move(OnFocusLost))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::KeyPress) {
+            switch (static_cast<QKeyEvent*>(Event)->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                Event->accept();
+                FOnEnter();
+                return true;
+            case Qt::Key_Escape:
+                Event->accept();
+                FOnEscape();
+                return true;
+            default: break;
+            }
+        }
+        if (Event->type() == QEvent::FocusOut) {
+            // Another application or a window of the program coming to the front, or the editor's own
+            // pop-up menu, leaves the edit as it is: the focus comes back to it.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(Event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                FOnFocusLost();
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    std::function<void()> FOnEnter;
+    std::function<void()> FOnEscape;
+    std::function<void()> FOnFocusLost;
+};
 
 } // namespace
 
@@ -65,6 +114,9 @@ TNodeListForm::TNodeListForm(TComponent* AOwner, Integer FormID) : TForm(AOwner)
 TNodeListForm::~TNodeListForm()
 {
     FDestroying = true;
+    // The editor goes with the widgets, after this window's own part: the focus it loses then must not
+    // reach the window.
+    delete FDeviceList_Edit->findChild<QObject*>(EditWatchName, Qt::FindDirectChildrenOnly);
     if (FHartNetwork) {
         if (EngineOps.HideAllDeviceMeroAblak)
             EngineOps.HideAllDeviceMeroAblak();
@@ -130,8 +182,26 @@ void TNodeListForm::BuildForm()
     connect(FDeviceListView->header(), &QHeaderView::sectionResized, this, [this](int column, int, int) {
         if (!FAutoSizingColumns && column >= 0 && column < nlc_Count)
             FUserSizedColumns[column] = true;
+        // A running edit stays over its cell.
+        if (!FDeviceList_Edit->isHidden()) {
+            const QRect cell = SubItemEditRect(FEditedRow, FEditedSubItem + 1);
+            if (!cell.isEmpty())
+                FDeviceList_Edit->setGeometry(cell);
+        }
     });
     groupLayout->addWidget(FDeviceListView);
+    FDeviceList_Edit = new QLineEdit(FDeviceListView->viewport());
+    FDeviceList_Edit->setObjectName(QStringLiteral("DeviceList_Edit"));
+    FDeviceList_Edit->setFrame(false);
+    FDeviceList_Edit->hide();
+    auto* watch = new TSubItemEditWatch(
+        FDeviceList_Edit, [this] { CommitSubItemEdit(); }, [this] { EndSubItemEdit(); },
+        [this] {
+            if (!FEditAsking)
+                EndSubItemEdit();
+        });
+    watch->setObjectName(EditWatchName);
+    FDeviceList_Edit->installEventFilter(watch);
     layout->addWidget(group, 1);
     FNodeStatusBar = new QStatusBar(this);
     FNodeStatusBar->setObjectName(QStringLiteral("NodeStatusBar"));
@@ -456,6 +526,26 @@ void TNodeListForm::UntickRow(QTreeWidgetItem* Item)
         OnDeviceMeasWinChangeCheckedState(this, FMyFormID, FDeviceListView->indexOfTopLevelItem(Item), false);
 }
 
+void TNodeListForm::SetItemState(Integer DevIndex, Integer State)
+{
+    if (!Row(DevIndex))
+        return;
+    switch (State) {
+    case nrs_Identified:
+        SetRowState(DevIndex, State);
+        SetStatusText(DevIndex, QString());
+        break;
+    case nrs_ZeroIDNotAccepted:
+    case nrs_ZeroIDAccepted:
+    case nrs_Deleted: SetRowState(DevIndex, State); break;
+    case nrs_AddressConflict:
+        SetRowState(DevIndex, State);
+        SetStatusText(DevIndex, tr("Error! \"Polling Address\" conflict!"));
+        break;
+    default: break;
+    }
+}
+
 bool TNodeListForm::RowUsable(Integer DevIndex) const
 {
     const Integer state = RowState(DevIndex);
@@ -663,7 +753,8 @@ void TNodeListForm::DeviceChanged(THART_Generic* Device)
     if (!item)
         return;
     FSettingRows = true;
-    switch (Device->CmdReceived()) {
+    const Word command = Device->CmdReceived();
+    switch (command) {
     case 6: item->setText(nlc_Address, QString::number(Device->GetDeviceIDData().Saddress)); break;
     case 12:
     case 17: item->setText(nlc_Message, Device->Message()); break;
@@ -678,6 +769,13 @@ void TNodeListForm::DeviceChanged(THART_Generic* Device)
     default: break;
     }
     FSettingRows = false;
+    if (FEditWrite.DevIndex == index) {
+        const Word written = FEditWrite.Column == nlc_Address ? 6 : FEditWrite.Column == nlc_Message ? 17 : 18;
+        if (command == written)
+            FEditWrite.Confirmed = true;
+    }
+    if (command == 6)
+        ReevaluateAddressConflicts(FEditedRow);
     RefreshCountersAndStatus(index, Device);
 }
 
@@ -900,6 +998,9 @@ void TNodeListForm::ComEngineTerminatedError(const QString&, Integer ErrorCode)
         return;
     if (FHartNetwork)
         FHartNetwork->TerminatedInProgressProcess();
+    // No answer comes through a port that is gone.
+    FinishEditWrite();
+    EndSubItemEdit();
     CloseBatchWindow();
     if (FScanningForm && FScanningForm->isVisible()) {
         FScanningForm->OnAbortNetworkScanning = nullptr;
@@ -1015,6 +1116,7 @@ void TNodeListForm::DeviceDetectingExecute()
 {
     if (!FHartNetwork)
         return;
+    EndSubItemEdit();
     if (EngineOps.HideAllDeviceMeroAblak)
         EngineOps.HideAllDeviceMeroAblak();
     FActions.PollingStartStop->setEnabled(false);
@@ -1282,6 +1384,7 @@ void TNodeListForm::PollingOFF()
 
 void TNodeListForm::PollingStartStopExecute()
 {
+    EndSubItemEdit();
     const bool running = PollingRuns();
     if (!PortConnected())
         OpenCommunicationPort();
@@ -1314,6 +1417,8 @@ void TNodeListForm::PollingStartStopExecute()
 
 void TNodeListForm::PollingStarted(Integer)
 {
+    // Polling started elsewhere (the network list): no edit runs while it polls.
+    EndSubItemEdit();
     if (FActions.PollingStartStop->isChecked())
         return;
     SetPollingChecked(true);
@@ -1527,6 +1632,7 @@ void TNodeListForm::PopupMenuOpening()
 
 void TNodeListForm::DeviceSettingsExecute()
 {
+    EndSubItemEdit();
     const Integer selected = SelectedIndex();
     if (selected >= 0 && !PollingRuns() && RowUsable(selected) && EngineOps.ShowDeviceProgAblak)
         EngineOps.ShowDeviceProgAblak(Byte(selected));
@@ -1536,12 +1642,14 @@ void TNodeListForm::ProgWindowOnOFF(Integer dev_ID, bool on_off)
 {
     if (!on_off)
         return;
+    EndSubItemEdit();
     if (dev_ID >= 0 && !PollingRuns() && RowUsable(dev_ID) && EngineOps.ShowDeviceProgAblak)
         EngineOps.ShowDeviceProgAblak(Byte(dev_ID));
 }
 
 void TNodeListForm::CalibrationExecute()
 {
+    EndSubItemEdit();
     const Integer selected = SelectedIndex();
     if (selected < 0 || PollingRuns() || !FHartNetwork)
         return;
@@ -1555,6 +1663,8 @@ void TNodeListForm::CalibrationExecute()
 void TNodeListForm::RowDoubleClicked(Integer DevIndex, Integer Column)
 {
     if (PollingRuns() || !Row(DevIndex) || Column < 0 || Column >= nlc_Count)
+        return;
+    if (StartSubItemEdit(DevIndex, Column))
         return;
     if (RowState(DevIndex) == nrs_ZeroIDNotAccepted)
         return;
@@ -1635,7 +1745,7 @@ void TNodeListForm::DeleteDeviceExecute()
 {
     const Integer selected = SelectedIndex();
     if (Row(selected))
-        SetRowState(selected, nrs_Deleted);
+        SetItemState(selected, nrs_Deleted);
 }
 
 void TNodeListForm::ClearAllDeviceCountersExecute()
@@ -1663,6 +1773,273 @@ void TNodeListForm::ClearSelectedDeviceCountersExecute()
     item->setText(nlc_TxCount, QStringLiteral("0"));
     item->setText(nlc_RxCount, QStringLiteral("0"));
     FSettingRows = false;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// In-place editing and polling-address conflicts
+
+QRect TNodeListForm::SubItemEditRect(Integer DevIndex, Integer Column) const
+{
+    if (!Row(DevIndex) || Column < 0 || Column >= nlc_Count)
+        return QRect();
+    const QRect cell = FDeviceListView->visualRect(FDeviceListView->model()->index(DevIndex, Column));
+    if (!cell.isValid())
+        return QRect();
+    return QRect(cell.left(), cell.top(), FDeviceListView->columnWidth(Column), cell.height());
+}
+
+bool TNodeListForm::StartSubItemEdit(Integer DevIndex, Integer Column)
+{
+    EndSubItemEdit();
+    // While a write of an edit waits for its answer the next edit waits too.
+    if (PollingRuns() || FEditWrite.DevIndex >= 0 || !Row(DevIndex) || !Driver(DevIndex))
+        return false;
+    const Integer state = RowState(DevIndex);
+    bool editable = false;
+    switch (Column) {
+    case nlc_Address: editable = state != nrs_ZeroIDNotAccepted; break;
+    case nlc_Tag:
+    case nlc_Descriptor:
+    case nlc_Message: editable = state == nrs_Identified || state == nrs_ZeroIDAccepted; break;
+    default: break;
+    }
+    if (!editable)
+        return false;
+    const QRect cell = SubItemEditRect(DevIndex, Column);
+    if (cell.isEmpty())
+        return false;
+    FEditedRow = DevIndex;
+    FEditedSubItem = Column - 1;
+    FOtherRow = -1;
+    FEditOldText = CellText(DevIndex, Column);
+    FDeviceList_Edit->setGeometry(cell);
+    FDeviceList_Edit->setText(FEditOldText);
+    FDeviceList_Edit->show();
+    FDeviceList_Edit->raise();
+    FDeviceList_Edit->setFocus();
+    return true;
+}
+
+void TNodeListForm::ForgetEditedRows()
+{
+    FEditedRow = -1;
+    FEditedSubItem = -1;
+    FOtherRow = -1;
+    FEditOldText.clear();
+}
+
+void TNodeListForm::EndSubItemEdit()
+{
+    if (FDeviceList_Edit->isHidden())
+        return;
+    // Hidden first: the focus that leaves the editor as it hides finds no edit left to end.
+    FDeviceList_Edit->hide();
+    FDeviceList_Edit->clear();
+    ForgetEditedRows();
+    if (isVisible() && isActiveWindow())
+        FDeviceListView->setFocus();
+}
+
+void TNodeListForm::CommitSubItemEdit()
+{
+    if (FDeviceList_Edit->isHidden())
+        return;
+    const QString text = FDeviceList_Edit->text();
+    if (text == FEditOldText || !Row(FEditedRow) || !Driver(FEditedRow)) {
+        EndSubItemEdit();
+        return;
+    }
+    switch (FEditedSubItem + 1) {
+    case nlc_Address: CommitEditedAddress(text); break;
+    case nlc_Tag: CommitEditedText(text, 8, tr("Error! Incorrect syntax for Tag fields!")); break;
+    case nlc_Descriptor: CommitEditedText(text, 16, tr("Error! Incorrect syntax for Descriptor fields!")); break;
+    case nlc_Message: CommitEditedText(text, 32, tr("Error! Incorrect syntax for Message fields!")); break;
+    default: EndSubItemEdit(); break;
+    }
+}
+
+void TNodeListForm::CommitEditedAddress(const QString& Text)
+{
+    const Integer highest = Driver(FEditedRow)->DeviceIdentData()->MaxPossibleDevShortAddress();
+    QPointer<TNodeListForm> alive(this);
+    // A warning keeps the edit: the user corrects the text or leaves with Esc.
+    auto warn = [&](const QString& Warning, TMsgDlgButtons Buttons) {
+        FEditAsking = true;
+        const TModalResult answer = MessageDlg(Warning, mtWarning, Buttons);
+        if (!alive)
+            return mrNone;
+        FEditAsking = false;
+        if (!FDeviceList_Edit->isHidden())
+            FDeviceList_Edit->setFocus();
+        return answer;
+    };
+    bool number = false;
+    const Integer address = Text.trimmed().toInt(&number);
+    if (!number) {
+        warn(tr("Error! The \"address\" Only can be numbers!"), {mbOK});
+        return;
+    }
+    if (address < 0 || address > highest) {
+        warn(Format(tr("Error! The address used to be between 0 and %d!"), {highest}), {mbOK});
+        return;
+    }
+    if (FindOtherDeviceWithAddress(address, 0, FOtherRow, FEditedRow)) {
+        const TModalResult answer =
+            warn(Format(tr("Error! Address conflict! The specified address (%d) is already in use!\r\nTo keep this "
+                           "a new address or change?"),
+                        {address}),
+                 mbYesNoCancel);
+        if (!alive)
+            return;
+        if (answer == mrCancel)
+            EndSubItemEdit();
+        if (answer != mrYes)
+            return;
+    }
+    WriteEditedField(QString::number(address));
+}
+
+void TNodeListForm::CommitEditedText(const QString& Text, Integer Limit, const QString& SyntaxError)
+{
+    QString warning;
+    if (Text.size() > Limit)
+        warning = Format(tr("Too long, max length is: %d"), {Limit});
+    else if (!IsValidPackedASCIIStr(Text))
+        warning = SyntaxError;
+    if (warning.isEmpty()) {
+        WriteEditedField(Text);
+        return;
+    }
+    QPointer<TNodeListForm> alive(this);
+    FEditAsking = true;
+    MessageDlg(warning, mtWarning, {mbOK});
+    if (!alive)
+        return;
+    FEditAsking = false;
+    if (!FDeviceList_Edit->isHidden())
+        FDeviceList_Edit->setFocus();
+}
+
+void TNodeListForm::WriteEditedField(const QString& Text)
+{
+    const Integer index = FEditedRow;
+    const Integer column = FEditedSubItem + 1;
+    THART_Generic* driver = Driver(index);
+    // The edit is over; the rows stay remembered until the write ends, for the conflicts its answer brings.
+    FDeviceList_Edit->hide();
+    FDeviceList_Edit->clear();
+    FEditOldText.clear();
+    if (isVisible() && isActiveWindow())
+        FDeviceListView->setFocus();
+    FEditWrite = TEditWrite{index, column, QString(), false};
+    bool built = false;
+    switch (column) {
+    case nlc_Address:
+        FEditWrite.OldText = QString::number(driver->DeviceIdentData()->ShortAddress());
+        driver->DeviceIdentData()->SetShortAddress(Byte(Text.toInt()));
+        built = driver->WrPollAddr();
+        break;
+    case nlc_Tag:
+        FEditWrite.OldText = driver->Tag();
+        driver->SetTag(Text);
+        built = driver->WrTagDescDate();
+        break;
+    case nlc_Descriptor:
+        FEditWrite.OldText = driver->Descriptor();
+        driver->SetDescriptor(Text);
+        built = driver->WrTagDescDate();
+        break;
+    case nlc_Message:
+        FEditWrite.OldText = driver->Message();
+        driver->SetMessage(Text);
+        built = driver->WrMessage();
+        break;
+    default: break;
+    }
+    QPointer<TNodeListForm> alive(this);
+    if (built && FHartNetwork)
+        FHartNetwork->SendOneCmd(Byte(index));
+    if (!alive)
+        return;
+    // A write that opened no command gets no answer: the driver keeps what the device has.
+    if (FEditWrite.DevIndex >= 0 && (!FHartNetwork || FHartNetwork->GetSystemStatus() != sys_stat_OneCMD))
+        FinishEditWrite();
+}
+
+void TNodeListForm::FinishEditWrite()
+{
+    if (FEditWrite.DevIndex < 0)
+        return;
+    const TEditWrite write = FEditWrite;
+    FEditWrite = TEditWrite();
+    ForgetEditedRows();
+    if (write.Confirmed)
+        return;
+    // Refused, unanswered or cancelled: the device still has the old value, and so has its row.
+    THART_Generic* driver = Driver(write.DevIndex);
+    if (!driver)
+        return;
+    switch (write.Column) {
+    case nlc_Address: driver->DeviceIdentData()->SetShortAddress(Byte(write.OldText.toInt())); break;
+    case nlc_Tag: driver->SetTag(write.OldText); break;
+    case nlc_Descriptor: driver->SetDescriptor(write.OldText); break;
+    case nlc_Message: driver->SetMessage(write.OldText); break;
+    default: break;
+    }
+}
+
+bool TNodeListForm::FindOtherDeviceWithAddress(Integer Address, Integer FirstRow, Integer& OtherRow,
+                                               Integer ExceptedRow) const
+{
+    OtherRow = -1;
+    const QString text = QString::number(Address);
+    for (Integer i = std::max<Integer>(FirstRow, 0); i < RowCount(); ++i) {
+        const Integer state = RowState(i);
+        if (CellText(i, nlc_Address) == text && state != nrs_ZeroIDNotAccepted && state != nrs_ZeroIDAccepted
+            && i != FEditedRow && i != ExceptedRow) {
+            OtherRow = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+void TNodeListForm::ReevaluateAddressConflicts(Integer EditedRow)
+{
+    // Devices with id 0 take no part in the conflicts (the search passes them by): a row of one keeps its
+    // state, so that a refused device never turns usable through a conflict mark.
+    auto takesPart = [this](Integer i) {
+        const Integer state = RowState(i);
+        return state != nrs_ZeroIDNotAccepted && state != nrs_ZeroIDAccepted;
+    };
+    const bool updates = FDeviceListView->updatesEnabled();
+    FDeviceListView->setUpdatesEnabled(false);
+    QString address;
+    if (Row(EditedRow) && RowState(EditedRow) != nrs_ZeroIDNotAccepted) {
+        if (RowState(EditedRow) != nrs_ZeroIDAccepted)
+            SetItemState(EditedRow, nrs_Identified);
+        address = CellText(EditedRow, nlc_Address);
+    }
+    if (Row(FOtherRow) && RowState(FOtherRow) != nrs_ZeroIDNotAccepted)
+        SetItemState(FOtherRow, nrs_AddressConflict);
+    if (!address.isEmpty())
+        for (Integer i = 0; i < RowCount(); ++i)
+            if (i != EditedRow && CellText(i, nlc_Address) == address && takesPart(i))
+                SetItemState(i, nrs_AddressConflict);
+    for (Integer i = 0; i < RowCount(); ++i) {
+        if (i == EditedRow || i == FOtherRow)
+            continue;
+        Integer found = -1;
+        if (FindOtherDeviceWithAddress(CellText(i, nlc_Address).toInt(), 0, found, i)) {
+            if (RowState(i) == nrs_Identified && RowState(found) == nrs_Identified)
+                SetItemState(i, nrs_AddressConflict);
+        } else if (RowState(i) == nrs_AddressConflict) {
+            SetItemState(i, nrs_Identified);
+        }
+    }
+    FEditedRow = -1;
+    FOtherRow = -1;
+    FDeviceListView->setUpdatesEnabled(updates);
 }
 
 // ---- the log window
@@ -1753,6 +2130,12 @@ void TNodeListForm::DeviceProgWinShow()
 void TNodeListForm::DeviceProgWinClose(Integer DevIndex)
 {
     RefreshDeviceRow(DevIndex);
+    // The window may have given the device another address.
+    if (const THART_Generic* driver = Driver(DevIndex); driver && Row(DevIndex)) {
+        FEditedRow = DevIndex;
+        FindOtherDeviceWithAddress(driver->DeviceIdentData()->ShortAddress(), 0, FOtherRow, DevIndex);
+        ReevaluateAddressConflicts(DevIndex);
+    }
     BindNetworkEvents();
     FActions.DeviceDetecting->setEnabled(true);
     FActions.NodeSettings->setEnabled(true);
@@ -1788,6 +2171,7 @@ void TNodeListForm::NodeSettingsShow()
 
 void TNodeListForm::NodeSettingsExecute()
 {
+    EndSubItemEdit();
     if (PollingRuns()) {
         if (EngineOps.DevicesPollingStop)
             EngineOps.DevicesPollingStop();
@@ -1858,6 +2242,7 @@ void TNodeListForm::SaveSettingsNow(TDev_HartGeneric* Device)
 
 void TNodeListForm::SaveDeviceSettingsToFileExecute()
 {
+    EndSubItemEdit();
     Integer index = -1;
     TDev_HartGeneric* device = nullptr;
     if (!SettingsFileDevice(index, device))
@@ -1906,6 +2291,7 @@ void TNodeListForm::SaveDeviceSettingsToFileExecute()
 
 void TNodeListForm::LoadDeviceSettingsFromFileExecute()
 {
+    EndSubItemEdit();
     Integer index = -1;
     TDev_HartGeneric* device = nullptr;
     if (!SettingsFileDevice(index, device))
@@ -1974,6 +2360,7 @@ void TNodeListForm::CloseBatchWindow()
 
 void TNodeListForm::OneDeviceCMDEnd(bool EndError)
 {
+    FinishEditWrite();
     CloseBatchWindow();
     if (FSaveAfterRead) {
         FSaveAfterRead = false;

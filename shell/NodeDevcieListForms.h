@@ -16,6 +16,7 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QStatusBar;
 class QToolBar;
@@ -178,8 +179,30 @@ public:
     QColor CellColor(Integer DevIndex, Integer Column) const;
     // Selects (or, with -1, deselects) a row as the user would.
     void SelectRow(Integer DevIndex);
-    // A double click on a cell of a row.
+    // A double click on a cell of a row: an editable cell opens the in-place editor, any other cell of a row
+    // the programming window.
     void RowDoubleClicked(Integer DevIndex, Integer Column);
+    // The row state with the texts that go with it: 1 empties "Status", 4 unticks the row and names the
+    // conflict in "Status", 5 unticks it.
+    void SetItemState(Integer DevIndex, Integer State);
+    // 0 for an index outside the list.
+    Integer GetItemState(Integer DevIndex) const { return RowState(DevIndex); }
+
+    // ---- in-place editing of the "Address", "Tag", "Descriptor" and "Message" cells (polling off)
+    // Opens the editor over the cell when the cell may be edited; false when no edit started.
+    bool StartSubItemEdit(Integer DevIndex, Integer Column);
+    // Ends a running edit without a change.
+    void EndSubItemEdit();
+    // The editor's Enter: checks the text and writes it to the device; a wrong text keeps the editor open.
+    void CommitSubItemEdit();
+    // Hidden while no edit runs.
+    QLineEdit* DeviceList_Edit() const { return FDeviceList_Edit; }
+    // Another row from FirstRow on that shows the address, is neither in state 2 nor 3, and is neither the
+    // edited row nor ExceptedRow; OtherRow is -1 when there is none.
+    bool FindOtherDeviceWithAddress(Integer Address, Integer FirstRow, Integer& OtherRow, Integer ExceptedRow) const;
+    // Marks the rows whose addresses collide and clears the marks of those that no longer do, after the
+    // edited row's address changed; then forgets the edited and the other row.
+    void ReevaluateAddressConflicts(Integer EditedRow);
 
     // ---- actions (enabled, visible and checked states are read by tests through them)
     // The window's actions, set once where they are created; each keeps its component name
@@ -263,6 +286,15 @@ private:
     void PaintRow(QTreeWidgetItem* Item);
     void RepaintRows();
     void SetStateWord(const QString& Text);
+    // The editor's place over a cell, in the viewport; empty when the cell has none.
+    QRect SubItemEditRect(Integer DevIndex, Integer Column) const;
+    void CommitEditedAddress(const QString& Text);
+    void CommitEditedText(const QString& Text, Integer Limit, const QString& SyntaxError);
+    // Hands the checked text to the driver and sends the write of the edited cell.
+    void WriteEditedField(const QString& Text);
+    // The write of an edit has ended: one the device did not confirm gives the driver its old value back.
+    void FinishEditWrite();
+    void ForgetEditedRows();
     // Sizes every column the user has not sized to its contents.
     void FitColumnsToContents();
     void Log(const QString& Msg, Integer LogClass);
@@ -384,6 +416,23 @@ private:
     double FLastSettingsReadTime = 0;
     const void* FLastSettingsReadDevice = nullptr;
     bool FRefreshSettingsBeforeSave = true;
+
+    // In-place editing. Row i is device i, so the edited row is also the edited device.
+    QLineEdit* FDeviceList_Edit = nullptr;
+    Integer FEditedRow = -1;
+    Integer FEditedSubItem = -1; // the edited column - 1
+    Integer FOtherRow = -1;      // the row that already shows the address being written
+    QString FEditOldText;
+    bool FEditAsking = false; // a warning of the commit is up: the focus it takes does not end the edit
+    // A written field and its value before the write, until the write ends.
+    struct TEditWrite
+    {
+        Integer DevIndex = -1;
+        Integer Column = -1;
+        QString OldText;
+        bool Confirmed = false; // the device answered the write
+    };
+    TEditWrite FEditWrite;
 
     QToolBar* FToolBar = nullptr;
     QTreeWidget* FDeviceListView = nullptr;

@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -231,6 +232,58 @@ TEST_F(NodeListFormE2ETest, DetectionFillsTheCellsAndTheRowsAndReadsTheTags)
     Form->DeviceListView()->topLevelItem(1)->setCheckState(0, Qt::Checked);
     EXPECT_FALSE(Form->RowChecked(1));
     EXPECT_TRUE(Ticks.empty());
+}
+
+// Address and tag edited in the list reach the device; a refused address leaves device, driver and row
+// at the old one.
+TEST_F(NodeListFormE2ETest, EditedCellsAreWrittenToTheDeviceAndARefusedAddressIsKept)
+{
+    TSimHartDevice* sim = AddDevice(QStringLiteral("ln330"), 1, 0x000331);
+    sim->Identity().Tag = QStringLiteral("TANK1");
+    Start();
+    Form->SetDownloadAutomatikDeviceInfoTagAndMessage(true);
+    ASSERT_TRUE(Detect());
+    ASSERT_EQ(Form->RowCount(), 1);
+    ASSERT_TRUE(WaitFor([this] { return Form->CellText(0, nlc_Tag) == "TANK1" && Form->isEnabled(); }));
+    auto idle = [this] {
+        return WaitFor([this] {
+            return Net->GetSystemStatus() == sys_stat_IDLE && Net->ComEngine()->ComState() == cst_IDLE
+                   && Form->isEnabled();
+        });
+    };
+    auto edit = [this](Integer Column, const QString& Text) {
+        ASSERT_TRUE(Form->StartSubItemEdit(0, Column));
+        Form->DeviceList_Edit()->setText(Text);
+        QTest::keyPress(Form->DeviceList_Edit(), Qt::Key_Return);
+    };
+    auto simAddress = [this, sim] {
+        Byte address = 0;
+        Host.WithModelLocked([&] { address = sim->PollingAddress(); });
+        return address;
+    };
+
+    edit(nlc_Address, QStringLiteral("4"));
+    ASSERT_TRUE(WaitFor([this] { return Form->CellText(0, nlc_Address) == "4"; }));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(simAddress(), 4);
+
+    edit(nlc_Tag, QStringLiteral("level2"));
+    ASSERT_TRUE(WaitFor([this] { return Form->CellText(0, nlc_Tag) == "LEVEL2"; }));
+    ASSERT_TRUE(idle());
+    QString tag;
+    Host.WithModelLocked([&] { tag = sim->Identity().Tag; });
+    EXPECT_EQ(tag.trimmed(), "LEVEL2");
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join("|").toStdString();
+
+    Host.WithModelLocked([sim] { sim->SetWriteProtected(true); });
+    Dialogs.AnswerMessage(mrCancel);
+    edit(nlc_Address, QStringLiteral("9"));
+    ASSERT_TRUE(WaitFor([this] { return !Dialogs.MessageTexts().isEmpty(); }));
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(Dialogs.MessageTexts().first().startsWith("Error: ")) << Dialogs.MessageTexts().first().toStdString();
+    EXPECT_EQ(simAddress(), 4);
+    EXPECT_EQ(Form->CellText(0, nlc_Address), "4");
+    EXPECT_EQ(Net->GetDevice(0)->DeviceIdentData()->ShortAddress(), 4);
 }
 
 TEST_F(NodeListFormE2ETest, ZeroIDModeAcceptsTheDeviceWithItsWarningKept)
