@@ -136,9 +136,22 @@ void THART_Generic::EnsureStatusHolderSuitsRevision()
     Free(old);
 }
 
+namespace {
+
+// The highest polling address a device of the revision answers at: 15 before HART 6, 63 from HART 6 on.
+Byte MaxShortAddressOfRevision(Integer aHARTRev)
+{
+    return aHARTRev > 5 ? 63 : 15;
+}
+
+} // namespace
+
 void THART_Generic::SetHARTRevision(Integer aHARTRev)
 {
     FDeviceIdentificationData->SetDeviceHARTRev(aHARTRev);
+    // The identity's default revision is 5 with room for 63 addresses, so an unchanged revision would leave
+    // a HART 5 device its room of 63: the device's own answer sets the room of its revision.
+    FDeviceIdentificationData->SetMaxPossibleDevShortAddress(MaxShortAddressOfRevision(aHARTRev));
     EnsureStatusHolderSuitsRevision();
 }
 
@@ -186,7 +199,8 @@ bool THART_Generic::CopyUniqueIDDataFromOther(THART_Generic* aOtherHARTDev)
     const Byte maxAddress = ident->MaxPossibleDevShortAddress();
     const bool serialIsDevID = ident->DevSerialNumberEQDevID();
     aOtherHARTDev->FDeviceIdentificationData->AssignTo(ident);
-    ident->SetMaxPossibleDevShortAddress(maxAddress);
+    // This device object's room of addresses stays, but never wider than the copied revision allows.
+    ident->SetMaxPossibleDevShortAddress(std::min(maxAddress, MaxShortAddressOfRevision(ident->DeviceHARTRev())));
     ident->SetDevSerialNumberEQDevID(serialIsDevID);
 
     FDevNeedMinPreamblesNum = aOtherHARTDev->FDevNeedMinPreamblesNum;

@@ -87,6 +87,8 @@ TEST_F(ScanE2ETest, FindsDevicesOfBothRevisionsAndCopiesTheirIdentity)
     EXPECT_EQ(ident->TypeID(), 0xF0);
     EXPECT_EQ(ident->DevID(), 0x000111u);
     EXPECT_EQ(ident->ShortAddress(), 3);
+    // A HART 5 device answers polling addresses 0 to 15 only.
+    EXPECT_EQ(ident->MaxPossibleDevShortAddress(), 15);
     EXPECT_EQ(first->Laddress().LAddressBytes, hart5->LongAddress());
     EXPECT_EQ(first->Tag(), "HART5");
     EXPECT_EQ(first->Descriptor(), "SIMULATED DEVICE");
@@ -100,6 +102,7 @@ TEST_F(ScanE2ETest, FindsDevicesOfBothRevisionsAndCopiesTheirIdentity)
     EXPECT_EQ(ident->TypeID(), 38716);
     EXPECT_EQ(ident->DevID(), 0x000222u);
     EXPECT_EQ(ident->ShortAddress(), 9);
+    EXPECT_EQ(ident->MaxPossibleDevShortAddress(), 63);
     EXPECT_EQ(second->Laddress().LAddressBytes, y320->LongAddress());
     EXPECT_EQ(second->Tag(), "Y320");
     EXPECT_EQ(second->Descriptor(), "RADAR LEVEL");
