@@ -1,5 +1,6 @@
 #include "progwindows/HARTGenericPrgWindowForms.h"
 
+#include "controls/TransportStatePanel.h"
 #include "foundation/DeviceIdentData.h"
 #include "hart/HARTGeneric.h"
 #include "platform/DateUtils.h"
@@ -308,16 +309,7 @@ void THARTGenericPrgWForm::DrawUserLevelPanel()
 
 void THARTGenericPrgWForm::DrawStatePanel(const QString& Text)
 {
-    QLabel* panel = FStatusPanels[psp_TransportState];
-    panel->setText(Text);
-    if (Text == QLatin1String("WAIT") || Text == QLatin1String("TX"))
-        SetPanelLook(panel, Qt::yellow, true);
-    else if (Text == QLatin1String("RX"))
-        SetPanelLook(panel, QColor(0x00, 0x80, 0x00), true);
-    else if (Text == QLatin1String("FAILED"))
-        SetPanelLook(panel, Qt::red, true);
-    else
-        SetPanelLook(panel, QApplication::palette().color(QPalette::Button), false);
+    ShowTransportStateWord(FStatusPanels[psp_TransportState], Text);
 }
 
 void THARTGenericPrgWForm::SetDeviceStatusPanelStr(const QString& Value)

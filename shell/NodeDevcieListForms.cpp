@@ -5,6 +5,7 @@
 #include "foundation/DeviceIdentData.h"
 #include "hart/BaseHARTNetwork.h"
 #include "hart/HARTGeneric.h"
+#include "controls/TransportStatePanel.h"
 #include "hart/HARTProtocolTypes.h"
 #include "parameters/parametercontener.h"
 #include "platform/DateUtils.h"
@@ -942,26 +943,7 @@ void TNodeListForm::UnbindNetworkEvents()
 
 void TNodeListForm::SetStateWord(const QString& Text)
 {
-    QLabel* panel = FPanels[1];
-    panel->setText(Text);
-    QColor back = QApplication::palette().color(QPalette::Button);
-    bool bold = true;
-    if (Text == QLatin1String("WAIT") || Text == QLatin1String("TX"))
-        back = Qt::yellow;
-    else if (Text == QLatin1String("RX"))
-        back = QColor(0x00, 0x80, 0x00);
-    else if (Text == QLatin1String("FAILED"))
-        back = Qt::red;
-    else
-        bold = false;
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, back);
-    palette.setColor(QPalette::WindowText,
-                     bold ? QColor(Qt::black) : QApplication::palette().color(QPalette::ButtonText));
-    panel->setPalette(palette);
-    QFont font = panel->font();
-    font.setBold(bold);
-    panel->setFont(font);
+    ShowTransportStateWord(FPanels[1], Text);
 }
 
 void TNodeListForm::StartConnecting()
