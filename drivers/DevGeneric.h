@@ -173,23 +173,7 @@ enum TUpdateOption {
 };
 
 // A set of update options, one bit each (programming 1, calibration 2, measuring 4, status 8, trend 16).
-class TUpdateOptions
-{
-public:
-    constexpr TUpdateOptions() = default;
-    constexpr TUpdateOptions(std::initializer_list<TUpdateOption> Options)
-    {
-        for (TUpdateOption o : Options)
-            FBits = Byte(FBits | (1u << o));
-    }
-    constexpr bool Contains(TUpdateOption Option) const { return (FBits & (1u << Option)) != 0; }
-    constexpr bool IsEmpty() const { return FBits == 0; }
-    constexpr Byte Bits() const { return FBits; }
-    constexpr bool operator==(const TUpdateOptions&) const = default;
-
-private:
-    Byte FBits = 0;
-};
+using TUpdateOptions = TSet<TUpdateOption>;
 
 using TDevicePrgWinShowEvent = TDeviceWinNotifyEvent;
 using TDevicePrgWinCloseEvent = TDeviceWinNotifyEvent;

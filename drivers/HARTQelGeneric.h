@@ -63,22 +63,7 @@ struct TQEL_SENSOR_Block
 enum TRemoteModeEnType { tRemMEnT_NormalMode, tRemMEnT_FactCalMode, tRemMEnT_SensAndDiagMode };
 
 // A set of remote modes (bit 0, 1, 2 of a byte).
-class TRemoteModeEnTypes
-{
-public:
-    constexpr TRemoteModeEnTypes() = default;
-    constexpr TRemoteModeEnTypes(std::initializer_list<TRemoteModeEnType> aModes)
-    {
-        for (TRemoteModeEnType mode : aModes)
-            FBits = Byte(FBits | (1u << mode));
-    }
-    constexpr bool Contains(TRemoteModeEnType aMode) const { return (FBits & (1u << aMode)) != 0; }
-    constexpr Byte Bits() const { return FBits; }
-    constexpr bool operator==(const TRemoteModeEnTypes&) const = default;
-
-private:
-    Byte FBits = 0;
-};
+using TRemoteModeEnTypes = TSet<TRemoteModeEnType>;
 
 // Mode bytes of command 130.
 inline constexpr Byte QelRemoteExit = 0;

@@ -15,7 +15,6 @@
 #include "platform/ui/Forms.h"
 
 #include <functional>
-#include <initializer_list>
 #include <memory>
 
 class QLabel;
@@ -38,22 +37,7 @@ inline constexpr Cardinal WM_PRGWIN_BATCH_ENDED = 6027;
 // What is read when the window is shown.
 enum TDwnlSetATFormShow { t_dwnl_status, t_dwnl_pr_settings, t_dwnl_exit_when_not_succesfull };
 
-class TDownloadSettingsFormShow
-{
-public:
-    constexpr TDownloadSettingsFormShow() = default;
-    constexpr TDownloadSettingsFormShow(std::initializer_list<TDwnlSetATFormShow> Items)
-    {
-        for (TDwnlSetATFormShow i : Items)
-            FBits = Byte(FBits | (1u << i));
-    }
-    constexpr bool Contains(TDwnlSetATFormShow Item) const { return (FBits & (1u << Item)) != 0; }
-    constexpr bool IsEmpty() const { return FBits == 0; }
-    constexpr bool operator==(const TDownloadSettingsFormShow&) const = default;
-
-private:
-    Byte FBits = 0;
-};
+using TDownloadSettingsFormShow = TSet<TDwnlSetATFormShow>;
 
 // The identity field groups whose changes wait for "Send".
 enum TPrgWinIdentityField {

@@ -42,23 +42,7 @@ enum TMsgDlgBtn {
     mbClose
 };
 
-class TMsgDlgButtons
-{
-public:
-    constexpr TMsgDlgButtons() = default;
-    constexpr TMsgDlgButtons(std::initializer_list<TMsgDlgBtn> Buttons)
-    {
-        for (TMsgDlgBtn b : Buttons)
-            FBits |= 1u << b;
-    }
-    constexpr bool Contains(TMsgDlgBtn Button) const { return (FBits & (1u << Button)) != 0; }
-    constexpr bool IsEmpty() const { return FBits == 0; }
-    constexpr unsigned Bits() const { return FBits; }
-    constexpr bool operator==(const TMsgDlgButtons&) const = default;
-
-private:
-    unsigned FBits = 0;
-};
+using TMsgDlgButtons = TSet<TMsgDlgBtn>;
 
 inline constexpr TMsgDlgButtons mbYesNo{mbYes, mbNo};
 inline constexpr TMsgDlgButtons mbYesNoCancel{mbYes, mbNo, mbCancel};
