@@ -24,6 +24,13 @@ QToolButton* MakeBottomButton(QWidget* Parent, const QString& Name)
     return button;
 }
 
+// A button bound to an action takes its text, hint and enabled state from it, but not whether it shows.
+void FollowActionVisible(QAction* Action, QWidget* Control)
+{
+    QObject::connect(Action, &QAction::changed, Control,
+                     [Action, Control] { Control->setVisible(Action->isVisible()); });
+}
+
 } // namespace
 
 THARTGenericProfilePrgWForm::THARTGenericProfilePrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder,
@@ -78,8 +85,10 @@ THARTGenericProfilePrgWForm::THARTGenericProfilePrgWForm(TComponent* AOwner, TPa
     });
     FLoadGomb = MakeBottomButton(panel, QStringLiteral("LoadDeviceSettingsFromFileGomb"));
     FLoadGomb->setDefaultAction(FActionLoad);
+    FollowActionVisible(FActionLoad, FLoadGomb);
     FSaveGomb = MakeBottomButton(panel, QStringLiteral("SaveDeviceSettingsToFileGomb"));
     FSaveGomb->setDefaultAction(FActionSave);
+    FollowActionVisible(FActionSave, FSaveGomb);
     FSaveAllParametersCheckBox = new QCheckBox(FActionSaveAll->text(), panel);
     FSaveAllParametersCheckBox->setObjectName(QStringLiteral("SaveAllParametersCheckBox"));
     FSaveAllParametersCheckBox->setToolTip(FActionSaveAll->toolTip());
