@@ -168,6 +168,7 @@ void THARTGenericProfilePrgWForm::UpdateDeviceAllFields()
 
 void THARTGenericProfilePrgWForm::SetProfileModeOn(bool Value)
 {
+    const bool wasOn = FProfileModeOn;
     QTabWidget* pages = PageControl();
     const int profileIndex = pages->indexOf(FProfileModeTabSheet);
     if (Value) {
@@ -178,11 +179,17 @@ void THARTGenericProfilePrgWForm::SetProfileModeOn(bool Value)
             pages->setCurrentIndex(0);
         pages->setTabVisible(profileIndex, false);
         FProfileSwitchVisble = false;
-        if (FProfileModeOn)
+        if (wasOn)
             SetBasicAdvancedMode(false);
     }
     UpdateProfileModeSwitchButton();
     FProfileModeOn = Value;
+    // The view, the switch's caption and the caption's suffix follow the new state: turned on, the window
+    // shows the view the mode asks for; turned off, the caption no longer names a mode.
+    if (Value && !wasOn)
+        ApplyProfileMode();
+    else if (!Value && wasOn)
+        UpdateCaptionModeState();
 }
 
 void THARTGenericProfilePrgWForm::SetBasicAdvancedMode(bool Value)

@@ -39,6 +39,7 @@ public:
 
     // ---- properties
     bool ProfileModeOn() const { return FProfileModeOn; }
+    // Off returns to the Advanced view and cuts the caption's suffix; on shows the view the mode asks for.
     void SetProfileModeOn(bool Value);
     bool ShowProfileModeStateInCaption() const { return FShowModeStateInCaption; }
     void SetShowProfileModeStateInCaption(bool Value);

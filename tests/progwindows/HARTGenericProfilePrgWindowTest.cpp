@@ -164,6 +164,172 @@ TEST_F(ProfileWindowTest, StartsInTheAdvancedViewWithNothingOfTheProfileShown)
     EXPECT_EQ(Window->BasicUpdates + Window->AdvancedUpdates, 0);
 }
 
+TEST_F(ProfileWindowTest, TheBasicViewShowsTheBasicPagesUnderTheFirstPage)
+{
+    Window->SetProfileModeOn(true);
+    EXPECT_TRUE(ShownInWindow(Window->ProfileModeSwitchButton()));
+    EXPECT_TRUE(Main()->isTabVisible(Main()->indexOf(Window->ProfileModeTabSheet())));
+    // The Advanced view stays until a mode is chosen, and the switch offers the other one.
+    EXPECT_EQ(Window->ProfileModeSwitchButton()->text(), "Basic");
+    EXPECT_EQ(TreeCaptions(Window->NavigationTree()).size(), 5);
+
+    Part("MentesGomb")->hide();
+    const int basicBefore = Window->BasicUpdates;
+    Window->SetBasicAdvancedMode(true);
+    EXPECT_EQ(Window->BasicUpdates, basicBefore + 1);
+    EXPECT_EQ(Main()->currentWidget(), Window->ProfileModeTabSheet());
+    EXPECT_EQ(TreeCaptions(Window->NavigationTree()),
+              (QStringList{"Device (HART Generic)", "Identification", "Application", "Outputs"}));
+    EXPECT_EQ(THARTGenericPrgWForm::PageTag(BasicPage("Identification")), 1);
+    EXPECT_EQ(THARTGenericPrgWForm::PageTag(BasicPage("Application")), 2);
+    EXPECT_EQ(THARTGenericPrgWForm::PageTag(BasicPage("Service only")), -1);
+    EXPECT_EQ(THARTGenericPrgWForm::PageTag(BasicPage("Outputs")), 3);
+    // The first Basic node is selected the first time.
+    EXPECT_EQ(Window->SelectedNodeIndex(), 1);
+    EXPECT_EQ(Basic()->currentWidget(), BasicPage("Identification"));
+    EXPECT_EQ(Window->PageTitlePanel()->text(), "Identification");
+    EXPECT_EQ(Window->ProfileModeSwitchButton()->text(), "Advanced");
+    EXPECT_TRUE(ShownInWindow(Part("MentesGomb")));
+    EXPECT_TRUE(Basic()->tabBar()->isVisibleTo(Window.get()));
+
+    // The switch toggles the views.
+    const int advancedBefore = Window->AdvancedUpdates;
+    Window->ProfileModeSwitchButton()->click();
+    EXPECT_FALSE(Window->BasicAdvancedMode());
+    EXPECT_EQ(Window->AdvancedUpdates, advancedBefore + 1);
+    EXPECT_EQ(TreeCaptions(Window->NavigationTree()).size(), 5);
+    EXPECT_NE(Main()->currentWidget(), Window->ProfileModeTabSheet());
+    EXPECT_EQ(Window->ProfileModeSwitchButton()->text(), "Basic");
+    Window->ProfileModeSwitchButton()->click();
+    EXPECT_TRUE(Window->BasicAdvancedMode());
+}
+
+TEST_F(ProfileWindowTest, BasicNodesAndTabsSelectEachOther)
+{
+    Window->SetRootElemTabSheetOn(true);
+    Window->SetProfileModeOn(true);
+    Window->SetBasicAdvancedMode(true);
+
+    // With RootElemTabSheetOn the root shows the main page control's first page.
+    Window->SelectNodeIndex(0);
+    EXPECT_EQ(Main()->currentIndex(), 0);
+    EXPECT_EQ(Window->PageTitlePanel()->text(), "Device (HART Generic)");
+    // Any other node brings the Basic pages back.
+    Window->SelectNodeIndex(3);
+    EXPECT_EQ(Main()->currentWidget(), Window->ProfileModeTabSheet());
+    EXPECT_EQ(Basic()->currentWidget(), BasicPage("Outputs"));
+    EXPECT_EQ(Window->PageTitlePanel()->text(), "Outputs");
+
+    // A tab chosen below the Basic pages selects its node.
+    Basic()->setCurrentWidget(BasicPage("Application"));
+    EXPECT_EQ(Window->SelectedNodeIndex(), 2);
+    EXPECT_EQ(Window->PageTitlePanel()->text(), "Application");
+
+    // Back in Advanced the root is the first page again.
+    Window->SetBasicAdvancedMode(false);
+    Window->SelectNodeIndex(0);
+    EXPECT_EQ(Main()->currentIndex(), 0);
+    Basic()->setCurrentWidget(BasicPage("Outputs"));
+    EXPECT_EQ(Window->SelectedNodeIndex(), 0);
+    Window->SetBasicAdvancedMode(true);
+    EXPECT_EQ(Window->SelectedNodeIndex(), 2);
+    Window->SetBasicAdvancedMode(false);
+    EXPECT_EQ(Window->SelectedNodeIndex(), 0);
+    EXPECT_EQ(Main()->currentIndex(), 0);
+}
+
+TEST_F(ProfileWindowTest, TurningTheProfileOffLeavesTheBasicView)
+{
+    Window->SetCaption(QStringLiteral("Level meter"));
+    Window->SetShowProfileModeStateInCaption(true);
+    Window->SetProfileModeOn(true);
+    Window->SetBasicAdvancedMode(true);
+    ASSERT_EQ(Window->Caption(), "Level meter [Basic Mode]");
+
+    const int advancedBefore = Window->AdvancedUpdates;
+    Window->SetProfileModeOn(false);
+    EXPECT_FALSE(Window->BasicAdvancedMode());
+    EXPECT_EQ(Window->AdvancedUpdates, advancedBefore + 1);
+    EXPECT_EQ(Window->Caption(), "Level meter");
+    EXPECT_FALSE(ShownInWindow(Window->ProfileModeSwitchButton()));
+    EXPECT_FALSE(Main()->isTabVisible(Main()->indexOf(Window->ProfileModeTabSheet())));
+    EXPECT_NE(Main()->currentWidget(), Window->ProfileModeTabSheet());
+    EXPECT_EQ(TreeCaptions(Window->NavigationTree()).size(), 5);
+    EXPECT_EQ(Window->SelectedNodeIndex(), 1);
+
+    // Without the profile, the mode changes nothing but the state the caption would show.
+    Window->SelectNodeIndex(3);
+    const int basicBefore = Window->BasicUpdates;
+    Window->SetBasicAdvancedMode(true);
+    Window->ProfileModeSwitchButton()->click();
+    EXPECT_TRUE(Window->BasicAdvancedMode());
+    EXPECT_EQ(Window->BasicUpdates, basicBefore);
+    EXPECT_EQ(Window->SelectedNodeIndex(), 3);
+    EXPECT_EQ(Main()->currentWidget(), Part("OutputPVTabSheet"));
+    EXPECT_EQ(Window->Caption(), "Level meter");
+    Window->UpdateDeviceAllFields();
+    EXPECT_EQ(Window->BasicUpdates, basicBefore);
+
+    // Turning the profile on then shows the view the mode asks for.
+    Window->SetProfileModeOn(true);
+    EXPECT_EQ(Main()->currentWidget(), Window->ProfileModeTabSheet());
+    EXPECT_EQ(Window->BasicUpdates, basicBefore + 1);
+    EXPECT_EQ(Window->ProfileModeSwitchButton()->text(), "Advanced");
+    EXPECT_EQ(Window->Caption(), "Level meter [Basic Mode]");
+    Window->UpdateDeviceAllFields();
+    EXPECT_EQ(Window->BasicUpdates, basicBefore + 2);
+}
+
+TEST_F(ProfileWindowTest, TheCaptionShowsTheModeBetweenBrackets)
+{
+    struct TCase
+    {
+        const char* Before;
+        bool Profile;
+        bool Suffix;
+        bool BasicMode;
+        const char* After;
+    };
+    const TCase cases[] = {
+        {"Level meter", true, true, false, "Level meter [Advanced Mode]"},
+        {"Level meter", true, true, true, "Level meter [Basic Mode]"},
+        // A caption that already shows the mode keeps its own spelling around the brackets.
+        {"Level meter[Advanced Mode]", true, true, false, "Level meter[Advanced Mode]"},
+        {"Level meter  [Basic Mode] (QJ)", true, true, true, "Level meter  [Basic Mode] (QJ)"},
+        // Another mode replaces the text between the brackets; what follows them goes.
+        {"Level meter [Advanced Mode]", true, true, true, "Level meter [Basic Mode]"},
+        {"Level meter [Basic Mode] (QJ)", true, true, false, "Level meter [Advanced Mode]"},
+        // Without the suffix or without the profile the bracket goes, and the blank before it.
+        {"Level meter [Advanced Mode]", true, false, false, "Level meter"},
+        {"Level meter [Basic Mode]", false, true, true, "Level meter"},
+        {"Level meter", false, true, false, "Level meter"},
+        // No closing bracket after the opening one: nothing to cut.
+        {"Level meter [Basic", true, false, false, "Level meter [Basic"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Before);
+        TOwnedPtr<TProfileTestWindow> window(Create<TProfileTestWindow>(Driver.get()));
+        window->SetProfileModeOn(c.Profile);
+        window->SetShowProfileModeStateInCaption(c.Suffix);
+        window->SetCaption(QString::fromLatin1(c.Before));
+        window->SetBasicAdvancedMode(c.BasicMode);
+        EXPECT_EQ(window->Caption(), QString::fromLatin1(c.After));
+    }
+
+    // Turning the suffix off and on again gives the caption back as it was.
+    Window->SetCaption(QStringLiteral("Level meter"));
+    Window->SetProfileModeOn(true);
+    Window->SetShowProfileModeStateInCaption(true);
+    EXPECT_EQ(Window->Caption(), "Level meter [Advanced Mode]");
+    Window->SetShowProfileModeStateInCaption(false);
+    EXPECT_EQ(Window->Caption(), "Level meter");
+    Window->SetShowProfileModeStateInCaption(true);
+    Window->ProfileModeSwitchButton()->click();
+    EXPECT_EQ(Window->Caption(), "Level meter [Basic Mode]");
+    Window->ProfileModeSwitchButton()->click();
+    EXPECT_EQ(Window->Caption(), "Level meter [Advanced Mode]");
+}
+
 TEST_F(ProfileWindowTest, CtrlShiftF10OpensTheUnlockDialogOnlyInTheAdvancedView)
 {
     struct TCase
