@@ -198,16 +198,32 @@ void THARTGenericProfilePrgWForm::SetBasicAdvancedMode(bool Value)
     ApplyProfileMode();
 }
 
+int THARTGenericProfilePrgWForm::NodeToComeBackTo() const
+{
+    const int selected = SelectedNodeIndex();
+    if (selected != 0 || RootElemTabSheetOn())
+        return selected;
+    // The root shows no page: the page on show stands for it. Its tag is its node, also when pages kept out
+    // of the tree stand before it.
+    const int tag = PageTag(LinkedPageControl()->currentWidget());
+    return tag > 0 ? tag : selected;
+}
+
 void THARTGenericProfilePrgWForm::ApplyProfileMode()
 {
     if (FProfileModeOn) {
         QTabWidget* main = PageControl();
-        const int selected = SelectedNodeIndex();
+        // The view on show remembers its node, also when it is applied again.
+        const int leftNode = NodeToComeBackTo();
+        if (leftNode >= 0) {
+            if (LinkedPageControl() == main)
+                FLastItemIndexATAdvancedMode = leftNode;
+            else if (LinkedPageControl() == FBasicModePageControl)
+                FLastItemIndexATBasicMode = leftNode;
+        }
         if (FBasicAdvancedMode) {
             FProfileModeSwitchButton->setText(tr("Advanced"));
             SetMentesGombVisible(true);
-            if (LinkedPageControl() == main)
-                FLastItemIndexATAdvancedMode = selected == 0 && !RootElemTabSheetOn() ? main->currentIndex() : selected;
             main->setCurrentWidget(FProfileModeTabSheet);
             SetLinkedPageControl(FBasicModePageControl);
             FBasicModePageControl->tabBar()->setVisible(true);
@@ -222,9 +238,6 @@ void THARTGenericProfilePrgWForm::ApplyProfileMode()
             UpdateBasicModeFields();
         } else {
             FProfileModeSwitchButton->setText(tr("Basic"));
-            if (LinkedPageControl() == FBasicModePageControl)
-                FLastItemIndexATBasicMode =
-                    selected == 0 && !RootElemTabSheetOn() ? FBasicModePageControl->currentIndex() + 1 : selected;
             SetLinkedPageControl(main);
             SetPageTag(main->widget(0), 0);
             FillNavigationTree(main, main->tabText(0), [main](QWidget* Page) {

@@ -23,7 +23,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -109,10 +108,6 @@ protected:
     QWidget* BasicPage(const char* Name) const { return Basic()->findChild<QWidget*>(QString::fromLatin1(Name)); }
     // A part of the generic window's form, by its name.
     QWidget* Part(const char* Name) const { return Window->findChild<QWidget*>(QString::fromLatin1(Name)); }
-    void PressCtrlShiftF10() const
-    {
-        QTest::keyClick(Window->NavigationTree(), Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
-    }
 
     TOwnedPtr<THART_Generic> Driver{Create<THART_Generic>(nullptr)};
     TOwnedPtr<TProfileTestWindow> Window{Create<TProfileTestWindow>(Driver.get())};
@@ -202,6 +197,55 @@ TEST_F(ProfileWindowTest, TheBasicViewShowsTheBasicPagesUnderTheFirstPage)
     EXPECT_EQ(Window->ProfileModeSwitchButton()->text(), "Basic");
     Window->ProfileModeSwitchButton()->click();
     EXPECT_TRUE(Window->BasicAdvancedMode());
+}
+
+TEST_F(ProfileWindowTest, EachViewComesBackToTheNodeItWasLeftAt)
+{
+    // Turning the profile on keeps the node chosen without it.
+    Window->SelectNodeIndex(3);
+    Window->SetProfileModeOn(true);
+    EXPECT_EQ(Window->SelectedNodeIndex(), 3);
+    ASSERT_EQ(Main()->currentWidget(), Part("OutputPVTabSheet"));
+
+    Window->SetBasicAdvancedMode(true);
+    Window->SelectNodeIndex(2);
+    EXPECT_EQ(Basic()->currentWidget(), BasicPage("Application"));
+
+    Window->SetBasicAdvancedMode(false);
+    EXPECT_EQ(Window->SelectedNodeIndex(), 3);
+    EXPECT_EQ(Main()->currentWidget(), Part("OutputPVTabSheet"));
+    EXPECT_EQ(Window->PageTitlePanel()->text(), "Output and PV");
+
+    Window->SetBasicAdvancedMode(true);
+    EXPECT_EQ(Window->SelectedNodeIndex(), 2);
+    EXPECT_EQ(Main()->currentWidget(), Window->ProfileModeTabSheet());
+    EXPECT_EQ(Basic()->currentWidget(), BasicPage("Application"));
+
+    // The root shows no page while RootElemTabSheetOn is off: the page on show stands for it.
+    Window->SelectNodeIndex(3);
+    Window->SelectNodeIndex(0);
+    EXPECT_EQ(Basic()->currentWidget(), BasicPage("Outputs"));
+    EXPECT_EQ(Window->PageTitlePanel()->text(), "Outputs");
+    Window->SetBasicAdvancedMode(false);
+    Window->SelectNodeIndex(4);
+    Window->SelectNodeIndex(0);
+    EXPECT_EQ(Main()->currentWidget(), Part("CalibrationTabSheet"));
+    // "Outputs" stands fourth among the Basic pages but is node 3: the page kept out stands before it.
+    Window->SetBasicAdvancedMode(true);
+    EXPECT_EQ(Window->SelectedNodeIndex(), 3);
+    EXPECT_EQ(Basic()->currentWidget(), BasicPage("Outputs"));
+    Window->SetBasicAdvancedMode(false);
+    EXPECT_EQ(Window->SelectedNodeIndex(), 4);
+    EXPECT_EQ(Main()->currentWidget(), Part("CalibrationTabSheet"));
+
+    // Applying the view on show again keeps its node.
+    Window->SelectNodeIndex(2);
+    Window->SetBasicAdvancedMode(false);
+    EXPECT_EQ(Window->SelectedNodeIndex(), 2);
+    Window->SetBasicAdvancedMode(true);
+    Window->SelectNodeIndex(1);
+    Window->SetBasicAdvancedMode(true);
+    EXPECT_EQ(Window->SelectedNodeIndex(), 1);
 }
 
 TEST_F(ProfileWindowTest, BasicNodesAndTabsSelectEachOther)
