@@ -24,6 +24,13 @@ QToolButton* MakeBottomButton(QWidget* Parent, const QString& Name)
     return button;
 }
 
+// A button bound to an action takes its text, hint and enabled state from it, but not whether it shows.
+void FollowActionVisible(QAction* Action, QWidget* Control)
+{
+    QObject::connect(Action, &QAction::changed, Control,
+                     [Action, Control] { Control->setVisible(Action->isVisible()); });
+}
+
 } // namespace
 
 THARTGenericProfilePrgWForm::THARTGenericProfilePrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder,
@@ -78,8 +85,10 @@ THARTGenericProfilePrgWForm::THARTGenericProfilePrgWForm(TComponent* AOwner, TPa
     });
     FLoadGomb = MakeBottomButton(panel, QStringLiteral("LoadDeviceSettingsFromFileGomb"));
     FLoadGomb->setDefaultAction(FActionLoad);
+    FollowActionVisible(FActionLoad, FLoadGomb);
     FSaveGomb = MakeBottomButton(panel, QStringLiteral("SaveDeviceSettingsToFileGomb"));
     FSaveGomb->setDefaultAction(FActionSave);
+    FollowActionVisible(FActionSave, FSaveGomb);
     FSaveAllParametersCheckBox = new QCheckBox(FActionSaveAll->text(), panel);
     FSaveAllParametersCheckBox->setObjectName(QStringLiteral("SaveAllParametersCheckBox"));
     FSaveAllParametersCheckBox->setToolTip(FActionSaveAll->toolTip());
@@ -159,6 +168,7 @@ void THARTGenericProfilePrgWForm::UpdateDeviceAllFields()
 
 void THARTGenericProfilePrgWForm::SetProfileModeOn(bool Value)
 {
+    const bool wasOn = FProfileModeOn;
     QTabWidget* pages = PageControl();
     const int profileIndex = pages->indexOf(FProfileModeTabSheet);
     if (Value) {
@@ -169,11 +179,17 @@ void THARTGenericProfilePrgWForm::SetProfileModeOn(bool Value)
             pages->setCurrentIndex(0);
         pages->setTabVisible(profileIndex, false);
         FProfileSwitchVisble = false;
-        if (FProfileModeOn)
+        if (wasOn)
             SetBasicAdvancedMode(false);
     }
     UpdateProfileModeSwitchButton();
     FProfileModeOn = Value;
+    // The view, the switch's caption and the caption's suffix follow the new state: turned on, the window
+    // shows the view the mode asks for; turned off, the caption no longer names a mode.
+    if (Value && !wasOn)
+        ApplyProfileMode();
+    else if (!Value && wasOn)
+        UpdateCaptionModeState();
 }
 
 void THARTGenericProfilePrgWForm::SetBasicAdvancedMode(bool Value)
@@ -182,16 +198,32 @@ void THARTGenericProfilePrgWForm::SetBasicAdvancedMode(bool Value)
     ApplyProfileMode();
 }
 
+int THARTGenericProfilePrgWForm::NodeToComeBackTo() const
+{
+    const int selected = SelectedNodeIndex();
+    if (selected != 0 || RootElemTabSheetOn())
+        return selected;
+    // The root shows no page: the page on show stands for it. Its tag is its node, also when pages kept out
+    // of the tree stand before it.
+    const int tag = PageTag(LinkedPageControl()->currentWidget());
+    return tag > 0 ? tag : selected;
+}
+
 void THARTGenericProfilePrgWForm::ApplyProfileMode()
 {
     if (FProfileModeOn) {
         QTabWidget* main = PageControl();
-        const int selected = SelectedNodeIndex();
+        // The view on show remembers its node, also when it is applied again.
+        const int leftNode = NodeToComeBackTo();
+        if (leftNode >= 0) {
+            if (LinkedPageControl() == main)
+                FLastItemIndexATAdvancedMode = leftNode;
+            else if (LinkedPageControl() == FBasicModePageControl)
+                FLastItemIndexATBasicMode = leftNode;
+        }
         if (FBasicAdvancedMode) {
             FProfileModeSwitchButton->setText(tr("Advanced"));
             SetMentesGombVisible(true);
-            if (LinkedPageControl() == main)
-                FLastItemIndexATAdvancedMode = selected == 0 && !RootElemTabSheetOn() ? main->currentIndex() : selected;
             main->setCurrentWidget(FProfileModeTabSheet);
             SetLinkedPageControl(FBasicModePageControl);
             FBasicModePageControl->tabBar()->setVisible(true);
@@ -206,9 +238,6 @@ void THARTGenericProfilePrgWForm::ApplyProfileMode()
             UpdateBasicModeFields();
         } else {
             FProfileModeSwitchButton->setText(tr("Basic"));
-            if (LinkedPageControl() == FBasicModePageControl)
-                FLastItemIndexATBasicMode =
-                    selected == 0 && !RootElemTabSheetOn() ? FBasicModePageControl->currentIndex() + 1 : selected;
             SetLinkedPageControl(main);
             SetPageTag(main->widget(0), 0);
             FillNavigationTree(main, main->tabText(0), [main](QWidget* Page) {

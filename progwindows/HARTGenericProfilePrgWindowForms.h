@@ -39,6 +39,7 @@ public:
 
     // ---- properties
     bool ProfileModeOn() const { return FProfileModeOn; }
+    // Off returns to the Advanced view and cuts the caption's suffix; on shows the view the mode asks for.
     void SetProfileModeOn(bool Value);
     bool ShowProfileModeStateInCaption() const { return FShowModeStateInCaption; }
     void SetShowProfileModeStateInCaption(bool Value);
@@ -98,6 +99,9 @@ protected:
 
 private:
     bool BasicModeShown() const { return FProfileModeOn && FBasicAdvancedMode; }
+    // The node the view on show comes back to: the selected one, or, while the root shows no page, the node
+    // of the page on show; -1 when none.
+    int NodeToComeBackTo() const;
     void UpdateProfileModeSwitchButton();
     void UpdateDownloadDeviceSettingsButton();
     // "Save to file..." and "Load from file..." show only for a device object that keeps settings files.
