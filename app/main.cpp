@@ -3,6 +3,7 @@
 #include "foundation/SettingsIniFile.h"
 #include "platform/Application.h"
 #include "progwindows/GenericDevicePrgWindows.h"
+#include "progwindows/GenericDeviceStatusWindows.h"
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "shell/ProgramStart.h"
 #include "shell/Tarox2MainForms.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
     // The device objects get their windows from the window libraries.
     RegisterGenericDeviceWindows();
     RegisterGenericDevicePrgWindow();
+    RegisterGenericDeviceStatusWindow();
     RegisterQelGenericDeviceWindows();
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { SetApplicationTerminating(true); });
 

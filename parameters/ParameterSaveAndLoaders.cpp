@@ -1089,6 +1089,17 @@ Integer TParameterSaveAndLoader::CopyCheckedParameters()
     TParameterItems* loaded = LoadedItems();
     if (!device || !loaded)
         return 0;
+    // The device's list loses its check marks and statuses only for values that take their place: when
+    // nothing can be copied, the user's pending marks stay as they are.
+    bool anyCopyable = false;
+    for (int i = 0; i < loaded->Count() && !anyCopyable; ++i) {
+        const TParameterItem* p = loaded->GetItem(i);
+        const TParameterItem* d = p->Checked() ? device->GetItemByPID(p->ParameterNumberID()) : nullptr;
+        anyCopyable = d && !ValueUnreadable(p) && !NeverConverts(p, d)
+                      && (!IsNumericType(d->ValueType()) || d->ThisValueIsPossibleAssignIn(p->Value()));
+    }
+    if (!anyCopyable)
+        return 0;
     Integer copied = 0;
     device->BeginUpdate();
     device->AllCheckedStateClear();

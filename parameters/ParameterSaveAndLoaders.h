@@ -222,7 +222,8 @@ protected:
     bool CheckParametersMatching();
     // The check before applying: the verdict.
     bool CheckParametersAtApply();
-    // Copies the checked loaded parameters into the device's list; the number copied.
+    // Copies the checked loaded parameters into the device's list, whose other check marks and statuses
+    // are cleared; the number copied. When none can be copied the device's list stays untouched.
     Integer CopyCheckedParameters();
 
 private:

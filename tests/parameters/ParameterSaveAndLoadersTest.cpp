@@ -559,6 +559,41 @@ TEST_F(ParameterFilesTest, ValueThatCannotStandForTheParameterNeverReachesIt)
     EXPECT_EQ(ValueOf(Param(2)), QString::number(SingleToBits(5), 16));
 }
 
+TEST_F(ParameterFilesTest, ALoadThatAppliesNothingKeepsThePendingMarks)
+{
+    // The user's edits not yet sent: ticked, with their statuses.
+    Param(2)->SetValueChecked(42);
+    Param(2)->SetChecked(true);
+    Param(2)->SetStatus(QStringLiteral("edited"));
+    Param(1)->SetChecked(true);
+    const QStringList pending = Snapshot(Device.get());
+    const QByteArray csvHeader = "Parameter Identification Number;Parameter Type;Parameter Value\r\n";
+    struct Case
+    {
+        const char* name;
+        QByteArray content;
+    };
+    // The owner's answer is left as it is: apply what passed, which here is nothing.
+    const Case cases[] = {
+        {"value above its maximum", csvHeader + "P01;0;99\r\n"},
+        {"text for a number", csvHeader + "P02;1;1x\r\n"},
+        {"parameter the device lacks", csvHeader + "P77;0;1\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Loader->LoadFromFile(Write(QStringLiteral("none.CSV"), c.content)), 0);
+        EXPECT_EQ(Snapshot(Device.get()), pending);
+        EXPECT_EQ(Param(2)->Status(), "edited");
+    }
+
+    // A value that is applied takes the place of the marks.
+    EXPECT_EQ(Loader->LoadFromFile(Write(QStringLiteral("one.CSV"), csvHeader + "P01;0;99\r\nP05;0;7\r\n")), 1);
+    EXPECT_TRUE(Param(5)->Checked());
+    EXPECT_FALSE(Param(2)->Checked());
+    EXPECT_FALSE(Param(1)->Checked());
+    EXPECT_EQ(Param(2)->Value(), 42.0f);
+}
+
 TEST_F(ParameterFilesTest, RefusedFilesChangeNeitherList)
 {
     ASSERT_EQ(Loader->SaveToFile(Path(QStringLiteral("r.par")), true), 6);

@@ -1,0 +1,959 @@
+#include "progwindows/parameters_frameU.h"
+
+#include "ui_parameters_frameU.h"
+
+#include "drivers/HARTQelGeneric.h"
+#include "foundation/DeviceIdentData.h"
+#include "foundation/SaveAndLoaders.h"
+#include "parameters/ParameterSaveAndLoaders.h"
+#include "parameters/parametercontener.h"
+#include "platform/FileUtils.h"
+#include "platform/SysUtils.h"
+#include "platform/ui/Dialogs.h"
+#include "progwindows/EditParameterForms.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFont>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const char* const SelectMenuItems[] = {"SelectAll1", "DeSelectAll1", "Selectinvert1", "SelectAllParam1",
+                                       "SelectAllInfoParam1"};
+const char* const EditMenuItems[] = {"Edit1", "Setdefaultvalue1", "Setlastvalue1"};
+
+const QString OkAnswer = QStringLiteral("OK!");
+const QString ReadOnlyMark = QStringLiteral("RDO");
+const QString ChangeMark = QStringLiteral("*");
+
+// C's "% 0.2d": a blank in place of the plus sign, at least two digits.
+QString SpaceFlagNumber(int Value)
+{
+    return QString::asprintf("% .2d", Value);
+}
+
+} // namespace
+
+TParameters_Frame::TParameters_Frame(TComponent* AOwner, QWidget* Parent)
+    : TFrame(AOwner, Parent), ui(std::make_unique<Ui::TParameters_Frame>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("Parameters_Frame"));
+    QTreeWidget* view = ui->ParameterListView;
+    view->header()->setMinimumSectionSize(40);
+    view->setColumnWidth(0, 150);
+    view->setColumnWidth(1, 60);
+    view->setColumnWidth(2, 40);
+    view->header()->setSectionsClickable(false);
+    view->installEventFilter(this);
+
+    const QString groupNames[GroupCount] = {tr("Parameters"), tr("Info parameters (Read only!)"),
+                                            tr("Calibration parameters"), tr("Service parameters"), tr("Other...")};
+    for (int g = 0; g < GroupCount; ++g) {
+        FGroupHeaders[g] = new QTreeWidgetItem(QStringList{groupNames[g]});
+        FGroupHeaders[g]->setFlags(Qt::ItemIsEnabled);
+        QFont font = FGroupHeaders[g]->font(0);
+        font.setBold(true);
+        FGroupHeaders[g]->setFont(0, font);
+    }
+
+    FPopupMenu = new QMenu(this);
+    FPopupMenu->setObjectName(QStringLiteral("ParameterPopupMenu"));
+    FPopupMenu->addActions({ui->SelectAll1, ui->DeSelectAll1, ui->Selectinvert1});
+    FPopupMenu->addSeparator();
+    FPopupMenu->addActions({ui->SelectAllParam1, ui->SelectAllInfoParam1});
+    FPopupMenu->addSeparator();
+    FPopupMenu->addActions({ui->Edit1, ui->Setdefaultvalue1, ui->Setlastvalue1});
+    QObject::connect(view, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        ParameterPopupMenuPopup();
+        FPopupMenu->popup(ui->ParameterListView->viewport()->mapToGlobal(pos));
+    });
+    QObject::connect(ui->SelectAll1, &QAction::triggered, this, [this] { SelectAll1Click(); });
+    QObject::connect(ui->DeSelectAll1, &QAction::triggered, this, [this] { DeSelectAll1Click(); });
+    QObject::connect(ui->Selectinvert1, &QAction::triggered, this, [this] { Selectinvert1Click(); });
+    QObject::connect(ui->SelectAllParam1, &QAction::triggered, this, [this] { SelectAllParam1Click(); });
+    QObject::connect(ui->SelectAllInfoParam1, &QAction::triggered, this, [this] { SelectAllInfoParam1Click(); });
+    QObject::connect(ui->Edit1, &QAction::triggered, this, [this] { Edit1Click(); });
+    QObject::connect(ui->Setdefaultvalue1, &QAction::triggered, this, [this] { Setdefaultvalue1Click(); });
+    QObject::connect(ui->Setlastvalue1, &QAction::triggered, this, [this] { Setlastvalue1Click(); });
+
+    ParameterekLekerGombOnClick = [this](TObject*) { ParameterekLekerGombClick(); };
+    ParameterekKuldesGombOnClick = [this](TObject*) { ParameterekKuldesGombClick(); };
+    ParameterekDefaultraGombOnClick = [this](TObject*) { ParameterekDefaultraGombClick(); };
+    LoadParameterersFromFileGombOnClick = [this](TObject*) { LoadParameterersFromFileGombClick(); };
+    SaveParamterersToFileGombOnClick = [this](TObject*) { SaveParamterersToFileGombClick(); };
+    const std::pair<QPushButton*, TNotifyEvent TParameters_Frame::*> buttons[] = {
+        {ui->ParameterekLekerGomb, &TParameters_Frame::ParameterekLekerGombOnClick},
+        {ui->ParameterekKuldesGomb, &TParameters_Frame::ParameterekKuldesGombOnClick},
+        {ui->ParameterekDefaultraGomb, &TParameters_Frame::ParameterekDefaultraGombOnClick},
+        {ui->LoadParameterersFromFileGomb, &TParameters_Frame::LoadParameterersFromFileGombOnClick},
+        {ui->SaveParamterersToFileGomb, &TParameters_Frame::SaveParamterersToFileGombOnClick},
+    };
+    for (const auto& [button, handler] : buttons)
+        QObject::connect(button, &QPushButton::clicked, this, [this, handler = handler] {
+            // A copy: the handler may be replaced while it runs.
+            const TNotifyEvent event = this->*handler;
+            if (event)
+                event(this);
+        });
+
+    QObject::connect(view, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* row, int column) {
+        if (FFilling || column != 0 || !ItemOf(row))
+            return;
+        const bool ticked = RowTicked(row);
+        if (ticked == row->data(0, rrTicked).toBool())
+            return;
+        ++FFilling;
+        row->setData(0, rrTicked, ticked);
+        --FFilling;
+        ParameterListViewItemChecked(row);
+    });
+    QObject::connect(view, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* row) {
+        if (ItemOf(row))
+            EditParameter();
+    });
+
+    FParameterSaveDialog = Create<TSaveDialog>(this);
+    FParameterSaveDialog->SetDefaultExt(QStringLiteral("par"));
+    FParameterSaveDialog->SetFilter(tr("Parameters list file|*.par|Parameters text list file|*.txt|*.csv file|*.csv"));
+    FParameterOpenDialog = Create<TOpenDialog>(this);
+    FParameterOpenDialog->SetDefaultExt(QStringLiteral("par"));
+    FParameterOpenDialog->SetFilter(
+        tr("Parameters list file|*.par|Parameters text list file|*.txt|*.csv file|*.csv|Any file|*.*"));
+
+    FParameterSaveAndLoader = Create<TParameterSaveAndLoader>(this);
+    FParameterSaveAndLoader->SaveAndLoadSettings()->SetTitle(QStringLiteral("parameter list"));
+    FParameterSaveAndLoader->SaveAndLoadSettings()->SetDefaultFileExt(QStringLiteral(".par"));
+    // A save takes the parameters marked for transfer.
+    FParameterSaveAndLoader->SaveAndLoadSettings()->SetSavedModeSettings(SL_DownloadUploadSelected_param);
+    FParameterSaveAndLoader->OnLoadedDeviceInfoMismatch = [this](TObject*, TDeviceIdentData*, TDeviceIdentData*,
+                                                                 bool& LoadingContinue) {
+        LoadedDeviceInfoMismatch(LoadingContinue);
+    };
+
+    FParameterHolderEventLink = Create<TParameterHolderEventLinks>(nullptr);
+    FParameterHolderEventLink->OnEndUpdate = [this](TObject*) {
+        if (!FUpdatingProgress)
+            Build(true);
+    };
+    // A parameter deleted on its own ends no update: its row must not outlive it.
+    FParameterHolderEventLink->OnDelItem = [this](TObject*, int) {
+        if (!FUpdatingProgress)
+            Build(true);
+    };
+
+    ui->ParameterekDefaultraGomb->setEnabled(false);
+    ui->LoadParameterersFromFileGomb->setEnabled(false);
+}
+
+TParameters_Frame::~TParameters_Frame()
+{
+    SetParameterHolder(nullptr);
+    SetDeviceInfo(nullptr);
+    FreeAndNil(FParameterHolderEventLink);
+    // The headers not in the view are not the view's to free.
+    for (QTreeWidgetItem* header : FGroupHeaders)
+        if (!header->treeWidget())
+            delete header;
+}
+
+QTreeWidget* TParameters_Frame::ParameterListView() const
+{
+    return ui->ParameterListView;
+}
+QPushButton* TParameters_Frame::ParameterekLekerGomb() const
+{
+    return ui->ParameterekLekerGomb;
+}
+QPushButton* TParameters_Frame::ParameterekKuldesGomb() const
+{
+    return ui->ParameterekKuldesGomb;
+}
+QPushButton* TParameters_Frame::ParameterekDefaultraGomb() const
+{
+    return ui->ParameterekDefaultraGomb;
+}
+QPushButton* TParameters_Frame::LoadParameterersFromFileGomb() const
+{
+    return ui->LoadParameterersFromFileGomb;
+}
+QPushButton* TParameters_Frame::SaveParamterersToFileGomb() const
+{
+    return ui->SaveParamterersToFileGomb;
+}
+
+QAction* TParameters_Frame::MenuItem(const char* Name) const
+{
+    return findChild<QAction*>(QString::fromLatin1(Name));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Properties
+
+void TParameters_Frame::SetParameterHolder(TParameterHolder* Value)
+{
+    if (Value == FParameterHolder)
+        return;
+    if (FParameterHolder) {
+        FParameterHolder->Parameters()->OnItemChanged = nullptr;
+        FParameterHolder->Parameters()->UnRegisterLink(FParameterHolderEventLink);
+        FParameterHolder->RemoveFreeNotification(this);
+    }
+    FParameterHolder = Value;
+    // The rows of the list let go name parameters the frame no longer follows.
+    ClearRows();
+    ApplyGroupView();
+    FParametersNum = 0;
+    ui->ParameterekDefaultraGomb->setEnabled(false);
+    ui->LoadParameterersFromFileGomb->setEnabled(false);
+    UpdateButtons();
+    if (!FParameterHolder)
+        return;
+    TParameterItems* items = FParameterHolder->Parameters();
+    if (items->Count() > 0)
+        Build(false);
+    items->OnItemChanged = [this](TObject*, int, TParameterItem* Item) { ListItemChanged(Item); };
+    FParameterHolder->FreeNotification(this);
+    items->RegisterLink(FParameterHolderEventLink);
+}
+
+void TParameters_Frame::SetDeviceInfo(TDeviceIdentData* Value)
+{
+    if (Value == FDeviceInfo)
+        return;
+    if (FDeviceInfo)
+        FDeviceInfo->RemoveFreeNotification(this);
+    FDeviceInfo = Value;
+    if (FDeviceInfo)
+        FDeviceInfo->FreeNotification(this);
+    if (FParameterSaveAndLoader)
+        FParameterSaveAndLoader->SetDeviceInfo(FDeviceInfo);
+}
+
+void TParameters_Frame::Notification(TComponent* AComponent, TOperation Operation)
+{
+    TFrame::Notification(AComponent, Operation);
+    if (Operation != opRemove)
+        return;
+    if (AComponent == FParameterHolder)
+        SetParameterHolder(nullptr);
+    if (AComponent == FDeviceInfo)
+        FDeviceInfo = nullptr;
+    if (AComponent == FParameterSaveAndLoader)
+        FParameterSaveAndLoader = nullptr;
+}
+
+void TParameters_Frame::SetUserSecurityLevel(Byte Value)
+{
+    if (Value == FUserSecurityLevel)
+        return;
+    FUserSecurityLevel = Value;
+    Build(true);
+}
+
+void TParameters_Frame::SetGroupOnParameters(bool Value)
+{
+    FGroupViewOn = Value;
+    ApplyGroupView();
+}
+
+void TParameters_Frame::SetDefaultGombUseable(bool Value)
+{
+    FDefaultGombEnabled = Value;
+    if (!Value)
+        ui->ParameterekDefaultraGomb->setEnabled(false);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Rows
+
+int TParameters_Frame::GroupIDOf(int ParamGroup)
+{
+    switch (ParamGroup) {
+    case pt_Normal: return grpParameters;
+    case pt_Info: return grpInfo;
+    case pt_Calibrate: return grpCalibration;
+    case pt_Service: return grpService;
+    case pt_NotDefined: return grpOther;
+    default: return -1;
+    }
+}
+
+TParameterItem* TParameters_Frame::ItemOf(const QTreeWidgetItem* Row)
+{
+    return Row ? static_cast<TParameterItem*>(Row->data(0, rrItem).value<void*>()) : nullptr;
+}
+
+bool TParameters_Frame::RowTicked(const QTreeWidgetItem* Row)
+{
+    return Row && Row->checkState(0) == Qt::Checked;
+}
+
+QString TParameters_Frame::ValueText(const TParameterItem* Item)
+{
+    if (Item->ValueType() == t_pvalue_integer)
+        return Format(QStringLiteral("%0.4d"), {static_cast<int>(std::trunc(Item->Value()))});
+    return Item->ValueInStr();
+}
+
+TParameterItem* TParameters_Frame::ParameterOfRow(const QTreeWidgetItem* Row) const
+{
+    if (!Row || !FParameterHolder)
+        return nullptr;
+    bool ok = false;
+    const int number = Row->data(0, rrParamNum).toString().toInt(&ok);
+    if (!ok || number < 0 || number > 0xFFFF)
+        return nullptr;
+    TParameterItems* items = FParameterHolder->Parameters();
+    const int index = items->GetItemIndexByPID(static_cast<Word>(number));
+    return index >= 0 ? items->GetItem(index) : nullptr;
+}
+
+TParameterItem* TParameters_Frame::GetParameterItemATPIndexNum(Integer PIndexNum) const
+{
+    if (!FParameterHolder || PIndexNum < 0 || PIndexNum > 0xFFFF)
+        return nullptr;
+    TParameterItems* items = FParameterHolder->Parameters();
+    const int index = items->GetItemIndexByPID(static_cast<Word>(PIndexNum));
+    return index >= 0 ? items->GetItem(index) : nullptr;
+}
+
+QTreeWidgetItem* TParameters_Frame::RowOf(const TParameterItem* Item) const
+{
+    if (!Item)
+        return nullptr;
+    // The parameter remembers its row; another view of the same list may have written its own position
+    // there, so the row must hold the parameter.
+    const Integer index = Item->IndexID_SetByUser();
+    if (index >= 0 && index < RowCount() && ItemOf(Row(index)) == Item)
+        return Row(index);
+    for (QTreeWidgetItem* row : FRows)
+        if (ItemOf(row) == Item)
+            return row;
+    return nullptr;
+}
+
+QTreeWidgetItem* TParameters_Frame::SelectedRow() const
+{
+    const QList<QTreeWidgetItem*> selected = ui->ParameterListView->selectedItems();
+    for (QTreeWidgetItem* row : selected)
+        if (ItemOf(row))
+            return row;
+    return nullptr;
+}
+
+void TParameters_Frame::ClearRows()
+{
+    ++FFilling;
+    for (QTreeWidgetItem* row : FRows)
+        delete row;
+    FRows.clear();
+    --FFilling;
+}
+
+void TParameters_Frame::Build(bool KeepState)
+{
+    ClearRows();
+    FParametersNum = 0;
+    if (!FParameterHolder) {
+        ApplyGroupView();
+        UpdateButtons();
+        return;
+    }
+    TParameterItems* items = FParameterHolder->Parameters();
+    // A first build clears the marks and statuses, which the list reports once at the end; the frame itself
+    // does not listen meanwhile.
+    FUpdatingProgress = true;
+    if (!KeepState)
+        items->BeginUpdate();
+    try {
+        for (int i = 0; i < items->Count(); ++i) {
+            TParameterItem* item = items->GetItem(i);
+            if (!KeepState) {
+                item->SetChecked(false);
+                item->SetStatus(QString());
+            }
+            item->SetIndexID_SetByUser(-1);
+            if (item->Used() && item->IsVisibleMe(FUserSecurityLevel))
+                AddRow(item, KeepState);
+        }
+        FParametersNum = RowCount();
+        ApplyGroupView();
+        if (FParametersNum > 0) {
+            if (FDefaultGombEnabled)
+                ui->ParameterekDefaultraGomb->setEnabled(true);
+            ui->LoadParameterersFromFileGomb->setEnabled(true);
+        }
+    } catch (...) {
+        if (!KeepState)
+            items->EndUpdate();
+        FUpdatingProgress = false;
+        throw;
+    }
+    if (!KeepState)
+        items->EndUpdate();
+    FUpdatingProgress = false;
+    UpdateButtons();
+}
+
+void TParameters_Frame::AddRow(TParameterItem* Item, bool KeepState)
+{
+    auto* row = new QTreeWidgetItem;
+    row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    ++FFilling;
+    row->setText(0, Item->Name().isEmpty() ? Item->NumStr() : Item->NumStr() + QLatin1Char(' ') + Item->Name());
+    row->setText(1, ValueText(Item));
+    row->setText(2, Item->ValueUnitDim());
+    row->setText(3, KeepState ? Item->Status() : QString());
+    QString access;
+    if (Item->SecurityLevel() != 0)
+        access = Item->ReadOnlyParameter() || !Item->IsEditableMe(FUserSecurityLevel) ? ReadOnlyMark : QString();
+    row->setData(0, rrAccessMark, access);
+    row->setData(0, rrChangeMark, KeepState && Item->ValueChanged() ? ChangeMark : QString());
+    row->setData(0, rrParamNum, QString::number(Item->ParameterNumberID()));
+    row->setData(0, rrGroupID, GroupIDOf(Item->ParamGroup()));
+    row->setData(0, rrItem, QVariant::fromValue(static_cast<void*>(Item)));
+    row->setCheckState(0, Item->Checked() ? Qt::Checked : Qt::Unchecked);
+    row->setData(0, rrTicked, Item->Checked());
+    --FFilling;
+    FRows.push_back(row);
+    Item->SetIndexID_SetByUser(RowCount() - 1);
+    PaintRow(row);
+    PlaceRow(row);
+}
+
+void TParameters_Frame::PlaceRow(QTreeWidgetItem* Row)
+{
+    QTreeWidget* view = ui->ParameterListView;
+    const int group = Row->data(0, rrGroupID).toInt();
+    QTreeWidgetItem* wanted = FGroupViewOn && group >= 0 ? FGroupHeaders[group] : nullptr;
+    // A class without a group shows only while the group view is off.
+    const bool hidden = FGroupViewOn && group < 0;
+    ++FFilling;
+    QTreeWidgetItem* parent = Row->parent();
+    const bool inView = Row->treeWidget() != nullptr;
+    if (!inView || parent != wanted) {
+        const bool selected = inView && Row->isSelected();
+        if (parent)
+            parent->removeChild(Row);
+        else if (inView)
+            view->takeTopLevelItem(view->indexOfTopLevelItem(Row));
+        // List order inside the new parent: after the last row before this one with the same parent.
+        const auto pos = std::find(FRows.begin(), FRows.end(), Row);
+        int at = 0;
+        for (auto it = FRows.begin(); it != pos; ++it) {
+            QTreeWidgetItem* before = *it;
+            if (before->parent() == wanted && before->treeWidget()) {
+                const int index = wanted ? wanted->indexOfChild(before) : view->indexOfTopLevelItem(before);
+                at = std::max(at, index + 1);
+            }
+        }
+        if (wanted)
+            wanted->insertChild(at, Row);
+        else
+            view->insertTopLevelItem(at, Row);
+        Row->setSelected(selected);
+    }
+    Row->setHidden(hidden);
+    --FFilling;
+}
+
+void TParameters_Frame::ApplyGroupView()
+{
+    QTreeWidget* view = ui->ParameterListView;
+    ++FFilling;
+    for (QTreeWidgetItem* row : FRows)
+        PlaceRow(row);
+    for (int g = 0; g < GroupCount; ++g) {
+        QTreeWidgetItem* header = FGroupHeaders[g];
+        const bool wanted = FGroupViewOn && header->childCount() > 0;
+        const int index = view->indexOfTopLevelItem(header);
+        if (wanted && index < 0) {
+            int at = 0;
+            for (int h = 0; h < g; ++h)
+                if (view->indexOfTopLevelItem(FGroupHeaders[h]) >= 0)
+                    ++at;
+            view->insertTopLevelItem(at, header);
+            header->setExpanded(true);
+            header->setFirstColumnSpanned(true);
+        } else if (!wanted && index >= 0) {
+            view->takeTopLevelItem(index);
+        }
+    }
+    --FFilling;
+}
+
+void TParameters_Frame::SetCell(QTreeWidgetItem* Row, int Column, const QString& Text)
+{
+    ++FFilling;
+    Row->setText(Column, Text);
+    --FFilling;
+}
+
+void TParameters_Frame::SetChangeMark(QTreeWidgetItem* Row, bool Value)
+{
+    ++FFilling;
+    Row->setData(0, rrChangeMark, Value ? ChangeMark : QString());
+    --FFilling;
+}
+
+void TParameters_Frame::PaintRow(QTreeWidgetItem* Row)
+{
+    const QString status = Row->text(3);
+    bool bold = false;
+    QBrush colour;
+    if (!status.isEmpty() && status != OkAnswer) {
+        bold = true;
+        colour = QBrush(Qt::red);
+    } else if (Row->data(0, rrChangeMark).toString() == ChangeMark) {
+        bold = true;
+    }
+    if (const TParameterItem* item = ItemOf(Row); item && item->ParamGroup() == pt_Service)
+        colour = QBrush(Qt::blue);
+    ++FFilling;
+    for (int c = 0; c < 4; ++c) {
+        QFont font = Row->font(c);
+        font.setBold(bold);
+        Row->setFont(c, font);
+        Row->setForeground(c, colour);
+    }
+    --FFilling;
+}
+
+void TParameters_Frame::SetRowTicked(QTreeWidgetItem* Row, bool Value)
+{
+    if (RowTicked(Row) == Value && Row->data(0, rrTicked).toBool() == Value)
+        return;
+    ++FFilling;
+    Row->setCheckState(0, Value ? Qt::Checked : Qt::Unchecked);
+    Row->setData(0, rrTicked, Value);
+    --FFilling;
+    if (!FUpdatingProgress)
+        ParameterListViewItemChecked(Row);
+}
+
+Integer TParameters_Frame::GetParamCheckedNum() const
+{
+    return static_cast<Integer>(std::count_if(FRows.begin(), FRows.end(), RowTicked));
+}
+
+void TParameters_Frame::UpdateButtons()
+{
+    const bool anyTicked = GetParamCheckedNum() > 0;
+    ui->ParameterekLekerGomb->setEnabled(anyTicked);
+    ui->ParameterekKuldesGomb->setEnabled(anyTicked);
+    ui->SaveParamterersToFileGomb->setEnabled(anyTicked);
+}
+
+void TParameters_Frame::ParameterListViewItemChecked(QTreeWidgetItem* Row)
+{
+    // Unticking a row drops the parameter's pending mark; ticking only chooses it for the next transfer.
+    TParameterItem* item = ParameterOfRow(Row);
+    if (item && !RowTicked(Row) && item->Checked())
+        item->SetChecked(false);
+    UpdateButtons();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Following the list and the device's answers
+
+void TParameters_Frame::ListItemChanged(TParameterItem* Item)
+{
+    if (FRows.empty() || FUpdatingProgress || !Item || !Item->Used())
+        return;
+    QTreeWidgetItem* row = RowOf(Item);
+    if (!row)
+        return;
+    SetCell(row, 1, ValueText(Item));
+    SetCell(row, 2, Item->ValueUnitDim());
+    SetCell(row, 3, Item->Status());
+    if (Item->Status() == OkAnswer)
+        SetChangeMark(row, false);
+    PaintRow(row);
+}
+
+void TParameters_Frame::UpdateParameterItem(Byte index, const THART_QelGenericParamItem& ParamItem)
+{
+    if (!FParameterHolder)
+        return;
+    TParameterItems* items = FParameterHolder->Parameters();
+    const int position = items->SetPValue(index, static_cast<Single>(ParamItem.Value));
+    if (position < 0)
+        return;
+    TParameterItem* item = items->GetItem(position);
+    item->SetStatus(ParamItem.Status);
+    item->SetValueUnitDim(ParamItem.Dim);
+    item->SetValueUnitDimCode(ParamItem.DimCode);
+    item->SetAttrib(ParamItem.Attrib);
+    QTreeWidgetItem* row = RowOf(item);
+    if (!row)
+        return;
+    SetCell(row, 1, ValueText(item));
+    SetCell(row, 2, item->ValueUnitDim());
+    SetCell(row, 3, ParamItem.Status);
+    if (ParamItem.Status == OkAnswer)
+        SetChangeMark(row, false);
+    PaintRow(row);
+}
+
+void TParameters_Frame::UpdateParameterItemATError(Byte index, const QString& ErrorStr)
+{
+    if (!FParameterHolder)
+        return;
+    TParameterItems* items = FParameterHolder->Parameters();
+    const int position = items->SetPStatus(index, ErrorStr);
+    if (position < 0)
+        return;
+    if (QTreeWidgetItem* row = RowOf(items->GetItem(position))) {
+        SetCell(row, 3, ErrorStr);
+        PaintRow(row);
+    }
+}
+
+void TParameters_Frame::RefreshAllParameterItemFromParametersHolder()
+{
+    if (!FParameterHolder)
+        return;
+    TParameterItems* items = FParameterHolder->Parameters();
+    for (int i = 0; i < items->Count(); ++i) {
+        TParameterItem* item = items->GetItem(i);
+        if (!item->Used() || !item->IsVisibleMe(FUserSecurityLevel))
+            continue;
+        QTreeWidgetItem* row = RowOf(item);
+        if (!row)
+            continue;
+        const QString text = ValueText(item);
+        if (text != row->text(1)) {
+            SetCell(row, 1, text);
+            if (item->ValueChanged())
+                SetChangeMark(row, true);
+        }
+        SetCell(row, 3, QString());
+        SetCell(row, 2, item->ValueUnitDim());
+        SetRowTicked(row, item->Checked());
+        PaintRow(row);
+    }
+}
+
+void TParameters_Frame::UpdateAllParameterItemFromParametersHolderAtUsedState()
+{
+    Build(true);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Buttons
+
+void TParameters_Frame::ParameterekLekerGombClick()
+{
+    for (QTreeWidgetItem* row : FRows)
+        if (RowTicked(row)) {
+            SetCell(row, 3, QString());
+            PaintRow(row);
+        }
+    if (FParameterHolder) {
+        TParameterItems* items = FParameterHolder->Parameters();
+        items->ClearAll_DownloadUploadCheckedState();
+        const std::vector<QTreeWidgetItem*> rows = FRows;
+        for (QTreeWidgetItem* row : rows)
+            if (RowTicked(row))
+                if (TParameterItem* item = ParameterOfRow(row)) {
+                    items->SetPStatus(static_cast<Word>(item->ParameterNumberID()), QString());
+                    item->SetCheckedForDownloadUpload(true);
+                }
+    }
+    if (OnParametersGetButton)
+        OnParametersGetButton(this);
+}
+
+void TParameters_Frame::ParameterekKuldesGombClick()
+{
+    for (QTreeWidgetItem* row : FRows)
+        if (RowTicked(row)) {
+            SetCell(row, 3, QString());
+            PaintRow(row);
+        }
+    if (FParameterHolder) {
+        TParameterItems* items = FParameterHolder->Parameters();
+        items->ClearAll_DownloadUploadCheckedState();
+        for (int i = 0; i < items->Count(); ++i) {
+            TParameterItem* item = items->GetItem(i);
+            if (!item->Used())
+                continue;
+            QTreeWidgetItem* row = RowOf(item);
+            if (!row)
+                continue;
+            if (item->IsEditableMe(FUserSecurityLevel)) {
+                // A pending edit goes with the ticked rows even when its row was not ticked.
+                if (RowTicked(row)) {
+                    item->SetCheckedForDownloadUpload(true);
+                } else if (item->Checked()) {
+                    item->SetCheckedForDownloadUpload(true);
+                    SetRowTicked(row, true);
+                }
+            } else if (RowTicked(row)) {
+                SetRowTicked(row, false);
+            }
+        }
+    }
+    if (GetParamCheckedNum() > 0 && OnParametersSendButton)
+        OnParametersSendButton(this);
+}
+
+void TParameters_Frame::ParameterekDefaultraGombClick()
+{
+    if (!FDefaultGombEnabled)
+        return;
+    bool setDefaultValue = true;
+    if (OnParametersDefaultButton)
+        OnParametersDefaultButton(this, setDefaultValue);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Popup menu
+
+void TParameters_Frame::ParameterPopupMenuPopup()
+{
+    const bool rows = !FRows.empty();
+    for (const char* name : SelectMenuItems)
+        MenuItem(name)->setEnabled(rows);
+    QTreeWidgetItem* row = rows ? SelectedRow() : nullptr;
+    const bool edit = row && row->data(0, rrAccessMark).toString() != ReadOnlyMark;
+    for (const char* name : EditMenuItems)
+        MenuItem(name)->setEnabled(edit);
+}
+
+void TParameters_Frame::SetRowChecks(const std::function<bool(QTreeWidgetItem*)>& NewState)
+{
+    const std::vector<QTreeWidgetItem*> rows = FRows;
+    for (QTreeWidgetItem* row : rows)
+        if (std::find(FRows.begin(), FRows.end(), row) != FRows.end())
+            SetRowTicked(row, NewState(row));
+}
+
+void TParameters_Frame::SelectAll1Click()
+{
+    SetRowChecks([](QTreeWidgetItem*) { return true; });
+}
+
+void TParameters_Frame::DeSelectAll1Click()
+{
+    SetRowChecks([](QTreeWidgetItem*) { return false; });
+}
+
+void TParameters_Frame::Selectinvert1Click()
+{
+    SetRowChecks([](QTreeWidgetItem* row) { return !RowTicked(row); });
+}
+
+void TParameters_Frame::SelectAllParam1Click()
+{
+    SetRowChecks([](QTreeWidgetItem* row) { return row->data(0, rrGroupID).toInt() == grpParameters; });
+}
+
+void TParameters_Frame::SelectAllInfoParam1Click()
+{
+    SetRowChecks([](QTreeWidgetItem* row) { return row->data(0, rrGroupID).toInt() == grpInfo; });
+}
+
+bool TParameters_Frame::CanChangeValue(TParameterItem* Item)
+{
+    if (Item->IsEditableMe(FUserSecurityLevel))
+        return true;
+    if (Item->ReadOnlyParameter())
+        MessageDlg(tr("The selected parameter (P%1) is read only!")
+                       .arg(Format(QStringLiteral("%0.2d"), {Item->ParameterNumberID()})),
+                   mtWarning, TMsgDlgButtons{mbOK});
+    else
+        MessageDlg(tr("The selected parameters (P%1) can not be edited!\r\nCheck your eligibility level!")
+                       .arg(SpaceFlagNumber(Item->ParameterNumberID())),
+                   mtWarning, TMsgDlgButtons{mbOK});
+    return false;
+}
+
+void TParameters_Frame::Setdefaultvalue1Click()
+{
+    QTreeWidgetItem* row = SelectedRow();
+    if (!row || !ui->Setdefaultvalue1->isEnabled() || !FParameterHolder)
+        return;
+    TParameterItem* item = ParameterOfRow(row);
+    if (item && CanChangeValue(item))
+        item->ResetValueDefault();
+}
+
+void TParameters_Frame::Setlastvalue1Click()
+{
+    QTreeWidgetItem* row = SelectedRow();
+    if (!row || !ui->Setdefaultvalue1->isEnabled() || !FParameterHolder)
+        return;
+    TParameterItem* item = ParameterOfRow(row);
+    if (item && CanChangeValue(item))
+        item->ResetValueToLastOkValue();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Editing
+
+void TParameters_Frame::EditParameter()
+{
+    QTreeWidgetItem* row = SelectedRow();
+    if (!row || !FParameterHolder)
+        return;
+    TParameterItem* item = ParameterOfRow(row);
+    if (!item) {
+        MessageDlg(tr("ERROR: Parameter Holder empty! Err. Code: 91007"), mtError, TMsgDlgButtons{mbOK});
+        return;
+    }
+    if (!CanChangeValue(item))
+        return;
+    // A service user changing a calibration parameter confirms it first.
+    if (item->ParamGroup() == pt_Calibrate && FUserSecurityLevel >= ServiceUserLevel) {
+        TOwnedPtr<TUserFigyKritikusParamChangeForm> question(Create<TUserFigyKritikusParamChangeForm>(Owner()));
+        if (question->ShowModal() != mrYes)
+            return;
+    }
+    TOwnedPtr<TParameterEditForm> form(Create<TParameterEditForm>(Owner()));
+    form->SetParameterIsIntNum(item->ValueType() == t_pvalue_integer);
+    Single shown = 0;
+    if (!TryStrToFloat(row->text(1), shown))
+        shown = item->Value();
+    form->SetParameterValue(shown);
+    form->SetParameterName(row->text(0));
+    form->SetParameterDim(row->text(2));
+    // Yes: the value was not changed; Cancel: cancelled.
+    if (form->ShowModal() != mrOk)
+        return;
+    const Single entered = form->ParameterValue();
+    item->SetValue(entered);
+    if (item->Value() != entered) {
+        MessageDlg(tr("The entered parameter value is not correct!"), mtWarning, TMsgDlgButtons{mbOK});
+        return;
+    }
+    item->SetChecked(true);
+    SetCell(row, 1, ValueText(item));
+    SetRowTicked(row, true);
+    SetCell(row, 3, QString());
+    SetChangeMark(row, true);
+    PaintRow(row);
+    if (OnParametersChange)
+        OnParametersChange(this, static_cast<Byte>(item->ParameterNumberID()), item->Value());
+}
+
+bool TParameters_Frame::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == ui->ParameterListView && Event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(Event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            EditParameter();
+            return true;
+        }
+    }
+    return TFrame::eventFilter(Watched, Event);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Parameter files
+
+void TParameters_Frame::ShowSaveDialogAndGetSaveFileName(QString& FileName)
+{
+    FileName.clear();
+    FParameterSaveDialog->SetTitle(tr("Save parameters to file..."));
+    FParameterSaveDialog->SetFileName(QString());
+    for (;;) {
+        if (!FParameterSaveDialog->Execute())
+            return;
+        QString ext;
+        switch (FParameterSaveDialog->FilterIndex()) {
+        case 2: ext = QStringLiteral(".txt"); break;
+        case 3: ext = QStringLiteral(".csv"); break;
+        default: ext = QStringLiteral(".par"); break;
+        }
+        const QString name = ChangeFileExt(FParameterSaveDialog->FileName(), ext);
+        if (FileExists(name)
+            && MessageDlg(tr("The file already exists!\r\nOverwrite?"), mtWarning, TMsgDlgButtons{mbYes, mbCancel})
+                   != mrYes)
+            continue;
+        FileName = name;
+        return;
+    }
+}
+
+void TParameters_Frame::SaveParamterersToFileGombClick()
+{
+    if (!FParameterHolder || GetParamCheckedNum() == 0)
+        return;
+    QString name;
+    ShowSaveDialogAndGetSaveFileName(name);
+    if (name.isEmpty())
+        return;
+    TParameterItems* items = FParameterHolder->Parameters();
+    items->ClearAll_DownloadUploadCheckedState();
+    for (QTreeWidgetItem* row : FRows)
+        if (RowTicked(row))
+            if (TParameterItem* item = ParameterOfRow(row))
+                item->SetCheckedForDownloadUpload(true);
+    SaveParamToFileExecute(name);
+}
+
+void TParameters_Frame::SaveParamToFileExecute(const QString& aFileName)
+{
+    if (aFileName.isEmpty() || !FParameterHolder || !FParameterSaveAndLoader)
+        return;
+    if (FParameterHolder->Parameters()->GetDownloadUploadCheckedNum() > 0) {
+        FParameterSaveAndLoader->SetSaveLoadParameterHolder(FParameterHolder);
+        // The name comes from the dialog, which has asked before an existing file is overwritten.
+        const Integer saved = FParameterSaveAndLoader->SaveToFile(aFileName, true);
+        if (FParameterSaveAndLoader->LastErrorCodeATSave() != SLE_NoError)
+            MessageDlg(Format(tr("Error while save parameters! (Saved num: %0.2d)"), {saved}), mtError,
+                       TMsgDlgButtons{mbOK});
+        else
+            MessageDlg(Format(tr("The parameters saved successfully done! (Saved num: %0.2d)"), {saved}), mtInformation,
+                       TMsgDlgButtons{mbOK});
+    }
+    FParameterSaveAndLoader->SetSaveLoadParameterHolder(nullptr);
+}
+
+bool TParameters_Frame::LoadParamFromFileExecute()
+{
+    if (!FParameterHolder || !FParameterSaveAndLoader)
+        return false;
+    FParameterOpenDialog->SetTitle(tr("Load parameters from file..."));
+    if (!FParameterOpenDialog->Execute())
+        return false;
+    FParameterSaveAndLoader->SetSaveLoadParameterHolder(FParameterHolder);
+    const Integer loaded = FParameterSaveAndLoader->LoadFromFile(FParameterOpenDialog->FileName());
+    const Integer code = FParameterSaveAndLoader->LastErrorCodeATLoad();
+    bool result = false;
+    if (loaded > 0) {
+        // A code with values taken: the file held more or fewer values than it announced.
+        if (code != SLE_NoError)
+            MessageDlg(Format(tr("The loading parameters are now complete! (Loaded num: %0.2d)"), {loaded}),
+                       mtInformation, TMsgDlgButtons{mbOK});
+        else
+            MessageDlg(Format(tr("The parameters are loaded successfully! (Loaded num: %0.2d)"), {loaded}),
+                       mtInformation, TMsgDlgButtons{mbOK});
+        result = true;
+    } else if (code != SLE_DeviceMismatch) {
+        // Nothing was taken: whatever the code, the load failed; a device the user refused needs no word.
+        MessageDlg(tr("The parameters failed to load!\r\nCheck the file!"), mtError, TMsgDlgButtons{mbOK});
+    }
+    if (FParameterSaveAndLoader)
+        FParameterSaveAndLoader->SetSaveLoadParameterHolder(nullptr);
+    return result;
+}
+
+void TParameters_Frame::LoadedDeviceInfoMismatch(bool& LoadingContinue)
+{
+    LoadingContinue = MessageDlg(tr("The device type does not match the current one!\r\nAre you sure you want to "
+                                    "continue loading the data from the file?"),
+                                 mtWarning, mbYesNo)
+                      == mrYes;
+}
