@@ -152,14 +152,8 @@ void THARTGenericPrgWForm::ConnectControls()
     connect(ui->DateTimePicker, &QDateEdit::dateChanged, this, onEdit(pwf_Date));
     connect(ui->MessageEdit, &QLineEdit::textChanged, this, onEdit(pwf_Message));
 
-    connect(ui->MentesGomb, &QPushButton::clicked, this, [this] {
-        if (!IsSettingsChanged()) {
-            ui->MentesGomb->setEnabled(false);
-            return;
-        }
-        if (PrepareWrite())
-            StartWrite();
-    });
+    connect(ui->MentesGomb, &QPushButton::clicked, this, [this] { MentesGombClick(); });
+    connect(ui->WriteDeviceIDGomb, &QPushButton::clicked, this, [this] { WriteDeviceIDGombClick(); });
 
     const auto button = [this](QPushButton* Button, auto Action) {
         connect(Button, &QPushButton::clicked, this, [this, Action] {
@@ -864,6 +858,16 @@ void THARTGenericPrgWForm::WriteLongTag()
     driver->DeviceIdentData()->SetLongTag(ui->DeviceLongTagEdit->text());
     if (driver->WriteLongTag())
         SendOneCmd();
+}
+
+void THARTGenericPrgWForm::MentesGombClick()
+{
+    if (!IsSettingsChanged()) {
+        ui->MentesGomb->setEnabled(false);
+        return;
+    }
+    if (PrepareWrite())
+        StartWrite();
 }
 
 bool THARTGenericPrgWForm::PrepareWrite()

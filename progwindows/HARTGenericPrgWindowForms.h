@@ -154,6 +154,11 @@ public:
     bool FirstSettingsDownloadATFormShow() const { return FFirstSettingsDownloadATFormShow; }
     void SetFirstSettingsDownloadATFormShow(bool Value) { FFirstSettingsDownloadATFormShow = Value; }
 
+    // "Send": without changes it only disables itself; otherwise PrepareWrite and, when it agrees, StartWrite.
+    virtual void MentesGombClick();
+    // The device id's "Write" (hidden here: the maker's layer shows it).
+    virtual void WriteDeviceIDGombClick() {}
+
     // ---- other operations
     // "Send" is visible only when asked and the window is not off-line.
     void SetMentesGombVisible(bool Value);

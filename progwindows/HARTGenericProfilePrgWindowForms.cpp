@@ -69,8 +69,11 @@ THARTGenericProfilePrgWForm::THARTGenericProfilePrgWForm(TComponent* AOwner, TPa
     FActionSaveAll->setObjectName(QStringLiteral("Action_SaveAllParameters"));
     FActionSaveAll->setToolTip(tr("Save all read parameters to a file"));
     FActionSaveAll->setCheckable(true);
-    for (QAction* action : {FActionLoad, FActionSave, FActionSaveAll})
+    for (QAction* action : {FActionLoad, FActionSave, FActionSaveAll}) {
         action->setProperty("Category", QStringLiteral("DeviceSettingsKategoria"));
+        // A tool button shows an action's icon text, which Qt derives without the trailing "...".
+        action->setIconText(action->text());
+    }
     connect(FActionLoad, &QAction::triggered, this, [this] { LoadSettingsFromFile(); });
     connect(FActionSave, &QAction::triggered, this, [this] { SaveSettingsToFile(); });
 

@@ -3,6 +3,7 @@
 #include "drivers/DevWindowFactory.h"
 #include "hart/HARTGeneric.h"
 #include "progwindows/HARTQelGenTrendWinForms.h"
+#include "progwindows/HARTQelGenericPrgWindowForms.h"
 #include "progwindows/HARTQelGenericMeasWindowForms.h"
 #include "progwindows/HARTQelY310MeasWindowForms.h"
 #include "progwindows/QelGenStatusAndErrorForms.h"
@@ -20,6 +21,10 @@ void RegisterQelGenericDeviceWindows()
     };
     factory.CreateStatusWindow = [](TDev_HartGeneric* Device) -> IDevStatusWindow* {
         return Create<TQelGenDeviceStatusANDErrorForm>(Device, Device->MyNodeID(), Device->MyDevID());
+    };
+    // A maker's device without a family window of its own is programmed through the maker's layer.
+    factory.CreateProgWindow = [](TDev_HartGeneric* Device) -> IDevProgWindow* {
+        return Create<THARTQelGenericPrgWForm>(Device->DeviceHARTEngine(), Device->DeviceParameterHolder());
     };
     RegisterDevWindowFactory(QStringLiteral("QelGeneric_Device"), factory);
 

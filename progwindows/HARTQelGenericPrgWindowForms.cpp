@@ -1,0 +1,870 @@
+#include "progwindows/HARTQelGenericPrgWindowForms.h"
+
+#include "drivers/DevGeneric.h"
+#include "drivers/HARTQelGeneric.h"
+#include "foundation/DeviceIdentData.h"
+#include "parameters/parametercontener.h"
+#include "platform/DateUtils.h"
+#include "platform/SysUtils.h"
+#include "progwindows/DevIDInfo_frameU.h"
+#include "progwindows/DeviceInfoBoxU.h"
+#include "progwindows/DeviceUserPasswordUnlockForms.h"
+#include "progwindows/SetSecurityPSWForms.h"
+#include "progwindows/parameters_frameU.h"
+#include "ui_HARTGenericPrgWindowForms.h"
+#include "ui_HARTQelGenericPrgWindowForms.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidgetItem>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// The parameter table of the maker's driver holds the parameters 0 to 101.
+constexpr int DriverParamTableSize = 102;
+constexpr Integer HwCodeParameterDefault = 98;
+constexpr Byte ServiceUserLevelFrom = 127;
+
+QWidget* PageWith(QWidget* Content, const QString& Name)
+{
+    auto* page = new QWidget;
+    page->setObjectName(Name);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    if (Content)
+        layout->addWidget(Content);
+    return page;
+}
+
+} // namespace
+
+THARTQelGenericPrgWForm::THARTQelGenericPrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder,
+                                                 QWidget* Parent)
+    : THARTGenericProfilePrgWForm(AOwner, aParameterHolder, Parent),
+      uiQel(std::make_unique<Ui::THARTQelGenericPrgWForm>())
+{
+    Ui::THARTGenericPrgWForm* base = Form();
+    SetCaption(tr("Qelmaro Generic Device..."));
+    QTabWidget* pages = PageControl();
+    pages->setTabText(0, tr("Device (HART QelGeneric)"));
+
+    // The device page shows the info box.
+    fDeviceInfoBox = new TDeviceInfoBox(this, base->DeviceInfoGroupBox);
+    fDeviceInfoBox->setObjectName(QStringLiteral("fDeviceInfoBox"));
+    base->DeviceInfoGroupBoxLayout->addWidget(fDeviceInfoBox);
+    base->DampingSPE->setMaximum(15);
+    // Wide enough for the parameter list's names, values and units side by side.
+    resize(std::max(width(), 980), height());
+
+    // The pages after "Calibration": parameters, linearisation table, Special.
+    FParameters_Frm = new TParameters_Frame(this);
+    FParameters_Frm->setObjectName(QStringLiteral("Parameters_Frm"));
+    FParamtetersTabSheet = PageWith(FParameters_Frm, QStringLiteral("ParamtetersTabSheet"));
+    FVMTTabSheet = PageWith(nullptr, QStringLiteral("VMTTabSheet"));
+    // The form of this layer holds the Special page; it moves into the page control.
+    auto* holder = new QWidget;
+    uiQel->setupUi(holder);
+    QWidget* special = uiQel->SpecialTabSheet;
+    const int at = pages->indexOf(base->CalibrationTabSheet) + 1;
+    pages->insertTab(at, FParamtetersTabSheet, tr("Parameters"));
+    pages->insertTab(at + 1, FVMTTabSheet, tr("Linearisation table (VMT)"));
+    pages->insertTab(at + 2, special, tr("Special"));
+    delete holder;
+
+    // The Basic mode's identity page.
+    FDevIDAndInfo_Frm = new TDevIDAndInfo_Frame(this);
+    FDevIDAndInfo_Frm->setObjectName(QStringLiteral("DevIDAndInfo_Frm"));
+    if (auto* caption = FDevIDAndInfo_Frm->findChild<QLabel*>(QStringLiteral("JvLabel3")))
+        caption->setText(tr("HART Device Short Address:"));
+    FDeviceIdentificationTabSheet = PageWith(FDevIDAndInfo_Frm, QStringLiteral("DeviceIdentificationTabSheet"));
+    BasicModePageControl()->addTab(FDeviceIdentificationTabSheet, tr("Device Identification"));
+
+    // "Save all parameters" has a handler so that the action and its check box stay enabled.
+    connect(Action_SaveAllParameters(), &QAction::triggered, this, [] {});
+    connect(uiQel->DeviceRestartGomb, &QPushButton::clicked, this, [this] { DeviceRestartGombClick(); });
+    connect(uiQel->SpecialSecurityChangePasswordGomb, &QPushButton::clicked, this,
+            [this] { ChangePasswordGombClick(); });
+    connect(uiQel->SpecialSecurityClearPasswordGomb, &QPushButton::clicked, this, [this] { ClearPasswordGombClick(); });
+    connect(pages, &QTabWidget::currentChanged, this, [this, pages](int Index) {
+        if (pages->widget(Index) == uiQel->SpecialTabSheet)
+            SpecialTabSheetShow();
+    });
+    connect(DownloadDeviceSettingsFromDeviceGomb(), &QToolButton::clicked, this, [this] {
+        QToolButton* refresh = DownloadDeviceSettingsFromDeviceGomb();
+        if (!refresh->isEnabled() || !refresh->isVisible())
+            return;
+        if (BasicModeShown())
+            ReadAllParameters();
+        else
+            RefreshAdvancedMode();
+    });
+}
+
+THARTQelGenericPrgWForm::~THARTQelGenericPrgWForm() = default;
+
+QWidget* THARTQelGenericPrgWForm::SpecialTabSheet() const
+{
+    return uiQel->SpecialTabSheet;
+}
+
+void THARTQelGenericPrgWForm::AfterConstruction()
+{
+    THARTGenericProfilePrgWForm::AfterConstruction();
+    SetEnabledUserSecurityLevelChange(true);
+    SetServiceUserSecurityLevelPossible(true);
+    FEnabledDevIDEdit = false;
+    SetEnabledDevIDEdit(true);
+    SetDownloadSettingATFormShow({t_dwnl_status});
+    ConnectFrames();
+    FVMT_ItemSettingsChanged = false;
+    FParameterItemChanged = false;
+    FHwCodeParameterLink = new TParamEventsLink(nullptr);
+    FHwCodeParameterLink->OnValueChange = [this](TObject*, Single, Single) {
+        if (FHwCodeParameter)
+            HwCodeParameterChanged(FHwCodeParameter);
+    };
+    SetHwCodeParameterIDNum(HwCodeParameterDefault);
+    ClearSettingsChanged();
+}
+
+void THARTQelGenericPrgWForm::BeforeDestruction()
+{
+    SetHwCodeParameterIDNum(-1);
+    delete FHwCodeParameterLink;
+    FHwCodeParameterLink = nullptr;
+    THARTGenericProfilePrgWForm::BeforeDestruction();
+}
+
+THART_QelGeneric* THARTQelGenericPrgWForm::QelDriver() const
+{
+    return dynamic_cast<THART_QelGeneric*>(Driver());
+}
+
+void THARTQelGenericPrgWForm::ConnectFrames()
+{
+    TParameters_Frame* frame = FParameters_Frm;
+    frame->SetUserSecurityLevel(UserSecurityLevel());
+    frame->SetParameterHolder(ParameterHolder());
+    if (THART_Generic* driver = Driver())
+        frame->SetDeviceInfo(driver->DeviceIdentData());
+    frame->OnParametersChange = [this](TObject*, Byte, Single) {
+        FParameterItemChanged = true;
+        MarkSettingsChanged();
+    };
+    frame->OnParametersGetButton = [this](TObject*) { ReadMarkedParameters(); };
+    frame->OnParametersSendButton = [this](TObject*) { ParametersFrameSend(); };
+    frame->OnParametersDefaultButton = [this](TObject*, bool& SetDefaultValue) {
+        ParametersFrameDefault(SetDefaultValue);
+    };
+
+    // The Basic identity page edits the Advanced page's fields, so both modes share their marks and writes.
+    Ui::THARTGenericPrgWForm* base = Form();
+    TDevIDAndInfo_Frame* id = FDevIDAndInfo_Frm;
+    id->OnDevAddressChanged = [base](TObject*, Byte Value) { base->PollingAddress->setValue(Value); };
+    id->OnDevTagChanged = [base](TObject*, const QString& Value) { base->TagEdit->setText(Value); };
+    id->OnDevDestriptionChanged = [base](TObject*, const QString& Value) { base->DesctriptorEdit->setText(Value); };
+    id->OnDevDateChanged = [base](TObject*, const QDateTime& Value) { base->DateTimePicker->setDate(Value.date()); };
+    id->OnDevMessageChanged = [base](TObject*, const QString& Value) { base->MessageEdit->setText(Value); };
+    id->OnDevLongTagChanged = [base](TObject*, const QString& Value) { base->DeviceLongTagEdit->setText(Value); };
+    id->OnTagDestrDateRefreshButtonClick = [base](TObject*) { base->ReadTagAndDescriptorGomb->click(); };
+    id->OnMessageRefreshButtonClick = [base](TObject*) { base->ReadMessageGomb->click(); };
+    id->OnLongTagRefreshButtonClick = [base](TObject*) { base->ReadDevLongTagGomb->click(); };
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Change tracking and access
+
+bool THARTQelGenericPrgWForm::IsSettingsChanged()
+{
+    return THARTGenericProfilePrgWForm::IsSettingsChanged() || FVMT_ItemSettingsChanged || FParameterItemChanged;
+}
+
+void THARTQelGenericPrgWForm::MarkSettingsChanged()
+{
+    // Values arriving from the device while the read at show runs are no edits.
+    if (FirstSettingsDownloadATFormShow())
+        return;
+    THARTGenericProfilePrgWForm::MarkSettingsChanged();
+}
+
+void THARTQelGenericPrgWForm::UserSecurityLevelChanged(Byte aNewLevel)
+{
+    THARTGenericProfilePrgWForm::UserSecurityLevelChanged(aNewLevel);
+    if (FParameters_Frm)
+        FParameters_Frm->SetUserSecurityLevel(aNewLevel);
+    UpdateDevIDWriteAccess(FEnabledDevIDEdit);
+}
+
+void THARTQelGenericPrgWForm::SetEnabledDevIDEdit(bool Value)
+{
+    if (Value == FEnabledDevIDEdit)
+        return;
+    FEnabledDevIDEdit = Value;
+    UpdateDevIDWriteAccess(Value);
+}
+
+void THARTQelGenericPrgWForm::UpdateDevIDWriteAccess(bool allowed)
+{
+    Ui::THARTGenericPrgWForm* base = Form();
+    THART_QelGeneric* driver = QelDriver();
+    const bool on =
+        allowed && driver && driver->DeviceIsSupportedWriteDevIDCmd140() && UserSecurityLevel() >= ServiceUserLevelFrom;
+    base->WriteDeviceIDGomb->setVisible(on);
+    base->WriteDeviceIDGomb->setEnabled(on);
+    base->DeviceID->setEnabled(on);
+}
+
+void THARTQelGenericPrgWForm::SetHwCodeParameterIDNum(Integer Value)
+{
+    TParameterHolder* list = ParameterHolder();
+    if (list && Value == FHwCodeParameterIDNum && Value >= 0)
+        return;
+    if (FHwCodeParameter && FHwCodeParameterLink) {
+        FHwCodeParameter->UnRegisterLink(FHwCodeParameterLink);
+        FHwCodeParameter = nullptr;
+    }
+    FHwCodeParameterIDNum = -1;
+    if (!list || Value < 0 || !FHwCodeParameterLink)
+        return;
+    TParameterItem* item = list->Parameters()->GetItemByPID(Value);
+    if (!item)
+        return;
+    FHwCodeParameterIDNum = Value;
+    FHwCodeParameter = item;
+    item->RegisterLink(FHwCodeParameterLink);
+    HwCodeParameterChanged(item);
+}
+
+bool THARTQelGenericPrgWForm::AskDevicePasswordIfLocked()
+{
+    THART_QelGeneric* driver = QelDriver();
+    if (!driver || !driver->DeviceIsLocked())
+        return true;
+    TOpenDevicePasswordForm* dialog = Create<TOpenDevicePasswordForm>(this, true);
+    dialog->SetPasswordHide(true);
+    const bool ok = dialog->ShowModal() == mrOk;
+    if (ok)
+        driver->SetPassword(dialog->Password());
+    Free(dialog);
+    return ok;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Reading
+
+bool THARTQelGenericPrgWForm::MarkNormalAndInfoParameters()
+{
+    THART_QelGeneric* driver = QelDriver();
+    TParameterHolder* list = ParameterHolder();
+    if (!driver || !list)
+        return false;
+    TParameterItems* items = list->Parameters();
+    items->ClearAll_DownloadUploadCheckedState();
+    driver->ClearParamTableChecked();
+    bool any = false;
+    for (int i = 0; i < items->Count(); ++i) {
+        TParameterItem* item = items->GetItem(i);
+        if (!item->Used() || (item->ParamGroup() != pt_Normal && item->ParamGroup() != pt_Info))
+            continue;
+        item->SetCheckedForDownloadUpload(true);
+        driver->SetParamChecked(item->ParameterNumberID(), true);
+        any = true;
+    }
+    return any;
+}
+
+void THARTQelGenericPrgWForm::ReadDeviceSettingsAtShow()
+{
+    THART_QelGeneric* driver = QelDriver();
+    TBaseHARTNetwork* network = Network();
+    if (!driver || !network)
+        return;
+    driver->ClearBatchList();
+    const TDownloadSettingsFormShow what = DownloadSettingATFormShow();
+    const bool status = what.Contains(t_dwnl_status);
+    const bool settings = what.Contains(t_dwnl_pr_settings);
+    FReadAtShowRunning = status || settings;
+    if (status && settings) {
+        driver->PrepareGetDeviceStatusBatch();
+        if (MarkNormalAndInfoParameters())
+            driver->AddBatchTo_ParamsRDBatch();
+        driver->AddBatchTo_GetInfosAfterParamRDBatch();
+        BeforeReadAtShow();
+        SetFirstSettingsDownloadATFormShow(true);
+        network->StartSingleBatchCommandList(DevIndex(), sys_stat_ReadSettings);
+    } else if (status) {
+        driver->PrepareGetDeviceStatusBatch();
+        driver->AddBatchTo_GetInfosAfterParamRDBatch();
+        BeforeReadAtShow();
+        network->StartSingleBatchCommandList(DevIndex(), sys_stat_GetDevSTATUS);
+    } else if (settings) {
+        driver->PrepareStartInfoBatch();
+        driver->AddBatchTo_GetInfosAfterParamRDBatch();
+        BeforeReadAtShow();
+        SetFirstSettingsDownloadATFormShow(true);
+        network->StartSingleBatchCommandList(DevIndex(), sys_stat_ReadSettings);
+    }
+}
+
+void THARTQelGenericPrgWForm::ReadAllParameters()
+{
+    THART_QelGeneric* driver = QelDriver();
+    TBaseHARTNetwork* network = Network();
+    if (!driver || !network || !MarkNormalAndInfoParameters())
+        return;
+    driver->PrepareParamReadBatch();
+    BeforeReadAllParameters();
+    network->StartSingleBatchCommandList(DevIndex(), sys_stat_GETParams);
+}
+
+void THARTQelGenericPrgWForm::RefreshAdvancedMode()
+{
+    BeforeRefreshAdvancedMode();
+    if (FParameters_Frm->GetParamCheckedNum() <= 0)
+        ReadAllParameters();
+    else
+        FParameters_Frm->ParametersGetButtonClick();
+}
+
+void THARTQelGenericPrgWForm::MarkCheckedParametersForTransfer()
+{
+    TParameterHolder* list = ParameterHolder();
+    if (!list)
+        return;
+    TParameterItems* items = list->Parameters();
+    for (int i = 0; i < items->Count(); ++i) {
+        TParameterItem* item = items->GetItem(i);
+        if (item->Used() && item->Checked())
+            item->SetCheckedForDownloadUpload(true);
+    }
+}
+
+void THARTQelGenericPrgWForm::CopyMarkedParametersToDriver()
+{
+    THART_QelGeneric* driver = QelDriver();
+    TParameterHolder* list = ParameterHolder();
+    if (!driver || !list)
+        return;
+    driver->ClearParamTableChecked();
+    TParameterItems* items = list->Parameters();
+    for (int i = 0; i < items->Count(); ++i) {
+        TParameterItem* item = items->GetItem(i);
+        if (!item->Used() || !item->CheckedForDownloadUpload())
+            continue;
+        driver->SetParam(item->ParameterNumberID(), double(item->Value()));
+        driver->SetParamChecked(item->ParameterNumberID(), true);
+    }
+}
+
+void THARTQelGenericPrgWForm::WriteMarkedParameters()
+{
+    THART_QelGeneric* driver = QelDriver();
+    TBaseHARTNetwork* network = Network();
+    TParameterHolder* list = ParameterHolder();
+    if (!driver || !network || !list || list->Parameters()->GetDownloadUploadCheckedNum() <= 0)
+        return;
+    CopyMarkedParametersToDriver();
+    driver->PrepareParamWriteBatch();
+    network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendParams);
+}
+
+void THARTQelGenericPrgWForm::ReadMarkedParameters()
+{
+    THART_QelGeneric* driver = QelDriver();
+    TBaseHARTNetwork* network = Network();
+    TParameterHolder* list = ParameterHolder();
+    if (!driver || !network || !list || list->Parameters()->GetDownloadUploadCheckedNum() <= 0)
+        return;
+    driver->ClearParamTableChecked();
+    TParameterItems* items = list->Parameters();
+    for (int i = 0; i < items->Count(); ++i) {
+        TParameterItem* item = items->GetItem(i);
+        if (item->Used() && item->CheckedForDownloadUpload())
+            driver->SetParamChecked(item->ParameterNumberID(), true);
+    }
+    driver->PrepareParamReadBatch();
+    network->StartSingleBatchCommandList(DevIndex(), sys_stat_GETParams);
+}
+
+void THARTQelGenericPrgWForm::ParametersFrameSend()
+{
+    if (AskDevicePasswordIfLocked())
+        WriteMarkedParameters();
+}
+
+void THARTQelGenericPrgWForm::ParametersFrameDefault(bool& SetDefaultValue)
+{
+    if (MessageDlg(tr("The device is reset to the default values for the parameters! \r\n All current parameter "
+                      "settings will be lost! \r\n Are you sure to continue? "),
+                   mtWarning, mbYesNo)
+        != mrYes) {
+        SetDefaultValue = false;
+        return;
+    }
+    if (!AskDevicePasswordIfLocked()) {
+        SetDefaultValue = false;
+        return;
+    }
+    THART_QelGeneric* driver = QelDriver();
+    TBaseHARTNetwork* network = Network();
+    if (!driver || !network)
+        return;
+    driver->PrepareLoadDefaultBatch(0);
+    network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendSettings);
+}
+
+void THARTQelGenericPrgWForm::ChangeParameterValueATDigit(Byte aParamNum, Integer aDigitNum, Single aNewValue)
+{
+    TParameterHolder* list = ParameterHolder();
+    if (aDigitNum == -1 || !list)
+        return;
+    TParameterItems* items = list->Parameters();
+    TParameterItem* item = items->GetItemByPID(aParamNum);
+    if (!item)
+        return;
+    const Single before = item->Value();
+    if (!items->SetPValueATDigit(aParamNum, Word(aDigitNum), aNewValue) || item->Value() == before)
+        return;
+    item->SetChecked(true);
+    item->SetCheckedForDownloadUpload(true);
+    FParameterItemChanged = true;
+    MarkSettingsChanged();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Answers
+
+void THARTQelGenericPrgWForm::ParameterItemUpdated(Byte index, const THART_QelGenericParamItem& item)
+{
+    const QString text = Format(QStringLiteral("%0.4d"), {Int64(item.Value)});
+    if (index == 97)
+        fDeviceInfoBox->SetDeviceSW_Version(text);
+    else if (index == 98)
+        fDeviceInfoBox->SetDeviceHW_Version(text);
+}
+
+void THARTQelGenericPrgWForm::UpdateParameterItem(Byte index)
+{
+    THART_QelGeneric* driver = QelDriver();
+    if (!driver || index >= DriverParamTableSize)
+        return;
+    const THART_QelGenericParamItem entry = driver->GetParam(index);
+    FParameters_Frm->UpdateParameterItem(index, entry);
+    ParameterItemUpdated(index, entry);
+}
+
+void THARTQelGenericPrgWForm::UpdateParameterItemsATError(Byte index, const QString& error)
+{
+    FParameters_Frm->UpdateParameterItemATError(index, error);
+}
+
+void THARTQelGenericPrgWForm::UpdateParameterItemsOfPage(Integer aFirst, Integer aCount, bool aFailed)
+{
+    THART_QelGeneric* driver = QelDriver();
+    if (!driver)
+        return;
+    // A page past the driver's table reads or writes nothing of it.
+    for (Integer index = std::max<Integer>(aFirst, 0); index < aFirst + aCount && index < DriverParamTableSize;
+         ++index) {
+        const THART_QelGenericParamItem entry = driver->GetParam(index);
+        if (entry.Attrib == 0)
+            continue;
+        if (aFailed)
+            UpdateParameterItemsATError(Byte(index), entry.Status);
+        else
+            UpdateParameterItem(Byte(index));
+    }
+}
+
+void THARTQelGenericPrgWForm::NetworkDeviceChangedPrgCalWF(Byte ChangedDeviceIndex, TSystemStatus SystemState,
+                                                           TRetryErrorMode& RetryReSendMode)
+{
+    THARTGenericProfilePrgWForm::NetworkDeviceChangedPrgCalWF(ChangedDeviceIndex, SystemState, RetryReSendMode);
+    THART_QelGeneric* driver = QelDriver();
+    if (!driver)
+        return;
+    const Word command = driver->CmdReceived();
+    if (command == 131 || command == 132)
+        UpdateParameterItem(driver->LastRDWRIndex());
+}
+
+void THARTQelGenericPrgWForm::NetworkDeviceErrorPrgCalWF(Byte ChangedDeviceIndex, TSystemStatus SystemState,
+                                                         TRetryErrorMode& RetryReSendMode)
+{
+    THARTGenericProfilePrgWForm::NetworkDeviceErrorPrgCalWF(ChangedDeviceIndex, SystemState, RetryReSendMode);
+    RetryReSendMode = rt_errMode_RetryIfNotUptoLimitQwery;
+    THART_QelGeneric* driver = QelDriver();
+    if (!driver)
+        return;
+    const Word command = driver->CmdReceived();
+    if (command != 131 && command != 132)
+        return;
+    const QString frameError = driver->LastFrameErrorStr();
+    if (driver->HARTErrorStr() != QLatin1String("OK!") && frameError == QLatin1String("OK"))
+        UpdateParameterItemsATError(driver->LastRDWRIndex(), driver->HARTErrorStr());
+    else if (frameError != QLatin1String("OK"))
+        UpdateParameterItemsATError(driver->LastRDWRIndex(),
+                                    QStringLiteral("HART: ") + frameError + QStringLiteral(" error"));
+}
+
+void THARTQelGenericPrgWForm::PostBatchEnded(TPrgWinBatchEndedMeaning Meaning)
+{
+    PostMessage(this, WM_PRGWIN_BATCH_ENDED, WPARAM(Meaning), PrgWinBatchEndedClearMarks);
+}
+
+void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
+{
+    THARTGenericProfilePrgWForm::NetworkOneDeviceCMDEnd(ProgressEnd_EndError);
+    TBaseHARTNetwork* network = Network();
+    THART_QelGeneric* driver = QelDriver();
+    TParameterHolder* list = ParameterHolder();
+    if (!network || !driver)
+        return;
+    TParameterItems* items = list ? list->Parameters() : nullptr;
+    const TSystemStatus status = network->GetSystemStatus();
+    const bool manualMenu = driver->DeviceIsManualMode();
+    // The read at show ends with this batch, whichever way.
+    const bool atShow = FReadAtShowRunning;
+    FReadAtShowRunning = false;
+    const auto transferredSaved = [&] {
+        if (items) {
+            items->AllValuesChangedOKAndClearCheckedStateWhenDownloadUploadStateChecked();
+            items->ClearAll_DownloadUploadCheckedState();
+        }
+        PostBatchEnded(pbe_TransferredSaved);
+    };
+    if (ProgressEnd_EndError) {
+        if (status == sys_stat_GETParams) {
+            UpdateBasicModeFields();
+            if (items)
+                items->ClearAll_DownloadUploadCheckedState();
+            PostBatchEnded(pbe_NothingSaved);
+        }
+        if (atShow) {
+            SetFirstSettingsDownloadATFormShow(false);
+            if (manualMenu) {
+                ClearSettingsChanged();
+                Close();
+            }
+        }
+        return;
+    }
+    switch (status) {
+    case sys_stat_GetDevSTATUS:
+        if (manualMenu) {
+            MessageDlg(tr("Remote mode locked by manual menu!\r\nPlease exit from the device's manual menu\r\nand try "
+                          "again!"),
+                       mtWarning, TMsgDlgButtons{mbOK});
+            if (atShow) {
+                ClearSettingsChanged();
+                Close();
+            }
+        }
+        SetFirstSettingsDownloadATFormShow(false);
+        break;
+    case sys_stat_GETParams:
+        UpdateBasicModeFields();
+        transferredSaved();
+        break;
+    case sys_stat_SendParams:
+        FParameterItemChanged = false;
+        RefreshSettingsChangedState();
+        transferredSaved();
+        break;
+    case sys_stat_SendVMT:
+        FVMT_ItemSettingsChanged = false;
+        if (!items || items->GetParamCheckedNum() <= 0)
+            ClearSettingsChanged();
+        RefreshSettingsChangedState();
+        break;
+    case sys_stat_SendSettings:
+        FParameterItemChanged = false;
+        FVMT_ItemSettingsChanged = false;
+        RefreshSettingsChangedState();
+        transferredSaved();
+        break;
+    case sys_stat_ReadSettings:
+        UpdateBasicModeFields();
+        if (items) {
+            items->ClearAll_DownloadUploadCheckedState();
+            items->AllValuesChangedOKAndClearCheckedState();
+        }
+        ClearSettingsChanged();
+        SetFirstSettingsDownloadATFormShow(false);
+        PostBatchEnded(pbe_ReadIsSavedState);
+        break;
+    default: break;
+    }
+}
+
+void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd, Byte dev_batch_count_num,
+                                                           Byte akt_bacth_index)
+{
+    THARTGenericProfilePrgWForm::NetworkOneDeviceCMDEndCancel(Dev_index_send_cmd, dev_batch_count_num, akt_bacth_index);
+    TBaseHARTNetwork* network = Network();
+    TParameterHolder* list = ParameterHolder();
+    TParameterItems* items = list ? list->Parameters() : nullptr;
+    if (network && network->GetSystemStatus() == sys_stat_GETParams) {
+        UpdateBasicModeFields();
+        if (items)
+            items->ClearAll_DownloadUploadCheckedState();
+        if (!FReadAtShowRunning)
+            PostBatchEnded(pbe_NothingSaved);
+    }
+    const bool atShow = FReadAtShowRunning;
+    FReadAtShowRunning = false;
+    if (atShow) {
+        if (items) {
+            items->ClearAll_DownloadUploadCheckedState();
+            items->AllValuesChangedOKAndClearCheckedState();
+        }
+        PostBatchEnded(pbe_ReadIsSavedState);
+        ClearSettingsChanged();
+        SetFirstSettingsDownloadATFormShow(false);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Fields
+
+void THARTQelGenericPrgWForm::UpdateDeviceStatusPanelFromHART_ErrANDStat()
+{
+    THART_QelGeneric* driver = QelDriver();
+    if (!driver) {
+        THARTGenericProfilePrgWForm::UpdateDeviceStatusPanelFromHART_ErrANDStat();
+        return;
+    }
+    const bool locked = driver->DeviceIsLocked();
+    uiQel->SpecialSecurityClearPasswordGomb->setEnabled(locked);
+    QString text;
+    if (locked)
+        text = (driver->UserPSWIsPresent() ? tr("User PSW present, ") : QString()) + tr("Device is locked");
+    else
+        text = tr("Device is unlocked");
+    if (driver->SimulationIsActive())
+        text += QStringLiteral("\r\n") + tr("Simulation is active!");
+    if (driver->DeviceIsManualMode())
+        text = tr("Remote mode locked by manual menu!");
+    SetDeviceStatusPanelStr(text);
+}
+
+void THARTQelGenericPrgWForm::UpdateAddressingFields()
+{
+    THARTGenericProfilePrgWForm::UpdateAddressingFields();
+    THART_Generic* driver = Driver();
+    if (!driver)
+        return;
+    const TDeviceIdentData* ident = driver->DeviceIdentData();
+    FDevIDAndInfo_Frm->SetDevMaxPossibleAddress(ident->MaxPossibleDevShortAddress());
+    FDevIDAndInfo_Frm->SetDevAddress(ident->ShortAddress());
+    fDeviceInfoBox->SetDeviceSerialNumber(ident->SerialNumber());
+}
+
+void THARTQelGenericPrgWForm::UpdateTagAndDateFields()
+{
+    THARTGenericProfilePrgWForm::UpdateTagAndDateFields();
+    THART_Generic* driver = Driver();
+    if (!driver)
+        return;
+    FDevIDAndInfo_Frm->SetDevTag(driver->Tag());
+    FDevIDAndInfo_Frm->SetDevDate(DateTimeToQDateTime(driver->Date()));
+    FDevIDAndInfo_Frm->SetDevDesctription(driver->Descriptor());
+    FDevIDAndInfo_Frm->SetDevLongTag(driver->DeviceIdentData()->LongTag());
+    FDevIDAndInfo_Frm->SetDevLongTagUseable(driver->IsHARTRev7OrLater());
+    fDeviceInfoBox->SetDeviceDate(driver->Date());
+}
+
+void THARTQelGenericPrgWForm::UpdateMessageFields()
+{
+    THARTGenericProfilePrgWForm::UpdateMessageFields();
+    if (THART_Generic* driver = Driver())
+        FDevIDAndInfo_Frm->SetDevMessage(driver->Message());
+}
+
+void THARTQelGenericPrgWForm::UpdateAdvancedModeFields()
+{
+    FParameters_Frm->RefreshAllParameterItemFromParametersHolder();
+}
+
+void THARTQelGenericPrgWForm::DoShow()
+{
+    THARTGenericProfilePrgWForm::DoShow();
+    if (FHwCodeParameter)
+        HwCodeParameterChanged(FHwCodeParameter);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Writing
+
+void THARTQelGenericPrgWForm::MentesGombClick()
+{
+    if (BasicAdvancedMode() && ProfileModeOn())
+        FParameters_Frm->RefreshAllParameterItemFromParametersHolder();
+    THARTGenericProfilePrgWForm::MentesGombClick();
+}
+
+void THARTQelGenericPrgWForm::DropAbandonedWrite()
+{
+    if (THART_QelGeneric* driver = QelDriver()) {
+        driver->ClearBatchList();
+        driver->ClearParamTableChecked();
+    }
+    if (TParameterHolder* list = ParameterHolder())
+        list->Parameters()->ClearAll_DownloadUploadCheckedState();
+}
+
+bool THARTQelGenericPrgWForm::PrepareWrite()
+{
+    if (!THARTGenericProfilePrgWForm::PrepareWrite()) {
+        DropAbandonedWrite();
+        return false;
+    }
+    THART_QelGeneric* driver = QelDriver();
+    TParameterHolder* list = ParameterHolder();
+    if (!driver) {
+        DropAbandonedWrite();
+        return false;
+    }
+    if (BasicAdvancedMode() && ProfileModeOn())
+        UpdateAdvancedModeFields();
+    if (!AskDevicePasswordIfLocked()) {
+        DropAbandonedWrite();
+        return false;
+    }
+    // The linearisation table: its check and question; Cancel stops the write at once.
+    bool result = true;
+    if (FVMT_ItemSettingsChanged && !AddVMTToWrite(result)) {
+        DropAbandonedWrite();
+        return false;
+    }
+    TParameterItems* items = list ? list->Parameters() : nullptr;
+    if (items
+        && (FParameters_Frm->GetParamCheckedNum() > 0 || items->GetDownloadUploadCheckedNum() > 0
+            || FParameterItemChanged)) {
+        if (!(BasicAdvancedMode() && ProfileModeOn()))
+            MarkCheckedParametersForTransfer();
+        CopyMarkedParametersToDriver();
+        driver->AddBatchTo_ParamsWRBatch();
+    }
+    if (!result)
+        DropAbandonedWrite();
+    return result;
+}
+
+void THARTQelGenericPrgWForm::WriteDeviceIDGombClick()
+{
+    THART_QelGeneric* driver = QelDriver();
+    TBaseHARTNetwork* network = Network();
+    const Integer id = Form()->DeviceID->value();
+    if (id <= 0) {
+        MessageDlg(tr("Invalid Device ID!"), mtWarning, TMsgDlgButtons{mbOK});
+        return;
+    }
+    if (driver && network && driver->PrepareWriteQelDevID(Cardinal(id)))
+        network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendSettings);
+}
+
+bool THARTQelGenericPrgWForm::AddVMTToWrite(bool& Result)
+{
+    return true;
+}
+
+bool THARTQelGenericPrgWForm::CheckVMTTableAndReport()
+{
+    return true;
+}
+
+void THARTQelGenericPrgWForm::SetVMTInputUnit(const QString& aUnitText, Byte aHARTUnitCode) {}
+
+void THARTQelGenericPrgWForm::SetVMTOutputUnit(const QString& aUnitText, Byte aHARTUnitCode) {}
+
+// ---------------------------------------------------------------------------------------------------------
+// The Special page
+
+void THARTQelGenericPrgWForm::SpecialTabSheetShow()
+{
+    THART_QelGeneric* driver = QelDriver();
+    uiQel->SpecialSecurityClearPasswordGomb->setEnabled(driver && driver->DeviceIsLocked());
+}
+
+void THARTQelGenericPrgWForm::DeviceRestartGombClick()
+{
+    THART_QelGeneric* driver = QelDriver();
+    if (driver && driver->PerformMasterReset())
+        SendOneCmd();
+}
+
+void THARTQelGenericPrgWForm::WriteNewPassword(Word aNewPassword)
+{
+    THART_QelGeneric* driver = QelDriver();
+    TBaseHARTNetwork* network = Network();
+    if (!driver || !network)
+        return;
+    driver->SetNewPassword(aNewPassword);
+    network->ClearDetectAndBacthcmdIndex();
+    driver->PreparePasswordWriteBatch();
+    network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendSettings);
+}
+
+void THARTQelGenericPrgWForm::ChangePasswordGombClick()
+{
+    if (!AskDevicePasswordIfLocked())
+        return;
+    TSetDeviceSecurityPSW* dialog = Create<TSetDeviceSecurityPSW>(this, true);
+    const bool ok = dialog->ShowModal() == mrOk;
+    const Word password = dialog->Password();
+    Free(dialog);
+    if (ok)
+        WriteNewPassword(password);
+}
+
+void THARTQelGenericPrgWForm::ClearPasswordGombClick()
+{
+    THART_QelGeneric* driver = QelDriver();
+    if (!driver)
+        return;
+    TOpenDevicePasswordForm* dialog = Create<TOpenDevicePasswordForm>(this, true);
+    dialog->SetPasswordHide(true);
+    const bool ok = dialog->ShowModal() == mrOk;
+    if (ok)
+        driver->SetPassword(dialog->Password());
+    Free(dialog);
+    if (ok)
+        WriteNewPassword(0);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Settings files
+
+void THARTQelGenericPrgWForm::SaveSettingsToFile()
+{
+    QString name;
+    FParameters_Frm->ShowSaveDialogAndGetSaveFileName(name);
+    TParameterHolder* list = ParameterHolder();
+    if (name.isEmpty() || !list)
+        return;
+    TParameterItems* items = list->Parameters();
+    items->ClearAll_DownloadUploadCheckedState();
+    if (Action_SaveAllParameters()->isChecked()) {
+        for (int i = 0; i < FParameters_Frm->RowCount(); ++i)
+            if (auto* item = static_cast<TParameterItem*>(
+                    FParameters_Frm->Row(i)->data(0, TParameters_Frame::rrItem).value<void*>()))
+                item->SetCheckedForDownloadUpload(true);
+    } else {
+        for (int i = 0; i < items->Count(); ++i) {
+            TParameterItem* item = items->GetItem(i);
+            if (item->Used() && !item->ReadOnlyParameter()
+                && (item->ParamGroup() == pt_Normal || item->ParamGroup() == pt_Info))
+                item->SetCheckedForDownloadUpload(true);
+        }
+    }
+    FParameters_Frm->SaveParamToFileExecute(name);
+}
+
+void THARTQelGenericPrgWForm::LoadSettingsFromFile() {}

@@ -1,0 +1,158 @@
+// The programming window of the maker's devices and the base of their family windows: on top of the profile
+// layer it holds the device's parameter table (read and written parameter by parameter with the maker's
+// commands), the linearisation table, the identity frame of the Basic mode, the device info box and the
+// Special page (password, restart). It reads the device's status and settings when it is shown, writes
+// through a guarded path (the device password, then the linearisation table's check, then the batches),
+// turns the answers of parameter reads and writes into per-parameter results, and posts message 6027 to
+// itself at the end of a parameter or settings batch for the family windows that keep a second model.
+#pragma once
+
+#include "progwindows/HARTGenericProfilePrgWindowForms.h"
+
+#include <memory>
+
+class TDevIDAndInfo_Frame;
+class TDeviceInfoBox;
+class THART_QelGeneric;
+class TParamEventsLink;
+class TParameterItem;
+class TParameters_Frame;
+class TVMT_Frame;
+struct THART_QelGenericParamItem;
+
+namespace Ui {
+class THARTQelGenericPrgWForm;
+}
+
+// The wParam of message 6027: what the ended batch means for the values the window holds.
+enum TPrgWinBatchEndedMeaning { pbe_NothingSaved = 0, pbe_ReadIsSavedState = 1, pbe_TransferredSaved = 2 };
+// The lParam of message 6027: the download/upload marks are to be cleared.
+inline constexpr LPARAM PrgWinBatchEndedClearMarks = 3;
+
+class THARTQelGenericPrgWForm : public THARTGenericProfilePrgWForm
+{
+    Q_OBJECT
+
+public:
+    // AOwner: the device's maker driver; aParameterHolder: the device object's parameter list.
+    THARTQelGenericPrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder, QWidget* Parent = nullptr);
+    ~THARTQelGenericPrgWForm() override;
+
+    void AfterConstruction() override;
+    void BeforeDestruction() override;
+
+    // ---- virtual operations of this layer, in their order
+    // Reads every used parameter of the Normal and Information groups.
+    virtual void ReadAllParameters();
+    virtual void BeforeReadAllParameters() {}
+    // Reads the ticked parameters, or all of them when none is ticked.
+    virtual void RefreshAdvancedMode();
+    virtual void BeforeRefreshAdvancedMode() {}
+    // The linearisation table's check with its warning; false when the table cannot be written.
+    virtual bool CheckVMTTableAndReport();
+    virtual void ParameterItemUpdated(Byte index, const THART_QelGenericParamItem& item);
+    virtual void UpdateDevIDWriteAccess(bool allowed);
+    virtual void HwCodeParameterChanged(TParameterItem* item) {}
+    virtual void UpdateParameterItem(Byte index);
+    virtual void UpdateParameterItemsATError(Byte index, const QString& error);
+
+    // ---- overrides of the lower layers
+    void ReadDeviceSettingsAtShow() override;
+    void UserSecurityLevelChanged(Byte aNewLevel) override;
+    bool IsSettingsChanged() override;
+    void MarkSettingsChanged() override;
+    bool PrepareWrite() override;
+    void SetVMTInputUnit(const QString& aUnitText, Byte aHARTUnitCode) override;
+    void SetVMTOutputUnit(const QString& aUnitText, Byte aHARTUnitCode) override;
+    void NetworkDeviceChangedPrgCalWF(Byte ChangedDeviceIndex, TSystemStatus SystemState,
+                                      TRetryErrorMode& RetryReSendMode) override;
+    void NetworkDeviceErrorPrgCalWF(Byte ChangedDeviceIndex, TSystemStatus SystemState,
+                                    TRetryErrorMode& RetryReSendMode) override;
+    void NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError) override;
+    void NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd, Byte dev_batch_count_num, Byte akt_bacth_index) override;
+    void UpdateDeviceStatusPanelFromHART_ErrANDStat() override;
+    void UpdateAddressingFields() override;
+    void UpdateTagAndDateFields() override;
+    void UpdateMessageFields() override;
+    void UpdateAdvancedModeFields() override;
+    void SaveSettingsToFile() override;
+    void LoadSettingsFromFile() override;
+    void MentesGombClick() override;
+    void WriteDeviceIDGombClick() override;
+
+    // ---- operations
+    THART_QelGeneric* QelDriver() const;
+    // Every used, ticked parameter gets the download/upload mark.
+    void MarkCheckedParametersForTransfer();
+    // The marked parameters' values into the driver's table, checked there; the driver's other marks cleared.
+    void CopyMarkedParametersToDriver();
+    void WriteMarkedParameters();
+    void ReadMarkedParameters();
+    // A family frame's edit: the value into that digit of the parameter; a changed value marks it for
+    // writing. Digit -1 does nothing.
+    void ChangeParameterValueATDigit(Byte aParamNum, Integer aDigitNum, Single aNewValue);
+    Integer HwCodeParameterIDNum() const { return FHwCodeParameterIDNum; }
+    void SetHwCodeParameterIDNum(Integer Value);
+    bool EnabledDevIDEdit() const { return FEnabledDevIDEdit; }
+    void SetEnabledDevIDEdit(bool Value);
+    // The driver's table entries of the parameters aFirst .. aFirst + aCount - 1 that exist there.
+    void UpdateParameterItemsOfPage(Integer aFirst, Integer aCount, bool aFailed);
+    // Asks for the device password when the device is locked; false when the user cancelled.
+    bool AskDevicePasswordIfLocked();
+    bool ParameterItemChanged() const { return FParameterItemChanged; }
+    bool VMTItemSettingsChanged() const { return FVMT_ItemSettingsChanged; }
+
+    // ---- the layer's parts
+    TDeviceInfoBox* DeviceInfoBox() const { return fDeviceInfoBox; }
+    TParameters_Frame* Parameters_Frm() const { return FParameters_Frm; }
+    TVMT_Frame* VMT_Frm() const { return FVMT_Frm; }
+    TDevIDAndInfo_Frame* DevIDAndInfo_Frm() const { return FDevIDAndInfo_Frm; }
+    QWidget* ParamtetersTabSheet() const { return FParamtetersTabSheet; }
+    QWidget* VMTTabSheet() const { return FVMTTabSheet; }
+    QWidget* SpecialTabSheet() const;
+    QWidget* DeviceIdentificationTabSheet() const { return FDeviceIdentificationTabSheet; }
+
+protected:
+    void DoShow() override;
+    // The Special page's buttons.
+    void SpecialTabSheetShow();
+    void DeviceRestartGombClick();
+    void ChangePasswordGombClick();
+    void ClearPasswordGombClick();
+    // Runs a new password through the driver's password batch.
+    void WriteNewPassword(Word aNewPassword);
+
+private:
+    void ConnectFrames();
+    void ParametersFrameDefault(bool& SetDefaultValue);
+    void ParametersFrameSend();
+    void VMTFrameGet();
+    void VMTFrameSend();
+    // The marks of every parameter and of the driver's table cleared; then every used parameter of the
+    // Normal and Information groups marked and checked in the driver. True when any was marked.
+    bool MarkNormalAndInfoParameters();
+    // After a failed PrepareWrite nothing of the abandoned write may stay behind for a later command.
+    void DropAbandonedWrite();
+    void PostBatchEnded(TPrgWinBatchEndedMeaning Meaning);
+    // The edited linearisation table's step of a write: checked, asked and added to the batch, or dropped.
+    // False stops the write at once; Result false lets the other steps run and refuses the write after them.
+    bool AddVMTToWrite(bool& Result);
+    bool BasicModeShown() const { return ProfileModeOn() && BasicAdvancedMode(); }
+
+    std::unique_ptr<Ui::THARTQelGenericPrgWForm> uiQel;
+    TDeviceInfoBox* fDeviceInfoBox = nullptr;
+    TParameters_Frame* FParameters_Frm = nullptr;
+    TVMT_Frame* FVMT_Frm = nullptr;
+    TDevIDAndInfo_Frame* FDevIDAndInfo_Frm = nullptr;
+    QWidget* FParamtetersTabSheet = nullptr;
+    QWidget* FVMTTabSheet = nullptr;
+    QWidget* FDeviceIdentificationTabSheet = nullptr;
+    TParamEventsLink* FHwCodeParameterLink = nullptr;
+    TParameterItem* FHwCodeParameter = nullptr;
+    Integer FHwCodeParameterIDNum = -1;
+    bool FEnabledDevIDEdit = false;
+    bool FParameterItemChanged = false;
+    bool FVMT_ItemSettingsChanged = false;
+    // The read at show runs (whatever it reads); its end may close the window.
+    bool FReadAtShowRunning = false;
+};
