@@ -823,6 +823,7 @@ bool TTarox2_MainForm::AddNetwork()
     form->SetMyNodeNetworkSettings(settings);
     BindNodeWindowEvents(form);
     BindNodeEngineOperations(form, network);
+    form->SettingsFileEditorFactory = CreateNodeSettingsFileEditor;
     DockNodeLogWindow(item, log);
     form->setWindowFlags(Qt::Widget);
     item->FNodeSubWindow = FMdiArea->addSubWindow(form);

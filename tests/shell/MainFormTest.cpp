@@ -345,6 +345,24 @@ TEST_F(MainFormTest, AParameterFileOnTheCommandLineOpensInTheViewer)
     EXPECT_EQ(Dialogs.MessageTexts().size(), 1);
 }
 
+TEST_F(MainFormTest, TheNodeWindowsSettingsFilesGoThroughTheParameterEditor)
+{
+    Start();
+    ASSERT_TRUE(Add(QStringLiteral("ttyS1")));
+    TNodeListForm* node = Window->GetNodeItem(0)->FNodeForm;
+    ASSERT_TRUE(node->SettingsFileEditorFactory);
+    // Without a device the editor only serves its save dialog.
+    std::unique_ptr<INodeSettingsFileEditor> editor = node->SettingsFileEditorFactory(node->HartNetwork(), nullptr);
+    ASSERT_NE(editor, nullptr);
+    Dialogs.AnswerFile(Dir.filePath(QStringLiteral("settings")), 1);
+    EXPECT_EQ(editor->ShowSaveDialogAndGetSaveFileName(), Dir.filePath(QStringLiteral("settings.par")));
+    ASSERT_FALSE(Dialogs.Shown().empty());
+    EXPECT_EQ(Dialogs.Shown().back().Caption, "Save parameters to file...");
+    // Nothing to save without a device: no file, and the answer says so.
+    EXPECT_EQ(editor->SaveToFile(Dir.filePath(QStringLiteral("settings.par"))), 0);
+    EXPECT_FALSE(QFile::exists(Dir.filePath(QStringLiteral("settings.par"))));
+}
+
 TEST_F(MainFormTest, SettingsFileIsReadAtStartAndWrittenAtClose)
 {
     WriteRaw(IniName, "[MainForm]\r\nOnly_be_start_once=0\r\nNode_Log_Default_Docked_State_Index=2\r\n"
