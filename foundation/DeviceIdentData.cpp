@@ -153,6 +153,15 @@ bool IsKnownDevTypeID(Word aDevTypeID, Word aFactoryID)
     return !GetDevTypeStrByID(aDevTypeID, aFactoryID).isEmpty();
 }
 
+std::vector<Word> GetDevTypeTableIDs()
+{
+    std::vector<Word> ids;
+    ids.reserve(DevTypeTable.size());
+    for (const TNameRow& row : DevTypeTable)
+        ids.push_back(row.ID);
+    return ids;
+}
+
 Word GetDevTypeIDByStr(const QString& aDevTypeName, Word aFactoryID)
 {
     if (aFactoryID == PrivateLabelFactoryID && !aDevTypeName.isEmpty()

@@ -12,6 +12,7 @@
 #include "platform/Classes.h"
 
 #include <QString>
+#include <vector>
 
 // The settings of this customer edition: the brand's company name and the model numbers under which the
 // customer sells the maker's families. The names shown to the user come from here and nowhere else.
@@ -221,6 +222,8 @@ Word GetFactoryIDByStr(const QString& aFactoryName, Word aDevTypeID);
 // The maker's model name of the type; empty for another manufacturer or an unknown type.
 QString GetDevTypeStrByID(Word aDevTypeID, Word aFactoryID);
 bool IsKnownDevTypeID(Word aDevTypeID, Word aFactoryID);
+// The device types of the maker's model table, in the table's order (named or not).
+std::vector<Word> GetDevTypeTableIDs();
 // The maker's type of the first model of that name, 0 when none or for another manufacturer.
 Word GetDevTypeIDByStr(const QString& aDevTypeName, Word aFactoryID);
 

@@ -10,6 +10,7 @@
 #include "parameters/parametercontener.h"
 #include "platform/DateUtils.h"
 #include "platform/SysUtils.h"
+#include "progwindows/DeviceParameterEditorForms.h"
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "shell/HARTNetwork.h"
 #include "shell/ScanningNetworkForms.h"
@@ -28,6 +29,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QMenu>
 #include <QStatusBar>
 #include <QToolBar>
@@ -2208,6 +2210,41 @@ void TNodeListForm::NodeSettingsExecute()
 
 // ---------------------------------------------------------------------------------------------------------
 // Device settings files
+
+namespace {
+
+class TNodeSettingsFileEditor : public INodeSettingsFileEditor
+{
+public:
+    explicit TNodeSettingsFileEditor(TDeviceParameterEditorForm* Editor) : FEditor(Editor) {}
+    ~TNodeSettingsFileEditor() override
+    {
+        if (FEditor)
+            Free(FEditor.data());
+    }
+    TNodeSettingsFileEditor(const TNodeSettingsFileEditor&) = delete;
+    TNodeSettingsFileEditor& operator=(const TNodeSettingsFileEditor&) = delete;
+    QString ShowSaveDialogAndGetSaveFileName() override
+    {
+        return FEditor ? FEditor->ShowSaveDialogAndGetSaveFileName() : QString();
+    }
+    Integer SaveToFile(const QString& FileName) override { return FEditor ? FEditor->SaveToFile(FileName) : 0; }
+    Integer LoadFromFile(bool aDownloadModeOn, const QString& FileName) override
+    {
+        return FEditor ? FEditor->LoadFromFile(aDownloadModeOn, FileName) : 0;
+    }
+
+private:
+    // The network engine owns the editor as well and frees it first when it goes.
+    QPointer<TDeviceParameterEditorForm> FEditor;
+};
+
+} // namespace
+
+std::unique_ptr<INodeSettingsFileEditor> CreateNodeSettingsFileEditor(TComponent* Owner, TDev_HartGeneric* Device)
+{
+    return std::make_unique<TNodeSettingsFileEditor>(Create<TDeviceParameterEditorForm>(Owner, Device));
+}
 
 bool TNodeListForm::SettingsFileDevice(Integer& DevIndex, TDev_HartGeneric*& Device) const
 {

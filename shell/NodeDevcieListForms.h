@@ -104,6 +104,11 @@ public:
 using TNodeSettingsFileEditorFactory =
     std::function<std::unique_ptr<INodeSettingsFileEditor>(TComponent* Owner, TDev_HartGeneric* Device)>;
 
+// The program's editor: the stand-alone parameter editor of the device, owned by Owner (the network engine,
+// on which it then drives the device), or without a device one that only serves its save dialog. It is
+// freed with the returned object.
+std::unique_ptr<INodeSettingsFileEditor> CreateNodeSettingsFileEditor(TComponent* Owner, TDev_HartGeneric* Device);
+
 using TChangeNodeSettingsEvent =
     std::function<void(TObject* Sender, const QString& oldComportNev, const QString& NewComportNev, Integer ID)>;
 using TCloseNodeDeviceFormEvent = std::function<void(TObject* Sender, Integer ID)>;

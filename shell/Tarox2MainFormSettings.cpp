@@ -3,6 +3,7 @@
 
 #include "foundation/ProgramVersion.h"
 #include "platform/IniFiles.h"
+#include "shell/DeviceParameterEditorAndViewerForms.h"
 #include "shell/MainFormDocking.h"
 #include "shell/NodeDevcieListForms.h"
 #include "shell/NodeNetworkSettings.h"
@@ -147,11 +148,16 @@ void TTarox2_MainForm::ProcessCommandLine(const QStringList& Arguments)
 {
     if (Arguments.isEmpty())
         return;
-    // A single file argument opens its viewer; those viewers are not part of this version, so the file is
-    // named in a message once the window shows.
-    if (Arguments.size() == 1
-        && (Arguments.front().contains(QStringLiteral(".dat")) || Arguments.front().contains(QStringLiteral(".par")))) {
+    // A single file argument opens its viewer. The echo data viewer is not part of this version, so such a
+    // file is named in a message once the window shows.
+    if (Arguments.size() == 1 && Arguments.front().contains(QStringLiteral(".dat"))) {
         FUnopenedFiles << Arguments.front();
+        return;
+    }
+    if (Arguments.size() == 1 && Arguments.front().contains(QStringLiteral(".par"))) {
+        if (!FDeviceParamViewAndEditForm)
+            FDeviceParamViewAndEditForm = Create<TDeviceParameterEditorViewerForm>(this);
+        FShowParamEditViewFormOn = FDeviceParamViewAndEditForm->LoadFromFile(false, Arguments.front()) == 1;
         return;
     }
     for (const QString& argument : Arguments) {

@@ -11,6 +11,7 @@
 #include "platform/ui/Localizer.h"
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "shell/AboutForms.h"
+#include "shell/DeviceParameterEditorAndViewerForms.h"
 #include "shell/DevLocalizerBridge.h"
 #include "shell/HARTNetwork.h"
 #include "shell/MainFormDocking.h"
@@ -352,6 +353,12 @@ void TTarox2_MainForm::CreateActionsAndMenus()
     QAction* paramViewer =
         NewAction(QStringLiteral("ShowParameterFileEditor"), tr("Show Parameter file Editor && Viewer"), tools);
     paramViewer->setVisible(false);
+    connect(paramViewer, &QAction::triggered, this, [this] {
+        if (FDeviceParamViewAndEditForm)
+            return;
+        TOwnedPtr<TDeviceParameterEditorViewerForm> viewer = CreateOwned<TDeviceParameterEditorViewerForm>(this);
+        viewer->ShowModal();
+    });
     QAction* recordViewer = NewAction(QStringLiteral("ShowRecordFileViewer"), tr("Show Record File Viewer"), tools);
     recordViewer->setCheckable(true);
     QAction* echoViewer = NewAction(QStringLiteral("ShowEchoMapFileViewer"), tr("Show Echo Map File Viewer"), tools);
@@ -567,6 +574,8 @@ void TTarox2_MainForm::DeferredStart()
             FLastActiveWindow = now->window();
     });
     CreateAddNetworkForm();
+    if (FShowParamEditViewFormOn && FDeviceParamViewAndEditForm)
+        FDeviceParamViewAndEditForm->Show();
     if (!FUnopenedFiles.isEmpty())
         MessageDlg(Format(tr("The file can not be opened: %s"), {FUnopenedFiles.join(QStringLiteral(", "))}),
                    mtInformation, {mbOK});
@@ -814,6 +823,7 @@ bool TTarox2_MainForm::AddNetwork()
     form->SetMyNodeNetworkSettings(settings);
     BindNodeWindowEvents(form);
     BindNodeEngineOperations(form, network);
+    form->SettingsFileEditorFactory = CreateNodeSettingsFileEditor;
     DockNodeLogWindow(item, log);
     form->setWindowFlags(Qt::Widget);
     item->FNodeSubWindow = FMdiArea->addSubWindow(form);

@@ -28,6 +28,7 @@ class TAboutForm;
 class TAddNetworkForm;
 class TCustomIniFile;
 class TDeviceHozzaferesForm;
+class TDeviceParameterEditorViewerForm;
 class TFormSplashScreen;
 class THARTNetwork;
 class TKLocalizerOnFly;
@@ -183,6 +184,10 @@ public:
     void PopupMenuPopup();
     // The files named on the command line that the program has no viewer for.
     const QStringList& UnopenedFiles() const { return FUnopenedFiles; }
+    // The parameter file viewer (a ".par" file on the command line made it); none until needed.
+    TDeviceParameterEditorViewerForm* ParameterFileViewer() const { return FDeviceParamViewAndEditForm; }
+    // The command line loaded a parameter file that the deferred start shows.
+    bool ShowParamEditViewFormOn() const { return FShowParamEditViewFormOn; }
 
 protected:
     void showEvent(QShowEvent* Event) override;
@@ -254,6 +259,7 @@ private:
     QDockWidget* FMainLogFormDockPanel = nullptr;
     bool FShowEchomapListFormOn = false;
     bool FShowParamEditViewFormOn = false;
+    TDeviceParameterEditorViewerForm* FDeviceParamViewAndEditForm = nullptr;
     QStringList FUnopenedFiles;
     bool FFirstShown = false;
     bool FClosing = false;

@@ -13,6 +13,7 @@
 #include "support/ScriptedDialogs.h"
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "shell/HARTNetwork.h"
+#include "sim/SimQelDevice.h"
 #include "shell/NodeDevcieListForms.h"
 #include "shell/ScanningNetworkForms.h"
 #include "shell/addNetworkForms.h"
@@ -21,11 +22,13 @@
 #include "support/FakeBluetoothDevices.h"
 
 #include <QAction>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -746,6 +749,75 @@ TEST_F(NodeListFormE2ETest, DeviceSettingsFilesAreSavedAndLoadedThroughTheNodeWi
     EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join("|").toStdString();
 }
 
+// The program's own editor behind the node window: a device's settings saved to a file, changed in the
+// field, loaded from the file and downloaded; the simulated device's own table tells what it holds.
+TEST_F(NodeListFormE2ETest, SettingsSavedToAFileGoBackIntoTheDevice)
+{
+    auto* sim = dynamic_cast<TSimQelDevice*>(AddDevice(QStringLiteral("ln330"), 1, 0x000331));
+    ASSERT_TRUE(sim);
+    Host.WithModelLocked([&] {
+        sim->SetParameterValue(4, 12.5);
+        sim->SetParameterValue(13, 2);
+        sim->SetParameterValue(31, 350);
+        // The program's LN330 list has P75 as a writable blocking value, which the file therefore holds; the
+        // simulated device mirrors its temperature there read-only and would refuse the whole download.
+        sim->Parameter(75)->ReadOnly = false;
+        sim->Parameter(75)->Minimum = -1e6;
+        sim->Parameter(75)->Maximum = 1e6;
+    });
+    Start();
+    ASSERT_TRUE(Detect());
+    Form->SettingsFileEditorFactory = CreateNodeSettingsFileEditor;
+    const auto idle = [this] {
+        return WaitFor([this] {
+            return Dialogs.PendingAnswers() == 0 && Net->GetSystemStatus() == sys_stat_IDLE
+                   && Net->ComEngine()->ComState() == cst_IDLE && Form->isEnabled();
+        });
+    };
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("tank.par"));
+
+    // Saved: the device is read first, then the file written.
+    Dialogs.AnswerFile(file, 1);
+    Dialogs.AnswerMessage(mrOk);
+    Form->SelectRow(0);
+    A("Action_SaveDeviceSettingsToFile")->trigger();
+    ASSERT_TRUE(idle());
+    ASSERT_TRUE(QFile::exists(file));
+    ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
+    EXPECT_TRUE(Dialogs.MessageTexts()[0].startsWith("The parameters saved successfully done! (Saved num: "))
+        << Dialogs.MessageTexts()[0].toStdString();
+
+    // Changed in the field.
+    Host.WithModelLocked([&] {
+        sim->SetParameterValue(4, 3);
+        sim->SetParameterValue(13, 0);
+        sim->SetParameterValue(31, 330);
+    });
+
+    // Loaded: the device's status first, then the file, checked and downloaded after the question.
+    Dialogs.Clear();
+    Dialogs.AnswerFile(file, 1);
+    Dialogs.AnswerMessage(mrYes);
+    A("Action_LoadDeviceSettingsFromFile")->trigger();
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(Dialogs.MessageTexts(),
+              QStringList{"The checking parameters are completed succesfully!\r\nAre you sure download new settings "
+                          "(parameters) into the device?\r\nOverwrite the old settings!"});
+    Host.WithModelLocked([&] {
+        EXPECT_EQ(sim->ParameterValue(4), 12.5);
+        EXPECT_EQ(sim->ParameterValue(13), 2);
+        EXPECT_EQ(sim->ParameterValue(31), 350);
+        EXPECT_EQ(sim->RemoteMode(), 0);
+    });
+    // The node window has its handlers back: a further read of the status runs under its batch window.
+    ASSERT_TRUE(Net->OnOneDeviceCMDEnd);
+    Net->GetDevice(0)->PrepareGetDeviceStatusBatch();
+    Net->StartSingleBatchCommandList(0, sys_stat_GetDevSTATUS);
+    EXPECT_FALSE(Form->isEnabled());
+    ASSERT_TRUE(idle());
+}
+
 TEST_F(NodeListFormE2ETest, NodeSettingsGoToTheTransport)
 {
     Start();
@@ -832,8 +904,7 @@ TEST_F(NodeListFormE2ETest, ASaveWithReadMarksTheDeviceObjectsParameters)
     Form->SettingsFileEditorFactory = [&](TComponent*, TDev_HartGeneric* device) {
         return std::make_unique<TFakeSettingsEditor>(calls, device);
     };
-    TParameterItems* items =
-        static_cast<TDev_HartGeneric*>(Net->GetDevice_(0))->DeviceParameterHolder()->Parameters();
+    TParameterItems* items = static_cast<TDev_HartGeneric*>(Net->GetDevice_(0))->DeviceParameterHolder()->Parameters();
     ASSERT_GT(items->Count(), 0);
     for (int i = 0; i < items->Count(); ++i)
         items->GetItem(i)->SetCheckedForDownloadUpload(!items->GetItem(i)->Used());

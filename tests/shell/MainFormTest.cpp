@@ -4,6 +4,10 @@
 
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "shell/AboutForms.h"
+#include "shell/DeviceParameterEditorAndViewerForms.h"
+#include "drivers/DevQelEchoMapFamily.h"
+#include "parameters/ParameterSaveAndLoaders.h"
+#include "foundation/DeviceIdentData.h"
 #include "shell/HARTNetwork.h"
 #include "drivers/DevGeneric.h"
 #include "hart/HARTGeneric.h"
@@ -68,8 +72,8 @@ protected:
         options.Arguments = arguments;
         options.SettingsFileName = IniName;
         options.ShowSplash = false;
-        options.TranslationsFolder = TranslationsFolder.isEmpty() ? Dir.filePath(QStringLiteral("none"))
-                                                                  : TranslationsFolder;
+        options.TranslationsFolder =
+            TranslationsFolder.isEmpty() ? Dir.filePath(QStringLiteral("none")) : TranslationsFolder;
         options.PortSources.PortSource = std::make_shared<TSysfsPortSource>(Tree.Root(), QString());
         options.PortSources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
         options.PortSources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
@@ -215,10 +219,14 @@ TEST_F(MainFormTest, ATrendWindowsCloseQuestionFromANetworkReachesTheUser)
         THARTNetworkQuestionKind Kind;
         TModalResult Pressed;
         Integer Answer;
-    } cases[] = {{nqk_TrendWinClose, mrYes, tca_Yes},           {nqk_TrendWinClose, mrNo, tca_No},
-                 {nqk_TrendWinClose, mrCancel, tca_Cancel},     {nqk_TrendWinCloseAll, mrYes, tca_Yes},
-                 {nqk_TrendWinCloseAll, mrYesToAll, tca_YesToAll}, {nqk_TrendWinCloseAll, mrNo, tca_No},
-                 {nqk_TrendWinCloseAll, mrNoToAll, tca_NoToAll}, {nqk_TrendWinCloseAll, mrCancel, tca_Cancel}};
+    } cases[] = {{nqk_TrendWinClose, mrYes, tca_Yes},
+                 {nqk_TrendWinClose, mrNo, tca_No},
+                 {nqk_TrendWinClose, mrCancel, tca_Cancel},
+                 {nqk_TrendWinCloseAll, mrYes, tca_Yes},
+                 {nqk_TrendWinCloseAll, mrYesToAll, tca_YesToAll},
+                 {nqk_TrendWinCloseAll, mrNo, tca_No},
+                 {nqk_TrendWinCloseAll, mrNoToAll, tca_NoToAll},
+                 {nqk_TrendWinCloseAll, mrCancel, tca_Cancel}};
     for (const auto& c : cases) {
         Dialogs.AnswerMessage(c.Pressed);
         EXPECT_EQ(ask(network, {c.Kind, 0, text, rt_errMode_OK, tca_No}), c.Answer) << c.Pressed;
@@ -296,6 +304,63 @@ TEST_F(MainFormTest, CommandLineSwitches)
     Start({QStringLiteral("/tmp/echo.dat")});
     EXPECT_FALSE(Window->DevIDPossibleZeroModeOn());
     EXPECT_EQ(Window->UnopenedFiles(), QStringList{QStringLiteral("/tmp/echo.dat")});
+}
+
+TEST_F(MainFormTest, AParameterFileOnTheCommandLineOpensInTheViewer)
+{
+    // An LN330's parameter file.
+    const QString file = Dir.filePath(QStringLiteral("tank.par"));
+    {
+        TOwnedPtr<TDev_HartQelLN330> device = CreateOwned<TDev_HartQelLN330>(nullptr, 1, 0);
+        device->DeviceParameterHolder()->Parameters()->GetItemByPID(3)->SetValue(2);
+        TOwnedPtr<TParameterSaveAndLoader> saver = CreateOwned<TParameterSaveAndLoader>(nullptr);
+        saver->SetSaveLoadParameterHolder(device->DeviceParameterHolder());
+        saver->DeviceInfo()->SetFactoryID(151);
+        saver->DeviceInfo()->SetTypeID(3);
+        saver->SaveAndLoadSettings()->SetSavedModeSettings(SL_All_NotReadOnly_param);
+        ASSERT_GT(saver->SaveToFile(file, true), 0);
+    }
+    Start({file});
+    TDeviceParameterEditorViewerForm* viewer = Window->ParameterFileViewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(Window->ShowParamEditViewFormOn());
+    EXPECT_FALSE(viewer->isVisible());
+    Window->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(viewer->isVisible());
+    ASSERT_NE(viewer->CurrentDevice(), nullptr);
+    EXPECT_EQ(viewer->CurrentDevice()->DeviceParameterHolder()->Parameters()->GetItemByPID(3)->Value(), 2);
+    EXPECT_TRUE(Window->UnopenedFiles().isEmpty());
+    EXPECT_TRUE(Dialogs.Shown().empty());
+    Window.reset();
+
+    // A file that does not load says why and leaves the viewer unshown.
+    Dialogs.AnswerMessage(mrOk);
+    Start({Dir.filePath(QStringLiteral("gone.par"))});
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"File load error (-1)!"});
+    Window->show();
+    QCoreApplication::processEvents();
+    ASSERT_NE(Window->ParameterFileViewer(), nullptr);
+    EXPECT_FALSE(Window->ParameterFileViewer()->isVisible());
+    EXPECT_EQ(Dialogs.MessageTexts().size(), 1);
+}
+
+TEST_F(MainFormTest, TheNodeWindowsSettingsFilesGoThroughTheParameterEditor)
+{
+    Start();
+    ASSERT_TRUE(Add(QStringLiteral("ttyS1")));
+    TNodeListForm* node = Window->GetNodeItem(0)->FNodeForm;
+    ASSERT_TRUE(node->SettingsFileEditorFactory);
+    // Without a device the editor only serves its save dialog.
+    std::unique_ptr<INodeSettingsFileEditor> editor = node->SettingsFileEditorFactory(node->HartNetwork(), nullptr);
+    ASSERT_NE(editor, nullptr);
+    Dialogs.AnswerFile(Dir.filePath(QStringLiteral("settings")), 1);
+    EXPECT_EQ(editor->ShowSaveDialogAndGetSaveFileName(), Dir.filePath(QStringLiteral("settings.par")));
+    ASSERT_FALSE(Dialogs.Shown().empty());
+    EXPECT_EQ(Dialogs.Shown().back().Caption, "Save parameters to file...");
+    // Nothing to save without a device: no file, and the answer says so.
+    EXPECT_EQ(editor->SaveToFile(Dir.filePath(QStringLiteral("settings.par"))), 0);
+    EXPECT_FALSE(QFile::exists(Dir.filePath(QStringLiteral("settings.par"))));
 }
 
 TEST_F(MainFormTest, SettingsFileIsReadAtStartAndWrittenAtClose)

@@ -1,0 +1,1064 @@
+#include "progwindows/DeviceParameterEditorForms.h"
+
+#include "controls/MyBaseComboBox.h"
+#include "controls/TransportStatePanel.h"
+#include "drivers/DevGeneric.h"
+#include "drivers/HARTQelGeneric.h"
+#include "foundation/DeviceIdentData.h"
+#include "parameters/ParameterSaveAndLoaders.h"
+#include "parameters/parametercontener.h"
+#include "platform/FileUtils.h"
+#include "platform/SysUtils.h"
+#include "progwindows/DeviceUserPasswordUnlockForms.h"
+#include "progwindows/DeviceWaitingAltForms.h"
+#include "progwindows/EditParameterForms.h"
+#include "progwindows/ParameterList_frameU.h"
+#include "transport/ComEngine.h"
+#include "ui_DeviceParameterEditorForms.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr TParamItemBesorolasTypes QuickSaveGroups = ParamGroupBit(pt_Normal) | ParamGroupBit(pt_Info);
+constexpr Word ReadParameterCommand = 131;
+constexpr Word WriteParameterCommand = 132;
+// The status index of a parameter read from or written to the device.
+constexpr Integer StatusReadOrWritten = 9;
+
+const QString LoadFilter = QStringLiteral("Parameters list file|*.par|Parameters text list file|*.txt|*.csv "
+                                          "file|*.csv|All supported file|*.par;*.txt;*.csv|Any file|*.*");
+const QString SaveFilter =
+    QStringLiteral("Parameters list file|*.par|Parameters text list file|*.txt|*.csv file|*.csv");
+
+void SetLabelBackground(QLabel* Label, const QColor& Back)
+{
+    QPalette palette = Label->palette();
+    palette.setColor(QPalette::Window, Back);
+    Label->setPalette(palette);
+}
+
+QColor ButtonFace()
+{
+    return QApplication::palette().color(QPalette::Button);
+}
+
+// The model name of a device type as this edition shows it.
+QString ModelName(const TDeviceIdentData* Info)
+{
+    return Info ? GetLabelingDevTypeStrByID(Info->TypeID(), Info->FactoryID()) : QString();
+}
+
+// Centres a window on the program's main window (nothing without one).
+void CentreOnMainForm(QWidget* Window)
+{
+    const QWidget* main = ApplicationMainForm();
+    if (!main || !main->isVisible())
+        return;
+    const QRect outer = OuterRect(Window);
+    const QRect target = OuterRect(main);
+    MoveOuterTo(Window, QPoint(target.left() + (target.width() - outer.width()) / 2,
+                               target.top() + (target.height() - outer.height()) / 2));
+}
+
+} // namespace
+
+TDeviceParameterEditorForm::TDeviceParameterEditorForm(TComponent* AOwner, TDev_HartGeneric* ADevice, QWidget* Parent)
+    : TForm(AOwner, Parent), ui(std::make_unique<Ui::TDeviceParameterEditorForm>()), FCreateDevice(ADevice)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                   | Qt::WindowCloseButtonHint);
+    SetPosition(poOwnerFormCenter);
+    ui->ApplyGomb->hide();
+    ui->DownloadFromDeviceGomb->hide();
+    ui->DownloadToDeviceGomb->hide();
+    ui->DeviceType_ComboBox->SetCaptionValueMode(true);
+
+    FParameterList_Frm = Create<TParameterList_Frame>(this, this);
+    FParameterList_Frm->setObjectName(QStringLiteral("FParameterList_Frm"));
+    ui->FormLayout->insertWidget(1, FParameterList_Frm, 1);
+    FParameterList_Frm->EditParameterDialog = [this](TParameterItem* Item) {
+        TOwnedPtr<TEditParameterForm> dialog = CreateOwned<TEditParameterForm>(this);
+        dialog->SetParameterItem(Item);
+        dialog->ShowModal();
+    };
+
+    auto* statusBar = new QWidget(this);
+    statusBar->setObjectName(QStringLiteral("DeviceStatusBar"));
+    auto* statusLayout = new QHBoxLayout(statusBar);
+    statusLayout->setContentsMargins(0, 0, 0, 0);
+    statusLayout->setSpacing(2);
+    for (int i = 0; i < pesp_Count; ++i) {
+        auto* panel = new QLabel(statusBar);
+        panel->setObjectName(QStringLiteral("DeviceStatusBarPanel%1").arg(i));
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        panel->setAutoFillBackground(true);
+        panel->setMinimumWidth(i == pesp_Other ? 60 : 110);
+        if (i != pesp_Other)
+            panel->setAlignment(Qt::AlignCenter);
+        statusLayout->addWidget(panel, i == pesp_Other ? 1 : 0);
+        FStatusPanels[i] = panel;
+    }
+    ui->FormLayout->addWidget(statusBar);
+    ShowTransportStateWord(FStatusPanels[pesp_TransportState], QString());
+    SetLabelBackground(ui->LoadedDeviceType_StaticText, ButtonFace());
+
+    FParameterSaveAndLoader = Create<TParameterSaveAndLoader>(this);
+    FParameterSaveAndLoader->SaveAndLoadSettings()->SetTitle(QStringLiteral("parameter list"));
+    FParameterSaveAndLoader->SaveAndLoadSettings()->SetDefaultFileExt(QStringLiteral(".par"));
+    FParameterOpenDialog = Create<TOpenDialog>(this);
+    FParameterOpenDialog->SetDefaultExt(QStringLiteral("par"));
+    FParameterOpenDialog->SetFilter(LoadFilter);
+    FParameterSaveDialog = Create<TSaveDialog>(this);
+    FParameterSaveDialog->SetDefaultExt(QStringLiteral("par"));
+    FParameterSaveDialog->SetFilter(SaveFilter);
+
+    FWaitProgressForm = Create<TDeviceHozzaferesForm>(this);
+    FWaitProgressForm->SetCancelAbortGombVisible(false);
+
+    ConnectControls();
+    BindSaveAndLoader();
+}
+
+TDeviceParameterEditorForm::~TDeviceParameterEditorForm() = default;
+
+void TDeviceParameterEditorForm::AfterConstruction()
+{
+    TForm::AfterConstruction();
+    SetDownloadModeEnabled(false);
+    FExitOnApplyComplete = false;
+    FExitOnDownloadComplete = false;
+    FExitOnDownloadCompleteEnabled = false;
+    FStatusPanels[pesp_Connection]->setText(tr("Not Connected"));
+    if (FCreateDevice) {
+        TDev_HartGeneric* device = FCreateDevice;
+        FCreateDevice = nullptr;
+        SetDevice(device);
+    } else {
+        BindParameterHolder(nullptr);
+        BindDeviceInfo(nullptr);
+    }
+    FParameterList_Frm->SetShowStatesImages(true);
+    FParameterList_Frm->SetParameterHolder(FParameterSaveAndLoader->TemporaryParameterHolder());
+    FQuickMode = false;
+    FAnyError = false;
+    FLoadFilename.clear();
+    FSaveFilename.clear();
+    FSaveFileOverWrite = false;
+    FShowFormATFoundError = true;
+    SetUserSecurityLevel(17);
+}
+
+void TDeviceParameterEditorForm::BeforeDestruction()
+{
+    if (FDevice) {
+        FDevice->RemoveFreeNotification(this);
+        FDevice = nullptr;
+    }
+    DisconnectHARTNetwork();
+    if (FWaitProgressForm) {
+        FWaitProgressForm->OnAbortDevice = nullptr;
+        FWaitProgressForm->Hide();
+    }
+    FHARTNetworkStackLinkList.clear();
+    if (!FClosedFired) {
+        FClosedFired = true;
+        if (OnWindowClosed)
+            OnWindowClosed(this);
+    }
+    TForm::BeforeDestruction();
+}
+
+void TDeviceParameterEditorForm::Notification(TComponent* AComponent, TOperation Operation)
+{
+    TForm::Notification(AComponent, Operation);
+    if (Operation != opRemove || !AComponent || HasState(csDestroying))
+        return;
+    // What goes with a device goes before it: its list and identity are let go as they go, and the device
+    // itself hands the network back while the network still stands.
+    if (AComponent == FParameterHolder) {
+        FParameterHolder = nullptr;
+        BindParameterHolder(nullptr);
+    }
+    if (AComponent == FDeviceInfo) {
+        FDeviceInfo = nullptr;
+        BindDeviceInfo(nullptr);
+    }
+    if (AComponent == FDevice) {
+        FDevice = nullptr;
+        DisconnectHARTNetwork();
+        ShowSelectedDeviceType(FDeviceInfo);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Controls
+
+void TDeviceParameterEditorForm::ConnectControls()
+{
+    QAction* load = FParameterList_Frm->Action("Action_LoadFromFile");
+    connect(load, &QAction::triggered, this, [this] { FParameterList_FrmAction_LoadFromFileExecute(); });
+    connect(ui->LoadFromFileGomb, &QPushButton::clicked, load, &QAction::trigger);
+    connect(load, &QAction::changed, ui->LoadFromFileGomb,
+            [this, load] { ui->LoadFromFileGomb->setEnabled(load->isEnabled()); });
+    connect(ui->SaveToFileGomb, &QPushButton::clicked, this, [this] { SaveToFileGombClick(); });
+    connect(ui->ApplyAllGomb, &QPushButton::clicked, this, [this] { ApplyAllGombClick(); });
+    connect(ui->DownloadToDeviceGomb, &QPushButton::clicked, this, [this] { DownloadToDeviceGombClick(); });
+    // Connected after the frame's own handler, so the frame's rule has run when this one looks.
+    connect(FParameterList_Frm->ParameterListView(), &QTreeWidget::itemChanged, this,
+            [this](QTreeWidgetItem*, int Column) {
+                if (Column == 0)
+                    RefreshButtonsByTicks();
+            });
+}
+
+TMyBaseComboBox* TDeviceParameterEditorForm::DeviceTypeComboBox() const
+{
+    return ui->DeviceType_ComboBox;
+}
+
+QLabel* TDeviceParameterEditorForm::LoadedDeviceTypeText() const
+{
+    return ui->LoadedDeviceType_StaticText;
+}
+
+QPushButton* TDeviceParameterEditorForm::ApplyGomb() const
+{
+    return ui->ApplyGomb;
+}
+
+QPushButton* TDeviceParameterEditorForm::ApplyAllGomb() const
+{
+    return ui->ApplyAllGomb;
+}
+
+QPushButton* TDeviceParameterEditorForm::LoadFromFileGomb() const
+{
+    return ui->LoadFromFileGomb;
+}
+
+QPushButton* TDeviceParameterEditorForm::SaveToFileGomb() const
+{
+    return ui->SaveToFileGomb;
+}
+
+QPushButton* TDeviceParameterEditorForm::DownloadToDeviceGomb() const
+{
+    return ui->DownloadToDeviceGomb;
+}
+
+void TDeviceParameterEditorForm::RefreshButtonsByTicks()
+{
+    const TParameterHolder* shown = FParameterList_Frm->ParameterHolder();
+    const bool anyTicked = shown && shown->Parameters()->GetParamCheckedNum() > 0;
+    ui->SaveToFileGomb->setEnabled(anyTicked);
+    ui->DownloadToDeviceGomb->setEnabled(anyTicked && FDownloadModeEnabled && !FAnyError && FNewParamHolderLoadedOk);
+}
+
+void TDeviceParameterEditorForm::SetUserSecurityLevel(Byte Value)
+{
+    if (Value == FUserSecurityLevel && FParameterList_Frm->UserSecurityLevel() == Value)
+        return;
+    FUserSecurityLevel = Value;
+    FParameterList_Frm->SetUserSecurityLevel(Value);
+}
+
+void TDeviceParameterEditorForm::SetDownloadModeEnabled(bool Value)
+{
+    FDownloadModeEnabled = Value;
+    if (!Value)
+        ui->DownloadToDeviceGomb->setEnabled(false);
+    ui->DownloadToDeviceGomb->setVisible(Value);
+}
+
+void TDeviceParameterEditorForm::ShowLoadedDeviceType(const QString& Text, bool Warning)
+{
+    ui->LoadedDeviceType_StaticText->setText(Text);
+    SetLabelBackground(ui->LoadedDeviceType_StaticText, Warning ? QColor(Qt::yellow) : ButtonFace());
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Device, list and identity
+
+TBaseHARTNetwork* TDeviceParameterEditorForm::Network() const
+{
+    return FDevice ? dynamic_cast<TBaseHARTNetwork*>(Owner()) : nullptr;
+}
+
+void TDeviceParameterEditorForm::SetDevice(TDev_HartGeneric* ADevice)
+{
+    if (ADevice == FDevice)
+        return;
+    if (FDevice) {
+        FDevice->RemoveFreeNotification(this);
+        BindParameterHolder(nullptr);
+        BindDeviceInfo(nullptr);
+        DisconnectHARTNetwork();
+        FDevice = nullptr;
+    }
+    if (!ADevice) {
+        ShowSelectedDeviceType(FDeviceInfo);
+        return;
+    }
+    FDevice = ADevice;
+    FDevice->FreeNotification(this);
+    BindParameterHolder(FDevice->DeviceParameterHolder());
+    BindDeviceInfo(FDevice->DeviceHARTEngine() ? FDevice->DeviceHARTEngine()->DeviceIdentData() : nullptr);
+    ConnectHARTNetwork();
+}
+
+void TDeviceParameterEditorForm::BindParameterHolder(TParameterHolder* Value)
+{
+    TParameterHolder* old = FParameterHolder;
+    if (Value && Value == old)
+        return;
+    if (!Value)
+        Value = Create<TParameterHolder>(this);
+    else
+        Value->FreeNotification(this);
+    FParameterHolder = Value;
+    FParameterSaveAndLoader->SetSaveLoadParameterHolder(Value);
+    if (old && old->Owner() == this)
+        Free(old);
+    else if (old)
+        old->RemoveFreeNotification(this);
+    if (TParameterItems* items = Value->Parameters())
+        items->ClearAll_DownloadUploadCheckedState();
+}
+
+void TDeviceParameterEditorForm::BindDeviceInfo(TDeviceIdentData* Value)
+{
+    TDeviceIdentData* old = FDeviceInfo;
+    if (Value && Value == old)
+        return;
+    if (!Value)
+        Value = Create<TDeviceIdentData>(this);
+    else
+        Value->FreeNotification(this);
+    FDeviceInfo = Value;
+    FParameterSaveAndLoader->SetDeviceInfo(Value);
+    if (old && old->Owner() == this)
+        Free(old);
+    else if (old)
+        old->RemoveFreeNotification(this);
+    ShowSelectedDeviceType(Value);
+}
+
+void TDeviceParameterEditorForm::ShowSelectedDeviceType(TDeviceIdentData* DeviceInfo)
+{
+    TMyBaseComboBox* box = ui->DeviceType_ComboBox;
+    box->ClearItems();
+    box->AddItem(ModelName(DeviceInfo));
+    box->SetItemIndex(0);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The network
+
+template <class E>
+void TDeviceParameterEditorForm::PushHandler(E& Event, TComEngine* Transport)
+{
+    FHARTNetworkStackLinkList.push_back({Transport, [&Event, saved = Event] { Event = saved; }});
+}
+
+void TDeviceParameterEditorForm::ConnectHARTNetwork()
+{
+    TBaseHARTNetwork* network = Network();
+    if (FConnectedHARTNetwork || !network)
+        return;
+    FConnectedHARTNetwork = true;
+    TComEngine* engine = network->ComEngine();
+    if (engine) {
+        PushHandler(engine->OnStateChanged, engine);
+        PushHandler(engine->OnMessage, engine);
+    }
+    PushHandler(network->OnDeviceChangedPrgCalWF, nullptr);
+    PushHandler(network->OnDeviceErrorPrgCalWF, nullptr);
+    PushHandler(network->OnOneDeviceCMDStart, nullptr);
+    PushHandler(network->OnOneDeviceCMDProgress, nullptr);
+    PushHandler(network->OnOneDeviceCMDCancel, nullptr);
+    PushHandler(network->OnOneDeviceCMDEnd, nullptr);
+    PushHandler(network->OnOndeDeviceCMDEndCancel, nullptr);
+    PushHandler(network->OnOneDeviceCMDError, nullptr);
+
+    if (engine) {
+        engine->OnStateChanged = [this](TObject*, const QString& Text) {
+            ShowTransportStateWord(FStatusPanels[pesp_TransportState], Text);
+        };
+        engine->OnMessage = [](TObject*, const QString&) {};
+    }
+    network->OnDeviceChangedPrgCalWF = [this](TObject*, Byte Index, TSystemStatus Status, TRetryErrorMode& Mode) {
+        NetworkDeviceChangedPrgCalWF(Index, Status, Mode);
+    };
+    network->OnDeviceErrorPrgCalWF = [this](TObject*, Byte Index, TSystemStatus Status, TRetryErrorMode& Mode) {
+        NetworkDeviceErrorPrgCalWF(Index, Status, Mode);
+    };
+    network->OnOneDeviceCMDStart = [this](TObject*, Byte Index, Byte Count, TSystemStatus Status) {
+        NetworkOneDeviceCMDStart(Index, Count, Status);
+    };
+    network->OnOneDeviceCMDProgress = [this](TObject*, bool Query, Byte, Byte Count, Byte Step, Byte Cmd,
+                                             const QString&) { NetworkOneDeviceCMDProgress(Query, Count, Step, Cmd); };
+    network->OnOneDeviceCMDCancel = [this](TObject*, Byte, Byte, Byte, bool& EnabledCancel) {
+        NetworkOneDeviceCMDCancel(EnabledCancel);
+    };
+    network->OnOneDeviceCMDEnd = [this](TObject*, bool EndError) { NetworkOneDeviceCMDEnd(EndError); };
+    network->OnOndeDeviceCMDEndCancel = [this](TObject*, Byte, Byte, Byte) { NetworkOneDeviceCMDEndCancel(); };
+    network->OnOneDeviceCMDError = [this](TObject*, const QString& Msg, Byte, TRetryErrorMode& Mode) {
+        NetworkOneDeviceCMDError(Msg, Mode);
+    };
+
+    if (engine)
+        FStatusPanels[pesp_Port]->setText(
+            engine->Port() + (engine->Connected() ? QStringLiteral(" Opened.") : QStringLiteral(" Closed.")));
+    FStatusPanels[pesp_Connection]->setText(tr("Connected"));
+}
+
+void TDeviceParameterEditorForm::DisconnectHARTNetwork()
+{
+    if (!FConnectedHARTNetwork)
+        return;
+    FConnectedHARTNetwork = false;
+    FStatusPanels[pesp_Connection]->setText(tr("Not Connected"));
+    auto* network = dynamic_cast<TBaseHARTNetwork*>(Owner());
+    // A network that is being freed has nothing left to give back to.
+    if (!network || network->HasState(csDestroying)) {
+        FHARTNetworkStackLinkList.clear();
+        return;
+    }
+    TComEngine* engine = network->ComEngine();
+    // What has no saved entry is left empty.
+    network->OnDeviceChangedPrgCalWF = nullptr;
+    network->OnDeviceErrorPrgCalWF = nullptr;
+    network->OnOneDeviceCMDStart = nullptr;
+    network->OnOneDeviceCMDProgress = nullptr;
+    network->OnOneDeviceCMDCancel = nullptr;
+    network->OnOneDeviceCMDEnd = nullptr;
+    network->OnOndeDeviceCMDEndCancel = nullptr;
+    network->OnOneDeviceCMDError = nullptr;
+    bool ownTransportHandlers = false;
+    for (const TSavedHandler& entry : FHARTNetworkStackLinkList)
+        ownTransportHandlers = ownTransportHandlers || (entry.Transport && entry.Transport == engine);
+    if (engine && ownTransportHandlers) {
+        engine->OnStateChanged = nullptr;
+        engine->OnMessage = nullptr;
+    }
+    while (!FHARTNetworkStackLinkList.empty()) {
+        const TSavedHandler entry = std::move(FHARTNetworkStackLinkList.back());
+        FHARTNetworkStackLinkList.pop_back();
+        if (!entry.Transport || entry.Transport == engine)
+            entry.Restore();
+    }
+}
+
+void TDeviceParameterEditorForm::ShowProgressWindow()
+{
+    if (isVisible()) {
+        setEnabled(false);
+        FWaitProgressForm->FormRepozToOwnerFormPoz(this, fp_Center);
+    } else {
+        CentreOnMainForm(FWaitProgressForm);
+    }
+    FWaitProgressForm->Show();
+}
+
+void TDeviceParameterEditorForm::CloseProgressWindow()
+{
+    setEnabled(true);
+    FWaitProgressForm->Hide();
+    FWaitProgressForm->SetCancelAbortGombVisible(false);
+    FWaitProgressForm->OnAbortDevice = nullptr;
+}
+
+void TDeviceParameterEditorForm::NetworkOneDeviceCMDStart(Byte Dev_index_send_cmd, Byte dev_batch_count_num,
+                                                          TSystemStatus SystemStatus)
+{
+    FBatchFailed = false;
+    TDeviceHozzaferesForm* progress = FWaitProgressForm;
+    progress->SetProgressBarState(dev_batch_count_num, true);
+    progress->UpdateProgressBar(dev_batch_count_num, 0);
+    progress->SetCancelAbortGombVisible(true);
+    progress->OnAbortDevice = [this](TObject*) {
+        if (TBaseHARTNetwork* network = Network())
+            network->CancelSingleBatch();
+    };
+    QString title;
+    switch (SystemStatus) {
+    case sys_stat_GetDevSTATUS: title = tr("The device status query..."); break;
+    case sys_stat_GETParams:
+    case sys_stat_ReadSettings: title = tr("Device parameters, settings reading..."); break;
+    case sys_stat_SendParams: title = tr("Downloading the device settings..."); break;
+    default: break;
+    }
+    progress->SetMessageTitle(title);
+    ShowProgressWindow();
+}
+
+void TDeviceParameterEditorForm::NetworkOneDeviceCMDProgress(bool Simple_CMD_QUERY_STATE_OR_ANSWER_STATE,
+                                                             Byte dev_batch_count_num, Byte akt_bacth_index,
+                                                             Byte SendedRecivedCMD)
+{
+    if (Simple_CMD_QUERY_STATE_OR_ANSWER_STATE) {
+        FWaitProgressForm->UpdateProgressbarMax(dev_batch_count_num);
+        return;
+    }
+    THART_Generic* driver = FDevice ? FDevice->DeviceHARTEngine() : nullptr;
+    FWaitProgressForm->UpdateForm(driver ? driver->GetCommandNameStr(SendedRecivedCMD) : QString(), akt_bacth_index + 1,
+                                  dev_batch_count_num);
+}
+
+void TDeviceParameterEditorForm::NetworkOneDeviceCMDCancel(bool& EnabledCancel)
+{
+    if (!FWaitProgressForm->CancelAbortGombVisible())
+        return;
+    EnabledCancel =
+        MessageDlg(tr("Are you sure abort the current process?\r\nAll previous settings will be withdrawn!"),
+                   mtConfirmation, mbYesNo)
+        == mrYes;
+}
+
+void TDeviceParameterEditorForm::NetworkOneDeviceCMDEnd(bool EndError)
+{
+    CloseProgressWindow();
+    if (EndError || FBatchFailed) {
+        FStartDownloadSettingsToDeviceOn = false;
+        return;
+    }
+    TBaseHARTNetwork* network = Network();
+    const TSystemStatus status = network ? network->GetSystemStatus() : sys_stat_IDLE;
+    if (FExitOnDownloadComplete && FExitOnDownloadCompleteEnabled
+        && (status == sys_stat_SendParams || status == sys_stat_SendSettings))
+        SetModalResult(mrOk);
+}
+
+void TDeviceParameterEditorForm::NetworkOneDeviceCMDEndCancel()
+{
+    // A cancelled download is no completed one: the form stays for the user.
+    CloseProgressWindow();
+    FStartDownloadSettingsToDeviceOn = false;
+}
+
+void TDeviceParameterEditorForm::NetworkOneDeviceCMDError(const QString& ErrorMsg, TRetryErrorMode& RetryReSendMode)
+{
+    const QString error = tr("Error: ") + ErrorMsg;
+    if (RetryReSendMode == rt_errMode_immediately_end_process || RetryReSendMode == rt_errMode_EndError) {
+        FBatchFailed = true;
+        if (ErrorMsg.contains(QLatin1String("INWRITE PROTECT!")))
+            MessageDlg(tr("The device is password protected!\r\nThe entered password is wrong, enter the correct "
+                          "password and try again!"),
+                       mtError, {mbOK});
+        else
+            MessageDlg(error, mtError, {mbOK});
+        return;
+    }
+    if (RetryReSendMode == rt_errMode_Next) {
+        const TModalResult answer =
+            MessageDlg(error + QStringLiteral("\r\n") + tr("Retry, Cancel, or jump to the next item (Ignore)?"),
+                       mtError, {mbCancel, mbRetry, mbIgnore}, 0, mbCancel);
+        RetryReSendMode = answer == mrRetry ? rt_errMode_Retry : answer == mrIgnore ? rt_errMode_Next : rt_errMode_End;
+    } else {
+        const TModalResult answer = MessageDlg(error, mtError, {mbCancel, mbRetry}, 0, mbCancel);
+        RetryReSendMode = answer == mrRetry ? rt_errMode_Retry : rt_errMode_End;
+    }
+    // The engine ends a batch the user cancelled "without error": it must not count as a completed download.
+    if (RetryReSendMode == rt_errMode_End)
+        FBatchFailed = true;
+}
+
+void TDeviceParameterEditorForm::NetworkDeviceChangedPrgCalWF(Byte ChangedDeviceIndex, TSystemStatus SystemState,
+                                                              TRetryErrorMode& RetryReSendMode)
+{
+    auto* driver = FDevice ? dynamic_cast<THART_QelGeneric*>(FDevice->DeviceHARTEngine()) : nullptr;
+    if (!driver || !FParameterHolder
+        || (driver->CmdReceived() != ReadParameterCommand && driver->CmdReceived() != WriteParameterCommand))
+        return;
+    const Byte number = driver->LastRDWRIndex();
+    const THART_QelGenericParamItem entry = driver->GetParam(number);
+    TParameterItems* items = FParameterHolder->Parameters();
+    const int index = items->SetPValue(number, Single(entry.Value));
+    if (index < 0)
+        return;
+    TParameterItem* item = items->GetItem(index);
+    item->BeginUpdate();
+    item->SetStatus(entry.Status);
+    item->SetValueUnitDim(entry.Dim);
+    item->SetValueUnitDimCode(entry.DimCode);
+    item->SetAttrib(entry.Attrib);
+    item->SetStatusIndex(StatusReadOrWritten);
+    item->ValueChangeOK();
+    item->EndUpdate();
+}
+
+void TDeviceParameterEditorForm::NetworkDeviceErrorPrgCalWF(Byte ChangedDeviceIndex, TSystemStatus SystemState,
+                                                            TRetryErrorMode& RetryReSendMode)
+{
+    auto* driver = FDevice ? dynamic_cast<THART_QelGeneric*>(FDevice->DeviceHARTEngine()) : nullptr;
+    if (!driver || !FParameterHolder
+        || (driver->CmdReceived() != ReadParameterCommand && driver->CmdReceived() != WriteParameterCommand))
+        return;
+    TParameterItem* item = FParameterHolder->Parameters()->GetItemByPID(driver->LastRDWRIndex());
+    if (!item)
+        return;
+    const QString frame = driver->LastFrameErrorStr();
+    if (driver->HARTErrorStr() != QLatin1String("OK!") && frame == QLatin1String("OK"))
+        item->SetStatus(driver->HARTErrorStr());
+    else if (frame != QLatin1String("OK"))
+        item->SetStatus(QStringLiteral("HART: ") + frame + QStringLiteral(" error"));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Reading and writing the device
+
+bool TDeviceParameterEditorForm::PrepareTransferMarks(THART_Generic*& aDriver)
+{
+    aDriver = nullptr;
+    auto* driver = FDevice ? dynamic_cast<THART_QelGeneric*>(FDevice->DeviceHARTEngine()) : nullptr;
+    if (!driver || !FConnectedHARTNetwork || !FParameterHolder
+        || FParameterHolder->Parameters()->GetParamCheckedNum() <= 0)
+        return false;
+    aDriver = driver;
+    return true;
+}
+
+void TDeviceParameterEditorForm::WriteCheckedParametersToDevice()
+{
+    THART_Generic* generic = nullptr;
+    if (!PrepareTransferMarks(generic))
+        return;
+    auto* driver = static_cast<THART_QelGeneric*>(generic);
+    if (driver->DeviceIsLocked()) {
+        TOwnedPtr<TOpenDevicePasswordForm> password = CreateOwned<TOpenDevicePasswordForm>(this, true);
+        password->SetPasswordHide(true);
+        const QPointer<TDeviceParameterEditorForm> alive(this);
+        const TModalResult answer = password->ShowModal();
+        if (!alive || answer != mrOk)
+            return;
+        driver->SetPassword(password->Password());
+    }
+    TParameterItems* items = FParameterHolder->Parameters();
+    items->ClearAll_DownloadUploadCheckedState();
+    driver->ClearParamTableChecked();
+    items->ClearAllStatusStrWhenChecked();
+    int marked = 0;
+    for (int i = 0; i < items->Count(); ++i) {
+        TParameterItem* item = items->GetItem(i);
+        if (!item->Used() || !item->Checked())
+            continue;
+        if (item->ReadOnlyParameter()) {
+            item->SetChecked(false);
+            continue;
+        }
+        item->SetCheckedForDownloadUpload(true);
+        driver->SetParam(item->ParameterNumberID(), item->Value());
+        driver->SetParamChecked(item->ParameterNumberID(), true);
+        ++marked;
+    }
+    if (marked == 0)
+        return;
+    TBaseHARTNetwork* network = Network();
+    const Byte index = Byte(FDevice->MyDevID());
+    // In quick mode the caller's handlers follow the download.
+    if (FQuickMode)
+        DisconnectHARTNetwork();
+    FStartDownloadSettingsToDeviceOn = true;
+    driver->PrepareParamWriteBatch();
+    network->StartSingleBatchCommandList(index, sys_stat_SendParams);
+}
+
+void TDeviceParameterEditorForm::ReadCheckedParametersFromDevice()
+{
+    THART_Generic* generic = nullptr;
+    if (!PrepareTransferMarks(generic))
+        return;
+    auto* driver = static_cast<THART_QelGeneric*>(generic);
+    TParameterItems* items = FParameterHolder->Parameters();
+    items->ClearAll_DownloadUploadCheckedState();
+    driver->ClearParamTableChecked();
+    items->ClearAllStatusStrWhenChecked();
+    int marked = 0;
+    for (int i = 0; i < items->Count(); ++i) {
+        TParameterItem* item = items->GetItem(i);
+        if (!item->Used() || !item->Checked())
+            continue;
+        item->SetCheckedForDownloadUpload(true);
+        driver->SetParamChecked(item->ParameterNumberID(), true);
+        ++marked;
+    }
+    if (marked == 0)
+        return;
+    driver->PrepareParamReadBatch();
+    Network()->StartSingleBatchCommandList(Byte(FDevice->MyDevID()), sys_stat_GETParams);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The parameter file's reports
+
+void TDeviceParameterEditorForm::BindSaveAndLoader()
+{
+    TParameterSaveAndLoader* loader = FParameterSaveAndLoader;
+    const auto progress = [this](const QString& Title) {
+        return [this, Title](TObject*, Integer Total, Integer Position) {
+            if (Position == 0 && !FWaitProgressForm->Showing()) {
+                setEnabled(false);
+                FWaitProgressForm->SetProgressBarState(std::max(Total, 0), true);
+                FWaitProgressForm->SetMessageTitle(Title);
+                FWaitProgressForm->OnAbortDevice = [this](TObject*) {
+                    if (TBaseHARTNetwork* network = Network())
+                        network->CancelSingleBatch();
+                };
+                FWaitProgressForm->SetCancelAbortGombVisible(true);
+                ShowProgressWindow();
+                return;
+            }
+            FWaitProgressForm->UpdateProgressBar(std::max(Total, 0), Position);
+        };
+    };
+    loader->OnLoadProgress = progress(tr("Loading parameters..."));
+    loader->OnSaveProgress = progress(tr("Saving parameters..."));
+    loader->OnSaveCompleted = [this](TObject*, Integer, Integer) { CloseProgressWindow(); };
+    loader->OnLoadCompleted = [this](TObject*, Integer, Integer) {
+        CloseProgressWindow();
+        if (FQuickMode && FDownloadModeEnabled && FNewParamHolderLoadedOk && !FAnyError)
+            DownloadToDeviceGombClick();
+    };
+    loader->OnLoadedDeviceInfo = [this](TObject*, TDeviceIdentData* Loaded) { LoadedDeviceInfo(Loaded); };
+    loader->OnLoadedDeviceInfoMismatch = [this](TObject*, TDeviceIdentData* Selected, TDeviceIdentData* Loaded,
+                                                bool& Continue) {
+        LoadedDeviceInfoMismatch(Selected, Loaded, Continue);
+    };
+    loader->OnLoadingDeviceInfoMatching = [this](TObject*, TDeviceIdentData* Selected, TDeviceIdentData* Loaded,
+                                                 bool& Match) { LoadingDeviceInfoMatching(Selected, Loaded, Match); };
+    loader->OnStartCheckParametersMatching = [this](TObject*, Integer Count) {
+        setEnabled(false);
+        FWaitProgressForm->SetProgressBarState(Count, true);
+        FWaitProgressForm->SetMessageTitle(tr("Checking parameters..."));
+        FWaitProgressForm->SetCancelAbortGombVisible(false);
+        ShowProgressWindow();
+    };
+    loader->OnProgressParametersMatching = [this](TObject*, Integer Count, Integer Position) {
+        FWaitProgressForm->UpdateProgressBar(Count, Position);
+    };
+    // A file that does not check out stays in the loaded list, for the user to correct.
+    loader->OnParameterMatchingError = [](TObject*, TParameterHolder*, TParameterHolder*, TApplyParameters& Apply) {
+        Apply = mCancelParameter;
+    };
+    loader->OnEndCheckParametersMatching = [this](TObject*, bool SuccessedOK) {
+        CloseProgressWindow();
+        if (SuccessedOK) {
+            FNewParamHolderLoadedOk = true;
+            if (!FQuickMode)
+                MessageDlg(tr("The checking parameters are completed successfully!\r\nThe new parameter values to "
+                              "download the device, please click the \"Download\" button!"),
+                           mtInformation, {mbOK});
+            FParameterList_Frm->SetParameterHolder(FParameterHolder);
+            ui->DownloadToDeviceGomb->setEnabled(FDownloadModeEnabled);
+            ui->ApplyAllGomb->setEnabled(false);
+            FAnyError = false;
+            return;
+        }
+        FAnyError = true;
+        MessageDlg(tr("Error checking of the parameters!\r\nPlease check it out and choose the right from the table "
+                      "and click on the \"Apply\" button!"),
+                   mtWarning, {mbOK});
+        ui->ApplyAllGomb->setEnabled(true);
+        ui->DownloadToDeviceGomb->setEnabled(false);
+    };
+    // Only values that are about to be copied in replace what the user has ticked and not yet sent.
+    loader->OnEndParamCheckingATApply = [this](TObject* Sender, bool SuccessedOK) {
+        auto* component = static_cast<TParameterSaveAndLoader*>(Sender);
+        if (SuccessedOK && component->SaveLoadParameterHolder())
+            component->SaveLoadParameterHolder()->Parameters()->AllValuesChangedOKAndClearCheckedState();
+    };
+}
+
+void TDeviceParameterEditorForm::LoadedDeviceInfo(TDeviceIdentData* Loaded)
+{
+    if (!Loaded) {
+        ShowLoadedDeviceType(QStringLiteral("-"), false);
+        return;
+    }
+    const QString name = ModelName(Loaded);
+    if (IsLabelingDevTypeID(Loaded->TypeID(), Loaded->FactoryID()))
+        ShowLoadedDeviceType(name, false);
+    else
+        ShowLoadedDeviceType(Format(tr("Unknown (%s, TypID=%d)"), {name, Integer(Loaded->TypeID())}), true);
+}
+
+void TDeviceParameterEditorForm::LoadedDeviceInfoMismatch(TDeviceIdentData* Selected, TDeviceIdentData* Loaded,
+                                                          bool& LoadingContinue)
+{
+    QString message;
+    if (Loaded && IsLabelingDevTypeID(Loaded->TypeID(), Loaded->FactoryID()))
+        message = Format(tr("Error when checking the device type!\r\nDoes not equal to the selected type (%s) and the "
+                            "loaded (%s)!"),
+                         {ModelName(Selected), ModelName(Loaded)})
+                  + QStringLiteral("\r\n") + tr("Are you sure you want to continue loading the data from the file?");
+    else
+        message = Format(tr("Error when checking the device type!\r\nUnknown type! (%s, TypID=%d)"),
+                         {ModelName(Loaded), Integer(Loaded ? Loaded->TypeID() : 0)})
+                  + QStringLiteral("\r\n")
+                  + tr("Are you sure you want to continue loading the data from the file? May result in malfunction!");
+    LoadingContinue = MessageDlg(message, mtWarning, mbYesNo) == mrYes;
+    SetLabelBackground(ui->LoadedDeviceType_StaticText, QColor(Qt::yellow));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Files
+
+QString TDeviceParameterEditorForm::ShowLoadDialogAndGetLoadFileName()
+{
+    FParameterOpenDialog->SetTitle(tr("Load parameters from file..."));
+    FParameterOpenDialog->SetFileName(QString());
+    return FParameterOpenDialog->Execute() ? FParameterOpenDialog->FileName() : QString();
+}
+
+QString TDeviceParameterEditorForm::ShowSaveDialogAndGetSaveFileName()
+{
+    FSaveFileOverWrite = false;
+    FParameterSaveDialog->SetTitle(tr("Save parameters to file..."));
+    for (;;) {
+        FParameterSaveDialog->SetFileName(QString());
+        if (!FParameterSaveDialog->Execute())
+            return QString();
+        QString extension;
+        switch (FParameterSaveDialog->FilterIndex()) {
+        case 2: extension = QStringLiteral(".txt"); break;
+        case 3: extension = QStringLiteral(".csv"); break;
+        default: extension = QStringLiteral(".par"); break;
+        }
+        const QString name = ChangeFileExt(FParameterSaveDialog->FileName(), extension);
+        if (!FileExists(name))
+            return name;
+        if (MessageDlg(tr("The file already exists!\r\nOverwrite?"), mtWarning, {mbYes, mbCancel}) == mrYes) {
+            FSaveFileOverWrite = true;
+            return name;
+        }
+    }
+}
+
+void TDeviceParameterEditorForm::FParameterList_FrmAction_LoadFromFileExecute()
+{
+    LoadParametersFromFile();
+}
+
+bool TDeviceParameterEditorForm::LoadParametersFromFile()
+{
+    QString name = FLoadFilename;
+    if (name.isEmpty()) {
+        name = ShowLoadDialogAndGetLoadFileName();
+        if (name.isEmpty())
+            return false;
+    }
+    // The user's list stays as it is until values from the file are about to be copied in (see the check
+    // at apply): a refused or failed file leaves every tick and every unsent edit where it was.
+    FNewParamHolderLoadedOk = false;
+    ui->DownloadToDeviceGomb->setEnabled(false);
+    ui->ApplyAllGomb->setEnabled(false);
+    FAnyError = false;
+
+    TParameterSaveAndLoader* loader = FParameterSaveAndLoader;
+    TParameterHolder* shownBefore = FParameterList_Frm->ParameterHolder();
+    FParameterList_Frm->SetParameterHolder(loader->TemporaryParameterHolder());
+    const QPointer<TDeviceParameterEditorForm> alive(this);
+    const Integer taken = loader->LoadFromFile(name);
+    if (!alive)
+        return false;
+    bool result = false;
+    if (taken > 0) {
+        FNewParamHolderLoadedOk = true;
+        result = true;
+    }
+    const TParameterHolder* loaded = loader->TemporaryParameterHolder();
+    const bool loadedListToCorrect = loaded && loaded->Parameters()->Count() > 0;
+    if (taken == 0 && loadedListToCorrect && FParameterList_Frm->AktParameterNum() > 0)
+        ui->ApplyAllGomb->setEnabled(true);
+    // A file that brought nothing to correct leaves the frame on what it showed before.
+    if (taken == 0 && !loadedListToCorrect && FParameterList_Frm->ParameterHolder() == loaded)
+        FParameterList_Frm->SetParameterHolder(shownBefore ? shownBefore : FParameterHolder);
+    FLoadFilename.clear();
+    ReportLoadError(loader->LastErrorCodeATLoad());
+    RefreshButtonsByTicks();
+    return result;
+}
+
+void TDeviceParameterEditorForm::ReportLoadError(Integer ErrorCode)
+{
+    switch (ErrorCode) {
+    case SLE_UnknownFileKind:
+        MessageDlg(tr("The file format is unknown!\r\nCould not load data!"), mtError, {mbOK});
+        return;
+    case SLE_NoError:
+    // The user refused another device's file: that was the answer, not an error.
+    case SLE_DeviceMismatch:
+    // Reported by the check of the parameters itself.
+    case SLE_ParameterCheckFailed: return;
+    default:
+        // A file that was read as far as it goes (more or fewer entries than it announces) was applied
+        // and counts; any other code means nothing of the file was taken, which the user must learn.
+        if (ErrorCode == SLE_MoreThanRecordNumber || ErrorCode == SLE_FewerThanRecordNumber
+            || ErrorCode == SLE_RecordNumberMissing)
+            if (FNewParamHolderLoadedOk || FAnyError)
+                return;
+        MessageDlg(Format(tr("File load error (%d)!"), {ErrorCode}), mtError, {mbOK});
+    }
+}
+
+bool TDeviceParameterEditorForm::SaveParametersToFile(TParameterHolder* aList)
+{
+    if (!aList)
+        return false;
+    const TParameterItems* items = aList->Parameters();
+    if (items->GetParamCheckedNum() <= 0 && items->GetDownloadUploadCheckedNum() <= 0)
+        return false;
+    QString name = FSaveFilename;
+    if (name.isEmpty()) {
+        name = ShowSaveDialogAndGetSaveFileName();
+        if (name.isEmpty())
+            return false;
+    }
+    TParameterSaveAndLoader* loader = FParameterSaveAndLoader;
+    TParameterHolder* remembered = loader->SaveLoadParameterHolder();
+    loader->SetSaveLoadParameterHolder(aList);
+    const QPointer<TDeviceParameterEditorForm> alive(this);
+    const Integer saved = loader->SaveToFile(name, FSaveFileOverWrite);
+    if (!alive)
+        return false;
+    if (loader->LastErrorCodeATSave() != SLE_NoError)
+        MessageDlg(Format(tr("Error while save parameters! (Saved num: %0.2d)"), {saved}), mtError, {mbOK});
+    else
+        MessageDlg(Format(tr("The parameters saved successfully done! (Saved num: %0.2d)"), {saved}), mtInformation,
+                   {mbOK});
+    loader->SetSaveLoadParameterHolder(remembered);
+    FSaveFilename.clear();
+    FSaveFileOverWrite = false;
+    return saved > 0;
+}
+
+void TDeviceParameterEditorForm::SaveToFileGombClick()
+{
+    SaveParametersToFile(FParameterList_Frm->ParameterHolder());
+}
+
+Integer TDeviceParameterEditorForm::SaveToFile(const QString& aFileName)
+{
+    FQuickMode = true;
+    FAnyError = false;
+    FParameterHolder->Parameters()->CheckedAllNotReadOnlyByGroups(QuickSaveGroups);
+    FSaveFilename = aFileName;
+    FSaveFileOverWrite = true;
+    const QPointer<TDeviceParameterEditorForm> alive(this);
+    const bool saved = SaveParametersToFile(FParameterHolder);
+    if (alive)
+        FQuickMode = false;
+    return saved ? 1 : 0;
+}
+
+Integer TDeviceParameterEditorForm::LoadFromFile(bool aDownloadModeOn, const QString& aFileName)
+{
+    FQuickMode = true;
+    FAnyError = false;
+    FExitOnDownloadComplete = true;
+    FExitOnDownloadCompleteEnabled = true;
+    SetDownloadModeEnabled(aDownloadModeOn);
+    FLoadFilename = aFileName;
+    const QPointer<TDeviceParameterEditorForm> alive(this);
+    const bool loaded = LoadParametersFromFile();
+    if (!alive)
+        return 0;
+    Integer result = 0;
+    if (FAnyError) {
+        if (FShowFormATFoundError)
+            result = ShowModal();
+    } else if (loaded) {
+        result = 1;
+    }
+    if (alive) {
+        FExitOnDownloadComplete = false;
+        FQuickMode = false;
+        FAnyError = false;
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Apply and download
+
+void TDeviceParameterEditorForm::ApplyAllGombClick()
+{
+    const Integer applied = FParameterSaveAndLoader->ApplyParameter();
+    if (applied <= 0) {
+        MessageDlg(tr("The selected one or more parameters are not applicable or not relevant value!\r\nPlease "
+                      "correct their value, or choose the correct parameters, and click the \"Apply\" button to "
+                      "continue!"),
+                   mtWarning, {mbOK});
+        return;
+    }
+    // The applied list has no error left: it may be downloaded as a clean load may.
+    FAnyError = false;
+    FNewParamHolderLoadedOk = true;
+    FParameterList_Frm->SetParameterHolder(FParameterHolder);
+    ui->DownloadToDeviceGomb->setEnabled(FDownloadModeEnabled);
+    ui->ApplyAllGomb->setEnabled(false);
+    RefreshButtonsByTicks();
+    if (!FExitOnApplyComplete)
+        return;
+    FParameterHolder->Parameters()->BeginUpdate();
+    MessageDlg(tr("The selected parameters are successfully loaded!"), mtInformation, {mbOK});
+    FParameterHolder->Parameters()->EndUpdate();
+    SetModalResult(mrOk);
+}
+
+void TDeviceParameterEditorForm::DownloadToDeviceGombClick()
+{
+    if (!FParameterHolder || FParameterHolder->Parameters()->GetParamCheckedNum() <= 0)
+        return;
+    QString question = tr("Are you sure download new settings (parameters) into the device?\r\nOverwrite the old "
+                          "settings!");
+    if (FQuickMode)
+        question = tr("The checking parameters are completed succesfully!") + QStringLiteral("\r\n") + question;
+    if (MessageDlg(question, mtConfirmation, {mbYes, mbCancel}) == mrYes)
+        WriteCheckedParametersToDevice();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The form's life
+
+void TDeviceParameterEditorForm::DoShow()
+{
+    TForm::DoShow();
+    if (OnWindowShow)
+        OnWindowShow(this);
+    ConnectHARTNetwork();
+    FParameterList_Frm->SetFocusParameterListView();
+    PostMessage(this, WM_PARAMEDITOR_AFTER_SHOW, 0, 0);
+}
+
+void TDeviceParameterEditorForm::WndProc(TMessage& Message)
+{
+    if (Message.Msg == WM_PARAMEDITOR_AFTER_SHOW) {
+        if (OnWindowAfterShow)
+            OnWindowAfterShow(this);
+        // A form shown for the user to correct a file works as an interactive one from now on.
+        if (FAnyError && FShowFormATFoundError) {
+            FParameterList_Frm->SetFocusParameterListView();
+            FQuickMode = false;
+        }
+        return;
+    }
+    TForm::WndProc(Message);
+}
+
+void TDeviceParameterEditorForm::changeEvent(QEvent* Event)
+{
+    TForm::changeEvent(Event);
+    if (Event->type() != QEvent::WindowStateChange || !isMinimized())
+        return;
+    if (QWidget* main = ApplicationMainForm(); main && main != this && !main->isMinimized())
+        main->showMinimized();
+}

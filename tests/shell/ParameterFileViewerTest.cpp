@@ -1,0 +1,234 @@
+// The parameter file viewer: a file shown against the model it names (a device object of that model made
+// for its parameter list), a model without a device class, the model chosen by hand and back to the
+// automatic choice, and the private-label TM450 taken as the maker's own.
+#include "shell/DeviceParameterEditorAndViewerForms.h"
+
+#include "controls/MyBaseComboBox.h"
+#include "drivers/DevGeneric.h"
+#include "foundation/DeviceIdentData.h"
+#include "parameters/ParameterSaveAndLoaders.h"
+#include "parameters/parametercontener.h"
+#include "progwindows/ParameterList_frameU.h"
+#include "support/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Tells which component it was told of as going.
+class TFreeWatch : public TComponent
+{
+public:
+    using TComponent::TComponent;
+    void Notification(TComponent* AComponent, TOperation Operation) override
+    {
+        TComponent::Notification(AComponent, Operation);
+        if (Operation == opRemove)
+            Gone.push_back(AComponent);
+    }
+    std::vector<TComponent*> Gone;
+};
+
+// The viewer with its device-type check in reach.
+class TViewerProbe : public TDeviceParameterEditorViewerForm
+{
+public:
+    using TDeviceParameterEditorViewerForm::LoadingDeviceInfoMatching;
+    using TDeviceParameterEditorViewerForm::TDeviceParameterEditorViewerForm;
+};
+
+class ParameterFileViewerTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        Viewer.reset();
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+    }
+
+    // A parameter file of the text kind for the device type.
+    QString TextFile(const QString& aName, Word aType, const std::vector<std::pair<int, int>>& aValues) const
+    {
+        QString text = QStringLiteral("[TypeID=%1]\r\nTAG=\r\nDESCRIPTOR=\r\nMESSAGE=\r\nRECORD_NUMBER=%2\r\n")
+                           .arg(aType)
+                           .arg(aValues.size());
+        for (const auto& [number, value] : aValues)
+            text += QStringLiteral("P%1_VALUE=%2\r\n").arg(number, 2, 10, QLatin1Char('0')).arg(value);
+        QFile file(Dir.filePath(aName));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+        return file.fileName();
+    }
+
+    TParameterItem* P(int aNumber) const
+    {
+        TDev_HartGeneric* device = Viewer->CurrentDevice();
+        return device ? device->DeviceParameterHolder()->Parameters()->GetItemByPID(aNumber) : nullptr;
+    }
+
+    QString DeviceClass() const
+    {
+        return Viewer->CurrentDevice() ? Viewer->CurrentDevice()->GetClassName() : QStringLiteral("none");
+    }
+
+    // Chooses a model row by its caption and applies it.
+    void Choose(const QString& aCaption)
+    {
+        TMyBaseComboBox* box = Viewer->DeviceTypeComboBox();
+        int row = -1;
+        for (int i = 0; i < box->ItemCount(); ++i)
+            if (box->ItemCaption(i) == aCaption)
+                row = i;
+        ASSERT_GE(row, 0) << aCaption.toStdString();
+        box->SetItemIndex(row);
+        Viewer->ApplyGomb()->setEnabled(true);
+        Viewer->ApplyGomb()->click();
+    }
+
+    QTemporaryDir Dir;
+    TScriptedDialogs Dialogs;
+    TOwnedPtr<TViewerProbe> Viewer = CreateOwned<TViewerProbe>(nullptr);
+};
+
+} // namespace
+
+TEST_F(ParameterFileViewerTest, AFileIsShownAgainstTheModelItNames)
+{
+    EXPECT_EQ(Viewer->windowTitle(), "Device parameter Editor and Viewer");
+    EXPECT_TRUE(Viewer->DownloadToDeviceGomb()->isHidden());
+    EXPECT_TRUE(Viewer->ApplyGomb()->isHidden());
+    EXPECT_FALSE(Viewer->DeviceTypeComboBox()->isEnabled());
+    EXPECT_EQ(Viewer->DeviceTypeComboBox()->Text(), "Automatic device model selection=-1");
+    EXPECT_EQ(Viewer->LoadedDeviceTypeText()->text(), "-");
+
+    EXPECT_EQ(Viewer->LoadFromFile(false, TextFile(QStringLiteral("ln.txt"), 3, {{3, 2}, {13, 1}})), 1);
+    EXPECT_EQ(DeviceClass(), "QelLN330_Device");
+    ASSERT_TRUE(P(3));
+    EXPECT_EQ(P(3)->Value(), 2);
+    EXPECT_TRUE(P(3)->Checked());
+    EXPECT_EQ(P(3)->StatusIndex(), pstValidated);
+    EXPECT_EQ(Viewer->ParameterListFrame()->ParameterHolder(), Viewer->CurrentDevice()->DeviceParameterHolder());
+    EXPECT_EQ(Viewer->LoadedDeviceTypeText()->text(), "LN330");
+    EXPECT_EQ(Viewer->DeviceTypeComboBox()->ItemIndex(), 0);
+
+    // A file of another model replaces the device object.
+    TOwnedPtr<TFreeWatch> watch = CreateOwned<TFreeWatch>(nullptr);
+    TDev_HartGeneric* first = Viewer->CurrentDevice();
+    first->FreeNotification(watch.get());
+    EXPECT_EQ(Viewer->LoadFromFile(false, TextFile(QStringLiteral("lp.txt"), 4, {{13, 2}})), 1);
+    EXPECT_EQ(DeviceClass(), "QelLP330_Device");
+    EXPECT_EQ(watch->Gone, std::vector<TComponent*>{first});
+    EXPECT_EQ(P(13)->Value(), 2);
+    EXPECT_EQ(Viewer->LoadedDeviceTypeText()->text(), "LP330");
+    // Nothing was asked: the model followed the file.
+    EXPECT_TRUE(Dialogs.Shown().empty());
+}
+
+TEST_F(ParameterFileViewerTest, AModelWithoutDeviceClassShowsTheFileAsItIs)
+{
+    struct TCase
+    {
+        Word Type;
+        const char* Shown;
+        bool Warning;
+    };
+    // The TM450 has a name but no device class in this program; 38716 is not in the maker's model table.
+    const TCase cases[] = {{236, "TM450", false}, {38716, "Unknown (TypeID=38716, TypID=38716)", true}};
+    for (const TCase& c : cases) {
+        Viewer = CreateOwned<TViewerProbe>(nullptr);
+        EXPECT_EQ(Viewer->LoadFromFile(false, TextFile(QStringLiteral("f.txt"), c.Type, {{3, 2}, {5, 7}})), 1)
+            << c.Type;
+        EXPECT_EQ(DeviceClass(), "none") << c.Type;
+        EXPECT_EQ(Viewer->LoadedDeviceTypeText()->text(), QString::fromLatin1(c.Shown)) << c.Type;
+        EXPECT_EQ(Viewer->LoadedDeviceTypeText()->palette().color(QPalette::Window) == QColor(Qt::yellow), c.Warning)
+            << c.Type;
+        // No device-type question: the file's values stand in the list, to be looked at.
+        EXPECT_TRUE(Dialogs.Shown().empty()) << c.Type;
+        EXPECT_EQ(Viewer->ParameterListFrame()->AktParameterNum(), 2) << c.Type;
+        EXPECT_EQ(Viewer->ParameterListFrame()->ParameterHolder(),
+                  Viewer->ParameterSaveAndLoader()->TemporaryParameterHolder())
+            << c.Type;
+    }
+}
+
+TEST_F(ParameterFileViewerTest, TheUserChoosesTheModelAndGoesBackToTheAutomaticChoice)
+{
+    TMyBaseComboBox* box = Viewer->DeviceTypeComboBox();
+    QStringList captions;
+    for (int i = 0; i < box->ItemCount(); ++i)
+        captions << box->Items().at(i);
+    EXPECT_EQ(captions, (QStringList{"Automatic device model selection=-1", "LC330=2", "LN330=3", "LP330=4", "Y310=12",
+                                     "TM450=236"}));
+
+    Viewer->SetUserSelectDeviceTypeEnabled(true);
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_FALSE(Viewer->ApplyGomb()->isHidden());
+    Choose(QStringLiteral("Y310"));
+    EXPECT_EQ(DeviceClass(), "QelY310_Device");
+    EXPECT_FALSE(Viewer->AutomaticDeviceTypeSelection());
+    EXPECT_EQ(Viewer->ParameterListFrame()->ParameterHolder(), Viewer->CurrentDevice()->DeviceParameterHolder());
+    EXPECT_GT(Viewer->ParameterListFrame()->AktParameterNum(), 0);
+    EXPECT_EQ(Viewer->LoadedDeviceTypeText()->text(), "Y310");
+    EXPECT_FALSE(Viewer->ApplyGomb()->isEnabled());
+
+    // A model without a device class leaves none; the own, empty list shows.
+    Choose(QStringLiteral("LC330"));
+    EXPECT_EQ(DeviceClass(), "none");
+    EXPECT_EQ(Viewer->ParameterListFrame()->AktParameterNum(), 0);
+
+    // A file of the chosen model goes in without a question; one of another model is asked about, and the
+    // model stays the user's.
+    Choose(QStringLiteral("LN330"));
+    EXPECT_EQ(Viewer->LoadFromFile(false, TextFile(QStringLiteral("ln.txt"), 3, {{13, 1}})), 1);
+    EXPECT_EQ(P(13)->Value(), 1);
+    EXPECT_TRUE(Dialogs.Shown().empty());
+    Dialogs.AnswerMessage(mrNo);
+    EXPECT_EQ(Viewer->LoadFromFile(false, TextFile(QStringLiteral("lp.txt"), 4, {{13, 2}})), 0);
+    EXPECT_EQ(DeviceClass(), "QelLN330_Device");
+    EXPECT_EQ(Dialogs.MessageTexts(),
+              QStringList{"Error when checking the device type!\r\nDoes not equal to the selected type (LN330) and "
+                          "the loaded (LP330)!\r\nAre you sure you want to continue loading the data from the file?"});
+    EXPECT_EQ(P(13)->Value(), 1);
+
+    // Off again: back to the automatic choice, without a device object.
+    Viewer->SetUserSelectDeviceTypeEnabled(false);
+    EXPECT_TRUE(Viewer->AutomaticDeviceTypeSelection());
+    EXPECT_EQ(DeviceClass(), "none");
+    EXPECT_EQ(box->ItemIndex(), 0);
+    EXPECT_FALSE(box->isEnabled());
+    EXPECT_TRUE(Viewer->ApplyGomb()->isHidden());
+    EXPECT_EQ(Viewer->LoadedDeviceTypeText()->text(), "-");
+}
+
+TEST_F(ParameterFileViewerTest, APrivateLabelTM450CountsAsTheMakersOwn)
+{
+    struct TCase
+    {
+        Word SelectedFactory, SelectedType, LoadedFactory, LoadedType;
+        bool Preset, Match;
+    };
+    const TCase cases[] = {
+        {151, 236, 69, 236, false, true}, {69, 236, 151, 236, false, true},  {151, 3, 69, 236, false, false},
+        {151, 236, 151, 3, false, false}, {200, 236, 69, 236, false, false}, {151, 3, 151, 3, true, true},
+    };
+    for (const TCase& c : cases) {
+        TOwnedPtr<TDeviceIdentData> selected = CreateOwned<TDeviceIdentData>(nullptr);
+        TOwnedPtr<TDeviceIdentData> loaded = CreateOwned<TDeviceIdentData>(nullptr);
+        selected->SetFactoryID(c.SelectedFactory);
+        selected->SetTypeID(c.SelectedType);
+        loaded->SetFactoryID(c.LoadedFactory);
+        loaded->SetTypeID(c.LoadedType);
+        bool match = c.Preset;
+        Viewer->LoadingDeviceInfoMatching(selected.get(), loaded.get(), match);
+        EXPECT_EQ(match, c.Match) << c.SelectedFactory << "/" << c.SelectedType << " " << c.LoadedFactory << "/"
+                                  << c.LoadedType;
+    }
+}
