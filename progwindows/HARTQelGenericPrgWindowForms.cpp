@@ -7,6 +7,7 @@
 #include "platform/DateUtils.h"
 #include "platform/SysUtils.h"
 #include "progwindows/DevIDInfo_frameU.h"
+#include "progwindows/DeviceParameterEditorForms.h"
 #include "progwindows/DeviceInfoBoxU.h"
 #include "progwindows/DeviceUserPasswordUnlockForms.h"
 #include "progwindows/SetSecurityPSWForms.h"
