@@ -495,45 +495,6 @@ void TEchoMapHolder::EndUpdate()
         OnEndUpdate(this);
 }
 
-void TEchoMapHolder::SetTableMaxSize(int Value)
-{
-    FTableMaxSize = Value;
-    if (Value > 0 && Value < GetTableSize())
-        SetTableSize(Value);
-}
-
-void TEchoMapHolder::SetTableSize(int Value)
-{
-    const int count = GetTableSize();
-    if (Value < 0 || Value == count || FTableMaxSize == 0 || (FTableMaxSize > 0 && Value > FTableMaxSize))
-        return;
-    BeginUpdate();
-    while (GetTableSize() > Value)
-        Free(FItems.back());
-    while (GetTableSize() < Value && Add()) {}
-    EndUpdate();
-    if (GetTableSize() != count)
-        DoChanged();
-}
-
-bool TEchoMapHolder::TableIsFull() const
-{
-    return FTableMaxSize == 0 || (FTableMaxSize > 0 && GetTableSize() >= FTableMaxSize);
-}
-
-TEchoMapPairItem* TEchoMapHolder::GetItem(int Index) const
-{
-    if (Index < 0 || Index >= GetTableSize())
-        return nullptr;
-    return FItems[size_t(Index)];
-}
-
-int TEchoMapHolder::IndexOf(const TEchoMapPairItem* Item) const
-{
-    const auto it = std::find(FItems.begin(), FItems.end(), Item);
-    return it == FItems.end() ? -1 : int(it - FItems.begin());
-}
-
 TEchoMapPairItem* TEchoMapHolder::GetSelectedPeakItem() const
 {
     for (TEchoMapPairItem* item : FItems)

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "foundation/BaseEventLink.h"
+#include "foundation/PairTable.h"
 
 #include <QString>
 #include <functional>
-#include <vector>
 
 class TEchoMapHolder;
 class TEchoMapPairItem;
@@ -210,7 +210,7 @@ private:
 // holder's own event: changes of the holder or of a pair, additions and deletions only outside the update
 // bracket (the outermost EndUpdate reports one change), overlay changes to the records only outside it (one
 // report with -1 at its end) while the holder's own event fires at once, refresh-flag changes always.
-class TEchoMapHolder : public TComponent
+class TEchoMapHolder : public TComponent, public TPairTableList<TEchoMapHolder, TEchoMapPairItem>
 {
 public:
     explicit TEchoMapHolder(TComponent* AOwner);
@@ -220,23 +220,6 @@ public:
 
     TEchoMapParametersInfos* EchoMapParamInfos() const { return FEchoMapParamInfos; }
 
-    // -1 no limit, 0 no pair allowed, n > 0 at most n pairs.
-    int TableMaxSize() const { return FTableMaxSize; }
-    // A positive limit below the pair count cuts the table down to it.
-    void SetTableMaxSize(int Value);
-    int GetTableSize() const { return int(FItems.size()); }
-    int TableSize() const { return GetTableSize(); }
-    // Ignored when negative, unchanged, or beyond the limit; otherwise pairs are freed from the end or
-    // appended inside one update, then one change.
-    void SetTableSize(int Value);
-    bool TableIsFull() const;
-    bool TableIsEmpty() const { return FItems.empty(); }
-
-    // Null outside the table.
-    TEchoMapPairItem* GetItem(int Index) const;
-    TEchoMapPairItem* GetFirstItem() const { return GetItem(0); }
-    TEchoMapPairItem* GetLastItem() const { return GetItem(GetTableSize() - 1); }
-    int IndexOf(const TEchoMapPairItem* Item) const;
     // The first pair that is the selected peak; null when none.
     TEchoMapPairItem* GetSelectedPeakItem() const;
 
@@ -281,6 +264,7 @@ public:
 private:
     friend class TEchoMapPairItem;
     friend class TEchoMapParametersInfos;
+    friend class TPairTableList<TEchoMapHolder, TEchoMapPairItem>;
     void JoinItem(TEchoMapPairItem* aItem);
     void LeaveItem(TEchoMapPairItem* aItem);
     void ItemChanged(TEchoMapPairItem* aItem, bool aSelection);
@@ -289,10 +273,8 @@ private:
     template <class F>
     void NotifyLinks(F&& aCall);
 
-    std::vector<TEchoMapPairItem*> FItems;
     TEventLinkList FEventLinks;
     TEchoMapParametersInfos* FEchoMapParamInfos = nullptr;
-    int FTableMaxSize = -1;
     int FUpdateCount = 0;
     bool FChanged = false;
     bool FParamInfoChanged = false;

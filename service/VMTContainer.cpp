@@ -317,45 +317,6 @@ void TVMTHolder::EndUpdate()
         OnEndUpdate(this);
 }
 
-void TVMTHolder::SetTableMaxSize(int Value)
-{
-    FTableMaxSize = Value;
-    if (Value > 0 && Value < GetTableSize())
-        SetTableSize(Value);
-}
-
-void TVMTHolder::SetTableSize(int Value)
-{
-    const int count = GetTableSize();
-    if (Value < 0 || Value == count || FTableMaxSize == 0 || (FTableMaxSize > 0 && Value > FTableMaxSize))
-        return;
-    BeginUpdate();
-    while (GetTableSize() > Value)
-        Free(FItems.back());
-    while (GetTableSize() < Value && Add()) {}
-    EndUpdate();
-    if (GetTableSize() != count)
-        DoChanged();
-}
-
-bool TVMTHolder::TableIsFull() const
-{
-    return FTableMaxSize == 0 || (FTableMaxSize > 0 && GetTableSize() >= FTableMaxSize);
-}
-
-TVMTItem* TVMTHolder::GetItem(int Index) const
-{
-    if (Index < 0 || Index >= GetTableSize())
-        return nullptr;
-    return FItems[size_t(Index)];
-}
-
-int TVMTHolder::IndexOf(const TVMTItem* Item) const
-{
-    const auto it = std::find(FItems.begin(), FItems.end(), Item);
-    return it == FItems.end() ? -1 : int(it - FItems.begin());
-}
-
 TVMTItem* TVMTHolder::Add()
 {
     if (TableIsFull())

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "foundation/BaseEventLink.h"
+#include "foundation/PairTable.h"
 
 #include <QString>
 #include <functional>
-#include <vector>
 
 class TVMTHolder;
 class TVMTItem;
@@ -132,7 +132,7 @@ private:
 // The table. Notifications walk the registered records in registration order, then the table's own event:
 // changes, additions and deletions only outside the table's update bracket (the outermost EndUpdate then
 // reports one change), begin and end of the bracket always, a selection change always.
-class TVMTHolder : public TComponent
+class TVMTHolder : public TComponent, public TPairTableList<TVMTHolder, TVMTItem>
 {
 public:
     explicit TVMTHolder(TComponent* AOwner) : TComponent(AOwner) {}
@@ -140,24 +140,7 @@ public:
 
     void BeforeDestruction() override;
 
-    // -1 (any negative) no limit, 0 no pair at all, n > 0 at most n pairs.
-    int TableMaxSize() const { return FTableMaxSize; }
-    // A positive limit below the pair count cuts the table down to it.
-    void SetTableMaxSize(int Value);
-    int GetTableSize() const { return int(FItems.size()); }
-    int TableSize() const { return GetTableSize(); }
-    // Ignored when negative, unchanged, or beyond a non-negative limit (any size with a limit of 0);
-    // otherwise pairs are freed from the end or empty pairs appended inside one update, then one change.
-    void SetTableSize(int Value);
-    bool TableIsFull() const;
-    bool TableIsEmpty() const { return FItems.empty(); }
-
-    // Null outside the table.
-    TVMTItem* GetItem(int Index) const;
     TVMTItem* Items(int Index) const { return GetItem(Index); }
-    TVMTItem* GetFirstItem() const { return GetItem(0); }
-    TVMTItem* GetLastItem() const { return GetItem(GetTableSize() - 1); }
-    int IndexOf(const TVMTItem* Item) const;
 
     // An empty pair appended with NoIndex = the new pair count; null when the table is full.
     TVMTItem* Add();
@@ -208,14 +191,13 @@ public:
 
 private:
     friend class TVMTItem;
+    friend class TPairTableList<TVMTHolder, TVMTItem>;
     void JoinItem(TVMTItem* aItem);
     void LeaveItem(TVMTItem* aItem);
     void ItemChanged(TVMTItem* aItem, TVMTItemChangedList aKind);
     void DoChanged();
 
-    std::vector<TVMTItem*> FItems;
     TEventLinkList FEventLinks;
-    int FTableMaxSize = -1;
     int FUpdateCount = 0;
     bool FChanged = false;
     QString FInputDimStr;
