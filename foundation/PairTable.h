@@ -1,11 +1,21 @@
 // What the tables of value pairs with a pair list of their own share (the linearisation table and the
-// single-pair echo map): the list with its size limit and resize rules.
+// single-pair echo map): the list with its size limit and resize rules, the built-in unit texts their pairs
+// take while unit texts follow unit codes, and the number text that reads back as the very same single.
 #pragma once
 
 #include "platform/Classes.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <vector>
+
+// The built-in unit text of a HART unit code, empty for a code that has none; 244 gives "dB".
+QString PairTableUnitStrByUnitCode(Byte aUnitCode);
+
+// The fewest digits that read back as the very same single, with the given decimal separator and without
+// grouping; "NAN", "INF" and "-INF" for the others.
+QString SingleToRoundTripText(Single aValue, QChar aDecimalSeparator);
 
 // The pair list of a table and its size rules. THolder derives from it and gives it BeginUpdate, EndUpdate,
 // Add (an empty pair appended, null when full) and DoChanged (the table-changed notification); a pair
