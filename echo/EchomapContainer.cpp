@@ -96,6 +96,10 @@ QString TEchoMapPairItem::GetNamePath() const
 void TEchoMapPairItem::ReportChange(bool aSelection)
 {
     FChanged = true;
+    // Inside the pair's bracket a change waits for the bracket's end, which stamps the pair once; a
+    // selection reaches the holder at once.
+    if (FUpdateCount > 0 && !aSelection)
+        return;
     FLastChangedTime = Now();
     if (FEchoMapHolder)
         FEchoMapHolder->ItemChanged(this, aSelection);
@@ -771,7 +775,7 @@ void TEchoMapHolder::DelAllItems()
 {
     if (FUpdateCount > 0) {
         // Inside the bracket no pair's leaving is told: the pairs go all at once, in list order.
-        std::vector<TEchoMapPairItem*> items;
+        decltype(FItems) items;
         items.swap(FItems);
         for (TEchoMapPairItem* item : items) {
             item->FEchoMapHolder = nullptr;
@@ -801,7 +805,7 @@ void TEchoMapHolder::DelEmptyItems()
 void TEchoMapHolder::ClearAllItemsValue()
 {
     BeginUpdate();
-    for (TEchoMapPairItem* item : std::vector<TEchoMapPairItem*>(FItems))
+    for (TEchoMapPairItem* item : PairsSnapshot())
         item->Reset();
     EndUpdate();
 }
@@ -809,7 +813,7 @@ void TEchoMapHolder::ClearAllItemsValue()
 void TEchoMapHolder::ClearAllSelectedItemsValue()
 {
     BeginUpdate();
-    for (TEchoMapPairItem* item : std::vector<TEchoMapPairItem*>(FItems))
+    for (TEchoMapPairItem* item : PairsSnapshot())
         if (item->Selected())
             item->Reset();
     EndUpdate();
@@ -837,7 +841,7 @@ void TEchoMapHolder::MoveItemDown(TEchoMapPairItem* WhichItem, Word StepDown)
 void TEchoMapHolder::SelectAll()
 {
     BeginUpdate();
-    for (TEchoMapPairItem* item : std::vector<TEchoMapPairItem*>(FItems))
+    for (TEchoMapPairItem* item : PairsSnapshot())
         item->SetSelected(true);
     EndUpdate();
 }
@@ -845,7 +849,7 @@ void TEchoMapHolder::SelectAll()
 void TEchoMapHolder::DeSelectAll()
 {
     BeginUpdate();
-    for (TEchoMapPairItem* item : std::vector<TEchoMapPairItem*>(FItems))
+    for (TEchoMapPairItem* item : PairsSnapshot())
         item->SetSelected(false);
     EndUpdate();
 }
@@ -853,7 +857,7 @@ void TEchoMapHolder::DeSelectAll()
 void TEchoMapHolder::SelectInvert()
 {
     BeginUpdate();
-    for (TEchoMapPairItem* item : std::vector<TEchoMapPairItem*>(FItems))
+    for (TEchoMapPairItem* item : PairsSnapshot())
         item->SetSelected(!item->Selected());
     EndUpdate();
 }
@@ -869,7 +873,7 @@ void TEchoMapHolder::SetAutoUnitDimByUnitCode(bool Value)
     if (!StoreDiffering(FAutoUnitByUnitCodeOn, Value))
         return;
     BeginUpdate();
-    for (TEchoMapPairItem* item : std::vector<TEchoMapPairItem*>(FItems))
+    for (TEchoMapPairItem* item : PairsSnapshot())
         item->SetAutoUnitByUnitCodeOn(Value);
     EndUpdate();
 }
@@ -975,7 +979,7 @@ bool TEchoMapHolder::GetValuesInXmlNode(pugi::xml_node aXmlRootItem, const TForm
     SetAttributeText(aXmlRootItem, kAmplitudeUnitCode, IntToStr(first->AmplUnitCode()));
     SetAttributeText(aXmlRootItem, kSelectedPeak, IntToStr(selectedPeak));
     int written = 0;
-    for (TEchoMapPairItem* item : std::vector<TEchoMapPairItem*>(FItems)) {
+    for (TEchoMapPairItem* item : PairsSnapshot()) {
         if (item->ValueValidOk()) {
             const pugi::xml_node child = AppendChildElement(aXmlRootItem, kItem);
             if (child && SetAttributeText(child, kID, IntToStr(item->NoIndex()))

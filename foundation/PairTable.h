@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 // The built-in unit text of a HART unit code, empty for a code that has none; 244 gives "dB".
@@ -74,6 +75,9 @@ public:
     }
 
 protected:
+    // The pairs as they stand, for a walk that may change the list.
+    std::vector<TItem*> PairsSnapshot() const { return {FItems.begin(), FItems.end()}; }
+
     // Moves a pair of the table to a position inside the list; false when it is not there or already there.
     bool MovePair(TItem* Item, int NewIndex)
     {
@@ -85,7 +89,8 @@ protected:
         return true;
     }
 
-    std::vector<TItem*> FItems;
+    // A deque, so that a table emptied from the front (with a notification per pair) takes linear time.
+    std::deque<TItem*> FItems;
     int FTableMaxSize = -1;
 
 private:

@@ -129,12 +129,18 @@ QString TVMTItem::GetNamePath() const
 void TVMTItem::ReportChange(TVMTItemChangedList aKind)
 {
     FChanged = true;
-    FLastChangedTimeStamp = Now();
-    if (aKind >= vmcInputValue && aKind <= vmcOutputDim)
-        FLastValueChangedTimeStamp = FLastChangedTimeStamp;
-    // A selection reaches the views at once, inside the pair's bracket too.
-    if (FUpdateCount > 0 && aKind != vmcSelectedState)
+    const bool valueChange = aKind >= vmcInputValue && aKind <= vmcOutputDim;
+    // Inside the pair's bracket a change waits for the bracket's end, which stamps the pair once (a table
+    // filled pair by pair asks the clock once per pair); a selection reaches the views at once.
+    if (FUpdateCount > 0 && aKind != vmcSelectedState) {
+        FValueChangedInBracket = FValueChangedInBracket || valueChange;
         return;
+    }
+    FLastChangedTimeStamp = Now();
+    if (valueChange || (aKind == vmcAll && FValueChangedInBracket))
+        FLastValueChangedTimeStamp = FLastChangedTimeStamp;
+    if (FUpdateCount == 0)
+        FValueChangedInBracket = false;
     if (FVMTHolder)
         FVMTHolder->ItemChanged(this, aKind);
     if (OnChanged)
@@ -238,8 +244,10 @@ void TVMTItem::SetAutoUnitByUnitCodeOn(bool Value)
 
 void TVMTItem::BeginUpdate()
 {
-    if (FUpdateCount == 0)
+    if (FUpdateCount == 0) {
         FChanged = false;
+        FValueChangedInBracket = false;
+    }
     ++FUpdateCount;
 }
 
@@ -548,7 +556,7 @@ void TVMTHolder::DelAllItems()
 {
     if (FUpdateCount > 0) {
         // Inside the bracket no pair's leaving is told: the pairs go all at once, in list order.
-        std::vector<TVMTItem*> items;
+        decltype(FItems) items;
         items.swap(FItems);
         for (TVMTItem* item : items) {
             item->FVMTHolder = nullptr;
@@ -578,7 +586,7 @@ void TVMTHolder::DelEmptyItems()
 void TVMTHolder::ClearAllItemsValue()
 {
     BeginUpdate();
-    for (TVMTItem* item : std::vector<TVMTItem*>(FItems))
+    for (TVMTItem* item : PairsSnapshot())
         item->ClearValues();
     EndUpdate();
 }
@@ -586,7 +594,7 @@ void TVMTHolder::ClearAllItemsValue()
 void TVMTHolder::ClearAllSelectedItemsValue()
 {
     BeginUpdate();
-    for (TVMTItem* item : std::vector<TVMTItem*>(FItems))
+    for (TVMTItem* item : PairsSnapshot())
         if (item->Selected())
             item->ClearValues();
     EndUpdate();
@@ -623,7 +631,7 @@ void TVMTHolder::MoveItemDown(TVMTItem* WhichItem, Word StepDown)
 void TVMTHolder::SelectAll()
 {
     BeginUpdate();
-    for (TVMTItem* item : std::vector<TVMTItem*>(FItems))
+    for (TVMTItem* item : PairsSnapshot())
         item->SetSelected(true);
     EndUpdate();
 }
@@ -631,7 +639,7 @@ void TVMTHolder::SelectAll()
 void TVMTHolder::DeSelectAll()
 {
     BeginUpdate();
-    for (TVMTItem* item : std::vector<TVMTItem*>(FItems))
+    for (TVMTItem* item : PairsSnapshot())
         item->SetSelected(false);
     EndUpdate();
 }
@@ -639,7 +647,7 @@ void TVMTHolder::DeSelectAll()
 void TVMTHolder::SelectInvert()
 {
     BeginUpdate();
-    for (TVMTItem* item : std::vector<TVMTItem*>(FItems))
+    for (TVMTItem* item : PairsSnapshot())
         item->SetSelected(!item->Selected());
     EndUpdate();
 }
@@ -656,7 +664,7 @@ void TVMTHolder::SetAutoUnitDimByUnitCode(bool Value)
     if (!StoreDiffering(FAutoUnitByUnitCodeOn, Value))
         return;
     BeginUpdate();
-    for (TVMTItem* item : std::vector<TVMTItem*>(FItems))
+    for (TVMTItem* item : PairsSnapshot())
         item->SetAutoUnitByUnitCodeOn(Value);
     EndUpdate();
 }
@@ -699,7 +707,7 @@ void TVMTHolder::SetInputDimStr(const QString& Value)
 {
     FInputDimStr = Value;
     BeginUpdate();
-    for (TVMTItem* item : std::vector<TVMTItem*>(FItems))
+    for (TVMTItem* item : PairsSnapshot())
         item->SetInputDimStr(Value);
     EndUpdate();
 }
@@ -708,7 +716,7 @@ void TVMTHolder::SetInputDimCode(Byte Value)
 {
     FInputDimCode = Value;
     BeginUpdate();
-    for (TVMTItem* item : std::vector<TVMTItem*>(FItems))
+    for (TVMTItem* item : PairsSnapshot())
         item->SetInputDimCode(Value);
     EndUpdate();
 }
@@ -717,7 +725,7 @@ void TVMTHolder::SetOutputDimStr(const QString& Value)
 {
     FOutputDimStr = Value;
     BeginUpdate();
-    for (TVMTItem* item : std::vector<TVMTItem*>(FItems))
+    for (TVMTItem* item : PairsSnapshot())
         item->SetOutputDimStr(Value);
     EndUpdate();
 }
@@ -726,7 +734,7 @@ void TVMTHolder::SetOutputDimCode(Byte Value)
 {
     FOutputDimCode = Value;
     BeginUpdate();
-    for (TVMTItem* item : std::vector<TVMTItem*>(FItems))
+    for (TVMTItem* item : PairsSnapshot())
         item->SetOutputDimCode(Value);
     EndUpdate();
 }
@@ -739,7 +747,7 @@ void TVMTHolder::SetInputAndOutputDimUnit(const QString& aInputDimStr, Byte aInp
     FOutputDimStr = aOutputDimStr;
     FOutputDimCode = aOutputDimCode;
     BeginUpdate();
-    for (TVMTItem* item : std::vector<TVMTItem*>(FItems)) {
+    for (TVMTItem* item : PairsSnapshot()) {
         item->BeginUpdate();
         item->SetInputDimUnit(aInputDimStr, aInputDimCode);
         item->SetOutputDimUnit(aOutputDimStr, aOutputDimCode);
@@ -753,7 +761,7 @@ void TVMTHolder::SetInputAndOutputDimUnit(const QString& aInputDimStr, const QSt
     FInputDimStr = aInputDimStr;
     FOutputDimStr = aOutputDimStr;
     BeginUpdate();
-    for (TVMTItem* item : std::vector<TVMTItem*>(FItems)) {
+    for (TVMTItem* item : PairsSnapshot()) {
         item->BeginUpdate();
         item->SetInputDimStr(aInputDimStr);
         item->SetOutputDimStr(aOutputDimStr);
@@ -767,7 +775,7 @@ void TVMTHolder::SetInputAndOutputDimUnit(Byte aInputDimCode, Byte aOutputDimCod
     FInputDimCode = aInputDimCode;
     FOutputDimCode = aOutputDimCode;
     BeginUpdate();
-    for (TVMTItem* item : std::vector<TVMTItem*>(FItems)) {
+    for (TVMTItem* item : PairsSnapshot()) {
         item->BeginUpdate();
         item->SetInputDimCode(aInputDimCode);
         item->SetOutputDimCode(aOutputDimCode);
@@ -886,7 +894,7 @@ bool TVMTHolder::GetValuesInXmlNode(pugi::xml_node aXmlRootItem, const TFormatSe
     SetAttributeText(aXmlRootItem, kOutputUnit, OutputDimStr());
     SetAttributeText(aXmlRootItem, kOutputUnitCode, IntToStr(OutputDimCode()));
     int written = 0;
-    for (TVMTItem* item : std::vector<TVMTItem*>(FItems)) {
+    for (TVMTItem* item : PairsSnapshot()) {
         if (item->ValueOkValid()) {
             const pugi::xml_node child = AppendChildElement(aXmlRootItem, kItem);
             if (child && SetAttributeText(child, kID, IntToStr(item->NoIndex()))

@@ -156,6 +156,8 @@ private:
     TVMTHolder* FVMTHolder = nullptr;
     int FUpdateCount = 0;
     bool FChanged = false;
+    // A value or unit changed inside the bracket: its end stamps the value time too.
+    bool FValueChangedInBracket = false;
     int FNoIndex = -1;
     Single FInputValue = 0;
     QString FInputDimStr;
