@@ -5,6 +5,7 @@
 #include "echo/EchomapContainer.h"
 #include "foundation/DeviceIdentData.h"
 #include "foundation/MyLocalSettingsInfo.h"
+#include "platform/FileUtils.h"
 #include "platform/XmlDoc.h"
 #include "support/TestSupport.h"
 
@@ -82,14 +83,33 @@ protected:
         Writer->OnSaveCompleted = [this](TObject*, Integer n, Integer code) { Completions.emplace_back(n, code); };
     }
 
+    void TearDown() override
+    {
+        if (!XmlWritten.isEmpty())
+            RunTool(QStringLiteral("xmllint"), QStringList{QStringLiteral("--noout")} + XmlWritten);
+    }
+
     QString Path(const QString& name) const { return Dir.filePath(name); }
     TEchoMapSaveSettingsClass* Settings() const { return Writer->SaveAndLoadSettings(); }
+
+    // Saves under the name in the test's folder; every XML file written is checked by xmllint at the end.
+    Integer Save(const QString& name, bool overwrite)
+    {
+        const Integer written = Writer->SaveToFile(Path(name), overwrite);
+        const TSavedFajlTypes kind = Settings()->GetSavedFileType();
+        if (written > 0 && (kind == sft_SysDefFile || kind == sft_XMLFile)) {
+            const QString ext = kind == sft_SysDefFile ? Settings()->DefaultFileExt() : QStringLiteral(".XML");
+            XmlWritten << Path(ExtractFileExt(name).isEmpty() ? name + ext : name);
+        }
+        return written;
+    }
 
     QTemporaryDir Dir;
     TOwnedPtr<TEchoMapHolder> Holder;
     TOwnedPtr<TEchomapSaveAndLoader> Writer;
     std::vector<Integer> Errors;
     std::vector<std::pair<Integer, Integer>> Completions;
+    QStringList XmlWritten;
 };
 
 } // namespace
@@ -97,9 +117,9 @@ protected:
 TEST_F(EchoMapFileTest, XmlKindsCarryTheValidPairsAndAChecksumOverTheirPositions)
 {
     Settings()->SetCRCCheckSumOn(true);
-    ASSERT_EQ(Writer->SaveToFile(Path(QStringLiteral("map.map")), false), 3);
+    ASSERT_EQ(Save(QStringLiteral("map.map"), false), 3);
     EXPECT_EQ(Settings()->GetSavedFileType(), sft_SysDefFile);
-    ASSERT_EQ(Writer->SaveToFile(Path(QStringLiteral("map.XML")), false), 3);
+    ASSERT_EQ(Save(QStringLiteral("map.XML"), false), 3);
     EXPECT_EQ(Settings()->GetSavedFileType(), sft_XMLFile);
     for (const QString& name : {QStringLiteral("map.map"), QStringLiteral("map.XML")}) {
         SCOPED_TRACE(name.toStdString());
@@ -136,7 +156,7 @@ TEST_F(EchoMapFileTest, TheChecksumOfOnePairAtPositionZeroCoversTwelveBytes)
 {
     Holder->SetTableSize(1);
     Settings()->SetCRCCheckSumOn(true);
-    ASSERT_EQ(Writer->SaveToFile(Path(QStringLiteral("one.map")), false), 1);
+    ASSERT_EQ(Save(QStringLiteral("one.map"), false), 1);
     // Position 0, then 1.25 and 0.0 as little-endian singles, through a bitwise CRC-32.
     const QByteArray bytes("\x00\x00\x00\x00\x00\x00\xA0\x3F\x00\x00\x00\x00", 12);
     Cardinal crc = 0xFFFFFFFFu;
@@ -155,7 +175,7 @@ TEST_F(EchoMapFileTest, TheChecksumOfOnePairAtPositionZeroCoversTwelveBytes)
 
 TEST_F(EchoMapFileTest, CsvCountsPositionsFromZeroAndKeepsItsSeparators)
 {
-    ASSERT_EQ(Writer->SaveToFile(Path(QStringLiteral("map.CSV")), false), 3);
+    ASSERT_EQ(Save(QStringLiteral("map.CSV"), false), 3);
     EXPECT_EQ(Settings()->GetSavedFileType(), sft_NotDefined);
     EXPECT_EQ(ReadAll(Path(QStringLiteral("map.CSV"))),
               "Echomap Item Identification Number;Distance Value;Distance Unit;Amplitude Value;Amplitude Unit;"
@@ -165,28 +185,28 @@ TEST_F(EchoMapFileTest, CsvCountsPositionsFromZeroAndKeepsItsSeparators)
     // With one character for both, the numbers take the other decimal point.
     ASSERT_TRUE(Writer->LocalSettings()->SetDecimalSeparator(QLatin1Char(';')));
     Settings()->SetSaveModeSettings(sEchoMap_All);
-    ASSERT_EQ(Writer->SaveToFile(Path(QStringLiteral("semi.CSV")), false), 4);
+    ASSERT_EQ(Save(QStringLiteral("semi.CSV"), false), 4);
     const QList<QByteArray> lines = ReadAll(Path(QStringLiteral("semi.CSV"))).split('\n');
     EXPECT_EQ(lines.at(1), "00;1.25;m;0.00;dB;2\r");
     EXPECT_EQ(lines.at(2), "01;0.00;;0.00;dB;-1\r");
     ASSERT_TRUE(Writer->LocalSettings()->SetListItemSeparator(QLatin1Char('.')));
     ASSERT_TRUE(Writer->LocalSettings()->SetDecimalSeparator(QLatin1Char('.')));
-    ASSERT_EQ(Writer->SaveToFile(Path(QStringLiteral("dot.CSV")), false), 4);
+    ASSERT_EQ(Save(QStringLiteral("dot.CSV"), false), 4);
     EXPECT_EQ(ReadAll(Path(QStringLiteral("dot.CSV"))).split('\n').at(1), "00.1,25.m.0,00.dB.2\r");
 }
 
 TEST_F(EchoMapFileTest, NamesDecideTheKind)
 {
-    ASSERT_EQ(Writer->SaveToFile(Path(QStringLiteral("plain")), false), 3);
+    ASSERT_EQ(Save(QStringLiteral("plain"), false), 3);
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("plain"))));
     EXPECT_TRUE(ReadAll(Path(QStringLiteral("plain.map"))).contains("<DeviceDatas>"));
     Settings()->SetDefaultSaveFileType(dsft_CSVFile);
-    ASSERT_EQ(Writer->SaveToFile(Path(QStringLiteral("plain")), false), 3);
+    ASSERT_EQ(Save(QStringLiteral("plain"), false), 3);
     EXPECT_TRUE(ReadAll(Path(QStringLiteral("plain.CSV"))).startsWith("Echomap Item"));
     Settings()->SetDefaultSaveFileType(dsft_AutoByExt);
 
     // An extension of no kind writes nothing, and says so.
-    EXPECT_EQ(Writer->SaveToFile(Path(QStringLiteral("map.txt")), true), 0);
+    EXPECT_EQ(Save(QStringLiteral("map.txt"), true), 0);
     EXPECT_EQ(Writer->LastErrorCodeATSave(), SLE_UnknownFileKind);
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("map.txt"))));
     Settings()->SetDefaultSaveFileType(dsft_TEXTFile);
@@ -201,7 +221,7 @@ TEST_F(EchoMapFileTest, NothingToWriteOrARefusedSaveTouchesNoFile)
     WriteRaw(kept, "precious");
     Holder->ClearAllItemsValue();
     EXPECT_EQ(Writer->SaveToFile(kept, true), 0);
-    EXPECT_EQ(Writer->SaveToFile(Path(QStringLiteral("new.map")), true), 0);
+    EXPECT_EQ(Save(QStringLiteral("new.map"), true), 0);
     Holder->DelAllItems();
     EXPECT_EQ(Writer->SaveToFile(kept, true), 0);
     EXPECT_EQ(Completions, (std::vector<std::pair<Integer, Integer>>{
@@ -222,7 +242,7 @@ TEST_F(EchoMapFileTest, ProgressFollowsTheTable)
 {
     std::vector<Integer> progress;
     Writer->OnSaveProgress = [&](TObject*, Integer total, Integer at) { progress.push_back(total * 10 + at); };
-    ASSERT_EQ(Writer->SaveToFile(Path(QStringLiteral("p.map")), false), 3);
+    ASSERT_EQ(Save(QStringLiteral("p.map"), false), 3);
     EXPECT_EQ(progress, (std::vector<Integer>{40, 40, 41, 42, 43}));
     EXPECT_EQ(Completions, (std::vector<std::pair<Integer, Integer>>{{3, 0}}));
     Holder.reset();

@@ -5,6 +5,7 @@
 
 #include "foundation/DeviceIdentData.h"
 #include "foundation/MyLocalSettingsInfo.h"
+#include "foundation/ProgramVersion.h"
 #include "platform/FileUtils.h"
 #include "platform/SysUtils.h"
 #include "service/VMTContainer.h"
@@ -70,8 +71,22 @@ protected:
         Loader->OnSaveCompleted = [this](TObject*, Integer n, Integer code) { SaveCompletions.emplace_back(n, code); };
     }
 
+    void TearDown() override;
+
     QString Path(const QString& name) const { return Dir.filePath(name); }
     TVMTSaveLoadSettingsClass* Settings() const { return Loader->SaveAndLoadSettings(); }
+
+    // Saves under the name in the test's folder; every XML file written is checked by xmllint at the end.
+    Integer Save(const QString& name, bool overwrite)
+    {
+        const Integer written = Loader->SaveToFile(Path(name), overwrite);
+        const TSavedFajlTypes kind = Settings()->GetSavedFileType();
+        if (written > 0 && (kind == sft_SysDefFile || kind == sft_XMLFile)) {
+            const QString ext = kind == sft_SysDefFile ? Settings()->DefaultFileExt() : QStringLiteral(".XML");
+            XmlWritten << Path(ExtractFileExt(name).isEmpty() ? name + ext : name);
+        }
+        return written;
+    }
 
     void Fill(const std::vector<std::pair<Single, Single>>& aPairs)
     {
@@ -107,6 +122,7 @@ protected:
     std::vector<std::pair<Integer, Integer>> Completions;
     std::vector<Integer> SaveErrors;
     std::vector<std::pair<Integer, Integer>> SaveCompletions;
+    QStringList XmlWritten;
 };
 
 // Runs a tool to its end and gives its standard output; the test fails when it cannot start or fails.
@@ -135,6 +151,12 @@ QJsonObject RunChecker(const QStringList& arguments)
     return QJsonDocument::fromJson(RunTool(QStringLiteral("python3"), QStringList{script} + arguments)).object();
 }
 
+void VMTFilesTest::TearDown()
+{
+    if (!XmlWritten.isEmpty())
+        RunTool(QStringLiteral("xmllint"), QStringList{QStringLiteral("--noout")} + XmlWritten);
+}
+
 } // namespace
 
 TEST_F(VMTFilesTest, XmlKindsReadBackBitForBitAndOutsideToolsAgree)
@@ -146,7 +168,7 @@ TEST_F(VMTFilesTest, XmlKindsReadBackBitForBitAndOutsideToolsAgree)
         SCOPED_TRACE(name.toStdString());
         Fill(pairs);
         Table->GetItem(2)->SetNoIndex(40);
-        ASSERT_EQ(Loader->SaveToFile(Path(name), false), 5);
+        ASSERT_EQ(Save(name, false), 5);
         EXPECT_EQ(Settings()->GetSavedFileType(), name.endsWith(QLatin1String(".lin")) ? sft_SysDefFile : sft_XMLFile);
         RunTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), Path(name)});
         const QJsonObject crc = RunChecker({QStringLiteral("lin"), Path(name)});
@@ -173,6 +195,9 @@ TEST_F(VMTFilesTest, XmlKindsReadBackBitForBitAndOutsideToolsAgree)
     EXPECT_TRUE(lin.contains(R"(<Item ID="40" InputValue="12,345678" InputUnit="m" InputUnitCode="45" )"
                              R"(OutputValue="1e-07" OutputUnit="m3" OutputUnitCode="43" />)"));
     EXPECT_TRUE(lin.contains("<ModuleVersion>2.0.0.0</ModuleVersion>"));
+    // The program's own version, so its files never count as files of the first format.
+    EXPECT_TRUE(lin.contains("<Version>" + GetProgramFileVersion().toUtf8() + "</Version>"));
+    EXPECT_NE(GetProgramFileVersion(), QStringLiteral("2.0.0.0"));
     EXPECT_TRUE(lin.contains("<Title>VMT (Linarisation table)</Title>"));
     EXPECT_FALSE(ReadAll(Path(QStringLiteral("t.XML"))).contains("DeviceDatas"));
 }
@@ -183,7 +208,7 @@ TEST_F(VMTFilesTest, ValidOnlyOrAllPairs)
     Table->GetItem(1)->SetValueOkValid(false);
     std::vector<Integer> progress;
     Loader->OnSaveProgress = [&](TObject*, Integer total, Integer at) { progress.push_back(total * 10 + at); };
-    ASSERT_EQ(Loader->SaveToFile(Path(QStringLiteral("valid.lin")), false), 2);
+    ASSERT_EQ(Save(QStringLiteral("valid.lin"), false), 2);
     EXPECT_EQ(progress, (std::vector<Integer>{30, 30, 31, 32}));
     const QByteArray valid = ReadAll(Path(QStringLiteral("valid.lin")));
     EXPECT_TRUE(valid.contains("<Record_Number>2</Record_Number>"));
@@ -191,7 +216,7 @@ TEST_F(VMTFilesTest, ValidOnlyOrAllPairs)
     EXPECT_TRUE(valid.contains("<CRC_Checksum />") || valid.contains("<CRC_Checksum></CRC_Checksum>"));
 
     Settings()->SetSaveModeSettings(svmt_All);
-    ASSERT_EQ(Loader->SaveToFile(Path(QStringLiteral("all.lin")), false), 3);
+    ASSERT_EQ(Save(QStringLiteral("all.lin"), false), 3);
     const QByteArray all = ReadAll(Path(QStringLiteral("all.lin")));
     EXPECT_TRUE(all.contains("<Record_Number>3</Record_Number>"));
     EXPECT_EQ(all.count("<Item "), 3);
@@ -201,16 +226,16 @@ TEST_F(VMTFilesTest, ValidOnlyOrAllPairs)
 TEST_F(VMTFilesTest, ANameWithoutExtensionGetsTheExtensionOfItsKind)
 {
     Fill({{1, 10}});
-    ASSERT_EQ(Loader->SaveToFile(Path(QStringLiteral("table")), false), 1);
+    ASSERT_EQ(Save(QStringLiteral("table"), false), 1);
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("table"))));
     EXPECT_TRUE(ReadAll(Path(QStringLiteral("table.lin"))).contains("<DeviceDatas>"));
 
     // The existing file with the extension counts for overwriting.
-    EXPECT_EQ(Loader->SaveToFile(Path(QStringLiteral("table")), false), 0);
+    EXPECT_EQ(Save(QStringLiteral("table"), false), 0);
     EXPECT_EQ(Loader->LastErrorCodeATSave(), SLE_FileExists);
 
     Settings()->SetDefaultSaveFileType(dsft_CSVFile);
-    ASSERT_EQ(Loader->SaveToFile(Path(QStringLiteral("table")), false), 1);
+    ASSERT_EQ(Save(QStringLiteral("table"), false), 1);
     EXPECT_TRUE(ReadAll(Path(QStringLiteral("table.CSV"))).startsWith("Source [m];Output [m3]\r\n"));
     EXPECT_EQ(Loader->LoadFromFile(Path(QStringLiteral("table.CSV"))), 1);
     // The text kind is only ever read.
@@ -230,7 +255,7 @@ TEST_F(VMTFilesTest, NothingToWriteTouchesNoFile)
     Table->SetTableSize(2);
     EXPECT_EQ(Loader->SaveToFile(kept, true), 0);
     EXPECT_EQ(Loader->LastErrorCodeATSave(), SLE_NothingSelected);
-    EXPECT_EQ(Loader->SaveToFile(Path(QStringLiteral("new.CSV")), false), 0);
+    EXPECT_EQ(Save(QStringLiteral("new.CSV"), false), 0);
 
     EXPECT_EQ(ReadAll(kept), "precious");
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("new.CSV"))));
@@ -280,12 +305,12 @@ TEST_F(VMTFilesTest, CsvUsesTwoDecimalsAndNeverTheFieldSeparatorAsDecimalPoint)
 {
     Fill({{1.25f, 20}, {-3.5f, 4567}});
     Table->SetInputAndOutputDimUnit(QStringLiteral("mm"), QStringLiteral("l"));
-    ASSERT_EQ(Loader->SaveToFile(Path(QStringLiteral("comma.CSV")), false), 2);
+    ASSERT_EQ(Save(QStringLiteral("comma.CSV"), false), 2);
     EXPECT_EQ(ReadAll(Path(QStringLiteral("comma.CSV"))), "Source [mm];Output [l]\r\n1,25;20,00\r\n-3,50;4567,00\r\n");
 
     ASSERT_TRUE(Loader->LocalSettings()->SetListItemSeparator(QLatin1Char(',')));
     ASSERT_TRUE(Loader->LocalSettings()->SetDecimalSeparator(QLatin1Char(';')));
-    ASSERT_EQ(Loader->SaveToFile(Path(QStringLiteral("semicolon.CSV")), false), 2);
+    ASSERT_EQ(Save(QStringLiteral("semicolon.CSV"), false), 2);
     EXPECT_EQ(ReadAll(Path(QStringLiteral("semicolon.CSV"))),
               "Source [mm];Output [l]\r\n1.25;20.00\r\n-3.50;4567.00\r\n");
     Fill({});
@@ -343,7 +368,7 @@ TEST_F(VMTFilesTest, KindByContent)
 
     // A device file needs its device data; the same content as plain XML loads.
     Settings()->SetDefaultSaveFileType(dsft_XMLFile);
-    ASSERT_EQ(Loader->SaveToFile(Path(QStringLiteral("plain.lin")), false), 1);
+    ASSERT_EQ(Save(QStringLiteral("plain.lin"), false), 1);
     EXPECT_EQ(Loader->LoadFromFile(Path(QStringLiteral("plain.lin"))), 0);
     EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_HeaderIncomplete);
     QFile::copy(Path(QStringLiteral("plain.lin")), Path(QStringLiteral("plain.XML")));
@@ -357,7 +382,7 @@ TEST_F(VMTFilesTest, KindByContent)
 TEST_F(VMTFilesTest, TheDeviceOfTheFileMustMatchOrBeAccepted)
 {
     Fill({{1, 10}});
-    ASSERT_EQ(Loader->SaveToFile(Path(QStringLiteral("y310.lin")), false), 1);
+    ASSERT_EQ(Save(QStringLiteral("y310.lin"), false), 1);
     Loader->DeviceInfo()->SetTypeID(3);
     Fill({{7, 70}});
     bool asked = false;
@@ -378,9 +403,9 @@ TEST_F(VMTFilesTest, TheDeviceOfTheFileMustMatchOrBeAccepted)
 TEST_F(VMTFilesTest, TheChecksumIsCheckedWhenAsked)
 {
     Fill({{1, 10}, {2, 20}});
-    ASSERT_EQ(Loader->SaveToFile(Path(QStringLiteral("nocrc.lin")), false), 2);
+    ASSERT_EQ(Save(QStringLiteral("nocrc.lin"), false), 2);
     Settings()->SetCRCCheckSumOn(true);
-    ASSERT_EQ(Loader->SaveToFile(Path(QStringLiteral("crc.lin")), false), 2);
+    ASSERT_EQ(Save(QStringLiteral("crc.lin"), false), 2);
 
     // A file without checksum is refused as a whole when the checksum is asked for.
     Fill({{7, 70}});
