@@ -5,10 +5,15 @@
 #pragma once
 
 #include "foundation/BaseEventLink.h"
+#include "foundation/PairTable.h"
 
 #include <QString>
 #include <functional>
-#include <vector>
+
+struct TFormatSettings;
+namespace pugi {
+class xml_node;
+} // namespace pugi
 
 class TEchoMapHolder;
 class TEchoMapPairItem;
@@ -19,6 +24,8 @@ using TEchoMapItemDelEvent = std::function<void(TObject* Sender, int ItemIndexID
 using TEchoMapItemSelectedEvent = std::function<void(TObject* Sender, TEchoMapPairItem* SelectedItem)>;
 using TEchoMapParamInfoChangedEvent = std::function<void(TObject* Sender, int ChangedParamID)>;
 using TEchoMapRefreshFlagChangedEvent = std::function<void(TObject* Sender, bool RefreshFlag)>;
+using TEchoMapItemsProgressEvent = std::function<void(TObject* Sender, int TotalSize, int ProgressPoz)>;
+using TEchoMapLoadSavedCompleteEvent = std::function<void(TObject* Sender, int LoadedSavedNum)>;
 
 // The amplitude unit every pair starts with and returns to when it is cleared.
 inline constexpr Byte EchoMapAmplUnitCode = 244;
@@ -56,12 +63,17 @@ public:
 
     // Zero-based position in the holder; -1 without one.
     int Index() const;
+    // Moves the pair to a position inside its holder and reports the whole pair changed.
+    void SetIndex(int Value);
+    // The holder's name and "[position]"; the class name without a holder.
+    QString GetNamePath() const;
 
     int NoIndex() const { return FNoIndex; }
     void SetNoIndex(int Value);
     Single DistValue() const { return FDistValue; }
     // A differing value (a NaN always differs) is stored, makes the pair valid and is reported.
     void SetDistValue(Single Value);
+    // The texts are ignored while they follow the codes; a code takes its built-in text then.
     const QString& DistUnitStr() const { return FDistUnitStr; }
     void SetDistUnitStr(const QString& Value);
     Byte DistUnitCode() const { return FDistUnitCode; }
@@ -72,6 +84,9 @@ public:
     void SetAmplUnitStr(const QString& Value);
     Byte AmplUnitCode() const { return FAmplUnitCode; }
     void SetAmplUnitCode(Byte Value);
+    // Text, then code, inside one bracket of the pair, with one more unit report when either changed.
+    void SetDistUnit(const QString& aDistUnitStr, Byte aDistUnitCode);
+    void SetAmplUnit(const QString& aAmplUnitStr, Byte aAmplUnitCode);
     // Position of the selected peak as the device reports it; -1 none.
     int IndexSPeak() const { return FIndexSPeak; }
     void SetIndexSPeak(int Value);
@@ -83,8 +98,13 @@ public:
     void SetSelected(bool Value);
     TDateTime LastChangedTime() const { return FLastChangedTime; }
 
+    // The unit texts follow the unit codes; the holder sets it.
+    bool AutoUnitByUnitCodeOn() const { return FAutoUnitByUnitCodeOn; }
+
     // IndexSPeak names this pair's position.
     bool IsSelectedPeak() const;
+    // Nothing when IsSelectedPeak already answers so; otherwise IndexSPeak becomes the position or -1.
+    void SetSelectedPeak(bool aPeakSelected);
 
     // Nested; the outermost EndUpdate reports one change of the whole pair when anything changed inside.
     void BeginUpdate();
@@ -100,6 +120,8 @@ public:
 private:
     friend class TEchoMapHolder;
     void ReportChange(bool aSelection);
+    // Switched on, the texts of non-zero codes first become the codes' built-in texts.
+    void SetAutoUnitByUnitCodeOn(bool Value);
 
     TEchoMapHolder* FEchoMapHolder = nullptr;
     int FUpdateCount = 0;
@@ -116,6 +138,7 @@ private:
     bool FValueValidOk = false;
     bool FSelected = false;
     TDateTime FLastChangedTime = 0;
+    bool FAutoUnitByUnitCodeOn = false;
 };
 
 // The device parameters drawn over the map. Each value has the number of the device parameter that feeds it.
@@ -207,10 +230,11 @@ private:
 };
 
 // The map of one device. Notifications walk the registered records in registration order, then the
-// holder's own event: changes of the holder or of a pair, additions and deletions only outside the update
-// bracket (the outermost EndUpdate reports one change), overlay changes to the records only outside it (one
-// report with -1 at its end) while the holder's own event fires at once, refresh-flag changes always.
-class TEchoMapHolder : public TComponent
+// holder's own event: changes of the holder or of a pair, additions, insertions and deletions only outside
+// the update bracket (the outermost EndUpdate reports one change), overlay changes to the records only
+// outside it (one report with -1 at its end) while the holder's own event fires at once, refresh-flag
+// changes always.
+class TEchoMapHolder : public TComponent, public TPairTableList<TEchoMapHolder, TEchoMapPairItem>
 {
 public:
     explicit TEchoMapHolder(TComponent* AOwner);
@@ -220,38 +244,92 @@ public:
 
     TEchoMapParametersInfos* EchoMapParamInfos() const { return FEchoMapParamInfos; }
 
-    // -1 no limit, 0 no pair allowed, n > 0 at most n pairs.
-    int TableMaxSize() const { return FTableMaxSize; }
-    // A positive limit below the pair count cuts the table down to it.
-    void SetTableMaxSize(int Value);
-    int GetTableSize() const { return int(FItems.size()); }
-    int TableSize() const { return GetTableSize(); }
-    // Ignored when negative, unchanged, or beyond the limit; otherwise pairs are freed from the end or
-    // appended inside one update, then one change.
-    void SetTableSize(int Value);
-    bool TableIsFull() const;
-    bool TableIsEmpty() const { return FItems.empty(); }
-
-    // Null outside the table.
-    TEchoMapPairItem* GetItem(int Index) const;
-    TEchoMapPairItem* GetFirstItem() const { return GetItem(0); }
-    TEchoMapPairItem* GetLastItem() const { return GetItem(GetTableSize() - 1); }
-    int IndexOf(const TEchoMapPairItem* Item) const;
-    // The first pair that is the selected peak; null when none.
+    // Copies the pair into the pair at that position; nothing outside the table.
+    void SetItem(int Index, TEchoMapPairItem* Item);
+    // The first pair with that number; null when none.
+    TEchoMapPairItem* FoundItem(int ItemNoIndex) const;
+    // The first pair that is the selected peak; null when none. Its position and its number, -1 when none.
     TEchoMapPairItem* GetSelectedPeakItem() const;
+    int GetSelectedPeakIndex() const;
+    int GetSelectedPeakNoIndex() const;
 
-    // A new pair numbered with the new pair count; null when the table is full.
+    // A new pair numbered with the new pair count, with the holder's unit-follow flag; null when full.
     TEchoMapPairItem* Add();
+    // As Add without the add notification; the pair then moves to Index when that lies inside the table,
+    // and one insert notification tells its final position.
+    TEchoMapPairItem* Insert(int Index);
+
+    // Append (insert at aIndex) a pair and fill it inside its bracket: the number, the selected peak, the
+    // values, the units, the status and validity; null (false) when the table is full. The forms without a
+    // number give the pair count before adding + 1; the forms with codes only leave the texts empty, those
+    // with texts only the codes 0.
+    TEchoMapPairItem* AddNewItem(int aIndexSPeak, Single aDistValue, Byte aDistUnitCode, Single aAmplValue,
+                                 Byte aAmplUnitCode, const QString& aStatus);
+    TEchoMapPairItem* AddNewItem(int aIndexSPeak, Single aDistValue, const QString& aDistUnitStr, Single aAmplValue,
+                                 const QString& aAmplUnitStr, const QString& aStatus);
+    TEchoMapPairItem* AddNewItem(int aIndexSPeak, Single aDistValue, const QString& aDistUnitStr, Byte aDistUnitCode,
+                                 Single aAmplValue, const QString& aAmplUnitStr, Byte aAmplUnitCode,
+                                 const QString& aStatus);
+    TEchoMapPairItem* AddNewItem(int aNoIndex, int aIndexSPeak, Single aDistValue, const QString& aDistUnitStr,
+                                 Byte aDistUnitCode, Single aAmplValue, const QString& aAmplUnitStr, Byte aAmplUnitCode,
+                                 const QString& aStatus);
+    bool AddNewItemIsSuccess(int aIndexSPeak, Single aDistValue, const QString& aDistUnitStr, Byte aDistUnitCode,
+                             Single aAmplValue, const QString& aAmplUnitStr, Byte aAmplUnitCode,
+                             const QString& aStatus);
+    TEchoMapPairItem* InsertNewItem(int aIndex, int aIndexSPeak, Single aDistValue, Byte aDistUnitCode,
+                                    Single aAmplValue, Byte aAmplUnitCode, const QString& aStatus);
+    TEchoMapPairItem* InsertNewItem(int aIndex, int aIndexSPeak, Single aDistValue, const QString& aDistUnitStr,
+                                    Single aAmplValue, const QString& aAmplUnitStr, const QString& aStatus);
+    TEchoMapPairItem* InsertNewItem(int aIndex, int aIndexSPeak, Single aDistValue, const QString& aDistUnitStr,
+                                    Byte aDistUnitCode, Single aAmplValue, const QString& aAmplUnitStr,
+                                    Byte aAmplUnitCode, const QString& aStatus);
+    TEchoMapPairItem* InsertNewItem(int aIndex, int aNoIndex, int aIndexSPeak, Single aDistValue,
+                                    const QString& aDistUnitStr, Byte aDistUnitCode, Single aAmplValue,
+                                    const QString& aAmplUnitStr, Byte aAmplUnitCode, const QString& aStatus);
+    bool InsertNewItemIsSuccess(int aIndex, int aIndexSPeak, Single aDistValue, const QString& aDistUnitStr,
+                                Byte aDistUnitCode, Single aAmplValue, const QString& aAmplUnitStr, Byte aAmplUnitCode,
+                                const QString& aStatus);
+    // Fill the pair at aIndex the same way; false when there is none. The forms without a number renumber
+    // the pair to the pair count + 1; the pair does not move.
+    bool UpdateItem(int aIndex, int aIndexSPeak, Single aDistValue, Byte aDistUnitCode, Single aAmplValue,
+                    Byte aAmplUnitCode, const QString& aStatus);
+    bool UpdateItem(int aIndex, int aIndexSPeak, Single aDistValue, const QString& aDistUnitStr, Single aAmplValue,
+                    const QString& aAmplUnitStr, const QString& aStatus);
+    bool UpdateItem(int aIndex, int aIndexSPeak, Single aDistValue, const QString& aDistUnitStr, Byte aDistUnitCode,
+                    Single aAmplValue, const QString& aAmplUnitStr, Byte aAmplUnitCode, const QString& aStatus);
+    bool UpdateItem(int aIndex, int aNoIndex, int aIndexSPeak, Single aDistValue, const QString& aDistUnitStr,
+                    Byte aDistUnitCode, Single aAmplValue, const QString& aAmplUnitStr, Byte aAmplUnitCode,
+                    const QString& aStatus);
+
+    // Frees the pair there; nothing outside the table.
+    void DelItem(int Index);
     // Frees every pair, then reports one change.
     void DelAllItems();
-    // Every pair reset, inside one update.
+    // Free every selected pair, every pair that holds no value.
+    void DelAllSelectedItems();
+    void DelEmptyItems();
+    // Every (selected) pair reset, inside one update.
     void ClearAllItemsValue();
+    void ClearAllSelectedItemsValue();
+    // Nothing for no pair or a step of 0; the new position is clamped to the table, and a move is reported
+    // as one change.
+    void MoveItemUp(TEchoMapPairItem* WhichItem, Word StepUp);
+    void MoveItemDown(TEchoMapPairItem* WhichItem, Word StepDown);
+    void MoveItemUp(int ItemNoIndex, Word StepUp) { MoveItemUp(FoundItem(ItemNoIndex), StepUp); }
+    void MoveItemDown(int ItemNoIndex, Word StepDown) { MoveItemDown(FoundItem(ItemNoIndex), StepDown); }
+    // Each inside one update.
+    void SelectAll();
+    void DeSelectAll();
+    void SelectInvert();
 
     // A plain flag that the callers set.
     bool Valid() const { return FValid; }
     void SetValidState(bool aValid) { FValid = aValid; }
     bool Enabled() const { return FEnabled; }
     void SetEnabled(bool Value);
+    // The pairs' unit texts follow their unit codes; a change switches every pair inside one update.
+    bool AutoUnitDimByUnitCode() const { return FAutoUnitByUnitCodeOn; }
+    void SetAutoUnitDimByUnitCode(bool Value);
     TDateTime LastChanged() const { return FLastChanged; }
 
     // Set while a reading runs.
@@ -263,13 +341,32 @@ public:
     void EndUpdate();
     bool UpdateInProgress() const { return FUpdateCount > 0; }
 
+    // From another holder, inside one update: the limit, the size, every pair by position, LastChanged and
+    // Valid. Anything else: the assignment error.
+    void Assign(TPersistent* Source) override;
+
     // Registering twice keeps one entry.
     void RegisterLink(TEchomapEventsLink* aLink) { FEventLinks.Register(aLink); }
     void UnRegisterLink(TEchomapEventsLink* aLink) { FEventLinks.UnRegister(aLink); }
 
+    // Writes the pairs that hold a value as "Item" children ("ID", "Distance_Value", "Amplitude_Value") of
+    // the node, with "Record_Number", the units of the first pair and "Selected_Peak" on it; numbers in the
+    // given format (the program's when none is given). "Selected_Peak" is the position, among the pairs
+    // written, of the selected peak (-1 when none is written), which is where it stands once read back.
+    // False, the node untouched, for a null node or no such pair.
+    bool GetValuesInXmlNode(pugi::xml_node aXmlRootItem);
+    bool GetValuesInXmlNode(pugi::xml_node aXmlRootItem, const TFormatSettings& FS);
+    // Replaces the pairs by those of such a node; every pair takes the node's units and its "Selected_Peak"
+    // as IndexSPeak. False, the holder untouched, for a null node or unreadable attributes; otherwise true
+    // when every child read and the holder took "Record_Number" of them (pairs read before a child that
+    // does not read stay).
+    bool LoadValuesFromXmlNode(pugi::xml_node aXmlRootItem);
+    bool LoadValuesFromXmlNode(pugi::xml_node aXmlRootItem, const TFormatSettings& FS);
+
     TNotifyEvent OnChanged;
     TEchoMapItemChangedEvent OnItemChanged;
     TEchoMapItemChangedEvent OnItemAdd;
+    TEchoMapItemChangedEvent OnItemInsert;
     TEchoMapItemDelEvent OnItemDel;
     TNotifyEvent OnBeginUpdate;
     TNotifyEvent OnEndUpdate;
@@ -277,10 +374,17 @@ public:
     TNotifyEvent OnSetRefreshFlag;
     TNotifyEvent OnClearRefreshFlag;
     TEchoMapRefreshFlagChangedEvent OnRefreshFlagChanged;
+    TNotifyEvent OnLoadStart;
+    TEchoMapItemsProgressEvent OnLoadProgress;
+    TEchoMapLoadSavedCompleteEvent OnLoadComplete;
+    TNotifyEvent OnSaveStart;
+    TEchoMapItemsProgressEvent OnSaveProgress;
+    TEchoMapLoadSavedCompleteEvent OnSaveComplete;
 
 private:
     friend class TEchoMapPairItem;
     friend class TEchoMapParametersInfos;
+    friend class TPairTableList<TEchoMapHolder, TEchoMapPairItem>;
     void JoinItem(TEchoMapPairItem* aItem);
     void LeaveItem(TEchoMapPairItem* aItem);
     void ItemChanged(TEchoMapPairItem* aItem, bool aSelection);
@@ -288,16 +392,20 @@ private:
     void DoChanged();
     template <class F>
     void NotifyLinks(F&& aCall);
+    void NotifyItem(TEchoMapItemChangedEvent TEchomapEventsLink::*aHandler, const TEchoMapItemChangedEvent& aOwn,
+                    int aPosition, TEchoMapPairItem* aItem);
+    void MoveBy(TEchoMapPairItem* aItem, int aStep);
 
-    std::vector<TEchoMapPairItem*> FItems;
     TEventLinkList FEventLinks;
     TEchoMapParametersInfos* FEchoMapParamInfos = nullptr;
-    int FTableMaxSize = -1;
     int FUpdateCount = 0;
     bool FChanged = false;
     bool FParamInfoChanged = false;
+    // Insert appends without the add notification.
+    bool FHoldAddNotification = false;
     TDateTime FLastChanged = 0;
     bool FValid = false;
     bool FEnabled = true;
+    bool FAutoUnitByUnitCodeOn = false;
     bool FRefreshFlag = false;
 };

@@ -1,16 +1,34 @@
 #include "service/VMTContainer.h"
 
 #include "platform/DateUtils.h"
+#include "platform/SysUtils.h"
+#include "platform/XmlDoc.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
+const QString kItem = QStringLiteral("Item");
+const QString kID = QStringLiteral("ID");
+const QString kInputValue = QStringLiteral("InputValue");
+const QString kOutputValue = QStringLiteral("OutputValue");
+const QString kInputUnit = QStringLiteral("InputUnit");
+const QString kInputUnitCode = QStringLiteral("InputUnitCode");
+const QString kOutputUnit = QStringLiteral("OutputUnit");
+const QString kOutputUnitCode = QStringLiteral("OutputUnitCode");
+const QString kRecordNumber = QStringLiteral("Record_Number");
+
 // A NaN on either side counts as a difference, so that a NaN reading is always reported.
 bool SameSingle(Single a, Single b)
 {
     return !std::isnan(a) && !std::isnan(b) && a == b;
+}
+
+// Anything but exactly 0 (a NaN too) counts as a value.
+bool NonZero(Single a)
+{
+    return !(a == 0);
 }
 
 template <class T>
@@ -19,6 +37,37 @@ bool StoreDiffering(T& aField, const T& aValue)
     if (aField == aValue)
         return false;
     aField = aValue;
+    return true;
+}
+
+bool ReadUnitCode(const QString& aText, Byte& aCode)
+{
+    Integer value = 0;
+    if (!TryStrToInt(aText, value) || value < 0 || value > 255)
+        return false;
+    aCode = static_cast<Byte>(value);
+    return true;
+}
+
+// One "Item" child as a pair: a number ("ID") and two values that read; the units it may carry are left to
+// the caller, which gives every pair the table-wide ones.
+bool ReadPairElement(pugi::xml_node aNode, const TFormatSettings& FS, TVMTItem& aPair)
+{
+    if (FromPugi(aNode.name()) != kItem)
+        return false;
+    const QString idText = AttributeText(aNode, kID);
+    Integer id = 0;
+    Single input = 0;
+    Single output = 0;
+    if (idText.isEmpty() || !TryStrToInt(idText, id) || !TryStrToFloat(AttributeText(aNode, kInputValue), input, FS)
+        || !TryStrToFloat(AttributeText(aNode, kOutputValue), output, FS))
+        return false;
+    aPair.BeginUpdate();
+    aPair.SetNoIndex(id);
+    aPair.SetInputValue(input);
+    aPair.SetOutputValue(output);
+    aPair.SetValueOkValid(true);
+    aPair.EndUpdate();
     return true;
 }
 
@@ -57,15 +106,41 @@ int TVMTItem::Index() const
     return FVMTHolder ? FVMTHolder->IndexOf(this) : -1;
 }
 
+void TVMTItem::SetIndex(int Value)
+{
+    if (FVMTHolder && FVMTHolder->MovePair(this, Value))
+        ReportChange(vmcAll);
+}
+
+QString TVMTItem::DisplayName() const
+{
+    if (!FVMTHolder)
+        return QStringLiteral("VMT_Item_xx");
+    return Format(QStringLiteral("VMT_Item_%0.2d"), {Index()});
+}
+
+QString TVMTItem::GetNamePath() const
+{
+    if (!FVMTHolder)
+        return ClassName();
+    return Format(QStringLiteral("%s[%d]"), {FVMTHolder->Name(), Index()});
+}
+
 void TVMTItem::ReportChange(TVMTItemChangedList aKind)
 {
     FChanged = true;
-    FLastChangedTimeStamp = Now();
-    if (aKind >= vmcInputValue && aKind <= vmcOutputDim)
-        FLastValueChangedTimeStamp = FLastChangedTimeStamp;
-    // A selection reaches the views at once, inside the pair's bracket too.
-    if (FUpdateCount > 0 && aKind != vmcSelectedState)
+    const bool valueChange = aKind >= vmcInputValue && aKind <= vmcOutputDim;
+    // Inside the pair's bracket a change waits for the bracket's end, which stamps the pair once (a table
+    // filled pair by pair asks the clock once per pair); a selection reaches the views at once.
+    if (FUpdateCount > 0 && aKind != vmcSelectedState) {
+        FValueChangedInBracket = FValueChangedInBracket || valueChange;
         return;
+    }
+    FLastChangedTimeStamp = Now();
+    if (valueChange || (aKind == vmcAll && FValueChangedInBracket))
+        FLastValueChangedTimeStamp = FLastChangedTimeStamp;
+    if (FUpdateCount == 0)
+        FValueChangedInBracket = false;
     if (FVMTHolder)
         FVMTHolder->ItemChanged(this, aKind);
     if (OnChanged)
@@ -98,41 +173,41 @@ void TVMTItem::SetOutputValue(Single Value)
 
 void TVMTItem::SetInputDimStr(const QString& Value)
 {
-    if (StoreDiffering(FInputDimStr, Value))
+    if (!FAutoUnitByUnitCodeOn && StoreDiffering(FInputDimStr, Value))
         ReportChange(vmcInputDim);
 }
 
 void TVMTItem::SetInputDimCode(Byte Value)
 {
-    if (StoreDiffering(FInputDimCode, Value))
-        ReportChange(vmcInputDim);
+    SetInputDimUnit(FInputDimStr, Value);
 }
 
 void TVMTItem::SetOutputDimStr(const QString& Value)
 {
-    if (StoreDiffering(FOutputDimStr, Value))
+    if (!FAutoUnitByUnitCodeOn && StoreDiffering(FOutputDimStr, Value))
         ReportChange(vmcOutputDim);
 }
 
 void TVMTItem::SetOutputDimCode(Byte Value)
 {
-    if (StoreDiffering(FOutputDimCode, Value))
-        ReportChange(vmcOutputDim);
+    SetOutputDimUnit(FOutputDimStr, Value);
 }
 
 void TVMTItem::SetInputDimUnit(const QString& aDimStr, Byte aDimCode)
 {
-    const bool textChanged = StoreDiffering(FInputDimStr, aDimStr);
     const bool codeChanged = StoreDiffering(FInputDimCode, aDimCode);
-    if (textChanged || codeChanged)
+    const bool textChanged =
+        StoreDiffering(FInputDimStr, FAutoUnitByUnitCodeOn ? PairTableUnitStrByUnitCode(aDimCode) : aDimStr);
+    if (codeChanged || textChanged)
         ReportChange(vmcInputDim);
 }
 
 void TVMTItem::SetOutputDimUnit(const QString& aDimStr, Byte aDimCode)
 {
-    const bool textChanged = StoreDiffering(FOutputDimStr, aDimStr);
     const bool codeChanged = StoreDiffering(FOutputDimCode, aDimCode);
-    if (textChanged || codeChanged)
+    const bool textChanged =
+        StoreDiffering(FOutputDimStr, FAutoUnitByUnitCodeOn ? PairTableUnitStrByUnitCode(aDimCode) : aDimStr);
+    if (codeChanged || textChanged)
         ReportChange(vmcOutputDim);
 }
 
@@ -154,10 +229,25 @@ void TVMTItem::SetSelected(bool Value)
         ReportChange(vmcSelectedState);
 }
 
+void TVMTItem::SetAutoUnitByUnitCodeOn(bool Value)
+{
+    if (FAutoUnitByUnitCodeOn == Value)
+        return;
+    if (Value) {
+        if (FInputDimCode != 0 && StoreDiffering(FInputDimStr, PairTableUnitStrByUnitCode(FInputDimCode)))
+            ReportChange(vmcInputDim);
+        if (FOutputDimCode != 0 && StoreDiffering(FOutputDimStr, PairTableUnitStrByUnitCode(FOutputDimCode)))
+            ReportChange(vmcOutputDim);
+    }
+    FAutoUnitByUnitCodeOn = Value;
+}
+
 void TVMTItem::BeginUpdate()
 {
-    if (FUpdateCount == 0)
+    if (FUpdateCount == 0) {
         FChanged = false;
+        FValueChangedInBracket = false;
+    }
     ++FUpdateCount;
 }
 
@@ -176,8 +266,13 @@ void TVMTItem::ClearValues()
     BeginUpdate();
     SetInputValue(0);
     SetOutputValue(0);
-    SetInputDimUnit(QString(), 0);
-    SetOutputDimUnit(QString(), 0);
+    // Straight to the fields: a pair whose texts follow its codes is emptied too.
+    const bool inputDimChanged = StoreDiffering(FInputDimCode, Byte(0));
+    if (StoreDiffering(FInputDimStr, QString()) || inputDimChanged)
+        ReportChange(vmcInputDim);
+    const bool outputDimChanged = StoreDiffering(FOutputDimCode, Byte(0));
+    if (StoreDiffering(FOutputDimStr, QString()) || outputDimChanged)
+        ReportChange(vmcOutputDim);
     SetStatus(QString());
     SetValueOkValid(false);
     EndUpdate();
@@ -226,19 +321,25 @@ void TVMTHolder::BeforeDestruction()
     TComponent::BeforeDestruction();
 }
 
+void TVMTHolder::NotifyItem(TVMTItemChangedEvent TVMTHolderEventsLink::*aHandler, const TVMTItemChangedEvent& aOwn,
+                            int aPosition, TVMTItem* aItem)
+{
+    FEventLinks.ForEach<TVMTHolderEventsLink>([&](TVMTHolderEventsLink* link) {
+        // A copy: the handler may free its own record.
+        const TVMTItemChangedEvent handler = link->*aHandler;
+        if (handler)
+            handler(this, aPosition, aItem);
+    });
+    if (aOwn)
+        aOwn(this, aPosition, aItem);
+}
+
 void TVMTHolder::JoinItem(TVMTItem* aItem)
 {
     FItems.push_back(aItem);
-    if (FUpdateCount > 0)
+    if (FUpdateCount > 0 || FHoldAddNotification)
         return;
-    const int position = int(FItems.size()) - 1;
-    FEventLinks.ForEach<TVMTHolderEventsLink>([&](TVMTHolderEventsLink* link) {
-        const TVMTItemChangedEvent handler = link->OnItemAdd;
-        if (handler)
-            handler(this, position, aItem);
-    });
-    if (OnItemAdd)
-        OnItemAdd(this, position, aItem);
+    NotifyItem(&TVMTHolderEventsLink::OnItemAdd, OnItemAdd, GetTableSize() - 1, aItem);
 }
 
 void TVMTHolder::LeaveItem(TVMTItem* aItem)
@@ -262,6 +363,16 @@ void TVMTHolder::ItemChanged(TVMTItem* aItem, TVMTItemChangedList aKind)
 {
     FChangedTimeStamp = aItem->FLastChangedTimeStamp;
     FValuesChangedTimeStamp = aItem->FLastValueChangedTimeStamp;
+    if (FUpdateCount == 0) {
+        if (aKind == vmcAll || aKind == vmcInputDim) {
+            FInputDimStr = aItem->FInputDimStr;
+            FInputDimCode = aItem->FInputDimCode;
+        }
+        if (aKind == vmcAll || aKind == vmcOutputDim) {
+            FOutputDimStr = aItem->FOutputDimStr;
+            FOutputDimCode = aItem->FOutputDimCode;
+        }
+    }
     if (aKind == vmcSelectedState) {
         FEventLinks.ForEach<TVMTHolderEventsLink>([&](TVMTHolderEventsLink* link) {
             const TVMTItemSelectedEvent handler = link->OnItemSelected;
@@ -272,14 +383,7 @@ void TVMTHolder::ItemChanged(TVMTItem* aItem, TVMTItemChangedList aKind)
     FChanged = true;
     if (FUpdateCount > 0)
         return;
-    const int position = IndexOf(aItem);
-    FEventLinks.ForEach<TVMTHolderEventsLink>([&](TVMTHolderEventsLink* link) {
-        const TVMTItemChangedEvent handler = link->OnItemChanged;
-        if (handler)
-            handler(this, position, aItem);
-    });
-    if (OnItemChanged)
-        OnItemChanged(this, position, aItem);
+    NotifyItem(&TVMTHolderEventsLink::OnItemChanged, OnItemChanged, IndexOf(aItem), aItem);
 }
 
 void TVMTHolder::DoChanged()
@@ -317,43 +421,37 @@ void TVMTHolder::EndUpdate()
         OnEndUpdate(this);
 }
 
-void TVMTHolder::SetTableMaxSize(int Value)
+void TVMTHolder::SetItem(int Index, TVMTItem* Item)
 {
-    FTableMaxSize = Value;
-    if (Value > 0 && Value < GetTableSize())
-        SetTableSize(Value);
+    TVMTItem* target = GetItem(Index);
+    if (target && Item && target != Item)
+        target->Assign(Item);
 }
 
-void TVMTHolder::SetTableSize(int Value)
+TVMTItem* TVMTHolder::FoundItem(int ItemNoIndex) const
 {
-    const int count = GetTableSize();
-    if (Value < 0 || Value == count || FTableMaxSize == 0 || (FTableMaxSize > 0 && Value > FTableMaxSize))
-        return;
-    BeginUpdate();
-    while (GetTableSize() > Value)
-        Free(FItems.back());
-    while (GetTableSize() < Value && Add()) {}
-    EndUpdate();
-    if (GetTableSize() != count)
-        DoChanged();
+    for (TVMTItem* item : FItems)
+        if (item->NoIndex() == ItemNoIndex)
+            return item;
+    return nullptr;
 }
 
-bool TVMTHolder::TableIsFull() const
+TVMTItem* TVMTHolder::GetItemWhereMaxInputValue() const
 {
-    return FTableMaxSize == 0 || (FTableMaxSize > 0 && GetTableSize() >= FTableMaxSize);
+    TVMTItem* best = GetFirstItem();
+    for (TVMTItem* item : FItems)
+        if (item->InputValue() > best->InputValue())
+            best = item;
+    return best;
 }
 
-TVMTItem* TVMTHolder::GetItem(int Index) const
+TVMTItem* TVMTHolder::GetItemWhereMaxOutputValue() const
 {
-    if (Index < 0 || Index >= GetTableSize())
-        return nullptr;
-    return FItems[size_t(Index)];
-}
-
-int TVMTHolder::IndexOf(const TVMTItem* Item) const
-{
-    const auto it = std::find(FItems.begin(), FItems.end(), Item);
-    return it == FItems.end() ? -1 : int(it - FItems.begin());
+    TVMTItem* best = GetFirstItem();
+    for (TVMTItem* item : FItems)
+        if (item->OutputValue() > best->OutputValue())
+            best = item;
+    return best;
 }
 
 TVMTItem* TVMTHolder::Add()
@@ -361,25 +459,91 @@ TVMTItem* TVMTHolder::Add()
     if (TableIsFull())
         return nullptr;
     TVMTItem* item = Create<TVMTItem>(this);
+    item->FAutoUnitByUnitCodeOn = FAutoUnitByUnitCodeOn;
     // Numbered without a report of its own: the addition was the news.
     item->FNoIndex = GetTableSize();
     return item;
 }
 
-TVMTItem* TVMTHolder::AddNewItem(Single aInputValue, Single aOutputValue, const QString& aStatus)
+TVMTItem* TVMTHolder::Insert(int Index)
 {
+    const bool held = FHoldAddNotification;
+    FHoldAddNotification = true;
     TVMTItem* item = Add();
+    FHoldAddNotification = held;
     if (!item)
         return nullptr;
-    item->BeginUpdate();
-    item->SetInputValue(aInputValue);
-    item->SetOutputValue(aOutputValue);
-    item->SetInputDimUnit(FInputDimStr, FInputDimCode);
-    item->SetOutputDimUnit(FOutputDimStr, FOutputDimCode);
-    item->SetStatus(aStatus);
-    item->SetValueOkValid(true);
-    item->EndUpdate();
+    MovePair(item, Index);
+    if (FUpdateCount == 0)
+        NotifyItem(&TVMTHolderEventsLink::OnItemInsert, OnItemInsert, IndexOf(item), item);
     return item;
+}
+
+namespace {
+
+// The pair takes both values, the units, the status and validity inside its bracket.
+void FillPair(TVMTItem* aItem, Single aInputValue, const QString& aInputDimStr, Byte aInputDimCode, Single aOutputValue,
+              const QString& aOutputDimStr, Byte aOutputDimCode, const QString& aStatus)
+{
+    aItem->BeginUpdate();
+    aItem->SetInputValue(aInputValue);
+    aItem->SetOutputValue(aOutputValue);
+    aItem->SetInputDimUnit(aInputDimStr, aInputDimCode);
+    aItem->SetOutputDimUnit(aOutputDimStr, aOutputDimCode);
+    aItem->SetStatus(aStatus);
+    aItem->SetValueOkValid(true);
+    aItem->EndUpdate();
+}
+
+} // namespace
+
+TVMTItem* TVMTHolder::AddNewItem(Single aInputValue, Single aOutputValue, const QString& aStatus)
+{
+    SyncUnitsFromFirstItem();
+    return FillNewItem(Add(), aInputValue, aOutputValue, aStatus);
+}
+
+bool TVMTHolder::AddNewItemIsSuccess(Single aInputValue, Single aOutputValue, const QString& aStatus)
+{
+    return AddNewItem(aInputValue, aOutputValue, aStatus) != nullptr;
+}
+
+TVMTItem* TVMTHolder::InsertNewItem(int aIndex, Single aInputValue, Single aOutputValue, const QString& aStatus)
+{
+    SyncUnitsFromFirstItem();
+    return FillNewItem(Insert(aIndex), aInputValue, aOutputValue, aStatus);
+}
+
+TVMTItem* TVMTHolder::FillNewItem(TVMTItem* aItem, Single aInputValue, Single aOutputValue, const QString& aStatus)
+{
+    if (!aItem)
+        return nullptr;
+    // The table's units as they stood before the new pair, which may now be the first one.
+    FillPair(aItem, aInputValue, FInputDimStr, FInputDimCode, aOutputValue, FOutputDimStr, FOutputDimCode, aStatus);
+    return aItem;
+}
+
+bool TVMTHolder::InsertNewItemIsSuccess(int aIndex, Single aInputValue, Single aOutputValue, const QString& aStatus)
+{
+    return InsertNewItem(aIndex, aInputValue, aOutputValue, aStatus) != nullptr;
+}
+
+bool TVMTHolder::UpdateItem(int aIndex, Single aInputValue, const QString& aInputDimStr, Byte aInputDimCode,
+                            Single aOutputValue, const QString& aOutputDimStr, Byte aOutputDimCode,
+                            const QString& aStatus)
+{
+    TVMTItem* item = GetItem(aIndex);
+    if (!item)
+        return false;
+    FillPair(item, aInputValue, aInputDimStr, aInputDimCode, aOutputValue, aOutputDimStr, aOutputDimCode, aStatus);
+    return true;
+}
+
+bool TVMTHolder::UpdateItem(int aIndex, Single aInputValue, const QString& aInputDimStr, Single aOutputValue,
+                            const QString& aOutputDimStr, const QString& aStatus)
+{
+    return UpdateItem(aIndex, aInputValue, aInputDimStr, InputDimCode(), aOutputValue, aOutputDimStr, OutputDimCode(),
+                      aStatus);
 }
 
 void TVMTHolder::DelItem(int Index)
@@ -390,23 +554,101 @@ void TVMTHolder::DelItem(int Index)
 
 void TVMTHolder::DelAllItems()
 {
-    while (!FItems.empty())
-        Free(FItems.front());
+    if (FUpdateCount > 0) {
+        // Inside the bracket no pair's leaving is told: the pairs go all at once, in list order.
+        decltype(FItems) items;
+        items.swap(FItems);
+        for (TVMTItem* item : items) {
+            item->FVMTHolder = nullptr;
+            Free(item);
+        }
+    } else {
+        while (!FItems.empty())
+            Free(FItems.front());
+    }
     DoChanged();
+}
+
+void TVMTHolder::DelAllSelectedItems()
+{
+    for (int i = GetTableSize() - 1; i >= 0; --i)
+        if (TVMTItem* item = GetItem(i); item && item->Selected())
+            Free(item);
 }
 
 void TVMTHolder::DelEmptyItems()
 {
     for (int i = GetTableSize() - 1; i >= 0; --i)
-        if (!FItems[size_t(i)]->ValueOkValid())
-            Free(FItems[size_t(i)]);
+        if (TVMTItem* item = GetItem(i); item && !item->ValueOkValid())
+            Free(item);
 }
 
 void TVMTHolder::ClearAllItemsValue()
 {
     BeginUpdate();
-    for (TVMTItem* item : std::vector<TVMTItem*>(FItems))
+    for (TVMTItem* item : PairsSnapshot())
         item->ClearValues();
+    EndUpdate();
+}
+
+void TVMTHolder::ClearAllSelectedItemsValue()
+{
+    BeginUpdate();
+    for (TVMTItem* item : PairsSnapshot())
+        if (item->Selected())
+            item->ClearValues();
+    EndUpdate();
+}
+
+void TVMTHolder::ReNumbering()
+{
+    BeginUpdate();
+    for (int i = 0; i < GetTableSize(); ++i)
+        FItems[static_cast<size_t>(i)]->SetNoIndex(i + 1);
+    EndUpdate();
+}
+
+void TVMTHolder::MoveBy(TVMTItem* aItem, int aStep)
+{
+    const int position = IndexOf(aItem);
+    if (position < 0 || aStep == 0)
+        return;
+    const int target = std::clamp(position + aStep, 0, GetTableSize() - 1);
+    if (MovePair(aItem, target))
+        DoChanged();
+}
+
+void TVMTHolder::MoveItemUp(TVMTItem* WhichItem, Word StepUp)
+{
+    MoveBy(WhichItem, -static_cast<int>(StepUp));
+}
+
+void TVMTHolder::MoveItemDown(TVMTItem* WhichItem, Word StepDown)
+{
+    MoveBy(WhichItem, static_cast<int>(StepDown));
+}
+
+void TVMTHolder::SelectAll()
+{
+    BeginUpdate();
+    for (TVMTItem* item : PairsSnapshot())
+        item->SetSelected(true);
+    EndUpdate();
+}
+
+void TVMTHolder::DeSelectAll()
+{
+    BeginUpdate();
+    for (TVMTItem* item : PairsSnapshot())
+        item->SetSelected(false);
+    EndUpdate();
+}
+
+void TVMTHolder::SelectInvert()
+{
+    BeginUpdate();
+    for (TVMTItem* item : PairsSnapshot())
+        item->SetSelected(!item->Selected());
     EndUpdate();
 }
 
@@ -417,24 +659,84 @@ void TVMTHolder::SetEnabled(bool Value)
     FEventLinks.Notify(&TBaseEventLink::OnEnabledChanged, this);
 }
 
+void TVMTHolder::SetAutoUnitDimByUnitCode(bool Value)
+{
+    if (!StoreDiffering(FAutoUnitByUnitCodeOn, Value))
+        return;
+    BeginUpdate();
+    for (TVMTItem* item : PairsSnapshot())
+        item->SetAutoUnitByUnitCodeOn(Value);
+    EndUpdate();
+}
+
+void TVMTHolder::SyncUnitsFromFirstItem() const
+{
+    if (const TVMTItem* first = GetFirstItem()) {
+        FInputDimStr = first->InputDimStr();
+        FInputDimCode = first->InputDimCode();
+        FOutputDimStr = first->OutputDimStr();
+        FOutputDimCode = first->OutputDimCode();
+    }
+}
+
 QString TVMTHolder::InputDimStr() const
 {
-    return FItems.empty() ? FInputDimStr : FItems.front()->InputDimStr();
+    SyncUnitsFromFirstItem();
+    return FInputDimStr;
 }
 
 Byte TVMTHolder::InputDimCode() const
 {
-    return FItems.empty() ? FInputDimCode : FItems.front()->InputDimCode();
+    SyncUnitsFromFirstItem();
+    return FInputDimCode;
 }
 
 QString TVMTHolder::OutputDimStr() const
 {
-    return FItems.empty() ? FOutputDimStr : FItems.front()->OutputDimStr();
+    SyncUnitsFromFirstItem();
+    return FOutputDimStr;
 }
 
 Byte TVMTHolder::OutputDimCode() const
 {
-    return FItems.empty() ? FOutputDimCode : FItems.front()->OutputDimCode();
+    SyncUnitsFromFirstItem();
+    return FOutputDimCode;
+}
+
+void TVMTHolder::SetInputDimStr(const QString& Value)
+{
+    FInputDimStr = Value;
+    BeginUpdate();
+    for (TVMTItem* item : PairsSnapshot())
+        item->SetInputDimStr(Value);
+    EndUpdate();
+}
+
+void TVMTHolder::SetInputDimCode(Byte Value)
+{
+    FInputDimCode = Value;
+    BeginUpdate();
+    for (TVMTItem* item : PairsSnapshot())
+        item->SetInputDimCode(Value);
+    EndUpdate();
+}
+
+void TVMTHolder::SetOutputDimStr(const QString& Value)
+{
+    FOutputDimStr = Value;
+    BeginUpdate();
+    for (TVMTItem* item : PairsSnapshot())
+        item->SetOutputDimStr(Value);
+    EndUpdate();
+}
+
+void TVMTHolder::SetOutputDimCode(Byte Value)
+{
+    FOutputDimCode = Value;
+    BeginUpdate();
+    for (TVMTItem* item : PairsSnapshot())
+        item->SetOutputDimCode(Value);
+    EndUpdate();
 }
 
 void TVMTHolder::SetInputAndOutputDimUnit(const QString& aInputDimStr, Byte aInputDimCode, const QString& aOutputDimStr,
@@ -445,11 +747,271 @@ void TVMTHolder::SetInputAndOutputDimUnit(const QString& aInputDimStr, Byte aInp
     FOutputDimStr = aOutputDimStr;
     FOutputDimCode = aOutputDimCode;
     BeginUpdate();
-    for (TVMTItem* item : std::vector<TVMTItem*>(FItems)) {
+    for (TVMTItem* item : PairsSnapshot()) {
         item->BeginUpdate();
         item->SetInputDimUnit(aInputDimStr, aInputDimCode);
         item->SetOutputDimUnit(aOutputDimStr, aOutputDimCode);
         item->EndUpdate();
     }
     EndUpdate();
+}
+
+void TVMTHolder::SetInputAndOutputDimUnit(const QString& aInputDimStr, const QString& aOutputDimStr)
+{
+    FInputDimStr = aInputDimStr;
+    FOutputDimStr = aOutputDimStr;
+    BeginUpdate();
+    for (TVMTItem* item : PairsSnapshot()) {
+        item->BeginUpdate();
+        item->SetInputDimStr(aInputDimStr);
+        item->SetOutputDimStr(aOutputDimStr);
+        item->EndUpdate();
+    }
+    EndUpdate();
+}
+
+void TVMTHolder::SetInputAndOutputDimUnit(Byte aInputDimCode, Byte aOutputDimCode)
+{
+    FInputDimCode = aInputDimCode;
+    FOutputDimCode = aOutputDimCode;
+    BeginUpdate();
+    for (TVMTItem* item : PairsSnapshot()) {
+        item->BeginUpdate();
+        item->SetInputDimCode(aInputDimCode);
+        item->SetOutputDimCode(aOutputDimCode);
+        item->EndUpdate();
+    }
+    EndUpdate();
+}
+
+void TVMTHolder::Assign(TPersistent* Source)
+{
+    auto* source = dynamic_cast<TVMTHolder*>(Source);
+    if (!source) {
+        TComponent::Assign(Source);
+        return;
+    }
+    if (source == this)
+        return;
+    BeginUpdate();
+    FTableMaxSize = source->FTableMaxSize;
+    SetTableSize(source->GetTableSize());
+    // A limit of 0 refuses every resize, yet the copy must hold exactly the source's pairs.
+    while (GetTableSize() > source->GetTableSize())
+        Free(FItems.back());
+    while (GetTableSize() < source->GetTableSize())
+        Create<TVMTItem>(this);
+    for (int i = 0; i < source->GetTableSize(); ++i)
+        SetItem(i, source->GetItem(i));
+    FInputDimStr = source->InputDimStr();
+    FInputDimCode = source->InputDimCode();
+    FOutputDimStr = source->OutputDimStr();
+    FOutputDimCode = source->OutputDimCode();
+    FChangedTimeStamp = source->FChangedTimeStamp;
+    FValuesChangedTimeStamp = source->FValuesChangedTimeStamp;
+    FValid = source->FValid;
+    FAutoUnitByUnitCodeOn = source->FAutoUnitByUnitCodeOn;
+    EndUpdate();
+}
+
+bool TVMTHolder::TableCheckIsOk(VMTContainer::TTableCheckError& aTableError, bool SelectFirstWrongItem)
+{
+    using namespace VMTContainer;
+    bool result = false;
+    if (FAutoRemoveEmptyItemsBeforeCheck)
+        DelEmptyItems();
+    // Taken after the empty pairs went, so that it never names a freed pair.
+    TVMTItem* wrong = GetFirstItem();
+    const int count = GetTableSize();
+    if (count == 0) {
+        aTableError = tce_TableIsEmpty;
+    } else if (count == 1) {
+        // A single pair never makes a table; only the zero input with a real output has a name of its own.
+        const TVMTItem* only = FItems.front();
+        aTableError = only->InputValue() == 0 && NonZero(only->OutputValue()) ? tce_TableItemsIsAllZero
+                                                                              : tce_TableIsWrongErrorNotDefined;
+    } else {
+        bool rising = true;
+        for (int i = 0; rising && i + 1 < count; ++i) {
+            TVMTItem* a = FItems[static_cast<size_t>(i)];
+            TVMTItem* b = FItems[static_cast<size_t>(i) + 1];
+            if (!(a->InputValue() < b->InputValue())) {
+                aTableError = tce_TableInputFieldsNotMonotonIncrescen;
+                wrong = b;
+                rising = false;
+            } else if (!(a->OutputValue() < b->OutputValue())) {
+                aTableError = tce_TableOutputFieldsNotMonotonIncrescen;
+                wrong = b;
+                rising = false;
+            }
+        }
+        if (rising) {
+            const bool anyPair = std::any_of(FItems.begin(), FItems.end(), [](const TVMTItem* item) {
+                return NonZero(item->InputValue()) && NonZero(item->OutputValue());
+            });
+            if (anyPair) {
+                result = true;
+                aTableError = tce_NoError;
+            } else {
+                aTableError = tce_TableItemsIsAllZero;
+                wrong = GetFirstItem();
+            }
+        }
+    }
+    if (OnTableCheckIsOk)
+        OnTableCheckIsOk(this, result, aTableError, wrong);
+    if ((!result || aTableError != tce_NoError) && SelectFirstWrongItem && wrong && IndexOf(wrong) >= 0) {
+        DeSelectAll();
+        wrong->SetSelected(true);
+    }
+    return result;
+}
+
+bool TVMTHolder::TableCheckIsOk(bool SelectFirstWrongItem)
+{
+    VMTContainer::TTableCheckError error = VMTContainer::tce_NoError;
+    return TableCheckIsOk(error, SelectFirstWrongItem);
+}
+
+bool TVMTHolder::GetValuesInXmlNode(pugi::xml_node aXmlRootItem)
+{
+    return GetValuesInXmlNode(aXmlRootItem, UserFormatSettings());
+}
+
+bool TVMTHolder::GetValuesInXmlNode(pugi::xml_node aXmlRootItem, const TFormatSettings& FS)
+{
+    if (!aXmlRootItem)
+        return false;
+    const auto valid = static_cast<int>(
+        std::count_if(FItems.begin(), FItems.end(), [](const TVMTItem* item) { return item->ValueOkValid(); }));
+    if (valid == 0)
+        return false;
+    if (OnSaveStart)
+        OnSaveStart(this);
+    SetAttributeText(aXmlRootItem, kRecordNumber, IntToStr(valid));
+    SetAttributeText(aXmlRootItem, kInputUnit, InputDimStr());
+    SetAttributeText(aXmlRootItem, kInputUnitCode, IntToStr(InputDimCode()));
+    SetAttributeText(aXmlRootItem, kOutputUnit, OutputDimStr());
+    SetAttributeText(aXmlRootItem, kOutputUnitCode, IntToStr(OutputDimCode()));
+    int written = 0;
+    for (TVMTItem* item : PairsSnapshot()) {
+        if (item->ValueOkValid()) {
+            const pugi::xml_node child = AppendChildElement(aXmlRootItem, kItem);
+            if (child && SetAttributeText(child, kID, IntToStr(item->NoIndex()))
+                && SetAttributeText(child, kInputValue, SingleToRoundTripText(item->InputValue(), FS.DecimalSeparator))
+                && SetAttributeText(child, kOutputValue,
+                                    SingleToRoundTripText(item->OutputValue(), FS.DecimalSeparator)))
+                ++written;
+        }
+        if (OnSaveProgress)
+            OnSaveProgress(this, valid, written);
+    }
+    if (written > 0 && written < valid)
+        SetAttributeText(aXmlRootItem, kRecordNumber, IntToStr(written));
+    if (OnSaveComplete)
+        OnSaveComplete(this, written);
+    return written > 0;
+}
+
+bool TVMTHolder::LoadValuesFromXmlNode(pugi::xml_node aXmlRootItem)
+{
+    return LoadValuesFromXmlNode(aXmlRootItem, UserFormatSettings());
+}
+
+bool TVMTHolder::LoadValuesFromXmlNode(pugi::xml_node aXmlRootItem, const TFormatSettings& FS)
+{
+    if (!aXmlRootItem)
+        return false;
+    Integer recordNumber = 0;
+    if (!TryStrToInt(AttributeText(aXmlRootItem, kRecordNumber), recordNumber))
+        return false;
+    const QString inputUnit = AttributeText(aXmlRootItem, kInputUnit);
+    const QString outputUnit = AttributeText(aXmlRootItem, kOutputUnit);
+    Byte inputCode = 0;
+    Byte outputCode = 0;
+    if (HasAttribute(aXmlRootItem, kInputUnitCode)
+        && !ReadUnitCode(AttributeText(aXmlRootItem, kInputUnitCode), inputCode))
+        return false;
+    if (HasAttribute(aXmlRootItem, kOutputUnitCode)
+        && !ReadUnitCode(AttributeText(aXmlRootItem, kOutputUnitCode), outputCode))
+        return false;
+
+    if (OnLoadStart)
+        OnLoadStart(this);
+    // The pairs take the element's units as they stand, not the built-in texts of their codes.
+    const bool followed = FAutoUnitByUnitCodeOn;
+    FAutoUnitByUnitCodeOn = false;
+    const TOwnedPtr<TVMTItem> scratch = CreateOwned<TVMTItem>(nullptr);
+    int loaded = 0;
+    bool failed = false;
+    BeginUpdate();
+    DelAllItems();
+    SetInputAndOutputDimUnit(inputUnit, inputCode, outputUnit, outputCode);
+    for (const pugi::xml_node child : aXmlRootItem.children()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        if (!ReadPairElement(child, FS, *scratch)) {
+            failed = true;
+            break;
+        }
+        scratch->SetInputDimUnit(inputUnit, inputCode);
+        scratch->SetOutputDimUnit(outputUnit, outputCode);
+        if (TVMTItem* item = Add()) {
+            item->Assign(scratch.get());
+            ++loaded;
+        }
+        if (OnLoadProgress)
+            OnLoadProgress(this, recordNumber, loaded);
+    }
+    EndUpdate();
+    if (OnLoadComplete)
+        OnLoadComplete(this, loaded);
+    FAutoUnitByUnitCodeOn = followed;
+    return !failed && loaded == recordNumber;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+bool CheckVMTTable(const TVMTHolder* aVMTHolder, bool LehetNullaKetOutElem, Integer& ErrorCode, Integer& ErrorHely)
+{
+    ErrorCode = 0;
+    ErrorHely = -1;
+    if (!aVMTHolder) {
+        ErrorCode = VMTCheck_NoTable;
+        return false;
+    }
+    // The pairs that hold a value, by their row in the table.
+    std::vector<int> rows;
+    for (int i = 0; i < aVMTHolder->GetTableSize(); ++i)
+        if (aVMTHolder->GetItem(i)->ValueOkValid())
+            rows.push_back(i);
+    const auto pair = [&](size_t k) { return aVMTHolder->GetItem(rows[k]); };
+    const auto fail = [&](Integer code, size_t k) {
+        ErrorCode = code;
+        ErrorHely = rows[k] + 1;
+        return false;
+    };
+    if (rows.empty()) {
+        ErrorCode = VMTCheck_NotFilled;
+        return false;
+    }
+    if (rows.size() == 1) {
+        if (NonZero(pair(0)->InputValue()) && NonZero(pair(0)->OutputValue()))
+            return true;
+        return fail(VMTCheck_ZeroValuesOnly, 0);
+    }
+    for (size_t k = 0; k + 1 < rows.size(); ++k) {
+        const TVMTItem* a = pair(k);
+        const TVMTItem* b = pair(k + 1);
+        if (!(a->InputValue() < b->InputValue()))
+            return fail(VMTCheck_InputsNotRising, k + 1);
+        if (LehetNullaKetOutElem && a->OutputValue() == 0) {
+            if (k <= 1)
+                continue;
+            return fail(VMTCheck_OutputsNotRising, k + 1);
+        }
+        if (!(a->OutputValue() < b->OutputValue()))
+            return fail(VMTCheck_OutputsNotRising, k + 1);
+    }
+    return true;
 }

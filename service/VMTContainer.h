@@ -1,14 +1,20 @@
 // The linearisation table (volume/mass table) of one device: ordered pairs that map an input value of the
 // device (a level or a distance) to an output value (a volume or a mass), with table-wide unit texts and
-// codes, a size limit and change notifications. The drivers fill it from the device pair by pair; the
-// windows and files show and edit it through observer records.
+// codes, a size limit, change notifications, the table checks the windows run before a write to the device,
+// and the XML element the recordings carry the table in. The drivers fill it from the device pair by pair;
+// the windows and files show and edit it through observer records.
 #pragma once
 
 #include "foundation/BaseEventLink.h"
+#include "foundation/PairTable.h"
 
 #include <QString>
 #include <functional>
-#include <vector>
+
+struct TFormatSettings;
+namespace pugi {
+class xml_node;
+} // namespace pugi
 
 class TVMTHolder;
 class TVMTItem;
@@ -26,12 +32,31 @@ enum TVMTItemChangedList {
     vmcMyNoIndex,
 };
 
+// The editable table model has a check result of the same name with more values; this one is the
+// linearisation table's own.
+namespace VMTContainer {
+enum TTableCheckError {
+    tce_NoError,
+    tce_TableIsEmpty,
+    tce_TableItemsIsAllZero,
+    tce_TableInputFieldsNotMonotonIncrescen,
+    tce_TableOutputFieldsNotMonotonIncrescen,
+    tce_TableFirstItemIsZero,
+    tce_TableIsWrongErrorNotDefined,
+};
+} // namespace VMTContainer
+
 using TVMTDataChangedEvent = std::function<void(TObject* Sender, TVMTItemChangedList WhichChanged)>;
 // The zero-based position of the pair and the pair.
 using TVMTItemChangedEvent = std::function<void(TObject* Sender, int ChangedItemIndexID, TVMTItem* Item)>;
 // The position the pair had.
 using TVMTItemDelEvent = std::function<void(TObject* Sender, int ItemIndexID)>;
 using TVMTItemSelectedEvent = std::function<void(TObject* Sender, TVMTItem* SelectedItem)>;
+// May change the verdict, the error and the pair to select.
+using TVMTCheckTableIsOkEvent = std::function<void(
+    TObject* Sender, bool& TableIsOk, VMTContainer::TTableCheckError& TableErrorState, TVMTItem*& FirstWrongItem)>;
+using TVMTItemsProgressEvent = std::function<void(TObject* Sender, int TotalSize, int ProgressPoz)>;
+using TVMTLoadSavedCompleteEvent = std::function<void(TObject* Sender, int LoadedSavedNum)>;
 
 // Observer record of one view of a table. The subscriber creates, registers, unregisters and frees it; a
 // record that goes leaves the table's list by itself. OnChanged, OnBeginUpdate and OnEndUpdate are the base
@@ -63,6 +88,12 @@ public:
     TVMTHolder* VMTHolder() const { return FVMTHolder; }
     // Zero-based position in the table; -1 without one.
     int Index() const;
+    // Moves the pair to a position inside its table and reports vmcAll.
+    void SetIndex(int Value);
+    // "VMT_Item_" and the position with two digits at least; "VMT_Item_xx" without a table.
+    QString DisplayName() const;
+    // The table's name and "[position]"; the class name without a table.
+    QString GetNamePath() const;
 
     int NoIndex() const { return FNoIndex; }
     void SetNoIndex(int Value);
@@ -71,6 +102,7 @@ public:
     void SetInputValue(Single Value);
     Single OutputValue() const { return FOutputValue; }
     void SetOutputValue(Single Value);
+    // The texts are ignored while they follow the codes; a code takes its built-in text then.
     const QString& InputDimStr() const { return FInputDimStr; }
     void SetInputDimStr(const QString& Value);
     Byte InputDimCode() const { return FInputDimCode; }
@@ -79,9 +111,14 @@ public:
     void SetOutputDimStr(const QString& Value);
     Byte OutputDimCode() const { return FOutputDimCode; }
     void SetOutputDimCode(Byte Value);
-    // Text and code together, one report when either differs.
+    // Text and code together (the code's built-in text while texts follow codes), one report when either
+    // differs.
     void SetInputDimUnit(const QString& aDimStr, Byte aDimCode);
+    void SetInputDimUnit(const QString& aDimStr) { SetInputDimStr(aDimStr); }
+    void SetInputDimUnit(Byte aDimCode) { SetInputDimCode(aDimCode); }
     void SetOutputDimUnit(const QString& aDimStr, Byte aDimCode);
+    void SetOutputDimUnit(const QString& aDimStr) { SetOutputDimStr(aDimStr); }
+    void SetOutputDimUnit(Byte aDimCode) { SetOutputDimCode(aDimCode); }
     const QString& Status() const { return FStatus; }
     void SetStatus(const QString& Value);
     // The pair holds a value; a pair without it counts as empty.
@@ -90,6 +127,8 @@ public:
     // Chosen for a partial transfer or an edit.
     bool Selected() const { return FSelected; }
     void SetSelected(bool Value);
+    // The unit texts follow the unit codes; the table sets it.
+    bool AutoUnitByUnitCodeOn() const { return FAutoUnitByUnitCodeOn; }
 
     TDateTime LastChangedTime() const { return FLastChangedTimeStamp; }
     TDateTime LastValueChangedTime() const { return FLastValueChangedTimeStamp; }
@@ -111,10 +150,14 @@ public:
 private:
     friend class TVMTHolder;
     void ReportChange(TVMTItemChangedList aKind);
+    // Switched on, the texts of non-zero codes first become the codes' built-in texts.
+    void SetAutoUnitByUnitCodeOn(bool Value);
 
     TVMTHolder* FVMTHolder = nullptr;
     int FUpdateCount = 0;
     bool FChanged = false;
+    // A value or unit changed inside the bracket: its end stamps the value time too.
+    bool FValueChangedInBracket = false;
     int FNoIndex = -1;
     Single FInputValue = 0;
     QString FInputDimStr;
@@ -127,12 +170,13 @@ private:
     bool FSelected = false;
     TDateTime FLastChangedTimeStamp = 0;
     TDateTime FLastValueChangedTimeStamp = 0;
+    bool FAutoUnitByUnitCodeOn = false;
 };
 
 // The table. Notifications walk the registered records in registration order, then the table's own event:
-// changes, additions and deletions only outside the table's update bracket (the outermost EndUpdate then
-// reports one change), begin and end of the bracket always, a selection change always.
-class TVMTHolder : public TComponent
+// changes, additions, insertions and deletions only outside the table's update bracket (the outermost
+// EndUpdate then reports one change), begin and end of the bracket always, a selection change always.
+class TVMTHolder : public TComponent, public TPairTableList<TVMTHolder, TVMTItem>
 {
 public:
     explicit TVMTHolder(TComponent* AOwner) : TComponent(AOwner) {}
@@ -140,37 +184,55 @@ public:
 
     void BeforeDestruction() override;
 
-    // -1 (any negative) no limit, 0 no pair at all, n > 0 at most n pairs.
-    int TableMaxSize() const { return FTableMaxSize; }
-    // A positive limit below the pair count cuts the table down to it.
-    void SetTableMaxSize(int Value);
-    int GetTableSize() const { return int(FItems.size()); }
-    int TableSize() const { return GetTableSize(); }
-    // Ignored when negative, unchanged, or beyond a non-negative limit (any size with a limit of 0);
-    // otherwise pairs are freed from the end or empty pairs appended inside one update, then one change.
-    void SetTableSize(int Value);
-    bool TableIsFull() const;
-    bool TableIsEmpty() const { return FItems.empty(); }
-
-    // Null outside the table.
-    TVMTItem* GetItem(int Index) const;
     TVMTItem* Items(int Index) const { return GetItem(Index); }
-    TVMTItem* GetFirstItem() const { return GetItem(0); }
-    TVMTItem* GetLastItem() const { return GetItem(GetTableSize() - 1); }
-    int IndexOf(const TVMTItem* Item) const;
+    // Copies the pair into the pair at that position; nothing outside the table.
+    void SetItem(int Index, TVMTItem* Item);
+    // The first pair with that number; null when none.
+    TVMTItem* FoundItem(int ItemNoIndex) const;
+    // The first pair holding the largest input (output) value; null for an empty table.
+    TVMTItem* GetItemWhereMaxInputValue() const;
+    TVMTItem* GetItemWhereMaxOutputValue() const;
 
-    // An empty pair appended with NoIndex = the new pair count; null when the table is full.
+    // An empty pair appended with NoIndex = the new pair count and the table's unit-follow flag; null when
+    // the table is full.
     TVMTItem* Add();
-    // Add, then both values, the table's units, the status and validity inside the pair's bracket.
+    // As Add without the add notification; the pair then moves to Index when that lies inside the table
+    // (else it stays last), and one insert notification tells its final position.
+    TVMTItem* Insert(int Index);
+    // Add (Insert), then both values, the table's units, the status and validity inside the pair's bracket.
     TVMTItem* AddNewItem(Single aInputValue, Single aOutputValue, const QString& aStatus);
+    bool AddNewItemIsSuccess(Single aInputValue, Single aOutputValue, const QString& aStatus);
+    TVMTItem* InsertNewItem(int aIndex, Single aInputValue, Single aOutputValue, const QString& aStatus);
+    bool InsertNewItemIsSuccess(int aIndex, Single aInputValue, Single aOutputValue, const QString& aStatus);
+    // The pair there takes all of it and validity inside its bracket; false when there is no pair there.
+    bool UpdateItem(int aIndex, Single aInputValue, const QString& aInputDimStr, Byte aInputDimCode,
+                    Single aOutputValue, const QString& aOutputDimStr, Byte aOutputDimCode, const QString& aStatus);
+    // The same with the table's current unit codes.
+    bool UpdateItem(int aIndex, Single aInputValue, const QString& aInputDimStr, Single aOutputValue,
+                    const QString& aOutputDimStr, const QString& aStatus);
+
     // Frees the pair there; nothing outside the table.
     void DelItem(int Index);
     // Frees every pair, then reports one change.
     void DelAllItems();
-    // Frees every pair that holds no value.
+    // Free every selected pair, every pair that holds no value; no change report of their own.
+    void DelAllSelectedItems();
     void DelEmptyItems();
-    // Every pair back to an empty pair, inside one update.
+    // Every (selected) pair back to an empty pair, inside one update.
     void ClearAllItemsValue();
+    void ClearAllSelectedItemsValue();
+    // NoIndex 1, 2, ... in list order, inside one update.
+    void ReNumbering();
+    // Nothing for no pair or a step of 0; the new position is clamped to the table, and a move is reported
+    // as one change.
+    void MoveItemUp(TVMTItem* WhichItem, Word StepUp);
+    void MoveItemDown(TVMTItem* WhichItem, Word StepDown);
+    void MoveItemUp(int ItemNoIndex, Word StepUp) { MoveItemUp(FoundItem(ItemNoIndex), StepUp); }
+    void MoveItemDown(int ItemNoIndex, Word StepDown) { MoveItemDown(FoundItem(ItemNoIndex), StepDown); }
+    // Each inside one update.
+    void SelectAll();
+    void DeSelectAll();
+    void SelectInvert();
 
     // Set by the drivers after the table was read from or written to the device; no notification.
     bool Valid() const { return FValid; }
@@ -178,15 +240,28 @@ public:
     bool Enabled() const { return FEnabled; }
     // A change reaches the records' OnEnabledStateChanged.
     void SetEnabled(bool Value);
+    // The pairs' unit texts follow their unit codes; a change switches every pair inside one update.
+    bool AutoUnitDimByUnitCode() const { return FAutoUnitByUnitCodeOn; }
+    void SetAutoUnitDimByUnitCode(bool Value);
+    // The table check first frees the pairs that hold no value.
+    bool AutoRemoveEmptyItemsBeforeCheckTable() const { return FAutoRemoveEmptyItemsBeforeCheck; }
+    void SetAutoRemoveEmptyItemsBeforeCheckTable(bool Value) { FAutoRemoveEmptyItemsBeforeCheck = Value; }
 
-    // The table-wide units; with pairs the first pair's unit is read.
+    // The table-wide units; a table with pairs first takes the first pair's unit.
     QString InputDimStr() const;
     Byte InputDimCode() const;
     QString OutputDimStr() const;
     Byte OutputDimCode() const;
-    // Stores all four table-wide and gives them to every pair inside one update.
+    // Each stores the table-wide value and gives it to every pair inside one update.
+    void SetInputDimStr(const QString& Value);
+    void SetInputDimCode(Byte Value);
+    void SetOutputDimStr(const QString& Value);
+    void SetOutputDimCode(Byte Value);
+    // Stores what it carries table-wide and gives it to every pair inside one update.
     void SetInputAndOutputDimUnit(const QString& aInputDimStr, Byte aInputDimCode, const QString& aOutputDimStr,
                                   Byte aOutputDimCode);
+    void SetInputAndOutputDimUnit(const QString& aInputDimStr, const QString& aOutputDimStr);
+    void SetInputAndOutputDimUnit(Byte aInputDimCode, Byte aOutputDimCode);
 
     void BeginUpdate();
     void EndUpdate();
@@ -195,35 +270,94 @@ public:
     TDateTime LastChanged() const { return FChangedTimeStamp; }
     TDateTime LastValuesChanged() const { return FValuesChangedTimeStamp; }
 
+    // From another table, inside one update: the limit, the size, every pair by position, the four units,
+    // the time stamps, Valid and the unit-follow flag (the pairs are not switched). Anything else: the
+    // assignment error.
+    void Assign(TPersistent* Source) override;
+
     // Registering twice keeps one entry.
     void RegisterLink(TVMTHolderEventsLink* aLink) { FEventLinks.Register(aLink); }
     void UnRegisterLink(TVMTHolderEventsLink* aLink) { FEventLinks.UnRegister(aLink); }
 
+    // Whether the table is usable, after freeing the pairs without a value when
+    // AutoRemoveEmptyItemsBeforeCheckTable is on. No pair: tce_TableIsEmpty. One pair never is:
+    // tce_TableItemsIsAllZero for a zero input with a non-zero output, tce_TableIsWrongErrorNotDefined for
+    // any other. Several: the inputs, then the outputs, must rise strictly from pair to pair (else the
+    // matching error, naming the later pair), and some pair must hold two non-zero values (else
+    // tce_TableItemsIsAllZero, naming the first). OnTableCheckIsOk has the last word; with
+    // SelectFirstWrongItem the pair named becomes the only selected one.
+    virtual bool TableCheckIsOk(VMTContainer::TTableCheckError& aTableError, bool SelectFirstWrongItem);
+    virtual bool TableCheckIsOk(bool SelectFirstWrongItem);
+
+    // Writes the pairs that hold a value as "Item" children ("ID", "InputValue", "OutputValue") of the
+    // element, with "Record_Number", "InputUnit", "InputUnitCode", "OutputUnit", "OutputUnitCode" on it;
+    // numbers in the given format (the program's when none is given). False, the element untouched, for a
+    // null element or a table without such a pair.
+    bool GetValuesInXmlNode(pugi::xml_node aXmlRootItem);
+    bool GetValuesInXmlNode(pugi::xml_node aXmlRootItem, const TFormatSettings& FS);
+    // Replaces the pairs by those of such an element. False, the table untouched, for a null element or
+    // unreadable attributes; otherwise true when every child read and the table took "Record_Number" of
+    // them (the pairs read before a child that does not read stay).
+    bool LoadValuesFromXmlNode(pugi::xml_node aXmlRootItem);
+    bool LoadValuesFromXmlNode(pugi::xml_node aXmlRootItem, const TFormatSettings& FS);
+
     TNotifyEvent OnChanged;
     TVMTItemChangedEvent OnItemChanged;
     TVMTItemChangedEvent OnItemAdd;
+    TVMTItemChangedEvent OnItemInsert;
     TVMTItemDelEvent OnItemDel;
     TNotifyEvent OnBeginUpdate;
     TNotifyEvent OnEndUpdate;
+    TVMTCheckTableIsOkEvent OnTableCheckIsOk;
+    TNotifyEvent OnLoadStart;
+    TVMTItemsProgressEvent OnLoadProgress;
+    TVMTLoadSavedCompleteEvent OnLoadComplete;
+    TNotifyEvent OnSaveStart;
+    TVMTItemsProgressEvent OnSaveProgress;
+    TVMTLoadSavedCompleteEvent OnSaveComplete;
 
 private:
     friend class TVMTItem;
+    friend class TPairTableList<TVMTHolder, TVMTItem>;
     void JoinItem(TVMTItem* aItem);
     void LeaveItem(TVMTItem* aItem);
     void ItemChanged(TVMTItem* aItem, TVMTItemChangedList aKind);
     void DoChanged();
+    void NotifyItem(TVMTItemChangedEvent TVMTHolderEventsLink::*aHandler, const TVMTItemChangedEvent& aOwn,
+                    int aPosition, TVMTItem* aItem);
+    void MoveBy(TVMTItem* aItem, int aStep);
+    // Fills a new pair with the values, the table's units (as synced before it joined) and the status.
+    TVMTItem* FillNewItem(TVMTItem* aItem, Single aInputValue, Single aOutputValue, const QString& aStatus);
+    // Copies the first pair's units into the table-wide fields, as every read of them does.
+    void SyncUnitsFromFirstItem() const;
 
-    std::vector<TVMTItem*> FItems;
     TEventLinkList FEventLinks;
-    int FTableMaxSize = -1;
     int FUpdateCount = 0;
     bool FChanged = false;
-    QString FInputDimStr;
-    Byte FInputDimCode = 0;
-    QString FOutputDimStr;
-    Byte FOutputDimCode = 0;
+    // Insert appends without the add notification.
+    bool FHoldAddNotification = false;
+    mutable QString FInputDimStr;
+    mutable Byte FInputDimCode = 0;
+    mutable QString FOutputDimStr;
+    mutable Byte FOutputDimCode = 0;
     TDateTime FChangedTimeStamp = 0;
     TDateTime FValuesChangedTimeStamp = 0;
     bool FValid = false;
     bool FEnabled = true;
+    bool FAutoUnitByUnitCodeOn = false;
+    bool FAutoRemoveEmptyItemsBeforeCheck = true;
 };
+
+// The check the programming windows run before they write a table to the device, over the pairs that hold
+// a value in list order. ErrorCode and ErrorHely start at 0 and -1. No table: -255. No pair with a value:
+// 255 (the windows take it as "not filled"). One pair: usable when its input and output are both non-zero,
+// else -1. Several: the inputs must rise strictly (else 1), then the outputs (else 2); with
+// LehetNullaKetOutElem an output of exactly 0 in the first two pairs skips the output test and one in a
+// later pair fails with 2. ErrorHely is the 1-based row in the table of the pair after the failing step (of
+// the single pair for -1).
+inline constexpr Integer VMTCheck_NoTable = -255;
+inline constexpr Integer VMTCheck_NotFilled = 255;
+inline constexpr Integer VMTCheck_ZeroValuesOnly = -1;
+inline constexpr Integer VMTCheck_InputsNotRising = 1;
+inline constexpr Integer VMTCheck_OutputsNotRising = 2;
+bool CheckVMTTable(const TVMTHolder* aVMTHolder, bool LehetNullaKetOutElem, Integer& ErrorCode, Integer& ErrorHely);

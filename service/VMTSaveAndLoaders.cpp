@@ -1,0 +1,586 @@
+#include "service/VMTSaveAndLoaders.h"
+
+#include "foundation/CRC32GeneratorV2.h"
+#include "foundation/PairTable.h"
+#include "platform/FileUtils.h"
+#include "platform/SysUtils.h"
+#include "platform/XmlDoc.h"
+#include "service/VMTContainer.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+const QString kVMTData = QStringLiteral("VMT_Data");
+const QString kItem = QStringLiteral("Item");
+const QString kID = QStringLiteral("ID");
+const QString kInputValue = QStringLiteral("InputValue");
+const QString kInputUnit = QStringLiteral("InputUnit");
+const QString kInputUnitCode = QStringLiteral("InputUnitCode");
+const QString kOutputValue = QStringLiteral("OutputValue");
+const QString kOutputUnit = QStringLiteral("OutputUnit");
+const QString kOutputUnitCode = QStringLiteral("OutputUnitCode");
+const QString kDeviceDatas = QStringLiteral("DeviceDatas");
+const QString kSource = QStringLiteral("Source");
+const QString kOutput = QStringLiteral("Output");
+const QString kSourceOpen = QStringLiteral("Source [");
+const QString kSourceClose = QStringLiteral("];");
+const QString kOutputOpen = QStringLiteral("Output [");
+const QString kOutputClose = QStringLiteral("]");
+const QString kLineEnd = QStringLiteral("\r\n");
+// The CSV kind always separates its fields with this character.
+constexpr char16_t CSVFieldSeparator = u';';
+constexpr int ContentProbeSize = 1024;
+
+// The text of a CSV or text file: UTF-8 (a byte-order mark is dropped); bytes that are not UTF-8 are read
+// as Latin-1, as a spreadsheet or an old editor may have saved the file in an 8-bit code page.
+QString DecodeFileText(const QByteArray& Bytes)
+{
+    QByteArrayView bytes(Bytes);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(bytes);
+    if (!decoder.hasError())
+        return text;
+    return QString::fromLatin1(bytes);
+}
+
+// Lines ended by CR LF, LF or CR; a line end after the last line adds no empty line.
+QStringList SplitLines(const QString& Text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = Text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = Text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines << Text.mid(start, i - start);
+        if (c == QLatin1Char('\r') && i + 1 < n && Text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines << Text.mid(start);
+    return lines;
+}
+
+// The text between aOpen and the first aClose after it; empty when either is missing.
+QString Between(const QString& aLine, const QString& aOpen, const QString& aClose)
+{
+    const qsizetype open = aLine.indexOf(aOpen);
+    if (open < 0)
+        return {};
+    const qsizetype from = open + aOpen.size();
+    const qsizetype close = aLine.indexOf(aClose, from);
+    return close < 0 ? QString() : aLine.mid(from, close - from);
+}
+
+// The first two fields of a line: up to the first separator, then up to the next one or the line's end.
+bool SplitTwoFields(const QString& aLine, QChar aSeparator, QString& aFirst, QString& aSecond)
+{
+    const qsizetype first = aLine.indexOf(aSeparator);
+    if (first < 0)
+        return false;
+    const qsizetype second = aLine.indexOf(aSeparator, first + 1);
+    aFirst = aLine.left(first);
+    aSecond = second < 0 ? aLine.mid(first + 1) : aLine.mid(first + 1, second - first - 1);
+    return true;
+}
+
+// The decimal separator of the CSV numbers: the file's, unless it is the field separator itself.
+TFormatSettings CSVNumberFormat(const TFormatSettings& aFileFormat)
+{
+    TFormatSettings fs = TFormatSettings::Invariant();
+    fs.DecimalSeparator =
+        aFileFormat.DecimalSeparator == QChar(CSVFieldSeparator) ? QLatin1Char('.') : aFileFormat.DecimalSeparator;
+    return fs;
+}
+
+Cardinal SingleBits(Single aValue)
+{
+    Cardinal bits = 0;
+    std::memcpy(&bits, &aValue, sizeof bits);
+    return bits;
+}
+
+// The register of the checksum after one pair: both values as single-precision numbers, little-endian.
+Cardinal FeedPairCRC(const TCRC32Core& aGenerator, Cardinal aCRC, Single aInput, Single aOutput)
+{
+    for (const Cardinal bits : {SingleBits(aInput), SingleBits(aOutput)})
+        for (int shift = 0; shift < 32; shift += 8)
+            aCRC = aGenerator.ReCountCRC(static_cast<Byte>(bits >> shift), aCRC);
+    return aCRC;
+}
+
+// A number of an XML file as the file's text reads back (so that the checksum covers what a reader gets).
+QString NumberText(Single aValue, const TFormatSettings& aFormat, Single& aReadBack)
+{
+    const QString text = SingleToRoundTripText(aValue, aFormat.DecimalSeparator);
+    if (!TryStrToFloat(text, aReadBack, aFormat))
+        aReadBack = aValue;
+    return text;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// TVMTSaveLoadSettingsClass
+
+TVMTSaveLoadSettingsClass::TVMTSaveLoadSettingsClass(TComponent* AOwner) : TDeviceFajlSaveLoadSettings(AOwner)
+{
+    SetTitle(QStringLiteral("VMT (Linarisation table)"));
+    SetDefaultFileExt(QStringLiteral(".lin"));
+}
+
+void TVMTSaveLoadSettingsClass::AssignTo(TPersistent* Dest)
+{
+    TDeviceFajlSaveLoadSettings::AssignTo(Dest);
+    if (auto* dest = dynamic_cast<TVMTSaveLoadSettingsClass*>(Dest))
+        dest->SetSaveModeSettings(FVMTSavedItemTypeSettings);
+}
+
+bool TVMTSaveLoadSettingsClass::IsValidDefaultSaveFileType(TDefaultSaveFajlTypes Value) const
+{
+    return Value >= dsft_AutoByExt && Value <= dsft_CSVFile;
+}
+
+bool TVMTSaveLoadSettingsClass::IsValidDefaultLoadFileType(TDefaultLoadFajlTypes Value) const
+{
+    return Value >= dlft_AutoByExt && Value <= dlft_CSVFile;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TVMTSaveAndLoader
+
+TVMTSaveAndLoader::TVMTSaveAndLoader(TComponent* AOwner) : TSaveAndLoader(AOwner) {}
+
+void TVMTSaveAndLoader::AfterConstruction()
+{
+    TSaveAndLoader::AfterConstruction();
+    FCrcGenerator = Create<TCRC_Generator>(this);
+    FVMTSaveLoadSettingsClass = Create<TVMTSaveLoadSettingsClass>(this);
+}
+
+void TVMTSaveAndLoader::Notification(TComponent* AComponent, TOperation Operation)
+{
+    TSaveAndLoader::Notification(AComponent, Operation);
+    if (Operation != opRemove || !AComponent)
+        return;
+    if (AComponent == FMentendoVMTHolder)
+        FMentendoVMTHolder = nullptr;
+    if (AComponent == FVMTSaveLoadSettingsClass)
+        FVMTSaveLoadSettingsClass = nullptr;
+    if (AComponent == FCrcGenerator)
+        FCrcGenerator = nullptr;
+}
+
+void TVMTSaveAndLoader::SetSavingVMTHolder(TVMTHolder* Value)
+{
+    if (Value == FMentendoVMTHolder)
+        return;
+    if (FMentendoVMTHolder)
+        RemoveFreeNotification(FMentendoVMTHolder);
+    FMentendoVMTHolder = Value;
+    if (Value)
+        FreeNotification(Value);
+}
+
+TVMTSaveLoadSettingsClass& TVMTSaveAndLoader::Settings()
+{
+    if (!FVMTSaveLoadSettingsClass)
+        FVMTSaveLoadSettingsClass = Create<TVMTSaveLoadSettingsClass>(this);
+    return *FVMTSaveLoadSettingsClass;
+}
+
+// --- Kinds ---
+
+TVMTFileKind TVMTSaveAndLoader::GetVMTFileKindByExt(const QString& File_Name) const
+{
+    const QString ext = ExtractFileExt(File_Name).toUpper();
+    if (ext.isEmpty())
+        return vfk_Unknown;
+    if (FVMTSaveLoadSettingsClass && ext == FVMTSaveLoadSettingsClass->DefaultFileExt().toUpper())
+        return vfk_SysDefFile;
+    if (ext == QLatin1String(".XML"))
+        return vfk_XMLFile;
+    if (ext == QLatin1String(".CSV"))
+        return vfk_CSVFile;
+    return vfk_Unknown;
+}
+
+TVMTFileKind TVMTSaveAndLoader::DetectVMTFileKind(const QByteArray& aBytes)
+{
+    const QString head = QString::fromUtf8(aBytes.left(ContentProbeSize));
+    // The older root name holds the present one.
+    if (head.contains(VMTFileRootName))
+        return head.contains(kDeviceDatas) ? vfk_SysDefFile : vfk_XMLFile;
+    if (head.contains(kSource) && head.contains(kOutput))
+        return vfk_CSVFile;
+    if (head.contains(VMTOldTextMarker))
+        return vfk_OldTextFile;
+    return vfk_Unknown;
+}
+
+// --- Saving ---
+
+bool TVMTSaveAndLoader::IsSelectedForSave(Integer Index) const
+{
+    const TVMTItem* item = FMentendoVMTHolder->GetItem(Index);
+    return item && (FVMTSaveLoadSettingsClass->SaveModeSettings() == svmt_All || item->ValueOkValid());
+}
+
+Integer TVMTSaveAndLoader::CountPairsToSave() const
+{
+    Integer count = 0;
+    for (Integer i = 0; i < FMentendoVMTHolder->GetTableSize(); ++i)
+        count += IsSelectedForSave(i) ? 1 : 0;
+    return count;
+}
+
+Integer TVMTSaveAndLoader::SaveToFile(const QString& File_Name, bool IfFileExitOwerride)
+{
+    TVMTSaveLoadSettingsClass& settings = Settings();
+    TVMTFileKind kind = vfk_SysDefFile;
+    switch (settings.DefaultSaveFileType()) {
+    case dsft_XMLFile: kind = vfk_XMLFile; break;
+    case dsft_CSVFile: kind = vfk_CSVFile; break;
+    case dsft_SysDefFile: kind = vfk_SysDefFile; break;
+    default: {
+        const TVMTFileKind byExt = GetVMTFileKindByExt(File_Name);
+        kind = byExt == vfk_Unknown ? vfk_SysDefFile : byExt;
+        break;
+    }
+    }
+    // A name without extension is saved under the name with the extension of the kind written, so that
+    // loading it by its name finds the same kind.
+    QString target = File_Name;
+    if (!target.isEmpty() && ExtractFileExt(target).isEmpty()) {
+        switch (kind) {
+        case vfk_XMLFile: target += QStringLiteral(".XML"); break;
+        case vfk_CSVFile: target += QStringLiteral(".CSV"); break;
+        default: target += settings.DefaultFileExt(); break;
+        }
+    }
+    if (CheckSaveFile(target, FMentendoVMTHolder != nullptr, IfFileExitOwerride) != SLE_NoError)
+        return 0;
+    settings.SetSavedFileType(sft_NotDefined);
+
+    // Counted before anything is written: a save with nothing to write leaves the old file as it was.
+    const Integer selected = CountPairsToSave();
+    if (selected == 0) {
+        DoSaveError(FMentendoVMTHolder->TableIsEmpty() ? SLE_DataHolderEmpty : SLE_NothingSelected);
+        DoSaveComplete(0);
+        return 0;
+    }
+    DoSaveProgress(FMentendoVMTHolder->GetTableSize(), 0);
+    Integer written = 0;
+    const QByteArray bytes = kind == vfk_CSVFile ? WriteCSVKind(written) : WriteXmlKind(kind, selected, written);
+    if (!AtomicSaveFile(target, bytes)) {
+        DoSaveError(SLE_FileNotWritten);
+        DoSaveComplete(0);
+        return 0;
+    }
+    if (kind != vfk_CSVFile)
+        settings.SetSavedFileType(kind == vfk_SysDefFile ? sft_SysDefFile : sft_XMLFile);
+    if (const Integer code = SaveCountErrorCode(written, selected); code != SLE_NoError)
+        DoSaveError(code);
+    DoSaveComplete(written);
+    return written;
+}
+
+QByteArray TVMTSaveAndLoader::WriteXmlKind(TVMTFileKind Kind, Integer Selected, Integer& Written)
+{
+    const TVMTSaveLoadSettingsClass& settings = *FVMTSaveLoadSettingsClass;
+    const TFormatSettings fs = FileFormatSettings();
+    pugi::xml_document doc;
+    const pugi::xml_node root = AppendChildElement(doc, VMTFileRootName);
+    const pugi::xml_node header = AddHeaderToXMLNode(
+        root, settings, Kind == vfk_SysDefFile ? sft_SysDefFile : sft_XMLFile, VMTFileModuleVersion, Selected);
+    const pugi::xml_node data = AppendChildElement(root, kVMTData);
+
+    const TVMTHolder* table = FMentendoVMTHolder;
+    Cardinal crc = 0xFFFFFFFFu;
+    Written = 0;
+    for (Integer i = 0; i < table->GetTableSize(); ++i) {
+        if (IsSelectedForSave(i)) {
+            const TVMTItem* item = table->GetItem(i);
+            Single input = 0;
+            Single output = 0;
+            const pugi::xml_node x = AppendChildElement(data, kItem);
+            SetAttributeText(x, kID, IntToStr(item->NoIndex()));
+            SetAttributeText(x, kInputValue, NumberText(item->InputValue(), fs, input));
+            SetAttributeText(x, kInputUnit, item->InputDimStr());
+            SetAttributeText(x, kInputUnitCode, IntToStr(item->InputDimCode()));
+            SetAttributeText(x, kOutputValue, NumberText(item->OutputValue(), fs, output));
+            SetAttributeText(x, kOutputUnit, item->OutputDimStr());
+            SetAttributeText(x, kOutputUnitCode, IntToStr(item->OutputDimCode()));
+            crc = FeedPairCRC(*FCrcGenerator, crc, input, output);
+            ++Written;
+        }
+        DoSaveProgress(table->GetTableSize(), i);
+    }
+    if (settings.CRCCheckSumOn())
+        SetHeaderCRCChecksum(header, ~crc);
+    return XmlSaveToBytes(doc, TXmlFormat::Indented);
+}
+
+QByteArray TVMTSaveAndLoader::WriteCSVKind(Integer& Written)
+{
+    const TFormatSettings fs = CSVNumberFormat(FileFormatSettings());
+    const TVMTHolder* table = FMentendoVMTHolder;
+    QString text =
+        Format(QStringLiteral("Source [%s];Output [%s]"), {table->InputDimStr(), table->OutputDimStr()}) + kLineEnd;
+    Written = 0;
+    for (Integer i = 0; i < table->GetTableSize(); ++i) {
+        if (IsSelectedForSave(i)) {
+            const TVMTItem* item = table->GetItem(i);
+            text += Format(QStringLiteral("%f;%f"), {item->InputValue(), item->OutputValue()}, fs) + kLineEnd;
+            ++Written;
+        }
+        DoSaveProgress(table->GetTableSize(), i);
+    }
+    return text.toUtf8();
+}
+
+// --- Loading ---
+
+Integer TVMTSaveAndLoader::LoadFromFile(const QString& File_Name)
+{
+    if (CheckLoadFile(File_Name) != SLE_NoError)
+        return 0;
+    if (!FMentendoVMTHolder) {
+        DoLoadError(SLE_NoDataHolder);
+        return 0;
+    }
+    Settings();
+    QFile file(File_Name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        DoLoadError(SLE_FileUnreadable);
+        return 0;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        DoLoadError(SLE_FileUnreadable);
+        return 0;
+    }
+    file.close();
+
+    switch (GetVMTFileKindByExt(File_Name)) {
+    case vfk_SysDefFile:
+        if (DetectVMTFileKind(bytes) == vfk_OldTextFile)
+            return LoadOldTextKind(bytes);
+        return LoadXmlKind(bytes, true);
+    case vfk_XMLFile: return LoadXmlKind(bytes, false);
+    case vfk_CSVFile: return LoadCSVKind(bytes);
+    default: break;
+    }
+    switch (DetectVMTFileKind(bytes)) {
+    case vfk_SysDefFile: return LoadXmlKind(bytes, true);
+    case vfk_XMLFile: return LoadXmlKind(bytes, false);
+    case vfk_CSVFile: return LoadCSVKind(bytes);
+    case vfk_OldTextFile: return LoadOldTextKind(bytes);
+    default: break;
+    }
+    DoLoadError(SLE_UnknownFileKind);
+    return 0;
+}
+
+Integer TVMTSaveAndLoader::PairsTheTableTakes(Integer Read) const
+{
+    if (!FMentendoVMTHolder)
+        return 0;
+    const Integer limit = FMentendoVMTHolder->TableMaxSize();
+    return limit < 0 ? Read : std::min(Read, limit);
+}
+
+Integer TVMTSaveAndLoader::FinishLoad(const std::vector<TReadPair>& Pairs, const std::vector<Integer>& Codes,
+                                      TLoadedFajlTypes Kind, bool ZeroPairsEmpty)
+{
+    Integer last = SLE_NoError;
+    for (const Integer code : Codes) {
+        last = code;
+        if (code != SLE_NoError)
+            DoLoadError(code);
+    }
+    // Only a file that was read as far as it goes reaches the table; every other one leaves it as it was.
+    const bool apply = last == SLE_NoError || last == SLE_MoreThanRecordNumber || last == SLE_FewerThanRecordNumber
+                       || last == SLE_RecordNumberMissing;
+    TVMTHolder* table = FMentendoVMTHolder;
+    const Integer taken = PairsTheTableTakes(static_cast<Integer>(Pairs.size()));
+    if (!apply || !table || taken == 0) {
+        DoLoadComplete(0);
+        return 0;
+    }
+    // The table keeps its unit codes; its unit texts become the last pair's, as each pair read sets them.
+    const Byte inputCode = table->InputDimCode();
+    const Byte outputCode = table->OutputDimCode();
+    table->BeginUpdate();
+    table->DelAllItems();
+    table->SetInputAndOutputDimUnit(Pairs.back().InputUnit, inputCode, Pairs.back().OutputUnit, outputCode);
+    Integer loaded = 0;
+    for (Integer i = 0; i < taken; ++i) {
+        const TReadPair& pair = Pairs[static_cast<size_t>(i)];
+        TVMTItem* item = table->AddNewItem(pair.Input, pair.Output, QString());
+        if (!item)
+            break;
+        if (ZeroPairsEmpty && pair.Input == 0 && pair.Output == 0)
+            item->SetValueOkValid(false);
+        ++loaded;
+    }
+    table->EndUpdate();
+    FVMTSaveLoadSettingsClass->SetLoadedFileType(Kind);
+    DoLoadComplete(loaded);
+    return loaded;
+}
+
+Integer TVMTSaveAndLoader::LoadXmlKind(const QByteArray& Bytes, bool DeviceDatasRequired)
+{
+    pugi::xml_document doc;
+    if (!XmlLoadFromBytes(doc, Bytes)) {
+        DoLoadError(SLE_FileUnreadable);
+        return 0;
+    }
+    pugi::xml_node root = ChildByName(doc, VMTFileRootName);
+    if (!root)
+        root = ChildByName(doc, VMTFileOldRootName);
+    if (!root) {
+        DoLoadError(SLE_RootMissing);
+        DoLoadComplete(0);
+        return 0;
+    }
+    TDevFajlHeaderData header;
+    if (ReadHeaderFromXMLNode(root, *FVMTSaveLoadSettingsClass, DeviceDatasRequired, header) != SLE_NoError)
+        return 0;
+    if (!AcceptLoadedDeviceInfo())
+        return 0;
+    const pugi::xml_node data = ChildByName(root, kVMTData);
+    if (!data) {
+        DoLoadError(SLE_DataElementMissing);
+        DoLoadComplete(0);
+        return 0;
+    }
+
+    // Everything is read and checked before the table is touched.
+    const Integer recordNumber = header.RecordNumber;
+    std::vector<TReadPair> pairs;
+    Cardinal crc = 0xFFFFFFFFu;
+    Integer children = 0;
+    DoLoadProgress(recordNumber, 0);
+    for (const pugi::xml_node child : data.children()) {
+        ++children;
+        TReadPair pair;
+        Integer id = 0;
+        const QString idText = AttributeText(child, kID);
+        if (FromPugi(child.name()) == kItem && !idText.isEmpty() && TryStrToInt(idText, id)
+            && TryStrToFloat(AttributeText(child, kInputValue), pair.Input, header.FormatSettings)
+            && TryStrToFloat(AttributeText(child, kOutputValue), pair.Output, header.FormatSettings)) {
+            pair.InputUnit = AttributeText(child, kInputUnit);
+            pair.OutputUnit = AttributeText(child, kOutputUnit);
+            crc = FeedPairCRC(*FCrcGenerator, crc, pair.Input, pair.Output);
+            pairs.push_back(pair);
+        }
+        DoLoadProgress(recordNumber, children);
+    }
+
+    const auto read = static_cast<Integer>(pairs.size());
+    const Integer taken = PairsTheTableTakes(read);
+    std::vector<Integer> codes;
+    if (read == 0)
+        codes.push_back(recordNumber > 0   ? SLE_NoEntryRead
+                        : recordNumber < 0 ? SLE_NoEntryNoRecordNumber
+                                           : SLE_NoEntryRecordNumberZero);
+    else if (recordNumber < 0)
+        codes.push_back(SLE_RecordNumberMissing);
+    else if (read != recordNumber || read != taken)
+        codes.push_back(read > recordNumber ? SLE_MoreThanRecordNumber : SLE_FewerThanRecordNumber);
+    else
+        codes.push_back(SLE_NoError);
+    // The checksum covers every pair of the file, whatever the table can take.
+    if (FVMTSaveLoadSettingsClass->CRCCheckSumOn() && (!header.CRCValid || ~crc != header.CRC))
+        codes.push_back(SLE_CRCMismatch);
+    if (taken == 0)
+        codes.push_back(SLE_NothingApplied);
+    return FinishLoad(pairs, codes, DeviceDatasRequired ? lft_SysDefFile : lft_XMLFile);
+}
+
+Integer TVMTSaveAndLoader::LoadCSVKind(const QByteArray& Bytes)
+{
+    const QStringList lines = SplitLines(DecodeFileText(Bytes));
+    if (lines.isEmpty()) {
+        DoLoadError(SLE_FileNotFound);
+        DoLoadComplete(0);
+        return 0;
+    }
+    const QString& head = lines.first();
+    if (!head.contains(kSource) || !head.contains(kOutput)) {
+        DoLoadError(SLE_BadColumnHeader);
+        return 0;
+    }
+    const QString inputUnit = Between(head, kSourceOpen, kSourceClose);
+    const QString outputUnit = Between(head, kOutputOpen, kOutputClose);
+    const TFormatSettings fs = CSVNumberFormat(FileFormatSettings());
+
+    std::vector<TReadPair> pairs;
+    const auto lineCount = static_cast<Integer>(lines.size());
+    DoLoadProgress(lineCount, 0);
+    for (Integer i = 1; i < lineCount; ++i) {
+        TReadPair pair;
+        QString first, second;
+        if (SplitTwoFields(lines.at(i), QChar(CSVFieldSeparator), first, second) && TryStrToFloat(first, pair.Input, fs)
+            && TryStrToFloat(second, pair.Output, fs)) {
+            pair.InputUnit = inputUnit;
+            pair.OutputUnit = outputUnit;
+            pairs.push_back(pair);
+        }
+        DoLoadProgress(lineCount, i);
+    }
+    return FinishLoad(pairs, LineCountCodes(static_cast<Integer>(pairs.size())), lft_CSVFile);
+}
+
+Integer TVMTSaveAndLoader::LoadOldTextKind(const QByteArray& Bytes)
+{
+    const QStringList lines = SplitLines(DecodeFileText(Bytes));
+    if (lines.isEmpty()) {
+        DoLoadError(SLE_FileNotFound);
+        DoLoadComplete(0);
+        return 0;
+    }
+    if (lines.first().isEmpty()) {
+        DoLoadError(SLE_BadColumnHeader);
+        return 0;
+    }
+    // The form was written with "." whatever the writing program's separator was.
+    const TFormatSettings fs = TFormatSettings::Invariant();
+    std::vector<TReadPair> pairs;
+    const auto lineCount = static_cast<Integer>(lines.size());
+    DoLoadProgress(lineCount, 0);
+    for (Integer i = 1; i < lineCount; ++i) {
+        TReadPair pair;
+        QString first, second;
+        if (SplitTwoFields(lines.at(i), QLatin1Char(' '), first, second) && TryStrToFloat(first, pair.Input, fs)
+            && TryStrToFloat(second, pair.Output, fs))
+            pairs.push_back(pair);
+        DoLoadProgress(lineCount, i);
+    }
+    return FinishLoad(pairs, LineCountCodes(static_cast<Integer>(pairs.size())), lft_TEXTFile, true);
+}
+
+std::vector<Integer> TVMTSaveAndLoader::LineCountCodes(Integer Read) const
+{
+    // The line kinds announce no count: a line that does not read just is not there.
+    const Integer taken = PairsTheTableTakes(Read);
+    std::vector<Integer> codes;
+    if (Read == 0)
+        codes.push_back(SLE_NoEntryNoRecordNumber);
+    else
+        codes.push_back(Read == taken ? SLE_NoError : SLE_FewerThanRecordNumber);
+    if (taken == 0)
+        codes.push_back(SLE_NothingApplied);
+    return codes;
+}

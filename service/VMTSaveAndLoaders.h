@@ -1,0 +1,136 @@
+// Linearisation files: a device's linearisation table kept outside the device.
+//
+// TVMTSaveAndLoader writes the table set in SavingVMTHolder into a file and reads such a file back into it.
+// The kinds, all UTF-8 without byte-order mark:
+// - the device file (".lin"): root "VMT_Settings_File" with the common "Header", device data included, and
+//   "VMT_Data" with one "Item" ("ID", "InputValue", "InputUnit", "InputUnitCode", "OutputValue",
+//   "OutputUnit", "OutputUnitCode") per pair; a reader also takes the root "Tarox_VMT_Settings_File";
+// - plain XML (".XML"): the same without the device data;
+// - CSV (".CSV"): "Source [unit];Output [unit]", then one "%f;%f" line (two decimals) per pair, always with
+//   ";" between the fields, so the numbers use "." when the file's decimal separator is ";" itself;
+// - the old text form (read only): a first line holding ";Tarox Linarisation table", then one line per pair
+//   with the input and the output value separated by a blank, "." as decimal point; a pair of two zeros is
+//   an empty pair.
+// Lines end with CR LF. XML numbers use the file's decimal separator and read back as the very same single.
+//
+// The checksum of the XML kinds is the CRC-32 over 8 bytes per pair in file order: the input and the
+// output value as single-precision numbers, little-endian, as the file's texts read.
+//
+// Saving counts first and writes through an atomic save: nothing to write or a failed write leave an
+// existing file exactly as it was. A name without extension is saved under the name with the extension of
+// the kind written (DefaultFileExt for the device file). Loading reads and checks the whole file before it
+// touches the table: a file that is refused, that gives no pair, or whose checksum differs leaves the table
+// as it was and loads 0 pairs; a file whose count differs from what it announces (-6, -7, -8) is loaded as
+// far as it was read, and that code stays the last load error.
+#pragma once
+
+#include "foundation/SaveAndLoaders.h"
+
+#include <QByteArray>
+
+#include <vector>
+
+class TCRC_Generator;
+class TVMTHolder;
+
+// Which pairs a save writes.
+enum TSaved_VMT_ITEM_TYPE {
+    svmt_All,
+    svmt_Valid, // only the pairs that hold a value
+};
+
+// The linearisation-file kinds by number, as the kind detection gives them.
+enum TVMTFileKind : Integer {
+    vfk_Unknown = 0,
+    vfk_SysDefFile = 1, // the device file, with device data
+    vfk_XMLFile = 2,
+    vfk_CSVFile = 3,
+    vfk_OldTextFile = 4,
+};
+
+inline const QString VMTFileRootName = QStringLiteral("VMT_Settings_File");
+// The root of files written by the program's first version; still read.
+inline const QString VMTFileOldRootName = QStringLiteral("Tarox_VMT_Settings_File");
+inline const QString VMTFileModuleVersion = QStringLiteral("2.0.0.0");
+// What the first line of the old text form holds.
+inline const QString VMTOldTextMarker = QStringLiteral(";Tarox Linarisation table");
+
+class TVMTSaveLoadSettingsClass : public TDeviceFajlSaveLoadSettings
+{
+public:
+    // Title "VMT (Linarisation table)", own extension ".lin", valid pairs only.
+    explicit TVMTSaveLoadSettingsClass(TComponent* AOwner);
+
+    // Into another TVMTSaveLoadSettingsClass: the base's fields and SaveModeSettings.
+    void AssignTo(TPersistent* Dest) override;
+
+    TSaved_VMT_ITEM_TYPE SaveModeSettings() const { return FVMTSavedItemTypeSettings; }
+    void SetSaveModeSettings(TSaved_VMT_ITEM_TYPE Value) { FVMTSavedItemTypeSettings = Value; }
+
+    // The text kind cannot be a default: the old text form is only read.
+    bool IsValidDefaultSaveFileType(TDefaultSaveFajlTypes Value) const override;
+    bool IsValidDefaultLoadFileType(TDefaultLoadFajlTypes Value) const override;
+
+private:
+    TSaved_VMT_ITEM_TYPE FVMTSavedItemTypeSettings = svmt_Valid;
+};
+
+class TVMTSaveAndLoader : public TSaveAndLoader
+{
+public:
+    explicit TVMTSaveAndLoader(TComponent* AOwner);
+    // Creates the checksum generator and the settings.
+    void AfterConstruction() override;
+
+    // The table a save writes and a load fills; not owned, forgotten when it is destroyed.
+    TVMTHolder* SavingVMTHolder() const { return FMentendoVMTHolder; }
+    void SetSavingVMTHolder(TVMTHolder* Value);
+
+    TVMTSaveLoadSettingsClass* SaveAndLoadSettings() const { return FVMTSaveLoadSettingsClass; }
+
+    // The number of pairs written, 0 on failure (the last save error code tells why).
+    Integer SaveToFile(const QString& File_Name, bool IfFileExitOwerride);
+    // The number of pairs loaded into the table, 0 when the table was left as it was.
+    Integer LoadFromFile(const QString& File_Name);
+
+    // The kind by the name's extension, compared in upper case: DefaultFileExt, ".XML", ".CSV"; any other
+    // or none gives vfk_Unknown.
+    TVMTFileKind GetVMTFileKindByExt(const QString& File_Name) const;
+    // The kind by the first 1,024 bytes: the root name (device file when "DeviceDatas" is there too), then a
+    // CSV header ("Source" and "Output"), then the old text marker.
+    static TVMTFileKind DetectVMTFileKind(const QByteArray& aBytes);
+
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
+private:
+    // One pair as a reader found it, before it reaches the table.
+    struct TReadPair
+    {
+        Single Input = 0;
+        Single Output = 0;
+        QString InputUnit;
+        QString OutputUnit;
+    };
+
+    TVMTSaveLoadSettingsClass& Settings();
+    Integer CountPairsToSave() const;
+    bool IsSelectedForSave(Integer Index) const;
+    QByteArray WriteXmlKind(TVMTFileKind Kind, Integer Selected, Integer& Written);
+    QByteArray WriteCSVKind(Integer& Written);
+
+    Integer LoadXmlKind(const QByteArray& Bytes, bool DeviceDatasRequired);
+    Integer LoadCSVKind(const QByteArray& Bytes);
+    Integer LoadOldTextKind(const QByteArray& Bytes);
+    // How many of the pairs read the table takes: it is emptied first, then filled up to its limit.
+    Integer PairsTheTableTakes(Integer Read) const;
+    // Reports the codes in the order they were set; the load goes on to the table when the last one allows
+    // it. Returns the number of pairs loaded, after the completion event.
+    Integer FinishLoad(const std::vector<TReadPair>& Pairs, const std::vector<Integer>& Codes, TLoadedFajlTypes Kind,
+                       bool ZeroPairsEmpty = false);
+    // The codes of the CSV and old text kinds for the number of lines that read as pairs.
+    std::vector<Integer> LineCountCodes(Integer Read) const;
+
+    TCRC_Generator* FCrcGenerator = nullptr;
+    TVMTHolder* FMentendoVMTHolder = nullptr;
+    TVMTSaveLoadSettingsClass* FVMTSaveLoadSettingsClass = nullptr;
+};

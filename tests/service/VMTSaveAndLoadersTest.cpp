@@ -1,0 +1,643 @@
+// Linearisation files: the four kinds written and read back, what a save with nothing to write or a failing
+// save does to the file, the kinds by content, and damaged and hostile files, each with its code and the
+// table it leaves.
+#include "service/VMTSaveAndLoaders.h"
+
+#include "foundation/DeviceIdentData.h"
+#include "foundation/MyLocalSettingsInfo.h"
+#include "foundation/ProgramVersion.h"
+#include "platform/FileUtils.h"
+#include "platform/SysUtils.h"
+#include "service/VMTContainer.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+
+#include <utility>
+#include <vector>
+
+static void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+static void PrintTo(const QStringList& l, std::ostream* os)
+{
+    *os << '[' << l.join(QStringLiteral(", ")).toStdString() << ']';
+}
+
+namespace {
+
+Cardinal Bits(Single aValue)
+{
+    Cardinal bits = 0;
+    std::memcpy(&bits, &aValue, sizeof bits);
+    return bits;
+}
+
+// A table with the units of a device, a loader on it with the program's number format (decimal comma, list
+// semicolon) for device type 12, and a record of the loader's events.
+class VMTFilesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Dir.isValid());
+        Table = CreateOwned<TVMTHolder>(nullptr);
+        Table->SetInputAndOutputDimUnit(QStringLiteral("m"), 45, QStringLiteral("m3"), 43);
+        Loader = CreateOwned<TVMTSaveAndLoader>(nullptr);
+        Loader->SetSavingVMTHolder(Table.get());
+        TMyLocalSettingsInfo* formats = Loader->LocalSettings();
+        formats->SetLocalSettingsMode(LSMode_Manual);
+        formats->InitDefaultLocalSettings();
+        TDeviceIdentData* ident = Loader->DeviceInfo();
+        ident->SetFactoryID(151);
+        ident->SetTypeID(12);
+        ident->SetTag(QStringLiteral("TANK-1"));
+        Loader->OnLoadError = [this](TObject*, Integer code) { LoadErrors.push_back(code); };
+        Loader->OnLoadCompleted = [this](TObject*, Integer n, Integer code) { Completions.emplace_back(n, code); };
+        Loader->OnSaveError = [this](TObject*, Integer code) { SaveErrors.push_back(code); };
+        Loader->OnSaveCompleted = [this](TObject*, Integer n, Integer code) { SaveCompletions.emplace_back(n, code); };
+    }
+
+    void TearDown() override;
+
+    QString Path(const QString& name) const { return Dir.filePath(name); }
+    TVMTSaveLoadSettingsClass* Settings() const { return Loader->SaveAndLoadSettings(); }
+
+    // Saves under the name in the test's folder; every XML file written is checked by xmllint at the end.
+    Integer Save(const QString& name, bool overwrite)
+    {
+        const Integer written = Loader->SaveToFile(Path(name), overwrite);
+        const TSavedFajlTypes kind = Settings()->GetSavedFileType();
+        if (written > 0 && (kind == sft_SysDefFile || kind == sft_XMLFile)) {
+            const QString ext = kind == sft_SysDefFile ? Settings()->DefaultFileExt() : QStringLiteral(".XML");
+            XmlWritten << Path(ExtractFileExt(name).isEmpty() ? name + ext : name);
+        }
+        return written;
+    }
+
+    void Fill(const std::vector<std::pair<Single, Single>>& aPairs)
+    {
+        Table->DelAllItems();
+        for (const auto& [input, output] : aPairs)
+            Table->AddNewItem(input, output, QString());
+    }
+
+    // Each pair as "input/output", "-" for a pair without a value.
+    QStringList Pairs() const
+    {
+        QStringList rows;
+        for (int i = 0; i < Table->GetTableSize(); ++i) {
+            const TVMTItem* p = Table->GetItem(i);
+            rows << (p->ValueOkValid() ? QStringLiteral("%1/%2").arg(p->InputValue()).arg(p->OutputValue())
+                                       : QStringLiteral("-"));
+        }
+        return rows;
+    }
+
+    void ClearEvents()
+    {
+        LoadErrors.clear();
+        Completions.clear();
+        SaveErrors.clear();
+        SaveCompletions.clear();
+    }
+
+    QTemporaryDir Dir;
+    TOwnedPtr<TVMTHolder> Table;
+    TOwnedPtr<TVMTSaveAndLoader> Loader;
+    std::vector<Integer> LoadErrors;
+    std::vector<std::pair<Integer, Integer>> Completions;
+    std::vector<Integer> SaveErrors;
+    std::vector<std::pair<Integer, Integer>> SaveCompletions;
+    QStringList XmlWritten;
+};
+
+// Runs a tool to its end and gives its standard output; the test fails when it cannot start or fails.
+QByteArray RunTool(const QString& program, const QStringList& arguments)
+{
+    const QString path = QStandardPaths::findExecutable(program);
+    if (path.isEmpty()) {
+        ADD_FAILURE() << program.toStdString() << " is missing: scripts/deps installs it";
+        return {};
+    }
+    QProcess process;
+    process.start(path, arguments);
+    if (!process.waitForFinished(60000)) {
+        ADD_FAILURE() << program.toStdString() << " did not finish";
+        return {};
+    }
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << " " << arguments.join(u' ').toStdString() << "\n"
+                                     << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput();
+}
+
+QJsonObject RunChecker(const QStringList& arguments)
+{
+    const QString script = QStringLiteral(TAROX_SOURCE_DIR "/tests/support/check_pair_files.py");
+    return QJsonDocument::fromJson(RunTool(QStringLiteral("python3"), QStringList{script} + arguments)).object();
+}
+
+void VMTFilesTest::TearDown()
+{
+    if (!XmlWritten.isEmpty())
+        RunTool(QStringLiteral("xmllint"), QStringList{QStringLiteral("--noout")} + XmlWritten);
+}
+
+} // namespace
+
+TEST_F(VMTFilesTest, XmlKindsReadBackBitForBitAndOutsideToolsAgree)
+{
+    const std::vector<std::pair<Single, Single>> pairs = {
+        {0, 0}, {0.1f, 1.0f / 3.0f}, {12.345678f, 1e-7f}, {1234.5f, 3.4e38f}, {-0.5f, 65535.25f}};
+    Settings()->SetCRCCheckSumOn(true);
+    for (const QString& name : {QStringLiteral("t.lin"), QStringLiteral("t.XML")}) {
+        SCOPED_TRACE(name.toStdString());
+        Fill(pairs);
+        Table->GetItem(2)->SetNoIndex(40);
+        ASSERT_EQ(Save(name, false), 5);
+        EXPECT_EQ(Settings()->GetSavedFileType(), name.endsWith(QLatin1String(".lin")) ? sft_SysDefFile : sft_XMLFile);
+        RunTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), Path(name)});
+        const QJsonObject crc = RunChecker({QStringLiteral("lin"), Path(name)});
+        EXPECT_EQ(crc.value(QStringLiteral("count")).toInt(), 5);
+        EXPECT_EQ(crc.value(QStringLiteral("stored")).toString().size(), 8);
+        EXPECT_EQ(crc.value(QStringLiteral("stored")), crc.value(QStringLiteral("computed")));
+
+        Fill({{9, 9}});
+        ASSERT_EQ(Loader->LoadFromFile(Path(name)), 5);
+        EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_NoError);
+        ASSERT_EQ(Table->GetTableSize(), 5);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(Bits(Table->GetItem(i)->InputValue()), Bits(pairs[i].first)) << i;
+            EXPECT_EQ(Bits(Table->GetItem(i)->OutputValue()), Bits(pairs[i].second)) << i;
+            // Loaded pairs are numbered anew; the units are the file's texts and the table's codes.
+            EXPECT_EQ(Table->GetItem(i)->NoIndex(), i + 1);
+            EXPECT_EQ(Table->GetItem(i)->InputDimStr(), QStringLiteral("m"));
+            EXPECT_EQ(Table->GetItem(i)->OutputDimCode(), 43);
+        }
+        EXPECT_EQ(Loader->LoadedDeviceInfo()->TypeID(), name.endsWith(QLatin1String(".lin")) ? 12 : 0);
+    }
+    const QByteArray lin = ReadAll(Path(QStringLiteral("t.lin")));
+    EXPECT_TRUE(lin.startsWith(R"(<?xml version="1.0" encoding="utf-8"?>)"));
+    EXPECT_TRUE(lin.contains(R"(<Item ID="40" InputValue="12,345678" InputUnit="m" InputUnitCode="45" )"
+                             R"(OutputValue="1e-07" OutputUnit="m3" OutputUnitCode="43" />)"));
+    EXPECT_TRUE(lin.contains("<ModuleVersion>2.0.0.0</ModuleVersion>"));
+    // The program's own version, so its files never count as files of the first format.
+    EXPECT_TRUE(lin.contains("<Version>" + GetProgramFileVersion().toUtf8() + "</Version>"));
+    EXPECT_NE(GetProgramFileVersion(), QStringLiteral("2.0.0.0"));
+    EXPECT_TRUE(lin.contains("<Title>VMT (Linarisation table)</Title>"));
+    EXPECT_FALSE(ReadAll(Path(QStringLiteral("t.XML"))).contains("DeviceDatas"));
+}
+
+TEST_F(VMTFilesTest, ValidOnlyOrAllPairs)
+{
+    Fill({{1, 10}, {2, 20}, {3, 30}});
+    Table->GetItem(1)->SetValueOkValid(false);
+    std::vector<Integer> progress;
+    Loader->OnSaveProgress = [&](TObject*, Integer total, Integer at) { progress.push_back(total * 10 + at); };
+    ASSERT_EQ(Save(QStringLiteral("valid.lin"), false), 2);
+    EXPECT_EQ(progress, (std::vector<Integer>{30, 30, 31, 32}));
+    const QByteArray valid = ReadAll(Path(QStringLiteral("valid.lin")));
+    EXPECT_TRUE(valid.contains("<Record_Number>2</Record_Number>"));
+    EXPECT_EQ(valid.count("<Item "), 2);
+    EXPECT_TRUE(valid.contains("<CRC_Checksum />") || valid.contains("<CRC_Checksum></CRC_Checksum>"));
+
+    Settings()->SetSaveModeSettings(svmt_All);
+    ASSERT_EQ(Save(QStringLiteral("all.lin"), false), 3);
+    const QByteArray all = ReadAll(Path(QStringLiteral("all.lin")));
+    EXPECT_TRUE(all.contains("<Record_Number>3</Record_Number>"));
+    EXPECT_EQ(all.count("<Item "), 3);
+    EXPECT_EQ(SaveCompletions, (std::vector<std::pair<Integer, Integer>>{{2, 0}, {3, 0}}));
+}
+
+TEST_F(VMTFilesTest, ANameWithoutExtensionGetsTheExtensionOfItsKind)
+{
+    Fill({{1, 10}});
+    ASSERT_EQ(Save(QStringLiteral("table"), false), 1);
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("table"))));
+    EXPECT_TRUE(ReadAll(Path(QStringLiteral("table.lin"))).contains("<DeviceDatas>"));
+
+    // The existing file with the extension counts for overwriting.
+    EXPECT_EQ(Save(QStringLiteral("table"), false), 0);
+    EXPECT_EQ(Loader->LastErrorCodeATSave(), SLE_FileExists);
+
+    Settings()->SetDefaultSaveFileType(dsft_CSVFile);
+    ASSERT_EQ(Save(QStringLiteral("table"), false), 1);
+    EXPECT_TRUE(ReadAll(Path(QStringLiteral("table.CSV"))).startsWith("Source [m];Output [m3]\r\n"));
+    EXPECT_EQ(Loader->LoadFromFile(Path(QStringLiteral("table.CSV"))), 1);
+    // The text kind is only ever read.
+    Settings()->SetDefaultSaveFileType(dsft_TEXTFile);
+    EXPECT_EQ(Settings()->DefaultSaveFileType(), dsft_CSVFile);
+}
+
+// The Parts leave an empty file behind a save with nothing to write; the program deliberately touches no
+// file then, so an existing file keeps its content and no new one appears.
+TEST_F(VMTFilesTest, NothingToWriteTouchesNoFile)
+{
+    const QString kept = Path(QStringLiteral("kept.lin"));
+    WriteRaw(kept, "precious");
+    EXPECT_EQ(Loader->SaveToFile(kept, true), 0);
+    EXPECT_EQ(Loader->LastErrorCodeATSave(), SLE_DataHolderEmpty);
+
+    Table->SetTableSize(2);
+    EXPECT_EQ(Loader->SaveToFile(kept, true), 0);
+    EXPECT_EQ(Loader->LastErrorCodeATSave(), SLE_NothingSelected);
+    EXPECT_EQ(Save(QStringLiteral("new.CSV"), false), 0);
+
+    EXPECT_EQ(ReadAll(kept), "precious");
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("new.CSV"))));
+    EXPECT_EQ(SaveErrors, (std::vector<Integer>{SLE_DataHolderEmpty, SLE_NothingSelected, SLE_NothingSelected}));
+    EXPECT_EQ(SaveCompletions, (std::vector<std::pair<Integer, Integer>>{
+                                   {0, SLE_DataHolderEmpty}, {0, SLE_NothingSelected}, {0, SLE_NothingSelected}}));
+}
+
+TEST_F(VMTFilesTest, RefusedOrFailingSavesLeaveTheOldFile)
+{
+    Fill({{1, 10}, {2, 20}});
+    const QString target = Path(QStringLiteral("old.lin"));
+    WriteRaw(target, "precious");
+
+    EXPECT_EQ(Loader->SaveToFile(QString(), true), 0);
+    EXPECT_EQ(Loader->SaveToFile(target, false), 0);
+    Loader->SetSavingVMTHolder(nullptr);
+    EXPECT_EQ(Loader->SaveToFile(target, true), 0);
+    Loader->SetSavingVMTHolder(Table.get());
+    // The checks of the call itself end it without a completion.
+    EXPECT_TRUE(SaveCompletions.empty());
+
+    // A write that fails part way, as on a full disk.
+    {
+        struct rlimit old
+        {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = old;
+        small.rlim_cur = 64;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const Integer written = Loader->SaveToFile(target, true);
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+        EXPECT_EQ(written, 0);
+    }
+    EXPECT_EQ(SaveErrors, (std::vector<Integer>{SLE_NoFileName, SLE_FileExists, SLE_NoDataHolder, SLE_FileNotWritten}));
+    EXPECT_EQ(ReadAll(target), "precious");
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.lin")});
+
+    // A table freed under the loader is forgotten.
+    Table.reset();
+    EXPECT_EQ(Loader->SavingVMTHolder(), nullptr);
+}
+
+TEST_F(VMTFilesTest, CsvUsesTwoDecimalsAndNeverTheFieldSeparatorAsDecimalPoint)
+{
+    Fill({{1.25f, 20}, {-3.5f, 4567}});
+    Table->SetInputAndOutputDimUnit(QStringLiteral("mm"), QStringLiteral("l"));
+    ASSERT_EQ(Save(QStringLiteral("comma.CSV"), false), 2);
+    EXPECT_EQ(ReadAll(Path(QStringLiteral("comma.CSV"))), "Source [mm];Output [l]\r\n1,25;20,00\r\n-3,50;4567,00\r\n");
+
+    ASSERT_TRUE(Loader->LocalSettings()->SetListItemSeparator(QLatin1Char(',')));
+    ASSERT_TRUE(Loader->LocalSettings()->SetDecimalSeparator(QLatin1Char(';')));
+    ASSERT_EQ(Save(QStringLiteral("semicolon.CSV"), false), 2);
+    EXPECT_EQ(ReadAll(Path(QStringLiteral("semicolon.CSV"))),
+              "Source [mm];Output [l]\r\n1.25;20.00\r\n-3.50;4567.00\r\n");
+    Fill({});
+    ASSERT_EQ(Loader->LoadFromFile(Path(QStringLiteral("semicolon.CSV"))), 2);
+    EXPECT_EQ(Pairs(), (QStringList{QStringLiteral("1.25/20"), QStringLiteral("-3.5/4567")}));
+    EXPECT_EQ(Table->InputDimStr(), QStringLiteral("mm"));
+    EXPECT_EQ(Table->OutputDimStr(), QStringLiteral("l"));
+}
+
+TEST_F(VMTFilesTest, CsvReaderTakesTheFirstTwoNumbersOfALine)
+{
+    WriteRaw(Path(QStringLiteral("in.csv")), "Source [mm];Output [l]\r\n1,5;2,5;9\r\nx;1\r\n\r\n3;4\n5;\r\n6;7");
+    ASSERT_EQ(Loader->LoadFromFile(Path(QStringLiteral("in.csv"))), 3);
+    EXPECT_EQ(Pairs(), (QStringList{QStringLiteral("1.5/2.5"), QStringLiteral("3/4"), QStringLiteral("6/7")}));
+    EXPECT_EQ(Table->GetItem(0)->InputDimStr(), QStringLiteral("mm"));
+    EXPECT_EQ(Table->GetItem(0)->OutputDimStr(), QStringLiteral("l"));
+    EXPECT_EQ(Table->GetItem(0)->InputDimCode(), 45);
+    EXPECT_EQ(Completions, (std::vector<std::pair<Integer, Integer>>{{3, 0}}));
+
+    // A header without its brackets gives empty units.
+    WriteRaw(Path(QStringLiteral("plain.csv")), "Source;Output\r\n1;2\r\n");
+    ASSERT_EQ(Loader->LoadFromFile(Path(QStringLiteral("plain.csv"))), 1);
+    EXPECT_EQ(Table->InputDimStr(), QString());
+}
+
+TEST_F(VMTFilesTest, OldTextFormIsRead)
+{
+    WriteRaw(Path(QStringLiteral("old.lin")), "12;Tarox Linarisation table\r\n0 0\r\n1.5 2.5\r\n2,5 3\r\n4 5 6\r\n");
+    Table->SetTableSize(1);
+    ASSERT_EQ(Loader->LoadFromFile(Path(QStringLiteral("old.lin"))), 3);
+    EXPECT_EQ(Pairs(), (QStringList{QStringLiteral("-"), QStringLiteral("1.5/2.5"), QStringLiteral("4/5")}));
+    EXPECT_EQ(Table->GetItem(1)->InputDimStr(), QString());
+    EXPECT_EQ(Settings()->GetLoadedFileType(), lft_TEXTFile);
+    // By content too, under a name of no known kind.
+    QFile::copy(Path(QStringLiteral("old.lin")), Path(QStringLiteral("old.txt")));
+    Fill({});
+    EXPECT_EQ(Loader->LoadFromFile(Path(QStringLiteral("old.txt"))), 3);
+}
+
+TEST_F(VMTFilesTest, KindByContent)
+{
+    EXPECT_EQ(TVMTSaveAndLoader::DetectVMTFileKind("<VMT_Settings_File><Header><DeviceDatas>"), vfk_SysDefFile);
+    EXPECT_EQ(TVMTSaveAndLoader::DetectVMTFileKind("<Tarox_VMT_Settings_File><Header>"), vfk_XMLFile);
+    EXPECT_EQ(TVMTSaveAndLoader::DetectVMTFileKind("Source [m];Output [l]"), vfk_CSVFile);
+    EXPECT_EQ(TVMTSaveAndLoader::DetectVMTFileKind(";Tarox Linarisation table"), vfk_OldTextFile);
+    EXPECT_EQ(TVMTSaveAndLoader::DetectVMTFileKind(QByteArray(1024, ' ') + "VMT_Settings_File"), vfk_Unknown);
+
+    WriteRaw(Path(QStringLiteral("table.dat")), "Source [m];Output [l]\r\n1;2\r\n");
+    EXPECT_EQ(Loader->LoadFromFile(Path(QStringLiteral("table.dat"))), 1);
+    Fill({{7, 70}});
+    WriteRaw(Path(QStringLiteral("other.dat")), "nothing we know");
+    EXPECT_EQ(Loader->LoadFromFile(Path(QStringLiteral("other.dat"))), 0);
+    EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_UnknownFileKind);
+    EXPECT_EQ(Pairs(), QStringList{QStringLiteral("7/70")});
+
+    // A device file needs its device data; the same content as plain XML loads.
+    Settings()->SetDefaultSaveFileType(dsft_XMLFile);
+    ASSERT_EQ(Save(QStringLiteral("plain.lin"), false), 1);
+    EXPECT_EQ(Loader->LoadFromFile(Path(QStringLiteral("plain.lin"))), 0);
+    EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_HeaderIncomplete);
+    QFile::copy(Path(QStringLiteral("plain.lin")), Path(QStringLiteral("plain.XML")));
+    EXPECT_EQ(Loader->LoadFromFile(Path(QStringLiteral("plain.XML"))), 1);
+    // Without extension the content decides.
+    QFile::copy(Path(QStringLiteral("plain.lin")), Path(QStringLiteral("plain")));
+    EXPECT_EQ(Loader->LoadFromFile(Path(QStringLiteral("plain"))), 1);
+    EXPECT_EQ(Settings()->GetLoadedFileType(), lft_XMLFile);
+}
+
+TEST_F(VMTFilesTest, TheDeviceOfTheFileMustMatchOrBeAccepted)
+{
+    Fill({{1, 10}});
+    ASSERT_EQ(Save(QStringLiteral("y310.lin"), false), 1);
+    Loader->DeviceInfo()->SetTypeID(3);
+    Fill({{7, 70}});
+    bool asked = false;
+    Loader->OnLoadedDeviceInfoMismatch = [&](TObject*, TDeviceIdentData*, TDeviceIdentData* loaded, bool& go) {
+        asked = true;
+        go = loaded->Tag() == QLatin1String("accept");
+    };
+    EXPECT_EQ(Loader->LoadFromFile(Path(QStringLiteral("y310.lin"))), 0);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(LoadErrors, std::vector<Integer>{SLE_DeviceMismatch});
+    EXPECT_TRUE(Completions.empty());
+    EXPECT_EQ(Pairs(), QStringList{QStringLiteral("7/70")});
+
+    Loader->SetMonitoringDeviceInfoIsMatchOn(false);
+    EXPECT_EQ(Loader->LoadFromFile(Path(QStringLiteral("y310.lin"))), 1);
+}
+
+TEST_F(VMTFilesTest, TheChecksumIsCheckedWhenAsked)
+{
+    Fill({{1, 10}, {2, 20}});
+    ASSERT_EQ(Save(QStringLiteral("nocrc.lin"), false), 2);
+    Settings()->SetCRCCheckSumOn(true);
+    ASSERT_EQ(Save(QStringLiteral("crc.lin"), false), 2);
+
+    // A file without checksum is refused as a whole when the checksum is asked for.
+    Fill({{7, 70}});
+    EXPECT_EQ(Loader->LoadFromFile(Path(QStringLiteral("nocrc.lin"))), 0);
+    EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_CRCMismatch);
+    EXPECT_EQ(Pairs(), QStringList{QStringLiteral("7/70")});
+    EXPECT_EQ(Completions, (std::vector<std::pair<Integer, Integer>>{{0, SLE_CRCMismatch}}));
+
+    // The checksum covers the file's pairs, also those a smaller table cannot take.
+    Table->SetTableMaxSize(1);
+    EXPECT_EQ(Loader->LoadFromFile(Path(QStringLiteral("crc.lin"))), 1);
+    EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_FewerThanRecordNumber);
+    EXPECT_EQ(Pairs(), QStringList{QStringLiteral("1/10")});
+}
+
+TEST_F(VMTFilesTest, TheCallsOwnChecks)
+{
+    EXPECT_EQ(Loader->LoadFromFile(QString()), 0);
+    EXPECT_EQ(Loader->LoadFromFile(Path(QStringLiteral("missing.lin"))), 0);
+    WriteRaw(Path(QStringLiteral("t.csv")), "Source;Output\r\n1;2\r\n");
+    Loader->SetSavingVMTHolder(nullptr);
+    EXPECT_EQ(Loader->LoadFromFile(Path(QStringLiteral("t.csv"))), 0);
+    EXPECT_EQ(LoadErrors, (std::vector<Integer>{SLE_NoFileName, SLE_FileNotFound, SLE_NoDataHolder}));
+    EXPECT_TRUE(Completions.empty());
+}
+
+namespace {
+
+// A device file of type 12 with the program's formats, given its count, checksum and data lines.
+QByteArray LinFile(const QByteArray& recordNumber, const QByteArray& items, const QByteArray& crc = {},
+                   const QByteArray& version = "2.1.0.0")
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<VMT_Settings_File>\n <Header>\n"
+           "  <Title>VMT (Linarisation table)</Title>\n  <Version>"
+           + version
+           + "</Version>\n  <ModuleVersion>2.0.0.0</ModuleVersion>\n"
+             "  <LocalSettings DecimalSeparator=\",\" ListItemSeparator=\";\" DateFormat=\"yyyy.mm.dd\" "
+             "DateSeparator=\".\" TimeFormat=\"h:mm:ss\" TimeSeparator=\":\"/>\n"
+             "  <Creation Date=\"2025.01.02\" Time=\"3:04:05\"/>\n"
+             "  <DeviceDatas><FactoryInfo FactoryID=\"151\" FactoryName=\"Q\"/><TypeInfo TypeID=\"12\" "
+             "TypeName=\"Y310\"/></DeviceDatas>\n"
+           + (recordNumber.isNull() ? QByteArray() : "  <Record_Number>" + recordNumber + "</Record_Number>\n")
+           + "  <CRC_Checksum>" + crc + "</CRC_Checksum>\n </Header>\n <VMT_Data>\n" + items
+           + " </VMT_Data>\n</VMT_Settings_File>\n";
+}
+
+QByteArray Items(int count)
+{
+    QByteArray items;
+    for (int i = 1; i <= count; ++i)
+        items += "  <Item ID=\"" + QByteArray::number(i) + "\" InputValue=\"" + QByteArray::number(i)
+                 + ",5\" InputUnit=\"cm\" InputUnitCode=\"48\" OutputValue=\"" + QByteArray::number(i * 10)
+                 + "\" OutputUnit=\"l\" OutputUnitCode=\"41\"/>\n";
+    return items;
+}
+
+struct TDamagedCase
+{
+    const char* Name;
+    const char* FileName;
+    QByteArray Content;
+    bool CRCOn;
+    Integer Loaded;
+    std::vector<Integer> Codes; // every code reported, in order
+    bool Completion;            // whether the completion event fires
+};
+
+} // namespace
+
+TEST_F(VMTFilesTest, DamagedAndHostileFiles)
+{
+    const QByteArray good = LinFile("3", Items(3));
+    const QByteArray badValues = "  <Item ID=\"x\" InputValue=\"1\" OutputValue=\"2\"/>\n"
+                                 "  <Item ID=\"\" InputValue=\"1\" OutputValue=\"2\"/>\n"
+                                 "  <Item ID=\"3\" InputValue=\"1.5\" OutputValue=\"2\"/>\n"
+                                 "  <Item ID=\"4\" InputValue=\"1e39\" OutputValue=\"2\"/>\n"
+                                 "  <Item ID=\"5\" OutputValue=\"2\"/>\n"
+                                 "  <Pair ID=\"6\" InputValue=\"1\" OutputValue=\"2\"/>\n";
+    QByteArray headerless = good;
+    headerless.replace("<Header>", "<Head>").replace("</Header>", "</Head>");
+    QByteArray noData = good;
+    noData.replace("VMT_Data", "Other_Data");
+    QByteArray noModule = good;
+    noModule.replace("<ModuleVersion>2.0.0.0</ModuleVersion>", "");
+    const std::vector<TDamagedCase> cases = {
+        {"cut", "cut.lin", good.left(good.size() / 2), false, 0, {SLE_FileUnreadable}, false},
+        {"empty file", "empty.lin", QByteArray(), false, 0, {SLE_FileUnreadable}, false},
+        {"entity bomb",
+         "bomb.lin",
+         "<?xml version=\"1.0\"?><!DOCTYPE VMT_Settings_File [<!ENTITY a \"aaaa\"><!ENTITY b \"&a;&a;&a;\">]>"
+         "<VMT_Settings_File>&b;</VMT_Settings_File>",
+         false,
+         0,
+         {SLE_FileUnreadable},
+         false},
+        {"other root", "root.XML", "<Other><Header/></Other>", false, 0, {SLE_RootMissing}, true},
+        {"no header", "header.lin", headerless, false, 0, {SLE_HeaderIncomplete}, false},
+        {"empty version", "version.lin", LinFile("3", Items(3), {}, ""), false, 0, {SLE_HeaderIncomplete}, false},
+        {"no module version", "module.lin", noModule, false, 0, {SLE_HeaderIncomplete}, false},
+        {"no data element", "data.lin", noData, false, 0, {SLE_DataElementMissing}, true},
+        {"fewer than announced", "fewer.lin", LinFile("5", Items(4)), false, 4, {SLE_FewerThanRecordNumber}, true},
+        {"more than announced", "more.lin", LinFile("1", Items(2)), false, 2, {SLE_MoreThanRecordNumber}, true},
+        {"count missing", "nocount.lin", LinFile({}, Items(2)), false, 2, {SLE_RecordNumberMissing}, true},
+        {"count not a number", "nan.lin", LinFile("two", Items(2)), false, 2, {SLE_RecordNumberMissing}, true},
+        {"negative count", "neg.lin", LinFile("-3", Items(2)), false, 2, {SLE_RecordNumberMissing}, true},
+        {"huge count", "huge.lin", LinFile("2147483647", Items(1)), false, 1, {SLE_FewerThanRecordNumber}, true},
+        {"count beyond 32 bits",
+         "huger.lin",
+         LinFile("99999999999999999999", Items(1)),
+         false,
+         1,
+         {SLE_RecordNumberMissing},
+         true},
+        {"no item reads", "values.lin", LinFile("6", badValues), false, 0, {SLE_NoEntryRead, SLE_NothingApplied}, true},
+        {"nothing announced, nothing there",
+         "zero.lin",
+         LinFile("0", {}),
+         false,
+         0,
+         {SLE_NoEntryRecordNumberZero, SLE_NothingApplied},
+         true},
+        {"nothing at all",
+         "nothing.lin",
+         LinFile({}, {}),
+         false,
+         0,
+         {SLE_NoEntryNoRecordNumber, SLE_NothingApplied},
+         true},
+        {"wrong checksum", "crc.lin", LinFile("3", Items(3), "12345678"), true, 0, {SLE_CRCMismatch}, true},
+        {"checksum not hexadecimal", "crchex.lin", LinFile("3", Items(3), "XYZ"), true, 0, {SLE_CRCMismatch}, true},
+        {"counts and checksum wrong",
+         "both.lin",
+         LinFile("4", Items(3), "0"),
+         true,
+         0,
+         {SLE_FewerThanRecordNumber, SLE_CRCMismatch},
+         true},
+        {"csv without header", "bad.csv", "Input;Result\r\n1;2\r\n", false, 0, {SLE_BadColumnHeader}, false},
+        {"csv without lines", "none.csv", QByteArray(), false, 0, {SLE_FileNotFound}, true},
+        {"csv without numbers",
+         "words.csv",
+         "Source;Output\r\na;b\r\n1\r\n",
+         false,
+         0,
+         {SLE_NoEntryNoRecordNumber, SLE_NothingApplied},
+         true},
+        {"old form, empty first line",
+         "blank.lin",
+         "\r\n;Tarox Linarisation table\r\n1 2\r\n",
+         false,
+         0,
+         {SLE_BadColumnHeader},
+         false},
+        {"old form without pairs",
+         "oldnone.lin",
+         ";Tarox Linarisation table\r\n1;2\r\n1  2\r\n",
+         false,
+         0,
+         {SLE_NoEntryNoRecordNumber, SLE_NothingApplied},
+         true},
+    };
+    for (const TDamagedCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Fill({{7, 70}, {8, 80}});
+        const QStringList before = Pairs();
+        ClearEvents();
+        Settings()->SetCRCCheckSumOn(c.CRCOn);
+        WriteRaw(Path(QString::fromLatin1(c.FileName)), c.Content);
+        EXPECT_EQ(Loader->LoadFromFile(Path(QString::fromLatin1(c.FileName))), c.Loaded);
+        EXPECT_EQ(LoadErrors, c.Codes);
+        EXPECT_EQ(Loader->LastErrorCodeATLoad(), c.Codes.back());
+        EXPECT_EQ(Completions.size(), c.Completion ? 1u : 0u);
+        if (c.Completion && !Completions.empty()) {
+            EXPECT_EQ(Completions.front(), std::make_pair(c.Loaded, c.Codes.back()));
+        }
+        if (c.Loaded == 0) {
+            EXPECT_EQ(Pairs(), before) << "a refused file leaves the table as it was";
+        } else {
+            EXPECT_EQ(Table->GetTableSize(), c.Loaded);
+        }
+    }
+}
+
+TEST_F(VMTFilesTest, PartialFilesLoadAsFarAsTheyGo)
+{
+    WriteRaw(Path(QStringLiteral("old_root.XML")),
+             LinFile("3", Items(3) + "  <Item ID=\"9\" InputValue=\"bad\" OutputValue=\"1\"/>\n")
+                 .replace("VMT_Settings_File", "Tarox_VMT_Settings_File"));
+    ASSERT_EQ(Loader->LoadFromFile(Path(QStringLiteral("old_root.XML"))), 3);
+    EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_NoError);
+    EXPECT_EQ(Pairs(), (QStringList{QStringLiteral("1.5/10"), QStringLiteral("2.5/20"), QStringLiteral("3.5/30")}));
+    // The file's unit texts, the table's codes.
+    EXPECT_EQ(Table->GetItem(0)->InputDimStr(), QStringLiteral("cm"));
+    EXPECT_EQ(Table->GetItem(0)->InputDimCode(), 45);
+    EXPECT_EQ(Loader->LoadedFileInfo()->VersionNumber(), QStringLiteral("2.1.0.0"));
+
+    // A table that takes fewer pairs than the file holds.
+    Table->SetTableMaxSize(2);
+    ASSERT_EQ(Loader->LoadFromFile(Path(QStringLiteral("old_root.XML"))), 2);
+    EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_FewerThanRecordNumber);
+    Table->SetTableMaxSize(0);
+    Table->DelAllItems();
+    ClearEvents();
+    EXPECT_EQ(Loader->LoadFromFile(Path(QStringLiteral("old_root.XML"))), 0);
+    EXPECT_EQ(LoadErrors, (std::vector<Integer>{SLE_FewerThanRecordNumber, SLE_NothingApplied}));
+
+    // Files of the first format may do without module version and formats; the loader's formats read them.
+    Table->SetTableMaxSize(-1);
+    QByteArray first = LinFile("1", "  <Item ID=\"1\" InputValue=\"0,5\" OutputValue=\"1\"/>\n", {}, "2.0.0.0");
+    first.replace("<ModuleVersion>2.0.0.0</ModuleVersion>", "");
+    first.replace(
+        first.mid(first.indexOf("<LocalSettings"), first.indexOf("<Creation") - first.indexOf("<LocalSettings")), "");
+    WriteRaw(Path(QStringLiteral("first.lin")), first);
+    ASSERT_EQ(Loader->LoadFromFile(Path(QStringLiteral("first.lin"))), 1);
+    EXPECT_EQ(Pairs(), QStringList{QStringLiteral("0.5/1")});
+}
+
+TEST_F(VMTFilesTest, ProgressAndLoadEventsFollowTheFile)
+{
+    WriteRaw(Path(QStringLiteral("p.lin")), LinFile("2", Items(2)));
+    std::vector<Integer> progress;
+    Loader->OnLoadProgress = [&](TObject*, Integer total, Integer at) { progress.push_back(total * 10 + at); };
+    QStringList heard;
+    auto link = CreateOwned<TVMTHolderEventsLink>(nullptr);
+    link->OnBeginUpdate = [&](TObject*) { heard << QStringLiteral("begin"); };
+    link->OnEndUpdate = [&](TObject*) { heard << QStringLiteral("end"); };
+    link->OnChanged = [&](TObject*) { heard << QStringLiteral("changed"); };
+    link->OnItemAdd = [&](TObject*, int, TVMTItem*) { heard << QStringLiteral("add"); };
+    Table->RegisterLink(link.get());
+    ASSERT_EQ(Loader->LoadFromFile(Path(QStringLiteral("p.lin"))), 2);
+    EXPECT_EQ(progress, (std::vector<Integer>{20, 21, 22}));
+    // The views see the new table as one change.
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("begin"), QStringLiteral("changed"), QStringLiteral("end")}));
+    EXPECT_EQ(Completions, (std::vector<std::pair<Integer, Integer>>{{2, 0}}));
+}
