@@ -12,6 +12,8 @@
 #include "progwindows/DeviceUserPasswordUnlockForms.h"
 #include "progwindows/SetSecurityPSWForms.h"
 #include "progwindows/parameters_frameU.h"
+#include "service/VMTContainer.h"
+#include "service/ui/VMT_frameU.h"
 #include "ui_HARTGenericPrgWindowForms.h"
 #include "ui_HARTQelGenericPrgWindowForms.h"
 
@@ -67,7 +69,8 @@ THARTQelGenericPrgWForm::THARTQelGenericPrgWForm(TComponent* AOwner, TParameterH
     FParameters_Frm = new TParameters_Frame(this);
     FParameters_Frm->setObjectName(QStringLiteral("Parameters_Frm"));
     FParamtetersTabSheet = PageWith(FParameters_Frm, QStringLiteral("ParamtetersTabSheet"));
-    FVMTTabSheet = PageWith(nullptr, QStringLiteral("VMTTabSheet"));
+    FVMT_Frm = new TVMT_Frame(this);
+    FVMTTabSheet = PageWith(FVMT_Frm, QStringLiteral("VMTTabSheet"));
     // The form of this layer holds the Special page; it moves into the page control.
     auto* holder = new QWidget;
     uiQel->setupUi(holder);
@@ -149,6 +152,18 @@ THART_QelGeneric* THARTQelGenericPrgWForm::QelDriver() const
 
 void THARTQelGenericPrgWForm::ConnectFrames()
 {
+    TVMT_Frame* vmt = FVMT_Frm;
+    if (THART_QelGeneric* driver = QelDriver()) {
+        vmt->SetVMT_Holders(driver->VMT_Table());
+        vmt->SetVMT_DeviceInfo(driver->DeviceIdentData());
+    }
+    vmt->OnVMTItemChange = [this](TObject*) {
+        FVMT_ItemSettingsChanged = true;
+        MarkSettingsChanged();
+    };
+    vmt->OnVMTGetButton = [this](TObject*) { VMTFrameGet(); };
+    vmt->OnVMTSendButton = [this](TObject*) { VMTFrameSend(); };
+
     TParameters_Frame* frame = FParameters_Frm;
     frame->SetUserSecurityLevel(UserSecurityLevel());
     frame->SetParameterHolder(ParameterHolder());
@@ -771,19 +786,112 @@ void THARTQelGenericPrgWForm::WriteDeviceIDGombClick()
         network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendSettings);
 }
 
-bool THARTQelGenericPrgWForm::AddVMTToWrite(bool& Result)
-{
-    return true;
-}
+// ---------------------------------------------------------------------------------------------------------
+// The linearisation table
 
 bool THARTQelGenericPrgWForm::CheckVMTTableAndReport()
 {
+    int code = 0;
+    int row = -1;
+    if (FVMT_Frm->CheckVMTTable(code, row))
+        return true;
+    if (code == VMTCheck_NotFilled)
+        return false;
+    if (code == VMTCheck_ZeroValuesOnly)
+        MessageDlg(tr("The table contains values of only 0.0 items! \r\n Please check the values"), mtWarning,
+                   TMsgDlgButtons{mbOK});
+    else
+        MessageDlg(Format(tr("The table values are not strictly monotone increasing! [%d/%d] \r\nPlease check your "
+                             "values!"),
+                          {row, code}),
+                   mtWarning, TMsgDlgButtons{mbOK});
+    FVMT_Frm->SelectVMTItem(row);
+    return false;
+}
+
+bool THARTQelGenericPrgWForm::AddVMTToWrite(bool& Result)
+{
+    THART_QelGeneric* driver = QelDriver();
+    int code = 0;
+    int row = -1;
+    if (FVMT_Frm->CheckVMTTable(code, row)) {
+        switch (
+            MessageDlg(tr("The VMT table has been modified, downloads the new values?"), mtWarning, mbYesNoCancel)) {
+        case mrYes:
+            if (driver)
+                driver->AddBatchTo_VMTWRBatch();
+            return true;
+        case mrNo:
+            FVMT_ItemSettingsChanged = false;
+            RefreshSettingsChangedState();
+            return true;
+        default:
+            // Cancel stops the whole write here: nothing of it may go out.
+            return false;
+        }
+    }
+    if (code == VMTCheck_NotFilled) {
+        // An edited table left empty is dropped from the write.
+        FVMT_ItemSettingsChanged = false;
+        return true;
+    }
+    const TModalResult answer = MessageDlg(
+        tr("The Linearisation Table (VMT) has been modified, but the filling is not correct!\r\nPlease fix it and try "
+           "again!\r\nOr is ignored and continue the process without downloading the table?\r\nIf yes, then "
+           "click the \"Ignore\" button. (The table values will be lost!)"),
+        mtWarning, TMsgDlgButtons{mbOK, mbIgnore});
+    if (answer == mrIgnore) {
+        FVMT_ItemSettingsChanged = false;
+        RefreshSettingsChangedState();
+    } else {
+        Result = false;
+    }
     return true;
 }
 
-void THARTQelGenericPrgWForm::SetVMTInputUnit(const QString& aUnitText, Byte aHARTUnitCode) {}
+void THARTQelGenericPrgWForm::VMTFrameGet()
+{
+    THART_QelGeneric* driver = QelDriver();
+    TBaseHARTNetwork* network = Network();
+    if (!driver || !network || !AskDevicePasswordIfLocked())
+        return;
+    driver->PrepareVMTReadBatch();
+    network->StartSingleBatchCommandList(DevIndex(), sys_stat_GETVMT);
+}
 
-void THARTQelGenericPrgWForm::SetVMTOutputUnit(const QString& aUnitText, Byte aHARTUnitCode) {}
+void THARTQelGenericPrgWForm::VMTFrameSend()
+{
+    THART_QelGeneric* driver = QelDriver();
+    TBaseHARTNetwork* network = Network();
+    if (!driver || !network || !CheckVMTTableAndReport() || !AskDevicePasswordIfLocked())
+        return;
+    driver->PrepareVMTWriteBatch();
+    network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendVMT);
+}
+
+void THARTQelGenericPrgWForm::SetVMTInputUnit(const QString& aUnitText, Byte aHARTUnitCode)
+{
+    THART_QelGeneric* driver = QelDriver();
+    TVMTHolder* table = driver ? driver->VMT_Table() : nullptr;
+    if (!table)
+        return;
+    table->BeginUpdate();
+    table->SetInputDimStr(aUnitText);
+    table->SetInputDimCode(aHARTUnitCode);
+    table->EndUpdate();
+}
+
+void THARTQelGenericPrgWForm::SetVMTOutputUnit(const QString& aUnitText, Byte aHARTUnitCode)
+{
+    THART_QelGeneric* driver = QelDriver();
+    TVMTHolder* table = driver ? driver->VMT_Table() : nullptr;
+    if (!table)
+        return;
+    table->BeginUpdate();
+    table->SetOutputDimStr(aUnitText);
+    table->SetOutputDimCode(aHARTUnitCode);
+    table->EndUpdate();
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // The Special page
