@@ -72,11 +72,14 @@ void TVMTList_Frame::SetOutputDim(const QString& Text)
 
 void TVMTList_Frame::UpdateCaptions()
 {
+    // Without units of its own the frame names the table's.
+    const QString inputDim = FInputDim.isEmpty() && FVMTHolder ? FVMTHolder->InputDimStr() : FInputDim;
+    const QString outputDim = FOutputDim.isEmpty() && FVMTHolder ? FVMTHolder->OutputDimStr() : FOutputDim;
     const auto withUnit = [](const QString& Caption, const QString& Unit) {
         return Unit.isEmpty() ? Caption : Caption + QStringLiteral(" [") + Unit + u']';
     };
     FList->setHorizontalHeaderLabels(
-        {tr("No."), withUnit(tr("Input"), FInputDim), withUnit(tr("Output"), FOutputDim), tr("Status")});
+        {tr("No."), withUnit(tr("Input"), inputDim), withUnit(tr("Output"), outputDim), tr("Status")});
 }
 
 void TVMTList_Frame::RefreshRows()
@@ -106,6 +109,7 @@ void TVMTList_Frame::RefreshRows()
         }
     }
     FFilling = false;
+    UpdateCaptions();
     TableChanged();
 }
 
