@@ -330,6 +330,16 @@ TEST_F(VMTFilesTest, CsvReaderTakesTheFirstTwoNumbersOfALine)
     EXPECT_EQ(Table->GetItem(0)->InputDimCode(), 45);
     EXPECT_EQ(Completions, (std::vector<std::pair<Integer, Integer>>{{3, 0}}));
 
+    // Without a byte-order mark the text is UTF-8, or Latin-1 where it is not UTF-8; a mark is dropped.
+    WriteRaw(Path(QStringLiteral("latin1.csv")), "Source [\xB0"
+                                                 "C];Output [l]\r\n1;2\r\n");
+    ASSERT_EQ(Loader->LoadFromFile(Path(QStringLiteral("latin1.csv"))), 1);
+    EXPECT_EQ(Table->InputDimStr(), QStringLiteral("\u00B0C"));
+    WriteRaw(Path(QStringLiteral("bom.csv")), "\xEF\xBB\xBFSource [\xC2\xB0"
+                                              "F];Output [l]\r\n1;2\r\n");
+    ASSERT_EQ(Loader->LoadFromFile(Path(QStringLiteral("bom.csv"))), 1);
+    EXPECT_EQ(Table->InputDimStr(), QStringLiteral("\u00B0F"));
+
     // A header without its brackets gives empty units.
     WriteRaw(Path(QStringLiteral("plain.csv")), "Source;Output\r\n1;2\r\n");
     ASSERT_EQ(Loader->LoadFromFile(Path(QStringLiteral("plain.csv"))), 1);
