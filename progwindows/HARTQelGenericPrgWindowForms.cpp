@@ -299,33 +299,36 @@ void THARTQelGenericPrgWForm::ReadDeviceSettingsAtShow()
 {
     THART_QelGeneric* driver = QelDriver();
     TBaseHARTNetwork* network = Network();
+    FReadAtShowRunning = false;
     if (!driver || !network)
         return;
     driver->ClearBatchList();
     const TDownloadSettingsFormShow what = DownloadSettingATFormShow();
     const bool status = what.Contains(t_dwnl_status);
     const bool settings = what.Contains(t_dwnl_pr_settings);
-    FReadAtShowRunning = status || settings;
+    TSystemStatus batch = sys_stat_IDLE;
     if (status && settings) {
         driver->PrepareGetDeviceStatusBatch();
         if (MarkNormalAndInfoParameters())
             driver->AddBatchTo_ParamsRDBatch();
         driver->AddBatchTo_GetInfosAfterParamRDBatch();
-        BeforeReadAtShow();
-        SetFirstSettingsDownloadATFormShow(true);
-        network->StartSingleBatchCommandList(DevIndex(), sys_stat_ReadSettings);
+        batch = sys_stat_ReadSettings;
     } else if (status) {
         driver->PrepareGetDeviceStatusBatch();
         driver->AddBatchTo_GetInfosAfterParamRDBatch();
-        BeforeReadAtShow();
-        network->StartSingleBatchCommandList(DevIndex(), sys_stat_GetDevSTATUS);
+        batch = sys_stat_GetDevSTATUS;
     } else if (settings) {
         driver->PrepareStartInfoBatch();
         driver->AddBatchTo_GetInfosAfterParamRDBatch();
-        BeforeReadAtShow();
-        SetFirstSettingsDownloadATFormShow(true);
-        network->StartSingleBatchCommandList(DevIndex(), sys_stat_ReadSettings);
+        batch = sys_stat_ReadSettings;
     }
+    // A read that has nothing to send never ends: it must not hold the window in its read-at-show state.
+    if (batch == sys_stat_IDLE || driver->IsBatchListEmpty())
+        return;
+    BeforeReadAtShow();
+    FReadAtShowRunning = true;
+    SetFirstSettingsDownloadATFormShow(batch == sys_stat_ReadSettings);
+    network->StartSingleBatchCommandList(DevIndex(), batch);
 }
 
 void THARTQelGenericPrgWForm::ReadAllParameters()

@@ -1,0 +1,209 @@
+// The maker's programming window end to end: the simulated LN330 on the line, the window made by its device
+// object's window factory. The read at show ends, ticked parameters are fetched, an edit is sent and read back from the
+// simulated device's own table, the parameters are saved to a file, and a device with a password asks for
+// it before it writes.
+#include "NetworkE2ESupport.h"
+
+#include "drivers/DevQelEchoMapFamily.h"
+#include "drivers/DevWindowFactory.h"
+#include "drivers/HARTQelGeneric.h"
+#include "parameters/parametercontener.h"
+#include "progwindows/DeviceUserPasswordUnlockForms.h"
+#include "progwindows/HARTQelGenericPrgWindowForms.h"
+#include "progwindows/QelGenericDeviceWindows.h"
+#include "progwindows/parameters_frameU.h"
+#include "sim/SimQelEchoMapDevices.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+namespace {
+
+class QelPrgWindowE2ETest : public TNetworkE2ETest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterQelGenericDeviceWindows();
+        LN = dynamic_cast<TSimLN330Device*>(AddDevice(QStringLiteral("ln330"), 1, 0x000331));
+        ASSERT_NE(LN, nullptr);
+        Start();
+        Net->Factory = [](TTestHARTNetwork* network, const TDevice& device,
+                          Integer devID) -> THARTNetworkDeviceObject* {
+            return device.DevTypeID == 3 ? Create<TDev_HartQelLN330>(network, network->MyID(), devID) : nullptr;
+        };
+        Com->SetWaitTimeout(400);
+        Net->Detect(1);
+        ASSERT_TRUE(WaitIdle());
+        ASSERT_EQ(Net->GetDeviceCount(), 1);
+    }
+    void TearDown() override
+    {
+        if (Window)
+            Free(Window);
+        TNetworkE2ETest::TearDown();
+        UnRegisterDevWindowFactory(QStringLiteral("QelGeneric_Device"));
+        UnRegisterDevWindowFactory(QStringLiteral("QelY310_Device"));
+    }
+
+    // The maker's window made by the device object's window factory and shown without a modal loop: the read
+    // at show starts inside the show, and the progress window's placing turns the event loop there, which a
+    // scripted modal answer would enter before the engine has sent the first request.
+    THARTQelGenericPrgWForm* Open()
+    {
+        auto* device = dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0));
+        const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelGeneric_Device"));
+        EXPECT_TRUE(device && factory && factory->CreateProgWindow);
+        if (!device || !factory || !factory->CreateProgWindow)
+            return nullptr;
+        Window = dynamic_cast<THARTQelGenericPrgWForm*>(factory->CreateProgWindow(device));
+        EXPECT_NE(Window, nullptr);
+        if (!Window)
+            return nullptr;
+        Window->UpdateDeviceAllFields();
+        Window->ClearSettingsChanged();
+        Window->Show();
+        return Window;
+    }
+
+    TParameterHolder* Holder() { return dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0))->DeviceParameterHolder(); }
+    TParameterItem* Param(int aNum) { return Holder()->Parameters()->GetItemByPID(aNum); }
+    double SimValue(Byte aParam)
+    {
+        double value = 0;
+        WithSims([&] { value = LN->ParameterValue(aParam); });
+        return value;
+    }
+    int SimWrites()
+    {
+        int writes = 0;
+        for (Word command : CommandsOf(LN))
+            writes += command == 132 ? 1 : 0;
+        return writes;
+    }
+    void Tick(THARTQelGenericPrgWForm* Window, std::initializer_list<int> aNums)
+    {
+        for (int n : aNums) {
+            QTreeWidgetItem* row = Window->Parameters_Frm()->RowOf(Param(n));
+            ASSERT_NE(row, nullptr) << n;
+            row->setCheckState(0, Qt::Checked);
+        }
+    }
+
+    TSimLN330Device* LN = nullptr;
+    THARTQelGenericPrgWForm* Window = nullptr;
+    TScriptedDialogs Dialogs;
+};
+
+const QString Confirm =
+    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+
+} // namespace
+
+TEST_F(QelPrgWindowE2ETest, GetsEditsSendsAndSavesParameters)
+{
+    WithSims([&] {
+        LN->SetParameterValue(14, 4.25);
+        LN->SetParameterValue(31, 344.0);
+    });
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("ln330.par"));
+    {
+        THARTQelGenericPrgWForm* window = Open();
+        ASSERT_NE(window, nullptr);
+        // The read at show (the device status) ends and leaves nothing changed.
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_FALSE(window->IsSettingsChanged());
+        EXPECT_FALSE(window->FirstSettingsDownloadATFormShow());
+        window->UpdateDeviceStatusPanelFromHART_ErrANDStat();
+        EXPECT_EQ(window->DeviceStatusPanelStr(), "Device is unlocked");
+
+        // "Get" the ticked parameters: the values are the device's.
+        Tick(window, {14, 15, 31});
+        window->Parameters_Frm()->ParameterekLekerGomb()->click();
+        EXPECT_TRUE(WaitIdle());
+        for (int n : {14, 15, 31}) {
+            EXPECT_FLOAT_EQ(Param(n)->Value(), float(SimValue(Byte(n)))) << n;
+            EXPECT_FALSE(Param(n)->CheckedForDownloadUpload()) << n;
+        }
+        EXPECT_FLOAT_EQ(Param(31)->Value(), 344.0f);
+        EXPECT_FALSE(window->IsSettingsChanged());
+
+        // An edit, then "Send" (confirmed): the device holds the new value, the window no change.
+        window->ChangeParameterValueATDigit(14, 0, 6.5f);
+        EXPECT_TRUE(window->IsSettingsChanged());
+        Dialogs.AnswerMessage(mrYes);
+        window->findChild<QPushButton*>(QStringLiteral("MentesGomb"))->click();
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_FALSE(window->IsSettingsChanged());
+
+        // The parameters to a file through the frame's save dialog.
+        Dialogs.AnswerFile(file);
+        Dialogs.AnswerMessage(mrOk);
+        window->SaveSettingsToFile();
+    }
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+    EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+    EXPECT_DOUBLE_EQ(SimValue(14), 6.5);
+    EXPECT_DOUBLE_EQ(SimValue(31), 344.0);
+    const QStringList texts = Dialogs.MessageTexts();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[0], Confirm);
+    EXPECT_TRUE(texts[1].startsWith("The parameters saved successfully done!")) << texts[1].toStdString();
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray content = saved.readAll();
+    EXPECT_TRUE(content.contains("6.5")) << content.left(400).toStdString();
+}
+
+TEST_F(QelPrgWindowE2ETest, ALockedDeviceAsksForItsPasswordBeforeAnyWrite)
+{
+    WithSims([&] { LN->SetPassword(2468); });
+    {
+        THARTQelGenericPrgWForm* window = Open();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(WaitIdle());
+        // The status read at show tells the driver about the lock (the device object refreshes the panel of
+        // the windows it shows itself; this one is refreshed here).
+        window->UpdateDeviceStatusPanelFromHART_ErrANDStat();
+        EXPECT_EQ(window->DeviceStatusPanelStr(), "User PSW present, Device is locked");
+        EXPECT_TRUE(window->QelDriver()->DeviceIsLocked());
+        ClearCommandLogs();
+
+        // Cancel at the password: nothing goes to the device.
+        window->ChangeParameterValueATDigit(15, 0, 2.75f);
+        Dialogs.AnswerMessage(mrYes);
+        Dialogs.AnswerModal(mrCancel);
+        window->findChild<QPushButton*>(QStringLiteral("MentesGomb"))->click();
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_TRUE(CommandsOf(LN).empty());
+        EXPECT_TRUE(window->IsSettingsChanged());
+
+        // The right password: the device takes the write.
+        Dialogs.AnswerMessage(mrYes);
+        Dialogs.AnswerModal([](TCustomForm* f) {
+            auto* dialog = static_cast<TOpenDevicePasswordForm*>(f);
+            dialog->PasswordEdit()->setText(QStringLiteral("2468"));
+            dialog->OkGomb()->click();
+            return mrNone;
+        });
+        window->findChild<QPushButton*>(QStringLiteral("MentesGomb"))->click();
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_EQ(SimWrites(), 1);
+        EXPECT_FALSE(window->IsSettingsChanged());
+    }
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+    EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+    EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{Confirm, Confirm}));
+    EXPECT_DOUBLE_EQ(SimValue(15), 2.75);
+    WithSims([&] {
+        // The device is locked again once the write's remote mode is over.
+        EXPECT_EQ(LN->RemoteMode(), 0);
+        EXPECT_EQ(LN->Password(), 2468);
+    });
+}
