@@ -16,6 +16,7 @@
 #include "transport/ComEngine.h"
 #include "ui_DeviceParameterEditorForms.h"
 
+#include <QComboBox>
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -72,6 +73,8 @@ TDeviceParameterEditorForm::TDeviceParameterEditorForm(TComponent* AOwner, TDev_
     : TForm(AOwner, Parent), ui(std::make_unique<Ui::TDeviceParameterEditorForm>()), FCreateDevice(ADevice)
 {
     ui->setupUi(this);
+    // The model names stand whole in the device-type box.
+    ui->DeviceType_ComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
     SetPosition(poOwnerFormCenter);

@@ -178,8 +178,10 @@ void TDeviceHozzaferesForm::FormRepozToOwnerFormPoz(TComponent* AOwnerForm, TFor
             activateWindow();
         else if (!isWindow() && !hasFocus())
             setFocus();
+        // Drawn now, without turning the event loop: the window is placed from inside the engine's events,
+        // where another event run here could start an operation in the middle of this one.
+        repaint();
     }
-    ProcessMessages();
 }
 
 void TDeviceHozzaferesForm::SetOwnerFormPozSettings(TFormPozType Value)

@@ -921,7 +921,8 @@ void THARTQelGenericPrgWForm::WriteNewPassword(Word aNewPassword)
     driver->SetNewPassword(aNewPassword);
     network->ClearDetectAndBacthcmdIndex();
     driver->PreparePasswordWriteBatch();
-    network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendSettings);
+    // A password write is no settings write: its end leaves the window's unsent changes as they are.
+    network->StartSingleBatchCommandList(DevIndex(), sys_stat_DevicePrograming);
 }
 
 void THARTQelGenericPrgWForm::ChangePasswordGombClick()

@@ -21,9 +21,8 @@
 
 namespace {
 
-const char* const SelectActions[] = {"Action_SelectAll", "Action_DeselectAll", "Action_SelectInvert",
-                                     "Action_SelectAllParam", "Action_SelectAllInfoParam",
-                                     "Action_GroupViewModeOn"};
+const char* const SelectActions[] = {"Action_SelectAll",      "Action_DeselectAll",        "Action_SelectInvert",
+                                     "Action_SelectAllParam", "Action_SelectAllInfoParam", "Action_GroupViewModeOn"};
 const char* const EditActions[] = {"Action_EditParameters", "Action_SetDefaultValue", "Action_SetLastValue"};
 
 QString OkText()
@@ -326,6 +325,8 @@ void TParameterList_Frame::Refill()
     TParameterItems* items = FParameterHolder->Parameters();
     for (int i = 0; i < items->Count(); ++i)
         AddRow(items->GetItem(i));
+    // The names and units stand whole; the list scrolls sideways when the frame is narrower.
+    WidenColumnsToContents(ui->ParameterListView, {0, 2});
 }
 
 void TParameterList_Frame::AddRow(TParameterItem* Item)
@@ -361,7 +362,7 @@ void TParameterList_Frame::UpdateRow(QTreeWidgetItem* Row, TParameterItem* Item)
         QString access;
         if (Item->SecurityLevel() != 0)
             access = Item->ReadOnlyParameter() || !Item->IsEditableMe(FUserSecurityLevel) ? QStringLiteral("RDO")
-                                                                                           : QString();
+                                                                                          : QString();
         Row->setData(0, rrAccessMark, access);
         if (Item->Status() == QLatin1String("OK!"))
             changeMark.clear();
@@ -585,7 +586,8 @@ bool TParameterList_Frame::CanChangeValue(TParameterItem* Item)
         return true;
     const QString number = SpaceFlagNumber(Item->ParameterNumberID());
     if (Item->ReadOnlyParameter())
-        MessageDlg(tr("The selected parameter (P%1) is read only!").arg(Format(QStringLiteral("%0.2d"), {Item->ParameterNumberID()})),
+        MessageDlg(tr("The selected parameter (P%1) is read only!")
+                       .arg(Format(QStringLiteral("%0.2d"), {Item->ParameterNumberID()})),
                    mtWarning, TMsgDlgButtons{mbOK});
     else
         MessageDlg(tr("The selected parameters (P%1) can not be edited!\r\nCheck your eligibility level!").arg(number),

@@ -387,14 +387,8 @@ void TParameters_Frame::Build(bool KeepState)
         }
         FParametersNum = RowCount();
         ApplyGroupView();
-        // The names and units stand whole: their columns are as wide as their longest text needs, never
-        // narrower than designed; the list scrolls sideways when the frame is narrower.
-        QTreeWidget* view = ui->ParameterListView;
-        for (int column : {0, 2}) {
-            const int designed = view->columnWidth(column);
-            view->resizeColumnToContents(column);
-            view->setColumnWidth(column, std::max(designed, view->columnWidth(column)));
-        }
+        // The names and units stand whole; the list scrolls sideways when the frame is narrower.
+        WidenColumnsToContents(ui->ParameterListView, {0, 2});
         if (FParametersNum > 0) {
             if (FDefaultGombEnabled)
                 ui->ParameterekDefaultraGomb->setEnabled(true);

@@ -3,6 +3,7 @@
 #include "platform/ui/HintWindow.h"
 
 #include <QApplication>
+#include <QTreeView>
 #include <QHelpEvent>
 #include <QPointer>
 #include <QScreen>
@@ -284,4 +285,14 @@ bool TControlBase::DispatchHint(QEvent* Event)
         ShowApplicationHint(info);
     Event->accept();
     return true;
+}
+
+void WidenColumnsToContents(QTreeView* View, std::initializer_list<int> Columns)
+{
+    for (int column : Columns) {
+        const int before = View->columnWidth(column);
+        View->resizeColumnToContents(column);
+        if (View->columnWidth(column) < before)
+            View->setColumnWidth(column, before);
+    }
 }

@@ -40,6 +40,7 @@
 #include "platform/ui/Messages.h"
 
 #include <QPoint>
+#include <initializer_list>
 #include <QRect>
 #include <QString>
 #include <QtCore/qnamespace.h>
@@ -182,3 +183,8 @@ protected:
     }
     bool InheritedEvent(QEvent* Event) override { return QtWidget::event(Event); }
 };
+
+class QTreeView;
+// Widens the columns to their longest text, never narrower than they stand: captions and names show whole,
+// and the view scrolls sideways when it is narrower than its columns.
+void WidenColumnsToContents(QTreeView* View, std::initializer_list<int> Columns);
