@@ -1,6 +1,7 @@
 #include "controls/TransportStatePanel.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 
 void ShowTransportStateWord(QLabel* Panel, const QString& Word)
@@ -24,4 +25,28 @@ void ShowTransportStateWord(QLabel* Panel, const QString& Word)
     QFont font = Panel->font();
     font.setBold(bold);
     Panel->setFont(font);
+}
+
+QWidget* CreateStatusPanelRow(QWidget* Parent, const QString& RowName, std::initializer_list<TStatusPanelSpec> Specs,
+                              QLabel** Panels)
+{
+    auto* row = new QWidget(Parent);
+    row->setObjectName(RowName);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    int i = 0;
+    for (const TStatusPanelSpec& spec : Specs) {
+        auto* panel = new QLabel(row);
+        panel->setObjectName(RowName + QStringLiteral("Panel%1").arg(i));
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        panel->setAutoFillBackground(true);
+        panel->setMinimumWidth(spec.MinWidth);
+        if (spec.Centred)
+            panel->setAlignment(Qt::AlignCenter);
+        layout->addWidget(panel, spec.Stretch ? 1 : 0);
+        Panels[i++] = panel;
+    }
+    return row;
 }

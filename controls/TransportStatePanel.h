@@ -3,9 +3,26 @@
 // button face.
 #pragma once
 
+#include <initializer_list>
+
 class QLabel;
 class QString;
+class QWidget;
 
 // "WAIT" and "TX" on yellow, "RX" on green, "FAILED" on red, in bold button text; any other word plain on
 // the button face. The panel fills its own background.
 void ShowTransportStateWord(QLabel* Panel, const QString& Word);
+
+// One panel of a window's status row: its least width, whether it takes the width left over, and whether
+// its text stands centred.
+struct TStatusPanelSpec
+{
+    int MinWidth = 0;
+    bool Stretch = false;
+    bool Centred = false;
+};
+
+// A row of sunken panels named "<RowName>Panel<n>", each at least as wide as its spec and growing with a
+// longer text, so that every panel stands whole in the window's width. Panels[] receives the labels.
+QWidget* CreateStatusPanelRow(QWidget* Parent, const QString& RowName, std::initializer_list<TStatusPanelSpec> Specs,
+                              QLabel** Panels);

@@ -20,7 +20,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QPointer>
 #include <QTreeWidget>
 
@@ -92,23 +91,9 @@ TDeviceParameterEditorForm::TDeviceParameterEditorForm(TComponent* AOwner, TDev_
         dialog->ShowModal();
     };
 
-    auto* statusBar = new QWidget(this);
-    statusBar->setObjectName(QStringLiteral("DeviceStatusBar"));
-    auto* statusLayout = new QHBoxLayout(statusBar);
-    statusLayout->setContentsMargins(0, 0, 0, 0);
-    statusLayout->setSpacing(2);
-    for (int i = 0; i < pesp_Count; ++i) {
-        auto* panel = new QLabel(statusBar);
-        panel->setObjectName(QStringLiteral("DeviceStatusBarPanel%1").arg(i));
-        panel->setFrameShape(QFrame::Panel);
-        panel->setFrameShadow(QFrame::Sunken);
-        panel->setAutoFillBackground(true);
-        panel->setMinimumWidth(i == pesp_Other ? 60 : 110);
-        if (i != pesp_Other)
-            panel->setAlignment(Qt::AlignCenter);
-        statusLayout->addWidget(panel, i == pesp_Other ? 1 : 0);
-        FStatusPanels[i] = panel;
-    }
+    QWidget* statusBar = CreateStatusPanelRow(
+        this, QStringLiteral("DeviceStatusBar"),
+        {{110, false, true}, {110, false, true}, {110, false, true}, {60, true, false}}, FStatusPanels);
     ui->FormLayout->addWidget(statusBar);
     ShowTransportStateWord(FStatusPanels[pesp_TransportState], QString());
     SetLabelBackground(ui->LoadedDeviceType_StaticText, ButtonFace());

@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QHBoxLayout>
 #include <QTimer>
 
 #include <algorithm>
@@ -78,26 +77,15 @@ THARTGenericPrgWForm::THARTGenericPrgWForm(TComponent* AOwner, TParameterHolder*
     SetKeyPreview(true);
     SetPosition(poMainFormCenter);
 
-    // A row of sunken panels of its own: every panel stands whole inside the window's width.
-    FDeviceStatusBar = new QWidget(this);
-    FDeviceStatusBar->setObjectName(QStringLiteral("DeviceStatusBar"));
-    auto* statusLayout = new QHBoxLayout(FDeviceStatusBar);
-    statusLayout->setContentsMargins(2, 2, 2, 2);
-    statusLayout->setSpacing(2);
-    for (int i = 0; i < psp_Count; ++i) {
-        auto* panel = new QLabel(FDeviceStatusBar);
-        panel->setObjectName(QStringLiteral("DeviceStatusBarPanel%1").arg(i));
-        panel->setFrameShape(QFrame::Panel);
-        panel->setFrameShadow(QFrame::Sunken);
-        panel->setAutoFillBackground(true);
-        // The panels keep their widths as the least and grow with a longer text; the device status takes
-        // what the window has left, so that all five stand whole in the window's width.
-        panel->setMinimumWidth(i == psp_DeviceStatus ? DeviceStatusPanelMinWidth : StatusPanelWidths[i]);
-        if (i == psp_TransportState || i == psp_UserLevel)
-            panel->setAlignment(Qt::AlignCenter);
-        statusLayout->addWidget(panel, i == psp_DeviceStatus ? 1 : 0);
-        FStatusPanels[i] = panel;
-    }
+    // The designed widths are the panels' least: the device status takes what the window has left, so that
+    // all five stand whole in the window's width.
+    FDeviceStatusBar = CreateStatusPanelRow(this, QStringLiteral("DeviceStatusBar"),
+                                            {{StatusPanelWidths[psp_PortMessage], false, false},
+                                             {StatusPanelWidths[psp_TransportState], false, true},
+                                             {DeviceStatusPanelMinWidth, true, false},
+                                             {StatusPanelWidths[psp_AutoUpdate], false, false},
+                                             {StatusPanelWidths[psp_UserLevel], false, true}},
+                                            FStatusPanels);
     ui->FormLayout->addWidget(FDeviceStatusBar);
     DrawStatePanel(QString());
 

@@ -872,28 +872,32 @@ void THARTQelGenericPrgWForm::VMTFrameSend()
     network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendVMT);
 }
 
-void THARTQelGenericPrgWForm::SetVMTInputUnit(const QString& aUnitText, Byte aHARTUnitCode)
+void THARTQelGenericPrgWForm::SetVMTUnit(bool aInput, const QString& aUnitText, Byte aHARTUnitCode)
 {
     THART_QelGeneric* driver = QelDriver();
     TVMTHolder* table = driver ? driver->VMT_Table() : nullptr;
     if (!table)
         return;
+    // Text and code change in one bracket: the table's views hear of the unit once.
     table->BeginUpdate();
-    table->SetInputDimStr(aUnitText);
-    table->SetInputDimCode(aHARTUnitCode);
+    if (aInput) {
+        table->SetInputDimStr(aUnitText);
+        table->SetInputDimCode(aHARTUnitCode);
+    } else {
+        table->SetOutputDimStr(aUnitText);
+        table->SetOutputDimCode(aHARTUnitCode);
+    }
     table->EndUpdate();
+}
+
+void THARTQelGenericPrgWForm::SetVMTInputUnit(const QString& aUnitText, Byte aHARTUnitCode)
+{
+    SetVMTUnit(true, aUnitText, aHARTUnitCode);
 }
 
 void THARTQelGenericPrgWForm::SetVMTOutputUnit(const QString& aUnitText, Byte aHARTUnitCode)
 {
-    THART_QelGeneric* driver = QelDriver();
-    TVMTHolder* table = driver ? driver->VMT_Table() : nullptr;
-    if (!table)
-        return;
-    table->BeginUpdate();
-    table->SetOutputDimStr(aUnitText);
-    table->SetOutputDimCode(aHARTUnitCode);
-    table->EndUpdate();
+    SetVMTUnit(false, aUnitText, aHARTUnitCode);
 }
 
 // ---------------------------------------------------------------------------------------------------------

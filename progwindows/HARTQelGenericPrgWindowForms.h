@@ -137,6 +137,7 @@ private:
     // The edited linearisation table's step of a write: checked, asked and added to the batch, or dropped.
     // False stops the write at once; Result false lets the other steps run and refuses the write after them.
     bool AddVMTToWrite(bool& Result);
+    void SetVMTUnit(bool aInput, const QString& aUnitText, Byte aHARTUnitCode);
     bool BasicModeShown() const { return ProfileModeOn() && BasicAdvancedMode(); }
 
     std::unique_ptr<Ui::THARTQelGenericPrgWForm> uiQel;
