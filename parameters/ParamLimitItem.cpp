@@ -1,6 +1,7 @@
 #include "parameters/ParamLimitItem.h"
 
 #include "foundation/BaseValueConverter.h"
+#include "parameters/ItemChangeHelpers.h"
 #include "parameters/ParamXmlAttributes.h"
 #include "parameters/ParameterHolderV3.h"
 #include "platform/SysUtils.h"
@@ -55,6 +56,60 @@ bool SameDouble(double a, double b)
     return a == b;
 }
 
+// Stores one bound; in equal items the other bound is the same value written twice. Whether anything changed.
+template <class T>
+bool StoreBound(T& aBound, T& aOtherBound, bool aEqModeOn, const T& aValue)
+{
+    if (aValue == aBound && (!aEqModeOn || aValue == aOtherBound))
+        return false;
+    aBound = aValue;
+    if (aEqModeOn)
+        aOtherBound = aValue;
+    return true;
+}
+
+// The new item moved to aIndex: the collections' Insert forms.
+template <class TItem>
+TItem* MovedTo(TItem* aItem, Integer aIndex)
+{
+    aItem->SetIndex(aIndex);
+    return aItem;
+}
+
+// Equal items only: both checks follow aValue; whether anything changed.
+bool SwitchBothChecks(bool aEqModeOn, bool aLimitCheckOn, bool& aMaxCheckOn, bool& aMinCheckOn, bool aValue)
+{
+    if (!aEqModeOn || aValue == aLimitCheckOn)
+        return false;
+    if (aValue == aMaxCheckOn && aValue == aMinCheckOn)
+        return false;
+    aMaxCheckOn = aValue;
+    aMinCheckOn = aValue;
+    return true;
+}
+
+// "<prefix>_03_caption", or "<prefix>_03" without a caption.
+QString LimitItemDisplayName(const QString& aPrefix, Integer aNoIndex, const QString& aCaption)
+{
+    if (aCaption.isEmpty())
+        return Format(aPrefix + QStringLiteral("_%0.2d"), {aNoIndex}, TFormatSettings::Invariant());
+    return Format(aPrefix + QStringLiteral("_%0.2d_%s"), {aNoIndex, aCaption}, TFormatSettings::Invariant());
+}
+
+// The test of a value against an item's bounds once its check is known to be on: equal to the maximum in
+// equal items, else within the bounds whose checks are on.
+template <class T>
+bool BoundsAccept(bool aEqModeOn, bool aMaxCheckOn, bool aMinCheckOn, const T& aValue, const T& aMax, const T& aMin)
+{
+    if (aEqModeOn)
+        return aValue == aMax;
+    if (aMaxCheckOn && aMinCheckOn)
+        return aMin <= aValue && aValue <= aMax;
+    if (aMaxCheckOn)
+        return aValue <= aMax;
+    return aValue >= aMin;
+}
+
 } // namespace
 
 QString FloatToStrWithSeparator(QChar aSeparator, double aValue)
@@ -97,86 +152,62 @@ void TBaseMaxMinEqLimitItem::AfterConstruction()
 
 void TBaseMaxMinEqLimitItem::SetLimitCaption(const QString& Value)
 {
-    if (Value == FLimitCaption)
-        return;
-    FLimitCaption = Value;
-    Changed(false);
+    if (StoreIfDiffers(FLimitCaption, Value))
+        Changed(false);
 }
 
 void TBaseMaxMinEqLimitItem::SetLimitCheckOnEnabled(bool Value)
 {
-    if (Value == FLimitCheckOnEnabled)
-        return;
-    FLimitCheckOnEnabled = Value;
-    Changed(false);
+    if (StoreIfDiffers(FLimitCheckOnEnabled, Value))
+        Changed(false);
 }
 
 void TBaseMaxMinEqLimitItem::SetCheckUnitCodeOn(bool Value)
 {
-    if (Value == FLimitCheckUnitCodeOn)
-        return;
-    FLimitCheckUnitCodeOn = Value;
-    Changed(false);
+    if (StoreIfDiffers(FLimitCheckUnitCodeOn, Value))
+        Changed(false);
 }
 
 void TBaseMaxMinEqLimitItem::SetAutoConvertAtUnitCodeOn(bool Value)
 {
-    if (Value == FAutoConvertAtUnitCodeOn)
-        return;
-    FAutoConvertAtUnitCodeOn = Value;
-    Changed(false);
+    if (StoreIfDiffers(FAutoConvertAtUnitCodeOn, Value))
+        Changed(false);
 }
 
 void TBaseMaxMinEqLimitItem::SetMaxValueCheckOn(bool Value)
 {
-    if (Value == FMaxValueCheckOn)
-        return;
-    FMaxValueCheckOn = Value;
-    Changed(false);
+    if (StoreIfDiffers(FMaxValueCheckOn, Value))
+        Changed(false);
 }
 
 void TBaseMaxMinEqLimitItem::SetMaxValueUnitCode(Byte Value)
 {
-    if (Value == FMaxValueUnitCode && (!FEqModeOn || Value == FMinValueUnitCode))
-        return;
-    FMaxValueUnitCode = Value;
-    if (FEqModeOn)
-        FMinValueUnitCode = Value;
-    Changed(false);
+    if (StoreBound(FMaxValueUnitCode, FMinValueUnitCode, FEqModeOn, Value))
+        Changed(false);
 }
 
 void TBaseMaxMinEqLimitItem::SetMinValueCheckOn(bool Value)
 {
-    if (Value == FMinValueCheckOn)
-        return;
-    FMinValueCheckOn = Value;
-    Changed(false);
+    if (StoreIfDiffers(FMinValueCheckOn, Value))
+        Changed(false);
 }
 
 void TBaseMaxMinEqLimitItem::SetMinValueUnitCode(Byte Value)
 {
-    if (Value == FMinValueUnitCode && (!FEqModeOn || Value == FMaxValueUnitCode))
-        return;
-    FMinValueUnitCode = Value;
-    if (FEqModeOn)
-        FMaxValueUnitCode = Value;
-    Changed(false);
+    if (StoreBound(FMinValueUnitCode, FMaxValueUnitCode, FEqModeOn, Value))
+        Changed(false);
 }
 
 void TBaseMaxMinEqLimitItem::SetNoIndex(Integer Value)
 {
-    if (Value == FNoIndex)
-        return;
-    FNoIndex = Value;
-    Changed(false);
+    if (StoreIfDiffers(FNoIndex, Value))
+        Changed(false);
 }
 
 void TBaseMaxMinEqLimitItem::SetDependenceModeEnabled(bool Value)
 {
-    if (Value == FDependenceModeEnabled)
-        return;
-    FDependenceModeEnabled = Value;
-    Changed(false);
+    if (StoreIfDiffers(FDependenceModeEnabled, Value))
+        Changed(false);
 }
 
 void TBaseMaxMinEqLimitItem::SetDependenceValueInFloat(double Value)
@@ -218,20 +249,13 @@ void TBaseMaxMinEqLimitItem::SetDependenceValueInStr(const QString& Value)
 
 void TBaseMaxMinEqLimitItem::SetLimitCheckOn(bool Value)
 {
-    if (!FEqModeOn || Value == LimitCheckOn())
-        return;
-    if (Value == FMaxValueCheckOn && Value == FMinValueCheckOn)
-        return;
-    FMaxValueCheckOn = Value;
-    FMinValueCheckOn = Value;
-    Changed(false);
+    if (SwitchBothChecks(FEqModeOn, LimitCheckOn(), FMaxValueCheckOn, FMinValueCheckOn, Value))
+        Changed(false);
 }
 
 QString TBaseMaxMinEqLimitItem::GetDisplayName() const
 {
-    if (FLimitCaption.isEmpty())
-        return Format(QStringLiteral("LimitItem_%0.2d"), {FNoIndex}, TFormatSettings::Invariant());
-    return Format(QStringLiteral("LimitItem_%0.2d_%s"), {FNoIndex, FLimitCaption}, TFormatSettings::Invariant());
+    return LimitItemDisplayName(QStringLiteral("LimitItem"), FNoIndex, FLimitCaption);
 }
 
 void TBaseMaxMinEqLimitItem::AssignTo(TPersistent* Dest)
@@ -267,22 +291,14 @@ void TBaseMaxMinEqLimitItem::AssignTo(TPersistent* Dest)
 
 void TNumTypeMaxMinLimitItem::SetMaxValueInFloat(double Value)
 {
-    if (SameDouble(Value, FMaxValue) && (!FEqModeOn || SameDouble(Value, FMinValue)))
-        return;
-    FMaxValue = Value;
-    if (FEqModeOn)
-        FMinValue = Value;
-    Changed(false);
+    if (StoreBound(FMaxValue, FMinValue, FEqModeOn, Value))
+        Changed(false);
 }
 
 void TNumTypeMaxMinLimitItem::SetMinValueInFloat(double Value)
 {
-    if (SameDouble(Value, FMinValue) && (!FEqModeOn || SameDouble(Value, FMaxValue)))
-        return;
-    FMinValue = Value;
-    if (FEqModeOn)
-        FMaxValue = Value;
-    Changed(false);
+    if (StoreBound(FMinValue, FMaxValue, FEqModeOn, Value))
+        Changed(false);
 }
 
 void TNumTypeMaxMinLimitItem::SetEqualValueUnitCode(Byte Value)
@@ -347,14 +363,7 @@ bool TNumTypeMaxMinLimitItem::CheckValueInLimit(double v, Byte u)
         }
     }
     // Comparisons with a value that is no number are all false.
-    if (FEqModeOn)
-        result = value == FMaxValue;
-    else if (FMaxValueCheckOn && FMinValueCheckOn)
-        result = FMinValue <= value && value <= FMaxValue;
-    else if (FMaxValueCheckOn)
-        result = value <= FMaxValue;
-    else
-        result = value >= FMinValue;
+    result = BoundsAccept(FEqModeOn, FMaxValueCheckOn, FMinValueCheckOn, value, FMaxValue, FMinValue);
     FIsValueCheckOkAtLast = result;
     return result;
 }
@@ -580,10 +589,8 @@ TStringParamEqualLimitItem::TStringParamEqualLimitItem(TCollection* Collection)
 
 void TStringParamEqualLimitItem::SetEqualValue(const QString& Value)
 {
-    if (Value == FEqualValue)
-        return;
-    FEqualValue = Value;
-    Changed(false);
+    if (StoreIfDiffers(FEqualValue, Value))
+        Changed(false);
 }
 
 bool TStringParamEqualLimitItem::CheckValueInLimit(const QString& aValue)
@@ -620,76 +627,55 @@ void TBaseVersionLimitMaxMinEqItem::AfterConstruction()
 
 void TBaseVersionLimitMaxMinEqItem::SetNoIndex(Integer Value)
 {
-    if (Value == FNoIndex)
-        return;
-    FNoIndex = Value;
-    Changed(false);
+    if (StoreIfDiffers(FNoIndex, Value))
+        Changed(false);
 }
 
 void TBaseVersionLimitMaxMinEqItem::SetLimitCaption(const QString& Value)
 {
-    if (Value == FLimitCaption)
-        return;
-    FLimitCaption = Value;
-    Changed(false);
+    if (StoreIfDiffers(FLimitCaption, Value))
+        Changed(false);
 }
 
 void TBaseVersionLimitMaxMinEqItem::SetLimitCheckOnEnabled(bool Value)
 {
-    if (Value == FLimitCheckOnEnabled)
-        return;
-    FLimitCheckOnEnabled = Value;
-    Changed(false);
+    if (StoreIfDiffers(FLimitCheckOnEnabled, Value))
+        Changed(false);
 }
 
 void TBaseVersionLimitMaxMinEqItem::SetMaxValueCheckOn(bool Value)
 {
-    if (Value == FMaxValueCheckOn)
-        return;
-    FMaxValueCheckOn = Value;
-    Changed(false);
+    if (StoreIfDiffers(FMaxValueCheckOn, Value))
+        Changed(false);
 }
 
 void TBaseVersionLimitMaxMinEqItem::SetMinValueCheckOn(bool Value)
 {
-    if (Value == FMinValueCheckOn)
-        return;
-    FMinValueCheckOn = Value;
-    Changed(false);
+    if (StoreIfDiffers(FMinValueCheckOn, Value))
+        Changed(false);
 }
 
 void TBaseVersionLimitMaxMinEqItem::SetUseable(bool Value)
 {
-    if (Value == FVisibleOnUseable)
-        return;
-    FVisibleOnUseable = Value;
-    Changed(false);
+    if (StoreIfDiffers(FVisibleOnUseable, Value))
+        Changed(false);
 }
 
 void TBaseVersionLimitMaxMinEqItem::SetEditable(bool Value)
 {
-    if (Value == FEditableOn)
-        return;
-    FEditableOn = Value;
-    Changed(false);
+    if (StoreIfDiffers(FEditableOn, Value))
+        Changed(false);
 }
 
 void TBaseVersionLimitMaxMinEqItem::SetLimitCheckOn(bool Value)
 {
-    if (!FEqModeOn || Value == LimitCheckOn())
-        return;
-    if (Value == FMaxValueCheckOn && Value == FMinValueCheckOn)
-        return;
-    FMaxValueCheckOn = Value;
-    FMinValueCheckOn = Value;
-    Changed(false);
+    if (SwitchBothChecks(FEqModeOn, LimitCheckOn(), FMaxValueCheckOn, FMinValueCheckOn, Value))
+        Changed(false);
 }
 
 QString TBaseVersionLimitMaxMinEqItem::GetDisplayName() const
 {
-    if (FLimitCaption.isEmpty())
-        return Format(QStringLiteral("VerLItem_%0.2d"), {FNoIndex}, TFormatSettings::Invariant());
-    return Format(QStringLiteral("VerLItem_%0.2d_%s"), {FNoIndex, FLimitCaption}, TFormatSettings::Invariant());
+    return LimitItemDisplayName(QStringLiteral("VerLItem"), FNoIndex, FLimitCaption);
 }
 
 void TBaseVersionLimitMaxMinEqItem::AssignTo(TPersistent* Dest)
@@ -715,39 +701,23 @@ void TBaseVersionLimitMaxMinEqItem::AssignTo(TPersistent* Dest)
 
 bool TNumTypeVersionLimitMaxMinItem::SetMaxValue(Cardinal Value)
 {
-    if (Value == FMaxValue && (!FEqModeOn || Value == FMinValue))
-        return true;
-    FMaxValue = Value;
-    if (FEqModeOn)
-        FMinValue = Value;
-    Changed(false);
+    if (StoreBound(FMaxValue, FMinValue, FEqModeOn, Value))
+        Changed(false);
     return true;
 }
 
 bool TNumTypeVersionLimitMaxMinItem::SetMinValue(Cardinal Value)
 {
-    if (Value == FMinValue && (!FEqModeOn || Value == FMaxValue))
-        return true;
-    FMinValue = Value;
-    if (FEqModeOn)
-        FMaxValue = Value;
-    Changed(false);
+    if (StoreBound(FMinValue, FMaxValue, FEqModeOn, Value))
+        Changed(false);
     return true;
 }
 
 bool TNumTypeVersionLimitMaxMinItem::CheckValueInLimit(Cardinal aValue)
 {
     bool result = true;
-    if (LimitCheckOn()) {
-        if (FEqModeOn)
-            result = aValue == FMaxValue;
-        else if (FMaxValueCheckOn && FMinValueCheckOn)
-            result = FMinValue <= aValue && aValue <= FMaxValue;
-        else if (FMaxValueCheckOn)
-            result = aValue <= FMaxValue;
-        else
-            result = aValue >= FMinValue;
-    }
+    if (LimitCheckOn())
+        result = BoundsAccept(FEqModeOn, FMaxValueCheckOn, FMinValueCheckOn, aValue, FMaxValue, FMinValue);
     FIsValueCheckOkAtLast = result;
     return result;
 }
@@ -878,23 +848,119 @@ Integer GetValueTruncated(TBaseParamItem* aItem)
 }
 
 // ---------------------------------------------------------------------------------------------------------
+// TParamLimitItemsCollection
+
+TParamLimitItemsCollection::TParamLimitItemsCollection(TPersistent* AOwner, const TMyCollectionItemClass& ItemClass)
+    : TMyOwnedCollection(AOwner, ItemClass), FOwnerParamItem(dynamic_cast<TBaseParamItem*>(AOwner))
+{
+}
+
+void TParamLimitItemsCollection::BeforeDestruction()
+{
+    // The items leave one by one; nobody is told of that.
+    FDestroying = true;
+    FOwnerParamItem = nullptr;
+    TMyOwnedCollection::BeforeDestruction();
+}
+
+void TParamLimitItemsCollection::DelAllItems()
+{
+    InUpdate(this, [&] {
+        while (Count() > 0)
+            Delete(0);
+    });
+}
+
+void TParamLimitItemsCollection::TellOwner()
+{
+    FModified = true;
+    if (FDestroying || !FOwnerParamItem)
+        return;
+    // The owner's re-check must not break the change that caused it.
+    try {
+        OwnerLimitsChanged();
+    } catch (...) {
+    }
+}
+
+void TParamLimitItemsCollection::Notify(TCollectionItem* Item, TCollectionNotification Action)
+{
+    TMyOwnedCollection::Notify(Item, Action);
+    if (Action == cnAdded || Action == cnExtracting || Action == cnDeleting)
+        TellOwner();
+}
+
+void TParamLimitItemsCollection::Update(TCollectionItem* Item)
+{
+    if (FDestroying)
+        return;
+    TellOwner();
+    TMyOwnedCollection::Update(Item);
+}
+
+void TParamLimitItemsCollection::DoChanged()
+{
+    if (OnChanged)
+        OnChanged(this);
+}
+
+bool TParamLimitItemsCollection::AddMaxMinEqLimitItemsToXMLNode(pugi::xml_node aMaxMinEqLimitItemsXMLRoot) const
+{
+    if (!aMaxMinEqLimitItemsXMLRoot)
+        return false;
+    using namespace ParamXml;
+    WriteInteger(aMaxMinEqLimitItemsXMLRoot, kValueType, XmlValueType());
+    WriteInteger(aMaxMinEqLimitItemsXMLRoot, kItemsCount, static_cast<Integer>(Count()));
+    WriteBool(aMaxMinEqLimitItemsXMLRoot, kModified, FModified);
+    for (int i = 0; i < Count(); ++i)
+        if (!AddItemToXMLNode(i, AppendChildElement(aMaxMinEqLimitItemsXMLRoot, kItem)))
+            return false;
+    return true;
+}
+
+bool TParamLimitItemsCollection::GetMaxMinEqLimitItemsFromXMLNode(pugi::xml_node aMaxMinEqLimitItemsXMLRoot)
+{
+    if (!aMaxMinEqLimitItemsXMLRoot)
+        return false;
+    using namespace ParamXml;
+    try {
+        Integer valueType = -1;
+        Integer itemsCount = 0;
+        bool modified = false;
+        if (!ReadInteger(aMaxMinEqLimitItemsXMLRoot, kValueType, valueType) || valueType != XmlValueType())
+            return false;
+        if (!ReadInteger(aMaxMinEqLimitItemsXMLRoot, kItemsCount, itemsCount)
+            || !ReadBool(aMaxMinEqLimitItemsXMLRoot, kModified, modified))
+            return false;
+        TOwnedPtr<TParamLimitItemsCollection> fresh(CreateEmptyCopy());
+        Integer read = 0;
+        for (pugi::xml_node child = aMaxMinEqLimitItemsXMLRoot.first_child(); child; child = child.next_sibling()) {
+            if (child.type() != pugi::node_element)
+                continue;
+            if (fresh->GetItemFromXMLNode(child))
+                ++read;
+            else if (IsElementNamed(child, kItem))
+                return false; // a damaged "Item"
+        }
+        if (read != itemsCount)
+            return false;
+        fresh->FModified = modified;
+        Assign(fresh.get());
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
 // TBaseMaxMinEqLimitItems
 
 TBaseMaxMinEqLimitItems::TBaseMaxMinEqLimitItems(TPersistent* AOwner) : TBaseMaxMinEqLimitItems(AOwner, mmLvT_Float) {}
 
 TBaseMaxMinEqLimitItems::TBaseMaxMinEqLimitItems(TPersistent* AOwner, TMaxMinEqLimitValueType aValueType)
     // Items of any kind may stand in the collection (AddFromOtherItem follows the other item's kind).
-    : TMyOwnedCollection(AOwner, TMyCollectionItemClass::Of<TBaseMaxMinEqLimitItem>()), FValueType(aValueType),
-      FOwnerParamItem(dynamic_cast<TBaseParamItem*>(AOwner))
+    : TParamLimitItemsCollection(AOwner, TMyCollectionItemClass::Of<TBaseMaxMinEqLimitItem>()), FValueType(aValueType)
 {
-}
-
-void TBaseMaxMinEqLimitItems::BeforeDestruction()
-{
-    // The items leave one by one; nobody is told of that.
-    FDestroying = true;
-    FOwnerParamItem = nullptr;
-    TMyOwnedCollection::BeforeDestruction();
 }
 
 void TBaseMaxMinEqLimitItems::SetSelectedDependenceValueInFloat(double Value)
@@ -945,29 +1011,12 @@ TBaseMaxMinEqLimitItem* TBaseMaxMinEqLimitItems::AddEqual()
 
 TBaseMaxMinEqLimitItem* TBaseMaxMinEqLimitItems::Insert(Integer Index)
 {
-    TBaseMaxMinEqLimitItem* item = Add();
-    item->SetIndex(Index);
-    return item;
+    return MovedTo(Add(), Index);
 }
 
 TBaseMaxMinEqLimitItem* TBaseMaxMinEqLimitItems::InsertEqual(Integer Index)
 {
-    TBaseMaxMinEqLimitItem* item = AddEqual();
-    item->SetIndex(Index);
-    return item;
-}
-
-void TBaseMaxMinEqLimitItems::DelAllItems()
-{
-    BeginUpdate();
-    try {
-        while (Count() > 0)
-            Delete(0);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    return MovedTo(AddEqual(), Index);
 }
 
 TBaseMaxMinEqLimitItem* TBaseMaxMinEqLimitItems::AddOfKind(TMaxMinEqLimitValueType aValueType, bool aEqual)
@@ -1129,8 +1178,7 @@ void TBaseMaxMinEqLimitItems::Assign(TPersistent* Source)
     }
     if (source == this)
         return;
-    BeginUpdate();
-    try {
+    InUpdate(this, [&] {
         DelAllItems();
         for (int i = 0; i < source->Count(); ++i)
             AddFromOtherItem(source->GetItem(i));
@@ -1138,11 +1186,7 @@ void TBaseMaxMinEqLimitItems::Assign(TPersistent* Source)
         SetSelectedDependenceValueInFloat(source->SelectedDependenceValueInFloat());
         SetSelectedDependenceValueInStr(source->SelectedDependenceValueInStr());
         FModified = source->FModified;
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    });
 }
 
 TBaseMaxMinEqLimitItems* TBaseMaxMinEqLimitItems::CreateEmptyCopy() const
@@ -1150,51 +1194,9 @@ TBaseMaxMinEqLimitItems* TBaseMaxMinEqLimitItems::CreateEmptyCopy() const
     return Create<TBaseMaxMinEqLimitItems>(nullptr);
 }
 
-void TBaseMaxMinEqLimitItems::TellOwner()
+void TBaseMaxMinEqLimitItems::OwnerLimitsChanged()
 {
-    FModified = true;
-    if (FDestroying || !FOwnerParamItem)
-        return;
-    // The owner's re-check must not break the change that caused it.
-    try {
-        FOwnerParamItem->CheckValueValidIfLimitsOn();
-    } catch (...) {
-    }
-}
-
-void TBaseMaxMinEqLimitItems::Notify(TCollectionItem* Item, TCollectionNotification Action)
-{
-    TMyOwnedCollection::Notify(Item, Action);
-    if (Action == cnAdded || Action == cnExtracting || Action == cnDeleting)
-        TellOwner();
-}
-
-void TBaseMaxMinEqLimitItems::Update(TCollectionItem* Item)
-{
-    if (FDestroying)
-        return;
-    TellOwner();
-    TMyOwnedCollection::Update(Item);
-}
-
-void TBaseMaxMinEqLimitItems::DoChanged()
-{
-    if (OnChanged)
-        OnChanged(this);
-}
-
-bool TBaseMaxMinEqLimitItems::AddMaxMinEqLimitItemsToXMLNode(pugi::xml_node aMaxMinEqLimitItemsXMLRoot) const
-{
-    if (!aMaxMinEqLimitItemsXMLRoot)
-        return false;
-    using namespace ParamXml;
-    WriteInteger(aMaxMinEqLimitItemsXMLRoot, kValueType, static_cast<Integer>(FValueType));
-    WriteInteger(aMaxMinEqLimitItemsXMLRoot, kItemsCount, static_cast<Integer>(Count()));
-    WriteBool(aMaxMinEqLimitItemsXMLRoot, kModified, FModified);
-    for (int i = 0; i < Count(); ++i)
-        if (!AddItemToXMLNode(i, AppendChildElement(aMaxMinEqLimitItemsXMLRoot, kItem)))
-            return false;
-    return true;
+    FOwnerParamItem->CheckValueValidIfLimitsOn();
 }
 
 bool TBaseMaxMinEqLimitItems::AddItemToXMLNode(Integer aIndex, pugi::xml_node aItemNode) const
@@ -1386,40 +1388,6 @@ bool TBaseMaxMinEqLimitItems::GetItemFromXMLNode(pugi::xml_node aItemNode)
     return AddFromOtherItem(item);
 }
 
-bool TBaseMaxMinEqLimitItems::GetMaxMinEqLimitItemsFromXMLNode(pugi::xml_node aMaxMinEqLimitItemsXMLRoot)
-{
-    if (!aMaxMinEqLimitItemsXMLRoot)
-        return false;
-    using namespace ParamXml;
-    try {
-        Integer valueType = -1;
-        Integer itemsCount = 0;
-        bool modified = false;
-        if (!ReadInteger(aMaxMinEqLimitItemsXMLRoot, kValueType, valueType) || valueType != FValueType)
-            return false;
-        if (!ReadInteger(aMaxMinEqLimitItemsXMLRoot, kItemsCount, itemsCount)
-            || !ReadBool(aMaxMinEqLimitItemsXMLRoot, kModified, modified))
-            return false;
-        TOwnedPtr<TBaseMaxMinEqLimitItems> fresh(CreateEmptyCopy());
-        Integer read = 0;
-        for (pugi::xml_node child = aMaxMinEqLimitItemsXMLRoot.first_child(); child; child = child.next_sibling()) {
-            if (child.type() != pugi::node_element)
-                continue;
-            if (fresh->GetItemFromXMLNode(child))
-                ++read;
-            else if (IsElementNamed(child, kItem))
-                return false; // a damaged "Item"
-        }
-        if (read != itemsCount)
-            return false;
-        fresh->FModified = modified;
-        Assign(fresh.get());
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // TBaseVersionLimitMaxMinEqItems
 
@@ -1430,15 +1398,8 @@ TBaseVersionLimitMaxMinEqItems::TBaseVersionLimitMaxMinEqItems(TPersistent* AOwn
 
 TBaseVersionLimitMaxMinEqItems::TBaseVersionLimitMaxMinEqItems(TPersistent* AOwner,
                                                                const TMyCollectionItemClass& ItemClass)
-    : TMyOwnedCollection(AOwner, ItemClass), FOwnerParamItem(dynamic_cast<TBaseParamItem*>(AOwner))
+    : TParamLimitItemsCollection(AOwner, ItemClass)
 {
-}
-
-void TBaseVersionLimitMaxMinEqItems::BeforeDestruction()
-{
-    FDestroying = true;
-    FOwnerParamItem = nullptr;
-    TMyOwnedCollection::BeforeDestruction();
 }
 
 TBaseVersionLimitMaxMinEqItem* TBaseVersionLimitMaxMinEqItems::Add()
@@ -1455,29 +1416,12 @@ TBaseVersionLimitMaxMinEqItem* TBaseVersionLimitMaxMinEqItems::AddEqual()
 
 TBaseVersionLimitMaxMinEqItem* TBaseVersionLimitMaxMinEqItems::Insert(Integer Index)
 {
-    TBaseVersionLimitMaxMinEqItem* item = Add();
-    item->SetIndex(Index);
-    return item;
+    return MovedTo(Add(), Index);
 }
 
 TBaseVersionLimitMaxMinEqItem* TBaseVersionLimitMaxMinEqItems::InsertEqual(Integer Index)
 {
-    TBaseVersionLimitMaxMinEqItem* item = AddEqual();
-    item->SetIndex(Index);
-    return item;
-}
-
-void TBaseVersionLimitMaxMinEqItems::DelAllItems()
-{
-    BeginUpdate();
-    try {
-        while (Count() > 0)
-            Delete(0);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    return MovedTo(AddEqual(), Index);
 }
 
 bool TBaseVersionLimitMaxMinEqItems::AddFromOtherItem(TBaseVersionLimitMaxMinEqItem* aOtherItem)
@@ -1532,17 +1476,12 @@ void TBaseVersionLimitMaxMinEqItems::Assign(TPersistent* Source)
     }
     if (source == this)
         return;
-    BeginUpdate();
-    try {
+    InUpdate(this, [&] {
         DelAllItems();
         for (int i = 0; i < source->Count(); ++i)
             AddFromOtherItem(source->GetItem(i));
         FModified = source->FModified;
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    });
 }
 
 TBaseVersionLimitMaxMinEqItems* TBaseVersionLimitMaxMinEqItems::CreateEmptyCopy() const
@@ -1550,50 +1489,9 @@ TBaseVersionLimitMaxMinEqItems* TBaseVersionLimitMaxMinEqItems::CreateEmptyCopy(
     return Create<TBaseVersionLimitMaxMinEqItems>(nullptr);
 }
 
-void TBaseVersionLimitMaxMinEqItems::TellOwner()
+void TBaseVersionLimitMaxMinEqItems::OwnerLimitsChanged()
 {
-    FModified = true;
-    if (FDestroying || !FOwnerParamItem)
-        return;
-    try {
-        FOwnerParamItem->VersionLimitsChanged();
-    } catch (...) {
-    }
-}
-
-void TBaseVersionLimitMaxMinEqItems::Notify(TCollectionItem* Item, TCollectionNotification Action)
-{
-    TMyOwnedCollection::Notify(Item, Action);
-    if (Action == cnAdded || Action == cnExtracting || Action == cnDeleting)
-        TellOwner();
-}
-
-void TBaseVersionLimitMaxMinEqItems::Update(TCollectionItem* Item)
-{
-    if (FDestroying)
-        return;
-    TellOwner();
-    TMyOwnedCollection::Update(Item);
-}
-
-void TBaseVersionLimitMaxMinEqItems::DoChanged()
-{
-    if (OnChanged)
-        OnChanged(this);
-}
-
-bool TBaseVersionLimitMaxMinEqItems::AddMaxMinEqLimitItemsToXMLNode(pugi::xml_node aMaxMinEqLimitItemsXMLRoot) const
-{
-    if (!aMaxMinEqLimitItemsXMLRoot)
-        return false;
-    using namespace ParamXml;
-    WriteInteger(aMaxMinEqLimitItemsXMLRoot, kValueType, Integer(0));
-    WriteInteger(aMaxMinEqLimitItemsXMLRoot, kItemsCount, static_cast<Integer>(Count()));
-    WriteBool(aMaxMinEqLimitItemsXMLRoot, kModified, FModified);
-    for (int i = 0; i < Count(); ++i)
-        if (!AddItemToXMLNode(i, AppendChildElement(aMaxMinEqLimitItemsXMLRoot, kItem)))
-            return false;
-    return true;
+    FOwnerParamItem->VersionLimitsChanged();
 }
 
 bool TBaseVersionLimitMaxMinEqItems::AddItemToXMLNode(Integer aIndex, pugi::xml_node aItemNode) const
@@ -1667,40 +1565,6 @@ bool TBaseVersionLimitMaxMinEqItems::GetItemFromXMLNode(pugi::xml_node aItemNode
     item->SetUseable(useable);
     item->SetEditable(editable);
     return AddFromOtherItem(item);
-}
-
-bool TBaseVersionLimitMaxMinEqItems::GetMaxMinEqLimitItemsFromXMLNode(pugi::xml_node aMaxMinEqLimitItemsXMLRoot)
-{
-    if (!aMaxMinEqLimitItemsXMLRoot)
-        return false;
-    using namespace ParamXml;
-    try {
-        Integer valueType = -1;
-        Integer itemsCount = 0;
-        bool modified = false;
-        if (!ReadInteger(aMaxMinEqLimitItemsXMLRoot, kValueType, valueType) || valueType != 0)
-            return false;
-        if (!ReadInteger(aMaxMinEqLimitItemsXMLRoot, kItemsCount, itemsCount)
-            || !ReadBool(aMaxMinEqLimitItemsXMLRoot, kModified, modified))
-            return false;
-        TOwnedPtr<TBaseVersionLimitMaxMinEqItems> fresh(CreateEmptyCopy());
-        Integer read = 0;
-        for (pugi::xml_node child = aMaxMinEqLimitItemsXMLRoot.first_child(); child; child = child.next_sibling()) {
-            if (child.type() != pugi::node_element)
-                continue;
-            if (fresh->GetItemFromXMLNode(child))
-                ++read;
-            else if (IsElementNamed(child, kItem))
-                return false;
-        }
-        if (read != itemsCount)
-            return false;
-        fresh->FModified = modified;
-        Assign(fresh.get());
-        return true;
-    } catch (...) {
-        return false;
-    }
 }
 
 TVersionLimitMaxMinEqItems::TVersionLimitMaxMinEqItems(TPersistent* AOwner)

@@ -431,24 +431,70 @@ bool ApplyEqDependenceToLimit(TBaseParamItem* S, TBaseParamItem* T);
 Integer GetValueTruncated(TBaseParamItem* aItem);
 
 // ---------------------------------------------------------------------------------------------------------
-// The value-limit collection of a parameter item. Every addition, removal and change marks it Modified and
-// has the owner item re-check its value; OnChanged follows every change, also inside an update bracket, and
-// once more at the end of the outermost bracket when anything changed.
-class TBaseMaxMinEqLimitItems : public TMyOwnedCollection
+// What the value-limit and the version-limit collections share: an owner parameter item that every addition,
+// removal and change marks Modified and tells; OnChanged, which follows every change, also inside an update
+// bracket, and once more at the end of the outermost bracket when anything changed; and the XML element that
+// holds the items.
+class TParamLimitItemsCollection : public TMyOwnedCollection
 {
 public:
-    // The owner counts as the owner item when it is a parameter item.
-    explicit TBaseMaxMinEqLimitItems(TPersistent* AOwner);
-
     void BeforeDestruction() override;
 
-    TMaxMinEqLimitValueType ValueType() const { return FValueType; }
     TBaseParamItem* OwnerParamItem() const { return FOwnerParamItem; }
     // Lets go of the owner item (which is going).
     void DetachOwnerParamItem() { FOwnerParamItem = nullptr; }
 
     bool Modified() const { return FModified; }
     void SetModified(bool Value) { FModified = Value; }
+
+    bool DelItem(Integer Index) { return Delete(Index); }
+    void DelAllItems();
+
+    // Writes "ValueType", "ItemsCount" and "Modified" and one "Item" per item; false for a null element.
+    bool AddMaxMinEqLimitItemsToXMLNode(pugi::xml_node aMaxMinEqLimitItemsXMLRoot) const;
+    // Reads what the writer writes, all or nothing: the element's "ValueType" must be the collection's,
+    // every "Item" child must read whole, and their number must be "ItemsCount". False, with the
+    // collection unchanged, otherwise.
+    bool GetMaxMinEqLimitItemsFromXMLNode(pugi::xml_node aMaxMinEqLimitItemsXMLRoot);
+
+    TNotifyEvent OnChanged;
+
+protected:
+    // The owner counts as the owner item when it is a parameter item.
+    TParamLimitItemsCollection(TPersistent* AOwner, const TMyCollectionItemClass& ItemClass);
+
+    // The "ValueType" of the collection's element.
+    virtual Integer XmlValueType() const = 0;
+    // A fresh empty collection of the same class, without owner (the reader fills it).
+    virtual TParamLimitItemsCollection* CreateEmptyCopy() const = 0;
+    virtual bool AddItemToXMLNode(Integer aIndex, pugi::xml_node aItemNode) const = 0;
+    // Reads one "Item" into a new item, which is kept only when it was read whole.
+    virtual bool GetItemFromXMLNode(pugi::xml_node aItemNode) = 0;
+    // Has the owner item take the changed limits into account.
+    virtual void OwnerLimitsChanged() = 0;
+
+    void Update(TCollectionItem* Item) override;
+    void Notify(TCollectionItem* Item, TCollectionNotification Action) override;
+    void DoChanged() override;
+
+    void TellOwner();
+
+    TBaseParamItem* FOwnerParamItem = nullptr;
+    bool FModified = false;
+    bool FDestroying = false;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// The value-limit collection of a parameter item. Every addition, removal and change marks it Modified and
+// has the owner item re-check its value; OnChanged follows every change, also inside an update bracket, and
+// once more at the end of the outermost bracket when anything changed.
+class TBaseMaxMinEqLimitItems : public TParamLimitItemsCollection
+{
+public:
+    // The owner counts as the owner item when it is a parameter item.
+    explicit TBaseMaxMinEqLimitItems(TPersistent* AOwner);
+
+    TMaxMinEqLimitValueType ValueType() const { return FValueType; }
 
     // The dependence value that puts the items tagged with it in force; -1 at start. The text collection
     // ignores the number and compares texts.
@@ -478,8 +524,6 @@ public:
     virtual TBaseMaxMinEqLimitItem* AddEqual();
     TBaseMaxMinEqLimitItem* Insert(Integer Index);
     TBaseMaxMinEqLimitItem* InsertEqual(Integer Index);
-    bool DelItem(Integer Index) { return Delete(Index); }
-    void DelAllItems();
     // A new item whose kind follows the other item's (value type and equal mode), copied from it; false
     // for null.
     bool AddFromOtherItem(TBaseMaxMinEqLimitItem* aOtherItem);
@@ -503,28 +547,16 @@ public:
     // From another value-limit collection: the items, then the selection, the last refusal and Modified.
     void Assign(TPersistent* Source) override;
 
-    // Writes "ValueType", "ItemsCount" and "Modified" and one "Item" per item; false for a null element.
-    bool AddMaxMinEqLimitItemsToXMLNode(pugi::xml_node aMaxMinEqLimitItemsXMLRoot) const;
-    // Reads what the writer writes, all or nothing: the element's "ValueType" must be the collection's,
-    // every "Item" child must read whole, and their number must be "ItemsCount". False, with the
-    // collection unchanged, otherwise.
-    bool GetMaxMinEqLimitItemsFromXMLNode(pugi::xml_node aMaxMinEqLimitItemsXMLRoot);
-
-    TNotifyEvent OnChanged;
-
 protected:
     // For the typed collections.
     TBaseMaxMinEqLimitItems(TPersistent* AOwner, TMaxMinEqLimitValueType aValueType);
 
-    // A fresh empty collection of the same class, without owner (the reader fills it).
-    virtual TBaseMaxMinEqLimitItems* CreateEmptyCopy() const;
-    virtual bool AddItemToXMLNode(Integer aIndex, pugi::xml_node aItemNode) const;
-    // Reads one "Item" into a new item, which is kept only when it was read whole.
-    virtual bool GetItemFromXMLNode(pugi::xml_node aItemNode);
-
-    void Update(TCollectionItem* Item) override;
-    void Notify(TCollectionItem* Item, TCollectionNotification Action) override;
-    void DoChanged() override;
+    TBaseMaxMinEqLimitItems* CreateEmptyCopy() const override;
+    Integer XmlValueType() const override { return static_cast<Integer>(FValueType); }
+    bool AddItemToXMLNode(Integer aIndex, pugi::xml_node aItemNode) const override;
+    bool GetItemFromXMLNode(pugi::xml_node aItemNode) override;
+    // The owner item re-checks its value.
+    void OwnerLimitsChanged() override;
 
     bool IsDependenceOn() const;
     bool ItemMatchesSelection(const TBaseMaxMinEqLimitItem* aItem, bool aCompareTexts) const;
@@ -533,15 +565,11 @@ protected:
     bool IsValueInLimitsOf(Byte aValueUnitCode, double aValue, const QString* aText);
     // A new item of the kind of the given type and mode, in this collection.
     TBaseMaxMinEqLimitItem* AddOfKind(TMaxMinEqLimitValueType aValueType, bool aEqual);
-    void TellOwner();
 
     TMaxMinEqLimitValueType FValueType = mmLvT_Float;
-    TBaseParamItem* FOwnerParamItem = nullptr;
-    bool FModified = false;
     double FSelectedDependenceValueInFloat = -1;
     QString FSelectedDependenceValueInStr = QStringLiteral("-1");
     Integer FLastNotInLimitsSelectedLimitItemIndex = -1;
-    bool FDestroying = false;
 };
 
 // The typed value-limit collections: their items are of their kind, and their tests take their type.
@@ -631,17 +659,10 @@ protected:
 // ---------------------------------------------------------------------------------------------------------
 // The device-version limit collection of a parameter item: an empty collection makes the parameter usable
 // and editable for every version, one whose items all have their check off for none.
-class TBaseVersionLimitMaxMinEqItems : public TMyOwnedCollection
+class TBaseVersionLimitMaxMinEqItems : public TParamLimitItemsCollection
 {
 public:
     explicit TBaseVersionLimitMaxMinEqItems(TPersistent* AOwner);
-
-    void BeforeDestruction() override;
-
-    TBaseParamItem* OwnerParamItem() const { return FOwnerParamItem; }
-    void DetachOwnerParamItem() { FOwnerParamItem = nullptr; }
-    bool Modified() const { return FModified; }
-    void SetModified(bool Value) { FModified = Value; }
 
     TBaseVersionLimitMaxMinEqItem* Items(Integer Index) const { return GetItem(Index); }
     TBaseVersionLimitMaxMinEqItem* GetItem(Integer Index) const
@@ -656,8 +677,6 @@ public:
     virtual TBaseVersionLimitMaxMinEqItem* AddEqual();
     TBaseVersionLimitMaxMinEqItem* Insert(Integer Index);
     TBaseVersionLimitMaxMinEqItem* InsertEqual(Integer Index);
-    bool DelItem(Integer Index) { return Delete(Index); }
-    void DelAllItems();
     bool AddFromOtherItem(TBaseVersionLimitMaxMinEqItem* aOtherItem);
 
     bool IsAnyCheckOn() const;
@@ -666,28 +685,18 @@ public:
 
     void Assign(TPersistent* Source) override;
 
-    bool AddMaxMinEqLimitItemsToXMLNode(pugi::xml_node aMaxMinEqLimitItemsXMLRoot) const;
-    bool GetMaxMinEqLimitItemsFromXMLNode(pugi::xml_node aMaxMinEqLimitItemsXMLRoot);
-
-    TNotifyEvent OnChanged;
-
 protected:
     TBaseVersionLimitMaxMinEqItems(TPersistent* AOwner, const TMyCollectionItemClass& ItemClass);
 
-    virtual TBaseVersionLimitMaxMinEqItems* CreateEmptyCopy() const;
-    virtual bool AddItemToXMLNode(Integer aIndex, pugi::xml_node aItemNode) const;
-    virtual bool GetItemFromXMLNode(pugi::xml_node aItemNode);
-
-    void Update(TCollectionItem* Item) override;
-    void Notify(TCollectionItem* Item, TCollectionNotification Action) override;
-    void DoChanged() override;
+    TBaseVersionLimitMaxMinEqItems* CreateEmptyCopy() const override;
+    // Version limits carry no value type.
+    Integer XmlValueType() const override { return 0; }
+    bool AddItemToXMLNode(Integer aIndex, pugi::xml_node aItemNode) const override;
+    bool GetItemFromXMLNode(pugi::xml_node aItemNode) override;
+    // The owner item takes the changed version limits into account.
+    void OwnerLimitsChanged() override;
 
     bool IsValueInLimitsFor(Cardinal aValue, bool aEditable);
-    void TellOwner();
-
-    TBaseParamItem* FOwnerParamItem = nullptr;
-    bool FModified = false;
-    bool FDestroying = false;
 };
 
 class TVersionLimitMaxMinEqItems : public TBaseVersionLimitMaxMinEqItems

@@ -1,5 +1,6 @@
 #include "parameters/ValueNameLists.h"
 
+#include "parameters/ItemChangeHelpers.h"
 #include "parameters/ParamXmlAttributes.h"
 #include "platform/SysUtils.h"
 #include "platform/XmlDoc.h"
@@ -19,19 +20,6 @@ const QString kVNLItems = QStringLiteral("VNLItems");
 const QString kValue = QStringLiteral("Value");
 const QString kCode = QStringLiteral("Code");
 
-template <class F>
-void InUpdate(TMyCollection* aCollection, F&& aWork)
-{
-    aCollection->BeginUpdate();
-    try {
-        aWork();
-    } catch (...) {
-        aCollection->EndUpdate();
-        throw;
-    }
-    aCollection->EndUpdate();
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -39,34 +27,26 @@ void InUpdate(TMyCollection* aCollection, F&& aWork)
 
 void TValueNameListItem::SetCaption(const QString& Value)
 {
-    if (Value == FCaption)
-        return;
-    FCaption = Value;
-    Changed(false);
+    if (StoreIfDiffers(FCaption, Value))
+        Changed(false);
 }
 
 void TValueNameListItem::SetValue(double Value)
 {
-    if (Value == FValue)
-        return;
-    FValue = Value;
-    Changed(false);
+    if (StoreIfDiffers(FValue, Value))
+        Changed(false);
 }
 
 void TValueNameListItem::SetCode(Integer Value)
 {
-    if (Value == FCode)
-        return;
-    FCode = Value;
-    Changed(false);
+    if (StoreIfDiffers(FCode, Value))
+        Changed(false);
 }
 
 void TValueNameListItem::SetNoIndex(Integer Value)
 {
-    if (Value == FNoIndex)
-        return;
-    FNoIndex = Value;
-    Changed(false);
+    if (StoreIfDiffers(FNoIndex, Value))
+        Changed(false);
 }
 
 QString TValueNameListItem::GetDisplayName() const
@@ -98,18 +78,14 @@ TValueNameList::TValueNameList(TPersistent* AOwner)
 
 void TValueNameList::SetCaption(const QString& Value)
 {
-    if (Value == FCaption)
-        return;
-    FCaption = Value;
-    Changed();
+    if (StoreIfDiffers(FCaption, Value))
+        Changed();
 }
 
 void TValueNameList::SetGroupID(Integer Value)
 {
-    if (Value == FGroupID)
-        return;
-    FGroupID = Value;
-    Changed();
+    if (StoreIfDiffers(FGroupID, Value))
+        Changed();
 }
 
 TValueNameListItem* TValueNameList::Add()
@@ -202,10 +178,8 @@ void TValueNameListsItem::SetValueNameList(TValueNameList* Value)
 
 void TValueNameListsItem::SetNoIndex(Integer Value)
 {
-    if (Value == FNoIndex)
-        return;
-    FNoIndex = Value;
-    Changed(false);
+    if (StoreIfDiffers(FNoIndex, Value))
+        Changed(false);
 }
 
 QString TValueNameListsItem::GetDisplayName() const
