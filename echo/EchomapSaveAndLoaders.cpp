@@ -9,12 +9,9 @@
 
 #include <QStringList>
 
-#include <cstring>
-
 namespace {
 
 const QString kEchomapData = QStringLiteral("Echomap_Data");
-const QString kItem = QStringLiteral("Item");
 const QString kID = QStringLiteral("ID");
 const QString kDistanceValue = QStringLiteral("Distance_Value");
 const QString kDistanceUnit = QStringLiteral("Distance_Unit");
@@ -23,57 +20,16 @@ const QString kAmplitudeValue = QStringLiteral("Amplitude_Value");
 const QString kAmplitudeUnit = QStringLiteral("Amplitude_Unit");
 const QString kAmplitudeUnitCode = QStringLiteral("Amplitude_UnitCode");
 const QString kSelectedPeak = QStringLiteral("Selected_Peak");
-const QString kLineEnd = QStringLiteral("\r\n");
-
-Cardinal SingleBits(Single aValue)
-{
-    Cardinal bits = 0;
-    std::memcpy(&bits, &aValue, sizeof bits);
-    return bits;
-}
-
-Cardinal FeedCardinal(const TCRC32Core& aGenerator, Cardinal aCRC, Cardinal aValue)
-{
-    for (int shift = 0; shift < 32; shift += 8)
-        aCRC = aGenerator.ReCountCRC(static_cast<Byte>(aValue >> shift), aCRC);
-    return aCRC;
-}
-
-// A number as the file's text reads back, so that the checksum covers what a reader gets.
-QString NumberText(Single aValue, const TFormatSettings& aFormat, Single& aReadBack)
-{
-    const QString text = SingleToRoundTripText(aValue, aFormat.DecimalSeparator);
-    if (!TryStrToFloat(text, aReadBack, aFormat))
-        aReadBack = aValue;
-    return text;
-}
 
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------
 // TEchoMapSaveSettingsClass
 
-TEchoMapSaveSettingsClass::TEchoMapSaveSettingsClass(TComponent* AOwner) : TDeviceFajlSaveLoadSettings(AOwner)
+TEchoMapSaveSettingsClass::TEchoMapSaveSettingsClass(TComponent* AOwner) : TPairFileSaveLoadSettings(AOwner)
 {
     SetTitle(QStringLiteral("TAROX - Echo map"));
     SetDefaultFileExt(QStringLiteral(".map"));
-}
-
-void TEchoMapSaveSettingsClass::AssignTo(TPersistent* Dest)
-{
-    TDeviceFajlSaveLoadSettings::AssignTo(Dest);
-    if (auto* dest = dynamic_cast<TEchoMapSaveSettingsClass*>(Dest))
-        dest->SetSaveModeSettings(FSaveModeSettings);
-}
-
-bool TEchoMapSaveSettingsClass::IsValidDefaultSaveFileType(TDefaultSaveFajlTypes Value) const
-{
-    return Value >= dsft_AutoByExt && Value <= dsft_CSVFile;
-}
-
-bool TEchoMapSaveSettingsClass::IsValidDefaultLoadFileType(TDefaultLoadFajlTypes Value) const
-{
-    return Value >= dlft_AutoByExt && Value <= dlft_CSVFile;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -119,23 +75,23 @@ TEchoMapSaveSettingsClass& TEchomapSaveAndLoader::Settings()
     return *FSaveAndLoadSettings;
 }
 
-TEchomapSaveAndLoader::TKind TEchomapSaveAndLoader::KindToWrite(const QString& File_Name)
+TSavedFajlTypes TEchomapSaveAndLoader::KindToWrite(const QString& File_Name)
 {
     switch (Settings().DefaultSaveFileType()) {
-    case dsft_SysDefFile: return kDeviceFile;
-    case dsft_XMLFile: return kXmlFile;
-    case dsft_CSVFile: return kCsvFile;
+    case dsft_SysDefFile: return sft_SysDefFile;
+    case dsft_XMLFile: return sft_XMLFile;
+    case dsft_CSVFile: return sft_CSVFile;
     case dsft_AutoByExt: break;
-    default: return kNone;
+    default: return sft_NotDefined;
     }
     const QString ext = ExtractFileExt(File_Name).toUpper();
     if (ext.isEmpty() || ext == Settings().DefaultFileExt().toUpper())
-        return kDeviceFile;
+        return sft_SysDefFile;
     if (ext == QLatin1String(".XML"))
-        return kXmlFile;
+        return sft_XMLFile;
     if (ext == QLatin1String(".CSV"))
-        return kCsvFile;
-    return kNone;
+        return sft_CSVFile;
+    return sft_NotDefined;
 }
 
 bool TEchomapSaveAndLoader::IsSelectedForSave(Integer Index) const
@@ -147,83 +103,48 @@ bool TEchomapSaveAndLoader::IsSelectedForSave(Integer Index) const
 Integer TEchomapSaveAndLoader::SaveToFile(const QString& File_Name, bool IfFileExitOwerride)
 {
     TEchoMapSaveSettingsClass& settings = Settings();
-    const TKind kind = KindToWrite(File_Name);
-    QString target = File_Name;
-    if (!target.isEmpty() && ExtractFileExt(target).isEmpty())
-        target += kind == kXmlFile   ? QStringLiteral(".XML")
-                  : kind == kCsvFile ? QStringLiteral(".CSV")
-                                     : settings.DefaultFileExt();
+    const TSavedFajlTypes kind = KindToWrite(File_Name);
+    const QString target = SaveTargetName(settings, File_Name, kind);
     if (CheckSaveFile(target, FSavingEchomapHolder != nullptr, IfFileExitOwerride) != SLE_NoError)
         return 0;
     settings.SetSavedFileType(sft_NotDefined);
-    if (kind == kNone) {
+    if (kind == sft_NotDefined) {
         DoSaveError(SLE_UnknownFileKind);
         return 0;
     }
-
-    // Counted before anything is written: a save with nothing to write leaves the old file as it was.
     const Integer count = FSavingEchomapHolder->GetTableSize();
     Integer selected = 0;
     for (Integer i = 0; i < count; ++i)
         selected += IsSelectedForSave(i) ? 1 : 0;
-    if (selected == 0) {
-        DoSaveError(count == 0 ? SLE_DataHolderEmpty : SLE_NothingSelected);
-        DoSaveComplete(0);
-        return 0;
-    }
-    DoSaveProgress(count, 0);
-    Integer written = 0;
-    const QByteArray bytes = kind == kCsvFile ? WriteCSVKind(written) : WriteXmlKind(kind, selected, written);
-    if (!AtomicSaveFile(target, bytes)) {
-        DoSaveError(SLE_FileNotWritten);
-        DoSaveComplete(0);
-        return 0;
-    }
-    if (kind != kCsvFile)
-        settings.SetSavedFileType(kind == kDeviceFile ? sft_SysDefFile : sft_XMLFile);
-    if (const Integer code = SaveCountErrorCode(written, selected); code != SLE_NoError)
-        DoSaveError(code);
-    DoSaveComplete(written);
-    return written;
+    return SaveSelectedEntries(settings, target, kind, count, selected, count == 0, [&](Integer& Written) {
+        return kind == sft_CSVFile ? WriteCSVKind(Written) : WriteXmlKind(kind, selected, Written);
+    });
 }
 
-QByteArray TEchomapSaveAndLoader::WriteXmlKind(TKind Kind, Integer Selected, Integer& Written)
+QByteArray TEchomapSaveAndLoader::WriteXmlKind(TSavedFajlTypes Kind, Integer Selected, Integer& Written)
 {
-    const TEchoMapSaveSettingsClass& settings = *FSaveAndLoadSettings;
     const TFormatSettings fs = FileFormatSettings();
-    pugi::xml_document doc;
-    const pugi::xml_node root = AppendChildElement(doc, EchomapFileRootName);
-    const pugi::xml_node header = AddHeaderToXMLNode(root, settings, Kind == kDeviceFile ? sft_SysDefFile : sft_XMLFile,
-                                                     EchomapFileModuleVersion, Selected);
-    const pugi::xml_node data = AppendChildElement(root, kEchomapData);
-
     const TEchoMapHolder* holder = FSavingEchomapHolder;
-    Cardinal crc = 0xFFFFFFFFu;
-    Written = 0;
-    for (Integer i = 0; i < holder->GetTableSize(); ++i) {
-        if (IsSelectedForSave(i)) {
+    return WriteXmlItems(
+        *FSaveAndLoadSettings, Kind, EchomapFileRootName, EchomapFileModuleVersion, kEchomapData,
+        holder->GetTableSize(), Selected, [this](Integer i) { return IsSelectedForSave(i); },
+        [&](pugi::xml_node x, Integer i, Cardinal& crc) {
             const TEchoMapPairItem* item = holder->GetItem(i);
             Single dist = 0;
             Single ampl = 0;
-            const pugi::xml_node x = AppendChildElement(data, kItem);
             SetAttributeText(x, kID, IntToStr(item->NoIndex()));
-            SetAttributeText(x, kDistanceValue, NumberText(item->DistValue(), fs, dist));
+            SetAttributeText(x, kDistanceValue, SingleToRoundTripText(item->DistValue(), fs, dist));
             SetAttributeText(x, kDistanceUnit, item->DistUnitStr());
             SetAttributeText(x, kDistanceUnitCode, IntToStr(item->DistUnitCode()));
-            SetAttributeText(x, kAmplitudeValue, NumberText(item->AmplValue(), fs, ampl));
+            SetAttributeText(x, kAmplitudeValue, SingleToRoundTripText(item->AmplValue(), fs, ampl));
             SetAttributeText(x, kAmplitudeUnit, item->AmplUnitStr());
             SetAttributeText(x, kAmplitudeUnitCode, IntToStr(item->AmplUnitCode()));
             SetAttributeText(x, kSelectedPeak, IntToStr(item->IndexSPeak()));
-            crc = FeedCardinal(*FCRCGenerator, crc, static_cast<Cardinal>(i));
-            crc = FeedCardinal(*FCRCGenerator, crc, SingleBits(dist));
-            crc = FeedCardinal(*FCRCGenerator, crc, SingleBits(ampl));
-            ++Written;
-        }
-        DoSaveProgress(holder->GetTableSize(), i);
-    }
-    if (settings.CRCCheckSumOn())
-        SetHeaderCRCChecksum(header, ~crc);
-    return XmlSaveToBytes(doc, TXmlFormat::Indented);
+            crc = FCRCGenerator->ReCountCRCCardinal(static_cast<Cardinal>(i), crc);
+            crc = FCRCGenerator->ReCountCRCSingle(dist, crc);
+            crc = FCRCGenerator->ReCountCRCSingle(ampl, crc);
+        },
+        Written);
 }
 
 QByteArray TEchomapSaveAndLoader::WriteCSVKind(Integer& Written)
@@ -236,30 +157,25 @@ QByteArray TEchomapSaveAndLoader::WriteCSVKind(Integer& Written)
     if (fs.DecimalSeparator == separator)
         fs.DecimalSeparator = separator == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.');
 
-    QString text = QStringList{QStringLiteral("Echomap Item Identification Number"),
-                               QStringLiteral("Distance Value"),
-                               QStringLiteral("Distance Unit"),
-                               QStringLiteral("Amplitude Value"),
-                               QStringLiteral("Amplitude Unit"),
-                               QStringLiteral("Selected Peak")}
-                       .join(separator)
-                   + kLineEnd;
+    const QString head = QStringList{QStringLiteral("Echomap Item Identification Number"),
+                                     QStringLiteral("Distance Value"),
+                                     QStringLiteral("Distance Unit"),
+                                     QStringLiteral("Amplitude Value"),
+                                     QStringLiteral("Amplitude Unit"),
+                                     QStringLiteral("Selected Peak")}
+                             .join(separator);
     const TEchoMapHolder* holder = FSavingEchomapHolder;
-    Written = 0;
-    for (Integer i = 0; i < holder->GetTableSize(); ++i) {
-        if (IsSelectedForSave(i)) {
+    return WriteTextLines(
+        head, holder->GetTableSize(), [this](Integer i) { return IsSelectedForSave(i); },
+        [&](Integer i) {
             const TEchoMapPairItem* item = holder->GetItem(i);
-            text += QStringList{Format(QStringLiteral("%0.2d"), {i}, fs),
-                                Format(QStringLiteral("%f"), {item->DistValue()}, fs),
-                                item->DistUnitStr(),
-                                Format(QStringLiteral("%f"), {item->AmplValue()}, fs),
-                                item->AmplUnitStr(),
-                                Format(QStringLiteral("%d"), {item->IndexSPeak()}, fs)}
-                        .join(separator)
-                    + kLineEnd;
-            ++Written;
-        }
-        DoSaveProgress(holder->GetTableSize(), i);
-    }
-    return text.toUtf8();
+            return QStringList{Format(QStringLiteral("%0.2d"), {i}, fs),
+                               Format(QStringLiteral("%f"), {item->DistValue()}, fs),
+                               item->DistUnitStr(),
+                               Format(QStringLiteral("%f"), {item->AmplValue()}, fs),
+                               item->AmplUnitStr(),
+                               Format(QStringLiteral("%d"), {item->IndexSPeak()}, fs)}
+                .join(separator);
+        },
+        Written);
 }

@@ -38,24 +38,11 @@ enum TSaved_EchoMap_ITEM_TYPE {
 inline const QString EchomapFileRootName = QStringLiteral("Echomap_Settings_File");
 inline const QString EchomapFileModuleVersion = QStringLiteral("2.0.0.0");
 
-class TEchoMapSaveSettingsClass : public TDeviceFajlSaveLoadSettings
+// Title "TAROX - Echo map", own extension ".map", valid pairs only; the text kind cannot be a default.
+class TEchoMapSaveSettingsClass : public TPairFileSaveLoadSettings<TSaved_EchoMap_ITEM_TYPE, sEchoMap_Valid>
 {
 public:
-    // Title "TAROX - Echo map", own extension ".map", valid pairs only.
     explicit TEchoMapSaveSettingsClass(TComponent* AOwner);
-
-    // Into another TEchoMapSaveSettingsClass: the base's fields and SaveModeSettings.
-    void AssignTo(TPersistent* Dest) override;
-
-    TSaved_EchoMap_ITEM_TYPE SaveModeSettings() const { return FSaveModeSettings; }
-    void SetSaveModeSettings(TSaved_EchoMap_ITEM_TYPE Value) { FSaveModeSettings = Value; }
-
-    // The text kind cannot be a default.
-    bool IsValidDefaultSaveFileType(TDefaultSaveFajlTypes Value) const override;
-    bool IsValidDefaultLoadFileType(TDefaultLoadFajlTypes Value) const override;
-
-private:
-    TSaved_EchoMap_ITEM_TYPE FSaveModeSettings = sEchoMap_Valid;
 };
 
 class TEchomapSaveAndLoader : public TSaveAndLoader
@@ -78,12 +65,11 @@ public:
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
-    enum TKind { kNone, kDeviceFile, kXmlFile, kCsvFile };
-
     TEchoMapSaveSettingsClass& Settings();
-    TKind KindToWrite(const QString& File_Name);
+    // The kind a save writes; sft_NotDefined when the name's extension names none.
+    TSavedFajlTypes KindToWrite(const QString& File_Name);
     bool IsSelectedForSave(Integer Index) const;
-    QByteArray WriteXmlKind(TKind Kind, Integer Selected, Integer& Written);
+    QByteArray WriteXmlKind(TSavedFajlTypes Kind, Integer Selected, Integer& Written);
     QByteArray WriteCSVKind(Integer& Written);
 
     TCRC_Generator* FCRCGenerator = nullptr;

@@ -9,6 +9,8 @@
 
 #include <pugixml.hpp>
 
+#include <cstring>
+
 namespace {
 
 constexpr Cardinal CRCPolynomial = 0xEDB88320u;
@@ -46,6 +48,20 @@ TCRC32Core::TCRC32Core()
 Cardinal TCRC32Core::ReCountCRC(Byte b, Cardinal OldCRC) const
 {
     return FCRCTable[(OldCRC ^ b) & 0xFFu] ^ (OldCRC >> 8);
+}
+
+Cardinal TCRC32Core::ReCountCRCCardinal(Cardinal aValue, Cardinal OldCRC) const
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        OldCRC = ReCountCRC(static_cast<Byte>(aValue >> shift), OldCRC);
+    return OldCRC;
+}
+
+Cardinal TCRC32Core::ReCountCRCSingle(Single aValue, Cardinal OldCRC) const
+{
+    Cardinal bits = 0;
+    std::memcpy(&bits, &aValue, sizeof bits);
+    return ReCountCRCCardinal(bits, OldCRC);
 }
 
 Cardinal TCRC32Core::ReCountCRC(QChar c, Cardinal OldCRC) const

@@ -28,6 +28,10 @@ public:
     Cardinal ReCountCRC(QChar c, Cardinal OldCRC) const;
     // Every character in order; an empty text returns OldCRC.
     Cardinal ReCountCRC(const QString& s, Cardinal OldCRC) const;
+    // The four bytes of a 32-bit number, least significant first.
+    Cardinal ReCountCRCCardinal(Cardinal aValue, Cardinal OldCRC) const;
+    // The bits of a single-precision number as ReCountCRCCardinal feeds them.
+    Cardinal ReCountCRCSingle(Single aValue, Cardinal OldCRC) const;
 
     // Four upper-case hexadecimal digits.
     static QString WordToHex(Word w);

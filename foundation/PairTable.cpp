@@ -51,3 +51,11 @@ QString SingleToRoundTripText(Single aValue, QChar aDecimalSeparator)
     text.replace(QLatin1Char('.'), aDecimalSeparator);
     return text;
 }
+
+QString SingleToRoundTripText(Single aValue, const TFormatSettings& aFormat, Single& aReadBack)
+{
+    const QString text = SingleToRoundTripText(aValue, aFormat.DecimalSeparator);
+    if (!TryStrToFloat(text, aReadBack, aFormat))
+        aReadBack = aValue;
+    return text;
+}

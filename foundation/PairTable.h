@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Classes.h"
+#include "platform/SysUtils.h"
 
 #include <QString>
 
@@ -17,6 +18,9 @@ QString PairTableUnitStrByUnitCode(Byte aUnitCode);
 // The fewest digits that read back as the very same single, with the given decimal separator and without
 // grouping; "NAN", "INF" and "-INF" for the others.
 QString SingleToRoundTripText(Single aValue, QChar aDecimalSeparator);
+// The same with the decimal separator of aFormat; aReadBack is the single the text reads back as in aFormat
+// (aValue when it does not read), so that a checksum covers what a reader of the file gets.
+QString SingleToRoundTripText(Single aValue, const TFormatSettings& aFormat, Single& aReadBack);
 
 // The pair list of a table and its size rules. THolder derives from it and gives it BeginUpdate, EndUpdate,
 // Add (an empty pair appended, null when full) and DoChanged (the table-changed notification); a pair

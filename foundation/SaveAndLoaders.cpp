@@ -9,6 +9,7 @@
 #include "platform/XmlDoc.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cmath>
@@ -645,6 +646,86 @@ Integer TSaveAndLoader::SaveXmlDocument(const pugi::xml_document& aDoc, const QS
     return SLE_FileNotWritten;
 }
 
+QString TSaveAndLoader::SaveTargetName(const TDeviceFajlSaveLoadSettings& aSettings, const QString& aFileName,
+                                       TSavedFajlTypes aKind)
+{
+    if (aFileName.isEmpty() || !ExtractFileExt(aFileName).isEmpty())
+        return aFileName;
+    switch (aKind) {
+    case sft_XMLFile: return aFileName + QStringLiteral(".XML");
+    case sft_CSVFile: return aFileName + QStringLiteral(".CSV");
+    default: return aFileName + aSettings.DefaultFileExt();
+    }
+}
+
+Integer TSaveAndLoader::SaveSelectedEntries(TDeviceFajlSaveLoadSettings& aSettings, const QString& aTarget,
+                                            TSavedFajlTypes aKind, Integer aTotal, Integer aSelected, bool aEmpty,
+                                            const std::function<QByteArray(Integer& Written)>& aWrite)
+{
+    // Counted before anything is written: a save with nothing to write leaves the old file as it was.
+    if (aSelected == 0) {
+        DoSaveError(aEmpty ? SLE_DataHolderEmpty : SLE_NothingSelected);
+        DoSaveComplete(0);
+        return 0;
+    }
+    DoSaveProgress(aTotal, 0);
+    Integer written = 0;
+    const QByteArray bytes = aWrite(written);
+    if (!AtomicSaveFile(aTarget, bytes)) {
+        DoSaveError(SLE_FileNotWritten);
+        DoSaveComplete(0);
+        return 0;
+    }
+    if (aKind != sft_CSVFile)
+        aSettings.SetSavedFileType(aKind);
+    if (const Integer code = SaveCountErrorCode(written, aSelected); code != SLE_NoError)
+        DoSaveError(code);
+    DoSaveComplete(written);
+    return written;
+}
+
+QByteArray
+TSaveAndLoader::WriteXmlItems(const TDeviceFajlSaveLoadSettings& aSettings, TSavedFajlTypes aKind,
+                              const QString& aRootName, const QString& aModuleVersion, const QString& aDataName,
+                              Integer aTotal, Integer aSelected, const std::function<bool(Integer Index)>& aIsSelected,
+                              const std::function<void(pugi::xml_node Item, Integer Index, Cardinal& CRC)>& aWriteItem,
+                              Integer& Written)
+{
+    pugi::xml_document doc;
+    const pugi::xml_node root = AppendChildElement(doc, aRootName);
+    const pugi::xml_node header = AddHeaderToXMLNode(root, aSettings, aKind, aModuleVersion, aSelected);
+    const pugi::xml_node data = AppendChildElement(root, aDataName);
+    Cardinal crc = 0xFFFFFFFFu;
+    Written = 0;
+    for (Integer i = 0; i < aTotal; ++i) {
+        if (aIsSelected(i)) {
+            aWriteItem(AppendChildElement(data, QStringLiteral("Item")), i, crc);
+            ++Written;
+        }
+        DoSaveProgress(aTotal, i);
+    }
+    if (aSettings.CRCCheckSumOn())
+        SetHeaderCRCChecksum(header, ~crc);
+    return XmlSaveToBytes(doc, TXmlFormat::Indented);
+}
+
+QByteArray TSaveAndLoader::WriteTextLines(const QString& aHeadLine, Integer aTotal,
+                                          const std::function<bool(Integer Index)>& aIsSelected,
+                                          const std::function<QString(Integer Index)>& aLine, Integer& Written)
+{
+    const QString lineEnd = QStringLiteral("\r\n");
+    QString text = aHeadLine + lineEnd;
+    Written = 0;
+    for (Integer i = 0; i < aTotal; ++i) {
+        if (aIsSelected(i)) {
+            text += aLine(i) + lineEnd;
+            ++Written;
+        }
+        DoSaveProgress(aTotal, i);
+    }
+    return text.toUtf8();
+}
+
 // --- Reading ---
 
 Integer TSaveAndLoader::CheckLoadFile(const QString& aFileName)
@@ -825,4 +906,38 @@ bool TSaveAndLoader::XmlCRCChecksumMatches(pugi::xml_document& aDoc, const TDevF
         return false;
     static const TCRC32Core generator;
     return generator.GetXmlCRC32(&aDoc) == aHeader.CRC;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Texts of the line kinds
+
+QString DecodeFileText(const QByteArray& Bytes)
+{
+    QByteArrayView bytes(Bytes);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(bytes);
+    if (!decoder.hasError())
+        return text;
+    return QString::fromLatin1(bytes);
+}
+
+QStringList SplitLines(const QString& Text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = Text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = Text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines << Text.mid(start, i - start);
+        if (c == QLatin1Char('\r') && i + 1 < n && Text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines << Text.mid(start);
+    return lines;
 }

@@ -14,7 +14,11 @@
 #include "platform/Classes.h"
 #include "platform/SysUtils.h"
 
+#include <QByteArray>
+#include <QStringList>
+
 #include <array>
+#include <functional>
 
 class TDeviceIdentData;
 class TMyLocalSettingsInfo;
@@ -53,11 +57,11 @@ inline constexpr Integer SLE_NoFileName = -202;
 inline constexpr Integer SLE_NoDataHolder = -500;
 inline constexpr Integer SLE_DataHolderEmpty = -502;
 inline constexpr Integer SLE_NothingSelected = -503;
-inline constexpr Integer SLE_FewerWritten = -504;   // fewer entries written than selected
-inline constexpr Integer SLE_MoreWritten = -505;    // more entries written than selected
-inline constexpr Integer SLE_FileExists = -506;     // the file exists and overwriting is off
-inline constexpr Integer SLE_FileNotWritten = -507; // the file could not be written; the old one stays
-inline constexpr Integer SLE_SeparatorsEqual = -508;  // decimal and list separator are one character: no CSV
+inline constexpr Integer SLE_FewerWritten = -504;    // fewer entries written than selected
+inline constexpr Integer SLE_MoreWritten = -505;     // more entries written than selected
+inline constexpr Integer SLE_FileExists = -506;      // the file exists and overwriting is off
+inline constexpr Integer SLE_FileNotWritten = -507;  // the file could not be written; the old one stays
+inline constexpr Integer SLE_SeparatorsEqual = -508; // decimal and list separator are one character: no CSV
 inline constexpr Integer SLE_CRCMismatch = -1000;
 inline constexpr Integer SLE_DeviceMismatch = -2000;       // another device's file, loading refused
 inline constexpr Integer SLE_ParameterCheckFailed = -3000; // the check before applying loaded parameters failed
@@ -132,6 +136,38 @@ protected:
     TSavedFajlTypes FSavedFileType = sft_NotDefined;
     TLoadedFajlTypes FLoadedFileType = lft_Unknown;
     QString FDefaultFileExt = QStringLiteral(".xml");
+};
+
+// The settings of a pair table's file: the device file, plain XML and CSV, and which pairs a save writes.
+// The text kind cannot be a default. AssignTo into settings of the same kind copies the base's fields and
+// SaveModeSettings.
+template <class TMode, TMode DefaultMode>
+class TPairFileSaveLoadSettings : public TDeviceFajlSaveLoadSettings
+{
+public:
+    using TDeviceFajlSaveLoadSettings::TDeviceFajlSaveLoadSettings;
+
+    void AssignTo(TPersistent* Dest) override
+    {
+        TDeviceFajlSaveLoadSettings::AssignTo(Dest);
+        if (auto* dest = dynamic_cast<TPairFileSaveLoadSettings*>(Dest))
+            dest->SetSaveModeSettings(FSaveModeSettings);
+    }
+
+    TMode SaveModeSettings() const { return FSaveModeSettings; }
+    void SetSaveModeSettings(TMode Value) { FSaveModeSettings = Value; }
+
+    bool IsValidDefaultSaveFileType(TDefaultSaveFajlTypes Value) const override
+    {
+        return Value >= dsft_AutoByExt && Value <= dsft_CSVFile;
+    }
+    bool IsValidDefaultLoadFileType(TDefaultLoadFajlTypes Value) const override
+    {
+        return Value >= dlft_AutoByExt && Value <= dlft_CSVFile;
+    }
+
+private:
+    TMode FSaveModeSettings = DefaultMode;
 };
 
 // ---------------------------------------------------------------------------------------------------------
@@ -307,6 +343,33 @@ protected:
     // Saves atomically; on failure reports -507 and returns it, the old file untouched.
     Integer SaveXmlDocument(const pugi::xml_document& aDoc, const QString& aFileName);
 
+    // The name a save writes: a name without extension gets the one of the kind written (".XML", ".CSV", the
+    // settings' DefaultFileExt for any other kind), so that loading it by its name finds the same kind.
+    static QString SaveTargetName(const TDeviceFajlSaveLoadSettings& aSettings, const QString& aFileName,
+                                  TSavedFajlTypes aKind);
+    // The rest of a save of aSelected of aTotal entries into aTarget, once the name is checked and the kind
+    // known: nothing selected reports -502 (aEmpty) or -503 and writes nothing; otherwise aWrite gives the
+    // bytes and the number of entries written, saved atomically (-507 and nothing written on failure); the
+    // XML kinds are recorded as the saved kind; the count's code is reported. Fires the completion event and
+    // returns the number written, 0 on failure.
+    Integer SaveSelectedEntries(TDeviceFajlSaveLoadSettings& aSettings, const QString& aTarget, TSavedFajlTypes aKind,
+                                Integer aTotal, Integer aSelected, bool aEmpty,
+                                const std::function<QByteArray(Integer& Written)>& aWrite);
+    // An XML kind holding aSelected entries: root aRootName with the "Header" and aDataName, one "Item" in it
+    // for each of the aTotal entries aIsSelected takes, filled by aWriteItem, which also feeds the checksum
+    // register; the save's progress after each entry. The checksum goes into the header when the settings
+    // ask for it. Written: the number of items.
+    QByteArray WriteXmlItems(const TDeviceFajlSaveLoadSettings& aSettings, TSavedFajlTypes aKind,
+                             const QString& aRootName, const QString& aModuleVersion, const QString& aDataName,
+                             Integer aTotal, Integer aSelected, const std::function<bool(Integer Index)>& aIsSelected,
+                             const std::function<void(pugi::xml_node Item, Integer Index, Cardinal& CRC)>& aWriteItem,
+                             Integer& Written);
+    // A line kind: aHeadLine, then aLine of each of the aTotal entries aIsSelected takes, every line ended by
+    // CR LF, as UTF-8; the save's progress after each entry. Written: the number of entry lines.
+    QByteArray WriteTextLines(const QString& aHeadLine, Integer aTotal,
+                              const std::function<bool(Integer Index)>& aIsSelected,
+                              const std::function<QString(Integer Index)>& aLine, Integer& Written);
+
     // --- Reading, in the order a reader calls them ---
 
     // The start of a load: sets the load error code to 0, then checks the name (-202) and the file (-1).
@@ -351,3 +414,12 @@ private:
     TDeviceIdentData* FLoadedDeviceInfo = nullptr;
     TLoadedFileInfo* FLoadedFileInfo = nullptr;
 };
+
+// ---------------------------------------------------------------------------------------------------------
+// Texts of the line kinds
+
+// The text of a CSV or text file: UTF-8 (a byte-order mark is dropped); bytes that are not UTF-8 are read
+// as Latin-1, as a spreadsheet or an old editor may have saved the file in an 8-bit code page.
+QString DecodeFileText(const QByteArray& Bytes);
+// Lines ended by CR LF, LF or CR; a line end after the last line adds no empty line.
+QStringList SplitLines(const QString& Text);

@@ -9,7 +9,6 @@
 
 #include <QFile>
 #include <QIODevice>
-#include <QStringDecoder>
 
 #include <charconv>
 #include <cmath>
@@ -96,12 +95,7 @@ Cardinal FeedCRC(const TCRC32Core& Generator, Cardinal CRC, Integer Number, Card
 {
     if (Number == -1)
         return CRC;
-    const auto number = static_cast<Cardinal>(Number);
-    for (int shift = 0; shift < 32; shift += 8)
-        CRC = Generator.ReCountCRC(static_cast<Byte>(number >> shift), CRC);
-    for (int shift = 0; shift < 32; shift += 8)
-        CRC = Generator.ReCountCRC(static_cast<Byte>(ValueField >> shift), CRC);
-    return CRC;
+    return Generator.ReCountCRCCardinal(ValueField, Generator.ReCountCRCCardinal(static_cast<Cardinal>(Number), CRC));
 }
 
 QString CSVHeaderLine(QChar Separator)
@@ -118,40 +112,6 @@ QString CSVField(const QString& Text, QChar Separator)
     QString quoted = Text;
     quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
-// The text of a CSV or text file: UTF-8 (a byte-order mark is dropped); bytes that are not UTF-8 are read
-// as Latin-1, as spreadsheet programs may save an edited file in the system's 8-bit code page.
-QString DecodeFileText(const QByteArray& Bytes)
-{
-    QByteArrayView bytes(Bytes);
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(bytes);
-    if (!decoder.hasError())
-        return text;
-    return QString::fromLatin1(bytes);
-}
-
-// Lines ended by CR LF, LF or CR; a line end after the last line adds no empty line.
-QStringList SplitLines(const QString& Text)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = Text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = Text.at(i);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            continue;
-        lines << Text.mid(start, i - start);
-        if (c == QLatin1Char('\r') && i + 1 < n && Text.at(i + 1) == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        lines << Text.mid(start);
-    return lines;
 }
 
 // The records of CSV text as fields: a field that starts with a quote runs to its closing quote (a doubled
@@ -562,9 +522,8 @@ QByteArray TParameterSaveAndLoader::WriteXmlKind(TParamFileKind Kind, Integer Se
     const TFormatSettings fs = FileFormatSettings();
     pugi::xml_document doc;
     const pugi::xml_node root = AppendChildElement(doc, ParameterFileRootName);
-    const pugi::xml_node header =
-        AddHeaderToXMLNode(root, settings, Kind == pfk_SysDefFile ? sft_SysDefFile : sft_XMLFile,
-                           ParameterFileModuleVersion, Selected);
+    const pugi::xml_node header = AddHeaderToXMLNode(
+        root, settings, Kind == pfk_SysDefFile ? sft_SysDefFile : sft_XMLFile, ParameterFileModuleVersion, Selected);
     const pugi::xml_node data = AppendChildElement(root, kParametersData);
 
     const TParameterItems* items = DeviceItems();
@@ -625,8 +584,7 @@ QByteArray TParameterSaveAndLoader::WriteTextKind(Integer Selected, Integer& Wri
 {
     const TFormatSettings fs = FileFormatSettings();
     const TDeviceIdentData* ident = DeviceInfo();
-    QString text = QLatin1Char('[') + kTxtTypeID + IntToStr(ident ? ident->TypeID() : 0) + QLatin1Char(']')
-                   + kLineEnd;
+    QString text = QLatin1Char('[') + kTxtTypeID + IntToStr(ident ? ident->TypeID() : 0) + QLatin1Char(']') + kLineEnd;
     text += kTxtTag + (ident ? ident->Tag() : QString()) + kLineEnd;
     text += kTxtDescriptor + (ident ? ident->Descriptor() : QString()) + kLineEnd;
     text += kTxtMessage + (ident ? ident->Messages() : QString()) + kLineEnd;
@@ -636,8 +594,8 @@ QByteArray TParameterSaveAndLoader::WriteTextKind(Integer Selected, Integer& Wri
     for (int i = 0; i < items->Count(); ++i) {
         const TParameterItem* item = items->GetItem(i);
         if (IsSelectedForSave(item)) {
-            text += ParamNumberText(item->ParameterNumberID()) + kTxtValue + QLatin1Char('=')
-                    + LineValueText(item, fs) + kLineEnd;
+            text += ParamNumberText(item->ParameterNumberID()) + kTxtValue + QLatin1Char('=') + LineValueText(item, fs)
+                    + kLineEnd;
             ++Written;
         }
         DoSaveProgress(items->Count(), i);
@@ -796,8 +754,8 @@ Integer TParameterSaveAndLoader::LoadCSVKind(const QByteArray& Bytes)
         Integer type = 0;
         const QString typeText = fields.value(1);
         const QString valueText = fields.value(2);
-        bool ok = fields.size() >= 3 && pPos >= 0 && TryStrToInt(fields.at(0).mid(pPos + 1), p.ID)
-                  && !valueText.isEmpty();
+        bool ok =
+            fields.size() >= 3 && pPos >= 0 && TryStrToInt(fields.at(0).mid(pPos + 1), p.ID) && !valueText.isEmpty();
         if (ok && !typeText.trimmed().isEmpty() && TryStrToInt(typeText, type))
             ok = type >= t_pvalue_single && type <= t_pvalue_string;
         else
@@ -910,8 +868,9 @@ Integer TParameterSaveAndLoader::LoadTextKind(const QByteArray& Bytes)
             if (eq >= 0) {
                 p.Text = rest.mid(eq + 1);
                 const TParameterItem* d = device ? device->GetItemByPID(p.ID) : nullptr;
-                if (d && (d->ValueType() == t_pvalue_string
-                          || (d->ValueType() == t_pvalue_string4 && FitsString4(p.Text))))
+                if (d
+                    && (d->ValueType() == t_pvalue_string
+                        || (d->ValueType() == t_pvalue_string4 && FitsString4(p.Text))))
                     p.Type = d->ValueType();
                 else if (TryStrToFloat(p.Text, p.Value, fs))
                     p.Type = t_pvalue_single;

@@ -8,10 +8,8 @@
 #include "service/VMTContainer.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -31,44 +29,9 @@ const QString kSourceOpen = QStringLiteral("Source [");
 const QString kSourceClose = QStringLiteral("];");
 const QString kOutputOpen = QStringLiteral("Output [");
 const QString kOutputClose = QStringLiteral("]");
-const QString kLineEnd = QStringLiteral("\r\n");
 // The CSV kind always separates its fields with this character.
 constexpr char16_t CSVFieldSeparator = u';';
 constexpr int ContentProbeSize = 1024;
-
-// The text of a CSV or text file: UTF-8 (a byte-order mark is dropped); bytes that are not UTF-8 are read
-// as Latin-1, as a spreadsheet or an old editor may have saved the file in an 8-bit code page.
-QString DecodeFileText(const QByteArray& Bytes)
-{
-    QByteArrayView bytes(Bytes);
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(bytes);
-    if (!decoder.hasError())
-        return text;
-    return QString::fromLatin1(bytes);
-}
-
-// Lines ended by CR LF, LF or CR; a line end after the last line adds no empty line.
-QStringList SplitLines(const QString& Text)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = Text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = Text.at(i);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            continue;
-        lines << Text.mid(start, i - start);
-        if (c == QLatin1Char('\r') && i + 1 < n && Text.at(i + 1) == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        lines << Text.mid(start);
-    return lines;
-}
 
 // The text between aOpen and the first aClose after it; empty when either is missing.
 QString Between(const QString& aLine, const QString& aOpen, const QString& aClose)
@@ -102,29 +65,10 @@ TFormatSettings CSVNumberFormat(const TFormatSettings& aFileFormat)
     return fs;
 }
 
-Cardinal SingleBits(Single aValue)
-{
-    Cardinal bits = 0;
-    std::memcpy(&bits, &aValue, sizeof bits);
-    return bits;
-}
-
 // The register of the checksum after one pair: both values as single-precision numbers, little-endian.
 Cardinal FeedPairCRC(const TCRC32Core& aGenerator, Cardinal aCRC, Single aInput, Single aOutput)
 {
-    for (const Cardinal bits : {SingleBits(aInput), SingleBits(aOutput)})
-        for (int shift = 0; shift < 32; shift += 8)
-            aCRC = aGenerator.ReCountCRC(static_cast<Byte>(bits >> shift), aCRC);
-    return aCRC;
-}
-
-// A number of an XML file as the file's text reads back (so that the checksum covers what a reader gets).
-QString NumberText(Single aValue, const TFormatSettings& aFormat, Single& aReadBack)
-{
-    const QString text = SingleToRoundTripText(aValue, aFormat.DecimalSeparator);
-    if (!TryStrToFloat(text, aReadBack, aFormat))
-        aReadBack = aValue;
-    return text;
+    return aGenerator.ReCountCRCSingle(aOutput, aGenerator.ReCountCRCSingle(aInput, aCRC));
 }
 
 } // namespace
@@ -132,27 +76,10 @@ QString NumberText(Single aValue, const TFormatSettings& aFormat, Single& aReadB
 // ---------------------------------------------------------------------------------------------------------
 // TVMTSaveLoadSettingsClass
 
-TVMTSaveLoadSettingsClass::TVMTSaveLoadSettingsClass(TComponent* AOwner) : TDeviceFajlSaveLoadSettings(AOwner)
+TVMTSaveLoadSettingsClass::TVMTSaveLoadSettingsClass(TComponent* AOwner) : TPairFileSaveLoadSettings(AOwner)
 {
     SetTitle(QStringLiteral("VMT (Linarisation table)"));
     SetDefaultFileExt(QStringLiteral(".lin"));
-}
-
-void TVMTSaveLoadSettingsClass::AssignTo(TPersistent* Dest)
-{
-    TDeviceFajlSaveLoadSettings::AssignTo(Dest);
-    if (auto* dest = dynamic_cast<TVMTSaveLoadSettingsClass*>(Dest))
-        dest->SetSaveModeSettings(FVMTSavedItemTypeSettings);
-}
-
-bool TVMTSaveLoadSettingsClass::IsValidDefaultSaveFileType(TDefaultSaveFajlTypes Value) const
-{
-    return Value >= dsft_AutoByExt && Value <= dsft_CSVFile;
-}
-
-bool TVMTSaveLoadSettingsClass::IsValidDefaultLoadFileType(TDefaultLoadFajlTypes Value) const
-{
-    return Value >= dlft_AutoByExt && Value <= dlft_CSVFile;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -257,95 +184,57 @@ Integer TVMTSaveAndLoader::SaveToFile(const QString& File_Name, bool IfFileExitO
         break;
     }
     }
-    // A name without extension is saved under the name with the extension of the kind written, so that
-    // loading it by its name finds the same kind.
-    QString target = File_Name;
-    if (!target.isEmpty() && ExtractFileExt(target).isEmpty()) {
-        switch (kind) {
-        case vfk_XMLFile: target += QStringLiteral(".XML"); break;
-        case vfk_CSVFile: target += QStringLiteral(".CSV"); break;
-        default: target += settings.DefaultFileExt(); break;
-        }
-    }
+    const TSavedFajlTypes saved = kind == vfk_XMLFile   ? sft_XMLFile
+                                  : kind == vfk_CSVFile ? sft_CSVFile
+                                                        : sft_SysDefFile;
+    const QString target = SaveTargetName(settings, File_Name, saved);
     if (CheckSaveFile(target, FMentendoVMTHolder != nullptr, IfFileExitOwerride) != SLE_NoError)
         return 0;
     settings.SetSavedFileType(sft_NotDefined);
-
-    // Counted before anything is written: a save with nothing to write leaves the old file as it was.
     const Integer selected = CountPairsToSave();
-    if (selected == 0) {
-        DoSaveError(FMentendoVMTHolder->TableIsEmpty() ? SLE_DataHolderEmpty : SLE_NothingSelected);
-        DoSaveComplete(0);
-        return 0;
-    }
-    DoSaveProgress(FMentendoVMTHolder->GetTableSize(), 0);
-    Integer written = 0;
-    const QByteArray bytes = kind == vfk_CSVFile ? WriteCSVKind(written) : WriteXmlKind(kind, selected, written);
-    if (!AtomicSaveFile(target, bytes)) {
-        DoSaveError(SLE_FileNotWritten);
-        DoSaveComplete(0);
-        return 0;
-    }
-    if (kind != vfk_CSVFile)
-        settings.SetSavedFileType(kind == vfk_SysDefFile ? sft_SysDefFile : sft_XMLFile);
-    if (const Integer code = SaveCountErrorCode(written, selected); code != SLE_NoError)
-        DoSaveError(code);
-    DoSaveComplete(written);
-    return written;
+    return SaveSelectedEntries(settings, target, saved, FMentendoVMTHolder->GetTableSize(), selected,
+                               FMentendoVMTHolder->TableIsEmpty(), [&](Integer& Written) {
+                                   return kind == vfk_CSVFile ? WriteCSVKind(Written)
+                                                              : WriteXmlKind(kind, selected, Written);
+                               });
 }
 
 QByteArray TVMTSaveAndLoader::WriteXmlKind(TVMTFileKind Kind, Integer Selected, Integer& Written)
 {
-    const TVMTSaveLoadSettingsClass& settings = *FVMTSaveLoadSettingsClass;
     const TFormatSettings fs = FileFormatSettings();
-    pugi::xml_document doc;
-    const pugi::xml_node root = AppendChildElement(doc, VMTFileRootName);
-    const pugi::xml_node header = AddHeaderToXMLNode(
-        root, settings, Kind == vfk_SysDefFile ? sft_SysDefFile : sft_XMLFile, VMTFileModuleVersion, Selected);
-    const pugi::xml_node data = AppendChildElement(root, kVMTData);
-
     const TVMTHolder* table = FMentendoVMTHolder;
-    Cardinal crc = 0xFFFFFFFFu;
-    Written = 0;
-    for (Integer i = 0; i < table->GetTableSize(); ++i) {
-        if (IsSelectedForSave(i)) {
+    return WriteXmlItems(
+        *FVMTSaveLoadSettingsClass, Kind == vfk_SysDefFile ? sft_SysDefFile : sft_XMLFile, VMTFileRootName,
+        VMTFileModuleVersion, kVMTData, table->GetTableSize(), Selected,
+        [this](Integer i) { return IsSelectedForSave(i); },
+        [&](pugi::xml_node x, Integer i, Cardinal& crc) {
             const TVMTItem* item = table->GetItem(i);
             Single input = 0;
             Single output = 0;
-            const pugi::xml_node x = AppendChildElement(data, kItem);
             SetAttributeText(x, kID, IntToStr(item->NoIndex()));
-            SetAttributeText(x, kInputValue, NumberText(item->InputValue(), fs, input));
+            SetAttributeText(x, kInputValue, SingleToRoundTripText(item->InputValue(), fs, input));
             SetAttributeText(x, kInputUnit, item->InputDimStr());
             SetAttributeText(x, kInputUnitCode, IntToStr(item->InputDimCode()));
-            SetAttributeText(x, kOutputValue, NumberText(item->OutputValue(), fs, output));
+            SetAttributeText(x, kOutputValue, SingleToRoundTripText(item->OutputValue(), fs, output));
             SetAttributeText(x, kOutputUnit, item->OutputDimStr());
             SetAttributeText(x, kOutputUnitCode, IntToStr(item->OutputDimCode()));
             crc = FeedPairCRC(*FCrcGenerator, crc, input, output);
-            ++Written;
-        }
-        DoSaveProgress(table->GetTableSize(), i);
-    }
-    if (settings.CRCCheckSumOn())
-        SetHeaderCRCChecksum(header, ~crc);
-    return XmlSaveToBytes(doc, TXmlFormat::Indented);
+        },
+        Written);
 }
 
 QByteArray TVMTSaveAndLoader::WriteCSVKind(Integer& Written)
 {
     const TFormatSettings fs = CSVNumberFormat(FileFormatSettings());
     const TVMTHolder* table = FMentendoVMTHolder;
-    QString text =
-        Format(QStringLiteral("Source [%s];Output [%s]"), {table->InputDimStr(), table->OutputDimStr()}) + kLineEnd;
-    Written = 0;
-    for (Integer i = 0; i < table->GetTableSize(); ++i) {
-        if (IsSelectedForSave(i)) {
+    return WriteTextLines(
+        Format(QStringLiteral("Source [%s];Output [%s]"), {table->InputDimStr(), table->OutputDimStr()}),
+        table->GetTableSize(), [this](Integer i) { return IsSelectedForSave(i); },
+        [&](Integer i) {
             const TVMTItem* item = table->GetItem(i);
-            text += Format(QStringLiteral("%f;%f"), {item->InputValue(), item->OutputValue()}, fs) + kLineEnd;
-            ++Written;
-        }
-        DoSaveProgress(table->GetTableSize(), i);
-    }
-    return text.toUtf8();
+            return Format(QStringLiteral("%f;%f"), {item->InputValue(), item->OutputValue()}, fs);
+        },
+        Written);
 }
 
 // --- Loading ---

@@ -55,24 +55,12 @@ inline const QString VMTFileModuleVersion = QStringLiteral("2.0.0.0");
 // What the first line of the old text form holds.
 inline const QString VMTOldTextMarker = QStringLiteral(";Tarox Linarisation table");
 
-class TVMTSaveLoadSettingsClass : public TDeviceFajlSaveLoadSettings
+// Title "VMT (Linarisation table)", own extension ".lin", valid pairs only; the text kind cannot be a default:
+// the old text form is only read.
+class TVMTSaveLoadSettingsClass : public TPairFileSaveLoadSettings<TSaved_VMT_ITEM_TYPE, svmt_Valid>
 {
 public:
-    // Title "VMT (Linarisation table)", own extension ".lin", valid pairs only.
     explicit TVMTSaveLoadSettingsClass(TComponent* AOwner);
-
-    // Into another TVMTSaveLoadSettingsClass: the base's fields and SaveModeSettings.
-    void AssignTo(TPersistent* Dest) override;
-
-    TSaved_VMT_ITEM_TYPE SaveModeSettings() const { return FVMTSavedItemTypeSettings; }
-    void SetSaveModeSettings(TSaved_VMT_ITEM_TYPE Value) { FVMTSavedItemTypeSettings = Value; }
-
-    // The text kind cannot be a default: the old text form is only read.
-    bool IsValidDefaultSaveFileType(TDefaultSaveFajlTypes Value) const override;
-    bool IsValidDefaultLoadFileType(TDefaultLoadFajlTypes Value) const override;
-
-private:
-    TSaved_VMT_ITEM_TYPE FVMTSavedItemTypeSettings = svmt_Valid;
 };
 
 class TVMTSaveAndLoader : public TSaveAndLoader

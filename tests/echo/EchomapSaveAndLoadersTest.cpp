@@ -3,6 +3,7 @@
 #include "echo/EchomapSaveAndLoaders.h"
 
 #include "echo/EchomapContainer.h"
+#include "support/RunTool.h"
 #include "foundation/DeviceIdentData.h"
 #include "foundation/MyLocalSettingsInfo.h"
 #include "platform/FileUtils.h"
@@ -27,24 +28,6 @@ static void PrintTo(const QString& s, std::ostream* os)
 }
 
 namespace {
-
-QByteArray RunTool(const QString& program, const QStringList& arguments)
-{
-    const QString path = QStandardPaths::findExecutable(program);
-    if (path.isEmpty()) {
-        ADD_FAILURE() << program.toStdString() << " is missing: scripts/deps installs it";
-        return {};
-    }
-    QProcess process;
-    process.start(path, arguments);
-    if (!process.waitForFinished(60000)) {
-        ADD_FAILURE() << program.toStdString() << " did not finish";
-        return {};
-    }
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << " " << arguments.join(u' ').toStdString() << "\n"
-                                     << process.readAllStandardError().toStdString();
-    return process.readAllStandardOutput();
-}
 
 QJsonObject RunChecker(const QStringList& arguments)
 {

@@ -4,6 +4,7 @@
 #include "foundation/MyLocalSettingsInfo.h"
 #include "platform/FileUtils.h"
 #include "platform/SysUtils.h"
+#include "support/RunTool.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -732,26 +733,6 @@ TEST_F(ParameterFilesTest, SelectionDecidesWhatIsWritten)
 // Files read by tools that share no code with the program
 
 namespace {
-
-// Runs a tool to its end and gives its standard output; the test fails when it cannot start or fails.
-QByteArray RunTool(const QString& program, const QStringList& arguments)
-{
-    const QString path = QStandardPaths::findExecutable(program);
-    if (path.isEmpty()) {
-        ADD_FAILURE() << program.toStdString() << " is missing: scripts/deps installs it";
-        return {};
-    }
-    QProcess process;
-    process.start(path, arguments);
-    if (!process.waitForFinished(60000)) {
-        ADD_FAILURE() << program.toStdString() << " did not finish";
-        return {};
-    }
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << " " << arguments.join(u' ').toStdString() << "\n"
-                                     << process.readAllStandardError().toStdString();
-    return process.readAllStandardOutput();
-}
 
 QJsonObject RunChecker(const QStringList& arguments)
 {

@@ -3,6 +3,7 @@
 // table it leaves.
 #include "service/VMTSaveAndLoaders.h"
 
+#include "support/RunTool.h"
 #include "foundation/DeviceIdentData.h"
 #include "foundation/MyLocalSettingsInfo.h"
 #include "foundation/ProgramVersion.h"
@@ -124,26 +125,6 @@ protected:
     std::vector<std::pair<Integer, Integer>> SaveCompletions;
     QStringList XmlWritten;
 };
-
-// Runs a tool to its end and gives its standard output; the test fails when it cannot start or fails.
-QByteArray RunTool(const QString& program, const QStringList& arguments)
-{
-    const QString path = QStandardPaths::findExecutable(program);
-    if (path.isEmpty()) {
-        ADD_FAILURE() << program.toStdString() << " is missing: scripts/deps installs it";
-        return {};
-    }
-    QProcess process;
-    process.start(path, arguments);
-    if (!process.waitForFinished(60000)) {
-        ADD_FAILURE() << program.toStdString() << " did not finish";
-        return {};
-    }
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << " " << arguments.join(u' ').toStdString() << "\n"
-                                     << process.readAllStandardError().toStdString();
-    return process.readAllStandardOutput();
-}
 
 QJsonObject RunChecker(const QStringList& arguments)
 {
