@@ -653,16 +653,25 @@ void TParameters_Frame::UpdateAllParameterItemFromParametersHolderAtUsedState()
 // ---------------------------------------------------------------------------------------------------------
 // Buttons
 
-void TParameters_Frame::ParameterekLekerGombClick()
+TParameterItems* TParameters_Frame::StartTransferMarks()
 {
+    // A new transfer starts from clean rows and marks: the ticked rows' last results go.
     for (QTreeWidgetItem* row : FRows)
         if (RowTicked(row)) {
             SetCell(row, 3, QString());
             PaintRow(row);
         }
-    if (FParameterHolder) {
-        TParameterItems* items = FParameterHolder->Parameters();
-        items->ClearAll_DownloadUploadCheckedState();
+    if (!FParameterHolder)
+        return nullptr;
+    TParameterItems* items = FParameterHolder->Parameters();
+    items->ClearAll_DownloadUploadCheckedState();
+    return items;
+}
+
+void TParameters_Frame::ParameterekLekerGombClick()
+{
+    TParameterItems* items = StartTransferMarks();
+    if (items) {
         const std::vector<QTreeWidgetItem*> rows = FRows;
         for (QTreeWidgetItem* row : rows)
             if (RowTicked(row))
@@ -677,14 +686,8 @@ void TParameters_Frame::ParameterekLekerGombClick()
 
 void TParameters_Frame::ParameterekKuldesGombClick()
 {
-    for (QTreeWidgetItem* row : FRows)
-        if (RowTicked(row)) {
-            SetCell(row, 3, QString());
-            PaintRow(row);
-        }
-    if (FParameterHolder) {
-        TParameterItems* items = FParameterHolder->Parameters();
-        items->ClearAll_DownloadUploadCheckedState();
+    TParameterItems* items = StartTransferMarks();
+    if (items) {
         for (int i = 0; i < items->Count(); ++i) {
             TParameterItem* item = items->GetItem(i);
             if (!item->Used())

@@ -27,6 +27,7 @@ class TOpenDialog;
 class TParameterHolder;
 class TParameterHolderEventLinks;
 class TParameterItem;
+class TParameterItems;
 class TParameterSaveAndLoader;
 class TSaveDialog;
 struct THART_QelGenericParamItem;
@@ -178,6 +179,8 @@ private:
     // Bold red for an error status, bold for a pending change, blue for service parameters.
     void PaintRow(QTreeWidgetItem* Row);
     void UpdateButtons();
+    // Clears the ticked rows' statuses and every transfer mark; the list's parameters, null without a list.
+    TParameterItems* StartTransferMarks();
     void SetRowChecks(const std::function<bool(QTreeWidgetItem*)>& NewState);
     void EditParameter();
     // False, after telling the user why, when the parameter cannot be changed at the user level.
