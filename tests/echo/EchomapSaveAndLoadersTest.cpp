@@ -196,7 +196,7 @@ TEST_F(EchoMapFileTest, NamesDecideTheKind)
     EXPECT_EQ(Settings()->DefaultSaveFileType(), dsft_AutoByExt);
 }
 
-// The Parts leave an empty file behind a save with nothing to write; the program deliberately touches no
+// A save with nothing to write might be expected to leave an empty file; the program deliberately touches no
 // file then, so an existing file keeps its content and no new one appears.
 TEST_F(EchoMapFileTest, NothingToWriteOrARefusedSaveTouchesNoFile)
 {
