@@ -327,8 +327,8 @@ TEST_F(ParameterFilesTest, TextFileReadsItsFirstParameterAndTheLoadersDecimalSep
     EXPECT_EQ(Loader->LoadedDeviceInfo()->Descriptor(), QStringLiteral("Level"));
 
     EXPECT_EQ(Loader->LoadFromFile(Write(QStringLiteral("h.TXT"), "[TypeID=12]\nTAG=X\nDESCRIPTOR=\nMESSAGE=\n"
-                                                                   "RECORD_NUMBER=2\nP05_VALUE=12,50\n"
-                                                                   "P03_VALUE=1234\n")),
+                                                                  "RECORD_NUMBER=2\nP05_VALUE=12,50\n"
+                                                                  "P03_VALUE=1234\n")),
               2);
     EXPECT_EQ(Param(5)->Value(), 12.5f);
     // A four-character parameter takes its digits as the text they are.
@@ -483,8 +483,7 @@ TEST_F(ParameterFilesTest, CountThatDiffersIsAppliedAndKeepsItsCode)
          SLE_FewerThanRecordNumber},
         {"announced fewer", QByteArray(par).replace("<Record_Number>6<", "<Record_Number>5<"),
          SLE_MoreThanRecordNumber},
-        {"announced nothing", QByteArray(par).replace("<Record_Number>6</Record_Number>", ""),
-         SLE_RecordNumberMissing},
+        {"announced nothing", QByteArray(par).replace("<Record_Number>6</Record_Number>", ""), SLE_RecordNumberMissing},
         {"text announced more", QByteArray(txt).replace("RECORD_NUMBER=6", "RECORD_NUMBER=9"),
          SLE_FewerThanRecordNumber},
     };
@@ -616,8 +615,8 @@ TEST_F(ParameterFilesTest, RefusedFilesChangeNeitherList)
     const Case cases[] = {
         {"truncated", QStringLiteral("a.par"), good.left(good.size() / 2), SLE_FileUnreadable},
         {"no root", QStringLiteral("a.par"), "<?xml version=\"1.0\"?><Other/>", SLE_RootMissing},
-        {"no data", QStringLiteral("a.par"),
-         QByteArray(good).replace("Parameters_Data", "Other_Data"), SLE_DataElementMissing},
+        {"no data", QStringLiteral("a.par"), QByteArray(good).replace("Parameters_Data", "Other_Data"),
+         SLE_DataElementMissing},
         {"another device", QStringLiteral("a.par"),
          QString::fromUtf8(good)
              .replace(QRegularExpression(QStringLiteral("<TypeInfo [^>]*>")),
@@ -672,7 +671,8 @@ TEST_F(ParameterFilesTest, SaveThatCannotWriteLeavesTheOldFile)
 
     // A write that fails part way, as on a full disk.
     {
-        struct rlimit old {};
+        struct rlimit old
+        {};
         ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         struct rlimit small = old;
@@ -706,12 +706,8 @@ TEST_F(ParameterFilesTest, SelectionDecidesWhatIsWritten)
     Param(6)->SetUsed(false);
     Settings()->SetSortedParamByGroupSettings(ParamGroupBit(pt_Service));
     const std::pair<TParamSLSSet, const char*> cases[] = {
-        {SL_All_param, "1 2 3 4 5"},
-        {SL_All_NotReadOnly_param, "1 2 3 4"},
-        {SL_Checked_param, "1"},
-        {SL_Changed_param, "4"},
-        {SL_DownloadUploadSelected_param, "2"},
-        {SL_SortedParamByGroupType_param, "3"},
+        {SL_All_param, "1 2 3 4 5"}, {SL_All_NotReadOnly_param, "1 2 3 4"},  {SL_Checked_param, "1"},
+        {SL_Changed_param, "4"},     {SL_DownloadUploadSelected_param, "2"}, {SL_SortedParamByGroupType_param, "3"},
     };
     for (const auto& [mode, numbers] : cases) {
         SCOPED_TRACE(numbers);
@@ -759,7 +755,7 @@ TEST_F(ParameterFilesTest, OutsideReadersAgreeWithWhatIsWritten)
     Settings()->SetSaveExtraFields(FieldTypeBit(ftParameterNames) | FieldTypeBit(ftParameterDescriptor)
                                    | FieldTypeBit(ftParameterUnit) | FieldTypeBit(ftParameterUnitCode));
 
-    for (const QString name : {QStringLiteral("tools.par"), QStringLiteral("tools.XML")}) {
+    for (const QString& name : {QStringLiteral("tools.par"), QStringLiteral("tools.XML")}) {
         SCOPED_TRACE(name.toStdString());
         ASSERT_EQ(Loader->SaveToFile(Path(name), true), 10);
         RunTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), Path(name)});
@@ -769,8 +765,8 @@ TEST_F(ParameterFilesTest, OutsideReadersAgreeWithWhatIsWritten)
     }
 
     ASSERT_EQ(Loader->SaveToFile(Path(QStringLiteral("tools.CSV")), true), 10);
-    const QJsonObject csv =
-        RunChecker({QStringLiteral("csv"), Path(QStringLiteral("tools.CSV")), QStringLiteral(";"), QStringLiteral(",")});
+    const QJsonObject csv = RunChecker(
+        {QStringLiteral("csv"), Path(QStringLiteral("tools.CSV")), QStringLiteral(";"), QStringLiteral(",")});
     EXPECT_FALSE(csv.value(QStringLiteral("bom")).toBool());
     EXPECT_TRUE(csv.value(QStringLiteral("crlf")).toBool());
     const QJsonArray rows = csv.value(QStringLiteral("rows")).toArray();

@@ -453,8 +453,9 @@ TEST_F(ChartTest, PointsKeepTheOrderTheyCameInWhateverTheirKeys)
         for (int i = 0; i < 6; ++i) {
             EXPECT_EQ(s->XValue(i), x[i]) << i;
             EXPECT_EQ(s->IsNull(i), std::isnan(y[i])) << i;
-            if (!std::isnan(y[i]))
+            if (!std::isnan(y[i])) {
                 EXPECT_EQ(s->YValue(i), y[i]) << i;
+            }
         }
         EXPECT_EQ(s->Label(4), "late");
         EXPECT_EQ(s->Label(5), "");

@@ -179,8 +179,9 @@ TEST_F(DeviceParameterEditorTest, AQuickSaveAnswersOneOnlyWhenSomethingWasSaved)
         TDeviceParameterEditorForm* editor = NewEditor(nullptr, c.WithDevice ? Device.get() : nullptr);
         EXPECT_EQ(editor->SaveToFile(c.File), c.Result) << c.Name;
         EXPECT_EQ(QFile::exists(c.File), c.Result == 1) << c.Name;
-        if (!c.Message.isEmpty())
+        if (!c.Message.isEmpty()) {
             EXPECT_EQ(Dialogs.MessageTexts(), QStringList{c.Message}) << c.Name;
+        }
         EXPECT_EQ(Dialogs.PendingAnswers(), 0) << c.Name;
     }
 }

@@ -324,8 +324,9 @@ TEST_F(HARTQelGenericPrgWindowTest, TheReadAtShowAsChosen)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         Window = Create<TTestQelWindow>(Driver, Holder);
-        if (std::string(c.Name) == "status only (the default)")
+        if (std::string(c.Name) == "status only (the default)") {
             EXPECT_EQ(Window->DownloadSettingATFormShow(), c.AtShow);
+        }
         Window->SetDeviceIndex(0);
         Window->SetDownloadSettingATFormShow(c.AtShow);
         Window->Show();
@@ -375,10 +376,12 @@ TEST_F(HARTQelGenericPrgWindowTest, Message6027PerBatchAndOutcome)
                 EXPECT_EQ(int(m.LParam), 3);
             }
         // Whenever 6027 says "clear the marks", they are cleared; a transfer that saved clears the ticks too.
-        if (c.WParam >= 0)
+        if (c.WParam >= 0) {
             EXPECT_TRUE(Marked().empty());
-        if (c.WParam >= 1)
+        }
+        if (c.WParam >= 1) {
             EXPECT_FALSE(Param(5)->Checked());
+        }
         Holder->Parameters()->ClearAll_DownloadUploadCheckedState();
     }
 

@@ -59,7 +59,8 @@ TEST_F(EditParameterFormTest, LoadsThePageOfTheItemsType)
         auto dialog = CreateOwned<TEditParameterForm>(nullptr);
         EXPECT_EQ(Child<QStackedWidget>(dialog.get(), "ParameterItemDigitType_PageList")->currentIndex(), 0);
         dialog->SetParameterItem(AddItem(c.type));
-        EXPECT_EQ(Child<QStackedWidget>(dialog.get(), "ParameterItemDigitType_PageList")->currentWidget()->objectName(), c.page);
+        EXPECT_EQ(Child<QStackedWidget>(dialog.get(), "ParameterItemDigitType_PageList")->currentWidget()->objectName(),
+                  c.page);
         EXPECT_EQ(Child<QLabel>(dialog.get(), "ParameterNevLabel")->text(), "P12 =");
     }
 }
@@ -95,8 +96,9 @@ TEST_F(EditParameterFormTest, NumberAcceptanceAndStatus)
         EXPECT_EQ(item->Value(), c.valueAfter) << c.entered;
         EXPECT_EQ(item->StatusIndex(), c.statusAfter) << c.entered;
         ASSERT_EQ(dialogs.MessageTexts().size(), c.warnings);
-        if (c.warnings)
+        if (c.warnings) {
             EXPECT_EQ(dialogs.MessageTexts()[0], "The entered parameter value is not correct!");
+        }
     }
 }
 
@@ -184,7 +186,8 @@ TEST(ParameterValueDialogsTest, EscapeCancelsEveryDialogAndEnterAnswersNoInTheCo
     for (const Case& c : cases) {
         dialogs.AnswerModal([&c](TCustomForm* Form) {
             QApplication::processEvents();
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Form, static_cast<Qt::Key>(c.key));
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Form,
+                            static_cast<Qt::Key>(c.key));
             QApplication::processEvents();
             return Form->ModalResult();
         });

@@ -166,8 +166,9 @@ TEST_F(ParametersFrameTest, RowsOfTheListWithTheirGroups)
         EXPECT_EQ(row->data(0, TParameters_Frame::rrAccessMark).toString(), QString::fromUtf8(r.Access));
         EXPECT_EQ(row->data(0, TParameters_Frame::rrParamNum).toString(), QString::number(r.Num));
         EXPECT_EQ(row->isHidden(), !*r.Group);
-        if (*r.Group)
+        if (*r.Group) {
             EXPECT_EQ(row->parent()->text(0), QString::fromUtf8(r.Group));
+        }
         EXPECT_EQ(Param(r.Num)->IndexID_SetByUser(), &r - expected);
     }
     EXPECT_FALSE(Param(1)->Checked());

@@ -186,8 +186,9 @@ TEST_F(VMTPageTest, TheTablesStepOfAWrite)
         EXPECT_EQ(Driver->IsBatchListEmpty(), !c.TableInBatch);
         EXPECT_EQ(Window->VMTItemSettingsChanged(), c.StillMarked);
         EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join('\n').toStdString();
-        if (!c.Pairs.empty() && c.Pairs.front().first < c.Pairs.back().first)
+        if (!c.Pairs.empty() && c.Pairs.front().first < c.Pairs.back().first) {
             EXPECT_EQ(dialogs.MessageTexts().value(1), asked);
+        }
         Window->ClearSettingsChanged();
         Driver->ClearBatchList();
     }

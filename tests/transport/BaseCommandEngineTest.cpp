@@ -154,8 +154,9 @@ TEST_F(BaseCommandEngineTest, TakesAnAnswerWholeOrNotAtAll)
         answer.back() = 0x02;
         EXPECT_EQ(Engine->SetInboundFrame(answer.data(), c.Count), c.Taken);
         EXPECT_EQ(Engine->InboundIndex(), c.Taken ? c.Count : 0);
-        if (c.Taken)
+        if (c.Taken) {
             EXPECT_EQ(Engine->InboundFrame()[c.Count - 1], 0x02);
+        }
 
         // Processing it: the descendant's check lets a taken answer pass with a length warning; a refused
         // one never reaches that check and is a frame error.

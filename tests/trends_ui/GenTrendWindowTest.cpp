@@ -251,12 +251,15 @@ TEST_F(GenTrendWindowTest, ExtraAxesTakeMarginsAndCloseUpByTheActiveSeries)
         Window->SetLeftManginInPixel(10);
         EXPECT_EQ(Chart()->MarginLeft(), c.Left) << &c - cases;
         EXPECT_EQ(Chart()->MarginRight(), c.Right) << &c - cases;
-        if (c.SVPos != 1)
+        if (c.SVPos != 1) {
             EXPECT_EQ(sv->PositionPixels(), c.SVPos) << &c - cases;
-        if (c.TVPos != 1)
+        }
+        if (c.TVPos != 1) {
             EXPECT_EQ(tv->PositionPixels(), c.TVPos) << &c - cases;
-        if (c.QVPos != 1)
+        }
+        if (c.QVPos != 1) {
             EXPECT_EQ(qv->PositionPixels(), c.QVPos) << &c - cases;
+        }
         // An axis shows while a shown series uses it.
         EXPECT_EQ(sv->Visible(), c.SV) << &c - cases;
         EXPECT_EQ(tv->Visible(), c.TV) << &c - cases;
