@@ -27,8 +27,8 @@ void ShowTransportStateWord(QLabel* Panel, const QString& Word)
     Panel->setFont(font);
 }
 
-QWidget* CreateStatusPanelRow(QWidget* Parent, const QString& RowName, std::initializer_list<TStatusPanelSpec> Specs,
-                              QLabel** Panels)
+QWidget* CreateStatusPanelRow(QWidget* Parent, const QString& RowName,
+                              std::initializer_list<TStatusPanelLayout> Layouts, QLabel** Panels)
 {
     auto* row = new QWidget(Parent);
     row->setObjectName(RowName);
@@ -36,16 +36,16 @@ QWidget* CreateStatusPanelRow(QWidget* Parent, const QString& RowName, std::init
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
     int i = 0;
-    for (const TStatusPanelSpec& spec : Specs) {
+    for (const TStatusPanelLayout& layoutOf : Layouts) {
         auto* panel = new QLabel(row);
         panel->setObjectName(RowName + QStringLiteral("Panel%1").arg(i));
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
         panel->setAutoFillBackground(true);
-        panel->setMinimumWidth(spec.MinWidth);
-        if (spec.Centred)
+        panel->setMinimumWidth(layoutOf.MinWidth);
+        if (layoutOf.Centred)
             panel->setAlignment(Qt::AlignCenter);
-        layout->addWidget(panel, spec.Stretch ? 1 : 0);
+        layout->addWidget(panel, layoutOf.Stretch ? 1 : 0);
         Panels[i++] = panel;
     }
     return row;

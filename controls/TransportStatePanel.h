@@ -15,14 +15,14 @@ void ShowTransportStateWord(QLabel* Panel, const QString& Word);
 
 // One panel of a window's status row: its least width, whether it takes the width left over, and whether
 // its text stands centred.
-struct TStatusPanelSpec
+struct TStatusPanelLayout
 {
     int MinWidth = 0;
     bool Stretch = false;
     bool Centred = false;
 };
 
-// A row of sunken panels named "<RowName>Panel<n>", each at least as wide as its spec and growing with a
+// A row of sunken panels named "<RowName>Panel<n>", each at least as wide as its layout asks and growing with a
 // longer text, so that every panel stands whole in the window's width. Panels[] receives the labels.
-QWidget* CreateStatusPanelRow(QWidget* Parent, const QString& RowName, std::initializer_list<TStatusPanelSpec> Specs,
-                              QLabel** Panels);
+QWidget* CreateStatusPanelRow(QWidget* Parent, const QString& RowName,
+                              std::initializer_list<TStatusPanelLayout> Layouts, QLabel** Panels);

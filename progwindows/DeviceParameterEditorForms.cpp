@@ -2,6 +2,7 @@
 
 #include "controls/MyBaseComboBox.h"
 #include "controls/TransportStatePanel.h"
+#include "progwindows/BatchErrorQuestion.h"
 #include "drivers/DevGeneric.h"
 #include "drivers/HARTQelGeneric.h"
 #include "foundation/DeviceIdentData.h"
@@ -545,15 +546,8 @@ void TDeviceParameterEditorForm::NetworkOneDeviceCMDError(const QString& ErrorMs
             MessageDlg(error, mtError, {mbOK});
         return;
     }
-    if (RetryReSendMode == rt_errMode_Next) {
-        const TModalResult answer =
-            MessageDlg(error + QStringLiteral("\r\n") + tr("Retry, Cancel, or jump to the next item (Ignore)?"),
-                       mtError, {mbCancel, mbRetry, mbIgnore}, 0, mbCancel);
-        RetryReSendMode = answer == mrRetry ? rt_errMode_Retry : answer == mrIgnore ? rt_errMode_Next : rt_errMode_End;
-    } else {
-        const TModalResult answer = MessageDlg(error, mtError, {mbCancel, mbRetry}, 0, mbCancel);
-        RetryReSendMode = answer == mrRetry ? rt_errMode_Retry : rt_errMode_End;
-    }
+    RetryReSendMode =
+        AskBatchErrorQuestion(error, tr("Retry, Cancel, or jump to the next item (Ignore)?"), RetryReSendMode);
     // The engine ends a batch the user cancelled "without error": it must not count as a completed download.
     if (RetryReSendMode == rt_errMode_End)
         FBatchFailed = true;

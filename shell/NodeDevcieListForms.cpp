@@ -6,6 +6,7 @@
 #include "hart/BaseHARTNetwork.h"
 #include "hart/HARTGeneric.h"
 #include "controls/TransportStatePanel.h"
+#include "progwindows/BatchErrorQuestion.h"
 #include "hart/HARTProtocolTypes.h"
 #include "parameters/parametercontener.h"
 #include "platform/DateUtils.h"
@@ -2432,15 +2433,8 @@ void TNodeListForm::OneDeviceCMDError(const QString& ErrorMsg, Byte DevIndex, In
             MessageDlg(error, mtError, {mbOK});
         return;
     }
-    if (RetryReSendMode == rt_errMode_Next) {
-        const TModalResult r =
-            MessageDlg(error + QStringLiteral("\r\n") + tr("Retry, process Cancel, or jump to the next item (Ignore)?"),
-                       mtError, {mbCancel, mbRetry, mbIgnore}, 0, mbCancel);
-        RetryReSendMode = r == mrRetry ? rt_errMode_Retry : r == mrIgnore ? rt_errMode_Next : rt_errMode_End;
-    } else {
-        const TModalResult r = MessageDlg(error, mtError, {mbCancel, mbRetry}, 0, mbCancel);
-        RetryReSendMode = r == mrRetry ? rt_errMode_Retry : rt_errMode_End;
-    }
+    RetryReSendMode = AskBatchErrorQuestion(error, tr("Retry, process Cancel, or jump to the next item (Ignore)?"),
+                                            TRetryErrorMode(RetryReSendMode));
     if (RetryReSendMode != rt_errMode_Retry && RetryReSendMode != rt_errMode_Next
         && RetryReSendMode != rt_errMode_RetryIfNotUptoLimitQwery) {
         FSaveAfterRead = false;

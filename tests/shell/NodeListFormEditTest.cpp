@@ -44,7 +44,7 @@ public:
     }
 };
 
-struct TDeviceSpec
+struct TDeviceSetup
 {
     Byte Address;
     Cardinal DevID;
@@ -68,7 +68,7 @@ protected:
     }
 
     // The window with one row per device, shown and active, holding the engine's events.
-    void Start(std::initializer_list<TDeviceSpec> Devices)
+    void Start(std::initializer_list<TDeviceSetup> Devices)
     {
         auto* com = Create<TComEngine>();
         com->SetComMode(tComM_SerialPort);
@@ -77,20 +77,20 @@ protected:
         Net = Create<TEditTestNetwork>(nullptr, 1);
         Net->SetComEngine(com);
         Word type = 0xF0;
-        for (const TDeviceSpec& spec : Devices) {
+        for (const TDeviceSetup& setup : Devices) {
             TDevice device;
-            device.DevHARTType = spec.HartRev;
+            device.DevHARTType = setup.HartRev;
             device.DevFactID = 0xE0;
             device.DevTypeID = type++;
-            device.DevID = spec.DevID;
-            device.Saddress = spec.Address;
+            device.DevID = setup.DevID;
+            device.Saddress = setup.Address;
             TOwnedPtr<THART_Generic> found(Create<THART_Generic>(nullptr));
             found->SetDeviceIDData(device);
-            found->SetTag(QStringLiteral("TAG%1").arg(spec.Address));
+            found->SetTag(QStringLiteral("TAG%1").arg(setup.Address));
             found->SetDescriptor(QStringLiteral("DESC"));
             found->SetMessage(QStringLiteral("MSG"));
             ASSERT_EQ(Net->AddDetectedDevice(found.get()), 0);
-            if (spec.ZeroIDAccepted)
+            if (setup.ZeroIDAccepted)
                 Net->SetDevIDPossibleZeroModeATDevIndex(Net->GetDeviceCount() - 1, true);
         }
         Form.reset(Create<TNodeListForm>(nullptr, 1));
