@@ -5,50 +5,14 @@
 #include "ui_DeviceServicePasswordUnlockForms.h"
 
 TOpenDeviceServicePasswordForm::TOpenDeviceServicePasswordForm(TComponent* AOwner)
-    : TForm(AOwner), ui(std::make_unique<Ui::TOpenDeviceServicePasswordForm>())
+    : TPasswordEntryForm(AOwner), ui(std::make_unique<Ui::TOpenDeviceServicePasswordForm>())
 {
     ui->setupUi(this);
-    SetPosition(poOwnerFormCenter);
-    SetKeyPreview(true);
-    SetDefaultButton(ui->OkGomb);
-    SetCancelButton(ui->CancelGomb);
-    SetButtonModalResult(ui->CancelGomb, mrCancel);
+    SetupPasswordEntry(ui->PasswordEdit, ui->HidePass, ui->OkGomb, ui->CancelGomb);
     MakeUpperCaseEntry(ui->PasswordEdit);
-    connect(ui->OkGomb, &QPushButton::clicked, this, [this] { OkGombClick(); });
-    connect(ui->HidePass, &QCheckBox::toggled, this, [this](bool on) { SetPasswordHide(on); });
-    SetPasswordHide(true);
 }
 
 TOpenDeviceServicePasswordForm::~TOpenDeviceServicePasswordForm() = default;
-
-QLineEdit* TOpenDeviceServicePasswordForm::PasswordEdit() const { return ui->PasswordEdit; }
-QCheckBox* TOpenDeviceServicePasswordForm::HidePass() const { return ui->HidePass; }
-QPushButton* TOpenDeviceServicePasswordForm::OkGomb() const { return ui->OkGomb; }
-QPushButton* TOpenDeviceServicePasswordForm::CancelGomb() const { return ui->CancelGomb; }
-
-bool TOpenDeviceServicePasswordForm::PasswordHide() const
-{
-    return ui->PasswordEdit->echoMode() != QLineEdit::Normal;
-}
-
-void TOpenDeviceServicePasswordForm::SetPasswordHide(bool Value)
-{
-    SetPasswordMasked(Value, ui->HidePass, ui->PasswordEdit);
-}
-
-void TOpenDeviceServicePasswordForm::DoShow()
-{
-    ui->PasswordEdit->clear();
-    ui->PasswordEdit->setFocus();
-    TForm::DoShow();
-}
-
-void TOpenDeviceServicePasswordForm::KeyDown(int& Key, TShiftState Shift)
-{
-    if (EnterMovesFocusOn(Key, focusWidget(), ui->PasswordEdit, ui->OkGomb))
-        Key = 0;
-    TForm::KeyDown(Key, Shift);
-}
 
 bool TOpenDeviceServicePasswordForm::CheckPassword()
 {
@@ -64,7 +28,6 @@ void TOpenDeviceServicePasswordForm::OkGombClick()
         SetModalResult(mrOk);
         return;
     }
-    MessageDlg(tr("Wrong password input!\r\nThe password can only: be a number between 0000-9999!"), mtWarning,
-               {mbOK});
+    MessageDlg(tr("Wrong password input!\r\nThe password can only: be a number between 0000-9999!"), mtWarning, {mbOK});
     ui->PasswordEdit->setFocus();
 }

@@ -3,7 +3,7 @@
 // was typed; the caller sends it to the device.
 #pragma once
 
-#include "platform/ui/Forms.h"
+#include "progwindows/PasswordEntryForms.h"
 
 #include <memory>
 
@@ -15,7 +15,7 @@ namespace Ui {
 class TOpenDevicePasswordForm;
 }
 
-class TOpenDevicePasswordForm : public TForm
+class TOpenDevicePasswordForm : public TPasswordEntryForm
 {
     Q_OBJECT
 
@@ -26,8 +26,6 @@ public:
     bool PasswordFormModeIsNumberMode() const { return FNumberMode; }
     // Limits the entry to 4 characters in number mode, 9 in letter mode.
     void SetPasswordFormModeIsNumberMode(bool Value);
-    bool PasswordHide() const;
-    void SetPasswordHide(bool Value);
     // The accepted number (number mode), 0 otherwise.
     quint16 Password() const { return FPasswordNum; }
     // The accepted password: "%0.4d" of the number, or the nine letters in upper case.
@@ -36,17 +34,8 @@ public:
     // The check of the current mode; sets Password/PasswordStr.
     bool CheckPassword();
 
-    QLineEdit* PasswordEdit() const;
-    QCheckBox* HidePass() const;
-    QPushButton* OkGomb() const;
-    QPushButton* CancelGomb() const;
-
-protected:
-    void DoShow() override;
-    void KeyDown(int& Key, TShiftState Shift) override;
-
 private:
-    void OkGombClick();
+    void OkGombClick() override;
 
     std::unique_ptr<Ui::TOpenDevicePasswordForm> ui;
     bool FNumberMode = true;

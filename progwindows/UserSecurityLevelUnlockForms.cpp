@@ -49,49 +49,13 @@ qint64 UserLevelNumberPart(const QString& Entry, int Position)
 }
 
 TUserSecurityLevelUnlockForm::TUserSecurityLevelUnlockForm(TComponent* AOwner)
-    : TForm(AOwner), ui(std::make_unique<Ui::TUserSecurityLevelUnlockForm>())
+    : TPasswordEntryForm(AOwner), ui(std::make_unique<Ui::TUserSecurityLevelUnlockForm>())
 {
     ui->setupUi(this);
-    SetPosition(poOwnerFormCenter);
-    SetKeyPreview(true);
-    SetDefaultButton(ui->OkGomb);
-    SetCancelButton(ui->CancelGomb);
-    SetButtonModalResult(ui->CancelGomb, mrCancel);
-    connect(ui->OkGomb, &QPushButton::clicked, this, [this] { OkGombClick(); });
-    connect(ui->HidePass, &QCheckBox::toggled, this, [this](bool on) { SetPasswordHide(on); });
-    SetPasswordHide(true);
+    SetupPasswordEntry(ui->PasswordEdit, ui->HidePass, ui->OkGomb, ui->CancelGomb);
 }
 
 TUserSecurityLevelUnlockForm::~TUserSecurityLevelUnlockForm() = default;
-
-QLineEdit* TUserSecurityLevelUnlockForm::PasswordEdit() const { return ui->PasswordEdit; }
-QCheckBox* TUserSecurityLevelUnlockForm::HidePass() const { return ui->HidePass; }
-QPushButton* TUserSecurityLevelUnlockForm::OkGomb() const { return ui->OkGomb; }
-QPushButton* TUserSecurityLevelUnlockForm::CancelGomb() const { return ui->CancelGomb; }
-
-bool TUserSecurityLevelUnlockForm::PasswordHide() const
-{
-    return ui->PasswordEdit->echoMode() != QLineEdit::Normal;
-}
-
-void TUserSecurityLevelUnlockForm::SetPasswordHide(bool Value)
-{
-    SetPasswordMasked(Value, ui->HidePass, ui->PasswordEdit);
-}
-
-void TUserSecurityLevelUnlockForm::DoShow()
-{
-    ui->PasswordEdit->clear();
-    ui->PasswordEdit->setFocus();
-    TForm::DoShow();
-}
-
-void TUserSecurityLevelUnlockForm::KeyDown(int& Key, TShiftState Shift)
-{
-    if (EnterMovesFocusOn(Key, focusWidget(), ui->PasswordEdit, ui->OkGomb))
-        Key = 0;
-    TForm::KeyDown(Key, Shift);
-}
 
 bool TUserSecurityLevelUnlockForm::CheckPassword(const QString& Entry)
 {

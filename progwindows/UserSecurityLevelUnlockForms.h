@@ -3,7 +3,7 @@
 // checks; the caller applies UserSecurityLevel.
 #pragma once
 
-#include "platform/ui/Forms.h"
+#include "progwindows/PasswordEntryForms.h"
 
 #include <memory>
 
@@ -39,7 +39,7 @@ QString UserLevelDigest(const QString& Text);
 // entry is shorter or that part is not a whole number.
 qint64 UserLevelNumberPart(const QString& Entry, int Position);
 
-class TUserSecurityLevelUnlockForm : public TForm
+class TUserSecurityLevelUnlockForm : public TPasswordEntryForm
 {
     Q_OBJECT
 
@@ -47,8 +47,6 @@ public:
     explicit TUserSecurityLevelUnlockForm(TComponent* AOwner);
     ~TUserSecurityLevelUnlockForm() override;
 
-    bool PasswordHide() const;
-    void SetPasswordHide(bool Value);
     // The last entry tested.
     QString Password() const { return FPassword; }
     quint8 UserSecurityLevel() const { return FUserSecurityLevel; }
@@ -64,17 +62,8 @@ public:
     // Tests an entry against the enabled levels; sets UserSecurityLevel (17 on refusal).
     bool CheckPassword(const QString& Entry);
 
-    QLineEdit* PasswordEdit() const;
-    QCheckBox* HidePass() const;
-    QPushButton* OkGomb() const;
-    QPushButton* CancelGomb() const;
-
-protected:
-    void DoShow() override;
-    void KeyDown(int& Key, TShiftState Shift) override;
-
 private:
-    void OkGombClick();
+    void OkGombClick() override;
 
     std::unique_ptr<Ui::TUserSecurityLevelUnlockForm> ui;
     QString FPassword;
