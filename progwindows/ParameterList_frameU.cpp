@@ -5,6 +5,7 @@
 #include "parameters/parametercontener.h"
 #include "platform/SysUtils.h"
 #include "platform/ui/Dialogs.h"
+#include "progwindows/ParameterRowGroups.h"
 
 #include <QAction>
 #include <QEvent>
@@ -449,58 +450,18 @@ void TParameterList_Frame::ItemChanged(TParameterItem* Item)
 
 void TParameterList_Frame::PlaceRow(QTreeWidgetItem* Row)
 {
-    QTreeWidget* view = ui->ParameterListView;
-    QTreeWidgetItem* wanted = FGroupViewModeOn ? FGroupHeaders[Row->data(0, rrGroupID).toInt()] : nullptr;
-    QTreeWidgetItem* parent = Row->parent();
-    const bool inView = Row->treeWidget() != nullptr;
-    if (inView && parent == wanted)
-        return;
     ++FFilling;
-    const bool selected = inView && Row->isSelected();
-    if (parent)
-        parent->removeChild(Row);
-    else if (inView)
-        view->takeTopLevelItem(view->indexOfTopLevelItem(Row));
-    // Keep list order inside the new parent: after the last row before this one with the same parent.
-    const auto pos = std::find(FRows.begin(), FRows.end(), Row);
-    int at = 0;
-    for (auto it = FRows.begin(); it != pos; ++it) {
-        QTreeWidgetItem* before = *it;
-        if (before->parent() == wanted && before->treeWidget()) {
-            const int index = wanted ? wanted->indexOfChild(before) : view->indexOfTopLevelItem(before);
-            at = std::max(at, index + 1);
-        }
-    }
-    if (wanted)
-        wanted->insertChild(at, Row);
-    else
-        view->insertTopLevelItem(at, Row);
-    Row->setSelected(selected);
+    PlaceParameterRow(ui->ParameterListView, FRows, Row,
+                      FGroupViewModeOn ? FGroupHeaders[Row->data(0, rrGroupID).toInt()] : nullptr);
     --FFilling;
 }
 
 void TParameterList_Frame::ApplyGroupView()
 {
-    QTreeWidget* view = ui->ParameterListView;
     ++FFilling;
     for (QTreeWidgetItem* row : FRows)
         PlaceRow(row);
-    for (int g = 0; g < GroupCount; ++g) {
-        QTreeWidgetItem* header = FGroupHeaders[g];
-        const bool wanted = FGroupViewModeOn && header->childCount() > 0;
-        const int index = view->indexOfTopLevelItem(header);
-        if (wanted && index < 0) {
-            int at = 0;
-            for (int h = 0; h < g; ++h)
-                if (view->indexOfTopLevelItem(FGroupHeaders[h]) >= 0)
-                    ++at;
-            view->insertTopLevelItem(at, header);
-            header->setExpanded(true);
-            header->setFirstColumnSpanned(true);
-        } else if (!wanted && index >= 0) {
-            view->takeTopLevelItem(index);
-        }
-    }
+    ShowParameterGroupHeaders(ui->ParameterListView, FGroupHeaders, GroupCount, FGroupViewModeOn);
     --FFilling;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 #include "progwindows/EditParameterForms.h"
+#include "progwindows/ParameterRowGroups.h"
 
 #include <QAction>
 #include <QEvent>
@@ -434,62 +435,20 @@ void TParameters_Frame::AddRow(TParameterItem* Item, bool KeepState)
 
 void TParameters_Frame::PlaceRow(QTreeWidgetItem* Row)
 {
-    QTreeWidget* view = ui->ParameterListView;
     const int group = Row->data(0, rrGroupID).toInt();
-    QTreeWidgetItem* wanted = FGroupViewOn && group >= 0 ? FGroupHeaders[group] : nullptr;
-    // A class without a group shows only while the group view is off.
-    const bool hidden = FGroupViewOn && group < 0;
     ++FFilling;
-    QTreeWidgetItem* parent = Row->parent();
-    const bool inView = Row->treeWidget() != nullptr;
-    if (!inView || parent != wanted) {
-        const bool selected = inView && Row->isSelected();
-        if (parent)
-            parent->removeChild(Row);
-        else if (inView)
-            view->takeTopLevelItem(view->indexOfTopLevelItem(Row));
-        // List order inside the new parent: after the last row before this one with the same parent.
-        const auto pos = std::find(FRows.begin(), FRows.end(), Row);
-        int at = 0;
-        for (auto it = FRows.begin(); it != pos; ++it) {
-            QTreeWidgetItem* before = *it;
-            if (before->parent() == wanted && before->treeWidget()) {
-                const int index = wanted ? wanted->indexOfChild(before) : view->indexOfTopLevelItem(before);
-                at = std::max(at, index + 1);
-            }
-        }
-        if (wanted)
-            wanted->insertChild(at, Row);
-        else
-            view->insertTopLevelItem(at, Row);
-        Row->setSelected(selected);
-    }
-    Row->setHidden(hidden);
+    PlaceParameterRow(ui->ParameterListView, FRows, Row, FGroupViewOn && group >= 0 ? FGroupHeaders[group] : nullptr);
+    // A class without a group shows only while the group view is off.
+    Row->setHidden(FGroupViewOn && group < 0);
     --FFilling;
 }
 
 void TParameters_Frame::ApplyGroupView()
 {
-    QTreeWidget* view = ui->ParameterListView;
     ++FFilling;
     for (QTreeWidgetItem* row : FRows)
         PlaceRow(row);
-    for (int g = 0; g < GroupCount; ++g) {
-        QTreeWidgetItem* header = FGroupHeaders[g];
-        const bool wanted = FGroupViewOn && header->childCount() > 0;
-        const int index = view->indexOfTopLevelItem(header);
-        if (wanted && index < 0) {
-            int at = 0;
-            for (int h = 0; h < g; ++h)
-                if (view->indexOfTopLevelItem(FGroupHeaders[h]) >= 0)
-                    ++at;
-            view->insertTopLevelItem(at, header);
-            header->setExpanded(true);
-            header->setFirstColumnSpanned(true);
-        } else if (!wanted && index >= 0) {
-            view->takeTopLevelItem(index);
-        }
-    }
+    ShowParameterGroupHeaders(ui->ParameterListView, FGroupHeaders, GroupCount, FGroupViewOn);
     --FFilling;
 }
 
