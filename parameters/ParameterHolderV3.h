@@ -62,7 +62,8 @@ bool SecurityLevelIsEditableMe(Word aSecurityLevel, Word aUserSecurityLevel);
 // ---------------------------------------------------------------------------------------------------------
 // Dependence settings: what of them the limits use so far.
 
-enum TDependenceMaxMinEqOffsetValueMode {
+// A byte wide: a stored mode beyond the known ones stays a value the code can test (it offsets nothing).
+enum TDependenceMaxMinEqOffsetValueMode : Byte {
     dpeMMEqOffsetVMode_Off,
     dpeMMEqOffsetVMode_OnWithSelfUnitCode,    // OffsetValue in OffsetValueUnitCode
     dpeMMEqOffsetVMode_OnWithoutUnitCode,     // OffsetValue as it stands

@@ -58,7 +58,7 @@ THARTQelGenericPrgWForm::THARTQelGenericPrgWForm(TComponent* AOwner, TParameterH
     pages->setTabText(0, tr("Device (HART QelGeneric)"));
 
     // The device page shows the info box.
-    fDeviceInfoBox = new TDeviceInfoBox(this, base->DeviceInfoGroupBox);
+    fDeviceInfoBox = Create<TDeviceInfoBox>(this, base->DeviceInfoGroupBox);
     fDeviceInfoBox->setObjectName(QStringLiteral("fDeviceInfoBox"));
     base->DeviceInfoGroupBoxLayout->addWidget(fDeviceInfoBox);
     base->DampingSPE->setMaximum(15);
@@ -66,10 +66,10 @@ THARTQelGenericPrgWForm::THARTQelGenericPrgWForm(TComponent* AOwner, TParameterH
     resize(std::max(width(), 980), height());
 
     // The pages after "Calibration": parameters, linearisation table, Special.
-    FParameters_Frm = new TParameters_Frame(this);
+    FParameters_Frm = Create<TParameters_Frame>(this);
     FParameters_Frm->setObjectName(QStringLiteral("Parameters_Frm"));
     FParamtetersTabSheet = PageWith(FParameters_Frm, QStringLiteral("ParamtetersTabSheet"));
-    FVMT_Frm = new TVMT_Frame(this);
+    FVMT_Frm = Create<TVMT_Frame>(this);
     FVMTTabSheet = PageWith(FVMT_Frm, QStringLiteral("VMTTabSheet"));
     // The form of this layer holds the Special page; it moves into the page control.
     auto* holder = new QWidget;
@@ -82,7 +82,7 @@ THARTQelGenericPrgWForm::THARTQelGenericPrgWForm(TComponent* AOwner, TParameterH
     delete holder;
 
     // The Basic mode's identity page.
-    FDevIDAndInfo_Frm = new TDevIDAndInfo_Frame(this);
+    FDevIDAndInfo_Frm = Create<TDevIDAndInfo_Frame>(this);
     FDevIDAndInfo_Frm->setObjectName(QStringLiteral("DevIDAndInfo_Frm"));
     if (auto* caption = FDevIDAndInfo_Frm->findChild<QLabel*>(QStringLiteral("JvLabel3")))
         caption->setText(tr("HART Device Short Address:"));
@@ -128,7 +128,7 @@ void THARTQelGenericPrgWForm::AfterConstruction()
     ConnectFrames();
     FVMT_ItemSettingsChanged = false;
     FParameterItemChanged = false;
-    FHwCodeParameterLink = new TParamEventsLink(nullptr);
+    FHwCodeParameterLink = Create<TParamEventsLink>(nullptr);
     FHwCodeParameterLink->OnValueChange = [this](TObject*, Single, Single) {
         if (FHwCodeParameter)
             HwCodeParameterChanged(FHwCodeParameter);
@@ -140,7 +140,7 @@ void THARTQelGenericPrgWForm::AfterConstruction()
 void THARTQelGenericPrgWForm::BeforeDestruction()
 {
     SetHwCodeParameterIDNum(-1);
-    delete FHwCodeParameterLink;
+    Free(FHwCodeParameterLink);
     FHwCodeParameterLink = nullptr;
     THARTGenericProfilePrgWForm::BeforeDestruction();
 }

@@ -24,7 +24,7 @@ TVMTList_Frame::TVMTList_Frame(TComponent* AOwner, QWidget* Parent) : TFrame(AOw
     UpdateCaptions();
     connect(FList, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* Cell) { CellEdited(Cell); });
 
-    FLink = new TVMTHolderEventsLink(nullptr);
+    FLink = Create<TVMTHolderEventsLink>(nullptr);
     const auto refresh = [this](auto&&...) { RefreshRows(); };
     FLink->OnChanged = [refresh](TObject*) { refresh(); };
     FLink->OnEndUpdate = [refresh](TObject*) { refresh(); };
@@ -37,7 +37,7 @@ TVMTList_Frame::TVMTList_Frame(TComponent* AOwner, QWidget* Parent) : TFrame(AOw
 TVMTList_Frame::~TVMTList_Frame()
 {
     SetVMT_Holders(nullptr);
-    delete FLink;
+    Free(FLink);
 }
 
 void TVMTList_Frame::BeforeDestruction()
