@@ -5,6 +5,9 @@
 #include "drivers/QelMakerCodes.h"
 #include "parameters/FeaturesFlagsHolder.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr int StartSweepByteCount = 7;
@@ -143,15 +146,27 @@ bool THART_QelGenWithRWTableCmds::Process_SetFeatureFlagsCmd206()
     TDevFeatureFlagsHolder* flags = FFeatureFlagsSettingsHolder;
     if (flags) {
         flags->BeginUpdate();
+        // A digit write answers with the device's whole value, which does not hold the edits of the digits
+        // still waiting for their own write: they are laid over it again, so that they go out as edited.
+        TFeatureDigitsItems* digits = flags->FeatureFlagsDigits();
+        std::vector<std::pair<TFeatureDigitsItem*, Integer>> pending;
+        if (d[4] != 0) {
+            for (TFeatureDigitsItem* item = digits->GetFirstModifiedItem(); item;
+                 item = digits->StepNextModifieditem(item))
+                if (!(d[4] == FLastFeFlagsRWIndex && item->DigitID() == d[4]))
+                    pending.emplace_back(item, item->Value());
+        }
         flags->SetFeatureFlagsValue(GetU32(d + 5));
         if (d[4] == 0) {
             flags->SetValueOkSavedAndDownloadedOk();
         } else if (d[4] == FLastFeFlagsRWIndex) {
-            if (TFeatureDigitsItem* digit = flags->FeatureFlagsDigits()->FoundItemByDigitID(d[4])) {
+            if (TFeatureDigitsItem* digit = digits->FoundItemByDigitID(d[4])) {
                 flags->SetSelectedByteModifyState(digit->ByteIndex(), false);
                 flags->SetSelectedByteDownloadedOk(digit->ByteIndex(), true);
             }
         }
+        for (const auto& [item, value] : pending)
+            item->SetValue(value);
         flags->SetUsedOn(true);
         flags->EndUpdate();
     }
