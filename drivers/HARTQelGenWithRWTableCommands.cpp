@@ -22,6 +22,7 @@ namespace {
 constexpr int PageHeadByteCount = 8;
 constexpr int ParamPageByteCount = 68;
 constexpr int VMTPageByteCount = 91;
+constexpr int EchoMapPageByteCount = 130;
 constexpr int PageHeadSize = 6; // error and status words, table byte, page byte
 constexpr int ParamsPerPage = 10;
 constexpr int PairsPerPage = 10;
@@ -215,30 +216,63 @@ bool THART_QelGenWithRWTableCmds::WriteTableByPageCmd145(Byte aTableModeIndex, B
 
 void THART_QelGenWithRWTableCmds::PutTablePagePayload(Byte, Byte) {}
 
+bool THART_QelGenWithRWTableCmds::PageAnswerMatches() const
+{
+    const Byte* d = InboundData();
+    return AnswerByteCount() >= PageHeadByteCount && d[4] == FLastTableIndex && d[5] == FLastTableRWPageIndex;
+}
+
 bool THART_QelGenWithRWTableCmds::Process_ReadTableByPageCmd144()
 {
-    if (AnswerByteCount() < PageHeadByteCount)
+    // A refused page changes nothing: the answer is checked whole before anything is stored.
+    if (!PageAnswerMatches())
         return false;
-    StoreErrStat();
-    const Byte* d = InboundData();
-    if (d[4] != FLastTableIndex || d[5] != FLastTableRWPageIndex)
-        return false;
-    FLastTableSuccessRWPageIndex = d[5];
+    const Byte table = InboundData()[4];
     bool decoded = false;
-    switch (d[4]) {
-    case tTRWIMode_ParamTable: decoded = DecodeParamTablePage(); break;
-    case tTRWIMode_VMT: decoded = DecodeVMTTablePage(); break;
-    case tTRWIMode_RESERVED: decoded = false; break;
-    case tTRWIMode_EchoList: decoded = DecodeEchoListTablePage(); break;
-    case tTRWIMode_LFEchoMap: decoded = Process_LFEchoMapPage(); break;
-    case tTRWIMode_SFEchoMap: decoded = Process_SFEchoMapPage(); break;
-    case tTRWIMode_LWEchoMap: decoded = Process_LWEchoMapPage(); break;
-    case tTRWIMode_SWEchoMap: decoded = Process_SWEchoMapPage(); break;
-    default: decoded = Process_OtherTablePage(d[4]); break;
+    if (table >= 8) {
+        // A descendant's table: its decoder sees the stored head; a refusal takes it back.
+        const THART_ERRSTAT head = FErrStat;
+        const Integer success = FLastTableSuccessRWPageIndex;
+        StoreErrStat();
+        FLastTableSuccessRWPageIndex = FLastTableRWPageIndex;
+        decoded = Process_OtherTablePage(table);
+        if (!decoded) {
+            FErrStat = head;
+            FLastTableSuccessRWPageIndex = success;
+        }
+    } else {
+        if (!TablePageAcceptable(table))
+            return false;
+        StoreErrStat();
+        FLastTableSuccessRWPageIndex = FLastTableRWPageIndex;
+        switch (table) {
+        case tTRWIMode_ParamTable: decoded = DecodeParamTablePage(); break;
+        case tTRWIMode_VMT: decoded = DecodeVMTTablePage(); break;
+        case tTRWIMode_EchoList: decoded = DecodeEchoListTablePage(); break;
+        case tTRWIMode_LFEchoMap: decoded = Process_LFEchoMapPage(); break;
+        case tTRWIMode_SFEchoMap: decoded = Process_SFEchoMapPage(); break;
+        case tTRWIMode_LWEchoMap: decoded = Process_LWEchoMapPage(); break;
+        case tTRWIMode_SWEchoMap: decoded = Process_SWEchoMapPage(); break;
+        default: break;
+        }
     }
     if (decoded)
         DoChange();
     return decoded;
+}
+
+bool THART_QelGenWithRWTableCmds::TablePageAcceptable(Byte aTable) const
+{
+    switch (aTable) {
+    case tTRWIMode_ParamTable: return AnswerByteCount() >= ParamPageByteCount;
+    case tTRWIMode_VMT: return AnswerByteCount() >= VMTPageByteCount;
+    case tTRWIMode_EchoList: return FEchoInfoStorageHolder && AnswerByteCount() >= VMTPageByteCount;
+    case tTRWIMode_LFEchoMap:
+    case tTRWIMode_SFEchoMap:
+    case tTRWIMode_LWEchoMap:
+    case tTRWIMode_SWEchoMap: return FEchoInfoStorageHolder && AnswerByteCount() >= EchoMapPageByteCount;
+    default: return false;
+    }
 }
 
 bool THART_QelGenWithRWTableCmds::Process_OtherTablePage(Byte)
@@ -248,17 +282,20 @@ bool THART_QelGenWithRWTableCmds::Process_OtherTablePage(Byte)
 
 bool THART_QelGenWithRWTableCmds::Process_WriteTableByPageCmd145()
 {
-    if (AnswerByteCount() < PageHeadByteCount)
+    // Only a descendant's tables are written by pages.
+    if (!PageAnswerMatches() || InboundData()[4] < 8)
         return false;
+    const THART_ERRSTAT head = FErrStat;
+    const Integer success = FLastTableSuccessRWPageIndex;
     StoreErrStat();
-    const Byte* d = InboundData();
-    if (d[4] != FLastTableIndex || d[5] != FLastTableRWPageIndex)
+    FLastTableSuccessRWPageIndex = FLastTableRWPageIndex;
+    if (!Process_TablePageWritten(InboundData()[4])) {
+        FErrStat = head;
+        FLastTableSuccessRWPageIndex = success;
         return false;
-    FLastTableSuccessRWPageIndex = d[5];
-    const bool decoded = d[4] >= 8 && Process_TablePageWritten(d[4]);
-    if (decoded)
-        DoChange();
-    return decoded;
+    }
+    DoChange();
+    return true;
 }
 
 bool THART_QelGenWithRWTableCmds::Process_TablePageWritten(Byte)
@@ -268,9 +305,9 @@ bool THART_QelGenWithRWTableCmds::Process_TablePageWritten(Byte)
 
 bool THART_QelGenWithRWTableCmds::DecodeParamTablePage()
 {
-    FPossibleTablePageCount = 10;
     if (AnswerByteCount() < ParamPageByteCount)
         return false;
+    FPossibleTablePageCount = 10;
     const Byte* d = InboundData() + PageHeadSize;
     const int page = FLastTableRWPageIndex;
     for (int i = 0; i < ParamsPerPage; ++i) {

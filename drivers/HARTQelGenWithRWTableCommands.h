@@ -276,6 +276,10 @@ protected:
     bool DecodeEchoListTablePage();
     // The echo-map page decoder for map 0 (LF) to 3 (SW).
     bool DecodeEchoMapPage(int aMap);
+    // The answer is a whole page head for the table and page of the last request.
+    bool PageAnswerMatches() const;
+    // The answer is long enough for a page of that table (0-7), and the table has somewhere to go.
+    bool TablePageAcceptable(Byte aTable) const;
     // The number of bytes of the last answer as its byte count gives it (response code and status included).
     int AnswerByteCount() const { return FInboundDataLength + 2; }
 

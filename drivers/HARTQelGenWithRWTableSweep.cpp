@@ -127,6 +127,9 @@ bool THART_QelGenWithRWTableCmds::Process_ReadSweepControl()
 
 bool THART_QelGenWithRWTableCmds::Process_WriteSweepControlCmd203()
 {
+    // A refused block leaves the holder alone, its update time included.
+    if (AnswerByteCount() < SweepBlockByteCount)
+        return false;
     TSweepControlDataSettingsHolder* h = FSweepControlDataSettingsHolder;
     h->BeginUpdate();
     const bool decoded = Process_ReadSweepControl();
