@@ -20,6 +20,9 @@ class TE2ETableDriver : public THART_QelGenWithRWTableCmds
 {
 public:
     using THART_QelGenWithRWTableCmds::THART_QelGenWithRWTableCmds;
+    using THART_QelGenWithRWTableCmds::WriteSweepSettingForBatch;
+    // The index the next sweep-write step sends, as the steps before it would leave it.
+    void SetLastIndex(Byte aIndex) { FLastRDWRIndex = aIndex; }
 
 protected:
     bool ReadFwVersionParameter() override { return RdParam(96); }
@@ -160,6 +163,31 @@ TEST_F(QelTableDeviceE2ETest, StepsWithNothingToSendArePassedWithoutResending)
     RunBatch(sys_stat_SendSettings);
     EXPECT_EQ(CommandsOf(Sim), (std::vector<Word>{130, 130}));
     WithSims([this] { EXPECT_EQ(Sim->FeatureFlags(), 0x00012345u); });
+
+    // A page step with no page at the cursor (only parameters beyond the pages checked), between the entry
+    // into remote mode and the exit.
+    Driver->ClearParamTableChecked();
+    Driver->SetParamChecked(100, true);
+    Driver->ClearBatchList();
+    Driver->AddBatchListItem([this] { return Driver->EnterRemote(); });
+    Driver->AddBatchTo_ParamReadBatchWFTPg();
+    Driver->AddBatchListItem([this] { return Driver->ExitRemote(); });
+    ClearCommandLogs();
+    RunBatch(sys_stat_ReadSettings);
+    EXPECT_EQ(CommandsOf(Sim), (std::vector<Word>{130, 130}));
+
+    // A sweep-write step whose control index belongs to no setting.
+    Driver->ClearBatchList();
+    Driver->AddBatchListItem([this] { return Driver->EnterFactCalMode(); });
+    Driver->AddBatchListItem({}, {}, [this]() -> Byte {
+        Driver->SetLastIndex(131);
+        return bcc_PassThis;
+    });
+    Driver->AddBatchListItem([this] { return Driver->WriteSweepSettingForBatch(); });
+    Driver->AddBatchListItem([this] { return Driver->ExitRemote(); });
+    ClearCommandLogs();
+    RunBatch(sys_stat_SendSettings);
+    EXPECT_EQ(CommandsOf(Sim), (std::vector<Word>{130, 130}));
 }
 
 } // namespace
