@@ -283,7 +283,7 @@ protected:
     // The number of bytes of the last answer as its byte count gives it (response code and status included).
     int AnswerByteCount() const { return FInboundDataLength + 2; }
 
-    // ---- batch pieces
+    // ---- steps shared by the batches
     bool BuildTablePageRequest(Byte aTable, Byte aPage);
     void AddBatchTo_TablePages(Byte aTable, bool aWithEndStep);
     void AddBatchTo_EchoParamPagesGroup();
