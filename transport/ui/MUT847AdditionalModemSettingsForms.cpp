@@ -600,13 +600,15 @@ void TMUT847AdditionalModemSettingsForm::SendDialogSettings()
     const Integer bt = ui->BluetoothModulOnOffStateCBox->CaptionValueInInteger();
     if (bt >= 0)
         config->SetBluetoothModuleMode(static_cast<TMUT847BluetoothModulMode>(bt));
-    config->EndUpdate();
     // Only a name the user typed goes to the module: an edit that merely shows (or lost) the name must never
     // overwrite the module's name.
     if (FNameEdited)
         port->SetBluetoothModuleAdditionalName(ui->BluetoothModulANameValueEdit->text());
     const std::weak_ptr<char> life = FLife;
+    // The configuration goes out from inside its update, where the port does not refresh it from the
+    // modem's last known one.
     port->SendAllSettingsWithBTMASettingsToModem();
+    config->EndUpdate();
     if (!life.expired() && FMUT847ComPort == port && immediately)
         port->SetCommandSendSettings(TCommandSendSettings(port->CommandSendSettings()).Include(CmdSendSet_SendImmediately));
 }
@@ -881,6 +883,7 @@ void TMUT847AdditionalModemSettingsForm::PortCommandSuccessfull(Word CmdNum)
 void TMUT847AdditionalModemSettingsForm::PortCommandError(TCommandSendError Error)
 {
     FRefreshingProgress = false;
+    FErrorShown = FErrorShown || Error != csErr_NoErrorCmdSuccessfull;
     FStatusPanels[3]->setText(CommandSendErrorText(Error));
     RefreshControls();
     if (Error != csErr_NoErrorCmdSuccessfull)
@@ -891,6 +894,7 @@ void TMUT847AdditionalModemSettingsForm::PortListEnd(bool AllSuccessed)
 {
     const bool apply = std::exchange(FApplySettingsAndExit, false);
     const bool first = std::exchange(FFirstReadSettings, false);
+    const bool errorShown = std::exchange(FErrorShown, false);
     FRefreshingProgress = false;
     if (AllSuccessed) {
         FAnySettingsChanged = false;
@@ -903,7 +907,11 @@ void TMUT847AdditionalModemSettingsForm::PortListEnd(bool AllSuccessed)
     if (first) {
         MessageDlg(tr("The modem settings read failed!\r\nPlease check the modem and try again!"), mtError, {mbOK});
         CloseFormCancelNotDoAnything();
+        return;
     }
+    // A step the modem left unanswered raises no error of its own: the user still hears that it failed.
+    if (!errorShown)
+        MessageDlg(tr("Error: ") + CommandSendErrorText(csErr_NoAnswerTimeOut), mtError, {mbOK});
 }
 
 void TMUT847AdditionalModemSettingsForm::PortLogMsg(const QString& ClassName, const QString& Msg, int ClassType)
@@ -951,14 +959,17 @@ void TMUT847AdditionalModemSettingsForm::SetAndSendLPRSStateFromOut(bool aLPOnOf
     port->SetForcedBLEMode(FSelectedCommMode == CommModeBLE);
     const TCommandSendSettings saved = port->CommandSendSettings();
     port->SetCommandSendSettings(TCommandSendSettings(saved).Exclude(CmdSendSet_SendImmediately));
-    port->AdditionalConfigSettings()->SetLPRSSettings(aLPOnOffSt   ? muqLPRSMode_LoopPowerOnRSOn
-                                                      : aRSOnOffSt ? muqLPRSMode_RSOnlyOn
-                                                                   : muqLPRSMode_LoopPowerOffRSOff);
+    TMUT847CmdEConfigSettings* config = port->AdditionalConfigSettings();
+    config->BeginUpdate();
+    config->SetLPRSSettings(aLPOnOffSt   ? muqLPRSMode_LoopPowerOnRSOn
+                            : aRSOnOffSt ? muqLPRSMode_RSOnlyOn
+                                         : muqLPRSMode_LoopPowerOffRSOff);
     FForcedShowPrForm = !isVisible();
     const std::weak_ptr<char> life = FLife;
     port->SendAllSettingsWithBTMASettingsToModem();
     if (life.expired())
         return;
+    config->EndUpdate();
     if (FMUT847ComPort == port && saved.Contains(CmdSendSet_SendImmediately))
         port->SetCommandSendSettings(TCommandSendSettings(port->CommandSendSettings()).Include(CmdSendSet_SendImmediately));
     if (!isVisible()) {

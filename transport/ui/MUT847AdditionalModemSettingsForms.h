@@ -206,5 +206,7 @@ private:
     bool FNameEdited = false;
     // The next close asks nothing (CloseFormCancelNotDoAnything).
     bool FNoQuestions = false;
+    // An error message was shown during the running command list.
+    bool FErrorShown = false;
     std::shared_ptr<char> FLife = std::make_shared<char>();
 };
