@@ -226,7 +226,7 @@ TEST_F(MUT847AdditionalModemSettingsFormTest, AFailedOpeningReadClosesTheDialog)
 {
     Host.WithModelLocked([&] { Modem.SetSilent(true); });
     Dialogs.AnswerModal([&](TCustomForm*) {
-        QTest::qWaitFor([&] { return Form->ModalResult() != mrNone; }, 15000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Form->ModalResult() != mrNone; }, 15000));
         return mrNone;
     });
     for (int i = 0; i < 4; ++i)
@@ -242,7 +242,7 @@ TEST_F(MUT847AdditionalModemSettingsFormTest, StandbyAfterTheConfirmation)
     Dialogs.AnswerModal([&](TCustomForm*) {
         EXPECT_TRUE(WaitOpeningRead());
         Form->SendSwitchModemToSleepModeGomb()->click();
-        QTest::qWaitFor([&] { return Form->ModalResult() != mrNone; }, 10000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Form->ModalResult() != mrNone; }, 10000));
         return mrNone;
     });
     Dialogs.AnswerMessage(mrYes);

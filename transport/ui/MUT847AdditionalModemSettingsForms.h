@@ -72,6 +72,8 @@ public:
     // The port to work on; setting another one gives the previous one back (a port of the dialog's own is
     // freed) and takes the new one.
     TMUT847ComPort* ComPortMUT847() const { return FMUT847ComPort; }
+    // The port is one the dialog made itself.
+    bool OwnsComPort() const { return FOwnPort; }
     void SetComPortMUT847(TMUT847ComPort* Value);
     // The port's name, or empty. Setting a different name without a port makes a port of the dialog's own
     // (sending settings immediately; in forced BLE mode for a Bluetooth LE network); the sub-type comes from
