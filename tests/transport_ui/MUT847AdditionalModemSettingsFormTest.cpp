@@ -267,6 +267,74 @@ TEST_F(MUT847AdditionalModemSettingsFormTest, LoopPowerAndRSFromOutside)
     EXPECT_TRUE(lp);
     EXPECT_TRUE(rs);
     EXPECT_TRUE(Dialogs.Shown().empty());
+
+    // While the port is busy: the last known configuration, without a read.
+    Host.WithModelLocked([&] { Modem.SetConfig(ConfigModuleOn); });
+    Port->SendReadFwVersionCmdToModem();
+    ASSERT_TRUE(Port->IsDeviceBusy());
+    Form->RefreshStatusSettingsFromModem(lp, rs);
+    EXPECT_TRUE(Port->IsDeviceBusy()) << "returned at once";
+    EXPECT_TRUE(lp);
+    EXPECT_TRUE(rs);
+    ASSERT_TRUE(WaitRest());
+}
+
+// The switch back to USB-serial reports the port the modem now answers on: its own USB port when that is
+// free, otherwise the first free port of the list.
+TEST_F(MUT847AdditionalModemSettingsFormTest, TheSwitchToUSBSerialReportsTheUSBPort)
+{
+    QTemporaryDir dir;
+    TFakeSysfsTree tree{dir.path()};
+    TCommPortListSources sources;
+    sources.PortSource = std::make_shared<TSysfsPortSource>(tree.Root(), QString());
+    sources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
+    sources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
+    TOwnedPtr<TCommunicationPortList> list = CreateOwned<TCommunicationPortList>(nullptr, sources);
+    auto add = [&](const QString& name, bool usb, bool bt, const QString& sibling) {
+        TCommunicationPortListItem* item = list->ComportListItems()->Add();
+        item->SetComportNev(name);
+        item->SetQelUSBModem(usb);
+        item->SetQelBTModem(bt);
+        item->SetSiblingComportNev(sibling);
+        return item;
+    };
+    add(Host.SlavePath(), false, true, "ttyUSB3");
+    TCommunicationPortListItem* own = add("ttyUSB3", true, false, Host.SlavePath());
+    add("ttyUSB5", true, false, QString());
+
+    for (bool ownUsed : {false, true}) {
+        SCOPED_TRACE(ownUsed);
+        own->SetUsed(ownUsed);
+        Host.WithModelLocked([&] { Modem.SetChannel(TSimMUT847Modem::chBluetoothSerial); });
+        Form->SetComPortMUT847(nullptr);
+        // Back on the modem's Bluetooth serial port.
+        Port->SetDevSubTypeID(0);
+        Port->SetDevSubTypeID(TCustomComportMUT847::SubTypeBTSerial);
+        Port->SetPort(Host.SlavePath());
+        Form->SetEnabledAutoCheckAndSetDevSubTypeID(false);
+        Form->SetCommunicationPortList(list.get());
+        Form->SetComPortMUT847(Port);
+        ASSERT_TRUE(Form->SwitchUSBSerialModeGomb()->isEnabled());
+        Form->SwitchUSBSerialModeGomb()->click();
+        ASSERT_TRUE(WaitRest());
+        EXPECT_EQ(Port->CommunicationMode(), muqCommMode_USBSerialPort);
+        EXPECT_EQ(Form->GetSwitchedToUsbSerialPortName(), ownUsed ? "ttyUSB5" : "ttyUSB3");
+    }
+    Form->SetComPortMUT847(nullptr);
+}
+
+// The Bluetooth tab (with the special commands and the module state) only for the variants with a module.
+TEST_F(MUT847AdditionalModemSettingsFormTest, TheBluetoothTabsFollowTheSubType)
+{
+    for (Integer sub : {0, 1, 2, 3, 4, 2000, 2001}) {
+        SCOPED_TRACE(sub);
+        Form->SetComPortMUT847(nullptr);
+        Port->SetDevSubTypeID(sub);
+        Form->SetComPortMUT847(Port);
+        const bool module = sub == 2 || sub == 4 || sub >= 2000;
+        EXPECT_EQ(Form->ModemSettingsPageControll()->isTabVisible(1), module);
+        EXPECT_EQ(Form->ModemSettingsPageControll()->isTabVisible(2), module);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------
