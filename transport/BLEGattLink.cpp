@@ -231,6 +231,9 @@ void TBLEGattLink::BLEEndDiscoverDevices(const QList<TBLEDeviceInfo>& Devices)
     if (!FConnectiongProgressAfterDiscovery)
         return;
     if (Devices.isEmpty()) {
+        // A discovery that failed on the way (the adapter went, the daemon stopped) ends empty: say why.
+        if (const QString reason = FCentral ? FCentral->LastError() : QString(); !reason.isEmpty())
+            Log(true, QStringLiteral("Discovery failed: ") + reason);
         GiveUp(QStringLiteral("Not found Bluetooth BLE devices! Devices count: 0!"),
                QStringLiteral("Not found Bluetooth BLE devices!"));
         return;

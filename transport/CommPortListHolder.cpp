@@ -1215,6 +1215,9 @@ void TCommunicationPortList::BLEEndDiscoverDevices(const QList<TBLEDeviceInfo>& 
     if (!FDiscoveringIsProgress || FDestroyProgress)
         return;
     FBLECommPortListItems->SetAllItemTorlendoState(true);
+    // A discovery that failed on the way ends empty; its reason is kept like that of one that could not start.
+    if (aDevices.isEmpty() && FBluetoothLE)
+        FBLEDiscoveryError = FBluetoothLE->LastError();
     DoProgress(prst_SearchEndBluetoothBLEDevices);
     if (!aDevices.isEmpty()) {
         FFoundedDeviceCount = static_cast<Integer>(aDevices.size());

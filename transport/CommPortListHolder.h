@@ -526,8 +526,8 @@ public:
     // loop turns until then.
     bool RefreshBLEDevices(bool aWait);
     bool BLEDiscoveringIsProgress() const { return FDiscoveringIsProgress; }
-    // Why the last Bluetooth LE discovery could not start (no adapter, no Bluetooth daemon); empty after one
-    // that started.
+    // Why the last Bluetooth LE discovery could not start or failed on the way (no adapter, no Bluetooth
+    // daemon); empty after one that ran.
     const QString& BLEDiscoveryError() const { return FBLEDiscoveryError; }
     Integer FoundedDeviceCount() const { return FFoundedDeviceCount; }
     // Owned; writing assigns into it. Discovery time 2500 ms, no service filter.

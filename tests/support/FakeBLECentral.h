@@ -54,6 +54,8 @@ public:
     bool RefuseServiceDiscovery = false;
     bool RefuseNotification = false;
     bool RefuseWrite = false;
+    // The reason a discovery gives when it ends (a failure on the way); empty: none.
+    QString FailReason;
     // Plays the device behind the write characteristic: the notifications that answer one written value.
     std::function<QList<QByteArray>(const QByteArray& Written)> Responder;
 
@@ -77,6 +79,7 @@ public:
     // Ends the running discovery now with the devices in range.
     void EndDiscovery()
     {
+        FLastError = FailReason;
         if (!Discovering)
             return;
         Discovering = false;

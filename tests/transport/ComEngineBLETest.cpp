@@ -129,7 +129,11 @@ TEST_F(ComEngineBLETest, AFailedAttemptEndsTheWaitingExchangeOnce)
     const std::vector<TCase> cases = {
         {"other identifier", [](TFakeBLECentral& c) { c.Device(ModemId).Info.Identifier = "00:11:22:33:44:55"; },
          "Not found selected Bluetooth BLE device!"},
-        {"nothing in range", [](TFakeBLECentral& c) { c.Device(ModemId).InRange = false; },
+        {"nothing in range",
+         [](TFakeBLECentral& c) {
+             c.Device(ModemId).InRange = false;
+             c.FailReason = "The adapter went away";
+         },
          "Not found Bluetooth BLE devices!"},
         {"not paired", [](TFakeBLECentral& c) { c.Device(ModemId).Info.Paired = false; },
          "Selected Bluetooth BLE device is not paired!"},
@@ -148,6 +152,7 @@ TEST_F(ComEngineBLETest, AFailedAttemptEndsTheWaitingExchangeOnce)
         EXPECT_FALSE(Engine->InTransaction());
         EXPECT_FALSE(Engine->Connected());
     }
+    EXPECT_TRUE(Sink.Has("ERR", "Discovery failed: The adapter went away"));
 }
 
 // The watchdog cancels a discovery that does not end in time; a cancel that does not end either gives the

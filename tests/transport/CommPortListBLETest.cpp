@@ -152,3 +152,17 @@ TEST_F(CommPortListBLETest, FindBLEDevicesByNameWaitsAndMatches)
     EXPECT_EQ(found.GetItem(0)->BTAssocBdAddr(), "C8:FD:19:4A:10:01");
     EXPECT_FALSE(List->BLEDiscoveringIsProgress());
 }
+
+// A discovery that fails on the way ends empty and keeps its reason.
+TEST_F(CommPortListBLETest, ADiscoveryThatFailsOnTheWayKeepsTheReason)
+{
+    Extra = [](TFakeBLECentral& c) {
+        for (const char* id : {"C8:FD:19:4A:10:01", "C8:FD:19:4A:10:02", "5A:11:22:33:44:55"})
+            c.Device(id).InRange = false;
+        c.FailReason = "The Bluetooth daemon stopped";
+    };
+    EXPECT_TRUE(List->RefreshBLEDevices(true));
+    EXPECT_EQ(List->BLEDiscoveryError(), "The Bluetooth daemon stopped");
+    EXPECT_EQ(List->BLECommPortListItems()->Count(), 0);
+    EXPECT_EQ(Events.count("end"), 1);
+}
