@@ -1112,6 +1112,10 @@ bool TTarox2_MainForm::DeleteNetworkByIndex(Integer index)
         return false;
     }
     TNodeListForm* form = item->FNodeForm;
+    // The modem settings window lets go of the network's modem port before the port goes.
+    if (FMUT847AdditionalModemSettingsForm && form->HartNetwork() && form->HartNetwork()->ComEngine()
+        && FMUT847AdditionalModemSettingsForm->ComPortMUT847() == form->HartNetwork()->ComEngine()->ComPort())
+        FMUT847AdditionalModemSettingsForm->SetComPortMUT847(nullptr);
     // 3. The port is free again.
     const QString port =
         form->MyNodeNetworkSettings() ? form->MyNodeNetworkSettings()->SelectedComPort() : item->FCaptionStr;

@@ -4,6 +4,8 @@
 #include "controls/MyBaseComboBox.h"
 #include "platform/DeviceChangeNotifier.h"
 #include "platform/PortSources.h"
+#include "shell/HARTNetwork.h"
+#include "shell/NodeDevcieListForms.h"
 #include "shell/NodeNetworkSettings.h"
 #include "shell/Tarox2MainForms.h"
 #include "shell/addNetworkForms.h"
@@ -11,6 +13,8 @@
 #include "sim/PtyHost.h"
 #include "support/FakeBluetoothDevices.h"
 #include "support/ScriptedDialogs.h"
+#include "transport/ComEngine.h"
+#include "transport/MUT847TComPort.h"
 #include "transport/ui/MUT847AdditionalModemSettingsForms.h"
 
 #include <gtest/gtest.h>
@@ -151,4 +155,35 @@ TEST_F(MainWindowModemE2ETest, FurtherModemSettingsOpenTheWindowOnThePort)
     EXPECT_TRUE(buttonShown);
     EXPECT_EQ(LPRSBits(), 1);
     EXPECT_EQ(Window->ModemSettingsForm()->ComPortMUT847(), nullptr) << "let go when the dialog closed";
+}
+
+// Editing a network, the switches work on that network's own modem port; when the network goes, the settings
+// window lets go of the port first.
+TEST_F(MainWindowModemE2ETest, TheEditedNetworksModemPortIsBorrowedAndGivenBack)
+{
+    Window->show();
+    Dialogs.AnswerModal([&](TCustomForm* form) {
+        auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
+        if (!dialog)
+            return mrCancel;
+        EXPECT_TRUE(WaitFor([&] {
+            return dialog->RefreshModeState() == tSRefM_Idle && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
+        }));
+        dialog->SetSelectedComPort(Port);
+        dialog->OKGomb()->click();
+        return mrNone;
+    });
+    ASSERT_TRUE(Window->AddNetwork());
+    TOneNetworksNodeItem* item = Window->GetNodeItem(0);
+    ASSERT_NE(item, nullptr);
+    TMUT847ComPort* networkPort = item->FNodeForm->HartNetwork()->ComEngine()->ComPort();
+
+    TAddNetworkForm* dialog = Window->AddNetworkForm();
+    dialog->SetNodeID(item->FNodeID);
+    EXPECT_TRUE(dialog->OnMoreModemSettingsSendCmd(dialog, Port, false, true));
+    EXPECT_EQ(LPRSBits(), 1);
+    EXPECT_EQ(Window->ModemSettingsForm()->ComPortMUT847(), networkPort) << "the network's own port";
+
+    EXPECT_TRUE(Window->DeleteNetworkByIndex(0));
+    EXPECT_EQ(Window->ModemSettingsForm()->ComPortMUT847(), nullptr);
 }

@@ -72,7 +72,7 @@ TEST(BTModulSetPINCodeForm, EntriesTakeFourDigitsAndAreMasked)
 }
 
 // The modal run: emptied entries, Enter walks on, each failure warns and keeps the dialog open with the focus
-// where the spec of each check puts it; OK at last with the padded PIN.
+// where its check puts it; OK at last with the padded PIN.
 TEST(BTModulSetPINCodeForm, WarningsKeepTheDialogOpenUntilAValidPIN)
 {
     TOwnedPtr<TBTModulSetPINCodeForm> form = CreateOwned<TBTModulSetPINCodeForm>(nullptr);
