@@ -8,6 +8,7 @@
 #include "platform/PortSources.h"
 #include "sim/MUT847Modem.h"
 #include "sim/PtyHost.h"
+#include "support/FakeBLECentral.h"
 #include "support/FakeBluetoothDevices.h"
 #include "support/FakeSysfsTree.h"
 #include "support/PortLog.h"
@@ -456,4 +457,53 @@ TEST_F(ModemDialogBTSwitchTest, CommunicationModeFollowsTheForcedBLEMode)
     EXPECT_EQ(Port->DevSubTypeID(), TCustomComportMUT847::SubTypeBLE);
     EXPECT_TRUE(Port->ForcedBLEMode());
     EXPECT_EQ(Form->CommunicationMode(), TMUT847AdditionalModemSettingsForm::CommModeBLE);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// A Bluetooth LE network: the dialog puts its own port into forced BLE mode and reads the modem over the
+// port's Bluetooth LE link; the fake central hands every written frame to the simulated modem on its
+// Bluetooth side and notifies its answer.
+
+TEST(MUT847AdditionalModemSettingsFormBLE, TheOpeningReadGoesOverTheLink)
+{
+    const QString id = QStringLiteral("C8:FD:19:4A:10:01");
+    TSimMUT847Modem modem;
+    modem.SetChannel(TSimMUT847Modem::chBluetoothSerial);
+    modem.SetConfig(0x0D); // HART, module on, RS only
+    modem.SetModuleName(QStringLiteral("Tank-3"));
+    TFakeBLECentralSource centrals;
+    centrals.Prepare = [&](TFakeBLECentral& c) {
+        c.AddDevice(id, QStringLiteral("MUT847-BLE 0042"));
+        c.Responder = [&](const QByteArray& written) {
+            TSimReplies replies = modem.Receive(written);
+            if (replies.empty() && modem.QuietTimeMs() > 0)
+                replies = modem.LineQuiet();
+            QList<QByteArray> notifications;
+            for (const TSimReply& r : replies)
+                notifications << r.Bytes;
+            return notifications;
+        };
+    };
+    TScriptedDialogs dialogs;
+    TOwnedPtr<TMUT847AdditionalModemSettingsForm> form = CreateOwned<TMUT847AdditionalModemSettingsForm>(nullptr);
+    form->SetCommunicationMode(TMUT847AdditionalModemSettingsForm::CommModeBLE);
+    form->SetComPortName(id);
+    TMUT847ComPort* port = form->ComPortMUT847();
+    ASSERT_NE(port, nullptr);
+    EXPECT_TRUE(port->ForcedBLEMode());
+    EXPECT_EQ(form->CommunicationMode(), TMUT847AdditionalModemSettingsForm::CommModeBLE);
+    dialogs.AnswerModal([&](TCustomForm*) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form->FWVersionValueLabel()->text() == "7.3"; }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !port->IsDeviceBusy() && !form->RefreshingProgress(); }, 10000));
+        EXPECT_EQ(form->SerialCommModeValueLabel()->text(), "BT-serial");
+        EXPECT_EQ(form->LPRSSettingsCBox()->CaptionValueInInteger(), 1);
+        EXPECT_TRUE(port->IsBLEConnected());
+        return mrOk;
+    });
+    EXPECT_EQ(form->ShowModal(), mrOk);
+    ASSERT_NE(centrals.Central(), nullptr);
+    EXPECT_TRUE(centrals.Central()->Written.contains("AT+V?"));
+    EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+    port->CloseForcedBLEConnection(true);
+    EXPECT_FALSE(port->IsBLEConnected());
 }
