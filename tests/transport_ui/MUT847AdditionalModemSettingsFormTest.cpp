@@ -1,6 +1,7 @@
 // The modem settings dialog against the simulated modem on a pseudo-terminal (real port, real timers; the
 // tests wait for the port to come to rest), with scripted answers to its questions. The choices of the
-// Bluetooth-serial switch are shown on a dialog that is not opened, with a port list filled by hand.
+// Bluetooth-serial switch are shown on a dialog that is not opened, with a port list filled by hand; the dialog
+// of a Bluetooth LE network reads the modem through a fake central.
 #include "transport/ui/MUT847AdditionalModemSettingsForms.h"
 
 #include "controls/MyBaseComboBox.h"
@@ -506,4 +507,23 @@ TEST(MUT847AdditionalModemSettingsFormBLE, TheOpeningReadGoesOverTheLink)
     EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
     port->CloseForcedBLEConnection(true);
     EXPECT_FALSE(port->IsBLEConnected());
+}
+
+// Ctrl+Shift+Alt+F10 switches the port's log rows between the port's own handler and the dialog's event.
+TEST_F(ModemDialogBTSwitchTest, TheHiddenKeySwitchesTheLog)
+{
+    QStringList rows;
+    Form->OnLogMsgEvent = [&](TObject*, const QString&, const QString& msg, int) { rows << msg; };
+    Form->SetLogMsgOnMode(TLogMsg_OnOriginal);
+    Dialogs.AnswerMessage(mrOk);
+    QTest::keyClick(Form.get(), Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_EQ(Form->LogMsgOnMode(), TLogMsg_OnInnerLog);
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"Ok - Communication log Enabled"});
+    ASSERT_TRUE(Port->OnLogMsg);
+    Port->OnLogMsg(Port, QStringLiteral("SYS"), QStringLiteral("a row of the port"), 1);
+    EXPECT_EQ(rows, QStringList{"a row of the port"});
+    Dialogs.AnswerMessage(mrOk);
+    QTest::keyClick(Form.get(), Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_EQ(Form->LogMsgOnMode(), TLogMsg_OnOriginal);
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
 }
