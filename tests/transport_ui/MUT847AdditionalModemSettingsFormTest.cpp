@@ -527,3 +527,19 @@ TEST_F(ModemDialogBTSwitchTest, TheHiddenKeySwitchesTheLog)
     EXPECT_EQ(Form->LogMsgOnMode(), TLogMsg_OnOriginal);
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
 }
+
+// Minimizing the dialog minimizes the program's main window.
+TEST_F(ModemDialogBTSwitchTest, MinimizingTheDialogMinimizesTheProgram)
+{
+    Form->SetComPortMUT847(nullptr); // no opening read
+    QWidget main;
+    main.show();
+    QWidget* previous = ApplicationMainForm();
+    SetApplicationMainForm(&main);
+    Form->show();
+    Form->setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main.isMinimized(); }, 2000));
+    SetApplicationMainForm(previous);
+    Form->hide();
+    EXPECT_TRUE(Dialogs.Shown().empty());
+}

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
@@ -726,6 +727,14 @@ void TMUT847AdditionalModemSettingsForm::SwitchBTClick()
     if (form->ShowModal() != mrOk || life.expired() || FMUT847ComPort != port)
         return;
     port->SendSwitchToBTSerialCommModeWithBTPortPTest(form->SelectedComPort());
+}
+
+void TMUT847AdditionalModemSettingsForm::changeEvent(QEvent* Event)
+{
+    TForm::changeEvent(Event);
+    if (Event->type() == QEvent::WindowStateChange && isMinimized())
+        if (QWidget* main = ApplicationMainForm(); main && main != this)
+            main->showMinimized();
 }
 
 void TMUT847AdditionalModemSettingsForm::KeyDown(int& Key, TShiftState Shift)

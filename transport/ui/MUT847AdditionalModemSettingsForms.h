@@ -137,6 +137,8 @@ protected:
     void DoShow() override;
     void DoClose(TCloseAction& Action) override;
     void KeyDown(int& Key, TShiftState Shift) override;
+    // Minimizing the dialog minimizes the program's main window with it.
+    void changeEvent(QEvent* Event) override;
 
 private:
     // The port's handlers as they were before the dialog took it.
