@@ -47,7 +47,6 @@ public:
         FMessage->setAlignment(Qt::AlignCenter);
         FBar = new QProgressBar(FFrame);
         FBar->setRange(0, 0);
-        FCancel = new QLabel(FFrame);
         layout->addWidget(FTitle);
         layout->addWidget(FMessage);
         layout->addWidget(FBar);
@@ -84,7 +83,6 @@ private:
     QLabel* FTitle;
     QLabel* FMessage;
     QProgressBar* FBar;
-    QLabel* FCancel;
 };
 
 TModemWaitWindowFactory& WaitWindowFactory()
