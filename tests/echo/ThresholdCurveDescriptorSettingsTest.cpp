@@ -218,10 +218,8 @@ TEST(ThresholdCurveDescriptorTest, StrToModuleVersion)
         TTCDSHVersionType v{9, 9, 9, 9};
         EXPECT_EQ(TBaseThresholdCurveDescriptorSettings::StrToModuleVersion(QString::fromLatin1(c.text), v), c.ok)
             << c.text;
-        if (c.ok)
-            EXPECT_EQ(v, c.version) << c.text;
-        else
-            EXPECT_EQ(v, (TTCDSHVersionType{9, 9, 9, 9})) << c.text;
+        const TTCDSHVersionType expected = c.ok ? c.version : TTCDSHVersionType{9, 9, 9, 9};
+        EXPECT_EQ(v, expected) << c.text;
     }
 }
 

@@ -531,8 +531,9 @@ TEST(ThresholdSettingsTest, DamagedElementsEndTheLoadAsTheirKindSays)
                   c.result);
         EXPECT_EQ(settings->AktLoadedItemCount(), c.count);
         EXPECT_EQ(items->Count(), c.points);
-        if (c.points > 0)
+        if (c.points > 0) {
             EXPECT_EQ(items->FoundItemByTSItemID(1)->ADCValue(), c.firstAdc);
+        }
     }
 }
 
