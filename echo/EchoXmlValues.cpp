@@ -191,8 +191,9 @@ bool DecodeXmlNodeData(pugi::xml_node aNode)
     const QByteArray text = QByteArray(aNode.text().get());
     while (aNode.first_child())
         aNode.remove_child(aNode.first_child());
-    while (aNode.first_attribute())
-        aNode.remove_attribute(aNode.first_attribute());
+    // The element's own attributes are values of its own (the descriptor's scalar settings ride on its data
+    // element); only the mark of the encoding goes.
+    aNode.remove_attribute("Encoded");
     QByteArray data;
     if (!DecodeBase64Lines(text, data))
         return false;

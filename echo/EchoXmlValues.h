@@ -48,8 +48,9 @@ QString RestoreCrLf(const QString& aText);
 // Replaces the children and attributes of the element by the Base64 text of the element's own XML (without
 // its attributes, with its children, indented). False for a null node.
 bool EncodeXmlNodeData(pugi::xml_node aNode);
-// The reverse: the element's text, decoded and parsed, gives the element its children back. False, when
-// the element has no text or the text does not decode or parse as XML.
+// The reverse: the element's text, decoded and parsed, gives the element its children back; of its own
+// attributes only "Encoded" goes. False, when the element has no text or the text does not decode or parse
+// as XML.
 bool DecodeXmlNodeData(pugi::xml_node aNode);
 
 } // namespace EchoXml
