@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <pugixml.hpp>
+
 #include <string>
 #include <vector>
 
@@ -391,4 +393,53 @@ TEST(EchoInfoStorageHolderTest, CsvExportLinesAndTrailingSeparators)
     EXPECT_EQ(lines[2], QByteArray("0,5000;null;null;10;null;2,5000;-10,2500;true\r"));
     EXPECT_EQ(lines[4], QByteArray("1,5000;null;null;30;null;;;\r"));
     EXPECT_TRUE(lines[6].isEmpty());
+}
+
+TEST_F(EchoStoreFileTest, HeaderDataOfTheDriverAndTheAttachedDescriptor)
+{
+    auto descriptor = CreateOwned<TThresholdCurveDescriptorSettings>(nullptr);
+    descriptor->SetTxPkAmplitude(1450);
+    descriptor->UserSettingsSet()->MaskThresholdSettings()->ThresholdSettingsItems()->GetItem(3)->SetADCValue(2500);
+    Source->SetThresholdCurveDescriptorSettings(descriptor.get());
+    Source->OnAddExtendedDataToXMLHeader = [](TObject*, pugi::xml_node node) {
+        node.append_child("DeviceIdentifyInfo").append_child("DevTypeID").text().set("38716");
+        return true;
+    };
+    const QString path = Path(QStringLiteral("h.dat"));
+    ASSERT_EQ(Source->SaveToFile(path, false, true), kItems);
+    EXPECT_TRUE(ReadAll(path).contains("<DevTypeID>38716</DevTypeID>"));
+    const QJsonObject crc = CheckCrc(path);
+    EXPECT_EQ(crc.value(QStringLiteral("stored")), crc.value(QStringLiteral("computed")));
+
+    // A header handler that refuses fails the load; one that agrees sees the block.
+    auto target = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+    auto targetDescriptor = CreateOwned<TThresholdCurveDescriptorSettings>(nullptr);
+    target->SetThresholdCurveDescriptorSettings(targetDescriptor.get());
+    target->OnEndReadExtendedDataFromXMLHeader = [](TObject*, pugi::xml_node) { return false; };
+    EXPECT_EQ(target->LoadFromFile(path, true), 0);
+    EXPECT_EQ(targetDescriptor->TxPkAmplitude(), 0);
+    QString seen;
+    target->OnEndReadExtendedDataFromXMLHeader = [&](TObject*, pugi::xml_node node) {
+        seen = QString::fromUtf8(node.child("DeviceIdentifyInfo").child_value("DevTypeID"));
+        return true;
+    };
+    EXPECT_EQ(target->LoadFromFile(path, true), kItems);
+    EXPECT_EQ(seen, QStringLiteral("38716"));
+    // The descriptor travels in the file, encoded too, with its scalar settings.
+    EXPECT_EQ(targetDescriptor->TxPkAmplitude(), 1450);
+    EXPECT_EQ(targetDescriptor->UserSettingsSet()->MaskThresholdSettings()->ThresholdSettingsItems()->GetItem(3)->ADCValue(),
+              2500);
+
+    // The ".ths" entry points go through the attached descriptor and ask for a new threshold map.
+    const QString ths = Path(QStringLiteral("user.ths"));
+    EXPECT_EQ(Source->SaveToFileOnlyUserThresholdDescriptorSettings(ths, false, false), 1);
+    int recalcs = 0;
+    target->OnStartReCalcThreholdMaps = [&](TObject*) { ++recalcs; };
+    targetDescriptor->UserSettingsSet()->MaskThresholdSettings()->ThresholdSettingsItems()->GetItem(3)->SetADCValue(7);
+    EXPECT_EQ(target->LoadOnlyThresholdDescriptorSettingsValuesFromFile(ths, true), 1);
+    EXPECT_EQ(targetDescriptor->UserSettingsSet()->MaskThresholdSettings()->ThresholdSettingsItems()->GetItem(3)->ADCValue(),
+              2500);
+    EXPECT_EQ(recalcs, 1);
+    Source->SetThresholdCurveDescriptorSettings(nullptr);
+    EXPECT_EQ(Source->SaveToFileOnlyUserThresholdDescriptorSettings(ths, true, false), 0);
 }
