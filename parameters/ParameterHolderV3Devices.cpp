@@ -306,6 +306,8 @@ double TRealParamItem::Value() const
     return sum;
 }
 
+// The sub-items' brackets close while the write still counts as in progress: the value notices they send at
+// their end belong to the write, and a dependence reacting to one segment must not move the others.
 template <class Work>
 void TRealParamItem::WriteInProgress(Work work)
 {
@@ -314,12 +316,12 @@ void TRealParamItem::WriteInProgress(Work work)
     try {
         work();
     } catch (...) {
-        FValueChangeingProgress = false;
         EndUpdate();
+        FValueChangeingProgress = false;
         throw;
     }
-    FValueChangeingProgress = false;
     EndUpdate();
+    FValueChangeingProgress = false;
 }
 
 void TRealParamItem::ChangedWhenSubItemTook(TBaseParamItem* aItem)

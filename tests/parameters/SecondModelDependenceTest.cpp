@@ -386,3 +386,51 @@ TEST(SecondModelDependenceXmlTest, MissingAndDamagedChildren)
     EXPECT_EQ(settings->MaxValueDependenceSettings()->WhichLimitItem(), 1);
     EXPECT_FALSE(settings->MaxValueDependenceSettings()->IsOffsetValueModeOn());
 }
+
+TEST(SecondModelDependenceTest, SettingsThatFollowEachOtherInACircleStop)
+{
+    TDependenceFixture f;
+    // The list of each follows the other's value, and each tells its value observers every time.
+    for (auto [owner, source] : {std::pair<TBaseParamItem*, Integer>{f.ByteSource, 2}, {f.FloatSource, 1}}) {
+        TParamItemValueNameListTablesDependenceSettings* lists =
+            owner->DependenceSettings()->ValueNameTableDependenceSettings();
+        lists->SetDependenceOn(true);
+        lists->SetDependenceParamItemID(source);
+    }
+    // The units of the two follow each other too, with their texts taken from the unit code.
+    for (auto [owner, source] : {std::pair<TBaseParamItem*, Integer>{f.ByteSource, 2}, {f.FloatSource, 1}}) {
+        TParamItemUnitDependenceSettings* unit = owner->DependenceSettings()->UnitDependenceSettings();
+        unit->SetDependenceMode(dpuMode_OtherParamUnit);
+        unit->SetDependenceParamItemID(source);
+        owner->SetAutoValueUnitByValueUnitCodeOn(true);
+    }
+    // Each change ends, and leaves each list index at the other's value.
+    f.ByteSource->SetValue(3);
+    EXPECT_EQ(f.FloatSource->SelectedValueNameListIndex(), f.ByteSource->Value());
+    EXPECT_EQ(f.ByteSource->SelectedValueNameListIndex(), static_cast<Integer>(f.FloatSource->Value()));
+    f.FloatSource->SetValueUnitCode(45);
+    EXPECT_EQ(f.ByteSource->ValueUnitCode(), 45);
+    f.Items->ReRefreshAllParamsValuesFromDepencence();
+    EXPECT_EQ(f.FloatSource->SelectedValueNameListIndex(), f.ByteSource->Value());
+}
+
+TEST(SecondModelDependenceTest, NoFirstAcceptableValueWhileTheDeviceParameterIsBeingWritten)
+{
+    auto items = CreateOwned<TParameterItemsPHV3>(nullptr);
+    TRealParamItem* device = items->AddNewParameters(4, ptype_Segmented, ParamDigitBit(pDigT_SegmentA) | ParamDigitBit(pDigT_SegmentB));
+    TByteParamItem* a = device->Parameter_A_Segment();
+    TByteParamItem* b = device->Parameter_B_Segment();
+    auto* limit = static_cast<TNumTypeMaxMinLimitItem*>(b->MaxMinValueLimit1());
+    limit->SetMinValueInFloat(5);
+    limit->SetMinValueCheckOn(true);
+    // B's list follows A: on its own that moves B to its first acceptable value.
+    TParamItemValueNameListTablesDependenceSettings* lists = b->DependenceSettings()->ValueNameTableDependenceSettings();
+    lists->SetDependenceOn(true);
+    lists->SetDependenceParamItemID(a->ParameterID());
+    a->SetValue(1);
+    EXPECT_EQ(b->Value(), 5);
+    // Written through the device parameter, B keeps the digit it was given.
+    device->SetValue(32);
+    EXPECT_EQ(a->Value(), 2);
+    EXPECT_EQ(b->Value(), 3);
+}
