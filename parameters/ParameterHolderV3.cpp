@@ -803,6 +803,9 @@ void TBaseParamItem::AssignTo(TPersistent* Dest)
         dest->FValueInDateTimeModeOn = FValueInDateTimeModeOn;
         TBaseItem::AssignTo(dest);
     });
+    // A copy carries the stamps of what it copies, not the time it was made.
+    dest->SetLastChangedTimeStamp(LastChangedTimeStamp());
+    dest->SetLastValueChangedTimeStamp(LastValueChangedTimeStamp());
     RefreshDependenceParamsValues();
 }
 

@@ -7,6 +7,7 @@
 
 #include "foundation/BaseEventLink.h"
 #include "foundation/BaseItem.h"
+#include "foundation/CompSettingsPBase.h"
 #include "parameters/ParamLimitItem.h"
 #include "parameters/ValueNameLists.h"
 
@@ -17,6 +18,10 @@
 
 class TBaseValueConverter;
 class TCustomUnitCodeTableComp;
+class QIODevice;
+namespace pugi {
+class xml_document;
+}
 class TBaseParamItem;
 class TRealParamItem;
 
@@ -1510,4 +1515,188 @@ private:
     TDuplicates FDuplicates = dupIgnore;
     IParameterItemsVersionCheck* FVersionCheck = nullptr;
     bool FDestroying = false;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// The holder of the second model: the collection of one programming window, the current user's access level,
+// the device's firmware version (taken from one bound parameter), and the definition block that carries the
+// whole collection as XML (root "Parameter_Settings_Data_Block"). Numbers in the block always carry ".".
+
+class TParameterHolderV3;
+
+// Module version words.
+struct TPHVersionType
+{
+    Word Major = 0;
+    Word Minor = 0;
+    Word Release = 0;
+    Word Build = 0;
+};
+
+using TParameterHolderProgressEvent = std::function<void(TObject* Sender, Integer TotalSize, Integer ProgressPoz)>;
+using TParameterHolderLoadSavedCompleteEvent = std::function<void(TObject* Sender, Integer NumberOfItems)>;
+
+// Names one item of a holder by device parameter number and digit, follows it, and turns its value into a
+// version number; without a bound item it holds a version set by hand. Every setter stores a differing value,
+// re-binds and takes the version again.
+class TParameterHolderCompPHSettingsCustom : public TCompSettingsPBase
+{
+public:
+    explicit TParameterHolderCompPHSettingsCustom(TComponent* AOwner);
+    ~TParameterHolderCompPHSettingsCustom() override;
+    void AfterConstruction() override;
+    void BeforeDestruction() override;
+
+    Integer ParameterNumberID() const { return FSParameterNumberID; }
+    void SetParameterNumberID(Integer Value);
+    // Stored and copied; the binding goes by number and digit.
+    Integer ParameterItemID() const { return FSParameterID; }
+    void SetParameterItemID(Integer Value);
+    TParamDigitSType ParameterDigit() const { return FSParameterDigit; }
+    void SetParameterDigit(TParamDigitSType Value);
+    // Take the version from the item when the form has been loaded.
+    bool InitAtLoad() const { return FSInitAtLoad; }
+    void SetInitAtLoad(bool Value);
+    // The version taken from the bound item, or the one set by hand without one.
+    Cardinal ActualVersion() const { return FParameterItem ? FVersionValueFromParam : FActualVersionValue; }
+    void SetActualVersion(Cardinal Value);
+    TParameterHolderV3* ParameterHolder() const { return FParameterHolder; }
+    void SetParameterHolder(TParameterHolderV3* Value);
+    TBaseParamItem* ParameterItem() const { return FParameterItem; }
+
+    // Into other such settings: number, item identifier, digit, InitAtLoad and the hand-set version (not
+    // the holder); then the destination reports the change.
+    void AssignTo(TPersistent* Dest) override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+    // Tells the owner, then re-binds and takes the version again.
+    void DoChanged() override;
+
+protected:
+    void Loaded() override;
+    void BindVersionParameterItem(TBaseParamItem* aItem);
+    void RebindVersionParameterItem();
+    void TakeVersionFromParameter();
+
+    Integer FSParameterNumberID = -1;
+    Integer FSParameterID = -1;
+    TParamDigitSType FSParameterDigit = pdst_NotSegmented;
+    bool FSInitAtLoad = false;
+    bool FDestroyProgressing = false;
+    TParameterHolderV3* FParameterHolder = nullptr;
+    TBaseParamItem* FParameterItem = nullptr;
+    TParamItemEventLink* FParameterItemLink = nullptr;
+    bool FEventLocked = false;
+    Cardinal FVersionValueFromParam = 0;
+    Cardinal FActualVersionValue = 0;
+};
+
+class TParameterHolderCompPHSettings : public TParameterHolderCompPHSettingsCustom
+{
+public:
+    using TParameterHolderCompPHSettingsCustom::TParameterHolderCompPHSettingsCustom;
+};
+
+class TParameterHolderV3 : public TMyComponent, public IParameterItemsVersionCheck
+{
+public:
+    explicit TParameterHolderV3(TComponent* AOwner);
+    ~TParameterHolderV3() override;
+    void BeforeDestruction() override;
+
+    TParameterItemsPHV3* Parameters() const { return FParameters; }
+    // Copies the given collection into the holder's own.
+    void SetParameters(TParameterItemsPHV3* Value);
+
+    // The access mask of the current user; set directly only while the user type is uALev_Special.
+    Word ActualUserSecurityLevel() const { return FActualUserSecurityLevel; }
+    void SetActualUserSecurityLevel(Word Value);
+    // A user type other than uALev_Special brings its own mask.
+    TUserTypeAccessLevel ActualUserTypeAccessLevel() const { return FActualUserTypeAccessLevel; }
+    void SetActualUserTypeAccessLevel(TUserTypeAccessLevel Value);
+    bool CheckOnUserSecurityLevel() const { return FCheckOnUserSecurityLevel; }
+    void SetCheckOnUserSecurityLevel(bool Value);
+    bool CheckOnActualVersion() const { return FCheckOnActualVersion; }
+    void SetCheckOnActualVersion(bool Value);
+    TParameterHolderCompPHSettings* ActualVersionCPHSettings() const { return FActualVersionCPHSettings; }
+    // Copies the given settings into the holder's own.
+    void SetActualVersionCPHSettings(TParameterHolderCompPHSettings* Value);
+    Cardinal ActualVersion() const { return FActualVersionCPHSettings->ActualVersion(); }
+    void SetActualVersion(Cardinal Value) { FActualVersionCPHSettings->SetActualVersion(Value); }
+
+    // Forwarded to the collection.
+    bool Enabled() const { return FParameters && FParameters->Enabled(); }
+    void SetEnabled(bool Value);
+    TDuplicates Duplicates() const { return FParameters ? FParameters->Duplicates() : dupIgnore; }
+    void SetDuplicates(TDuplicates Value);
+    bool AutoValueConvertByUnitCodeEnabled() const
+    {
+        return FParameters && FParameters->AutoValueConvertByUnitCodeEnabled();
+    }
+    void SetAutoValueConvertByUnitCodeEnabled(bool Value);
+    TCustomUnitCodeTableComp* UnitCodeTableComp() const { return FParameters ? FParameters->UnitCodeTableComp() : nullptr; }
+    // The component is asked to tell the holder when it goes.
+    void SetUnitCodeTableComp(TCustomUnitCodeTableComp* Value);
+    TBaseValueConverter* ValueConverterComp() const { return FParameters ? FParameters->ValueConverterComp() : nullptr; }
+    void SetValueConverterComp(TBaseValueConverter* Value);
+
+    void RegisterLink(TParameterItemsPHV3EventLink* aEventLink);
+    void UnRegisterLink(TParameterItemsPHV3EventLink* aEventLink);
+
+    // Version questions: true for no item or while versions are not checked.
+    bool GetVersionUseable(TBaseParamItem* aParamItem) const;
+    bool GetVersionEditable(TBaseParamItem* aParamItem) const;
+    bool GetVersionUseAndEditable(TBaseParamItem* aParamItem) const;
+    // A device parameter passes when each present segment item does.
+    bool GetVersionUseable(TRealParamItem* aRParamItem) const;
+    bool GetVersionEditable(TRealParamItem* aRParamItem) const;
+    bool GetVersionUseAndEditable(TRealParamItem* aRParamItem) const;
+    bool CheckOnActualVersionNow(Cardinal& aVersion) const override;
+
+    // The definition block. The results count parameter items only; 0 on any failure. Reading is all or
+    // nothing: a refused block leaves the items as they were.
+    int SaveToStream(QIODevice* aStream);
+    int LoadFromStream(QIODevice* aStream);
+    int SaveToFile(const QString& aFileNameWithPath, bool aIfFileExitOwerWrite);
+    int LoadFromFile(const QString& aFileNameWithPath);
+    // The block as the form data stores it.
+    QByteArray ParametersData();
+    int SetParametersData(const QByteArray& aData);
+
+    virtual TPHVersionType GetPHModuleVersion() const;
+    TPHVersionType LastLoadedPHModuleVersion() const { return FLastLoadedPHModuleVersion; }
+    // "%d.%d.%d" of the first three words.
+    QString PHModuleVersionStr() const;
+    QString LastLoadedPHModuleVersionStr() const;
+    // Three integer parts required, a fourth taken when it is an integer; false (nothing written) otherwise.
+    static bool ParsePHModuleVersionText(const QString& aText, TPHVersionType& aVersion);
+
+    // From another holder: the user and check settings as plain values, then the collection and the version
+    // settings.
+    void Assign(TPersistent* Source) override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
+    TNotifyEvent OnLoadStart;
+    TParameterHolderProgressEvent OnLoadProgress;
+    TParameterHolderLoadSavedCompleteEvent OnLoadComplete;
+    TNotifyEvent OnSaveStart;
+    TParameterHolderProgressEvent OnSaveProgress;
+    TParameterHolderLoadSavedCompleteEvent OnSaveComplete;
+    TNotifyEvent OnUserSecurityLevelChanged;
+    TNotifyEvent OnActualVersionChanged;
+
+protected:
+    // Resolves and refreshes every item's dependences once the form has been read.
+    void Loaded() override;
+    void UserSecurityLevelChanged();
+    void VersionChanged();
+    int LoadFromDocument(const pugi::xml_document& aDoc);
+
+private:
+    TParameterItemsPHV3* FParameters = nullptr;
+    TPHVersionType FLastLoadedPHModuleVersion;
+    Word FActualUserSecurityLevel = 0xC003;
+    TUserTypeAccessLevel FActualUserTypeAccessLevel = uALev_NUser;
+    bool FCheckOnUserSecurityLevel = false;
+    bool FCheckOnActualVersion = false;
+    TParameterHolderCompPHSettings* FActualVersionCPHSettings = nullptr;
 };
