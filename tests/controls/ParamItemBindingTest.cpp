@@ -55,17 +55,28 @@ public:
     TValueControl(TComponent* AOwner, QWidget* Parent) : TControlEx<QWidget>(AOwner, Parent)
     {
         Binding = Create<TParamItemBinding>(this);
-        Binding->OnShowValue = [this](TBaseParamItem* item) { Shown = item->ValueInStr(); };
+        Binding->OnShowValue = [this](TBaseParamItem* item) {
+            Shown = item->ValueInStr();
+            ++Refreshes;
+        };
         Binding->OnShowNoItem = [this] { Shown = QStringLiteral("-"); };
         Binding->OnSetReadOnly = [this](bool value) { ReadOnly = value; };
         Binding->OnSetFont = [this](const TFont& font) { FontColor = font.Color(); };
         Binding->HasFocus = [this] { return Focused; };
     }
     TParamItemBinding* Binding = nullptr;
+    int Refreshes = 0;
     QString Shown;
     bool ReadOnly = false;
     TColor FontColor = clBlack;
     bool Focused = false;
+
+protected:
+    void Loaded() override
+    {
+        TControlEx<QWidget>::Loaded();
+        Binding->ControlLoaded();
+    }
 };
 
 struct ParamItemBindingTest : ::testing::Test
@@ -139,6 +150,15 @@ TEST(CompPHSettingsTest, SettersTellTheirObserversAndCopiesLeaveTheUnitModeAndTh
     EXPECT_EQ(copy->StyleSettings()->NotValid()->Font().Size(), 20);
     EXPECT_EQ(copy->DimUnitShowMode(), pdum_ShowUnitOff);
     EXPECT_FALSE(copy->ImmediatelyRefreshFromEdit());
+
+    // The enabling settings copy their mode and values besides.
+    auto mode = CreateOwned<TCompPHSEnabledUsedMode>(nullptr);
+    mode->SetUsedMode(tcpeUMode_UsedParamOnOffValueState);
+    mode->SetParamOnValue(QStringLiteral("1"));
+    auto modeCopy = CreateOwned<TCompPHSEnabledUsedMode>(nullptr);
+    modeCopy->Assign(mode.get());
+    EXPECT_EQ(modeCopy->UsedMode(), tcpeUMode_UsedParamOnOffValueState);
+    EXPECT_EQ(modeCopy->ParamOnValue(), QStringLiteral("1"));
 
     // The observers hear once that the settings go.
     int gone = 0;
@@ -453,4 +473,31 @@ TEST_F(ParamItemBindingTest, AnEditIsWrittenTypedOrRefusedWithItsHint)
     EXPECT_FALSE(hint->IsHintShowing());
     binding->WriteToParamItem(QStringLiteral("3"));
     EXPECT_FALSE(panel->Validity.empty());
+}
+
+TEST_F(ParamItemBindingTest, WhileItsFormLoadsTheControlBindsWithoutRefreshing)
+{
+    control->BeginLoading();
+    TParamItemBinding* binding = Bind(10);
+    EXPECT_EQ(binding->ParameterItem(), level);
+    EXPECT_EQ(control->Refreshes, 0);
+    control->EndLoading();
+    EXPECT_EQ(control->Refreshes, 0); // InitAtLoad is off
+
+    control->BeginLoading();
+    binding->CPHSettings()->SetInitAtLoad(true);
+    const int before = control->Refreshes;
+    control->EndLoading();
+    EXPECT_EQ(control->Refreshes, before + 1);
+
+    // Settings of another control: they are followed, and forgotten when they go.
+    auto* other = Create<TValueControl>(panel.get(), panel.get());
+    binding->SetUseExternalCPHSettings(true);
+    EXPECT_EQ(binding->CPHSettings(), nullptr);
+    binding->SetCPHSettings(other->Binding->CPHSettings());
+    other->Binding->CPHSettings()->SetParameterNumberID(11);
+    other->Binding->CPHSettings()->SetParameterDigit(pdst_DigitA);
+    EXPECT_EQ(binding->ParameterItem(), holder->Parameters()->GetItemByParamNumberIDAndSegmentType(11, pst_SegmentedA));
+    Free(other);
+    EXPECT_EQ(binding->CPHSettings(), nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using namespace ParameterHolderV3;
@@ -252,4 +253,33 @@ TEST(SecondModelDeviceParameterTest, ItemsJoinAndLeaveTheirDeviceParameter)
     EXPECT_FALSE(devices->DeleteItem(21));
     EXPECT_FALSE(devices->SetParameterValue(21, 1.0));
     EXPECT_EQ(devices->GetItemByParamNumberID(20)->GetParamSubItem(4), nullptr);
+}
+
+TEST(SecondModelDeviceParameterTest, TheDeviceParametersTellTheirAdditionsRemovalsAndChanges)
+{
+    auto items = CreateOwned<TParameterItemsPHV3>(nullptr);
+    TRealParamItems* devices = items->RealParameterItems();
+    std::vector<std::string> told;
+    devices->OnItemAdd = [&](TObject*, TRealParamItem* d) { told.push_back("add " + std::to_string(d->ParameterNumberID())); };
+    devices->OnItemDel = [&](TObject*, TRealParamItem* d) { told.push_back("del " + std::to_string(d->ParameterNumberID())); };
+    devices->OnChanged = [&](TObject*) { told.push_back("changed"); };
+    items->AddNewParameters(3, ptype_Integer, 0);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), "add 3");
+    told.clear();
+    devices->BeginUpdate();
+    devices->GetItemByParamNumberID(3)->SetCaptionName(QStringLiteral("x"));
+    EXPECT_TRUE(told.empty());
+    devices->EndUpdate();
+    EXPECT_EQ(told, (std::vector<std::string>{"changed"}));
+    told.clear();
+    EXPECT_TRUE(devices->DeleteItem(3));
+    EXPECT_EQ(told.front(), "del 3");
+
+    // The values of another collection, position by position.
+    auto other = CreateOwned<TParameterItemsPHV3>(nullptr);
+    items->AddNewParameters(4, ptype_Float, 0);
+    other->AddNewParameters(9, ptype_Float, 0)->SetValue(6.5);
+    EXPECT_EQ(items->CopyValuesOnly(other.get()), 0);
+    EXPECT_EQ(items->RealParameterItems()->GetItemByParamNumberID(4)->Value(), 6.5);
 }
