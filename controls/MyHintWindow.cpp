@@ -28,7 +28,8 @@ QRect TMyHintWindow::CalcOwnerHintRect()
     if (AdjustOwnerHintRect(corner, hint))
         return hint;
     const int w = hint.width();
-    return QRect(QPoint(AlignedLeft(corner.x(), control->width(), w), corner.y() + hint.top()), QSize(w, hint.height()));
+    return QRect(QPoint(AlignedLeft(corner.x(), control->width(), w), corner.y() + hint.top()),
+                 QSize(w, hint.height()));
 }
 
 void TMyHintWindow::ShowOwnerHint()

@@ -102,8 +102,8 @@ QString TMyParamItemHintWindow::NumberWithUnit(double aValue, Byte aUnitCode) co
     Byte code = aUnitCode;
     double converted = aValue;
     TBaseValueConverter* converter = FParameterItem->ValueConverterComp();
-    if (FUnitStrInParamItemUnit && converter &&
-        converter->ConvertValueByUnitCode(aValue, aUnitCode, FParameterItem->ValueUnitCode(), converted)) {
+    if (FUnitStrInParamItemUnit && converter
+        && converter->ConvertValueByUnitCode(aValue, aUnitCode, FParameterItem->ValueUnitCode(), converted)) {
         text = FloatToStr(converted, fs);
         code = FParameterItem->ValueUnitCode();
     }
@@ -159,8 +159,8 @@ QString TMyParamItemHintWindow::LimitText(TBaseMaxMinEqLimitItem* aLimit) const
         QString minDate, maxDate;
         if (isFloat && DateTimeText(min, minDate) && DateTimeText(max, maxDate))
             return minDate + QStringLiteral("..") + maxDate;
-        return NumberWithUnit(min, number->MinValueUnitCode()) + QStringLiteral("..") +
-               NumberWithUnit(max, number->MaxValueUnitCode());
+        return NumberWithUnit(min, number->MinValueUnitCode()) + QStringLiteral("..")
+               + NumberWithUnit(max, number->MaxValueUnitCode());
     }
     if (minOn)
         return Tr("greater than ") + shown(min, number->MinValueUnitCode());

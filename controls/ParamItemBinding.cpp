@@ -288,8 +288,8 @@ void TParamItemBinding::WriteToParamItem(const QString& aValueText)
     TBaseParamItem* item = FParameterItem;
     if (!FParameterHolder || !item || FEventLocked || item->ReadOnly())
         return;
-    if (FCPHSettings && FCPHSettings->CheckUserSecurityLevel() && FParameterHolder->CheckOnUserSecurityLevel() &&
-        !item->IsWriteableMe(FParameterHolder->ActualUserSecurityLevel()))
+    if (FCPHSettings && FCPHSettings->CheckUserSecurityLevel() && FParameterHolder->CheckOnUserSecurityLevel()
+        && !item->IsWriteableMe(FParameterHolder->ActualUserSecurityLevel()))
         return;
     SetValueWrong(false);
     if (item->DisabledWrongValueAssigment()) {
@@ -331,8 +331,8 @@ void TParamItemBinding::SetValueWrong(bool Value)
 bool TParamItemBinding::HintsAllowed() const
 {
     QWidget* widget = FControl ? FControl->Widget() : nullptr;
-    return widget && widget->isVisible() && !FUseExternalCPHSettings && FCPHSettings && FHintWindow &&
-           FCPHSettings->NotValidHintSettings()->ShowNotValidHint();
+    return widget && widget->isVisible() && !FUseExternalCPHSettings && FCPHSettings && FHintWindow
+           && FCPHSettings->NotValidHintSettings()->ShowNotValidHint();
 }
 
 void TParamItemBinding::ShowValueNotValidHint()

@@ -54,8 +54,8 @@ void OfferSettings(pugi::xml_node root)
     const QByteArray after = WrittenSettings(settings);
     auto again = CreateOwned<TFloatParamItem>(nullptr, 2);
     pugi::xml_document doc;
-    fuzz::Check(XmlLoadFromBytes(doc, after) && again->DependenceSettings()->GetDependenceSettingsFromXMLNode(
-                                                    doc.document_element()),
+    fuzz::Check(XmlLoadFromBytes(doc, after)
+                    && again->DependenceSettings()->GetDependenceSettingsFromXMLNode(doc.document_element()),
                 "the written settings are read");
     fuzz::Check(WrittenSettings(again->DependenceSettings()) == after, "the written settings read the same");
 }

@@ -537,8 +537,8 @@ void TBaseParamItem::SetValueUnitCode(Byte Value)
     if (Value == FValueUnitCode && !(FAutoValueUnitByValueUnitCodeOn && UnitDependenceActive()))
         return;
     bool converted = false;
-    if (FAutoValueConvertOnByUnitCode && FAutoValueConvertEnabledByUnitCode &&
-        (!FDisabledAutoValueConvertAtUpdateInProgress || !UpdateInProgress()))
+    if (FAutoValueConvertOnByUnitCode && FAutoValueConvertEnabledByUnitCode
+        && (!FDisabledAutoValueConvertAtUpdateInProgress || !UpdateInProgress()))
         converted = ConvertValueToUnitCode(FValueUnitCode, Value);
     FValueUnitCode = Value;
     if (FAutoValueUnitByValueUnitCodeOn) {
@@ -866,8 +866,9 @@ bool TNumParamItemT<T, TLimits>::CheckValueValidAndChanged()
 {
     const bool valid = IsNewValueInLimits(FValue);
     SetValueValid(valid);
-    StoreChangedFlag(!(FValue == FSavedValue) || (FAutoValueConvertOnByUnitCode && FAutoValueConvertEnabledByUnitCode &&
-                                                  FSavedValueUnitCode != FValueUnitCode));
+    StoreChangedFlag(!(FValue == FSavedValue)
+                     || (FAutoValueConvertOnByUnitCode && FAutoValueConvertEnabledByUnitCode
+                         && FSavedValueUnitCode != FValueUnitCode));
     return valid;
 }
 
@@ -992,8 +993,9 @@ bool TByteParamItem::CheckValueValidAndChanged()
     const bool segment = FParamSegmentTypeID >= pst_SegmentedA && FParamSegmentTypeID <= pst_SegmentedD;
     const bool valid = !segment || FValue <= 9;
     SetValueValid(valid);
-    StoreChangedFlag(FValue != FSavedValue || (FAutoValueConvertOnByUnitCode && FAutoValueConvertEnabledByUnitCode &&
-                                               FSavedValueUnitCode != FValueUnitCode));
+    StoreChangedFlag(FValue != FSavedValue
+                     || (FAutoValueConvertOnByUnitCode && FAutoValueConvertEnabledByUnitCode
+                         && FSavedValueUnitCode != FValueUnitCode));
     return valid;
 }
 

@@ -528,7 +528,10 @@ public:
     TBaseParamItem* Owner() const { return FOwner; }
 
     TParamItemEnabledDependenceSettings* EnabledDependenceSettings() const { return FEnabled; }
-    TParamItemSecondaryEnabledDependenceSettings* SecondaryEnabledDependenceSettings() const { return FSecondaryEnabled; }
+    TParamItemSecondaryEnabledDependenceSettings* SecondaryEnabledDependenceSettings() const
+    {
+        return FSecondaryEnabled;
+    }
     TParamItemMaxDependenceSettings* MaxValueDependenceSettings() const { return FMax; }
     TParamItemMinDependenceSettings* MinValueDependenceSettings() const { return FMin; }
     TParamItemEqDependenceSettings* EqValueDependenceSettings() const { return FEq; }
@@ -1401,7 +1404,8 @@ public:
     TBaseParamItem* GetItemByParamNumberID(Integer aParamNumberID) const;
     TBaseParamItem* GetItemByParamNumberIDByType(Integer aParamNumberID,
                                                  ParameterHolderV3::TParamValueType aParamType) const;
-    TBaseParamItem* GetItemByParamNumberIDAndSegmentType(Integer aParamNumberID, TParamSegmentedType aSegmentType) const;
+    TBaseParamItem* GetItemByParamNumberIDAndSegmentType(Integer aParamNumberID,
+                                                         TParamSegmentedType aSegmentType) const;
     TBaseParamItem* GetItemByParamNumberIDAndParamDigitSType(Integer aParamNumberID,
                                                              TParamDigitSType aParamDigitSType) const;
     TFloatParamItem* GetItemFloatType(Integer aParamID) const;
@@ -1633,10 +1637,16 @@ public:
         return FParameters && FParameters->AutoValueConvertByUnitCodeEnabled();
     }
     void SetAutoValueConvertByUnitCodeEnabled(bool Value);
-    TCustomUnitCodeTableComp* UnitCodeTableComp() const { return FParameters ? FParameters->UnitCodeTableComp() : nullptr; }
+    TCustomUnitCodeTableComp* UnitCodeTableComp() const
+    {
+        return FParameters ? FParameters->UnitCodeTableComp() : nullptr;
+    }
     // The component is asked to tell the holder when it goes.
     void SetUnitCodeTableComp(TCustomUnitCodeTableComp* Value);
-    TBaseValueConverter* ValueConverterComp() const { return FParameters ? FParameters->ValueConverterComp() : nullptr; }
+    TBaseValueConverter* ValueConverterComp() const
+    {
+        return FParameters ? FParameters->ValueConverterComp() : nullptr;
+    }
     void SetValueConverterComp(TBaseValueConverter* Value);
 
     void RegisterLink(TParameterItemsPHV3EventLink* aEventLink);

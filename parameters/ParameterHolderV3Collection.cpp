@@ -186,8 +186,8 @@ TBaseParamItem* TParameterItemsPHV3::AddFromOtherItem(TBaseParamItem* aOtherItem
         static const TRParamType byValueType[4] = {ptype_Float, ptype_Integer, ptype_Byte, ptype_String};
         type = byValueType[aOtherItem->ParameterType()];
     }
-    TBaseParamItem* item = Add(aOtherItem->ParameterID(), type, aOtherItem->ParameterNumberID(),
-                               aOtherItem->ParameterSegmentedType());
+    TBaseParamItem* item =
+        Add(aOtherItem->ParameterID(), type, aOtherItem->ParameterNumberID(), aOtherItem->ParameterSegmentedType());
     if (!item)
         return nullptr;
     item->Assign(aOtherItem);
@@ -602,7 +602,8 @@ bool TParameterItemsPHV3::SetParamValueByParamNumberID(Integer aParamNumberID, B
 bool TParameterItemsPHV3::SetParamValueByParamNumberID(Integer aParamNumberID, const QString& aValue,
                                                        TParamDigitSType aParamDigitSType)
 {
-    auto* item = dynamic_cast<TStringParamItem*>(GetItemByParamNumberIDAndParamDigitSType(aParamNumberID, aParamDigitSType));
+    auto* item =
+        dynamic_cast<TStringParamItem*>(GetItemByParamNumberIDAndParamDigitSType(aParamNumberID, aParamDigitSType));
     if (!item)
         return false;
     item->SetValue(aValue);

@@ -40,8 +40,8 @@ template <class TEnum>
 bool ReadEnum(pugi::xml_node aNode, const char* aName, TEnum aLast, TEnum& aValue)
 {
     Integer ordinal = 0;
-    if (!ParamXml::ReadInteger(aNode, QString::fromLatin1(aName), ordinal) || ordinal < 0 ||
-        ordinal > static_cast<Integer>(aLast))
+    if (!ParamXml::ReadInteger(aNode, QString::fromLatin1(aName), ordinal) || ordinal < 0
+        || ordinal > static_cast<Integer>(aLast))
         return false;
     aValue = static_cast<TEnum>(ordinal);
     return true;
@@ -53,16 +53,11 @@ bool WriteEnum(pugi::xml_node aNode, const char* aName, int aOrdinal)
 }
 
 const char* const kElementNames[TBaseParamItemDependenceSettings::SettingsCount] = {
-    "EnabledDependenceSettings",
-    "SecondaryEnabledDependenceSettings",
-    "MaxValueDependenceSettings",
-    "MinValueDependenceSettings",
-    "EqValueDependenceSettings",
-    "UnitDependenceSettings",
-    "ValueNameTableDependenceSettings",
-    "ValueNameTableSecondaryDependenceSettings",
-    "ValueLimitsDependenceSettings",
-    "GetValueDependenceSettings",
+    "EnabledDependenceSettings",        "SecondaryEnabledDependenceSettings",
+    "MaxValueDependenceSettings",       "MinValueDependenceSettings",
+    "EqValueDependenceSettings",        "UnitDependenceSettings",
+    "ValueNameTableDependenceSettings", "ValueNameTableSecondaryDependenceSettings",
+    "ValueLimitsDependenceSettings",    "GetValueDependenceSettings",
 };
 
 } // namespace
@@ -168,9 +163,9 @@ bool TBaseDependenceSettings::GetOwnAttributes(pugi::xml_node)
 
 bool TBaseDependenceSettings::AddToXMLNode(pugi::xml_node aNode) const
 {
-    return ParamXml::WriteBool(aNode, QStringLiteral("DependenceOn"), GetDependenceOn()) &&
-           ParamXml::WriteInteger(aNode, QStringLiteral("DependenceParamItemID"), FDependenceParamItemID) &&
-           AddOwnAttributes(aNode);
+    return ParamXml::WriteBool(aNode, QStringLiteral("DependenceOn"), GetDependenceOn())
+           && ParamXml::WriteInteger(aNode, QStringLiteral("DependenceParamItemID"), FDependenceParamItemID)
+           && AddOwnAttributes(aNode);
 }
 
 bool TBaseDependenceSettings::GetFromXMLNode(pugi::xml_node aNode)
@@ -179,8 +174,8 @@ bool TBaseDependenceSettings::GetFromXMLNode(pugi::xml_node aNode)
         return false;
     bool on = false;
     Integer id = -1;
-    if (!ParamXml::ReadBool(aNode, QStringLiteral("DependenceOn"), on) ||
-        !ParamXml::ReadInteger(aNode, QStringLiteral("DependenceParamItemID"), id))
+    if (!ParamXml::ReadBool(aNode, QStringLiteral("DependenceOn"), on)
+        || !ParamXml::ReadInteger(aNode, QStringLiteral("DependenceParamItemID"), id))
         return false;
     FDependenceOn = on;
     FDependenceParamItemID = id;
@@ -273,11 +268,11 @@ void TParamItemEnabledDependenceSettingsBase::AssignOwnFieldsTo(TBaseDependenceS
 
 bool TParamItemEnabledDependenceSettingsBase::AddOwnAttributes(pugi::xml_node aNode) const
 {
-    return WriteEnum(aNode, "DependenceMode", FDependenceMode) &&
-           ParamXml::WriteFloat(aNode, QStringLiteral("DependenceOffValue"), FDependenceOffValue) &&
-           ParamXml::WriteFloat(aNode, QStringLiteral("DependenceOnValue"), FDependenceOnValue) &&
-           ParamXml::WriteBool(aNode, QStringLiteral("UseAndDependenceParamEnabledState"),
-                               FUseAndDependenceParamEnabledState);
+    return WriteEnum(aNode, "DependenceMode", FDependenceMode)
+           && ParamXml::WriteFloat(aNode, QStringLiteral("DependenceOffValue"), FDependenceOffValue)
+           && ParamXml::WriteFloat(aNode, QStringLiteral("DependenceOnValue"), FDependenceOnValue)
+           && ParamXml::WriteBool(aNode, QStringLiteral("UseAndDependenceParamEnabledState"),
+                                  FUseAndDependenceParamEnabledState);
 }
 
 bool TParamItemEnabledDependenceSettingsBase::GetOwnAttributes(pugi::xml_node aNode)
@@ -285,9 +280,9 @@ bool TParamItemEnabledDependenceSettingsBase::GetOwnAttributes(pugi::xml_node aN
     TDependenceEnabledMode mode = dpeMode_Off;
     double offValue = 0;
     double onValue = 0;
-    if (!ReadEnum(aNode, "DependenceMode", dpeMode_OffValueSelfVNLTable, mode) ||
-        !ParamXml::ReadFloat(aNode, QStringLiteral("DependenceOffValue"), offValue) ||
-        !ParamXml::ReadFloat(aNode, QStringLiteral("DependenceOnValue"), onValue))
+    if (!ReadEnum(aNode, "DependenceMode", dpeMode_OffValueSelfVNLTable, mode)
+        || !ParamXml::ReadFloat(aNode, QStringLiteral("DependenceOffValue"), offValue)
+        || !ParamXml::ReadFloat(aNode, QStringLiteral("DependenceOnValue"), onValue))
         return false;
     bool useAnd = false;
     const QString useAndName = QStringLiteral("UseAndDependenceParamEnabledState");
@@ -314,15 +309,15 @@ void TParamItemEnabledDependenceSettings::AssignOwnFieldsTo(TBaseDependenceSetti
 
 bool TParamItemEnabledDependenceSettings::AddOwnAttributes(pugi::xml_node aNode) const
 {
-    return TParamItemEnabledDependenceSettingsBase::AddOwnAttributes(aNode) &&
-           WriteEnum(aNode, "SecDepEnabledCalcMode", FSecDepEnabledCalcMode);
+    return TParamItemEnabledDependenceSettingsBase::AddOwnAttributes(aNode)
+           && WriteEnum(aNode, "SecDepEnabledCalcMode", FSecDepEnabledCalcMode);
 }
 
 bool TParamItemEnabledDependenceSettings::GetOwnAttributes(pugi::xml_node aNode)
 {
     TSecDepEnabledCalcMode mode = sdepCalMode_LogicAND;
-    if (HasAttribute(aNode, QStringLiteral("SecDepEnabledCalcMode")) &&
-        !ReadEnum(aNode, "SecDepEnabledCalcMode", sdepCalMode_LogicOR, mode))
+    if (HasAttribute(aNode, QStringLiteral("SecDepEnabledCalcMode"))
+        && !ReadEnum(aNode, "SecDepEnabledCalcMode", sdepCalMode_LogicOR, mode))
         return false;
     if (!TParamItemEnabledDependenceSettingsBase::GetOwnAttributes(aNode))
         return false;
@@ -372,25 +367,25 @@ void TParamItemMaxMinEqBaseDependenceSettings::AssignOwnFieldsTo(TBaseDependence
 
 bool TParamItemMaxMinEqBaseDependenceSettings::AddOwnAttributes(pugi::xml_node aNode) const
 {
-    return ParamXml::WriteInteger(aNode, QStringLiteral("WhichLimitItem"), FWhichLimitItem) &&
-           WriteEnum(aNode, "OffsetValueMode", FOffsetValueMode) &&
-           ParamXml::WriteFloat(aNode, QStringLiteral("OffsetValue"), FOffsetValue) &&
-           ParamXml::WriteInteger(aNode, QStringLiteral("OffsetValueUnitCode"), FOffsetValueUnitCode);
+    return ParamXml::WriteInteger(aNode, QStringLiteral("WhichLimitItem"), FWhichLimitItem)
+           && WriteEnum(aNode, "OffsetValueMode", FOffsetValueMode)
+           && ParamXml::WriteFloat(aNode, QStringLiteral("OffsetValue"), FOffsetValue)
+           && ParamXml::WriteInteger(aNode, QStringLiteral("OffsetValueUnitCode"), FOffsetValueUnitCode);
 }
 
 bool TParamItemMaxMinEqBaseDependenceSettings::GetOwnAttributes(pugi::xml_node aNode)
 {
     Integer which = 1;
-    if (HasAttribute(aNode, QStringLiteral("WhichLimitItem")) &&
-        !ParamXml::ReadInteger(aNode, QStringLiteral("WhichLimitItem"), which))
+    if (HasAttribute(aNode, QStringLiteral("WhichLimitItem"))
+        && !ParamXml::ReadInteger(aNode, QStringLiteral("WhichLimitItem"), which))
         return false;
     Byte mode = dpeMMEqOffsetVMode_Off;
     double offset = 0;
     Byte offsetUnitCode = 0;
     if (HasAttribute(aNode, QStringLiteral("OffsetValueMode"))) {
-        if (!ParamXml::ReadByte(aNode, QStringLiteral("OffsetValueMode"), mode) ||
-            !ParamXml::ReadFloat(aNode, QStringLiteral("OffsetValue"), offset) ||
-            !ParamXml::ReadByte(aNode, QStringLiteral("OffsetValueUnitCode"), offsetUnitCode))
+        if (!ParamXml::ReadByte(aNode, QStringLiteral("OffsetValueMode"), mode)
+            || !ParamXml::ReadFloat(aNode, QStringLiteral("OffsetValue"), offset)
+            || !ParamXml::ReadByte(aNode, QStringLiteral("OffsetValueUnitCode"), offsetUnitCode))
             return false;
     }
     if (which > 0)
@@ -438,8 +433,8 @@ void TParamItemUnitDependenceSettings::SetLinkEvents()
     FLinks->OnValueUnitChanged = [this](TObject* Sender) { SourceUnitChanged(Sender); };
     FAnyOtherParamLink = Create<TParamItemEventLink>(this);
     FAnyOtherParamLink->OnValueChanged = [this](TObject* Sender) {
-        if (FOwnerParamItem && IsActive() && FDependenceMode == dpuMode_OtherParamValueAndSelfVNLTableATParamID &&
-            std::find(FAnyOtherParamItems.begin(), FAnyOtherParamItems.end(), Sender) != FAnyOtherParamItems.end())
+        if (FOwnerParamItem && IsActive() && FDependenceMode == dpuMode_OtherParamValueAndSelfVNLTableATParamID
+            && std::find(FAnyOtherParamItems.begin(), FAnyOtherParamItems.end(), Sender) != FAnyOtherParamItems.end())
             ApplyFromThirdItem();
     };
     FAnyOtherParamLink->OnBeforeDestroy = [this](TObject* Sender) {
@@ -484,7 +479,8 @@ void TParamItemUnitDependenceSettings::ApplyFromThirdItem()
         third->RegisterLink(FAnyOtherParamLink);
         FAnyOtherParamItems.push_back(third);
     }
-    ApplyUnit(third->GetNameFromSelectedVNListBySelfValue(), static_cast<Byte>(third->GetCodeFromSelectedVNListBySelfValue()));
+    ApplyUnit(third->GetNameFromSelectedVNListBySelfValue(),
+              static_cast<Byte>(third->GetCodeFromSelectedVNListBySelfValue()));
 }
 
 void TParamItemUnitDependenceSettings::SourceValueChanged(TObject* Sender)
@@ -656,8 +652,8 @@ void TParamItemValueGetDependenceSettings::SourceValueChanged(TObject* Sender)
 
 void TParamItemValueGetDependenceSettings::SourceEnabledChanged(TObject* Sender)
 {
-    if (Acts(Sender) &&
-        (FDependenceMode == dpVMode_OnlyDepParamEnabled || FDependenceMode == dpVMode_OnlySelfAndDepParamEnabled))
+    if (Acts(Sender)
+        && (FDependenceMode == dpVMode_OnlyDepParamEnabled || FDependenceMode == dpVMode_OnlySelfAndDepParamEnabled))
         SetOwnerValueFromDependence();
 }
 
@@ -705,8 +701,8 @@ void TParamItemValueGetDependenceSettings::SetOwnerValueFromDependence()
             owner->SetValueUnitCode(source->ValueUnitCode());
             owner->SetValueUnit(source->ValueUnit());
         }
-        if (!(FMyConvertFunctionEnabled && owner->MySpecValueConvertFunction &&
-              owner->CallSpecValueConvertFunction(source, FWhichValueUseSettings)))
+        if (!(FMyConvertFunctionEnabled && owner->MySpecValueConvertFunction
+              && owner->CallSpecValueConvertFunction(source, FWhichValueUseSettings)))
             CopyValue();
     } catch (...) {
         owner->EndUpdate();
@@ -781,10 +777,9 @@ void TParamItemValueGetDependenceSettings::AssignOwnFieldsTo(TBaseDependenceSett
 
 bool TParamItemValueGetDependenceSettings::AddOwnAttributes(pugi::xml_node aNode) const
 {
-    return WriteEnum(aNode, "DependenceMode", FDependenceMode) &&
-           WriteEnum(aNode, "UnitUseSettings", FUnitUseSettings) &&
-           WriteEnum(aNode, "WhichValueUseSettings", FWhichValueUseSettings) &&
-           ParamXml::WriteBool(aNode, QStringLiteral("MyConvertFunctionEnabled"), FMyConvertFunctionEnabled);
+    return WriteEnum(aNode, "DependenceMode", FDependenceMode) && WriteEnum(aNode, "UnitUseSettings", FUnitUseSettings)
+           && WriteEnum(aNode, "WhichValueUseSettings", FWhichValueUseSettings)
+           && ParamXml::WriteBool(aNode, QStringLiteral("MyConvertFunctionEnabled"), FMyConvertFunctionEnabled);
 }
 
 bool TParamItemValueGetDependenceSettings::GetOwnAttributes(pugi::xml_node aNode)
@@ -793,9 +788,9 @@ bool TParamItemValueGetDependenceSettings::GetOwnAttributes(pugi::xml_node aNode
     TDependenceValueUnitUseSettings unitUse = dpVUnitUSet_UseUnitCode;
     TDependenceValueWhichValueSettings which = dpVWhichValueSet_SubParamValue;
     bool convert = false;
-    if (!ReadEnum(aNode, "DependenceMode", dpVMode_OnlySelfAndDepParamEnabled, mode) ||
-        !ReadEnum(aNode, "UnitUseSettings", dpVUnitUSet_NotUseDisableUnitCode, unitUse) ||
-        !ReadEnum(aNode, "WhichValueUseSettings", dpVWhichValueSet_RealToReal, which))
+    if (!ReadEnum(aNode, "DependenceMode", dpVMode_OnlySelfAndDepParamEnabled, mode)
+        || !ReadEnum(aNode, "UnitUseSettings", dpVUnitUSet_NotUseDisableUnitCode, unitUse)
+        || !ReadEnum(aNode, "WhichValueUseSettings", dpVWhichValueSet_RealToReal, which))
         return false;
     const QString convertName = QStringLiteral("MyConvertFunctionEnabled");
     if (HasAttribute(aNode, convertName) && !ParamXml::ReadBool(aNode, convertName, convert))
@@ -822,8 +817,8 @@ TBaseParamItemDependenceSettings::TBaseParamItemDependenceSettings(TBaseParamIte
     FVNTableSecondary = Create<TParamItemValueNameListTablesSecondaryDependenceSettings>(this, AOwner);
     FValueLimits = Create<TParamItemValueLimitsDependenceSettings>(this, AOwner);
     FValueGet = Create<TParamItemValueGetDependenceSettings>(this, AOwner);
-    TBaseDependenceSettings* all[SettingsCount] = {FEnabled, FSecondaryEnabled, FMax,        FMin,         FEq,
-                                                   FUnit,    FVNTable,         FVNTableSecondary, FValueLimits, FValueGet};
+    TBaseDependenceSettings* all[SettingsCount] = {FEnabled, FSecondaryEnabled, FMax,         FMin,     FEq, FUnit,
+                                                   FVNTable, FVNTableSecondary, FValueLimits, FValueGet};
     std::copy(std::begin(all), std::end(all), std::begin(FSettings));
 }
 

@@ -790,9 +790,7 @@ bool TRealParamItems::AddParamFromSubItem(TBaseParamItem* aParamSubItem)
         case pvt_Float: type = ptype_Float; break;
         case pvt_Integer: type = ptype_Integer; break;
         case pvt_String: type = ptype_String; break;
-        case pvt_Byte:
-            type = segment == pst_NotSegmented ? ptype_Byte : aParamSubItem->RealParamTypeValue();
-            break;
+        case pvt_Byte: type = segment == pst_NotSegmented ? ptype_Byte : aParamSubItem->RealParamTypeValue(); break;
         }
         device = Add(aParamSubItem->ParameterNumberID(), type);
         if (!device)
@@ -808,8 +806,8 @@ bool TRealParamItems::AddParamFromSubItem(TBaseParamItem* aParamSubItem)
         if (!device->IsSegmented()) {
             static const TParamValueType matching[4] = {pvt_Float, pvt_Integer, pvt_Byte, pvt_String};
             TBaseParamItem* present = device->Parameter();
-            if (aParamSubItem->ParameterType() == matching[device->ParameterType()] &&
-                (!present || present == aParamSubItem)) {
+            if (aParamSubItem->ParameterType() == matching[device->ParameterType()]
+                && (!present || present == aParamSubItem)) {
                 device->SetParameter(aParamSubItem);
                 result = true;
             }

@@ -168,8 +168,8 @@ void TParameterHolderCompPHSettingsCustom::RebindVersionParameterItem()
     if (!FParameterHolder || FDestroyProgressing)
         return;
     TParameterItemsPHV3* items = FParameterHolder->Parameters();
-    BindVersionParameterItem(items ? items->GetItemByParamNumberIDAndParamDigitSType(FSParameterNumberID, FSParameterDigit)
-                                   : nullptr);
+    BindVersionParameterItem(
+        items ? items->GetItemByParamNumberIDAndParamDigitSType(FSParameterNumberID, FSParameterDigit) : nullptr);
 }
 
 void TParameterHolderCompPHSettingsCustom::TakeVersionFromParameter()
@@ -420,20 +420,20 @@ bool EveryPresentSegment(TRealParamItem* aDevice, Test aTest)
 
 bool TParameterHolderV3::GetVersionUseable(TRealParamItem* aRParamItem) const
 {
-    return !aRParamItem || !FCheckOnActualVersion ||
-           EveryPresentSegment(aRParamItem, [this](TBaseParamItem* i) { return GetVersionUseable(i); });
+    return !aRParamItem || !FCheckOnActualVersion
+           || EveryPresentSegment(aRParamItem, [this](TBaseParamItem* i) { return GetVersionUseable(i); });
 }
 
 bool TParameterHolderV3::GetVersionEditable(TRealParamItem* aRParamItem) const
 {
-    return !aRParamItem || !FCheckOnActualVersion ||
-           EveryPresentSegment(aRParamItem, [this](TBaseParamItem* i) { return GetVersionEditable(i); });
+    return !aRParamItem || !FCheckOnActualVersion
+           || EveryPresentSegment(aRParamItem, [this](TBaseParamItem* i) { return GetVersionEditable(i); });
 }
 
 bool TParameterHolderV3::GetVersionUseAndEditable(TRealParamItem* aRParamItem) const
 {
-    return !aRParamItem || !FCheckOnActualVersion ||
-           EveryPresentSegment(aRParamItem, [this](TBaseParamItem* i) { return GetVersionUseAndEditable(i); });
+    return !aRParamItem || !FCheckOnActualVersion
+           || EveryPresentSegment(aRParamItem, [this](TBaseParamItem* i) { return GetVersionUseAndEditable(i); });
 }
 
 bool TParameterHolderV3::CheckOnActualVersionNow(Cardinal& aVersion) const
@@ -529,7 +529,8 @@ int TParameterHolderV3::SaveToStream(QIODevice* aStream)
         SetAttributeText(creation, QStringLiteral("Date"), QString::asprintf("%04u.%02u.%02u", y, mo, d));
         SetAttributeText(creation, QStringLiteral("Time"), QString::asprintf("%u:%02u:%02u", h, mi, s));
         pugi::xml_node data = AppendChildElement(root, QStringLiteral("Parameters_Data"));
-        AppendTextElement(data, QStringLiteral("LastChangedTimeMode"), QString::number(FParameters->LastChangedTimeMode()));
+        AppendTextElement(data, QStringLiteral("LastChangedTimeMode"),
+                          QString::number(FParameters->LastChangedTimeMode()));
         AppendTextElement(data, QStringLiteral("Modified"), ParamXml::BoolText(FParameters->Modified()));
         AppendTextElement(data, QStringLiteral("AutoConvertEnabledByUnitCode"),
                           ParamXml::BoolText(FParameters->AutoValueConvertByUnitCodeEnabled()));

@@ -25,15 +25,15 @@ QString N(const char* aName)
 template <class TItem, class TWriteValue>
 bool WriteValueBlock(pugi::xml_node aNode, TItem* aItem, TWriteValue aWriteValue)
 {
-    return aWriteValue("Value", aItem->Value()) && WriteText(aNode, N("Unit"), aItem->ValueUnit()) &&
-           WriteInteger(aNode, N("UnitCode"), aItem->ValueUnitCode()) &&
-           WriteBool(aNode, N("UnitVisible"), aItem->ValueUnitVisible()) &&
-           aWriteValue("DefaultValue", aItem->DefaultValue()) &&
-           WriteText(aNode, N("DefaultUnit"), aItem->DefaultValueUnit()) &&
-           WriteInteger(aNode, N("DefaultUnitCode"), aItem->DefaultValueUnitCode()) &&
-           aWriteValue("SavedValue", aItem->SavedValue()) &&
-           WriteText(aNode, N("SavedUnit"), aItem->SavedValueUnit()) &&
-           WriteInteger(aNode, N("SavedUnitCode"), aItem->SavedValueUnitCode());
+    return aWriteValue("Value", aItem->Value()) && WriteText(aNode, N("Unit"), aItem->ValueUnit())
+           && WriteInteger(aNode, N("UnitCode"), aItem->ValueUnitCode())
+           && WriteBool(aNode, N("UnitVisible"), aItem->ValueUnitVisible())
+           && aWriteValue("DefaultValue", aItem->DefaultValue())
+           && WriteText(aNode, N("DefaultUnit"), aItem->DefaultValueUnit())
+           && WriteInteger(aNode, N("DefaultUnitCode"), aItem->DefaultValueUnitCode())
+           && aWriteValue("SavedValue", aItem->SavedValue())
+           && WriteText(aNode, N("SavedUnit"), aItem->SavedValueUnit())
+           && WriteInteger(aNode, N("SavedUnitCode"), aItem->SavedValueUnitCode());
 }
 
 // What the element's value attributes say, read whole before anything is applied.
@@ -55,12 +55,12 @@ struct TValueBlock
 template <class T, class TReadValue>
 bool ReadValueBlock(pugi::xml_node aNode, TValueBlock<T>& aBlock, TReadValue aReadValue)
 {
-    return aReadValue("Value", aBlock.Value) && ReadText(aNode, N("Unit"), aBlock.Unit) &&
-           ReadByte(aNode, N("UnitCode"), aBlock.UnitCode) && ReadBool(aNode, N("UnitVisible"), aBlock.UnitVisible) &&
-           aReadValue("DefaultValue", aBlock.DefaultValue) && ReadText(aNode, N("DefaultUnit"), aBlock.DefaultUnit) &&
-           ReadByte(aNode, N("DefaultUnitCode"), aBlock.DefaultUnitCode) &&
-           aReadValue("SavedValue", aBlock.SavedValue) && ReadText(aNode, N("SavedUnit"), aBlock.SavedUnit) &&
-           ReadByte(aNode, N("SavedUnitCode"), aBlock.SavedUnitCode);
+    return aReadValue("Value", aBlock.Value) && ReadText(aNode, N("Unit"), aBlock.Unit)
+           && ReadByte(aNode, N("UnitCode"), aBlock.UnitCode) && ReadBool(aNode, N("UnitVisible"), aBlock.UnitVisible)
+           && aReadValue("DefaultValue", aBlock.DefaultValue) && ReadText(aNode, N("DefaultUnit"), aBlock.DefaultUnit)
+           && ReadByte(aNode, N("DefaultUnitCode"), aBlock.DefaultUnitCode)
+           && aReadValue("SavedValue", aBlock.SavedValue) && ReadText(aNode, N("SavedUnit"), aBlock.SavedUnit)
+           && ReadByte(aNode, N("SavedUnitCode"), aBlock.SavedUnitCode);
 }
 
 template <class TItem, class T>
@@ -112,7 +112,8 @@ bool TParameterItemsPHV3::ParseTimeStampText(const QString& aText, TDateTime& aS
     }
     TDateTime datePart = 0;
     TDateTime timePart = 0;
-    if (!TryEncodeDate(parts[0], parts[1], parts[2], datePart) || !TryEncodeTime(parts[3], parts[4], parts[5], 0, timePart))
+    if (!TryEncodeDate(parts[0], parts[1], parts[2], datePart)
+        || !TryEncodeTime(parts[3], parts[4], parts[5], 0, timePart))
         return false;
     aStamp = datePart + timePart;
     return true;
@@ -125,52 +126,54 @@ bool TParameterItemsPHV3::AddParamItemToXMLNode(TBaseParamItem* aItem, pugi::xml
     pugi::xml_node node = AppendChildElement(aParameterItemsXMLRoot, N("Item"));
     if (!node)
         return false;
-    bool ok = WriteInteger(node, N("ID"), aItem->ParameterID()) && WriteInteger(node, N("Type"), aItem->ParameterType()) &&
-              WriteInteger(node, N("RType"), aItem->RealParamTypeValue()) &&
-              WriteInteger(node, N("PID"), aItem->ParameterNumberID()) &&
-              WriteInteger(node, N("SegmentType"), aItem->ParameterSegmentedType()) &&
-              WriteInteger(node, N("Group"), aItem->ParamGroup()) && WriteText(node, N("Caption"), aItem->Caption()) &&
-              WriteBool(node, N("Used"), aItem->Used()) && WriteBool(node, N("Enabled"), aItem->Enabled()) &&
-              WriteBool(node, N("Checked"), aItem->Checked()) &&
-              WriteBool(node, N("UplDwnChecked"), aItem->UplDwnChecked()) &&
-              WriteBool(node, N("Selected"), aItem->Selected()) &&
-              WriteInteger(node, N("SLCode"), aItem->SecurityLevel()) &&
-              WriteInteger(node, N("Attribute"), aItem->Attribute());
+    bool ok = WriteInteger(node, N("ID"), aItem->ParameterID()) && WriteInteger(node, N("Type"), aItem->ParameterType())
+              && WriteInteger(node, N("RType"), aItem->RealParamTypeValue())
+              && WriteInteger(node, N("PID"), aItem->ParameterNumberID())
+              && WriteInteger(node, N("SegmentType"), aItem->ParameterSegmentedType())
+              && WriteInteger(node, N("Group"), aItem->ParamGroup()) && WriteText(node, N("Caption"), aItem->Caption())
+              && WriteBool(node, N("Used"), aItem->Used()) && WriteBool(node, N("Enabled"), aItem->Enabled())
+              && WriteBool(node, N("Checked"), aItem->Checked())
+              && WriteBool(node, N("UplDwnChecked"), aItem->UplDwnChecked())
+              && WriteBool(node, N("Selected"), aItem->Selected())
+              && WriteInteger(node, N("SLCode"), aItem->SecurityLevel())
+              && WriteInteger(node, N("Attribute"), aItem->Attribute());
     if (!ok)
         return false;
     auto writeFloat = [&](const char* aName, double aValue) { return WriteFloat(node, N(aName), aValue); };
     auto writeInteger = [&](const char* aName, Integer aValue) { return WriteInteger(node, N(aName), aValue); };
     auto writeText = [&](const char* aName, const QString& aValue) { return WriteText(node, N(aName), aValue); };
     if (auto* f = dynamic_cast<TFloatParamItem*>(aItem)) {
-        ok = WriteInteger(node, N("Decimal"), f->DecimalNum()) &&
-             WriteInteger(node, N("ValueLeadingZeroNum"), f->LeadingZeroNum()) &&
-             WriteInteger(node, N("ValueTrailingZeroNum"), f->TrailingZeroNum()) && WriteValueBlock(node, f, writeFloat);
+        ok = WriteInteger(node, N("Decimal"), f->DecimalNum())
+             && WriteInteger(node, N("ValueLeadingZeroNum"), f->LeadingZeroNum())
+             && WriteInteger(node, N("ValueTrailingZeroNum"), f->TrailingZeroNum())
+             && WriteValueBlock(node, f, writeFloat);
     } else if (auto* i = dynamic_cast<TIntegerParamItem*>(aItem)) {
-        ok = WriteInteger(node, N("ValueLeadingZeroNum"), i->LeadingZeroNum()) && WriteValueBlock(node, i, writeInteger);
+        ok =
+            WriteInteger(node, N("ValueLeadingZeroNum"), i->LeadingZeroNum()) && WriteValueBlock(node, i, writeInteger);
     } else if (auto* b = dynamic_cast<TByteParamItem*>(aItem)) {
         ok = WriteValueBlock(node, b, [&](const char* aName, Byte aValue) { return writeInteger(aName, aValue); });
     } else if (auto* s = dynamic_cast<TStringParamItem*>(aItem)) {
-        ok = writeText("Value", s->Value()) && WriteInteger(node, N("MaxStrLength"), s->StrMaxLength()) &&
-             WriteText(node, N("Unit"), s->ValueUnit()) && WriteInteger(node, N("UnitCode"), s->ValueUnitCode()) &&
-             WriteBool(node, N("UnitVisible"), s->ValueUnitVisible()) && writeText("DefaultValue", s->DefaultValue()) &&
-             WriteText(node, N("DefaultUnit"), s->DefaultValueUnit()) &&
-             WriteInteger(node, N("DefaultUnitCode"), s->DefaultValueUnitCode()) &&
-             writeText("SavedValue", s->SavedValue()) && WriteText(node, N("SavedUnit"), s->SavedValueUnit()) &&
-             WriteInteger(node, N("SavedUnitCode"), s->SavedValueUnitCode());
+        ok = writeText("Value", s->Value()) && WriteInteger(node, N("MaxStrLength"), s->StrMaxLength())
+             && WriteText(node, N("Unit"), s->ValueUnit()) && WriteInteger(node, N("UnitCode"), s->ValueUnitCode())
+             && WriteBool(node, N("UnitVisible"), s->ValueUnitVisible()) && writeText("DefaultValue", s->DefaultValue())
+             && WriteText(node, N("DefaultUnit"), s->DefaultValueUnit())
+             && WriteInteger(node, N("DefaultUnitCode"), s->DefaultValueUnitCode())
+             && writeText("SavedValue", s->SavedValue()) && WriteText(node, N("SavedUnit"), s->SavedValueUnit())
+             && WriteInteger(node, N("SavedUnitCode"), s->SavedValueUnitCode());
     }
-    ok = ok && WriteBool(node, N("DisabledWrongValueAssignment"), aItem->DisabledWrongValueAssigment()) &&
-         WriteBool(node, N("AutoValueConvertOnByUnitCode"), aItem->AutoValueConvertOnByUnitCode()) &&
-         WriteBool(node, N("AutoValueConvertEnabledByUnitCode"), aItem->AutoValueConvertEnabledByUnitCode()) &&
-         WriteBool(node, N("AutoValueUnitByValueUnitCodeOn"), aItem->AutoValueUnitByValueUnitCodeOn()) &&
-         WriteBool(node, N("ValueInDateTimeModeOn"), aItem->ValueInDateTimeModeOn()) &&
-         WriteBool(node, N("ValueInsecure"), aItem->ValueInsecure()) &&
-         WriteText(node, N("LastChangedTime"), TimeStampText(aItem->LastChangedTime())) &&
-         WriteText(node, N("LastValueChangedTime"), TimeStampText(aItem->LastValueChangedTime())) &&
-         WriteInteger(node, N("VisualGroupTag"), aItem->VisualGroupTag()) &&
-         WriteBool(node, N("DisabledAutoValueConvertAtUpdateInProgress"),
-                   aItem->DisabledAutoValueConvertAtUpdateInProgress()) &&
-         WriteInteger(node, N("SelectedValueNameListIndex"), aItem->SelectedValueNameListIndex()) &&
-         WriteInteger(node, N("SelectedValueNameListGroupIndex"), aItem->SelectedValueNameListGroupIndex());
+    ok = ok && WriteBool(node, N("DisabledWrongValueAssignment"), aItem->DisabledWrongValueAssigment())
+         && WriteBool(node, N("AutoValueConvertOnByUnitCode"), aItem->AutoValueConvertOnByUnitCode())
+         && WriteBool(node, N("AutoValueConvertEnabledByUnitCode"), aItem->AutoValueConvertEnabledByUnitCode())
+         && WriteBool(node, N("AutoValueUnitByValueUnitCodeOn"), aItem->AutoValueUnitByValueUnitCodeOn())
+         && WriteBool(node, N("ValueInDateTimeModeOn"), aItem->ValueInDateTimeModeOn())
+         && WriteBool(node, N("ValueInsecure"), aItem->ValueInsecure())
+         && WriteText(node, N("LastChangedTime"), TimeStampText(aItem->LastChangedTime()))
+         && WriteText(node, N("LastValueChangedTime"), TimeStampText(aItem->LastValueChangedTime()))
+         && WriteInteger(node, N("VisualGroupTag"), aItem->VisualGroupTag())
+         && WriteBool(node, N("DisabledAutoValueConvertAtUpdateInProgress"),
+                      aItem->DisabledAutoValueConvertAtUpdateInProgress())
+         && WriteInteger(node, N("SelectedValueNameListIndex"), aItem->SelectedValueNameListIndex())
+         && WriteInteger(node, N("SelectedValueNameListGroupIndex"), aItem->SelectedValueNameListGroupIndex());
     if (!ok)
         return false;
     pugi::xml_node limits = AppendChildElement(node, N("ValueLimits"));
@@ -179,10 +182,10 @@ bool TParameterItemsPHV3::AddParamItemToXMLNode(TBaseParamItem* aItem, pugi::xml
     pugi::xml_node names = AppendChildElement(node, N("ValueNameListsTable"));
     if (!limits || !versions || !dependences || !names)
         return false;
-    if ((aItem->ValueLimits() && !aItem->ValueLimits()->AddMaxMinEqLimitItemsToXMLNode(limits)) ||
-        (aItem->VersionLimits() && !aItem->VersionLimits()->AddMaxMinEqLimitItemsToXMLNode(versions)) ||
-        !aItem->DependenceSettings()->AddDependenceSettingsToXMLNode(dependences) ||
-        !aItem->ValueNameListsTable()->AddValueNameListsToXMLNode(names))
+    if ((aItem->ValueLimits() && !aItem->ValueLimits()->AddMaxMinEqLimitItemsToXMLNode(limits))
+        || (aItem->VersionLimits() && !aItem->VersionLimits()->AddMaxMinEqLimitItemsToXMLNode(versions))
+        || !aItem->DependenceSettings()->AddDependenceSettingsToXMLNode(dependences)
+        || !aItem->ValueNameListsTable()->AddValueNameListsToXMLNode(names))
         return false;
     if (aItem->LastChangedExcludedOn() && !WriteBool(node, N("ExceptTimeStampON"), true))
         return false;
@@ -194,8 +197,8 @@ bool TParameterItemsPHV3::GetParamItemFromXMLNode(pugi::xml_node aItemNode)
     if (!IsElementNamed(aItemNode, N("Item")))
         return false;
     Integer id = 0, pid = 0, type = 0, segment = 0;
-    if (!ReadInteger(aItemNode, N("ID"), id) || !ReadInteger(aItemNode, N("PID"), pid) ||
-        !ReadInteger(aItemNode, N("Type"), type) || !ReadInteger(aItemNode, N("SegmentType"), segment))
+    if (!ReadInteger(aItemNode, N("ID"), id) || !ReadInteger(aItemNode, N("PID"), pid)
+        || !ReadInteger(aItemNode, N("Type"), type) || !ReadInteger(aItemNode, N("SegmentType"), segment))
         return false;
     if (segment < pst_NotDefined || segment > pst_SegmentedD)
         return false;
@@ -224,12 +227,12 @@ bool TParameterItemsPHV3::GetParamItemFromXMLNode(pugi::xml_node aItemNode)
         Integer group = 0, attribute = -1, slCode = 0;
         QString caption;
         bool used = false, enabled = false, checked = false, uplDwn = false, selected = false;
-        ok = ReadInteger(aItemNode, N("Group"), group) && group >= pt_NotDefined && group <= pt_Hidden &&
-             ReadText(aItemNode, N("Caption"), caption) && ReadBool(aItemNode, N("Used"), used) &&
-             ReadBool(aItemNode, N("Enabled"), enabled) && ReadBool(aItemNode, N("Checked"), checked) &&
-             ReadBool(aItemNode, N("UplDwnChecked"), uplDwn) && ReadBool(aItemNode, N("Selected"), selected) &&
-             ReadInteger(aItemNode, N("SLCode"), slCode) && slCode >= 0 && slCode <= 0xFFFF &&
-             (!HasAttribute(aItemNode, N("Attribute")) || ReadInteger(aItemNode, N("Attribute"), attribute));
+        ok = ReadInteger(aItemNode, N("Group"), group) && group >= pt_NotDefined && group <= pt_Hidden
+             && ReadText(aItemNode, N("Caption"), caption) && ReadBool(aItemNode, N("Used"), used)
+             && ReadBool(aItemNode, N("Enabled"), enabled) && ReadBool(aItemNode, N("Checked"), checked)
+             && ReadBool(aItemNode, N("UplDwnChecked"), uplDwn) && ReadBool(aItemNode, N("Selected"), selected)
+             && ReadInteger(aItemNode, N("SLCode"), slCode) && slCode >= 0 && slCode <= 0xFFFF
+             && (!HasAttribute(aItemNode, N("Attribute")) || ReadInteger(aItemNode, N("Attribute"), attribute));
         if (!ok)
             return;
         item->SetParameterNumberID(pid);
@@ -251,9 +254,9 @@ bool TParameterItemsPHV3::GetParamItemFromXMLNode(pugi::xml_node aItemNode)
         Byte leading = item->LeadingZeroNum(), trailing = item->TrailingZeroNum(), decimals = item->DecimalNum();
         if (auto* f = dynamic_cast<TFloatParamItem*>(item.get())) {
             TValueBlock<double> block;
-            ok = ReadOptionalByte(aItemNode, "ValueLeadingZeroNum", leading) &&
-                 ReadOptionalByte(aItemNode, "ValueTrailingZeroNum", trailing) &&
-                 readByte("Decimal", decimals) && ReadValueBlock(aItemNode, block, readFloat);
+            ok = ReadOptionalByte(aItemNode, "ValueLeadingZeroNum", leading)
+                 && ReadOptionalByte(aItemNode, "ValueTrailingZeroNum", trailing) && readByte("Decimal", decimals)
+                 && ReadValueBlock(aItemNode, block, readFloat);
             if (ok) {
                 f->SetLeadingZeroNum(leading);
                 f->SetTrailingZeroNum(trailing);
@@ -262,8 +265,8 @@ bool TParameterItemsPHV3::GetParamItemFromXMLNode(pugi::xml_node aItemNode)
             }
         } else if (auto* i = dynamic_cast<TIntegerParamItem*>(item.get())) {
             TValueBlock<Integer> block;
-            ok = ReadOptionalByte(aItemNode, "ValueLeadingZeroNum", leading) &&
-                 ReadValueBlock(aItemNode, block, readInteger);
+            ok = ReadOptionalByte(aItemNode, "ValueLeadingZeroNum", leading)
+                 && ReadValueBlock(aItemNode, block, readInteger);
             if (ok) {
                 i->SetLeadingZeroNum(leading);
                 ApplyValueBlock(i, block);
@@ -276,8 +279,8 @@ bool TParameterItemsPHV3::GetParamItemFromXMLNode(pugi::xml_node aItemNode)
         } else if (auto* s = dynamic_cast<TStringParamItem*>(item.get())) {
             TValueBlock<QString> block;
             Integer maxLength = 0;
-            ok = readInteger("MaxStrLength", maxLength) && maxLength >= 0 && maxLength <= 0xFFFF &&
-                 ReadValueBlock(aItemNode, block, readText);
+            ok = readInteger("MaxStrLength", maxLength) && maxLength >= 0 && maxLength <= 0xFFFF
+                 && ReadValueBlock(aItemNode, block, readText);
             if (ok) {
                 s->SetStrMaxLength(static_cast<Word>(maxLength));
                 ApplyValueBlock(s, block);
@@ -290,19 +293,19 @@ bool TParameterItemsPHV3::GetParamItemFromXMLNode(pugi::xml_node aItemNode)
              insecure = false, disabledAtUpdate = true;
         Integer visualTag = 0, vnlIndex = 0, vnlGroup = 0;
         QString changedText, valueChangedText;
-        ok = ReadBool(aItemNode, N("DisabledWrongValueAssignment"), disabledWrong) &&
-             ReadBool(aItemNode, N("AutoValueConvertOnByUnitCode"), convertOn) &&
-             ReadBool(aItemNode, N("AutoValueConvertEnabledByUnitCode"), convertEnabled) &&
-             ReadBool(aItemNode, N("AutoValueUnitByValueUnitCodeOn"), autoUnit) &&
-             (!HasAttribute(aItemNode, N("ValueInDateTimeModeOn")) ||
-              ReadBool(aItemNode, N("ValueInDateTimeModeOn"), dateTime)) &&
-             ReadBool(aItemNode, N("ValueInsecure"), insecure) &&
-             ReadText(aItemNode, N("LastChangedTime"), changedText) &&
-             ReadText(aItemNode, N("LastValueChangedTime"), valueChangedText) &&
-             ReadInteger(aItemNode, N("VisualGroupTag"), visualTag) &&
-             ReadBool(aItemNode, N("DisabledAutoValueConvertAtUpdateInProgress"), disabledAtUpdate) &&
-             ReadInteger(aItemNode, N("SelectedValueNameListIndex"), vnlIndex) &&
-             ReadInteger(aItemNode, N("SelectedValueNameListGroupIndex"), vnlGroup);
+        ok = ReadBool(aItemNode, N("DisabledWrongValueAssignment"), disabledWrong)
+             && ReadBool(aItemNode, N("AutoValueConvertOnByUnitCode"), convertOn)
+             && ReadBool(aItemNode, N("AutoValueConvertEnabledByUnitCode"), convertEnabled)
+             && ReadBool(aItemNode, N("AutoValueUnitByValueUnitCodeOn"), autoUnit)
+             && (!HasAttribute(aItemNode, N("ValueInDateTimeModeOn"))
+                 || ReadBool(aItemNode, N("ValueInDateTimeModeOn"), dateTime))
+             && ReadBool(aItemNode, N("ValueInsecure"), insecure)
+             && ReadText(aItemNode, N("LastChangedTime"), changedText)
+             && ReadText(aItemNode, N("LastValueChangedTime"), valueChangedText)
+             && ReadInteger(aItemNode, N("VisualGroupTag"), visualTag)
+             && ReadBool(aItemNode, N("DisabledAutoValueConvertAtUpdateInProgress"), disabledAtUpdate)
+             && ReadInteger(aItemNode, N("SelectedValueNameListIndex"), vnlIndex)
+             && ReadInteger(aItemNode, N("SelectedValueNameListGroupIndex"), vnlGroup);
         if (!ok)
             return;
         item->SetDisabledWrongValueAssigment(disabledWrong);
@@ -322,10 +325,10 @@ bool TParameterItemsPHV3::GetParamItemFromXMLNode(pugi::xml_node aItemNode)
         pugi::xml_node limits = ChildByName(aItemNode, N("ValueLimits"));
         pugi::xml_node versions = ChildByName(aItemNode, N("ParamVersionLimits"));
         pugi::xml_node dependences = ChildByName(aItemNode, N("DependenceSettings"));
-        ok = (!names || item->ValueNameListsTable()->GetValueNameListsFromXMLNode(names)) &&
-             (!limits || (item->ValueLimits() && item->ValueLimits()->GetMaxMinEqLimitItemsFromXMLNode(limits))) &&
-             (!versions || item->VersionLimits()->GetMaxMinEqLimitItemsFromXMLNode(versions)) &&
-             (!dependences || item->DependenceSettings()->GetDependenceSettingsFromXMLNode(dependences));
+        ok = (!names || item->ValueNameListsTable()->GetValueNameListsFromXMLNode(names))
+             && (!limits || (item->ValueLimits() && item->ValueLimits()->GetMaxMinEqLimitItemsFromXMLNode(limits)))
+             && (!versions || item->VersionLimits()->GetMaxMinEqLimitItemsFromXMLNode(versions))
+             && (!dependences || item->DependenceSettings()->GetDependenceSettingsFromXMLNode(dependences));
         if (!ok)
             return;
         bool excluded = false;
@@ -346,17 +349,18 @@ bool TParameterItemsPHV3::GetParamItemFromXMLNode(pugi::xml_node aItemNode)
     return true;
 }
 
-bool TParameterItemsPHV3::AddRealParamItemToXMLNode(TRealParamItem* aItem, pugi::xml_node aRealParameterItemsXMLRoot) const
+bool TParameterItemsPHV3::AddRealParamItemToXMLNode(TRealParamItem* aItem,
+                                                    pugi::xml_node aRealParameterItemsXMLRoot) const
 {
     if (!aItem || !aRealParameterItemsXMLRoot)
         return false;
     pugi::xml_node node = AppendChildElement(aRealParameterItemsXMLRoot, N("Item"));
-    return node && WriteInteger(node, N("PID"), aItem->ParameterNumberID()) &&
-           WriteInteger(node, N("Type"), aItem->ParameterType()) &&
-           WriteText(node, N("CaptionName"), aItem->CaptionName()) &&
-           WriteText(node, N("Description"), aItem->Description()) &&
-           WriteInteger(node, N("Group"), aItem->ParamGroup()) && WriteText(node, N("StatusStr"), aItem->StatusStr()) &&
-           WriteInteger(node, N("StatusIndex"), aItem->StatusIndex());
+    return node && WriteInteger(node, N("PID"), aItem->ParameterNumberID())
+           && WriteInteger(node, N("Type"), aItem->ParameterType())
+           && WriteText(node, N("CaptionName"), aItem->CaptionName())
+           && WriteText(node, N("Description"), aItem->Description())
+           && WriteInteger(node, N("Group"), aItem->ParamGroup()) && WriteText(node, N("StatusStr"), aItem->StatusStr())
+           && WriteInteger(node, N("StatusIndex"), aItem->StatusIndex());
 }
 
 bool TParameterItemsPHV3::GetRealParamItemFromXMLNode(pugi::xml_node aItemNode)
@@ -365,10 +369,10 @@ bool TParameterItemsPHV3::GetRealParamItemFromXMLNode(pugi::xml_node aItemNode)
         return false;
     Integer pid = 0, type = 0, group = 0, statusIndex = 0;
     QString caption, description, status;
-    if (!ReadInteger(aItemNode, N("PID"), pid) || !ReadInteger(aItemNode, N("Type"), type) ||
-        !ReadText(aItemNode, N("CaptionName"), caption) || !ReadText(aItemNode, N("Description"), description) ||
-        !ReadInteger(aItemNode, N("Group"), group) || !ReadText(aItemNode, N("StatusStr"), status) ||
-        !ReadInteger(aItemNode, N("StatusIndex"), statusIndex))
+    if (!ReadInteger(aItemNode, N("PID"), pid) || !ReadInteger(aItemNode, N("Type"), type)
+        || !ReadText(aItemNode, N("CaptionName"), caption) || !ReadText(aItemNode, N("Description"), description)
+        || !ReadInteger(aItemNode, N("Group"), group) || !ReadText(aItemNode, N("StatusStr"), status)
+        || !ReadInteger(aItemNode, N("StatusIndex"), statusIndex))
         return false;
     if (type < ptype_Float || type > ptype_Segmented_D_C_BA || pid < 0)
         return false;

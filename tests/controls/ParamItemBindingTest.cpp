@@ -184,7 +184,7 @@ TEST(CompPHSettingsTest, ACustomFormatFromFormDataIsCheckedAgainstTheValuesType)
         const char* result;
     };
     const Case cases[] = {
-        {"%0.3f", f, "1.500"}, {"%0.3f", i, "in"}, {"%d", i, "42"}, {"%d", f, "in"},
+        {"%0.3f", f, "1.500"}, {"%0.3f", i, "in"}, {"%d", i, "42"},          {"%d", f, "in"},
         {"[%s]", s, "[TAG]"},  {"%d", s, "in"},    {"%0.3f", nullptr, "in"}, {"%", f, "in"},
     };
     for (const Case& c : cases) {
@@ -371,11 +371,11 @@ TEST_F(ParamItemBindingTest, VisibilityAndEditabilityFollowUserLevelVersionAndTh
     struct Case
     {
         const char* what;
-        bool checkLevel;         // the holder applies the user level
+        bool checkLevel; // the holder applies the user level
         TUserTypeAccessLevel user;
         Word word;
         bool used, enabled;
-        Cardinal version;        // the level's version limit needs 200
+        Cardinal version; // the level's version limit needs 200
         bool visible, editable;
     };
     const Case cases[] = {

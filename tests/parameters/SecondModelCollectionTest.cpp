@@ -63,9 +63,9 @@ TEST(SecondModelCollectionTest, AddingFollowsTheDuplicateRules)
     EXPECT_NE(items->Add(1, ptype_Segmented, 6, pst_SegmentedA), nullptr);
     EXPECT_NE(items->Add(2, ptype_Segmented, 6, pst_SegmentedB), nullptr);
     EXPECT_EQ(items->Add(3, ptype_Segmented, 6, pst_SegmentedB), nullptr);
-    EXPECT_EQ(items->Add(0, ptype_Float, 9, pst_NotSegmented), nullptr);  // the identifier is taken
-    EXPECT_EQ(items->Add(-2, ptype_Float, 9, pst_NotSegmented), nullptr); // negative identifier
-    EXPECT_EQ(items->Add(4, ptype_Float, -1, pst_NotSegmented), nullptr); // negative number
+    EXPECT_EQ(items->Add(0, ptype_Float, 9, pst_NotSegmented), nullptr);     // the identifier is taken
+    EXPECT_EQ(items->Add(-2, ptype_Float, 9, pst_NotSegmented), nullptr);    // negative identifier
+    EXPECT_EQ(items->Add(4, ptype_Float, -1, pst_NotSegmented), nullptr);    // negative number
     EXPECT_EQ(items->Add(4, ptype_Segmented, 9, pst_NotSegmented), nullptr); // a segmented kind needs A..D
     EXPECT_EQ(items->Add(4, static_cast<TRParamType>(7), 9, pst_NotSegmented), nullptr);
 
@@ -99,7 +99,8 @@ TEST(SecondModelCollectionTest, FreeIdentifiersAndTheNewParametersOfADeviceNumbe
 {
     auto items = NewItems();
     EXPECT_EQ(items->GetNextFreeParamID(), 0);
-    TRealParamItem* device = items->AddNewParameters(3, ptype_Segmented, ParamDigitBit(pDigT_SegmentA) | ParamDigitBit(pDigT_SegmentD));
+    TRealParamItem* device =
+        items->AddNewParameters(3, ptype_Segmented, ParamDigitBit(pDigT_SegmentA) | ParamDigitBit(pDigT_SegmentD));
     ASSERT_NE(device, nullptr);
     EXPECT_EQ(device->SegmentedSize(), 2);
     EXPECT_EQ(items->GetNextFreeParamID(), 2);
@@ -153,7 +154,7 @@ TEST(SecondModelCollectionTest, ValuesByNumberTakeTheItemsType)
         EXPECT_EQ(integer->Value(), stored);
     }
     EXPECT_TRUE(items->SetParamValueByParamNumberID(3, Integer(258), pdst_DigitB));
-    EXPECT_EQ(items->GetItemByteType(2)->Value(), 2); // low 8 bits
+    EXPECT_EQ(items->GetItemByteType(2)->Value(), 2);                             // low 8 bits
     EXPECT_FALSE(items->SetParamValueByParamNumberID(2, 1.0, pdst_NotSegmented)); // a text item
     EXPECT_TRUE(items->SetParamValueByParamNumberID(2, QStringLiteral("x"), pdst_NotSegmented));
     EXPECT_FALSE(items->SetParamValueByParamNumberID(1, QStringLiteral("x"), pdst_NotSegmented));
@@ -306,7 +307,8 @@ TEST(SecondModelCollectionXmlTest, ItemsOfEveryKindRoundTrip)
     EXPECT_EQ(read->SavedValue(), 0.5);
     EXPECT_EQ(read->Caption(), level->Caption());
     EXPECT_TRUE(read->LastChangedExcludedOn());
-    EXPECT_EQ(read->DependenceSettings()->EnabledDependenceSettings()->DependenceParamItem(), copy->GetItemByParamID(4));
+    EXPECT_EQ(read->DependenceSettings()->EnabledDependenceSettings()->DependenceParamItem(),
+              copy->GetItemByParamID(4));
     EXPECT_EQ(copy->GetItemByteType(5)->RealParamTypeValue(), ptype_Segmented_DC_BA);
     EXPECT_EQ(copy->RealParameterItems()->GetItemByParamNumberID(14)->ParameterType(), ptype_Segmented_DC_BA);
     EXPECT_EQ(copy->GetItemStringType(6)->Value(), QStringLiteral("TANK 1"));

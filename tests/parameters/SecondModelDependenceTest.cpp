@@ -159,8 +159,8 @@ TEST(SecondModelDependenceTest, TheTwoEnabledSettingsCombineByAndOrOr)
             TDependenceFixture f;
             f.Settings()->EnabledDependenceSettings()->SetSecDepEnabledCalcMode(c.mode);
             Enable(f.Settings()->EnabledDependenceSettings(), 1, dpeMode_OnValue, 1);
-            Enable(f.Settings()->SecondaryEnabledDependenceSettings(), c.secondaryResolved ? 2 : 99, dpeMode_OffValue, 0,
-                   7);
+            Enable(f.Settings()->SecondaryEnabledDependenceSettings(), c.secondaryResolved ? 2 : 99, dpeMode_OffValue,
+                   0, 7);
             if (primaryLast) {
                 f.FloatSource->SetValue(7);
                 f.ByteSource->SetValue(1);
@@ -259,7 +259,8 @@ TEST(SecondModelDependenceTest, ValueCopiesFollowTheirModeAndAMutualCopyStops)
     TParamItemValueGetDependenceSettings* ownerCopy = f.Settings()->ValueGetDependenceSettings();
     ownerCopy->SetDependenceMode(dpVMode_OnAlways);
     ownerCopy->SetDependenceParamItemID(2);
-    TParamItemValueGetDependenceSettings* sourceCopy = f.FloatSource->DependenceSettings()->ValueGetDependenceSettings();
+    TParamItemValueGetDependenceSettings* sourceCopy =
+        f.FloatSource->DependenceSettings()->ValueGetDependenceSettings();
     sourceCopy->SetDependenceMode(dpVMode_OnAlways);
     sourceCopy->SetDependenceParamItemID(0);
     int ownerValues = 0;
@@ -319,8 +320,9 @@ TEST(SecondModelDependenceXmlTest, TheStoredChildrenReadAndEveryElementRoundTrip
                              "DependenceMode=\"3\" DependenceOffValue=\"0\" DependenceOnValue=\"1\" "
                              "UseAndDependenceParamEnabledState=\"false\" SecDepEnabledCalcMode=\"0\" />"))
         << xml.constData();
-    EXPECT_TRUE(xml.contains("<MaxValueDependenceSettings DependenceOn=\"false\" DependenceParamItemID=\"-1\" "
-                             "WhichLimitItem=\"1\" OffsetValueMode=\"0\" OffsetValue=\"0.25\" OffsetValueUnitCode=\"0\" />"));
+    EXPECT_TRUE(
+        xml.contains("<MaxValueDependenceSettings DependenceOn=\"false\" DependenceParamItemID=\"-1\" "
+                     "WhichLimitItem=\"1\" OffsetValueMode=\"0\" OffsetValue=\"0.25\" OffsetValueUnitCode=\"0\" />"));
 
     auto copy = CreateOwned<TFloatParamItem>(nullptr, 5);
     ASSERT_TRUE(Read(copy->DependenceSettings(), xml));
@@ -417,14 +419,16 @@ TEST(SecondModelDependenceTest, SettingsThatFollowEachOtherInACircleStop)
 TEST(SecondModelDependenceTest, NoFirstAcceptableValueWhileTheDeviceParameterIsBeingWritten)
 {
     auto items = CreateOwned<TParameterItemsPHV3>(nullptr);
-    TRealParamItem* device = items->AddNewParameters(4, ptype_Segmented, ParamDigitBit(pDigT_SegmentA) | ParamDigitBit(pDigT_SegmentB));
+    TRealParamItem* device =
+        items->AddNewParameters(4, ptype_Segmented, ParamDigitBit(pDigT_SegmentA) | ParamDigitBit(pDigT_SegmentB));
     TByteParamItem* a = device->Parameter_A_Segment();
     TByteParamItem* b = device->Parameter_B_Segment();
     auto* limit = static_cast<TNumTypeMaxMinLimitItem*>(b->MaxMinValueLimit1());
     limit->SetMinValueInFloat(5);
     limit->SetMinValueCheckOn(true);
     // B's list follows A: on its own that moves B to its first acceptable value.
-    TParamItemValueNameListTablesDependenceSettings* lists = b->DependenceSettings()->ValueNameTableDependenceSettings();
+    TParamItemValueNameListTablesDependenceSettings* lists =
+        b->DependenceSettings()->ValueNameTableDependenceSettings();
     lists->SetDependenceOn(true);
     lists->SetDependenceParamItemID(a->ParameterID());
     a->SetValue(1);

@@ -12,10 +12,7 @@ namespace {
 // A collection with a segmented device parameter of number 10 whose segments are the given digits.
 struct TSegmentedFixture
 {
-    TSegmentedFixture(TRParamType aType, TParamDigits aDigits)
-    {
-        Device = Items->AddNewParameters(10, aType, aDigits);
-    }
+    TSegmentedFixture(TRParamType aType, TParamDigits aDigits) { Device = Items->AddNewParameters(10, aType, aDigits); }
     Byte Segment(TParamDigitType aDigit) const
     {
         Byte value = 0;
@@ -79,10 +76,10 @@ TEST(SecondModelDeviceParameterTest, AValueWhosePartDoesNotFitItsByteIsRefusedWh
         double written;
     };
     const Case cases[] = {
-        {ptype_Segmented_DC_BA, kA | kC, 30000},      // C would be 300
-        {ptype_Segmented, kAllDigits, 300000},        // D would be 300
-        {ptype_Segmented_D_C_BA, kA | kC | kD, 9e6},  // D would be 9000
-        {ptype_Segmented, kAllDigits, -5},            // no segment holds a sign
+        {ptype_Segmented_DC_BA, kA | kC, 30000},     // C would be 300
+        {ptype_Segmented, kAllDigits, 300000},       // D would be 300
+        {ptype_Segmented_D_C_BA, kA | kC | kD, 9e6}, // D would be 9000
+        {ptype_Segmented, kAllDigits, -5},           // no segment holds a sign
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.written);
@@ -192,9 +189,8 @@ TEST(SecondModelDeviceParameterTest, ComposedFlagsMarksAndTheirCounts)
     devices->SetAllItemDwnlUplStatusState(rpUDS_ErrorWriteProtected, true);
     EXPECT_EQ(seg->UploadDownloadState(), rpUDS_ErrorWriteProtected);
     EXPECT_EQ(devices->GetItemByParamNumberID(6)->UploadDownloadState(), rpUDS_NotDef);
-    EXPECT_EQ(devices->CountDwnlUplStatusStateItems(UploadDownloadStateBit(rpUDS_NotDef) |
-                                                        UploadDownloadStateBit(rpUDS_ErrorWriteProtected),
-                                                    false),
+    EXPECT_EQ(devices->CountDwnlUplStatusStateItems(
+                  UploadDownloadStateBit(rpUDS_NotDef) | UploadDownloadStateBit(rpUDS_ErrorWriteProtected), false),
               2);
     devices->ClearAllItemDwnlUplStatusState(false);
     EXPECT_EQ(seg->UploadDownloadState(), rpUDS_NotDef);
@@ -260,8 +256,12 @@ TEST(SecondModelDeviceParameterTest, TheDeviceParametersTellTheirAdditionsRemova
     auto items = CreateOwned<TParameterItemsPHV3>(nullptr);
     TRealParamItems* devices = items->RealParameterItems();
     std::vector<std::string> told;
-    devices->OnItemAdd = [&](TObject*, TRealParamItem* d) { told.push_back("add " + std::to_string(d->ParameterNumberID())); };
-    devices->OnItemDel = [&](TObject*, TRealParamItem* d) { told.push_back("del " + std::to_string(d->ParameterNumberID())); };
+    devices->OnItemAdd = [&](TObject*, TRealParamItem* d) {
+        told.push_back("add " + std::to_string(d->ParameterNumberID()));
+    };
+    devices->OnItemDel = [&](TObject*, TRealParamItem* d) {
+        told.push_back("del " + std::to_string(d->ParameterNumberID()));
+    };
     devices->OnChanged = [&](TObject*) { told.push_back("changed"); };
     items->AddNewParameters(3, ptype_Integer, 0);
     ASSERT_FALSE(told.empty());

@@ -25,7 +25,8 @@ TOwnedPtr<TParameterHolderV3> NewHolder()
     level->SetCaption(QStringLiteral("Level"));
     level->SetValue(-2.5);
     level->SetValueUnit(QStringLiteral("m"));
-    TRealParamItem* mode = items->AddNewParameters(2, ptype_Segmented, ParamDigitBit(pDigT_SegmentA) | ParamDigitBit(pDigT_SegmentB));
+    TRealParamItem* mode =
+        items->AddNewParameters(2, ptype_Segmented, ParamDigitBit(pDigT_SegmentA) | ParamDigitBit(pDigT_SegmentB));
     mode->SetCaptionName(QStringLiteral("Mode"));
     mode->SetValue(31);
     static_cast<TStringParamItem*>(items->Add(5, ptype_String, 3, pst_NotSegmented))->SetValue(QStringLiteral("TAG"));
@@ -66,8 +67,8 @@ TEST(SecondModelHolderTest, TheDefinitionBlockRoundTrips)
     const QByteArray block = holder->ParametersData();
     SetNowFunction(nullptr);
     // Five items (the mode has two segments) and four device parameters; only the items are counted.
-    EXPECT_EQ(events, (std::vector<std::string>{"start", "0/9", "1/9", "2/9", "3/9", "4/9", "5/9", "6/9", "7/9",
-                                                "8/9", "complete 5"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "0/9", "1/9", "2/9", "3/9", "4/9", "5/9", "6/9", "7/9", "8/9",
+                                                "complete 5"}));
     EXPECT_TRUE(block.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>")) << block.left(60).constData();
     EXPECT_TRUE(block.contains("<HModuleVersion>4.7.0</HModuleVersion>"));
     EXPECT_TRUE(block.contains("<Creation Date=\"2026.01.02\" Time=\"7:05:09\" />"));
@@ -116,15 +117,22 @@ TEST(SecondModelHolderTest, ABlockWhoseCountsDisagreeOrThatLacksAListLoadsNothin
         QByteArray xml;
         int result;
     };
-    const QByteArray lastItem = block.mid(block.lastIndexOf("<Item ID="), block.indexOf("</Item>", block.lastIndexOf("<Item ID=")) + 7 - block.lastIndexOf("<Item ID="));
+    const QByteArray lastItem =
+        block.mid(block.lastIndexOf("<Item ID="),
+                  block.indexOf("</Item>", block.lastIndexOf("<Item ID=")) + 7 - block.lastIndexOf("<Item ID="));
     const std::vector<Case> cases = {
-        {"one item more than counted", Replaced(block, "</ParameterItems>", (lastItem + "</ParameterItems>").constData()),
-         0},
-        {"one item less than counted", Replaced(block, "<ParameterItems Record_Number=\"5\">", "<ParameterItems Record_Number=\"6\">"), 0},
-        {"no device parameters", Replaced(Replaced(block, "<RealParameterItems", "<Other"), "</RealParameterItems>", "</Other>"), 0},
+        {"one item more than counted",
+         Replaced(block, "</ParameterItems>", (lastItem + "</ParameterItems>").constData()), 0},
+        {"one item less than counted",
+         Replaced(block, "<ParameterItems Record_Number=\"5\">", "<ParameterItems Record_Number=\"6\">"), 0},
+        {"no device parameters",
+         Replaced(Replaced(block, "<RealParameterItems", "<Other"), "</RealParameterItems>", "</Other>"), 0},
         {"no count", Replaced(block, "<ParameterItems Record_Number=\"5\">", "<ParameterItems>"), 0},
         {"no header", Replaced(Replaced(block, "<Header>", "<Head>"), "</Header>", "</Head>"), 0},
-        {"another root", Replaced(Replaced(block, "<Parameter_Settings_Data_Block>", "<Block>"), "</Parameter_Settings_Data_Block>", "</Block>"), 0},
+        {"another root",
+         Replaced(Replaced(block, "<Parameter_Settings_Data_Block>", "<Block>"), "</Parameter_Settings_Data_Block>",
+                  "</Block>"),
+         0},
         {"not XML", block.left(block.size() / 2), 0},
     };
     for (const Case& c : cases) {
@@ -154,7 +162,8 @@ TEST(SecondModelHolderTest, TheModuleVersionOfTheLastBlockRead)
         Word build;
     };
     const Case cases[] = {
-        {"4.7.0", "4.7.0", 0}, {"4.7.1.3", "4.7.1", 3}, {"4.7.1.x", "4.7.1", 0}, {"4.7", "0.0.0", 0}, {"4..7", "0.0.0", 0},
+        {"4.7.0", "4.7.0", 0}, {"4.7.1.3", "4.7.1", 3}, {"4.7.1.x", "4.7.1", 0},
+        {"4.7", "0.0.0", 0},   {"4..7", "0.0.0", 0},
     };
     auto source = NewHolder();
     const QByteArray block = source->ParametersData();

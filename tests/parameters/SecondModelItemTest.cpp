@@ -46,7 +46,10 @@ struct TItemLog
         Link->OnSelectedChanged = add("selected");
         aItem->RegisterLink(Link.get());
     }
-    int Count(const std::string& aWhat) const { return static_cast<int>(std::count(Entries.begin(), Entries.end(), aWhat)); }
+    int Count(const std::string& aWhat) const
+    {
+        return static_cast<int>(std::count(Entries.begin(), Entries.end(), aWhat));
+    }
 
     TOwnedPtr<TParamItemEventLink> Link;
     std::vector<std::string> Entries;

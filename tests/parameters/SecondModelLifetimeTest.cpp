@@ -119,9 +119,9 @@ TEST(SecondModelLifetimeTest, ItemsSettingsCollectionsAndObserversGoInEveryOrder
 {
     using TAction = std::function<void(TWeb&)>;
     const std::vector<TAction> actions = {
-        [](TWeb& w) { w.DeleteItem(0); },  // A: owner of most settings
-        [](TWeb& w) { w.DeleteItem(1); },  // B: source and owner
-        [](TWeb& w) { w.DeleteItem(2); },  // T: source and the third item of A's unit
+        [](TWeb& w) { w.DeleteItem(0); }, // A: owner of most settings
+        [](TWeb& w) { w.DeleteItem(1); }, // B: source and owner
+        [](TWeb& w) { w.DeleteItem(2); }, // T: source and the third item of A's unit
         [](TWeb& w) { FreeAndNil(w.Items); },
         [](TWeb& w) { FreeAndNil(w.ItemLinks[0]); },
         [](TWeb& w) { FreeAndNil(w.CollectionLink); },
