@@ -1056,9 +1056,7 @@ bool TStringParamItem::SetValueWithCheck(const QString& aValue)
         return true;
     if (FDisabledWrongValueAssigment && !IsNewValueInLimits(aValue))
         return false;
-    if (!FMyValueLimitsList)
-        return true;
-    if (!FMyValueLimitsList->IsAnyCheckOn()) {
+    if (!FMyValueLimitsList || !FMyValueLimitsList->IsAnyCheckOn()) {
         AssignNewValue(aValue);
         return true;
     }
