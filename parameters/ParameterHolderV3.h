@@ -1699,7 +1699,8 @@ protected:
     void Loaded() override;
     void UserSecurityLevelChanged();
     void VersionChanged();
-    int LoadFromDocument(const pugi::xml_document& aDoc);
+    // k: the items accepted so far.
+    int LoadFromDocument(const pugi::xml_document& aDoc, int& k);
 
 private:
     TParameterItemsPHV3* FParameters = nullptr;

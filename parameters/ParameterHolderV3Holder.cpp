@@ -581,16 +581,18 @@ int TParameterHolderV3::LoadFromStream(QIODevice* aStream)
     if (OnLoadStart)
         OnLoadStart(this);
     int loaded = 0;
+    int reached = 0;
     pugi::xml_document doc;
     aStream->seek(0);
     if (XmlLoadFromDevice(doc, *aStream))
-        loaded = LoadFromDocument(doc);
+        loaded = LoadFromDocument(doc, reached);
+    // The count of accepted items reached, also for a block that was refused.
     if (OnLoadComplete)
-        OnLoadComplete(this, loaded);
+        OnLoadComplete(this, reached);
     return loaded;
 }
 
-int TParameterHolderV3::LoadFromDocument(const pugi::xml_document& aDoc)
+int TParameterHolderV3::LoadFromDocument(const pugi::xml_document& aDoc, int& k)
 {
     pugi::xml_node root = aDoc.child(kRootName.toUtf8().constData());
     pugi::xml_node header = root.child("Header");
@@ -623,7 +625,7 @@ int TParameterHolderV3::LoadFromDocument(const pugi::xml_document& aDoc)
     const Integer total = itemsExpected + devicesExpected;
     if (OnLoadProgress)
         OnLoadProgress(this, total, 0);
-    int k = 0;
+    k = 0;
     for (pugi::xml_node child = items.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element)
             continue;

@@ -143,12 +143,19 @@ TEST(SecondModelHolderTest, ABlockWhoseCountsDisagreeOrThatLacksAListLoadsNothin
         EXPECT_EQ(holder->SetParametersData(c.xml), c.result);
         EXPECT_EQ(WithoutCreation(holder->ParametersData()), before);
     }
+    // The end of a refused read tells how far it came.
+    auto holder = NewHolder();
+    std::vector<std::string> events;
+    holder->OnLoadStart = [&](TObject*) { events.push_back("start"); };
+    holder->OnLoadComplete = [&](TObject*, Integer n) { events.push_back("complete " + std::to_string(n)); };
+    EXPECT_EQ(holder->SetParametersData(cases[1].xml), 0);
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "complete 5"}));
 
     // Empty lists with counts of 0 are fine.
     auto empty = CreateOwned<TParameterHolderV3>(nullptr);
     const QByteArray emptyBlock = empty->ParametersData();
     EXPECT_TRUE(emptyBlock.contains("<RealParameterItems Record_Number=\"0\" />")) << emptyBlock.constData();
-    auto holder = NewHolder();
+    holder = NewHolder();
     EXPECT_EQ(holder->SetParametersData(emptyBlock), 0);
     EXPECT_EQ(holder->Parameters()->Count(), 0); // read, with no items
 }
