@@ -5,6 +5,7 @@
 #include "progwindows/HARTQelGenTrendWinForms.h"
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
 #include "progwindows/HARTQelGenericMeasWindowForms.h"
+#include "progwindows/HARTQelLN330PrgWindowForms.h"
 #include "progwindows/HARTQelY310MeasWindowForms.h"
 #include "progwindows/QelGenStatusAndErrorForms.h"
 
@@ -27,6 +28,19 @@ void RegisterQelGenericDeviceWindows()
         return Create<THARTQelGenericPrgWForm>(Device->DeviceHARTEngine(), Device->DeviceParameterHolder());
     };
     RegisterDevWindowFactory(QStringLiteral("QelGeneric_Device"), factory);
+
+    // The Lx330 family keeps the maker's measuring, trend and status windows and has its own programming
+    // windows, in the customer's edition.
+    TDevWindowFactory ln330 = factory;
+    ln330.CreateProgWindow = [](TDev_HartGeneric* Device) -> IDevProgWindow* {
+        return Create<THARTQelLN330QJPrgWForm>(Device->DeviceHARTEngine(), Device->DeviceParameterHolder());
+    };
+    RegisterDevWindowFactory(QStringLiteral("QelLN330_Device"), ln330);
+    TDevWindowFactory lp330 = factory;
+    lp330.CreateProgWindow = [](TDev_HartGeneric* Device) -> IDevProgWindow* {
+        return Create<THARTQelLP330QJPrgWForm>(Device->DeviceHARTEngine(), Device->DeviceParameterHolder());
+    };
+    RegisterDevWindowFactory(QStringLiteral("QelLP330_Device"), lp330);
 
     // The Y310 answers its polling with command 141, whose values differ from the maker's measured-value
     // commands (no level percentage, a sensor temperature): it has a measuring window of its own.
