@@ -6,6 +6,7 @@
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
 #include "progwindows/HARTQelGenericMeasWindowForms.h"
 #include "progwindows/HARTQelLN330PrgWindowForms.h"
+#include "progwindows/HARTQelY310PrgWForms.h"
 #include "progwindows/HARTQelY310MeasWindowForms.h"
 #include "progwindows/QelGenStatusAndErrorForms.h"
 
@@ -48,6 +49,9 @@ void RegisterQelGenericDeviceWindows()
                                   Integer mwWidth) -> IDevMeasWindow* {
         return Create<THARTQelY310MeasWForm>(Device->DeviceHARTEngine(), Device->MyNodeID(), Device->MyDevID(), mwLeft,
                                              mwTop, mwWidth, mwHeight);
+    };
+    factory.CreateProgWindow = [](TDev_HartGeneric* Device) -> IDevProgWindow* {
+        return Create<THARTQelY310QJPrgWForm>(Device->DeviceHARTEngine(), Device->DeviceParameterHolder());
     };
     RegisterDevWindowFactory(QStringLiteral("QelY310_Device"), factory);
 }
