@@ -29,7 +29,6 @@ TOutputsFrame_Lx330::TOutputsFrame_Lx330(TComponent* AOwner, QWidget* Parent) : 
     Row(grid, 2, Label(FCurrentOutput, tr("Error indication by the current output:")), FErrorIndication);
 
     FRelayBox = Group(layout, QStringLiteral("RelayBox"), QString());
-    layout->setStretchFactor(FRelayBox, 1);
     auto* relayLayout = new QVBoxLayout;
     GridOf(FRelayBox)->addLayout(relayLayout, 0, 0);
     QGroupBox* output = Group(relayLayout, QStringLiteral("RelayOutputGroupBox"), tr("Relay output"));
@@ -54,6 +53,7 @@ TOutputsFrame_Lx330::TOutputsFrame_Lx330(TComponent* AOwner, QWidget* Parent) : 
     FRelayImage = Label(diagram, QString(), QStringLiteral("ReleyOutputImage"));
     FRelayImage->setAlignment(Qt::AlignCenter);
     GridOf(diagram)->addWidget(FRelayImage, 0, 0);
+    layout->addStretch(1);
 
     F4mA->OnChange = [this](TObject*) {
         if (FEventChangeDisabled)

@@ -44,7 +44,7 @@ TEchoMapWindowForm::TEchoMapWindowForm(TComponent* AOwner, QWidget* Parent) : TF
     SetCaption(tr("Echo map"));
     SetKeyPreview(true);
     SetPosition(poOwnerFormCenter);
-    resize(820, 520);
+    resize(980, 560);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     FChart = new TChart(this);
@@ -52,6 +52,9 @@ TEchoMapWindowForm::TEchoMapWindowForm(TComponent* AOwner, QWidget* Parent) : TF
     FChart->SetTitle(tr("Device Echo map"));
     FChart->SetLegendCheckBoxes(false);
     FChart->SetZoomDirection(czdHorizontal);
+    // The marker labels are wide; the chart library leaves out a label that would stand past the chart's
+    // edge, so the plotting area keeps room beside it for the labels of distances near its ends.
+    FChart->SetMargins(180, 0, 150, 0);
     FChart->SetPanningEnabled(true);
     TChartAxis* bottom = FChart->BottomAxis();
     bottom->SetAutomatic(false);

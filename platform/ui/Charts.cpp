@@ -1378,6 +1378,11 @@ void TChart::AdjustAutoRanges()
             } else if (series->VerticalAxis() == axis) {
                 a = series->MinY();
                 b = series->MaxY();
+                // Bars rise from their origin: it belongs to what they show.
+                if (series->Kind() == cskBar) {
+                    a = std::min(a, series->BarsOrigin());
+                    b = std::max(b, series->BarsOrigin());
+                }
             } else {
                 continue;
             }

@@ -615,3 +615,16 @@ TEST_F(ChartTest, CustomLabelsReplaceTheTicksOfAnAxis)
     EXPECT_EQ(axis->CustomLabelCount(), 0);
     EXPECT_EQ(dynamic_cast<QCPAxisTickerText*>(axis->Handle()->ticker().data()), nullptr);
 }
+
+TEST_F(ChartTest, AnAutomaticAxisShowsTheBarsFromTheirOrigin)
+{
+    TChartSeries* bars = chart->AddSeries(cskBar);
+    bars->AddXY(1, 17);
+    bars->AddXY(2, 61);
+    chart->AdjustAutoRanges();
+    EXPECT_DOUBLE_EQ(chart->LeftAxis()->Minimum(), 0);
+    EXPECT_DOUBLE_EQ(chart->LeftAxis()->Maximum(), 61);
+    bars->SetBarsOrigin(-21);
+    chart->AdjustAutoRanges();
+    EXPECT_DOUBLE_EQ(chart->LeftAxis()->Minimum(), -21);
+}
