@@ -8,6 +8,7 @@
 #include "progwindows/HARTQelLN330PrgWindowForms.h"
 #include "progwindows/HARTQelY310PrgWForms.h"
 #include "progwindows/HARTQelY310MeasWindowForms.h"
+#include "progwindows/QelEchoMapFamilyWindows.h"
 #include "progwindows/QelGenStatusAndErrorForms.h"
 
 void RegisterQelGenericDeviceWindows()
@@ -30,14 +31,30 @@ void RegisterQelGenericDeviceWindows()
     };
     RegisterDevWindowFactory(QStringLiteral("QelGeneric_Device"), factory);
 
-    // The Lx330 family keeps the maker's measuring, trend and status windows and has its own programming
-    // windows, in the customer's edition.
+    // The Lx330 family keeps the maker's trend window and has measuring, status and programming windows of its
+    // own, the programming windows in the customer's edition.
     TDevWindowFactory ln330 = factory;
+    ln330.CreateMeasWindow = [](TDev_HartGeneric* Device, Integer mwLeft, Integer mwTop, Integer mwHeight,
+                                Integer mwWidth) -> IDevMeasWindow* {
+        return Create<THARTQelLN330MeasWForm>(Device->DeviceHARTEngine(), Device->MyNodeID(), Device->MyDevID(), mwLeft,
+                                              mwTop, mwWidth, mwHeight);
+    };
+    ln330.CreateStatusWindow = [](TDev_HartGeneric* Device) -> IDevStatusWindow* {
+        return Create<TQelLN330DeviceStatusANDErrorForm>(Device, Device->MyNodeID(), Device->MyDevID());
+    };
     ln330.CreateProgWindow = [](TDev_HartGeneric* Device) -> IDevProgWindow* {
         return Create<THARTQelLN330QJPrgWForm>(Device->DeviceHARTEngine(), Device->DeviceParameterHolder());
     };
     RegisterDevWindowFactory(QStringLiteral("QelLN330_Device"), ln330);
     TDevWindowFactory lp330 = factory;
+    lp330.CreateMeasWindow = [](TDev_HartGeneric* Device, Integer mwLeft, Integer mwTop, Integer mwHeight,
+                                Integer mwWidth) -> IDevMeasWindow* {
+        return Create<THARTQelLP330MeasWForm>(Device->DeviceHARTEngine(), Device->MyNodeID(), Device->MyDevID(), mwLeft,
+                                              mwTop, mwWidth, mwHeight);
+    };
+    lp330.CreateStatusWindow = [](TDev_HartGeneric* Device) -> IDevStatusWindow* {
+        return Create<TQelLP330DeviceStatusANDErrorForm>(Device, Device->MyNodeID(), Device->MyDevID());
+    };
     lp330.CreateProgWindow = [](TDev_HartGeneric* Device) -> IDevProgWindow* {
         return Create<THARTQelLP330QJPrgWForm>(Device->DeviceHARTEngine(), Device->DeviceParameterHolder());
     };
@@ -49,6 +66,9 @@ void RegisterQelGenericDeviceWindows()
                                   Integer mwWidth) -> IDevMeasWindow* {
         return Create<THARTQelY310MeasWForm>(Device->DeviceHARTEngine(), Device->MyNodeID(), Device->MyDevID(), mwLeft,
                                              mwTop, mwWidth, mwHeight);
+    };
+    factory.CreateStatusWindow = [](TDev_HartGeneric* Device) -> IDevStatusWindow* {
+        return Create<TQelY310DeviceStatusANDErrorForm>(Device, Device->MyNodeID(), Device->MyDevID());
     };
     factory.CreateProgWindow = [](TDev_HartGeneric* Device) -> IDevProgWindow* {
         return Create<THARTQelY310QJPrgWForm>(Device->DeviceHARTEngine(), Device->DeviceParameterHolder());
