@@ -8,6 +8,7 @@
 #include "progwindows/HARTQelLN330PrgWindowForms.h"
 #include "progwindows/HARTQelY310PrgWForms.h"
 #include "progwindows/HARTQelY310MeasWindowForms.h"
+#include "progwindows/HARTQelY310TrendWinForms.h"
 #include "progwindows/QelEchoMapFamilyWindows.h"
 #include "progwindows/QelGenStatusAndErrorForms.h"
 
@@ -66,6 +67,9 @@ void RegisterQelGenericDeviceWindows()
                                   Integer mwWidth) -> IDevMeasWindow* {
         return Create<THARTQelY310MeasWForm>(Device->DeviceHARTEngine(), Device->MyNodeID(), Device->MyDevID(), mwLeft,
                                              mwTop, mwWidth, mwHeight);
+    };
+    factory.CreateTrendWindow = [](TDev_HartGeneric* Device) -> IDevTrendWindow* {
+        return Create<THARTQelY310TrendWindow>(Device->DeviceHARTEngine(), Device->MyDevID(), Device->MyNodeID());
     };
     factory.CreateStatusWindow = [](TDev_HartGeneric* Device) -> IDevStatusWindow* {
         return Create<TQelY310DeviceStatusANDErrorForm>(Device, Device->MyNodeID(), Device->MyDevID());

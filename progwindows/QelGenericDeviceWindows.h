@@ -1,7 +1,7 @@
 // Registers the windows of the maker-generic device object and of the maker's echo-map families: the maker's
 // programming window, measuring window, trend window and status and error window; the LN330 and LP330 keep
-// the maker's trend window and have measuring, status and programming windows of their own; the Y310 keeps
-// the trend window and has measuring, status and programming windows of its own.
+// the maker's trend window and have measuring, status and programming windows of their own; the Y310 has all
+// four of its own.
 #pragma once
 
 void RegisterQelGenericDeviceWindows();
