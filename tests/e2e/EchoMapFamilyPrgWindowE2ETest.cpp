@@ -239,3 +239,24 @@ TEST_F(EchoMapFamilyPrgWindowE2ETest, TheY310IsProgrammedAndSavesItsBackgroundIm
     EXPECT_TRUE(window->MeasureOptimalizeFrm()->BackgoundClear_Gomb()->isEnabled());
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }
+
+TEST_F(EchoMapFamilyPrgWindowE2ETest, ALockedY310AsksForItsPasswordBeforeTheBackgroundImage)
+{
+    SetUpFor(QStringLiteral("y310"), 12);
+    WithSims([&] {
+        Sim->SetParameterValue(97, 125);
+        Sim->SetPassword(4321);
+    });
+    auto* window = Open<THARTQelY310QJPrgWForm>(QStringLiteral("QelY310_Device"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->QelDriver()->DeviceIsLocked());
+    ClearCommandLogs();
+    Dialogs.AnswerModal(mrCancel);
+    window->MeasureOptimalizeFrm()->BackgroundSave_Gomb()->click();
+    EXPECT_TRUE(WaitIdle());
+    EXPECT_TRUE(CommandsOf(Sim).empty());
+    bool image = true;
+    WithSims([&] { image = static_cast<TSimY310Device*>(Sim)->BackgroundImage(); });
+    EXPECT_FALSE(image);
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
