@@ -409,6 +409,10 @@ QString THARTQelLN330PrgWForm::HardwareVersionText(double Value)
 
 void THARTQelLN330PrgWForm::RunDriverBatch(TSystemStatus Status)
 {
+    // Starting or ending the simulation writes no settings: its end must leave the window's unsent edits
+    // marked (a settings batch would take them as saved), so it runs as device programming.
+    if (Status == sys_stat_SendSettings)
+        Status = sys_stat_DevicePrograming;
     if (TBaseHARTNetwork* network = Network())
         network->StartSingleBatchCommandList(DevIndex(), Status);
 }

@@ -157,7 +157,9 @@ void THARTQelY310PrgWForm::RunBackgroundBatch(bool aSave)
         driver->PrepareBkgImageSaveBatch();
     else
         driver->PrepareBkgImageClearBatch();
-    network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendSettings);
+    // The device stores or clears its image; no settings are written, so the end of the batch leaves the
+    // window's unsent edits marked (a settings batch would take them as saved).
+    network->StartSingleBatchCommandList(DevIndex(), sys_stat_DevicePrograming);
 }
 
 void THARTQelY310PrgWForm::SaveBackgroundImage()

@@ -16,6 +16,7 @@
 #include "progwindows/HARTQelLN330PrgWindowForms.h"
 #include "progwindows/HARTQelY310PrgWForms.h"
 #include "progwindows/QelGenericDeviceWindows.h"
+#include "progwindows/SzimulaciosSettingsFrames.h"
 #include "progwindows/Y310ConfigFrames.h"
 #include "progwindows/measureconfigframeU_Lx330.h"
 #include "sim/SimQelEchoMapDevices.h"
@@ -259,4 +260,31 @@ TEST_F(EchoMapFamilyPrgWindowE2ETest, ALockedY310AsksForItsPasswordBeforeTheBack
     WithSims([&] { image = static_cast<TSimY310Device*>(Sim)->BackgroundImage(); });
     EXPECT_FALSE(image);
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+TEST_F(EchoMapFamilyPrgWindowE2ETest, StartingTheSimulationKeepsUnsentEdits)
+{
+    SetUpFor(QStringLiteral("ln330"), 3);
+    auto* window = Open<THARTQelLN330QJPrgWForm>(QStringLiteral("QelLN330_Device"));
+    ASSERT_NE(window, nullptr);
+    // An edit not sent yet.
+    Choose(window->MeasureConfigFrm()->TimeMode_Combobox(), 2);
+    ASSERT_TRUE(window->IsSettingsChanged());
+    // A triangle wave between 1 and 4 m every 60 s.
+    window->SzimulaciosSettingsFrm()->SetSimMode(1);
+    window->SzimulaciosSettingsFrm()->SetSimLowerValue(1);
+    window->SzimulaciosSettingsFrm()->SetSimUpperValue(4);
+    window->SimulationModeOnGombClick();
+    EXPECT_TRUE(WaitIdle());
+    double mode = -1;
+    WithSims([&] { mode = Sim->ParameterValue(84); });
+    EXPECT_DOUBLE_EQ(mode, 1);
+    EXPECT_TRUE(window->QelDriver()->SimulationIsActive());
+    // The edit is still there to send.
+    EXPECT_TRUE(window->IsSettingsChanged());
+    EXPECT_TRUE(Param(2)->CheckedForDownloadUpload());
+    window->SimulationModeOffGombClick();
+    EXPECT_TRUE(WaitIdle());
+    EXPECT_FALSE(window->QelDriver()->SimulationIsActive());
+    EXPECT_TRUE(window->IsSettingsChanged());
 }
