@@ -138,6 +138,14 @@ TEST(FrameHelpersTest, PicturesAndTimeStamps)
     EXPECT_EQ(image.text(), "untouched");
     for (const QString& name : names)
         EXPECT_TRUE(LoadBitmapResourceToImage(&image, name)) << name.toStdString();
+    // Every other picture the frames and windows name is carried too.
+    QStringList others = {"Lx330ReleFunkcio_00", "Lx330ReleFunkcio_03", "Lx330MeresiTartomanyKep",
+                          "PharshallCsatornaKepek_00_08", "DevicePicture_LN330", "DevicePicture_LP330",
+                          "DevicePicture_Y310"};
+    for (int i = 9; i <= 20; ++i)
+        others << QStringLiteral("PharshallCsatornaKepek_%1").arg(i, 2, 10, QLatin1Char('0'));
+    for (const QString& name : others)
+        EXPECT_TRUE(LoadBitmapResourceToImage(&image, name)) << name.toStdString();
 
     const TDateTime stamp = EncodeDateTime(2024, 2, 29, 12, 30, 45, 678);
     EXPECT_DOUBLE_EQ(ClearMilliSecondsOfDateTime(stamp), EncodeDateTime(2024, 2, 29, 12, 30, 45, 0));
