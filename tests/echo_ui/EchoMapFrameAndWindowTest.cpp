@@ -264,4 +264,14 @@ TEST_F(EchoMapWindowTest, ZoomStepsMoveTheMarkerAxesAlong)
     EXPECT_NEAR(window->MarkerAxis(0)->Minimum(), before + step, 1e-9);
     EXPECT_NEAR(bottom->Minimum(), step, 1e-9);
     EXPECT_TRUE(window->ScrollBar()->isEnabled());
+
+    // The scroll bar moves every distance axis to the same place over the pairs' distances (1 to 4 m: half way
+    // is 2.5 m), keeping each one's width.
+    const double bottomWidth = bottom->Maximum() - bottom->Minimum();
+    const double markerWidth = window->MarkerAxis(1)->Maximum() - window->MarkerAxis(1)->Minimum();
+    window->ScrollBar()->setValue(50);
+    EXPECT_NEAR(bottom->Minimum(), 2.5, 1e-9);
+    EXPECT_NEAR(bottom->Maximum() - bottom->Minimum(), bottomWidth, 1e-9);
+    EXPECT_NEAR(window->MarkerAxis(1)->Minimum(), 2.5, 1e-9);
+    EXPECT_NEAR(window->MarkerAxis(1)->Maximum() - window->MarkerAxis(1)->Minimum(), markerWidth, 1e-9);
 }
