@@ -60,7 +60,7 @@ public:
 protected:
     void WndProc(TMessage& Message) override;
 
-    // The pieces a family window makes in its constructor, in this order.
+    // What a family window makes in its constructor, in this order.
     void SetTables(const TMultiStringHolder& CalcSystems, const TMultiStringHolder& MeasureModes,
                    const QStringList& OperatingModes, int MeresModNum);
     QWidget* AddBasicPage(QWidget* Frame, const QString& PageName, const QString& Caption,
