@@ -23,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
+#include <QPushButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -261,4 +263,17 @@ TEST(Lx330PrgWindowTest, TheDeviceObjectsOpenTheCustomersFamilyWindows)
     }
     for (const char* name : {"QelGeneric_Device", "QelY310_Device", "QelLN330_Device", "QelLP330_Device"})
         UnRegisterDevWindowFactory(QString::fromLatin1(name));
+}
+
+TEST(Lx330PrgWindowTest, TheEndOfTheNetworksRepetitionReleasesTheEchoMapsGet)
+{
+    TLN330 w;
+    TEchoMapFrame* frame = w.Window->EchoMapFrm();
+    frame->Action_AutoRefresh()->setChecked(true);
+    frame->Action_GetEchoMap()->trigger();
+    ASSERT_TRUE(frame->GetGomb()->isChecked());
+    ASSERT_FALSE(frame->AutoRefreshTimeValue_SpinEdit()->isEnabled());
+    w.Window->Perform(WM_PRGWIN_AUTOREPEAT_ENDED);
+    EXPECT_FALSE(frame->GetGomb()->isChecked());
+    EXPECT_TRUE(frame->AutoRefreshTimeValue_SpinEdit()->isEnabled());
 }
