@@ -1,17 +1,19 @@
 #include "progwindows/HARTQelLN330PrgWindowForms.h"
 
+#include "controls/MyBaseComboBox.h"
 #include "drivers/HARTQelLN330.h"
 #include "drivers/HARTQelLx330.h"
 #include "echo/ui/EchoMapFrameU.h"
 #include "foundation/DeviceIdentData.h"
 #include "parameters/parametercontener.h"
 #include "platform/SysUtils.h"
-#include "controls/MyBaseComboBox.h"
 #include "progwindows/ConfigFrameBases.h"
 #include "progwindows/DeviceInfoBoxU.h"
 #include "progwindows/QelEchoMapFamilyTables.h"
 #include "progwindows/SzimulaciosSettingsFrames.h"
 #include "progwindows/VMTOnOffFrames.h"
+#include "progwindows/aramlasmeresframeU_Lx330.h"
+#include "progwindows/loggerframeU.h"
 #include "progwindows/measureconfigframeU_Lx330.h"
 #include "progwindows/measureoptimalizeframeU_Lx330.h"
 #include "progwindows/outputsframeU_L_330.h"
@@ -445,17 +447,6 @@ void THARTQelLN330PrgWForm::SimModeRefreshParamValuesFromDevGombClick()
 }
 
 // =========================================================================================================
-THARTQelLP330PrgWForm::THARTQelLP330PrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder, QWidget* Parent,
-                                             const QString& aMetricLitreText)
-    : THARTQelLx330PrgWForm(AOwner, aParameterHolder, true, aMetricLitreText, Parent)
-{
-    setObjectName(QStringLiteral("HARTQelLP330PrgWForm"));
-    SetCaption(tr("Qelmaro - LP330 Lito RANG"));
-    PageControl()->setTabText(0, tr("Device (LP330 - Lito RANG)"));
-    SetDeviceBox(tr("LP330 - Lito RANG"), QStringLiteral("Qelmaro"), QStringLiteral("DevicePicture_LP330"));
-}
-
-// =========================================================================================================
 THARTQelLN330QJPrgWForm::THARTQelLN330QJPrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder,
                                                  QWidget* Parent)
     : THARTQelLN330PrgWForm(AOwner, aParameterHolder, Parent)
@@ -465,15 +456,4 @@ THARTQelLN330QJPrgWForm::THARTQelLN330QJPrgWForm(TComponent* AOwner, TParameterH
     SetCaption(company + QStringLiteral(" - ") + model);
     PageControl()->setTabText(0, tr("Device (%1)").arg(model));
     SetDeviceBox(model, company, QStringLiteral("DevicePicture_LN330"));
-}
-
-THARTQelLP330QJPrgWForm::THARTQelLP330QJPrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder,
-                                                 QWidget* Parent)
-    : THARTQelLP330PrgWForm(AOwner, aParameterHolder, Parent, QStringLiteral("liter"))
-{
-    const QString company = QString::fromLatin1(CustomerEdition::CompanyName);
-    const QString model = QString::fromLatin1(CustomerEdition::ModelNumberLP330);
-    SetCaption(company + QStringLiteral(" - ") + model);
-    PageControl()->setTabText(0, tr("Device (%1)").arg(model));
-    SetDeviceBox(model, company, QStringLiteral("DevicePicture_LP330"));
 }

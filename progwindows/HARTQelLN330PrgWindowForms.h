@@ -1,7 +1,7 @@
-// The programming windows of the Lx330 family (LN330, device type 3; LP330, device type 4) and their
-// customer-branded variants: the maker's window with the echo map, the totaliser reset, the family's Basic
-// pages (application, measuring configuration, outputs, measure optimising, tank, flow, linearisation, data
-// logger) and, on the LN330, the simulation panel.
+// The programming windows of the Lx330 family: what the LN330 (device type 3) and LP330 (device type 4)
+// windows share (the maker's window with the echo map, the totaliser reset and the family's Basic pages:
+// application, measuring configuration, outputs, measure optimising, tank, flow, linearisation, data logger),
+// and the LN330's window with its simulation panel and its customer edition.
 #pragma once
 
 #include "progwindows/HARTQelEchoMapFamilyPrgWForms.h"
@@ -101,28 +101,11 @@ private:
     TSzimulaciosSettingsFrame* FSimFrm = nullptr;
 };
 
-class THARTQelLP330PrgWForm : public THARTQelLx330PrgWForm
-{
-    Q_OBJECT
-
-public:
-    THARTQelLP330PrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder, QWidget* Parent = nullptr,
-                          const QString& aMetricLitreText = QStringLiteral("litre"));
-};
-
-// The customer's editions: their captions, device names, maker and picture.
+// The customer's edition: its caption, device name, maker and picture.
 class THARTQelLN330QJPrgWForm : public THARTQelLN330PrgWForm
 {
     Q_OBJECT
 
 public:
     THARTQelLN330QJPrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder, QWidget* Parent = nullptr);
-};
-
-class THARTQelLP330QJPrgWForm : public THARTQelLP330PrgWForm
-{
-    Q_OBJECT
-
-public:
-    THARTQelLP330QJPrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder, QWidget* Parent = nullptr);
 };

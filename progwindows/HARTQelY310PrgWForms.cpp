@@ -7,7 +7,10 @@
 #include "progwindows/DeviceInfoBoxU.h"
 #include "progwindows/QelEchoMapFamilyTables.h"
 #include "progwindows/VMTOnOffFrames.h"
-#include "progwindows/Y310ConfigFrames.h"
+#include "progwindows/applicationframeU_Y310.h"
+#include "progwindows/measureconfigframeU_Y310.h"
+#include "progwindows/measureoptimalizeframeU_Y310.h"
+#include "progwindows/outputsframeU_Y310.h"
 #include "progwindows/tanksiloframeU.h"
 
 #include <QTabWidget>

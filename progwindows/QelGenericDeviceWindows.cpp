@@ -6,6 +6,7 @@
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
 #include "progwindows/HARTQelGenericMeasWindowForms.h"
 #include "progwindows/HARTQelLN330PrgWindowForms.h"
+#include "progwindows/HARTQelLP330PrgWindowForms.h"
 #include "progwindows/HARTQelY310PrgWForms.h"
 #include "progwindows/HARTQelY310MeasWindowForms.h"
 #include "progwindows/HARTQelY310TrendWinForms.h"

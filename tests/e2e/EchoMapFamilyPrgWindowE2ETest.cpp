@@ -17,8 +17,11 @@
 #include "progwindows/HARTQelY310PrgWForms.h"
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "progwindows/SzimulaciosSettingsFrames.h"
-#include "progwindows/Y310ConfigFrames.h"
+#include "progwindows/applicationframeU_Y310.h"
 #include "progwindows/measureconfigframeU_Lx330.h"
+#include "progwindows/measureconfigframeU_Y310.h"
+#include "progwindows/measureoptimalizeframeU_Y310.h"
+#include "progwindows/outputsframeU_Y310.h"
 #include "sim/SimQelEchoMapDevices.h"
 #include "support/ScriptedDialogs.h"
 

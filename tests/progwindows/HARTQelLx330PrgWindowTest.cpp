@@ -2,6 +2,7 @@
 // the fill of the Basic pages from the parameter list, edits written at their digit, the pages and output
 // units by measuring mode, the hardware code, the version texts, the simulation panel and the factory.
 #include "progwindows/HARTQelLN330PrgWindowForms.h"
+#include "progwindows/HARTQelLP330PrgWindowForms.h"
 
 #include "controls/MySpinEdit.h"
 #include "drivers/DevQelEchoMapFamily.h"
@@ -15,6 +16,8 @@
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "progwindows/SzimulaciosSettingsFrames.h"
 #include "progwindows/VMTOnOffFrames.h"
+#include "progwindows/aramlasmeresframeU_Lx330.h"
+#include "progwindows/loggerframeU.h"
 #include "progwindows/measureconfigframeU_Lx330.h"
 #include "progwindows/measureoptimalizeframeU_Lx330.h"
 #include "progwindows/outputsframeU_L_330.h"

@@ -3,6 +3,8 @@
 #include "controls/MySpinEdit.h"
 #include "platform/DateUtils.h"
 #include "progwindows/SzimulaciosSettingsFrames.h"
+#include "progwindows/aramlasmeresframeU_Lx330.h"
+#include "progwindows/loggerframeU.h"
 #include "progwindows/tanksiloframeU.h"
 
 #include <gtest/gtest.h>

@@ -1,81 +1,13 @@
-// The configuration frames of the Y310 window: the application frame (its operating mode in digit 4 of
-// parameter 0), the measuring configuration (mode and unit, time and temperature units, P4 and the dead zone
-// P5), the outputs (current output with a current-generator mode and a fixed current) and the measure
-// optimising (damping, density, echo selection, threshold, rates, the stored background echo image and the
-// echo-loss delay time).
+// The measure-optimising frame of the Y310 window: damping, density, echo selection, threshold, filling and
+// emptying rates, the stored background echo image and the echo-loss delay time.
 #pragma once
 
 #include "progwindows/ConfigFrameBases.h"
-#include "progwindows/measureconfigframeU_Lx330.h"
 
 class QCheckBox;
 class QLabel;
 class QPushButton;
 class TMySpinEdit;
-
-class TApplication_Frame_Y310 : public TApplication_Frame
-{
-    Q_OBJECT
-
-public:
-    using TApplication_Frame::TApplication_Frame;
-
-protected:
-    Word OperatingModeDigit() const override { return 4; }
-};
-
-class TMeasureConfigFrame_Y310 : public TMeasureConfigFrameModes
-{
-    Q_OBJECT
-
-public:
-    explicit TMeasureConfigFrame_Y310(TComponent* AOwner, QWidget* Parent = nullptr);
-
-    TMySpinEdit* MaximalisMeresiTavolsagSpinEdit() const { return FP4; }
-    TMySpinEdit* DeadZone_SpinEdit() const { return FP5; }
-
-protected:
-    // Millimetres without decimals, centimetres with one, the rest with three; then the lists refilled.
-    void MertekegysegChanged(const QString& Value) override;
-    QString GetVolumeMassMertekegyseg() const override;
-};
-
-class TOutputsFrame_Y310 : public TOutputsFrame
-{
-    Q_OBJECT
-
-public:
-    explicit TOutputsFrame_Y310(TComponent* AOwner, QWidget* Parent = nullptr);
-
-    Single FixOutputCurrent() const;
-    void SetFixOutputCurrent(Single Value);
-    Integer CurrentGeneratorMode_ItemIndex() const;
-    // Selects the mode and shows what it uses.
-    void SetCurrentGeneratorMode_ItemIndex(Integer Value);
-    // Automatic (0): the 4 mA and 20 mA values; manual (1): the fixed current.
-    void UpdateGeneratorModeView(Integer Mode);
-
-    TMySpinEdit* OutputValueFor4mA_SpinEdit() const { return F4mA; }
-    TMySpinEdit* OutputValueFor20mA_SpinEdit() const { return F20mA; }
-    TMySpinEdit* FixOutputCurrentValue_SpinEdit() const { return FFixCurrent; }
-    QComboBox* ErrorIndication_Combobox() const { return FErrorIndication; }
-    QComboBox* CurrenGeneratorMode_ComboBox() const { return FGeneratorMode; }
-
-protected:
-    void MertekegysegChanged(const QString& Value) override;
-    void OutputValueFor4mAChanged() override;
-    void OutputValueFor20mAChanged() override;
-    void ErrorIndicationChanged() override;
-
-private:
-    TMySpinEdit* F4mA = nullptr;
-    TMySpinEdit* F20mA = nullptr;
-    QLabel* F4mAUnit = nullptr;
-    QLabel* F20mAUnit = nullptr;
-    QComboBox* FErrorIndication = nullptr;
-    TMySpinEdit* FFixCurrent = nullptr;
-    QComboBox* FGeneratorMode = nullptr;
-};
 
 class TMeasureOptimalizeFrame_Y310 : public TMeasureOptimalizeFrame
 {
