@@ -1,6 +1,6 @@
 // The device objects of the maker's echo-map family: the LN330, the LP330 and the Y310. Each owns its
-// family's driver and parameter list; the remote-mode answers and the windows are the maker-generic ones,
-// except the Y310's measuring window.
+// family's driver and parameter list; the remote-mode answers are the maker-generic ones, the windows are
+// registered under each family's own name (the programming window is the family's own).
 #pragma once
 
 #include "drivers/DevQelGeneric.h"
@@ -21,6 +21,7 @@ public:
 
 protected:
     THART_Generic* CreateDeviceHARTEngine(TComponent* AOwner) override;
+    QString WindowFactoryName() const override { return QStringLiteral("QelLN330_Device"); }
 };
 
 class TDev_HartQelLP330 : public TDev_HartQelEchoMapFamily
@@ -32,6 +33,7 @@ public:
 
 protected:
     THART_Generic* CreateDeviceHARTEngine(TComponent* AOwner) override;
+    QString WindowFactoryName() const override { return QStringLiteral("QelLP330_Device"); }
 };
 
 class TDev_HartQelY310 : public TDev_HartQelEchoMapFamily
@@ -43,6 +45,5 @@ public:
 
 protected:
     THART_Generic* CreateDeviceHARTEngine(TComponent* AOwner) override;
-    // Its measuring window is its own; the others are the maker-generic ones.
     QString WindowFactoryName() const override { return QStringLiteral("QelY310_Device"); }
 };

@@ -103,6 +103,23 @@ void TQelGenDeviceStatusANDErrorForm::InitStatusWindow()
     UpdateDeviceErrorAndStatusFields();
 }
 
+void TQelGenDeviceStatusANDErrorForm::SetBitColors(const TDevErrorStatusColorArrayTypes& Status,
+                                                   const TDevErrorStatusColorArrayTypes& Errors)
+{
+    FDeviceStatusArrayColor = Status;
+    FDeviceErrorArrayColor = Errors;
+}
+
+void TQelGenDeviceStatusANDErrorForm::SetBitTexts(const QStringList& Status, const QStringList& Errors)
+{
+    const auto apply = [](QListWidget* List, const QStringList& Texts) {
+        for (int i = 0; i < List->count() && i < Texts.size() && i < 16; ++i)
+            List->item(i)->setText(Texts[i]);
+    };
+    apply(ui->Status_CheckListBox, Status);
+    apply(ui->Errors_CheckListBox, Errors);
+}
+
 void TQelGenDeviceStatusANDErrorForm::UpdateDeviceErrorAndStatusFields()
 {
     const THART_ERRSTAT& words = DeviceErrorAndStatus();

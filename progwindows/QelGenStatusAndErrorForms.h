@@ -7,6 +7,8 @@
 #include "trends/ui/GenDeviceStatusANDErrorForms.h"
 #include "platform/ui/Graphics.h"
 
+#include <QStringList>
+
 #include <array>
 #include <memory>
 
@@ -67,6 +69,12 @@ public:
     TRollOut* DeviceStatus_Roll() const;
     QListWidget* Errors_CheckListBox() const;
     QListWidget* Status_CheckListBox() const;
+
+protected:
+    // For the families' windows: their own colours and bit texts (at most 16 of each; an empty list keeps the
+    // texts).
+    void SetBitColors(const TDevErrorStatusColorArrayTypes& Status, const TDevErrorStatusColorArrayTypes& Errors);
+    void SetBitTexts(const QStringList& Status, const QStringList& Errors);
 
 private:
     void FillList(QListWidget* List, Word Bits, const TDevErrorStatusColorArrayTypes& Colors);

@@ -1,6 +1,7 @@
-// Registers the windows of the maker-generic device object and of the families that keep them: the maker's
-// programming window, measuring window, trend window and status and error window; the Y310 keeps the trend and status
-// windows and has a measuring window of its own.
+// Registers the windows of the maker-generic device object and of the maker's echo-map families: the maker's
+// programming window, measuring window, trend window and status and error window; the LN330 and LP330 keep
+// the maker's trend window and have measuring, status and programming windows of their own; the Y310 has all
+// four of its own.
 #pragma once
 
 void RegisterQelGenericDeviceWindows();

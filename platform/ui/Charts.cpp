@@ -234,8 +234,9 @@ protected:
                 const double x = series->XValue(i);
                 if (series->IsNull(i) || x < xmin || x > xmax)
                     continue;
-                const QString text = series->MarkText(i);
-                if (text.isEmpty())
+                // "\r" breaks a mark's line as it does in the labels the windows write.
+                const QString text = series->MarkText(i).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+                if (text.trimmed().isEmpty())
                     continue;
                 const QPointF at(h->ValueToPixel(x), v->ValueToPixel(series->YValue(i)));
                 QRect box = metrics.boundingRect(QRect(0, 0, 400, 400), Qt::AlignCenter, text);
@@ -298,6 +299,33 @@ private:
     }
 };
 
+// Bars whose points may carry a colour of their own: drawn over the series' bars.
+class TChartBars : public QCPBars
+{
+public:
+    TChartBars(QCPAxis* Key, QCPAxis* Value, TChartSeries* Series) : QCPBars(Key, Value), FSeries(Series) {}
+
+protected:
+    void draw(QCPPainter* Painter) override
+    {
+        QCPBars::draw(Painter);
+        if (FSeries->FPointColors.empty())
+            return;
+        applyDefaultAntialiasingHint(Painter);
+        for (size_t i = 0; i < FSeries->FPointColors.size() && i < FSeries->FX.size(); ++i) {
+            const TColor color = FSeries->FPointColors[i];
+            if (color == clNone || std::isnan(FSeries->FY[i]))
+                continue;
+            Painter->setPen(QPen(ColorToQColor(color), 1));
+            Painter->setBrush(ColorToQColor(color));
+            Painter->drawPolygon(getBarRect(FSeries->FX[i], FSeries->FY[i]));
+        }
+    }
+
+private:
+    TChartSeries* FSeries;
+};
+
 // The rubber band of a mouse zoom, in the chart's zoom pen colour.
 class TChartZoomBand : public QWidget
 {
@@ -355,8 +383,36 @@ void TChartAxis::ApplyLook()
     FChart->Invalidate();
 }
 
+void TChartAxis::AddCustomLabel(double Value, const QString& Text)
+{
+    FCustomLabels.emplace_back(Value, Text);
+    ApplyTicker();
+    FChart->Invalidate();
+}
+
+void TChartAxis::ClearCustomLabels()
+{
+    if (FCustomLabels.empty())
+        return;
+    FCustomLabels.clear();
+    ApplyTicker();
+    FChart->Invalidate();
+}
+
+TColor TChartAxis::GridColor() const
+{
+    return QColorToColor(FAxis->grid()->pen().color());
+}
+
 void TChartAxis::ApplyTicker()
 {
+    if (!FCustomLabels.empty()) {
+        auto labels = QSharedPointer<QCPAxisTickerText>::create();
+        for (const auto& label : FCustomLabels)
+            labels->addTick(label.first, QString(label.second).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        FAxis->setTicker(labels);
+        return;
+    }
     auto ticker = QSharedPointer<TChartTicker>::create();
     ticker->Increment = FIncrement;
     ticker->LabelsFormat = FLabelsFormat;
@@ -551,7 +607,7 @@ TChartSeries::TChartSeries(TChart* Chart, TChartSeriesKind Kind)
     QCPAxis* value = FVertAxis->Handle();
     switch (Kind) {
     case cskBar: {
-        auto* bars = new QCPBars(key, value);
+        auto* bars = new TChartBars(key, value, this);
         bars->setWidthType(QCPBars::wtAxisRectRatio);
         bars->setWidth(0.01);
         FPlottable = bars;
@@ -577,6 +633,31 @@ TChartSeries::~TChartSeries()
 {
     if (FPlottable)
         FChart->Plot()->removePlottable(FPlottable);
+}
+
+void TChartSeries::SetBarsOrigin(double Value)
+{
+    FBarsOrigin = Value;
+    if (auto* bars = qobject_cast<QCPBars*>(FPlottable))
+        bars->setBaseValue(Value);
+    FChart->Invalidate();
+}
+
+TColor TChartSeries::PointColor(int Index) const
+{
+    if (Index < 0 || static_cast<size_t>(Index) >= FPointColors.size())
+        return clNone;
+    return FPointColors[static_cast<size_t>(Index)];
+}
+
+void TChartSeries::SetPointColor(int Index, TColor Color)
+{
+    if (Index < 0 || Index >= Count())
+        return;
+    if (FPointColors.size() <= static_cast<size_t>(Index))
+        FPointColors.resize(static_cast<size_t>(Index) + 1, clNone);
+    FPointColors[static_cast<size_t>(Index)] = Color;
+    FChart->Invalidate();
 }
 
 int TChartSeries::Index() const
@@ -717,10 +798,12 @@ bool TChartSeries::SetAxes(TChartAxis* Horizontal, TChartAxis* Vertical)
 
 void TChartSeries::AddXY(double X, double Y, const QString& Label)
 {
-    if (!Label.isEmpty() && FLabels.empty())
+    // Labels are kept from the first labelled point on; the points before it get empty ones. The first
+    // point of a series may be that point.
+    if (!Label.isEmpty() || !FLabels.empty()) {
         FLabels.resize(static_cast<size_t>(FCount));
-    if (!FLabels.empty())
         FLabels.push_back(Label);
+    }
     const bool null = std::isnan(Y);
     if (!null && std::isfinite(X) && std::isfinite(Y)) {
         if (FNonNullCount == 0) {
@@ -801,6 +884,7 @@ void TChartSeries::Clear()
     FX.clear();
     FY.clear();
     FLabels.clear();
+    FPointColors.clear();
     FOwnPoints = FGraph == nullptr;
     FCount = 0;
     FLastX = 0;
@@ -1294,6 +1378,11 @@ void TChart::AdjustAutoRanges()
             } else if (series->VerticalAxis() == axis) {
                 a = series->MinY();
                 b = series->MaxY();
+                // Bars rise from their origin: it belongs to what they show.
+                if (series->Kind() == cskBar) {
+                    a = std::min(a, series->BarsOrigin());
+                    b = std::max(b, series->BarsOrigin());
+                }
             } else {
                 continue;
             }

@@ -110,6 +110,16 @@ public:
     QString DateTimeFormat() const { return FDateTimeFormat; }
     void SetDateTimeFormat(const QString& Value);
 
+    // Labels at given values in place of the ticks ("\r" breaks a line); while there are any, the axis shows
+    // only these, in its labels colour and boldness.
+    void AddCustomLabel(double Value, const QString& Text);
+    void ClearCustomLabels();
+    int CustomLabelCount() const { return static_cast<int>(FCustomLabels.size()); }
+    double CustomLabelValue(int Index) const { return FCustomLabels[static_cast<size_t>(Index)].first; }
+    QString CustomLabelText(int Index) const { return FCustomLabels[static_cast<size_t>(Index)].second; }
+    // The colour of the grid lines.
+    TColor GridColor() const;
+
     // Extra vertical axes: distance in pixels from the plotting area, negative outward (the usual case).
     int PositionPixels() const { return FPositionPixels; }
     void SetPositionPixels(int Value);
@@ -151,6 +161,7 @@ private:
     QString FLabelsFormat;
     QString FDateTimeFormat;
     int FPositionPixels = 0;
+    std::vector<std::pair<double, QString>> FCustomLabels;
 };
 
 // The windows know an extra axis by this name: an axis that carries an AxisName.
@@ -222,6 +233,12 @@ public:
     // 0 opaque .. 100 invisible.
     int Transparency() const { return FTransparency; }
     void SetTransparency(int Value);
+    // Bars: the value they rise from (default 0).
+    double BarsOrigin() const { return FBarsOrigin; }
+    void SetBarsOrigin(double Value);
+    // Bars: a colour of the point's own (clNone: the series colour). Index must be below Count.
+    TColor PointColor(int Index) const;
+    void SetPointColor(int Index, TColor Color);
 
     TChartAxis* VerticalAxis() const { return FVertAxis; }
     TChartAxis* HorizontalAxis() const { return FHorzAxis; }
@@ -253,6 +270,7 @@ public:
 
 private:
     friend class TChart;
+    friend class TChartBars;
     TChartSeries(TChart* Chart, TChartSeriesKind Kind);
     void ApplyLook();
     void RebuildShape();
@@ -281,6 +299,8 @@ private:
     TColor FBrushColor = clSilver;
     TBrushStyle FBrushStyle = bsSolid;
     int FTransparency = 0;
+    double FBarsOrigin = 0;
+    std::vector<TColor> FPointColors; // empty until a point gets a colour of its own
 
     // A graph keeps its points in key order, which is the order they were added in while keys come in order (a
     // trend's case): the series then reads them from the graph and holds no copy of its own. From the first

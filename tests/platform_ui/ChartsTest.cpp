@@ -569,3 +569,62 @@ TEST_F(ChartTest, ADenseLineStillBreaksAtNullPoints)
     for (double x : {41000, 50000, 59000})
         EXPECT_EQ(RedPixelsInColumn(image, column(x), area.top(), area.bottom()), 0) << x;
 }
+
+TEST_F(ChartTest, BarsKeepTheirLabelsOriginAndOwnColours)
+{
+    TChartSeries* bars = chart->AddSeries(cskBar);
+    bars->SetColor(clBlue);
+    // The first point's label is kept like any other.
+    bars->AddXY(1, -20, "first");
+    bars->AddXY(2, -10);
+    bars->AddXY(3, -5, "third");
+    EXPECT_EQ(bars->Label(0), "first");
+    EXPECT_EQ(bars->Label(1), "");
+    EXPECT_EQ(bars->Label(2), "third");
+    bars->SetBarsOrigin(-21);
+    EXPECT_DOUBLE_EQ(qobject_cast<QCPBars*>(bars->Handle())->baseValue(), -21);
+    bars->SetPointColor(2, clRed);
+    bars->SetPointColor(7, clRed);
+    EXPECT_EQ(bars->PointColor(2), clRed);
+    EXPECT_EQ(bars->PointColor(0), clNone);
+    chart->LeftAxis()->SetAutomatic(false);
+    chart->LeftAxis()->SetMinMax(-25, 0);
+    chart->BottomAxis()->SetMinMax(0, 4);
+    const QImage image = chart->Grab().toImage();
+    const int x3 = int(chart->BottomAxis()->ValueToPixel(3));
+    const int x1 = int(chart->BottomAxis()->ValueToPixel(1));
+    const QRect area = chart->PlotArea();
+    EXPECT_GT(RedPixelsInColumn(image, x3, area.top(), area.bottom()), 10);
+    EXPECT_EQ(RedPixelsInColumn(image, x1, area.top(), area.bottom()), 0);
+    bars->Clear();
+    EXPECT_EQ(bars->Count(), 0);
+}
+
+TEST_F(ChartTest, CustomLabelsReplaceTheTicksOfAnAxis)
+{
+    TChartAxis* axis = chart->AddCustomAxis(true, true, "Markers");
+    axis->SetMinMax(0, 10);
+    axis->AddCustomLabel(8, "Max.\rDistance");
+    axis->AddCustomLabel(0.5, "Dead zone");
+    ASSERT_EQ(axis->CustomLabelCount(), 2);
+    EXPECT_EQ(axis->CustomLabelText(0), "Max.\rDistance");
+    auto* ticker = dynamic_cast<QCPAxisTickerText*>(axis->Handle()->ticker().data());
+    ASSERT_NE(ticker, nullptr);
+    EXPECT_EQ(ticker->ticks().value(8), "Max.\nDistance");
+    axis->ClearCustomLabels();
+    EXPECT_EQ(axis->CustomLabelCount(), 0);
+    EXPECT_EQ(dynamic_cast<QCPAxisTickerText*>(axis->Handle()->ticker().data()), nullptr);
+}
+
+TEST_F(ChartTest, AnAutomaticAxisShowsTheBarsFromTheirOrigin)
+{
+    TChartSeries* bars = chart->AddSeries(cskBar);
+    bars->AddXY(1, 17);
+    bars->AddXY(2, 61);
+    chart->AdjustAutoRanges();
+    EXPECT_DOUBLE_EQ(chart->LeftAxis()->Minimum(), 0);
+    EXPECT_DOUBLE_EQ(chart->LeftAxis()->Maximum(), 61);
+    bars->SetBarsOrigin(-21);
+    chart->AdjustAutoRanges();
+    EXPECT_DOUBLE_EQ(chart->LeftAxis()->Minimum(), -21);
+}

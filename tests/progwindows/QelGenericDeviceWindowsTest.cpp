@@ -5,6 +5,7 @@
 #include "progwindows/HARTQelGenTrendWinForms.h"
 #include "progwindows/HARTQelGenericMeasWindowForms.h"
 #include "progwindows/HARTQelY310MeasWindowForms.h"
+#include "progwindows/HARTQelY310TrendWinForms.h"
 #include "progwindows/QelGenStatusAndErrorForms.h"
 #include "progwindows/QelGenericDeviceWindows.h"
 
@@ -272,8 +273,8 @@ TEST_F(QelGenericWindowsTest, TheY310sMeasuringWindowShowsItsExtendedAnswerAndNo
     // The answer carries no level percentage, so the window has no field for one.
     EXPECT_TRUE(meas->TOT1TOT2StaticText()->isHidden());
     EXPECT_TRUE(meas->findChildren<QProgressBar*>().isEmpty());
-    // Its trend and status windows are the maker-generic ones.
-    EXPECT_NE(dynamic_cast<THARTQelGenTrendWindow*>(device->ShowDevTrendWin()), nullptr);
+    // Its trend window is its own, with the signal-to-noise ratio of parameter 74.
+    EXPECT_NE(dynamic_cast<THARTQelY310TrendWindow*>(device->ShowDevTrendWin()), nullptr);
 }
 
 TEST_F(QelGenericWindowsTest, StatusWindowOpenedAndClosedFromTheMeasuringWindow)

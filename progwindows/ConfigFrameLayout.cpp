@@ -1,0 +1,77 @@
+#include "progwindows/ConfigFrameLayout.h"
+
+#include "controls/MySpinEdit.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace FrameLayout {
+
+QGroupBox* Group(QBoxLayout* Layout, const QString& Name, const QString& Title)
+{
+    auto* box = new QGroupBox(Title);
+    box->setObjectName(Name);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(6, 4, 6, 4);
+    Layout->addWidget(box);
+    return box;
+}
+
+QGridLayout* GridOf(QGroupBox* Box)
+{
+    return static_cast<QGridLayout*>(Box->layout());
+}
+
+QComboBox* Combo(QWidget* Parent, const QString& Name, const QStringList& Items)
+{
+    auto* box = new QComboBox(Parent);
+    box->setObjectName(Name);
+    box->addItems(Items);
+    box->setCurrentIndex(-1);
+    return box;
+}
+
+TMySpinEdit* Spin(TComponent* Owner, QWidget* Parent, const QString& Name, int Decimals)
+{
+    auto* edit = Create<TMySpinEdit>(Owner, Parent);
+    edit->setObjectName(Name);
+    edit->SetAlignment(taRightJustify);
+    if (Decimals < 0) {
+        edit->SetValueType(vtInteger);
+    } else {
+        edit->SetValueType(vtFloat);
+        edit->SetDecimal(Byte(Decimals));
+    }
+    edit->setMinimumWidth(90);
+    return edit;
+}
+
+QLabel* Label(QWidget* Parent, const QString& Text, const QString& Name)
+{
+    auto* label = new QLabel(Text, Parent);
+    if (!Name.isEmpty())
+        label->setObjectName(Name);
+    return label;
+}
+
+QLabel* UnitLabel(QWidget* Parent, const QString& Name, const QString& Text)
+{
+    QLabel* label = Label(Parent, Text, Name);
+    label->setProperty("Tag", UnitLabelTag);
+    label->setMinimumWidth(40);
+    return label;
+}
+
+void Row(QGridLayout* Grid, int Row, QLabel* Caption, QWidget* Field, QLabel* Unit)
+{
+    if (Caption)
+        Grid->addWidget(Caption, Row, 0);
+    Grid->addWidget(Field, Row, 1);
+    if (Unit)
+        Grid->addWidget(Unit, Row, 2);
+}
+
+} // namespace FrameLayout

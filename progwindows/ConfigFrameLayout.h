@@ -1,0 +1,36 @@
+// Building blocks of the configuration frames' layouts: group boxes in rows, captioned drop-down lists,
+// number fields and unit labels. Every control gets its component name as object name, so windows and tests
+// find it by that name.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QBoxLayout;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QWidget;
+class TComponent;
+class TMySpinEdit;
+
+namespace FrameLayout {
+
+// The tag the programming window looks for when it writes the length unit into the labels.
+inline constexpr int UnitLabelTag = 666;
+
+// A group box appended to Layout, with a grid of its own.
+QGroupBox* Group(QBoxLayout* Layout, const QString& Name, const QString& Title);
+QGridLayout* GridOf(QGroupBox* Box);
+// A drop-down list with these items and nothing selected.
+QComboBox* Combo(QWidget* Parent, const QString& Name, const QStringList& Items = QStringList());
+// A number field without limits: whole numbers (Decimals < 0) or floating point with that many decimals.
+TMySpinEdit* Spin(TComponent* Owner, QWidget* Parent, const QString& Name, int Decimals);
+QLabel* Label(QWidget* Parent, const QString& Text, const QString& Name = QString());
+// A label the window writes the length unit into.
+QLabel* UnitLabel(QWidget* Parent, const QString& Name, const QString& Text = QStringLiteral("m"));
+// Caption, field and (when given) unit label as one row of the grid.
+void Row(QGridLayout* Grid, int Row, QLabel* Caption, QWidget* Field, QLabel* Unit = nullptr);
+
+} // namespace FrameLayout

@@ -1,0 +1,103 @@
+// What the programming windows of the maker's echo-map families (LN330, LP330, Y310) share on top of the
+// maker's layer: the "Echo map" page with its single-pair map, the Basic-mode pages of the configuration
+// frames, their edits written into the parameter list at the digit they name, the unit texts that follow the
+// calculation system, the engineering unit and the measuring mode, and the fill of the frames from the
+// parameter list, which never counts as an edit.
+#pragma once
+
+#include "progwindows/HARTQelGenericPrgWindowForms.h"
+
+class TApplication_Frame;
+class TEchoMapFrame;
+class TMeasureConfigFrameModes;
+class TMeasureOptimalizeFrame;
+class TMultiStringHolder;
+class TOutputsFrame;
+class TStringHolder;
+class TTankSiloAlakFrame;
+class TVMTOnOffWithRightPanel;
+class THART_QelGenWithEchoMap;
+class TConfigFrame;
+
+class TQelEchoMapFamilyPrgWForm : public THARTQelGenericPrgWForm
+{
+    Q_OBJECT
+
+public:
+    TQelEchoMapFamilyPrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder, QWidget* Parent = nullptr);
+    ~TQelEchoMapFamilyPrgWForm() override;
+
+    void AfterConstruction() override;
+
+    THART_QelGenWithEchoMap* EchoMapDriver() const;
+
+    TEchoMapFrame* EchoMapFrm() const { return FEchoMapFrm; }
+    TApplication_Frame* ApplicationFrm() const { return FApplicationFrm; }
+    TMeasureConfigFrameModes* MeasureConfigFrmBase() const { return FMeasureConfigFrm; }
+    TOutputsFrame* OutputsFrmBase() const { return FOutputsFrm; }
+    TMeasureOptimalizeFrame* MeasureOptimalizeFrmBase() const { return FMeasureOptimalizeFrm; }
+    TTankSiloAlakFrame* TankSiloAlakFrm() const { return FTankSiloAlakFrm; }
+    TVMTOnOffWithRightPanel* VMTOnOffFrm() const { return FVMTOnOffFrm; }
+    QWidget* EchoMapTabSheet() const { return FEchoMapTabSheet; }
+    // The Basic page holding the frame (null when none).
+    QWidget* BasicPageOf(QWidget* Frame) const;
+
+    // The unit texts of the outputs frame and the linearisation table for the present measuring mode.
+    virtual void UpdateOutputUnits() = 0;
+    // The echo map's Get: 0 stops the repetition, 1 reads once, 2 reads at the frame's period.
+    void EchoMapGetButton(Integer Mode);
+
+    // A digit of a parameter as the list holds it; -1 when the list has no such parameter or digit.
+    Integer ParamDigit(Word Param, Word Digit) const;
+    // A parameter's value; 0 when the list has no such parameter.
+    Single ParamValue(Word Param) const;
+
+    // The value tables handed to the frames.
+    const TMultiStringHolder& MERAndME() const { return *FMERAndME; }
+    const TMultiStringHolder& MeasureModAndME() const { return *FMeasureModAndME; }
+    TStringHolder* OperatingMode() const { return FOperatingMode; }
+
+protected:
+    void WndProc(TMessage& Message) override;
+
+    // What a family window makes in its constructor, in this order.
+    void SetTables(const TMultiStringHolder& CalcSystems, const TMultiStringHolder& MeasureModes,
+                   const QStringList& OperatingModes, int MeresModNum);
+    QWidget* AddBasicPage(QWidget* Frame, const QString& PageName, const QString& Caption,
+                          const QString& Hint = QString());
+    void SetFrames(TApplication_Frame* Application, TMeasureConfigFrameModes* MeasureConfig, TOutputsFrame* Outputs,
+                   TMeasureOptimalizeFrame* MeasureOptimalize, TTankSiloAlakFrame* TankSilo,
+                   TVMTOnOffWithRightPanel* VMTOnOff);
+    // The edits of a further frame go into the parameter list.
+    void BindParamEdits(TConfigFrame* Frame);
+
+    // Fill steps shared by the families: the application frame with the operating mode at that digit of
+    // parameter 0; the tank frame from P40 and P41 to P45; the linearisation switch from P47.
+    void FillApplicationFrame(Word OperatingModeDigit);
+    void FillTankFrame();
+    void FillVMTSwitch();
+
+    // The frames' events.
+    virtual void MeasureModeChanged(Integer Mode);
+    void CalcSystemChanged(bool Metric);
+    void EngineeringUnitChanged(Integer Code, const QString& Unit);
+    void SpecificGravityChanged(Single Value);
+    // The driver's device box picture and texts.
+    void SetDeviceBox(const QString& DeviceName, const QString& Maker, const QString& PictureName);
+
+    // Asks the device password when the driver says the device is locked; false when the user cancels.
+    bool PasswordIfLocked();
+
+private:
+    TEchoMapFrame* FEchoMapFrm = nullptr;
+    QWidget* FEchoMapTabSheet = nullptr;
+    TApplication_Frame* FApplicationFrm = nullptr;
+    TMeasureConfigFrameModes* FMeasureConfigFrm = nullptr;
+    TOutputsFrame* FOutputsFrm = nullptr;
+    TMeasureOptimalizeFrame* FMeasureOptimalizeFrm = nullptr;
+    TTankSiloAlakFrame* FTankSiloAlakFrm = nullptr;
+    TVMTOnOffWithRightPanel* FVMTOnOffFrm = nullptr;
+    std::unique_ptr<TMultiStringHolder> FMERAndME;
+    std::unique_ptr<TMultiStringHolder> FMeasureModAndME;
+    TStringHolder* FOperatingMode = nullptr;
+};

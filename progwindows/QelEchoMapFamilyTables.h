@@ -1,0 +1,19 @@
+// The value-name tables the LN330, LP330 and Y310 windows hand to their configuration frames: calculation
+// systems with their length units, measuring modes with their units per unit system, operating modes.
+#pragma once
+
+#include "progwindows/StringHolder.h"
+
+// Lx330: six measuring modes (distance, level, level %, volume, volume %, flow).
+inline constexpr int Lx330MeresModNum = 6;
+// Y310: four measuring modes (distance, level, volume, mass).
+inline constexpr int Y310MeresModNum = 4;
+
+TMultiStringHolder Lx330CalcSystemTable();
+// The LP330's metric volume and flow units read "litre"; the customer's LP330 window reads "liter".
+TMultiStringHolder Lx330MeasureModeTable(const QString& MetricLitreText);
+QStringList Lx330OperatingModes();
+
+TMultiStringHolder Y310CalcSystemTable();
+TMultiStringHolder Y310MeasureModeTable(const QString& MetricLitreText);
+QStringList Y310OperatingModes();

@@ -1,0 +1,148 @@
+#include "progwindows/SzimulaciosSettingsFrames.h"
+
+#include "controls/MyBaseComboBox.h"
+#include "controls/MySpinEdit.h"
+#include "progwindows/ConfigFrameLayout.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace FrameLayout;
+
+TSzimulaciosSettingsFrame::TSzimulaciosSettingsFrame(TComponent* AOwner, QWidget* Parent) : TFrame(AOwner, Parent)
+{
+    setObjectName(QStringLiteral("SzimulaciosSettingsFrm"));
+    auto* layout = new QVBoxLayout(this);
+    QGroupBox* modeBox = Group(layout, QStringLiteral("SimulationModeGroupBox"), tr("Simulation mode (P84)"));
+    FMode = Create<TMyBaseComboBox>(this, modeBox);
+    FMode->setObjectName(QStringLiteral("SimulationModeComboBox"));
+    FMode->SetCaptionValueMode(true);
+    FMode->SetCaptionValueMultiValueSeparator(QStringLiteral(";"));
+    FMode->SetChangedEventOnAfterCaptionValueChanged(true);
+    FMode->SetShowItemHint(false);
+    FMode->SetItems({tr("Off") + QStringLiteral("=0"), tr("Triangle wave") + QStringLiteral("=1"),
+                     tr("Fix value (P86)") + QStringLiteral("=2")});
+    GridOf(modeBox)->addWidget(FMode, 0, 0);
+
+    QGroupBox* params = Group(layout, QStringLiteral("SimulationParametersGroupBox"), tr("Simulation parameters"));
+    QGridLayout* grid = GridOf(params);
+    FCycle = Spin(this, params, QStringLiteral("SimCycleTimeValueSPE"), -1);
+    FCycle->SetMinValue(0);
+    FCycle->SetMaxValue(999);
+    FCycle->SetCheckMinValue(true);
+    FCycle->SetValue(60);
+    FLower = Spin(this, params, QStringLiteral("SimLowerValueSPE"), 3);
+    FUpper = Spin(this, params, QStringLiteral("SimUpperValueSPE"), 3);
+    FLowerUnit = Label(params, QString(), QStringLiteral("SimLowerValueUnitLabel"));
+    FUpperUnit = Label(params, QString(), QStringLiteral("SimUpperValueUnitLabel"));
+    FOverAll = Spin(this, params, QStringLiteral("SimOverAllTimeValueSPE"), -1);
+    FOverAll->SetMinValue(1);
+    FOverAll->SetMaxValue(9999);
+    FOverAll->SetValue(30);
+    FOverAllCaption = Label(params, tr("Simulation overall time (P88):"));
+    FOverAllUnit = Label(params, tr("min"));
+    Row(grid, 0, Label(params, tr("Simulation cycle time (P85):")), FCycle, Label(params, tr("sec")));
+    Row(grid, 1, Label(params, tr("Simulation lower value (P86):")), FLower, FLowerUnit);
+    Row(grid, 2, Label(params, tr("Simulation upper value (P87):")), FUpper, FUpperUnit);
+    Row(grid, 3, FOverAllCaption, FOverAll, FOverAllUnit);
+    SetOverAllTimeEditVisible(false);
+    UpdateEnabled();
+    FMode->OnChange = [this](TObject*) { SimulationModeComboBoxChange(); };
+}
+
+Integer TSzimulaciosSettingsFrame::SimMode() const
+{
+    return FMode->CaptionValueInInteger();
+}
+
+void TSzimulaciosSettingsFrame::SetSimMode(Integer Value)
+{
+    if (Value != FMode->CaptionValueInInteger())
+        FMode->SetCaptionValueInInteger(Value);
+    UpdateEnabled();
+}
+
+void TSzimulaciosSettingsFrame::SimulationModeComboBoxChange()
+{
+    SetSimMode(FMode->CaptionValueInInteger());
+}
+
+bool TSzimulaciosSettingsFrame::IsSimModeOn() const
+{
+    const Integer mode = FMode->CaptionValueInInteger();
+    return mode != -1 && mode != 0;
+}
+
+void TSzimulaciosSettingsFrame::UpdateEnabled()
+{
+    const bool on = IsSimModeOn();
+    for (TMySpinEdit* edit : {FCycle, FLower, FUpper, FOverAll})
+        edit->setEnabled(on);
+}
+
+Integer TSzimulaciosSettingsFrame::SimCycleTime() const
+{
+    return FCycle->AsInteger();
+}
+
+void TSzimulaciosSettingsFrame::SetSimCycleTime(Integer Value)
+{
+    FCycle->SetValue(Value);
+}
+
+double TSzimulaciosSettingsFrame::SimLowerValue() const
+{
+    return double(FLower->Value());
+}
+
+void TSzimulaciosSettingsFrame::SetSimLowerValue(double Value)
+{
+    FLower->SetValue(Value);
+}
+
+double TSzimulaciosSettingsFrame::SimUpperValue() const
+{
+    return double(FUpper->Value());
+}
+
+void TSzimulaciosSettingsFrame::SetSimUpperValue(double Value)
+{
+    FUpper->SetValue(Value);
+}
+
+Integer TSzimulaciosSettingsFrame::SimOverAllTime() const
+{
+    return FOverAll->AsInteger();
+}
+
+void TSzimulaciosSettingsFrame::SetSimOverAllTime(Integer Value)
+{
+    FOverAll->SetValue(Value);
+}
+
+QString TSzimulaciosSettingsFrame::SimParamsUnitsStr() const
+{
+    return FLowerUnit->text();
+}
+
+void TSzimulaciosSettingsFrame::SetSimParamsUnitsStr(const QString& Value)
+{
+    FLowerUnit->setText(Value);
+    FUpperUnit->setText(Value);
+}
+
+bool TSzimulaciosSettingsFrame::OverAllTimeEditVisible() const
+{
+    return !FOverAll->isHidden();
+}
+
+void TSzimulaciosSettingsFrame::SetOverAllTimeEditVisible(bool Value)
+{
+    FOverAll->setVisible(Value);
+    FOverAllCaption->setVisible(Value);
+    FOverAllUnit->setVisible(Value);
+}

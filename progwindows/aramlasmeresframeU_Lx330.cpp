@@ -1,0 +1,150 @@
+#include "progwindows/aramlasmeresframeU_Lx330.h"
+
+#include "controls/MySpinEdit.h"
+#include "progwindows/ConfigFrameLayout.h"
+#include "progwindows/StringHolder.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace FrameLayout;
+
+namespace {
+
+void Select(QComboBox* Box, int Value)
+{
+    Box->setCurrentIndex(Value >= 0 && Value < Box->count() ? Value : -1);
+}
+
+struct TFlowMethod
+{
+    bool P41, P42;
+    const char* Picture;
+};
+const TFlowMethod FlowMethods[TAramlasMeresFrame::MethodCount] = {
+    {false, false, "PharshallCsatornaKepek_00_08"}, {false, false, "PharshallCsatornaKepek_00_08"},
+    {false, false, "PharshallCsatornaKepek_00_08"}, {false, false, "PharshallCsatornaKepek_00_08"},
+    {false, false, "PharshallCsatornaKepek_00_08"}, {false, false, "PharshallCsatornaKepek_00_08"},
+    {false, false, "PharshallCsatornaKepek_00_08"}, {false, false, "PharshallCsatornaKepek_00_08"},
+    {false, false, "PharshallCsatornaKepek_00_08"}, {false, true, "PharshallCsatornaKepek_09"},
+    {true, false, "PharshallCsatornaKepek_10"},     {true, false, "PharshallCsatornaKepek_11"},
+    {true, true, "PharshallCsatornaKepek_12"},      {false, true, "PharshallCsatornaKepek_13"},
+    {false, true, "PharshallCsatornaKepek_14"},     {true, true, "PharshallCsatornaKepek_15"},
+    {true, true, "PharshallCsatornaKepek_16"},      {false, true, "PharshallCsatornaKepek_17"},
+    {false, true, "PharshallCsatornaKepek_18"},     {false, false, "PharshallCsatornaKepek_19"},
+    {true, false, "PharshallCsatornaKepek_20"},     {true, true, ""},
+};
+
+
+} // namespace
+
+TAramlasMeresFrame::TAramlasMeresFrame(TComponent* AOwner, QWidget* Parent) : TConfigFrame(AOwner, Parent)
+{
+    setObjectName(QStringLiteral("AramlasMeresFrm"));
+    auto* layout = new QVBoxLayout(this);
+    QGroupBox* methods =
+        Group(layout, QStringLiteral("AramlasMeresModszereiGroupBox"), tr("Open channel flow measurement methods"));
+    QStringList names;
+    for (int i = 1; i <= 9; ++i)
+        names << tr("Parshall flume - P%1").arg(i);
+    names << tr("General PARSHALL flume") << tr("Palmer-Bowlus (D/2)") << tr("Palmer-Bowlus (D/3)")
+          << tr("Palmer-Bowlus (Rectangular)") << tr("Khafagi Venturi") << tr("Bottom-step weir")
+          << tr("Suppressed rectangular or BAZIN weir") << tr("Trapezoidal weir") << tr("Special trapezoidal (4:1) weir")
+          << tr("V-notch weir") << tr("THOMSON (90°-notch) weir") << tr("Circular weir")
+          << tr("General flow formula: Q[l/s]=1000*P41*h^P42, h[m]");
+    FMethod = Combo(methods, QStringLiteral("AramlasMeresModszerei_Combobox"), names);
+    GridOf(methods)->addWidget(FMethod, 0, 0);
+
+    auto* body = new QHBoxLayout;
+    layout->addLayout(body, 1);
+    QGroupBox* diagram = Group(body, QStringLiteral("DiagramGroupBox"), tr("Diagram"));
+    FImage = Label(diagram, QString(), QStringLiteral("PharshallCsatornaKepekImage"));
+    FImage->setAlignment(Qt::AlignCenter);
+    FImage->setMinimumSize(210, 160);
+    GridOf(diagram)->addWidget(FImage, 0, 0);
+    QGroupBox* params = Group(body, QStringLiteral("ParametersGroupBox"), tr("Parameters"));
+    QGridLayout* grid = GridOf(params);
+    FP41 = Spin(this, params, QStringLiteral("AramlasMeresModszerei_P41_SpinEdit"), 3);
+    FP42 = Spin(this, params, QStringLiteral("AramlasMeresModszerei_P42_SpinEdit"), 3);
+    FP46 = Spin(this, params, QStringLiteral("AramlasMeresModszerei_P46_SpinEdit"), 3);
+    FP46Unit = UnitLabel(params, QStringLiteral("P46_UnitLabel"));
+    Row(grid, 0, Label(params, QStringLiteral("P41:")), FP41);
+    Row(grid, 1, Label(params, QStringLiteral("P42:")), FP42);
+    Row(grid, 2, Label(params, QStringLiteral("P46:")), FP46, FP46Unit);
+    QLabel* star = Label(params, QStringLiteral("*"));
+    star->setStyleSheet(QStringLiteral("color: red;"));
+    grid->addWidget(star, 2, 3);
+    QLabel* caption = Label(params, tr("Distance between transducer face and level of Q=0"));
+    caption->setWordWrap(true);
+    grid->addWidget(caption, 3, 0, 1, 4);
+    grid->addWidget(Label(params, tr("* don't forget to set P04 too!")), 4, 0, 1, 4);
+    grid->setRowStretch(5, 1);
+
+    connect(FMethod, &QComboBox::activated, this, [this] { AramlasMeresModszerei_ComboboxChange(); });
+    FP41->OnChange = [this](TObject*) { DoChangeParamValue(41, 0, Single(FP41->Value())); };
+    FP42->OnChange = [this](TObject*) { DoChangeParamValue(42, 0, Single(FP42->Value())); };
+    FP46->OnChange = [this](TObject*) { DoChangeParamValue(46, 0, Single(FP46->Value())); };
+}
+
+void TAramlasMeresFrame::SetCalcSystemType(Integer Value)
+{
+    THold hold(this);
+    FMertekEgysegRendszerTyp = Value;
+    CalcSystemTypeChanged();
+}
+
+void TAramlasMeresFrame::SetMertekegyseg(const QString& Value)
+{
+    FMertekegysegStr = Value;
+    FP46Unit->setText(Value);
+}
+
+Integer TAramlasMeresFrame::AramlasMeresModszerei_ItemIndex() const
+{
+    return FMethod->currentIndex();
+}
+
+void TAramlasMeresFrame::SetAramlasMeresModszerei_ItemIndex(Integer Value)
+{
+    THold hold(this);
+    Select(FMethod, Value);
+    UpdateMethodView(Value);
+}
+
+#define FLOW_SPIN_PROPERTY(Name, Field)                                                                               \
+    Single TAramlasMeresFrame::Name() const { return Single(Field->Value()); }                                        \
+    void TAramlasMeresFrame::Set##Name(Single Value)                                                                  \
+    {                                                                                                                 \
+        THold hold(this);                                                                                             \
+        Field->SetValue(Value);                                                                                       \
+    }
+FLOW_SPIN_PROPERTY(P41_Value, FP41)
+FLOW_SPIN_PROPERTY(P42_Value, FP42)
+FLOW_SPIN_PROPERTY(P46_Value, FP46)
+#undef FLOW_SPIN_PROPERTY
+
+void TAramlasMeresFrame::UpdateMethodView(Integer Method)
+{
+    if (Method < 0 || Method >= MethodCount) {
+        FImage->clear();
+        return;
+    }
+    const TFlowMethod& method = FlowMethods[Method];
+    FP41->setEnabled(method.P41);
+    FP42->setEnabled(method.P42);
+    if (!LoadBitmapResourceToImage(FImage, QString::fromLatin1(method.Picture)))
+        FImage->clear();
+}
+
+void TAramlasMeresFrame::AramlasMeresModszerei_ComboboxChange()
+{
+    const int method = FMethod->currentIndex();
+    if (method == -1)
+        return;
+    UpdateMethodView(method);
+    DoChangeParamValue(40, 11, Single(method));
+}

@@ -1,0 +1,284 @@
+#include "progwindows/measureconfigframeU_Lx330.h"
+
+#include "controls/MySpinEdit.h"
+#include "progwindows/ConfigFrameLayout.h"
+#include "progwindows/StringHolder.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace FrameLayout;
+
+namespace {
+
+int Clamp(QComboBox* Box, int Value)
+{
+    return Value >= 0 && Value < Box->count() ? Value : -1;
+}
+
+} // namespace
+
+TMeasureConfigFrameModes::TMeasureConfigFrameModes(TComponent* AOwner, QWidget* Parent)
+    : TMeasureConfigFrame(AOwner, Parent)
+{
+    FMode = Combo(this, QStringLiteral("MeasurementMode_ComboBox"));
+    FUnit = Combo(this, QStringLiteral("MeasurementUnit_Combobox"));
+    FTime = Combo(this, QStringLiteral("TimeMode_Combobox"), {tr("sec"), tr("min"), tr("hour"), tr("day")});
+    FTemperature = Combo(this, QStringLiteral("TemperatureMod_Combobox"), {tr("Celsius"), tr("Fahrenheit")});
+    FP4 = Spin(this, this, QStringLiteral("MaximalisMeresiTavolsagSpinEdit"), 3);
+    FP5 = Spin(this, this, QStringLiteral("MinimalisMeresiTavolsagSpinEdit"), 3);
+    connect(FMode, &QComboBox::activated, this, [this] { MeasurementMode_ComboBoxChange(); });
+    connect(FUnit, &QComboBox::activated, this, [this] { MeasurementUnit_ComboboxChange(); });
+    connect(FTime, &QComboBox::activated, this, [this] { TimeMode_ComboboxChange(); });
+    connect(FTemperature, &QComboBox::activated, this, [this] { TemperatureMod_ComboboxChange(); });
+    FP4->OnChange = [this](TObject*) { DoChangeParamValue(4, 0, Single(FP4->Value())); };
+    FP5->OnChange = [this](TObject*) { DoChangeParamValue(5, 0, Single(FP5->Value())); };
+}
+
+void TMeasureConfigFrameModes::RefillForSelectedMode()
+{
+    FillModeAndUnitComboBoxes(FMode->currentIndex(), FMERModAndME, FMode, FUnit, FMertekEgysegRendszerTyp,
+                              FMertekEgysegUnit, FMeresModNum, -1);
+}
+
+void TMeasureConfigFrameModes::RefreshMeresiModAndMeasureUnitItems()
+{
+    THold hold(this);
+    if (!FMERModAndME) {
+        for (QComboBox* box : {FMode, FUnit}) {
+            box->clear();
+            box->setCurrentIndex(-1);
+            box->setEnabled(false);
+        }
+        return;
+    }
+    if (FMertekEgysegRendszerTyp == -1)
+        SetMertekEgysegRendszerType(0);
+    FillModeAndUnitComboBoxes(0, FMERModAndME, FMode, FUnit, FMertekEgysegRendszerTyp, FMertekEgysegUnit,
+                              FMeresModNum, -1);
+    SetMeasureModeIndex(FMode->currentIndex());
+}
+
+void TMeasureConfigFrameModes::MertekEgysegRendszerTypeChanged()
+{
+    THold hold(this);
+    RefillForSelectedMode();
+}
+
+void TMeasureConfigFrameModes::MertekegysegChanged(const QString&)
+{
+    THold hold(this);
+    RefillForSelectedMode();
+}
+
+void TMeasureConfigFrameModes::SetMeasurementModeIndex(Integer Value)
+{
+    THold hold(this);
+    FMode->setCurrentIndex(Clamp(FMode, Value));
+    SetMeasureModeIndex(Value);
+}
+
+void TMeasureConfigFrameModes::SetMeasureUnitIndex(Integer Value)
+{
+    THold hold(this);
+    FillModeAndUnitComboBoxes(FMode->currentIndex(), FMERModAndME, FMode, FUnit, FMertekEgysegRendszerTyp,
+                              FMertekEgysegUnit, FMeresModNum, Value);
+    FMertekEgysegUnitIndex = FUnit->currentIndex();
+}
+
+Integer TMeasureConfigFrameModes::TimeMode_ItemIndex() const
+{
+    return FTime->currentIndex();
+}
+
+void TMeasureConfigFrameModes::SetTimeMode_ItemIndex(Integer Value)
+{
+    THold hold(this);
+    FTime->setCurrentIndex(Clamp(FTime, Value));
+}
+
+Integer TMeasureConfigFrameModes::TemperatureMode_ItemIndex() const
+{
+    return FTemperature->currentIndex();
+}
+
+void TMeasureConfigFrameModes::SetTemperatureMode_ItemIndex(Integer Value)
+{
+    THold hold(this);
+    FTemperature->setCurrentIndex(Clamp(FTemperature, Value));
+}
+
+Single TMeasureConfigFrameModes::P4_Value() const
+{
+    return Single(FP4->Value());
+}
+
+void TMeasureConfigFrameModes::SetP4_Value(Single Value)
+{
+    THold hold(this);
+    FP4->SetValue(Value);
+}
+
+Single TMeasureConfigFrameModes::P5_Value() const
+{
+    return Single(FP5->Value());
+}
+
+void TMeasureConfigFrameModes::SetP5_Value(Single Value)
+{
+    THold hold(this);
+    FP5->SetValue(Value);
+}
+
+void TMeasureConfigFrameModes::MeasurementMode_ComboBoxChange()
+{
+    const int mode = FMode->currentIndex();
+    SetMeasureModeIndex(mode);
+    if (mode == -1)
+        return;
+    {
+        THold hold(this);
+        FillModeAndUnitComboBoxes(mode, FMERModAndME, FMode, FUnit, FMertekEgysegRendszerTyp, FMertekEgysegUnit,
+                                  FMeresModNum, -1);
+    }
+    // The mode's unit goes out before the mode, also while a setter holds the events.
+    if (FUnit->currentIndex() != -1) {
+        TRelease release(this);
+        MeasurementUnit_ComboboxChange();
+    }
+    DoChangeParamValue(1, 1, Single(mode));
+}
+
+void TMeasureConfigFrameModes::MeasurementUnit_ComboboxChange()
+{
+    FMertekEgysegUnitIndex = FUnit->currentIndex();
+    DoChangeParamValue(2, 2, Single(FMertekEgysegUnitIndex));
+}
+
+void TMeasureConfigFrameModes::TimeMode_ComboboxChange()
+{
+    DoChangeParamValue(2, 3, Single(FTime->currentIndex()));
+}
+
+void TMeasureConfigFrameModes::TemperatureMod_ComboboxChange()
+{
+    DoChangeParamValue(2, 1, Single(FTemperature->currentIndex()));
+}
+
+// =========================================================================================================
+TMeasureConfigFrame_Lx330::TMeasureConfigFrame_Lx330(TComponent* AOwner, QWidget* Parent)
+    : TMeasureConfigFrameModes(AOwner, Parent)
+{
+    setObjectName(QStringLiteral("MeasureConfigFrm"));
+    FBargraph = Combo(this, QStringLiteral("BargraphMode_Combobox"), {tr("Echo strength"), tr("Current output")});
+    FRounding = Combo(this, QStringLiteral("Rounding_Combobox"),
+                      {tr("No rounding"), QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("10"),
+                       QStringLiteral("20"), QStringLiteral("50")});
+    FP6 = Spin(this, this, QStringLiteral("TavoliBlokkolasSpinEdit"), 3);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    layout->addLayout(top);
+    const auto put = [&top](const QString& Name, const QString& Title, QComboBox* Box) {
+        QGroupBox* box = Group(top, Name, Title);
+        GridOf(box)->addWidget(Box, 0, 0);
+    };
+    put(QStringLiteral("BargraphModeGroupBox"), tr("Bargraph mode"), FBargraph);
+    put(QStringLiteral("MeasurementModeGroupBox"), tr("Measurement mode"), FMode);
+    put(QStringLiteral("MeasurementUnitGroupBox"), tr("Engineering units"), FUnit);
+    put(QStringLiteral("TimeGroupBox"), tr("Time"), FTime);
+    put(QStringLiteral("TemperatureGroupBox"), tr("Temperature"), FTemperature);
+
+    auto* body = new QHBoxLayout;
+    layout->addLayout(body, 1);
+    QGroupBox* diagram = Group(body, QStringLiteral("DiagramGroupBox"), tr("Diagram"));
+    QLabel* picture = Label(diagram, QString(), QStringLiteral("DiagramImage"));
+    LoadBitmapResourceToImage(picture, QStringLiteral("Lx330MeresiTartomanyKep"));
+    GridOf(diagram)->addWidget(picture, 0, 0, 1, 2);
+    int row = 1;
+    for (const QString& text : {QStringLiteral("P4"), tr("Programmed measuring range of the applications"),
+                                QStringLiteral("P5"), QStringLiteral("P6"), tr("Measured distance"), tr("Level")})
+        GridOf(diagram)->addWidget(Label(diagram, text), row++, 0);
+
+    auto* right = new QVBoxLayout;
+    body->addLayout(right, 1);
+    QGroupBox* rounding = Group(right, QStringLiteral("RoundingGroupBox"), tr("Rounding"));
+    GridOf(rounding)->addWidget(FRounding, 0, 0);
+    QGroupBox* distances = Group(right, QStringLiteral("MeasuringDistancesGroupBox"), tr("Measuring distances"));
+    Row(GridOf(distances), 0, Label(distances, tr("Maximum (P4):")), FP4, UnitLabel(distances, QStringLiteral("P4_UnitLabel")));
+    Row(GridOf(distances), 1, Label(distances, tr("Minimum (P5):")), FP5, UnitLabel(distances, QStringLiteral("P5_UnitLabel")));
+    QGroupBox* blocking = Group(right, QStringLiteral("BlockingGroupBox"), tr("Blocking"));
+    Row(GridOf(blocking), 0, Label(blocking, tr("Far end (P6):")), FP6, UnitLabel(blocking, QStringLiteral("P6_UnitLabel")));
+    QLabel* note = Label(blocking, tr("If the value is zero, does not active the far end blocking."));
+    note->setWordWrap(true);
+    GridOf(blocking)->addWidget(note, 1, 0, 1, 3);
+    right->addStretch(1);
+
+    connect(FBargraph, &QComboBox::activated, this, [this] { BargraphMode_ComboboxChange(); });
+    connect(FRounding, &QComboBox::activated, this, [this] { Rounding_ComboboxChange(); });
+    FP6->OnChange = [this](TObject*) { DoChangeParamValue(6, 0, Single(FP6->Value())); };
+}
+
+Integer TMeasureConfigFrame_Lx330::BargraphMode_ItemIndex() const
+{
+    return FBargraph->currentIndex();
+}
+
+void TMeasureConfigFrame_Lx330::SetBargraphMode_ItemIndex(Integer Value)
+{
+    THold hold(this);
+    FBargraph->setCurrentIndex(Clamp(FBargraph, Value));
+}
+
+Integer TMeasureConfigFrame_Lx330::Rounding_ItemIndex() const
+{
+    return FRounding->currentIndex();
+}
+
+void TMeasureConfigFrame_Lx330::SetRounding_ItemIndex(Integer Value)
+{
+    THold hold(this);
+    FRounding->setCurrentIndex(Clamp(FRounding, Value));
+}
+
+Single TMeasureConfigFrame_Lx330::P6_Value() const
+{
+    return Single(FP6->Value());
+}
+
+void TMeasureConfigFrame_Lx330::SetP6_Value(Single Value)
+{
+    THold hold(this);
+    FP6->SetValue(Value);
+}
+
+void TMeasureConfigFrame_Lx330::BargraphMode_ComboboxChange()
+{
+    DoChangeParamValue(1, 2, Single(FBargraph->currentIndex()));
+}
+
+void TMeasureConfigFrame_Lx330::Rounding_ComboboxChange()
+{
+    DoChangeParamValue(3, 1, Single(FRounding->currentIndex()));
+}
+
+void TMeasureConfigFrame_Lx330::SpecificGravityChanged(Single)
+{
+    MeasurementUnit_ComboboxChange();
+}
+
+QString TMeasureConfigFrame_Lx330::GetVolumeMassMertekegyseg() const
+{
+    const QString text = FUnit->currentText();
+    const int slash = static_cast<int>(text.indexOf(QLatin1Char('/')));
+    if (slash >= 0 && FMeasureModeIndex == 5)
+        return text.left(slash) + QLatin1Char('/') + FTime->currentText();
+    const int back = static_cast<int>(text.indexOf(QLatin1Char('\\')));
+    if (back >= 0 && FMeasureModeIndex == 3)
+        return FSpecificGravity != 0 ? text.mid(back + 1) : text.left(back);
+    return text;
+}

@@ -1,0 +1,65 @@
+#include "progwindows/measureconfigframeU_Y310.h"
+
+#include "controls/MySpinEdit.h"
+#include "progwindows/ConfigFrameLayout.h"
+#include "progwindows/StringHolder.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace FrameLayout;
+
+TMeasureConfigFrame_Y310::TMeasureConfigFrame_Y310(TComponent* AOwner, QWidget* Parent)
+    : TMeasureConfigFrameModes(AOwner, Parent)
+{
+    setObjectName(QStringLiteral("MeasureConfigFrm"));
+    FP5->setObjectName(QStringLiteral("DeadZone_SpinEdit"));
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    layout->addLayout(top);
+    const auto put = [&top](const QString& Name, const QString& Title, QComboBox* Box) {
+        QGroupBox* box = Group(top, Name, Title);
+        GridOf(box)->addWidget(Box, 0, 0);
+    };
+    put(QStringLiteral("MeasurementModeGroupBox"), tr("Measurement mode"), FMode);
+    put(QStringLiteral("MeasurementUnitGroupBox"), tr("Engineering units"), FUnit);
+    put(QStringLiteral("TimeGroupBox"), tr("Time"), FTime);
+    put(QStringLiteral("TemperatureGroupBox"), tr("Temperature"), FTemperature);
+    auto* body = new QHBoxLayout;
+    layout->addLayout(body, 1);
+    QGroupBox* diagram = Group(body, QStringLiteral("DiagramGroupBox"), tr("Diagram"));
+    QLabel* picture = Label(diagram, QString(), QStringLiteral("DiagramImage"));
+    LoadBitmapResourceToImage(picture, QStringLiteral("Lx330MeresiTartomanyKep"));
+    GridOf(diagram)->addWidget(picture, 0, 0);
+    int row = 1;
+    for (const QString& text :
+         {tr("Programmed value of P04"), tr("Measured distance"), tr("Level"), tr("Dead Zone (P5)")})
+        GridOf(diagram)->addWidget(Label(diagram, text), row++, 0);
+    auto* right = new QVBoxLayout;
+    body->addLayout(right, 1);
+    QGroupBox* distances = Group(right, QStringLiteral("MeasuringDistancesGroupBox"), tr("Measuring distances"));
+    Row(GridOf(distances), 0, Label(distances, tr("Maximum (P4):")), FP4,
+        UnitLabel(distances, QStringLiteral("P4_UnitLabel")));
+    QGroupBox* blocking = Group(right, QStringLiteral("BlockingGroupBox"), tr("Blocking"));
+    Row(GridOf(blocking), 0, Label(blocking, tr("Dead Zone (P5):")), FP5,
+        UnitLabel(blocking, QStringLiteral("P5_UnitLabel")));
+    right->addStretch(1);
+}
+
+void TMeasureConfigFrame_Y310::MertekegysegChanged(const QString& Value)
+{
+    const Byte decimals = Value == QLatin1String("mm") ? 0 : Value == QLatin1String("cm") ? 1 : 3;
+    THold hold(this);
+    FP4->SetDecimal(decimals);
+    FP5->SetDecimal(decimals);
+    RefillForSelectedMode();
+}
+
+QString TMeasureConfigFrame_Y310::GetVolumeMassMertekegyseg() const
+{
+    return FUnit->currentText();
+}

@@ -1,0 +1,231 @@
+#include "progwindows/measureoptimalizeframeU_Lx330.h"
+
+#include "controls/MySpinEdit.h"
+#include "platform/ui/Dialogs.h"
+#include "progwindows/ConfigFrameLayout.h"
+#include "progwindows/HangTerjedeseSelectForms.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace FrameLayout;
+
+namespace {
+
+void Select(QComboBox* Box, int Value)
+{
+    Box->setCurrentIndex(Value >= 0 && Value < Box->count() ? Value : -1);
+}
+
+} // namespace
+
+TMeasureOptimalizeFrame_Lx330::TMeasureOptimalizeFrame_Lx330(TComponent* AOwner, QWidget* Parent)
+    : TMeasureOptimalizeFrame(AOwner, Parent)
+{
+    setObjectName(QStringLiteral("MeasureOptimalizeFrm"));
+    auto* layout = new QVBoxLayout(this);
+    const auto panel = [&layout] {
+        auto* row = new QHBoxLayout;
+        layout->addLayout(row);
+        return row;
+    };
+
+    QHBoxLayout* row1 = panel();
+    FRezsuSzogBox = Group(row1, QStringLiteral("RezsuSzogGroupBox"), tr("Angle of repose"));
+    FRezsuSzog = Combo(FRezsuSzogBox, QStringLiteral("RezsuSzog_Combobox"),
+                       {tr("No angle of repose"), tr("Below 15°"), tr("Over 15°")});
+    GridOf(FRezsuSzogBox)->addWidget(FRezsuSzog, 0, 0);
+    QGroupBox* dome = Group(row1, QStringLiteral("DomeTopTankCompensationGroupBox"), tr("Dome Top Tank Compensation"));
+    FDomeTop = Combo(dome, QStringLiteral("DomeTopTankCompensation_Combobox"), {tr("Off"), tr("On")});
+    Row(GridOf(dome), 0, Label(dome, tr("State:")), FDomeTop);
+    QGroupBox* damping = Group(row1, QStringLiteral("DampingGroupBox"), tr("Damping"));
+    FDamping = Combo(damping, QStringLiteral("Damping_Combobox"),
+                     {tr("No damping"), tr("3 sec"), tr("6 sec"), tr("10 sec"), tr("30 sec"), tr("60 sec"),
+                      tr("100 sec"), tr("300 sec"), tr("600 sec"), tr("1000 sec")});
+    GridOf(damping)->addWidget(FDamping, 0, 0);
+
+    QHBoxLayout* row2 = panel();
+    QGroupBox* tracking = Group(row2, QStringLiteral("TargetTrackingSpeedGroupBox"), tr("Target tracking speed"));
+    FTargetTracking =
+        Combo(tracking, QStringLiteral("TargetTrackingSpeed_Combobox"), {tr("Standard"), tr("Fast"), tr("Special")});
+    GridOf(tracking)->addWidget(FTargetTracking, 0, 0);
+    QGroupBox* selection = Group(row2, QStringLiteral("EchoExceptionGroupBox"),
+                                 tr("Selection of Echo within the measuring window"));
+    FEchoException = Combo(selection, QStringLiteral("EchoException_Combobox"),
+                           {tr("With the highest amplitude"), tr("First one"), tr("Largest one")});
+    GridOf(selection)->addWidget(FEchoException, 0, 0);
+
+    QHBoxLayout* row3 = panel();
+    QGroupBox* loss = Group(row3, QStringLiteral("EchoLossHandlingGroupBox"), tr("Echo-loss handling"));
+    FEchoLoss = Combo(loss, QStringLiteral("EchoLossHandling_Combobox"),
+                      {tr("Delayed"), tr("None"), tr("Advance to full"), tr("Immediate"),
+                       tr("No echo-loss indication in case of empty tank/silo")});
+    GridOf(loss)->addWidget(FEchoLoss, 0, 0);
+    QGroupBox* level = Group(row3, QStringLiteral("LevelGroupBox"), tr("Level"));
+    FElevation = Spin(this, level, QStringLiteral("LevelElevationRate_SpinEdit"), 3);
+    FDescent = Spin(this, level, QStringLiteral("LevelDescentRate_SpinEdit"), 3);
+    Row(GridOf(level), 0, Label(level, tr("Level elevation rate (filling speed):")), FElevation);
+    Row(GridOf(level), 1, Label(level, tr("Level descent rate (emptying speed):")), FDescent);
+
+    QHBoxLayout* row4 = panel();
+    QGroupBox* blocking =
+        Group(row4, QStringLiteral("BlockingOutGroupBox"), tr("Blocking out of disturbing objects"));
+    FObject1 = Spin(this, blocking, QStringLiteral("DistanceObject1_SpinEdit"), 3);
+    FObject2 = Spin(this, blocking, QStringLiteral("DistanceObject2_SpinEdit"), 3);
+    FObject2Caption = Label(blocking, tr("Blocking out of object #2:"));
+    FObject2Unit = UnitLabel(blocking, QStringLiteral("DistanceObject2_UnitLabel"));
+    Row(GridOf(blocking), 0, Label(blocking, tr("Blocking out of object #1:")), FObject1,
+        UnitLabel(blocking, QStringLiteral("DistanceObject1_UnitLabel")));
+    Row(GridOf(blocking), 1, FObject2Caption, FObject2, FObject2Unit);
+    QGroupBox* sound = Group(row4, QStringLiteral("SoundVelocityGroupBox"), tr("Sound velocity at 20°C"));
+    FSoundVelocity = Spin(this, sound, QStringLiteral("SoundVelocityAt20C_SpinEdit"), 3);
+    FSoundVelocityUnit = Label(sound, QStringLiteral("m"), QStringLiteral("SoundVelocityUnitLabel"));
+    FSoundVelocityButton = new QPushButton(QStringLiteral("..."), sound);
+    FSoundVelocityButton->setObjectName(QStringLiteral("HangTerjedesSpeedGomb"));
+    FSoundVelocityButton->setToolTip(tr("Sound velocity - material selection table"));
+    GridOf(sound)->addWidget(FSoundVelocity, 0, 0);
+    GridOf(sound)->addWidget(FSoundVelocityUnit, 0, 1);
+    GridOf(sound)->addWidget(Label(sound, QStringLiteral("/s")), 0, 2);
+    GridOf(sound)->addWidget(FSoundVelocityButton, 0, 3);
+
+    QHBoxLayout* row5 = panel();
+    FManualEchoBox = Group(row5, QStringLiteral("ManualEchoSelectionGroupBox"), tr("Manual echo selection"));
+    FManualEcho = Spin(this, FManualEchoBox, QStringLiteral("ManualEechoSelection_SpinEdit"), 3);
+    GridOf(FManualEchoBox)->addWidget(FManualEcho, 0, 0);
+
+    QHBoxLayout* row6 = panel();
+    QGroupBox* density = Group(row6, QStringLiteral("DensityGroupBox"), tr("Density"));
+    FDensity = Spin(this, density, QStringLiteral("SpecificGravity_SpinEdit"), 3);
+    FDensityUnit = Label(density, QStringLiteral("kg/dm3"), QStringLiteral("SpecificGravity_Label"));
+    Row(GridOf(density), 0, Label(density, tr("Medium desinty")), FDensity, FDensityUnit);
+    layout->addStretch(1);
+
+    const auto report = [this](QComboBox* Box, Byte Param) {
+        connect(Box, &QComboBox::activated, this, [this, Box, Param] {
+            DoChangeParamValue(Param, 1, Single(Box->currentIndex()));
+        });
+    };
+    report(FDamping, 20);
+    report(FDomeTop, 22);
+    report(FRezsuSzog, 23);
+    report(FTargetTracking, 24);
+    report(FEchoException, 25);
+    report(FEchoLoss, 28);
+    const auto value = [this](TMySpinEdit* Edit, Byte Param) {
+        Edit->OnChange = [this, Edit, Param](TObject*) { DoChangeParamValue(Param, 0, Single(Edit->Value())); };
+    };
+    value(FElevation, 26);
+    value(FDescent, 27);
+    value(FObject1, 29);
+    value(FObject2, 30);
+    value(FSoundVelocity, 31);
+    value(FManualEcho, 33);
+    FDensity->OnChange = [this](TObject*) {
+        if (FEventChangeDisabled)
+            return;
+        const Single density = Single(FDensity->Value());
+        if (density != FSpecificGravity || std::isnan(density) || std::isnan(FSpecificGravity)) {
+            FSpecificGravity = density;
+            if (OnChangeSpecificGravity)
+                OnChangeSpecificGravity(this, density);
+        }
+        DoChangeParamValue(32, 0, density);
+    };
+    connect(FSoundVelocityButton, &QPushButton::clicked, this, [this] { HangTerjedesSpeedGombClick(); });
+}
+
+Integer TMeasureOptimalizeFrame_Lx330::DomeTopTankCompensation_ItemIndex() const { return FDomeTop->currentIndex(); }
+void TMeasureOptimalizeFrame_Lx330::SetDomeTopTankCompensation_ItemIndex(Integer Value)
+{
+    THold hold(this);
+    Select(FDomeTop, Value);
+}
+Integer TMeasureOptimalizeFrame_Lx330::RezsuSzog_ItemIndex() const { return FRezsuSzog->currentIndex(); }
+void TMeasureOptimalizeFrame_Lx330::SetRezsuSzog_ItemIndex(Integer Value)
+{
+    THold hold(this);
+    Select(FRezsuSzog, Value);
+}
+Integer TMeasureOptimalizeFrame_Lx330::TartgetTrackingSpeed_ItemIndex() const { return FTargetTracking->currentIndex(); }
+void TMeasureOptimalizeFrame_Lx330::SetTartgetTrackingSpeed_ItemIndex(Integer Value)
+{
+    THold hold(this);
+    Select(FTargetTracking, Value);
+}
+Integer TMeasureOptimalizeFrame_Lx330::EchoException_ItemIndex() const { return FEchoException->currentIndex(); }
+void TMeasureOptimalizeFrame_Lx330::SetEchoException_ItemIndex(Integer Value)
+{
+    THold hold(this);
+    Select(FEchoException, Value);
+}
+Integer TMeasureOptimalizeFrame_Lx330::EchoLossHandling_ItemIndex() const { return FEchoLoss->currentIndex(); }
+void TMeasureOptimalizeFrame_Lx330::SetEchoLossHandling_ItemIndex(Integer Value)
+{
+    THold hold(this);
+    Select(FEchoLoss, Value);
+}
+
+#define LX330_SPIN_PROPERTY(Name, Field)                                                                              \
+    Single TMeasureOptimalizeFrame_Lx330::Name() const { return Single(Field->Value()); }                             \
+    void TMeasureOptimalizeFrame_Lx330::Set##Name(Single Value)                                                       \
+    {                                                                                                                 \
+        THold hold(this);                                                                                             \
+        Field->SetValue(Value);                                                                                       \
+    }
+LX330_SPIN_PROPERTY(LevelElevationRate, FElevation)
+LX330_SPIN_PROPERTY(LevelDescentRate, FDescent)
+LX330_SPIN_PROPERTY(DistanceObject1, FObject1)
+LX330_SPIN_PROPERTY(DistanceObject2, FObject2)
+LX330_SPIN_PROPERTY(SoundVelocityAt20C, FSoundVelocity)
+LX330_SPIN_PROPERTY(ManualEchoSelection, FManualEcho)
+#undef LX330_SPIN_PROPERTY
+
+void TMeasureOptimalizeFrame_Lx330::SetDistanceObject2Visible(bool Value)
+{
+    FObject2->setVisible(Value);
+    FObject2Caption->setVisible(Value);
+    FObject2Unit->setVisible(Value);
+}
+
+void TMeasureOptimalizeFrame_Lx330::CalcSystemTypeChanged()
+{
+    FSoundVelocityUnit->setText(FCalcSystemTyp == 0 ? QStringLiteral("m") : QStringLiteral("ft"));
+}
+
+void TMeasureOptimalizeFrame_Lx330::SpecificGravityChanged(Single Value)
+{
+    FDensity->SetValue(Value);
+}
+
+void TMeasureOptimalizeFrame_Lx330::SetSpecificGravityUnit(const QString& Value)
+{
+    FDensityUnit->setText(Value);
+}
+
+void TMeasureOptimalizeFrame_Lx330::DampingTimeChanged()
+{
+    Select(FDamping, FDampingTime);
+}
+
+void TMeasureOptimalizeFrame_Lx330::HangTerjedesSpeedGombClick()
+{
+    FHangTerjedeseSelectForm = Create<THangTerjedeseSelectForm>(Owner());
+    THangTerjedeseSelectForm* dialog = FHangTerjedeseSelectForm;
+    dialog->SetDisplayMeterMode(FCalcSystemTyp == 0);
+    dialog->SetSelectedValue(SoundVelocityAt20C());
+    if (dialog->ShowModal() == mrOk) {
+        // "Ok" needs a chosen gas; a velocity of -1 never reaches the device.
+        const Single chosen = dialog->GetSelectedValue();
+        if (chosen >= 0)
+            FSoundVelocity->SetValue(chosen);
+    }
+    FHangTerjedeseSelectForm = nullptr;
+    Free(dialog);
+}

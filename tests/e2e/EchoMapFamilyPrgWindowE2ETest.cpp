@@ -1,0 +1,293 @@
+// The LN330 and Y310 programming windows end to end, each on its simulated device and made by its device
+// object's window factory: the read at show fills the Basic pages, an edit of a digit-coded parameter goes
+// to the device and reads back, the single-pair echo map is read into the page and its chart, the totaliser
+// reset runs through remote mode, and the Y310 saves its background echo image.
+#include "NetworkE2ESupport.h"
+
+#include "drivers/DevQelEchoMapFamily.h"
+#include "drivers/DevWindowFactory.h"
+#include "drivers/HARTQelGenWithEchoMap.h"
+#include "echo/EchomapContainer.h"
+#include "echo/ui/EchoMapFrameU.h"
+#include "echo/ui/GenEchoMapWinForms.h"
+#include "parameters/parametercontener.h"
+#include "platform/ui/Charts.h"
+#include "progwindows/DeviceUserPasswordUnlockForms.h"
+#include "progwindows/HARTQelLN330PrgWindowForms.h"
+#include "progwindows/HARTQelY310PrgWForms.h"
+#include "progwindows/QelGenericDeviceWindows.h"
+#include "progwindows/SzimulaciosSettingsFrames.h"
+#include "progwindows/applicationframeU_Y310.h"
+#include "progwindows/measureconfigframeU_Lx330.h"
+#include "progwindows/measureconfigframeU_Y310.h"
+#include "progwindows/measureoptimalizeframeU_Y310.h"
+#include "progwindows/outputsframeU_Y310.h"
+#include "sim/SimQelEchoMapDevices.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+void Choose(QComboBox* Box, int Index)
+{
+    Box->setCurrentIndex(Index);
+    emit Box->activated(Index);
+}
+
+const QString Confirm =
+    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+
+class EchoMapFamilyPrgWindowE2ETest : public TNetworkE2ETest
+{
+protected:
+    void SetUpFor(const QString& Family, Word DevType)
+    {
+        RegisterQelGenericDeviceWindows();
+        Sim = dynamic_cast<TSimQelEchoMapDevice*>(AddDevice(Family, 1, 0x000400 + DevType));
+        ASSERT_NE(Sim, nullptr);
+        Start();
+        Net->Factory = [](TTestHARTNetwork* network, const TDevice& device,
+                          Integer devID) -> THARTNetworkDeviceObject* {
+            if (device.DevTypeID == 3)
+                return Create<TDev_HartQelLN330>(network, network->MyID(), devID);
+            if (device.DevTypeID == 12)
+                return Create<TDev_HartQelY310>(network, network->MyID(), devID);
+            return nullptr;
+        };
+        Com->SetWaitTimeout(400);
+        Net->Detect(1);
+        ASSERT_TRUE(WaitIdle());
+        ASSERT_EQ(Net->GetDeviceCount(), 1);
+    }
+    void TearDown() override
+    {
+        if (Window)
+            Free(Window);
+        TNetworkE2ETest::TearDown();
+        for (const char* name : {"QelGeneric_Device", "QelY310_Device", "QelLN330_Device", "QelLP330_Device"})
+            UnRegisterDevWindowFactory(QString::fromLatin1(name));
+    }
+    TDev_HartGeneric* Device() { return dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)); }
+
+    // The family window its device object's factory makes, shown without a modal loop (see the maker's
+    // window test); the read at show runs.
+    template <class TWindow>
+    TWindow* Open(const QString& FactoryName)
+    {
+        const TDevWindowFactory* factory = FindDevWindowFactory(FactoryName);
+        EXPECT_TRUE(factory && factory->CreateProgWindow);
+        if (!factory || !factory->CreateProgWindow)
+            return nullptr;
+        auto* window = dynamic_cast<TWindow*>(factory->CreateProgWindow(Device()));
+        EXPECT_NE(window, nullptr);
+        Window = window;
+        if (!window)
+            return nullptr;
+        window->UpdateDeviceAllFields();
+        window->ClearSettingsChanged();
+        window->Show();
+        EXPECT_TRUE(WaitIdle());
+        return window;
+    }
+    double SimValue(Byte Param)
+    {
+        double value = 0;
+        WithSims([&] { value = Sim->ParameterValue(Param); });
+        return value;
+    }
+    TParameterItem* Param(int Number) { return Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(Number); }
+    void Send()
+    {
+        Dialogs.AnswerMessage(mrYes);
+        Window->findChild<QPushButton*>(QStringLiteral("MentesGomb"))->click();
+        EXPECT_TRUE(WaitIdle());
+    }
+
+    TSimQelEchoMapDevice* Sim = nullptr;
+    THARTQelGenericPrgWForm* Window = nullptr;
+    TScriptedDialogs Dialogs;
+};
+
+} // namespace
+
+TEST_F(EchoMapFamilyPrgWindowE2ETest, TheLN330IsProgrammedThroughItsOwnWindow)
+{
+    SetUpFor(QStringLiteral("ln330"), 3);
+    WithSims([&] {
+        Sim->SetParameterValue(1, 3);   // volume
+        Sim->SetParameterValue(2, 110); // minutes, cm
+        Sim->SetParameterValue(31, 340.8);
+    });
+    auto* window = Open<THARTQelLN330QJPrgWForm>(QStringLiteral("QelLN330_Device"));
+    ASSERT_NE(window, nullptr);
+    // The read at show filled the pages and changed nothing.
+    EXPECT_EQ(window->MeasureConfigFrm()->MeasurementModeIndex(), 3);
+    EXPECT_EQ(window->MeasureConfigFrm()->TimeMode_ItemIndex(), 1);
+    EXPECT_FALSE(window->IsSettingsChanged());
+
+    // The time unit (digit 3 of P2) chosen on the page, sent, and read back from the device.
+    Choose(window->MeasureConfigFrm()->TimeMode_Combobox(), 3);
+    EXPECT_FLOAT_EQ(Param(2)->Value(), 310);
+    EXPECT_TRUE(window->IsSettingsChanged());
+    Send();
+    EXPECT_FALSE(window->IsSettingsChanged());
+    EXPECT_DOUBLE_EQ(SimValue(2), 310);
+    WithSims([&] { Sim->SetParameterValue(2, 210); });
+    window->ReadAllParameters();
+    EXPECT_TRUE(WaitIdle());
+    EXPECT_EQ(window->MeasureConfigFrm()->TimeMode_ItemIndex(), 2);
+    EXPECT_FALSE(window->IsSettingsChanged());
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
+}
+
+TEST_F(EchoMapFamilyPrgWindowE2ETest, TheEchoMapIsReadIntoThePageAndItsChart)
+{
+    SetUpFor(QStringLiteral("ln330"), 3);
+    WithSims([&] {
+        Sim->EchoMap().Peaks = {{1.25f, -30.0f}, {3.5f, -12.0f}, {5.75f, -25.0f}};
+        Sim->EchoMap().SelectedPeak = 1; // the device's index, which the map takes as the position
+    });
+    auto* window = Open<THARTQelLN330QJPrgWForm>(QStringLiteral("QelLN330_Device"));
+    ASSERT_NE(window, nullptr);
+    TEchoMapFrame* frame = window->EchoMapFrm();
+    frame->Action_GetEchoMap()->trigger();
+    EXPECT_TRUE(WaitIdle());
+    ASSERT_EQ(frame->EchoMapListView()->topLevelItemCount(), 3);
+    EXPECT_EQ(frame->EchoMapListView()->topLevelItem(1)->text(TEchoMapFrame::colDistance), "3.50");
+    EXPECT_EQ(frame->EchoMapListView()->topLevelItem(1)->text(TEchoMapFrame::colPeakMark), "*");
+    frame->Action_ShowDiagram()->trigger();
+    TChartSeries* echo = frame->DiagramWindow()->Series(TEchoMapWindowForm::siEcho);
+    ASSERT_EQ(echo->Count(), 3);
+    EXPECT_TRUE(echo->Label(1).endsWith("Selected peak"));
+    // The overlay values came with the map: the maximum distance labels the first marker axis.
+    EXPECT_EQ(frame->DiagramWindow()->MarkerAxis(0)->CustomLabelCount(), 2);
+    EXPECT_FALSE(window->IsSettingsChanged());
+    frame->DiagramWindow()->Close();
+}
+
+TEST_F(EchoMapFamilyPrgWindowE2ETest, TheTotaliserResetAsksForThePasswordAndRunsInRemoteMode)
+{
+    SetUpFor(QStringLiteral("ln330"), 3);
+    WithSims([&] {
+        Sim->SetPassword(1357);
+        Sim->Totalisers().Total1 = 123.5f;
+    });
+    auto* window = Open<THARTQelLN330QJPrgWForm>(QStringLiteral("QelLN330_Device"));
+    ASSERT_NE(window, nullptr);
+    ClearCommandLogs();
+    // Cancelled at the password: nothing is sent.
+    Dialogs.AnswerMessage(mrYes);
+    Dialogs.AnswerModal(mrCancel);
+    window->ClearTOT1Gomb()->click();
+    EXPECT_TRUE(WaitIdle());
+    EXPECT_TRUE(CommandsOf(Sim).empty());
+    // With the password the device enters remote mode, clears the totaliser and leaves remote mode.
+    Dialogs.AnswerMessage(mrYes);
+    Dialogs.AnswerModal([](TCustomForm* f) {
+        auto* dialog = static_cast<TOpenDevicePasswordForm*>(f);
+        dialog->PasswordEdit()->setText(QStringLiteral("1357"));
+        dialog->OkGomb()->click();
+        return mrNone;
+    });
+    window->ClearTOT1Gomb()->click();
+    EXPECT_TRUE(WaitIdle());
+    const std::vector<Word> commands = CommandsOf(Sim);
+    EXPECT_EQ(commands, (std::vector<Word>{130, 137, 130}));
+    float total = -1;
+    Byte remote = 1;
+    WithSims([&] {
+        total = Sim->Totalisers().Total1;
+        remote = Sim->RemoteMode();
+    });
+    EXPECT_FLOAT_EQ(total, 0);
+    EXPECT_EQ(remote, 0);
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+    EXPECT_EQ(Dialogs.MessageTexts().first(), "Really delete the value TOT1?");
+}
+
+TEST_F(EchoMapFamilyPrgWindowE2ETest, TheY310IsProgrammedAndSavesItsBackgroundImage)
+{
+    SetUpFor(QStringLiteral("y310"), 12);
+    WithSims([&] {
+        Sim->SetParameterValue(97, 125);
+        Sim->SetParameterValue(12, 1);
+        static_cast<TSimY310Device*>(Sim)->SetBackgroundDelay(2);
+    });
+    auto* window = Open<THARTQelY310QJPrgWForm>(QStringLiteral("QelY310_Device"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->OutputsFrm()->ErrorIndication_ItemIndex(), 1);
+    EXPECT_TRUE(window->MeasureOptimalizeFrm()->BackGroundSavePossible());
+    EXPECT_TRUE(window->MeasureOptimalizeFrm()->EnabledEchoLossDelayTime());
+    EXPECT_FALSE(window->IsSettingsChanged());
+
+    // Manual current generation: digit 2 of P12.
+    Choose(window->OutputsFrm()->CurrenGeneratorMode_ComboBox(), 1);
+    Send();
+    EXPECT_DOUBLE_EQ(SimValue(12), 11);
+    EXPECT_FALSE(window->IsSettingsChanged());
+
+    // The stored background image: saved by the device, then shown present.
+    EXPECT_FALSE(window->MeasureOptimalizeFrm()->BackGroundPresent());
+    window->MeasureOptimalizeFrm()->BackgroundSave_Gomb()->click();
+    EXPECT_TRUE(WaitIdle());
+    bool image = false;
+    WithSims([&] { image = static_cast<TSimY310Device*>(Sim)->BackgroundImage(); });
+    EXPECT_TRUE(image);
+    EXPECT_TRUE(window->MeasureOptimalizeFrm()->BackGroundPresent());
+    EXPECT_TRUE(window->MeasureOptimalizeFrm()->BackgoundClear_Gomb()->isEnabled());
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+TEST_F(EchoMapFamilyPrgWindowE2ETest, ALockedY310AsksForItsPasswordBeforeTheBackgroundImage)
+{
+    SetUpFor(QStringLiteral("y310"), 12);
+    WithSims([&] {
+        Sim->SetParameterValue(97, 125);
+        Sim->SetPassword(4321);
+    });
+    auto* window = Open<THARTQelY310QJPrgWForm>(QStringLiteral("QelY310_Device"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->QelDriver()->DeviceIsLocked());
+    ClearCommandLogs();
+    Dialogs.AnswerModal(mrCancel);
+    window->MeasureOptimalizeFrm()->BackgroundSave_Gomb()->click();
+    EXPECT_TRUE(WaitIdle());
+    EXPECT_TRUE(CommandsOf(Sim).empty());
+    bool image = true;
+    WithSims([&] { image = static_cast<TSimY310Device*>(Sim)->BackgroundImage(); });
+    EXPECT_FALSE(image);
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+TEST_F(EchoMapFamilyPrgWindowE2ETest, StartingTheSimulationKeepsUnsentEdits)
+{
+    SetUpFor(QStringLiteral("ln330"), 3);
+    auto* window = Open<THARTQelLN330QJPrgWForm>(QStringLiteral("QelLN330_Device"));
+    ASSERT_NE(window, nullptr);
+    // An edit not sent yet.
+    Choose(window->MeasureConfigFrm()->TimeMode_Combobox(), 2);
+    ASSERT_TRUE(window->IsSettingsChanged());
+    // A triangle wave between 1 and 4 m every 60 s.
+    window->SzimulaciosSettingsFrm()->SetSimMode(1);
+    window->SzimulaciosSettingsFrm()->SetSimLowerValue(1);
+    window->SzimulaciosSettingsFrm()->SetSimUpperValue(4);
+    window->SimulationModeOnGombClick();
+    EXPECT_TRUE(WaitIdle());
+    double mode = -1;
+    WithSims([&] { mode = Sim->ParameterValue(84); });
+    EXPECT_DOUBLE_EQ(mode, 1);
+    EXPECT_TRUE(window->QelDriver()->SimulationIsActive());
+    // The edit is still there to send.
+    EXPECT_TRUE(window->IsSettingsChanged());
+    EXPECT_TRUE(Param(2)->CheckedForDownloadUpload());
+    window->SimulationModeOffGombClick();
+    EXPECT_TRUE(WaitIdle());
+    EXPECT_FALSE(window->QelDriver()->SimulationIsActive());
+    EXPECT_TRUE(window->IsSettingsChanged());
+}
