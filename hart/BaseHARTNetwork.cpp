@@ -353,6 +353,8 @@ void TBaseHARTNetwork::LogProcessResult(TComError Result, THART_Generic* Driver)
     const QString codesText = Format(QStringLiteral("; Response Err.Codes: %d, %d, %d"),
                                      {int(codes.Com_Error), int(codes.ResponsesCMD), int(codes.Status)});
     const QString device = Format(QStringLiteral("Device: %s -> Cmd: "), {Driver->HARTErrorStr()});
+    if (!Driver->AnswerWarning().isEmpty())
+        AddLog(QStringLiteral("WARNING"), Driver->AnswerWarning(), LogClass_Warning);
     switch (Result) {
     case cerr_OK:
         AddLog(QStringLiteral("SYS"), head + device + QString::number(command),
