@@ -1,0 +1,152 @@
+// The TM450 end to end: the program's network engine with its device factory and the TM450 driver over a
+// pseudo-terminal against two simulated TM450s, one under each manufacturer code. Detection gives both the
+// TM450 device object; polling, the start-information read and a parameter write go over the wire.
+#include "NetworkE2ESupport.h"
+
+#include "drivers/DevQelTM450.h"
+#include "drivers/HARTQelTM450.h"
+#include "drivers/TM450_AStatusErrors.h"
+#include "parameters/parametercontener.h"
+#include "service/VMTContainer.h"
+#include "shell/HARTNetwork.h"
+
+namespace {
+
+class TM450E2ETest : public TNetworkE2ETest
+{
+protected:
+    void SetUp() override
+    {
+        First = dynamic_cast<TSimTM450Device*>(AddDevice(QStringLiteral("tm450"), 1, 0x000451));
+        Second = dynamic_cast<TSimTM450Device*>(AddDevice(QStringLiteral("tm450"), 2, 0x000452));
+        ASSERT_TRUE(First && Second);
+        // The older devices report the private-label manufacturer.
+        Second->Identity().Manufacturer = 69;
+        Start();
+        Net->SetComEngine(nullptr);
+        Shell.reset(Create<THARTNetwork>(nullptr, 1));
+        Shell->SetComEngine(Com.get());
+        Shell->SetOnlyFirstDetect(false);
+        Com->SetWaitTimeout(400);
+        Shell->OnOneDeviceCMDEnd = [this](TObject*, bool error) { Ends.push_back(error); };
+        Shell->SpecialDetect(1, false, 1, 2, false);
+        ASSERT_TRUE(WaitShellIdle());
+        ASSERT_EQ(Shell->GetDeviceCount(), 2);
+    }
+
+    void TearDown() override
+    {
+        Shell.reset();
+        TNetworkE2ETest::TearDown();
+    }
+
+    bool WaitShellIdle()
+    {
+        return WaitFor([this] { return !Shell->GetDetectingIsProgress(); })
+               && WaitFor([this] { return Shell->GetSystemStatus() == sys_stat_IDLE && Com->ComState() == cst_IDLE; });
+    }
+
+    TDev_HartQelTM450* Device(Byte aIndex) const { return dynamic_cast<TDev_HartQelTM450*>(Shell->GetDevice_(aIndex)); }
+    THART_QelTM450* Driver(Byte aIndex) const { return dynamic_cast<THART_QelTM450*>(Shell->GetDevice(aIndex)); }
+    TParameterItems* Params(Byte aIndex) const { return Device(aIndex)->DeviceParameterHolder()->Parameters(); }
+    float P(Byte aIndex, int aNum) const
+    {
+        Single value = 0;
+        Params(aIndex)->GetPValue(Word(aNum), value);
+        return value;
+    }
+
+    void Run(Byte aIndex, TSystemStatus aStatus)
+    {
+        Ends.clear();
+        ClearCommandLogs();
+        ASSERT_FALSE(Shell->GetDevice(aIndex)->IsBatchListEmpty());
+        Shell->StartSingleBatchCommandList(aIndex, aStatus);
+        ASSERT_TRUE(WaitShellIdle());
+        EXPECT_EQ(Ends, std::vector<bool>{false});
+    }
+
+    TOwnedPtr<THARTNetwork> Shell;
+    TSimTM450Device* First = nullptr;
+    TSimTM450Device* Second = nullptr;
+    std::vector<bool> Ends;
+};
+
+} // namespace
+
+TEST_F(TM450E2ETest, BothManufacturerCodesAreDetectedAsTM450AndPolled)
+{
+    for (Byte i = 0; i < 2; ++i) {
+        ASSERT_NE(Device(i), nullptr) << int(i);
+        ASSERT_NE(Driver(i), nullptr) << int(i);
+        EXPECT_EQ(Driver(i)->DeviceIdentData()->TypeID(), 236);
+    }
+    EXPECT_EQ(Driver(0)->DeviceIdentData()->FactoryID(), 151);
+    EXPECT_EQ(Driver(1)->DeviceIdentData()->FactoryID(), 69);
+
+    ClearCommandLogs();
+    Shell->SetPollingNoWindowModeEnabled(true);
+    ASSERT_TRUE(Shell->AddItemToPollingList(0));
+    ASSERT_TRUE(Shell->AddItemToPollingList(1));
+    ASSERT_TRUE(Shell->DevicePollingOn_ONECycle());
+    ASSERT_TRUE(WaitFor([this] { return !Shell->GetPollingStateIsProgress(); }));
+    EXPECT_EQ(CommandsOf(First), (std::vector<Word>{48, 2, 3}));
+    EXPECT_EQ(CommandsOf(Second), (std::vector<Word>{48, 2, 3}));
+    EXPECT_TRUE(Driver(0)->MeasBlock()->Valid());
+    EXPECT_NE(Driver(0)->MeasBlock()->PV(), 0.0f);
+    EXPECT_TRUE(Driver(0)->TM450Status()->UsedOn());
+}
+
+TEST_F(TM450E2ETest, StartInformationReadsTheSettingsAndTheVolumeTable)
+{
+    Driver(0)->PrepareStartInfoBatch();
+    Run(0, sys_stat_ReadSettings);
+    EXPECT_EQ(CommandsOf(First).size(), 27u);
+    EXPECT_EQ(P(0, 5), 6000.0f); // the sim's lengths are metres: the pair commands carry millimetres
+    EXPECT_EQ(P(0, 7), 5500.0f);
+    EXPECT_FLOAT_EQ(P(0, 10), 1.0f);
+    EXPECT_EQ(Params(0)->GetPValueATString(75), QStringLiteral("FR-2291"));
+    EXPECT_EQ(P(0, 72), float(0x000451));
+    EXPECT_EQ(P(0, 80), 45.0f);
+    EXPECT_EQ(P(0, 1), 0.0f);
+    EXPECT_EQ(P(0, 45), 263.0f);
+    ASSERT_EQ(Driver(0)->VMT_Table()->GetTableSize(), 3);
+    EXPECT_EQ(Driver(0)->VMT_Table()->GetItem(2)->OutputValue(), 31.98f);
+    EXPECT_EQ(P(0, 21), 3.0f);
+}
+
+TEST_F(TM450E2ETest, ParameterWriteReachesTheDeviceAndReadsBack)
+{
+    Driver(0)->PrepareStartInfoBatch();
+    Run(0, sys_stat_ReadSettings);
+    TParameterItems* params = Params(0);
+    params->ClearAll_DownloadUploadCheckedState();
+    ASSERT_GE(params->SetPValue(5, 5800), 0);
+    ASSERT_GE(params->SetPValue(13, 4), 0);
+    ASSERT_GE(params->SetPValue(45, 270), 0);
+    for (Word p : {5, 13, 45})
+        params->SetPDwlUplCheckedState(p, true);
+    Integer code = -1;
+    EXPECT_FALSE(Driver(0)->CheckParameterValuesIsWrong(code));
+    Driver(0)->PrepareParamWriteBatch();
+    Run(0, sys_stat_SendParams);
+    EXPECT_EQ(CommandsOf(First), (std::vector<Word>{135, 133, 165}));
+    float tank = 0, offset = 0, delay = 0;
+    WithSims([&] {
+        tank = First->Setting(5);
+        delay = First->Setting(13);
+        offset = First->Setting(45);
+    });
+    EXPECT_EQ(tank, 5800.0f);
+    EXPECT_EQ(delay, 4.0f);
+    EXPECT_EQ(offset, 270.0f);
+
+    // Read back what the device now holds.
+    params->ClearAll_DownloadUploadCheckedState();
+    ASSERT_GE(params->SetPValue(5, 1), 0);
+    params->SetPDwlUplCheckedState(5, true);
+    Driver(0)->PrepareParamReadBatch();
+    Run(0, sys_stat_GETParams);
+    EXPECT_EQ(CommandsOf(First), (std::vector<Word>{134}));
+    EXPECT_EQ(P(0, 5), 5800.0f);
+}
