@@ -67,6 +67,7 @@ bool TBaseHARTNetwork::AskDevicesBatchCancel(Byte DevIndex, Integer CountNum, By
 
 void TBaseHARTNetwork::GetTagsMessage()
 {
+    StopRecording(-1, false);
     EndAutoRepeatMode();
     if (FDevices.empty())
         return;
@@ -308,6 +309,7 @@ void TBaseHARTNetwork::EndTagsBatchCancelled()
 
 void TBaseHARTNetwork::StartMultiBatchCommandList(TSystemStatus sys_status)
 {
+    StopRecording(-1, false);
     EndAutoRepeatMode();
     if (FDevices.empty())
         return;

@@ -58,6 +58,7 @@ void TBaseHARTNetwork::DetectCancel()
 
 void TBaseHARTNetwork::StartDetection()
 {
+    StopRecording(-1, false);
     EndAutoRepeatMode();
     FDetectStopRequest = false;
     if (!FSpecialDetectModeNoClearDevList) {
