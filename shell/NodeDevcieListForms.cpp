@@ -127,6 +127,8 @@ TNodeListForm::~TNodeListForm()
     }
     Free(FScanningForm);
     FScanningForm = nullptr;
+    FreeRecordingSettingsForm();
+    ClearEngineRecordingEvents();
     TComEngine* com = FHartNetwork ? FHartNetwork->ComEngine() : nullptr;
     if (com) {
         ClearTransportEvents();
@@ -165,6 +167,7 @@ void TNodeListForm::BuildForm()
     FToolBar = new QToolBar(this);
     FToolBar->setObjectName(QStringLiteral("ToolBar"));
     layout->addWidget(FToolBar);
+    BuildRecordingStatusBar(layout);
     auto* group = new QGroupBox(tr("Devices list"), this);
     auto* groupLayout = new QVBoxLayout(group);
     FDeviceListView = new QTreeWidget(group);
@@ -292,7 +295,7 @@ void TNodeListForm::CreateActions()
                  d->ShowDevMarkersWin();
          }},
         {"Action_DeviceRecording", &TActions::DeviceRecording, tr("Recording"), tr("Device Recording..."),
-         "DeviceSettings", true, false, [] {}},
+         "DeviceSettings", true, false, [this] { DeviceRecordingExecute(); }},
         {"Action_StopDeviceDetecting", &TActions::StopDeviceDetecting, tr("Stop detect"), QString(), "DeviceDetectings",
          false, true,
          [this] {
@@ -336,6 +339,7 @@ void TNodeListForm::CreateActions()
     FActions.TrendWindowOn->setCheckable(true);
     FActions.TrendWindowExist->setCheckable(true);
     FActions.LogWindowOnOff->setCheckable(true);
+    FActions.DeviceRecording->setCheckable(true);
 
     for (QAction* action :
          {FActions.DeviceDetecting, FActions.NodeSettings, FActions.PollingStartStop, FActions.DeviceSettings,
