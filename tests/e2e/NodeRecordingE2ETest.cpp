@@ -3,6 +3,8 @@
 // shows itself in the recording status bar, and a normal one holds the network while its window is open.
 #include "NetworkE2ESupport.h"
 
+#include "drivers/DevGeneric.h"
+#include "parameters/parametercontener.h"
 #include "shell/HARTNetwork.h"
 #include "shell/NodeDevcieListForms.h"
 #include "support/ScriptedDialogs.h"
@@ -190,4 +192,72 @@ TEST_F(NodeRecordingE2ETest, ClosingTheWindowOfARunningNormalRecordingEndsTheRec
     EXPECT_FALSE(Net->RecordingIsProgress());
     EXPECT_TRUE(A("Action_DeviceDetecting")->isEnabled());
     ASSERT_TRUE(WaitFor([this] { return Idle(); }));
+}
+
+namespace {
+
+struct TEditorCalls
+{
+    QStringList Saves;
+    int Loads = 0;
+    QString SavedP75;
+};
+
+class TFakeSettingsEditor : public INodeSettingsFileEditor
+{
+public:
+    TFakeSettingsEditor(TEditorCalls* Calls, TDev_HartGeneric* Device) : FCalls(Calls), FDevice(Device) {}
+    QString ShowSaveDialogAndGetSaveFileName() override { return QStringLiteral("tm450.par"); }
+    Integer SaveToFile(const QString& FileName) override
+    {
+        FCalls->Saves << FileName;
+        if (FDevice)
+            FCalls->SavedP75 = FDevice->DeviceParameterHolder()->Parameters()->GetPValueATString(75);
+        return 1;
+    }
+    Integer LoadFromFile(bool, const QString&) override
+    {
+        ++FCalls->Loads;
+        return 1;
+    }
+
+private:
+    TEditorCalls* FCalls;
+    TDev_HartGeneric* FDevice;
+};
+
+} // namespace
+
+TEST_F(NodeRecordingE2ETest, SettingsFilesOfATM450ReadItsSettingsFirstAndCheckTheWriteProtection)
+{
+    TEditorCalls calls;
+    Form->SettingsFileEditorFactory = [&calls](TComponent*, TDev_HartGeneric* Device) {
+        return std::unique_ptr<INodeSettingsFileEditor>(std::make_unique<TFakeSettingsEditor>(&calls, Device));
+    };
+    Form->PopupMenuOpening();
+    ASSERT_TRUE(A("Action_SaveDeviceSettingsToFile")->isEnabled());
+    ASSERT_TRUE(A("Action_LoadDeviceSettingsFromFile")->isEnabled());
+
+    Host.WithModelLocked([this] { Sim->ClearCommandLog(); });
+    A("Action_SaveDeviceSettingsToFile")->trigger();
+    ASSERT_TRUE(WaitFor([&] { return !calls.Saves.isEmpty(); }));
+    EXPECT_EQ(calls.Saves, QStringList{"tm450.par"});
+    // The start-information batch read the settings into the list before it was saved.
+    EXPECT_EQ(calls.SavedP75, "FR-2291");
+    std::vector<Word> asked;
+    Host.WithModelLocked([&] { asked = Sim->CommandLog(); });
+    EXPECT_EQ(asked.front(), 160);
+    ASSERT_TRUE(WaitFor([this] { return Idle() && Form->isEnabled(); }));
+
+    A("Action_LoadDeviceSettingsFromFile")->trigger();
+    ASSERT_TRUE(WaitFor([&] { return calls.Loads == 1; }));
+    ASSERT_TRUE(WaitFor([this] { return Idle() && Form->isEnabled(); }));
+
+    // A write-protected device is told so, and nothing is loaded.
+    Host.WithModelLocked([this] { Sim->SetWriteProtected(true); });
+    Dialogs.AnswerMessage(mrOk);
+    A("Action_LoadDeviceSettingsFromFile")->trigger();
+    ASSERT_TRUE(WaitFor([this] { return !Dialogs.MessageTexts().isEmpty(); }));
+    EXPECT_TRUE(Dialogs.MessageTexts().last().startsWith("The device is write protected!"));
+    EXPECT_EQ(calls.Loads, 1);
 }

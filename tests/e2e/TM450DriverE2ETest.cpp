@@ -7,8 +7,13 @@
 #include "drivers/HARTQelTM450.h"
 #include "drivers/TM450_AStatusErrors.h"
 #include "parameters/parametercontener.h"
+#include "progwindows/DeviceParameterEditorForms.h"
+#include "support/ScriptedDialogs.h"
 #include "service/VMTContainer.h"
 #include "shell/HARTNetwork.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -149,4 +154,48 @@ TEST_F(TM450E2ETest, ParameterWriteReachesTheDeviceAndReadsBack)
     Run(0, sys_stat_GETParams);
     EXPECT_EQ(CommandsOf(First), (std::vector<Word>{134}));
     EXPECT_EQ(P(0, 5), 5800.0f);
+}
+
+// The stand-alone parameter editor downloads a parameter file to a TM450 through the TM450's own write
+// batch, after checking that the settings fit together; settings that do not are not sent.
+TEST_F(TM450E2ETest, TheParameterEditorDownloadsAFileToATM450)
+{
+    Driver(0)->PrepareStartInfoBatch();
+    Run(0, sys_stat_ReadSettings);
+    QTemporaryDir dir;
+    const auto writeFile = [&dir](const char* aName, const QByteArray& aBody) {
+        QFile file(dir.filePath(QLatin1String(aName)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[TypeID=236]\r\nTAG=\r\nDESCRIPTOR=\r\nMESSAGE=\r\nRECORD_NUMBER=2\r\n" + aBody);
+        return file.fileName();
+    };
+    TScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes);
+    ClearCommandLogs();
+    {
+        TOwnedPtr<TDeviceParameterEditorForm> editor = CreateOwned<TDeviceParameterEditorForm>(Shell.get(), Device(0));
+        EXPECT_EQ(editor->LoadFromFile(true, writeFile("good.txt", "P13_VALUE=4\r\nP45_VALUE=270\r\n")), 1);
+        ASSERT_TRUE(WaitShellIdle());
+    }
+    EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join('\n').toStdString();
+    EXPECT_EQ(CommandsOf(First), (std::vector<Word>{133, 165}));
+    WithSims([&] {
+        EXPECT_EQ(First->Setting(13), 4.0f);
+        EXPECT_EQ(First->Setting(45), 270.0f);
+    });
+
+    // A dead zone longer than the probe: the check refuses and nothing goes out.
+    dialogs.Clear();
+    dialogs.AnswerMessage(mrYes);
+    dialogs.AnswerMessage(mrOk);
+    ClearCommandLogs();
+    {
+        TOwnedPtr<TDeviceParameterEditorForm> editor = CreateOwned<TDeviceParameterEditorForm>(Shell.get(), Device(0));
+        editor->LoadFromFile(true, writeFile("bad.txt", "P06_VALUE=5900\r\nP13_VALUE=1\r\n"));
+        ASSERT_TRUE(WaitShellIdle());
+    }
+    EXPECT_TRUE(CommandsOf(First).empty());
+    ASSERT_FALSE(dialogs.MessageTexts().isEmpty());
+    EXPECT_TRUE(dialogs.MessageTexts().last().startsWith("The specified dead zone is not correct!"))
+        << dialogs.MessageTexts().join('|').toStdString();
 }
