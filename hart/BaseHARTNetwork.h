@@ -707,7 +707,9 @@ protected:
     void RecordingNextGroupStep();
     // One step on (past the end: back to 0, the first cycle complete).
     void RecordingStepCmd(Integer aSteps = 1);
-    Byte RecordingNextGroupIndex(Byte aCursor) const;
+    // The item after the next separator (whose function runs). A separator that ends the batch: after an
+    // error the item after the cursor, after a control step's jump 255.
+    Byte RecordingNextGroupIndex(Byte aCursor, bool aAfterError) const;
     // Examines the item at the cursor: control items are asked, separators passed, a request is sent.
     void RecordingExamine();
     void RecordingSendCurrent();

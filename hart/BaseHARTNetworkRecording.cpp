@@ -262,7 +262,7 @@ void TBaseHARTNetwork::RecordingStepCmd(Integer aSteps)
     FRecordingCmdIndex = Byte(next);
 }
 
-Byte TBaseHARTNetwork::RecordingNextGroupIndex(Byte aCursor) const
+Byte TBaseHARTNetwork::RecordingNextGroupIndex(Byte aCursor, bool aAfterError) const
 {
     const Integer count = FRecordingCmdList.GetCount();
     if (Integer(aCursor) >= count - 1)
@@ -273,9 +273,10 @@ Byte TBaseHARTNetwork::RecordingNextGroupIndex(Byte aCursor) const
             continue;
         const TControlAndAnswerFnc separator = item->SeparatorCFnc;
         separator();
-        // A separator that closes the batch marks its group; the walk goes on inside that group.
+        // After an error, a separator that closes the batch marks its group and the walk goes on with the
+        // group's next request. A control step that jumps asks to leave the group: the cycle starts again.
         if (i == count - 1)
-            return i == aCursor + 1 ? BatchNoStep : Byte(aCursor + 1);
+            return !aAfterError || i == aCursor + 1 ? BatchNoStep : Byte(aCursor + 1);
         return Byte(i + 1);
     }
     return Byte(aCursor + 1);
@@ -313,7 +314,7 @@ void TBaseHARTNetwork::RecordingExamine()
             case bcc_PassThis: RecordingStepCmd(1); continue;
             case bcc_PassThisAndNext: RecordingStepCmd(2); continue;
             case bcc_NextGroup: {
-                const Byte next = RecordingNextGroupIndex(FRecordingCmdIndex);
+                const Byte next = RecordingNextGroupIndex(FRecordingCmdIndex, false);
                 if (next == BatchNoStep || next >= count) {
                     FRecordingCmdIndex = 0;
                     RecordingFirstCycleComplete();
@@ -400,7 +401,7 @@ void TBaseHARTNetwork::RecordingNextGroupStep()
         EndRecording(false);
         return;
     }
-    const Byte next = RecordingNextGroupIndex(FRecordingCmdIndex);
+    const Byte next = RecordingNextGroupIndex(FRecordingCmdIndex, true);
     if (next == BatchNoStep || next >= count) {
         FRecordingCmdIndex = 0;
         RecordingFirstCycleComplete();

@@ -5,6 +5,7 @@
 
 #include "drivers/DevQelTM450.h"
 #include "drivers/HARTQelTM450.h"
+#include "drivers/OscDataHolder.h"
 #include "drivers/TM450_AStatusErrors.h"
 #include "parameters/parametercontener.h"
 #include "progwindows/DeviceParameterEditorForms.h"
@@ -198,4 +199,43 @@ TEST_F(TM450E2ETest, TheParameterEditorDownloadsAFileToATM450)
     ASSERT_FALSE(dialogs.MessageTexts().isEmpty());
     EXPECT_TRUE(dialogs.MessageTexts().last().startsWith("The specified dead zone is not correct!"))
         << dialogs.MessageTexts().join('|').toStdString();
+}
+
+// The recorder runs the TM450's recording batch: after one pass the settings, the volume table and the
+// oscilloscope picture are read and valid; a device without volume table or oscilloscope blocks leaves those
+// groups marked not valid and the recording goes on.
+TEST_F(TM450E2ETest, TheRecordingBatchReadsEveryGroupOrMarksItNotValid)
+{
+    int passes = 0;
+    Shell->OnRecordingFirstCycleEnd = [&](TObject*) { ++passes; };
+    std::vector<bool> stops;
+    Shell->OnRecordingStop = [&](TObject*, bool error) { stops.push_back(error); };
+    ASSERT_TRUE(Shell->StartRecordingNow(0, 1, 0));
+    ASSERT_TRUE(WaitFor([&] { return passes == 1; }));
+    Shell->StopRecording(-1, false);
+    ASSERT_TRUE(WaitFor([&] { return !Shell->RecordingIsProgress(); }));
+    ASSERT_TRUE(WaitShellIdle());
+    EXPECT_EQ(stops, std::vector<bool>{false});
+    EXPECT_TRUE(Params(0)->Valid());
+    EXPECT_TRUE(Driver(0)->VMT_Table()->Valid());
+    EXPECT_EQ(Driver(0)->VMT_Table()->GetTableSize(), 3);
+    TOscilloscopeDataHolderForOrvix* osc = Driver(0)->OscilloscopeORVIX();
+    EXPECT_TRUE(osc->Valid());
+    EXPECT_EQ(osc->BlocksNumber(), 5);
+    EXPECT_EQ(osc->OtherParamInfo().TankHeight_P5, 6000.0f);
+    WithSims([&] { EXPECT_EQ(First->LastAskedGain(), 7) << "the device's own level-pulse gain"; });
+
+    // No volume table and no oscilloscope blocks.
+    WithSims([&] {
+        First->Points().clear();
+        First->SetBlockCount(0);
+    });
+    passes = 0;
+    ASSERT_TRUE(Shell->StartRecordingNow(0, 1, 0));
+    ASSERT_TRUE(WaitFor([&] { return passes == 1; }));
+    Shell->StopRecording(-1, true);
+    ASSERT_TRUE(WaitShellIdle());
+    EXPECT_FALSE(Driver(0)->VMT_Table()->Valid());
+    EXPECT_FALSE(osc->Valid());
+    EXPECT_TRUE(Params(0)->Valid());
 }

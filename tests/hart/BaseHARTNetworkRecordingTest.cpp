@@ -239,6 +239,25 @@ TEST_F(RecordingTest, ErrorsJumpToTheNextGroupAndTheLastGroupKeepsGoingInside)
     EXPECT_EQ(Stops, std::vector<bool>{false});
 }
 
+TEST_F(RecordingTest, AControlJumpOutOfTheLastGroupStartsTheNextCycle)
+{
+    // [1], sep A, [2], control 3, [3], sep B (last): the jump marks the group through B and leaves it; [3]
+    // is not asked.
+    Layout([this](TRecordingDriver* d) {
+        d->AddBatchListItem([d] { return d->RdPrimaryVariable(); });
+        d->AddBatchListItem({}, {}, {}, [this] { return Mark("A"); });
+        d->AddBatchListItem([d] { return d->RdCurrentPercentOfRange(); });
+        d->AddBatchListItem({}, {}, []() -> Byte { return 3; });
+        d->AddBatchListItem([d] { return d->RdCurrAndFourDVar(); });
+        d->AddBatchListItem({}, {}, {}, [this] { return Mark("B"); });
+    });
+    ASSERT_TRUE(Net->StartRecordingNow(0, 0, 0));
+    EXPECT_EQ(AnswerUntil(1), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Marks, QStringList{"B"});
+    EXPECT_EQ(FirstCycles, 1);
+    Net->StopRecording(-1, true);
+}
+
 TEST_F(RecordingTest, AnUnknownStepCodeEndsTheRecordingWithAnError)
 {
     int calls = 0;
