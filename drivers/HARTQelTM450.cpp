@@ -503,14 +503,20 @@ bool THART_QelTM450::RdVTPointNumber()
 bool THART_QelTM450::WrVTPointNumber()
 {
     const Integer size = FVMTTable->GetTableSize();
-    // A table that was cut when it was read still stands for the longer table in the device: writing its
-    // size back would drop the device's further points without the user having asked for it.
-    if (FVMTReportedPoints > size && size == FVMTSizeAtReport)
+    if (VMTPointNumberWriteIsStale())
         return false;
     if (!BeginTM450Command(143))
         return false;
     Put8bit(Byte(size));
     return EndLongSlaveFrame();
+}
+
+bool THART_QelTM450::VMTPointNumberWriteIsStale() const
+{
+    // A table that was cut when it was read still stands for the longer table in the device: writing its
+    // size back would drop the device's further points without the user having asked for it.
+    const Integer size = FVMTTable->GetTableSize();
+    return FVMTReportedPoints > size && size == FVMTSizeAtReport;
 }
 
 bool THART_QelTM450::ClearAllVTItem()

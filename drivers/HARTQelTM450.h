@@ -195,7 +195,10 @@ public:
     bool RdVTPoint(Byte item);                          // 140
     bool WrVTPoint(Byte item_index);                    // 141
     bool RdVTPointNumber();                             // 142
-    bool WrVTPointNumber();                             // 143
+    // 143; nothing while the table's size is one the device never confirmed (see VMTPointNumberWriteIsStale).
+    bool WrVTPointNumber();
+    // The table was cut to 20 points from a longer device table and the user has not set a size since.
+    bool VMTPointNumberWriteIsStale() const;
     bool ClearAllVTItem();                              // 143 with size 0
     bool GetDynamicMagGains();                          // 148
     bool InputDistance();                               // 151

@@ -236,7 +236,8 @@ void THART_QelTM450::AddBatchTo_VMTWriteBatch()
                          ++FBatchIndex;
                          return FBatchIndex < FVMTTable->GetTableSize() ? FBatchIndex : BatchIndexFinished;
                      });
-    AddBatchListItem([this] { return WrVTPointNumber(); });
+    // A size the device never confirmed is not written: the step has nothing to send.
+    AddBatchListItem([this] { return VMTPointNumberWriteIsStale() || WrVTPointNumber(); });
 }
 
 void THART_QelTM450::PrepareVMTWriteBatch()
@@ -253,7 +254,8 @@ void THART_QelTM450::AddBatchTo_VMTWriteOnlySelectedBatch()
     });
     AddBatchListItem([this] { return WrVTPoint(FBatchIndex); },
                      [this]() -> Byte { return FBatchIndex = NextSelectedVMTPoint(FBatchIndex + 1); });
-    AddBatchListItem([this] { return WrVTPointNumber(); });
+    // A size the device never confirmed is not written: the step has nothing to send.
+    AddBatchListItem([this] { return VMTPointNumberWriteIsStale() || WrVTPointNumber(); });
 }
 
 void THART_QelTM450::PrepareVMTWriteOnlySelectedBatch()

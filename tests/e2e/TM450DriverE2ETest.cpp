@@ -239,3 +239,26 @@ TEST_F(TM450E2ETest, TheRecordingBatchReadsEveryGroupOrMarksItNotValid)
     EXPECT_FALSE(osc->Valid());
     EXPECT_TRUE(Params(0)->Valid());
 }
+
+// A device that reports more volume table points than a TM450 holds: the table takes 20, the log says why,
+// and a later write does not cut the device's table to the 20 it was never asked to drop.
+TEST_F(TM450E2ETest, AnOverlongVolumeTableIsCutWithAWarningAndNotShrunkBehindTheUsersBack)
+{
+    WithSims([&] {
+        First->Points().assign(25, {1.0f, 2.0f});
+        First->SetReportedPointCount(25);
+    });
+    Driver(0)->PrepareVMTReadBatch();
+    Run(0, sys_stat_GETVMT);
+    EXPECT_EQ(Driver(0)->VMT_Table()->GetTableSize(), 20);
+    EXPECT_EQ(Log.Count(QStringLiteral("WARNING|The device reported 25 volume table points; only 20 are used.")), 1);
+
+    Driver(0)->PrepareVMTWriteBatch();
+    Run(0, sys_stat_SendVMT);
+    const std::vector<Word> sent = CommandsOf(First);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), Word(141)), 20);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), Word(143)), 0);
+    std::size_t points = 0;
+    WithSims([&] { points = First->Points().size(); });
+    EXPECT_EQ(points, 25u);
+}
