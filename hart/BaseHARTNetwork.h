@@ -715,6 +715,8 @@ protected:
     void RecordingSendCurrent();
     void RecordingFirstCycleComplete();
     void EndRecording(bool aError);
+    // A scan or a multi-device batch starts: the recording stops, whatever its kind, before it begins.
+    void StopRecordingForOperation();
     void RecordingProgress(TRecordingState State, Integer Cmd);
     QString RecordingDeviceText() const;
     void StartRecordingIDLEChecker();

@@ -67,7 +67,7 @@ bool TBaseHARTNetwork::AskDevicesBatchCancel(Byte DevIndex, Integer CountNum, By
 
 void TBaseHARTNetwork::GetTagsMessage()
 {
-    StopRecording(-1, false);
+    StopRecordingForOperation();
     EndAutoRepeatMode();
     if (FDevices.empty())
         return;
@@ -309,7 +309,7 @@ void TBaseHARTNetwork::EndTagsBatchCancelled()
 
 void TBaseHARTNetwork::StartMultiBatchCommandList(TSystemStatus sys_status)
 {
-    StopRecording(-1, false);
+    StopRecordingForOperation();
     EndAutoRepeatMode();
     if (FDevices.empty())
         return;

@@ -419,8 +419,11 @@ void TBaseHARTNetwork::RecordingReceived(const Byte* Buffer, int Count)
     THARTNetworkDeviceObject* device =
         FRecordingDevIndexID >= 0 && FRecordingDevIndexID < GetDeviceCount() ? GetDevice_(Byte(FRecordingDevIndexID)) : nullptr;
     THART_Generic* driver = device ? device->DeviceHARTEngine() : nullptr;
-    if (!driver)
+    if (!driver) {
+        // The recorded device has gone from the list: nothing is left to record.
+        EndRecording(true);
         return;
+    }
     const TComError result = driver->Process(Buffer, Count);
     LogProcessResult(result, driver);
     if (!FRecordingProgress)
@@ -519,7 +522,7 @@ void TBaseHARTNetwork::SuspendRecording(bool aRestart)
     if (!RecordingSilentSuspendable())
         return;
     if (!FRecordingSuspended) {
-        if (FRecordingProgressReally)
+        if (FRecordingProgressReally && FTransportUse == ntu_Recording)
             ReleaseRecordingTransport();
         FRecordingSuspended = true;
         switch (FRecordingStatus) {
@@ -628,6 +631,18 @@ void TBaseHARTNetwork::StopRecording(Integer aDevIndexID, bool aStopImmediately)
         EndRecording(false);
 }
 
+void TBaseHARTNetwork::StopRecordingForOperation()
+{
+    StopRecording(-1, false);
+    // The operation takes the transport (a scan also the device list) at once: a normal recording still
+    // waiting for its answer would never get it, and ends here.
+    if (FRecordingProgress) {
+        if (FComEngine && FTransportUse == ntu_Recording)
+            FComEngine->LastFrameDiscard();
+        EndRecording(false);
+    }
+}
+
 void TBaseHARTNetwork::EndRecording(bool aError)
 {
     if (!FRecordingProgress)
@@ -642,13 +657,14 @@ void TBaseHARTNetwork::EndRecording(bool aError)
         FRecordingDevIndexID >= 0 && FRecordingDevIndexID < GetDeviceCount() ? GetDevice_(Byte(FRecordingDevIndexID)) : nullptr;
     if (FRecordingMode == 1) {
         // A suspended recording gave the transport away already: the operation using it keeps it.
-        if (!FRecordingSuspended && FRecordingProgressReally)
+        if (!FRecordingSuspended && FRecordingProgressReally && FTransportUse == ntu_Recording)
             ReleaseRecordingTransport();
         FRecordingSuspended = true;
         FRecordingCmdList.Clear();
     } else {
         FRecordingCmdList.Clear();
-        if (FComEngine) {
+        // Only while the transport is still the recording's: an operation that has taken it over keeps it.
+        if (FComEngine && FTransportUse == ntu_Recording) {
             FComEngine->OnComStateChanged = nullptr;
             BindIdleHandlers();
         }

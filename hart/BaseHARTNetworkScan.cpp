@@ -58,7 +58,7 @@ void TBaseHARTNetwork::DetectCancel()
 
 void TBaseHARTNetwork::StartDetection()
 {
-    StopRecording(-1, false);
+    StopRecordingForOperation();
     EndAutoRepeatMode();
     FDetectStopRequest = false;
     if (!FSpecialDetectModeNoClearDevList) {

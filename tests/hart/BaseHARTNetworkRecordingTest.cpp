@@ -118,8 +118,32 @@ protected:
                 std::cerr << row.toStdString() << "\n";
     }
 
+    // The two devices of the start (a scan empties the list).
+    void ListAgain()
+    {
+        if (Net->GetDeviceCount() > 0)
+            return;
+        for (int i = 0; i < 2; ++i) {
+            TDevice device;
+            device.DevHARTType = 5;
+            device.DevFactID = 0x26;
+            device.DevTypeID = 0x0F;
+            device.DevID = Cardinal(0x100 + i);
+            device.Saddress = Byte(i);
+            TOwnedPtr<THART_Generic> identified(Create<THART_Generic>(nullptr));
+            identified->SetDeviceIDData(device);
+            Net->AddDetectedDevice(identified.get());
+        }
+        Layout(FLayout);
+    }
+
     TRecordableDevice* Device(int aIndex) { return static_cast<TRecordableDevice*>(Net->GetDevice_(Byte(aIndex))); }
-    void Layout(std::function<void(TRecordingDriver*)> aLayout) { Device(0)->Driver()->Layout = std::move(aLayout); }
+    void Layout(std::function<void(TRecordingDriver*)> aLayout)
+    {
+        FLayout = aLayout;
+        Device(0)->Driver()->Layout = std::move(aLayout);
+    }
+    std::function<void(TRecordingDriver*)> FLayout;
     Byte Mark(const char* aWhat)
     {
         Marks << QLatin1String(aWhat);
@@ -400,12 +424,19 @@ TEST_F(RecordingTest, StartTriggerAndTheThingsThatEndAWaitingRecording)
     EXPECT_FALSE(Net->RecordingIsProgress());
     EXPECT_EQ(Net->GetSystemStatus(), sys_stat_IDLE);
 
-    // A scan ends a silent recording.
-    ASSERT_TRUE(Net->StartRecordingNow(1, 0, 0));
-    Stops.clear();
-    Net->Detect(0);
-    EXPECT_FALSE(Net->RecordingIsProgress());
-    EXPECT_EQ(Stops, std::vector<bool>{false});
+    // A scan ends a silent recording, and a normal one with its request out: the scan takes the transport and
+    // the device list at once.
+    for (Integer mode : {1, 0}) {
+        ASSERT_TRUE(Net->StartRecordingNow(mode, 0, 0));
+        Stops.clear();
+        Net->Detect(0);
+        EXPECT_FALSE(Net->RecordingIsProgress()) << mode;
+        EXPECT_EQ(Stops, std::vector<bool>{false}) << mode;
+        EXPECT_EQ(Net->GetSystemStatus(), sys_stat_DETECTING) << mode;
+        Net->DetectCancel();
+        NetTimers[QStringLiteral("FTimeOutTimer_CancelTime")].Fire();
+        ListAgain();
+    }
 }
 
 TEST_F(RecordingTest, ANormalRecordingWithoutAnswerAfterAStopEndsByTheCancelTimeOut)
