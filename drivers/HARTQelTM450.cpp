@@ -220,12 +220,30 @@ Byte THART_QelTM450::VolumeUnitCodeOf(Integer aSystem, Integer aDigit, Byte aCur
 bool THART_QelTM450::LengthUnitReverse(Byte aCode, Integer& aSystem, Integer& aDigit)
 {
     switch (aCode) {
-    case 44: aSystem = 1; aDigit = 1; return true;
-    case 45: aSystem = 0; aDigit = 0; return true;
-    case 47: aSystem = 1; aDigit = 0; return true;
-    case 48: aSystem = 0; aDigit = 1; return true;
-    case 49: aSystem = 0; aDigit = 2; return true;
-    case 240: aSystem = 2; aDigit = 0; return true;
+    case 44:
+        aSystem = 1;
+        aDigit = 1;
+        return true;
+    case 45:
+        aSystem = 0;
+        aDigit = 0;
+        return true;
+    case 47:
+        aSystem = 1;
+        aDigit = 0;
+        return true;
+    case 48:
+        aSystem = 0;
+        aDigit = 1;
+        return true;
+    case 49:
+        aSystem = 0;
+        aDigit = 2;
+        return true;
+    case 240:
+        aSystem = 2;
+        aDigit = 0;
+        return true;
     default: return false;
     }
 }
@@ -233,8 +251,14 @@ bool THART_QelTM450::LengthUnitReverse(Byte aCode, Integer& aSystem, Integer& aD
 bool THART_QelTM450::VolumeUnitReverse(Byte aCode, Integer aSystemNow, Integer& aSystem, Integer& aDigit)
 {
     switch (aCode) {
-    case 19: aSystem = 0; aDigit = 2; return true;
-    case 40: aSystem = 1; aDigit = 1; return true;
+    case 19:
+        aSystem = 0;
+        aDigit = 2;
+        return true;
+    case 40:
+        aSystem = 1;
+        aDigit = 1;
+        return true;
     case 41:
         if (aSystemNow == 1) {
             aSystem = 1;
@@ -244,13 +268,34 @@ bool THART_QelTM450::VolumeUnitReverse(Byte aCode, Integer aSystemNow, Integer& 
             aDigit = 1;
         }
         return true;
-    case 43: aSystem = 0; aDigit = 0; return true;
-    case 46: aSystem = 1; aDigit = 2; return true;
-    case 61: aSystem = 0; aDigit = 3; return true;
-    case 62: aSystem = 0; aDigit = 4; return true;
-    case 65: aSystem = 1; aDigit = 4; return true;
-    case 112: aSystem = 1; aDigit = 0; return true;
-    case 130: aSystem = 1; aDigit = 3; return true;
+    case 43:
+        aSystem = 0;
+        aDigit = 0;
+        return true;
+    case 46:
+        aSystem = 1;
+        aDigit = 2;
+        return true;
+    case 61:
+        aSystem = 0;
+        aDigit = 3;
+        return true;
+    case 62:
+        aSystem = 0;
+        aDigit = 4;
+        return true;
+    case 65:
+        aSystem = 1;
+        aDigit = 4;
+        return true;
+    case 112:
+        aSystem = 1;
+        aDigit = 0;
+        return true;
+    case 130:
+        aSystem = 1;
+        aDigit = 3;
+        return true;
     default: return false;
     }
 }

@@ -73,8 +73,7 @@ struct TChecksumErStatus
 };
 struct TPulsesErStatus
 {
-    bool Delayoutoflimits = false, Refnotfound = false, Flangenotfound = false, ReprogFPGA = false,
-         FPGAparity = false;
+    bool Delayoutoflimits = false, Refnotfound = false, Flangenotfound = false, ReprogFPGA = false, FPGAparity = false;
 };
 // Measure status history of command 182.
 enum TMeasureStatusType { tLevelNormal, tFullTank, tEmptyTank, tLevelLost };
@@ -184,33 +183,33 @@ public:
 
     // ---------------------------------------------------------------------------------------------------
     // Request builders: true when a request was built.
-    bool RdParam();                                     // 132
-    bool WrParam();                                     // 133
-    bool WrParamP12HibaAram22mA();                      // 133 with P12 := 1
-    bool RdParamPairs(Byte itemNum);                    // 134
-    bool WrParamPairs(Byte itemNum);                    // 135
-    bool SetResetPassword(Byte tran_num);               // 137
+    bool RdParam();                       // 132
+    bool WrParam();                       // 133
+    bool WrParamP12HibaAram22mA();        // 133 with P12 := 1
+    bool RdParamPairs(Byte itemNum);      // 134
+    bool WrParamPairs(Byte itemNum);      // 135
+    bool SetResetPassword(Byte tran_num); // 137
     bool SetResetPassword_TransN0() { return SetResetPassword(0); }
     bool SetResetPassword_TransN1() { return SetResetPassword(1); }
-    bool RdVTPoint(Byte item);                          // 140
-    bool WrVTPoint(Byte item_index);                    // 141
-    bool RdVTPointNumber();                             // 142
+    bool RdVTPoint(Byte item);       // 140
+    bool WrVTPoint(Byte item_index); // 141
+    bool RdVTPointNumber();          // 142
     // 143; nothing while the table's size is one the device never confirmed (see VMTPointNumberWriteIsStale).
     bool WrVTPointNumber();
     // The table was cut to 20 points from a longer device table and the user has not set a size since.
     bool VMTPointNumberWriteIsStale() const;
-    bool ClearAllVTItem();                              // 143 with size 0
-    bool GetDynamicMagGains();                          // 148
-    bool InputDistance();                               // 151
-    bool RdInfoOnPulses();                              // 156
-    bool GetAuthorisationSpec(Word SpecPassword);       // 159
-    bool RdIdentificationNumbers(Byte TransNum);        // 160
-    bool WrIdentificationNumbers(Byte TransNum);        // 161
-    bool RdNonFloatServiceItems();                      // 162
-    bool WrNonFloatServiceItems();                      // 163
-    bool RdFactoryParamPairs(Byte item_index);          // 164
-    bool WrFactoryParamPairs(Byte item_index);          // 165
-    bool ResetCustomerFactoryParam(Byte COrFactReset);  // 171
+    bool ClearAllVTItem();                             // 143 with size 0
+    bool GetDynamicMagGains();                         // 148
+    bool InputDistance();                              // 151
+    bool RdInfoOnPulses();                             // 156
+    bool GetAuthorisationSpec(Word SpecPassword);      // 159
+    bool RdIdentificationNumbers(Byte TransNum);       // 160
+    bool WrIdentificationNumbers(Byte TransNum);       // 161
+    bool RdNonFloatServiceItems();                     // 162
+    bool WrNonFloatServiceItems();                     // 163
+    bool RdFactoryParamPairs(Byte item_index);         // 164
+    bool WrFactoryParamPairs(Byte item_index);         // 165
+    bool ResetCustomerFactoryParam(Byte COrFactReset); // 171
     bool ResetCustumerParameters() { return ResetCustomerFactoryParam(0); }
     bool ResetFactoryParameters() { return ResetCustomerFactoryParam(1); }
     // 174. Transaction 2 sends the probe length read by transactions 1 or 2, so it builds nothing before
@@ -219,18 +218,18 @@ public:
     bool StartProbeLengthAutoCalc() { return ProbeLengthAutoCalc(0); }
     bool ReadProbeLengthResults() { return ProbeLengthAutoCalc(1); }
     bool SaveNewProbeLengthFromResults() { return ProbeLengthAutoCalc(2); }
-    bool OffsetAutoCalc(Byte TransNum);                 // 175
+    bool OffsetAutoCalc(Byte TransNum); // 175
     bool StartOffsetAutoCalc() { return OffsetAutoCalc(0); }
     bool ReadOffsetValueResults() { return OffsetAutoCalc(1); }
     // 176; nothing for a window from 10 or a frame from 5.
     bool OscilloscopeFNC(Byte NumOFDigitWin, Byte PosInWin, Byte NumOfLWinDig);
-    bool WrSmallLargeWindowType(Byte win_type);         // 177
-    bool VCOCalANDVoltageCalc(Byte TransNum);           // 179
+    bool WrSmallLargeWindowType(Byte win_type); // 177
+    bool VCOCalANDVoltageCalc(Byte TransNum);   // 179
     bool StartVCOCalAndVoltCalc() { return VCOCalANDVoltageCalc(0); }
     bool ReadVCOANDCNAResults() { return VCOCalANDVoltageCalc(1); }
     bool ReadVoltagesResults() { return VCOCalANDVoltageCalc(2); }
-    bool RdStatusHistory();                             // 180
-    bool RdMeasureStatusHistory();                      // 182
+    bool RdStatusHistory();                                                  // 180
+    bool RdMeasureStatusHistory();                                           // 182
     bool OscilloscopeFNC_FORORVIX(Byte TransNum, Byte BlockNumORForcedgain); // 184
     // The holder's asked gain, or P22 when the asked gain is above 3; the asked gain itself stays.
     bool OscilloscopeFNC_FORORVIX_Trans0();

@@ -306,12 +306,12 @@ bool TOscilloscopeDataHolderForOrvix::GetOscDataInXmlNode(pugi::xml_node aXmlRoo
     const TPulsesInfo& p = FPulseInfo;
     pugi::xml_node pulses = AppendChildElement(aXmlRootItem, QStringLiteral("PulseInfos"));
     const std::pair<const char*, QString> pulseAttrs[] = {
-        {"DelayOFRefP", IntText(p.DelayOfRefPulse)},  {"RefPozInWin", IntText(p.RefPozInWindow)},
-        {"RefAmpl", FloatText(p.RefAmplitude)},        {"NumOfRefLS", IntText(p.NumOfRefATLStart)},
-        {"FlWinNum", IntText(p.FlangeWinNumber)},      {"FlPozInWin", IntText(p.FlangePozInWin)},
-        {"FlAmpl", FloatText(p.FlangeAmplitude)},      {"NumOfFlLS", IntText(p.NumOfFlangeATLStart)},
-        {"LevWinNum", IntText(p.LevelWinNum)},         {"LevPozInWin", IntText(p.LevelPozInWin)},
-        {"LevAmpl", FloatText(p.LevelAmplitude)},      {"NumOfLevLS", IntText(p.NumOfLevATLStart)},
+        {"DelayOFRefP", IntText(p.DelayOfRefPulse)}, {"RefPozInWin", IntText(p.RefPozInWindow)},
+        {"RefAmpl", FloatText(p.RefAmplitude)},      {"NumOfRefLS", IntText(p.NumOfRefATLStart)},
+        {"FlWinNum", IntText(p.FlangeWinNumber)},    {"FlPozInWin", IntText(p.FlangePozInWin)},
+        {"FlAmpl", FloatText(p.FlangeAmplitude)},    {"NumOfFlLS", IntText(p.NumOfFlangeATLStart)},
+        {"LevWinNum", IntText(p.LevelWinNum)},       {"LevPozInWin", IntText(p.LevelPozInWin)},
+        {"LevAmpl", FloatText(p.LevelAmplitude)},    {"NumOfLevLS", IntText(p.NumOfLevATLStart)},
     };
     for (const auto& [name, value] : pulseAttrs)
         ok = ok && SetAttributeText(pulses, QLatin1String(name), value);
@@ -385,12 +385,10 @@ bool TOscilloscopeDataHolderForOrvix::LoadOscDataFromXmlNode(pugi::xml_node aXml
     if (!pulses || !ReadByteAttr(pulses, "DelayOFRefP", p.DelayOfRefPulse)
         || !ReadByteAttr(pulses, "RefPozInWin", p.RefPozInWindow) || !ReadFloatAttr(pulses, "RefAmpl", p.RefAmplitude)
         || !ReadByteAttr(pulses, "NumOfRefLS", p.NumOfRefATLStart)
-        || !ReadByteAttr(pulses, "FlWinNum", p.FlangeWinNumber)
-        || !ReadByteAttr(pulses, "FlPozInWin", p.FlangePozInWin)
+        || !ReadByteAttr(pulses, "FlWinNum", p.FlangeWinNumber) || !ReadByteAttr(pulses, "FlPozInWin", p.FlangePozInWin)
         || !ReadFloatAttr(pulses, "FlAmpl", p.FlangeAmplitude)
         || !ReadByteAttr(pulses, "NumOfFlLS", p.NumOfFlangeATLStart)
-        || !ReadByteAttr(pulses, "LevWinNum", p.LevelWinNum)
-        || !ReadByteAttr(pulses, "LevPozInWin", p.LevelPozInWin)
+        || !ReadByteAttr(pulses, "LevWinNum", p.LevelWinNum) || !ReadByteAttr(pulses, "LevPozInWin", p.LevelPozInWin)
         || !ReadFloatAttr(pulses, "LevAmpl", p.LevelAmplitude)
         || !ReadByteAttr(pulses, "NumOfLevLS", p.NumOfLevATLStart))
         return false;

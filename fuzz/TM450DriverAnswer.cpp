@@ -102,8 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::FillKnownContent(*dev);
     dev->SetPrimary(!input.Secondary);
     // A table of a few points, so that a point answer has somewhere to go.
-    fuzz::Exchange(
-        *dev, [&] { return dev->RdVTPointNumber(); }, {0, 0, 3});
+    fuzz::Exchange(*dev, [&] { return dev->RdVTPointNumber(); }, {0, 0, 3});
 
     const std::vector<TBuild>& requests = Requests();
     if (!requests[input.Command % requests.size()](*dev))

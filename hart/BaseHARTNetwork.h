@@ -146,15 +146,15 @@ using TDevicePollingPauseEvent = std::function<void(TObject* Sender, Integer Dev
 // The state a recording reports with each step.
 enum TRecordingState {
     rec_stat_NotDefined,
-    rec_stat_IDLE,                        // ended
-    rec_stat_CmdQwery,                    // request sent
-    rec_stat_CmdAnswer,                   // good answer
-    rec_stat_CmdNoAnswer,                 // no answer
-    rec_stat_CmdAnswerButError,           // answer with an error
-    rec_stat_CmdError,                    // transport or send error
-    rec_stat_NormalModeWaitStartTrigger,  // prepared, waiting for the start time, network held
-    rec_stat_SilentModeWaitStartTrigger,  // prepared, waiting for the start time
-    rec_stat_Suspended,                   // silent, other operations use the network
+    rec_stat_IDLE,                       // ended
+    rec_stat_CmdQwery,                   // request sent
+    rec_stat_CmdAnswer,                  // good answer
+    rec_stat_CmdNoAnswer,                // no answer
+    rec_stat_CmdAnswerButError,          // answer with an error
+    rec_stat_CmdError,                   // transport or send error
+    rec_stat_NormalModeWaitStartTrigger, // prepared, waiting for the start time, network held
+    rec_stat_SilentModeWaitStartTrigger, // prepared, waiting for the start time
+    rec_stat_Suspended,                  // silent, other operations use the network
     rec_stat_StartNormalMode,
     rec_stat_StartSilentBackgroundMode,
 };

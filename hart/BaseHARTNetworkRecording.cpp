@@ -128,7 +128,8 @@ bool TBaseHARTNetwork::StartRecordingNow(Integer aRecordingMode, Integer aRecord
     if (aRecordingMode == 1) {
         FRecordingStatus = rstatus_SilentNow;
         RecordingProgress(rec_stat_StartSilentBackgroundMode, 0);
-        AddLog(QStringLiteral("SYS"), QStringLiteral("Start recording (Silent Backgroung Mode)... ") + RecordingDeviceText());
+        AddLog(QStringLiteral("SYS"),
+               QStringLiteral("Start recording (Silent Backgroung Mode)... ") + RecordingDeviceText());
         if (OnRecordingStart)
             OnRecordingStart(this, 1);
         return RunOrSuspendSilentRecording();
@@ -162,7 +163,8 @@ bool TBaseHARTNetwork::StartRecordingAndWaitStartTrigger(Integer aRecordingMode,
     FRecordingStatus = rstatus_NormalWaitStartTime;
     // The network is held while the recording waits.
     SetSystemStatus(sys_stat_RecordingNormalMode);
-    AddLog(QStringLiteral("SYS"), QStringLiteral("Start recording (Normal Mode) - Wait start date! ") + RecordingDeviceText());
+    AddLog(QStringLiteral("SYS"),
+           QStringLiteral("Start recording (Normal Mode) - Wait start date! ") + RecordingDeviceText());
     if (OnRecordingStartButWaitStartTriggerSignal)
         OnRecordingStartButWaitStartTriggerSignal(this, 0);
     RecordingProgress(rec_stat_NormalModeWaitStartTrigger, 0);
@@ -174,7 +176,8 @@ bool TBaseHARTNetwork::StartRecordingStartTrigger(Integer aDevIndexID)
     if (!FRecordingProgress)
         return false;
     const bool waiting = FRecordingState == rec_stat_NormalModeWaitStartTrigger
-                         || FRecordingState == rec_stat_SilentModeWaitStartTrigger || FRecordingState == rec_stat_Suspended;
+                         || FRecordingState == rec_stat_SilentModeWaitStartTrigger
+                         || FRecordingState == rec_stat_Suspended;
     if (aDevIndexID != FRecordingDevIndexID || !waiting) {
         EndRecording(false);
         return false;
@@ -191,7 +194,8 @@ bool TBaseHARTNetwork::StartRecordingStartTrigger(Integer aDevIndexID)
     FRecordingStatus = rstatus_NormalStartAtTime;
     RecordingProgress(rec_stat_StartNormalMode, 0);
     SetSystemStatus(sys_stat_RecordingNormalMode);
-    AddLog(QStringLiteral("SYS"), QStringLiteral("Start recording (Normal Mode) - Timer triggered! ") + RecordingDeviceText());
+    AddLog(QStringLiteral("SYS"),
+           QStringLiteral("Start recording (Normal Mode) - Timer triggered! ") + RecordingDeviceText());
     if (OnRecordingStart)
         OnRecordingStart(this, 0);
     SendRecordingRequestAtCursor();
@@ -289,7 +293,8 @@ void TBaseHARTNetwork::RecordingExamine()
     const int limit = 2 * count + 4;
     for (int guard = 0; FRecordingProgress; ++guard) {
         if (guard > limit) {
-            AddLog(QStringLiteral("ERR"), QStringLiteral("The recording batch has nothing to send. ") + RecordingDeviceText());
+            AddLog(QStringLiteral("ERR"),
+                   QStringLiteral("The recording batch has nothing to send. ") + RecordingDeviceText());
             EndRecording(true);
             return;
         }
@@ -326,8 +331,8 @@ void TBaseHARTNetwork::RecordingExamine()
             default: {
                 // A batch that no longer says how to go on would hold the network for ever: the recording
                 // ends and says so.
-                const QString text = Format(QStringLiteral("The recording batch gave the unknown step code %d."),
-                                            {int(result)});
+                const QString text =
+                    Format(QStringLiteral("The recording batch gave the unknown step code %d."), {int(result)});
                 AddLog(QStringLiteral("ERR"), text + QLatin1Char(' ') + RecordingDeviceText());
                 EndRecording(true);
                 if (OnRecordingError)
@@ -416,8 +421,9 @@ void TBaseHARTNetwork::RecordingNextGroupStep()
 
 void TBaseHARTNetwork::RecordingReceived(const Byte* Buffer, int Count)
 {
-    THARTNetworkDeviceObject* device =
-        FRecordingDevIndexID >= 0 && FRecordingDevIndexID < GetDeviceCount() ? GetDevice_(Byte(FRecordingDevIndexID)) : nullptr;
+    THARTNetworkDeviceObject* device = FRecordingDevIndexID >= 0 && FRecordingDevIndexID < GetDeviceCount()
+                                           ? GetDevice_(Byte(FRecordingDevIndexID))
+                                           : nullptr;
     THART_Generic* driver = device ? device->DeviceHARTEngine() : nullptr;
     if (!driver) {
         // The recorded device has gone from the list: nothing is left to record.
@@ -653,8 +659,9 @@ void TBaseHARTNetwork::EndRecording(bool aError)
     AddLog(QStringLiteral("SYS"), (FRecordingMode == 1 ? QStringLiteral("End recording (Silent Background mode). ")
                                                        : QStringLiteral("End recording (Normal mode). "))
                                       + RecordingDeviceText());
-    THARTNetworkDeviceObject* device =
-        FRecordingDevIndexID >= 0 && FRecordingDevIndexID < GetDeviceCount() ? GetDevice_(Byte(FRecordingDevIndexID)) : nullptr;
+    THARTNetworkDeviceObject* device = FRecordingDevIndexID >= 0 && FRecordingDevIndexID < GetDeviceCount()
+                                           ? GetDevice_(Byte(FRecordingDevIndexID))
+                                           : nullptr;
     if (FRecordingMode == 1) {
         // A suspended recording gave the transport away already: the operation using it keeps it.
         if (!FRecordingSuspended && FRecordingProgressReally && FTransportUse == ntu_Recording)

@@ -603,9 +603,8 @@ bool TDeviceParameterEditorForm::PrepareTransferMarks(THART_Generic*& aDriver)
     aDriver = nullptr;
     THART_Generic* engine = FDevice ? FDevice->DeviceHARTEngine() : nullptr;
     // The maker's drivers transfer through their own table; the TM450's through the device's list itself.
-    THART_Generic* driver = dynamic_cast<THART_QelGeneric*>(engine) || dynamic_cast<THART_QelTM450*>(engine)
-                                ? engine
-                                : nullptr;
+    THART_Generic* driver =
+        dynamic_cast<THART_QelGeneric*>(engine) || dynamic_cast<THART_QelTM450*>(engine) ? engine : nullptr;
     if (!driver || !FConnectedHARTNetwork || !FParameterHolder
         || FParameterHolder->Parameters()->GetParamCheckedNum() <= 0)
         return false;

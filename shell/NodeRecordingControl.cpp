@@ -79,7 +79,8 @@ void TNodeListForm::BuildRecordingStatusBar(QVBoxLayout* Layout)
             FRecordingPanels[i]->setAlignment(Qt::AlignCenter);
         FRecordingStatusBar->addWidget(FRecordingPanels[i], i == 3 ? 1 : 0);
     }
-    FRecordingStatusBar->installEventFilter(new TDoubleClickWatch(FRecordingStatusBar, [this] { DeviceRecordingExecute(); }));
+    FRecordingStatusBar->installEventFilter(
+        new TDoubleClickWatch(FRecordingStatusBar, [this] { DeviceRecordingExecute(); }));
     for (QObject* child : FRecordingStatusBar->findChildren<QWidget*>())
         child->installEventFilter(new TDoubleClickWatch(child, [this] { DeviceRecordingExecute(); }));
     FRecordingLamp.OnColor = Qt::red;
@@ -151,7 +152,8 @@ void TNodeListForm::DeviceRecordingExecute()
     const auto showHeld = [this] {
         FRecordingSettingsForm->ShowModal();
         if (FRecordingSettingsForm
-            && (!FRecordingSettingsForm->RecordingProgress() || FRecordingSettingsForm->RecordModeType() == rMode_Normal))
+            && (!FRecordingSettingsForm->RecordingProgress()
+                || FRecordingSettingsForm->RecordModeType() == rMode_Normal))
             FreeRecordingSettingsForm();
     };
     if (device && device->IsDeviceHasRecordingMode()) {
@@ -331,7 +333,8 @@ void TNodeListForm::BindEngineRecordingEvents()
         if (FRecordingSettingsForm)
             FRecordingSettingsForm->ReallyStopRecording();
     };
-    FHartNetwork->OnRecordingProgress = [this](TObject*, Integer dev, Integer cmd, TRecordingState state, Integer mode) {
+    FHartNetwork->OnRecordingProgress = [this](TObject*, Integer dev, Integer cmd, TRecordingState state,
+                                               Integer mode) {
         EngineRecordingProgress(dev, cmd, Integer(state), mode);
     };
     FHartNetwork->OnRecordingFirstCycleEnd = [this](TObject*) {
@@ -339,10 +342,11 @@ void TNodeListForm::BindEngineRecordingEvents()
             FRecordingSettingsForm->ReallyStartRecording();
     };
     FHartNetwork->OnRecordingError = [](TObject*, const QString& Message) {
-        MessageDlg(Format(QCoreApplication::translate("TNodeListForm",
-                                                      "Error when recording!\r\nError code: %s\r\nThe recording process is stopped!"),
-                          {Message}),
-                   mtError, {mbOK}, 0);
+        MessageDlg(
+            Format(QCoreApplication::translate(
+                       "TNodeListForm", "Error when recording!\r\nError code: %s\r\nThe recording process is stopped!"),
+                   {Message}),
+            mtError, {mbOK}, 0);
     };
 }
 

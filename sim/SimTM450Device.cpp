@@ -66,15 +66,14 @@ TSimTM450Device::TSimTM450Device(Cardinal DeviceId)
     AdditionalStatus() = QByteArray(7, '\0');
     FSerialNumber = DeviceId & 0xFFFFFF;
     FIdentification = {QStringLiteral("FR-2291"), QStringLiteral("DE-7713"), QStringLiteral("V2.14"), QString(),
-                       QStringLiteral("TM"), QStringLiteral("A5C3")};
+                       QStringLiteral("TM"),      QStringLiteral("A5C3")};
     // Customer settings: tank 6 m, probe 5.5 m, dead zone 200 mm, detection delay 100 mm, threshold, level
     // output 0-5 m, damping 1 s; factory settings: offset, period, speeds, epsilon, electronic offset.
-    FSettings = {{4, 1.0F},    {5, 6000.0F},  {6, 200.0F},  {7, 5500.0F},  {8, 100.0F}, {9, 900.0F},
-                 {10, 1000.0F}, {11, 1.0F},    {12, 0.0F},   {13, 2.0F},    {14, 3.0F},  {15, 0.0F},
-                 {22, 7.0F},   {23, 2.5F},    {24, 0.0F},   {40, 0.0F},    {41, 0.0F},  {42, 128.0F},
-                 {43, 0.0F},   {44, 12.0F},   {45, 263.0F}, {46, 150.0F},  {47, 1.5189F}, {48, 1.0F},
-                 {49, 1.0F},   {50, 0.0F},    {51, 1000.0F}, {52, 77.0F},  {53, 3.1F},  {54, -3.05F},
-                 {55, 2.5F},   {56, 2.45F}};
+    FSettings = {{4, 1.0F},    {5, 6000.0F},  {6, 200.0F}, {7, 5500.0F}, {8, 100.0F}, {9, 900.0F},   {10, 1000.0F},
+                 {11, 1.0F},   {12, 0.0F},    {13, 2.0F},  {14, 3.0F},   {15, 0.0F},  {22, 7.0F},    {23, 2.5F},
+                 {24, 0.0F},   {40, 0.0F},    {41, 0.0F},  {42, 128.0F}, {43, 0.0F},  {44, 12.0F},   {45, 263.0F},
+                 {46, 150.0F}, {47, 1.5189F}, {48, 1.0F},  {49, 1.0F},   {50, 0.0F},  {51, 1000.0F}, {52, 77.0F},
+                 {53, 3.1F},   {54, -3.05F},  {55, 2.5F},  {56, 2.45F}};
     FPoints = {{0.0F, 0.0F}, {3.0F, 15.99F}, {6.0F, 31.98F}};
     FCalculatedProbeLength = 5480.0F;
 }
@@ -150,7 +149,8 @@ Byte TSimTM450Device::Sample(int Block, int Index) const
     // An echo curve: a reference pulse near the start and the level's pulse where the level is.
     const int position = (Block - 1) * 20 + Index;
     const int level = 20 + int(FBlockCount) * 20 / 2;
-    const double pulse = 200.0 * std::exp(-std::pow((position - level) / 3.0, 2)) + 150.0 * std::exp(-std::pow((position - 5) / 2.0, 2));
+    const double pulse =
+        200.0 * std::exp(-std::pow((position - level) / 3.0, 2)) + 150.0 * std::exp(-std::pow((position - 5) / 2.0, 2));
     return Byte(std::clamp(10.0 + pulse, 0.0, 255.0));
 }
 
@@ -212,10 +212,22 @@ bool TSimTM450Device::Command(Word Number, const QByteArray& Data, TSimHartResul
         if (Number == 135) {
             const Single second = GetSingle(Data, 5);
             switch (pair) {
-            case 0: FSettings[5] = GetSingle(Data, 1); FSettings[7] = second; break;
-            case 1: FOptionalUnit = TextFrom(Data.mid(1, 4)); FSettings[4] = second; break;
-            case 2: FSettings[6] = GetSingle(Data, 1); FSettings[8] = second; break;
-            default: FSettings[9] = GetSingle(Data, 1); FSettings[10] = second; break;
+            case 0:
+                FSettings[5] = GetSingle(Data, 1);
+                FSettings[7] = second;
+                break;
+            case 1:
+                FOptionalUnit = TextFrom(Data.mid(1, 4));
+                FSettings[4] = second;
+                break;
+            case 2:
+                FSettings[6] = GetSingle(Data, 1);
+                FSettings[8] = second;
+                break;
+            default:
+                FSettings[9] = GetSingle(Data, 1);
+                FSettings[10] = second;
+                break;
             }
             Changed();
         }

@@ -21,8 +21,7 @@ std::vector<TStep> Steps(const std::vector<TQelRequest>& aRequests)
 }
 
 class TM450BatchTest : public TM450Fixture
-{
-};
+{};
 
 } // namespace
 
@@ -39,11 +38,10 @@ TEST_F(TM450BatchTest, MeasurementStatusAndStartInformation)
     Model.Points = {{1, 10}, {2, 20}};
     EXPECT_TRUE(Dev->NeedReadParamsAtReadOscData());
     Dev->PrepareStartInfoBatch();
-    EXPECT_EQ(Steps(Run()), (std::vector<TStep>{{160, 0}, {160, 1}, {160, 2}, {160, 3}, {160, 4}, {160, 5},
-                                                 {14, -1},  {15, -1},  {48, -1},  {132, -1}, {54, 1},   {54, 2},
-                                                 {54, 3},   {54, 4},   {134, 0},  {134, 1},  {134, 2},  {134, 3},
-                                                 {142, -1}, {140, 0},  {140, 1},  {50, -1},  {162, -1}, {164, 2},
-                                                 {164, 3},  {164, 4}}));
+    EXPECT_EQ(Steps(Run()), (std::vector<TStep>{{160, 0}, {160, 1},  {160, 2},  {160, 3}, {160, 4},  {160, 5}, {14, -1},
+                                                {15, -1}, {48, -1},  {132, -1}, {54, 1},  {54, 2},   {54, 3},  {54, 4},
+                                                {134, 0}, {134, 1},  {134, 2},  {134, 3}, {142, -1}, {140, 0}, {140, 1},
+                                                {50, -1}, {162, -1}, {164, 2},  {164, 3}, {164, 4}}));
     EXPECT_FALSE(Dev->NeedReadParamsAtReadOscData());
     EXPECT_EQ(Params()->GetPValueATString(75), QStringLiteral("FR12"));
     EXPECT_EQ(Dev->VMT_Table()->GetItem(1)->OutputValue(), 20.0f);
@@ -236,8 +234,9 @@ TEST_F(TM450BatchTest, OscilloscopeReadFillsTheHolderAndItsPulseData)
     EXPECT_EQ(first.front().Cmd, 160);
     EXPECT_FALSE(Dev->NeedReadParamsAtReadOscData());
     Dev->PrepareOscDataReadWithNeededParamsBatch();
-    EXPECT_EQ(Steps(Run()), (std::vector<TStep>{{148, -1}, {184, 0}, {184, 1}, {184, 1}, {184, 1}, {156, -1},
-                                                 {134, 0},  {134, 3}, {164, 2}}));
+    EXPECT_EQ(Steps(Run()),
+              (std::vector<TStep>{
+                  {148, -1}, {184, 0}, {184, 1}, {184, 1}, {184, 1}, {156, -1}, {134, 0}, {134, 3}, {164, 2}}));
     TOscilloscopeDataHolderForOrvix* osc = Dev->OscilloscopeORVIX();
     EXPECT_TRUE(osc->Valid());
     EXPECT_FALSE(osc->IsRefreshingProgress());
@@ -321,16 +320,11 @@ TEST_F(TM450BatchTest, ValueCheckBeforeAWrite)
         Integer Code;
     };
     const TCase cases[] = {
-        {60000, 100, 27000, 50, 0, 0, 1000, false, 0},
-        {60000.5f, 100, 27000, 50, 0, 0, 1000, false, 1},
-        {-1, 100, 2000, 50, 0, 0, 10, false, 1},
-        {5000, 100, 27001, 50, 0, 0, 1000, false, 2},
-        {5000, 2100, 2000, 50, 0, 0, 1000, false, 3},
-        {5000, 100, 2000, 150, 0, 0, 1000, false, 4},
-        {5000, 100, 2000, 50, 3, 0, 120, true, 6},
-        {5000, 100, 2000, 50, 3, 0, 100, true, 0},
-        {5000, 100, 2000, 50, 0, 0, 5001, false, 7},
-        {5000, 100, 2000, 50, 3, 0, 5001, false, 7},
+        {60000, 100, 27000, 50, 0, 0, 1000, false, 0}, {60000.5f, 100, 27000, 50, 0, 0, 1000, false, 1},
+        {-1, 100, 2000, 50, 0, 0, 10, false, 1},       {5000, 100, 27001, 50, 0, 0, 1000, false, 2},
+        {5000, 2100, 2000, 50, 0, 0, 1000, false, 3},  {5000, 100, 2000, 150, 0, 0, 1000, false, 4},
+        {5000, 100, 2000, 50, 3, 0, 120, true, 6},     {5000, 100, 2000, 50, 3, 0, 100, true, 0},
+        {5000, 100, 2000, 50, 0, 0, 5001, false, 7},   {5000, 100, 2000, 50, 3, 0, 5001, false, 7},
         {5000, 100, 2000, 50, 0, 200, 100, false, 7},
     };
     for (const TCase& c : cases) {

@@ -12,8 +12,7 @@ namespace {
 using TCmds = std::vector<int>;
 
 class TM450DriverTest : public TM450Fixture
-{
-};
+{};
 
 } // namespace
 
@@ -25,8 +24,8 @@ TEST(TM450Units, SystemAndDigitMapToUnitCodesAndBack)
     };
     // Volume -1: the combination is outside the table and keeps the current code (here 99).
     const TCase cases[] = {
-        {0, 0, 45, 43},  {0, 1, 48, 41}, {0, 2, 49, 19},   {0, 3, 3, 61},   {0, 4, 4, 62},   {0, 5, 5, -1},
-        {1, 0, 47, 112}, {1, 1, 44, 40}, {1, 2, 2, 46},    {1, 3, 3, 130},  {1, 5, 5, 41},   {1, 6, 6, -1},
+        {0, 0, 45, 43},  {0, 1, 48, 41},   {0, 2, 49, 19},  {0, 3, 3, 61},  {0, 4, 4, 62}, {0, 5, 5, -1},
+        {1, 0, 47, 112}, {1, 1, 44, 40},   {1, 2, 2, 46},   {1, 3, 3, 130}, {1, 5, 5, 41}, {1, 6, 6, -1},
         {2, 0, 240, 43}, {2, 5, 240, 112}, {2, 9, 240, 65}, {3, 1, 1, -1},
     };
     for (const TCase& c : cases) {
@@ -35,8 +34,8 @@ TEST(TM450Units, SystemAndDigitMapToUnitCodesAndBack)
             << c.System << "/" << c.Digit;
     }
     // Back: every length code the table gives returns to its system and digit.
-    for (const auto& [code, system, digit] :
-         std::vector<std::tuple<Byte, int, int>>{{44, 1, 1}, {45, 0, 0}, {47, 1, 0}, {48, 0, 1}, {49, 0, 2}, {240, 2, 0}}) {
+    for (const auto& [code, system, digit] : std::vector<std::tuple<Byte, int, int>>{
+             {44, 1, 1}, {45, 0, 0}, {47, 1, 0}, {48, 0, 1}, {49, 0, 2}, {240, 2, 0}}) {
         Integer s = -1, d = -1;
         ASSERT_TRUE(THART_QelTM450::LengthUnitReverse(code, s, d)) << int(code);
         EXPECT_EQ(std::pair(s, d), std::pair(system, digit)) << int(code);
@@ -61,8 +60,8 @@ TEST_F(TM450DriverTest, VariableInformationSetsTheUnitsAndTheSystemDigits)
     };
     // A volume answer never changes P0; under system 2 an imperial volume unit counts five digits on.
     const TCase cases[] = {
-        {1, 45, 0, 0, 0, 0},   {2, 44, 0, 1, 1, 0},  {3, 43, 2, 2, 0, 0},
-        {3, 112, 2, 2, 0, 5},  {4, 112, 0, 0, 0, 0}, {3, 130, 1, 1, 0, 3},
+        {1, 45, 0, 0, 0, 0},  {2, 44, 0, 1, 1, 0},  {3, 43, 2, 2, 0, 0},
+        {3, 112, 2, 2, 0, 5}, {4, 112, 0, 0, 0, 0}, {3, 130, 1, 1, 0, 3},
     };
     for (const TCase& c : cases) {
         Set(0, c.SystemBefore);
@@ -70,8 +69,8 @@ TEST_F(TM450DriverTest, VariableInformationSetsTheUnitsAndTheSystemDigits)
         Set(2, 0);
         ASSERT_TRUE(Dev->RdTransmitterVarInfo(c.Var));
         TakeFrame(Dev);
-        const TBytes answer = TBytes{c.Var, 0, 0, 7, c.Unit} + FloatBytes(10) + FloatBytes(0) + FloatBytes(1)
-                              + FloatBytes(0.5f);
+        const TBytes answer =
+            TBytes{c.Var, 0, 0, 7, c.Unit} + FloatBytes(10) + FloatBytes(0) + FloatBytes(1) + FloatBytes(0.5f);
         ASSERT_EQ(FeedAnswer(Dev, 54, answer), cerr_OK);
         EXPECT_EQ(P(0), c.P0) << int(c.Var) << "/" << int(c.Unit);
         EXPECT_EQ(P(1), c.P1) << int(c.Var) << "/" << int(c.Unit);
@@ -100,10 +99,15 @@ TEST_F(TM450DriverTest, AnswersFillTheParameterList)
          {1, 2, 102, 4, 5, 6, 0, 8, 9, 10, 255, 12},
          {{60, 1}, {61, 2}, {62, 102 * 0.009765625f}, {63, 4}, {64, 5}, {68, 9}, {70, 255 * 0.009765625f}, {71, 12}}},
         {[d] { return d->RdIdentificationNumbers(3); }, {3, 0x01, 0x02, 0x03}, {{72, 0x010203}}},
-        {[d] { return d->RdNonFloatServiceItems(); }, {3, 1, 2, 1, 9},
+        {[d] { return d->RdNonFloatServiceItems(); },
+         {3, 1, 2, 1, 9},
          {{40, 3}, {15, 3}, {41, 1}, {42, 2}, {43, 1}, {44, 9}}},
-        {[d] { return d->RdFactoryParamPairs(2); }, TBytes{2} + FloatBytes(263) + FloatBytes(150), {{45, 263}, {46, 150}}},
-        {[d] { return d->ReadVCOANDCNAResults(); }, TBytes{1} + FloatBytes(8.5f) + TBytes{200}, {{51, 8.5f}, {52, 200}}},
+        {[d] { return d->RdFactoryParamPairs(2); },
+         TBytes{2} + FloatBytes(263) + FloatBytes(150),
+         {{45, 263}, {46, 150}}},
+        {[d] { return d->ReadVCOANDCNAResults(); },
+         TBytes{1} + FloatBytes(8.5f) + TBytes{200},
+         {{51, 8.5f}, {52, 200}}},
         {[d] { return d->ReadOffsetValueResults(); }, TBytes{1} + FloatBytes(270), {{45, 270}}},
     };
     for (const TCase& c : cases) {
@@ -380,8 +384,9 @@ TEST_F(TM450DriverTest, GenericAnswersAreCopiedIntoTheList)
 {
     ASSERT_TRUE(Dev->RdPVOutputInfo());
     TakeFrame(Dev);
-    ASSERT_EQ(FeedAnswer(Dev, 15, TBytes{0, 0, 49} + FloatBytes(4000) + FloatBytes(100) + FloatBytes(3) + TBytes{0, 69}),
-              cerr_OK);
+    ASSERT_EQ(
+        FeedAnswer(Dev, 15, TBytes{0, 0, 49} + FloatBytes(4000) + FloatBytes(100) + FloatBytes(3) + TBytes{0, 69}),
+        cerr_OK);
     EXPECT_EQ(P(16), 100);
     EXPECT_EQ(P(17), 4000);
     EXPECT_EQ(P(18), 3);

@@ -109,7 +109,8 @@ TEST_F(NodeRecordingE2ETest, ASilentRecordingKeepsItsWindowAndShowsItsProgress)
     EXPECT_TRUE(Form->RecordingLamp().On);
     EXPECT_TRUE(Form->RecordingLamp().Active);
     EXPECT_TRUE(Form->RecordingSampledLamp().On);
-    EXPECT_TRUE(Form->StatusPanel(2)->text().startsWith("Recording On - ")) << Form->StatusPanel(2)->text().toStdString();
+    EXPECT_TRUE(Form->StatusPanel(2)->text().startsWith("Recording On - "))
+        << Form->StatusPanel(2)->text().toStdString();
     EXPECT_TRUE(Net->GetDevice(0)->DeviceIdentData() != nullptr);
 
     // "Recording" shows the held window; Stop ends the recording and the window goes.

@@ -75,8 +75,8 @@ void TRecordingSettingsForm::UpdateControls()
     ui->OscilloscopeBox->setEnabled(!FRecordingProgress);
     ui->StartAtBox->setEnabled(!FRecordingProgress);
     ui->StartAtEdit->setEnabled(!FRecordingProgress);
-    ui->StateLabel->setText(FReallyRecording    ? tr("Recording...")
-                            : FWaitingForStart  ? tr("Waiting for the start time...")
+    ui->StateLabel->setText(FReallyRecording     ? tr("Recording...")
+                            : FWaitingForStart   ? tr("Waiting for the start time...")
                             : FRecordingProgress ? tr("Starting...")
                                                  : QString());
 }

@@ -35,8 +35,8 @@ using TStartRecordingIsEnabledEvent = std::function<void(TObject* Sender, TRecor
                                                          TRecordStartMode StartMode, bool& RecordingIsStarted)>;
 using TStartRecordingEvent = std::function<void(TObject* Sender, TRecordModeType RecordMode, bool& StartSuccessful)>;
 using TSampleTimerProgressEvent = std::function<void(TObject* Sender, Integer RemainingTimeToNextSample)>;
-using TRecordingSettingsProgressEvent = std::function<void(TObject* Sender, TDateTime StartDateTime,
-                                                           TDateTime EndDateTime, TRecordingProgressState State)>;
+using TRecordingSettingsProgressEvent =
+    std::function<void(TObject* Sender, TDateTime StartDateTime, TDateTime EndDateTime, TRecordingProgressState State)>;
 
 class TRecordingSettingsForm : public TForm
 {
