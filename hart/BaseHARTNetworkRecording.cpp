@@ -15,6 +15,16 @@ constexpr Word TM450DeviceType = 236;
 constexpr Byte ResponseBusy = 32;
 constexpr int IdleCheckerIntervalMs = 1000;
 
+// A handler may rebind or clear its own event while it runs: it is called from a copy.
+template <class TEvent, class... TArgs>
+void Raise(const TEvent& Event, TArgs&&... Args)
+{
+    if (!Event)
+        return;
+    const TEvent handler = Event;
+    handler(std::forward<TArgs>(Args)...);
+}
+
 const QString TextRemoteLocked =
     QStringLiteral("Remote mode locked by manual menu!\r\nPlease exit from the device's manual menu\r\nand try again!");
 
@@ -58,8 +68,7 @@ QString TBaseHARTNetwork::RecordingDeviceText() const
 void TBaseHARTNetwork::RecordingProgress(TRecordingState State, Integer Cmd)
 {
     FRecordingState = State;
-    if (OnRecordingProgress)
-        OnRecordingProgress(this, FRecordingDevIndexID, Cmd, State, FRecordingMode);
+    Raise(OnRecordingProgress, this, FRecordingDevIndexID, Cmd, State, FRecordingMode);
 }
 
 bool TBaseHARTNetwork::PrepareRecording(Integer aRecordingMode, Integer aRecordingOptions, Integer aDevIndexID)
@@ -130,16 +139,14 @@ bool TBaseHARTNetwork::StartRecordingNow(Integer aRecordingMode, Integer aRecord
         RecordingProgress(rec_stat_StartSilentBackgroundMode, 0);
         AddLog(QStringLiteral("SYS"),
                QStringLiteral("Start recording (Silent Backgroung Mode)... ") + RecordingDeviceText());
-        if (OnRecordingStart)
-            OnRecordingStart(this, 1);
+        Raise(OnRecordingStart, this, 1);
         return RunOrSuspendSilentRecording();
     }
     FRecordingStatus = rstatus_NormalNow;
     RecordingProgress(rec_stat_StartNormalMode, 0);
     SetSystemStatus(sys_stat_RecordingNormalMode);
     AddLog(QStringLiteral("SYS"), QStringLiteral("Start recording (Normal Mode)... ") + RecordingDeviceText());
-    if (OnRecordingStart)
-        OnRecordingStart(this, 0);
+    Raise(OnRecordingStart, this, 0);
     SendRecordingRequestAtCursor();
     return true;
 }
@@ -155,8 +162,7 @@ bool TBaseHARTNetwork::StartRecordingAndWaitStartTrigger(Integer aRecordingMode,
         FRecordingStatus = rstatus_SilentWaitStartTime;
         AddLog(QStringLiteral("SYS"),
                QStringLiteral("Start recording (Silent Backgroung Mode) - Wait start date! ") + RecordingDeviceText());
-        if (OnRecordingStartButWaitStartTriggerSignal)
-            OnRecordingStartButWaitStartTriggerSignal(this, 1);
+        Raise(OnRecordingStartButWaitStartTriggerSignal, this, 1);
         RecordingProgress(rec_stat_SilentModeWaitStartTrigger, 0);
         return true;
     }
@@ -165,8 +171,7 @@ bool TBaseHARTNetwork::StartRecordingAndWaitStartTrigger(Integer aRecordingMode,
     SetSystemStatus(sys_stat_RecordingNormalMode);
     AddLog(QStringLiteral("SYS"),
            QStringLiteral("Start recording (Normal Mode) - Wait start date! ") + RecordingDeviceText());
-    if (OnRecordingStartButWaitStartTriggerSignal)
-        OnRecordingStartButWaitStartTriggerSignal(this, 0);
+    Raise(OnRecordingStartButWaitStartTriggerSignal, this, 0);
     RecordingProgress(rec_stat_NormalModeWaitStartTrigger, 0);
     return true;
 }
@@ -187,8 +192,7 @@ bool TBaseHARTNetwork::StartRecordingStartTrigger(Integer aDevIndexID)
         RecordingProgress(rec_stat_StartSilentBackgroundMode, 0);
         AddLog(QStringLiteral("SYS"),
                QStringLiteral("Start recording (Silent Backgroung Mode) - Timer triggered! ") + RecordingDeviceText());
-        if (OnRecordingStart)
-            OnRecordingStart(this, 1);
+        Raise(OnRecordingStart, this, 1);
         return RunOrSuspendSilentRecording();
     }
     FRecordingStatus = rstatus_NormalStartAtTime;
@@ -196,8 +200,7 @@ bool TBaseHARTNetwork::StartRecordingStartTrigger(Integer aDevIndexID)
     SetSystemStatus(sys_stat_RecordingNormalMode);
     AddLog(QStringLiteral("SYS"),
            QStringLiteral("Start recording (Normal Mode) - Timer triggered! ") + RecordingDeviceText());
-    if (OnRecordingStart)
-        OnRecordingStart(this, 0);
+    Raise(OnRecordingStart, this, 0);
     SendRecordingRequestAtCursor();
     return true;
 }
@@ -251,8 +254,7 @@ void TBaseHARTNetwork::RecordingFirstCycleComplete()
     if (FRecordingFirstCycleEnd)
         return;
     FRecordingFirstCycleEnd = true;
-    if (OnRecordingFirstCycleEnd)
-        OnRecordingFirstCycleEnd(this);
+    Raise(OnRecordingFirstCycleEnd, this);
 }
 
 void TBaseHARTNetwork::RecordingStepCmd(Integer aSteps)
@@ -334,9 +336,9 @@ void TBaseHARTNetwork::RecordingExamine()
                 const QString text =
                     Format(QStringLiteral("The recording batch gave the unknown step code %d."), {int(result)});
                 AddLog(QStringLiteral("ERR"), text + QLatin1Char(' ') + RecordingDeviceText());
+                const TRecordingErrorEvent onError = OnRecordingError;
                 EndRecording(true);
-                if (OnRecordingError)
-                    OnRecordingError(this, text);
+                Raise(onError, this, text);
                 return;
             }
             }
@@ -438,9 +440,10 @@ void TBaseHARTNetwork::RecordingReceived(const Byte* Buffer, int Count)
     const bool busyTM450 = driver->DeviceIdentData()->TypeID() == TM450DeviceType && codes.ResponsesCMD == ResponseBusy
                            && codes.Com_Error == 0;
     if (device->RemoteModeLockedByManualMenu() || busyTM450) {
+        // Those who bound the error hear it even when the end of the recording unbound them.
+        const TRecordingErrorEvent onError = OnRecordingError;
         EndRecording(true);
-        if (OnRecordingError)
-            OnRecordingError(this, TextRemoteLocked);
+        Raise(onError, this, TextRemoteLocked);
         RaiseDeviceFrameError(driver);
         return;
     }
@@ -498,12 +501,12 @@ void TBaseHARTNetwork::RecordingSendError(const QString& ErrorStr)
         return;
     const Integer device = FRecordingDevIndexID;
     const Integer mode = FRecordingMode;
+    const TRecordingProgressEvent onProgress = OnRecordingProgress;
+    const TRecordingErrorEvent onError = OnRecordingError;
     EndRecording(false);
     FRecordingState = rec_stat_CmdError;
-    if (OnRecordingProgress)
-        OnRecordingProgress(this, device, 0, rec_stat_CmdError, mode);
-    if (OnRecordingError)
-        OnRecordingError(this, ErrorStr);
+    Raise(onProgress, this, device, 0, rec_stat_CmdError, mode);
+    Raise(onError, this, ErrorStr);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -564,8 +567,7 @@ void TBaseHARTNetwork::StartRecordingIDLEChecker()
     FRecordingAktSuspendReTime = FRecordingSuspendReTime;
     FRecordingIDLECheckerRuns = true;
     FRecordingIDLECheckerTimer->Start(IdleCheckerIntervalMs);
-    if (OnRecordingIDLECheckerProgress)
-        OnRecordingIDLECheckerProgress(this, Integer(FRecordingAktSuspendReTime));
+    Raise(OnRecordingIDLECheckerProgress, this, Integer(FRecordingAktSuspendReTime));
 }
 
 void TBaseHARTNetwork::StopRecordingIDLEChecker()
@@ -575,8 +577,7 @@ void TBaseHARTNetwork::StopRecordingIDLEChecker()
     if (!FRecordingIDLECheckerRuns)
         return;
     FRecordingIDLECheckerRuns = false;
-    if (OnRecordingIDLECheckerProgress)
-        OnRecordingIDLECheckerProgress(this, -1);
+    Raise(OnRecordingIDLECheckerProgress, this, -1);
 }
 
 void TBaseHARTNetwork::RecordingIDLECheckerTick()
@@ -591,8 +592,7 @@ void TBaseHARTNetwork::RecordingIDLECheckerTick()
     }
     if (FRecordingAktSuspendReTime > 0)
         --FRecordingAktSuspendReTime;
-    if (OnRecordingIDLECheckerProgress)
-        OnRecordingIDLECheckerProgress(this, Integer(FRecordingAktSuspendReTime));
+    Raise(OnRecordingIDLECheckerProgress, this, Integer(FRecordingAktSuspendReTime));
     if (FRecordingAktSuspendReTime > 0)
         return;
     StopRecordingIDLEChecker();
@@ -697,8 +697,7 @@ void TBaseHARTNetwork::EndRecording(bool aError)
     FRecordingFirstCycleEnd = false;
     FRecordingSuspended = false;
     FAutoStartIDLECheckTimerTempDisabled = false;
-    if (OnRecordingStop)
-        OnRecordingStop(this, aError);
+    Raise(OnRecordingStop, this, aError);
     if (FSystemStatus == sys_stat_RecordingNormalMode || FSystemStatus == sys_stat_RecordingSilentMode)
         SetSystemStatus(sys_stat_IDLE);
 }

@@ -262,3 +262,29 @@ TEST_F(NodeRecordingE2ETest, SettingsFilesOfATM450ReadItsSettingsFirstAndCheckTh
     EXPECT_TRUE(Dialogs.MessageTexts().last().startsWith("The device is write protected!"));
     EXPECT_EQ(calls.Loads, 1);
 }
+
+TEST_F(NodeRecordingE2ETest, ARecordingEndedByTheDeviceSetsTheWindowBackAndSaysWhy)
+{
+    Dialogs.AnswerModal([](TCustomForm* Shown) {
+        if (TRecordingSettingsForm* settings = Settings(Shown)) {
+            settings->SetRecordModeType(rMode_SilentBackGround);
+            settings->StartClick();
+        }
+        return mrOk;
+    });
+    Form->DeviceRecordingExecute();
+    ASSERT_TRUE(Net->RecordingIsProgress());
+    // A TM450 that answers "busy" is in its manual menu: the recording ends with an error.
+    Dialogs.AnswerMessage(mrOk);
+    Host.WithModelLocked([this] { Sim->Faults().Busy = true; });
+    ASSERT_TRUE(WaitFor([this] { return !Net->RecordingIsProgress(); }));
+    Host.WithModelLocked([this] { Sim->ClearFaults(); });
+    ASSERT_TRUE(WaitFor([this] { return !Dialogs.MessageTexts().isEmpty(); }));
+    EXPECT_TRUE(Dialogs.MessageTexts().last().startsWith("Error when recording!\r\nError code: Remote mode locked"))
+        << Dialogs.MessageTexts().last().toStdString();
+    EXPECT_TRUE(Form->RecordingStatusBar()->isHidden());
+    EXPECT_FALSE(A("Action_DeviceRecording")->isChecked());
+    EXPECT_TRUE(A("Action_DeviceDetecting")->isEnabled());
+    EXPECT_FALSE(Form->RecordingSettingsForm()->RecordingProgress());
+    ASSERT_TRUE(WaitFor([this] { return Idle(); }));
+}

@@ -132,8 +132,10 @@ void TRecordingSettingsForm::StopClick()
 {
     if (!FRecordingProgress)
         return;
+    FStopping = true;
     if (OnStopRecording)
         OnStopRecording(this);
+    FStopping = false;
     UpdateControls();
 }
 
@@ -157,6 +159,10 @@ void TRecordingSettingsForm::ReallyStopRecording()
     if (was)
         Progress(rsStop);
     UpdateControls();
+    // A recording that ended by itself (an error, a scan) is stopped here as the user's Stop would, so
+    // that whoever started it sets itself back.
+    if (was && !FStopping && OnStopRecording)
+        OnStopRecording(this);
 }
 
 TRecordingSettingsFormQelTM450::TRecordingSettingsFormQelTM450(TComponent* AOwner, TDev_HartGeneric* RecordingDevice)

@@ -66,7 +66,8 @@ public:
     void StopClick();
     // The start time has come (the window's own timer calls it).
     void StartTimerElapsed();
-    // The recording's first pass is done, or the recording has ended.
+    // The recording's first pass is done, or the recording has ended. A recording that ended without the
+    // user's Stop is reported through OnStopRecording as well.
     void ReallyStartRecording();
     void ReallyStopRecording();
 
@@ -90,6 +91,8 @@ private:
     bool FRecordingProgress = false;
     bool FReallyRecording = false;
     bool FWaitingForStart = false;
+    // The user's Stop is on its way: the recorder's report of the stop is its answer.
+    bool FStopping = false;
     TDateTime FStartAt = 0;
     std::unique_ptr<class QTimer> FStartTimer;
 };
