@@ -353,3 +353,15 @@ TEST_F(TM450BatchTest, ValueCheckBeforeAWrite)
     EXPECT_EQ(THART_QelTM450::GetWrongParameterValuesErrorMessagesStr(0), QString());
     EXPECT_EQ(THART_QelTM450::GetWrongParameterValuesErrorMessagesStr(42), QStringLiteral("Unknown error..."));
 }
+
+TEST_F(TM450BatchTest, ANewVolumeUnitIsWrittenToBothVolumeVariables)
+{
+    Set(0, 1);
+    Dev->ClearBatchList();
+    Dev->AddBatchTo_NewVolUnitBatch(3);
+    const std::vector<TQelRequest> sent = Run();
+    ASSERT_EQ(Steps(sent), (std::vector<TStep>{{53, 3}, {53, 4}}));
+    EXPECT_EQ(sent[0].Data[1], 130);
+    EXPECT_EQ(sent[1].Data[1], 130);
+    EXPECT_EQ(Dev->UnitsCode_Terfogat(), 130);
+}

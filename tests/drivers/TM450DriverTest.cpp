@@ -420,3 +420,26 @@ TEST_F(TM450DriverTest, OscilloscopeHeaderAndBlocks)
     EXPECT_EQ(osc->Blocks(0)->BlockIndexNum(), 1);
     EXPECT_EQ(osc->Blocks(1)->Points()[19], 20);
 }
+
+TEST_F(TM450DriverTest, UnitTextsAndGainsFromTheList)
+{
+    Set(0, 1);
+    Set(1, 1);
+    Set(2, 2);
+    EXPECT_EQ(Dev->GetLengthUnit(), Dev->GetDim(44));
+    EXPECT_EQ(Dev->GetVolumeUnit(), Dev->GetDim(46));
+    // The optional unit is named by P3, and lengths in it are millimetres divided by P4.
+    Set(0, 2);
+    Params()->SetPStrValue(3, QStringLiteral("hand"));
+    Set(4, 100);
+    EXPECT_EQ(Dev->GetLengthUnit(), QStringLiteral("hand"));
+    ASSERT_TRUE(Dev->RdTransmitterVarInfo(1));
+    TakeFrame(Dev);
+    ASSERT_EQ(FeedAnswer(Dev, 54, TBytes{1, 0, 0, 0, 240} + TBytes(16, 0)), cerr_OK);
+    EXPECT_DOUBLE_EQ(Dev->MMToLengthUnit(250), 2.5);
+    EXPECT_DOUBLE_EQ(Dev->LengthUnitToMM(2.5), 250);
+    Set(22, 9);
+    Set(23, 1.5f);
+    EXPECT_EQ(Dev->GetDynamicMagGainsValues().GainOfLevelPulse, 9);
+    EXPECT_EQ(Dev->GetDynamicMagGainsValues().AmplitudeOfLevelPulse, 1.5f);
+}
