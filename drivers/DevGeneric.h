@@ -277,7 +277,7 @@ public:
     virtual bool IsDeviceHasStatusWindow() const;
     virtual bool IsDevicePossibleSaveANDLoadSettings() const;
     virtual bool IsDeviceHasMarkersWindow() const { return false; }
-    virtual bool IsDeviceHasRecordingMode() const { return false; }
+    bool IsDeviceHasRecordingMode() const override { return false; }
     virtual bool IsDeviceHasEchoMapWindow() const { return false; }
     bool IsDeviceSupportedEchoMapWindow() const override { return false; }
     virtual bool IsDeviceShowingEchoMapWindow() const;

@@ -110,6 +110,8 @@ void TBaseHARTNetwork::AfterConstruction()
     FAutoRepeatTimer->OnTimer = [this] { AutoRepeatTimerTick(); };
     FPollingMaxTimeTimer = CreateNetworkTimer(QStringLiteral("FPollingMaxTimeTimer"));
     FPollingMaxTimeTimer->OnTimer = [this] { PollingMaxTimerTick(); };
+    FRecordingIDLECheckerTimer = CreateNetworkTimer(QStringLiteral("FRecordingIDLECheckerTimer"));
+    FRecordingIDLECheckerTimer->OnTimer = [this] { RecordingIDLECheckerTick(); };
 }
 
 void TBaseHARTNetwork::BeforeDestruction()
@@ -120,6 +122,11 @@ void TBaseHARTNetwork::BeforeDestruction()
         FAutoRepeatTimer->Stop();
     if (FPollingMaxTimeTimer)
         FPollingMaxTimeTimer->Stop();
+    if (FRecordingIDLECheckerTimer)
+        FRecordingIDLECheckerTimer->Stop();
+    FRecordingIDLECheckerRuns = false;
+    FRecordingProgress = false;
+    FRecordingCmdList.Clear();
     FPollingInProgress = false;
     FPollingList.clear();
     // The transport outlives the engine: nothing of it may call back into a freed engine.
@@ -322,6 +329,10 @@ void TBaseHARTNetwork::SetSystemStatus(TSystemStatus Value)
     });
     if (OnSystemStatusChanged)
         OnSystemStatusChanged(this, Integer(Value));
+    // A silent recording waits for the network to fall idle.
+    if (Value == sys_stat_IDLE && FRecordingProgress && FRecordingEnabledSuspendMode
+        && !FAutoStartIDLECheckTimerTempDisabled)
+        StartRecordingIDLEChecker();
 }
 
 void TBaseHARTNetwork::SetIdleUnlessRestarted(std::uint64_t Serial)
@@ -353,6 +364,8 @@ void TBaseHARTNetwork::LogProcessResult(TComError Result, THART_Generic* Driver)
     const QString codesText = Format(QStringLiteral("; Response Err.Codes: %d, %d, %d"),
                                      {int(codes.Com_Error), int(codes.ResponsesCMD), int(codes.Status)});
     const QString device = Format(QStringLiteral("Device: %s -> Cmd: "), {Driver->HARTErrorStr()});
+    if (!Driver->AnswerWarning().isEmpty())
+        AddLog(QStringLiteral("WARNING"), Driver->AnswerWarning(), LogClass_Warning);
     switch (Result) {
     case cerr_OK:
         AddLog(QStringLiteral("SYS"), head + device + QString::number(command),
@@ -425,6 +438,7 @@ void TBaseHARTNetwork::TransportReceived(const Byte* Buffer, int Count)
     case ntu_Tags: TagsReceived(Buffer, Count); break;
     case ntu_MultiBatch: MultiBatchReceived(Buffer, Count); break;
     case ntu_Polling: PollingReceived(Buffer, Count); break;
+    case ntu_Recording: RecordingReceived(Buffer, Count); break;
     }
 }
 
@@ -436,6 +450,7 @@ void TBaseHARTNetwork::TransportError(const QString& ErrorStr, TComErrorKind Kin
     case ntu_Tags: TagsComError(ErrorStr, Kind); break;
     case ntu_MultiBatch: MultiBatchComError(ErrorStr, Kind); break;
     case ntu_Polling: PollingComError(ErrorStr, Kind); break;
+    case ntu_Recording: RecordingComError(ErrorStr, Kind); break;
     }
 }
 
@@ -447,6 +462,7 @@ void TBaseHARTNetwork::TransportSendError(const QString& ErrorStr, TComErrorKind
     case ntu_Tags: TagsSendError(ErrorStr); break;
     case ntu_MultiBatch: MultiBatchSendError(ErrorStr); break;
     case ntu_Polling: PollingSendError(ErrorStr, Kind); break;
+    case ntu_Recording: RecordingSendError(ErrorStr); break;
     }
 }
 
@@ -604,6 +620,8 @@ void TBaseHARTNetwork::CancelInProgressProcess()
     case sys_stat_OneCMD: CancelSingleBatch(); break;
     case sys_stat_NetworkPolling:
     case sys_stat_NetworkPollingIsPaused: RequestPollingCancel(); break;
+    case sys_stat_RecordingNormalMode:
+    case sys_stat_RecordingSilentMode: StopRecording(-1, true); break;
     default: break;
     }
 }
@@ -640,6 +658,12 @@ void TBaseHARTNetwork::CancelTimeOutExpired()
     AddLog(QStringLiteral("SYS"), QStringLiteral("ERROR: HALT PROGRESS @ TIME OUT!"));
     if (FSystemStatus == sys_stat_IDLE_BUT_AutoRepeatTimerActive) {
         EndAutoRepeatMode();
+        return;
+    }
+    if (FRecordingProgress && FRecordingStopRequest) {
+        if (FComEngine)
+            FComEngine->LastFrameDiscard();
+        EndRecording(false);
         return;
     }
     // The exchange in progress is given up, so that its late answer cannot reach the next operation.

@@ -141,6 +141,62 @@ using TDevicePollingProgressMaxTimerEvent =
 using TDevicePollingPauseEvent = std::function<void(TObject* Sender, Integer DevIndex, Integer DevCmdIndex)>;
 
 // ---------------------------------------------------------------------------------------------------------
+// Recordings.
+
+// The state a recording reports with each step.
+enum TRecordingState {
+    rec_stat_NotDefined,
+    rec_stat_IDLE,                       // ended
+    rec_stat_CmdQwery,                   // request sent
+    rec_stat_CmdAnswer,                  // good answer
+    rec_stat_CmdNoAnswer,                // no answer
+    rec_stat_CmdAnswerButError,          // answer with an error
+    rec_stat_CmdError,                   // transport or send error
+    rec_stat_NormalModeWaitStartTrigger, // prepared, waiting for the start time, network held
+    rec_stat_SilentModeWaitStartTrigger, // prepared, waiting for the start time
+    rec_stat_Suspended,                  // silent, other operations use the network
+    rec_stat_StartNormalMode,
+    rec_stat_StartSilentBackgroundMode,
+};
+
+// The phase of a recording.
+enum TRecordingStatusIn {
+    rstatus_NotDefined,
+    rstatus_IDLE,
+    rstatus_NormalNow,
+    rstatus_NormalWaitStartTime,
+    rstatus_NormalStartAtTime,
+    rstatus_SilentNow,
+    rstatus_SilentWaitStartTime,
+    rstatus_SilentStartAtTime,
+    rstatus_Suspended,
+};
+
+using TRecordingModeEvent = std::function<void(TObject* Sender, Integer RecordingMode)>;
+using TRecordingStopEvent = std::function<void(TObject* Sender, bool StopByError)>;
+using TRecordingProgressEvent = std::function<void(TObject* Sender, Integer DevIndex, Integer DevCmdIndex,
+                                                   TRecordingState RecordingProgressState, Integer RecordingMode)>;
+using TRecordingErrorEvent = std::function<void(TObject* Sender, const QString& Error_msg)>;
+using TRecordingIDLECheckerProgressEvent = std::function<void(TObject* Sender, Integer RemainingTimeInSec)>;
+
+// The running recording's own copy of the steps its device's driver prepared, so that the driver is free for
+// other batches meanwhile.
+class TRecordingCmdList
+{
+public:
+    TBatchListItem* AddNewCmdItem();
+    void Clear() { FItemList.clear(); }
+    // Nullptr when the index is not below the count.
+    const TBatchListItem* GetItem(Integer aItemIndex) const;
+    // Replaces an item inside the list; nothing outside.
+    void SetItem(Integer aItemIndex, const TBatchListItem& aItem);
+    Integer GetCount() const { return Integer(FItemList.size()); }
+
+private:
+    std::vector<TBatchListItem> FItemList;
+};
+
+// ---------------------------------------------------------------------------------------------------------
 // The questions an operation asks when nobody binds the event that would answer them.
 
 enum THARTNetworkQuestionKind {
@@ -171,7 +227,8 @@ struct THARTNetworkQuestion
 
 using THARTNetworkAskUser = std::function<Integer(TObject* Sender, const THARTNetworkQuestion& Question)>;
 
-// Makes the engines' timers (named "FTimeOutTimer_CancelTime", "FAutoRepeatTimer", "FPollingMaxTimeTimer")
+// Makes the engines' timers (named "FTimeOutTimer_CancelTime", "FAutoRepeatTimer", "FPollingMaxTimeTimer",
+// "FRecordingIDLECheckerTimer")
 // for engines created while it is installed; the same kind of factory as the transport engine's, so tests
 // run both on one manual clock or each on its own. An empty factory restores the window timers. Returns the factory it replaces.
 using THARTNetworkTimerFactory = std::function<std::unique_ptr<TComEngineTimer>(const QString& Name)>;
@@ -375,6 +432,31 @@ public:
     // "%d:%0.2d:%0.2d": hours, minutes, seconds.
     static QString SecToHMSStr(Cardinal Sec);
 
+    // ---- recordings (BaseHARTNetworkRecording.cpp)
+    // Mode 0 normal (holds the network), 1 silent background (uses the network only while it is idle);
+    // aRecordingOptions goes to the driver's recording batch. False when it cannot start.
+    bool StartRecordingNow(Integer aRecordingMode, Integer aRecordingOptions, Integer aDevIndexID);
+    // Prepares the recording and waits for StartRecordingStartTrigger (a normal one holds the network meanwhile).
+    bool StartRecordingAndWaitStartTrigger(Integer aRecordingMode, Integer aRecordingOptions, Integer aDevIndexID);
+    // The start time has come. A trigger for another device, or in another state, ends the prepared
+    // recording and gives false.
+    bool StartRecordingStartTrigger(Integer aDevIndexID);
+    // aDevIndexID -1: whatever device. A normal recording not stopped at once ends at its next answer.
+    void StopRecording(Integer aDevIndexID, bool aStopImmediately);
+    // A silent recording gives the network to another operation; with aRestart the idle checker starts.
+    void SuspendRecording(bool aRestart);
+    void ResumeSuspendedRecording();
+    bool RecordingIsProgress() const { return FRecordingProgress; }
+    bool RecordingIsReallyStarted() const { return FRecordingProgressReally; }
+    bool RecordingIsSuspended() const { return FRecordingSuspended; }
+    Integer RecordingMode() const { return FRecordingMode; }
+    Integer RecordingDevIndexID() const { return FRecordingDevIndexID; }
+    TRecordingState RecordingState() const { return FRecordingState; }
+    TRecordingStatusIn RecordingStatus() const { return FRecordingStatus; }
+    bool RecordingEnabledSuspendMode() const { return FRecordingEnabledSuspendMode; }
+    void SetRecordingEnabledSuspendMode(bool Value) { FRecordingEnabledSuspendMode = Value; }
+    bool RecordingIDLECheckerRuns() const { return FRecordingIDLECheckerRuns; }
+
     // ---- the devices' windows (each does nothing, or answers false or -1, outside the device list)
     Integer GetMeasWindowNumbers() const;
     Integer GetTrendWindowNumbers() const;
@@ -445,10 +527,17 @@ public:
     TDeviceWinNotifyEvent OnDeviceProgWinClose;
     TDeviceWinNotifyEvent OnDeviceCalWinShow;
     TDeviceWinNotifyEvent OnDeviceCalWinClose;
+    TRecordingModeEvent OnRecordingStart;
+    TRecordingModeEvent OnRecordingStartButWaitStartTriggerSignal;
+    TRecordingStopEvent OnRecordingStop;
+    TRecordingProgressEvent OnRecordingProgress;
+    TNotifyEvent OnRecordingFirstCycleEnd;
+    TRecordingErrorEvent OnRecordingError;
+    TRecordingIDLECheckerProgressEvent OnRecordingIDLECheckerProgress;
 
 protected:
     // Where the transport's answers and errors go.
-    enum TTransportUse { ntu_Idle, ntu_Detect, ntu_Tags, ntu_MultiBatch, ntu_Polling };
+    enum TTransportUse { ntu_Idle, ntu_Detect, ntu_Tags, ntu_MultiBatch, ntu_Polling, ntu_Recording };
     // What a walk over a batch reached.
     enum TWalkResult { wr_Request, wr_End, wr_QueryFailed, wr_ControlOther, wr_Passed };
 
@@ -602,6 +691,41 @@ protected:
     void PollingMaxTimerElapsed(bool UserLimit);
     void RaisePollingMaxTimerProgress(Cardinal Remaining, bool Elapsed);
 
+    // ---- recordings
+    bool PrepareRecording(Integer aRecordingMode, Integer aRecordingOptions, Integer aDevIndexID);
+    // A control item at the cursor at the start of a cycle: only 1 and 2 let the cycle start.
+    bool RecordingCycleStartControl();
+    // Starts (or suspends) a prepared silent recording; true.
+    bool RunOrSuspendSilentRecording();
+    // Builds the request at the cursor and sends it (normal start and trigger).
+    void SendRecordingRequestAtCursor();
+    void RunRecordingCycle();
+    void RecordingReceived(const Byte* Buffer, int Count);
+    void RecordingComError(const QString& ErrorStr, TComErrorKind Kind);
+    void RecordingSendError(const QString& ErrorStr);
+    void RecordingNextStep();
+    void RecordingNextGroupStep();
+    // One step on (past the end: back to 0, the first cycle complete).
+    void RecordingStepCmd(Integer aSteps = 1);
+    // The item after the next separator (whose function runs). A separator that ends the batch: after an
+    // error the item after the cursor, after a control step's jump 255.
+    Byte RecordingNextGroupIndex(Byte aCursor, bool aAfterError) const;
+    // Examines the item at the cursor: control items are asked, separators passed, a request is sent.
+    void RecordingExamine();
+    void RecordingSendCurrent();
+    void RecordingFirstCycleComplete();
+    void EndRecording(bool aError);
+    // A scan or a multi-device batch starts: the recording stops, whatever its kind, before it begins.
+    void StopRecordingForOperation();
+    void RecordingProgress(TRecordingState State, Integer Cmd);
+    QString RecordingDeviceText() const;
+    void StartRecordingIDLEChecker();
+    void StopRecordingIDLEChecker();
+    void RecordingIDLECheckerTick();
+    bool RecordingSilentSuspendable() const;
+    // The recording gives the transport back: the frame in progress dropped, the idle handlers bound.
+    void ReleaseRecordingTransport();
+
     // ---- window hooks
     void HookTrendWinEvents(THARTNetworkDeviceObject* Device);
     void TrendWinShow(Integer DevID);
@@ -720,6 +844,31 @@ protected:
     bool FPollingEnding = false;
     // Which limit ran out and asked polling to stop: 0 none, 1 the user limit, 2 the system limit.
     Integer FPollingEndedByLimit = 0;
+
+    // ---- recordings
+    TRecordingCmdList FRecordingCmdList;
+    std::unique_ptr<TComEngineTimer> FRecordingIDLECheckerTimer;
+    bool FRecordingIDLECheckerRuns = false;
+    bool FRecordingProgress = false;
+    bool FRecordingProgressReally = false;
+    Integer FRecordingMode = 0;
+    Integer FRecordingOptions = 0;
+    Integer FRecordingDevIndexID = 0;
+    Byte FRecordingCmdIndex = 0;
+    TRecordingState FRecordingState = rec_stat_NotDefined;
+    TRecordingStatusIn FRecordingStatus = rstatus_NotDefined;
+    TRecordingStatusIn FRecordingStatusBeforeSuspend = rstatus_NotDefined;
+    bool FRecordingStopRequest = false;
+    bool FRecordingFirstCycleEnd = false;
+    bool FRecordingEnabledSuspendMode = true;
+    bool FRecordingSuspended = false;
+    Cardinal FRecordingSuspendReTime = 10;
+    Cardinal FRecordingAktSuspendReTime = 0;
+    bool FAutoStartIDLECheckTimerTempDisabled = false;
+    Integer FRecordingMaxErrRetry = 3;
+    Integer FRecordingReSendMaxRetryNum = 3;
+    // The command of the request out.
+    Byte FRecordingSentCmd = 0;
 
     // ---- windows
     Integer FLasDevProgWinIndex = -1;

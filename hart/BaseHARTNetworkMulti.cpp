@@ -67,6 +67,7 @@ bool TBaseHARTNetwork::AskDevicesBatchCancel(Byte DevIndex, Integer CountNum, By
 
 void TBaseHARTNetwork::GetTagsMessage()
 {
+    StopRecordingForOperation();
     EndAutoRepeatMode();
     if (FDevices.empty())
         return;
@@ -308,6 +309,7 @@ void TBaseHARTNetwork::EndTagsBatchCancelled()
 
 void TBaseHARTNetwork::StartMultiBatchCommandList(TSystemStatus sys_status)
 {
+    StopRecordingForOperation();
     EndAutoRepeatMode();
     if (FDevices.empty())
         return;

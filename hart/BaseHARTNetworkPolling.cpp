@@ -235,6 +235,7 @@ bool TBaseHARTNetwork::DevicePollingOn_ONECycle()
 
 bool TBaseHARTNetwork::StartPolling()
 {
+    SuspendRecording(true);
     EndAutoRepeatMode();
     if (FDevices.empty())
         return false;

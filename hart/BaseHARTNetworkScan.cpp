@@ -58,6 +58,7 @@ void TBaseHARTNetwork::DetectCancel()
 
 void TBaseHARTNetwork::StartDetection()
 {
+    StopRecordingForOperation();
     EndAutoRepeatMode();
     FDetectStopRequest = false;
     if (!FSpecialDetectModeNoClearDevList) {

@@ -30,6 +30,7 @@ QString ErrorText(THART_Generic* Driver)
 
 void TBaseHARTNetwork::StartSingleBatchCommandList(Byte index, TSystemStatus sys_status)
 {
+    SuspendRecording(true);
     // The batch the caller has just prepared may be on the device of the auto-repeat mode: it stays.
     EndAutoRepeatMode(index != FAutoRepeatTimerDevIndex);
     RunSingleBatch(index, sys_status);
@@ -463,6 +464,7 @@ void TBaseHARTNetwork::OpenOneCommand(Byte index, TSystemStatus Status)
 
 void TBaseHARTNetwork::SendOneCmd(Byte index)
 {
+    SuspendRecording(true);
     batchcmdindex = 0;
     EndAutoRepeatMode();
     THART_Generic* driver = GetDevice(index);
@@ -480,6 +482,7 @@ void TBaseHARTNetwork::SendOneCmd(Byte index)
 
 void TBaseHARTNetwork::SendOneCmdAtBackground(Byte aIndex)
 {
+    SuspendRecording(true);
     EndAutoRepeatMode();
     THART_Generic* driver = GetDevice(aIndex);
     if (!driver)
@@ -521,6 +524,7 @@ void TBaseHARTNetwork::StartSingleBatchCommandListAutoTimerRepeatMode(Byte index
 {
     if (FAutoRepeatTimerModeAktiv)
         return;
+    SuspendRecording(true);
     FAutoRepeatTimerModeAktiv = true;
     FAutoRepeatTimerTimeValue = Cardinal(std::max(AutoRepeatTimeInSec, 0));
     FAktRepeatTimerTimeValue = FAutoRepeatTimerTimeValue;

@@ -82,6 +82,8 @@ void TBaseHARTNetwork::ShowDeviceProgAblak(Byte dev_index)
     THARTNetworkDeviceObject* device = GetDevice_(dev_index);
     if (!device)
         return;
+    // A silent recording stays away from the network until the window shows.
+    SuspendRecording(false);
     FLasDevProgWinIndex = dev_index;
     LogDeviceWindow(QStringLiteral("Open device prog. window... (%0.2x.%0.2x.%0.6x)"), dev_index);
     device->OnPrgWinShow = [this](TObject*, Integer NodeID, Integer DevID) {
@@ -94,6 +96,7 @@ void TBaseHARTNetwork::ShowDeviceProgAblak(Byte dev_index)
             OnDeviceProgWinClose(this, NodeID, DevID);
     };
     device->ShowDevProgWin();
+    ResumeSuspendedRecording();
 }
 
 void TBaseHARTNetwork::ShowDeviceCalAblak(Byte dev_index)
@@ -101,6 +104,7 @@ void TBaseHARTNetwork::ShowDeviceCalAblak(Byte dev_index)
     THARTNetworkDeviceObject* device = GetDevice_(dev_index);
     if (!device)
         return;
+    SuspendRecording(false);
     FLasDevProgWinIndex = dev_index;
     LogDeviceWindow(QStringLiteral("Open device cal. window... (%0.2x.%0.2x.%0.6x)"), dev_index);
     device->OnCalWinShow = [this](TObject*, Integer NodeID, Integer DevID) {
@@ -113,6 +117,7 @@ void TBaseHARTNetwork::ShowDeviceCalAblak(Byte dev_index)
             OnDeviceCalWinClose(this, NodeID, DevID);
     };
     device->ShowDevUserCalWin();
+    ResumeSuspendedRecording();
 }
 
 IDevProgWindow* TBaseHARTNetwork::GetDevicePrgWin() const

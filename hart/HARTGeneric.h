@@ -114,6 +114,10 @@ public:
     // The number of command data bytes the last answer holds.
     int InboundDataLength() const { return FInboundDataLength; }
 
+    // What the last decoded answer held that the driver could not take as it stood (empty when nothing); the
+    // network engine logs it as a warning.
+    const QString& AnswerWarning() const { return FAnswerWarning; }
+
     THART_FRAMERROR GetLastFrameError() const { return FFerror; }
     QString LastFrameErrorStr() const { return HARTFrameErrorStr(FFerror); }
     QString GetLastFrameErrorStr() const { return LastFrameErrorStr(); }
@@ -449,6 +453,7 @@ protected:
     TComError FComError = cerr_OK;
     THART_ResponsesCode_ErrorStatus FHART_ErrorStatus;
     QString FHARTErrorStr;
+    QString FAnswerWarning;
     bool FDevIDPossibleZero = false;
     bool FOutgoingFrameReady = false;
     bool FOutgoingFrameOverflow = false;

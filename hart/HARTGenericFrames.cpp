@@ -209,6 +209,7 @@ TComError THART_Generic::Process(const Byte* Buffer, int Count)
     FInboundIndex = Count;
     FInboundDataLength = 0;
     FComError = cerr_OK;
+    FAnswerWarning.clear();
 
     FFerror = FrameAnalize(FRequestedShortAddress, FLaddress);
     FHARTErrorStr = GetErrorMessage(FInboundFrame[0]);

@@ -38,6 +38,8 @@ public:
     virtual bool RemoteModeExitNeeded() const { return false; }
     // Builds the cancel-remote request in the driver; false when nothing was built.
     virtual bool PrepareCancelRemoteRequest() { return false; }
+    // The device can be recorded: its driver prepares a recording batch.
+    virtual bool IsDeviceHasRecordingMode() const { return false; }
 
     // The requests a parameter read or write batch will send beyond its own steps (one per parameter or
     // table page marked for transfer), counted in advance for the progress total.

@@ -5,6 +5,7 @@
 #include "progwindows/BatchErrorQuestion.h"
 #include "drivers/DevGeneric.h"
 #include "drivers/HARTQelGeneric.h"
+#include "drivers/HARTQelTM450.h"
 #include "foundation/DeviceIdentData.h"
 #include "parameters/ParameterSaveAndLoaders.h"
 #include "parameters/parametercontener.h"
@@ -600,7 +601,10 @@ void TDeviceParameterEditorForm::NetworkDeviceErrorPrgCalWF(Byte ChangedDeviceIn
 bool TDeviceParameterEditorForm::PrepareTransferMarks(THART_Generic*& aDriver)
 {
     aDriver = nullptr;
-    auto* driver = FDevice ? dynamic_cast<THART_QelGeneric*>(FDevice->DeviceHARTEngine()) : nullptr;
+    THART_Generic* engine = FDevice ? FDevice->DeviceHARTEngine() : nullptr;
+    // The maker's drivers transfer through their own table; the TM450's through the device's list itself.
+    THART_Generic* driver =
+        dynamic_cast<THART_QelGeneric*>(engine) || dynamic_cast<THART_QelTM450*>(engine) ? engine : nullptr;
     if (!driver || !FConnectedHARTNetwork || !FParameterHolder
         || FParameterHolder->Parameters()->GetParamCheckedNum() <= 0)
         return false;
@@ -613,6 +617,10 @@ void TDeviceParameterEditorForm::WriteCheckedParametersToDevice()
     THART_Generic* generic = nullptr;
     if (!PrepareTransferMarks(generic))
         return;
+    if (auto* tm450 = dynamic_cast<THART_QelTM450*>(generic)) {
+        WriteCheckedParametersToTM450(tm450);
+        return;
+    }
     auto* driver = static_cast<THART_QelGeneric*>(generic);
     if (driver->DeviceIsLocked()) {
         TOwnedPtr<TOpenDevicePasswordForm> password = CreateOwned<TOpenDevicePasswordForm>(this, true);
@@ -653,15 +661,53 @@ void TDeviceParameterEditorForm::WriteCheckedParametersToDevice()
     network->StartSingleBatchCommandList(index, sys_stat_SendParams);
 }
 
+void TDeviceParameterEditorForm::WriteCheckedParametersToTM450(THART_QelTM450* aDriver)
+{
+    // The TM450 takes its settings from the device's list: the ticked, writable ones are marked there.
+    TParameterItems* items = FParameterHolder->Parameters();
+    items->ClearAll_DownloadUploadCheckedState();
+    items->ClearAllStatusStrWhenChecked();
+    int marked = 0;
+    for (int i = 0; i < items->Count(); ++i) {
+        TParameterItem* item = items->GetItem(i);
+        if (!item->Used() || !item->Checked())
+            continue;
+        if (item->ReadOnlyParameter()) {
+            item->SetChecked(false);
+            continue;
+        }
+        item->SetCheckedForDownloadUpload(true);
+        ++marked;
+    }
+    if (marked == 0)
+        return;
+    // Settings that do not fit together are not sent.
+    QString wrong;
+    if (aDriver->CheckParameterValuesIsWrong(wrong)) {
+        items->ClearAll_DownloadUploadCheckedState();
+        MessageDlg(wrong, mtError, {mbOK});
+        return;
+    }
+    TBaseHARTNetwork* network = Network();
+    const Byte index = Byte(FDevice->MyDevID());
+    if (FQuickMode)
+        DisconnectHARTNetwork();
+    FStartDownloadSettingsToDeviceOn = true;
+    aDriver->PrepareParamWriteBatch();
+    network->StartSingleBatchCommandList(index, sys_stat_SendParams);
+}
+
 void TDeviceParameterEditorForm::ReadCheckedParametersFromDevice()
 {
     THART_Generic* generic = nullptr;
     if (!PrepareTransferMarks(generic))
         return;
-    auto* driver = static_cast<THART_QelGeneric*>(generic);
+    auto* tm450 = dynamic_cast<THART_QelTM450*>(generic);
+    auto* driver = dynamic_cast<THART_QelGeneric*>(generic);
     TParameterItems* items = FParameterHolder->Parameters();
     items->ClearAll_DownloadUploadCheckedState();
-    driver->ClearParamTableChecked();
+    if (driver)
+        driver->ClearParamTableChecked();
     items->ClearAllStatusStrWhenChecked();
     int marked = 0;
     for (int i = 0; i < items->Count(); ++i) {
@@ -669,8 +715,14 @@ void TDeviceParameterEditorForm::ReadCheckedParametersFromDevice()
         if (!item->Used() || !item->Checked())
             continue;
         item->SetCheckedForDownloadUpload(true);
-        driver->SetParamChecked(item->ParameterNumberID(), true);
+        if (driver)
+            driver->SetParamChecked(item->ParameterNumberID(), true);
         ++marked;
+    }
+    if (marked > 0 && tm450) {
+        tm450->PrepareParamReadBatch();
+        Network()->StartSingleBatchCommandList(Byte(FDevice->MyDevID()), sys_stat_GETParams);
+        return;
     }
     if (marked == 0)
         return;

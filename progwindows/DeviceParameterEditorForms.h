@@ -23,6 +23,7 @@ class QLabel;
 class QPushButton;
 class TComEngine;
 class THART_Generic;
+class THART_QelTM450;
 class TDev_HartGeneric;
 class TDeviceHozzaferesForm;
 class TDeviceIdentData;
@@ -192,6 +193,8 @@ private:
     void ShowFormListUnlessLoadedListToCorrect();
     // Clears the transfer marks, the driver's table marks and the status texts of the ticked parameters.
     bool PrepareTransferMarks(THART_Generic*& aDriver);
+    // The TM450 write: the ticked settings marked in the device's list, checked together, then sent.
+    void WriteCheckedParametersToTM450(THART_QelTM450* aDriver);
     void NetworkOneDeviceCMDStart(Byte Dev_index_send_cmd, Byte dev_batch_count_num, TSystemStatus SystemStatus);
     void NetworkOneDeviceCMDProgress(bool Simple_CMD_QUERY_STATE_OR_ANSWER_STATE, Byte dev_batch_count_num,
                                      Byte akt_bacth_index, Byte SendedRecivedCMD);

@@ -1,6 +1,7 @@
 #include "shell/HARTNetwork.h"
 
 #include "drivers/DevQelEchoMapFamily.h"
+#include "drivers/DevQelTM450.h"
 #include "foundation/DeviceIdentData.h"
 #include "platform/ui/Dialogs.h"
 
@@ -25,9 +26,11 @@ THARTNetworkDeviceObject* THARTNetwork::CreateDeviceByIdent(const TDevice& aDevi
     // No fall-back to a generic device object: a device outside this table is not supported.
     if (factory != ManufacturerOld && factory != ManufacturerQel)
         return nullptr;
-    if (type == TypeTM450 || (factory == ManufacturerQel && type == TypeY320)) {
-        // The TM450 and Y320 device classes do not exist yet: until they do, these devices get the generic
-        // device object with the plain universal driver, so that they can at least be found and read.
+    if (type == TypeTM450)
+        return Create<TDev_HartQelTM450>(this, MyID(), DevID);
+    if (factory == ManufacturerQel && type == TypeY320) {
+        // The Y320 device class does not exist yet: until it does, the device gets the generic device
+        // object with the plain universal driver, so that it can at least be found and read.
         return Create<TDev_HartGeneric>(this, MyID(), DevID);
     }
     if (factory != ManufacturerQel)

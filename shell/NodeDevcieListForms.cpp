@@ -2,6 +2,7 @@
 
 #include "drivers/DevGeneric.h"
 #include "drivers/HARTQelGeneric.h"
+#include "drivers/HARTQelTM450.h"
 #include "foundation/DeviceIdentData.h"
 #include "hart/BaseHARTNetwork.h"
 #include "hart/HARTGeneric.h"
@@ -127,6 +128,8 @@ TNodeListForm::~TNodeListForm()
     }
     Free(FScanningForm);
     FScanningForm = nullptr;
+    FreeRecordingSettingsForm();
+    ClearEngineRecordingEvents();
     TComEngine* com = FHartNetwork ? FHartNetwork->ComEngine() : nullptr;
     if (com) {
         ClearTransportEvents();
@@ -165,6 +168,7 @@ void TNodeListForm::BuildForm()
     FToolBar = new QToolBar(this);
     FToolBar->setObjectName(QStringLiteral("ToolBar"));
     layout->addWidget(FToolBar);
+    BuildRecordingStatusBar(layout);
     auto* group = new QGroupBox(tr("Devices list"), this);
     auto* groupLayout = new QVBoxLayout(group);
     FDeviceListView = new QTreeWidget(group);
@@ -292,7 +296,7 @@ void TNodeListForm::CreateActions()
                  d->ShowDevMarkersWin();
          }},
         {"Action_DeviceRecording", &TActions::DeviceRecording, tr("Recording"), tr("Device Recording..."),
-         "DeviceSettings", true, false, [] {}},
+         "DeviceSettings", true, false, [this] { DeviceRecordingExecute(); }},
         {"Action_StopDeviceDetecting", &TActions::StopDeviceDetecting, tr("Stop detect"), QString(), "DeviceDetectings",
          false, true,
          [this] {
@@ -336,6 +340,7 @@ void TNodeListForm::CreateActions()
     FActions.TrendWindowOn->setCheckable(true);
     FActions.TrendWindowExist->setCheckable(true);
     FActions.LogWindowOnOff->setCheckable(true);
+    FActions.DeviceRecording->setCheckable(true);
 
     for (QAction* action :
          {FActions.DeviceDetecting, FActions.NodeSettings, FActions.PollingStartStop, FActions.DeviceSettings,
@@ -1573,7 +1578,8 @@ void TNodeListForm::RowSelectionChanged(Integer DevIndex, bool Selected)
     RefreshTrendChecks();
     bool files = false;
     if (FActions.DeviceSettings->isEnabled() && DevIndex == SelectedIndex() && device
-        && dynamic_cast<THART_QelGeneric*>(device->DeviceHARTEngine()))
+        && (dynamic_cast<THART_QelGeneric*>(device->DeviceHARTEngine())
+            || dynamic_cast<THART_QelTM450*>(device->DeviceHARTEngine())))
         files = device->IsDevicePossibleSaveANDLoadSettings();
     FActions.LoadDeviceSettingsFromFile->setEnabled(files);
     FActions.SaveDeviceSettingsToFile->setEnabled(files);
@@ -2251,7 +2257,10 @@ bool TNodeListForm::SettingsFileDevice(Integer& DevIndex, TDev_HartGeneric*& Dev
 {
     DevIndex = SelectedIndex();
     Device = RowUsable(DevIndex) ? DeviceObject(DevIndex) : nullptr;
-    return Device && dynamic_cast<THART_QelGeneric*>(Device->DeviceHARTEngine()) && SettingsFileEditorFactory;
+    return Device
+           && (dynamic_cast<THART_QelGeneric*>(Device->DeviceHARTEngine())
+               || dynamic_cast<THART_QelTM450*>(Device->DeviceHARTEngine()))
+           && SettingsFileEditorFactory;
 }
 
 void TNodeListForm::SaveSettingsNow(TDev_HartGeneric* Device)
@@ -2280,6 +2289,28 @@ void TNodeListForm::SaveDeviceSettingsToFileExecute()
     const double seconds = std::floor((Now() - FLastSettingsReadTime) * 86400.0 + 1e-6);
     if (!FRefreshSettingsBeforeSave || (FLastSettingsReadDevice == device && seconds >= 0 && seconds <= 10)) {
         SaveSettingsNow(device);
+        return;
+    }
+    if (auto* tm450 = dynamic_cast<THART_QelTM450*>(device->DeviceHARTEngine())) {
+        // The TM450 reads all its settings with its start-information batch, into the device object's list.
+        TParameterHolder* holder = device->DeviceParameterHolder();
+        int used = 0;
+        if (holder && holder->Parameters()) {
+            TParameterItems* items = holder->Parameters();
+            items->ClearAll_DownloadUploadCheckedState();
+            items->ClearAllStatusStr();
+            for (int i = 0; i < items->Count(); ++i)
+                if (TParameterItem* item = items->GetItem(i); item->Used()) {
+                    item->SetCheckedForDownloadUpload(true);
+                    ++used;
+                }
+        }
+        if (used == 0)
+            return;
+        FSaveAfterRead = true;
+        FSaveAfterReadIndex = index;
+        tm450->PrepareStartInfoBatch();
+        FHartNetwork->StartSingleBatchCommandList(Byte(index), sys_stat_ReadSettings);
         return;
     }
     auto* driver = dynamic_cast<THART_QelGeneric*>(device->DeviceHARTEngine());
@@ -2395,6 +2426,14 @@ void TNodeListForm::OneDeviceCMDEnd(bool EndError)
         FLoadAfterStatus = false;
         TDev_HartGeneric* device = DeviceObject(FLoadAfterStatusIndex);
         auto* driver = device ? dynamic_cast<THART_QelGeneric*>(device->DeviceHARTEngine()) : nullptr;
+        auto* tm450 = device ? dynamic_cast<THART_QelTM450*>(device->DeviceHARTEngine()) : nullptr;
+        if (!EndError && tm450) {
+            if (tm450->DeviceIsWriteProtected())
+                MessageDlg(tr("The device is write protected!\r\nRemove the write protection and try again!"), mtError,
+                           {mbOK});
+            else if (std::unique_ptr<INodeSettingsFileEditor> editor = SettingsFileEditorFactory(FHartNetwork, device))
+                editor->LoadFromFile(true, QString());
+        }
         if (!EndError && driver) {
             if (driver->DeviceIsManualMode())
                 MessageDlg(tr("Remote mode locked by manual menu!\r\nPlease exit from the device's manual "

@@ -9,7 +9,11 @@
 #include "platform/ui/Forms.h"
 #include "shell/NodeNetworkSettings.h"
 
+#include <QColor>
 #include <QPointer>
+
+class QVBoxLayout;
+class TRecordingSettingsForm;
 
 #include <functional>
 #include <memory>
@@ -254,6 +258,29 @@ public:
     TDeviceHozzaferesForm* BatchForm() const { return FBatchForm; }
     QMenu* DeviceListViewPopupMenu() const { return FPopupMenu; }
 
+    // ---- recording (NodeRecordingControl.cpp)
+    // "Recording" and a double click on the recording status bar: the recording settings of the selected
+    // device, or of the recording that runs.
+    void DeviceRecordingExecute();
+    QStatusBar* RecordingStatusBar() const { return FRecordingStatusBar; }
+    QLabel* RecordingPanel(int Index) const;
+    // The two lamps: on/off, the on-colour and whether they blink (active).
+    struct TRecordingLamp
+    {
+        bool On = false;
+        QColor OnColor;
+        bool Active = false;
+    };
+    TRecordingLamp RecordingLamp() const { return FRecordingLamp; }
+    TRecordingLamp RecordingSampledLamp() const { return FRecordingSampledLamp; }
+    // The settings window the node window holds (nullptr when none).
+    TRecordingSettingsForm* RecordingSettingsForm() const { return FRecordingSettingsForm; }
+    // "Remaining time of the start: %0.2d %s": whole days, then the rest as hh:mm:ss.
+    static QString RemainingStartTimeText(TDateTime StartDateTime, TDateTime NowDateTime);
+    // The settings window's and the engine's recording events (public so that tests can raise them).
+    void RecordingSettingsProgress(TDateTime StartDateTime, TDateTime EndDateTime, Integer State);
+    void EngineRecordingProgress(Integer DevIndex, Integer DevCmdIndex, Integer State, Integer RecordingMode);
+
     // ---- events
     TChangeNodeSettingsEvent OnChangeNodeSettings;
     TCloseNodeDeviceFormEvent OnCloseNodeDeviceForm;
@@ -372,6 +399,18 @@ private:
     void ShowDeviceStatusWindowExecute();
     void NodeSettingsExecute();
 
+    // ---- recording
+    void BuildRecordingStatusBar(QVBoxLayout* Layout);
+    void BindRecordingSettingsEvents(TRecordingSettingsForm* Form);
+    void BindEngineRecordingEvents();
+    void ClearEngineRecordingEvents();
+    bool StartRecordingFromSettings(Integer RecordMode, bool WaitForStartTime);
+    void RecordingStoppedBySettings();
+    // Frees the held settings window; one that still records stops its recording first.
+    void FreeRecordingSettingsForm();
+    QString RecordingDeviceSuffix() const;
+    void PaintRecordingLamps();
+
     // ---- settings files and batch progress
     bool SettingsFileDevice(Integer& DevIndex, TDev_HartGeneric*& Device) const;
     void SaveDeviceSettingsToFileExecute();
@@ -410,6 +449,16 @@ private:
     Integer FRowCounter = 0;
     bool FAutoSizingColumns = false;
     bool FUserSizedColumns[nlc_Count] = {};
+
+    // Recording.
+    QStatusBar* FRecordingStatusBar = nullptr;
+    QLabel* FRecordingPanels[4] = {};
+    QLabel* FRecordingLED = nullptr;
+    QLabel* FRecordingSampledLED = nullptr;
+    TRecordingLamp FRecordingLamp;
+    TRecordingLamp FRecordingSampledLamp;
+    TRecordingSettingsForm* FRecordingSettingsForm = nullptr;
+    bool FRecordingReInit = false;
 
     // Device settings transfer.
     bool FSaveAfterRead = false;

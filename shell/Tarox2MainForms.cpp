@@ -1254,8 +1254,7 @@ void TTarox2_MainForm::BindNodeEngineOperations(TNodeListForm* Form, THARTNetwor
     ops.HideAllDeviceMeroAblak = [Network] { Network->HideAllDeviceMeroAblak(); };
     ops.MeasWindowNumbers = [Network] { return Network->MeasWindowNumbers(); };
     ops.VisibleTrendWindowNumbers = [Network] { return Network->VisibleTrendWindowNumbers(); };
-    // No recording scheduler in this version: a recording never runs.
-    ops.RecordingIsProgress = [] { return false; };
+    ops.RecordingIsProgress = [Network] { return Network->RecordingIsProgress(); };
     ops.PollingUserMaxTimerActive = [Network] { return Network->PollingUserMaxTimerActive(); };
     ops.PollingSystemMaxTimerActive = [Network] { return Network->PollingSystemMaxTimerActive(); };
     ops.ShowDeviceProgAblak = [Network](Byte DevIndex) { Network->ShowDeviceProgAblak(DevIndex); };

@@ -133,28 +133,6 @@ void Plain(TSimHartDevice& Device, Byte Revision, Cardinal DeviceId)
 
 } // namespace
 
-TSimTM450Device::TSimTM450Device(Cardinal DeviceId)
-{
-    TSimHartIdentity& id = Identity();
-    id.HartRevision = 5;
-    id.Manufacturer = 151;
-    id.DeviceType = DeviceTypeId;
-    id.PrivateLabel = 151;
-    id.DeviceId = DeviceId & 0xFFFFFF;
-    id.DeviceRevision = 2;
-    id.SoftwareRevision = 14;
-    id.HardwareRevision = 3;
-    id.Tag = QStringLiteral("TM450");
-    id.Descriptor = QStringLiteral("LEVEL TRANSMITTER");
-    id.Message = QStringLiteral("SIMULATED TM450");
-    id.Day = 15;
-    id.Month = 3;
-    id.Year = 124;
-    id.FinalAssembly = 450;
-    SetSimLevelVariables(*this, DeviceId);
-    AdditionalStatus() = QByteArray(6, '\0');
-}
-
 TSimY320Device::TSimY320Device(Cardinal DeviceId)
 {
     TSimHartIdentity& id = Identity();

@@ -1,22 +1,17 @@
 // Simulated field devices, ready to answer with a plausible identity and values: the maker's TM450 (HART 5,
-// manufacturer 151, device type 236) and Y320 (HART 7, expanded device type 38716), whose own commands are
-// not simulated (they are answered "not implemented" like any other unknown command); the maker's LN330,
+// manufacturer 151, device type 236) with its own commands (sim/SimTM450Device.h); the Y320 (HART 7, expanded
+// device type 38716), whose own commands are not simulated (they are answered "not implemented" like any
+// other unknown command); the maker's LN330,
 // LP330 and Y310 with their maker commands (sim/SimQelEchoMapDevices.h); a device of another manufacturer
 // that the program does not support; and plain HART 5 and HART 7 devices of no family.
 #pragma once
 
 #include "sim/SimClock.h"
 #include "sim/SimHartDevice.h"
+#include "sim/SimTM450Device.h"
 
 #include <QStringList>
 #include <memory>
-
-class TSimTM450Device : public TSimHartDevice
-{
-public:
-    static constexpr Word DeviceTypeId = 236;
-    explicit TSimTM450Device(Cardinal DeviceId = 0x100001);
-};
 
 class TSimY320Device : public TSimHartDevice
 {

@@ -3,8 +3,10 @@
 #include "shell/HARTNetwork.h"
 
 #include "drivers/DevQelEchoMapFamily.h"
+#include "drivers/DevQelTM450.h"
 #include "drivers/HARTQelLN330.h"
 #include "drivers/HARTQelLP330.h"
+#include "drivers/HARTQelTM450.h"
 #include "drivers/HARTQelY310.h"
 #include "foundation/DeviceIdentData.h"
 #include "parameters/parametercontener.h"
@@ -62,16 +64,27 @@ TEST_F(HARTNetworkFactoryTest, MakerEchoMapFamilyGetsItsOwnClassDriverAndParamet
         EXPECT_GT(static_cast<TDev_HartGeneric*>(object)->DeviceParameterHolder()->Parameters()->Count(), 0);
 }
 
-TEST_F(HARTNetworkFactoryTest, TM450UnderBothManufacturersAndY320GetTheGenericDeviceObject)
+TEST_F(HARTNetworkFactoryTest, TM450UnderBothManufacturersGetsTheTM450DeviceObjectWithItsList)
 {
-    for (auto [factory, type] : {std::pair<Word, Word>{69, 236}, {151, 236}, {151, 38716}}) {
-        auto object = Make(factory, type);
-        ASSERT_NE(object.get(), nullptr) << factory << "/" << type;
-        auto* device = dynamic_cast<TDev_HartGeneric*>(object.get());
-        ASSERT_NE(device, nullptr);
-        EXPECT_EQ(device->GetClassName(), QStringLiteral("Generic_Device"));
-        EXPECT_EQ(device->MyDevID(), 4);
+    for (Word factory : {Word(69), Word(151)}) {
+        auto object = Make(factory, 236);
+        ExpectMade<TDev_HartQelTM450, THART_QelTM450>(object.get(), Net.get(), "QelTM450_Device");
+        auto* device = static_cast<TDev_HartQelTM450*>(object.get());
+        EXPECT_TRUE(device->IsDeviceHasRecordingMode());
+        // The driver works on the device object's own list.
+        EXPECT_EQ(device->TM450Driver()->ParameterData(), device->DeviceParameterHolder());
+        EXPECT_TRUE(device->DeviceParameterHolder()->Parameters()->GetItemIsExist(75));
     }
+}
+
+TEST_F(HARTNetworkFactoryTest, Y320StillGetsTheGenericDeviceObject)
+{
+    auto object = Make(151, 38716);
+    ASSERT_NE(object.get(), nullptr);
+    auto* device = dynamic_cast<TDev_HartGeneric*>(object.get());
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(device->GetClassName(), QStringLiteral("Generic_Device"));
+    EXPECT_EQ(device->MyDevID(), 4);
 }
 
 TEST_F(HARTNetworkFactoryTest, EveryOtherPairIsNotSupported)

@@ -1,0 +1,351 @@
+// The driver of the TM450 level transmitter with probe. It derives from the generic HART device, not from
+// the maker-generic driver: the TM450 speaks its own command set 132-184 (parameter pairs, the volume table,
+// identification numbers, service items, the oscilloscope, status histories) whose answers carry no maker
+// error and status words. The driver translates these commands to and from the device object's parameter
+// list, the volume table, the oscilloscope holder and the status histories, and offers the batches the
+// TM450's windows and the recorder run.
+//
+// Unit codes: the device keeps its lengths and volumes as an engineering system (P0) with a unit index per
+// quantity (P1, P2); the driver maps them to HART unit codes both ways.
+#pragma once
+
+#include "hart/HARTGeneric.h"
+#include "hart/HARTTypes.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+
+class TParameterHolder;
+class TParameterItems;
+class TVMTHolder;
+class TOscilloscopeDataHolderForOrvix;
+class TAdditionalTransmitterStatusAndErrorTM450;
+
+// The measured values of the TM450: the generic block as it is.
+class THART_QelTM450MeasBlock : public THART_GenericMeasBlock
+{
+public:
+    using THART_GenericMeasBlock::THART_GenericMeasBlock;
+};
+
+// The last command 54 answer of one transmitter variable (1 level, 2 distance, 3 volume, 4 ullage volume).
+struct TTM450TransmitterVariableInfo
+{
+    Byte VarCode = 0;
+    Cardinal SensorSerial = 0;
+    Byte UnitCode = 0;
+    Single UpperLimit = 0;
+    Single LowerLimit = 0;
+    Single Damping = 0;
+    Single MinimumSpan = 0;
+};
+
+// Oscilloscope windows of command 176: ten windows of five frames of 20 samples.
+inline constexpr int TM450OscWindowCount = 10;
+inline constexpr int TM450OscFramesPerWindow = 5;
+inline constexpr int TM450OscFrameSize = 20;
+struct TOsc1WindowItems
+{
+    Byte WindowNum = 0;
+    std::array<Byte, TM450OscWindowCount * TM450OscFramesPerWindow * TM450OscFrameSize> Items{};
+};
+
+// Status history of command 180: each byte is an error type (top two bits) and six status flags.
+enum TStatusErrorType { tHardwareError, tVoltageError, tChecksumError, tPulsesError };
+struct TStatusHistoryType_oneRecord
+{
+    TStatusErrorType ErrorType = tHardwareError;
+    Byte ErStatus = 0;
+};
+using TStatusHistory = std::array<Byte, 24>;
+struct THadwareErStatus
+{
+    bool EEPROM = false, RAM = false, ROM = false, Digitising = false, Gain = false, ElecOffset = false;
+};
+struct TVoltageErStatus
+{
+    bool Plusz3Volts = false, Minusz3Volts = false, VCO1 = false, VCO2 = false;
+};
+struct TChecksumErStatus
+{
+    bool ChecksumUserBk0 = false, ChecksumFactoryBk0 = false, ChecksumUserBk1 = false, ChecksumFactoryBk1 = false;
+};
+struct TPulsesErStatus
+{
+    bool Delayoutoflimits = false, Refnotfound = false, Flangenotfound = false, ReprogFPGA = false, FPGAparity = false;
+};
+// Measure status history of command 182.
+enum TMeasureStatusType { tLevelNormal, tFullTank, tEmptyTank, tLevelLost };
+using TMeasureStatusHistory = std::array<Byte, 24>;
+
+struct TDynMagnGains
+{
+    Single AmplitudeOfLevelPulse = 0;
+    Byte GainOfLevelPulse = 0;
+};
+
+// A TM450 setting that the value check finds wrong.
+enum : Integer {
+    tm450_vc_OK = 0,
+    tm450_vc_TankHeight = 1,
+    tm450_vc_ProbeLength = 2,
+    tm450_vc_DeadZone = 3,
+    tm450_vc_DetectionDelay = 4,
+    tm450_vc_20mAOverVolumeTable = 6,
+    tm450_vc_20mAOverTankHeight = 7,
+    tm450_vc_4mA = 8,
+    // The list lacks a parameter the check needs.
+    tm450_vc_MissingParameter = 9,
+};
+
+class THART_QelTM450 : public THART_Generic
+{
+public:
+    static constexpr Word ManufacturerCode = 69;
+    static constexpr Word DeviceTypeCode = 236;
+    // The volume table holds at most this many points.
+    static constexpr int VMTMaxPoints = 20;
+
+    explicit THART_QelTM450(TComponent* AOwner) : THART_Generic(AOwner) {}
+    ~THART_QelTM450() override;
+
+    void AfterConstruction() override;
+    void Init() override;
+    QString GetClassName() const override;
+    TComError Process(const Byte* Buffer, int Count) override;
+    QString GetCommandNameStr(Byte command_code) override;
+    // The generic text; for the optional unit 240 the text of P3.
+    QString GetDim(Byte dimcode) override;
+
+    // ---------------------------------------------------------------------------------------------------
+    // State
+    TParameterHolder* ParameterData() const { return FParamTable; }
+    void SetParameterData(TParameterHolder* Value) { FParamTable = Value; }
+    TVMTHolder* VMT_Table() const { return FVMTTable; }
+    bool VMTTableEnabled() const { return FVMTTableEnabled; }
+    TOscilloscopeDataHolderForOrvix* OscilloscopeORVIX() const { return FOscilloscopeORVIXField; }
+    TAdditionalTransmitterStatusAndErrorTM450* TM450Status() const;
+    Byte UnitsCode_Hossz() const { return ffUnitsCode_Hossz; }
+    Byte UnitsCode_Terfogat() const { return ffUnitsCode_Terfogat; }
+    const TTM450TransmitterVariableInfo& TransmitterVariableInfo(int aIndex) const;
+    bool DeviceCalUzemModOn() const { return FDeviceCalUzemModOn; }
+    void SetDeviceCalUzemMod(bool aValue) { FDeviceCalUzemModOn = aValue; }
+    bool NeedReadParamsAtReadOscData() const { return FNeedReadParamsAtReadOscData; }
+    Byte LastTransNum() const { return FLastTransNum; }
+    Byte LastDigWindowIndex() const { return FLastDigWindowIndex; }
+    void SetAskedGain_OscilloscopeFncORVIXField(Byte asked_gain_value);
+
+    // Passwords.
+    void SetPassword(const QString& newPassword);
+    QString GetPassword() const { return FCostumerPassword; }
+    void SetServicePassword(Word spassword);
+    void SetServicePasswordToDefault();
+    Word GetServicePassword() const { return FServicePassword; }
+    bool ServicePasswordIsCorrect() const { return FServicePasswordOK; }
+
+    // Units of the parameter list.
+    QString GetLengthUnit();
+    QString GetVolumeUnit();
+    // The probe length the device calculated (command 174); empty before one was read.
+    std::optional<Single> GetNewProbeLength() const { return FNewProbeLength; }
+    TDynMagnGains GetDynamicMagGainsValues() const;
+
+    // Status histories.
+    std::array<TStatusHistoryType_oneRecord, 24> GetStatusHistoryField() const;
+    static TStatusHistoryType_oneRecord StatusHistoryRecord(Byte aValue);
+    static THadwareErStatus GetHardwareStatusHistory(Byte aErStatus);
+    static TVoltageErStatus GetVoltageStatusHistory(Byte aErStatus);
+    static TChecksumErStatus GetChecksumStatusHistory(Byte aErStatus);
+    static TPulsesErStatus GetPulsesStatusHistory(Byte aErStatus);
+    std::array<TMeasureStatusType, 24> GetMeasureStatusHistoryField() const;
+    static TMeasureStatusType MeasureStatusOf(Byte aValue);
+    TNotifyEvent OnStatusHistroyChanged;
+    TNotifyEvent OnMeasureStatusHistoryChanged;
+
+    // Frame FrameNum of window WindowIndexNum from command 176; false outside the windows the device
+    // reported or outside the array.
+    bool GetOscWindow(Byte WindowIndexNum, Byte FrameNum, std::array<Byte, TM450OscFrameSize>& FrameData,
+                      Byte& LastWindowNumber) const;
+
+    // ---------------------------------------------------------------------------------------------------
+    // Unit maps (system is the engineering system P0, digit the unit index P1 or P2).
+    static Byte LengthUnitCodeOf(Integer aSystem, Integer aDigit);
+    // A combination outside the table keeps aCurrent.
+    static Byte VolumeUnitCodeOf(Integer aSystem, Integer aDigit, Byte aCurrent);
+    // False for a code without a reverse.
+    static bool LengthUnitReverse(Byte aCode, Integer& aSystem, Integer& aDigit);
+    // aSystemNow decides code 41 (gallons) between the two systems that know it.
+    static bool VolumeUnitReverse(Byte aCode, Integer aSystemNow, Integer& aSystem, Integer& aDigit);
+    // Millimetres to and from the current length unit.
+    double MMToLengthUnit(double aValue);
+    double LengthUnitToMM(double aValue);
+
+    // ---------------------------------------------------------------------------------------------------
+    // Request builders: true when a request was built.
+    bool RdParam();                       // 132
+    bool WrParam();                       // 133
+    bool WrParamP12HibaAram22mA();        // 133 with P12 := 1
+    bool RdParamPairs(Byte itemNum);      // 134
+    bool WrParamPairs(Byte itemNum);      // 135
+    bool SetResetPassword(Byte tran_num); // 137
+    bool SetResetPassword_TransN0() { return SetResetPassword(0); }
+    bool SetResetPassword_TransN1() { return SetResetPassword(1); }
+    bool RdVTPoint(Byte item);       // 140
+    bool WrVTPoint(Byte item_index); // 141
+    bool RdVTPointNumber();          // 142
+    // 143; nothing while the table's size is one the device never confirmed (see VMTPointNumberWriteIsStale).
+    bool WrVTPointNumber();
+    // The table was cut to 20 points from a longer device table and the user has not set a size since.
+    bool VMTPointNumberWriteIsStale() const;
+    bool ClearAllVTItem();                             // 143 with size 0
+    bool GetDynamicMagGains();                         // 148
+    bool InputDistance();                              // 151
+    bool RdInfoOnPulses();                             // 156
+    bool GetAuthorisationSpec(Word SpecPassword);      // 159
+    bool RdIdentificationNumbers(Byte TransNum);       // 160
+    bool WrIdentificationNumbers(Byte TransNum);       // 161
+    bool RdNonFloatServiceItems();                     // 162
+    bool WrNonFloatServiceItems();                     // 163
+    bool RdFactoryParamPairs(Byte item_index);         // 164
+    bool WrFactoryParamPairs(Byte item_index);         // 165
+    bool ResetCustomerFactoryParam(Byte COrFactReset); // 171
+    bool ResetCustumerParameters() { return ResetCustomerFactoryParam(0); }
+    bool ResetFactoryParameters() { return ResetCustomerFactoryParam(1); }
+    // 174. Transaction 2 sends the probe length read by transactions 1 or 2, so it builds nothing before
+    // one was read.
+    bool ProbeLengthAutoCalc(Byte TransNum);
+    bool StartProbeLengthAutoCalc() { return ProbeLengthAutoCalc(0); }
+    bool ReadProbeLengthResults() { return ProbeLengthAutoCalc(1); }
+    bool SaveNewProbeLengthFromResults() { return ProbeLengthAutoCalc(2); }
+    bool OffsetAutoCalc(Byte TransNum); // 175
+    bool StartOffsetAutoCalc() { return OffsetAutoCalc(0); }
+    bool ReadOffsetValueResults() { return OffsetAutoCalc(1); }
+    // 176; nothing for a window from 10 or a frame from 5.
+    bool OscilloscopeFNC(Byte NumOFDigitWin, Byte PosInWin, Byte NumOfLWinDig);
+    bool WrSmallLargeWindowType(Byte win_type); // 177
+    bool VCOCalANDVoltageCalc(Byte TransNum);   // 179
+    bool StartVCOCalAndVoltCalc() { return VCOCalANDVoltageCalc(0); }
+    bool ReadVCOANDCNAResults() { return VCOCalANDVoltageCalc(1); }
+    bool ReadVoltagesResults() { return VCOCalANDVoltageCalc(2); }
+    bool RdStatusHistory();                                                  // 180
+    bool RdMeasureStatusHistory();                                           // 182
+    bool OscilloscopeFNC_FORORVIX(Byte TransNum, Byte BlockNumORForcedgain); // 184
+    // The holder's asked gain, or P22 when the asked gain is above 3; the asked gain itself stays.
+    bool OscilloscopeFNC_FORORVIX_Trans0();
+    bool OscilloscopeFNC_FORORVIX_Trans1();
+    // 54 for the variable, remembered in LastRDWRIndex.
+    bool RdTransmitterVarInfo(Byte TransmitterVarCode) override;
+    // 53 with the length (1, 2) or volume (3, 4) code.
+    bool WrTransmitterVarUnits_Level() { return WrTransmitterVarUnits(1, ffUnitsCode_Hossz); }
+    bool WrTransmitterVarUnits_Distance() { return WrTransmitterVarUnits(2, ffUnitsCode_Hossz); }
+    bool WrTransmitterVarUnits_Volume() { return WrTransmitterVarUnits(3, ffUnitsCode_Terfogat); }
+    bool WrTransmitterVarUnits_UllageVolume() { return WrTransmitterVarUnits(4, ffUnitsCode_Terfogat); }
+
+    // Decoders.
+    bool Process_RDTRANSMITTERVARINFO() override;
+    bool Process_RDPVOUTPUTINFO() override;
+
+    // ---------------------------------------------------------------------------------------------------
+    // Batches.
+    void PrepareMeasBatch() override;
+    void AddBatchTo_GetDeviceStatusBatch() override;
+    void AddBatchTo_StartInfoBatch() override;
+    void AddBatchTo_SetHibaAram22mABatch() override;
+    void PrepareRecordingCMDBatch(int aRecordingMode, int aRecordingOptions) override;
+    void AddBatchTo_AllSettingRDBatch();
+    void PrepareAllSettingRDBatch();
+    void PrepareSetResetPasswordBatch();
+    void PrepareGetPasswordBatch();
+    void AddBatchTo_VMTReadBatch();
+    void PrepareVMTReadBatch();
+    void AddBatchTo_VMTReadOnlySelectedBatch();
+    void PrepareVMTReadOnlySelectedBatch();
+    void AddBatchTo_VMTWriteBatch();
+    void PrepareVMTWriteBatch();
+    void AddBatchTo_VMTWriteOnlySelectedBatch();
+    void PrepareVMTWriteOnlySelectedBatch();
+    void AddBatchTo_VMTClearBatch();
+    void AddBatchTo_ParamReadBatch();
+    void PrepareParamReadBatch();
+    void AddBatchTo_ParamWriteBatch(bool VMT_IsKell);
+    void PrepareParamWriteBatch();
+    void AddBatchTo_NewVolUnitBatch(Integer vunit);
+    void AddBatchTo_ChangeVolAndDistUnitBatch(Byte aDistUnitCode, Byte aVolUnitCode, bool aAfterChangeReadAllSettings);
+    void AddBatchTo_OscDataReadBatch();
+    void PrepareOscDataReadBatch();
+    void PrepareOscDataReadWithNeededParamsBatch();
+    Byte EndOscDataReadBatch();
+    void AddBatchTo_RdInfoOnPulsesReadBatch();
+    void PrepareRdInfoOnPulsesReadBatch();
+    void AddBatchTo_RdVCOCNAAndVoltagesResultsReadBatch();
+    void PrepareRdVCOCNAAndVoltagesReadBatch();
+    void AddBatchTo_RdStatusHistoryBatch();
+    void AddBatchTo_RdMeasureStatusHistoryBatch();
+    void PrepareResetSelectedParametersBatch(bool aResetCustomerParameter, bool aResetFactoryParameter);
+    void PrepareNewOffsetWriteBatch();
+    void PrepareNewMechSpeedWriteBatch();
+
+    // ---------------------------------------------------------------------------------------------------
+    // The check of the settings before a write: true when a setting is wrong.
+    bool CheckParameterValuesIsWrong(Integer& ErrorCode, QString& ErrorMsg);
+    bool CheckParameterValuesIsWrong(Integer& ErrorCode);
+    bool CheckParameterValuesIsWrong(QString& ErrorMsg);
+    static QString GetWrongParameterValuesErrorMessagesStr(Integer ErrorCode);
+
+protected:
+    THART_GenericMeasBlock* AllocMeasBlock() override;
+    TBaseStatusAndErrorHolder* AllocAdditionalTransmitterStatusHolder(Integer aHARTRev) override;
+
+private:
+    TParameterItems* Params() const;
+    Single P(int aNum) const;
+    bool HasP(int aNum) const;
+    Integer Digit(int aNum) const;
+    void SetP(int aNum, Single aValue);
+    void SetPStr(int aNum, const QString& aText);
+    QString PStr(int aNum) const;
+    bool Marked(int aNum) const;
+    bool AnyMarked(std::initializer_list<int> aNums) const;
+    void Mark(int aNum, bool aOn = true);
+    void SetPUnit(int aNum, Byte aCode);
+
+    bool BeginTM450Command(Byte aCmd);
+    bool SendTM450Command(Byte aCmd);
+    bool DecodeTM450Command(Byte aCmd);
+    void AddStartInfoSteps(bool aWithStatus);
+    void AddOscReadSteps(Byte aNoBlocksJump);
+    // The text of aCount characters from d, without trailing zero bytes.
+    static QString TextOf(const Byte* d, int aCount);
+    void DecodeVolumeTableSize(Byte aReported);
+    Byte NextSelectedVMTPoint(int aFrom) const;
+
+    bool FDeviceCalUzemModOn = false;
+    TParameterHolder* FParamTable = nullptr;
+    Byte ffUnitsCode_Hossz = 49;
+    Byte ffUnitsCode_Terfogat = 43;
+    std::array<TTM450TransmitterVariableInfo, 4> FTransmitterVariablesInfo{};
+    Word FServicePassword = 0;
+    bool FServicePasswordOK = true;
+    QString FCostumerPassword;
+    TVMTHolder* FVMTTable = nullptr;
+    bool FVMTTableEnabled = false;
+    // The point count of the last volume-table answer as the device gave it, and the table size then; a
+    // table write does not shrink the device's table to a size the device never confirmed.
+    Integer FVMTReportedPoints = -1;
+    Integer FVMTSizeAtReport = -1;
+    TOsc1WindowItems FOsc1WindowData;
+    Byte FLastDigWindowIndex = 0;
+    Byte FOscRequestWindow = 0;
+    Byte FOscRequestFrame = 0;
+    TStatusHistory FStatusHistoryField{};
+    TMeasureStatusHistory FMeasureStatusHistoryField{};
+    TOscilloscopeDataHolderForOrvix* FOscilloscopeORVIXField = nullptr;
+    bool FNeedReadParamsAtReadOscData = true;
+    Byte FLastTransNum = 0;
+    Byte FNewDistUnitCode = 0;
+    Byte FNewVolUnitCode = 0;
+    std::optional<Single> FNewProbeLength;
+    // The index of the batch step that walks points or blocks.
+    Byte FBatchIndex = 0;
+};

@@ -1,0 +1,676 @@
+// THART_QelTM450: the command batches and the check of the settings before a write.
+#include "drivers/HARTQelTM450.h"
+
+#include "drivers/OscDataHolder.h"
+#include "parameters/parametercontener.h"
+#include "service/VMTContainer.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr Byte SeparatorResult = 4;
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// Batches the generic device offers.
+
+void THART_QelTM450::PrepareMeasBatch()
+{
+    ClearBatchList();
+    AddBatchListItem([this] { return RdAllAdditionalTransmitteStatus(); });
+    if (!FDeviceCalUzemModOn)
+        AddBatchListItem([this] { return RdCurrentPercentOfRange(); });
+    AddBatchListItem([this] { return RdCurrAndFourDVar(); });
+}
+
+void THART_QelTM450::AddBatchTo_GetDeviceStatusBatch()
+{
+    AddBatchListItem([this] { return RdPVOutputInfo(); });
+    AddBatchListItem([this] { return RdAllAdditionalTransmitteStatus(); });
+}
+
+void THART_QelTM450::AddStartInfoSteps(bool aWithStatus)
+{
+    for (Byte tx = 0; tx <= 5; ++tx)
+        AddBatchListItem([this, tx] { return RdIdentificationNumbers(tx); });
+    AddBatchListItem([this] { return RdPVSensorInfo(); });
+    AddBatchListItem([this] { return RdPVOutputInfo(); });
+    if (aWithStatus)
+        AddBatchListItem([this] { return RdAllAdditionalTransmitteStatus(); });
+    AddBatchListItem([this] { return RdParam(); });
+    for (Byte var = 1; var <= 4; ++var)
+        AddBatchListItem([this, var] { return RdTransmitterVarInfo(var); });
+    for (Byte pair = 0; pair <= 3; ++pair)
+        AddBatchListItem([this, pair] { return RdParamPairs(pair); });
+}
+
+void THART_QelTM450::AddBatchTo_StartInfoBatch()
+{
+    FLastRDWRIndex = 0;
+    FLastTransNum = 0;
+    AddStartInfoSteps(true);
+    AddBatchTo_VMTReadBatch();
+    AddBatchListItem([this] { return RdDynamicVarAssign(); });
+    AddBatchListItem([this] { return RdNonFloatServiceItems(); });
+    for (Byte pair = 2; pair <= 4; ++pair)
+        AddBatchListItem([this, pair] { return RdFactoryParamPairs(pair); });
+    AddBatchListItem({}, {}, [this]() -> Byte {
+        FNeedReadParamsAtReadOscData = false;
+        return bcc_PassThis;
+    });
+}
+
+void THART_QelTM450::AddBatchTo_SetHibaAram22mABatch()
+{
+    AddBatchListItem([this] { return RdParam(); });
+    AddBatchListItem([this] { return WrParamP12HibaAram22mA(); });
+}
+
+void THART_QelTM450::PrepareRecordingCMDBatch(int aRecordingMode, int aRecordingOptions)
+{
+    if (aRecordingMode > 1)
+        return;
+    ClearBatchList();
+    FLastRDWRIndex = 0;
+    FLastTransNum = 0;
+    // 1. The settings.
+    AddBatchListItem({}, {}, [this]() -> Byte {
+        FLastRDWRIndex = 0;
+        FLastTransNum = 0;
+        FBatchIndex = 0;
+        return bcc_PassThis;
+    });
+    AddStartInfoSteps(false);
+    AddBatchListItem([this] { return RdDynamicVarAssign(); });
+    AddBatchListItem([this] { return RdNonFloatServiceItems(); });
+    for (Byte pair = 2; pair <= 4; ++pair)
+        AddBatchListItem([this, pair] { return RdFactoryParamPairs(pair); });
+    AddBatchListItem({}, {}, [this]() -> Byte {
+        if (FParamTable)
+            FParamTable->Parameters()->SetValidState(true);
+        return bcc_PassThis;
+    });
+    AddBatchListItem({}, {}, {}, [this]() -> Byte {
+        if (FParamTable)
+            FParamTable->Parameters()->SetValidState(false);
+        return SeparatorResult;
+    });
+    // 2. The volume table.
+    AddBatchListItem([this] { return RdVTPointNumber(); });
+    AddBatchListItem({}, {}, [this]() -> Byte {
+        FBatchIndex = 0;
+        return FVMTTable->GetTableSize() == 0 ? bcc_NextGroup : bcc_PassThis;
+    });
+    AddBatchListItem([this] { return RdVTPoint(FBatchIndex); },
+                     [this]() -> Byte {
+                         ++FBatchIndex;
+                         return FBatchIndex < FVMTTable->GetTableSize() ? FBatchIndex : BatchIndexFinished;
+                     });
+    AddBatchListItem({}, {}, [this]() -> Byte {
+        FVMTTable->SetValidState(true);
+        return bcc_PassThis;
+    });
+    AddBatchListItem({}, {}, {}, [this]() -> Byte {
+        FVMTTable->SetValidState(false);
+        return SeparatorResult;
+    });
+    // 3. The measured values.
+    AddBatchListItem({}, {}, []() -> Byte { return bcc_PassThis; });
+    AddBatchListItem([this] { return RdCurrentPercentOfRange(); });
+    AddBatchListItem([this] { return RdCurrAndFourDVar(); });
+    AddBatchListItem([this] { return RdAllAdditionalTransmitteStatus(); });
+    AddBatchListItem({}, {}, []() -> Byte { return bcc_PassThis; });
+    AddBatchListItem({}, {}, {}, [this]() -> Byte {
+        FMeasBlock->SetValidState(false);
+        return SeparatorResult;
+    });
+    // 4. The oscilloscope picture.
+    if (aRecordingOptions == 1) {
+        // Above 3 the read asks the device's own level-pulse gain.
+        FOscilloscopeORVIXField->SetAskedGainValue(4);
+        AddBatchListItem([this] { return GetDynamicMagGains(); });
+        AddOscReadSteps(bcc_NextGroup);
+        AddBatchListItem([this] { return RdInfoOnPulses(); });
+        AddBatchListItem({}, {}, [this] { return EndOscDataReadBatch(); });
+        AddBatchListItem({}, {}, {}, [this]() -> Byte {
+            FOscilloscopeORVIXField->SetValidState(false);
+            return SeparatorResult;
+        });
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TM450 batches.
+
+void THART_QelTM450::AddBatchTo_AllSettingRDBatch()
+{
+    AddBatchListItem([this] { return RdMessage(); });
+    AddBatchListItem([this] { return RdTagDescDate(); });
+    AddBatchTo_StartInfoBatch();
+}
+
+void THART_QelTM450::PrepareAllSettingRDBatch()
+{
+    ClearBatchList();
+    FLastRDWRIndex = 0;
+    FLastTransNum = 0;
+    AddBatchTo_AllSettingRDBatch();
+}
+
+void THART_QelTM450::PrepareSetResetPasswordBatch()
+{
+    FBatchList.Clear();
+    FLastRDWRIndex = 0;
+    FLastTransNum = 0;
+    AddBatchListItem([this] { return SetResetPassword_TransN1(); });
+    AddBatchListItem([this] { return RdPVOutputInfo(); });
+}
+
+void THART_QelTM450::PrepareGetPasswordBatch()
+{
+    FBatchList.Clear();
+    FLastRDWRIndex = 0;
+    FLastTransNum = 0;
+    AddBatchListItem([this] { return SetResetPassword_TransN0(); });
+    AddBatchListItem([this] { return RdPVOutputInfo(); });
+}
+
+void THART_QelTM450::AddBatchTo_VMTReadBatch()
+{
+    AddBatchListItem([this] { return RdVTPointNumber(); });
+    AddBatchListItem({}, {}, [this]() -> Byte {
+        FBatchIndex = 0;
+        return FVMTTable->GetTableSize() == 0 ? bcc_PassThisAndNext : bcc_PassThis;
+    });
+    AddBatchListItem([this] { return RdVTPoint(FBatchIndex); },
+                     [this]() -> Byte {
+                         ++FBatchIndex;
+                         return FBatchIndex < FVMTTable->GetTableSize() ? FBatchIndex : BatchIndexFinished;
+                     });
+}
+
+void THART_QelTM450::PrepareVMTReadBatch()
+{
+    FBatchList.Clear();
+    AddBatchTo_VMTReadBatch();
+}
+
+Byte THART_QelTM450::NextSelectedVMTPoint(int aFrom) const
+{
+    for (int i = std::max(aFrom, 0); i < FVMTTable->GetTableSize() && i < BatchIndexFinished; ++i)
+        if (const TVMTItem* point = FVMTTable->GetItem(i); point && point->Selected())
+            return Byte(i);
+    return BatchIndexFinished;
+}
+
+void THART_QelTM450::AddBatchTo_VMTReadOnlySelectedBatch()
+{
+    AddBatchListItem([this] { return RdVTPointNumber(); });
+    AddBatchListItem({}, {}, [this]() -> Byte {
+        FBatchIndex = NextSelectedVMTPoint(0);
+        return FBatchIndex == BatchIndexFinished ? bcc_PassThisAndNext : bcc_PassThis;
+    });
+    AddBatchListItem([this] { return RdVTPoint(FBatchIndex); },
+                     [this]() -> Byte { return FBatchIndex = NextSelectedVMTPoint(FBatchIndex + 1); });
+}
+
+void THART_QelTM450::PrepareVMTReadOnlySelectedBatch()
+{
+    FBatchList.Clear();
+    AddBatchTo_VMTReadOnlySelectedBatch();
+}
+
+void THART_QelTM450::AddBatchTo_VMTWriteBatch()
+{
+    AddBatchListItem({}, {}, [this]() -> Byte {
+        FBatchIndex = 0;
+        return FVMTTable->GetTableSize() == 0 ? bcc_PassThisAndNext : bcc_PassThis;
+    });
+    AddBatchListItem([this] { return WrVTPoint(FBatchIndex); },
+                     [this]() -> Byte {
+                         ++FBatchIndex;
+                         return FBatchIndex < FVMTTable->GetTableSize() ? FBatchIndex : BatchIndexFinished;
+                     });
+    // A size the device never confirmed is not written: the step has nothing to send.
+    AddBatchListItem([this] { return VMTPointNumberWriteIsStale() || WrVTPointNumber(); });
+}
+
+void THART_QelTM450::PrepareVMTWriteBatch()
+{
+    FBatchList.Clear();
+    AddBatchTo_VMTWriteBatch();
+}
+
+void THART_QelTM450::AddBatchTo_VMTWriteOnlySelectedBatch()
+{
+    AddBatchListItem({}, {}, [this]() -> Byte {
+        FBatchIndex = NextSelectedVMTPoint(0);
+        return FBatchIndex == BatchIndexFinished ? bcc_PassThisAndNext : bcc_PassThis;
+    });
+    AddBatchListItem([this] { return WrVTPoint(FBatchIndex); },
+                     [this]() -> Byte { return FBatchIndex = NextSelectedVMTPoint(FBatchIndex + 1); });
+    // A size the device never confirmed is not written: the step has nothing to send.
+    AddBatchListItem([this] { return VMTPointNumberWriteIsStale() || WrVTPointNumber(); });
+}
+
+void THART_QelTM450::PrepareVMTWriteOnlySelectedBatch()
+{
+    FBatchList.Clear();
+    AddBatchTo_VMTWriteOnlySelectedBatch();
+}
+
+void THART_QelTM450::AddBatchTo_VMTClearBatch()
+{
+    AddBatchListItem([this] { return ClearAllVTItem(); });
+}
+
+void THART_QelTM450::AddBatchTo_ParamReadBatch()
+{
+    FLastRDWRIndex = 0;
+    FLastTransNum = 0;
+    const auto add = [this](TQueryFnc aQuery) { AddBatchListItem(std::move(aQuery)); };
+    if (AnyMarked({11, 12, 13, 14, 15}))
+        add([this] { return RdParam(); });
+    if (AnyMarked({0, 1, 2, 80, 81}))
+        for (Byte var = 1; var <= 4; ++var)
+            add([this, var] { return RdTransmitterVarInfo(var); });
+    if (AnyMarked({16, 17, 18}))
+        add([this] { return RdPVOutputInfo(); });
+    if (AnyMarked({5, 7}))
+        add([this] { return RdParamPairs(0); });
+    if (AnyMarked({3, 4}))
+        add([this] { return RdParamPairs(1); });
+    if (AnyMarked({6, 8}))
+        add([this] { return RdParamPairs(2); });
+    if (AnyMarked({9, 10}))
+        add([this] { return RdParamPairs(3); });
+    if (AnyMarked({60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71}))
+        add([this] { return RdInfoOnPulses(); });
+    static constexpr int identification[] = {75, 76, 77, 72, 73, 74};
+    for (Byte tx = 0; tx <= 5; ++tx)
+        if (Marked(identification[tx]))
+            add([this, tx] { return RdIdentificationNumbers(tx); });
+    if (AnyMarked({45, 46}))
+        add([this] { return RdFactoryParamPairs(2); });
+    if (AnyMarked({47, 48}))
+        add([this] { return RdFactoryParamPairs(3); });
+    if (AnyMarked({49, 50}))
+        add([this] { return RdFactoryParamPairs(4); });
+    if (AnyMarked({40, 41, 42, 43, 44}))
+        add([this] { return RdNonFloatServiceItems(); });
+    if (AnyMarked({20, 21}))
+        add([this] { return RdVTPointNumber(); });
+    if (AnyMarked({22, 23}))
+        add([this] { return GetDynamicMagGains(); });
+}
+
+void THART_QelTM450::PrepareParamReadBatch()
+{
+    FBatchList.Clear();
+    AddBatchTo_ParamReadBatch();
+}
+
+void THART_QelTM450::AddBatchTo_ParamWriteBatch(bool VMT_IsKell)
+{
+    FLastRDWRIndex = 0;
+    FLastTransNum = 0;
+    Integer system = 0;
+    Integer digit = 0;
+    if (Marked(80)) {
+        if (LengthUnitReverse(Byte(std::trunc(P(80))), system, digit)) {
+            SetP(0, Single(system));
+            SetP(1, Single(digit));
+            Mark(0);
+            Mark(1);
+        }
+        Mark(80, false);
+    }
+    if (Marked(81)) {
+        if (VolumeUnitReverse(Byte(std::trunc(P(81))), Digit(0), system, digit)) {
+            SetP(0, Single(system));
+            SetP(2, Single(digit));
+            Mark(0);
+            Mark(2);
+        }
+        Mark(81, false);
+    }
+    if (Marked(18))
+        FDamping = P(18);
+    if (AnyMarked({16, 17})) {
+        THART_RdWrPVRangeValue range = FPVRangeValue;
+        const Integer mode = Digit(11);
+        if (mode >= 0 && mode <= 2)
+            range.RangeUnitCode = LengthUnitCodeOf(Digit(0), Digit(1));
+        else if (mode == 3 || mode == 4)
+            range.RangeUnitCode = VolumeUnitCodeOf(Digit(0), Digit(2), ffUnitsCode_Terfogat);
+        range.Lower = P(16);
+        range.Upper = P(17);
+        FPVRangeValue = range;
+    }
+
+    const auto add = [this](TQueryFnc aQuery) { AddBatchListItem(std::move(aQuery)); };
+    if (Marked(1)) {
+        ffUnitsCode_Hossz = LengthUnitCodeOf(Digit(0), Digit(1));
+        add([this] { return WrTransmitterVarUnits_Level(); });
+        add([this] { return WrTransmitterVarUnits_Distance(); });
+    }
+    if (AnyMarked({5, 7}))
+        add([this] { return WrParamPairs(0); });
+    if (AnyMarked({3, 4}))
+        add([this] { return WrParamPairs(1); });
+    if (AnyMarked({6, 8}))
+        add([this] { return WrParamPairs(2); });
+    if (AnyMarked({9, 10}))
+        add([this] { return WrParamPairs(3); });
+    if (AnyMarked({11, 12, 13}))
+        add([this] { return WrParam(); });
+    if (AnyMarked({16, 17}))
+        add([this] { return WrPVRangeValue(); });
+    if (Marked(2)) {
+        ffUnitsCode_Terfogat = VolumeUnitCodeOf(Digit(0), Digit(2), ffUnitsCode_Terfogat);
+        add([this] { return WrTransmitterVarUnits_Volume(); });
+        add([this] { return WrTransmitterVarUnits_UllageVolume(); });
+    }
+    if (VMT_IsKell)
+        AddBatchTo_VMTWriteBatch();
+    if (Marked(18))
+        add([this] { return WrDampingvalue(); });
+    if (Marked(19))
+        add([this] {
+            // The request takes its address from the identity, which the answer then confirms.
+            FDeviceIdentificationData->SetShortAddress(Byte(std::clamp(std::trunc(P(19)), 0.0f, 63.0f)));
+            return WrPollAddr();
+        });
+    if (Marked(75))
+        add([this] { return WrIdentificationNumbers(0); });
+    if (Marked(76))
+        add([this] { return WrIdentificationNumbers(1); });
+    if (Marked(73))
+        add([this] { return WrIdentificationNumbers(2); });
+    if (Marked(72))
+        add([this] { return WrIdentificationNumbers(3); });
+    if (AnyMarked({45, 46}))
+        add([this] { return WrFactoryParamPairs(2); });
+    if (AnyMarked({47, 48}))
+        add([this] { return WrFactoryParamPairs(3); });
+    if (AnyMarked({49, 50}))
+        add([this] { return WrFactoryParamPairs(4); });
+    if (AnyMarked({40, 42, 43}))
+        add([this] { return WrNonFloatServiceItems(); });
+}
+
+void THART_QelTM450::PrepareParamWriteBatch()
+{
+    FBatchList.Clear();
+    AddBatchTo_ParamWriteBatch(false);
+}
+
+void THART_QelTM450::AddBatchTo_NewVolUnitBatch(Integer vunit)
+{
+    ffUnitsCode_Terfogat = VolumeUnitCodeOf(Digit(0), vunit, ffUnitsCode_Terfogat);
+    AddBatchListItem([this] { return WrTransmitterVarUnits_Volume(); });
+    AddBatchListItem([this] { return WrTransmitterVarUnits_UllageVolume(); });
+}
+
+void THART_QelTM450::AddBatchTo_ChangeVolAndDistUnitBatch(Byte aDistUnitCode, Byte aVolUnitCode,
+                                                          bool aAfterChangeReadAllSettings)
+{
+    FNewDistUnitCode = aDistUnitCode;
+    FNewVolUnitCode = aVolUnitCode;
+    AddBatchListItem({}, {}, [this]() -> Byte {
+        FLastRDWRIndex = 0;
+        FLastTransNum = 0;
+        TParameterItems* params = Params();
+        Integer system = 0;
+        Integer digit = 0;
+        const bool length = LengthUnitReverse(FNewDistUnitCode, system, digit);
+        if (length) {
+            SetP(0, Single(system));
+            SetP(1, Single(digit));
+            SetP(80, FNewDistUnitCode);
+            if (params) {
+                params->SetPChangedOK(0);
+                params->SetPChangedOK(1);
+                params->SetPChangedOK(80);
+            }
+        }
+        const bool volume = VolumeUnitReverse(FNewVolUnitCode, Digit(0), system, digit);
+        if (volume) {
+            SetP(0, Single(system));
+            SetP(2, Single(digit));
+            SetP(81, FNewVolUnitCode);
+            if (params) {
+                params->SetPChangedOK(0);
+                params->SetPChangedOK(2);
+                params->SetPChangedOK(81);
+            }
+        }
+        if (!length || !volume)
+            return bcc_EndBatch;
+        ffUnitsCode_Hossz = LengthUnitCodeOf(Digit(0), Digit(1));
+        ffUnitsCode_Terfogat = VolumeUnitCodeOf(Digit(0), Digit(2), ffUnitsCode_Terfogat);
+        return bcc_PassThis;
+    });
+    AddBatchListItem([this] { return WrTransmitterVarUnits_Level(); });
+    AddBatchListItem([this] { return WrTransmitterVarUnits_Distance(); });
+    AddBatchListItem([this] { return WrTransmitterVarUnits_Volume(); });
+    AddBatchListItem([this] { return WrTransmitterVarUnits_UllageVolume(); });
+    if (aAfterChangeReadAllSettings && (aDistUnitCode != ffUnitsCode_Hossz || aVolUnitCode != ffUnitsCode_Terfogat))
+        AddBatchTo_AllSettingRDBatch();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The oscilloscope.
+
+void THART_QelTM450::AddOscReadSteps(Byte aNoBlocksJump)
+{
+    AddBatchListItem([this] { return OscilloscopeFNC_FORORVIX_Trans0(); });
+    AddBatchListItem({}, {}, [this, aNoBlocksJump]() -> Byte {
+        FLastRDWRIndex = 1;
+        return FOscilloscopeORVIXField->NumberOfBlocks() == 0 ? aNoBlocksJump : Byte(bcc_PassThis);
+    });
+    AddBatchListItem([this] { return OscilloscopeFNC_FORORVIX_Trans1(); },
+                     [this]() -> Byte {
+                         const Byte blocks = FOscilloscopeORVIXField->NumberOfBlocks();
+                         if (FLastRDWRIndex >= blocks || FLastRDWRIndex >= BatchIndexFinished - 1)
+                             return BatchIndexFinished;
+                         return ++FLastRDWRIndex;
+                     });
+}
+
+void THART_QelTM450::AddBatchTo_OscDataReadBatch()
+{
+    FLastRDWRIndex = 0;
+    AddBatchListItem([this] { return GetDynamicMagGains(); });
+    AddOscReadSteps(bcc_PassThisAndNext);
+    AddBatchListItem([this] { return RdInfoOnPulses(); });
+    AddBatchListItem([this] { return RdParamPairs(0); });
+    AddBatchListItem([this] { return RdParamPairs(3); });
+    AddBatchListItem([this] { return RdFactoryParamPairs(2); });
+    AddBatchListItem({}, {}, [this] { return EndOscDataReadBatch(); });
+}
+
+void THART_QelTM450::PrepareOscDataReadBatch()
+{
+    FBatchList.Clear();
+    AddBatchTo_OscDataReadBatch();
+}
+
+void THART_QelTM450::PrepareOscDataReadWithNeededParamsBatch()
+{
+    ClearBatchList();
+    if (FNeedReadParamsAtReadOscData) {
+        AddStartInfoSteps(true);
+        AddBatchListItem([this] { return RdDynamicVarAssign(); });
+        AddBatchListItem([this] { return RdNonFloatServiceItems(); });
+        for (Byte pair = 2; pair <= 4; ++pair)
+            AddBatchListItem([this, pair] { return RdFactoryParamPairs(pair); });
+        AddBatchListItem({}, {}, [this]() -> Byte {
+            FNeedReadParamsAtReadOscData = false;
+            return bcc_PassThis;
+        });
+    }
+    AddBatchTo_OscDataReadBatch();
+}
+
+Byte THART_QelTM450::EndOscDataReadBatch()
+{
+    TOscilloscopeDataHolderForOrvix* osc = FOscilloscopeORVIXField;
+    if (FParamTable) {
+        const auto byteOf = [this](int aNum) { return Byte(std::clamp(std::trunc(P(aNum)), 0.0f, 255.0f)); };
+        TPulsesInfo& p = osc->PulseInfo();
+        p.DelayOfRefPulse = byteOf(60);
+        p.RefPozInWindow = byteOf(61);
+        p.RefAmplitude = P(62);
+        p.NumOfRefATLStart = byteOf(63);
+        p.FlangeWinNumber = byteOf(64);
+        p.FlangePozInWin = byteOf(65);
+        p.FlangeAmplitude = P(66);
+        p.NumOfFlangeATLStart = byteOf(67);
+        p.LevelWinNum = byteOf(68);
+        p.LevelPozInWin = byteOf(69);
+        p.LevelAmplitude = P(70);
+        p.NumOfLevATLStart = byteOf(71);
+        TOtherParamInfo& o = osc->OtherParamInfo();
+        o.ThresholdAmplitude_P9 = P(9);
+        o.ThresholdDistance_P10 = P(10);
+        o.AmplitudeOfLevelPulse_P23 = P(23);
+        o.GainOfLevelPulse_P22 = byteOf(22);
+        o.OffsetOfMeasure_P45 = P(45);
+        o.PeriodOfMeasure_P46 = P(46);
+        o.ProbeLength_P7 = P(7);
+        o.TankHeight_P5 = P(5);
+    }
+    osc->EndRefreshing();
+    osc->SetValidState(true);
+    return bcc_PassThis;
+}
+
+void THART_QelTM450::AddBatchTo_RdInfoOnPulsesReadBatch()
+{
+    AddBatchListItem([this] { return RdInfoOnPulses(); });
+    AddBatchListItem([this] { return RdParamPairs(3); });
+}
+
+void THART_QelTM450::PrepareRdInfoOnPulsesReadBatch()
+{
+    ClearBatchList();
+    AddBatchTo_RdInfoOnPulsesReadBatch();
+}
+
+void THART_QelTM450::AddBatchTo_RdVCOCNAAndVoltagesResultsReadBatch()
+{
+    AddBatchListItem([this] { return ReadVoltagesResults(); });
+    AddBatchListItem([this] { return ReadVCOANDCNAResults(); });
+}
+
+void THART_QelTM450::PrepareRdVCOCNAAndVoltagesReadBatch()
+{
+    ClearBatchList();
+    AddBatchTo_RdVCOCNAAndVoltagesResultsReadBatch();
+}
+
+void THART_QelTM450::AddBatchTo_RdStatusHistoryBatch()
+{
+    AddBatchListItem([this] { return RdStatusHistory(); });
+}
+
+void THART_QelTM450::AddBatchTo_RdMeasureStatusHistoryBatch()
+{
+    AddBatchListItem([this] { return RdMeasureStatusHistory(); });
+}
+
+void THART_QelTM450::PrepareResetSelectedParametersBatch(bool aResetCustomerParameter, bool aResetFactoryParameter)
+{
+    if (!aResetCustomerParameter && !aResetFactoryParameter)
+        return;
+    ClearBatchList();
+    if (aResetCustomerParameter)
+        AddBatchListItem([this] { return ResetCustumerParameters(); });
+    if (aResetFactoryParameter)
+        AddBatchListItem([this] { return ResetFactoryParameters(); });
+}
+
+void THART_QelTM450::PrepareNewOffsetWriteBatch()
+{
+    ClearBatchList();
+    AddBatchListItem([this] { return WrFactoryParamPairs(2); });
+}
+
+void THART_QelTM450::PrepareNewMechSpeedWriteBatch()
+{
+    ClearBatchList();
+    AddBatchListItem([this] { return WrFactoryParamPairs(3); });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The value check.
+
+bool THART_QelTM450::CheckParameterValuesIsWrong(Integer& ErrorCode, QString& ErrorMsg)
+{
+    ErrorCode = tm450_vc_OK;
+    for (int num : {5, 6, 7, 8, 11, 16, 17}) {
+        if (!HasP(num)) {
+            ErrorCode = tm450_vc_MissingParameter;
+            break;
+        }
+    }
+    if (ErrorCode == tm450_vc_OK) {
+        const Single tank = P(5), dead = P(6), probe = P(7), delay = P(8), mode = P(11), p4 = P(16), p20 = P(17);
+        const TVMTItem* last = FVMTTable->GetLastItem();
+        if (!(tank >= 0 && tank <= 60000))
+            ErrorCode = tm450_vc_TankHeight;
+        else if (!(probe >= 0 && probe <= 27000))
+            ErrorCode = tm450_vc_ProbeLength;
+        else if (!(dead >= 0 && dead <= probe))
+            ErrorCode = tm450_vc_DeadZone;
+        else if (!(delay >= 0 && delay <= dead))
+            ErrorCode = tm450_vc_DetectionDelay;
+        else if (mode >= 3 && mode <= 4 && last) {
+            if (!(p4 <= p20 && p20 <= last->OutputValue()))
+                ErrorCode = tm450_vc_20mAOverVolumeTable;
+        } else if (!(p4 <= p20 && p20 <= tank)) {
+            ErrorCode = tm450_vc_20mAOverTankHeight;
+        }
+        if (ErrorCode == tm450_vc_OK && !(p4 >= 0 && p4 <= p20))
+            ErrorCode = tm450_vc_4mA;
+    }
+    ErrorMsg = GetWrongParameterValuesErrorMessagesStr(ErrorCode);
+    return ErrorCode != tm450_vc_OK;
+}
+
+bool THART_QelTM450::CheckParameterValuesIsWrong(Integer& ErrorCode)
+{
+    QString message;
+    return CheckParameterValuesIsWrong(ErrorCode, message);
+}
+
+bool THART_QelTM450::CheckParameterValuesIsWrong(QString& ErrorMsg)
+{
+    Integer code = 0;
+    return CheckParameterValuesIsWrong(code, ErrorMsg);
+}
+
+QString THART_QelTM450::GetWrongParameterValuesErrorMessagesStr(Integer ErrorCode)
+{
+    const auto tr = [](const char* aText) { return QCoreApplication::translate("THART_QelTM450", aText); };
+    QString text;
+    switch (ErrorCode) {
+    case tm450_vc_OK: return QString();
+    case tm450_vc_TankHeight: text = tr("The given height of the tank is not correct!"); break;
+    case tm450_vc_ProbeLength: text = tr("The specified probe length is not correct!"); break;
+    case tm450_vc_DeadZone: text = tr("The specified dead zone is not correct!"); break;
+    case tm450_vc_DetectionDelay: text = tr("The specified detection delay is not correct!"); break;
+    case tm450_vc_20mAOverVolumeTable:
+    case tm450_vc_20mAOverTankHeight: text = tr("The assignment value of 20mA is not correct!"); break;
+    case tm450_vc_4mA: text = tr("The assignment value of 4mA is not correct!"); break;
+    case tm450_vc_MissingParameter: text = tr("The device's parameter list lacks a setting to check!"); break;
+    default: return tr("Unknown error...");
+    }
+    return text + QStringLiteral("\r\n") + tr("Please check the value!");
+}

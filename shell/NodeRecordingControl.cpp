@@ -1,0 +1,362 @@
+// TNodeListForm: the recording of a device. The node window opens the device's recording settings window,
+// binds that window's start and stop to its network's recorder, and shows how the recording goes: in the
+// recording status bar with its two lamps while a silent recording runs, and in the node status bar.
+#include "shell/NodeDevcieListForms.h"
+
+#include "drivers/DevGeneric.h"
+#include "foundation/DeviceIdentData.h"
+#include "hart/HARTGeneric.h"
+#include "platform/DateUtils.h"
+#include "platform/SysUtils.h"
+#include "platform/ui/Dialogs.h"
+#include "shell/HARTNetwork.h"
+#include "trends/ui/RecordingSettingsForms.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// A double click on the recording status bar.
+class TDoubleClickWatch : public QObject
+{
+public:
+    TDoubleClickWatch(QObject* Parent, std::function<void()> OnDoubleClick)
+        : QObject(Parent), FOnDoubleClick(std::move(OnDoubleClick))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::MouseButtonDblClick) {
+            FOnDoubleClick();
+            return true;
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    std::function<void()> FOnDoubleClick;
+};
+
+} // namespace
+
+void TNodeListForm::BuildRecordingStatusBar(QVBoxLayout* Layout)
+{
+    FRecordingStatusBar = new QStatusBar(this);
+    FRecordingStatusBar->setObjectName(QStringLiteral("RecordingStatusBar"));
+    FRecordingStatusBar->setSizeGripEnabled(false);
+    FRecordingStatusBar->setToolTip(tr("Double-click here to change the recording settings"));
+    auto* lamps = new QWidget(FRecordingStatusBar);
+    lamps->setFixedWidth(45);
+    auto* lampLayout = new QHBoxLayout(lamps);
+    lampLayout->setContentsMargins(2, 2, 2, 2);
+    FRecordingLED = new QLabel(lamps);
+    FRecordingLED->setObjectName(QStringLiteral("RecordingLED"));
+    FRecordingLED->setToolTip(tr("Recording"));
+    FRecordingSampledLED = new QLabel(lamps);
+    FRecordingSampledLED->setObjectName(QStringLiteral("RecordingSampledLED"));
+    FRecordingSampledLED->setToolTip(tr("Sampled"));
+    for (QLabel* lamp : {FRecordingLED, FRecordingSampledLED}) {
+        lamp->setFixedSize(12, 12);
+        lamp->setAutoFillBackground(true);
+        lampLayout->addWidget(lamp);
+    }
+    FRecordingStatusBar->addWidget(lamps);
+    const int widths[4] = {45, 400, 150, 50};
+    FRecordingPanels[0] = nullptr;
+    for (int i = 1; i < 4; ++i) {
+        FRecordingPanels[i] = new QLabel(FRecordingStatusBar);
+        FRecordingPanels[i]->setMinimumWidth(widths[i]);
+        if (i == 1)
+            FRecordingPanels[i]->setAlignment(Qt::AlignCenter);
+        FRecordingStatusBar->addWidget(FRecordingPanels[i], i == 3 ? 1 : 0);
+    }
+    FRecordingStatusBar->installEventFilter(
+        new TDoubleClickWatch(FRecordingStatusBar, [this] { DeviceRecordingExecute(); }));
+    for (QObject* child : FRecordingStatusBar->findChildren<QWidget*>())
+        child->installEventFilter(new TDoubleClickWatch(child, [this] { DeviceRecordingExecute(); }));
+    FRecordingLamp.OnColor = Qt::red;
+    FRecordingSampledLamp.OnColor = Qt::green;
+    PaintRecordingLamps();
+    Layout->addWidget(FRecordingStatusBar);
+    FRecordingStatusBar->hide();
+}
+
+QLabel* TNodeListForm::RecordingPanel(int Index) const
+{
+    return Index >= 1 && Index < 4 ? FRecordingPanels[Index] : nullptr;
+}
+
+void TNodeListForm::PaintRecordingLamps()
+{
+    const QColor off = palette().color(QPalette::Button);
+    const auto paint = [&](QLabel* lamp, const TRecordingLamp& state) {
+        if (!lamp)
+            return;
+        QPalette p = lamp->palette();
+        p.setColor(QPalette::Window, state.On ? state.OnColor : off);
+        lamp->setPalette(p);
+    };
+    paint(FRecordingLED, FRecordingLamp);
+    paint(FRecordingSampledLED, FRecordingSampledLamp);
+}
+
+QString TNodeListForm::RemainingStartTimeText(TDateTime StartDateTime, TDateTime NowDateTime)
+{
+    const double left = std::max(0.0, StartDateTime - NowDateTime);
+    const int days = int(std::floor(left + 1e-9));
+    const TDateTime rest = left - days;
+    return Format(tr("Remaining time of the start: %0.2d %s"),
+                  {days, FormatDateTime(QStringLiteral("hh:nn:ss"), rest, TFormatSettings::Invariant())});
+}
+
+QString TNodeListForm::RecordingDeviceSuffix() const
+{
+    if (!FRecordingSettingsForm)
+        return QString();
+    const THART_Generic* driver = Driver(FRecordingSettingsForm->DeviceIndexID());
+    if (!driver)
+        return QString();
+    const TDeviceIdentData* ident = driver->DeviceIdentData();
+    return Format(QStringLiteral(" [Device: %0.2x.%0.2x.%0.6x]"),
+                  {int(ident->FactoryID()), int(ident->TypeID()), ident->DevID()});
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Opening the settings
+
+void TNodeListForm::FreeRecordingSettingsForm()
+{
+    TRecordingSettingsForm* form = FRecordingSettingsForm;
+    if (!form)
+        return;
+    // A window that still records is its recording's only way to stop: its recording ends with it.
+    if (form->RecordingProgress() && FHartNetwork && FHartNetwork->RecordingIsProgress())
+        RecordingStoppedBySettings();
+    FRecordingSettingsForm = nullptr;
+    Free(form);
+}
+
+void TNodeListForm::DeviceRecordingExecute()
+{
+    const Integer index = SelectedIndex();
+    TDev_HartGeneric* device = index >= 0 ? DeviceObject(index) : nullptr;
+    const auto showHeld = [this] {
+        FRecordingSettingsForm->ShowModal();
+        if (FRecordingSettingsForm
+            && (!FRecordingSettingsForm->RecordingProgress()
+                || FRecordingSettingsForm->RecordModeType() == rMode_Normal))
+            FreeRecordingSettingsForm();
+    };
+    if (device && device->IsDeviceHasRecordingMode()) {
+        if (!RowUsable(index))
+            return;
+        if (FRecordingSettingsForm && FRecordingReInit && !FRecordingSettingsForm->RecordingProgress())
+            FreeRecordingSettingsForm();
+        if (FRecordingSettingsForm) {
+            showHeld();
+            return;
+        }
+        FRecordingReInit = false;
+        FRecordingSettingsForm = Create<TRecordingSettingsFormQelTM450>(this, device);
+        BindRecordingSettingsEvents(FRecordingSettingsForm);
+        const int answer = FRecordingSettingsForm->ShowModal();
+        if (FRecordingSettingsForm
+            && !(answer == mrOk && FRecordingSettingsForm->RecordModeType() == rMode_SilentBackGround
+                 && FRecordingSettingsForm->RecordingProgress()))
+            FreeRecordingSettingsForm();
+        return;
+    }
+    if (RecordingRuns() && FRecordingSettingsForm)
+        showHeld();
+}
+
+void TNodeListForm::BindRecordingSettingsEvents(TRecordingSettingsForm* Form)
+{
+    Form->OnStartRecordingIsEnabled = [this](TObject*, TRecordModeType Mode, TRecordStartMode, bool& Started) {
+        Started = FHartNetwork && FHartNetwork->GetSystemStatus() == sys_stat_IDLE
+                  && (Mode == rMode_Normal || Mode == rMode_SilentBackGround);
+    };
+    Form->OnStartRecording = [this](TObject*, TRecordModeType Mode, bool& Ok) {
+        Ok = StartRecordingFromSettings(Mode == rMode_SilentBackGround ? 1 : 0, false);
+    };
+    Form->OnStartRecordingWaitWhileStartTimerElapsed = [this](TObject*, TRecordModeType Mode, bool& Ok) {
+        Ok = StartRecordingFromSettings(Mode == rMode_SilentBackGround ? 1 : 0, true);
+    };
+    Form->OnStartTimerElapsed = [this](TObject* Sender, TRecordModeType, bool& Ok) {
+        auto* form = static_cast<TRecordingSettingsForm*>(Sender);
+        Ok = FHartNetwork && FHartNetwork->StartRecordingStartTrigger(form->DeviceIndexID());
+    };
+    Form->OnStopRecording = [this](TObject*) { RecordingStoppedBySettings(); };
+    Form->OnStartError = [this](TObject*) { RecordingStoppedBySettings(); };
+    Form->OnSampleTimerProgress = [this](TObject*, Integer Remaining) {
+        if (FRecordingPanels[3])
+            FRecordingPanels[3]->setText(Format(tr("Remaining time of the next sampling: %s"),
+                                                {RemainingTimeText(Cardinal(std::max(Remaining, 0)))}));
+    };
+    Form->OnRecordingProgress = [this](TObject*, TDateTime Start, TDateTime End, TRecordingProgressState State) {
+        RecordingSettingsProgress(Start, End, Integer(State));
+    };
+}
+
+bool TNodeListForm::StartRecordingFromSettings(Integer RecordMode, bool WaitForStartTime)
+{
+    if (!FHartNetwork || !FRecordingSettingsForm)
+        return false;
+    FActions.DeviceRecording->setChecked(true);
+    FActions.DeviceDetecting->setEnabled(false);
+    FActions.NodeSettings->setEnabled(false);
+    FActions.DeleteDevice->setEnabled(false);
+    BindEngineRecordingEvents();
+    const Integer mode = RecordMode == 1 ? 1 : 0;
+    if (mode == 1)
+        FRecordingStatusBar->show();
+    const Integer options = FRecordingSettingsForm->OptionsIndex();
+    const Integer device = FRecordingSettingsForm->DeviceIndexID();
+    return WaitForStartTime ? FHartNetwork->StartRecordingAndWaitStartTrigger(mode, options, device)
+                            : FHartNetwork->StartRecordingNow(mode, options, device);
+}
+
+void TNodeListForm::RecordingStoppedBySettings()
+{
+    if (FHartNetwork)
+        FHartNetwork->StopRecording(-1, true);
+    ClearEngineRecordingEvents();
+    FActions.DeviceRecording->setChecked(false);
+    FActions.DeviceDetecting->setEnabled(true);
+    FActions.NodeSettings->setEnabled(true);
+    const Integer index = SelectedIndex();
+    FActions.DeleteDevice->setEnabled(FActions.DeviceDetecting->isEnabled() && index >= 0 && RowUsable(index));
+    FRecordingStatusBar->hide();
+    TDev_HartGeneric* device = index >= 0 && RowUsable(index) ? DeviceObject(index) : nullptr;
+    if (device && !device->IsDeviceHasRecordingMode())
+        FActions.DeviceRecording->setVisible(false);
+    FRecordingReInit = true;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Progress
+
+void TNodeListForm::RecordingSettingsProgress(TDateTime StartDateTime, TDateTime EndDateTime, Integer State)
+{
+    const QString suffix = RecordingDeviceSuffix();
+    const auto panel = [this](int i, const QString& text) {
+        if (FRecordingPanels[i])
+            FRecordingPanels[i]->setText(text);
+    };
+    const QString endText = Format(tr("End: %s"), {FormatDateTime(QStringLiteral("c"), EndDateTime)});
+    switch (TRecordingProgressState(State)) {
+    case rsStop:
+        FRecordingLamp = {false, Qt::red, false};
+        panel(1, QString());
+        panel(2, QString());
+        panel(3, QString());
+        break;
+    case rsWaitForStartTimeDate:
+        FRecordingLamp.OnColor = Qt::yellow;
+        FRecordingLamp.On = true;
+        panel(1, tr("Wait for the start date.") + suffix);
+        panel(2, Format(tr("Start: %s"), {FormatDateTime(QStringLiteral("c"), StartDateTime)}));
+        panel(3, RemainingStartTimeText(StartDateTime, Now()));
+        break;
+    case rsWaitForFirstStartTrigger:
+        FRecordingLamp.OnColor = Qt::red;
+        FRecordingLamp.On = true;
+        panel(1, tr("Wait for the start signal.") + suffix);
+        panel(2, endText);
+        panel(3, QString());
+        break;
+    case rsWaitForTimerExpiredTimeSlice:
+        panel(1, tr("Wait for the next sample time.") + suffix);
+        panel(2, endText);
+        break;
+    case rsStopWhenTimerExpired:
+        FRecordingLamp = {false, FRecordingLamp.OnColor, false};
+        panel(1, tr("Recording Stop (Period has expired)") + suffix);
+        panel(2, QString());
+        panel(3, QString());
+        break;
+    case rsSampledStart:
+        FRecordingLamp = {true, Qt::red, true};
+        FRecordingSampledLamp.On = true;
+        panel(1, tr("Sampling device is in progress...") + suffix);
+        break;
+    case rsSampledEnd:
+        FRecordingLamp.OnColor = Qt::red;
+        FRecordingSampledLamp.On = false;
+        panel(1, tr("Sampling end, save data to file...") + suffix);
+        break;
+    }
+    PaintRecordingLamps();
+}
+
+void TNodeListForm::EngineRecordingProgress(Integer, Integer DevCmdIndex, Integer State, Integer)
+{
+    if (!FHartNetwork)
+        return;
+    const TSystemStatus status = FHartNetwork->GetSystemStatus();
+    if (status != sys_stat_IDLE && status != sys_stat_RecordingNormalMode && status != sys_stat_RecordingSilentMode)
+        return;
+    const QString head = tr("Recording On") + QStringLiteral(" - ");
+    QString text;
+    switch (TRecordingState(State)) {
+    case rec_stat_NotDefined:
+    case rec_stat_IDLE: break;
+    case rec_stat_CmdQwery: text = head + Format(tr("Cmd query [%d]"), {DevCmdIndex}); break;
+    case rec_stat_CmdAnswer: text = head + Format(tr("Cmd answer [%d]"), {DevCmdIndex}); break;
+    case rec_stat_CmdNoAnswer: text = head + Format(tr("Cmd no answer [%d]"), {DevCmdIndex}); break;
+    case rec_stat_CmdAnswerButError: text = head + Format(tr("Cmd answer but error [%d]"), {DevCmdIndex}); break;
+    case rec_stat_CmdError: text = head + Format(tr("Cmd error [%d]"), {DevCmdIndex}); break;
+    case rec_stat_NormalModeWaitStartTrigger: text = head + tr("Wait for the start date (Normal)"); break;
+    case rec_stat_SilentModeWaitStartTrigger: text = head + tr("Wait for the start date (Silent)"); break;
+    case rec_stat_Suspended: text = head + tr("Suspended"); break;
+    default: return;
+    }
+    if (QLabel* panel = StatusPanel(2))
+        panel->setText(text);
+}
+
+void TNodeListForm::BindEngineRecordingEvents()
+{
+    if (!FHartNetwork)
+        return;
+    FHartNetwork->OnRecordingStart = [](TObject*, Integer) {};
+    FHartNetwork->OnRecordingStop = [this](TObject*, bool) {
+        if (FRecordingSettingsForm)
+            FRecordingSettingsForm->ReallyStopRecording();
+    };
+    FHartNetwork->OnRecordingProgress = [this](TObject*, Integer dev, Integer cmd, TRecordingState state,
+                                               Integer mode) {
+        EngineRecordingProgress(dev, cmd, Integer(state), mode);
+    };
+    FHartNetwork->OnRecordingFirstCycleEnd = [this](TObject*) {
+        if (FRecordingSettingsForm)
+            FRecordingSettingsForm->ReallyStartRecording();
+    };
+    FHartNetwork->OnRecordingError = [](TObject*, const QString& Message) {
+        MessageDlg(
+            Format(QCoreApplication::translate(
+                       "TNodeListForm", "Error when recording!\r\nError code: %s\r\nThe recording process is stopped!"),
+                   {Message}),
+            mtError, {mbOK}, 0);
+    };
+}
+
+void TNodeListForm::ClearEngineRecordingEvents()
+{
+    if (!FHartNetwork)
+        return;
+    FHartNetwork->OnRecordingStart = nullptr;
+    FHartNetwork->OnRecordingStop = nullptr;
+    FHartNetwork->OnRecordingProgress = nullptr;
+    FHartNetwork->OnRecordingFirstCycleEnd = nullptr;
+    FHartNetwork->OnRecordingError = nullptr;
+}

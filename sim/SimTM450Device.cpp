@@ -1,0 +1,485 @@
+#include "sim/SimTM450Device.h"
+
+#include "sim/SimHartFamilies.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace SimHart;
+
+namespace {
+
+Byte At(const QByteArray& Bytes, int Index)
+{
+    return static_cast<Byte>(Bytes[Index]);
+}
+
+void PutByte(QByteArray& Out, int Value)
+{
+    Out.append(static_cast<char>(Value & 0xFF));
+}
+
+// A text as a fixed number of bytes, zero bytes after its characters.
+QByteArray FixedText(const QString& Text, int Count)
+{
+    QByteArray bytes = Text.toLatin1().left(Count);
+    bytes.append(QByteArray(Count - bytes.size(), '\0'));
+    return bytes;
+}
+
+QString TextFrom(const QByteArray& Bytes)
+{
+    const int zero = Bytes.indexOf('\0');
+    return QString::fromLatin1(zero < 0 ? Bytes : Bytes.left(zero));
+}
+
+bool Short(const QByteArray& Data, int Count, TSimHartResult& Result)
+{
+    if (Data.size() >= Count)
+        return false;
+    Result.ResponseCode = TSimHartDevice::rcTooFewBytes;
+    return true;
+}
+
+} // namespace
+
+TSimTM450Device::TSimTM450Device(Cardinal DeviceId)
+{
+    TSimHartIdentity& id = Identity();
+    id.HartRevision = 5;
+    id.Manufacturer = 151;
+    id.DeviceType = DeviceTypeId;
+    id.PrivateLabel = 151;
+    id.DeviceId = DeviceId & 0xFFFFFF;
+    id.DeviceRevision = 2;
+    id.SoftwareRevision = 14;
+    id.HardwareRevision = 3;
+    id.Tag = QStringLiteral("TM450");
+    id.Descriptor = QStringLiteral("LEVEL TRANSMITTER");
+    id.Message = QStringLiteral("SIMULATED TM450");
+    id.Day = 15;
+    id.Month = 3;
+    id.Year = 124;
+    id.FinalAssembly = 450;
+    SetSimLevelVariables(*this, DeviceId);
+    // Hardware, voltage, parameter, search-pulse, measure errors, warnings, level status.
+    AdditionalStatus() = QByteArray(7, '\0');
+    FSerialNumber = DeviceId & 0xFFFFFF;
+    FIdentification = {QStringLiteral("FR-2291"), QStringLiteral("DE-7713"), QStringLiteral("V2.14"), QString(),
+                       QStringLiteral("TM"),      QStringLiteral("A5C3")};
+    // Customer settings: tank 6 m, probe 5.5 m, dead zone 200 mm, detection delay 100 mm, threshold, level
+    // output 0-5 m, damping 1 s; factory settings: offset, period, speeds, epsilon, electronic offset.
+    FSettings = {{4, 1.0F},    {5, 6000.0F},  {6, 200.0F}, {7, 5500.0F}, {8, 100.0F}, {9, 900.0F},   {10, 1000.0F},
+                 {11, 1.0F},   {12, 0.0F},    {13, 2.0F},  {14, 3.0F},   {15, 0.0F},  {22, 7.0F},    {23, 2.5F},
+                 {24, 0.0F},   {40, 0.0F},    {41, 0.0F},  {42, 128.0F}, {43, 0.0F},  {44, 12.0F},   {45, 263.0F},
+                 {46, 150.0F}, {47, 1.5189F}, {48, 1.0F},  {49, 1.0F},   {50, 0.0F},  {51, 1000.0F}, {52, 77.0F},
+                 {53, 3.1F},   {54, -3.05F},  {55, 2.5F},  {56, 2.45F}};
+    FPoints = {{0.0F, 0.0F}, {3.0F, 15.99F}, {6.0F, 31.98F}};
+    FCalculatedProbeLength = 5480.0F;
+}
+
+Single TSimTM450Device::Setting(int Number) const
+{
+    const auto it = FSettings.find(Number);
+    return it == FSettings.end() ? 0.0F : it->second;
+}
+
+bool TSimTM450Device::ServiceRefused(const QByteArray& Data, int At, TSimHartResult& Result) const
+{
+    if (Short(Data, At + 2, Result))
+        return true;
+    if (GetWord(Data, At) == FSessionServicePassword)
+        return false;
+    Result.ResponseCode = rcAccessRestricted;
+    return true;
+}
+
+QByteArray TSimTM450Device::PairData(Byte Pair) const
+{
+    QByteArray out;
+    PutByte(out, Pair);
+    switch (Pair) {
+    case 0:
+        PutSingle(out, Setting(5));
+        PutSingle(out, Setting(7));
+        break;
+    case 1:
+        out.append(FixedText(FOptionalUnit, 4));
+        PutSingle(out, Setting(4));
+        break;
+    case 2:
+        PutSingle(out, Setting(6));
+        PutSingle(out, Setting(8));
+        break;
+    default:
+        PutSingle(out, Setting(9));
+        PutSingle(out, Setting(10));
+        break;
+    }
+    return out;
+}
+
+QByteArray TSimTM450Device::FactoryPairData(Byte Pair) const
+{
+    QByteArray out;
+    PutByte(out, Pair);
+    const int first = Pair == 2 ? 45 : Pair == 3 ? 47 : Pair == 4 ? 49 : -1;
+    PutSingle(out, first < 0 ? 0.0F : Setting(first));
+    PutSingle(out, first < 0 ? 0.0F : Setting(first + 1));
+    return out;
+}
+
+QByteArray TSimTM450Device::IdentificationData(Byte Tx) const
+{
+    QByteArray out;
+    PutByte(out, Tx);
+    switch (Tx) {
+    case 0:
+    case 1:
+    case 2: out.append(FixedText(FIdentification[Tx], 11)); break;
+    case 3: Put24(out, FSerialNumber); break;
+    case 4: out.append(FixedText(FIdentification[4], 2)); break;
+    default: out.append(FixedText(FIdentification[5], 4)); break;
+    }
+    return out;
+}
+
+Byte TSimTM450Device::Sample(int Block, int Index) const
+{
+    // An echo curve: a reference pulse near the start and the level's pulse where the level is.
+    const int position = (Block - 1) * 20 + Index;
+    const int level = 20 + int(FBlockCount) * 20 / 2;
+    const double pulse =
+        200.0 * std::exp(-std::pow((position - level) / 3.0, 2)) + 150.0 * std::exp(-std::pow((position - 5) / 2.0, 2));
+    return Byte(std::clamp(10.0 + pulse, 0.0, 255.0));
+}
+
+bool TSimTM450Device::Command(Word Number, const QByteArray& Data, TSimHartResult& Result)
+{
+    QByteArray& out = Result.Data;
+    switch (Number) {
+    case 53: {
+        if (Short(Data, 2, Result))
+            return true;
+        const Byte var = At(Data, 0);
+        if (var < 1 || var > 4) {
+            Result.ResponseCode = rcInvalidSelection;
+            return true;
+        }
+        (var <= 2 ? FLengthUnit : FVolumeUnit) = At(Data, 1);
+        Changed();
+        out = Data.left(2);
+        return true;
+    }
+    case 54: {
+        if (Short(Data, 1, Result))
+            return true;
+        const Byte var = At(Data, 0);
+        if (var < 1 || var > 4) {
+            Result.ResponseCode = rcInvalidSelection;
+            return true;
+        }
+        PutByte(out, var);
+        Put24(out, FSerialNumber);
+        PutByte(out, var <= 2 ? FLengthUnit : FVolumeUnit);
+        PutSingle(out, var <= 2 ? 27000.0F : 1000.0F);
+        PutSingle(out, 0.0F);
+        PutSingle(out, Setting(18) > 0 ? Setting(18) : 1.0F);
+        PutSingle(out, 0.0F);
+        return true;
+    }
+    case 132:
+        for (int n : {11, 12, 13, 14, 15})
+            PutByte(out, int(Setting(n)));
+        return true;
+    case 133:
+        if (Short(Data, 3, Result))
+            return true;
+        for (int i = 0; i < 3; ++i)
+            FSettings[11 + i] = At(Data, i);
+        Changed();
+        out = Data.left(3);
+        return true;
+    case 134:
+    case 135: {
+        if (Short(Data, Number == 134 ? 1 : 9, Result))
+            return true;
+        const Byte pair = At(Data, 0);
+        if (pair > 3) {
+            Result.ResponseCode = rcInvalidSelection;
+            return true;
+        }
+        if (Number == 135) {
+            const Single second = GetSingle(Data, 5);
+            switch (pair) {
+            case 0:
+                FSettings[5] = GetSingle(Data, 1);
+                FSettings[7] = second;
+                break;
+            case 1:
+                FOptionalUnit = TextFrom(Data.mid(1, 4));
+                FSettings[4] = second;
+                break;
+            case 2:
+                FSettings[6] = GetSingle(Data, 1);
+                FSettings[8] = second;
+                break;
+            default:
+                FSettings[9] = GetSingle(Data, 1);
+                FSettings[10] = second;
+                break;
+            }
+            Changed();
+        }
+        out = PairData(pair);
+        return true;
+    }
+    case 137:
+        if (Short(Data, 1, Result))
+            return true;
+        if (At(Data, 0) != 0) {
+            if (Short(Data, 10, Result))
+                return true;
+            FCustomerPassword = TextFrom(Data.mid(1, 9));
+            Changed();
+        }
+        out = FixedText(FCustomerPassword, 9);
+        return true;
+    case 140:
+    case 141: {
+        if (Short(Data, Number == 140 ? 1 : 9, Result))
+            return true;
+        const Byte index = At(Data, 0);
+        if (index >= MaxPoints) {
+            Result.ResponseCode = rcInvalidSelection;
+            return true;
+        }
+        if (Number == 141) {
+            if (index >= FPoints.size())
+                FPoints.resize(index + 1);
+            FPoints[index] = {GetSingle(Data, 1), GetSingle(Data, 5)};
+            Changed();
+        }
+        const auto point = index < FPoints.size() ? FPoints[index] : std::pair<Single, Single>{0, 0};
+        PutByte(out, index);
+        PutSingle(out, point.first);
+        PutSingle(out, point.second);
+        return true;
+    }
+    case 142: PutByte(out, FReportedPointCount >= 0 ? FReportedPointCount : int(FPoints.size())); return true;
+    case 143: {
+        if (Short(Data, 1, Result))
+            return true;
+        const Byte count = At(Data, 0);
+        if (count > MaxPoints) {
+            Result.ResponseCode = rcTooLarge;
+            return true;
+        }
+        FPoints.resize(count);
+        FReportedPointCount = -1;
+        Changed();
+        PutByte(out, count);
+        return true;
+    }
+    case 148:
+        PutSingle(out, Setting(23));
+        PutByte(out, int(Setting(22)));
+        return true;
+    case 151:
+        if (Short(Data, 4, Result))
+            return true;
+        FSettings[24] = GetSingle(Data, 0);
+        PutSingle(out, FSettings[24]);
+        return true;
+    case 156:
+        // Reference, flange and level: window or delay, position, amplitude (1/102.4 V), count.
+        for (int b : {3, 12, 180, 0, 1, 30, 120, 0, 4, 9, 200, 1})
+            PutByte(out, b);
+        return true;
+    case 159: {
+        if (Short(Data, 2, Result))
+            return true;
+        const Word given = GetWord(Data, 0);
+        const bool ok = given == ServicePassword;
+        if (ok)
+            FSessionServicePassword = given;
+        PutWord(out, given);
+        PutByte(out, ok ? 1 : 0);
+        return true;
+    }
+    case 160: {
+        if (Short(Data, 1, Result))
+            return true;
+        if (At(Data, 0) > 5) {
+            Result.ResponseCode = rcInvalidSelection;
+            return true;
+        }
+        out = IdentificationData(At(Data, 0));
+        return true;
+    }
+    case 161: {
+        if (ServiceRefused(Data, 0, Result) || Short(Data, 3, Result))
+            return true;
+        const Byte tx = At(Data, 2);
+        const QByteArray rest = Data.mid(3);
+        switch (tx) {
+        case 0:
+        case 1:
+            if (Short(Data, 14, Result))
+                return true;
+            FIdentification[tx] = TextFrom(rest.left(11));
+            out = IdentificationData(tx);
+            break;
+        case 2:
+            if (Short(Data, 5, Result))
+                return true;
+            FIdentification[4] = TextFrom(rest.left(2));
+            PutByte(out, tx);
+            break;
+        case 3:
+            if (Short(Data, 6, Result))
+                return true;
+            FSerialNumber = Get24(rest, 0);
+            out = IdentificationData(3);
+            break;
+        default: Result.ResponseCode = rcInvalidSelection; return true;
+        }
+        Changed();
+        return true;
+    }
+    case 162:
+        for (int n : {40, 41, 42, 43, 44})
+            PutByte(out, int(Setting(n)));
+        return true;
+    case 163:
+        if (ServiceRefused(Data, 0, Result) || Short(Data, 5, Result))
+            return true;
+        FSettings[40] = At(Data, 2);
+        FSettings[15] = At(Data, 2);
+        FSettings[42] = At(Data, 3);
+        FSettings[43] = At(Data, 4);
+        Changed();
+        for (int n : {40, 41, 42, 43})
+            PutByte(out, int(Setting(n)));
+        return true;
+    case 164:
+        if (Short(Data, 1, Result))
+            return true;
+        out = FactoryPairData(At(Data, 0));
+        return true;
+    case 165: {
+        if (ServiceRefused(Data, 0, Result) || Short(Data, 3, Result))
+            return true;
+        const Byte pair = At(Data, 2);
+        if (pair >= 2 && pair <= 4) {
+            if (Short(Data, 11, Result))
+                return true;
+            const int first = pair == 2 ? 45 : pair == 3 ? 47 : 49;
+            FSettings[first] = GetSingle(Data, 3);
+            FSettings[first + 1] = GetSingle(Data, 7);
+            Changed();
+        }
+        out = FactoryPairData(pair);
+        return true;
+    }
+    case 171:
+        if (ServiceRefused(Data, 0, Result) || Short(Data, 3, Result))
+            return true;
+        FLastReset = At(Data, 2);
+        PutByte(out, FLastReset);
+        return true;
+    case 174: {
+        if (Short(Data, 1, Result))
+            return true;
+        const Byte tx = At(Data, 0);
+        PutByte(out, tx);
+        if (tx == 1)
+            PutSingle(out, FCalculatedProbeLength);
+        if (tx == 2) {
+            if (Short(Data, 5, Result))
+                return true;
+            FSettings[7] = GetSingle(Data, 1);
+            Changed();
+            PutSingle(out, FSettings[7]);
+        }
+        return true;
+    }
+    case 175:
+        if (Short(Data, 1, Result) || ServiceRefused(Data, 1, Result))
+            return true;
+        PutByte(out, At(Data, 0));
+        if (At(Data, 0) == 1)
+            PutSingle(out, Setting(45));
+        return true;
+    case 176: {
+        if (Short(Data, 3, Result))
+            return true;
+        const Byte window = At(Data, 0);
+        const Byte frame = At(Data, 1);
+        if (window >= 10 || frame >= 5) {
+            Result.ResponseCode = rcInvalidSelection;
+            return true;
+        }
+        PutByte(out, window);
+        PutByte(out, frame);
+        PutByte(out, At(Data, 2));
+        for (int i = 0; i < 20; ++i)
+            PutByte(out, Sample(window * 5 + frame + 1, i));
+        return true;
+    }
+    case 177:
+        if (Short(Data, 1, Result))
+            return true;
+        PutByte(out, At(Data, 0));
+        return true;
+    case 179: {
+        if (Short(Data, 1, Result) || ServiceRefused(Data, 1, Result))
+            return true;
+        const Byte tx = At(Data, 0);
+        PutByte(out, tx);
+        if (tx == 1) {
+            PutSingle(out, Setting(51));
+            PutByte(out, int(Setting(52)));
+        } else if (tx == 2) {
+            for (int n : {53, 54, 55, 56})
+                PutSingle(out, Setting(n));
+        }
+        return true;
+    }
+    case 180:
+    case 182: {
+        if (ServiceRefused(Data, 0, Result))
+            return true;
+        const std::array<Byte, 24>& history = Number == 180 ? FStatusHistory : FMeasureStatusHistory;
+        for (Byte b : history)
+            PutByte(out, b);
+        return true;
+    }
+    case 184: {
+        if (Short(Data, 2, Result))
+            return true;
+        const Byte tx = At(Data, 0);
+        if (tx == 0) {
+            FLastAskedGain = At(Data, 1);
+            PutByte(out, 0);
+            PutByte(out, std::min<int>(FLastAskedGain, 3));
+            PutSingle(out, 1000.0F);
+            PutSingle(out, Setting(9) / 1000.0F);
+            PutSingle(out, Setting(23));
+            PutByte(out, FBlockCount);
+            return true;
+        }
+        const Byte block = At(Data, 1);
+        if (block < 1 || block > FBlockCount) {
+            Result.ResponseCode = rcInvalidSelection;
+            return true;
+        }
+        PutByte(out, 1);
+        PutByte(out, block);
+        for (int i = 0; i < 20; ++i)
+            PutByte(out, Sample(block, i));
+        return true;
+    }
+    default: return TSimHartDevice::Command(Number, Data, Result);
+    }
+}

@@ -1,0 +1,89 @@
+// A simulated TM450 level transmitter with probe (HART 5, device type 236; manufacturer 151 by default, 69 as
+// the older devices report). Beside the universal commands it speaks its own commands 132 to 184, whose
+// answers carry only the command's data (no maker error and status words): the customer parameters and
+// pairs, the customer password, a volume table of at most 20 points, the dynamic gains, the pulse
+// information, the service authorisation, the identification numbers, the service items and factory pairs,
+// the resets, the probe-length and offset calculations, the oscilloscope windows (176) and blocks (184), the
+// voltage calculation and the two status histories.
+//
+// Its transmitter variables for commands 53 and 54 are 1 level, 2 distance (in the length unit), 3 volume and
+// 4 ullage volume (in the volume unit). Lengths are kept in millimetres and travel so in the pair commands.
+// The service commands (161, 163, 165, 171, 175, 179, 180, 182) need the service password, which command 159
+// can change for the session; a wrong one is refused with response code 16.
+#pragma once
+
+#include "sim/SimHartDevice.h"
+
+#include <array>
+#include <map>
+#include <vector>
+
+class TSimTM450Device : public TSimHartDevice
+{
+public:
+    static constexpr Word DeviceTypeId = 236;
+    static constexpr Byte rcAccessRestricted = 16;
+    // The device's fixed service password, written here from the wire format.
+    static constexpr Word ServicePassword = 0x1C5B;
+    static constexpr int MaxPoints = 20;
+
+    explicit TSimTM450Device(Cardinal DeviceId = 0x100001);
+
+    // ---- settings (parameter numbers of the TM450; lengths in millimetres)
+    std::map<int, Single>& Settings() { return FSettings; }
+    Single Setting(int Number) const;
+    void SetSetting(int Number, Single Value) { FSettings[Number] = Value; }
+    // Length and volume unit codes of the transmitter variables.
+    Byte LengthUnit() const { return FLengthUnit; }
+    void SetLengthUnit(Byte Value) { FLengthUnit = Value; }
+    Byte VolumeUnit() const { return FVolumeUnit; }
+    void SetVolumeUnit(Byte Value) { FVolumeUnit = Value; }
+    QString OptionalUnit() const { return FOptionalUnit; }
+    QString CustomerPassword() const { return FCustomerPassword; }
+    // The identification texts: 0 French and 1 German commission numbers, 2 version, 4 nomenclature,
+    // 5 checksum.
+    std::array<QString, 6>& Identification() { return FIdentification; }
+    Cardinal SerialNumber() const { return FSerialNumber; }
+
+    // ---- the volume table: the points the device holds (level, volume)
+    std::vector<std::pair<Single, Single>>& Points() { return FPoints; }
+    // A scripted count that command 142 reports instead of the points' number (-1: none).
+    void SetReportedPointCount(int Value) { FReportedPointCount = Value; }
+
+    // ---- oscilloscope
+    Byte BlockCount() const { return FBlockCount; }
+    void SetBlockCount(Byte Value) { FBlockCount = Value; }
+    // The last gain the device was asked for with command 184.
+    Byte LastAskedGain() const { return FLastAskedGain; }
+    std::array<Byte, 24>& StatusHistory() { return FStatusHistory; }
+    std::array<Byte, 24>& MeasureStatusHistory() { return FMeasureStatusHistory; }
+    // The last reset mode of command 171 (-1 before any).
+    int LastReset() const { return FLastReset; }
+
+protected:
+    bool Command(Word Number, const QByteArray& Data, TSimHartResult& Result) override;
+
+private:
+    bool ServiceRefused(const QByteArray& Data, int At, TSimHartResult& Result) const;
+    QByteArray PairData(Byte Pair) const;
+    QByteArray FactoryPairData(Byte Pair) const;
+    QByteArray IdentificationData(Byte Tx) const;
+    Byte Sample(int Block, int Index) const;
+
+    std::map<int, Single> FSettings;
+    Byte FLengthUnit = 45;
+    Byte FVolumeUnit = 43;
+    QString FOptionalUnit = QStringLiteral("unit");
+    QString FCustomerPassword;
+    Word FSessionServicePassword = ServicePassword;
+    std::array<QString, 6> FIdentification;
+    Cardinal FSerialNumber = 0;
+    std::vector<std::pair<Single, Single>> FPoints;
+    int FReportedPointCount = -1;
+    Byte FBlockCount = 5;
+    Byte FLastAskedGain = 0;
+    std::array<Byte, 24> FStatusHistory{};
+    std::array<Byte, 24> FMeasureStatusHistory{};
+    int FLastReset = -1;
+    Single FCalculatedProbeLength = 0;
+};

@@ -1,0 +1,290 @@
+// Recording a TM450 from the node window, against the simulated TM450 on a pseudo-terminal: the recording
+// settings window's start and stop reach the network's recorder, a silent recording keeps its window and
+// shows itself in the recording status bar, and a normal one holds the network while its window is open.
+#include "NetworkE2ESupport.h"
+
+#include "drivers/DevGeneric.h"
+#include "parameters/parametercontener.h"
+#include "shell/HARTNetwork.h"
+#include "shell/NodeDevcieListForms.h"
+#include "support/ScriptedDialogs.h"
+#include "trends/ui/RecordingSettingsForms.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTest>
+
+namespace {
+
+class NodeRecordingE2ETest : public ::testing::Test
+{
+protected:
+    static bool WaitFor(const std::function<bool()>& Condition) { return QTest::qWaitFor(Condition, 20000); }
+
+    void SetUp() override
+    {
+        Sim = CreateSimHartDevice(QStringLiteral("tm450"), 1, 0x000451);
+        Line.Attach(Sim.get());
+        Host.SetModel(&Line);
+        Host.Start();
+        auto* com = Create<TComEngine>();
+        com->SetComMode(tComM_SerialPort);
+        com->SetPort(Host.SlavePath());
+        com->SetWaitTimeout(200);
+        com->SetGapTime(20);
+        com->SetLogForm(&ComRows);
+        Net = Create<THARTNetwork>(nullptr, 2);
+        Net->SetComEngine(com);
+        Net->SetOnlyFirstDetect(false);
+        Form.reset(Create<TNodeListForm>(nullptr, 2));
+        Form->SetHartNetwork(Net);
+        Form->EngineOps.RecordingIsProgress = [this] { return Net->RecordingIsProgress(); };
+        TOwnedPtr<TNodeNetworkSettingsHolder> settings = CreateOwned<TNodeNetworkSettingsHolder>(nullptr);
+        settings->SetSpecialDetectOn(true);
+        settings->SetSDStartAddress(1);
+        settings->SetSDEndAddress(1);
+        settings->SetOnlyFirstDetect(false);
+        settings->SetMaxRetryCount(0);
+        Form->SetMyNodeNetworkSettings(settings.get());
+        Form->OnDeviceDetectEnd = [this](TObject*, Integer, Integer) { Detected = true; };
+        Form->NodeDetectStart();
+        ASSERT_TRUE(WaitFor([this] { return Detected; }));
+        ASSERT_TRUE(WaitFor([this] { return Idle() && Form->isEnabled(); }));
+        ASSERT_EQ(Form->RowCount(), 1);
+        Form->SelectRow(0);
+        Form->PopupMenuOpening();
+        ASSERT_TRUE(A("Action_DeviceRecording")->isVisible());
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
+        if (HasFailure())
+            for (const QString& row : ComRows.Rows)
+                std::cerr << row.toStdString() << "\n";
+        Form.reset();
+        Host.Stop();
+    }
+
+    bool Idle() const { return Net->GetSystemStatus() == sys_stat_IDLE && Net->ComEngine()->ComState() == cst_IDLE; }
+    QAction* A(const char* Name) const { return Form->Action(QString::fromLatin1(Name)); }
+    static TRecordingSettingsForm* Settings(TCustomForm* Shown) { return dynamic_cast<TRecordingSettingsForm*>(Shown); }
+
+    std::unique_ptr<TSimHartDevice> Sim;
+    TSimHartNetwork Line;
+    TPtyHost Host;
+    TRecordingLogSink ComRows;
+    THARTNetwork* Net = nullptr;
+    TOwnedPtr<TNodeListForm> Form;
+    TScriptedDialogs Dialogs;
+    bool Detected = false;
+};
+
+} // namespace
+
+TEST_F(NodeRecordingE2ETest, ASilentRecordingKeepsItsWindowAndShowsItsProgress)
+{
+    Dialogs.AnswerModal([](TCustomForm* Shown) {
+        TRecordingSettingsForm* settings = Settings(Shown);
+        EXPECT_NE(dynamic_cast<TRecordingSettingsFormQelTM450*>(Shown), nullptr);
+        if (!settings)
+            return mrCancel;
+        EXPECT_EQ(settings->DeviceIndexID(), 0);
+        settings->SetRecordModeType(rMode_SilentBackGround);
+        settings->StartClick();
+        return mrOk;
+    });
+    Form->DeviceRecordingExecute();
+    ASSERT_NE(Form->RecordingSettingsForm(), nullptr) << "a silent recording keeps its window";
+    EXPECT_TRUE(Net->RecordingIsProgress());
+    EXPECT_FALSE(Form->RecordingStatusBar()->isHidden());
+    EXPECT_TRUE(A("Action_DeviceRecording")->isChecked());
+    EXPECT_FALSE(A("Action_DeviceDetecting")->isEnabled());
+    EXPECT_FALSE(A("Action_NodeSettings")->isEnabled());
+
+    // The first pass through the batch really starts the recording.
+    ASSERT_TRUE(WaitFor([this] { return Form->RecordingSettingsForm()->RecordingReally(); }));
+    EXPECT_EQ(Form->RecordingPanel(1)->text(), "Sampling device is in progress... [Device: 97.EC.000451]");
+    EXPECT_TRUE(Form->RecordingLamp().On);
+    EXPECT_TRUE(Form->RecordingLamp().Active);
+    EXPECT_TRUE(Form->RecordingSampledLamp().On);
+    EXPECT_TRUE(Form->StatusPanel(2)->text().startsWith("Recording On - "))
+        << Form->StatusPanel(2)->text().toStdString();
+    EXPECT_TRUE(Net->GetDevice(0)->DeviceIdentData() != nullptr);
+
+    // "Recording" shows the held window; Stop ends the recording and the window goes.
+    Dialogs.AnswerModal([](TCustomForm* Shown) {
+        if (TRecordingSettingsForm* settings = Settings(Shown))
+            settings->StopClick();
+        return mrCancel;
+    });
+    Form->DeviceRecordingExecute();
+    EXPECT_EQ(Form->RecordingSettingsForm(), nullptr);
+    EXPECT_FALSE(Net->RecordingIsProgress());
+    EXPECT_TRUE(Form->RecordingStatusBar()->isHidden());
+    EXPECT_FALSE(A("Action_DeviceRecording")->isChecked());
+    EXPECT_TRUE(A("Action_DeviceDetecting")->isEnabled());
+    ASSERT_TRUE(WaitFor([this] { return Idle(); }));
+}
+
+TEST_F(NodeRecordingE2ETest, ANormalRecordingHoldsTheNetworkWhileItsWindowIsOpen)
+{
+    bool heldWhileOpen = false;
+    Dialogs.AnswerModal([&](TCustomForm* Shown) {
+        TRecordingSettingsForm* settings = Settings(Shown);
+        if (!settings)
+            return mrCancel;
+        settings->SetRecordModeType(rMode_Normal);
+        settings->SetOptionsIndex(1);
+        settings->StartClick();
+        EXPECT_TRUE(WaitFor([settings] { return settings->RecordingReally(); }));
+        heldWhileOpen = Net->GetSystemStatus() == sys_stat_RecordingNormalMode;
+        settings->StopClick();
+        return mrCancel;
+    });
+    Form->DeviceRecordingExecute();
+    EXPECT_TRUE(heldWhileOpen);
+    EXPECT_EQ(Form->RecordingSettingsForm(), nullptr);
+    EXPECT_FALSE(Net->RecordingIsProgress());
+    ASSERT_TRUE(WaitFor([this] { return Idle(); }));
+    // The recording read the device's settings and its oscilloscope picture.
+    const std::vector<Word> asked = [this] {
+        std::vector<Word> out;
+        Host.WithModelLocked([&] { out = Sim->CommandLog(); });
+        return out;
+    }();
+    EXPECT_NE(std::find(asked.begin(), asked.end(), Word(184)), asked.end());
+    EXPECT_NE(std::find(asked.begin(), asked.end(), Word(160)), asked.end());
+}
+
+TEST_F(NodeRecordingE2ETest, ARefusedStartTellsTheWindow)
+{
+    // The network is busy: the window is told that no start is possible.
+    Net->SetSystemStatus(sys_stat_OneCMD);
+    bool started = true;
+    Dialogs.AnswerModal([&](TCustomForm* Shown) {
+        if (TRecordingSettingsForm* settings = Settings(Shown)) {
+            settings->StartClick();
+            started = settings->RecordingProgress();
+        }
+        return mrOk;
+    });
+    Form->DeviceRecordingExecute();
+    EXPECT_FALSE(started);
+    EXPECT_EQ(Form->RecordingSettingsForm(), nullptr);
+    EXPECT_FALSE(Net->RecordingIsProgress());
+    Net->SetSystemStatus(sys_stat_IDLE);
+}
+
+TEST_F(NodeRecordingE2ETest, ClosingTheWindowOfARunningNormalRecordingEndsTheRecording)
+{
+    // The window of a normal recording is not kept: closed while it records, it takes its recording along,
+    // so that nothing holds the network without a window to stop it.
+    Dialogs.AnswerModal([](TCustomForm* Shown) {
+        if (TRecordingSettingsForm* settings = Settings(Shown)) {
+            settings->SetRecordModeType(rMode_Normal);
+            settings->StartClick();
+        }
+        return mrCancel;
+    });
+    Form->DeviceRecordingExecute();
+    EXPECT_EQ(Form->RecordingSettingsForm(), nullptr);
+    EXPECT_FALSE(Net->RecordingIsProgress());
+    EXPECT_TRUE(A("Action_DeviceDetecting")->isEnabled());
+    ASSERT_TRUE(WaitFor([this] { return Idle(); }));
+}
+
+namespace {
+
+struct TEditorCalls
+{
+    QStringList Saves;
+    int Loads = 0;
+    QString SavedP75;
+};
+
+class TFakeSettingsEditor : public INodeSettingsFileEditor
+{
+public:
+    TFakeSettingsEditor(TEditorCalls* Calls, TDev_HartGeneric* Device) : FCalls(Calls), FDevice(Device) {}
+    QString ShowSaveDialogAndGetSaveFileName() override { return QStringLiteral("tm450.par"); }
+    Integer SaveToFile(const QString& FileName) override
+    {
+        FCalls->Saves << FileName;
+        if (FDevice)
+            FCalls->SavedP75 = FDevice->DeviceParameterHolder()->Parameters()->GetPValueATString(75);
+        return 1;
+    }
+    Integer LoadFromFile(bool, const QString&) override
+    {
+        ++FCalls->Loads;
+        return 1;
+    }
+
+private:
+    TEditorCalls* FCalls;
+    TDev_HartGeneric* FDevice;
+};
+
+} // namespace
+
+TEST_F(NodeRecordingE2ETest, SettingsFilesOfATM450ReadItsSettingsFirstAndCheckTheWriteProtection)
+{
+    TEditorCalls calls;
+    Form->SettingsFileEditorFactory = [&calls](TComponent*, TDev_HartGeneric* Device) {
+        return std::unique_ptr<INodeSettingsFileEditor>(std::make_unique<TFakeSettingsEditor>(&calls, Device));
+    };
+    Form->PopupMenuOpening();
+    ASSERT_TRUE(A("Action_SaveDeviceSettingsToFile")->isEnabled());
+    ASSERT_TRUE(A("Action_LoadDeviceSettingsFromFile")->isEnabled());
+
+    Host.WithModelLocked([this] { Sim->ClearCommandLog(); });
+    A("Action_SaveDeviceSettingsToFile")->trigger();
+    ASSERT_TRUE(WaitFor([&] { return !calls.Saves.isEmpty(); }));
+    EXPECT_EQ(calls.Saves, QStringList{"tm450.par"});
+    // The start-information batch read the settings into the list before it was saved.
+    EXPECT_EQ(calls.SavedP75, "FR-2291");
+    std::vector<Word> asked;
+    Host.WithModelLocked([&] { asked = Sim->CommandLog(); });
+    EXPECT_EQ(asked.front(), 160);
+    ASSERT_TRUE(WaitFor([this] { return Idle() && Form->isEnabled(); }));
+
+    A("Action_LoadDeviceSettingsFromFile")->trigger();
+    ASSERT_TRUE(WaitFor([&] { return calls.Loads == 1; }));
+    ASSERT_TRUE(WaitFor([this] { return Idle() && Form->isEnabled(); }));
+
+    // A write-protected device is told so, and nothing is loaded.
+    Host.WithModelLocked([this] { Sim->SetWriteProtected(true); });
+    Dialogs.AnswerMessage(mrOk);
+    A("Action_LoadDeviceSettingsFromFile")->trigger();
+    ASSERT_TRUE(WaitFor([this] { return !Dialogs.MessageTexts().isEmpty(); }));
+    EXPECT_TRUE(Dialogs.MessageTexts().last().startsWith("The device is write protected!"));
+    EXPECT_EQ(calls.Loads, 1);
+}
+
+TEST_F(NodeRecordingE2ETest, ARecordingEndedByTheDeviceSetsTheWindowBackAndSaysWhy)
+{
+    Dialogs.AnswerModal([](TCustomForm* Shown) {
+        if (TRecordingSettingsForm* settings = Settings(Shown)) {
+            settings->SetRecordModeType(rMode_SilentBackGround);
+            settings->StartClick();
+        }
+        return mrOk;
+    });
+    Form->DeviceRecordingExecute();
+    ASSERT_TRUE(Net->RecordingIsProgress());
+    // A TM450 that answers "busy" is in its manual menu: the recording ends with an error.
+    Dialogs.AnswerMessage(mrOk);
+    Host.WithModelLocked([this] { Sim->Faults().Busy = true; });
+    ASSERT_TRUE(WaitFor([this] { return !Net->RecordingIsProgress(); }));
+    Host.WithModelLocked([this] { Sim->ClearFaults(); });
+    ASSERT_TRUE(WaitFor([this] { return !Dialogs.MessageTexts().isEmpty(); }));
+    EXPECT_TRUE(Dialogs.MessageTexts().last().startsWith("Error when recording!\r\nError code: Remote mode locked"))
+        << Dialogs.MessageTexts().last().toStdString();
+    EXPECT_TRUE(Form->RecordingStatusBar()->isHidden());
+    EXPECT_FALSE(A("Action_DeviceRecording")->isChecked());
+    EXPECT_TRUE(A("Action_DeviceDetecting")->isEnabled());
+    EXPECT_FALSE(Form->RecordingSettingsForm()->RecordingProgress());
+    ASSERT_TRUE(WaitFor([this] { return Idle(); }));
+}

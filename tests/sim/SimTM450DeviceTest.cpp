@@ -1,0 +1,122 @@
+// The simulated TM450: its own commands in their wire layout, answered without maker words; the service
+// password; the volume table limits; the oscilloscope blocks.
+#include "sim/SimTM450Device.h"
+
+#include "HartTestFrames.h"
+
+#include <gtest/gtest.h>
+
+using namespace HartTest;
+
+namespace {
+
+// The TM450 preset's long address (manufacturer 151 = 0x97, type 236 = 0xEC, id 0x100001).
+constexpr const char* Address = "97ec100001";
+
+TAnswer Ask(TSimTM450Device& Device, int Command, const QByteArray& Data = {})
+{
+    QByteArray all;
+    for (const TSimReply& reply : Device.Answer(LongRequest(Address, Command, Data)))
+        all += reply.Bytes;
+    return ReadAnswer(all);
+}
+
+QByteArray Service(const QByteArray& Rest = {})
+{
+    return Hex("1c5b") + Rest;
+}
+
+} // namespace
+
+TEST(TSimTM450Device, OwnCommandsAnswerWithTheirDataOnly)
+{
+    TSimTM450Device device;
+    struct TCase
+    {
+        int Command;
+        QByteArray Request;
+        int Length;
+    };
+    const TCase cases[] = {
+        {132, {}, 5},
+        {134, Hex("00"), 9},
+        {134, Hex("03"), 9},
+        {137, Hex("00"), 9},
+        {140, Hex("01"), 9},
+        {142, {}, 1},
+        {148, {}, 5},
+        {156, {}, 12},
+        {160, Hex("00"), 12},
+        {160, Hex("03"), 4},
+        {160, Hex("04"), 3},
+        {160, Hex("05"), 5},
+        {162, {}, 5},
+        {164, Hex("03"), 9},
+        {174, Hex("01"), 5},
+        {176, Hex("000402"), 23},
+        {179, Hex("02") + Service(), 17},
+        {180, Service(), 24},
+        {184, Hex("0004"), 15},
+        {184, Hex("0103"), 22},
+    };
+    for (const TCase& c : cases) {
+        const TAnswer answer = Ask(device, c.Command, c.Request);
+        ASSERT_TRUE(answer.Valid && answer.ChecksumOk) << c.Command;
+        EXPECT_EQ(answer.ResponseCode, 0) << c.Command;
+        EXPECT_EQ(answer.Data.size(), c.Length) << c.Command;
+    }
+    const TAnswer pair = Ask(device, 134, Hex("00"));
+    EXPECT_EQ(SingleAt(pair.Data, 1), 6000.0f);
+    EXPECT_EQ(SingleAt(pair.Data, 5), 5500.0f);
+    EXPECT_EQ(Ask(device, 160, Hex("03")).Data, Hex("03100001"));
+    // The asked gain above 3 is the device's own: it reports the gain it used.
+    EXPECT_EQ(Ask(device, 184, Hex("0004")).Data.at(1), 3);
+    EXPECT_EQ(device.LastAskedGain(), 4);
+}
+
+TEST(TSimTM450Device, VariablesOneToFourCarryTheLengthAndVolumeUnits)
+{
+    TSimTM450Device device;
+    EXPECT_EQ(Ask(device, 53, Hex("0130")).ResponseCode, 0);
+    EXPECT_EQ(device.LengthUnit(), 0x30);
+    EXPECT_EQ(U8(Ask(device, 54, Hex("02")).Data, 4), 0x30);
+    EXPECT_EQ(U8(Ask(device, 54, Hex("04")).Data, 4), 43);
+    EXPECT_EQ(Ask(device, 54, Hex("00")).ResponseCode, TSimHartDevice::rcInvalidSelection);
+    EXPECT_EQ(Ask(device, 53, Hex("05")).ResponseCode, TSimHartDevice::rcTooFewBytes);
+}
+
+TEST(TSimTM450Device, ServiceCommandsNeedTheServicePassword)
+{
+    TSimTM450Device device;
+    EXPECT_EQ(Ask(device, 180, Hex("0000")).ResponseCode, TSimTM450Device::rcAccessRestricted);
+    EXPECT_EQ(Ask(device, 165, Hex("1234") + Hex("02") + SingleBytes(1) + SingleBytes(2)).ResponseCode,
+              TSimTM450Device::rcAccessRestricted);
+    EXPECT_EQ(device.Setting(45), 263.0f);
+    EXPECT_EQ(Ask(device, 165, Service(Hex("02") + SingleBytes(270) + SingleBytes(160))).ResponseCode, 0);
+    EXPECT_EQ(device.Setting(45), 270.0f);
+    const TAnswer wrong = Ask(device, 159, Hex("1234"));
+    EXPECT_EQ(wrong.Data, Hex("123400"));
+    EXPECT_EQ(Ask(device, 159, Hex("1c5b")).Data, Hex("1c5b01"));
+    EXPECT_EQ(Ask(device, 171, Service(Hex("01"))).ResponseCode, 0);
+    EXPECT_EQ(device.LastReset(), 1);
+}
+
+TEST(TSimTM450Device, VolumeTableAndOscilloscopeLimits)
+{
+    TSimTM450Device device;
+    EXPECT_EQ(Ask(device, 142).Data, Hex("03"));
+    EXPECT_EQ(Ask(device, 141, Hex("03") + SingleBytes(7) + SingleBytes(40)).ResponseCode, 0);
+    EXPECT_EQ(Ask(device, 143, Hex("04")).Data, Hex("04"));
+    EXPECT_EQ(device.Points().size(), 4u);
+    EXPECT_EQ(Ask(device, 143, Hex("15")).ResponseCode, TSimHartDevice::rcTooLarge);
+    EXPECT_EQ(Ask(device, 140, Hex("14")).ResponseCode, TSimHartDevice::rcInvalidSelection);
+    device.SetReportedPointCount(25);
+    EXPECT_EQ(Ask(device, 142).Data, Hex("19"));
+
+    device.SetBlockCount(2);
+    EXPECT_EQ(Ask(device, 184, Hex("0102")).ResponseCode, 0);
+    EXPECT_EQ(Ask(device, 184, Hex("0103")).ResponseCode, TSimHartDevice::rcInvalidSelection);
+    EXPECT_EQ(Ask(device, 184, Hex("0100")).ResponseCode, TSimHartDevice::rcInvalidSelection);
+    EXPECT_EQ(Ask(device, 176, Hex("0a0000")).ResponseCode, TSimHartDevice::rcInvalidSelection);
+    EXPECT_EQ(Ask(device, 176, Hex("000500")).ResponseCode, TSimHartDevice::rcInvalidSelection);
+}
