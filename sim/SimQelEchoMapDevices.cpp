@@ -104,7 +104,7 @@ TSimQelEchoMapDevice::TSimQelEchoMapDevice(Word DeviceType, Cardinal DeviceId) :
 {
     // A small echo at the top, a false echo, the level echo (selected) and the tank bottom.
     FEchoMap.Peaks = {{0.42F, 38}, {1.85F, 22}, {3.655F, 61}, {6.2F, 17}};
-    FEchoMap.SelectedPeak = 3;
+    FEchoMap.SelectedPeak = 2;
 }
 
 void TSimQelEchoMapDevice::RefreshParameters()
@@ -114,8 +114,8 @@ void TSimQelEchoMapDevice::RefreshParameters()
         return variable ? static_cast<double>(variable->Value) : 0.0;
     };
     const int selected = FEchoMap.SelectedPeak;
-    const double amplitude = selected >= 1 && selected <= static_cast<int>(FEchoMap.Peaks.size())
-                                 ? FEchoMap.Peaks[static_cast<std::size_t>(selected - 1)].Amplitude
+    const double amplitude = selected < static_cast<int>(FEchoMap.Peaks.size())
+                                 ? FEchoMap.Peaks[static_cast<std::size_t>(selected)].Amplitude
                                  : 0.0;
     SetParameterValue(70, value(DistanceCode));
     SetParameterValue(71, value(LevelCode));
@@ -130,8 +130,8 @@ void TSimQelEchoMapDevice::ProcessMoved()
 {
     const int selected = FEchoMap.SelectedPeak;
     const TSimHartVariable* distance = Variable(DistanceCode);
-    if (distance && selected >= 1 && selected <= static_cast<int>(FEchoMap.Peaks.size()))
-        FEchoMap.Peaks[static_cast<std::size_t>(selected - 1)].Distance = distance->Value;
+    if (distance && selected < static_cast<int>(FEchoMap.Peaks.size()))
+        FEchoMap.Peaks[static_cast<std::size_t>(selected)].Distance = distance->Value;
 }
 
 bool TSimQelEchoMapDevice::Command(Word Number, const QByteArray& Data, TSimHartResult& Result)

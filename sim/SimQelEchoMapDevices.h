@@ -26,7 +26,7 @@ struct TSimEchoPeak
 struct TSimEchoMap
 {
     std::vector<TSimEchoPeak> Peaks;
-    Byte SelectedPeak = 0;  // 1-based; 0 none
+    Byte SelectedPeak = 0;  // 0-based position of the pair; 255 none
     Byte DistanceUnit = 45; // m
 };
 

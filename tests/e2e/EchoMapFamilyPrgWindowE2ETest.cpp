@@ -151,7 +151,7 @@ TEST_F(EchoMapFamilyPrgWindowE2ETest, TheEchoMapIsReadIntoThePageAndItsChart)
     SetUpFor(QStringLiteral("ln330"), 3);
     WithSims([&] {
         Sim->EchoMap().Peaks = {{1.25f, -30.0f}, {3.5f, -12.0f}, {5.75f, -25.0f}};
-        Sim->EchoMap().SelectedPeak = 1; // the device's index, which the map takes as the position
+        Sim->EchoMap().SelectedPeak = 1; // the second pair
     });
     auto* window = Open<THARTQelLN330QJPrgWForm>(QStringLiteral("QelLN330_Device"));
     ASSERT_NE(window, nullptr);

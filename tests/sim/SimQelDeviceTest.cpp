@@ -708,12 +708,12 @@ TEST(TSimQelDevice, EchoMapRecordByRecord)
 {
     TSimLP330Device lp330;
     TAnswer a = Ask(lp330, 136, Hex("00"));
-    EXPECT_EQ(a.Data.mid(4).toHex(), "0400032d"
+    EXPECT_EQ(a.Data.mid(4).toHex(), "0400022d"
                                      "00000000"
-                                     "00000000"); // 4 pairs, selected peak 3
+                                     "00000000"); // 4 pairs, the third selected
 
     a = Ask(lp330, 136, Hex("03"));
-    EXPECT_EQ(a.Data.mid(4, 4).toHex(), "0403032d");
+    EXPECT_EQ(a.Data.mid(4, 4).toHex(), "0403022d");
     EXPECT_FLOAT_EQ(SingleAt(a.Data, 8), 3.655F);
     EXPECT_FLOAT_EQ(SingleAt(a.Data, 12), 61);
     EXPECT_EQ(Ask(lp330, 136, Hex("05")).ResponseCode, 2);
