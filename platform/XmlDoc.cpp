@@ -164,11 +164,45 @@ TXmlLoadResult ParseBuffer(pugi::xml_document& doc, const QByteArray& data, pugi
     return result;
 }
 
+// A parser turns every CR of the text it reads into LF (CR LF into LF), so a CR written as it stands would not
+// come back. Outside CDATA sections the printer leaves a CR only in element text (attribute values it already
+// escapes), and "<![CDATA[" cannot occur in escaped text, so the sections are found exactly.
+void EscapeCarriageReturns(QByteArray& out, qsizetype from)
+{
+    if (out.indexOf('\r', from) < 0)
+        return;
+    QByteArray escaped = out.left(from);
+    qsizetype pos = from;
+    qsizetype cdata = out.indexOf("<![CDATA[", pos);
+    while (pos < out.size()) {
+        if (cdata >= 0 && cdata < pos)
+            cdata = out.indexOf("<![CDATA[", pos);
+        const qsizetype next = out.indexOf('\r', pos);
+        if (next < 0)
+            break;
+        if (cdata >= 0 && cdata < next) {
+            const qsizetype close = out.indexOf("]]>", cdata);
+            const qsizetype end = close < 0 ? out.size() : close + 3;
+            escaped.append(out.constData() + pos, end - pos);
+            pos = end;
+            continue;
+        }
+        escaped.append(out.constData() + pos, next - pos);
+        escaped.append("&#13;");
+        pos = next + 1;
+    }
+    if (pos < out.size())
+        escaped.append(out.constData() + pos, out.size() - pos);
+    out = std::move(escaped);
+}
+
 void PrintNode(pugi::xml_node node, QByteArray& out, TXmlFormat format)
 {
+    const qsizetype from = out.size();
     TByteArrayWriter writer(out);
     const unsigned flags = format == TXmlFormat::Indented ? pugi::format_indent : pugi::format_raw;
     node.print(writer, "  ", flags, pugi::encoding_utf8, 0);
+    EscapeCarriageReturns(out, from);
 }
 
 } // namespace

@@ -82,6 +82,28 @@ TEST(XmlDocTest, LoadKeepsTextExactlyAndReplacesAForeignDeclaration)
                          "<c><![CDATA[<raw>]]></c><e>&amp;&lt;&gt;\"'éA</e><mixed>a<b/>c</mixed></r>"));
 }
 
+TEST(XmlDocTest, CarriageReturnsInTextComeBackExactly)
+{
+    pugi::xml_document doc;
+    pugi::xml_node root = AppendChildElement(doc, QStringLiteral("r"));
+    const QString text = QStringLiteral("QUJD\r\nREVG\r\n\rend\n");
+    AppendTextElement(root, QStringLiteral("b64"), text);
+    SetAttributeText(root.child("b64"), QStringLiteral("a"), QStringLiteral("x\r\ny"));
+    root.append_child(pugi::node_cdata).set_value("c\rd");
+    for (const TXmlFormat format : {TXmlFormat::Indented, TXmlFormat::Raw}) {
+        const QByteArray saved = XmlSaveToBytes(doc, format);
+        // The only raw CR left is the one of the CDATA section, where a reference would not be read.
+        EXPECT_EQ(saved.count('\r'), 1);
+        EXPECT_TRUE(saved.contains("QUJD&#13;\nREVG&#13;\n&#13;end\n"));
+        pugi::xml_document again;
+        ASSERT_TRUE(XmlLoadFromBytes(again, saved));
+        EXPECT_EQ(NodeText(again.document_element().child("b64")), text);
+        EXPECT_EQ(AttributeText(again.document_element().child("b64"), QStringLiteral("a")), QStringLiteral("x\r\ny"));
+    }
+    EXPECT_EQ(XmlNodeToBytes(root.child("b64"), TXmlFormat::Raw),
+              QByteArray("<b64 a=\"x&#13;&#10;y\">QUJD&#13;\nREVG&#13;\n&#13;end\n</b64>"));
+}
+
 TEST(XmlDocTest, AcceptsOtherEncodingsOnlyWhenTheyAreKnown)
 {
     pugi::xml_document doc;

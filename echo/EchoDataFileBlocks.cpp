@@ -1,0 +1,549 @@
+#include "echo/EchoDataFileBlocks.h"
+
+#include "echo/EchoXmlValues.h"
+#include "foundation/UpdateScope.h"
+#include "platform/XmlDoc.h"
+
+#include <pugixml.hpp>
+
+using namespace EchoXml;
+
+namespace EchoDataBlocks {
+
+namespace {
+
+void Step(const TItemStep& aStep)
+{
+    if (aStep)
+        aStep();
+}
+
+// Adds "ItemsData" (with "Encoded" first when encoding) and writes one item per index through aWrite, which
+// answers whether it wrote. Encodes the element at the end. The number written goes to aWritten.
+template <class F>
+bool WriteItems(pugi::xml_node aBlock, int aCount, bool aDataEncode, const TItemStep& aStep, F&& aWrite)
+{
+    pugi::xml_node data = aBlock.append_child("ItemsData");
+    if (aDataEncode)
+        SetAttr(data, "Encoded", BoolText(true));
+    int written = 0;
+    for (int i = 0; i < aCount; ++i) {
+        if (aWrite(data.append_child("Item"), i))
+            ++written;
+        Step(aStep);
+    }
+    if (aDataEncode && !EncodeXmlNodeData(data))
+        return false;
+    if (written == aCount)
+        return true;
+    if (written == 0)
+        return false;
+    aBlock.attribute("RecordNumber").set_value(written);
+    return true;
+}
+
+// "ItemsData" of a block, decoded when it says so; null when it is missing, its "Encoded" does not read or
+// its text does not decode.
+pugi::xml_node ItemsOf(pugi::xml_node aBlock)
+{
+    pugi::xml_node data = aBlock.child("ItemsData");
+    if (!data)
+        return {};
+    bool encoded = false;
+    if (HasAttr(data, "Encoded") && !AttrBool(data, "Encoded", encoded))
+        return {};
+    if (encoded && !DecodeXmlNodeData(data))
+        return {};
+    return data;
+}
+
+// The "Item" children in document order; false at the first child that is not one with a readable id
+// attribute. Text between the elements is layout.
+template <class F>
+bool ForEachItem(pugi::xml_node aData, const char* aIdName, F&& aRead)
+{
+    for (pugi::xml_node child = aData.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        Integer id = 0;
+        if (QLatin1String(child.name()) != QLatin1String("Item") || !AttrInt(child, aIdName, id))
+            return false;
+        if (!aRead(child, id))
+            return false;
+    }
+    return true;
+}
+
+// The list-wide units of a block: the texts are required, a code that is missing is 0, one that does not
+// read fails the block.
+struct TBlockUnits
+{
+    QString Dist, Ampl;
+    Byte DistCode = 0, AmplCode = 0;
+};
+
+bool ReadUnits(pugi::xml_node aBlock, const char* aDist, const char* aDistCode, const char* aAmpl,
+               const char* aAmplCode, TBlockUnits& aUnits)
+{
+    if (!HasAttr(aBlock, aDist) || !HasAttr(aBlock, aAmpl))
+        return false;
+    aUnits.Dist = AttrText(aBlock, aDist);
+    aUnits.Ampl = AttrText(aBlock, aAmpl);
+    if (HasAttr(aBlock, aDistCode) && !AttrByte(aBlock, aDistCode, aUnits.DistCode))
+        return false;
+    if (HasAttr(aBlock, aAmplCode) && !AttrByte(aBlock, aAmplCode, aUnits.AmplCode))
+        return false;
+    return true;
+}
+
+// The sampling data of a map block; what is missing or unreadable takes its default.
+struct TSampling
+{
+    double SampleTime = 0.0;
+    double SampleDist = 1.0;
+    Byte SampleDistCode = 0;
+};
+
+TSampling ReadSampling(pugi::xml_node aBlock)
+{
+    TSampling s;
+    if (!AttrDouble(aBlock, "SampeTInUsec", s.SampleTime))
+        s.SampleTime = 0.0;
+    if (!AttrDouble(aBlock, "SampleDist", s.SampleDist))
+        s.SampleDist = 1.0;
+    if (!AttrByte(aBlock, "SampleDistUCode", s.SampleDistCode))
+        s.SampleDistCode = 0;
+    return s;
+}
+
+template <class TMap>
+void WriteMapSettings(pugi::xml_node aBlock, TMap* aMap)
+{
+    SetAttr(aBlock, "RecordNumber", IntText(aMap->Count()));
+    SetAttr(aBlock, "DistanceValueUnit", aMap->DistUnitStr());
+    SetAttr(aBlock, "DistanceValueUnitCode", IntText(aMap->DistUnitCode()));
+    SetAttr(aBlock, "AmplitudeValueUnit", aMap->AmplUnitStr());
+    SetAttr(aBlock, "AmplitudeValueUnitCode", IntText(aMap->AmplUnitCode()));
+    SetAttr(aBlock, "AutoUnitByUnitCodeOn", BoolText(aMap->AutoUnitDimByUnitCode()));
+    SetAttr(aBlock, "SampeTInUsec", DoubleText(aMap->SampleTimeInUSec()));
+    SetAttr(aBlock, "SampleDist", DoubleText(aMap->OneSampleDistanceValue()));
+    SetAttr(aBlock, "SampleDistUCode", IntText(aMap->OneSampleDistanceValueUnitCode()));
+    SetAttr(aBlock, "SampleDistValid", BoolText(aMap->OneSampleDistValid()));
+    SetAttr(aBlock, "IndexOfSampleAtZeroDistance", IntText(aMap->IndexOfSampleAtZeroDistance()));
+}
+
+// Sets the map-wide units and sampling data with automatic unit texts off (they are given by the file).
+template <class TMap>
+void ApplyMapSettings(TMap* aMap, const TBlockUnits& aUnits, const TSampling& aSampling)
+{
+    aMap->SetAutoUnitDimByUnitCode(false);
+    aMap->SetDistValueUnit(aUnits.Dist, aUnits.DistCode);
+    aMap->SetAmplValueUnit(aUnits.Ampl, aUnits.AmplCode);
+    aMap->SetSampleTimeInUSec(aSampling.SampleTime);
+    aMap->SetOneSampleDistanceValue(aSampling.SampleDist);
+    aMap->SetOneSampleDistanceValueUnitCode(aSampling.SampleDistCode);
+}
+
+// After a block: the automatic-unit switch comes back, then the block's own when it reads.
+template <class TMap>
+void RestoreAutoUnits(pugi::xml_node aBlock, TMap* aMap, bool aBefore)
+{
+    aMap->SetAutoUnitDimByUnitCode(aBefore);
+    bool value = aBefore;
+    if (AttrBool(aBlock, "AutoUnitByUnitCodeOn", value))
+        aMap->SetAutoUnitDimByUnitCode(value);
+}
+
+template <class T>
+T AttrOr(pugi::xml_node aNode, const char* aName, T aDefault)
+{
+    T value = aDefault;
+    bool ok = false;
+    if constexpr (std::is_same_v<T, bool>)
+        ok = AttrBool(aNode, aName, value);
+    else if constexpr (std::is_same_v<T, Word>)
+        ok = AttrWord(aNode, aName, value);
+    else if constexpr (std::is_same_v<T, Integer>)
+        ok = AttrInt(aNode, aName, value);
+    else
+        ok = AttrDouble(aNode, aName, value);
+    return ok ? value : aDefault;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// Echo list
+
+bool WriteEchoList(pugi::xml_node aBlock, TEchoListItems* aList, bool aDataEncode, const TItemStep& aStep)
+{
+    if (!aBlock || !aList)
+        return false;
+    SetAttr(aBlock, "RecordNumber", IntText(aList->Count()));
+    SetAttr(aBlock, "DistanceUnit", aList->DistUnitStr());
+    SetAttr(aBlock, "DistanceUnitCode", IntText(aList->DistUnitCode()));
+    SetAttr(aBlock, "AmplitudeUnit", aList->AmplUnitStr());
+    SetAttr(aBlock, "AmplitudeUnitCode", IntText(aList->AmplUnitCode()));
+    SetAttr(aBlock, "SelectedPeak", IntText(aList->SelectedPeakIndex()));
+    SetAttr(aBlock, "AutoUnitByUnitCodeOn", BoolText(aList->AutoUnitDimByUnitCode()));
+    return WriteItems(aBlock, aList->Count(), aDataEncode, aStep, [aList](pugi::xml_node item, int i) {
+        const TEchoListItem* row = aList->GetItem(i);
+        SetAttr(item, "ID", IntText(row->NoIndex()));
+        SetAttr(item, "DistanceValue", DoubleText(row->DistValue()));
+        SetAttr(item, "AmplitudeValue", DoubleText(row->AmplValue()));
+        SetAttr(item, "ExtraValue", DoubleText(row->ExtraValue()));
+        SetAttr(item, "ExtraValue2", DoubleText(row->ExtraValue2()));
+        SetAttr(item, "AmplADValue", IntText(row->AmplADValue()));
+        return true;
+    });
+}
+
+bool ReadEchoList(pugi::xml_node aBlock, TEchoListItems* aList, const TItemStep& aStep)
+{
+    if (!aBlock || !aList)
+        return false;
+    Integer recordNumber = 0;
+    Integer selectedPeak = -1;
+    TBlockUnits units;
+    if (!AttrInt(aBlock, "RecordNumber", recordNumber) || !AttrInt(aBlock, "SelectedPeak", selectedPeak)
+        || !ReadUnits(aBlock, "DistanceUnit", "DistanceUnitCode", "AmplitudeUnit", "AmplitudeUnitCode", units))
+        return false;
+    if (!aBlock.child("ItemsData"))
+        return false;
+    bool encodedOk = true;
+    if (pugi::xml_node data = aBlock.child("ItemsData"); HasAttr(data, "Encoded")) {
+        bool encoded = false;
+        encodedOk = AttrBool(data, "Encoded", encoded);
+    }
+    if (!encodedOk)
+        return false;
+
+    const bool autoBefore = aList->AutoUnitDimByUnitCode();
+    int taken = 0;
+    bool whole = false;
+    {
+        TUpdateScope<TBaseTableItems> scope(aList);
+        aList->Clear();
+        aList->SetAutoUnitDimByUnitCode(false);
+        aList->SetDistValueUnit(units.Dist, units.DistCode);
+        aList->SetAmplValueUnit(units.Ampl, units.AmplCode);
+        const pugi::xml_node data = ItemsOf(aBlock);
+        if (data) {
+            TOwnedPtr<TEchoListItems> scratchList = CreateOwned<TEchoListItems>(nullptr);
+            whole = ForEachItem(data, "ID", [&](pugi::xml_node item, Integer id) {
+                TEchoListItem* row = scratchList->Add();
+                row->SetNoIndex(id);
+                row->SetDistValue(AttrOr<double>(item, "DistanceValue", 0.0));
+                row->SetAmplValue(AttrOr<double>(item, "AmplitudeValue", 0.0));
+                row->SetExtraValue(HasAttr(item, "ExtraValue") ? AttrOr<double>(item, "ExtraValue", -1.0) : 0.0);
+                row->SetExtraValue2(HasAttr(item, "ExtraValue2") ? AttrOr<double>(item, "ExtraValue2", -1.0) : 0.0);
+                row->SetAmplADValue(AttrOr<Word>(item, "AmplADValue", 0));
+                row->SetIndexSPeak(selectedPeak);
+                row->SetDistUnit(units.Dist, units.DistCode);
+                row->SetAmplUnit(units.Ampl, units.AmplCode);
+                row->SetValueOkValid(true);
+                if (aList->AddFromOtherItem(row))
+                    ++taken;
+                scratchList->Clear();
+                Step(aStep);
+                return true;
+            });
+        }
+    }
+    RestoreAutoUnits(aBlock, aList, autoBefore);
+    return whole && taken == recordNumber;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Echo maps
+
+void WriteEchoMapWinInfo(pugi::xml_node aElement, const TEchoMapWinInfo* aInfo)
+{
+    SetAttr(aElement, "ValueOkValid", BoolText(aInfo->ValueOkValid()));
+    SetAttr(aElement, "StartPozIndex", IntText(aInfo->StartPozIndex()));
+    SetAttr(aElement, "WidthItemCount", IntText(aInfo->WidthItemCount()));
+    SetAttr(aElement, "StartPozDist", DoubleText(aInfo->StartPozDist()));
+    SetAttr(aElement, "WidthInDist", DoubleText(aInfo->WidthInDist()));
+    SetAttr(aElement, "DistUnitCode", IntText(aInfo->DistUnitCode()));
+    SetAttr(aElement, "Height", DoubleText(aInfo->Height()));
+    SetAttr(aElement, "HeightUnitCode", IntText(aInfo->HeightUnitCode()));
+}
+
+bool ReadEchoMapWinInfo(pugi::xml_node aElement, TEchoMapWinInfo* aInfo)
+{
+    bool valid = false;
+    if (!aElement || !aInfo || QLatin1String(aElement.name()) != QLatin1String("EchoMapWinInfoData")
+        || !AttrBool(aElement, "ValueOkValid", valid))
+        return false;
+    Byte distCode = 0, heightCode = 0;
+    AttrByte(aElement, "DistUnitCode", distCode);
+    AttrByte(aElement, "HeightUnitCode", heightCode);
+    TUpdateScope<TEchoMapWinInfo> scope(aInfo);
+    aInfo->SetValueOkValid(valid);
+    aInfo->SetStartPozIndex(AttrOr<Integer>(aElement, "StartPozIndex", -1));
+    aInfo->SetWidthItemCount(AttrOr<Integer>(aElement, "WidthItemCount", -1));
+    aInfo->SetStartPozDist(AttrOr<double>(aElement, "StartPozDist", 0.0));
+    aInfo->SetWidthInDist(AttrOr<double>(aElement, "WidthInDist", 0.0));
+    aInfo->SetDistUnitCode(distCode);
+    aInfo->SetHeight(AttrOr<double>(aElement, "Height", 0.0));
+    aInfo->SetHeightUnitCode(heightCode);
+    return true;
+}
+
+bool WriteEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, bool aDataEncode, const TItemStep& aStep)
+{
+    if (!aBlock || !aMember)
+        return false;
+    TEchoMapItems* map = aMember->EchoMap();
+    SetAttr(aBlock, "EMapID", IntText(aMember->EItemID()));
+    SetAttr(aBlock, "EMapCaptionName", aMember->CaptionName());
+    SetAttr(aBlock, "UplDwlChecked", BoolText(map->UplDwlChecked()));
+    WriteMapSettings(aBlock, map);
+    WriteEchoMapWinInfo(aBlock.append_child("EchoMapWinInfoData"), map->EchoMapWinInfo());
+    return WriteItems(aBlock, map->Count(), aDataEncode, aStep, [map](pugi::xml_node item, int i) {
+        const TEchoMapItem* sample = map->GetItem(i);
+        SetAttr(item, "ID", IntText(i));
+        SetAttr(item, "Negative", BoolText(sample->Negativ()));
+        SetAttr(item, "ADValue", IntText(sample->ADValue()));
+        SetAttr(item, "DistanceValue", DoubleText(sample->DistValue()));
+        SetAttr(item, "DistanceValueValid", BoolText(sample->DistValueValid()));
+        SetAttr(item, "AmplitudeValue", DoubleText(sample->AmplValue()));
+        return true;
+    });
+}
+
+bool ReadEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, const TItemStep& aStep)
+{
+    if (!aBlock || !aMember)
+        return false;
+    Integer mapId = 0;
+    if (!AttrInt(aBlock, "EMapID", mapId))
+        return false;
+    TEchoMapItems* map = aMember->EchoMap();
+    {
+        TUpdateScope<TEchoMapsItem> scope(aMember);
+        aMember->SetEItemID(mapId);
+        aMember->SetCaptionName(AttrText(aBlock, "EMapCaptionName"));
+        map->SetUplDwlChecked(AttrOr<bool>(aBlock, "UplDwlChecked", false));
+    }
+    Integer recordNumber = 0;
+    TBlockUnits units;
+    if (!AttrInt(aBlock, "RecordNumber", recordNumber)
+        || !ReadUnits(aBlock, "DistanceValueUnit", "DistanceValueUnitCode", "AmplitudeValueUnit",
+                      "AmplitudeValueUnitCode", units)
+        || !aBlock.child("ItemsData"))
+        return false;
+    if (pugi::xml_node data = aBlock.child("ItemsData"); HasAttr(data, "Encoded")) {
+        bool encoded = false;
+        if (!AttrBool(data, "Encoded", encoded))
+            return false;
+    }
+    const bool autoBefore = map->AutoUnitDimByUnitCode();
+    int taken = 0;
+    bool whole = false;
+    {
+        TUpdateScope<TBaseItems> scope(map);
+        map->Clear();
+        ApplyMapSettings(map, units, ReadSampling(aBlock));
+        if (const pugi::xml_node data = ItemsOf(aBlock)) {
+            TOwnedPtr<TEchoMapItems> scratchMap = CreateOwned<TEchoMapItems>(nullptr);
+            whole = ForEachItem(data, "ID", [&](pugi::xml_node item, Integer) {
+                TEchoMapItem* sample = scratchMap->Add();
+                sample->SetADValue(AttrOr<Word>(item, "ADValue", 0));
+                sample->SetDistValue(AttrOr<double>(item, "DistanceValue", 0.0));
+                sample->SetDistValueValid(AttrOr<bool>(item, "DistanceValueValid", false));
+                sample->SetAmplValue(AttrOr<double>(item, "AmplitudeValue", 0.0));
+                sample->SetNegativ(AttrOr<bool>(item, "Negative", false));
+                sample->SetDistUnit(units.Dist, units.DistCode);
+                sample->SetAmplUnit(units.Ampl, units.AmplCode);
+                if (map->AddFromOtherItem(sample))
+                    ++taken;
+                scratchMap->Clear();
+                Step(aStep);
+                return true;
+            });
+        }
+        if (!ReadEchoMapWinInfo(aBlock.child("EchoMapWinInfoData"), map->EchoMapWinInfo()))
+            map->EchoMapWinInfo()->SetValueOkValid(false);
+    }
+    RestoreAutoUnits(aBlock, map, autoBefore);
+    return whole && taken == recordNumber;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Threshold maps
+
+bool WriteThresholdMap(pugi::xml_node aBlock, TThresholdMapItems* aMap, bool aDataEncode, const TItemStep& aStep)
+{
+    if (!aBlock || !aMap)
+        return false;
+    SetAttr(aBlock, "THMapID", IntText(aMap->TresholdMapID()));
+    SetAttr(aBlock, "THMapCaptionName", aMap->CaptionName());
+    SetAttr(aBlock, "UplDwlChecked", BoolText(aMap->UplDwlChecked()));
+    SetAttr(aBlock, "ShowInhibitItems", BoolText(aMap->ShowInhibitItems()));
+    WriteMapSettings(aBlock, aMap);
+    return WriteItems(aBlock, aMap->Count(), aDataEncode, aStep, [aMap](pugi::xml_node item, int i) {
+        TThresholdMapItem* p = aMap->GetItem(i);
+        SetAttr(item, "ID", IntText(i));
+        SetAttr(item, "ADValue", IntText(p->ADValue()));
+        SetAttr(item, "DistanceValue", DoubleText(p->DistValue()));
+        SetAttr(item, "DistanceValueValid", BoolText(p->DistValueValid()));
+        SetAttr(item, "AmplitudeValue", DoubleText(p->AmplValue()));
+        SetAttr(item, "TrSeItemID", IntText(p->ThreholdSettingsItemID()));
+        SetAttr(item, "Visible", BoolText(p->Visible()));
+        SetAttr(item, "GroupID", IntText(p->GroupID()));
+        SetAttr(item, "TypeID", IntText(p->TypeID()));
+        SetAttr(item, "EditableThisPoint", BoolText(p->EditableThisPoint()));
+        SetAttr(item, "XAxisCheckOn", BoolText(p->XAxisCheckOn()));
+        SetAttr(item, "XAxisMovableMinValue", DoubleText(p->XAxisMovableMinValue()));
+        SetAttr(item, "XAxisMovableMaxValue", DoubleText(p->XAxisMovableMaxValue()));
+        SetAttr(item, "YAxisCheckOn", BoolText(p->YAxisCheckOn()));
+        SetAttr(item, "YAxisMovableMinValue", DoubleText(p->YAxisMovableMinValue()));
+        SetAttr(item, "YAxisMovableMaxValue", DoubleText(p->YAxisMovableMaxValue()));
+        SetAttr(item, "Locked", BoolText(p->Locked()));
+        return true;
+    });
+}
+
+bool ReadThresholdMap(pugi::xml_node aBlock, TThresholdMapItems* aMap, const TItemStep& aStep)
+{
+    if (!aBlock || !aMap)
+        return false;
+    Integer recordNumber = 0;
+    TBlockUnits units;
+    if (!AttrInt(aBlock, "RecordNumber", recordNumber)
+        || !ReadUnits(aBlock, "DistanceValueUnit", "DistanceValueUnitCode", "AmplitudeValueUnit",
+                      "AmplitudeValueUnitCode", units)
+        || !aBlock.child("ItemsData"))
+        return false;
+    if (pugi::xml_node data = aBlock.child("ItemsData"); HasAttr(data, "Encoded")) {
+        bool encoded = false;
+        if (!AttrBool(data, "Encoded", encoded))
+            return false;
+    }
+    const bool autoBefore = aMap->AutoUnitDimByUnitCode();
+    int taken = 0;
+    bool whole = false;
+    {
+        TUpdateScope<TBaseItems> scope(aMap);
+        aMap->Clear();
+        ApplyMapSettings(aMap, units, ReadSampling(aBlock));
+        aMap->SetTresholdMapID(AttrOr<Integer>(aBlock, "THMapID", -1));
+        aMap->SetCaptionName(AttrText(aBlock, "THMapCaptionName"));
+        aMap->SetUplDwlChecked(AttrOr<bool>(aBlock, "UplDwlChecked", false));
+        aMap->SetShowInhibitItems(AttrOr<bool>(aBlock, "ShowInhibitItems", false));
+        if (const pugi::xml_node data = ItemsOf(aBlock)) {
+            TOwnedPtr<TThresholdMapItems> scratchMap = CreateOwned<TThresholdMapItems>(nullptr);
+            whole = ForEachItem(data, "ID", [&](pugi::xml_node item, Integer) {
+                TThresholdMapItem* p = scratchMap->Add();
+                p->SetVisible(AttrOr<bool>(item, "Visible", true));
+                p->SetADValue(AttrOr<Word>(item, "ADValue", 0));
+                p->SetDistValue(AttrOr<double>(item, "DistanceValue", 0.0));
+                p->SetDistValueValid(AttrOr<bool>(item, "DistanceValueValid", false));
+                p->SetAmplValue(AttrOr<double>(item, "AmplitudeValue", 0.0));
+                p->SetThreholdSettingsItemID(AttrOr<Integer>(item, "TrSeItemID", -1));
+                p->SetGroupID(AttrOr<Integer>(item, "GroupID", -1));
+                p->SetTypeID(AttrOr<Integer>(item, "TypeID", -1));
+                p->SetLocked(AttrOr<bool>(item, "Locked", false));
+                p->SetDistUnit(units.Dist, units.DistCode);
+                p->SetAmplUnit(units.Ampl, units.AmplCode);
+                if (aMap->AddFromOtherItem(p))
+                    ++taken;
+                scratchMap->Clear();
+                Step(aStep);
+                return true;
+            });
+        }
+    }
+    RestoreAutoUnits(aBlock, aMap, autoBefore);
+    return whole && taken == recordNumber;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Siblings and descriptor
+
+bool WriteSiblings(pugi::xml_node aBlock, TEchoMapsItems* aSet)
+{
+    if (!aBlock || !aSet)
+        return false;
+    SetAttr(aBlock, "RecordNumber", IntText(0));
+    int written = 0;
+    for (int i = 0; i < aSet->Count(); ++i) {
+        const TEchoMapItems* sibling = aSet->GetItem(i)->EchoMap()->SiblingEchoMapItems();
+        if (!sibling)
+            continue;
+        Integer siblingId = -1;
+        for (int j = 0; j < aSet->Count(); ++j)
+            if (aSet->GetItem(j)->EchoMap() == sibling) {
+                siblingId = aSet->GetItem(j)->EItemID();
+                break;
+            }
+        pugi::xml_node item = aBlock.append_child("Item");
+        SetAttr(item, "ID", IntText(++written));
+        SetAttr(item, "EMapID", IntText(aSet->GetItem(i)->EItemID()));
+        SetAttr(item, "SiblingID", IntText(siblingId));
+    }
+    aBlock.attribute("RecordNumber").set_value(written);
+    return true;
+}
+
+bool ReadSiblings(pugi::xml_node aBlock, TEchoMapsItems* aSet)
+{
+    if (!aBlock || !aSet)
+        return false;
+    Integer recordNumber = 0;
+    if (HasAttr(aBlock, "RecordNumber") && !AttrInt(aBlock, "RecordNumber", recordNumber))
+        return false;
+    TUpdateScope<TEchoMapsItems> scope(aSet);
+    for (pugi::xml_node item = aBlock.child("Item"); item; item = item.next_sibling("Item")) {
+        Integer id = 0, mapId = 0, siblingId = 0;
+        if (!AttrInt(item, "ID", id) || !AttrInt(item, "EMapID", mapId) || !AttrInt(item, "SiblingID", siblingId)
+            || id == -1)
+            continue;
+        aSet->SetItemSibling(mapId, siblingId);
+    }
+    return true;
+}
+
+bool WriteDescriptor(pugi::xml_node aBlock, TBaseThresholdCurveDescriptorSettings* aDescriptor, bool aDataEncode)
+{
+    if (!aBlock)
+        return false;
+    pugi::xml_node inner = aBlock.append_child("ThresholdCurveDescriptorSettings");
+    if (!aDescriptor) {
+        SetAttr(inner, "DataCount", IntText(0));
+        return true;
+    }
+    int points = 0;
+    for (const TSetType type : {tSType_CalSet, tSType_UserSet}) {
+        const TTHSettingsType* set = aDescriptor->SettingsSet(type);
+        points += set->MainThresholdSettings()->ThresholdSettingsItems()->Count()
+                  + set->MaskThresholdSettings()->ThresholdSettingsItems()->Count();
+    }
+    SetAttr(inner, "DataCount", IntText(points));
+    if (aDataEncode)
+        SetAttr(inner, "Encoded", BoolText(true));
+    pugi::xml_node data = inner.append_child("ThCDSettingsData");
+    if (!aDescriptor->GetThresholdCurveDescriptorSettingsInXmlNode(data, AllSetTypes))
+        return false;
+    return !aDataEncode || EncodeXmlNodeData(data);
+}
+
+bool ReadDescriptor(pugi::xml_node aBlock, TBaseThresholdCurveDescriptorSettings* aDescriptor)
+{
+    if (!aBlock || !aDescriptor)
+        return false;
+    const pugi::xml_node inner = aBlock.child("ThresholdCurveDescriptorSettings");
+    Integer dataCount = 0;
+    bool encoded = false;
+    if (!inner || !AttrInt(inner, "DataCount", dataCount)
+        || (HasAttr(inner, "Encoded") && !AttrBool(inner, "Encoded", encoded)))
+        return false;
+    pugi::xml_node data = inner.child("ThCDSettingsData");
+    if (!data || (encoded && !DecodeXmlNodeData(data)))
+        return false;
+    TUpdateScope<TBaseThresholdCurveDescriptorSettings> scope(aDescriptor);
+    return aDescriptor->LoadThresholdCurveDescriptorSettingsFromXmlNode(data, false);
+}
+
+} // namespace EchoDataBlocks

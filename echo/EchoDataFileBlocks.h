@@ -1,0 +1,58 @@
+// The item blocks of the echo data file: the echo list, the sampled maps with their measuring window, the
+// threshold maps, the sibling pairs of the map set and the threshold-curve descriptor. Each writer fills
+// the element it is given; each reader reads the element it is given into the list it is given and answers
+// whether the block was whole. A reader empties its list first, so the echo store reads into a scratch
+// copy and takes the data over only when every block read.
+//
+// Every list keeps its items in a child "ItemsData", one "Item" per item, or, written encoded, with the
+// attribute "Encoded" = "true" and as text the Base64 form of the element's XML.
+#pragma once
+
+#include "echo/EchoListItems.h"
+#include "echo/EchoMapsItems.h"
+#include "echo/ThresholdCurveDescriptorSettings.h"
+#include "echo/ThresholdMapItems.h"
+
+#include <functional>
+
+namespace pugi {
+class xml_node;
+} // namespace pugi
+
+namespace EchoDataBlocks {
+
+// Called once for every item a writer writes or a reader takes.
+using TItemStep = std::function<void()>;
+
+// Every writer: true when every item was written (an empty list included); false for a null element or
+// list. Every reader: false for a missing required attribute, a missing "ItemsData", an item that does not
+// read, a text that does not decode, or an item count that differs from "RecordNumber".
+bool WriteEchoList(pugi::xml_node aBlock, TEchoListItems* aList, bool aDataEncode, const TItemStep& aStep = {});
+bool ReadEchoList(pugi::xml_node aBlock, TEchoListItems* aList, const TItemStep& aStep = {});
+
+// A member of the echo map set: its id, caption and selection, the map's settings, its measuring window and
+// its samples.
+bool WriteEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, bool aDataEncode, const TItemStep& aStep = {});
+bool ReadEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, const TItemStep& aStep = {});
+
+bool WriteThresholdMap(pugi::xml_node aBlock, TThresholdMapItems* aMap, bool aDataEncode, const TItemStep& aStep = {});
+bool ReadThresholdMap(pugi::xml_node aBlock, TThresholdMapItems* aMap, const TItemStep& aStep = {});
+
+// "EchoMapWinInfoData": false, the window untouched, without a readable "ValueOkValid".
+void WriteEchoMapWinInfo(pugi::xml_node aElement, const TEchoMapWinInfo* aInfo);
+bool ReadEchoMapWinInfo(pugi::xml_node aElement, TEchoMapWinInfo* aInfo);
+
+// One "Item" per member with a sibling: its id and the id of the member whose map is the sibling (-1 when
+// no member of the set holds it). Reading pairs the members inside one update of the set; a "RecordNumber"
+// that does not read applies nothing.
+bool WriteSiblings(pugi::xml_node aBlock, TEchoMapsItems* aSet);
+bool ReadSiblings(pugi::xml_node aBlock, TEchoMapsItems* aSet);
+
+// The outer "ThresholdCurveDescriptorSettings" element: an inner one of the same name with "DataCount" (the
+// main and mask points of the calibration and user sets) and "ThCDSettingsData" with all four sets. Without
+// a descriptor the inner element is written with a count of 0 and nothing in it. Reading replaces the
+// descriptor's sets only when the whole element reads.
+bool WriteDescriptor(pugi::xml_node aBlock, TBaseThresholdCurveDescriptorSettings* aDescriptor, bool aDataEncode);
+bool ReadDescriptor(pugi::xml_node aBlock, TBaseThresholdCurveDescriptorSettings* aDescriptor);
+
+} // namespace EchoDataBlocks

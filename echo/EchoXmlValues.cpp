@@ -1,0 +1,210 @@
+#include "echo/EchoXmlValues.h"
+
+#include "platform/SysUtils.h"
+#include "platform/XmlDoc.h"
+
+#include <pugixml.hpp>
+
+namespace EchoXml {
+
+namespace {
+
+const TFormatSettings& FileFormat()
+{
+    static const TFormatSettings settings = TFormatSettings::Invariant();
+    return settings;
+}
+
+template <class T>
+bool TextToRange(const QString& aText, T& aValue, long long aMin, long long aMax)
+{
+    Int64 value = 0;
+    if (!TryStrToInt64(aText, value) || value < aMin || value > aMax)
+        return false;
+    aValue = T(value);
+    return true;
+}
+
+} // namespace
+
+QString IntText(long long aValue)
+{
+    return QString::number(aValue);
+}
+
+QString BoolText(bool aValue)
+{
+    return aValue ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString DoubleText(double aValue)
+{
+    return FloatToStr(aValue, FileFormat());
+}
+
+bool TextToInt(const QString& aText, Integer& aValue)
+{
+    return TextToRange(aText, aValue, -2147483648LL, 2147483647LL);
+}
+
+bool TextToWord(const QString& aText, Word& aValue)
+{
+    return TextToRange(aText, aValue, 0, 65535);
+}
+
+bool TextToByte(const QString& aText, Byte& aValue)
+{
+    return TextToRange(aText, aValue, 0, 255);
+}
+
+bool TextToBool(const QString& aText, bool& aValue)
+{
+    if (aText.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
+        aValue = true;
+        return true;
+    }
+    if (aText.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
+        aValue = false;
+        return true;
+    }
+    Int64 number = 0;
+    if (!TryStrToInt64(aText, number))
+        return false;
+    aValue = number != 0;
+    return true;
+}
+
+bool TextToDouble(const QString& aText, double& aValue)
+{
+    double value = 0;
+    if (!TryStrToFloat(aText, value, FileFormat()))
+        return false;
+    aValue = value;
+    return true;
+}
+
+bool HasAttr(pugi::xml_node aNode, const char* aName)
+{
+    return bool(aNode.attribute(aName));
+}
+
+QString AttrText(pugi::xml_node aNode, const char* aName)
+{
+    return FromPugi(aNode.attribute(aName).value());
+}
+
+bool AttrInt(pugi::xml_node aNode, const char* aName, Integer& aValue)
+{
+    return HasAttr(aNode, aName) && TextToInt(AttrText(aNode, aName), aValue);
+}
+
+bool AttrWord(pugi::xml_node aNode, const char* aName, Word& aValue)
+{
+    return HasAttr(aNode, aName) && TextToWord(AttrText(aNode, aName), aValue);
+}
+
+bool AttrByte(pugi::xml_node aNode, const char* aName, Byte& aValue)
+{
+    return HasAttr(aNode, aName) && TextToByte(AttrText(aNode, aName), aValue);
+}
+
+bool AttrBool(pugi::xml_node aNode, const char* aName, bool& aValue)
+{
+    return HasAttr(aNode, aName) && TextToBool(AttrText(aNode, aName), aValue);
+}
+
+bool AttrDouble(pugi::xml_node aNode, const char* aName, double& aValue)
+{
+    return HasAttr(aNode, aName) && TextToDouble(AttrText(aNode, aName), aValue);
+}
+
+void SetAttr(pugi::xml_node aNode, const char* aName, const QString& aValue)
+{
+    aNode.append_attribute(aName).set_value(ToPugi(aValue).c_str());
+}
+
+QByteArray Base64Lines(const QByteArray& aData)
+{
+    const QByteArray plain = aData.toBase64();
+    QByteArray lines;
+    lines.reserve(plain.size() + plain.size() / 76 * 2 + 2);
+    for (qsizetype at = 0; at < plain.size(); at += 76) {
+        if (at > 0)
+            lines.append("\r\n");
+        lines.append(plain.constData() + at, qMin<qsizetype>(76, plain.size() - at));
+    }
+    return lines;
+}
+
+bool DecodeBase64Lines(const QByteArray& aText, QByteArray& aData)
+{
+    QByteArray packed;
+    packed.reserve(aText.size());
+    for (const char c : aText) {
+        if (c == '\r' || c == '\n' || c == ' ' || c == '\t')
+            continue;
+        packed.append(c);
+    }
+    if (packed.isEmpty())
+        return false;
+    const QByteArray::FromBase64Result decoded =
+        QByteArray::fromBase64Encoding(packed, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return false;
+    aData = decoded.decoded;
+    return true;
+}
+
+QString RestoreCrLf(const QString& aText)
+{
+    if (!aText.contains(QLatin1Char('\n')))
+        return aText;
+    QString result;
+    result.reserve(aText.size() + aText.size() / 64);
+    for (qsizetype i = 0; i < aText.size(); ++i) {
+        const QChar c = aText.at(i);
+        if (c == QLatin1Char('\n') && (i == 0 || aText.at(i - 1) != QLatin1Char('\r')))
+            result.append(QLatin1Char('\r'));
+        result.append(c);
+    }
+    return result;
+}
+
+bool EncodeXmlNodeData(pugi::xml_node aNode)
+{
+    if (!aNode || aNode.type() != pugi::node_element)
+        return false;
+    pugi::xml_document copy;
+    pugi::xml_node element = copy.append_copy(aNode);
+    while (element.first_attribute())
+        element.remove_attribute(element.first_attribute());
+    const QByteArray text = Base64Lines(XmlNodeToBytes(element, TXmlFormat::Indented));
+    while (aNode.first_child())
+        aNode.remove_child(aNode.first_child());
+    return aNode.text().set(text.constData());
+}
+
+bool DecodeXmlNodeData(pugi::xml_node aNode)
+{
+    if (!aNode || aNode.type() != pugi::node_element || !IsTextElement(aNode))
+        return false;
+    const QByteArray text = QByteArray(aNode.text().get());
+    while (aNode.first_child())
+        aNode.remove_child(aNode.first_child());
+    // The element's own attributes are values of its own (the descriptor's scalar settings ride on its data
+    // element); only the mark of the encoding goes.
+    aNode.remove_attribute("Encoded");
+    QByteArray data;
+    if (!DecodeBase64Lines(text, data))
+        return false;
+    pugi::xml_document inner;
+    if (!XmlLoadFromBytes(inner, data))
+        return false;
+    for (pugi::xml_node child = inner.document_element().first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_element)
+            aNode.append_copy(child);
+    }
+    return true;
+}
+
+} // namespace EchoXml

@@ -1,0 +1,56 @@
+// Values as the echo and threshold files write them: integers in decimal, Booleans "true" or "false",
+// floating values in general form with up to 15 significant digits and '.' as the decimal separator, texts
+// as they are; the attribute and Base64 helpers those files share.
+#pragma once
+
+#include "platform/Types.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace pugi {
+class xml_node;
+} // namespace pugi
+
+namespace EchoXml {
+
+QString IntText(long long aValue);
+QString BoolText(bool aValue);
+QString DoubleText(double aValue);
+
+// Each is false, aValue untouched, for a text that is not a whole value of the type (a number outside the
+// type's range included). Booleans read "true"/"false" in any letter case, or an integer (0 is false).
+bool TextToInt(const QString& aText, Integer& aValue);
+bool TextToWord(const QString& aText, Word& aValue);
+bool TextToByte(const QString& aText, Byte& aValue);
+bool TextToBool(const QString& aText, bool& aValue);
+bool TextToDouble(const QString& aText, double& aValue);
+
+// The attribute as the type: false when it is missing or does not convert.
+bool AttrInt(pugi::xml_node aNode, const char* aName, Integer& aValue);
+bool AttrWord(pugi::xml_node aNode, const char* aName, Word& aValue);
+bool AttrByte(pugi::xml_node aNode, const char* aName, Byte& aValue);
+bool AttrBool(pugi::xml_node aNode, const char* aName, bool& aValue);
+bool AttrDouble(pugi::xml_node aNode, const char* aName, double& aValue);
+bool HasAttr(pugi::xml_node aNode, const char* aName);
+QString AttrText(pugi::xml_node aNode, const char* aName);
+// Appends the attribute (the writers create each once, in their order).
+void SetAttr(pugi::xml_node aNode, const char* aName, const QString& aValue);
+
+// Base64 of the standard alphabet in lines of 76 characters separated by CR LF.
+QByteArray Base64Lines(const QByteArray& aData);
+// Decodes such a text; line breaks and blanks are skipped. False for any other character, a broken end or
+// no data at all.
+bool DecodeBase64Lines(const QByteArray& aText, QByteArray& aData);
+// A text whose lines were turned into bare LF by a reader gets its CR LF back.
+QString RestoreCrLf(const QString& aText);
+
+// Replaces the children and attributes of the element by the Base64 text of the element's own XML (without
+// its attributes, with its children, indented). False for a null node.
+bool EncodeXmlNodeData(pugi::xml_node aNode);
+// The reverse: the element's text, decoded and parsed, gives the element its children back; of its own
+// attributes only "Encoded" goes. False, when the element has no text or the text does not decode or parse
+// as XML.
+bool DecodeXmlNodeData(pugi::xml_node aNode);
+
+} // namespace EchoXml

@@ -1,0 +1,255 @@
+// The item blocks of the echo data file: each list written plain and encoded reads back the same, and a
+// damaged block is refused as its kind says.
+#include "echo/EchoDataFileBlocks.h"
+
+#include "platform/XmlDoc.h"
+
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+namespace {
+
+using namespace EchoDataBlocks;
+
+TOwnedPtr<TEchoListItems> SampleList()
+{
+    auto list = CreateOwned<TEchoListItems>(nullptr);
+    list->SetDistValueUnit(QStringLiteral("m"), 45);
+    for (int i = 0; i < 3; ++i) {
+        TEchoListItem* row = list->AddNewItem(1, 1.5 * (i + 1), QStringLiteral("m"), 45, -10.0 - i, QStringLiteral("dB"),
+                                              244, QString());
+        row->SetExtraValue(0.5 * i);
+        row->SetAmplADValue(Word(1000 + i));
+    }
+    return list;
+}
+
+QString Describe(const TEchoListItems* list)
+{
+    QString text = QStringLiteral("%1/%2/%3/%4/%5").arg(list->DistUnitStr()).arg(list->DistUnitCode())
+                       .arg(list->AmplUnitStr()).arg(list->AmplUnitCode()).arg(list->SelectedPeakIndex());
+    for (int i = 0; i < list->Count(); ++i) {
+        const TEchoListItem* r = list->GetItem(i);
+        text += QStringLiteral(";%1:%2:%3:%4:%5:%6:%7")
+                    .arg(r->NoIndex()).arg(r->DistValue()).arg(r->AmplValue()).arg(r->ExtraValue())
+                    .arg(r->ExtraValue2()).arg(r->AmplADValue()).arg(r->ValueOkValid());
+    }
+    return text;
+}
+
+QString Describe(const TEchoMapsItem* member)
+{
+    const TEchoMapItems* map = member->EchoMap();
+    const TEchoMapWinInfo* w = map->EchoMapWinInfo();
+    QString text = QStringLiteral("%1/%2/%3/%4/%5/%6/%7|%8:%9:%10:%11")
+                       .arg(member->EItemID()).arg(member->CaptionName()).arg(map->UplDwlChecked())
+                       .arg(map->DistUnitStr()).arg(map->SampleTimeInUSec()).arg(map->OneSampleDistanceValue())
+                       .arg(map->OneSampleDistanceValueUnitCode())
+                       .arg(w->ValueOkValid()).arg(w->StartPozIndex()).arg(w->WidthInDist()).arg(w->Height());
+    for (int i = 0; i < map->Count(); ++i) {
+        const TEchoMapItem* s = map->GetItem(i);
+        text += QStringLiteral(";%1:%2:%3:%4:%5").arg(s->ADValue()).arg(s->DistValue()).arg(s->DistValueValid())
+                    .arg(s->AmplValue()).arg(s->Negativ());
+    }
+    return text;
+}
+
+QString Describe(const TThresholdMapItems* map)
+{
+    QString text = QStringLiteral("%1/%2/%3/%4/%5").arg(map->TresholdMapID()).arg(map->CaptionName())
+                       .arg(map->ShowInhibitItems()).arg(map->AmplUnitStr()).arg(map->SampleTimeInUSec());
+    for (int i = 0; i < map->Count(); ++i) {
+        TThresholdMapItem* p = map->GetItem(i);
+        text += QStringLiteral(";%1:%2:%3:%4:%5:%6:%7:%8").arg(p->ADValue()).arg(p->DistValue()).arg(p->AmplValue())
+                    .arg(p->ThreholdSettingsItemID()).arg(p->GroupID()).arg(p->TypeID()).arg(p->Locked())
+                    .arg(p->Visible());
+    }
+    return text;
+}
+
+// Writes through aWrite into a fresh document and parses the saved bytes again, as a file would be.
+template <class F>
+pugi::xml_node Reread(pugi::xml_document& doc, const char* name, F&& aWrite)
+{
+    pugi::xml_document written;
+    pugi::xml_node block = written.append_child(name);
+    EXPECT_TRUE(aWrite(block));
+    EXPECT_TRUE(XmlLoadFromBytes(doc, XmlSaveToBytes(written)));
+    return doc.document_element();
+}
+
+} // namespace
+
+TEST(EchoDataBlocksTest, EchoListReadsBackPlainAndEncoded)
+{
+    auto source = SampleList();
+    for (const bool encode : {false, true}) {
+        SCOPED_TRACE(encode ? "encoded" : "plain");
+        pugi::xml_document doc;
+        const pugi::xml_node block = Reread(doc, "EchoListData", [&](pugi::xml_node b) {
+            return WriteEchoList(b, source.get(), encode);
+        });
+        EXPECT_EQ(IsTextElement(block.child("ItemsData")), encode);
+        auto target = CreateOwned<TEchoListItems>(nullptr);
+        target->AddNewItem(9.0, 9.0, QString());
+        int steps = 0;
+        ASSERT_TRUE(ReadEchoList(block, target.get(), [&] { ++steps; }));
+        EXPECT_EQ(steps, 3);
+        EXPECT_EQ(Describe(target.get()), Describe(source.get()));
+        EXPECT_EQ(target->SelectedPeakIndex(), 1);
+    }
+}
+
+TEST(EchoDataBlocksTest, EchoMapAndThresholdMapReadBack)
+{
+    auto set = CreateOwned<TEchoMapsItems>(nullptr);
+    TEchoMapsItem* member = set->AddNewItem(3, QStringLiteral("LW-EchoMap"));
+    TEchoMapItems* map = member->EchoMap();
+    map->SetDistValueUnit(QStringLiteral("m"), 45);
+    map->SetSampleTimeInUSec(9.765625);
+    map->SetOneSampleDistanceValue(0.0016764);
+    map->SetOneSampleDistanceValueUnitCode(45);
+    map->SetUplDwlChecked(false);
+    map->EchoMapWinInfo()->SetValueOkValid(true);
+    map->EchoMapWinInfo()->SetStartPozIndex(150);
+    map->EchoMapWinInfo()->SetWidthInDist(0.25);
+    map->EchoMapWinInfo()->SetHeight(4096);
+    for (int i = 0; i < 50; ++i)
+        map->AddNewItem(Word(i * 80), i * 0.0016764, -60.0 + i)->SetNegativ(i % 3 == 0);
+
+    auto thresholds = CreateOwned<TThresholdMapItems>(nullptr);
+    thresholds->SetTresholdMapID(7);
+    thresholds->SetCaptionName(QStringLiteral("Threshold"));
+    thresholds->SetShowInhibitItems(false);
+    thresholds->AddNewItem(1.5, QStringLiteral("m"), 45, -20.0, QStringLiteral("dB"), 244, 900, nullptr, 2, 902, true, true);
+    thresholds->AddNewItem(2.5, QStringLiteral("m"), 45, -25.0, QStringLiteral("dB"), 244, 800, nullptr, 1, 901, false, false)
+        ->SetVisible(false);
+
+    for (const bool encode : {false, true}) {
+        SCOPED_TRACE(encode ? "encoded" : "plain");
+        pugi::xml_document mapDoc;
+        const pugi::xml_node mapBlock = Reread(mapDoc, "LWEchoMapData", [&](pugi::xml_node b) {
+            return WriteEchoMap(b, member, encode);
+        });
+        auto targetSet = CreateOwned<TEchoMapsItems>(nullptr);
+        TEchoMapsItem* target = targetSet->AddNewItem(1, QStringLiteral("other"));
+        ASSERT_TRUE(ReadEchoMap(mapBlock, target));
+        EXPECT_EQ(Describe(target), Describe(member));
+
+        pugi::xml_document thDoc;
+        const pugi::xml_node thBlock = Reread(thDoc, "ThresholdMapData", [&](pugi::xml_node b) {
+            return WriteThresholdMap(b, thresholds.get(), encode);
+        });
+        auto targetMap = CreateOwned<TThresholdMapItems>(nullptr);
+        ASSERT_TRUE(ReadThresholdMap(thBlock, targetMap.get()));
+        EXPECT_EQ(Describe(targetMap.get()), Describe(thresholds.get()));
+    }
+}
+
+TEST(EchoDataBlocksTest, DamagedBlocksAreRefused)
+{
+    auto source = SampleList();
+    pugi::xml_document doc;
+    Reread(doc, "EchoListData", [&](pugi::xml_node b) { return WriteEchoList(b, source.get(), false); });
+    const QByteArray good = XmlSaveToBytes(doc);
+    pugi::xml_document encodedDoc;
+    Reread(encodedDoc, "EchoListData", [&](pugi::xml_node b) { return WriteEchoList(b, source.get(), true); });
+    const QByteArray goodEncoded = XmlSaveToBytes(encodedDoc);
+
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        bool result;
+        int rows;
+    };
+    const auto edit = [](QByteArray bytes, const char* from, const char* to) { return bytes.replace(from, to); };
+    const Case cases[] = {
+        {"whole", good, true, 3},
+        {"record number above the items", edit(good, "RecordNumber=\"3\"", "RecordNumber=\"5\""), false, 3},
+        {"an item without ID", edit(good, "<Item ID=\"2\"", "<Item"), false, 1},
+        {"another element among the items", edit(good, "<Item ID=\"3\"", "<Row ID=\"3\""), false, 2},
+        {"missing SelectedPeak", edit(good, "SelectedPeak=", "Peak="), false, 1},
+        {"unreadable unit code", edit(good, "DistanceUnitCode=\"45\"", "DistanceUnitCode=\"m\""), false, 1},
+        {"no items", edit(good, "ItemsData", "Data"), false, 1},
+        {"encoded with an empty text", QByteArray("<EchoListData RecordNumber=\"0\" DistanceUnit=\"\" AmplitudeUnit=\"\" "
+                                                  "SelectedPeak=\"-1\"><ItemsData Encoded=\"true\"/></EchoListData>"),
+         false, 0},
+        {"unreadable Encoded", edit(goodEncoded, "Encoded=\"true\"", "Encoded=\"perhaps\""), false, 1},
+        {"bad Base64", edit(goodEncoded, "Encoded=\"true\">", "Encoded=\"true\">%%"), false, 0},
+        {"an empty list", QByteArray("<EchoListData RecordNumber=\"0\" DistanceUnit=\"m\" AmplitudeUnit=\"dB\" "
+                                     "SelectedPeak=\"-1\"><ItemsData/></EchoListData>"),
+         true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pugi::xml_document damaged;
+        ASSERT_TRUE(XmlLoadFromBytes(damaged, c.bytes));
+        auto target = CreateOwned<TEchoListItems>(nullptr);
+        target->AddNewItem(9.0, 9.0, QString());
+        EXPECT_EQ(ReadEchoList(damaged.document_element(), target.get()), c.result);
+        EXPECT_EQ(target->Count(), c.rows);
+    }
+
+    // A map block needs its id.
+    pugi::xml_document mapDoc;
+    ASSERT_TRUE(XmlLoadFromString(mapDoc, QStringLiteral("<LFEchoMapData RecordNumber=\"0\" DistanceValueUnit=\"m\" "
+                                                         "AmplitudeValueUnit=\"dB\"><ItemsData/></LFEchoMapData>")));
+    auto set = CreateOwned<TEchoMapsItems>(nullptr);
+    TEchoMapsItem* member = set->AddNewItem(1, QStringLiteral("LF-EchoMap"));
+    EXPECT_FALSE(ReadEchoMap(mapDoc.document_element(), member));
+    mapDoc.document_element().append_attribute("EMapID").set_value(1);
+    EXPECT_TRUE(ReadEchoMap(mapDoc.document_element(), member));
+    // Without its window element the map's window is not valid.
+    EXPECT_FALSE(member->EchoMap()->EchoMapWinInfo()->ValueOkValid());
+}
+
+TEST(EchoDataBlocksTest, SiblingsAndDescriptorBlocks)
+{
+    auto set = CreateOwned<TEchoMapsItems>(nullptr);
+    for (int id = 1; id <= 4; ++id)
+        set->AddNewItem(id, QString());
+    set->SetItemSibling(1, 3);
+    set->SetItemSibling(2, 4);
+    pugi::xml_document doc;
+    const pugi::xml_node block = Reread(doc, "EchoMapsSiblingsSettings", [&](pugi::xml_node b) {
+        return WriteSiblings(b, set.get());
+    });
+    EXPECT_EQ(block.attribute("RecordNumber").as_int(), 4);
+    EXPECT_STREQ(block.last_child().attribute("SiblingID").value(), "2");
+
+    auto other = CreateOwned<TEchoMapsItems>(nullptr);
+    for (int id = 1; id <= 4; ++id)
+        other->AddNewItem(id, QString());
+    ASSERT_TRUE(ReadSiblings(block, other.get()));
+    EXPECT_EQ(other->GetItem(0)->EchoMap()->SiblingEchoMapItems(), other->GetItem(2)->EchoMap());
+    EXPECT_EQ(other->GetItem(3)->EchoMap()->SiblingEchoMapItems(), other->GetItem(1)->EchoMap());
+
+    auto descriptor = CreateOwned<TThresholdCurveDescriptorSettings>(nullptr);
+    descriptor->SetTxPkAmplitude(1400);
+    descriptor->CalSettingsSet()->MainThresholdSettings()->ThresholdSettingsItems()->GetItem(2)->SetADCValue(3210);
+    for (const bool encode : {false, true}) {
+        SCOPED_TRACE(encode ? "encoded" : "plain");
+        pugi::xml_document dDoc;
+        const pugi::xml_node dBlock = Reread(dDoc, "ThresholdCurveDescriptorSettings", [&](pugi::xml_node b) {
+            return WriteDescriptor(b, descriptor.get(), encode);
+        });
+        EXPECT_EQ(dBlock.first_child().attribute("DataCount").as_int(), 14);
+        auto target = CreateOwned<TThresholdCurveDescriptorSettings>(nullptr);
+        ASSERT_TRUE(ReadDescriptor(dBlock, target.get()));
+        // The scalar settings ride on the encoded element itself and survive its decoding.
+        EXPECT_EQ(target->TxPkAmplitude(), 1400);
+        EXPECT_EQ(target->CalSettingsSet()->MainThresholdSettings()->ThresholdSettingsItems()->GetItem(2)->ADCValue(),
+                  3210);
+    }
+    // Without a descriptor the inner element is empty, and it reads as nothing.
+    pugi::xml_document empty;
+    const pugi::xml_node eBlock = Reread(empty, "ThresholdCurveDescriptorSettings", [&](pugi::xml_node b) {
+        return WriteDescriptor(b, nullptr, false);
+    });
+    auto untouched = CreateOwned<TThresholdCurveDescriptorSettings>(nullptr);
+    untouched->SetGain(3);
+    EXPECT_FALSE(ReadDescriptor(eBlock, untouched.get()));
+    EXPECT_EQ(untouched->Gain(), 3);
+}
