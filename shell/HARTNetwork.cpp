@@ -1,6 +1,7 @@
 #include "shell/HARTNetwork.h"
 
 #include "drivers/DevQelEchoMapFamily.h"
+#include "drivers/DevQelY320.h"
 #include "foundation/DeviceIdentData.h"
 #include "platform/ui/Dialogs.h"
 
@@ -25,9 +26,9 @@ THARTNetworkDeviceObject* THARTNetwork::CreateDeviceByIdent(const TDevice& aDevi
     // No fall-back to a generic device object: a device outside this table is not supported.
     if (factory != ManufacturerOld && factory != ManufacturerQel)
         return nullptr;
-    if (type == TypeTM450 || (factory == ManufacturerQel && type == TypeY320)) {
-        // The TM450 and Y320 device classes do not exist yet: until they do, these devices get the generic
-        // device object with the plain universal driver, so that they can at least be found and read.
+    if (type == TypeTM450) {
+        // The TM450 device class does not exist yet: until it does, the device gets the generic device
+        // object with the plain universal driver, so that it can at least be found and read.
         return Create<TDev_HartGeneric>(this, MyID(), DevID);
     }
     if (factory != ManufacturerQel)
@@ -36,6 +37,7 @@ THARTNetworkDeviceObject* THARTNetwork::CreateDeviceByIdent(const TDevice& aDevi
     case TypeLN330: return Create<TDev_HartQelLN330>(this, MyID(), DevID);
     case TypeLP330: return Create<TDev_HartQelLP330>(this, MyID(), DevID);
     case TypeY310: return Create<TDev_HartQelY310>(this, MyID(), DevID);
+    case TypeY320: return Create<TDev_HartQelY320>(this, MyID(), DevID);
     default: return nullptr;
     }
 }

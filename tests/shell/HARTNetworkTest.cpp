@@ -3,9 +3,11 @@
 #include "shell/HARTNetwork.h"
 
 #include "drivers/DevQelEchoMapFamily.h"
+#include "drivers/DevQelY320.h"
 #include "drivers/HARTQelLN330.h"
 #include "drivers/HARTQelLP330.h"
 #include "drivers/HARTQelY310.h"
+#include "drivers/HARTQelY320.h"
 #include "foundation/DeviceIdentData.h"
 #include "parameters/parametercontener.h"
 
@@ -57,14 +59,17 @@ TEST_F(HARTNetworkFactoryTest, MakerEchoMapFamilyGetsItsOwnClassDriverAndParamet
     ExpectMade<TDev_HartQelLP330, THART_QelLP330>(lp330.get(), Net.get(), "QelLP330_Device");
     auto y310 = Make(151, 12);
     ExpectMade<TDev_HartQelY310, THART_QelY310>(y310.get(), Net.get(), "QelY310_Device");
+    // The Y320 and the YK320 share one device type and one class.
+    auto y320 = Make(151, 38716);
+    ExpectMade<TDev_HartQelY320, THART_QelY320>(y320.get(), Net.get(), "QelY320_Device");
     // Each loads its own built-in parameter list.
-    for (auto* object : {ln330.get(), lp330.get(), y310.get()})
+    for (auto* object : {ln330.get(), lp330.get(), y310.get(), y320.get()})
         EXPECT_GT(static_cast<TDev_HartGeneric*>(object)->DeviceParameterHolder()->Parameters()->Count(), 0);
 }
 
-TEST_F(HARTNetworkFactoryTest, TM450UnderBothManufacturersAndY320GetTheGenericDeviceObject)
+TEST_F(HARTNetworkFactoryTest, TM450UnderBothManufacturersGetsTheGenericDeviceObject)
 {
-    for (auto [factory, type] : {std::pair<Word, Word>{69, 236}, {151, 236}, {151, 38716}}) {
+    for (auto [factory, type] : {std::pair<Word, Word>{69, 236}, {151, 236}}) {
         auto object = Make(factory, type);
         ASSERT_NE(object.get(), nullptr) << factory << "/" << type;
         auto* device = dynamic_cast<TDev_HartGeneric*>(object.get());
