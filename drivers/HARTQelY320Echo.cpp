@@ -186,8 +186,8 @@ bool THART_QelY320::Process_ReadSweepControl()
             const bool metres = i > 0;
             store->SetEchoInfoParamValue(at, value, metres ? QStringLiteral("m") : QString(),
                                          metres ? MetreUnitCode : Byte(0));
-            // A coefficient that is no finite number cannot place a sample.
-            store->SetEchoInfoParamValid(at, std::isfinite(value));
+            // A coefficient that came as no finite number cannot place a sample.
+            store->SetEchoInfoParamValid(at, !IsNaNSwapFloat(d + 4 + 4 * i) && std::isfinite(value));
         }
         CalcOneSampleDistance();
         RecalcLFEchoMapDistances();
@@ -600,9 +600,10 @@ bool THART_QelY320::DoThresholdDescriptorPageWritten()
             settings->ThresholdSettingsItems()->SetAllItemModifyState(false);
         }
     }
-    desc->SetModified(false);
     CopyThresholdDescriptorToInfoParams(page == 1);
     ReCalcThresholdMap();
+    // Last: the map's rebuild writes its links back into the points, which is no edit of the user's.
+    desc->SetModified(false);
     return true;
 }
 
