@@ -473,9 +473,11 @@ void TCollection::InsertItem(TCollectionItem* Item)
 void TCollection::RemoveItem(TCollectionItem* Item)
 {
     Notify(Item, cnExtracting);
-    const auto it = std::find(FItems.begin(), FItems.end(), Item);
-    if (it != FItems.end())
-        FItems.erase(it);
+    // Searched from the end: a collection that is cleared or destroyed frees its items from the last one,
+    // which then costs one step each instead of a walk over the whole list.
+    const auto it = std::find(FItems.rbegin(), FItems.rend(), Item);
+    if (it != FItems.rend())
+        FItems.erase(std::next(it).base());
     Item->FCollection = nullptr;
     Changed();
 }

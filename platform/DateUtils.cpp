@@ -6,6 +6,7 @@
 #include <QTimeZone>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <mutex>
 
 namespace {
@@ -20,7 +21,23 @@ TDateTime Now()
         if (gClock)
             return gClock();
     }
-    return QDateTimeToDateTime(QDateTime::currentDateTime());
+    // Item changes stamp the time, thousands of times while a file loads; the local offset costs a look at
+    // the time-zone file, so it is taken once per second (offsets only change on whole seconds).
+    const qint64 utcMs = QDateTime::currentMSecsSinceEpoch();
+    const qint64 second = utcMs >= 0 ? utcMs / 1000 : (utcMs - 999) / 1000;
+    thread_local qint64 cachedSecond = std::numeric_limits<qint64>::min();
+    thread_local qint64 cachedOffsetMs = 0;
+    if (second != cachedSecond) {
+        cachedOffsetMs = qint64(QDateTime::fromMSecsSinceEpoch(utcMs).offsetFromUtc()) * 1000;
+        cachedSecond = second;
+    }
+    const qint64 localMs = utcMs + cachedOffsetMs;
+    if (localMs < 0)
+        return QDateTimeToDateTime(QDateTime::fromMSecsSinceEpoch(utcMs));
+    constexpr qint64 kMsPerDay = 86400000;
+    // 1970-01-01 is day 25569 of the class library's calendar.
+    const qint64 days = localMs / kMsPerDay + 25569;
+    return double(days) + double(localMs % kMsPerDay) / 86400000.0;
 }
 
 void SetNowFunction(std::function<TDateTime()> clock)

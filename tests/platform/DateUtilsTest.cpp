@@ -183,3 +183,14 @@ TEST(DateUtilsTest, ScopedClockAndQtConversions)
     EXPECT_EQ(DateTimeToQDateTime(-1.25), before);
     EXPECT_EQ(DateTimeToQDateTime(fixed), QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
 }
+
+TEST(DateUtilsTest, NowIsTheLocalTimeOfTheClassLibraryCalendar)
+{
+    // Without an installed clock Now() reads the system clock in local time, as the conversion of the
+    // current QDateTime gives it; the two readings lie within a second of each other.
+    const TDateTime before = QDateTimeToDateTime(QDateTime::currentDateTime());
+    const TDateTime now = Now();
+    const TDateTime after = QDateTimeToDateTime(QDateTime::currentDateTime());
+    EXPECT_GE(now, before - 1.0 / 86400.0);
+    EXPECT_LE(now, after + 1.0 / 86400.0);
+}

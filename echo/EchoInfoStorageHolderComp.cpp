@@ -1,0 +1,942 @@
+#include "echo/EchoInfoStorageHolderComp.h"
+
+#include "echo/EchoDataFileBlocks.h"
+#include "echo/EchoXmlValues.h"
+#include "foundation/CRC32GeneratorV2.h"
+#include "foundation/UnitCodeTableComp.h"
+#include "foundation/UpdateScope.h"
+#include "platform/DateUtils.h"
+#include "platform/FileUtils.h"
+#include "platform/SysUtils.h"
+#include "platform/XmlDoc.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileDevice>
+#include <QRegularExpression>
+
+#include <pugixml.hpp>
+
+using namespace EchoXml;
+
+namespace {
+
+const char* const kRoot = "EchoInfoStorageHolderSettingsDataBlock";
+const char* const kMapBlocks[4] = {"LFEchoMapData", "SFEchoMapData", "LWEchoMapData", "SWEchoMapData"};
+// An echo data file of four full maps is a few tens of megabytes; anything far larger is not one.
+constexpr qint64 kMaxFileSize = 512LL * 1024 * 1024;
+
+const TCRC32Core& Crc()
+{
+    static const TCRC32Core core;
+    return core;
+}
+
+QString VersionText(const TEInfoSHVersionType& v)
+{
+    return QStringLiteral("%1.%2.%3").arg(v.MajorVer).arg(v.MinorVer).arg(v.ReleaseVer);
+}
+
+// The encoded texts of a file hold CR LF; a parser that turned them into LF gets them back before the sum.
+void RestoreEncodedLineEnds(pugi::xml_node aNode)
+{
+    for (pugi::xml_node child = aNode.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        const QLatin1String name(child.name());
+        if ((name == QLatin1String("ItemsData") || name == QLatin1String("ThCDSettingsData")) && IsTextElement(child))
+            SetNodeText(child, RestoreCrLf(NodeText(child)));
+        else
+            RestoreEncodedLineEnds(child);
+    }
+}
+
+// The root's children of that name: the first or the second one.
+pugi::xml_node NthChild(pugi::xml_node aRoot, const char* aName, int aNth)
+{
+    pugi::xml_node node = aRoot.child(aName);
+    for (int i = 0; i < aNth && node; ++i)
+        node = node.next_sibling(aName);
+    return node;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// Members and notifications
+
+TEchoInfoStorageHolder::TEchoInfoStorageHolder(TComponent* AOwner) : TMyComponent(AOwner)
+{
+    FEchoList = CreateOwned<TEchoListItems>(this);
+    FEchoMaps = CreateOwned<TEchoMapsItems>(this);
+    FEchoMaps->AddNewItem(1, QStringLiteral("LF-EchoMap"));
+    FEchoMaps->AddNewItem(2, QStringLiteral("SF-EchoMap"));
+    FEchoMaps->AddNewItem(3, QStringLiteral("LW-EchoMap"));
+    FEchoMaps->AddNewItem(4, QStringLiteral("SW-EchoMap"));
+    FEchoMaps->SetItemSibling(1, 3);
+    FEchoMaps->SetItemSibling(2, 4);
+    FInfoParameters = Create<TEchoMapInfoParameters>(this);
+    FInfoParameters->SetName(QStringLiteral("EchoInfoParameters"));
+    FInfoParameters->OnChanged = [this](TObject*) {
+        NotifyLinks([this](TEchoInfoSHEventLink* l) {
+            if (l->OnParamInfoChanged)
+                l->OnParamInfoChanged(this);
+        });
+        if (OnParamInfoChanged)
+            OnParamInfoChanged(this);
+    };
+    FThresholdMap = CreateOwned<TThresholdMapItems>(this);
+    FInterfaceThresholdMap = CreateOwned<TThresholdMapItems>(this);
+}
+
+TEchoInfoStorageHolder::~TEchoInfoStorageHolder()
+{
+    SetUnitCodeTableComp(nullptr);
+    FDescriptor = nullptr;
+}
+
+TEchoMapItems* TEchoInfoStorageHolder::MapAt(int aIndex) const
+{
+    TEchoMapsItem* member = FEchoMaps->GetItem(aIndex);
+    return member ? member->EchoMap() : nullptr;
+}
+
+template <class F>
+void TEchoInfoStorageHolder::NotifyLinks(F&& aCall) const
+{
+    FEventLinks.ForEach<TEchoInfoSHEventLink>(aCall);
+}
+
+void TEchoInfoStorageHolder::SetEchoList(TEchoListItems* Value)
+{
+    if (Value && Value != FEchoList.get())
+        FEchoList->Assign(Value);
+}
+
+void TEchoInfoStorageHolder::SetEchoMaps(TEchoMapsItems* Value)
+{
+    if (Value && Value != FEchoMaps.get())
+        FEchoMaps->Assign(Value);
+}
+
+void TEchoInfoStorageHolder::SetThresholdMap(TThresholdMapItems* Value)
+{
+    if (Value && Value != FThresholdMap.get())
+        FThresholdMap->Assign(Value);
+}
+
+void TEchoInfoStorageHolder::SetInterfaceThresholdMap(TThresholdMapItems* Value)
+{
+    if (Value && Value != FInterfaceThresholdMap.get())
+        FInterfaceThresholdMap->Assign(Value);
+}
+
+void TEchoInfoStorageHolder::SetUnitCodeTableComp(TCustomUnitCodeTableComp* Value)
+{
+    if (Value == FUnitCodeTableComp)
+        return;
+    if (FUnitCodeTableComp)
+        RemoveFreeNotification(FUnitCodeTableComp);
+    FUnitCodeTableComp = Value;
+    if (Value)
+        FreeNotification(Value);
+    FEchoList->SetUnitCodeTableComp(Value);
+    for (int i = 0; i < FEchoMaps->Count(); ++i)
+        MapAt(i)->SetUnitCodeTableComp(Value);
+}
+
+void TEchoInfoStorageHolder::Notification(TComponent* AComponent, TOperation Operation)
+{
+    if (Operation == opRemove && AComponent && AComponent == FUnitCodeTableComp) {
+        FUnitCodeTableComp = nullptr;
+        FEchoList->SetUnitCodeTableComp(nullptr);
+    }
+    TMyComponent::Notification(AComponent, Operation);
+}
+
+QString TEchoInfoStorageHolder::ModuleVersionStr() const
+{
+    return VersionText(GetModuleVersion());
+}
+
+QString TEchoInfoStorageHolder::LastLoadedModuleVersionStr() const
+{
+    return VersionText(FLastLoadedModuleVersion);
+}
+
+void TEchoInfoStorageHolder::SetRefreshFlag()
+{
+    if (!FRefreshFlag) {
+        FRefreshFlag = true;
+        NotifyLinks([this](TEchoInfoSHEventLink* l) {
+            if (l->OnRefreshFlagChanged)
+                l->OnRefreshFlagChanged(this, true);
+        });
+        if (OnRefreshFlagChanged)
+            OnRefreshFlagChanged(this, true);
+    }
+    NotifyLinks([this](TEchoInfoSHEventLink* l) {
+        if (l->OnSetRefreshFlag)
+            l->OnSetRefreshFlag(this);
+    });
+    if (OnSetRefreshFlag)
+        OnSetRefreshFlag(this);
+}
+
+void TEchoInfoStorageHolder::ClearRefreshFlag()
+{
+    if (FRefreshFlag) {
+        FRefreshFlag = false;
+        NotifyLinks([this](TEchoInfoSHEventLink* l) {
+            if (l->OnRefreshFlagChanged)
+                l->OnRefreshFlagChanged(this, false);
+        });
+        if (OnRefreshFlagChanged)
+            OnRefreshFlagChanged(this, false);
+    }
+    NotifyLinks([this](TEchoInfoSHEventLink* l) {
+        if (l->OnClearRefreshFlag)
+            l->OnClearRefreshFlag(this);
+    });
+    if (OnClearRefreshFlag)
+        OnClearRefreshFlag(this);
+}
+
+bool TEchoInfoStorageHolder::StartReCalcThresholdMaps()
+{
+    bool handled = false;
+    NotifyLinks([&](TEchoInfoSHEventLink* l) {
+        if (l->OnStartReCalcThreholdMaps) {
+            handled = true;
+            l->OnStartReCalcThreholdMaps(this);
+        }
+    });
+    if (OnStartReCalcThreholdMaps) {
+        handled = true;
+        OnStartReCalcThreholdMaps(this);
+    }
+    if (handled) {
+        NotifyLinks([this](TEchoInfoSHEventLink* l) {
+            if (l->OnEndReCalcThresholdMaps)
+                l->OnEndReCalcThresholdMaps(this);
+        });
+        if (OnEndReCalcThresholdMaps)
+            OnEndReCalcThresholdMaps(this);
+    }
+    return handled;
+}
+
+bool TEchoInfoStorageHolder::ApplyThresholdCurveDescriptorSettingsTo()
+{
+    bool result = false;
+    NotifyLinks([&](TEchoInfoSHEventLink* l) {
+        if (l->OnApplyThresholdCurveDescriptorSettingsTo)
+            result = l->OnApplyThresholdCurveDescriptorSettingsTo(this);
+    });
+    if (OnApplyThresholdCurveDescriptorSettingsTo)
+        result = OnApplyThresholdCurveDescriptorSettingsTo(this);
+    return result;
+}
+
+bool TEchoInfoStorageHolder::MaskPointOf(int aIndex, TThresholdMapItem*& aPoint) const
+{
+    aPoint = FThresholdMap->GetItem(aIndex);
+    return aPoint && aPoint->EditableThisPoint();
+}
+
+bool TEchoInfoStorageHolder::DelCurrentThresholdMaskPoint(int aSelectedThPointIndex, bool aReCalcThresholdMapsEnabled)
+{
+    TThresholdMapItem* point = nullptr;
+    if (!MaskPointOf(aSelectedThPointIndex, point) || !point->ThresholdSettingsItem()
+        || point->ThresholdSettingsItem()->ThGroupID() != 2)
+        return false;
+    point->ThresholdSettingsItem()->SetEnabled(false);
+    if (aReCalcThresholdMapsEnabled)
+        StartReCalcThresholdMaps();
+    return true;
+}
+
+bool TEchoInfoStorageHolder::IsPossibleAddNewThresholdMaskPoint() const
+{
+    return FDescriptor
+           && !FDescriptor->UserSettingsSet()->MaskThresholdSettings()->ThresholdSettingsItems()->IsUsedItemCountMax();
+}
+
+bool TEchoInfoStorageHolder::AddToNewThreholdMaskPoint(Word aDistCoarse, Word aADCValue, Word aWidthCoarse,
+                                                       double aDistValue, bool aReCalcThresholdMapsEnabled)
+{
+    if (!FDescriptor)
+        return false;
+    TThresholdSettingsItems* mask = FDescriptor->UserSettingsSet()->MaskThresholdSettings()->ThresholdSettingsItems();
+    const bool filled = mask->ReInitAndOrAddItem(aDistCoarse, aADCValue, aWidthCoarse, aDistValue) != nullptr;
+    if (filled && aReCalcThresholdMapsEnabled)
+        StartReCalcThresholdMaps();
+    return filled;
+}
+
+bool TEchoInfoStorageHolder::SetCurrentThresholdPointLockedStateTo(int aSelectedThPointIndex, bool aLockedState,
+                                                                   bool aReCalcThresholdMapsEnabled)
+{
+    TThresholdMapItem* point = nullptr;
+    if (!MaskPointOf(aSelectedThPointIndex, point))
+        return false;
+    point->SetLocked(aLockedState);
+    if (aReCalcThresholdMapsEnabled)
+        StartReCalcThresholdMaps();
+    return true;
+}
+
+bool TEchoInfoStorageHolder::GetCurrentThresholdPointLockedState(int aSelectedThPointIndex) const
+{
+    const TThresholdMapItem* point = FThresholdMap->GetItem(aSelectedThPointIndex);
+    return point && point->Locked();
+}
+
+bool TEchoInfoStorageHolder::SetResetUserThresholdSetToCalSet()
+{
+    if (!FDescriptor)
+        return false;
+    TTHSettingsType* user = FDescriptor->UserSettingsSet();
+    TTHSettingsType* cal = FDescriptor->CalSettingsSet();
+    int copied = 0;
+    const auto copy = [&copied](TThresholdSettings* aTo, TThresholdSettings* aFrom) {
+        TThresholdSettingsItems* to = aTo->ThresholdSettingsItems();
+        TThresholdSettingsItems* from = aFrom->ThresholdSettingsItems();
+        for (int i = 0; i < to->Count(); ++i) {
+            const TThresholdSettingsItem* c = from->GetItem(i);
+            if (!c)
+                continue;
+            TThresholdSettingsItem* u = to->GetItem(i);
+            TUpdateScope<TThresholdSettingsItem> scope(u);
+            u->SetEnabled(c->Enabled());
+            u->SetADCValue(c->ADCValue());
+            u->SetDistCoarse(c->DistCoarse());
+            u->SetWidthCoarse(c->WidthCoarse());
+            u->SetDistValue(c->DistValue());
+            u->SetDistValueUnitCode(c->DistValueUnitCode());
+            u->SetDistValueUnitStr(c->DistValueUnitStr());
+            u->SetDistWidthValue(c->DistWidthValue());
+            u->SetAmplValue(c->AmplValue());
+            u->SetAmplValueUnitCode(c->AmplValueUnitCode());
+            u->SetAmplValueUnitStr(c->AmplValueUnitStr());
+            u->SetModified(false);
+            ++copied;
+        }
+    };
+    {
+        TUpdateScope<TThresholdSettings> mainScope(user->MainThresholdSettings());
+        TUpdateScope<TThresholdSettingsItems> mainItems(user->MainThresholdSettings()->ThresholdSettingsItems());
+        TUpdateScope<TThresholdSettings> maskScope(user->MaskThresholdSettings());
+        TUpdateScope<TThresholdSettingsItems> maskItems(user->MaskThresholdSettings()->ThresholdSettingsItems());
+        copy(user->MainThresholdSettings(), cal->MainThresholdSettings());
+        copy(user->MaskThresholdSettings(), cal->MaskThresholdSettings());
+    }
+    if (copied > 0)
+        StartReCalcThresholdMaps();
+    return copied > 0;
+}
+
+void TEchoInfoStorageHolder::Assign(TPersistent* Source)
+{
+    auto* source = dynamic_cast<TEchoInfoStorageHolder*>(Source);
+    if (!source) {
+        TMyComponent::Assign(Source);
+        return;
+    }
+    if (source == this)
+        return;
+    FEchoList->Assign(source->FEchoList.get());
+    FEchoMaps->Assign(source->FEchoMaps.get());
+    FThresholdMap->Assign(source->FThresholdMap.get());
+    FInterfaceThresholdMap->Assign(source->FInterfaceThresholdMap.get());
+    FInfoParameters->Assign(source->FInfoParameters);
+    FMDistValue = source->FMDistValue;
+    FMDistValueValid = source->FMDistValueValid;
+    FMDistValueUnitStr = source->FMDistValueUnitStr;
+    FMDistValueUnitCode = source->FMDistValueUnitCode;
+    if (FDescriptor && source->FDescriptor)
+        FDescriptor->Assign(source->FDescriptor);
+}
+
+bool TEchoInfoStorageHolder::AddOtherDataToXMLNode(pugi::xml_node aNode)
+{
+    return bool(aNode);
+}
+
+bool TEchoInfoStorageHolder::ReadOtherDataFromXMLNode(pugi::xml_node aNode)
+{
+    return bool(aNode);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Progress brackets
+
+void TEchoInfoStorageHolder::BeginProgress(TProgress& aProgress, Integer aTotal, bool aLoad)
+{
+    if (aProgress.Level == 0) {
+        aProgress.Current = 0;
+        aProgress.Sum = 0;
+        aProgress.Total = aTotal;
+        if (aLoad && OnLoadStart)
+            OnLoadStart(this);
+        if (!aLoad && OnSaveStart)
+            OnSaveStart(this);
+    }
+    ++aProgress.Level;
+}
+
+void TEchoInfoStorageHolder::StepProgress(TProgress& aProgress, Integer aCount, bool aLoad)
+{
+    aProgress.Current += aCount;
+    const TEchoInfoSHProgressEvent& event = aLoad ? OnLoadProgress : OnSaveProgress;
+    if (event)
+        event(this, aProgress.Total, aProgress.Current);
+}
+
+void TEchoInfoStorageHolder::EndProgress(TProgress& aProgress, Integer aCount, bool aLoad)
+{
+    if (aProgress.Level == 0)
+        return;
+    --aProgress.Level;
+    if (aProgress.Level == 0) {
+        const TEchoInfoSHLoadSavedCompleteEvent& event = aLoad ? OnLoadComplete : OnSaveComplete;
+        if (event)
+            event(this, aProgress.Sum);
+        return;
+    }
+    aProgress.Current = aCount;
+    aProgress.Sum += aCount;
+    const TEchoInfoSHProgressEvent& event = aLoad ? OnLoadProgress : OnSaveProgress;
+    if (event)
+        event(this, aProgress.Total, aProgress.Sum);
+}
+
+void TEchoInfoStorageHolder::SetLoadTotal(Integer aTotal)
+{
+    FLoad.Total = aTotal;
+    if (OnLoadProgress)
+        OnLoadProgress(this, aTotal, FLoad.Current);
+}
+
+Integer TEchoInfoStorageHolder::TotalItemCount() const
+{
+    return FEchoList->Count() + FEchoMaps->CountAllItemsItemCount() + FThresholdMap->Count()
+           + FInterfaceThresholdMap->Count() + EchoInfoParameters()->Count();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Info parameter block
+
+bool TEchoInfoStorageHolder::GetEchoMapParamInfosValuesInXmlNode(pugi::xml_node aXmlRootItem, bool aDataEncodeOn)
+{
+    if (!aXmlRootItem)
+        return false;
+    TEchoMapInfoParamItems* items = EchoInfoParameters();
+    SetAttr(aXmlRootItem, "RecordNumber", IntText(items->Count()));
+    pugi::xml_node data = aXmlRootItem.append_child("ItemsData");
+    if (aDataEncodeOn)
+        SetAttr(data, "Encoded", BoolText(true));
+    for (int i = 0; i < items->Count(); ++i) {
+        const TEchoMapInfoParamItem* p = items->GetItem(i);
+        pugi::xml_node item = data.append_child("Item");
+        SetAttr(item, "PID", IntText(p->ItemNumberID()));
+        SetAttr(item, "UsedOn", BoolText(p->UsedOn()));
+        SetAttr(item, "ParamDigitSType", IntText(p->ItemDigit()));
+        SetAttr(item, "Caption", p->Caption());
+        SetAttr(item, "Value", DoubleText(p->Value()));
+        SetAttr(item, "ValueInStr", p->ValueInStr());
+        SetAttr(item, "ValueUnit", p->ValueUnit());
+        SetAttr(item, "ValueUnitCode", IntText(p->ValueUnitCode()));
+        SetAttr(item, "ValueValid", BoolText(p->ValueValid()));
+        SetAttr(item, "ValueChanged", BoolText(p->ValueChanged()));
+        SetAttr(item, "CheckedState", BoolText(p->Checked()));
+        SetAttr(item, "UplDwlCheckedState", BoolText(p->UplDwnChecked()));
+        SetAttr(item, "SelectedState", BoolText(p->Selected()));
+        SetAttr(item, "GroupID", IntText(p->GroupID()));
+        SetAttr(item, "SecurityLevel", IntText(p->SecurityLevel()));
+        SetAttr(item, "UseSecLevelSepPItem", BoolText(p->UseSecurityLevelSeparetFromParamItem()));
+        SetAttr(item, "WriteSecLevValueToPItemEnabled", BoolText(p->WriteSecurityLevelValueToParamItemEnabled()));
+        StepProgress(FSave, 1, false);
+    }
+    return !aDataEncodeOn || EncodeXmlNodeData(data);
+}
+
+bool TEchoInfoStorageHolder::LoadEchoMapParamInfosValuesFromXmlNode(pugi::xml_node aXmlRootItem)
+{
+    Integer recordNumber = 0;
+    if (!aXmlRootItem || !AttrInt(aXmlRootItem, "RecordNumber", recordNumber))
+        return false;
+    pugi::xml_node data = aXmlRootItem.child("ItemsData");
+    bool encoded = false;
+    if (!data || (HasAttr(data, "Encoded") && !AttrBool(data, "Encoded", encoded)))
+        return false;
+    TEchoMapInfoParamItems* items = EchoInfoParameters();
+    TUpdateScope<TEchoMapInfoParameters> componentScope(FInfoParameters);
+    TUpdateScope<TEchoMapInfoParamItems> itemsScope(items);
+    items->Clear();
+    if (encoded && !DecodeXmlNodeData(data))
+        return false;
+    TOwnedPtr<TEchoMapInfoParamItems> scratchList = CreateOwned<TEchoMapInfoParamItems>(nullptr);
+    int taken = 0;
+    for (pugi::xml_node child = data.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        Integer pid = 0;
+        if (QLatin1String(child.name()) != QLatin1String("Item") || !AttrInt(child, "PID", pid))
+            return false;
+        const auto boolOf = [&](const char* name) {
+            bool v = false;
+            return AttrBool(child, name, v) && v;
+        };
+        Byte digit = 0;
+        AttrByte(child, "ParamDigitSType", digit);
+        Byte unitCode = 0;
+        AttrByte(child, "ValueUnitCode", unitCode);
+        Word security = 0xC0FF;
+        AttrWord(child, "SecurityLevel", security);
+        Integer group = -1;
+        AttrInt(child, "GroupID", group);
+        double value = -1.0;
+        AttrDouble(child, "Value", value);
+        bool usedOn = true;
+        AttrBool(child, "UsedOn", usedOn);
+        TEchoMapInfoParamItem* p = static_cast<TEchoMapInfoParamItem*>(scratchList->TBaseItems::Add());
+        p->SetItemNumberID(pid);
+        p->SetUsedOn(usedOn);
+        p->SetItemDigit(digit);
+        p->SetCaption(AttrText(child, "Caption"));
+        p->SetValue(value);
+        p->SetValue(AttrText(child, "ValueInStr"));
+        p->SetValueUnit(AttrText(child, "ValueUnit"));
+        p->SetValueUnitCode(unitCode);
+        p->SetSecurityLevel(security);
+        p->SetUseSecurityLevelSeparetFromParamItem(boolOf("UseSecLevelSepPItem"));
+        p->SetWriteSecurityLevelValueToParamItemEnabled(boolOf("WriteSecLevValueToPItemEnabled"));
+        p->SetChecked(boolOf("CheckedState"));
+        p->SetUplDwnChecked(boolOf("UplDwlCheckedState"));
+        p->SetSelected(boolOf("SelectedState"));
+        p->SetGroupID(group);
+        p->SetValueValid(boolOf("ValueValid"));
+        if (items->AddFromOtherItem(p))
+            ++taken;
+        scratchList->Clear();
+        StepProgress(FLoad, 1, true);
+    }
+    return taken == recordNumber;
+}
+
+bool TEchoInfoStorageHolder::GetEchoListValuesInXmlNode(pugi::xml_node aXmlRootItem, bool aDataEncodeOn)
+{
+    return EchoDataBlocks::WriteEchoList(aXmlRootItem, FEchoList.get(), aDataEncodeOn);
+}
+
+bool TEchoInfoStorageHolder::LoadEchoListValuesFromXmlNode(pugi::xml_node aXmlRootItem)
+{
+    return EchoDataBlocks::ReadEchoList(aXmlRootItem, FEchoList.get());
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Writing
+
+QByteArray TEchoInfoStorageHolder::SaveToBytes(bool aDataEncode, Integer* aWritten)
+{
+    if (aWritten)
+        *aWritten = 0;
+    BeginProgress(FSave, TotalItemCount(), false);
+    Integer written = 0;
+    const auto step = [this] { StepProgress(FSave, 1, false); };
+    const auto finish = [&](QByteArray bytes) {
+        EndProgress(FSave, written, false);
+        return bytes;
+    };
+
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child(kRoot);
+    pugi::xml_node header = root.append_child("Header");
+    AppendTextElement(header, QStringLiteral("VersionInfo"), ModuleVersionStr());
+    pugi::xml_node creation = header.append_child("Creation");
+    const TDateTime now = Now();
+    const TFormatSettings fs = TFormatSettings::Invariant();
+    SetAttr(creation, "Date", FormatDateTime(QStringLiteral("yyyy.mm.dd"), now, fs));
+    SetAttr(creation, "Time", FormatDateTime(QStringLiteral("h:mm:ss"), now, fs));
+    pugi::xml_node crc = header.append_child("CRC");
+    pugi::xml_node extended = header.append_child("ExtendedHeaderData");
+    if (!OnAddExtendedDataToXMLHeader || !OnAddExtendedDataToXMLHeader(this, extended))
+        header.remove_child(extended);
+
+    // Each block inside a bracket of its own; a block that fails ends the writing with nothing written.
+    const auto block = [&](const char* name, Integer count, const std::function<bool(pugi::xml_node)>& write) {
+        BeginProgress(FSave, count, false);
+        const bool ok = write(root.append_child(name));
+        EndProgress(FSave, ok ? count : 0, false);
+        if (ok)
+            written += count;
+        return ok;
+    };
+    if (!block("EchoListData", FEchoList->Count(),
+               [&](pugi::xml_node n) { return EchoDataBlocks::WriteEchoList(n, FEchoList.get(), aDataEncode, step); }))
+        return finish({});
+    for (int i = 0; i < 4; ++i) {
+        TEchoMapsItem* member = FEchoMaps->GetItem(i);
+        if (!block(kMapBlocks[i], member ? member->EchoMap()->Count() : 0, [&](pugi::xml_node n) {
+                return EchoDataBlocks::WriteEchoMap(n, member, aDataEncode, step);
+            }))
+            return finish({});
+    }
+    for (TThresholdMapItems* map : {FThresholdMap.get(), FInterfaceThresholdMap.get()})
+        if (!block("ThresholdMapData", map->Count(),
+                   [&](pugi::xml_node n) { return EchoDataBlocks::WriteThresholdMap(n, map, aDataEncode, step); }))
+            return finish({});
+    if (!block("EchoInfoParamData", EchoInfoParameters()->Count(),
+               [&](pugi::xml_node n) { return GetEchoMapParamInfosValuesInXmlNode(n, aDataEncode); }))
+        return finish({});
+
+    pugi::xml_node distance = root.append_child("MeasuredDistance");
+    SetAttr(distance, "Value", DoubleText(FMDistValue));
+    SetAttr(distance, "Unit", FMDistValueUnitStr);
+    SetAttr(distance, "UnitCode", IntText(FMDistValueUnitCode));
+    SetAttr(distance, "ValueValid", BoolText(FMDistValueValid));
+    EchoDataBlocks::WriteSiblings(root.append_child("EchoMapsSiblingsSettings"), FEchoMaps.get());
+    EchoDataBlocks::WriteDescriptor(root.append_child("ThresholdCurveDescriptorSettings"), FDescriptor, aDataEncode);
+    AddOtherDataToXMLNode(root.append_child("OtherData"));
+
+    AppendTextElement(header, QStringLiteral("AllRecordCount"), IntText(written));
+    crc.text().set(ToPugi(TCRC32Core::LongwordToHex(Crc().GetXmlCRC32(&doc), false)).c_str());
+    if (aWritten)
+        *aWritten = written;
+    return finish(XmlSaveToBytes(doc, TXmlFormat::Indented));
+}
+
+Integer TEchoInfoStorageHolder::SaveToStream(QIODevice* aStream, bool aDataEncode)
+{
+    if (!aStream)
+        return 0;
+    Integer written = 0;
+    const QByteArray bytes = SaveToBytes(aDataEncode, &written);
+    if (bytes.isEmpty())
+        return 0;
+    if (auto* file = qobject_cast<QFileDevice*>(aStream))
+        file->resize(0);
+    else if (auto* buffer = qobject_cast<QBuffer*>(aStream))
+        buffer->buffer().clear();
+    aStream->seek(0);
+    return aStream->write(bytes) == bytes.size() ? written : 0;
+}
+
+Integer TEchoInfoStorageHolder::SaveToFile(const QString& aFileNameWithPath, bool aIfFileExitOwerWrite,
+                                           bool aDataEncode)
+{
+    if (aFileNameWithPath.isEmpty() || (FileExists(aFileNameWithPath) && !aIfFileExitOwerWrite))
+        return 0;
+    Integer written = 0;
+    const QByteArray bytes = SaveToBytes(aDataEncode, &written);
+    if (bytes.isEmpty() || !AtomicSaveFile(aFileNameWithPath, bytes))
+        return 0;
+    return written;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Reading
+
+Integer TEchoInfoStorageHolder::LoadFromStream(QIODevice* aStream, bool aCheckCRCAtLoad, bool aCopyFromOnlyValuesToIn)
+{
+    if (!aStream || !aStream->isReadable())
+        return 0;
+    if (!aStream->isSequential())
+        aStream->seek(0);
+    return LoadFromBytes(aStream->readAll(), aCheckCRCAtLoad, aCopyFromOnlyValuesToIn);
+}
+
+Integer TEchoInfoStorageHolder::LoadFromFile(const QString& aFileNameWithPath, bool aCheckCRCAtLoad)
+{
+    if (aFileNameWithPath.isEmpty() || !FileExists(aFileNameWithPath))
+        return 0;
+    QFile file(aFileNameWithPath);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
+        return 0;
+    return LoadFromBytes(file.readAll(), aCheckCRCAtLoad, false);
+}
+
+Integer TEchoInfoStorageHolder::LoadOnlyValuesFromFile(const QString& aFileNameWithPath, bool aCheckCRCAtLoad)
+{
+    if (aFileNameWithPath.isEmpty() || !FileExists(aFileNameWithPath))
+        return 0;
+    QFile file(aFileNameWithPath);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
+        return 0;
+    return LoadFromBytes(file.readAll(), aCheckCRCAtLoad, true);
+}
+
+Integer TEchoInfoStorageHolder::LoadFromBytes(const QByteArray& aData, bool aCheckCRCAtLoad,
+                                              bool aCopyFromOnlyValuesToIn)
+{
+    BeginProgress(FLoad, 0, true);
+    FLastLoadedCRCIsError = false;
+    SetRefreshFlag();
+    Integer loaded = 0;
+    const auto finish = [&](Integer result) {
+        EndProgress(FLoad, result, true);
+        ClearRefreshFlag();
+        return result;
+    };
+    const auto fail = [&] {
+        FLastLoadedModuleVersion = {};
+        // Nothing was taken, whatever blocks read before the failure.
+        FLoad.Sum = 0;
+        return finish(0);
+    };
+
+    pugi::xml_document doc;
+    if (!XmlLoadFromBytes(doc, aData))
+        return finish(0);
+    const pugi::xml_node root = doc.child(kRoot);
+    const pugi::xml_node header = root.child("Header");
+    if (!root || !header)
+        return finish(0);
+    TEInfoSHVersionType version;
+    if (!TBaseThresholdCurveDescriptorSettings::StrToModuleVersion(NodeText(header.child("VersionInfo")), version))
+        version = {};
+    FLastLoadedModuleVersion = version;
+    Integer expected = -1;
+    if (!TextToInt(NodeText(header.child("AllRecordCount")), expected))
+        expected = -1;
+    LongWord storedCrc = 0;
+    bool crcReadable = true;
+    if (pugi::xml_node crc = header.child("CRC")) {
+        const QString text = NodeText(crc).trimmed();
+        static const QRegularExpression hex(QStringLiteral("^\\$?[0-9A-Fa-f]+$"));
+        crcReadable = text.isEmpty() || hex.match(text).hasMatch();
+        storedCrc = TCRC32Core::HexToLongword(text);
+        while (crc.first_child())
+            crc.remove_child(crc.first_child());
+    }
+
+    TOwnedPtr<TEchoInfoStorageHolder> scratch = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+    if (expected > 0)
+        SetLoadTotal(expected);
+
+    if (aCheckCRCAtLoad) {
+        RestoreEncodedLineEnds(root);
+        if (!crcReadable || Crc().GetXmlCRC32(&doc) != storedCrc) {
+            FLastLoadedCRCIsError = true;
+            return fail();
+        }
+    }
+    if (const pugi::xml_node extended = header.child("ExtendedHeaderData"))
+        if (OnEndReadExtendedDataFromXMLHeader && !OnEndReadExtendedDataFromXMLHeader(this, extended))
+            return fail();
+
+    const auto step = [this] { StepProgress(FLoad, 1, true); };
+    // Each block inside a bracket of its own, closed with the number of items it took.
+    const auto readBlock = [&](const std::function<bool()>& read, const std::function<Integer()>& count) {
+        BeginProgress(FLoad, 0, true);
+        const bool ok = read();
+        const Integer taken = ok ? count() : 0;
+        EndProgress(FLoad, taken, true);
+        if (ok) {
+            loaded += taken;
+            if (expected <= 0)
+                SetLoadTotal(loaded);
+        }
+        return ok;
+    };
+    if (!readBlock([&] { return EchoDataBlocks::ReadEchoList(root.child("EchoListData"), scratch->EchoList(), step); },
+                   [&] { return Integer(scratch->EchoList()->Count()); }))
+        return fail();
+    for (int i = 0; i < 4; ++i) {
+        TEchoMapsItem* member = scratch->EchoMaps()->GetItem(i);
+        if (!readBlock([&] { return EchoDataBlocks::ReadEchoMap(root.child(kMapBlocks[i]), member, step); },
+                       [&] { return Integer(member->EchoMap()->Count()); }))
+            return fail();
+    }
+    TThresholdMapItems* maps[2] = {scratch->ThresholdMap(), scratch->InterfaceThresholdMap()};
+    for (int i = 0; i < 2; ++i) {
+        if (const pugi::xml_node block = NthChild(root, "ThresholdMapData", i))
+            if (!readBlock([&] { return EchoDataBlocks::ReadThresholdMap(block, maps[i], step); },
+                           [&] { return Integer(maps[i]->Count()); }))
+                return fail();
+    }
+    if (!readBlock([&] { return scratch->LoadEchoMapParamInfosValuesFromXmlNode(root.child("EchoInfoParamData")); },
+                   [&] { return Integer(scratch->EchoInfoParameters()->Count()); }))
+        return fail();
+
+    // The measured distance: what does not read is 0 and not valid.
+    const pugi::xml_node distance = root.child("MeasuredDistance");
+    double mdist = 0.0;
+    Byte mdistCode = 0;
+    bool mdistValid = false;
+    if (distance && AttrDouble(distance, "Value", mdist) && HasAttr(distance, "Unit")
+        && AttrByte(distance, "UnitCode", mdistCode) && AttrBool(distance, "ValueValid", mdistValid)) {
+        scratch->SetMDistValue(mdist);
+        scratch->SetMDistValueUnitStr(AttrText(distance, "Unit"));
+        scratch->SetMDistValueUnitCode(mdistCode);
+        scratch->SetMDistValueValid(mdistValid);
+    }
+    if (FDescriptor)
+        EchoDataBlocks::ReadDescriptor(root.child("ThresholdCurveDescriptorSettings"), FDescriptor);
+    ReadOtherDataFromXMLNode(root.child("OtherData"));
+
+    if (aCopyFromOnlyValuesToIn) {
+        CopyValuesFrom(scratch.get());
+    } else {
+        // The scratch store has no descriptor, so the one attached here stays as the file left it.
+        Assign(scratch.get());
+        // The file's pairs over the pairs the copy made among this store's own members.
+        if (const pugi::xml_node siblings = root.child("EchoMapsSiblingsSettings"))
+            EchoDataBlocks::ReadSiblings(siblings, FEchoMaps.get());
+    }
+    return finish(loaded);
+}
+
+void TEchoInfoStorageHolder::CopyValuesFrom(TEchoInfoStorageHolder* aLoaded)
+{
+    FMDistValue = aLoaded->FMDistValue;
+    FMDistValueValid = aLoaded->FMDistValueValid;
+    FMDistValueUnitStr = aLoaded->FMDistValueUnitStr;
+    FMDistValueUnitCode = aLoaded->FMDistValueUnitCode;
+    {
+        TUpdateScope<TBaseTableItems> scope(FEchoList.get());
+        FEchoList->Clear();
+        FEchoList->SetDistValueUnit(aLoaded->EchoList()->DistUnitStr(), aLoaded->EchoList()->DistUnitCode());
+        FEchoList->SetAmplValueUnit(aLoaded->EchoList()->AmplUnitStr(), aLoaded->EchoList()->AmplUnitCode());
+        for (int i = 0; i < aLoaded->EchoList()->Count(); ++i)
+            FEchoList->AddFromOtherItem(aLoaded->EchoList()->GetItem(i));
+    }
+    {
+        TUpdateScope<TEchoMapsItems> scope(FEchoMaps.get());
+        FEchoMaps->ClearAllItemsEchoMap();
+        for (int i = 0; i < aLoaded->EchoMaps()->Count(); ++i) {
+            TEchoMapsItem* from = aLoaded->EchoMaps()->GetItem(i);
+            TEchoMapsItem* to = FEchoMaps->FindItemByID(from->EItemID());
+            if (!to)
+                continue;
+            TEchoMapItems* source = from->EchoMap();
+            TEchoMapItems* target = to->EchoMap();
+            TUpdateScope<TEchoMapsItem> memberScope(to);
+            TUpdateScope<TBaseItems> mapScope(target);
+            target->SetDistValueUnit(source->DistUnitStr(), source->DistUnitCode());
+            target->SetAmplValueUnit(source->AmplUnitStr(), source->AmplUnitCode());
+            target->SetSampleTimeInUSec(source->SampleTimeInUSec());
+            target->SetOneSampleDistanceValue(source->OneSampleDistanceValue());
+            target->SetOneSampleDistanceValueUnitCode(source->OneSampleDistanceValueUnitCode());
+            {
+                const TEchoMapWinInfo* w = source->EchoMapWinInfo();
+                TEchoMapWinInfo* t = target->EchoMapWinInfo();
+                TUpdateScope<TEchoMapWinInfo> winScope(t);
+                t->SetValueOkValid(w->ValueOkValid());
+                t->SetStartPozIndex(w->StartPozIndex());
+                t->SetWidthItemCount(w->WidthItemCount());
+                t->SetStartPozDist(w->StartPozDist());
+                t->SetWidthInDist(w->WidthInDist());
+                t->SetDistUnitCode(w->DistUnitCode());
+                t->SetHeight(w->Height());
+                t->SetHeightUnitCode(w->HeightUnitCode());
+            }
+            for (int s = 0; s < source->Count(); ++s)
+                target->AddFromOtherItem(source->GetItem(s));
+        }
+    }
+    {
+        TUpdateScope<TEchoMapInfoParameters> scope(FInfoParameters);
+        TEchoMapInfoParamItems* loadedItems = aLoaded->EchoInfoParameters();
+        for (int i = 0; i < loadedItems->Count(); ++i) {
+            const TEchoMapInfoParamItem* from = loadedItems->GetItem(i);
+            TEchoMapInfoParamItem* to =
+                EchoInfoParameters()->FindItemByParamNumberIDAndDigitType(from->ItemNumberID(), from->ItemDigit());
+            if (!to)
+                continue;
+            TUpdateScope<TEchoMapInfoParamItem> itemScope(to);
+            to->SetValue(from->Value());
+            to->SetValue(from->ValueInStr());
+            to->SetValueUnit(from->ValueUnit());
+            to->SetValueUnitCode(from->ValueUnitCode());
+        }
+    }
+    // The loaded points replace the map's points, so a second load of the same file gives the same map.
+    for (auto [target, source] : {std::pair{FThresholdMap.get(), aLoaded->ThresholdMap()},
+                                  std::pair{FInterfaceThresholdMap.get(), aLoaded->InterfaceThresholdMap()}}) {
+        TUpdateScope<TBaseItems> scope(target);
+        target->Clear();
+        target->SetDistValueUnit(source->DistUnitStr(), source->DistUnitCode());
+        target->SetAmplValueUnit(source->AmplUnitStr(), source->AmplUnitCode());
+        target->SetSampleTimeInUSec(source->SampleTimeInUSec());
+        target->SetOneSampleDistanceValue(source->OneSampleDistanceValue());
+        target->SetOneSampleDistanceValueUnitCode(source->OneSampleDistanceValueUnitCode());
+        for (int i = 0; i < source->Count(); ++i)
+            target->AddFromOtherItem(source->GetItem(i));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// CSV export and the threshold settings file
+
+QByteArray TEchoInfoStorageHolder::SaveToCSVBytes(Integer* aCount)
+{
+    const Integer count = FEchoMaps->CountAllItemsItemCount() + FEchoList->Count();
+    if (aCount)
+        *aCount = count;
+    BeginProgress(FSave, count, false);
+    TFormatSettings fs = TFormatSettings::Invariant();
+    fs.DecimalSeparator = QLatin1Char(',');
+    const TEchoMapItems* lf = LFEchoMap();
+    const QString lfUnit = lf ? lf->DistUnitStr() : QString();
+    QString text = QStringLiteral("Distance [%1];Echo map [%1];Threshold [ADinc];AD inc. [ADinc];Ampl [uV];"
+                                  "EchoList distance [%2];Echo list [dB];EchoList Selected peak\r\n")
+                       .arg(lfUnit, FEchoList->DistUnitStr());
+    const int lfCount = lf ? lf->Count() : 0;
+    const int rows = qMax(lfCount, FEchoList->Count());
+    const QString null = QStringLiteral("null");
+    for (int i = 0; i < rows; ++i) {
+        const TEchoMapItem* sample = lf ? lf->GetItem(i) : nullptr;
+        QStringList fields;
+        fields << (sample ? FormatFloat(QStringLiteral("0.0000"), sample->DistValue(), fs) : null) << null << null
+               << (sample ? QString::number(sample->ADValue()) : null) << null;
+        if (const TEchoListItem* row = FEchoList->GetItem(i))
+            fields << FormatFloat(QStringLiteral("0.0000"), row->DistValue(), fs)
+                   << FormatFloat(QStringLiteral("0.0000"), row->AmplValue(), fs)
+                   << BoolText(row->IsSelectedPeak());
+        else
+            fields << QString() << QString() << QString();
+        text += fields.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    }
+    EndProgress(FSave, count, false);
+    return text.toUtf8();
+}
+
+Integer TEchoInfoStorageHolder::SaveToStreamCSV(QIODevice* aStream)
+{
+    if (!aStream)
+        return 0;
+    Integer count = 0;
+    const QByteArray bytes = SaveToCSVBytes(&count);
+    return aStream->write(bytes) == bytes.size() ? count : 0;
+}
+
+Integer TEchoInfoStorageHolder::SaveToCSVFile(const QString& aFileNameWithPath, bool aIfFileExitOwerWrite)
+{
+    if (aFileNameWithPath.isEmpty() || (FileExists(aFileNameWithPath) && !aIfFileExitOwerWrite))
+        return 0;
+    Integer count = 0;
+    const QByteArray bytes = SaveToCSVBytes(&count);
+    return AtomicSaveFile(aFileNameWithPath, bytes) ? count : 0;
+}
+
+Integer TEchoInfoStorageHolder::SaveToFileOnlyUserThresholdDescriptorSettings(const QString& aFileNameWithPath,
+                                                                              bool aIfFileExitOwerWrite,
+                                                                              bool aDataEncode)
+{
+    if (!FDescriptor)
+        return 0;
+    return FDescriptor->SaveToFile(aFileNameWithPath, SetTypeBit(tSType_UserSet), aIfFileExitOwerWrite, aDataEncode);
+}
+
+Integer TEchoInfoStorageHolder::LoadOnlyThresholdDescriptorSettingsValuesFromFile(const QString& aFileNameWithPath,
+                                                                                  bool aCheckCRCAtLoad)
+{
+    if (!FDescriptor)
+        return 0;
+    const Integer loaded = FDescriptor->LoadFromFile(aFileNameWithPath, aCheckCRCAtLoad);
+    if (loaded > 0)
+        StartReCalcThresholdMaps();
+    return loaded;
+}

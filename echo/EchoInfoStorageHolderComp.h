@@ -1,0 +1,206 @@
+// The echo store of one echo-measuring transmitter: the echo list, the four sampled maps (LF, SF, LW, SW with
+// the pairs LF/LW and SF/SW), the info parameters, the threshold map and the interface threshold map, the
+// measured distance and a reference to the device's threshold-curve descriptor; its notifications, the
+// threshold recalculation request, the mask-point operations, and the echo data file ".dat" with its CSV
+// export. The driver fills it; the echo windows watch it through observer records.
+#pragma once
+
+#include "echo/EchoListItems.h"
+#include "echo/EchoMapsItems.h"
+#include "echo/EchomapInfoParams.h"
+#include "echo/ThresholdCurveDescriptorSettings.h"
+#include "echo/ThresholdMapItems.h"
+
+#include <QByteArray>
+#include <functional>
+
+class QIODevice;
+class TCustomUnitCodeTableComp;
+
+using TEInfoSHVersionType = TTCDSHVersionType;
+using TEchoInfoSHRefreshFlagChangedEvent = std::function<void(TObject* Sender, bool RefreshFlag)>;
+using TEchoInfoSHApplyThresholdCurveDescriptorSettingsToEvent = std::function<bool(TObject* Sender)>;
+using TEchoInfoSHProgressEvent = std::function<void(TObject* Sender, Integer TotalSize, Integer ProgressPoz)>;
+using TEchoInfoSHLoadSavedCompleteEvent = std::function<void(TObject* Sender, Integer NumberOfItems)>;
+using TEchoInfoSHXMLNodeEvent = std::function<bool(TObject* Sender, pugi::xml_node aXMLNodeRoot)>;
+
+// Observer record of a store; the store never calls the handlers of the base record.
+class TEchoInfoSHEventLink : public TBaseEventLink
+{
+public:
+    using TBaseEventLink::TBaseEventLink;
+    TNotifyEvent OnParamInfoChanged;
+    TNotifyEvent OnSetRefreshFlag;
+    TNotifyEvent OnClearRefreshFlag;
+    TEchoInfoSHRefreshFlagChangedEvent OnRefreshFlagChanged;
+    TNotifyEvent OnStartReCalcThreholdMaps;
+    TNotifyEvent OnEndReCalcThresholdMaps;
+    TEchoInfoSHApplyThresholdCurveDescriptorSettingsToEvent OnApplyThresholdCurveDescriptorSettingsTo;
+};
+
+class TEchoInfoStorageHolder : public TMyComponent
+{
+public:
+    explicit TEchoInfoStorageHolder(TComponent* AOwner);
+    ~TEchoInfoStorageHolder() override;
+
+    TEchoListItems* EchoList() const { return FEchoList.get(); }
+    TEchoMapsItems* EchoMaps() const { return FEchoMaps.get(); }
+    TEchoMapItems* EchoMap() const { return MapAt(0); }
+    TEchoMapItems* LFEchoMap() const { return MapAt(0); }
+    TEchoMapItems* SFEchoMap() const { return MapAt(1); }
+    TEchoMapItems* LWEchoMap() const { return MapAt(2); }
+    TEchoMapItems* SWEchoMap() const { return MapAt(3); }
+    TEchoMapsItem* EchoMapsItem_LFEchoMap() const { return FEchoMaps->GetItem(0); }
+    TEchoMapsItem* EchoMapsItem_SFEchoMap() const { return FEchoMaps->GetItem(1); }
+    TEchoMapsItem* EchoMapsItem_LWEchoMap() const { return FEchoMaps->GetItem(2); }
+    TEchoMapsItem* EchoMapsItem_SWEchoMap() const { return FEchoMaps->GetItem(3); }
+    TThresholdMapItems* ThresholdMap() const { return FThresholdMap.get(); }
+    TThresholdMapItems* InterfaceThresholdMap() const { return FInterfaceThresholdMap.get(); }
+    TEchoMapInfoParameters* EchoMapParamInfos() const { return FInfoParameters; }
+    TEchoMapInfoParamItems* EchoInfoParameters() const { return FInfoParameters->EchoMapInfoParameters(); }
+    // The setters copy into the owned members, which are never replaced.
+    void SetEchoList(TEchoListItems* Value);
+    void SetEchoMaps(TEchoMapsItems* Value);
+    void SetThresholdMap(TThresholdMapItems* Value);
+    void SetInterfaceThresholdMap(TThresholdMapItems* Value);
+
+    // Not owned; the driver that owns it detaches it before freeing it.
+    TBaseThresholdCurveDescriptorSettings* ThresholdCurveDescriptorSettings() const { return FDescriptor; }
+    void SetThresholdCurveDescriptorSettings(TBaseThresholdCurveDescriptorSettings* Value) { FDescriptor = Value; }
+    // Not owned, forgotten when freed; handed to the echo list and the maps' samples.
+    TCustomUnitCodeTableComp* UnitCodeTableComp() const { return FUnitCodeTableComp; }
+    void SetUnitCodeTableComp(TCustomUnitCodeTableComp* Value);
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
+    // The measured distance; stored without notification.
+    double MDistValue() const { return FMDistValue; }
+    void SetMDistValue(double Value) { FMDistValue = Value; }
+    bool MDistValueValid() const { return FMDistValueValid; }
+    void SetMDistValueValid(bool Value) { FMDistValueValid = Value; }
+    const QString& MDistValueUnitStr() const { return FMDistValueUnitStr; }
+    void SetMDistValueUnitStr(const QString& Value) { FMDistValueUnitStr = Value; }
+    Byte MDistValueUnitCode() const { return FMDistValueUnitCode; }
+    void SetMDistValueUnitCode(Byte Value) { FMDistValueUnitCode = Value; }
+
+    virtual TEInfoSHVersionType GetModuleVersion() const { return {4, 7, 0, 0}; }
+    QString ModuleVersionStr() const;
+    QString LastLoadedModuleVersionStr() const;
+    TEInfoSHVersionType LastLoadedModuleVersion() const { return FLastLoadedModuleVersion; }
+    bool LastLoadedCRCIsError() const { return FLastLoadedCRCIsError; }
+    Integer AktLoadedItemCount() const { return FLoad.Current; }
+
+    bool RefreshFlag() const { return FRefreshFlag; }
+    void SetRefreshFlag();
+    void ClearRefreshFlag();
+
+    // Asks the handlers for a new threshold map; true when any handled it (the end notification follows).
+    bool StartReCalcThresholdMaps();
+    // The own handler's answer when set, else the last record's; false when nobody answered.
+    bool ApplyThresholdCurveDescriptorSettingsTo();
+
+    bool DelCurrentThresholdMaskPoint(int aSelectedThPointIndex, bool aReCalcThresholdMapsEnabled);
+    bool IsPossibleAddNewThresholdMaskPoint() const;
+    bool AddToNewThreholdMaskPoint(Word aDistCoarse, Word aADCValue, Word aWidthCoarse, double aDistValue,
+                                   bool aReCalcThresholdMapsEnabled);
+    bool SetCurrentThresholdPointLockedStateTo(int aSelectedThPointIndex, bool aLockedState,
+                                               bool aReCalcThresholdMapsEnabled);
+    bool GetCurrentThresholdPointLockedState(int aSelectedThPointIndex) const;
+    // The calibration set's points over the user set's, position by position.
+    bool SetResetUserThresholdSetToCalSet();
+
+    // From another store: the members (new map objects), the measured distance, and the descriptor when both
+    // have one.
+    void Assign(TPersistent* Source) override;
+
+    void RegisterLink(TEchoInfoSHEventLink* aEventLink) { FEventLinks.Register(aEventLink); }
+    void UnRegisterLink(TEchoInfoSHEventLink* aEventLink) { FEventLinks.UnRegister(aEventLink); }
+
+    // The echo data file. Saving gives the number of items written ("AllRecordCount"), 0 on failure with
+    // nothing written; a file is replaced only by a complete new one. Loading gives the number of items read,
+    // 0 on any failure with the store as it was; a checksum failure also sets LastLoadedCRCIsError.
+    QByteArray SaveToBytes(bool aDataEncode, Integer* aWritten = nullptr);
+    Integer SaveToStream(QIODevice* aStream, bool aDataEncode);
+    Integer SaveToFile(const QString& aFileNameWithPath, bool aIfFileExitOwerWrite, bool aDataEncode);
+    Integer LoadFromBytes(const QByteArray& aData, bool aCheckCRCAtLoad, bool aCopyFromOnlyValuesToIn);
+    Integer LoadFromStream(QIODevice* aStream, bool aCheckCRCAtLoad, bool aCopyFromOnlyValuesToIn);
+    Integer LoadFromFile(const QString& aFileNameWithPath, bool aCheckCRCAtLoad);
+    Integer LoadOnlyValuesFromFile(const QString& aFileNameWithPath, bool aCheckCRCAtLoad);
+    // The LF map and the echo list side by side, ";" separated, decimal comma; the result is the number of
+    // samples of all four maps plus the echo list's rows.
+    QByteArray SaveToCSVBytes(Integer* aCount = nullptr);
+    Integer SaveToStreamCSV(QIODevice* aStream);
+    Integer SaveToCSVFile(const QString& aFileNameWithPath, bool aIfFileExitOwerWrite);
+    // The ".ths" file through the attached descriptor (0 without one); a load that took something asks for a
+    // new threshold map.
+    Integer SaveToFileOnlyUserThresholdDescriptorSettings(const QString& aFileNameWithPath, bool aIfFileExitOwerWrite,
+                                                          bool aDataEncode);
+    Integer LoadOnlyThresholdDescriptorSettingsValuesFromFile(const QString& aFileNameWithPath, bool aCheckCRCAtLoad);
+
+    // The per-block operations on the store's own members.
+    bool GetEchoListValuesInXmlNode(pugi::xml_node aXmlRootItem, bool aDataEncodeOn);
+    bool LoadEchoListValuesFromXmlNode(pugi::xml_node aXmlRootItem);
+    bool GetEchoMapParamInfosValuesInXmlNode(pugi::xml_node aXmlRootItem, bool aDataEncodeOn);
+    bool LoadEchoMapParamInfosValuesFromXmlNode(pugi::xml_node aXmlRootItem);
+
+    TNotifyEvent OnParamInfoChanged;
+    TNotifyEvent OnSetRefreshFlag;
+    TNotifyEvent OnClearRefreshFlag;
+    TEchoInfoSHRefreshFlagChangedEvent OnRefreshFlagChanged;
+    TNotifyEvent OnStartReCalcThreholdMaps;
+    TNotifyEvent OnEndReCalcThresholdMaps;
+    TEchoInfoSHApplyThresholdCurveDescriptorSettingsToEvent OnApplyThresholdCurveDescriptorSettingsTo;
+    TNotifyEvent OnLoadStart;
+    TEchoInfoSHProgressEvent OnLoadProgress;
+    TEchoInfoSHLoadSavedCompleteEvent OnLoadComplete;
+    TNotifyEvent OnSaveStart;
+    TEchoInfoSHProgressEvent OnSaveProgress;
+    TEchoInfoSHLoadSavedCompleteEvent OnSaveComplete;
+    TEchoInfoSHXMLNodeEvent OnAddExtendedDataToXMLHeader;
+    TEchoInfoSHXMLNodeEvent OnEndReadExtendedDataFromXMLHeader;
+
+protected:
+    // Hooks of the "OtherData" element; their answers are not used.
+    virtual bool AddOtherDataToXMLNode(pugi::xml_node aNode);
+    virtual bool ReadOtherDataFromXMLNode(pugi::xml_node aNode);
+
+private:
+    // A save or load bracket: nesting, total, current count and the sum of closed inner brackets.
+    struct TProgress
+    {
+        int Level = 0;
+        Integer Total = 0;
+        Integer Current = 0;
+        Integer Sum = 0;
+    };
+    void BeginProgress(TProgress& aProgress, Integer aTotal, bool aLoad);
+    void StepProgress(TProgress& aProgress, Integer aCount, bool aLoad);
+    void EndProgress(TProgress& aProgress, Integer aCount, bool aLoad);
+    void SetLoadTotal(Integer aTotal);
+
+    TEchoMapItems* MapAt(int aIndex) const;
+    template <class F>
+    void NotifyLinks(F&& aCall) const;
+    Integer TotalItemCount() const;
+    // The values-only take-over from a loaded scratch store.
+    void CopyValuesFrom(TEchoInfoStorageHolder* aLoaded);
+    bool MaskPointOf(int aIndex, TThresholdMapItem*& aPoint) const;
+
+    TEventLinkList FEventLinks;
+    TOwnedPtr<TEchoListItems> FEchoList;
+    TOwnedPtr<TEchoMapsItems> FEchoMaps;
+    TEchoMapInfoParameters* FInfoParameters = nullptr;
+    TOwnedPtr<TThresholdMapItems> FThresholdMap;
+    TOwnedPtr<TThresholdMapItems> FInterfaceThresholdMap;
+    TCustomUnitCodeTableComp* FUnitCodeTableComp = nullptr;
+    TBaseThresholdCurveDescriptorSettings* FDescriptor = nullptr;
+    bool FRefreshFlag = false;
+    double FMDistValue = 0.0;
+    bool FMDistValueValid = false;
+    QString FMDistValueUnitStr;
+    Byte FMDistValueUnitCode = 0;
+    bool FLastLoadedCRCIsError = false;
+    TEInfoSHVersionType FLastLoadedModuleVersion;
+    TProgress FSave;
+    TProgress FLoad;
+};

@@ -1,0 +1,445 @@
+// The echo store: its members and notifications, the threshold requests and mask-point operations, and the
+// echo data file with its checksum (also read back by a second reader that shares no code with the
+// program) and its CSV export.
+#include "echo/EchoInfoStorageHolderComp.h"
+
+#include "platform/DateUtils.h"
+#include "platform/FileUtils.h"
+#include "support/RunTool.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <pugixml.hpp>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A store as a reading leaves it: three peaks, samples in every map, a threshold map, info values and the
+// measured distance.
+void Fill(TEchoInfoStorageHolder* store, int seed)
+{
+    TEchoListItems* list = store->EchoList();
+    list->SetDistValueUnit(QStringLiteral("m"), 45);
+    for (int i = 0; i < 3; ++i)
+        list->AddNewItem(1, 1.5 * (i + 1) + seed, QStringLiteral("m"), 45, -10.0 - i, QStringLiteral("dB"), 244, QString());
+    const int counts[4] = {5, 4, 3, 2};
+    for (int m = 0; m < 4; ++m) {
+        TEchoMapItems* map = store->EchoMaps()->GetItem(m)->EchoMap();
+        map->SetSampleTimeInUSec(m < 2 ? 97.65625 : 9.765625);
+        map->SetDistValueUnit(QStringLiteral("m"), 45);
+        for (int i = 0; i < counts[m]; ++i)
+            map->AddNewItem(Word(100 * i + seed), 0.0167 * i, -60.0 + i + seed);
+    }
+    store->ThresholdMap()->AddNewItem(1.5, QStringLiteral("m"), 45, -20.0, QStringLiteral("dB"), 244, 900, nullptr, 2,
+                                      902, true, false);
+    store->ThresholdMap()->AddNewItem(2.5, QStringLiteral("m"), 45, -22.0, QStringLiteral("dB"), 244, 950, nullptr, 1,
+                                      901, false, false);
+    store->EchoMapParamInfos()->MaxDistance()->SetValue(10.0 + seed);
+    store->EchoMapParamInfos()->MaxDistance()->SetValueUnit(QStringLiteral("m"));
+    store->SetMDistValue(3.25 + seed);
+    store->SetMDistValueUnitStr(QStringLiteral("m"));
+    store->SetMDistValueUnitCode(45);
+    store->SetMDistValueValid(true);
+}
+
+QString Describe(TEchoInfoStorageHolder* store)
+{
+    QString text = QStringLiteral("%1/%2/%3/%4|").arg(store->MDistValue()).arg(store->MDistValueUnitStr())
+                       .arg(store->MDistValueValid()).arg(store->EchoList()->Count());
+    for (int i = 0; i < store->EchoList()->Count(); ++i)
+        text += QStringLiteral("%1,").arg(store->EchoList()->GetItem(i)->DistValue());
+    for (int m = 0; m < store->EchoMaps()->Count(); ++m) {
+        const TEchoMapsItem* member = store->EchoMaps()->GetItem(m);
+        const TEchoMapItems* map = member->EchoMap();
+        text += QStringLiteral("|%1:%2:%3:%4").arg(member->EItemID()).arg(member->CaptionName()).arg(map->Count())
+                    .arg(map->SampleTimeInUSec());
+        for (int i = 0; i < map->Count(); ++i)
+            text += QStringLiteral(",%1/%2").arg(map->GetItem(i)->ADValue()).arg(map->GetItem(i)->AmplValue());
+    }
+    for (const TThresholdMapItems* map : {store->ThresholdMap(), store->InterfaceThresholdMap()}) {
+        text += QStringLiteral("|th%1").arg(map->Count());
+        for (int i = 0; i < map->Count(); ++i)
+            text += QStringLiteral(",%1/%2").arg(map->GetItem(i)->DistValue()).arg(map->GetItem(i)->TypeID());
+    }
+    const TEchoMapInfoParamItems* info = store->EchoInfoParameters();
+    text += QStringLiteral("|info%1").arg(info->Count());
+    for (int i = 0; i < info->Count(); ++i)
+        text += QStringLiteral(",%1=%2").arg(info->GetItem(i)->ItemNumberID()).arg(info->GetItem(i)->Value());
+    return text;
+}
+
+QJsonObject CheckCrc(const QString& path)
+{
+    const QString script = QStringLiteral(TAROX_SOURCE_DIR "/tests/support/check_echo_xml_crc.py");
+    return QJsonDocument::fromJson(RunTool(QStringLiteral("python3"), {script, path})).object();
+}
+
+class EchoStoreFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Dir.isValid());
+        Fill(Source.get(), 1);
+    }
+    QString Path(const QString& name) const { return Dir.filePath(name); }
+
+    QTemporaryDir Dir;
+    TOwnedPtr<TEchoInfoStorageHolder> Source = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+    TScopedClock Clock{[] { return 46000.25; }};
+};
+
+// 3 rows, 5 + 4 + 3 + 2 samples, 2 threshold points, 13 info parameters.
+constexpr Integer kItems = 3 + 14 + 2 + 13;
+
+} // namespace
+
+TEST(EchoInfoStorageHolderTest, NewStoreAndItsNotifications)
+{
+    auto store = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+    EXPECT_EQ(store->ModuleVersionStr(), QStringLiteral("4.7.0"));
+    const char* captions[] = {"LF-EchoMap", "SF-EchoMap", "LW-EchoMap", "SW-EchoMap"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(store->EchoMaps()->GetItem(i)->EItemID(), i + 1);
+        EXPECT_EQ(store->EchoMaps()->GetItem(i)->CaptionName(), QString::fromLatin1(captions[i]));
+    }
+    EXPECT_EQ(store->LFEchoMap()->SiblingEchoMapItems(), store->LWEchoMap());
+    EXPECT_EQ(store->SWEchoMap()->SiblingEchoMapItems(), store->SFEchoMap());
+    EXPECT_EQ(store->EchoMapParamInfos()->Name(), QStringLiteral("EchoInfoParameters"));
+
+    std::vector<std::string> log;
+    auto first = CreateOwned<TEchoInfoSHEventLink>(nullptr);
+    auto second = CreateOwned<TEchoInfoSHEventLink>(nullptr);
+    first->OnRefreshFlagChanged = [&](TObject*, bool on) { log.push_back(on ? "changed:on" : "changed:off"); };
+    first->OnSetRefreshFlag = [&](TObject*) { log.push_back("set"); };
+    store->OnSetRefreshFlag = [&](TObject*) { log.push_back("own set"); };
+    store->RegisterLink(first.get());
+    store->RegisterLink(first.get());
+    store->SetRefreshFlag();
+    store->SetRefreshFlag();
+    EXPECT_EQ(log, (std::vector<std::string>{"changed:on", "set", "own set", "set", "own set"}));
+
+    // The recalculation request: nobody handles it, then only a record.
+    EXPECT_FALSE(store->StartReCalcThresholdMaps());
+    int ends = 0;
+    first->OnStartReCalcThreholdMaps = [&](TObject*) {};
+    first->OnEndReCalcThresholdMaps = [&](TObject*) { ++ends; };
+    EXPECT_TRUE(store->StartReCalcThresholdMaps());
+    EXPECT_EQ(ends, 1);
+
+    // The apply request: the own handler's answer wins, else the last record's.
+    first->OnApplyThresholdCurveDescriptorSettingsTo = [](TObject*) { return true; };
+    second->OnApplyThresholdCurveDescriptorSettingsTo = [](TObject*) { return false; };
+    store->RegisterLink(second.get());
+    EXPECT_FALSE(store->ApplyThresholdCurveDescriptorSettingsTo());
+    store->OnApplyThresholdCurveDescriptorSettingsTo = [](TObject*) { return true; };
+    EXPECT_TRUE(store->ApplyThresholdCurveDescriptorSettingsTo());
+    store->UnRegisterLink(second.get());
+    store->UnRegisterLink(second.get());
+
+    int infoChanges = 0;
+    store->OnParamInfoChanged = [&](TObject*) { ++infoChanges; };
+    store->EchoMapParamInfos()->EchoNumber()->SetValue(2.0);
+    EXPECT_EQ(infoChanges, 1);
+}
+
+TEST(EchoInfoStorageHolderTest, MaskPointOperationsGoThroughTheDescriptor)
+{
+    auto store = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+    auto descriptor = CreateOwned<TThresholdCurveDescriptorSettings>(nullptr);
+    EXPECT_FALSE(store->IsPossibleAddNewThresholdMaskPoint());
+    EXPECT_FALSE(store->AddToNewThreholdMaskPoint(10, 100, 0, 0.0, false));
+    store->SetThresholdCurveDescriptorSettings(descriptor.get());
+    TThresholdSettingsItems* mask = descriptor->UserSettingsSet()->MaskThresholdSettings()->ThresholdSettingsItems();
+    TThresholdSettingsItems* main = descriptor->UserSettingsSet()->MainThresholdSettings()->ThresholdSettingsItems();
+    int recalcs = 0;
+    store->OnStartReCalcThreholdMaps = [&](TObject*) { ++recalcs; };
+
+    TThresholdMapItems* map = store->ThresholdMap();
+    map->AddNewItem(1.0, QString(), 0, 0.0, QString(), 0, 0, main->GetItem(0), 1, 1, true, false);
+    map->AddNewItem(2.0, QString(), 0, 0.0, QString(), 0, 0, mask->GetItem(1), 2, 1, true, false);
+    map->AddNewItem(3.0, QString(), 0, 0.0, QString(), 0, 0, mask->GetItem(2), 2, 1, false, false);
+
+    // A main threshold point, a point not editable and a missing point are refused.
+    EXPECT_FALSE(store->DelCurrentThresholdMaskPoint(0, true));
+    EXPECT_TRUE(main->GetItem(0)->Enabled());
+    EXPECT_FALSE(store->DelCurrentThresholdMaskPoint(2, true));
+    EXPECT_FALSE(store->DelCurrentThresholdMaskPoint(7, true));
+    EXPECT_EQ(recalcs, 0);
+    ASSERT_TRUE(store->DelCurrentThresholdMaskPoint(1, true));
+    EXPECT_FALSE(mask->GetItem(1)->Enabled());
+    EXPECT_EQ(recalcs, 1);
+
+    EXPECT_TRUE(store->IsPossibleAddNewThresholdMaskPoint());
+    ASSERT_TRUE(store->AddToNewThreholdMaskPoint(300, 2000, 0, 1.5, true));
+    EXPECT_TRUE(mask->GetItem(1)->Enabled());
+    EXPECT_EQ(mask->GetItem(1)->WidthCoarse(), 20);
+    EXPECT_FALSE(store->IsPossibleAddNewThresholdMaskPoint());
+    EXPECT_FALSE(store->AddToNewThreholdMaskPoint(300, 2000, 0, 1.5, true));
+
+    ASSERT_TRUE(store->SetCurrentThresholdPointLockedStateTo(1, true, false));
+    EXPECT_TRUE(mask->GetItem(1)->Locked());
+    EXPECT_TRUE(store->GetCurrentThresholdPointLockedState(1));
+    EXPECT_FALSE(store->GetCurrentThresholdPointLockedState(9));
+
+    // Back to the calibration set's points.
+    descriptor->CalSettingsSet()->MaskThresholdSettings()->ThresholdSettingsItems()->GetItem(1)->SetADCValue(1234);
+    mask->GetItem(1)->SetModified(true);
+    recalcs = 0;
+    ASSERT_TRUE(store->SetResetUserThresholdSetToCalSet());
+    EXPECT_EQ(mask->GetItem(1)->ADCValue(), 1234);
+    EXPECT_FALSE(mask->GetItem(1)->Modified());
+    EXPECT_EQ(recalcs, 1);
+    store->SetThresholdCurveDescriptorSettings(nullptr);
+    EXPECT_FALSE(store->SetResetUserThresholdSetToCalSet());
+}
+
+TEST_F(EchoStoreFileTest, FullLoadReadsBackEveryBlockPlainAndEncoded)
+{
+    for (const bool encode : {false, true}) {
+        SCOPED_TRACE(encode ? "encoded" : "plain");
+        const QString path = Path(encode ? QStringLiteral("enc.dat") : QStringLiteral("plain.dat"));
+        ASSERT_EQ(Source->SaveToFile(path, false, encode), kItems);
+        RunTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path});
+        const QJsonObject crc = CheckCrc(path);
+        EXPECT_EQ(crc.value(QStringLiteral("root")).toString(), QStringLiteral("EchoInfoStorageHolderSettingsDataBlock"));
+        EXPECT_EQ(crc.value(QStringLiteral("stored")), crc.value(QStringLiteral("computed")));
+        EXPECT_TRUE(ReadAll(path).contains(QByteArray("<AllRecordCount>") + QByteArray::number(kItems)));
+
+        auto target = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+        Fill(target.get(), 5);
+        TEchoMapItems* oldLF = target->LFEchoMap();
+        std::vector<std::string> events;
+        target->OnLoadStart = [&](TObject*) { events.push_back("start"); };
+        target->OnLoadComplete = [&](TObject*, Integer n) { events.push_back("complete " + std::to_string(n)); };
+        target->OnRefreshFlagChanged = [&](TObject*, bool on) { events.push_back(on ? "refresh" : "done"); };
+        EXPECT_EQ(target->LoadFromFile(path, true), kItems);
+        EXPECT_EQ(Describe(target.get()), Describe(Source.get()));
+        EXPECT_EQ(target->LastLoadedModuleVersionStr(), QStringLiteral("4.7.0"));
+        EXPECT_EQ(events, (std::vector<std::string>{"start", "refresh", "complete " + std::to_string(kItems), "done"}));
+        // New map objects, paired among the store's own members.
+        EXPECT_NE(target->LFEchoMap(), oldLF);
+        EXPECT_EQ(target->LFEchoMap()->SiblingEchoMapItems(), target->LWEchoMap());
+        EXPECT_EQ(target->SFEchoMap()->SiblingEchoMapItems(), target->SWEchoMap());
+    }
+}
+
+TEST_F(EchoStoreFileTest, TamperingFailsTheChecksumWhileLayoutAndLineEndsDoNot)
+{
+    const QString path = Path(QStringLiteral("t.dat"));
+    struct Case
+    {
+        const char* name;
+        bool encode;
+        std::function<void(QByteArray&)> change;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"a value", false, [](QByteArray& b) { b.replace("SampeTInUsec=\"97.65625\"", "SampeTInUsec=\"97.75625\""); }, false},
+        {"a Base64 character", true, [](QByteArray& b) {
+             const qsizetype at = b.indexOf("<ItemsData Encoded=\"true\">") + 30;
+             b[at] = b[at] == 'A' ? 'B' : 'A';
+         }, false},
+        {"the layout between elements", false, [](QByteArray& b) { b.replace("\n  <", "\r\n\t \t<"); }, true},
+        {"bare LF in the encoded texts", true, [](QByteArray& b) { b.replace("&#13;", ""); }, true},
+        {"no CRC element", false, [](QByteArray& b) {
+             b.replace(QRegularExpression(QStringLiteral("<CRC>[0-9A-F]*</CRC>")).match(QString::fromUtf8(b)).captured(0).toUtf8(), "");
+         }, false},
+        {"an unreadable CRC", false, [](QByteArray& b) {
+             b.replace(QRegularExpression(QStringLiteral("<CRC>[0-9A-F]*</CRC>")).match(QString::fromUtf8(b)).captured(0).toUtf8(),
+                       "<CRC>not hex</CRC>");
+         }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(Source->SaveToFile(path, true, c.encode), kItems);
+        QByteArray bytes = ReadAll(path);
+        const QByteArray before = bytes;
+        c.change(bytes);
+        ASSERT_NE(bytes, before);
+        WriteRaw(path, bytes);
+        auto target = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+        Fill(target.get(), 7);
+        const QString kept = Describe(target.get());
+        EXPECT_EQ(target->LoadFromFile(path, true), c.passes ? kItems : 0);
+        EXPECT_EQ(target->LastLoadedCRCIsError(), !c.passes);
+        EXPECT_EQ(Describe(target.get()), c.passes ? Describe(Source.get()) : kept);
+        if (!c.passes) {
+            EXPECT_EQ(target->LastLoadedModuleVersionStr(), QStringLiteral("0.0.0"));
+        }
+    }
+}
+
+TEST_F(EchoStoreFileTest, DamagedAndHostileFilesAreRefusedAndChangeNothing)
+{
+    ASSERT_EQ(Source->SaveToFile(Path(QStringLiteral("good.dat")), false, false), kItems);
+    ASSERT_EQ(Source->SaveToFile(Path(QStringLiteral("enc.dat")), false, true), kItems);
+    const QByteArray good = ReadAll(Path(QStringLiteral("good.dat")));
+    const QByteArray encoded = ReadAll(Path(QStringLiteral("enc.dat")));
+    const auto edit = [](QByteArray b, const QRegularExpression& re, const char* to) {
+        return QString::fromUtf8(b).replace(re, QString::fromLatin1(to)).toUtf8();
+    };
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"cut", good.left(good.size() * 2 / 3)},
+        {"empty", QByteArray()},
+        {"not XML", QByteArray("EchoInfoStorageHolderSettingsDataBlock")},
+        {"a record number that differs", edit(good, QRegularExpression(QStringLiteral("RecordNumber=\"5\"")), "RecordNumber=\"6\"")},
+        {"a huge record number", edit(good, QRegularExpression(QStringLiteral("RecordNumber=\"5\"")), "RecordNumber=\"2147483647\"")},
+        {"a sample without ID", edit(good, QRegularExpression(QStringLiteral("<Item ID=\"1\" Negative")), "<Item Negative")},
+        {"no info parameters", edit(good, QRegularExpression(QStringLiteral("<EchoInfoParamData[\\s\\S]*</EchoInfoParamData>")), "")},
+        {"bad Base64", edit(encoded, QRegularExpression(QStringLiteral("<ItemsData Encoded=\"true\">")),
+                            "<ItemsData Encoded=\"true\">*!")},
+        {"an encoded block with no text", edit(encoded, QRegularExpression(QStringLiteral("<ItemsData Encoded=\"true\">[^<]*</ItemsData>")),
+                                               "<ItemsData Encoded=\"true\" />")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteRaw(Path(QStringLiteral("bad.dat")), c.bytes);
+        auto target = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+        Fill(target.get(), 7);
+        TEchoMapItems* lf = target->LFEchoMap();
+        const QString kept = Describe(target.get());
+        EXPECT_EQ(target->LoadFromFile(Path(QStringLiteral("bad.dat")), false), 0);
+        EXPECT_EQ(Describe(target.get()), kept);
+        EXPECT_EQ(target->LFEchoMap(), lf);
+        EXPECT_FALSE(target->RefreshFlag());
+    }
+
+    // Without threshold maps the file loads with both maps empty.
+    WriteRaw(Path(QStringLiteral("nothreshold.dat")),
+             edit(good, QRegularExpression(QStringLiteral("<ThresholdMapData[\\s\\S]*?</ThresholdMapData>")), ""));
+    auto target = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+    Fill(target.get(), 7);
+    EXPECT_EQ(target->LoadFromFile(Path(QStringLiteral("nothreshold.dat")), false), kItems - 2);
+    EXPECT_EQ(target->ThresholdMap()->Count(), 0);
+    EXPECT_EQ(target->LoadFromFile(Path(QStringLiteral("missing.dat")), false), 0);
+}
+
+TEST_F(EchoStoreFileTest, ValuesOnlyLoadKeepsTheObjectsAndNeverDoublesThresholdPoints)
+{
+    const QString path = Path(QStringLiteral("v.dat"));
+    ASSERT_EQ(Source->SaveToFile(path, false, false), kItems);
+    auto target = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+    target->EchoInfoParameters()->DelItem(12);
+    TEchoMapItems* lf = target->LFEchoMap();
+    TEchoMapInfoParamItem* maxDistance = target->EchoMapParamInfos()->MaxDistance();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(target->LoadOnlyValuesFromFile(path, true), kItems);
+        EXPECT_EQ(target->LFEchoMap(), lf);
+        EXPECT_EQ(target->EchoMapParamInfos()->MaxDistance(), maxDistance);
+        EXPECT_EQ(lf->Count(), 5);
+        EXPECT_EQ(target->ThresholdMap()->Count(), 2);
+        EXPECT_EQ(maxDistance->Value(), 11.0);
+        EXPECT_EQ(target->MDistValue(), 4.25);
+    }
+    // The item the store lacks is dropped.
+    EXPECT_EQ(target->EchoInfoParameters()->Count(), 12);
+}
+
+TEST_F(EchoStoreFileTest, SavesReplaceAFileOnlyWhole)
+{
+    const QString path = Path(QStringLiteral("s.dat"));
+    WriteRaw(path, "old");
+    EXPECT_EQ(Source->SaveToFile(path, false, false), 0);
+    EXPECT_EQ(ReadAll(path), QByteArray("old"));
+    EXPECT_EQ(Source->SaveToFile(QString(), true, false), 0);
+    // A name that is a folder cannot take the file; the folder stays.
+    const QString folder = Path(QStringLiteral("folder.dat"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_EQ(Source->SaveToFile(folder, true, false), 0);
+    EXPECT_TRUE(DirectoryExists(folder));
+
+    std::vector<std::pair<Integer, Integer>> progress;
+    Integer completed = -1;
+    Source->OnSaveProgress = [&](TObject*, Integer total, Integer at) { progress.emplace_back(total, at); };
+    Source->OnSaveComplete = [&](TObject*, Integer n) { completed = n; };
+    EXPECT_EQ(Source->SaveToFile(path, true, false), kItems);
+    EXPECT_EQ(completed, kItems);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), std::make_pair(kItems, kItems));
+}
+
+TEST(EchoInfoStorageHolderTest, CsvExportLinesAndTrailingSeparators)
+{
+    auto store = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+    store->EchoList()->SetDistValueUnit(QStringLiteral("m"), 45);
+    for (int i = 0; i < 3; ++i)
+        store->EchoList()->AddNewItem(1, 1.5 + i, QStringLiteral("m"), 45, -10.25, QStringLiteral("dB"), 244, QString());
+    store->LFEchoMap()->SetDistValueUnit(QStringLiteral("ft"), 44);
+    for (int i = 0; i < 5; ++i)
+        store->LFEchoMap()->AddNewItem(Word(10 * i), 0.5 * i, -60.0);
+    store->SWEchoMap()->AddNewItem(0.0, 0.0);
+    Integer count = 0;
+    const QByteArray csv = store->SaveToCSVBytes(&count);
+    EXPECT_EQ(count, 5 + 1 + 3);
+    const QList<QByteArray> lines = csv.split('\n');
+    ASSERT_EQ(lines.size(), 7); // six lines, each ended by CR LF
+    EXPECT_EQ(lines[0], QByteArray("Distance [ft];Echo map [ft];Threshold [ADinc];AD inc. [ADinc];Ampl [uV];"
+                                   "EchoList distance [m];Echo list [dB];EchoList Selected peak\r"));
+    EXPECT_EQ(lines[2], QByteArray("0,5000;null;null;10;null;2,5000;-10,2500;true\r"));
+    EXPECT_EQ(lines[4], QByteArray("1,5000;null;null;30;null;;;\r"));
+    EXPECT_TRUE(lines[6].isEmpty());
+}
+
+TEST_F(EchoStoreFileTest, HeaderDataOfTheDriverAndTheAttachedDescriptor)
+{
+    auto descriptor = CreateOwned<TThresholdCurveDescriptorSettings>(nullptr);
+    descriptor->SetTxPkAmplitude(1450);
+    descriptor->UserSettingsSet()->MaskThresholdSettings()->ThresholdSettingsItems()->GetItem(3)->SetADCValue(2500);
+    Source->SetThresholdCurveDescriptorSettings(descriptor.get());
+    Source->OnAddExtendedDataToXMLHeader = [](TObject*, pugi::xml_node node) {
+        node.append_child("DeviceIdentifyInfo").append_child("DevTypeID").text().set("38716");
+        return true;
+    };
+    const QString path = Path(QStringLiteral("h.dat"));
+    ASSERT_EQ(Source->SaveToFile(path, false, true), kItems);
+    EXPECT_TRUE(ReadAll(path).contains("<DevTypeID>38716</DevTypeID>"));
+    const QJsonObject crc = CheckCrc(path);
+    EXPECT_EQ(crc.value(QStringLiteral("stored")), crc.value(QStringLiteral("computed")));
+
+    // A header handler that refuses fails the load; one that agrees sees the block.
+    auto target = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+    auto targetDescriptor = CreateOwned<TThresholdCurveDescriptorSettings>(nullptr);
+    target->SetThresholdCurveDescriptorSettings(targetDescriptor.get());
+    target->OnEndReadExtendedDataFromXMLHeader = [](TObject*, pugi::xml_node) { return false; };
+    EXPECT_EQ(target->LoadFromFile(path, true), 0);
+    EXPECT_EQ(targetDescriptor->TxPkAmplitude(), 0);
+    QString seen;
+    target->OnEndReadExtendedDataFromXMLHeader = [&](TObject*, pugi::xml_node node) {
+        seen = QString::fromUtf8(node.child("DeviceIdentifyInfo").child_value("DevTypeID"));
+        return true;
+    };
+    EXPECT_EQ(target->LoadFromFile(path, true), kItems);
+    EXPECT_EQ(seen, QStringLiteral("38716"));
+    // The descriptor travels in the file, encoded too, with its scalar settings.
+    EXPECT_EQ(targetDescriptor->TxPkAmplitude(), 1450);
+    EXPECT_EQ(targetDescriptor->UserSettingsSet()->MaskThresholdSettings()->ThresholdSettingsItems()->GetItem(3)->ADCValue(),
+              2500);
+
+    // The ".ths" entry points go through the attached descriptor and ask for a new threshold map.
+    const QString ths = Path(QStringLiteral("user.ths"));
+    EXPECT_EQ(Source->SaveToFileOnlyUserThresholdDescriptorSettings(ths, false, false), 1);
+    int recalcs = 0;
+    target->OnStartReCalcThreholdMaps = [&](TObject*) { ++recalcs; };
+    targetDescriptor->UserSettingsSet()->MaskThresholdSettings()->ThresholdSettingsItems()->GetItem(3)->SetADCValue(7);
+    EXPECT_EQ(target->LoadOnlyThresholdDescriptorSettingsValuesFromFile(ths, true), 1);
+    EXPECT_EQ(targetDescriptor->UserSettingsSet()->MaskThresholdSettings()->ThresholdSettingsItems()->GetItem(3)->ADCValue(),
+              2500);
+    EXPECT_EQ(recalcs, 1);
+    Source->SetThresholdCurveDescriptorSettings(nullptr);
+    EXPECT_EQ(Source->SaveToFileOnlyUserThresholdDescriptorSettings(ths, true, false), 0);
+}
