@@ -1,5 +1,5 @@
-// The device object of the Y320 and its YK320 variant (device type 38716): the family's driver and built-in
-// parameter list; the windows are the maker-generic ones.
+// The device object of the Y320 and its YK320 variant (device type 38716): the family's driver with the
+// device's echo store, and the family's built-in parameter list; the windows are the maker-generic ones.
 #pragma once
 
 #include "drivers/DevQelGeneric.h"
