@@ -56,8 +56,8 @@ TSimQelY320Device::TSimQelY320Device(Cardinal DeviceId, bool Y320) : TSimQelTabl
     id.SoftwareRevision = 3;
     id.HardwareRevision = 2;
     id.Tag = Y320 ? QStringLiteral("Y320") : QStringLiteral("YK320");
-    id.LongTag = Y320 ? QStringLiteral("Y320 level transmitter") : QStringLiteral("YK320 level transmitter");
-    id.Descriptor = QStringLiteral("LEVEL");
+    id.LongTag = Y320 ? QStringLiteral("Y320 radar level transmitter") : QStringLiteral("YK320 radar level transmitter");
+    id.Descriptor = QStringLiteral("RADAR LEVEL");
     id.Message = Y320 ? QStringLiteral("SIMULATED Y320") : QStringLiteral("SIMULATED YK320");
     id.Day = 1;
     id.Month = 9;
