@@ -182,6 +182,9 @@ TEST_F(QelY320ThresholdMapTest, WhatTheDescriptorAndTheSwitchChange)
         // A lower mask inside the first one goes before any point is made.
         {"covered mask", true, [](QByteArray& p) { PutMask(p, PgMask2, 20.5F, 900, 1.0F); },
          {600, 601, 700, 701, 900, 903, 904, 905, 908, 909, 702, 1000, 1001}},
+        // A mask lower than the line across the mid point hides it.
+        {"low mask across the mid point", true, [](QByteArray& p) { PutMask(p, PgMask1, 13.0F, 500, 2.5F); },
+         {600, 601, 700, 900, 903, 904, 905, 908, 909, 702, 1000, 1001}},
         // A mask whose right edge lies beyond the map keeps only its left half; its top crosses the rise to the
         // right inhibit, so the cut end point moves up to the mask's height, in front of the mask's centre.
         {"mask at the map's end", true, [](QByteArray& p) { PutMask(p, PgMask1, 25.0F, 1000, 2.5F); },
