@@ -394,9 +394,9 @@ Byte THART_QelY320::ProcessFwVersionParameters()
         }
         if (ok) {
             info.MainCFwVer.BuildVer = Word(build);
-            const int spec = DigitAt(text, 4);
-            if (spec >= 0) {
-                info.MainCFwVer.SpecVer = Word(spec);
+            const int specVer = DigitAt(text, 4);
+            if (specVer >= 0) {
+                info.MainCFwVer.SpecVer = Word(specVer);
                 const int major = DigitAt(text, 5);
                 if (major >= 0) {
                     info.MainCFwVer.MajorVer = Word(major);

@@ -66,7 +66,7 @@ TSimQelY320Device::TSimQelY320Device(Cardinal DeviceId, bool Y320) : TSimQelTabl
     // Bytes 0-5 the maker's, 6 extended status, 7 operating mode, 8 standardized status 0.
     AdditionalStatus() = QByteArray(9, '\0');
     FFwSubCode = Y320 ? 0x0003 : 0x0002;
-    // The firmware version: attribute 2 gives spec, major and two-digit minor of parameter 96.
+    // The firmware version: attribute 2 gives SpecVer, MajorVer and a two-digit MinorVer of parameter 96.
     Parameters()[96].Value = 1304;
     Parameters()[96].Attribute = 2;
     Parameters()[95].Value = 1203;
