@@ -14,6 +14,8 @@
 namespace pugi {
 class xml_node;
 }
+class TThresholdCurveDescriptorSettings;
+class TThresholdMapItems;
 
 inline constexpr int EchoMapCount = 4;
 // The unit of every echo amplitude.
@@ -69,6 +71,8 @@ struct TEchoInfoParamValues
     Integer ParamItemNID = -1;
     double Value = 0;
     Byte ValueUnitCode = 0;
+    bool ValueValid = false;
+    Integer GroupID = -1;
 };
 
 class TEchoTransferSink
@@ -141,6 +145,38 @@ public:
     // Marks the used items of a group for transfer and unmarks the store's other used items; group -1 marks
     // every used item.
     virtual void MarkEchoInfoParamsForTransfer(Integer aGroup) = 0;
+
+    // ---- what the families that keep their own sample grid and threshold curve need besides
+
+    // The item at a list position takes another device parameter number.
+    virtual void SetEchoInfoParamNumber(Integer aPosition, Integer aNumber) = 0;
+    virtual void SetAllEchoInfoParamsUsedOn(bool aUsedOn) = 0;
+    // By parameter number; false when the store has no item of that number.
+    virtual bool SetEchoInfoParamUsedOn(Integer aNumber, bool aUsedOn) = 0;
+    virtual bool SetEchoInfoParamCaption(Integer aNumber, const QString& aCaption) = 0;
+    // Appends a used, not segmented item.
+    virtual void AddEchoInfoParam(Integer aNumber, const QString& aCaption, Integer aGroup, Word aAccessWord) = 0;
+    virtual void SetEchoInfoParamValid(Integer aPosition, bool aValid) = 0;
+    virtual void SetEchoMapUplDwlChecked(int aMap, bool aChecked) = 0;
+    // The map's one-sample distance is known.
+    virtual bool EchoMapOneSampleDistValid(int aMap) const = 0;
+    virtual void SetEchoMapOneSampleDistValid(int aMap, bool aValid) = 0;
+    // -1 for none.
+    virtual Integer EchoMapIndexOfSampleAtZeroDistance(int aMap) const = 0;
+    virtual void SetEchoMapIndexOfSampleAtZeroDistance(int aMap, Integer aIndex) = 0;
+    // The sample's distance with its validity; nothing for a sample the map does not have.
+    virtual void SetEchoMapSampleDistance(int aMap, Integer aIndex, double aDistance, bool aValid) = 0;
+    virtual void SetEchoMapSampleNegativ(int aMap, Integer aIndex, bool aNegativ) = 0;
+    // A row of the list is the selected peak.
+    virtual bool EchoListHasSelectedPeak() const = 0;
+    // Every row's validity.
+    virtual void SetEchoListValid(bool aValid) = 0;
+    // The distance the device measured, shown with the list and the maps.
+    virtual void SetMeasuredDistance(double aDistance, const QString& aUnitText, Byte aUnitCode, bool aValid) = 0;
+    // The store shows this descriptor (owned by the driver; null to drop it).
+    virtual void SetThresholdCurveDescriptor(TThresholdCurveDescriptorSettings* aDescriptor) = 0;
+    // The threshold curve as chart points; null when the store has none.
+    virtual TThresholdMapItems* ThresholdMap() = 0;
 
     // ---- hooks to the driver: the store calls the first while it writes a ".dat" file (with its
     // "ExtendedHeaderData" element; false makes it drop the element), the other two around a threshold

@@ -98,6 +98,7 @@ void THART_QelGenWithRWTableCmds::SetEchoInfoStorageHolder(std::unique_ptr<TEcho
     store->SetEchoMapSampleTimeInUSec(2, 9.765625);
     store->SetEchoMapSampleTimeInUSec(3, 9.765625);
     CheckSupportedFastPageTablesAndSetEchoMapTablesEnabledState();
+    EchoInfoStorageHolderBound();
 }
 
 void THART_QelGenWithRWTableCmds::Init()

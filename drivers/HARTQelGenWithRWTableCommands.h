@@ -250,6 +250,8 @@ protected:
     virtual void PutTablePagePayload(Byte aTable, Byte aPage);
     virtual bool Process_WriteTableByPageCmd145();
     virtual bool Process_TablePageWritten(Byte aTable);
+    // Called once a new store is bound, after its hooks and sample times are set.
+    virtual void EchoInfoStorageHolderBound() {}
     virtual void DoStartReCalcThresholdMaps() {}
     virtual void DoEndReCalcThresholdMaps() {}
     virtual Byte DoEchoListReadFinished();

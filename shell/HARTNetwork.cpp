@@ -2,6 +2,7 @@
 
 #include "drivers/DevQelEchoMapFamily.h"
 #include "drivers/DevQelTM450.h"
+#include "drivers/DevQelY320.h"
 #include "foundation/DeviceIdentData.h"
 #include "platform/ui/Dialogs.h"
 
@@ -28,17 +29,13 @@ THARTNetworkDeviceObject* THARTNetwork::CreateDeviceByIdent(const TDevice& aDevi
         return nullptr;
     if (type == TypeTM450)
         return Create<TDev_HartQelTM450>(this, MyID(), DevID);
-    if (factory == ManufacturerQel && type == TypeY320) {
-        // The Y320 device class does not exist yet: until it does, the device gets the generic device
-        // object with the plain universal driver, so that it can at least be found and read.
-        return Create<TDev_HartGeneric>(this, MyID(), DevID);
-    }
     if (factory != ManufacturerQel)
         return nullptr;
     switch (type) {
     case TypeLN330: return Create<TDev_HartQelLN330>(this, MyID(), DevID);
     case TypeLP330: return Create<TDev_HartQelLP330>(this, MyID(), DevID);
     case TypeY310: return Create<TDev_HartQelY310>(this, MyID(), DevID);
+    case TypeY320: return Create<TDev_HartQelY320>(this, MyID(), DevID);
     default: return nullptr;
     }
 }

@@ -1,6 +1,7 @@
 #include "sim/SimHartFamilies.h"
 
 #include "sim/SimQelEchoMapDevices.h"
+#include "sim/SimQelY320Device.h"
 
 #include <cmath>
 #include <numbers>
@@ -183,8 +184,9 @@ TSimForeignDevice::TSimForeignDevice(Cardinal DeviceId)
 
 QStringList SimHartFamilyNames()
 {
-    return {QStringLiteral("tm450"), QStringLiteral("y320"),    QStringLiteral("ln330"), QStringLiteral("lp330"),
-            QStringLiteral("y310"),  QStringLiteral("foreign"), QStringLiteral("hart5"), QStringLiteral("hart7")};
+    return {QStringLiteral("tm450"), QStringLiteral("y320"),    QStringLiteral("yk320"), QStringLiteral("ln330"),
+            QStringLiteral("lp330"), QStringLiteral("y310"),    QStringLiteral("foreign"), QStringLiteral("hart5"),
+            QStringLiteral("hart7")};
 }
 
 std::unique_ptr<TSimHartDevice> CreateSimHartDevice(const QString& Family, Byte PollingAddress, Cardinal DeviceId)
@@ -193,8 +195,8 @@ std::unique_ptr<TSimHartDevice> CreateSimHartDevice(const QString& Family, Byte 
     std::unique_ptr<TSimHartDevice> device;
     if (name == QLatin1String("tm450")) {
         device = std::make_unique<TSimTM450Device>(DeviceId);
-    } else if (name == QLatin1String("y320")) {
-        device = std::make_unique<TSimY320Device>(DeviceId);
+    } else if (name == QLatin1String("y320") || name == QLatin1String("yk320")) {
+        device = std::make_unique<TSimQelY320Device>(DeviceId, name == QLatin1String("y320"));
     } else if (name == QLatin1String("ln330")) {
         device = std::make_unique<TSimLN330Device>(DeviceId);
     } else if (name == QLatin1String("lp330")) {

@@ -52,8 +52,9 @@ TSimTankState SimTankAt(qint64 Ms, Cardinal DeviceId);
 // device's use. nullptr takes the process away: the values then stay where they are.
 void SetSimMovingLevel(TSimHartDevice& Device, const TSimClock* Clock);
 
-// The names the factory knows, in lower case: "tm450", "y320", "ln330", "lp330", "y310", "foreign",
-// "hart5", "hart7".
+// The names the factory knows, in lower case: "tm450", "y320", "yk320", "ln330", "lp330", "y310", "foreign",
+// "hart5", "hart7". "y320" and "yk320" are the full table-device models of sim/SimQelY320Device.h; the plain
+// TSimY320Device above answers only the universal commands.
 QStringList SimHartFamilyNames();
 // A device of the named family (case ignored) at the polling address, with fixed values; nullptr for an
 // unknown name. The address is taken as given, also above what the device's HART revision allows

@@ -4,10 +4,12 @@
 
 #include "drivers/DevQelEchoMapFamily.h"
 #include "drivers/DevQelTM450.h"
+#include "drivers/DevQelY320.h"
 #include "drivers/HARTQelLN330.h"
 #include "drivers/HARTQelLP330.h"
 #include "drivers/HARTQelTM450.h"
 #include "drivers/HARTQelY310.h"
+#include "drivers/HARTQelY320.h"
 #include "foundation/DeviceIdentData.h"
 #include "parameters/parametercontener.h"
 
@@ -59,8 +61,11 @@ TEST_F(HARTNetworkFactoryTest, MakerEchoMapFamilyGetsItsOwnClassDriverAndParamet
     ExpectMade<TDev_HartQelLP330, THART_QelLP330>(lp330.get(), Net.get(), "QelLP330_Device");
     auto y310 = Make(151, 12);
     ExpectMade<TDev_HartQelY310, THART_QelY310>(y310.get(), Net.get(), "QelY310_Device");
+    // The Y320 and the YK320 share one device type and one class.
+    auto y320 = Make(151, 38716);
+    ExpectMade<TDev_HartQelY320, THART_QelY320>(y320.get(), Net.get(), "QelY320_Device");
     // Each loads its own built-in parameter list.
-    for (auto* object : {ln330.get(), lp330.get(), y310.get()})
+    for (auto* object : {ln330.get(), lp330.get(), y310.get(), y320.get()})
         EXPECT_GT(static_cast<TDev_HartGeneric*>(object)->DeviceParameterHolder()->Parameters()->Count(), 0);
 }
 
@@ -75,16 +80,6 @@ TEST_F(HARTNetworkFactoryTest, TM450UnderBothManufacturersGetsTheTM450DeviceObje
         EXPECT_EQ(device->TM450Driver()->ParameterData(), device->DeviceParameterHolder());
         EXPECT_TRUE(device->DeviceParameterHolder()->Parameters()->GetItemIsExist(75));
     }
-}
-
-TEST_F(HARTNetworkFactoryTest, Y320StillGetsTheGenericDeviceObject)
-{
-    auto object = Make(151, 38716);
-    ASSERT_NE(object.get(), nullptr);
-    auto* device = dynamic_cast<TDev_HartGeneric*>(object.get());
-    ASSERT_NE(device, nullptr);
-    EXPECT_EQ(device->GetClassName(), QStringLiteral("Generic_Device"));
-    EXPECT_EQ(device->MyDevID(), 4);
 }
 
 TEST_F(HARTNetworkFactoryTest, EveryOtherPairIsNotSupported)

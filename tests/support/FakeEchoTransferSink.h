@@ -4,6 +4,8 @@
 #pragma once
 
 #include "drivers/EchoTransferSink.h"
+#include "echo/ThresholdMapItems.h"
+#include "platform/Classes.h"
 
 #include <QStringList>
 
@@ -24,6 +26,10 @@ public:
         QString DistUnitText;
         bool Enabled = false;
         bool Refresh = false;
+        bool OneSampleDistValid = false;
+        Integer IndexOfSampleAtZeroDistance = -1;
+        std::vector<bool> DistValid;
+        std::vector<bool> Negativ;
         bool UplDwlChecked = true;
         bool WinInfoUplDwlChecked = false;
         TEchoMapWinInfoValues WinInfo;
@@ -37,6 +43,18 @@ public:
     std::vector<TEchoInfoParamValues> InfoParams;
     std::vector<QString> InfoParamUnitTexts;
     std::vector<Integer> InfoParamGroups;
+    std::vector<QString> InfoParamCaptions;
+    std::vector<Word> InfoParamAccess;
+    struct TMeasured
+    {
+        double Distance = 0;
+        QString UnitText;
+        Byte UnitCode = 0;
+        bool Valid = false;
+        int Sets = 0;
+    } Measured;
+    TThresholdCurveDescriptorSettings* Descriptor = nullptr;
+    TOwnedPtr<TThresholdMapItems> ThresholdMapItems = CreateOwned<TThresholdMapItems>(nullptr);
     bool Refresh = false;
     // "set" and "clear" of the store's refresh flag, in order.
     QStringList RefreshLog;
@@ -54,9 +72,20 @@ public:
         p.ParamItemNID = aNumber;
         p.Value = aValue;
         p.ValueUnitCode = aUnitCode;
+        p.GroupID = aGroup;
         InfoParams.push_back(p);
         InfoParamUnitTexts.emplace_back();
         InfoParamGroups.push_back(aGroup);
+        InfoParamCaptions.emplace_back();
+        InfoParamAccess.push_back(0);
+    }
+    // The position of the first item of that number, -1 for none.
+    Integer InfoPosition(Integer aNumber) const
+    {
+        for (size_t i = 0; i < InfoParams.size(); ++i)
+            if (InfoParams[i].ParamItemNID == aNumber)
+                return Integer(i);
+        return -1;
     }
 
     void SetRefreshFlag() override
@@ -141,6 +170,8 @@ public:
     {
         Maps[size_t(aMap)].Samples.clear();
         Maps[size_t(aMap)].Amplitudes.clear();
+        Maps[size_t(aMap)].DistValid.clear();
+        Maps[size_t(aMap)].Negativ.clear();
     }
     void ClearAllEchoMaps() override
     {
@@ -152,6 +183,8 @@ public:
         TMap& map = Maps[size_t(aMap)];
         map.Samples.push_back({aADValue, aDistance, map.DistUnitCode});
         map.Amplitudes.push_back(aAmplitudeDb);
+        map.DistValid.push_back(false);
+        map.Negativ.push_back(false);
     }
     void SetEchoMapUnits(int aMap, const QString& aDistText, Byte aDistCode, Byte, const QString&) override
     {
@@ -205,6 +238,93 @@ public:
             if (InfoParams[i].UsedOn)
                 InfoParams[i].UplDwlChecked = aGroup == -1 || InfoParamGroups[i] == aGroup;
     }
+
+    void SetEchoInfoParamNumber(Integer aPosition, Integer aNumber) override
+    {
+        if (aPosition >= 0 && aPosition < EchoInfoParamCount())
+            InfoParams[size_t(aPosition)].ParamItemNID = aNumber;
+    }
+    void SetAllEchoInfoParamsUsedOn(bool aUsedOn) override
+    {
+        for (TEchoInfoParamValues& p : InfoParams)
+            p.UsedOn = aUsedOn;
+    }
+    bool SetEchoInfoParamUsedOn(Integer aNumber, bool aUsedOn) override
+    {
+        const Integer at = InfoPosition(aNumber);
+        if (at < 0)
+            return false;
+        InfoParams[size_t(at)].UsedOn = aUsedOn;
+        return true;
+    }
+    bool SetEchoInfoParamCaption(Integer aNumber, const QString& aCaption) override
+    {
+        const Integer at = InfoPosition(aNumber);
+        if (at < 0)
+            return false;
+        InfoParamCaptions[size_t(at)] = aCaption;
+        return true;
+    }
+    void AddEchoInfoParam(Integer aNumber, const QString& aCaption, Integer aGroup, Word aAccessWord) override
+    {
+        AddInfoParam(aNumber, 0, 0, aGroup);
+        InfoParams.back().UplDwlChecked = false;
+        InfoParamCaptions.back() = aCaption;
+        InfoParamAccess.back() = aAccessWord;
+    }
+    void SetEchoInfoParamValid(Integer aPosition, bool aValid) override
+    {
+        if (aPosition >= 0 && aPosition < EchoInfoParamCount())
+            InfoParams[size_t(aPosition)].ValueValid = aValid;
+    }
+    void SetEchoMapUplDwlChecked(int aMap, bool aChecked) override { Maps[size_t(aMap)].UplDwlChecked = aChecked; }
+    bool EchoMapOneSampleDistValid(int aMap) const override { return Maps[size_t(aMap)].OneSampleDistValid; }
+    void SetEchoMapOneSampleDistValid(int aMap, bool aValid) override { Maps[size_t(aMap)].OneSampleDistValid = aValid; }
+    Integer EchoMapIndexOfSampleAtZeroDistance(int aMap) const override
+    {
+        return Maps[size_t(aMap)].IndexOfSampleAtZeroDistance;
+    }
+    void SetEchoMapIndexOfSampleAtZeroDistance(int aMap, Integer aIndex) override
+    {
+        Maps[size_t(aMap)].IndexOfSampleAtZeroDistance = aIndex;
+    }
+    void SetEchoMapSampleDistance(int aMap, Integer aIndex, double aDistance, bool aValid) override
+    {
+        TMap& map = Maps[size_t(aMap)];
+        if (aIndex < 0 || aIndex >= Integer(map.Samples.size()))
+            return;
+        map.Samples[size_t(aIndex)].DistValue = aDistance;
+        map.DistValid[size_t(aIndex)] = aValid;
+    }
+    void SetEchoMapSampleNegativ(int aMap, Integer aIndex, bool aNegativ) override
+    {
+        TMap& map = Maps[size_t(aMap)];
+        if (aIndex >= 0 && aIndex < Integer(map.Samples.size()))
+            map.Negativ[size_t(aIndex)] = aNegativ;
+    }
+    // A row whose selected-peak index is its own position, as the store marks the selected peak.
+    bool EchoListHasSelectedPeak() const override
+    {
+        for (size_t r = 0; r < Rows.size(); ++r)
+            if (Rows[r].IndexSPeak == Integer(r))
+                return true;
+        return false;
+    }
+    void SetEchoListValid(bool aValid) override
+    {
+        for (TEchoListRowValues& row : Rows)
+            row.Valid = aValid;
+    }
+    void SetMeasuredDistance(double aDistance, const QString& aUnitText, Byte aUnitCode, bool aValid) override
+    {
+        Measured.Distance = aDistance;
+        Measured.UnitText = aUnitText;
+        Measured.UnitCode = aUnitCode;
+        Measured.Valid = aValid;
+        ++Measured.Sets;
+    }
+    void SetThresholdCurveDescriptor(TThresholdCurveDescriptorSettings* aDescriptor) override { Descriptor = aDescriptor; }
+    TThresholdMapItems* ThresholdMap() override { return ThresholdMapItems.get(); }
 
     void BindDriverHooks(THeaderWriter aHeaderWriter, std::function<void()> aStartReCalc,
                          std::function<void()> aEndReCalc) override

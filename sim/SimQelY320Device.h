@@ -1,0 +1,89 @@
+// The simulated Y320 level transmitter and its YK320 variant (HART 7, manufacturer 151, expanded device type
+// 38716): the table device with the family's own commands on top.
+//
+// Command 141, the extended device variables: error, status and warning words, PV unit and value, SV unit
+// and value, the unit of level and distance, level, distance, the totaliser unit, totalisers 1 and 2 in
+// millilitres (64 bits each), sensor temperature unit and value, loop current, sensor and output percent
+// (one byte each), P01 (32 bits) - 57 bytes with the maker words; the long form (85 bytes) adds the echo
+// amplitude in dB, P76, the level speed unit and value, P02C (one byte), P30 (32 bits), TV unit and value,
+// QV unit and value. Singles are IEEE, everything big-endian.
+//
+// Command 202 answers the four calibration coefficients of the sample grid (the sample index of the transmit
+// pulse's rise, the distance of one sample, a second correction and the distance offset, all in metres but
+// the first) as singles, then four spare bytes.
+//
+// Table 12 (commands 144 and 145) is the threshold-curve descriptor, page 0 the user set and page 1 the
+// calibration set, 95 bytes each whose multi-byte fields are little-endian: distance unit, initialisation
+// value, set enabled, fix, transmit peak amplitude, gain (16 bits each after the unit byte), four gain
+// multipliers (singles), relative automatic width and height (16 bits), absolute automatic width (single) and
+// height (16 bits), the start, mid and end point (distance single, A/D value 16 bits) and four masks
+// (distance single, A/D value 16 bits, width single). Only page 0 can be written, in remote mode. Table 10
+// gives 30 bytes of thermic histogram, table 20 a few bytes of diagnostic data, table 11 is refused.
+//
+// Command 170 reads the factory id tables by a mask byte (0 the basic table of words with the hardware and
+// firmware feature sub-codes, 1, 2, 4, 8 one 16-character string, 15 all four, 240 the program-version
+// table of 76 bytes, 250 the 16-byte flash id); after the maker words one unused byte, then the table.
+// Command 171 writes one string (masks 1, 2, 4, 8) in factory calibration mode and answers it back. Bit 0 of
+// the firmware feature sub-code is set on a Y320 and clear on a YK320.
+//
+// Command 180 sets simulation (mode, cycle time, lower and upper trip point, overall time) in remote mode
+// and answers the values back; a mode other than 0 sets the simulation bit of the status word. 182 starts
+// the HART test signal (mode 1 at 1200 Hz, 0 at 2200 Hz), 183 the relay test (0 online, 1 relay off and
+// offline, 2 relay on and online; in factory calibration mode), 137 clears totaliser 1 (in remote mode).
+// Command 191 takes the factory code and the modes 10 (the user threshold set from the calibration set), 11
+// (both sets from the firmware defaults) and 85 (full factory reset) in a calibration mode, and answers the
+// maker words only.
+#pragma once
+
+#include "sim/SimQelTableDevice.h"
+
+#include <QByteArray>
+#include <array>
+#include <cstdint>
+
+class TSimQelY320Device : public TSimQelTableDevice
+{
+public:
+    // FwSubCode bit 0: 1 for a Y320, 0 for a YK320.
+    explicit TSimQelY320Device(Cardinal DeviceId = 0x100320, bool Y320 = true);
+
+    // The long form of command 141.
+    bool LongVariables() const { return FLongVariables; }
+    void SetLongVariables(bool Value) { FLongVariables = Value; }
+    Word WarningBits() const { return FWarningBits; }
+    void SetWarningBits(Word Value) { FWarningBits = Value; }
+    std::uint64_t Totaliser1Ml() const { return FTotaliser1Ml; }
+    void SetTotaliser1Ml(std::uint64_t Value) { FTotaliser1Ml = Value; }
+    std::array<float, 4>& Coefficients() { return FCoefficients; }
+    QByteArray& DescriptorPage(int Page) { return FDescriptor[size_t(Page & 1)]; }
+    Word FwFeatureSubCode() const { return FFwSubCode; }
+    void SetFwFeatureSubCode(Word Value) { FFwSubCode = Value; }
+    // The four strings: part number, serial number, variant number, sensor serial number.
+    std::array<QByteArray, 4>& IdStrings() { return FIdStrings; }
+    int LastTestSignalMode() const { return FLastTestSignal; }
+    int LastRelayTestMode() const { return FLastRelayTest; }
+    int Totaliser1Clears() const { return FTotaliserClears; }
+    // A short answer to the basic id table (maker words only), as a damaged firmware might send.
+    void SetShortBasicIdAnswer(bool Value) { FShortBasicId = Value; }
+
+protected:
+    bool Command(Word Number, const QByteArray& Data, TSimHartResult& Result) override;
+    Word FamilyStatus() const override;
+
+private:
+    QByteArray Variables() const;
+    QByteArray DefaultDescriptor(bool Calibration) const;
+
+    bool FLongVariables = true;
+    Word FWarningBits = 0;
+    std::uint64_t FTotaliser1Ml = 2500000;
+    std::uint64_t FTotaliser2Ml = 7000;
+    std::array<float, 4> FCoefficients = {100.0F, 0.25F, 0.125F, 0.5F};
+    std::array<QByteArray, 2> FDescriptor;
+    Word FFwSubCode = 1;
+    std::array<QByteArray, 4> FIdStrings;
+    int FLastTestSignal = -1;
+    int FLastRelayTest = -1;
+    int FTotaliserClears = 0;
+    bool FShortBasicId = false;
+};
