@@ -4,6 +4,7 @@
 #include "sim/SimModel.h"
 
 #include <QtGlobal>
+#include <QDir>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -21,6 +22,7 @@
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -101,7 +103,6 @@ struct TPtyHost::TImpl
     // Opens and closes of the slave path, and the line settings the host made at start.
     int Watch = -1;
     termios StartSettings{};
-    int Clients = 0; // owned by the thread
     std::atomic<int> Resets{0};
     std::thread Thread;
     std::atomic<bool> StopFlag{false};
@@ -166,7 +167,6 @@ void TPtyHost::Start()
     F->QuietArmed = false;
     F->OutEnd = Clock::now();
     F->InEnd = F->OutEnd;
-    F->Clients = 0;
     F->Resets = 0;
 
     F->Master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -469,6 +469,39 @@ void TPtyHost::TImpl::ReadMaster()
     ArmQuiet(requestEnd);
 }
 
+namespace {
+
+// Whether any descriptor other than the host's own one refers to the slave device. The watch's open and close
+// events cannot be counted: the kernel folds identical events that are still unread into one, so two clients
+// opening at once would look like one, and the line would be reset under the second.
+bool AnyOtherSlaveOpener(int OwnSlave)
+{
+    struct stat own{};
+    if (::fstat(OwnSlave, &own) != 0)
+        return false;
+    const QString self = QString::number(::getpid());
+    const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& process : processes) {
+        bool numeric = false;
+        process.toInt(&numeric);
+        if (!numeric)
+            continue;
+        const QString dir = QStringLiteral("/proc/%1/fd").arg(process);
+        const QStringList fds = QDir(dir).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString& fd : fds) {
+            if (process == self && fd.toInt() == OwnSlave)
+                continue;
+            struct stat other{};
+            if (::stat(QStringLiteral("%1/%2").arg(dir, fd).toLocal8Bit().constData(), &other) == 0 &&
+                S_ISCHR(other.st_mode) && other.st_rdev == own.st_rdev)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 void TPtyHost::TImpl::ReadWatch()
 {
     alignas(inotify_event) char buffer[4096];
@@ -479,16 +512,12 @@ void TPtyHost::TImpl::ReadWatch()
             break;
         for (ssize_t at = 0; at < count;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-            if (event->mask & IN_OPEN)
-                ++Clients;
-            if (event->mask & IN_CLOSE) {
-                Clients = std::max(0, Clients - 1);
+            if (event->mask & IN_CLOSE)
                 closed = true;
-            }
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
     }
-    if (!closed || Clients > 0)
+    if (!closed || AnyOtherSlaveOpener(Slave))
         return;
     // The last client has gone: the line is as the host made it, for whoever opens it next. That includes the
     // exclusive mode a serial library sets on open and clears on close, which would otherwise refuse every
