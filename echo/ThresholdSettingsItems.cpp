@@ -739,7 +739,10 @@ TThresholdSettings::TThresholdSettings(TComponent* AOwner) : TMyComponent(AOwner
 {
     SetSubComponent(true);
     FThresholdSettingsItems = CreateOwned<TThresholdSettingsItems>(this);
-    FThresholdSettingsItems->OnChanged = [this](TObject* Sender) { ItemsChanged(Sender); };
+    // Through a record of its own, so that the collection's event stays free for others.
+    FItemsLink = CreateOwned<TThresholdSettingsItemsEventLink>(this);
+    FItemsLink->OnChanged = [this](TObject* Sender) { ItemsChanged(Sender); };
+    FThresholdSettingsItems->RegisterLink(FItemsLink.get());
 }
 
 TThresholdSettings::~TThresholdSettings() = default;

@@ -419,6 +419,7 @@ private:
     void ItemsChanged(TObject* Sender);
 
     TOwnedPtr<TThresholdSettingsItems> FThresholdSettingsItems;
+    TOwnedPtr<TThresholdSettingsItemsEventLink> FItemsLink;
     bool FValid = false;
     Integer FMinADAmplValue = 0;
     Integer FMaxADAmplValue = 4096;

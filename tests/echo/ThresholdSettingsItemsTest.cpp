@@ -338,6 +338,8 @@ TEST(ThresholdSettingsTest, AddingAnOffsetClampsToTheRangeAndToEachPointsOwnLimi
     items->GetItem(2)->SetADCValue(2000);
     int changes = 0;
     settings->OnChanged = [&](TObject*) { ++changes; };
+    // A view that takes the collection's own event does not cut the settings off from their points.
+    items->OnChanged = [](TObject*) {};
 
     // 4000 + 200 is above the range's 4096 and the point's own 4095: the point goes to 4095, not left at 4000.
     ASSERT_TRUE(settings->AddOffsetValueToAllItemADAmpl(200));
