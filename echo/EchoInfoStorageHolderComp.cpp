@@ -578,9 +578,8 @@ QByteArray TEchoInfoStorageHolder::SaveToBytes(bool aDataEncode, Integer* aWritt
         return finish({});
     for (int i = 0; i < 4; ++i) {
         TEchoMapsItem* member = FEchoMaps->GetItem(i);
-        if (!block(kMapBlocks[i], member ? member->EchoMap()->Count() : 0, [&](pugi::xml_node n) {
-                return EchoDataBlocks::WriteEchoMap(n, member, aDataEncode, step);
-            }))
+        if (!block(kMapBlocks[i], member ? member->EchoMap()->Count() : 0,
+                   [&](pugi::xml_node n) { return EchoDataBlocks::WriteEchoMap(n, member, aDataEncode, step); }))
             return finish({});
     }
     for (TThresholdMapItems* map : {FThresholdMap.get(), FInterfaceThresholdMap.get()})
@@ -893,8 +892,7 @@ QByteArray TEchoInfoStorageHolder::SaveToCSVBytes(Integer* aCount)
                << (sample ? QString::number(sample->ADValue()) : null) << null;
         if (const TEchoListItem* row = FEchoList->GetItem(i))
             fields << FormatFloat(QStringLiteral("0.0000"), row->DistValue(), fs)
-                   << FormatFloat(QStringLiteral("0.0000"), row->AmplValue(), fs)
-                   << BoolText(row->IsSelectedPeak());
+                   << FormatFloat(QStringLiteral("0.0000"), row->AmplValue(), fs) << BoolText(row->IsSelectedPeak());
         else
             fields << QString() << QString() << QString();
         text += fields.join(QLatin1Char(';')) + QStringLiteral("\r\n");

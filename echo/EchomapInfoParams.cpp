@@ -339,9 +339,8 @@ void TEchoMapInfoParamItems::ForEachInUpdate(bool aUsedOnOnly, F&& aVisit)
 
 void TEchoMapInfoParamItems::CheckedAll(Integer aGroupID)
 {
-    ForEachInUpdate(true, [aGroupID](TEchoMapInfoParamItem* p) {
-        p->SetChecked(aGroupID == -1 || p->GroupID() == aGroupID);
-    });
+    ForEachInUpdate(
+        true, [aGroupID](TEchoMapInfoParamItem* p) { p->SetChecked(aGroupID == -1 || p->GroupID() == aGroupID); });
 }
 
 void TEchoMapInfoParamItems::UnCheckedAll()
@@ -467,7 +466,8 @@ void TEchoMapInfoParamItems::Update(TCollectionItem* Item)
     if (FDestroying)
         return;
     if (auto* item = dynamic_cast<TEchoMapInfoParamItem*>(Item)) {
-        NotifyInfoLinks(FEventLinks, &TEchoMapInfoParamItemsEventLink::OnItemChanged, static_cast<TObject*>(this), item);
+        NotifyInfoLinks(FEventLinks, &TEchoMapInfoParamItemsEventLink::OnItemChanged, static_cast<TObject*>(this),
+                        item);
         if (OnItemChanged)
             OnItemChanged(this, item);
     }

@@ -32,7 +32,10 @@ public:
     bool UseSecurityLevelSeparetFromParamItem() const { return FUseSecurityLevelSeparetFromParamItem; }
     void SetUseSecurityLevelSeparetFromParamItem(bool Value) { FUseSecurityLevelSeparetFromParamItem = Value; }
     bool WriteSecurityLevelValueToParamItemEnabled() const { return FWriteSecurityLevelValueToParamItemEnabled; }
-    void SetWriteSecurityLevelValueToParamItemEnabled(bool Value) { FWriteSecurityLevelValueToParamItemEnabled = Value; }
+    void SetWriteSecurityLevelValueToParamItemEnabled(bool Value)
+    {
+        FWriteSecurityLevelValueToParamItemEnabled = Value;
+    }
 
     bool UsedOn() const { return FUsedOn; }
     void SetUsedOn(bool Value) { StoreAndReport(FUsedOn, Value); }
@@ -162,7 +165,10 @@ public:
     explicit TEchoMapInfoParamItems(TPersistent* AOwner);
     void BeforeDestruction() override;
 
-    TEchoMapInfoParamItem* GetItem(int Index) const { return static_cast<TEchoMapInfoParamItem*>(TBaseItems::GetItem(Index)); }
+    TEchoMapInfoParamItem* GetItem(int Index) const
+    {
+        return static_cast<TEchoMapInfoParamItem*>(TBaseItems::GetItem(Index));
+    }
     void SetItem(int Index, TEchoMapInfoParamItem* Value) { TBaseItems::SetItem(Index, Value); }
     TEchoMapInfoParamItem* FirstItem() const { return GetItem(0); }
     TEchoMapInfoParamItem* LastItem() const { return GetItem(Count() - 1); }
@@ -261,9 +267,21 @@ public:
     void SetEnabled(bool Value) { FItems->SetEnabled(Value); }
 
     // The default positions.
-    enum { idxMaxDistance, idxBlockingValue1, idxBlockingValue2, idxAssigned4mAValue, idxAssigned20mAValue,
-           idxTresholdValue, idxEchoNumber, idxMeasureWindowPlace, idxEchoSizeInWindow, idxEchoPlaceInWindow,
-           idxSignalNosieRatio, idxBlockingValueP75, idxSoundVelocity };
+    enum {
+        idxMaxDistance,
+        idxBlockingValue1,
+        idxBlockingValue2,
+        idxAssigned4mAValue,
+        idxAssigned20mAValue,
+        idxTresholdValue,
+        idxEchoNumber,
+        idxMeasureWindowPlace,
+        idxEchoSizeInWindow,
+        idxEchoPlaceInWindow,
+        idxSignalNosieRatio,
+        idxBlockingValueP75,
+        idxSoundVelocity
+    };
     TEchoMapInfoParamItem* GetByIndex(int Index) const { return FItems->GetItem(Index); }
     // Copies the item into the one at that position when both exist and differ.
     void SetByIndex(int Index, TEchoMapInfoParamItem* Item);

@@ -65,7 +65,8 @@ TEST(EchomapInfoParamsTest, AccessWordAndUserLevel)
     EXPECT_TRUE(item->IsReadOnly());
     EXPECT_EQ(item->SecurityAccessLevel(),
               ParamAccessLevelBit(pALev_NUserVisible) | ParamAccessLevelBit(paLev_AllUserReadAccess));
-    item->SetSecurityAccessLevel(ParamAccessLevelBit(paLev_AllUserWriteAccess) | ParamAccessLevelBit(pALev_SUserEditable));
+    item->SetSecurityAccessLevel(ParamAccessLevelBit(paLev_AllUserWriteAccess)
+                                 | ParamAccessLevelBit(pALev_SUserEditable));
     EXPECT_EQ(item->SecurityLevel(), 0x4008);
 
     int levelReports = 0;
