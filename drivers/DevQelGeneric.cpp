@@ -1,5 +1,6 @@
 #include "drivers/DevQelGeneric.h"
 
+#include "drivers/HARTQelGenWithRWTableCommands.h"
 #include "drivers/HARTQelGeneric.h"
 
 namespace {
@@ -69,4 +70,13 @@ bool TDev_HartQelGeneric::RemoteModeExitNeeded() const
 bool TDev_HartQelGeneric::PrepareCancelRemoteRequest()
 {
     return QelDeviceRemoteMode::PrepareCancel(QelDriver());
+}
+
+int TDev_HartQelGeneric::ParameterTransferRequestCount() const
+{
+    auto* table = dynamic_cast<THART_QelGenWithRWTableCmds*>(FDeviceHARTEngine);
+    if (!table)
+        return TDev_HartGeneric::ParameterTransferRequestCount();
+    return table->IsPossibleUsedFastTableByPageReadWriteMode() ? table->GetParamRWPageCountWFTPg()
+                                                                : table->GetParamCheckedNum();
 }

@@ -39,6 +39,9 @@ public:
     bool RemoteModeLockedByManualMenu() const override;
     bool RemoteModeExitNeeded() const override;
     bool PrepareCancelRemoteRequest() override;
+    // A driver that reads tables by pages counts the parameter pages it will transfer when its fast mode
+    // can be used, else the checked parameters; other drivers count nothing in advance.
+    int ParameterTransferRequestCount() const override;
 
 protected:
     THART_Generic* CreateDeviceHARTEngine(TComponent* AOwner) override;

@@ -23,7 +23,9 @@
 #include "shell/addNetworkForms.h"
 #include "transport/ComEngine.h"
 #include "transport/MyKestoModbusSettings.h"
+#include "transport/MUT847TComPort.h"
 #include "transport/ui/ComLog.h"
+#include "transport/ui/MUT847AdditionalModemSettingsForms.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -45,6 +47,54 @@
 #include <utility>
 
 namespace {
+
+// The modem settings window's wait window: the device-access progress window, owned by and placed inside it.
+class TDeviceAccessModemWaitWindow : public TModemWaitWindow
+{
+public:
+    explicit TDeviceAccessModemWaitWindow(TCustomForm* Owner)
+        : FOwner(Owner), FForm(Create<TDeviceHozzaferesForm>(Owner, Owner))
+    {
+    }
+    void SetMessageTitle(const QString& Title) override
+    {
+        if (FForm)
+            FForm->SetMessageTitle(Title);
+    }
+    void SetMessageStr(const QString& Message) override
+    {
+        if (FForm)
+            FForm->SetMessageStr(Message);
+    }
+    void SetCancelAbortGombVisible(bool Visible) override
+    {
+        if (FForm)
+            FForm->SetCancelAbortGombVisible(Visible);
+    }
+    void PlaceOver(QWidget*) override
+    {
+        if (FForm)
+            FForm->FormRepozToOwnerFormPoz(FOwner, fp_Center);
+    }
+    void Show() override
+    {
+        if (FForm)
+            FForm->Show();
+    }
+    void Close() override
+    {
+        if (FForm)
+            FForm->hide();
+    }
+    bool Visible() const override { return FForm && FForm->isVisible(); }
+    QString Title() const override { return FForm ? FForm->MessageTitleLabel()->text() : QString(); }
+    QString Message() const override { return FForm ? FForm->MessageLabel()->text() : QString(); }
+
+private:
+    TCustomForm* FOwner;
+    // Freed with its owner, the modem settings window.
+    QPointer<TDeviceHozzaferesForm> FForm;
+};
 TTarox2_MainForm* RunningMainForm = nullptr;
 // The log menu item of a network carries its node id plus this.
 constexpr Integer NodeLogMenuTagBase = 1011;
@@ -93,6 +143,9 @@ TTarox2_MainForm* TTarox2_MainForm::Instance()
 void TTarox2_MainForm::AfterConstruction()
 {
     TComponent::AfterConstruction();
+    SetModemWaitWindowFactory([](TCustomForm* Owner) -> std::unique_ptr<TModemWaitWindow> {
+        return std::make_unique<TDeviceAccessModemWaitWindow>(Owner);
+    });
     RunningMainForm = this;
     SetApplicationMainForm(this);
     setObjectName(QStringLiteral("TTarox2_MainForm"));
@@ -699,6 +752,10 @@ void TTarox2_MainForm::CommListUpdateEnded()
 
 void TTarox2_MainForm::PortRemoved(const QString& PortName)
 {
+    // The modem settings window on a port that went ends without questions.
+    if (FMUT847AdditionalModemSettingsForm && FMUT847AdditionalModemSettingsForm->ComPortMUT847()
+        && FMUT847AdditionalModemSettingsForm->ComPortName() == PortName && FMUT847AdditionalModemSettingsForm->Modal())
+        FMUT847AdditionalModemSettingsForm->CloseFormCancelNotDoAnything();
     if (TOneNetworksNodeItem* item = FindNodeItemByPortName(PortName))
         if (item->FNodeForm)
             item->FNodeForm->SetEnableDisableFormAtModemError(false);
@@ -747,8 +804,170 @@ void TTarox2_MainForm::CreateAddNetworkForm()
     FAddNetworkForm = Create<TAddNetworkForm>(this);
     FAddNetworkForm->SetDefaultNetworkSettings(FDefaultNetworkSettings);
     // The modem's own settings, its loop power and resistor switches are reached through the modem settings
-    // window; this version has none, so the dialog gets no handler for them and offers no such button.
+    // window.
+    FAddNetworkForm->SetOnClickMoreModemSettingsGomb(
+        [this](TObject* sender, QString& port, TCommunicationMode mode) {
+            return ShowModemMoreSettings(sender, port, static_cast<Integer>(mode));
+        });
+    FAddNetworkForm->OnMoreModemSettingsSendCmd = [this](TObject* sender, const QString& port, bool lp, bool rs) {
+        return SendModemLPRSState(sender, port, lp, rs);
+    };
+    FAddNetworkForm->OnMoreModemSettingsRefreshStatus = [this](TObject* sender, const QString& port, bool& lp,
+                                                               bool& rs) {
+        return RefreshModemLPRSState(sender, port, lp, rs);
+    };
     FAddNetworkForm->SetCommunicationPortList(FCommunicationPortsList);
+    FAddNetworkForm->OnAfterClosedForm = [this](TObject* sender) { AddNetworkFormClosed(sender); };
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The add-network dialog's modem buttons
+
+TMUT847AdditionalModemSettingsForm* TTarox2_MainForm::PrepareModemSettingsForm(Integer aMode)
+{
+    if (!FMUT847AdditionalModemSettingsForm)
+        FMUT847AdditionalModemSettingsForm = Create<TMUT847AdditionalModemSettingsForm>(this);
+    TMUT847AdditionalModemSettingsForm* form = FMUT847AdditionalModemSettingsForm;
+    form->OnLogMsgEvent = [this](TObject* sender, const QString& c, const QString& m, int t) {
+        ModemLogMessage(sender, c, m, t);
+    };
+    form->OnSettingsStatusChangedEvent = [this](TObject* sender) { ModemSettingsStatusChanged(sender); };
+    form->SetEnabledAutoCheckAndSetDevSubTypeID(true);
+    form->SetCommunicationMode(aMode);
+    return form;
+}
+
+TMUT847ComPort* TTarox2_MainForm::EditedNetworkModemPort() const
+{
+    if (!FAddNetworkForm)
+        return nullptr;
+    for (const auto& item : FNodeLists)
+        if (item->FNodeID == FAddNetworkForm->NodeID() && item->FNodeForm && item->FNodeForm->HartNetwork()
+            && item->FNodeForm->HartNetwork()->ComEngine())
+            return item->FNodeForm->HartNetwork()->ComEngine()->ComPort();
+    return nullptr;
+}
+
+void TTarox2_MainForm::GiveModemSettingsFormThePort(const QString& aPortName)
+{
+    TMUT847AdditionalModemSettingsForm* form = FMUT847AdditionalModemSettingsForm;
+    form->SetCommunicationPortList(FCommunicationPortsList);
+    if (TMUT847ComPort* port = EditedNetworkModemPort())
+        form->SetComPortMUT847(port);
+    else if (form->ComPortMUT847() && !form->OwnsComPort())
+        // A network's port from an earlier edit is not renamed for another port.
+        form->SetComPortMUT847(nullptr);
+    form->SetComPortName(aPortName);
+}
+
+Integer TTarox2_MainForm::ShowModemMoreSettings(TObject* Sender, QString& ComPortName, Integer Mode)
+{
+    if (Sender != FAddNetworkForm || ComPortName.isEmpty())
+        return -1;
+    TMUT847AdditionalModemSettingsForm* form = PrepareModemSettingsForm(Mode);
+    GiveModemSettingsFormThePort(ComPortName);
+    const QPointer<QObject> alive(form);
+    Integer answer = -1;
+    if (form->ShowModal() == mrOk && alive) {
+        const QString usb = form->GetSwitchedToUsbSerialPortName();
+        if (!usb.isEmpty()) {
+            ComPortName = usb;
+            answer = 2;
+        } else {
+            ComPortName = form->ComPortName();
+            answer = 0;
+        }
+    }
+    if (!alive)
+        return answer;
+    ModemSettingsStatusChanged(form);
+    if (TMUT847ComPort* port = form->ComPortMUT847()) {
+        const bool dialogShown = FAddNetworkForm->isVisible();
+        if (form->CommunicationMode() == TMUT847AdditionalModemSettingsForm::CommModeBLE && !dialogShown)
+            port->CloseForcedBLEConnection(false);
+        if (port->IsBLEModulType() && dialogShown && FAddNetworkForm->AktNetworkSettings()) {
+            FAddNetworkForm->AktNetworkSettings()->SetSelectedCommunicationMode(
+                port->CommunicationMode() == muqCommMode_BTSerialPort ? tComMode_Bluetooth : tComMode_SerialUsb);
+            FAddNetworkForm->RefreshAllNetworkSettingsFromOut();
+        }
+    }
+    form->OnLogMsgEvent = nullptr;
+    form->SetLogMsgOnMode(TLogMsg_Off);
+    return answer;
+}
+
+bool TTarox2_MainForm::SendModemLPRSState(TObject* Sender, const QString& ComPortName, bool LoopPowerOn,
+                                          bool ResistorOn)
+{
+    if (Sender != FAddNetworkForm || ComPortName.isEmpty())
+        return false;
+    const Integer mode = FAddNetworkForm->AktNetworkSettings()
+                             ? static_cast<Integer>(FAddNetworkForm->AktNetworkSettings()->SelectedCommunicationMode())
+                             : 0;
+    TMUT847AdditionalModemSettingsForm* form = PrepareModemSettingsForm(mode);
+    GiveModemSettingsFormThePort(ComPortName);
+    form->SetAndSendLPRSStateFromOut(LoopPowerOn, ResistorOn);
+    form->OnLogMsgEvent = nullptr;
+    form->SetLogMsgOnMode(TLogMsg_Off);
+    if (TMUT847ComPort* port = form->ComPortMUT847())
+        if (form->CommunicationMode() == TMUT847AdditionalModemSettingsForm::CommModeBLE && !FAddNetworkForm->isVisible())
+            port->CloseForcedBLEConnection(true);
+    return true;
+}
+
+bool TTarox2_MainForm::RefreshModemLPRSState(TObject* Sender, const QString& ComPortName, bool& LoopPowerOn,
+                                             bool& ResistorOn)
+{
+    if (Sender != FAddNetworkForm || ComPortName.isEmpty() || FRefreshModemLPRSProgress)
+        return false;
+    FRefreshModemLPRSProgress = true;
+    TMUT847AdditionalModemSettingsForm* form = FMUT847AdditionalModemSettingsForm;
+    if (form && form->RefreshingProgress() && form->ComPortMUT847()) {
+        // A read runs: the states of the last known configuration.
+        const TMUT847LPRSMode lprs = form->ComPortMUT847()->AdditionalConfigSettings()->LPRSSettings();
+        LoopPowerOn = lprs == muqLPRSMode_LoopPowerOnRSOn;
+        ResistorOn = LoopPowerOn || lprs == muqLPRSMode_RSOnlyOn;
+    } else {
+        const Integer mode = FAddNetworkForm->AktNetworkSettings()
+                                 ? static_cast<Integer>(FAddNetworkForm->AktNetworkSettings()->SelectedCommunicationMode())
+                                 : 0;
+        form = PrepareModemSettingsForm(mode);
+        GiveModemSettingsFormThePort(ComPortName);
+        form->RefreshStatusSettingsFromModem(LoopPowerOn, ResistorOn);
+    }
+    form->OnLogMsgEvent = nullptr;
+    form->SetLogMsgOnMode(TLogMsg_Off);
+    FRefreshModemLPRSProgress = false;
+    return true;
+}
+
+void TTarox2_MainForm::AddNetworkFormClosed(TObject*)
+{
+    TMUT847AdditionalModemSettingsForm* form = FMUT847AdditionalModemSettingsForm;
+    if (!form || !form->ComPortMUT847())
+        return;
+    if (form->CommunicationMode() == TMUT847AdditionalModemSettingsForm::CommModeBLE)
+        form->ComPortMUT847()->CloseForcedBLEConnection(false);
+    form->SetComPortMUT847(nullptr);
+}
+
+void TTarox2_MainForm::ModemSettingsStatusChanged(TObject*)
+{
+    TMUT847AdditionalModemSettingsForm* form = FMUT847AdditionalModemSettingsForm;
+    if (!form || !form->ComPortMUT847() || !FAddNetworkForm || !FAddNetworkForm->isVisible())
+        return;
+    const TMUT847LPRSMode lprs = form->ComPortMUT847()->AdditionalConfigSettings()->LPRSSettings();
+    if (lprs == muqLPRSMode_LoopPowerOnRSOn)
+        FAddNetworkForm->UpadateRSLPButtonsStates(true, true);
+    else
+        FAddNetworkForm->UpadateRSLPButtonsStates(false, lprs == muqLPRSMode_RSOnlyOn);
+}
+
+void TTarox2_MainForm::ModemLogMessage(TObject*, const QString& ClassName, const QString& Msg, int)
+{
+    if (FSelectedNodeItem && FSelectedNodeItem->FNodeForm)
+        if (TLogForm* log = FSelectedNodeItem->FNodeForm->LogForm())
+            log->Add_Log(ClassName, Msg);
 }
 
 bool TTarox2_MainForm::AddNetwork()
@@ -797,6 +1016,7 @@ bool TTarox2_MainForm::AddNetwork()
 
     // 10. The transport engine.
     TComEngine* engine = Create<TComEngine>();
+    engine->SetBLELink(CreateComEngineGattLink(engine));
     engine->SetComMode(TransportComMode(settings ? settings->SelectedCommunicationMode() : tComMode_SerialUsb));
     engine->SetPort(port);
     if (settings) {
@@ -892,6 +1112,10 @@ bool TTarox2_MainForm::DeleteNetworkByIndex(Integer index)
         return false;
     }
     TNodeListForm* form = item->FNodeForm;
+    // The modem settings window lets go of the network's modem port before the port goes.
+    if (FMUT847AdditionalModemSettingsForm && form->HartNetwork() && form->HartNetwork()->ComEngine()
+        && FMUT847AdditionalModemSettingsForm->ComPortMUT847() == form->HartNetwork()->ComEngine()->ComPort())
+        FMUT847AdditionalModemSettingsForm->SetComPortMUT847(nullptr);
     // 3. The port is free again.
     const QString port =
         form->MyNodeNetworkSettings() ? form->MyNodeNetworkSettings()->SelectedComPort() : item->FCaptionStr;

@@ -33,6 +33,8 @@ class TFormSplashScreen;
 class THARTNetwork;
 class TKLocalizerOnFly;
 class TLogForm;
+class TMUT847AdditionalModemSettingsForm;
+class TMUT847ComPort;
 class TNodeListForm;
 class TNodeNetworkSettingsHolder;
 class TNodeokListForm;
@@ -161,6 +163,8 @@ public:
     TNodeokListForm* NetworkListForm() const { return FNodeokListForm; }
     TCommunicationPortList* CommunicationPortsList() const { return FCommunicationPortsList; }
     TAddNetworkForm* AddNetworkForm() const { return FAddNetworkForm; }
+    // The modem settings window of the add-network dialog's modem buttons; none until first used.
+    TMUT847AdditionalModemSettingsForm* ModemSettingsForm() const { return FMUT847AdditionalModemSettingsForm; }
     TNodeNetworkSettingsHolder* DefaultNetworkSettings() const { return FDefaultNetworkSettings; }
     QMdiArea* MdiArea() const { return FMdiArea; }
     QDockWidget* ProjectDockPanel() const { return FProjectDockPanel; }
@@ -204,6 +208,20 @@ private:
     void DeferredStart();
     // The program's one add-network dialog, made once.
     void CreateAddNetworkForm();
+
+    // ---- the add-network dialog's modem buttons, through the modem settings window
+    // The window (made once) bound to this window's log and status handlers, in the given mode.
+    TMUT847AdditionalModemSettingsForm* PrepareModemSettingsForm(Integer aMode);
+    // The modem port of the network the add-network dialog edits; null for a new network.
+    TMUT847ComPort* EditedNetworkModemPort() const;
+    // Gives the window the edited network's modem port (or lets go of a borrowed one) and the port name.
+    void GiveModemSettingsFormThePort(const QString& aPortName);
+    Integer ShowModemMoreSettings(TObject* Sender, QString& ComPortName, Integer Mode);
+    bool SendModemLPRSState(TObject* Sender, const QString& ComPortName, bool LoopPowerOn, bool ResistorOn);
+    bool RefreshModemLPRSState(TObject* Sender, const QString& ComPortName, bool& LoopPowerOn, bool& ResistorOn);
+    void AddNetworkFormClosed(TObject* Sender);
+    void ModemSettingsStatusChanged(TObject* Sender);
+    void ModemLogMessage(TObject* Sender, const QString& ClassName, const QString& Msg, int ClassType);
     void SysLog(const QString& Msg);
 
     // Port list events.
@@ -244,6 +262,8 @@ private:
     TProgramSettingsForm* FProgramSettingsForm = nullptr;
     TAboutForm* FAboutForm = nullptr;
     TAddNetworkForm* FAddNetworkForm = nullptr;
+    TMUT847AdditionalModemSettingsForm* FMUT847AdditionalModemSettingsForm = nullptr;
+    bool FRefreshModemLPRSProgress = false;
     TFormSplashScreen* FSplash = nullptr;
     TKLocalizerOnFly* FLocalizer = nullptr;
 

@@ -643,8 +643,14 @@ void TAddNetworkForm::CommListUpdateEnded()
                 if (!sel || !sameKind)
                     SetSelectedComPort(first);
             }
-            if (bluetooth && (items->Count() == 0 || items->BLEPairedCount() == 0))
-                MessageDlg(tr("Paired device not found!"), mtWarning, {mbOK});
+            if (bluetooth && (items->Count() == 0 || items->BLEPairedCount() == 0)) {
+                // Without an adapter (or a Bluetooth daemon) nothing could be searched: the user hears why.
+                QString text = tr("Paired device not found!");
+                if (!list->BLEDiscoveryError().isEmpty())
+                    text += QStringLiteral("\r\n") + tr("The search for Bluetooth LE devices could not start: ")
+                            + list->BLEDiscoveryError();
+                MessageDlg(text, mtWarning, {mbOK});
+            }
             break;
         }
         case tSRefM_ManualRefreshDevArrived:

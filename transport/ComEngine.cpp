@@ -96,13 +96,6 @@ TComEngineModemPortFactory& ModemPortFactory()
     return factory;
 }
 
-std::unique_ptr<TComEngineTimer> CreateComEngineTimer(const QString& Name)
-{
-    if (const TComEngineTimerFactory& factory = TimerFactory())
-        return factory(Name);
-    return std::make_unique<TWindowComEngineTimer>();
-}
-
 // The rate of a port in bit/s; 0 when it is not known.
 Integer PortBaud(const TCustomComPort* Port)
 {
@@ -118,6 +111,13 @@ bool IsPortLossKind(TComExceptionKind Kind)
 }
 
 } // namespace
+
+std::unique_ptr<TComEngineTimer> CreateComEngineTimer(const QString& Name)
+{
+    if (const TComEngineTimerFactory& factory = TimerFactory())
+        return factory(Name);
+    return std::make_unique<TWindowComEngineTimer>();
+}
 
 std::unique_ptr<TComEngineTimer> CreateWindowComEngineTimer()
 {
@@ -633,7 +633,15 @@ bool TComEngine::ActivePortOpen() const
 
 bool TComEngine::BLELinkUsable()
 {
-    return FBLELink && FBLELink->Connected() && FBLELink->ReadyToSend();
+    if (!FBLELink || !FBLELink->Connected())
+        return false;
+    if (FBLELink->ReadyToSend())
+        return true;
+    // A link that counts as connected but cannot switch notification on again would take the frame and never
+    // answer: it is treated as broken and closed, so that a reconnection sets it up anew.
+    Log(ClassWARNING, QStringLiteral("Bluetooth BLE link not usable (notify error), closing it."));
+    FBLELink->Close();
+    return false;
 }
 
 int TComEngine::WriteTxBuffer()
@@ -796,7 +804,9 @@ bool TComEngine::Send(const Byte* Buffer, Word aCount)
             std::memcpy(FTxbuffer.data(), Buffer, aCount);
             FSendDataBytesAfterConnectOn = true;
             FDeferredSendAborted = false;
-            Open(true);
+            FDeferredSendFailureReported = false;
+            // Returns at once; the link sends the frame once it is up.
+            Open(false);
             return !FDeferredSendAborted;
         }
         RefuseSend(QStringLiteral("Not connected Bluetooth BLE device!"),
@@ -847,7 +857,9 @@ void TComEngine::RetryAfterTimeout()
         if (FBluetoothBLSettings->EnabledAutoReConnect()) {
             FSendDataBytesAfterConnectOn = true;
             FDeferredSendAborted = false;
-            Open(true);
+            FDeferredSendFailureReported = false;
+            // Returns at once; the link sends the frame once it is up.
+            Open(false);
         } else {
             RefuseSend(QStringLiteral("Not connected Bluetooth BLE device!"),
                        QStringLiteral("Not connected Bluetooth BLE device"), TComErrorKind::NoTransport);
@@ -907,7 +919,9 @@ bool TComEngine::ReSendLastFrame()
         } else if (FBluetoothBLSettings->EnabledAutoReConnect()) {
             FSendDataBytesAfterConnectOn = true;
             FDeferredSendAborted = false;
-            Open(true);
+            FDeferredSendFailureReported = false;
+            // Returns at once; the link sends the frame once it is up.
+            Open(false);
         } else {
             RefuseSend(QStringLiteral("Not connected Bluetooth BLE device!"),
                        QStringLiteral("Not connected Bluetooth BLE device"), TComErrorKind::NoTransport);
@@ -1306,6 +1320,21 @@ void TComEngine::Close()
 void TComEngine::BLELinkConnectingEnd(bool aConnected)
 {
     const bool pending = FSendDataBytesAfterConnectOn;
+    if (pending && !aConnected) {
+        // The frame that waited for the link will not go: the exchange ends here, with an error unless the
+        // link already told why.
+        FSendDataBytesAfterConnectOn = false;
+        FDeferredSendAborted = true;
+        FInTransaction = false;
+        StopTimer();
+        SetComState(cst_IDLE);
+        if (!FDeferredSendFailureReported) {
+            const QString text = QStringLiteral("Not connected Bluetooth BLE device");
+            Log(ClassERR, text + QLatin1Char('!'));
+            if (OnError)
+                OnError(this, text, TComErrorKind::NoTransport);
+        }
+    }
     if (OnConnectingEnd)
         OnConnectingEnd(this, aConnected);
     if (aConnected && pending && FSendDataBytesAfterConnectOn && FBluetoothBLSettings->EnabledAutoReConnect()) {
@@ -1313,4 +1342,35 @@ void TComEngine::BLELinkConnectingEnd(bool aConnected)
         SendStoredFrame();
     }
     FSendDataBytesAfterConnectOn = false;
+}
+
+void TComEngine::BLELinkLog(bool Error, const QString& Msg)
+{
+    Log(Error ? ClassERR : ClassSYS, Msg);
+}
+
+void TComEngine::BLELinkStartConnecting()
+{
+    if (OnStartConnecting)
+        OnStartConnecting(this);
+}
+
+void TComEngine::BLELinkMessage(const QString& Msg)
+{
+    if (OnMessage)
+        OnMessage(this, Msg);
+}
+
+void TComEngine::BLELinkFailed(const QString& Text)
+{
+    if (FSendDataBytesAfterConnectOn)
+        FDeferredSendFailureReported = true;
+    if (OnError)
+        OnError(this, Text, TComErrorKind::NoTransport);
+}
+
+void TComEngine::BLELinkDisconnected()
+{
+    if (OnDisconnected)
+        OnDisconnected(this);
 }

@@ -76,9 +76,12 @@ public:
     std::function<void()> OnTimer;
 };
 
-// Makes the timers of engines created while it is installed; Name is "FTimer" or "FShadowTime". Returns the factory it replaces; an empty factory restores the window timers.
+// Makes the timers of engines and links created while it is installed; Name is "FTimer", "FShadowTime" or
+// "FDiscoveryTimer". Returns the factory it replaces; an empty factory restores the window timers.
 using TComEngineTimerFactory = std::function<std::unique_ptr<TComEngineTimer>(const QString& Name)>;
 TComEngineTimerFactory SetComEngineTimerFactory(TComEngineTimerFactory Factory);
+// A timer from the installed factory (by name), else a window timer.
+std::unique_ptr<TComEngineTimer> CreateComEngineTimer(const QString& Name);
 // The program's own timer: a window timer on the user-interface thread (whatever factory is installed).
 std::unique_ptr<TComEngineTimer> CreateWindowComEngineTimer();
 
@@ -131,6 +134,11 @@ public:
     // One frame as one characteristic write; false when the write failed.
     virtual bool WriteFrame(const Byte* Buffer, int Count) = 0;
 };
+
+class TComEngine;
+// The engine's link over the platform's Bluetooth LE central (made on the link's first use from the
+// installed central factory): device discovery with a watchdog, the modem's service and characteristics.
+std::unique_ptr<TComEngineBLELink> CreateComEngineGattLink(TComEngine* Engine);
 
 // ---------------------------------------------------------------------------------------------------------
 class TComEngine : public TComponent
@@ -226,10 +234,19 @@ public:
     // ---- the Bluetooth LE link
     TComEngineBLELink* BLELink() const { return FBLELink.get(); }
     void SetBLELink(std::unique_ptr<TComEngineBLELink> Value);
-    // The link was set up (or not): a frame waiting for it is sent now.
+    // The link was set up (or not): a frame waiting for it is sent now; when the link did not come up, a
+    // frame waiting for it is dropped and the exchange fails ("Not connected Bluetooth BLE device") unless the
+    // link already reported why (BLELinkFailed).
     void BLELinkConnectingEnd(bool aConnected);
     // Bytes notified by the link.
     void BLELinkReceived(const QByteArray& Data);
+    // What a link reports on the way: a log row (ERR or SYS), an attempt starts, a message for the user, an
+    // attempt failed with this text (OnError), the link that was up is closed (OnDisconnected).
+    void BLELinkLog(bool Error, const QString& Msg);
+    void BLELinkStartConnecting();
+    void BLELinkMessage(const QString& Msg);
+    void BLELinkFailed(const QString& Text);
+    void BLELinkDisconnected();
 
     // ---- events
     TComReceivedEvent OnReceived;
@@ -323,6 +340,8 @@ private:
     bool FSendDataBytesAfterConnectOn = false;
     // The frame waiting for the link was dropped because the link could not even be started.
     bool FDeferredSendAborted = false;
+    // The link told why the attempt for the waiting frame failed.
+    bool FDeferredSendFailureReported = false;
     TMyKestoModbusSettings* FKestoModbusSettings = nullptr;
     TVDR120CommandEngine* FVDXMBUSCommandEngine = nullptr;
     bool FDestroying = false;

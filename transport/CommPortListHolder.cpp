@@ -581,10 +581,13 @@ void WriteModemFields(TCommunicationPortListItem* aItem, Integer aRowIndex, cons
 
 #include "foundation/MyTimers.h"
 #include "platform/BluetoothDevices.h"
+#include "platform/BluetoothLE.h"
 #include "platform/DeviceChangeNotifier.h"
 #include "transport/DeviceNotifier.h"
 #include "transport/FTDI_ChipClass.h"
+#include "transport/ComEngine.h"
 #include "transport/MUT847TComPort.h"
+#include "transport/MyBluetoothBLSettings.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -772,11 +775,11 @@ TCommunicationPortList::TCommunicationPortList(TComponent* AOwner, TCommPortList
     FFTDI_Chipek = Create<TFTDIChipClass>(nullptr, FSources.PortSource);
     FMUT847BTPortListItems = Create<TMUT847BTPortListItems>(nullptr);
     FBLECommPortListItems = Create<TCommunicationPortListItems>(nullptr);
-    FDiscoveryTimer = CreateThreadedTimer(2500);
-    FDiscoveryTimer->OnTimer = [this](TObject*) {
-        FDiscoveryTimer->SetEnabled(false);
-        FDiscoveryTimerState = tBLEDisSt_Idle;
-    };
+    FDiscoveryTimer = CreateComEngineTimer(QStringLiteral("FListDiscoveryTimer"));
+    FDiscoveryTimer->OnTimer = [this] { BLEDiscoveryTimerTick(); };
+    FBluetoothBLSettings = Create<TMyBluetoothBLSettings>(nullptr);
+    FBluetoothBLSettings->SetMaxDiscoveryTimeInMiliSec(2500);
+    FBluetoothBLSettings->SetModified(false);
     SetAutoCheckDeviceArriveOrRemove(true);
 }
 
@@ -795,6 +798,10 @@ void TCommunicationPortList::BeforeDestruction()
     FtempComportBTPairSearch->OnCommandEngineStateChanged = nullptr;
     FSafetyTimer->OnTimer = nullptr;
     FWaitProgressTimer->OnTimer = nullptr;
+    FDiscoveryTimer->OnTimer = nullptr;
+    FDiscoveryTimer->Stop();
+    if (FBluetoothLE)
+        FBluetoothLE->OnEndDiscoverDevices = nullptr;
     // The run's steps that reach the user-interface thread see FDestroyProgress and do nothing; the thread
     // is joined before anything it might touch goes.
     if (FMyBackSzal) {
@@ -816,7 +823,8 @@ TCommunicationPortList::~TCommunicationPortList()
     Free(FMUT847BTPortListItems);
     Free(FSafetyTimer);
     Free(FWaitProgressTimer);
-    Free(FDiscoveryTimer);
+    FBluetoothLE.reset();
+    Free(FBluetoothBLSettings);
     Free(FBLECommPortListItems);
 }
 
@@ -924,13 +932,13 @@ void TCommunicationPortList::EndUpdateOnError()
         FUpdateCount = 0;
 }
 
-void TCommunicationPortList::DoProgress(TCommUpdateProgressStates aState)
+void TCommunicationPortList::DoProgress(TCommUpdateProgressStates aState, Integer aFoundCount)
 {
     FProgressState = aState;
     if (FUpdateCount == 0)
         return;
     if (aState != prst_Wait)
-        FLastProgressMessage = ProgressMessage(aState);
+        FLastProgressMessage = ProgressMessage(aState, aFoundCount);
     const QString message = FLastProgressMessage;
     FEventLinksList.ForEach<TCommPortListEventLink>([&](TCommPortListEventLink* link) {
         const TCommListUpdateProgressEvent handler = link->OnUpdateProgressCommList;
@@ -1001,8 +1009,10 @@ void TCommunicationPortList::ApplyRefresh(const TCPLSnapshot& aSnapshot, bool aC
         FCommPortListItems->SetAllItemTestRefreshCompletedState(false);
     RefreshComportList(aSnapshot, aCheckUsedState, aNotListCreateList);
     RefreshUSBModems(aSnapshot);
+    // The discovery's own update bracket keeps the run open until the discovery has ended; the event loop is
+    // not held up meanwhile.
     if (FEnabledRefreshBLEListATCompList && aRefreshBLEDevicesList)
-        RefreshBLEListToList();
+        RefreshBLEDevices(false);
 }
 
 void TCommunicationPortList::CreateComportListAndRefreshUSBModemToList()
@@ -1083,7 +1093,177 @@ bool TCommunicationPortList::RefreshComportListAndUSBModemToListWithThread(bool 
 
 void TCommunicationPortList::RefreshBLEListToList()
 {
-    // The Bluetooth LE discovery joins here; until then there is nothing to discover.
+    if (FUpdateCount > 0)
+        return;
+    BeginUpdate();
+    RefreshBLEDevices(false);
+    EndUpdate();
+}
+
+void TCommunicationPortList::SetBluetoothBLSettings(TMyBluetoothBLSettings* Value)
+{
+    if (Value && Value != FBluetoothBLSettings)
+        FBluetoothBLSettings->Assign(Value);
+}
+
+IBLECentral* TCommunicationPortList::BluetoothLE()
+{
+    if (!FBluetoothLETried) {
+        FBluetoothLETried = true;
+        FBluetoothLE = CreateBLECentral();
+        if (FBluetoothLE)
+            FBluetoothLE->OnEndDiscoverDevices = [this](const QList<TBLEDeviceInfo>& d) { BLEEndDiscoverDevices(d); };
+    }
+    return FBluetoothLE.get();
+}
+
+bool TCommunicationPortList::RefreshBLEDevices(bool aWait)
+{
+    if (!BluetoothLE() || FDiscoveringIsProgress || FDestroyProgress)
+        return false;
+    BeginUpdate();
+    if (!StartBLEDiscovery()) {
+        // Said once per reason: a machine without an adapter would say it at every refresh.
+        const QString reason = FBluetoothLE->LastError();
+        if (reason != FBLEDiscoveryError && !reason.isEmpty())
+            qWarning().noquote() << QStringLiteral("Port list: could not start discovery of Bluetooth LE devices: ")
+                                        + reason;
+        FBLEDiscoveryError = reason.isEmpty() ? QStringLiteral("unknown reason") : reason;
+        EndUpdate();
+        return false;
+    }
+    FBLEDiscoveryError.clear();
+    DoProgress(prst_SearchBluetoothBLEDevices);
+    if (aWait) {
+        const std::shared_ptr<bool> alive = FAlive;
+        while (alive && *alive && FDiscoveringIsProgress) {
+            DoProgress(prst_WaitSearchBluetoothBLEDevices);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+    }
+    return true;
+}
+
+bool TCommunicationPortList::StartBLEDiscovery()
+{
+    if (FDiscoveringIsProgress || !FBluetoothLE || !FBluetoothBLSettings)
+        return false;
+    FDiscoveryTimer->Stop();
+    FDiscoveryTimerState = tBLEDisSt_Idle;
+    FFoundedDeviceCount = 0;
+    const Integer time = std::max<Integer>(FBluetoothBLSettings->MaxDiscoveryTimeInMiliSec(), 1);
+    FDiscoveryTimerState = tBLEDisSt_WaitDiscoveryEnd;
+    FDiscoveryTimer->Start(static_cast<Cardinal>(time));
+    const QUuid filter =
+        FBluetoothBLSettings->IsServiceUUIDEmpty() ? QUuid() : FBluetoothBLSettings->SelectedServiceUUID();
+    if (!FBluetoothLE->DiscoverDevices(time, filter)) {
+        FDiscoveryTimer->Stop();
+        FDiscoveryTimerState = tBLEDisSt_Idle;
+        return false;
+    }
+    FDiscoveringIsProgress = true;
+    return true;
+}
+
+void TCommunicationPortList::BLEDiscoveryTimerTick()
+{
+    FDiscoveryTimer->Stop();
+    switch (FDiscoveryTimerState) {
+    case tBLEDisSt_WaitDiscoveryEnd:
+        FDiscoveryTimerState = tBLEDisSt_WaitCancelEnd;
+        FDiscoveryTimer->Start(static_cast<Cardinal>(std::max<Integer>(FBluetoothBLSettings->MaxDiscoveryTimeInMiliSec(), 1)));
+        if (FBluetoothLE)
+            FBluetoothLE->CancelDiscovery();
+        break;
+    case tBLEDisSt_WaitCancelEnd:
+        // The cancel did not end either: the discovery ends without devices.
+        FDiscoveryTimerState = tBLEDisSt_Idle;
+        if (FDiscoveringIsProgress)
+            EndBLEDiscovery();
+        break;
+    default: break;
+    }
+}
+
+void TCommunicationPortList::EndBLEDiscovery()
+{
+    FDiscoveringIsProgress = false;
+    DoProgress(prst_SearchEndBluetoothBLEDevices);
+    EndUpdate();
+}
+
+void TCommunicationPortList::FillBLEItem(TCommunicationPortListItem* aItem, const TBLEDeviceInfo& aDevice)
+{
+    const QString name = aDevice.Name.isEmpty() ? QStringLiteral("Unknown") : aDevice.Name;
+    aItem->SetTorlendo(false);
+    aItem->SetGroupID(KnownModems::GroupBluetoothLE);
+    aItem->SetBLEName(name);
+    aItem->SetQelBLEModem(false);
+    aItem->SetBLEBluetoothModem(true);
+    aItem->SetBLEIdentifier(aDevice.Identifier);
+    aItem->SetBLEPaired(aDevice.Paired);
+    aItem->SetHasMoreModemSettings(false);
+    aItem->SetCaption(aDevice.Identifier + QStringLiteral(" (Name: ") + name + QLatin1Char(')'));
+    aItem->SetComportNev(aDevice.Identifier);
+    aItem->SetAliasName(KnownModems::StripCaptionPlaceholders(aItem->Caption()));
+}
+
+void TCommunicationPortList::BLEEndDiscoverDevices(const QList<TBLEDeviceInfo>& aDevices)
+{
+    FDiscoveryTimer->Stop();
+    FDiscoveryTimerState = tBLEDisSt_Idle;
+    if (!FDiscoveringIsProgress || FDestroyProgress)
+        return;
+    FBLECommPortListItems->SetAllItemTorlendoState(true);
+    // A discovery that failed on the way ends empty; its reason is kept like that of one that could not start.
+    if (aDevices.isEmpty() && FBluetoothLE)
+        FBLEDiscoveryError = FBluetoothLE->LastError();
+    DoProgress(prst_SearchEndBluetoothBLEDevices);
+    if (!aDevices.isEmpty()) {
+        FFoundedDeviceCount = static_cast<Integer>(aDevices.size());
+        DoProgress(prst_FoundBluetoothBLEDevice, FFoundedDeviceCount);
+        FBLECommPortListItems->BeginUpdate();
+        auto fill = [this](const TBLEDeviceInfo& device) {
+            TCommunicationPortListItem* item = FBLECommPortListItems->FoundItemByBLEIdentifier(device.Identifier);
+            if (!item)
+                item = FBLECommPortListItems->Add();
+            FillBLEItem(item, device);
+        };
+        for (const TBLEDeviceInfo& device : aDevices)
+            fill(device);
+        for (const TBLEDeviceInfo& device : FBluetoothLE->DiscoveredDevices()) {
+            if (TCommunicationPortListItem* item = FBLECommPortListItems->FoundItemByBLEIdentifier(device.Identifier))
+                item->SetTorlendo(false);
+            else
+                fill(device);
+        }
+        const Integer rowIndex = KnownModems::RowOfGroup(KnownModems::GroupBluetoothLE);
+        if (const KnownModems::TKnownModemRow* row = KnownModems::Row(rowIndex)) {
+            const QString pattern = KnownModems::PatternPrefix(QString::fromLatin1(row->DescriptionPattern));
+            const QString caption = QString::fromLatin1(row->Caption);
+            for (Integer i = 0; i < FBLECommPortListItems->Count(); ++i) {
+                TCommunicationPortListItem* item = FBLECommPortListItems->GetItem(i);
+                if (item->Torlendo() || !item->BLEName().contains(pattern))
+                    continue;
+                item->SetQelBLEModem(true);
+                item->SetTypeID(row->TypeID);
+                item->SetSubTypeID(row->SubTypeID);
+                item->SetHasMoreModemSettings(row->HasMoreModemSettings);
+                item->SetDisabledModemDTRChanged(row->DisabledModemDTRChanged);
+                item->SetDescriptionAndCaptionName(KnownModems::StripCaptionPlaceholders(caption));
+                item->SetEnabledMoreModemSettings(row->HasMoreModemSettings && !item->OutUsed());
+                item->SetCaption(KnownModems::BuildCaption(caption, item->BLEIdentifier(), item->BLEName()));
+                item->SetAliasName(KnownModems::StripCaptionPlaceholders(caption) + QStringLiteral(" (")
+                                   + item->BLEName() + QLatin1Char(')'));
+                item->SetShortCaption(KnownModems::BuildShortCaption(QString::fromLatin1(row->ShortCaption),
+                                                                     item->BLEIdentifier(), item->BLEName()));
+            }
+        }
+        FBLECommPortListItems->DelAllTorlendoItem();
+        FBLECommPortListItems->EndUpdate();
+        MergeBLEDevicesToList();
+    }
+    EndBLEDiscovery();
 }
 
 void TCommunicationPortList::MergeBLEDevicesToList()
@@ -1348,15 +1528,30 @@ Integer TCommunicationPortList::FindBlueToothDevices(const QString& aSearchBTNam
     return found;
 }
 
-Integer TCommunicationPortList::FindBLEDevicesByName(const QString&, TMUT847BTPortListItems* aList, bool,
-                                                     bool aClearList)
+Integer TCommunicationPortList::FindBLEDevicesByName(const QString& aSearchText, TMUT847BTPortListItems* aList,
+                                                     bool aExactName, bool aClearList)
 {
     if (!aList)
         return -1;
+    aList->BeginUpdate();
     if (aClearList)
         aList->Clear();
-    // The Bluetooth LE discovery joins here; until then none can be started.
-    return -4;
+    Integer result = -4;
+    if (RefreshBLEDevices(true)) {
+        result = 0;
+        for (Integer i = 0; i < FBLECommPortListItems->Count(); ++i) {
+            const TCommunicationPortListItem* ble = FBLECommPortListItems->GetItem(i);
+            if (aExactName ? ble->BLEName() != aSearchText : !ble->BLEName().contains(aSearchText))
+                continue;
+            TMUT847BTPortListItem* entry = aList->Add();
+            entry->SetBTName(ble->BLEName());
+            entry->SetBTAssocBdAddr(ble->BLEIdentifier());
+            entry->SetBLEModulType(true);
+            ++result;
+        }
+    }
+    aList->EndUpdate();
+    return result;
 }
 
 void TCommunicationPortList::RefreshBlueToothPortInfos()

@@ -22,6 +22,10 @@ class TDeviceNotifier;
 class TFTDIChipClass;
 class TMUT847ComPort;
 class TMyTimer;
+class IBLECentral;
+class TComEngineTimer;
+class TMyBluetoothBLSettings;
+struct TBLEDeviceInfo;
 
 // One port, or one Bluetooth LE device, of the port list. Every setter stores a differing value and reports
 // the change to the collection once.
@@ -514,8 +518,23 @@ public:
     bool RefreshComportListAndUSBModemToListWithThread(bool aCheckUsedState, bool aNotListCreateList,
                                                        bool aRefreshPortSiblingsIfNeed,
                                                        bool aRefreshBTInfoAndModemStates, bool aRefreshBLEDevicesList);
-    // Bluetooth LE discovery: not on this platform yet; nothing.
+    // One Bluetooth LE discovery inside an update bracket, without waiting; nothing while an update runs.
     void RefreshBLEListToList();
+    // The Bluetooth LE discovery: false (nothing) without a central or while one runs, or when none could
+    // start. The update bracket it opens is closed exactly once, at once when nothing started, otherwise at the
+    // end of the discovery (its own, or the watchdog's after a cancel that did not end). With aWait the event
+    // loop turns until then.
+    bool RefreshBLEDevices(bool aWait);
+    bool BLEDiscoveringIsProgress() const { return FDiscoveringIsProgress; }
+    // Why the last Bluetooth LE discovery could not start or failed on the way (no adapter, no Bluetooth
+    // daemon); empty after one that ran.
+    const QString& BLEDiscoveryError() const { return FBLEDiscoveryError; }
+    Integer FoundedDeviceCount() const { return FFoundedDeviceCount; }
+    // Owned; writing assigns into it. Discovery time 2500 ms, no service filter.
+    TMyBluetoothBLSettings* BluetoothBLSettings() const { return FBluetoothBLSettings; }
+    void SetBluetoothBLSettings(TMyBluetoothBLSettings* Value);
+    // The platform component, made on first use from the installed central factory; null when none.
+    IBLECentral* BluetoothLE();
 
     QString GetFirstUnUsedComportName() const;
     QString GetFirstUnUsedQelmaroModemComportName() const;
@@ -568,7 +587,7 @@ public:
     void StopSafetyTimer(Word aID);
     bool SafetyTimerTimeOut() const { return FSafetyTimerTimeOut; }
     TMyTimer* SafetyTimer() const { return FSafetyTimer; }
-    TMyTimer* DiscoveryTimer() const { return FDiscoveryTimer; }
+    TBLE_DiscoveryState DiscoveryTimerState() const { return FDiscoveryTimerState; }
     // Reports prst_Wait (the last step's message again) every WaitProgressIntervalMs while a modem status
     // test or a pairing search waits for its modem, so that the windows showing the progress stay alive.
     TMyTimer* WaitProgressTimer() const { return FWaitProgressTimer; }
@@ -643,10 +662,12 @@ private:
     void RefreshBlueToothPortInfos(const TCPLSnapshot& aSnapshot);
     // Logs why the paired devices' names are missing, and each paired modem that has no serial port.
     void ReportBluetoothGaps(const TCPLSnapshot& aSnapshot);
-    // Seam of the Bluetooth LE half: the paired Bluetooth LE modems join the port list here.
+    // The paired Bluetooth LE devices join the port list (the modems among them as modems); the port list's
+    // Bluetooth LE entries that are gone stay marked for the next clean-up.
     void MergeBLEDevicesToList();
-    // Seam of the Bluetooth LE half: the Bluetooth LE devices whose name equals (aExactName) or holds the
-    // text, added to the list; -1 without a list, -4 when no discovery could be started (always so far).
+    // After a discovery that waited: the Bluetooth LE devices whose name equals (aExactName) or holds the
+    // text, added to the list as Bluetooth LE modules without a port; -1 without a list, -4 when no discovery
+    // could be started, else the number added.
     Integer FindBLEDevicesByName(const QString& aSearchText, TMUT847BTPortListItems* aList, bool aExactName,
                                  bool aClearList);
 
@@ -663,10 +684,19 @@ private:
     void StopWaitProgress();
     void WaitProgressTick();
 
+    bool StartBLEDiscovery();
+    void BLEDiscoveryTimerTick();
+    void BLEEndDiscoverDevices(const QList<TBLEDeviceInfo>& aDevices);
+    // The discovery is over: not running, the end reported, the bracket of RefreshBLEDevices closed.
+    void EndBLEDiscovery();
+    // Fills a Bluetooth LE list entry from a device; a name that contains the modem's pattern makes it a modem.
+    void FillBLEItem(TCommunicationPortListItem* aItem, const TBLEDeviceInfo& aDevice);
+
     void BeginUpdate();
     void EndUpdate();
     void EndUpdateOnError();
-    void DoProgress(TCommUpdateProgressStates aState);
+    // aFoundCount goes into the message of prst_FoundBluetoothBLEDevice.
+    void DoProgress(TCommUpdateProgressStates aState, Integer aFoundCount = 0);
     // The devices notification (when aTellDevices), then the port's own.
     void DoDevicesChange(bool aArrived, const QString& aPortName, bool aTellDevices);
     // With automatic refresh, refreshes after a port came or went; false when an update runs, and the
@@ -721,6 +751,13 @@ private:
     QString FLastRemovedDevPortName;
     bool FEnabledRefreshBLEListATCompList = true;
     TCommunicationPortListItems* FBLECommPortListItems = nullptr;
-    TMyTimer* FDiscoveryTimer = nullptr;
+    // A window timer (tests drive it by hand through the transport's timer factory, "FListDiscoveryTimer").
+    std::unique_ptr<TComEngineTimer> FDiscoveryTimer;
     TBLE_DiscoveryState FDiscoveryTimerState = tBLEDisSt_Idle;
+    TMyBluetoothBLSettings* FBluetoothBLSettings = nullptr;
+    std::unique_ptr<IBLECentral> FBluetoothLE;
+    bool FBluetoothLETried = false;
+    bool FDiscoveringIsProgress = false;
+    Integer FFoundedDeviceCount = 0;
+    QString FBLEDiscoveryError;
 };

@@ -3,12 +3,15 @@
 #include "foundation/MyTimers.h"
 #include "platform/Application.h"
 #include "platform/SysUtils.h"
+#include "transport/BLEGattLink.h"
+#include "transport/MyBluetoothBLSettings.h"
 #include "transport/SimpleCmdItems.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -16,9 +19,6 @@ namespace {
 constexpr Integer DTRDelayMs = 15;
 // Wait after the switch to Bluetooth-serial mode was sent through the temporary port.
 constexpr Integer SwitchToBTSerialWaitMs = 500;
-// Answer time-out and gap over the Bluetooth LE link (their settings object comes with the link itself).
-constexpr Integer BLETimeOutMs = 2500;
-constexpr Integer BLEGapMs = 100;
 
 bool ModemLeavesPortAfter(Byte CmdNum)
 {
@@ -112,6 +112,14 @@ TCustomComportMUT847::TCustomComportMUT847(TComponent* AOwner) : TCustomComPort(
 
     FSimpleCmdItemsList.reset(Create<TSimpleCmdItems>(this));
 
+    FBluetoothBLSettings = Create<TMUT847BluetoothBLSettings>(this);
+    FBluetoothBLSettings->SetMaxDiscoveryTimeInMiliSec(2500);
+    FBluetoothBLSettings->SetSelectedServiceUUID(QUuid(QStringLiteral("{78561101-B19C-45A0-9762-34807607F5A2}")));
+    FBluetoothBLSettings->SetReadCharacteristicUUID(QUuid(QStringLiteral("{78562001-B19C-45A0-9762-34807607F5A2}")));
+    FBluetoothBLSettings->SetWriteCharacteristicUUID(QUuid(QStringLiteral("{78562002-B19C-45A0-9762-34807607F5A2}")));
+    FBluetoothBLSettings->SetDeviceIdentifier(QString());
+    FBluetoothBLSettings->SetModified(false);
+
     ResetCommandEngineState();
 }
 
@@ -148,6 +156,11 @@ void TCustomComportMUT847::BeforeDestruction()
     FTempMUQFindBTPortProgressing = false;
     ReleaseTempPort();
     FreeReleasedTempPorts();
+    FSendDataBytesAfterConnectOn = false;
+    if (FBLELink) {
+        FBLELink->Close(false);
+        FBLELink.reset();
+    }
 
     // The port closes while everything its close notifications touch still stands.
     TCustomComPort::BeforeDestruction();
@@ -159,6 +172,7 @@ void TCustomComportMUT847::BeforeDestruction()
     FreeAndNil(FCommandTimeOutTimer);
     FreeAndNil(FDTRTimer);
     FreeAndNil(FFlashingTimer);
+    FreeAndNil(FBluetoothBLSettings);
     // The queue's steps call into the port; they go before anything else of it.
     FSimpleCmdItemsList.reset();
     FLife.reset();
@@ -366,9 +380,11 @@ void TCustomComportMUT847::SetPort(const QString& Value)
                 FUserComPortSettingsChanging = false;
             }
         }
-        // A BLE module takes the name as its device identifier once its link settings exist.
+        // A BLE module takes the name as its device identifier.
         if (SendCommandThroughBluetooth() && !IsBLEModulType())
             FCommandEngineBTComPortSettings->SetPort(Value);
+        if (SendCommandThroughBluetooth() && IsBLEModulType() && FBluetoothBLSettings)
+            FBluetoothBLSettings->SetDeviceIdentifier(Value);
     }
     TCustomComPort::SetPort(Value);
 }
@@ -664,10 +680,7 @@ void TCustomComportMUT847::WriteCommandFrame(const QString& LogClass)
     };
 
     if (UsesBLELink()) {
-        // The commands of a BLE module go over its link, which this port does not carry yet.
-        SetCommandEngineState(cmest_Failed);
-        FInTransaction = false;
-        fail(QStringLiteral("BLE not connected!"), csErr_DevicePortNotOpen);
+        WriteCommandFrameToBLE(LogClass);
         return;
     }
 
@@ -799,13 +812,13 @@ Integer TCustomComportMUT847::GetAnswerTimeOut() const
     case TMUT847CommandEngine::cmdGetBTType: return 2500;
     case TMUT847CommandEngine::cmdFindModem:
     case TMUT847CommandEngine::cmdModemGreeting: return 1000;
-    default: return UsesBLELink() ? BLETimeOutMs : FTimeOutTime;
+    default: return UsesBLELink() ? FBluetoothBLSettings->TimeOutTimeInMiliSec() : FTimeOutTime;
     }
 }
 
 Integer TCustomComportMUT847::GetCommandGapTime() const
 {
-    return UsesBLELink() ? BLEGapMs : FGapTime;
+    return UsesBLELink() ? FBluetoothBLSettings->GapTimeInMiliSec() : FGapTime;
 }
 
 void TCustomComportMUT847::CommandTimeOutTimerTick()
@@ -909,8 +922,12 @@ void TCustomComportMUT847::ProcessAnswer()
                     if (!FCommandEngineBTComPortSettings->UseUserComportSettings() && !IsBLEModulType())
                         FCommandEngineBTComPortSettings->ApplyToComport(this);
                 } else {
-                    if (FCommandEngine->LastReceivedCmdNum() == TMUT847CommandEngine::cmdTextSwitchToUsbSerial)
-                        Close(); // (a BLE module's link closes here once the link exists)
+                    if (FCommandEngine->LastReceivedCmdNum() == TMUT847CommandEngine::cmdTextSwitchToUsbSerial) {
+                        if (FBLELink && IsBLEModulType())
+                            CloseBLEConnection(false);
+                        else
+                            Close();
+                    }
                     if (!Alive(token))
                         return;
                     if (!FCommandEngineComPortSettings->UseUserComportSettings()) {
@@ -926,7 +943,10 @@ void TCustomComportMUT847::ProcessAnswer()
                 break;
             case TMUT847CommandEngine::cmdTurnOff:
             case TMUT847CommandEngine::cmdTextTurnOff:
-                Close(); // (a BLE module's link closes here once the link exists)
+                if (UsesBLELink())
+                    CloseBLEConnection(false);
+                else
+                    Close();
                 if (!Alive(token))
                     return;
                 if (FCommandEngine->ModemTurnOffSuccesfulled()) {
@@ -1070,7 +1090,12 @@ bool TCustomComportMUT847::TryOpenPort()
 
 void TCustomComportMUT847::AutoClosePortAfterSend()
 {
-    // (A BLE module closes its link here when its settings ask for it, once the link exists.)
+    if (UsesBLELink()) {
+        if (FBluetoothBLSettings->ClosePortAfterFinishCmd() && !FInTransaction && !FSendDataBytesAfterConnectOn
+            && (!FSimpleCmdListProcessing || IsCommandListFinished()))
+            CloseBLEConnection(false);
+        return;
+    }
     const bool usbSerial = CommunicationMode() == muqCommMode_USBSerialPort;
     const bool wanted = (usbSerial && FCommandSendSettings.Contains(CmdSendSet_ClosePortAutoAfterSendFinish))
                         || (!usbSerial && FCommandSendSettings.Contains(CmdSendSet_BTClosePortAutoAfterSendFinish));
@@ -1760,7 +1785,7 @@ void TCustomComportMUT847::SetBTModulAdditionalConfigSettings(TMUT847BTModulAddi
 
 TMUT847CmdEConfigSettings* TCustomComportMUT847::AdditionalConfigSettings()
 {
-    if (Connected() && !HasState(csDesigning) && !FAdditionalConfigSettings->IsUpdating())
+    if ((Connected() || IsBLEConnected()) && !HasState(csDesigning) && !FAdditionalConfigSettings->IsUpdating())
         FAdditionalConfigSettings->Assign(FCommandEngine->ConfigSettings());
     return FAdditionalConfigSettings.get();
 }
@@ -1787,4 +1812,225 @@ void TCustomComportMUT847::SetCommandMaxRetryCount(Integer Value)
 {
     if (Value >= 0 && Value <= 10)
         FMaxRetryCount = Value;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The Bluetooth LE link
+
+void TCustomComportMUT847::SetForcedBLEMode(bool aEnabled)
+{
+    if (aEnabled) {
+        FDevSubTypeID = SubTypeBLE;
+        FCommandEngine->SetSendCommandThroughBluetooth(true);
+        FCommandEngine->SetCommunicationModeState(muqCommMode_BTSerialPort);
+    } else {
+        FCommandEngine->SetSendCommandThroughBluetooth(false);
+        FCommandEngine->SetCommunicationModeState(muqCommMode_USBSerialPort);
+    }
+}
+
+bool TCustomComportMUT847::ForcedBLEMode() const
+{
+    return UsesBLELink();
+}
+
+TBLEGattLink* TCustomComportMUT847::EnsureBLELink()
+{
+    if (!FBLELink) {
+        TBLEGattLinkHooks hooks;
+        hooks.Log = [this](bool error, const QString& msg) {
+            LogMsg(error ? QStringLiteral("Err") : QString(), msg);
+        };
+        hooks.StartConnecting = [this] {
+            if (OnBeforeOpen)
+                OnBeforeOpen(this);
+        };
+        hooks.ConnectingEnd = [this](bool connected) { BLEConnectEnd(connected); };
+        hooks.Received = [this](const QByteArray& data) { BLECharacteristicRead(data); };
+        FBLELink = std::make_unique<TBLEGattLink>(FBluetoothBLSettings, std::move(hooks),
+                                                  QStringLiteral("FDiscoveryTimer"), QStringLiteral("ID"));
+    }
+    return FBLELink.get();
+}
+
+bool TCustomComportMUT847::IsBLEConnected() const
+{
+    return FBLELink && FBLELink->Connected();
+}
+
+bool TCustomComportMUT847::OpenBLEConnection(bool aWait)
+{
+    return EnsureBLELink()->Open(aWait);
+}
+
+void TCustomComportMUT847::CloseBLEConnection(bool aWaitDisconnect)
+{
+    if (!FBLELink)
+        return;
+    QCoreApplication::processEvents();
+    FBLELink->Close(aWaitDisconnect);
+}
+
+bool TCustomComportMUT847::BLELinkUsableForWrite()
+{
+    if (!FBLELink || !FBLELink->Connected())
+        return false;
+    if (FBLELink->ReadyToSend())
+        return true;
+    // Up, but notification cannot be switched on again: the answer would never be heard. The link is closed
+    // so that a reconnection sets it up anew.
+    LogMsg(QStringLiteral("WARNING"), QStringLiteral("BLE link not usable (notify error), closing it."));
+    FBLELink->Close(false);
+    return false;
+}
+
+void TCustomComportMUT847::BLEWriteFailed(const QString& Msg, TCommandSendError Error)
+{
+    const auto token = LifeToken();
+    const unsigned generation = FCommandListGeneration;
+    FInTransaction = false;
+    FSendDataBytesAfterConnectOn = false;
+    StopCommandTimer();
+    SetCommandEngineState(cmest_Failed);
+    if (!Alive(token))
+        return;
+    LogMsg(QStringLiteral("Err"), Msg);
+    if (!Alive(token))
+        return;
+    SetCommandEngineState(cmest_Idle);
+    if (!Alive(token))
+        return;
+    DoCommandEngineError(Error);
+    if (!Alive(token))
+        return;
+    if (generation == FCommandListGeneration)
+        FinishCommandList();
+    if (Alive(token) && IsAtRest())
+        AutoClosePortAfterSend();
+}
+
+void TCustomComportMUT847::WriteCommandFrameToBLE(const QString& LogClass)
+{
+    const auto token = LifeToken();
+    if (BLELinkUsableForWrite()) {
+        FSendDataBytesAfterConnectOn = false;
+        SetCommandEngineState(cmest_Tx);
+        FInTransaction = true;
+        if (!Alive(token))
+            return;
+        LogFrame(LogClass, QString(), FCmdTxbuffer.data(), FCmdTxCount);
+        if (!Alive(token))
+            return;
+        const bool written = FBLELink->WriteFrame(FCmdTxbuffer.data(), FCmdTxCount);
+        FLastCmdSendByteCount = written ? FCmdTxCount : 0;
+        if (!written) {
+            BLEWriteFailed(QStringLiteral("Failed to send bytes of data! Send byte: ")
+                               + Format(QStringLiteral("%d/%d"), {0, int(FCmdTxCount)}),
+                           csErr_SendDataNotSuccessfull);
+            return;
+        }
+        CommandFrameSent();
+        return;
+    }
+    if (!FBluetoothBLSettings->EnabledAutoReConnect()) {
+        BLEWriteFailed(QStringLiteral("BLE not connected!"), csErr_DevicePortNotOpen);
+        return;
+    }
+    // The frame waits for the link, which writes it once it is up.
+    FSendDataBytesAfterConnectOn = true;
+    SetCommandEngineState(cmest_WaitConnectTo);
+    if (!Alive(token))
+        return;
+    OpenBLEConnection(false);
+    if (!Alive(token))
+        return;
+    // No attempt runs for the frame (none could start): it goes nowhere.
+    if (FSendDataBytesAfterConnectOn && !FBLELink->DiscoveryRunning() && !FBLELink->AttemptRunning())
+        BLEWriteFailed(QStringLiteral("BLE not connected!"), csErr_DevicePortNotOpen);
+}
+
+void TCustomComportMUT847::BLEConnectEnd(bool aConnected)
+{
+    const auto token = LifeToken();
+    if (aConnected) {
+        SetPowerState(MUQPwState_Normal);
+    } else {
+        if (FDTRTimer)
+            FDTRTimer->SetEnabled(false);
+        if (FSendDataBytesAfterConnectOn) {
+            // The frame that waited for the link will not go; the command fails and the caller hears why.
+            BLEWriteFailed(QStringLiteral("BLE not connected!"), csErr_DevicePortNotOpen);
+        } else if (FCommandEngineState == cmest_WaitConnectTo) {
+            StopCommandTimer();
+            SetCommandEngineState(cmest_Failed);
+            if (Alive(token))
+                LogMsg(QStringLiteral("Err"), QStringLiteral("BLE not connected!"));
+            if (Alive(token))
+                SetCommandEngineState(cmest_Idle);
+            if (Alive(token))
+                FinishCommandList();
+        }
+    }
+    if (!Alive(token))
+        return;
+    if (OnOpenedSuccesfull)
+        OnOpenedSuccesfull(this, aConnected);
+    if (!Alive(token))
+        return;
+    if (aConnected && FSendDataBytesAfterConnectOn && FBluetoothBLSettings->EnabledAutoReConnect())
+        SendCommandFrameAfterBLEConnect();
+    if (Alive(token))
+        FSendDataBytesAfterConnectOn = false;
+}
+
+bool TCustomComportMUT847::SendCommandFrameAfterBLEConnect()
+{
+    const auto token = LifeToken();
+    FSendDataBytesAfterConnectOn = false;
+    if (FCommandEngineState == cmest_Tx && FCmdTxCount > 0) {
+        LogMsg(QStringLiteral("Err"), QStringLiteral("Device is busy!"));
+        if (Alive(token))
+            DoCommandEngineError(csErr_DeviceBusy);
+        return false;
+    }
+    if (FCmdTxCount == 0) {
+        LogMsg(QStringLiteral("Err"), QStringLiteral("The CmdTxBuffer Count=0!"));
+        if (Alive(token))
+            DoCommandEngineError(csErr_NoDataFrameToSend);
+        return false;
+    }
+    StopCommandTimer();
+    FCmdRxBuffer.fill(0);
+    FCmdRxCount = 0;
+    FRetryCount = 0;
+    WriteCommandFrameToBLE(QStringLiteral("STX"));
+    return Alive(token) && FCommandEngineState == cmest_Wait;
+}
+
+void TCustomComportMUT847::BLECharacteristicRead(const QByteArray& Data)
+{
+    if (!FCommandModeActiveProgress || Data.isEmpty())
+        return;
+    const auto token = LifeToken();
+    StopCommandTimer();
+    if (FCommandEngineState == cmest_Wait) {
+        SetCommandEngineState(cmest_Rx);
+        if (!Alive(token))
+            return;
+    }
+    if (FCommandEngineState != cmest_Rx)
+        return;
+    // The answer buffer has a fixed size: what does not fit is dropped.
+    const int take = std::min<int>(static_cast<int>(Data.size()), CommandBufferSize - FCmdRxCount);
+    if (take > 0) {
+        std::memcpy(FCmdRxBuffer.data() + FCmdRxCount, Data.constData(), static_cast<size_t>(take));
+        FCmdRxCount = static_cast<Word>(FCmdRxCount + take);
+    }
+    if (take < Data.size())
+        LogMsg(QStringLiteral("WARNING"),
+               Format(QStringLiteral("Answer too long over BLE: %d byte(s) dropped."), {int(Data.size() - take)}));
+    if (!Alive(token))
+        return;
+    // The gap runs again after every notification, so that an answer of any length ends once they stop.
+    StartCommandTimer();
 }

@@ -21,6 +21,9 @@
 #include <memory>
 #include <vector>
 
+class QByteArray;
+class TBLEGattLink;
+class TMUT847BluetoothBLSettings;
 class TMyTimer;
 class TSimpleCmdItem;
 class TSimpleCmdItems;
@@ -221,6 +224,22 @@ public:
     // the event loop, when the port is idle again.
     bool SendFindBTModulCmdToModem(const QString& aBTPortName);
 
+    // ---- the Bluetooth LE link of a modem with a BLE module
+    // On: sub-type 2001 (stored as it is), commands through Bluetooth, Bluetooth-serial mode; the modem
+    // commands then go over the link. Off: USB-serial mode; the sub-type stays.
+    void SetForcedBLEMode(bool aEnabled);
+    bool ForcedBLEMode() const;
+    void CloseForcedBLEConnection(bool aWaitDisconnect) { CloseBLEConnection(aWaitDisconnect); }
+    // Starts connecting the link: false while it is up or a discovery runs, or when no discovery could start
+    // (then the attempt has ended already). OnBeforeOpen at the start, OnOpenedSuccesfull at the end.
+    bool OpenBLEConnection(bool aWait);
+    // With aWaitDisconnect the event loop turns until the device reports itself disconnected, at most 3 s.
+    void CloseBLEConnection(bool aWaitDisconnect);
+    bool IsBLEConnected() const;
+    TMUT847BluetoothBLSettings* BluetoothBLSettings() const { return FBluetoothBLSettings; }
+    // A command frame waits for the link.
+    bool BLEFrameWaiting() const { return FSendDataBytesAfterConnectOn; }
+
     // ---- the command queue
     // The queue's items; callers may fill it and start it themselves.
     TSimpleCmdItems* CommandList() const { return FSimpleCmdItemsList.get(); }
@@ -293,7 +312,8 @@ public:
     void SetBluetoothModuleAdditionalName(const QString& Value);
     TMUT847BTModulAdditionalSettings* BTModulAdditionalConfigSettings() const;
     void SetBTModulAdditionalConfigSettings(TMUT847BTModulAdditionalSettings* Value);
-    // Reading refreshes the copy from the engine while the port is open (outside the copy's own update).
+    // Reading refreshes the copy from the engine while the port (or its Bluetooth LE link) is open (outside
+    // the copy's own update).
     TMUT847CmdEConfigSettings* AdditionalConfigSettings();
     void SetAdditionalConfigSettings(TMUT847CmdEConfigSettings* Value);
 
@@ -405,6 +425,16 @@ protected:
     bool CanHandOverFrame();
     // The modem commands go over the Bluetooth LE link instead of the serial line.
     bool UsesBLELink() const;
+    TBLEGattLink* EnsureBLELink();
+    // The link is up, its write characteristic can be written and notification switched on again.
+    bool BLELinkUsableForWrite();
+    // Writes FCmdTxbuffer over the link, or waits for the link to come up (automatic reconnection).
+    void WriteCommandFrameToBLE(const QString& LogClass);
+    // The frame went nowhere: the failure steps of a failed write.
+    void BLEWriteFailed(const QString& Msg, TCommandSendError Error);
+    void BLEConnectEnd(bool aConnected);
+    void BLECharacteristicRead(const QByteArray& Data);
+    bool SendCommandFrameAfterBLEConnect();
 
     // ---- the command queue runner
     // Runs the closing steps and ends the queue; see the source for the order of its events.
@@ -561,6 +591,11 @@ protected:
     bool FFindBTEndReportPosted = false;
     // Command context of the engine for the answer being awaited, put back when a frame is refused.
     TMUT847TxContext FAwaitedTxContext;
+
+    // The Bluetooth LE link, made on first use.
+    TMUT847BluetoothBLSettings* FBluetoothBLSettings = nullptr;
+    std::unique_ptr<TBLEGattLink> FBLELink;
+    bool FSendDataBytesAfterConnectOn = false;
 
 private:
     // Expires when the port goes: code that raised an event or turned the event loop checks it first.

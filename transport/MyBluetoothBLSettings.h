@@ -56,3 +56,35 @@ private:
     Integer FGapTimeInMiliSec = 10;
     bool FEnabledSerivceFilter = false;
 };
+
+// The modem port's own Bluetooth LE link settings: as above (end-of-answer gap 100 ms), and whether the link
+// is closed after each finished command.
+class TMUT847BluetoothBLSettings : public TMyBluetoothBLSettings
+{
+public:
+    explicit TMUT847BluetoothBLSettings(TComponent* AOwner = nullptr) : TMyBluetoothBLSettings(AOwner)
+    {
+        SetGapTimeInMiliSec(100);
+        SetModified(false);
+    }
+
+    bool ClosePortAfterFinishCmd() const { return FClosePortAfterFinishCmd; }
+    void SetClosePortAfterFinishCmd(bool Value)
+    {
+        if (FClosePortAfterFinishCmd == Value)
+            return;
+        FClosePortAfterFinishCmd = Value;
+        Changed();
+    }
+
+    // Into another such object also the close flag (before the destination's change notice).
+    void AssignTo(TPersistent* Dest) override
+    {
+        if (auto* dest = dynamic_cast<TMUT847BluetoothBLSettings*>(Dest))
+            dest->FClosePortAfterFinishCmd = FClosePortAfterFinishCmd;
+        TMyBluetoothBLSettings::AssignTo(Dest);
+    }
+
+private:
+    bool FClosePortAfterFinishCmd = false;
+};

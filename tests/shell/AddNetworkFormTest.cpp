@@ -9,6 +9,7 @@
 #include "support/ScriptedDialogs.h"
 #include "transport/CommPortListHolder.h"
 #include "transport/MUT847TComPort.h"
+#include "support/FakeBLECentral.h"
 #include "support/FakeBluetoothDevices.h"
 
 #include <gtest/gtest.h>
@@ -433,4 +434,22 @@ TEST_F(AddNetworkFormTest, TheModemUnderTheMouseBlinksWhileTheListIsOpen)
         EXPECT_FALSE(blink->FlashingDTREnabled());
         f->CancelGomb()->click();
     });
+}
+
+// In Bluetooth mode a refresh searches the Bluetooth LE devices; where no search can start (no adapter, no
+// Bluetooth daemon) the warning says why.
+TEST_F(AddNetworkFormTest, ABluetoothRefreshWithoutAnAdapterSaysWhy)
+{
+    TFakeBLECentralSource centrals;
+    centrals.Prepare = [](TFakeBLECentral& c) { c.RefuseDiscovery = true; };
+    RunDialog([this](TAddNetworkForm* f) {
+        Dialogs.AnswerMessage(mrOk);
+        f->ModeBox()->setCurrentIndex(1);
+        f->RefreshGomb()->click();
+        EXPECT_TRUE(QTest::qWaitFor([f] { return f->RefreshModeState() == tSRefM_Idle; }, 5000));
+        f->CancelGomb()->click();
+    });
+    EXPECT_EQ(Dialogs.MessageTexts(),
+              QStringList{"Paired device not found!\r\nThe search for Bluetooth LE devices could not start: "
+                          "No Bluetooth adapter found"});
 }

@@ -1,0 +1,189 @@
+// The add-network dialog's modem buttons through the main window's bridges to the modem settings window,
+// against the simulated modem on a pseudo-terminal: loop power and RS read and sent without the window, and
+// "Further modem settings..." opening it on the chosen port.
+#include "controls/MyBaseComboBox.h"
+#include "platform/DeviceChangeNotifier.h"
+#include "platform/PortSources.h"
+#include "shell/HARTNetwork.h"
+#include "shell/NodeDevcieListForms.h"
+#include "shell/NodeNetworkSettings.h"
+#include "shell/Tarox2MainForms.h"
+#include "shell/addNetworkForms.h"
+#include "sim/MUT847Modem.h"
+#include "sim/PtyHost.h"
+#include "support/FakeBluetoothDevices.h"
+#include "support/ScriptedDialogs.h"
+#include "transport/ComEngine.h"
+#include "transport/MUT847TComPort.h"
+#include "transport/ui/MUT847AdditionalModemSettingsForms.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class MainWindowModemE2ETest : public ::testing::Test
+{
+protected:
+    static bool WaitFor(const std::function<bool()>& Condition) { return QTest::qWaitFor(Condition, 20000); }
+
+    void SetUp() override
+    {
+        // HART, module on, loop power and RS off.
+        Host.WithModelLocked([&] {
+            Modem.SetConfig(0x05);
+            Modem.SetModuleName(QStringLiteral("Tank-3"));
+        });
+        Host.SetModel(&Modem);
+        Host.Start();
+        Port = Host.SlavePath();
+        TMainFormStartOptions options;
+        options.SettingsFileName = Dir.filePath(QStringLiteral("settings.ini"));
+        options.ShowSplash = false;
+        options.TranslationsFolder = Dir.filePath(QStringLiteral("none"));
+        options.PortSources.PortSource = std::make_shared<TSysfsPortSource>(Dir.filePath(QStringLiteral("sys")), Port);
+        options.PortSources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
+        options.PortSources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
+        options.PortOpenTest = [](const QString&) { return false; };
+        Window = CreateOwned<TTarox2_MainForm>(nullptr, options);
+        ASSERT_TRUE(WaitFor([&] {
+            return Window->CommunicationPortsList()->ListCreateOk()
+                   && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
+        }));
+    }
+
+    void TearDown() override
+    {
+        Window.reset();
+        Host.Stop();
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
+    }
+
+    Byte LPRSBits()
+    {
+        Byte c = 0;
+        Host.WithModelLocked([&] { c = Modem.Config(); });
+        return static_cast<Byte>((c >> 3) & 0x03);
+    }
+
+    // The simulator's port is taken for the maker's modem with its settings window.
+    void MarkThePortAsModem()
+    {
+        TCommunicationPortListItem* item = Window->CommunicationPortsList()->ComportListItems()->FoundItemByComportNev(Port);
+        ASSERT_NE(item, nullptr);
+        item->SetQelUSBModem(true);
+        item->SetHasMoreModemSettings(true);
+        item->SetEnabledMoreModemSettings(true);
+    }
+
+    QTemporaryDir Dir;
+    TSimMUT847Modem Modem;
+    TPtyHost Host;
+    QString Port;
+    TScriptedDialogs Dialogs;
+    TOwnedPtr<TTarox2_MainForm> Window;
+};
+
+} // namespace
+
+// The two modem switches of the dialog reach the modem without the settings window being shown.
+TEST_F(MainWindowModemE2ETest, LoopPowerAndRSGoThroughTheModemSettingsWindow)
+{
+    Window->show();
+    ASSERT_TRUE(WaitFor([&] { return Window->AddNetworkForm() != nullptr; }));
+    TAddNetworkForm* dialog = Window->AddNetworkForm();
+    ASSERT_TRUE(dialog->OnMoreModemSettingsSendCmd);
+    EXPECT_FALSE(dialog->OnMoreModemSettingsSendCmd(Window.get(), Port, true, true)) << "only for the dialog";
+
+    EXPECT_TRUE(dialog->OnMoreModemSettingsSendCmd(dialog, Port, false, true));
+    EXPECT_EQ(LPRSBits(), 1) << "RS only";
+    ASSERT_NE(Window->ModemSettingsForm(), nullptr);
+    EXPECT_FALSE(Window->ModemSettingsForm()->isVisible());
+
+    Host.WithModelLocked([&] { Modem.SetConfig(static_cast<Byte>(0x05 | (2 << 3))); });
+    bool lp = false;
+    bool rs = false;
+    EXPECT_TRUE(dialog->OnMoreModemSettingsRefreshStatus(dialog, Port, lp, rs));
+    EXPECT_TRUE(lp);
+    EXPECT_TRUE(rs);
+    EXPECT_TRUE(Dialogs.Shown().empty());
+}
+
+// "Further modem settings...": the settings window opens on the chosen port; a change made there shows on the
+// dialog's switches, and the dialog keeps the port.
+TEST_F(MainWindowModemE2ETest, FurtherModemSettingsOpenTheWindowOnThePort)
+{
+    Window->show();
+    MarkThePortAsModem();
+    bool buttonShown = false;
+    Dialogs.AnswerModal([&](TCustomForm* form) {
+        auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
+        if (!dialog)
+            return mrCancel;
+        EXPECT_TRUE(WaitFor([&] {
+            return dialog->RefreshModeState() == tSRefM_Idle && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
+        }));
+        dialog->SetSelectedComPort(Port);
+        buttonShown = dialog->MoreModemSettingsGomb()->isVisible() && dialog->MoreModemSettingsGomb()->isEnabled();
+        EXPECT_FALSE(dialog->LPGomb()->isChecked());
+        EXPECT_FALSE(dialog->RSGomb()->isChecked());
+        dialog->MoreModemSettingsGomb()->click();
+        EXPECT_TRUE(dialog->RSGomb()->isChecked()) << "the window's change shows on the switches";
+        EXPECT_FALSE(dialog->LPGomb()->isChecked());
+        EXPECT_EQ(dialog->GetSelectedComPort(), Port);
+        dialog->CancelGomb()->click();
+        return mrNone;
+    });
+    Dialogs.AnswerModal([&](TCustomForm* form) {
+        auto* modem = dynamic_cast<TMUT847AdditionalModemSettingsForm*>(form);
+        if (!modem)
+            return mrCancel;
+        EXPECT_EQ(modem->ComPortName(), Port);
+        EXPECT_TRUE(WaitFor([&] { return modem->FWVersionValueLabel()->text() == "7.3" && !modem->RefreshingProgress(); }));
+        // The window's own port sends a change at once; the dialog is usable again when the modem answered.
+        modem->LPRSSettingsCBox()->SetCaptionValue("1"); // Only RS On
+        EXPECT_TRUE(WaitFor([&] { return !modem->ComPortMUT847()->IsDeviceBusy() && modem->OkGomb()->isEnabled(); }));
+        modem->OkGomb()->click();
+        EXPECT_TRUE(WaitFor([&] { return modem->ModalResult() != mrNone; }));
+        return mrNone;
+    });
+    EXPECT_FALSE(Window->AddNetwork());
+    EXPECT_TRUE(buttonShown);
+    EXPECT_EQ(LPRSBits(), 1);
+    EXPECT_EQ(Window->ModemSettingsForm()->ComPortMUT847(), nullptr) << "let go when the dialog closed";
+}
+
+// Editing a network, the switches work on that network's own modem port; when the network goes, the settings
+// window lets go of the port first.
+TEST_F(MainWindowModemE2ETest, TheEditedNetworksModemPortIsBorrowedAndGivenBack)
+{
+    Window->show();
+    Dialogs.AnswerModal([&](TCustomForm* form) {
+        auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
+        if (!dialog)
+            return mrCancel;
+        EXPECT_TRUE(WaitFor([&] {
+            return dialog->RefreshModeState() == tSRefM_Idle && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
+        }));
+        dialog->SetSelectedComPort(Port);
+        dialog->OKGomb()->click();
+        return mrNone;
+    });
+    ASSERT_TRUE(Window->AddNetwork());
+    TOneNetworksNodeItem* item = Window->GetNodeItem(0);
+    ASSERT_NE(item, nullptr);
+    TMUT847ComPort* networkPort = item->FNodeForm->HartNetwork()->ComEngine()->ComPort();
+
+    TAddNetworkForm* dialog = Window->AddNetworkForm();
+    dialog->SetNodeID(item->FNodeID);
+    EXPECT_TRUE(dialog->OnMoreModemSettingsSendCmd(dialog, Port, false, true));
+    EXPECT_EQ(LPRSBits(), 1);
+    EXPECT_EQ(Window->ModemSettingsForm()->ComPortMUT847(), networkPort) << "the network's own port";
+
+    EXPECT_TRUE(Window->DeleteNetworkByIndex(0));
+    EXPECT_EQ(Window->ModemSettingsForm()->ComPortMUT847(), nullptr);
+}
