@@ -473,3 +473,22 @@ TEST_F(EchoStoreFileTest, HeaderDataOfTheDriverAndTheAttachedDescriptor)
     Source->SetThresholdCurveDescriptorSettings(nullptr);
     EXPECT_EQ(Source->SaveToFileOnlyUserThresholdDescriptorSettings(ths, true, false), 0);
 }
+
+TEST_F(EchoStoreFileTest, AFullLoadKeepsTheInfoParametersBoundToTheStoresHolder)
+{
+    const QString path = Path(QStringLiteral("b.dat"));
+    ASSERT_EQ(Source->SaveToFile(path, false, false), kItems);
+    auto holder = CreateOwned<TParameterHolderV3>(nullptr);
+    ASSERT_NE(holder->Parameters()->AddNewParameters(4, ptype_Float, 0), nullptr);
+    auto target = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+    target->SetParameterHolder(holder.get());
+    ASSERT_EQ(target->EchoMapParamInfos()->MaxDistance()->ParamItem(),
+              holder->Parameters()->GetItemByParamNumberIDFloatType(4));
+    ASSERT_EQ(target->LoadFromFile(path, true), kItems);
+    EXPECT_EQ(target->ParameterHolder(), holder.get());
+    EXPECT_EQ(target->EchoMapParamInfos()->MaxDistance()->ParamItem(),
+              holder->Parameters()->GetItemByParamNumberIDFloatType(4));
+    holder.reset();
+    EXPECT_EQ(target->ParameterHolder(), nullptr);
+    EXPECT_EQ(target->EchoMapParamInfos()->MaxDistance()->Value(), 11.0);
+}
