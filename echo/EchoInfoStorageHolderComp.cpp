@@ -145,6 +145,15 @@ void TEchoInfoStorageHolder::SetUnitCodeTableComp(TCustomUnitCodeTableComp* Valu
         MapAt(i)->SetUnitCodeTableComp(Value);
 }
 
+void TEchoInfoStorageHolder::SetParameterHolder(TParameterHolderV3* Value)
+{
+    if (Value == FInfoParameters->ParameterHolder())
+        return;
+    FInfoParameters->SetParameterHolder(Value);
+    if (Value && !FUnitCodeTableComp && Value->UnitCodeTableComp())
+        SetUnitCodeTableComp(Value->UnitCodeTableComp());
+}
+
 void TEchoInfoStorageHolder::Notification(TComponent* AComponent, TOperation Operation)
 {
     if (Operation == opRemove && AComponent && AComponent == FUnitCodeTableComp) {
@@ -349,7 +358,8 @@ void TEchoInfoStorageHolder::Assign(TPersistent* Source)
     FEchoMaps->Assign(source->FEchoMaps.get());
     FThresholdMap->Assign(source->FThresholdMap.get());
     FInterfaceThresholdMap->Assign(source->FInterfaceThresholdMap.get());
-    FInfoParameters->Assign(source->FInfoParameters);
+    // The items only: this store's info parameters stay bound to its own parameter holder.
+    FInfoParameters->SetEchoMapInfoParameters(source->EchoInfoParameters());
     FMDistValue = source->FMDistValue;
     FMDistValueValid = source->FMDistValueValid;
     FMDistValueUnitStr = source->FMDistValueUnitStr;
@@ -489,7 +499,8 @@ bool TEchoInfoStorageHolder::LoadEchoMapParamInfosValuesFromXmlNode(pugi::xml_no
             return AttrBool(child, name, v) && v;
         };
         Byte digit = 0;
-        AttrByte(child, "ParamDigitSType", digit);
+        if (!AttrByte(child, "ParamDigitSType", digit) || digit > pdst_DigitD)
+            digit = 0;
         Byte unitCode = 0;
         AttrByte(child, "ValueUnitCode", unitCode);
         Word security = 0xC0FF;
@@ -503,7 +514,7 @@ bool TEchoInfoStorageHolder::LoadEchoMapParamInfosValuesFromXmlNode(pugi::xml_no
         TEchoMapInfoParamItem* p = static_cast<TEchoMapInfoParamItem*>(scratchList->TBaseItems::Add());
         p->SetItemNumberID(pid);
         p->SetUsedOn(usedOn);
-        p->SetItemDigit(digit);
+        p->SetItemDigit(static_cast<TParamDigitSType>(digit));
         p->SetCaption(AttrText(child, "Caption"));
         p->SetValue(value);
         p->SetValue(AttrText(child, "ValueInStr"));
@@ -578,9 +589,8 @@ QByteArray TEchoInfoStorageHolder::SaveToBytes(bool aDataEncode, Integer* aWritt
         return finish({});
     for (int i = 0; i < 4; ++i) {
         TEchoMapsItem* member = FEchoMaps->GetItem(i);
-        if (!block(kMapBlocks[i], member ? member->EchoMap()->Count() : 0, [&](pugi::xml_node n) {
-                return EchoDataBlocks::WriteEchoMap(n, member, aDataEncode, step);
-            }))
+        if (!block(kMapBlocks[i], member ? member->EchoMap()->Count() : 0,
+                   [&](pugi::xml_node n) { return EchoDataBlocks::WriteEchoMap(n, member, aDataEncode, step); }))
             return finish({});
     }
     for (TThresholdMapItems* map : {FThresholdMap.get(), FInterfaceThresholdMap.get()})
@@ -893,8 +903,7 @@ QByteArray TEchoInfoStorageHolder::SaveToCSVBytes(Integer* aCount)
                << (sample ? QString::number(sample->ADValue()) : null) << null;
         if (const TEchoListItem* row = FEchoList->GetItem(i))
             fields << FormatFloat(QStringLiteral("0.0000"), row->DistValue(), fs)
-                   << FormatFloat(QStringLiteral("0.0000"), row->AmplValue(), fs)
-                   << BoolText(row->IsSelectedPeak());
+                   << FormatFloat(QStringLiteral("0.0000"), row->AmplValue(), fs) << BoolText(row->IsSelectedPeak());
         else
             fields << QString() << QString() << QString();
         text += fields.join(QLatin1Char(';')) + QStringLiteral("\r\n");

@@ -72,6 +72,10 @@ public:
     TCustomUnitCodeTableComp* UnitCodeTableComp() const { return FUnitCodeTableComp; }
     void SetUnitCodeTableComp(TCustomUnitCodeTableComp* Value);
     void Notification(TComponent* AComponent, TOperation Operation) override;
+    // The programming window's parameter holder, to which the info parameters are bound (not owned; the info
+    // parameters forget it when it is freed). A store without a unit code table takes the holder's.
+    TParameterHolderV3* ParameterHolder() const { return FInfoParameters->ParameterHolder(); }
+    void SetParameterHolder(TParameterHolderV3* Value);
 
     // The measured distance; stored without notification.
     double MDistValue() const { return FMDistValue; }

@@ -344,8 +344,8 @@ void TEchoListItems::Fill(TEchoListItem* aItem, Integer aNoIndex, Integer aIndex
 TEchoListItem* TEchoListItems::AddNewItem(Integer aIndexSPeak, double aDistValue, Byte aDistValueUnitCode,
                                           double aAmplValue, Byte aAmplValueUnitCode, const QString& aStatus)
 {
-    return AddNewItem(aIndexSPeak, aDistValue, QString(), aDistValueUnitCode, aAmplValue, QString(),
-                      aAmplValueUnitCode, aStatus);
+    return AddNewItem(aIndexSPeak, aDistValue, QString(), aDistValueUnitCode, aAmplValue, QString(), aAmplValueUnitCode,
+                      aStatus);
 }
 
 TEchoListItem* TEchoListItems::AddNewItem(Integer aIndexSPeak, double aDistValue, const QString& aDistValueUnitStr,
@@ -363,9 +363,9 @@ TEchoListItem* TEchoListItems::AddNewItem(Integer aIndexSPeak, double aDistValue
 }
 
 TEchoListItem* TEchoListItems::AddNewItem(Integer aNoIndex, Integer aIndexSPeak, double aDistValue,
-                                          const QString& aDistValueUnitStr, Byte aDistValueUnitCode,
-                                          double aAmplValue, const QString& aAmplValueUnitStr,
-                                          Byte aAmplValueUnitCode, const QString& aStatus)
+                                          const QString& aDistValueUnitStr, Byte aDistValueUnitCode, double aAmplValue,
+                                          const QString& aAmplValueUnitStr, Byte aAmplValueUnitCode,
+                                          const QString& aStatus)
 {
     TEchoListItem* row = Add();
     if (row)
@@ -376,8 +376,8 @@ TEchoListItem* TEchoListItems::AddNewItem(Integer aNoIndex, Integer aIndexSPeak,
 
 TEchoListItem* TEchoListItems::AddNewItem(double aDistValue, double aAmplValue, const QString& aStatus)
 {
-    return AddNewItem(Count() + 1, aDistValue, DistUnitStr(), DistUnitCode(), aAmplValue, AmplUnitStr(),
-                      AmplUnitCode(), aStatus);
+    return AddNewItem(Count() + 1, aDistValue, DistUnitStr(), DistUnitCode(), aAmplValue, AmplUnitStr(), AmplUnitCode(),
+                      aStatus);
 }
 
 TEchoListItem* TEchoListItems::InsertNewItem(int aIndex, Integer aIndexSPeak, double aDistValue,

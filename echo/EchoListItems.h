@@ -91,7 +91,10 @@ class TEchoListItems : public TBaseTableItems
 public:
     explicit TEchoListItems(TPersistent* AOwner);
 
-    TEchoListItem* GetItem(int aItemIndex) const { return static_cast<TEchoListItem*>(TBaseTableItems::GetItem(aItemIndex)); }
+    TEchoListItem* GetItem(int aItemIndex) const
+    {
+        return static_cast<TEchoListItem*>(TBaseTableItems::GetItem(aItemIndex));
+    }
     void SetItem(int aItemIndex, TEchoListItem* aItem) { TBaseTableItems::SetItem(aItemIndex, aItem); }
     TEchoListItem* FirstItem() const { return GetItem(0); }
     TEchoListItem* LastItem() const { return GetItem(Count() - 1); }
@@ -102,7 +105,10 @@ public:
     {
         return static_cast<TEchoListItem*>(TBaseTableItems::FoundItem(aItemNoIndex));
     }
-    bool MoveItem(TEchoListItem* aWhichItem, int aNewItemPoz) { return TBaseTableItems::MoveItem(aWhichItem, aNewItemPoz); }
+    bool MoveItem(TEchoListItem* aWhichItem, int aNewItemPoz)
+    {
+        return TBaseTableItems::MoveItem(aWhichItem, aNewItemPoz);
+    }
 
     bool UplDwlChecked() const { return FUplDwlChecked; }
     void SetUplDwlChecked(bool Value);

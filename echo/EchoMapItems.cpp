@@ -114,8 +114,8 @@ TEchoMapItem* TEchoMapItems::AddNewItem(Word aADValue, double aDistValue, double
 }
 
 TEchoMapItem* TEchoMapItems::InsertNewItem(int aIndex, double aDistValue, const QString& aDistValueUnitStr,
-                                           Byte aDistValueUnitCode, double aAmplValue,
-                                           const QString& aAmplValueUnitStr, Byte aAmplValueUnitCode, Word aADValue)
+                                           Byte aDistValueUnitCode, double aAmplValue, const QString& aAmplValueUnitStr,
+                                           Byte aAmplValueUnitCode, Word aADValue)
 {
     TEchoMapItem* item = Insert(aIndex);
     TUpdateScope<TEchoMapItem> scope(item);
@@ -126,14 +126,14 @@ TEchoMapItem* TEchoMapItems::InsertNewItem(int aIndex, double aDistValue, const 
 
 TEchoMapItem* TEchoMapItems::InsertNewItem(int aIndex, double aDistValue, double aAmplValue)
 {
-    return InsertNewItem(aIndex, aDistValue, DistUnitStr(), DistUnitCode(), aAmplValue, AmplUnitStr(),
-                         AmplUnitCode(), 0);
+    return InsertNewItem(aIndex, aDistValue, DistUnitStr(), DistUnitCode(), aAmplValue, AmplUnitStr(), AmplUnitCode(),
+                         0);
 }
 
 TEchoMapItem* TEchoMapItems::InsertNewItem(int aIndex, Word aADValue, double aDistValue, double aAmplValue)
 {
-    return InsertNewItem(aIndex, aDistValue, DistUnitStr(), DistUnitCode(), aAmplValue, AmplUnitStr(),
-                         AmplUnitCode(), aADValue);
+    return InsertNewItem(aIndex, aDistValue, DistUnitStr(), DistUnitCode(), aAmplValue, AmplUnitStr(), AmplUnitCode(),
+                         aADValue);
 }
 
 void TEchoMapItems::Assign(TPersistent* Source)

@@ -78,10 +78,7 @@ void NotifyMemberLinks(const TEventLinkList& aLinks, THandler TEchoMapsItemsEven
 
 } // namespace
 
-TEchoMapsItems::TEchoMapsItems(TPersistent* AOwner)
-    : TBaseItems(AOwner, TMyCollectionItemClass::Of<TEchoMapsItem>())
-{
-}
+TEchoMapsItems::TEchoMapsItems(TPersistent* AOwner) : TBaseItems(AOwner, TMyCollectionItemClass::Of<TEchoMapsItem>()) {}
 
 void TEchoMapsItems::BeforeDestruction()
 {

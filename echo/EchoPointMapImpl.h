@@ -23,8 +23,7 @@ void TEchoPointMap<TItem, TLinks>::BeforeDestruction()
 
 template <class TItem, class TLinks>
 template <class THandler, class... Args>
-void TEchoPointMap<TItem, TLinks>::NotifyLinks(THandler TEchoPointMapEventLinks<TItem>::*aHandler,
-                                               Args... aArgs) const
+void TEchoPointMap<TItem, TLinks>::NotifyLinks(THandler TEchoPointMapEventLinks<TItem>::*aHandler, Args... aArgs) const
 {
     FEventLinks.template ForEach<TLinks>([&](TLinks* link) {
         const THandler handler = link->*aHandler;
@@ -312,8 +311,8 @@ bool TEchoPointMap<TItem, TLinks>::UpdateItem(int aIndex, double aDistValue, con
 }
 
 template <class TItem, class TLinks>
-bool TEchoPointMap<TItem, TLinks>::UpdateItem(int aIndex, double aDistValue, Byte aDistValueUnitCode,
-                                              double aAmplValue, Byte aAmplValueUnitCode)
+bool TEchoPointMap<TItem, TLinks>::UpdateItem(int aIndex, double aDistValue, Byte aDistValueUnitCode, double aAmplValue,
+                                              Byte aAmplValueUnitCode)
 {
     return UpdateItem(aIndex, aDistValue, QString(), aDistValueUnitCode, aAmplValue, QString(), aAmplValueUnitCode);
 }

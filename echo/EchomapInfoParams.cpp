@@ -6,6 +6,144 @@
 // ---------------------------------------------------------------------------------------------------------
 // TEchoMapInfoParamItem
 
+void TEchoMapInfoParamItem::AfterConstruction()
+{
+    FParamLink = CreateOwned<TParamItemEventLink>(this);
+    FParamLink->OnValueChanged = [this](TObject*) { DoValueChanged(); };
+    FParamLink->OnBeforeDestroy = [this](TObject*) { FParamItem = nullptr; };
+    TBaseItem::AfterConstruction();
+}
+
+void TEchoMapInfoParamItem::SetParamItem(TBaseParamItem* Value)
+{
+    if (Value == FParamItem)
+        return;
+    if (FParamItem)
+        FParamItem->UnRegisterLink(FParamLink.get());
+    FParamItem = Value;
+    if (Value)
+        Value->RegisterLink(FParamLink.get());
+}
+
+void TEchoMapInfoParamItem::Rebind()
+{
+    if (auto* items = dynamic_cast<TEchoMapInfoParamItems*>(Collection()))
+        if (auto* owner = dynamic_cast<TEchoMapInfoParameters*>(items->GetOwner()))
+            owner->BindItem(this);
+}
+
+void TEchoMapInfoParamItem::SetItemNumberID(Integer Value)
+{
+    if (Value == FItemNumberID)
+        return;
+    FItemNumberID = Value;
+    Rebind();
+    Changed(false);
+}
+
+void TEchoMapInfoParamItem::SetItemDigit(TParamDigitSType Value)
+{
+    if (Value == FItemDigit)
+        return;
+    FItemDigit = Value;
+    Rebind();
+    Changed(false);
+}
+
+double TEchoMapInfoParamItem::Value() const
+{
+    if (!FParamItem)
+        return FValue;
+    double value = -1.0;
+    return FParamItem->ReadValueAsDouble(value) ? value : -1.0;
+}
+
+QString TEchoMapInfoParamItem::ValueInStr() const
+{
+    return FParamItem ? FParamItem->ValueInStr() : FValueInStr;
+}
+
+QString TEchoMapInfoParamItem::ValueUnit() const
+{
+    return FParamItem ? FParamItem->ValueUnit() : FValueUnit;
+}
+
+void TEchoMapInfoParamItem::SetValueUnit(const QString& Value)
+{
+    if (FParamItem)
+        FParamItem->SetValueUnit(Value);
+    else
+        StoreAndReport(FValueUnit, Value);
+}
+
+Byte TEchoMapInfoParamItem::ValueUnitCode() const
+{
+    return FParamItem ? FParamItem->ValueUnitCode() : FValueUnitCode;
+}
+
+void TEchoMapInfoParamItem::SetValueUnitCode(Byte Value)
+{
+    if (FParamItem)
+        FParamItem->SetValueUnitCode(Value);
+    else
+        StoreAndReport(FValueUnitCode, Value);
+}
+
+QString TEchoMapInfoParamItem::Caption() const
+{
+    return FParamItem ? FParamItem->Caption() : FCaption;
+}
+
+void TEchoMapInfoParamItem::SetCaption(const QString& Value)
+{
+    if (FParamItem) {
+        FParamItem->SetCaption(Value);
+        FCaption = Value;
+        return;
+    }
+    StoreAndReport(FCaption, Value);
+}
+
+bool TEchoMapInfoParamItem::ValueChanged() const
+{
+    return FParamItem ? FParamItem->ValueChanged() : FValueChangedFlag;
+}
+
+void TEchoMapInfoParamItem::SetValueChanged(bool Value)
+{
+    if (FParamItem) {
+        FParamItem->SetValueChanged(Value);
+        FValueChangedFlag = Value;
+        return;
+    }
+    StoreAndReport(FValueChangedFlag, Value);
+}
+
+Word TEchoMapInfoParamItem::SecurityLevel() const
+{
+    return BoundWord() ? FParamItem->SecurityLevel() : FSecurityLevel;
+}
+
+void TEchoMapInfoParamItem::WriteWordThrough()
+{
+    if (BoundWord() && FWriteSecurityLevelValueToParamItemEnabled)
+        FParamItem->SetSecurityLevel(FSecurityLevel);
+}
+
+void TEchoMapInfoParamItem::SetSecurityLevel(Word Value)
+{
+    if (Value == FSecurityLevel)
+        return;
+    FSecurityLevel = Value;
+    WriteWordThrough();
+    Changed(false);
+}
+
+bool TEchoMapInfoParamItem::IsReadOnly() const
+{
+    return BoundWord() ? FParamItem->IsReadOnly() : (FSecurityLevel & 0xC000) == ParamAccessReadBit;
+}
+
 void TEchoMapInfoParamItem::InitValues()
 {
     TBaseItem::InitValues();
@@ -14,7 +152,7 @@ void TEchoMapInfoParamItem::InitValues()
     FUplDwnChecked = false;
     FSelected = false;
     FItemNumberID = -1;
-    FItemDigit = EchoInfoDigitNotSegmented;
+    FItemDigit = pdst_NotSegmented;
     FGroupID = -1;
     FCaption.clear();
     FValue = -1.0;
@@ -39,6 +177,8 @@ void TEchoMapInfoParamItem::SetSelected(bool Value)
 
 bool TEchoMapInfoParamItem::SetValue(double aValue)
 {
+    if (FParamItem)
+        return FParamItem->WriteValueAsDouble(aValue);
     if (aValue != FValue) {
         FValue = aValue;
         DoValueChanged();
@@ -48,6 +188,10 @@ bool TEchoMapInfoParamItem::SetValue(double aValue)
 
 bool TEchoMapInfoParamItem::SetValue(const QString& aValue)
 {
+    if (FParamItem) {
+        FParamItem->SetValueInStr(aValue);
+        return true;
+    }
     if (aValue != FValueInStr) {
         FValueInStr = aValue;
         DoValueChanged();
@@ -57,7 +201,7 @@ bool TEchoMapInfoParamItem::SetValue(const QString& aValue)
 
 void TEchoMapInfoParamItem::SetValueValid(bool Value)
 {
-    if (Value == FValueValid)
+    if (Value == FValueValid && !FParamItem)
         return;
     FValueValid = Value;
     DoValidChanged();
@@ -65,10 +209,11 @@ void TEchoMapInfoParamItem::SetValueValid(bool Value)
 
 TParamAccessLevels TEchoMapInfoParamItem::SecurityAccessLevel() const
 {
-    TParamAccessLevels set = FSecurityLevel & 0xFF;
-    if (FSecurityLevel & ParamAccessWriteBit)
+    const Word word = SecurityLevel();
+    TParamAccessLevels set = word & 0xFF;
+    if (word & ParamAccessWriteBit)
         set |= ParamAccessLevelBit(paLev_AllUserWriteAccess);
-    if (FSecurityLevel & ParamAccessReadBit)
+    if (word & ParamAccessReadBit)
         set |= ParamAccessLevelBit(paLev_AllUserReadAccess);
     return set;
 }
@@ -84,13 +229,15 @@ void TEchoMapInfoParamItem::SetSecurityAccessLevel(TParamAccessLevels Value)
     if (Value & ParamAccessLevelBit(paLev_AllUserReadAccess))
         word |= ParamAccessReadBit;
     FSecurityLevel = word;
+    WriteWordThrough();
     Changed(false);
 }
 
 QString TEchoMapInfoParamItem::GetDisplayName() const
 {
     const QString number = QStringLiteral("P%1").arg(FItemNumberID, 2, 10, QLatin1Char('0'));
-    return FCaption.isEmpty() ? number : number + QLatin1Char('_') + FCaption;
+    const QString caption = Caption();
+    return caption.isEmpty() ? number : number + QLatin1Char('_') + caption;
 }
 
 QString TEchoMapInfoParamItem::ShortName() const
@@ -98,8 +245,8 @@ QString TEchoMapInfoParamItem::ShortName() const
     if (FItemNumberID < 0)
         return {};
     const QString number = QStringLiteral("P%1").arg(FItemNumberID, 2, 10, QLatin1Char('0'));
-    if (FItemDigit >= 1 && FItemDigit <= 4)
-        return number + QLatin1Char('_') + QLatin1Char(char('A' + FItemDigit - 1));
+    if (FItemDigit >= pdst_DigitA && FItemDigit <= pdst_DigitD)
+        return number + QLatin1Char('_') + QLatin1Char(char('A' + int(FItemDigit) - int(pdst_DigitA)));
     return number;
 }
 
@@ -158,6 +305,8 @@ void TEchoMapInfoParamItem::AssignTo(TPersistent* Dest)
         dest->FCaption = FCaption;
         dest->FValueValid = FValueValid;
         dest->FSelectedToDownload = FSelectedToDownload;
+        // The copy reads through the same parameter item, with a link of its own so it never dangles.
+        dest->SetParamItem(FParamItem);
     }
     TBaseItem::AssignTo(Dest);
 }
@@ -200,20 +349,22 @@ void TEchoMapInfoParamItems::SetEnabled(bool Value)
         OnEnabledStateChanged(this);
 }
 
-bool TEchoMapInfoParamItems::MayAdd(Integer aNumber, Byte aDigit) const
+bool TEchoMapInfoParamItems::MayAdd(Integer aNumber, TParamDigitSType aDigit) const
 {
     return FDuplicates == dupAccept || Count() == 0 || !FindItemByParamNumberIDAndDigitType(aNumber, aDigit);
 }
 
-TEchoMapInfoParamItem* TEchoMapInfoParamItems::AddNew(Integer aParamItemNumberID, Byte aParamItemDigit, bool aUsedOn,
-                                                      const QString& aCaption, Integer aGroupID, Word aSecurityLevel)
+TEchoMapInfoParamItem* TEchoMapInfoParamItems::AddNew(Integer aParamItemNumberID, TParamDigitSType aParamItemDigit,
+                                                      bool aUsedOn, TBaseParamItem* aParamItem, const QString& aCaption,
+                                                      Integer aGroupID, Word aSecurityLevel)
 {
-    return InsertNew(-1, aParamItemNumberID, aParamItemDigit, aUsedOn, aCaption, aGroupID, aSecurityLevel);
+    return InsertNew(-1, aParamItemNumberID, aParamItemDigit, aUsedOn, aParamItem, aCaption, aGroupID, aSecurityLevel);
 }
 
-TEchoMapInfoParamItem* TEchoMapInfoParamItems::InsertNew(int aIndex, Integer aParamItemNumberID, Byte aParamItemDigit,
-                                                         bool aUsedOn, const QString& aCaption, Integer aGroupID,
-                                                         Word aSecurityLevel)
+TEchoMapInfoParamItem* TEchoMapInfoParamItems::InsertNew(int aIndex, Integer aParamItemNumberID,
+                                                         TParamDigitSType aParamItemDigit, bool aUsedOn,
+                                                         TBaseParamItem* aParamItem, const QString& aCaption,
+                                                         Integer aGroupID, Word aSecurityLevel)
 {
     if (!MayAdd(aParamItemNumberID, aParamItemDigit)) {
         if (FDuplicates == dupError)
@@ -226,6 +377,7 @@ TEchoMapInfoParamItem* TEchoMapInfoParamItems::InsertNew(int aIndex, Integer aPa
     item->SetItemNumberID(aParamItemNumberID);
     item->SetItemDigit(aParamItemDigit);
     item->SetGroupID(aGroupID);
+    item->SetParamItem(aParamItem);
     item->SetValueOkValid(true);
     item->SetCaption(aCaption);
     item->SetSecurityLevel(aSecurityLevel);
@@ -250,7 +402,7 @@ TEchoMapInfoParamItem* TEchoMapInfoParamItems::FindItemByParamNumberID(Integer a
 }
 
 TEchoMapInfoParamItem* TEchoMapInfoParamItems::FindItemByParamNumberIDAndDigitType(Integer aParamNumberID,
-                                                                                   Byte aParamDigit) const
+                                                                                   TParamDigitSType aParamDigit) const
 {
     for (int i = 0; i < Count(); ++i)
         if (GetItem(i)->ItemNumberID() == aParamNumberID && GetItem(i)->ItemDigit() == aParamDigit)
@@ -339,9 +491,8 @@ void TEchoMapInfoParamItems::ForEachInUpdate(bool aUsedOnOnly, F&& aVisit)
 
 void TEchoMapInfoParamItems::CheckedAll(Integer aGroupID)
 {
-    ForEachInUpdate(true, [aGroupID](TEchoMapInfoParamItem* p) {
-        p->SetChecked(aGroupID == -1 || p->GroupID() == aGroupID);
-    });
+    ForEachInUpdate(
+        true, [aGroupID](TEchoMapInfoParamItem* p) { p->SetChecked(aGroupID == -1 || p->GroupID() == aGroupID); });
 }
 
 void TEchoMapInfoParamItems::UnCheckedAll()
@@ -467,7 +618,8 @@ void TEchoMapInfoParamItems::Update(TCollectionItem* Item)
     if (FDestroying)
         return;
     if (auto* item = dynamic_cast<TEchoMapInfoParamItem*>(Item)) {
-        NotifyInfoLinks(FEventLinks, &TEchoMapInfoParamItemsEventLink::OnItemChanged, static_cast<TObject*>(this), item);
+        NotifyInfoLinks(FEventLinks, &TEchoMapInfoParamItemsEventLink::OnItemChanged, static_cast<TObject*>(this),
+                        item);
         if (OnItemChanged)
             OnItemChanged(this, item);
     }
@@ -538,11 +690,59 @@ TEchoMapInfoParameters::TEchoMapInfoParameters(TComponent* AOwner) : TMyComponen
     SetSubComponent(true);
     FItems = CreateOwned<TEchoMapInfoParamItems>(this);
     for (const TDefaultInfoItem& d : kDefaults)
-        FItems->AddNew(d.Number, EchoInfoDigitNotSegmented, d.UsedOn, QString::fromLatin1(d.Caption), d.Group, 0xC0FF);
+        FItems->AddNew(d.Number, pdst_NotSegmented, d.UsedOn, nullptr, QString::fromLatin1(d.Caption), d.Group, 0xC0FF);
     FItems->OnChanged = [this](TObject*) { ListChanged(); };
+    FHolderLink = CreateOwned<TParameterItemsPHV3EventLink>(this);
+    FHolderLink->OnChanged = [this](TObject*) { BindAllItems(); };
 }
 
-TEchoMapInfoParameters::~TEchoMapInfoParameters() = default;
+TEchoMapInfoParameters::~TEchoMapInfoParameters()
+{
+    SetParameterHolder(nullptr);
+}
+
+void TEchoMapInfoParameters::SetParameterHolder(TParameterHolderV3* Value)
+{
+    if (Value == FParameterHolder)
+        return;
+    if (FParameterHolder) {
+        FParameterHolder->UnRegisterLink(FHolderLink.get());
+        RemoveFreeNotification(FParameterHolder);
+    }
+    FParameterHolder = nullptr;
+    BindAllItems();
+    FParameterHolder = Value;
+    if (Value) {
+        Value->RegisterLink(FHolderLink.get());
+        FreeNotification(Value);
+        BindAllItems();
+    }
+}
+
+void TEchoMapInfoParameters::Notification(TComponent* AComponent, TOperation Operation)
+{
+    if (Operation == opRemove && AComponent && AComponent == FParameterHolder) {
+        FParameterHolder = nullptr;
+        BindAllItems();
+    }
+    TMyComponent::Notification(AComponent, Operation);
+}
+
+void TEchoMapInfoParameters::BindItem(TEchoMapInfoParamItem* aItem)
+{
+    if (!aItem)
+        return;
+    TParameterItemsPHV3* parameters = FParameterHolder ? FParameterHolder->Parameters() : nullptr;
+    aItem->SetParamItem(
+        parameters ? parameters->GetItemByParamNumberIDAndParamDigitSType(aItem->ItemNumberID(), aItem->ItemDigit())
+                   : nullptr);
+}
+
+void TEchoMapInfoParameters::BindAllItems()
+{
+    for (int i = 0; i < FItems->Count(); ++i)
+        BindItem(FItems->GetItem(i));
+}
 
 void TEchoMapInfoParameters::SetEchoMapInfoParameters(TEchoMapInfoParamItems* Value)
 {
@@ -592,6 +792,7 @@ void TEchoMapInfoParameters::ReportUserLevelChanged()
 
 void TEchoMapInfoParameters::ListChanged()
 {
+    BindAllItems();
     FParamInfoChanged = true;
     FChanged = true;
     if (FUpdateCount == 0 && OnChanged)
@@ -632,6 +833,8 @@ void TEchoMapInfoParameters::Assign(TPersistent* Source)
         TMyComponent::Assign(Source);
         return;
     }
-    if (source != this)
-        FItems->Assign(source->FItems.get());
+    if (source == this)
+        return;
+    SetParameterHolder(source->FParameterHolder);
+    FItems->Assign(source->FItems.get());
 }

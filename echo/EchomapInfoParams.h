@@ -1,8 +1,9 @@
 // The device parameters shown beside an echo diagram (maximum distance, dead zone, far blocking, the 4 mA
 // and 20 mA distances, the threshold, the echo count and measuring-window values, the signal-to-noise ratio,
 // the sound velocity): one item per parameter with its number and digit, its own value, unit, caption and
-// access word; the list with its group operations; and the component that owns the list with the user level
-// the echo windows show it for.
+// access word, or bound to the parameter item of the programming window's parameter holder and read and
+// written through it; the list with its group operations; and the component that owns the list, binds it
+// to the holder and keeps the user level the echo windows show it for.
 #pragma once
 
 #include "foundation/BaseEventLink.h"
@@ -14,9 +15,6 @@
 
 class TEchoMapInfoParamItem;
 class TEchoMapInfoParameters;
-
-// The digit of a segmented parameter as its ordinal: 0 not segmented, 1 to 4 the digits A to D.
-inline constexpr Byte EchoInfoDigitNotSegmented = 0;
 
 class TEchomapInfoParamItemEventLink : public TBaseItemEventLink
 {
@@ -32,7 +30,10 @@ public:
     bool UseSecurityLevelSeparetFromParamItem() const { return FUseSecurityLevelSeparetFromParamItem; }
     void SetUseSecurityLevelSeparetFromParamItem(bool Value) { FUseSecurityLevelSeparetFromParamItem = Value; }
     bool WriteSecurityLevelValueToParamItemEnabled() const { return FWriteSecurityLevelValueToParamItemEnabled; }
-    void SetWriteSecurityLevelValueToParamItemEnabled(bool Value) { FWriteSecurityLevelValueToParamItemEnabled = Value; }
+    void SetWriteSecurityLevelValueToParamItemEnabled(bool Value)
+    {
+        FWriteSecurityLevelValueToParamItemEnabled = Value;
+    }
 
     bool UsedOn() const { return FUsedOn; }
     void SetUsedOn(bool Value) { StoreAndReport(FUsedOn, Value); }
@@ -44,48 +45,56 @@ public:
     // Also makes the list report the selection.
     void SetSelected(bool Value);
     Integer ItemNumberID() const { return FItemNumberID; }
-    void SetItemNumberID(Integer Value) { StoreAndReport(FItemNumberID, Value); }
-    Byte ItemDigit() const { return FItemDigit; }
-    void SetItemDigit(Byte Value) { StoreAndReport(FItemDigit, Value); }
+    // A change of the number or the digit binds the item again.
+    void SetItemNumberID(Integer Value);
+    TParamDigitSType ItemDigit() const { return FItemDigit; }
+    void SetItemDigit(TParamDigitSType Value);
     Integer GroupID() const { return FGroupID; }
     void SetGroupID(Integer Value) { StoreAndReport(FGroupID, Value); }
     bool SelectedToDownload() const { return FSelectedToDownload; }
     void SetSelectedToDownload(bool Value) { StoreAndReport(FSelectedToDownload, Value); }
 
-    // -1.0 until a value is set.
-    double Value() const { return FValue; }
-    // A differing value is stored and reported as a value change; answers false (no parameter item took it).
+    // The bound parameter item (not owned; forgotten when it is freed), or null.
+    TBaseParamItem* ParamItem() const { return FParamItem; }
+    void SetParamItem(TBaseParamItem* Value);
+
+    // Bound, the reads answer the parameter item's values and the writes go to it; unbound, the item's own
+    // fields answer. Value is -1.0 until one is set, and bound when the item's kind gives no number.
+    double Value() const;
+    // Bound: the parameter item's answer; unbound: a differing value is stored and reported, and false.
     bool SetValue(double aValue);
-    const QString& ValueInStr() const { return FValueInStr; }
+    QString ValueInStr() const;
+    // Bound: true; unbound: false.
     bool SetValue(const QString& aValue);
     void SetValueInStr(const QString& aValue) { SetValue(aValue); }
-    const QString& ValueUnit() const { return FValueUnit; }
-    void SetValueUnit(const QString& Value) { StoreAndReport(FValueUnit, Value); }
-    Byte ValueUnitCode() const { return FValueUnitCode; }
-    void SetValueUnitCode(Byte Value) { StoreAndReport(FValueUnitCode, Value); }
-    const QString& Caption() const { return FCaption; }
-    void SetCaption(const QString& Value) { StoreAndReport(FCaption, Value); }
+    QString ValueUnit() const;
+    void SetValueUnit(const QString& Value);
+    Byte ValueUnitCode() const;
+    void SetValueUnitCode(Byte Value);
+    QString Caption() const;
+    void SetCaption(const QString& Value);
     bool ValueValid() const { return FValueValid; }
     void SetValueValid(bool Value);
-    bool ValueChanged() const { return FValueChangedFlag; }
-    void SetValueChanged(bool Value) { StoreAndReport(FValueChangedFlag, Value); }
+    bool ValueChanged() const;
+    void SetValueChanged(bool Value);
 
-    // The access word (bits 0-7 visible/editable per user type, 14 write, 15 read); default $C0FF.
-    Word SecurityLevel() const { return FSecurityLevel; }
-    void SetSecurityLevel(Word Value) { StoreAndReport(FSecurityLevel, Value); }
+    // The access word (bits 0-7 visible/editable per user type, 14 write, 15 read); default $C0FF. Bound and
+    // not kept separate, the parameter item's word answers.
+    Word SecurityLevel() const;
+    void SetSecurityLevel(Word Value);
     TParamAccessLevels SecurityAccessLevel() const;
     void SetSecurityAccessLevel(TParamAccessLevels Value);
-    bool IsReadAccess() const { return (FSecurityLevel & ParamAccessReadBit) != 0; }
-    bool IsWriteAccess() const { return (FSecurityLevel & ParamAccessWriteBit) != 0; }
-    bool IsReadOnly() const { return (FSecurityLevel & 0xC000) == ParamAccessReadBit; }
-    bool IsWriteOnly() const { return (FSecurityLevel & 0xC000) == ParamAccessWriteBit; }
+    bool IsReadAccess() const { return (SecurityLevel() & ParamAccessReadBit) != 0; }
+    bool IsWriteAccess() const { return (SecurityLevel() & ParamAccessWriteBit) != 0; }
+    bool IsReadOnly() const;
+    bool IsWriteOnly() const { return (SecurityLevel() & 0xC000) == ParamAccessWriteBit; }
     bool IsVisibleMe(Word user_security_level) const
     {
-        return SecurityLevelIsVisibleMe(FSecurityLevel, user_security_level);
+        return SecurityLevelIsVisibleMe(SecurityLevel(), user_security_level);
     }
     bool IsEditableMe(Word user_security_level) const
     {
-        return SecurityLevelIsEditableMe(FSecurityLevel, user_security_level);
+        return SecurityLevelIsEditableMe(SecurityLevel(), user_security_level);
     }
     bool IsReadableMe(Word user_security_level) const { return IsVisibleMe(user_security_level) && IsReadAccess(); }
     bool IsWriteableMe(Word user_security_level) const { return IsEditableMe(user_security_level) && IsWriteAccess(); }
@@ -98,7 +107,9 @@ public:
     void RegisterLink(TEchomapInfoParamItemEventLink* aEventLink) { FEventLinks.Register(aEventLink); }
     void UnRegisterLink(TEchomapInfoParamItemEventLink* aEventLink) { FEventLinks.UnRegister(aEventLink); }
 
+    void AfterConstruction() override;
     void Changed(bool AllItems) override;
+    // Into another item: every field and the binding (the copy reads through the same parameter item).
     void AssignTo(TPersistent* Dest) override;
 
 protected:
@@ -119,7 +130,13 @@ private:
         Changed(false);
     }
 
+    bool BoundWord() const { return FParamItem && !FUseSecurityLevelSeparetFromParamItem; }
+    void WriteWordThrough();
+    void Rebind();
+
     TEventLinkList FEventLinks;
+    TBaseParamItem* FParamItem = nullptr;
+    TOwnedPtr<TParamItemEventLink> FParamLink;
     bool FUseSecurityLevelSeparetFromParamItem = false;
     bool FWriteSecurityLevelValueToParamItemEnabled = false;
     bool FUsedOn = true;
@@ -127,7 +144,7 @@ private:
     bool FUplDwnChecked = false;
     bool FSelected = false;
     Integer FItemNumberID = -1;
-    Byte FItemDigit = EchoInfoDigitNotSegmented;
+    TParamDigitSType FItemDigit = pdst_NotSegmented;
     Integer FGroupID = -1;
     QString FCaption;
     double FValue = -1.0;
@@ -162,7 +179,10 @@ public:
     explicit TEchoMapInfoParamItems(TPersistent* AOwner);
     void BeforeDestruction() override;
 
-    TEchoMapInfoParamItem* GetItem(int Index) const { return static_cast<TEchoMapInfoParamItem*>(TBaseItems::GetItem(Index)); }
+    TEchoMapInfoParamItem* GetItem(int Index) const
+    {
+        return static_cast<TEchoMapInfoParamItem*>(TBaseItems::GetItem(Index));
+    }
     void SetItem(int Index, TEchoMapInfoParamItem* Value) { TBaseItems::SetItem(Index, Value); }
     TEchoMapInfoParamItem* FirstItem() const { return GetItem(0); }
     TEchoMapInfoParamItem* LastItem() const { return GetItem(Count() - 1); }
@@ -176,14 +196,18 @@ public:
 
     // A refused duplicate (same number and digit under dupIgnore or dupError) gives null, or raises the list
     // error under dupError.
-    TEchoMapInfoParamItem* AddNew(Integer aParamItemNumberID, Byte aParamItemDigit, bool aUsedOn,
-                                  const QString& aCaption, Integer aGroupID, Word aSecurityLevel);
-    TEchoMapInfoParamItem* InsertNew(int aIndex, Integer aParamItemNumberID, Byte aParamItemDigit, bool aUsedOn,
-                                     const QString& aCaption, Integer aGroupID, Word aSecurityLevel);
+    // The explicit parameter item (null included) replaces the binding that the number made.
+    TEchoMapInfoParamItem* AddNew(Integer aParamItemNumberID, TParamDigitSType aParamItemDigit, bool aUsedOn,
+                                  TBaseParamItem* aParamItem, const QString& aCaption, Integer aGroupID,
+                                  Word aSecurityLevel);
+    TEchoMapInfoParamItem* InsertNew(int aIndex, Integer aParamItemNumberID, TParamDigitSType aParamItemDigit,
+                                     bool aUsedOn, TBaseParamItem* aParamItem, const QString& aCaption,
+                                     Integer aGroupID, Word aSecurityLevel);
     bool AddFromOtherItem(TBaseItem* aOtherItem);
 
     TEchoMapInfoParamItem* FindItemByParamNumberID(Integer aParamNumberID) const;
-    TEchoMapInfoParamItem* FindItemByParamNumberIDAndDigitType(Integer aParamNumberID, Byte aParamDigit) const;
+    TEchoMapInfoParamItem* FindItemByParamNumberIDAndDigitType(Integer aParamNumberID,
+                                                               TParamDigitSType aParamDigit) const;
     bool SetUsedOnState(Integer aParamItemNumberID, bool aUsedOn);
     bool SetAndChangeCaptionValue(Integer aParamItemNumberID, const QString& aCaptionValue);
     bool SetValueTo(Integer aParamNumberID, double aValue);
@@ -238,7 +262,7 @@ private:
     friend class TEchoMapInfoParameters;
     void DoItemSelected(TEchoMapInfoParamItem* aItem);
     void DoUserSecurityLevelChanged();
-    bool MayAdd(Integer aNumber, Byte aDigit) const;
+    bool MayAdd(Integer aNumber, TParamDigitSType aDigit) const;
     template <class F>
     void ForEachInUpdate(bool aUsedOnOnly, F&& aVisit);
 
@@ -256,14 +280,33 @@ public:
     ~TEchoMapInfoParameters() override;
 
     TEchoMapInfoParamItems* EchoMapInfoParameters() const { return FItems.get(); }
+    // Not owned; forgotten when it is freed. Setting it binds every item to its parameter item.
+    TParameterHolderV3* ParameterHolder() const { return FParameterHolder; }
+    void SetParameterHolder(TParameterHolderV3* Value);
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+    // Binds the item to the holder's parameter item of its number and digit (unbinds without one).
+    void BindItem(TEchoMapInfoParamItem* aItem);
+    void BindAllItems();
     void SetEchoMapInfoParameters(TEchoMapInfoParamItems* Value);
     bool Enabled() const { return FItems->Enabled(); }
     void SetEnabled(bool Value) { FItems->SetEnabled(Value); }
 
     // The default positions.
-    enum { idxMaxDistance, idxBlockingValue1, idxBlockingValue2, idxAssigned4mAValue, idxAssigned20mAValue,
-           idxTresholdValue, idxEchoNumber, idxMeasureWindowPlace, idxEchoSizeInWindow, idxEchoPlaceInWindow,
-           idxSignalNosieRatio, idxBlockingValueP75, idxSoundVelocity };
+    enum {
+        idxMaxDistance,
+        idxBlockingValue1,
+        idxBlockingValue2,
+        idxAssigned4mAValue,
+        idxAssigned20mAValue,
+        idxTresholdValue,
+        idxEchoNumber,
+        idxMeasureWindowPlace,
+        idxEchoSizeInWindow,
+        idxEchoPlaceInWindow,
+        idxSignalNosieRatio,
+        idxBlockingValueP75,
+        idxSoundVelocity
+    };
     TEchoMapInfoParamItem* GetByIndex(int Index) const { return FItems->GetItem(Index); }
     // Copies the item into the one at that position when both exist and differ.
     void SetByIndex(int Index, TEchoMapInfoParamItem* Item);
@@ -295,7 +338,7 @@ public:
     void EndUpdate();
     bool UpdateInProgress() const { return FUpdateCount > 0; }
 
-    // From another component: its list.
+    // From another component: its holder reference and its list.
     void Assign(TPersistent* Source) override;
 
     TNotifyEvent OnChanged;
@@ -306,6 +349,8 @@ private:
     void ReportUserLevelChanged();
 
     TOwnedPtr<TEchoMapInfoParamItems> FItems;
+    TParameterHolderV3* FParameterHolder = nullptr;
+    TOwnedPtr<TParameterItemsPHV3EventLink> FHolderLink;
     TUserTypeAccessLevel FActualUserTypeAccessLevel = uALev_NUser;
     Word FActualUserSecurityLevel = 0xC003;
     bool FCheckOnUserSecurityLevel = false;

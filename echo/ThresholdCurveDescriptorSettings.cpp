@@ -282,8 +282,7 @@ bool TBaseThresholdCurveDescriptorSettings::GetTHSettingsTypeInXmlNode(pugi::xml
 }
 
 bool TBaseThresholdCurveDescriptorSettings::LoadTHSettingsTypeFromXmlNode(pugi::xml_node aXmlItem,
-                                                                          TTHSettingsType* aSet,
-                                                                          bool aCopyDataToDirect)
+                                                                          TTHSettingsType* aSet, bool aCopyDataToDirect)
 {
     if (!aXmlItem || !aSet)
         return false;
@@ -342,8 +341,8 @@ bool TBaseThresholdCurveDescriptorSettings::LoadTHSettingsTypeFromXmlNode(pugi::
         if (!stop) {
             if (pugi::xml_node mask = aXmlItem.child("MaskThresholdSettings")) {
                 TThresholdSettings* settings = work->MaskThresholdSettings();
-                result = settings->LoadThresholdSettingsItemsValuesFromXmlNode(
-                    mask, settings->ThresholdSettingsItems(), aCopyDataToDirect);
+                result = settings->LoadThresholdSettingsItemsValuesFromXmlNode(mask, settings->ThresholdSettingsItems(),
+                                                                               aCopyDataToDirect);
             }
         }
         if (result && scratch) {

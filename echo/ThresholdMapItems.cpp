@@ -198,8 +198,8 @@ TThresholdMapItem* TThresholdMapItems::AddNewItem(double aDistValue, const QStri
 
 TThresholdMapItem* TThresholdMapItems::AddNewItem(double aDistValue, double aAmplValue)
 {
-    return AddNewItem(aDistValue, DistUnitStr(), DistUnitCode(), aAmplValue, AmplUnitStr(), AmplUnitCode(), 0,
-                      nullptr, -1, -1, false, false);
+    return AddNewItem(aDistValue, DistUnitStr(), DistUnitCode(), aAmplValue, AmplUnitStr(), AmplUnitCode(), 0, nullptr,
+                      -1, -1, false, false);
 }
 
 TThresholdMapItem* TThresholdMapItems::AddNewItem(Word aADValue, double aDistValue, double aAmplValue,

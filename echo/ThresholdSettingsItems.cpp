@@ -108,8 +108,8 @@ bool TThresholdSettingsItem::SelfCheckValidityAndSetValidityTo(bool aSetValidVal
     const bool passed = FADCLimit.Check(FADCValue, aTruncTo) && FDevADCLimit.Check(FDevADCValue, aTruncTo)
                         && FDistCoarseLimit.Check(FDistCoarse, aTruncTo)
                         && FWidthCoarseLimit.Check(FWidthCoarse, aTruncTo) && FDistLimit.Check(FDistValue, aTruncTo)
-                        && FDistWidthLimit.Check(FDistWidthValue, aTruncTo)
-                        && FAmplLimit.Check(FAmplValue, aTruncTo) && FADCOffsetLimit.Check(FADCOffset, aTruncTo);
+                        && FDistWidthLimit.Check(FDistWidthValue, aTruncTo) && FAmplLimit.Check(FAmplValue, aTruncTo)
+                        && FADCOffsetLimit.Check(FADCOffset, aTruncTo);
     if (aSetValidValue)
         SetValueOkValid(passed);
     if (aTruncTo)
@@ -196,8 +196,7 @@ void TThresholdSettingsItem::AssignTo(TPersistent* Dest)
 namespace {
 
 template <class THandler, class... Args>
-void NotifyPointLinks(const TEventLinkList& aLinks, THandler TThresholdSettingsItemsEventLink::*aHandler,
-                      Args... aArgs)
+void NotifyPointLinks(const TEventLinkList& aLinks, THandler TThresholdSettingsItemsEventLink::*aHandler, Args... aArgs)
 {
     aLinks.ForEach<TThresholdSettingsItemsEventLink>([&](TThresholdSettingsItemsEventLink* link) {
         const THandler handler = link->*aHandler;
@@ -407,8 +406,8 @@ bool TThresholdSettingsItems::CopyFromOtherItem(TThresholdSettingsItem* aOtherIt
     return true;
 }
 
-TThresholdSettingsItem* TThresholdSettingsItems::ReInitAndOrAddItem(Word aDistCoarse, Word aADCValue,
-                                                                    Word aWidthCoarse, double aDistValue)
+TThresholdSettingsItem* TThresholdSettingsItems::ReInitAndOrAddItem(Word aDistCoarse, Word aADCValue, Word aWidthCoarse,
+                                                                    double aDistValue)
 {
     TThresholdSettingsItem* free = nullptr;
     for (int i = 0; i < Count() && !free; ++i)
@@ -568,11 +567,10 @@ bool TThresholdSettingsItems::SetTHItemValuesTo(const QString& aCaptionName, Wor
     });
 }
 
-bool TThresholdSettingsItems::SetTHItemValuesTo(Integer aTSItemID, Word aADCValue, Word aDevADCValue,
-                                                Word aDistCoarse, Word aWidthCoarse, double aDistValue,
-                                                Byte aDistValueUnitCode, const QString& aDistValueUnitStr,
-                                                double aDistWidthValue, bool aValueValid, bool aEnabled,
-                                                Integer aADCOffsetValue)
+bool TThresholdSettingsItems::SetTHItemValuesTo(Integer aTSItemID, Word aADCValue, Word aDevADCValue, Word aDistCoarse,
+                                                Word aWidthCoarse, double aDistValue, Byte aDistValueUnitCode,
+                                                const QString& aDistValueUnitStr, double aDistWidthValue,
+                                                bool aValueValid, bool aEnabled, Integer aADCOffsetValue)
 {
     return UpdatePoint(FoundItemByTSItemID(aTSItemID), [&](TThresholdSettingsItem* p) {
         SetPointValues(p, aADCValue, aDevADCValue, aDistCoarse, aWidthCoarse, aDistValue, aDistValueUnitCode,
@@ -588,8 +586,8 @@ bool TThresholdSettingsItems::SetTHItemValuesTo(const QString& aCaptionName, Wor
                              QStringLiteral("m"), 0.0, aValueValid, aEnabled, aADCOffsetValue);
 }
 
-bool TThresholdSettingsItems::SetTHItemValuesTo(Integer aTSItemID, Word aADCValue, Word aDevADCValue,
-                                                Word aDistCoarse, Word aWidthCoarse, bool aValueValid, bool aEnabled,
+bool TThresholdSettingsItems::SetTHItemValuesTo(Integer aTSItemID, Word aADCValue, Word aDevADCValue, Word aDistCoarse,
+                                                Word aWidthCoarse, bool aValueValid, bool aEnabled,
                                                 Integer aADCOffsetValue)
 {
     return SetTHItemValuesTo(aTSItemID, aADCValue, aDevADCValue, aDistCoarse, aWidthCoarse, 0.0, 45,
@@ -608,11 +606,13 @@ bool TThresholdSettingsItems::SetTHItemValidStateTo(Integer aTSItemID, bool aVal
                        [&](TThresholdSettingsItem* p) { p->SetValueOkValid(aValueValid); });
 }
 
-bool TThresholdSettingsItems::SetTHItemMaxMinValues(
-    const QString& aCaptionName, Word aMax_ADC_Value, bool aMax_ADC_ValueCheckOn, Word aMin_ADC_Value,
-    bool aMin_ADC_ValueCheckOn, Word aMax_DistCoarseValue, bool aMax_DistCoarseValueCheckOn, Word aMin_DistCoarseValue,
-    bool aMin_DistCoarseValueCheckOn, double aMax_DistValue, bool aMax_DistValueCheckOn, double aMin_DistValue,
-    bool aMin_DistValueCheckOn)
+bool TThresholdSettingsItems::SetTHItemMaxMinValues(const QString& aCaptionName, Word aMax_ADC_Value,
+                                                    bool aMax_ADC_ValueCheckOn, Word aMin_ADC_Value,
+                                                    bool aMin_ADC_ValueCheckOn, Word aMax_DistCoarseValue,
+                                                    bool aMax_DistCoarseValueCheckOn, Word aMin_DistCoarseValue,
+                                                    bool aMin_DistCoarseValueCheckOn, double aMax_DistValue,
+                                                    bool aMax_DistValueCheckOn, double aMin_DistValue,
+                                                    bool aMin_DistValueCheckOn)
 {
     return UpdatePoint(FoundItemByCaptionName(aCaptionName), [&](TThresholdSettingsItem* p) {
         SetPointLimits(p, aMax_ADC_Value, aMax_ADC_ValueCheckOn, aMin_ADC_Value, aMin_ADC_ValueCheckOn,
@@ -739,7 +739,10 @@ TThresholdSettings::TThresholdSettings(TComponent* AOwner) : TMyComponent(AOwner
 {
     SetSubComponent(true);
     FThresholdSettingsItems = CreateOwned<TThresholdSettingsItems>(this);
-    FThresholdSettingsItems->OnChanged = [this](TObject* Sender) { ItemsChanged(Sender); };
+    // Through a record of its own, so that the collection's event stays free for others.
+    FItemsLink = CreateOwned<TThresholdSettingsItemsEventLink>(this);
+    FItemsLink->OnChanged = [this](TObject* Sender) { ItemsChanged(Sender); };
+    FThresholdSettingsItems->RegisterLink(FItemsLink.get());
 }
 
 TThresholdSettings::~TThresholdSettings() = default;
@@ -897,42 +900,26 @@ QString ValueText(T aValue)
                     return false;                                                                                      \
                 p->Set##NAME(value);                                                                                   \
                 return true;                                                                                           \
-            }                                                                                                          \
+            }        \
     }
 
 const TLimitAttr kLimitAttrs[] = {
-    TAROX_LIMIT_ATTR(Max_ADC_ValueCheckOn, bool),
-    TAROX_LIMIT_ATTR(Max_ADC_Value, Word),
-    TAROX_LIMIT_ATTR(Min_ADC_Value, Word),
-    TAROX_LIMIT_ATTR(Min_ADC_ValueCheckOn, bool),
-    TAROX_LIMIT_ATTR(Max_DevADC_Value, Word),
-    TAROX_LIMIT_ATTR(Max_DevADC_ValueCheckOn, bool),
-    TAROX_LIMIT_ATTR(Min_DevADC_Value, Word),
-    TAROX_LIMIT_ATTR(Min_DevADC_ValueCheckOn, bool),
-    TAROX_LIMIT_ATTR(Max_ADC_OffsetValue, Integer),
-    TAROX_LIMIT_ATTR(Max_ADC_OffsetValueCheckOn, bool),
-    TAROX_LIMIT_ATTR(Min_ADC_OffsetValue, Integer),
-    TAROX_LIMIT_ATTR(Min_ADC_OffsetValueCheckOn, bool),
-    TAROX_LIMIT_ATTR(Max_AmplValue, double),
-    TAROX_LIMIT_ATTR(Max_AmplValueCheckOn, bool),
-    TAROX_LIMIT_ATTR(Min_AmplValue, double),
-    TAROX_LIMIT_ATTR(Min_AmplValueCheckOn, bool),
-    TAROX_LIMIT_ATTR(Max_DistCoarseValue, Word),
-    TAROX_LIMIT_ATTR(Max_DistCoarseValueCheckOn, bool),
-    TAROX_LIMIT_ATTR(Min_DistCoarseValue, Word),
-    TAROX_LIMIT_ATTR(Min_DistCoarseValueCheckOn, bool),
-    TAROX_LIMIT_ATTR(Max_WidthCoarseValue, Word),
-    TAROX_LIMIT_ATTR(Max_WidthCoarseValueCheckOn, bool),
-    TAROX_LIMIT_ATTR(Min_WidthCoarseValue, Word),
-    TAROX_LIMIT_ATTR(Min_WidthCoarseValueCheckOn, bool),
-    TAROX_LIMIT_ATTR(Max_DistValue, double),
-    TAROX_LIMIT_ATTR(Max_DistValueCheckOn, bool),
-    TAROX_LIMIT_ATTR(Min_DistValue, double),
-    TAROX_LIMIT_ATTR(Min_DistValueCheckOn, bool),
-    TAROX_LIMIT_ATTR(Max_DistWidthValue, double),
-    TAROX_LIMIT_ATTR(Max_DistWidthValueCheckOn, bool),
-    TAROX_LIMIT_ATTR(Min_DistWidthValue, double),
-    TAROX_LIMIT_ATTR(Min_DistWidthValueCheckOn, bool),
+    TAROX_LIMIT_ATTR(Max_ADC_ValueCheckOn, bool),   TAROX_LIMIT_ATTR(Max_ADC_Value, Word),
+    TAROX_LIMIT_ATTR(Min_ADC_Value, Word),          TAROX_LIMIT_ATTR(Min_ADC_ValueCheckOn, bool),
+    TAROX_LIMIT_ATTR(Max_DevADC_Value, Word),       TAROX_LIMIT_ATTR(Max_DevADC_ValueCheckOn, bool),
+    TAROX_LIMIT_ATTR(Min_DevADC_Value, Word),       TAROX_LIMIT_ATTR(Min_DevADC_ValueCheckOn, bool),
+    TAROX_LIMIT_ATTR(Max_ADC_OffsetValue, Integer), TAROX_LIMIT_ATTR(Max_ADC_OffsetValueCheckOn, bool),
+    TAROX_LIMIT_ATTR(Min_ADC_OffsetValue, Integer), TAROX_LIMIT_ATTR(Min_ADC_OffsetValueCheckOn, bool),
+    TAROX_LIMIT_ATTR(Max_AmplValue, double),        TAROX_LIMIT_ATTR(Max_AmplValueCheckOn, bool),
+    TAROX_LIMIT_ATTR(Min_AmplValue, double),        TAROX_LIMIT_ATTR(Min_AmplValueCheckOn, bool),
+    TAROX_LIMIT_ATTR(Max_DistCoarseValue, Word),    TAROX_LIMIT_ATTR(Max_DistCoarseValueCheckOn, bool),
+    TAROX_LIMIT_ATTR(Min_DistCoarseValue, Word),    TAROX_LIMIT_ATTR(Min_DistCoarseValueCheckOn, bool),
+    TAROX_LIMIT_ATTR(Max_WidthCoarseValue, Word),   TAROX_LIMIT_ATTR(Max_WidthCoarseValueCheckOn, bool),
+    TAROX_LIMIT_ATTR(Min_WidthCoarseValue, Word),   TAROX_LIMIT_ATTR(Min_WidthCoarseValueCheckOn, bool),
+    TAROX_LIMIT_ATTR(Max_DistValue, double),        TAROX_LIMIT_ATTR(Max_DistValueCheckOn, bool),
+    TAROX_LIMIT_ATTR(Min_DistValue, double),        TAROX_LIMIT_ATTR(Min_DistValueCheckOn, bool),
+    TAROX_LIMIT_ATTR(Max_DistWidthValue, double),   TAROX_LIMIT_ATTR(Max_DistWidthValueCheckOn, bool),
+    TAROX_LIMIT_ATTR(Min_DistWidthValue, double),   TAROX_LIMIT_ATTR(Min_DistWidthValueCheckOn, bool),
 };
 #undef TAROX_LIMIT_ATTR
 
@@ -1008,10 +995,14 @@ bool TThresholdSettings::LoadItemFromXmlNode(pugi::xml_node aXmlItem, TThreshold
     }
     const Integer minusOne = -1;
     const bool no = false;
-    ReadAttr<Integer>(aXmlItem, "Tag", [s](Integer v) { s->SetTag(v); }, &minusOne);
-    ReadAttr<Integer>(aXmlItem, "TSItemID", [s](Integer v) { s->SetTSItemID(v); }, &minusOne);
-    ReadAttr<Integer>(aXmlItem, "ThGroupID", [s](Integer v) { s->SetThGroupID(v); }, &minusOne);
-    ReadAttr<bool>(aXmlItem, "Enabled", [s](bool v) { s->SetEnabled(v); }, &no);
+    ReadAttr<Integer>(
+        aXmlItem, "Tag", [s](Integer v) { s->SetTag(v); }, &minusOne);
+    ReadAttr<Integer>(
+        aXmlItem, "TSItemID", [s](Integer v) { s->SetTSItemID(v); }, &minusOne);
+    ReadAttr<Integer>(
+        aXmlItem, "ThGroupID", [s](Integer v) { s->SetThGroupID(v); }, &minusOne);
+    ReadAttr<bool>(
+        aXmlItem, "Enabled", [s](bool v) { s->SetEnabled(v); }, &no);
     if (HasAttr(aXmlItem, "CaptionName"))
         s->SetCaptionName(AttrText(aXmlItem, "CaptionName"));
     ReadAttr<bool>(aXmlItem, "Modified", [s](bool v) { s->SetModified(v); });
@@ -1039,8 +1030,10 @@ bool TThresholdSettings::LoadItemFromXmlNode(pugi::xml_node aXmlItem, TThreshold
     if (HasAttr(aXmlItem, "DistValueUnit"))
         s->SetDistValueUnitStr(AttrText(aXmlItem, "DistValueUnit"));
     ReadAttr<double>(aXmlItem, "DistWidthValue", [s](double v) { s->SetDistWidthValue(v); });
-    ReadAttr<bool>(aXmlItem, "ValueOkValid", [s](bool v) { s->SetValueOkValid(v); }, &no);
-    ReadAttr<bool>(aXmlItem, "Locked", [s](bool v) { s->SetLocked(v); }, &no);
+    ReadAttr<bool>(
+        aXmlItem, "ValueOkValid", [s](bool v) { s->SetValueOkValid(v); }, &no);
+    ReadAttr<bool>(
+        aXmlItem, "Locked", [s](bool v) { s->SetLocked(v); }, &no);
 
     // Into the target: limits first, then every value through its setter.
     TUpdateScope<TThresholdSettingsItem> scope(aItem);

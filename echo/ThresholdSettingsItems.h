@@ -95,14 +95,38 @@ public:
 
 // The four limit properties of one guarded value: Max_X, Max_XCheckOn, Min_X, Min_XCheckOn.
 #define TAROX_THRESHOLD_LIMIT_PROPERTIES(X, T, L)                                                                      \
-    T Max_##X() const { return L.Max; }                                                                              \
-    void SetMax_##X(T Value) { StoreAndReport(L.Max, Value); }                                                       \
-    bool Max_##X##CheckOn() const { return L.MaxCheckOn; }                                                           \
-    void SetMax_##X##CheckOn(bool Value) { StoreAndReport(L.MaxCheckOn, Value); }                                    \
-    T Min_##X() const { return L.Min; }                                                                              \
-    void SetMin_##X(T Value) { StoreAndReport(L.Min, Value); }                                                       \
-    bool Min_##X##CheckOn() const { return L.MinCheckOn; }                                                           \
-    void SetMin_##X##CheckOn(bool Value) { StoreAndReport(L.MinCheckOn, Value); }
+    T Max_##X() const                                                                                                  \
+    {                                                                                                                  \
+        return L.Max;                                                                                                  \
+    }                                                                                                                  \
+    void SetMax_##X(T Value)                                                                                           \
+    {                                                                                                                  \
+        StoreAndReport(L.Max, Value);                                                                                  \
+    }                                                                                                                  \
+    bool Max_##X##CheckOn() const                                                                                      \
+    {                                                                                                                  \
+        return L.MaxCheckOn;                                                                                           \
+    }                                                                                                                  \
+    void SetMax_##X##CheckOn(bool Value)                                                                               \
+    {                                                                                                                  \
+        StoreAndReport(L.MaxCheckOn, Value);                                                                           \
+    }                                                                                                                  \
+    T Min_##X() const                                                                                                  \
+    {                                                                                                                  \
+        return L.Min;                                                                                                  \
+    }                                                                                                                  \
+    void SetMin_##X(T Value)                                                                                           \
+    {                                                                                                                  \
+        StoreAndReport(L.Min, Value);                                                                                  \
+    }                                                                                                                  \
+    bool Min_##X##CheckOn() const                                                                                      \
+    {                                                                                                                  \
+        return L.MinCheckOn;                                                                                           \
+    }                                                                                                                  \
+    void SetMin_##X##CheckOn(bool Value)                                                                               \
+    {                                                                                                                  \
+        StoreAndReport(L.MinCheckOn, Value);                                                                           \
+    }
     TAROX_THRESHOLD_LIMIT_PROPERTIES(ADC_Value, Word, FADCLimit)
     TAROX_THRESHOLD_LIMIT_PROPERTIES(DevADC_Value, Word, FDevADCLimit)
     TAROX_THRESHOLD_LIMIT_PROPERTIES(ADC_OffsetValue, Integer, FADCOffsetLimit)
@@ -120,14 +144,26 @@ public:
     bool SelfCheckValidityAndSetValidityTo(bool aSetValidValue, bool aTruncTo);
 
     // ADCValue plus or minus the low 16 bits of ADCOffset, wrapping modulo 65536.
-    Word GetAdcValueWithOffset() const { return Word(FADCValue + Word(FADCOffset)); }
-    Word GetAdcValueWithoutOffset() const { return Word(FADCValue - Word(FADCOffset)); }
+    Word GetAdcValueWithOffset() const
+    {
+        return Word(FADCValue + Word(FADCOffset));
+    }
+    Word GetAdcValueWithoutOffset() const
+    {
+        return Word(FADCValue - Word(FADCOffset));
+    }
 
     // The collection the point belongs to, or null.
     TThresholdSettingsItems* Items() const;
 
-    void RegisterLink(TThresholdSettingsItemEventLink* aEventLink) { FEventLinks.Register(aEventLink); }
-    void UnRegisterLink(TThresholdSettingsItemEventLink* aEventLink) { FEventLinks.UnRegister(aEventLink); }
+    void RegisterLink(TThresholdSettingsItemEventLink* aEventLink)
+    {
+        FEventLinks.Register(aEventLink);
+    }
+    void UnRegisterLink(TThresholdSettingsItemEventLink* aEventLink)
+    {
+        FEventLinks.UnRegister(aEventLink);
+    }
 
     // Also tells the observers' OnChanged outside the point's bracket.
     void Changed(bool AllItems) override;
@@ -419,6 +455,7 @@ private:
     void ItemsChanged(TObject* Sender);
 
     TOwnedPtr<TThresholdSettingsItems> FThresholdSettingsItems;
+    TOwnedPtr<TThresholdSettingsItemsEventLink> FItemsLink;
     bool FValid = false;
     Integer FMinADAmplValue = 0;
     Integer FMaxADAmplValue = 4096;

@@ -17,8 +17,8 @@ TOwnedPtr<TEchoListItems> SampleList()
     auto list = CreateOwned<TEchoListItems>(nullptr);
     list->SetDistValueUnit(QStringLiteral("m"), 45);
     for (int i = 0; i < 3; ++i) {
-        TEchoListItem* row = list->AddNewItem(1, 1.5 * (i + 1), QStringLiteral("m"), 45, -10.0 - i, QStringLiteral("dB"),
-                                              244, QString());
+        TEchoListItem* row = list->AddNewItem(1, 1.5 * (i + 1), QStringLiteral("m"), 45, -10.0 - i,
+                                              QStringLiteral("dB"), 244, QString());
         row->SetExtraValue(0.5 * i);
         row->SetAmplADValue(Word(1000 + i));
     }
@@ -27,13 +27,22 @@ TOwnedPtr<TEchoListItems> SampleList()
 
 QString Describe(const TEchoListItems* list)
 {
-    QString text = QStringLiteral("%1/%2/%3/%4/%5").arg(list->DistUnitStr()).arg(list->DistUnitCode())
-                       .arg(list->AmplUnitStr()).arg(list->AmplUnitCode()).arg(list->SelectedPeakIndex());
+    QString text = QStringLiteral("%1/%2/%3/%4/%5")
+                       .arg(list->DistUnitStr())
+                       .arg(list->DistUnitCode())
+                       .arg(list->AmplUnitStr())
+                       .arg(list->AmplUnitCode())
+                       .arg(list->SelectedPeakIndex());
     for (int i = 0; i < list->Count(); ++i) {
         const TEchoListItem* r = list->GetItem(i);
         text += QStringLiteral(";%1:%2:%3:%4:%5:%6:%7")
-                    .arg(r->NoIndex()).arg(r->DistValue()).arg(r->AmplValue()).arg(r->ExtraValue())
-                    .arg(r->ExtraValue2()).arg(r->AmplADValue()).arg(r->ValueOkValid());
+                    .arg(r->NoIndex())
+                    .arg(r->DistValue())
+                    .arg(r->AmplValue())
+                    .arg(r->ExtraValue())
+                    .arg(r->ExtraValue2())
+                    .arg(r->AmplADValue())
+                    .arg(r->ValueOkValid());
     }
     return text;
 }
@@ -43,26 +52,47 @@ QString Describe(const TEchoMapsItem* member)
     const TEchoMapItems* map = member->EchoMap();
     const TEchoMapWinInfo* w = map->EchoMapWinInfo();
     QString text = QStringLiteral("%1/%2/%3/%4/%5/%6/%7|%8:%9:%10:%11")
-                       .arg(member->EItemID()).arg(member->CaptionName()).arg(map->UplDwlChecked())
-                       .arg(map->DistUnitStr()).arg(map->SampleTimeInUSec()).arg(map->OneSampleDistanceValue())
+                       .arg(member->EItemID())
+                       .arg(member->CaptionName())
+                       .arg(map->UplDwlChecked())
+                       .arg(map->DistUnitStr())
+                       .arg(map->SampleTimeInUSec())
+                       .arg(map->OneSampleDistanceValue())
                        .arg(map->OneSampleDistanceValueUnitCode())
-                       .arg(w->ValueOkValid()).arg(w->StartPozIndex()).arg(w->WidthInDist()).arg(w->Height());
+                       .arg(w->ValueOkValid())
+                       .arg(w->StartPozIndex())
+                       .arg(w->WidthInDist())
+                       .arg(w->Height());
     for (int i = 0; i < map->Count(); ++i) {
         const TEchoMapItem* s = map->GetItem(i);
-        text += QStringLiteral(";%1:%2:%3:%4:%5").arg(s->ADValue()).arg(s->DistValue()).arg(s->DistValueValid())
-                    .arg(s->AmplValue()).arg(s->Negativ());
+        text += QStringLiteral(";%1:%2:%3:%4:%5")
+                    .arg(s->ADValue())
+                    .arg(s->DistValue())
+                    .arg(s->DistValueValid())
+                    .arg(s->AmplValue())
+                    .arg(s->Negativ());
     }
     return text;
 }
 
 QString Describe(const TThresholdMapItems* map)
 {
-    QString text = QStringLiteral("%1/%2/%3/%4/%5").arg(map->TresholdMapID()).arg(map->CaptionName())
-                       .arg(map->ShowInhibitItems()).arg(map->AmplUnitStr()).arg(map->SampleTimeInUSec());
+    QString text = QStringLiteral("%1/%2/%3/%4/%5")
+                       .arg(map->TresholdMapID())
+                       .arg(map->CaptionName())
+                       .arg(map->ShowInhibitItems())
+                       .arg(map->AmplUnitStr())
+                       .arg(map->SampleTimeInUSec());
     for (int i = 0; i < map->Count(); ++i) {
         TThresholdMapItem* p = map->GetItem(i);
-        text += QStringLiteral(";%1:%2:%3:%4:%5:%6:%7:%8").arg(p->ADValue()).arg(p->DistValue()).arg(p->AmplValue())
-                    .arg(p->ThreholdSettingsItemID()).arg(p->GroupID()).arg(p->TypeID()).arg(p->Locked())
+        text += QStringLiteral(";%1:%2:%3:%4:%5:%6:%7:%8")
+                    .arg(p->ADValue())
+                    .arg(p->DistValue())
+                    .arg(p->AmplValue())
+                    .arg(p->ThreholdSettingsItemID())
+                    .arg(p->GroupID())
+                    .arg(p->TypeID())
+                    .arg(p->Locked())
                     .arg(p->Visible());
     }
     return text;
@@ -87,9 +117,8 @@ TEST(EchoDataBlocksTest, EchoListReadsBackPlainAndEncoded)
     for (const bool encode : {false, true}) {
         SCOPED_TRACE(encode ? "encoded" : "plain");
         pugi::xml_document doc;
-        const pugi::xml_node block = Reread(doc, "EchoListData", [&](pugi::xml_node b) {
-            return WriteEchoList(b, source.get(), encode);
-        });
+        const pugi::xml_node block =
+            Reread(doc, "EchoListData", [&](pugi::xml_node b) { return WriteEchoList(b, source.get(), encode); });
         EXPECT_EQ(IsTextElement(block.child("ItemsData")), encode);
         auto target = CreateOwned<TEchoListItems>(nullptr);
         target->AddNewItem(9.0, 9.0, QString());
@@ -122,16 +151,17 @@ TEST(EchoDataBlocksTest, EchoMapAndThresholdMapReadBack)
     thresholds->SetTresholdMapID(7);
     thresholds->SetCaptionName(QStringLiteral("Threshold"));
     thresholds->SetShowInhibitItems(false);
-    thresholds->AddNewItem(1.5, QStringLiteral("m"), 45, -20.0, QStringLiteral("dB"), 244, 900, nullptr, 2, 902, true, true);
-    thresholds->AddNewItem(2.5, QStringLiteral("m"), 45, -25.0, QStringLiteral("dB"), 244, 800, nullptr, 1, 901, false, false)
+    thresholds->AddNewItem(1.5, QStringLiteral("m"), 45, -20.0, QStringLiteral("dB"), 244, 900, nullptr, 2, 902, true,
+                           true);
+    thresholds
+        ->AddNewItem(2.5, QStringLiteral("m"), 45, -25.0, QStringLiteral("dB"), 244, 800, nullptr, 1, 901, false, false)
         ->SetVisible(false);
 
     for (const bool encode : {false, true}) {
         SCOPED_TRACE(encode ? "encoded" : "plain");
         pugi::xml_document mapDoc;
-        const pugi::xml_node mapBlock = Reread(mapDoc, "LWEchoMapData", [&](pugi::xml_node b) {
-            return WriteEchoMap(b, member, encode);
-        });
+        const pugi::xml_node mapBlock =
+            Reread(mapDoc, "LWEchoMapData", [&](pugi::xml_node b) { return WriteEchoMap(b, member, encode); });
         auto targetSet = CreateOwned<TEchoMapsItems>(nullptr);
         TEchoMapsItem* target = targetSet->AddNewItem(1, QStringLiteral("other"));
         ASSERT_TRUE(ReadEchoMap(mapBlock, target));
@@ -173,13 +203,15 @@ TEST(EchoDataBlocksTest, DamagedBlocksAreRefused)
         {"missing SelectedPeak", edit(good, "SelectedPeak=", "Peak="), false, 1},
         {"unreadable unit code", edit(good, "DistanceUnitCode=\"45\"", "DistanceUnitCode=\"m\""), false, 1},
         {"no items", edit(good, "ItemsData", "Data"), false, 1},
-        {"encoded with an empty text", QByteArray("<EchoListData RecordNumber=\"0\" DistanceUnit=\"\" AmplitudeUnit=\"\" "
-                                                  "SelectedPeak=\"-1\"><ItemsData Encoded=\"true\"/></EchoListData>"),
+        {"encoded with an empty text",
+         QByteArray("<EchoListData RecordNumber=\"0\" DistanceUnit=\"\" AmplitudeUnit=\"\" "
+                    "SelectedPeak=\"-1\"><ItemsData Encoded=\"true\"/></EchoListData>"),
          false, 0},
         {"unreadable Encoded", edit(goodEncoded, "Encoded=\"true\"", "Encoded=\"perhaps\""), false, 1},
         {"bad Base64", edit(goodEncoded, "Encoded=\"true\">", "Encoded=\"true\">%%"), false, 0},
-        {"an empty list", QByteArray("<EchoListData RecordNumber=\"0\" DistanceUnit=\"m\" AmplitudeUnit=\"dB\" "
-                                     "SelectedPeak=\"-1\"><ItemsData/></EchoListData>"),
+        {"an empty list",
+         QByteArray("<EchoListData RecordNumber=\"0\" DistanceUnit=\"m\" AmplitudeUnit=\"dB\" "
+                    "SelectedPeak=\"-1\"><ItemsData/></EchoListData>"),
          true, 0},
     };
     for (const Case& c : cases) {
@@ -213,9 +245,8 @@ TEST(EchoDataBlocksTest, SiblingsAndDescriptorBlocks)
     set->SetItemSibling(1, 3);
     set->SetItemSibling(2, 4);
     pugi::xml_document doc;
-    const pugi::xml_node block = Reread(doc, "EchoMapsSiblingsSettings", [&](pugi::xml_node b) {
-        return WriteSiblings(b, set.get());
-    });
+    const pugi::xml_node block =
+        Reread(doc, "EchoMapsSiblingsSettings", [&](pugi::xml_node b) { return WriteSiblings(b, set.get()); });
     EXPECT_EQ(block.attribute("RecordNumber").as_int(), 4);
     EXPECT_STREQ(block.last_child().attribute("SiblingID").value(), "2");
 
@@ -245,9 +276,8 @@ TEST(EchoDataBlocksTest, SiblingsAndDescriptorBlocks)
     }
     // Without a descriptor the inner element is empty, and it reads as nothing.
     pugi::xml_document empty;
-    const pugi::xml_node eBlock = Reread(empty, "ThresholdCurveDescriptorSettings", [&](pugi::xml_node b) {
-        return WriteDescriptor(b, nullptr, false);
-    });
+    const pugi::xml_node eBlock = Reread(empty, "ThresholdCurveDescriptorSettings",
+                                         [&](pugi::xml_node b) { return WriteDescriptor(b, nullptr, false); });
     auto untouched = CreateOwned<TThresholdCurveDescriptorSettings>(nullptr);
     untouched->SetGain(3);
     EXPECT_FALSE(ReadDescriptor(eBlock, untouched.get()));

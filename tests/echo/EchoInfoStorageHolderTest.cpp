@@ -30,7 +30,8 @@ void Fill(TEchoInfoStorageHolder* store, int seed)
     TEchoListItems* list = store->EchoList();
     list->SetDistValueUnit(QStringLiteral("m"), 45);
     for (int i = 0; i < 3; ++i)
-        list->AddNewItem(1, 1.5 * (i + 1) + seed, QStringLiteral("m"), 45, -10.0 - i, QStringLiteral("dB"), 244, QString());
+        list->AddNewItem(1, 1.5 * (i + 1) + seed, QStringLiteral("m"), 45, -10.0 - i, QStringLiteral("dB"), 244,
+                         QString());
     const int counts[4] = {5, 4, 3, 2};
     for (int m = 0; m < 4; ++m) {
         TEchoMapItems* map = store->EchoMaps()->GetItem(m)->EchoMap();
@@ -53,14 +54,20 @@ void Fill(TEchoInfoStorageHolder* store, int seed)
 
 QString Describe(TEchoInfoStorageHolder* store)
 {
-    QString text = QStringLiteral("%1/%2/%3/%4|").arg(store->MDistValue()).arg(store->MDistValueUnitStr())
-                       .arg(store->MDistValueValid()).arg(store->EchoList()->Count());
+    QString text = QStringLiteral("%1/%2/%3/%4|")
+                       .arg(store->MDistValue())
+                       .arg(store->MDistValueUnitStr())
+                       .arg(store->MDistValueValid())
+                       .arg(store->EchoList()->Count());
     for (int i = 0; i < store->EchoList()->Count(); ++i)
         text += QStringLiteral("%1,").arg(store->EchoList()->GetItem(i)->DistValue());
     for (int m = 0; m < store->EchoMaps()->Count(); ++m) {
         const TEchoMapsItem* member = store->EchoMaps()->GetItem(m);
         const TEchoMapItems* map = member->EchoMap();
-        text += QStringLiteral("|%1:%2:%3:%4").arg(member->EItemID()).arg(member->CaptionName()).arg(map->Count())
+        text += QStringLiteral("|%1:%2:%3:%4")
+                    .arg(member->EItemID())
+                    .arg(member->CaptionName())
+                    .arg(map->Count())
                     .arg(map->SampleTimeInUSec());
         for (int i = 0; i < map->Count(); ++i)
             text += QStringLiteral(",%1/%2").arg(map->GetItem(i)->ADValue()).arg(map->GetItem(i)->AmplValue());
@@ -211,7 +218,8 @@ TEST_F(EchoStoreFileTest, FullLoadReadsBackEveryBlockPlainAndEncoded)
         ASSERT_EQ(Source->SaveToFile(path, false, encode), kItems);
         RunTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path});
         const QJsonObject crc = CheckCrc(path);
-        EXPECT_EQ(crc.value(QStringLiteral("root")).toString(), QStringLiteral("EchoInfoStorageHolderSettingsDataBlock"));
+        EXPECT_EQ(crc.value(QStringLiteral("root")).toString(),
+                  QStringLiteral("EchoInfoStorageHolderSettingsDataBlock"));
         EXPECT_EQ(crc.value(QStringLiteral("stored")), crc.value(QStringLiteral("computed")));
         EXPECT_TRUE(ReadAll(path).contains(QByteArray("<AllRecordCount>") + QByteArray::number(kItems)));
 
@@ -244,20 +252,34 @@ TEST_F(EchoStoreFileTest, TamperingFailsTheChecksumWhileLayoutAndLineEndsDoNot)
         bool passes;
     };
     const Case cases[] = {
-        {"a value", false, [](QByteArray& b) { b.replace("SampeTInUsec=\"97.65625\"", "SampeTInUsec=\"97.75625\""); }, false},
-        {"a Base64 character", true, [](QByteArray& b) {
+        {"a value", false, [](QByteArray& b) { b.replace("SampeTInUsec=\"97.65625\"", "SampeTInUsec=\"97.75625\""); },
+         false},
+        {"a Base64 character", true,
+         [](QByteArray& b) {
              const qsizetype at = b.indexOf("<ItemsData Encoded=\"true\">") + 30;
              b[at] = b[at] == 'A' ? 'B' : 'A';
-         }, false},
+         },
+         false},
         {"the layout between elements", false, [](QByteArray& b) { b.replace("\n  <", "\r\n\t \t<"); }, true},
         {"bare LF in the encoded texts", true, [](QByteArray& b) { b.replace("&#13;", ""); }, true},
-        {"no CRC element", false, [](QByteArray& b) {
-             b.replace(QRegularExpression(QStringLiteral("<CRC>[0-9A-F]*</CRC>")).match(QString::fromUtf8(b)).captured(0).toUtf8(), "");
-         }, false},
-        {"an unreadable CRC", false, [](QByteArray& b) {
-             b.replace(QRegularExpression(QStringLiteral("<CRC>[0-9A-F]*</CRC>")).match(QString::fromUtf8(b)).captured(0).toUtf8(),
+        {"no CRC element", false,
+         [](QByteArray& b) {
+             b.replace(QRegularExpression(QStringLiteral("<CRC>[0-9A-F]*</CRC>"))
+                           .match(QString::fromUtf8(b))
+                           .captured(0)
+                           .toUtf8(),
+                       "");
+         },
+         false},
+        {"an unreadable CRC", false,
+         [](QByteArray& b) {
+             b.replace(QRegularExpression(QStringLiteral("<CRC>[0-9A-F]*</CRC>"))
+                           .match(QString::fromUtf8(b))
+                           .captured(0)
+                           .toUtf8(),
                        "<CRC>not hex</CRC>");
-         }, false},
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -297,14 +319,19 @@ TEST_F(EchoStoreFileTest, DamagedAndHostileFilesAreRefusedAndChangeNothing)
         {"cut", good.left(good.size() * 2 / 3)},
         {"empty", QByteArray()},
         {"not XML", QByteArray("EchoInfoStorageHolderSettingsDataBlock")},
-        {"a record number that differs", edit(good, QRegularExpression(QStringLiteral("RecordNumber=\"5\"")), "RecordNumber=\"6\"")},
-        {"a huge record number", edit(good, QRegularExpression(QStringLiteral("RecordNumber=\"5\"")), "RecordNumber=\"2147483647\"")},
-        {"a sample without ID", edit(good, QRegularExpression(QStringLiteral("<Item ID=\"1\" Negative")), "<Item Negative")},
-        {"no info parameters", edit(good, QRegularExpression(QStringLiteral("<EchoInfoParamData[\\s\\S]*</EchoInfoParamData>")), "")},
+        {"a record number that differs",
+         edit(good, QRegularExpression(QStringLiteral("RecordNumber=\"5\"")), "RecordNumber=\"6\"")},
+        {"a huge record number",
+         edit(good, QRegularExpression(QStringLiteral("RecordNumber=\"5\"")), "RecordNumber=\"2147483647\"")},
+        {"a sample without ID",
+         edit(good, QRegularExpression(QStringLiteral("<Item ID=\"1\" Negative")), "<Item Negative")},
+        {"no info parameters",
+         edit(good, QRegularExpression(QStringLiteral("<EchoInfoParamData[\\s\\S]*</EchoInfoParamData>")), "")},
         {"bad Base64", edit(encoded, QRegularExpression(QStringLiteral("<ItemsData Encoded=\"true\">")),
                             "<ItemsData Encoded=\"true\">*!")},
-        {"an encoded block with no text", edit(encoded, QRegularExpression(QStringLiteral("<ItemsData Encoded=\"true\">[^<]*</ItemsData>")),
-                                               "<ItemsData Encoded=\"true\" />")},
+        {"an encoded block with no text",
+         edit(encoded, QRegularExpression(QStringLiteral("<ItemsData Encoded=\"true\">[^<]*</ItemsData>")),
+              "<ItemsData Encoded=\"true\" />")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -378,7 +405,8 @@ TEST(EchoInfoStorageHolderTest, CsvExportLinesAndTrailingSeparators)
     auto store = CreateOwned<TEchoInfoStorageHolder>(nullptr);
     store->EchoList()->SetDistValueUnit(QStringLiteral("m"), 45);
     for (int i = 0; i < 3; ++i)
-        store->EchoList()->AddNewItem(1, 1.5 + i, QStringLiteral("m"), 45, -10.25, QStringLiteral("dB"), 244, QString());
+        store->EchoList()->AddNewItem(1, 1.5 + i, QStringLiteral("m"), 45, -10.25, QStringLiteral("dB"), 244,
+                                      QString());
     store->LFEchoMap()->SetDistValueUnit(QStringLiteral("ft"), 44);
     for (int i = 0; i < 5; ++i)
         store->LFEchoMap()->AddNewItem(Word(10 * i), 0.5 * i, -60.0);
@@ -427,8 +455,9 @@ TEST_F(EchoStoreFileTest, HeaderDataOfTheDriverAndTheAttachedDescriptor)
     EXPECT_EQ(seen, QStringLiteral("38716"));
     // The descriptor travels in the file, encoded too, with its scalar settings.
     EXPECT_EQ(targetDescriptor->TxPkAmplitude(), 1450);
-    EXPECT_EQ(targetDescriptor->UserSettingsSet()->MaskThresholdSettings()->ThresholdSettingsItems()->GetItem(3)->ADCValue(),
-              2500);
+    EXPECT_EQ(
+        targetDescriptor->UserSettingsSet()->MaskThresholdSettings()->ThresholdSettingsItems()->GetItem(3)->ADCValue(),
+        2500);
 
     // The ".ths" entry points go through the attached descriptor and ask for a new threshold map.
     const QString ths = Path(QStringLiteral("user.ths"));
@@ -437,9 +466,29 @@ TEST_F(EchoStoreFileTest, HeaderDataOfTheDriverAndTheAttachedDescriptor)
     target->OnStartReCalcThreholdMaps = [&](TObject*) { ++recalcs; };
     targetDescriptor->UserSettingsSet()->MaskThresholdSettings()->ThresholdSettingsItems()->GetItem(3)->SetADCValue(7);
     EXPECT_EQ(target->LoadOnlyThresholdDescriptorSettingsValuesFromFile(ths, true), 1);
-    EXPECT_EQ(targetDescriptor->UserSettingsSet()->MaskThresholdSettings()->ThresholdSettingsItems()->GetItem(3)->ADCValue(),
-              2500);
+    EXPECT_EQ(
+        targetDescriptor->UserSettingsSet()->MaskThresholdSettings()->ThresholdSettingsItems()->GetItem(3)->ADCValue(),
+        2500);
     EXPECT_EQ(recalcs, 1);
     Source->SetThresholdCurveDescriptorSettings(nullptr);
     EXPECT_EQ(Source->SaveToFileOnlyUserThresholdDescriptorSettings(ths, true, false), 0);
+}
+
+TEST_F(EchoStoreFileTest, AFullLoadKeepsTheInfoParametersBoundToTheStoresHolder)
+{
+    const QString path = Path(QStringLiteral("b.dat"));
+    ASSERT_EQ(Source->SaveToFile(path, false, false), kItems);
+    auto holder = CreateOwned<TParameterHolderV3>(nullptr);
+    ASSERT_NE(holder->Parameters()->AddNewParameters(4, ptype_Float, 0), nullptr);
+    auto target = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+    target->SetParameterHolder(holder.get());
+    ASSERT_EQ(target->EchoMapParamInfos()->MaxDistance()->ParamItem(),
+              holder->Parameters()->GetItemByParamNumberIDFloatType(4));
+    ASSERT_EQ(target->LoadFromFile(path, true), kItems);
+    EXPECT_EQ(target->ParameterHolder(), holder.get());
+    EXPECT_EQ(target->EchoMapParamInfos()->MaxDistance()->ParamItem(),
+              holder->Parameters()->GetItemByParamNumberIDFloatType(4));
+    holder.reset();
+    EXPECT_EQ(target->ParameterHolder(), nullptr);
+    EXPECT_EQ(target->EchoMapParamInfos()->MaxDistance()->Value(), 11.0);
 }

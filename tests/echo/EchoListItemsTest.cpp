@@ -15,8 +15,8 @@ namespace {
 class TCodeTable : public TCustomUnitCodeTableComp
 {
 public:
-    using TCustomUnitCodeTableComp::TCustomUnitCodeTableComp;
     using TCustomUnitCodeTableComp::GetUnitStrByUnitCode;
+    using TCustomUnitCodeTableComp::TCustomUnitCodeTableComp;
     bool GetUnitStrByUnitCode(Word aUnitCode, QString& aUnitStr) override
     {
         aUnitStr = QStringLiteral("c%1").arg(aUnitCode);
@@ -164,7 +164,8 @@ TEST(EchoListItemsTest, AssignCopiesRowsUnitsAndExtraValues)
 {
     auto source = CreateOwned<TEchoListItems>(nullptr);
     source->SetUplDwlChecked(false);
-    TEchoListItem* row = source->AddNewItem(0, 1.25, QStringLiteral("ft"), 44, -7.5, QStringLiteral("dB"), 244, QString());
+    TEchoListItem* row =
+        source->AddNewItem(0, 1.25, QStringLiteral("ft"), 44, -7.5, QStringLiteral("dB"), 244, QString());
     row->SetExtraValue(3.0);
     row->SetAmplADValue(1234);
     auto copy = CreateOwned<TEchoListItems>(nullptr);

@@ -18,8 +18,8 @@ namespace {
 class TTestUnitTable : public TCustomUnitCodeTableComp
 {
 public:
-    using TCustomUnitCodeTableComp::TCustomUnitCodeTableComp;
     using TCustomUnitCodeTableComp::GetUnitStrByUnitCode;
+    using TCustomUnitCodeTableComp::TCustomUnitCodeTableComp;
     bool GetUnitStrByUnitCode(Word aUnitCode, QString& aUnitStr) override
     {
         aUnitStr = QStringLiteral("u%1").arg(aUnitCode);
@@ -253,15 +253,25 @@ TEST(EchoMapsItemsTest, PairingKeepsEveryPairMutual)
     };
     const Case cases[] = {
         {"default pairs", [](TEchoMapsItems*) { return true; }, true, {3, 4, 1, 2}},
-        {"a missing sibling dissolves the pair", [](TEchoMapsItems* s) { return s->SetItemSibling(1, 99); }, true,
+        {"a missing sibling dissolves the pair",
+         [](TEchoMapsItems* s) { return s->SetItemSibling(1, 99); },
+         true,
          {0, 4, 0, 2}},
-        {"re-pairing lets the former partners go", [](TEchoMapsItems* s) { return s->SetItemSibling(1, 2); }, true,
+        {"re-pairing lets the former partners go",
+         [](TEchoMapsItems* s) { return s->SetItemSibling(1, 2); },
+         true,
          {2, 1, 0, 0}},
-        {"by caption", [](TEchoMapsItems* s) { return s->SetItemSibling(QStringLiteral("SW-EchoMap"), QStringLiteral("LF-EchoMap")); },
-         true, {4, 0, 0, 1}},
+        {"by caption",
+         [](TEchoMapsItems* s) {
+             return s->SetItemSibling(QStringLiteral("SW-EchoMap"), QStringLiteral("LF-EchoMap"));
+         },
+         true,
+         {4, 0, 0, 1}},
         {"a missing member", [](TEchoMapsItems* s) { return s->SetItemSibling(99, 1); }, false, {3, 4, 1, 2}},
         {"clearing", [](TEchoMapsItems* s) { return s->ClearItemSibling(2); }, true, {3, 0, 1, 0}},
-        {"clearing a missing member", [](TEchoMapsItems* s) { return s->ClearItemSibling(QStringLiteral("x")); }, false,
+        {"clearing a missing member",
+         [](TEchoMapsItems* s) { return s->ClearItemSibling(QStringLiteral("x")); },
+         false,
          {3, 4, 1, 2}},
     };
     for (const Case& c : cases) {

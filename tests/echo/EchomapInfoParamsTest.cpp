@@ -30,12 +30,12 @@ TEST(EchomapInfoParamsTest, DefaultListAndGroupOperations)
     EXPECT_TRUE(params->SoundVelocity()->Checked());
 
     // A second parameter 4 with the same digit is refused; under dupError with the list error.
-    EXPECT_EQ(items->AddNew(4, EchoInfoDigitNotSegmented, true, QStringLiteral("again"), 1, 0xC0FF), nullptr);
-    TEchoMapInfoParamItem* digitB = items->AddNew(5, 2, true, QString(), 1, 0xC0FF);
+    EXPECT_EQ(items->AddNew(4, pdst_NotSegmented, true, nullptr, QStringLiteral("again"), 1, 0xC0FF), nullptr);
+    TEchoMapInfoParamItem* digitB = items->AddNew(5, pdst_DigitB, true, nullptr, QString(), 1, 0xC0FF);
     ASSERT_NE(digitB, nullptr);
     EXPECT_EQ(digitB->ShortName(), QStringLiteral("P05_B"));
     items->SetDuplicates(dupError);
-    EXPECT_THROW(items->AddNew(5, 2, true, QString(), 1, 0xC0FF), EListError);
+    EXPECT_THROW(items->AddNew(5, pdst_DigitB, true, nullptr, QString(), 1, 0xC0FF), EListError);
     EXPECT_EQ(items->Count(), 14);
 }
 
@@ -65,7 +65,8 @@ TEST(EchomapInfoParamsTest, AccessWordAndUserLevel)
     EXPECT_TRUE(item->IsReadOnly());
     EXPECT_EQ(item->SecurityAccessLevel(),
               ParamAccessLevelBit(pALev_NUserVisible) | ParamAccessLevelBit(paLev_AllUserReadAccess));
-    item->SetSecurityAccessLevel(ParamAccessLevelBit(paLev_AllUserWriteAccess) | ParamAccessLevelBit(pALev_SUserEditable));
+    item->SetSecurityAccessLevel(ParamAccessLevelBit(paLev_AllUserWriteAccess)
+                                 | ParamAccessLevelBit(pALev_SUserEditable));
     EXPECT_EQ(item->SecurityLevel(), 0x4008);
 
     int levelReports = 0;
@@ -103,4 +104,51 @@ TEST(EchomapInfoParamsTest, ChangesReachTheComponentOnceInsideAnUpdate)
     ASSERT_EQ(copy->EchoMapInfoParameters()->Count(), 13);
     EXPECT_EQ(copy->MaxDistance()->Value(), 12.5);
     EXPECT_NE(copy->MaxDistance(), params->MaxDistance());
+}
+
+TEST(EchomapInfoParamsTest, ItemsBindToTheHolderAndFallBackWhenItGoes)
+{
+    auto params = CreateOwned<TEchoMapInfoParameters>(nullptr);
+    auto holder = CreateOwned<TParameterHolderV3>(nullptr);
+    ASSERT_NE(holder->Parameters()->AddNewParameters(4, ptype_Float, 0), nullptr);
+    TFloatParamItem* maxDistance = holder->Parameters()->GetItemByParamNumberIDFloatType(4);
+    ASSERT_NE(maxDistance, nullptr);
+    maxDistance->SetCaption(QStringLiteral("Range"));
+    TEchoMapInfoParamItem* item = params->MaxDistance();
+    item->SetValue(3.0);
+
+    params->SetParameterHolder(holder.get());
+    EXPECT_EQ(item->ParamItem(), maxDistance);
+    EXPECT_EQ(params->BlockingValue1()->ParamItem(), nullptr);
+    EXPECT_EQ(item->Caption(), QStringLiteral("Range"));
+    EXPECT_EQ(item->GetDisplayName(), QStringLiteral("P04_Range"));
+
+    // Values go through the parameter item, and its changes reach the list's observers.
+    int itemChanges = 0;
+    params->EchoMapInfoParameters()->OnItemChanged = [&](TObject*, TEchoMapInfoParamItem* p) {
+        itemChanges += p == item;
+    };
+    item->SetValue(12.5);
+    EXPECT_EQ(maxDistance->Value(), 12.5);
+    EXPECT_EQ(item->Value(), 12.5);
+    maxDistance->SetValue(20.0);
+    EXPECT_EQ(item->Value(), 20.0);
+    EXPECT_GE(itemChanges, 1);
+
+    // A new number binds again; the access word is the parameter item's unless kept separate.
+    maxDistance->SetSecurityLevel(0x8001);
+    EXPECT_EQ(item->SecurityLevel(), 0x8001);
+    item->SetUseSecurityLevelSeparetFromParamItem(true);
+    EXPECT_EQ(item->SecurityLevel(), 0xC0FF);
+    item->SetItemNumberID(5);
+    EXPECT_EQ(item->ParamItem(), nullptr);
+    item->SetItemNumberID(4);
+    EXPECT_EQ(item->ParamItem(), maxDistance);
+
+    // The holder goes: every item shows its own fields again.
+    holder.reset();
+    EXPECT_EQ(params->ParameterHolder(), nullptr);
+    EXPECT_EQ(item->ParamItem(), nullptr);
+    EXPECT_EQ(item->Value(), 3.0);
+    EXPECT_EQ(item->Caption(), QStringLiteral("Max. distance"));
 }

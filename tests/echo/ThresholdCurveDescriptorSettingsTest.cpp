@@ -167,7 +167,8 @@ TEST(ThresholdCurveDescriptorTest, GainGettersSelectTheMultiplierOfTheGainStep)
         Word gain;
         double user, cal;
     };
-    for (const Case& c : {Case{0, 1.5, 1.0}, Case{1, 2.5, 7.0}, Case{2, 1.0, 1.0}, Case{3, -4.0, 1.0}, Case{7, 1.0, 1.0}}) {
+    for (const Case& c :
+         {Case{0, 1.5, 1.0}, Case{1, 2.5, 7.0}, Case{2, 1.0, 1.0}, Case{3, -4.0, 1.0}, Case{7, 1.0, 1.0}}) {
         d->SetGain(c.gain);
         EXPECT_EQ(d->GetAktUserGainValue(), c.user) << c.gain;
         EXPECT_EQ(d->GetAktCalGainValue(), c.cal) << c.gain;
@@ -210,8 +211,12 @@ TEST(ThresholdCurveDescriptorTest, StrToModuleVersion)
         TTCDSHVersionType version;
     };
     const Case cases[] = {
-        {"1.2", false, {}},          {"1.2.0", true, {1, 2, 0, 0}}, {"1.2.0.7.9", true, {1, 2, 0, 7}},
-        {"1.2.0.x", true, {1, 2, 0, 0}}, {"1.a.0", false, {}},      {"", false, {}},
+        {"1.2", false, {}},
+        {"1.2.0", true, {1, 2, 0, 0}},
+        {"1.2.0.7.9", true, {1, 2, 0, 7}},
+        {"1.2.0.x", true, {1, 2, 0, 0}},
+        {"1.a.0", false, {}},
+        {"", false, {}},
         {"1.2.70000", false, {}},
     };
     for (const Case& c : cases) {
@@ -370,8 +375,9 @@ TEST_F(ThsFileTest, DamagedFilesAreRefusedAndChangeNothing)
         bool check;
     };
     QByteArray noCrc = good;
-    noCrc.replace(QRegularExpression(QStringLiteral("<CRC>[0-9A-F]+</CRC>")).match(QString::fromUtf8(good)).captured(0).toUtf8(),
-                  "");
+    noCrc.replace(
+        QRegularExpression(QStringLiteral("<CRC>[0-9A-F]+</CRC>")).match(QString::fromUtf8(good)).captured(0).toUtf8(),
+        "");
     QByteArray badBase64 = encodedGood;
     badBase64.replace("<THCDSRoot>", "<THCDSRoot>!!");
     QByteArray hugeCount = good;
@@ -449,7 +455,8 @@ TEST(ThresholdCurveDescriptorTest, DirectAndScratchReadingOfTheDescriptorElement
     const QString calBefore = Describe(direct->CalSettingsSet());
     ASSERT_TRUE(direct->LoadThresholdCurveDescriptorSettingsFromXmlNode(data, true));
     EXPECT_EQ(userMain->GetItem(0), firstPoint);
-    EXPECT_EQ(firstPoint->ADCValue(), source->UserSettingsSet()->MainThresholdSettings()->ThresholdSettingsItems()->GetItem(0)->ADCValue());
+    EXPECT_EQ(firstPoint->ADCValue(),
+              source->UserSettingsSet()->MainThresholdSettings()->ThresholdSettingsItems()->GetItem(0)->ADCValue());
     EXPECT_EQ(Describe(direct->UserSettingsSet()).section(QLatin1Char('#'), 2), maskBefore);
     EXPECT_EQ(Describe(direct->CalSettingsSet()), calBefore);
 
@@ -457,7 +464,8 @@ TEST(ThresholdCurveDescriptorTest, DirectAndScratchReadingOfTheDescriptorElement
     // their defaults.
     auto scratch = CreateOwned<TThresholdCurveDescriptorSettings>(nullptr);
     Fill(scratch.get(), 9);
-    TThresholdSettingsItems* scratchMain = scratch->UserSettingsSet()->MainThresholdSettings()->ThresholdSettingsItems();
+    TThresholdSettingsItems* scratchMain =
+        scratch->UserSettingsSet()->MainThresholdSettings()->ThresholdSettingsItems();
     bool oldPointFreed = false;
     auto watch = CreateOwned<TThresholdSettingsItemEventLink>(nullptr);
     watch->OnBeforeDestroy = [&](TObject*) { oldPointFreed = true; };

@@ -33,7 +33,8 @@ TOwnedPtr<TThresholdSettingsItem> LoosePoint()
 // Records every notification of a collection, records first, as "kind:point-id".
 struct TCollectionLog
 {
-    explicit TCollectionLog(TThresholdSettingsItems* aItems) : Link(CreateOwned<TThresholdSettingsItemsEventLink>(nullptr))
+    explicit TCollectionLog(TThresholdSettingsItems* aItems)
+        : Link(CreateOwned<TThresholdSettingsItemsEventLink>(nullptr))
     {
         Link->OnItemAdd = [this](TObject*, TThresholdSettingsItem* p) { Add("add", p); };
         Link->OnItemDel = [this](TObject*, TThresholdSettingsItem* p) { Add("del", p); };
@@ -66,10 +67,10 @@ TEST(ThresholdSettingsItemTest, GuardedValuesAreDroppedOutsideTheirSwitchedOnLim
     };
     // Limits 100..200 on DistCoarse with each combination of switches.
     const Case cases[] = {
-        {"both on, inside", true, true, 150, 200, 200},   {"both on, above", true, true, 150, 201, 150},
-        {"both on, below", true, true, 150, 99, 150},     {"max only, below passes", true, false, 150, 5, 5},
-        {"max only, above", true, false, 150, 300, 150},  {"min only, above passes", false, true, 150, 60000, 60000},
-        {"min only, below", false, true, 150, 0, 150},    {"no switch", false, false, 150, 65535, 65535},
+        {"both on, inside", true, true, 150, 200, 200},  {"both on, above", true, true, 150, 201, 150},
+        {"both on, below", true, true, 150, 99, 150},    {"max only, below passes", true, false, 150, 5, 5},
+        {"max only, above", true, false, 150, 300, 150}, {"min only, above passes", false, true, 150, 60000, 60000},
+        {"min only, below", false, true, 150, 0, 150},   {"no switch", false, false, 150, 65535, 65535},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -338,6 +339,8 @@ TEST(ThresholdSettingsTest, AddingAnOffsetClampsToTheRangeAndToEachPointsOwnLimi
     items->GetItem(2)->SetADCValue(2000);
     int changes = 0;
     settings->OnChanged = [&](TObject*) { ++changes; };
+    // A view that takes the collection's own event does not cut the settings off from their points.
+    items->OnChanged = [](TObject*) {};
 
     // 4000 + 200 is above the range's 4096 and the point's own 4095: the point goes to 4095, not left at 4000.
     ASSERT_TRUE(settings->AddOffsetValueToAllItemADAmpl(200));
@@ -428,8 +431,9 @@ TEST(ThresholdSettingsTest, ElementRoundTripKeepsEveryFieldAndTheWriterOrder)
     EXPECT_STREQ(item.first_attribute().name(), "ID");
     EXPECT_STREQ(item.last_attribute().name(), "AdcOffset");
     EXPECT_STREQ(item.attribute("DistValue").value(), "0.333333333333333");
-    EXPECT_EQ(std::distance(item.child("LimitSettings").attributes_begin(), item.child("LimitSettings").attributes_end()),
-              32);
+    EXPECT_EQ(
+        std::distance(item.child("LimitSettings").attributes_begin(), item.child("LimitSettings").attributes_end()),
+        32);
 
     auto back = CreateOwned<TThresholdSettings>(nullptr);
     pugi::xml_document reread;
@@ -495,9 +499,9 @@ TEST(ThresholdSettingsTest, DamagedElementsEndTheLoadAsTheirKindSays)
         bool direct;
         bool locked;
         bool result;
-        int count;            // AktLoadedItemCount afterwards
-        int points;           // points in the collection afterwards
-        Word firstAdc;        // ADCValue of point 1 afterwards
+        int count;     // AktLoadedItemCount afterwards
+        int points;    // points in the collection afterwards
+        Word firstAdc; // ADCValue of point 1 afterwards
     };
     const QString two = ItemElement(1, 11) + ItemElement(2, 22);
     const Case cases[] = {
@@ -511,8 +515,8 @@ TEST(ThresholdSettingsTest, DamagedElementsEndTheLoadAsTheirKindSays)
         {"layout between items is not an item", MainElement(2, QStringLiteral("\n  ") + two + QStringLiteral("\n")),
          false, false, true, 2, 2, 11},
         {"an empty ItemsData with layout only", MainElement(0, QStringLiteral("\n    ")), false, false, true, 0, 0, 0},
-        {"missing RecordNumber changes nothing",
-         QStringLiteral("<M><ItemsData>%1</ItemsData></M>").arg(two), false, false, false, -1, 2, 7},
+        {"missing RecordNumber changes nothing", QStringLiteral("<M><ItemsData>%1</ItemsData></M>").arg(two), false,
+         false, false, -1, 2, 7},
         {"unreadable Valid changes nothing",
          QStringLiteral("<M RecordNumber=\"2\" Valid=\"maybe\"><ItemsData>%1</ItemsData></M>").arg(two), false, false,
          false, -1, 2, 7},
