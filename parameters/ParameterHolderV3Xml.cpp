@@ -110,12 +110,11 @@ bool TParameterItemsPHV3::ParseTimeStampText(const QString& aText, TDateTime& aS
             return false;
         parts[i] = static_cast<Word>(value);
     }
-    TDateTime datePart = 0;
-    TDateTime timePart = 0;
-    if (!TryEncodeDate(parts[0], parts[1], parts[2], datePart)
-        || !TryEncodeTime(parts[3], parts[4], parts[5], 0, timePart))
+    // The platform's date and time together: before 1899 the time of day counts away from the date.
+    TDateTime stamp = 0;
+    if (!TryEncodeDateTime(parts[0], parts[1], parts[2], parts[3], parts[4], parts[5], 0, stamp))
         return false;
-    aStamp = datePart + timePart;
+    aStamp = stamp;
     return true;
 }
 

@@ -343,6 +343,18 @@ TEST(SecondModelCollectionXmlTest, OlderElementsAndStoredTimeStamps)
     EXPECT_EQ(item->LastChangedTime(), EncodeDateTime(2024, 3, 18, 15, 12, 47, 0));
     EXPECT_EQ(TParameterItemsPHV3::TimeStampText(item->LastChangedTime()), QStringLiteral("2024.03.18@15:12:47"));
     EXPECT_EQ(items->RealParameterItems()->GetItemByParamNumberID(0)->Parameter_B_Segment(), item);
+
+    // Stamps read back as written, also before 1899; texts that are no stamp are refused.
+    for (const char* text : {"2024.03.18@15:12:47", "1386.12.12@21:10:18", "1899.12.30@0:00:00"}) {
+        TDateTime stamp = 0;
+        ASSERT_TRUE(TParameterItemsPHV3::ParseTimeStampText(QString::fromLatin1(text), stamp)) << text;
+        EXPECT_EQ(TParameterItemsPHV3::TimeStampText(stamp), QString::fromLatin1(text));
+    }
+    for (const char* text : {"2024.03.18 15:12:47", "2024.13.18@15:12:47", "2024.03@15:12:47", "@"}) {
+        TDateTime stamp = 7;
+        EXPECT_FALSE(TParameterItemsPHV3::ParseTimeStampText(QString::fromLatin1(text), stamp)) << text;
+        EXPECT_EQ(stamp, 7);
+    }
 }
 
 TEST(SecondModelCollectionXmlTest, DamagedItemsAddNothing)

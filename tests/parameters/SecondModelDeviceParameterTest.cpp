@@ -253,9 +253,10 @@ TEST(SecondModelDeviceParameterTest, ItemsJoinAndLeaveTheirDeviceParameter)
 
 TEST(SecondModelDeviceParameterTest, TheDeviceParametersTellTheirAdditionsRemovalsAndChanges)
 {
+    // Declared first: the collection still tells while it goes.
+    std::vector<std::string> told;
     auto items = CreateOwned<TParameterItemsPHV3>(nullptr);
     TRealParamItems* devices = items->RealParameterItems();
-    std::vector<std::string> told;
     devices->OnItemAdd = [&](TObject*, TRealParamItem* d) {
         told.push_back("add " + std::to_string(d->ParameterNumberID()));
     };

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QTemporaryDir>
 
 #include <string>
 #include <vector>
@@ -316,4 +317,20 @@ TEST(SecondModelHolderTest, ComponentsThatGoAreForgotten)
     EXPECT_EQ(copy->ActualUserSecurityLevel(), 0xC0C0);
     EXPECT_TRUE(copy->CheckOnActualVersion());
     EXPECT_EQ(copy->Parameters()->Count(), holder->Parameters()->Count());
+}
+
+TEST(SecondModelHolderTest, TheBlockInAFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("block.xml"));
+    auto holder = NewHolder();
+    EXPECT_EQ(holder->SaveToFile(QString(), true), 0);
+    EXPECT_EQ(holder->SaveToFile(path, false), 5);
+    EXPECT_EQ(holder->SaveToFile(path, false), 0); // exists, not to be overwritten
+    EXPECT_EQ(holder->SaveToFile(path, true), 5);
+    auto copy = CreateOwned<TParameterHolderV3>(nullptr);
+    EXPECT_EQ(copy->LoadFromFile(dir.filePath(QStringLiteral("missing.xml"))), 0);
+    EXPECT_EQ(copy->LoadFromFile(path), 5);
+    EXPECT_EQ(copy->Parameters()->GetItemStringType(5)->Value(), QStringLiteral("TAG"));
 }
