@@ -404,7 +404,7 @@ bool TEchoStoreTransferSink::SetEchoInfoParamCaption(Integer aNumber, const QStr
 void TEchoStoreTransferSink::AddEchoInfoParam(Integer aNumber, const QString& aCaption, Integer aGroup,
                                               Word aAccessWord)
 {
-    FStore->EchoInfoParameters()->AddNew(aNumber, EchoInfoDigitNotSegmented, true, aCaption, aGroup, aAccessWord);
+    FStore->EchoInfoParameters()->AddNew(aNumber, pdst_NotSegmented, true, nullptr, aCaption, aGroup, aAccessWord);
 }
 
 void TEchoStoreTransferSink::SetEchoInfoParamValid(Integer aPosition, bool aValid)
