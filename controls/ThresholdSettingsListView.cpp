@@ -246,11 +246,6 @@ void TCustomBaseThresholdSettingsListView::OwnerDataFetch(int Row, TListRow& Out
     Out.Data = item;
 }
 
-void TCustomBaseThresholdSettingsListView::ItemCheckedChanged(int Row)
-{
-    (void)Row;
-}
-
 void TCustomBaseThresholdSettingsListView::EditItem()
 {
     if (!EditModeOn() || !FItems)

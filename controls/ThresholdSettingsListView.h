@@ -85,7 +85,6 @@ protected:
     QString RowKey(int Row) const override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
-    void ItemCheckedChanged(int Row) override;
     void EditItem() override;
     void AddNewItem() override;
     void InsertNewItem() override;

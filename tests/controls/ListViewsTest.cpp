@@ -322,6 +322,28 @@ TEST_F(EchoListViewTest, TypedSearchFindsTheFirstNumberWithThePrefix)
     EXPECT_EQ(view->FocusedRow(), 4);
 }
 
+TEST_F(EchoListViewTest, SelectedRowsTakeOnlyTheStyleColoursThatAreSet)
+{
+    form->Show();
+    QApplication::setActiveWindow(form.get());
+    view->setFocus();
+    view->StyleEnabled()->SetColor(clWhite);
+    view->StyleSelected()->SetTextColor(clBlack);
+    SelectRows({1});
+    view->SetFocusedRow(3);
+    auto background = [&](int Row) {
+        const QImage image = view->viewport()->grab().toImage();
+        return image.pixelColor(view->columnViewportPosition(2) + view->columnWidth(2) - 2,
+                                view->rowViewportPosition(Row) + 2);
+    };
+    view->StyleSelected()->SetColor(clRed);
+    EXPECT_EQ(background(1), ColorToQColor(clRed));
+    EXPECT_EQ(background(2), ColorToQColor(clWhite));
+    view->StyleSelected()->SetColor(clNone);
+    EXPECT_EQ(background(1), ColorToQColor(clWhite));
+    form->Hide();
+}
+
 TEST(ListViewText, ShortensWithDots)
 {
     QFont font(QStringLiteral("Monospace"));
@@ -417,6 +439,18 @@ TEST_F(ThresholdViewTest, EditWritesBackOnlyAnAcceptedCopy)
     accept = true;
     QTest::keyClick(view, Qt::Key_Return);
     EXPECT_EQ(items->GetItem(1)->CaptionName(), QStringLiteral("Edited"));
+}
+
+TEST_F(ThresholdViewTest, HiddenEntriesDoNotRunThroughTheirShortcuts)
+{
+    view->SetEditModeOn(true);
+    view->SelectAll();
+    QTest::keyClick(view, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(items->Count(), 3) << "\"Delete item(s)\" is not offered";
+    view->SetEditModeOnAccessSettings({emas_EditItem, emas_DelItems});
+    view->SelectAll();
+    QTest::keyClick(view, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(items->Count(), 0);
 }
 
 TEST_F(ThresholdViewTest, SearchByPointId)
