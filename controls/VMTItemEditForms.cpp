@@ -2,108 +2,69 @@
 
 #include "platform/SysUtils.h"
 #include "service/VMTContainer.h"
+#include "ui_VMTItemEditForms.h"
 
 #include <QDoubleSpinBox>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
-namespace {
-
-QDoubleSpinBox* NewValueEdit(QWidget* Parent, const QString& Name)
+TVMTItemEdit::TVMTItemEdit(TComponent* AOwner) : TForm(AOwner), ui(std::make_unique<Ui::TVMTItemEdit>())
 {
-    auto* edit = new QDoubleSpinBox(Parent);
-    edit->setObjectName(Name);
-    edit->setDecimals(3);
-    edit->setRange(0, 200000);
-    edit->setAlignment(Qt::AlignRight);
-    edit->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    edit->setMinimumWidth(120);
-    return edit;
-}
-
-} // namespace
-
-TVMTItemEdit::TVMTItemEdit(TComponent* AOwner) : TForm(AOwner)
-{
-    setObjectName(QStringLiteral("VMTItemEdit"));
-    SetCaption(tr("Edit VMT values pair"));
+    ui->setupUi(this);
     SetPosition(poMainFormCenter);
     SetKeyPreview(true);
-    resize(464, 135);
-
-    auto* values = new QGroupBox(tr("VMT values"), this);
-    FVMTItemName = new QLabel(values);
-    FVMTItemName->setObjectName(QStringLiteral("VMTItemName"));
-    FVMTItemName->setAlignment(Qt::AlignCenter);
-    QFont bold = FVMTItemName->font();
-    bold.setBold(true);
-    FVMTItemName->setFont(bold);
-    FVMTItemName->setStyleSheet(QStringLiteral("color: blue"));
-
-    auto* source = new QGroupBox(tr("Source"), values);
-    FSourceSpinEdit = NewValueEdit(source, QStringLiteral("SourceSpinEdit"));
-    FSourceUnitLabel = new QLabel(source);
-    auto* sourceRow = new QHBoxLayout(source);
-    sourceRow->addWidget(FSourceSpinEdit);
-    sourceRow->addWidget(FSourceUnitLabel);
-
-    auto* arrow = new QLabel(QStringLiteral("\u2192"), values);
-    arrow->setAlignment(Qt::AlignCenter);
-
-    auto* output = new QGroupBox(tr("Output"), values);
-    FOutputSpinEdit = NewValueEdit(output, QStringLiteral("OutputSpinEdit"));
-    FOutputUnitLabel = new QLabel(output);
-    auto* outputRow = new QHBoxLayout(output);
-    outputRow->addWidget(FOutputSpinEdit);
-    outputRow->addWidget(FOutputUnitLabel);
-
-    auto* pair = new QHBoxLayout;
-    pair->addWidget(source);
-    pair->addWidget(arrow);
-    pair->addWidget(output);
-    auto* valuesLayout = new QVBoxLayout(values);
-    valuesLayout->addWidget(FVMTItemName);
-    valuesLayout->addLayout(pair);
-
-    FOkGomb = new QPushButton(tr("Ok"), this);
-    FOkGomb->setObjectName(QStringLiteral("OkGomb"));
-    FCancelGomb = new QPushButton(tr("Cancel"), this);
-    FCancelGomb->setObjectName(QStringLiteral("CancelGomb"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(FOkGomb);
-    buttons->addWidget(FCancelGomb);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(values);
-    layout->addLayout(buttons);
-
-    FOkGomb->setAutoDefault(false);
-    FCancelGomb->setAutoDefault(false);
-    SetCancelButton(FCancelGomb);
-    QObject::connect(FOkGomb, &QPushButton::clicked, this, [this] { OkGombClick(); });
-    QObject::connect(FCancelGomb, &QPushButton::clicked, this, [this] { CancelGombClick(); });
+    SetCancelButton(ui->CancelGomb);
+    connect(ui->OkGomb, &QPushButton::clicked, this, [this] { OkGombClick(); });
+    connect(ui->CancelGomb, &QPushButton::clicked, this, [this] { CancelGombClick(); });
     OnKeyDown = [this](TObject*, int& Key, TShiftState Shift) { FormKeyDown(Key, Shift); };
+}
+
+TVMTItemEdit::~TVMTItemEdit() = default;
+
+QLabel* TVMTItemEdit::VMTItemName() const
+{
+    return ui->VMTItemName;
+}
+QDoubleSpinBox* TVMTItemEdit::SourceSpinEdit() const
+{
+    return ui->SourceSpinEdit;
+}
+QDoubleSpinBox* TVMTItemEdit::OutputSpinEdit() const
+{
+    return ui->OutputSpinEdit;
+}
+QLabel* TVMTItemEdit::SourceUnitLabel() const
+{
+    return ui->SourceUnitLabel;
+}
+QLabel* TVMTItemEdit::OutputUnitLabel() const
+{
+    return ui->OutputUnitLabel;
+}
+QPushButton* TVMTItemEdit::OkGomb() const
+{
+    return ui->OkGomb;
+}
+QPushButton* TVMTItemEdit::CancelGomb() const
+{
+    return ui->CancelGomb;
 }
 
 void TVMTItemEdit::BindItem(TVMTItem* aVMTItem, TVMTItemEditEditModes aEditMode)
 {
     FVMTItem = aVMTItem;
     if (aVMTItem) {
-        FVMTItemName->setText(Format(QStringLiteral("No. %0.2d"), {aVMTItem->NoIndex()}));
-        FSourceSpinEdit->setValue(aVMTItem->InputValue());
-        FSourceUnitLabel->setText(aVMTItem->InputDimStr());
-        FOutputSpinEdit->setValue(aVMTItem->OutputValue());
-        FOutputUnitLabel->setText(aVMTItem->OutputDimStr());
+        ui->VMTItemName->setText(Format(QStringLiteral("No. %0.2d"), {aVMTItem->NoIndex()}));
+        ui->SourceSpinEdit->setValue(aVMTItem->InputValue());
+        ui->SourceUnitLabel->setText(aVMTItem->InputDimStr());
+        ui->OutputSpinEdit->setValue(aVMTItem->OutputValue());
+        ui->OutputUnitLabel->setText(aVMTItem->OutputDimStr());
     } else {
-        FVMTItemName->clear();
-        FSourceSpinEdit->setValue(0);
-        FSourceUnitLabel->clear();
-        FOutputSpinEdit->setValue(0);
-        FOutputUnitLabel->clear();
+        ui->VMTItemName->clear();
+        ui->SourceSpinEdit->setValue(0);
+        ui->SourceUnitLabel->clear();
+        ui->OutputSpinEdit->setValue(0);
+        ui->OutputUnitLabel->clear();
     }
     // The caption carries exactly one bracketed mode text.
     QString caption = Caption();
@@ -136,20 +97,20 @@ void TVMTItemEdit::Show(TVMTItem* aVMTItem, TVMTItemEditEditModes aEditMode)
 void TVMTItemEdit::DoShow()
 {
     TForm::DoShow();
-    FSourceSpinEdit->setFocus();
-    FSourceSpinEdit->selectAll();
+    ui->SourceSpinEdit->setFocus();
+    ui->SourceSpinEdit->selectAll();
 }
 
 void TVMTItemEdit::FormKeyDown(int& Key, TShiftState Shift)
 {
     if ((Key != Qt::Key_Return && Key != Qt::Key_Enter) || (Shift & (ssShift | ssCtrl | ssAlt)))
         return;
-    if (FSourceSpinEdit->hasFocus()) {
-        FOutputSpinEdit->setFocus();
-        FOutputSpinEdit->selectAll();
+    if (ui->SourceSpinEdit->hasFocus()) {
+        ui->OutputSpinEdit->setFocus();
+        ui->OutputSpinEdit->selectAll();
         Key = 0;
-    } else if (FOutputSpinEdit->hasFocus()) {
-        FOkGomb->setFocus();
+    } else if (ui->OutputSpinEdit->hasFocus()) {
+        ui->OkGomb->setFocus();
         Key = 0;
     }
 }
@@ -158,8 +119,8 @@ void TVMTItemEdit::OkGombClick()
 {
     if (FVMTItem) {
         FVMTItem->BeginUpdate();
-        FVMTItem->SetInputValue(Single(FSourceSpinEdit->value()));
-        FVMTItem->SetOutputValue(Single(FOutputSpinEdit->value()));
+        FVMTItem->SetInputValue(Single(ui->SourceSpinEdit->value()));
+        FVMTItem->SetOutputValue(Single(ui->OutputSpinEdit->value()));
         FVMTItem->EndUpdate();
     }
     SetModalResult(mrOk);

@@ -4,30 +4,39 @@
 
 #include "platform/ui/Forms.h"
 
+#include <memory>
+
 class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class TVMTItem;
 
+namespace Ui {
+class TVMTItemEdit;
+}
+
 enum TVMTItemEditEditModes { vmtEMode_NoneDef, vmtEMode_AddNew, vmtEMode_InsertNew, vmtEMode_Edit };
 
 class TVMTItemEdit : public TForm
 {
+    Q_OBJECT
+
 public:
     explicit TVMTItemEdit(TComponent* AOwner);
+    ~TVMTItemEdit() override;
 
     // Shows the pair (null: everything cleared) with the mode in the caption; modal answers the result.
     int ShowModal(TVMTItem* aVMTItem, TVMTItemEditEditModes aEditMode);
     void Show(TVMTItem* aVMTItem, TVMTItemEditEditModes aEditMode);
     TVMTItem* VMTItem() const { return FVMTItem; }
 
-    QLabel* VMTItemName() const { return FVMTItemName; }
-    QDoubleSpinBox* SourceSpinEdit() const { return FSourceSpinEdit; }
-    QDoubleSpinBox* OutputSpinEdit() const { return FOutputSpinEdit; }
-    QLabel* SourceUnitLabel() const { return FSourceUnitLabel; }
-    QLabel* OutputUnitLabel() const { return FOutputUnitLabel; }
-    QPushButton* OkGomb() const { return FOkGomb; }
-    QPushButton* CancelGomb() const { return FCancelGomb; }
+    QLabel* VMTItemName() const;
+    QDoubleSpinBox* SourceSpinEdit() const;
+    QDoubleSpinBox* OutputSpinEdit() const;
+    QLabel* SourceUnitLabel() const;
+    QLabel* OutputUnitLabel() const;
+    QPushButton* OkGomb() const;
+    QPushButton* CancelGomb() const;
 
     void OkGombClick();
     void CancelGombClick();
@@ -39,12 +48,6 @@ private:
     void BindItem(TVMTItem* aVMTItem, TVMTItemEditEditModes aEditMode);
     void FormKeyDown(int& Key, TShiftState Shift);
 
+    std::unique_ptr<Ui::TVMTItemEdit> ui;
     TVMTItem* FVMTItem = nullptr;
-    QLabel* FVMTItemName = nullptr;
-    QDoubleSpinBox* FSourceSpinEdit = nullptr;
-    QDoubleSpinBox* FOutputSpinEdit = nullptr;
-    QLabel* FSourceUnitLabel = nullptr;
-    QLabel* FOutputUnitLabel = nullptr;
-    QPushButton* FOkGomb = nullptr;
-    QPushButton* FCancelGomb = nullptr;
 };
