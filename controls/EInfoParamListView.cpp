@@ -1,0 +1,215 @@
+#include "controls/EInfoParamListView.h"
+
+#include "echo/EchomapInfoParams.h"
+#include "platform/SysUtils.h"
+
+TCustomBaseEchoInfoParamListView::TCustomBaseEchoInfoParamListView(TComponent* AOwner, QWidget* Parent)
+    : TCustomModelListViewV2(AOwner, Parent)
+{
+    FEditModeOnAccessSettings =
+        TEditModeOnAccessSettings{emas_EditItem, emas_SelectAll, emas_DeSelectAll, emas_SelectInvert};
+}
+
+TCustomBaseEchoInfoParamListView::~TCustomBaseEchoInfoParamListView()
+{
+    UnBindItems();
+    Free(FLink);
+}
+
+void TCustomBaseEchoInfoParamListView::AfterConstruction()
+{
+    TCustomModelListViewV2::AfterConstruction();
+    FLink = Create<TEchoMapInfoParamItemsEventLink>(this);
+    FLink->OnEnabledStateChanged = [this](TObject*) { ModelEnabledStateChanged(); };
+    FLink->OnChanged = [this](TObject*) { ModelChangedRows(true); };
+    FLink->OnItemChanged = [this](TObject*, TEchoMapInfoParamItem*) { Invalidate(); };
+    FLink->OnUserSecurityLevelChanged = [this](TObject*) { Invalidate(); };
+    FLink->OnItemSelected = [this](TObject*, TEchoMapInfoParamItem* Item) {
+        if (Item && FItems)
+            ModelItemSelected(Item->Index(), Item->Selected());
+    };
+    CreateDefaultColumns();
+}
+
+void TCustomBaseEchoInfoParamListView::BeforeDestruction()
+{
+    SetEchoInfoParamHolder(nullptr);
+    TCustomModelListViewV2::BeforeDestruction();
+}
+
+void TCustomBaseEchoInfoParamListView::CreateDefaultColumns()
+{
+    ClearColumns();
+    AddColumn(colName, QObject::tr("Name"), -1, false, 60, 150);
+    AddColumn(colValue, QObject::tr("Value"), -1, false, 60, 60);
+    AddColumn(colUnit, QObject::tr("Unit"), -1, false, 60, 60);
+}
+
+void TCustomBaseEchoInfoParamListView::SetEchoInfoParamHolder(TEchoMapInfoParameters* Value)
+{
+    if (FHolder == Value)
+        return;
+    if (FHolder) {
+        FHolder->RemoveFreeNotification(this);
+        UnBindItems();
+    }
+    FHolder = Value;
+    if (FHolder) {
+        FHolder->FreeNotification(this);
+        FItems = FHolder->EchoMapInfoParameters();
+        if (FItems)
+            FItems->RegisterLink(FLink);
+    }
+    ModelBound_ShowRows();
+}
+
+void TCustomBaseEchoInfoParamListView::UnBindItems()
+{
+    if (FItems && FLink)
+        FItems->UnRegisterLink(FLink);
+    FItems = nullptr;
+}
+
+void TCustomBaseEchoInfoParamListView::Notification(TComponent* AComponent, TOperation Operation)
+{
+    TCustomModelListViewV2::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == FHolder) {
+        UnBindItems();
+        FHolder = nullptr;
+        SetItemsCount(0);
+    }
+}
+
+void TCustomBaseEchoInfoParamListView::SetCheckUserSecurityLevel(bool Value)
+{
+    if (FCheckUserSecurityLevel == Value)
+        return;
+    FCheckUserSecurityLevel = Value;
+    Invalidate();
+}
+
+bool TCustomBaseEchoInfoParamListView::UserSecurityCheckApplies() const
+{
+    return FCheckUserSecurityLevel && FHolder && FHolder->CheckOnUserSecurityLevel();
+}
+
+int TCustomBaseEchoInfoParamListView::ModelCount() const
+{
+    return FItems ? FItems->Count() : 0;
+}
+
+bool TCustomBaseEchoInfoParamListView::ModelEnabled() const
+{
+    return FHolder && FHolder->Enabled();
+}
+
+QString TCustomBaseEchoInfoParamListView::RowKey(int Row) const
+{
+    const TEchoMapInfoParamItem* item = FItems ? FItems->GetItem(Row) : nullptr;
+    return item ? QString::number(item->ItemNumberID()) : QString();
+}
+
+void TCustomBaseEchoInfoParamListView::OwnerDataFetch(int Row, TListRow& Out) const
+{
+    TEchoMapInfoParamItem* item = FItems ? FItems->GetItem(Row) : nullptr;
+    if (!item)
+        return;
+    if (UserSecurityCheckApplies() && !item->IsReadableMe(FHolder->ActualUserSecurityLevel()))
+        return;
+    Out.Filled = true;
+    Out.Caption = Format(QStringLiteral("P%0.2d - %s"), {item->ItemNumberID(), item->Caption()});
+    const bool show = item->ValueValid() || FValueVisibility->ShowNotValidValue();
+    for (int i = 1; i < ColumnCount(); ++i) {
+        switch (Columns()[i].Tag) {
+        case colValue:
+            Out.SubItems.append(show ? FormatNumber(item->Value()) : FValueVisibility->NotValidValueReplacmentText());
+            break;
+        case colUnit: Out.SubItems.append(item->ValueUnit()); break;
+        default: Out.SubItems.append(QString()); break;
+        }
+    }
+    Out.ImageIndex = !item->ValueValid()    ? ImageIndex_ItemValueWrong
+                     : item->ValueChanged() ? ImageIndex_ItemValueChanged
+                                            : ImageIndex_ItemOk;
+    Out.Data = item;
+}
+
+void TCustomBaseEchoInfoParamListView::EditItem()
+{
+    if (!EditModeOn() || !FItems)
+        return;
+    TEchoMapInfoParamItem* live = FItems->GetItem(SelectedRow());
+    if (!live)
+        return;
+    // Editing is refused exactly when the user level is in force and does not let this user write the item.
+    if (UserSecurityCheckApplies() && !live->IsWriteableMe(FHolder->ActualUserSecurityLevel()))
+        return;
+    TOwnedPtr<TEchoMapInfoParamItem> copy(Create<TEchoMapInfoParamItem>(nullptr));
+    copy->Assign(live);
+    bool success = false;
+    if (OnUserEditItem)
+        OnUserEditItem(this, copy.get(), success);
+    if (success)
+        live->Assign(copy.get());
+}
+
+void TCustomBaseEchoInfoParamListView::AddNewItem()
+{
+    if (!EditModeOn() || !FItems)
+        return;
+    TOwnedPtr<TEchoMapInfoParamItem> item(Create<TEchoMapInfoParamItem>(nullptr));
+    bool success = false;
+    if (OnUserAddItem)
+        OnUserAddItem(this, item.get(), success);
+    if (success)
+        FItems->AddFromOtherItem(item.get());
+}
+
+void TCustomBaseEchoInfoParamListView::InsertNewItem()
+{
+    if (!EditModeOn() || !FItems)
+        return;
+    const int at = SelectedRow();
+    if (at < 0) {
+        AddNewItem();
+        return;
+    }
+    TOwnedPtr<TEchoMapInfoParamItem> item(Create<TEchoMapInfoParamItem>(nullptr));
+    bool success = false;
+    if (OnUserInsertItem)
+        OnUserInsertItem(this, item.get(), success);
+    if (success)
+        FItems->InsertNew(at, item->ItemNumberID(), item->ItemDigit(), item->UsedOn(), item->Caption(), item->GroupID(),
+                          item->SecurityLevel());
+}
+
+void TCustomBaseEchoInfoParamListView::DelItems()
+{
+    if (!EditModeOn() || !FItems)
+        return;
+    const bool check = UserSecurityCheckApplies();
+    for (int i = 0; i < FItems->Count(); ++i) {
+        TEchoMapInfoParamItem* item = FItems->GetItem(i);
+        if (!check || item->IsWriteableMe(FHolder->ActualUserSecurityLevel()))
+            item->SetSelected(RowSelected(i));
+    }
+    FItems->DelAllSelectedItems();
+}
+
+void TCustomBaseEchoInfoParamListView::CheckedAll()
+{
+    if (FItems && FHolder)
+        FItems->CheckedAll();
+}
+
+void TCustomBaseEchoInfoParamListView::UnCheckedAll()
+{
+    if (FItems && FHolder)
+        FItems->UnCheckedAll();
+}
+
+void TCustomBaseEchoInfoParamListView::InvertChecked()
+{
+    if (FItems && FHolder)
+        FItems->CheckedInvert();
+}
