@@ -179,8 +179,8 @@ void TCustomBaseEchoInfoParamListView::InsertNewItem()
     if (OnUserInsertItem)
         OnUserInsertItem(this, item.get(), success);
     if (success)
-        FItems->InsertNew(at, item->ItemNumberID(), item->ItemDigit(), item->UsedOn(), item->Caption(), item->GroupID(),
-                          item->SecurityLevel());
+        FItems->InsertNew(at, item->ItemNumberID(), item->ItemDigit(), item->UsedOn(), item->ParamItem(),
+                          item->Caption(), item->GroupID(), item->SecurityLevel());
 }
 
 void TCustomBaseEchoInfoParamListView::DelItems()
