@@ -186,3 +186,47 @@ static void BM_EchoListViewScroll(benchmark::State& state)
     state.counters["ratio"] = plainMs > 0 ? viewMs / plainMs : 0;
 }
 BENCHMARK(BM_EchoListViewScroll)->Unit(benchmark::kMillisecond);
+
+// Select all and "Delete the item(s) contents" on the full list, beside clearing the same cells of the plain
+// table's model.
+static void BM_EchoListViewClearAllSelected(benchmark::State& state)
+{
+    TEchoListViewFixture f;
+    f.view->SetEditModeOn(true);
+    double viewMs = 0, plainMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FillEchoList(f.store->EchoList());
+        QTableView table;
+        SetUpReference(table, f.view);
+        auto* model = NewReferenceModel(&table);
+        table.setModel(model);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        f.view->SelectAll();
+        f.view->ClickEditMenuItem(TMyCustomListViewV2::tagDelItemsContents);
+        f.view->viewport()->repaint();
+        const auto t1 = std::chrono::steady_clock::now();
+        table.selectAll();
+        for (const QModelIndex& i : table.selectionModel()->selectedRows())
+            for (int c = 1; c < 4; c += 2)
+                model->setData(model->index(i.row(), c), QStringLiteral("-"));
+        table.viewport()->repaint();
+        const auto t2 = std::chrono::steady_clock::now();
+        viewMs += Milliseconds(t1 - t0);
+        plainMs += Milliseconds(t2 - t1);
+        state.PauseTiming();
+        if (f.store->EchoList()->GetValidItemNum() != 0)
+            state.SkipWithError("the rows kept their values");
+        f.store->EchoList()->BeginUpdate();
+        f.store->EchoList()->DelAllItems();
+        f.store->EchoList()->EndUpdate();
+        state.ResumeTiming();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["view_ms"] = viewMs / n;
+    state.counters["plain_table_ms"] = plainMs / n;
+    state.counters["ratio"] = plainMs > 0 ? viewMs / plainMs : 0;
+}
+BENCHMARK(BM_EchoListViewClearAllSelected)->Unit(benchmark::kMillisecond);
