@@ -25,7 +25,7 @@ class TEditListModel;
 enum TBaseStyleChangedFlag { tbsColor, tbsTextColor, tbsBorderColor, tbsTextStyle };
 using TBaseStyleChangedEvent = std::function<void(TObject* Sender, TBaseStyleChangedFlag ChangedFlag)>;
 
-// One colour set of a view. clNone in a colour leaves that part of the drawing as it was.
+// One colour set of a view. A colour of clNone leaves that colour of the drawing as it was.
 class TBaseStyleColorSettings : public TPersistent
 {
 public:
