@@ -2,8 +2,8 @@
 // iteration runs both on the same work, so both figures come from the same run and machine state; the
 // counters give each one's time and their ratio (view / plain table).
 //
-// Fill: the echo list is filled inside one update of the list while the view shows it, and the view is
-// painted once; the plain table gets a QStandardItemModel with the same five texts per row and is painted
+// Fill: the echo list is filled inside one update of the list, or row by row, while the view shows it, and
+// the view is painted once; the plain table gets a QStandardItemModel with the same five texts per row and is painted
 // once.
 //
 // Scroll: both are scrolled from the top to the bottom in 200 even steps, each page painted.
@@ -52,12 +52,15 @@ double Amplitude(int Row)
     return 20.0 + (Row % 37);
 }
 
-void FillEchoList(TEchoListItems* List)
+// In one update of the list, or row by row (each row reported on its own).
+void FillEchoList(TEchoListItems* List, bool InOneUpdate = true)
 {
-    List->BeginUpdate();
+    if (InOneUpdate)
+        List->BeginUpdate();
     for (int i = 0; i < Rows; ++i)
         List->AddNewItem(Distance(i), Amplitude(i), QString());
-    List->EndUpdate();
+    if (InOneUpdate)
+        List->EndUpdate();
 }
 
 // The plain table's model with the texts the view shows.
@@ -126,7 +129,7 @@ static void BM_EchoListViewFill(benchmark::State& state)
     double viewMs = 0, plainMs = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        FillEchoList(f.store->EchoList());
+        FillEchoList(f.store->EchoList(), state.range(0) == 0);
         QApplication::processEvents();
         f.view->viewport()->repaint();
         const auto t1 = std::chrono::steady_clock::now();
@@ -151,7 +154,8 @@ static void BM_EchoListViewFill(benchmark::State& state)
     state.counters["plain_table_ms"] = plainMs / n;
     state.counters["ratio"] = plainMs > 0 ? viewMs / plainMs : 0;
 }
-BENCHMARK(BM_EchoListViewFill)->Unit(benchmark::kMillisecond);
+// Argument 0: the list filled in one update; 1: row by row.
+BENCHMARK(BM_EchoListViewFill)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 static void BM_EchoListViewScroll(benchmark::State& state)
 {
@@ -186,3 +190,47 @@ static void BM_EchoListViewScroll(benchmark::State& state)
     state.counters["ratio"] = plainMs > 0 ? viewMs / plainMs : 0;
 }
 BENCHMARK(BM_EchoListViewScroll)->Unit(benchmark::kMillisecond);
+
+// Select all and "Delete the item(s) contents" on the full list, beside clearing the same cells of the plain
+// table's model.
+static void BM_EchoListViewClearAllSelected(benchmark::State& state)
+{
+    TEchoListViewFixture f;
+    f.view->SetEditModeOn(true);
+    double viewMs = 0, plainMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FillEchoList(f.store->EchoList());
+        QTableView table;
+        SetUpReference(table, f.view);
+        auto* model = NewReferenceModel(&table);
+        table.setModel(model);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        f.view->SelectAll();
+        f.view->ClickEditMenuItem(TMyCustomListViewV2::tagDelItemsContents);
+        f.view->viewport()->repaint();
+        const auto t1 = std::chrono::steady_clock::now();
+        table.selectAll();
+        for (const QModelIndex& i : table.selectionModel()->selectedRows())
+            for (int c = 1; c < 4; c += 2)
+                model->setData(model->index(i.row(), c), QStringLiteral("-"));
+        table.viewport()->repaint();
+        const auto t2 = std::chrono::steady_clock::now();
+        viewMs += Milliseconds(t1 - t0);
+        plainMs += Milliseconds(t2 - t1);
+        state.PauseTiming();
+        if (f.store->EchoList()->GetValidItemNum() != 0)
+            state.SkipWithError("the rows kept their values");
+        f.store->EchoList()->BeginUpdate();
+        f.store->EchoList()->DelAllItems();
+        f.store->EchoList()->EndUpdate();
+        state.ResumeTiming();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["view_ms"] = viewMs / n;
+    state.counters["plain_table_ms"] = plainMs / n;
+    state.counters["ratio"] = plainMs > 0 ? viewMs / plainMs : 0;
+}
+BENCHMARK(BM_EchoListViewClearAllSelected)->Unit(benchmark::kMillisecond);

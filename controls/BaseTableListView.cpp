@@ -30,7 +30,7 @@ void TCustomBaseTableListView::AfterConstruction()
     FLink->OnChanged = [this](TObject*) { ModelChangedRows(false); };
     FLink->OnItemChanged = [this](TObject*, TBaseTableItem*) { Invalidate(); };
     FLink->OnItemSelected = [this](TObject*, TBaseTableItem* Item) {
-        if (Item && Table())
+        if (Item && Table() && !FCopyingSelection)
             ModelItemSelected(Item->Index(), Item->Selected());
     };
     ShowMoveEntries();
@@ -229,7 +229,7 @@ void TCustomBaseTableListView::UpdateEditModeMenuItems()
         return;
     }
     const bool rows = t->Count() > 0;
-    const bool selected = SelCount() > 0;
+    const bool selected = HasSelection();
     SetEditMenuItemEnabled(tagEditItem, rows && selected);
     SetEditMenuItemEnabled(tagAddNewItem, !t->TableIsFull());
     SetEditMenuItemEnabled(tagInsertNewItem, !t->TableIsFull());
@@ -281,8 +281,11 @@ void TCustomBaseTableListView::MoveFocusedItem(bool Up)
 void TCustomBaseTableListView::CopySelectionToTable()
 {
     TBaseTableItems* t = Table();
+    const TGuardFlag guard(FCopyingSelection);
+    t->BeginUpdate();
     for (int i = 0; i < t->Count(); ++i)
         t->GetItem(i)->SetSelected(RowSelected(i));
+    t->EndUpdate();
 }
 
 void TCustomBaseTableListView::DelItems()

@@ -25,7 +25,7 @@ void TCustomBaseEchoInfoParamListView::AfterConstruction()
     FLink->OnItemChanged = [this](TObject*, TEchoMapInfoParamItem*) { Invalidate(); };
     FLink->OnUserSecurityLevelChanged = [this](TObject*) { Invalidate(); };
     FLink->OnItemSelected = [this](TObject*, TEchoMapInfoParamItem* Item) {
-        if (Item && FItems)
+        if (Item && FItems && !FCopyingSelection)
             ModelItemSelected(Item->Index(), Item->Selected());
     };
     CreateDefaultColumns();
@@ -188,11 +188,14 @@ void TCustomBaseEchoInfoParamListView::DelItems()
     if (!EditModeOn() || !FItems)
         return;
     const bool check = UserSecurityCheckApplies();
+    const TGuardFlag guard(FCopyingSelection);
+    FItems->BeginUpdate();
     for (int i = 0; i < FItems->Count(); ++i) {
         TEchoMapInfoParamItem* item = FItems->GetItem(i);
         if (!check || item->IsWriteableMe(FHolder->ActualUserSecurityLevel()))
             item->SetSelected(RowSelected(i));
     }
+    FItems->EndUpdate();
     FItems->DelAllSelectedItems();
 }
 

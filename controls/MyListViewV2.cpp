@@ -319,7 +319,16 @@ void TCustomEditListView::SetRowSelected(int Row, bool Value)
 
 int TCustomEditListView::SelCount() const
 {
-    return selectionModel()->selectedRows().size();
+    // Whole rows are selected, so the ranges' heights count them without listing every row.
+    int count = 0;
+    for (const QItemSelectionRange& r : selectionModel()->selection())
+        count += r.height();
+    return count;
+}
+
+bool TCustomEditListView::HasSelection() const
+{
+    return selectionModel()->hasSelection();
 }
 
 int TCustomEditListView::SelectedRow() const
@@ -1150,7 +1159,7 @@ void TCustomModelListViewV2::UpdateEditModeMenuItems()
     // The base rules first, so that the entries the access set offers can be used at all.
     TMyCustomListViewV2::UpdateEditModeMenuItems();
     const bool rows = ModelCount() > 0;
-    SetEditMenuItemEnabled(tagEditItem, rows && SelCount() > 0);
+    SetEditMenuItemEnabled(tagEditItem, rows && HasSelection());
     SetEditMenuItemEnabled(tagLoadFromFile, rows && LoadModeEnabled() && LoadModeOn()
                                                 && FEditModeOnAccessSettings.Contains(emas_LoadFromFile));
     SetEditMenuItemEnabled(tagSaveToFile, rows && SaveModeEnabled() && SaveModeOn()

@@ -25,7 +25,7 @@ class TEditListModel;
 enum TBaseStyleChangedFlag { tbsColor, tbsTextColor, tbsBorderColor, tbsTextStyle };
 using TBaseStyleChangedEvent = std::function<void(TObject* Sender, TBaseStyleChangedFlag ChangedFlag)>;
 
-// One colour set of a view. clNone in a colour leaves that part of the drawing as it was.
+// One colour set of a view. A colour of clNone leaves that colour of the drawing as it was.
 class TBaseStyleColorSettings : public TPersistent
 {
 public:
@@ -134,6 +134,7 @@ public:
     bool RowSelected(int Row) const;
     void SetRowSelected(int Row, bool Value);
     int SelCount() const;
+    bool HasSelection() const;
     // The first selected row, -1 without one.
     int SelectedRow() const;
     int FocusedRow() const;
@@ -273,6 +274,9 @@ protected:
 
     QPointer<QMenu> FEditMenu;
     QPointer<QMenu> FOwnEditMenu;
+    // While the rows' selection is copied into the model, the model's selection reports come back with what
+    // the rows already show and are not followed (finding a row's position would walk the whole model).
+    bool FCopyingSelection = false;
 
 private:
     friend class TEditListModel;
@@ -369,6 +373,19 @@ protected:
 
 private:
     void EditMenuDestroyed();
+};
+
+// Sets a flag for its lifetime.
+struct TGuardFlag
+{
+    explicit TGuardFlag(bool& Flag) : FFlag(Flag), FWas(Flag) { Flag = true; }
+    ~TGuardFlag() { FFlag = FWas; }
+    TGuardFlag(const TGuardFlag&) = delete;
+    TGuardFlag& operator=(const TGuardFlag&) = delete;
+
+private:
+    bool& FFlag;
+    bool FWas;
 };
 
 // The tag of a menu entry (0 without one).

@@ -46,7 +46,7 @@ void TCustomVMTListView::AfterConstruction()
         UpdateEditModeMenuItems();
     };
     FLink->OnItemSelected = [this](TObject*, TVMTItem* Item) {
-        if (!Item)
+        if (!Item || FCopyingSelection)
             return;
         if (isVisible())
             setFocus();
@@ -167,7 +167,7 @@ void TCustomVMTListView::UpdateEditModeMenuItems()
         return;
     }
     const bool pairs = FVMTHolder->TableSize() > 0;
-    SetEditMenuItemAtEnabled(posEditItem, pairs && SelCount() > 0);
+    SetEditMenuItemAtEnabled(posEditItem, pairs && HasSelection());
     SetEditMenuItemAtEnabled(posAddNewItem, !FVMTHolder->TableIsFull());
     SetEditMenuItemAtEnabled(posInsertNewItem, !FVMTHolder->TableIsFull());
     for (int p : {posDelItems, posDelItemsContents, posSelectAll, posDeSelectAll, posSelectInvert, posDelEmptyItems,
@@ -227,8 +227,11 @@ void TCustomVMTListView::InsertNewItem()
 
 void TCustomVMTListView::CopySelectionToTable()
 {
+    const TGuardFlag guard(FCopyingSelection);
+    FVMTHolder->BeginUpdate();
     for (int i = 0; i < FVMTHolder->TableSize(); ++i)
         FVMTHolder->GetItem(i)->SetSelected(RowSelected(i));
+    FVMTHolder->EndUpdate();
 }
 
 void TCustomVMTListView::DelItems()

@@ -45,7 +45,7 @@ void TCustomBaseThresholdSettingsListView::AfterConstruction()
     FLink->OnChanged = [this](TObject*) { ModelChangedRows(true); };
     FLink->OnItemChanged = [this](TObject*, TThresholdSettingsItem*) { Invalidate(); };
     FLink->OnSelectedItem = [this](TObject*, TThresholdSettingsItem* Item) {
-        if (Item && FItems)
+        if (Item && FItems && !FCopyingSelection)
             ModelItemSelected(Item->Index(), Item->Selected());
     };
     CreateDefaultColumns();
@@ -300,7 +300,10 @@ void TCustomBaseThresholdSettingsListView::DelItems()
 {
     if (!EditModeOn() || !FItems)
         return;
+    const TGuardFlag guard(FCopyingSelection);
+    FItems->BeginUpdate();
     for (int i = 0; i < FItems->Count(); ++i)
         FItems->GetItem(i)->SetSelected(RowSelected(i));
+    FItems->EndUpdate();
     FItems->DelAllSelectedItems();
 }
