@@ -128,9 +128,16 @@ void TCustomBaseEchoInfoParamListView::OwnerDataFetch(int Row, TListRow& Out) co
         default: Out.SubItems.append(QString()); break;
         }
     }
-    Out.ImageIndex = !item->ValueValid()    ? ImageIndex_ItemValueWrong
-                     : item->ValueChanged() ? ImageIndex_ItemValueChanged
-                                            : ImageIndex_ItemOk;
+    // A bound item shows the state of its parameter, which alone knows whether the value is insecure.
+    if (const TBaseParamItem* bound = item->ParamItem())
+        Out.ImageIndex = !bound->ValueValid()     ? ImageIndex_ItemValueWrong
+                         : bound->ValueChanged()  ? ImageIndex_ItemValueChanged
+                         : bound->ValueInsecure() ? ImageIndex_ItemInsecure
+                                                  : ImageIndex_ItemOk;
+    else
+        Out.ImageIndex = !item->ValueValid()    ? ImageIndex_ItemValueWrong
+                         : item->ValueChanged() ? ImageIndex_ItemValueChanged
+                                                : ImageIndex_ItemOk;
     Out.Data = item;
 }
 

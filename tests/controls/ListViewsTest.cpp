@@ -5,6 +5,7 @@
 #include "echo/EchoListItems.h"
 #include "echo/EchomapInfoParams.h"
 #include "echo/ThresholdSettingsItems.h"
+#include "parameters/ParameterHolderV3.h"
 #include "platform/ui/Forms.h"
 
 #include <gtest/gtest.h>
@@ -546,6 +547,24 @@ TEST_F(InfoParamViewTest, ValueTextsAndPictures)
     guarded->SetValueValid(true);
     guarded->SetValueChanged(true);
     EXPECT_EQ(view->FetchRow(1).ImageIndex, view->ImageIndex_ItemValueChanged);
+}
+
+TEST_F(InfoParamViewTest, ABoundRowShowsItsParametersStateIncludingInsecure)
+{
+    auto parameters = CreateOwned<TParameterHolderV3>(nullptr);
+    ASSERT_NE(parameters->Parameters()->AddNewParameters(4, ptype_Float, 0), nullptr);
+    TFloatParamItem* bound = parameters->Parameters()->GetItemByParamNumberIDFloatType(4);
+    ASSERT_NE(bound, nullptr);
+    holder->SetParameterHolder(parameters.get());
+    const int row = holder->MaxDistance()->Index();
+    ASSERT_EQ(holder->MaxDistance()->ParamItem(), bound);
+    // The row's own flags say nothing any more: the parameter's do.
+    holder->MaxDistance()->SetValueValid(false);
+    bound->SetValueInsecure(true);
+    EXPECT_EQ(view->FetchRow(row).ImageIndex, view->ImageIndex_ItemInsecure);
+    bound->SetValueChanged(true);
+    EXPECT_EQ(view->FetchRow(row).ImageIndex, view->ImageIndex_ItemValueChanged);
+    holder->SetParameterHolder(nullptr);
 }
 
 } // namespace
