@@ -57,7 +57,9 @@ QString PairCaption(int Number)
     return Format(QStringLiteral("%0.2d"), {Number});
 }
 
-TVMTButtonPanel MakeButtonPanel(QWidget* Parent)
+} // namespace
+
+TVMTButtonPanel MakeVMTButtonPanel(QWidget* Parent)
 {
     TVMTButtonPanel panel;
     panel.Panel = new QWidget(Parent);
@@ -95,7 +97,7 @@ TVMTButtonPanel MakeButtonPanel(QWidget* Parent)
     return panel;
 }
 
-void ConnectButtonPanel(TVMTList_Frame* Frame, const TVMTButtonPanel& Panel)
+void ConnectVMTButtonPanel(TVMTList_Frame* Frame, const TVMTButtonPanel& Panel)
 {
     QObject::connect(Panel.VMT_BetoltGomb, &QPushButton::clicked, Frame, [Frame] { Frame->LoadFromFileClick(); });
     QObject::connect(Panel.VMT_MentesGomb, &QPushButton::clicked, Frame, [Frame] { Frame->SaveToFileClick(); });
@@ -103,8 +105,6 @@ void ConnectButtonPanel(TVMTList_Frame* Frame, const TVMTButtonPanel& Panel)
     QObject::connect(Panel.VMT_ElkuldGomb, &QPushButton::clicked, Frame, [Frame] { Frame->VMT_ElkuldGombClick(); });
     QObject::connect(Panel.VMT_DelAllGomb, &QPushButton::clicked, Frame, [Frame] { Frame->VMT_DelAllGombClick(); });
 }
-
-} // namespace
 
 TVMTList_Frame::TVMTList_Frame(TComponent* AOwner, QWidget* Parent) : TFrame(AOwner, Parent)
 {
@@ -742,9 +742,9 @@ void TVMTList_Frame::UpdateMenuState()
 TVMT_Frame::TVMT_Frame(TComponent* AOwner, QWidget* Parent) : TVMTList_Frame(AOwner, Parent)
 {
     setObjectName(QStringLiteral("VMT_Frm"));
-    FButtons = MakeButtonPanel(ListArea());
+    FButtons = MakeVMTButtonPanel(ListArea());
     static_cast<QHBoxLayout*>(ListArea()->layout())->insertWidget(0, FButtons.Panel);
-    ConnectButtonPanel(this, FButtons);
+    ConnectVMTButtonPanel(this, FButtons);
 }
 
 void TVMT_Frame::EnableSendAndSaveGomb(bool Value)
@@ -844,9 +844,9 @@ TVMTOnOffWithRightPanel::TVMTOnOffWithRightPanel(TComponent* AOwner, QWidget* Pa
     : TVMTOnOffList_Frame(AOwner, Parent)
 {
     setObjectName(QStringLiteral("VMTOnOffFrm"));
-    FButtons = MakeButtonPanel(ListArea());
+    FButtons = MakeVMTButtonPanel(ListArea());
     ListArea()->layout()->addWidget(FButtons.Panel);
-    ConnectButtonPanel(this, FButtons);
+    ConnectVMTButtonPanel(this, FButtons);
 }
 
 void TVMTOnOffWithRightPanel::EnableSendAndSaveGomb(bool Value)

@@ -164,6 +164,10 @@ struct TVMTButtonPanel
     QPushButton* VMT_DelAllGomb = nullptr;
 };
 
+// The panel's buttons, disabled; and their clicks bound to the frame's commands.
+TVMTButtonPanel MakeVMTButtonPanel(QWidget* Parent);
+void ConnectVMTButtonPanel(TVMTList_Frame* Frame, const TVMTButtonPanel& Panel);
+
 // The list with the button panel on its left.
 class TVMT_Frame : public TVMTList_Frame
 {

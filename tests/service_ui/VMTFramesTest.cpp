@@ -7,6 +7,9 @@
 #include "service/VMTContainer.h"
 #include "service/VMTSaveAndLoaders.h"
 #include "service/ui/VMTEditForms.h"
+#include "service/ui/VMT_OnOff_frameU_V2.h"
+#include "controls/MyBaseComboBox.h"
+#include "parameters/ParameterHolderV3.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -290,4 +293,41 @@ TEST(VMTOnOffFramesTest, TheChoiceReportsParameter47AndGatesTheButtons)
     EXPECT_FALSE(frame->VMT_ElkuldGomb()->isEnabled());
     EXPECT_FALSE(frame->VMT_MentesGomb()->isEnabled());
     EXPECT_FALSE(frame->ListArea()->isVisibleTo(frame.get()));
+}
+
+TEST(VMTOnOffFramesTest, TheSecondModelFrameFollowsParameter40DigitD)
+{
+    TOwnedPtr<TParameterHolderV3> ph = CreateOwned<TParameterHolderV3>(nullptr);
+    ph->Parameters()->AddNewParameters(40, ptype_Segmented,
+                                       ParamDigitBit(pDigT_SegmentA) | ParamDigitBit(pDigT_SegmentD));
+    TBaseParamItem* mode = ph->Parameters()->GetItemByParamNumberIDAndParamDigitSType(40, pdst_DigitD);
+    ASSERT_NE(mode, nullptr);
+    TOwnedPtr<TVMTHolder> table = CreateOwned<TVMTHolder>(nullptr);
+    table->AddNewItem(1, 10, QString());
+    TOwnedPtr<TVMTOnOffWithRightPanel_V2> frame = CreateOwned<TVMTOnOffWithRightPanel_V2>(nullptr);
+    frame->CalculationModeVMTOnOff()->SetItems({QStringLiteral("Formula (P40-46)=0"), QStringLiteral("OCT=1")});
+    frame->SetVMT_Holders(table.get());
+    frame->SetParameterHolder(ph.get());
+
+    // Off: Save follows the table alone, Send needs the table mode.
+    EXPECT_FALSE(frame->VMTEnabled());
+    EXPECT_TRUE(frame->VMT_MentesGomb()->isEnabled());
+    EXPECT_FALSE(frame->VMT_ElkuldGomb()->isEnabled());
+    EXPECT_FALSE(frame->Top0MsgGroupBox()->isVisibleTo(frame.get()));
+
+    // The parameter switches the table mode on: the notice shows and the list is enabled.
+    ASSERT_TRUE(mode->WriteValueAsDouble(1));
+    EXPECT_TRUE(frame->VMTOnStateCheckBox()->isChecked());
+    EXPECT_TRUE(frame->VMTEnabled());
+    EXPECT_TRUE(frame->Top0MsgGroupBox()->isVisibleTo(frame.get()));
+    EXPECT_EQ(frame->CalculationModeVMTOnOff()->CaptionValueInInteger(), 1);
+
+    // A value outside the checked range is off again; a narrower range set by the window counts.
+    frame->SetCheckedRange(1, 1);
+    ASSERT_TRUE(mode->WriteValueAsDouble(2));
+    EXPECT_FALSE(frame->VMTEnabled());
+
+    // The holder goes first: the frame forgets it.
+    ph.reset();
+    EXPECT_EQ(frame->ParameterHolder(), nullptr);
 }
