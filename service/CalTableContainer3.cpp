@@ -341,18 +341,45 @@ TCalTableItem_V3* TCalTableItems_V3::AddNewItem(Integer aNoIndex, Integer aItemN
     return row;
 }
 
+void TCalTableItems_V3::ThreeKinds(TCalValue (&aValues)[cvk_Extra3], double aSourceValue,
+                                   const QString& aSourceUnitStr, Byte aSourceUnitCode, double aTargetValue,
+                                   const QString& aTargetUnitStr, Byte aTargetUnitCode, double aExtraValue,
+                                   const QString& aExtraUnitStr, Byte aExtraUnitCode) const
+{
+    // Without a value of its own the Extra2 value repeats the Extra value, in the table's Extra2 unit.
+    aValues[cvk_Source] = {aSourceValue, true, aSourceUnitStr, aSourceUnitCode};
+    aValues[cvk_Target] = {aTargetValue, true, aTargetUnitStr, aTargetUnitCode};
+    aValues[cvk_Extra] = {aExtraValue, true, aExtraUnitStr, aExtraUnitCode};
+    aValues[cvk_Extra2] = {aExtraValue, true, UnitStr(cvk_Extra2), UnitCode(cvk_Extra2)};
+}
+
 TCalTableItem_V3* TCalTableItems_V3::AddNewItem(Integer aNoIndex, Integer aItemNumber, double aSourceValue,
                                                 const QString& aSourceUnitStr, Byte aSourceUnitCode,
                                                 double aTargetValue, const QString& aTargetUnitStr,
                                                 Byte aTargetUnitCode, double aExtraValue, const QString& aExtraUnitStr,
                                                 Byte aExtraUnitCode, const QString& aStatus)
 {
-    // Without a value of its own the Extra2 value repeats the Extra value, in the table's Extra2 unit.
-    const TCalValue values[cvk_Extra3] = {{aSourceValue, true, aSourceUnitStr, aSourceUnitCode},
-                                          {aTargetValue, true, aTargetUnitStr, aTargetUnitCode},
-                                          {aExtraValue, true, aExtraUnitStr, aExtraUnitCode},
-                                          {aExtraValue, true, UnitStr(cvk_Extra2), UnitCode(cvk_Extra2)}};
+    TCalValue values[cvk_Extra3];
+    ThreeKinds(values, aSourceValue, aSourceUnitStr, aSourceUnitCode, aTargetValue, aTargetUnitStr, aTargetUnitCode,
+               aExtraValue, aExtraUnitStr, aExtraUnitCode);
     return AddNewItem(aNoIndex, aItemNumber, values, aStatus);
+}
+
+TCalTableItem_V3* TCalTableItems_V3::AddNewItem(Integer aItemNumber, double aSourceValue, Byte aSourceUnitCode,
+                                                double aTargetValue, Byte aTargetUnitCode, double aExtraValue,
+                                                Byte aExtraUnitCode, const QString& aStatus)
+{
+    return AddNewItem(aItemNumber, aSourceValue, QString(), aSourceUnitCode, aTargetValue, QString(), aTargetUnitCode,
+                      aExtraValue, QString(), aExtraUnitCode, aStatus);
+}
+
+TCalTableItem_V3* TCalTableItems_V3::AddNewItem(Integer aItemNumber, double aSourceValue,
+                                                const QString& aSourceUnitStr, double aTargetValue,
+                                                const QString& aTargetUnitStr, double aExtraValue,
+                                                const QString& aExtraUnitStr, const QString& aStatus)
+{
+    return AddNewItem(aItemNumber, aSourceValue, aSourceUnitStr, Byte(0), aTargetValue, aTargetUnitStr, Byte(0),
+                      aExtraValue, aExtraUnitStr, Byte(0), aStatus);
 }
 
 TCalTableItem_V3* TCalTableItems_V3::AddNewItem(Integer aItemNumber, double aSourceValue,
@@ -392,10 +419,31 @@ TCalTableItem_V3* TCalTableItems_V3::InsertNewItem(int aIndex, Integer aNoIndex,
     return row;
 }
 
+TCalTableItem_V3* TCalTableItems_V3::InsertNewItem(int aIndex, Integer aItemNumber, double aSourceValue,
+                                                   const QString& aSourceUnitStr, Byte aSourceUnitCode,
+                                                   double aTargetValue, const QString& aTargetUnitStr,
+                                                   Byte aTargetUnitCode, double aExtraValue,
+                                                   const QString& aExtraUnitStr, Byte aExtraUnitCode,
+                                                   const QString& aStatus)
+{
+    TCalValue values[cvk_Extra3];
+    ThreeKinds(values, aSourceValue, aSourceUnitStr, aSourceUnitCode, aTargetValue, aTargetUnitStr, aTargetUnitCode,
+               aExtraValue, aExtraUnitStr, aExtraUnitCode);
+    return InsertNewItem(aIndex, Count() + 1, aItemNumber, values, aStatus);
+}
+
 TCalTableItem_V3* TCalTableItems_V3::InsertNewItem(int aIndex, double aSourceValue, double aTargetValue,
                                                    double aExtraValue, const QString& aStatus)
 {
-    TCalValue values[cvk_Extra3] = {{aSourceValue}, {aTargetValue}, {aExtraValue}, {aExtraValue}};
+    return InsertNewItem(aIndex, Count(), aSourceValue, UnitStr(cvk_Source), UnitCode(cvk_Source), aTargetValue,
+                         UnitStr(cvk_Target), UnitCode(cvk_Target), aExtraValue, UnitStr(cvk_Extra),
+                         UnitCode(cvk_Extra), aStatus);
+}
+
+TCalTableItem_V3* TCalTableItems_V3::InsertNewItem(int aIndex, double aSourceValue, double aTargetValue,
+                                                   double aExtraValue, double aExtraValue2, const QString& aStatus)
+{
+    TCalValue values[cvk_Extra3] = {{aSourceValue}, {aTargetValue}, {aExtraValue}, {aExtraValue2}};
     TableUnitsInto(values);
     return InsertNewItem(aIndex, Count() + 1, Count(), values, aStatus);
 }
@@ -411,12 +459,24 @@ bool TCalTableItems_V3::UpdateItem(int aIndex, Integer aNoIndex, Integer aItemNu
     return true;
 }
 
+bool TCalTableItems_V3::UpdateItem(int aIndex, Integer aItemNumber, double aSourceValue,
+                                   const QString& aSourceUnitStr, Byte aSourceUnitCode, double aTargetValue,
+                                   const QString& aTargetUnitStr, Byte aTargetUnitCode, double aExtraValue,
+                                   const QString& aExtraUnitStr, Byte aExtraUnitCode, const QString& aStatus)
+{
+    TCalValue values[cvk_Extra3];
+    ThreeKinds(values, aSourceValue, aSourceUnitStr, aSourceUnitCode, aTargetValue, aTargetUnitStr, aTargetUnitCode,
+               aExtraValue, aExtraUnitStr, aExtraUnitCode);
+    // NoIndex -2 is ignored by the row: the row keeps its number.
+    return UpdateItem(aIndex, -2, aItemNumber, values, aStatus);
+}
+
 bool TCalTableItems_V3::UpdateItem(int aIndex, Integer aItemNumber, double aSourceValue, double aTargetValue,
                                    double aExtraValue, const QString& aStatus)
 {
-    TCalValue values[cvk_Extra3] = {{aSourceValue}, {aTargetValue}, {aExtraValue}, {aExtraValue}};
-    TableUnitsInto(values);
-    return UpdateItem(aIndex, -2, aItemNumber, values, aStatus);
+    return UpdateItem(aIndex, aItemNumber, aSourceValue, UnitStr(cvk_Source), UnitCode(cvk_Source), aTargetValue,
+                      UnitStr(cvk_Target), UnitCode(cvk_Target), aExtraValue, UnitStr(cvk_Extra), UnitCode(cvk_Extra),
+                      aStatus);
 }
 
 int TCalTableItems_V3::CompareItems(TMyCollectionItem* Item1, TMyCollectionItem* Item2)

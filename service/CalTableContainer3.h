@@ -142,6 +142,12 @@ public:
                                  Byte aSourceUnitCode, double aTargetValue, const QString& aTargetUnitStr,
                                  Byte aTargetUnitCode, double aExtraValue, const QString& aExtraUnitStr,
                                  Byte aExtraUnitCode, const QString& aStatus);
+    // Form 1: codes only (empty unit texts); form 2: texts only (unit codes 0).
+    TCalTableItem_V3* AddNewItem(Integer aItemNumber, double aSourceValue, Byte aSourceUnitCode, double aTargetValue,
+                                 Byte aTargetUnitCode, double aExtraValue, Byte aExtraUnitCode, const QString& aStatus);
+    TCalTableItem_V3* AddNewItem(Integer aItemNumber, double aSourceValue, const QString& aSourceUnitStr,
+                                 double aTargetValue, const QString& aTargetUnitStr, double aExtraValue,
+                                 const QString& aExtraUnitStr, const QString& aStatus);
     // Form 6: the table's units, ItemNumber = row count + 1.
     TCalTableItem_V3* AddNewItem(double aSourceValue, double aTargetValue, double aExtraValue, const QString& aStatus);
     // Form 7: the table's units, ItemNumber = row count.
@@ -155,8 +161,18 @@ public:
     // ---- the insert family (no duplicate test, no size limit)
     TCalTableItem_V3* InsertNewItem(int aIndex, Integer aNoIndex, Integer aItemNumber,
                                     const TCalValue (&aValues)[cvk_Extra3], const QString& aStatus);
+    // Form 3: value, text and code of Source, Target and Extra; NoIndex is the row count + 1, Extra2 repeats
+    // Extra in the table's Extra2 unit.
+    TCalTableItem_V3* InsertNewItem(int aIndex, Integer aItemNumber, double aSourceValue,
+                                    const QString& aSourceUnitStr, Byte aSourceUnitCode, double aTargetValue,
+                                    const QString& aTargetUnitStr, Byte aTargetUnitCode, double aExtraValue,
+                                    const QString& aExtraUnitStr, Byte aExtraUnitCode, const QString& aStatus);
+    // Form 6: the table's units, ItemNumber = row count.
     TCalTableItem_V3* InsertNewItem(int aIndex, double aSourceValue, double aTargetValue, double aExtraValue,
                                     const QString& aStatus);
+    // Form 7: with the Extra2 value.
+    TCalTableItem_V3* InsertNewItem(int aIndex, double aSourceValue, double aTargetValue, double aExtraValue,
+                                    double aExtraValue2, const QString& aStatus);
     bool InsertNewItemIsSuccess(int aIndex, double aSourceValue, double aTargetValue, double aExtraValue,
                                 const QString& aStatus)
     {
@@ -166,7 +182,11 @@ public:
     // ---- the update family: false without a row there; the full form then moves the row to aItemNumber
     bool UpdateItem(int aIndex, Integer aNoIndex, Integer aItemNumber, const TCalValue (&aValues)[cvk_Extra3],
                     const QString& aStatus);
-    // Keeps the row's number (NoIndex -2 is ignored); the table's units.
+    // Form 3: keeps the row's number (NoIndex -2 is ignored); Extra2 repeats Extra in the table's Extra2 unit.
+    bool UpdateItem(int aIndex, Integer aItemNumber, double aSourceValue, const QString& aSourceUnitStr,
+                    Byte aSourceUnitCode, double aTargetValue, const QString& aTargetUnitStr, Byte aTargetUnitCode,
+                    double aExtraValue, const QString& aExtraUnitStr, Byte aExtraUnitCode, const QString& aStatus);
+    // Form 6: keeps the row's number; the table's units.
     bool UpdateItem(int aIndex, Integer aItemNumber, double aSourceValue, double aTargetValue, double aExtraValue,
                     const QString& aStatus);
 
@@ -204,6 +224,10 @@ private:
     void Fill(TCalTableItem_V3* aItem, Integer aNoIndex, Integer aItemNumber, const TCalValue (&aValues)[cvk_Extra3],
               const QString& aStatus);
     void TableUnitsInto(TCalValue (&aValues)[cvk_Extra3]) const;
+    // Source to Extra as given, Extra2 the Extra value in the table's Extra2 unit.
+    void ThreeKinds(TCalValue (&aValues)[cvk_Extra3], double aSourceValue, const QString& aSourceUnitStr,
+                    Byte aSourceUnitCode, double aTargetValue, const QString& aTargetUnitStr, Byte aTargetUnitCode,
+                    double aExtraValue, const QString& aExtraUnitStr, Byte aExtraUnitCode) const;
     void LookUpUnitParam(TCalValueKind K);
     void BindUnitParam(TCalValueKind K, TBaseParamItem* Item);
     void UnitParamChanged(TBaseParamItem* Item);

@@ -131,6 +131,44 @@ TEST_F(CalTableTest, AddFormsNumberTheirRowsAndUpdatesMoveThem)
     EXPECT_EQ(Targets(), "4 6 6 10");
 }
 
+TEST_F(CalTableTest, TheShortFormsFillUnitsAndKeepTheNumber)
+{
+    Table->SetValueUnit(cvk_Extra2, QStringLiteral("tol"), 7);
+    TCalTableItem_V3* codes = Table->AddNewItem(5, 1.0, Byte(49), 2.0, Byte(45), 0.1, Byte(49), QString());
+    ASSERT_NE(codes, nullptr);
+    EXPECT_EQ(codes->SourceUnitCode(), 49);
+    EXPECT_TRUE(codes->SourceUnitStr().isEmpty());
+    EXPECT_EQ(codes->ItemNumber(), 5);
+    EXPECT_EQ(codes->NoIndex(), 1);
+    EXPECT_EQ(codes->Extra2Value(), 0.1);
+    EXPECT_EQ(codes->Extra2UnitStr(), "tol");
+    TCalTableItem_V3* texts = Table->AddNewItem(6, 3.0, QStringLiteral("mm"), 4.0, QStringLiteral("m"), 0.2,
+                                                QStringLiteral("mm"), QString());
+    ASSERT_NE(texts, nullptr);
+    EXPECT_EQ(texts->TargetUnitStr(), "m");
+    EXPECT_EQ(texts->TargetUnitCode(), 0);
+    EXPECT_EQ(texts->NoIndex(), 2);
+
+    // Form 3 of the update keeps the row's number; form 7 of the insert carries its own Extra2.
+    ASSERT_TRUE(Table->UpdateItem(1, 1, 3.5, QStringLiteral("cm"), Byte(48), 4.5, QStringLiteral("cm"), Byte(48), 0.3,
+                                  QStringLiteral("cm"), Byte(48), QStringLiteral("again")));
+    EXPECT_EQ(Table->GetItem(1)->NoIndex(), 2);
+    EXPECT_EQ(Table->GetItem(1)->SourceUnitStr(), "cm");
+    EXPECT_EQ(Table->GetItem(1)->Status(), "again");
+    TCalTableItem_V3* inserted = Table->InsertNewItem(0, 0.5, 1.5, 0.1, 0.9, QString());
+    ASSERT_NE(inserted, nullptr);
+    EXPECT_EQ(Table->GetItem(0), inserted);
+    EXPECT_EQ(inserted->NoIndex(), 3);
+    EXPECT_EQ(inserted->ItemNumber(), 2);
+    EXPECT_EQ(inserted->Extra2Value(), 0.9);
+
+    // Rows not downloaded are dropped; a downloaded one stays.
+    Table->GetItem(1)->SetItemOkDownloaded();
+    Table->DelAllNotDownloadedItem();
+    ASSERT_EQ(Table->Count(), 1);
+    EXPECT_EQ(Table->GetItem(0)->ItemNumber(), 5);
+}
+
 TEST_F(CalTableTest, UnitsFollowCodesAndTheTableSwitch)
 {
     TOwnedPtr<TTestUnits> units = CreateOwned<TTestUnits>(nullptr);
