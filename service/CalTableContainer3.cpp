@@ -128,8 +128,8 @@ void TCalTableItem_V3::SetValueUnit(TCalValueKind K, const QString& UnitStr, Byt
 
 bool TCalTableItem_V3::GetValueOkValid() const
 {
-    return TBaseTableItem::GetValueOkValid() && FValues[cvk_Source].Valid && FValues[cvk_Target].Valid &&
-           (!FCheckExtraValueValidState || FValues[cvk_Extra].Valid);
+    return TBaseTableItem::GetValueOkValid() && FValues[cvk_Source].Valid && FValues[cvk_Target].Valid
+           && (!FCheckExtraValueValidState || FValues[cvk_Extra].Valid);
 }
 
 void TCalTableItem_V3::SetValueOkValid(bool Value)
@@ -341,10 +341,10 @@ TCalTableItem_V3* TCalTableItems_V3::AddNewItem(Integer aNoIndex, Integer aItemN
     return row;
 }
 
-void TCalTableItems_V3::ThreeKinds(TCalValue (&aValues)[cvk_Extra3], double aSourceValue,
-                                   const QString& aSourceUnitStr, Byte aSourceUnitCode, double aTargetValue,
-                                   const QString& aTargetUnitStr, Byte aTargetUnitCode, double aExtraValue,
-                                   const QString& aExtraUnitStr, Byte aExtraUnitCode) const
+void TCalTableItems_V3::ThreeKinds(TCalValue (&aValues)[cvk_Extra3], double aSourceValue, const QString& aSourceUnitStr,
+                                   Byte aSourceUnitCode, double aTargetValue, const QString& aTargetUnitStr,
+                                   Byte aTargetUnitCode, double aExtraValue, const QString& aExtraUnitStr,
+                                   Byte aExtraUnitCode) const
 {
     // Without a value of its own the Extra2 value repeats the Extra value, in the table's Extra2 unit.
     aValues[cvk_Source] = {aSourceValue, true, aSourceUnitStr, aSourceUnitCode};
@@ -373,20 +373,19 @@ TCalTableItem_V3* TCalTableItems_V3::AddNewItem(Integer aItemNumber, double aSou
                       aExtraValue, QString(), aExtraUnitCode, aStatus);
 }
 
-TCalTableItem_V3* TCalTableItems_V3::AddNewItem(Integer aItemNumber, double aSourceValue,
-                                                const QString& aSourceUnitStr, double aTargetValue,
-                                                const QString& aTargetUnitStr, double aExtraValue,
+TCalTableItem_V3* TCalTableItems_V3::AddNewItem(Integer aItemNumber, double aSourceValue, const QString& aSourceUnitStr,
+                                                double aTargetValue, const QString& aTargetUnitStr, double aExtraValue,
                                                 const QString& aExtraUnitStr, const QString& aStatus)
 {
     return AddNewItem(aItemNumber, aSourceValue, aSourceUnitStr, Byte(0), aTargetValue, aTargetUnitStr, Byte(0),
                       aExtraValue, aExtraUnitStr, Byte(0), aStatus);
 }
 
-TCalTableItem_V3* TCalTableItems_V3::AddNewItem(Integer aItemNumber, double aSourceValue,
-                                                const QString& aSourceUnitStr, Byte aSourceUnitCode,
-                                                double aTargetValue, const QString& aTargetUnitStr,
-                                                Byte aTargetUnitCode, double aExtraValue, const QString& aExtraUnitStr,
-                                                Byte aExtraUnitCode, const QString& aStatus)
+TCalTableItem_V3* TCalTableItems_V3::AddNewItem(Integer aItemNumber, double aSourceValue, const QString& aSourceUnitStr,
+                                                Byte aSourceUnitCode, double aTargetValue,
+                                                const QString& aTargetUnitStr, Byte aTargetUnitCode, double aExtraValue,
+                                                const QString& aExtraUnitStr, Byte aExtraUnitCode,
+                                                const QString& aStatus)
 {
     return AddNewItem(Count() + 1, aItemNumber, aSourceValue, aSourceUnitStr, aSourceUnitCode, aTargetValue,
                       aTargetUnitStr, aTargetUnitCode, aExtraValue, aExtraUnitStr, aExtraUnitCode, aStatus);
@@ -396,8 +395,8 @@ TCalTableItem_V3* TCalTableItems_V3::AddNewItem(double aSourceValue, double aTar
                                                 const QString& aStatus)
 {
     return AddNewItem(Count() + 1, aSourceValue, UnitStr(cvk_Source), UnitCode(cvk_Source), aTargetValue,
-                      UnitStr(cvk_Target), UnitCode(cvk_Target), aExtraValue, UnitStr(cvk_Extra),
-                      UnitCode(cvk_Extra), aStatus);
+                      UnitStr(cvk_Target), UnitCode(cvk_Target), aExtraValue, UnitStr(cvk_Extra), UnitCode(cvk_Extra),
+                      aStatus);
 }
 
 TCalTableItem_V3* TCalTableItems_V3::AddNewItem(double aSourceValue, double aTargetValue, double aExtraValue,
@@ -459,10 +458,10 @@ bool TCalTableItems_V3::UpdateItem(int aIndex, Integer aNoIndex, Integer aItemNu
     return true;
 }
 
-bool TCalTableItems_V3::UpdateItem(int aIndex, Integer aItemNumber, double aSourceValue,
-                                   const QString& aSourceUnitStr, Byte aSourceUnitCode, double aTargetValue,
-                                   const QString& aTargetUnitStr, Byte aTargetUnitCode, double aExtraValue,
-                                   const QString& aExtraUnitStr, Byte aExtraUnitCode, const QString& aStatus)
+bool TCalTableItems_V3::UpdateItem(int aIndex, Integer aItemNumber, double aSourceValue, const QString& aSourceUnitStr,
+                                   Byte aSourceUnitCode, double aTargetValue, const QString& aTargetUnitStr,
+                                   Byte aTargetUnitCode, double aExtraValue, const QString& aExtraUnitStr,
+                                   Byte aExtraUnitCode, const QString& aStatus)
 {
     TCalValue values[cvk_Extra3];
     ThreeKinds(values, aSourceValue, aSourceUnitStr, aSourceUnitCode, aTargetValue, aTargetUnitStr, aTargetUnitCode,
@@ -539,8 +538,8 @@ void TCalTableItems_V3::LookUpUnitParam(TCalValueKind K)
 {
     if (!FParameterHolder)
         return;
-    BindUnitParam(K, FParameterHolder->Parameters()->GetItemByParamNumberIDAndParamDigitSType(
-                         FUnitParams[K].ID, FUnitParams[K].Digit));
+    BindUnitParam(K, FParameterHolder->Parameters()->GetItemByParamNumberIDAndParamDigitSType(FUnitParams[K].ID,
+                                                                                              FUnitParams[K].Digit));
 }
 
 void TCalTableItems_V3::BindUnitParam(TCalValueKind K, TBaseParamItem* Item)
@@ -671,7 +670,8 @@ bool TCalTableHolder_V3::GetValuesInXmlNode(pugi::xml_node aXmlRootItem, bool aO
         const QByteArray name = KindNames[k];
         aXmlRootItem.append_attribute((name + "Unit").constData())
             .set_value(table->UnitStr(TCalValueKind(k)).toUtf8().constData());
-        aXmlRootItem.append_attribute((name + "UnitCode").constData()).set_value(int(table->UnitCode(TCalValueKind(k))));
+        aXmlRootItem.append_attribute((name + "UnitCode").constData())
+            .set_value(int(table->UnitCode(TCalValueKind(k))));
     }
     Integer written = 0;
     for (int i = 0; i < table->Count(); ++i) {
@@ -726,8 +726,7 @@ bool TCalTableHolder_V3::LoadValuesFromXmlNode(pugi::xml_node aXmlRootItem)
         table->SetSourceTargetAndExtraUnit(strs, codes);
         for (pugi::xml_node child = aXmlRootItem.first_child(); child; child = child.next_sibling()) {
             Integer id = 0;
-            if (QString::fromUtf8(child.name()) != QStringLiteral("Item") ||
-                !ReadInteger(child.attribute("ID"), id)) {
+            if (QString::fromUtf8(child.name()) != QStringLiteral("Item") || !ReadInteger(child.attribute("ID"), id)) {
                 failed = true;
                 break;
             }

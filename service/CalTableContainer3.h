@@ -26,7 +26,8 @@ struct TCalValue
     Byte UnitCode = 0;
 };
 
-#define TAROX_CAL_KIND_ACCESSORS(Name, Kind)                                                                     \
+// clang-format off
+#define TAROX_CAL_KIND_ACCESSORS(Name, Kind)                                                                      \
     double Name##Value() const { return FValues[Kind].Value; }                                                    \
     void Set##Name##Value(double V) { SetValue(Kind, V); }                                                        \
     bool Name##ValueValid() const { return FValues[Kind].Valid; }                                                 \
@@ -36,6 +37,7 @@ struct TCalValue
     Byte Name##UnitCode() const { return FValues[Kind].UnitCode; }                                                \
     void Set##Name##UnitCode(Byte V) { SetUnitCode(Kind, V); }                                                    \
     void Set##Name##ValueUnit(const QString& S, Byte C) { SetValueUnit(Kind, S, C); }
+// clang-format on
 
 class TCalTableItem_V3 : public TBaseTableItem
 {
@@ -97,7 +99,10 @@ public:
     explicit TCalTableItems_V3(TPersistent* AOwner);
     ~TCalTableItems_V3() override;
 
-    TCalTableItem_V3* GetItem(int Index) const { return static_cast<TCalTableItem_V3*>(TBaseTableItems::GetItem(Index)); }
+    TCalTableItem_V3* GetItem(int Index) const
+    {
+        return static_cast<TCalTableItem_V3*>(TBaseTableItems::GetItem(Index));
+    }
     TCalTableItem_V3* Items(int Index) const { return GetItem(Index); }
     TCalTableItem_V3* FirstItem() const { return GetItem(0); }
     TCalTableItem_V3* LastItem() const { return GetItem(Count() - 1); }
@@ -163,10 +168,10 @@ public:
                                     const TCalValue (&aValues)[cvk_Extra3], const QString& aStatus);
     // Form 3: value, text and code of Source, Target and Extra; NoIndex is the row count + 1, Extra2 repeats
     // Extra in the table's Extra2 unit.
-    TCalTableItem_V3* InsertNewItem(int aIndex, Integer aItemNumber, double aSourceValue,
-                                    const QString& aSourceUnitStr, Byte aSourceUnitCode, double aTargetValue,
-                                    const QString& aTargetUnitStr, Byte aTargetUnitCode, double aExtraValue,
-                                    const QString& aExtraUnitStr, Byte aExtraUnitCode, const QString& aStatus);
+    TCalTableItem_V3* InsertNewItem(int aIndex, Integer aItemNumber, double aSourceValue, const QString& aSourceUnitStr,
+                                    Byte aSourceUnitCode, double aTargetValue, const QString& aTargetUnitStr,
+                                    Byte aTargetUnitCode, double aExtraValue, const QString& aExtraUnitStr,
+                                    Byte aExtraUnitCode, const QString& aStatus);
     // Form 6: the table's units, ItemNumber = row count.
     TCalTableItem_V3* InsertNewItem(int aIndex, double aSourceValue, double aTargetValue, double aExtraValue,
                                     const QString& aStatus);

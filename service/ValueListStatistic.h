@@ -44,10 +44,9 @@ public:
     // otherwise the readings from the oldest slot on, one fewer than needed, are counted outside the band,
     // and the check holds while that count stays within the allowed one.
     bool CheckBeallasIsOK();
-    bool CheckBeallasIsOK(Integer aMinMintaSzam, Integer aMegengedettHibaSzam, Single aCelTartomany,
-                          Single aCelErtek);
-    bool CheckBeallasIsOK(Integer aMinMintaSzam, Integer aMegengedettHibaSzam, Single aCelTartomany,
-                          Single aCelErtek, Single aValue);
+    bool CheckBeallasIsOK(Integer aMinMintaSzam, Integer aMegengedettHibaSzam, Single aCelTartomany, Single aCelErtek);
+    bool CheckBeallasIsOK(Integer aMinMintaSzam, Integer aMegengedettHibaSzam, Single aCelTartomany, Single aCelErtek,
+                          Single aValue);
     // Adds the reading and checks against the new average.
     bool CheckBeallasIsOKSelfAVG(Integer aMinMintaSzam, Integer aMegengedettHibaSzam, Single aCelTartomany,
                                  Single aValue);

@@ -119,9 +119,9 @@ TBaseCalWin::TBaseCalWin(TComponent* AOwner, TDev_HartGeneric* ADevice) : TForm(
     FBottomPanel->setFixedHeight(37);
     layout->addWidget(FBottomPanel);
     FPanels[0] = nullptr;
-    QWidget* bar = CreateStatusPanelRow(this, QStringLiteral("FormStatusBar"),
-                                        {{80, false, true}, {110, false, true}, {60, false, true}, {50, true, false}},
-                                        FPanels);
+    QWidget* bar =
+        CreateStatusPanelRow(this, QStringLiteral("FormStatusBar"),
+                             {{80, false, true}, {110, false, true}, {60, false, true}, {50, true, false}}, FPanels);
     layout->addWidget(bar);
 
     FHARTNetworkLink = Create<THARTNetworkEventLinks>(nullptr);
@@ -241,8 +241,8 @@ void TBaseCalWin::TakeOver(F& Event, bool OnTransport, F Own)
                                              // Only a handler the window still holds is given back; one that
                                              // somebody took after it stays theirs.
                                              const auto* guard = Event.template target<TGuardedHandler<F>>();
-                                             if (!guard || guard->Alive.owner_before(alive) ||
-                                                 alive.owner_before(guard->Alive))
+                                             if (!guard || guard->Alive.owner_before(alive)
+                                                 || alive.owner_before(guard->Alive))
                                                  return;
                                              Event = saved;
                                          }});
@@ -275,12 +275,11 @@ void TBaseCalWin::ConnectHARTNetworkEvents()
                  DeviceErrorPrgCalWF(S, I, St, M);
              }));
     if (engine)
-        FPanels[spPort]->setText(engine->Port() + QStringLiteral(" ") +
-                                 (engine->Connected() ? tr("Opened.") : tr("Closed.")));
+        FPanels[spPort]->setText(engine->Port() + QStringLiteral(" ")
+                                 + (engine->Connected() ? tr("Opened.") : tr("Closed.")));
     TakeOver(network->OnOneDeviceCMDStart, false,
-             TDeviceSimpleCMDStartEvent([this](TObject* S, Byte I, Byte N, TSystemStatus St) {
-                 OneDeviceCMDStart(S, I, N, St);
-             }));
+             TDeviceSimpleCMDStartEvent(
+                 [this](TObject* S, Byte I, Byte N, TSystemStatus St) { OneDeviceCMDStart(S, I, N, St); }));
     TakeOver(network->OnOneDeviceCMDProgress, false,
              TDeviceSimpleCMDProgressEvent([this](TObject* S, bool Q, Byte I, Byte N, Byte A, Byte C,
                                                   const QString& T) { OneDeviceCMDProgress(S, Q, I, N, A, C, T); }));
@@ -293,9 +292,8 @@ void TBaseCalWin::ConnectHARTNetworkEvents()
              TDeviceSimpleCMDEndCancelEvent(
                  [this](TObject* S, Byte I, Byte N, Byte A) { OneDeviceCMDEndCancel(S, I, N, A); }));
     TakeOver(network->OnOneDeviceCMDError, false,
-             TDeviceSimpleCMDErrorEvent([this](TObject* S, const QString& M, Byte I, TRetryErrorMode& R) {
-                 OneDeviceCMDError(S, M, I, R);
-             }));
+             TDeviceSimpleCMDErrorEvent(
+                 [this](TObject* S, const QString& M, Byte I, TRetryErrorMode& R) { OneDeviceCMDError(S, M, I, R); }));
     SetHARTNetworkConnected(true);
 }
 
@@ -342,9 +340,9 @@ void TBaseCalWin::OneDeviceCMDStart(TObject*, Byte, Byte dev_batch_count_num, TS
     setEnabled(false);
 }
 
-void TBaseCalWin::OneDeviceCMDProgress(TObject*, bool Simple_CMD_QUERY_STATE_OR_ANSWER_STATE,
-                                       Byte Dev_index_send_cmd, Byte dev_batch_count_num, Byte akt_bacth_index,
-                                       Byte SendedRecivedCMD, const QString&)
+void TBaseCalWin::OneDeviceCMDProgress(TObject*, bool Simple_CMD_QUERY_STATE_OR_ANSWER_STATE, Byte Dev_index_send_cmd,
+                                       Byte dev_batch_count_num, Byte akt_bacth_index, Byte SendedRecivedCMD,
+                                       const QString&)
 {
     TCalWinProgressForm* progress = FDeviceHozzaferesForm;
     if (Simple_CMD_QUERY_STATE_OR_ANSWER_STATE)
@@ -360,8 +358,7 @@ void TBaseCalWin::OneDeviceCMDCancel(TObject*, Byte, Byte, Byte, bool& EnabledCa
 {
     if (!FDeviceHozzaferesForm->CancelAbortGombVisible())
         return;
-    EnabledCancel =
-        MessageDlg(tr("Are you sure the process terminated?"), mtConfirmation, mbYesNo, 0, mbNo) == mrYes;
+    EnabledCancel = MessageDlg(tr("Are you sure the process terminated?"), mtConfirmation, mbYesNo, 0, mbNo) == mrYes;
 }
 
 void TBaseCalWin::ProgressFormAbortRequest()
@@ -398,24 +395,17 @@ void TBaseCalWin::OneDeviceCMDError(TObject*, const QString& ErrorMsg, Byte, TRe
             MessageDlg(error, mtError, {mbOK});
         break;
     case rt_errMode_Next:
-        switch (MessageDlg(error + QStringLiteral("\r\n") +
-                               tr("Retry, process Cancel, or jump to the next item (Ignore)?"),
-                           mtError, {mbCancel, mbRetry, mbIgnore}, 0, mbCancel)) {
-        case mrRetry:
-            RetryReSendMode = rt_errMode_Retry;
-            break;
-        case mrIgnore:
-            RetryReSendMode = rt_errMode_Next;
-            break;
-        default:
-            RetryReSendMode = rt_errMode_End;
-            break;
+        switch (
+            MessageDlg(error + QStringLiteral("\r\n") + tr("Retry, process Cancel, or jump to the next item (Ignore)?"),
+                       mtError, {mbCancel, mbRetry, mbIgnore}, 0, mbCancel)) {
+        case mrRetry: RetryReSendMode = rt_errMode_Retry; break;
+        case mrIgnore: RetryReSendMode = rt_errMode_Next; break;
+        default: RetryReSendMode = rt_errMode_End; break;
         }
         break;
     default:
-        RetryReSendMode = MessageDlg(error, mtError, {mbCancel, mbRetry}, 0, mbCancel) == mrRetry
-                              ? rt_errMode_Retry
-                              : rt_errMode_End;
+        RetryReSendMode =
+            MessageDlg(error, mtError, {mbCancel, mbRetry}, 0, mbCancel) == mrRetry ? rt_errMode_Retry : rt_errMode_End;
         break;
     }
 }

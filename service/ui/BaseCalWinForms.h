@@ -129,8 +129,8 @@ public:
     void OneDeviceCMDProgress(TObject* Sender, bool Simple_CMD_QUERY_STATE_OR_ANSWER_STATE, Byte Dev_index_send_cmd,
                               Byte dev_batch_count_num, Byte akt_bacth_index, Byte SendedRecivedCMD,
                               const QString& AktSimpleCMD_StatusStr);
-    void OneDeviceCMDCancel(TObject* Sender, Byte Dev_index_send_cmd, Byte dev_batch_count_num,
-                            Byte akt_bacth_index, bool& EnabledCancel);
+    void OneDeviceCMDCancel(TObject* Sender, Byte Dev_index_send_cmd, Byte dev_batch_count_num, Byte akt_bacth_index,
+                            bool& EnabledCancel);
     void ProgressFormAbortRequest();
 
 protected:

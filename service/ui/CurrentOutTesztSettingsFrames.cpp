@@ -29,7 +29,8 @@ TCurrentOutTesztSettingsFrame::TCurrentOutTesztSettingsFrame(TComponent* AOwner,
     FList->setObjectName(QStringLiteral("KimenetiAramValasztoCB"));
     FList->SetCaptionValueMode(true);
     FList->SetItems({tr("Off (Force current output off)") + QStringLiteral("=0"), QStringLiteral("4mA=4"),
-                     QStringLiteral("12mA=12"), QStringLiteral("20mA=20"), tr("Manual  value") + QStringLiteral("=255")});
+                     QStringLiteral("12mA=12"), QStringLiteral("20mA=20"),
+                     tr("Manual  value") + QStringLiteral("=255")});
     FList->SetChangedEventOnAfterCaptionValueChanged(true);
     grid->addWidget(FList, 0, 1);
     FManualCaption = new QLabel(tr("Manual value:"), group);

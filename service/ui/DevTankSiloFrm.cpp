@@ -86,8 +86,8 @@ void TDevTankSiloFrame::AfterConstruction()
 {
     TFrame::AfterConstruction();
     const Integer params[] = {40, 40, 40, 41, 42, 43, 44, 45};
-    const Integer digits[] = {pdst_DigitA, pdst_DigitB, pdst_DigitD, pdst_NotSegmented, pdst_NotSegmented,
-                              pdst_NotSegmented, pdst_NotSegmented, pdst_NotSegmented};
+    const Integer digits[] = {pdst_DigitA,       pdst_DigitB,       pdst_DigitD,       pdst_NotSegmented,
+                              pdst_NotSegmented, pdst_NotSegmented, pdst_NotSegmented, pdst_NotSegmented};
     for (int i = 0; i < 8; ++i) {
         TBound bound;
         bound.Param = params[i];
@@ -179,11 +179,11 @@ void TDevTankSiloFrame::RefreshFromParameters()
     if (FBound[bBottom].Item && FBound[bBottom].Item->ReadValueAsDouble(value))
         FBottom->SetCaptionValueInFloat(value);
     for (int i = 0; i < 5; ++i)
-        if (FBound[size_t(bFirstDimension + i)].Item &&
-            FBound[size_t(bFirstDimension + i)].Item->ReadValueAsDouble(value))
+        if (FBound[size_t(bFirstDimension + i)].Item
+            && FBound[size_t(bFirstDimension + i)].Item->ReadValueAsDouble(value))
             FDimensions[i]->SetValue(value);
-    const bool tableMode = FBound[bTableMode].Item && FBound[bTableMode].Item->ReadValueAsDouble(value) &&
-                           value >= 1 && value <= 2;
+    const bool tableMode =
+        FBound[bTableMode].Item && FBound[bTableMode].Item->ReadValueAsDouble(value) && value >= 1 && value <= 2;
     FRefreshing = false;
     if (shape != FShape->CaptionValueInInteger() || bottom != FBottom->CaptionValueInInteger())
         ShapeChanged();

@@ -268,11 +268,11 @@ void TTM450CalMeasValuesForm::MeasBlockEndUpdate()
         SetDistColor(FBeallasOkState ? Lime : QColor(Qt::yellow));
     }
     if (measured >= 0)
-        FDistValue->setText(FLastMTavolsagAverage >= 0
-                                ? Format(FFloatSzamFormatum + QStringLiteral(" (") + FFloatSzamFormatum +
-                                             QStringLiteral(")"),
-                                         {measured, double(FLastMTavolsagAverage)})
-                                : Format(FFloatSzamFormatum + QStringLiteral(" ( - )"), {measured}));
+        FDistValue->setText(
+            FLastMTavolsagAverage >= 0
+                ? Format(FFloatSzamFormatum + QStringLiteral(" (") + FFloatSzamFormatum + QStringLiteral(")"),
+                         {measured, double(FLastMTavolsagAverage)})
+                : Format(FFloatSzamFormatum + QStringLiteral(" ( - )"), {measured}));
     else
         FDistValue->setText(QStringLiteral("-"));
     // 8. The indicators.
@@ -280,8 +280,8 @@ void TTM450CalMeasValuesForm::MeasBlockEndUpdate()
     FDown->SetStateOn(FErtekStatisztika.LastValueDecreasing());
     FStable->SetStateOn(checked);
     // 9. Once per run of settled readings.
-    if (FBeallasOkCheckAndEvent && IsBeallasReallyOk() && FBeallasOkDBNum == FBeallasOkAttentionNum &&
-        OnBeallasOkAttentionLimitUp)
+    if (FBeallasOkCheckAndEvent && IsBeallasReallyOk() && FBeallasOkDBNum == FBeallasOkAttentionNum
+        && OnBeallasOkAttentionLimitUp)
         OnBeallasOkAttentionLimitUp(this);
 }
 

@@ -32,8 +32,9 @@ TVMTOnOff_Frame_V2::TVMTOnOff_Frame_V2(TComponent* AOwner, QWidget* Parent) : TV
     FMessageGroup = new QGroupBox(this);
     FMessageGroup->setObjectName(QStringLiteral("Top0MsgGroupBox"));
     auto* message = new QVBoxLayout(FMessageGroup);
-    FMessage = new QLabel(
-        tr("Attention!\r\nThe VMT mode is activated, the device will be ignored the tank shape settings!"), FMessageGroup);
+    FMessage =
+        new QLabel(tr("Attention!\r\nThe VMT mode is activated, the device will be ignored the tank shape settings!"),
+                   FMessageGroup);
     FMessage->setWordWrap(true);
     message->addWidget(FMessage);
     FMessageGroup->hide();

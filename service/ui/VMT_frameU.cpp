@@ -79,10 +79,10 @@ TVMTButtonPanel MakeVMTButtonPanel(QWidget* Parent)
         return b;
     };
     QVBoxLayout* file = group(TVMTList_Frame::tr("File"));
-    panel.VMT_BetoltGomb = button(file, "VMT_BetoltGomb", TVMTList_Frame::tr("Load"),
-                                  TVMTList_Frame::tr("VMT list load from file"));
-    panel.VMT_MentesGomb = button(file, "VMT_MentesGomb", TVMTList_Frame::tr("Save"),
-                                  TVMTList_Frame::tr("VMT list save to file"));
+    panel.VMT_BetoltGomb =
+        button(file, "VMT_BetoltGomb", TVMTList_Frame::tr("Load"), TVMTList_Frame::tr("VMT list load from file"));
+    panel.VMT_MentesGomb =
+        button(file, "VMT_MentesGomb", TVMTList_Frame::tr("Save"), TVMTList_Frame::tr("VMT list save to file"));
     QVBoxLayout* vmt = group(TVMTList_Frame::tr("VMT"));
     panel.VMT_LekerGomb =
         button(vmt, "VMT_LekerGomb", TVMTList_Frame::tr("Get"), TVMTList_Frame::tr("Get from device"));
@@ -91,8 +91,8 @@ TVMTButtonPanel MakeVMTButtonPanel(QWidget* Parent)
     panel.VMT_DelAllGomb = button(vmt, "VMT_DelAllGomb", TVMTList_Frame::tr("Del All"),
                                   TVMTList_Frame::tr("Del all VMT item from device"));
     layout->addStretch(1);
-    for (QPushButton* b : {panel.VMT_BetoltGomb, panel.VMT_MentesGomb, panel.VMT_LekerGomb, panel.VMT_ElkuldGomb,
-                           panel.VMT_DelAllGomb})
+    for (QPushButton* b :
+         {panel.VMT_BetoltGomb, panel.VMT_MentesGomb, panel.VMT_LekerGomb, panel.VMT_ElkuldGomb, panel.VMT_DelAllGomb})
         b->setEnabled(false);
     return panel;
 }
@@ -184,9 +184,8 @@ TVMTList_Frame::TVMTList_Frame(TComponent* AOwner, QWidget* Parent) : TFrame(AOw
     connect(FList, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& At) { FMenu->popup(FList->viewport()->mapToGlobal(At)); });
     connect(FList, &QTableWidget::cellDoubleClicked, this, [this](int, int) { EditSelectedItem(); });
-    FList->installEventFilter(new TListKeyFilter(FList, [this](int Key, TShiftState Shift, bool& Handled) {
-        KeyOnList(Key, Shift, Handled);
-    }));
+    FList->installEventFilter(new TListKeyFilter(
+        FList, [this](int Key, TShiftState Shift, bool& Handled) { KeyOnList(Key, Shift, Handled); }));
     FList->setEnabled(false);
 }
 
@@ -227,7 +226,8 @@ void TVMTList_Frame::AfterConstruction()
     FVMTSaveLoaders->OnLoadedDeviceInfoMismatch = [](TObject*, TDeviceIdentData*, TDeviceIdentData*, bool& Continue) {
         Continue = MessageDlg(tr("The device type does not match the current one!\r\nAre you sure you want to "
                                  "continue loading the data from the file?"),
-                              mtConfirmation, mbYesNo) == mrYes;
+                              mtConfirmation, mbYesNo)
+                   == mrYes;
     };
 }
 
@@ -489,8 +489,8 @@ void TVMTList_Frame::AddNewItem()
     } else {
         Single source = 0;
         Single output = 0;
-        if (EditPair(Format(tr("No. %0.2d"), {FVMTHolder->GetTableSize() + 1}), source, output) &&
-            FVMTHolder->AddNewItem(source, output, QString())) {
+        if (EditPair(Format(tr("No. %0.2d"), {FVMTHolder->GetTableSize() + 1}), source, output)
+            && FVMTHolder->AddNewItem(source, output, QString())) {
             RefreshSendGombState();
             Changed();
         }
@@ -511,8 +511,8 @@ void TVMTList_Frame::InsertNewItem()
         const int row = rows.first();
         Single source = 0;
         Single output = 0;
-        if (EditPair(Format(tr("No. %0.2d"), {row + 1}), source, output) &&
-            FVMTHolder->InsertNewItem(row, source, output, QString())) {
+        if (EditPair(Format(tr("No. %0.2d"), {row + 1}), source, output)
+            && FVMTHolder->InsertNewItem(row, source, output, QString())) {
             RefreshSendGombState();
             ReNumbering();
             Changed();
@@ -723,9 +723,9 @@ void TVMTList_Frame::UpdateMenuState()
     const bool canAdd = FVMTHolder && !FVMTHolder->TableIsFull();
     MenuAction(QStringLiteral("AddNewVMTItem1"))->setEnabled(canAdd);
     MenuAction(QStringLiteral("InsertNewVMTItem1"))->setEnabled(canAdd);
-    for (const char* name : {"SelectAll1", "DeSelectAll1", "SelectInvert1", "ReNumbering1", "SendVMTitemstothedevice1",
-                             "Savetofile1", "DeleteItemValue1", "DeleteItem1", "DeleteAllItemValue1",
-                             "AllEmptyItemsDel1"})
+    for (const char* name :
+         {"SelectAll1", "DeSelectAll1", "SelectInvert1", "ReNumbering1", "SendVMTitemstothedevice1", "Savetofile1",
+          "DeleteItemValue1", "DeleteItem1", "DeleteAllItemValue1", "AllEmptyItemsDel1"})
         MenuAction(QString::fromLatin1(name))->setEnabled(rows);
     MenuAction(QStringLiteral("EditVMTItem1"))->setEnabled(rows && SelectedRows().size() == 1);
     MenuAction(QStringLiteral("GetVMTitemsfromthedevice1"))->setEnabled(FGombokEnabled);

@@ -17,8 +17,8 @@ namespace {
 class TTestUnits : public TCustomUnitCodeTableComp
 {
 public:
-    using TCustomUnitCodeTableComp::TCustomUnitCodeTableComp;
     using TCustomUnitCodeTableComp::GetUnitStrByUnitCode;
+    using TCustomUnitCodeTableComp::TCustomUnitCodeTableComp;
     bool GetUnitStrByUnitCode(Word aUnitCode, QString& aUnitStr) override
     {
         aUnitStr = aUnitCode == 49 ? QStringLiteral("mm") : aUnitCode == 45 ? QStringLiteral("m") : QString();
@@ -142,8 +142,8 @@ TEST_F(CalTableTest, TheShortFormsFillUnitsAndKeepTheNumber)
     EXPECT_EQ(codes->NoIndex(), 1);
     EXPECT_EQ(codes->Extra2Value(), 0.1);
     EXPECT_EQ(codes->Extra2UnitStr(), "tol");
-    TCalTableItem_V3* texts = Table->AddNewItem(6, 3.0, QStringLiteral("mm"), 4.0, QStringLiteral("m"), 0.2,
-                                                QStringLiteral("mm"), QString());
+    TCalTableItem_V3* texts =
+        Table->AddNewItem(6, 3.0, QStringLiteral("mm"), 4.0, QStringLiteral("m"), 0.2, QStringLiteral("mm"), QString());
     ASSERT_NE(texts, nullptr);
     EXPECT_EQ(texts->TargetUnitStr(), "m");
     EXPECT_EQ(texts->TargetUnitCode(), 0);

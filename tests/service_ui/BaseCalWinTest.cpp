@@ -102,11 +102,11 @@ protected:
     QString SetMask() const
     {
         QString mask;
-        for (bool set : {bool(Com->OnStateChanged), bool(Com->OnMessage), bool(Net->OnDeviceChangedPrgCalWF),
-                         bool(Net->OnDeviceErrorPrgCalWF), bool(Net->OnOneDeviceCMDStart),
-                         bool(Net->OnOneDeviceCMDProgress), bool(Net->OnOneDeviceCMDCancel),
-                         bool(Net->OnOneDeviceCMDEnd), bool(Net->OnOndeDeviceCMDEndCancel),
-                         bool(Net->OnOneDeviceCMDError)})
+        for (bool set :
+             {bool(Com->OnStateChanged), bool(Com->OnMessage), bool(Net->OnDeviceChangedPrgCalWF),
+              bool(Net->OnDeviceErrorPrgCalWF), bool(Net->OnOneDeviceCMDStart), bool(Net->OnOneDeviceCMDProgress),
+              bool(Net->OnOneDeviceCMDCancel), bool(Net->OnOneDeviceCMDEnd), bool(Net->OnOndeDeviceCMDEndCancel),
+              bool(Net->OnOneDeviceCMDError)})
             mask += set ? u'1' : u'0';
         return mask;
     }
@@ -162,8 +162,8 @@ TEST_F(BaseCalWinTest, WithoutANetworkNothingIsTouched)
     FireAll();
     Free(window);
     FireAll();
-    EXPECT_EQ(Heard, QStringList({"state", "changed", "error", "end", "endcancel", "state", "changed", "error",
-                                  "end", "endcancel"}));
+    EXPECT_EQ(Heard, QStringList({"state", "changed", "error", "end", "endcancel", "state", "changed", "error", "end",
+                                  "endcancel"}));
 }
 
 TEST_F(BaseCalWinTest, WindowsThatCloseOutOfOrderLeaveNoHandlerOnAFreedWindow)
@@ -230,22 +230,54 @@ TEST_F(BaseCalWinTest, BatchErrorsAreAnsweredByTheDialogs)
         TRetryErrorMode Written;
     };
     const TCase cases[] = {
-        {"end: the plain error", rt_errMode_EndError, "No answer!", mrOk, "Error: No answer!", {mbOK},
+        {"end: the plain error",
+         rt_errMode_EndError,
+         "No answer!",
+         mrOk,
+         "Error: No answer!",
+         {mbOK},
          rt_errMode_EndError},
-        {"end: a refused write asks for the password", rt_errMode_immediately_end_process,
-         "Answer: INWRITE PROTECT! (7)", mrOk, password, {mbOK}, rt_errMode_immediately_end_process},
-        {"next: Ignore goes on", rt_errMode_Next, "Busy", mrIgnore,
-         "Error: Busy\r\nRetry, process Cancel, or jump to the next item (Ignore)?", {mbCancel, mbRetry, mbIgnore},
+        {"end: a refused write asks for the password",
+         rt_errMode_immediately_end_process,
+         "Answer: INWRITE PROTECT! (7)",
+         mrOk,
+         password,
+         {mbOK},
+         rt_errMode_immediately_end_process},
+        {"next: Ignore goes on",
+         rt_errMode_Next,
+         "Busy",
+         mrIgnore,
+         "Error: Busy\r\nRetry, process Cancel, or jump to the next item (Ignore)?",
+         {mbCancel, mbRetry, mbIgnore},
          rt_errMode_Next},
-        {"next: Retry", rt_errMode_Next, "Busy", mrRetry,
-         "Error: Busy\r\nRetry, process Cancel, or jump to the next item (Ignore)?", {mbCancel, mbRetry, mbIgnore},
+        {"next: Retry",
+         rt_errMode_Next,
+         "Busy",
+         mrRetry,
+         "Error: Busy\r\nRetry, process Cancel, or jump to the next item (Ignore)?",
+         {mbCancel, mbRetry, mbIgnore},
          rt_errMode_Retry},
-        {"next: Cancel ends", rt_errMode_Next, "Busy", mrCancel,
-         "Error: Busy\r\nRetry, process Cancel, or jump to the next item (Ignore)?", {mbCancel, mbRetry, mbIgnore},
+        {"next: Cancel ends",
+         rt_errMode_Next,
+         "Busy",
+         mrCancel,
+         "Error: Busy\r\nRetry, process Cancel, or jump to the next item (Ignore)?",
+         {mbCancel, mbRetry, mbIgnore},
          rt_errMode_End},
-        {"other: Retry", rt_errMode_EndErrorQuery, "Bad frame", mrRetry, "Error: Bad frame", {mbCancel, mbRetry},
+        {"other: Retry",
+         rt_errMode_EndErrorQuery,
+         "Bad frame",
+         mrRetry,
+         "Error: Bad frame",
+         {mbCancel, mbRetry},
          rt_errMode_Retry},
-        {"other: Cancel", rt_errMode_EndErrorQuery, "Bad frame", mrCancel, "Error: Bad frame", {mbCancel, mbRetry},
+        {"other: Cancel",
+         rt_errMode_EndErrorQuery,
+         "Bad frame",
+         mrCancel,
+         "Error: Bad frame",
+         {mbCancel, mbRetry},
          rt_errMode_End},
     };
     for (const TCase& c : cases) {

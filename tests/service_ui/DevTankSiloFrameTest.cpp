@@ -16,8 +16,8 @@ TEST(DevTankSiloFrameTest, ThePictureAndTheParametersFollowEachOther)
     TOwnedPtr<TParameterHolderV3> ph = CreateOwned<TParameterHolderV3>(nullptr);
     TParameterItemsPHV3* items = ph->Parameters();
     items->AddNewParameters(40, ptype_Segmented,
-                            ParamDigitBit(pDigT_SegmentA) | ParamDigitBit(pDigT_SegmentB) |
-                                ParamDigitBit(pDigT_SegmentD));
+                            ParamDigitBit(pDigT_SegmentA) | ParamDigitBit(pDigT_SegmentB)
+                                | ParamDigitBit(pDigT_SegmentD));
     auto* p41 = dynamic_cast<TFloatParamItem*>(items->Add(ptype_Float, 41, pst_NotSegmented));
     ASSERT_NE(p41, nullptr);
     TBaseParamItem* shape = items->GetItemByParamNumberIDAndParamDigitSType(40, pdst_DigitA);

@@ -144,8 +144,7 @@ TEST_F(VMTFramesTest, AddingAndInsertingThroughThePairDialog)
     Dialogs.Clear();
     Dialogs.AnswerMessage(mrOk);
     Frame->AddNewItem();
-    EXPECT_EQ(Dialogs.MessageTexts(),
-              QStringList{"You can not add more items, reached the maximum number of items!"});
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"You can not add more items, reached the maximum number of items!"});
     EXPECT_EQ(Table->GetTableSize(), 3);
     Frame->UpdateMenuState();
     EXPECT_FALSE(Frame->MenuAction(QStringLiteral("AddNewVMTItem1"))->isEnabled());
