@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QProgressBar>
 
 namespace {
 
@@ -314,6 +315,12 @@ TEST_F(BaseCalWinTest, ABatchDisablesTheWindowAndShowsItsProgress)
     Net->OnOneDeviceCMDCancel(Net.get(), 0, 4, 1, cancel);
     EXPECT_TRUE(cancel);
     EXPECT_EQ(Dialogs.MessageTexts().value(0), "Are you sure the process terminated?");
+
+    // The progress line names the device by its position, its id and the command.
+    Net->OnOneDeviceCMDProgress(Net.get(), true, 0, 4, 1, 0, QString());
+    EXPECT_TRUE(progress->MessageLabel()->text().startsWith("Device: 01 [000000], "))
+        << progress->MessageLabel()->text().toStdString();
+    EXPECT_EQ(progress->ProgressBar()->value(), 2);
 
     Net->OnOneDeviceCMDEnd(Net.get(), false);
     EXPECT_TRUE(window->isEnabled());

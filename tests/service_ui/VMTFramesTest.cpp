@@ -151,6 +151,44 @@ TEST_F(VMTFramesTest, AddingAndInsertingThroughThePairDialog)
     EXPECT_TRUE(Frame->MenuAction(QStringLiteral("DeleteItem1"))->isEnabled());
 }
 
+TEST_F(VMTFramesTest, TheMenuFollowsTheRowsTheTableAndTheDeviceCommands)
+{
+    const auto enabled = [this](const char* Name) { return Frame->MenuAction(QString::fromLatin1(Name))->isEnabled(); };
+    // An empty table: only adding, and the device and file reads.
+    Frame->UpdateMenuState();
+    EXPECT_TRUE(enabled("AddNewVMTItem1"));
+    EXPECT_FALSE(enabled("DeleteItem1"));
+    EXPECT_FALSE(enabled("Savetofile1"));
+    EXPECT_TRUE(enabled("GetVMTitemsfromthedevice1"));
+    EXPECT_TRUE(enabled("Loadfromfile1"));
+    EXPECT_FALSE(enabled("Delallfromdevice1"));
+    EXPECT_FALSE(Frame->MenuAction(QStringLiteral("Moveup1"))->isVisible());
+
+    // Rows: editing needs exactly one selected row.
+    Fill({{1, 10}, {2, 20}});
+    Frame->SetDelAllGombEnabled(true);
+    Frame->UpdateMenuState();
+    EXPECT_TRUE(enabled("SendVMTitemstothedevice1"));
+    EXPECT_TRUE(enabled("Delallfromdevice1"));
+    EXPECT_FALSE(enabled("EditVMTItem1"));
+    List()->selectRow(0);
+    Frame->UpdateMenuState();
+    EXPECT_TRUE(enabled("EditVMTItem1"));
+    Frame->SelectAll();
+    Frame->UpdateMenuState();
+    EXPECT_FALSE(enabled("EditVMTItem1"));
+
+    // Without a table nothing of the device or the files is offered, and the commands do nothing.
+    Frame->SetVMT_Holders(nullptr);
+    Frame->UpdateMenuState();
+    EXPECT_FALSE(enabled("GetVMTitemsfromthedevice1"));
+    EXPECT_FALSE(enabled("AddNewVMTItem1"));
+    EXPECT_FALSE(Frame->VMT_LekerGomb()->isEnabled());
+    Frame->AddNewItem();
+    Frame->VMT_ElkuldGombClick();
+    EXPECT_EQ(Table->GetTableSize(), 2);
+}
+
 TEST_F(VMTFramesTest, RenumberingShowsListOrderUntilTheNextRefill)
 {
     Fill({{1, 10}, {2, 20}, {3, 30}});
