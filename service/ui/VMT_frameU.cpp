@@ -2,155 +2,429 @@
 
 #include "platform/SysUtils.h"
 #include "service/VMTContainer.h"
+#include "service/VMTSaveAndLoaders.h"
+#include "service/ui/VMTEditForms.h"
 
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace {
+
+// Hands the list's keys to the frame before the list sees them.
+class TListKeyFilter : public QObject
+{
+public:
+    using TKeyHandler = std::function<void(int Key, TShiftState Shift, bool& Handled)>;
+    TListKeyFilter(QObject* Parent, TKeyHandler Handler) : QObject(Parent), FHandler(std::move(Handler)) {}
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(Event);
+            TShiftState shift = 0;
+            if (key->modifiers() & Qt::ShiftModifier)
+                shift |= ssShift;
+            if (key->modifiers() & Qt::ControlModifier)
+                shift |= ssCtrl;
+            if (key->modifiers() & Qt::AltModifier)
+                shift |= ssAlt;
+            bool handled = false;
+            FHandler(key->key(), shift, handled);
+            if (handled)
+                return true;
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    TKeyHandler FHandler;
+};
+
+QString PairCaption(int Number)
+{
+    return Format(QStringLiteral("%0.2d"), {Number});
+}
+
+} // namespace
+
+TVMTButtonPanel MakeVMTButtonPanel(QWidget* Parent)
+{
+    TVMTButtonPanel panel;
+    panel.Panel = new QWidget(Parent);
+    panel.Panel->setObjectName(QStringLiteral("VMT_ButtonPanel"));
+    auto* layout = new QVBoxLayout(panel.Panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const auto group = [&](const QString& Caption) {
+        auto* box = new QGroupBox(Caption, panel.Panel);
+        layout->addWidget(box);
+        return new QVBoxLayout(box);
+    };
+    const auto button = [](QVBoxLayout* Box, const char* Name, const QString& Text, const QString& Hint) {
+        auto* b = new QPushButton(Text, Box->parentWidget());
+        b->setObjectName(QString::fromLatin1(Name));
+        b->setToolTip(Hint);
+        Box->addWidget(b);
+        return b;
+    };
+    QVBoxLayout* file = group(TVMTList_Frame::tr("File"));
+    panel.VMT_BetoltGomb =
+        button(file, "VMT_BetoltGomb", TVMTList_Frame::tr("Load"), TVMTList_Frame::tr("VMT list load from file"));
+    panel.VMT_MentesGomb =
+        button(file, "VMT_MentesGomb", TVMTList_Frame::tr("Save"), TVMTList_Frame::tr("VMT list save to file"));
+    QVBoxLayout* vmt = group(TVMTList_Frame::tr("VMT"));
+    panel.VMT_LekerGomb =
+        button(vmt, "VMT_LekerGomb", TVMTList_Frame::tr("Get"), TVMTList_Frame::tr("Get from device"));
+    panel.VMT_ElkuldGomb =
+        button(vmt, "VMT_ElkuldGomb", TVMTList_Frame::tr("Send"), TVMTList_Frame::tr("Send to device"));
+    panel.VMT_DelAllGomb = button(vmt, "VMT_DelAllGomb", TVMTList_Frame::tr("Del All"),
+                                  TVMTList_Frame::tr("Del all VMT item from device"));
+    layout->addStretch(1);
+    for (QPushButton* b :
+         {panel.VMT_BetoltGomb, panel.VMT_MentesGomb, panel.VMT_LekerGomb, panel.VMT_ElkuldGomb, panel.VMT_DelAllGomb})
+        b->setEnabled(false);
+    return panel;
+}
+
+void ConnectVMTButtonPanel(TVMTList_Frame* Frame, const TVMTButtonPanel& Panel)
+{
+    QObject::connect(Panel.VMT_BetoltGomb, &QPushButton::clicked, Frame, [Frame] { Frame->LoadFromFileClick(); });
+    QObject::connect(Panel.VMT_MentesGomb, &QPushButton::clicked, Frame, [Frame] { Frame->SaveToFileClick(); });
+    QObject::connect(Panel.VMT_LekerGomb, &QPushButton::clicked, Frame, [Frame] { Frame->VMT_LekerGombClick(); });
+    QObject::connect(Panel.VMT_ElkuldGomb, &QPushButton::clicked, Frame, [Frame] { Frame->VMT_ElkuldGombClick(); });
+    QObject::connect(Panel.VMT_DelAllGomb, &QPushButton::clicked, Frame, [Frame] { Frame->VMT_DelAllGombClick(); });
+}
+
 TVMTList_Frame::TVMTList_Frame(TComponent* AOwner, QWidget* Parent) : TFrame(AOwner, Parent)
 {
     setObjectName(QStringLiteral("VMTList_Frame"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    FList = new QTableWidget(0, colCount, this);
+    FLayout = new QVBoxLayout(this);
+    FLayout->setContentsMargins(0, 0, 0, 0);
+    FListArea = new QWidget(this);
+    auto* area = new QHBoxLayout(FListArea);
+    area->setContentsMargins(0, 0, 0, 0);
+    FListGroup = new QGroupBox(tr("VMT list"), FListArea);
+    FListGroup->setObjectName(QStringLiteral("VMTListGroupBox"));
+    auto* groupLayout = new QVBoxLayout(FListGroup);
+    FList = new QTableWidget(0, colCount, FListGroup);
     FList->setObjectName(QStringLiteral("VMT_TableListView"));
     FList->verticalHeader()->hide();
     FList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    FList->setSelectionMode(QAbstractItemView::SingleSelection);
+    FList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    FList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FList->setHorizontalHeaderLabels({tr("No."), tr("Source"), tr("Dim"), tr("Output"), tr("Dim"), tr("Status")});
+    const int widths[] = {35, 60, 40, 60, 40};
+    for (int column = 0; column < colStatus; ++column)
+        FList->setColumnWidth(column, widths[column]);
     FList->horizontalHeader()->setStretchLastSection(true);
-    layout->addWidget(FList, 1);
-    UpdateCaptions();
-    connect(FList, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* Cell) { CellEdited(Cell); });
+    groupLayout->addWidget(FList);
+    area->addWidget(FListGroup, 1);
+    FLayout->addWidget(FListArea, 1);
+    FEnabledColor = FList->palette().color(QPalette::Base);
+    FDisabledColor = FList->palette().color(QPalette::Button);
 
-    FLink = Create<TVMTHolderEventsLink>(nullptr);
-    const auto refresh = [this](auto&&...) { RefreshRows(); };
-    FLink->OnChanged = [refresh](TObject*) { refresh(); };
-    FLink->OnEndUpdate = [refresh](TObject*) { refresh(); };
-    FLink->OnItemChanged = [refresh](TObject*, int, TVMTItem*) { refresh(); };
-    FLink->OnItemAdd = [refresh](TObject*, int, TVMTItem*) { refresh(); };
-    FLink->OnItemInsert = [refresh](TObject*, int, TVMTItem*) { refresh(); };
-    FLink->OnItemDel = [refresh](TObject*, int) { refresh(); };
+    // The context menu; its items are the list's keys as well.
+    FMenu = new QMenu(this);
+    FMenu->setObjectName(QStringLiteral("VMTPopupMenu"));
+    const auto item = [this](const char* Name, const QString& Caption, const QKeySequence& Keys, auto Command) {
+        QAction* action = FMenu->addAction(Caption);
+        action->setObjectName(QString::fromLatin1(Name));
+        if (!Keys.isEmpty()) {
+            action->setShortcut(Keys);
+            action->setShortcutContext(Qt::WidgetShortcut);
+            FList->addAction(action);
+        }
+        connect(action, &QAction::triggered, this, Command);
+        return action;
+    };
+    item("EditVMTItem1", tr("Edit item"), QKeySequence(Qt::Key_Return), [this] { EditSelectedItem(); });
+    item("AddNewVMTItem1", tr("Add new item"), QKeySequence(Qt::CTRL | Qt::Key_Insert), [this] { AddNewItem(); });
+    item("InsertNewVMTItem1", tr("Insert new item"), QKeySequence(Qt::SHIFT | Qt::Key_Insert),
+         [this] { InsertNewItem(); });
+    item("DeleteItemValue1", tr("Delete the item(s) contents"), QKeySequence(Qt::SHIFT | Qt::Key_D),
+         [this] { DeleteSelectedItemsValue(); });
+    item("DeleteItem1", tr("Delete item(s)"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] { DeleteSelectedItems(); });
+    FMenu->addSeparator();
+    item("SelectAll1", tr("Select all"), QKeySequence(Qt::CTRL | Qt::Key_A), [this] { SelectAll(); });
+    item("DeSelectAll1", tr("Deselect all"), QKeySequence(), [this] { DeSelectAll(); });
+    item("SelectInvert1", tr("Select invert"), QKeySequence(), [this] { SelectInvert(); });
+    FMenu->addSeparator();
+    item("DeleteAllItemValue1", tr("Delete the contents of the all items"), QKeySequence(),
+         [this] { DeleteAllItemsValue(); });
+    item("AllEmptyItemsDel1", tr("Delete \"Empty\" items"), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_D),
+         [this] { DeleteEmptyItems(); });
+    FMenu->addSeparator();
+    for (const auto& [name, caption] : {std::pair{"Moveup1", tr("Move Up")}, std::pair{"MoveDown1", tr("Move Down")},
+                                        std::pair{"Sortbyascending1", tr("Sort by ascending")}})
+        item(name, caption, QKeySequence(), [] {})->setVisible(false);
+    item("ReNumbering1", tr("Renumbering"), QKeySequence(), [this] { ReNumbering(); });
+    FMenu->addSeparator();
+    item("GetVMTitemsfromthedevice1", tr("Get VMT items from the device..."), QKeySequence(),
+         [this] { VMT_LekerGombClick(); });
+    item("SendVMTitemstothedevice1", tr("Send VMT items to the device..."), QKeySequence(),
+         [this] { VMT_ElkuldGombClick(); });
+    item("Delallfromdevice1", tr("Deletes All VMT items from the device..."), QKeySequence(),
+         [this] { VMT_DelAllGombClick(); });
+    FMenu->addSeparator();
+    item("Loadfromfile1", tr("Load VMT list items from file..."), QKeySequence(), [this] { LoadFromFileClick(); });
+    item("Savetofile1", tr("Save VMT list items to file..."), QKeySequence(), [this] { SaveToFileClick(); });
+    connect(FMenu, &QMenu::aboutToShow, this, [this] { UpdateMenuState(); });
+    FList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& At) { FMenu->popup(FList->viewport()->mapToGlobal(At)); });
+    connect(FList, &QTableWidget::cellDoubleClicked, this, [this](int, int) { EditSelectedItem(); });
+    FList->installEventFilter(new TListKeyFilter(
+        FList, [this](int Key, TShiftState Shift, bool& Handled) { KeyOnList(Key, Shift, Handled); }));
+    FList->setEnabled(false);
 }
 
-TVMTList_Frame::~TVMTList_Frame()
+TVMTList_Frame::~TVMTList_Frame() = default;
+
+void TVMTList_Frame::AfterConstruction()
 {
-    SetVMT_Holders(nullptr);
-    Free(FLink);
+    TFrame::AfterConstruction();
+    FLinkVMTHolder = Create<TVMTHolderEventsLink>(nullptr);
+    FLinkVMTHolder->OnChanged = [this](TObject*) {
+        FillList();
+        RefreshSendGombState();
+        RefreshDelAllGombState();
+    };
+    FLinkVMTHolder->OnItemChanged = [this](TObject*, int Index, TVMTItem* Item) {
+        if (Index >= 0 && Index < FList->rowCount())
+            WriteRow(Index, Item);
+        else
+            FillList();
+        RefreshSendGombState();
+    };
+    const auto inserted = [this](TObject*, int Index, TVMTItem* Item) {
+        if (Index >= 0 && Index <= FList->rowCount())
+            InsertRow(Index, Item);
+        else
+            FillList();
+    };
+    FLinkVMTHolder->OnItemAdd = inserted;
+    FLinkVMTHolder->OnItemInsert = inserted;
+    FLinkVMTHolder->OnItemDel = [this](TObject*, int Index) {
+        if (Index >= 0 && Index < FList->rowCount())
+            FList->removeRow(Index);
+    };
+    FVMTSaveLoaders = Create<TVMTSaveAndLoader>(this);
+    FVMTSaveLoaders->SaveAndLoadSettings()->SetTitle(QStringLiteral("VMT (Linarisation table)"));
+    FVMTSaveLoaders->SaveAndLoadSettings()->SetDefaultFileExt(QStringLiteral(".lin"));
+    FVMTSaveLoaders->SaveAndLoadSettings()->SetCRCCheckSumOn(false);
+    FVMTSaveLoaders->OnLoadedDeviceInfoMismatch = [](TObject*, TDeviceIdentData*, TDeviceIdentData*, bool& Continue) {
+        Continue = MessageDlg(tr("The device type does not match the current one!\r\nAre you sure you want to "
+                                 "continue loading the data from the file?"),
+                              mtConfirmation, mbYesNo)
+                   == mrYes;
+    };
 }
 
 void TVMTList_Frame::BeforeDestruction()
 {
     SetVMT_Holders(nullptr);
+    Free(FLinkVMTHolder);
+    FLinkVMTHolder = nullptr;
     TFrame::BeforeDestruction();
+}
+
+void TVMTList_Frame::Notification(TComponent* AComponent, TOperation Operation)
+{
+    TFrame::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent && AComponent == FVMTHolder) {
+        FVMTHolder = nullptr;
+        FList->setRowCount(0);
+        FGombokEnabled = false;
+        EnableGombok(false);
+        FList->setEnabled(false);
+    }
 }
 
 void TVMTList_Frame::SetVMT_Holders(TVMTHolder* Value)
 {
     if (Value == FVMTHolder)
         return;
-    if (FVMTHolder)
-        FVMTHolder->UnRegisterLink(FLink);
+    if (FVMTHolder) {
+        FVMTHolder->UnRegisterLink(FLinkVMTHolder);
+        RemoveFreeNotification(FVMTHolder);
+    }
     FVMTHolder = Value;
-    if (FVMTHolder)
-        FVMTHolder->RegisterLink(FLink);
-    RefreshRows();
+    if (FVMTHolder) {
+        FillList();
+        FreeNotification(FVMTHolder);
+        FVMTHolder->RegisterLink(FLinkVMTHolder);
+        FGombokEnabled = true;
+        EnableGombok(true);
+        FList->setEnabled(FVMTEnabled);
+    } else {
+        FList->setRowCount(0);
+        FGombokEnabled = false;
+        EnableGombok(false);
+        FList->setEnabled(false);
+    }
+    RefreshSendGombState();
+    RefreshDelAllGombState();
+}
+
+void TVMTList_Frame::SetVMT_DeviceInfo(TDeviceIdentData* Value)
+{
+    FDeviceInfo = Value;
+    FVMTSaveLoaders->SetDeviceInfo(Value);
+}
+
+QString TVMTList_Frame::InputDim() const
+{
+    return FVMTHolder ? FVMTHolder->InputDimStr() : QString();
 }
 
 void TVMTList_Frame::SetInputDim(const QString& Text)
 {
-    FInputDim = Text;
-    UpdateCaptions();
+    if (FVMTHolder)
+        FVMTHolder->SetInputDimStr(Text);
+}
+
+QString TVMTList_Frame::OutputDim() const
+{
+    return FVMTHolder ? FVMTHolder->OutputDimStr() : QString();
 }
 
 void TVMTList_Frame::SetOutputDim(const QString& Text)
 {
-    FOutputDim = Text;
-    UpdateCaptions();
+    if (FVMTHolder)
+        FVMTHolder->SetOutputDimStr(Text);
 }
 
-void TVMTList_Frame::UpdateCaptions()
+void TVMTList_Frame::SetDelAllGombEnabled(bool Value)
 {
-    // Without units of its own the frame names the table's.
-    const QString inputDim = FInputDim.isEmpty() && FVMTHolder ? FVMTHolder->InputDimStr() : FInputDim;
-    const QString outputDim = FOutputDim.isEmpty() && FVMTHolder ? FVMTHolder->OutputDimStr() : FOutputDim;
-    const auto withUnit = [](const QString& Caption, const QString& Unit) {
-        return Unit.isEmpty() ? Caption : Caption + QStringLiteral(" [") + Unit + u']';
+    FDeleteGombEnabled = Value;
+    RefreshDelAllGombState();
+}
+
+void TVMTList_Frame::SetVMTEnabled(bool Value)
+{
+    if (Value == FVMTEnabled)
+        return;
+    FVMTEnabled = Value;
+    FList->setEnabled(Value && FVMTHolder);
+    QPalette palette = FList->palette();
+    palette.setColor(QPalette::Base, Value ? FEnabledColor : FDisabledColor);
+    FList->setPalette(palette);
+    EnableGombok(Value);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The rows
+
+void TVMTList_Frame::WriteRow(int Row, const TVMTItem* Item)
+{
+    const bool valid = Item && Item->ValueOkValid();
+    const QString texts[colCount] = {
+        Item ? PairCaption(Item->NoIndex()) : QString(),
+        valid ? Format(QStringLiteral("%0.3f"), {Extended(Item->InputValue())}) : QString(),
+        valid ? Item->InputDimStr() : QString(),
+        valid ? Format(QStringLiteral("%0.3f"), {Extended(Item->OutputValue())}) : QString(),
+        valid ? Item->OutputDimStr() : QString(),
+        valid ? Item->Status() : QString(),
     };
-    FList->setHorizontalHeaderLabels(
-        {tr("No."), withUnit(tr("Input"), inputDim), withUnit(tr("Output"), outputDim), tr("Status")});
+    for (int column = 0; column < colCount; ++column) {
+        QTableWidgetItem* cell = FList->item(Row, column);
+        if (!cell) {
+            cell = new QTableWidgetItem;
+            cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            FList->setItem(Row, column, cell);
+        }
+        cell->setText(texts[column]);
+    }
 }
 
-void TVMTList_Frame::RefreshRows()
+void TVMTList_Frame::InsertRow(int Row, const TVMTItem* Item)
 {
-    FFilling = true;
+    FList->insertRow(Row);
+    WriteRow(Row, Item);
+}
+
+void TVMTList_Frame::FillList()
+{
     const int count = FVMTHolder ? FVMTHolder->GetTableSize() : 0;
     FList->setRowCount(count);
-    for (int row = 0; row < count; ++row) {
-        const TVMTItem* item = FVMTHolder->GetItem(row);
-        const bool valid = item->ValueOkValid();
-        const QString texts[colCount] = {
-            QString::number(row + 1),
-            valid ? FloatToStr(item->InputValue()) : QString(),
-            valid ? FloatToStr(item->OutputValue()) : QString(),
-            item->Status(),
-        };
-        for (int column = 0; column < colCount; ++column) {
-            QTableWidgetItem* cell = FList->item(row, column);
-            if (!cell) {
-                cell = new QTableWidgetItem;
-                FList->setItem(row, column, cell);
-            }
-            cell->setText(texts[column]);
-            // Only the two values are edited in place.
-            const bool editable = column == colInput || column == colOutput;
-            cell->setFlags(editable ? cell->flags() | Qt::ItemIsEditable : cell->flags() & ~Qt::ItemIsEditable);
-        }
-    }
-    FFilling = false;
-    UpdateCaptions();
-    TableChanged();
+    for (int row = 0; row < count; ++row)
+        WriteRow(row, FVMTHolder->GetItem(row));
+    RefreshDelAllGombState();
 }
 
-void TVMTList_Frame::CellEdited(QTableWidgetItem* Cell)
+TVMTItem* TVMTList_Frame::RowItem(int Row) const
 {
-    if (FFilling || !FVMTHolder || (Cell->column() != colInput && Cell->column() != colOutput))
-        return;
-    TVMTItem* item = FVMTHolder->GetItem(Cell->row());
-    if (!item)
-        return;
-    double value = 0;
-    // The program's own conversion of typed numbers: its decimal separator or the user's.
-    if (!TextValueToFloat(Cell->text().trimmed(), value)) {
-        // A text that is no number changes nothing: the cell shows the pair's value again.
-        RefreshRows();
-        return;
+    return FVMTHolder ? FVMTHolder->GetItem(Row) : nullptr;
+}
+
+bool TVMTList_Frame::AnyRowHoldsValue() const
+{
+    for (int row = 0; row < FList->rowCount(); ++row) {
+        const QTableWidgetItem* source = FList->item(row, colInput);
+        const QTableWidgetItem* output = FList->item(row, colOutput);
+        if ((source && !source->text().isEmpty()) || (output && !output->text().isEmpty()))
+            return true;
     }
-    if (Cell->column() == colInput)
-        item->SetInputValue(Single(value));
-    else
-        item->SetOutputValue(Single(value));
+    return false;
+}
+
+QList<int> TVMTList_Frame::SelectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex& index : FList->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void TVMTList_Frame::RefreshSendGombState()
+{
+    EnableSendAndSaveGomb(AnyRowHoldsValue());
+}
+
+void TVMTList_Frame::RefreshDelAllGombState()
+{
+    EnableDelAllGomb(FList->rowCount() > 0 && FDeleteGombEnabled);
+}
+
+void TVMTList_Frame::Changed()
+{
     if (OnVMTItemChange)
         OnVMTItemChange(this);
 }
 
 void TVMTList_Frame::ClearAllItemsStatus()
 {
-    if (!FVMTHolder)
-        return;
-    FVMTHolder->BeginUpdate();
-    for (int i = 0; i < FVMTHolder->GetTableSize(); ++i)
-        FVMTHolder->GetItem(i)->SetStatus(QString());
-    FVMTHolder->EndUpdate();
+    if (FVMTHolder) {
+        FVMTHolder->BeginUpdate();
+        for (int i = 0; i < FVMTHolder->GetTableSize(); ++i)
+            FVMTHolder->GetItem(i)->SetStatus(QString());
+        FVMTHolder->EndUpdate();
+    }
+    for (int row = 0; row < FList->rowCount(); ++row)
+        if (QTableWidgetItem* cell = FList->item(row, colStatus))
+            cell->setText(QString());
 }
 
 void TVMTList_Frame::SelectVMTItem(int Row)
 {
-    if (Row < 1 || Row > FList->rowCount() || !isVisible())
+    if (Row < 1 || Row > FList->rowCount() || !isEnabled() || !isVisible())
         return;
+    FList->clearSelection();
     FList->setFocus();
     FList->selectRow(Row - 1);
+    FList->setCurrentCell(Row - 1, 0, QItemSelectionModel::NoUpdate);
 }
 
 bool TVMTList_Frame::CheckVMTTable(int& ErrorCode, int& ErrorRow) const
@@ -164,83 +438,438 @@ bool TVMTList_Frame::CheckVMTTable(int& ErrorCode, int& ErrorRow) const
 }
 
 // ---------------------------------------------------------------------------------------------------------
+// Editing
 
-TVMT_Frame::TVMT_Frame(TComponent* AOwner, QWidget* Parent) : TVMTList_Frame(AOwner, Parent)
+bool TVMTList_Frame::EditPair(const QString& Name, Single& Source, Single& Output)
 {
-    setObjectName(QStringLiteral("VMT_Frm"));
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("VMT_ButtonPanel"));
-    auto* buttons = new QHBoxLayout(panel);
-    buttons->setContentsMargins(0, 4, 0, 0);
-    const auto make = [panel, buttons](const char* Name, const QString& Text) {
-        auto* button = new QPushButton(Text, panel);
-        button->setObjectName(QString::fromLatin1(Name));
-        buttons->addWidget(button);
-        return button;
-    };
-    FGetGomb = make("VMT_LekerGomb", tr("Get"));
-    FSendGomb = make("VMT_ElkuldGomb", tr("Send"));
-    FDelAllGomb = make("VMT_DelAllGomb", tr("Del All"));
-    buttons->addStretch(1);
-    static_cast<QVBoxLayout*>(layout())->addWidget(panel);
-    connect(FGetGomb, &QPushButton::clicked, this, [this] { VMT_LekerGombClick(); });
-    connect(FSendGomb, &QPushButton::clicked, this, [this] { VMT_ElkuldGombClick(); });
-    connect(FDelAllGomb, &QPushButton::clicked, this, [this] { VMT_DelAllGombClick(); });
-    TableChanged();
+    TVMTEditForm* dialog = Create<TVMTEditForm>(this);
+    dialog->SetSourceValue(Source);
+    dialog->SetOutputValue(Output);
+    dialog->SetSourceDim(FVMTHolder->InputDimStr());
+    dialog->SetOutputDim(FVMTHolder->OutputDimStr());
+    dialog->SetValuesPairName(Name);
+    const bool ok = dialog->ShowModal() == mrOk;
+    if (ok) {
+        Source = dialog->SourceValue();
+        Output = dialog->OutputValue();
+    }
+    Free(dialog);
+    return ok;
 }
 
-void TVMT_Frame::VMT_LekerGombClick()
+void TVMTList_Frame::ShowFullWarning()
 {
-    if (TVMTHolder* table = VMT_Holders()) {
-        table->BeginUpdate();
-        for (int i = 0; i < table->GetTableSize(); ++i)
-            table->GetItem(i)->SetValueOkValid(false);
-        table->EndUpdate();
+    MessageDlg(tr("You can not add more items, reached the maximum number of items!"), mtWarning, {mbOK});
+}
+
+void TVMTList_Frame::EditSelectedItem()
+{
+    const QList<int> rows = SelectedRows();
+    if (rows.isEmpty() || !FVMTHolder)
+        return;
+    const int row = FList->currentRow() >= 0 && rows.contains(FList->currentRow()) ? FList->currentRow() : rows.first();
+    TVMTItem* item = RowItem(row);
+    if (!item)
+        return;
+    Single source = item->InputValue();
+    Single output = item->OutputValue();
+    if (!EditPair(Format(tr("No. %0.2d"), {row + 1}), source, output))
+        return;
+    FVMTHolder->UpdateItem(row, source, FVMTHolder->InputDimStr(), output, FVMTHolder->OutputDimStr(), QString());
+    RefreshSendGombState();
+    Changed();
+}
+
+void TVMTList_Frame::AddNewItem()
+{
+    if (!FVMTHolder)
+        return;
+    if (FVMTHolder->TableIsFull()) {
+        ShowFullWarning();
+    } else {
+        Single source = 0;
+        Single output = 0;
+        if (EditPair(Format(tr("No. %0.2d"), {FVMTHolder->GetTableSize() + 1}), source, output)
+            && FVMTHolder->AddNewItem(source, output, QString())) {
+            RefreshSendGombState();
+            Changed();
+        }
     }
+    RefreshDelAllGombState();
+}
+
+void TVMTList_Frame::InsertNewItem()
+{
+    const QList<int> rows = SelectedRows();
+    if (!FVMTHolder || rows.isEmpty()) {
+        AddNewItem();
+        return;
+    }
+    if (FVMTHolder->TableIsFull()) {
+        ShowFullWarning();
+    } else {
+        const int row = rows.first();
+        Single source = 0;
+        Single output = 0;
+        if (EditPair(Format(tr("No. %0.2d"), {row + 1}), source, output)
+            && FVMTHolder->InsertNewItem(row, source, output, QString())) {
+            RefreshSendGombState();
+            ReNumbering();
+            Changed();
+        }
+    }
+    RefreshDelAllGombState();
+}
+
+void TVMTList_Frame::DeleteSelectedItemsValue()
+{
+    if (!FVMTHolder)
+        return;
+    for (int row : SelectedRows())
+        if (TVMTItem* item = RowItem(row)) {
+            item->SetValueOkValid(false);
+            Changed();
+        }
+    RefreshSendGombState();
+    RefreshDelAllGombState();
+}
+
+void TVMTList_Frame::DeleteAllItemsValue()
+{
+    if (!FVMTHolder)
+        return;
+    for (int row = 0; row < FVMTHolder->GetTableSize(); ++row) {
+        FVMTHolder->GetItem(row)->SetValueOkValid(false);
+        Changed();
+    }
+    RefreshSendGombState();
+    RefreshDelAllGombState();
+}
+
+void TVMTList_Frame::DeleteSelectedItems()
+{
+    if (!FVMTHolder)
+        return;
+    // From the top: after a deletion the row at the same position is the next one.
+    const QList<int> rows = SelectedRows();
+    for (int i = int(rows.size()) - 1; i >= 0; --i) {
+        if (RowItem(rows[i])) {
+            FVMTHolder->DelItem(rows[i]);
+            Changed();
+        }
+    }
+    RefreshSendGombState();
+    RefreshDelAllGombState();
+}
+
+void TVMTList_Frame::DeleteEmptyItems()
+{
+    if (!FVMTHolder)
+        return;
+    const int before = FVMTHolder->GetTableSize();
+    FVMTHolder->DelEmptyItems();
+    if (FVMTHolder->GetTableSize() != before)
+        Changed();
+    RefreshSendGombState();
+    RefreshDelAllGombState();
+}
+
+void TVMTList_Frame::SelectAll()
+{
+    FList->selectAll();
+}
+
+void TVMTList_Frame::DeSelectAll()
+{
+    FList->clearSelection();
+}
+
+void TVMTList_Frame::SelectInvert()
+{
+    const QList<int> rows = SelectedRows();
+    FList->clearSelection();
+    for (int row = 0; row < FList->rowCount(); ++row)
+        if (!rows.contains(row))
+            FList->selectionModel()->select(FList->model()->index(row, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+void TVMTList_Frame::ReNumbering()
+{
+    for (int row = 0; row < FList->rowCount(); ++row)
+        if (QTableWidgetItem* cell = FList->item(row, colNo))
+            cell->setText(PairCaption(row + 1));
+}
+
+void TVMTList_Frame::KeyOnList(int Key, TShiftState Shift, bool& Handled)
+{
+    if (Key != Qt::Key_Delete)
+        return;
+    if (Shift == 0) {
+        DeleteSelectedItemsValue();
+        Handled = true;
+    } else if (Shift == TShiftState(ssCtrl)) {
+        DeleteSelectedItems();
+        Handled = true;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Device and file commands
+
+void TVMTList_Frame::VMT_LekerGombClick()
+{
+    if (!FVMTHolder)
+        return;
+    FVMTHolder->BeginUpdate();
+    for (int i = 0; i < FVMTHolder->GetTableSize(); ++i)
+        FVMTHolder->GetItem(i)->SetValueOkValid(false);
+    FVMTHolder->EndUpdate();
+    RefreshSendGombState();
+    RefreshDelAllGombState();
     if (OnVMTGetButton)
         OnVMTGetButton(this);
 }
 
-void TVMT_Frame::VMT_ElkuldGombClick()
+void TVMTList_Frame::VMT_ElkuldGombClick()
 {
-    if (TVMTHolder* table = VMT_Holders()) {
-        table->DelEmptyItems();
-        table->ReNumbering();
-    }
-    if (OnVMTSendButton)
+    if (!FVMTHolder)
+        return;
+    FVMTHolder->DelEmptyItems();
+    // The pairs are numbered as the rows, so that the numbers shown are those written.
+    FVMTHolder->ReNumbering();
+    ReNumbering();
+    ClearAllItemsStatus();
+    if (FVMTHolder->GetTableSize() > 0 && OnVMTSendButton)
         OnVMTSendButton(this);
 }
 
-void TVMT_Frame::VMT_DelAllGombClick()
+void TVMTList_Frame::VMT_DelAllGombClick()
 {
-    TVMTHolder* table = VMT_Holders();
-    if (!table || table->GetTableSize() == 0)
+    if (!FVMTHolder)
         return;
-    table->DelAllItems();
-    if (OnVMTItemChange)
-        OnVMTItemChange(this);
+    bool enabled = true;
+    if (OnVMTDelAllButton)
+        OnVMTDelAllButton(this, enabled);
+    if (enabled)
+        DeleteAllItemsValue();
 }
 
-void TVMT_Frame::SetDelAllGombEnabled(bool Value)
+void TVMTList_Frame::LoadFromFileClick()
 {
-    FDelAllGombEnabled = Value;
-    RefreshDelAllGombState();
+    TFileDialogRequest request;
+    request.Kind = fdkOpen;
+    request.Title = tr("Load VMT list from file...");
+    request.Filter = tr("VMT table file|*.lin|*.csv file|*.csv|All Supported file|*.lin;*.csv|Any file|*.*");
+    request.DefaultExt = QStringLiteral("lin");
+    if (!DialogService().FileDialog(request))
+        return;
+    const QString failed = tr("The file failed to load!\r\nCheck the file!");
+    if (!FVMTHolder) {
+        MessageDlg(failed, mtWarning, {mbOK});
+        return;
+    }
+    FVMTSaveLoaders->SetSavingVMTHolder(FVMTHolder);
+    FVMTSaveLoaders->SetDeviceInfo(FDeviceInfo);
+    const Integer loaded = FVMTSaveLoaders->LoadFromFile(request.FileName);
+    const Integer error = FVMTSaveLoaders->LastErrorCodeATLoad();
+    FVMTSaveLoaders->SetSavingVMTHolder(nullptr);
+    if (loaded > 0) {
+        RefreshSendGombState();
+        Changed();
+    } else if (error != 0 && error != -2000) {
+        // A refused device mismatch is the user's own answer: nothing more is said.
+        MessageDlg(failed, mtWarning, {mbOK});
+    }
 }
 
-void TVMT_Frame::RefreshSendGombState()
+void TVMTList_Frame::SaveToFileClick()
 {
-    if (FSendGomb)
-        FSendGomb->setEnabled(VMT_Holders() != nullptr);
+    if (!FVMTHolder)
+        return;
+    FVMTSaveLoaders->SetSavingVMTHolder(FVMTHolder);
+    FVMTSaveLoaders->SetDeviceInfo(FDeviceInfo);
+    for (;;) {
+        TFileDialogRequest request;
+        request.Kind = fdkSave;
+        request.Title = tr("Save VMT list to file...");
+        request.Filter = tr("VMT table file|*.lin|*.csv file|*.csv");
+        request.DefaultExt = QStringLiteral("lin");
+        if (!DialogService().FileDialog(request))
+            break;
+        const QString ext = request.FilterIndex == 2 ? QStringLiteral(".csv") : QStringLiteral(".lin");
+        const QFileInfo info(request.FileName);
+        const QString name = info.dir().filePath(info.completeBaseName() + ext);
+        if (QFileInfo::exists(name)) {
+            if (MessageDlg(tr("The file already exists!\r\nOverwrite?"), mtWarning, {mbYes, mbCancel}) != mrYes)
+                continue;
+            FVMTSaveLoaders->SaveToFile(name, true);
+        } else {
+            FVMTSaveLoaders->SaveToFile(name, false);
+        }
+        break;
+    }
+    FVMTSaveLoaders->SetSavingVMTHolder(nullptr);
 }
 
-void TVMT_Frame::RefreshDelAllGombState()
+QAction* TVMTList_Frame::MenuAction(const QString& Name) const
 {
-    if (FDelAllGomb)
-        FDelAllGomb->setEnabled(FDelAllGombEnabled && VMT_Holders() && VMT_Holders()->GetTableSize() > 0);
+    return FMenu->findChild<QAction*>(Name);
 }
 
-void TVMT_Frame::TableChanged()
+void TVMTList_Frame::UpdateMenuState()
 {
-    RefreshSendGombState();
-    RefreshDelAllGombState();
+    const bool rows = FList->rowCount() > 0;
+    const bool canAdd = FVMTHolder && !FVMTHolder->TableIsFull();
+    MenuAction(QStringLiteral("AddNewVMTItem1"))->setEnabled(canAdd);
+    MenuAction(QStringLiteral("InsertNewVMTItem1"))->setEnabled(canAdd);
+    for (const char* name :
+         {"SelectAll1", "DeSelectAll1", "SelectInvert1", "ReNumbering1", "SendVMTitemstothedevice1", "Savetofile1",
+          "DeleteItemValue1", "DeleteItem1", "DeleteAllItemValue1", "AllEmptyItemsDel1"})
+        MenuAction(QString::fromLatin1(name))->setEnabled(rows);
+    MenuAction(QStringLiteral("EditVMTItem1"))->setEnabled(rows && SelectedRows().size() == 1);
+    MenuAction(QStringLiteral("GetVMTitemsfromthedevice1"))->setEnabled(FGombokEnabled);
+    MenuAction(QStringLiteral("Loadfromfile1"))->setEnabled(FGombokEnabled);
+    MenuAction(QStringLiteral("Delallfromdevice1"))->setEnabled(FGombokEnabled && FDeleteGombEnabled);
+    if (!FGombokEnabled) {
+        MenuAction(QStringLiteral("SendVMTitemstothedevice1"))->setEnabled(false);
+        MenuAction(QStringLiteral("Savetofile1"))->setEnabled(false);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+TVMT_Frame::TVMT_Frame(TComponent* AOwner, QWidget* Parent) : TVMTList_Frame(AOwner, Parent)
+{
+    setObjectName(QStringLiteral("VMT_Frm"));
+    FButtons = MakeVMTButtonPanel(ListArea());
+    static_cast<QHBoxLayout*>(ListArea()->layout())->insertWidget(0, FButtons.Panel);
+    ConnectVMTButtonPanel(this, FButtons);
+}
+
+void TVMT_Frame::EnableSendAndSaveGomb(bool Value)
+{
+    FButtons.VMT_ElkuldGomb->setEnabled(Value);
+    FButtons.VMT_MentesGomb->setEnabled(Value);
+}
+
+void TVMT_Frame::EnableDelAllGomb(bool Value)
+{
+    FButtons.VMT_DelAllGomb->setEnabled(Value);
+}
+
+void TVMT_Frame::EnableGombok(bool Value)
+{
+    FButtons.VMT_LekerGomb->setEnabled(Value);
+    FButtons.VMT_BetoltGomb->setEnabled(Value);
+    if (Value) {
+        EnableDelAllGomb(DelAllGombEnabled());
+        RefreshSendGombState();
+    } else {
+        FButtons.VMT_ElkuldGomb->setEnabled(false);
+        FButtons.VMT_MentesGomb->setEnabled(false);
+        FButtons.VMT_DelAllGomb->setEnabled(false);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+TVMTOnOffList_Frame::TVMTOnOffList_Frame(TComponent* AOwner, QWidget* Parent) : TVMTList_Frame(AOwner, Parent)
+{
+    setObjectName(QStringLiteral("VMTOnOffList_Frame"));
+    auto* group = new QGroupBox(tr("Linearization:"), this);
+    group->setObjectName(QStringLiteral("LinearizalasGroupBox"));
+    auto* row = new QHBoxLayout(group);
+    FSwitch = new QComboBox(group);
+    FSwitch->setObjectName(QStringLiteral("LinearizalasEnabled_Combobox"));
+    FSwitch->addItems({tr("Linearization off"), tr("Linearization on")});
+    FSwitch->setCurrentIndex(-1);
+    row->addWidget(FSwitch);
+    row->addStretch(1);
+    FrameLayout()->insertWidget(0, group);
+    connect(FSwitch, &QComboBox::activated, this, [this] { Linearizalas_ComboBoxChange(); });
+}
+
+void TVMTOnOffList_Frame::SetDisabledSettings(TDisabledSettings Value)
+{
+    FDisabledSettings = Value;
+}
+
+Integer TVMTOnOffList_Frame::Linearizalas_ItemIndex() const
+{
+    return FSwitch->currentIndex();
+}
+
+bool TVMTOnOffList_Frame::Linearizalas_Enabled() const
+{
+    return FSwitch->isEnabled();
+}
+
+void TVMTOnOffList_Frame::SetLinearizalas_Enabled(bool Value)
+{
+    FSwitch->setEnabled(Value);
+}
+
+void TVMTOnOffList_Frame::ApplyChoice(Integer Index)
+{
+    if (FDisabledSettings & dset_Visible)
+        ListArea()->setVisible(Index == 1);
+    if (FDisabledSettings & dset_Enabled)
+        SetVMTEnabled(Index == 1);
+}
+
+void TVMTOnOffList_Frame::Linearizalas_ComboBoxChange()
+{
+    const Integer index = FSwitch->currentIndex();
+    ApplyChoice(index);
+    if (OnChangeLinItemIndex)
+        OnChangeLinItemIndex(this, index);
+    if (!FEventChangeDisabled && OnChange)
+        OnChange(this, 47, 1, Single(index));
+}
+
+void TVMTOnOffList_Frame::SetLinearizalas_ItemIndex(Integer Value)
+{
+    FEventChangeDisabled = true;
+    FSwitch->setCurrentIndex(Value >= 0 && Value < FSwitch->count() ? Value : -1);
+    ApplyChoice(FSwitch->currentIndex());
+    FEventChangeDisabled = false;
+    if (OnChangeLinItemIndex)
+        OnChangeLinItemIndex(this, FSwitch->currentIndex());
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+TVMTOnOffWithRightPanel::TVMTOnOffWithRightPanel(TComponent* AOwner, QWidget* Parent)
+    : TVMTOnOffList_Frame(AOwner, Parent)
+{
+    setObjectName(QStringLiteral("VMTOnOffFrm"));
+    FButtons = MakeVMTButtonPanel(ListArea());
+    ListArea()->layout()->addWidget(FButtons.Panel);
+    ConnectVMTButtonPanel(this, FButtons);
+}
+
+void TVMTOnOffWithRightPanel::EnableSendAndSaveGomb(bool Value)
+{
+    FButtons.VMT_ElkuldGomb->setEnabled(Value && VMTEnabled());
+    FButtons.VMT_MentesGomb->setEnabled(Value && VMTEnabled());
+}
+
+void TVMTOnOffWithRightPanel::EnableDelAllGomb(bool Value)
+{
+    FButtons.VMT_DelAllGomb->setEnabled(Value && VMTEnabled());
+}
+
+void TVMTOnOffWithRightPanel::EnableGombok(bool Value)
+{
+    FButtons.VMT_LekerGomb->setEnabled(Value);
+    FButtons.VMT_BetoltGomb->setEnabled(Value);
+    if (Value) {
+        EnableDelAllGomb(DelAllGombEnabled());
+        RefreshSendGombState();
+    } else {
+        FButtons.VMT_ElkuldGomb->setEnabled(false);
+        FButtons.VMT_MentesGomb->setEnabled(false);
+        FButtons.VMT_DelAllGomb->setEnabled(false);
+    }
 }

@@ -7,6 +7,7 @@
 #include "drivers/HARTQelGeneric.h"
 #include "hart/BaseHARTNetwork.h"
 #include "service/VMTContainer.h"
+#include "service/ui/VMTEditForms.h"
 #include "service/ui/VMT_frameU.h"
 #include "support/ScriptedDialogs.h"
 
@@ -75,20 +76,29 @@ TEST_F(VMTPageTest, TheFrameShowsAndEditsThePairs)
     Fill({{1.0F, 10.0F}, {2.5F, 30.0F}});
     QTableWidget* list = Frame->VMT_TableListView();
     ASSERT_EQ(list->rowCount(), 2);
-    EXPECT_EQ(list->item(1, TVMTList_Frame::colNo)->text(), "2");
-    EXPECT_EQ(list->item(1, TVMTList_Frame::colInput)->text(), "2.5");
-    EXPECT_EQ(list->item(1, TVMTList_Frame::colOutput)->text(), "30");
-    EXPECT_TRUE(Frame->VMT_DelAllGomb()->isEnabled());
+    EXPECT_EQ(list->item(1, TVMTList_Frame::colNo)->text(), "02");
+    EXPECT_EQ(list->item(1, TVMTList_Frame::colInput)->text(), "2.500");
+    EXPECT_EQ(list->item(1, TVMTList_Frame::colOutput)->text(), "30.000");
+    // The window binds no deletion of the device's table, so the frame does not offer it.
+    EXPECT_FALSE(Frame->VMT_DelAllGomb()->isEnabled());
 
-    // An edit reaches the pair and marks the window changed; a text that is no number changes nothing.
+    // An edit through the pair dialog reaches the pair and marks the window changed; Cancel changes nothing.
     EXPECT_FALSE(Window->VMTItemSettingsChanged());
-    list->item(0, TVMTList_Frame::colOutput)->setText(QStringLiteral("12.5"));
+    TScriptedDialogs dialogs;
+    dialogs.AnswerModal(mrCancel);
+    list->selectRow(0);
+    Frame->EditSelectedItem();
+    EXPECT_EQ(Table->GetItem(0)->OutputValue(), 10.0F);
+    EXPECT_FALSE(Window->VMTItemSettingsChanged());
+    dialogs.AnswerModal([](TCustomForm* Form) {
+        static_cast<TVMTEditForm*>(Form)->SetOutputValue(12.5F);
+        return mrOk;
+    });
+    Frame->EditSelectedItem();
     EXPECT_EQ(Table->GetItem(0)->OutputValue(), 12.5F);
     EXPECT_TRUE(Window->VMTItemSettingsChanged());
     EXPECT_TRUE(Window->IsSettingsChanged());
-    list->item(0, TVMTList_Frame::colInput)->setText(QStringLiteral("abc"));
-    EXPECT_EQ(Table->GetItem(0)->InputValue(), 1.0F);
-    EXPECT_EQ(list->item(0, TVMTList_Frame::colInput)->text(), "1");
+    EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join('\n').toStdString();
 
     // Get marks every pair not valid before the read; Send drops the empty pairs and renumbers the rest.
     int gets = 0;
@@ -106,10 +116,12 @@ TEST_F(VMTPageTest, TheFrameShowsAndEditsThePairs)
     ASSERT_EQ(Table->GetTableSize(), 1);
     EXPECT_EQ(Table->GetItem(0)->NoIndex(), 1);
 
+    // Del All empties the pairs (the window has nothing to refuse it with).
     Frame->VMT_DelAllGombClick();
-    EXPECT_EQ(Table->GetTableSize(), 0);
-    EXPECT_EQ(list->rowCount(), 0);
-    EXPECT_FALSE(Frame->VMT_DelAllGomb()->isEnabled());
+    ASSERT_EQ(Table->GetTableSize(), 1);
+    EXPECT_FALSE(Table->GetItem(0)->ValueOkValid());
+    EXPECT_TRUE(list->item(0, TVMTList_Frame::colInput)->text().isEmpty());
+    EXPECT_FALSE(Frame->VMT_ElkuldGomb()->isEnabled());
 }
 
 TEST_F(VMTPageTest, TheCheckWarnsWithTheFailingRow)

@@ -1,0 +1,341 @@
+#include "service/ui/TM450CalMeasValuesForms.h"
+
+#include "controls/MyTriangle.h"
+#include "hart/BaseHARTNetwork.h"
+#include "hart/HARTGeneric.h"
+#include "hart/HARTTypes.h"
+#include "hart/ValueConvert.h"
+#include "platform/SysUtils.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+const QColor Lime(0, 255, 0);
+
+} // namespace
+
+TTM450CalMeasValuesForm::TTM450CalMeasValuesForm(TComponent* AOwner) : TForm(AOwner)
+{
+    setObjectName(QStringLiteral("TM450CalMeasValuesForm"));
+    SetCaption(tr("Measured values..."));
+    SetPosition(poOwnerFormCenter);
+    auto* layout = new QVBoxLayout(this);
+    auto* group = new QGroupBox(this);
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(new QLabel(tr("Real measured distance:"), group), 0, 0);
+    FRawValue = new QLabel(QStringLiteral("-"), group);
+    FRawValue->setObjectName(QStringLiteral("RealDistanceValue"));
+    FRawValue->setToolTip(tr("The distance the device measured (raw value without correction)"));
+    FRawUnit = new QLabel(QStringLiteral("mm"), group);
+    grid->addWidget(FRawValue, 0, 1);
+    grid->addWidget(FRawUnit, 0, 2);
+    grid->addWidget(new QLabel(tr("Measured distance (avg):"), group), 1, 0);
+    FDistValue = new QLabel(QStringLiteral("-"), group);
+    FDistValue->setObjectName(QStringLiteral("DistanceValue"));
+    FDistValue->setAutoFillBackground(true);
+    FDistUnit = new QLabel(QStringLiteral("mm"), group);
+    grid->addWidget(FDistValue, 1, 1);
+    grid->addWidget(FDistUnit, 1, 2);
+    FLed = new QLabel(group);
+    FLed->setObjectName(QStringLiteral("StatusLed"));
+    FLed->setFixedSize(12, 12);
+    FLed->setAutoFillBackground(true);
+    grid->addWidget(FLed, 1, 3);
+    FUp = new TTriangle(group);
+    FUp->setObjectName(QStringLiteral("UpTriangle"));
+    FUp->SetTriangleDirection(tdTriangleUp);
+    FDown = new TTriangle(group);
+    FDown->setObjectName(QStringLiteral("DownTriangle"));
+    FDown->SetTriangleDirection(tdTriangleDown);
+    FStable = new TRectangle(group);
+    FStable->setObjectName(QStringLiteral("StableRectangle"));
+    FStable->setToolTip(tr("Stable"));
+    grid->addWidget(FUp, 0, 4);
+    grid->addWidget(FDown, 1, 4);
+    grid->addWidget(FStable, 2, 4);
+    FOffsetActive = new QLabel(tr("Offset Correction Active!"), group);
+    FAutoStartActive = new QLabel(tr("Auto start active!"), group);
+    FOffsetActive->hide();
+    FAutoStartActive->hide();
+    grid->addWidget(FOffsetActive, 2, 0);
+    grid->addWidget(FAutoStartActive, 2, 1);
+    layout->addWidget(group);
+}
+
+TTM450CalMeasValuesForm::~TTM450CalMeasValuesForm() = default;
+
+void TTM450CalMeasValuesForm::AfterConstruction()
+{
+    TForm::AfterConstruction();
+    FConverter = Create<THARTValueConverter>(this);
+    FMeasBlockLink = Create<TMeasBlockEventsLink>(nullptr);
+    FMeasBlockLink->OnEndUpdate = [this](TObject*) { MeasBlockEndUpdate(); };
+    FHARTNetworkLink = Create<THARTNetworkEventLinks>(nullptr);
+    FHARTNetworkLink->OnPollingProgress = [this](TObject*, Integer DevIndex, Integer, TPollingState PrState) {
+        if (FHartNetwork && FDeviceHart && FHartNetwork->GetDevice(Byte(DevIndex)) == FDeviceHart)
+            PollingProgressState(Integer(PrState));
+    };
+    FHARTNetworkLink->OnPollingError = [this](TObject*, const QString& Msg, Integer DevId, TComErrorKind) {
+        PollingError(Msg, DevId);
+    };
+    FHARTNetworkLink->OnNoMorePollingError = [this](TObject*, Integer DevId) { PollingNoMoreError(DevId); };
+    FErtekStatisztika.SetTrendWindowSize(10);
+    FErtekStatisztika.SetTrendValueMaximum(30000);
+    Init(false);
+}
+
+void TTM450CalMeasValuesForm::BeforeDestruction()
+{
+    SetDeviceHART(nullptr);
+    SetDeviceHARTNetwork(nullptr);
+    Free(FMeasBlockLink);
+    Free(FHARTNetworkLink);
+    FMeasBlockLink = nullptr;
+    FHARTNetworkLink = nullptr;
+    TForm::BeforeDestruction();
+}
+
+void TTM450CalMeasValuesForm::Notification(TComponent* AComponent, TOperation Operation)
+{
+    TForm::Notification(AComponent, Operation);
+    if (Operation != opRemove || !AComponent)
+        return;
+    // What goes first is forgotten; its observer lists go with it.
+    if (AComponent == FDeviceHart)
+        FDeviceHart = nullptr;
+    if (AComponent == FHartNetwork)
+        FHartNetwork = nullptr;
+}
+
+void TTM450CalMeasValuesForm::SetDeviceHART(THART_Generic* Value)
+{
+    if (Value == FDeviceHart)
+        return;
+    if (FDeviceHart) {
+        if (THART_GenericMeasBlock* block = FDeviceHart->MeasBlock())
+            block->UnRegisterLink(FMeasBlockLink);
+        RemoveFreeNotification(FDeviceHart);
+    }
+    FDeviceHart = Value;
+    if (!Value)
+        return;
+    FreeNotification(Value);
+    if (THART_GenericMeasBlock* block = Value->MeasBlock())
+        block->RegisterLink(FMeasBlockLink);
+    if (auto* network = dynamic_cast<TBaseHARTNetwork*>(Value->Owner()))
+        SetDeviceHARTNetwork(network);
+}
+
+void TTM450CalMeasValuesForm::SetDeviceHARTNetwork(TBaseHARTNetwork* Value)
+{
+    if (Value == FHartNetwork)
+        return;
+    if (FHartNetwork) {
+        FHartNetwork->UnRegisterLink(FHARTNetworkLink);
+        RemoveFreeNotification(FHartNetwork);
+    }
+    FHartNetwork = Value;
+    if (!Value)
+        return;
+    FreeNotification(Value);
+    Value->RegisterLink(FHARTNetworkLink);
+}
+
+void TTM450CalMeasValuesForm::SetOffsetValue(double Value)
+{
+    FOffsetValue = Value;
+    UpdateCaptions();
+}
+
+void TTM450CalMeasValuesForm::SetOffsetUsedOn(bool Value)
+{
+    FOffsetUsedOn = Value;
+    UpdateCaptions();
+}
+
+void TTM450CalMeasValuesForm::SetBeallasOkDoEventAtAttention(bool Value)
+{
+    FBeallasOkCheckAndEvent = Value;
+    UpdateCaptions();
+}
+
+void TTM450CalMeasValuesForm::SetUsedTargetUnitCode(Byte Value)
+{
+    if (Value == FUsedTargetUnitCode)
+        return;
+    FUsedTargetUnitCode = Value;
+    FErtekStatisztika.InitState();
+}
+
+void TTM450CalMeasValuesForm::SetUsedOffsetUnitCode(Byte Value)
+{
+    if (Value == FUsedOffsetUnitCode)
+        return;
+    FUsedOffsetUnitCode = Value;
+    FErtekStatisztika.InitState();
+}
+
+void TTM450CalMeasValuesForm::UpdateCaptions()
+{
+    FOffsetActive->setVisible(FOffsetUsedOn && FOffsetValue > 0);
+    FAutoStartActive->setVisible(FBeallasOkCheckAndEvent);
+}
+
+double TTM450CalMeasValuesForm::Converted(double aValue, Byte aFrom, Byte aTo) const
+{
+    double result = aValue;
+    if (aFrom == aTo || !FConverter->ConvertValueByUnitCode(aValue, aFrom, aTo, result))
+        return aValue;
+    return result;
+}
+
+void TTM450CalMeasValuesForm::LevelStates(bool& aLost, bool& aFull, bool& aEmpty) const
+{
+    aLost = aFull = aEmpty = false;
+}
+
+void TTM450CalMeasValuesForm::SetDistColor(const QColor& Color)
+{
+    FDistColor = Color;
+    QPalette palette = FDistValue->palette();
+    palette.setColor(QPalette::Window, Color);
+    FDistValue->setPalette(palette);
+}
+
+void TTM450CalMeasValuesForm::SetLedColor(const QColor& Color)
+{
+    FLedColor = Color;
+    QPalette palette = FLed->palette();
+    palette.setColor(QPalette::Window, Color.isValid() ? Color : palette.color(QPalette::Button));
+    FLed->setPalette(palette);
+}
+
+void TTM450CalMeasValuesForm::MeasBlockEndUpdate()
+{
+    if (!FDeviceHart || !FDeviceHart->MeasBlock())
+        return;
+    const THART_GenericMeasBlock* block = FDeviceHart->MeasBlock();
+    // 1. A new unit of the readings starts the statistics again.
+    const Byte unit = block->SVUnitCode();
+    if (unit != FAktUnitCodeAtMeas) {
+        FAktUnitCodeAtMeas = unit;
+        FErtekStatisztika.InitState();
+    }
+    // 2. The measured distance, with the offset when it is on.
+    const double raw = block->SV();
+    double measured = raw;
+    if (FOffsetUsedOn)
+        measured += Converted(FOffsetValue, FUsedOffsetUnitCode, unit);
+    if (measured != FLastMTavolsag) {
+        FLastMTavolsag = measured;
+        FDistUnit->setText(block->SVUnit());
+    }
+    // 3. The raw value.
+    FRawValue->setText(raw < 0 ? QStringLiteral("-") : Format(FFloatSzamFormatum, {raw}));
+    FRawUnit->setText(block->SVUnit());
+    // 4. The level states as the distance's hint.
+    bool lost = false, full = false, empty = false;
+    LevelStates(lost, full, empty);
+    FLevelLost = lost;
+    QStringList states;
+    if (lost)
+        states << tr("Level Lost");
+    if (full)
+        states << tr("Tank Full");
+    if (empty)
+        states << tr("Tank Empty");
+    FDistValue->setToolTip(states.join(u' '));
+    // 5. Settled: ten readings inside the band around their own average, and the level not lost.
+    const bool checked = FErtekStatisztika.CheckBeallasIsOKSelfAVG(
+        10, 0, Single(Converted(FCelErtekTartomany, FUsedTargetUnitCode, unit)), Single(measured));
+    FBeallasOkState = checked && !lost;
+    FBeallasOkDBNum = FBeallasOkState ? FBeallasOkDBNum + 1 : 0;
+    // 6. The average and the distance from the target.
+    FLastMTavolsagAverage = FErtekStatisztika.Average();
+    FDeltaMDistTDist = measured - Converted(FCelErtek, FUsedTargetUnitCode, unit);
+    // 7. Within the allowed deviation or not.
+    if (std::fabs(FDeltaMDistTDist) > Converted(FErtekTargetMegengedettElteres, FUsedTargetUnitCode, unit)) {
+        FTargetSensorValueOk = false;
+        SetDistColor(Qt::red);
+    } else {
+        FTargetSensorValueOk = true;
+        SetDistColor(FBeallasOkState ? Lime : QColor(Qt::yellow));
+    }
+    if (measured >= 0)
+        FDistValue->setText(
+            FLastMTavolsagAverage >= 0
+                ? Format(FFloatSzamFormatum + QStringLiteral(" (") + FFloatSzamFormatum + QStringLiteral(")"),
+                         {measured, double(FLastMTavolsagAverage)})
+                : Format(FFloatSzamFormatum + QStringLiteral(" ( - )"), {measured}));
+    else
+        FDistValue->setText(QStringLiteral("-"));
+    // 8. The indicators.
+    FUp->SetStateOn(FErtekStatisztika.LastValueGrowing());
+    FDown->SetStateOn(FErtekStatisztika.LastValueDecreasing());
+    FStable->SetStateOn(checked);
+    // 9. Once per run of settled readings.
+    if (FBeallasOkCheckAndEvent && IsBeallasReallyOk() && FBeallasOkDBNum == FBeallasOkAttentionNum
+        && OnBeallasOkAttentionLimitUp)
+        OnBeallasOkAttentionLimitUp(this);
+}
+
+double TTM450CalMeasValuesForm::MeasuredDist() const
+{
+    double average = FLastMTavolsagAverage;
+    if (FAktUnitCodeAtMeas == 49)
+        average = std::trunc(average);
+    return Converted(average, FAktUnitCodeAtMeas, FUsedTargetUnitCode);
+}
+
+void TTM450CalMeasValuesForm::PollingProgressState(Integer PrState)
+{
+    switch (PrState) {
+    case 1: SetLedColor(Qt::yellow); break;
+    case 2: SetLedColor(Qt::green); break;
+    case 3:
+    case 12: SetLedColor(Lime); break;
+    case 5:
+    case 6:
+    case 8: SetLedColor(Qt::red); break;
+    default: SetLedColor(QColor()); break;
+    }
+}
+
+void TTM450CalMeasValuesForm::Init(bool aColorNotChanged)
+{
+    FErtekStatisztika.InitState();
+    if (!aColorNotChanged)
+        SetDistColor(palette().color(QPalette::Button));
+    FBeallasOkState = false;
+    FBeallasOkDBNum = 0;
+    FTargetSensorValueOk = false;
+    FLastMTavolsag = -1;
+    FLastMTavolsagAverage = -1;
+    FDeltaMDistTDist = 0;
+    FDistUnit->setText(QStringLiteral("mm"));
+    FRawUnit->setText(QStringLiteral("mm"));
+    FDistValue->setText(QStringLiteral("-"));
+    FRawValue->setText(QStringLiteral("-"));
+    FUp->SetStateOn(false);
+    FDown->SetStateOn(false);
+    FStable->SetStateOn(false);
+    SetLedColor(QColor());
+    UpdateCaptions();
+}
+
+void TTM450CalMeasValuesForm::ClearScreenValues()
+{
+    SetDistColor(palette().color(QPalette::Button));
+    FDistValue->setText(QStringLiteral("-"));
+    FRawValue->setText(QStringLiteral("-"));
+    FUp->SetStateOn(false);
+    FDown->SetStateOn(false);
+    FStable->SetStateOn(false);
+    SetLedColor(QColor());
+}

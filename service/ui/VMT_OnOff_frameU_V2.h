@@ -1,0 +1,85 @@
+// The linearisation frames whose on/off state follows a device parameter of the second parameter model: the
+// table mode is on while parameter 40, digit D, lies within the checked range (1 to 2 unless the window sets
+// another), and a notice then says that the tank shape settings are ignored.
+#pragma once
+
+#include "service/ui/VMT_frameU.h"
+
+class QCheckBox;
+class QLabel;
+class TBaseParamItem;
+class TMyBaseComboBox;
+class TParameterHolderV3;
+class TParamItemEventLink;
+
+class TVMTOnOff_Frame_V2 : public TVMTList_Frame
+{
+    Q_OBJECT
+
+public:
+    static constexpr Integer ModeParameter = 40;
+
+    explicit TVMTOnOff_Frame_V2(TComponent* AOwner, QWidget* Parent = nullptr);
+
+    void AfterConstruction() override;
+    void BeforeDestruction() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
+    // The holder whose parameter 40 digit D the frame follows (not owned; forgotten when it goes).
+    TParameterHolderV3* ParameterHolder() const { return FParameterHolder; }
+    void SetParameterHolder(TParameterHolderV3* Value);
+    // The values for which the table mode counts as on.
+    void SetCheckedRange(double Min, double Max);
+
+    bool MsgLabelVisible() const { return FMsgLabelVisible; }
+    void SetMsgLabelVisible(bool Value) { FMsgLabelVisible = Value; }
+    void SetMessageText(const QString& Text);
+
+    // Items "caption=value"; the user's choice is written into the parameter.
+    TMyBaseComboBox* CalculationModeVMTOnOff() const { return FMode; }
+    QCheckBox* VMTOnStateCheckBox() const { return FOnState; }
+    QWidget* Top0MsgGroupBox() const { return FMessageGroup; }
+
+private:
+    void BindItem(TBaseParamItem* Item);
+    // Reads the parameter and, when the table mode changed, applies it as a click of the check box would.
+    void RefreshFromParameter();
+    void VMTOnStateCheckBoxClick();
+    void ModeChosen();
+
+    TMyBaseComboBox* FMode = nullptr;
+    QCheckBox* FOnState = nullptr;
+    QWidget* FMessageGroup = nullptr;
+    QLabel* FMessage = nullptr;
+    TParameterHolderV3* FParameterHolder = nullptr;
+    TBaseParamItem* FItem = nullptr;
+    TParamItemEventLink* FItemLink = nullptr;
+    double FCheckedMin = 1;
+    double FCheckedMax = 2;
+    bool FMsgLabelVisible = true;
+    bool FRefreshing = false;
+};
+
+// The parameter-bound frame with the button panel on its right. Send and Del All need the table mode on;
+// Save follows the table alone.
+class TVMTOnOffWithRightPanel_V2 : public TVMTOnOff_Frame_V2
+{
+    Q_OBJECT
+
+public:
+    explicit TVMTOnOffWithRightPanel_V2(TComponent* AOwner, QWidget* Parent = nullptr);
+
+    QPushButton* VMT_LekerGomb() const { return FButtons.VMT_LekerGomb; }
+    QPushButton* VMT_ElkuldGomb() const { return FButtons.VMT_ElkuldGomb; }
+    QPushButton* VMT_DelAllGomb() const { return FButtons.VMT_DelAllGomb; }
+    QPushButton* VMT_BetoltGomb() const { return FButtons.VMT_BetoltGomb; }
+    QPushButton* VMT_MentesGomb() const { return FButtons.VMT_MentesGomb; }
+
+protected:
+    void EnableSendAndSaveGomb(bool Value) override;
+    void EnableDelAllGomb(bool Value) override;
+    void EnableGombok(bool Value) override;
+
+private:
+    TVMTButtonPanel FButtons;
+};

@@ -1,0 +1,370 @@
+// The linearisation frames: the table check, the pair dialog's commands (a full table refused, an insert
+// renumbering the rows), Send without values, the file load's failure and device-mismatch answers, the
+// context menu, and the on/off choice with its buttons.
+#include "service/ui/VMT_frameU.h"
+
+#include "foundation/DeviceIdentData.h"
+#include "service/VMTContainer.h"
+#include "service/VMTSaveAndLoaders.h"
+#include "service/ui/VMTEditForms.h"
+#include "service/ui/VMT_OnOff_frameU_V2.h"
+#include "controls/MyBaseComboBox.h"
+#include "parameters/ParameterHolderV3.h"
+#include "support/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+using TPairs = std::vector<std::pair<Single, Single>>;
+
+class VMTFramesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Table = CreateOwned<TVMTHolder>(nullptr);
+        Table->SetInputDimStr(QStringLiteral("m"));
+        Table->SetOutputDimStr(QStringLiteral("m3"));
+        Frame = CreateOwned<TVMT_Frame>(nullptr);
+        Frame->SetVMT_Holders(Table.get());
+        Frame->OnVMTItemChange = [this](TObject*) { ++Changes; };
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+        EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+    }
+
+    void Fill(const TPairs& Pairs)
+    {
+        Table->DelAllItems();
+        for (const auto& [in, out] : Pairs)
+            Table->AddNewItem(in, out, QString());
+    }
+    QString Captions() const
+    {
+        QStringList texts;
+        for (int row = 0; row < List()->rowCount(); ++row)
+            texts << List()->item(row, TVMTList_Frame::colNo)->text();
+        return texts.join(' ');
+    }
+    QTableWidget* List() const { return Frame->VMT_TableListView(); }
+
+    static TScriptedDialogs::TFormScript PairAnswer(Single Source, Single Output)
+    {
+        return [Source, Output](TCustomForm* Form) {
+            auto* dialog = static_cast<TVMTEditForm*>(Form);
+            dialog->SetSourceValue(Source);
+            dialog->SetOutputValue(Output);
+            return mrOk;
+        };
+    }
+
+    TScriptedDialogs Dialogs;
+    TOwnedPtr<TVMTHolder> Table;
+    TOwnedPtr<TVMT_Frame> Frame;
+    int Changes = 0;
+};
+
+} // namespace
+
+TEST_F(VMTFramesTest, TheTableCheck)
+{
+    struct TCase
+    {
+        const char* Name;
+        TPairs Pairs;
+        bool ZeroOutputsAllowed;
+        bool Ok;
+        int Code;
+        int Row;
+    };
+    const TCase cases[] = {
+        {"no pair", {}, false, false, 255, -1},
+        {"one pair with a zero input", {{0, 5}}, false, false, -1, 1},
+        {"one usable pair", {{2, 5}}, false, true, 0, -1},
+        {"zero outputs refused", {{0, 0}, {1, 0}, {2, 10}}, false, false, 2, 2},
+        {"zero outputs in the first two pairs allowed", {{0, 0}, {1, 0}, {2, 10}}, true, true, 0, -1},
+        {"rising negative outputs", {{0, -2}, {1, -1}, {2, 0}, {3, 5}}, false, true, 0, -1},
+        {"a zero output in the third pair fails when allowed", {{0, -2}, {1, -1}, {2, 0}, {3, 5}}, true, false, 2, 4},
+        {"equal inputs", {{0, 1}, {0, 2}}, false, false, 1, 2},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Fill(c.Pairs);
+        Frame->SetLehetNullaKetOutElem(c.ZeroOutputsAllowed);
+        int code = 99;
+        int row = 99;
+        EXPECT_EQ(Frame->CheckVMTTable(code, row), c.Ok);
+        EXPECT_EQ(code, c.Code);
+        EXPECT_EQ(row, c.Row);
+    }
+    Frame->SetVMT_Holders(nullptr);
+    int code = 0;
+    int row = 0;
+    EXPECT_FALSE(Frame->CheckVMTTable(code, row));
+    EXPECT_EQ(code, -255);
+}
+
+TEST_F(VMTFramesTest, AddingAndInsertingThroughThePairDialog)
+{
+    Table->SetTableMaxSize(3);
+    Dialogs.AnswerModal(PairAnswer(1, 10));
+    Frame->AddNewItem();
+    ASSERT_EQ(Table->GetTableSize(), 1);
+    EXPECT_EQ(Dialogs.Shown()[0].FormClassName, "TVMTEditForm");
+    EXPECT_EQ(List()->item(0, TVMTList_Frame::colInputDim)->text(), "m");
+    EXPECT_EQ(List()->item(0, TVMTList_Frame::colOutput)->text(), "10.000");
+    EXPECT_EQ(Changes, 1);
+    // The user leaves the dialog: nothing is added.
+    Dialogs.AnswerModal(mrCancel);
+    Frame->AddNewItem();
+    EXPECT_EQ(Table->GetTableSize(), 1);
+    EXPECT_EQ(Changes, 1);
+
+    Dialogs.AnswerModal(PairAnswer(3, 30));
+    Frame->AddNewItem();
+    // Insert before the second row: the rows are numbered again.
+    List()->selectRow(1);
+    Dialogs.AnswerModal(PairAnswer(2, 20));
+    Frame->InsertNewItem();
+    ASSERT_EQ(Table->GetTableSize(), 3);
+    EXPECT_EQ(Table->GetItem(1)->InputValue(), 2.0F);
+    EXPECT_EQ(Captions(), "01 02 03");
+
+    // A full table is refused before any dialog opens.
+    Dialogs.Clear();
+    Dialogs.AnswerMessage(mrOk);
+    Frame->AddNewItem();
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"You can not add more items, reached the maximum number of items!"});
+    EXPECT_EQ(Table->GetTableSize(), 3);
+    Frame->UpdateMenuState();
+    EXPECT_FALSE(Frame->MenuAction(QStringLiteral("AddNewVMTItem1"))->isEnabled());
+    EXPECT_TRUE(Frame->MenuAction(QStringLiteral("DeleteItem1"))->isEnabled());
+}
+
+TEST_F(VMTFramesTest, TheMenuFollowsTheRowsTheTableAndTheDeviceCommands)
+{
+    const auto enabled = [this](const char* Name) { return Frame->MenuAction(QString::fromLatin1(Name))->isEnabled(); };
+    // An empty table: only adding, and the device and file reads.
+    Frame->UpdateMenuState();
+    EXPECT_TRUE(enabled("AddNewVMTItem1"));
+    EXPECT_FALSE(enabled("DeleteItem1"));
+    EXPECT_FALSE(enabled("Savetofile1"));
+    EXPECT_TRUE(enabled("GetVMTitemsfromthedevice1"));
+    EXPECT_TRUE(enabled("Loadfromfile1"));
+    EXPECT_FALSE(enabled("Delallfromdevice1"));
+    EXPECT_FALSE(Frame->MenuAction(QStringLiteral("Moveup1"))->isVisible());
+
+    // Rows: editing needs exactly one selected row.
+    Fill({{1, 10}, {2, 20}});
+    Frame->SetDelAllGombEnabled(true);
+    Frame->UpdateMenuState();
+    EXPECT_TRUE(enabled("SendVMTitemstothedevice1"));
+    EXPECT_TRUE(enabled("Delallfromdevice1"));
+    EXPECT_FALSE(enabled("EditVMTItem1"));
+    List()->selectRow(0);
+    Frame->UpdateMenuState();
+    EXPECT_TRUE(enabled("EditVMTItem1"));
+    Frame->SelectAll();
+    Frame->UpdateMenuState();
+    EXPECT_FALSE(enabled("EditVMTItem1"));
+
+    // Without a table nothing of the device or the files is offered, and the commands do nothing.
+    Frame->SetVMT_Holders(nullptr);
+    Frame->UpdateMenuState();
+    EXPECT_FALSE(enabled("GetVMTitemsfromthedevice1"));
+    EXPECT_FALSE(enabled("AddNewVMTItem1"));
+    EXPECT_FALSE(Frame->VMT_LekerGomb()->isEnabled());
+    Frame->AddNewItem();
+    Frame->VMT_ElkuldGombClick();
+    EXPECT_EQ(Table->GetTableSize(), 2);
+}
+
+TEST_F(VMTFramesTest, RenumberingShowsListOrderUntilTheNextRefill)
+{
+    Fill({{1, 10}, {2, 20}, {3, 30}});
+    List()->selectRow(1);
+    Frame->DeleteSelectedItems();
+    ASSERT_EQ(Table->GetTableSize(), 2);
+    Frame->ReNumbering();
+    EXPECT_EQ(Captions(), "01 02");
+    EXPECT_EQ(Table->GetItem(1)->NoIndex(), 3);
+    Table->SetInputDimStr(QStringLiteral("cm"));
+    EXPECT_EQ(Captions(), "01 03");
+}
+
+TEST_F(VMTFramesTest, SendWithOnlyEmptyPairsDeletesThemAndSendsNothing)
+{
+    int sends = 0;
+    Frame->OnVMTSendButton = [&](TObject*) { ++sends; };
+    Fill({{1, 10}, {2, 20}});
+    Frame->DeleteAllItemsValue();
+    EXPECT_EQ(Changes, 2);
+    EXPECT_FALSE(Frame->VMT_ElkuldGomb()->isEnabled());
+    Frame->VMT_ElkuldGombClick();
+    EXPECT_EQ(Table->GetTableSize(), 0);
+    EXPECT_EQ(sends, 0);
+
+    // Del All asks the window first; a refusal keeps the values.
+    Fill({{1, 10}});
+    Frame->SetDelAllGombEnabled(true);
+    EXPECT_TRUE(Frame->VMT_DelAllGomb()->isEnabled());
+    Frame->OnVMTDelAllButton = [](TObject*, bool& Enabled) { Enabled = false; };
+    Frame->VMT_DelAllGombClick();
+    EXPECT_TRUE(Table->GetItem(0)->ValueOkValid());
+}
+
+TEST_F(VMTFramesTest, LoadingAFileAnswersFailuresAndADeviceMismatch)
+{
+    QTemporaryDir dir;
+    // A file of another device type.
+    TOwnedPtr<TVMTSaveAndLoader> writer = CreateOwned<TVMTSaveAndLoader>(nullptr);
+    writer->DeviceInfo()->SetFactoryID(151);
+    writer->DeviceInfo()->SetTypeID(12);
+    Fill({{1, 10}, {2, 20}});
+    writer->SetSavingVMTHolder(Table.get());
+    const QString other = dir.filePath(QStringLiteral("other.lin"));
+    ASSERT_EQ(writer->SaveToFile(other, false), 2);
+    const QString broken = dir.filePath(QStringLiteral("broken.lin"));
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<VMT_Settings_File><Header>");
+    }
+    TOwnedPtr<TVMTSaveAndLoader> ours = CreateOwned<TVMTSaveAndLoader>(nullptr);
+    ours->DeviceInfo()->SetFactoryID(151);
+    ours->DeviceInfo()->SetTypeID(3);
+    Frame->SetVMT_DeviceInfo(ours->DeviceInfo());
+    const QString mismatch = "The device type does not match the current one!\r\nAre you sure you want to continue "
+                             "loading the data from the file?";
+    const QString failed = "The file failed to load!\r\nCheck the file!";
+
+    struct TCase
+    {
+        const char* Name;
+        QString File;
+        std::vector<TModalResult> Answers;
+        QStringList Texts;
+        int Pairs;
+    };
+    const TCase cases[] = {
+        {"a refused mismatch is silent", other, {mrNo}, {mismatch}, 1},
+        {"an accepted mismatch loads", other, {mrYes}, {mismatch}, 2},
+        {"a damaged file is reported", broken, {mrOk}, {failed}, 1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Fill({{5, 50}});
+        Changes = 0;
+        Dialogs.Clear();
+        Dialogs.AnswerFile(c.File);
+        for (TModalResult answer : c.Answers)
+            Dialogs.AnswerMessage(answer);
+        Frame->LoadFromFileClick();
+        EXPECT_EQ(Dialogs.MessageTexts(), c.Texts);
+        EXPECT_EQ(Table->GetTableSize(), c.Pairs);
+        EXPECT_EQ(Changes, c.Pairs == 2 ? 1 : 0);
+        EXPECT_EQ(Frame->VMTSaveLoaders()->SavingVMTHolder(), nullptr);
+    }
+    EXPECT_EQ(Dialogs.Shown()[0].Filter,
+              "VMT table file|*.lin|*.csv file|*.csv|All Supported file|*.lin;*.csv|Any file|*.*");
+
+    // Without a table the load is refused with the same warning.
+    Frame->SetVMT_Holders(nullptr);
+    Dialogs.Clear();
+    Dialogs.AnswerFile(other);
+    Dialogs.AnswerMessage(mrOk);
+    Frame->LoadFromFileClick();
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{failed});
+}
+
+TEST_F(VMTFramesTest, SavingForcesTheExtensionAndAsksBeforeOverwriting)
+{
+    QTemporaryDir dir;
+    Fill({{1, 10}, {2, 20}});
+    Dialogs.AnswerFile(dir.filePath(QStringLiteral("table.txt")), 2);
+    Frame->SaveToFileClick();
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("table.csv"))));
+    // An existing name: Cancel opens the dialog again, Yes overwrites.
+    Dialogs.AnswerFile(dir.filePath(QStringLiteral("table.csv")), 2);
+    Dialogs.AnswerMessage(mrCancel);
+    Dialogs.AnswerFile(dir.filePath(QStringLiteral("table.csv")), 2);
+    Dialogs.AnswerMessage(mrYes);
+    Frame->SaveToFileClick();
+    EXPECT_EQ(Dialogs.MessageTexts(),
+              QStringList({"The file already exists!\r\nOverwrite?", "The file already exists!\r\nOverwrite?"}));
+}
+
+TEST(VMTOnOffFramesTest, TheChoiceReportsParameter47AndGatesTheButtons)
+{
+    TOwnedPtr<TVMTHolder> table = CreateOwned<TVMTHolder>(nullptr);
+    table->AddNewItem(1, 10, QString());
+    TOwnedPtr<TVMTOnOffWithRightPanel> frame = CreateOwned<TVMTOnOffWithRightPanel>(nullptr);
+    frame->SetVMT_Holders(table.get());
+    std::vector<std::tuple<int, int, Single>> changes;
+    std::vector<Integer> items;
+    frame->OnChange = [&](TObject*, Byte P, Word D, Single V) { changes.emplace_back(P, D, V); };
+    frame->OnChangeLinItemIndex = [&](TObject*, Integer I) { items.push_back(I); };
+
+    frame->Linearizalas_ComboBox()->setCurrentIndex(1);
+    frame->Linearizalas_ComboBoxChange();
+    EXPECT_EQ(changes, (std::vector<std::tuple<int, int, Single>>{{47, 1, 1.0F}}));
+    EXPECT_TRUE(frame->VMT_ElkuldGomb()->isEnabled());
+    EXPECT_TRUE(frame->VMT_MentesGomb()->isEnabled());
+
+    // From code: only the item event, and linearisation off disables Send and Save with the list.
+    frame->SetLinearizalas_ItemIndex(0);
+    EXPECT_EQ(changes.size(), 1U);
+    EXPECT_EQ(items, (std::vector<Integer>{1, 0}));
+    EXPECT_FALSE(frame->VMTEnabled());
+    EXPECT_FALSE(frame->VMT_TableListView()->isEnabled());
+    EXPECT_FALSE(frame->VMT_ElkuldGomb()->isEnabled());
+    EXPECT_FALSE(frame->VMT_MentesGomb()->isEnabled());
+    EXPECT_FALSE(frame->ListArea()->isVisibleTo(frame.get()));
+}
+
+TEST(VMTOnOffFramesTest, TheSecondModelFrameFollowsParameter40DigitD)
+{
+    TOwnedPtr<TParameterHolderV3> ph = CreateOwned<TParameterHolderV3>(nullptr);
+    ph->Parameters()->AddNewParameters(40, ptype_Segmented,
+                                       ParamDigitBit(pDigT_SegmentA) | ParamDigitBit(pDigT_SegmentD));
+    TBaseParamItem* mode = ph->Parameters()->GetItemByParamNumberIDAndParamDigitSType(40, pdst_DigitD);
+    ASSERT_NE(mode, nullptr);
+    TOwnedPtr<TVMTHolder> table = CreateOwned<TVMTHolder>(nullptr);
+    table->AddNewItem(1, 10, QString());
+    TOwnedPtr<TVMTOnOffWithRightPanel_V2> frame = CreateOwned<TVMTOnOffWithRightPanel_V2>(nullptr);
+    frame->CalculationModeVMTOnOff()->SetItems({QStringLiteral("Formula (P40-46)=0"), QStringLiteral("OCT=1")});
+    frame->SetVMT_Holders(table.get());
+    frame->SetParameterHolder(ph.get());
+
+    // Off: Save follows the table alone, Send needs the table mode.
+    EXPECT_FALSE(frame->VMTEnabled());
+    EXPECT_TRUE(frame->VMT_MentesGomb()->isEnabled());
+    EXPECT_FALSE(frame->VMT_ElkuldGomb()->isEnabled());
+    EXPECT_FALSE(frame->Top0MsgGroupBox()->isVisibleTo(frame.get()));
+
+    // The parameter switches the table mode on: the notice shows and the list is enabled.
+    ASSERT_TRUE(mode->WriteValueAsDouble(1));
+    EXPECT_TRUE(frame->VMTOnStateCheckBox()->isChecked());
+    EXPECT_TRUE(frame->VMTEnabled());
+    EXPECT_TRUE(frame->Top0MsgGroupBox()->isVisibleTo(frame.get()));
+    EXPECT_EQ(frame->CalculationModeVMTOnOff()->CaptionValueInInteger(), 1);
+
+    // A value outside the checked range is off again; a narrower range set by the window counts.
+    frame->SetCheckedRange(1, 1);
+    ASSERT_TRUE(mode->WriteValueAsDouble(2));
+    EXPECT_FALSE(frame->VMTEnabled());
+
+    // The holder goes first: the frame forgets it.
+    ph.reset();
+    EXPECT_EQ(frame->ParameterHolder(), nullptr);
+}
