@@ -7,7 +7,7 @@
 #include "progwindows/ConfigFrameBases.h"
 #include "progwindows/DeviceInfoBoxU.h"
 #include "progwindows/StringHolder.h"
-#include "progwindows/VMTOnOffFrames.h"
+#include "service/ui/VMT_frameU.h"
 #include "progwindows/measureconfigframeU_Lx330.h"
 #include "progwindows/tanksiloframeU.h"
 

@@ -11,7 +11,7 @@
 #include "progwindows/DeviceInfoBoxU.h"
 #include "progwindows/QelEchoMapFamilyTables.h"
 #include "progwindows/SzimulaciosSettingsFrames.h"
-#include "progwindows/VMTOnOffFrames.h"
+#include "service/ui/VMT_frameU.h"
 #include "progwindows/aramlasmeresframeU_Lx330.h"
 #include "progwindows/loggerframeU.h"
 #include "progwindows/measureconfigframeU_Lx330.h"

@@ -6,7 +6,7 @@
 #include "platform/SysUtils.h"
 #include "progwindows/DeviceInfoBoxU.h"
 #include "progwindows/QelEchoMapFamilyTables.h"
-#include "progwindows/VMTOnOffFrames.h"
+#include "service/ui/VMT_frameU.h"
 #include "progwindows/applicationframeU_Y310.h"
 #include "progwindows/measureconfigframeU_Y310.h"
 #include "progwindows/measureoptimalizeframeU_Y310.h"
