@@ -216,11 +216,11 @@ void TGenMarkersForm::showEvent(QShowEvent* Event)
     TForm::showEvent(Event);
 }
 
-void TGenMarkersForm::closeEvent(QCloseEvent* Event)
+void TGenMarkersForm::DoClose(TCloseAction& Action)
 {
     if (OnWinClose)
         OnWinClose(this);
-    TForm::closeEvent(Event);
+    TForm::DoClose(Action);
 }
 
 bool TGenMarkersForm::SaveToFile(const QString& aFileName)

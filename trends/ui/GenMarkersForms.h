@@ -67,7 +67,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* Event) override;
-    void closeEvent(QCloseEvent* Event) override;
+    void DoClose(TCloseAction& Action) override;
     void RebuildSeries();
     void RefreshRecordsOnChart();
     void UpdateCaption();
