@@ -32,6 +32,7 @@
 #include "trends/MarkersFile.h"
 #include "trends/ui/RecordingVQelTM450MarkersForms.h"
 #include "trends/ui/TM450RecordingViewerForms.h"
+#include "trends/ui/RecordingViewerDialogs.h"
 #include "platform/DateUtils.h"
 #include "support/FakeBluetoothDevices.h"
 
@@ -681,6 +682,13 @@ TEST_F(MainFormTest, TheRecordFileViewerOpensFromItsActionAndForARecordingOnTheC
     }
     Start({file});
     EXPECT_TRUE(Window->UnopenedFiles().isEmpty());
+    // The file's header shows after the load ("Info show automatic").
+    QString recordNumber;
+    Dialogs.AnswerModal([&](TCustomForm* Shown) {
+        if (auto* info = dynamic_cast<TRecordingMoreInfoForm*>(Shown))
+            recordNumber = info->FieldText("RecordNumber");
+        return mrOk;
+    });
     Window->show();
     QCoreApplication::processEvents();
     TTM450RecordingViewerForm* viewer = Window->RecordFileViewer();
@@ -689,10 +697,11 @@ TEST_F(MainFormTest, TheRecordFileViewerOpensFromItsActionAndForARecordingOnTheC
     EXPECT_TRUE(viewer->ClearAndInitAtClose());
     EXPECT_EQ(viewer->FileTypeText(), "Markers file");
     EXPECT_EQ(viewer->MarkersForm()->RecordCount(), 1);
+    EXPECT_EQ(recordNumber, "1");
     // The action shows the same window again.
     viewer->hide();
     Window->Action(QStringLiteral("ShowRecordFileViewer"))->trigger();
     EXPECT_EQ(Window->RecordFileViewer(), viewer);
     EXPECT_TRUE(viewer->isVisible());
-    EXPECT_TRUE(Dialogs.Shown().empty());
+    EXPECT_EQ(Dialogs.Shown().size(), 1u);
 }

@@ -6,6 +6,10 @@
 #include "foundation/CRC32GeneratorV2.h"
 #include "platform/XmlDoc.h"
 #include "support/ScriptedDialogs.h"
+#include "trends/ui/DateSettingsForms.h"
+
+#include <QPushButton>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -282,4 +286,54 @@ TEST_F(RecordingSettingsFormTest, ClosingWhileRecordingAsks)
     EXPECT_TRUE(Form->CloseQuery());
     EXPECT_FALSE(Form->RecordingProgress());
     EXPECT_EQ(Dialogs.Shown().back().Msg, "The recording is in progress! Really abort the process?");
+}
+
+TEST_F(RecordingSettingsFormTest, TheCalendarSetsTheDateFieldsOnOkOnly)
+{
+    EXPECT_FALSE(Form->findChild<QPushButton*>("StartCalendarGomb")->isEnabled()) << "start now: no date";
+    Form->SetStartMode(1);
+    Form->SetEndMode(1);
+    EXPECT_FALSE(Form->findChild<QSpinBox*>("PeriodHourEdit")->isEnabled());
+    Dialogs.AnswerModal([](TCustomForm* Shown) {
+        auto* calendar = dynamic_cast<TDateSettingsForm*>(Shown);
+        if (!calendar)
+            return mrCancel;
+        calendar->SetDate(EncodeDateTime(2027, 2, 14, 0, 0, 0, 0));
+        return mrOk;
+    });
+    Form->findChild<QPushButton*>("StartCalendarGomb")->click();
+    EXPECT_EQ(Form->findChild<QSpinBox*>("StartYearEdit")->value(), 2027);
+    EXPECT_EQ(Form->findChild<QSpinBox*>("StartMonthEdit")->value(), 2);
+    EXPECT_EQ(Form->findChild<QSpinBox*>("StartDayEdit")->value(), 14);
+    Dialogs.AnswerModal(mrCancel);
+    Form->findChild<QPushButton*>("EndCalendarGomb")->click();
+    EXPECT_EQ(Form->findChild<QSpinBox*>("EndYearEdit")->value(), 2026) << "Cancel keeps the fields";
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('|').toStdString();
+}
+
+TEST_F(RecordingSettingsFormTest, BrowseTakesTheDatExtensionAndConfirmsOverwriting)
+{
+    Dialogs.AnswerFile(Dir.filePath("first.txt"));
+    Form->BrowseClick();
+    EXPECT_EQ(Form->FilePath(), Dir.filePath("first.dat"));
+    EXPECT_EQ(Dialogs.Shown().back().Filter, "Record data file|*.dat|All files|*.*");
+
+    // An existing file: Cancel opens the dialog again; Yes takes it and overwrites it at the start.
+    QFile old(Dir.filePath("old.dat"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("not a recording");
+    old.close();
+    Dialogs.AnswerFile(old.fileName());
+    Dialogs.AnswerMessage(mrCancel);
+    Dialogs.AnswerFile(old.fileName());
+    Dialogs.AnswerMessage(mrYes);
+    Form->BrowseClick();
+    EXPECT_EQ(Form->FilePath(), old.fileName());
+    Form->StartClick();
+    ASSERT_TRUE(Form->RecordingProgress()) << "a confirmed overwrite does not read the old file";
+    Form->StopClick();
+    pugi::xml_document doc;
+    ASSERT_TRUE(XmlLoadFromFile(doc, old.fileName()));
+    EXPECT_STREQ(doc.document_element().name(), "Tarox_Record_Data_file");
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('|').toStdString();
 }

@@ -8,6 +8,7 @@
 #include "trends/ui/RecordingVOscilloscopeFormU.h"
 #include "trends/ui/RecordingVQelTM450MarkersForms.h"
 #include "trends/ui/TM450RecordingViewerForms.h"
+#include "trends/ui/RecordingViewerDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,9 @@ protected:
     }
     TOwnedPtr<TTM450RecordingViewerForm> Viewer(const QString& Ini = QString())
     {
-        return CreateOwned<TTM450RecordingViewerForm>(nullptr, Ini.isEmpty() ? Dir.filePath("settings.ini") : Ini);
+        auto viewer = CreateOwned<TTM450RecordingViewerForm>(nullptr, Ini.isEmpty() ? Dir.filePath("settings.ini") : Ini);
+        viewer->SetMoreInfoShowAuto(false);
+        return viewer;
     }
     std::vector<int> Play(TTM450RecordingViewerForm* V, int Ticks)
     {
@@ -191,7 +194,7 @@ TEST_F(TM450RecordingViewerTest, SettingsAndTheCloseQuestion)
         f.write("[RecordFileViewer]\r\nPlayBackSpeed=25\r\nPlayBackRepeatOn=1\r\nMoreInfoShowAuto=0\r\n");
     }
     {
-        auto viewer = Viewer(ini);
+        auto viewer = CreateOwned<TTM450RecordingViewerForm>(nullptr, ini);
         EXPECT_EQ(viewer->PlayBackSpeed(), 7) << "a speed outside 1..20 is ignored";
         EXPECT_TRUE(viewer->RepeatOn());
         EXPECT_FALSE(viewer->MoreInfoShowAuto());
@@ -228,4 +231,61 @@ TEST_F(TM450RecordingViewerTest, MarkersFileFillsTheMarkersPage)
     EXPECT_EQ(viewer->MarkersForm()->RecordCount(), 4);
     EXPECT_TRUE(viewer->IsMarkesWindowVisible());
     EXPECT_EQ(viewer->RowCount(), 0);
+}
+
+TEST_F(TM450RecordingViewerTest, MoreInfoShowsTheRecordingsHeaderAfterTheLoad)
+{
+    const QString path = Recording(2);
+    auto viewer = CreateOwned<TTM450RecordingViewerForm>(nullptr, Dir.filePath("settings.ini"));
+    ASSERT_TRUE(viewer->MoreInfoShowAuto()) << "ticked at design";
+    EXPECT_FALSE(viewer->Action("Action_MoreInfo")->isEnabled());
+    QString blocks, address;
+    Dialogs.AnswerModal([&](TCustomForm* Shown) {
+        auto* info = dynamic_cast<TRecordingMoreInfoForm*>(Shown);
+        if (info) {
+            blocks = info->FieldText("DataBlocks");
+            address = info->FieldText("ShortAddress");
+        }
+        return mrOk;
+    });
+    ASSERT_TRUE(viewer->OpenFile(path));
+    EXPECT_EQ(blocks, "2");
+    EXPECT_EQ(address, "0");
+    EXPECT_EQ(viewer->MoreInfoForm()->UzemModeType(), UMode_RecordFile);
+    EXPECT_TRUE(viewer->MoreInfoForm()->ShortAddressVisible());
+    EXPECT_TRUE(viewer->Action("Action_MoreInfo")->isEnabled());
+    EXPECT_EQ(viewer->LoadProgressForm(), nullptr) << "the progress dialog closes with the load";
+    EXPECT_TRUE(viewer->isEnabled());
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('|').toStdString();
+}
+
+TEST(RecordingViewerDialogs, LoadProgressBarAndStartLoadingTicks)
+{
+    auto progress = CreateOwned<TRecordingVLoadProgressForm>(nullptr);
+    progress->Show("Loading", "", 0, 10);
+    EXPECT_TRUE(progress->BarVisible());
+    progress->UpdateProgressState(0, 0, "step");
+    EXPECT_TRUE(progress->BarVisible()) << "an update never hides the bar";
+    EXPECT_EQ(progress->MessageText(), "step");
+    progress->Show("Again", "", 0, 0);
+    EXPECT_FALSE(progress->BarVisible()) << "a new Show with maximum 0 hides it";
+    progress->UpdateProgressState(5, 1, "x");
+    EXPECT_TRUE(progress->BarVisible());
+
+    TScriptedDialogs dialogs;
+    auto start = CreateOwned<TRecordingVStartLoadingForm>(nullptr);
+    int steps = 0;
+    start->OnProgressing = [&](TObject*, bool& end) {
+        ++steps;
+        end = true;
+    };
+    dialogs.AnswerModal([&](TCustomForm* Shown) {
+        auto* form = static_cast<TRecordingVStartLoadingForm*>(Shown);
+        for (int i = 0; i < 20 && form->isVisible() && form->ModalResult() == mrNone; ++i)
+            form->TimerTick();
+        return mrNone;
+    });
+    start->Execute();
+    EXPECT_EQ(steps, 1) << "the step runs once";
+    EXPECT_EQ(start->Ticks(), 10) << "the dialog stays ten ticks of 100 ms";
 }

@@ -17,6 +17,7 @@
 #include "platform/ui/Dialogs.h"
 #include "service/VMTContainer.h"
 #include "trends/RecordingFile.h"
+#include "trends/ui/DateSettingsForms.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -95,17 +96,20 @@ TRecordingSettingsForm::TRecordingSettingsForm(TComponent* AOwner, TDev_HartGene
         ui->EndHourEdit->setValue(h);
         ui->EndMinuteEdit->setValue(mi);
     });
-    // The calendar buttons set the date fields to today; the spin fields take any other date.
-    connect(ui->StartCalendarGomb, &QPushButton::clicked, this, [this] {
+    // The calendar buttons take the date picked in the calendar dialog, which opens on today.
+    const auto pickDate = [this](bool Start) {
+        TDateTime date = NowSeconds();
+        if (!TDateSettingsForm::Ask(this, date))
+            return;
         Word y, mo, d;
-        DecodeDate(NowSeconds(), y, mo, d);
-        SetStartFields(y, mo, d, ui->StartHourEdit->value(), ui->StartMinuteEdit->value());
-    });
-    connect(ui->EndCalendarGomb, &QPushButton::clicked, this, [this] {
-        Word y, mo, d;
-        DecodeDate(NowSeconds(), y, mo, d);
-        SetEndFields(y, mo, d, ui->EndHourEdit->value(), ui->EndMinuteEdit->value());
-    });
+        DecodeDate(date, y, mo, d);
+        if (Start)
+            SetStartFields(y, mo, d, ui->StartHourEdit->value(), ui->StartMinuteEdit->value());
+        else
+            SetEndFields(y, mo, d, ui->EndHourEdit->value(), ui->EndMinuteEdit->value());
+    };
+    connect(ui->StartCalendarGomb, &QPushButton::clicked, this, [pickDate] { pickDate(true); });
+    connect(ui->EndCalendarGomb, &QPushButton::clicked, this, [pickDate] { pickDate(false); });
     ui->StartMinuteEdit->setDisplayIntegerBase(10);
     ui->StartMinuteEdit->setSpecialValueText(QString());
     SetFieldsToNow();

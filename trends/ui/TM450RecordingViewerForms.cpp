@@ -9,6 +9,7 @@
 #include "trends/ui/RecordingHolders.h"
 #include "trends/ui/RecordingVOscilloscopeFormU.h"
 #include "trends/ui/RecordingVQelTM450MarkersForms.h"
+#include "trends/ui/RecordingViewerDialogs.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -150,8 +151,26 @@ TTM450RecordingViewerForm::TTM450RecordingViewerForm(TComponent* AOwner, const Q
 
     SetPlayBackSpeed(7);
     FMarkersForm = Create<TRecordingVQelTM450MarkersForm>(this);
-    FReader->OnProgressShow = [this](const QString&) { setEnabled(false); };
-    FReader->OnProgressClose = [this] { setEnabled(true); };
+    FMoreInfoForm = Create<TRecordingMoreInfoForm>(this);
+    makeAction("Action_MoreInfo", tr("More info..."), QKeySequence(), [this] { MoreInfoExecute(); })->setEnabled(false);
+    FReader->OnProgressShow = [this](const QString& Title) {
+        if (!FLoadProgressForm)
+            FLoadProgressForm = Create<TRecordingVLoadProgressForm>(this);
+        FLoadProgressForm->Show(Title, QString(), 0, 0);
+        setEnabled(false);
+    };
+    FReader->OnProgressUpdate = [this](Integer Maximum, Integer Position, const QString& Message) {
+        if (FLoadProgressForm)
+            FLoadProgressForm->UpdateProgressState(Maximum, Position, Message);
+    };
+    FReader->OnProgressClose = [this] {
+        if (FLoadProgressForm) {
+            FLoadProgressForm->close();
+            Free(FLoadProgressForm);
+            FLoadProgressForm = nullptr;
+        }
+        setEnabled(true);
+    };
     ReadSettings();
     FPages->setCurrentIndex(0);
 }
@@ -202,6 +221,18 @@ void TTM450RecordingViewerForm::SetRepeatOn(bool Value)
 bool TTM450RecordingViewerForm::MoreInfoShowAuto() const
 {
     return FInfoShowAuto->isChecked();
+}
+
+void TTM450RecordingViewerForm::SetMoreInfoShowAuto(bool Value)
+{
+    FInfoShowAuto->setChecked(Value);
+}
+
+void TTM450RecordingViewerForm::MoreInfoExecute()
+{
+    FMoreInfoForm->Refresh(FReader->LoadedFileTypeName(), FReader->LoadedFileInfo(), FReader->LoadedDataDeviceIdentData(),
+                           FReader->RecordingFileAdatok(), FReader->LoadedMarkersFileRecordNumber());
+    FMoreInfoForm->ShowModal();
 }
 
 void TTM450RecordingViewerForm::SetPlayBackSpeed(Integer Value)
@@ -298,6 +329,8 @@ void TTM450RecordingViewerForm::ClearAndInitAll()
     FReader->SetFileName(QString());
     FFileTypeLabel->setText(QStringLiteral("-"));
     FCreateDateLabel->setText(QStringLiteral("-"));
+    Action(QStringLiteral("Action_MoreInfo"))->setEnabled(false);
+    FMoreInfoForm->SetUzemModeType(UMode_NotDefined);
     Action(QStringLiteral("Action_ShowOscilloscope"))->setEnabled(false);
     FPages->setCurrentIndex(0);
 }
@@ -366,6 +399,12 @@ bool TTM450RecordingViewerForm::OpenFile(const QString& aFileName)
             Action(QStringLiteral("Action_ShowOscilloscope"))->setChecked(false);
     }
     ShowFileInfo();
+    Action(QStringLiteral("Action_MoreInfo"))->setEnabled(ok);
+    if (ok) {
+        FMoreInfoForm->SetUzemModeType(type == ft_RecordFile ? UMode_RecordFile : UMode_MarkersFile);
+        if (MoreInfoShowAuto())
+            MoreInfoExecute();
+    }
     return ok;
 }
 

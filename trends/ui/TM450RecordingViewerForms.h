@@ -21,6 +21,8 @@ class QTreeWidget;
 class TTimer;
 class TRecordingVQelTM450MarkersForm;
 class TRecordingVOscilloscopeForm;
+class TRecordingVLoadProgressForm;
+class TRecordingMoreInfoForm;
 
 enum TPlayModeState {
     PMS_NotDefined,
@@ -69,6 +71,12 @@ public:
     bool RepeatOn() const;
     void SetRepeatOn(bool Value);
     bool MoreInfoShowAuto() const;
+    void SetMoreInfoShowAuto(bool Value);
+    // "More info...": the file's header in a modal dialog (enabled for a loaded file).
+    void MoreInfoExecute();
+    TRecordingMoreInfoForm* MoreInfoForm() const { return FMoreInfoForm; }
+    // The load-progress dialog while a file is read, else nil.
+    TRecordingVLoadProgressForm* LoadProgressForm() const { return FLoadProgressForm; }
 
     // The record list.
     int RowCount() const;
@@ -115,6 +123,8 @@ private:
     TTimer* FPlayTimer = nullptr;
     TRecordingVQelTM450MarkersForm* FMarkersForm = nullptr;
     TRecordingVOscilloscopeForm* FOscilloscopeForm = nullptr;
+    TRecordingVLoadProgressForm* FLoadProgressForm = nullptr;
+    TRecordingMoreInfoForm* FMoreInfoForm = nullptr;
 
     QStackedWidget* FPages = nullptr;
     QTreeWidget* FRecordList = nullptr;
