@@ -22,10 +22,11 @@ class TM450RecordingViewerTest : public ::testing::Test
 {
 protected:
     // A recording of aRecords samples one minute apart.
-    QString Recording(int aRecords)
+    QString Recording(int aRecords, bool aOscilloscope = true)
     {
-        const QString path = Dir.filePath(QStringLiteral("rec%1.dat").arg(aRecords));
+        const QString path = Dir.filePath(QStringLiteral("rec%1%2.dat").arg(aRecords).arg(aOscilloscope));
         auto form = CreateOwned<TRecordingSettingsFormQelTM450>(nullptr, Dev.Device.get());
+        form->SetOptionsIndex(aOscilloscope ? 1 : 0);
         form->SetFilePath(path);
         form->SetPeriod(2, 0);
         form->StartClick();
@@ -288,4 +289,21 @@ TEST(RecordingViewerDialogs, LoadProgressBarAndStartLoadingTicks)
     start->Execute();
     EXPECT_EQ(steps, 1) << "the step runs once";
     EXPECT_EQ(start->Ticks(), 10) << "the dialog stays ten ticks of 100 ms";
+}
+
+TEST_F(TM450RecordingViewerTest, PagesFollowTheSelectedRecord)
+{
+    auto viewer = Viewer();
+    ASSERT_TRUE(viewer->OpenFile(Recording(3, false)));
+    EXPECT_FALSE(viewer->Action("Action_ShowOscilloscope")->isEnabled()) << "no oscilloscope data";
+    viewer->Action("Action_ShowOscilloscope")->trigger();
+    EXPECT_EQ(viewer->OscilloscopeForm(), nullptr);
+
+    viewer->Action("Action_ShowMarkers")->trigger();
+    EXPECT_TRUE(viewer->IsMarkesWindowVisible());
+    viewer->SelectRow(1);
+    EXPECT_TRUE(viewer->MarkersForm()->HasSelection());
+    // Closing the page unticks its action.
+    viewer->MarkersForm()->Close();
+    EXPECT_FALSE(viewer->Action("Action_ShowMarkers")->isChecked());
 }
