@@ -12,6 +12,8 @@
 #include "trends/ui/RecordingFileReader.h"
 #include "trends/ui/RecordingHolders.h"
 #include "trends/ui/RecordingSettingsForms.h"
+#include "trends/ui/RecordingVQelTM450MarkersForms.h"
+#include "trends/ui/TM450RecordingViewerForms.h"
 
 #include <QTemporaryDir>
 
@@ -167,14 +169,18 @@ TEST_F(NodeRecordingE2ETest, ANormalRecordingHoldsTheNetworkWhileItsWindowIsOpen
     EXPECT_NE(std::find(asked.begin(), asked.end(), Word(184)), asked.end());
     EXPECT_NE(std::find(asked.begin(), asked.end(), Word(160)), asked.end());
 
-    // The file of the recording opens in the viewer's reader with the device's data.
-    auto reader = CreateOwned<TRecordingFileReader>(nullptr);
-    ASSERT_EQ(reader->CheckFileType(RecordPath, true), ft_RecordFile);
-    ASSERT_TRUE(reader->LoadRecordFile()) << reader->ErrorText().toStdString();
+    // The file of the recording opens in the record file viewer with the device's data.
+    QTemporaryDir viewerDir;
+    auto viewer = CreateOwned<TTM450RecordingViewerForm>(nullptr, viewerDir.filePath(QStringLiteral("viewer.ini")));
+    viewer->SetMoreInfoShowAuto(false);
+    ASSERT_TRUE(viewer->OpenFile(RecordPath)) << viewer->Reader()->ErrorText().toStdString();
+    TRecordingFileReader* reader = viewer->Reader();
     EXPECT_TRUE(reader->Warning().isEmpty());
-    ASSERT_GE(reader->RecordingItemsHolder()->GetCount(), 1);
+    ASSERT_GE(viewer->RowCount(), 1);
+    EXPECT_EQ(viewer->RowText(0, 2), "true");
     EXPECT_EQ(reader->RecordingFileAdatok()->Options(), 1);
-    EXPECT_TRUE(reader->RecordingItemsHolder()->GetItem(0)->ConfigDataIsPresent());
+    EXPECT_TRUE(viewer->Action(QStringLiteral("Action_ShowOscilloscope"))->isEnabled());
+    EXPECT_EQ(viewer->MarkersForm()->RecordCount(), viewer->RowCount());
     EXPECT_EQ(reader->LoadedDataDeviceIdentData()->TypeID(), 236);
 }
 
