@@ -93,3 +93,23 @@ TEST(GenMarkersForm, SaveTakesTheDatExtensionAndAsksBeforeOverwriting)
     form->show();
     EXPECT_EQ(form->Caption(), "Markers Diagram ( Node [01] [2] )");
 }
+
+TEST(GenMarkersForm, KeysScrollAndAutoScrollKeepsTheSpan)
+{
+    auto form = CreateOwned<TQelTM450MarkersForm>(nullptr, -1, -1);
+    form->SetOneRecordSizeInByte(7);
+    const TDateTime t0 = EncodeDateTime(2026, 12, 12, 10, 0, 0, 0);
+    TChartAxis* axis = form->Chart()->BottomAxis();
+    axis->SetMinMax(t0, t0 + 100 / 86400.0);
+    form->Action("Action_ScrollRight")->trigger();
+    EXPECT_NEAR(axis->Minimum(), t0 + 1 / 86400.0, 1e-9);
+    form->Action("Action_ScrollLeft")->trigger();
+    EXPECT_NEAR(axis->Minimum(), t0, 1e-9);
+
+    form->SetAutoScrollHorizOn(true);
+    form->AddRecord(t0 + 500 / 86400.0, QByteArray(7, '\0'));
+    EXPECT_NEAR(axis->Minimum(), t0 + 450 / 86400.0, 1e-9) << "the newest record in the middle";
+    EXPECT_NEAR(axis->Maximum() - axis->Minimum(), 100 / 86400.0, 1e-9) << "the span kept";
+    form->SetAutoScrollHorizOn(false);
+    EXPECT_TRUE(axis->Automatic());
+}

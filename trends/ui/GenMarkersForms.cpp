@@ -68,6 +68,26 @@ TGenMarkersForm::TGenMarkersForm(TComponent* AOwner, Integer MyNodeID, Integer M
     FClearAction = makeAction("Action_ClearDiagram", tr("Clear Diagram"), QKeySequence(), [this] { ClearMarkersValues(); });
     FSaveAction = makeAction("Action_SaveToFile", tr("Save to file..."), QKeySequence(), [this] { SaveToFileExecute(); });
     buttons->addStretch(1);
+    auto* autoScroll = new QPushButton(tr("Auto scroll"), this);
+    autoScroll->setObjectName(QStringLiteral("AutoScrollGomb"));
+    autoScroll->setCheckable(true);
+    connect(autoScroll, &QPushButton::toggled, this, [this](bool On) { SetAutoScrollHorizOn(On); });
+    buttons->addWidget(autoScroll);
+    // Keys the window sees before its controls: Left and Right scroll the time axis by 1 % of its span.
+    const auto keyAction = [this](const char* Name, QKeySequence Key, auto Slot) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(Name));
+        action->setShortcut(Key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, Slot);
+    };
+    keyAction("Action_ScrollLeft", QKeySequence(Qt::Key_Left), [this] { ScrollTime(-0.01); });
+    keyAction("Action_ScrollRight", QKeySequence(Qt::Key_Right), [this] { ScrollTime(0.01); });
+    keyAction("Action_KeypadZoomPlus", QKeySequence(Qt::KeypadModifier | Qt::Key_Plus),
+              [this] { Action(QStringLiteral("Action_ZoomPlusz"))->trigger(); });
+    keyAction("Action_KeypadZoomMinus", QKeySequence(Qt::KeypadModifier | Qt::Key_Minus),
+              [this] { Action(QStringLiteral("Action_ZoomMinusz"))->trigger(); });
     if (auto* device = dynamic_cast<TDev_HartGeneric*>(AOwner))
         if (device->DeviceHARTEngine())
             FDeviceInfo = device->DeviceHARTEngine()->DeviceIdentData();
@@ -166,6 +186,7 @@ void TGenMarkersForm::AddRecord(TDateTime aTime, const QByteArray& aStatusBytes)
             }
     }
     FSaveAction->setEnabled(FRecords.Count() > 0);
+    AutoScroll();
 }
 
 void TGenMarkersForm::SelectedTimeIntervalum(TDateTime aStartDateTime, TDateTime aEndDateTime)
@@ -302,4 +323,31 @@ void TQelTM450MarkersForm::AddStatusAndErrorsPoints(TDateTime aTimeStamp)
     SetOneRecordSizeInByte(FHolder->UsedByteNum());
     AddRecord(aTimeStamp, bytes);
     EndUpdate();
+}
+
+void TGenMarkersForm::ScrollTime(double aFraction)
+{
+    TChartAxis* axis = FChart->BottomAxis();
+    const double span = axis->Maximum() - axis->Minimum();
+    if (span > 0)
+        axis->Scroll(span * aFraction);
+}
+
+void TGenMarkersForm::SetAutoScrollHorizOn(bool Value)
+{
+    FAutoScrollHorizOn = Value;
+    if (!Value)
+        FChart->BottomAxis()->SetAutomatic(true);
+}
+
+void TGenMarkersForm::AutoScroll()
+{
+    if (!FAutoScrollHorizOn || FRecords.Count() == 0)
+        return;
+    // The span is kept and the newest record stands in the middle.
+    TChartAxis* axis = FChart->BottomAxis();
+    const double span = axis->Maximum() - axis->Minimum();
+    const double x = FRecords.Record(FRecords.Count() - 1).Time;
+    if (span > 0)
+        axis->SetMinMax(x - span / 2, x + span / 2);
 }

@@ -56,6 +56,13 @@ public:
     // Writes the markers file; false (with the error message shown) when it cannot be written.
     bool SaveToFile(const QString& aFileName);
 
+    // Moves the time axis by a fraction of its visible span (the Left and Right keys: -1 % and 1 %).
+    void ScrollTime(double aFraction);
+    // "Auto scroll": each new record stands in the middle of the time axis, its span kept; off gives the
+    // axis its automatic range back.
+    bool AutoScrollHorizOn() const { return FAutoScrollHorizOn; }
+    void SetAutoScrollHorizOn(bool Value);
+
     TChart* Chart() const { return FChart; }
     QAction* Action(const QString& Name) const;
     Integer MyNodeID() const { return FMyNodeID; }
@@ -78,7 +85,10 @@ protected:
 private:
     Integer FMyNodeID = -1;
     Integer FMyDevID = -1;
+    void AutoScroll();
+
     int FUpdateCount = 0;
+    bool FAutoScrollHorizOn = false;
     TChart* FChart = nullptr;
     TChartSeries* FSelectSeries = nullptr;
     std::vector<TChartSeries*> FSeries;
