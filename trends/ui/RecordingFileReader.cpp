@@ -19,7 +19,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -292,7 +294,9 @@ bool TRecordingFileReader::LoadRecordFile()
             return FailRecord(Tr("Files CRC checksum error!"));
     }
     const TRecordingFileInfo* info = FRecordingFileAdatok;
-    const Integer total = info->ConfigBlocksNumber() + info->DataBlocksNumber();
+    // Both counts come from the file: their sum is kept within the progress range.
+    const Integer total = Integer(std::min<qint64>(qint64(info->ConfigBlocksNumber()) + info->DataBlocksNumber(),
+                                                   std::numeric_limits<Integer>::max()));
     Progress(total, 0, Tr("Header load ok!") + QStringLiteral("\r\n") + Tr("Load and process recording file data..."));
     const pugi::xml_node root = FXmlFile->document_element();
     const pugi::xml_node configBlocks = Child(root, "ConfigurationBlocks");
