@@ -4,11 +4,13 @@
 #include "drivers/TM450_AStatusErrors.h"
 #include "foundation/DeviceIdentData.h"
 #include "foundation/ProgramVersion.h"
+#include "foundation/SettingsIniFile.h"
 #include "hart/HARTGeneric.h"
 #include "platform/DateUtils.h"
 #include "platform/SysUtils.h"
 #include "platform/ui/Charts.h"
 #include "platform/ui/Dialogs.h"
+#include "trends/ui/GenDiagramSettings.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -65,6 +67,7 @@ TGenMarkersForm::TGenMarkersForm(TComponent* AOwner, Integer MyNodeID, Integer M
     });
     makeAction("Action_ZoomPlusz", tr("Zoom +"), QKeySequence(Qt::SHIFT | Qt::Key_PageUp), [this] { FChart->ZoomPercent(105); });
     makeAction("Action_ResetZoom", tr("Reset Zoom"), QKeySequence(Qt::SHIFT | Qt::Key_Home), [this] { FChart->UndoZoom(); });
+    makeAction("Action_DiagramSettings", tr("Diagram settings"), QKeySequence(), [this] { FDiagramSettingsForm->ShowModal(); });
     FClearAction = makeAction("Action_ClearDiagram", tr("Clear Diagram"), QKeySequence(), [this] { ClearMarkersValues(); });
     FSaveAction = makeAction("Action_SaveToFile", tr("Save to file..."), QKeySequence(), [this] { SaveToFileExecute(); });
     buttons->addStretch(1);
@@ -92,6 +95,13 @@ TGenMarkersForm::TGenMarkersForm(TComponent* AOwner, Integer MyNodeID, Integer M
         if (device->DeviceHARTEngine())
             FDeviceInfo = device->DeviceHARTEngine()->DeviceIdentData();
     RebuildSeries();
+    FDiagramSettingsForm = Create<TGenDiagramSettingsForm>(this, nullptr);
+    FDiagramSettingsForm->SetSaveLoadSettingsEnabled(!SettingsIniFileName.isEmpty());
+    FDiagramSettingsForm->SetSaveLoadSettingsFileName(SettingsIniFileName);
+    FDiagramSettingsForm->SetSaveLoadSettingsSectionName(QStringLiteral("MarkersDiagram"));
+    FDiagramSettingsForm->SetAxisCaptionAddAllMenuItem(false);
+    FDiagramSettingsForm->SetSeriesCaptionAddAllMenuItem(false);
+    FDiagramSettingsForm->SetChart(FChart);
 }
 
 TGenMarkersForm::~TGenMarkersForm()

@@ -17,6 +17,7 @@ class TChartSeries;
 class TDeviceIdentData;
 class TAdditionalTransmitterStatusAndErrorTM450;
 class TAdditionalTransStatusErrorEventLink;
+class TGenDiagramSettingsForm;
 
 class TGenMarkersForm : public TForm
 {
@@ -90,6 +91,7 @@ private:
     int FUpdateCount = 0;
     bool FAutoScrollHorizOn = false;
     TChart* FChart = nullptr;
+    TGenDiagramSettingsForm* FDiagramSettingsForm = nullptr;
     TChartSeries* FSelectSeries = nullptr;
     std::vector<TChartSeries*> FSeries;
     QAction* FSaveAction = nullptr;

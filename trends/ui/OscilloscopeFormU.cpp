@@ -1,8 +1,10 @@
 #include "trends/ui/OscilloscopeFormU.h"
 
 #include "drivers/OscDataHolder.h"
+#include "foundation/SettingsIniFile.h"
 #include "platform/ui/Charts.h"
 #include "platform/ui/Dialogs.h"
+#include "trends/ui/GenDiagramSettings.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -127,6 +129,19 @@ TOscilloscopeForm::TOscilloscopeForm(TComponent* AOwner) : TForm(AOwner)
     });
     buttons->addStretch(1);
     buttons->addWidget(refresh);
+    FDiagramSettingsForm = Create<TGenDiagramSettingsForm>(this, nullptr);
+    FDiagramSettingsForm->SetSaveLoadSettingsEnabled(!SettingsIniFileName.isEmpty());
+    FDiagramSettingsForm->SetSaveLoadSettingsFileName(SettingsIniFileName);
+    FDiagramSettingsForm->SetSaveLoadSettingsSectionName(QStringLiteral("OscilloscopeDiagram"));
+    FDiagramSettingsForm->SetChart(FChart);
+    auto* settings = new QAction(tr("Diagram Settings"), this);
+    settings->setObjectName(QStringLiteral("Action_DiagramSettings"));
+    settings->setShortcut(QKeySequence(Qt::Key_F8));
+    addAction(settings);
+    connect(settings, &QAction::triggered, this, [this] { FDiagramSettingsForm->ShowModal(); });
+    auto* settingsGomb = new QPushButton(tr("Diagram Settings"), this);
+    connect(settingsGomb, &QPushButton::clicked, settings, &QAction::trigger);
+    buttons->insertWidget(0, settingsGomb);
 }
 
 TOscilloscopeForm::~TOscilloscopeForm()

@@ -15,6 +15,7 @@ class QPushButton;
 class QSpinBox;
 class TChart;
 class TOscilloscopeDataHolderForOrvix;
+class TGenDiagramSettingsForm;
 
 // How many sample distances the picture starts before 0: trunc(offset / D) + trunc((reference - 27) / 4);
 // 0 when D is 0 or not finite.
@@ -87,5 +88,6 @@ private:
     bool FRefreshDisabled = false;
     int FThresholdBeforeModify = 0;
     TChart* FChart = nullptr;
+    TGenDiagramSettingsForm* FDiagramSettingsForm = nullptr;
     QSpinBox* FThresholdEdit = nullptr;
 };
