@@ -113,3 +113,18 @@ TEST(GenMarkersForm, KeysScrollAndAutoScrollKeepsTheSpan)
     form->SetAutoScrollHorizOn(false);
     EXPECT_TRUE(axis->Automatic());
 }
+
+TEST(GenMarkersForm, RecordsInsideAnUpdateReachTheChartOnceAtItsEnd)
+{
+    auto form = CreateOwned<TQelTM450MarkersForm>(nullptr, -1, -1);
+    form->SetOneRecordSizeInByte(7);
+    const TDateTime t0 = EncodeDateTime(2026, 12, 12, 10, 0, 0, 0);
+    form->BeginUpdate();
+    for (int i = 0; i < 5000; ++i)
+        form->AddRecord(t0 + i / 86400.0, QByteArray(6, '\0') + char(i & 7));
+    EXPECT_EQ(form->Chart()->Series(0)->Count(), 0) << "nothing drawn inside the bracket";
+    form->EndUpdate();
+    EXPECT_EQ(form->RecordCount(), 1000);
+    EXPECT_EQ(form->Chart()->Series(0)->Count(), 1000);
+    EXPECT_NEAR(form->Chart()->Series(0)->XValue(0), t0 + 4000 / 86400.0, 1e-9);
+}

@@ -179,10 +179,25 @@ void TGenMarkersForm::RefreshRecordsOnChart()
             }
 }
 
+void TGenMarkersForm::EndUpdate()
+{
+    FUpdateCount = std::max(0, FUpdateCount - 1);
+    if (FUpdateCount == 0 && FChartStale) {
+        FChartStale = false;
+        RefreshRecordsOnChart();
+        AutoScroll();
+    }
+}
+
 void TGenMarkersForm::AddRecord(TDateTime aTime, const QByteArray& aStatusBytes)
 {
     const bool full = FRecords.MaxElemSzam() > 0 && FRecords.Count() >= FRecords.MaxElemSzam();
     FRecords.AddRecord(aTime, aStatusBytes);
+    FSaveAction->setEnabled(FRecords.Count() > 0);
+    if (FUpdateCount > 0) {
+        FChartStale = true;
+        return;
+    }
     if (full) {
         RefreshRecordsOnChart();
     } else {
@@ -326,13 +341,11 @@ void TQelTM450MarkersForm::AddStatusAndErrorsPoints(TDateTime aTimeStamp)
 {
     if (!FHolder || FRecords.Layout().empty())
         return;
-    BeginUpdate();
     QByteArray bytes;
     for (int i = 0; i < FHolder->UsedByteNum(); ++i)
         bytes.append(char(FHolder->GetByteValue(i)));
     SetOneRecordSizeInByte(FHolder->UsedByteNum());
     AddRecord(aTimeStamp, bytes);
-    EndUpdate();
 }
 
 void TGenMarkersForm::ScrollTime(double aFraction)

@@ -35,8 +35,9 @@ public:
     void ClearDiagram();
     void Show();
 
+    // Records added inside an update bracket reach the chart once, at the outermost EndUpdate.
     void BeginUpdate() { ++FUpdateCount; }
-    void EndUpdate() { FUpdateCount = std::max(0, FUpdateCount - 1); }
+    void EndUpdate();
     void SetOneRecordSizeInByte(Integer Value) { FRecords.SetOneRecordSizeInByte(Value); }
     Integer MaxElemSzam() const { return FRecords.MaxElemSzam(); }
     void SetMaxElemSzam(Integer Value);
@@ -90,6 +91,7 @@ private:
 
     int FUpdateCount = 0;
     bool FAutoScrollHorizOn = false;
+    bool FChartStale = false;
     TChart* FChart = nullptr;
     TGenDiagramSettingsForm* FDiagramSettingsForm = nullptr;
     TChartSeries* FSelectSeries = nullptr;

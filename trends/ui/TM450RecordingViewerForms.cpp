@@ -367,9 +367,12 @@ bool TTM450RecordingViewerForm::OpenFile(const QString& aFileName)
         if (!FMarkersForm)
             FMarkersForm = Create<TRecordingVQelTM450MarkersForm>(this);
         FMarkersForm->ClearDiagram();
+        // A file of any length reaches the chart once, with the records the window keeps.
+        FMarkersForm->BeginUpdate();
         ok = FReader->LoadMarkersFile([this](TDateTime t, TAdditionalTransmitterStatusAndErrorTM450* s) {
             FMarkersForm->AddNewStatusAndErrorsFields(s, t);
         });
+        FMarkersForm->EndUpdate();
         if (ok) {
             FMarkersForm->Show();
         } else {
@@ -388,10 +391,12 @@ bool TTM450RecordingViewerForm::OpenFile(const QString& aFileName)
         FillRecordList();
         if (ok && FMarkersForm) {
             FMarkersForm->ClearDiagram();
+            FMarkersForm->BeginUpdate();
             TRecordingRecordItems* items = FReader->RecordingItemsHolder();
             for (int i = 0; i < items->GetCount(); ++i)
                 FMarkersForm->AddNewStatusAndErrorsFields(items->GetItem(i)->DataData()->MarkersValues(),
                                                           items->GetItem(i)->DateTime());
+            FMarkersForm->EndUpdate();
         }
         const bool osc = ok && FReader->RecordingFileAdatok()->Options() == 1;
         Action(QStringLiteral("Action_ShowOscilloscope"))->setEnabled(osc);
@@ -446,10 +451,12 @@ void TTM450RecordingViewerForm::ShowMarkersPage()
     }
     if (!FMarkersForm) {
         FMarkersForm = Create<TRecordingVQelTM450MarkersForm>(this);
+        FMarkersForm->BeginUpdate();
         TRecordingRecordItems* items = FReader->RecordingItemsHolder();
         for (int i = 0; i < items->GetCount(); ++i)
             FMarkersForm->AddNewStatusAndErrorsFields(items->GetItem(i)->DataData()->MarkersValues(),
                                                       items->GetItem(i)->DateTime());
+        FMarkersForm->EndUpdate();
     }
     FMarkersForm->OnWinClose = [action](TObject*) { action->setChecked(false); };
     FMarkersForm->Show();
