@@ -3,7 +3,7 @@
 #include "controls/MySpinEdit.h"
 #include "platform/DateUtils.h"
 #include "progwindows/ConfigFrameLayout.h"
-#include "progwindows/DateSettingsForms.h"
+#include "trends/ui/DateSettingsForms.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -330,8 +330,12 @@ void TNodeListForm::BindEngineRecordingEvents()
         return;
     FHartNetwork->OnRecordingStart = [](TObject*, Integer) {};
     FHartNetwork->OnRecordingStop = [this](TObject*, bool) {
-        if (FRecordingSettingsForm)
+        // The recorder stopped on its own (the device or the transport ended it): the window closes its file
+        // without answering with a stop, and the node window sets itself back as for the user's Stop.
+        if (FRecordingSettingsForm && FRecordingSettingsForm->RecordingProgress()) {
             FRecordingSettingsForm->ReallyStopRecording();
+            RecordingStoppedBySettings();
+        }
     };
     FHartNetwork->OnRecordingProgress = [this](TObject*, Integer dev, Integer cmd, TRecordingState state,
                                                Integer mode) {

@@ -9,6 +9,7 @@
 #include "shell/NodeNetworkSettings.h"
 #include "shell/NodeokList.h"
 #include "transport/ui/ComLog.h"
+#include "trends/ui/RecordingFileReader.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -148,10 +149,16 @@ void TTarox2_MainForm::ProcessCommandLine(const QStringList& Arguments)
 {
     if (Arguments.isEmpty())
         return;
-    // A single file argument opens its viewer. The echo data viewer is not part of this version, so such a
-    // file is named in a message once the window shows.
+    // A single file argument opens its viewer: a recording or a markers file the record file viewer, once
+    // the window shows. The echo data viewer is not part of this version, so any other such file is named in
+    // a message once the window shows.
     if (Arguments.size() == 1 && Arguments.front().contains(QStringLiteral(".dat"))) {
-        FUnopenedFiles << Arguments.front();
+        TOwnedPtr<TRecordingFileReader> probe = CreateOwned<TRecordingFileReader>(nullptr);
+        const TFileTypes type = probe->CheckFileType(Arguments.front(), false);
+        if (type == ft_RecordFile || type == ft_MarkersFile)
+            FRecordFileToOpen = Arguments.front();
+        else
+            FUnopenedFiles << Arguments.front();
         return;
     }
     if (Arguments.size() == 1 && Arguments.front().contains(QStringLiteral(".par"))) {

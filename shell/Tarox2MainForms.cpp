@@ -26,6 +26,7 @@
 #include "transport/MUT847TComPort.h"
 #include "transport/ui/ComLog.h"
 #include "transport/ui/MUT847AdditionalModemSettingsForms.h"
+#include "trends/ui/TM450RecordingViewerForms.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -418,12 +419,15 @@ void TTarox2_MainForm::CreateActionsAndMenus()
     QAction* laser = NewAction(QStringLiteral("LaserDistanceMeter"), tr("Laser Distance meter"), tools);
     laser->setVisible(false);
     NewAction(QStringLiteral("ShowOldEchoMapFileViewer"), tr("Show Old Echo Map (Echo List) File  Viewer"), nullptr);
-    // The viewers come with their own windows; until then the program says it has none.
-    for (QAction* viewer : {recordViewer, echoViewer})
-        connect(viewer, &QAction::triggered, this, [this, viewer] {
-            viewer->setChecked(false);
-            MessageDlg(tr("This viewer is not available in this version of the program."), mtInformation, {mbOK});
-        });
+    connect(recordViewer, &QAction::triggered, this, [this, recordViewer] {
+        recordViewer->setChecked(false);
+        ShowRecordFileViewer();
+    });
+    // The echo data viewer comes with its own window; until then the program says it has none.
+    connect(echoViewer, &QAction::triggered, this, [this, echoViewer] {
+        echoViewer->setChecked(false);
+        MessageDlg(tr("This viewer is not available in this version of the program."), mtInformation, {mbOK});
+    });
 
     QAction* project = NewAction(QStringLiteral("Project"), tr("Project"), view);
     project->setShortcut(QKeySequence(Qt::Key_F3));
@@ -632,6 +636,20 @@ void TTarox2_MainForm::DeferredStart()
     if (!FUnopenedFiles.isEmpty())
         MessageDlg(Format(tr("The file can not be opened: %s"), {FUnopenedFiles.join(QStringLiteral(", "))}),
                    mtInformation, {mbOK});
+    if (!FRecordFileToOpen.isEmpty()) {
+        ShowRecordFileViewer();
+        FRecordFileViewer->OpenFile(std::exchange(FRecordFileToOpen, QString()));
+    }
+}
+
+void TTarox2_MainForm::ShowRecordFileViewer()
+{
+    if (!FRecordFileViewer) {
+        FRecordFileViewer = Create<TTM450RecordingViewerForm>(this, FSaveLoadSettingsFileNameWithPath);
+        FRecordFileViewer->SetClearAndInitAtClose(true);
+    }
+    FRecordFileViewer->show();
+    FRecordFileViewer->raise();
 }
 
 void TTarox2_MainForm::RestoreRequest()

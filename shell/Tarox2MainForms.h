@@ -29,6 +29,7 @@ class TAddNetworkForm;
 class TCustomIniFile;
 class TDeviceHozzaferesForm;
 class TDeviceParameterEditorViewerForm;
+class TTM450RecordingViewerForm;
 class TFormSplashScreen;
 class THARTNetwork;
 class TKLocalizerOnFly;
@@ -188,6 +189,10 @@ public:
     void PopupMenuPopup();
     // The files named on the command line that the program has no viewer for.
     const QStringList& UnopenedFiles() const { return FUnopenedFiles; }
+    // The record file viewer, made by the first "Show Record File Viewer" (nil before).
+    TTM450RecordingViewerForm* RecordFileViewer() const { return FRecordFileViewer; }
+    // "Show Record File Viewer": makes the viewer once and shows it.
+    void ShowRecordFileViewer();
     // The parameter file viewer (a ".par" file on the command line made it); none until needed.
     TDeviceParameterEditorViewerForm* ParameterFileViewer() const { return FDeviceParamViewAndEditForm; }
     // The command line loaded a parameter file that the deferred start shows.
@@ -281,6 +286,9 @@ private:
     bool FShowParamEditViewFormOn = false;
     TDeviceParameterEditorViewerForm* FDeviceParamViewAndEditForm = nullptr;
     QStringList FUnopenedFiles;
+    TTM450RecordingViewerForm* FRecordFileViewer = nullptr;
+    // A recording or markers file named on the command line, opened in the record file viewer at the start.
+    QString FRecordFileToOpen;
     bool FFirstShown = false;
     bool FClosing = false;
     bool FSettingsSaved = false;

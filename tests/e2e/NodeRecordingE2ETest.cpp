@@ -8,7 +8,14 @@
 #include "shell/HARTNetwork.h"
 #include "shell/NodeDevcieListForms.h"
 #include "support/ScriptedDialogs.h"
+#include "foundation/DeviceIdentData.h"
+#include "trends/ui/RecordingFileReader.h"
+#include "trends/ui/RecordingHolders.h"
 #include "trends/ui/RecordingSettingsForms.h"
+#include "trends/ui/RecordingVQelTM450MarkersForms.h"
+#include "trends/ui/TM450RecordingViewerForms.h"
+
+#include <QTemporaryDir>
 
 #include <QAction>
 #include <QLabel>
@@ -79,19 +86,22 @@ protected:
     TOwnedPtr<TNodeListForm> Form;
     TScriptedDialogs Dialogs;
     bool Detected = false;
+    QTemporaryDir RecordDir;
+    QString RecordPath = RecordDir.filePath(QStringLiteral("record.dat"));
 };
 
 } // namespace
 
 TEST_F(NodeRecordingE2ETest, ASilentRecordingKeepsItsWindowAndShowsItsProgress)
 {
-    Dialogs.AnswerModal([](TCustomForm* Shown) {
+    Dialogs.AnswerModal([this](TCustomForm* Shown) {
         TRecordingSettingsForm* settings = Settings(Shown);
         EXPECT_NE(dynamic_cast<TRecordingSettingsFormQelTM450*>(Shown), nullptr);
         if (!settings)
             return mrCancel;
         EXPECT_EQ(settings->DeviceIndexID(), 0);
         settings->SetRecordModeType(rMode_SilentBackGround);
+        settings->SetFilePath(RecordPath);
         settings->StartClick();
         return mrOk;
     });
@@ -105,10 +115,11 @@ TEST_F(NodeRecordingE2ETest, ASilentRecordingKeepsItsWindowAndShowsItsProgress)
 
     // The first pass through the batch really starts the recording.
     ASSERT_TRUE(WaitFor([this] { return Form->RecordingSettingsForm()->RecordingReally(); }));
-    EXPECT_EQ(Form->RecordingPanel(1)->text(), "Sampling device is in progress... [Device: 97.EC.000451]");
+    // A silent recording takes its first sample at once and waits for the next time slice.
+    EXPECT_EQ(Form->RecordingPanel(1)->text(), "Wait for the next sample time. [Device: 97.EC.000451]");
     EXPECT_TRUE(Form->RecordingLamp().On);
     EXPECT_TRUE(Form->RecordingLamp().Active);
-    EXPECT_TRUE(Form->RecordingSampledLamp().On);
+    EXPECT_FALSE(Form->RecordingSampledLamp().On);
     EXPECT_TRUE(Form->StatusPanel(2)->text().startsWith("Recording On - "))
         << Form->StatusPanel(2)->text().toStdString();
     EXPECT_TRUE(Net->GetDevice(0)->DeviceIdentData() != nullptr);
@@ -137,6 +148,7 @@ TEST_F(NodeRecordingE2ETest, ANormalRecordingHoldsTheNetworkWhileItsWindowIsOpen
             return mrCancel;
         settings->SetRecordModeType(rMode_Normal);
         settings->SetOptionsIndex(1);
+        settings->SetFilePath(RecordPath);
         settings->StartClick();
         EXPECT_TRUE(WaitFor([settings] { return settings->RecordingReally(); }));
         heldWhileOpen = Net->GetSystemStatus() == sys_stat_RecordingNormalMode;
@@ -156,6 +168,20 @@ TEST_F(NodeRecordingE2ETest, ANormalRecordingHoldsTheNetworkWhileItsWindowIsOpen
     }();
     EXPECT_NE(std::find(asked.begin(), asked.end(), Word(184)), asked.end());
     EXPECT_NE(std::find(asked.begin(), asked.end(), Word(160)), asked.end());
+
+    // The file of the recording opens in the record file viewer with the device's data.
+    QTemporaryDir viewerDir;
+    auto viewer = CreateOwned<TTM450RecordingViewerForm>(nullptr, viewerDir.filePath(QStringLiteral("viewer.ini")));
+    viewer->SetMoreInfoShowAuto(false);
+    ASSERT_TRUE(viewer->OpenFile(RecordPath)) << viewer->Reader()->ErrorText().toStdString();
+    TRecordingFileReader* reader = viewer->Reader();
+    EXPECT_TRUE(reader->Warning().isEmpty());
+    ASSERT_GE(viewer->RowCount(), 1);
+    EXPECT_EQ(viewer->RowText(0, 2), "true");
+    EXPECT_EQ(reader->RecordingFileAdatok()->Options(), 1);
+    EXPECT_TRUE(viewer->Action(QStringLiteral("Action_ShowOscilloscope"))->isEnabled());
+    EXPECT_EQ(viewer->MarkersForm()->RecordCount(), viewer->RowCount());
+    EXPECT_EQ(reader->LoadedDataDeviceIdentData()->TypeID(), 236);
 }
 
 TEST_F(NodeRecordingE2ETest, ARefusedStartTellsTheWindow)
@@ -165,6 +191,7 @@ TEST_F(NodeRecordingE2ETest, ARefusedStartTellsTheWindow)
     bool started = true;
     Dialogs.AnswerModal([&](TCustomForm* Shown) {
         if (TRecordingSettingsForm* settings = Settings(Shown)) {
+            settings->SetFilePath(RecordPath);
             settings->StartClick();
             started = settings->RecordingProgress();
         }
@@ -181,13 +208,16 @@ TEST_F(NodeRecordingE2ETest, ClosingTheWindowOfARunningNormalRecordingEndsTheRec
 {
     // The window of a normal recording is not kept: closed while it records, it takes its recording along,
     // so that nothing holds the network without a window to stop it.
-    Dialogs.AnswerModal([](TCustomForm* Shown) {
+    Dialogs.AnswerModal([this](TCustomForm* Shown) {
         if (TRecordingSettingsForm* settings = Settings(Shown)) {
             settings->SetRecordModeType(rMode_Normal);
+            settings->SetFilePath(RecordPath);
             settings->StartClick();
         }
         return mrCancel;
     });
+    // Closed while recording, the window asks whether to end the recording.
+    Dialogs.AnswerMessage(mrYes);
     Form->DeviceRecordingExecute();
     EXPECT_EQ(Form->RecordingSettingsForm(), nullptr);
     EXPECT_FALSE(Net->RecordingIsProgress());
@@ -265,9 +295,10 @@ TEST_F(NodeRecordingE2ETest, SettingsFilesOfATM450ReadItsSettingsFirstAndCheckTh
 
 TEST_F(NodeRecordingE2ETest, ARecordingEndedByTheDeviceSetsTheWindowBackAndSaysWhy)
 {
-    Dialogs.AnswerModal([](TCustomForm* Shown) {
+    Dialogs.AnswerModal([this](TCustomForm* Shown) {
         if (TRecordingSettingsForm* settings = Settings(Shown)) {
             settings->SetRecordModeType(rMode_SilentBackGround);
+            settings->SetFilePath(RecordPath);
             settings->StartClick();
         }
         return mrOk;

@@ -29,6 +29,11 @@
 #include "shell/addNetworkForms.h"
 #include "tests/support/TestSupport.h"
 #include "transport/ui/ComLog.h"
+#include "trends/MarkersFile.h"
+#include "trends/ui/RecordingVQelTM450MarkersForms.h"
+#include "trends/ui/TM450RecordingViewerForms.h"
+#include "trends/ui/RecordingViewerDialogs.h"
+#include "platform/DateUtils.h"
 #include "support/FakeBluetoothDevices.h"
 
 #include <gtest/gtest.h>
@@ -662,4 +667,41 @@ TEST_F(MainFormTest, RestoringTheProgramRestoresItsMinimisedWindows)
     Window->showMinimized();
     Window->showNormal();
     EXPECT_FALSE(deviceWindow->isMinimized());
+}
+
+TEST_F(MainFormTest, TheRecordFileViewerOpensFromItsActionAndForARecordingOnTheCommandLine)
+{
+    // A markers file as the markers window writes it.
+    const QString file = Dir.filePath(QStringLiteral("markers.dat"));
+    {
+        TMarkersRecords records(TM450MarkersLayout());
+        records.SetOneRecordSizeInByte(7);
+        records.AddRecord(EncodeDateTime(2026, 12, 12, 10, 0, 0, 0), QByteArray(7, '\x01'));
+        TOwnedPtr<TDeviceIdentData> ident = CreateOwned<TDeviceIdentData>(nullptr);
+        ASSERT_TRUE(SaveMarkersFile(file, records, {QStringLiteral("2.5.0.1"), EncodeDateTime(2026, 12, 12, 11, 0, 0, 0), ident.get()}));
+    }
+    Start({file});
+    EXPECT_TRUE(Window->UnopenedFiles().isEmpty());
+    // The file's header shows after the load ("Info show automatic").
+    QString recordNumber;
+    Dialogs.AnswerModal([&](TCustomForm* Shown) {
+        if (auto* info = dynamic_cast<TRecordingMoreInfoForm*>(Shown))
+            recordNumber = info->FieldText("RecordNumber");
+        return mrOk;
+    });
+    Window->show();
+    QCoreApplication::processEvents();
+    TTM450RecordingViewerForm* viewer = Window->RecordFileViewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_TRUE(viewer->ClearAndInitAtClose());
+    EXPECT_EQ(viewer->FileTypeText(), "Markers file");
+    EXPECT_EQ(viewer->MarkersForm()->RecordCount(), 1);
+    EXPECT_EQ(recordNumber, "1");
+    // The action shows the same window again.
+    viewer->hide();
+    Window->Action(QStringLiteral("ShowRecordFileViewer"))->trigger();
+    EXPECT_EQ(Window->RecordFileViewer(), viewer);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(Dialogs.Shown().size(), 1u);
 }

@@ -1,93 +1,339 @@
-// The recording settings window as the node window drives it: the start asks first, starts now or waits for
-// its start time, and reports a refused start; the recorder tells it when the recording really starts and
-// stops.
-#include "trends/ui/RecordingSettingsForms.h"
+// The recording window with a manual clock and hand-driven timers: the start checks and their texts, the
+// first sample at the engine's first cycle (or at once in silent mode), the countdown of the time slice, the
+// stop at the end time against the user's stop, and the file after each sample and after the stop.
+#include "RecordingTestSupport.h"
+
+#include "foundation/CRC32GeneratorV2.h"
+#include "platform/XmlDoc.h"
+#include "support/ScriptedDialogs.h"
+#include "trends/ui/DateSettingsForms.h"
+
+#include <QPushButton>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
-#include <QStringList>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
-struct TWatch
+class RecordingSettingsFormTest : public ::testing::Test
 {
-    QStringList Calls;
-    bool Enabled = true;
-    bool Starts = true;
-    std::vector<TRecordingProgressState> States;
-
-    void Bind(TRecordingSettingsForm* Form)
+public:
+    void SetUp() override
     {
-        Form->OnStartRecordingIsEnabled = [this](TObject*, TRecordModeType mode, TRecordStartMode start, bool& ok) {
-            Calls << QStringLiteral("enabled %1 %2").arg(int(mode)).arg(int(start));
-            ok = Enabled;
-        };
-        Form->OnStartRecording = [this](TObject*, TRecordModeType mode, bool& ok) {
-            Calls << QStringLiteral("start %1").arg(int(mode));
-            ok = Starts;
-        };
-        Form->OnStartRecordingWaitWhileStartTimerElapsed = [this](TObject*, TRecordModeType mode, bool& ok) {
-            Calls << QStringLiteral("wait %1").arg(int(mode));
-            ok = Starts;
-        };
-        Form->OnStartTimerElapsed = [this](TObject*, TRecordModeType, bool& ok) {
-            Calls << QStringLiteral("trigger");
-            ok = Starts;
-        };
-        Form->OnStopRecording = [this](TObject*) { Calls << QStringLiteral("stop"); };
-        Form->OnStartError = [this](TObject*) { Calls << QStringLiteral("error"); };
-        Form->OnRecordingProgress = [this](TObject*, TDateTime, TDateTime, TRecordingProgressState state) {
-            States.push_back(state);
-        };
+        Form = CreateOwned<TRecordingSettingsFormQelTM450>(nullptr, Dev.Device.get());
+        Watch.Bind(Form.get());
+        Path = Dir.filePath(QStringLiteral("rec.dat"));
     }
+
+    pugi::xml_document File() const
+    {
+        pugi::xml_document doc;
+        EXPECT_TRUE(XmlLoadFromFile(doc, Path));
+        return doc;
+    }
+    static pugi::xml_node Info(const pugi::xml_document& Doc)
+    {
+        return ChildByName(ChildByName(Doc.document_element(), "Header"), "RecordingInfo");
+    }
+    static int Blocks(const pugi::xml_document& Doc, const char* Name)
+    {
+        int n = 0;
+        for (pugi::xml_node i = ChildByName(Doc.document_element(), Name).first_child(); i; i = i.next_sibling())
+            ++n;
+        return n;
+    }
+    static QString Crc(const pugi::xml_document& Doc)
+    {
+        return NodeText(ChildByName(ChildByName(Doc.document_element(), "Header"), "CRC_Checksum"));
+    }
+    void Ticks(int N)
+    {
+        for (int i = 0; i < N && Form->SampleTimerRunning(); ++i) {
+            Clock.Seconds(1);
+            Form->SampleTimerTick();
+        }
+    }
+
+public:
+    TRecordingClock Clock;
+    TRecordingDevice Dev;
+    TScriptedDialogs Dialogs;
+    TRecordingWatch Watch;
+    QTemporaryDir Dir;
+    QString Path;
+    TOwnedPtr<TRecordingSettingsFormQelTM450> Form;
 };
 
 } // namespace
 
-TEST(RecordingSettingsForm, StartNowAndStop)
+TEST_F(RecordingSettingsFormTest, StartChecksRefuseWithTheirTexts)
 {
-    auto form = CreateOwned<TRecordingSettingsFormQelTM450>(nullptr, nullptr);
-    TWatch watch;
-    watch.Bind(form.get());
-    EXPECT_EQ(form->DeviceIndexID(), -1);
-    form->SetRecordModeType(rMode_SilentBackGround);
-    form->SetOptionsIndex(1);
-    EXPECT_EQ(form->OptionsIndex(), 1);
-    form->StartClick();
-    EXPECT_EQ(watch.Calls, (QStringList{"enabled 1 0", "start 1"}));
-    EXPECT_TRUE(form->RecordingProgress());
-    EXPECT_FALSE(form->RecordingReally());
-    form->ReallyStartRecording();
-    EXPECT_TRUE(form->RecordingReally());
-    form->StopClick();
-    EXPECT_EQ(watch.Calls.last(), "stop");
-    form->ReallyStopRecording();
-    EXPECT_FALSE(form->RecordingProgress());
-    EXPECT_EQ(watch.States, (std::vector<TRecordingProgressState>{rsSampledStart, rsStop}));
+    const struct {
+        const char* What;
+        std::function<void(RecordingSettingsFormTest*)> Setup;
+        const char* Message;
+    } cases[] = {
+        {"no file", [](auto* t) { t->Form->SetFilePath(QString()); }, "No file name specified!\r\nPlease enter the file name!"},
+        {"period 0:00", [](auto* t) { t->Form->SetPeriod(0, 0); },
+         "The end time is less than the start time or the two values are equal!\r\nTo start the recording is not possible!"},
+        {"end date before the start",
+         [](auto* t) {
+             t->Form->SetEndMode(1);
+             t->Form->SetEndFields(2026, 12, 12, 9, 0);
+         },
+         "The end time is less than the start time or the two values are equal!\r\nTo start the recording is not possible!"},
+        {"start this minute, seconds past",
+         [](auto* t) {
+             t->Clock.Seconds(20);
+             t->Form->SetStartMode(1);
+             t->Form->SetStartFields(2026, 12, 12, 10, 0);
+         },
+         "The start time has already elapsed!\r\nTo start the recording is not possible!"},
+        {"not a recording file",
+         [](auto* t) {
+             QFile f(t->Path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("<?xml version=\"1.0\"?><Tarox_Markers_Data_File/>");
+         },
+         "The specified file format is not correct, select another file!"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Form->SetFilePath(Path);
+        c.Setup(this);
+        const QByteArray before = QFile::exists(Path) ? [&] { QFile f(Path); f.open(QIODevice::ReadOnly); return f.readAll(); }() : QByteArray();
+        Dialogs.AnswerMessage(mrOk);
+        Form->StartClick();
+        ASSERT_FALSE(Dialogs.Shown().empty()) << c.What;
+        EXPECT_EQ(Dialogs.Shown().back().Msg, QString::fromLatin1(c.Message)) << c.What;
+        EXPECT_EQ(Dialogs.Shown().back().DlgType, mtError);
+        EXPECT_FALSE(Form->RecordingProgress()) << c.What;
+        EXPECT_FALSE(Watch.Calls.contains("start 0")) << c.What;
+        if (QFile::exists(Path)) {
+            QFile f(Path);
+            f.open(QIODevice::ReadOnly);
+            EXPECT_EQ(f.readAll(), before) << c.What << ": the file is left as it was";
+        }
+        QFile::remove(Path);
+    }
+    // The engine refusing: no message, nothing written.
+    SetUp();
+    Form->SetFilePath(Path);
+    Watch.Enabled = false;
+    Form->StartClick();
+    EXPECT_FALSE(Form->RecordingProgress());
+    EXPECT_FALSE(QFile::exists(Path));
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('|').toStdString();
 }
 
-TEST(RecordingSettingsForm, StartAtATimeAndRefusals)
+TEST_F(RecordingSettingsFormTest, DayFieldFollowsYearAndMonth)
 {
-    auto form = CreateOwned<TRecordingSettingsForm>(nullptr, nullptr);
-    TWatch watch;
-    watch.Bind(form.get());
-    form->SetStartAt(true, Now() + 1);
-    form->StartClick();
-    EXPECT_EQ(watch.Calls, (QStringList{"enabled 0 1", "wait 0"}));
-    EXPECT_EQ(watch.States, std::vector<TRecordingProgressState>{rsWaitForStartTimeDate});
-    form->StartTimerElapsed();
-    EXPECT_EQ(watch.Calls.last(), "trigger");
-    form->ReallyStopRecording();
+    const struct {
+        int Year, Month, Days;
+    } cases[] = {{2026, 4, 30}, {2024, 2, 29}, {2100, 2, 28}, {2000, 2, 29}, {2026, 12, 31}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RecordingDaysInMonth(c.Year, c.Month), c.Days) << c.Year << "-" << c.Month;
+    EXPECT_EQ(RecordingDaysInMonth(2026, 13), 0);
+}
 
-    // Nobody may start: nothing more is asked. A start the recorder refuses is reported.
-    watch.Calls.clear();
-    watch.Enabled = false;
-    form->SetStartAt(false, 0);
-    form->StartClick();
-    EXPECT_EQ(watch.Calls, QStringList{"enabled 0 0"});
-    watch.Enabled = true;
-    watch.Starts = false;
-    form->StartClick();
-    EXPECT_EQ(watch.Calls.last(), "error");
-    EXPECT_FALSE(form->RecordingProgress());
+TEST_F(RecordingSettingsFormTest, NormalRecordingSamplesEveryTimeSliceUntilTheUserStops)
+{
+    Form->SetFilePath(Path);
+    Form->SetPeriod(1, 0);
+    Form->SetComments(QStringLiteral("tank 3"));
+    Form->StartClick();
+    ASSERT_TRUE(Form->RecordingProgress());
+    EXPECT_EQ(Watch.Calls, (QStringList{"enabled 0 0", "start 0"}));
+    EXPECT_EQ(Form->RecordProgressState(), rsWaitForFirstStartTrigger);
+    EXPECT_FALSE(Form->RecordingReally());
+    EXPECT_TRUE(Form->Caption().endsWith(" (Recording is in progress)")) << Form->Caption().toStdString();
+    EXPECT_TRUE(Form->Caption().contains(" [Device: 45.EC.000451]")) << Form->Caption().toStdString();
+    // The header is on disk before the first sample.
+    EXPECT_EQ(Blocks(File(), "DataBlocks"), 0);
+    EXPECT_EQ(NodeText(ChildByName(Info(File()), "Comments")), "tank 3");
+    EXPECT_EQ(NodeText(ChildByName(ChildByName(Info(File()), "Options"), "OscilloscopeOn")), "1");
+
+    Clock.Seconds(3);
+    Form->ReallyStartRecording();
+    EXPECT_TRUE(Form->RecordingReally());
+    EXPECT_EQ((std::vector<TRecordingProgressState>(Watch.States.begin(), Watch.States.end())),
+              (std::vector<TRecordingProgressState>{rsWaitForFirstStartTrigger, rsSampledStart, rsSampledEnd,
+                                                    rsWaitForTimerExpiredTimeSlice}));
+    EXPECT_EQ(Form->SampleCountdown(), 60u);
+    EXPECT_EQ(Blocks(File(), "DataBlocks"), 1);
+    EXPECT_EQ(Blocks(File(), "ConfigurationBlocks"), 1);
+    EXPECT_EQ(Crc(File()), "") << "no checksum while recording";
+
+    Ticks(59);
+    EXPECT_EQ(Blocks(File(), "DataBlocks"), 1);
+    Dev.SetSample(2.5f, 0x02);
+    Ticks(1);
+    EXPECT_EQ(Blocks(File(), "DataBlocks"), 2) << "the second sample one time slice after the first";
+    EXPECT_EQ(Blocks(File(), "ConfigurationBlocks"), 1) << "the configuration did not change";
+    EXPECT_EQ(Form->SampleCountdown(), 60u);
+
+    Ticks(10);
+    Form->StopClick();
+    EXPECT_FALSE(Form->RecordingProgress());
+    EXPECT_EQ(Watch.Calls.last(), "stop");
+    EXPECT_EQ(Form->RecordProgressState(), rsStop);
+    EXPECT_FALSE(Form->SampleTimerRunning());
+    EXPECT_FALSE(Form->Caption().contains(" (")) << Form->Caption().toStdString();
+    const pugi::xml_document doc = File();
+    EXPECT_EQ(NodeText(ChildByName(Info(doc), "End")), "2026.12.12@10:01:13") << "the user's stop time";
+    const QString crc = Crc(doc);
+    ASSERT_EQ(crc.size(), 8);
+    pugi::xml_document copy;
+    copy.reset(doc);
+    SetNodeText(ChildByName(ChildByName(copy.document_element(), "Header"), "CRC_Checksum"), QString());
+    EXPECT_EQ(crc, TCRC32Core::LongwordToHex(TCRC32Core().GetXmlCRC32(&copy), false));
+
+    // A second recording into the same file appends and goes on numbering.
+    Watch.Calls.clear();
+    Form->StartClick();
+    Form->ReallyStartRecording();
+    Form->StopClick();
+    const pugi::xml_document again = File();
+    EXPECT_EQ(Blocks(again, "DataBlocks"), 3);
+    EXPECT_EQ(AttributeText(ChildByName(again.document_element(), "DataBlocks").last_child(), "ID"), "2");
+    // Choosing the path again starts the counts anew.
+    Form->SetFilePath(Dir.filePath(QStringLiteral("other.dat")));
+    EXPECT_EQ(Form->DataBlocksNum(), 0);
+}
+
+TEST_F(RecordingSettingsFormTest, TheEndTimeStopsAfterTheDueSample)
+{
+    Form->SetFilePath(Path);
+    Form->SetPeriod(0, 2);
+    Form->SetTimeSlice(1);
+    Form->StartClick();
+    Form->ReallyStartRecording();
+    Ticks(200);
+    EXPECT_FALSE(Form->RecordingProgress());
+    EXPECT_EQ(Form->RecordProgressState(), rsStopWhenTimerExpired);
+    EXPECT_EQ(Watch.Calls.last(), "stop");
+    const pugi::xml_document doc = File();
+    EXPECT_EQ(Blocks(doc, "DataBlocks"), 3) << "samples at 0, 1 and 2 minutes, the last before the stop";
+    EXPECT_EQ(NodeText(ChildByName(Info(doc), "End")), "2026.12.12@10:02:00") << "the planned end stays";
+    EXPECT_EQ(Crc(doc).size(), 8);
+}
+
+TEST_F(RecordingSettingsFormTest, SilentModeSamplesAtOnceAndAnOutsideStopIsNotEchoed)
+{
+    Form->SetFilePath(Path);
+    Form->SetRecordModeType(rMode_SilentBackGround);
+    Form->StartClick();
+    EXPECT_TRUE(Form->RecordingReally());
+    EXPECT_EQ(Form->ModalResult(), mrOk);
+    EXPECT_EQ(Blocks(File(), "DataBlocks"), 1);
+    // The engine's first cycle that follows takes no second sample.
+    Form->ReallyStartRecording();
+    EXPECT_EQ(Blocks(File(), "DataBlocks"), 1);
+    Form->ReallyStopRecording();
+    EXPECT_FALSE(Form->RecordingProgress());
+    EXPECT_FALSE(Watch.Calls.contains("stop"));
+    EXPECT_EQ(Crc(File()).size(), 8);
+}
+
+TEST_F(RecordingSettingsFormTest, StartAtADateWaitsForItsTimeAndTheEngine)
+{
+    Form->SetFilePath(Path);
+    Form->SetStartMode(1);
+    Form->SetStartFields(2026, 12, 12, 10, 2);
+    Form->StartClick();
+    EXPECT_EQ(Watch.Calls, (QStringList{"enabled 0 1", "wait 0"}));
+    EXPECT_EQ(Form->RecordProgressState(), rsWaitForStartTimeDate);
+    EXPECT_TRUE(Form->TriggerTimerRunning());
+    Clock.Seconds(60);
+    Form->TriggerTimerTick();
+    EXPECT_EQ(Form->RecordProgressState(), rsWaitForStartTimeDate);
+    EXPECT_TRUE(Form->TriggerTimerRunning());
+    Clock.Seconds(60);
+    Form->TriggerTimerTick();
+    EXPECT_EQ(Watch.Calls.last(), "trigger");
+    EXPECT_EQ(Form->RecordProgressState(), rsWaitForFirstStartTrigger);
+    EXPECT_EQ(Blocks(File(), "DataBlocks"), 0) << "normal mode waits for the engine's first cycle";
+    Form->ReallyStartRecording();
+    EXPECT_EQ(Blocks(File(), "DataBlocks"), 1);
+    EXPECT_EQ(NodeText(ChildByName(Info(File()), "Start")), "2026.12.12@10:02:00");
+    Form->StopClick();
+}
+
+TEST_F(RecordingSettingsFormTest, AnEngineThatRefusesTheStartEndsIt)
+{
+    Form->SetFilePath(Path);
+    Watch.Starts = false;
+    Dialogs.AnswerMessage(mrOk);
+    Form->StartClick();
+    EXPECT_FALSE(Form->RecordingProgress());
+    EXPECT_EQ(Form->RecordProgressState(), rsStop);
+    EXPECT_EQ(Watch.Calls, (QStringList{"enabled 0 0", "start 0", "stop", "error"}));
+    ASSERT_FALSE(Dialogs.Shown().empty());
+    EXPECT_EQ(Dialogs.Shown().back().Msg, "Failed to start recording!");
+}
+
+TEST_F(RecordingSettingsFormTest, ClosingWhileRecordingAsks)
+{
+    Form->SetFilePath(Path);
+    Form->StartClick();
+    Dialogs.AnswerMessage(mrCancel);
+    EXPECT_FALSE(Form->CloseQuery());
+    EXPECT_TRUE(Form->RecordingProgress());
+    Dialogs.AnswerMessage(mrYes);
+    EXPECT_TRUE(Form->CloseQuery());
+    EXPECT_FALSE(Form->RecordingProgress());
+    EXPECT_EQ(Dialogs.Shown().back().Msg, "The recording is in progress! Really abort the process?");
+}
+
+TEST_F(RecordingSettingsFormTest, TheCalendarSetsTheDateFieldsOnOkOnly)
+{
+    EXPECT_FALSE(Form->findChild<QPushButton*>("StartCalendarGomb")->isEnabled()) << "start now: no date";
+    Form->SetStartMode(1);
+    Form->SetEndMode(1);
+    EXPECT_FALSE(Form->findChild<QSpinBox*>("PeriodHourEdit")->isEnabled());
+    Dialogs.AnswerModal([](TCustomForm* Shown) {
+        auto* calendar = dynamic_cast<TDateSettingsForm*>(Shown);
+        if (!calendar)
+            return mrCancel;
+        calendar->SetDate(EncodeDateTime(2027, 2, 14, 0, 0, 0, 0));
+        return mrOk;
+    });
+    Form->findChild<QPushButton*>("StartCalendarGomb")->click();
+    EXPECT_EQ(Form->findChild<QSpinBox*>("StartYearEdit")->value(), 2027);
+    EXPECT_EQ(Form->findChild<QSpinBox*>("StartMonthEdit")->value(), 2);
+    EXPECT_EQ(Form->findChild<QSpinBox*>("StartDayEdit")->value(), 14);
+    Dialogs.AnswerModal(mrCancel);
+    Form->findChild<QPushButton*>("EndCalendarGomb")->click();
+    EXPECT_EQ(Form->findChild<QSpinBox*>("EndYearEdit")->value(), 2026) << "Cancel keeps the fields";
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('|').toStdString();
+}
+
+TEST_F(RecordingSettingsFormTest, BrowseTakesTheDatExtensionAndConfirmsOverwriting)
+{
+    Dialogs.AnswerFile(Dir.filePath("first.txt"));
+    Form->BrowseClick();
+    EXPECT_EQ(Form->FilePath(), Dir.filePath("first.dat"));
+    EXPECT_EQ(Dialogs.Shown().back().Filter, "Record data file|*.dat|All files|*.*");
+
+    // An existing file: Cancel opens the dialog again; Yes takes it and overwrites it at the start.
+    QFile old(Dir.filePath("old.dat"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("not a recording");
+    old.close();
+    Dialogs.AnswerFile(old.fileName());
+    Dialogs.AnswerMessage(mrCancel);
+    Dialogs.AnswerFile(old.fileName());
+    Dialogs.AnswerMessage(mrYes);
+    Form->BrowseClick();
+    EXPECT_EQ(Form->FilePath(), old.fileName());
+    Form->StartClick();
+    ASSERT_TRUE(Form->RecordingProgress()) << "a confirmed overwrite does not read the old file";
+    Form->StopClick();
+    pugi::xml_document doc;
+    ASSERT_TRUE(XmlLoadFromFile(doc, old.fileName()));
+    EXPECT_STREQ(doc.document_element().name(), "Tarox_Record_Data_file");
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('|').toStdString();
 }

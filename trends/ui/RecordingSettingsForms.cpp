@@ -3,170 +3,671 @@
 #include "ui_RecordingSettingsForms.h"
 
 #include "drivers/DevGeneric.h"
+#include "drivers/DevQelTM450.h"
+#include "drivers/HARTQelTM450.h"
+#include "drivers/OscDataHolder.h"
+#include "drivers/TM450_AStatusErrors.h"
+#include "foundation/DeviceIdentData.h"
+#include "foundation/ProgramVersion.h"
+#include "hart/HARTGeneric.h"
+#include "parameters/parametercontener.h"
+#include "platform/SysUtils.h"
+#include "platform/Timers.h"
+#include "platform/XmlDoc.h"
+#include "platform/ui/Dialogs.h"
+#include "service/VMTContainer.h"
+#include "trends/RecordingFile.h"
+#include "trends/ui/DateSettingsForms.h"
 
-#include <QDateTime>
-#include <QTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
 
-#include <algorithm>
 #include <cmath>
 
+namespace {
+
+TDateTime WholeSeconds(TDateTime Value)
+{
+    const double ms = std::round(double(Value) * 86400000.0);
+    return std::floor(ms / 1000.0) / 86400.0;
+}
+
+bool IsLeapYear(int Year)
+{
+    return (Year % 4 == 0 && Year % 100 != 0) || Year % 400 == 0;
+}
+
+void PaintLed(QLabel* Led, bool On, const QColor& OnColor)
+{
+    QPalette p = Led->palette();
+    p.setColor(QPalette::Window, On ? OnColor : Led->parentWidget()->palette().color(QPalette::Button));
+    Led->setPalette(p);
+}
+
+} // namespace
+
+int RecordingDaysInMonth(int Year, int Month)
+{
+    static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (Month < 1 || Month > 12)
+        return 0;
+    return Month == 2 && IsLeapYear(Year) ? 29 : days[Month - 1];
+}
+
 TRecordingSettingsForm::TRecordingSettingsForm(TComponent* AOwner, TDev_HartGeneric* RecordingDevice)
-    : TForm(AOwner), ui(std::make_unique<Ui::TRecordingSettingsForm>()), FDevice(RecordingDevice)
+    : TForm(AOwner), ui(std::make_unique<Ui::TRecordingSettingsForm>()), FRecordingDevice(RecordingDevice),
+      FWriter(std::make_unique<TRecordingFileWriter>())
 {
     ui->setupUi(this);
     SetPosition(poOwnerFormCenter);
-    SetButtonModalResult(ui->OkGomb, mrOk);
-    SetButtonModalResult(ui->CloseGomb, mrCancel);
-    SetCancelButton(ui->CloseGomb);
-    ui->StartAtEdit->setDateTime(QDateTime::currentDateTime().addSecs(3600));
-    FStartTimer = std::make_unique<QTimer>();
-    FStartTimer->setSingleShot(true);
-    QObject::connect(FStartTimer.get(), &QTimer::timeout, this, [this] { StartTimerElapsed(); });
-    QObject::connect(ui->StartGomb, &QPushButton::clicked, this, [this] { StartClick(); });
-    QObject::connect(ui->StopGomb, &QPushButton::clicked, this, [this] { StopClick(); });
+    FTriggerTimer = Create<TTimer>(this);
+    FTriggerTimer->SetEnabled(false);
+    FTriggerTimer->OnTimer = [this](TObject*) { TriggerTimerTick(); };
+    FSampleTimer = Create<TTimer>(this);
+    FSampleTimer->SetEnabled(false);
+    FSampleTimer->OnTimer = [this](TObject*) { SampleTimerTick(); };
+    ui->StopGomb->hide();
+    ui->RecordingLED->hide();
+    ui->SampledLED->hide();
+
+    connect(ui->StartGomb, &QPushButton::clicked, this, [this] { StartClick(); });
+    connect(ui->StopGomb, &QPushButton::clicked, this, [this] { StopClick(); });
+    connect(ui->BrowseGomb, &QPushButton::clicked, this, [this] { BrowseClick(); });
+    connect(ui->CancelGomb, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    connect(ui->BackgroundGomb, &QPushButton::clicked, this, [this] {
+        if (RecordModeType() == rMode_SilentBackGround && FRecordingProgress)
+            SetModalResult(mrOk);
+    });
+    for (QRadioButton* r : {ui->StartNowRadio, ui->StartDateRadio, ui->EndPeriodRadio, ui->EndDateRadio})
+        connect(r, &QRadioButton::toggled, this, [this] { UpdateControls(); });
+    connect(ui->BackgroundCheck, &QCheckBox::toggled, this, [this] { UpdateControls(); });
+    for (QSpinBox* s : {ui->StartYearEdit, ui->StartMonthEdit, ui->EndYearEdit, ui->EndMonthEdit})
+        connect(s, &QSpinBox::valueChanged, this, [this] { UpdateDayLimits(); });
+    connect(ui->StartClockRefreshGomb, &QPushButton::clicked, this, [this] {
+        Word y, mo, d, h, mi, s, ms;
+        DecodeDateTime(NowSeconds(), y, mo, d, h, mi, s, ms);
+        ui->StartHourEdit->setValue(h);
+        ui->StartMinuteEdit->setValue(mi);
+    });
+    connect(ui->EndClockRefreshGomb, &QPushButton::clicked, this, [this] {
+        Word y, mo, d, h, mi, s, ms;
+        DecodeDateTime(NowSeconds(), y, mo, d, h, mi, s, ms);
+        ui->EndHourEdit->setValue(h);
+        ui->EndMinuteEdit->setValue(mi);
+    });
+    // The calendar buttons take the date picked in the calendar dialog, which opens on today.
+    const auto pickDate = [this](bool Start) {
+        TDateTime date = NowSeconds();
+        if (!TDateSettingsForm::Ask(this, date))
+            return;
+        Word y, mo, d;
+        DecodeDate(date, y, mo, d);
+        if (Start)
+            SetStartFields(y, mo, d, ui->StartHourEdit->value(), ui->StartMinuteEdit->value());
+        else
+            SetEndFields(y, mo, d, ui->EndHourEdit->value(), ui->EndMinuteEdit->value());
+    };
+    connect(ui->StartCalendarGomb, &QPushButton::clicked, this, [pickDate] { pickDate(true); });
+    connect(ui->EndCalendarGomb, &QPushButton::clicked, this, [pickDate] { pickDate(false); });
+    ui->StartMinuteEdit->setDisplayIntegerBase(10);
+    ui->StartMinuteEdit->setSpecialValueText(QString());
+    SetFieldsToNow();
     UpdateControls();
 }
 
-TRecordingSettingsForm::~TRecordingSettingsForm() = default;
+TRecordingSettingsForm::~TRecordingSettingsForm()
+{
+    if (FRecordingProgress)
+        Stop(TStopKind::User);
+    else
+        FWriter->CloseWithoutSaving();
+}
+
+void TRecordingSettingsForm::AfterConstruction()
+{
+    TForm::AfterConstruction();
+    if (FRecordingDevice) {
+        if (const THART_Generic* driver = FRecordingDevice->DeviceHARTEngine()) {
+            const TDeviceIdentData* ident = driver->DeviceIdentData();
+            const QString caption = Caption();
+            if (ident && !caption.contains(QLatin1String(" [")) && !caption.contains(QLatin1Char(']')))
+                SetCaption(caption + Format(QStringLiteral(" [Device: %0.2x.%0.2x.%0.6x]"),
+                                            {int(ident->FactoryID()), int(ident->TypeID()), ident->DevID()}));
+        }
+    }
+    InitRecordOptions();
+}
+
+TDateTime TRecordingSettingsForm::NowSeconds()
+{
+    return WholeSeconds(Now());
+}
 
 TRecordModeType TRecordingSettingsForm::RecordModeType() const
 {
-    return ui->RecordModeBox->currentIndex() == 1 ? rMode_SilentBackGround : rMode_Normal;
+    return ui->BackgroundCheck->isChecked() ? rMode_SilentBackGround : rMode_Normal;
 }
 
 void TRecordingSettingsForm::SetRecordModeType(TRecordModeType Value)
 {
-    ui->RecordModeBox->setCurrentIndex(Value == rMode_SilentBackGround ? 1 : 0);
-}
-
-Integer TRecordingSettingsForm::OptionsIndex() const
-{
-    return ui->OscilloscopeBox->isChecked() ? 1 : 0;
+    ui->BackgroundCheck->setChecked(Value == rMode_SilentBackGround);
 }
 
 void TRecordingSettingsForm::SetOptionsIndex(Integer Value)
 {
-    ui->OscilloscopeBox->setChecked(Value == 1);
+    if (ui->OptionsList->count() > 0)
+        ui->OptionsList->item(0)->setCheckState(Value == 1 ? Qt::Checked : Qt::Unchecked);
 }
 
-void TRecordingSettingsForm::SetStartAt(bool On, TDateTime StartAt)
+bool TRecordingSettingsForm::RecordingReally() const
 {
-    ui->StartAtBox->setChecked(On);
-    FStartAt = StartAt;
-    ui->StartAtEdit->setDateTime(DateTimeToQDateTime(StartAt));
+    return FRecordingProgress && FRecordProgressState != rsWaitForStartTimeDate
+           && FRecordProgressState != rsWaitForFirstStartTrigger;
 }
 
 Integer TRecordingSettingsForm::DeviceIndexID() const
 {
-    return FDevice ? FDevice->MyDevID() : -1;
+    return FRecordingDevice ? FRecordingDevice->MyDevID() : -1;
 }
 
-void TRecordingSettingsForm::Progress(TRecordingProgressState State)
+Integer TRecordingSettingsForm::StartMode() const { return ui->StartDateRadio->isChecked() ? 1 : 0; }
+void TRecordingSettingsForm::SetStartMode(Integer Value) { (Value == 1 ? ui->StartDateRadio : ui->StartNowRadio)->setChecked(true); }
+Integer TRecordingSettingsForm::EndMode() const { return ui->EndDateRadio->isChecked() ? 1 : 0; }
+void TRecordingSettingsForm::SetEndMode(Integer Value) { (Value == 1 ? ui->EndDateRadio : ui->EndPeriodRadio)->setChecked(true); }
+Integer TRecordingSettingsForm::TimeSlice() const { return ui->TimeSliceEdit->value(); }
+void TRecordingSettingsForm::SetTimeSlice(Integer Value) { ui->TimeSliceEdit->setValue(Value); }
+QString TRecordingSettingsForm::Comments() const { return ui->CommentsMemo->text(); }
+void TRecordingSettingsForm::SetComments(const QString& Value) { ui->CommentsMemo->setText(Value.left(50)); }
+Integer TRecordingSettingsForm::ConfigurationBlocksNum() const { return FWriter->ConfigBlocksNum(); }
+Integer TRecordingSettingsForm::DataBlocksNum() const { return FWriter->DataBlocksNum(); }
+bool TRecordingSettingsForm::TriggerTimerRunning() const { return FTriggerTimer->Enabled(); }
+bool TRecordingSettingsForm::SampleTimerRunning() const { return FSampleTimer->Enabled(); }
+
+void TRecordingSettingsForm::SetStartFields(int Year, int Month, int Day, int Hour, int Minute)
 {
+    ui->StartYearEdit->setValue(Year);
+    ui->StartMonthEdit->setValue(Month);
+    UpdateDayLimits();
+    ui->StartDayEdit->setValue(Day);
+    ui->StartHourEdit->setValue(Hour);
+    ui->StartMinuteEdit->setValue(Minute);
+}
+
+void TRecordingSettingsForm::SetEndFields(int Year, int Month, int Day, int Hour, int Minute)
+{
+    ui->EndYearEdit->setValue(Year);
+    ui->EndMonthEdit->setValue(Month);
+    UpdateDayLimits();
+    ui->EndDayEdit->setValue(Day);
+    ui->EndHourEdit->setValue(Hour);
+    ui->EndMinuteEdit->setValue(Minute);
+}
+
+void TRecordingSettingsForm::SetPeriod(int Hours, int Minutes)
+{
+    ui->PeriodHourEdit->setValue(Hours);
+    ui->PeriodMinuteEdit->setValue(Minutes);
+}
+
+void TRecordingSettingsForm::UpdateDayLimits()
+{
+    ui->StartDayEdit->setMaximum(std::max(1, RecordingDaysInMonth(ui->StartYearEdit->value(), ui->StartMonthEdit->value())));
+    ui->EndDayEdit->setMaximum(std::max(1, RecordingDaysInMonth(ui->EndYearEdit->value(), ui->EndMonthEdit->value())));
+}
+
+void TRecordingSettingsForm::SetFieldsToNow()
+{
+    Word y, mo, d, h, mi, s, ms;
+    DecodeDateTime(NowSeconds(), y, mo, d, h, mi, s, ms);
+    SetStartFields(y, mo, d, h, mi);
+    SetEndFields(y, mo, d, h, mi);
+}
+
+void TRecordingSettingsForm::SetFilePath(const QString& Value, bool aOverwriteConfirmed)
+{
+    if (FRecordingProgress)
+        return;
+    if (Value != FFilePath) {
+        if (FWriter->IsOpen())
+            FWriter->CloseWithoutSaving();
+        FWriter->ResetCounts();
+        FLastConfigBlocksSaveDateTime = 0;
+        FFilePath = Value;
+    }
+    FFileOwerWrite = aOverwriteConfirmed;
+    ui->FilePathEdit->setText(FFilePath);
+}
+
+void TRecordingSettingsForm::BrowseClick()
+{
+    if (FRecordingProgress)
+        return;
+    auto dialog = CreateOwned<TSaveDialog>(nullptr);
+    dialog->SetFilter(tr("Record data file|*.dat|All files|*.*"));
+    dialog->SetDefaultExt(QStringLiteral("dat"));
+    dialog->SetFileName(FFilePath);
+    for (;;) {
+        if (!dialog->Execute())
+            return;
+        QString name = dialog->FileName();
+        if (QFileInfo(name).isDir())
+            continue;
+        const QFileInfo info(name);
+        if (!info.suffix().isEmpty())
+            name.chop(info.suffix().size() + 1);
+        name += QStringLiteral(".dat");
+        if (QFileInfo::exists(name)) {
+            if (MessageDlg(tr("The file already exists!\r\nOverwrite?"), mtWarning, {mbYes, mbCancel}) != mrYes)
+                continue;
+            SetFilePath(name, true);
+            return;
+        }
+        SetFilePath(name, false);
+        return;
+    }
+}
+
+void TRecordingSettingsForm::SetState(TRecordingProgressState Value)
+{
+    FRecordProgressState = Value;
     if (OnRecordingProgress)
-        OnRecordingProgress(this, FWaitingForStart ? FStartAt : 0, 0, State);
+        OnRecordingProgress(this, FStartTime, FEndTime, Value);
+}
+
+void TRecordingSettingsForm::PaintLeds()
+{
+    ui->RecordingLED->setVisible(FLedsVisible);
+    ui->SampledLED->setVisible(FLedsVisible);
+    PaintLed(ui->RecordingLED, FRecordingLedOn, FRecordingLedYellow ? QColor(Qt::yellow) : QColor(Qt::red));
+    PaintLed(ui->SampledLED, FSampledLedOn, Qt::green);
+    ui->RecordingLED->setToolTip(FRecordingLedYellow ? tr("Wait for the start date") : tr("Recording"));
 }
 
 void TRecordingSettingsForm::UpdateControls()
 {
-    ui->StartGomb->setEnabled(!FRecordingProgress);
-    ui->StopGomb->setEnabled(FRecordingProgress);
-    ui->RecordModeBox->setEnabled(!FRecordingProgress);
-    ui->OscilloscopeBox->setEnabled(!FRecordingProgress);
-    ui->StartAtBox->setEnabled(!FRecordingProgress);
-    ui->StartAtEdit->setEnabled(!FRecordingProgress);
-    ui->StateLabel->setText(FReallyRecording     ? tr("Recording...")
-                            : FWaitingForStart   ? tr("Waiting for the start time...")
-                            : FRecordingProgress ? tr("Starting...")
-                                                 : QString());
+    const bool idle = !FRecordingProgress;
+    ui->StartGomb->setVisible(idle);
+    ui->StopGomb->setVisible(!idle);
+    ui->BrowseGomb->setEnabled(idle);
+    ui->FilePathEdit->setEnabled(idle);
+    ui->StartNowRadio->setEnabled(idle);
+    ui->StartDateRadio->setEnabled(idle);
+    ui->EndPeriodRadio->setEnabled(idle);
+    ui->EndDateRadio->setEnabled(idle);
+    const bool startDate = idle && StartMode() == 1;
+    const bool endDate = idle && EndMode() == 1;
+    for (QWidget* w : {static_cast<QWidget*>(ui->StartYearEdit), static_cast<QWidget*>(ui->StartMonthEdit),
+                       static_cast<QWidget*>(ui->StartDayEdit), static_cast<QWidget*>(ui->StartHourEdit),
+                       static_cast<QWidget*>(ui->StartMinuteEdit), static_cast<QWidget*>(ui->StartCalendarGomb),
+                       static_cast<QWidget*>(ui->StartClockRefreshGomb)})
+        w->setEnabled(startDate);
+    for (QWidget* w : {static_cast<QWidget*>(ui->EndYearEdit), static_cast<QWidget*>(ui->EndMonthEdit),
+                       static_cast<QWidget*>(ui->EndDayEdit), static_cast<QWidget*>(ui->EndHourEdit),
+                       static_cast<QWidget*>(ui->EndMinuteEdit), static_cast<QWidget*>(ui->EndCalendarGomb),
+                       static_cast<QWidget*>(ui->EndClockRefreshGomb)})
+        w->setEnabled(endDate);
+    ui->PeriodHourEdit->setEnabled(idle && EndMode() == 0);
+    ui->PeriodMinuteEdit->setEnabled(idle && EndMode() == 0);
+    ui->TimeSliceEdit->setEnabled(idle);
+    ui->OptionsList->setEnabled(idle);
+    ui->CommentsMemo->setEnabled(idle);
+    ui->BackgroundCheck->setEnabled(idle);
+    ui->CancelGomb->setEnabled(idle);
+    ui->BackgroundGomb->setEnabled(RecordModeType() == rMode_SilentBackGround);
+    PaintLeds();
+}
+
+void TRecordingSettingsForm::UpdateCaption()
+{
+    QString caption = Caption();
+    const int open = caption.indexOf(QLatin1String(" ("));
+    const int close = caption.indexOf(QLatin1Char(')'), std::max(open, 0));
+    if (FRecordingProgress) {
+        if (open < 0 && !caption.contains(QLatin1Char(')')))
+            caption += QStringLiteral(" (") + tr("Recording is in progress") + QLatin1Char(')');
+    } else if (open >= 0 && close > open) {
+        caption.remove(open, close - open + 1);
+    }
+    SetCaption(caption);
+}
+
+bool TRecordingSettingsForm::WriteHeader()
+{
+    TRecordingHeaderData data;
+    data.Version = GetProgramFileVersion();
+    data.Creation = NowSeconds();
+    if (FRecordingDevice && FRecordingDevice->DeviceHARTEngine())
+        data.DeviceInfo = FRecordingDevice->DeviceHARTEngine()->DeviceIdentData();
+    data.Start = FStartTime;
+    data.End = FEndTime;
+    data.TimeSlice = TimeSlice();
+    data.Comments = Comments();
+    data.WriteOptions = [this](pugi::xml_node Options) { return WriteRecordOptions(Options); };
+    return FWriter->WriteHeader(data);
 }
 
 void TRecordingSettingsForm::StartClick()
 {
-    if (FRecordingProgress)
+    if (FRecordingProgress || !FRecordingDevice)
         return;
-    const bool atTime = ui->StartAtBox->isChecked();
-    bool enabled = false;
+    const auto refuse = [](const QString& Text) { MessageDlg(Text, mtError, {mbOK}); };
+    if (FFilePath.isEmpty())
+        return refuse(tr("No file name specified!\r\nPlease enter the file name!"));
+    const TDateTime now = NowSeconds();
+    TDateTime start = now;
+    if (StartMode() == 1) {
+        if (!TryEncodeDateTime(Word(ui->StartYearEdit->value()), Word(ui->StartMonthEdit->value()),
+                               Word(ui->StartDayEdit->value()), Word(ui->StartHourEdit->value()),
+                               Word(ui->StartMinuteEdit->value()), 0, 0, start))
+            return refuse(tr("The start of recording date is not correct!"));
+    }
+    TDateTime end = 0;
+    if (EndMode() == 1) {
+        if (!TryEncodeDateTime(Word(ui->EndYearEdit->value()), Word(ui->EndMonthEdit->value()),
+                               Word(ui->EndDayEdit->value()), Word(ui->EndHourEdit->value()),
+                               Word(ui->EndMinuteEdit->value()), 0, 0, end))
+            return refuse(tr("The end of recording date is not correct!"));
+    } else {
+        end = WholeSeconds(start + ui->PeriodMinuteEdit->value() / 1440.0 + ui->PeriodHourEdit->value() / 24.0);
+    }
+    if (end <= start)
+        return refuse(tr("The end time is less than the start time or the two values are equal!\r\n"
+                         "To start the recording is not possible!"));
+    if (StartMode() == 1 && start <= Now())
+        return refuse(tr("The start time has already elapsed!\r\nTo start the recording is not possible!"));
+    FStartTime = start;
+    FEndTime = end;
+
+    bool enabled = true;
     if (OnStartRecordingIsEnabled)
-        OnStartRecordingIsEnabled(this, RecordModeType(), atTime ? rsMode_AtTime : rsMode_Now, enabled);
+        OnStartRecordingIsEnabled(this, RecordModeType(), StartMode() == 1 ? rsMode_AtTime : rsMode_Now, enabled);
     if (!enabled)
         return;
-    bool started = false;
-    if (atTime) {
-        FStartAt = QDateTimeToDateTime(ui->StartAtEdit->dateTime());
-        if (OnStartRecordingWaitWhileStartTimerElapsed)
-            OnStartRecordingWaitWhileStartTimerElapsed(this, RecordModeType(), started);
-        if (started) {
-            FRecordingProgress = true;
-            FWaitingForStart = true;
-            const qint64 ms = QDateTime::currentDateTime().msecsTo(ui->StartAtEdit->dateTime());
-            FStartTimer->start(int(std::clamp<qint64>(ms, 0, 24LL * 3600 * 1000)));
-            Progress(rsWaitForStartTimeDate);
+    if (FWriter->Open(FFilePath, FFileOwerWrite) != TRecordFileOpen::Ok)
+        return refuse(tr("The specified file format is not correct, select another file!"));
+    if (!WriteHeader()) {
+        FWriter->CloseWithoutSaving();
+        return;
+    }
+    FRecordingStopOut = false;
+    FFirstStartTriggerOk = false;
+    FRecordingProgress = true;
+    UpdateControls();
+    const TRecordModeType mode = RecordModeType();
+    QPointer<TRecordingSettingsForm> self(this);
+    bool ok = true;
+    if (StartMode() == 0) {
+        FRecordingLedOn = true;
+        FRecordingLedYellow = false;
+        SetState(rsWaitForFirstStartTrigger);
+        if (OnStartRecording)
+            OnStartRecording(this, mode, ok);
+        if (!self)
+            return;
+        if (ok) {
+            FLedsVisible = true;
+            FSampledLedOn = false;
+            FRecordingLedActive = true;
+            PaintLeds();
+            if (mode == rMode_SilentBackGround) {
+                ReallyStartRecording();
+                SetModalResult(mrOk);
+            }
         }
     } else {
-        if (OnStartRecording)
-            OnStartRecording(this, RecordModeType(), started);
-        if (started)
-            FRecordingProgress = true;
+        FRecordingLedOn = true;
+        FRecordingLedYellow = true;
+        SetState(rsWaitForStartTimeDate);
+        if (OnStartRecordingWaitWhileStartTimerElapsed)
+            OnStartRecordingWaitWhileStartTimerElapsed(this, mode, ok);
+        if (!self)
+            return;
+        if (ok) {
+            FLedsVisible = true;
+            FSampledLedOn = false;
+            FRecordingLedActive = true;
+            PaintLeds();
+            FTriggerTimer->SetInterval(1000);
+            FTriggerTimer->SetEnabled(true);
+            if (mode == rMode_SilentBackGround) {
+                ReallyStartRecording();
+                SetModalResult(mrOk);
+            }
+        }
     }
-    if (!started && OnStartError)
-        OnStartError(this);
-    UpdateControls();
+    if (!ok) {
+        Stop(TStopKind::StartFailure);
+        return;
+    }
+    UpdateCaption();
 }
 
-void TRecordingSettingsForm::StartTimerElapsed()
+void TRecordingSettingsForm::TakeSample()
 {
-    if (!FWaitingForStart)
-        return;
-    FStartTimer->stop();
-    FWaitingForStart = false;
-    bool started = false;
-    if (OnStartTimerElapsed)
-        OnStartTimerElapsed(this, RecordModeType(), started);
-    if (!started && OnStartError)
-        OnStartError(this);
-    UpdateControls();
-}
-
-void TRecordingSettingsForm::StopClick()
-{
-    if (!FRecordingProgress)
-        return;
-    FStopping = true;
-    if (OnStopRecording)
-        OnStopRecording(this);
-    FStopping = false;
-    UpdateControls();
+    SetState(rsSampledStart);
+    FSampledLedOn = true;
+    PaintLeds();
+    try {
+        WriteRecordingSample(NowSeconds());
+    } catch (...) {
+        // A sample that could not be written is lost; the recording goes on with the next one.
+    }
+    FSampledLedOn = false;
+    PaintLeds();
+    SetState(rsSampledEnd);
 }
 
 void TRecordingSettingsForm::ReallyStartRecording()
 {
-    if (!FRecordingProgress || FReallyRecording)
+    if (FRecordProgressState != rsWaitForFirstStartTrigger || !FRecordingProgress) {
+        FFirstStartTriggerOk = true;
         return;
-    FReallyRecording = true;
-    FWaitingForStart = false;
-    Progress(rsSampledStart);
+    }
+    FTriggerTimer->SetEnabled(false);
+    FRecordingLedYellow = false;
+    FRecordingLedActive = false;
+    FRecordingLedOn = true;
+    TakeSample();
+    if (EndMode() == 0)
+        FEndTime = WholeSeconds(NowSeconds() + ui->PeriodMinuteEdit->value() / 1440.0 + ui->PeriodHourEdit->value() / 24.0);
+    FRecordingSampleTimeTimerAktValue = Cardinal(TimeSlice()) * 60;
+    FSampleTimer->SetInterval(1000);
+    FSampleTimer->SetEnabled(true);
+    SetState(rsWaitForTimerExpiredTimeSlice);
+    if (OnSampleTimerProgress)
+        OnSampleTimerProgress(this, Integer(FRecordingSampleTimeTimerAktValue));
+}
+
+void TRecordingSettingsForm::TriggerTimerTick()
+{
+    FTriggerTimer->SetEnabled(false);
+    if (!FRecordingProgress)
+        return;
+    if (Now() < FStartTime) {
+        SetState(rsWaitForStartTimeDate);
+        FTriggerTimer->SetEnabled(true);
+        return;
+    }
+    FRecordingLedYellow = false;
+    FRecordingLedOn = true;
+    PaintLeds();
+    SetState(rsWaitForFirstStartTrigger);
+    bool ok = true;
+    QPointer<TRecordingSettingsForm> self(this);
+    if (OnStartTimerElapsed)
+        OnStartTimerElapsed(this, RecordModeType(), ok);
+    if (!self)
+        return;
+    if (!ok) {
+        Stop(TStopKind::StartFailure);
+        return;
+    }
+    if (RecordModeType() == rMode_SilentBackGround || FFirstStartTriggerOk)
+        ReallyStartRecording();
+}
+
+void TRecordingSettingsForm::SampleTimerTick()
+{
+    if (!FRecordingProgress)
+        return;
+    if (FRecordingSampleTimeTimerAktValue > 0) {
+        --FRecordingSampleTimeTimerAktValue;
+        if (OnSampleTimerProgress)
+            OnSampleTimerProgress(this, Integer(FRecordingSampleTimeTimerAktValue));
+        SetState(rsWaitForTimerExpiredTimeSlice);
+    }
+    if (FRecordingSampleTimeTimerAktValue == 0) {
+        TakeSample();
+        FRecordingSampleTimeTimerAktValue = Cardinal(TimeSlice()) * 60;
+        SetState(rsWaitForTimerExpiredTimeSlice);
+    }
+    if (Now() >= FEndTime) {
+        Stop(TStopKind::EndTime);
+        return;
+    }
+    if (!FRecordingLedActive) {
+        FRecordingLedOn = !FRecordingLedOn;
+        PaintLeds();
+    }
+}
+
+void TRecordingSettingsForm::Stop(TStopKind Kind)
+{
+    FTriggerTimer->SetEnabled(false);
+    FSampleTimer->SetEnabled(false);
+    FFirstStartTriggerOk = false;
+    FRecordingProgress = false;
+    FLedsVisible = false;
+    FRecordingLedOn = false;
+    FSampledLedOn = false;
+    if (Kind == TStopKind::StartFailure) {
+        FWriter->CloseWithoutSaving();
+    } else {
+        if (Kind == TStopKind::User) {
+            FEndTime = NowSeconds();
+            FWriter->SetEnd(FEndTime);
+        }
+        FWriter->CloseWithChecksum();
+    }
+    FFileOwerWrite = false;
     UpdateControls();
+    SetState(Kind == TStopKind::EndTime ? rsStopWhenTimerExpired : rsStop);
+    QPointer<TRecordingSettingsForm> self(this);
+    if (!FRecordingStopOut && OnStopRecording)
+        OnStopRecording(this);
+    if (!self)
+        return;
+    UpdateCaption();
+    if (Kind == TStopKind::StartFailure) {
+        MessageDlg(tr("Failed to start recording!"), mtError, {mbOK});
+        if (self && OnStartError)
+            OnStartError(this);
+    }
+}
+
+void TRecordingSettingsForm::StopClick()
+{
+    if (FRecordingProgress)
+        Stop(TStopKind::User);
 }
 
 void TRecordingSettingsForm::ReallyStopRecording()
 {
-    FStartTimer->stop();
-    const bool was = FRecordingProgress;
-    FRecordingProgress = false;
-    FReallyRecording = false;
-    FWaitingForStart = false;
-    if (was)
-        Progress(rsStop);
-    UpdateControls();
-    // A recording that ended by itself (an error, a scan) is stopped here as the user's Stop would, so
-    // that whoever started it sets itself back.
-    if (was && !FStopping && OnStopRecording)
-        OnStopRecording(this);
+    if (!FRecordingProgress)
+        return;
+    FRecordingStopOut = true;
+    Stop(TStopKind::User);
 }
+
+bool TRecordingSettingsForm::CloseQuery()
+{
+    if (!TForm::CloseQuery())
+        return false;
+    if (!FRecordingProgress)
+        return true;
+    if (RecordModeType() == rMode_Normal) {
+        if (MessageDlg(tr("The recording is in progress! Really abort the process?"), mtWarning, {mbYes, mbCancel}) != mrYes)
+            return false;
+        StopClick();
+        return true;
+    }
+    if (ModalResult() != mrCancel)
+        return true;
+    switch (MessageDlg(tr("The recording is in progress!\r\nAbort the recording now?"), mtWarning,
+                       {mbYes, mbNo, mbCancel})) {
+    case mrYes:
+        StopClick();
+        SetModalResult(mrOk);
+        return true;
+    case mrNo: SetModalResult(mrNo); return true;
+    default: return false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
 
 TRecordingSettingsFormQelTM450::TRecordingSettingsFormQelTM450(TComponent* AOwner, TDev_HartGeneric* RecordingDevice)
     : TRecordingSettingsForm(AOwner, RecordingDevice)
 {
-    SetCaption(tr("TM450 recording settings..."));
+    auto* item = new QListWidgetItem(tr("Add Oscilloscope"), ui->OptionsList);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+}
+
+void TRecordingSettingsFormQelTM450::InitRecordOptions()
+{
+    SetOptionsIndex(1);
+}
+
+Integer TRecordingSettingsFormQelTM450::GetOptionsIndex() const
+{
+    return ui->OptionsList->count() > 0 && ui->OptionsList->item(0)->checkState() == Qt::Checked ? 1 : 0;
+}
+
+bool TRecordingSettingsFormQelTM450::WriteRecordOptions(pugi::xml_node aOptionsNode)
+{
+    if (ui->OptionsList->count() == 0)
+        return false;
+    pugi::xml_node node = ChildByName(aOptionsNode, QStringLiteral("OscilloscopeOn"));
+    if (!node)
+        node = AppendChildElement(aOptionsNode, QStringLiteral("OscilloscopeOn"));
+    SetNodeText(node, GetOptionsIndex() == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+    return true;
+}
+
+void TRecordingSettingsFormQelTM450::WriteRecordingSample(TDateTime aDateTime)
+{
+    auto* device = dynamic_cast<TDev_HartQelTM450*>(RecordingDevice());
+    THART_QelTM450* driver = device ? device->TM450Driver() : nullptr;
+    if (!driver || !Writer().IsOpen())
+        return;
+    TParameterHolder* params = driver->ParameterData();
+    TVMTHolder* vmt = driver->VMT_Table();
+    const TDateTime paramStamp = params && params->Parameters() ? params->Parameters()->LastChangedTimeStamp() : 0;
+    const TDateTime vmtStamp = vmt ? vmt->LastValuesChanged() : 0;
+    const TDateTime last = LastConfigBlocksSaveDateTime();
+    if (paramStamp > last || vmtStamp > last || Writer().ConfigBlocksNum() == 0) {
+        const pugi::xml_node block = Writer().AddConfigBlock(aDateTime);
+        const pugi::xml_node parameters = AppendChildElement(block, QStringLiteral("Parameters"));
+        if (params)
+            params->GetParameterValuesInXmlNode(parameters, 17);
+        const pugi::xml_node table = AppendChildElement(block, QStringLiteral("VolumeMassTable"));
+        if (vmt)
+            vmt->GetValuesInXmlNode(table);
+        SetLastConfigBlocksSaveDateTime(std::max(paramStamp, vmtStamp));
+    }
+    const pugi::xml_node block = Writer().AddDataBlock(aDateTime);
+    if (THART_GenericMeasBlock* meas = driver->MeasBlock())
+        meas->GetMeasValuesInXmlNode(AppendChildElement(block, QStringLiteral("MeasureValues")));
+    if (GetOptionsIndex() == 1 && driver->OscilloscopeORVIX())
+        driver->OscilloscopeORVIX()->GetOscDataInXmlNode(AppendChildElement(block, QStringLiteral("OscilloData")));
+    if (TAdditionalTransmitterStatusAndErrorTM450* status = driver->TM450Status())
+        status->GetAStatusAndErrorValuesInXmlNode(AppendChildElement(block, QStringLiteral("AdditionalStatusData")));
+    Writer().Save();
+}
+
+bool TRecordingSettingsForm::WriteRecordOptions(pugi::xml_node)
+{
+    return false;
 }

@@ -1,10 +1,14 @@
-// The recording settings window of a device: the recording mode, the options passed to the device's
-// recording batch, and whether the recording starts now or at a time. Start and Stop go through the window's
-// events to whoever runs the recording (the node window binds them to its network); the window is told when
-// the recording really starts and stops.
+// The recording window of a device: when a recording starts (now or at a date), when it ends (after a
+// period or at a date), how often it samples (the time slice, whole minutes), and the recording file it
+// writes. The window does not talk to the device: whoever opens it (the node window) binds its events to
+// the network's recorder, which keeps the driver's data fresh, and tells the window when the recorder's
+// first cycle has ended (ReallyStartRecording) or when the recorder stopped on its own
+// (ReallyStopRecording). The window takes a sample from the driver's current data every time slice and
+// writes it into the recording file; the file on disk is complete after every sample, and its checksum is
+// written when the recording stops normally.
 //
-// This window holds only what the node window uses of it; the sampling schedule and the recording file come
-// with the full window.
+// Time comes from Now() (injectable); the two one-second timers call TriggerTimerTick and SampleTimerTick,
+// which tests call by hand.
 #pragma once
 
 #include "platform/DateUtils.h"
@@ -14,6 +18,11 @@
 #include <memory>
 
 class TDev_HartGeneric;
+class TTimer;
+class TRecordingFileWriter;
+namespace pugi {
+class xml_node;
+}
 
 namespace Ui {
 class TRecordingSettingsForm;
@@ -38,6 +47,9 @@ using TSampleTimerProgressEvent = std::function<void(TObject* Sender, Integer Re
 using TRecordingSettingsProgressEvent =
     std::function<void(TObject* Sender, TDateTime StartDateTime, TDateTime EndDateTime, TRecordingProgressState State)>;
 
+// The number of days of the month; 0 for a month outside 1..12.
+int RecordingDaysInMonth(int Year, int Month);
+
 class TRecordingSettingsForm : public TForm
 {
     Q_OBJECT
@@ -46,30 +58,61 @@ public:
     // RecordingDevice: the device object recorded (not owned).
     TRecordingSettingsForm(TComponent* AOwner, TDev_HartGeneric* RecordingDevice);
     ~TRecordingSettingsForm() override;
+    void AfterConstruction() override;
 
     TRecordModeType RecordModeType() const;
     void SetRecordModeType(TRecordModeType Value);
-    // The options of the device's recording batch: 1 with the oscilloscope data, else 0.
-    Integer OptionsIndex() const;
+    // The options of the device's recording batch, as the descendant's option list gives them.
+    Integer OptionsIndex() const { return GetOptionsIndex(); }
+    // Ticks the first option for 1 (the TM450's oscilloscope), clears it otherwise.
     void SetOptionsIndex(Integer Value);
-    // A start time instead of now.
-    void SetStartAt(bool On, TDateTime StartAt);
     bool RecordingProgress() const { return FRecordingProgress; }
-    bool RecordingReally() const { return FReallyRecording; }
-    // The device's index in its network.
+    // The first sample has been taken.
+    bool RecordingReally() const;
+    TRecordingProgressState RecordProgressState() const { return FRecordProgressState; }
+    // The device's index in its network, -1 without a device.
     Integer DeviceIndexID() const;
-    TDev_HartGeneric* RecordingDevice() const { return FDevice; }
+    TDev_HartGeneric* RecordingDevice() const { return FRecordingDevice; }
 
-    // "Start": asks whether a start is possible, then starts now or waits for the start time.
+    Integer StartMode() const;
+    void SetStartMode(Integer Value);
+    Integer EndMode() const;
+    void SetEndMode(Integer Value);
+    TDateTime StartTime() const { return FStartTime; }
+    TDateTime EndTime() const { return FEndTime; }
+    // The date and clock fields of the start (year, month, day, hour, minute).
+    void SetStartFields(int Year, int Month, int Day, int Hour, int Minute);
+    void SetEndFields(int Year, int Month, int Day, int Hour, int Minute);
+    void SetPeriod(int Hours, int Minutes);
+    Integer TimeSlice() const;
+    void SetTimeSlice(Integer Value);
+    QString Comments() const;
+    void SetComments(const QString& Value);
+    const QString& FilePath() const { return FFilePath; }
+    // A different path while no recording runs closes an open file and starts the counts anew.
+    void SetFilePath(const QString& Value, bool aOverwriteConfirmed = false);
+    Integer ConfigurationBlocksNum() const;
+    Integer DataBlocksNum() const;
+    // Seconds until the next sample.
+    Cardinal SampleCountdown() const { return FRecordingSampleTimeTimerAktValue; }
+    bool TriggerTimerRunning() const;
+    bool SampleTimerRunning() const;
+
+    // "Browse...": the save dialog for the file.
+    void BrowseClick();
+    // "Start Recording".
     void StartClick();
-    // "Stop".
+    // "Stop Recording".
     void StopClick();
-    // The start time has come (the window's own timer calls it).
-    void StartTimerElapsed();
-    // The recording's first pass is done, or the recording has ended. A recording that ended without the
-    // user's Stop is reported through OnStopRecording as well.
+    // The engine's first recording cycle has ended.
     void ReallyStartRecording();
+    // The engine stopped recording on its own: stopped as by the user, without OnStopRecording.
     void ReallyStopRecording();
+    // The one-second ticks of the two timers.
+    void TriggerTimerTick();
+    void SampleTimerTick();
+    // A close request while recording asks whether to stop.
+    bool CloseQuery() override;
 
     TStartRecordingIsEnabledEvent OnStartRecordingIsEnabled;
     TStartRecordingEvent OnStartRecording;
@@ -81,27 +124,68 @@ public:
     TNotifyEvent OnStartError;
 
 protected:
+    // Presets the descendant's options; called at the end of construction.
+    virtual void InitRecordOptions() {}
+    // Writes one sample taken at aDateTime into the open file.
+    virtual void WriteRecordingSample(TDateTime aDateTime) {}
+    // Writes the options under "Options"; false leaves it empty.
+    virtual bool WriteRecordOptions(pugi::xml_node aOptionsNode);
+    virtual Integer GetOptionsIndex() const { return 0; }
+
+
+    TRecordingFileWriter& Writer() { return *FWriter; }
+    TDateTime LastConfigBlocksSaveDateTime() const { return FLastConfigBlocksSaveDateTime; }
+    void SetLastConfigBlocksSaveDateTime(TDateTime Value) { FLastConfigBlocksSaveDateTime = Value; }
+
     std::unique_ptr<Ui::TRecordingSettingsForm> ui;
 
 private:
-    void Progress(TRecordingProgressState State);
-    void UpdateControls();
+    enum class TStopKind { User, EndTime, StartFailure };
 
-    TDev_HartGeneric* FDevice = nullptr;
+    void SetState(TRecordingProgressState Value);
+    bool WriteHeader();
+    void TakeSample();
+    void Stop(TStopKind Kind);
+    void UpdateControls();
+    void UpdateCaption();
+    void UpdateDayLimits();
+    void SetFieldsToNow();
+    void PaintLeds();
+    static TDateTime NowSeconds();
+
+    TDev_HartGeneric* FRecordingDevice = nullptr;
+    TDateTime FStartTime = 0;
+    TDateTime FEndTime = 0;
+    QString FFilePath;
+    bool FFileOwerWrite = false;
+    bool FRecordingStopOut = false;
     bool FRecordingProgress = false;
-    bool FReallyRecording = false;
-    bool FWaitingForStart = false;
-    // The user's Stop is on its way: the recorder's report of the stop is its answer.
-    bool FStopping = false;
-    TDateTime FStartAt = 0;
-    std::unique_ptr<class QTimer> FStartTimer;
+    bool FFirstStartTriggerOk = false;
+    TRecordingProgressState FRecordProgressState = rsStop;
+    Cardinal FRecordingSampleTimeTimerAktValue = 0;
+    TDateTime FLastConfigBlocksSaveDateTime = 0;
+    bool FRecordingLedOn = false;
+    bool FRecordingLedYellow = false;
+    bool FRecordingLedActive = false;
+    bool FSampledLedOn = false;
+    bool FLedsVisible = false;
+    std::unique_ptr<TRecordingFileWriter> FWriter;
+    TTimer* FTriggerTimer = nullptr;
+    TTimer* FSampleTimer = nullptr;
 };
 
-// The TM450's recording settings window.
+// The TM450's recording window: the option "Add Oscilloscope", and samples of the TM450's configuration
+// (parameters and volume table, when they changed), measured values, oscilloscope picture and status bytes.
 class TRecordingSettingsFormQelTM450 : public TRecordingSettingsForm
 {
     Q_OBJECT
 
 public:
     TRecordingSettingsFormQelTM450(TComponent* AOwner, TDev_HartGeneric* RecordingDevice);
+
+protected:
+    void InitRecordOptions() override;
+    void WriteRecordingSample(TDateTime aDateTime) override;
+    bool WriteRecordOptions(pugi::xml_node aOptionsNode) override;
+    Integer GetOptionsIndex() const override;
 };

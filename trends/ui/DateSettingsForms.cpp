@@ -1,4 +1,4 @@
-#include "progwindows/DateSettingsForms.h"
+#include "trends/ui/DateSettingsForms.h"
 
 #include "platform/DateUtils.h"
 

@@ -1,0 +1,32 @@
+// The record file viewer's reader on any file: it never crashes, and a refused file leaves nothing loaded
+// and a message to show; an accepted one holds one record per data block.
+#include "FuzzSupport.h"
+
+#include "trends/ui/RecordingFileReader.h"
+#include "trends/ui/RecordingHolders.h"
+
+#include <pugixml.hpp>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QString path = fuzz::WriteScratchFile(QStringLiteral("record.dat"), data, size);
+    TOwnedPtr<TRecordingFileReader> reader = CreateOwned<TRecordingFileReader>(nullptr);
+    const TFileTypes type = reader->CheckFileType(path, true);
+    if (type != ft_RecordFile) {
+        fuzz::Check(!reader->FileLoaded(), "an unknown file is not kept");
+        return 0;
+    }
+    if (!reader->LoadRecordFile()) {
+        fuzz::Check(reader->RecordingItemsHolder()->GetCount() == 0, "a refused recording loads no record");
+        fuzz::Check(!reader->ErrorText().isEmpty(), "a refused recording says why");
+        fuzz::Check(reader->LoadedFileType() == ft_NotDefined, "a refused recording is no recording");
+        return 0;
+    }
+    pugi::xml_document doc;
+    doc.load_buffer(data, size);
+    int blocks = 0;
+    for (pugi::xml_node n = doc.document_element().child("DataBlocks").first_child(); n; n = n.next_sibling())
+        blocks += n.type() == pugi::node_element;
+    fuzz::Check(reader->RecordingItemsHolder()->GetCount() == blocks, "one record per data block");
+    return 0;
+}

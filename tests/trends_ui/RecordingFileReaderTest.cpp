@@ -1,0 +1,261 @@
+// The reader of the record file viewer on what the recording window wrote: the type probe, a round trip of
+// every block, the checksum gate with its version rule, the unclosed recording, and cut and damaged files
+// with their error texts.
+#include "RecordingTestSupport.h"
+
+#include "foundation/DeviceIdentData.h"
+#include "foundation/SaveAndLoaders.h"
+#include "parameters/parametercontener.h"
+#include "platform/XmlDoc.h"
+#include "trends/MarkersFile.h"
+#include "trends/ui/RecordingFileReader.h"
+#include "trends/ui/RecordingHolders.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class RecordingFileReaderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Path = Dir.filePath(QStringLiteral("rec.dat"));
+        Reader = CreateOwned<TRecordingFileReader>(nullptr);
+    }
+
+    // Three samples, the second after a change of a parameter; closed normally unless told.
+    void Record(bool aClose = true)
+    {
+        auto form = CreateOwned<TRecordingSettingsFormQelTM450>(nullptr, Dev.Device.get());
+        form->SetFilePath(Path);
+        form->StartClick();
+        form->ReallyStartRecording();
+        for (int i = 0; i < 60; ++i) {
+            Clock.Seconds(1);
+            if (i == 30) {
+                Dev.SetSample(2.5f, 0x06);
+                Dev.Device->DeviceParameterHolder()->Parameters()->SetLastChangedTimeStampMode(tsm_All);
+                Dev.Device->DeviceParameterHolder()->Parameters()->SetPValue(Word(10), Single(1234));
+            }
+            form->SampleTimerTick();
+        }
+        for (int i = 0; i < 60; ++i) {
+            Clock.Seconds(1);
+            form->SampleTimerTick();
+        }
+        // The program ended during the recording: the file stays as the last sample left it.
+        const QByteArray unclosed = Bytes();
+        form->StopClick();
+        if (!aClose)
+            Write(unclosed);
+    }
+    QByteArray Bytes() const
+    {
+        QFile f(Path);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+    void Write(const QByteArray& aBytes) const
+    {
+        QFile f(Path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(aBytes);
+    }
+    bool Load()
+    {
+        EXPECT_EQ(Reader->CheckFileType(Path, true), ft_RecordFile);
+        return Reader->LoadRecordFile();
+    }
+
+    TRecordingClock Clock;
+    TRecordingDevice Dev;
+    QTemporaryDir Dir;
+    QString Path;
+    TOwnedPtr<TRecordingFileReader> Reader;
+};
+
+} // namespace
+
+TEST_F(RecordingFileReaderTest, TypeProbe)
+{
+    const struct {
+        const char* What;
+        QByteArray Bytes;
+        TFileTypes Type;
+    } cases[] = {
+        {"empty", "", ft_Error},
+        {"CSV with .dat", "a;b;c\r\n1;2;3\r\n", ft_UnknowFile},
+        {"another root", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Tarox_Echo_Data_File/>\n", ft_UnknowFile},
+        {"markers", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Tarox_Markers_Data_File/>\n", ft_MarkersFile},
+        {"recording", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Tarox_Record_Data_file/>\n", ft_RecordFile},
+        {"cut XML", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Tarox_Record_Data_file><Header>", ft_Error},
+        {"root in the wrong case", "<?xml version=\"1.0\"?>\n<tarox_record_data_file/>\n", ft_UnknowFile},
+    };
+    for (const auto& c : cases) {
+        Write(c.Bytes);
+        EXPECT_EQ(Reader->CheckFileType(Path, true), c.Type) << c.What;
+        EXPECT_EQ(Reader->FileLoaded(), c.Type == ft_MarkersFile || c.Type == ft_RecordFile) << c.What;
+    }
+    EXPECT_EQ(Reader->CheckFileType(Dir.filePath("missing.dat"), true), ft_Error);
+    EXPECT_EQ(Reader->CheckFileType(QString(), true), ft_Error);
+    EXPECT_EQ(FileTypeName(ft_RecordFile), "Record data file");
+}
+
+TEST_F(RecordingFileReaderTest, RoundTripOfEverySample)
+{
+    Record();
+    ASSERT_TRUE(Load()) << Reader->ErrorText().toStdString();
+    EXPECT_TRUE(Reader->Warning().isEmpty());
+    EXPECT_EQ(Reader->LoadedFileType(), ft_RecordFile);
+    const TRecordingFileInfo* info = Reader->RecordingFileAdatok();
+    EXPECT_EQ(info->Options(), 1);
+    EXPECT_EQ(info->TimeSlice(), 1);
+    EXPECT_EQ(info->DataBlocksNumber(), 3);
+    EXPECT_EQ(info->ConfigBlocksNumber(), 2);
+    EXPECT_EQ(info->StartDateTime(), EncodeDateTime(2026, 12, 12, 10, 0, 0, 0));
+    EXPECT_EQ(Reader->LoadedDataDeviceIdentData()->FactoryID(), 69);
+    EXPECT_EQ(Reader->LoadedDataDeviceIdentData()->TypeID(), 236);
+
+    TRecordingRecordItems* items = Reader->RecordingItemsHolder();
+    ASSERT_EQ(items->GetCount(), 3);
+    EXPECT_TRUE(items->GetItem(0)->ConfigDataIsPresent());
+    EXPECT_TRUE(items->GetItem(1)->ConfigDataIsPresent()) << "the parameter changed before the second sample";
+    EXPECT_FALSE(items->GetItem(2)->ConfigDataIsPresent());
+    EXPECT_EQ(items->GetItem(1)->DateTime(), EncodeDateTime(2026, 12, 12, 10, 1, 0, 0));
+    EXPECT_EQ(items->FindRecordItem(EncodeDateTime(2026, 12, 12, 10, 2, 0, 0)), items->GetItem(2));
+    EXPECT_EQ(items->GetItem(3), nullptr);
+    EXPECT_FLOAT_EQ(items->GetItem(0)->DataData()->MeasValues()->PV(), 1.25f);
+    EXPECT_FLOAT_EQ(items->GetItem(2)->DataData()->MeasValues()->PV(), 2.5f);
+    EXPECT_EQ(items->GetItem(0)->DataData()->MarkersValues()->GetByteValue(6), 0x05);
+    EXPECT_EQ(items->GetItem(2)->DataData()->MarkersValues()->GetByteValue(6), 0x06);
+    EXPECT_EQ(items->GetItem(0)->DataData()->OscilloDatas()->NumberOfBlocks(),
+              Dev.Driver()->OscilloscopeORVIX()->NumberOfBlocks());
+    Single p10 = 0;
+    ASSERT_TRUE(items->GetItem(1)->ConfigData()->Parameters()->Parameters()->GetPValue(Word(10), p10));
+    EXPECT_FLOAT_EQ(p10, 1234);
+}
+
+TEST_F(RecordingFileReaderTest, ChecksumGateFollowsTheVersionNumberByNumber)
+{
+    Record();
+    const QByteArray good = Bytes();
+    // One digit of the first PV value changed.
+    QByteArray damaged = good;
+    const int at = damaged.indexOf("Value=\"1.25\"");
+    ASSERT_GT(at, 0);
+    damaged[at + 10] = '6';
+    const auto withVersion = [](QByteArray Bytes, const char* Version) {
+        const int from = Bytes.indexOf("<Version>") + 9;
+        const int to = Bytes.indexOf("</Version>");
+        return Bytes.replace(from, to - from, Version);
+    };
+    const struct {
+        const char* Version;
+        bool Loads;
+    } cases[] = {{"2.5.0.211", false}, {"2.0.0.10", false}, {"10.0.0.0", false}, {"2.0.0.4", false},
+                 {"1.9.0.0", true},    {"2.0.0.3", true},   {"garbage", false}};
+    for (const auto& c : cases) {
+        Write(withVersion(damaged, c.Version));
+        EXPECT_EQ(Load(), c.Loads) << c.Version;
+        if (!c.Loads) {
+            EXPECT_EQ(Reader->ErrorText(), "Recording data load error!\r\nFiles CRC checksum error!") << c.Version;
+            EXPECT_EQ(Reader->RecordingItemsHolder()->GetCount(), 0);
+        }
+    }
+    Write(good);
+    EXPECT_TRUE(Load());
+}
+
+TEST_F(RecordingFileReaderTest, AnUnclosedRecordingLoadsWithAWarning)
+{
+    Record(false);
+    ASSERT_TRUE(Load()) << Reader->ErrorText().toStdString();
+    EXPECT_FALSE(Reader->Warning().isEmpty());
+    EXPECT_EQ(Reader->RecordingItemsHolder()->GetCount(), 3);
+}
+
+TEST_F(RecordingFileReaderTest, DamagedFilesFailWithTheirTexts)
+{
+    Record();
+    const QByteArray good = Bytes();
+    const auto cut = [&](const char* From, const char* To) {
+        QByteArray b = good;
+        const int from = b.indexOf(From);
+        const int to = b.indexOf(To, from) + int(strlen(To));
+        return from < 0 ? b : b.remove(from, to - from);
+    };
+    const auto crcOff = [](QByteArray b) {
+        // A version before the checksum lets each damage reach the block loaders.
+        const int from = b.indexOf("<Version>") + 9;
+        return b.replace(from, b.indexOf("</Version>") - from, "1.0.0.0");
+    };
+    const struct {
+        const char* What;
+        QByteArray Bytes;
+        const char* Error;
+    } cases[] = {
+        {"no configuration blocks", crcOff(cut("<ConfigurationBlocks>", "</ConfigurationBlocks>")), "Recording data load error!"},
+        {"no oscilloscope data", crcOff(cut("<OscilloData>", "</OscilloData>")), "Recording data load error!\r\nNot found oscilloscope data!"},
+        {"no measured values", crcOff(cut("<MeasureValues>", "</MeasureValues>")), "Recording data load error!\r\nNot found meas values!"},
+        {"no recording info", crcOff(cut("<RecordingInfo>", "</RecordingInfo>")), "Recording data load error!\r\nHeader load error!"},
+        {"config time of no sample", crcOff(QByteArray(good).replace("ID=\"1\" Date=\"2026.12.12\" Time=\"10:01:00\">\n      <Parameters", "ID=\"1\" Date=\"2026.12.12\" Time=\"10:01:30\">\n      <Parameters")),
+         "Recording data load error!"},
+        {"parameters unreadable", crcOff(cut("<Parameters", "</Parameters>")), "Recording data load error!\r\nNot found parameters/settings data!"},
+        {"bad block time", crcOff(QByteArray(good).replace("Time=\"10:02:00\"", "Time=\"xx\"")), "Recording data load error!"},
+    };
+    for (const auto& c : cases) {
+        Write(c.Bytes);
+        EXPECT_FALSE(Load()) << c.What;
+        EXPECT_EQ(Reader->ErrorText(), QString::fromLatin1(c.Error)) << c.What;
+        EXPECT_EQ(Reader->RecordingItemsHolder()->GetCount(), 0) << c.What;
+        EXPECT_EQ(Reader->LoadedFileType(), ft_NotDefined) << c.What;
+    }
+    // Cut anywhere: never loads a part, never crashes.
+    for (int n = 0; n < good.size(); n += 97) {
+        Write(good.left(n));
+        Reader->SetFileName(Path);
+        Reader->DiscardLoadedFile();
+        EXPECT_FALSE(Reader->LoadRecordFile()) << n;
+    }
+}
+
+TEST_F(RecordingFileReaderTest, MarkersFileReadsBackWhatTheMarkersWrote)
+{
+    TMarkersRecords records(TM450MarkersLayout());
+    records.SetOneRecordSizeInByte(7);
+    for (int i = 0; i < 5; ++i)
+        records.AddRecord(EncodeDateTime(2026, 12, 12, 10, 0, i, 0), QByteArray(6, '\0') + char(i));
+    auto ident = CreateOwned<TDeviceIdentData>(nullptr);
+    ident->SetFactoryID(69);
+    ident->SetTypeID(236);
+    ASSERT_TRUE(SaveMarkersFile(Path, records, {QStringLiteral("2.5.0.1"), EncodeDateTime(2026, 12, 12, 11, 0, 0, 0), ident.get()}));
+    EXPECT_EQ(Reader->CheckFileType(Path, false), ft_MarkersFile);
+    std::vector<std::pair<TDateTime, int>> read;
+    const auto add = [&](TDateTime t, TAdditionalTransmitterStatusAndErrorTM450* s) { read.push_back({t, s->GetByteValue(6)}); };
+    ASSERT_TRUE(Reader->LoadMarkersFile(add)) << Reader->ErrorText().toStdString();
+    ASSERT_EQ(read.size(), 5u);
+    EXPECT_EQ(read[3].first, EncodeDateTime(2026, 12, 12, 10, 0, 3, 0));
+    EXPECT_EQ(read[3].second, 3 & 0x07);
+    EXPECT_EQ(Reader->LoadedMarkersFileRecordNumber(), 5);
+
+    // More announced than readable: all read, then the failure.
+    QByteArray b = [&] { QFile f(Path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    Write(QByteArray(b).replace("<Record_Number>5<", "<Record_Number>6<"));
+    read.clear();
+    EXPECT_FALSE(Reader->LoadMarkersFile(add));
+    EXPECT_EQ(read.size(), 5u);
+    EXPECT_EQ(Reader->ErrorText(), "Markers data load error!\r\nError while loading data!\r\nThe load failed!");
+    Write(QByteArray(b).replace("<Record_Number>5<", "<Record_Number>0<"));
+    EXPECT_FALSE(Reader->LoadMarkersFile(add));
+    EXPECT_EQ(Reader->ErrorText(), "Markers data load error!");
+    Write(QByteArray(b).replace("Markers_Data", "Other_Data"));
+    EXPECT_FALSE(Reader->LoadMarkersFile(add));
+    EXPECT_EQ(Reader->ErrorText(), "Markers data load error!\r\nNot found markers data root tag!");
+    Write(QByteArray(b).replace("<Tag>", "<Tug>").replace("</Tag>", "</Tug>"));
+    EXPECT_FALSE(Reader->LoadMarkersFile(add));
+    EXPECT_EQ(Reader->ErrorText(), "Header load error!");
+}

@@ -1,0 +1,309 @@
+// The record file viewer: opening files, the record list, playback with a hand-driven timer (end and top
+// messages, repeat, the start index rules, steps), the speed table and the INI keys.
+#include "RecordingTestSupport.h"
+
+#include "platform/IniFiles.h"
+#include "support/ScriptedDialogs.h"
+#include "trends/ui/RecordingHolders.h"
+#include "trends/ui/RecordingVOscilloscopeFormU.h"
+#include "trends/ui/RecordingVQelTM450MarkersForms.h"
+#include "trends/ui/TM450RecordingViewerForms.h"
+#include "trends/ui/RecordingViewerDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class TM450RecordingViewerTest : public ::testing::Test
+{
+protected:
+    // A recording of aRecords samples one minute apart.
+    QString Recording(int aRecords, bool aOscilloscope = true)
+    {
+        const QString path = Dir.filePath(QStringLiteral("rec%1%2.dat").arg(aRecords).arg(aOscilloscope));
+        auto form = CreateOwned<TRecordingSettingsFormQelTM450>(nullptr, Dev.Device.get());
+        form->SetOptionsIndex(aOscilloscope ? 1 : 0);
+        form->SetFilePath(path);
+        form->SetPeriod(2, 0);
+        form->StartClick();
+        form->ReallyStartRecording();
+        for (int i = 0; i < (aRecords - 1) * 60; ++i) {
+            Clock.Seconds(1);
+            form->SampleTimerTick();
+        }
+        form->StopClick();
+        return path;
+    }
+    TOwnedPtr<TTM450RecordingViewerForm> Viewer(const QString& Ini = QString())
+    {
+        auto viewer = CreateOwned<TTM450RecordingViewerForm>(nullptr, Ini.isEmpty() ? Dir.filePath("settings.ini") : Ini);
+        viewer->SetMoreInfoShowAuto(false);
+        return viewer;
+    }
+    std::vector<int> Play(TTM450RecordingViewerForm* V, int Ticks)
+    {
+        std::vector<int> rows;
+        for (int i = 0; i < Ticks && V->PlayTimerRunning(); ++i) {
+            V->PlayTimerTick();
+            rows.push_back(V->SelectedRow());
+        }
+        return rows;
+    }
+
+    TRecordingClock Clock;
+    TRecordingDevice Dev;
+    TScriptedDialogs Dialogs;
+    QTemporaryDir Dir;
+};
+
+} // namespace
+
+TEST(PlayBackSpeed, TableAndRefusals)
+{
+    const std::pair<int, Cardinal> cases[] = {{1, 10000}, {6, 1500}, {7, 1000}, {10, 700}, {16, 100}, {20, 10}, {0, 0}, {21, 0}};
+    for (const auto& [speed, interval] : cases)
+        EXPECT_EQ(PlayBackSpeedInterval(speed), interval) << speed;
+}
+
+TEST_F(TM450RecordingViewerTest, OpensARecordingAndListsItsRecords)
+{
+    const QString path = Recording(3);
+    auto viewer = Viewer();
+    EXPECT_EQ(viewer->FileTypeText(), "-");
+    ASSERT_TRUE(viewer->OpenFile(path));
+    EXPECT_EQ(viewer->FileTypeText(), "Record data file");
+    EXPECT_NE(viewer->CreateDateText(), "-");
+    ASSERT_EQ(viewer->RowCount(), 3);
+    EXPECT_EQ(viewer->SelectedRow(), 0);
+    EXPECT_EQ(viewer->RowText(1, 0), "1");
+    EXPECT_EQ(viewer->RowText(1, 1), "2026.12.12 10:01:00");
+    EXPECT_EQ(viewer->RowText(0, 2), "true");
+    EXPECT_EQ(viewer->RowText(2, 2), "false");
+    EXPECT_EQ(viewer->MarkersForm()->RecordCount(), 3);
+    EXPECT_TRUE(viewer->Action("Action_ShowOscilloscope")->isEnabled());
+    viewer->Action("Action_ShowOscilloscope")->trigger();
+    ASSERT_NE(viewer->OscilloscopeForm(), nullptr);
+    EXPECT_EQ(viewer->OscilloscopeForm()->OscDataHolder(),
+              viewer->Reader()->RecordingItemsHolder()->GetItem(0)->DataData()->OscilloDatas());
+    viewer->SelectRow(2);
+    EXPECT_EQ(viewer->OscilloscopeForm()->OscDataHolder(),
+              viewer->Reader()->RecordingItemsHolder()->GetItem(2)->DataData()->OscilloDatas());
+
+    // An unknown file leaves the loaded one.
+    QFile csv(Dir.filePath("x.dat"));
+    csv.open(QIODevice::WriteOnly);
+    csv.write("a;b\r\n");
+    csv.close();
+    Dialogs.AnswerMessage(mrOk);
+    EXPECT_FALSE(viewer->OpenFile(csv.fileName()));
+    EXPECT_EQ(Dialogs.Shown().back().Msg, "The file format is unknown!\r\nPlease select a different file!");
+    EXPECT_EQ(viewer->RowCount(), 3);
+
+    // Closed with ClearAndInitAtClose, it is empty again.
+    viewer->SetClearAndInitAtClose(true);
+    viewer->show();
+    viewer->Close();
+    EXPECT_EQ(viewer->RowCount(), 0);
+    EXPECT_EQ(viewer->FileTypeText(), "-");
+    EXPECT_EQ(viewer->CreateDateText(), "-");
+    EXPECT_EQ(viewer->MarkersForm()->RecordCount(), 0);
+}
+
+TEST_F(TM450RecordingViewerTest, PlaybackRules)
+{
+    const QString path = Recording(10);
+    auto viewer = Viewer();
+    ASSERT_TRUE(viewer->OpenFile(path));
+    ASSERT_EQ(viewer->RowCount(), 10);
+
+    viewer->SelectRow(5);
+    viewer->PlayForward();
+    EXPECT_EQ(viewer->PlayState(), PMS_PlayForward);
+    EXPECT_EQ(viewer->PlayTimerInterval(), 1000u);
+    EXPECT_FALSE(viewer->Action("Action_StepForward")->isEnabled());
+    EXPECT_FALSE(viewer->Action("Action_OpenAndLoadFile")->isEnabled());
+    Dialogs.AnswerMessage(mrOk);
+    EXPECT_EQ(Play(viewer.get(), 20), (std::vector<int>{6, 7, 8, 9, 9}));
+    EXPECT_EQ(viewer->PlayState(), PMS_PlayStop);
+    EXPECT_EQ(Dialogs.Shown().back().Msg, "Reached the end of the list!\r\nPlayback of the record data is ended.");
+    EXPECT_TRUE(viewer->Action("Action_Stop")->isChecked());
+
+    // The last row selected: from 0, row 1 first; with repeat row 0 follows row 9.
+    viewer->SetRepeatOn(true);
+    viewer->PlayForward();
+    EXPECT_EQ(Play(viewer.get(), 11), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1}));
+    // The speed changes the running timer at once.
+    viewer->SetPlayBackSpeed(16);
+    EXPECT_EQ(viewer->PlayTimerInterval(), 100u);
+    EXPECT_TRUE(viewer->PlayTimerRunning());
+    viewer->Stop();
+    EXPECT_FALSE(viewer->PlayTimerRunning());
+
+    // Backward from row 0: the last row is the start, the one before it shows first.
+    viewer->SetRepeatOn(false);
+    viewer->SelectRow(0);
+    viewer->PlayBackward();
+    EXPECT_EQ(Play(viewer.get(), 2), (std::vector<int>{8, 7}));
+    viewer->Stop();
+    viewer->SelectRow(1);
+    viewer->PlayBackward();
+    Dialogs.AnswerMessage(mrOk);
+    EXPECT_EQ(Play(viewer.get(), 5), (std::vector<int>{0, 0}));
+    EXPECT_EQ(Dialogs.Shown().back().Msg, "We top the list!\r\nPlayback of the record data is ended.");
+
+    // Steps; none past the ends.
+    viewer->SelectRow(9);
+    viewer->StepForward();
+    EXPECT_EQ(viewer->SelectedRow(), 9);
+    viewer->StepBackward();
+    EXPECT_EQ(viewer->SelectedRow(), 8);
+    viewer->SelectRow(0);
+    viewer->StepBackward();
+    EXPECT_EQ(viewer->SelectedRow(), 0);
+    viewer->StepForward();
+    EXPECT_EQ(viewer->SelectedRow(), 1);
+    EXPECT_EQ(viewer->PlayState(), PMS_PlayStop);
+}
+
+TEST_F(TM450RecordingViewerTest, OneRecordWithAndWithoutRepeat)
+{
+    const QString path = Recording(1);
+    auto viewer = Viewer();
+    ASSERT_TRUE(viewer->OpenFile(path));
+    viewer->SetRepeatOn(true);
+    viewer->PlayForward();
+    EXPECT_EQ(Play(viewer.get(), 3), (std::vector<int>{0, 0, 0}));
+    viewer->Stop();
+    viewer->SetRepeatOn(false);
+    viewer->PlayForward();
+    Dialogs.AnswerMessage(mrOk);
+    Play(viewer.get(), 3);
+    EXPECT_EQ(viewer->PlayState(), PMS_PlayStop);
+    EXPECT_EQ(Dialogs.Shown().size(), 1u);
+}
+
+TEST_F(TM450RecordingViewerTest, SettingsAndTheCloseQuestion)
+{
+    const QString ini = Dir.filePath("viewer.ini");
+    {
+        QFile f(ini);
+        f.open(QIODevice::WriteOnly);
+        f.write("[RecordFileViewer]\r\nPlayBackSpeed=25\r\nPlayBackRepeatOn=1\r\nMoreInfoShowAuto=0\r\n");
+    }
+    {
+        auto viewer = CreateOwned<TTM450RecordingViewerForm>(nullptr, ini);
+        EXPECT_EQ(viewer->PlayBackSpeed(), 7) << "a speed outside 1..20 is ignored";
+        EXPECT_TRUE(viewer->RepeatOn());
+        EXPECT_FALSE(viewer->MoreInfoShowAuto());
+        viewer->SetPlayBackSpeed(12);
+        viewer->SetPlayBackSpeed(0);
+        EXPECT_EQ(viewer->PlayBackSpeed(), 12);
+
+        ASSERT_TRUE(viewer->OpenFile(Recording(2)));
+        viewer->show();
+        viewer->PlayForward();
+        Dialogs.AnswerMessage(mrCancel);
+        viewer->Close();
+        EXPECT_TRUE(viewer->isVisible());
+        EXPECT_EQ(viewer->PlayState(), PMS_PlayForward);
+        EXPECT_EQ(Dialogs.Shown().back().Msg, "Are you sure that you close the window?\r\nPlay the recording is in progress!");
+    }
+    TMemIniFile file(ini);
+    EXPECT_EQ(file.ReadInteger("RecordFileViewer", "PlayBackSpeed", 0), 12);
+    EXPECT_TRUE(file.ReadBool("RecordFileViewer", "PlayBackRepeatOn", false));
+}
+
+TEST_F(TM450RecordingViewerTest, MarkersFileFillsTheMarkersPage)
+{
+    // A markers file the window saved opens on the markers page.
+    auto markers = CreateOwned<TQelTM450MarkersForm>(Dev.Device.get(), 1, 0);
+    markers->SetOneRecordSizeInByte(7);
+    for (int i = 0; i < 4; ++i)
+        markers->AddRecord(Clock.Value + i / 86400.0, QByteArray(6, '\0') + char(i));
+    const QString path = Dir.filePath("m.dat");
+    ASSERT_TRUE(markers->SaveToFile(path));
+    auto viewer = Viewer();
+    ASSERT_TRUE(viewer->OpenFile(path)) << viewer->Reader()->ErrorText().toStdString();
+    EXPECT_EQ(viewer->FileTypeText(), "Markers file");
+    EXPECT_EQ(viewer->MarkersForm()->RecordCount(), 4);
+    EXPECT_TRUE(viewer->IsMarkesWindowVisible());
+    EXPECT_EQ(viewer->RowCount(), 0);
+}
+
+TEST_F(TM450RecordingViewerTest, MoreInfoShowsTheRecordingsHeaderAfterTheLoad)
+{
+    const QString path = Recording(2);
+    auto viewer = CreateOwned<TTM450RecordingViewerForm>(nullptr, Dir.filePath("settings.ini"));
+    ASSERT_TRUE(viewer->MoreInfoShowAuto()) << "ticked at design";
+    EXPECT_FALSE(viewer->Action("Action_MoreInfo")->isEnabled());
+    QString blocks, address;
+    Dialogs.AnswerModal([&](TCustomForm* Shown) {
+        auto* info = dynamic_cast<TRecordingMoreInfoForm*>(Shown);
+        if (info) {
+            blocks = info->FieldText("DataBlocks");
+            address = info->FieldText("ShortAddress");
+        }
+        return mrOk;
+    });
+    ASSERT_TRUE(viewer->OpenFile(path));
+    EXPECT_EQ(blocks, "2");
+    EXPECT_EQ(address, "0");
+    EXPECT_EQ(viewer->MoreInfoForm()->UzemModeType(), UMode_RecordFile);
+    EXPECT_TRUE(viewer->MoreInfoForm()->ShortAddressVisible());
+    EXPECT_TRUE(viewer->Action("Action_MoreInfo")->isEnabled());
+    EXPECT_EQ(viewer->LoadProgressForm(), nullptr) << "the progress dialog closes with the load";
+    EXPECT_TRUE(viewer->isEnabled());
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('|').toStdString();
+}
+
+TEST(RecordingViewerDialogs, LoadProgressBarAndStartLoadingTicks)
+{
+    auto progress = CreateOwned<TRecordingVLoadProgressForm>(nullptr);
+    progress->Show("Loading", "", 0, 10);
+    EXPECT_TRUE(progress->BarVisible());
+    progress->UpdateProgressState(0, 0, "step");
+    EXPECT_TRUE(progress->BarVisible()) << "an update never hides the bar";
+    EXPECT_EQ(progress->MessageText(), "step");
+    progress->Show("Again", "", 0, 0);
+    EXPECT_FALSE(progress->BarVisible()) << "a new Show with maximum 0 hides it";
+    progress->UpdateProgressState(5, 1, "x");
+    EXPECT_TRUE(progress->BarVisible());
+
+    TScriptedDialogs dialogs;
+    auto start = CreateOwned<TRecordingVStartLoadingForm>(nullptr);
+    int steps = 0;
+    start->OnProgressing = [&](TObject*, bool& end) {
+        ++steps;
+        end = true;
+    };
+    dialogs.AnswerModal([&](TCustomForm* Shown) {
+        auto* form = static_cast<TRecordingVStartLoadingForm*>(Shown);
+        for (int i = 0; i < 20 && form->isVisible() && form->ModalResult() == mrNone; ++i)
+            form->TimerTick();
+        return mrNone;
+    });
+    start->Execute();
+    EXPECT_EQ(steps, 1) << "the step runs once";
+    EXPECT_EQ(start->Ticks(), 10) << "the dialog stays ten ticks of 100 ms";
+}
+
+TEST_F(TM450RecordingViewerTest, PagesFollowTheSelectedRecord)
+{
+    auto viewer = Viewer();
+    ASSERT_TRUE(viewer->OpenFile(Recording(3, false)));
+    EXPECT_FALSE(viewer->Action("Action_ShowOscilloscope")->isEnabled()) << "no oscilloscope data";
+    viewer->Action("Action_ShowOscilloscope")->trigger();
+    EXPECT_EQ(viewer->OscilloscopeForm(), nullptr);
+
+    viewer->Action("Action_ShowMarkers")->trigger();
+    EXPECT_TRUE(viewer->IsMarkesWindowVisible());
+    viewer->SelectRow(1);
+    EXPECT_TRUE(viewer->MarkersForm()->HasSelection());
+    // Closing the page unticks its action.
+    viewer->MarkersForm()->Close();
+    EXPECT_FALSE(viewer->Action("Action_ShowMarkers")->isChecked());
+}

@@ -1,0 +1,210 @@
+#include "trends/MarkersFile.h"
+
+#include "foundation/CRC32GeneratorV2.h"
+#include "foundation/DeviceIdentData.h"
+#include "foundation/MyLocalSettingsInfo.h"
+#include "platform/SysUtils.h"
+#include "platform/XmlDoc.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace {
+
+TDateTime WholeSeconds(TDateTime Value)
+{
+    const double ms = std::round(double(Value) * 86400000.0);
+    return std::floor(ms / 1000.0) / 86400.0;
+}
+
+QString HexBytes(const QByteArray& Bytes)
+{
+    QString text;
+    text.reserve(Bytes.size() * 2);
+    for (char b : Bytes)
+        text += IntToHex(Integer(Byte(b)), 2);
+    return text.toUpper();
+}
+
+} // namespace
+
+const std::vector<TMarkerLayoutItem>& TM450MarkersLayout()
+{
+    static const std::vector<TMarkerLayoutItem> layout = {
+        {QStringLiteral("Tank Full"), 6, 0},
+        {QStringLiteral("Tank Empty"), 6, 1},
+        {QStringLiteral("Level Lost"), 6, 2},
+        {QStringLiteral("First Start"), 5, 0},
+        {QStringLiteral("Delay out of limits"), 4, 0},
+        {QStringLiteral("Reference Lost"), 4, 1},
+        {QStringLiteral("Delay out of limits"), 3, 0},
+        {QStringLiteral("Reference Not Found"), 3, 1},
+        {QStringLiteral("Flange Not Found"), 3, 2},
+        {QStringLiteral("Positive Voltage Error"), 1, 0},
+        {QStringLiteral("Negative Voltage Error"), 1, 1},
+        {QStringLiteral("VCO1 Voltage Error"), 1, 2},
+        {QStringLiteral("VCO2 Voltage Error"), 1, 3},
+        {QStringLiteral("EEPROM Error"), 0, 0},
+        {QStringLiteral("RAM Error"), 0, 1},
+        {QStringLiteral("ROM Error"), 0, 2},
+        {QStringLiteral("Digitising Error"), 0, 3},
+        {QStringLiteral("Gain Error"), 0, 4},
+        {QStringLiteral("Offset Error"), 0, 5},
+        {QStringLiteral("Checksum Error Bank Customer 0"), 2, 0},
+        {QStringLiteral("Checksum Error Bank Factory 0"), 2, 1},
+        {QStringLiteral("Checksum Error Bank Customer 1"), 2, 2},
+        {QStringLiteral("Checksum Error Bank Factory 1"), 2, 3},
+    };
+    return layout;
+}
+
+TMarkersRecords::TMarkersRecords(std::vector<TMarkerLayoutItem> Layout) : FLayout(std::move(Layout)) {}
+
+bool TMarkersRecords::ItemInRecord(int aItemIndex) const
+{
+    if (aItemIndex < 0 || aItemIndex >= int(FLayout.size()))
+        return false;
+    const TMarkerLayoutItem& item = FLayout[size_t(aItemIndex)];
+    return item.ByteID < FOneRecordSizeInByte && item.BitID <= 7;
+}
+
+void TMarkersRecords::SetMaxElemSzam(Integer Value)
+{
+    FMaxElemSzam = std::max<Integer>(Value, 0);
+    while (FMaxElemSzam > 0 && Integer(FRecords.size()) > FMaxElemSzam)
+        FRecords.pop_front();
+}
+
+void TMarkersRecords::SetOneRecordSizeInByte(Integer Value)
+{
+    FOneRecordSizeInByte = std::clamp<Integer>(Value, 0, 255);
+}
+
+void TMarkersRecords::AddRecord(TDateTime aTime, const QByteArray& aStatusBytes)
+{
+    TMarkerRecord record;
+    record.Time = WholeSeconds(aTime);
+    record.Bytes = QByteArray(FOneRecordSizeInByte, '\0');
+    for (int i = 0; i < int(FLayout.size()); ++i) {
+        if (!ItemInRecord(i))
+            continue;
+        const TMarkerLayoutItem& item = FLayout[size_t(i)];
+        const Byte source = item.ByteID < aStatusBytes.size() ? Byte(aStatusBytes[item.ByteID]) : 0;
+        if (source & (1u << item.BitID))
+            record.Bytes[item.ByteID] = char(Byte(record.Bytes[item.ByteID]) | (1u << item.BitID));
+    }
+    if (FMaxElemSzam > 0 && Integer(FRecords.size()) >= FMaxElemSzam)
+        FRecords.pop_front();
+    FRecords.push_back(std::move(record));
+}
+
+bool TMarkersRecords::Bit(int aRecordIndex, int aItemIndex) const
+{
+    if (aRecordIndex < 0 || aRecordIndex >= Count() || !ItemInRecord(aItemIndex))
+        return false;
+    const TMarkerLayoutItem& item = FLayout[size_t(aItemIndex)];
+    const QByteArray& bytes = FRecords[size_t(aRecordIndex)].Bytes;
+    return item.ByteID < bytes.size() && (Byte(bytes[item.ByteID]) & (1u << item.BitID)) != 0;
+}
+
+TFormatSettings RecordFileFormatSettings()
+{
+    TFormatSettings fs = TFormatSettings::Invariant();
+    fs.DecimalSeparator = QLatin1Char('.');
+    fs.ListSeparator = QLatin1Char(';');
+    fs.DateSeparator = QLatin1Char('.');
+    fs.TimeSeparator = QLatin1Char(':');
+    fs.ShortDateFormat = QStringLiteral("yyyy.mm.dd");
+    fs.LongTimeFormat = QStringLiteral("h:mm:ss");
+    return fs;
+}
+
+void AppendRecordFileLocalSettings(pugi::xml_node aParent)
+{
+    const TFormatSettings fs = RecordFileFormatSettings();
+    const pugi::xml_node local = AppendChildElement(aParent, QStringLiteral("LocalSettings"));
+    SetAttributeText(local, QStringLiteral("DecimalSeparator"), QString(fs.DecimalSeparator));
+    SetAttributeText(local, QStringLiteral("ListItemSeparator"), QString(fs.ListSeparator));
+    SetAttributeText(local, QStringLiteral("DateFormat"), fs.ShortDateFormat);
+    SetAttributeText(local, QStringLiteral("DateSeparator"), QString(fs.DateSeparator));
+    SetAttributeText(local, QStringLiteral("TimeFormat"), fs.LongTimeFormat);
+    SetAttributeText(local, QStringLiteral("TimeSeparator"), QString(fs.TimeSeparator));
+}
+
+void AppendRecordFileDeviceDatas(pugi::xml_node aParent, const TDeviceIdentData& aIdent, const TFormatSettings& aFS,
+                                 bool aShortAddress)
+{
+    const pugi::xml_node datas = AppendChildElement(aParent, QStringLiteral("DeviceDatas"));
+    const pugi::xml_node factory = AppendChildElement(datas, QStringLiteral("FactoryInfo"));
+    SetAttributeText(factory, QStringLiteral("FactoryID"), QString::number(aIdent.FactoryID()));
+    SetAttributeText(factory, QStringLiteral("FactoryName"),
+                     GetLabelingFactoryStrByID(aIdent.FactoryID(), aIdent.TypeID()));
+    const pugi::xml_node type = AppendChildElement(datas, QStringLiteral("TypeInfo"));
+    SetAttributeText(type, QStringLiteral("TypeID"), QString::number(aIdent.TypeID()));
+    SetAttributeText(type, QStringLiteral("TypeName"), GetLabelingDevTypeStrByID(aIdent.TypeID(), aIdent.FactoryID()));
+    AppendTextElement(datas, QStringLiteral("SerialNumber"), aIdent.SerialNumber());
+    AppendTextElement(datas, QStringLiteral("Tag"), aIdent.Tag());
+    AppendTextElement(datas, QStringLiteral("Descriptor"), aIdent.Descriptor());
+    AppendTextElement(datas, QStringLiteral("Messages"), aIdent.Messages());
+    const TDateTime date = aIdent.Date();
+    AppendTextElement(datas, QStringLiteral("Date"),
+                      std::isfinite(date) ? FormatDateTime(aFS.ShortDateFormat, date, aFS) : QString());
+    if (aShortAddress)
+        AppendTextElement(datas, QStringLiteral("ShortAddress"), QString::number(aIdent.ShortAddress()));
+}
+
+LongWord MarkersRecordsCRC(const TMarkersRecords& aRecords)
+{
+    static const TCRC32Core generator;
+    Cardinal crc = 0xFFFFFFFFu;
+    for (int i = 0; i < aRecords.Count(); ++i)
+        for (char b : aRecords.Record(i).Bytes)
+            crc = generator.ReCountCRC(Byte(b), crc);
+    return ~crc;
+}
+
+void BuildMarkersDocument(pugi::xml_document& aDoc, const TMarkersRecords& aRecords, const TMarkersFileHeader& aHeader)
+{
+    aDoc.reset();
+    const TFormatSettings fs = RecordFileFormatSettings();
+    const pugi::xml_node root = aDoc.append_child(MarkersFileRootName);
+    const pugi::xml_node header = AppendChildElement(root, QStringLiteral("Header"));
+    AppendTextElement(header, QStringLiteral("Title"), QString::fromLatin1(MarkersFileTitle));
+    AppendTextElement(header, QStringLiteral("Version"), aHeader.Version);
+    AppendRecordFileLocalSettings(header);
+    const pugi::xml_node creation = AppendChildElement(header, QStringLiteral("Creation"));
+    SetAttributeText(creation, QStringLiteral("Date"), FormatDateTime(fs.ShortDateFormat, aHeader.Creation, fs));
+    SetAttributeText(creation, QStringLiteral("Time"), FormatDateTime(fs.LongTimeFormat, aHeader.Creation, fs));
+    if (aHeader.DeviceInfo)
+        AppendRecordFileDeviceDatas(header, *aHeader.DeviceInfo, fs, false);
+    AppendTextElement(header, QStringLiteral("Record_Number"), QString::number(aRecords.Count()));
+    AppendTextElement(header, QStringLiteral("CRC_Checksum"), TCRC32Core::LongwordToHex(MarkersRecordsCRC(aRecords), false));
+    const pugi::xml_node data = AppendChildElement(root, QStringLiteral("Markers_Data"));
+    for (int i = 0; i < aRecords.Count(); ++i) {
+        const TMarkerRecord& record = aRecords.Record(i);
+        const pugi::xml_node item = AppendChildElement(data, QStringLiteral("Item"));
+        SetAttributeText(item, QStringLiteral("ID"), QString::number(i));
+        SetAttributeText(item, QStringLiteral("Date"), FormatDateTime(fs.ShortDateFormat, record.Time, fs));
+        SetAttributeText(item, QStringLiteral("Time"), FormatDateTime(fs.LongTimeFormat, record.Time, fs));
+        SetAttributeText(item, QStringLiteral("Values"), HexBytes(record.Bytes));
+    }
+}
+
+bool SaveMarkersFile(const QString& aFileName, const TMarkersRecords& aRecords, const TMarkersFileHeader& aHeader,
+                     QString* aError)
+{
+    pugi::xml_document doc;
+    BuildMarkersDocument(doc, aRecords, aHeader);
+    return XmlSaveToFile(doc, aFileName, aError);
+}
+
+QString MarkersFileNameWithDat(const QString& aFileName)
+{
+    const QFileInfo info(aFileName);
+    const QString suffix = info.suffix();
+    QString base = aFileName;
+    if (!suffix.isEmpty())
+        base.chop(suffix.size() + 1);
+    return base + QStringLiteral(".dat");
+}

@@ -1,0 +1,125 @@
+// The markers window: status and error bits of one device over time, one stair line of 0 and 1 per bit of
+// the layout, each on a band of its own, all on one time axis. The window keeps at most MaxElemSzam records
+// (1000; the oldest goes first) and writes them to the markers file ("Save to file...").
+//
+// TQelTM450MarkersForm is the TM450's window with its 23 bits; bound to the TM450's status holder, it adds
+// a record at every end of the holder's updates.
+#pragma once
+
+#include "platform/ui/Forms.h"
+#include "trends/MarkersFile.h"
+
+#include <memory>
+
+class QAction;
+class TChart;
+class TChartSeries;
+class TDeviceIdentData;
+class TAdditionalTransmitterStatusAndErrorTM450;
+class TAdditionalTransStatusErrorEventLink;
+class TGenDiagramSettingsForm;
+
+class TGenMarkersForm : public TForm
+{
+    Q_OBJECT
+
+public:
+    // MyNodeID, MyDevID: -1 when the window shows no device of a network.
+    TGenMarkersForm(TComponent* AOwner, Integer MyNodeID, Integer MyDevID,
+                    std::vector<TMarkerLayoutItem> Layout = {});
+    ~TGenMarkersForm() override;
+
+    // Clears every series and the records; "Save to file..." is disabled.
+    virtual void ClearMarkersValues();
+    // ClearMarkersValues, then the zoom is undone.
+    void ClearDiagram();
+    void Show();
+
+    // Records added inside an update bracket reach the chart once, at the outermost EndUpdate.
+    void BeginUpdate() { ++FUpdateCount; }
+    void EndUpdate();
+    void SetOneRecordSizeInByte(Integer Value) { FRecords.SetOneRecordSizeInByte(Value); }
+    Integer MaxElemSzam() const { return FRecords.MaxElemSzam(); }
+    void SetMaxElemSzam(Integer Value);
+    Integer RecordCount() const { return FRecords.Count(); }
+    const TMarkersRecords& Records() const { return FRecords; }
+
+    // Adds one record at aTime from the status bytes: a point on every series, the oldest record pushed out
+    // at the limit.
+    void AddRecord(TDateTime aTime, const QByteArray& aStatusBytes);
+
+    // The selection rectangle over [aStart, aEnd].
+    void SelectedTimeIntervalum(TDateTime aStartDateTime, TDateTime aEndDateTime);
+    void ClearSelectedTimeIntervalum();
+    bool HasSelection() const;
+
+    // "Save to file...": the save dialog, then the file; nothing without records.
+    void SaveToFileExecute();
+    // Writes the markers file; false (with the error message shown) when it cannot be written.
+    bool SaveToFile(const QString& aFileName);
+
+    // Moves the time axis by a fraction of its visible span (the Left and Right keys: -1 % and 1 %).
+    void ScrollTime(double aFraction);
+    // "Auto scroll": each new record stands in the middle of the time axis, its span kept; off gives the
+    // axis its automatic range back.
+    bool AutoScrollHorizOn() const { return FAutoScrollHorizOn; }
+    void SetAutoScrollHorizOn(bool Value);
+
+    TChart* Chart() const { return FChart; }
+    QAction* Action(const QString& Name) const;
+    Integer MyNodeID() const { return FMyNodeID; }
+    Integer MyDevID() const { return FMyDevID; }
+
+    TNotifyEvent OnWinShow;
+    TNotifyEvent OnWinClose;
+    TNotifyEvent OnWinClosed;
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+    void DoClose(TCloseAction& Action) override;
+    void RebuildSeries();
+    void RefreshRecordsOnChart();
+    void UpdateCaption();
+
+    TMarkersRecords FRecords;
+    const TDeviceIdentData* FDeviceInfo = nullptr;
+
+private:
+    Integer FMyNodeID = -1;
+    Integer FMyDevID = -1;
+    void AutoScroll();
+
+    int FUpdateCount = 0;
+    bool FAutoScrollHorizOn = false;
+    bool FChartStale = false;
+    TChart* FChart = nullptr;
+    TGenDiagramSettingsForm* FDiagramSettingsForm = nullptr;
+    TChartSeries* FSelectSeries = nullptr;
+    std::vector<TChartSeries*> FSeries;
+    QAction* FSaveAction = nullptr;
+    QAction* FClearAction = nullptr;
+    QString FDesignedCaption;
+};
+
+class TQelTM450MarkersForm : public TGenMarkersForm
+{
+    Q_OBJECT
+
+public:
+    TQelTM450MarkersForm(TComponent* AOwner, Integer MyNodeID, Integer MyDevID);
+    ~TQelTM450MarkersForm() override;
+
+    // Binds the status holder (nil unbinds); each end of its updates adds a record at the present time
+    // unless the automatic refresh is off.
+    void SetStatusANDErrorFields(TAdditionalTransmitterStatusAndErrorTM450* Holder);
+    TAdditionalTransmitterStatusAndErrorTM450* StatusANDErrorFields() const { return FHolder; }
+    bool AutoRefreshOn() const { return FAutoRefreshOn; }
+    void SetAutoRefreshOn(bool Value) { FAutoRefreshOn = Value; }
+    // One record from the bound holder at the time stamp (milliseconds cleared).
+    void AddStatusAndErrorsPoints(TDateTime aTimeStamp);
+
+private:
+    TAdditionalTransmitterStatusAndErrorTM450* FHolder = nullptr;
+    std::unique_ptr<TAdditionalTransStatusErrorEventLink> FLink;
+    bool FAutoRefreshOn = true;
+};

@@ -1,0 +1,456 @@
+#include "trends/ui/RecordingFileReader.h"
+
+#include "drivers/HARTQelTM450.h"
+#include "drivers/OscDataHolder.h"
+#include "drivers/TM450_AStatusErrors.h"
+#include "foundation/CRC32GeneratorV2.h"
+#include "foundation/DeviceIdentData.h"
+#include "foundation/MyLocalSettingsInfo.h"
+#include "foundation/SaveAndLoaders.h"
+#include "parameters/parametercontener.h"
+#include "platform/DateUtils.h"
+#include "platform/SysUtils.h"
+#include "platform/XmlDoc.h"
+#include "service/VMTContainer.h"
+#include "trends/RecordingFile.h"
+#include "trends/ui/RecordingHolders.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QString Tr(const char* Text)
+{
+    return QCoreApplication::translate("TTM450RecordingViewerForm", Text);
+}
+
+TDateTime WholeSecond(TDateTime Value)
+{
+    return double(std::llround(double(Value) * 86400.0)) / 86400.0;
+}
+
+bool ReadInt(const QString& Text, Integer& Value)
+{
+    return TryStrToInt(Text.trimmed(), Value);
+}
+
+pugi::xml_node Child(pugi::xml_node Node, const char* Name)
+{
+    return ChildByName(Node, QString::fromLatin1(Name));
+}
+
+} // namespace
+
+QString FileTypeName(TFileTypes aType)
+{
+    switch (aType) {
+    case ft_NotDefined:
+    case ft_Error: return QStringLiteral("-");
+    case ft_UnknowFile: return Tr("Unknown");
+    case ft_VMTFile: return Tr("Volume Mass Table file (VMT data file)");
+    case ft_ParameterFile: return Tr("Parameters file");
+    case ft_EchoMapFile: return Tr("Echo map file");
+    case ft_MarkersFile: return Tr("Markers file");
+    case ft_RecordFile: return Tr("Record data file");
+    }
+    return QStringLiteral("-");
+}
+
+TRecordingFileReader::TRecordingFileReader(TComponent* AOwner)
+    : TComponent(AOwner), FXmlFile(std::make_unique<pugi::xml_document>())
+{
+    FLoadedFileInfo = Create<TLoadedFileInfo>(this);
+    FLoadedDataDeviceIdentData = Create<TDeviceIdentData>(this);
+    FLoadedDataDeviceIdentData->SetFactoryNameAutoComplementByFactoryID(false);
+    FLoadedDataDeviceIdentData->SetDeviceTypeNameAutoComplementByDeviceTypeID(false);
+    FLoadedDataDeviceIdentData->SetDevSerialNumberEQDevID(false);
+    FRecordingFileAdatok = Create<TRecordingFileInfo>(this);
+    FRecordingItemsHolder = Create<TRecordingRecordItems>(this);
+}
+
+TRecordingFileReader::~TRecordingFileReader() = default;
+
+void TRecordingFileReader::Progress(Integer aMaximum, Integer aPosition, const QString& aMessage)
+{
+    if (OnProgressUpdate)
+        OnProgressUpdate(aMaximum, aPosition, aMessage);
+}
+
+TFileTypes TRecordingFileReader::CheckFileType(const QString& aFileName, bool aKeepLoaded)
+{
+    FFileName = aFileName;
+    if (aFileName.isEmpty() || !QFileInfo(aFileName).isFile())
+        return ft_Error;
+    if (OnProgressShow)
+        OnProgressShow(Tr("Check file type..."));
+    const auto done = [this](TFileTypes Type, bool Keep) {
+        if (!Keep)
+            DiscardLoadedFile();
+        Progress(0, 0, Tr("File type is: ") + FileTypeName(Type));
+        if (OnProgressClose)
+            OnProgressClose();
+        return Type;
+    };
+    QFile file(aFileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return done(ft_Error, false);
+    const QString head = QString::fromUtf8(file.read(1024));
+    file.close();
+    const QString firstLine = head.section(QLatin1Char('\n'), 0, 0);
+    if (firstLine.trimmed().isEmpty())
+        return done(ft_Error, false);
+    if (!firstLine.contains(QLatin1String("<?xml")) || !firstLine.contains(QLatin1String("?>")))
+        return done(ft_UnknowFile, false);
+    DiscardLoadedFile();
+    if (!XmlLoadFromFile(*FXmlFile, aFileName))
+        return done(ft_Error, false);
+    const QString root = FromPugi(FXmlFile->document_element().name());
+    TFileTypes type = ft_UnknowFile;
+    if (root == QLatin1String("Tarox_Markers_Data_File"))
+        type = ft_MarkersFile;
+    else if (root == QLatin1String(RecordFileRootName))
+        type = ft_RecordFile;
+    const bool keep = type != ft_UnknowFile && aKeepLoaded;
+    FFileLoaded = keep;
+    return done(type, keep);
+}
+
+void TRecordingFileReader::ClearLoadedHeader()
+{
+    FLoadedFileInfo->InitValues();
+    FLoadedDataDeviceIdentData->ClearInit();
+    FLoadedDataCRCChecksum = 0;
+    FLoadedDataCRCChecksumPresent = false;
+    FLoadedMarkersFileRecordNumber = 0;
+}
+
+void TRecordingFileReader::DiscardLoadedFile()
+{
+    FXmlFile->reset();
+    FFileLoaded = false;
+    FRecordingItemsHolder->DelAllItem();
+}
+
+bool TRecordingFileReader::ReadDeviceDatas(bool aStrictTexts)
+{
+    const pugi::xml_node header = Child(FXmlFile->document_element(), "Header");
+    const pugi::xml_node datas = Child(header, "DeviceDatas");
+    const pugi::xml_node factory = Child(datas, "FactoryInfo");
+    const pugi::xml_node type = Child(datas, "TypeInfo");
+    Integer factoryId = 0, typeId = 0;
+    if (!factory || !type || !ReadInt(AttributeText(factory, "FactoryID"), factoryId)
+        || !ReadInt(AttributeText(type, "TypeID"), typeId) || !HasAttribute(factory, "FactoryName")
+        || !HasAttribute(type, "TypeName") || factoryId < 0 || factoryId > 0xFFFF || typeId < 0 || typeId > 0xFFFF)
+        return false;
+    TDeviceIdentData* ident = FLoadedDataDeviceIdentData;
+    ident->SetFactoryID(Word(factoryId));
+    ident->SetFactoryName(AttributeText(factory, "FactoryName"));
+    ident->SetTypeID(Word(typeId));
+    ident->SetTypeName(AttributeText(type, "TypeName"));
+    const std::pair<const char*, void (TDeviceIdentData::*)(const QString&)> texts[] = {
+        {"SerialNumber", &TDeviceIdentData::SetSerialNumber},
+        {"Tag", &TDeviceIdentData::SetTag},
+        {"Descriptor", &TDeviceIdentData::SetDescriptor},
+        {"Messages", &TDeviceIdentData::SetMessages},
+    };
+    for (const auto& [name, setter] : texts) {
+        const pugi::xml_node node = Child(datas, name);
+        if (!node && (aStrictTexts || QLatin1String(name) == QLatin1String("SerialNumber")))
+            return false;
+        (ident->*setter)(NodeText(node));
+    }
+    const TFormatSettings fs = TFormatSettings::Invariant();
+    TDateTime date = 0;
+    if (!TryStrToDateTimeByFormat(NodeText(Child(datas, "Date")), FDateFormat, date, fs))
+        date = Now();
+    ident->SetDate(date);
+    return true;
+}
+
+bool TRecordingFileReader::LoadRecordFileHeader()
+{
+    ClearLoadedHeader();
+    FRecordingFileAdatok->InitValues();
+    const pugi::xml_node root = FXmlFile->document_element();
+    const pugi::xml_node header = Child(root, "Header");
+    const pugi::xml_node version = Child(header, "Version");
+    if (!version)
+        return false;
+    FLoadedFileInfo->SetVersionNumber(NodeText(version));
+    QChar decimal, list;
+    if (!ReadLocalSettingsFromXMLNode(Child(header, "LocalSettings"), decimal, list, FDateFormat, FTimeFormat))
+        return false;
+    const TFormatSettings fs = TFormatSettings::Invariant();
+    const pugi::xml_node creation = Child(header, "CreationInfo");
+    TDateTime date = 0, time = 0;
+    if (!creation || !TryStrToDateTimeByFormat(AttributeText(creation, "Date"), FDateFormat, date, fs)
+        || !TryStrToDateTimeByFormat(AttributeText(creation, "Time"), FTimeFormat, time, fs))
+        return false;
+    FLoadedFileInfo->SetCreateDate(WholeSecond(date + time));
+    if (!ReadDeviceDatas(false))
+        return false;
+    Integer shortAddress = 0;
+    const pugi::xml_node datas = Child(header, "DeviceDatas");
+    if (!ReadInt(NodeText(Child(datas, "ShortAddress")), shortAddress) || shortAddress < 0 || shortAddress > 255)
+        return false;
+    FLoadedDataDeviceIdentData->SetShortAddress(Byte(shortAddress));
+
+    const pugi::xml_node info = Child(header, "RecordingInfo");
+    const auto readStamp = [&](const char* Name, TDateTime& Value) {
+        const pugi::xml_node node = Child(info, Name);
+        const QString text = NodeText(node);
+        const int at = text.indexOf(QLatin1Char('@'));
+        if (!node || at < 0)
+            return false;
+        TDateTime d = 0, t = 0;
+        TryStrToDateTimeByFormat(text.left(at), FDateFormat, d, fs);
+        TryStrToDateTimeByFormat(text.mid(at + 1), FTimeFormat, t, fs);
+        Value = WholeSecond(d + t);
+        return true;
+    };
+    TDateTime start = 0, end = 0;
+    Integer timeSlice = 0, configBlocks = 0, dataBlocks = 0;
+    if (!info || !readStamp("Start", start) || !readStamp("End", end)
+        || !ReadInt(NodeText(Child(info, "TimeSlice")), timeSlice) || timeSlice < 0 || timeSlice > 0xFFFF)
+        return false;
+    const QString oscilloscope = NodeText(Child(Child(info, "Options"), "OscilloscopeOn"));
+    if (!Child(Child(info, "Options"), "OscilloscopeOn") || (oscilloscope != QLatin1String("1") && oscilloscope != QLatin1String("0")))
+        return false;
+    if (!ReadInt(NodeText(Child(info, "ConfigurationBlocksNumber")), configBlocks)
+        || !ReadInt(NodeText(Child(info, "DataBlocksNumber")), dataBlocks) || configBlocks < 0 || dataBlocks < 0)
+        return false;
+    TRecordingFileInfo* rec = FRecordingFileAdatok;
+    rec->SetStartDateTime(start);
+    rec->SetEndDateTime(end);
+    rec->SetTimeSlice(Word(timeSlice));
+    rec->SetOptions(oscilloscope == QLatin1String("1") ? 1 : 0);
+    rec->SetComments(NodeText(Child(info, "Comments")));
+    rec->SetConfigBlocksNumber(configBlocks);
+    rec->SetDataBlocksNumber(dataBlocks);
+
+    const pugi::xml_node crc = Child(header, "CRC_Checksum");
+    if (!crc)
+        return false;
+    const QString crcText = NodeText(crc).trimmed();
+    FLoadedDataCRCChecksumPresent = !crcText.isEmpty();
+    FLoadedDataCRCChecksum = TCRC32Core::HexToLongword(crcText);
+    SetNodeText(crc, QString());
+    return true;
+}
+
+bool TRecordingFileReader::RecordChecksumOk() const
+{
+    if (!RecordFileChecksumRequired(FLoadedFileInfo->VersionNumber()))
+        return true;
+    static const TCRC32Core generator;
+    return generator.GetXmlCRC32(FXmlFile.get()) == FLoadedDataCRCChecksum;
+}
+
+bool TRecordingFileReader::FailRecord(const QString& aDetail)
+{
+    FErrorText = Tr("Recording data load error!");
+    if (!aDetail.isEmpty())
+        FErrorText += QStringLiteral("\r\n") + aDetail;
+    DiscardLoadedFile();
+    FLoadedFileType = ft_NotDefined;
+    if (OnProgressClose)
+        OnProgressClose();
+    return false;
+}
+
+bool TRecordingFileReader::LoadRecordFile()
+{
+    FErrorText.clear();
+    FWarning.clear();
+    FRecordingItemsHolder->DelAllItem();
+    FLoadedFileType = ft_NotDefined;
+    if (OnProgressShow)
+        OnProgressShow(Tr("Loading recording file data..."));
+    if (!FFileLoaded) {
+        if (!XmlLoadFromFile(*FXmlFile, FFileName)) {
+            FErrorText = Tr("Load error!");
+            DiscardLoadedFile();
+            if (OnProgressClose)
+                OnProgressClose();
+            return false;
+        }
+        FFileLoaded = true;
+    }
+    Progress(0, 0, Tr("Load header..."));
+    if (!LoadRecordFileHeader())
+        return FailRecord(Tr("Header load error!"));
+    Progress(0, 0, Tr("Load header...") + QStringLiteral("\r\n") + Tr("Checking file CRC checksum"));
+    if (RecordFileChecksumRequired(FLoadedFileInfo->VersionNumber())) {
+        if (!FLoadedDataCRCChecksumPresent)
+            FWarning = Tr("The checksum of this recording is not available (the recording was not closed "
+                          "normally), so its data could not be verified!");
+        else if (!RecordChecksumOk())
+            return FailRecord(Tr("Files CRC checksum error!"));
+    }
+    const TRecordingFileInfo* info = FRecordingFileAdatok;
+    // Both counts come from the file: their sum is kept within the progress range.
+    const Integer total = Integer(std::min<qint64>(qint64(info->ConfigBlocksNumber()) + info->DataBlocksNumber(),
+                                                   std::numeric_limits<Integer>::max()));
+    Progress(total, 0, Tr("Header load ok!") + QStringLiteral("\r\n") + Tr("Load and process recording file data..."));
+    const pugi::xml_node root = FXmlFile->document_element();
+    const pugi::xml_node configBlocks = Child(root, "ConfigurationBlocks");
+    const pugi::xml_node dataBlocks = Child(root, "DataBlocks");
+    if (!configBlocks || !dataBlocks)
+        return FailRecord(QString());
+    const TFormatSettings fs = TFormatSettings::Invariant();
+    const auto readBlock = [&](pugi::xml_node Node, Integer& Id, TDateTime& Stamp) {
+        TDateTime d = 0, t = 0;
+        if (!ReadInt(AttributeText(Node, "ID"), Id) || !TryStrToDateTimeByFormat(AttributeText(Node, "Date"), FDateFormat, d, fs)
+            || !TryStrToDateTimeByFormat(AttributeText(Node, "Time"), FTimeFormat, t, fs))
+            return false;
+        Stamp = WholeSecond(d + t);
+        return true;
+    };
+    Integer loaded = 0;
+    for (pugi::xml_node block = dataBlocks.first_child(); block; block = block.next_sibling()) {
+        if (block.type() != pugi::node_element)
+            continue;
+        Integer id = 0;
+        TDateTime stamp = 0;
+        if (!readBlock(block, id, stamp))
+            return FailRecord(QString());
+        TRecordingRecordItem* record = FRecordingItemsHolder->AddNewItem(FRecordingItemsHolder->GetCount(), stamp, false);
+        TRecordingOneDataItem* data = record->DataData();
+        data->SetID(id);
+        if (!data->MeasValues()->LoadMeasValuesFromXmlNode(Child(block, "MeasureValues")))
+            return FailRecord(Tr("Not found meas values!"));
+        if (info->Options() == 1) {
+            const pugi::xml_node osc = Child(block, "OscilloData");
+            if (!osc || !data->OscilloDatas()->LoadOscDataFromXmlNode(osc))
+                return FailRecord(Tr("Not found oscilloscope data!"));
+        }
+        data->MarkersValues()->LoadAStatusAndErrorValuesFromXmlNode(Child(block, "AdditionalStatusData"));
+        Progress(total, ++loaded, Tr("Load and process recording file data..."));
+    }
+    for (pugi::xml_node block = configBlocks.first_child(); block; block = block.next_sibling()) {
+        if (block.type() != pugi::node_element)
+            continue;
+        Integer id = 0;
+        TDateTime stamp = 0;
+        if (!readBlock(block, id, stamp))
+            return FailRecord(QString());
+        TRecordingRecordItem* record = FRecordingItemsHolder->FindRecordItem(stamp);
+        if (!record)
+            return FailRecord(QString());
+        TRecordingOneConfigDataItem* config = record->AddConfigData();
+        config->SetID(id);
+        if (!config->Parameters()->LoadParameterValuesFromXmlNode(Child(block, "Parameters"), true))
+            return FailRecord(Tr("Not found parameters/settings data!"));
+        config->VMT()->LoadValuesFromXmlNode(Child(block, "VolumeMassTable"), fs);
+        Progress(total, ++loaded, Tr("Load and process recording file data..."));
+    }
+    Progress(total, loaded, Tr("Load complete."));
+    if (OnProgressClose)
+        OnProgressClose();
+    FLoadedFileType = ft_RecordFile;
+    return true;
+}
+
+bool TRecordingFileReader::LoadMarkersFileHeader()
+{
+    ClearLoadedHeader();
+    const pugi::xml_node header = Child(FXmlFile->document_element(), "Header");
+    const pugi::xml_node version = Child(header, "Version");
+    if (!version)
+        return false;
+    FLoadedFileInfo->SetVersionNumber(NodeText(version));
+    QChar decimal, list;
+    if (!ReadLocalSettingsFromXMLNode(Child(header, "LocalSettings"), decimal, list, FDateFormat, FTimeFormat))
+        return false;
+    const TFormatSettings fs = TFormatSettings::Invariant();
+    const pugi::xml_node creation = Child(header, "Creation");
+    TDateTime date = 0, time = 0;
+    if (!creation || !TryStrToDateTimeByFormat(AttributeText(creation, "Date"), FDateFormat, date, fs)
+        || !TryStrToDateTimeByFormat(AttributeText(creation, "Time"), FTimeFormat, time, fs))
+        return false;
+    FLoadedFileInfo->SetCreateDate(WholeSecond(date + time));
+    if (!ReadDeviceDatas(true))
+        return false;
+    Integer number = 0;
+    const pugi::xml_node crc = Child(header, "CRC_Checksum");
+    if (!ReadInt(NodeText(Child(header, "Record_Number")), number) || !crc)
+        return false;
+    FLoadedMarkersFileRecordNumber = number;
+    FLoadedDataCRCChecksum = TCRC32Core::HexToLongword(NodeText(crc));
+    FLoadedDataCRCChecksumPresent = !NodeText(crc).trimmed().isEmpty();
+    return true;
+}
+
+bool TRecordingFileReader::FailMarkers(const QString& aDetail)
+{
+    FErrorText = Tr("Markers data load error!");
+    if (!aDetail.isEmpty())
+        FErrorText += QStringLiteral("\r\n") + aDetail;
+    return false;
+}
+
+bool TRecordingFileReader::LoadMarkersFile(
+    const std::function<void(TDateTime, TAdditionalTransmitterStatusAndErrorTM450*)>& aAddRecord)
+{
+    FErrorText.clear();
+    FWarning.clear();
+    DiscardLoadedFile();
+    ClearLoadedHeader();
+    FLoadedFileType = ft_NotDefined;
+    if (OnProgressShow)
+        OnProgressShow(Tr("Loading Markers file data..."));
+    TOwnedPtr<TAdditionalTransmitterStatusAndErrorTM450> status =
+        CreateOwned<TAdditionalTransmitterStatusAndErrorTM450>(nullptr);
+    struct TEnd
+    {
+        TRecordingFileReader* Reader;
+        ~TEnd()
+        {
+            if (Reader->OnProgressClose)
+                Reader->OnProgressClose();
+            Reader->DiscardLoadedFile();
+        }
+    } end{this};
+    if (!XmlLoadFromFile(*FXmlFile, FFileName)) {
+        FErrorText = Tr("Load error!");
+        return false;
+    }
+    Progress(0, 0, Tr("Load header..."));
+    if (!LoadMarkersFileHeader()) {
+        FErrorText = Tr("Header load error!");
+        return false;
+    }
+    Progress(FLoadedMarkersFileRecordNumber, 0,
+             Tr("Header load ok!") + QStringLiteral("\r\n") + Tr("Load and process markers file data..."));
+    if (FLoadedMarkersFileRecordNumber < 1)
+        return FailMarkers(QString());
+    const pugi::xml_node data = Child(FXmlFile->document_element(), "Markers_Data");
+    if (!data)
+        return FailMarkers(Tr("Not found markers data root tag!"));
+    const TFormatSettings fs = TFormatSettings::Invariant();
+    Integer count = 0;
+    for (pugi::xml_node item = data.first_child(); item; item = item.next_sibling()) {
+        if (item.type() != pugi::node_element || !status->LoadAStatusAndErrorValuesFromXmlNode(item))
+            continue;
+        TDateTime d = 0, t = 0;
+        TDateTime stamp = Now();
+        if (TryStrToDateTimeByFormat(AttributeText(item, "Date"), FDateFormat, d, fs)
+            && TryStrToDateTimeByFormat(AttributeText(item, "Time"), FTimeFormat, t, fs))
+            stamp = WholeSecond(d + t);
+        ++count;
+        if (aAddRecord)
+            aAddRecord(stamp, status.get());
+        Progress(FLoadedMarkersFileRecordNumber, count, QString());
+    }
+    if (count != FLoadedMarkersFileRecordNumber)
+        return FailMarkers(Tr("Error while loading data!\r\nThe load failed!"));
+    Progress(FLoadedMarkersFileRecordNumber, count, Tr("Load complete."));
+    FLoadedFileType = ft_MarkersFile;
+    return true;
+}

@@ -1,0 +1,107 @@
+// The reading side of the record file viewer: the file-type probe, the headers of the recording and the
+// markers file, the recording's checksum gate and the two block loaders. Nothing here shows a window: the
+// progress goes to the progress hooks and a failure leaves ErrorText, the message the viewer shows, with
+// nothing loaded.
+//
+// The checksum of a recording is tested for every version from "2.0.0.4" on, compared number by number. A
+// recording whose "CRC_Checksum" is empty was not closed normally (the program was ended during it): it
+// loads, and Warning says that its checksum is not available. A non-empty wrong checksum fails.
+#pragma once
+
+#include "platform/Classes.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class TAdditionalTransmitterStatusAndErrorTM450;
+class TDeviceIdentData;
+class TLoadedFileInfo;
+class TRecordingFileInfo;
+class TRecordingRecordItems;
+namespace pugi {
+class xml_document;
+}
+
+enum TFileTypes {
+    ft_NotDefined,
+    ft_Error,
+    ft_UnknowFile,
+    ft_VMTFile,
+    ft_ParameterFile,
+    ft_EchoMapFile,
+    ft_MarkersFile,
+    ft_RecordFile,
+};
+
+QString FileTypeName(TFileTypes aType);
+
+class TRecordingFileReader : public TComponent
+{
+public:
+    explicit TRecordingFileReader(TComponent* AOwner);
+    ~TRecordingFileReader() override;
+
+    const QString& FileName() const { return FFileName; }
+    void SetFileName(const QString& Value) { FFileName = Value; }
+
+    // The kind of the file by its first line and its root; with aKeepLoaded a known kind stays loaded for the
+    // loader that follows.
+    TFileTypes CheckFileType(const QString& aFileName, bool aKeepLoaded);
+
+    // On the loaded document: fills the loaded header and the recording header; false when an element is
+    // missing or does not read. Leaves "CRC_Checksum" of the document empty, as the checksum was computed.
+    bool LoadRecordFileHeader();
+    // The recording (FileName): header, checksum, blocks. False with ErrorText on failure, everything
+    // discarded.
+    bool LoadRecordFile();
+    // On the loaded document, the markers file's header.
+    bool LoadMarkersFileHeader();
+    // The markers file (FileName): every readable item goes to aAddRecord with its time stamp. False with
+    // ErrorText on failure.
+    bool LoadMarkersFile(const std::function<void(TDateTime, TAdditionalTransmitterStatusAndErrorTM450*)>& aAddRecord);
+
+    void ClearLoadedHeader();
+    void DiscardLoadedFile();
+
+    TFileTypes LoadedFileType() const { return FLoadedFileType; }
+    QString LoadedFileTypeName() const { return FileTypeName(FLoadedFileType); }
+    bool FileLoaded() const { return FFileLoaded; }
+    TLoadedFileInfo* LoadedFileInfo() const { return FLoadedFileInfo; }
+    TDeviceIdentData* LoadedDataDeviceIdentData() const { return FLoadedDataDeviceIdentData; }
+    TRecordingFileInfo* RecordingFileAdatok() const { return FRecordingFileAdatok; }
+    TRecordingRecordItems* RecordingItemsHolder() const { return FRecordingItemsHolder; }
+    LongWord LoadedDataCRCChecksum() const { return FLoadedDataCRCChecksum; }
+    bool LoadedDataCRCChecksumPresent() const { return FLoadedDataCRCChecksumPresent; }
+    Integer LoadedMarkersFileRecordNumber() const { return FLoadedMarkersFileRecordNumber; }
+    const QString& ErrorText() const { return FErrorText; }
+    const QString& Warning() const { return FWarning; }
+
+    // Progress: a new title, then updates (maximum, position, message); the end closes it.
+    std::function<void(const QString& Title)> OnProgressShow;
+    std::function<void(Integer Maximum, Integer Position, const QString& Message)> OnProgressUpdate;
+    std::function<void()> OnProgressClose;
+
+private:
+    bool RecordChecksumOk() const;
+    bool ReadDeviceDatas(bool aStrictTexts);
+    void Progress(Integer aMaximum, Integer aPosition, const QString& aMessage);
+    bool FailRecord(const QString& aDetail);
+    bool FailMarkers(const QString& aDetail);
+
+    QString FFileName;
+    bool FFileLoaded = false;
+    std::unique_ptr<pugi::xml_document> FXmlFile;
+    TFileTypes FLoadedFileType = ft_NotDefined;
+    TLoadedFileInfo* FLoadedFileInfo = nullptr;
+    TDeviceIdentData* FLoadedDataDeviceIdentData = nullptr;
+    TRecordingFileInfo* FRecordingFileAdatok = nullptr;
+    TRecordingRecordItems* FRecordingItemsHolder = nullptr;
+    LongWord FLoadedDataCRCChecksum = 0;
+    bool FLoadedDataCRCChecksumPresent = false;
+    Integer FLoadedMarkersFileRecordNumber = 0;
+    QString FDateFormat;
+    QString FTimeFormat;
+    QString FErrorText;
+    QString FWarning;
+};
