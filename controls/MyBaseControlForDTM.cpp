@@ -342,6 +342,21 @@ void TMyBaseControlWithPHForDTM::AfterConstruction()
     // The row has the focus while its value control has it.
     FBinding->HasFocus = [this] { return FValueControl && FValueControl->hasFocus(); };
     TMyBaseControlForDTM::AfterConstruction();
+    if (FValueControl)
+        FValueControl->installEventFilter(this);
+}
+
+bool TMyBaseControlWithPHForDTM::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == FValueControl && FBinding && !ControlDestroying()) {
+        if (Event->type() == QEvent::FocusIn)
+            FBinding->ShowValueNotValidHint();
+        else if (Event->type() == QEvent::FocusOut) {
+            FBinding->HideValueNotValidHint();
+            FBinding->HideValueNotAssignedHint();
+        }
+    }
+    return TMyBaseControlForDTM::eventFilter(Watched, Event);
 }
 
 void TMyBaseControlWithPHForDTM::SetParameterItem(TBaseParamItem* Item)

@@ -117,6 +117,9 @@ protected:
     void SetStatePicture(TMyImageIndexType aKind);
     void FocusReceived(QWidget* PreviousWindow) override;
     void FocusLost(QWidget* NextWindow) override;
+    // The focus of the value control is the row's: entering it shows the not-valid hint, leaving it hides
+    // both hints.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
     void MouseEnter(QWidget* Control) override;
     void MouseLeave(QWidget* Control) override;
     void Loaded() override;

@@ -9,7 +9,6 @@ using namespace ParameterHolderV3;
 
 TPHCustomComboBox::TPHCustomComboBox(TComponent* AOwner, QWidget* Parent) : TMyBaseCustomComboBox(AOwner, Parent)
 {
-    setAttribute(Qt::WA_AlwaysShowToolTips, false);
     SetCaptionValueMode(true);
     SetCaptionValueSeparator(u'=');
     FBinding = Create<TParamItemBinding>(this);

@@ -2,6 +2,7 @@
 #include "controls/MyPHCheckBox.h"
 #include "controls/MyPHComboBox.h"
 #include "controls/MyPHSpinEdit.h"
+#include "controls/MyParamItemHintWindow.h"
 #include "parameters/ValueNameLists.h"
 #include "platform/ui/Forms.h"
 
@@ -480,4 +481,35 @@ TEST_F(ParamBoundControlsTest, CompositeComboShowsTheEmptyPictureForAnEmptyList)
     row->ValueComboBox()->FillFromValueNameList();
     EXPECT_FALSE(row->ValueComboBox()->isEnabled());
     EXPECT_EQ(row->StateImage()->Picture().toImage().pixelColor(1, 1), QColor(Qt::white));
+}
+
+TEST_F(ParamBoundControlsTest, CompositeShowsTheNotAssignedHintWhenItsValueControlIsRefused)
+{
+    auto* row = Create<TMyPHSpinEditForDTM>(window.get(), window.get());
+    row->setGeometry(10, 10, 400, 24);
+    row->CPHSettings()->NotValidHintSettings()->SetShowNotValidHint(true);
+    row->CPHSettings()->SetParameterNumberID(10);
+    row->SetParameterHolder(holder.get());
+    row->show();
+    TMyParamItemHintWindow* hint = row->Binding()->HintWindow();
+    Focus(row->ValueSpinEdit());
+    row->ValueSpinEdit()->selectAll();
+    QTest::keyClicks(row->ValueSpinEdit(), QStringLiteral("25"));
+    EXPECT_EQ(level->Value(), 2);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_TRUE(hint->Caption().endsWith(QStringLiteral("\r\nNot assigned to parameter item!")));
+    // The value control itself never shows one.
+    EXPECT_FALSE(row->ValueSpinEdit()->Binding()->HintWindow()->isVisible());
+    QTest::keyClick(row->ValueSpinEdit(), Qt::Key_Backspace);
+    EXPECT_FALSE(hint->isVisible());
+
+    // A value that is not valid: entering the value control shows the row's hint, leaving it hides it.
+    Focus(other);
+    level->SetDisabledWrongValueAssigment(false);
+    level->SetValue(30);
+    Focus(row->ValueSpinEdit());
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_TRUE(hint->Caption().startsWith(QStringLiteral("Value is Not Valid!")));
+    Focus(other);
+    EXPECT_FALSE(hint->isVisible());
 }
