@@ -344,6 +344,21 @@ void TMyBaseControlWithPHForDTM::AfterConstruction()
     TMyBaseControlForDTM::AfterConstruction();
     if (FValueControl)
         FValueControl->installEventFilter(this);
+    // A row without an item shows no unit once its settings say so.
+    FSettingsLink = Create<TCompPHSettingsEventLink>(nullptr);
+    FSettingsLink->OnChanged = [this](TObject*) {
+        TCompPHSettings* settings = FBinding->CPHSettings();
+        if (FUnitLabel && settings && settings->DimUnitShowMode() == pdum_ShowUnitOff
+            && (!FBinding->ParameterHolder() || !FBinding->ParameterItem()))
+            FUnitLabel->SetCaption(QString());
+    };
+    if (TCompPHSettings* settings = FBinding->CPHSettings())
+        settings->RegisterLink(FSettingsLink);
+}
+
+TMyBaseControlWithPHForDTM::~TMyBaseControlWithPHForDTM()
+{
+    FreeAndNil(FSettingsLink);
 }
 
 bool TMyBaseControlWithPHForDTM::eventFilter(QObject* Watched, QEvent* Event)

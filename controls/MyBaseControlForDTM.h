@@ -97,6 +97,7 @@ class TMyBaseControlWithPHForDTM : public TMyBaseControlForDTM
 {
 public:
     TMyBaseControlWithPHForDTM(TComponent* AOwner, QWidget* Parent);
+    ~TMyBaseControlWithPHForDTM() override;
     void AfterConstruction() override;
 
     TParamItemBinding* Binding() const { return FBinding; }
@@ -125,6 +126,7 @@ protected:
     void Loaded() override;
 
     TParamItemBinding* FBinding = nullptr;
+    TCompPHSettingsEventLink* FSettingsLink = nullptr;
 };
 
 // The bound spin edit inside a row: it runs on the row's settings and never shows a unit or a hint of its

@@ -422,6 +422,11 @@ TEST_F(ParamBoundControlsTest, CompositeRowLayout)
     row->UnitLabel()->hide();
     layout = row->CalcLayout();
     EXPECT_EQ(layout.Caption.x() + 150, layout.Value.x() + 100);
+
+    // Without an item the row keeps its design texts until its settings switch the unit off.
+    EXPECT_EQ(row->UnitLabel()->text(), QStringLiteral("UnitValue"));
+    row->CPHSettings()->SetDimUnitShowMode(pdum_ShowUnitOff);
+    EXPECT_EQ(row->UnitLabel()->text(), QString());
 }
 
 TEST_F(ParamBoundControlsTest, CompositeFollowsItsItemWithCaptionUnitAndStatePicture)
