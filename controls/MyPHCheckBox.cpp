@@ -249,6 +249,9 @@ void TMyGroupBox::Click()
 void TMyGroupBox::mouseReleaseEvent(QMouseEvent* Event)
 {
     TMyNotifyControlExT<QGroupBox>::mouseReleaseEvent(Event);
-    if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint()))
+    if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint())) {
+        // The click is this box's alone; it does not travel on to an enclosing box.
+        Event->accept();
         Click();
+    }
 }

@@ -518,3 +518,23 @@ TEST_F(ParamBoundControlsTest, CompositeShowsTheNotAssignedHintWhenItsValueContr
     Focus(other);
     EXPECT_FALSE(hint->isVisible());
 }
+
+TEST_F(ParamBoundControlsTest, GroupBoxClickHandsTheFocusOnInsteadOfFiringOnClick)
+{
+    auto* panel = new QWidget(window.get());
+    panel->setGeometry(0, 0, 320, 220);
+    auto* outer = Create<TMyGroupBox>(window.get(), panel);
+    outer->setGeometry(10, 10, 300, 200);
+    auto* inner = Create<TMyGroupBox>(window.get(), outer);
+    inner->setGeometry(10, 20, 200, 100);
+    bool clicked = false;
+    inner->OnClick = [&](TObject*) { clicked = true; };
+    panel->show();
+    Focus(other);
+    QTest::mouseClick(inner, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    EXPECT_TRUE(outer->hasFocus());
+    EXPECT_FALSE(clicked);
+    // A box on a plain parent hands the focus to the grandparent.
+    QTest::mouseClick(outer, Qt::LeftButton, Qt::NoModifier, QPoint(250, 150));
+    EXPECT_TRUE(window->hasFocus());
+}
