@@ -388,3 +388,16 @@ void TParamItemBinding::ControlLoaded()
     if (FCPHSettings && FCPHSettings->InitAtLoad())
         RefreshFromParamItem();
 }
+
+void ApplyBindingFont(QWidget* aWidget, const TFont& aFont)
+{
+    if (!aWidget)
+        return;
+    aWidget->setFont(aFont.ToQFont());
+    QPalette palette = aWidget->palette();
+    const QColor color = ColorToQColor(aFont.Color());
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::ButtonText, color);
+    aWidget->setPalette(palette);
+}

@@ -110,3 +110,6 @@ private:
     bool FEventLocked = false;
     bool FValueWrong = false;
 };
+
+// Gives a bound control the font of a binding style, with its colour as the text colour.
+void ApplyBindingFont(QWidget* aWidget, const TFont& aFont);

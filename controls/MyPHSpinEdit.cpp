@@ -1,0 +1,184 @@
+#include "controls/MyPHSpinEdit.h"
+
+#include "platform/SysUtils.h"
+
+using namespace ParameterHolderV3;
+
+TMyPHSpinEditCustom::TMyPHSpinEditCustom(TComponent* AOwner, QWidget* Parent) : TMyCustomSpinEdit(AOwner, Parent)
+{
+    // The item's limits rule; the spin edit never clamps by itself.
+    SetCheckOptions(0);
+    SetMinValue(0);
+    SetMaxValue(0);
+    SetCheckMinValue(false);
+    SetCheckMaxValue(false);
+    FBinding = Create<TParamItemBinding>(this);
+    FBinding->OnSetReadOnly = [this](bool Value) { SetReadOnly(Value); };
+    FBinding->OnSetFont = [this](const TFont& Font) { ApplyBindingFont(this, Font); };
+    FBinding->OnShowValue = [this](TBaseParamItem* Item) { ShowValue(Item); };
+    FBinding->OnShowNoItem = [this] { SetText(QStringLiteral("-")); };
+}
+
+TMyPHSpinEditCustom::~TMyPHSpinEditCustom() = default;
+
+QString TMyPHSpinEditCustom::GetText() const
+{
+    QString text = TMyCustomSpinEdit::GetText();
+    TBaseParamItem* item = FBinding ? FBinding->ParameterItem() : nullptr;
+    if (!item)
+        return text;
+    const QString unit = item->GetValueUnitForced();
+    if (unit.isEmpty())
+        return text;
+    const qsizetype p = text.indexOf(unit);
+    if (p > 0 && text.at(p - 1) == u' ')
+        text.remove(p - 1, unit.size() + 1);
+    else if (p == 0)
+        text.remove(0, unit.size());
+    return text;
+}
+
+Extended TMyPHSpinEditCustom::CheckValue(Extended NewValue) const
+{
+    TBaseParamItem* item = FBinding ? FBinding->ParameterItem() : nullptr;
+    if (!FBinding || !FBinding->ParameterHolder() || !item)
+        return NewValue;
+    if (item->ParameterType() == pvt_String)
+        return GetValue();
+    // A refresh shows what the item holds, also a value the item would refuse from the user: the screen
+    // never shows a number the device does not have. The font and message 3011 of the refresh mark it.
+    if (FBinding->EventLocked())
+        return NewValue;
+    FBinding->SetValueWrong(false);
+    if (!item->DisabledWrongValueAssigment())
+        return NewValue;
+    const bool possible = item->ParameterType() == pvt_Float
+                              ? item->NewValueIsPossibleAssignIn(static_cast<double>(NewValue))
+                              : item->NewValueIsPossibleAssignIn(static_cast<double>(std::trunc(NewValue)));
+    if (possible) {
+        FBinding->HideValueNotAssignedHint();
+        return NewValue;
+    }
+    FBinding->SetValueWrong(true);
+    FBinding->SetNotValidFont();
+    if (hasFocus())
+        FBinding->ShowValueNotAssignedHint();
+    return GetValue();
+}
+
+Extended TMyPHSpinEditCustom::CheckValue(bool, Extended NewValue) const
+{
+    return CheckValue(NewValue);
+}
+
+void TMyPHSpinEditCustom::ShowValue(TBaseParamItem* aItem)
+{
+    TCompPHSettings* settings = FBinding->CPHSettings();
+    SetDisplayFormat(settings && settings->CustomFormatModeOn() ? settings->CustomFormatSettings() : QString());
+    const bool itemDecimals = !settings || settings->CheckDecimalState();
+    double value = 0;
+    switch (aItem->ParameterType()) {
+    case pvt_Float:
+        SetValueType(vtFloat);
+        SetDecimal(itemDecimals ? aItem->DecimalNum() : FOwnDecimals);
+        aItem->ReadValueAsDouble(value);
+        SetValue(value);
+        break;
+    case pvt_Integer:
+    case pvt_Byte:
+        SetValueType(vtInteger);
+        SetDecimal(itemDecimals ? 0 : FOwnDecimals);
+        aItem->ReadValueAsDouble(value);
+        SetValue(value);
+        break;
+    case pvt_String:
+        // A text item leaves the number as it stands.
+        break;
+    }
+    if (!settings || hasFocus() || FBinding->UseExternalCPHSettings())
+        return;
+    const QString number = GetText();
+    if (number.isEmpty())
+        return;
+    switch (settings->DimUnitShowMode()) {
+    case pdum_ShowUnitAuto:
+        if (aItem->ValueUnitVisible() && !aItem->ValueUnit().isEmpty())
+            SetText(number + u' ' + aItem->ValueUnit());
+        break;
+    case pdum_ShowUnitOn:
+        if (!aItem->GetValueUnitForced().isEmpty())
+            SetText(number + u' ' + aItem->GetValueUnitForced());
+        break;
+    case pdum_ShowUnitOff:
+    case pdum_ShowOnlyUnitOn: break;
+    }
+}
+
+void TMyPHSpinEditCustom::WriteToParamItem()
+{
+    const int caret = cursorPosition();
+    try {
+        FBinding->WriteToParamItem(GetText());
+    } catch (...) {
+        setCursorPosition(caret);
+        throw;
+    }
+    setCursorPosition(std::min(caret, static_cast<int>(text().size())));
+}
+
+void TMyPHSpinEditCustom::Change()
+{
+    if (ControlDestroying())
+        return;
+    if (!FChanging && FBinding->WritesImmediately())
+        WriteToParamItem();
+    TMyCustomSpinEdit::Change();
+}
+
+void TMyPHSpinEditCustom::DoEnter()
+{
+    TMyCustomSpinEdit::DoEnter();
+    FBinding->FocusEntered();
+    const bool locked = FBinding->EventLocked();
+    FBinding->SetEventLocked(true);
+    SetText(GetText());
+    FBinding->SetEventLocked(locked);
+}
+
+void TMyPHSpinEditCustom::DoExit()
+{
+    TMyCustomSpinEdit::DoExit();
+    FBinding->FocusLeft();
+    if (FBinding->CPHSettings() && !FBinding->WritesImmediately())
+        WriteToParamItem();
+    RefreshFromParamItem();
+}
+
+void TMyPHSpinEditCustom::KeyPress(QChar& Key)
+{
+    if (Key == QChar(0x0D)) {
+        if (FBinding->CPHSettings() && !FBinding->WritesImmediately())
+            WriteToParamItem();
+        // Enter never reaches the form as a dialog key.
+        Key = QChar();
+    }
+    TMyCustomSpinEdit::KeyPress(Key);
+}
+
+void TMyPHSpinEditCustom::MouseEnter(QWidget* Control)
+{
+    TMyCustomSpinEdit::MouseEnter(Control);
+    FBinding->MouseEntered();
+}
+
+void TMyPHSpinEditCustom::MouseLeave(QWidget* Control)
+{
+    TMyCustomSpinEdit::MouseLeave(Control);
+    FBinding->MouseLeft();
+}
+
+void TMyPHSpinEditCustom::Loaded()
+{
+    TMyCustomSpinEdit::Loaded();
+    FBinding->ControlLoaded();
+}
