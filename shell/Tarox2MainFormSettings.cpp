@@ -1,6 +1,7 @@
 // The main window's settings file, its dock panels at start and the command line.
 #include "shell/Tarox2MainForms.h"
 
+#include "echo/ui/ListMapViewerForms.h"
 #include "foundation/ProgramVersion.h"
 #include "platform/IniFiles.h"
 #include "shell/DeviceParameterEditorAndViewerForms.h"
@@ -148,9 +149,15 @@ void TTarox2_MainForm::ProcessCommandLine(const QStringList& Arguments)
 {
     if (Arguments.isEmpty())
         return;
-    // A single file argument opens its viewer. The echo data viewer is not part of this version, so such a
-    // file is named in a message once the window shows.
+    // A single file argument opens its viewer. An echo data file (told by its content) is loaded into the
+    // echo data viewer without messages and shown once the window shows; another ".dat" is named in a message.
     if (Arguments.size() == 1 && Arguments.front().contains(QStringLiteral(".dat"))) {
+        if (IsEchoDataFile(Arguments.front())) {
+            if (!FEchoMapViewerForm)
+                FEchoMapViewerForm = Create<TListMapViewerForm>(this);
+            FShowEchomapListFormOn = FEchoMapViewerForm->LoadDataFromFile(Arguments.front(), false) == 1;
+            return;
+        }
         FUnopenedFiles << Arguments.front();
         return;
     }

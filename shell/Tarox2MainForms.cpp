@@ -1,5 +1,6 @@
 #include "shell/Tarox2MainForms.h"
 
+#include "echo/ui/ListMapViewerForms.h"
 #include "foundation/ProgramVersion.h"
 #include "foundation/SettingsIniFile.h"
 #include "hart/BaseHARTNetwork.h"
@@ -419,7 +420,8 @@ void TTarox2_MainForm::CreateActionsAndMenus()
     laser->setVisible(false);
     NewAction(QStringLiteral("ShowOldEchoMapFileViewer"), tr("Show Old Echo Map (Echo List) File  Viewer"), nullptr);
     // The viewers come with their own windows; until then the program says it has none.
-    for (QAction* viewer : {recordViewer, echoViewer})
+    connect(echoViewer, &QAction::triggered, this, [this] { ShowEchoMapFileViewer(); });
+    for (QAction* viewer : {recordViewer})
         connect(viewer, &QAction::triggered, this, [this, viewer] {
             viewer->setChecked(false);
             MessageDlg(tr("This viewer is not available in this version of the program."), mtInformation, {mbOK});
@@ -629,9 +631,26 @@ void TTarox2_MainForm::DeferredStart()
     CreateAddNetworkForm();
     if (FShowParamEditViewFormOn && FDeviceParamViewAndEditForm)
         FDeviceParamViewAndEditForm->Show();
+    if (FShowEchomapListFormOn && FEchoMapViewerForm)
+        FEchoMapViewerForm->Show();
     if (!FUnopenedFiles.isEmpty())
         MessageDlg(Format(tr("The file can not be opened: %s"), {FUnopenedFiles.join(QStringLiteral(", "))}),
                    mtInformation, {mbOK});
+}
+
+void TTarox2_MainForm::ShowEchoMapFileViewer()
+{
+    if (FEchoMapViewerForm) {
+        FEchoMapViewerForm->Show();
+        return;
+    }
+    FEchoMapViewerForm = Create<TListMapViewerForm>(this);
+    QPointer<TTarox2_MainForm> self(this);
+    FEchoMapViewerForm->ShowModal();
+    if (!self)
+        return;
+    Free(FEchoMapViewerForm);
+    FEchoMapViewerForm = nullptr;
 }
 
 void TTarox2_MainForm::RestoreRequest()

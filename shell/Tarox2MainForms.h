@@ -32,6 +32,7 @@ class TDeviceParameterEditorViewerForm;
 class TFormSplashScreen;
 class THARTNetwork;
 class TKLocalizerOnFly;
+class TListMapViewerForm;
 class TLogForm;
 class TMUT847AdditionalModemSettingsForm;
 class TMUT847ComPort;
@@ -188,6 +189,10 @@ public:
     void PopupMenuPopup();
     // The files named on the command line that the program has no viewer for.
     const QStringList& UnopenedFiles() const { return FUnopenedFiles; }
+    // The echo data file viewer (an echo ".dat" file on the command line made it); none until needed.
+    TListMapViewerForm* EchoMapFileViewer() const { return FEchoMapViewerForm; }
+    // Tools, "Show Echo Map File Viewer": an existing viewer is shown, else a new one modally.
+    void ShowEchoMapFileViewer();
     // The parameter file viewer (a ".par" file on the command line made it); none until needed.
     TDeviceParameterEditorViewerForm* ParameterFileViewer() const { return FDeviceParamViewAndEditForm; }
     // The command line loaded a parameter file that the deferred start shows.
@@ -280,6 +285,7 @@ private:
     bool FShowEchomapListFormOn = false;
     bool FShowParamEditViewFormOn = false;
     TDeviceParameterEditorViewerForm* FDeviceParamViewAndEditForm = nullptr;
+    TListMapViewerForm* FEchoMapViewerForm = nullptr;
     QStringList FUnopenedFiles;
     bool FFirstShown = false;
     bool FClosing = false;
