@@ -1,5 +1,10 @@
 // The echo diagram base, the Y320 echo window with its threshold editing, and the threshold point editors.
+#include "controls/EInfoParamListView.h"
 #include "controls/MySpinEdit.h"
+#include "controls/ThresholdSettingsListView.h"
+#include "drivers/DevQelY320.h"
+#include "drivers/EchoStoreTransferSink.h"
+#include "drivers/HARTQelY320.h"
 #include "echo/EchoInfoStorageHolderComp.h"
 #include "echo/ui/BaseListMapWForms.h"
 #include "echo/ui/ThresholdSettingsItemEditFrames.h"
@@ -268,6 +273,34 @@ TEST_F(Y320WindowTest, ALoadedEchoDataFileIsDrawn)
     EXPECT_EQ(viewer->LoadEchoDataFromFile(path, false), 1);
     EXPECT_EQ(viewer->Series(TBaseListMapWForm::siEchoMap)->Count(), 200);
     EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+TEST(Y320WindowOnADeviceTest, ADeviceObjectOpensTheWindowOnItsStore)
+{
+    TOwnedPtr<TDev_HartQelY320> device = CreateOwned<TDev_HartQelY320>(nullptr, 1, 0);
+    auto* driver = dynamic_cast<THART_QelY320*>(device->DeviceHARTEngine());
+    ASSERT_NE(driver, nullptr);
+    auto* sink = dynamic_cast<TEchoStoreTransferSink*>(driver->EchoInfoStorageHolder());
+    ASSERT_NE(sink, nullptr);
+    TEchoInfoStorageHolder* store = sink->Store();
+    auto* window = Create<TY320EchoListMapWForm>(device.get());
+    window->SetEnabledSelfFileSaveLoadMethods(true);
+    window->SetEchoInfoStorageHolder(store);
+    // The lists show the device's info parameters and the user set of its threshold descriptor.
+    EXPECT_EQ(window->EchoInfoParamLV()->Items(), store->EchoInfoParameters());
+    EXPECT_EQ(window->MainThresholdSettingsLV()->ThresholdSettingsHolder(),
+              driver->ThresholdCurveDescriptorSettings()->UserSettingsSet()->MainThresholdSettings());
+    EXPECT_EQ(window->EchoListMapSaveLoadSettingsIntf(), nullptr);
+    EXPECT_TRUE(window->FileOperationsMenu()->menuAction()->isVisible());
+    // A reading that brings samples draws them.
+    store->SetRefreshFlag();
+    for (int i = 0; i < 30; ++i)
+        store->EchoMap()->AddNewItem(Word(900 + i), 0.01 * i, -40.0);
+    store->ClearRefreshFlag();
+    EXPECT_EQ(window->Series(TBaseListMapWForm::siEchoMap)->Count(), 30);
+    EXPECT_TRUE(window->Action_SaveToFile()->isEnabled());
+    // The device object frees the window with itself.
+    device.reset();
 }
 
 // ---- the Y320 window: mouse editing
