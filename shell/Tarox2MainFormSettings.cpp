@@ -154,7 +154,7 @@ void TTarox2_MainForm::ProcessCommandLine(const QStringList& Arguments)
     if (Arguments.size() == 1 && Arguments.front().contains(QStringLiteral(".dat"))) {
         if (IsEchoDataFile(Arguments.front())) {
             if (!FEchoMapViewerForm)
-                FEchoMapViewerForm = Create<TListMapViewerForm>(this);
+                FEchoMapViewerForm = CreateEchoMapFileViewer();
             FShowEchomapListFormOn = FEchoMapViewerForm->LoadDataFromFile(Arguments.front(), false) == 1;
             return;
         }

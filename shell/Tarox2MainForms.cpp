@@ -1,6 +1,7 @@
 #include "shell/Tarox2MainForms.h"
 
 #include "echo/ui/ListMapViewerForms.h"
+#include "progwindows/UserSecurityLevelUnlockForms.h"
 #include "foundation/ProgramVersion.h"
 #include "foundation/SettingsIniFile.h"
 #include "hart/BaseHARTNetwork.h"
@@ -638,13 +639,29 @@ void TTarox2_MainForm::DeferredStart()
                    mtInformation, {mbOK});
 }
 
+TListMapViewerForm* TTarox2_MainForm::CreateEchoMapFileViewer()
+{
+    TListMapViewerForm* viewer = Create<TListMapViewerForm>(this);
+    viewer->OnUserLevelUnlock = [viewer](Byte& Level) {
+        TOwnedPtr<TUserSecurityLevelUnlockForm> dialog = CreateOwned<TUserSecurityLevelUnlockForm>(viewer);
+        dialog->SuperUserEnabled = true;
+        dialog->CalUserEnabled = false;
+        dialog->ServiceUserEnabled = true;
+        if (dialog->ShowModal() != mrOk)
+            return false;
+        Level = dialog->UserSecurityLevel();
+        return true;
+    };
+    return viewer;
+}
+
 void TTarox2_MainForm::ShowEchoMapFileViewer()
 {
     if (FEchoMapViewerForm) {
         FEchoMapViewerForm->Show();
         return;
     }
-    FEchoMapViewerForm = Create<TListMapViewerForm>(this);
+    FEchoMapViewerForm = CreateEchoMapFileViewer();
     QPointer<TTarox2_MainForm> self(this);
     FEchoMapViewerForm->ShowModal();
     if (!self)

@@ -193,6 +193,8 @@ public:
     TListMapViewerForm* EchoMapFileViewer() const { return FEchoMapViewerForm; }
     // Tools, "Show Echo Map File Viewer": an existing viewer is shown, else a new one modally.
     void ShowEchoMapFileViewer();
+    // A new echo data file viewer; its Ctrl+Shift+F10 offers the super and the service user levels.
+    TListMapViewerForm* CreateEchoMapFileViewer();
     // The parameter file viewer (a ".par" file on the command line made it); none until needed.
     TDeviceParameterEditorViewerForm* ParameterFileViewer() const { return FDeviceParamViewAndEditForm; }
     // The command line loaded a parameter file that the deferred start shows.

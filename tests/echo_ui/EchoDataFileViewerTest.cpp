@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <pugixml.hpp>
 
@@ -239,7 +240,13 @@ TEST_F(ViewerTest, AboveTheNormalLevelTheADIncrementSeriesAppear)
     // Another file type removes the old variant's series before making its own.
     ASSERT_EQ(viewer->LoadDataFromFile(WriteEchoFile(Path("y.dat"), QStringLiteral("38718")), false), 1);
     EXPECT_EQ(viewer->EchoListMapChart()->SeriesCount(), fixed + 3);
-    viewer->SetUserSecurityLevel(17);
+    // The level comes from the unlock dialog the owner offers on Ctrl+Shift+F10.
+    viewer->OnUserLevelUnlock = [](Byte& Level) {
+        Level = 17;
+        return true;
+    };
+    QTest::keyClick(viewer.get(), Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(viewer->UserSecurityLevel(), 17);
     EXPECT_EQ(viewer->EchoListMapChart()->SeriesCount(), fixed);
     EXPECT_EQ(viewer->EchoListMapChart()->FindCustomAxis(QStringLiteral("EchoMapADIncremensAxis")), nullptr);
     EXPECT_TRUE(viewer->IsSeriesActive(TBaseListMapWForm::siEchoMap));

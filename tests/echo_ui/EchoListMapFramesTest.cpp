@@ -123,6 +123,8 @@ TEST_F(EchoListFrameTest, SaveAndLoadReportTheirResultCodes)
     EXPECT_TRUE(frame->SaveToFileGomb()->isEnabled());
     const QString path = dir.filePath(QStringLiteral("echo.dat"));
     EXPECT_EQ(frame->SaveToFile(path, false), 1);
+    // A folder that is not there: the store fails.
+    EXPECT_EQ(frame->SaveToFile(dir.filePath(QStringLiteral("none/echo.dat")), false), 0);
     // An existing file is not overwritten without messages.
     EXPECT_EQ(frame->SaveToFile(path, false), -3);
     dialogs.CancelFile();
