@@ -241,7 +241,26 @@ TBaseListMapWForm::TBaseListMapWForm(TComponent* AOwner, QWidget* Parent) : TFor
     FFileMenu->addSeparator();
     FFileMenu->addAction(FActionSaveFullDiagnostic);
     FFileMenu->menuAction()->setVisible(false);
-    connect(FPopupMenu, &QMenu::aboutToShow, this, [this] { RefreshSeriesMenuChecks(); });
+    QMenu* panels = FPopupMenu->addMenu(tr("Panels"));
+    const QString panelNames[5] = {tr("Left Panel"), tr("Right Panel"), tr("Bottom Panel"), tr("Buttons Panel"),
+                                   tr("Top Panel")};
+    for (int p = 0; p < 5; ++p) {
+        FPanelActions[p] = panels->addAction(panelNames[p]);
+        FPanelActions[p]->setCheckable(true);
+        connect(FPanelActions[p], &QAction::triggered, this, [this, p](bool Checked) { ShowPanelByIndex(p, Checked); });
+    }
+    panels->addSeparator();
+    FAllPanelsAction = panels->addAction(tr("All Panels On/Off"));
+    FAllPanelsAction->setCheckable(true);
+    connect(FAllPanelsAction, &QAction::triggered, this, [this](bool Checked) {
+        for (int p = 0; p < 5; ++p)
+            if (FPossibleUse[p])
+                ShowPanelByIndex(p, Checked);
+    });
+    connect(FPopupMenu, &QMenu::aboutToShow, this, [this] {
+        RefreshSeriesMenuChecks();
+        UpdatePanelActions();
+    });
     FChart->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FChart, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& At) { FPopupMenu->popup(FChart->mapToGlobal(At)); });
@@ -1074,6 +1093,7 @@ void TBaseListMapWForm::SetPossibleUseLeftPanel(bool aValue)
     if (!aValue)
         ShowLeftPanel(false);
     FPossibleUse[0] = aValue;
+    UpdatePanelActions();
 }
 
 void TBaseListMapWForm::SetPossibleUseRightPanel(bool aValue)
@@ -1081,6 +1101,7 @@ void TBaseListMapWForm::SetPossibleUseRightPanel(bool aValue)
     if (!aValue)
         ShowRightPanel(false);
     FPossibleUse[1] = aValue;
+    UpdatePanelActions();
 }
 
 void TBaseListMapWForm::SetPossibleUseBottomPanel(bool aValue)
@@ -1088,6 +1109,7 @@ void TBaseListMapWForm::SetPossibleUseBottomPanel(bool aValue)
     if (!aValue)
         ShowBottomPanel(false);
     FPossibleUse[2] = aValue;
+    UpdatePanelActions();
 }
 
 void TBaseListMapWForm::SetPossibleUseButtonPanel(bool aValue)
@@ -1095,6 +1117,7 @@ void TBaseListMapWForm::SetPossibleUseButtonPanel(bool aValue)
     if (!aValue)
         ShowButtonPanel(false);
     FPossibleUse[3] = aValue;
+    UpdatePanelActions();
 }
 
 void TBaseListMapWForm::SetPossibleUseTopCPanel(bool aValue)
@@ -1102,29 +1125,72 @@ void TBaseListMapWForm::SetPossibleUseTopCPanel(bool aValue)
     if (!aValue)
         ShowTopCPanel(false);
     FPossibleUse[4] = aValue;
+    UpdatePanelActions();
+}
+
+void TBaseListMapWForm::ShowPanelByIndex(int aPanel, bool aShow)
+{
+    switch (aPanel) {
+    case 0:
+        ShowLeftPanel(aShow);
+        break;
+    case 1:
+        ShowRightPanel(aShow);
+        break;
+    case 2:
+        ShowBottomPanel(aShow);
+        break;
+    case 3:
+        ShowButtonPanel(aShow);
+        break;
+    default:
+        ShowTopCPanel(aShow);
+        break;
+    }
+}
+
+void TBaseListMapWForm::UpdatePanelActions()
+{
+    if (!FAllPanelsAction)
+        return;
+    QWidget* panels[5] = {FLeftPanel, FRightPanel, FBottomPanel, FButtonPanel, FTopPanel};
+    bool all = true;
+    for (int p = 0; p < 5; ++p) {
+        const bool shown = !panels[p]->isHidden();
+        FPanelActions[p]->setVisible(FPossibleUse[p]);
+        FPanelActions[p]->setChecked(shown);
+        if (FPossibleUse[p] && !shown)
+            all = false;
+    }
+    FAllPanelsAction->setChecked(all);
 }
 
 void TBaseListMapWForm::ShowLeftPanel(bool aShow)
 {
     FLeftPanel->setVisible(aShow && FPossibleUse[0]);
+    UpdatePanelActions();
 }
 
 void TBaseListMapWForm::ShowRightPanel(bool aShow)
 {
     FRightPanel->setVisible(aShow && FPossibleUse[1]);
+    UpdatePanelActions();
 }
 
 void TBaseListMapWForm::ShowBottomPanel(bool aShow)
 {
     FBottomPanel->setVisible(aShow && FPossibleUse[2]);
+    UpdatePanelActions();
 }
 
 void TBaseListMapWForm::ShowButtonPanel(bool aShow)
 {
     FButtonPanel->setVisible(aShow && FPossibleUse[3]);
+    UpdatePanelActions();
 }
 
 void TBaseListMapWForm::ShowTopCPanel(bool aShow, bool aForce)
 {
     FTopPanel->setVisible(aShow && (FPossibleUse[4] || aForce));
+    UpdatePanelActions();
 }

@@ -132,6 +132,10 @@ public:
     void ShowBottomPanel(bool aShow);
     void ShowButtonPanel(bool aShow);
     void ShowTopCPanel(bool aShow, bool aForce = false);
+    // "Panels" of the pop-up menu: one check item per panel (0 left, 1 right, 2 bottom, 3 buttons, 4 top),
+    // offered only for the panels the window offers, and "All Panels On/Off".
+    QAction* PanelMenuItem(int aPanel) const { return FPanelActions[aPanel]; }
+    QAction* AllPanelsMenuItem() const { return FAllPanelsAction; }
 
     // ---- the actions
     void RefreshExecute();
@@ -211,6 +215,10 @@ private:
     void RefreshSeriesMenuChecks();
     void ShowDiagramSettings();
     void ColourSelectedPeak();
+    void ShowPanelByIndex(int aPanel, bool aShow);
+    void UpdatePanelActions();
+    QAction* FPanelActions[5] = {};
+    QAction* FAllPanelsAction = nullptr;
 
     TChart* FChart = nullptr;
     TChartAxis* FBottom2Axes = nullptr;

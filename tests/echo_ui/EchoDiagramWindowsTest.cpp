@@ -216,6 +216,27 @@ TEST(EchoDiagramBaseTest, AReadThatBringsNoMapSaysSoAndTheFirstShowingReadsOnce)
     window->Hide();
 }
 
+TEST(EchoDiagramBaseTest, ThePanelsMenuOffersTheWindowsPanels)
+{
+    auto window = CreateOwned<TY320EchoListMapWForm>(nullptr);
+    // The Y320 window offers the left, right and button panels; the top one only comes with editing.
+    EXPECT_TRUE(window->PanelMenuItem(0)->isVisible());
+    EXPECT_FALSE(window->PanelMenuItem(2)->isVisible());
+    EXPECT_FALSE(window->PanelMenuItem(4)->isVisible());
+    window->AllPanelsMenuItem()->trigger();
+    EXPECT_FALSE(window->BalPanel()->isHidden());
+    EXPECT_FALSE(window->JobbPanel()->isHidden());
+    EXPECT_TRUE(window->BottomPanel()->isHidden());
+    EXPECT_TRUE(window->AllPanelsMenuItem()->isChecked());
+    window->PanelMenuItem(0)->trigger();
+    EXPECT_TRUE(window->BalPanel()->isHidden());
+    EXPECT_FALSE(window->AllPanelsMenuItem()->isChecked());
+    // Withdrawing a panel hides it.
+    window->SetPossibleUseRightPanel(false);
+    EXPECT_TRUE(window->JobbPanel()->isHidden());
+    EXPECT_FALSE(window->PanelMenuItem(1)->isVisible());
+}
+
 TEST(EchoDiagramBaseTest, ZoomOutNeedsADistanceAboveZero)
 {
     auto window = CreateOwned<TBaseListMapWForm>(nullptr);
