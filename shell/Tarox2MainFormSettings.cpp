@@ -1,6 +1,7 @@
 // The main window's settings file, its dock panels at start and the command line.
 #include "shell/Tarox2MainForms.h"
 
+#include "echo/ui/ListMapViewerForms.h"
 #include "foundation/ProgramVersion.h"
 #include "platform/IniFiles.h"
 #include "shell/DeviceParameterEditorAndViewerForms.h"
@@ -149,10 +150,16 @@ void TTarox2_MainForm::ProcessCommandLine(const QStringList& Arguments)
 {
     if (Arguments.isEmpty())
         return;
-    // A single file argument opens its viewer: a recording or a markers file the record file viewer, once
-    // the window shows. The echo data viewer is not part of this version, so any other such file is named in
-    // a message once the window shows.
+    // A single file argument opens its viewer, told by the file's content: an echo data file is loaded into
+    // the echo data viewer without messages and shown once the window shows; a recording or a markers file
+    // opens in the record file viewer once the window shows; any other ".dat" is named in a message.
     if (Arguments.size() == 1 && Arguments.front().contains(QStringLiteral(".dat"))) {
+        if (IsEchoDataFile(Arguments.front())) {
+            if (!FEchoMapViewerForm)
+                FEchoMapViewerForm = CreateEchoMapFileViewer();
+            FShowEchomapListFormOn = FEchoMapViewerForm->LoadDataFromFile(Arguments.front(), false) == 1;
+            return;
+        }
         TOwnedPtr<TRecordingFileReader> probe = CreateOwned<TRecordingFileReader>(nullptr);
         const TFileTypes type = probe->CheckFileType(Arguments.front(), false);
         if (type == ft_RecordFile || type == ft_MarkersFile)

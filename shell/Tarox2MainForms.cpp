@@ -1,5 +1,7 @@
 #include "shell/Tarox2MainForms.h"
 
+#include "echo/ui/ListMapViewerForms.h"
+#include "progwindows/UserSecurityLevelUnlockForms.h"
 #include "foundation/ProgramVersion.h"
 #include "foundation/SettingsIniFile.h"
 #include "hart/BaseHARTNetwork.h"
@@ -423,11 +425,7 @@ void TTarox2_MainForm::CreateActionsAndMenus()
         recordViewer->setChecked(false);
         ShowRecordFileViewer();
     });
-    // The echo data viewer comes with its own window; until then the program says it has none.
-    connect(echoViewer, &QAction::triggered, this, [this, echoViewer] {
-        echoViewer->setChecked(false);
-        MessageDlg(tr("This viewer is not available in this version of the program."), mtInformation, {mbOK});
-    });
+    connect(echoViewer, &QAction::triggered, this, [this] { ShowEchoMapFileViewer(); });
 
     QAction* project = NewAction(QStringLiteral("Project"), tr("Project"), view);
     project->setShortcut(QKeySequence(Qt::Key_F3));
@@ -633,6 +631,8 @@ void TTarox2_MainForm::DeferredStart()
     CreateAddNetworkForm();
     if (FShowParamEditViewFormOn && FDeviceParamViewAndEditForm)
         FDeviceParamViewAndEditForm->Show();
+    if (FShowEchomapListFormOn && FEchoMapViewerForm)
+        FEchoMapViewerForm->Show();
     if (!FUnopenedFiles.isEmpty())
         MessageDlg(Format(tr("The file can not be opened: %s"), {FUnopenedFiles.join(QStringLiteral(", "))}),
                    mtInformation, {mbOK});
@@ -650,6 +650,37 @@ void TTarox2_MainForm::ShowRecordFileViewer()
     }
     FRecordFileViewer->show();
     FRecordFileViewer->raise();
+}
+
+TListMapViewerForm* TTarox2_MainForm::CreateEchoMapFileViewer()
+{
+    TListMapViewerForm* viewer = Create<TListMapViewerForm>(this);
+    viewer->OnUserLevelUnlock = [viewer](Byte& Level) {
+        TOwnedPtr<TUserSecurityLevelUnlockForm> dialog = CreateOwned<TUserSecurityLevelUnlockForm>(viewer);
+        dialog->SuperUserEnabled = true;
+        dialog->CalUserEnabled = false;
+        dialog->ServiceUserEnabled = true;
+        if (dialog->ShowModal() != mrOk)
+            return false;
+        Level = dialog->UserSecurityLevel();
+        return true;
+    };
+    return viewer;
+}
+
+void TTarox2_MainForm::ShowEchoMapFileViewer()
+{
+    if (FEchoMapViewerForm) {
+        FEchoMapViewerForm->Show();
+        return;
+    }
+    FEchoMapViewerForm = CreateEchoMapFileViewer();
+    QPointer<TTarox2_MainForm> self(this);
+    FEchoMapViewerForm->ShowModal();
+    if (!self)
+        return;
+    Free(FEchoMapViewerForm);
+    FEchoMapViewerForm = nullptr;
 }
 
 void TTarox2_MainForm::RestoreRequest()

@@ -33,6 +33,7 @@ class TTM450RecordingViewerForm;
 class TFormSplashScreen;
 class THARTNetwork;
 class TKLocalizerOnFly;
+class TListMapViewerForm;
 class TLogForm;
 class TMUT847AdditionalModemSettingsForm;
 class TMUT847ComPort;
@@ -193,6 +194,12 @@ public:
     TTM450RecordingViewerForm* RecordFileViewer() const { return FRecordFileViewer; }
     // "Show Record File Viewer": makes the viewer once and shows it.
     void ShowRecordFileViewer();
+    // The echo data file viewer (an echo ".dat" file on the command line made it); none until needed.
+    TListMapViewerForm* EchoMapFileViewer() const { return FEchoMapViewerForm; }
+    // Tools, "Show Echo Map File Viewer": an existing viewer is shown, else a new one modally.
+    void ShowEchoMapFileViewer();
+    // A new echo data file viewer; its Ctrl+Shift+F10 offers the super and the service user levels.
+    TListMapViewerForm* CreateEchoMapFileViewer();
     // The parameter file viewer (a ".par" file on the command line made it); none until needed.
     TDeviceParameterEditorViewerForm* ParameterFileViewer() const { return FDeviceParamViewAndEditForm; }
     // The command line loaded a parameter file that the deferred start shows.
@@ -285,6 +292,7 @@ private:
     bool FShowEchomapListFormOn = false;
     bool FShowParamEditViewFormOn = false;
     TDeviceParameterEditorViewerForm* FDeviceParamViewAndEditForm = nullptr;
+    TListMapViewerForm* FEchoMapViewerForm = nullptr;
     QStringList FUnopenedFiles;
     TTM450RecordingViewerForm* FRecordFileViewer = nullptr;
     // A recording or markers file named on the command line, opened in the record file viewer at the start.

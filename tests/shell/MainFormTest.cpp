@@ -2,6 +2,9 @@
 // test), the ten-network limit, deleting, the log menu, the settings file.
 #include "shell/Tarox2MainForms.h"
 
+#include "echo/EchoInfoStorageHolderComp.h"
+#include "echo/ui/ListMapViewerForms.h"
+
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "shell/AboutForms.h"
 #include "shell/DeviceParameterEditorAndViewerForms.h"
@@ -348,6 +351,47 @@ TEST_F(MainFormTest, AParameterFileOnTheCommandLineOpensInTheViewer)
     ASSERT_NE(Window->ParameterFileViewer(), nullptr);
     EXPECT_FALSE(Window->ParameterFileViewer()->isVisible());
     EXPECT_EQ(Dialogs.MessageTexts().size(), 1);
+}
+
+TEST_F(MainFormTest, AnEchoDataFileOnTheCommandLineOpensInTheEchoViewer)
+{
+    const QString file = Dir.filePath(QStringLiteral("tank.dat"));
+    {
+        TOwnedPtr<TEchoInfoStorageHolder> store = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+        for (int i = 0; i < 20; ++i)
+            store->EchoMap()->AddNewItem(Word(700 + i), 0.01 * i, -40.0);
+        ASSERT_GT(store->SaveToFile(file, true, true), 0);
+    }
+    Start({file});
+    TListMapViewerForm* viewer = Window->EchoMapFileViewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->OwnStore()->EchoMap()->Count(), 20);
+    EXPECT_FALSE(viewer->isVisible());
+    Window->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_TRUE(Window->UnopenedFiles().isEmpty());
+    EXPECT_TRUE(Dialogs.Shown().empty());
+    Window.reset();
+
+    // A ".dat" of another kind is left to its own viewer; a damaged echo file loads nothing and says nothing.
+    const QString other = Dir.filePath(QStringLiteral("record.dat"));
+    {
+        QFile out(other);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Recording/>");
+    }
+    Start({other});
+    EXPECT_EQ(Window->EchoMapFileViewer(), nullptr);
+    EXPECT_EQ(Window->UnopenedFiles(), QStringList{other});
+    Window.reset();
+    QFile::resize(file, 300);
+    Start({file});
+    ASSERT_NE(Window->EchoMapFileViewer(), nullptr);
+    Window->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Window->EchoMapFileViewer()->isVisible());
+    EXPECT_EQ(Dialogs.MessageTexts().size(), 0);
 }
 
 TEST_F(MainFormTest, TheNodeWindowsSettingsFilesGoThroughTheParameterEditor)

@@ -1,0 +1,1196 @@
+#include "echo/ui/BaseListMapWForms.h"
+
+#include "echo/EchoInfoStorageHolderComp.h"
+#include "foundation/SettingsIniFile.h"
+#include "platform/ui/Charts.h"
+#include "platform/ui/Messages.h"
+#include "trends/ui/GenDiagramSettings.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr Cardinal WM_ECHODIAGRAM_AFTERSHOW = 10836;
+constexpr int SeriesMenuTagBase = 100;
+
+QKeySequence SeriesShortCut(int aIndex)
+{
+    if (aIndex < 0 || aIndex > 35)
+        return {};
+    const QChar key = aIndex < 10 ? QChar('0' + aIndex) : QChar('A' + aIndex - 10);
+    return QKeySequence(QStringLiteral("Shift+") + key);
+}
+
+} // namespace
+
+TUserTypeAccessLevel EchoWindowUserLevelToAccessLevel(Byte aLevel)
+{
+    if (aLevel <= 17)
+        return uALev_NUser;
+    if (aLevel <= 51)
+        return uALev_SUser;
+    if (aLevel <= 119)
+        return uALev_CalUser;
+    if (aLevel <= 126)
+        return uALev_NUser;
+    return uALev_ServiceUser;
+}
+
+TBaseListMapWForm::TBaseListMapWForm(TComponent* AOwner, QWidget* Parent) : TForm(AOwner, Parent)
+{
+    setObjectName(QStringLiteral("BaseListMapWForm"));
+    SetCaption(tr("Echo map"));
+    SetKeyPreview(true);
+    SetPosition(poOwnerFormCenter);
+    setMinimumSize(625, 500);
+    resize(625, 500);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(2, 2, 2, 2);
+    auto* middle = new QHBoxLayout;
+    outer->addLayout(middle, 1);
+    FLeftPanel = new QWidget(this);
+    FLeftPanel->setObjectName(QStringLiteral("BalPanel"));
+    FLeftPanel->setLayout(new QVBoxLayout);
+    middle->addWidget(FLeftPanel);
+    auto* centre = new QVBoxLayout;
+    middle->addLayout(centre, 1);
+    FRightPanel = new QWidget(this);
+    FRightPanel->setObjectName(QStringLiteral("JobbPanel"));
+    FRightPanel->setLayout(new QVBoxLayout);
+    middle->addWidget(FRightPanel);
+    FBottomPanel = new QWidget(this);
+    FBottomPanel->setObjectName(QStringLiteral("BottomPanel"));
+    FBottomPanel->setLayout(new QHBoxLayout);
+    outer->addWidget(FBottomPanel);
+
+    FTopPanel = new QWidget(this);
+    FTopPanel->setObjectName(QStringLiteral("RightClientPanelTopCPanel"));
+    FTopPanel->setLayout(new QVBoxLayout);
+    centre->addWidget(FTopPanel);
+
+    FChart = new TChart(this);
+    FChart->setObjectName(QStringLiteral("EchoListMapChart"));
+    FChart->SetTitle(tr("Device Echo map"));
+    FChart->SetTitleBold(true);
+    FChart->SetZoomPenColor(clLime);
+    TChartAxis* bottom = FChart->BottomAxis();
+    bottom->SetTitle(tr("Distance [m]"));
+    bottom->SetLabelsFormat(QStringLiteral("#.###"));
+    bottom->SetIncrement(0.001);
+    FChart->LeftAxis()->SetTitle(tr("Amplitude [dB]"));
+    FChart->LeftAxis()->SetIncrement(0.01);
+    FChart->RightAxis()->SetVisible(false);
+    FChart->TopAxis()->SetVisible(false);
+    centre->addWidget(FChart, 1);
+
+    // The six fixed series.
+    TChartSeries* bars = FChart->AddSeries(cskBar);
+    bars->SetName(QStringLiteral("EchoListBarSeries"));
+    bars->SetTitle(tr("Echo list"));
+    bars->SetColor(clBlue);
+    bars->SetTransparency(20);
+    TChartSeries* selected = FChart->AddSeries(cskBar);
+    selected->SetName(QStringLiteral("SelectedEchoListBarSeries"));
+    selected->SetTitle(tr("Selected Echo"));
+    selected->SetColor(clRed);
+    selected->SetTag(TEchoMapDiagramSettingsForm::SelectedEchoTag);
+    selected->SetShowInLegend(false);
+    TChartSeries* echo = FChart->AddSeries(cskLine);
+    echo->SetName(QStringLiteral("EchoMapSeries"));
+    echo->SetTitle(tr("Echo map"));
+    echo->SetColor(clBlue);
+    echo->SetPenWidth(2);
+    echo->SetPointerStyle(cpsDiamond);
+    TChartSeries* threshold = FChart->AddSeries(cskLine);
+    threshold->SetName(QStringLiteral("ThresholdSeries"));
+    threshold->SetTitle(tr("Threshold"));
+    threshold->SetColor(clAqua);
+    threshold->SetPenWidth(2);
+    threshold->SetPointerStyle(cpsDiamond);
+    threshold->SetActive(false);
+    TChartSeries* noise = FChart->AddSeries(cskShape);
+    noise->SetName(QStringLiteral("NoiseSeries"));
+    noise->SetTitle(tr("Noise"));
+    noise->SetColor(clGray);
+    noise->SetBrushColor(clGray);
+    noise->SetTransparency(50);
+    noise->SetShowInLegend(false);
+    noise->SetActive(false);
+    TChartSeries* triangles = FChart->AddSeries(cskPoint);
+    triangles->SetName(QStringLiteral("EchoListTriangleSeries"));
+    triangles->SetTitle(tr("Echo list"));
+    triangles->SetColor(clBlue);
+    triangles->SetPointerStyle(cpsDownTriangle);
+    triangles->SetPointerVisible(true);
+    triangles->SetMarksVisible(true);
+    triangles->SetActive(false);
+
+    // The two distance axes that carry only labelled markers and follow the bottom axis.
+    for (int i = 0; i < 2; ++i) {
+        TChartAxis* axis = FChart->AddCustomAxis(true, false, QStringLiteral("NO_VISIBLE_AXES"));
+        axis->SetTitle(QStringLiteral("NO_VISIBLE_AXES"));
+        axis->SetTitleVisible(false);
+        axis->SetAutomatic(false);
+        axis->SetAutomaticMinimum(false);
+        axis->SetAutomaticMaximum(false);
+        axis->SetGridVisible(true);
+        axis->SetGridPen(i == 0 ? clBlue : clRed, 2, i == 0 ? psDashDotDot : psSolid);
+        axis->SetLabelsBold(true);
+        axis->SetLabelsColor(i == 0 ? clBlue : clRed);
+        axis->ClearCustomLabels();
+    }
+
+    auto label = [this](const char* name) {
+        auto* l = new QLabel(FChart);
+        l->setObjectName(QLatin1String(name));
+        l->setAlignment(Qt::AlignCenter);
+        l->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; background: rgba(255,255,255,200); }"));
+        l->hide();
+        return l;
+    };
+    FNoEchoSignalLabel = label("NoEchoSignalMsgInfoLabel");
+    FCornerLabel = label("BalFelsoSarokInfoLabel");
+    FTHInvalidLabel = label("THInvalidMsgLabel");
+    FTHInvalidLabel->setWordWrap(true);
+
+    FButtonPanel = new QWidget(this);
+    FButtonPanel->setObjectName(QStringLiteral("RightClientPanelBottomGombokPanel"));
+    auto* buttons = new QHBoxLayout(FButtonPanel);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    centre->addWidget(FButtonPanel);
+    FHorizScrollBar = new QScrollBar(Qt::Horizontal, this);
+    FHorizScrollBar->setObjectName(QStringLiteral("HorizScrollBar"));
+    FHorizScrollBar->setRange(0, 100);
+    FHorizScrollBar->setEnabled(false);
+    centre->addWidget(FHorizScrollBar);
+    connect(FHorizScrollBar, &QScrollBar::valueChanged, this, [this](int Position) { ScrollBarMoved(Position); });
+
+    // Actions and the pop-up menu.
+    const auto action = [this](const QString& name, const QString& text, QKeySequence key = {}) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(name);
+        if (!key.isEmpty()) {
+            a->setShortcut(key);
+            a->setShortcutContext(Qt::WindowShortcut);
+            addAction(a);
+        }
+        return a;
+    };
+    FActionRefresh = action(QStringLiteral("Action_Refresh"), tr("Refresh"), QKeySequence(Qt::Key_F4));
+    FActionRefresh->setEnabled(false);
+    connect(FActionRefresh, &QAction::triggered, this, [this] { RefreshExecute(); });
+    QAction* zoomIn = action(QStringLiteral("Action_ZoomIn"), tr("Zoom +"), QKeySequence(Qt::Key_PageUp));
+    connect(zoomIn, &QAction::triggered, this, [this] { ZoomIn(); });
+    QAction* zoomOut = action(QStringLiteral("Action_ZoomOut"), tr("Zoom -"), QKeySequence(Qt::Key_PageDown));
+    connect(zoomOut, &QAction::triggered, this, [this] { ZoomOut(); });
+    QAction* reset = action(QStringLiteral("Action_ResetZoom"), tr("Reset Zoom"), QKeySequence(Qt::Key_Home));
+    connect(reset, &QAction::triggered, this, [this] { ResetZoom(); });
+    QAction* settings = action(QStringLiteral("Action_DiagramSettings"), tr("Diagram settings"));
+    connect(settings, &QAction::triggered, this, [this] { ShowDiagramSettings(); });
+    QAction* clear = action(QStringLiteral("Action_ClearDiagram"), tr("Clear Diagram"));
+    clear->setVisible(false);
+    connect(clear, &QAction::triggered, this, [this] { ClearDiagram(); });
+    QAction* showAll = action(QStringLiteral("Action_ShowAllSeries"), tr("Show All"), QKeySequence(tr("Ctrl+Shift+S")));
+    connect(showAll, &QAction::triggered, this, [this] { ShowAllSeries(true); });
+    QAction* hideAll = action(QStringLiteral("Action_HideAllSeries"), tr("Hide All"), QKeySequence(tr("Ctrl+Shift+H")));
+    connect(hideAll, &QAction::triggered, this, [this] { ShowAllSeries(false); });
+    FActionSaveToFile = action(QStringLiteral("Action_SaveToFile"), tr("Save to file..."));
+    FActionLoadFromFile = action(QStringLiteral("Action_LoadFromFile"), tr("Load from file..."));
+    FActionSaveFullDiagnostic = action(QStringLiteral("Action_SaveFullDiagnostic"), tr("Save full diagnostic"));
+    FActionSaveFullDiagnostic->setCheckable(true);
+    FActionSaveFullDiagnostic->setToolTip(tr("Save data with extended info, all echo data"));
+
+    for (QAction* a : {FActionRefresh, zoomIn, zoomOut, reset, settings}) {
+        auto* b = new QPushButton(a->text(), FButtonPanel);
+        b->setObjectName(a->objectName() + QStringLiteral("Gomb"));
+        b->setFixedWidth(112);
+        connect(b, &QPushButton::clicked, a, &QAction::trigger);
+        connect(a, &QAction::changed, b, [a, b] {
+            b->setEnabled(a->isEnabled());
+            b->setVisible(a->isVisible());
+        });
+        b->setEnabled(a->isEnabled());
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+
+    FPopupMenu = new QMenu(this);
+    FPopupMenu->setObjectName(QStringLiteral("EchoListMapPopupMenu"));
+    FPopupMenu->addAction(FActionRefresh);
+    FPopupMenu->addAction(clear);
+    QMenu* zoom = FPopupMenu->addMenu(tr("Zoom"));
+    zoom->addActions({zoomIn, zoomOut, reset});
+    FPopupMenu->addAction(settings);
+    FSeriesMenu = FPopupMenu->addMenu(tr("Series"));
+    FSeriesMenu->setObjectName(QStringLiteral("SeriesMenu"));
+    FSeriesMenu->addActions({showAll, hideAll});
+    FSeriesMenu->addSeparator();
+    FFileMenu = FPopupMenu->addMenu(tr("File Operations"));
+    FFileMenu->setObjectName(QStringLiteral("FileOperationsMenu"));
+    FFileMenu->addActions({FActionLoadFromFile, FActionSaveToFile});
+    FFileMenu->addSeparator();
+    FFileMenu->addAction(FActionSaveFullDiagnostic);
+    FFileMenu->menuAction()->setVisible(false);
+    QMenu* panels = FPopupMenu->addMenu(tr("Panels"));
+    const QString panelNames[5] = {tr("Left Panel"), tr("Right Panel"), tr("Bottom Panel"), tr("Buttons Panel"),
+                                   tr("Top Panel")};
+    for (int p = 0; p < 5; ++p) {
+        FPanelActions[p] = panels->addAction(panelNames[p]);
+        FPanelActions[p]->setCheckable(true);
+        connect(FPanelActions[p], &QAction::triggered, this, [this, p](bool Checked) { ShowPanelByIndex(p, Checked); });
+    }
+    panels->addSeparator();
+    FAllPanelsAction = panels->addAction(tr("All Panels On/Off"));
+    FAllPanelsAction->setCheckable(true);
+    connect(FAllPanelsAction, &QAction::triggered, this, [this](bool Checked) {
+        for (int p = 0; p < 5; ++p)
+            if (FPossibleUse[p])
+                ShowPanelByIndex(p, Checked);
+    });
+    connect(FPopupMenu, &QMenu::aboutToShow, this, [this] {
+        RefreshSeriesMenuChecks();
+        UpdatePanelActions();
+    });
+    FChart->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FChart, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& At) { FPopupMenu->popup(FChart->mapToGlobal(At)); });
+
+    FChart->OnZoom = [this](TChart*, const TChartZoomInfo& Info) { ChartZoomed(Info); };
+    FChart->OnUndoZoom = [this](TChart*) { UpdateHorizScrollBar(); };
+    FChart->OnScroll = [this](TChart*) { UpdateHorizScrollBar(); };
+    FChart->OnLegendCheck = [this](TChart*, TChartSeries*) {
+        FExtraSeriesAktNum = -1;
+        ArrangeExtraAxes();
+    };
+}
+
+TBaseListMapWForm::~TBaseListMapWForm() = default;
+
+void TBaseListMapWForm::AfterConstruction()
+{
+    TForm::AfterConstruction();
+    FExtraAxisNum = FChart->CustomAxisCount();
+    if (FExtraAxisNum >= 2) {
+        FBottom2Axes = FChart->CustomAxis(0);
+        FBottom3Axes = FChart->CustomAxis(1);
+        FExtraAxisNum = 2;
+    }
+    FDiagramSettingsForm = Create<TEchoMapDiagramSettingsForm>(this, nullptr);
+    FDiagramSettingsForm->SetSaveLoadSettingsEnabled(!SettingsIniFileName.isEmpty());
+    FDiagramSettingsForm->SetSaveLoadSettingsFileName(SettingsIniFileName);
+    FDiagramSettingsForm->SetSaveLoadSettingsSectionName(QStringLiteral("EchoListMapDiagram"));
+    FDiagramSettingsForm->OnSettingsApplyTo = [this](TObject*) {
+        DiagramSettingsApplied();
+        ColourSelectedPeak();
+    };
+    FEDiagramChangedStates = 0;
+
+    FLinksEchoInfoStorageHolder = Create<TEchoInfoSHEventLink>(nullptr);
+    FLinksEchoInfoStorageHolder->OnSetRefreshFlag = [this](TObject*) { StorageRefreshFlagSet(); };
+    FLinksEchoInfoStorageHolder->OnClearRefreshFlag = [this](TObject*) {
+        RefreshDiagram();
+        StorageRefreshFlagCleared();
+    };
+    FLinksEchoInfoStorageHolder->OnParamInfoChanged = [this](TObject*) {
+        UpdateNoiseArea();
+        RefreshInfoParamMarkers();
+    };
+
+    CreateExtraAxesAndSeries();
+    for (int i = 0; i < siFixedCount; ++i)
+        AddSeriesMenuItem(i);
+    FDiagramSettingsForm->SetChart(FChart);
+    FEDiagramChangedStates = 0;
+
+    for (int p = 0; p < 5; ++p)
+        FPossibleUse[p] = p == 3;
+    for (QWidget* panel : {FLeftPanel, FRightPanel, FBottomPanel, FButtonPanel, FTopPanel})
+        panel->hide();
+}
+
+void TBaseListMapWForm::BeforeDestruction()
+{
+    SetEchoInfoStorageHolder(nullptr);
+    Free(FLinksEchoInfoStorageHolder);
+    FLinksEchoInfoStorageHolder = nullptr;
+    TForm::BeforeDestruction();
+}
+
+void TBaseListMapWForm::Notification(TComponent* AComponent, TOperation Operation)
+{
+    TForm::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == FEchoInfoStorageHolder) {
+        // The store goes: its observer record is gone with it.
+        BeforeStorageHolderChange();
+        FEchoInfoStorageHolder = nullptr;
+        RemoveExtraSeries();
+        AfterStorageHolderChange();
+    }
+}
+
+void TBaseListMapWForm::SetEchoInfoStorageHolder(TEchoInfoStorageHolder* Value)
+{
+    if (Value == FEchoInfoStorageHolder)
+        return;
+    AttachStore(Value);
+}
+
+void TBaseListMapWForm::AttachStore(TEchoInfoStorageHolder* Value)
+{
+    BeforeStorageHolderChange();
+    if (FEchoInfoStorageHolder) {
+        if (FLinksEchoInfoStorageHolder)
+            FEchoInfoStorageHolder->UnRegisterLink(FLinksEchoInfoStorageHolder);
+        FEchoInfoStorageHolder->RemoveFreeNotification(this);
+    }
+    FEchoInfoStorageHolder = Value;
+    if (Value) {
+        Value->FreeNotification(this);
+        if (FLinksEchoInfoStorageHolder)
+            Value->RegisterLink(FLinksEchoInfoStorageHolder);
+        RefreshDiagram();
+    } else {
+        RemoveExtraSeries();
+    }
+    AfterStorageHolderChange();
+}
+
+void TBaseListMapWForm::AfterStorageHolderChange()
+{
+    ApplyUserLevelToStore();
+}
+
+void TBaseListMapWForm::ApplyUserLevelToStore()
+{
+    if (FEchoInfoStorageHolder)
+        FEchoInfoStorageHolder->EchoMapParamInfos()->SetActualUserTypeAccessLevel(
+            EchoWindowUserLevelToAccessLevel(FUserSecurityLevel));
+}
+
+void TBaseListMapWForm::SetUserSecurityLevel(Byte Value)
+{
+    if (Value == FUserSecurityLevel)
+        return;
+    FUserSecurityLevel = Value;
+    UserSecurityLevelChanged(Value);
+}
+
+void TBaseListMapWForm::UserSecurityLevelChanged(Byte)
+{
+    ApplyUserLevelToStore();
+}
+
+void TBaseListMapWForm::SetShowNoiseSeries(bool Value)
+{
+    FShowNoiseSeries = Value;
+    if (!Value)
+        ClearSeries(siNoise);
+    if (FNoiseSeriesPopupMenuItem)
+        FNoiseSeriesPopupMenuItem->setVisible(Value);
+}
+
+bool TBaseListMapWForm::RefreshVisible() const
+{
+    return FActionRefresh->isVisible();
+}
+
+void TBaseListMapWForm::SetRefreshVisible(bool Value)
+{
+    FActionRefresh->setVisible(Value);
+}
+
+bool TBaseListMapWForm::RefreshEnabled() const
+{
+    return FActionRefresh->isEnabled();
+}
+
+void TBaseListMapWForm::SetRefreshEnabled(bool Value)
+{
+    FActionRefresh->setEnabled(Value);
+    RefreshEnabledChanged();
+}
+
+void TBaseListMapWForm::SetLeftManginInPixel(int Value)
+{
+    if (Value == FLeftManginInPixel)
+        return;
+    FLeftManginInPixel = Value;
+    FExtraSeriesAktNum = -1;
+    ArrangeExtraAxes();
+}
+
+void TBaseListMapWForm::SetRightManginInPixel(int Value)
+{
+    if (Value == FRightManginInPixel)
+        return;
+    FRightManginInPixel = Value;
+    FExtraSeriesAktNum = -1;
+    ArrangeExtraAxes();
+}
+
+// ---- showing and refreshing
+
+void TBaseListMapWForm::DoShow()
+{
+    TForm::DoShow();
+    if (OnWinShowEvent)
+        OnWinShowEvent(this);
+    // The first-start work runs once the window is on the screen.
+    QPointer<TBaseListMapWForm> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (!self)
+                return;
+            self->DoAfterShow();
+            if (self && self->FFirstStart) {
+                self->FFirstStart = false;
+                self->DoFirstStart();
+            }
+        },
+        Qt::QueuedConnection);
+    Q_UNUSED(WM_ECHODIAGRAM_AFTERSHOW);
+}
+
+void TBaseListMapWForm::DoHide()
+{
+    TForm::DoHide();
+    if (OnWinClosedEvent)
+        OnWinClosedEvent(this);
+}
+
+void TBaseListMapWForm::DoAfterShow()
+{
+    if (OnAfterShowEvent)
+        OnAfterShowEvent(this);
+}
+
+void TBaseListMapWForm::DoFirstStart()
+{
+    if (OnFirstStartEvent)
+        OnFirstStartEvent(this);
+    if (FEnabledRefreshAtFirstStart && FEchoInfoStorageHolder && FEchoInfoStorageHolder->EchoMap() &&
+        FEchoInfoStorageHolder->EchoMap()->Count() == 0)
+        FActionRefresh->trigger();
+}
+
+void TBaseListMapWForm::RefreshExecute()
+{
+    if (!FActionRefresh->isEnabled())
+        return;
+    DoRefreshStart();
+}
+
+void TBaseListMapWForm::DoRefreshStart()
+{
+    if (OnRefreshStart)
+        OnRefreshStart(this);
+}
+
+void TBaseListMapWForm::EndDiagramUpdate()
+{
+    if (FUpdateCount <= 0)
+        return;
+    if (--FUpdateCount > 0)
+        return;
+    UpdateHorizScrollBar();
+    if (FEDiagramChangedStates && FDiagramSettingsForm && FDiagramSettingsForm->isVisible()) {
+        FDiagramSettingsForm->RefreshFromChart();
+        FEDiagramChangedStates = 0;
+    }
+}
+
+void TBaseListMapWForm::StorageRefreshFlagSet()
+{
+    FNoEchoSignalLabel->clear();
+    FNoEchoSignalLabel->hide();
+}
+
+void TBaseListMapWForm::StorageRefreshFlagCleared()
+{
+    if (FEchoInfoStorageHolder && FEchoInfoStorageHolder->EchoMap() && FEchoInfoStorageHolder->EchoMap()->Count() == 0) {
+        FNoEchoSignalLabel->setText(tr("Attention!\r\nNo echo map data. Please refresh!").replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        FNoEchoSignalLabel->adjustSize();
+        FNoEchoSignalLabel->move(std::max(0, (FChart->width() - FNoEchoSignalLabel->width()) / 2),
+                                 std::max(0, (FChart->height() - FNoEchoSignalLabel->height()) / 2));
+        FNoEchoSignalLabel->show();
+    }
+}
+
+void TBaseListMapWForm::ClearDiagram()
+{
+    for (int i = 0; i < FChart->SeriesCount(); ++i)
+        FChart->Series(i)->Clear();
+}
+
+void TBaseListMapWForm::RemoveExtraSeries()
+{
+    while (FChart->SeriesCount() > siEchoListTriangle + 1)
+        DeleteSeries(FChart->SeriesCount() - 1);
+    for (int i = 0; i < FChart->SeriesCount(); ++i)
+        FChart->Series(i)->Clear();
+}
+
+void TBaseListMapWForm::CreateExtraAxesAndSeries()
+{
+    TChartAxis* ad = AddExtraAxis(QStringLiteral("EchoMapADInkremensAxis"), tr("AD inc."), false, -55, clRed, false,
+                                  1, 4096, 0, false);
+    AddExtraLineSeries(QStringLiteral("SeriesEchoMapADInkremens"), tr("AD inc."), nullptr, QStringLiteral("#.###"),
+                       2, nullptr, true, 2, clRed);
+    SetSeriesCustomAxis(siThreshold, 2);
+    TChartAxis* uv = AddExtraAxis(QStringLiteral("EchoMapuV"), tr("Ampl"), true, -50, clBlue, true, 0.001, 0, 0,
+                                  false);
+    AddExtraLineSeries(QStringLiteral("SeriesEchoMapuV"), tr("Ampl"), nullptr, QStringLiteral("#.###"), 3, nullptr,
+                       true, 2, clBlue);
+    SetSeriesCustomAxis(siEchoListTriangle, 3);
+    Q_UNUSED(ad);
+    Q_UNUSED(uv);
+}
+
+// ---- axes and series
+
+TChartAxis* TBaseListMapWForm::AddExtraAxis(const QString& aName, const QString& aTitle, bool aOtherSide,
+                                            int aPozInPixel, TColor aColor, bool aAutomatic, double aIncrement,
+                                            double aMaximum, double aMinimum, bool aVisible)
+{
+    if (FExtraAxisNum >= MaxExtraAxes)
+        return nullptr;
+    TChartAxis* axis = FChart->AddCustomAxis(false, aOtherSide, aName);
+    if (!axis)
+        return nullptr;
+    axis->SetTitle(aTitle);
+    axis->SetTitleBold(true);
+    axis->SetTitleColor(aColor);
+    axis->SetAutomatic(aAutomatic);
+    axis->SetAutomaticMinimum(aAutomatic);
+    axis->SetAutomaticMaximum(aAutomatic);
+    if (!aAutomatic)
+        axis->SetMinMax(aMinimum, aMaximum);
+    axis->SetIncrement(aIncrement);
+    axis->SetAxisColor(aColor);
+    axis->SetLabelsColor(aColor);
+    axis->SetPositionPixels(aPozInPixel);
+    axis->SetVisible(aVisible);
+    FExtraAxisPozVekt[size_t(FExtraAxisNum)] = {aPozInPixel, aName};
+    ++FExtraAxisNum;
+    FEDiagramChangedStates |= tsC_ChangedAxisNum;
+    FExtraSeriesAktNum = -1;
+    ArrangeExtraAxes();
+    return axis;
+}
+
+bool TBaseListMapWForm::DeleteExtraAxis(const QString& aName)
+{
+    if (FExtraAxisNum <= 0)
+        return false;
+    for (int i = 0; i < FChart->CustomAxisCount(); ++i) {
+        TChartAxis* axis = FChart->CustomAxis(i);
+        if (axis->Horizontal() || axis->AxisName() != aName)
+            continue;
+        FChart->DeleteCustomAxis(i);
+        FExtraAxisPozVekt[size_t(FExtraAxisNum - 1)] = {};
+        --FExtraAxisNum;
+        FEDiagramChangedStates |= tsC_ChangedAxisNum;
+        FExtraSeriesAktNum = -1;
+        ArrangeExtraAxes();
+        return true;
+    }
+    return false;
+}
+
+TChartSeries* TBaseListMapWForm::AddExtraLineSeries(const QString& aName, const QString& aTitle, QMenu* aMenu,
+                                                    const QString& aValueFormat, int aAxisIndex, TChartAxis* aAxis,
+                                                    bool aActive, int aPenWidth, TColor aColor)
+{
+    TChartSeries* series = FChart->AddSeries(cskLine);
+    if (!series)
+        return nullptr;
+    series->SetName(aName);
+    series->SetTitle(aTitle);
+    series->SetColor(aColor);
+    series->SetPenWidth(aPenWidth);
+    series->SetActive(aActive);
+    series->SetPointerStyle(cpsDiamond);
+    series->SetPointerVisible(true);
+    series->SetValueFormat(aValueFormat);
+    TChartAxis* vertical = aAxis;
+    if (!vertical)
+        vertical = aAxisIndex >= 0 && aAxisIndex < FChart->CustomAxisCount() ? FChart->CustomAxis(aAxisIndex)
+                                                                            : FChart->LeftAxis();
+    series->SetAxes(FChart->BottomAxis(), vertical);
+    series->SetTag(vertical->IsCustom() ? vertical->Index() : -1);
+    ++FExtraSeriesNum;
+    AddSeriesMenuItem(series->Index(), aMenu);
+    FEDiagramChangedStates |= tsC_ChangedSeriesNum;
+    FExtraSeriesAktNum = -1;
+    ArrangeExtraAxes();
+    return series;
+}
+
+TChartSeries* TBaseListMapWForm::AddExtraPointSeries(const QString& aName, const QString& aTitle, QMenu* aMenu,
+                                                     const QString& aValueFormat, int aAxisIndex, TChartAxis* aAxis,
+                                                     bool aActive, int aPenWidth, TColor aColor)
+{
+    TChartSeries* series = AddExtraLineSeries(aName, aTitle, aMenu, aValueFormat, aAxisIndex, aAxis, aActive,
+                                              aPenWidth, aColor);
+    if (!series)
+        return nullptr;
+    // A point series in place of the line: the chart keeps the kind, so the line is replaced.
+    const int index = series->Index();
+    TChartAxis* vertical = series->VerticalAxis();
+    const Integer tag = series->Tag();
+    QAction* item = SeriesMenuItem(index);
+    FChart->DeleteSeries(index);
+    TChartSeries* points = FChart->AddSeries(cskPoint);
+    points->SetName(aName);
+    points->SetTitle(aTitle);
+    points->SetColor(aColor);
+    points->SetPenWidth(aPenWidth);
+    points->SetActive(aActive);
+    points->SetPointerStyle(cpsDownTriangle);
+    points->SetPointerVisible(true);
+    points->SetMarksVisible(true);
+    points->SetValueFormat(aValueFormat);
+    points->SetAxes(FChart->BottomAxis(), vertical);
+    points->SetTag(tag);
+    Q_UNUSED(item);
+    return points;
+}
+
+bool TBaseListMapWForm::DeleteSeries(int aSeriesIndex, QMenu* aMenu)
+{
+    if (aSeriesIndex < 0 || aSeriesIndex >= FChart->SeriesCount())
+        return false;
+    QMenu* menu = aMenu ? aMenu : FSeriesMenu;
+    const QList<QAction*> items = menu->actions();
+    for (QAction* item : items)
+        if (item->data().isValid() && item->data().toInt() == SeriesMenuTagBase + aSeriesIndex)
+            delete item;
+    // Items of later series move down with their series.
+    for (QAction* item : FSeriesMenu->actions())
+        if (item->data().isValid() && item->data().toInt() > SeriesMenuTagBase + aSeriesIndex)
+            item->setData(item->data().toInt() - 1);
+    FChart->DeleteSeries(aSeriesIndex);
+    if (aSeriesIndex >= siFixedCount && FExtraSeriesNum > 0)
+        --FExtraSeriesNum;
+    FEDiagramChangedStates |= tsC_ChangedSeriesNum;
+    return true;
+}
+
+bool TBaseListMapWForm::DeleteSeriesByName(const QString& aName, QMenu* aMenu)
+{
+    for (int i = 0; i < FChart->SeriesCount(); ++i)
+        if (FChart->Series(i)->Name() == aName)
+            return DeleteSeries(i, aMenu);
+    return false;
+}
+
+void TBaseListMapWForm::SetAxisTitleUnit(const QString& aUnit, TChartAxis* aAxis)
+{
+    if (!aAxis)
+        return;
+    const QString title = aAxis->Title();
+    const int open = static_cast<int>(title.indexOf(QLatin1Char('[')));
+    if (open >= 0) {
+        QString caption = title.left(open);
+        if (caption.endsWith(QLatin1Char(' ')))
+            caption.chop(1);
+        const int close = static_cast<int>(title.indexOf(QLatin1Char(']'), open));
+        const QString current = close > open ? title.mid(open + 1, close - open - 1) : title.mid(open + 1);
+        if (!aUnit.isEmpty() && aUnit != current)
+            aAxis->SetTitle(caption + QStringLiteral(" [") + aUnit + QLatin1Char(']'));
+    } else if (!aUnit.isEmpty()) {
+        aAxis->SetTitle(title + QStringLiteral(" [") + aUnit + QLatin1Char(']'));
+    }
+}
+
+bool TBaseListMapWForm::SetSeriesAxisUnit(const QString& aUnit, int aSeriesIndex, bool aApply)
+{
+    if (aSeriesIndex < 0 || aSeriesIndex >= FChart->SeriesCount())
+        return false;
+    if (!aApply)
+        return true;
+    SetAxisTitleUnit(aUnit, FChart->Series(aSeriesIndex)->VerticalAxis());
+    return true;
+}
+
+void TBaseListMapWForm::AddSeriesXY(int aSeriesIndex, const QString& aLabel, double aX, double aY, TColor aColor)
+{
+    TChartSeries* series = Series(aSeriesIndex);
+    if (!series)
+        return;
+    series->AddXY(aX, aY, aLabel);
+    if (aColor != clNone && series->Kind() == cskBar)
+        series->SetPointColor(series->Count() - 1, aColor);
+}
+
+void TBaseListMapWForm::ClearSeries(int aSeriesIndex)
+{
+    if (TChartSeries* series = Series(aSeriesIndex))
+        series->Clear();
+}
+
+bool TBaseListMapWForm::SetSeriesCustomAxis(int aSeriesIndex, int aCustomAxisIndex)
+{
+    TChartSeries* series = Series(aSeriesIndex);
+    TChartAxis* axis = FChart->CustomAxis(aCustomAxisIndex);
+    if (!series || !axis || !series->SetAxes(series->HorizontalAxis(), axis))
+        return false;
+    series->SetTag(aCustomAxisIndex);
+    return true;
+}
+
+void TBaseListMapWForm::SetSeriesPointerVisible(int aSeriesIndex, bool aVisible)
+{
+    if (TChartSeries* series = Series(aSeriesIndex); series && series->IsLine())
+        series->SetPointerVisible(aVisible);
+}
+
+void TBaseListMapWForm::SetSeriesActive(int aSeriesIndex, bool aActive, QMenu*)
+{
+    TChartSeries* series = Series(aSeriesIndex);
+    if (!series)
+        return;
+    series->SetActive(aActive);
+    if (QAction* item = SeriesMenuItem(aSeriesIndex))
+        item->setChecked(aActive);
+}
+
+bool TBaseListMapWForm::IsSeriesActive(int aSeriesIndex) const
+{
+    TChartSeries* series = Series(aSeriesIndex);
+    return series && series->Active();
+}
+
+TChartSeries* TBaseListMapWForm::Series(int aIndex) const
+{
+    return aIndex >= 0 && aIndex < FChart->SeriesCount() ? FChart->Series(aIndex) : nullptr;
+}
+
+void TBaseListMapWForm::ArrangeExtraAxes()
+{
+    const int count = FChart->SeriesCount();
+    if (count <= 2)
+        return;
+    int active = 0;
+    for (int i = 0; i < count; ++i) {
+        TChartSeries* s = FChart->Series(i);
+        if (!s->Active())
+            continue;
+        ++active;
+    }
+    if (active == FExtraSeriesAktNum)
+        return;
+    FExtraSeriesAktNum = active;
+    std::vector<TChartAxis*> usedLeft, usedRight;
+    for (int i = 2; i < count; ++i) {
+        TChartSeries* s = FChart->Series(i);
+        TChartAxis* axis = s->VerticalAxis();
+        if (!s->Active() || !axis || !axis->IsCustom())
+            continue;
+        auto& used = axis->OtherSide() ? usedRight : usedLeft;
+        if (std::find(used.begin(), used.end(), axis) == used.end())
+            used.push_back(axis);
+    }
+    FChart->SetMargins(FLeftManginInPixel + 55 * int(usedLeft.size()), FChart->MarginTop(),
+                       FRightManginInPixel + 55 * int(usedRight.size()), FChart->MarginBottom());
+    int chartLeft = 0, chartRight = 0;
+    for (int i = 0; i < FChart->CustomAxisCount(); ++i)
+        if (!FChart->CustomAxis(i)->Horizontal())
+            (FChart->CustomAxis(i)->OtherSide() ? chartRight : chartLeft)++;
+    int placedLeft = 0, placedRight = 0;
+    for (int i = 0; i < count; ++i) {
+        TChartSeries* s = FChart->Series(i);
+        TChartAxis* axis = s->VerticalAxis();
+        if (!s->Active() || !axis || !axis->IsCustom() || axis->Horizontal())
+            continue;
+        const bool right = axis->OtherSide();
+        int& placed = right ? placedRight : placedLeft;
+        const int used = int(right ? usedRight.size() : usedLeft.size());
+        if (placed >= used)
+            continue;
+        const int onSide = right ? chartRight : chartLeft;
+        const int entry = used < onSide ? placed : axis->Index();
+        const int poz = entry >= 0 && entry < MaxExtraAxes ? FExtraAxisPozVekt[size_t(entry)].Poz : 0;
+        // The chart layer measures an axis position from the plotting area, where the side offsets are already
+        // taken by the margins, so the registered position is the axis's own.
+        axis->SetPositionPixels(poz);
+        ++placed;
+    }
+    for (int i = 0; i < FChart->CustomAxisCount(); ++i) {
+        TChartAxis* axis = FChart->CustomAxis(i);
+        if (axis->Horizontal())
+            continue;
+        bool drawn = false;
+        for (int k = 0; k < count && !drawn; ++k)
+            drawn = FChart->Series(k)->Active() && FChart->Series(k)->VerticalAxis() == axis;
+        axis->SetVisible(active > 0 && drawn);
+    }
+    FChart->Invalidate();
+}
+
+void TBaseListMapWForm::UpdateNoiseArea()
+{
+    ClearSeries(siNoise);
+}
+
+void TBaseListMapWForm::SetCornerInfoText(const QString& aText)
+{
+    FCornerLabel->setText(aText);
+    FCornerLabel->adjustSize();
+    FCornerLabel->move(8, 8);
+}
+
+void TBaseListMapWForm::SetCornerInfoVisible(bool aVisible)
+{
+    FCornerLabel->setVisible(aVisible);
+}
+
+// ---- the series menu
+
+void TBaseListMapWForm::AddSeriesMenuItem(int aSeriesIndex, QMenu* aMenu)
+{
+    TChartSeries* series = Series(aSeriesIndex);
+    if (!series || (!series->ShowInEditor() && !series->ShowInLegend() && aSeriesIndex != siNoise))
+        return;
+    QMenu* menu = aMenu ? aMenu : FSeriesMenu;
+    QAction* item = menu->addAction(series->Title());
+    item->setCheckable(true);
+    item->setChecked(series->Active());
+    item->setData(SeriesMenuTagBase + aSeriesIndex);
+    item->setShortcut(SeriesShortCut(aSeriesIndex));
+    item->setShortcutContext(Qt::WindowShortcut);
+    addAction(item);
+    if (aSeriesIndex == siNoise) {
+        FNoiseSeriesPopupMenuItem = item;
+        item->setVisible(FShowNoiseSeries);
+    }
+    connect(item, &QAction::triggered, this, [this, item](bool Checked) {
+        TChartSeries* s = Series(item->data().toInt() - SeriesMenuTagBase);
+        if (!s)
+            return;
+        s->SetActive(Checked);
+        ArrangeExtraAxes();
+        FChart->Invalidate();
+    });
+}
+
+QAction* TBaseListMapWForm::SeriesMenuItem(int aSeriesIndex) const
+{
+    for (QAction* item : FSeriesMenu->actions())
+        if (item->data().isValid() && item->data().toInt() == SeriesMenuTagBase + aSeriesIndex)
+            return item;
+    return nullptr;
+}
+
+void TBaseListMapWForm::RefreshSeriesMenuChecks()
+{
+    FSeriesMenu->setEnabled(FChart->SeriesCount() > 0);
+    for (QAction* item : FSeriesMenu->actions())
+        if (item->data().isValid())
+            if (TChartSeries* s = Series(item->data().toInt() - SeriesMenuTagBase))
+                item->setChecked(s->Active());
+}
+
+void TBaseListMapWForm::ShowAllSeries(bool aActive)
+{
+    for (int i = 0; i < FChart->SeriesCount(); ++i) {
+        FChart->Series(i)->SetActive(aActive);
+        if (QAction* item = SeriesMenuItem(i))
+            item->setChecked(aActive);
+    }
+    ArrangeExtraAxes();
+    FChart->Invalidate();
+}
+
+// ---- zoom and scroll
+
+void TBaseListMapWForm::ZoomIn()
+{
+    FDiagramNagyitasManual = true;
+    FDiagramNagyit = true;
+    FChart->ZoomPercent(105);
+    FDiagramNagyitasManual = false;
+    FChart->setFocus();
+}
+
+void TBaseListMapWForm::ZoomOut()
+{
+    if (FChart->BottomAxis()->Minimum() <= 0)
+        return;
+    FDiagramNagyitasManual = true;
+    FDiagramNagyit = false;
+    FChart->ZoomPercent(95);
+    FDiagramNagyitasManual = false;
+    FChart->setFocus();
+}
+
+void TBaseListMapWForm::ResetZoom()
+{
+    FChart->UndoZoom();
+    UpdateHorizScrollBar();
+}
+
+void TBaseListMapWForm::ChartZoomed(const TChartZoomInfo& Info)
+{
+    UpdateHorizScrollBar();
+    const bool vertical = FChart->ZoomDirection() != czdHorizontal;
+    std::vector<TChartAxis*> verticals;
+    for (int i = 0; i < FChart->SeriesCount(); ++i) {
+        TChartAxis* axis = FChart->Series(i)->VerticalAxis();
+        if (axis && axis->IsCustom() && std::find(verticals.begin(), verticals.end(), axis) == verticals.end())
+            verticals.push_back(axis);
+    }
+    if (FDiagramNagyitasManual || Info.FromPercent) {
+        const double fraction = Info.ZoomIn ? -0.05 : 0.05;
+        if (vertical)
+            for (TChartAxis* axis : verticals)
+                axis->GrowRange(fraction);
+        for (TChartAxis* axis : {FBottom2Axes, FBottom3Axes})
+            if (axis)
+                axis->GrowRange(fraction);
+    } else {
+        if (vertical)
+            for (TChartAxis* axis : verticals)
+                axis->SetMinMax(axis->PixelToValue(Info.Rect.bottom()), axis->PixelToValue(Info.Rect.top()));
+        for (TChartAxis* axis : {FBottom2Axes, FBottom3Axes})
+            if (axis)
+                axis->SetMinMax(FChart->BottomAxis()->Minimum(), FChart->BottomAxis()->Maximum());
+    }
+}
+
+void TBaseListMapWForm::UpdateHorizScrollBar()
+{
+    TChartSeries* echo = Series(siEchoMap);
+    FDiagramScrollBarChanging = true;
+    TChartAxis* bottom = FChart->BottomAxis();
+    const bool automatic = bottom->Automatic() && bottom->AutomaticMinimum() && bottom->AutomaticMaximum();
+    if (automatic || !echo || echo->Count() == 0 || !echo->HasExtent()) {
+        FHorizScrollBar->setEnabled(false);
+    } else {
+        FHorizScrollBar->setEnabled(true);
+        const int position = ChartScrollPositionOf(bottom->Minimum(), echo->MinX(), echo->MaxX());
+        if (position >= 0)
+            FHorizScrollBar->setValue(position);
+    }
+    FDiagramScrollBarChanging = false;
+}
+
+void TBaseListMapWForm::ScrollBarMoved(int Position)
+{
+    if (FDiagramScrollBarChanging)
+        return;
+    TChartSeries* echo = Series(siEchoMap);
+    if (!echo || !echo->HasExtent())
+        return;
+    TChartAxis* bottom = FChart->BottomAxis();
+    double min = 0, max = 0;
+    if (!ChartScrollRangeOf(Position, echo->MinX(), echo->MaxX(), bottom->Maximum() - bottom->Minimum(), true, min,
+                            max))
+        return;
+    bottom->SetMinMax(min, max);
+    for (TChartAxis* axis : {FBottom2Axes, FBottom3Axes})
+        if (axis)
+            axis->SetMinMax(min, max);
+    FChart->Invalidate();
+}
+
+void TBaseListMapWForm::ScrollHorizontal(double Fraction)
+{
+    TChartAxis* bottom = FChart->BottomAxis();
+    const double delta = (bottom->Maximum() - bottom->Minimum()) * Fraction;
+    for (TChartAxis* axis : {bottom, FChart->TopAxis(), FBottom2Axes, FBottom3Axes})
+        if (axis)
+            axis->Scroll(delta);
+    UpdateHorizScrollBar();
+    FChart->setFocus();
+}
+
+void TBaseListMapWForm::ScrollVertical(double Fraction)
+{
+    TChartAxis* left = FChart->LeftAxis();
+    const double delta = (left->Maximum() - left->Minimum()) * Fraction;
+    for (TChartAxis* axis : {left, FChart->RightAxis()})
+        axis->Scroll(delta);
+    FChart->setFocus();
+}
+
+void TBaseListMapWForm::KeyDown(int& Key, TShiftState Shift)
+{
+    if (Shift & ssAlt) {
+        if (Key == Qt::Key_F4)
+            Close();
+        TForm::KeyDown(Key, Shift);
+        return;
+    }
+    switch (Key) {
+    case Qt::Key_Left:
+        ScrollHorizontal(-0.01);
+        break;
+    case Qt::Key_Right:
+        ScrollHorizontal(0.01);
+        break;
+    case Qt::Key_Up:
+        ScrollVertical(-0.01);
+        break;
+    case Qt::Key_Down:
+        ScrollVertical(0.01);
+        break;
+    case Qt::Key_Plus:
+        ZoomIn();
+        break;
+    case Qt::Key_Minus:
+        ZoomOut();
+        break;
+    default:
+        TForm::KeyDown(Key, Shift);
+        return;
+    }
+    Key = 0;
+}
+
+// ---- the look dialog
+
+void TBaseListMapWForm::ShowDiagramSettings()
+{
+    if (!FDiagramSettingsForm)
+        return;
+    if (FEDiagramChangedStates) {
+        FDiagramSettingsForm->RefreshFromChart();
+        FEDiagramChangedStates = 0;
+    }
+    if (FDiagramSettingsForm->ShowModal() == mrOk)
+        ColourSelectedPeak();
+}
+
+void TBaseListMapWForm::ColourSelectedPeak()
+{
+    if (!FEchoInfoStorageHolder || FEchoInfoStorageHolder->EchoList()->Count() == 0)
+        return;
+    const int peak = FEchoInfoStorageHolder->EchoList()->SelectedPeakIndex();
+    const TColor colour = FChart->Series(siSelectedEchoListBar)->Color();
+    for (int index : {int(siEchoListBar), int(siEchoListTriangle)}) {
+        TChartSeries* s = Series(index);
+        if (s && peak >= 0 && peak < s->Count() && s->Kind() == cskBar)
+            s->SetPointColor(peak, colour);
+    }
+}
+
+// ---- panels
+
+void TBaseListMapWForm::SetPossibleUseLeftPanel(bool aValue)
+{
+    if (!aValue)
+        ShowLeftPanel(false);
+    FPossibleUse[0] = aValue;
+    UpdatePanelActions();
+}
+
+void TBaseListMapWForm::SetPossibleUseRightPanel(bool aValue)
+{
+    if (!aValue)
+        ShowRightPanel(false);
+    FPossibleUse[1] = aValue;
+    UpdatePanelActions();
+}
+
+void TBaseListMapWForm::SetPossibleUseBottomPanel(bool aValue)
+{
+    if (!aValue)
+        ShowBottomPanel(false);
+    FPossibleUse[2] = aValue;
+    UpdatePanelActions();
+}
+
+void TBaseListMapWForm::SetPossibleUseButtonPanel(bool aValue)
+{
+    if (!aValue)
+        ShowButtonPanel(false);
+    FPossibleUse[3] = aValue;
+    UpdatePanelActions();
+}
+
+void TBaseListMapWForm::SetPossibleUseTopCPanel(bool aValue)
+{
+    if (!aValue)
+        ShowTopCPanel(false);
+    FPossibleUse[4] = aValue;
+    UpdatePanelActions();
+}
+
+void TBaseListMapWForm::ShowPanelByIndex(int aPanel, bool aShow)
+{
+    switch (aPanel) {
+    case 0:
+        ShowLeftPanel(aShow);
+        break;
+    case 1:
+        ShowRightPanel(aShow);
+        break;
+    case 2:
+        ShowBottomPanel(aShow);
+        break;
+    case 3:
+        ShowButtonPanel(aShow);
+        break;
+    default:
+        ShowTopCPanel(aShow);
+        break;
+    }
+}
+
+void TBaseListMapWForm::UpdatePanelActions()
+{
+    if (!FAllPanelsAction)
+        return;
+    QWidget* panels[5] = {FLeftPanel, FRightPanel, FBottomPanel, FButtonPanel, FTopPanel};
+    bool all = true;
+    for (int p = 0; p < 5; ++p) {
+        const bool shown = !panels[p]->isHidden();
+        FPanelActions[p]->setVisible(FPossibleUse[p]);
+        FPanelActions[p]->setChecked(shown);
+        if (FPossibleUse[p] && !shown)
+            all = false;
+    }
+    FAllPanelsAction->setChecked(all);
+}
+
+void TBaseListMapWForm::ShowLeftPanel(bool aShow)
+{
+    FLeftPanel->setVisible(aShow && FPossibleUse[0]);
+    UpdatePanelActions();
+}
+
+void TBaseListMapWForm::ShowRightPanel(bool aShow)
+{
+    FRightPanel->setVisible(aShow && FPossibleUse[1]);
+    UpdatePanelActions();
+}
+
+void TBaseListMapWForm::ShowBottomPanel(bool aShow)
+{
+    FBottomPanel->setVisible(aShow && FPossibleUse[2]);
+    UpdatePanelActions();
+}
+
+void TBaseListMapWForm::ShowButtonPanel(bool aShow)
+{
+    FButtonPanel->setVisible(aShow && FPossibleUse[3]);
+    UpdatePanelActions();
+}
+
+void TBaseListMapWForm::ShowTopCPanel(bool aShow, bool aForce)
+{
+    FTopPanel->setVisible(aShow && (FPossibleUse[4] || aForce));
+    UpdatePanelActions();
+}

@@ -1,0 +1,254 @@
+// The base of every echo diagram window: one chart with six fixed series (echo list bars, the selected echo,
+// the echo map, the threshold, the noise area and the echo list triangles), two distance axes for labelled
+// markers, up to three more named vertical axes and any number of extra series, the side panels, zoom and
+// scrolling, the series menu and the chart look dialog, and an observer record on one echo store. The base
+// draws nothing from the store: it calls its hooks when a reading starts and ends, when the info parameters
+// change and when the window is first shown, and the derived windows draw.
+#pragma once
+
+#include "parameters/ParameterHolderV3.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Graphics.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <array>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+class TChart;
+class TChartAxis;
+class TChartSeries;
+class TEchoInfoSHEventLink;
+class TEchoInfoStorageHolder;
+class TEchoMapDiagramSettingsForm;
+struct TChartZoomInfo;
+
+// The access level of the echo-map info parameters for a user level byte.
+TUserTypeAccessLevel EchoWindowUserLevelToAccessLevel(Byte aLevel);
+
+enum TEDiagramChangedStatesType { tsC_ChangedAxisNum = 1, tsC_ChangedSeriesNum = 2 };
+
+struct TAxisPozVektType
+{
+    int Poz = 0;
+    QString Name;
+};
+
+class TBaseListMapWForm : public TForm
+{
+    Q_OBJECT
+
+public:
+    // The fixed series, in chart order.
+    enum TSeriesIndex {
+        siEchoListBar,
+        siSelectedEchoListBar,
+        siEchoMap,
+        siThreshold,
+        siNoise,
+        siEchoListTriangle,
+        siFixedCount
+    };
+    static constexpr int MaxExtraAxes = 5;
+
+    explicit TBaseListMapWForm(TComponent* AOwner, QWidget* Parent = nullptr);
+    ~TBaseListMapWForm() override;
+    void AfterConstruction() override;
+    void BeforeDestruction() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
+    TEchoInfoStorageHolder* EchoInfoStorageHolder() const { return FEchoInfoStorageHolder; }
+    void SetEchoInfoStorageHolder(TEchoInfoStorageHolder* Value);
+
+    bool ShowNoiseSeries() const { return FShowNoiseSeries; }
+    void SetShowNoiseSeries(bool Value);
+    // A stored switch; no drawing reads it.
+    bool EchoOffsetingModeOn() const { return FEchoOffsetingModeOn; }
+    void SetEchoOffsetingModeOn(bool Value) { FEchoOffsetingModeOn = Value; }
+    bool RefreshVisible() const;
+    void SetRefreshVisible(bool Value);
+    bool RefreshEnabled() const;
+    void SetRefreshEnabled(bool Value);
+    int LeftManginInPixel() const { return FLeftManginInPixel; }
+    void SetLeftManginInPixel(int Value);
+    int RightManginInPixel() const { return FRightManginInPixel; }
+    void SetRightManginInPixel(int Value);
+    Byte UserSecurityLevel() const { return FUserSecurityLevel; }
+    void SetUserSecurityLevel(Byte Value);
+    bool EnabledRefreshAtFirstStart() const { return FEnabledRefreshAtFirstStart; }
+    void SetEnabledRefreshAtFirstStart(bool Value) { FEnabledRefreshAtFirstStart = Value; }
+    bool FirstStart() const { return FFirstStart; }
+
+    TNotifyEvent OnRefreshStart;
+    TNotifyEvent OnWinShowEvent;
+    TNotifyEvent OnWinClosedEvent;
+    TNotifyEvent OnAfterShowEvent;
+    TNotifyEvent OnFirstStartEvent;
+
+    // ---- series and axis helpers
+    TChartAxis* AddExtraAxis(const QString& aName, const QString& aTitle, bool aOtherSide, int aPozInPixel,
+                             TColor aColor, bool aAutomatic, double aIncrement, double aMaximum, double aMinimum,
+                             bool aVisible);
+    virtual bool DeleteExtraAxis(const QString& aName);
+    virtual TChartSeries* AddExtraLineSeries(const QString& aName, const QString& aTitle, QMenu* aMenu,
+                                             const QString& aValueFormat, int aAxisIndex, TChartAxis* aAxis,
+                                             bool aActive, int aPenWidth, TColor aColor);
+    virtual TChartSeries* AddExtraPointSeries(const QString& aName, const QString& aTitle, QMenu* aMenu,
+                                              const QString& aValueFormat, int aAxisIndex, TChartAxis* aAxis,
+                                              bool aActive, int aPenWidth, TColor aColor);
+    virtual bool DeleteSeries(int aSeriesIndex, QMenu* aMenu = nullptr);
+    bool DeleteSeriesByName(const QString& aName, QMenu* aMenu = nullptr);
+    // The unit into the axis title: "Amplitude [dB]" with "ADInc." gives "Amplitude [ADInc.]".
+    void SetAxisTitleUnit(const QString& aUnit, TChartAxis* aAxis);
+    virtual bool SetSeriesAxisUnit(const QString& aUnit, int aSeriesIndex, bool aApply);
+    void AddSeriesXY(int aSeriesIndex, const QString& aLabel, double aX, double aY, TColor aColor = clNone);
+    void ClearSeries(int aSeriesIndex);
+    bool SetSeriesCustomAxis(int aSeriesIndex, int aCustomAxisIndex);
+    void SetSeriesPointerVisible(int aSeriesIndex, bool aVisible);
+    void SetSeriesActive(int aSeriesIndex, bool aActive, QMenu* aMenu = nullptr);
+    bool IsSeriesActive(int aSeriesIndex) const;
+    void ArrangeExtraAxes();
+    void UpdateNoiseArea();
+    void SetCornerInfoText(const QString& aText);
+    void SetCornerInfoVisible(bool aVisible);
+    int ExtraAxisNum() const { return FExtraAxisNum; }
+    int ExtraSeriesNum() const { return FExtraSeriesNum; }
+    const TAxisPozVektType& ExtraAxisPoz(int aIndex) const { return FExtraAxisPozVekt[size_t(aIndex)]; }
+    unsigned ChangedStates() const { return FEDiagramChangedStates; }
+
+    // ---- panels
+    void SetPossibleUseLeftPanel(bool aValue);
+    void SetPossibleUseRightPanel(bool aValue);
+    void SetPossibleUseBottomPanel(bool aValue);
+    void SetPossibleUseButtonPanel(bool aValue);
+    void SetPossibleUseTopCPanel(bool aValue);
+    void ShowLeftPanel(bool aShow);
+    void ShowRightPanel(bool aShow);
+    void ShowBottomPanel(bool aShow);
+    void ShowButtonPanel(bool aShow);
+    void ShowTopCPanel(bool aShow, bool aForce = false);
+    // "Panels" of the pop-up menu: one check item per panel (0 left, 1 right, 2 bottom, 3 buttons, 4 top),
+    // offered only for the panels the window offers, and "All Panels On/Off".
+    QAction* PanelMenuItem(int aPanel) const { return FPanelActions[aPanel]; }
+    QAction* AllPanelsMenuItem() const { return FAllPanelsAction; }
+
+    // ---- the actions
+    void RefreshExecute();
+    void ZoomIn();
+    void ZoomOut();
+    void ResetZoom();
+    void ShowAllSeries(bool aActive);
+    void UpdateHorizScrollBar();
+
+    // ---- parts, for the derived windows and tests
+    TChart* EchoListMapChart() const { return FChart; }
+    TChartSeries* Series(int aIndex) const;
+    TChartAxis* Bottom2Axes() const { return FBottom2Axes; }
+    TChartAxis* Bottom3Axes() const { return FBottom3Axes; }
+    QLabel* NoEchoSignalMsgInfoLabel() const { return FNoEchoSignalLabel; }
+    QLabel* BalFelsoSarokInfoLabel() const { return FCornerLabel; }
+    QLabel* THInvalidMsgLabel() const { return FTHInvalidLabel; }
+    QMenu* PopupMenu() const { return FPopupMenu; }
+    QMenu* SeriesMenu() const { return FSeriesMenu; }
+    QAction* SeriesMenuItem(int aSeriesIndex) const;
+    QAction* Action_Refresh() const { return FActionRefresh; }
+    QAction* Action_SaveToFile() const { return FActionSaveToFile; }
+    QAction* Action_LoadFromFile() const { return FActionLoadFromFile; }
+    QAction* Action_SaveFullDiagnostic() const { return FActionSaveFullDiagnostic; }
+    QMenu* FileOperationsMenu() const { return FFileMenu; }
+    QWidget* BalPanel() const { return FLeftPanel; }
+    QWidget* JobbPanel() const { return FRightPanel; }
+    QWidget* BottomPanel() const { return FBottomPanel; }
+    QWidget* ButtonsPanel() const { return FButtonPanel; }
+    QWidget* TopCPanel() const { return FTopPanel; }
+    QScrollBar* HorizScrollBar() const { return FHorizScrollBar; }
+    TEchoMapDiagramSettingsForm* DiagramSettingsForm() const { return FDiagramSettingsForm; }
+
+protected:
+    virtual void DoRefreshStart();
+    virtual void BeforeStorageHolderChange() {}
+    virtual void AfterStorageHolderChange();
+    virtual void DoAfterShow();
+    virtual void DoFirstStart();
+    virtual void BeginDiagramUpdate() { ++FUpdateCount; }
+    virtual void EndDiagramUpdate();
+    virtual void RefreshEnabledChanged() {}
+    virtual void StorageRefreshFlagSet();
+    virtual void StorageRefreshFlagCleared();
+    virtual void UserSecurityLevelChanged(Byte aLevel);
+    virtual void DiagramSettingsApplied() {}
+    virtual void ClearDiagram();
+    virtual void RemoveExtraSeries();
+    virtual void RefreshDiagram() {}
+    virtual void RefreshInfoParamMarkers() {}
+    virtual void CreateExtraAxesAndSeries();
+
+    void DoShow() override;
+    void DoHide() override;
+    void KeyDown(int& Key, TShiftState Shift) override;
+    // The series menu item of a new series.
+    void AddSeriesMenuItem(int aSeriesIndex, QMenu* aMenu = nullptr);
+    void ApplyUserLevelToStore();
+    // The panel that the derived windows fill.
+    QWidget* FLeftPanel = nullptr;
+    QWidget* FRightPanel = nullptr;
+    QWidget* FBottomPanel = nullptr;
+    QWidget* FButtonPanel = nullptr;
+    QWidget* FTopPanel = nullptr;
+    QMenu* FPopupMenu = nullptr;
+    QMenu* FFileMenu = nullptr;
+    QAction* FActionSaveToFile = nullptr;
+    QAction* FActionLoadFromFile = nullptr;
+    QAction* FActionSaveFullDiagnostic = nullptr;
+
+private:
+    void AttachStore(TEchoInfoStorageHolder* Value);
+    void ChartZoomed(const TChartZoomInfo& Info);
+    void ScrollBarMoved(int Position);
+    void ScrollHorizontal(double Fraction);
+    void ScrollVertical(double Fraction);
+    void RefreshSeriesMenuChecks();
+    void ShowDiagramSettings();
+    void ColourSelectedPeak();
+    void ShowPanelByIndex(int aPanel, bool aShow);
+    void UpdatePanelActions();
+    QAction* FPanelActions[5] = {};
+    QAction* FAllPanelsAction = nullptr;
+
+    TChart* FChart = nullptr;
+    TChartAxis* FBottom2Axes = nullptr;
+    TChartAxis* FBottom3Axes = nullptr;
+    QLabel* FNoEchoSignalLabel = nullptr;
+    QLabel* FCornerLabel = nullptr;
+    QLabel* FTHInvalidLabel = nullptr;
+    QScrollBar* FHorizScrollBar = nullptr;
+    QMenu* FSeriesMenu = nullptr;
+    QAction* FActionRefresh = nullptr;
+    QAction* FNoiseSeriesPopupMenuItem = nullptr;
+    TEchoMapDiagramSettingsForm* FDiagramSettingsForm = nullptr;
+
+    TEchoInfoStorageHolder* FEchoInfoStorageHolder = nullptr;
+    TEchoInfoSHEventLink* FLinksEchoInfoStorageHolder = nullptr;
+    int FUpdateCount = 0;
+    unsigned FEDiagramChangedStates = 0;
+    int FExtraAxisNum = 0;
+    std::array<TAxisPozVektType, MaxExtraAxes> FExtraAxisPozVekt;
+    int FExtraSeriesNum = 0;
+    int FExtraSeriesAktNum = 0;
+    int FLeftManginInPixel = 10;
+    int FRightManginInPixel = 10;
+    bool FShowNoiseSeries = true;
+    bool FEchoOffsetingModeOn = true;
+    bool FDiagramNagyitasManual = false;
+    bool FDiagramNagyit = false;
+    bool FDiagramScrollBarChanging = false;
+    bool FPossibleUse[5] = {false, false, false, true, false};
+    bool FFirstStart = true;
+    bool FEnabledRefreshAtFirstStart = false;
+    Byte FUserSecurityLevel = 0;
+};

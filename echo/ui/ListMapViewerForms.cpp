@@ -1,0 +1,729 @@
+#include "echo/ui/ListMapViewerForms.h"
+
+#include "controls/EInfoParamListView.h"
+#include "drivers/logdBFnc.h"
+#include "echo/EchoInfoStorageHolderComp.h"
+#include "echo/ui/Y320EchoListMapWForms.h"
+#include "hart/HARTUnitCodeTable.h"
+#include "hart/ValueConvert.h"
+#include "platform/SysUtils.h"
+#include "platform/XmlDoc.h"
+#include "platform/ui/Charts.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLayout>
+#include <QPushButton>
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr Byte UnitCodeMillimetre = 49;
+constexpr int SeriesADEcho = 6;
+constexpr int SeriesADThreshold = 7;
+constexpr int SeriesADTriangles = 8;
+
+QString LineBreaks(QString aText)
+{
+    return aText.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+double RoundTo(double aValue, int aDecimals)
+{
+    const double scale = std::pow(10.0, aDecimals);
+    return std::round(aValue * scale) / scale;
+}
+
+QString DistText(double aValue, Byte aUnitCode)
+{
+    return FormatFloat(aUnitCode == UnitCodeMillimetre ? QStringLiteral("0") : QStringLiteral("0.000"), aValue,
+                       TFormatSettings::Invariant());
+}
+
+QString RowLabel(const TEchoListItem* aRow, double aAmplitude)
+{
+    return DistText(aRow->DistValue(), aRow->DistUnitCode()) + QLatin1Char(' ') + aRow->DistUnitStr() +
+           QLatin1Char('\r') + FormatFloat(QStringLiteral("0.00"), aAmplitude, TFormatSettings::Invariant()) +
+           QLatin1Char(' ') + aRow->AmplUnitStr();
+}
+
+} // namespace
+
+// ---- the computations
+
+namespace EchoViewer {
+
+TVariant VariantOf(Integer aDevTypeID)
+{
+    if (aDevTypeID == -1)
+        return vNone;
+    if (aDevTypeID == DevTypeY320 || aDevTypeID == DevTypeY320B)
+        return vADInc;
+    return vMicroVolt;
+}
+
+TSampleWindow PeakSearchWindow(long long aCentre, int aCount)
+{
+    TSampleWindow w;
+    if (aCount <= 0)
+        return w;
+    long long first = aCentre - 5;
+    if (first < 0)
+        first = 0;
+    else if (first > aCount - 1)
+        first = std::max(aCount - 5, 0);
+    const long long last = std::min<long long>(aCentre + 5, aCount);
+    w.First = int(first);
+    w.Last = int(std::max(last, first));
+    return w;
+}
+
+std::optional<long long> PeakSearchCentre(double aRowDistance, double aOneSampleDistance)
+{
+    if (!std::isfinite(aOneSampleDistance) || aOneSampleDistance <= 0 || !std::isfinite(aRowDistance))
+        return std::nullopt;
+    const double centre = std::trunc(aRowDistance / aOneSampleDistance);
+    // A centre beyond any map still gives a window at its end; beyond a 64-bit number it is no centre.
+    if (!std::isfinite(centre) || std::fabs(centre) > 1e15)
+        return std::nullopt;
+    return static_cast<long long>(centre);
+}
+
+int PeakInWindow(const std::vector<Word>& aADValues, TSampleWindow aWindow)
+{
+    int peak = -1;
+    Word best = 0;
+    const int last = std::min<int>(aWindow.Last, int(aADValues.size()));
+    for (int i = std::max(aWindow.First, 0); i < last; ++i)
+        if (aADValues[size_t(i)] > best) {
+            best = aADValues[size_t(i)];
+            peak = i;
+        }
+    return peak;
+}
+
+std::optional<TEmulatedThreshold> EmulatedThresholdOf(const QString& aThresholdText, double aP67, double aP68,
+                                                      bool aP82Used, double aP82)
+{
+    if (aThresholdText.size() < 4)
+        return std::nullopt;
+    int k[4];
+    for (int i = 0; i < 4; ++i) {
+        const QChar c = aThresholdText.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        k[i] = c.unicode() - '0';
+    }
+    if (!std::isfinite(aP67) || !std::isfinite(aP68) || std::fabs(aP67) > 1e9 || std::fabs(aP68) > 1e9)
+        return std::nullopt;
+    TEmulatedThreshold t;
+    const long long start = std::max<long long>(static_cast<long long>(std::trunc(aP68 * 0.875 - 2250)), 900);
+    t.A = Word(start + 250 * k[3]);
+    if (aP82Used && std::isfinite(aP82) && std::fabs(aP82) < 1e15 && (static_cast<long long>(std::trunc(aP82)) & 1)) {
+        t.A = Word(static_cast<long long>(std::trunc(t.A * 0.875)));
+        t.Proximity = true;
+    }
+    t.B = 25 * (k[2] + 1);
+    t.N = 4 * (k[0] + 1);
+    t.F = Integer(std::trunc(aP67 + 100 + 50 * k[1]));
+    return t;
+}
+
+std::vector<TLevelPoint> EmulatedThresholdLevels(const TEmulatedThreshold& aThreshold, int aStart, int aSampleCount,
+                                                 int aSeriesCount)
+{
+    std::vector<TLevelPoint> points;
+    if (aStart < 0 || aSampleCount <= 0)
+        return points;
+    const long long A = aThreshold.A;
+    long long L = A;
+    long long M = A;
+    for (int i = aStart; i < aSampleCount; ++i) {
+        points.push_back({i, double(L)});
+        if (L > aThreshold.F && i > aStart) {
+            L = A - aThreshold.B * ((i - aStart) / aThreshold.N);
+            if (L < aThreshold.F) {
+                L = aThreshold.F;
+                M = aThreshold.F;
+            } else if (i + 1 < aSeriesCount - 1) {
+                M = A - aThreshold.B * ((i - aStart + 1) / aThreshold.N);
+            }
+            if (M != L) {
+                points.push_back({i, double(M)});
+                L = M;
+            }
+        }
+    }
+    return points;
+}
+
+} // namespace EchoViewer
+
+bool IsEchoDataFile(const QString& aFileName)
+{
+    QFile file(aFileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // The root element comes first after the declaration; a look at the beginning is enough.
+    const QByteArray head = file.read(1024);
+    const int declaration = int(head.indexOf("<?xml"));
+    int at = declaration >= 0 ? int(head.indexOf("?>", declaration)) : 0;
+    if (at < 0)
+        return false;
+    const int root = int(head.indexOf('<', declaration >= 0 ? at + 2 : 0));
+    return root >= 0 && head.mid(root + 1).startsWith("EchoInfoStorageHolderSettingsDataBlock");
+}
+
+// ---- the window
+
+using namespace EchoViewer;
+
+TListMapViewerForm::TListMapViewerForm(TComponent* AOwner, QWidget* Parent) : TBaseListMapWForm(AOwner, Parent)
+{
+    setObjectName(QStringLiteral("ListMapViewerForm"));
+    SetCaption(tr("Echo Diagram - Diagram Viewer"));
+}
+
+TListMapViewerForm::~TListMapViewerForm() = default;
+
+void TListMapViewerForm::AfterConstruction()
+{
+    TBaseListMapWForm::AfterConstruction();
+    TChart* chart = EchoListMapChart();
+    Series(siEchoListBar)->SetActive(false);
+    Series(siEchoListBar)->SetShowInLegend(false);
+    Series(siThreshold)->SetActive(true);
+    Series(siEchoListTriangle)->SetActive(true);
+    Series(siThreshold)->SetAxes(chart->BottomAxis(), chart->LeftAxis());
+    Series(siEchoListTriangle)->SetAxes(chart->BottomAxis(), chart->LeftAxis());
+    for (int i : {int(siEchoListBar), int(siThreshold), int(siEchoListTriangle)})
+        if (QAction* item = SeriesMenuItem(i))
+            item->setChecked(Series(i)->Active());
+    chart->LeftAxis()->SetIncrement(5);
+
+    FInfoLV = Create<TEchoInfoParamListView>(this, FRightPanel);
+    FInfoLV->setObjectName(QStringLiteral("EchoInfoParamLV"));
+    FInfoLV->SetCheckUserSecurityLevel(true);
+    FRightPanel->layout()->addWidget(FInfoLV);
+    FRightPanel->setMinimumWidth(280);
+
+    FOpenDialog = Create<TOpenDialog>(this);
+    FOpenDialog->SetFilter(tr("Device Echo map data file|*.dat"));
+    FOpenDialog->SetOptions(FOpenDialog->Options() | ofFileMustExist);
+    connect(FActionLoadFromFile, &QAction::triggered, this, [this] { LoadDataFromFile(QString(), true); });
+    FActionLoadFromFile->setVisible(true);
+    FActionLoadFromFile->setEnabled(true);
+    FActionSaveToFile->setVisible(false);
+    FActionSaveFullDiagnostic->setVisible(false);
+    FFileMenu->menuAction()->setVisible(true);
+    auto* loadButton = new QPushButton(FActionLoadFromFile->text(), FButtonPanel);
+    loadButton->setObjectName(QStringLiteral("LoadFromFileGomb"));
+    connect(loadButton, &QPushButton::clicked, FActionLoadFromFile, &QAction::trigger);
+    if (auto* bar = qobject_cast<QBoxLayout*>(FButtonPanel->layout()))
+        bar->insertWidget(bar->count() - 1, loadButton);
+
+    SetPossibleUseRightPanel(true);
+    SetPossibleUseButtonPanel(true);
+    ShowButtonPanel(true);
+    ShowRightPanel(true);
+    SetRefreshEnabled(false);
+    SetRefreshVisible(false);
+    SetShowNoiseSeries(false);
+    SetLeftManginInPixel(30);
+
+    FUnitCodeTable = Create<THARTUnitCodeTableComp>(this);
+    FValueUnitConverter = Create<TQelHARTValueConverter>(this);
+    FValueUnitConverter->SetUnitCodeTable(FUnitCodeTable);
+
+    FMyEchoInfoStorageHolder = Create<TEchoInfoStorageHolder>(nullptr);
+    FMyEchoInfoStorageHolder->EchoMapParamInfos()->SetCheckOnUserSecurityLevel(true);
+    FMyEchoInfoStorageHolder->OnEndReadExtendedDataFromXMLHeader = [this](TObject*, pugi::xml_node aNode) {
+        return ReadDeviceIdentifyInfo(aNode);
+    };
+    FConstructed = true;
+    SetEchoInfoStorageHolder(FMyEchoInfoStorageHolder);
+}
+
+void TListMapViewerForm::BeforeDestruction()
+{
+    SetEchoInfoStorageHolder(nullptr);
+    Free(FMyEchoInfoStorageHolder);
+    FMyEchoInfoStorageHolder = nullptr;
+    TBaseListMapWForm::BeforeDestruction();
+}
+
+void TListMapViewerForm::AfterStorageHolderChange()
+{
+    TBaseListMapWForm::AfterStorageHolderChange();
+    if (FInfoLV)
+        FInfoLV->SetEchoInfoParamHolder(EchoInfoStorageHolder() ? EchoInfoStorageHolder()->EchoMapParamInfos()
+                                                                : nullptr);
+}
+
+void TListMapViewerForm::DoAfterShow()
+{
+    TBaseListMapWForm::DoAfterShow();
+    if (FEnabledAutoOpenAtStart && EchoInfoStorageHolder() && EchoInfoStorageHolder()->EchoMap()->Count() == 0)
+        FActionLoadFromFile->trigger();
+}
+
+void TListMapViewerForm::UserSecurityLevelChanged(Byte aLevel)
+{
+    TBaseListMapWForm::UserSecurityLevelChanged(aLevel);
+    SetEnableShowADIncremensSerieses(aLevel > 17);
+}
+
+void TListMapViewerForm::KeyDown(int& Key, TShiftState Shift)
+{
+    TBaseListMapWForm::KeyDown(Key, Shift);
+    if (Key == Qt::Key_F10 && (Shift & ssCtrl) && (Shift & ssShift)) {
+        Key = 0;
+        ShowUserLevelUnlockDialog();
+    }
+}
+
+void TListMapViewerForm::ShowUserLevelUnlockDialog()
+{
+    Byte level = UserSecurityLevel();
+    if (OnUserLevelUnlock && OnUserLevelUnlock(level))
+        SetUserSecurityLevel(level);
+}
+
+// ---- loading
+
+int TListMapViewerForm::LoadDataFromFile(const QString& aFileName, bool aShowMessages)
+{
+    const int result = LoadEchoDataFileWithDialog(EchoInfoStorageHolder(), FOpenDialog, aFileName, aShowMessages,
+                                                  false);
+    // The store reports the end of its reading before its info parameters are all in, and the microvolt
+    // drawing reads them (the dead zone, the gain code): once the whole file is in, it is drawn again.
+    if (result == 1)
+        RefreshDiagram();
+    return result;
+}
+
+bool TListMapViewerForm::ReadDeviceIdentifyInfo(pugi::xml_node aExtended)
+{
+    const pugi::xml_node info = aExtended.child("DeviceIdentifyInfo");
+    if (!aExtended || !info)
+        return true;
+    bool answer = true;
+    if (const pugi::xml_node type = info.child("DevTypeID")) {
+        bool ok = false;
+        const int value = NodeText(type).trimmed().toInt(&ok);
+        SetLoadedDevDevTypeID(ok ? value : -1);
+        answer = answer && ok;
+    }
+    if (const pugi::xml_node id = info.child("DevID")) {
+        bool ok = false;
+        const int value = NodeText(id).trimmed().toInt(&ok);
+        SetLoadedDevDevID(ok ? value : -1);
+        answer = answer && ok;
+    }
+    return answer;
+}
+
+void TListMapViewerForm::SetLoadedDevDevTypeID(Integer Value)
+{
+    if (Value == FLoadedDevDevTypeID)
+        return;
+    RemoveExtraAxesAndSeries();
+    FLoadedDevDevTypeID = Value;
+    CreateExtraAxesAndSeries();
+}
+
+// ---- the A/D increment series
+
+void TListMapViewerForm::CreateExtraAxesAndSeries()
+{
+    if (!FConstructed && !FEnableShowADIncremensSeries)
+        return;
+    if (VariantOf(FLoadedDevDevTypeID) == vNone)
+        return;
+    if (!FEnableShowADIncremensSeries) {
+        RemoveExtraAxesAndSeries();
+        return;
+    }
+    if (FADSeriesCreated)
+        return;
+    AddExtraAxis(QStringLiteral("EchoMapADIncremensAxis"), tr("Amplitude [ADInc.]"), false, -55, clRed, false, 1,
+                 4096, 0, false);
+    const int axis = EchoListMapChart()->CustomAxisCount() - 1;
+    AddExtraLineSeries(QStringLiteral("SeriesEchoMapADInkremens"), tr("AD inc."), nullptr, QStringLiteral("#.###"),
+                       axis, nullptr, true, 2, clRed);
+    if (TChartSeries* s = AddExtraLineSeries(QStringLiteral("SeriesThresholdADInkremens"), tr("Threshold (AD inc.)"),
+                                             nullptr, QStringLiteral("#.###"), axis, nullptr, true, 2,
+                                             TColor(0xFFFF00)))
+        s->SetPointerVisible(false);
+    AddExtraPointSeries(QStringLiteral("SeriesTriangeEchoListADInckremens"), tr("Echo list (AD inc.)"), nullptr,
+                        QStringLiteral("#.###"), axis, nullptr, true, 1, Series(siEchoListTriangle)->Color());
+    FADSeriesCreated = true;
+}
+
+void TListMapViewerForm::RemoveExtraAxesAndSeries()
+{
+    if (!FADSeriesCreated)
+        return;
+    DeleteExtraAxis(QStringLiteral("EchoMapADIncremensAxis"));
+    DeleteSeriesByName(QStringLiteral("SeriesTriangeEchoListADInckremens"));
+    DeleteSeriesByName(QStringLiteral("SeriesThresholdADInkremens"));
+    DeleteSeriesByName(QStringLiteral("SeriesEchoMapADInkremens"));
+    FADSeriesCreated = false;
+}
+
+void TListMapViewerForm::SetEnableShowADIncremensSerieses(bool Value)
+{
+    if (Value == FEnableShowADIncremensSeries)
+        return;
+    FEnableShowADIncremensSeries = Value;
+    CreateExtraAxesAndSeries();
+    RefreshDiagram();
+    if (Value) {
+        for (int i : {int(siEchoMap), int(siEchoListTriangle), int(siThreshold)})
+            SetSeriesActive(i, false);
+    } else if (!IsSeriesActive(siEchoMap) && !IsSeriesActive(siEchoListTriangle) && !IsSeriesActive(siThreshold)) {
+        for (int i : {int(siEchoMap), int(siEchoListTriangle), int(siThreshold)})
+            SetSeriesActive(i, true);
+    }
+    ArrangeExtraAxes();
+}
+
+// ---- the switches
+
+void TListMapViewerForm::SetDistGainModeOn(bool Value)
+{
+    FDistGainModeOn = Value;
+    RefreshDiagram();
+}
+
+void TListMapViewerForm::SetShowAdoJel(bool Value)
+{
+    FShowAdoJel = Value;
+    RefreshDiagram();
+}
+
+void TListMapViewerForm::SetNotShowAdoJelOffszetDist(double Value)
+{
+    FNotShowAdoJelOffszetDist = Value;
+    RefreshDiagram();
+}
+
+void TListMapViewerForm::SetThresholdLineLogOrLinMode(bool Value)
+{
+    FThresholdLineLogOrLinMode = Value;
+    RefreshDiagram();
+}
+
+void TListMapViewerForm::SetDistanceFactorAndOffset(double aFactor, double aOffset)
+{
+    FDistFactor = aFactor;
+    FDistOffset = aOffset;
+    RefreshDiagram();
+}
+
+// ---- drawing
+
+Word TListMapViewerForm::GainAt(int aIndex) const
+{
+    TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
+    TEchoMapInfoParamItem* p98 = store ? store->EchoInfoParameters()->FindItemByParamNumberID(98) : nullptr;
+    if (!p98)
+        return 0;
+    const double code = std::trunc(p98->Value());
+    return HardwareCodeToADCurveValue(Word(std::clamp(aIndex, 0, 65535)), false,
+                                      Single(std::isfinite(code) ? code : 0));
+}
+
+double TListMapViewerForm::SampleAmplitude(int aIndex, Word aADValue, Word aMinAD) const
+{
+    Word c = aADValue;
+    if (FDistGainModeOn) {
+        const Word gain = GainAt(aIndex);
+        c = aADValue > Word(gain + aMinAD) ? Word(aADValue - gain) : aMinAD;
+    }
+    return ADValueToLinearAmplitude(c, 0) / FUVoltDiv_Value;
+}
+
+void TListMapViewerForm::RefreshDiagram()
+{
+    if (!FConstructed || !EchoInfoStorageHolder())
+        return;
+    switch (VariantOf(FLoadedDevDevTypeID)) {
+    case vMicroVolt:
+        RefreshMicroVolt();
+        break;
+    case vADInc:
+        RefreshADInc();
+        break;
+    case vNone:
+        for (int i = 0; i < EchoListMapChart()->SeriesCount(); ++i)
+            ClearSeries(i);
+        break;
+    }
+    EchoListMapChart()->Invalidate();
+}
+
+void TListMapViewerForm::SetBottomRange(bool aFromOne)
+{
+    TChart* chart = EchoListMapChart();
+    TChartSeries* echo = Series(siEchoMap);
+    double min = 0, max = 0;
+    if (EchoInfoStorageHolder()->EchoMap()->Count() > 0 && echo->HasExtent()) {
+        min = aFromOne ? 1.05 * echo->MinX() : 0;
+        max = 1.2 * echo->MaxX();
+    } else if (Series(siEchoListBar)->HasExtent()) {
+        max = 1.2 * Series(siEchoListBar)->MaxX();
+    }
+    if (max <= min)
+        return;
+    chart->BottomAxis()->SetMinMax(min, max);
+    if (Bottom2Axes() && Bottom3Axes()) {
+        Bottom2Axes()->SetMinMax(min, max);
+        Bottom3Axes()->SetMinMax(min, max);
+    }
+}
+
+void TListMapViewerForm::RefreshMicroVolt()
+{
+    TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
+    TChart* chart = EchoListMapChart();
+    ClearSeries(siEchoMap);
+    if (FADSeriesCreated) {
+        ClearSeries(SeriesADEcho);
+        ClearSeries(SeriesADTriangles);
+    }
+    TEchoMapItems* map = store->EchoMap();
+    SetAxisTitleUnit(map->DistUnitStr(), chart->BottomAxis());
+    SetSeriesAxisUnit(QStringLiteral("uV"), siEchoListTriangle, true);
+    SetSeriesAxisUnit(QStringLiteral("uV"), siEchoMap, true);
+    const bool mm = map->DistUnitCode() == UnitCodeMillimetre;
+    chart->BottomAxis()->SetIncrement(mm ? 1 : 0.001);
+    const int decimals = mm ? 0 : 3;
+
+    const int count = map->Count();
+    std::vector<Word> ad(static_cast<size_t>(count));
+    Word minAD = 0;
+    if (TEchoMapItem* lowest = map->GetMinItemBy(tEMIF_ByADInc))
+        minAD = lowest->ADValue();
+    TEchoMapInfoParamItem* deadZone = store->EchoMapParamInfos()->GetByIndex(1);
+    const bool deadZoneUsed = deadZone && deadZone->UsedOn();
+    TChartSeries* echo = Series(siEchoMap);
+    for (int i = 0; i < count; ++i) {
+        TEchoMapItem* sample = map->GetItem(i);
+        const double d = sample->DistValue();
+        const Word a = sample->ADValue();
+        ad[size_t(i)] = a;
+        const double x = RoundTo(FDistFactor * d + FDistOffset, decimals);
+        if (FADSeriesCreated)
+            AddSeriesXY(SeriesADEcho,
+                        FormatFloat(QStringLiteral("0.000"), d, TFormatSettings::Invariant()) + QStringLiteral(", ") +
+                            QString::number(i),
+                        x, a);
+        const bool shown = FShowAdoJel || (deadZoneUsed && d >= deadZone->Value() + FNotShowAdoJelOffszetDist);
+        if (shown)
+            echo->AddXY(x, SampleAmplitude(i, a, minAD));
+    }
+
+    // The echo list's amplitudes measured again from the map.
+    TEchoListItems* list = store->EchoList();
+    if (list->Count() > 0 && count > 0) {
+        double s = 0;
+        const bool converted = FValueUnitConverter->ConvertValueByUnitCode(
+            map->OneSampleDistanceValue(), map->OneSampleDistanceValueUnitCode(), list->GetItem(0)->DistUnitCode(), s);
+        for (int r = 0; converted && r < list->Count(); ++r) {
+            TEchoListItem* row = list->GetItem(r);
+            const std::optional<long long> centre = PeakSearchCentre(row->DistValue(), s);
+            if (!centre)
+                break;
+            const int peak = PeakInWindow(ad, PeakSearchWindow(*centre, count));
+            if (peak < 0)
+                continue;
+            row->SetExtraValue(SampleAmplitude(peak, ad[size_t(peak)], minAD));
+            row->SetExtraValue2(map->GetItem(peak)->DistValue());
+            row->SetAmplADValue(ad[size_t(peak)]);
+        }
+    }
+
+    ClearSeries(siEchoListTriangle);
+    TChartSeries* triangles = Series(siEchoListTriangle);
+    const TColor selectedColour = Series(siSelectedEchoListBar)->Color();
+    for (int r = 0; r < list->Count(); ++r) {
+        TEchoListItem* row = list->GetItem(r);
+        QString label = RowLabel(row, row->ExtraValue());
+        if (row->IsSelectedPeak()) {
+            label += QLatin1Char('\r') + tr("Selected peak");
+            if (store->MDistValueValid())
+                label += QStringLiteral("\r(") + DistText(store->MDistValue(), row->DistUnitCode()) +
+                         QLatin1Char(' ') + store->MDistValueUnitStr() + QLatin1Char(')');
+        }
+        const double x = RoundTo(row->DistValue(), row->DistUnitCode() == UnitCodeMillimetre ? 0 : 3);
+        triangles->AddXY(x, row->ExtraValue(), LineBreaks(label));
+        if (FADSeriesCreated)
+            AddSeriesXY(SeriesADTriangles, LineBreaks(label), x, row->AmplADValue());
+        Q_UNUSED(selectedColour);
+    }
+    UpdateNoiseArea();
+    SetBottomRange(false);
+    RefreshInfoParamMarkers();
+}
+
+void TListMapViewerForm::RefreshADInc()
+{
+    TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
+    TChart* chart = EchoListMapChart();
+    ClearSeries(siEchoMap);
+    if (FADSeriesCreated) {
+        ClearSeries(SeriesADEcho);
+        ClearSeries(SeriesADTriangles);
+    }
+    TEchoMapItems* map = store->EchoMap();
+    SetAxisTitleUnit(map->DistUnitStr(), chart->BottomAxis());
+    SetSeriesAxisUnit(QStringLiteral("ADInc."), siEchoListTriangle, true);
+    SetSeriesAxisUnit(QStringLiteral("ADInc."), siEchoMap, true);
+    const bool mm = map->DistUnitCode() == UnitCodeMillimetre;
+    chart->BottomAxis()->SetIncrement(mm ? 1 : 0.001);
+    const int decimals = mm ? 0 : 3;
+    const int zero = map->IndexOfSampleAtZeroDistance();
+    TChartSeries* echo = Series(siEchoMap);
+    for (int i = 0; i < map->Count(); ++i) {
+        TEchoMapItem* sample = map->GetItem(i);
+        const double x = RoundTo(sample->DistValue(), decimals);
+        if (FADSeriesCreated)
+            AddSeriesXY(SeriesADEcho, QString(), x, sample->ADValue());
+        if (FShowAdoJel || i > zero)
+            echo->AddXY(x, sample->ADValue());
+    }
+    ClearSeries(siThreshold);
+    if (FADSeriesCreated)
+        ClearSeries(SeriesADThreshold);
+    TThresholdMapItems* thresholds = store->ThresholdMap();
+    for (int i = 0; i < thresholds->Count(); ++i) {
+        TThresholdMapItem* p = thresholds->GetItem(i);
+        if (!p->Visible())
+            continue;
+        const QString label = LineBreaks(DistText(p->DistValue(), p->DistUnitCode()) + QLatin1Char(' ') +
+                                         p->DistUnitStr() + QLatin1Char('\r') +
+                                         FormatFloat(QStringLiteral("0.00"), p->AmplValue(),
+                                                     TFormatSettings::Invariant()) +
+                                         QLatin1Char(' ') + p->AmplUnitStr());
+        Series(siThreshold)->AddXY(p->DistValue(), p->AmplValue(), label);
+        if (FADSeriesCreated)
+            AddSeriesXY(SeriesADThreshold, label, p->DistValue(), p->ADValue());
+    }
+    ClearSeries(siEchoListTriangle);
+    TEchoListItems* list = store->EchoList();
+    for (int r = 0; r < list->Count(); ++r) {
+        TEchoListItem* row = list->GetItem(r);
+        QString label = RowLabel(row, row->AmplValue());
+        if (row->IsSelectedPeak())
+            label += QLatin1Char('\r') + tr("Selected peak");
+        const double x = RoundTo(row->DistValue(), row->DistUnitCode() == UnitCodeMillimetre ? 0 : 3);
+        Series(siEchoListTriangle)->AddXY(x, row->AmplADValue(), LineBreaks(label));
+        if (FADSeriesCreated)
+            AddSeriesXY(SeriesADTriangles, LineBreaks(label), x, row->AmplValue());
+    }
+    UpdateNoiseArea();
+    SetBottomRange(true);
+    RefreshInfoParamMarkers();
+}
+
+void TListMapViewerForm::RefreshInfoParamMarkers()
+{
+    TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
+    if (!FConstructed || !store || !Bottom2Axes() || !Bottom3Axes() || VariantOf(FLoadedDevDevTypeID) == vNone)
+        return;
+    Bottom2Axes()->ClearCustomLabels();
+    Bottom3Axes()->ClearCustomLabels();
+    const bool microVolt = VariantOf(FLoadedDevDevTypeID) == vMicroVolt;
+    const TFormatSettings fs = TFormatSettings::Invariant();
+    const auto marker = [&](int aIndex, const QString& aFormat) {
+        TEchoMapInfoParamItem* item = store->EchoMapParamInfos()->GetByIndex(aIndex);
+        if (item && item->UsedOn())
+            Bottom2Axes()->AddCustomLabel(item->Value(),
+                                          Format(aFormat, {item->ItemNumberID(), item->Value(), item->ValueUnit()}, fs));
+    };
+    marker(0, microVolt ? QStringLiteral("Max. Distance (P%0.2d=%0.3f%s)")
+                        : QStringLiteral("Zero-level Distance (P%0.2d=%0.3f%s)"));
+    marker(1, QStringLiteral("Dead zone\r(Min. Distance, P%0.2d=%0.3f%s)"));
+    Bottom2Axes()->SetLabelsColor(Bottom2Axes()->GridColor());
+    Bottom2Axes()->SetLabelsBold(true);
+    Bottom3Axes()->SetVisible(false);
+    if (microVolt)
+        DrawEmulatedThreshold();
+}
+
+double TListMapViewerForm::ThresholdLevelToDisplayValue(int aIndex, double aLevel, bool& aLatch, Integer aFloor) const
+{
+    if (!FThresholdLineLogOrLinMode)
+        return aLevel;
+    double v = aLevel;
+    if (FDistGainModeOn) {
+        const Word gain = GainAt(aIndex);
+        if (aLevel > double(gain) + aFloor && !aLatch) {
+            v = std::trunc(aLevel) - gain;
+        } else {
+            aLatch = true;
+            v = aFloor;
+        }
+    }
+    return ADValueToLinearAmplitude(Word(std::clamp<long long>(static_cast<long long>(std::trunc(v)), 0, 65535)), 0) /
+           FUVoltDiv_Value;
+}
+
+void TListMapViewerForm::DrawEmulatedThreshold()
+{
+    TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
+    ClearSeries(siThreshold);
+    if (FADSeriesCreated)
+        ClearSeries(SeriesADThreshold);
+    if (!store)
+        return;
+    TEchoMapInfoParameters* infos = store->EchoMapParamInfos();
+    TEchoMapInfoParamItems* items = store->EchoInfoParameters();
+    TEchoMapInfoParamItem* threshold = infos->GetByIndex(5);
+    TEchoMapInfoParamItem* p67 = items->FindItemByParamNumberID(67);
+    TEchoMapInfoParamItem* p68 = items->FindItemByParamNumberID(68);
+    TEchoMapInfoParamItem* p82 = items->FindItemByParamNumberID(82);
+    std::optional<TEmulatedThreshold> t;
+    if (threshold && threshold->UsedOn() && p67 && p68 && p82)
+        t = EmulatedThresholdOf(FloatToStr(threshold->Value()), p67->Value(), p68->Value(), p82->UsedOn(),
+                                p82->Value());
+    if (!t) {
+        // Without a threshold the corner label has nothing to say.
+        SetCornerInfoVisible(false);
+        SetCornerInfoText(QString());
+        return;
+    }
+    if (t->Proximity) {
+        SetCornerInfoText(tr("Proximity measurement is active."));
+        SetCornerInfoVisible(true);
+    } else {
+        SetCornerInfoVisible(false);
+        SetCornerInfoText(QString());
+    }
+    TEchoMapInfoParamItem* startItem = infos->GetByIndex(11);
+    const double d0 = startItem ? startItem->Value() : 0;
+    TEchoMapItems* map = store->EchoMap();
+    int start = -1;
+    for (int i = 0; i + 1 < map->Count(); ++i)
+        if (map->GetItem(i)->DistValue() >= d0) {
+            start = i;
+            break;
+        }
+    if (start < 0)
+        return;
+    bool latch = false;
+    TChartSeries* series = Series(siThreshold);
+    for (const TLevelPoint& p : EmulatedThresholdLevels(*t, start, map->Count(), Series(siEchoMap)->Count())) {
+        const double d = map->GetItem(p.Sample)->DistValue();
+        series->AddXY(d, ThresholdLevelToDisplayValue(p.Sample, p.Level, latch, t->F));
+        if (FADSeriesCreated)
+            AddSeriesXY(SeriesADThreshold, QString(), d, p.Level);
+    }
+}

@@ -1,0 +1,529 @@
+#include "echo/ui/ThresholdSettingsItemEditFrames.h"
+
+#include "controls/MySpinEdit.h"
+#include "echo/EchoInfoStorageHolderComp.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr Integer MaskGroup = 2;
+
+TMySpinEdit* NewSpin(TComponent* aOwner, QWidget* aParent, const char* aName, bool aFloat, int aDecimals = 0,
+                     double aStep = 1, double aMax = 0)
+{
+    TMySpinEdit* spin = Create<TMySpinEdit>(aOwner, aParent);
+    spin->setObjectName(QLatin1String(aName));
+    spin->SetValueType(aFloat ? vtFloat : vtInteger);
+    if (aFloat)
+        spin->SetDecimal(Byte(aDecimals));
+    spin->SetIncrement(aStep);
+    if (aMax > 0) {
+        spin->SetMaxValue(aMax);
+        spin->SetCheckMaxValue(true);
+    }
+    return spin;
+}
+
+QWidget* Row(QWidget* aParent, const char* aName)
+{
+    auto* row = new QWidget(aParent);
+    row->setObjectName(QLatin1String(aName));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(2, 1, 2, 1);
+    return row;
+}
+
+void AddLabelled(QWidget* aRow, const QString& aText, QWidget* aField, QLabel** aLabel = nullptr)
+{
+    auto* label = new QLabel(aText, aRow);
+    aRow->layout()->addWidget(label);
+    aRow->layout()->addWidget(aField);
+    if (aLabel)
+        *aLabel = label;
+}
+
+// The six point fields and the two check boxes, in the rows given.
+void BuildPointFields(TComponent* aOwner, TThresholdPointFields& F, QWidget* aRow1, QWidget* aRow2, QWidget* aRow3,
+                      QWidget* aParent)
+{
+    F.Enabled = new QCheckBox(QObject::tr("Enabled"), aParent);
+    F.Enabled->setObjectName(QStringLiteral("EnabledCheckBox"));
+    F.Locked = new QCheckBox(QObject::tr("Locked"), aParent);
+    F.Locked->setObjectName(QStringLiteral("LockedOnCheckBox"));
+    F.Locked->setToolTip(QObject::tr("The specified item cannot be moved in any direction when it is locked."));
+    aRow1->layout()->addWidget(F.Enabled);
+    aRow1->layout()->addWidget(F.Locked);
+    F.Distance = NewSpin(aOwner, aRow2, "DistanceSPE", true, 3, 0.1);
+    F.ADCValue = NewSpin(aOwner, aRow2, "ADCValueSPE", false, 0, 1, 4095);
+    F.DistWidth = NewSpin(aOwner, aRow2, "DistWidthSPE", true, 3, 0.01);
+    AddLabelled(aRow2, QObject::tr("Distance:"), F.Distance);
+    AddLabelled(aRow2, QObject::tr("ADC value:"), F.ADCValue);
+    AddLabelled(aRow2, QObject::tr("Width:"), F.DistWidth, &F.WidthLabel);
+    F.DistCoarse = NewSpin(aOwner, aRow3, "DistCoarseValueSPE", false, 0, 1, 65535);
+    F.Amplitude = NewSpin(aOwner, aRow3, "AmplitudeSPE", true, 3, 1);
+    F.WidthCoarse = NewSpin(aOwner, aRow3, "WithCoarseValueSPE", false, 0, 1, 65535);
+    AddLabelled(aRow3, QObject::tr("Dist coarse:"), F.DistCoarse);
+    AddLabelled(aRow3, QObject::tr("Amplitude:"), F.Amplitude);
+    AddLabelled(aRow3, QObject::tr("Width coarse:"), F.WidthCoarse, &F.WidthCoarseLabel);
+}
+
+void FillPointFields(TThresholdPointFields& F, TThresholdSettingsItem* aItem)
+{
+    F.Enabled->setChecked(aItem->Enabled());
+    F.Locked->setChecked(aItem->Locked());
+    F.DistCoarse->SetValue(aItem->DistCoarse());
+    F.ADCValue->SetValue(aItem->ADCValue());
+    F.WidthCoarse->SetValue(aItem->WidthCoarse());
+    F.Distance->SetValue(aItem->DistValue());
+    F.Amplitude->SetValue(aItem->AmplValue());
+    F.DistWidth->SetValue(aItem->DistWidthValue());
+}
+
+// The fields into the point through its setters, inside one update; a value the point refuses stays out.
+void ApplyPointFields(const TThresholdPointFields& F, TThresholdSettingsItem* aItem, const QString* aName)
+{
+    const auto word = [](TMySpinEdit* aSpin) { return Word(static_cast<long long>(std::trunc(double(aSpin->Value())))); };
+    aItem->BeginUpdate();
+    aItem->SetEnabled(F.Enabled->isChecked());
+    aItem->SetLocked(F.Locked->isChecked());
+    if (aName)
+        aItem->SetCaptionName(*aName);
+    aItem->SetDistCoarse(word(F.DistCoarse));
+    aItem->SetADCValue(word(F.ADCValue));
+    aItem->SetWidthCoarse(word(F.WidthCoarse));
+    aItem->SetDistValue(double(F.Distance->Value()));
+    aItem->SetAmplValue(double(F.Amplitude->Value()));
+    aItem->SetDistWidthValue(double(F.DistWidth->Value()));
+    aItem->SetModified(true);
+    aItem->EndUpdate();
+}
+
+} // namespace
+
+// ---- the frame
+
+TThresholdSettingsItemEditFrame::TThresholdSettingsItemEditFrame(TComponent* AOwner, QWidget* Parent)
+    : TFrame(AOwner, Parent)
+{
+    setObjectName(QStringLiteral("ThresholdSettingsItemEditFrame"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    FTopTopPanel = new QWidget(this);
+    FTopTopPanel->setObjectName(QStringLiteral("TopTopPanel"));
+    auto* top = new QVBoxLayout(FTopTopPanel);
+    top->setContentsMargins(2, 1, 2, 1);
+    auto* message = new QLabel(
+        tr("The threshold point to be edited is not selected! Please select the threshold point you want to edit."),
+        FTopTopPanel);
+    message->setObjectName(QStringLiteral("ThresholdPontNotSelectedLabel"));
+    top->addWidget(message);
+    QWidget* buttonsRow = Row(FTopTopPanel, "TopTopButtons");
+    top->addWidget(buttonsRow);
+    QWidget* offsetRow = Row(FTopTopPanel, "TopTopOffsets");
+    top->addWidget(offsetRow);
+    const char* names[8] = {"ReadThSettingFromDevGomb2", "AddNewThMPointGomb2", "ResetThresholdGomb2",
+                            "MainTHOffsetValueApplyGomb", "ApplyAndSendToGomb", "ReadThSettingFromDevGomb",
+                            "ResetThresholdGomb", "AddNewThMPointGomb"};
+    for (int i = 0; i < 3; ++i) {
+        FButtons[i] = new QPushButton(buttonsRow);
+        FButtons[i]->setObjectName(QLatin1String(names[i]));
+        buttonsRow->layout()->addWidget(FButtons[i]);
+    }
+    FOffsetSpin = NewSpin(this, offsetRow, "MainTHOffsetValueSPE", false);
+    FOffsetSpin->SetMinValue(-65535);
+    FOffsetSpin->SetMaxValue(65535);
+    FOffsetSpin->setToolTip(tr("Push all \"main\" threshold points up or down according to the entered value by "
+                               "pressing the \"Apply\" button"));
+    FP04Spin = NewSpin(this, offsetRow, "DevP04ParamValueSPE", true, 3);
+    FP04Spin->setToolTip(tr("Max. measuring distance (P04)"));
+    FP05Spin = NewSpin(this, offsetRow, "DevP05ParamValueSPE", true, 3);
+    FP05Spin->setToolTip(tr("Max. measuring distance, Close-end blocking (P05)"));
+    FIntfSpin = NewSpin(this, offsetRow, "IntfMainTHOffsetValueSPE", false);
+    FIntfSpin->SetMinValue(-65535);
+    FIntfSpin->SetMaxValue(65535);
+    FIntfSpin->setToolTip(FOffsetSpin->toolTip());
+    QLabel* l = nullptr;
+    AddLabelled(offsetRow, tr("Threshold offset:"), FOffsetSpin, &l);
+    l->setToolTip(tr("Threshold offset (P34)"));
+    AddLabelled(offsetRow, tr("Max. Dist. (P04):"), FP04Spin, &l);
+    l->setToolTip(tr("Max. measuring distance (P04)"));
+    AddLabelled(offsetRow, tr("Min. Dist. (P05):"), FP05Spin, &l);
+    l->setToolTip(tr("Min. measuring distance, Close-end blocking (P05)"));
+    FOffsetApply = FButtons[3] = new QPushButton(offsetRow);
+    FOffsetApply->setObjectName(QLatin1String(names[3]));
+    offsetRow->layout()->addWidget(FOffsetApply);
+    AddLabelled(offsetRow, tr("Intferface offset:"), FIntfSpin, &FIntfLabel);
+    FIntfLabel->setToolTip(tr("Interface Threshold offset (P35)"));
+    FIntfSpin->hide();
+    FIntfLabel->hide();
+    layout->addWidget(FTopTopPanel);
+
+    FTopPanel1 = Row(this, "TopPanel1");
+    FTopPanel2 = Row(this, "TopPanel2");
+    FTopPanel3 = Row(this, "TopPanel3");
+    BuildPointFields(this, FFields, FTopPanel1, FTopPanel2, FTopPanel3, FTopPanel1);
+    auto* caption = new QLabel(tr("Selected threshold item:"), FTopPanel1);
+    FTopPanel1->layout()->addWidget(caption);
+    FNameLabel = new QLabel(QStringLiteral("-"), FTopPanel1);
+    FNameLabel->setObjectName(QStringLiteral("SelectedThresholdItemNameValueLabel"));
+    FTopPanel1->layout()->addWidget(FNameLabel);
+    for (int i = 4; i < 8; ++i) {
+        FButtons[i] = new QPushButton(FTopPanel2);
+        FButtons[i]->setObjectName(QLatin1String(names[i]));
+        FTopPanel2->layout()->addWidget(FButtons[i]);
+    }
+    for (QWidget* row : {FTopPanel1, FTopPanel2, FTopPanel3}) {
+        static_cast<QHBoxLayout*>(row->layout())->addStretch(1);
+        layout->addWidget(row);
+    }
+
+    for (TMySpinEdit* spin : {FFields.Distance, FFields.ADCValue, FFields.DistWidth, FFields.DistCoarse,
+                              FFields.Amplitude, FFields.WidthCoarse})
+        spin->OnChange = [this](TObject*) { FieldChanged(); };
+    connect(FFields.Enabled, &QCheckBox::clicked, this, [this] { FieldChanged(); });
+    connect(FFields.Locked, &QCheckBox::clicked, this, [this] { FieldChanged(); });
+
+    FItemLink = Create<TThresholdSettingsItemEventLink>(nullptr);
+    FItemLink->OnChanged = [this](TObject*) { RefreshEditFields(); };
+    FItemLink->OnEndUpdate = [this](TObject*) { RefreshEditFields(); };
+    // A point freed while bound is let go at once.
+    FItemLink->OnBeforeDestroy = [this](TObject*) {
+        FItem = nullptr;
+        ShowPanels();
+        RefreshEditFields();
+    };
+    for (int i = 0; i < ibCount; ++i) {
+        FInfoLinks[i] = Create<TEchomapInfoParamItemEventLink>(nullptr);
+        FInfoLinks[i]->OnChanged = [this](TObject*) { RefreshInfoParamFields(); };
+        FInfoLinks[i]->OnValueChanged = [this](TObject*) { RefreshInfoParamFields(); };
+        FInfoLinks[i]->OnBeforeDestroy = [this, i](TObject*) {
+            FInfo[i] = nullptr;
+            RefreshInfoParamFields();
+        };
+    }
+    ShowPanels();
+    RefreshEditFields();
+    RefreshInfoParamFields();
+}
+
+TThresholdSettingsItemEditFrame::~TThresholdSettingsItemEditFrame() = default;
+
+void TThresholdSettingsItemEditFrame::BeforeDestruction()
+{
+    SetThresholdSettingsItem(nullptr);
+    SetEchoInfoStorageHolder(nullptr);
+    Free(FItemLink);
+    FItemLink = nullptr;
+    for (auto*& link : FInfoLinks) {
+        Free(link);
+        link = nullptr;
+    }
+    TFrame::BeforeDestruction();
+}
+
+void TThresholdSettingsItemEditFrame::BindButtons(QAction* aRead, QAction* aAddMask, QAction* aReset,
+                                                  QAction* aApplyOffsets, QAction* aApplySend)
+{
+    QAction* actions[8] = {aRead, aAddMask, aReset, aApplyOffsets, aApplySend, aRead, aReset, aAddMask};
+    for (int i = 0; i < 8; ++i) {
+        QPushButton* button = FButtons[i];
+        QAction* action = actions[i];
+        if (!action)
+            continue;
+        button->setText(action->text());
+        connect(button, &QPushButton::clicked, action, &QAction::trigger);
+        const auto follow = [this, button, action, i] {
+            // The offset button also needs an editable offset field.
+            button->setEnabled(action->isEnabled() && (i != 3 || FOffsetApply->property("offsetOn").toBool()));
+        };
+        connect(action, &QAction::changed, button, follow);
+        follow();
+    }
+}
+
+void TThresholdSettingsItemEditFrame::ShowPanels()
+{
+    FTopTopPanel->setVisible(!FItem);
+    FTopPanel1->setVisible(FItem);
+    FTopPanel2->setVisible(FItem);
+    FTopPanel3->setVisible(FItem && FEditAllFieldsEnabled);
+}
+
+void TThresholdSettingsItemEditFrame::SetThresholdSettingsItem(TThresholdSettingsItem* Value)
+{
+    if (Value == FItem)
+        return;
+    if (FItem) {
+        FItem->SetSelected(false);
+        FItem->UnRegisterLink(FItemLink);
+    }
+    FItem = Value;
+    if (FItem) {
+        FItem->RegisterLink(FItemLink);
+        FItem->SetSelected(true);
+    }
+    ShowPanels();
+    RefreshEditFields();
+}
+
+void TThresholdSettingsItemEditFrame::SetEditAllFieldsEnabled(bool Value)
+{
+    FEditAllFieldsEnabled = Value;
+    ShowPanels();
+}
+
+void TThresholdSettingsItemEditFrame::RefreshEditFields()
+{
+    FRefreshInProgress = true;
+    if (FItem) {
+        FFields.Enabled->setEnabled(true);
+        FillPointFields(FFields, FItem);
+        FNameLabel->setText(FItem->CaptionName());
+        const bool mask = FItem->ThGroupID() == MaskGroup;
+        FFields.WidthLabel->setEnabled(mask);
+        FFields.WidthCoarseLabel->setEnabled(mask);
+    } else {
+        FNameLabel->setText(QStringLiteral("-"));
+        FFields.Enabled->setEnabled(false);
+        FFields.WidthLabel->setEnabled(false);
+        FFields.WidthCoarseLabel->setEnabled(false);
+    }
+    const bool on = FFields.Enabled->isEnabled();
+    for (QWidget* w : std::initializer_list<QWidget*>{FFields.Locked, FFields.Distance, FFields.ADCValue, FFields.DistWidth,
+                                                      FFields.DistCoarse, FFields.Amplitude, FFields.WidthCoarse})
+        w->setEnabled(on);
+    FFields.WidthCoarse->setEnabled(on && FFields.WidthCoarseLabel->isEnabled());
+    FFields.DistWidth->setEnabled(on && FFields.WidthLabel->isEnabled());
+    FRefreshInProgress = false;
+}
+
+bool TThresholdSettingsItemEditFrame::ApplyEditFieldsToItem()
+{
+    if (!FItem)
+        return false;
+    ApplyPointFields(FFields, FItem, nullptr);
+    return true;
+}
+
+void TThresholdSettingsItemEditFrame::FieldChanged()
+{
+    if (FRefreshInProgress)
+        return;
+    if (ApplyEditFieldsToItem() && FStore)
+        FStore->StartReCalcThresholdMaps();
+}
+
+void TThresholdSettingsItemEditFrame::UnbindInfo()
+{
+    for (int i = 0; i < ibCount; ++i) {
+        if (FInfo[i])
+            FInfo[i]->UnRegisterLink(FInfoLinks[i]);
+        FInfo[i] = nullptr;
+    }
+}
+
+void TThresholdSettingsItemEditFrame::SetEchoInfoStorageHolder(TEchoInfoStorageHolder* Value)
+{
+    if (Value == FStore)
+        return;
+    UnbindInfo();
+    FStore = Value;
+    if (FStore) {
+        TEchoMapInfoParameters* infos = FStore->EchoMapParamInfos();
+        TEchoMapInfoParamItems* items = FStore->EchoInfoParameters();
+        FInfo[ibP04] = infos->GetByIndex(0);
+        FInfo[ibP05] = infos->GetByIndex(1);
+        FInfo[ibP34] = infos->GetByIndex(5);
+        FInfo[ibP35] = items->FindItemByParamNumberID(35);
+        FInfo[ibP35Aux1] = items->FindItemByParamNumberID(4000);
+        FInfo[ibP35Aux2] = items->FindItemByParamNumberID(4001);
+        for (int i = 0; i < ibCount; ++i)
+            if (FInfo[i])
+                FInfo[i]->RegisterLink(FInfoLinks[i]);
+    }
+    RefreshInfoParamFields();
+}
+
+void TThresholdSettingsItemEditFrame::SetMainThresholdOffsetEditEnabled(bool Value)
+{
+    FMainThresholdOffsetEditEnabled = Value;
+    const auto used = [this](TInfoBinding b) { return FInfo[b] && FInfo[b]->UsedOn(); };
+    FOffsetSpin->setEnabled(Value && used(ibP34));
+    FP04Spin->setEnabled(FOffsetSpin->isEnabled() && used(ibP04));
+    FP05Spin->setEnabled(FOffsetSpin->isEnabled() && used(ibP05));
+    const bool apply = Value && (FOffsetSpin->isEnabled() || FP04Spin->isEnabled() || FP05Spin->isEnabled());
+    FOffsetApply->setProperty("offsetOn", apply);
+    FOffsetApply->setEnabled(apply);
+    ShowPanels();
+}
+
+void TThresholdSettingsItemEditFrame::RefreshInfoParamFields()
+{
+    SetMainThresholdOffsetEditEnabled(FMainThresholdOffsetEditEnabled);
+    if (!FApplyToParamsInProgress) {
+        if (FInfo[ibP04])
+            FP04Spin->SetValue(FInfo[ibP04]->Value());
+        if (FInfo[ibP05])
+            FP05Spin->SetValue(FInfo[ibP05]->Value());
+        if (FInfo[ibP34])
+            FOffsetSpin->SetValue(FInfo[ibP34]->Value());
+        if (FInfo[ibP35] && FInfo[ibP35Aux1])
+            FIntfSpin->SetValue(FInfo[ibP35Aux1]->Value());
+    }
+    FIntfLabel->setVisible(FIntfSpin->isVisibleTo(this));
+}
+
+bool TThresholdSettingsItemEditFrame::ApplyToParamItemsTo(bool aAllItem)
+{
+    FApplyToParamsInProgress = true;
+    bool result = false;
+    const std::pair<TInfoBinding, TMySpinEdit*> fields[3] = {{ibP04, FP04Spin}, {ibP05, FP05Spin}, {ibP34, FOffsetSpin}};
+    for (const auto& [binding, spin] : fields) {
+        TEchoMapInfoParamItem* item = FInfo[binding];
+        if (!item || !item->UsedOn())
+            continue;
+        item->SetValue(double(spin->Value()));
+        item->SetSelectedToDownload(aAllItem || item->ValueChanged());
+        result = true;
+    }
+    TEchoMapInfoParamItem* p35 = FInfo[ibP35];
+    if (p35 && p35->UsedOn() && FInfo[ibP35Aux1] && FInfo[ibP35Aux2]) {
+        const double divisor = FInfo[ibP35Aux2]->Value();
+        if (divisor != 0)
+            p35->SetValue(std::nearbyint(double(FIntfSpin->Value()) / divisor));
+        p35->SetSelectedToDownload(aAllItem || p35->ValueChanged());
+        result = true;
+    }
+    FApplyToParamsInProgress = false;
+    return result;
+}
+
+// ---- the dialog
+
+TThresholdSettingsItemEditForm::TThresholdSettingsItemEditForm(TComponent* AOwner, QWidget* Parent)
+    : TForm(AOwner, Parent)
+{
+    setObjectName(QStringLiteral("ThresholdSettingsItemEditForm"));
+    SetCaption(tr("Threshold settings item... [Edit]"));
+    SetKeyPreview(true);
+    SetPosition(poOwnerFormCenter);
+    setMinimumWidth(475);
+    auto* layout = new QVBoxLayout(this);
+    QWidget* row1 = Row(this, "TopPanel1");
+    QWidget* row2 = Row(this, "TopPanel2");
+    FTopPanel3 = Row(this, "TopPanel3");
+    BuildPointFields(this, FFields, row1, row2, FTopPanel3, row1);
+    FNameEdit = new QLineEdit(row1);
+    FNameEdit->setObjectName(QStringLiteral("NameValueEdit"));
+    AddLabelled(row1, tr("Name:"), FNameEdit);
+    row1->layout()->addWidget(FFields.Locked);
+    FDistUnit = new QLabel(row2);
+    FDistUnit->setObjectName(QStringLiteral("DistanceUnitLabel"));
+    static_cast<QHBoxLayout*>(row2->layout())->insertWidget(2, FDistUnit);
+    FWidthUnit = new QLabel(row2);
+    FWidthUnit->setObjectName(QStringLiteral("DistWidthUnitLabel"));
+    row2->layout()->addWidget(FWidthUnit);
+    FAmplUnit = new QLabel(FTopPanel3);
+    FAmplUnit->setObjectName(QStringLiteral("AmplitudeUnitLabel"));
+    static_cast<QHBoxLayout*>(FTopPanel3->layout())->insertWidget(4, FAmplUnit);
+    QWidget* bottom = Row(this, "BottomPanel");
+    auto* ok = new QPushButton(tr("Ok"), bottom);
+    ok->setObjectName(QStringLiteral("ApplyGomb"));
+    auto* cancel = new QPushButton(tr("Cancel"), bottom);
+    cancel->setObjectName(QStringLiteral("CancelGomb"));
+    static_cast<QHBoxLayout*>(bottom->layout())->addStretch(1);
+    bottom->layout()->addWidget(ok);
+    bottom->layout()->addWidget(cancel);
+    for (QWidget* w : {row1, row2, FTopPanel3, bottom})
+        layout->addWidget(w);
+    connect(ok, &QPushButton::clicked, this, [this] { ApplyGombClick(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { CancelGombClick(); });
+    FTopPanel3->setVisible(false);
+
+    FItemLink = Create<TThresholdSettingsItemEventLink>(nullptr);
+    FItemLink->OnBeforeDestroy = [this](TObject*) { FItem = nullptr; };
+}
+
+TThresholdSettingsItemEditForm::~TThresholdSettingsItemEditForm() = default;
+
+void TThresholdSettingsItemEditForm::BeforeDestruction()
+{
+    SetThresholdSettingsItem(nullptr);
+    Free(FItemLink);
+    FItemLink = nullptr;
+    TForm::BeforeDestruction();
+}
+
+void TThresholdSettingsItemEditForm::SetThresholdSettingsItem(TThresholdSettingsItem* Value)
+{
+    if (Value == FItem)
+        return;
+    if (FItem)
+        FItem->UnRegisterLink(FItemLink);
+    FItem = Value;
+    if (FItem)
+        FItem->RegisterLink(FItemLink);
+    RefreshEditFields();
+}
+
+void TThresholdSettingsItemEditForm::SetEditAllFieldsEnabled(bool Value)
+{
+    FEditAllFieldsEnabled = Value;
+    FTopPanel3->setVisible(Value);
+}
+
+void TThresholdSettingsItemEditForm::RefreshEditFields()
+{
+    if (!FItem)
+        return;
+    FillPointFields(FFields, FItem);
+    FNameEdit->setText(FItem->CaptionName());
+    FDistUnit->setText(FItem->DistValueUnitStr());
+    FWidthUnit->setText(FItem->DistValueUnitStr());
+    FAmplUnit->setText(FItem->AmplValueUnitStr());
+    const bool mask = FItem->ThGroupID() == MaskGroup;
+    for (QWidget* w : std::initializer_list<QWidget*>{FFields.WidthLabel, FFields.WidthCoarseLabel, FFields.DistWidth,
+                                                      FFields.WidthCoarse})
+        w->setEnabled(mask);
+}
+
+bool TThresholdSettingsItemEditForm::ApplyEditFieldsToItem()
+{
+    if (!FItem)
+        return false;
+    const QString name = FNameEdit->text();
+    ApplyPointFields(FFields, FItem, &name);
+    return true;
+}
+
+void TThresholdSettingsItemEditForm::ApplyGombClick()
+{
+    if (ApplyEditFieldsToItem())
+        SetModalResult(mrOk);
+}
+
+void TThresholdSettingsItemEditForm::CancelGombClick()
+{
+    SetModalResult(mrCancel);
+}
+
+void TThresholdSettingsItemEditForm::KeyDown(int& Key, TShiftState Shift)
+{
+    if (Key == Qt::Key_Escape) {
+        Key = 0;
+        CancelGombClick();
+        return;
+    }
+    TForm::KeyDown(Key, Shift);
+}

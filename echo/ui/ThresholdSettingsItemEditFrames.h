@@ -1,0 +1,146 @@
+// The two editors of one threshold point: the frame that the Y320 echo window shows above its chart, which
+// applies every edit at once and asks the echo store for a new threshold, and which without a point shows
+// the threshold offset, the measuring distances and the interface offset from the store's info parameters;
+// and the modal dialog that takes an edit only on "Ok". Both let go of a point, and the frame of an info
+// parameter, the moment it is destroyed (a descriptor load replaces every point).
+#pragma once
+
+#include "platform/ui/Forms.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TEchoInfoStorageHolder;
+class TEchoMapInfoParamItem;
+class TEchomapInfoParamItemEventLink;
+class TMySpinEdit;
+class TThresholdSettingsItem;
+class TThresholdSettingsItemEventLink;
+
+// The six point fields shared by both editors.
+struct TThresholdPointFields
+{
+    QCheckBox* Enabled = nullptr;
+    QCheckBox* Locked = nullptr;
+    TMySpinEdit* Distance = nullptr;
+    TMySpinEdit* ADCValue = nullptr;
+    TMySpinEdit* DistWidth = nullptr;
+    TMySpinEdit* DistCoarse = nullptr;
+    TMySpinEdit* Amplitude = nullptr;
+    TMySpinEdit* WidthCoarse = nullptr;
+    QLabel* WidthLabel = nullptr;
+    QLabel* WidthCoarseLabel = nullptr;
+};
+
+class TThresholdSettingsItemEditFrame : public TFrame
+{
+    Q_OBJECT
+
+public:
+    // The info parameters the frame shows without a point.
+    enum TInfoBinding { ibP04, ibP05, ibP34, ibP35, ibP35Aux1, ibP35Aux2, ibCount };
+
+    explicit TThresholdSettingsItemEditFrame(TComponent* AOwner, QWidget* Parent = nullptr);
+    ~TThresholdSettingsItemEditFrame() override;
+    void BeforeDestruction() override;
+
+    TThresholdSettingsItem* ThresholdSettingsItem() const { return FItem; }
+    void SetThresholdSettingsItem(TThresholdSettingsItem* Value);
+    bool EditAllFieldsEnabled() const { return FEditAllFieldsEnabled; }
+    void SetEditAllFieldsEnabled(bool Value);
+    bool MainThresholdOffsetEditEnabled() const { return FMainThresholdOffsetEditEnabled; }
+    void SetMainThresholdOffsetEditEnabled(bool Value);
+    TEchoInfoStorageHolder* EchoInfoStorageHolder() const { return FStore; }
+    void SetEchoInfoStorageHolder(TEchoInfoStorageHolder* Value);
+    TEchoMapInfoParamItem* InfoBinding(TInfoBinding aWhich) const { return FInfo[aWhich]; }
+
+    // The offset fields into the info parameters; true when any was written.
+    bool ApplyToParamItemsTo(bool aAllItem);
+    bool ApplyEditFieldsToItem();
+
+    // The hosting window's actions on the frame's buttons: read, add mask, reset, apply offsets, apply and send.
+    void BindButtons(QAction* aRead, QAction* aAddMask, QAction* aReset, QAction* aApplyOffsets, QAction* aApplySend);
+
+    const TThresholdPointFields& Fields() const { return FFields; }
+    QWidget* TopTopPanel() const { return FTopTopPanel; }
+    QWidget* TopPanel1() const { return FTopPanel1; }
+    QWidget* TopPanel2() const { return FTopPanel2; }
+    QWidget* TopPanel3() const { return FTopPanel3; }
+    QLabel* SelectedThresholdItemNameValueLabel() const { return FNameLabel; }
+    TMySpinEdit* MainTHOffsetValueSPE() const { return FOffsetSpin; }
+    TMySpinEdit* DevP04ParamValueSPE() const { return FP04Spin; }
+    TMySpinEdit* DevP05ParamValueSPE() const { return FP05Spin; }
+    TMySpinEdit* IntfMainTHOffsetValueSPE() const { return FIntfSpin; }
+    QPushButton* MainTHOffsetValueApplyGomb() const { return FOffsetApply; }
+
+private:
+    void RefreshEditFields();
+    void RefreshInfoParamFields();
+    void FieldChanged();
+    void ShowPanels();
+    void UnbindInfo();
+
+    TThresholdPointFields FFields;
+    QWidget* FTopTopPanel = nullptr;
+    QWidget* FTopPanel1 = nullptr;
+    QWidget* FTopPanel2 = nullptr;
+    QWidget* FTopPanel3 = nullptr;
+    QLabel* FNameLabel = nullptr;
+    TMySpinEdit* FOffsetSpin = nullptr;
+    TMySpinEdit* FP04Spin = nullptr;
+    TMySpinEdit* FP05Spin = nullptr;
+    TMySpinEdit* FIntfSpin = nullptr;
+    QLabel* FIntfLabel = nullptr;
+    QPushButton* FOffsetApply = nullptr;
+    QPushButton* FButtons[8] = {};
+
+    TThresholdSettingsItem* FItem = nullptr;
+    TThresholdSettingsItemEventLink* FItemLink = nullptr;
+    TEchoInfoStorageHolder* FStore = nullptr;
+    TEchoMapInfoParamItem* FInfo[ibCount] = {};
+    TEchomapInfoParamItemEventLink* FInfoLinks[ibCount] = {};
+    bool FEditAllFieldsEnabled = false;
+    bool FMainThresholdOffsetEditEnabled = false;
+    bool FRefreshInProgress = false;
+    bool FApplyToParamsInProgress = false;
+};
+
+class TThresholdSettingsItemEditForm : public TForm
+{
+    Q_OBJECT
+
+public:
+    explicit TThresholdSettingsItemEditForm(TComponent* AOwner, QWidget* Parent = nullptr);
+    ~TThresholdSettingsItemEditForm() override;
+    void BeforeDestruction() override;
+
+    TThresholdSettingsItem* ThresholdSettingsItem() const { return FItem; }
+    void SetThresholdSettingsItem(TThresholdSettingsItem* Value);
+    bool EditAllFieldsEnabled() const { return FEditAllFieldsEnabled; }
+    void SetEditAllFieldsEnabled(bool Value);
+
+    bool ApplyEditFieldsToItem();
+    void ApplyGombClick();
+    void CancelGombClick();
+
+    const TThresholdPointFields& Fields() const { return FFields; }
+    QLineEdit* NameValueEdit() const { return FNameEdit; }
+
+protected:
+    void KeyDown(int& Key, TShiftState Shift) override;
+
+private:
+    void RefreshEditFields();
+
+    TThresholdPointFields FFields;
+    QLineEdit* FNameEdit = nullptr;
+    QLabel* FDistUnit = nullptr;
+    QLabel* FWidthUnit = nullptr;
+    QLabel* FAmplUnit = nullptr;
+    QWidget* FTopPanel3 = nullptr;
+    TThresholdSettingsItem* FItem = nullptr;
+    TThresholdSettingsItemEventLink* FItemLink = nullptr;
+    bool FEditAllFieldsEnabled = false;
+};

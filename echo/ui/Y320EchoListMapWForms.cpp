@@ -1,0 +1,1089 @@
+#include "echo/ui/Y320EchoListMapWForms.h"
+
+#include "controls/EInfoParamListView.h"
+#include "controls/ThresholdSettingsListView.h"
+#include "echo/EchoInfoStorageHolderComp.h"
+#include "echo/ui/ThresholdSettingsItemEditFrames.h"
+#include "platform/SysUtils.h"
+#include "platform/ui/Charts.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <QLayout>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace {
+
+constexpr Byte UnitCodeMillimetre = 49;
+
+QString LineBreaks(QString aText)
+{
+    return aText.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+double RoundTo(double aValue, int aDecimals)
+{
+    const double scale = std::pow(10.0, aDecimals);
+    return std::round(aValue * scale) / scale;
+}
+
+// "%0.3f %s\r%0.2f %s" of a point's distance and amplitude, without decimals for millimetres.
+QString PointLabelText(double aDist, const QString& aDistUnit, Byte aDistUnitCode, double aAmpl,
+                       const QString& aAmplUnit)
+{
+    const TFormatSettings fs = TFormatSettings::Invariant();
+    const QString dist = aDistUnitCode == UnitCodeMillimetre ? FormatFloat(QStringLiteral("0"), aDist, fs)
+                                                             : FormatFloat(QStringLiteral("0.000"), aDist, fs);
+    return dist + QLatin1Char(' ') + aDistUnit + QLatin1Char('\r') + FormatFloat(QStringLiteral("0.00"), aAmpl, fs) +
+           QLatin1Char(' ') + aAmplUnit;
+}
+
+} // namespace
+
+// ---- the shared ".dat" save and load
+
+int SaveEchoDataFileWithDialog(TEchoInfoStorageHolder* aStore, TSaveDialog* aDialog, const QString& aFileName,
+                               bool aShowMessages, bool aFullDiagnostic)
+{
+    if (!aStore)
+        return -1003;
+    if (aFullDiagnostic) {
+        TEchoMapsItem* extended = aStore->EchoMapsItem_LWEchoMap();
+        if (extended && extended->EchoMap()->UplDwlChecked() && extended->EchoMap()->Count() == 0 && extended->EchoMap()->Enabled()) {
+            if (aShowMessages)
+                MessageDlg(QObject::tr("You must read the data again to save the extended data!\r\nPlease read the "
+                                       "data again and press the save button again!"),
+                           mtWarning, {mbOK});
+            return -2;
+        }
+    }
+    QString name = aFileName;
+    for (;;) {
+        if (name.isEmpty()) {
+            if (!aDialog)
+                return -1;
+            aDialog->SetFileName(QString());
+            if (!aDialog->Execute())
+                return -1;
+            name = aDialog->FileName();
+            if (name.isEmpty())
+                return -1;
+        }
+        const QFileInfo info(name);
+        name = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".dat");
+        bool overwrite = false;
+        if (QFileInfo::exists(name)) {
+            const TModalResult answer =
+                aShowMessages ? MessageDlg(QObject::tr("The specified file already exists!\r\nOverwrite?"), mtWarning,
+                                           {mbYes, mbNo, mbCancel})
+                              : mrNo;
+            if (answer == mrNo)
+                return -3;
+            if (answer != mrYes) {
+                name.clear();
+                continue;
+            }
+            overwrite = true;
+        }
+        if (aStore->SaveToFile(name, overwrite, true) <= 0)
+            return 0;
+        if (aShowMessages)
+            MessageDlg(QObject::tr("Save successful!"), mtInformation, {mbOK});
+        return 1;
+    }
+}
+
+int LoadEchoDataFileWithDialog(TEchoInfoStorageHolder* aStore, TOpenDialog* aDialog, const QString& aFileName,
+                               bool aShowMessages, bool aOnlyValues)
+{
+    if (!aStore)
+        return -1003;
+    QString name = aFileName;
+    if (aDialog)
+        aDialog->SetFileName(QString());
+    if (name.isEmpty()) {
+        if (!aDialog || !aDialog->Execute() || aDialog->FileName().isEmpty())
+            return -1;
+        name = aDialog->FileName();
+    }
+    const Integer result = aOnlyValues ? aStore->LoadOnlyValuesFromFile(name, true) : aStore->LoadFromFile(name, true);
+    if (aStore->LastLoadedCRCIsError()) {
+        if (aShowMessages)
+            MessageDlg(QObject::tr("Error loading file") + QStringLiteral(" :") + QObject::tr("incorrect checksum") +
+                           QStringLiteral("!") + QStringLiteral("\r\n") + QObject::tr("Loading failed!"),
+                       mtError, {mbOK});
+        return -2;
+    }
+    if (result <= 0) {
+        if (aShowMessages)
+            MessageDlg(QObject::tr("Error loading file") + QStringLiteral("!") + QStringLiteral("\r\n") +
+                           QObject::tr("Loading failed!"),
+                       mtError, {mbOK});
+        return -3;
+    }
+    if (aShowMessages)
+        MessageDlg(QObject::tr("Load successful!"), mtInformation, {mbOK});
+    return 1;
+}
+
+// ---- the window
+
+TY320EchoListMapWForm::TY320EchoListMapWForm(TComponent* AOwner, QWidget* Parent) : TBaseListMapWForm(AOwner, Parent)
+{
+    setObjectName(QStringLiteral("Y320EchoListMapWForm"));
+    SetCaption(tr("Echo Diagram"));
+}
+
+TY320EchoListMapWForm::~TY320EchoListMapWForm() = default;
+
+void TY320EchoListMapWForm::AfterConstruction()
+{
+    TBaseListMapWForm::AfterConstruction();
+    TChart* chart = EchoListMapChart();
+    chart->LeftAxis()->SetTitle(tr("Amplitude [mV]"));
+    chart->LeftAxis()->SetIncrement(5);
+    chart->BottomAxis()->SetLabelsFormat(QStringLiteral("0.###"));
+    Series(siEchoListBar)->SetActive(false);
+    Series(siEchoListBar)->SetShowInLegend(false);
+    Series(siEchoListBar)->SetShowInEditor(false);
+    Series(siThreshold)->SetActive(true);
+    Series(siEchoListTriangle)->SetActive(true);
+    Series(siEchoListTriangle)->SetAxes(chart->BottomAxis(), chart->LeftAxis());
+    Series(siThreshold)->SetAxes(chart->BottomAxis(), chart->LeftAxis());
+    for (int i : {int(siEchoListBar), int(siThreshold), int(siEchoListTriangle)})
+        if (QAction* item = SeriesMenuItem(i))
+            item->setChecked(Series(i)->Active());
+    if (QAction* item = SeriesMenuItem(siEchoListBar))
+        item->setVisible(false);
+
+    // Left panel: the two threshold settings lists.
+    auto* mainBox = new QGroupBox(tr("Main Threshold Settings"), FLeftPanel);
+    mainBox->setLayout(new QVBoxLayout);
+    FMainLV = Create<TThresholdSettingsListView>(this, mainBox);
+    FMainLV->setObjectName(QStringLiteral("MainThresholdSettingsLV"));
+    mainBox->layout()->addWidget(FMainLV);
+    auto* maskBox = new QGroupBox(tr("Mask Threshold Settings"), FLeftPanel);
+    maskBox->setLayout(new QVBoxLayout);
+    FMaskLV = Create<TThresholdSettingsListView>(this, maskBox);
+    FMaskLV->setObjectName(QStringLiteral("MaskThresholdSettingsLV"));
+    maskBox->layout()->addWidget(FMaskLV);
+    FLeftPanel->layout()->addWidget(mainBox);
+    FLeftPanel->layout()->addWidget(maskBox);
+    FLeftPanel->setMinimumWidth(260);
+    for (TThresholdSettingsListView* lv : {FMainLV, FMaskLV}) {
+        lv->SetEnabledValueStr(QStringLiteral("true"));
+        lv->SetDisabledValueStr(QStringLiteral("false"));
+        lv->OnUserEditItem = [this](TObject*, TThresholdSettingsItem* Item, bool& Success, TShowColumnsSettings) {
+            TOwnedPtr<TThresholdSettingsItemEditForm> dialog = CreateOwned<TThresholdSettingsItemEditForm>(this);
+            dialog->SetThresholdSettingsItem(Item);
+            Success = dialog->ShowModal() == mrOk;
+            dialog->SetThresholdSettingsItem(nullptr);
+            if (Success && EchoInfoStorageHolder())
+                EchoInfoStorageHolder()->StartReCalcThresholdMaps();
+        };
+    }
+
+    // Right panel: the info parameters.
+    FInfoLV = Create<TEchoInfoParamListView>(this, FRightPanel);
+    FInfoLV->setObjectName(QStringLiteral("EchoInfoParamLV"));
+    FRightPanel->layout()->addWidget(FInfoLV);
+    FRightPanel->setMinimumWidth(260);
+
+    // Top panel: the point editor.
+    FEditFrame = Create<TThresholdSettingsItemEditFrame>(this, FTopPanel);
+    FEditFrame->setObjectName(QStringLiteral("ThresholdSettingsItemEditFrm"));
+    FTopPanel->layout()->addWidget(FEditFrame);
+
+    const auto action = [this](const QString& name, const QString& text) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(name);
+        return a;
+    };
+    FActionEditEnabled = action(QStringLiteral("Action_ThresholdEditEnabled"), tr("Threshold Edit Enabled"));
+    FActionEditEnabled->setCheckable(true);
+    connect(FActionEditEnabled, &QAction::triggered, this, [this](bool Checked) { SetClickEditOn(Checked); });
+    FActionAddMaskPoint = action(QStringLiteral("Action_AddNewThMaskPoint"), tr("Add new Threshold mask point"));
+    connect(FActionAddMaskPoint, &QAction::triggered, this, [this] { AddNewThresholdMaskPoint(); });
+    FActionAddMask = action(QStringLiteral("Action_AddNewThMask"), tr("Add new Threshold mask"));
+    connect(FActionAddMask, &QAction::triggered, this, [this] { AddNewThresholdMask(); });
+    FActionDelMaskPoint = action(QStringLiteral("Action_DelThMaskPoint"), tr("Del current Threshold mask point"));
+    connect(FActionDelMaskPoint, &QAction::triggered, this, [this] { DelCurrentThresholdMaskPoint(); });
+    FActionLocked = action(QStringLiteral("Action_Locked"), tr("Locked"));
+    FActionLocked->setCheckable(true);
+    connect(FActionLocked, &QAction::triggered, this, [this] { ToggleLocked(); });
+    FActionApplyTh = action(QStringLiteral("Action_ApplyThSettings"), tr("Apply Threshold settings"));
+    FActionApplyTh->setToolTip(tr("Apply Threshold settings and send to device"));
+    connect(FActionApplyTh, &QAction::triggered, this, [this] { ApplyThresholdSettings(); });
+    FActionReadTh = action(QStringLiteral("Action_ReadThSettings"), tr("Read Threshold settings"));
+    FActionReadTh->setToolTip(tr("Read Threshold settings from the device"));
+    connect(FActionReadTh, &QAction::triggered, this, [this] { ReadThresholdSettings(); });
+    FActionResetTh = action(QStringLiteral("Action_ResetThSettings"), tr("Reset Threshold settings"));
+    connect(FActionResetTh, &QAction::triggered, this, [this] { ResetThresholdSettings(); });
+    FActionApply = action(QStringLiteral("Action_Apply"), tr("Apply"));
+    connect(FActionApply, &QAction::triggered, this, [this] { ApplyInfoParams(); });
+    FActionSaveTh = action(QStringLiteral("Action_SaveThFile"), tr("Save threshold settings to file"));
+    connect(FActionSaveTh, &QAction::triggered, this, [this] { SaveThresholdSettingsToFile(); });
+    FActionLoadTh = action(QStringLiteral("Action_LoadThFile"), tr("Load threshold settings from file"));
+    connect(FActionLoadTh, &QAction::triggered, this, [this] { LoadThresholdSettingsFromFile(); });
+
+    FThresholdMenu = new QMenu(tr("Threshold settings"), this);
+    FThresholdMenu->addActions({FActionEditEnabled, FActionAddMaskPoint, FActionDelMaskPoint, FActionLocked});
+    FThresholdMenu->addSeparator();
+    FThresholdMenu->addActions({FActionReadTh, FActionApplyTh, FActionResetTh});
+    FThresholdMenu->addSeparator();
+    FThresholdMenu->addActions({FActionLoadTh, FActionSaveTh});
+    FPopupMenu->insertMenu(FPopupMenu->actions().value(0), FThresholdMenu);
+
+    // The edit frame's buttons run this window's actions.
+    FEditFrame->BindButtons(FActionReadTh, FActionAddMask, FActionResetTh, FActionApply, FActionApplyTh);
+    auto* applyButton = new QPushButton(FActionApplyTh->text(), FLeftPanel);
+    applyButton->setObjectName(QStringLiteral("ApplyThresholdSettingsGomb"));
+    connect(applyButton, &QPushButton::clicked, FActionApplyTh, &QAction::trigger);
+    connect(FActionApplyTh, &QAction::changed, applyButton, [this, applyButton] {
+        applyButton->setEnabled(FActionApplyTh->isEnabled());
+    });
+    FLeftPanel->layout()->addWidget(applyButton);
+    FEditButton = new QPushButton(FActionEditEnabled->text(), FButtonPanel);
+    FEditButton->setObjectName(QStringLiteral("ThresholdEditEnabledGomb"));
+    FEditButton->setCheckable(true);
+    connect(FEditButton, &QPushButton::clicked, this, [this](bool Checked) { SetClickEditOn(Checked); });
+    if (auto* bar = qobject_cast<QHBoxLayout*>(FButtonPanel->layout()))
+        bar->insertWidget(bar->count() - 1, FEditButton);
+
+    // File dialogs and the file actions.
+    FEchoOpenDialog = Create<TOpenDialog>(this);
+    FEchoOpenDialog->SetFilter(tr("Device Echo map data file|*.dat"));
+    FEchoOpenDialog->SetOptions(FEchoOpenDialog->Options() | ofFileMustExist);
+    FEchoSaveDialog = Create<TSaveDialog>(this);
+    FEchoSaveDialog->SetFilter(tr("Device Echo map data file|*.dat"));
+    FThOpenDialog = Create<TOpenDialog>(this);
+    FThOpenDialog->SetTitle(tr("Load Threshold settings from file..."));
+    FThOpenDialog->SetDefaultExt(QStringLiteral("ths"));
+    FThOpenDialog->SetFilter(tr("Threshold settings data file|*.ths|Any file|*.*"));
+    FThSaveDialog = Create<TSaveDialog>(this);
+    FThSaveDialog->SetTitle(tr("Save Threshold settings to file..."));
+    FThSaveDialog->SetDefaultExt(QStringLiteral("ths"));
+    FThSaveDialog->SetFilter(tr("Threshold settings data file|*.ths|Any file|*.*"));
+    connect(FActionSaveToFile, &QAction::triggered, this, [this] {
+        if (FSettingsIntf)
+            FSettingsIntf->SaveToFile(QString(), true);
+        else if (FEnabledSelfFileSaveLoadMethods)
+            SaveEchoDataToFile(QString(), true);
+    });
+    connect(FActionLoadFromFile, &QAction::triggered, this, [this] {
+        if (FSettingsIntf)
+            FSettingsIntf->LoadFromFile(QString(), true);
+        else if (FEnabledSelfFileSaveLoadMethods)
+            LoadEchoDataFromFile(QString(), true);
+    });
+    connect(FActionSaveFullDiagnostic, &QAction::triggered, this, [this](bool Checked) {
+        if (FSettingsIntf)
+            FSettingsIntf->SetSaveFullDiagnostic(Checked);
+    });
+
+    SetPossibleUseLeftPanel(true);
+    SetPossibleUseRightPanel(true);
+    SetPossibleUseTopCPanel(false);
+    SetShowNoiseSeries(false);
+    SetLeftManginInPixel(30);
+
+    FThresholdMapItemsEventLinks = Create<TThresholdMapItemsEventLinks>(nullptr);
+    FThresholdMapItemsEventLinks->OnClearRefreshFlag = [this](TObject*) { DrawThreshold(); };
+
+    // A window owned by an echo list frame hands its file operations to the frame.
+    if (auto* intf = dynamic_cast<IEchoListMapSaveLoadSettingsIntf*>(Owner()))
+        SetEchoListMapSaveLoadSettingsIntf(intf);
+    else
+        FFileMenu->menuAction()->setVisible(false);
+    SetEditEnabled(true);
+    SetClickEditOn(false);
+    UpdateFileActions();
+
+    for (QWidget* w : EchoListMapChart()->findChildren<QWidget*>())
+        w->installEventFilter(this);
+}
+
+void TY320EchoListMapWForm::BeforeDestruction()
+{
+    if (FSettingsIntf)
+        FSettingsIntf->SetEventIntf(nullptr);
+    FSettingsIntf = nullptr;
+    if (FEditFrame) {
+        FEditFrame->SetThresholdSettingsItem(nullptr);
+        FEditFrame->SetEchoInfoStorageHolder(nullptr);
+    }
+    SetEchoInfoStorageHolder(nullptr);
+    Free(FThresholdMapItemsEventLinks);
+    FThresholdMapItemsEventLinks = nullptr;
+    TBaseListMapWForm::BeforeDestruction();
+}
+
+// ---- the store
+
+void TY320EchoListMapWForm::BeforeStorageHolderChange()
+{
+    if (TEchoInfoStorageHolder* store = EchoInfoStorageHolder()) {
+        if (FThresholdMapItemsEventLinks)
+            store->ThresholdMap()->UnRegisterLink(FThresholdMapItemsEventLinks);
+    }
+    // The points the editor holds belong to the store's descriptor.
+    if (FEditFrame)
+        FEditFrame->SetThresholdSettingsItem(nullptr);
+}
+
+void TY320EchoListMapWForm::AfterStorageHolderChange()
+{
+    TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
+    if (store && FThresholdMapItemsEventLinks)
+        store->ThresholdMap()->RegisterLink(FThresholdMapItemsEventLinks);
+    if (!FInfoLV)
+        return;
+    FInfoLV->SetEchoInfoParamHolder(store ? store->EchoMapParamInfos() : nullptr);
+    TBaseThresholdCurveDescriptorSettings* descriptor = store ? store->ThresholdCurveDescriptorSettings() : nullptr;
+    FMainLV->SetThresholdSettingsHolder(descriptor ? descriptor->UserSettingsSet()->MainThresholdSettings() : nullptr);
+    FMaskLV->SetThresholdSettingsHolder(descriptor ? descriptor->UserSettingsSet()->MaskThresholdSettings() : nullptr);
+    FEditFrame->SetEchoInfoStorageHolder(store);
+    UpdateEditActions();
+    UpdateFileActions();
+}
+
+void TY320EchoListMapWForm::UserSecurityLevelChanged(Byte aLevel)
+{
+    TBaseListMapWForm::UserSecurityLevelChanged(aLevel);
+    if (FCheckUserSecurityOn)
+        FEnableShowADIncremensSeries = aLevel > 17;
+}
+
+void TY320EchoListMapWForm::SetShowAdoJel(bool Value)
+{
+    FShowAdoJel = Value;
+    RefreshDiagram();
+}
+
+// ---- drawing
+
+void TY320EchoListMapWForm::RefreshDiagram()
+{
+    CancelMaskPointPlacement();
+    TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
+    if (!store || !FMainLV)
+        return;
+    ClearSeries(siEchoMap);
+    TChart* chart = EchoListMapChart();
+    TEchoMapItems* map = store->EchoMap();
+    SetAxisTitleUnit(map->DistUnitStr(), chart->BottomAxis());
+    SetSeriesAxisUnit(QStringLiteral("ADInc."), siEchoListTriangle, true);
+    SetSeriesAxisUnit(QStringLiteral("ADInc."), siEchoMap, true);
+    const bool mm = map->DistUnitCode() == UnitCodeMillimetre;
+    chart->BottomAxis()->SetIncrement(mm ? 1 : 0.001);
+    const int decimals = mm ? 0 : 3;
+    TChartSeries* echo = Series(siEchoMap);
+    const int zero = map->IndexOfSampleAtZeroDistance();
+    for (int i = 0; i < map->Count(); ++i) {
+        TEchoMapItem* sample = map->GetItem(i);
+        if (FShowAdoJel || i > zero)
+            echo->AddXY(RoundTo(sample->DistValue(), decimals), sample->ADValue());
+    }
+    DrawThreshold();
+
+    ClearSeries(siEchoListTriangle);
+    TChartSeries* triangles = Series(siEchoListTriangle);
+    TEchoListItems* list = store->EchoList();
+    for (int i = 0; i < list->Count(); ++i) {
+        TEchoListItem* row = list->GetItem(i);
+        const bool rowMm = row->DistUnitCode() == UnitCodeMillimetre;
+        QString label = PointLabelText(row->DistValue(), row->DistUnitStr(), row->DistUnitCode(), row->AmplValue(),
+                                       row->AmplUnitStr());
+        if (row->IsSelectedPeak())
+            label += QLatin1Char('\r') + tr("Selected peak");
+        triangles->AddXY(RoundTo(row->DistValue(), rowMm ? 0 : 3), row->AmplADValue(), LineBreaks(label));
+    }
+    UpdateNoiseArea();
+
+    double min = 0, max = 0;
+    if (echo->Count() > 0 && echo->HasExtent()) {
+        min = 1.05 * echo->MinX();
+        max = 1.2 * echo->MaxX();
+    } else {
+        TChartSeries* bars = Series(siEchoListBar);
+        max = bars->HasExtent() ? 1.2 * bars->MaxX() : 0;
+    }
+    if (max > min) {
+        chart->BottomAxis()->SetMinMax(min, max);
+        if (Bottom2Axes() && Bottom3Axes()) {
+            Bottom2Axes()->SetMinMax(min, max);
+            Bottom3Axes()->SetMinMax(min, max);
+        }
+    }
+    RefreshInfoParamMarkers();
+    UpdateFileActions();
+    chart->Invalidate();
+}
+
+void TY320EchoListMapWForm::RefreshInfoParamMarkers()
+{
+    TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
+    if (!store || !Bottom2Axes() || !Bottom3Axes())
+        return;
+    Bottom2Axes()->ClearCustomLabels();
+    Bottom3Axes()->ClearCustomLabels();
+    const TFormatSettings fs = TFormatSettings::Invariant();
+    const auto marker = [&](int aIndex, const QString& aFormat) {
+        TEchoMapInfoParamItem* item = store->EchoMapParamInfos()->GetByIndex(aIndex);
+        if (!item || !item->UsedOn())
+            return;
+        Bottom2Axes()->AddCustomLabel(item->Value(), Format(aFormat, {item->ItemNumberID(), item->Value(),
+                                                                      item->ValueUnit()}, fs));
+    };
+    marker(0, QStringLiteral("Zero-level Distance (P%0.2d=%0.3f%s)"));
+    marker(1, QStringLiteral("Dead zone\r(Min. Distance, P%0.2d=%0.3f%s)"));
+    Bottom2Axes()->SetLabelsColor(Bottom2Axes()->GridColor());
+    Bottom2Axes()->SetLabelsBold(true);
+    Bottom3Axes()->SetVisible(false);
+}
+
+bool TY320EchoListMapWForm::MaskAllowed() const
+{
+    return FClickEditOn && FEditEnabled && EchoInfoStorageHolder() &&
+           EchoInfoStorageHolder()->IsPossibleAddNewThresholdMaskPoint();
+}
+
+void TY320EchoListMapWForm::DrawThreshold()
+{
+    if (FActionAddMaskPoint) {
+        FActionAddMaskPoint->setEnabled(MaskAllowed());
+        FActionAddMask->setEnabled(MaskAllowed());
+    }
+    TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
+    if (!store)
+        return;
+    ClearSeries(siThreshold);
+    TThresholdMapItems* map = store->ThresholdMap();
+    TBaseThresholdCurveDescriptorSettings* descriptor = store->ThresholdCurveDescriptorSettings();
+    bool invalid = false;
+    if (descriptor) {
+        TTHSettingsType* user = descriptor->UserSettingsSet();
+        invalid = !user->Valid() || !user->MainThresholdSettings()->Valid() || !user->MaskThresholdSettings()->Valid();
+    }
+    if (invalid && map->Count() > 0) {
+        THInvalidMsgLabel()->setText(LineBreaks(
+            tr("The threshold settings seems to be incorrect! Hit refresh.\r\nIf problem persists, please reset the "
+               "threshold settings using \"Reset Threshold settings\" on-screen button! After enabling threshold "
+               "editing.")));
+        THInvalidMsgLabel()->setFixedWidth(std::max(200, EchoListMapChart()->width() - 40));
+        THInvalidMsgLabel()->adjustSize();
+        THInvalidMsgLabel()->move(20, 30);
+        THInvalidMsgLabel()->show();
+    } else {
+        THInvalidMsgLabel()->hide();
+    }
+    TChartSeries* threshold = Series(siThreshold);
+    for (int i = 0; i < map->Count(); ++i) {
+        TThresholdMapItem* point = map->GetItem(i);
+        if (!point->Visible())
+            continue;
+        threshold->AddXY(point->DistValue(), point->AmplValue(),
+                         LineBreaks(PointLabelText(point->DistValue(), point->DistUnitStr(), point->DistUnitCode(),
+                                                   point->AmplValue(), point->AmplUnitStr())));
+    }
+    EchoListMapChart()->Invalidate();
+}
+
+void TY320EchoListMapWForm::PointLabel(int aIndex)
+{
+    TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
+    if (!store || aIndex < 0 || aIndex >= store->ThresholdMap()->Count())
+        return;
+    // The series is rebuilt from the map after the release; a moving point's mark is drawn from its label.
+    Q_UNUSED(aIndex);
+}
+
+// ---- editing
+
+void TY320EchoListMapWForm::SetEditEnabled(bool Value)
+{
+    FEditEnabled = Value;
+    FActionEditEnabled->setEnabled(Value);
+    FEditButton->setEnabled(Value);
+    FThresholdMenu->menuAction()->setVisible(Value);
+}
+
+void TY320EchoListMapWForm::SetClickEditOn(bool Value)
+{
+    FClickEditOn = Value;
+    FActionEditEnabled->setChecked(Value);
+    FEditButton->setChecked(Value);
+    UpdateEditActions();
+    TChartSeries* threshold = Series(siThreshold);
+    threshold->SetPointerVisible(Value);
+    EchoListMapChart()->setCursor(Value ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    FMainLV->SetEditModeOn(Value);
+    FMaskLV->SetEditModeOn(Value);
+    if (Value) {
+        ShowTopCPanel(true, true);
+    } else {
+        ShowTopCPanel(false);
+        FEditFrame->SetThresholdSettingsItem(nullptr);
+    }
+    DrawThreshold();
+}
+
+void TY320EchoListMapWForm::UpdateEditActions()
+{
+    const bool on = RefreshEnabled() && FClickEditOn;
+    FActionApplyTh->setEnabled(on);
+    FActionResetTh->setEnabled(on);
+    FActionReadTh->setEnabled(on);
+    FActionLoadTh->setEnabled(on);
+    FActionSaveTh->setEnabled(on);
+    FEditFrame->SetMainThresholdOffsetEditEnabled(on);
+    FActionAddMaskPoint->setEnabled(MaskAllowed());
+    FActionAddMask->setEnabled(MaskAllowed());
+}
+
+void TY320EchoListMapWForm::RefreshEnabledChanged()
+{
+    if (!FActionApplyTh)
+        return;
+    UpdateEditActions();
+    if (RefreshEnabled() && FReadThSettingsStarted) {
+        FReadThSettingsStarted = false;
+        if (EchoInfoStorageHolder())
+            EchoInfoStorageHolder()->StartReCalcThresholdMaps();
+    }
+    CancelMaskPointPlacement();
+}
+
+void TY320EchoListMapWForm::ThresholdMouseDown(Qt::MouseButton aButton, int aPointIndex, double aX, double aY)
+{
+    TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
+    if (!store || !FClickEditOn || !FEditEnabled)
+        return;
+    FClickSelectedThresholdPointIndex = -1;
+    TThresholdMapItems* map = store->ThresholdMap();
+    TThresholdMapItem* point = aPointIndex >= 0 && aPointIndex < map->Count() ? map->GetItem(aPointIndex) : nullptr;
+    if (aButton == Qt::RightButton) {
+        if (point && point->EditableThisPoint() &&
+            (point->TypeID() == 903 || point->TypeID() == 904 || point->TypeID() == 905))
+            FClickSelectedThresholdPointIndex = aPointIndex;
+        return;
+    }
+    if (aButton != Qt::LeftButton || FClickProgress)
+        return;
+    FClickCursorValueX = aX;
+    FClickCursorValueY = aY;
+    if (point && std::fabs(aY - point->AmplValue()) <= PickDistance && point->EditableThisPoint()) {
+        FClickX = point->DistValue();
+        FClickY = point->AmplValue();
+        FClickValueIndex = aPointIndex;
+        TThresholdSettingsItem* item = point->ThresholdSettingsItem();
+        FClickWidthValue = item ? item->DistWidthValue() : 0.0;
+        FClickProgress = true;
+        FEditFrame->SetThresholdSettingsItem(item);
+    } else {
+        FEditFrame->SetThresholdSettingsItem(nullptr);
+    }
+}
+
+void TY320EchoListMapWForm::ThresholdMouseMove(double aX, double aY)
+{
+    TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
+    if (!FClickProgress || !store)
+        return;
+    if (aX == FClickCursorValueX && aY == FClickCursorValueY)
+        return;
+    TThresholdMapItems* map = store->ThresholdMap();
+    TThresholdMapItem* point = FClickValueIndex >= 0 && FClickValueIndex < map->Count() ? map->GetItem(FClickValueIndex)
+                                                                                       : nullptr;
+    if (!point) {
+        FClickProgress = false;
+        return;
+    }
+    if (point->Locked()) {
+        FClickProgress = false;
+        MessageDlg(tr("This point cannot be moved, locked!\r\nUnlock the specified point."), mtWarning, {mbOK});
+        return;
+    }
+    if (point->IsXAxisMovable() && point->IsThisXValueInLimit(aX))
+        point->SetDistValue(aX);
+    if (point->IsYAxisMovable() && point->IsThisYValueInLimit(aY))
+        point->SetAmplValue(aY);
+
+    // The mask follows on the chart only: the series holds the visible points in map order.
+    std::vector<double> xs(size_t(map->Count())), ys(size_t(map->Count()));
+    for (int i = 0; i < map->Count(); ++i) {
+        xs[size_t(i)] = map->GetItem(i)->DistValue();
+        ys[size_t(i)] = map->GetItem(i)->AmplValue();
+    }
+    const auto type = [map](int i) { return i >= 0 && i < map->Count() ? map->GetItem(i)->TypeID() : -1; };
+    const int k = FClickValueIndex;
+    const auto place = [&](int left, int centre, int right, double half) {
+        xs[size_t(right)] = xs[size_t(centre)] + half;
+        xs[size_t(left)] = xs[size_t(centre)] - half;
+        ys[size_t(right)] = ys[size_t(left)] = ys[size_t(centre)];
+        if (type(right + 1) == 908)
+            xs[size_t(right + 1)] = xs[size_t(right)];
+        if (type(right + 2) == 909)
+            xs[size_t(right + 2)] = xs[size_t(right)];
+        if (type(left - 1) == 900)
+            xs[size_t(left - 1)] = xs[size_t(left)];
+        FClickWidthValue = 2 * half;
+    };
+    switch (point->TypeID()) {
+    case 904:
+        if (type(k + 1) == 905 && type(k - 1) == 903)
+            place(k - 1, k, k + 1, std::fabs(xs[size_t(k + 1)] - xs[size_t(k - 1)]) / 2);
+        break;
+    case 903:
+        if (type(k + 1) == 904 && type(k + 2) == 905)
+            place(k, k + 1, k + 2, std::fabs(xs[size_t(k + 1)] - xs[size_t(k)]));
+        break;
+    case 905:
+        if (type(k - 1) == 904 && type(k - 2) == 903)
+            place(k - 2, k - 1, k, std::fabs(xs[size_t(k - 1)] - xs[size_t(k)]));
+        break;
+    default:
+        FClickWidthValue = 0;
+        break;
+    }
+    TChartSeries* threshold = Series(siThreshold);
+    threshold->Clear();
+    for (int i = 0; i < map->Count(); ++i) {
+        TThresholdMapItem* p = map->GetItem(i);
+        if (p->Visible())
+            threshold->AddXY(xs[size_t(i)], ys[size_t(i)],
+                             LineBreaks(PointLabelText(xs[size_t(i)], p->DistUnitStr(), p->DistUnitCode(),
+                                                       ys[size_t(i)], p->AmplUnitStr())));
+    }
+    EchoListMapChart()->Invalidate();
+}
+
+void TY320EchoListMapWForm::ThresholdMouseUp()
+{
+    TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
+    if (!FClickProgress)
+        return;
+    FClickProgress = false;
+    if (!store)
+        return;
+    TThresholdMapItems* map = store->ThresholdMap();
+    TThresholdMapItem* point = FClickValueIndex >= 0 && FClickValueIndex < map->Count() ? map->GetItem(FClickValueIndex)
+                                                                                       : nullptr;
+    if (!point)
+        return;
+    if (TThresholdSettingsItem* item = point->ThresholdSettingsItem()) {
+        const Word ad = Word(Integer(std::trunc(point->AmplValue())));
+        item->BeginUpdate();
+        switch (point->TypeID()) {
+        case 700:
+        case 701:
+        case 702:
+            item->SetADCValue(ad);
+            item->SetDistValue(point->DistValue());
+            item->SetDistWidthValue(0);
+            break;
+        case 800:
+            item->SetADCValue(ad);
+            item->SetDistWidthValue(0);
+            break;
+        case 903:
+        case 905:
+            item->SetDistWidthValue(FClickWidthValue);
+            break;
+        default: // 904 and the others
+            item->SetADCValue(ad);
+            item->SetDistValue(point->DistValue());
+            item->SetDistWidthValue(FClickWidthValue);
+            break;
+        }
+        item->SetModified(true);
+        item->EndUpdate();
+    }
+    store->StartReCalcThresholdMaps();
+    DrawThreshold();
+}
+
+void TY320EchoListMapWForm::PreparePopupAt(int aPointIndex, double aX, double aY)
+{
+    CancelMaskPointPlacement();
+    FClickSelectedThresholdPointIndex = aPointIndex;
+    FClickX = aX;
+    FClickY = aY;
+    TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
+    bool maskPoint = false;
+    if (store && aPointIndex >= 0 && aPointIndex < store->ThresholdMap()->Count()) {
+        const Integer type = store->ThresholdMap()->GetItem(aPointIndex)->TypeID();
+        maskPoint = type == 903 || type == 904 || type == 905;
+    }
+    if (!maskPoint)
+        FClickSelectedThresholdPointIndex = -1;
+    const bool picked = FClickSelectedThresholdPointIndex >= 0;
+    FActionDelMaskPoint->setEnabled(picked);
+    FActionLocked->setEnabled(picked);
+    if (store) {
+        FActionAddMaskPoint->setEnabled(MaskAllowed());
+        FActionAddMask->setEnabled(MaskAllowed());
+        FActionLocked->setChecked(picked && store->GetCurrentThresholdPointLockedState(FClickSelectedThresholdPointIndex));
+    }
+}
+
+void TY320EchoListMapWForm::AddNewThresholdMaskPoint()
+{
+    TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
+    if (!store || !FClickEditOn || !FEditEnabled)
+        return;
+    if (store->IsPossibleAddNewThresholdMaskPoint())
+        store->AddToNewThreholdMaskPoint(0, Word(Integer(std::trunc(FClickY))), 0, FClickX, true);
+    else
+        MessageDlg(tr("You have reached the maximum number of \"threshold mask\" points!\r\nIt is not possible to add "
+                      "another point!"),
+                   mtWarning, {mbOK});
+    FActionAddMaskPoint->setEnabled(MaskAllowed());
+    FActionAddMask->setEnabled(MaskAllowed());
+}
+
+void TY320EchoListMapWForm::AddNewThresholdMask()
+{
+    TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
+    if (!store || !FClickEditOn || !FEditEnabled)
+        return;
+    if (!store->IsPossibleAddNewThresholdMaskPoint()) {
+        MessageDlg(tr("You have reached the maximum number of \"threshold mask\" points!\r\nIt is not possible to add "
+                      "another point!"),
+                   mtWarning, {mbOK});
+        return;
+    }
+    FAddNewThMPointProcessing = true;
+    FActionAddMaskPoint->setEnabled(false);
+    FActionAddMask->setEnabled(false);
+    MessageDlg(tr("Click on the digram where you want to insert the new threshold mask point!\r\nTo cancel the "
+                  "process, press ESC."),
+               mtInformation, {mbOK});
+}
+
+void TY320EchoListMapWForm::PlaceMaskPointAt(double aX, double aY)
+{
+    if (!FAddNewThMPointProcessing)
+        return;
+    FAddNewThMPointProcessing = false;
+    TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
+    if (store && store->IsPossibleAddNewThresholdMaskPoint())
+        store->AddToNewThreholdMaskPoint(0, Word(Integer(std::trunc(aY))), 0, aX, true);
+    FActionAddMaskPoint->setEnabled(MaskAllowed());
+    FActionAddMask->setEnabled(MaskAllowed());
+}
+
+void TY320EchoListMapWForm::CancelMaskPointPlacement()
+{
+    if (!FAddNewThMPointProcessing)
+        return;
+    FAddNewThMPointProcessing = false;
+    if (FActionAddMaskPoint) {
+        FActionAddMaskPoint->setEnabled(MaskAllowed());
+        FActionAddMask->setEnabled(MaskAllowed());
+    }
+    EchoListMapChart()->setFocus();
+}
+
+void TY320EchoListMapWForm::DelCurrentThresholdMaskPoint()
+{
+    TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
+    if (!store || !FClickEditOn || FClickSelectedThresholdPointIndex < 0)
+        return;
+    // The editor may hold a point of the mask that goes.
+    FEditFrame->SetThresholdSettingsItem(nullptr);
+    store->DelCurrentThresholdMaskPoint(FClickSelectedThresholdPointIndex, true);
+    FClickSelectedThresholdPointIndex = -1;
+}
+
+void TY320EchoListMapWForm::ToggleLocked()
+{
+    TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
+    if (!store || !FClickEditOn || FClickSelectedThresholdPointIndex < 0)
+        return;
+    // The action's check has already flipped with the click: the new state is the check.
+    const bool locked = !store->GetCurrentThresholdPointLockedState(FClickSelectedThresholdPointIndex);
+    store->SetCurrentThresholdPointLockedStateTo(FClickSelectedThresholdPointIndex, locked, true);
+    FActionLocked->setChecked(store->GetCurrentThresholdPointLockedState(FClickSelectedThresholdPointIndex));
+    FClickSelectedThresholdPointIndex = -1;
+}
+
+void TY320EchoListMapWForm::ApplyThresholdSettings()
+{
+    if (!EchoInfoStorageHolder() || !FClickEditOn)
+        return;
+    if (OnApplyThresholdSettingsToDevice)
+        OnApplyThresholdSettingsToDevice(this);
+}
+
+void TY320EchoListMapWForm::ReadThresholdSettings()
+{
+    if (!EchoInfoStorageHolder() || !FClickEditOn)
+        return;
+    FReadThSettingsStarted = true;
+    if (OnReadThresholdSettingsFromDevice)
+        OnReadThresholdSettingsFromDevice(this);
+}
+
+void TY320EchoListMapWForm::ResetThresholdSettings()
+{
+    if (!EchoInfoStorageHolder() || !FClickEditOn)
+        return;
+    if (MessageDlg(tr("Attention!\r\nYou are about to reset the threshold settings, are you sure you want to perform "
+                      "this operation?\r\nThis operation cannot be undone, it will be performed immediately in the "
+                      "device!"),
+                   mtConfirmation, {mbYes, mbCancel}) != mrYes)
+        return;
+    FReadThSettingsStarted = true;
+    if (OnResetThresholdSettingsFromDevice)
+        OnResetThresholdSettingsFromDevice(this);
+    FEditFrame->SetThresholdSettingsItem(nullptr);
+}
+
+void TY320EchoListMapWForm::ApplyInfoParams()
+{
+    if (!EchoInfoStorageHolder() || !FClickEditOn)
+        return;
+    if (!FEditFrame->ApplyToParamItemsTo(false) || !OnWriteEchoInfoParamsToDevice)
+        return;
+    RefreshInfoParamMarkers();
+    FReadThSettingsStarted = true;
+    OnWriteEchoInfoParamsToDevice(this);
+}
+
+void TY320EchoListMapWForm::LoadThresholdSettingsFromFile()
+{
+    TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
+    if (!store)
+        return;
+    FThOpenDialog->SetFileName(QString());
+    if (!FThOpenDialog->Execute())
+        return;
+    // A load replaces every point of the descriptor: the editor lets go of the one it holds first.
+    FEditFrame->SetThresholdSettingsItem(nullptr);
+    if (store->LoadOnlyThresholdDescriptorSettingsValuesFromFile(FThOpenDialog->FileName(), false) <= 0)
+        MessageDlg(tr("Loading the \"threshold\" setting data from a file failed!"), mtWarning, {mbOK});
+}
+
+void TY320EchoListMapWForm::SaveThresholdSettingsToFile()
+{
+    TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
+    if (!store)
+        return;
+    for (;;) {
+        FThSaveDialog->SetFileName(QString());
+        if (!FThSaveDialog->Execute())
+            return;
+        const QFileInfo info(FThSaveDialog->FileName());
+        const QString name = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".ths");
+        bool overwrite = false;
+        if (QFileInfo::exists(name)) {
+            if (MessageDlg(tr("The specified file already exists!\r\nOverwrite?"), mtWarning, {mbYes, mbCancel}) !=
+                mrYes)
+                continue;
+            overwrite = true;
+        }
+        if (store->SaveToFileOnlyUserThresholdDescriptorSettings(name, overwrite, true) <= 0)
+            MessageDlg(tr("Saving the \"threshold\" setting data to a file failed!"), mtWarning, {mbOK});
+        return;
+    }
+}
+
+// ---- file operations
+
+void TY320EchoListMapWForm::SetEchoListMapSaveLoadSettingsIntf(IEchoListMapSaveLoadSettingsIntf* Value)
+{
+    if (Value == FSettingsIntf)
+        return;
+    if (FSettingsIntf)
+        FSettingsIntf->SetEventIntf(nullptr);
+    FSettingsIntf = Value;
+    if (Value)
+        Value->SetEventIntf(this);
+    UpdateFileActions();
+}
+
+void TY320EchoListMapWForm::UpdateFileActions()
+{
+    if (!FActionSaveToFile)
+        return;
+    if (FSettingsIntf) {
+        FActionSaveFullDiagnostic->setChecked(FSettingsIntf->GetSaveFullDiagnostic());
+        FActionSaveToFile->setVisible(FSettingsIntf->GetSaveVisible());
+        FActionSaveToFile->setEnabled(FSettingsIntf->GetSaveEnabled());
+        FActionLoadFromFile->setVisible(FSettingsIntf->GetLoadVisible());
+        FActionLoadFromFile->setEnabled(FSettingsIntf->GetLoadEnabled());
+    } else {
+        TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
+        bool data = false;
+        if (store) {
+            data = store->EchoList()->Count() > 0;
+            for (int i = 0; i < 4 && !data; ++i)
+                data = store->EchoMaps()->GetItem(i)->EchoMap()->Count() > 0;
+        }
+        FActionSaveFullDiagnostic->setChecked(false);
+        FActionSaveToFile->setVisible(FVisibleSelfFileSave);
+        FActionSaveToFile->setEnabled(FEnabledSelfFileSave && data);
+        FActionLoadFromFile->setVisible(FVisibleSelfFileLoad);
+        FActionLoadFromFile->setEnabled(FEnabledSeflFileLoad);
+    }
+    FFileMenu->menuAction()->setVisible(FEnabledSelfFileSaveLoadMethods || FSettingsIntf);
+}
+
+void TY320EchoListMapWForm::SetEnabledSelfFileSaveLoadMethods(bool Value)
+{
+    FEnabledSelfFileSaveLoadMethods = Value;
+    UpdateFileActions();
+}
+
+void TY320EchoListMapWForm::SetEnabledSelfFileSave(bool Value)
+{
+    FEnabledSelfFileSave = Value;
+    if (!FSettingsIntf)
+        UpdateFileActions();
+}
+
+void TY320EchoListMapWForm::SetVisibleSelfFileSave(bool Value)
+{
+    FVisibleSelfFileSave = Value;
+    if (!FSettingsIntf)
+        UpdateFileActions();
+}
+
+void TY320EchoListMapWForm::SetEnabledSeflFileLoad(bool Value)
+{
+    FEnabledSeflFileLoad = Value;
+    if (!FSettingsIntf)
+        UpdateFileActions();
+}
+
+void TY320EchoListMapWForm::SetVisibleSelfFileLoad(bool Value)
+{
+    FVisibleSelfFileLoad = Value;
+    if (!FSettingsIntf)
+        UpdateFileActions();
+}
+
+void TY320EchoListMapWForm::SaveFullDiagnosticChanged(bool aValue)
+{
+    FActionSaveFullDiagnostic->setChecked(aValue);
+}
+
+void TY320EchoListMapWForm::SaveEnabledChanged(bool aValue)
+{
+    FActionSaveToFile->setEnabled(aValue);
+}
+
+void TY320EchoListMapWForm::LoadEnabledChanged(bool aValue)
+{
+    FActionLoadFromFile->setEnabled(aValue);
+}
+
+int TY320EchoListMapWForm::SaveEchoDataToFile(const QString& aFileName, bool aShowMessages)
+{
+    return SaveEchoDataFileWithDialog(EchoInfoStorageHolder(), FEchoSaveDialog, aFileName, aShowMessages,
+                                      FActionSaveFullDiagnostic->isChecked());
+}
+
+int TY320EchoListMapWForm::LoadEchoDataFromFile(const QString& aFileName, bool aShowMessages)
+{
+    return LoadEchoDataFileWithDialog(EchoInfoStorageHolder(), FEchoOpenDialog, aFileName, aShowMessages, true);
+}
+
+// ---- mouse and keys
+
+int TY320EchoListMapWForm::ThresholdPointAt(const QPoint& aPixel) const
+{
+    TChartSeries* threshold = Series(siThreshold);
+    TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
+    if (!store || !threshold->Active())
+        return -1;
+    TThresholdMapItems* map = store->ThresholdMap();
+    TChartAxis* x = threshold->HorizontalAxis();
+    TChartAxis* y = threshold->VerticalAxis();
+    int best = -1;
+    double bestDistance = 8.0;
+    for (int i = 0; i < map->Count(); ++i) {
+        TThresholdMapItem* p = map->GetItem(i);
+        if (!p->Visible())
+            continue;
+        const double dx = x->ValueToPixel(p->DistValue()) - aPixel.x();
+        const double dy = y->ValueToPixel(p->AmplValue()) - aPixel.y();
+        const double d = std::hypot(dx, dy);
+        if (d <= bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+    }
+    return best;
+}
+
+bool TY320EchoListMapWForm::eventFilter(QObject* Watched, QEvent* Event)
+{
+    auto* widget = qobject_cast<QWidget*>(Watched);
+    if (!widget)
+        return TBaseListMapWForm::eventFilter(Watched, Event);
+    const auto chartPoint = [this, widget](QMouseEvent* e) {
+        return widget->mapTo(EchoListMapChart(), e->position().toPoint());
+    };
+    TChartSeries* threshold = Series(siThreshold);
+    switch (Event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* e = static_cast<QMouseEvent*>(Event);
+        const QPoint at = chartPoint(e);
+        const double x = threshold->HorizontalAxis()->PixelToValue(at.x());
+        const double y = threshold->VerticalAxis()->PixelToValue(at.y());
+        if (FAddNewThMPointProcessing && e->button() == Qt::LeftButton) {
+            PlaceMaskPointAt(x, y);
+            return true;
+        }
+        if (e->button() == Qt::RightButton) {
+            PreparePopupAt(ThresholdPointAt(at), x, y);
+            return false;
+        }
+        if (!FClickEditOn)
+            return false;
+        const int index = ThresholdPointAt(at);
+        if (index < 0)
+            return false;
+        ThresholdMouseDown(e->button(), index, x, y);
+        return FClickProgress;
+    }
+    case QEvent::MouseMove:
+        if (FClickProgress) {
+            auto* e = static_cast<QMouseEvent*>(Event);
+            const QPoint at = chartPoint(e);
+            ThresholdMouseMove(threshold->HorizontalAxis()->PixelToValue(at.x()),
+                               threshold->VerticalAxis()->PixelToValue(at.y()));
+            return true;
+        }
+        return false;
+    case QEvent::MouseButtonRelease:
+        if (FClickProgress) {
+            ThresholdMouseUp();
+            return true;
+        }
+        return false;
+    default:
+        return TBaseListMapWForm::eventFilter(Watched, Event);
+    }
+}
+
+void TY320EchoListMapWForm::KeyDown(int& Key, TShiftState Shift)
+{
+    if (Key == Qt::Key_Escape && FAddNewThMPointProcessing) {
+        CancelMaskPointPlacement();
+        Key = 0;
+        return;
+    }
+    TBaseListMapWForm::KeyDown(Key, Shift);
+}

@@ -1,0 +1,316 @@
+// The echo data file viewer: its computations, its two drawings, its loads and the file probe.
+#include "drivers/logdBFnc.h"
+#include "echo/EchoInfoStorageHolderComp.h"
+#include "echo/ui/ListMapViewerForms.h"
+#include "platform/XmlDoc.h"
+#include "platform/ui/Charts.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <pugixml.hpp>
+
+#include <cmath>
+#include <limits>
+
+using namespace EchoViewer;
+
+namespace {
+
+// An echo data file of a device type (none: no identification), with 100 samples 1 cm apart whose A/D
+// values peak at samples 12 and 60, two echo list rows near them and the info parameters the viewer reads.
+QString WriteEchoFile(const QString& aPath, const QString& aDevTypeID, double aThreshold = 3021)
+{
+    auto store = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+    TEchoMapItems* map = store->EchoMap();
+    for (int i = 0; i < 100; ++i) {
+        const Word ad = i == 12 ? 2500 : i == 60 ? 3000 : Word(600 + i);
+        map->AddNewItem(0.01 * i, QStringLiteral("m"), 45, -40.0, QStringLiteral("dB"), 244, ad);
+    }
+    map->SetOneSampleDistanceValue(10.0);
+    map->SetOneSampleDistanceValueUnitCode(49); // millimetres
+    map->SetIndexOfSampleAtZeroDistance(4);
+    TEchoListItems* list = store->EchoList();
+    list->AddNewItem(1, 0.10, QStringLiteral("m"), 45, -10.0, QStringLiteral("dB"), 244, QString());
+    list->AddNewItem(1, 0.58, QStringLiteral("m"), 45, -12.0, QStringLiteral("dB"), 244, QString());
+    TEchoMapInfoParameters* infos = store->EchoMapParamInfos();
+    infos->GetByIndex(0)->SetValue(0.9);
+    infos->GetByIndex(1)->SetValue(0.05);
+    infos->GetByIndex(5)->SetValue(aThreshold);
+    infos->GetByIndex(11)->SetValue(0.2);
+    TEchoMapInfoParamItems* items = store->EchoInfoParameters();
+    items->AddNew(67, pdst_NotSegmented, true, nullptr, QStringLiteral("P67"), 0, 0xC0FF)->SetValue(500);
+    items->AddNew(68, pdst_NotSegmented, true, nullptr, QStringLiteral("P68"), 0, 0xC0FF)->SetValue(3000);
+    items->AddNew(82, pdst_NotSegmented, true, nullptr, QStringLiteral("P82"), 0, 0xC0FF)->SetValue(1);
+    if (!aDevTypeID.isNull())
+        store->OnAddExtendedDataToXMLHeader = [aDevTypeID](TObject*, pugi::xml_node aNode) {
+            pugi::xml_node info = aNode.append_child("DeviceIdentifyInfo");
+            SetNodeText(info.append_child("DevTypeID"), aDevTypeID);
+            SetNodeText(info.append_child("DevID"), QStringLiteral("7"));
+            return true;
+        };
+    // Plain, so that a test can change a value in it.
+    EXPECT_GT(store->SaveToFile(aPath, true, false), 0);
+    return aPath;
+}
+
+struct ViewerTest : ::testing::Test
+{
+    void SetUp() override { viewer = CreateOwned<TListMapViewerForm>(nullptr); }
+    void TearDown() override { viewer.reset(); }
+    QString Path(const QString& aName) const { return dir.filePath(aName); }
+    TChartSeries* Series(int aIndex) const { return viewer->Series(aIndex); }
+
+    QTemporaryDir dir;
+    TOwnedPtr<TListMapViewerForm> viewer;
+};
+
+} // namespace
+
+TEST(EchoViewerMathTest, PeakSearchWindowsStayInsideTheSamples)
+{
+    struct Case
+    {
+        long long centre;
+        int count;
+        int first, last;
+    };
+    const Case cases[] = {
+        {10, 100, 5, 15},  // a row at 10 x s
+        {2, 100, 0, 7},    // a row at 2 x s
+        {97, 100, 92, 100}, {150, 100, 95, 100}, // past the end: the last five samples
+        {150, 3, 0, 3},    {-20, 100, 0, 0},     {5, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const TSampleWindow w = PeakSearchWindow(c.centre, c.count);
+        EXPECT_EQ(w.First, c.first) << c.centre << "/" << c.count;
+        EXPECT_EQ(w.Last, c.last) << c.centre << "/" << c.count;
+    }
+    // The search is skipped for a one-sample distance that is not a positive number.
+    for (double s : {0.0, -1.0, std::nan(""), std::numeric_limits<double>::infinity()})
+        EXPECT_FALSE(PeakSearchCentre(0.5, s).has_value()) << s;
+    EXPECT_EQ(PeakSearchCentre(0.5, 0.01).value(), 50);
+    EXPECT_FALSE(PeakSearchCentre(1e300, 1e-10).has_value());
+    // The first of the highest values; A/D 0 never counts.
+    EXPECT_EQ(PeakInWindow({0, 5, 9, 9, 1}, {0, 5}), 2);
+    EXPECT_EQ(PeakInWindow({0, 0, 0}, {0, 3}), -1);
+    EXPECT_EQ(PeakInWindow({1, 2}, {0, 9}), 1);
+}
+
+TEST(EchoViewerMathTest, TheEmulatedThresholdNeedsFourDigits)
+{
+    // "3021": k0 3, k1 0, k2 2, k3 1.
+    std::optional<TEmulatedThreshold> t = EmulatedThresholdOf(QStringLiteral("3021"), 500.7, 4000, false, 0);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->N, 16);
+    EXPECT_EQ(t->F, 600);
+    EXPECT_EQ(t->B, 75);
+    EXPECT_EQ(t->A, 1250 + 250); // 4000 x 0.875 - 2250 = 1250
+    EXPECT_FALSE(t->Proximity);
+    // P68 3000 gives 375, below 900: the start is 900 + 250 x k3; an odd P82 takes 7/8 of it.
+    t = EmulatedThresholdOf(QStringLiteral("3021"), 500, 3000, false, 0);
+    EXPECT_EQ(t->A, 1150);
+    t = EmulatedThresholdOf(QStringLiteral("3021"), 500, 3000, true, 3.9);
+    EXPECT_EQ(t->A, 1006);
+    EXPECT_TRUE(t->Proximity);
+    t = EmulatedThresholdOf(QStringLiteral("3021"), 500, 3000, true, 2);
+    EXPECT_EQ(t->A, 1150);
+    EXPECT_FALSE(EmulatedThresholdOf(QStringLiteral("3021"), 500, 3000, false, 1)->Proximity);
+    // Fewer than four characters, or a sign, a separator or a non-ASCII digit among the first four: none.
+    for (const QString& text : {QStringLiteral("123"), QStringLiteral("-123"), QStringLiteral("12.5"),
+                                QStringLiteral("1,25"), QString::fromUtf8("12\u0663\u0664"), QString()})
+        EXPECT_FALSE(EmulatedThresholdOf(text, 500, 3000, false, 0).has_value()) << qPrintable(text);
+    EXPECT_FALSE(EmulatedThresholdOf(QStringLiteral("3021"), std::nan(""), 3000, false, 0).has_value());
+}
+
+TEST(EchoViewerMathTest, TheEmulatedCurveFallsInStepsDownToItsFloor)
+{
+    TEmulatedThreshold t;
+    t.A = 1000;
+    t.B = 100;
+    t.N = 4;
+    t.F = 750;
+    const std::vector<TLevelPoint> points = EmulatedThresholdLevels(t, 2, 20, 20);
+    // Samples 2..5 at 1000, a step at 5 to 900, at 9 to 800 and at 13 to 700: the last step may pass the
+    // floor, after which the curve stays where it is.
+    std::vector<std::pair<int, double>> got;
+    for (const TLevelPoint& p : points)
+        got.emplace_back(p.Sample, p.Level);
+    const std::vector<std::pair<int, double>> expected = {
+        {2, 1000}, {3, 1000}, {4, 1000}, {5, 1000}, {5, 900}, {6, 900},   {7, 900},   {8, 900},  {9, 900},
+        {9, 800},  {10, 800}, {11, 800}, {12, 800}, {13, 800}, {13, 700}, {14, 700},  {15, 700}, {16, 700},
+        {17, 700}, {18, 700}, {19, 700}};
+    EXPECT_EQ(got, expected);
+    EXPECT_TRUE(EmulatedThresholdLevels(t, -1, 20, 20).empty());
+}
+
+TEST_F(ViewerTest, TheDeviceTypeChoosesMicrovoltsOrADIncrements)
+{
+    TScriptedDialogs dialogs;
+    // Without identification: the microvolt drawing of a new viewer.
+    ASSERT_EQ(viewer->LoadDataFromFile(WriteEchoFile(Path("plain.dat"), QString()), false), 1);
+    EXPECT_EQ(viewer->LoadedDevDevTypeID(), DevTypeDefault);
+    EXPECT_EQ(viewer->EchoListMapChart()->LeftAxis()->Title(), "Amplitude [uV]");
+    // The samples before the dead zone (0.05 m) are left out.
+    EXPECT_EQ(Series(TBaseListMapWForm::siEchoMap)->Count(), 95);
+    // The emulated threshold is drawn, and the odd P82 says so in the corner.
+    EXPECT_GT(Series(TBaseListMapWForm::siThreshold)->Count(), 0);
+    EXPECT_FALSE(viewer->BalFelsoSarokInfoLabel()->isHidden());
+    EXPECT_EQ(viewer->BalFelsoSarokInfoLabel()->text(), "Proximity measurement is active.");
+
+    ASSERT_EQ(viewer->LoadDataFromFile(WriteEchoFile(Path("y320.dat"), QStringLiteral("38716")), false), 1);
+    EXPECT_EQ(viewer->LoadedDevDevTypeID(), DevTypeY320);
+    EXPECT_EQ(viewer->LoadedDevDevID(), 7);
+    EXPECT_EQ(viewer->EchoListMapChart()->LeftAxis()->Title(), "Amplitude [ADInc.]");
+    // A/D increments, the values as read; the file does not carry the zero-distance sample, so all are drawn.
+    TChartSeries* echo = Series(TBaseListMapWForm::siEchoMap);
+    ASSERT_EQ(echo->Count(), 100);
+    EXPECT_EQ(echo->YValue(12), 2500);
+    EXPECT_EQ(Series(TBaseListMapWForm::siThreshold)->Count(), 0);
+
+    // A type code that is no number: the load fails and nothing is drawn until a readable one comes.
+    EXPECT_EQ(viewer->LoadDataFromFile(WriteEchoFile(Path("bad.dat"), QStringLiteral("Y320")), false), -3);
+    EXPECT_EQ(viewer->LoadedDevDevTypeID(), -1);
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+TEST_F(ViewerTest, MicrovoltAmplitudesFollowTheGainAndThePeakSearch)
+{
+    const QString path = WriteEchoFile(Path("gain.dat"), QString());
+    ASSERT_EQ(viewer->LoadDataFromFile(path, false), 1);
+    TEchoInfoStorageHolder* store = viewer->OwnStore();
+    // Without parameter 98 there is no gain: the amplitude is the A/D value's.
+    EXPECT_EQ(viewer->GainAt(30), 0);
+    EXPECT_DOUBLE_EQ(viewer->SampleAmplitude(30, 630, 600), ADValueToLinearAmplitude(630, 0));
+    // The rows take the peak of their window: 0.10 m looks at samples 5..14 and finds 12, 0.58 m at 53..62.
+    TEchoListItem* first = store->EchoList()->GetItem(0);
+    EXPECT_EQ(first->AmplADValue(), 2500);
+    EXPECT_DOUBLE_EQ(first->ExtraValue2(), 0.12);
+    EXPECT_EQ(store->EchoList()->GetItem(1)->AmplADValue(), 3000);
+    TChartSeries* triangles = Series(TBaseListMapWForm::siEchoListTriangle);
+    ASSERT_EQ(triangles->Count(), 2);
+    EXPECT_DOUBLE_EQ(triangles->YValue(0), first->ExtraValue());
+    EXPECT_TRUE(triangles->Label(1).endsWith("Selected peak"));
+
+    // With a hardware code the gain curve is taken off where the sample stands above it.
+    store->EchoInfoParameters()->AddNew(98, pdst_NotSegmented, true, nullptr, QStringLiteral("P98"), 0, 0xC0FF)
+        ->SetValue(1);
+    const Word gain = viewer->GainAt(30);
+    const Word a = Word(gain + 700);
+    EXPECT_DOUBLE_EQ(viewer->SampleAmplitude(30, a, 600), ADValueToLinearAmplitude(700, 0));
+    EXPECT_DOUBLE_EQ(viewer->SampleAmplitude(30, Word(gain + 500), 600), ADValueToLinearAmplitude(600, 0));
+    viewer->SetDistGainModeOn(false);
+    EXPECT_DOUBLE_EQ(viewer->SampleAmplitude(30, a, 600), ADValueToLinearAmplitude(a, 0));
+
+    // A one-sample distance of 0 leaves the rows' amplitudes alone.
+    store->EchoMap()->SetOneSampleDistanceValue(0);
+    first->SetAmplADValue(1);
+    viewer->RefreshDiagram();
+    EXPECT_EQ(first->AmplADValue(), 1);
+}
+
+TEST_F(ViewerTest, AThresholdTextWithoutFourDigitsDrawsNoThreshold)
+{
+    ASSERT_EQ(viewer->LoadDataFromFile(WriteEchoFile(Path("t.dat"), QString(), 123), false), 1);
+    EXPECT_EQ(Series(TBaseListMapWForm::siThreshold)->Count(), 0);
+    EXPECT_TRUE(viewer->BalFelsoSarokInfoLabel()->isHidden());
+    ASSERT_EQ(viewer->LoadDataFromFile(WriteEchoFile(Path("n.dat"), QString(), -1234), false), 1);
+    EXPECT_EQ(Series(TBaseListMapWForm::siThreshold)->Count(), 0);
+}
+
+TEST_F(ViewerTest, AboveTheNormalLevelTheADIncrementSeriesAppear)
+{
+    ASSERT_EQ(viewer->LoadDataFromFile(WriteEchoFile(Path("plain.dat"), QString()), false), 1);
+    const int fixed = viewer->EchoListMapChart()->SeriesCount();
+    viewer->SetUserSecurityLevel(17);
+    EXPECT_EQ(viewer->EchoListMapChart()->SeriesCount(), fixed);
+    viewer->SetUserSecurityLevel(18);
+    ASSERT_EQ(viewer->EchoListMapChart()->SeriesCount(), fixed + 3);
+    EXPECT_EQ(Series(6)->Name(), "SeriesEchoMapADInkremens");
+    EXPECT_EQ(Series(6)->Count(), 100);
+    EXPECT_EQ(Series(8)->Count(), 2);
+    EXPECT_FALSE(viewer->IsSeriesActive(TBaseListMapWForm::siEchoMap));
+    EXPECT_FALSE(viewer->IsSeriesActive(TBaseListMapWForm::siThreshold));
+    EXPECT_NE(viewer->EchoListMapChart()->FindCustomAxis(QStringLiteral("EchoMapADIncremensAxis")), nullptr);
+    // Another file type removes the old variant's series before making its own.
+    ASSERT_EQ(viewer->LoadDataFromFile(WriteEchoFile(Path("y.dat"), QStringLiteral("38718")), false), 1);
+    EXPECT_EQ(viewer->EchoListMapChart()->SeriesCount(), fixed + 3);
+    // The level comes from the unlock dialog the owner offers on Ctrl+Shift+F10.
+    viewer->OnUserLevelUnlock = [](Byte& Level) {
+        Level = 17;
+        return true;
+    };
+    QTest::keyClick(viewer.get(), Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(viewer->UserSecurityLevel(), 17);
+    EXPECT_EQ(viewer->EchoListMapChart()->SeriesCount(), fixed);
+    EXPECT_EQ(viewer->EchoListMapChart()->FindCustomAxis(QStringLiteral("EchoMapADIncremensAxis")), nullptr);
+    EXPECT_TRUE(viewer->IsSeriesActive(TBaseListMapWForm::siEchoMap));
+}
+
+TEST_F(ViewerTest, HostileFilesAreRefusedWithAClearMessage)
+{
+    const QString good = WriteEchoFile(Path("good.dat"), QString());
+    QFile in(good);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray bytes = in.readAll();
+    struct Case
+    {
+        const char* name;
+        QByteArray content;
+        int result;
+    };
+    // A value changed after the checksum was taken.
+    QByteArray flipped = bytes;
+    const int at = int(flipped.indexOf("Value=\"0.9\""));
+    ASSERT_GT(at, 0);
+    flipped[at + 9] = '8';
+    const Case cases[] = {
+        {"empty.dat", QByteArray(), -3},
+        {"half.dat", bytes.left(bytes.size() / 2), -3},
+        {"garbage.dat", QByteArray(5000, '\xff'), -3},
+        {"changed.dat", flipped, -2},
+    };
+    TScriptedDialogs dialogs;
+    for (const Case& c : cases) {
+        QFile out(Path(c.name));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(c.content);
+        out.close();
+        dialogs.AnswerMessage(mrOk);
+        EXPECT_EQ(viewer->LoadDataFromFile(Path(c.name), true), c.result) << c.name;
+        EXPECT_TRUE(dialogs.MessageTexts().last().endsWith("Loading failed!")) << c.name;
+    }
+    // The store kept nothing of them; a good file still loads.
+    EXPECT_EQ(viewer->OwnStore()->EchoMap()->Count(), 0);
+    dialogs.AnswerMessage(mrOk);
+    EXPECT_EQ(viewer->LoadDataFromFile(good, true), 1);
+    EXPECT_EQ(dialogs.MessageTexts().last(), "Load successful!");
+    dialogs.CancelFile();
+    EXPECT_EQ(viewer->LoadDataFromFile(QString(), true), -1);
+    EXPECT_TRUE(dialogs.Unexpected().isEmpty());
+}
+
+TEST_F(ViewerTest, TheProbeTellsEchoDataFilesByTheirContent)
+{
+    const QString echo = WriteEchoFile(Path("renamed.xml"), QString());
+    EXPECT_TRUE(IsEchoDataFile(echo));
+    const std::pair<const char*, QByteArray> others[] = {
+        {"record.dat", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<RecordingFile><Header/></RecordingFile>"},
+        {"empty.dat", QByteArray()},
+        {"binary.dat", QByteArray(2000, '\0')},
+        {"late.dat", QByteArray(2000, ' ') + "<EchoInfoStorageHolderSettingsDataBlock/>"},
+    };
+    for (const auto& [name, content] : others) {
+        QFile out(Path(name));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(content);
+        out.close();
+        EXPECT_FALSE(IsEchoDataFile(Path(name))) << name;
+    }
+    EXPECT_FALSE(IsEchoDataFile(Path("missing.dat")));
+}

@@ -1,0 +1,155 @@
+// The echo list frames of the Y320 and YK320 programming windows: read modes, the diagram they open and the
+// ".dat" save and load they take over from it.
+#include "controls/MySpinEdit.h"
+#include "echo/EchoInfoStorageHolderComp.h"
+#include "echo/ui/EchoListMapFrames.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+struct EchoListFrameTest : ::testing::Test
+{
+    void SetUp() override
+    {
+        store = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+        frame = CreateOwned<TY320EchoListMapFrame>(nullptr);
+        frame->SetEchoInfoStorageHolder(store.get());
+        frame->OnGetButton = [this](TObject*, Integer Mode) { modes.push_back(Mode); };
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        store.reset();
+    }
+    void Fill()
+    {
+        store->EchoList()->AddNewItem(0, 1.5, QStringLiteral("m"), 45, -10.0, QStringLiteral("dB"), 244, QString());
+        for (int i = 0; i < 10; ++i)
+            store->EchoMap()->AddNewItem(Word(600 + i), 0.01 * i, -40.0);
+    }
+
+    TOwnedPtr<TEchoInfoStorageHolder> store;
+    TOwnedPtr<TY320EchoListMapFrame> frame;
+    std::vector<Integer> modes;
+};
+
+} // namespace
+
+TEST_F(EchoListFrameTest, ReadModesFollowTheChecksAndTheLatchingButton)
+{
+    // The period: 1 to 60 seconds, 3 at first, whole seconds to the programming window.
+    EXPECT_EQ(frame->AutoRefreshTimeValue(), 3);
+    frame->AutoRefreshTimeValueSPE()->SetValue(75);
+    EXPECT_EQ(frame->AutoRefreshTimeValue(), 60);
+    frame->AutoRefreshTimeValueSPE()->SetValue(0);
+    EXPECT_EQ(frame->AutoRefreshTimeValue(), 1);
+
+    // A device without echo maps reads the list only.
+    EXPECT_TRUE(frame->OnlyEchoListCheckBox()->isChecked());
+    frame->GetGomb()->click();
+    frame->SetEchoMapPossibleUseEnabled(true);
+    EXPECT_FALSE(frame->OnlyEchoListCheckBox()->isChecked());
+    EXPECT_TRUE(frame->ShowDiagramGomb()->isEnabled());
+    frame->GetGomb()->click();
+    frame->AutoRefreshCheckBox()->setChecked(true);
+    frame->GetGomb()->click();
+    EXPECT_TRUE(frame->GetGomb()->isChecked());
+    EXPECT_FALSE(frame->AutoRefreshTimeValueSPE()->isEnabled());
+    EXPECT_FALSE(frame->AutoRefreshCheckBox()->isEnabled());
+    frame->GetGomb()->click();
+    EXPECT_TRUE(frame->AutoRefreshCheckBox()->isEnabled());
+    EXPECT_FALSE(frame->GetGomb()->isChecked());
+    frame->OnlyEchoListCheckBox()->setChecked(true);
+    frame->GetGomb()->click();
+    EXPECT_EQ(modes, (std::vector<Integer>{101, 1, 2, 0, 102}));
+    EXPECT_EQ(frame->AutoRefreshModeIndex(), 102);
+    // The network ends the repetition.
+    frame->StopLekeres();
+    EXPECT_FALSE(frame->GetGomb()->isChecked());
+    EXPECT_TRUE(frame->AutoRefreshTimeValueSPE()->isEnabled());
+
+    // Taking echo-map support away: list only, no diagram, the warning with the firmware version.
+    frame->SetEchoMapPossibleUseEnabled(false);
+    EXPECT_TRUE(frame->OnlyEchoListCheckBox()->isChecked());
+    EXPECT_FALSE(frame->OnlyEchoListCheckBox()->isEnabled());
+    EXPECT_FALSE(frame->ShowDiagramGomb()->isEnabled());
+    EXPECT_FALSE(frame->WarningMsgEchoDrawNotSupportedLabel()->isHidden());
+    EXPECT_TRUE(frame->WarningMsgEchoDrawNotSupportedLabel()->text().contains("1.15"));
+}
+
+TEST_F(EchoListFrameTest, TheDiagramIsTheY320WindowAndHandsItsFilesAndEventsToTheFrame)
+{
+    Fill();
+    frame->SetEchoMapPossibleUseEnabled(true);
+    frame->SetUserSecurityLevel(52);
+    int applies = 0;
+    frame->OnApplyThresholdSettingsToDevice = [&](TObject*) { ++applies; };
+    frame->ShowEchoMapDiagram();
+    auto* window = dynamic_cast<TY320EchoListMapWForm*>(frame->EchoListMapDiagramForm());
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(frame->IsEchoMapDiagramShowing());
+    EXPECT_EQ(window->EchoInfoStorageHolder(), store.get());
+    EXPECT_EQ(window->UserSecurityLevel(), 52);
+    EXPECT_EQ(window->EchoListMapSaveLoadSettingsIntf(), frame.get());
+    EXPECT_TRUE(window->Action_SaveToFile()->isEnabled());
+    window->OnApplyThresholdSettingsToDevice(window);
+    EXPECT_EQ(applies, 1);
+    // The frame's save states reach the window.
+    frame->SetSaveEnabled(false);
+    EXPECT_FALSE(window->Action_SaveToFile()->isEnabled());
+    // The window's Refresh runs the frame's Get.
+    frame->SetRefreshEnabled(true);
+    window->RefreshExecute();
+    EXPECT_EQ(modes.size(), 1u);
+    frame->CloseAndFreeEchoMapDiagram();
+    EXPECT_EQ(frame->EchoListMapDiagramForm(), nullptr);
+}
+
+TEST_F(EchoListFrameTest, SaveAndLoadReportTheirResultCodes)
+{
+    QTemporaryDir dir;
+    TScriptedDialogs dialogs;
+    EXPECT_FALSE(frame->SaveToFileGomb()->isEnabled());
+    Fill();
+    EXPECT_TRUE(frame->SaveToFileGomb()->isEnabled());
+    const QString path = dir.filePath(QStringLiteral("echo.dat"));
+    EXPECT_EQ(frame->SaveToFile(path, false), 1);
+    // A folder that is not there: the store fails.
+    EXPECT_EQ(frame->SaveToFile(dir.filePath(QStringLiteral("none/echo.dat")), false), 0);
+    // An existing file is not overwritten without messages.
+    EXPECT_EQ(frame->SaveToFile(path, false), -3);
+    dialogs.CancelFile();
+    EXPECT_EQ(frame->SaveToFile(QString(), true), -1);
+    // A chosen name always ends in ".dat".
+    dialogs.AnswerFile(dir.filePath(QStringLiteral("other.txt")));
+    dialogs.AnswerMessage(mrOk);
+    EXPECT_EQ(frame->SaveToFile(QString(), true), 1);
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("other.dat"))));
+    // Full diagnostic before the extended map was read is refused.
+    frame->SetEchoMapPossibleUseEnabled(true);
+    frame->SetSaveFullDiagnostic(true);
+    EXPECT_TRUE(frame->GetSaveFullDiagnostic());
+    dialogs.AnswerMessage(mrOk);
+    EXPECT_EQ(frame->SaveToFile(dir.filePath(QStringLiteral("full.dat")), true), -2);
+    EXPECT_TRUE(dialogs.MessageTexts().last().startsWith("You must read the data again"));
+    frame->SetSaveFullDiagnostic(false);
+
+    EXPECT_EQ(frame->LoadFromFile(path, false), 1);
+    QFile::resize(path, 100);
+    EXPECT_EQ(frame->LoadFromFile(path, false), -3);
+    dialogs.CancelFile();
+    EXPECT_EQ(frame->LoadFromFile(QString(), true), -1);
+    frame->SetEchoInfoStorageHolder(nullptr);
+    EXPECT_EQ(frame->SaveToFile(path, false), -1003);
+    EXPECT_EQ(frame->LoadFromFile(path, false), -1003);
+    EXPECT_TRUE(dialogs.Unexpected().isEmpty());
+}
