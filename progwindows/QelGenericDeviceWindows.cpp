@@ -12,6 +12,7 @@
 #include "progwindows/HARTQelY310TrendWinForms.h"
 #include "progwindows/QelEchoMapFamilyWindows.h"
 #include "progwindows/QelGenStatusAndErrorForms.h"
+#include "progwindows/QelTM450DeviceWindows.h"
 
 void RegisterQelGenericDeviceWindows()
 {
@@ -79,4 +80,7 @@ void RegisterQelGenericDeviceWindows()
         return Create<THARTQelY310QJPrgWForm>(Device->DeviceHARTEngine(), Device->DeviceParameterHolder());
     };
     RegisterDevWindowFactory(QStringLiteral("QelY310_Device"), factory);
+
+    // The TM450 has a status window of its own; its other windows are the generic device's.
+    RegisterQelTM450DeviceWindows();
 }
