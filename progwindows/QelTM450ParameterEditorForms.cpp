@@ -172,7 +172,10 @@ Integer TDevQelTM450ParameterEditorForm::SaveToFile(const QString& aFileName)
 Integer TDevQelTM450ParameterEditorForm::LoadFromFile(bool aDownloadModeOn, const QString& aFileName)
 {
     const Integer result = TDeviceParameterEditorForm::LoadFromFile(aDownloadModeOn, aFileName);
-    if (result == 1)
+    // The table follows a file that carries its pair count (a file without one leaves it as it is).
+    const TParameterItem* count =
+        ParameterHolder() ? ParameterHolder()->Parameters()->GetItemByPID(PairCountParameter) : nullptr;
+    if (result == 1 && count && count->Checked())
         LoadVolumeTableFromPseudoParameters();
     return result;
 }
@@ -373,9 +376,15 @@ void TDevQelTM450ParameterEditorForm::StartTM450Write(THART_QelTM450* aDriver)
     }
     FExitOnDownloadCompleteEnabled = true;
     aDriver->SetServicePasswordToDefault();
-    const bool table = LoadVolumeTableFromPseudoParameters();
-    if (!table)
-        aDriver->AddBatchTo_VMTClearBatch();
+    // Only a file that carries the pair count carries a table: without it the parameters 200 onwards hold
+    // no table of this file, and the device's table stays as it is.
+    const TParameterItem* count = ParameterHolder()->Parameters()->GetItemByPID(PairCountParameter);
+    bool table = false;
+    if (count && count->Checked()) {
+        table = LoadVolumeTableFromPseudoParameters();
+        if (!table)
+            aDriver->AddBatchTo_VMTClearBatch();
+    }
     aDriver->AddBatchTo_ParamWriteBatch(table);
     Network()->StartSingleBatchCommandList(Byte(Device()->MyDevID()), sys_stat_SendSettings);
 }
