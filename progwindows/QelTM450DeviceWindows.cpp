@@ -2,11 +2,17 @@
 
 #include "controls/RollOut.h"
 #include "drivers/DevWindowFactory.h"
+#include "drivers/HARTQelTM450.h"
+#include "drivers/TM450_AStatusErrors.h"
+#include "hart/HARTGeneric.h"
+#include "platform/SysUtils.h"
 #include "hart/HARTTypes.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
@@ -18,6 +24,11 @@ namespace {
 QString Tr(const char* Text)
 {
     return QCoreApplication::translate("TQelTM450DeviceStatusANDErrorForm", Text);
+}
+
+QColor QApplicationPaletteButton()
+{
+    return QApplication::palette().color(QPalette::Button);
 }
 
 const QString TM450Factory = QStringLiteral("QelTM450_Device");
@@ -249,6 +260,57 @@ void TQelTM450DeviceStatusANDErrorForm::RollOutChanged(bool Collapsed)
 }
 
 // ---------------------------------------------------------------------------------------------------------
+// The measuring window
+
+THARTQelTM450MeasWForm::THARTQelTM450MeasWForm(TComponent* AOwner, Integer MyNodeID, Integer MyDevID, Integer mwLeft,
+                                               Integer mwTop, Integer mwWidth, Integer mwHeight)
+    : THARTGenericMeasWForm(AOwner, MyNodeID, MyDevID, mwLeft, mwTop, mwWidth, mwHeight)
+{
+    FStatusStaticText = new QLabel(MeasFieldsPanel());
+    FStatusStaticText->setObjectName(QStringLiteral("StatusStaticText"));
+    FStatusStaticText->hide();
+    PrimaryValueStaticText()->setAutoFillBackground(true);
+}
+
+void THARTQelTM450MeasWForm::UpdateMeasValueInWindow()
+{
+    BeforeMeasValueUpdate();
+    ShowLastUpdateTime();
+    THART_Generic* driver = Driver();
+    if (const THART_GenericMeasBlock* block = driver ? driver->MeasBlock() : nullptr) {
+        const QString valueFormat = QStringLiteral("%0.3f %s");
+        PrimaryValueStaticText()->setText(Format(valueFormat, {block->PV(), block->PVUnit()}));
+        CurrentValueStaticText()->setText(Format(QStringLiteral("%f mA"), {block->Current()}));
+        SecondaryValueStaticText()->setText(Format(valueFormat, {block->SV(), block->SVUnit()}));
+        TVStaticText()->setText(Format(valueFormat, {block->TV(), block->TVUnit()}));
+        QVStaticText()->setText(Format(valueFormat, {block->QV(), block->QVUnit()}));
+    }
+    auto* tm450 = dynamic_cast<THART_QelTM450*>(driver);
+    const TAdditionalTransmitterStatusAndErrorTM450* status = tm450 ? tm450->TM450Status() : nullptr;
+    Byte level = 0;
+    if (status && status->GetUsedOnEnabledValue(6))
+        level = status->GetByteValue(6);
+    const bool tankFull = level & 0x01;
+    const bool tankEmpty = level & 0x02;
+    const bool levelLost = level & 0x04;
+    FPrimaryValueColor = levelLost ? clYellow : clBtnFace;
+    QPalette palette = PrimaryValueStaticText()->palette();
+    palette.setColor(QPalette::Window, levelLost ? QColor(Qt::yellow) : QApplicationPaletteButton());
+    PrimaryValueStaticText()->setPalette(palette);
+    QStringList flags;
+    if (levelLost)
+        flags << Tr("Level Lost");
+    if (tankFull)
+        flags << Tr("Tank Full");
+    if (tankEmpty)
+        flags << Tr("Tank Empty");
+    const QString text = flags.join(QStringLiteral(", "));
+    PrimaryValueStaticText()->setToolTip(text);
+    FStatusStaticText->setText(text);
+    AfterMeasValueUpdate();
+}
+
+// ---------------------------------------------------------------------------------------------------------
 // Registration
 
 void RegisterQelTM450DeviceWindows()
@@ -257,9 +319,8 @@ void RegisterQelTM450DeviceWindows()
     TDevWindowFactory factory;
     factory.CreateMeasWindow = [](TDev_HartGeneric* Device, Integer mwLeft, Integer mwTop, Integer mwHeight,
                                   Integer mwWidth) -> IDevMeasWindow* {
-        const TDevWindowFactory* generic = FindDevWindowFactory(GenericFactory);
-        return generic && generic->CreateMeasWindow ? generic->CreateMeasWindow(Device, mwLeft, mwTop, mwHeight, mwWidth)
-                                                    : nullptr;
+        return Create<THARTQelTM450MeasWForm>(Device->DeviceHARTEngine(), Device->MyNodeID(), Device->MyDevID(), mwLeft,
+                                              mwTop, mwWidth, mwHeight);
     };
     factory.CreateTrendWindow = [](TDev_HartGeneric* Device) -> IDevTrendWindow* {
         const TDevWindowFactory* generic = FindDevWindowFactory(GenericFactory);

@@ -1,11 +1,12 @@
 // The TM450's own windows and their registration: the status and error window with the seven status bytes
 // of the TM450 in seven roll-outs, and the series of the markers chart, one per status bit (byte, bit), with
-// the point each series takes from the status bytes. The measuring, trend and programming windows stay the
-// generic device's until the family's own exist; the markers window is registered by whoever builds it
-// (RegisterQelTM450MarkersWindow).
+// the point each series takes from the status bytes, and the measuring window with the TM450's level status.
+// The trend and programming windows stay the generic device's until the family's own exist; the markers
+// window is registered by whoever builds it (RegisterQelTM450MarkersWindow).
 #pragma once
 
 #include "trends/ui/GenDeviceStatusANDErrorForms.h"
+#include "trends/ui/GenericMeasWForms.h"
 
 #include <QString>
 
@@ -108,6 +109,29 @@ private:
     QCheckBox* FCollapseCheckBox = nullptr;
     QPushButton* FRefreshGomb = nullptr;
     bool FCollapseClickSuppressed = false;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// The measuring window
+
+class THARTQelTM450MeasWForm : public THARTGenericMeasWForm
+{
+    Q_OBJECT
+
+public:
+    THARTQelTM450MeasWForm(TComponent* AOwner, Integer MyNodeID, Integer MyDevID, Integer mwLeft, Integer mwTop,
+                           Integer mwWidth, Integer mwHeight);
+
+    // The values with their units and the current; "Level Lost" colours the primary value yellow, and the
+    // set level flags become its hint and the (hidden) status text.
+    void UpdateMeasValueInWindow() override;
+
+    QLabel* StatusStaticText() const { return FStatusStaticText; }
+    TColor PrimaryValueColor() const { return FPrimaryValueColor; }
+
+private:
+    QLabel* FStatusStaticText = nullptr;
+    TColor FPrimaryValueColor = clBtnFace;
 };
 
 // ---------------------------------------------------------------------------------------------------------

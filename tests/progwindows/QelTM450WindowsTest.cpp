@@ -8,11 +8,13 @@
 #include "drivers/DevWindowFactory.h"
 #include "drivers/HARTQelTM450.h"
 #include "drivers/TM450_AStatusErrors.h"
+#include "hart/HARTTypes.h"
 #include "parameters/parametercontener.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -254,4 +256,41 @@ TEST_F(QelTM450WindowsTest, MarkersWindowIsMadeWithTheDeviceWhenRegistered)
         EXPECT_TRUE(device->MarkersWin()->IsShowing());
     }
     EXPECT_EQ(alive, 0);
+}
+
+TEST_F(QelTM450WindowsTest, MeasuringWindowShowsTheValuesAndTheLevelStatus)
+{
+    TOwnedPtr<TTestTM450Device> device(Create<TTestTM450Device>(nullptr, 1, 0));
+    auto* meas = dynamic_cast<THARTQelTM450MeasWForm*>(device->ShowDevMeasWin(10, 20, 0, 0));
+    ASSERT_NE(meas, nullptr);
+    THART_QelTM450* driver = device->TM450Driver();
+    THART_GenericMeasBlock* block = driver->MeasBlock();
+    block->BeginUpdate();
+    block->SetPV(1.23456f);
+    block->SetPVUnit(QStringLiteral("m"));
+    block->SetCurrent(12.5f);
+    block->EndUpdate();
+
+    struct TCase
+    {
+        Byte Level;
+        TColor Color;
+        QString Flags;
+    };
+    const std::vector<TCase> cases = {
+        {0x00, clBtnFace, ""},
+        {0x04, clYellow, "Level Lost"},
+        {0x07, clYellow, "Level Lost, Tank Full, Tank Empty"},
+        {0x02, clBtnFace, "Tank Empty"},
+    };
+    for (const TCase& c : cases) {
+        SetStatusBytes(driver->TM450Status(), {0, 0, 0, 0, 0, 0, c.Level});
+        meas->UpdateMeasValueInWindow();
+        EXPECT_EQ(meas->PrimaryValueStaticText()->text(), "1.235 m");
+        EXPECT_EQ(meas->CurrentValueStaticText()->text(), "12.50 mA");
+        EXPECT_EQ(meas->PrimaryValueColor(), c.Color) << int(c.Level);
+        EXPECT_EQ(meas->PrimaryValueStaticText()->toolTip(), c.Flags) << int(c.Level);
+        EXPECT_EQ(meas->StatusStaticText()->text(), c.Flags) << int(c.Level);
+    }
+    EXPECT_TRUE(meas->StatusStaticText()->isHidden());
 }
