@@ -1,6 +1,9 @@
-// The TM450's outputs frame: generator mode "Off" disables the current values, choosing the same mode again
-// does nothing, the units of the output values follow the generator mode, and the 4 mA and 20 mA values
-// limit each other after the user's edits.
+// The TM450's frames: generator mode "Off" disables the current values, choosing the same mode again
+// does nothing, the units of the output values follow the generator mode, the 4 mA and 20 mA values limit
+// each other after the user's edits, the dead zone limits the detection delay, and the threshold's
+// "Modify"/"Save" button opens the value only when the window allows it.
+#include "progwindows/measureconfigframeU_TM450.h"
+#include "progwindows/measureoptimalizeframeU_TM450.h"
 #include "progwindows/outputsframeU_TM450.h"
 
 #include "controls/MySpinEdit.h"
@@ -10,6 +13,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -130,4 +134,60 @@ TEST(TM450OutputsFrame, The4And20mAValuesLimitEachOther)
     EXPECT_EQ(reports.Params.back(), (std::pair<int, float>{12, 1.0f}));
     Choose(frame->ErrorIndication_Combobox(), 0);
     EXPECT_FALSE(frame->ErrorDelay_ComboBox()->isEnabled());
+}
+
+TEST(TM450MeasureConfigFrame, DeadZoneLimitsTheDetectionDelayAndTheTankHeightIsAnnounced)
+{
+    TOwnedPtr<TMeasureConfigFrame_TM450> frame = CreateOwned<TMeasureConfigFrame_TM450>(nullptr);
+    std::vector<std::pair<int, float>> params;
+    std::vector<float> heights;
+    frame->OnChangeParamValue = [&](TObject*, Byte P, Word, Single V) { params.push_back({P, V}); };
+    frame->OnTankHeightChanged = [&](TObject*, Single H) { heights.push_back(H); };
+
+    frame->MinimalisMeresiTavolsagSpinEdit()->SetValue(400);
+    EXPECT_EQ(frame->KozeliBlokkolasSpinEdit()->MaxValue(), 400);
+    ASSERT_FALSE(params.empty());
+    EXPECT_EQ(params.back(), (std::pair<int, float>{6, 400.0f}));
+    frame->TankHeight_SpinEdit()->SetValue(3000);
+    EXPECT_EQ(params.back(), (std::pair<int, float>{5, 3000.0f}));
+    EXPECT_EQ(heights, (std::vector<float>{3000.0f}));
+
+    // Put in by the window: announced for the 20 mA limit, never reported as an edit.
+    params.clear();
+    frame->SetTankHeight(2500);
+    frame->SetDeadZone(100);
+    EXPECT_TRUE(params.empty());
+    EXPECT_EQ(heights.back(), 2500.0f);
+    EXPECT_EQ(frame->KozeliBlokkolasSpinEdit()->MaxValue(), 400);
+}
+
+TEST(TM450MeasureOptimalizeFrame, ThresholdModifyAndSave)
+{
+    TOwnedPtr<TMeasureOptimalizeFrame_TM450> frame = CreateOwned<TMeasureOptimalizeFrame_TM450>(nullptr);
+    std::vector<TThreholdGombType> asked;
+    TThreholdGombType answer = th_b_status_modify;
+    frame->OnThresholdSaveGomb = [&](TObject*, TThreholdGombType& State) {
+        asked.push_back(State);
+        if (State == th_b_status_modify)
+            State = answer;
+    };
+    TMySpinEdit* value = frame->ThresholdAmplitude_SpinEdit();
+    QPushButton* button = frame->ThresholdModifyAmplitudeGomb();
+    EXPECT_FALSE(value->isEnabled());
+    EXPECT_EQ(button->text(), "Modify");
+
+    // A write-protected device: the window refuses, the value stays closed.
+    answer = th_b_status_not_enabled_modify;
+    button->click();
+    EXPECT_FALSE(value->isEnabled());
+    EXPECT_EQ(button->text(), "Modify");
+    // Allowed: editing opens, then "Save" closes it and asks for the write.
+    answer = th_b_status_modify;
+    button->click();
+    EXPECT_TRUE(value->isEnabled());
+    EXPECT_EQ(button->text(), "Save");
+    button->click();
+    EXPECT_FALSE(value->isEnabled());
+    EXPECT_EQ(button->text(), "Modify");
+    EXPECT_EQ(asked, (std::vector<TThreholdGombType>{th_b_status_modify, th_b_status_modify, th_b_status_save}));
 }
