@@ -81,6 +81,6 @@ void RegisterQelGenericDeviceWindows()
     };
     RegisterDevWindowFactory(QStringLiteral("QelY310_Device"), factory);
 
-    // The TM450 has measuring and status windows of its own; its other windows are the generic device's.
+    // The TM450 has programming, measuring and status windows of its own; its trend window is the generic one.
     RegisterQelTM450DeviceWindows();
 }

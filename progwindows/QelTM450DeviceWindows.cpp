@@ -6,6 +6,7 @@
 #include "drivers/TM450_AStatusErrors.h"
 #include "hart/HARTGeneric.h"
 #include "platform/SysUtils.h"
+#include "progwindows/HARTQelTM450PrgWindowForms.h"
 #include "hart/HARTTypes.h"
 
 #include <QCheckBox>
@@ -331,8 +332,7 @@ void RegisterQelTM450DeviceWindows()
         return generic && generic->CreateUserCalWindow ? generic->CreateUserCalWindow(Device) : nullptr;
     };
     factory.CreateProgWindow = [](TDev_HartGeneric* Device) -> IDevProgWindow* {
-        const TDevWindowFactory* generic = FindDevWindowFactory(GenericFactory);
-        return generic && generic->CreateProgWindow ? generic->CreateProgWindow(Device) : nullptr;
+        return Create<THARTQelTM450QJPrgWindowForm>(Device->DeviceHARTEngine(), Device->DeviceParameterHolder());
     };
     factory.CreateStatusWindow = [](TDev_HartGeneric* Device) -> IDevStatusWindow* {
         return Create<TQelTM450DeviceStatusANDErrorForm>(Device, Device->MyNodeID(), Device->MyDevID());

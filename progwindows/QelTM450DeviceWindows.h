@@ -1,8 +1,8 @@
 // The TM450's own windows and their registration: the status and error window with the seven status bytes
 // of the TM450 in seven roll-outs, and the series of the markers chart, one per status bit (byte, bit), with
 // the point each series takes from the status bytes, and the measuring window with the TM450's level status.
-// The trend and programming windows stay the generic device's until the family's own exist; the markers
-// window is registered by whoever builds it (RegisterQelTM450MarkersWindow).
+// The programming window is the TM450's (HARTQelTM450PrgWindowForms.h); the trend window stays the generic
+// device's; the markers window is registered by whoever builds it (RegisterQelTM450MarkersWindow).
 #pragma once
 
 #include "trends/ui/GenDeviceStatusANDErrorForms.h"

@@ -12,7 +12,7 @@ class QLabel;
 class QPushButton;
 class TMySpinEdit;
 
-enum TThreholdGombType {
+enum TThreholdGombType : int {
     th_b_status_modify,
     th_b_status_not_enabled_modify,
     th_b_status_save,
