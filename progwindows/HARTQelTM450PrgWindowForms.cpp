@@ -556,14 +556,14 @@ void THARTQelTM450PrgWForm::AutoProbeLengthSaveGombClick()
 
 void THARTQelTM450PrgWForm::ResetSelectedParametersGombClick()
 {
-    THART_QelTM450* driver = TM450Driver();
-    TBaseHARTNetwork* network = Network();
-    if (!driver || !network)
-        return;
     if (!FResetUser->isChecked() && !FResetFactory->isChecked()) {
         MessageDlg(tr("Please select which parameters you want to reset to the default value!"), mtWarning, {mbOK});
         return;
     }
+    THART_QelTM450* driver = TM450Driver();
+    TBaseHARTNetwork* network = Network();
+    if (!driver || !network)
+        return;
     if (MessageDlg(tr("Are you sure reset all (selected) Device Parameters to default value?\r\nAll settings will be "
                       "overwritten!"),
                    mtConfirmation, mbYesNo)

@@ -1,0 +1,144 @@
+// The TM450's programming window without a network: the 20 mA check before a write in a volume mode, the
+// error answers of its own commands, the reset's selection, and what the user level opens on the Special
+// page.
+#include "progwindows/HARTQelTM450PrgWindowForms.h"
+
+#include "drivers/DevQelTM450.h"
+#include "drivers/HARTQelTM450.h"
+#include "drivers/QelDriverTestSupport.h"
+#include "parameters/parametercontener.h"
+#include "service/VMTContainer.h"
+#include "support/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+
+namespace {
+
+class HARTQelTM450PrgWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Device = CreateOwned<TDev_HartQelTM450>(nullptr, 1, 0);
+        TDevice ident;
+        ident.DevHARTType = 5;
+        ident.DevID = 0x0A0B0C;
+        ident.DevFactID = 151;
+        ident.DevTypeID = 236;
+        Driver()->SetDeviceIDData(ident);
+        Window = CreateOwned<THARTQelTM450PrgWForm>(Driver(), Device->DeviceParameterHolder());
+    }
+    void TearDown() override
+    {
+        Window.reset();
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+    }
+    THART_QelTM450* Driver() const { return Device->TM450Driver(); }
+    TParameterItem* P(int Number) const { return Device->DeviceParameterHolder()->Parameters()->GetItemByPID(Number); }
+
+    TScriptedDialogs Dialogs;
+    TOwnedPtr<TDev_HartQelTM450> Device;
+    TOwnedPtr<THARTQelTM450PrgWForm> Window;
+};
+
+} // namespace
+
+TEST_F(HARTQelTM450PrgWindowTest, A20mAValueAboveTheTablesLastOutputStopsTheWrite)
+{
+    TVMTHolder* table = Driver()->VMT_Table();
+    table->AddNewItem(100, 10, QString());
+    table->AddNewItem(2000, 45, QString());
+    P(11)->SetValue(3);
+    P(20)->SetValue(1);
+    P(16)->SetValue(0);
+    P(17)->SetValue(50);
+    P(17)->SetChecked(true);
+    P(99)->SetValueChanged(true);
+    Dialogs.AnswerMessage(mrYes);
+    Dialogs.AnswerMessage(mrOk);
+    EXPECT_FALSE(Window->PrepareWrite());
+    ASSERT_EQ(Dialogs.MessageTexts().size(), 2);
+    EXPECT_EQ(Dialogs.MessageTexts()[1], "Assignment of 20 mA Value is too high! Please correct it!\r\nPossible "
+                                         "maximum value: tank height or last point of the volume table");
+    EXPECT_TRUE(Driver()->IsBatchListEmpty());
+
+    // Within the table: the write goes ahead with the table.
+    Dialogs.Clear();
+    P(17)->SetValue(40);
+    Dialogs.AnswerMessage(mrYes);
+    EXPECT_TRUE(Window->PrepareWrite());
+    EXPECT_FALSE(Driver()->IsBatchListEmpty());
+    EXPECT_TRUE(P(17)->CheckedForDownloadUpload());
+}
+
+TEST_F(HARTQelTM450PrgWindowTest, ErrorAnswersOfTheTM450Commands)
+{
+    Driver()->SetDevIDIsPossibleZeroModeOn(true);
+    struct TCase
+    {
+        const char* Name;
+        std::function<bool()> Request;
+        Byte Command;
+        Byte Response;
+        TRetryErrorMode Expected;
+        QString Message;
+    };
+    const std::vector<TCase> cases = {
+        {"wrong password", [&] { return Driver()->SetResetPassword_TransN1(); }, 137, 9, rt_errMode_End,
+         "The device is read only!\r\nFailed to unlock the write protection!"},
+        {"password, other code", [&] { return Driver()->SetResetPassword_TransN1(); }, 137, 5,
+         rt_errModeEndErrorAndShowErr, ""},
+        {"input distance 32", [&] { return Driver()->InputDistance(); }, 151, 32, rt_errMode_EndErrorQuery, ""},
+        {"service code", [&] { return Driver()->GetAuthorisationSpec(1); }, 159, 5, rt_errModeEndErrorAndShowErr, ""},
+        {"end of probe", [&] { return Driver()->ReadProbeLengthResults(); }, 174, 13, rt_errMode_End,
+         "The end of probe was not found!"},
+        {"probe, other code", [&] { return Driver()->ReadProbeLengthResults(); }, 174, 6, rt_errModeEndErrorAndShowErr,
+         ""},
+        {"another command", [&] { return Driver()->RdParam(); }, 132, 6, rt_errMode_RetryIfNotUptoLimitQwery, ""},
+    };
+    for (const TCase& c : cases) {
+        Dialogs.Clear();
+        if (!c.Message.isEmpty())
+            Dialogs.AnswerMessage(mrOk);
+        ASSERT_TRUE(c.Request()) << c.Name;
+        TakeRequest(Driver());
+        const TBytes frame = LongAnswer(Driver()->Laddress(), c.Command, {}, c.Response);
+        Driver()->Process(frame.data(), int(frame.size()));
+        TRetryErrorMode mode = rt_errMode_Next;
+        Window->NetworkDeviceErrorPrgCalWF(0, sys_stat_OneCMD, mode);
+        EXPECT_EQ(mode, c.Expected) << c.Name;
+        EXPECT_EQ(Dialogs.MessageTexts(), c.Message.isEmpty() ? QStringList() : QStringList{c.Message}) << c.Name;
+    }
+}
+
+TEST_F(HARTQelTM450PrgWindowTest, ResetAndServiceEntriesFollowTheUserLevel)
+{
+    Dialogs.AnswerMessage(mrOk);
+    Window->ResetSelectedParametersGombClick();
+    EXPECT_EQ(Dialogs.MessageTexts(),
+              QStringList{"Please select which parameters you want to reset to the default value!"});
+    EXPECT_FALSE(Window->ResetParametersRunning());
+    EXPECT_TRUE(Window->AutoRefreshCheckBox()->isChecked());
+
+    struct TCase
+    {
+        Byte Level;
+        bool FactoryVisible;
+        bool FactoryEnabled;
+        bool ServiceVisible;
+    };
+    for (const TCase& c : {TCase{17, false, false, false}, TCase{51, true, false, true}, TCase{127, true, true, true}}) {
+        Window->UserSecurityLevelChanged(c.Level);
+        EXPECT_EQ(!Window->ResetFactoryParametersCheckBox()->isHidden(), c.FactoryVisible) << int(c.Level);
+        EXPECT_EQ(Window->ResetFactoryParametersCheckBox()->isEnabled(), c.FactoryEnabled) << int(c.Level);
+        EXPECT_EQ(!Window->ServiceSettingsGroupBox()->isHidden(), c.ServiceVisible) << int(c.Level);
+    }
+    // The service window does not exist yet, and says so.
+    Dialogs.Clear();
+    Dialogs.AnswerMessage(mrOk);
+    Window->ModifyServiceSettingsGombClick();
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"The service settings window is not available in this version."});
+}
