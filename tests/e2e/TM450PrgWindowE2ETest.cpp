@@ -10,10 +10,12 @@
 #include "progwindows/HARTQelTM450PrgWindowForms.h"
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "progwindows/measureconfigframeU_TM450.h"
+#include "progwindows/measureoptimalizeframeU_TM450.h"
 #include "progwindows/outputsframeU_TM450.h"
 #include "sim/SimTM450Device.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 
@@ -140,4 +142,37 @@ TEST_F(TM450PrgWindowE2ETest, AWriteProtectedDeviceGetsNoWrite)
               "The device is read only!\r\nRemove the write protection and try again!\r\nUnlock the unit now?");
     WithSims([&] { EXPECT_EQ(Sim->Setting(13), before); });
     EXPECT_TRUE(window->IsSettingsChanged());
+}
+
+TEST_F(TM450PrgWindowE2ETest, TheThresholdIsSavedAsPairThreeAndAResetReadsTheSettingsAgain)
+{
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    TMeasureOptimalizeFrame_TM450* optimize = window->MeasureOptimalizeFrame();
+    optimize->ThresholdModifyAmplitudeGomb()->click();
+    ASSERT_TRUE(optimize->ThresholdAmplitude_SpinEdit()->isEnabled());
+    optimize->ThresholdAmplitude_SpinEdit()->SetValue(700);
+    EXPECT_TRUE(Param(9)->Checked());
+    optimize->ThresholdModifyAmplitudeGomb()->click();
+    EXPECT_TRUE(WaitIdle());
+    // The answer to pair 3 takes the threshold value and distance as sent.
+    WithSims([&] { EXPECT_EQ(Sim->Setting(9), 700.0f); });
+    EXPECT_FALSE(Param(9)->Checked());
+    EXPECT_FALSE(Param(10)->Checked());
+
+    ClearCommandLogs();
+    window->ResetUserParametersCheckBox()->setChecked(true);
+    Dialogs.AnswerMessage(mrYes);
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        if (button->text() == "Reset Selected Device Parameters")
+            button->click();
+    EXPECT_TRUE(WaitIdle());
+    EXPECT_TRUE(WaitIdle());
+    WithSims([&] { EXPECT_EQ(Sim->LastReset(), 0); });
+    const std::vector<Word> sent = CommandsOf(Sim);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.front(), 171);
+    // "Auto refresh On": the settings were read again after the reset.
+    EXPECT_GT(sent.size(), 2u);
+    EXPECT_FALSE(window->ResetUserParametersCheckBox()->isChecked());
 }
