@@ -142,6 +142,8 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     FMeasureOptimalizeFrm->OnThresholdSaveGomb = [this](TObject*, TThreholdGombType& State) {
         ThresholdSaveGomb(State);
     };
+    FMeasureOptimalizeFrm->OnInputDistanceSearchGomb = [this](TObject*) { InputDistanceSearchGombClick(); };
+    PageControl()->setTabText(0, tr("Device (TM450 - FlexoRANG)"));
     connect(FProbeLengthSearchGomb, &QPushButton::clicked, this, [this] { SearchProbeLengthAutoGombClick(); });
     connect(FProbeLengthSaveGomb, &QPushButton::clicked, this, [this] { AutoProbeLengthSaveGombClick(); });
     connect(FResetGomb, &QPushButton::clicked, this, [this] { ResetSelectedParametersGombClick(); });
@@ -495,6 +497,16 @@ void THARTQelTM450PrgWForm::ThresholdSaveGomb(TThreholdGombType& State)
     if (TParameterItems* items = Items())
         items->SetPValue(9, FMeasureOptimalizeFrm->ThresholdAmpl());
     RunOneCommand([driver] { return driver->WrParamPairs(3); }, sys_stat_SendParams);
+}
+
+void THARTQelTM450PrgWForm::InputDistanceSearchGombClick()
+{
+    THART_QelTM450* driver = TM450Driver();
+    if (!driver || !ConfirmWriteAccess())
+        return;
+    if (TParameterItems* items = Items())
+        items->SetPValue(24, FMeasureOptimalizeFrm->InputDistance());
+    RunOneCommand([driver] { return driver->InputDistance(); }, sys_stat_OneCMD);
 }
 
 void THARTQelTM450PrgWForm::SearchProbeLengthAutoGombClick()

@@ -79,6 +79,7 @@ public:
     Single MaxValueFor20mA() const;
 
     // ---- the Special page's commands
+    void InputDistanceSearchGombClick();
     void SearchProbeLengthAutoGombClick();
     void AutoProbeLengthSaveGombClick();
     void ResetSelectedParametersGombClick();
