@@ -284,9 +284,9 @@ void TParamListTextControl<QtWidget>::UpdateFromParameter()
         } else {
             switch (item->ValueType()) {
             case t_pvalue_single:
-                this->setText((FCustomFormatMode ? Format(FCustomFormatSettings, {double(item->Value())})
-                                                 : item->ValueInStr())
-                              + unit);
+                this->setText(
+                    (FCustomFormatMode ? Format(FCustomFormatSettings, {double(item->Value())}) : item->ValueInStr())
+                    + unit);
                 break;
             case t_pvalue_integer:
                 this->setText((FCustomFormatMode
@@ -295,9 +295,9 @@ void TParamListTextControl<QtWidget>::UpdateFromParameter()
                               + unit);
                 break;
             case t_pvalue_string4:
-                this->setText((FCustomFormatMode ? Format(FCustomFormatSettings, {item->ValueInStr()})
-                                                 : item->ValueInStr())
-                              + unit);
+                this->setText(
+                    (FCustomFormatMode ? Format(FCustomFormatSettings, {item->ValueInStr()}) : item->ValueInStr())
+                    + unit);
                 break;
             default: this->setText(item->ValueInStr()); break;
             }

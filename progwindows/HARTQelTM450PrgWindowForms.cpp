@@ -48,8 +48,8 @@ QWidget* PageWith(QWidget* Content, const QString& Name)
 
 TMultiStringHolder MeasureModeTable()
 {
-    const QStringList modes = {QObject::tr("Off"), QObject::tr("Level"), QObject::tr("Distance"),
-                               QObject::tr("Volume"), QObject::tr("Ullage Volume")};
+    const QStringList modes = {QObject::tr("Off"), QObject::tr("Level"), QObject::tr("Distance"), QObject::tr("Volume"),
+                               QObject::tr("Ullage Volume")};
     const QStringList metric = {"m3", "litre", "m3/h", "kg", "tons"};
     const QStringList imperial = {"ft3", "US gallon", "bbl", "ft3/h", "US tons"};
     const QStringList optional = {"m3", "litre", "m3/h", "kg", "tons", "ft3", "US gallon", "bbl", "ft3/h", "US tons"};
@@ -84,8 +84,8 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     auto* special = new QWidget;
     special->setObjectName(QStringLiteral("SpecialTabSheet"));
     auto* layout = new QVBoxLayout(special);
-    QGroupBox* protect = Group(layout, QStringLiteral("UserPasswordGroupBox"),
-                               tr("User security password - device write protect"));
+    QGroupBox* protect =
+        Group(layout, QStringLiteral("UserPasswordGroupBox"), tr("User security password - device write protect"));
     FWriteProtectStatus = Label(protect, QStringLiteral("-"), QStringLiteral("WriteProtectStatusText"));
     FClearPasswordGomb = new QPushButton(tr("Clear write protect"), protect);
     FSetPasswordGomb = new QPushButton(tr("Set write protect"), protect);

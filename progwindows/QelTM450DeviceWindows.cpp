@@ -43,17 +43,22 @@ const std::vector<TTM450StatusGroup>& TM450StatusGroups()
         {6, Tr("Level status"), {Tr("Tank Full"), Tr("Tank Empty"), Tr("Level Lost")}, clGreen},
         {5, Tr("Warnings"), {Tr("First Start")}, clYellow},
         {4, Tr("Measure error"), {Tr("Delay out of limits"), Tr("Reference Lost")}, clRed},
-        {3, Tr("Search Pulses error"), {Tr("Delay out of limits"), Tr("Reference Not Found"), Tr("Flange Not Found")},
+        {3,
+         Tr("Search Pulses error"),
+         {Tr("Delay out of limits"), Tr("Reference Not Found"), Tr("Flange Not Found")},
          clRed},
-        {1, Tr("Voltage error"),
+        {1,
+         Tr("Voltage error"),
          {Tr("Positive Voltage Error"), Tr("Negative Voltage Error"), Tr("VCO1 Voltage Error"),
           Tr("VCO2 Voltage Error")},
          clRed},
-        {0, Tr("Hardware error"),
+        {0,
+         Tr("Hardware error"),
          {Tr("EEPROM Error"), Tr("RAM Error"), Tr("ROM Error"), Tr("Digitising Error"), Tr("Gain Error"),
           Tr("Offset Error")},
          clRed},
-        {2, Tr("Param error"),
+        {2,
+         Tr("Param error"),
          {Tr("Checksum Error Bank Customer 0"), Tr("Checksum Error Bank Factory 0"),
           Tr("Checksum Error Bank Customer 1"), Tr("Checksum Error Bank Factory 1")},
          clRed},
@@ -92,8 +97,8 @@ const std::vector<TTM450MarkerSeries>& TM450MarkerSeries()
         std::vector<TTM450MarkerSeries> result;
         for (size_t i = 0; i < bits.size(); ++i) {
             const auto& [caption, byte, bit] = bits[i];
-            result.push_back({Tr(caption), byte, bit, QStringLiteral("Series_%1").arg(i),
-                              QStringLiteral("Axis_%1").arg(i)});
+            result.push_back(
+                {Tr(caption), byte, bit, QStringLiteral("Series_%1").arg(i), QStringLiteral("Axis_%1").arg(i)});
         }
         return result;
     }();

@@ -56,8 +56,8 @@ const std::vector<TTM450MarkerSeries>& TM450MarkerSeries();
 struct TTM450MarkerPoint
 {
     int SeriesIndex = 0;
-    Single Value = 0;  // 1 for a set bit, 0 otherwise
-    QString Label;     // "true" or "false"
+    Single Value = 0; // 1 for a set bit, 0 otherwise
+    QString Label;    // "true" or "false"
 };
 
 // The points of one record: one per series whose byte the holder holds; none without a holder.

@@ -60,13 +60,15 @@ void TDevQelTM450ParameterEditorForm::AfterConstruction()
     SetShowFormATFoundError(false);
     TParameterSaveAndLoader* loader = ParameterSaveAndLoader();
     FBaseEndCheck = loader->OnEndCheckParametersMatching;
-    loader->OnEndCheckParametersMatching = [this](TObject*, bool SuccessedOK) { EndCheckParametersMatching(SuccessedOK); };
+    loader->OnEndCheckParametersMatching = [this](TObject*, bool SuccessedOK) {
+        EndCheckParametersMatching(SuccessedOK);
+    };
     loader->OnCustomParameterMatchingAfterLoad = [this](TObject*, TParameterHolder* Device, TParameterHolder* Loaded,
                                                         bool& ParametersOK) {
         CustomParameterMatchingAfterLoad(Device, Loaded, ParametersOK);
     };
-    loader->OnCustomParameterMatchingBeforeApply = [this](TObject*, TParameterHolder* Device,
-                                                          TParameterHolder* Loaded, bool& ParametersOK) {
+    loader->OnCustomParameterMatchingBeforeApply = [this](TObject*, TParameterHolder* Device, TParameterHolder* Loaded,
+                                                          bool& ParametersOK) {
         CustomParameterMatchingBeforeApply(Device, Loaded, ParametersOK);
     };
 }
@@ -255,8 +257,7 @@ void TDevQelTM450ParameterEditorForm::CustomParameterMatchingAfterLoad(TParamete
             } else if (d->ReadOnlyParameter()) {
                 p->SetStatusIndex(pstReadOnly);
                 ParametersOK = false;
-            } else if (sameType
-                       && (p->ValueType() == t_pvalue_string || d->ThisValueIsPossibleAssignIn(p->Value()))) {
+            } else if (sameType && (p->ValueType() == t_pvalue_string || d->ThisValueIsPossibleAssignIn(p->Value()))) {
                 p->SetStatusIndex(pstOk);
                 p->SetChecked(true);
             } else if (sameType) {

@@ -37,8 +37,7 @@ public:
     void CustomParameterMatchingBeforeApply(TParameterHolder* Device, TParameterHolder* Loaded, bool& ParametersOK);
 
 protected:
-    void LoadedDeviceInfoMismatch(TDeviceIdentData* Selected, TDeviceIdentData* Loaded,
-                                  bool& LoadingContinue) override;
+    void LoadedDeviceInfoMismatch(TDeviceIdentData* Selected, TDeviceIdentData* Loaded, bool& LoadingContinue) override;
     void LoadingDeviceInfoMatching(TDeviceIdentData* Selected, TDeviceIdentData* Loaded, bool& DevicesIsMatch) override;
 
 private:

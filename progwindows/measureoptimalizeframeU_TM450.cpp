@@ -67,7 +67,9 @@ TMeasureOptimalizeFrame_TM450::TMeasureOptimalizeFrame_TM450(TComponent* AOwner,
         FDampingTime = Integer(std::trunc(FDamping->Value()));
         DoChangeParamValue(18, 0, Single(FDampingTime));
     };
-    FThresholdAmplitude->OnChange = [this](TObject*) { DoChangeParamValue(9, 0, Single(FThresholdAmplitude->Value())); };
+    FThresholdAmplitude->OnChange = [this](TObject*) {
+        DoChangeParamValue(9, 0, Single(FThresholdAmplitude->Value()));
+    };
     FThresholdDistance->OnChange = [this](TObject*) { DoChangeParamValue(10, 0, Single(FThresholdDistance->Value())); };
     FInputDistance->OnChange = [this](TObject*) { DoChangeParamValue(24, 0, Single(FInputDistance->Value())); };
     connect(FThresholdGomb, &QPushButton::clicked, this, [this] { ThresholdModifyAmplitudeGombClick(); });

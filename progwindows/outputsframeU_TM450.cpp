@@ -28,8 +28,8 @@ TOutputsFrame_TM450::TOutputsFrame_TM450(TComponent* AOwner, QWidget* Parent) : 
     QGridLayout* grid = GridOf(output);
     FGeneratorMode = Combo(output, QStringLiteral("CurrenGeneratorMode_ComboBox"));
     FVolumeUnit = Combo(output, QStringLiteral("MeasurementUnit_Combobox"));
-    FErrorIndication = Combo(output, QStringLiteral("ErrorIndication_Combobox"),
-                             {tr("Hold - last measured value"), tr("22mA")});
+    FErrorIndication =
+        Combo(output, QStringLiteral("ErrorIndication_Combobox"), {tr("Hold - last measured value"), tr("22mA")});
     FErrorDelay = Combo(output, QStringLiteral("ErrorDelay_ComboBox"),
                         {tr("No delay"), tr("10 sec"), tr("20 sec"), tr("30 sec"), tr("1 minute"), tr("2 minute"),
                          tr("5 minute"), tr("15 minute")});

@@ -50,8 +50,8 @@ protected:
         if (Window)
             Free(Window);
         TNetworkE2ETest::TearDown();
-        for (const char* name : {"QelGeneric_Device", "QelY310_Device", "QelLN330_Device", "QelLP330_Device",
-                                 "QelTM450_Device"})
+        for (const char* name :
+             {"QelGeneric_Device", "QelY310_Device", "QelLN330_Device", "QelLP330_Device", "QelTM450_Device"})
             UnRegisterDevWindowFactory(QString::fromLatin1(name));
     }
     TDev_HartGeneric* Device() { return dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)); }

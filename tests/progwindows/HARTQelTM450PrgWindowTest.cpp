@@ -130,7 +130,8 @@ TEST_F(HARTQelTM450PrgWindowTest, ResetAndServiceEntriesFollowTheUserLevel)
         bool FactoryEnabled;
         bool ServiceVisible;
     };
-    for (const TCase& c : {TCase{17, false, false, false}, TCase{51, true, false, true}, TCase{127, true, true, true}}) {
+    for (const TCase& c :
+         {TCase{17, false, false, false}, TCase{51, true, false, true}, TCase{127, true, true, true}}) {
         Window->UserSecurityLevelChanged(c.Level);
         EXPECT_EQ(!Window->ResetFactoryParametersCheckBox()->isHidden(), c.FactoryVisible) << int(c.Level);
         EXPECT_EQ(Window->ResetFactoryParametersCheckBox()->isEnabled(), c.FactoryEnabled) << int(c.Level);

@@ -150,10 +150,16 @@ TEST_F(QelTM450ParameterEditorTest, RefusedFilesLeaveTheDeviceAsItWas)
          {{5, 1800}, {21, 4}, {200, 1}, {201, 2}, {202, 3}, {203, 4}, {204, 5}, {205, 6}},
          "Attention!\r\nErrors found during the verification of the loaded settings!\r\nPlease check the settings "
          "file, and try again!"},
-        {"value out of range", TypeTM450, {{5, 1800}, {21, 30}}, "Attention!\r\nErrors found during the verification "
-                                                                 "of the loaded settings!\r\nPlease check the settings "
-                                                                 "file, and try again!"},
-        {"another device", 3, {{5, 1800}}, "Error when checking the device type!\r\nDoes not equal to the selected type "},
+        {"value out of range",
+         TypeTM450,
+         {{5, 1800}, {21, 30}},
+         "Attention!\r\nErrors found during the verification "
+         "of the loaded settings!\r\nPlease check the settings "
+         "file, and try again!"},
+        {"another device",
+         3,
+         {{5, 1800}},
+         "Error when checking the device type!\r\nDoes not equal to the selected type "},
     };
     for (const TCase& c : cases) {
         Dialogs.Clear();
@@ -164,8 +170,8 @@ TEST_F(QelTM450ParameterEditorTest, RefusedFilesLeaveTheDeviceAsItWas)
         TDevQelTM450ParameterEditorForm* editor = NewEditor(device.get());
         EXPECT_EQ(editor->LoadFromFile(false, file), 0) << c.Name;
         ASSERT_EQ(Dialogs.MessageTexts().size(), 1) << c.Name;
-        EXPECT_TRUE(Dialogs.MessageTexts()[0].startsWith(c.Message)) << c.Name << " "
-                                                                     << Dialogs.MessageTexts()[0].toStdString();
+        EXPECT_TRUE(Dialogs.MessageTexts()[0].startsWith(c.Message))
+            << c.Name << " " << Dialogs.MessageTexts()[0].toStdString();
         EXPECT_EQ(P(device.get(), 5)->Value(), 3000) << c.Name;
         EXPECT_EQ(device->TM450Driver()->VMT_Table()->TableSize(), 0) << c.Name;
         EXPECT_FALSE(editor->isVisible()) << c.Name;

@@ -163,7 +163,7 @@ TEST_F(QelTM450WindowsTest, StatusWindowShowsTheSevenBytes)
     TOwnedPtr<TAdditionalTransmitterStatusAndErrorTM450> holder(
         Create<TAdditionalTransmitterStatusAndErrorTM450>(nullptr));
     const std::vector<TTM450StatusGroup>& groups = TM450StatusGroups();
-    const QStringList captions = {"Level status", "Warnings", "Measure error", "Search Pulses error",
+    const QStringList captions = {"Level status",  "Warnings",       "Measure error", "Search Pulses error",
                                   "Voltage error", "Hardware error", "Param error"};
     const std::vector<int> bitCounts = {3, 1, 2, 3, 4, 6, 4};
     ASSERT_EQ(groups.size(), 7u);
@@ -241,9 +241,8 @@ TEST_F(QelTM450WindowsTest, MarkersWindowIsMadeWithTheDeviceWhenRegistered)
         EXPECT_EQ(device->MarkersWin(), nullptr);
     }
     int alive = 0;
-    RegisterQelTM450MarkersWindow([&alive](TDev_HartGeneric*) -> IDevMarkersWindow* {
-        return new TFakeMarkersWindow(&alive);
-    });
+    RegisterQelTM450MarkersWindow(
+        [&alive](TDev_HartGeneric*) -> IDevMarkersWindow* { return new TFakeMarkersWindow(&alive); });
     // A later registration of the other windows keeps the markers window.
     RegisterQelTM450DeviceWindows();
     {
