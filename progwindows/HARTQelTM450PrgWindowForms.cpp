@@ -651,7 +651,7 @@ void THARTQelTM450PrgWForm::NetworkDeviceChangedPrgCalWF(Byte, TSystemStatus, TR
         switch (driver->LastTransNum()) {
         case 0: QTimer::singleShot(0, this, [this] { ProbeLengthSearchStarted(); }); break;
         case 1:
-            FProbeLengthSpin->SetValue(P(78));
+            FProbeLengthSpin->SetValue(driver->GetNewProbeLength().value_or(P(78)));
             FProbeLengthSpin->setEnabled(true);
             FProbeLengthSaveGomb->setEnabled(true);
             break;

@@ -8,11 +8,16 @@
 #include "drivers/QelDriverTestSupport.h"
 #include "parameters/parametercontener.h"
 #include "service/VMTContainer.h"
+#include "controls/MySpinEdit.h"
+#include "platform/ui/UITimers.h"
+#include "progwindows/TimerProgressForms.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QPushButton>
 #include <QGroupBox>
 
 namespace {
@@ -142,4 +147,44 @@ TEST_F(HARTQelTM450PrgWindowTest, ResetAndServiceEntriesFollowTheUserLevel)
     Dialogs.AnswerMessage(mrOk);
     Window->ModifyServiceSettingsGombClick();
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"The service settings window is not available in this version."});
+}
+
+TEST_F(HARTQelTM450PrgWindowTest, TheProbeLengthSearchCountsDownThenShowsTheResult)
+{
+    TManualTimerClock clock;
+    Driver()->SetDevIDIsPossibleZeroModeOn(true);
+    // The device started the search: the count-down opens, modal, for 30 seconds.
+    QString title;
+    Dialogs.AnswerModal([&](TCustomForm*) {
+        TTimerProgressForm* form = Window->ProbeLengthAutoSearchProgressForm();
+        EXPECT_NE(form, nullptr);
+        if (form) {
+            title = form->TitleLabel();
+            EXPECT_EQ(form->TimerTimeValue(), 30);
+            EXPECT_TRUE(form->CancelButtonOn());
+        }
+        clock.Advance(30000);
+        return mrNone;
+    });
+    ASSERT_TRUE(Driver()->StartProbeLengthAutoCalc());
+    TakeRequest(Driver());
+    const TBytes started = LongAnswer(Driver()->Laddress(), 174, {0});
+    Driver()->Process(started.data(), int(started.size()));
+    TRetryErrorMode mode = rt_errMode_Next;
+    Window->NetworkDeviceChangedPrgCalWF(0, sys_stat_OneCMD, mode);
+    for (int i = 0; i < 5 && Dialogs.PendingAnswers() > 0; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+    EXPECT_EQ(title, "The probe length automatic search processing...");
+    EXPECT_EQ(Window->ProbeLengthAutoSearchProgressForm(), nullptr);
+
+    // The results: the length found is offered for saving.
+    ASSERT_TRUE(Driver()->ReadProbeLengthResults());
+    TakeRequest(Driver());
+    const TBytes results = LongAnswer(Driver()->Laddress(), 174, {1, 0x45, 0x3B, 0x80, 0x00});
+    Driver()->Process(results.data(), int(results.size()));
+    Window->NetworkDeviceChangedPrgCalWF(0, sys_stat_OneCMD, mode);
+    EXPECT_TRUE(Window->ProbeLengthAutoCalc_SpinEdit()->isEnabled());
+    EXPECT_TRUE(Window->AutoProbeLengthSaveGomb()->isEnabled());
+    EXPECT_DOUBLE_EQ(Window->ProbeLengthAutoCalc_SpinEdit()->Value(), 3000.0);
 }
