@@ -9,6 +9,7 @@
 #include "progwindows/DeviceUserPasswordUnlockForms.h"
 #include "progwindows/StringHolder.h"
 #include "progwindows/TimerProgressForms.h"
+#include "progwindows/applicationframeU_TM450.h"
 #include "progwindows/measureconfigframeU_TM450.h"
 #include "progwindows/measureoptimalizeframeU_TM450.h"
 #include "progwindows/outputsframeU_TM450.h"
@@ -62,13 +63,31 @@ TMultiStringHolder MeasureModeTable()
     return table;
 }
 
+TMultiStringHolder CalcSystemTable()
+{
+    TMultiStringHolder table;
+    table.Add(QStringLiteral("Systems"),
+              {QObject::tr("Metric (EU)"), QObject::tr("Imperial (US)"), QObject::tr("Optional Unit")});
+    table.Add(QStringLiteral("Metric"), {"m", "cm", "mm"});
+    table.Add(QStringLiteral("Imperial"), {"inch", "ft"});
+    table.Add(QStringLiteral("Optional"), {});
+    return table;
+}
+
 } // namespace
 
 THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder, QWidget* Parent)
     : THARTGenericProfilePrgWForm(AOwner, aParameterHolder, Parent),
-      FMeasureModAndME(std::make_unique<TMultiStringHolder>(MeasureModeTable()))
+      FMeasureModAndME(std::make_unique<TMultiStringHolder>(MeasureModeTable())),
+      FMERAndME(std::make_unique<TMultiStringHolder>(CalcSystemTable()))
 {
     setWindowTitle(tr("TM450 - Device settings"));
+    FOperatingMode = Create<TStringHolder>(this);
+    FOperatingMode->SetStrings({tr("1 liquid, 1 level"), tr("2 liquid, 1 level")});
+    FApplicationFrm = Create<TApplication_Frame_TM450>(this);
+    FApplicationFrm->SetCalcSystemAndEngUnitsTable(FMERAndME.get());
+    FApplicationFrm->SetOperatingModeTable(FOperatingMode);
+    BasicModePageControl()->addTab(PageWith(FApplicationFrm, QStringLiteral("ApplicationTabSheet")), tr("Application"));
     FMeasureConfigFrm = Create<TMeasureConfigFrame_TM450>(this);
     FOutputsFrm = Create<TOutputsFrame_TM450>(this);
     FMeasureOptimalizeFrm = Create<TMeasureOptimalizeFrame_TM450>(this);
@@ -135,8 +154,14 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     const auto bind = [this](TConfigFrame* Frame) {
         Frame->OnChangeParamValue = [this](TObject*, Byte P, Word D, Single V) { ChangeParam(P, D, V); };
     };
+    bind(FApplicationFrm);
     bind(FMeasureConfigFrm);
     bind(FOutputsFrm);
+    FApplicationFrm->OnChangeEngineeringUnit = [this](TObject*, Integer, const QString& Unit) { SpreadUnitText(Unit); };
+    FApplicationFrm->OnChangeCalcSystemMode = [this](TObject*, bool Metric) {
+        SetSystemCalculationMode(Metric);
+        FOutputsFrm->SetCalcSystemType(FApplicationFrm->CalculationSystem_ItemIndex());
+    };
     bind(FMeasureOptimalizeFrm);
     FMeasureConfigFrm->OnTankHeightChanged = [this](TObject*, Single) { Refresh20mAMax(); };
     FMeasureOptimalizeFrm->OnThresholdSaveGomb = [this](TObject*, TThreholdGombType& State) {
@@ -246,6 +271,11 @@ void THARTQelTM450PrgWForm::ChangeParam(Byte Number, Word Digit, Single Value)
     if (!items || !items->SetPValueATDigit(Number, Digit, Value))
         return;
     items->SetPCheckedState(Number, true);
+    if (Number == 0 && FApplicationFrm->EngineeringUnits_ItemIndex() >= 0) {
+        // A new calculation system takes its first length unit with it.
+        items->SetPValueATDigit(1, 0, Single(FApplicationFrm->EngineeringUnits_ItemIndex()));
+        items->SetPCheckedState(1, true);
+    }
     if (Number == 11) {
         // The displayed volume unit goes with the generator mode.
         if (FOutputsFrm->VolumeUnit_ItemIndex() >= 0) {
@@ -272,6 +302,14 @@ Single THARTQelTM450PrgWForm::MaxValueFor20mA() const
     return max;
 }
 
+void THARTQelTM450PrgWForm::SpreadUnitText(const QString& Unit)
+{
+    SetUnitLabelsText(Unit);
+    FMeasureConfigFrm->SetMertekegyseg(Unit);
+    FMeasureOptimalizeFrm->SetMertekegyseg(Unit);
+    FOutputsFrm->SetMertekegyseg(Unit);
+}
+
 void THARTQelTM450PrgWForm::Refresh20mAMax()
 {
     FOutputsFrm->SetOutputMAxValueFor20mA(MaxValueFor20mA());
@@ -280,6 +318,10 @@ void THARTQelTM450PrgWForm::Refresh20mAMax()
 void THARTQelTM450PrgWForm::UpdateBasicModeFields()
 {
     SetDownloadDeviceSettingsButtonEnabled(true);
+    FApplicationFrm->SetOperatingMode_ItemIndex(Integer(P(43)));
+    FApplicationFrm->SetCalculationSystem_ItemIndex(Integer(P(0)));
+    FOutputsFrm->SetCalcSystemType(Integer(P(0)));
+    FApplicationFrm->SetEngineeringUnits_ItemIndex(Integer(P(1)));
     FMeasureConfigFrm->SetTankHeight(P(5));
     FMeasureConfigFrm->SetProbeLength(P(7));
     FMeasureConfigFrm->SetDeadZone(P(6));
@@ -296,12 +338,8 @@ void THARTQelTM450PrgWForm::UpdateBasicModeFields()
     FMeasureOptimalizeFrm->SetPulseGain(Integer(std::lround(P(22))));
     FMeasureOptimalizeFrm->SetThresholdAmpl(P(9));
     FMeasureOptimalizeFrm->SetThresholdDistance(P(10));
-    if (THART_QelTM450* driver = TM450Driver()) {
-        const QString unit = driver->GetLengthUnit();
-        SetUnitLabelsText(unit);
-        FMeasureOptimalizeFrm->SetMertekegyseg(unit);
-        FOutputsFrm->SetMertekegyseg(unit);
-    }
+    if (THART_QelTM450* driver = TM450Driver())
+        SpreadUnitText(driver->GetLengthUnit());
 }
 
 void THARTQelTM450PrgWForm::UpdateAdvancedModeFields()
@@ -338,12 +376,11 @@ void THARTQelTM450PrgWForm::UpdateOutputinfoCMD015()
 
 void THARTQelTM450PrgWForm::UpdateTransVarInfoCMD054()
 {
-    if (THART_QelTM450* driver = TM450Driver()) {
-        const QString unit = driver->GetLengthUnit();
-        SetUnitLabelsText(unit);
-        FMeasureOptimalizeFrm->SetMertekegyseg(unit);
-        FOutputsFrm->SetMertekegyseg(unit);
-    }
+    FApplicationFrm->SetCalculationSystem_ItemIndex(Integer(P(0)));
+    FOutputsFrm->SetCalcSystemType(Integer(P(0)));
+    FApplicationFrm->SetEngineeringUnits_ItemIndex(Integer(P(1)));
+    if (THART_QelTM450* driver = TM450Driver())
+        SpreadUnitText(driver->GetLengthUnit());
     FOutputsFrm->SetVolumeUnitIndex(Integer(P(2)));
 }
 

@@ -1,7 +1,8 @@
 // The programming window of the TM450: the profile layer's window with the TM450's measure-configuration,
 // outputs and measure-optimising frames on its Basic pages and a "Special" page for the write protection,
 // the automatic probe-length search, the parameter reset, the oscilloscope and the service settings. It
-// reads the start information when it is shown, writes the ticked settings with the TM450 driver's batch
+// (and the application frame for the calculation system and length unit) reads the start information when
+// it is shown, writes the ticked settings with the TM450 driver's batch
 // (a write-protected device gets no write: the unlock question comes instead), and takes the answers its
 // device object routes to it by command (ITM450ProgWindowUpdates).
 //
@@ -17,6 +18,8 @@
 #include <memory>
 
 class QCheckBox;
+class TApplication_Frame_TM450;
+class TStringHolder;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -88,6 +91,7 @@ public:
     void ThresholdSaveGomb(TThreholdGombType& State);
 
     // ---- parts, for tests
+    TApplication_Frame_TM450* ApplicationFrame() const { return FApplicationFrm; }
     TOutputsFrame_TM450* OutputsFrame() const { return FOutputsFrm; }
     TMeasureConfigFrame_TM450* MeasureConfigFrame() const { return FMeasureConfigFrm; }
     TMeasureOptimalizeFrame_TM450* MeasureOptimalizeFrame() const { return FMeasureOptimalizeFrm; }
@@ -109,15 +113,20 @@ private:
     Single P(int Number) const;
     void ChangeParam(Byte Number, Word Digit, Single Value);
     void Refresh20mAMax();
+    // The length unit's text on every unit label and frame.
+    void SpreadUnitText(const QString& Unit);
     // One command of the driver as a batch of its own.
     void RunOneCommand(std::function<bool()> Command, TSystemStatus Status);
     void ProbeLengthSearchStarted();
     bool AnswerIsClean() const;
 
+    TApplication_Frame_TM450* FApplicationFrm = nullptr;
     TOutputsFrame_TM450* FOutputsFrm = nullptr;
     TMeasureConfigFrame_TM450* FMeasureConfigFrm = nullptr;
     TMeasureOptimalizeFrame_TM450* FMeasureOptimalizeFrm = nullptr;
     std::unique_ptr<TMultiStringHolder> FMeasureModAndME;
+    std::unique_ptr<TMultiStringHolder> FMERAndME;
+    TStringHolder* FOperatingMode = nullptr;
     QLabel* FWriteProtectStatus = nullptr;
     QPushButton* FClearPasswordGomb = nullptr;
     QPushButton* FSetPasswordGomb = nullptr;

@@ -11,11 +11,15 @@
 #include "controls/MySpinEdit.h"
 #include "platform/ui/UITimers.h"
 #include "progwindows/TimerProgressForms.h"
+#include "progwindows/applicationframeU_TM450.h"
+#include "progwindows/outputsframeU_TM450.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QGroupBox>
@@ -187,4 +191,21 @@ TEST_F(HARTQelTM450PrgWindowTest, TheProbeLengthSearchCountsDownThenShowsTheResu
     EXPECT_TRUE(Window->ProbeLengthAutoCalc_SpinEdit()->isEnabled());
     EXPECT_TRUE(Window->AutoProbeLengthSaveGomb()->isEnabled());
     EXPECT_DOUBLE_EQ(Window->ProbeLengthAutoCalc_SpinEdit()->Value(), 3000.0);
+}
+
+TEST_F(HARTQelTM450PrgWindowTest, ANewCalculationSystemTakesItsFirstLengthUnitEverywhere)
+{
+    TApplication_Frame_TM450* application = Window->ApplicationFrame();
+    QComboBox* systems = application->CalculationSystem_ComboBox();
+    ASSERT_EQ(systems->count(), 3);
+    EXPECT_FALSE(application->OperatingMode_ComboBox()->isEnabled());
+    systems->setCurrentIndex(1);
+    emit systems->activated(1);
+    EXPECT_EQ(P(0)->Value(), 1);
+    EXPECT_EQ(P(1)->Value(), 0);
+    EXPECT_TRUE(P(0)->Checked());
+    EXPECT_TRUE(P(1)->Checked());
+    EXPECT_EQ(application->EngineeringUnits_ComboBox()->currentText(), "inch");
+    EXPECT_EQ(Window->OutputsFrame()->OutputValueFor20mA_UnitLabel()->text(), "inch");
+    EXPECT_TRUE(Window->IsSettingsChanged());
 }
