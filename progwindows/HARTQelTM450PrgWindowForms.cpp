@@ -6,6 +6,7 @@
 #include "platform/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 #include "progwindows/ConfigFrameLayout.h"
+#include "progwindows/DeviceServicePasswordUnlockForms.h"
 #include "progwindows/DeviceUserPasswordUnlockForms.h"
 #include "progwindows/StringHolder.h"
 #include "progwindows/TimerProgressForms.h"
@@ -158,6 +159,7 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     bind(FMeasureConfigFrm);
     bind(FOutputsFrm);
     FApplicationFrm->OnChangeEngineeringUnit = [this](TObject*, Integer, const QString& Unit) { SpreadUnitText(Unit); };
+    FApplicationFrm->OnMukodesiModGomb = [this](TObject*) { OperatingModeModifyGombClick(); };
     FApplicationFrm->OnChangeCalcSystemMode = [this](TObject*, bool Metric) {
         SetSystemCalculationMode(Metric);
         FOutputsFrm->SetCalcSystemType(FApplicationFrm->CalculationSystem_ItemIndex());
@@ -536,6 +538,20 @@ void THARTQelTM450PrgWForm::ThresholdSaveGomb(TThreholdGombType& State)
     RunOneCommand([driver] { return driver->WrParamPairs(3); }, sys_stat_SendParams);
 }
 
+void THARTQelTM450PrgWForm::OperatingModeModifyGombClick()
+{
+    THART_QelTM450* driver = TM450Driver();
+    if (!driver)
+        return;
+    TOwnedPtr<TOpenDeviceServicePasswordForm> code = CreateOwned<TOpenDeviceServicePasswordForm>(this);
+    const QPointer<THARTQelTM450PrgWForm> alive(this);
+    const TModalResult answer = code->ShowModal();
+    if (!alive || answer != mrOk)
+        return;
+    const Word number = code->Password();
+    RunOneCommand([driver, number] { return driver->GetAuthorisationSpec(number); }, sys_stat_OneCMD);
+}
+
 void THARTQelTM450PrgWForm::InputDistanceSearchGombClick()
 {
     THART_QelTM450* driver = TM450Driver();
@@ -681,6 +697,7 @@ void THARTQelTM450PrgWForm::NetworkDeviceChangedPrgCalWF(Byte, TSystemStatus, TR
         break;
     case 159:
         FOperatingModeUnlocked = driver->ServicePasswordIsCorrect();
+        FApplicationFrm->SetMukodesiModChangeEnabled(FOperatingModeUnlocked);
         if (!FOperatingModeUnlocked)
             MessageDlg(tr("The entered service code not correct!"), mtWarning, {mbOK});
         break;
@@ -719,6 +736,7 @@ void THARTQelTM450PrgWForm::NetworkDeviceErrorPrgCalWF(Byte, TSystemStatus, TRet
     case 151: RetryReSendMode = response == 32 ? rt_errMode_EndErrorQuery : rt_errModeEndErrorAndShowErr; break;
     case 159:
         FOperatingModeUnlocked = false;
+        FApplicationFrm->SetMukodesiModChangeEnabled(false);
         RetryReSendMode = rt_errModeEndErrorAndShowErr;
         break;
     case 174:

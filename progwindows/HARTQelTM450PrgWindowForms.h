@@ -82,6 +82,7 @@ public:
     Single MaxValueFor20mA() const;
 
     // ---- the Special page's commands
+    void OperatingModeModifyGombClick();
     void InputDistanceSearchGombClick();
     void SearchProbeLengthAutoGombClick();
     void AutoProbeLengthSaveGombClick();

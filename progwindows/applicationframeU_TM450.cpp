@@ -3,12 +3,25 @@
 #include "progwindows/StringHolder.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPushButton>
 
 TApplication_Frame_TM450::TApplication_Frame_TM450(TComponent* AOwner, QWidget* Parent)
     : TApplication_Frame(AOwner, Parent)
 {
     setObjectName(QStringLiteral("Application_Frame_TM450"));
     SetMukodesiModChangeEnabled(false);
+    if (auto* mode = findChild<QGroupBox*>(QStringLiteral("OperatingModeGroupBox"))) {
+        FModifyGomb = new QPushButton(tr("Modify"), mode);
+        FModifyGomb->setObjectName(QStringLiteral("MukodesiModModifyGomb"));
+        if (auto* grid = qobject_cast<QGridLayout*>(mode->layout()))
+            grid->addWidget(FModifyGomb, 0, 1);
+        connect(FModifyGomb, &QPushButton::clicked, this, [this] {
+            if (OnMukodesiModGomb)
+                OnMukodesiModGomb(this);
+        });
+    }
 }
 
 void TApplication_Frame_TM450::OperatingMode_ComboBoxChange()

@@ -4,6 +4,8 @@
 
 #include "progwindows/ConfigFrameBases.h"
 
+class QPushButton;
+
 class TApplication_Frame_TM450 : public TApplication_Frame
 {
     Q_OBJECT
@@ -14,4 +16,12 @@ public:
     void OperatingMode_ComboBoxChange() override;
     void EngineeringUnits_ComboBoxChange() override;
     void CalculationSystem_ComboBoxChange() override;
+
+    QPushButton* MukodesiModModifyGomb() const { return FModifyGomb; }
+
+    // "Modify": the window asks for the service code.
+    std::function<void(TObject* Sender)> OnMukodesiModGomb;
+
+private:
+    QPushButton* FModifyGomb = nullptr;
 };

@@ -209,3 +209,28 @@ TEST_F(HARTQelTM450PrgWindowTest, ANewCalculationSystemTakesItsFirstLengthUnitEv
     EXPECT_EQ(Window->OutputsFrame()->OutputValueFor20mA_UnitLabel()->text(), "inch");
     EXPECT_TRUE(Window->IsSettingsChanged());
 }
+
+TEST_F(HARTQelTM450PrgWindowTest, OnlyAnAcceptedServiceCodeUnlocksTheOperatingMode)
+{
+    Driver()->SetDevIDIsPossibleZeroModeOn(true);
+    QComboBox* mode = Window->ApplicationFrame()->OperatingMode_ComboBox();
+    struct TCase
+    {
+        Byte Accepted;
+        bool Unlocked;
+        QStringList Messages;
+    };
+    for (const TCase& c : {TCase{0, false, {"The entered service code not correct!"}}, TCase{1, true, {}}}) {
+        Dialogs.Clear();
+        if (!c.Messages.isEmpty())
+            Dialogs.AnswerMessage(mrOk);
+        ASSERT_TRUE(Driver()->GetAuthorisationSpec(1234));
+        TakeRequest(Driver());
+        const TBytes frame = LongAnswer(Driver()->Laddress(), 159, {0x04, 0xD2, c.Accepted});
+        Driver()->Process(frame.data(), int(frame.size()));
+        TRetryErrorMode retry = rt_errMode_Next;
+        Window->NetworkDeviceChangedPrgCalWF(0, sys_stat_OneCMD, retry);
+        EXPECT_EQ(mode->isEnabled(), c.Unlocked) << int(c.Accepted);
+        EXPECT_EQ(Dialogs.MessageTexts(), c.Messages) << int(c.Accepted);
+    }
+}
