@@ -8,6 +8,7 @@
 #include "progwindows/ConfigFrameLayout.h"
 #include "progwindows/DeviceServicePasswordUnlockForms.h"
 #include "progwindows/DeviceUserPasswordUnlockForms.h"
+#include "progwindows/SetSecurityPSWForms.h"
 #include "progwindows/StringHolder.h"
 #include "progwindows/TimerProgressForms.h"
 #include "progwindows/applicationframeU_TM450.h"
@@ -171,6 +172,8 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     };
     FMeasureOptimalizeFrm->OnInputDistanceSearchGomb = [this](TObject*) { InputDistanceSearchGombClick(); };
     PageControl()->setTabText(0, tr("Device (TM450 - FlexoRANG)"));
+    connect(FSetPasswordGomb, &QPushButton::clicked, this, [this] { SetUserPasswordGombClick(); });
+    connect(FClearPasswordGomb, &QPushButton::clicked, this, [this] { ClearUserPasswordGombClick(); });
     connect(FProbeLengthSearchGomb, &QPushButton::clicked, this, [this] { SearchProbeLengthAutoGombClick(); });
     connect(FProbeLengthSaveGomb, &QPushButton::clicked, this, [this] { AutoProbeLengthSaveGombClick(); });
     connect(FResetGomb, &QPushButton::clicked, this, [this] { ResetSelectedParametersGombClick(); });
@@ -536,6 +539,38 @@ void THARTQelTM450PrgWForm::ThresholdSaveGomb(TThreholdGombType& State)
     if (TParameterItems* items = Items())
         items->SetPValue(9, FMeasureOptimalizeFrm->ThresholdAmpl());
     RunOneCommand([driver] { return driver->WrParamPairs(3); }, sys_stat_SendParams);
+}
+
+void THARTQelTM450PrgWForm::SetUserPasswordGombClick()
+{
+    THART_QelTM450* driver = TM450Driver();
+    TBaseHARTNetwork* network = Network();
+    if (!driver || !network)
+        return;
+    TOwnedPtr<TSetDeviceSecurityPSW> password = CreateOwned<TSetDeviceSecurityPSW>(this, false);
+    const QPointer<THARTQelTM450PrgWForm> alive(this);
+    const TModalResult answer = password->ShowModal();
+    if (!alive || answer != mrOk)
+        return;
+    driver->SetPassword(password->PasswordStr());
+    driver->PrepareSetResetPasswordBatch();
+    network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendSettings);
+}
+
+void THARTQelTM450PrgWForm::ClearUserPasswordGombClick()
+{
+    THART_QelTM450* driver = TM450Driver();
+    TBaseHARTNetwork* network = Network();
+    if (!driver || !network)
+        return;
+    TOwnedPtr<TOpenDevicePasswordForm> password = CreateOwned<TOpenDevicePasswordForm>(this, false);
+    const QPointer<THARTQelTM450PrgWForm> alive(this);
+    const TModalResult answer = password->ShowModal();
+    if (!alive || answer != mrOk)
+        return;
+    driver->SetPassword(password->PasswordStr());
+    driver->PrepareSetResetPasswordBatch();
+    network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendSettings);
 }
 
 void THARTQelTM450PrgWForm::OperatingModeModifyGombClick()

@@ -82,6 +82,8 @@ public:
     Single MaxValueFor20mA() const;
 
     // ---- the Special page's commands
+    void SetUserPasswordGombClick();
+    void ClearUserPasswordGombClick();
     void OperatingModeModifyGombClick();
     void InputDistanceSearchGombClick();
     void SearchProbeLengthAutoGombClick();

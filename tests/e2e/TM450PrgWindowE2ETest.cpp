@@ -9,6 +9,7 @@
 #include "parameters/parametercontener.h"
 #include "progwindows/HARTQelTM450PrgWindowForms.h"
 #include "progwindows/QelGenericDeviceWindows.h"
+#include "progwindows/SetSecurityPSWForms.h"
 #include "progwindows/measureconfigframeU_TM450.h"
 #include "progwindows/measureoptimalizeframeU_TM450.h"
 #include "progwindows/outputsframeU_TM450.h"
@@ -17,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -175,4 +177,25 @@ TEST_F(TM450PrgWindowE2ETest, TheThresholdIsSavedAsPairThreeAndAResetReadsTheSet
     // "Auto refresh On": the settings were read again after the reset.
     EXPECT_GT(sent.size(), 2u);
     EXPECT_FALSE(window->ResetUserParametersCheckBox()->isChecked());
+}
+
+TEST_F(TM450PrgWindowE2ETest, SetWriteProtectSendsTheCustomerPassword)
+{
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->SetUserPasswordGomb()->isEnabled());
+    Dialogs.AnswerModal([](TCustomForm* Shown) {
+        auto* form = dynamic_cast<TSetDeviceSecurityPSW*>(Shown);
+        EXPECT_NE(form, nullptr);
+        if (!form)
+            return mrCancel;
+        form->PasswordEdit1()->setText(QStringLiteral("ERUUREERU"));
+        form->PasswordEdit2()->setText(QStringLiteral("ERUUREERU"));
+        form->OkGomb()->click();
+        return form->ModalResult();
+    });
+    window->SetUserPasswordGomb()->click();
+    EXPECT_TRUE(WaitIdle());
+    WithSims([&] { EXPECT_EQ(Sim->CustomerPassword().trimmed(), "ERUUREERU"); });
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }
