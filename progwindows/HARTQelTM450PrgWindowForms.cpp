@@ -8,6 +8,7 @@
 #include "progwindows/ConfigFrameLayout.h"
 #include "progwindows/DeviceServicePasswordUnlockForms.h"
 #include "progwindows/DeviceUserPasswordUnlockForms.h"
+#include "progwindows/QelTM450ParameterEditorForms.h"
 #include "progwindows/SetSecurityPSWForms.h"
 #include "progwindows/StringHolder.h"
 #include "progwindows/TimerProgressForms.h"
@@ -487,6 +488,15 @@ bool THARTQelTM450PrgWForm::PrepareWrite()
             ++marked;
         }
     }
+    if (FVMT_Torolni_FileLoad) {
+        const TModalResult answer = MessageDlg(tr("The table has been modified, is empty!\r\nDeletes the device table, "
+                                                  "or ignore them (table is not deleted)?"),
+                                               mtWarning, {mbYes, mbNo, mbCancel});
+        if (answer == mrCancel)
+            return false;
+        if (answer == mrYes)
+            driver->AddBatchTo_VMTClearBatch();
+    }
     if (marked > 0) {
         QString wrong;
         if (driver->CheckParameterValuesIsWrong(wrong)) {
@@ -497,7 +507,10 @@ bool THARTQelTM450PrgWForm::PrepareWrite()
     } else if (tableWrite) {
         driver->AddBatchTo_VMTWriteBatch();
     }
-    return !driver->IsBatchListEmpty();
+    if (driver->IsBatchListEmpty())
+        return false;
+    FVMT_Torolni_FileLoad = false;
+    return true;
 }
 
 void THARTQelTM450PrgWForm::ReadAllSettings()
@@ -539,6 +552,48 @@ void THARTQelTM450PrgWForm::ThresholdSaveGomb(TThreholdGombType& State)
     if (TParameterItems* items = Items())
         items->SetPValue(9, FMeasureOptimalizeFrm->ThresholdAmpl());
     RunOneCommand([driver] { return driver->WrParamPairs(3); }, sys_stat_SendParams);
+}
+
+TDev_HartGeneric* THARTQelTM450PrgWForm::WindowDevice() const
+{
+    TBaseHARTNetwork* network = Network();
+    return network ? dynamic_cast<TDev_HartGeneric*>(network->GetDevice_(DevIndex())) : nullptr;
+}
+
+void THARTQelTM450PrgWForm::SaveSettingsToFile()
+{
+    TDev_HartGeneric* device = WindowDevice();
+    if (!device)
+        return;
+    TOwnedPtr<TDevQelTM450ParameterEditorForm> editor = CreateOwned<TDevQelTM450ParameterEditorForm>(nullptr, device);
+    editor->SaveToFile(QString());
+}
+
+void THARTQelTM450PrgWForm::LoadSettingsFromFile()
+{
+    TDev_HartGeneric* device = WindowDevice();
+    THART_QelTM450* driver = TM450Driver();
+    TParameterItems* items = Items();
+    if (!device || !driver || !items)
+        return;
+    const int pairsBefore = driver->VMT_Table() ? driver->VMT_Table()->TableSize() : 0;
+    TOwnedPtr<TDevQelTM450ParameterEditorForm> editor = CreateOwned<TDevQelTM450ParameterEditorForm>(nullptr, device);
+    editor->SetExitOnApply(true);
+    const QPointer<THARTQelTM450PrgWForm> alive(this);
+    const Integer loaded = editor->LoadFromFile(false, QString());
+    if (!alive || loaded != 1)
+        return;
+    UpdateBasicModeFields();
+    if (P(21) > 0) {
+        if (TParameterItem* table = items->GetItemByPID(TableChangedParameter)) {
+            table->SetValueChanged(true);
+            table->SetChecked(true);
+        }
+    }
+    const int pairsAfter = driver->VMT_Table() ? driver->VMT_Table()->TableSize() : 0;
+    // A file that emptied a table the device holds: the next write asks whether to delete it.
+    FVMT_Torolni_FileLoad = pairsBefore > 0 && pairsAfter == 0;
+    MarkSettingsChanged();
 }
 
 void THARTQelTM450PrgWForm::SetUserPasswordGombClick()
@@ -688,7 +743,7 @@ void THARTQelTM450PrgWForm::ModifyServiceSettingsGombClick()
 
 void THARTQelTM450PrgWForm::ShowOscilloscopeWindowGombClick()
 {
-    auto* device = dynamic_cast<TDev_HartGeneric*>(Owner() ? Owner()->Owner() : nullptr);
+    TDev_HartGeneric* device = WindowDevice();
     if (!TM450OscilloscopeWindowOpener) {
         MessageDlg(tr("The oscilloscope window is not available in this version."), mtInformation, {mbOK});
         return;

@@ -60,6 +60,9 @@ public:
     void UpdateDeviceAllFields() override;
     void UpdateBasicModeFields() override;
     void UpdateAdvancedModeFields() override;
+    // Parameter files through the TM450 parameter editor.
+    void SaveSettingsToFile() override;
+    void LoadSettingsFromFile() override;
 
     // ---- ITM450ProgWindowUpdates
     void UpdateOutputinfoCMD015() override;
@@ -112,6 +115,8 @@ public:
 
 private:
     THART_QelTM450* TM450Driver() const;
+    // The device object of the window's device, through the network.
+    TDev_HartGeneric* WindowDevice() const;
     TParameterItems* Items() const;
     Single P(int Number) const;
     void ChangeParam(Byte Number, Word Digit, Single Value);
@@ -146,6 +151,7 @@ private:
     TTimerProgressForm* FProbeLengthAutoSearchProgressForm = nullptr;
     bool FChangedEventTemporarilyDisabled = false;
     bool FResetParameters = false;
+    bool FVMT_Torolni_FileLoad = false;
     bool FOperatingModeUnlocked = false;
 };
 

@@ -18,6 +18,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -197,5 +199,33 @@ TEST_F(TM450PrgWindowE2ETest, SetWriteProtectSendsTheCustomerPassword)
     window->SetUserPasswordGomb()->click();
     EXPECT_TRUE(WaitIdle());
     WithSims([&] { EXPECT_EQ(Sim->CustomerPassword().trimmed(), "ERUUREERU"); });
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+TEST_F(TM450PrgWindowE2ETest, SettingsFilesGoThroughTheTM450Editor)
+{
+    WithSims([&] {
+        Sim->SetSetting(13, 2);
+        Sim->Points() = {{100, 1}, {200, 2}};
+    });
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("tm450.par"));
+    Dialogs.AnswerFile(file);
+    Dialogs.AnswerMessage(mrOk);
+    window->SaveSettingsToFile();
+    ASSERT_TRUE(QFile::exists(file));
+
+    // The file's values come back into the pages as changes to send.
+    Choose(window->OutputsFrame()->ErrorDelay_ComboBox(), 6);
+    window->ClearSettingsChanged();
+    Param(13)->SetChecked(false);
+    Dialogs.AnswerFile(file);
+    window->LoadSettingsFromFile();
+    EXPECT_EQ(Param(13)->Value(), 2);
+    EXPECT_EQ(window->OutputsFrame()->ErrorDelay_ItemIndex(), 2);
+    EXPECT_TRUE(window->IsSettingsChanged());
+    EXPECT_EQ(Dialogs.PendingAnswers(), 0);
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }
