@@ -12,6 +12,7 @@
 #include "progwindows/SetSecurityPSWForms.h"
 #include "progwindows/StringHolder.h"
 #include "progwindows/TimerProgressForms.h"
+#include "progwindows/VMTOnOffFrames.h"
 #include "progwindows/applicationframeU_TM450.h"
 #include "progwindows/measureconfigframeU_TM450.h"
 #include "progwindows/measureoptimalizeframeU_TM450.h"
@@ -99,6 +100,12 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     BasicModePageControl()->addTab(PageWith(FOutputsFrm, QStringLiteral("OutputsTabSheet")), tr("Outputs"));
     BasicModePageControl()->addTab(PageWith(FMeasureOptimalizeFrm, QStringLiteral("MeasureOptimalizeTabSheet")),
                                    tr("Measurement optimalization"));
+    FVMTFrm = Create<TVMTOnOffWithRightPanel>(this);
+    BasicModePageControl()->addTab(PageWith(FVMTFrm, QStringLiteral("VMTTabSheet")), tr("Linearization curve"));
+    BasicModePageControl()->setTabToolTip(BasicModePageControl()->count() - 1, tr("VMT"));
+    FVMTFrm->OnVMTItemChange = [this](TObject*) { VMTTableEdited(); };
+    FVMTFrm->OnVMTGetButton = [this](TObject*) { VMTGetButtonClick(); };
+    FVMTFrm->OnVMTSendButton = [this](TObject*) { VMTSendButtonClick(); };
     FOutputsFrm->SetMeresModNum(5);
     FOutputsFrm->SetMeresiModAndMeasureUnitItemsTable(FMeasureModAndME.get());
 
@@ -198,6 +205,11 @@ void THARTQelTM450PrgWForm::AfterConstruction()
     SelectNodeIndex(0);
     SetDownloadDeviceSettingsButtonOn(true);
     SetDownloadDeviceSettingsButtonEnabled(true);
+    FVMTFrm->SetDisabledSettings(TVMTOnOffWithRightPanel::dset_Disabled);
+    if (THART_QelTM450* driver = TM450Driver()) {
+        FVMTFrm->SetVMT_Holders(driver->VMT_Table());
+        FVMTFrm->SetVMT_DeviceInfo(driver->DeviceIdentData());
+    }
     if (TParameterItems* items = Items())
         items->AllValuesChangedOKAndClearCheckedState();
     ClearSettingsChanged();
@@ -344,6 +356,8 @@ void THARTQelTM450PrgWForm::UpdateBasicModeFields()
     FMeasureOptimalizeFrm->SetPulseGain(Integer(std::lround(P(22))));
     FMeasureOptimalizeFrm->SetThresholdAmpl(P(9));
     FMeasureOptimalizeFrm->SetThresholdDistance(P(10));
+    const Integer mode = Integer(std::trunc(P(11)));
+    FVMTFrm->SetLinearizalas_ItemIndex(mode == ModeVolume || mode == ModeUllageVolume ? 1 : 0);
     if (THART_QelTM450* driver = TM450Driver())
         SpreadUnitText(driver->GetLengthUnit());
 }
@@ -594,6 +608,67 @@ void THARTQelTM450PrgWForm::LoadSettingsFromFile()
     // A file that emptied a table the device holds: the next write asks whether to delete it.
     FVMT_Torolni_FileLoad = pairsBefore > 0 && pairsAfter == 0;
     MarkSettingsChanged();
+}
+
+void THARTQelTM450PrgWForm::VMTTableEdited()
+{
+    TParameterItems* items = Items();
+    THART_QelTM450* driver = TM450Driver();
+    if (!items || !driver || !driver->VMT_Table())
+        return;
+    if (TParameterItem* changed = items->GetItemByPID(TableChangedParameter)) {
+        changed->SetValueChanged(true);
+        changed->SetChecked(true);
+    }
+    items->SetPValue(21, Single(driver->VMT_Table()->TableSize()));
+    Refresh20mAMax();
+    MarkSettingsChanged();
+}
+
+bool THARTQelTM450PrgWForm::CheckVMTTableBeforeSend()
+{
+    int code = 0;
+    int row = -1;
+    if (FVMTFrm->CheckVMTTable(code, row))
+        return true;
+    if (code == 255 || code == -255)
+        return false;
+    if (code == -1)
+        MessageDlg(tr("The table contains values of only 0.0 items! \r\n Please check the values"), mtWarning, {mbOK});
+    else
+        MessageDlg(Format(tr("The table values are not strictly monotone increasing! [%d/%d] \r\nPlease check your "
+                             "values!"),
+                          {row, code}),
+                   mtWarning, {mbOK});
+    FVMTFrm->SelectVMTItem(row > 0 ? row : 1);
+    return false;
+}
+
+void THARTQelTM450PrgWForm::VMTGetButtonClick()
+{
+    THART_QelTM450* driver = TM450Driver();
+    TBaseHARTNetwork* network = Network();
+    if (!driver || !network)
+        return;
+    driver->PrepareVMTReadBatch();
+    network->StartSingleBatchCommandList(DevIndex(), sys_stat_GETVMT);
+}
+
+void THARTQelTM450PrgWForm::VMTSendButtonClick()
+{
+    THART_QelTM450* driver = TM450Driver();
+    TBaseHARTNetwork* network = Network();
+    TParameterItems* items = Items();
+    if (!driver || !network || !items || !ConfirmWriteAccess() || !CheckVMTTableBeforeSend())
+        return;
+    driver->ClearBatchList();
+    const Integer mode = Integer(std::trunc(P(11)));
+    const TParameterItem* volumeUnit = items->GetItemByPID(2);
+    if (mode == ModeVolume || mode == ModeUllageVolume
+        || (volumeUnit && (volumeUnit->Checked() || volumeUnit->ValueChanged())))
+        driver->AddBatchTo_NewVolUnitBatch(Integer(P(2)));
+    driver->AddBatchTo_VMTWriteBatch();
+    network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendVMT);
 }
 
 void THARTQelTM450PrgWForm::SetUserPasswordGombClick()
@@ -872,6 +947,12 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     }
     UpdateWriteProtectionFields();
     switch (status) {
+    case sys_stat_SendVMT:
+        if (TParameterItem* changed = items->GetItemByPID(TableChangedParameter))
+            changed->ValueChangeOKAndClearCheckedState();
+        if (items->GetParamCheckedNum() == 0)
+            ClearSettingsChanged();
+        break;
     case sys_stat_SendParams:
     case sys_stat_ReadSettings:
         items->AllValuesChangedOKAndClearCheckedState();

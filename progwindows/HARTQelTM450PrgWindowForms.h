@@ -31,6 +31,7 @@ class TMySpinEdit;
 class TOutputsFrame_TM450;
 class TParameterItems;
 class TTimerProgressForm;
+class TVMTOnOffWithRightPanel;
 enum TThreholdGombType : int;
 
 // Opens (or brings up) the oscilloscope window of the programming window's device; null: there is none.
@@ -85,6 +86,11 @@ public:
     Single MaxValueFor20mA() const;
 
     // ---- the Special page's commands
+    // The linearisation page: an edit of the table, its Get and Send.
+    void VMTTableEdited();
+    bool CheckVMTTableBeforeSend();
+    void VMTGetButtonClick();
+    void VMTSendButtonClick();
     void SetUserPasswordGombClick();
     void ClearUserPasswordGombClick();
     void OperatingModeModifyGombClick();
@@ -101,6 +107,7 @@ public:
     TOutputsFrame_TM450* OutputsFrame() const { return FOutputsFrm; }
     TMeasureConfigFrame_TM450* MeasureConfigFrame() const { return FMeasureConfigFrm; }
     TMeasureOptimalizeFrame_TM450* MeasureOptimalizeFrame() const { return FMeasureOptimalizeFrm; }
+    TVMTOnOffWithRightPanel* VMTFrame() const { return FVMTFrm; }
     QLabel* WriteProtectStatusText() const { return FWriteProtectStatus; }
     QPushButton* ClearUserPasswordGomb() const { return FClearPasswordGomb; }
     QPushButton* SetUserPasswordGomb() const { return FSetPasswordGomb; }
@@ -132,6 +139,7 @@ private:
     TOutputsFrame_TM450* FOutputsFrm = nullptr;
     TMeasureConfigFrame_TM450* FMeasureConfigFrm = nullptr;
     TMeasureOptimalizeFrame_TM450* FMeasureOptimalizeFrm = nullptr;
+    TVMTOnOffWithRightPanel* FVMTFrm = nullptr;
     std::unique_ptr<TMultiStringHolder> FMeasureModAndME;
     std::unique_ptr<TMultiStringHolder> FMERAndME;
     TStringHolder* FOperatingMode = nullptr;

@@ -13,6 +13,8 @@
 #include "progwindows/measureconfigframeU_TM450.h"
 #include "progwindows/measureoptimalizeframeU_TM450.h"
 #include "progwindows/outputsframeU_TM450.h"
+#include "drivers/HARTQelTM450.h"
+#include "service/VMTContainer.h"
 #include "sim/SimTM450Device.h"
 #include "support/ScriptedDialogs.h"
 
@@ -227,5 +229,34 @@ TEST_F(TM450PrgWindowE2ETest, SettingsFilesGoThroughTheTM450Editor)
     EXPECT_EQ(window->OutputsFrame()->ErrorDelay_ItemIndex(), 2);
     EXPECT_TRUE(window->IsSettingsChanged());
     EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+TEST_F(TM450PrgWindowE2ETest, TheLinearisationPageGetsAndSendsTheTable)
+{
+    WithSims([&] { Sim->Points() = {{100, 1}, {200, 2}}; });
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    TVMTHolder* table = Device()->DeviceHARTEngine()
+                            ? dynamic_cast<THART_QelTM450*>(Device()->DeviceHARTEngine())->VMT_Table()
+                            : nullptr;
+    ASSERT_NE(table, nullptr);
+    window->VMTGetButtonClick();
+    EXPECT_TRUE(WaitIdle());
+    ASSERT_EQ(table->TableSize(), 2);
+
+    // An edit of the table counts as a change of its own and of the pair count.
+    table->AddNewItem(300, 3, QString());
+    window->VMTTableEdited();
+    EXPECT_EQ(Param(21)->Value(), 3);
+    EXPECT_TRUE(Param(99)->Checked());
+    EXPECT_TRUE(window->IsSettingsChanged());
+    window->VMTSendButtonClick();
+    EXPECT_TRUE(WaitIdle());
+    WithSims([&] {
+        ASSERT_EQ(Sim->Points().size(), 3u);
+        EXPECT_EQ(Sim->Points()[2].second, 3.0f);
+    });
+    EXPECT_FALSE(Param(99)->Checked());
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }
