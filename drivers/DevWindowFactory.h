@@ -10,6 +10,7 @@
 #include <functional>
 
 class IDevCalWindow;
+class IDevMarkersWindow;
 class IDevMeasWindow;
 class IDevProgWindow;
 class IDevStatusWindow;
@@ -26,6 +27,8 @@ struct TDevWindowFactory
     std::function<IDevStatusWindow*(TDev_HartGeneric* Device)> CreateStatusWindow;
     std::function<IDevCalWindow*(TDev_HartGeneric* Device)> CreateUserCalWindow;
     std::function<IDevProgWindow*(TDev_HartGeneric* Device)> CreateProgWindow;
+    // The status markers of a family that has them; made hidden, it collects points until it is shown.
+    std::function<IDevMarkersWindow*(TDev_HartGeneric* Device)> CreateMarkersWindow;
 };
 
 // A later registration under the same name replaces the earlier one.

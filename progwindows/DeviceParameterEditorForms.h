@@ -186,8 +186,6 @@ private:
 
     void ConnectControls();
     void BindSaveAndLoader();
-    void ShowProgressWindow();
-    void CloseProgressWindow();
     void ReportLoadError(Integer ErrorCode);
     // The form's list is the frame's again when a refused file left nothing to correct.
     void ShowFormListUnlessLoadedListToCorrect();
@@ -203,6 +201,11 @@ private:
     void NetworkOneDeviceCMDError(const QString& ErrorMsg, TRetryErrorMode& RetryReSendMode);
     template <class E>
     void PushHandler(E& Event, TComEngine* Transport);
+
+protected:
+    // For the families' editors: the progress window, and the state of the flows below.
+    void ShowProgressWindow();
+    void CloseProgressWindow();
 
     std::unique_ptr<Ui::TDeviceParameterEditorForm> ui;
     TParameterList_Frame* FParameterList_Frm = nullptr;

@@ -12,6 +12,7 @@
 #include "progwindows/HARTQelY310TrendWinForms.h"
 #include "progwindows/QelEchoMapFamilyWindows.h"
 #include "progwindows/QelGenStatusAndErrorForms.h"
+#include "progwindows/QelTM450DeviceWindows.h"
 
 void RegisterQelGenericDeviceWindows()
 {
@@ -79,4 +80,7 @@ void RegisterQelGenericDeviceWindows()
         return Create<THARTQelY310QJPrgWForm>(Device->DeviceHARTEngine(), Device->DeviceParameterHolder());
     };
     RegisterDevWindowFactory(QStringLiteral("QelY310_Device"), factory);
+
+    // The TM450 has programming, measuring and status windows of its own; its trend window is the generic one.
+    RegisterQelTM450DeviceWindows();
 }

@@ -14,6 +14,7 @@
 #include "platform/SysUtils.h"
 #include "progwindows/DeviceParameterEditorForms.h"
 #include "progwindows/DeviceWaitingAltForms.h"
+#include "progwindows/QelTM450ParameterEditorForms.h"
 #include "shell/HARTNetwork.h"
 #include "shell/ScanningNetworkForms.h"
 #include "shell/addNetworkForms.h"
@@ -2250,6 +2251,9 @@ private:
 
 std::unique_ptr<INodeSettingsFileEditor> CreateNodeSettingsFileEditor(TComponent* Owner, TDev_HartGeneric* Device)
 {
+    // The TM450 has an editor of its own: its files carry the level/volume table as well.
+    if (Device && dynamic_cast<THART_QelTM450*>(Device->DeviceHARTEngine()))
+        return std::make_unique<TNodeSettingsFileEditor>(Create<TDevQelTM450ParameterEditorForm>(Owner, Device));
     return std::make_unique<TNodeSettingsFileEditor>(Create<TDeviceParameterEditorForm>(Owner, Device));
 }
 

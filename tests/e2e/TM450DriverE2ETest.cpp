@@ -9,6 +9,7 @@
 #include "drivers/TM450_AStatusErrors.h"
 #include "parameters/parametercontener.h"
 #include "progwindows/DeviceParameterEditorForms.h"
+#include "progwindows/QelTM450ParameterEditorForms.h"
 #include "support/ScriptedDialogs.h"
 #include "service/VMTContainer.h"
 #include "shell/HARTNetwork.h"
@@ -199,6 +200,52 @@ TEST_F(TM450E2ETest, TheParameterEditorDownloadsAFileToATM450)
     ASSERT_FALSE(dialogs.MessageTexts().isEmpty());
     EXPECT_TRUE(dialogs.MessageTexts().last().startsWith("The specified dead zone is not correct!"))
         << dialogs.MessageTexts().join('|').toStdString();
+}
+
+// The TM450's own editor downloads a file's table with its settings; a file without the pair count leaves
+// the device's table alone.
+TEST_F(TM450E2ETest, TheTM450EditorDownloadsTheFilesTable)
+{
+    Driver(0)->PrepareStartInfoBatch();
+    Run(0, sys_stat_ReadSettings);
+    WithSims([&] { First->Points() = {{100, 1}, {200, 2}, {300, 3}}; });
+    QTemporaryDir dir;
+    const auto writeFile = [&dir](const char* aName, int aCount, const QByteArray& aBody) {
+        QFile file(dir.filePath(QLatin1String(aName)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[TypeID=236]\r\nTAG=\r\nDESCRIPTOR=\r\nMESSAGE=\r\nRECORD_NUMBER=" + QByteArray::number(aCount)
+                   + "\r\n" + aBody);
+        return file.fileName();
+    };
+    TScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes);
+    {
+        TOwnedPtr<TDevQelTM450ParameterEditorForm> editor =
+            CreateOwned<TDevQelTM450ParameterEditorForm>(Shell.get(), Device(0));
+        EXPECT_EQ(editor->LoadFromFile(true, writeFile("delay.txt", 1, "P13_VALUE=4\r\n")), 1);
+        ASSERT_TRUE(WaitShellIdle());
+    }
+    WithSims([&] {
+        EXPECT_EQ(First->Setting(13), 4.0f);
+        EXPECT_EQ(First->Points().size(), 3u);
+    });
+
+    dialogs.Clear();
+    dialogs.AnswerMessage(mrYes);
+    {
+        TOwnedPtr<TDevQelTM450ParameterEditorForm> editor =
+            CreateOwned<TDevQelTM450ParameterEditorForm>(Shell.get(), Device(0));
+        EXPECT_EQ(editor->LoadFromFile(true, writeFile("table.txt", 5,
+                                                       "P21_VALUE=2\r\nP200_VALUE=150\r\nP201_VALUE=10\r\n"
+                                                       "P202_VALUE=900\r\nP203_VALUE=70\r\n")),
+                  1);
+        ASSERT_TRUE(WaitShellIdle());
+    }
+    EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join('\n').toStdString();
+    WithSims([&] {
+        ASSERT_EQ(First->Points().size(), 2u);
+        EXPECT_EQ(First->Points()[1].second, 70.0f);
+    });
 }
 
 // The recorder runs the TM450's recording batch: after one pass the settings, the volume table and the

@@ -1,0 +1,357 @@
+#include "progwindows/QelTM450DeviceWindows.h"
+
+#include "controls/RollOut.h"
+#include "drivers/DevWindowFactory.h"
+#include "drivers/HARTQelTM450.h"
+#include "drivers/TM450_AStatusErrors.h"
+#include "hart/HARTGeneric.h"
+#include "platform/SysUtils.h"
+#include "progwindows/HARTQelTM450PrgWindowForms.h"
+#include "hart/HARTTypes.h"
+
+#include <QCheckBox>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Tr(const char* Text)
+{
+    return QCoreApplication::translate("TQelTM450DeviceStatusANDErrorForm", Text);
+}
+
+QColor QApplicationPaletteButton()
+{
+    return QApplication::palette().color(QPalette::Button);
+}
+
+const QString TM450Factory = QStringLiteral("QelTM450_Device");
+const QString GenericFactory = QStringLiteral("Generic_Device");
+
+} // namespace
+
+const std::vector<TTM450StatusGroup>& TM450StatusGroups()
+{
+    static const std::vector<TTM450StatusGroup> groups = {
+        {6, Tr("Level status"), {Tr("Tank Full"), Tr("Tank Empty"), Tr("Level Lost")}, clGreen},
+        {5, Tr("Warnings"), {Tr("First Start")}, clYellow},
+        {4, Tr("Measure error"), {Tr("Delay out of limits"), Tr("Reference Lost")}, clRed},
+        {3,
+         Tr("Search Pulses error"),
+         {Tr("Delay out of limits"), Tr("Reference Not Found"), Tr("Flange Not Found")},
+         clRed},
+        {1,
+         Tr("Voltage error"),
+         {Tr("Positive Voltage Error"), Tr("Negative Voltage Error"), Tr("VCO1 Voltage Error"),
+          Tr("VCO2 Voltage Error")},
+         clRed},
+        {0,
+         Tr("Hardware error"),
+         {Tr("EEPROM Error"), Tr("RAM Error"), Tr("ROM Error"), Tr("Digitising Error"), Tr("Gain Error"),
+          Tr("Offset Error")},
+         clRed},
+        {2,
+         Tr("Param error"),
+         {Tr("Checksum Error Bank Customer 0"), Tr("Checksum Error Bank Factory 0"),
+          Tr("Checksum Error Bank Customer 1"), Tr("Checksum Error Bank Factory 1")},
+         clRed},
+    };
+    return groups;
+}
+
+const std::vector<TTM450MarkerSeries>& TM450MarkerSeries()
+{
+    static const std::vector<TTM450MarkerSeries> series = [] {
+        const std::vector<std::tuple<const char*, int, int>> bits = {
+            {"Tank Full", 6, 0},
+            {"Tank Empty", 6, 1},
+            {"Level Lost", 6, 2},
+            {"First Start", 5, 0},
+            {"Delay out of limits", 4, 0},
+            {"Reference Lost", 4, 1},
+            {"Delay out of limits", 3, 0},
+            {"Reference Not Found", 3, 1},
+            {"Flange Not Found", 3, 2},
+            {"Positive Voltage Error", 1, 0},
+            {"Negative Voltage Error", 1, 1},
+            {"VCO1 Voltage Error", 1, 2},
+            {"VCO2 Voltage Error", 1, 3},
+            {"EEPROM Error", 0, 0},
+            {"RAM Error", 0, 1},
+            {"ROM Error", 0, 2},
+            {"Digitising Error", 0, 3},
+            {"Gain Error", 0, 4},
+            {"Offset Error", 0, 5},
+            {"Checksum Error Bank Customer 0", 2, 0},
+            {"Checksum Error Bank Factory 0", 2, 1},
+            {"Checksum Error Bank Customer 1", 2, 2},
+            {"Checksum Error Bank Factory 1", 2, 3},
+        };
+        std::vector<TTM450MarkerSeries> result;
+        for (size_t i = 0; i < bits.size(); ++i) {
+            const auto& [caption, byte, bit] = bits[i];
+            result.push_back(
+                {Tr(caption), byte, bit, QStringLiteral("Series_%1").arg(i), QStringLiteral("Axis_%1").arg(i)});
+        }
+        return result;
+    }();
+    return series;
+}
+
+std::vector<TTM450MarkerPoint> TM450MarkerPoints(const TBaseStatusAndErrorHolder* Holder)
+{
+    std::vector<TTM450MarkerPoint> points;
+    if (!Holder)
+        return points;
+    const std::vector<TTM450MarkerSeries>& series = TM450MarkerSeries();
+    for (size_t i = 0; i < series.size(); ++i) {
+        bool set = false;
+        if (!Holder->GetValue(series[i].ByteID, series[i].BitID, set))
+            continue;
+        points.push_back({int(i), set ? 1.0f : 0.0f, set ? Tr("true") : Tr("false")});
+    }
+    return points;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The status and error window
+
+TQelTM450DeviceStatusANDErrorForm::TQelTM450DeviceStatusANDErrorForm(TComponent* AOwner, Integer aNodeID,
+                                                                     Integer aDeviceID)
+    : TGenDeviceStatusANDErrorForm(AOwner, aNodeID, aDeviceID)
+{
+    resize(300, 520);
+    auto* layout = new QVBoxLayout(this);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    auto* contents = new QWidget(scroll);
+    auto* contentsLayout = new QVBoxLayout(contents);
+    const std::vector<TTM450StatusGroup>& groups = TM450StatusGroups();
+    for (size_t g = 0; g < groups.size(); ++g) {
+        auto* rollOut = new TRollOut(contents);
+        rollOut->SetCaption(groups[g].Caption);
+        auto* rollLayout = new QVBoxLayout(rollOut);
+        auto* list = new QListWidget(rollOut);
+        list->setEnabled(false);
+        QPalette palette = list->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            palette.setColor(group, QPalette::Text, Qt::black);
+        list->setPalette(palette);
+        for (const QString& bit : groups[g].Bits) {
+            auto* item = new QListWidgetItem(bit, list);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+        list->setFixedHeight(list->count() * 20 + 2 * list->frameWidth() + 4);
+        rollLayout->addWidget(list);
+        contentsLayout->addWidget(rollOut);
+        rollOut->OnCollapse = [this](TObject*) { RollOutChanged(true); };
+        rollOut->OnExpand = [this](TObject*) { RollOutChanged(false); };
+        FRollOuts[g] = rollOut;
+        FLists[g] = list;
+    }
+    contentsLayout->addStretch();
+    scroll->setWidget(contents);
+    layout->addWidget(scroll);
+    auto* bottom = new QHBoxLayout;
+    FCollapseCheckBox = new QCheckBox(tr("Collapse all"), this);
+    FRefreshGomb = new QPushButton(tr("Refresh"), this);
+    bottom->addWidget(FCollapseCheckBox);
+    bottom->addStretch();
+    bottom->addWidget(FRefreshGomb);
+    layout->addLayout(bottom);
+    QObject::connect(FCollapseCheckBox, &QCheckBox::clicked, this, [this](bool checked) {
+        if (!FCollapseClickSuppressed)
+            SetAllCollapsed(checked);
+    });
+    QObject::connect(FRefreshGomb, &QPushButton::clicked, this, [this] { DoRefreshEvent(); });
+
+    FStatusANDErrorFieldsLink = Create<TAdditionalTransStatusErrorEventLink>(nullptr);
+    FStatusANDErrorFieldsLink->OnEndUpdate = [this](TObject*) { RefreshLists(); };
+    // A byte written outside an update bracket is reported as a change only; it must show as well.
+    FStatusANDErrorFieldsLink->OnChanged = [this](TObject*) { RefreshLists(); };
+}
+
+TQelTM450DeviceStatusANDErrorForm::~TQelTM450DeviceStatusANDErrorForm()
+{
+    SetDeviceErrorAndStatus(nullptr);
+    FreeAndNil(FStatusANDErrorFieldsLink);
+    for (TRollOut* rollOut : FRollOuts) {
+        rollOut->OnCollapse = nullptr;
+        rollOut->OnExpand = nullptr;
+    }
+}
+
+void TQelTM450DeviceStatusANDErrorForm::Notification(TComponent* AComponent, TOperation Operation)
+{
+    TGenDeviceStatusANDErrorForm::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == FStatusANDErrorFields)
+        FStatusANDErrorFields = nullptr;
+}
+
+void TQelTM450DeviceStatusANDErrorForm::RefreshEnabledChanged(bool Value)
+{
+    FRefreshGomb->setEnabled(Value);
+}
+
+void TQelTM450DeviceStatusANDErrorForm::SetDeviceErrorAndStatus(TBaseStatusAndErrorHolder* Holder)
+{
+    if (Holder == FStatusANDErrorFields)
+        return;
+    if (FStatusANDErrorFields) {
+        FStatusANDErrorFields->UnRegisterLink(FStatusANDErrorFieldsLink);
+        FStatusANDErrorFields->RemoveFreeNotification(this);
+    }
+    FStatusANDErrorFields = Holder;
+    if (!Holder)
+        return;
+    RefreshLists();
+    Holder->FreeNotification(this);
+    Holder->RegisterLink(FStatusANDErrorFieldsLink);
+}
+
+void TQelTM450DeviceStatusANDErrorForm::RefreshLists()
+{
+    const std::vector<TTM450StatusGroup>& groups = TM450StatusGroups();
+    for (size_t g = 0; g < groups.size(); ++g) {
+        Byte value = 0;
+        if (FStatusANDErrorFields && FStatusANDErrorFields->GetUsedOnEnabledValue(groups[g].ByteIndex))
+            value = FStatusANDErrorFields->GetByteValue(groups[g].ByteIndex);
+        QListWidget* list = FLists[g];
+        for (int bit = 0; bit < list->count(); ++bit)
+            list->item(bit)->setCheckState((value >> bit) & 1 ? Qt::Checked : Qt::Unchecked);
+    }
+    UpdateButtonColors();
+}
+
+void TQelTM450DeviceStatusANDErrorForm::UpdateButtonColors()
+{
+    const std::vector<TTM450StatusGroup>& groups = TM450StatusGroups();
+    for (size_t g = 0; g < groups.size(); ++g) {
+        bool any = false;
+        for (int i = 0; i < FLists[g]->count(); ++i)
+            any = any || FLists[g]->item(i)->checkState() == Qt::Checked;
+        FRollOuts[g]->SetButtonColor(FRollOuts[g]->Collapsed() && any ? groups[g].AlertColor : clBtnFace);
+    }
+}
+
+void TQelTM450DeviceStatusANDErrorForm::SetAllCollapsed(bool Value)
+{
+    FCollapseClickSuppressed = true;
+    for (TRollOut* rollOut : FRollOuts)
+        rollOut->SetCollapsed(Value);
+    FCollapseCheckBox->setChecked(Value);
+    FCollapseClickSuppressed = false;
+    UpdateButtonColors();
+}
+
+void TQelTM450DeviceStatusANDErrorForm::RollOutChanged(bool Collapsed)
+{
+    UpdateButtonColors();
+    if (FCollapseClickSuppressed)
+        return;
+    bool all = true;
+    for (TRollOut* rollOut : FRollOuts)
+        all = all && rollOut->Collapsed();
+    FCollapseClickSuppressed = true;
+    FCollapseCheckBox->setChecked(Collapsed ? all : false);
+    FCollapseClickSuppressed = false;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The measuring window
+
+THARTQelTM450MeasWForm::THARTQelTM450MeasWForm(TComponent* AOwner, Integer MyNodeID, Integer MyDevID, Integer mwLeft,
+                                               Integer mwTop, Integer mwWidth, Integer mwHeight)
+    : THARTGenericMeasWForm(AOwner, MyNodeID, MyDevID, mwLeft, mwTop, mwWidth, mwHeight)
+{
+    FStatusStaticText = new QLabel(MeasFieldsPanel());
+    FStatusStaticText->setObjectName(QStringLiteral("StatusStaticText"));
+    FStatusStaticText->hide();
+    PrimaryValueStaticText()->setAutoFillBackground(true);
+}
+
+void THARTQelTM450MeasWForm::UpdateMeasValueInWindow()
+{
+    BeforeMeasValueUpdate();
+    ShowLastUpdateTime();
+    THART_Generic* driver = Driver();
+    if (const THART_GenericMeasBlock* block = driver ? driver->MeasBlock() : nullptr) {
+        const QString valueFormat = QStringLiteral("%0.3f %s");
+        PrimaryValueStaticText()->setText(Format(valueFormat, {block->PV(), block->PVUnit()}));
+        CurrentValueStaticText()->setText(Format(QStringLiteral("%f mA"), {block->Current()}));
+        SecondaryValueStaticText()->setText(Format(valueFormat, {block->SV(), block->SVUnit()}));
+        TVStaticText()->setText(Format(valueFormat, {block->TV(), block->TVUnit()}));
+        QVStaticText()->setText(Format(valueFormat, {block->QV(), block->QVUnit()}));
+    }
+    auto* tm450 = dynamic_cast<THART_QelTM450*>(driver);
+    const TAdditionalTransmitterStatusAndErrorTM450* status = tm450 ? tm450->TM450Status() : nullptr;
+    Byte level = 0;
+    if (status && status->GetUsedOnEnabledValue(6))
+        level = status->GetByteValue(6);
+    const bool tankFull = level & 0x01;
+    const bool tankEmpty = level & 0x02;
+    const bool levelLost = level & 0x04;
+    FPrimaryValueColor = levelLost ? clYellow : clBtnFace;
+    QPalette palette = PrimaryValueStaticText()->palette();
+    palette.setColor(QPalette::Window, levelLost ? QColor(Qt::yellow) : QApplicationPaletteButton());
+    PrimaryValueStaticText()->setPalette(palette);
+    QStringList flags;
+    if (levelLost)
+        flags << Tr("Level Lost");
+    if (tankFull)
+        flags << Tr("Tank Full");
+    if (tankEmpty)
+        flags << Tr("Tank Empty");
+    const QString text = flags.join(QStringLiteral(", "));
+    PrimaryValueStaticText()->setToolTip(text);
+    FStatusStaticText->setText(text);
+    AfterMeasValueUpdate();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Registration
+
+void RegisterQelTM450DeviceWindows()
+{
+    // Asked when the window is made, so the order of the registrations does not matter.
+    TDevWindowFactory factory;
+    factory.CreateMeasWindow = [](TDev_HartGeneric* Device, Integer mwLeft, Integer mwTop, Integer mwHeight,
+                                  Integer mwWidth) -> IDevMeasWindow* {
+        return Create<THARTQelTM450MeasWForm>(Device->DeviceHARTEngine(), Device->MyNodeID(), Device->MyDevID(), mwLeft,
+                                              mwTop, mwWidth, mwHeight);
+    };
+    factory.CreateTrendWindow = [](TDev_HartGeneric* Device) -> IDevTrendWindow* {
+        const TDevWindowFactory* generic = FindDevWindowFactory(GenericFactory);
+        return generic && generic->CreateTrendWindow ? generic->CreateTrendWindow(Device) : nullptr;
+    };
+    factory.CreateUserCalWindow = [](TDev_HartGeneric* Device) -> IDevCalWindow* {
+        const TDevWindowFactory* generic = FindDevWindowFactory(GenericFactory);
+        return generic && generic->CreateUserCalWindow ? generic->CreateUserCalWindow(Device) : nullptr;
+    };
+    factory.CreateProgWindow = [](TDev_HartGeneric* Device) -> IDevProgWindow* {
+        return Create<THARTQelTM450QJPrgWindowForm>(Device->DeviceHARTEngine(), Device->DeviceParameterHolder());
+    };
+    factory.CreateStatusWindow = [](TDev_HartGeneric* Device) -> IDevStatusWindow* {
+        return Create<TQelTM450DeviceStatusANDErrorForm>(Device, Device->MyNodeID(), Device->MyDevID());
+    };
+    // Keeps a markers window registered before.
+    if (const TDevWindowFactory* before = FindDevWindowFactory(TM450Factory))
+        factory.CreateMarkersWindow = before->CreateMarkersWindow;
+    RegisterDevWindowFactory(TM450Factory, factory);
+}
+
+void RegisterQelTM450MarkersWindow(std::function<IDevMarkersWindow*(TDev_HartGeneric* Device)> Create)
+{
+    const TDevWindowFactory* before = FindDevWindowFactory(TM450Factory);
+    TDevWindowFactory factory = before ? *before : TDevWindowFactory{};
+    factory.CreateMarkersWindow = std::move(Create);
+    RegisterDevWindowFactory(TM450Factory, factory);
+}

@@ -1,0 +1,480 @@
+#include "progwindows/QelTM450ParameterEditorForms.h"
+
+#include "drivers/DevGeneric.h"
+#include "drivers/HARTQelTM450.h"
+#include "foundation/DeviceIdentData.h"
+#include "parameters/ParameterSaveAndLoaders.h"
+#include "parameters/parametercontener.h"
+#include "platform/SysUtils.h"
+#include "platform/ui/Dialogs.h"
+#include "progwindows/DeviceUserPasswordUnlockForms.h"
+#include "service/VMTContainer.h"
+#include "ui_DeviceParameterEditorForms.h"
+
+#include <QPointer>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace {
+
+constexpr Integer PairCountParameter = 21;
+constexpr Integer FirstTableParameter = 200;
+constexpr Integer LastTableParameter = 239;
+constexpr int MaxTablePairs = 20;
+constexpr Word TM450TypeID = 236;
+constexpr Byte SetResetPasswordCommand = 137;
+constexpr Byte WrongPasswordResponse = 9;
+
+bool IsTableParameter(Integer Number)
+{
+    return Number >= FirstTableParameter && Number <= LastTableParameter;
+}
+
+TParamStatusIndexek LimitStatusOf(const TParameterItem* Device, Single Value)
+{
+    if (Device->MaxValueCheck() && Value > Device->MaxValue())
+        return pstTooHigh;
+    if (Device->MinValueCheck() && Value < Device->MinValue())
+        return pstTooLow;
+    return pstValueError;
+}
+
+QString ModelNameOf(const TDeviceIdentData* Info)
+{
+    return Info ? GetLabelingDevTypeStrByID(Info->TypeID(), Info->FactoryID()) : QString();
+}
+
+} // namespace
+
+TDevQelTM450ParameterEditorForm::TDevQelTM450ParameterEditorForm(TComponent* AOwner, TDev_HartGeneric* ADevice,
+                                                                 QWidget* Parent)
+    : TDeviceParameterEditorForm(AOwner, ADevice, Parent)
+{
+}
+
+void TDevQelTM450ParameterEditorForm::AfterConstruction()
+{
+    TDeviceParameterEditorForm::AfterConstruction();
+    // A file that does not check out is refused, never offered for correction.
+    SetShowFormATFoundError(false);
+    TParameterSaveAndLoader* loader = ParameterSaveAndLoader();
+    FBaseEndCheck = loader->OnEndCheckParametersMatching;
+    loader->OnEndCheckParametersMatching = [this](TObject*, bool SuccessedOK) {
+        EndCheckParametersMatching(SuccessedOK);
+    };
+    loader->OnCustomParameterMatchingAfterLoad = [this](TObject*, TParameterHolder* Device, TParameterHolder* Loaded,
+                                                        bool& ParametersOK) {
+        CustomParameterMatchingAfterLoad(Device, Loaded, ParametersOK);
+    };
+    loader->OnCustomParameterMatchingBeforeApply = [this](TObject*, TParameterHolder* Device, TParameterHolder* Loaded,
+                                                          bool& ParametersOK) {
+        CustomParameterMatchingBeforeApply(Device, Loaded, ParametersOK);
+    };
+}
+
+THART_QelTM450* TDevQelTM450ParameterEditorForm::TM450Driver() const
+{
+    return Device() ? dynamic_cast<THART_QelTM450*>(Device()->DeviceHARTEngine()) : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The table in the parameters
+
+bool TDevQelTM450ParameterEditorForm::LoadVolumeTableFromPseudoParameters()
+{
+    THART_QelTM450* driver = TM450Driver();
+    TParameterHolder* list = ParameterHolder();
+    if (!driver || !list || !driver->VMT_Table())
+        return false;
+    TVMTHolder* table = driver->VMT_Table();
+    TParameterItems* items = list->Parameters();
+    const TParameterItem* count = items->GetItemByPID(PairCountParameter);
+    if (!count || count->Value() <= 0) {
+        table->SetTableSize(0);
+        return false;
+    }
+    const int pairs = std::min(int(std::trunc(count->Value())), MaxTablePairs);
+    table->SetTableSize(pairs);
+    const QString lengthUnit = driver->GetLengthUnit();
+    const QString volumeUnit = driver->GetVolumeUnit();
+    table->SetInputAndOutputDimUnit(lengthUnit, volumeUnit);
+    int k = 0;
+    for (int i = 0; i < pairs && i < table->TableSize(); ++i, k += 2) {
+        const TParameterItem* input = items->GetItemByPID(FirstTableParameter + k);
+        const TParameterItem* output = items->GetItemByPID(FirstTableParameter + 1 + k);
+        if (!input || !output)
+            continue;
+        TVMTItem* pair = table->Items(i);
+        pair->BeginUpdate();
+        pair->SetInputValue(input->Value());
+        pair->SetInputDimStr(lengthUnit);
+        pair->SetOutputValue(output->Value());
+        pair->SetOutputDimStr(volumeUnit);
+        pair->SetValueOkValid(true);
+        pair->SetStatus(QString());
+        pair->EndUpdate();
+    }
+    return true;
+}
+
+Integer TDevQelTM450ParameterEditorForm::SaveToFile(const QString& aFileName)
+{
+    TParameterHolder* list = ParameterHolder();
+    if (!list)
+        return 0;
+    SetQuickMode(true);
+    FAnyError = false;
+    TParameterItems* items = list->Parameters();
+    const auto releaseTable = [items](bool Untick) {
+        for (Integer n = FirstTableParameter; n <= LastTableParameter; ++n)
+            if (TParameterItem* item = items->GetItemByPID(n)) {
+                if (Untick)
+                    item->SetChecked(false);
+                item->SetUsed(false);
+            }
+    };
+    releaseTable(false);
+    THART_QelTM450* driver = TM450Driver();
+    const TParameterItem* count = items->GetItemByPID(PairCountParameter);
+    if (driver && driver->VMT_Table() && count && count->Value() > 0) {
+        TVMTHolder* table = driver->VMT_Table();
+        int k = 0;
+        // Pairs past the twentieth find no parameters.
+        for (int i = 0; i < table->TableSize(); ++i) {
+            TParameterItem* input = items->GetItemByPID(FirstTableParameter + k);
+            TParameterItem* output = items->GetItemByPID(FirstTableParameter + 1 + k);
+            if (!input || !output)
+                continue;
+            input->SetValue(table->Items(i)->InputValue());
+            output->SetValue(table->Items(i)->OutputValue());
+            input->SetUsed(true);
+            output->SetUsed(true);
+            k += 2;
+        }
+    }
+    items->CheckAllDwnlUplNotReadOnlyByGroups(ParamGroupBit(pt_Normal) | ParamGroupBit(pt_Info)
+                                              | ParamGroupBit(pt_Hidden));
+    TParamSaveLoadSettingsClass* settings = ParameterSaveAndLoader()->SaveAndLoadSettings();
+    settings->SetSavedModeSettings(SL_DownloadUploadSelected_param);
+    FSaveFilename = aFileName;
+    FSaveFileOverWrite = true;
+    const QPointer<TDevQelTM450ParameterEditorForm> alive(this);
+    const bool saved = SaveParametersToFile(list);
+    if (!alive)
+        return 0;
+    settings->SetSavedModeSettings(SL_Checked_param);
+    items->ClearAll_DownloadUploadCheckedState();
+    releaseTable(true);
+    SetQuickMode(false);
+    // A save that failed or was cancelled is no saved file.
+    return saved ? 1 : 0;
+}
+
+Integer TDevQelTM450ParameterEditorForm::LoadFromFile(bool aDownloadModeOn, const QString& aFileName)
+{
+    const Integer result = TDeviceParameterEditorForm::LoadFromFile(aDownloadModeOn, aFileName);
+    // The table follows a file that carries its pair count (a file without one leaves it as it is).
+    const TParameterItem* count =
+        ParameterHolder() ? ParameterHolder()->Parameters()->GetItemByPID(PairCountParameter) : nullptr;
+    if (result == 1 && count && count->Checked())
+        LoadVolumeTableFromPseudoParameters();
+    return result;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The file's device
+
+void TDevQelTM450ParameterEditorForm::LoadingDeviceInfoMatching(TDeviceIdentData* Selected, TDeviceIdentData* Loaded,
+                                                                bool& DevicesIsMatch)
+{
+    // The TM450 is sold under two manufacturer codes: a file of either is the same device's.
+    if (DevicesIsMatch || !Selected || !Loaded)
+        return;
+    const Word factory = Selected->FactoryID();
+    if ((factory == PrivateLabelFactoryID || factory == QelmaroFactoryID) && Loaded->TypeID() == TM450TypeID)
+        DevicesIsMatch = true;
+}
+
+void TDevQelTM450ParameterEditorForm::LoadedDeviceInfoMismatch(TDeviceIdentData* Selected, TDeviceIdentData* Loaded,
+                                                               bool& LoadingContinue)
+{
+    LoadingContinue = false;
+    QString message;
+    if (Loaded && IsLabelingDevTypeID(Loaded->TypeID(), Loaded->FactoryID()))
+        message = Format(tr("Error when checking the device type!\r\nDoes not equal to the selected type (%s) and the "
+                            "loaded (%s)!"),
+                         {ModelNameOf(Selected), ModelNameOf(Loaded)});
+    else
+        message = Format(tr("Error when checking the device type!\r\nUnknown type! (%s, TypID=%d)"),
+                         {ModelNameOf(Loaded), Integer(Loaded ? Loaded->TypeID() : 0)});
+    MessageDlg(message, mtWarning, {mbOK});
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The checks of a loaded file
+
+void TDevQelTM450ParameterEditorForm::CustomParameterMatchingAfterLoad(TParameterHolder* Device,
+                                                                       TParameterHolder* Loaded, bool& ParametersOK)
+{
+    ParametersOK = true;
+    if (!Device || !Loaded)
+        return;
+    TParameterSaveAndLoader* loader = ParameterSaveAndLoader();
+    TParameterItems* loaded = Loaded->Parameters();
+    const TParameterItems* device = Device->Parameters();
+    const Integer count = loaded->Count();
+    if (loader->OnStartCheckParametersMatching)
+        loader->OnStartCheckParametersMatching(loader, count);
+    Integer pairCount = 0;
+    Integer tableValues = 0;
+    for (Integer i = 0; i < count; ++i) {
+        TParameterItem* p = loaded->GetItem(i);
+        p->SetChecked(false);
+        const TParameterItem* d = device->GetItemByPID(p->ParameterNumberID());
+        if (d) {
+            p->SetName(d->Name());
+            p->SetDescription(d->Description());
+            p->SetDefaultValue(d->DefaultValue());
+            p->SetDefaultValueInStr(d->DefaultValueInStr());
+            p->SetLastOkValue(d->DefaultValue());
+            p->SetValueUnitDimVisible(d->ValueUnitDimVisible());
+            p->SetValueDecimalNum(d->ValueDecimalNum());
+            p->SetMaxValue(d->MaxValue());
+            p->SetMaxValueCheck(d->MaxValueCheck());
+            p->SetMinValue(d->MinValue());
+            p->SetMinValueCheck(d->MinValueCheck());
+            p->SetParamGroup(d->ParamGroup());
+            p->SetSecurityLevel(d->SecurityLevel());
+            const bool sameType = p->ValueType() == d->ValueType();
+            if (d->ParamGroup() == pt_Hidden) {
+                p->SetStatusIndex(pstOk);
+                p->SetChecked(true);
+                if (IsTableParameter(p->ParameterNumberID()))
+                    ++tableValues;
+            } else if (!d->IsEditableMe(UserSecurityLevel()) && !d->ReadOnlyParameter()) {
+                p->SetStatusIndex(pstReadOnly);
+            } else if (d->ReadOnlyParameter()) {
+                p->SetStatusIndex(pstReadOnly);
+                ParametersOK = false;
+            } else if (sameType && (p->ValueType() == t_pvalue_string || d->ThisValueIsPossibleAssignIn(p->Value()))) {
+                p->SetStatusIndex(pstOk);
+                p->SetChecked(true);
+            } else if (sameType) {
+                p->SetStatusIndex(LimitStatusOf(d, p->Value()));
+                ParametersOK = false;
+            } else {
+                p->SetStatusIndex(pstTypeNotMatch);
+                if (d->ThisValueIsPossibleAssignIn(p->Value())) {
+                    p->SetChecked(true);
+                    p->SetValueType(d->ValueType());
+                } else {
+                    ParametersOK = false;
+                }
+            }
+            if (p->ParameterNumberID() == PairCountParameter)
+                pairCount = Integer(std::trunc(p->Value()));
+        }
+        if (loader->OnProgressParametersMatching)
+            loader->OnProgressParametersMatching(loader, count, i + 1);
+    }
+    // The file's table must hold as many pairs as its parameter 21 says.
+    if (ParametersOK && pairCount != tableValues / 2)
+        ParametersOK = false;
+    EndCheckParametersMatching(ParametersOK);
+}
+
+void TDevQelTM450ParameterEditorForm::CustomParameterMatchingBeforeApply(TParameterHolder* Device,
+                                                                         TParameterHolder* Loaded, bool& ParametersOK)
+{
+    ParametersOK = true;
+    if (!Device || !Loaded)
+        return;
+    TParameterItems* loaded = Loaded->Parameters();
+    const TParameterItems* device = Device->Parameters();
+    Integer pairCount = 0;
+    Integer tableValues = 0;
+    for (Integer i = 0; i < loaded->Count(); ++i) {
+        TParameterItem* p = loaded->GetItem(i);
+        if (p->Checked()) {
+            const TParameterItem* d = device->GetItemByPID(p->ParameterNumberID());
+            if (!d) {
+                p->SetStatusIndex(pstNotFound);
+                ParametersOK = false;
+            } else if (d->ParamGroup() == pt_Hidden) {
+                if (IsTableParameter(p->ParameterNumberID()))
+                    ++tableValues;
+            } else if (d->ReadOnlyParameter()) {
+                p->SetStatusIndex(pstReadOnly);
+                ParametersOK = false;
+            } else if (d->ThisValueIsPossibleAssignIn(p->Value()) || d->ValueType() == t_pvalue_string) {
+                p->SetStatusIndex(pstOk);
+            } else {
+                p->SetStatusIndex(LimitStatusOf(d, p->Value()));
+                ParametersOK = false;
+            }
+        }
+        if (p->ParameterNumberID() == PairCountParameter)
+            pairCount = Integer(std::trunc(p->Value()));
+    }
+    if (ParametersOK && pairCount != tableValues / 2)
+        ParametersOK = false;
+}
+
+void TDevQelTM450ParameterEditorForm::EndCheckParametersMatching(bool SuccessedOK)
+{
+    setEnabled(true);
+    CloseProgressWindow();
+    if (SuccessedOK) {
+        if (FBaseEndCheck)
+            FBaseEndCheck(ParameterSaveAndLoader(), true);
+        return;
+    }
+    FAnyError = true;
+    MessageDlg(tr("Attention!\r\nErrors found during the verification of the loaded settings!\r\nPlease check the "
+                  "settings file, and try again!"),
+               mtWarning, {mbOK});
+    ApplyAllGomb()->setEnabled(false);
+    DownloadToDeviceGomb()->setEnabled(false);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Reading and writing the device
+
+void TDevQelTM450ParameterEditorForm::ReadCheckedParametersFromDevice()
+{
+    THART_QelTM450* driver = TM450Driver();
+    TBaseHARTNetwork* network = Network();
+    if (!driver || !ParameterHolder() || !network || !HARTNetworkConnected())
+        return;
+    driver->PrepareStartInfoBatch();
+    network->StartSingleBatchCommandList(Byte(Device()->MyDevID()), sys_stat_GETParams);
+}
+
+int TDevQelTM450ParameterEditorForm::MarkTickedForTransfer()
+{
+    TParameterItems* items = ParameterHolder()->Parameters();
+    items->ClearAll_DownloadUploadCheckedState();
+    int marked = 0;
+    for (int i = 0; i < items->Count(); ++i) {
+        TParameterItem* item = items->GetItem(i);
+        if (item->Used() && item->Checked() && !item->ReadOnlyParameter()) {
+            item->SetCheckedForDownloadUpload(true);
+            ++marked;
+        }
+    }
+    return marked;
+}
+
+void TDevQelTM450ParameterEditorForm::StartTM450Write(THART_QelTM450* aDriver)
+{
+    // Settings that do not fit together are not sent.
+    QString wrong;
+    if (aDriver->CheckParameterValuesIsWrong(wrong)) {
+        ParameterHolder()->Parameters()->ClearAll_DownloadUploadCheckedState();
+        MessageDlg(wrong, mtError, {mbOK});
+        return;
+    }
+    FExitOnDownloadCompleteEnabled = true;
+    aDriver->SetServicePasswordToDefault();
+    // Only a file that carries the pair count carries a table: without it the parameters 200 onwards hold
+    // no table of this file, and the device's table stays as it is.
+    const TParameterItem* count = ParameterHolder()->Parameters()->GetItemByPID(PairCountParameter);
+    bool table = false;
+    if (count && count->Checked()) {
+        table = LoadVolumeTableFromPseudoParameters();
+        if (!table)
+            aDriver->AddBatchTo_VMTClearBatch();
+    }
+    aDriver->AddBatchTo_ParamWriteBatch(table);
+    Network()->StartSingleBatchCommandList(Byte(Device()->MyDevID()), sys_stat_SendSettings);
+}
+
+void TDevQelTM450ParameterEditorForm::WriteCheckedParametersToDevice()
+{
+    THART_QelTM450* driver = TM450Driver();
+    TBaseHARTNetwork* network = Network();
+    if (!driver || !ParameterHolder() || !network || !HARTNetworkConnected())
+        return;
+    FStartDownloadSettingsToDeviceOn = false;
+    if (FExitOnDownloadComplete) {
+        // A quick download has no status read before it: the last known write protection decides. The
+        // caller learns the file was loaded; the user must learn that nothing reached the device.
+        if (driver->DeviceIsWriteProtected()) {
+            MessageDlg(tr("The device is read only!\r\nRemove the write protection and try again!\r\nThe settings "
+                          "were not written to the device."),
+                       mtWarning, {mbOK});
+            return;
+        }
+        driver->ClearBatchList();
+        if (MarkTickedForTransfer() == 0)
+            return;
+        // The caller's handlers follow the download.
+        if (QuickMode())
+            DisconnectHARTNetwork();
+        StartTM450Write(driver);
+        return;
+    }
+    driver->ClearBatchList();
+    driver->AddBatchTo_GetDeviceStatusBatch();
+    FStartDownloadSettingsToDeviceOn = true;
+    network->StartSingleBatchCommandList(Byte(Device()->MyDevID()), sys_stat_GetDevSTATUS);
+}
+
+void TDevQelTM450ParameterEditorForm::NetworkOneDeviceCMDEnd(bool EndError)
+{
+    THART_QelTM450* driver = TM450Driver();
+    TBaseHARTNetwork* network = Network();
+    const TSystemStatus status = network ? network->GetSystemStatus() : sys_stat_IDLE;
+    if (!driver || EndError || !FStartDownloadSettingsToDeviceOn || FBatchFailed
+        || (status != sys_stat_GetDevSTATUS && status != sys_stat_SendSettings)) {
+        TDeviceParameterEditorForm::NetworkOneDeviceCMDEnd(EndError);
+        return;
+    }
+    CloseProgressWindow();
+    if (driver->DeviceIsWriteProtected()) {
+        if (MessageDlg(tr("The device is read only!\r\nRemove the write protection and try again!\r\nUnlock the "
+                          "device now?"),
+                       mtWarning, mbYesNo)
+            == mrYes) {
+            TOwnedPtr<TOpenDevicePasswordForm> password = CreateOwned<TOpenDevicePasswordForm>(Device(), false);
+            const QPointer<TDevQelTM450ParameterEditorForm> alive(this);
+            const TModalResult answer = password->ShowModal();
+            if (!alive)
+                return;
+            if (answer == mrOk) {
+                FExitOnDownloadCompleteEnabled = false;
+                driver->SetPassword(password->PasswordStr());
+                // The end of this batch tests the device again and, when it is writable now, downloads.
+                driver->PrepareSetResetPasswordBatch();
+                network->StartSingleBatchCommandList(Byte(Device()->MyDevID()), sys_stat_SendSettings);
+                return;
+            }
+        }
+        FStartDownloadSettingsToDeviceOn = false;
+        TDeviceParameterEditorForm::NetworkOneDeviceCMDEnd(EndError);
+        return;
+    }
+    FStartDownloadSettingsToDeviceOn = false;
+    driver->ClearBatchList();
+    if (MarkTickedForTransfer() == 0) {
+        TDeviceParameterEditorForm::NetworkOneDeviceCMDEnd(EndError);
+        return;
+    }
+    StartTM450Write(driver);
+}
+
+void TDevQelTM450ParameterEditorForm::NetworkDeviceErrorPrgCalWF(Byte ChangedDeviceIndex, TSystemStatus SystemState,
+                                                                 TRetryErrorMode& RetryReSendMode)
+{
+    TDeviceParameterEditorForm::NetworkDeviceErrorPrgCalWF(ChangedDeviceIndex, SystemState, RetryReSendMode);
+    THART_QelTM450* driver = TM450Driver();
+    if (!driver || driver->CmdReceived() != SetResetPasswordCommand)
+        return;
+    if (driver->LastResponseCodes().ResponsesCMD == WrongPasswordResponse) {
+        MessageDlg(tr("The device is read only!\r\nFailed to unlock the write protection!"), mtWarning, {mbOK});
+        RetryReSendMode = rt_errMode_End;
+        return;
+    }
+    RetryReSendMode = rt_errModeEndErrorAndShowErr;
+}

@@ -1,0 +1,126 @@
+#include "progwindows/measureconfigframeU_TM450.h"
+
+#include "controls/MySpinEdit.h"
+#include "progwindows/ConfigFrameLayout.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace FrameLayout;
+
+TMeasureConfigFrame_TM450::TMeasureConfigFrame_TM450(TComponent* AOwner, QWidget* Parent)
+    : TMeasureConfigFrame(AOwner, Parent)
+{
+    setObjectName(QStringLiteral("MeasureConfigFrame_TM450"));
+    auto* outer = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    outer->addLayout(left);
+    outer->addLayout(right);
+    QGroupBox* diagram = Group(left, QStringLiteral("DiagramGroupBox"), tr("Diagram"));
+    QGridLayout* diagramGrid = GridOf(diagram);
+    int row = 0;
+    for (const QString& caption :
+         {tr("Detection delay"), tr("Dead zone"), tr("Current output"), tr("Probe length"), tr("True tank height")})
+        diagramGrid->addWidget(Label(diagram, caption), row++, 0);
+    QGroupBox* distances = Group(right, QStringLiteral("MeasuringDistancesGroupBox"), tr("Measuring distances"));
+    QGridLayout* grid = GridOf(distances);
+    const auto spin = [this, distances](const QString& Name, Single Max) {
+        TMySpinEdit* edit = Spin(this, distances, Name, 3);
+        edit->SetMinValue(0);
+        edit->SetMaxValue(Max);
+        edit->SetCheckMinValue(true);
+        edit->SetCheckMaxValue(true);
+        return edit;
+    };
+    FTankHeight = spin(QStringLiteral("TankHeight_SpinEdit"), 60000);
+    FProbeLength = spin(QStringLiteral("ProbeLength_SpinEdit"), 27000);
+    FDeadZone = spin(QStringLiteral("MinimalisMeresiTavolsagSpinEdit"), 60000);
+    FNearBlocking = spin(QStringLiteral("KozeliBlokkolasSpinEdit"), 60000);
+    FNearBlocking->setToolTip(tr("Detection delay"));
+    const QStringList captions = {tr("Tank height:"), tr("Probe length:"), tr("Dead zone:"), tr("Detection delay:")};
+    const std::array<TMySpinEdit*, 4> fields = {FTankHeight, FProbeLength, FDeadZone, FNearBlocking};
+    for (int i = 0; i < 4; ++i) {
+        QLabel* unit = UnitLabel(distances, QStringLiteral("UnitLabel%1").arg(i));
+        FUnitLabels << unit;
+        Row(grid, i, Label(distances, captions[i]), fields[size_t(i)], unit);
+    }
+    left->addStretch(1);
+    right->addStretch(1);
+
+    FTankHeight->OnChange = [this](TObject*) {
+        if (FEventChangeDisabled)
+            return;
+        DoTankHeightChanged(Single(FTankHeight->Value()));
+        DoChangeParamValue(5, 0, Single(FTankHeight->Value()));
+    };
+    FDeadZone->OnChange = [this](TObject*) {
+        if (FEventChangeDisabled)
+            return;
+        FNearBlocking->SetMaxValue(FDeadZone->Value());
+        DoChangeParamValue(6, 0, Single(FDeadZone->Value()));
+    };
+    FProbeLength->OnChange = [this](TObject*) { DoChangeParamValue(7, 0, Single(FProbeLength->Value())); };
+    FNearBlocking->OnChange = [this](TObject*) { DoChangeParamValue(8, 0, Single(FNearBlocking->Value())); };
+}
+
+void TMeasureConfigFrame_TM450::MertekegysegChanged(const QString& Value)
+{
+    for (QLabel* unit : FUnitLabels)
+        unit->setText(Value);
+}
+
+void TMeasureConfigFrame_TM450::DoTankHeightChanged(Single Value)
+{
+    if (OnTankHeightChanged)
+        OnTankHeightChanged(this, Value);
+}
+
+Single TMeasureConfigFrame_TM450::TankHeight() const
+{
+    return Single(FTankHeight->Value());
+}
+
+void TMeasureConfigFrame_TM450::SetTankHeight(Single Value)
+{
+    THold hold(this);
+    FTankHeight->SetValue(Value);
+    // The window's 20 mA limit follows the tank height however it was set.
+    DoTankHeightChanged(Value);
+}
+
+Single TMeasureConfigFrame_TM450::ProbeLength() const
+{
+    return Single(FProbeLength->Value());
+}
+
+void TMeasureConfigFrame_TM450::SetProbeLength(Single Value)
+{
+    THold hold(this);
+    FProbeLength->SetValue(Value);
+}
+
+Single TMeasureConfigFrame_TM450::DeadZone() const
+{
+    return Single(FDeadZone->Value());
+}
+
+void TMeasureConfigFrame_TM450::SetDeadZone(Single Value)
+{
+    THold hold(this);
+    FDeadZone->SetValue(Value);
+}
+
+Single TMeasureConfigFrame_TM450::NearBlocking() const
+{
+    return Single(FNearBlocking->Value());
+}
+
+void TMeasureConfigFrame_TM450::SetNearBlocking(Single Value)
+{
+    THold hold(this);
+    FNearBlocking->SetValue(Value);
+}

@@ -1,0 +1,168 @@
+#include "progwindows/measureoptimalizeframeU_TM450.h"
+
+#include "controls/MySpinEdit.h"
+#include "progwindows/ConfigFrameLayout.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace FrameLayout;
+
+namespace {
+
+TMySpinEdit* Limited(TMySpinEdit* Edit, double Min, double Max)
+{
+    Edit->SetMinValue(Min);
+    Edit->SetMaxValue(Max);
+    Edit->SetCheckMinValue(true);
+    Edit->SetCheckMaxValue(true);
+    return Edit;
+}
+
+} // namespace
+
+TMeasureOptimalizeFrame_TM450::TMeasureOptimalizeFrame_TM450(TComponent* AOwner, QWidget* Parent)
+    : TMeasureOptimalizeFrame(AOwner, Parent)
+{
+    setObjectName(QStringLiteral("MeasureOptimalizeFrame_TM450"));
+    auto* layout = new QVBoxLayout(this);
+    QGroupBox* damping = Group(layout, QStringLiteral("DampingGroupBox"), tr("Damping time"));
+    FDamping = Limited(Spin(this, damping, QStringLiteral("Damping_SpinEdit"), -1), 1, 100);
+    FDamping->SetValue(1);
+    Row(GridOf(damping), 0, Label(damping, tr("Damping time:")), FDamping, Label(damping, tr("sec")));
+
+    QGroupBox* threshold = Group(layout, QStringLiteral("ThresholdGroupBox"), tr("Threshold"));
+    QGridLayout* grid = GridOf(threshold);
+    FThresholdDistance = Spin(this, threshold, QStringLiteral("ThresholdDistance_SpinEdit"), 3);
+    FPulseAmplitude = Limited(Spin(this, threshold, QStringLiteral("PulseAmplitude_SpinEdit"), 0), 0, 25000);
+    FPulseGain = Limited(Spin(this, threshold, QStringLiteral("PulseGain_SpinEdit"), -1), 0, 100);
+    FThresholdAmplitude = Limited(Spin(this, threshold, QStringLiteral("ThresholdAmplitude_SpinEdit"), 0), 50, 25000);
+    FThresholdAmplitude->SetValue(50);
+    FThresholdDistanceUnit = Label(threshold, QStringLiteral("mm"), QStringLiteral("ThresholdDistance_UnitLabel"));
+    for (TMySpinEdit* edit : {FThresholdDistance, FPulseAmplitude, FPulseGain, FThresholdAmplitude})
+        edit->setEnabled(false);
+    FThresholdGomb = new QPushButton(tr("Modify"), threshold);
+    FThresholdGomb->setObjectName(QStringLiteral("ThresholdModifyAmplitudeGomb"));
+    Row(grid, 0, Label(threshold, tr("Distance:")), FThresholdDistance, FThresholdDistanceUnit);
+    Row(grid, 1, Label(threshold, tr("Pulse Echo Amplitude:")), FPulseAmplitude, Label(threshold, QStringLiteral("V")));
+    Row(grid, 2, Label(threshold, tr("Gain:")), FPulseGain);
+    Row(grid, 3, Label(threshold, tr("Threshold value:")), FThresholdAmplitude, Label(threshold, QStringLiteral("mV")));
+    grid->addWidget(FThresholdGomb, 3, 3);
+
+    QGroupBox* input = Group(layout, QStringLiteral("InputDistanceGroupBox"), tr("Input Distance"));
+    FInputDistance = Limited(Spin(this, input, QStringLiteral("InputDistance_SpinEdit"), 3), 0, 60000);
+    FInputDistanceUnit = Label(input, QStringLiteral("mm"), QStringLiteral("InputDistance_UnitLabel"));
+    FSearchGomb = new QPushButton(tr("Search"), input);
+    FSearchGomb->setObjectName(QStringLiteral("InputDistanceSearchGomb"));
+    Row(GridOf(input), 0, Label(input, tr("Distance:")), FInputDistance, FInputDistanceUnit);
+    GridOf(input)->addWidget(FSearchGomb, 0, 3);
+    layout->addStretch(1);
+
+    FDamping->OnChange = [this](TObject*) {
+        FDampingTime = Integer(std::trunc(FDamping->Value()));
+        DoChangeParamValue(18, 0, Single(FDampingTime));
+    };
+    FThresholdAmplitude->OnChange = [this](TObject*) {
+        DoChangeParamValue(9, 0, Single(FThresholdAmplitude->Value()));
+    };
+    FThresholdDistance->OnChange = [this](TObject*) { DoChangeParamValue(10, 0, Single(FThresholdDistance->Value())); };
+    FInputDistance->OnChange = [this](TObject*) { DoChangeParamValue(24, 0, Single(FInputDistance->Value())); };
+    connect(FThresholdGomb, &QPushButton::clicked, this, [this] { ThresholdModifyAmplitudeGombClick(); });
+    connect(FSearchGomb, &QPushButton::clicked, this, [this] {
+        if (OnInputDistanceSearchGomb)
+            OnInputDistanceSearchGomb(this);
+    });
+}
+
+void TMeasureOptimalizeFrame_TM450::ThresholdModifyAmplitudeGombClick()
+{
+    if (FThresholdAmplitude->isEnabled()) {
+        FThresholdAmplitude->setEnabled(false);
+        FThresholdGomb->setText(tr("Modify"));
+        TThreholdGombType state = th_b_status_save;
+        if (OnThresholdSaveGomb)
+            OnThresholdSaveGomb(this, state);
+        return;
+    }
+    TThreholdGombType state = th_b_status_modify;
+    if (OnThresholdSaveGomb)
+        OnThresholdSaveGomb(this, state);
+    // A handler that refuses editing (a write-protected device) sets another state.
+    if (state != th_b_status_modify)
+        return;
+    FThresholdAmplitude->setEnabled(true);
+    FThresholdAmplitude->setFocus();
+    FThresholdGomb->setText(tr("Save"));
+}
+
+void TMeasureOptimalizeFrame_TM450::DampingTimeChanged()
+{
+    THold hold(this);
+    FDamping->SetValue(FDampingTime);
+}
+
+void TMeasureOptimalizeFrame_TM450::MertekegysegChanged(const QString& Value)
+{
+    FThresholdDistanceUnit->setText(Value);
+    FInputDistanceUnit->setText(Value);
+}
+
+Single TMeasureOptimalizeFrame_TM450::PulseAmpl() const
+{
+    return Single(FPulseAmplitude->Value());
+}
+
+void TMeasureOptimalizeFrame_TM450::SetPulseAmpl(Single Value)
+{
+    THold hold(this);
+    FPulseAmplitude->SetValue(Value);
+}
+
+Integer TMeasureOptimalizeFrame_TM450::PulseGain() const
+{
+    return Integer(std::lround(FPulseGain->Value()));
+}
+
+void TMeasureOptimalizeFrame_TM450::SetPulseGain(Integer Value)
+{
+    THold hold(this);
+    FPulseGain->SetValue(Value);
+}
+
+Single TMeasureOptimalizeFrame_TM450::ThresholdAmpl() const
+{
+    return Single(FThresholdAmplitude->Value());
+}
+
+void TMeasureOptimalizeFrame_TM450::SetThresholdAmpl(Single Value)
+{
+    THold hold(this);
+    FThresholdAmplitude->SetValue(Value);
+}
+
+Single TMeasureOptimalizeFrame_TM450::ThresholdDistance() const
+{
+    return Single(FThresholdDistance->Value());
+}
+
+void TMeasureOptimalizeFrame_TM450::SetThresholdDistance(Single Value)
+{
+    THold hold(this);
+    FThresholdDistance->SetValue(Value);
+}
+
+Single TMeasureOptimalizeFrame_TM450::InputDistance() const
+{
+    return Single(FInputDistance->Value());
+}
+
+void TMeasureOptimalizeFrame_TM450::SetInputDistance(Single Value)
+{
+    THold hold(this);
+    FInputDistance->SetValue(Value);
+}

@@ -1,0 +1,73 @@
+// The TM450's measure optimising: damping, the threshold (distance, pulse echo amplitude and gain, and the
+// threshold value behind a "Modify"/"Save" button) and the input distance with its search.
+//
+// The threshold button: while the value is being edited, "Save" closes the editing and asks the window to
+// write it (th_b_status_save); otherwise it asks whether editing may start (th_b_status_modify), and only a
+// handler that leaves that state opens the value for editing and turns the button into "Save".
+#pragma once
+
+#include "progwindows/ConfigFrameBases.h"
+
+class QLabel;
+class QPushButton;
+class TMySpinEdit;
+
+enum TThreholdGombType : int {
+    th_b_status_modify,
+    th_b_status_not_enabled_modify,
+    th_b_status_save,
+    th_b_status_ok,
+};
+
+using TInputDistanceSearchGombEvent = std::function<void(TObject* Sender)>;
+using TThresholdGombEvent = std::function<void(TObject* Sender, TThreholdGombType& ThresholdGombstate)>;
+
+class TMeasureOptimalizeFrame_TM450 : public TMeasureOptimalizeFrame
+{
+    Q_OBJECT
+
+public:
+    explicit TMeasureOptimalizeFrame_TM450(TComponent* AOwner, QWidget* Parent = nullptr);
+
+    Single PulseAmpl() const;
+    void SetPulseAmpl(Single Value);
+    Integer PulseGain() const;
+    void SetPulseGain(Integer Value);
+    Single ThresholdAmpl() const;
+    void SetThresholdAmpl(Single Value);
+    Single ThresholdDistance() const;
+    void SetThresholdDistance(Single Value);
+    Single InputDistance() const;
+    void SetInputDistance(Single Value);
+
+    // The threshold button.
+    void ThresholdModifyAmplitudeGombClick();
+
+    TMySpinEdit* Damping_SpinEdit() const { return FDamping; }
+    TMySpinEdit* ThresholdAmplitude_SpinEdit() const { return FThresholdAmplitude; }
+    TMySpinEdit* ThresholdDistance_SpinEdit() const { return FThresholdDistance; }
+    TMySpinEdit* InputDistance_SpinEdit() const { return FInputDistance; }
+    QPushButton* ThresholdModifyAmplitudeGomb() const { return FThresholdGomb; }
+    QPushButton* InputDistanceSearchGomb() const { return FSearchGomb; }
+
+    TInputDistanceSearchGombEvent OnInputDistanceSearchGomb;
+    TThresholdGombEvent OnThresholdSaveGomb;
+
+protected:
+    void SpecificGravityChanged(Single) override {}
+    void SetSpecificGravityUnit(const QString&) override {}
+    void DampingTimeChanged() override;
+    void MertekegysegChanged(const QString& Value) override;
+
+private:
+    TMySpinEdit* FDamping = nullptr;
+    TMySpinEdit* FThresholdDistance = nullptr;
+    TMySpinEdit* FPulseAmplitude = nullptr;
+    TMySpinEdit* FPulseGain = nullptr;
+    TMySpinEdit* FThresholdAmplitude = nullptr;
+    TMySpinEdit* FInputDistance = nullptr;
+    QPushButton* FThresholdGomb = nullptr;
+    QPushButton* FSearchGomb = nullptr;
+    QLabel* FThresholdDistanceUnit = nullptr;
+    QLabel* FInputDistanceUnit = nullptr;
+};
