@@ -5,6 +5,7 @@
 #include "progwindows/GenericDevicePrgWindows.h"
 #include "progwindows/GenericDeviceStatusWindows.h"
 #include "progwindows/QelGenericDeviceWindows.h"
+#include "progwindows/QelTM450DeviceWindows.h"
 #include "shell/ProgramStart.h"
 #include "shell/Tarox2MainForms.h"
 #include "trends/ui/GenericDeviceWindows.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
     RegisterGenericDevicePrgWindow();
     RegisterGenericDeviceStatusWindow();
     RegisterQelGenericDeviceWindows();
+    RegisterQelTM450MarkersWindow(CreateQelTM450MarkersDevWindow);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { SetApplicationTerminating(true); });
 
     TMainFormStartOptions options;

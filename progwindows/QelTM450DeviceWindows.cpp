@@ -7,6 +7,7 @@
 #include "hart/HARTGeneric.h"
 #include "platform/SysUtils.h"
 #include "progwindows/HARTQelTM450PrgWindowForms.h"
+#include "trends/ui/GenMarkersForms.h"
 #include "hart/HARTTypes.h"
 
 #include <QCheckBox>
@@ -314,6 +315,41 @@ void THARTQelTM450MeasWForm::UpdateMeasValueInWindow()
     PrimaryValueStaticText()->setToolTip(text);
     FStatusStaticText->setText(text);
     AfterMeasValueUpdate();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Markers window
+
+namespace {
+
+// The markers window as the device object holds it: it collects a record at every end of the status holder's
+// updates from the moment the device is known, so closing it only hides it.
+class TQelTM450MarkersDevWindow : public TQelTM450MarkersForm, public IDevMarkersWindow
+{
+public:
+    explicit TQelTM450MarkersDevWindow(TDev_HartGeneric* Device)
+        : TQelTM450MarkersForm(Device, Device->MyNodeID(), Device->MyDevID())
+    {
+        if (auto* driver = dynamic_cast<THART_QelTM450*>(Device->DeviceHARTEngine()))
+            SetStatusANDErrorFields(driver->TM450Status());
+        TQelTM450MarkersForm::OnWinClosed = [this](TObject*) {
+            if (IDevMarkersWindow::OnWinClosed)
+                IDevMarkersWindow::OnWinClosed(nullptr);
+        };
+    }
+    ~TQelTM450MarkersDevWindow() override { SetStatusANDErrorFields(nullptr); }
+
+    void ShowWindow() override { Show(); }
+    void CloseWindow() override { Close(); }
+    bool IsShowing() const override { return isVisible(); }
+    void FreeWindow() override { ::Free(this); }
+};
+
+} // namespace
+
+IDevMarkersWindow* CreateQelTM450MarkersDevWindow(TDev_HartGeneric* Device)
+{
+    return Create<TQelTM450MarkersDevWindow>(Device);
 }
 
 // ---------------------------------------------------------------------------------------------------------

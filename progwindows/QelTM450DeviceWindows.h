@@ -2,7 +2,7 @@
 // of the TM450 in seven roll-outs, and the series of the markers chart, one per status bit (byte, bit), with
 // the point each series takes from the status bytes, and the measuring window with the TM450's level status.
 // The programming window is the TM450's (HARTQelTM450PrgWindowForms.h); the trend window stays the generic
-// device's; the markers window is registered by whoever builds it (RegisterQelTM450MarkersWindow).
+// device's; the program registers the markers window (RegisterQelTM450MarkersWindow) beside the others.
 #pragma once
 
 #include "trends/ui/GenDeviceStatusANDErrorForms.h"
@@ -142,3 +142,5 @@ private:
 void RegisterQelTM450DeviceWindows();
 // Adds the markers window to the TM450's registration (RegisterQelTM450DeviceWindows must have run).
 void RegisterQelTM450MarkersWindow(std::function<IDevMarkersWindow*(TDev_HartGeneric* Device)> Create);
+// The program's markers window of a TM450, bound to its driver's status holder; hidden until shown.
+IDevMarkersWindow* CreateQelTM450MarkersDevWindow(TDev_HartGeneric* Device);

@@ -10,6 +10,7 @@
 #include "drivers/TM450_AStatusErrors.h"
 #include "hart/HARTTypes.h"
 #include "parameters/parametercontener.h"
+#include "trends/ui/GenMarkersForms.h"
 
 #include <gtest/gtest.h>
 
@@ -255,6 +256,25 @@ TEST_F(QelTM450WindowsTest, MarkersWindowIsMadeWithTheDeviceWhenRegistered)
         EXPECT_TRUE(device->MarkersWin()->IsShowing());
     }
     EXPECT_EQ(alive, 0);
+}
+
+TEST_F(QelTM450WindowsTest, TheProgramsMarkersWindowCollectsTheStatusFromTheStartAndHidesOnClose)
+{
+    RegisterQelTM450MarkersWindow(CreateQelTM450MarkersDevWindow);
+    TOwnedPtr<TTestTM450Device> device(Create<TTestTM450Device>(nullptr, 1, 0));
+    auto* markers = dynamic_cast<TQelTM450MarkersForm*>(device->MarkersWin());
+    ASSERT_NE(markers, nullptr);
+    EXPECT_EQ(markers->StatusANDErrorFields(), device->TM450Driver()->TM450Status());
+    // Records come before the window was ever shown.
+    SetStatusBytes(device->TM450Driver()->TM450Status(), {0x01, 0, 0, 0, 0, 0, 0x04});
+    SetStatusBytes(device->TM450Driver()->TM450Status(), {0, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(markers->RecordCount(), 2);
+    device->ShowDevMarkersWin();
+    EXPECT_TRUE(device->MarkersWin()->IsShowing());
+    device->MarkersWin()->CloseWindow();
+    ASSERT_EQ(dynamic_cast<TQelTM450MarkersForm*>(device->MarkersWin()), markers);
+    EXPECT_FALSE(device->MarkersWin()->IsShowing());
+    EXPECT_EQ(markers->RecordCount(), 2);
 }
 
 TEST_F(QelTM450WindowsTest, MeasuringWindowShowsTheValuesAndTheLevelStatus)
