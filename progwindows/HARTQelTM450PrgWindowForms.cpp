@@ -11,6 +11,7 @@
 #include "progwindows/QelTM450ParameterEditorForms.h"
 #include "progwindows/SetSecurityPSWForms.h"
 #include "progwindows/StringHolder.h"
+#include "progwindows/TM450ServiceSettingsModifyForms.h"
 #include "progwindows/TimerProgressForms.h"
 #include "service/ui/VMT_frameU.h"
 #include "progwindows/applicationframeU_TM450.h"
@@ -206,7 +207,7 @@ void THARTQelTM450PrgWForm::AfterConstruction()
     SetDownloadDeviceSettingsButtonOn(true);
     SetDownloadDeviceSettingsButtonEnabled(true);
     // The TM450 window does not offer the linearisation switch.
-    FVMTFrm->Linearizalas_ComboBox()->setEnabled(false);
+    FVMTFrm->SetLinearizalas_Enabled(false);
     if (THART_QelTM450* driver = TM450Driver()) {
         FVMTFrm->SetVMT_Holders(driver->VMT_Table());
         FVMTFrm->SetVMT_DeviceInfo(driver->DeviceIdentData());
@@ -814,7 +815,20 @@ void THARTQelTM450PrgWForm::ResetSelectedParametersGombClick()
 
 void THARTQelTM450PrgWForm::ModifyServiceSettingsGombClick()
 {
-    MessageDlg(tr("The service settings window is not available in this version."), mtInformation, {mbOK});
+    TDev_HartGeneric* device = WindowDevice();
+    if (!device || !TM450Driver())
+        return;
+    TOwnedPtr<TTM450ServiceSettingsModifyForm> service = CreateOwned<TTM450ServiceSettingsModifyForm>(this, device);
+    const QPointer<THARTQelTM450PrgWForm> alive(this);
+    service->ShowModal();
+    if (!alive)
+        return;
+    const bool changed = service->AnySettingsChanged();
+    service.reset();
+    if (!changed)
+        return;
+    UpdateDeviceAllFields();
+    ReadAllSettings();
 }
 
 void THARTQelTM450PrgWForm::ShowOscilloscopeWindowGombClick()

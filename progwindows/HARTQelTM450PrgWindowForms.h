@@ -7,8 +7,8 @@
 // device object routes to it by command (ITM450ProgWindowUpdates).
 //
 // The oscilloscope window belongs to the recording windows: the window opens it through
-// TM450OscilloscopeWindowOpener, which the program sets when it has one. The service window does not exist
-// yet: its entry says so.
+// TM450OscilloscopeWindowOpener, which the program sets when it has one. The service entry opens the TM450
+// service window modally; when the service window changed the device's settings, all of them are read again.
 #pragma once
 
 #include "drivers/DevQelTM450.h"

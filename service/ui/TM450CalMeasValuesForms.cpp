@@ -1,10 +1,13 @@
 #include "service/ui/TM450CalMeasValuesForms.h"
 
 #include "controls/MyTriangle.h"
+#include "drivers/HARTQelTM450.h"
+#include "drivers/TM450_AStatusErrors.h"
 #include "hart/BaseHARTNetwork.h"
 #include "hart/HARTGeneric.h"
 #include "hart/HARTTypes.h"
 #include "hart/ValueConvert.h"
+#include "platform/DateUtils.h"
 #include "platform/SysUtils.h"
 
 #include <QGridLayout>
@@ -338,4 +341,100 @@ void TTM450CalMeasValuesForm::ClearScreenValues()
     FDown->SetStateOn(false);
     FStable->SetStateOn(false);
     SetLedColor(QColor());
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+TTM450CalMeasValuesFormForTM450SSModifyFrom::TTM450CalMeasValuesFormForTM450SSModifyFrom(TComponent* AOwner)
+    : TTM450CalMeasValuesForm(AOwner)
+{
+    setObjectName(QStringLiteral("TM450CalMeasValuesFormForTM450SSModifyFrom"));
+    auto* group = new QGroupBox(tr("Measured values"), this);
+    group->setObjectName(QStringLiteral("MeasuredValuesGroupBox"));
+    FGroup = group;
+    auto* grid = new QGridLayout(group);
+    const auto row = [&](int Row, const QString& Caption, const char* Name) {
+        grid->addWidget(new QLabel(Caption, group), Row, 0);
+        auto* value = new QLabel(QStringLiteral("-"), group);
+        value->setObjectName(QString::fromLatin1(Name));
+        value->setMinimumWidth(140);
+        grid->addWidget(value, Row, 1);
+        return value;
+    };
+    FPV = row(0, tr("Primary value:"), "PVValue");
+    FCurrent = row(1, tr("Current:"), "CurrentValue");
+    FSV = row(2, tr("Secondary value:"), "SVValue");
+    FTV = row(3, tr("TV:"), "TVValue");
+    FQV = row(4, tr("QV:"), "QVValue");
+    FStatus = row(5, tr("Status:"), "StatusValue");
+    FStatus->setAutoFillBackground(true);
+    FLastUpdated = row(6, tr("Last updated:"), "LastUpdatedValue");
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, group);
+    FAverageRow = DistanceValue()->parentWidget();
+    SetDisplayMode(tDispMode_CalMeasureMode);
+}
+
+void TTM450CalMeasValuesFormForTM450SSModifyFrom::SetDisplayMode(TDisplayModeType Value)
+{
+    FDisplayMode = Value;
+    const bool normal = Value == tDispMode_NormalMeasureMode;
+    FGroup->setVisible(normal);
+    FAverageRow->setVisible(!normal);
+    if (normal)
+        resize(512, 275);
+    else
+        resize(385, 85);
+    adjustSize();
+}
+
+void TTM450CalMeasValuesFormForTM450SSModifyFrom::ClearScreenValues()
+{
+    TTM450CalMeasValuesForm::ClearScreenValues();
+    if (!FPV)
+        return;
+    for (QLabel* label : {FPV, FCurrent, FSV, FTV, FQV, FStatus, FLastUpdated})
+        label->setText(QStringLiteral("-"));
+    FStatus->setPalette(palette());
+}
+
+void TTM450CalMeasValuesFormForTM450SSModifyFrom::LevelStates(bool& aLost, bool& aFull, bool& aEmpty) const
+{
+    aLost = aFull = aEmpty = false;
+    const auto* driver = dynamic_cast<const THART_QelTM450*>(DeviceHART());
+    if (const TAdditionalTransmitterStatusAndErrorTM450* status = driver ? driver->TM450Status() : nullptr) {
+        const TTransAddST_LevelStatus level = status->LevelStatus();
+        aLost = level.LevelLost();
+        aFull = level.TankFull();
+        aEmpty = level.TankEmpty();
+    }
+}
+
+void TTM450CalMeasValuesFormForTM450SSModifyFrom::MeasBlockEndUpdate()
+{
+    TTM450CalMeasValuesForm::MeasBlockEndUpdate();
+    const THART_GenericMeasBlock* block = DeviceHART() ? DeviceHART()->MeasBlock() : nullptr;
+    if (!block)
+        return;
+    const QString format = FloatSzamFormatum() + QStringLiteral(" %s");
+    FPV->setText(Format(format, {block->PV(), block->PVUnit()}));
+    FSV->setText(Format(format, {block->SV(), block->SVUnit()}));
+    FTV->setText(Format(format, {block->TV(), block->TVUnit()}));
+    FQV->setText(Format(format, {block->QV(), block->QVUnit()}));
+    FCurrent->setText(Format(QStringLiteral("%f mA"), {block->Current()}));
+    FLastUpdated->setText(FormatDateTime(QStringLiteral("hh:nn:ss"), Now()));
+    bool lost = false, full = false, empty = false;
+    LevelStates(lost, full, empty);
+    QStringList states;
+    if (lost)
+        states << tr("Level Lost");
+    if (full)
+        states << tr("Tank Full");
+    if (empty)
+        states << tr("Tank Empty");
+    FStatus->setText(states.isEmpty() ? QStringLiteral("-") : states.join(QStringLiteral(", ")));
+    QPalette colours = palette();
+    if (lost)
+        colours.setColor(QPalette::Window, Qt::yellow);
+    FStatus->setPalette(colours);
+    FPV->setToolTip(states.join(QStringLiteral(", ")));
 }

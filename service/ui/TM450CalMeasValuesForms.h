@@ -137,3 +137,42 @@ private:
     QColor FDistColor;
     QColor FLedColor;
 };
+
+enum TDisplayModeType { tDispMode_NormalMeasureMode, tDispMode_CalMeasureMode };
+
+// The service window's variant: the TM450's level states from its additional status, and, in the normal
+// (Measure Test) mode, a "Measured values" group with the primary, secondary, third and fourth values, the
+// loop current, the level states and the time of the last update.
+class TTM450CalMeasValuesFormForTM450SSModifyFrom : public TTM450CalMeasValuesForm
+{
+    Q_OBJECT
+
+public:
+    explicit TTM450CalMeasValuesFormForTM450SSModifyFrom(TComponent* AOwner);
+
+    TDisplayModeType DisplayMode() const { return FDisplayMode; }
+    // Normal mode shows the group and hides the average; calibration mode the reverse.
+    void SetDisplayMode(TDisplayModeType Value);
+
+    void ClearScreenValues() override;
+
+    QWidget* MeasuredValuesGroup() const { return FGroup; }
+    QLabel* PrimaryValue() const { return FPV; }
+    QLabel* StatusText() const { return FStatus; }
+
+protected:
+    void MeasBlockEndUpdate() override;
+    void LevelStates(bool& aLost, bool& aFull, bool& aEmpty) const override;
+
+private:
+    TDisplayModeType FDisplayMode = tDispMode_CalMeasureMode;
+    QWidget* FGroup = nullptr;
+    QWidget* FAverageRow = nullptr;
+    QLabel* FPV = nullptr;
+    QLabel* FCurrent = nullptr;
+    QLabel* FSV = nullptr;
+    QLabel* FTV = nullptr;
+    QLabel* FQV = nullptr;
+    QLabel* FStatus = nullptr;
+    QLabel* FLastUpdated = nullptr;
+};

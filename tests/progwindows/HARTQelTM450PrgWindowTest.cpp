@@ -146,11 +146,10 @@ TEST_F(HARTQelTM450PrgWindowTest, ResetAndServiceEntriesFollowTheUserLevel)
         EXPECT_EQ(Window->ResetFactoryParametersCheckBox()->isEnabled(), c.FactoryEnabled) << int(c.Level);
         EXPECT_EQ(!Window->ServiceSettingsGroupBox()->isHidden(), c.ServiceVisible) << int(c.Level);
     }
-    // The service window does not exist yet, and says so.
+    // Without a network behind the window there is no device to service: nothing opens.
     Dialogs.Clear();
-    Dialogs.AnswerMessage(mrOk);
     Window->ModifyServiceSettingsGombClick();
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"The service settings window is not available in this version."});
+    EXPECT_TRUE(Dialogs.Shown().empty());
 }
 
 TEST_F(HARTQelTM450PrgWindowTest, TheProbeLengthSearchCountsDownThenShowsTheResult)

@@ -1,0 +1,137 @@
+// The TM450 service window against a simulated TM450 over a pseudo-terminal: opened, it reads every setting
+// the device has; a changed setting is applied and read back; a page writes only its own group; the window
+// gives the network back when it goes. A picture of its pages is written for a look.
+#include "NetworkE2ESupport.h"
+
+#include "drivers/DevQelTM450.h"
+#include "drivers/DevWindowFactory.h"
+#include "drivers/HARTQelTM450.h"
+#include "parameters/parametercontener.h"
+#include "progwindows/QelGenericDeviceWindows.h"
+#include "progwindows/TM450ServiceSettingsModifyForms.h"
+#include "sim/SimTM450Device.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+const QString ApplyConfirm = QStringLiteral(
+    "Are you sure upload new service settings (service parameters) into the device?\r\nAll settings will be "
+    "overwritten!");
+
+class TM450ServiceWindowE2ETest : public TNetworkE2ETest
+{
+protected:
+    void SetUp() override
+    {
+        TNetworkE2ETest::SetUp();
+        RegisterQelGenericDeviceWindows();
+        Sim = dynamic_cast<TSimTM450Device*>(AddDevice(QStringLiteral("tm450"), 1, 0x000451));
+        ASSERT_NE(Sim, nullptr);
+        WithSims([&] {
+            Sim->SetSetting(5, 4000);
+            Sim->SetSetting(49, 1.5f);
+            Sim->SetSetting(48, 1.25f);
+        });
+        Start();
+        Net->Factory = [](TTestHARTNetwork* network, const TDevice& device,
+                          Integer devID) -> THARTNetworkDeviceObject* {
+            if (device.DevTypeID == 236)
+                return Create<TDev_HartQelTM450>(network, network->MyID(), devID);
+            return nullptr;
+        };
+        Com->SetWaitTimeout(400);
+        Net->Detect(1);
+        ASSERT_TRUE(WaitIdle());
+        ASSERT_EQ(Net->GetDeviceCount(), 1);
+    }
+    void TearDown() override
+    {
+        Window.reset();
+        TNetworkE2ETest::TearDown();
+        for (const char* name :
+             {"QelGeneric_Device", "QelY310_Device", "QelLN330_Device", "QelLP330_Device", "QelTM450_Device"})
+            UnRegisterDevWindowFactory(QString::fromLatin1(name));
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+    }
+    TDev_HartGeneric* Device() { return dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)); }
+    TParameterItem* Param(int Number) { return Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(Number); }
+
+    // Shown without a modal loop; the first read runs once it is on screen.
+    void Open()
+    {
+        Window = CreateOwned<TTM450ServiceSettingsModifyForm>(nullptr, Device());
+        Window->Show();
+        EXPECT_TRUE(WaitFor([&] { return Window->FirstReadRunning() || Window->FirstReadFailedClose(); }));
+        EXPECT_TRUE(WaitFor([&] { return !Window->FirstReadRunning() && Net->GetSystemStatus() == sys_stat_IDLE; }));
+        EXPECT_TRUE(WaitIdle());
+    }
+
+    TSimTM450Device* Sim = nullptr;
+    TOwnedPtr<TTM450ServiceSettingsModifyForm> Window;
+    TScriptedDialogs Dialogs;
+};
+
+} // namespace
+
+TEST_F(TM450ServiceWindowE2ETest, ReadEverythingChangeApplyAndReadBack)
+{
+    const bool hadEndHandler = bool(Net->OnOneDeviceCMDEnd);
+    Open();
+    ASSERT_FALSE(Window->FirstReadFailedClose());
+    // Everything was read, and nothing counts as changed.
+    EXPECT_FLOAT_EQ(Param(49)->Value(), 1.5f);
+    EXPECT_FLOAT_EQ(Param(48)->Value(), 1.25f);
+    EXPECT_FALSE(Window->ApplyGombEnabled());
+    EXPECT_FALSE(Window->AnySettingsChanged());
+    const std::vector<Word> read = CommandsOf(Sim);
+    for (Word command : {Word(48), Word(13), Word(132), Word(142)})
+        EXPECT_NE(std::find(read.begin(), read.end(), command), read.end()) << command;
+
+    // Pictures of two pages, for a look.
+    const QString shots = QDir::temp().filePath(QStringLiteral("tarox-tm450-service"));
+    QDir().mkpath(shots);
+    for (const QString& page : {QStringLiteral("MaintenanceTabSheet"), QStringLiteral("CalibrationTabSheet"),
+                                QStringLiteral("DownloadUploadTabSheet")}) {
+        for (int i = 0; i < Window->PageControl()->count(); ++i)
+            if (Window->PageControl()->widget(i)->objectName() == page)
+                Window->PageControl()->setCurrentIndex(i);
+        EXPECT_TRUE(WaitIdle());
+        Window->grab().save(shots + QLatin1Char('/') + page + QStringLiteral(".png"));
+    }
+
+    // A changed epsilon r enables Apply; the full write sends it, and a new read brings it back.
+    Param(49)->SetValue(2.5f);
+    EXPECT_TRUE(Window->ApplyGombEnabled());
+    Dialogs.AnswerMessage(mrYes);
+    Window->ApplyGomb()->click();
+    EXPECT_TRUE(WaitIdle());
+    WithSims([&] { EXPECT_FLOAT_EQ(Sim->Setting(49), 2.5f); });
+    EXPECT_FALSE(Window->ApplyGombEnabled());
+    Param(49)->SetValue(7);
+    Param(49)->ValueChangeOKAndClearCheckedState();
+    Window->RefreshGomb()->click();
+    EXPECT_TRUE(WaitIdle());
+    EXPECT_FLOAT_EQ(Param(49)->Value(), 2.5f);
+    EXPECT_TRUE(Window->AnySettingsChanged());
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{ApplyConfirm});
+
+    // A page writes only its own group: the user data page leaves epsilon r alone.
+    WithSims([&] { Sim->SetSetting(49, 3.0f); });
+    Param(75)->SetValueInStr(QStringLiteral("COM-7"));
+    Window->UserDataApply();
+    EXPECT_TRUE(WaitIdle());
+    WithSims([&] {
+        EXPECT_EQ(Sim->Identification()[0], "COM-7");
+        EXPECT_FLOAT_EQ(Sim->Setting(49), 3.0f);
+    });
+
+    // Closed, the window gives the network its handlers back.
+    Window.reset();
+    EXPECT_EQ(bool(Net->OnOneDeviceCMDEnd), hadEndHandler);
+    EXPECT_EQ(Net->GetPollingListCount(), 0);
+}
