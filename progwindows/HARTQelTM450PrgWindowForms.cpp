@@ -12,7 +12,7 @@
 #include "progwindows/SetSecurityPSWForms.h"
 #include "progwindows/StringHolder.h"
 #include "progwindows/TimerProgressForms.h"
-#include "progwindows/VMTOnOffFrames.h"
+#include "service/ui/VMT_frameU.h"
 #include "progwindows/applicationframeU_TM450.h"
 #include "progwindows/measureconfigframeU_TM450.h"
 #include "progwindows/measureoptimalizeframeU_TM450.h"
@@ -205,7 +205,7 @@ void THARTQelTM450PrgWForm::AfterConstruction()
     SelectNodeIndex(0);
     SetDownloadDeviceSettingsButtonOn(true);
     SetDownloadDeviceSettingsButtonEnabled(true);
-    FVMTFrm->SetDisabledSettings(TVMTOnOffWithRightPanel::dset_Disabled);
+    FVMTFrm->SetDisabledSettings(TVMTOnOffWithRightPanel::dset_Visible | TVMTOnOffWithRightPanel::dset_Enabled);
     if (THART_QelTM450* driver = TM450Driver()) {
         FVMTFrm->SetVMT_Holders(driver->VMT_Table());
         FVMTFrm->SetVMT_DeviceInfo(driver->DeviceIdentData());
