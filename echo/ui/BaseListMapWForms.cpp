@@ -10,8 +10,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -56,29 +59,44 @@ TBaseListMapWForm::TBaseListMapWForm(TComponent* AOwner, QWidget* Parent) : TFor
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(2, 2, 2, 2);
-    auto* middle = new QHBoxLayout;
-    outer->addLayout(middle, 1);
-    FLeftPanel = new QWidget(this);
+    // The bottom panel below everything and the side panels beside the chart, each behind a splitter.
+    FBottomSplitter = new QSplitter(Qt::Vertical, this);
+    FBottomSplitter->setObjectName(QStringLiteral("BottomSplitter"));
+    FBottomSplitter->setChildrenCollapsible(false);
+    outer->addWidget(FBottomSplitter, 1);
+    FSideSplitter = new QSplitter(Qt::Horizontal, FBottomSplitter);
+    FSideSplitter->setObjectName(QStringLiteral("BalJobbSplitter"));
+    FSideSplitter->setChildrenCollapsible(false);
+    FBottomSplitter->addWidget(FSideSplitter);
+    FLeftPanel = new QWidget(FSideSplitter);
     FLeftPanel->setObjectName(QStringLiteral("BalPanel"));
     FLeftPanel->setLayout(new QVBoxLayout);
-    middle->addWidget(FLeftPanel);
-    auto* centre = new QVBoxLayout;
-    middle->addLayout(centre, 1);
-    FRightPanel = new QWidget(this);
+    FSideSplitter->addWidget(FLeftPanel);
+    auto* centreWidget = new QWidget(FSideSplitter);
+    centreWidget->setObjectName(QStringLiteral("RightClientPanel"));
+    auto* centre = new QVBoxLayout(centreWidget);
+    centre->setContentsMargins(0, 0, 0, 0);
+    FSideSplitter->addWidget(centreWidget);
+    FRightPanel = new QWidget(FSideSplitter);
     FRightPanel->setObjectName(QStringLiteral("JobbPanel"));
     FRightPanel->setLayout(new QVBoxLayout);
-    middle->addWidget(FRightPanel);
-    FBottomPanel = new QWidget(this);
+    FSideSplitter->addWidget(FRightPanel);
+    FSideSplitter->setStretchFactor(0, 0);
+    FSideSplitter->setStretchFactor(1, 1);
+    FSideSplitter->setStretchFactor(2, 0);
+    FBottomPanel = new QWidget(FBottomSplitter);
     FBottomPanel->setObjectName(QStringLiteral("BottomPanel"));
     FBottomPanel->setLayout(new QHBoxLayout);
-    outer->addWidget(FBottomPanel);
+    FBottomSplitter->addWidget(FBottomPanel);
+    FBottomSplitter->setStretchFactor(0, 1);
+    FBottomSplitter->setStretchFactor(1, 0);
 
-    FTopPanel = new QWidget(this);
+    FTopPanel = new QWidget(centreWidget);
     FTopPanel->setObjectName(QStringLiteral("RightClientPanelTopCPanel"));
     FTopPanel->setLayout(new QVBoxLayout);
     centre->addWidget(FTopPanel);
 
-    FChart = new TChart(this);
+    FChart = new TChart(centreWidget);
     FChart->setObjectName(QStringLiteral("EchoListMapChart"));
     FChart->SetTitle(tr("Device Echo map"));
     FChart->SetTitleBold(true);
@@ -91,7 +109,67 @@ TBaseListMapWForm::TBaseListMapWForm(TComponent* AOwner, QWidget* Parent) : TFor
     FChart->LeftAxis()->SetIncrement(0.01);
     FChart->RightAxis()->SetVisible(false);
     FChart->TopAxis()->SetVisible(false);
-    centre->addWidget(FChart, 1);
+    // The chart with the (hidden) vertical scroll panel on its right.
+    auto* chartRow = new QHBoxLayout;
+    chartRow->setContentsMargins(0, 0, 0, 0);
+    chartRow->setSpacing(0);
+    chartRow->addWidget(FChart, 1);
+    FVertScrollPanel = new QWidget(centreWidget);
+    FVertScrollPanel->setObjectName(QStringLiteral("VertScrollPanel"));
+    auto* vertical = new QVBoxLayout(FVertScrollPanel);
+    vertical->setContentsMargins(0, 0, 0, 0);
+    FVertScrollBar = new QScrollBar(Qt::Vertical, FVertScrollPanel);
+    FVertScrollBar->setObjectName(QStringLiteral("VertScrollBar"));
+    FVertScrollBar->setRange(0, 100);
+    FVertScrollBar->setValue(100);
+    FVertScrollBar->setEnabled(false);
+    vertical->addWidget(FVertScrollBar, 1);
+    FAutoScrollVertButton = new QPushButton(tr("Auto scroll"), FVertScrollPanel);
+    FAutoScrollVertButton->setObjectName(QStringLiteral("AutoScrollVertGomb"));
+    FAutoScrollVertButton->setCheckable(true);
+    vertical->addWidget(FAutoScrollVertButton);
+    FVertScrollPanel->hide();
+    chartRow->addWidget(FVertScrollPanel);
+    centre->addLayout(chartRow, 1);
+    connect(FVertScrollBar, &QScrollBar::valueChanged, this, [this](int Position) { VertScrollBarMoved(Position); });
+    connect(FAutoScrollVertButton, &QPushButton::toggled, this, [this](bool Down) { SetAutoScrollVert(Down); });
+
+    // The cross-hair is drawn over the chart by a layer that lets the mouse through.
+    class TCrossHairOverlay : public QWidget
+    {
+    public:
+        TCrossHairOverlay(TBaseListMapWForm* Form, QWidget* Parent) : QWidget(Parent), FForm(Form)
+        {
+            setObjectName(QStringLiteral("CrossHairOverlay"));
+            setAttribute(Qt::WA_TransparentForMouseEvents);
+            setAttribute(Qt::WA_NoSystemBackground);
+        }
+
+    protected:
+        void paintEvent(QPaintEvent*) override
+        {
+            const QPoint at = FForm->CrossHairPosition();
+            if (!FForm->CursorOn() || at.x() < 0)
+                return;
+            static const Qt::PenStyle styles[] = {Qt::SolidLine,      Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                                  Qt::DashDotDotLine, Qt::NoPen,    Qt::SolidLine};
+            QPainter p(this);
+            // Drawn inverting, as a cross-hair over a chart is expected to be: it stays readable on any colour.
+            p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+            p.setPen(QPen(ColorToQColor(FForm->CrossHairColor()), 1, styles[FForm->CrossHairStyle()]));
+            const QRect area = FForm->EchoListMapChart()->PlotArea();
+            p.drawLine(at.x(), area.top(), at.x(), area.bottom());
+            p.drawLine(area.left(), at.y(), area.right(), at.y());
+        }
+
+    private:
+        TBaseListMapWForm* FForm;
+    };
+    FCrossHairOverlay = new TCrossHairOverlay(this, FChart);
+    FCrossHairOverlay->setGeometry(FChart->rect());
+    FCrossHairOverlay->raise();
+    FCrossHairOverlay->hide();
+    FChart->installEventFilter(this);
 
     // The six fixed series.
     TChartSeries* bars = FChart->AddSeries(cskBar);
@@ -163,16 +241,31 @@ TBaseListMapWForm::TBaseListMapWForm(TComponent* AOwner, QWidget* Parent) : TFor
     FTHInvalidLabel = label("THInvalidMsgLabel");
     FTHInvalidLabel->setWordWrap(true);
 
-    FButtonPanel = new QWidget(this);
+    FButtonPanel = new QWidget(centreWidget);
     FButtonPanel->setObjectName(QStringLiteral("RightClientPanelBottomGombokPanel"));
     auto* buttons = new QHBoxLayout(FButtonPanel);
     buttons->setContentsMargins(0, 0, 0, 0);
     centre->addWidget(FButtonPanel);
-    FHorizScrollBar = new QScrollBar(Qt::Horizontal, this);
+    // The bar under the chart: the horizontal scroll bar and its two (hidden) buttons.
+    auto* scrollRow = new QHBoxLayout;
+    scrollRow->setContentsMargins(0, 0, 0, 0);
+    FHorizScrollBar = new QScrollBar(Qt::Horizontal, centreWidget);
     FHorizScrollBar->setObjectName(QStringLiteral("HorizScrollBar"));
     FHorizScrollBar->setRange(0, 100);
     FHorizScrollBar->setEnabled(false);
-    centre->addWidget(FHorizScrollBar);
+    scrollRow->addWidget(FHorizScrollBar, 1);
+    FAutoScrollHorizButton = new QPushButton(tr("Auto scroll"), centreWidget);
+    FAutoScrollHorizButton->setObjectName(QStringLiteral("AutoScrollHorizGomb"));
+    FAutoScrollHorizButton->setCheckable(true);
+    FAutoScrollHorizButton->hide();
+    scrollRow->addWidget(FAutoScrollHorizButton);
+    FAutoAlignHorizButton = new QPushButton(tr("Auto Alignment - Horizontal Axis"), centreWidget);
+    FAutoAlignHorizButton->setObjectName(QStringLiteral("AutoAlignHorizGomb"));
+    FAutoAlignHorizButton->hide();
+    scrollRow->addWidget(FAutoAlignHorizButton);
+    centre->addLayout(scrollRow);
+    connect(FAutoScrollHorizButton, &QPushButton::toggled, this, [this](bool Down) { SetAutoScrollHoriz(Down); });
+    connect(FAutoAlignHorizButton, &QPushButton::clicked, this, [this] { AutoAlignHorizontalAxis(); });
     connect(FHorizScrollBar, &QScrollBar::valueChanged, this, [this](int Position) { ScrollBarMoved(Position); });
 
     // Actions and the pop-up menu.
@@ -244,10 +337,21 @@ TBaseListMapWForm::TBaseListMapWForm(TComponent* AOwner, QWidget* Parent) : TFor
     QMenu* panels = FPopupMenu->addMenu(tr("Panels"));
     const QString panelNames[5] = {tr("Left Panel"), tr("Right Panel"), tr("Bottom Panel"), tr("Buttons Panel"),
                                    tr("Top Panel")};
+    const QString showNames[5] = {tr("Show Left Panel"), tr("Show Right Panel"), tr("Show Bottom Panel"),
+                                  tr("Show Buttons Panel"), tr("Show Top Panel")};
+    const QString hideNames[5] = {tr("Hide Left Panel"), tr("Hide Right Panel"), tr("Hide Bottom Panel"),
+                                  tr("Hide Buttons Panel"), tr("Hide Top Panel")};
+    QWidget* panelWidgets[5] = {FLeftPanel, FRightPanel, FBottomPanel, FButtonPanel, FTopPanel};
     for (int p = 0; p < 5; ++p) {
-        FPanelActions[p] = panels->addAction(panelNames[p]);
+        FPanelMenus[p] = panels->addMenu(panelNames[p]);
+        FPanelActions[p] = FPanelMenus[p]->addAction(showNames[p]);
         FPanelActions[p]->setCheckable(true);
         connect(FPanelActions[p], &QAction::triggered, this, [this, p](bool Checked) { ShowPanelByIndex(p, Checked); });
+        FPanelHideActions[p] = FPanelMenus[p]->addAction(hideNames[p]);
+        connect(FPanelHideActions[p], &QAction::triggered, this, [this, p] { ShowPanelByIndex(p, false); });
+        // Each panel's own pop-up menu offers its hide action.
+        panelWidgets[p]->setContextMenuPolicy(Qt::ActionsContextMenu);
+        panelWidgets[p]->addAction(FPanelHideActions[p]);
     }
     panels->addSeparator();
     FAllPanelsAction = panels->addAction(tr("All Panels On/Off"));
@@ -266,8 +370,14 @@ TBaseListMapWForm::TBaseListMapWForm(TComponent* AOwner, QWidget* Parent) : TFor
             [this](const QPoint& At) { FPopupMenu->popup(FChart->mapToGlobal(At)); });
 
     FChart->OnZoom = [this](TChart*, const TChartZoomInfo& Info) { ChartZoomed(Info); };
-    FChart->OnUndoZoom = [this](TChart*) { UpdateHorizScrollBar(); };
-    FChart->OnScroll = [this](TChart*) { UpdateHorizScrollBar(); };
+    FChart->OnUndoZoom = [this](TChart*) {
+        UpdateHorizScrollBar();
+        UpdateVertScrollBar();
+    };
+    FChart->OnScroll = [this](TChart*) {
+        UpdateHorizScrollBar();
+        UpdateVertScrollBar();
+    };
     FChart->OnLegendCheck = [this](TChart*, TChartSeries*) {
         FExtraSeriesAktNum = -1;
         ArrangeExtraAxes();
@@ -504,6 +614,7 @@ void TBaseListMapWForm::EndDiagramUpdate()
     if (--FUpdateCount > 0)
         return;
     UpdateHorizScrollBar();
+    UpdateVertScrollBar();
     if (FEDiagramChangedStates && FDiagramSettingsForm && FDiagramSettingsForm->isVisible()) {
         FDiagramSettingsForm->RefreshFromChart();
         FEDiagramChangedStates = 0;
@@ -730,7 +841,7 @@ void TBaseListMapWForm::AddSeriesXY(int aSeriesIndex, const QString& aLabel, dou
     if (!series)
         return;
     series->AddXY(aX, aY, aLabel);
-    if (aColor != clNone && series->Kind() == cskBar)
+    if (aColor != clNone)
         series->SetPointColor(series->Count() - 1, aColor);
 }
 
@@ -939,11 +1050,13 @@ void TBaseListMapWForm::ResetZoom()
 {
     FChart->UndoZoom();
     UpdateHorizScrollBar();
+    UpdateVertScrollBar();
 }
 
 void TBaseListMapWForm::ChartZoomed(const TChartZoomInfo& Info)
 {
     UpdateHorizScrollBar();
+    UpdateVertScrollBar();
     const bool vertical = FChart->ZoomDirection() != czdHorizontal;
     std::vector<TChartAxis*> verticals;
     for (int i = 0; i < FChart->SeriesCount(); ++i) {
@@ -1005,6 +1118,157 @@ void TBaseListMapWForm::ScrollBarMoved(int Position)
     FChart->Invalidate();
 }
 
+void TBaseListMapWForm::UpdateVertScrollBar()
+{
+    TChartSeries* echo = Series(siEchoMap);
+    FDiagramScrollBarChanging = true;
+    TChartAxis* left = FChart->LeftAxis();
+    const bool automatic = left->Automatic() && left->AutomaticMinimum() && left->AutomaticMaximum();
+    if (automatic || !echo || echo->Count() == 0 || !echo->HasExtent()) {
+        FVertScrollBar->setEnabled(false);
+    } else {
+        FVertScrollBar->setEnabled(true);
+        const int position = ChartScrollPositionOf(left->Minimum(), echo->MinY(), echo->MaxY());
+        if (position >= 0)
+            FVertScrollBar->setValue(std::clamp(position, 0, 100));
+    }
+    FDiagramScrollBarChanging = false;
+}
+
+void TBaseListMapWForm::VertScrollBarMoved(int Position)
+{
+    if (FDiagramScrollBarChanging)
+        return;
+    TChartSeries* echo = Series(siEchoMap);
+    if (!echo || !echo->HasExtent())
+        return;
+    // The visible span is kept; the position places its lower end within the data.
+    TChartAxis* left = FChart->LeftAxis();
+    const double span = left->Maximum() - left->Minimum();
+    if (!(span > 0))
+        return;
+    const double min = echo->MinY() + Position * span / 100.0;
+    left->SetMinMax(min, min + span);
+    FChart->Invalidate();
+}
+
+void TBaseListMapWForm::SetAutoScrollHoriz(bool aDown)
+{
+    if (FAutoScrollHorizButton->isChecked() != aDown) {
+        FAutoScrollHorizButton->setChecked(aDown); // comes back here through the button
+        return;
+    }
+    FAutoScrollHorizOn = aDown && FAutoScrollHorizButton->isEnabled();
+    if (aDown)
+        return;
+    TChartAxis* bottom = FChart->BottomAxis();
+    bottom->SetAutomatic(true);
+    bottom->SetAutomaticMinimum(true);
+    bottom->SetAutomaticMaximum(true);
+    FChart->AdjustAutoRanges();
+    FChart->Invalidate();
+    UpdateHorizScrollBar();
+}
+
+void TBaseListMapWForm::SetAutoScrollVert(bool aDown)
+{
+    if (FAutoScrollVertButton->isChecked() != aDown) {
+        FAutoScrollVertButton->setChecked(aDown);
+        return;
+    }
+    FAutoScrollVertOn = aDown && FAutoScrollVertButton->isEnabled();
+    if (aDown)
+        return;
+    TChartAxis* left = FChart->LeftAxis();
+    left->SetAutomatic(true);
+    left->SetAutomaticMinimum(true);
+    left->SetAutomaticMaximum(true);
+    FChart->AdjustAutoRanges();
+    FChart->Invalidate();
+    UpdateVertScrollBar();
+}
+
+void TBaseListMapWForm::AutoAlignHorizontalAxis()
+{
+    TChartAxis* bottom = FChart->BottomAxis();
+    const bool wasAutomatic = bottom->Automatic();
+    bottom->SetAutomaticMinimum(true);
+    bottom->SetAutomaticMaximum(true);
+    if (!wasAutomatic) {
+        // Fitted to the data once, then fixed there again.
+        FChart->AdjustAutoRanges();
+        bottom->SetAutomaticMinimum(false);
+        bottom->SetAutomaticMaximum(false);
+    }
+    FChart->Invalidate();
+    UpdateHorizScrollBar();
+}
+
+// ---- the cross-hair
+
+void TBaseListMapWForm::SetCursorOn(bool Value)
+{
+    if (Value == FCursorOn)
+        return;
+    FCursorOn = Value;
+    FOldX = FOldY = -1;
+    // The chart's parts report every move, not only those with a button down.
+    for (QWidget* w : FChart->findChildren<QWidget*>()) {
+        if (w == FCrossHairOverlay)
+            continue;
+        w->setMouseTracking(Value);
+        if (Value)
+            w->installEventFilter(this);
+    }
+    FCrossHairOverlay->setGeometry(FChart->rect());
+    FCrossHairOverlay->setVisible(Value);
+    FCrossHairOverlay->raise();
+    FCrossHairOverlay->update();
+}
+
+void TBaseListMapWForm::SetCrossHairColor(TColor Value)
+{
+    FCrossHairColor = Value;
+    FCrossHairOverlay->update();
+}
+
+void TBaseListMapWForm::SetCrossHairStyle(TPenStyle Value)
+{
+    FCrossHairStyle = Value;
+    FCrossHairOverlay->update();
+}
+
+void TBaseListMapWForm::CrossHairMoveTo(const QPoint& aChartPixel)
+{
+    if (!FCursorOn)
+        return;
+    const QRect area = FChart->PlotArea();
+    // The old lines go; new ones only inside the plotting area.
+    if (area.contains(aChartPixel)) {
+        FOldX = aChartPixel.x();
+        FOldY = aChartPixel.y();
+    } else {
+        FOldX = FOldY = -1;
+    }
+    FCrossHairOverlay->update();
+}
+
+bool TBaseListMapWForm::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == FChart && Event->type() == QEvent::Resize && FCrossHairOverlay)
+        FCrossHairOverlay->setGeometry(FChart->rect());
+    if (FCursorOn) {
+        auto* widget = qobject_cast<QWidget*>(Watched);
+        if (widget && (widget == FChart || FChart->isAncestorOf(widget))) {
+            if (Event->type() == QEvent::MouseMove)
+                CrossHairMoveTo(widget->mapTo(FChart, static_cast<QMouseEvent*>(Event)->position().toPoint()));
+            else if (Event->type() == QEvent::Leave)
+                CrossHairMoveTo(QPoint(-1, -1));
+        }
+    }
+    return TForm::eventFilter(Watched, Event);
+}
+
 void TBaseListMapWForm::ScrollHorizontal(double Fraction)
 {
     TChartAxis* bottom = FChart->BottomAxis();
@@ -1022,6 +1286,7 @@ void TBaseListMapWForm::ScrollVertical(double Fraction)
     const double delta = (left->Maximum() - left->Minimum()) * Fraction;
     for (TChartAxis* axis : {left, FChart->RightAxis()})
         axis->Scroll(delta);
+    UpdateVertScrollBar();
     FChart->setFocus();
 }
 
@@ -1081,7 +1346,7 @@ void TBaseListMapWForm::ColourSelectedPeak()
     const TColor colour = FChart->Series(siSelectedEchoListBar)->Color();
     for (int index : {int(siEchoListBar), int(siEchoListTriangle)}) {
         TChartSeries* s = Series(index);
-        if (s && peak >= 0 && peak < s->Count() && s->Kind() == cskBar)
+        if (s && peak >= 0 && peak < s->Count())
             s->SetPointColor(peak, colour);
     }
 }
@@ -1159,6 +1424,9 @@ void TBaseListMapWForm::UpdatePanelActions()
         const bool shown = !panels[p]->isHidden();
         FPanelActions[p]->setVisible(FPossibleUse[p]);
         FPanelActions[p]->setChecked(shown);
+        FPanelHideActions[p]->setVisible(FPossibleUse[p]);
+        FPanelHideActions[p]->setEnabled(shown);
+        FPanelMenus[p]->menuAction()->setVisible(FPossibleUse[p]);
         if (FPossibleUse[p] && !shown)
             all = false;
     }

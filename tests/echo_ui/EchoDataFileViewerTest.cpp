@@ -196,6 +196,9 @@ TEST_F(ViewerTest, MicrovoltAmplitudesFollowTheGainAndThePeakSearch)
     ASSERT_EQ(triangles->Count(), 2);
     EXPECT_DOUBLE_EQ(triangles->YValue(0), first->ExtraValue());
     EXPECT_TRUE(triangles->Label(1).endsWith("Selected peak"));
+    // The selected peak takes the selected-echo colour.
+    EXPECT_EQ(triangles->PointColor(0), clNone);
+    EXPECT_EQ(triangles->PointColor(1), Series(TBaseListMapWForm::siSelectedEchoListBar)->Color());
 
     // With a hardware code the gain curve is taken off where the sample stands above it.
     store->EchoInfoParameters()->AddNew(98, pdst_NotSegmented, true, nullptr, QStringLiteral("P98"), 0, 0xC0FF)
