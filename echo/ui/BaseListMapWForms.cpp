@@ -55,7 +55,8 @@ TBaseListMapWForm::TBaseListMapWForm(TComponent* AOwner, QWidget* Parent) : TFor
     SetKeyPreview(true);
     SetPosition(poOwnerFormCenter);
     setMinimumSize(625, 500);
-    resize(625, 500);
+    // The window opens at its designed width, at which the button bar and a side panel fit beside the chart.
+    resize(884, 500);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(2, 2, 2, 2);
@@ -154,8 +155,9 @@ TBaseListMapWForm::TBaseListMapWForm(TComponent* AOwner, QWidget* Parent) : TFor
             static const Qt::PenStyle styles[] = {Qt::SolidLine,      Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
                                                   Qt::DashDotDotLine, Qt::NoPen,    Qt::SolidLine};
             QPainter p(this);
-            // Drawn inverting, as a cross-hair over a chart is expected to be: it stays readable on any colour.
-            p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+            // Drawn inverting what lies under it, so it stays readable on any colour; the difference of the
+            // colours does that without touching the transparency as a bitwise exclusive or would.
+            p.setCompositionMode(QPainter::CompositionMode_Difference);
             p.setPen(QPen(ColorToQColor(FForm->CrossHairColor()), 1, styles[FForm->CrossHairStyle()]));
             const QRect area = FForm->EchoListMapChart()->PlotArea();
             p.drawLine(at.x(), area.top(), at.x(), area.bottom());
@@ -306,7 +308,7 @@ TBaseListMapWForm::TBaseListMapWForm(TComponent* AOwner, QWidget* Parent) : TFor
     for (QAction* a : {FActionRefresh, zoomIn, zoomOut, reset, settings}) {
         auto* b = new QPushButton(a->text(), FButtonPanel);
         b->setObjectName(a->objectName() + QStringLiteral("Gomb"));
-        b->setFixedWidth(112);
+        b->setMinimumWidth(112);
         connect(b, &QPushButton::clicked, a, &QAction::trigger);
         connect(a, &QAction::changed, b, [a, b] {
             b->setEnabled(a->isEnabled());
@@ -553,6 +555,8 @@ void TBaseListMapWForm::SetRightManginInPixel(int Value)
 void TBaseListMapWForm::DoShow()
 {
     TForm::DoShow();
+    if (FFirstStart)
+        FitSidePanels();
     if (OnWinShowEvent)
         OnWinShowEvent(this);
     // The first-start work runs once the window is on the screen.
@@ -1253,10 +1257,38 @@ void TBaseListMapWForm::CrossHairMoveTo(const QPoint& aChartPixel)
     FCrossHairOverlay->update();
 }
 
+void TBaseListMapWForm::PlaceChartLabels()
+{
+    // The messages on the chart keep their place when the chart changes its size.
+    if (!FNoEchoSignalLabel->isHidden()) {
+        FNoEchoSignalLabel->adjustSize();
+        FNoEchoSignalLabel->move(std::max(0, (FChart->width() - FNoEchoSignalLabel->width()) / 2),
+                                 std::max(0, (FChart->height() - FNoEchoSignalLabel->height()) / 2));
+    }
+    if (!FTHInvalidLabel->isHidden()) {
+        FTHInvalidLabel->setFixedWidth(std::max(200, FChart->width() - 40));
+        FTHInvalidLabel->adjustSize();
+    }
+}
+
+void TBaseListMapWForm::FitSidePanels()
+{
+    // A side panel that comes into view takes the room it needs; the chart keeps the rest.
+    const auto need = [](QWidget* aPanel) {
+        return aPanel->isHidden() ? 0 : std::max(aPanel->minimumWidth(), aPanel->minimumSizeHint().width());
+    };
+    const int left = need(FLeftPanel);
+    const int right = need(FRightPanel);
+    const int total = std::max(FSideSplitter->width(), width() - 4);
+    FSideSplitter->setSizes({left, std::max(total - left - right, 1), right});
+}
+
 bool TBaseListMapWForm::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Watched == FChart && Event->type() == QEvent::Resize && FCrossHairOverlay)
+    if (Watched == FChart && Event->type() == QEvent::Resize && FCrossHairOverlay) {
         FCrossHairOverlay->setGeometry(FChart->rect());
+        PlaceChartLabels();
+    }
     if (FCursorOn) {
         auto* widget = qobject_cast<QWidget*>(Watched);
         if (widget && (widget == FChart || FChart->isAncestorOf(widget))) {
@@ -1436,12 +1468,14 @@ void TBaseListMapWForm::UpdatePanelActions()
 void TBaseListMapWForm::ShowLeftPanel(bool aShow)
 {
     FLeftPanel->setVisible(aShow && FPossibleUse[0]);
+    FitSidePanels();
     UpdatePanelActions();
 }
 
 void TBaseListMapWForm::ShowRightPanel(bool aShow)
 {
     FRightPanel->setVisible(aShow && FPossibleUse[1]);
+    FitSidePanels();
     UpdatePanelActions();
 }
 

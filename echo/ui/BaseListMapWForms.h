@@ -224,6 +224,8 @@ protected:
     // The cross-hair follows the mouse at this chart pixel (a window that takes the chart's mouse moves for
     // itself passes them on here first).
     void CrossHairMoveTo(const QPoint& aChartPixel);
+    // The side panels at the width they need, the chart with the rest.
+    void FitSidePanels();
     // The series menu item of a new series.
     void AddSeriesMenuItem(int aSeriesIndex, QMenu* aMenu = nullptr);
     void ApplyUserLevelToStore();
@@ -250,6 +252,7 @@ private:
     void ShowDiagramSettings();
     void ColourSelectedPeak();
     void ShowPanelByIndex(int aPanel, bool aShow);
+    void PlaceChartLabels();
     void UpdatePanelActions();
     QAction* FPanelActions[5] = {};
     QAction* FPanelHideActions[5] = {};

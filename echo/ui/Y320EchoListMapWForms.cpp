@@ -1074,6 +1074,7 @@ bool TY320EchoListMapWForm::eventFilter(QObject* Watched, QEvent* Event)
         return FClickProgress;
     }
     case QEvent::MouseMove:
+        TBaseListMapWForm::eventFilter(Watched, Event); // the cross-hair first
         if (FClickProgress) {
             auto* e = static_cast<QMouseEvent*>(Event);
             const QPoint at = chartPoint(e);

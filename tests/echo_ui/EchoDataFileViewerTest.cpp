@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -316,4 +318,24 @@ TEST_F(ViewerTest, TheProbeTellsEchoDataFilesByTheirContent)
         EXPECT_FALSE(IsEchoDataFile(Path(name))) << name;
     }
     EXPECT_FALSE(IsEchoDataFile(Path("missing.dat")));
+}
+
+// With TAROX_SCREENSHOT_DIR set the viewer with its loaded file is also saved as a picture there.
+TEST_F(ViewerTest, AtItsFirstSizeTheChartKeepsMostOfTheWindow)
+{
+    ASSERT_EQ(viewer->LoadDataFromFile(WriteEchoFile(Path("y320.dat"), QStringLiteral("38716")), false), 1);
+    viewer->Show();
+    QApplication::processEvents();
+    TChart* chart = viewer->EchoListMapChart();
+    chart->Replot();
+    const QRect chartRect(chart->mapTo(viewer.get(), QPoint(0, 0)), chart->size());
+    const QRect panel(viewer->JobbPanel()->mapTo(viewer.get(), QPoint(0, 0)), viewer->JobbPanel()->size());
+    EXPECT_FALSE(viewer->JobbPanel()->isHidden());
+    EXPECT_FALSE(chartRect.intersects(panel));
+    EXPECT_GE(chartRect.width(), viewer->width() / 2);
+    EXPECT_GE(chart->PlotArea().height(), 200);
+    const QString folder = qEnvironmentVariable("TAROX_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        EXPECT_TRUE(viewer->grab().save(QDir(folder).filePath(QStringLiteral("echo-data-file-viewer.png"))));
+    viewer->Hide();
 }

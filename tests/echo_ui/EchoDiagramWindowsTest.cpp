@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -499,6 +500,48 @@ TEST_F(Y320WindowTest, EditablePointsAndTheSelectedPeakTakeTheirColours)
     EXPECT_EQ(triangles->PointColor(0), clNone);
     EXPECT_EQ(triangles->PointColor(1), window->Series(TBaseListMapWForm::siSelectedEchoListBar)->Color());
     EXPECT_TRUE(triangles->Label(1).endsWith("Selected peak"));
+}
+
+// With TAROX_SCREENSHOT_DIR set the window, editing with the cross-hair on, is also saved as a picture there.
+TEST_F(Y320WindowTest, WhileEditingThePanelsLeaveTheChartRoomAndNoButtonIsCut)
+{
+    data.SetThreshold({{700, 0.1, 900, data.Main()->GetItem(0)},
+                       {701, 0.5, 700, data.Main()->GetItem(1)},
+                       {702, 0.9, 600, data.Main()->GetItem(2)}});
+    window->ShowButtonPanel(true);
+    const auto rectOf = [&](QWidget* w) { return QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size()); };
+    TChart* chart = window->EchoListMapChart();
+    const auto check = [&](const char* aCase) {
+        QApplication::processEvents();
+        chart->Replot();
+        const QRect chartRect = rectOf(chart);
+        for (QWidget* panel : {window->BalPanel(), window->JobbPanel(), window->TopCPanel(), window->ButtonsPanel()})
+            if (!panel->isHidden())
+                EXPECT_FALSE(chartRect.intersects(rectOf(panel))) << aCase << " " << qPrintable(panel->objectName());
+        for (QPushButton* button : window->ButtonsPanel()->findChildren<QPushButton*>())
+            if (!button->isHidden())
+                EXPECT_GE(button->width(), button->sizeHint().width()) << aCase << " " << qPrintable(button->text());
+        EXPECT_GE(chart->PlotArea().height(), 150) << aCase;
+    };
+    // As it opens, the top panel above the chart with editing on.
+    window->Show();
+    check("opened");
+    // Widened by the user, with both side panels.
+    window->resize(1400, 700);
+    window->ShowLeftPanel(true);
+    window->ShowRightPanel(true);
+    check("side panels");
+    EXPECT_GE(chart->width(), 600);
+
+    window->SetCursorOn(true);
+    const QPoint at = chart->PlotArea().center();
+    QMouseEvent move(QEvent::MouseMove, at, chart->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(reinterpret_cast<QWidget*>(chart->Plot()), &move);
+    EXPECT_EQ(window->CrossHairPosition(), at);
+    const QString folder = qEnvironmentVariable("TAROX_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        EXPECT_TRUE(window->grab().save(QDir(folder).filePath(QStringLiteral("y320-echo-diagram.png"))));
+    window->Hide();
 }
 
 // ---- the Y320 window: mouse editing
