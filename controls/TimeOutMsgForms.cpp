@@ -162,3 +162,15 @@ void TTimeOutMsgForm::RestoryOkGombVisibility()
     if (FOkGombVisibleBeforeHide)
         SetOkGombVisible(true);
 }
+
+void RunWithLoadingProgressMessage(TComponent* aOwner, const std::function<void()>& aWork)
+{
+    TOwnedPtr<TTimeOutMsgForm> message = CreateOwned<TTimeOutMsgForm>(aOwner);
+    const QString text = QObject::tr("Loading progress... please wait!");
+    message->Show(text, text, text, 5);
+    // The work holds the event loop: the window is painted before it starts.
+    message->repaint();
+    if (aWork)
+        aWork();
+    message->Close();
+}

@@ -6,6 +6,7 @@
 
 #include "platform/ui/Forms.h"
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -72,3 +73,7 @@ private:
     bool FShowRemaningTimeOnInMsgText = false;
     bool FOkGombVisibleBeforeHide = true;
 };
+
+// Shows "Loading progress... please wait!" (as title and text, closing itself after five seconds at the latest)
+// while aWork runs, and closes and frees the message window when it is done.
+void RunWithLoadingProgressMessage(TComponent* aOwner, const std::function<void()>& aWork);

@@ -1,5 +1,6 @@
 #include "shell/Tarox2MainForms.h"
 
+#include "controls/TimeOutMsgForms.h"
 #include "echo/ui/ListMapViewerForms.h"
 #include "progwindows/UserSecurityLevelUnlockForms.h"
 #include "foundation/ProgramVersion.h"
@@ -674,7 +675,7 @@ void TTarox2_MainForm::ShowEchoMapFileViewer()
         FEchoMapViewerForm->Show();
         return;
     }
-    FEchoMapViewerForm = CreateEchoMapFileViewer();
+    RunWithLoadingProgressMessage(this, [this] { FEchoMapViewerForm = CreateEchoMapFileViewer(); });
     QPointer<TTarox2_MainForm> self(this);
     FEchoMapViewerForm->ShowModal();
     if (!self)

@@ -10,8 +10,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -52,33 +55,49 @@ TBaseListMapWForm::TBaseListMapWForm(TComponent* AOwner, QWidget* Parent) : TFor
     SetKeyPreview(true);
     SetPosition(poOwnerFormCenter);
     setMinimumSize(625, 500);
-    resize(625, 500);
+    // The window opens at its designed width, at which the button bar and a side panel fit beside the chart.
+    resize(884, 500);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(2, 2, 2, 2);
-    auto* middle = new QHBoxLayout;
-    outer->addLayout(middle, 1);
-    FLeftPanel = new QWidget(this);
+    // The bottom panel below everything and the side panels beside the chart, each behind a splitter.
+    FBottomSplitter = new QSplitter(Qt::Vertical, this);
+    FBottomSplitter->setObjectName(QStringLiteral("BottomSplitter"));
+    FBottomSplitter->setChildrenCollapsible(false);
+    outer->addWidget(FBottomSplitter, 1);
+    FSideSplitter = new QSplitter(Qt::Horizontal, FBottomSplitter);
+    FSideSplitter->setObjectName(QStringLiteral("BalJobbSplitter"));
+    FSideSplitter->setChildrenCollapsible(false);
+    FBottomSplitter->addWidget(FSideSplitter);
+    FLeftPanel = new QWidget(FSideSplitter);
     FLeftPanel->setObjectName(QStringLiteral("BalPanel"));
     FLeftPanel->setLayout(new QVBoxLayout);
-    middle->addWidget(FLeftPanel);
-    auto* centre = new QVBoxLayout;
-    middle->addLayout(centre, 1);
-    FRightPanel = new QWidget(this);
+    FSideSplitter->addWidget(FLeftPanel);
+    auto* centreWidget = new QWidget(FSideSplitter);
+    centreWidget->setObjectName(QStringLiteral("RightClientPanel"));
+    auto* centre = new QVBoxLayout(centreWidget);
+    centre->setContentsMargins(0, 0, 0, 0);
+    FSideSplitter->addWidget(centreWidget);
+    FRightPanel = new QWidget(FSideSplitter);
     FRightPanel->setObjectName(QStringLiteral("JobbPanel"));
     FRightPanel->setLayout(new QVBoxLayout);
-    middle->addWidget(FRightPanel);
-    FBottomPanel = new QWidget(this);
+    FSideSplitter->addWidget(FRightPanel);
+    FSideSplitter->setStretchFactor(0, 0);
+    FSideSplitter->setStretchFactor(1, 1);
+    FSideSplitter->setStretchFactor(2, 0);
+    FBottomPanel = new QWidget(FBottomSplitter);
     FBottomPanel->setObjectName(QStringLiteral("BottomPanel"));
     FBottomPanel->setLayout(new QHBoxLayout);
-    outer->addWidget(FBottomPanel);
+    FBottomSplitter->addWidget(FBottomPanel);
+    FBottomSplitter->setStretchFactor(0, 1);
+    FBottomSplitter->setStretchFactor(1, 0);
 
-    FTopPanel = new QWidget(this);
+    FTopPanel = new QWidget(centreWidget);
     FTopPanel->setObjectName(QStringLiteral("RightClientPanelTopCPanel"));
     FTopPanel->setLayout(new QVBoxLayout);
     centre->addWidget(FTopPanel);
 
-    FChart = new TChart(this);
+    FChart = new TChart(centreWidget);
     FChart->setObjectName(QStringLiteral("EchoListMapChart"));
     FChart->SetTitle(tr("Device Echo map"));
     FChart->SetTitleBold(true);
@@ -91,7 +110,68 @@ TBaseListMapWForm::TBaseListMapWForm(TComponent* AOwner, QWidget* Parent) : TFor
     FChart->LeftAxis()->SetIncrement(0.01);
     FChart->RightAxis()->SetVisible(false);
     FChart->TopAxis()->SetVisible(false);
-    centre->addWidget(FChart, 1);
+    // The chart with the (hidden) vertical scroll panel on its right.
+    auto* chartRow = new QHBoxLayout;
+    chartRow->setContentsMargins(0, 0, 0, 0);
+    chartRow->setSpacing(0);
+    chartRow->addWidget(FChart, 1);
+    FVertScrollPanel = new QWidget(centreWidget);
+    FVertScrollPanel->setObjectName(QStringLiteral("VertScrollPanel"));
+    auto* vertical = new QVBoxLayout(FVertScrollPanel);
+    vertical->setContentsMargins(0, 0, 0, 0);
+    FVertScrollBar = new QScrollBar(Qt::Vertical, FVertScrollPanel);
+    FVertScrollBar->setObjectName(QStringLiteral("VertScrollBar"));
+    FVertScrollBar->setRange(0, 100);
+    FVertScrollBar->setValue(100);
+    FVertScrollBar->setEnabled(false);
+    vertical->addWidget(FVertScrollBar, 1);
+    FAutoScrollVertButton = new QPushButton(tr("Auto scroll"), FVertScrollPanel);
+    FAutoScrollVertButton->setObjectName(QStringLiteral("AutoScrollVertGomb"));
+    FAutoScrollVertButton->setCheckable(true);
+    vertical->addWidget(FAutoScrollVertButton);
+    FVertScrollPanel->hide();
+    chartRow->addWidget(FVertScrollPanel);
+    centre->addLayout(chartRow, 1);
+    connect(FVertScrollBar, &QScrollBar::valueChanged, this, [this](int Position) { VertScrollBarMoved(Position); });
+    connect(FAutoScrollVertButton, &QPushButton::toggled, this, [this](bool Down) { SetAutoScrollVert(Down); });
+
+    // The cross-hair is drawn over the chart by a layer that lets the mouse through.
+    class TCrossHairOverlay : public QWidget
+    {
+    public:
+        TCrossHairOverlay(TBaseListMapWForm* Form, QWidget* Parent) : QWidget(Parent), FForm(Form)
+        {
+            setObjectName(QStringLiteral("CrossHairOverlay"));
+            setAttribute(Qt::WA_TransparentForMouseEvents);
+            setAttribute(Qt::WA_NoSystemBackground);
+        }
+
+    protected:
+        void paintEvent(QPaintEvent*) override
+        {
+            const QPoint at = FForm->CrossHairPosition();
+            if (!FForm->CursorOn() || at.x() < 0)
+                return;
+            static const Qt::PenStyle styles[] = {Qt::SolidLine,      Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                                  Qt::DashDotDotLine, Qt::NoPen,    Qt::SolidLine};
+            QPainter p(this);
+            // Drawn inverting what lies under it, so it stays readable on any colour; the difference of the
+            // colours does that without touching the transparency as a bitwise exclusive or would.
+            p.setCompositionMode(QPainter::CompositionMode_Difference);
+            p.setPen(QPen(ColorToQColor(FForm->CrossHairColor()), 1, styles[FForm->CrossHairStyle()]));
+            const QRect area = FForm->EchoListMapChart()->PlotArea();
+            p.drawLine(at.x(), area.top(), at.x(), area.bottom());
+            p.drawLine(area.left(), at.y(), area.right(), at.y());
+        }
+
+    private:
+        TBaseListMapWForm* FForm;
+    };
+    FCrossHairOverlay = new TCrossHairOverlay(this, FChart);
+    FCrossHairOverlay->setGeometry(FChart->rect());
+    FCrossHairOverlay->raise();
+    FCrossHairOverlay->hide();
+    FChart->installEventFilter(this);
 
     // The six fixed series.
     TChartSeries* bars = FChart->AddSeries(cskBar);
@@ -163,16 +243,31 @@ TBaseListMapWForm::TBaseListMapWForm(TComponent* AOwner, QWidget* Parent) : TFor
     FTHInvalidLabel = label("THInvalidMsgLabel");
     FTHInvalidLabel->setWordWrap(true);
 
-    FButtonPanel = new QWidget(this);
+    FButtonPanel = new QWidget(centreWidget);
     FButtonPanel->setObjectName(QStringLiteral("RightClientPanelBottomGombokPanel"));
     auto* buttons = new QHBoxLayout(FButtonPanel);
     buttons->setContentsMargins(0, 0, 0, 0);
     centre->addWidget(FButtonPanel);
-    FHorizScrollBar = new QScrollBar(Qt::Horizontal, this);
+    // The bar under the chart: the horizontal scroll bar and its two (hidden) buttons.
+    auto* scrollRow = new QHBoxLayout;
+    scrollRow->setContentsMargins(0, 0, 0, 0);
+    FHorizScrollBar = new QScrollBar(Qt::Horizontal, centreWidget);
     FHorizScrollBar->setObjectName(QStringLiteral("HorizScrollBar"));
     FHorizScrollBar->setRange(0, 100);
     FHorizScrollBar->setEnabled(false);
-    centre->addWidget(FHorizScrollBar);
+    scrollRow->addWidget(FHorizScrollBar, 1);
+    FAutoScrollHorizButton = new QPushButton(tr("Auto scroll"), centreWidget);
+    FAutoScrollHorizButton->setObjectName(QStringLiteral("AutoScrollHorizGomb"));
+    FAutoScrollHorizButton->setCheckable(true);
+    FAutoScrollHorizButton->hide();
+    scrollRow->addWidget(FAutoScrollHorizButton);
+    FAutoAlignHorizButton = new QPushButton(tr("Auto Alignment - Horizontal Axis"), centreWidget);
+    FAutoAlignHorizButton->setObjectName(QStringLiteral("AutoAlignHorizGomb"));
+    FAutoAlignHorizButton->hide();
+    scrollRow->addWidget(FAutoAlignHorizButton);
+    centre->addLayout(scrollRow);
+    connect(FAutoScrollHorizButton, &QPushButton::toggled, this, [this](bool Down) { SetAutoScrollHoriz(Down); });
+    connect(FAutoAlignHorizButton, &QPushButton::clicked, this, [this] { AutoAlignHorizontalAxis(); });
     connect(FHorizScrollBar, &QScrollBar::valueChanged, this, [this](int Position) { ScrollBarMoved(Position); });
 
     // Actions and the pop-up menu.
@@ -213,7 +308,7 @@ TBaseListMapWForm::TBaseListMapWForm(TComponent* AOwner, QWidget* Parent) : TFor
     for (QAction* a : {FActionRefresh, zoomIn, zoomOut, reset, settings}) {
         auto* b = new QPushButton(a->text(), FButtonPanel);
         b->setObjectName(a->objectName() + QStringLiteral("Gomb"));
-        b->setFixedWidth(112);
+        b->setMinimumWidth(112);
         connect(b, &QPushButton::clicked, a, &QAction::trigger);
         connect(a, &QAction::changed, b, [a, b] {
             b->setEnabled(a->isEnabled());
@@ -244,10 +339,21 @@ TBaseListMapWForm::TBaseListMapWForm(TComponent* AOwner, QWidget* Parent) : TFor
     QMenu* panels = FPopupMenu->addMenu(tr("Panels"));
     const QString panelNames[5] = {tr("Left Panel"), tr("Right Panel"), tr("Bottom Panel"), tr("Buttons Panel"),
                                    tr("Top Panel")};
+    const QString showNames[5] = {tr("Show Left Panel"), tr("Show Right Panel"), tr("Show Bottom Panel"),
+                                  tr("Show Buttons Panel"), tr("Show Top Panel")};
+    const QString hideNames[5] = {tr("Hide Left Panel"), tr("Hide Right Panel"), tr("Hide Bottom Panel"),
+                                  tr("Hide Buttons Panel"), tr("Hide Top Panel")};
+    QWidget* panelWidgets[5] = {FLeftPanel, FRightPanel, FBottomPanel, FButtonPanel, FTopPanel};
     for (int p = 0; p < 5; ++p) {
-        FPanelActions[p] = panels->addAction(panelNames[p]);
+        FPanelMenus[p] = panels->addMenu(panelNames[p]);
+        FPanelActions[p] = FPanelMenus[p]->addAction(showNames[p]);
         FPanelActions[p]->setCheckable(true);
         connect(FPanelActions[p], &QAction::triggered, this, [this, p](bool Checked) { ShowPanelByIndex(p, Checked); });
+        FPanelHideActions[p] = FPanelMenus[p]->addAction(hideNames[p]);
+        connect(FPanelHideActions[p], &QAction::triggered, this, [this, p] { ShowPanelByIndex(p, false); });
+        // Each panel's own pop-up menu offers its hide action.
+        panelWidgets[p]->setContextMenuPolicy(Qt::ActionsContextMenu);
+        panelWidgets[p]->addAction(FPanelHideActions[p]);
     }
     panels->addSeparator();
     FAllPanelsAction = panels->addAction(tr("All Panels On/Off"));
@@ -266,8 +372,14 @@ TBaseListMapWForm::TBaseListMapWForm(TComponent* AOwner, QWidget* Parent) : TFor
             [this](const QPoint& At) { FPopupMenu->popup(FChart->mapToGlobal(At)); });
 
     FChart->OnZoom = [this](TChart*, const TChartZoomInfo& Info) { ChartZoomed(Info); };
-    FChart->OnUndoZoom = [this](TChart*) { UpdateHorizScrollBar(); };
-    FChart->OnScroll = [this](TChart*) { UpdateHorizScrollBar(); };
+    FChart->OnUndoZoom = [this](TChart*) {
+        UpdateHorizScrollBar();
+        UpdateVertScrollBar();
+    };
+    FChart->OnScroll = [this](TChart*) {
+        UpdateHorizScrollBar();
+        UpdateVertScrollBar();
+    };
     FChart->OnLegendCheck = [this](TChart*, TChartSeries*) {
         FExtraSeriesAktNum = -1;
         ArrangeExtraAxes();
@@ -443,6 +555,8 @@ void TBaseListMapWForm::SetRightManginInPixel(int Value)
 void TBaseListMapWForm::DoShow()
 {
     TForm::DoShow();
+    if (FFirstStart)
+        FitSidePanels();
     if (OnWinShowEvent)
         OnWinShowEvent(this);
     // The first-start work runs once the window is on the screen.
@@ -504,6 +618,7 @@ void TBaseListMapWForm::EndDiagramUpdate()
     if (--FUpdateCount > 0)
         return;
     UpdateHorizScrollBar();
+    UpdateVertScrollBar();
     if (FEDiagramChangedStates && FDiagramSettingsForm && FDiagramSettingsForm->isVisible()) {
         FDiagramSettingsForm->RefreshFromChart();
         FEDiagramChangedStates = 0;
@@ -730,7 +845,7 @@ void TBaseListMapWForm::AddSeriesXY(int aSeriesIndex, const QString& aLabel, dou
     if (!series)
         return;
     series->AddXY(aX, aY, aLabel);
-    if (aColor != clNone && series->Kind() == cskBar)
+    if (aColor != clNone)
         series->SetPointColor(series->Count() - 1, aColor);
 }
 
@@ -939,11 +1054,13 @@ void TBaseListMapWForm::ResetZoom()
 {
     FChart->UndoZoom();
     UpdateHorizScrollBar();
+    UpdateVertScrollBar();
 }
 
 void TBaseListMapWForm::ChartZoomed(const TChartZoomInfo& Info)
 {
     UpdateHorizScrollBar();
+    UpdateVertScrollBar();
     const bool vertical = FChart->ZoomDirection() != czdHorizontal;
     std::vector<TChartAxis*> verticals;
     for (int i = 0; i < FChart->SeriesCount(); ++i) {
@@ -1005,6 +1122,185 @@ void TBaseListMapWForm::ScrollBarMoved(int Position)
     FChart->Invalidate();
 }
 
+void TBaseListMapWForm::UpdateVertScrollBar()
+{
+    TChartSeries* echo = Series(siEchoMap);
+    FDiagramScrollBarChanging = true;
+    TChartAxis* left = FChart->LeftAxis();
+    const bool automatic = left->Automatic() && left->AutomaticMinimum() && left->AutomaticMaximum();
+    if (automatic || !echo || echo->Count() == 0 || !echo->HasExtent()) {
+        FVertScrollBar->setEnabled(false);
+    } else {
+        FVertScrollBar->setEnabled(true);
+        const int position = ChartScrollPositionOf(left->Minimum(), echo->MinY(), echo->MaxY());
+        if (position >= 0)
+            FVertScrollBar->setValue(std::clamp(position, 0, 100));
+    }
+    FDiagramScrollBarChanging = false;
+}
+
+void TBaseListMapWForm::VertScrollBarMoved(int Position)
+{
+    if (FDiagramScrollBarChanging)
+        return;
+    TChartSeries* echo = Series(siEchoMap);
+    if (!echo || !echo->HasExtent())
+        return;
+    // The visible span is kept; the position places its lower end within the data.
+    TChartAxis* left = FChart->LeftAxis();
+    const double span = left->Maximum() - left->Minimum();
+    if (!(span > 0))
+        return;
+    const double min = echo->MinY() + Position * span / 100.0;
+    left->SetMinMax(min, min + span);
+    FChart->Invalidate();
+}
+
+void TBaseListMapWForm::SetAutoScrollHoriz(bool aDown)
+{
+    if (FAutoScrollHorizButton->isChecked() != aDown) {
+        FAutoScrollHorizButton->setChecked(aDown); // comes back here through the button
+        return;
+    }
+    FAutoScrollHorizOn = aDown && FAutoScrollHorizButton->isEnabled();
+    if (aDown)
+        return;
+    TChartAxis* bottom = FChart->BottomAxis();
+    bottom->SetAutomatic(true);
+    bottom->SetAutomaticMinimum(true);
+    bottom->SetAutomaticMaximum(true);
+    FChart->AdjustAutoRanges();
+    FChart->Invalidate();
+    UpdateHorizScrollBar();
+}
+
+void TBaseListMapWForm::SetAutoScrollVert(bool aDown)
+{
+    if (FAutoScrollVertButton->isChecked() != aDown) {
+        FAutoScrollVertButton->setChecked(aDown);
+        return;
+    }
+    FAutoScrollVertOn = aDown && FAutoScrollVertButton->isEnabled();
+    if (aDown)
+        return;
+    TChartAxis* left = FChart->LeftAxis();
+    left->SetAutomatic(true);
+    left->SetAutomaticMinimum(true);
+    left->SetAutomaticMaximum(true);
+    FChart->AdjustAutoRanges();
+    FChart->Invalidate();
+    UpdateVertScrollBar();
+}
+
+void TBaseListMapWForm::AutoAlignHorizontalAxis()
+{
+    TChartAxis* bottom = FChart->BottomAxis();
+    const bool wasAutomatic = bottom->Automatic();
+    bottom->SetAutomaticMinimum(true);
+    bottom->SetAutomaticMaximum(true);
+    if (!wasAutomatic) {
+        // Fitted to the data once, then fixed there again.
+        FChart->AdjustAutoRanges();
+        bottom->SetAutomaticMinimum(false);
+        bottom->SetAutomaticMaximum(false);
+    }
+    FChart->Invalidate();
+    UpdateHorizScrollBar();
+}
+
+// ---- the cross-hair
+
+void TBaseListMapWForm::SetCursorOn(bool Value)
+{
+    if (Value == FCursorOn)
+        return;
+    FCursorOn = Value;
+    FOldX = FOldY = -1;
+    // The chart's parts report every move, not only those with a button down.
+    for (QWidget* w : FChart->findChildren<QWidget*>()) {
+        if (w == FCrossHairOverlay)
+            continue;
+        w->setMouseTracking(Value);
+        if (Value)
+            w->installEventFilter(this);
+    }
+    FCrossHairOverlay->setGeometry(FChart->rect());
+    FCrossHairOverlay->setVisible(Value);
+    FCrossHairOverlay->raise();
+    FCrossHairOverlay->update();
+}
+
+void TBaseListMapWForm::SetCrossHairColor(TColor Value)
+{
+    FCrossHairColor = Value;
+    FCrossHairOverlay->update();
+}
+
+void TBaseListMapWForm::SetCrossHairStyle(TPenStyle Value)
+{
+    FCrossHairStyle = Value;
+    FCrossHairOverlay->update();
+}
+
+void TBaseListMapWForm::CrossHairMoveTo(const QPoint& aChartPixel)
+{
+    if (!FCursorOn)
+        return;
+    const QRect area = FChart->PlotArea();
+    // The old lines go; new ones only inside the plotting area.
+    if (area.contains(aChartPixel)) {
+        FOldX = aChartPixel.x();
+        FOldY = aChartPixel.y();
+    } else {
+        FOldX = FOldY = -1;
+    }
+    FCrossHairOverlay->update();
+}
+
+void TBaseListMapWForm::PlaceChartLabels()
+{
+    // The messages on the chart keep their place when the chart changes its size.
+    if (!FNoEchoSignalLabel->isHidden()) {
+        FNoEchoSignalLabel->adjustSize();
+        FNoEchoSignalLabel->move(std::max(0, (FChart->width() - FNoEchoSignalLabel->width()) / 2),
+                                 std::max(0, (FChart->height() - FNoEchoSignalLabel->height()) / 2));
+    }
+    if (!FTHInvalidLabel->isHidden()) {
+        FTHInvalidLabel->setFixedWidth(std::max(200, FChart->width() - 40));
+        FTHInvalidLabel->adjustSize();
+    }
+}
+
+void TBaseListMapWForm::FitSidePanels()
+{
+    // A side panel that comes into view takes the room it needs; the chart keeps the rest.
+    const auto need = [](QWidget* aPanel) {
+        return aPanel->isHidden() ? 0 : std::max(aPanel->minimumWidth(), aPanel->minimumSizeHint().width());
+    };
+    const int left = need(FLeftPanel);
+    const int right = need(FRightPanel);
+    const int total = std::max(FSideSplitter->width(), width() - 4);
+    FSideSplitter->setSizes({left, std::max(total - left - right, 1), right});
+}
+
+bool TBaseListMapWForm::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == FChart && Event->type() == QEvent::Resize && FCrossHairOverlay) {
+        FCrossHairOverlay->setGeometry(FChart->rect());
+        PlaceChartLabels();
+    }
+    if (FCursorOn) {
+        auto* widget = qobject_cast<QWidget*>(Watched);
+        if (widget && (widget == FChart || FChart->isAncestorOf(widget))) {
+            if (Event->type() == QEvent::MouseMove)
+                CrossHairMoveTo(widget->mapTo(FChart, static_cast<QMouseEvent*>(Event)->position().toPoint()));
+            else if (Event->type() == QEvent::Leave)
+                CrossHairMoveTo(QPoint(-1, -1));
+        }
+    }
+    return TForm::eventFilter(Watched, Event);
+}
+
 void TBaseListMapWForm::ScrollHorizontal(double Fraction)
 {
     TChartAxis* bottom = FChart->BottomAxis();
@@ -1022,6 +1318,7 @@ void TBaseListMapWForm::ScrollVertical(double Fraction)
     const double delta = (left->Maximum() - left->Minimum()) * Fraction;
     for (TChartAxis* axis : {left, FChart->RightAxis()})
         axis->Scroll(delta);
+    UpdateVertScrollBar();
     FChart->setFocus();
 }
 
@@ -1081,7 +1378,7 @@ void TBaseListMapWForm::ColourSelectedPeak()
     const TColor colour = FChart->Series(siSelectedEchoListBar)->Color();
     for (int index : {int(siEchoListBar), int(siEchoListTriangle)}) {
         TChartSeries* s = Series(index);
-        if (s && peak >= 0 && peak < s->Count() && s->Kind() == cskBar)
+        if (s && peak >= 0 && peak < s->Count())
             s->SetPointColor(peak, colour);
     }
 }
@@ -1159,6 +1456,9 @@ void TBaseListMapWForm::UpdatePanelActions()
         const bool shown = !panels[p]->isHidden();
         FPanelActions[p]->setVisible(FPossibleUse[p]);
         FPanelActions[p]->setChecked(shown);
+        FPanelHideActions[p]->setVisible(FPossibleUse[p]);
+        FPanelHideActions[p]->setEnabled(shown);
+        FPanelMenus[p]->menuAction()->setVisible(FPossibleUse[p]);
         if (FPossibleUse[p] && !shown)
             all = false;
     }
@@ -1168,12 +1468,14 @@ void TBaseListMapWForm::UpdatePanelActions()
 void TBaseListMapWForm::ShowLeftPanel(bool aShow)
 {
     FLeftPanel->setVisible(aShow && FPossibleUse[0]);
+    FitSidePanels();
     UpdatePanelActions();
 }
 
 void TBaseListMapWForm::ShowRightPanel(bool aShow)
 {
     FRightPanel->setVisible(aShow && FPossibleUse[1]);
+    FitSidePanels();
     UpdatePanelActions();
 }
 

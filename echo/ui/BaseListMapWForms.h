@@ -20,6 +20,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QScrollBar;
+class QSplitter;
 class TChart;
 class TChartAxis;
 class TChartSeries;
@@ -134,8 +135,22 @@ public:
     void ShowTopCPanel(bool aShow, bool aForce = false);
     // "Panels" of the pop-up menu: one check item per panel (0 left, 1 right, 2 bottom, 3 buttons, 4 top),
     // offered only for the panels the window offers, and "All Panels On/Off".
+    // The check item that shows and hides a panel ("Show Left Panel", ...) and the panel's hide action, which
+    // its own pop-up menu offers too; the hide action is enabled only while its panel shows.
     QAction* PanelMenuItem(int aPanel) const { return FPanelActions[aPanel]; }
+    QAction* PanelHideAction(int aPanel) const { return FPanelHideActions[aPanel]; }
     QAction* AllPanelsMenuItem() const { return FAllPanelsAction; }
+
+    // ---- the cross-hair: while it is on, the mouse over the plotting area draws a vertical and a horizontal
+    // line through the cursor (inverting what lies under them).
+    bool CursorOn() const { return FCursorOn; }
+    void SetCursorOn(bool Value);
+    TColor CrossHairColor() const { return FCrossHairColor; }
+    void SetCrossHairColor(TColor Value);
+    TPenStyle CrossHairStyle() const { return FCrossHairStyle; }
+    void SetCrossHairStyle(TPenStyle Value);
+    // The last cross-hair position in chart pixels; (-1, -1) when none is drawn.
+    QPoint CrossHairPosition() const { return QPoint(FOldX, FOldY); }
 
     // ---- the actions
     void RefreshExecute();
@@ -144,6 +159,14 @@ public:
     void ResetZoom();
     void ShowAllSeries(bool aActive);
     void UpdateHorizScrollBar();
+    void UpdateVertScrollBar();
+    // The auto-scroll buttons: down (and enabled) keeps the state; released, the axis is automatic again.
+    void SetAutoScrollHoriz(bool aDown);
+    void SetAutoScrollVert(bool aDown);
+    bool AutoScrollHorizOn() const { return FAutoScrollHorizOn; }
+    bool AutoScrollVertOn() const { return FAutoScrollVertOn; }
+    // "Auto Alignment - Horizontal Axis": the bottom axis fitted to the data; a fixed axis stays fixed there.
+    void AutoAlignHorizontalAxis();
 
     // ---- parts, for the derived windows and tests
     TChart* EchoListMapChart() const { return FChart; }
@@ -167,6 +190,12 @@ public:
     QWidget* ButtonsPanel() const { return FButtonPanel; }
     QWidget* TopCPanel() const { return FTopPanel; }
     QScrollBar* HorizScrollBar() const { return FHorizScrollBar; }
+    QScrollBar* VertScrollBar() const { return FVertScrollBar; }
+    // The panel right of the chart with the vertical scroll bar (hidden at creation).
+    QWidget* VertScrollPanel() const { return FVertScrollPanel; }
+    QPushButton* AutoScrollHorizGomb() const { return FAutoScrollHorizButton; }
+    QPushButton* AutoAlignHorizGomb() const { return FAutoAlignHorizButton; }
+    QPushButton* AutoScrollVertGomb() const { return FAutoScrollVertButton; }
     TEchoMapDiagramSettingsForm* DiagramSettingsForm() const { return FDiagramSettingsForm; }
 
 protected:
@@ -191,6 +220,12 @@ protected:
     void DoShow() override;
     void DoHide() override;
     void KeyDown(int& Key, TShiftState Shift) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    // The cross-hair follows the mouse at this chart pixel (a window that takes the chart's mouse moves for
+    // itself passes them on here first).
+    void CrossHairMoveTo(const QPoint& aChartPixel);
+    // The side panels at the width they need, the chart with the rest.
+    void FitSidePanels();
     // The series menu item of a new series.
     void AddSeriesMenuItem(int aSeriesIndex, QMenu* aMenu = nullptr);
     void ApplyUserLevelToStore();
@@ -210,14 +245,18 @@ private:
     void AttachStore(TEchoInfoStorageHolder* Value);
     void ChartZoomed(const TChartZoomInfo& Info);
     void ScrollBarMoved(int Position);
+    void VertScrollBarMoved(int Position);
     void ScrollHorizontal(double Fraction);
     void ScrollVertical(double Fraction);
     void RefreshSeriesMenuChecks();
     void ShowDiagramSettings();
     void ColourSelectedPeak();
     void ShowPanelByIndex(int aPanel, bool aShow);
+    void PlaceChartLabels();
     void UpdatePanelActions();
     QAction* FPanelActions[5] = {};
+    QAction* FPanelHideActions[5] = {};
+    QMenu* FPanelMenus[5] = {};
     QAction* FAllPanelsAction = nullptr;
 
     TChart* FChart = nullptr;
@@ -227,6 +266,14 @@ private:
     QLabel* FCornerLabel = nullptr;
     QLabel* FTHInvalidLabel = nullptr;
     QScrollBar* FHorizScrollBar = nullptr;
+    QScrollBar* FVertScrollBar = nullptr;
+    QWidget* FVertScrollPanel = nullptr;
+    QPushButton* FAutoScrollHorizButton = nullptr;
+    QPushButton* FAutoAlignHorizButton = nullptr;
+    QPushButton* FAutoScrollVertButton = nullptr;
+    QWidget* FCrossHairOverlay = nullptr;
+    QSplitter* FSideSplitter = nullptr;
+    QSplitter* FBottomSplitter = nullptr;
     QMenu* FSeriesMenu = nullptr;
     QAction* FActionRefresh = nullptr;
     QAction* FNoiseSeriesPopupMenuItem = nullptr;
@@ -247,6 +294,13 @@ private:
     bool FDiagramNagyitasManual = false;
     bool FDiagramNagyit = false;
     bool FDiagramScrollBarChanging = false;
+    bool FAutoScrollHorizOn = false;
+    bool FAutoScrollVertOn = false;
+    bool FCursorOn = false;
+    int FOldX = -1;
+    int FOldY = -1;
+    TColor FCrossHairColor = TColor(0xFFFF);
+    TPenStyle FCrossHairStyle = psSolid;
     bool FPossibleUse[5] = {false, false, false, true, false};
     bool FFirstStart = true;
     bool FEnabledRefreshAtFirstStart = false;

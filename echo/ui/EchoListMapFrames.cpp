@@ -2,6 +2,7 @@
 
 #include "controls/BaseTableListView.h"
 #include "controls/MySpinEdit.h"
+#include "controls/TimeOutMsgForms.h"
 #include "echo/EchoInfoStorageHolderComp.h"
 #include "parameters/BaseTableHolder.h"
 #include "platform/SysUtils.h"
@@ -318,11 +319,13 @@ TBaseListMapWForm* TEchoListMapFrame::CreateEchoListMapDiagramForm()
 void TEchoListMapFrame::ShowEchoMapDiagram()
 {
     if (!FEchoListMapDiagramForm) {
-        FEchoListMapDiagramForm = CreateEchoListMapDiagramForm();
-        FEchoListMapDiagramForm->OnRefreshStart = [this](TObject*) { GetExecute(); };
-        FEchoListMapDiagramForm->SetShowNoiseSeries(FDiagramShowNoiseSeriesOnInDiagram);
-        FEchoListMapDiagramForm->SetRefreshVisible(true);
-        FEchoListMapDiagramForm->SetRefreshEnabled(FDiagramRefreshEnabled);
+        RunWithLoadingProgressMessage(this, [this] {
+            FEchoListMapDiagramForm = CreateEchoListMapDiagramForm();
+            FEchoListMapDiagramForm->OnRefreshStart = [this](TObject*) { GetExecute(); };
+            FEchoListMapDiagramForm->SetShowNoiseSeries(FDiagramShowNoiseSeriesOnInDiagram);
+            FEchoListMapDiagramForm->SetRefreshVisible(true);
+            FEchoListMapDiagramForm->SetRefreshEnabled(FDiagramRefreshEnabled);
+        });
     }
     FEchoListMapDiagramForm->SetEchoInfoStorageHolder(FEchoInfoStorageHolder);
     FEchoListMapDiagramForm->Show();

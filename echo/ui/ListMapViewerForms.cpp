@@ -551,7 +551,6 @@ void TListMapViewerForm::RefreshMicroVolt()
     }
 
     ClearSeries(siEchoListTriangle);
-    TChartSeries* triangles = Series(siEchoListTriangle);
     const TColor selectedColour = Series(siSelectedEchoListBar)->Color();
     for (int r = 0; r < list->Count(); ++r) {
         TEchoListItem* row = list->GetItem(r);
@@ -563,10 +562,10 @@ void TListMapViewerForm::RefreshMicroVolt()
                          QLatin1Char(' ') + store->MDistValueUnitStr() + QLatin1Char(')');
         }
         const double x = RoundTo(row->DistValue(), row->DistUnitCode() == UnitCodeMillimetre ? 0 : 3);
-        triangles->AddXY(x, row->ExtraValue(), LineBreaks(label));
+        const TColor colour = row->IsSelectedPeak() ? selectedColour : clNone;
+        AddSeriesXY(siEchoListTriangle, LineBreaks(label), x, row->ExtraValue(), colour);
         if (FADSeriesCreated)
-            AddSeriesXY(SeriesADTriangles, LineBreaks(label), x, row->AmplADValue());
-        Q_UNUSED(selectedColour);
+            AddSeriesXY(SeriesADTriangles, LineBreaks(label), x, row->AmplADValue(), colour);
     }
     UpdateNoiseArea();
     SetBottomRange(false);
@@ -624,9 +623,10 @@ void TListMapViewerForm::RefreshADInc()
         if (row->IsSelectedPeak())
             label += QLatin1Char('\r') + tr("Selected peak");
         const double x = RoundTo(row->DistValue(), row->DistUnitCode() == UnitCodeMillimetre ? 0 : 3);
-        Series(siEchoListTriangle)->AddXY(x, row->AmplADValue(), LineBreaks(label));
+        const TColor colour = row->IsSelectedPeak() ? Series(siSelectedEchoListBar)->Color() : clNone;
+        AddSeriesXY(siEchoListTriangle, LineBreaks(label), x, row->AmplADValue(), colour);
         if (FADSeriesCreated)
-            AddSeriesXY(SeriesADTriangles, LineBreaks(label), x, row->AmplValue());
+            AddSeriesXY(SeriesADTriangles, LineBreaks(label), x, row->AmplValue(), colour);
     }
     UpdateNoiseArea();
     SetBottomRange(true);

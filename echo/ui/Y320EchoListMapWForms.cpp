@@ -406,6 +406,8 @@ void TY320EchoListMapWForm::RefreshDiagram()
         if (row->IsSelectedPeak())
             label += QLatin1Char('\r') + tr("Selected peak");
         triangles->AddXY(RoundTo(row->DistValue(), rowMm ? 0 : 3), row->AmplADValue(), LineBreaks(label));
+        if (row->IsSelectedPeak())
+            triangles->SetPointColor(triangles->Count() - 1, Series(siSelectedEchoListBar)->Color());
     }
     UpdateNoiseArea();
 
@@ -487,6 +489,7 @@ void TY320EchoListMapWForm::DrawThreshold()
         THInvalidMsgLabel()->hide();
     }
     TChartSeries* threshold = Series(siThreshold);
+    const bool editing = FClickEditOn && FEditEnabled;
     for (int i = 0; i < map->Count(); ++i) {
         TThresholdMapItem* point = map->GetItem(i);
         if (!point->Visible())
@@ -494,8 +497,20 @@ void TY320EchoListMapWForm::DrawThreshold()
         threshold->AddXY(point->DistValue(), point->AmplValue(),
                          LineBreaks(PointLabelText(point->DistValue(), point->DistUnitStr(), point->DistUnitCode(),
                                                    point->AmplValue(), point->AmplUnitStr())));
+        if (editing && point->EditableThisPoint())
+            threshold->SetPointColor(threshold->Count() - 1, ThresholdPointColour(point));
     }
     EchoListMapChart()->Invalidate();
+}
+
+TColor TY320EchoListMapWForm::ThresholdPointColour(TThresholdMapItem* aPoint) const
+{
+    const Integer type = aPoint->TypeID();
+    const bool selectable = type == 904 || type == 905 || type == 700 || type == 701 || type == 702 || type == 800;
+    TThresholdSettingsItem* item = aPoint->ThresholdSettingsItem();
+    if (FTHItemEditSelectedColorModeOn && item && item->Selected() && selectable)
+        return FThItemEditSelectedColor;
+    return FClickEditColor;
 }
 
 void TY320EchoListMapWForm::PointLabel(int aIndex)
@@ -1059,6 +1074,7 @@ bool TY320EchoListMapWForm::eventFilter(QObject* Watched, QEvent* Event)
         return FClickProgress;
     }
     case QEvent::MouseMove:
+        TBaseListMapWForm::eventFilter(Watched, Event); // the cross-hair first
         if (FClickProgress) {
             auto* e = static_cast<QMouseEvent*>(Event);
             const QPoint at = chartPoint(e);
@@ -1076,6 +1092,12 @@ bool TY320EchoListMapWForm::eventFilter(QObject* Watched, QEvent* Event)
     default:
         return TBaseListMapWForm::eventFilter(Watched, Event);
     }
+}
+
+void TY320EchoListMapWForm::mousePressEvent(QMouseEvent* Event)
+{
+    CancelMaskPointPlacement();
+    TBaseListMapWForm::mousePressEvent(Event);
 }
 
 void TY320EchoListMapWForm::KeyDown(int& Key, TShiftState Shift)

@@ -9,9 +9,11 @@
 
 class QAction;
 class QPushButton;
+class QMouseEvent;
 class TEchoInfoParamListView;
 class TOpenDialog;
 class TSaveDialog;
+class TThresholdMapItem;
 class TThresholdMapItemsEventLinks;
 class TThresholdSettingsItem;
 class TThresholdSettingsItemEditFrame;
@@ -159,12 +161,16 @@ protected:
     void CreateExtraAxesAndSeries() override {}
     void KeyDown(int& Key, TShiftState Shift) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    // A press on the window outside the chart gives up waiting for a mask point's click.
+    void mousePressEvent(QMouseEvent* Event) override;
 
 private:
     void DrawThreshold();
     void UpdateEditActions();
     void UpdateFileActions();
     void PointLabel(int aIndex);
+    // The colour of an editable threshold point while editing is on.
+    TColor ThresholdPointColour(TThresholdMapItem* aPoint) const;
     bool MaskAllowed() const;
     int ThresholdPointAt(const QPoint& aPixel) const;
 

@@ -266,6 +266,7 @@ public:
 
     // Pixels; 0 keeps the pointers at any density.
     double MinPointerSpacing = 0;
+    TChartSeries* Series = nullptr;
 
     const QCPGraphDataContainer& Points() const { return *mDataContainer; }
 
@@ -274,6 +275,7 @@ protected:
     {
         if (mScatterStyle.isNone() || mLineStyle == lsNone || PointersApart()) {
             QCPGraph::draw(Painter);
+            DrawOwnColouredPointers(Painter);
             return;
         }
         const QCPScatterStyle pointers = mScatterStyle; // the legend still shows them
@@ -283,6 +285,31 @@ protected:
     }
 
 private:
+    // Points with a colour of their own get their pointer again in that colour, over the series' one.
+    void DrawOwnColouredPointers(QCPPainter* Painter)
+    {
+        if (!Series || Series->FPointColors.empty() || mScatterStyle.isNone())
+            return;
+        const QCPAxis* key = mKeyAxis.data();
+        const QCPAxis* value = mValueAxis.data();
+        if (!key || !value)
+            return;
+        applyScattersAntialiasingHint(Painter);
+        for (size_t i = 0; i < Series->FPointColors.size() && int(i) < Series->Count(); ++i) {
+            const TColor colour = Series->FPointColors[i];
+            if (colour == clNone || Series->IsNull(int(i)))
+                continue;
+            const double x = Series->XValue(int(i)), y = Series->YValue(int(i));
+            if (!key->range().contains(x) || !value->range().contains(y))
+                continue;
+            QCPScatterStyle style = mScatterStyle;
+            style.setPen(QPen(ColorToQColor(colour), 1));
+            style.setBrush(ColorToQColor(colour));
+            style.applyTo(Painter, mPen);
+            style.drawShape(Painter, coordsToPixels(x, y));
+        }
+    }
+
     bool PointersApart() const
     {
         const QCPAxis* key = mKeyAxis.data();
@@ -616,6 +643,7 @@ TChartSeries::TChartSeries(TChart* Chart, TChartSeriesKind Kind)
     case cskShape: FPlottable = new QCPCurve(key, value); break;
     default:
         FGraph = new TChartGraph(key, value);
+        FGraph->Series = this;
         FPlottable = FGraph;
         FOwnPoints = false;
         break;

@@ -236,7 +236,8 @@ public:
     // Bars: the value they rise from (default 0).
     double BarsOrigin() const { return FBarsOrigin; }
     void SetBarsOrigin(double Value);
-    // Bars: a colour of the point's own (clNone: the series colour). Index must be below Count.
+    // A colour of the point's own (clNone: the series colour): a bar's fill, a line's or point series' pointer.
+    // Index must be below Count.
     TColor PointColor(int Index) const;
     void SetPointColor(int Index, TColor Color);
 
@@ -271,6 +272,7 @@ public:
 private:
     friend class TChart;
     friend class TChartBars;
+    friend class TChartGraph;
     TChartSeries(TChart* Chart, TChartSeriesKind Kind);
     void ApplyLook();
     void RebuildShape();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -87,4 +88,28 @@ TEST(TimeOutMsgFormTest, ANonModalWindowWithoutOkClosesOnlyByItsTimeOut)
     EXPECT_FALSE(form->isVisible());
     // Nothing counts once it is closed.
     EXPECT_FALSE(form->AutoCloseTimer()->IsCounting());
+}
+
+TEST(TimeOutMsgFormTest, TheLoadingMessageShowsWhileTheWorkRunsAndGoesWithIt)
+{
+    TManualTimerClock clock;
+    int shown = 0;
+    QString caption, title, text;
+    RunWithLoadingProgressMessage(nullptr, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<TTimeOutMsgForm*>(w); form && form->isVisible()) {
+                ++shown;
+                caption = form->windowTitle();
+                title = form->MessageTitleLabel()->text();
+                text = form->MessageLabel()->text();
+                // Its own clock would close it after five seconds.
+                EXPECT_EQ(form->RemainingTime(), 5);
+            }
+    });
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(caption, "Loading progress... please wait!");
+    EXPECT_EQ(title, caption);
+    EXPECT_EQ(text, caption);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<TTimeOutMsgForm*>(w), nullptr);
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -196,6 +198,9 @@ TEST_F(ViewerTest, MicrovoltAmplitudesFollowTheGainAndThePeakSearch)
     ASSERT_EQ(triangles->Count(), 2);
     EXPECT_DOUBLE_EQ(triangles->YValue(0), first->ExtraValue());
     EXPECT_TRUE(triangles->Label(1).endsWith("Selected peak"));
+    // The selected peak takes the selected-echo colour.
+    EXPECT_EQ(triangles->PointColor(0), clNone);
+    EXPECT_EQ(triangles->PointColor(1), Series(TBaseListMapWForm::siSelectedEchoListBar)->Color());
 
     // With a hardware code the gain curve is taken off where the sample stands above it.
     store->EchoInfoParameters()->AddNew(98, pdst_NotSegmented, true, nullptr, QStringLiteral("P98"), 0, 0xC0FF)
@@ -313,4 +318,24 @@ TEST_F(ViewerTest, TheProbeTellsEchoDataFilesByTheirContent)
         EXPECT_FALSE(IsEchoDataFile(Path(name))) << name;
     }
     EXPECT_FALSE(IsEchoDataFile(Path("missing.dat")));
+}
+
+// With TAROX_SCREENSHOT_DIR set the viewer with its loaded file is also saved as a picture there.
+TEST_F(ViewerTest, AtItsFirstSizeTheChartKeepsMostOfTheWindow)
+{
+    ASSERT_EQ(viewer->LoadDataFromFile(WriteEchoFile(Path("y320.dat"), QStringLiteral("38716")), false), 1);
+    viewer->Show();
+    QApplication::processEvents();
+    TChart* chart = viewer->EchoListMapChart();
+    chart->Replot();
+    const QRect chartRect(chart->mapTo(viewer.get(), QPoint(0, 0)), chart->size());
+    const QRect panel(viewer->JobbPanel()->mapTo(viewer.get(), QPoint(0, 0)), viewer->JobbPanel()->size());
+    EXPECT_FALSE(viewer->JobbPanel()->isHidden());
+    EXPECT_FALSE(chartRect.intersects(panel));
+    EXPECT_GE(chartRect.width(), viewer->width() / 2);
+    EXPECT_GE(chart->PlotArea().height(), 200);
+    const QString folder = qEnvironmentVariable("TAROX_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        EXPECT_TRUE(viewer->grab().save(QDir(folder).filePath(QStringLiteral("echo-data-file-viewer.png"))));
+    viewer->Hide();
 }

@@ -16,14 +16,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -231,10 +236,19 @@ TEST(EchoDiagramBaseTest, ThePanelsMenuOffersTheWindowsPanels)
     window->PanelMenuItem(0)->trigger();
     EXPECT_TRUE(window->BalPanel()->isHidden());
     EXPECT_FALSE(window->AllPanelsMenuItem()->isChecked());
-    // Withdrawing a panel hides it.
+    // A panel's hide action works only while it shows, from the menu or from the panel's own pop-up menu.
+    EXPECT_FALSE(window->PanelHideAction(0)->isEnabled());
+    EXPECT_TRUE(window->PanelHideAction(1)->isEnabled());
+    EXPECT_TRUE(window->JobbPanel()->actions().contains(window->PanelHideAction(1)));
+    window->PanelHideAction(1)->trigger();
+    EXPECT_TRUE(window->JobbPanel()->isHidden());
+    EXPECT_FALSE(window->PanelMenuItem(1)->isChecked());
+    window->ShowRightPanel(true);
+    // Withdrawing a panel hides it, and its show and hide actions.
     window->SetPossibleUseRightPanel(false);
     EXPECT_TRUE(window->JobbPanel()->isHidden());
     EXPECT_FALSE(window->PanelMenuItem(1)->isVisible());
+    EXPECT_FALSE(window->PanelHideAction(1)->isVisible());
 }
 
 TEST(EchoDiagramBaseTest, ZoomOutNeedsADistanceAboveZero)
@@ -251,6 +265,144 @@ TEST(EchoDiagramBaseTest, ZoomOutNeedsADistanceAboveZero)
     EXPECT_EQ(chart->ZoomDepth(), 2);
     window->ResetZoom();
     EXPECT_EQ(chart->ZoomDepth(), 0);
+}
+
+TEST(EchoDiagramBaseTest, TheScrollBarsMoveTheAxesOverTheEchoMap)
+{
+    auto window = CreateOwned<TBaseListMapWForm>(nullptr);
+    TChart* chart = window->EchoListMapChart();
+    TChartAxis* left = chart->LeftAxis();
+    TChartAxis* bottom = chart->BottomAxis();
+    QScrollBar* h = window->HorizScrollBar();
+    QScrollBar* v = window->VertScrollBar();
+    // The vertical bar waits at 100 in its hidden panel; nothing to scroll over yet.
+    EXPECT_TRUE(window->VertScrollPanel()->isHidden());
+    EXPECT_EQ(v->value(), 100);
+    window->UpdateVertScrollBar();
+    EXPECT_FALSE(v->isEnabled());
+
+    // An echo map from (0, 0) to (10, 1000); automatic axes leave the bars disabled.
+    for (int i = 0; i <= 10; ++i)
+        window->AddSeriesXY(TBaseListMapWForm::siEchoMap, QString(), i, 100.0 * i);
+    window->UpdateHorizScrollBar();
+    window->UpdateVertScrollBar();
+    EXPECT_FALSE(h->isEnabled());
+    EXPECT_FALSE(v->isEnabled());
+
+    left->SetMinMax(200, 400);
+    bottom->SetMinMax(2, 4);
+    window->UpdateHorizScrollBar();
+    window->UpdateVertScrollBar();
+    ASSERT_TRUE(h->isEnabled());
+    ASSERT_TRUE(v->isEnabled());
+    EXPECT_EQ(h->value(), 20);
+    EXPECT_EQ(v->value(), 20);
+    // Moving a bar by hand keeps the visible span; the distance marker axes move with the bottom axis.
+    h->setValue(60);
+    EXPECT_DOUBLE_EQ(bottom->Minimum(), 6);
+    EXPECT_DOUBLE_EQ(bottom->Maximum(), 8);
+    EXPECT_DOUBLE_EQ(window->Bottom2Axes()->Minimum(), 6);
+    EXPECT_DOUBLE_EQ(window->Bottom3Axes()->Maximum(), 8);
+    v->setValue(50);
+    EXPECT_DOUBLE_EQ(left->Minimum(), 100);
+    EXPECT_DOUBLE_EQ(left->Maximum(), 300);
+    // The keys scroll by 1 % and the bars follow.
+    int key = Qt::Key_Up;
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    EXPECT_NEAR(bottom->Minimum(), 6.02, 1e-9);
+    EXPECT_EQ(h->value(), 60);
+    Q_UNUSED(key);
+}
+
+TEST(EchoDiagramBaseTest, AutoScrollButtonsHandTheAxesBackToTheData)
+{
+    auto window = CreateOwned<TBaseListMapWForm>(nullptr);
+    TChart* chart = window->EchoListMapChart();
+    for (int i = 0; i <= 10; ++i)
+        window->AddSeriesXY(TBaseListMapWForm::siEchoMap, QString(), i, 100.0 * i);
+    struct Case
+    {
+        const char* name;
+        QPushButton* button;
+        TChartAxis* axis;
+        std::function<bool()> on;
+        QScrollBar* bar;
+    };
+    const Case cases[] = {
+        {"horizontal", window->AutoScrollHorizGomb(), chart->BottomAxis(), [&] { return window->AutoScrollHorizOn(); },
+         window->HorizScrollBar()},
+        {"vertical", window->AutoScrollVertGomb(), chart->LeftAxis(), [&] { return window->AutoScrollVertOn(); },
+         window->VertScrollBar()},
+    };
+    for (const Case& c : cases) {
+        c.axis->SetMinMax(2, 4);
+        c.button->setChecked(true);
+        EXPECT_TRUE(c.on()) << c.name;
+        EXPECT_FALSE(c.axis->Automatic()) << c.name;
+        // Released: automatic again, over the whole map, with nothing left to scroll.
+        c.button->setChecked(false);
+        EXPECT_FALSE(c.on()) << c.name;
+        EXPECT_TRUE(c.axis->Automatic()) << c.name;
+        EXPECT_DOUBLE_EQ(c.axis->Minimum(), 0) << c.name;
+        EXPECT_DOUBLE_EQ(c.axis->Maximum(), c.axis == chart->LeftAxis() ? 1000 : 10) << c.name;
+        EXPECT_FALSE(c.bar->isEnabled()) << c.name;
+        // A disabled button held down does not count as on.
+        c.button->setEnabled(false);
+        c.button->setChecked(true);
+        EXPECT_FALSE(c.on()) << c.name;
+        c.button->setEnabled(true);
+    }
+
+    // Alignment fits a fixed bottom axis to the data and leaves it fixed there.
+    TChartAxis* bottom = chart->BottomAxis();
+    bottom->SetMinMax(2, 4);
+    window->AutoAlignHorizGomb()->click();
+    EXPECT_DOUBLE_EQ(bottom->Minimum(), 0);
+    EXPECT_DOUBLE_EQ(bottom->Maximum(), 10);
+    EXPECT_FALSE(bottom->Automatic() || bottom->AutomaticMinimum() || bottom->AutomaticMaximum());
+    // An automatic one keeps following the data.
+    bottom->SetAutomatic(true);
+    window->AutoAlignHorizontalAxis();
+    EXPECT_TRUE(bottom->Automatic() && bottom->AutomaticMinimum() && bottom->AutomaticMaximum());
+}
+
+TEST(EchoDiagramBaseTest, TheCrossHairFollowsTheMouseOverThePlottingArea)
+{
+    auto window = CreateOwned<TBaseListMapWForm>(nullptr);
+    window->Show();
+    QApplication::processEvents();
+    TChart* chart = window->EchoListMapChart();
+    chart->Replot();
+    QWidget* plot = reinterpret_cast<QWidget*>(chart->Plot());
+    const QRect area = chart->PlotArea();
+    ASSERT_TRUE(area.width() > 50 && area.height() > 50);
+    const auto move = [&](QPoint at) {
+        QMouseEvent e(QEvent::MouseMove, at, plot->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(plot, &e);
+    };
+    const QPoint inside = area.center();
+    const QImage before = chart->grab().toImage();
+
+    // Off (as the window starts) the mouse draws nothing.
+    EXPECT_FALSE(window->CursorOn());
+    move(inside);
+    EXPECT_EQ(window->CrossHairPosition(), QPoint(-1, -1));
+
+    window->SetCursorOn(true);
+    move(inside);
+    EXPECT_EQ(window->CrossHairPosition(), inside);
+    // Both lines run through the cursor, across the plotting area, and change what lies under them.
+    const QImage with = chart->grab().toImage();
+    EXPECT_NE(with.pixel(inside.x(), area.top() + 3), before.pixel(inside.x(), area.top() + 3));
+    EXPECT_NE(with.pixel(area.left() + 3, inside.y()), before.pixel(area.left() + 3, inside.y()));
+    EXPECT_EQ(with.pixel(inside.x() + 7, area.top() + 3), before.pixel(inside.x() + 7, area.top() + 3));
+
+    // Outside the plotting area the lines go.
+    move(QPoint(area.left() - 5, inside.y()));
+    EXPECT_EQ(window->CrossHairPosition(), QPoint(-1, -1));
+    EXPECT_EQ(chart->grab().toImage().pixel(inside.x(), area.top() + 3), before.pixel(inside.x(), area.top() + 3));
+    window->SetCursorOn(false);
+    window->Hide();
 }
 
 // ---- the Y320 window: drawing
@@ -322,6 +474,74 @@ TEST(Y320WindowOnADeviceTest, ADeviceObjectOpensTheWindowOnItsStore)
     EXPECT_TRUE(window->Action_SaveToFile()->isEnabled());
     // The device object frees the window with itself.
     device.reset();
+}
+
+TEST_F(Y320WindowTest, EditablePointsAndTheSelectedPeakTakeTheirColours)
+{
+    TThresholdMapItems* map = data.store->ThresholdMap();
+    map->SetRefreshFlag();
+    map->DelAllItems();
+    map->AddNewItem(1.0, QStringLiteral("m"), 45, 1000, QStringLiteral("ADInc."), 0, 1000, data.Main()->GetItem(0), 1,
+                    700, true, false);
+    map->AddNewItem(1.5, QStringLiteral("m"), 45, 800, QStringLiteral("ADInc."), 0, 800, nullptr, 1, 950, false,
+                    false);
+    map->ClearRefreshFlag();
+    // While editing, the points that may move are red; the others keep the series colour.
+    EXPECT_EQ(Threshold()->PointColor(0), clRed);
+    EXPECT_EQ(Threshold()->PointColor(1), clNone);
+    window->SetClickEditOn(false);
+    EXPECT_EQ(Threshold()->PointColor(0), clNone);
+
+    // The selected peak's triangle is drawn in the selected-echo colour, the others in the series colour.
+    data.store->EchoList()->GetItem(1)->SetSelectedPeak(true);
+    window->RedrawAll();
+    TChartSeries* triangles = window->Series(TBaseListMapWForm::siEchoListTriangle);
+    ASSERT_EQ(triangles->Count(), 2);
+    EXPECT_EQ(triangles->PointColor(0), clNone);
+    EXPECT_EQ(triangles->PointColor(1), window->Series(TBaseListMapWForm::siSelectedEchoListBar)->Color());
+    EXPECT_TRUE(triangles->Label(1).endsWith("Selected peak"));
+}
+
+// With TAROX_SCREENSHOT_DIR set the window, editing with the cross-hair on, is also saved as a picture there.
+TEST_F(Y320WindowTest, WhileEditingThePanelsLeaveTheChartRoomAndNoButtonIsCut)
+{
+    data.SetThreshold({{700, 0.1, 900, data.Main()->GetItem(0)},
+                       {701, 0.5, 700, data.Main()->GetItem(1)},
+                       {702, 0.9, 600, data.Main()->GetItem(2)}});
+    window->ShowButtonPanel(true);
+    const auto rectOf = [&](QWidget* w) { return QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size()); };
+    TChart* chart = window->EchoListMapChart();
+    const auto check = [&](const char* aCase) {
+        QApplication::processEvents();
+        chart->Replot();
+        const QRect chartRect = rectOf(chart);
+        for (QWidget* panel : {window->BalPanel(), window->JobbPanel(), window->TopCPanel(), window->ButtonsPanel()})
+            if (!panel->isHidden())
+                EXPECT_FALSE(chartRect.intersects(rectOf(panel))) << aCase << " " << qPrintable(panel->objectName());
+        for (QPushButton* button : window->ButtonsPanel()->findChildren<QPushButton*>())
+            if (!button->isHidden())
+                EXPECT_GE(button->width(), button->sizeHint().width()) << aCase << " " << qPrintable(button->text());
+        EXPECT_GE(chart->PlotArea().height(), 150) << aCase;
+    };
+    // As it opens, the top panel above the chart with editing on.
+    window->Show();
+    check("opened");
+    // Widened by the user, with both side panels.
+    window->resize(1400, 700);
+    window->ShowLeftPanel(true);
+    window->ShowRightPanel(true);
+    check("side panels");
+    EXPECT_GE(chart->width(), 600);
+
+    window->SetCursorOn(true);
+    const QPoint at = chart->PlotArea().center();
+    QMouseEvent move(QEvent::MouseMove, at, chart->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(reinterpret_cast<QWidget*>(chart->Plot()), &move);
+    EXPECT_EQ(window->CrossHairPosition(), at);
+    const QString folder = qEnvironmentVariable("TAROX_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        EXPECT_TRUE(window->grab().save(QDir(folder).filePath(QStringLiteral("y320-echo-diagram.png"))));
+    window->Hide();
 }
 
 // ---- the Y320 window: mouse editing
@@ -498,6 +718,29 @@ TEST_F(Y320WindowTest, ANewMaskWaitsForAClickThatACancelForgets)
     window->PlaceMaskPointAt(2.5, 3000.2);
     EXPECT_TRUE(data.Mask()->GetItem(0)->Enabled());
     EXPECT_EQ(data.Mask()->GetItem(0)->ADCValue(), 3000);
+
+    data.Mask()->GetItem(0)->SetEnabled(false);
+
+    // Esc, a press on the window beside the chart and a change of the Refresh state give up waiting too.
+    const std::pair<const char*, std::function<void()>> cancels[] = {
+        {"Esc", [&] { QTest::keyClick(window.get(), Qt::Key_Escape); }},
+        {"press beside the chart",
+         [&] {
+             QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                               Qt::NoModifier);
+             QApplication::sendEvent(window.get(), &press);
+         }},
+        {"Refresh state", [&] { window->SetRefreshEnabled(false); }},
+    };
+    for (const auto& [name, cancel] : cancels) {
+        window->SetRefreshEnabled(true);
+        dialogs.AnswerMessage(mrOk);
+        window->AddNewThresholdMask();
+        ASSERT_TRUE(window->WaitingForMaskPointClick()) << name;
+        cancel();
+        EXPECT_FALSE(window->WaitingForMaskPointClick()) << name;
+    }
+    EXPECT_FALSE(data.Mask()->GetItem(0)->Enabled());
 }
 
 // ---- the Y320 window: device operations and files

@@ -1,6 +1,7 @@
 // The echo list frames of the Y320 and YK320 programming windows: read modes, the diagram they open and the
 // ".dat" save and load they take over from it.
 #include "controls/MySpinEdit.h"
+#include "controls/TimeOutMsgForms.h"
 #include "echo/EchoInfoStorageHolderComp.h"
 #include "echo/ui/EchoListMapFrames.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -41,6 +43,31 @@ struct EchoListFrameTest : ::testing::Test
     TOwnedPtr<TY320EchoListMapFrame> frame;
     std::vector<Integer> modes;
 };
+
+// Counts the loading messages on the screen while the frame makes its diagram window.
+struct TProbedFrame : TY320EchoListMapFrame
+{
+    using TY320EchoListMapFrame::TY320EchoListMapFrame;
+    QStringList MessagesWhileCreating;
+
+protected:
+    TBaseListMapWForm* CreateEchoListMapDiagramForm() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* message = qobject_cast<TTimeOutMsgForm*>(w); message && message->isVisible())
+                MessagesWhileCreating << message->MessageLabel()->text();
+        return TY320EchoListMapFrame::CreateEchoListMapDiagramForm();
+    }
+};
+
+std::vector<TTimeOutMsgForm*> OpenMessageWindows()
+{
+    std::vector<TTimeOutMsgForm*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* message = qobject_cast<TTimeOutMsgForm*>(w))
+            found.push_back(message);
+    return found;
+}
 
 } // namespace
 
@@ -152,4 +179,22 @@ TEST_F(EchoListFrameTest, SaveAndLoadReportTheirResultCodes)
     EXPECT_EQ(frame->SaveToFile(path, false), -1003);
     EXPECT_EQ(frame->LoadFromFile(path, false), -1003);
     EXPECT_TRUE(dialogs.Unexpected().isEmpty());
+}
+
+TEST(EchoListFrameLoadingTest, TheFirstShowDiagramSaysItIsLoadingUntilTheWindowIsMade)
+{
+    TOwnedPtr<TEchoInfoStorageHolder> store = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+    TOwnedPtr<TProbedFrame> frame = CreateOwned<TProbedFrame>(nullptr);
+    frame->SetEchoInfoStorageHolder(store.get());
+    frame->SetEchoMapPossibleUseEnabled(true);
+    frame->ShowEchoMapDiagram();
+    EXPECT_EQ(frame->MessagesWhileCreating, QStringList{"Loading progress... please wait!"});
+    EXPECT_TRUE(OpenMessageWindows().empty());
+    EXPECT_TRUE(frame->IsEchoMapDiagramShowing());
+    // The window exists now: showing it again makes nothing and says nothing.
+    frame->EchoListMapDiagramForm()->Hide();
+    frame->ShowEchoMapDiagram();
+    EXPECT_EQ(frame->MessagesWhileCreating.size(), 1);
+    EXPECT_TRUE(frame->IsEchoMapDiagramShowing());
+    frame->CloseAndFreeEchoMapDiagram();
 }

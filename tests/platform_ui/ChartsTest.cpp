@@ -600,6 +600,33 @@ TEST_F(ChartTest, BarsKeepTheirLabelsOriginAndOwnColours)
     EXPECT_EQ(bars->Count(), 0);
 }
 
+TEST_F(ChartTest, PointersOfLinesAndPointsTakeTheirPointsOwnColour)
+{
+    for (TChartSeriesKind kind : {cskLine, cskPoint}) {
+        TChartSeries* series = chart->AddSeries(kind);
+        series->SetColor(clBlue);
+        series->SetPointerVisible(true);
+        series->SetPointerSize(5);
+        for (int x = 1; x <= 3; ++x)
+            series->AddXY(x, 0);
+        series->SetPointColor(2, clRed);
+        chart->LeftAxis()->SetMinMax(-1, 1);
+        chart->BottomAxis()->SetMinMax(0, 4);
+        chart->SetLegendVisible(false);
+        chart->Replot();
+        const QImage image = chart->Grab().toImage();
+        const QRect area = chart->PlotArea();
+        const auto column = [&](double x) { return int(std::lround(chart->BottomAxis()->ValueToPixel(x))); };
+        EXPECT_GT(RedPixelsInColumn(image, column(3), area.top(), area.bottom()), 3) << kind;
+        EXPECT_EQ(RedPixelsInColumn(image, column(1), area.top(), area.bottom()), 0) << kind;
+        // Without pointers there is nothing to colour.
+        series->SetPointerVisible(false);
+        chart->Replot();
+        EXPECT_EQ(RedPixelsInColumn(chart->Grab().toImage(), column(3), area.top(), area.bottom()), 0) << kind;
+        chart->DeleteSeries(0);
+    }
+}
+
 TEST_F(ChartTest, CustomLabelsReplaceTheTicksOfAnAxis)
 {
     TChartAxis* axis = chart->AddCustomAxis(true, true, "Markers");

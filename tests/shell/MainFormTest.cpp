@@ -26,6 +26,7 @@
 #include "platform/IniFiles.h"
 #include "platform/PortSources.h"
 #include "support/ScriptedDialogs.h"
+#include "controls/TimeOutMsgForms.h"
 #include "shell/NodeDevcieListForms.h"
 #include "shell/NodeNetworkSettings.h"
 #include "shell/NodeokList.h"
@@ -42,6 +43,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -392,6 +394,26 @@ TEST_F(MainFormTest, AnEchoDataFileOnTheCommandLineOpensInTheEchoViewer)
     QCoreApplication::processEvents();
     EXPECT_FALSE(Window->EchoMapFileViewer()->isVisible());
     EXPECT_EQ(Dialogs.MessageTexts().size(), 0);
+}
+
+TEST_F(MainFormTest, TheToolsMenuViewerIsMadeBehindALoadingMessageThatIsGoneWhenItShows)
+{
+    Start();
+    bool viewerShown = false;
+    int messagesOpen = -1;
+    Dialogs.AnswerModal([&](TCustomForm* form) {
+        viewerShown = dynamic_cast<TListMapViewerForm*>(form) && form->isVisible();
+        messagesOpen = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<TTimeOutMsgForm*>(w))
+                ++messagesOpen;
+        return mrCancel;
+    });
+    Window->ShowEchoMapFileViewer();
+    EXPECT_TRUE(viewerShown);
+    EXPECT_EQ(messagesOpen, 0);
+    // The modal viewer is freed when it closes.
+    EXPECT_EQ(Window->EchoMapFileViewer(), nullptr);
 }
 
 TEST_F(MainFormTest, TheNodeWindowsSettingsFilesGoThroughTheParameterEditor)
