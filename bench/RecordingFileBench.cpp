@@ -1,8 +1,11 @@
 // A recording of a TM450 sampled once a minute: the cost of one sample appended to a file that already holds
 // 60, 360 and 1,440 samples (an hour, six hours, a day), and opening the day's file in the record file
-// viewer's reader. Every sample is saved through a temporary file and a rename, so that a crash leaves the
-// last complete file; the reference of the append is that atomic write of the very bytes of the file, the
-// reference of the open is xmllint reading the same file. The counters give both times and their ratio.
+// viewer's reader. A sample is written in place at the end of the file and flushed, so its cost stays flat as
+// the file grows. The reference of the append is the least any writer has to do for it, measured in the same
+// run: the sample's bytes appended to a copy of the file and flushed (raw_append_ms; ratio = append_ms /
+// raw_append_ms). whole_rewrite_ms is what the sample would cost if the whole file went through a temporary
+// file and a rename, as the checksum at the end does. The reference of the open is xmllint reading the same
+// file.
 #include "drivers/HARTQelTM450.h"
 #include "drivers/OscDataHolder.h"
 #include "drivers/TM450_AStatusErrors.h"
@@ -21,6 +24,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -97,32 +102,47 @@ static void BM_RecordingAppendOneSample(benchmark::State& state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("record.dat"));
     const QString copy = dir.filePath(QStringLiteral("copy.dat"));
+    const QString whole = dir.filePath(QStringLiteral("whole.dat"));
     TRecordingFileWriter writer;
     Fill(writer, path, samples, data);
-    double appendMs = 0, writeMs = 0;
+    QFile::copy(path, copy);
+    const int copyFd = ::open(QFile::encodeName(copy).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    double appendMs = 0, rawMs = 0, wholeMs = 0;
     int added = samples;
+    int wholeSaves = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        data.Write(writer.AddDataBlock(Start + added++ / 1440.0));
+        const pugi::xml_node block = writer.AddDataBlock(Start + added++ / 1440.0);
+        data.Write(block);
         const bool saved = writer.Save();
         const auto t1 = std::chrono::steady_clock::now();
         state.PauseTiming();
-        QFile file(path);
-        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        // A block count that gains a digit (at 100, 1,000, ... samples) changes the header's length: that one
+        // sample goes through a whole save.
+        wholeSaves += writer.LastSave() != TRecordingFileWriter::lsInPlace;
+        const QByteArray blockBytes = XmlNodeToBytes(block, TXmlFormat::Indented, 2);
+        const QByteArray fileBytes = XmlSaveToBytes(writer.Content());
         state.ResumeTiming();
         const auto t2 = std::chrono::steady_clock::now();
-        const bool copied = AtomicSaveFile(copy, bytes);
+        const bool appended = ::write(copyFd, blockBytes.constData(), size_t(blockBytes.size())) == blockBytes.size()
+                              && ::fdatasync(copyFd) == 0;
         const auto t3 = std::chrono::steady_clock::now();
-        if (!saved || !copied)
+        const bool rewritten = AtomicSaveFile(whole, fileBytes);
+        const auto t4 = std::chrono::steady_clock::now();
+        if (!saved || !appended || !rewritten)
             state.SkipWithError("the sample was not saved");
         appendMs += Milliseconds(t1 - t0);
-        writeMs += Milliseconds(t3 - t2);
-        state.counters["file_bytes"] = static_cast<double>(bytes.size());
+        rawMs += Milliseconds(t3 - t2);
+        wholeMs += Milliseconds(t4 - t3);
+        state.counters["file_bytes"] = static_cast<double>(fileBytes.size());
     }
+    ::close(copyFd);
     const double n = static_cast<double>(state.iterations());
     state.counters["append_ms"] = appendMs / n;
-    state.counters["raw_write_ms"] = writeMs / n;
-    state.counters["ratio"] = writeMs > 0 ? appendMs / writeMs : 0;
+    state.counters["raw_append_ms"] = rawMs / n;
+    state.counters["ratio"] = rawMs > 0 ? appendMs / rawMs : 0;
+    state.counters["whole_rewrite_ms"] = wholeMs / n;
+    state.counters["whole_saves"] = wholeSaves;
 }
 BENCHMARK(BM_RecordingAppendOneSample)->Arg(60)->Arg(360)->Arg(1440)->Unit(benchmark::kMillisecond);
 

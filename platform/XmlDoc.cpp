@@ -196,12 +196,12 @@ void EscapeCarriageReturns(QByteArray& out, qsizetype from)
     out = std::move(escaped);
 }
 
-void PrintNode(pugi::xml_node node, QByteArray& out, TXmlFormat format)
+void PrintNode(pugi::xml_node node, QByteArray& out, TXmlFormat format, unsigned depth = 0)
 {
     const qsizetype from = out.size();
     TByteArrayWriter writer(out);
     const unsigned flags = format == TXmlFormat::Indented ? pugi::format_indent : pugi::format_raw;
-    node.print(writer, "  ", flags, pugi::encoding_utf8, 0);
+    node.print(writer, "  ", flags, pugi::encoding_utf8, depth);
     EscapeCarriageReturns(out, from);
 }
 
@@ -290,11 +290,11 @@ bool XmlSaveToFile(const pugi::xml_document& doc, const QString& path, QString* 
     return AtomicSaveFile(path, XmlSaveToBytes(doc, format), error);
 }
 
-QByteArray XmlNodeToBytes(pugi::xml_node node, TXmlFormat format)
+QByteArray XmlNodeToBytes(pugi::xml_node node, TXmlFormat format, unsigned depth)
 {
     QByteArray out;
     if (node)
-        PrintNode(node, out, format);
+        PrintNode(node, out, format, depth);
     return out;
 }
 

@@ -58,8 +58,9 @@ QString XmlSaveToString(const pugi::xml_document& doc, TXmlFormat format = TXmlF
 // Saves atomically; on failure the old file is untouched and *error (when given) tells why.
 bool XmlSaveToFile(const pugi::xml_document& doc, const QString& path, QString* error = nullptr,
                    TXmlFormat format = TXmlFormat::Indented);
-// One node and everything below it, without a declaration (empty for a null node).
-QByteArray XmlNodeToBytes(pugi::xml_node node, TXmlFormat format = TXmlFormat::Indented);
+// One node and everything below it, without a declaration (empty for a null node). Indented, the node is
+// printed as it stands depth levels down in a document, so its bytes are those it has in the whole document.
+QByteArray XmlNodeToBytes(pugi::xml_node node, TXmlFormat format = TXmlFormat::Indented, unsigned depth = 0);
 
 // pugixml text (UTF-8) to QString; null gives an empty text.
 inline QString FromPugi(const pugi::char_t* text)

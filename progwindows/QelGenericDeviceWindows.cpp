@@ -13,6 +13,7 @@
 #include "progwindows/QelEchoMapFamilyWindows.h"
 #include "progwindows/QelGenStatusAndErrorForms.h"
 #include "progwindows/QelTM450DeviceWindows.h"
+#include "progwindows/RecordingVQelTM450Pages.h"
 
 void RegisterQelGenericDeviceWindows()
 {
@@ -83,4 +84,6 @@ void RegisterQelGenericDeviceWindows()
 
     // The TM450 has programming, measuring and status windows of its own; its trend window is the generic one.
     RegisterQelTM450DeviceWindows();
+    // The record file viewer shows a TM450's recording through read-only variants of those windows.
+    RegisterRecordingViewerTM450Pages();
 }

@@ -2,8 +2,17 @@
 // "Tarox_Record_Data_file" with "Header" (version, local settings, creation, the device's data, the
 // recording's start, end, time slice, options, comments and block counts, and the checksum), then
 // "ConfigurationBlocks" and "DataBlocks" as they are first needed. The file on disk is complete after every
-// sample; "CRC_Checksum" stays empty until the recording stops normally. Every save goes through a temporary
-// file and a rename, so a crash leaves the last complete file.
+// sample; "CRC_Checksum" stays empty until the recording stops normally.
+//
+// Saving: a sample must not cost more as the file grows (a day of samples is megabytes). When the new blocks
+// are the last ones of the root's last element and the header keeps its length, Save writes the blocks in
+// place over the closing tags, followed by the closing tags, flushes, and then writes the header's changed
+// bytes (the block counts) in place; the file is then byte for byte what a whole save would write. A write
+// that fails puts the old closing tags and header bytes back and cuts the file to its old length, so it stays
+// as it was after the last good save. Every other save (the first blocks of an element, a configuration block
+// before the data blocks, a count that gains a digit, the checksum at the end) writes the whole document
+// through a temporary file and a rename. A crash between the blocks and the header leaves a complete file
+// whose counts are one sample behind; readers take the blocks as they stand.
 //
 // The writer knows the format; what a block holds is the device's business (the caller fills the block
 // element it gets).
@@ -11,15 +20,18 @@
 
 #include "platform/Types.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TDeviceIdentData;
 namespace pugi {
 class xml_document;
 class xml_node;
+struct xml_node_struct;
 } // namespace pugi
 
 inline const char* const RecordFileRootName = "Tarox_Record_Data_file";
@@ -75,20 +87,50 @@ public:
     // The counts start again at 0 (a new file was chosen).
     void ResetCounts();
 
-    // Saves what is in the document; false when it cannot be written.
+    // Saves what is in the document; false when it cannot be written (the file then stays as it was after the
+    // last good save, and the blocks not written are written by the next save). A block is complete when Save
+    // is called: it is not written again.
     bool Save(QString* aError = nullptr);
     // The normal end: saves, writes the checksum, saves again and closes.
     bool CloseWithChecksum();
     // Closes without writing anything.
     void CloseWithoutSaving();
 
-    pugi::xml_document& Document() { return *FDoc; }
+    // The document; whoever changes it through here gets a whole save next.
+    pugi::xml_document& Document();
+    // The document to read (what a whole save would write).
+    const pugi::xml_document& Content() const { return *FDoc; }
+
+    // How the last save went, for tests and the benchmark.
+    enum TLastSave { lsNone, lsInPlace, lsWhole };
+    TLastSave LastSave() const { return FLastSave; }
 
 private:
+    // What the file on disk holds, as far as a save in place needs it.
+    struct TFileImage
+    {
+        bool Valid = false;
+        qint64 Size = 0;
+        qint64 HeaderOffset = 0;
+        QByteArray HeaderBytes;
+        // The closing tags after the last block of the root's last element.
+        QByteArray Tail;
+        pugi::xml_node_struct* Container = nullptr;
+    };
+    enum class TInPlace { Done, NotApplicable, Failed };
+
     pugi::xml_node Header();
     void SetHeaderNumber(const char* aName, Integer aValue);
+    bool SaveWhole(QString* aError);
+    TInPlace SaveInPlace(QString* aError);
+    void TakeImage(const QByteArray& aBytes);
+    void Forget();
 
     std::unique_ptr<pugi::xml_document> FDoc;
+    TFileImage FImage;
+    // Blocks added since the last good save, in order.
+    std::vector<pugi::xml_node_struct*> FPending;
+    TLastSave FLastSave = lsNone;
     QString FPath;
     bool FOpen = false;
     Integer FConfigBlocksNum = 0;

@@ -8,6 +8,7 @@
 #include "shell/HARTNetwork.h"
 #include "shell/NodeDevcieListForms.h"
 #include "support/ScriptedDialogs.h"
+#include "trends_ui/RecordingViewerScript.h"
 #include "foundation/DeviceIdentData.h"
 #include "trends/ui/RecordingFileReader.h"
 #include "trends/ui/RecordingHolders.h"
@@ -171,6 +172,7 @@ TEST_F(NodeRecordingE2ETest, ANormalRecordingHoldsTheNetworkWhileItsWindowIsOpen
 
     // The file of the recording opens in the record file viewer with the device's data.
     QTemporaryDir viewerDir;
+    AnswerStartLoading(Dialogs);
     auto viewer = CreateOwned<TTM450RecordingViewerForm>(nullptr, viewerDir.filePath(QStringLiteral("viewer.ini")));
     viewer->SetMoreInfoShowAuto(false);
     ASSERT_TRUE(viewer->OpenFile(RecordPath)) << viewer->Reader()->ErrorText().toStdString();

@@ -27,6 +27,7 @@
 #include "platform/PortSources.h"
 #include "support/ScriptedDialogs.h"
 #include "controls/TimeOutMsgForms.h"
+#include "trends_ui/RecordingViewerScript.h"
 #include "shell/NodeDevcieListForms.h"
 #include "shell/NodeNetworkSettings.h"
 #include "shell/NodeokList.h"
@@ -748,7 +749,8 @@ TEST_F(MainFormTest, TheRecordFileViewerOpensFromItsActionAndForARecordingOnTheC
     }
     Start({file});
     EXPECT_TRUE(Window->UnopenedFiles().isEmpty());
-    // The file's header shows after the load ("Info show automatic").
+    // The viewer's start-loading dialog, then the file's header after the load ("Info show automatic").
+    AnswerStartLoading(Dialogs);
     QString recordNumber;
     Dialogs.AnswerModal([&](TCustomForm* Shown) {
         if (auto* info = dynamic_cast<TRecordingMoreInfoForm*>(Shown))
@@ -769,5 +771,5 @@ TEST_F(MainFormTest, TheRecordFileViewerOpensFromItsActionAndForARecordingOnTheC
     Window->Action(QStringLiteral("ShowRecordFileViewer"))->trigger();
     EXPECT_EQ(Window->RecordFileViewer(), viewer);
     EXPECT_TRUE(viewer->isVisible());
-    EXPECT_EQ(Dialogs.Shown().size(), 1u);
+    EXPECT_EQ(Dialogs.Shown().size(), 2u) << "the viewer is made once";
 }

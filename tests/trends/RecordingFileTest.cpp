@@ -8,8 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -142,4 +146,186 @@ TEST(RecordingFile, OpenRefusesAnotherFileAndOverwriteStartsEmpty)
         ASSERT_TRUE(XmlLoadFromFile(doc, path));
         EXPECT_STREQ(doc.document_element().name(), "Tarox_Record_Data_file");
     }
+}
+
+namespace {
+
+QByteArray FileBytes(const QString& Path)
+{
+    QFile f(Path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A sample as the TM450 writes it, big enough to be a real block.
+void FillBlock(pugi::xml_node Block, int Sample)
+{
+    const pugi::xml_node meas = AppendChildElement(Block, QStringLiteral("MeasureValues"));
+    SetAttributeText(AppendChildElement(meas, QStringLiteral("PV")), QStringLiteral("Value"), QString::number(Sample * 0.25));
+    AppendTextElement(Block, QStringLiteral("Note"), QStringLiteral("line\r\nbreak & <more>"));
+    SetAttributeText(AppendChildElement(AppendChildElement(Block, QStringLiteral("AdditionalStatusData")), QStringLiteral("Item")),
+                     QStringLiteral("Values"), QStringLiteral("00000000000005"));
+}
+
+int Children(const pugi::xml_node Node)
+{
+    int n = 0;
+    for (pugi::xml_node c = Node.first_child(); c; c = c.next_sibling())
+        ++n;
+    return n;
+}
+
+// The limit of the size of the files this process writes, lowered for one test (a full disk, as the writer
+// sees it): a write beyond it fails with EFBIG.
+class TFileSizeLimit
+{
+public:
+    explicit TFileSizeLimit(qint64 Bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &FOld);
+        FOldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = FOld;
+        limit.rlim_cur = rlim_t(Bytes);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~TFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &FOld);
+        std::signal(SIGXFSZ, FOldSignal);
+    }
+
+private:
+    rlimit FOld{};
+    void (*FOldSignal)(int) = nullptr;
+};
+
+} // namespace
+
+TEST(RecordingFile, EverySaveLeavesTheFileAWholeSaveWouldWrite)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("r.dat"));
+    TRecordingFileWriter writer;
+    ASSERT_EQ(writer.Open(path, true), TRecordFileOpen::Ok);
+    ASSERT_TRUE(writer.WriteHeader(Header()));
+    using LS = TRecordingFileWriter::TLastSave;
+    // Each step adds what a sample adds and saves; the file must then be complete, canonical and hold it all.
+    const struct {
+        const char* What;
+        bool Config;
+        int Data;
+        bool NewEnd;
+        LS Expected;
+    } steps[] = {
+        {"first sample: both block elements are new", true, 1, false, LS::lsWhole},
+        {"a sample", false, 1, false, LS::lsInPlace},
+        {"seven samples in one save", false, 7, false, LS::lsInPlace},
+        {"the count gains a digit (9 to 10)", false, 1, false, LS::lsWhole},
+        {"a sample after it", false, 1, false, LS::lsInPlace},
+        {"a new configuration goes before the data blocks", true, 1, false, LS::lsWhole},
+        {"a sample after it", false, 1, false, LS::lsInPlace},
+        {"the user's stop rewrites End", false, 0, true, LS::lsInPlace},
+    };
+    int configs = 0, data = 0, minute = 0;
+    for (const auto& step : steps) {
+        if (step.Config) {
+            AppendTextElement(writer.AddConfigBlock(At(minute)), QStringLiteral("Parameters"), QString());
+            ++configs;
+        }
+        for (int i = 0; i < step.Data; ++i, ++data)
+            FillBlock(writer.AddDataBlock(At(++minute)), data);
+        if (step.NewEnd)
+            writer.SetEnd(At(minute + 1));
+        ASSERT_TRUE(writer.Save()) << step.What;
+        EXPECT_EQ(writer.LastSave(), step.Expected) << step.What;
+
+        const QByteArray bytes = FileBytes(path);
+        pugi::xml_document doc;
+        ASSERT_TRUE(XmlLoadFromBytes(doc, bytes)) << step.What;
+        EXPECT_EQ(bytes.toStdString(), XmlSaveToBytes(writer.Content()).toStdString()) << step.What << ": the bytes of a whole save";
+        const pugi::xml_node root = doc.document_element();
+        EXPECT_EQ(Children(ChildByName(root, "DataBlocks")), data) << step.What;
+        EXPECT_EQ(Children(ChildByName(root, "ConfigurationBlocks")), configs) << step.What;
+        EXPECT_EQ(NodeText(ChildByName(Info(doc), "DataBlocksNumber")), QString::number(data)) << step.What;
+        EXPECT_EQ(NodeText(ChildByName(Info(doc), "ConfigurationBlocksNumber")), QString::number(configs)) << step.What;
+        EXPECT_EQ(NodeText(ChildByName(ChildByName(root, "DataBlocks").last_child(), "Note")),
+                  QStringLiteral("line\r\nbreak & <more>"))
+            << step.What << ": a carriage return in a text survives";
+    }
+    pugi::xml_document doc;
+    ASSERT_TRUE(XmlLoadFromFile(doc, path));
+    EXPECT_EQ(NodeText(ChildByName(Info(doc), "End")), RecordFileDateTimeText(At(minute + 1)));
+
+    // A file changed behind the writer's back is not patched: the next save writes the whole document.
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("\n");
+    }
+    FillBlock(writer.AddDataBlock(At(++minute)), data++);
+    ASSERT_TRUE(writer.Save());
+    EXPECT_EQ(writer.LastSave(), LS::lsWhole);
+    const QByteArray bytes = FileBytes(path);
+    ASSERT_TRUE(XmlLoadFromBytes(doc, bytes));
+    EXPECT_EQ(bytes.toStdString(), XmlSaveToBytes(writer.Content()).toStdString());
+
+    // The checksum at the end covers what the reader reads.
+    ASSERT_TRUE(writer.CloseWithChecksum());
+    ASSERT_TRUE(XmlLoadFromFile(doc, path));
+    const pugi::xml_node crc = ChildByName(ChildByName(doc.document_element(), "Header"), "CRC_Checksum");
+    const QString written = NodeText(crc);
+    SetNodeText(crc, QString());
+    EXPECT_EQ(written, TCRC32Core::LongwordToHex(TCRC32Core().GetXmlCRC32(&doc), false));
+}
+
+TEST(RecordingFile, AFailedWriteLeavesTheFileOfTheLastGoodSample)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("r.dat"));
+    TRecordingFileWriter writer;
+    ASSERT_EQ(writer.Open(path, true), TRecordFileOpen::Ok);
+    ASSERT_TRUE(writer.WriteHeader(Header()));
+    AppendTextElement(writer.AddConfigBlock(At(0)), QStringLiteral("Parameters"), QString());
+    int data = 0;
+    for (; data < 3; ++data)
+        FillBlock(writer.AddDataBlock(At(data)), data);
+    ASSERT_TRUE(writer.Save());
+    FillBlock(writer.AddDataBlock(At(data)), data);
+    ++data;
+    ASSERT_TRUE(writer.Save());
+    ASSERT_EQ(writer.LastSave(), TRecordingFileWriter::lsInPlace);
+
+    // The disk takes a few bytes more, not a block: the append is cut short; then a sample whose count gains a
+    // digit (a whole save through a temporary file) fails too.
+    const struct {
+        const char* What;
+        int Samples;
+    } cases[] = {{"a save in place", 1}, {"a whole save", 6}};
+    for (const auto& c : cases) {
+        const QByteArray before = FileBytes(path);
+        for (int i = 0; i < c.Samples; ++i, ++data)
+            FillBlock(writer.AddDataBlock(At(data)), data);
+        QString error;
+        {
+            TFileSizeLimit full(before.size() + 40);
+            EXPECT_FALSE(writer.Save(&error)) << c.What;
+        }
+        EXPECT_FALSE(error.isEmpty()) << c.What;
+        EXPECT_EQ(FileBytes(path), before) << c.What << ": the file of the last good sample, to the byte";
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << c.What << ": no temporary file";
+    }
+
+    // With room again, the next save writes every block that was waiting.
+    FillBlock(writer.AddDataBlock(At(data)), data);
+    ++data;
+    ASSERT_TRUE(writer.Save());
+    const QByteArray bytes = FileBytes(path);
+    pugi::xml_document doc;
+    ASSERT_TRUE(XmlLoadFromBytes(doc, bytes));
+    EXPECT_EQ(bytes.toStdString(), XmlSaveToBytes(writer.Content()).toStdString());
+    EXPECT_EQ(Children(ChildByName(doc.document_element(), "DataBlocks")), data);
+    EXPECT_EQ(NodeText(ChildByName(Info(doc), "DataBlocksNumber")), QString::number(data));
+    // And the saves after it are in place again.
+    FillBlock(writer.AddDataBlock(At(data)), data);
+    ASSERT_TRUE(writer.Save());
+    EXPECT_EQ(writer.LastSave(), TRecordingFileWriter::lsInPlace);
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+
 #include <QAction>
 #include <QFile>
 #include <QTemporaryDir>
@@ -127,4 +129,23 @@ TEST(GenMarkersForm, RecordsInsideAnUpdateReachTheChartOnceAtItsEnd)
     EXPECT_EQ(form->RecordCount(), 1000);
     EXPECT_EQ(form->Chart()->Series(0)->Count(), 1000);
     EXPECT_NEAR(form->Chart()->Series(0)->XValue(0), t0 + 4000 / 86400.0, 1e-9);
+}
+
+TEST(GenMarkersForm, TheScrollBarMovesTheTimeAxisOverTheRecords)
+{
+    auto form = CreateOwned<TQelTM450MarkersForm>(nullptr, -1, -1);
+    form->SetOneRecordSizeInByte(7);
+    const TDateTime t0 = EncodeDateTime(2026, 12, 12, 10, 0, 0, 0);
+    for (int i = 0; i <= 100; ++i)
+        form->AddRecord(t0 + i / 86400.0, QByteArray(7, '\0'));
+    QScrollBar* bar = form->ScrollBar();
+    TChartAxis* axis = form->Chart()->BottomAxis();
+    form->Chart()->AdjustAutoRanges();
+    EXPECT_FALSE(bar->isEnabled()) << "the automatic axis has nothing to scroll";
+    axis->SetMinMax(t0 + 10 / 86400.0, t0 + 30 / 86400.0);
+    EXPECT_TRUE(bar->isEnabled());
+    EXPECT_EQ(bar->value(), 10);
+    bar->setValue(50);
+    EXPECT_NEAR(axis->Minimum(), t0 + 50 / 86400.0, 1e-9);
+    EXPECT_NEAR(axis->Maximum() - axis->Minimum(), 20 / 86400.0, 1e-9) << "the span kept";
 }

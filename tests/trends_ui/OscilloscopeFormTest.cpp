@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 
 #include <cmath>
 #include <limits>
@@ -153,4 +154,90 @@ TEST(Oscilloscope, DrawsTheHolderAndAsksForRefresh)
     EXPECT_EQ(page->Caption(), "Record Viewer - Oscilloscope diagram");
     form.reset();
     EXPECT_FALSE(bool(holder->OnEndRefreshingData)) << "the window unlinks itself";
+}
+
+TEST(Oscilloscope, ZoomKeysScrollingAndTheProbeLengthAxis)
+{
+    auto holder = CreateOwned<TOscilloscopeDataHolderForOrvix>(nullptr);
+    TPoints_OscFncOrvix samples{};
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = Byte(i * 10);
+    for (int b = 0; b < 10; ++b)
+        holder->AddOneBlockData(Byte(b), samples);
+    // The picture starts 102 samples before 0.
+    holder->OtherParamInfo().OffsetOfMeasure_P45 = 100;
+    holder->PulseInfo().RefPozInWindow = 35;
+    auto form = CreateOwned<TOscilloscopeForm>(nullptr);
+    form->SetOscDataHolder(holder.get());
+    TChart* chart = form->Chart();
+    TChartAxis* bottom = chart->BottomAxis();
+    ASSERT_NE(form->Bottom2Axis(), nullptr);
+    ASSERT_EQ(form->Bottom2Axis()->CustomLabelCount(), 1);
+    EXPECT_EQ(form->Bottom2Axis()->CustomLabelText(0), "Probe\rLength");
+
+    // The function keys are the zoom actions' second shortcuts.
+    const struct {
+        const char* Action;
+        Qt::Key Key;
+    } keys[] = {{"Action_ZoomPlusz", Qt::Key_F5}, {"Action_ZoomMinusz", Qt::Key_F6}, {"Action_ResetZoom", Qt::Key_F7}};
+    for (const auto& k : keys)
+        EXPECT_TRUE(form->Action(k.Action)->shortcuts().contains(QKeySequence(k.Key))) << k.Action;
+
+    // "Zoom -" does nothing while the distance axis starts at 0 or below; "Zoom +" narrows it.
+    chart->AdjustAutoRanges();
+    const double span = bottom->Maximum() - bottom->Minimum();
+    form->Action("Action_ZoomMinusz")->trigger();
+    EXPECT_FALSE(chart->Zoomed());
+    form->Action("Action_KeypadZoomPlus")->trigger();
+    ASSERT_TRUE(chart->Zoomed());
+    const double zoomed = bottom->Maximum() - bottom->Minimum();
+    EXPECT_NEAR(zoomed, span / 1.05, span * 1e-6);
+    // The second bottom axis follows the zoom and the scrolling.
+    EXPECT_DOUBLE_EQ(form->Bottom2Axis()->Minimum(), bottom->Minimum());
+    const double before = bottom->Minimum();
+    form->Action("Action_ScrollRight")->trigger();
+    EXPECT_NEAR(bottom->Minimum(), before + zoomed / 100, 1e-9);
+    EXPECT_DOUBLE_EQ(form->Bottom2Axis()->Minimum(), bottom->Minimum());
+    // Scrolling stops at the echo curve's ends.
+    for (int i = 0; i < 200; ++i)
+        form->Action("Action_ScrollLeft")->trigger();
+    EXPECT_DOUBLE_EQ(bottom->Minimum(), chart->Series(0)->MinX());
+    form->Action("Action_ResetZoom")->trigger();
+    EXPECT_FALSE(chart->Zoomed());
+
+    // "Auto refresh oscilloscope diagram" decides whether a successful threshold write asks for new data.
+    int asked = 0;
+    form->OnRefreshGomb = [&](TObject*, Byte) { ++asked; };
+    form->AutoRefreshOscilloDiagramData();
+    EXPECT_EQ(asked, 1);
+    form->findChild<QCheckBox*>("AutoRefreshCheckBox")->setChecked(false);
+    form->AutoRefreshOscilloDiagramData();
+    EXPECT_EQ(asked, 1);
+    // The viewer's page offers neither.
+    auto page = CreateOwned<TRecordingVOscilloscopeForm>(nullptr);
+    EXPECT_TRUE(page->findChild<QCheckBox*>("AutoRefreshCheckBox")->isHidden());
+}
+
+TEST(Oscilloscope, CursorReadOutOverTheCurves)
+{
+    auto holder = CreateOwned<TOscilloscopeDataHolderForOrvix>(nullptr);
+    TPoints_OscFncOrvix samples{};
+    samples.fill(128);
+    holder->AddOneBlockData(0, samples);
+    holder->SetLengthUnit(QStringLiteral("mm"));
+    auto form = CreateOwned<TOscilloscopeForm>(nullptr);
+    form->resize(900, 560);
+    form->show();
+    form->SetOscDataHolder(holder.get());
+    TChart* chart = form->Chart();
+    chart->Replot();
+    TChartSeries* echo = chart->Series(0);
+    ASSERT_GT(echo->Count(), 5);
+    const QPoint onCurve(int(std::lround(chart->BottomAxis()->ValueToPixel(echo->XValue(5)))),
+                         int(std::lround(chart->LeftAxis()->ValueToPixel(echo->YValue(5)))));
+    EXPECT_EQ(form->CursorReadOut(onCurve), QString()) << "only while \"Cursor on\"";
+    form->SetCursorModeOn(true);
+    EXPECT_TRUE(form->Action("ActionCursorOn")->isChecked());
+    EXPECT_EQ(form->CursorReadOut(onCurve), QStringLiteral("Osc: 1.250V %1mm").arg(echo->XValue(5)));
+    EXPECT_EQ(form->CursorReadOut(onCurve + QPoint(0, 40)), QString()) << "away from the curve";
 }

@@ -1,6 +1,7 @@
 // The record file viewer: opening files, the record list, playback with a hand-driven timer (end and top
 // messages, repeat, the start index rules, steps), the speed table and the INI keys.
 #include "RecordingTestSupport.h"
+#include "RecordingViewerScript.h"
 
 #include "platform/IniFiles.h"
 #include "support/ScriptedDialogs.h"
@@ -9,10 +10,16 @@
 #include "trends/ui/RecordingVQelTM450MarkersForms.h"
 #include "trends/ui/TM450RecordingViewerForms.h"
 #include "trends/ui/RecordingViewerDialogs.h"
+#include "trends/ui/RecordingViewerPages.h"
+#include "trends/ui/RecordingVVMTForms.h"
+#include "service/VMTContainer.h"
+
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMenu>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -40,6 +47,7 @@ protected:
     }
     TOwnedPtr<TTM450RecordingViewerForm> Viewer(const QString& Ini = QString())
     {
+        AnswerStartLoading(Dialogs);
         auto viewer = CreateOwned<TTM450RecordingViewerForm>(nullptr, Ini.isEmpty() ? Dir.filePath("settings.ini") : Ini);
         viewer->SetMoreInfoShowAuto(false);
         return viewer;
@@ -183,7 +191,7 @@ TEST_F(TM450RecordingViewerTest, OneRecordWithAndWithoutRepeat)
     Dialogs.AnswerMessage(mrOk);
     Play(viewer.get(), 3);
     EXPECT_EQ(viewer->PlayState(), PMS_PlayStop);
-    EXPECT_EQ(Dialogs.Shown().size(), 1u);
+    EXPECT_EQ(Dialogs.MessageTexts().size(), 1);
 }
 
 TEST_F(TM450RecordingViewerTest, SettingsAndTheCloseQuestion)
@@ -195,6 +203,7 @@ TEST_F(TM450RecordingViewerTest, SettingsAndTheCloseQuestion)
         f.write("[RecordFileViewer]\r\nPlayBackSpeed=25\r\nPlayBackRepeatOn=1\r\nMoreInfoShowAuto=0\r\n");
     }
     {
+        AnswerStartLoading(Dialogs);
         auto viewer = CreateOwned<TTM450RecordingViewerForm>(nullptr, ini);
         EXPECT_EQ(viewer->PlayBackSpeed(), 7) << "a speed outside 1..20 is ignored";
         EXPECT_TRUE(viewer->RepeatOn());
@@ -237,6 +246,7 @@ TEST_F(TM450RecordingViewerTest, MarkersFileFillsTheMarkersPage)
 TEST_F(TM450RecordingViewerTest, MoreInfoShowsTheRecordingsHeaderAfterTheLoad)
 {
     const QString path = Recording(2);
+    AnswerStartLoading(Dialogs);
     auto viewer = CreateOwned<TTM450RecordingViewerForm>(nullptr, Dir.filePath("settings.ini"));
     ASSERT_TRUE(viewer->MoreInfoShowAuto()) << "ticked at design";
     EXPECT_FALSE(viewer->Action("Action_MoreInfo")->isEnabled());
@@ -306,4 +316,126 @@ TEST_F(TM450RecordingViewerTest, PagesFollowTheSelectedRecord)
     // Closing the page unticks its action.
     viewer->MarkersForm()->Close();
     EXPECT_FALSE(viewer->Action("Action_ShowMarkers")->isChecked());
+}
+
+TEST_F(TM450RecordingViewerTest, TheStartLoadingDialogMakesTheViewersParts)
+{
+    // Shown modally at creation with the viewer's title; its step makes the parts and it stays ten ticks.
+    QString caption, message;
+    int ticks = 0;
+    Dialogs.AnswerModal([&](TCustomForm* Shown) {
+        auto* form = dynamic_cast<TRecordingVStartLoadingForm*>(Shown);
+        if (!form)
+            return mrCancel;
+        caption = form->Caption();
+        for (int i = 0; i < 20 && form->ModalResult() == mrNone; ++i)
+            form->TimerTick();
+        ticks = form->Ticks();
+        message = form->findChildren<QLabel*>().back()->text();
+        return mrNone;
+    });
+    auto viewer = CreateOwned<TTM450RecordingViewerForm>(nullptr, Dir.filePath("settings.ini"));
+    EXPECT_EQ(caption, "Record File Viewer - V2.0.4");
+    EXPECT_EQ(ticks, 10);
+    EXPECT_EQ(message, "Create components successful. Load settings...");
+    ASSERT_NE(viewer->Reader(), nullptr);
+    EXPECT_NE(viewer->MarkersForm(), nullptr) << "the markers page exists from the start";
+    EXPECT_NE(viewer->HartEngine(), nullptr);
+    EXPECT_EQ(viewer->PlayBackSpeed(), 7);
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('|').toStdString();
+
+    // A dialog closed before its first tick: the viewer makes its parts all the same.
+    Dialogs.AnswerModal(mrCancel);
+    auto second = CreateOwned<TTM450RecordingViewerForm>(nullptr, Dir.filePath("settings.ini"));
+    ASSERT_NE(second->Reader(), nullptr);
+    second->SetMoreInfoShowAuto(false);
+    EXPECT_TRUE(second->OpenFile(Recording(2)));
+}
+
+TEST_F(TM450RecordingViewerTest, TheVMTablePageShowsTheLastConfigurationGiven)
+{
+    // The second sample comes after a change of the linearisation table: two configurations.
+    const QString path = Dir.filePath(QStringLiteral("vmt.dat"));
+    {
+        Dev.Driver()->VMT_Table()->AddNewItem(100, 10, QString());
+        auto form = CreateOwned<TRecordingSettingsFormQelTM450>(nullptr, Dev.Device.get());
+        form->SetFilePath(path);
+        form->SetPeriod(2, 0);
+        form->StartClick();
+        form->ReallyStartRecording();
+        for (int sample = 1; sample < 3; ++sample)
+            for (int i = 0; i < 60; ++i) {
+                Clock.Seconds(1);
+                if (sample == 1 && i == 0)
+                    Dev.Driver()->VMT_Table()->AddNewItem(2000, 45, QString());
+                form->SampleTimerTick();
+            }
+        form->StopClick();
+    }
+    auto viewer = Viewer();
+    ASSERT_TRUE(viewer->OpenFile(path));
+    ASSERT_EQ(viewer->RowCount(), 3);
+    EXPECT_EQ(viewer->RowText(1, 2), "true");
+    EXPECT_EQ(viewer->RowText(2, 2), "false");
+
+    viewer->Action("Action_ShowVMTable")->trigger();
+    ASSERT_TRUE(viewer->IsVMTWindowVisible());
+    EXPECT_EQ(viewer->VMTForm()->Caption(), "Record Viewer - Volume Mass Table (VMT)");
+    TRecordingRecordItems* items = viewer->Reader()->RecordingItemsHolder();
+    EXPECT_EQ(viewer->VMTForm()->VMTHolder(), items->GetItem(0)->ConfigData()->VMT());
+    viewer->SelectRow(1);
+    EXPECT_EQ(viewer->VMTForm()->VMTHolder(), items->GetItem(1)->ConfigData()->VMT());
+    EXPECT_NE(viewer->VMTForm()->VMTHolder()->Items(1), nullptr) << "the second table has both pairs";
+    viewer->SelectRow(2);
+    EXPECT_EQ(viewer->VMTForm()->VMTHolder(), items->GetItem(1)->ConfigData()->VMT())
+        << "a record without configuration leaves the page as it was";
+
+    // Closing the page unticks its action and keeps it; the viewer's reset frees it.
+    viewer->VMTForm()->Close();
+    EXPECT_FALSE(viewer->Action("Action_ShowVMTable")->isChecked());
+    ASSERT_NE(viewer->VMTForm(), nullptr);
+    viewer->ClearAndInitAll();
+    EXPECT_EQ(viewer->VMTForm(), nullptr);
+    EXPECT_NE(viewer->MarkersForm(), nullptr);
+}
+
+TEST_F(TM450RecordingViewerTest, TheRecordListMenuAndThePagesWithoutTheirWindows)
+{
+    auto viewer = Viewer();
+    ASSERT_TRUE(viewer->OpenFile(Recording(2)));
+    QStringList items;
+    for (QAction* a : viewer->RecordListMenu()->actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(items, (QStringList{"Play forward", "Play backward", "Stop", "-", "Show Forms", "Repeat on"}));
+    QStringList forms;
+    for (QAction* a : viewer->RecordListMenu()->actions()[4]->menu()->actions())
+        forms << a->text();
+    EXPECT_EQ(forms, (QStringList{"Meas Values", "Status", "Markers", "Oscilloscope", "Parameters (settings)", "VM Table"}));
+
+    // The measured-values and status pages are the TM450's windows: without them registered nothing shows and
+    // the action stays unticked.
+    RegisterRecordingViewerPages({});
+    viewer->Action("Action_ShowMeasValues")->trigger();
+    EXPECT_FALSE(viewer->Action("Action_ShowMeasValues")->isChecked());
+    EXPECT_EQ(viewer->MeasForm(), nullptr);
+}
+
+TEST_F(TM450RecordingViewerTest, MinimisingTheViewerMinimisesItsPages)
+{
+    auto viewer = Viewer();
+    ASSERT_TRUE(viewer->OpenFile(Recording(2)));
+    viewer->show();
+    viewer->Action("Action_ShowMarkers")->trigger();
+    viewer->Action("Action_ShowVMTable")->trigger();
+    viewer->VMTForm()->Close();
+    ASSERT_TRUE(viewer->IsMarkesWindowVisible());
+
+    viewer->showMinimized();
+    EXPECT_TRUE(viewer->AllWindowMinimized());
+    EXPECT_TRUE(viewer->MarkersForm()->isMinimized());
+    EXPECT_FALSE(viewer->VMTForm()->isVisible()) << "a closed page stays closed";
+    viewer->showNormal();
+    EXPECT_FALSE(viewer->AllWindowMinimized());
+    EXPECT_FALSE(viewer->MarkersForm()->isMinimized());
+    EXPECT_TRUE(viewer->MarkersForm()->isVisible());
 }

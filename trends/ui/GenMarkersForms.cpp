@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -43,6 +44,14 @@ TGenMarkersForm::TGenMarkersForm(TComponent* AOwner, Integer MyNodeID, Integer M
     FChart->BottomAxis()->SetDateTimeFormat(QStringLiteral("h:mm:ss"));
     FChart->SetPanningEnabled(true);
     layout->addWidget(FChart, 1);
+    // The horizontal scroll bar moves the time axis over the records with its span kept; "Auto scroll" at
+    // its right.
+    auto* scrollRow = new QHBoxLayout;
+    layout->addLayout(scrollRow);
+    FScrollBar = new QScrollBar(Qt::Horizontal, this);
+    FScrollBar->setObjectName(QStringLiteral("DiagramScrollBar"));
+    scrollRow->addWidget(FScrollBar, 1);
+    FScrollLink = new TChartScrollBarLink(FChart, FScrollBar, FChart->BottomAxis(), 0, false);
     auto* buttons = new QHBoxLayout;
     layout->addLayout(buttons);
     const auto makeAction = [&](const char* Name, const QString& Text, const QKeySequence& Key, auto Slot) {
@@ -75,7 +84,7 @@ TGenMarkersForm::TGenMarkersForm(TComponent* AOwner, Integer MyNodeID, Integer M
     autoScroll->setObjectName(QStringLiteral("AutoScrollGomb"));
     autoScroll->setCheckable(true);
     connect(autoScroll, &QPushButton::toggled, this, [this](bool On) { SetAutoScrollHorizOn(On); });
-    buttons->addWidget(autoScroll);
+    scrollRow->addWidget(autoScroll);
     // Keys the window sees before its controls: Left and Right scroll the time axis by 1 % of its span.
     const auto keyAction = [this](const char* Name, QKeySequence Key, auto Slot) {
         auto* action = new QAction(this);

@@ -12,7 +12,9 @@
 #include <memory>
 
 class QAction;
+class QScrollBar;
 class TChart;
+class TChartScrollBarLink;
 class TChartSeries;
 class TDeviceIdentData;
 class TAdditionalTransmitterStatusAndErrorTM450;
@@ -66,6 +68,7 @@ public:
     void SetAutoScrollHorizOn(bool Value);
 
     TChart* Chart() const { return FChart; }
+    QScrollBar* ScrollBar() const { return FScrollBar; }
     QAction* Action(const QString& Name) const;
     Integer MyNodeID() const { return FMyNodeID; }
     Integer MyDevID() const { return FMyDevID; }
@@ -93,6 +96,8 @@ private:
     bool FAutoScrollHorizOn = false;
     bool FChartStale = false;
     TChart* FChart = nullptr;
+    QScrollBar* FScrollBar = nullptr;
+    TChartScrollBarLink* FScrollLink = nullptr;
     TGenDiagramSettingsForm* FDiagramSettingsForm = nullptr;
     TChartSeries* FSelectSeries = nullptr;
     std::vector<TChartSeries*> FSeries;

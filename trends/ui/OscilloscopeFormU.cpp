@@ -3,10 +3,14 @@
 #include "drivers/OscDataHolder.h"
 #include "foundation/SettingsIniFile.h"
 #include "platform/ui/Charts.h"
+#include "platform/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 #include "trends/ui/GenDiagramSettings.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -90,6 +94,15 @@ TOscilloscopeForm::TOscilloscopeForm(TComponent* AOwner) : TForm(AOwner)
     FModifyGomb->setToolTip(tr("Modify Threshold Amplitude"));
     connect(FModifyGomb, &QPushButton::clicked, this, [this] { ModifyClick(); });
     left->addWidget(FModifyGomb);
+    FAutoRefreshCheckBox = new QCheckBox(tr("Auto refresh oscilloscope diagram"), this);
+    FAutoRefreshCheckBox->setObjectName(QStringLiteral("AutoRefreshCheckBox"));
+    FAutoRefreshCheckBox->setToolTip(
+        tr("It automatically updates the Oscilloscope diagram if the threshold has been changed successfully."));
+    FAutoRefreshCheckBox->setChecked(true);
+    left->addWidget(FAutoRefreshCheckBox);
+    auto* cursorOn = new QCheckBox(tr("Cursor on"), this);
+    cursorOn->setObjectName(QStringLiteral("CursorOnCheckBox"));
+    left->addWidget(cursorOn);
     left->addStretch(1);
     auto* right = new QVBoxLayout;
     layout->addLayout(right, 1);
@@ -114,6 +127,36 @@ TOscilloscopeForm::TOscilloscopeForm(TComponent* AOwner) : TForm(AOwner)
     peak->SetShowInLegend(false);
     peak->SetMarksVisible(true);
     right->addWidget(FChart, 1);
+    // The second bottom axis carries the probe-length mark under the chart, in step with the bottom axis.
+    FBottom2Axes = FChart->AddCustomAxis(true, false, QStringLiteral("Bottom2Axis"));
+    if (FBottom2Axes) {
+        FBottom2Axes->SetTitleVisible(false);
+        FBottom2Axes->SetLabelsColor(TColor(0xFF0000));
+        FBottom2Axes->SetLabelsBold(true);
+        FBottom2Axes->SetGridVisible(true);
+        FBottom2Axes->SetGridPen(TColor(0xFF0000), 2, psSolid);
+    }
+    FChart->OnRangeChanged = [this](TChart*) {
+        if (!FBottom2Axes || FFollowingBottom)
+            return;
+        FFollowingBottom = true;
+        FBottom2Axes->SetMinMax(FChart->BottomAxis()->Minimum(), FChart->BottomAxis()->Maximum());
+        FFollowingBottom = false;
+    };
+    FScrollBar = new QScrollBar(Qt::Horizontal, this);
+    FScrollBar->setObjectName(QStringLiteral("DiagramScrollBar"));
+    right->addWidget(FScrollBar);
+    FScrollLink = new TChartScrollBarLink(FChart, FScrollBar, FChart->BottomAxis(), 0, false);
+    FCursorLabel = new QLabel(FChart);
+    FCursorLabel->setObjectName(QStringLiteral("CursorReadOut"));
+    FCursorLabel->setStyleSheet(QStringLiteral("background: white; color: black; border: 1px solid black;"));
+    FCursorLabel->hide();
+    FChart->setMouseTracking(true);
+    for (QWidget* w : FChart->findChildren<QWidget*>())
+        w->setMouseTracking(true);
+    FChart->installEventFilter(this);
+    for (QWidget* w : FChart->findChildren<QWidget*>())
+        w->installEventFilter(this);
     auto* buttons = new QHBoxLayout;
     right->addLayout(buttons);
     FRefreshAction = new QAction(tr("Refresh"), this);
@@ -142,6 +185,150 @@ TOscilloscopeForm::TOscilloscopeForm(TComponent* AOwner) : TForm(AOwner)
     auto* settingsGomb = new QPushButton(tr("Diagram Settings"), this);
     connect(settingsGomb, &QPushButton::clicked, settings, &QAction::trigger);
     buttons->insertWidget(0, settingsGomb);
+
+    const auto makeAction = [this](const char* Name, const QString& Text, QList<QKeySequence> Keys, auto Slot) {
+        auto* action = new QAction(Text, this);
+        action->setObjectName(QString::fromLatin1(Name));
+        action->setShortcuts(Keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, Slot);
+        return action;
+    };
+    // Each zoom gives the chart the focus back.
+    QAction* zoomPlus = makeAction("Action_ZoomPlusz", tr("Zoom +"), {QKeySequence(Qt::SHIFT | Qt::Key_PageUp), QKeySequence(Qt::Key_F5)},
+                                   [this] {
+                                       FChart->ZoomPercent(105);
+                                       FChart->setFocus();
+                                   });
+    QAction* zoomMinus = makeAction("Action_ZoomMinusz", tr("Zoom -"),
+                                    {QKeySequence(Qt::SHIFT | Qt::Key_PageDown), QKeySequence(Qt::Key_F6)}, [this] {
+                                        if (FChart->BottomAxis()->Minimum() > 0)
+                                            FChart->ZoomPercent(95);
+                                        FChart->setFocus();
+                                    });
+    QAction* resetZoom = makeAction("Action_ResetZoom", tr("Reset Zoom"), {QKeySequence(Qt::SHIFT | Qt::Key_Home), QKeySequence(Qt::Key_F7)},
+                                    [this] {
+                                        FChart->UndoZoom();
+                                        FChart->setFocus();
+                                    });
+    makeAction("Action_ClearDiagram", tr("Clear Diagram"), {}, [this] {
+        for (int i = 0; i < FChart->SeriesCount(); ++i)
+            FChart->Series(i)->Clear();
+        FChart->Invalidate();
+    });
+    QAction* cursorAction = makeAction("ActionCursorOn", tr("Cursor on"), {}, [this, cursorOn] { cursorOn->setChecked(Action(QStringLiteral("ActionCursorOn"))->isChecked()); });
+    cursorAction->setCheckable(true);
+    connect(cursorOn, &QCheckBox::toggled, this, [this](bool On) { SetCursorModeOn(On); });
+    makeAction("Action_ScrollLeft", QString(), {QKeySequence(Qt::Key_Left)}, [this] { ScrollDistance(-0.01); });
+    makeAction("Action_ScrollRight", QString(), {QKeySequence(Qt::Key_Right)}, [this] { ScrollDistance(0.01); });
+    makeAction("Action_KeypadZoomPlus", QString(), {QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)}, [zoomPlus] { zoomPlus->trigger(); });
+    makeAction("Action_KeypadZoomMinus", QString(), {QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)},
+               [zoomMinus] { zoomMinus->trigger(); });
+    for (QAction* action : {resetZoom, zoomMinus, zoomPlus}) {
+        auto* button = new QPushButton(action->text(), this);
+        connect(button, &QPushButton::clicked, action, &QAction::trigger);
+        buttons->insertWidget(1, button);
+    }
+}
+
+void TOscilloscopeForm::AutoRefreshOscilloDiagramData()
+{
+    if (FAutoRefreshCheckBox->isChecked())
+        RefreshExecute();
+}
+
+void TOscilloscopeForm::ScrollDistance(double aFraction)
+{
+    TChartSeries* echo = FChart->Series(0);
+    TChartAxis* bottom = FChart->BottomAxis();
+    if (!echo || echo->Count() == 0)
+        return;
+    const double span = bottom->Maximum() - bottom->Minimum();
+    double delta = span * aFraction;
+    // Kept within the echo curve.
+    if (bottom->Minimum() + delta < echo->MinX())
+        delta = echo->MinX() - bottom->Minimum();
+    if (bottom->Maximum() + delta > echo->MaxX())
+        delta = echo->MaxX() - bottom->Maximum();
+    if (delta == 0)
+        return;
+    bottom->SetMinMax(bottom->Minimum() + delta, bottom->Maximum() + delta);
+    FScrollLink->Update();
+}
+
+bool TOscilloscopeForm::CursorModeOn() const
+{
+    return Action(QStringLiteral("ActionCursorOn"))->isChecked();
+}
+
+void TOscilloscopeForm::SetCursorModeOn(bool Value)
+{
+    QAction* action = Action(QStringLiteral("ActionCursorOn"));
+    if (action->isChecked() != Value)
+        action->setChecked(Value);
+    if (auto* box = findChild<QCheckBox*>(QStringLiteral("CursorOnCheckBox")); box && box->isChecked() != Value)
+        box->setChecked(Value);
+    FChart->setCursor(Value ? Qt::CrossCursor : Qt::ArrowCursor);
+    if (!Value)
+        FCursorLabel->hide();
+}
+
+QString TOscilloscopeForm::CursorReadOut(const QPoint& aPixel) const
+{
+    if (!CursorModeOn())
+        return QString();
+    const QString unit = FOscData ? FOscData->LengthUnit() : QString();
+    const TChartAxis* bottom = FChart->BottomAxis();
+    const TChartAxis* left = FChart->LeftAxis();
+    // A curve passes the point when one of its points lies within a few pixels of it.
+    const auto near = [&](TChartSeries* Series, double& X, double& Y) {
+        constexpr double Reach = 4;
+        double best = Reach * Reach * 2 + 1;
+        for (int i = 0; i < Series->Count(); ++i) {
+            const double dx = bottom->ValueToPixel(Series->XValue(i)) - aPixel.x();
+            const double dy = left->ValueToPixel(Series->YValue(i)) - aPixel.y();
+            if (std::fabs(dx) <= Reach && std::fabs(dy) <= Reach && dx * dx + dy * dy < best) {
+                best = dx * dx + dy * dy;
+                X = Series->XValue(i);
+                Y = Series->YValue(i);
+            }
+        }
+        return best <= Reach * Reach * 2;
+    };
+    QStringList lines;
+    double x = 0, y = 0;
+    if (near(FChart->Series(0), x, y))
+        lines << QStringLiteral("Osc: ") + FormatFloat(QStringLiteral("0.000V"), y) + QLatin1Char(' ')
+                     + FormatFloat(bottom->LabelsFormat(), x) + unit;
+    if (near(FChart->Series(1), x, y))
+        lines << QStringLiteral("Thres: ") + FormatFloat(QStringLiteral("0.000V"), y) + QLatin1Char(' ')
+                     + FormatFloat(bottom->LabelsFormat(), x) + unit;
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString TOscilloscopeForm::CursorReadOutShown() const
+{
+    return FCursorLabel->isVisible() ? FCursorLabel->text() : QString();
+}
+
+bool TOscilloscopeForm::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::MouseMove && CursorModeOn()) {
+        auto* widget = qobject_cast<QWidget*>(Watched);
+        const QPoint at = widget->mapTo(FChart, static_cast<QMouseEvent*>(Event)->position().toPoint());
+        const QString text = CursorReadOut(at);
+        if (text.isEmpty()) {
+            FCursorLabel->hide();
+        } else {
+            FCursorLabel->setText(text);
+            FCursorLabel->adjustSize();
+            FCursorLabel->move(at + QPoint(10, 0));
+            FCursorLabel->show();
+            FCursorLabel->raise();
+        }
+    }
+    return TForm::eventFilter(Watched, Event);
 }
 
 TOscilloscopeForm::~TOscilloscopeForm()
@@ -221,6 +408,11 @@ void TOscilloscopeForm::RedrawFromHolder()
                                          : FOscData->LevelAmplitude(),
                                      tr("Selected peak"));
     }
+    if (FBottom2Axes) {
+        FBottom2Axes->ClearCustomLabels();
+        FBottom2Axes->AddCustomLabel(other.ProbeLength_P7, tr("Probe\rLength"));
+    }
+    FScrollLink->Update();
     FChart->Invalidate();
 }
 

@@ -10,7 +10,11 @@
 #include <vector>
 
 class QAction;
+class QCheckBox;
 class QLabel;
+class QScrollBar;
+class TChartAxis;
+class TChartScrollBarLink;
 class QPushButton;
 class QSpinBox;
 class TChart;
@@ -71,6 +75,21 @@ public:
     void SetThresholdSpinValue(int Value);
     QString ModifyButtonText() const;
 
+    // "Auto refresh oscilloscope diagram": the owner calls it after a successful threshold write.
+    void AutoRefreshOscilloDiagramData();
+    // Moves the bottom axes by a fraction of the echo curve's visible span (Left and Right: -1 % and 1 %).
+    void ScrollDistance(double aFraction);
+    // "Cursor on": the read-out of the echo and threshold curves under the mouse.
+    bool CursorModeOn() const;
+    void SetCursorModeOn(bool Value);
+    // The read-out for a point of the chart in pixels: "Osc: " amplitude, distance and unit when the echo
+    // curve passes there, and "Thres: " likewise for the threshold curve (one line each); empty elsewhere or
+    // while "Cursor on" is off.
+    QString CursorReadOut(const QPoint& aPixel) const;
+    QString CursorReadOutShown() const;
+    // The second bottom axis with the probe-length mark.
+    TChartAxis* Bottom2Axis() const { return FBottom2Axes; }
+
     TChart* Chart() const { return FChart; }
     QAction* Action(const QString& Name) const;
 
@@ -78,8 +97,11 @@ public:
     TThresholdModifyAmplitudeGombEvent OnThresholdModifyAmplitudeGomb;
 
 protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
     QPushButton* FModifyGomb = nullptr;
     QAction* FRefreshAction = nullptr;
+    QCheckBox* FAutoRefreshCheckBox = nullptr;
 
 private:
     void UnlinkHolder();
@@ -90,4 +112,9 @@ private:
     TChart* FChart = nullptr;
     TGenDiagramSettingsForm* FDiagramSettingsForm = nullptr;
     QSpinBox* FThresholdEdit = nullptr;
+    TChartAxis* FBottom2Axes = nullptr;
+    QLabel* FCursorLabel = nullptr;
+    QScrollBar* FScrollBar = nullptr;
+    TChartScrollBarLink* FScrollLink = nullptr;
+    bool FFollowingBottom = false;
 };

@@ -9,10 +9,19 @@
 #include "trends/ui/RecordingHolders.h"
 #include "trends/ui/RecordingVOscilloscopeFormU.h"
 #include "trends/ui/RecordingVQelTM450MarkersForms.h"
+#include "trends/ui/RecordingVVMTForms.h"
 #include "trends/ui/RecordingViewerDialogs.h"
+#include "trends/ui/RecordingViewerPages.h"
+#include "drivers/HARTQelTM450.h"
+#include "foundation/DeviceIdentData.h"
+#include "service/VMTContainer.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -43,8 +52,7 @@ TTM450RecordingViewerForm::TTM450RecordingViewerForm(TComponent* AOwner, const Q
 {
     setObjectName(QStringLiteral("TM450RecordingViewerForm"));
     SetCaption(tr("Record File Viewer") + QStringLiteral(" - ") + Format(QStringLiteral("V%d.%d.%d"), {2, 0, 4}));
-    resize(640, 520);
-    FReader = Create<TRecordingFileReader>(this);
+    resize(700, 560);
     FPlayTimer = Create<TTimer>(this);
     FPlayTimer->SetEnabled(false);
     FPlayTimer->OnTimer = [this](TObject*) { PlayTimerTick(); };
@@ -61,13 +69,14 @@ TTM450RecordingViewerForm::TTM450RecordingViewerForm(TComponent* AOwner, const Q
     info->addWidget(new QLabel(tr("File type:"), this));
     FFileTypeLabel = new QLabel(QStringLiteral("-"), this);
     info->addWidget(FFileTypeLabel);
+    info->addSpacing(12);
     info->addWidget(new QLabel(tr("File create date:"), this));
     FCreateDateLabel = new QLabel(QStringLiteral("-"), this);
     info->addWidget(FCreateDateLabel);
+    info->addStretch(1);
     FInfoShowAuto = new QCheckBox(tr("Info show automatic"), this);
     FInfoShowAuto->setChecked(true);
     info->addWidget(FInfoShowAuto);
-    info->addStretch(1);
 
     const auto makeAction = [this](const char* Name, const QString& Text, const QKeySequence& Key, auto Slot) {
         auto* action = new QAction(Text, this);
@@ -79,9 +88,20 @@ TTM450RecordingViewerForm::TTM450RecordingViewerForm(TComponent* AOwner, const Q
         return action;
     };
     QAction* open = makeAction("Action_OpenAndLoadFile", tr("Open"), QKeySequence(), [this] { OpenAndLoadFileExecute(); });
+    open->setToolTip(tr("Open file"));
     auto* browse = new QPushButton(tr("Open"), this);
+    browse->setToolTip(open->toolTip());
     connect(browse, &QPushButton::clicked, open, &QAction::trigger);
+    connect(open, &QAction::changed, browse, [browse, open] { browse->setEnabled(open->isEnabled()); });
     fileRow->addWidget(browse);
+    QAction* moreInfo = makeAction("Action_MoreInfo", tr("More info..."), QKeySequence(), [this] { MoreInfoExecute(); });
+    moreInfo->setEnabled(false);
+    auto* moreInfoGomb = new QPushButton(moreInfo->text(), this);
+    moreInfoGomb->setObjectName(QStringLiteral("MoreInfoGomb"));
+    moreInfoGomb->setEnabled(false);
+    connect(moreInfoGomb, &QPushButton::clicked, moreInfo, &QAction::trigger);
+    connect(moreInfo, &QAction::changed, moreInfoGomb, [moreInfoGomb, moreInfo] { moreInfoGomb->setEnabled(moreInfo->isEnabled()); });
+    fileRow->addWidget(moreInfoGomb);
     makeAction("Action_PlayForward", tr("Play forward"), QKeySequence(Qt::Key_F4), [this] { PlayForward(); })->setCheckable(true);
     makeAction("Action_PlayBackward", tr("Play backward"), QKeySequence(Qt::CTRL | Qt::Key_F4), [this] { PlayBackward(); })
         ->setCheckable(true);
@@ -90,12 +110,25 @@ TTM450RecordingViewerForm::TTM450RecordingViewerForm(TComponent* AOwner, const Q
     stop->setChecked(true);
     makeAction("Action_StepForward", tr("Step forward"), QKeySequence(Qt::Key_F11), [this] { StepForward(); });
     makeAction("Action_StepBackward", tr("Step backward"), QKeySequence(Qt::Key_F12), [this] { StepBackward(); });
+    Action(QStringLiteral("Action_PlayForward"))->setToolTip(tr("Play forward"));
+    Action(QStringLiteral("Action_PlayBackward"))->setToolTip(tr("Play backward"));
+    stop->setToolTip(tr("Play stop"));
+    Action(QStringLiteral("Action_StepForward"))->setToolTip(tr("Step forward"));
+    Action(QStringLiteral("Action_StepBackward"))->setToolTip(tr("Step backward"));
     makeAction("Action_PlayRepeatOn", tr("Repeat on"), QKeySequence(), [] {})->setCheckable(true);
-    QAction* markers = makeAction("Action_ShowMarkers", tr("Markers"), QKeySequence(), [this] { ShowMarkersPage(); });
-    markers->setCheckable(true);
-    QAction* osc = makeAction("Action_ShowOscilloscope", tr("Oscilloscope"), QKeySequence(), [this] { ShowOscilloscopePage(); });
-    osc->setCheckable(true);
-    osc->setEnabled(false);
+    const auto pageAction = [&](const char* Name, const QString& Text, auto Slot) {
+        QAction* action = makeAction(Name, Text, QKeySequence(), Slot);
+        action->setCheckable(true);
+        return action;
+    };
+    pageAction("Action_ShowMeasValues", tr("Meas Values"), [this] { ShowMeasPage(); });
+    pageAction("Action_ShowStatus", tr("Status"), [this] { ShowStatusPage(); });
+    pageAction("Action_ShowMarkers", tr("Markers"), [this] { ShowMarkersPage(); });
+    pageAction("Action_ShowOscilloscope", tr("Oscilloscope"), [this] { ShowOscilloscopePage(); })->setEnabled(false);
+    pageAction("Action_ShowParametersAndSettings", tr("Parameters (settings)"), [this] { ShowProgPage(); });
+    pageAction("Action_ShowVMTable", tr("VM Table"), [this] { ShowVMTPage(); });
+    const char* const pageActions[] = {"Action_ShowMeasValues", "Action_ShowStatus", "Action_ShowMarkers",
+                                       "Action_ShowOscilloscope", "Action_ShowParametersAndSettings", "Action_ShowVMTable"};
 
     FPages = new QStackedWidget(this);
     layout->addWidget(FPages, 1);
@@ -106,53 +139,120 @@ TTM450RecordingViewerForm::TTM450RecordingViewerForm(TComponent* AOwner, const Q
     auto* recordLayout = new QVBoxLayout(recordPage);
     auto* play = new QHBoxLayout;
     recordLayout->addLayout(play);
-    for (const char* name : {"Action_PlayBackward", "Action_Stop", "Action_PlayForward", "Action_StepBackward",
-                             "Action_StepForward", "Action_PlayRepeatOn", "Action_ShowMarkers", "Action_ShowOscilloscope"}) {
-        QAction* action = Action(QString::fromLatin1(name));
-        auto* button = new QPushButton(action->text(), recordPage);
+    const auto actionButton = [](QAction* action, QWidget* Parent) {
+        auto* button = new QPushButton(action->text(), Parent);
+        button->setObjectName(action->objectName() + QStringLiteral("Gomb"));
+        button->setToolTip(action->toolTip());
         button->setCheckable(action->isCheckable());
-        connect(button, &QPushButton::clicked, action, [action] { action->trigger(); });
-        connect(action, &QAction::changed, button, [button, action] {
+        QObject::connect(button, &QPushButton::clicked, action, [action] { action->trigger(); });
+        QObject::connect(action, &QAction::changed, button, [button, action] {
             button->setEnabled(action->isEnabled());
             button->setChecked(action->isChecked());
         });
         button->setEnabled(action->isEnabled());
         button->setChecked(action->isChecked());
-        play->addWidget(button);
-    }
-    auto* speedRow = new QHBoxLayout;
-    recordLayout->addLayout(speedRow);
-    speedRow->addWidget(new QLabel(tr("Playback speed:"), recordPage));
+        return button;
+    };
+    for (const char* name : {"Action_PlayBackward", "Action_Stop", "Action_PlayForward", "Action_StepBackward",
+                             "Action_StepForward"})
+        play->addWidget(actionButton(Action(QString::fromLatin1(name)), recordPage));
+    play->addSpacing(16);
+    play->addWidget(new QLabel(tr("Playback speed:"), recordPage));
     FSpeedEdit = new QSpinBox(recordPage);
     FSpeedEdit->setToolTip(tr("Playback speed, The higher the number is the faster the playback speed."));
     FSpeedEdit->setRange(1, 20);
-    speedRow->addWidget(FSpeedEdit);
-    speedRow->addStretch(1);
+    play->addWidget(FSpeedEdit);
     connect(FSpeedEdit, &QSpinBox::valueChanged, this, [this](int v) { SetPlayBackSpeed(v); });
-    FRecordList = new QTreeWidget(recordPage);
+    play->addWidget(actionButton(Action(QStringLiteral("Action_PlayRepeatOn")), recordPage));
+    play->addStretch(1);
+    auto* data = new QGroupBox(tr("Data"), recordPage);
+    data->setObjectName(QStringLiteral("DataGroupBox"));
+    recordLayout->addWidget(data, 1);
+    auto* dataLayout = new QVBoxLayout(data);
+    FRecordList = new QTreeWidget(data);
     FRecordList->setObjectName(QStringLiteral("RecordList"));
     FRecordList->setRootIsDecorated(false);
     FRecordList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FRecordList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FRecordList->setHeaderLabels({tr("No."), tr("Time & Date"), tr("Config changed (Parameters or/and VMT changed)")});
+    FRecordList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(FRecordList, &QTreeWidget::currentItemChanged, this, [this] { RowSelected(); });
-    recordLayout->addWidget(FRecordList, 1);
+    dataLayout->addWidget(FRecordList, 1);
+    auto* checks = new QGridLayout;
+    dataLayout->addLayout(checks);
+    int n = 0;
+    for (const char* name : pageActions) {
+        QAction* action = Action(QString::fromLatin1(name));
+        auto* box = new QCheckBox(action->text(), data);
+        box->setObjectName(action->objectName() + QStringLiteral("CheckBox"));
+        connect(box, &QCheckBox::clicked, action, [action, box](bool Checked) {
+            box->setChecked(!Checked);
+            action->trigger();
+        });
+        connect(action, &QAction::changed, box, [box, action] {
+            box->setEnabled(action->isEnabled());
+            box->setChecked(action->isChecked());
+        });
+        box->setEnabled(action->isEnabled());
+        checks->addWidget(box, n / 3, n % 3);
+        ++n;
+    }
+    FRecordListMenu = new QMenu(this);
+    FRecordListMenu->setObjectName(QStringLiteral("RecordListPopupMenu"));
+    FRecordListMenu->addAction(Action(QStringLiteral("Action_PlayForward")));
+    FRecordListMenu->addAction(Action(QStringLiteral("Action_PlayBackward")));
+    FRecordListMenu->addAction(stop);
+    FRecordListMenu->addSeparator();
+    QMenu* forms = FRecordListMenu->addMenu(tr("Show Forms"));
+    for (const char* name : pageActions)
+        forms->addAction(Action(QString::fromLatin1(name)));
+    FRecordListMenu->addAction(Action(QStringLiteral("Action_PlayRepeatOn")));
+    FRecordList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FRecordList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& At) { FRecordListMenu->popup(FRecordList->viewport()->mapToGlobal(At)); });
     FPages->addWidget(recordPage);
     auto* markersPage = new QWidget(FPages);
     auto* markersLayout = new QVBoxLayout(markersPage);
     auto* showMarkers = new QPushButton(tr("Show Markers diagram"), markersPage);
     showMarkers->setObjectName(QStringLiteral("ShowMarkersGomb"));
+    showMarkers->setEnabled(false);
     connect(showMarkers, &QPushButton::clicked, this, [this] {
         if (FMarkersForm)
             FMarkersForm->Show();
     });
-    markersLayout->addWidget(showMarkers);
+    markersLayout->addStretch(1);
+    markersLayout->addWidget(showMarkers, 0, Qt::AlignCenter);
     markersLayout->addStretch(1);
     FPages->addWidget(markersPage);
 
+    // The viewer's parts are made while the start-loading dialog shows; the dialog stays a second.
     SetPlayBackSpeed(7);
-    FMarkersForm = Create<TRecordingVQelTM450MarkersForm>(this);
+    {
+        TOwnedPtr<TRecordingVStartLoadingForm> start = CreateOwned<TRecordingVStartLoadingForm>(nullptr);
+        start->SetCaption(Caption());
+        start->OnProgressing = [this, form = start.get()](TObject*, bool& EndProgressing) {
+            form->UpdateMsgLabel(tr("Create and load components..."));
+            LoadingStep();
+            form->UpdateMsgLabel(tr("Create components successful. Load settings..."));
+            EndProgressing = true;
+        };
+        start->Execute();
+    }
+    // A dialog that was closed before its first tick did not run the step: the viewer needs its parts anyway.
+    if (!FLoadingDone)
+        LoadingStep();
+}
+
+void TTM450RecordingViewerForm::LoadingStep()
+{
+    if (FLoadingDone)
+        return;
+    FLoadingDone = true;
+    FReader = Create<TRecordingFileReader>(this);
     FMoreInfoForm = Create<TRecordingMoreInfoForm>(this);
-    makeAction("Action_MoreInfo", tr("More info..."), QKeySequence(), [this] { MoreInfoExecute(); })->setEnabled(false);
+    FHartEngine = Create<THART_QelTM450>(this);
+    FMarkersForm = Create<TRecordingVQelTM450MarkersForm>(this);
+    BindPageClose(FMarkersForm, QStringLiteral("Action_ShowMarkers"));
     FReader->OnProgressShow = [this](const QString& Title) {
         if (!FLoadProgressForm)
             FLoadProgressForm = Create<TRecordingVLoadProgressForm>(this);
@@ -169,16 +269,27 @@ TTM450RecordingViewerForm::TTM450RecordingViewerForm(TComponent* AOwner, const Q
             Free(FLoadProgressForm);
             FLoadProgressForm = nullptr;
         }
-        setEnabled(true);
+        if (!isEnabled()) {
+            setEnabled(true);
+            QCoreApplication::processEvents();
+            if (isVisible())
+                setFocus();
+        }
     };
     ReadSettings();
+    FReader->SetFileName(QString());
+    FRecordingPlayState = PMS_PlayStop;
+    FRecordingPlayIndex = 0;
     FPages->setCurrentIndex(0);
 }
 
 TTM450RecordingViewerForm::~TTM450RecordingViewerForm()
 {
     FPlayTimer->SetEnabled(false);
-    WriteSettings();
+    if (FLoadingDone)
+        WriteSettings();
+    // The pages go before the records and the driver whose data they show.
+    FreePages(true);
 }
 
 QAction* TTM450RecordingViewerForm::Action(const QString& Name) const
@@ -270,6 +381,26 @@ QString TTM450RecordingViewerForm::CreateDateText() const
     return FCreateDateLabel->text();
 }
 
+bool TTM450RecordingViewerForm::IsMeasWindowVisible() const
+{
+    return FMeasForm && FMeasForm->isVisible();
+}
+
+bool TTM450RecordingViewerForm::IsStatusWindowVisible() const
+{
+    return FStatusForm && FStatusForm->isVisible();
+}
+
+bool TTM450RecordingViewerForm::IsVMTWindowVisible() const
+{
+    return FVMTForm && FVMTForm->isVisible();
+}
+
+bool TTM450RecordingViewerForm::IsParameterSettingsWindowVisible() const
+{
+    return FProgForm && FProgForm->isVisible();
+}
+
 bool TTM450RecordingViewerForm::IsMarkesWindowVisible() const
 {
     return FMarkersForm && FMarkersForm->isVisible();
@@ -309,15 +440,72 @@ void TTM450RecordingViewerForm::ShowFileInfo()
     FCreateDateLabel->setText(created == 0 ? QStringLiteral("-") : DateTimeToStr(created));
 }
 
+std::vector<TForm*> TTM450RecordingViewerForm::PageWindows() const
+{
+    std::vector<TForm*> pages;
+    for (TForm* page : {FMeasForm, FStatusForm, static_cast<TForm*>(FMarkersForm), static_cast<TForm*>(FOscilloscopeForm),
+                        FProgForm, static_cast<TForm*>(FVMTForm)})
+        if (page)
+            pages.push_back(page);
+    return pages;
+}
+
+void TTM450RecordingViewerForm::BindPageClose(TForm* Page, const QString& ActionName)
+{
+    QAction* action = Action(ActionName);
+    Page->OnClose = [action](TObject*, TCloseAction&) { action->setChecked(false); };
+}
+
+void TTM450RecordingViewerForm::ClosePages()
+{
+    for (TForm* page : PageWindows())
+        page->close();
+}
+
+void TTM450RecordingViewerForm::DetachPagesFromRecords()
+{
+    if (FOscilloscopeForm)
+        FOscilloscopeForm->SetOscDataHolder(nullptr);
+    if (auto* status = dynamic_cast<IRecordingVStatusPage*>(FStatusForm))
+        status->ShowRecordStatus(nullptr);
+    if (FVMTForm)
+        FVMTForm->SetVMTHolder(nullptr);
+    // The programming page is bound to a record's parameter list from its making: it goes with the records.
+    if (FProgForm) {
+        FProgForm->close();
+        Free(FProgForm);
+        FProgForm = nullptr;
+    }
+}
+
+void TTM450RecordingViewerForm::FreePages(bool aMarkersToo)
+{
+    DetachPagesFromRecords();
+    for (TForm** page : {&FMeasForm, &FStatusForm, reinterpret_cast<TForm**>(&FVMTForm)}) {
+        if (*page) {
+            (*page)->OnClose = nullptr;
+            (*page)->close();
+            Free(*page);
+            *page = nullptr;
+        }
+    }
+    if (FOscilloscopeForm) {
+        FOscilloscopeForm->OnClose = nullptr;
+        Free(FOscilloscopeForm);
+        FOscilloscopeForm = nullptr;
+    }
+    if (aMarkersToo && FMarkersForm) {
+        FMarkersForm->OnClose = nullptr;
+        Free(FMarkersForm);
+        FMarkersForm = nullptr;
+    }
+}
+
 void TTM450RecordingViewerForm::ClearAndInitAll()
 {
     Stop();
     // The pages let go of the records' holders before the records go.
-    if (FOscilloscopeForm) {
-        FOscilloscopeForm->SetOscDataHolder(nullptr);
-        Free(FOscilloscopeForm);
-        FOscilloscopeForm = nullptr;
-    }
+    FreePages(false);
     FReader->DiscardLoadedFile();
     FReader->ClearLoadedHeader();
     if (FMarkersForm) {
@@ -332,6 +520,7 @@ void TTM450RecordingViewerForm::ClearAndInitAll()
     Action(QStringLiteral("Action_MoreInfo"))->setEnabled(false);
     FMoreInfoForm->SetUzemModeType(UMode_NotDefined);
     Action(QStringLiteral("Action_ShowOscilloscope"))->setEnabled(false);
+    findChild<QPushButton*>(QStringLiteral("ShowMarkersGomb"))->setEnabled(false);
     FPages->setCurrentIndex(0);
 }
 
@@ -349,8 +538,7 @@ bool TTM450RecordingViewerForm::OpenFile(const QString& aFileName)
 {
     Stop();
     // The probe lets go of the records of the file before: no page may keep one of their holders.
-    if (FOscilloscopeForm)
-        FOscilloscopeForm->SetOscDataHolder(nullptr);
+    DetachPagesFromRecords();
     const QString before = FReader->FileName();
     const TFileTypes type = FReader->CheckFileType(aFileName, true);
     if (type != ft_MarkersFile && type != ft_RecordFile) {
@@ -361,11 +549,19 @@ bool TTM450RecordingViewerForm::OpenFile(const QString& aFileName)
     FCreateDateLabel->setText(QStringLiteral("-"));
     FFilePathEdit->setText(aFileName);
     bool ok = false;
+    QPushButton* showMarkers = findChild<QPushButton*>(QStringLiteral("ShowMarkersGomb"));
+    showMarkers->setEnabled(false);
+    // The record windows close for the new file.
+    for (TForm* page : PageWindows())
+        if (page != FMarkersForm)
+            page->close();
     if (type == ft_MarkersFile) {
         FPages->setCurrentIndex(2);
         FillRecordList();
-        if (!FMarkersForm)
+        if (!FMarkersForm) {
             FMarkersForm = Create<TRecordingVQelTM450MarkersForm>(this);
+            BindPageClose(FMarkersForm, QStringLiteral("Action_ShowMarkers"));
+        }
         FMarkersForm->ClearDiagram();
         // A file of any length reaches the chart once, with the records the window keeps.
         FMarkersForm->BeginUpdate();
@@ -374,10 +570,16 @@ bool TTM450RecordingViewerForm::OpenFile(const QString& aFileName)
         });
         FMarkersForm->EndUpdate();
         if (ok) {
+            showMarkers->setEnabled(true);
             FMarkersForm->Show();
+            Action(QStringLiteral("Action_ShowMarkers"))->setChecked(true);
         } else {
             MessageDlg(FReader->ErrorText(), mtError, {mbOK});
-            FMarkersForm->ClearDiagram();
+            // The failed file's markers window goes; the "Markers" action makes a new one.
+            FMarkersForm->OnClose = nullptr;
+            FMarkersForm->close();
+            Free(FMarkersForm);
+            FMarkersForm = nullptr;
         }
     } else {
         FPages->setCurrentIndex(1);
@@ -391,12 +593,7 @@ bool TTM450RecordingViewerForm::OpenFile(const QString& aFileName)
         FillRecordList();
         if (ok && FMarkersForm) {
             FMarkersForm->ClearDiagram();
-            FMarkersForm->BeginUpdate();
-            TRecordingRecordItems* items = FReader->RecordingItemsHolder();
-            for (int i = 0; i < items->GetCount(); ++i)
-                FMarkersForm->AddNewStatusAndErrorsFields(items->GetItem(i)->DataData()->MarkersValues(),
-                                                          items->GetItem(i)->DateTime());
-            FMarkersForm->EndUpdate();
+            RefillMarkersPage();
         }
         const bool osc = ok && FReader->RecordingFileAdatok()->Options() == 1;
         Action(QStringLiteral("Action_ShowOscilloscope"))->setEnabled(osc);
@@ -431,14 +628,70 @@ void TTM450RecordingViewerForm::FillRecordList()
 
 void TTM450RecordingViewerForm::RowSelected()
 {
-    const int row = SelectedRow();
-    TRecordingRecordItem* record = FReader->RecordingItemsHolder()->GetItem(row);
+    ShowRecordOnPages(true);
+}
+
+void TTM450RecordingViewerForm::CopyIdentityToDriver(TVMTHolder* aTable)
+{
+    const TDeviceIdentData* ident = FReader->LoadedDataDeviceIdentData();
+    FHartEngine->SetTag(ident->Tag());
+    FHartEngine->SetMessage(ident->Messages());
+    FHartEngine->SetDate(ident->Date());
+    FHartEngine->SetDescriptor(ident->Descriptor());
+    FHartEngine->DeviceIdentData()->Assign(const_cast<TDeviceIdentData*>(ident));
+    if (aTable && FHartEngine->VMT_Table())
+        FHartEngine->VMT_Table()->Assign(aTable);
+}
+
+void TTM450RecordingViewerForm::ShowRecordOnPages(bool aProgPageCreate)
+{
+    TRecordingRecordItem* record = FReader->RecordingItemsHolder()->GetItem(SelectedRow());
     if (!record)
         return;
+    TRecordingOneConfigDataItem* config = record->ConfigData();
+    if (IsVMTWindowVisible() && config)
+        FVMTForm->SetVMTHolder(config->VMT());
     if (IsOscilloWindowVisible() && FReader->RecordingFileAdatok()->Options() == 1)
         FOscilloscopeForm->SetOscDataHolder(record->DataData()->OscilloDatas());
+    if (IsStatusWindowVisible())
+        if (auto* status = dynamic_cast<IRecordingVStatusPage*>(FStatusForm))
+            status->ShowRecordStatus(record->DataData()->MarkersValues());
+    if (IsMeasWindowVisible())
+        if (auto* meas = dynamic_cast<IRecordingVMeasPage*>(FMeasForm))
+            meas->UpdateMeasValueInWindow(FReader->LoadedDataDeviceIdentData(), record->DataData(), record->DateTime());
     if (IsMarkesWindowVisible())
         FMarkersForm->SelectedTimeIntervalum(record->DateTime() - 1 / 86400.0, record->DateTime() + 1 / 86400.0);
+    if (!Action(QStringLiteral("Action_ShowParametersAndSettings"))->isChecked() || !config)
+        return;
+    if (FProgForm) {
+        if (FProgForm->isVisible()) {
+            CopyIdentityToDriver(config->VMT());
+            if (auto* prog = dynamic_cast<IRecordingVPrgPage*>(FProgForm))
+                prog->ShowRecordParameters(config->Parameters());
+        }
+        return;
+    }
+    const TRecordingViewerPageFactory& factory = RecordingViewerPages();
+    if (!aProgPageCreate || !factory.CreatePrgPage)
+        return;
+    CopyIdentityToDriver(config->VMT());
+    FProgForm = factory.CreatePrgPage(FHartEngine, config->Parameters());
+    if (!FProgForm)
+        return;
+    if (auto* prog = dynamic_cast<IRecordingVPrgPage*>(FProgForm))
+        prog->ShowRecordParameters(config->Parameters());
+    BindPageClose(FProgForm, QStringLiteral("Action_ShowParametersAndSettings"));
+    FProgForm->Show();
+}
+
+void TTM450RecordingViewerForm::RefillMarkersPage()
+{
+    TRecordingRecordItems* items = FReader->RecordingItemsHolder();
+    FMarkersForm->BeginUpdate();
+    for (int i = 0; i < items->GetCount(); ++i)
+        FMarkersForm->AddNewStatusAndErrorsFields(items->GetItem(i)->DataData()->MarkersValues(),
+                                                  items->GetItem(i)->DateTime());
+    FMarkersForm->EndUpdate();
 }
 
 void TTM450RecordingViewerForm::ShowMarkersPage()
@@ -450,33 +703,119 @@ void TTM450RecordingViewerForm::ShowMarkersPage()
         return;
     }
     if (!FMarkersForm) {
+        // A failed markers file took the page: a new one with the records of the recording.
         FMarkersForm = Create<TRecordingVQelTM450MarkersForm>(this);
-        FMarkersForm->BeginUpdate();
+        BindPageClose(FMarkersForm, QStringLiteral("Action_ShowMarkers"));
         TRecordingRecordItems* items = FReader->RecordingItemsHolder();
-        for (int i = 0; i < items->GetCount(); ++i)
+        FReader->OnProgressShow(tr("Loading Markers data..."));
+        FMarkersForm->BeginUpdate();
+        for (int i = 0; i < items->GetCount(); ++i) {
             FMarkersForm->AddNewStatusAndErrorsFields(items->GetItem(i)->DataData()->MarkersValues(),
                                                       items->GetItem(i)->DateTime());
+            FReader->OnProgressUpdate(items->GetCount(), i + 1, QString());
+        }
         FMarkersForm->EndUpdate();
+        FReader->OnProgressClose();
     }
-    FMarkersForm->OnWinClose = [action](TObject*) { action->setChecked(false); };
     FMarkersForm->Show();
-    RowSelected();
+    ShowRecordOnPages(false);
 }
 
 void TTM450RecordingViewerForm::ShowOscilloscopePage()
 {
     QAction* action = Action(QStringLiteral("Action_ShowOscilloscope"));
-    if (FReader->RecordingFileAdatok()->Options() != 1)
+    if (FReader->RecordingFileAdatok()->Options() != 1) {
+        action->setChecked(false);
         return;
+    }
     if (!action->isChecked()) {
         if (FOscilloscopeForm)
             FOscilloscopeForm->close();
         return;
     }
-    if (!FOscilloscopeForm)
+    if (!FOscilloscopeForm) {
         FOscilloscopeForm = Create<TRecordingVOscilloscopeForm>(this);
-    FOscilloscopeForm->show();
-    RowSelected();
+        BindPageClose(FOscilloscopeForm, QStringLiteral("Action_ShowOscilloscope"));
+    }
+    FOscilloscopeForm->Show();
+    ShowRecordOnPages(false);
+}
+
+void TTM450RecordingViewerForm::ShowMeasPage()
+{
+    QAction* action = Action(QStringLiteral("Action_ShowMeasValues"));
+    if (!action->isChecked()) {
+        if (FMeasForm)
+            FMeasForm->close();
+        return;
+    }
+    if (!FMeasForm && RecordingViewerPages().CreateMeasPage) {
+        FMeasForm = RecordingViewerPages().CreateMeasPage(this);
+        if (FMeasForm)
+            BindPageClose(FMeasForm, action->objectName());
+    }
+    if (!FMeasForm) {
+        action->setChecked(false);
+        return;
+    }
+    FMeasForm->Show();
+    if (auto* meas = dynamic_cast<IRecordingVMeasPage*>(FMeasForm))
+        meas->UpdateMeasValueInWindow(FReader->LoadedDataDeviceIdentData(), nullptr, 0);
+    ShowRecordOnPages(false);
+}
+
+void TTM450RecordingViewerForm::ShowStatusPage()
+{
+    QAction* action = Action(QStringLiteral("Action_ShowStatus"));
+    if (!action->isChecked()) {
+        if (FStatusForm)
+            FStatusForm->close();
+        return;
+    }
+    if (!FStatusForm && RecordingViewerPages().CreateStatusPage) {
+        FStatusForm = RecordingViewerPages().CreateStatusPage(this);
+        if (FStatusForm)
+            BindPageClose(FStatusForm, action->objectName());
+    }
+    if (!FStatusForm) {
+        action->setChecked(false);
+        return;
+    }
+    FStatusForm->Show();
+    ShowRecordOnPages(false);
+}
+
+void TTM450RecordingViewerForm::ShowVMTPage()
+{
+    QAction* action = Action(QStringLiteral("Action_ShowVMTable"));
+    if (!action->isChecked()) {
+        if (FVMTForm)
+            FVMTForm->close();
+        return;
+    }
+    if (!FVMTForm) {
+        FVMTForm = Create<TRecordingVVMTForm>(this);
+        BindPageClose(FVMTForm, action->objectName());
+    }
+    FVMTForm->Show();
+    ShowRecordOnPages(false);
+}
+
+void TTM450RecordingViewerForm::ShowProgPage()
+{
+    QAction* action = Action(QStringLiteral("Action_ShowParametersAndSettings"));
+    if (!action->isChecked()) {
+        if (FProgForm)
+            FProgForm->close();
+        return;
+    }
+    if (FProgForm) {
+        FProgForm->Show();
+        ShowRecordOnPages(false);
+        return;
+    }
+    // Made once a record with a configuration is selected; until then the action stays ticked.
+    ShowRecordOnPages(true);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -633,11 +972,27 @@ bool TTM450RecordingViewerForm::CloseQuery()
 void TTM450RecordingViewerForm::DoClose(TCloseAction& Action)
 {
     Stop();
-    if (FMarkersForm)
-        FMarkersForm->close();
-    if (FOscilloscopeForm)
-        FOscilloscopeForm->close();
+    ClosePages();
     if (FClearAndInitAtClose)
         ClearAndInitAll();
     TForm::DoClose(Action);
+}
+
+void TTM450RecordingViewerForm::changeEvent(QEvent* Event)
+{
+    TForm::changeEvent(Event);
+    if (Event->type() != QEvent::WindowStateChange)
+        return;
+    if (isMinimized()) {
+        // The page windows go with the viewer (hidden ones stay hidden).
+        for (TForm* page : PageWindows())
+            if (page->isVisible())
+                page->showMinimized();
+        FAllWindowMinimized = true;
+    } else if (FAllWindowMinimized) {
+        FAllWindowMinimized = false;
+        for (TForm* page : PageWindows())
+            if (page->isMinimized())
+                page->showNormal();
+    }
 }

@@ -1,6 +1,12 @@
 // The record file viewer: opens a TM450 recording or markers file, lists the recording's records and plays
-// them back record by record, showing each through its page windows (the markers page keeps every record's
-// status bits and marks the one shown; the oscilloscope page shows the record's picture).
+// them back record by record, showing each through its six page windows: measured values, status, markers
+// (every record's status bits, the one shown marked), oscilloscope, programming window and VM table. The
+// programming page belongs to a private TM450 driver that never talks to a device; the measured-values,
+// status and programming pages are the TM450's own windows, registered by the program
+// (RecordingViewerPages.h).
+//
+// At creation a start-loading dialog stays up for a second while the viewer makes its parts; minimising the
+// viewer minimises its page windows, restoring it restores them.
 //
 // Playback runs on a window timer whose tick is PlayTimerTick (tests call it by hand). The viewer's settings
 // live in the section "RecordFileViewer" of the settings INI file.
@@ -10,6 +16,7 @@
 #include "trends/ui/RecordingFileReader.h"
 
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -23,6 +30,10 @@ class TRecordingVQelTM450MarkersForm;
 class TRecordingVOscilloscopeForm;
 class TRecordingVLoadProgressForm;
 class TRecordingMoreInfoForm;
+class TRecordingVVMTForm;
+class THART_QelTM450;
+class QMenu;
+class TVMTHolder;
 
 enum TPlayModeState {
     PMS_NotDefined,
@@ -87,18 +98,47 @@ public:
     TRecordingFileReader* Reader() const { return FReader; }
     TRecordingVQelTM450MarkersForm* MarkersForm() const { return FMarkersForm; }
     TRecordingVOscilloscopeForm* OscilloscopeForm() const { return FOscilloscopeForm; }
+    TForm* MeasForm() const { return FMeasForm; }
+    TForm* StatusForm() const { return FStatusForm; }
+    TForm* ProgForm() const { return FProgForm; }
+    TRecordingVVMTForm* VMTForm() const { return FVMTForm; }
+    // The private driver that owns the programming page.
+    THART_QelTM450* HartEngine() const { return FHartEngine; }
+    QMenu* RecordListMenu() const { return FRecordListMenu; }
     QAction* Action(const QString& Name) const;
     QString FileTypeText() const;
     QString CreateDateText() const;
+    bool IsMeasWindowVisible() const;
+    bool IsStatusWindowVisible() const;
     bool IsMarkesWindowVisible() const;
     bool IsOscilloWindowVisible() const;
+    bool IsVMTWindowVisible() const;
+    bool IsParameterSettingsWindowVisible() const;
+    bool AllWindowMinimized() const { return FAllWindowMinimized; }
 
     bool CloseQuery() override;
 
 protected:
     void DoClose(TCloseAction& Action) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
+    // The step the start-loading dialog runs: the viewer's parts and its settings.
+    void LoadingStep();
+    void ShowMeasPage();
+    void ShowStatusPage();
+    void ShowProgPage();
+    void ShowVMTPage();
+    // A page made: its close unticks its action.
+    void BindPageClose(TForm* Page, const QString& ActionName);
+    // The selected record's data to every page that shows (row selection).
+    void ShowRecordOnPages(bool aProgPageCreate);
+    void CopyIdentityToDriver(TVMTHolder* aTable);
+    // The pages let go of the records' holders (before the records go).
+    void DetachPagesFromRecords();
+    void ClosePages();
+    void FreePages(bool aMarkersToo);
+    std::vector<TForm*> PageWindows() const;
     void ReadSettings();
     void WriteSettings();
     void FillRecordList();
@@ -111,6 +151,7 @@ private:
     void ShowFileInfo();
     void ShowMarkersPage();
     void ShowOscilloscopePage();
+    void RefillMarkersPage();
 
     QString FIniFileName;
     bool FClearAndInitAtClose = false;
@@ -125,6 +166,14 @@ private:
     TRecordingVOscilloscopeForm* FOscilloscopeForm = nullptr;
     TRecordingVLoadProgressForm* FLoadProgressForm = nullptr;
     TRecordingMoreInfoForm* FMoreInfoForm = nullptr;
+    THART_QelTM450* FHartEngine = nullptr;
+    TForm* FMeasForm = nullptr;
+    TForm* FStatusForm = nullptr;
+    TForm* FProgForm = nullptr;
+    TRecordingVVMTForm* FVMTForm = nullptr;
+    bool FAllWindowMinimized = false;
+    bool FLoadingDone = false;
+    QMenu* FRecordListMenu = nullptr;
 
     QStackedWidget* FPages = nullptr;
     QTreeWidget* FRecordList = nullptr;

@@ -1,0 +1,159 @@
+#include "progwindows/RecordingVQelTM450Pages.h"
+
+#include "drivers/HARTQelTM450.h"
+#include "drivers/TM450_AStatusErrors.h"
+#include "foundation/DeviceIdentData.h"
+#include "platform/SysUtils.h"
+#include "trends/ui/RecordingHolders.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+// ---------------------------------------------------------------------------------------------------------
+// Measured values
+
+TRecordingVQelTM450MeasWForm::TRecordingVQelTM450MeasWForm(TComponent* AOwner)
+    : THARTQelTM450MeasWForm(AOwner, 0, 0, 0, 0, 0, 0)
+{
+    setObjectName(QStringLiteral("RecordingVQelTM450MeasWForm"));
+    if (QLabel* led = findChild<QLabel*>(QStringLiteral("PollingLed")))
+        led->hide();
+}
+
+void TRecordingVQelTM450MeasWForm::RefreshMeasWindowCaption()
+{
+    const TDeviceIdentData* ident = FDeviceIdentData;
+    if (!ident)
+        return;
+    SetCaption(Format(tr("Record Viewer - [%0.2x.%0.2x.%0.6x] %s"),
+                      {int(ident->FactoryID()), int(ident->TypeID()), int(ident->DevID()), ident->Tag()}));
+    if (DeviceInfoBoxOn()) {
+        DeviceIDStaticText()->setText(Format(QStringLiteral("%0.6x"), {int(ident->DevID())}));
+        FactoryIDStaticText()->setText(Format(QStringLiteral("%0.2x"), {int(ident->FactoryID())}));
+        DeviceTypeStaticText()->setText(Format(QStringLiteral("%0.2x"), {int(ident->TypeID())}));
+        TagStaticText()->setText(ident->Tag());
+        DescriptorStaticText()->setText(ident->Descriptor());
+    }
+}
+
+void TRecordingVQelTM450MeasWForm::UpdateMeasValueInWindow(const TDeviceIdentData* aDeviceIdentData,
+                                                           const TRecordingOneDataItem* aRecordData, TDateTime aDateTime)
+{
+    FDeviceIdentData = aDeviceIdentData;
+    RefreshMeasWindowCaption();
+    if (!aRecordData)
+        return;
+    BeforeMeasValueUpdate();
+    LastUpdateStaticText()->setText(FormatDateTime(QStringLiteral("hh:nn:ss"), aDateTime));
+    if (const THART_GenericMeasBlock* block = aRecordData->MeasValues()) {
+        const QString valueFormat = QStringLiteral("%0.3f %s");
+        PrimaryValueStaticText()->setText(Format(valueFormat, {block->PV(), block->PVUnit()}));
+        CurrentValueStaticText()->setText(Format(QStringLiteral("%f mA"), {block->Current()}));
+        SecondaryValueStaticText()->setText(Format(valueFormat, {block->SV(), block->SVUnit()}));
+        TVStaticText()->setText(Format(valueFormat, {block->TV(), block->TVUnit()}));
+        QVStaticText()->setText(Format(valueFormat, {block->QV(), block->QVUnit()}));
+    }
+    // The level flags of status byte 6.
+    const TAdditionalTransmitterStatusAndErrorTM450* status = aRecordData->MarkersValues();
+    const Byte level = status && status->GetUsedOnEnabledValue(6) ? status->GetByteValue(6) : 0;
+    const bool levelLost = level & 0x04;
+    FLevelColor = levelLost ? clYellow : clBtnFace;
+    QPalette palette = PrimaryValueStaticText()->palette();
+    palette.setColor(QPalette::Window, levelLost ? QColor(Qt::yellow) : QApplication::palette().color(QPalette::Button));
+    PrimaryValueStaticText()->setPalette(palette);
+    QStringList flags;
+    if (levelLost)
+        flags << tr("Level Lost");
+    if (level & 0x01)
+        flags << tr("Tank Full");
+    if (level & 0x02)
+        flags << tr("Tank Empty");
+    const QString text = flags.join(QStringLiteral(", "));
+    PrimaryValueStaticText()->setToolTip(text);
+    StatusStaticText()->setText(text);
+    AfterMeasValueUpdate();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Status
+
+TRecordingVQelTM450DeviceStatusANDErrorForm::TRecordingVQelTM450DeviceStatusANDErrorForm(TComponent* AOwner)
+    : TQelTM450DeviceStatusANDErrorForm(AOwner, -1, -1)
+{
+    setObjectName(QStringLiteral("RecordingVQelTM450DeviceStatusANDErrorForm"));
+}
+
+void TRecordingVQelTM450DeviceStatusANDErrorForm::AfterConstruction()
+{
+    TQelTM450DeviceStatusANDErrorForm::AfterConstruction();
+    SetCaption(tr("Record Viewer - Device status..."));
+    RefreshGomb()->hide();
+    setMaximumWidth(210);
+    resize(210, height());
+}
+
+void TRecordingVQelTM450DeviceStatusANDErrorForm::DoClose(TCloseAction& Action)
+{
+    TForm::DoClose(Action);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Programming window
+
+TRecordingVQelTM450PrgWForm::TRecordingVQelTM450PrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder)
+    : THARTQelTM450PrgWForm(AOwner, aParameterHolder)
+{
+    setObjectName(QStringLiteral("RecordingVQelTM450PrgWForm"));
+}
+
+void TRecordingVQelTM450PrgWForm::AfterConstruction()
+{
+    THARTQelTM450PrgWForm::AfterConstruction();
+    SetCaption(tr("Record Viewer - Device Settings..."));
+    SetOffLineModeAktiv(true);
+    SetEnabledUserSecurityLevelChange(false);
+    SetSuperUserSecurityLevelPossible(false);
+    SetCalUserSecurityLevelPossible(false);
+    SetServiceUserSecurityLevelPossible(false);
+    SetDownloadSettingATFormShow({});
+    SetRootElemTabSheetOn(false);
+    SetDownloadDeviceSettingsButtonOn(false);
+    SetMentesGombVisible(false);
+}
+
+void TRecordingVQelTM450PrgWForm::UpdateDeviceAllFields()
+{
+    THARTQelTM450PrgWForm::UpdateDeviceAllFields();
+    UpdateCustomerParamters();
+    for (Byte pair = 0; pair <= 3; ++pair)
+        UpdateCustomerParamtersPairs(pair);
+    for (Byte field = 0; field <= 5; ++field)
+        UpdateIdentificationFields(field);
+    UpdateNonFloatServiceItemsFields();
+    for (Byte pair = 0; pair <= 4; ++pair)
+        UpdateFactoryPairs(pair);
+    UpdateDynamicMagnitudesGainsFields();
+    UpdateTransVarInfoCMD054();
+}
+
+void TRecordingVQelTM450PrgWForm::ShowRecordParameters(TParameterHolder* aParameterHolder)
+{
+    SetParameterHolder(aParameterHolder);
+    UpdateDeviceAllFields();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+void RegisterRecordingViewerTM450Pages()
+{
+    TRecordingViewerPageFactory factory;
+    factory.CreateMeasPage = [](TComponent* AOwner) -> TForm* { return Create<TRecordingVQelTM450MeasWForm>(AOwner); };
+    factory.CreateStatusPage = [](TComponent* AOwner) -> TForm* {
+        return Create<TRecordingVQelTM450DeviceStatusANDErrorForm>(AOwner);
+    };
+    factory.CreatePrgPage = [](THART_QelTM450* AOwner, TParameterHolder* aParameterHolder) -> TForm* {
+        return Create<TRecordingVQelTM450PrgWForm>(AOwner, aParameterHolder);
+    };
+    RegisterRecordingViewerPages(std::move(factory));
+}
