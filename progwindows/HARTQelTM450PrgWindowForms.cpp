@@ -12,7 +12,7 @@
 #include "progwindows/SetSecurityPSWForms.h"
 #include "progwindows/StringHolder.h"
 #include "progwindows/TimerProgressForms.h"
-#include "progwindows/VMTOnOffFrames.h"
+#include "service/ui/VMT_frameU.h"
 #include "progwindows/applicationframeU_TM450.h"
 #include "progwindows/measureconfigframeU_TM450.h"
 #include "progwindows/measureoptimalizeframeU_TM450.h"
@@ -205,7 +205,8 @@ void THARTQelTM450PrgWForm::AfterConstruction()
     SelectNodeIndex(0);
     SetDownloadDeviceSettingsButtonOn(true);
     SetDownloadDeviceSettingsButtonEnabled(true);
-    FVMTFrm->SetDisabledSettings(TVMTOnOffWithRightPanel::dset_Disabled);
+    // The TM450 window does not offer the linearisation switch.
+    FVMTFrm->Linearizalas_ComboBox()->setEnabled(false);
     if (THART_QelTM450* driver = TM450Driver()) {
         FVMTFrm->SetVMT_Holders(driver->VMT_Table());
         FVMTFrm->SetVMT_DeviceInfo(driver->DeviceIdentData());

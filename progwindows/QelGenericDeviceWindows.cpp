@@ -13,6 +13,7 @@
 #include "progwindows/QelEchoMapFamilyWindows.h"
 #include "progwindows/QelGenStatusAndErrorForms.h"
 #include "progwindows/QelTM450DeviceWindows.h"
+#include "progwindows/QelY320DeviceWindows.h"
 
 void RegisterQelGenericDeviceWindows()
 {
@@ -83,4 +84,6 @@ void RegisterQelGenericDeviceWindows()
 
     // The TM450 has programming, measuring and status windows of its own; its trend window is the generic one.
     RegisterQelTM450DeviceWindows();
+    // The Y320 and YK320: the programming window by sub-type, their measuring, trend, status and echo windows.
+    RegisterQelY320DeviceWindows();
 }
