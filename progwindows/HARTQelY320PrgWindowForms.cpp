@@ -692,18 +692,13 @@ void TQelY320FamilyPrgWForm::UpdateParameterItem(Byte index)
     device->SetStatusStr(record.Status);
     device->SetValueUnit(record.Dim);
     device->SetValueUnitCode(record.DimCode);
-    if (record.Attrib == 17) {
-        // A long value: its hexadecimal digits read as a decimal number when they are all decimal digits.
-        const QString hex = QStringLiteral("%1").arg(qulonglong(std::trunc(record.Value)), 16, 16, QLatin1Char('0'));
-        bool ok = false;
-        const qulonglong number = hex.toULongLong(&ok, 10);
-        if (ok) {
-            device->SetAttribute(1);
-            device->SetValue(double(number));
-        } else {
-            device->SetAttribute(17);
-            device->SetValue(record.Value);
-        }
+    double number = 0;
+    if (record.Attrib == 17 && LongValueAsDecimal(record.Value, number)) {
+        device->SetAttribute(1);
+        device->SetValue(number);
+    } else if (record.Attrib == 17) {
+        device->SetAttribute(17);
+        device->SetValue(record.Value);
     } else {
         device->SetAttribute(record.Attrib);
         device->SetValue(record.Value);
@@ -751,6 +746,17 @@ void TQelY320FamilyPrgWForm::BatchEnded(WPARAM aMeaning, LPARAM aMarks)
 
 // ---------------------------------------------------------------------------------------------------------
 // Firmware number, hardware version, units
+
+bool TQelY320FamilyPrgWForm::LongValueAsDecimal(double aValue, double& aNumber)
+{
+    // The hexadecimal digits of the truncated value, read as a decimal number.
+    const QString hex = QStringLiteral("%1").arg(qulonglong(std::trunc(std::fabs(aValue))), 16, 16, QLatin1Char('0'));
+    bool ok = false;
+    const qulonglong number = hex.toULongLong(&ok, 10);
+    if (ok)
+        aNumber = double(number);
+    return ok;
+}
 
 bool TQelY320FamilyPrgWForm::FirmwareNumberFromText(const QString& aEightDigits, double& aNumber)
 {

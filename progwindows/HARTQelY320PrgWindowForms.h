@@ -108,6 +108,9 @@ public:
     void ParameterHolderV3ParametersItemChanged(TBaseParamItem* aItem);
     // A first-model item changed: mirrored into the second model while the Advanced view shows.
     void OldParameterItemChanged(TParameterItem* aItem);
+    // A long value (attribute 17) as the device means it: its hexadecimal digits read as a decimal number
+    // (0x2513 gives 2513); false when a digit is a letter.
+    static bool LongValueAsDecimal(double aValue, double& aNumber);
     // The firmware number of parameter 396 from parameter 96: "%0.8d" (or "%0.8x" for attribute 17), the
     // sixth digit the major and the last two the minor number; major * 100 + minor.
     static bool FirmwareNumberFromText(const QString& aEightDigits, double& aNumber);

@@ -100,8 +100,8 @@ TEST_F(Y320BlockTest, AccessWordsGiveEachUserTypeItsItems)
     for (const Case& c : cases) {
         TBaseParamItem* item = Item(c.Number, c.Digit);
         ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->IsReadableMe(c.Mask), c.Readable) << "P" << c.Number << " mask " << Qt::hex << c.Mask;
-        EXPECT_EQ(item->IsWriteableMe(c.Mask), c.Writeable) << "P" << c.Number << " mask " << Qt::hex << c.Mask;
+        EXPECT_EQ(item->IsReadableMe(c.Mask), c.Readable) << "P" << c.Number << " mask " << std::hex << c.Mask;
+        EXPECT_EQ(item->IsWriteableMe(c.Mask), c.Writeable) << "P" << c.Number << " mask " << std::hex << c.Mask;
     }
 }
 
@@ -180,15 +180,16 @@ TEST_F(Y320BlockTest, TheCalculationSystemChoosesNamesUnitsAndLimits)
     Set(0, pdst_DigitB, 0);
     Set(0, pdst_DigitC, 1); // imperial
     EXPECT_EQ(NamesOf(Item(0, pdst_DigitB)), (QStringList{"ft", "inch", "inch"}));
-    EXPECT_EQ(Item(4)->ValueUnit(), QStringLiteral("ft"));
+    // The distances take the length unit's code (its text comes from the unit table the window gives).
     EXPECT_EQ(Item(4)->ValueUnitCode(), 44);
     EXPECT_EQ(NamesOf(Item(2, pdst_DigitB)), (QStringList{"gallon", "ft3", "barrel", "million gallon"}));
     Set(0, pdst_DigitB, 1);
-    EXPECT_EQ(Item(41)->ValueUnit(), QStringLiteral("inch"));
+    EXPECT_EQ(Item(41)->ValueUnitCode(), 47);
 
     Set(0, pdst_DigitC, 0); // metric
     EXPECT_EQ(NamesOf(Item(0, pdst_DigitB)), (QStringList{"m", "cm", "mm"}));
-    EXPECT_EQ(Item(5)->ValueUnit(), QStringLiteral("cm"));
+    Set(0, pdst_DigitB, 1);
+    EXPECT_EQ(Item(5)->ValueUnitCode(), 48);
     // The length unit stays within 0..2 whatever the system.
     EXPECT_TRUE(Item(0, pdst_DigitB)->NewValueIsPossibleAssignIn(2.0));
     EXPECT_FALSE(Item(0, pdst_DigitB)->NewValueIsPossibleAssignIn(3.0));
