@@ -1016,10 +1016,28 @@ void TQelY320FamilyPrgWForm::UpdateDeviceStatusPanelFromHART_ErrANDStat()
         RefreshSimulationFromDriver();
 }
 
+namespace {
+
+// Parameter records in one page of the parameter table.
+constexpr Integer ParamTablePageRecords = 10;
+
+} // namespace
+
+void TQelY320FamilyPrgWForm::ParamTablePageAnswered(bool aFailed)
+{
+    THART_QelY320* driver = Y320Driver();
+    if (!driver || driver->CmdReceived() != 144 || driver->LastTableMode() != tTRWIMode_ParamTable)
+        return;
+    // The parameters a page read brings reach the list and the second model like single reads do.
+    UpdateParameterItemsOfPage(Integer(driver->LastTableRWPageIndex()) * ParamTablePageRecords, ParamTablePageRecords,
+                               aFailed);
+}
+
 void TQelY320FamilyPrgWForm::NetworkDeviceChangedPrgCalWF(Byte ChangedDeviceIndex, TSystemStatus SystemState,
                                                           TRetryErrorMode& RetryReSendMode)
 {
     THARTQelGenericPrgWForm::NetworkDeviceChangedPrgCalWF(ChangedDeviceIndex, SystemState, RetryReSendMode);
+    ParamTablePageAnswered(false);
     if (THART_QelY320* driver = Y320Driver())
         if (driver->CmdReceived() == 170 || driver->CmdReceived() == 171)
             UpdateAddressingFields();
@@ -1029,6 +1047,7 @@ void TQelY320FamilyPrgWForm::NetworkDeviceErrorPrgCalWF(Byte ChangedDeviceIndex,
                                                         TRetryErrorMode& RetryReSendMode)
 {
     THARTQelGenericPrgWForm::NetworkDeviceErrorPrgCalWF(ChangedDeviceIndex, SystemState, RetryReSendMode);
+    ParamTablePageAnswered(true);
     if (THART_QelY320* driver = Y320Driver())
         if (driver->CmdReceived() == 170 || driver->CmdReceived() == 171)
             UpdateAddressingFields();

@@ -185,6 +185,8 @@ private:
     void UpdateUnits();
     void ConvertVMTColumn(bool aInput, Byte aNewCode);
     void StartBatch(TSystemStatus aStatus);
+    // A page of the parameter table answered (or failed): its parameters into the list and the second model.
+    void ParamTablePageAnswered(bool aFailed);
     // Copies every used second-model real parameter from the first model (a loaded file).
     void CopyFirstModelIntoSecond();
     void CopyFirstItemIntoSecond(TParameterItem* aItem);
