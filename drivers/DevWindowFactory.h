@@ -10,6 +10,7 @@
 #include <functional>
 
 class IDevCalWindow;
+class IDevEchoMapWindow;
 class IDevMarkersWindow;
 class IDevMeasWindow;
 class IDevProgWindow;
@@ -29,6 +30,8 @@ struct TDevWindowFactory
     std::function<IDevProgWindow*(TDev_HartGeneric* Device)> CreateProgWindow;
     // The status markers of a family that has them; made hidden, it collects points until it is shown.
     std::function<IDevMarkersWindow*(TDev_HartGeneric* Device)> CreateMarkersWindow;
+    // The echo diagram window of a family that has one.
+    std::function<IDevEchoMapWindow*(TDev_HartGeneric* Device)> CreateEchoMapWindow;
 };
 
 // A later registration under the same name replaces the earlier one.

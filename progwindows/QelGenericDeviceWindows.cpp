@@ -14,6 +14,7 @@
 #include "progwindows/QelGenStatusAndErrorForms.h"
 #include "progwindows/QelTM450DeviceWindows.h"
 #include "progwindows/RecordingVQelTM450Pages.h"
+#include "progwindows/QelY320DeviceWindows.h"
 
 void RegisterQelGenericDeviceWindows()
 {
@@ -86,4 +87,6 @@ void RegisterQelGenericDeviceWindows()
     RegisterQelTM450DeviceWindows();
     // The record file viewer shows a TM450's recording through read-only variants of those windows.
     RegisterRecordingViewerTM450Pages();
+    // The Y320 and YK320: the programming window by sub-type, their measuring, trend, status and echo windows.
+    RegisterQelY320DeviceWindows();
 }

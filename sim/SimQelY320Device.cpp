@@ -70,6 +70,10 @@ TSimQelY320Device::TSimQelY320Device(Cardinal DeviceId, bool Y320) : TSimQelTabl
     Parameters()[96].Value = 1304;
     Parameters()[96].Attribute = 2;
     Parameters()[95].Value = 1203;
+    // The Y320's distances and dimensions are in metres, its current output in mA.
+    for (Byte number : {3, 4, 5, 6, 10, 11, 29, 41, 42, 43, 44, 45, 46, 86, 87})
+        Parameters()[number].Unit = 45;
+    Parameters()[8].Unit = 39;
     Parameters()[94].Value = 1203;
     FIdStrings = {Field16(Y320 ? "Y320-100" : "YK320-100"), Field16("Q0001234"), Field16("V2"), Field16("S998877")};
     FDescriptor = {DefaultDescriptor(false), DefaultDescriptor(true)};

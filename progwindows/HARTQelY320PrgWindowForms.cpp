@@ -1,0 +1,1432 @@
+#include "progwindows/HARTQelY320PrgWindowForms.h"
+
+#include "controls/CompPHSettings.h"
+#include "controls/DevErrorMasksHolder.h"
+#include "controls/MyBaseComboBox.h"
+#include "controls/MyBaseControlForDTM.h"
+#include "controls/MyBoundLabel.h"
+#include "controls/MyErrorMasksCheckBox.h"
+#include "controls/MyStateImage.h"
+#include "controls/ThresholdSettingsListView.h"
+#include "drivers/EchoStoreTransferSink.h"
+#include "drivers/HARTQelGenMBlock.h"
+#include "drivers/HARTQelY320.h"
+#include "drivers/SweepControlDSHolder.h"
+#include "echo/EchoInfoStorageHolderComp.h"
+#include "echo/ui/EchoListMapFrames.h"
+#include "echo/ui/ThresholdSettingsItemEditFrames.h"
+#include "foundation/DeviceIdentData.h"
+#include "hart/BaseHARTNetwork.h"
+#include "hart/HARTUnitCodeTable.h"
+#include "hart/MSpecUnitCodeTable.h"
+#include "hart/ValueConvert.h"
+#include "parameters/BuiltInParameterHolderV3.h"
+#include "parameters/ParameterHolderV3.h"
+#include "parameters/parametercontener.h"
+#include "platform/SysUtils.h"
+#include "platform/ui/BitmapResources.h"
+#include "platform/ui/Dialogs.h"
+#include "progwindows/DeviceInfoBoxU.h"
+#include "progwindows/DeviceUserPasswordUnlockForms.h"
+#include "progwindows/SzimulaciosSettingsFrames.h"
+#include "progwindows/Y320ConfigFrames.h"
+#include "service/VMTContainer.h"
+#include "service/ui/VMT_OnOff_frameU_V2.h"
+#include "service/ui/VMT_frameU.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+QWidget* PageWith(QWidget* aContent, const QString& aName)
+{
+    auto* page = new QWidget;
+    page->setObjectName(aName);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    if (aContent)
+        layout->addWidget(aContent);
+    return page;
+}
+
+QPushButton* Button(QWidget* aParent, const char* aName, const QString& aText, const QString& aHint = QString())
+{
+    auto* button = new QPushButton(aText, aParent);
+    button->setObjectName(QString::fromLatin1(aName));
+    button->setToolTip(aHint);
+    return button;
+}
+
+// The state pictures of the bound controls: empty, valid, changed, not valid, insecure.
+QPixmap StatePicture(const QColor& aColour)
+{
+    QPixmap picture(18, 18);
+    picture.fill(Qt::transparent);
+    if (aColour.isValid()) {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(aColour);
+        painter.setPen(aColour.darker());
+        painter.drawEllipse(3, 3, 12, 12);
+    }
+    return picture;
+}
+
+// A set from its bits (bit n the value of ordinal n), as the sets store them.
+template <class E>
+TSet<E> SetFromBits(unsigned aBits)
+{
+    static_assert(sizeof(TSet<E>) == sizeof(unsigned));
+    TSet<E> set;
+    std::memcpy(static_cast<void*>(&set), &aBits, sizeof aBits);
+    return set;
+}
+
+// The tables of a mask of the factory identification commands (bit n the table of ordinal n).
+TFactoryIDTableTypes FactoryIDTablesOfMask(int aMask)
+{
+    return SetFromBits<TFactoryIDTableType>(unsigned(aMask));
+}
+
+bool IsDecimalDigits(const QString& aText)
+{
+    for (QChar c : aText)
+        if (!c.isDigit())
+            return false;
+    return !aText.isEmpty();
+}
+
+} // namespace
+
+// =========================================================================================================
+TQelY320FamilyPrgWForm::TQelY320FamilyPrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder,
+                                               const TY320WindowVariant& aVariant, QWidget* Parent)
+    : THARTQelGenericPrgWForm(AOwner, aParameterHolder, Parent), FVariant(aVariant)
+{
+    SetCaption(FVariant.Caption);
+    PageControl()->setTabText(0, FVariant.DevicePage);
+    DeviceInfoBox()->SetDeviceName(FVariant.DeviceName);
+    DeviceInfoBox()->SetDeviceFactoryName(FVariant.CompanyName);
+    if (BitmapResourceExists(FVariant.PictureName))
+        DeviceInfoBox()->SetDevicePicture(LoadBitmapResource(FVariant.PictureName));
+
+    // The second model with its unit tables and converter.
+    FMSUnitTable = Create<THMSUnitCodeTableOneDevice>(this);
+    QFile units(QStringLiteral(":/units/Y320_MSpecUnitCodeTable.xml"));
+    if (units.open(QIODevice::ReadOnly))
+        FMSUnitTable->SetUnitCodeTableData(units.readAll());
+    FUnitTable = Create<THARTUnitCodeTableComp>(this);
+    FUnitTable->SetManufacturerSpecificUnitCodeTable(FMSUnitTable);
+    FConverter = Create<TQelHARTValueConverter>(this);
+    FConverter->SetUnitCodeTable(FUnitTable);
+    FConverter->OnManufacturerSpecificValueConvert = [this](TObject* Sender, double aValue, Word aFrom, Word aTo,
+                                                            double& aResult, bool& aOk) {
+        NHValueConverterManufacturerSpecificValueConvert(Sender, aValue, aFrom, aTo, aResult, aOk);
+    };
+    FParameterHolderV3 = Create<TParameterHolderV3>(this);
+    FParameterHolderV3->SetName(QStringLiteral("ParameterHolderV3"));
+    FParameterHolderV3->SetDuplicates(dupIgnore);
+    FParameterHolderV3->SetUnitCodeTableComp(FUnitTable);
+    FParameterHolderV3->SetValueConverterComp(FConverter);
+    FParameterHolderV3->SetAutoValueConvertByUnitCodeEnabled(true);
+    LoadBuiltInParameterHolderV3Block(FParameterHolderV3, QStringLiteral("DevQelY320"));
+    FParameterHolderV3->SetActualUserTypeAccessLevel(uALev_NUser);
+    FParameterHolderV3->SetCheckOnUserSecurityLevel(true);
+    FParameterHolderV3->ActualVersionCPHSettings()->SetParameterNumberID(396);
+    FParameterHolderV3->ActualVersionCPHSettings()->SetParameterDigit(pdst_NotSegmented);
+    FParameterHolderV3->SetCheckOnActualVersion(true);
+
+    FImageList = Create<TMyImageList>(this);
+    FImageList->SetSize(18, 18);
+    for (const QColor& colour : {QColor(), QColor(Qt::darkGreen), QColor(Qt::blue), QColor(Qt::red),
+                                 QColor(Qt::darkYellow)})
+        FImageList->Add(StatePicture(colour));
+
+    for (auto [holder, param, value] : {std::tuple{&FMaskP39, 39, 65535u}, std::tuple{&FMaskP38, 38, 1u}}) {
+        *holder = Create<TLx550ProDevErrorMasksHolder>(this);
+        (*holder)->SetName(param == 39 ? QStringLiteral("Y320DevErMH_P39") : QStringLiteral("Y320DevErMH_P38"));
+        (*holder)->SetErrorMasksParamID(param);
+        (*holder)->SetErrorMasksParamDigit(pdst_NotSegmented);
+        (*holder)->SetDefaultErrorMasksValue(value);
+        (*holder)->SetParameterHolder(FParameterHolderV3);
+    }
+
+    BuildBasicPages();
+    BuildSpecialPage();
+    BuildThresholdPage();
+    FEchoListMapFrm = Create<TY320EchoListMapFrame>(this);
+    FEchoListMapFrm->setObjectName(QStringLiteral("EchoListMapFrm"));
+    FEchoMapTabSheet = PageWith(FEchoListMapFrm, QStringLiteral("EchoMapTabSheet"));
+    PageControl()->addTab(FEchoMapTabSheet, tr("Echo Map"));
+    BuildErrorMaskPage();
+    if (FVariant.FactoryIDPanel)
+        BuildFactoryIDPanel();
+
+    // The linearisation page of the maker's layer, in the family's words.
+    PageControl()->setTabText(PageControl()->indexOf(VMTTabSheet()), tr("Output Conversion Table (OCT)"));
+}
+
+TQelY320FamilyPrgWForm::~TQelY320FamilyPrgWForm() = default;
+
+THART_QelY320* TQelY320FamilyPrgWForm::Y320Driver() const
+{
+    return dynamic_cast<THART_QelY320*>(Driver());
+}
+
+void TQelY320FamilyPrgWForm::BuildBasicPages()
+{
+    QTabWidget* pages = BasicModePageControl();
+    auto addPage = [&](QWidget* aFrame, const char* aName, const QString& aCaption, const QString& aHint = QString()) {
+        QWidget* page = PageWith(aFrame, QString::fromLatin1(aName));
+        page->setToolTip(aHint);
+        pages->addTab(page, aCaption);
+        return page;
+    };
+    FApplicationFrm = Create<TApplication_Frame_Y320>(this, nullptr, FVariant.CalcSystems);
+    FMeasureConfigFrm = Create<TMeasureConfigFrameY320>(this);
+    FMeasureConfig2Frm = Create<TMeasureConfig2FrameY320>(this);
+    FOutputsFrm = Create<TOutputsFrameY320>(this);
+    FMeasureOptimalizeFrm = Create<TMeasureOptimalizeFrameY320>(this);
+    FFlowMeasFrm = Create<TDevY320FlowMeasFrame>(this, nullptr, TDevY320FlowMeasFrame::FlumeList(FVariant.FlumeMakerPrefix));
+    FBoundFrames = {FApplicationFrm, FMeasureConfigFrm, FMeasureConfig2Frm, FOutputsFrm, FMeasureOptimalizeFrm,
+                    FFlowMeasFrm};
+    for (TY320BoundFrame* frame : FBoundFrames) {
+        frame->SetStateImageList(FImageList);
+        frame->SetParameterHolder(FParameterHolderV3);
+    }
+    // The TV and QV sources are not offered in the windows.
+    for (Integer digit : {1, 3})
+        if (QWidget* control = FMeasureConfig2Frm->ControlOf(30, digit)) {
+            control->setEnabled(false);
+            control->hide();
+        }
+
+    addPage(FApplicationFrm, "ApplicationTabSheet", tr("Application"));
+    addPage(FMeasureConfigFrm, "MeasureConfigTabSheet", tr("Measurement configuration"));
+    addPage(FMeasureConfig2Frm, "MeasureConfig2TabSheet", tr("Measurement configuration 2"));
+    addPage(FOutputsFrm, "OutputsTabSheet", tr("Outputs"));
+    addPage(FMeasureOptimalizeFrm, "MeasureOptimalizeTabSheet", tr("Measurement optimization"));
+
+    FTankSiloFrm = Create<TLx550ProDevTankSiloFrame>(this);
+    FTankSiloFrm->TartalyAlakzat()->SetItems(
+        {tr("Standing cylindrical tank with dome bottom") + QStringLiteral("=0"),
+         tr("Standing cylindrical tank with conical bottom") + QStringLiteral("=1"),
+         tr("Standing rectangular tank with or without chute") + QStringLiteral("=2"),
+         tr("Lying cylindrical tank") + QStringLiteral("=3"), tr("Spherical tank") + QStringLiteral("=4")});
+    FTankSiloFrm->TartalyAlakzatBValue()->SetItems(
+        {QStringLiteral("0=0"), QStringLiteral("1=1"), QStringLiteral("2=2"), QStringLiteral("3=3")});
+    FTankSiloFrm->SetMsgLabelVisible(false);
+    FTankSiloFrm->SetParameterHolderAll(FParameterHolderV3);
+    QWidget* tankPage = addPage(FTankSiloFrm, "TankSiloTabSheet", tr("Tank/Silo parameters"), tr("Volume measurement"));
+    auto* volumeGroup = new QGroupBox(tr("Total tank volume"), tankPage);
+    volumeGroup->setObjectName(QStringLiteral("TotalTankVolumeGroupBox"));
+    auto* volumeLayout = new QVBoxLayout(volumeGroup);
+    FTotalVolume = Create<TMyPHSpinEditForDTM>(this, volumeGroup);
+    FTotalVolume->setObjectName(QStringLiteral("TotalTankVolumeSPE"));
+    FTotalVolume->setMinimumHeight(26);
+    FTotalVolume->CaptionLabel()->SetCaption(tr("Total tank volume (P47):"));
+    FTotalVolume->CaptionLabel()->SetWidth(250);
+    FTotalVolume->CPHSettings()->SetParameterNumberID(47);
+    FTotalVolume->CPHSettings()->SetCheckUserSecurityLevel(true);
+    FTotalVolume->CPHSettings()->SetCheckVersionCInfo(true);
+    FTotalVolume->ValueSpinEdit()->SetDecimal(3);
+    FTotalVolume->SetStateImageList(FImageList);
+    FTotalVolume->SetParameterHolder(FParameterHolderV3);
+    volumeLayout->addWidget(FTotalVolume);
+    tankPage->layout()->addWidget(volumeGroup);
+
+    FVMTOnOffFrm = Create<TVMTOnOffWithRightPanel_V2>(this);
+    FVMTOnOffFrm->setObjectName(QStringLiteral("VMTOnOffFrm"));
+    FVMTOnOffFrm->SetMessageText(tr("Attention!\r\nThe OCT mode is activated, the device will be ignored the tank shape "
+                                    "settings!"));
+    // Only the value 1 shows the table switched on.
+    FVMTOnOffFrm->SetCheckedRange(1, 1);
+    FVMTOnOffFrm->SetParameterHolder(FParameterHolderV3);
+    auto* vmtGroup = new QGroupBox(tr("OCT"));
+    vmtGroup->setObjectName(QStringLiteral("LinearizaciosVMTGroupBox"));
+    auto* vmtLayout = new QVBoxLayout(vmtGroup);
+    vmtLayout->addWidget(FVMTOnOffFrm);
+    addPage(vmtGroup, "VMTOnOffTabSheet", tr("OC-Table"));
+    addPage(FFlowMeasFrm, "FlowMeasTabSheet", tr("Flow measurement"));
+}
+
+void TQelY320FamilyPrgWForm::BuildSpecialPage()
+{
+    QWidget* special = SpecialTabSheet();
+    QLayout* layout = special ? special->layout() : nullptr;
+    if (!layout) {
+        layout = new QVBoxLayout(special);
+    }
+    auto* totalizer = new QGroupBox(tr("Totalizer"), special);
+    totalizer->setObjectName(QStringLiteral("TotalizerGroupBox"));
+    auto* totalizerLayout = new QHBoxLayout(totalizer);
+    QPushButton* clear = Button(totalizer, "ClearTOT1Gomb", tr("Clear TOT1"), tr("Clear Totalizer TOT1"));
+    totalizerLayout->addWidget(clear);
+    totalizerLayout->addStretch(1);
+    connect(clear, &QPushButton::clicked, this, [this] { ClearTOT1GombClick(); });
+    layout->addWidget(totalizer);
+
+    FSimulationGroup = new QGroupBox(tr("Simulation settings"), special);
+    FSimulationGroup->setObjectName(QStringLiteral("SimulationSettingsGroupBox"));
+    auto* simulation = new QVBoxLayout(FSimulationGroup);
+    auto* attention = new QLabel(
+        tr("Attention!") + QStringLiteral("\n")
+            + tr("When using simulation mode, your device is offline! Please use this test mode carefully! Not giving "
+                 "the actual measured value at the output! The output value is determined by the parameter values "
+                 "set in the simulation mode."),
+        FSimulationGroup);
+    attention->setWordWrap(true);
+    attention->setAlignment(Qt::AlignCenter);
+    QFont bold = attention->font();
+    bold.setBold(true);
+    attention->setFont(bold);
+    simulation->addWidget(attention);
+    FSimulationFrm = Create<TSzimulaciosSettingsFrame>(this, FSimulationGroup);
+    FSimulationFrm->setObjectName(QStringLiteral("SzimulaciosSettingsFrm"));
+    FSimulationFrm->SimulationModeComboBox()->SetItems(
+        {tr("Off") + QStringLiteral("=0"), tr("Triangle wave") + QStringLiteral("=1"),
+         tr("Fix value (P86)") + QStringLiteral("=2"),
+         tr("Triangle wave - Simulation between parameter values P86, P87 with cycle time P85") + QStringLiteral("=3"),
+         tr("Square signal - Simulation between parameter values P86, P87 with cycle time P85")
+             + QStringLiteral("=4")});
+    simulation->addWidget(FSimulationFrm);
+    auto* simulationButtons = new QHBoxLayout;
+    QPushButton* read = Button(FSimulationGroup, "SimModeRefreshParamValuesFromDevGomb", tr("Read parameters"),
+                               tr("Update the simulation parameter values \u200b\u200bfrom the device"));
+    QPushButton* on = Button(FSimulationGroup, "SimulationModeOnGomb", tr("Activate simulation"));
+    QPushButton* off = Button(FSimulationGroup, "SimulationModeOffGomb", tr("Disable simulation"));
+    for (QPushButton* button : {read, on, off})
+        simulationButtons->addWidget(button);
+    simulation->addLayout(simulationButtons);
+    connect(read, &QPushButton::clicked, this, [this] { SimModeRefreshParamValuesFromDevGombClick(); });
+    connect(on, &QPushButton::clicked, this, [this] { SimulationModeOnGombClick(); });
+    connect(off, &QPushButton::clicked, this, [this] { SimulationModeOffGombClick(); });
+    layout->addWidget(FSimulationGroup);
+
+    FFactoryResetGroup = new QGroupBox(tr("Factory Reset"), special);
+    FFactoryResetGroup->setObjectName(QStringLiteral("FactoryResetSettingsGroupBox"));
+    auto* reset = new QHBoxLayout(FFactoryResetGroup);
+    reset->addWidget(new QLabel(tr("Reset mode:"), FFactoryResetGroup));
+    FFactoryResetMode = new TMyBaseComboBox(FFactoryResetGroup);
+    FFactoryResetMode->setObjectName(QStringLiteral("FactoryResetModeValasztoComboBox"));
+    FFactoryResetMode->SetCaptionValueMode(true);
+    FFactoryResetMode->SetItems({tr("Restart") + QStringLiteral("=0"), tr("Clear User Lock, Restart") + QStringLiteral("=1"),
+                                 tr("Clear User Lock, Load Defaults, Restart") + QStringLiteral("=2"),
+                                 tr("P98=Default HWID, Reinit") + QStringLiteral("=3"),
+                                 tr("Reset Calibration Data") + QStringLiteral("=4"),
+                                 tr("Overwrite USR Threshold with CAL") + QStringLiteral("=10"),
+                                 tr("Reset CAL and USR Threshold to FW defaults") + QStringLiteral("=11"),
+                                 tr("Full Factory Reset") + QStringLiteral("=85")});
+    FFactoryResetMode->SetItemIndex(0);
+    reset->addWidget(FFactoryResetMode, 1);
+    QPushButton* send = Button(FFactoryResetGroup, "SendFactoryResetGomb", tr("Send selected Reset command"));
+    reset->addWidget(send);
+    connect(send, &QPushButton::clicked, this, [this] { SendFactoryResetGombClick(); });
+    FFactoryResetGroup->hide();
+    layout->addWidget(FFactoryResetGroup);
+    if (auto* box = qobject_cast<QBoxLayout*>(layout))
+        box->addStretch(1);
+}
+
+void TQelY320FamilyPrgWForm::BuildThresholdPage()
+{
+    auto* page = PageWith(nullptr, QStringLiteral("ThresholdSettingsTabSheet"));
+    auto* layout = static_cast<QVBoxLayout*>(page->layout());
+    auto makeList = [&](const char* aGroupName, const QString& aTitle, const char* aName, bool aWidth) {
+        auto* group = new QGroupBox(aTitle, page);
+        group->setObjectName(QString::fromLatin1(aGroupName));
+        auto* groupLayout = new QVBoxLayout(group);
+        auto* list = Create<TThresholdSettingsListView>(this, group);
+        list->setObjectName(QString::fromLatin1(aName));
+        list->SetShowColumnsSettings(aWidth ? TShowColumnsSettings{SColSet_ADCValue, SColSet_Distance,
+                                                                   SColSet_DistanceWidth}
+                                            : TShowColumnsSettings{SColSet_ADCValue, SColSet_Distance});
+        list->SetEnabledValueStr(QStringLiteral("true"));
+        list->SetDisabledValueStr(QStringLiteral("false"));
+        list->SetOnlineValueEditModeOn(true);
+        list->OnUserEditItem = [this](TObject*, TThresholdSettingsItem* aItem, bool& aModifySuccess,
+                                      TShowColumnsSettings) {
+            auto* dialog = Create<TThresholdSettingsItemEditForm>(this);
+            dialog->SetThresholdSettingsItem(aItem);
+            aModifySuccess = dialog->ShowModal() == mrOk;
+            Free(dialog);
+            TEchoInfoStorageHolder* store = nullptr;
+            if (THART_QelY320* driver = Y320Driver())
+                if (auto* sink = dynamic_cast<TEchoStoreTransferSink*>(driver->EchoInfoStorageHolder()))
+                    store = sink->Store();
+            if (aModifySuccess && store)
+                store->StartReCalcThresholdMaps();
+        };
+        groupLayout->addWidget(list);
+        layout->addWidget(group, 1);
+        return list;
+    };
+    FMainLV = makeList("MainThresholdSettingsGroupBox", tr("Main Threshold Settings"), "MainThresholdSettingsLV", false);
+    FMaskLV = makeList("MaskThresholdSettingsGroupBox", tr("Mask Threshold Settings"), "MaskThresholdSettingsLV", true);
+    auto* buttons = new QHBoxLayout;
+    const struct
+    {
+        const char* Name;
+        QString Text;
+        QString Hint;
+        void (TQelY320FamilyPrgWForm::*Handler)();
+    } list[] = {
+        {"RefreshThresholdSettingsGomb", tr("Refresh Threshold settings"), QString(),
+         &TQelY320FamilyPrgWForm::RefreshThresholdSettingsGombClick},
+        {"SendThresholdSettingsGomb", tr("Send Threshold settings"), QString(),
+         &TQelY320FamilyPrgWForm::SendThresholdSettingsGombClick},
+        {"ResetThresholdSettingsGomb", tr("Reset Threshold settings"), QString(),
+         &TQelY320FamilyPrgWForm::ResetThresholdSettingsGombClick},
+        {"LoadThresholdSettingsFromFileGomb", tr("Load Th. settings from file"), tr("Load Threshold settings from file"),
+         &TQelY320FamilyPrgWForm::LoadThresholdSettingsFromFileGombClick},
+        {"SaveThresholdSettingsToFileGomb", tr("Save Th. settings to file"), tr("Save Threshold settings to file"),
+         &TQelY320FamilyPrgWForm::SaveThresholdSettingsToFileGombClick},
+    };
+    for (const auto& entry : list) {
+        QPushButton* button = Button(page, entry.Name, entry.Text, entry.Hint);
+        auto handler = entry.Handler;
+        connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+        buttons->addWidget(button);
+    }
+    layout->addLayout(buttons);
+    FThresholdTabSheet = page;
+    PageControl()->addTab(page, tr("Threshold settings"));
+}
+
+void TQelY320FamilyPrgWForm::BuildErrorMaskPage()
+{
+    auto* page = PageWith(nullptr, QStringLiteral("ErrorMaskTabSheet"));
+    auto* layout = static_cast<QVBoxLayout*>(page->layout());
+    auto* columns = new QHBoxLayout;
+    layout->addLayout(columns);
+    auto makeMask = [&](Integer aParam, const QString& aCaption, const char* aName, const QString& aGroupTitle,
+                        TLx550ProDevErrorMasksHolder* aHolder, QGroupBox*& aGroup) {
+        auto* column = new QVBoxLayout;
+        auto* spin = Create<TMyPHSpinEditForDTM>(this, page);
+        spin->setObjectName(QString::fromLatin1(aName));
+        spin->setMinimumHeight(26);
+        spin->CaptionLabel()->SetCaption(aCaption);
+        spin->CaptionLabel()->SetWidth(200);
+        spin->CPHSettings()->SetParameterNumberID(aParam);
+        spin->CPHSettings()->SetCheckUserSecurityLevel(true);
+        spin->CPHSettings()->SetCheckVersionCInfo(true);
+        spin->ValueSpinEdit()->SetDecimal(0);
+        spin->SetStateImageList(FImageList);
+        spin->SetParameterHolder(FParameterHolderV3);
+        column->addWidget(spin);
+        aGroup = new QGroupBox(aGroupTitle, page);
+        auto* bits = new QVBoxLayout(aGroup);
+        bits->setSpacing(1);
+        for (int bit = 0; bit < 16; ++bit) {
+            auto* box = Create<TMyErrorMasksCheckBox>(this, aGroup);
+            box->setObjectName(QStringLiteral("P%1Bit%2CheckBox").arg(aParam).arg(bit));
+            box->CEMHSettings()->SetBitID(bit);
+            box->SetDevErrorMasksHolder(aHolder);
+            bits->addWidget(box);
+        }
+        column->addWidget(aGroup);
+        column->addStretch(1);
+        columns->addLayout(column, 1);
+        return spin;
+    };
+    FMaskP39Value = makeMask(39, tr("Error mask value (P39):"), "ErrorMaskValueSPE_",
+                             tr("Allowed Field comm. error indication (P39)"), FMaskP39, FMaskP39Group);
+    FMaskP38Value = makeMask(38, tr("Relay Error mask value (P38):"), "ErrorMaskP38ValueSPE",
+                             tr("Allowed Relay error indication (P38)"), FMaskP38, FMaskP38Group);
+    FMaskP39Value->ValueSpinEdit()->OnChange = [this](TObject*) { ErrorMaskValueSPE_ValueObjChange(); };
+    FMaskP38Value->ValueSpinEdit()->OnChange = [this](TObject*) { ErrorMaskP38ValueSPEValueObjChange(); };
+    FErrorMaskTabSheet = page;
+    PageControl()->addTab(page, tr("Error Mask Settings"));
+}
+
+void TQelY320FamilyPrgWForm::BuildFactoryIDPanel()
+{
+    FFactoryIDPanel = new QWidget(DeviceInfoBox());
+    FFactoryIDPanel->setObjectName(QStringLiteral("FactoryIDPanel"));
+    auto* grid = new QGridLayout(FFactoryIDPanel);
+    const QString hints[] = {tr("Készülék serial number"), tr("Part number"), tr("Eltero szam"),
+                             tr("Sensor serial number")};
+    for (int i = 0; i < 4; ++i) {
+        FFactoryIDEdits[i] = new QLineEdit(FFactoryIDPanel);
+        FFactoryIDEdits[i]->setMaxLength(16);
+        FFactoryIDEdits[i]->setToolTip(hints[i]);
+        FFactoryIDChecks[i] = new QCheckBox(FFactoryIDPanel);
+        FFactoryIDChecks[i]->setChecked(true);
+        grid->addWidget(FFactoryIDChecks[i], i, 0);
+        grid->addWidget(FFactoryIDEdits[i], i, 1);
+    }
+    QPushButton* read = Button(FFactoryIDPanel, "ReadDeviceIDDatasGomb", tr("Read"));
+    QPushButton* write = Button(FFactoryIDPanel, "WriteDeviceIDdataGomb", tr("Write"));
+    grid->addWidget(read, 4, 0);
+    grid->addWidget(write, 4, 1);
+    connect(read, &QPushButton::clicked, this, [this] { ReadDeviceIDDatasGombClick(); });
+    connect(write, &QPushButton::clicked, this, [this] { WriteDeviceIDdataGombClick(); });
+    // Stored invisible: nothing in the window shows it.
+    FFactoryIDPanel->hide();
+}
+
+void TQelY320FamilyPrgWForm::AfterConstruction()
+{
+    THARTQelGenericPrgWForm::AfterConstruction();
+    FEnabledAutoValueConvertByUnitCodeVMT = true;
+    SetEnabledUserSecurityLevelChange(true);
+    SetSuperUserSecurityLevelPossible(true);
+    SetServiceUserSecurityLevelPossible(true);
+    SetCalUserSecurityLevelPossible(false);
+    SetDownloadSettingATFormShow({t_dwnl_status, t_dwnl_pr_settings});
+
+    FParameterHolderV3->Parameters()->OnItemChanged = [this](TObject*, TBaseParamItem* aItem) {
+        ParameterHolderV3ParametersItemChanged(aItem);
+    };
+    if (TBaseParamItem* version = FParameterHolderV3->Parameters()->GetItemByParamNumberID(396))
+        version->MySpecValueConvertFunction = [this](TBaseParamItem* aOwner, TBaseParamItem* aSource,
+                                                     TDependenceValueWhichValueSettings aWhich) {
+            return ParameterHolderV3Parameters130MySpecValueConvertFunction(aOwner, aSource, int(aWhich));
+        };
+    FOldParameterHolderEventLinks = Create<TParameterHolderEventLinks>(nullptr);
+    FOldParameterHolderEventLinks->OnItemChanged = [this](TObject*, Integer, TParameterItem* aItem) {
+        OldParameterItemChanged(aItem);
+    };
+    if (TParameterHolder* list = ParameterHolder())
+        list->Parameters()->RegisterLink(FOldParameterHolderEventLinks);
+
+    THART_QelY320* driver = Y320Driver();
+    VMT_Frm()->SetLehetNullaKetOutElem(true);
+    FVMTOnOffFrm->SetLehetNullaKetOutElem(true);
+    FVMTOnOffFrm->SetMsgLabelVisible(false);
+    if (driver) {
+        FVMTOnOffFrm->SetVMT_Holders(driver->VMT_Table());
+        FVMTOnOffFrm->SetVMT_DeviceInfo(driver->DeviceIdentData());
+    }
+    FVMTOnOffFrm->OnVMTItemChange = VMT_Frm()->OnVMTItemChange;
+    FVMTOnOffFrm->OnVMTGetButton = VMT_Frm()->OnVMTGetButton;
+    FVMTOnOffFrm->OnVMTSendButton = VMT_Frm()->OnVMTSendButton;
+
+    FEchoListMapFrm->OnGetButton = [this](TObject*, Integer aMode) { EchoListGetButton(aMode); };
+    FEchoListMapFrm->OnApplyThresholdSettingsToDevice = [this](TObject*) { SendThresholdSettingsGombClick(); };
+    FEchoListMapFrm->OnReadThreshodSettingsFromDevice = [this](TObject*) { RefreshThresholdSettingsGombClick(); };
+    FEchoListMapFrm->OnResetThresholdSettingsFromDevice = [this](TObject*) { ResetThresholdSettingsGombClick(); };
+    FEchoListMapFrm->OnWriteEchoInfoParamsToDevice = [this](TObject*) {
+        THART_QelY320* d = Y320Driver();
+        if (d && d->PrepareWriteEchoInfoAllSelectedToDownloadParam())
+            StartBatch(sys_stat_SendSettings);
+    };
+    FEchoListMapFrm->SetShowNoiseSeriesOnInDiagram(false);
+    if (driver) {
+        if (auto* sink = dynamic_cast<TEchoStoreTransferSink*>(driver->EchoInfoStorageHolder())) {
+            FEchoListMapFrm->SetEchoInfoStorageHolder(sink->Store());
+            if (sink->Store() && sink->Store()->ThresholdCurveDescriptorSettings())
+                if (TTHSettingsType* user = sink->Store()->ThresholdCurveDescriptorSettings()->UserSettingsSet()) {
+                    FMainLV->SetThresholdSettingsHolder(user->MainThresholdSettings());
+                    FMaskLV->SetThresholdSettingsHolder(user->MaskThresholdSettings());
+                }
+        }
+        FEchoListMapFrm->SetDeviceInfo(driver->DeviceIdentData());
+        FEchoListMapFrm->SetEchoMapPossibleUseEnabled(driver->FastTableByPageReadWriteModeEnabled());
+    }
+    FSimulationFrm->SetOverAllTimeEditVisible(true);
+
+    SetRootElemTabSheetOn(true);
+    SetProfileModeOn(true);
+    SetBasicAdvancedMode(true);
+    SelectNodeIndex(0);
+    SetDownloadDeviceSettingsButtonOn(true);
+    SetDownloadDeviceSettingsButtonEnabled(true);
+    // The window opens on the list as it stands: nothing of it is a change to send.
+    if (TParameterHolder* list = ParameterHolder()) {
+        list->Parameters()->AllValuesChangedOKAndClearCheckedState();
+        list->Parameters()->ClearAll_DownloadUploadCheckedState();
+    }
+    ClearSettingsChanged();
+}
+
+void TQelY320FamilyPrgWForm::BeforeDestruction()
+{
+    if (FMainLV)
+        FMainLV->SetThresholdSettingsHolder(nullptr);
+    if (FMaskLV)
+        FMaskLV->SetThresholdSettingsHolder(nullptr);
+    if (THART_QelY320* driver = Y320Driver())
+        driver->SetUserRemoteModeSettings({tRemMEnT_NormalMode});
+    if (FOldParameterHolderEventLinks) {
+        if (TParameterHolder* list = ParameterHolder())
+            list->Parameters()->UnRegisterLink(FOldParameterHolderEventLinks);
+        FreeAndNil(FOldParameterHolderEventLinks);
+    }
+    if (FParameterHolderV3)
+        FParameterHolderV3->Parameters()->OnItemChanged = nullptr;
+    THARTQelGenericPrgWForm::BeforeDestruction();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The two models
+
+bool TQelY320FamilyPrgWForm::ShouldMirror() const
+{
+    return FVariant.MirrorWhileFileLoads || !IsLoadFileUpdating();
+}
+
+void TQelY320FamilyPrgWForm::ParameterHolderV3ParametersItemChanged(TBaseParamItem* aItem)
+{
+    if (!aItem || FMirroring || !ShouldMirror())
+        return;
+    const Integer number = aItem->ParameterNumberID();
+    if (number < 256) {
+        TRealParamItem* device = aItem->MyRealParamItem();
+        const double value = device ? device->Value() : 0;
+        FMirroring = true;
+        ChangeParameterValueATDigit(Byte(number), 0, Single(value));
+        FMirroring = false;
+        UpdateUnits();
+        if (number == 0 && aItem->ParameterSegmentedType() == pst_SegmentedC) {
+            // The metric systems are 0, 2, 4 and 5; 1 and 3 are imperial.
+            double system = 0;
+            aItem->ReadValueAsDouble(system);
+            const int code = int(system);
+            SetSystemCalculationMode(code != 1 && code != 3);
+        }
+        if (number == 98)
+            HwCodeParameterChanged(nullptr);
+    } else if (number == 510) {
+        if (TParameterHolder* list = ParameterHolder())
+            list->Parameters()->SetPStrValue(510, aItem->ValueInStr());
+        if (THMSUnitCodeTItem* row = FMSUnitTable->FindItemByUnitCode(249))
+            row->SetUnitStr(aItem->ValueInStr());
+        if (TBaseParamItem* length =
+                FParameterHolderV3->Parameters()->GetItemByParamNumberIDAndParamDigitSType(0, pdst_DigitB))
+            length->NotifyLinksValueChanged();
+    }
+}
+
+void TQelY320FamilyPrgWForm::OldParameterItemChanged(TParameterItem* aItem)
+{
+    if (!aItem || FMirroring || BasicAdvancedMode() || IsLoadFileUpdating())
+        return;
+    CopyFirstItemIntoSecond(aItem);
+}
+
+void TQelY320FamilyPrgWForm::CopyFirstItemIntoSecond(TParameterItem* aItem)
+{
+    TRealParamItem* device =
+        FParameterHolderV3->Parameters()->RealParameterItems()->GetItemByParamNumberID(aItem->ParameterNumberID());
+    if (!device)
+        return;
+    const bool was = FMirroring;
+    FMirroring = true;
+    device->BeginUpdate();
+    device->SetValueUnit(aItem->ValueUnitDim());
+    device->SetValueUnitCode(aItem->ValueUnitDimCode());
+    if (aItem->ValueType() == t_pvalue_string)
+        device->SetValueInStr(aItem->ValueInStr());
+    else
+        device->SetValue(aItem->Value());
+    device->SetAttribute(aItem->Attrib());
+    device->SetStatusStr(aItem->Status());
+    device->EndUpdate();
+    FMirroring = was;
+}
+
+void TQelY320FamilyPrgWForm::CopyFirstModelIntoSecond()
+{
+    TParameterHolder* list = ParameterHolder();
+    if (!list)
+        return;
+    TRealParamItems* devices = FParameterHolderV3->Parameters()->RealParameterItems();
+    devices->BeginUpdate();
+    for (int i = 0; i < devices->Count(); ++i) {
+        auto* device = static_cast<TRealParamItem*>(devices->Items(i));
+        TParameterItem* item = list->Parameters()->GetItemByPID(device->ParameterNumberID());
+        if (!item || !device->Used())
+            continue;
+        CopyFirstItemIntoSecond(item);
+        device->SetValueOkSaved();
+    }
+    devices->EndUpdate();
+    FParameterHolderV3->Parameters()->SetAllParamValueOkSaved(true);
+}
+
+void TQelY320FamilyPrgWForm::LoadSettingsFromFile()
+{
+    THARTQelGenericPrgWForm::LoadSettingsFromFile();
+    if (!GetLastDevSettingsLoadFromFileIsOk())
+        return;
+    if (FVariant.MirrorWhileFileLoads) {
+        CopyFirstModelIntoSecond();
+        return;
+    }
+    if (IsLoadFileUpdating())
+        return;
+    BeginLoadFileUpdate();
+    CopyFirstModelIntoSecond();
+    EndLoadFileUpdate();
+}
+
+void TQelY320FamilyPrgWForm::UpdateParameterItem(Byte index)
+{
+    THARTQelGenericPrgWForm::UpdateParameterItem(index);
+    THART_QelY320* driver = Y320Driver();
+    if (!driver || index >= 102)
+        return;
+    TRealParamItem* device = FParameterHolderV3->Parameters()->RealParameterItems()->GetItemByParamNumberID(index);
+    if (!device)
+        return;
+    const THART_QelGenericParamItem record = driver->GetParam(index);
+    const bool was = FMirroring;
+    FMirroring = true;
+    device->BeginUpdate();
+    device->SetStatusStr(record.Status);
+    device->SetValueUnit(record.Dim);
+    device->SetValueUnitCode(record.DimCode);
+    double number = 0;
+    if (record.Attrib == 17 && LongValueAsDecimal(record.Value, number)) {
+        device->SetAttribute(1);
+        device->SetValue(number);
+    } else if (record.Attrib == 17) {
+        device->SetAttribute(17);
+        device->SetValue(record.Value);
+    } else {
+        device->SetAttribute(record.Attrib);
+        device->SetValue(record.Value);
+    }
+    device->EndUpdate();
+    device->SetValueOkSaved();
+    FMirroring = was;
+}
+
+void TQelY320FamilyPrgWForm::UpdateParameterItemsATError(Byte index, const QString& error)
+{
+    THARTQelGenericPrgWForm::UpdateParameterItemsATError(index, error);
+    if (index >= 102)
+        return;
+    if (TRealParamItem* device = FParameterHolderV3->Parameters()->RealParameterItems()->GetItemByParamNumberID(index))
+        device->SetStatusStr(error);
+}
+
+void TQelY320FamilyPrgWForm::WndProc(TMessage& Message)
+{
+    if (Message.Msg == WM_PRGWIN_AUTOREPEAT_ENDED)
+        FEchoListMapFrm->StopLekeres();
+    else if (Message.Msg == WM_PRGWIN_BATCH_ENDED)
+        BatchEnded(Message.WParam, Message.LParam);
+    THARTQelGenericPrgWForm::WndProc(Message);
+}
+
+void TQelY320FamilyPrgWForm::BatchEnded(WPARAM aMeaning, LPARAM aMarks)
+{
+    TParameterItemsPHV3* items = FParameterHolderV3->Parameters();
+    TParameterHolder* list = ParameterHolder();
+    if (aMeaning == pbe_TransferredSaved || aMeaning == pbe_ReadIsSavedState) {
+        if (aMeaning == pbe_TransferredSaved)
+            items->DwnlUplUnCheckedAll(true, true);
+        items->SetAllParamValueOkSaved(true);
+        if (list)
+            list->Parameters()->AllValuesChangedOKAndClearCheckedState();
+    }
+    if (aMarks == PrgWinBatchEndedClearMarks) {
+        items->DwnlUplUnCheckedAll(true, true);
+        if (list)
+            list->Parameters()->ClearAll_DownloadUploadCheckedState();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Firmware number, hardware version, units
+
+bool TQelY320FamilyPrgWForm::LongValueAsDecimal(double aValue, double& aNumber)
+{
+    // The hexadecimal digits of the truncated value, read as a decimal number.
+    const QString hex = QStringLiteral("%1").arg(qulonglong(std::trunc(std::fabs(aValue))), 16, 16, QLatin1Char('0'));
+    bool ok = false;
+    const qulonglong number = hex.toULongLong(&ok, 10);
+    if (ok)
+        aNumber = double(number);
+    return ok;
+}
+
+bool TQelY320FamilyPrgWForm::FirmwareNumberFromText(const QString& aEightDigits, double& aNumber)
+{
+    if (aEightDigits.size() < 8)
+        return false;
+    const QString major = aEightDigits.mid(5, 1);
+    const QString minor = aEightDigits.mid(6, 2);
+    if (!IsDecimalDigits(major) || !IsDecimalDigits(minor))
+        return false;
+    aNumber = major.toInt() * 100 + minor.toInt();
+    return true;
+}
+
+bool TQelY320FamilyPrgWForm::ParameterHolderV3Parameters130MySpecValueConvertFunction(TBaseParamItem* aMyBaseItem,
+                                                                                       TBaseParamItem* aDepParamItem,
+                                                                                       int aWhich)
+{
+    if (!aMyBaseItem || !aDepParamItem || aWhich != dpVWhichValueSet_RealToReal)
+        return false;
+    TRealParamItem* source = aDepParamItem->MyRealParamItem();
+    const double value = source ? source->Value() : 0;
+    const qulonglong whole = qulonglong(std::trunc(std::fabs(value)));
+    const QString text = source && source->Attribute() == 17
+                             ? QStringLiteral("%1").arg(whole, 8, 16, QLatin1Char('0'))
+                             : QStringLiteral("%1").arg(whole, 8, 10, QLatin1Char('0'));
+    double number = 0;
+    if (FirmwareNumberFromText(text.right(8), number))
+        if (auto* item = dynamic_cast<TFloatParamItem*>(aMyBaseItem))
+            item->SetValue(number);
+    return true;
+}
+
+QString TQelY320FamilyPrgWForm::HardwareVersionText(double aCode)
+{
+    const QString hex = QStringLiteral("%1").arg(qulonglong(std::trunc(Single(aCode))), 4, 16, QLatin1Char('0'));
+    // Each character read as a decimal digit, from the last to the first; a letter ends the reading.
+    QStringList parts;
+    for (int i = hex.size() - 1; i >= 0; --i) {
+        if (!hex.at(i).isDigit())
+            break;
+        parts.prepend(QString::number(hex.at(i).digitValue(), 16));
+    }
+    if (parts.size() > 4) {
+        const QString first = parts.takeFirst();
+        parts.first().prepend(first);
+    }
+    return parts.join(QString());
+}
+
+void TQelY320FamilyPrgWForm::UpdateUnits()
+{
+    TParameterItemsPHV3* items = FParameterHolderV3->Parameters();
+    if (TBaseParamItem* zero = items->GetItemByParamNumberIDAndParamDigitSType(4, pdst_NotSegmented)) {
+        const QString unit = zero->GetValueUnitForced();
+        SetVMTInputUnit(unit, zero->ValueUnitCode());
+        FSimulationFrm->SetSimParamsUnitsStr(unit);
+        SetUnitLabelsText(unit);
+    }
+    if (TBaseParamItem* output = items->GetItemByParamNumberIDAndParamDigitSType(10, pdst_NotSegmented)) {
+        const QString unit = output->GetValueUnitForced();
+        SetVMTOutputUnit(unit, output->ValueUnitCode());
+    }
+}
+
+void TQelY320FamilyPrgWForm::UpdateBasicModeFields()
+{
+    UpdateUnits();
+}
+
+void TQelY320FamilyPrgWForm::ConvertVMTColumn(bool aInput, Byte aNewCode)
+{
+    THART_QelY320* driver = Y320Driver();
+    TVMTHolder* table = driver ? driver->VMT_Table() : nullptr;
+    if (!table || table->TableSize() == 0)
+        return;
+    const Byte oldCode = aInput ? table->InputDimCode() : table->OutputDimCode();
+    if (oldCode == aNewCode || oldCode == 0 || aNewCode == 0)
+        return;
+    table->BeginUpdate();
+    for (int i = 0; i < table->TableSize(); ++i) {
+        TVMTItem* pair = table->GetItem(i);
+        double value = aInput ? pair->InputValue() : pair->OutputValue();
+        double converted = value;
+        if (!FConverter->ConvertValueByUnitCode(value, oldCode, aNewCode, converted))
+            continue;
+        if (aInput)
+            pair->SetInputValue(Single(converted));
+        else
+            pair->SetOutputValue(Single(converted));
+    }
+    table->EndUpdate();
+}
+
+void TQelY320FamilyPrgWForm::SetVMTInputUnit(const QString& aUnitText, Byte aHARTUnitCode)
+{
+    if (FEnabledAutoValueConvertByUnitCodeVMT)
+        ConvertVMTColumn(true, aHARTUnitCode);
+    THARTQelGenericPrgWForm::SetVMTInputUnit(aUnitText, aHARTUnitCode);
+}
+
+void TQelY320FamilyPrgWForm::SetVMTOutputUnit(const QString& aUnitText, Byte aHARTUnitCode)
+{
+    if (FEnabledAutoValueConvertByUnitCodeVMT)
+        ConvertVMTColumn(false, aHARTUnitCode);
+    THARTQelGenericPrgWForm::SetVMTOutputUnit(aUnitText, aHARTUnitCode);
+}
+
+void TQelY320FamilyPrgWForm::NHValueConverterManufacturerSpecificValueConvert(TObject*, double aOValue,
+                                                                              Word aOValueUnitCode, Word aNewUnitCode,
+                                                                              double& aNewConvertedValue,
+                                                                              bool& aConvertedSuccessfull)
+{
+    // A converter of its own on the same unit table, so that the maker's codes never come back here.
+    auto helper = CreateOwned<TQelHARTValueConverter>(nullptr);
+    helper->SetUnitCodeTable(FUnitTable);
+    double value = aOValue;
+    Word from = aOValueUnitCode;
+    if (from == 245) {
+        from = 41;
+        value *= 1000000.0;
+    } else if (from == 246) {
+        from = 40;
+        value *= 1000000.0;
+    }
+    double result = aNewConvertedValue;
+    bool ok = false;
+    if (aNewUnitCode == 245 || aNewUnitCode == 246) {
+        ok = helper->ConvertValueByUnitCode(value, from, aNewUnitCode == 245 ? 41 : 40, result);
+        if (ok)
+            result /= 1000000.0;
+    } else {
+        ok = helper->ConvertValueByUnitCode(value, from, aNewUnitCode, result);
+    }
+    if (ok)
+        aNewConvertedValue = result;
+    aConvertedSuccessfull = ok;
+    if (aOValueUnitCode == 120 || aOValueUnitCode == 243) {
+        const struct
+        {
+            Word From, To;
+            double Factor;
+        } pairs[] = {{120, 120, 1}, {243, 243, 1}, {120, 243, 1 / (0.0254 * 12)}, {243, 120, 1 / (0.0032808 * 1000)}};
+        for (const auto& pair : pairs) {
+            if (pair.From == aOValueUnitCode && pair.To == aNewUnitCode) {
+                aNewConvertedValue = aOValue * pair.Factor;
+                aConvertedSuccessfull = true;
+            }
+            if (aConvertedSuccessfull)
+                break;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Answers
+
+void TQelY320FamilyPrgWForm::ParameterItemUpdated(Byte index, const THART_QelGenericParamItem& item)
+{
+    THART_QelY320* driver = Y320Driver();
+    QString software = DeviceInfoBox()->DeviceSW_Version();
+    const qsizetype bracket = software.indexOf(QStringLiteral(" ("));
+    if (index == 95) {
+        const QString text = Format(QStringLiteral("%0.4d"), {Int64(std::llround(item.Value))});
+        const QString coprocessor = text.left(1) + QStringLiteral(".") + text.mid(1, 1);
+        const QString tail = QStringLiteral(" (") + coprocessor + QStringLiteral(")");
+        DeviceInfoBox()->SetDeviceSW_Version(bracket < 0 ? tail : software.left(bracket) + tail);
+    } else if (index == 96) {
+        QString main;
+        if (driver) {
+            const auto& version = driver->DeviceIdentData()->DevFwInfo().MainCFwVer;
+            main = Format(QStringLiteral("%d:%d.%0.2d"),
+                          {int(version.SpecVer), int(version.MajorVer), int(version.MinorVer)});
+        }
+        DeviceInfoBox()->SetDeviceSW_Version(bracket < 0 ? main + QStringLiteral(" ()") : main + software.mid(bracket));
+        if (driver)
+            FEchoListMapFrm->SetEchoMapPossibleUseEnabled(driver->FastTableByPageReadWriteModeEnabled());
+    } else if (index == 98) {
+        DeviceInfoBox()->SetDeviceHW_Version(HardwareVersionText(item.Value));
+    }
+    switch (index) {
+    case 84: FSimulationFrm->SetSimMode(Integer(std::trunc(item.Value))); break;
+    case 85: FSimulationFrm->SetSimCycleTime(Integer(std::trunc(item.Value))); break;
+    case 86: FSimulationFrm->SetSimLowerValue(item.Value); break;
+    case 87: FSimulationFrm->SetSimUpperValue(item.Value); break;
+    case 88: FSimulationFrm->SetSimOverAllTime(Integer(std::trunc(item.Value))); break;
+    default: break;
+    }
+}
+
+void TQelY320FamilyPrgWForm::RefreshSimulationFromDriver()
+{
+    THART_QelY320* driver = Y320Driver();
+    if (!driver)
+        return;
+    for (Byte index : {84, 85, 86, 87, 88})
+        ParameterItemUpdated(index, driver->GetParam(index));
+}
+
+void TQelY320FamilyPrgWForm::HwCodeParameterChanged(TParameterItem* item)
+{
+    bool decided = false;
+    bool visible = false;
+    if (item) {
+        Integer low = -1, second = -1;
+        if (item->GetValueATDigit(1100, low) && item->GetValueATDigit(2, second) && low >= 0 && second >= 0) {
+            const int digit = int(second);
+            visible = digit == 1 || digit == 3 || digit == 5;
+            decided = true;
+        }
+    }
+    if (!decided) {
+        TRealParamItem* device = FParameterHolderV3->Parameters()->RealParameterItems()->GetItemByParamNumberID(98);
+        if (!device)
+            return;
+        if (TBaseParamItem* relay = device->GetParamSubItem(pDigT_SegmentB)) {
+            double value = 0;
+            relay->ReadValueAsDouble(value);
+            const int digit = int(value);
+            visible = digit == 1 || digit == 3 || digit == 5;
+        }
+    }
+    FOutputsFrm->SetRelayBoxVisible(visible);
+    if (THART_QelY320* driver = Y320Driver())
+        if (THART_QelGenericMeasBlock* block = driver->GetMeasBlock())
+            block->SetRelayPresentState(FOutputsFrm->RelayBoxVisible());
+}
+
+void TQelY320FamilyPrgWForm::UpdateAdvancedModeFields()
+{
+    THARTQelGenericPrgWForm::UpdateAdvancedModeFields();
+    if (TParameterHolder* list = ParameterHolder()) {
+        TParameterItems* items = list->Parameters();
+        FSimulationFrm->SetSimMode(Integer(std::trunc(items->GetPValueATDigitSingle(84))));
+        FSimulationFrm->SetSimCycleTime(Integer(std::trunc(items->GetPValueATDigitSingle(85))));
+        FSimulationFrm->SetSimLowerValue(items->GetPValueATDigitSingle(86));
+        FSimulationFrm->SetSimUpperValue(items->GetPValueATDigitSingle(87));
+        FSimulationFrm->SetSimOverAllTime(Integer(std::trunc(items->GetPValueATDigitSingle(88))));
+    }
+    ErrorMaskValueSPE_ValueObjChange();
+    ErrorMaskP38ValueSPEValueObjChange();
+}
+
+void TQelY320FamilyPrgWForm::ErrorMaskValueSPE_ValueObjChange()
+{
+    FMaskP39Group->setEnabled(FMaskP39Value->ValueSpinEdit()->isEnabled());
+}
+
+void TQelY320FamilyPrgWForm::ErrorMaskP38ValueSPEValueObjChange()
+{
+    FMaskP38Group->setEnabled(FMaskP38Value->ValueSpinEdit()->isEnabled());
+}
+
+void TQelY320FamilyPrgWForm::UpdateDeviceStatusPanelFromHART_ErrANDStat()
+{
+    THARTQelGenericPrgWForm::UpdateDeviceStatusPanelFromHART_ErrANDStat();
+    if (THART_QelY320* driver = Y320Driver(); driver && driver->CmdReceived() == 180)
+        RefreshSimulationFromDriver();
+}
+
+namespace {
+
+// Parameter records in one page of the parameter table.
+constexpr Integer ParamTablePageRecords = 10;
+
+} // namespace
+
+void TQelY320FamilyPrgWForm::ParamTablePageAnswered(bool aFailed)
+{
+    THART_QelY320* driver = Y320Driver();
+    if (!driver || driver->CmdReceived() != 144 || driver->LastTableMode() != tTRWIMode_ParamTable)
+        return;
+    // The parameters a page read brings reach the list and the second model like single reads do.
+    UpdateParameterItemsOfPage(Integer(driver->LastTableRWPageIndex()) * ParamTablePageRecords, ParamTablePageRecords,
+                               aFailed);
+}
+
+void TQelY320FamilyPrgWForm::NetworkDeviceChangedPrgCalWF(Byte ChangedDeviceIndex, TSystemStatus SystemState,
+                                                          TRetryErrorMode& RetryReSendMode)
+{
+    THARTQelGenericPrgWForm::NetworkDeviceChangedPrgCalWF(ChangedDeviceIndex, SystemState, RetryReSendMode);
+    ParamTablePageAnswered(false);
+    if (THART_QelY320* driver = Y320Driver())
+        if (driver->CmdReceived() == 170 || driver->CmdReceived() == 171)
+            UpdateAddressingFields();
+}
+
+void TQelY320FamilyPrgWForm::NetworkDeviceErrorPrgCalWF(Byte ChangedDeviceIndex, TSystemStatus SystemState,
+                                                        TRetryErrorMode& RetryReSendMode)
+{
+    THARTQelGenericPrgWForm::NetworkDeviceErrorPrgCalWF(ChangedDeviceIndex, SystemState, RetryReSendMode);
+    ParamTablePageAnswered(true);
+    if (THART_QelY320* driver = Y320Driver())
+        if (driver->CmdReceived() == 170 || driver->CmdReceived() == 171)
+            UpdateAddressingFields();
+}
+
+void TQelY320FamilyPrgWForm::NetworkOneDeviceCMDStart(Byte Dev_index_send_cmd, Byte dev_batch_count_num,
+                                                      TSystemStatus SystemStatus)
+{
+    THARTQelGenericPrgWForm::NetworkOneDeviceCMDStart(Dev_index_send_cmd, dev_batch_count_num, SystemStatus);
+    FEchoListMapFrm->SetRefreshEnabled(false);
+}
+
+void TQelY320FamilyPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
+{
+    THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(ProgressEnd_EndError);
+    FEchoListMapFrm->SetRefreshEnabled(true);
+    if (FEchoListMapFrm->IsEchoMapDiagramShowing())
+        FEchoListMapFrm->ShowEchoMapDiagram();
+}
+
+void TQelY320FamilyPrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd, Byte dev_batch_count_num,
+                                                          Byte akt_bacth_index)
+{
+    THARTQelGenericPrgWForm::NetworkOneDeviceCMDEndCancel(Dev_index_send_cmd, dev_batch_count_num, akt_bacth_index);
+    FEchoListMapFrm->SetRefreshEnabled(true);
+    if (FEchoListMapFrm->IsEchoMapDiagramShowing())
+        FEchoListMapFrm->ShowEchoMapDiagram();
+}
+
+void TQelY320FamilyPrgWForm::BeforeReadAtShow()
+{
+    THARTQelGenericPrgWForm::BeforeReadAtShow();
+    if (FSimulationGroup->isVisibleTo(this))
+        if (THART_QelY320* driver = Y320Driver())
+            driver->CheckOnSimulationParameters();
+}
+
+void TQelY320FamilyPrgWForm::BeforeReadAllParameters()
+{
+    THARTQelGenericPrgWForm::BeforeReadAllParameters();
+    if (FSimulationGroup->isVisibleTo(this))
+        if (THART_QelY320* driver = Y320Driver())
+            driver->CheckOnSimulationParameters();
+}
+
+void TQelY320FamilyPrgWForm::UserSecurityLevelChanged(Byte aNewLevel)
+{
+    THARTQelGenericPrgWForm::UserSecurityLevelChanged(aNewLevel);
+    FEchoListMapFrm->SetUserSecurityLevel(aNewLevel);
+    if (FSimulationGroup->isVisibleTo(this)) {
+        RefreshSimulationFromDriver();
+        if (FSimulationGroup->property("Tag").toInt() == 0 && PageControl()->currentWidget() == SpecialTabSheet()) {
+            FSimulationGroup->setProperty("Tag", 1);
+            SimModeRefreshParamValuesFromDevGombClick();
+        }
+    }
+    THART_QelY320* driver = Y320Driver();
+    if (driver) {
+        // The allowed remote modes with the factory calibration mode from the service level on.
+        const unsigned factory = 1u << unsigned(tRemMEnT_FactCalMode);
+        const unsigned bits = driver->UserRemoteModeSettings().Bits();
+        driver->SetUserRemoteModeSettings(
+            SetFromBits<TRemoteModeEnType>(aNewLevel >= 127 ? bits | factory : bits & ~factory));
+    }
+    if (aNewLevel >= 127)
+        FFactoryResetGroup->show();
+    FParameterHolderV3->SetActualUserTypeAccessLevel(aNewLevel <= 50    ? uALev_NUser
+                                                     : aNewLevel <= 118 ? uALev_SUser
+                                                     : aNewLevel <= 126 ? uALev_CalUser
+                                                                        : uALev_ServiceUser);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Device actions
+
+void TQelY320FamilyPrgWForm::StartBatch(TSystemStatus aStatus)
+{
+    if (TBaseHARTNetwork* network = Network())
+        network->StartSingleBatchCommandList(DevIndex(), aStatus);
+}
+
+void TQelY320FamilyPrgWForm::SimModeRefreshParamValuesFromDevGombClick()
+{
+    THART_QelY320* driver = Y320Driver();
+    if (driver && driver->PrepareReadSimulationParameters())
+        StartBatch(sys_stat_ReadSettings);
+}
+
+void TQelY320FamilyPrgWForm::SimulationModeOnGombClick()
+{
+    if (!FSimulationFrm->IsSimModeOn()) {
+        MessageDlg(tr("Select the appropriate simulation mode!"), mtWarning, {mbOK});
+        return;
+    }
+    THART_QelY320* driver = Y320Driver();
+    if (driver
+        && driver->PrepareEnterExitSimulationMode(Word(FSimulationFrm->SimMode()), Word(FSimulationFrm->SimCycleTime()),
+                                                  Single(FSimulationFrm->SimLowerValue()),
+                                                  Single(FSimulationFrm->SimUpperValue()),
+                                                  Word(FSimulationFrm->SimOverAllTime())))
+        StartBatch(sys_stat_SendSettings);
+}
+
+void TQelY320FamilyPrgWForm::SimulationModeOffGombClick()
+{
+    THART_QelY320* driver = Y320Driver();
+    if (driver && driver->PrepareExitSimulationMode())
+        StartBatch(sys_stat_SendSettings);
+}
+
+void TQelY320FamilyPrgWForm::RefreshThresholdSettingsGombClick()
+{
+    if (THART_QelY320* driver = Y320Driver()) {
+        driver->PrepareReadTresholdCurveDescriptorInfo();
+        StartBatch(sys_stat_ReadSettings);
+    }
+}
+
+void TQelY320FamilyPrgWForm::SendThresholdSettingsGombClick()
+{
+    if (THART_QelY320* driver = Y320Driver()) {
+        driver->PrepareWriteTresholdCurveDescriptorInfo();
+        StartBatch(sys_stat_SendSettings);
+    }
+}
+
+void TQelY320FamilyPrgWForm::ResetThresholdSettingsGombClick()
+{
+    THART_QelY320* driver = Y320Driver();
+    if (driver && driver->PrepareFactoryResetWithOverwriteUserThresholdWithCalTh())
+        StartBatch(sys_stat_SendSettings);
+}
+
+namespace {
+
+TEchoInfoStorageHolder* StoreOf(THART_QelY320* aDriver)
+{
+    auto* sink = aDriver ? dynamic_cast<TEchoStoreTransferSink*>(aDriver->EchoInfoStorageHolder()) : nullptr;
+    return sink ? sink->Store() : nullptr;
+}
+
+TOpenDialog* ThresholdDialog(TComponent* aOwner, bool aSave)
+{
+    TOpenDialog* dialog = aSave ? Create<TSaveDialog>(aOwner) : Create<TOpenDialog>(aOwner);
+    dialog->SetDefaultExt(QStringLiteral("ths"));
+    dialog->SetFilter(QCoreApplication::translate("TQelY320FamilyPrgWForm", "Threshold settings data file|*.ths|Any file|*.*"));
+    dialog->SetTitle(aSave ? QCoreApplication::translate("TQelY320FamilyPrgWForm", "Save Threshold settings to file...")
+                           : QCoreApplication::translate("TQelY320FamilyPrgWForm", "Load Threshold settings from file..."));
+    return dialog;
+}
+
+} // namespace
+
+void TQelY320FamilyPrgWForm::LoadThresholdSettingsFromFileGombClick()
+{
+    TEchoInfoStorageHolder* store = StoreOf(Y320Driver());
+    TOpenDialog* dialog = ThresholdDialog(this, false);
+    const bool chosen = dialog->Execute() && !dialog->FileName().isEmpty();
+    const QString name = dialog->FileName();
+    Free(dialog);
+    if (!chosen || !store)
+        return;
+    if (store->LoadOnlyThresholdDescriptorSettingsValuesFromFile(name, false) <= 0)
+        MessageDlg(tr("Loading the \"threshold\" setting data from a file failed!"), mtWarning, {mbOK});
+}
+
+void TQelY320FamilyPrgWForm::SaveThresholdSettingsToFileGombClick()
+{
+    TEchoInfoStorageHolder* store = StoreOf(Y320Driver());
+    TOpenDialog* dialog = ThresholdDialog(this, true);
+    QString name;
+    bool overwrite = false;
+    while (dialog->Execute()) {
+        // Whatever filter was chosen, the file takes the threshold extension.
+        const QFileInfo info(dialog->FileName());
+        const QString candidate = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".")
+                                  + dialog->DefaultExt();
+        if (!QFileInfo::exists(candidate)) {
+            name = candidate;
+            break;
+        }
+        if (MessageDlg(tr("The file already exists!\r\nOverwrite?"), mtWarning, {mbYes, mbCancel}) == mrYes) {
+            name = candidate;
+            overwrite = true;
+            break;
+        }
+    }
+    Free(dialog);
+    if (name.isEmpty() || !store)
+        return;
+    if (store->SaveToFileOnlyUserThresholdDescriptorSettings(name, overwrite, true) <= 0)
+        MessageDlg(tr("Saving the \"threshold\" setting data to a file failed!"), mtWarning, {mbOK});
+}
+
+void TQelY320FamilyPrgWForm::EchoListGetButton(Integer aMode)
+{
+    TBaseHARTNetwork* network = Network();
+    THART_QelY320* driver = Y320Driver();
+    if (!network || !driver)
+        return;
+    if (aMode == 0) {
+        network->StopAutoTimerRepeatMode();
+        return;
+    }
+    TSweepControlDataSettingsHolder* sweep = driver->SweepControlDataSettings();
+    const bool edit = sweep && sweep->UserSweepControlSettings() && sweep->UserSweepControlSettings()->EditModeEnabled();
+    if (aMode == 1 || aMode == 2) {
+        if (!driver->PrepareReadSupportedEchoListAndMapsReadBatch(true, aMode == 1, true, edit, !edit || aMode == 1))
+            return;
+    } else if (aMode == 101 || aMode == 102) {
+        driver->PrepareEchoListOnlyReadBatch();
+    } else {
+        return;
+    }
+    if (aMode == 1 || aMode == 101)
+        network->StartSingleBatchCommandList(DevIndex(), sys_stat_ReadingDeviceData);
+    else
+        network->StartSingleBatchCommandListAutoTimerRepeatMode(DevIndex(), FEchoListMapFrm->AutoRefreshTimeValue(),
+                                                                sys_stat_ReadingDeviceData);
+}
+
+void TQelY320FamilyPrgWForm::ClearTOT1GombClick()
+{
+    if (MessageDlg(tr("Really delete the value TOT1?"), mtWarning, mbYesNo) != mrYes)
+        return;
+    if (!AskDevicePasswordIfLocked())
+        return;
+    TBaseHARTNetwork* network = Network();
+    THART_QelY320* driver = Y320Driver();
+    if (!network || !driver)
+        return;
+    network->ClearDetectAndBacthcmdIndex();
+    if (driver->PrepareTOT1ClearBatch())
+        StartBatch(sys_stat_SendSettings);
+}
+
+void TQelY320FamilyPrgWForm::SendFactoryResetGombClick()
+{
+    THART_QelY320* driver = Y320Driver();
+    if (driver && driver->PreapreFactoryResetWithOnlyMode(Byte(FFactoryResetMode->CaptionValueInInteger())))
+        StartBatch(sys_stat_SendSettings);
+}
+
+void TQelY320FamilyPrgWForm::ReadDeviceIDDatasGombClick()
+{
+    THART_QelY320* driver = Y320Driver();
+    if (driver && driver->PrepareRdFactoryIDTables(FactoryIDTablesOfMask(30)))
+        StartBatch(sys_stat_ReadCalData);
+}
+
+void TQelY320FamilyPrgWForm::WriteDeviceIDdataGombClick()
+{
+    THART_QelY320* driver = Y320Driver();
+    if (!driver || !FFactoryIDPanel)
+        return;
+    const int masks[] = {4, 2, 8, 16};
+    int mask = 0;
+    TDeviceFactoryIDTablesDataHolder* tables = driver->FactoryIDTables();
+    for (int i = 0; i < 4; ++i) {
+        if (!FFactoryIDChecks[i]->isChecked())
+            continue;
+        mask |= masks[i];
+        const QString text = FFactoryIDEdits[i]->text();
+        switch (i) {
+        case 0: tables->SetQelmaroSerialNumber(text); break;
+        case 1: tables->SetPartNumber(text); break;
+        case 2: tables->SetElteroSzam(text); break;
+        default: tables->SetSensorSerialNumber(text); break;
+        }
+    }
+    if (driver->PrepareWrFactoryIDTables(FactoryIDTablesOfMask(mask), true))
+        StartBatch(sys_stat_SendCalData);
+}
+
+void TQelY320FamilyPrgWForm::KeyDown(int& Key, TShiftState Shift)
+{
+    THARTQelGenericPrgWForm::KeyDown(Key, Shift);
+    const bool chord = (Shift & ssCtrl) && (Shift & ssShift) && (Shift & ssAlt);
+    if (!chord)
+        return;
+    if (Key == Qt::Key_F) {
+        THART_QelY320* driver = Y320Driver();
+        // The Y320 driver always supports the page transfer.
+        if (driver) {
+            driver->SetUserFastTableByPageReadWriteModeEnabled(!driver->UserFastTableByPageReadWriteModeEnabled());
+            MessageDlg(driver->UserFastTableByPageReadWriteModeEnabled() ? tr("Fast table reading mode enabled.")
+                                                                         : tr("Fast table reading mode off."),
+                       mtInformation, {mbOK});
+        }
+    } else if (Key == Qt::Key_V) {
+        FEnabledAutoValueConvertByUnitCodeVMT = !FEnabledAutoValueConvertByUnitCodeVMT;
+        MessageDlg(FEnabledAutoValueConvertByUnitCodeVMT ? tr("VMT Auto value convert enabled!")
+                                                         : tr("VMT Auto value convert disabled!"),
+                   mtInformation, {mbOK});
+    }
+}
+
+// =========================================================================================================
+namespace {
+
+QStringList AllCalcSystems()
+{
+    return {QStringLiteral("Metric (EU)=0"),        QStringLiteral("Imperial (US)=1"), QStringLiteral("Regio 2 / SI=2"),
+            QStringLiteral("Regio 2 / Imperial=3"), QStringLiteral("Regio 3 / SI=4"),  QStringLiteral("Regio 4 / SI=5")};
+}
+
+TY320WindowVariant Y320Variant()
+{
+    TY320WindowVariant v;
+    v.Caption = QStringLiteral("Qelmaro - YM320 NavoRANG");
+    v.DevicePage = QStringLiteral("Device (YM320 - NavoRANG)");
+    v.DeviceName = QStringLiteral("YM-320");
+    v.CompanyName = QStringLiteral("Qelmaro");
+    v.PictureName = QStringLiteral("DevicePicture_Y320");
+    v.CalcSystems = AllCalcSystems();
+    v.FlumeMakerPrefix = QStringLiteral("Qelmaro ");
+    v.FactoryIDPanel = true;
+    v.MirrorWhileFileLoads = false;
+    return v;
+}
+
+TY320WindowVariant YK320Variant()
+{
+    TY320WindowVariant v = Y320Variant();
+    v.Caption = QStringLiteral("Qelmaro - YK320 NavoRANG");
+    v.DevicePage = QStringLiteral("Device (YK320 - NavoRANG)");
+    v.DeviceName = QStringLiteral("YK-320");
+    v.PictureName = QStringLiteral("DevicePicture_YK320");
+    v.CalcSystems = AllCalcSystems().mid(0, 2);
+    v.FactoryIDPanel = false;
+    v.MirrorWhileFileLoads = true;
+    return v;
+}
+
+TY320WindowVariant Customer(TY320WindowVariant v)
+{
+    const QString company = QString::fromLatin1(CustomerEdition::CompanyName);
+    const QString model = QString::fromLatin1(CustomerEdition::ModelNumberY320);
+    v.Caption = company + QStringLiteral(" - ") + model;
+    v.DevicePage = QStringLiteral("Device (%1)").arg(model);
+    v.DeviceName = model;
+    v.CompanyName = company;
+    v.FlumeMakerPrefix = QString();
+    return v;
+}
+
+} // namespace
+
+THARTQelY320PrgWForm::THARTQelY320PrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder, QWidget* Parent)
+    : THARTQelY320PrgWForm(AOwner, aParameterHolder, Y320Variant(), Parent)
+{
+}
+
+THARTQelY320PrgWForm::THARTQelY320PrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder,
+                                           const TY320WindowVariant& aVariant, QWidget* Parent)
+    : TQelY320FamilyPrgWForm(AOwner, aParameterHolder, aVariant, Parent)
+{
+    setObjectName(QStringLiteral("HARTQelY320PrgWForm"));
+}
+
+THARTQelY320QJPrgWForm::THARTQelY320QJPrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder, QWidget* Parent)
+    : THARTQelY320PrgWForm(AOwner, aParameterHolder, Customer(Y320Variant()), Parent)
+{
+}
+
+THARTQelYK320PrgWForm::THARTQelYK320PrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder, QWidget* Parent)
+    : THARTQelYK320PrgWForm(AOwner, aParameterHolder, YK320Variant(), Parent)
+{
+}
+
+THARTQelYK320PrgWForm::THARTQelYK320PrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder,
+                                             const TY320WindowVariant& aVariant, QWidget* Parent)
+    : TQelY320FamilyPrgWForm(AOwner, aParameterHolder, aVariant, Parent)
+{
+    setObjectName(QStringLiteral("HARTQelYK320PrgWForm"));
+}
+
+THARTQelYK320QJPrgWForm::THARTQelYK320QJPrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder,
+                                                 QWidget* Parent)
+    : THARTQelYK320PrgWForm(AOwner, aParameterHolder, Customer(YK320Variant()), Parent)
+{
+}

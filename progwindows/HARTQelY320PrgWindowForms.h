@@ -1,0 +1,275 @@
+// The programming windows of the Y320 family (device type 38716): the Y320 and its YK320 variant, each in
+// the customer's edition. On top of the maker's window they carry the device's second parameter model,
+// shown on the Basic pages through bound controls, and keep it in step with the device's parameter list,
+// which the driver reads and writes: an edit on a Basic page goes into the list and is marked for sending,
+// a value read from the device comes back into the second model. They add the threshold settings, the echo
+// list, the error masks, and on the "Special" page the totaliser clear, the simulation and the factory
+// reset.
+//
+// The Y320 and the YK320 windows are two classes of one design on a common base: the YK320 offers two
+// calculation systems, has no factory identification panel, and keeps mirroring while a parameter file
+// loads.
+#pragma once
+
+#include "progwindows/HARTQelGenericPrgWindowForms.h"
+
+class QGroupBox;
+class QPushButton;
+class QWidget;
+class TBaseParamItem;
+class THART_QelY320;
+class THARTUnitCodeTableComp;
+class THMSUnitCodeTableOneDevice;
+class TLx550ProDevErrorMasksHolder;
+class TMyBaseComboBox;
+class TMyImageList;
+class TMyPHSpinEditForDTM;
+class TParameterHolderEventLinks;
+class TParameterHolderV3;
+class TQelHARTValueConverter;
+class TSzimulaciosSettingsFrame;
+class TThresholdSettingsListView;
+class TVMTOnOffWithRightPanel_V2;
+class TY320EchoListMapFrame;
+class TApplication_Frame_Y320;
+class TMeasureConfigFrameY320;
+class TMeasureConfig2FrameY320;
+class TOutputsFrameY320;
+class TMeasureOptimalizeFrameY320;
+class TLx550ProDevTankSiloFrame;
+class TDevY320FlowMeasFrame;
+class TY320BoundFrame;
+class QLineEdit;
+class QCheckBox;
+
+// What tells the two windows apart.
+struct TY320WindowVariant
+{
+    QString Caption;
+    QString DevicePage;
+    QString DeviceName;
+    QString CompanyName;
+    QString PictureName;
+    QStringList CalcSystems;
+    QString FlumeMakerPrefix;
+    bool FactoryIDPanel = true;
+    // Mirroring also while a parameter file is loading, and the file's copy without a bracket of its own.
+    bool MirrorWhileFileLoads = false;
+};
+
+class TQelY320FamilyPrgWForm : public THARTQelGenericPrgWForm
+{
+    Q_OBJECT
+
+public:
+    TQelY320FamilyPrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder, const TY320WindowVariant& aVariant,
+                           QWidget* Parent = nullptr);
+    ~TQelY320FamilyPrgWForm() override;
+
+    void AfterConstruction() override;
+    void BeforeDestruction() override;
+
+    THART_QelY320* Y320Driver() const;
+    TParameterHolderV3* ParameterHolderV3() const { return FParameterHolderV3; }
+    TQelHARTValueConverter* NHValueConverter() const { return FConverter; }
+    THMSUnitCodeTableOneDevice* HMSUnitCodeTableOneDev() const { return FMSUnitTable; }
+    TLx550ProDevErrorMasksHolder* Y320DevErMH_P39() const { return FMaskP39; }
+    TLx550ProDevErrorMasksHolder* Y320DevErMH_P38() const { return FMaskP38; }
+    const TY320WindowVariant& Variant() const { return FVariant; }
+
+    bool EnabledAutoValueConvertByUnitCodeVMT() const { return FEnabledAutoValueConvertByUnitCodeVMT; }
+    void SetEnabledAutoValueConvertByUnitCodeVMT(bool Value) { FEnabledAutoValueConvertByUnitCodeVMT = Value; }
+
+    // ---- the layers' virtual operations
+    void BeforeReadAtShow() override;
+    void UserSecurityLevelChanged(Byte aNewLevel) override;
+    void SetVMTInputUnit(const QString& aUnitText, Byte aHARTUnitCode) override;
+    void SetVMTOutputUnit(const QString& aUnitText, Byte aHARTUnitCode) override;
+    void NetworkDeviceChangedPrgCalWF(Byte ChangedDeviceIndex, TSystemStatus SystemState,
+                                      TRetryErrorMode& RetryReSendMode) override;
+    void NetworkDeviceErrorPrgCalWF(Byte ChangedDeviceIndex, TSystemStatus SystemState,
+                                    TRetryErrorMode& RetryReSendMode) override;
+    void NetworkOneDeviceCMDStart(Byte Dev_index_send_cmd, Byte dev_batch_count_num,
+                                  TSystemStatus SystemStatus) override;
+    void NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError) override;
+    void NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd, Byte dev_batch_count_num, Byte akt_bacth_index) override;
+    void UpdateDeviceStatusPanelFromHART_ErrANDStat() override;
+    void UpdateBasicModeFields() override;
+    void UpdateAdvancedModeFields() override;
+    void LoadSettingsFromFile() override;
+    void BeforeReadAllParameters() override;
+    void ParameterItemUpdated(Byte index, const THART_QelGenericParamItem& item) override;
+    void HwCodeParameterChanged(TParameterItem* item) override;
+    void UpdateParameterItem(Byte index) override;
+    void UpdateParameterItemsATError(Byte index, const QString& error) override;
+
+    // ---- the two models
+    // A second-model item changed: mirrored into the device's list by parameter number.
+    void ParameterHolderV3ParametersItemChanged(TBaseParamItem* aItem);
+    // A first-model item changed: mirrored into the second model while the Advanced view shows.
+    void OldParameterItemChanged(TParameterItem* aItem);
+    // A long value (attribute 17) as the device means it: its hexadecimal digits read as a decimal number
+    // (0x2513 gives 2513); false when a digit is a letter.
+    static bool LongValueAsDecimal(double aValue, double& aNumber);
+    // The firmware number of parameter 396 from parameter 96: "%0.8d" (or "%0.8x" for attribute 17), the
+    // sixth digit the major and the last two the minor number; major * 100 + minor.
+    static bool FirmwareNumberFromText(const QString& aEightDigits, double& aNumber);
+    bool ParameterHolderV3Parameters130MySpecValueConvertFunction(TBaseParamItem* aMyBaseItem,
+                                                                   TBaseParamItem* aDepParamItem, int aWhich);
+    // The hardware version text of the hardware code (0x2513 gives "2513").
+    static QString HardwareVersionText(double aCode);
+    // The window's conversions of the maker's units: MLiters and MGallons through litres and gallons,
+    // ft/hour against m/h.
+    void NHValueConverterManufacturerSpecificValueConvert(TObject* Sender, double aOValue, Word aOValueUnitCode,
+                                                          Word aNewUnitCode, double& aNewConvertedValue,
+                                                          bool& aConvertedSuccessfull);
+
+    // ---- buttons and frame events
+    void ClearTOT1GombClick();
+    void SimulationModeOnGombClick();
+    void SimulationModeOffGombClick();
+    void SimModeRefreshParamValuesFromDevGombClick();
+    void SendFactoryResetGombClick();
+    void RefreshThresholdSettingsGombClick();
+    void SendThresholdSettingsGombClick();
+    void ResetThresholdSettingsGombClick();
+    void LoadThresholdSettingsFromFileGombClick();
+    void SaveThresholdSettingsToFileGombClick();
+    void ErrorMaskValueSPE_ValueObjChange();
+    void ErrorMaskP38ValueSPEValueObjChange();
+    void ReadDeviceIDDatasGombClick();
+    void WriteDeviceIDdataGombClick();
+    // The echo list frame's read modes: 0 stop, 1 once, 2 repeated, 101 and 102 the echo list only.
+    void EchoListGetButton(Integer aMode);
+    // The simulation frame from the driver's parameters 84 to 88.
+    void RefreshSimulationFromDriver();
+
+    // ---- parts
+    TApplication_Frame_Y320* ApplicationFrm() const { return FApplicationFrm; }
+    TMeasureConfigFrameY320* MeasureConfigFrm() const { return FMeasureConfigFrm; }
+    TMeasureConfig2FrameY320* MeasureConfig2Frm() const { return FMeasureConfig2Frm; }
+    TOutputsFrameY320* OutputsFrm() const { return FOutputsFrm; }
+    TMeasureOptimalizeFrameY320* MeasureOptimalizeFrm() const { return FMeasureOptimalizeFrm; }
+    TLx550ProDevTankSiloFrame* TankSiloFrm() const { return FTankSiloFrm; }
+    TVMTOnOffWithRightPanel_V2* VMTOnOffFrm() const { return FVMTOnOffFrm; }
+    TDevY320FlowMeasFrame* FlowMeasFrm() const { return FFlowMeasFrm; }
+    TY320EchoListMapFrame* EchoListMapFrm() const { return FEchoListMapFrm; }
+    TSzimulaciosSettingsFrame* SzimulaciosSettingsFrm() const { return FSimulationFrm; }
+    QGroupBox* SimulationSettingsGroupBox() const { return FSimulationGroup; }
+    QGroupBox* FactoryResetSettingsGroupBox() const { return FFactoryResetGroup; }
+    TMyBaseComboBox* FactoryResetModeValasztoComboBox() const { return FFactoryResetMode; }
+    TThresholdSettingsListView* MainThresholdSettingsLV() const { return FMainLV; }
+    TThresholdSettingsListView* MaskThresholdSettingsLV() const { return FMaskLV; }
+    TMyPHSpinEditForDTM* ErrorMaskValueSPE_() const { return FMaskP39Value; }
+    TMyPHSpinEditForDTM* ErrorMaskP38ValueSPE() const { return FMaskP38Value; }
+    QGroupBox* ErrorMaskP39Group() const { return FMaskP39Group; }
+    QGroupBox* ErrorMaskP38Group() const { return FMaskP38Group; }
+    QWidget* FactoryIDPanel() const { return FFactoryIDPanel; }
+    QWidget* ThresholdSettingsTabSheet() const { return FThresholdTabSheet; }
+    QWidget* EchoMapTabSheet() const { return FEchoMapTabSheet; }
+    QWidget* ErrorMaskTabSheet() const { return FErrorMaskTabSheet; }
+
+protected:
+    void WndProc(TMessage& Message) override;
+    void KeyDown(int& Key, TShiftState Shift) override;
+    // Message 6027: the end of a parameter or settings batch.
+    void BatchEnded(WPARAM aMeaning, LPARAM aMarks);
+
+private:
+    void BuildBasicPages();
+    void BuildSpecialPage();
+    void BuildThresholdPage();
+    void BuildErrorMaskPage();
+    void BuildFactoryIDPanel();
+    // The units of P4 and P10 into the linearisation table, the simulation frame and the unit labels.
+    void UpdateUnits();
+    void ConvertVMTColumn(bool aInput, Byte aNewCode);
+    void StartBatch(TSystemStatus aStatus);
+    // A page of the parameter table answered (or failed): its parameters into the list and the second model.
+    void ParamTablePageAnswered(bool aFailed);
+    // Copies every used second-model real parameter from the first model (a loaded file).
+    void CopyFirstModelIntoSecond();
+    void CopyFirstItemIntoSecond(TParameterItem* aItem);
+    bool ShouldMirror() const;
+
+    TY320WindowVariant FVariant;
+    TParameterHolderV3* FParameterHolderV3 = nullptr;
+    THARTUnitCodeTableComp* FUnitTable = nullptr;
+    TQelHARTValueConverter* FConverter = nullptr;
+    THMSUnitCodeTableOneDevice* FMSUnitTable = nullptr;
+    TMyImageList* FImageList = nullptr;
+    TLx550ProDevErrorMasksHolder* FMaskP39 = nullptr;
+    TLx550ProDevErrorMasksHolder* FMaskP38 = nullptr;
+    TParameterHolderEventLinks* FOldParameterHolderEventLinks = nullptr;
+    bool FEnabledAutoValueConvertByUnitCodeVMT = true;
+    bool FMirroring = false;
+
+    TApplication_Frame_Y320* FApplicationFrm = nullptr;
+    TMeasureConfigFrameY320* FMeasureConfigFrm = nullptr;
+    TMeasureConfig2FrameY320* FMeasureConfig2Frm = nullptr;
+    TOutputsFrameY320* FOutputsFrm = nullptr;
+    TMeasureOptimalizeFrameY320* FMeasureOptimalizeFrm = nullptr;
+    TLx550ProDevTankSiloFrame* FTankSiloFrm = nullptr;
+    TMyPHSpinEditForDTM* FTotalVolume = nullptr;
+    TVMTOnOffWithRightPanel_V2* FVMTOnOffFrm = nullptr;
+    TDevY320FlowMeasFrame* FFlowMeasFrm = nullptr;
+    TY320EchoListMapFrame* FEchoListMapFrm = nullptr;
+    TSzimulaciosSettingsFrame* FSimulationFrm = nullptr;
+    QGroupBox* FSimulationGroup = nullptr;
+    QGroupBox* FFactoryResetGroup = nullptr;
+    TMyBaseComboBox* FFactoryResetMode = nullptr;
+    TThresholdSettingsListView* FMainLV = nullptr;
+    TThresholdSettingsListView* FMaskLV = nullptr;
+    TMyPHSpinEditForDTM* FMaskP39Value = nullptr;
+    TMyPHSpinEditForDTM* FMaskP38Value = nullptr;
+    QGroupBox* FMaskP39Group = nullptr;
+    QGroupBox* FMaskP38Group = nullptr;
+    QWidget* FFactoryIDPanel = nullptr;
+    QLineEdit* FFactoryIDEdits[4] = {};
+    QCheckBox* FFactoryIDChecks[4] = {};
+    QWidget* FThresholdTabSheet = nullptr;
+    QWidget* FEchoMapTabSheet = nullptr;
+    QWidget* FErrorMaskTabSheet = nullptr;
+    std::vector<TY320BoundFrame*> FBoundFrames;
+};
+
+class THARTQelY320PrgWForm : public TQelY320FamilyPrgWForm
+{
+    Q_OBJECT
+
+public:
+    THARTQelY320PrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder, QWidget* Parent = nullptr);
+
+protected:
+    THARTQelY320PrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder, const TY320WindowVariant& aVariant,
+                         QWidget* Parent);
+};
+
+// The customer's edition: its caption, names and picture, and the flume list without the maker's name.
+class THARTQelY320QJPrgWForm : public THARTQelY320PrgWForm
+{
+    Q_OBJECT
+
+public:
+    THARTQelY320QJPrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder, QWidget* Parent = nullptr);
+};
+
+class THARTQelYK320PrgWForm : public TQelY320FamilyPrgWForm
+{
+    Q_OBJECT
+
+public:
+    THARTQelYK320PrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder, QWidget* Parent = nullptr);
+
+protected:
+    THARTQelYK320PrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder, const TY320WindowVariant& aVariant,
+                          QWidget* Parent);
+};
+
+class THARTQelYK320QJPrgWForm : public THARTQelYK320PrgWForm
+{
+    Q_OBJECT
+
+public:
+    THARTQelYK320QJPrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder, QWidget* Parent = nullptr);
+};

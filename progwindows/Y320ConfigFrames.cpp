@@ -1,0 +1,461 @@
+#include "progwindows/Y320ConfigFrames.h"
+
+#include "controls/CompPHSettings.h"
+#include "controls/MyBaseControlForDTM.h"
+#include "controls/MyBoundLabel.h"
+#include "controls/MyPHComboBox.h"
+#include "parameters/ParameterHolderV3.h"
+#include "platform/ui/BitmapResources.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr int RowHeight = 26;
+constexpr int CaptionWidth = 250;
+
+TParamDigitSType DigitOf(Integer aDigit)
+{
+    return aDigit >= 1 && aDigit <= 4 ? static_cast<TParamDigitSType>(aDigit) : pdst_NotSegmented;
+}
+
+void Bind(TCompPHSettings* aSettings, Integer aParam, Integer aDigit)
+{
+    aSettings->SetParameterNumberID(aParam);
+    aSettings->SetParameterDigit(DigitOf(aDigit));
+    aSettings->SetCheckUserSecurityLevel(true);
+    aSettings->SetCheckVersionCInfo(true);
+}
+
+QLabel* Notice(QWidget* aParent, const QString& aText)
+{
+    auto* label = new QLabel(aText, aParent);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+// =========================================================================================================
+TY320BoundFrame::TY320BoundFrame(TComponent* AOwner, QWidget* Parent) : TFrame(AOwner, Parent) {}
+
+void TY320BoundFrame::Remember(QWidget* aControl, Integer aParam, Integer aDigit)
+{
+    FControls.push_back({aParam, aDigit, aControl});
+}
+
+QWidget* TY320BoundFrame::ControlOf(Integer aParam, Integer aDigit) const
+{
+    for (const TBoundControl& bound : FControls)
+        if (bound.Param == aParam && bound.Digit == aDigit)
+            return bound.Control;
+    return nullptr;
+}
+
+void TY320BoundFrame::SetParameterHolder(TParameterHolderV3* Value)
+{
+    FParameterHolder = Value;
+    for (const TBoundControl& bound : FControls) {
+        if (auto* row = dynamic_cast<TMyBaseControlWithPHForDTM*>(bound.Control))
+            row->SetParameterHolder(Value);
+        else if (auto* combo = dynamic_cast<TPHCustomComboBox*>(bound.Control))
+            combo->SetParameterHolder(Value);
+    }
+}
+
+void TY320BoundFrame::SetStateImageList(TMyImageList* Value)
+{
+    for (const TBoundControl& bound : FControls)
+        if (auto* row = dynamic_cast<TMyBaseControlForDTM*>(bound.Control))
+            row->SetStateImageList(Value);
+}
+
+QGroupBox* TY320BoundFrame::AddGroup(QBoxLayout* aLayout, const QString& aName, const QString& aTitle)
+{
+    auto* group = new QGroupBox(aTitle, this);
+    group->setObjectName(aName);
+    new QVBoxLayout(group);
+    aLayout->addWidget(group);
+    return group;
+}
+
+TMyPHComboBoxForDTM* TY320BoundFrame::AddComboRow(QBoxLayout* aLayout, const QString& aName, Integer aParam,
+                                                  Integer aDigit, const QString& aCaption,
+                                                  const QStringList& aStoredList, bool aUseNames)
+{
+    QWidget* parent = aLayout->parentWidget() ? aLayout->parentWidget() : this;
+    auto* row = Create<TMyPHComboBoxForDTM>(this, parent);
+    row->setObjectName(aName);
+    row->setMinimumHeight(RowHeight);
+    row->CaptionLabel()->SetCaption(aCaption);
+    row->CaptionLabel()->SetWidth(CaptionWidth);
+    Bind(row->CPHSettings(), aParam, aDigit);
+    row->CPHSettings()->SetDimUnitShowMode(pdum_ShowUnitOff);
+    TValueComboBox* combo = row->ValueComboBox();
+    combo->SetUseValueNameList(aUseNames);
+    if (!aStoredList.isEmpty() && !aUseNames)
+        combo->SetItems(aStoredList);
+    aLayout->addWidget(row);
+    Remember(row, aParam, aDigit);
+    return row;
+}
+
+TMyPHSpinEditForDTM* TY320BoundFrame::AddSpinRow(QBoxLayout* aLayout, const QString& aName, Integer aParam,
+                                                 Integer aDigit, const QString& aCaption, Byte aDecimals)
+{
+    QWidget* parent = aLayout->parentWidget() ? aLayout->parentWidget() : this;
+    auto* row = Create<TMyPHSpinEditForDTM>(this, parent);
+    row->setObjectName(aName);
+    row->setMinimumHeight(RowHeight);
+    row->CaptionLabel()->SetCaption(aCaption);
+    row->CaptionLabel()->SetWidth(CaptionWidth);
+    Bind(row->CPHSettings(), aParam, aDigit);
+    row->CPHSettings()->SetDimUnitShowMode(pdum_ShowUnitAuto);
+    row->ValueSpinEdit()->SetDecimal(aDecimals);
+    aLayout->addWidget(row);
+    Remember(row, aParam, aDigit);
+    return row;
+}
+
+TMyPHComboBox* TY320BoundFrame::AddCombo(QBoxLayout* aLayout, const QString& aName, Integer aParam, Integer aDigit,
+                                         const QStringList& aStoredList, bool aUseNames)
+{
+    QWidget* parent = aLayout->parentWidget() ? aLayout->parentWidget() : this;
+    auto* combo = Create<TMyPHComboBox>(this, parent);
+    combo->setObjectName(aName);
+    Bind(combo->CPHSettings(), aParam, aDigit);
+    combo->SetCaptionValueMode(true);
+    combo->SetUseValueNameList(aUseNames);
+    if (!aUseNames)
+        combo->SetItems(aStoredList);
+    aLayout->addWidget(combo);
+    Remember(combo, aParam, aDigit);
+    return combo;
+}
+
+// =========================================================================================================
+TApplication_Frame_Y320::TApplication_Frame_Y320(TComponent* AOwner, QWidget* Parent, const QStringList& aCalcSystems)
+    : TY320BoundFrame(AOwner, Parent)
+{
+    setObjectName(QStringLiteral("Application_Frame_Y320"));
+    auto* layout = new QVBoxLayout(this);
+    QGroupBox* notice = AddGroup(layout, QStringLiteral("NoticeGroupBox"), tr("Attention!"));
+    notice->layout()->addWidget(
+        Notice(notice, tr("Any change in these parameters will result in resetting of all other user parameters!")));
+    auto* columns = new QHBoxLayout;
+    layout->addLayout(columns);
+    auto group = [&](const char* aName, const QString& aTitle) {
+        auto* box = new QGroupBox(aTitle, this);
+        box->setObjectName(QString::fromLatin1(aName));
+        auto* boxLayout = new QVBoxLayout(box);
+        columns->addWidget(box);
+        return boxLayout;
+    };
+    AddCombo(group("OperatingModeGroupBox", tr("Operating mode")), QStringLiteral("OperatingModePHComboBox"), 0, 1,
+             {tr("Normal") + QStringLiteral("=0"), tr("High sensitivity") + QStringLiteral("=1")}, false);
+    // The calculation systems the window offers; the item's names follow them.
+    FCalcSystem = AddCombo(group("CalcSystemGroupBox", tr("Calculation system")),
+                           QStringLiteral("CalcSystemPHComboBox"), 0, 3, aCalcSystems, false);
+    AddCombo(group("EngineringUnitsGroupBox", tr("Engineering units")), QStringLiteral("EngineringUnitsPHComboBox"), 0,
+             2, {}, true);
+    layout->addStretch(1);
+}
+
+// =========================================================================================================
+TMeasureConfigFrameY320::TMeasureConfigFrameY320(TComponent* AOwner, QWidget* Parent) : TY320BoundFrame(AOwner, Parent)
+{
+    setObjectName(QStringLiteral("MeasureConfigFrameY320"));
+    auto* layout = new QVBoxLayout(this);
+    auto* distances = static_cast<QBoxLayout*>(
+        AddGroup(layout, QStringLiteral("MeasuringDistancesGroupBox"), tr("Measuring distances"))->layout());
+    AddSpinRow(distances, QStringLiteral("MaximumMDistanceSPE"), 4, 0, tr("Zero-level dist.:"))
+        ->setToolTip(tr("Zero-level distance (P04)"));
+    AddSpinRow(distances, QStringLiteral("MinimumMDistanceSPE"), 5, 0, tr("Minimum (P05):"));
+    AddSpinRow(distances, QStringLiteral("ProbeLengthValueSPE"), 3, 0, tr("Sensing distance:"))
+        ->setToolTip(tr("Max. sensing distance (P03)"));
+    auto* blocking =
+        static_cast<QBoxLayout*>(AddGroup(layout, QStringLiteral("BlockingGroupBox"), tr("Blocking"))->layout());
+    AddSpinRow(blocking, QStringLiteral("FarEndBlockingValueSPE"), 6, 0, tr("Far end (P06):"));
+    blocking->addWidget(Notice(this, tr("If the value is zero, then far end blocking is disabled.")));
+    auto* modes = static_cast<QBoxLayout*>(AddGroup(layout, QStringLiteral("ModesGroupBox"), QString())->layout());
+    AddComboRow(modes, QStringLiteral("MeasurementModeCB"), 1, 1, tr("Measurement mode (PV source):"),
+                {QStringLiteral("Distance=10"), QStringLiteral("Level=11"), QStringLiteral("Volume=12"),
+                 QStringLiteral("Mass=13"), QStringLiteral("Flow=14"), QStringLiteral("Ullage Volume=15"),
+                 QStringLiteral("Level%=16"), QStringLiteral("Volume%=17")},
+                false);
+    AddComboRow(modes, QStringLiteral("TemperatureCB"), 0, 4, tr("Temperature:"));
+    AddComboRow(modes, QStringLiteral("EngineeringUnitsCB"), 2, 2, tr("Volume units:"));
+    AddComboRow(modes, QStringLiteral("MassEngineeringUnitsCB"), 2, 1, tr("Mass units:"));
+    TMyPHComboBoxForDTM* flow = AddComboRow(modes, QStringLiteral("FlowUnits"), 304, 1, tr("Flow units:"));
+    flow->CPHSettings()->SetCheckUsedState(false);
+    AddComboRow(modes, QStringLiteral("Time"), 2, 3, tr("Time:"));
+    AddComboRow(modes, QStringLiteral("SecondarySourceValueSettingsCB"), 1, 3, tr("Secondary value source (SV):"));
+    AddComboRow(modes, QStringLiteral("MyPHComboBoxForDTM1"), 2, 4, tr("TOT units:"));
+    layout->addStretch(1);
+}
+
+TMeasureConfig2FrameY320::TMeasureConfig2FrameY320(TComponent* AOwner, QWidget* Parent)
+    : TY320BoundFrame(AOwner, Parent)
+{
+    setObjectName(QStringLiteral("MeasureConfig2FrameY320"));
+    auto* layout = new QVBoxLayout(this);
+    AddComboRow(layout, QStringLiteral("TVSourceValueSettingsCB"), 30, 1, tr("Tertiary value source (TV):"));
+    AddComboRow(layout, QStringLiteral("QVSourceValueSettingsCB"), 30, 3, tr("Quaternary value source (QV):"));
+    layout->addStretch(1);
+}
+
+// =========================================================================================================
+TMeasureOptimalizeFrameY320::TMeasureOptimalizeFrameY320(TComponent* AOwner, QWidget* Parent)
+    : TY320BoundFrame(AOwner, Parent)
+{
+    setObjectName(QStringLiteral("MeasureOptimalizeFrameY320"));
+    auto* layout = new QVBoxLayout(this);
+    auto* level = static_cast<QBoxLayout*>(AddGroup(layout, QStringLiteral("LevelGroupBox"), tr("Level"))->layout());
+    AddSpinRow(level, QStringLiteral("LevelDescentRateSPE"), 27, 0, tr("Level descent rate (emptying speed):"));
+    AddSpinRow(level, QStringLiteral("LevelElevationRateSPE"), 26, 0, tr("Level elevation rate (filling speed):"));
+    AddSpinRow(level, QStringLiteral("DampingTimeSPE"), 20, 0, tr("Damping time:"), 0);
+    AddSpinRow(level, QStringLiteral("ThresholdOffsetSPE"), 34, 0, tr("Threshold offset:"));
+    AddSpinRow(level, QStringLiteral("SpecificGravity"), 32, 0, tr("Specific gravity:"));
+    auto* echo = static_cast<QBoxLayout*>(
+        AddGroup(layout, QStringLiteral("EchoSelectionGroupBox"), tr("Echo selection"))->layout());
+    AddComboRow(echo, QStringLiteral("EchoSelectionModeComboBox"), 25, 1,
+                tr("Selection of Echo within the measuring window:"));
+    auto* loss = static_cast<QBoxLayout*>(
+        AddGroup(layout, QStringLiteral("LossGroupBox"), tr("Measurement loss management"))->layout());
+    AddComboRow(loss, QStringLiteral("ErrorDelayComboBox"), 28, 2, tr("Error delay:"));
+    AddComboRow(loss, QStringLiteral("EchoLossHandlingComboBox"), 28, 1, tr("Echo loss handling:"));
+    layout->addStretch(1);
+}
+
+// =========================================================================================================
+TOutputsFrameY320::TOutputsFrameY320(TComponent* AOwner, QWidget* Parent) : TY320BoundFrame(AOwner, Parent)
+{
+    setObjectName(QStringLiteral("OutputsFrameY320"));
+    auto* layout = new QVBoxLayout(this);
+    auto* current = static_cast<QBoxLayout*>(
+        AddGroup(layout, QStringLiteral("CurrentOutputGroupBox"), tr("Current output"))->layout());
+    AddSpinRow(current, QStringLiteral("Assignment20mAValue"), 11, 0, tr("Assignment of 20 mA - PV (P11):"));
+    AddSpinRow(current, QStringLiteral("Assignment4mAValue"), 10, 0, tr("Assignment of 4 mA - PV (P10):"));
+    AddSpinRow(current, QStringLiteral("FixOutputCurrent"), 8, 0, tr("Fix output current (P8):"));
+    AddComboRow(current, QStringLiteral("ErrorIndicationByCurrentOutput"), 12, 1,
+                tr("Error indication by the current output:"));
+    AddComboRow(current, QStringLiteral("CurrentGeneratorMode"), 12, 2, tr("Current generator mode:"));
+    AddComboRow(current, QStringLiteral("RecoveryMode"), 12, 3, tr("Startup mode:"),
+                {tr("Normal (3.5mA)") + QStringLiteral("=0"), tr("Fast (22mA)") + QStringLiteral("=1")}, false);
+
+    FRelayGroup = new QGroupBox(tr("Relay output"), this);
+    FRelayGroup->setObjectName(QStringLiteral("ReleSettingsGroupBox"));
+    auto* relayColumns = new QHBoxLayout(FRelayGroup);
+    auto* relay = new QVBoxLayout;
+    relayColumns->addLayout(relay, 1);
+    FRelayMode = AddComboRow(relay, QStringLiteral("RelayModeValue"), 13, 1, tr("Relay mode:"));
+    FRelayFunction = AddComboRow(relay, QStringLiteral("RelayFunctionValue"), 13, 2, tr("Relay function:"));
+    auto* parameters = new QGroupBox(tr("Relay parameters"), FRelayGroup);
+    parameters->setObjectName(QStringLiteral("RelayParametersGroupBox"));
+    auto* parametersLayout = new QVBoxLayout(parameters);
+    relay->addWidget(parameters);
+    FEN = AddSpinRow(parametersLayout, QStringLiteral("RelayParamValueEn"), 14, 0, tr("Energised value (EN):"));
+    FDEN = AddSpinRow(parametersLayout, QStringLiteral("RelayParamValueDen"), 15, 0, tr("De-Energised value (DEN):"));
+    AddSpinRow(parametersLayout, QStringLiteral("RelayDelayTimeValue"), 16, 0, tr("Relay delay time:"), 0);
+    AddSpinRow(parametersLayout, QStringLiteral("RelayPulseFactorValue"), 17, 0, tr("Pulse constans (P17):"), 0);
+    TMyPHComboBoxForDTM* pulseUnit =
+        AddComboRow(parametersLayout, QStringLiteral("RelayPulseFactorUnits"), 13, 3, tr("Pulse constans unit:"));
+    pulseUnit->CPHSettings()->SetDimUnitShowMode(pdum_ShowUnitAuto);
+    auto* diagram = new QGroupBox(tr("Diagram"), FRelayGroup);
+    diagram->setObjectName(QStringLiteral("DiagramGroupBox"));
+    auto* diagramLayout = new QVBoxLayout(diagram);
+    FRelayImage = new QLabel(diagram);
+    FRelayImage->setObjectName(QStringLiteral("RelayDiagramImage"));
+    FRelayImage->setMinimumSize(160, 120);
+    FRelayImage->setAlignment(Qt::AlignCenter);
+    diagramLayout->addWidget(FRelayImage);
+    relayColumns->addWidget(diagram);
+    layout->addWidget(FRelayGroup);
+    layout->addStretch(1);
+
+    // Both relay combos and both switching values redraw the diagram.
+    for (TMyPHComboBoxForDTM* combo : {FRelayMode, FRelayFunction})
+        combo->ValueComboBox()->OnChange = [this](TObject*) { RelayModeValueValueObjChange(); };
+    for (TMyPHSpinEditForDTM* spin : {FEN, FDEN})
+        spin->ValueSpinEdit()->OnChange = [this](TObject*) { RelayModeValueValueObjChange(); };
+}
+
+bool TOutputsFrameY320::RelayBoxVisible() const
+{
+    return !FRelayGroup->isHidden();
+}
+
+void TOutputsFrameY320::SetRelayBoxVisible(bool Value)
+{
+    FRelayGroup->setVisible(Value);
+}
+
+QString TOutputsFrameY320::RelayPictureName(int aModePosition, int aFunctionPosition, double aEN, double aDEN,
+                                            bool aComparable)
+{
+    const bool enAbove = !aComparable || aEN > aDEN;
+    if (aModePosition == 1) {
+        if (aFunctionPosition == 0)
+            return enAbove ? QStringLiteral("Y320ReleFunkcio_01") : QStringLiteral("Y320ReleFunkcio_02");
+        if (aFunctionPosition == 1)
+            return enAbove ? QStringLiteral("Y320ReleFunkcio_03") : QStringLiteral("Y320ReleFunkcio_04");
+        return QStringLiteral("Y320ReleFunkcio_00");
+    }
+    if (aModePosition == 4)
+        return QStringLiteral("Y320ReleFunkcio_07");
+    return QString();
+}
+
+void TOutputsFrameY320::RelayModeValueValueObjChange()
+{
+    const double en = FEN->ValueSpinEdit()->Value();
+    const double den = FDEN->ValueSpinEdit()->Value();
+    const QString name = RelayPictureName(FRelayMode->ValueComboBox()->ItemIndex(),
+                                          FRelayFunction->ValueComboBox()->ItemIndex(), en, den,
+                                          std::isfinite(en) && std::isfinite(den));
+    FShownPicture = name.isEmpty() || !BitmapResourceExists(name) ? QString() : name;
+    if (FShownPicture.isEmpty())
+        FRelayImage->clear();
+    else
+        FRelayImage->setPixmap(LoadBitmapResource(FShownPicture));
+}
+
+// =========================================================================================================
+TDevY320FlowMeasFrame::TDevY320FlowMeasFrame(TComponent* AOwner, QWidget* Parent, const QStringList& aFlumes)
+    : TY320BoundFrame(AOwner, Parent)
+{
+    setObjectName(QStringLiteral("DevY320FlowMeasFrame"));
+    auto* layout = new QVBoxLayout(this);
+    auto* methods = static_cast<QBoxLayout*>(
+        AddGroup(layout, QStringLiteral("MethodsGroupBox"), tr("Open channel flow measurement methods"))->layout());
+    FFlume = AddComboRow(methods, QStringLiteral("ParshallCsatorna"), 340, 0, tr("Parshall flume:"), aFlumes, false);
+    auto* columns = new QHBoxLayout;
+    layout->addLayout(columns);
+    auto* diagram = new QGroupBox(tr("Diagram"), this);
+    diagram->setObjectName(QStringLiteral("DiagramGroupBox"));
+    auto* diagramLayout = new QVBoxLayout(diagram);
+    FImage = new QLabel(diagram);
+    FImage->setObjectName(QStringLiteral("ParshaFlumeImage"));
+    FImage->setMinimumSize(200, 150);
+    FImage->setAlignment(Qt::AlignCenter);
+    diagramLayout->addWidget(FImage);
+    columns->addWidget(diagram);
+    auto* parametersBox = new QGroupBox(tr("Parameters"), this);
+    parametersBox->setObjectName(QStringLiteral("ParametersGroupBox"));
+    auto* parameters = new QVBoxLayout(parametersBox);
+    parameters->addWidget(Notice(parametersBox, tr("Distance between transducer face and level of Q=0")));
+    AddSpinRow(parameters, QStringLiteral("P46SPE"), 46, 0, tr("P46:"));
+    parameters->addWidget(Notice(parametersBox, tr("Don't forget to set P04 too!")));
+    AddSpinRow(parameters, QStringLiteral("P341SPE"), 341, 0, tr("P41:"));
+    AddSpinRow(parameters, QStringLiteral("P342SPE"), 342, 0, tr("P42:"));
+    parameters->addWidget(Notice(parametersBox, QStringLiteral("*")));
+    columns->addWidget(parametersBox, 1);
+    layout->addStretch(1);
+    FFlume->ValueComboBox()->OnChange = [this](TObject*) { ParshallCsatornaMyPHComboBoxValueObjChange(); };
+    FFlume->ValueComboBox()->OnCaptionValueChanged = [this](TObject*) { ParshallCsatornaMyPHComboBoxValueObjChange(); };
+}
+
+QString TDevY320FlowMeasFrame::FlumePictureName(Integer aValue)
+{
+    if (aValue >= 0 && aValue <= 8)
+        return QStringLiteral("PharshallCsatornaKepek_00_08");
+    if (aValue >= 9 && aValue <= 20)
+        return QStringLiteral("PharshallCsatornaKepek_%1").arg(aValue, 2, 10, QLatin1Char('0'));
+    if (aValue >= 100 && aValue <= 108)
+        return QStringLiteral("PharshallCsatornaKepek_10");
+    return QString();
+}
+
+void TDevY320FlowMeasFrame::ParshallCsatornaMyPHComboBoxValueObjChange()
+{
+    const QString name = FlumePictureName(FFlume->ValueComboBox()->GetCaptionValueInInteger());
+    if (name.isEmpty()) {
+        FShownPicture.clear();
+        FImage->clear();
+        return;
+    }
+    // A picture that cannot be loaded leaves the one shown.
+    const QPixmap picture = BitmapResourceExists(name) ? LoadBitmapResource(name) : QPixmap();
+    if (picture.isNull())
+        return;
+    FShownPicture = name;
+    FImage->setPixmap(picture);
+}
+
+QStringList TDevY320FlowMeasFrame::FlumeList(const QString& aMakerPrefix)
+{
+    QStringList list;
+    for (int i = 0; i < 9; ++i)
+        list << QStringLiteral("%1DSW-6C%2=%3").arg(aMakerPrefix).arg(i + 1).arg(i);
+    const char* named[] = {"General PARSHALL flume",
+                           "PALMER-BOWLUS (D/2)",
+                           "PALMER-BOWLUS (D/3)",
+                           "PALMER-BOWLUS (Rectangular)",
+                           "Khafagi Venturi",
+                           "Bottom-step weir",
+                           "Suppressed rectangular or BAZIN weir",
+                           "Trapezoidal weir",
+                           "Special trapezoidal (4:1) weir",
+                           "V-notch weir",
+                           "THOMSON (90°-notch) weir",
+                           "Circular weir",
+                           "General flow formula: Q[l/s] equal: 1000*P41*h^P42, h[m] (see programming guide)"};
+    for (int i = 0; i < 13; ++i)
+        list << QStringLiteral("%1=%2").arg(QString::fromUtf8(named[i])).arg(9 + i);
+    list << QStringLiteral(
+        "General flow formula: Q[l/s] equal: 1000*P41*h^P42, h[P00:cb] (see programming guide)=121");
+    const int sizes[] = {4, 6, 8, 10, 12, 15, 18, 21, 24};
+    for (int i = 0; i < 9; ++i)
+        list << QStringLiteral("%1\" Palmer-Bowlus (D/2)=%2").arg(sizes[i]).arg(100 + i);
+    return list;
+}
+
+// =========================================================================================================
+TLx550ProDevTankSiloFrame::TLx550ProDevTankSiloFrame(TComponent* AOwner, QWidget* Parent)
+    : TDevTankSiloFrame(AOwner, Parent)
+{
+    setObjectName(QStringLiteral("Lx550ProDevTankSiloFrame"));
+    auto* group = new QGroupBox(this);
+    group->setObjectName(QStringLiteral("MyGroupBox1"));
+    auto* row = new QHBoxLayout(group);
+    row->addWidget(new QLabel(tr("Calculation Mode:"), group));
+    FCalculationMode = Create<TMyPHComboBox>(this, group);
+    FCalculationMode->setObjectName(QStringLiteral("CalculationModeVMTOnOff"));
+    FCalculationMode->CPHSettings()->SetParameterNumberID(40);
+    FCalculationMode->CPHSettings()->SetParameterDigit(pdst_DigitD);
+    FCalculationMode->SetCaptionValueMode(true);
+    FCalculationMode->SetUseValueNameList(false);
+    FCalculationMode->SetItems({tr("Formula (P40-46)") + QStringLiteral("=0"), QStringLiteral("OCT=1")});
+    row->addWidget(FCalculationMode, 1);
+    if (auto* layout = qobject_cast<QVBoxLayout*>(this->layout()))
+        layout->insertWidget(layout->count() - 1, group);
+}
+
+QString TLx550ProDevTankSiloFrame::GetTartalyKepName(Integer aCode) const
+{
+    switch (aCode) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 10:
+    case 20:
+    case 30:
+    case 31:
+    case 32:
+    case 33:
+    case 40: return QStringLiteral("TartalyKep_%1").arg(aCode, 2, 10, QLatin1Char('0'));
+    default: return QString();
+    }
+}
+
+void TLx550ProDevTankSiloFrame::SetParameterHolderAll(TParameterHolderV3* Value)
+{
+    SetParameterHolder(Value);
+    FCalculationMode->SetParameterHolder(Value);
+}

@@ -1,0 +1,71 @@
+#include "progwindows/Y320EchoListMapDevWForms.h"
+
+
+
+// =========================================================================================================
+// Echo diagram
+
+TY320EchoListMapDevWForm::TY320EchoListMapDevWForm(TComponent* AOwner) : TY320EchoListMapWForm(AOwner)
+{
+    setWindowTitle(tr("Echo Diagram"));
+}
+
+void TY320EchoListMapDevWForm::AfterConstruction()
+{
+    TY320EchoListMapWForm::AfterConstruction();
+    // Its own ".dat" save shows; the load is offered but not shown.
+    SetEnabledSelfFileSaveLoadMethods(true);
+    SetVisibleSelfFileSave(true);
+    SetEnabledSelfFileSave(true);
+    SetEnabledSeflFileLoad(true);
+    SetVisibleSelfFileLoad(false);
+    SetEnabledRefreshAtFirstStart(true);
+    TY320EchoListMapWForm::OnWinShowEvent = [this](TObject* Sender) {
+        if (IDevEchoMapWindow::OnWinShowEvent)
+            IDevEchoMapWindow::OnWinShowEvent(Sender);
+    };
+    TY320EchoListMapWForm::OnWinClosedEvent = [this](TObject* Sender) {
+        if (IDevEchoMapWindow::OnWinClosedEvent)
+            IDevEchoMapWindow::OnWinClosedEvent(Sender);
+    };
+    OnRefreshStart = [this](TObject* Sender) {
+        if (OnRefreshGombEvent)
+            OnRefreshGombEvent(Sender);
+    };
+    OnApplyThresholdSettingsToDevice = [this](TObject* Sender) {
+        if (OnApplyThresholdSettings)
+            OnApplyThresholdSettings(Sender);
+    };
+    OnReadThresholdSettingsFromDevice = [this](TObject* Sender) {
+        if (OnReadThresholdSettings)
+            OnReadThresholdSettings(Sender);
+    };
+    OnResetThresholdSettingsFromDevice = [this](TObject* Sender) {
+        if (OnResetThresholdSettings)
+            OnResetThresholdSettings(Sender);
+    };
+    OnWriteEchoInfoParamsToDevice = [this](TObject* Sender) {
+        if (OnWriteEchoInfoParams)
+            OnWriteEchoInfoParams(Sender);
+    };
+}
+
+void TY320EchoListMapDevWForm::SetRefreshEnabled(bool Value)
+{
+    TY320EchoListMapWForm::SetRefreshEnabled(Value);
+}
+
+void TY320EchoListMapDevWForm::SetModalResult(Integer Value)
+{
+    TY320EchoListMapWForm::SetModalResult(TModalResult(Value));
+}
+
+void TY320EchoListMapDevWForm::DoClose(TCloseAction& Action)
+{
+    TY320EchoListMapWForm::DoClose(Action);
+}
+
+IDevEchoMapWindow* CreateY320EchoListMapDevWindow(TDev_HartGeneric* Device)
+{
+    return Create<TY320EchoListMapDevWForm>(Device);
+}

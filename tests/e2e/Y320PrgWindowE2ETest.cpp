@@ -1,0 +1,183 @@
+// The Y320 programming window and echo window end to end on a simulated Y320: the window its device object's
+// factory makes for the device's sub-type, the read at show into both parameter models, an edit on a Basic
+// page whose dependences switch other controls on and off, the write and the read back; then the device
+// object's echo window reads the threshold settings, one point is edited and sent.
+#include "NetworkE2ESupport.h"
+
+#include "controls/MyBaseControlForDTM.h"
+#include "controls/MyPHComboBox.h"
+#include "drivers/DevQelY320.h"
+#include "drivers/DevWindowFactory.h"
+#include "drivers/EchoStoreTransferSink.h"
+#include "drivers/HARTQelY320.h"
+#include "echo/EchoInfoStorageHolderComp.h"
+#include "echo/ThresholdSettingsItems.h"
+#include "foundation/DeviceIdentData.h"
+#include "parameters/ParameterHolderV3.h"
+#include "parameters/parametercontener.h"
+#include "progwindows/HARTQelY320PrgWindowForms.h"
+#include "progwindows/QelGenericDeviceWindows.h"
+#include "progwindows/Y320ConfigFrames.h"
+#include "sim/SimQelY320Device.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QDir>
+#include <QPushButton>
+
+namespace {
+
+const QString Confirm =
+    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+
+class Y320PrgWindowE2ETest : public TNetworkE2ETest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterQelGenericDeviceWindows();
+        Sim = static_cast<TSimQelY320Device*>(AddDevice(QStringLiteral("y320"), 1, 0x000320));
+        Start();
+        Net->Factory = [](TTestHARTNetwork* network, const TDevice& device,
+                          Integer devID) -> THARTNetworkDeviceObject* {
+            if (device.DevFactID == 151 && device.DevTypeID == 38716)
+                return Create<TDev_HartQelY320>(network, network->MyID(), devID);
+            return nullptr;
+        };
+        Com->SetWaitTimeout(400);
+        Net->Detect(1);
+        ASSERT_TRUE(WaitIdle());
+        ASSERT_EQ(Net->GetDeviceCount(), 1);
+        // The identification reads the factory tables, which tell a Y320 from a YK320.
+        Driver()->PrepareIdentBatch();
+        Net->StartSingleBatchCommandList(0, sys_stat_GETDevINFO);
+        ASSERT_TRUE(WaitIdle());
+    }
+    void TearDown() override
+    {
+        if (Window)
+            Free(Window);
+        if (Device())
+            Device()->CloseDevEchoMapWin(true);
+        TNetworkE2ETest::TearDown();
+        for (const char* name : {"QelGeneric_Device", "QelY310_Device", "QelLN330_Device", "QelLP330_Device",
+                                 "QelTM450_Device", "QelY320_Device"})
+            UnRegisterDevWindowFactory(QString::fromLatin1(name));
+    }
+    TDev_HartQelY320* Device() { return dynamic_cast<TDev_HartQelY320*>(Net->GetDevice_(0)); }
+    THART_QelY320* Driver() { return Device() ? Device()->Y320Driver() : nullptr; }
+    double SimValue(Byte Param)
+    {
+        double value = 0;
+        WithSims([&] { value = Sim->ParameterValue(Param); });
+        return value;
+    }
+    TBaseParamItem* Item3(Integer Number, TParamDigitSType Digit = pdst_NotSegmented)
+    {
+        return Window->ParameterHolderV3()->Parameters()->GetItemByParamNumberIDAndParamDigitSType(Number, Digit);
+    }
+    void Grab(QWidget* aWidget, const QString& aName)
+    {
+        const QString folder = qEnvironmentVariable("TAROX_SCREENSHOTS");
+        if (!folder.isEmpty())
+            aWidget->grab().save(QDir(folder).filePath(aName));
+    }
+
+    TSimQelY320Device* Sim = nullptr;
+    TQelY320FamilyPrgWForm* Window = nullptr;
+    TScriptedDialogs Dialogs;
+};
+
+} // namespace
+
+TEST_F(Y320PrgWindowE2ETest, ProgrammedThroughItsBasicPagesAndReadBack)
+{
+    EXPECT_EQ(Driver()->DeviceIdentData()->SubTypeName(), "YMx320");
+    WithSims([&] {
+        Sim->SetParameterValue(1, 1011); // PV level, SV distance
+        Sim->SetParameterValue(4, 12.5);
+        Sim->SetParameterValue(98, 110); // relay present
+    });
+    const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelY320_Device"));
+    ASSERT_TRUE(factory && factory->CreateProgWindow);
+    Window = dynamic_cast<THARTQelY320QJPrgWForm*>(factory->CreateProgWindow(Device()));
+    ASSERT_NE(Window, nullptr);
+    Window->UpdateDeviceAllFields();
+    Window->ClearSettingsChanged();
+    Window->resize(1000, 720);
+    Window->Show();
+    ASSERT_TRUE(WaitIdle());
+
+    // The read at show reached the second model.
+    EXPECT_DOUBLE_EQ(static_cast<TFloatParamItem*>(Item3(4))->Value(), 12.5);
+    EXPECT_EQ(static_cast<TByteParamItem*>(Item3(1, pdst_DigitA))->Value(), 11);
+    EXPECT_FALSE(Window->IsSettingsChanged());
+    auto* flowLevel = Window->FlowMeasFrm()->ControlOf(46, 0);
+    ASSERT_NE(flowLevel, nullptr);
+    EXPECT_FALSE(Item3(46)->Enabled());
+    EXPECT_TRUE(Item3(40, pdst_DigitA)->Enabled());
+    Grab(Window, QStringLiteral("y320_application.png"));
+
+    // Flow chosen on the measurement page: the flow items open, the tank shape closes.
+    auto* mode = Window->MeasureConfigFrm()->findChild<TMyPHComboBoxForDTM*>(QStringLiteral("MeasurementModeCB"));
+    ASSERT_NE(mode, nullptr);
+    TValueComboBox* combo = mode->ValueComboBox();
+    combo->SetCaptionValueInInteger(14);
+    combo->WriteToParamItem();
+    EXPECT_EQ(static_cast<TByteParamItem*>(Item3(1, pdst_DigitA))->Value(), 14);
+    EXPECT_TRUE(Item3(46)->Enabled());
+    EXPECT_TRUE(Item3(340)->Enabled());
+    EXPECT_FALSE(Item3(40, pdst_DigitA)->Enabled());
+    EXPECT_TRUE(Window->IsSettingsChanged());
+    QTabWidget* pages = Window->BasicModePageControl();
+    pages->setCurrentIndex(2);
+    Grab(Window, QStringLiteral("y320_measurement.png"));
+    pages->setCurrentIndex(pages->count() - 1);
+    Grab(Window, QStringLiteral("y320_flow.png"));
+
+    // Sent to the device and read back into both models.
+    Dialogs.AnswerMessage(mrYes);
+    Window->findChild<QPushButton*>(QStringLiteral("MentesGomb"))->click();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_DOUBLE_EQ(SimValue(1), 1014);
+    EXPECT_FALSE(Window->IsSettingsChanged());
+    EXPECT_FALSE(Item3(1, pdst_DigitA)->UplDwnChecked());
+
+    WithSims([&] { Sim->SetParameterValue(4, 20.25); });
+    Window->ReadAllParameters();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_DOUBLE_EQ(static_cast<TFloatParamItem*>(Item3(4))->Value(), 20.25);
+    EXPECT_FLOAT_EQ(Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(4)->Value(), 20.25f);
+}
+
+TEST_F(Y320PrgWindowE2ETest, AThresholdPointEditedInTheEchoWindowGoesToTheDevice)
+{
+    Device()->ShowDevEchoMapWin();
+    ASSERT_NE(Device()->EchoMapWin(), nullptr);
+    ASSERT_TRUE(WaitIdle());
+    Device()->ReadThresholdSettingsRequest();
+    ASSERT_TRUE(WaitIdle());
+    auto* sink = dynamic_cast<TEchoStoreTransferSink*>(Driver()->EchoInfoStorageHolder());
+    ASSERT_TRUE(sink && sink->Store());
+    TBaseThresholdCurveDescriptorSettings* descriptor = sink->Store()->ThresholdCurveDescriptorSettings();
+    ASSERT_NE(descriptor, nullptr);
+    TThresholdSettingsItems* mainPoints = descriptor->UserSettingsSet()->MainThresholdSettings()->ThresholdSettingsItems();
+    ASSERT_GT(mainPoints->Count(), 0);
+    const QByteArray before = [&] {
+        QByteArray page;
+        WithSims([&] { page = Sim->DescriptorPage(0); });
+        return page;
+    }();
+    TThresholdSettingsItem* point = mainPoints->GetItem(0);
+    point->BeginUpdate();
+    point->SetADCValue(Word(point->ADCValue() + 100));
+    point->EndUpdate();
+    if (auto* window = dynamic_cast<QWidget*>(Device()->EchoMapWin())) {
+        window->resize(1000, 700);
+        Grab(window, QStringLiteral("y320_echo.png"));
+    }
+    Device()->ApplyThresholdSettingsRequest();
+    ASSERT_TRUE(WaitIdle());
+    QByteArray after;
+    WithSims([&] { after = Sim->DescriptorPage(0); });
+    EXPECT_NE(after, before);
+}
