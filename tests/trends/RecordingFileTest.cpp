@@ -5,6 +5,7 @@
 #include "foundation/CRC32GeneratorV2.h"
 #include "platform/DateUtils.h"
 #include "platform/XmlDoc.h"
+#include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -173,30 +172,6 @@ int Children(const pugi::xml_node Node)
         ++n;
     return n;
 }
-
-// The limit of the size of the files this process writes, lowered for one test (a full disk, as the writer
-// sees it): a write beyond it fails with EFBIG.
-class TFileSizeLimit
-{
-public:
-    explicit TFileSizeLimit(qint64 Bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &FOld);
-        FOldSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = FOld;
-        limit.rlim_cur = rlim_t(Bytes);
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~TFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &FOld);
-        std::signal(SIGXFSZ, FOldSignal);
-    }
-
-private:
-    rlimit FOld{};
-    void (*FOldSignal)(int) = nullptr;
-};
 
 } // namespace
 

@@ -4,14 +4,14 @@
 
 #include "platform/DateUtils.h"
 #include "trends/ArchiveSettings.h"
+#include "support/FileSizeLimit.h"
 #include "trends/TrendArchive.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <csignal>
 #include <vector>
 
 // Series held in vectors; a point set adds one point to every series at the same X.
@@ -46,26 +46,6 @@ public:
 
     std::vector<std::vector<TPoint>> Points;
     QString PVName;
-};
-
-// Lowers the largest file size this process may write, so that writes past it fail as on a full disk.
-class TFileSizeLimit
-{
-public:
-    explicit TFileSizeLimit(rlim_t Bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &FOld);
-        rlimit limit = FOld;
-        limit.rlim_cur = Bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~TFileSizeLimit() { setrlimit(RLIMIT_FSIZE, &FOld); }
-    TFileSizeLimit(const TFileSizeLimit&) = delete;
-    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
-
-private:
-    rlimit FOld{};
 };
 
 class TrendArchiveFixture : public ::testing::Test

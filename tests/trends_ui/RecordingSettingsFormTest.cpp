@@ -5,6 +5,7 @@
 
 #include "foundation/CRC32GeneratorV2.h"
 #include "platform/XmlDoc.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
 #include "trends/ui/DateSettingsForms.h"
 
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QTemporaryDir>
 
 namespace {
@@ -336,4 +339,44 @@ TEST_F(RecordingSettingsFormTest, BrowseTakesTheDatExtensionAndConfirmsOverwriti
     ASSERT_TRUE(XmlLoadFromFile(doc, old.fileName()));
     EXPECT_STREQ(doc.document_element().name(), "Tarox_Record_Data_file");
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('|').toStdString();
+}
+
+TEST_F(RecordingSettingsFormTest, AFailedSampleIsShownAndWrittenWithTheNextOneAndAFailedCloseIsReported)
+{
+    Form->SetFilePath(Path);
+    Form->SetPeriod(1, 0);
+    Form->StartClick();
+    Form->ReallyStartRecording();
+    ASSERT_EQ(Blocks(File(), "DataBlocks"), 1);
+    auto* notice = Form->findChild<QLabel*>(QStringLiteral("SaveErrorLabel"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isHidden());
+    const qint64 size = QFileInfo(Path).size();
+    {
+        // The disk is full for the second sample: the recording goes on and says why the file lags behind.
+        TFileSizeLimit full(rlim_t(size + 10));
+        Ticks(60);
+        EXPECT_TRUE(Form->RecordingProgress());
+        EXPECT_FALSE(Form->SampleSaveError().isEmpty());
+        EXPECT_FALSE(notice->isHidden());
+        EXPECT_TRUE(notice->text().contains(Form->SampleSaveError()));
+        EXPECT_EQ(QFileInfo(Path).size(), size) << "the file stays as the last good sample left it";
+    }
+    Ticks(60);
+    EXPECT_TRUE(Form->SampleSaveError().isEmpty());
+    EXPECT_TRUE(notice->isHidden());
+    EXPECT_EQ(Blocks(File(), "DataBlocks"), 3) << "the sample that could not be written comes with the next one";
+
+    // A stop whose checksum cannot be written says so; the file keeps the samples.
+    {
+        TFileSizeLimit full(rlim_t(QFileInfo(Path).size() - 1));
+        Dialogs.AnswerMessage(mrOk);
+        Form->StopClick();
+    }
+    EXPECT_FALSE(Form->RecordingProgress());
+    ASSERT_FALSE(Dialogs.Shown().empty());
+    EXPECT_EQ(Dialogs.Shown().back().Msg, QStringLiteral("The recording file could not be completed!\r\n") + Path);
+    EXPECT_EQ(Dialogs.Shown().back().DlgType, mtError);
+    EXPECT_EQ(Blocks(File(), "DataBlocks"), 3);
+    EXPECT_EQ(Crc(File()), "");
 }

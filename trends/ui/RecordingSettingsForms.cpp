@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 
 #include <cmath>
@@ -70,6 +71,12 @@ TRecordingSettingsForm::TRecordingSettingsForm(TComponent* AOwner, TDev_HartGene
     ui->StopGomb->hide();
     ui->RecordingLED->hide();
     ui->SampledLED->hide();
+    FSaveErrorLabel = new QLabel(this);
+    FSaveErrorLabel->setObjectName(QStringLiteral("SaveErrorLabel"));
+    FSaveErrorLabel->setStyleSheet(QStringLiteral("color: red"));
+    FSaveErrorLabel->setWordWrap(true);
+    FSaveErrorLabel->hide();
+    ui->LedLayout->insertWidget(2, FSaveErrorLabel, 1);
 
     connect(ui->StartGomb, &QPushButton::clicked, this, [this] { StartClick(); });
     connect(ui->StopGomb, &QPushButton::clicked, this, [this] { StopClick(); });
@@ -541,6 +548,7 @@ void TRecordingSettingsForm::Stop(TStopKind Kind)
     FLedsVisible = false;
     FRecordingLedOn = false;
     FSampledLedOn = false;
+    bool closeFailed = false;
     if (Kind == TStopKind::StartFailure) {
         FWriter->CloseWithoutSaving();
     } else {
@@ -548,7 +556,8 @@ void TRecordingSettingsForm::Stop(TStopKind Kind)
             FEndTime = NowSeconds();
             FWriter->SetEnd(FEndTime);
         }
-        FWriter->CloseWithChecksum();
+        if (!FWriter->CloseWithChecksum() && Kind != TStopKind::StartFailure)
+            closeFailed = true;
     }
     FFileOwerWrite = false;
     UpdateControls();
@@ -559,6 +568,12 @@ void TRecordingSettingsForm::Stop(TStopKind Kind)
     if (!self)
         return;
     UpdateCaption();
+    if (closeFailed) {
+        // The file keeps what the last good save wrote; without its checksum it still loads, with a warning.
+        MessageDlg(tr("The recording file could not be completed!\r\n%1").arg(FFilePath), mtError, {mbOK});
+        if (!self)
+            return;
+    }
     if (Kind == TStopKind::StartFailure) {
         MessageDlg(tr("Failed to start recording!"), mtError, {mbOK});
         if (self && OnStartError)
@@ -664,7 +679,22 @@ void TRecordingSettingsFormQelTM450::WriteRecordingSample(TDateTime aDateTime)
         driver->OscilloscopeORVIX()->GetOscDataInXmlNode(AppendChildElement(block, QStringLiteral("OscilloData")));
     if (TAdditionalTransmitterStatusAndErrorTM450* status = driver->TM450Status())
         status->GetAStatusAndErrorValuesInXmlNode(AppendChildElement(block, QStringLiteral("AdditionalStatusData")));
-    Writer().Save();
+    SaveSamples();
+}
+
+void TRecordingSettingsForm::SaveSamples()
+{
+    QString error;
+    if (FWriter->Save(&error)) {
+        FSampleSaveError.clear();
+        FSaveErrorLabel->hide();
+        return;
+    }
+    FSampleSaveError = error.isEmpty() ? tr("unknown error") : error;
+    FSaveErrorLabel->setText(
+        tr("The recording file could not be written (%1). The samples are kept and written with the next one.")
+            .arg(FSampleSaveError));
+    FSaveErrorLabel->show();
 }
 
 bool TRecordingSettingsForm::WriteRecordOptions(pugi::xml_node)

@@ -19,6 +19,7 @@
 
 class TDev_HartGeneric;
 class TTimer;
+class QLabel;
 class TRecordingFileWriter;
 namespace pugi {
 class xml_node;
@@ -123,6 +124,9 @@ public:
     TRecordingSettingsProgressEvent OnRecordingProgress;
     TNotifyEvent OnStartError;
 
+    // The reason the last sample could not be written to the file, empty while the file is written.
+    QString SampleSaveError() const { return FSampleSaveError; }
+
 protected:
     // Presets the descendant's options; called at the end of construction.
     virtual void InitRecordOptions() {}
@@ -134,6 +138,9 @@ protected:
 
 
     TRecordingFileWriter& Writer() { return *FWriter; }
+    // Saves the samples added to the writer. A failed save keeps the recording going (the next save writes
+    // what this one could not) and says so in the window until a save succeeds again.
+    void SaveSamples();
     TDateTime LastConfigBlocksSaveDateTime() const { return FLastConfigBlocksSaveDateTime; }
     void SetLastConfigBlocksSaveDateTime(TDateTime Value) { FLastConfigBlocksSaveDateTime = Value; }
 
@@ -170,6 +177,8 @@ private:
     bool FSampledLedOn = false;
     bool FLedsVisible = false;
     std::unique_ptr<TRecordingFileWriter> FWriter;
+    QString FSampleSaveError;
+    QLabel* FSaveErrorLabel = nullptr;
     TTimer* FTriggerTimer = nullptr;
     TTimer* FSampleTimer = nullptr;
 };
