@@ -261,6 +261,7 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     connect(FResetGomb, &QPushButton::clicked, this, [this] { ResetSelectedParametersGombClick(); });
     connect(FServiceGomb, &QPushButton::clicked, this, [this] { ModifyServiceSettingsGombClick(); });
     connect(FOscilloscopeGomb, &QPushButton::clicked, this, [this] { ShowOscilloscopeWindowGombClick(); });
+    connect(DownloadDeviceSettingsFromDeviceGomb(), &QToolButton::clicked, this, [this] { ReadAllSettings(); });
     // The switch of this window keeps the filling of the pages from counting as a change.
     disconnect(ProfileModeSwitchButton(), &QToolButton::clicked, this, nullptr);
     connect(ProfileModeSwitchButton(), &QToolButton::clicked, this, [this] {

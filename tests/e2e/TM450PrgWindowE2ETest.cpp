@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -344,10 +345,11 @@ TEST_F(TM450PrgWindowE2ETest, DelAllDeletesTheDevicesTableOnlyOutsideTheVolumeMo
     EXPECT_TRUE(WaitIdle());
     WithSims([&] { EXPECT_EQ(Sim->Points().size(), 2u); });
 
-    // In "Level" the device's table goes after the confirmation.
+    // In "Level" (read again with "Refresh") the device's table goes after the confirmation.
     WithSims([&] { Sim->SetSetting(11, 1); });
-    window->ReadAllSettings();
+    window->DownloadDeviceSettingsFromDeviceGomb()->click();
     EXPECT_TRUE(WaitIdle());
+    EXPECT_EQ(Param(11)->Value(), 1);
     Dialogs.AnswerMessage(mrYes);
     window->VMTFrame()->VMT_DelAllGombClick();
     EXPECT_TRUE(WaitIdle());
