@@ -1431,8 +1431,7 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
 void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd, Byte dev_batch_count_num,
                                                          Byte akt_bacth_index)
 {
-    THARTGenericProfilePrgWForm::NetworkOneDeviceCMDEndCancel(Dev_index_send_cmd, dev_batch_count_num,
-                                                              akt_bacth_index);
+    THARTGenericProfilePrgWForm::NetworkOneDeviceCMDEndCancel(Dev_index_send_cmd, dev_batch_count_num, akt_bacth_index);
     if (FOscilloscopeDiagram && FOscilloscopeDiagram->RefreshGombDisabled())
         FOscilloscopeDiagram->SetRefreshGombDisabled(false);
     const bool firstDownload = FirstSettingsDownloadATFormShow();
@@ -1470,9 +1469,7 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDError(const QString& ErrorMsg, By
         const TModalResult answer =
             MessageDlg(error + QStringLiteral("\r\n") + tr("Retry, Cancel, or jump to the next item (Ignore)?"),
                        mtError, {mbCancel, mbRetry, mbIgnore}, 0, mbCancel);
-        RetryReSendMode = answer == mrRetry    ? rt_errMode_Retry
-                          : answer == mrIgnore ? rt_errMode_Next
-                                               : rt_errMode_End;
+        RetryReSendMode = answer == mrRetry ? rt_errMode_Retry : answer == mrIgnore ? rt_errMode_Next : rt_errMode_End;
         break;
     }
     default:

@@ -260,7 +260,7 @@ TEST_F(HARTQelTM450PrgWindowTest, ATableEditedOutsideTheVolumeModesIsAskedAbout)
         std::vector<std::pair<Single, Single>> Pairs;
         TModalResult Answer;
         QString Question;
-        bool Writes;       // PrepareWrite agrees (something is to be sent)
+        bool Writes; // PrepareWrite agrees (something is to be sent)
         bool TableStillChanged;
         bool VMTPageShown;
     };
