@@ -3,6 +3,7 @@
 #include "controls/MySpinEdit.h"
 #include "drivers/HARTQelTM450.h"
 #include "parameters/parametercontener.h"
+#include "platform/DateUtils.h"
 #include "platform/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 #include "progwindows/ConfigFrameLayout.h"
@@ -13,15 +14,24 @@
 #include "progwindows/StringHolder.h"
 #include "progwindows/TM450ServiceSettingsModifyForms.h"
 #include "progwindows/TimerProgressForms.h"
-#include "service/ui/VMT_frameU.h"
+#include "progwindows/DevIDInfo_frameU.h"
+#include "progwindows/DeviceInfoBoxU.h"
 #include "progwindows/applicationframeU_TM450.h"
 #include "progwindows/measureconfigframeU_TM450.h"
 #include "progwindows/measureoptimalizeframeU_TM450.h"
 #include "progwindows/outputsframeU_TM450.h"
+#include "progwindows/vmtlistframeU_TM450.h"
 #include "service/VMTContainer.h"
+#include "trends/ui/OscilloscopeFormU.h"
+#include "ui_HARTGenericPrgWindowForms.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QToolButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -33,8 +43,6 @@
 #include <cmath>
 
 using namespace FrameLayout;
-
-std::function<void(QWidget* ProgWindow, TDev_HartGeneric* Device)> TM450OscilloscopeWindowOpener;
 
 namespace {
 
@@ -52,20 +60,32 @@ QWidget* PageWith(QWidget* Content, const QString& Name)
     return page;
 }
 
-TMultiStringHolder MeasureModeTable()
+// The customer's edition lists no "litre" among the imperial volume units.
+TMultiStringHolder MeasureModeTable(bool ImperialLitre)
 {
     const QStringList modes = {QObject::tr("Off"), QObject::tr("Level"), QObject::tr("Distance"), QObject::tr("Volume"),
                                QObject::tr("Ullage Volume")};
     const QStringList metric = {"m3", "litre", "m3/h", "kg", "tons"};
-    const QStringList imperial = {"ft3", "US gallon", "bbl", "ft3/h", "US tons"};
+    QStringList imperial = {"ft3", "US gallon", "bbl", "ft3/h", "US tons"};
+    if (ImperialLitre)
+        imperial << QStringLiteral("litre");
     const QStringList optional = {"m3", "litre", "m3/h", "kg", "tons", "ft3", "US gallon", "bbl", "ft3/h", "US tons"};
     TMultiStringHolder table;
     table.Add(QStringLiteral("Modes"), modes);
-    for (const QStringList* units : {&metric, &imperial, &optional})
+    for (const QStringList* units : std::initializer_list<const QStringList*>{&metric, &imperial, &optional})
         for (int mode = 0; mode < 5; ++mode)
             table.Add(QStringLiteral("Units"), mode >= ModeVolume ? *units : QStringList());
     table.Add(QStringLiteral("End"), QStringList());
     return table;
+}
+
+// A probe type as the list's index; -1 (nothing shown) outside the list.
+int ProbeTypeIndex(Single Value, int Count)
+{
+    if (!std::isfinite(Value))
+        return -1;
+    const int index = int(std::trunc(Value));
+    return index >= 0 && index < Count ? index : -1;
 }
 
 TMultiStringHolder CalcSystemTable()
@@ -83,12 +103,25 @@ TMultiStringHolder CalcSystemTable()
 
 THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder, QWidget* Parent)
     : THARTGenericProfilePrgWForm(AOwner, aParameterHolder, Parent),
-      FMeasureModAndME(std::make_unique<TMultiStringHolder>(MeasureModeTable())),
+      FMeasureModAndME(std::make_unique<TMultiStringHolder>(MeasureModeTable(true))),
       FMERAndME(std::make_unique<TMultiStringHolder>(CalcSystemTable()))
 {
-    setWindowTitle(tr("TM450 - Device settings"));
+    Ui::THARTGenericPrgWForm* base = Form();
+    SetCaption(tr("TM450 - Device settings"));
+    PageControl()->setTabText(0, tr("Device (TM450 - FlexoRANG)"));
+    FDeviceInfoBox = Create<TDeviceInfoBox>(this, base->DeviceInfoGroupBox);
+    FDeviceInfoBox->setObjectName(QStringLiteral("fDeviceInfoBox"));
+    base->DeviceInfoGroupBoxLayout->addWidget(FDeviceInfoBox);
+    FDeviceInfoBox->SetDeviceName(QStringLiteral("TM450 - FlexoRANG"));
+    FDeviceInfoBox->SetDeviceFactoryName(QStringLiteral("Qelmaro"));
+    base->DampingSPE->setMaximum(100);
+
     FOperatingMode = Create<TStringHolder>(this);
     FOperatingMode->SetStrings({tr("1 liquid, 1 level"), tr("2 liquid, 1 level")});
+    FDevIDAndInfo_Frm = Create<TDevIDAndInfo_Frame>(this);
+    FDevIDAndInfo_Frm->setObjectName(QStringLiteral("DevIDAndInfo_Frm"));
+    BasicModePageControl()->addTab(PageWith(FDevIDAndInfo_Frm, QStringLiteral("DeviceIdentificationTabSheet")),
+                                   tr("Identification"));
     FApplicationFrm = Create<TApplication_Frame_TM450>(this);
     FApplicationFrm->SetCalcSystemAndEngUnitsTable(FMERAndME.get());
     FApplicationFrm->SetOperatingModeTable(FOperatingMode);
@@ -101,14 +134,9 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     BasicModePageControl()->addTab(PageWith(FOutputsFrm, QStringLiteral("OutputsTabSheet")), tr("Outputs"));
     BasicModePageControl()->addTab(PageWith(FMeasureOptimalizeFrm, QStringLiteral("MeasureOptimalizeTabSheet")),
                                    tr("Measurement optimalization"));
-    FVMTFrm = Create<TVMTOnOffWithRightPanel>(this);
+    FVMTFrm = Create<TVMTList_Frame_TM450>(this);
     BasicModePageControl()->addTab(PageWith(FVMTFrm, QStringLiteral("VMTTabSheet")), tr("Linearization curve"));
     BasicModePageControl()->setTabToolTip(BasicModePageControl()->count() - 1, tr("VMT"));
-    FVMTFrm->OnVMTItemChange = [this](TObject*) { VMTTableEdited(); };
-    FVMTFrm->OnVMTGetButton = [this](TObject*) { VMTGetButtonClick(); };
-    FVMTFrm->OnVMTSendButton = [this](TObject*) { VMTSendButtonClick(); };
-    FOutputsFrm->SetMeresModNum(5);
-    FOutputsFrm->SetMeresiModAndMeasureUnitItemsTable(FMeasureModAndME.get());
 
     // The Special page.
     auto* special = new QWidget;
@@ -118,20 +146,39 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
         Group(layout, QStringLiteral("UserPasswordGroupBox"), tr("User security password - device write protect"));
     FWriteProtectStatus = Label(protect, QStringLiteral("-"), QStringLiteral("WriteProtectStatusText"));
     FClearPasswordGomb = new QPushButton(tr("Clear write protect"), protect);
+    FClearPasswordGomb->setObjectName(QStringLiteral("ClearUserPasswordGomb"));
     FSetPasswordGomb = new QPushButton(tr("Set write protect"), protect);
+    FSetPasswordGomb->setObjectName(QStringLiteral("SetUserPasswordGomb"));
     FClearPasswordGomb->setEnabled(false);
     FSetPasswordGomb->setEnabled(false);
     Row(GridOf(protect), 0, Label(protect, tr("Status:")), FWriteProtectStatus);
     GridOf(protect)->addWidget(FClearPasswordGomb, 1, 0);
     GridOf(protect)->addWidget(FSetPasswordGomb, 1, 1);
+    QGroupBox* ident = Group(layout, QStringLiteral("IdentificationGroupBox"), tr("Identification field"));
+    FVersionText = Label(ident, QStringLiteral("-"), QStringLiteral("VersionNumberText"));
+    FSerialText = Label(ident, QStringLiteral("-"), QStringLiteral("SerialNumberText"));
+    FNomenclatureText = Label(ident, QStringLiteral("-"), QStringLiteral("NomenclatureNumberText"));
+    FChecksumText = Label(ident, QStringLiteral("-"), QStringLiteral("ChecksumText"));
+    FProbeType = Combo(ident, QStringLiteral("ProbeType_ComboBox"),
+                       {tr("Rod"), tr("Twin Rod"), tr("Cable without counterweight"), tr("Cable with counterweight"),
+                        tr("Twin Cable without counterweight"), tr("Twin Cable with counterweight"), tr("Coax"),
+                        tr("Special 1"), tr("Special 2"), tr("Special 3")});
+    FProbeType->setEnabled(false);
+    Row(GridOf(ident), 0, Label(ident, tr("Version number:")), FVersionText);
+    Row(GridOf(ident), 1, Label(ident, tr("Serial number:")), FSerialText);
+    Row(GridOf(ident), 2, Label(ident, tr("Nomenclature number:")), FNomenclatureText);
+    Row(GridOf(ident), 3, Label(ident, tr("Checksum:")), FChecksumText);
+    Row(GridOf(ident), 4, Label(ident, tr("Probe type:")), FProbeType);
     QGroupBox* probe = Group(layout, QStringLiteral("ProbeLengthGroupBox"), tr("Search Auto probe length"));
     FProbeLengthSpin = Spin(this, probe, QStringLiteral("ProbeLengthAutoCalc_SpinEdit"), 3);
     FProbeLengthSpin->SetMaxValue(24000);
     FProbeLengthSpin->SetCheckMaxValue(true);
     FProbeLengthSpin->setEnabled(false);
     FProbeLengthSearchGomb = new QPushButton(tr("Search..."), probe);
+    FProbeLengthSearchGomb->setObjectName(QStringLiteral("SearchProbeLengthAutoGomb"));
     FProbeLengthSearchGomb->setToolTip(tr("Automatically measures the length of the probe"));
     FProbeLengthSaveGomb = new QPushButton(tr("Save"), probe);
+    FProbeLengthSaveGomb->setObjectName(QStringLiteral("AutoProbeLengthSaveGomb"));
     FProbeLengthSaveGomb->setEnabled(false);
     Row(GridOf(probe), 0, Label(probe, tr("Probe length:")), FProbeLengthSpin, UnitLabel(probe, QStringLiteral("PL")));
     GridOf(probe)->addWidget(FProbeLengthSearchGomb, 1, 0);
@@ -142,6 +189,7 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     FResetFactory->hide();
     FResetFactory->setEnabled(false);
     FResetGomb = new QPushButton(tr("Reset Selected Device Parameters"), reset);
+    FResetGomb->setObjectName(QStringLiteral("ResetSelectedParametersGomb"));
     FAutoRefresh = new QCheckBox(tr("Auto refresh On"), reset);
     FAutoRefresh->setChecked(true);
     FAutoRefresh->setToolTip(
@@ -150,10 +198,6 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     GridOf(reset)->addWidget(FResetFactory, 1, 0);
     GridOf(reset)->addWidget(FResetGomb, 2, 0);
     GridOf(reset)->addWidget(FAutoRefresh, 3, 0);
-    QGroupBox* osc = Group(layout, QStringLiteral("OscilloscopeGroupBox"), tr("Oscilloscope"));
-    FOscilloscopeGomb = new QPushButton(tr("Oscilloscope"), osc);
-    FOscilloscopeGomb->setObjectName(QStringLiteral("ShowOscilloscopeWindowGomb"));
-    GridOf(osc)->addWidget(FOscilloscopeGomb, 0, 0);
     FServiceGroup = Group(layout, QStringLiteral("ServiceSettingsGroupBox"), tr("Service Settings"));
     FServiceGomb = new QPushButton(tr("Modify Service Settings"), FServiceGroup);
     FServiceGomb->setEnabled(false);
@@ -162,25 +206,55 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     layout->addStretch(1);
     PageControl()->addTab(special, tr("Special"));
 
-    const auto bind = [this](TConfigFrame* Frame) {
-        Frame->OnChangeParamValue = [this](TObject*, Byte P, Word D, Single V) { ChangeParam(P, D, V); };
+    // The bottom panel: "Oscilloscope" after the layer's Refresh, the save-all check box hidden.
+    FOscilloscopeGomb = new QPushButton(tr("Oscilloscope"), base->BottomPanel);
+    FOscilloscopeGomb->setObjectName(QStringLiteral("ShowOscilloscopeWindowGomb"));
+    base->BottomPanelLayout->insertWidget(base->BottomPanelLayout->indexOf(DownloadDeviceSettingsFromDeviceGomb()) + 1,
+                                          FOscilloscopeGomb);
+
+    FApplicationFrm->OnChangeParamValue = [this](TObject*, Byte P, Word D, Single V) {
+        ApplicationFrameChange(P, D, V);
     };
-    bind(FApplicationFrm);
-    bind(FMeasureConfigFrm);
-    bind(FOutputsFrm);
-    FApplicationFrm->OnChangeEngineeringUnit = [this](TObject*, Integer, const QString& Unit) { SpreadUnitText(Unit); };
+    FOutputsFrm->OnChangeParamValue = [this](TObject*, Byte P, Word D, Single V) { OutputsFrameChange(P, D, V); };
+    for (TConfigFrame* frame : std::initializer_list<TConfigFrame*>{FMeasureConfigFrm, FMeasureOptimalizeFrm})
+        frame->OnChangeParamValue = [this](TObject*, Byte P, Word D, Single V) { ChangeParam(P, D, V); };
+    FVMTFrm->OnChangeParamValue = [this](TObject*, Byte P, Word D, Single V) { ChangeParam(P, D, V); };
+    FApplicationFrm->OnChangeEngineeringUnit = [this](TObject*, Integer, const QString& Unit) {
+        EngineeringUnitChanged(Unit);
+    };
     FApplicationFrm->OnMukodesiModGomb = [this](TObject*) { OperatingModeModifyGombClick(); };
-    FApplicationFrm->OnChangeCalcSystemMode = [this](TObject*, bool Metric) {
-        SetSystemCalculationMode(Metric);
-        FOutputsFrm->SetCalcSystemType(FApplicationFrm->CalculationSystem_ItemIndex());
+    FApplicationFrm->OnChangeCalcSystemMode = [this](TObject*, bool Metric) { CalculationSystemChanged(Metric); };
+    FApplicationFrm->OnVolUnitChange = [this](TObject*, const QString& Unit, Integer Index) {
+        ApplicationVolumeUnitChanged(Unit, Index);
     };
-    bind(FMeasureOptimalizeFrm);
+    FOutputsFrm->OnVolUnitChange = [this](TObject*, const QString& Unit, Integer Index) {
+        OutputsVolumeUnitChanged(Unit, Index);
+    };
+    FOutputsFrm->OnCurrentGenModeChange = [this](TObject*, Integer Mode) { GeneratorModeChanged(Mode); };
     FMeasureConfigFrm->OnTankHeightChanged = [this](TObject*, Single) { Refresh20mAMax(); };
     FMeasureOptimalizeFrm->OnThresholdSaveGomb = [this](TObject*, TThreholdGombType& State) {
         ThresholdSaveGomb(State);
     };
     FMeasureOptimalizeFrm->OnInputDistanceSearchGomb = [this](TObject*) { InputDistanceSearchGombClick(); };
-    PageControl()->setTabText(0, tr("Device (TM450 - FlexoRANG)"));
+    FVMTFrm->OnVMTItemChange = [this](TObject*) { VMTTableEdited(); };
+    FVMTFrm->OnVMTGetButton = [this](TObject*) { VMTGetButtonClick(); };
+    FVMTFrm->OnVMTSendButton = [this](TObject*) { VMTSendButtonClick(); };
+    FVMTFrm->OnGetOnlyChecked = [this](TObject*) { VMTGetButtonClick(true); };
+    FVMTFrm->OnSendOnlyChecked = [this](TObject*) { VMTSendButtonClick(true); };
+    FVMTFrm->OnVMTDelAllButton = [this](TObject*, bool& DelEnabled) { VMTDelAllButtonClick(DelEnabled); };
+
+    // The Basic identity page edits the generic page's fields, so both modes share their marks and writes.
+    TDevIDAndInfo_Frame* id = FDevIDAndInfo_Frm;
+    id->OnDevAddressChanged = [base](TObject*, Byte Value) { base->PollingAddress->setValue(Value); };
+    id->OnDevTagChanged = [base](TObject*, const QString& Value) { base->TagEdit->setText(Value); };
+    id->OnDevDestriptionChanged = [base](TObject*, const QString& Value) { base->DesctriptorEdit->setText(Value); };
+    id->OnDevDateChanged = [base](TObject*, const QDateTime& Value) { base->DateTimePicker->setDate(Value.date()); };
+    id->OnDevMessageChanged = [base](TObject*, const QString& Value) { base->MessageEdit->setText(Value); };
+    id->OnDevLongTagChanged = [base](TObject*, const QString& Value) { base->DeviceLongTagEdit->setText(Value); };
+    id->OnTagDestrDateRefreshButtonClick = [base](TObject*) { base->ReadTagAndDescriptorGomb->click(); };
+    id->OnMessageRefreshButtonClick = [base](TObject*) { base->ReadMessageGomb->click(); };
+    id->OnLongTagRefreshButtonClick = [base](TObject*) { base->ReadDevLongTagGomb->click(); };
+
     connect(FSetPasswordGomb, &QPushButton::clicked, this, [this] { SetUserPasswordGombClick(); });
     connect(FClearPasswordGomb, &QPushButton::clicked, this, [this] { ClearUserPasswordGombClick(); });
     connect(FProbeLengthSearchGomb, &QPushButton::clicked, this, [this] { SearchProbeLengthAutoGombClick(); });
@@ -188,6 +262,13 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     connect(FResetGomb, &QPushButton::clicked, this, [this] { ResetSelectedParametersGombClick(); });
     connect(FServiceGomb, &QPushButton::clicked, this, [this] { ModifyServiceSettingsGombClick(); });
     connect(FOscilloscopeGomb, &QPushButton::clicked, this, [this] { ShowOscilloscopeWindowGombClick(); });
+    connect(DownloadDeviceSettingsFromDeviceGomb(), &QToolButton::clicked, this, [this] { ReadAllSettings(); });
+    // The switch of this window keeps the filling of the pages from counting as a change.
+    disconnect(ProfileModeSwitchButton(), &QToolButton::clicked, this, nullptr);
+    connect(ProfileModeSwitchButton(), &QToolButton::clicked, this, [this] {
+        if (ProfileModeOn())
+            SwitchBasicAdvancedMode();
+    });
 }
 
 THARTQelTM450PrgWForm::~THARTQelTM450PrgWForm() = default;
@@ -199,22 +280,35 @@ void THARTQelTM450PrgWForm::AfterConstruction()
     SetSuperUserSecurityLevelPossible(false);
     SetCalUserSecurityLevelPossible(false);
     SetServiceUserSecurityLevelPossible(true);
+    FChangedEventTemporarilyDisabled = false;
+    FVMT_Torolni_FileLoad = false;
+    FOsciloFormThresholModifyVolt = false;
     SetDownloadSettingATFormShow({t_dwnl_status, t_dwnl_pr_settings, t_dwnl_exit_when_not_succesfull});
+    if (THART_QelTM450* driver = TM450Driver()) {
+        FVMTFrm->SetVMT_Holders(driver->VMT_Table());
+        FVMTFrm->SetVMT_DeviceInfo(driver->DeviceIdentData());
+    }
+    FVMTFrm->SetDelAllGombEnabled(true);
+    // The generator mode decides the linearisation: the switch only shows it.
+    FVMTFrm->SetLinearizalas_Enabled(false);
+    FApplicationFrm->SetVolumeUnitsItemsAndMeasureModeTable(FMeasureModAndME.get());
+    FOutputsFrm->SetMeresModNum(5);
+    FOutputsFrm->SetMeresiModAndMeasureUnitItemsTable(FMeasureModAndME.get());
+    Action_SaveAllParameters()->setVisible(false);
     SetRootElemTabSheetOn(true);
     SetProfileModeOn(true);
     SetBasicAdvancedMode(true);
     SelectNodeIndex(0);
     SetDownloadDeviceSettingsButtonOn(true);
     SetDownloadDeviceSettingsButtonEnabled(true);
-    // The TM450 window does not offer the linearisation switch.
-    FVMTFrm->SetLinearizalas_Enabled(false);
-    if (THART_QelTM450* driver = TM450Driver()) {
-        FVMTFrm->SetVMT_Holders(driver->VMT_Table());
-        FVMTFrm->SetVMT_DeviceInfo(driver->DeviceIdentData());
-    }
     if (TParameterItems* items = Items())
         items->AllValuesChangedOKAndClearCheckedState();
     ClearSettingsChanged();
+}
+
+void THARTQelTM450PrgWForm::UseCustomerMeasureModeTable()
+{
+    *FMeasureModAndME = MeasureModeTable(false);
 }
 
 THART_QelTM450* THARTQelTM450PrgWForm::TM450Driver() const
@@ -285,26 +379,147 @@ void THARTQelTM450PrgWForm::MarkSettingsChanged()
 // ---------------------------------------------------------------------------------------------------------
 // The frames
 
-void THARTQelTM450PrgWForm::ChangeParam(Byte Number, Word Digit, Single Value)
+bool THARTQelTM450PrgWForm::ChangeParam(Byte Number, Word Digit, Single Value)
 {
     TParameterItems* items = Items();
     if (!items || !items->SetPValueATDigit(Number, Digit, Value))
-        return;
+        return false;
     items->SetPCheckedState(Number, true);
-    if (Number == 0 && FApplicationFrm->EngineeringUnits_ItemIndex() >= 0) {
-        // A new calculation system takes its first length unit with it.
-        items->SetPValueATDigit(1, 0, Single(FApplicationFrm->EngineeringUnits_ItemIndex()));
-        items->SetPCheckedState(1, true);
+    MarkSettingsChanged();
+    return true;
+}
+
+void THARTQelTM450PrgWForm::ApplicationFrameChange(Byte Number, Word Digit, Single Value)
+{
+    TParameterItems* items = Items();
+    if (!items)
+        return;
+    if (Number == 3 && Digit == 9999) {
+        // The optional unit's name is a text parameter.
+        if (items->SetPStrValue(3, FApplicationFrm->OptionalUnitName()) < 0)
+            return;
+        items->SetPCheckedState(3, true);
+        MarkSettingsChanged();
+        return;
     }
-    if (Number == 11) {
+    if (!ChangeParam(Number, Digit, Value) || Number != 0)
+        return;
+    // A new calculation system goes to the device with its length unit (and the optional unit's factor); the
+    // interim 4 makes both count as changed even when their value stays.
+    const auto force = [items](Word Num, Single NewValue) {
+        items->SetPValue(Num, 4);
+        items->SetPValue(Num, NewValue);
+        items->SetPCheckedState(Num, true);
+    };
+    force(1, Single(FApplicationFrm->EngineeringUnits_ItemIndex()));
+    if (FApplicationFrm->CalculationSystem_ItemIndex() == 2)
+        force(4, FApplicationFrm->OptionalUnitFactor());
+}
+
+void THARTQelTM450PrgWForm::OutputsFrameChange(Byte Number, Word Digit, Single Value)
+{
+    TParameterItems* items = Items();
+    if (!items || !ChangeParam(Number, Digit, Value))
+        return;
+    Ui::THARTGenericPrgWForm* base = Form();
+    switch (Number) {
+    case 11:
         // The displayed volume unit goes with the generator mode.
         if (FOutputsFrm->VolumeUnit_ItemIndex() >= 0) {
             items->SetPValueATDigit(2, 0, Single(FOutputsFrm->VolumeUnit_ItemIndex()));
             items->SetPCheckedState(2, true);
         }
-        Refresh20mAMax();
+        break;
+    case 16: {
+        const QSignalBlocker quiet(base->LowerRangeValueSPE);
+        base->LowerRangeValueSPE->setValue(Value);
+        break;
     }
-    MarkSettingsChanged();
+    case 17: {
+        const QSignalBlocker quiet(base->UpperRangeValueSPE);
+        base->UpperRangeValueSPE->setValue(Value);
+        break;
+    }
+    default: break;
+    }
+}
+
+void THARTQelTM450PrgWForm::CalculationSystemChanged(bool Metric)
+{
+    SetSystemCalculationMode(Metric);
+    const Integer system = FApplicationFrm->CalculationSystem_ItemIndex();
+    FMeasureConfigFrm->SetMertekEgysegRendszerType(system);
+    FOutputsFrm->SetCalcSystemType(system);
+    EngineeringUnitChanged(FApplicationFrm->Mertekegyseg());
+}
+
+void THARTQelTM450PrgWForm::EngineeringUnitChanged(const QString& Unit)
+{
+    SpreadUnitText(Unit);
+    if (THART_QelTM450* driver = TM450Driver(); driver && driver->VMT_Table())
+        driver->VMT_Table()->SetInputDimStr(Unit);
+}
+
+void THARTQelTM450PrgWForm::ApplicationVolumeUnitChanged(const QString& Unit, Integer Index)
+{
+    if (THART_QelTM450* driver = TM450Driver(); driver && driver->VMT_Table())
+        driver->VMT_Table()->SetOutputDimStr(Unit);
+    FOutputsFrm->SetVolumeUnitIndex(Index);
+}
+
+void THARTQelTM450PrgWForm::OutputsVolumeUnitChanged(const QString& Unit, Integer Index)
+{
+    const Integer mode = FOutputsFrm->CurrentGeneratorMode_ItemIndex();
+    if (mode == ModeVolume || mode == ModeUllageVolume)
+        if (THART_QelTM450* driver = TM450Driver(); driver && driver->VMT_Table())
+            driver->VMT_Table()->SetOutputDimStr(Unit);
+    FApplicationFrm->SetVolUnitIndex(Index);
+}
+
+void THARTQelTM450PrgWForm::GeneratorModeChanged(Integer Mode)
+{
+    if (Mode != ModeVolume && Mode != ModeUllageVolume) {
+        FVMTFrm->SetLinearizalas_ItemIndex(0);
+        Refresh20mAMax();
+        return;
+    }
+    FApplicationFrm->SetMeasureModeIndex(Mode);
+    if (FVMTFrm->Linearizalas_ItemIndex() != 1) {
+        FVMTFrm->SetLinearizalas_ItemIndex(1);
+        if (TParameterItems* items = Items())
+            if (TParameterItem* table = items->GetItemByPID(TableChangedParameter))
+                table->SetValueChanged(true);
+        if (MessageDlg(tr("The volume, ullage volume output value is selected, do not forget to VMT table "
+                          "(level<=>volume conversion table) to fill in! \r\nFill the table now?"),
+                       mtWarning, mbYesNo)
+            == mrYes)
+            SelectVMTPage();
+    }
+    Refresh20mAMax();
+}
+
+void THARTQelTM450PrgWForm::SelectVMTPage()
+{
+    QTabWidget* pages = BasicModePageControl();
+    for (int i = 0; i < pages->count(); ++i)
+        if (pages->widget(i)->objectName() == QLatin1String("VMTTabSheet")) {
+            if (!BasicAdvancedMode())
+                SetBasicAdvancedMode(true);
+            SelectNodeIndex(PageTag(pages->widget(i)));
+            return;
+        }
+}
+
+void THARTQelTM450PrgWForm::ParameterTransferred(int Number)
+{
+    if (TParameterItems* items = Items())
+        if (TParameterItem* item = items->GetItemByPID(Number))
+            item->ValueChangeOKAndClearCheckedState();
+}
+
+Integer THARTQelTM450PrgWForm::GeneratorMode() const
+{
+    return Integer(std::trunc(P(11)));
 }
 
 Single THARTQelTM450PrgWForm::MaxValueFor20mA() const
@@ -337,16 +552,21 @@ void THARTQelTM450PrgWForm::Refresh20mAMax()
 
 void THARTQelTM450PrgWForm::UpdateBasicModeFields()
 {
+    TParameterItems* items = Items();
     SetDownloadDeviceSettingsButtonEnabled(true);
     FApplicationFrm->SetOperatingMode_ItemIndex(Integer(P(43)));
     FApplicationFrm->SetCalculationSystem_ItemIndex(Integer(P(0)));
+    FMeasureConfigFrm->SetMertekEgysegRendszerType(Integer(P(0)));
     FOutputsFrm->SetCalcSystemType(Integer(P(0)));
     FApplicationFrm->SetEngineeringUnits_ItemIndex(Integer(P(1)));
+    FApplicationFrm->SetVolumeUnitIndex(Integer(P(2)));
+    FApplicationFrm->SetOptionalUnitFactor(P(4));
+    FApplicationFrm->SetOptionalUnitName(items ? items->GetPValueATString(3) : QString());
     FMeasureConfigFrm->SetTankHeight(P(5));
     FMeasureConfigFrm->SetProbeLength(P(7));
     FMeasureConfigFrm->SetDeadZone(P(6));
     FMeasureConfigFrm->SetNearBlocking(P(8));
-    FOutputsFrm->SetCurrentGeneratorMode_ItemIndex(Integer(std::trunc(P(11))));
+    FOutputsFrm->SetCurrentGeneratorMode_ItemIndex(GeneratorMode());
     FOutputsFrm->SetVolumeUnit_ItemIndex(Integer(P(2)));
     FOutputsFrm->SetErrorIndication_ItemIndex(Integer(P(12)));
     FOutputsFrm->SetErrorDelay_ItemIndex(Integer(P(13)));
@@ -358,15 +578,29 @@ void THARTQelTM450PrgWForm::UpdateBasicModeFields()
     FMeasureOptimalizeFrm->SetPulseGain(Integer(std::lround(P(22))));
     FMeasureOptimalizeFrm->SetThresholdAmpl(P(9));
     FMeasureOptimalizeFrm->SetThresholdDistance(P(10));
-    const Integer mode = Integer(std::trunc(P(11)));
+    const Integer mode = GeneratorMode();
     FVMTFrm->SetLinearizalas_ItemIndex(mode == ModeVolume || mode == ModeUllageVolume ? 1 : 0);
-    if (THART_QelTM450* driver = TM450Driver())
-        SpreadUnitText(driver->GetLengthUnit());
+    // The unit text of the present unit settings on every label.
+    EngineeringUnitChanged(FApplicationFrm->Mertekegyseg());
 }
 
 void THARTQelTM450PrgWForm::UpdateAdvancedModeFields()
 {
     SetDownloadDeviceSettingsButtonEnabled(true);
+}
+
+void THARTQelTM450PrgWForm::SwitchBasicAdvancedMode()
+{
+    const bool changedBefore = IsSettingsChanged();
+    FChangedEventTemporarilyDisabled = true;
+    SetBasicAdvancedMode(!BasicAdvancedMode());
+    FChangedEventTemporarilyDisabled = false;
+    if (changedBefore)
+        return;
+    // Filling the pages reports values the frames derive (the volume unit of a new list): none is an edit.
+    if (TParameterItems* items = Items())
+        items->AllValuesChangedOKAndClearCheckedState();
+    ClearSettingsChanged();
 }
 
 void THARTQelTM450PrgWForm::UpdateDeviceAllFields()
@@ -382,6 +616,43 @@ void THARTQelTM450PrgWForm::UpdateWriteProtectionFields()
     FWriteProtectStatus->setText(protectedOn ? tr("Active") : tr("Not Active"));
     FClearPasswordGomb->setEnabled(protectedOn);
     FSetPasswordGomb->setEnabled(!protectedOn);
+}
+
+void THARTQelTM450PrgWForm::UpdateDeviceStatusPanelFromHART_ErrANDStat()
+{
+    THART_QelTM450* driver = TM450Driver();
+    SetDeviceStatusPanelStr(driver && driver->DeviceIsWriteProtected() ? tr("Device write protected!")
+                                                                       : tr("Device not write protected."));
+    UpdateDeviceStatusPanel();
+}
+
+void THARTQelTM450PrgWForm::UpdateAddressingFields()
+{
+    THARTGenericProfilePrgWForm::UpdateAddressingFields();
+    if (THART_Generic* driver = Driver()) {
+        const TDeviceIdentData* ident = driver->DeviceIdentData();
+        FDevIDAndInfo_Frm->SetDevMaxPossibleAddress(ident->MaxPossibleDevShortAddress());
+        FDevIDAndInfo_Frm->SetDevAddress(ident->ShortAddress());
+    }
+}
+
+void THARTQelTM450PrgWForm::UpdateTagAndDateFields()
+{
+    THARTGenericProfilePrgWForm::UpdateTagAndDateFields();
+    THART_Generic* driver = Driver();
+    if (!driver)
+        return;
+    FDevIDAndInfo_Frm->SetDevTag(driver->Tag());
+    FDevIDAndInfo_Frm->SetDevDate(DateTimeToQDateTime(driver->Date()));
+    FDevIDAndInfo_Frm->SetDevDesctription(driver->Descriptor());
+    FDeviceInfoBox->SetDeviceDate(driver->Date());
+}
+
+void THARTQelTM450PrgWForm::UpdateMessageFields()
+{
+    THARTGenericProfilePrgWForm::UpdateMessageFields();
+    if (THART_Generic* driver = Driver())
+        FDevIDAndInfo_Frm->SetDevMessage(driver->Message());
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -401,17 +672,20 @@ void THARTQelTM450PrgWForm::UpdateTransVarInfoCMD054()
     FApplicationFrm->SetCalculationSystem_ItemIndex(Integer(P(0)));
     FOutputsFrm->SetCalcSystemType(Integer(P(0)));
     FApplicationFrm->SetEngineeringUnits_ItemIndex(Integer(P(1)));
-    if (THART_QelTM450* driver = TM450Driver())
-        SpreadUnitText(driver->GetLengthUnit());
     FOutputsFrm->SetVolumeUnitIndex(Integer(P(2)));
+    FApplicationFrm->SetVolumeUnitIndex(Integer(P(2)));
+    SpreadUnitText(FApplicationFrm->Mertekegyseg());
 }
 
 void THARTQelTM450PrgWForm::UpdateCustomerParamters()
 {
-    FOutputsFrm->SetCurrentGeneratorMode_ItemIndex(Integer(std::trunc(P(11))));
+    const Integer mode = GeneratorMode();
+    FOutputsFrm->SetCurrentGeneratorMode_ItemIndex(mode);
     FOutputsFrm->SetVolumeUnitIndex(Integer(P(2)));
+    FVMTFrm->SetLinearizalas_ItemIndex(mode == ModeVolume || mode == ModeUllageVolume ? 1 : 0);
     FOutputsFrm->SetErrorIndication_ItemIndex(Integer(P(12)));
     FOutputsFrm->SetErrorDelay_ItemIndex(Integer(P(13)));
+    FProbeType->setCurrentIndex(ProbeTypeIndex(P(15), FProbeType->count()));
 }
 
 void THARTQelTM450PrgWForm::UpdateCustomerParamtersPairs(Byte Pair)
@@ -420,6 +694,10 @@ void THARTQelTM450PrgWForm::UpdateCustomerParamtersPairs(Byte Pair)
     case 0:
         FMeasureConfigFrm->SetTankHeight(P(5));
         FMeasureConfigFrm->SetProbeLength(P(7));
+        break;
+    case 1:
+        FApplicationFrm->SetOptionalUnitName(Items() ? Items()->GetPValueATString(3) : QString());
+        FApplicationFrm->SetOptionalUnitFactor(P(4));
         break;
     case 2:
         FMeasureConfigFrm->SetDeadZone(P(6));
@@ -437,6 +715,34 @@ void THARTQelTM450PrgWForm::UpdateDynamicMagnitudesGainsFields()
 {
     FMeasureOptimalizeFrm->SetPulseAmpl(P(23));
     FMeasureOptimalizeFrm->SetPulseGain(Integer(std::lround(P(22))));
+}
+
+void THARTQelTM450PrgWForm::UpdateIdentificationFields(Byte Transaction)
+{
+    TParameterItems* items = Items();
+    if (!items)
+        return;
+    switch (Transaction) {
+    case 2:
+        FVersionText->setText(items->GetPValueATString(77));
+        FDeviceInfoBox->SetDeviceHW_Version(items->GetPValueATString(77));
+        break;
+    case 3: {
+        const QString serial = QString::number(qint64(std::trunc(double(P(72)))));
+        FSerialText->setText(serial);
+        FDeviceInfoBox->SetDeviceSerialNumber(serial);
+        break;
+    }
+    case 4: FNomenclatureText->setText(items->GetPValueATString(73)); break;
+    case 5: FChecksumText->setText(items->GetPValueATString(74)); break;
+    default: break;
+    }
+}
+
+void THARTQelTM450PrgWForm::UpdateNonFloatServiceItemsFields()
+{
+    FProbeType->setCurrentIndex(ProbeTypeIndex(P(40), FProbeType->count()));
+    FApplicationFrm->SetOperatingMode_ItemIndex(Integer(P(43)));
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -464,6 +770,51 @@ bool THARTQelTM450PrgWForm::ConfirmWriteAccess()
     return false;
 }
 
+bool THARTQelTM450PrgWForm::AskEmptiedTable(bool& TableClear)
+{
+    const TModalResult answer = MessageDlg(tr("The table has been modified, is empty!\r\nDeletes the device table, "
+                                              "or ignore them (table is not deleted)?"),
+                                           mtWarning, {mbYes, mbNo, mbCancel});
+    if (answer == mrCancel)
+        return false;
+    if (answer == mrYes)
+        TableClear = true;
+    else
+        ParameterTransferred(TableChangedParameter);
+    return true;
+}
+
+bool THARTQelTM450PrgWForm::AskChangedTableNotInUse(bool& TableWrite, bool& TableClear)
+{
+    int code = 0;
+    int row = -1;
+    if (FVMTFrm->CheckVMTTable(code, row)) {
+        const TModalResult answer = MessageDlg(tr("The VMT table has been modified, but not selected volume or "
+                                                  "ullage volume\r\nDownload the new values?"),
+                                               mtWarning, {mbYes, mbNo, mbCancel});
+        if (answer == mrCancel)
+            return false;
+        if (answer == mrYes)
+            TableWrite = true;
+        else
+            ParameterTransferred(TableChangedParameter);
+        return true;
+    }
+    if (code == 255)
+        return AskEmptiedTable(TableClear);
+    const TModalResult answer = MessageDlg(tr("The table has been modified, but the filling is not correct!\r\nFixes "
+                                              "now, or ignore them (table not will be downloaded)?"),
+                                           mtWarning, {mbYes, mbNo, mbCancel});
+    if (answer == mrCancel)
+        return false;
+    if (answer == mrYes) {
+        SelectVMTPage();
+        return false;
+    }
+    ParameterTransferred(TableChangedParameter);
+    return true;
+}
+
 bool THARTQelTM450PrgWForm::PrepareWrite()
 {
     THART_QelTM450* driver = TM450Driver();
@@ -476,14 +827,23 @@ bool THARTQelTM450PrgWForm::PrepareWrite()
     if (!ConfirmWriteAccess())
         return false;
     bool tableWrite = false;
-    const Integer mode = Integer(std::trunc(P(11)));
+    bool tableClear = false;
+    const Integer mode = GeneratorMode();
+    const bool volumeMode = mode == ModeVolume || mode == ModeUllageVolume;
     const TParameterItem* tableChanged = items->GetItemByPID(TableChangedParameter);
-    if ((mode == ModeVolume || mode == ModeUllageVolume) && P(20) > 0 && tableChanged && tableChanged->ValueChanged()) {
+    const bool linearisationOn = FVMTFrm->Linearizalas_ItemIndex() == 1 || P(20) > 0;
+    if (volumeMode && linearisationOn && tableChanged && tableChanged->ValueChanged()) {
+        int code = 0;
+        int row = -1;
         TVMTHolder* table = driver->VMT_Table();
-        if (!table || table->TableSize() == 0) {
-            MessageDlg(tr("The linearization is on, but the level<=>volume conversion table is not filled! \r\n Check "
-                          "the table values, and your settings!"),
+        if (!table || !FVMTFrm->CheckVMTTable(code, row)) {
+            MessageDlg(code == 255 || !table
+                           ? tr("The linearization is on, but the level<=>volume conversion table is not filled! \r\n "
+                                "Check the table values, and your settings!")
+                           : tr("The linearization is on, but the level<=>volume conversion table is not correct! "
+                                "\r\nCheck the table values, and your settings!"),
                        mtWarning, {mbOK});
+            SelectVMTPage();
             return false;
         }
         const Single last = table->Items(table->TableSize() - 1)->OutputValue();
@@ -494,6 +854,9 @@ bool THARTQelTM450PrgWForm::PrepareWrite()
             return false;
         }
         tableWrite = true;
+    } else if (!volumeMode && tableChanged && tableChanged->ValueChanged()) {
+        if (!AskChangedTableNotInUse(tableWrite, tableClear))
+            return false;
     }
     items->ClearAll_DownloadUploadCheckedState();
     int marked = 0;
@@ -504,15 +867,10 @@ bool THARTQelTM450PrgWForm::PrepareWrite()
             ++marked;
         }
     }
-    if (FVMT_Torolni_FileLoad) {
-        const TModalResult answer = MessageDlg(tr("The table has been modified, is empty!\r\nDeletes the device table, "
-                                                  "or ignore them (table is not deleted)?"),
-                                               mtWarning, {mbYes, mbNo, mbCancel});
-        if (answer == mrCancel)
-            return false;
-        if (answer == mrYes)
-            driver->AddBatchTo_VMTClearBatch();
-    }
+    if (FVMT_Torolni_FileLoad && !tableClear && !AskEmptiedTable(tableClear))
+        return false;
+    if (tableClear)
+        driver->AddBatchTo_VMTClearBatch();
     if (marked > 0) {
         QString wrong;
         if (driver->CheckParameterValuesIsWrong(wrong)) {
@@ -521,7 +879,7 @@ bool THARTQelTM450PrgWForm::PrepareWrite()
         }
         driver->AddBatchTo_ParamWriteBatch(tableWrite);
     } else if (tableWrite) {
-        driver->AddBatchTo_VMTWriteBatch();
+        AddVMTWriteSteps(false);
     }
     if (driver->IsBatchListEmpty())
         return false;
@@ -560,14 +918,15 @@ void THARTQelTM450PrgWForm::ThresholdSaveGomb(TThreholdGombType& State)
         return;
     if (driver->DeviceIsWriteProtected()) {
         State = th_b_status_not_enabled_modify;
-        ConfirmWriteAccess();
+        ClearUserPasswordGombClick();
         return;
     }
     if (State != th_b_status_save)
         return;
     if (TParameterItems* items = Items())
         items->SetPValue(9, FMeasureOptimalizeFrm->ThresholdAmpl());
-    RunOneCommand([driver] { return driver->WrParamPairs(3); }, sys_stat_SendParams);
+    // One command of its own: the answer to pair 3 settles parameters 9 and 10 only, other edits stay ticked.
+    RunOneCommand([driver] { return driver->WrParamPairs(3); }, sys_stat_OneCMD);
 }
 
 TDev_HartGeneric* THARTQelTM450PrgWForm::WindowDevice() const
@@ -646,31 +1005,70 @@ bool THARTQelTM450PrgWForm::CheckVMTTableBeforeSend()
     return false;
 }
 
-void THARTQelTM450PrgWForm::VMTGetButtonClick()
+void THARTQelTM450PrgWForm::VMTGetButtonClick(bool OnlySelected)
 {
     THART_QelTM450* driver = TM450Driver();
     TBaseHARTNetwork* network = Network();
     if (!driver || !network)
         return;
-    driver->PrepareVMTReadBatch();
+    if (OnlySelected)
+        driver->PrepareVMTReadOnlySelectedBatch();
+    else
+        driver->PrepareVMTReadBatch();
     network->StartSingleBatchCommandList(DevIndex(), sys_stat_GETVMT);
 }
 
-void THARTQelTM450PrgWForm::VMTSendButtonClick()
+void THARTQelTM450PrgWForm::AddVMTWriteSteps(bool OnlySelected)
 {
     THART_QelTM450* driver = TM450Driver();
-    TBaseHARTNetwork* network = Network();
     TParameterItems* items = Items();
-    if (!driver || !network || !items || !ConfirmWriteAccess() || !CheckVMTTableBeforeSend())
+    if (!driver || !items)
         return;
-    driver->ClearBatchList();
-    const Integer mode = Integer(std::trunc(P(11)));
+    const Integer mode = GeneratorMode();
     const TParameterItem* volumeUnit = items->GetItemByPID(2);
     if (mode == ModeVolume || mode == ModeUllageVolume
         || (volumeUnit && (volumeUnit->Checked() || volumeUnit->ValueChanged())))
         driver->AddBatchTo_NewVolUnitBatch(Integer(P(2)));
-    driver->AddBatchTo_VMTWriteBatch();
+    if (OnlySelected)
+        driver->AddBatchTo_VMTWriteOnlySelectedBatch();
+    else
+        driver->AddBatchTo_VMTWriteBatch();
+}
+
+void THARTQelTM450PrgWForm::VMTSendButtonClick(bool OnlySelected)
+{
+    THART_QelTM450* driver = TM450Driver();
+    TBaseHARTNetwork* network = Network();
+    if (!driver || !network || !ConfirmWriteAccess() || !CheckVMTTableBeforeSend())
+        return;
+    driver->ClearBatchList();
+    AddVMTWriteSteps(OnlySelected);
     network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendVMT);
+}
+
+void THARTQelTM450PrgWForm::VMTDelAllButtonClick(bool& DelEnabled)
+{
+    DelEnabled = false;
+    const Integer mode = GeneratorMode();
+    if (mode == ModeVolume || mode == ModeUllageVolume) {
+        MessageDlg(tr("The linearization table can not be deleted because the table is in use!\r\nThe current source "
+                      "mode: volume or ullage volume mode is selected."),
+                   mtWarning, {mbOK});
+        return;
+    }
+    THART_QelTM450* driver = TM450Driver();
+    TBaseHARTNetwork* network = Network();
+    if (!driver || !network || !ConfirmWriteAccess())
+        return;
+    if (MessageDlg(tr("Attention! This action deletes the entire table in this device's!\r\n Are you sure you want to "
+                      "delete the entire table?"),
+                   mtConfirmation, {mbYes, mbCancel})
+        != mrYes)
+        return;
+    driver->ClearBatchList();
+    driver->AddBatchTo_VMTClearBatch();
+    network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendVMT);
+    DelEnabled = true;
 }
 
 void THARTQelTM450PrgWForm::SetUserPasswordGombClick()
@@ -722,8 +1120,12 @@ void THARTQelTM450PrgWForm::OperatingModeModifyGombClick()
 void THARTQelTM450PrgWForm::InputDistanceSearchGombClick()
 {
     THART_QelTM450* driver = TM450Driver();
-    if (!driver || !ConfirmWriteAccess())
+    if (!driver)
         return;
+    if (driver->DeviceIsWriteProtected()) {
+        ClearUserPasswordGombClick();
+        return;
+    }
     if (TParameterItems* items = Items())
         items->SetPValue(24, FMeasureOptimalizeFrm->InputDistance());
     RunOneCommand([driver] { return driver->InputDistance(); }, sys_stat_OneCMD);
@@ -802,11 +1204,7 @@ void THARTQelTM450PrgWForm::ResetSelectedParametersGombClick()
         != mrYes)
         return;
     driver->SetServicePasswordToDefault();
-    driver->ClearBatchList();
-    if (FResetUser->isChecked())
-        driver->AddBatchListItem([driver] { return driver->ResetCustumerParameters(); });
-    if (FResetFactory->isChecked())
-        driver->AddBatchListItem([driver] { return driver->ResetFactoryParameters(); });
+    driver->PrepareResetSelectedParametersBatch(FResetUser->isChecked(), FResetFactory->isChecked());
     FResetParameters = true;
     network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendSettings);
     FResetUser->setChecked(false);
@@ -833,12 +1231,55 @@ void THARTQelTM450PrgWForm::ModifyServiceSettingsGombClick()
 
 void THARTQelTM450PrgWForm::ShowOscilloscopeWindowGombClick()
 {
-    TDev_HartGeneric* device = WindowDevice();
-    if (!TM450OscilloscopeWindowOpener) {
-        MessageDlg(tr("The oscilloscope window is not available in this version."), mtInformation, {mbOK});
+    if (!FOscilloscopeDiagram) {
+        FOscilloscopeDiagram = Create<TOscilloscopeForm>(this);
+        // A window of the programming window's own, so that its modal state leaves it usable.
+        FOscilloscopeDiagram->setParent(this, FOscilloscopeDiagram->windowFlags() | Qt::Window);
+        if (THART_QelTM450* driver = TM450Driver())
+            FOscilloscopeDiagram->SetOscDataHolder(driver->OscilloscopeORVIX());
+        FOscilloscopeDiagram->OnRefreshGomb = [this](TObject*, Byte AskedGain) {
+            OscilloscopeRefreshRequest(AskedGain);
+        };
+        FOscilloscopeDiagram->OnThresholdModifyAmplitudeGomb = [this](TObject*, Byte& State) {
+            OscilloscopeThresholdRequest(State);
+        };
+    }
+    if (FOscilloscopeDiagram->isMinimized())
+        FOscilloscopeDiagram->showNormal();
+    FOscilloscopeDiagram->Show();
+}
+
+void THARTQelTM450PrgWForm::OscilloscopeRefreshRequest(Byte AskedGain)
+{
+    THART_QelTM450* driver = TM450Driver();
+    TBaseHARTNetwork* network = Network();
+    if (!driver || !network || !FOscilloscopeDiagram || !ConfirmWriteAccess())
+        return;
+    FOscilloscopeDiagram->SetRefreshGombDisabled(true);
+    driver->SetAskedGain_OscilloscopeFncORVIXField(AskedGain);
+    driver->PrepareOscDataReadBatch();
+    network->StartSingleBatchCommandList(DevIndex(), sys_stat_ReadingDeviceData);
+    // A read that did not start leaves the window usable.
+    if (FOscilloscopeDiagram && network->GetSystemStatus() != sys_stat_ReadingDeviceData)
+        FOscilloscopeDiagram->SetRefreshGombDisabled(false);
+}
+
+void THARTQelTM450PrgWForm::OscilloscopeThresholdRequest(Byte& State)
+{
+    THART_QelTM450* driver = TM450Driver();
+    if (!driver || !FOscilloscopeDiagram)
+        return;
+    if (driver->DeviceIsWriteProtected()) {
+        State = th_b_status_not_enabled_modify;
+        ClearUserPasswordGombClick();
         return;
     }
-    TM450OscilloscopeWindowOpener(this, device);
+    if (State != th_b_status_save)
+        return;
+    if (TParameterItems* items = Items())
+        items->SetPValue(9, Single(FOscilloscopeDiagram->ThresholdSpinValue()));
+    FOsciloFormThresholModifyVolt = true;
+    RunOneCommand([driver] { return driver->WrParamPairs(3); }, sys_stat_OneCMD);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -880,6 +1321,13 @@ void THARTQelTM450PrgWForm::NetworkDeviceChangedPrgCalWF(Byte, TSystemStatus, TR
         FApplicationFrm->SetMukodesiModChangeEnabled(FOperatingModeUnlocked);
         if (!FOperatingModeUnlocked)
             MessageDlg(tr("The entered service code not correct!"), mtWarning, {mbOK});
+        break;
+    case 171:
+        // A parameter reset puts the device on short address 0.
+        if (driver->LastResponseCodes().ResponsesCMD == 0 && driver->LastTransNum() == 0) {
+            driver->DeviceIdentData()->SetShortAddress(0);
+            UpdateDeviceAllFields();
+        }
         break;
     case 174:
         switch (driver->LastTransNum()) {
@@ -940,10 +1388,20 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     TBaseHARTNetwork* network = Network();
     const bool firstDownload = FirstSettingsDownloadATFormShow();
     const bool reset = FResetParameters;
+    const bool oscilloscopeThreshold = FOsciloFormThresholModifyVolt;
     SetFirstSettingsDownloadATFormShow(false);
     FResetParameters = false;
+    FOsciloFormThresholModifyVolt = false;
     if (items && items->GetParamCheckedNum() == 0)
         ClearSettingsChanged();
+    if (FOscilloscopeDiagram && FOscilloscopeDiagram->isVisible()) {
+        FOscilloscopeDiagram->SetRefreshGombDisabled(false);
+        FOscilloscopeDiagram->activateWindow();
+        FOscilloscopeDiagram->setFocus();
+        // The threshold written from the oscilloscope shows in a new picture.
+        if (oscilloscopeThreshold && !ProgressEnd_EndError)
+            FOscilloscopeDiagram->RefreshExecute();
+    }
     if (!items || !network)
         return;
     const TSystemStatus status = network->GetSystemStatus();
@@ -963,8 +1421,7 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     UpdateWriteProtectionFields();
     switch (status) {
     case sys_stat_SendVMT:
-        if (TParameterItem* changed = items->GetItemByPID(TableChangedParameter))
-            changed->ValueChangeOKAndClearCheckedState();
+        ParameterTransferred(TableChangedParameter);
         if (items->GetParamCheckedNum() == 0)
             ClearSettingsChanged();
         break;
@@ -985,11 +1442,69 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     }
 }
 
+void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd, Byte dev_batch_count_num,
+                                                         Byte akt_bacth_index)
+{
+    THARTGenericProfilePrgWForm::NetworkOneDeviceCMDEndCancel(Dev_index_send_cmd, dev_batch_count_num, akt_bacth_index);
+    if (FOscilloscopeDiagram && FOscilloscopeDiagram->RefreshGombDisabled())
+        FOscilloscopeDiagram->SetRefreshGombDisabled(false);
+    const bool firstDownload = FirstSettingsDownloadATFormShow();
+    SetFirstSettingsDownloadATFormShow(false);
+    FOsciloFormThresholModifyVolt = false;
+    FResetParameters = false;
+    if (!firstDownload)
+        return;
+    if (!DownloadSettingATFormShow().Contains(t_dwnl_exit_when_not_succesfull)) {
+        MessageDlg(tr("The download was canceled!"), mtWarning, {mbOK});
+        return;
+    }
+    MessageDlg(tr("The device's current settings, and download parameters failed!\r\nCheck the device and try "
+                  "again!"),
+               mtWarning, {mbOK});
+    if (TParameterItems* items = Items())
+        items->AllValuesChangedOKAndClearCheckedState();
+    ClearSettingsChanged();
+    SetModalResult(mrCancel);
+}
+
+void THARTQelTM450PrgWForm::NetworkOneDeviceCMDError(const QString& ErrorMsg, Byte, TRetryErrorMode& RetryReSendMode)
+{
+    const QString error = tr("Error: ") + ErrorMsg;
+    switch (RetryReSendMode) {
+    case rt_errMode_immediately_end_process:
+        if (ErrorMsg.contains(QLatin1String("INWRITE PROTECT!")))
+            MessageDlg(tr("The device is password protected!\r\nThe entered password is wrong, enter the correct "
+                          "password and try again!"),
+                       mtError, {mbOK});
+        else
+            MessageDlg(error, mtError, {mbOK});
+        break;
+    case rt_errMode_Next: {
+        const TModalResult answer =
+            MessageDlg(error + QStringLiteral("\r\n") + tr("Retry, Cancel, or jump to the next item (Ignore)?"),
+                       mtError, {mbCancel, mbRetry, mbIgnore}, 0, mbCancel);
+        RetryReSendMode = answer == mrRetry ? rt_errMode_Retry : answer == mrIgnore ? rt_errMode_Next : rt_errMode_End;
+        break;
+    }
+    default:
+        RetryReSendMode = MessageDlg(error, mtError, {mbCancel, mbRetry}, 0, mbCancel) == mrRetry
+                              ? rt_errMode_RetryClearRetryNumber
+                              : rt_errMode_End;
+        break;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------------
 
 THARTQelTM450QJPrgWindowForm::THARTQelTM450QJPrgWindowForm(TComponent* AOwner, TParameterHolder* aParameterHolder,
                                                            QWidget* Parent)
     : THARTQelTM450PrgWForm(AOwner, aParameterHolder, Parent)
 {
-    setWindowTitle(tr("TM450 - FlexoRANG - Device settings"));
+    const QString company = QString::fromLatin1(CustomerEdition::CompanyName);
+    const QString model = QString::fromLatin1(CustomerEdition::ModelNumberTM450);
+    SetCaption(company + QStringLiteral(" - ") + model);
+    PageControl()->setTabText(0, tr("Device (%1)").arg(model));
+    DeviceInfoBox()->SetDeviceName(model);
+    DeviceInfoBox()->SetDeviceFactoryName(company);
+    UseCustomerMeasureModeTable();
 }

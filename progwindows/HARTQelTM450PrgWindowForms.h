@@ -6,9 +6,11 @@
 // (a write-protected device gets no write: the unlock question comes instead), and takes the answers its
 // device object routes to it by command (ITM450ProgWindowUpdates).
 //
-// The oscilloscope window belongs to the recording windows: the window opens it through
-// TM450OscilloscopeWindowOpener, which the program sets when it has one. The service entry opens the TM450
-// service window modally; when the service window changed the device's settings, all of them are read again.
+// The oscilloscope window is the window's own, made on the first "Oscilloscope": its "Refresh" reads the
+// oscilloscope picture into the driver's holder, which it draws, and its threshold "Save" writes the threshold
+// like the threshold button of the measure-optimising page, after which the picture is read again.
+// The service entry opens the TM450 service window modally; when the service window changed the device's
+// settings, all of them are read again.
 #pragma once
 
 #include "drivers/DevQelTM450.h"
@@ -18,7 +20,11 @@
 #include <memory>
 
 class QCheckBox;
+class QComboBox;
 class TApplication_Frame_TM450;
+class TDevIDAndInfo_Frame;
+class TDeviceInfoBox;
+class TOscilloscopeForm;
 class TStringHolder;
 class QGroupBox;
 class QLabel;
@@ -31,11 +37,8 @@ class TMySpinEdit;
 class TOutputsFrame_TM450;
 class TParameterItems;
 class TTimerProgressForm;
-class TVMTOnOffWithRightPanel;
+class TVMTList_Frame_TM450;
 enum TThreholdGombType : int;
-
-// Opens (or brings up) the oscilloscope window of the programming window's device; null: there is none.
-extern std::function<void(QWidget* ProgWindow, TDev_HartGeneric* Device)> TM450OscilloscopeWindowOpener;
 
 class THARTQelTM450PrgWForm : public THARTGenericProfilePrgWForm, public ITM450ProgWindowUpdates
 {
@@ -58,6 +61,13 @@ public:
     void NetworkDeviceErrorPrgCalWF(Byte ChangedDeviceIndex, TSystemStatus SystemState,
                                     TRetryErrorMode& RetryReSendMode) override;
     void NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError) override;
+    void NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd, Byte dev_batch_count_num, Byte akt_bacth_index) override;
+    void NetworkOneDeviceCMDError(const QString& ErrorMsg, Byte ErrorDevIndex,
+                                  TRetryErrorMode& RetryReSendMode) override;
+    void UpdateDeviceStatusPanelFromHART_ErrANDStat() override;
+    void UpdateAddressingFields() override;
+    void UpdateTagAndDateFields() override;
+    void UpdateMessageFields() override;
     void UpdateDeviceAllFields() override;
     void UpdateBasicModeFields() override;
     void UpdateAdvancedModeFields() override;
@@ -72,8 +82,8 @@ public:
     void UpdateCustomerParamtersPairs(Byte Pair) override;
     void UpdateVMTItemNumberFields() override {}
     void UpdateDynamicMagnitudesGainsFields() override;
-    void UpdateIdentificationFields(Byte Transaction) override {}
-    void UpdateNonFloatServiceItemsFields() override {}
+    void UpdateIdentificationFields(Byte Transaction) override;
+    void UpdateNonFloatServiceItemsFields() override;
     void UpdateFactoryPairs(Byte Pair) override {}
 
     // "Active" with Clear enabled, or "Not Active" with Set enabled.
@@ -85,12 +95,17 @@ public:
     // The largest 20 mA value: the tank height, or in the volume modes the last table output when higher.
     Single MaxValueFor20mA() const;
 
+    // The Basic/Advanced switch: filling the pages on the way counts as no change.
+    void SwitchBasicAdvancedMode();
+
     // ---- the Special page's commands
-    // The linearisation page: an edit of the table, its Get and Send.
+    // The linearisation page: an edit of the table, its Get and Send (all pairs or the selected ones), and
+    // Del All, refused while a volume mode uses the table.
     void VMTTableEdited();
     bool CheckVMTTableBeforeSend();
-    void VMTGetButtonClick();
-    void VMTSendButtonClick();
+    void VMTGetButtonClick(bool OnlySelected = false);
+    void VMTSendButtonClick(bool OnlySelected = false);
+    void VMTDelAllButtonClick(bool& DelEnabled);
     void SetUserPasswordGombClick();
     void ClearUserPasswordGombClick();
     void OperatingModeModifyGombClick();
@@ -101,13 +116,25 @@ public:
     void ModifyServiceSettingsGombClick();
     void ShowOscilloscopeWindowGombClick();
     void ThresholdSaveGomb(TThreholdGombType& State);
+    // The oscilloscope window's requests: new data with that gain, and its threshold button.
+    void OscilloscopeRefreshRequest(Byte AskedGain);
+    void OscilloscopeThresholdRequest(Byte& State);
 
     // ---- parts, for tests
     TApplication_Frame_TM450* ApplicationFrame() const { return FApplicationFrm; }
     TOutputsFrame_TM450* OutputsFrame() const { return FOutputsFrm; }
     TMeasureConfigFrame_TM450* MeasureConfigFrame() const { return FMeasureConfigFrm; }
     TMeasureOptimalizeFrame_TM450* MeasureOptimalizeFrame() const { return FMeasureOptimalizeFrm; }
-    TVMTOnOffWithRightPanel* VMTFrame() const { return FVMTFrm; }
+    TVMTList_Frame_TM450* VMTFrame() const { return FVMTFrm; }
+    TDevIDAndInfo_Frame* DevIDAndInfo_Frm() const { return FDevIDAndInfo_Frm; }
+    TDeviceInfoBox* DeviceInfoBox() const { return FDeviceInfoBox; }
+    QLabel* VersionNumberText() const { return FVersionText; }
+    QLabel* SerialNumberText() const { return FSerialText; }
+    QLabel* NomenclatureNumberText() const { return FNomenclatureText; }
+    QLabel* ChecksumText() const { return FChecksumText; }
+    QComboBox* ProbeType_ComboBox() const { return FProbeType; }
+    QPushButton* ShowOscilloscopeWindowGomb() const { return FOscilloscopeGomb; }
+    TOscilloscopeForm* OscilloscopeDiagram() const { return FOscilloscopeDiagram; }
     QLabel* WriteProtectStatusText() const { return FWriteProtectStatus; }
     QPushButton* ClearUserPasswordGomb() const { return FClearPasswordGomb; }
     QPushButton* SetUserPasswordGomb() const { return FSetPasswordGomb; }
@@ -120,13 +147,19 @@ public:
     TTimerProgressForm* ProbeLengthAutoSearchProgressForm() const { return FProbeLengthAutoSearchProgressForm; }
     bool ResetParametersRunning() const { return FResetParameters; }
 
+protected:
+    // The customer's edition's measuring-mode table (no "litre" among the imperial units); before
+    // AfterConstruction hands the table to the frames.
+    void UseCustomerMeasureModeTable();
+
 private:
     THART_QelTM450* TM450Driver() const;
     // The device object of the window's device, through the network.
     TDev_HartGeneric* WindowDevice() const;
     TParameterItems* Items() const;
     Single P(int Number) const;
-    void ChangeParam(Byte Number, Word Digit, Single Value);
+    // The generic rule of a frame edit: stored at the digit, ticked, settings changed; false when refused.
+    bool ChangeParam(Byte Number, Word Digit, Single Value);
     void Refresh20mAMax();
     // The length unit's text on every unit label and frame.
     void SpreadUnitText(const QString& Unit);
@@ -134,12 +167,36 @@ private:
     void RunOneCommand(std::function<bool()> Command, TSystemStatus Status);
     void ProbeLengthSearchStarted();
     bool AnswerIsClean() const;
+    Integer GeneratorMode() const;
+    // Frame edits and the coupling of units and modes between the frames.
+    void ApplicationFrameChange(Byte Number, Word Digit, Single Value);
+    void OutputsFrameChange(Byte Number, Word Digit, Single Value);
+    void CalculationSystemChanged(bool Metric);
+    void EngineeringUnitChanged(const QString& Unit);
+    void ApplicationVolumeUnitChanged(const QString& Unit, Integer Index);
+    void OutputsVolumeUnitChanged(const QString& Unit, Integer Index);
+    void GeneratorModeChanged(Integer Mode);
+    void SelectVMTPage();
+    void ParameterTransferred(int Number);
+    // Step 4 of a write: the table was edited outside the volume modes. False stops the write.
+    bool AskChangedTableNotInUse(bool& TableWrite, bool& TableClear);
+    bool AskEmptiedTable(bool& TableClear);
+    // The table write of the linearisation page's Send, with the volume unit before it when it matters.
+    void AddVMTWriteSteps(bool OnlySelected);
 
     TApplication_Frame_TM450* FApplicationFrm = nullptr;
     TOutputsFrame_TM450* FOutputsFrm = nullptr;
     TMeasureConfigFrame_TM450* FMeasureConfigFrm = nullptr;
     TMeasureOptimalizeFrame_TM450* FMeasureOptimalizeFrm = nullptr;
-    TVMTOnOffWithRightPanel* FVMTFrm = nullptr;
+    TVMTList_Frame_TM450* FVMTFrm = nullptr;
+    TDevIDAndInfo_Frame* FDevIDAndInfo_Frm = nullptr;
+    TDeviceInfoBox* FDeviceInfoBox = nullptr;
+    QLabel* FVersionText = nullptr;
+    QLabel* FSerialText = nullptr;
+    QLabel* FNomenclatureText = nullptr;
+    QLabel* FChecksumText = nullptr;
+    QComboBox* FProbeType = nullptr;
+    TOscilloscopeForm* FOscilloscopeDiagram = nullptr;
     std::unique_ptr<TMultiStringHolder> FMeasureModAndME;
     std::unique_ptr<TMultiStringHolder> FMERAndME;
     TStringHolder* FOperatingMode = nullptr;
@@ -161,6 +218,7 @@ private:
     bool FResetParameters = false;
     bool FVMT_Torolni_FileLoad = false;
     bool FOperatingModeUnlocked = false;
+    bool FOsciloFormThresholModifyVolt = false;
 };
 
 // The customer's edition: the same window under the customer's caption.

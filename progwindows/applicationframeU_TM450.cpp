@@ -1,27 +1,176 @@
 #include "progwindows/applicationframeU_TM450.h"
 
+#include "controls/MySpinEdit.h"
+#include "progwindows/ConfigFrameLayout.h"
 #include "progwindows/StringHolder.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace FrameLayout;
+
+namespace {
+
+constexpr Integer FirstVolumeMode = 3;
+constexpr int ModesPerCalcSystem = 5;
+constexpr int OptionalUnitSystem = 2;
+
+} // namespace
 
 TApplication_Frame_TM450::TApplication_Frame_TM450(TComponent* AOwner, QWidget* Parent)
     : TApplication_Frame(AOwner, Parent)
 {
     setObjectName(QStringLiteral("Application_Frame_TM450"));
     SetMukodesiModChangeEnabled(false);
+    if (auto* warning = findChild<QGroupBox*>(QStringLiteral("AttentionGroupBox"))) {
+        const QList<QLabel*> texts = warning->findChildren<QLabel*>();
+        if (texts.size() >= 2)
+            texts[1]->setText(tr("The operation mode change only if know the \"service code\""));
+    }
     if (auto* mode = findChild<QGroupBox*>(QStringLiteral("OperatingModeGroupBox"))) {
         FModifyGomb = new QPushButton(tr("Modify"), mode);
         FModifyGomb->setObjectName(QStringLiteral("MukodesiModModifyGomb"));
-        if (auto* grid = qobject_cast<QGridLayout*>(mode->layout()))
-            grid->addWidget(FModifyGomb, 0, 1);
+        QGridLayout* grid = GridOf(mode);
+        grid->addWidget(Label(mode, QStringLiteral("*")), 0, 1);
+        grid->addWidget(FModifyGomb, 0, 2);
+        grid->setColumnStretch(0, 1);
         connect(FModifyGomb, &QPushButton::clicked, this, [this] {
             if (OnMukodesiModGomb)
                 OnMukodesiModGomb(this);
         });
     }
+    if (auto* units = findChild<QGroupBox*>(QStringLiteral("EngineeringUnitsGroupBox"))) {
+        QGridLayout* grid = GridOf(units);
+        grid->removeWidget(EngineeringUnits_ComboBox());
+        FVolumeUnit = Combo(units, QStringLiteral("VolumeUnit_Combobox"));
+        Row(grid, 0, Label(units, tr("Length Unit:")), EngineeringUnits_ComboBox());
+        Row(grid, 1, Label(units, tr("Volume Unit:")), FVolumeUnit);
+        grid->setColumnStretch(1, 1);
+        connect(FVolumeUnit, &QComboBox::activated, this, [this] { VolumeUnit_ComboboxChange(); });
+    }
+    // The optional unit goes below the calculation system and the units.
+    auto* layout = qobject_cast<QVBoxLayout*>(this->layout());
+    QGroupBox* optional = new QGroupBox(tr("Optional Unit"), this);
+    optional->setObjectName(QStringLiteral("OptionalUnitGroupBox"));
+    auto* grid = new QGridLayout(optional);
+    FOptionalName = new QLineEdit(optional);
+    FOptionalName->setObjectName(QStringLiteral("OptionalUnitName_Edit"));
+    FOptionalName->setMaxLength(4);
+    FOptionalName->setEnabled(false);
+    FOptionalFactor = Spin(this, optional, QStringLiteral("OptionalUnitFact_SpinEdit"), 0);
+    FOptionalFactor->SetMinValue(0);
+    FOptionalFactor->SetMaxValue(100000);
+    FOptionalFactor->SetCheckMinValue(true);
+    FOptionalFactor->SetCheckMaxValue(true);
+    FOptionalFactor->setEnabled(false);
+    FOptionalFactor->setToolTip(tr("The conversion factor reference of a millimetre!"));
+    Row(grid, 0, Label(optional, tr("Units name:")), FOptionalName);
+    Row(grid, 1, Label(optional, tr("Conversion factor:")), FOptionalFactor, Label(optional, QStringLiteral("mm")));
+    grid->setColumnStretch(1, 1);
+    if (layout)
+        layout->insertWidget(layout->count() - 1, optional);
+    connect(FOptionalName, &QLineEdit::textEdited, this, [this] { OptionalUnitName_EditChange(); });
+    FOptionalFactor->OnChange = [this](TObject*) { OptionalUnitFact_SpinEditChange(); };
+}
+
+void TApplication_Frame_TM450::SetCalculationSystem_ItemIndex(int Value)
+{
+    TApplication_Frame::SetCalculationSystem_ItemIndex(Value);
+    THold hold(this);
+    SetOptionalUnitEnabled(CalculationSystem_ItemIndex() == OptionalUnitSystem);
+    RefreshVolumeUnitItems(false);
+}
+
+void TApplication_Frame_TM450::SetOptionalUnitEnabled(bool On)
+{
+    FOptionalName->setEnabled(On);
+    FOptionalFactor->setEnabled(On);
+    if (On && !FOptionalName->text().isEmpty()) {
+        SetMertekegyseg(FOptionalName->text());
+        DoChangeEngineeringUnit(-1);
+    }
+}
+
+QString TApplication_Frame_TM450::OptionalUnitName() const
+{
+    return FOptionalName->text();
+}
+
+void TApplication_Frame_TM450::SetOptionalUnitName(const QString& Value)
+{
+    THold hold(this);
+    FOptionalName->setText(Value);
+    OptionalUnitName_EditChange();
+}
+
+Single TApplication_Frame_TM450::OptionalUnitFactor() const
+{
+    return Single(FOptionalFactor->Value());
+}
+
+void TApplication_Frame_TM450::SetOptionalUnitFactor(Single Value)
+{
+    THold hold(this);
+    FOptionalFactor->SetValue(Value);
+}
+
+void TApplication_Frame_TM450::SetMeasureModeIndex(Integer Value)
+{
+    THold hold(this);
+    FMeasureModeIndex = Value;
+    RefreshVolumeUnitItems(true);
+}
+
+void TApplication_Frame_TM450::SetVolumeUnitsItemsAndMeasureModeTable(const TMultiStringHolder* Value)
+{
+    THold hold(this);
+    FVolUnitStrHolder = Value;
+    RefreshVolumeUnitItems(true);
+}
+
+void TApplication_Frame_TM450::RefreshVolumeUnitItems(bool Report)
+{
+    if (!FVolUnitStrHolder)
+        return;
+    if (FMeasureModeIndex < FirstVolumeMode)
+        FMeasureModeIndex = FirstVolumeMode;
+    FillComboBoxFromListGroup(FMeasureModeIndex, FVolUnitStrHolder, FVolumeUnit, ModesPerCalcSystem,
+                              std::max(CalculationSystem_ItemIndex(), 0));
+    if (FVolumeUnit->currentIndex() != -1)
+        FVolUnitIndex = FVolumeUnit->currentIndex();
+    if (!Report || FVolUnitIndex == -1)
+        return;
+    DoVolUnitChange();
+    TRelease release(this);
+    VolumeUnit_ComboboxChange();
+}
+
+void TApplication_Frame_TM450::SetVolumeUnitIndex(Integer Value)
+{
+    THold hold(this);
+    SetVolUnitIndex(Value);
+    if (Value != -1)
+        DoVolUnitChange();
+}
+
+void TApplication_Frame_TM450::SetVolUnitIndex(Integer Value)
+{
+    THold hold(this);
+    if (Value == -1)
+        return;
+    FVolUnitIndex = Value;
+    FVolumeUnit->setCurrentIndex(Value < FVolumeUnit->count() ? Value : -1);
+}
+
+void TApplication_Frame_TM450::DoVolUnitChange()
+{
+    if (OnVolUnitChange)
+        OnVolUnitChange(this, FVolumeUnit->currentText(), FVolUnitIndex);
 }
 
 void TApplication_Frame_TM450::OperatingMode_ComboBoxChange()
@@ -47,12 +196,43 @@ void TApplication_Frame_TM450::CalculationSystem_ComboBoxChange()
         FillCascadedComboBoxes(index, CalcSystemAndEngUnitsTable(), CalculationSystem_ComboBox(),
                                EngineeringUnits_ComboBox());
     }
-    // The new system's first unit becomes the unit text everywhere; parameter 1 follows in the window.
+    // The new system's first unit becomes the unit text everywhere, and parameter 1 with it.
     if (EngineeringUnits_ComboBox()->currentIndex() != -1) {
-        SetMertekegyseg(EngineeringUnits_ComboBox()->currentText());
-        DoChangeEngineeringUnit(-1);
+        TRelease release(this);
+        EngineeringUnits_ComboBoxChange();
     }
     DoChangeParamValue(0, 0, Single(index));
     if (index != -1)
         DoChangeCalcSystemMode(index == 0);
+    const bool optional = index == OptionalUnitSystem;
+    SetOptionalUnitEnabled(optional);
+    if (optional)
+        FOptionalName->setFocus();
+    RefreshVolumeUnitItems(true);
+}
+
+void TApplication_Frame_TM450::VolumeUnit_ComboboxChange()
+{
+    const int index = FVolumeUnit->currentIndex();
+    if (index == -1)
+        return;
+    FVolUnitIndex = index;
+    DoVolUnitChange();
+    DoChangeParamValue(2, 0, Single(index));
+}
+
+void TApplication_Frame_TM450::OptionalUnitName_EditChange()
+{
+    if (!FOptionalName->isEnabled())
+        return;
+    SetMertekegyseg(FOptionalName->text());
+    DoChangeEngineeringUnit(-1);
+    DoChangeParamValue(3, 9999, -9999);
+}
+
+void TApplication_Frame_TM450::OptionalUnitFact_SpinEditChange()
+{
+    if (!FOptionalFactor->isEnabled())
+        return;
+    DoChangeParamValue(4, 0, Single(FOptionalFactor->Value()));
 }

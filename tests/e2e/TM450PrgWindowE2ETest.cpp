@@ -1,6 +1,7 @@
 // The TM450's programming window against a simulated TM450 over a pseudo-terminal: the read at show fills
 // its pages without marking a change, a setting changed on a page is sent and read back, and a
-// write-protected device gets no write.
+// write-protected device gets no write; the oscilloscope window opened from the window reads the picture,
+// writes a threshold and reads the picture again; the table is deleted only outside the volume modes.
 #include "NetworkE2ESupport.h"
 
 #include "controls/MySpinEdit.h"
@@ -17,6 +18,10 @@
 #include "service/VMTContainer.h"
 #include "sim/SimTM450Device.h"
 #include "support/ScriptedDialogs.h"
+#include "drivers/OscDataHolder.h"
+#include "platform/ui/Charts.h"
+#include "progwindows/vmtlistframeU_TM450.h"
+#include "trends/ui/OscilloscopeFormU.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -258,5 +264,97 @@ TEST_F(TM450PrgWindowE2ETest, TheLinearisationPageGetsAndSendsTheTable)
         EXPECT_EQ(Sim->Points()[2].second, 3.0f);
     });
     EXPECT_FALSE(Param(99)->Checked());
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+TEST_F(TM450PrgWindowE2ETest, TheOscilloscopeOpensFromTheWindowReadsThePictureAndWritesTheThreshold)
+{
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->ShowOscilloscopeWindowGomb()->click();
+    TOscilloscopeForm* form = window->OscilloscopeDiagram();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    auto* driver = dynamic_cast<THART_QelTM450*>(Device()->DeviceHARTEngine());
+    ASSERT_NE(driver, nullptr);
+    EXPECT_EQ(form->OscDataHolder(), driver->OscilloscopeORVIX());
+
+    // "Refresh": the picture is read and drawn, and the window can be used again.
+    ClearCommandLogs();
+    form->Action(QStringLiteral("Action_Refresh"))->trigger();
+    EXPECT_TRUE(WaitIdle());
+    std::vector<Word> sent = CommandsOf(Sim);
+    EXPECT_NE(std::find(sent.begin(), sent.end(), Word(184)), sent.end());
+    TOscilloscopeDataHolderForOrvix* osc = driver->OscilloscopeORVIX();
+    EXPECT_TRUE(osc->Valid());
+    ASSERT_GT(osc->BlocksNumber(), 0);
+    EXPECT_EQ(form->Chart()->Series(0)->Count(), osc->BlocksNumber() * OscBlockSampleCount);
+    EXPECT_FALSE(form->RefreshGombDisabled());
+    WithSims([&] { EXPECT_EQ(Sim->LastAskedGain(), Byte(Param(22)->Value())) << "the level pulse's own gain"; });
+
+    // The threshold edited in the oscilloscope is written as pair 3, then the picture is read again.
+    ClearCommandLogs();
+    form->ModifyClick();
+    ASSERT_TRUE(form->ThresholdEditing());
+    form->SetThresholdSpinValue(850);
+    form->ModifyClick();
+    EXPECT_TRUE(WaitIdle());
+    EXPECT_TRUE(WaitFor([&] { return !form->RefreshGombDisabled(); }));
+    EXPECT_TRUE(WaitIdle());
+    WithSims([&] { EXPECT_EQ(Sim->Setting(9), 850.0f); });
+    sent = CommandsOf(Sim);
+    const auto pair = std::find(sent.begin(), sent.end(), Word(135));
+    ASSERT_NE(pair, sent.end());
+    EXPECT_NE(std::find(pair, sent.end(), Word(184)), sent.end()) << "the picture read again after the threshold";
+    EXPECT_EQ(osc->OtherParamInfo().ThresholdAmplitude_P9, 850.0f);
+    EXPECT_FALSE(Param(9)->Checked());
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+TEST_F(TM450PrgWindowE2ETest, AWriteProtectedDeviceGetsNoOscilloscopeRead)
+{
+    WithSims([&] { Sim->SetWriteProtected(true); });
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->ShowOscilloscopeWindowGomb()->click();
+    TOscilloscopeForm* form = window->OscilloscopeDiagram();
+    ASSERT_NE(form, nullptr);
+    ClearCommandLogs();
+    Dialogs.AnswerMessage(mrNo);
+    form->RefreshExecute();
+    Settle(100);
+    EXPECT_EQ(Dialogs.MessageTexts(),
+              QStringList{"The device is read only!\r\nRemove the write protection and try again!\r\nUnlock the unit "
+                          "now?"});
+    EXPECT_TRUE(CommandsOf(Sim).empty());
+    EXPECT_FALSE(form->RefreshGombDisabled());
+}
+
+TEST_F(TM450PrgWindowE2ETest, DelAllDeletesTheDevicesTableOnlyOutsideTheVolumeModes)
+{
+    WithSims([&] {
+        Sim->Points() = {{100, 1}, {200, 2}};
+        Sim->SetSetting(11, 3);
+    });
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->VMTGetButtonClick();
+    EXPECT_TRUE(WaitIdle());
+    Dialogs.AnswerMessage(mrOk);
+    window->VMTFrame()->VMT_DelAllGombClick();
+    EXPECT_TRUE(WaitIdle());
+    WithSims([&] { EXPECT_EQ(Sim->Points().size(), 2u); });
+
+    // In "Level" (read again with "Refresh") the device's table goes after the confirmation.
+    WithSims([&] { Sim->SetSetting(11, 1); });
+    window->DownloadDeviceSettingsFromDeviceGomb()->click();
+    EXPECT_TRUE(WaitIdle());
+    EXPECT_EQ(Param(11)->Value(), 1);
+    Dialogs.AnswerMessage(mrYes);
+    window->VMTFrame()->VMT_DelAllGombClick();
+    EXPECT_TRUE(WaitIdle());
+    WithSims([&] { EXPECT_TRUE(Sim->Points().empty()); });
+    ASSERT_EQ(Dialogs.MessageTexts().size(), 2);
+    EXPECT_TRUE(Dialogs.MessageTexts()[1].startsWith("Attention! This action deletes the entire table"));
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }

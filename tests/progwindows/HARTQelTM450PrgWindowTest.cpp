@@ -1,6 +1,8 @@
 // The TM450's programming window without a network: the 20 mA check before a write in a volume mode, the
-// error answers of its own commands, the reset's selection, and what the user level opens on the Special
-// page.
+// table-change questions of a write, the refusal of Del All in the volume modes, the error answers of its own
+// commands and the error dialogs of a batch, the reset's selection, what the user level opens on the Special
+// page, the identity page and identification numbers, the units and modes that frames hand each other, the
+// Basic/Advanced switch and the oscilloscope window.
 #include "progwindows/HARTQelTM450PrgWindowForms.h"
 
 #include "drivers/DevQelTM450.h"
@@ -13,12 +15,21 @@
 #include "progwindows/TimerProgressForms.h"
 #include "progwindows/applicationframeU_TM450.h"
 #include "progwindows/outputsframeU_TM450.h"
+#include "progwindows/DevIDInfo_frameU.h"
+#include "progwindows/DeviceInfoBoxU.h"
+#include "progwindows/vmtlistframeU_TM450.h"
 #include "support/ScriptedDialogs.h"
+#include "trends/ui/OscilloscopeFormU.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QLabel>
 #include <QCoreApplication>
 #include <QPushButton>
@@ -232,4 +243,276 @@ TEST_F(HARTQelTM450PrgWindowTest, OnlyAnAcceptedServiceCodeUnlocksTheOperatingMo
         EXPECT_EQ(mode->isEnabled(), c.Unlocked) << int(c.Accepted);
         EXPECT_EQ(Dialogs.MessageTexts(), c.Messages) << int(c.Accepted);
     }
+}
+
+TEST_F(HARTQelTM450PrgWindowTest, ATableEditedOutsideTheVolumeModesIsAskedAbout)
+{
+    const QString valid = "The VMT table has been modified, but not selected volume or ullage volume\r\nDownload the "
+                          "new values?";
+    const QString empty =
+        "The table has been modified, is empty!\r\nDeletes the device table, or ignore them (table is not deleted)?";
+    const QString faulty = "The table has been modified, but the filling is not correct!\r\nFixes now, or ignore them "
+                           "(table not will be downloaded)?";
+    struct TCase
+    {
+        const char* Name;
+        std::vector<std::pair<Single, Single>> Pairs;
+        TModalResult Answer;
+        QString Question;
+        bool Writes; // PrepareWrite agrees (something is to be sent)
+        bool TableStillChanged;
+        bool VMTPageShown;
+    };
+    const std::vector<TCase> cases = {
+        {"valid, yes", {{100, 10}, {200, 20}}, mrYes, valid, true, true, false},
+        {"valid, no", {{100, 10}, {200, 20}}, mrNo, valid, false, false, false},
+        {"valid, cancel", {{100, 10}, {200, 20}}, mrCancel, valid, false, true, false},
+        {"empty, yes", {}, mrYes, empty, true, true, false},
+        {"empty, no", {}, mrNo, empty, false, false, false},
+        {"faulty, yes", {{200, 10}, {100, 20}}, mrYes, faulty, false, true, true},
+        {"faulty, no", {{200, 10}, {100, 20}}, mrNo, faulty, false, false, false},
+    };
+    TVMTHolder* table = Driver()->VMT_Table();
+    P(11)->SetValue(1);
+    for (const TCase& c : cases) {
+        Dialogs.Clear();
+        table->SetTableSize(0);
+        for (const auto& [in, out] : c.Pairs)
+            table->AddNewItem(in, out, QString());
+        P(99)->SetValueChanged(true);
+        Window->SetBasicAdvancedMode(false);
+        Dialogs.AnswerMessage(mrYes);
+        Dialogs.AnswerMessage(c.Answer);
+        EXPECT_EQ(Window->PrepareWrite(), c.Writes) << c.Name;
+        ASSERT_EQ(Dialogs.MessageTexts().size(), 2) << c.Name;
+        EXPECT_EQ(Dialogs.MessageTexts()[1], c.Question) << c.Name;
+        EXPECT_EQ(P(99)->ValueChanged(), c.TableStillChanged) << c.Name;
+        EXPECT_EQ(Window->BasicModePageControl()->currentWidget()->objectName() == "VMTTabSheet"
+                      && Window->BasicAdvancedMode(),
+                  c.VMTPageShown)
+            << c.Name;
+        Driver()->ClearBatchList();
+    }
+}
+
+TEST_F(HARTQelTM450PrgWindowTest, DelAllIsRefusedWhileAVolumeModeUsesTheTable)
+{
+    TVMTHolder* table = Driver()->VMT_Table();
+    table->AddNewItem(100, 10, QString());
+    table->AddNewItem(200, 20, QString());
+    for (const int mode : {3, 4}) {
+        Dialogs.Clear();
+        P(11)->SetValue(Single(mode));
+        Dialogs.AnswerMessage(mrOk);
+        Window->VMTFrame()->VMT_DelAllGombClick();
+        EXPECT_EQ(Dialogs.MessageTexts(),
+                  QStringList{"The linearization table can not be deleted because the table is in use!\r\nThe "
+                              "current source mode: volume or ullage volume mode is selected."})
+            << mode;
+        EXPECT_EQ(table->TableSize(), 2) << mode;
+        EXPECT_TRUE(table->GetItem(1)->ValueOkValid()) << mode;
+        EXPECT_TRUE(Driver()->IsBatchListEmpty()) << mode;
+    }
+    EXPECT_TRUE(Window->VMTFrame()->DelAllGombEnabled()) << "the window allows the command";
+}
+
+TEST_F(HARTQelTM450PrgWindowTest, BatchErrorsAreAskedByTheirMode)
+{
+    struct TCase
+    {
+        const char* Name;
+        TRetryErrorMode Mode;
+        QString Error;
+        TModalResult Answer;
+        TRetryErrorMode Expected;
+        QString Text;
+    };
+    const QString question = "Error: timeout\r\nRetry, Cancel, or jump to the next item (Ignore)?";
+    const std::vector<TCase> cases = {
+        {"end at once", rt_errMode_immediately_end_process, "timeout", mrOk, rt_errMode_immediately_end_process,
+         "Error: timeout"},
+        {"password", rt_errMode_immediately_end_process, "INWRITE PROTECT!", mrOk, rt_errMode_immediately_end_process,
+         "The device is password protected!\r\nThe entered password is wrong, enter the correct password and try "
+         "again!"},
+        {"next, retry", rt_errMode_Next, "timeout", mrRetry, rt_errMode_Retry, question},
+        {"next, ignore", rt_errMode_Next, "timeout", mrIgnore, rt_errMode_Next, question},
+        {"next, cancel", rt_errMode_Next, "timeout", mrCancel, rt_errMode_End, question},
+        {"query, retry", rt_errMode_EndErrorQuery, "timeout", mrRetry, rt_errMode_RetryClearRetryNumber,
+         "Error: timeout"},
+        {"query, cancel", rt_errMode_EndErrorQuery, "timeout", mrCancel, rt_errMode_End, "Error: timeout"},
+    };
+    for (const TCase& c : cases) {
+        Dialogs.Clear();
+        Dialogs.AnswerMessage(c.Answer);
+        TRetryErrorMode mode = c.Mode;
+        Window->NetworkOneDeviceCMDError(c.Error, 0, mode);
+        EXPECT_EQ(mode, c.Expected) << c.Name;
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{c.Text}) << c.Name;
+    }
+}
+
+TEST_F(HARTQelTM450PrgWindowTest, ACancelledFirstDownloadClosesTheWindowWhenAsked)
+{
+    P(13)->SetChecked(true);
+    Window->SetFirstSettingsDownloadATFormShow(true);
+    Dialogs.AnswerMessage(mrOk);
+    Window->NetworkOneDeviceCMDEndCancel(0, 0, 0);
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"The device's current settings, and download parameters failed!\r\n"
+                                                  "Check the device and try again!"});
+    EXPECT_EQ(Window->ModalResult(), mrCancel);
+    EXPECT_FALSE(P(13)->Checked());
+    EXPECT_FALSE(Window->FirstSettingsDownloadATFormShow());
+
+    Dialogs.Clear();
+    Window->SetDownloadSettingATFormShow({t_dwnl_status, t_dwnl_pr_settings});
+    Window->SetFirstSettingsDownloadATFormShow(true);
+    Dialogs.AnswerMessage(mrOk);
+    Window->NetworkOneDeviceCMDEndCancel(0, 0, 0);
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"The download was canceled!"});
+    // Any other cancelled batch says nothing.
+    Dialogs.Clear();
+    Window->NetworkOneDeviceCMDEndCancel(0, 0, 0);
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty());
+}
+
+TEST_F(HARTQelTM450PrgWindowTest, TheIdentityPageEditsTheGenericFieldsAndTheNumbersAreShown)
+{
+    const auto edit = [this](const char* Name) { return Window->findChild<QLineEdit*>(QString::fromLatin1(Name)); };
+    TDevIDAndInfo_Frame* id = Window->DevIDAndInfo_Frm();
+    ASSERT_EQ(Window->BasicModePageControl()->tabText(0), "Identification");
+    id->OnDevTagChanged(id, QStringLiteral("TANK7"));
+    id->OnDevMessageChanged(id, QStringLiteral("HELLO"));
+    id->OnDevAddressChanged(id, 4);
+    EXPECT_EQ(edit("TagEdit")->text(), "TANK7");
+    EXPECT_EQ(edit("MessageEdit")->text(), "HELLO");
+    EXPECT_EQ(Window->findChild<QSpinBox*>(QStringLiteral("PollingAddress"))->value(), 4);
+    EXPECT_TRUE(Window->FieldChanged(pwf_Tag));
+    EXPECT_TRUE(Window->FieldChanged(pwf_Message));
+
+    // The device's identity fills the page without a change.
+    Window->ClearSettingsChanged();
+    Window->UpdateDeviceAllFields();
+    EXPECT_EQ(id->DevTag(), Driver()->Tag());
+    EXPECT_EQ(id->DevAddress(), Driver()->DeviceIdentData()->ShortAddress());
+
+    struct TCase
+    {
+        Byte Transaction;
+        int Parameter;
+        QString Text;
+        QLabel* Label;
+    };
+    TParameterItems* items = Device->DeviceParameterHolder()->Parameters();
+    items->SetPStrValue(77, QStringLiteral("2.17"));
+    items->SetPValue(72, 123456.7f);
+    items->SetPStrValue(73, QStringLiteral("N-88"));
+    items->SetPStrValue(74, QStringLiteral("BEEF"));
+    for (const TCase& c : {TCase{2, 77, items->GetPValueATString(77), Window->VersionNumberText()},
+                           TCase{3, 72, "123456", Window->SerialNumberText()},
+                           TCase{4, 73, items->GetPValueATString(73), Window->NomenclatureNumberText()},
+                           TCase{5, 74, items->GetPValueATString(74), Window->ChecksumText()}}) {
+        Window->UpdateIdentificationFields(c.Transaction);
+        EXPECT_EQ(c.Label->text(), c.Text) << int(c.Transaction);
+    }
+    EXPECT_EQ(Window->DeviceInfoBox()->DeviceHW_Version(), Window->VersionNumberText()->text());
+    EXPECT_EQ(Window->DeviceInfoBox()->DeviceSerialNumber(), "123456");
+    P(40)->SetValue(6);
+    P(43)->SetValue(1);
+    Window->UpdateNonFloatServiceItemsFields();
+    EXPECT_EQ(Window->ProbeType_ComboBox()->currentText(), "Coax");
+    EXPECT_EQ(Window->ApplicationFrame()->OperatingMode_ItemIndex(), 1);
+}
+
+TEST_F(HARTQelTM450PrgWindowTest, UnitsAndModesTravelBetweenTheFramesAndTheTable)
+{
+    TApplication_Frame_TM450* application = Window->ApplicationFrame();
+    TVMTHolder* table = Driver()->VMT_Table();
+    table->AddNewItem(100, 10, QString());
+
+    // The optional unit: its name is parameter 3's text and the unit everywhere; its factor goes with it.
+    application->SetOptionalUnitFactor(12);
+    QComboBox* systems = application->CalculationSystem_ComboBox();
+    systems->setCurrentIndex(2);
+    emit systems->activated(2);
+    EXPECT_TRUE(P(0)->Checked());
+    EXPECT_TRUE(P(4)->Checked());
+    EXPECT_EQ(P(4)->Value(), 12);
+    application->OptionalUnitName_Edit()->setText(QStringLiteral("bu"));
+    emit application->OptionalUnitName_Edit()->textEdited(QStringLiteral("bu"));
+    EXPECT_EQ(Device->DeviceParameterHolder()->Parameters()->GetPValueATString(3), "bu");
+    EXPECT_TRUE(P(3)->Checked());
+    EXPECT_EQ(Window->OutputsFrame()->OutputValueFor4mA_UnitLabel()->text(), "bu");
+    EXPECT_EQ(table->InputDimStr(), "bu");
+
+    // A volume unit of the application frame is the table's output unit and the outputs frame's choice.
+    QComboBox* volume = application->VolumeUnit_Combobox();
+    volume->setCurrentIndex(1);
+    emit volume->activated(1);
+    EXPECT_EQ(P(2)->Value(), 1);
+    EXPECT_EQ(table->OutputDimStr(), volume->currentText());
+
+    // Volume as generator mode: linearisation on, the table marked, the user asked to fill it; Yes shows it.
+    Window->BasicModePageControl()->setCurrentIndex(3);
+    Dialogs.AnswerMessage(mrYes);
+    QComboBox* mode = Window->OutputsFrame()->CurrenGeneratorMode_ComboBox();
+    mode->setCurrentIndex(3);
+    emit mode->activated(3);
+    ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
+    EXPECT_TRUE(Dialogs.MessageTexts()[0].startsWith("The volume, ullage volume output value is selected"));
+    EXPECT_EQ(Window->VMTFrame()->Linearizalas_ItemIndex(), 1);
+    EXPECT_TRUE(P(99)->ValueChanged());
+    EXPECT_EQ(P(11)->Value(), 3);
+    EXPECT_TRUE(Window->BasicAdvancedMode());
+    EXPECT_EQ(Window->BasicModePageControl()->currentWidget()->objectName(), "VMTTabSheet");
+    // Ullage volume keeps linearisation on without asking again; Level turns it off.
+    mode->setCurrentIndex(4);
+    emit mode->activated(4);
+    EXPECT_EQ(Dialogs.MessageTexts().size(), 1);
+    mode->setCurrentIndex(1);
+    emit mode->activated(1);
+    EXPECT_EQ(Window->VMTFrame()->Linearizalas_ItemIndex(), 0);
+}
+
+TEST_F(HARTQelTM450PrgWindowTest, TheBasicAdvancedSwitchKeepsOnlyRealChanges)
+{
+    QToolButton* button = Window->ProfileModeSwitchButton();
+    ASSERT_TRUE(Window->BasicAdvancedMode());
+    button->click();
+    EXPECT_FALSE(Window->BasicAdvancedMode());
+    button->click();
+    EXPECT_TRUE(Window->BasicAdvancedMode());
+    EXPECT_FALSE(Window->IsSettingsChanged());
+    EXPECT_EQ(Device->DeviceParameterHolder()->Parameters()->GetParamCheckedNum(), 0);
+
+    // A change made before survives the switch.
+    QComboBox* delay = Window->OutputsFrame()->ErrorDelay_ComboBox();
+    Window->OutputsFrame()->SetErrorIndication_ItemIndex(1);
+    delay->setCurrentIndex(3);
+    emit delay->activated(3);
+    ASSERT_TRUE(Window->IsSettingsChanged());
+    button->click();
+    button->click();
+    EXPECT_TRUE(Window->IsSettingsChanged());
+    EXPECT_TRUE(P(13)->Checked());
+}
+
+TEST_F(HARTQelTM450PrgWindowTest, TheOscilloscopeWindowIsTheWindowsOwnAndShowsTheDriversPicture)
+{
+    QPushButton* button = Window->ShowOscilloscopeWindowGomb();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "Oscilloscope");
+    EXPECT_EQ(Window->OscilloscopeDiagram(), nullptr) << "made on demand";
+    button->click();
+    TOscilloscopeForm* form = Window->OscilloscopeDiagram();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->OscDataHolder(), Driver()->OscilloscopeORVIX());
+    // Closed and asked for again: the same window comes back.
+    form->close();
+    button->click();
+    EXPECT_EQ(Window->OscilloscopeDiagram(), form);
+    EXPECT_TRUE(form->isVisible());
+    // Without a network the refresh request leaves the window usable.
+    form->RefreshExecute();
+    EXPECT_FALSE(form->RefreshGombDisabled());
 }

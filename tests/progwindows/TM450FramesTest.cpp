@@ -1,13 +1,24 @@
 // The TM450's frames: generator mode "Off" disables the current values, choosing the same mode again
 // does nothing, the units of the output values follow the generator mode, the 4 mA and 20 mA values limit
 // each other after the user's edits, the dead zone limits the detection delay, and the threshold's
-// "Modify"/"Save" button opens the value only when the window allows it.
+// "Modify"/"Save" button opens the value only when the window allows it; the application frame's volume-unit
+// list is always a volume mode's and its optional unit; the linearisation page's switch and its transfer of
+// ticked rows.
+#include "progwindows/applicationframeU_TM450.h"
 #include "progwindows/measureconfigframeU_TM450.h"
 #include "progwindows/measureoptimalizeframeU_TM450.h"
 #include "progwindows/outputsframeU_TM450.h"
+#include "progwindows/vmtlistframeU_TM450.h"
 
 #include "controls/MySpinEdit.h"
 #include "progwindows/StringHolder.h"
+#include "service/VMTContainer.h"
+
+#include <QAction>
+#include <QTest>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -190,4 +201,198 @@ TEST(TM450MeasureOptimalizeFrame, ThresholdModifyAndSave)
     EXPECT_FALSE(value->isEnabled());
     EXPECT_EQ(button->text(), "Modify");
     EXPECT_EQ(asked, (std::vector<TThreholdGombType>{th_b_status_modify, th_b_status_modify, th_b_status_save}));
+}
+
+namespace {
+
+TMultiStringHolder CalcTable()
+{
+    return TMultiStringHolder({{"Systems", {"Metric (EU)", "Imperial (US)", "Optional Unit"}},
+                               {"Metric", {"m", "cm", "mm"}},
+                               {"Imperial", {"inch", "ft"}},
+                               {"Optional", {}}});
+}
+
+struct TAppReports
+{
+    std::vector<std::tuple<int, int, float>> Params;
+    QStringList Units;
+    QStringList VolUnits;
+    void Bind(TApplication_Frame_TM450* Frame)
+    {
+        Frame->OnChangeParamValue = [this](TObject*, Byte P, Word D, Single V) { Params.push_back({P, D, V}); };
+        Frame->OnChangeEngineeringUnit = [this](TObject*, Integer, const QString& Unit) { Units << Unit; };
+        Frame->OnVolUnitChange = [this](TObject*, const QString& Unit, Integer) { VolUnits << Unit; };
+    }
+    bool Reported(int P) const
+    {
+        return std::any_of(Params.begin(), Params.end(), [P](const auto& r) { return std::get<0>(r) == P; });
+    }
+};
+
+} // namespace
+
+TEST(TM450ApplicationFrame, TheVolumeUnitListIsAlwaysAVolumeModesAndReportsItsFirstUnit)
+{
+    const TMultiStringHolder modes = ModeTable();
+    const TMultiStringHolder systems = CalcTable();
+    TOwnedPtr<TApplication_Frame_TM450> frame = CreateOwned<TApplication_Frame_TM450>(nullptr);
+    frame->SetCalcSystemAndEngUnitsTable(&systems);
+    TAppReports reports;
+    reports.Bind(frame.get());
+
+    // Handed over with the events held, the first volume unit still goes out as parameter 2.
+    frame->SetVolumeUnitsItemsAndMeasureModeTable(&modes);
+    EXPECT_EQ(frame->MeasureModeIndex(), 3) << "a measuring mode below Volume counts as Volume";
+    EXPECT_EQ(frame->VolumeUnit_Combobox()->count(), 5);
+    EXPECT_EQ(reports.Params, (std::vector<std::tuple<int, int, float>>{{2, 0, 0.0f}}));
+    ASSERT_FALSE(reports.VolUnits.isEmpty());
+    EXPECT_EQ(reports.VolUnits.last(), "m3");
+
+    // A measuring mode below Volume set by the window is raised as well.
+    frame->SetMeasureModeIndex(1);
+    EXPECT_EQ(frame->MeasureModeIndex(), 3);
+
+    // The user's volume unit.
+    reports = {};
+    reports.Bind(frame.get());
+    Choose(frame->VolumeUnit_Combobox(), 1);
+    EXPECT_EQ(reports.Params, (std::vector<std::tuple<int, int, float>>{{2, 0, 1.0f}}));
+    EXPECT_EQ(reports.VolUnits, QStringList{"litre"});
+    // Put in by the window: selected and announced, not reported as an edit.
+    reports = {};
+    reports.Bind(frame.get());
+    frame->SetVolumeUnitIndex(2);
+    EXPECT_EQ(frame->VolumeUnit_Combobox()->currentText(), "m3/h");
+    EXPECT_TRUE(reports.Params.empty());
+    EXPECT_EQ(reports.VolUnits, QStringList{"m3/h"});
+
+    // Another calculation system chosen by the user brings its own length and volume units.
+    reports = {};
+    reports.Bind(frame.get());
+    Choose(frame->CalculationSystem_ComboBox(), 1);
+    EXPECT_EQ(frame->EngineeringUnits_ComboBox()->currentText(), "inch");
+    EXPECT_EQ(frame->VolumeUnit_Combobox()->currentText(), "ft3");
+    EXPECT_TRUE(reports.Reported(0));
+    EXPECT_TRUE(reports.Reported(1));
+    EXPECT_TRUE(reports.Reported(2));
+    EXPECT_FALSE(frame->OptionalUnitName_Edit()->isEnabled());
+}
+
+TEST(TM450ApplicationFrame, TheOptionalUnitNamesTheUnitEverywhere)
+{
+    const TMultiStringHolder modes = ModeTable();
+    const TMultiStringHolder systems = CalcTable();
+    TOwnedPtr<TApplication_Frame_TM450> frame = CreateOwned<TApplication_Frame_TM450>(nullptr);
+    frame->SetCalcSystemAndEngUnitsTable(&systems);
+    frame->SetVolumeUnitsItemsAndMeasureModeTable(&modes);
+    EXPECT_FALSE(frame->OptionalUnitName_Edit()->isEnabled());
+    EXPECT_FALSE(frame->OptionalUnitFact_SpinEdit()->isEnabled());
+    EXPECT_EQ(frame->OptionalUnitName_Edit()->maxLength(), 4);
+    // A name put in while the name field is off changes no unit.
+    TAppReports reports;
+    reports.Bind(frame.get());
+    frame->SetOptionalUnitName(QStringLiteral("bu"));
+    EXPECT_TRUE(reports.Units.isEmpty());
+
+    Choose(frame->CalculationSystem_ComboBox(), 2);
+    EXPECT_TRUE(frame->OptionalUnitName_Edit()->isEnabled());
+    EXPECT_TRUE(frame->OptionalUnitFact_SpinEdit()->isEnabled());
+    EXPECT_EQ(frame->Mertekegyseg(), "bu") << "the name already there becomes the unit";
+    reports = {};
+    reports.Bind(frame.get());
+    frame->OptionalUnitName_Edit()->setText(QStringLiteral("kbu"));
+    emit frame->OptionalUnitName_Edit()->textEdited(QStringLiteral("kbu"));
+    EXPECT_EQ(reports.Units, QStringList{"kbu"});
+    EXPECT_EQ(reports.Params, (std::vector<std::tuple<int, int, float>>{{3, 9999, -9999.0f}}));
+    frame->OptionalUnitFact_SpinEdit()->SetValue(25);
+    EXPECT_EQ(reports.Params.back(), (std::tuple<int, int, float>{4, 0, 25.0f}));
+
+    // The window's fill: name and factor shown, nothing reported; back to metric switches them off.
+    reports = {};
+    reports.Bind(frame.get());
+    frame->SetOptionalUnitFactor(40);
+    frame->SetOptionalUnitName(QStringLiteral("q"));
+    EXPECT_TRUE(reports.Params.empty());
+    EXPECT_EQ(frame->OptionalUnitFactor(), 40.0f);
+    EXPECT_EQ(reports.Units, QStringList{"q"});
+    frame->SetCalculationSystem_ItemIndex(0);
+    EXPECT_FALSE(frame->OptionalUnitName_Edit()->isEnabled());
+    EXPECT_TRUE(reports.Params.empty());
+}
+
+namespace {
+
+void PressCtrlShiftF10(QWidget* Widget)
+{
+    QTest::keyClick(Widget, Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
+    // The test harness leaves Shift down after the click; a keyboard would not.
+    QTest::keyRelease(Widget, Qt::Key_Shift, Qt::NoModifier);
+    EXPECT_EQ(QGuiApplication::keyboardModifiers(), Qt::NoModifier);
+}
+
+} // namespace
+
+TEST(TM450LinearisationFrame, TheSwitchReportsParameter20AndTickedRowsTravelAlone)
+{
+    TOwnedPtr<TVMTHolder> table = CreateOwned<TVMTHolder>(nullptr);
+    for (int i = 1; i <= 3; ++i)
+        table->AddNewItem(Single(i * 100), Single(i * 10), QString());
+    TOwnedPtr<TVMTList_Frame_TM450> frame = CreateOwned<TVMTList_Frame_TM450>(nullptr);
+    frame->SetVMT_Holders(table.get());
+    std::vector<std::pair<int, float>> params;
+    std::vector<int> switches;
+    int gets = 0, sends = 0, getsChecked = 0, sendsChecked = 0;
+    frame->OnChangeParamValue = [&](TObject*, Byte P, Word, Single V) { params.push_back({P, V}); };
+    frame->OnChangeLinItemIndex = [&](TObject*, Integer Index) { switches.push_back(Index); };
+    frame->OnVMTGetButton = [&](TObject*) { ++gets; };
+    frame->OnVMTSendButton = [&](TObject*) { ++sends; };
+    frame->OnGetOnlyChecked = [&](TObject*) { ++getsChecked; };
+    frame->OnSendOnlyChecked = [&](TObject*) { ++sendsChecked; };
+
+    // The window's setting is announced but not reported; the user's choice is both.
+    frame->SetLinearizalas_ItemIndex(1);
+    EXPECT_TRUE(params.empty());
+    EXPECT_EQ(switches, std::vector<int>{1});
+    Choose(frame->LinearizalasEnabled_Combobox(), 0);
+    EXPECT_EQ(switches, (std::vector<int>{1, 0}));
+    EXPECT_EQ(params, (std::vector<std::pair<int, float>>{{20, 0.0f}}));
+
+    // Without check boxes Get and Send are the plain ones.
+    EXPECT_FALSE(frame->SendOnlyCheckedItems()->isVisible());
+    frame->GetButtonClick();
+    for (int i = 0; i < 3; ++i)
+        table->GetItem(i)->SetValueOkValid(true);
+    frame->SendButtonClick();
+    EXPECT_EQ(gets, 1);
+    EXPECT_EQ(sends, 1);
+
+    // Ctrl+Shift+F10: check boxes and the two entries; with no row ticked Get and Send stay the plain ones.
+    PressCtrlShiftF10(frame->VMT_TableListView());
+    ASSERT_TRUE(frame->CheckBoxesShown());
+    EXPECT_TRUE(frame->SendOnlyCheckedItems()->isVisible());
+    EXPECT_TRUE(frame->GetOnlyCheckedItems()->isVisible());
+    frame->SendButtonClick();
+    EXPECT_EQ(sends, 2);
+    EXPECT_EQ(sendsChecked, 0);
+
+    // A ticked row: only its pair is selected for the transfer; Get marks it alone not valid.
+    frame->SetRowChecked(1, true);
+    EXPECT_EQ(frame->GetCheckedItemCount(), 1);
+    frame->SendButtonClick();
+    EXPECT_EQ(sendsChecked, 1);
+    EXPECT_EQ(sends, 2);
+    EXPECT_FALSE(table->GetItem(0)->Selected());
+    EXPECT_TRUE(table->GetItem(1)->Selected());
+    frame->GetButtonClick();
+    EXPECT_EQ(getsChecked, 1);
+    EXPECT_TRUE(table->GetItem(0)->ValueOkValid());
+    EXPECT_FALSE(table->GetItem(1)->ValueOkValid());
+    EXPECT_EQ(frame->GetCheckedItemCount(), 1) << "the tick survives the rewrite of the row";
+
+    // Pressed again: the check boxes and the entries go.
+    PressCtrlShiftF10(frame->VMT_TableListView());
+    EXPECT_FALSE(frame->CheckBoxesShown());
+    EXPECT_FALSE(frame->GetOnlyCheckedItems()->isVisible());
+    EXPECT_EQ(frame->GetCheckedItemCount(), 0);
 }

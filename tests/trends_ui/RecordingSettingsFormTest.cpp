@@ -5,6 +5,7 @@
 
 #include "foundation/CRC32GeneratorV2.h"
 #include "platform/XmlDoc.h"
+#include "service/VMTContainer.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
 #include "trends/ui/DateSettingsForms.h"
@@ -379,4 +380,32 @@ TEST_F(RecordingSettingsFormTest, AFailedSampleIsShownAndWrittenWithTheNextOneAn
     EXPECT_EQ(Dialogs.Shown().back().DlgType, mtError);
     EXPECT_EQ(Blocks(File(), "DataBlocks"), 3);
     EXPECT_EQ(Crc(File()), "");
+}
+
+TEST_F(RecordingSettingsFormTest, WithoutTheOscilloscopeOptionSamplesCarryNoPictureAndAChangedTableANewConfiguration)
+{
+    Form->SetOptionsIndex(0);
+    Form->SetFilePath(Path);
+    Form->SetPeriod(1, 0);
+    Form->StartClick();
+    ASSERT_TRUE(Form->RecordingProgress());
+    EXPECT_EQ(NodeText(ChildByName(ChildByName(Info(File()), "Options"), "OscilloscopeOn")), "0");
+    Clock.Seconds(3);
+    Form->ReallyStartRecording();
+    pugi::xml_document doc = File();
+    const pugi::xml_node first = ChildByName(doc.document_element(), "DataBlocks").first_child();
+    ASSERT_TRUE(first);
+    QStringList children;
+    for (pugi::xml_node c = first.first_child(); c; c = c.next_sibling())
+        children << QString::fromUtf8(c.name());
+    EXPECT_EQ(children, (QStringList{"MeasureValues", "AdditionalStatusData"}));
+
+    // The volume table changed between two samples: the next sample brings a configuration block first.
+    Clock.Seconds(5);
+    Dev.Driver()->VMT_Table()->AddNewItem(100, 10, QString());
+    Ticks(60);
+    doc = File();
+    EXPECT_EQ(Blocks(doc, "DataBlocks"), 2);
+    EXPECT_EQ(Blocks(doc, "ConfigurationBlocks"), 2);
+    Form->StopClick();
 }
