@@ -51,6 +51,8 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -159,8 +161,9 @@ std::vector<TFamilyRoad> FamilyRoads()
          },
          nullptr,
          1, 0, 1, 11, 1, 0},
-        // The error delay (setting 13) on the outputs page.
-        {"tm450", 0x000451, 3, "THARTQelTM450QJPrgWindowForm", [](TSimHartDevice*) {},
+        // The error delay (setting 13) on the outputs page; it is offered while the error indication (setting
+        // 12) is not "Hold".
+        {"tm450", 0x000451, 3, "THARTQelTM450QJPrgWindowForm", [](TSimHartDevice* Sim) { TM450(Sim)->SetSetting(12, 1); },
          [](TSimHartDevice* Sim) { return double(TM450(Sim)->Setting(13)); },
          [](TSimHartDevice* Sim, double Value) { TM450(Sim)->SetSetting(13, Single(Value)); },
          [](TCustomForm* Form) {
@@ -347,6 +350,18 @@ protected:
         EXPECT_TRUE(picture.save(QDir(folder).filePath(Name + QStringLiteral(".png"))));
     }
 
+    // Brings the page that holds the control to the front of every page stack above it.
+    static void ShowPageOf(QWidget* Control)
+    {
+        for (QWidget* page = Control; page && page->parentWidget(); page = page->parentWidget())
+            if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget())) {
+                if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+                    tabs->setCurrentWidget(page);
+                else
+                    stack->setCurrentWidget(page);
+            }
+    }
+
     static QStringList Messages(const TLogForm* Log)
     {
         QStringList rows;
@@ -429,7 +444,10 @@ void FamilyRoadE2ETest::RunTheRoad(const TFamilyRoad& Road)
         Refresh(Road, form);
         EXPECT_EQ(box->currentIndex(), Road.BeforeIndex);
 
+        EXPECT_TRUE(box->isEnabled());
         Choose(box, Road.ChosenIndex);
+        ShowPageOf(box);
+        Screenshot(form, QStringLiteral("prog-%1-setting").arg(QLatin1String(Road.Family)));
         Dialogs.AnswerMessage(mrYes);
         form->findChild<QPushButton*>(QStringLiteral("MentesGomb"))->click();
         EXPECT_TRUE(WaitIdle());
