@@ -26,6 +26,7 @@
 #include "progwindows/outputsframeU_TM450.h"
 #include "progwindows/outputsframeU_Y310.h"
 #include "shell/HARTNetwork.h"
+#include "shell/ModBusSettingsForms.h"
 #include "shell/NodeDevcieListForms.h"
 #include "shell/NodeNetworkSettings.h"
 #include "shell/NodeokList.h"
@@ -51,6 +52,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -520,6 +522,48 @@ TEST_P(FamilyRoadTableE2ETest, FromStartToCloseThroughTheWindows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, FamilyRoadTableE2ETest, ::testing::ValuesIn(FamilyRoads()), FamilyName);
+
+// The road behind the Modbus gateway: the network's mode comes from the default network settings (the
+// add-network dialog offers only serial and Bluetooth), the gateway's address and times from the dialog's
+// "Further ModBUS settings...", and every HART frame travels inside a Modbus frame to the gateway's address.
+TEST_F(FamilyRoadE2ETest, BehindTheModbusGateway)
+{
+    const TFamilyRoad road = FamilyRoad(QStringLiteral("ln330"));
+    TSimVDR120Gateway gateway;
+    gateway.SetAddress(7);
+    Sim = CreateSimHartDevice(QString::fromLatin1(road.Family), 1, road.DeviceId);
+    road.Prepare(Sim.get());
+    gateway.AttachHartModel(Sim.get());
+    Host.SetModel(&gateway);
+    Host.Start();
+    Port = Host.SlavePath();
+    StartWindow();
+    Window->DefaultNetworkSettings()->SetSelectedCommunicationMode(tComMode_ModBusOverKBran);
+
+    ASSERT_TRUE(AddNetworkOnThePty([&](TAddNetworkForm* dialog) {
+        ASSERT_TRUE(dialog->MoreModBusSettingsGomb()->isVisible());
+        Dialogs.AnswerModal([](TCustomForm* form) {
+            auto* modbus = dynamic_cast<TModBusSettingsForm*>(form);
+            if (!modbus)
+                return mrCancel;
+            modbus->AddressEdit()->setValue(7);
+            modbus->TimeOutEdit()->setValue(400);
+            modbus->GapTimeEdit()->setValue(20);
+            modbus->OKGomb()->click();
+            return mrNone;
+        });
+        dialog->MoreModBusSettingsGomb()->click();
+    }));
+    TComEngine* com = Net()->ComEngine();
+    EXPECT_EQ(com->ComMode(), tComM_KestoBRANModBUSOverHART);
+    EXPECT_EQ(com->KestoModbusSettings()->DeviceMBusAddress(), 7);
+    RunTheRoad(road);
+    Host.WithModelLocked([&] {
+        // The last frame the gateway carried was a HART request to the device's long address.
+        EXPECT_TRUE(gateway.LastHartFrame().contains(QByteArray::fromHex("9703000331")))
+            << gateway.LastHartFrame().toHex(' ').toStdString();
+    });
+}
 
 // A HART 5 or HART 7 device of no supported family is found and named in the node's log, but reaches neither
 // the node window nor the network list: there is nothing to tick, poll or program.
