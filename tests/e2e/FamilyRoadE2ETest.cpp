@@ -32,6 +32,7 @@
 #include "shell/NodeokList.h"
 #include "shell/Tarox2MainForms.h"
 #include "shell/addNetworkForms.h"
+#include "sim/MUT847Modem.h"
 #include "sim/PtyHost.h"
 #include "sim/SimHartFamilies.h"
 #include "sim/SimHartNetwork.h"
@@ -41,7 +42,11 @@
 #include "support/FakeBluetoothDevices.h"
 #include "support/ScriptedDialogs.h"
 #include "transport/ComEngine.h"
+#include "transport/CommPortListHolder.h"
+#include "transport/MUT847TComPort.h"
 #include "transport/MyKestoModbusSettings.h"
+#include "transport/ui/MUT847AdditionalModemSettingsForms.h"
+#include "transport/ui/MUT847SelectedBTComportForms.h"
 #include "transport/ui/ComLog.h"
 #include "trends/ui/GenericDeviceWindows.h"
 
@@ -49,6 +54,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -239,6 +245,9 @@ protected:
     void StartWindow(const QStringList& ExtraPorts = {})
     {
         TMainFormStartOptions options;
+        // The port list does not open the ports to try them: the modem behind one would take it for a
+        // request.
+        options.PortOpenTest = [](const QString&) { return false; };
         options.Arguments = {QStringLiteral("LOG_FORM_ON")};
         options.SettingsFileName = IniName;
         options.ShowSplash = false;
@@ -436,6 +445,7 @@ void FamilyRoadE2ETest::RunTheRoad(const TFamilyRoad& Road)
     // The programming window: its read at show, a setting changed on its page, sent, read back.
     SetSimSetting(Road, Road.Before);
     QString windowClass;
+    qsizetype mark = Dialogs.MessageTexts().size();
     Dialogs.AnswerModal([&](TCustomForm* form) {
         windowClass = form->ClassName();
         EXPECT_TRUE(WaitIdle());
@@ -463,13 +473,13 @@ void FamilyRoadE2ETest::RunTheRoad(const TFamilyRoad& Road)
     A("Action_DeviceSettings")->trigger();
     EXPECT_EQ(windowClass, QLatin1String(Road.WindowClass));
     EXPECT_EQ(device->DeviceProgWin(), nullptr);
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{SendQuestion});
+    EXPECT_EQ(Dialogs.MessageTexts().mid(mark), QStringList{SendQuestion});
     ASSERT_TRUE(WaitIdle());
 
     // The node window's settings file: saved (the device is read first), the device changed in the field,
     // the file loaded and downloaded into the device again.
     const QString file = Dir.filePath(QStringLiteral("%1.par").arg(QLatin1String(Road.Family)));
-    Dialogs.Clear();
+    mark = Dialogs.MessageTexts().size();
     Dialogs.AnswerFile(file, 1);
     Dialogs.AnswerMessage(mrOk);
     node->SelectRow(0);
@@ -477,16 +487,19 @@ void FamilyRoadE2ETest::RunTheRoad(const TFamilyRoad& Road)
     A("Action_SaveDeviceSettingsToFile")->trigger();
     ASSERT_TRUE(WaitFor([&] { return Dialogs.PendingAnswers() == 0 && Idle(); }));
     ASSERT_TRUE(QFile::exists(file));
-    ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
-    EXPECT_TRUE(Dialogs.MessageTexts()[0].startsWith("The parameters saved successfully done!"))
-        << Dialogs.MessageTexts()[0].toStdString();
+    const QStringList saved = Dialogs.MessageTexts().mid(mark);
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_TRUE(saved[0].startsWith("The parameters saved successfully done!")) << saved[0].toStdString();
 
     SetSimSetting(Road, Road.Before);
-    Dialogs.Clear();
+    mark = Dialogs.MessageTexts().size();
     Dialogs.AnswerFile(file, 1);
     Dialogs.AnswerMessage(mrYes);
     A("Action_LoadDeviceSettingsFromFile")->trigger();
     ASSERT_TRUE(WaitFor([&] { return Dialogs.PendingAnswers() == 0 && Idle(); }));
+    // One question before the download, and nothing else.
+    EXPECT_EQ(Dialogs.MessageTexts().mid(mark).size(), 1) << Dialogs.MessageTexts().mid(mark).join("\n").toStdString();
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
     EXPECT_DOUBLE_EQ(SimSetting(Road), Road.Field);
 
     if (HasFailure() || !Dialogs.Unexpected().isEmpty())
@@ -563,6 +576,74 @@ TEST_F(FamilyRoadE2ETest, BehindTheModbusGateway)
         EXPECT_TRUE(gateway.LastHartFrame().contains(QByteArray::fromHex("9703000331")))
             << gateway.LastHartFrame().toHex(' ').toStdString();
     });
+}
+
+// The road over the modem's Bluetooth serial port: the add-network dialog's "Further modem settings..."
+// opens the modem's window on its USB port, which switches the modem to its Bluetooth serial port; the
+// network then runs on that port, and the modem carries the frames to the device on its line.
+TEST_F(FamilyRoadE2ETest, OverTheModemsBluetoothSerialPort)
+{
+    const TFamilyRoad road = FamilyRoad(QStringLiteral("tm450"));
+    TSimMUT847Modem modem;
+    modem.SetFirmwareVersion(62); // a classic Bluetooth module
+    TSimMUT847ModemSides sides{modem};
+    TPtyHost bluetooth{sides.BluetoothSide()};
+    sides.SetBluetoothHost(&bluetooth);
+    Sim = CreateSimHartDevice(QString::fromLatin1(road.Family), 1, road.DeviceId);
+    road.Prepare(Sim.get());
+    Line.Attach(Sim.get());
+    modem.AttachHartModel(&Line);
+    Host.SetModel(sides.UsbSide());
+    Host.Start();
+    bluetooth.Start();
+    const QString usb = Host.SlavePath();
+    Port = bluetooth.SlavePath();
+    StartWindow({usb});
+
+    ASSERT_TRUE(AddNetworkOnThePty([&](TAddNetworkForm* dialog) {
+        // The port list takes the two ports for the modem's USB and Bluetooth ports, as it does for the
+        // real modem's.
+        TCommunicationPortListItems* items = Window->CommunicationPortsList()->ComportListItems();
+        TCommunicationPortListItem* usbItem = items->FoundItemByComportNev(usb);
+        TCommunicationPortListItem* btItem = items->FoundItemByComportNev(Port);
+        ASSERT_TRUE(usbItem && btItem);
+        usbItem->SetQelUSBModem(true);
+        usbItem->SetHasMoreModemSettings(true);
+        usbItem->SetEnabledMoreModemSettings(true);
+        btItem->SetQelBTModem(true);
+        dialog->SetSelectedComPort(usb);
+        ASSERT_TRUE(dialog->MoreModemSettingsGomb()->isVisible() && dialog->MoreModemSettingsGomb()->isEnabled());
+
+        Dialogs.AnswerModal([&](TCustomForm* form) {
+            auto* settings = dynamic_cast<TMUT847AdditionalModemSettingsForm*>(form);
+            if (!settings)
+                return mrCancel;
+            // The window reads the modem once it is shown; the user waits until it has read.
+            EXPECT_TRUE(WaitFor([&] { return settings->ComPortMUT847() && settings->ComPortMUT847()->IsDeviceBusy(); }));
+            EXPECT_TRUE(WaitFor([&] {
+                TMUT847ComPort* port = settings->ComPortMUT847();
+                return !settings->RefreshingProgress() && port && !port->IsDeviceBusy() && !port->CommandModeActive();
+            }));
+            // No Bluetooth port is paired with the USB port: the window offers the Bluetooth ports to choose.
+            Dialogs.AnswerMessage(mrYes);
+            Dialogs.AnswerModal([&](TCustomForm* choice) {
+                auto* ports = dynamic_cast<TMUT847SelectedBTPortForm*>(choice);
+                if (!ports)
+                    return mrCancel;
+                ports->SetSelectedComPort(Port);
+                ports->OkGomb()->click();
+                return mrNone;
+            });
+            settings->SwitchBTSerialModeGomb()->click();
+            // The window closes itself once the modem has switched.
+            EXPECT_TRUE(WaitFor([&] { return settings->ModalResult() != mrNone; }));
+            return mrNone;
+        });
+        dialog->MoreModemSettingsGomb()->click();
+        EXPECT_EQ(dialog->GetSelectedComPort(), Port);
+    }));
+    EXPECT_EQ(Net()->ComEngine()->Port(), Port);
+    RunTheRoad(road);
 }
 
 // A HART 5 or HART 7 device of no supported family is found and named in the node's log, but reaches neither
