@@ -337,6 +337,9 @@ void TNodeListForm::CreateActions()
         action->setVisible(d.Visible);
         connect(action, &QAction::triggered, this, [Execute = d.Execute] { Execute(); });
     }
+    // The settings-file actions follow "Device Settings" for the focused row: polling, a programming window
+    // or a scan that ends gives it back without a new selection, and with a single row there is none to make.
+    connect(FActions.DeviceSettings, &QAction::enabledChanged, this, [this] { UpdateSettingsFileActions(); });
     FActions.PollingStartStop->setCheckable(true);
     FActions.TrendWindowOn->setCheckable(true);
     FActions.TrendWindowExist->setCheckable(true);
@@ -1577,11 +1580,23 @@ void TNodeListForm::RowSelectionChanged(Integer DevIndex, bool Selected)
             FActions.DeviceRecording->setVisible(false);
     }
     RefreshTrendChecks();
-    bool files = false;
-    if (FActions.DeviceSettings->isEnabled() && DevIndex == SelectedIndex() && device
-        && (dynamic_cast<THART_QelGeneric*>(device->DeviceHARTEngine())
-            || dynamic_cast<THART_QelTM450*>(device->DeviceHARTEngine())))
-        files = device->IsDevicePossibleSaveANDLoadSettings();
+    if (DevIndex == SelectedIndex()) {
+        UpdateSettingsFileActions();
+    } else {
+        FActions.LoadDeviceSettingsFromFile->setEnabled(false);
+        FActions.SaveDeviceSettingsToFile->setEnabled(false);
+    }
+}
+
+void TNodeListForm::UpdateSettingsFileActions()
+{
+    const Integer selected = SelectedIndex();
+    TDev_HartGeneric* device =
+        FActions.DeviceSettings->isEnabled() && RowUsable(selected) ? DeviceObject(selected) : nullptr;
+    const bool files = device
+                       && (dynamic_cast<THART_QelGeneric*>(device->DeviceHARTEngine())
+                           || dynamic_cast<THART_QelTM450*>(device->DeviceHARTEngine()))
+                       && device->IsDevicePossibleSaveANDLoadSettings();
     FActions.LoadDeviceSettingsFromFile->setEnabled(files);
     FActions.SaveDeviceSettingsToFile->setEnabled(files);
 }

@@ -382,6 +382,8 @@ private:
     // ---- actions
     void ListContentChanged();
     void RowSelectionChanged(Integer DevIndex, bool Selected);
+    // "Load/Save Settings from/to file..." by "Device Settings" and the focused row's device.
+    void UpdateSettingsFileActions();
     void RefreshTrendChecks();
     void DeviceSettingsExecute();
     void CalibrationExecute();

@@ -576,6 +576,35 @@ TEST_F(NodeListFormE2ETest, ActionEnablingRules)
     EXPECT_TRUE(A("Action_AllMeasWindowOn")->isEnabled());
 }
 
+// With the row selected all along (a network of one device gives no other row to select), the settings-file
+// actions go with "Device Settings": off while polling runs or a programming window is open, on again
+// when it ends.
+TEST_F(NodeListFormE2ETest, SettingsFileActionsFollowDeviceSettingsOfTheSelectedRow)
+{
+    AddDevice(QStringLiteral("ln330"), 1, 0x000331);
+    Start();
+    ASSERT_TRUE(Detect());
+    Form->SelectRow(0);
+    Form->DeviceListView()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    auto files = [this] {
+        return std::make_pair(A("Action_SaveDeviceSettingsToFile")->isEnabled(),
+                              A("Action_LoadDeviceSettingsFromFile")->isEnabled());
+    };
+    ASSERT_EQ(files(), std::make_pair(true, true));
+
+    A("Action_PollingStartStop")->trigger();
+    ASSERT_TRUE(Polling);
+    EXPECT_EQ(files(), std::make_pair(false, false));
+    A("Action_PollingStartStop")->trigger();
+    ASSERT_FALSE(Polling);
+    EXPECT_EQ(files(), std::make_pair(true, true));
+
+    Form->DeviceProgWinShow();
+    EXPECT_EQ(files(), std::make_pair(false, false));
+    Form->DeviceProgWinClose(0);
+    EXPECT_EQ(files(), std::make_pair(true, true));
+}
+
 TEST_F(NodeListFormE2ETest, RowCommands)
 {
     AddDevice(QStringLiteral("ln330"), 1, 0x000331);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Forms.h"
 
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -33,6 +34,22 @@ void WatchClosing(QPointer<TCustomForm> Form, int Session, std::function<void(co
 }
 
 } // namespace
+
+void TScriptedDialogs::RunWhenModalLoopRuns(QPointer<TCustomForm> Form, int Session, std::function<void()> Action)
+{
+    if (!Form)
+        return;
+    QMetaObject::invokeMethod(
+        Form,
+        [Form, Session, Action] {
+            if (Form && Form->Modal() && Form->FModalSession == Session && !Form->FModalLoop->isRunning()) {
+                RunWhenModalLoopRuns(Form, Session, Action);
+                return;
+            }
+            Action();
+        },
+        Qt::QueuedConnection);
+}
 
 TScriptedDialogs::TScriptedDialogs() : FPrevious(SetDialogService(this)) {}
 
@@ -187,9 +204,11 @@ TModalResult TScriptedDialogs::ShowModal(TCustomForm* Form)
         form->FForceModalEnd = true;
         form->SetModalResult(mrCancel);
     };
-    // The script runs once the form's own loop turns.
-    QMetaObject::invokeMethod(
-        Form,
+    // The script runs once the form's own loop turns: a show that turns the event loop itself (a progress
+    // window placed while a read at show starts) is still on the stack before that, and a script run there
+    // would work the form before its show has ended.
+    RunWhenModalLoopRuns(
+        form, session,
         [this, form, script, what, session, forceEnd] {
             if (!form || !form->Modal() || form->FModalSession != session) {
                 FUnexpected << QStringLiteral("%1 closed before its script ran").arg(what);
@@ -207,8 +226,7 @@ TModalResult TScriptedDialogs::ShowModal(TCustomForm* Form)
             forceEnd(QStringLiteral("stayed open after its script"));
             // The form answers the closing after this call; a refusal leaves it open.
             WatchClosing(form, session, forceEnd);
-        },
-        Qt::QueuedConnection);
+        });
     const TModalResult result = Form->ExecModal();
     FShown[index].Answer = result;
     return result;

@@ -15,6 +15,8 @@
 
 #include "platform/ui/Dialogs.h"
 
+#include <QPointer>
+
 #include <deque>
 #include <functional>
 #include <vector>
@@ -91,6 +93,9 @@ private:
         TFormScript Script;
     };
 
+    // Calls Action on a later turn of the event loop once the form's own modal loop of that session runs (or
+    // the form, or its session, is gone: Action then finds that out itself).
+    static void RunWhenModalLoopRuns(QPointer<TCustomForm> Form, int Session, std::function<void()> Action);
     // Takes the next answer when it is of one of the kinds; records the dialog as unexpected otherwise.
     bool TakeAnswer(std::initializer_list<TAnswerKind> Kinds, TAnswer& Answer, const QString& What);
 

@@ -1,0 +1,680 @@
+// The whole road of one device of every family through the windows a user uses, in one process against the
+// simulator on a pseudo-terminal: the main window starts, a network is added on the pty, its device is
+// detected, ticked and polled, the device object's measuring, status and trend windows open, polling stops,
+// the programming window reads, changes, sends and reads back one setting, the node window saves the
+// device's settings to a file and loads them into the device again, and the program closes.
+//
+// The families share the road; where they differ (the setting and the page it is on, the command they are
+// polled with) the family table says so. The same road runs once behind the simulated Modbus gateway and
+// once over the simulated modem's Bluetooth serial port. Devices of no supported family end the road at the
+// detection.
+#include "drivers/DevGeneric.h"
+#include "hart/BaseHARTNetwork.h"
+#include "hart/HARTTypes.h"
+#include "platform/BluetoothDevices.h"
+#include "platform/DeviceChangeNotifier.h"
+#include "platform/IniFiles.h"
+#include "platform/PortSources.h"
+#include "progwindows/GenericDevicePrgWindows.h"
+#include "progwindows/GenericDeviceStatusWindows.h"
+#include "progwindows/HARTQelLN330PrgWindowForms.h"
+#include "progwindows/HARTQelTM450PrgWindowForms.h"
+#include "progwindows/HARTQelY310PrgWForms.h"
+#include "progwindows/QelGenericDeviceWindows.h"
+#include "progwindows/QelTM450DeviceWindows.h"
+#include "progwindows/measureconfigframeU_Lx330.h"
+#include "progwindows/outputsframeU_TM450.h"
+#include "progwindows/outputsframeU_Y310.h"
+#include "shell/HARTNetwork.h"
+#include "shell/ModBusSettingsForms.h"
+#include "shell/NodeDevcieListForms.h"
+#include "shell/NodeNetworkSettings.h"
+#include "shell/NodeokList.h"
+#include "shell/Tarox2MainForms.h"
+#include "shell/addNetworkForms.h"
+#include "sim/MUT847Modem.h"
+#include "sim/PtyHost.h"
+#include "sim/SimHartFamilies.h"
+#include "sim/SimHartNetwork.h"
+#include "sim/SimQelEchoMapDevices.h"
+#include "sim/SimTM450Device.h"
+#include "sim/VDR120Gateway.h"
+#include "support/FakeBluetoothDevices.h"
+#include "support/ScriptedDialogs.h"
+#include "transport/ComEngine.h"
+#include "transport/CommPortListHolder.h"
+#include "transport/MUT847TComPort.h"
+#include "transport/MyKestoModbusSettings.h"
+#include "transport/ui/MUT847AdditionalModemSettingsForms.h"
+#include "transport/ui/MUT847SelectedBTComportForms.h"
+#include "transport/ui/ComLog.h"
+#include "trends/ui/GenericDeviceWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <functional>
+#include <iostream>
+
+namespace {
+
+const QString SendQuestion =
+    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+
+void Choose(QComboBox* Box, int Index)
+{
+    Box->setCurrentIndex(Index);
+    emit Box->activated(Index);
+}
+
+// One family's own steps on the shared road. The setting is one device value that a choice box of the
+// programming window edits: Before is what the device holds at the start (the box shows BeforeIndex),
+// choosing ChosenIndex makes the device hold Chosen once sent, and the device changed in the field to Field
+// shows FieldIndex after a read.
+struct TFamilyRoad
+{
+    const char* Family;      // the simulator's name of it
+    Cardinal DeviceId;
+    Word PollCommand;        // a command of its measuring batch
+    const char* WindowClass; // of its programming window
+    std::function<void(TSimHartDevice*)> Prepare;
+    std::function<double(TSimHartDevice*)> Setting;
+    std::function<void(TSimHartDevice*, double)> SetSetting;
+    std::function<QComboBox*(TCustomForm*)> SettingBox;
+    // Reads the settings again as the window offers it; nullptr: its "Refresh" button.
+    std::function<void(TCustomForm*)> Read;
+    double Before;
+    int BeforeIndex;
+    int ChosenIndex;
+    double Chosen;
+    double Field;
+    int FieldIndex;
+};
+
+void PrintTo(const TFamilyRoad& Road, std::ostream* Out)
+{
+    *Out << Road.Family;
+}
+
+TSimQelDevice* Qel(TSimHartDevice* Sim)
+{
+    return dynamic_cast<TSimQelDevice*>(Sim);
+}
+
+TSimTM450Device* TM450(TSimHartDevice* Sim)
+{
+    return dynamic_cast<TSimTM450Device*>(Sim);
+}
+
+// The program's lists of the maker's echo-map families have P75 as a writable blocking value, which a
+// settings file therefore holds; the simulated devices mirror their temperature there read-only and would
+// refuse the download at it.
+void LetP75BeWritten(TSimHartDevice* Sim)
+{
+    if (TSimQelParameter* p75 = Qel(Sim)->Parameter(75)) {
+        p75->ReadOnly = false;
+        p75->Minimum = -1e6;
+        p75->Maximum = 1e6;
+    }
+}
+
+// The Lx330 families: the time unit of the flow (digit 3 of P2) on the measuring page.
+TFamilyRoad Lx330Road(const char* Family, Cardinal DeviceId, const char* WindowClass)
+{
+    return {Family,
+            DeviceId,
+            128,
+            WindowClass,
+            LetP75BeWritten,
+            [](TSimHartDevice* Sim) { return Qel(Sim)->ParameterValue(2); },
+            [](TSimHartDevice* Sim, double Value) { Qel(Sim)->SetParameterValue(2, Value); },
+            [](TCustomForm* Form) {
+                return static_cast<THARTQelLx330PrgWForm*>(Form)->MeasureConfigFrm()->TimeMode_Combobox();
+            },
+            nullptr,
+            110,
+            1,
+            3,
+            310,
+            210,
+            2};
+}
+
+// The families whose road is the same. The Y320 and YK320 join here once their windows stand.
+std::vector<TFamilyRoad> FamilyRoads()
+{
+    return {
+        Lx330Road("ln330", 0x000331, "THARTQelLN330QJPrgWForm"),
+        Lx330Road("lp330", 0x000332, "THARTQelLP330QJPrgWForm"),
+        // The current generator mode (digit 2 of P12) on the outputs page.
+        {"y310", 0x000310, 141, "THARTQelY310QJPrgWForm", LetP75BeWritten,
+         [](TSimHartDevice* Sim) { return Qel(Sim)->ParameterValue(12); },
+         [](TSimHartDevice* Sim, double Value) { Qel(Sim)->SetParameterValue(12, Value); },
+         [](TCustomForm* Form) {
+             return static_cast<THARTQelY310PrgWForm*>(Form)->OutputsFrm()->CurrenGeneratorMode_ComboBox();
+         },
+         nullptr,
+         1, 0, 1, 11, 1, 0},
+        // The error delay (setting 13) on the outputs page; it is offered while the error indication (setting
+        // 12) is not "Hold".
+        {"tm450", 0x000451, 3, "THARTQelTM450QJPrgWindowForm", [](TSimHartDevice* Sim) { TM450(Sim)->SetSetting(12, 1); },
+         [](TSimHartDevice* Sim) { return double(TM450(Sim)->Setting(13)); },
+         [](TSimHartDevice* Sim, double Value) { TM450(Sim)->SetSetting(13, Single(Value)); },
+         [](TCustomForm* Form) {
+             return static_cast<THARTQelTM450PrgWForm*>(Form)->OutputsFrame()->ErrorDelay_ComboBox();
+         },
+         // Its "Refresh" button starts no read: the window's read of all settings, its pages refilled as
+         // after the read at show.
+         [](TCustomForm* Form) {
+             auto* window = static_cast<THARTQelTM450PrgWForm*>(Form);
+             window->ReadAllSettings();
+             EXPECT_TRUE(QTest::qWaitFor([&] { return window->Network()->GetSystemStatus() == sys_stat_IDLE; }, 30000));
+             window->UpdateBasicModeFields();
+         },
+         2, 2, 5, 5, 7, 7},
+    };
+}
+
+TFamilyRoad FamilyRoad(const QString& Family)
+{
+    for (const TFamilyRoad& road : FamilyRoads())
+        if (Family == QLatin1String(road.Family))
+            return road;
+    ADD_FAILURE() << Family.toStdString();
+    return {};
+}
+
+std::string FamilyName(const ::testing::TestParamInfo<TFamilyRoad>& Info)
+{
+    return Info.param.Family;
+}
+
+class FamilyRoadE2ETest : public ::testing::Test
+{
+protected:
+    static bool WaitFor(const std::function<bool()>& Condition) { return QTest::qWaitFor(Condition, 30000); }
+
+    void SetUp() override
+    {
+        // The device objects get their windows as the program block gives them.
+        RegisterGenericDeviceWindows();
+        RegisterGenericDevicePrgWindow();
+        RegisterGenericDeviceStatusWindow();
+        RegisterQelGenericDeviceWindows();
+        RegisterQelTM450MarkersWindow(CreateQelTM450MarkersDevWindow);
+        IniName = Dir.filePath(QStringLiteral("settings.ini"));
+    }
+
+    void TearDown() override
+    {
+        if (HasFailure() && Window)
+            for (int i = 0; i < Window->NodeNums(); ++i)
+                if (TNodeListForm* node = Window->GetNodeItem(i)->FNodeForm; node && node->LogForm())
+                    std::cerr << Messages(node->LogForm()).join("\n").toStdString() << "\n";
+        Window.reset();
+        Host.Stop();
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
+    }
+
+    // The device of the family at address 1 on the plain line.
+    void PutOnTheLine(const QString& Family, Cardinal DeviceId)
+    {
+        Sim = CreateSimHartDevice(Family, 1, DeviceId);
+        ASSERT_NE(Sim, nullptr);
+        Line.Attach(Sim.get());
+        Host.SetModel(&Line);
+        Host.Start();
+        Port = Host.SlavePath();
+    }
+
+    // The main window with only the simulator's port; scans of address 1 alone, no repeats, short times.
+    void StartWindow(const QStringList& ExtraPorts = {})
+    {
+        TMainFormStartOptions options;
+        // The port list does not open the ports to try them: the modem behind one would take it for a
+        // request.
+        options.PortOpenTest = [](const QString&) { return false; };
+        options.Arguments = {QStringLiteral("LOG_FORM_ON")};
+        options.SettingsFileName = IniName;
+        options.ShowSplash = false;
+        options.TranslationsFolder = Dir.filePath(QStringLiteral("none"));
+        options.PortSources.PortSource = std::make_shared<TSysfsPortSource>(
+            Dir.filePath(QStringLiteral("sys")), (QStringList{Port} + ExtraPorts).join(QLatin1Char(':')));
+        options.PortSources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
+        options.PortSources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
+        Window = CreateOwned<TTarox2_MainForm>(nullptr, options);
+        TNodeNetworkSettingsHolder* defaults = Window->DefaultNetworkSettings();
+        defaults->SetSDStartAddress(1);
+        defaults->SetSDEndAddress(1);
+        defaults->SetMaxRetryCount(0);
+        defaults->SetOnlyFirstDetect(false);
+        defaults->SetCycleTime(300);
+        defaults->SetGapTime(20);
+        defaults->SetChangedSettings(false);
+        Window->show();
+    }
+
+    // The add-network dialog: the pty chosen, then OK. Before runs on the shown dialog first.
+    bool AddNetworkOnThePty(const std::function<void(TAddNetworkForm*)>& Before = {})
+    {
+        Dialogs.AnswerModal([this, Before](TCustomForm* form) {
+            auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
+            if (!dialog)
+                return mrCancel;
+            EXPECT_TRUE(WaitFor([&] {
+                return dialog->RefreshModeState() == tSRefM_Idle
+                       && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
+            }));
+            if (Before)
+                Before(dialog);
+            const int index = dialog->ComPortBox()->findData(Port);
+            EXPECT_GE(index, 0) << Port.toStdString();
+            dialog->ComPortBox()->setCurrentIndex(index);
+            dialog->OKGomb()->click();
+            return mrNone;
+        });
+        return Window->AddNetwork();
+    }
+
+    TNodeListForm* Node() const { return Window->GetNodeItem(0)->FNodeForm; }
+    THARTNetwork* Net() const { return Node()->HartNetwork(); }
+    TDev_HartGeneric* Device() const { return dynamic_cast<TDev_HartGeneric*>(Net()->GetDevice_(0)); }
+    QAction* A(const char* Name) const { return Node()->Action(QString::fromLatin1(Name)); }
+
+    bool Idle() const
+    {
+        return !Net()->GetDetectingIsProgress() && Net()->GetSystemStatus() == sys_stat_IDLE
+               && Net()->ComEngine()->ComState() == cst_IDLE && Node()->isEnabled();
+    }
+    bool WaitIdle() { return WaitFor([this] { return Idle(); }); }
+
+    // "Detect" in the node window; the scan's end.
+    bool Detect()
+    {
+        A("Action_DeviceDetecting")->trigger();
+        return WaitFor([this] {
+            return !Net()->GetDetectingIsProgress() && Net()->GetSystemStatus() == sys_stat_IDLE
+                   && Net()->ComEngine()->ComState() == cst_IDLE;
+        });
+    }
+
+    std::vector<Word> SimCommands()
+    {
+        std::vector<Word> commands;
+        Host.WithModelLocked([&] { commands = Sim->CommandLog(); });
+        return commands;
+    }
+    bool SimWasAsked(Word Command)
+    {
+        const std::vector<Word> commands = SimCommands();
+        return std::find(commands.begin(), commands.end(), Command) != commands.end();
+    }
+    double SimSetting(const TFamilyRoad& Road)
+    {
+        double value = 0;
+        Host.WithModelLocked([&] { value = Road.Setting(Sim.get()); });
+        return value;
+    }
+    void SetSimSetting(const TFamilyRoad& Road, double Value)
+    {
+        Host.WithModelLocked([&] { Road.SetSetting(Sim.get(), Value); });
+    }
+
+    // The programming window's "Refresh": the read of the settings that the user asks for.
+    void Refresh(const TFamilyRoad& Road, TCustomForm* Form)
+    {
+        if (Road.Read) {
+            Host.WithModelLocked([&] { Sim->ClearCommandLog(); });
+            Road.Read(Form);
+            EXPECT_TRUE(WaitFor([&] { return !SimCommands().empty() && Idle(); }));
+            return;
+        }
+        auto* refresh = Form->findChild<QToolButton*>(QStringLiteral("DownloadDeviceSettingsFromDeviceGomb"));
+        ASSERT_NE(refresh, nullptr);
+        EXPECT_TRUE(refresh->isVisible() && refresh->isEnabled());
+        Host.WithModelLocked([&] { Sim->ClearCommandLog(); });
+        refresh->click();
+        EXPECT_TRUE(WaitFor([&] { return !SimCommands().empty() && Idle(); }));
+    }
+
+    // The offscreen picture of a window, kept where TAROX_SCREENSHOT_DIR names (else in the test's folder).
+    void Screenshot(QWidget* Form, const QString& Name)
+    {
+        QApplication::processEvents();
+        const QString folder = qEnvironmentVariable("TAROX_SCREENSHOT_DIR", Dir.path());
+        const QPixmap picture = Form->grab();
+        EXPECT_FALSE(picture.isNull());
+        EXPECT_TRUE(picture.save(QDir(folder).filePath(Name + QStringLiteral(".png"))));
+    }
+
+    // Brings the page that holds the control to the front of every page stack above it.
+    static void ShowPageOf(QWidget* Control)
+    {
+        for (QWidget* page = Control; page && page->parentWidget(); page = page->parentWidget())
+            if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget())) {
+                if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+                    tabs->setCurrentWidget(page);
+                else
+                    stack->setCurrentWidget(page);
+            }
+    }
+
+    static QStringList Messages(const TLogForm* Log)
+    {
+        QStringList rows;
+        for (int i = 0; i < Log->Log().Count(); ++i)
+            rows << Log->Log().Row(i).Message;
+        return rows;
+    }
+
+    // The road from the added network to the closed program for the device of the family on the line.
+    void RunTheRoad(const TFamilyRoad& Road);
+
+    QTemporaryDir Dir;
+    std::unique_ptr<TSimHartDevice> Sim;
+    TSimHartNetwork Line;
+    TPtyHost Host;
+    QString Port;
+    QString IniName;
+    TScriptedDialogs Dialogs;
+    TOwnedPtr<TTarox2_MainForm> Window;
+};
+
+void FamilyRoadE2ETest::RunTheRoad(const TFamilyRoad& Road)
+{
+    TNodeListForm* node = Node();
+    ASSERT_NE(node, nullptr);
+    EXPECT_TRUE(Window->CommunicationPortsList()->ComportNameIsUsed(Port));
+    // The node's log window, opened from the node window, tells what went wrong when something does.
+    A("Action_LogWindowOnOff")->trigger();
+
+    // Detected: one row in the node window and one entry in the network list.
+    ASSERT_TRUE(Detect());
+    ASSERT_EQ(node->RowCount(), 1);
+    ASSERT_TRUE(node->RowUsable(0));
+    ASSERT_NE(Window->NetworkListForm()->FindDevice(0, 0), nullptr);
+    TDev_HartGeneric* device = Device();
+    ASSERT_NE(device, nullptr);
+
+    // Ticked in the network list and polled: the device object's measuring window shows and the family's
+    // measuring commands reach the device.
+    Window->NetworkListForm()->FindDevice(0, 0)->tv_item_id->setCheckState(0, Qt::Checked);
+    EXPECT_TRUE(node->RowChecked(0));
+    ASSERT_TRUE(A("Action_PollingStartStop")->isEnabled());
+    A("Action_PollingStartStop")->trigger();
+    ASSERT_TRUE(WaitFor([&] {
+        auto* meas = dynamic_cast<QWidget*>(device->DeviceMeasWin());
+        return Net()->GetPollingStateIsProgress() && meas && meas->isVisible();
+    }));
+    Host.WithModelLocked([&] { Sim->ClearCommandLog(); });
+    EXPECT_TRUE(WaitFor([&] { return SimWasAsked(Road.PollCommand); }));
+
+    // The status and trend windows from the row's menu, as the device object makes them.
+    node->SelectRow(0);
+    node->PopupMenuOpening();
+    ASSERT_TRUE(A("Action_ShowDeviceStatusWindow")->isEnabled());
+    A("Action_ShowDeviceStatusWindow")->trigger();
+    ASSERT_NE(device->DeviceStatusWin(), nullptr);
+    EXPECT_TRUE(device->DeviceStatusWin()->IsShowing());
+    ASSERT_TRUE(A("Action_TrendWindowOn")->isEnabled());
+    A("Action_TrendWindowOn")->trigger();
+    ASSERT_NE(device->DeviceTrendWin(), nullptr);
+    EXPECT_TRUE(device->DeviceTrendWin()->IsShowing());
+    // The trend window takes the polled values.
+    EXPECT_TRUE(WaitFor([&] { return !device->DeviceTrendWin()->IsTrendEmpty(); }));
+
+    // Polling stops; the programming window is offered again.
+    A("Action_PollingStartStop")->trigger();
+    ASSERT_TRUE(WaitFor([&] { return !Net()->GetPollingStateIsProgress() && Idle(); }));
+    ASSERT_TRUE(A("Action_DeviceSettings")->isEnabled());
+
+    // The programming window: its read at show, a setting changed on its page, sent, read back.
+    SetSimSetting(Road, Road.Before);
+    QString windowClass;
+    qsizetype mark = Dialogs.MessageTexts().size();
+    Dialogs.AnswerModal([&](TCustomForm* form) {
+        windowClass = form->ClassName();
+        EXPECT_TRUE(WaitIdle());
+        QComboBox* box = Road.SettingBox(form);
+        EXPECT_EQ(box->currentIndex(), Road.BeforeIndex);
+        Screenshot(form, QStringLiteral("prog-%1").arg(QLatin1String(Road.Family)));
+
+        Refresh(Road, form);
+        EXPECT_EQ(box->currentIndex(), Road.BeforeIndex);
+
+        EXPECT_TRUE(box->isEnabled());
+        Choose(box, Road.ChosenIndex);
+        ShowPageOf(box);
+        Screenshot(form, QStringLiteral("prog-%1-setting").arg(QLatin1String(Road.Family)));
+        Dialogs.AnswerMessage(mrYes);
+        form->findChild<QPushButton*>(QStringLiteral("MentesGomb"))->click();
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_DOUBLE_EQ(SimSetting(Road), Road.Chosen);
+
+        SetSimSetting(Road, Road.Field);
+        Refresh(Road, form);
+        EXPECT_EQ(box->currentIndex(), Road.FieldIndex);
+        return mrOk;
+    });
+    A("Action_DeviceSettings")->trigger();
+    EXPECT_EQ(windowClass, QLatin1String(Road.WindowClass));
+    EXPECT_EQ(device->DeviceProgWin(), nullptr);
+    EXPECT_EQ(Dialogs.MessageTexts().mid(mark), QStringList{SendQuestion});
+    ASSERT_TRUE(WaitIdle());
+
+    // The node window's settings file: saved (the device is read first), the device changed in the field,
+    // the file loaded and downloaded into the device again.
+    const QString file = Dir.filePath(QStringLiteral("%1.par").arg(QLatin1String(Road.Family)));
+    mark = Dialogs.MessageTexts().size();
+    Dialogs.AnswerFile(file, 1);
+    Dialogs.AnswerMessage(mrOk);
+    node->SelectRow(0);
+    ASSERT_TRUE(A("Action_SaveDeviceSettingsToFile")->isEnabled());
+    A("Action_SaveDeviceSettingsToFile")->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Dialogs.PendingAnswers() == 0 && Idle(); }));
+    ASSERT_TRUE(QFile::exists(file));
+    const QStringList saved = Dialogs.MessageTexts().mid(mark);
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_TRUE(saved[0].startsWith("The parameters saved successfully done!")) << saved[0].toStdString();
+
+    SetSimSetting(Road, Road.Before);
+    mark = Dialogs.MessageTexts().size();
+    Dialogs.AnswerFile(file, 1);
+    Dialogs.AnswerMessage(mrYes);
+    A("Action_LoadDeviceSettingsFromFile")->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Dialogs.PendingAnswers() == 0 && Idle(); }));
+    // One question before the download, and nothing else.
+    EXPECT_EQ(Dialogs.MessageTexts().mid(mark).size(), 1) << Dialogs.MessageTexts().mid(mark).join("\n").toStdString();
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
+    EXPECT_DOUBLE_EQ(SimSetting(Road), Road.Field);
+
+    if (HasFailure() || !Dialogs.Unexpected().isEmpty())
+        std::cerr << Messages(node->LogForm()).join("\n").toStdString() << "\n";
+
+    // The program closes: the device's windows go, the port is free, the settings are written.
+    QPointer<QWidget> meas = dynamic_cast<QWidget*>(device->DeviceMeasWin());
+    Window->close();
+    EXPECT_EQ(Window->NodeNums(), 0);
+    EXPECT_TRUE(meas.isNull());
+    EXPECT_FALSE(Window->CommunicationPortsList()->ComportNameIsUsed(Port));
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible())
+            << window->metaObject()->className() << " " << window->windowTitle().toStdString();
+    EXPECT_FALSE(TMemIniFile(IniName)
+                     .ReadString(QStringLiteral("MainForm"), QStringLiteral("Program_Version"), QString())
+                     .isEmpty());
+}
+
+class FamilyRoadTableE2ETest : public FamilyRoadE2ETest, public ::testing::WithParamInterface<TFamilyRoad>
+{
+};
+
+
+TEST_P(FamilyRoadTableE2ETest, FromStartToCloseThroughTheWindows)
+{
+    const TFamilyRoad& road = GetParam();
+    PutOnTheLine(QString::fromLatin1(road.Family), road.DeviceId);
+    Host.WithModelLocked([&] { road.Prepare(Sim.get()); });
+    StartWindow();
+    ASSERT_TRUE(AddNetworkOnThePty());
+    RunTheRoad(road);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, FamilyRoadTableE2ETest, ::testing::ValuesIn(FamilyRoads()), FamilyName);
+
+// The road behind the Modbus gateway: the network's mode comes from the default network settings (the
+// add-network dialog offers only serial and Bluetooth), the gateway's address and times from the dialog's
+// "Further ModBUS settings...", and every HART frame travels inside a Modbus frame to the gateway's address.
+TEST_F(FamilyRoadE2ETest, BehindTheModbusGateway)
+{
+    const TFamilyRoad road = FamilyRoad(QStringLiteral("ln330"));
+    TSimVDR120Gateway gateway;
+    gateway.SetAddress(7);
+    Sim = CreateSimHartDevice(QString::fromLatin1(road.Family), 1, road.DeviceId);
+    road.Prepare(Sim.get());
+    gateway.AttachHartModel(Sim.get());
+    Host.SetModel(&gateway);
+    Host.Start();
+    Port = Host.SlavePath();
+    StartWindow();
+    Window->DefaultNetworkSettings()->SetSelectedCommunicationMode(tComMode_ModBusOverKBran);
+
+    ASSERT_TRUE(AddNetworkOnThePty([&](TAddNetworkForm* dialog) {
+        ASSERT_TRUE(dialog->MoreModBusSettingsGomb()->isVisible());
+        Dialogs.AnswerModal([](TCustomForm* form) {
+            auto* modbus = dynamic_cast<TModBusSettingsForm*>(form);
+            if (!modbus)
+                return mrCancel;
+            modbus->AddressEdit()->setValue(7);
+            modbus->TimeOutEdit()->setValue(400);
+            modbus->GapTimeEdit()->setValue(20);
+            modbus->OKGomb()->click();
+            return mrNone;
+        });
+        dialog->MoreModBusSettingsGomb()->click();
+    }));
+    TComEngine* com = Net()->ComEngine();
+    EXPECT_EQ(com->ComMode(), tComM_KestoBRANModBUSOverHART);
+    EXPECT_EQ(com->KestoModbusSettings()->DeviceMBusAddress(), 7);
+    RunTheRoad(road);
+    Host.WithModelLocked([&] {
+        // The last frame the gateway carried was a HART request to the device's long address.
+        EXPECT_TRUE(gateway.LastHartFrame().contains(QByteArray::fromHex("9703000331")))
+            << gateway.LastHartFrame().toHex(' ').toStdString();
+    });
+}
+
+// The road over the modem's Bluetooth serial port: the add-network dialog's "Further modem settings..."
+// opens the modem's window on its USB port, which switches the modem to its Bluetooth serial port; the
+// network then runs on that port, and the modem carries the frames to the device on its line.
+TEST_F(FamilyRoadE2ETest, OverTheModemsBluetoothSerialPort)
+{
+    const TFamilyRoad road = FamilyRoad(QStringLiteral("tm450"));
+    TSimMUT847Modem modem;
+    modem.SetFirmwareVersion(62); // a classic Bluetooth module
+    TSimMUT847ModemSides sides{modem};
+    TPtyHost bluetooth{sides.BluetoothSide()};
+    sides.SetBluetoothHost(&bluetooth);
+    Sim = CreateSimHartDevice(QString::fromLatin1(road.Family), 1, road.DeviceId);
+    road.Prepare(Sim.get());
+    Line.Attach(Sim.get());
+    modem.AttachHartModel(&Line);
+    Host.SetModel(sides.UsbSide());
+    Host.Start();
+    bluetooth.Start();
+    const QString usb = Host.SlavePath();
+    Port = bluetooth.SlavePath();
+    StartWindow({usb});
+
+    ASSERT_TRUE(AddNetworkOnThePty([&](TAddNetworkForm* dialog) {
+        // The port list takes the two ports for the modem's USB and Bluetooth ports, as it does for the
+        // real modem's.
+        TCommunicationPortListItems* items = Window->CommunicationPortsList()->ComportListItems();
+        TCommunicationPortListItem* usbItem = items->FoundItemByComportNev(usb);
+        TCommunicationPortListItem* btItem = items->FoundItemByComportNev(Port);
+        ASSERT_TRUE(usbItem && btItem);
+        usbItem->SetQelUSBModem(true);
+        usbItem->SetHasMoreModemSettings(true);
+        usbItem->SetEnabledMoreModemSettings(true);
+        btItem->SetQelBTModem(true);
+        dialog->SetSelectedComPort(usb);
+        ASSERT_TRUE(dialog->MoreModemSettingsGomb()->isVisible() && dialog->MoreModemSettingsGomb()->isEnabled());
+
+        Dialogs.AnswerModal([&](TCustomForm* form) {
+            auto* settings = dynamic_cast<TMUT847AdditionalModemSettingsForm*>(form);
+            if (!settings)
+                return mrCancel;
+            // The window reads the modem once it is shown; the user waits until it has read.
+            EXPECT_TRUE(WaitFor([&] { return settings->ComPortMUT847() && settings->ComPortMUT847()->IsDeviceBusy(); }));
+            EXPECT_TRUE(WaitFor([&] {
+                TMUT847ComPort* port = settings->ComPortMUT847();
+                return !settings->RefreshingProgress() && port && !port->IsDeviceBusy() && !port->CommandModeActive();
+            }));
+            // No Bluetooth port is paired with the USB port: the window offers the Bluetooth ports to choose.
+            Dialogs.AnswerMessage(mrYes);
+            Dialogs.AnswerModal([&](TCustomForm* choice) {
+                auto* ports = dynamic_cast<TMUT847SelectedBTPortForm*>(choice);
+                if (!ports)
+                    return mrCancel;
+                ports->SetSelectedComPort(Port);
+                ports->OkGomb()->click();
+                return mrNone;
+            });
+            settings->SwitchBTSerialModeGomb()->click();
+            // The window closes itself once the modem has switched.
+            EXPECT_TRUE(WaitFor([&] { return settings->ModalResult() != mrNone; }));
+            return mrNone;
+        });
+        dialog->MoreModemSettingsGomb()->click();
+        EXPECT_EQ(dialog->GetSelectedComPort(), Port);
+    }));
+    EXPECT_EQ(Net()->ComEngine()->Port(), Port);
+    RunTheRoad(road);
+}
+
+// A HART 5 or HART 7 device of no supported family is found and named in the node's log, but reaches neither
+// the node window nor the network list: there is nothing to tick, poll or program.
+class GenericDeviceRoadE2ETest : public FamilyRoadE2ETest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(GenericDeviceRoadE2ETest, IsFoundButNotSupported)
+{
+    PutOnTheLine(QString::fromLatin1(GetParam()), 0x00A005);
+    StartWindow();
+    ASSERT_TRUE(AddNetworkOnThePty());
+    // The node's log window, opened from the node window, takes the scan's messages.
+    A("Action_LogWindowOnOff")->trigger();
+    ASSERT_TRUE(Node()->LogForm()->isVisible());
+    ASSERT_TRUE(Detect());
+    EXPECT_TRUE(SimWasAsked(0));
+    EXPECT_EQ(Node()->RowCount(), 0);
+    EXPECT_EQ(Net()->GetDeviceCount(), 0);
+    EXPECT_EQ(Window->NetworkListForm()->FindDevice(0, 0), nullptr);
+    const QStringList log = Messages(Node()->LogForm());
+    EXPECT_EQ(log.filter(QStringLiteral(".00A005)..., but not supported!")).size(), 1) << log.join("\n").toStdString();
+    EXPECT_FALSE(A("Action_PollingStartStop")->isEnabled());
+    EXPECT_FALSE(A("Action_DeviceSettings")->isEnabled());
+    EXPECT_FALSE(A("Action_SaveDeviceSettingsToFile")->isEnabled());
+    Window->close();
+    EXPECT_FALSE(Window->CommunicationPortsList()->ComportNameIsUsed(Port));
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, GenericDeviceRoadE2ETest, ::testing::Values("hart5", "hart7"),
+                         [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
+
+} // namespace
