@@ -3,6 +3,7 @@
 #include "platform/SysUtils.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QMenu>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -11,6 +12,8 @@
 
 namespace {
 constexpr int EntryIndexRole = Qt::UserRole + 1;
+// Columns of the report list.
+enum { colNo, colPort, colDeviceNum, colStatus, colCount };
 } // namespace
 
 TNodeokListForm::TNodeokListForm(TComponent* AOwner, bool VisualModeTreeView, QWidget* Parent)
@@ -28,6 +31,23 @@ TNodeokListForm::TNodeokListForm(TComponent* AOwner, bool VisualModeTreeView, QW
     FTree->setStyleSheet(QStringLiteral("QTreeWidget::item:selected:!active { background: palette(highlight); "
                                         "color: palette(highlighted-text); }"));
     layout->addWidget(FTree);
+
+    FListView = new QTreeWidget(this);
+    FListView->setObjectName(QStringLiteral("NodesListView"));
+    FListView->setColumnCount(colCount);
+    FListView->setHeaderLabels({tr("No."), tr("Port"), tr("Device Num."), tr("Status")});
+    FListView->setRootIsDecorated(false);
+    FListView->setItemsExpandable(false);
+    FListView->setUniformRowHeights(true);
+    FListView->setContextMenuPolicy(Qt::CustomContextMenu);
+    FListView->header()->setStretchLastSection(true);
+    FListView->header()->setSectionResizeMode(colNo, QHeaderView::ResizeToContents);
+    FListView->header()->setSectionResizeMode(colPort, QHeaderView::ResizeToContents);
+    FListView->header()->setSectionResizeMode(colDeviceNum, QHeaderView::ResizeToContents);
+    FListView->setStyleSheet(FTree->styleSheet());
+    layout->addWidget(FListView);
+    FTree->setVisible(FListViewOrTreeViewMode);
+    FListView->setVisible(!FListViewOrTreeViewMode);
 
     FPopupMenu = new QMenu(this);
     FAddNetwork = FPopupMenu->addAction(tr("Add network"));
@@ -49,12 +69,19 @@ TNodeokListForm::TNodeokListForm(TComponent* AOwner, bool VisualModeTreeView, QW
     connect(FPopupMenu, &QMenu::aboutToShow, this, [this] { PopupMenuPopup(); });
     connect(FTree, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { FPopupMenu->popup(FTree->viewport()->mapToGlobal(pos)); });
+    connect(FListView, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { FPopupMenu->popup(FListView->viewport()->mapToGlobal(pos)); });
+    connect(FShowAllNetwork, &QAction::triggered, this, [this] { SetAllNetworkChecked(true); });
+    connect(FHideAll, &QAction::triggered, this, [this] { SetAllNetworkChecked(false); });
 
     connect(FTree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int) { ItemChanged(item); });
     connect(FTree, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item, int) { ItemDoubleClicked(item); });
     connect(FTree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { ItemExpansion(item, true); });
     connect(FTree, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { ItemExpansion(item, false); });
+    connect(FListView, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* row, int) { RowChanged(row); });
+    connect(FListView, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* row, int) { RowDoubleClicked(row); });
 
     TVirtualListForListAndTreeViewItem& root = NewEntry(TVirtualListForListAndTreeViewItem::itRoot);
     root.item_caption_id = FTreeViewRootName;
@@ -63,6 +90,13 @@ TNodeokListForm::TNodeokListForm(TComponent* AOwner, bool VisualModeTreeView, QW
 }
 
 TNodeokListForm::~TNodeokListForm() = default;
+
+void TNodeokListForm::SetTreeViewModActive(bool Value)
+{
+    FListViewOrTreeViewMode = Value;
+    FTree->setVisible(Value);
+    FListView->setVisible(!Value);
+}
 
 void TNodeokListForm::SetTreeViewRootName(const QString& Value)
 {
@@ -182,7 +216,99 @@ void TNodeokListForm::AddNode(const TNodeType& one_node)
     ++FTreeUpdating;
     root->setExpanded(true);
     --FTreeUpdating;
+    AddNodeRow(entry);
     CountNodes();
+}
+
+QString TNodeokListForm::RowNumberText(const QString& NodeCaption)
+{
+    // The caption up to the blank before "[": "Network 03 [COM5]" gives "Network 03".
+    const qsizetype bracket = NodeCaption.indexOf(QLatin1Char('['));
+    if (bracket < 0)
+        return NodeCaption;
+    qsizetype end = bracket;
+    if (end > 0 && NodeCaption[end - 1] == QLatin1Char(' '))
+        --end;
+    return NodeCaption.left(end);
+}
+
+QTreeWidgetItem* TNodeokListForm::RowOf(const TVirtualListForListAndTreeViewItem& Entry) const
+{
+    if (Entry.item_index_lv < 0 || Entry.item_index_lv >= FListView->topLevelItemCount())
+        return nullptr;
+    return FListView->topLevelItem(Entry.item_index_lv);
+}
+
+void TNodeokListForm::AddNodeRow(TVirtualListForListAndTreeViewItem& Entry)
+{
+    ++FTreeUpdating;
+    auto* row = new QTreeWidgetItem(FListView);
+    row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+    row->setData(colNo, EntryIndexRole, Entry.index);
+    Entry.item_index_lv = FListView->indexOfTopLevelItem(row);
+    --FTreeUpdating;
+    RefreshNodeRow(Entry);
+}
+
+void TNodeokListForm::RefreshNodeRow(const TVirtualListForListAndTreeViewItem& Entry)
+{
+    QTreeWidgetItem* row = RowOf(Entry);
+    if (!row)
+        return;
+    ++FTreeUpdating;
+    row->setText(colNo, RowNumberText(Entry.node.NodeCaption));
+    row->setText(colPort, Entry.node.ComportNev);
+    row->setText(colDeviceNum, QString::number(Entry.node.DeviceNum));
+    row->setText(colStatus, Entry.node.status);
+    row->setCheckState(colNo, Entry.node.Enabled_stat ? Qt::Checked : Qt::Unchecked);
+    --FTreeUpdating;
+}
+
+void TNodeokListForm::RemoveMarkedRows()
+{
+    ++FTreeUpdating;
+    for (auto& entry : FVirtualItemsLista) {
+        if (entry.item_type != TVirtualListForListAndTreeViewItem::itNode || !entry.torlendo_elem)
+            continue;
+        delete RowOf(entry);
+        entry.item_index_lv = -1;
+    }
+    // The rows left keep their order; their positions close up.
+    for (auto& entry : FVirtualItemsLista) {
+        if (entry.item_type != TVirtualListForListAndTreeViewItem::itNode || entry.torlendo_elem)
+            continue;
+        entry.item_index_lv = -1;
+        for (int i = 0; i < FListView->topLevelItemCount(); ++i)
+            if (FListView->topLevelItem(i)->data(colNo, EntryIndexRole).toInt() == entry.index) {
+                entry.item_index_lv = i;
+                break;
+            }
+    }
+    --FTreeUpdating;
+}
+
+TVirtualListForListAndTreeViewItem* TNodeokListForm::EntryOfRow(QTreeWidgetItem* Row)
+{
+    if (!Row)
+        return nullptr;
+    const int position = FListView->indexOfTopLevelItem(Row);
+    for (auto& entry : FVirtualItemsLista)
+        if (entry.item_type == TVirtualListForListAndTreeViewItem::itNode && !entry.torlendo_elem
+            && entry.item_index_lv == position && position >= 0)
+            return &entry;
+    return nullptr;
+}
+
+TVirtualListForListAndTreeViewItem* TNodeokListForm::SelectedNode()
+{
+    TVirtualListForListAndTreeViewItem* selected = nullptr;
+    if (FListViewOrTreeViewMode) {
+        selected = EntryOfTreeItem(FTree->currentItem());
+    } else {
+        QTreeWidgetItem* row = FListView->currentItem();
+        selected = row && row->isSelected() ? EntryOfRow(row) : nullptr;
+    }
+    return selected && selected->item_type == TVirtualListForListAndTreeViewItem::itNode ? selected : nullptr;
 }
 
 void TNodeokListForm::MarkNodeForRemoval(TVirtualListForListAndTreeViewItem& Node)
@@ -217,6 +343,7 @@ bool TNodeokListForm::DelNodeID(Integer ID)
         return false;
     FKulsoParancsJott = true;
     MarkNodeForRemoval(*node);
+    RemoveMarkedRows();
     Purge();
     FNodesNum = std::max(0, FNodesNum - 1);
     FKulsoParancsJott = false;
@@ -233,6 +360,9 @@ bool TNodeokListForm::DelAllNode()
     for (auto& entry : FVirtualItemsLista)
         if (entry.item_type != TVirtualListForListAndTreeViewItem::itRoot)
             entry.torlendo_elem = true;
+    ++FTreeUpdating;
+    FListView->clear();
+    --FTreeUpdating;
     Purge();
     FNodesNum = 0;
     FKulsoParancsJott = false;
@@ -279,13 +409,16 @@ void TNodeokListForm::UpdateNodeID(Integer ID, const TNodeType& one_node)
     entry->node.NodeCaption = NodeCaption(ID, one_node.ComportNev);
     entry->item_caption_id = entry->node.NodeCaption;
     RefreshNodeTreeItem(*entry);
+    RefreshNodeRow(*entry);
     CountNodes();
 }
 
 void TNodeokListForm::UpdateNodeStatusID(Integer ID, const QString& new_stat)
 {
-    if (TVirtualListForListAndTreeViewItem* entry = NodeEntry(ID))
+    if (TVirtualListForListAndTreeViewItem* entry = NodeEntry(ID)) {
         entry->node.status = new_stat;
+        RefreshNodeRow(*entry);
+    }
 }
 
 void TNodeokListForm::UpdateNodeEnabledStateID(Integer id, bool state)
@@ -295,6 +428,7 @@ void TNodeokListForm::UpdateNodeEnabledStateID(Integer id, bool state)
         return;
     entry->node.Enabled_stat = state;
     RefreshNodeTreeItem(*entry);
+    RefreshNodeRow(*entry);
     CountNodes();
     UpdateRootCheck();
 }
@@ -308,12 +442,15 @@ void TNodeokListForm::UpdateNodePortNevID(Integer ID, const QString& new_pnev)
     entry->node.NodeCaption = NodeCaption(ID, new_pnev);
     entry->item_caption_id = entry->node.NodeCaption;
     RefreshNodeTreeItem(*entry);
+    RefreshNodeRow(*entry);
 }
 
 void TNodeokListForm::UpdateNodeDeviceNumID(Integer ID, Integer new_dev_num)
 {
-    if (TVirtualListForListAndTreeViewItem* entry = NodeEntry(ID))
+    if (TVirtualListForListAndTreeViewItem* entry = NodeEntry(ID)) {
         entry->node.DeviceNum = new_dev_num;
+        RefreshNodeRow(*entry);
+    }
 }
 
 void TNodeokListForm::AddDeviceByNode(Integer Node_ID, Integer Dev_ID, const QString& DeviceName, bool enabled,
@@ -365,8 +502,10 @@ bool TNodeokListForm::DelDeviceByNode(Integer Node_ID, Integer Dev_ID)
     dev->tv_item_id = nullptr;
     --FTreeUpdating;
     Purge();
-    if (TVirtualListForListAndTreeViewItem* node = NodeEntry(Node_ID))
+    if (TVirtualListForListAndTreeViewItem* node = NodeEntry(Node_ID)) {
         node->node.DeviceNum = std::max(0, node->node.DeviceNum - 1);
+        RefreshNodeRow(*node);
+    }
     if (OnDeviceItemDeleteComplete)
         OnDeviceItemDeleteComplete(this, Node_ID, Dev_ID);
     return true;
@@ -389,6 +528,8 @@ bool TNodeokListForm::DelAllDeviceByNode(Integer Node_ID)
     }
     --FTreeUpdating;
     Purge();
+    if ((node = NodeEntry(Node_ID)))
+        RefreshNodeRow(*node);
     return true;
 }
 
@@ -452,16 +593,7 @@ void TNodeokListForm::ItemChanged(QTreeWidgetItem* Item)
         }
         break;
     }
-    case TVirtualListForListAndTreeViewItem::itNode: {
-        const Integer id = entry->node.ID;
-        const bool changed = entry->node.Enabled_stat != state;
-        entry->node.Enabled_stat = state;
-        CountNodes();
-        UpdateRootCheck();
-        if (changed && OnChangeNodeCheckedState)
-            OnChangeNodeCheckedState(this, id, state);
-        break;
-    }
+    case TVirtualListForListAndTreeViewItem::itNode: NodeCheckChanged(*entry, state); break;
     case TVirtualListForListAndTreeViewItem::itDevice: {
         const Integer node = entry->dev.NodeID;
         const Integer dev = entry->dev.ID;
@@ -476,6 +608,62 @@ void TNodeokListForm::ItemChanged(QTreeWidgetItem* Item)
     }
     default: break;
     }
+}
+
+void TNodeokListForm::NodeCheckChanged(TVirtualListForListAndTreeViewItem& Entry, bool State)
+{
+    const Integer id = Entry.node.ID;
+    const bool changed = Entry.node.Enabled_stat != State;
+    Entry.node.Enabled_stat = State;
+    // The other presentation follows.
+    RefreshNodeTreeItem(Entry);
+    RefreshNodeRow(Entry);
+    CountNodes();
+    UpdateRootCheck();
+    if (changed && OnChangeNodeCheckedState)
+        OnChangeNodeCheckedState(this, id, State);
+}
+
+void TNodeokListForm::RowChanged(QTreeWidgetItem* Row)
+{
+    if (FTreeUpdating > 0)
+        return;
+    if (TVirtualListForListAndTreeViewItem* entry = EntryOfRow(Row))
+        NodeCheckChanged(*entry, Row->checkState(colNo) == Qt::Checked);
+}
+
+void TNodeokListForm::RowDoubleClicked(QTreeWidgetItem* Row)
+{
+    TVirtualListForListAndTreeViewItem* entry = EntryOfRow(Row);
+    if (entry && OnDBClickATNodeItem)
+        OnDBClickATNodeItem(this, entry->node.ID);
+}
+
+void TNodeokListForm::SetAllNetworkChecked(bool Checked)
+{
+    CountNodes();
+    if (Level1_ItemNum == 0)
+        return;
+    const Qt::CheckState state = Checked ? Qt::Checked : Qt::Unchecked;
+    if (FListViewOrTreeViewMode) {
+        if (QTreeWidgetItem* root = FVirtualItemsLista.front().tv_item_id) {
+            // The root's change reaches every network even when the root already shows the state.
+            ++FTreeUpdating;
+            root->setCheckState(0, Checked ? Qt::Unchecked : Qt::Checked);
+            --FTreeUpdating;
+            root->setCheckState(0, state);
+        }
+        return;
+    }
+    std::vector<Integer> positions;
+    for (const auto& entry : FVirtualItemsLista)
+        if (entry.item_type == TVirtualListForListAndTreeViewItem::itNode && !entry.torlendo_elem)
+            positions.push_back(entry.item_index_lv);
+    for (Integer position : positions)
+        if (QTreeWidgetItem* row = position >= 0 && position < FListView->topLevelItemCount()
+                                       ? FListView->topLevelItem(position)
+                                       : nullptr)
+            row->setCheckState(colNo, state);
 }
 
 void TNodeokListForm::ItemDoubleClicked(QTreeWidgetItem* Item)
@@ -537,9 +725,22 @@ void TNodeokListForm::RebuildTree()
     UpdateRootCheck();
 }
 
+void TNodeokListForm::RebuildList()
+{
+    ++FTreeUpdating;
+    FListView->clear();
+    --FTreeUpdating;
+    for (auto& entry : FVirtualItemsLista) {
+        entry.item_index_lv = -1;
+        if (entry.item_type == TVirtualListForListAndTreeViewItem::itNode && !entry.torlendo_elem)
+            AddNodeRow(entry);
+    }
+}
+
 void TNodeokListForm::DoShow()
 {
     RebuildTree();
+    RebuildList();
     TForm::DoShow();
 }
 
@@ -554,8 +755,7 @@ void TNodeokListForm::PopupMenuPopup()
 {
     CountNodes();
     const bool any = Level1_ItemNum > 0;
-    TVirtualListForListAndTreeViewItem* selected = EntryOfTreeItem(FTree->currentItem());
-    FDelNetwork->setEnabled(any && selected && selected->item_type == TVirtualListForListAndTreeViewItem::itNode);
+    FDelNetwork->setEnabled(any && SelectedNode());
     FDelAllNetwork->setEnabled(any);
     FDelSelectedNetwork->setEnabled(any && Level1_ChItemNum > 0);
     FShowAllNetwork->setEnabled(any);
@@ -564,8 +764,8 @@ void TNodeokListForm::PopupMenuPopup()
 
 void TNodeokListForm::DelNetworkClick()
 {
-    TVirtualListForListAndTreeViewItem* selected = EntryOfTreeItem(FTree->currentItem());
-    if (!selected || selected->item_type != TVirtualListForListAndTreeViewItem::itNode)
+    TVirtualListForListAndTreeViewItem* selected = SelectedNode();
+    if (!selected)
         return;
     const Integer id = selected->node.ID;
     bool allow = true;
@@ -575,6 +775,7 @@ void TNodeokListForm::DelNetworkClick()
     if (!node)
         return;
     MarkNodeForRemoval(*node);
+    RemoveMarkedRows();
     Purge();
     FNodesNum = std::max(0, FNodesNum - 1);
     CountNodes();
@@ -600,6 +801,11 @@ void TNodeokListForm::DelAllNetworkClick()
             OnNodeItemDeletedComplete(this, id);
     }
     FNodesNum = 0;
+    ++FTreeUpdating;
+    FListView->clear();
+    --FTreeUpdating;
+    for (auto& entry : FVirtualItemsLista)
+        entry.item_index_lv = -1;
     Purge();
     CountNodes();
     if (OnNodeAllItemDeletedComplete)
@@ -626,6 +832,7 @@ void TNodeokListForm::DelSelectedNetworkClick()
         if (OnNodeItemDeletedComplete)
             OnNodeItemDeletedComplete(this, id);
     }
+    RemoveMarkedRows();
     Purge();
     CountNodes();
     if (OnNodeSelectedItemDeleteComplete)

@@ -2,6 +2,9 @@
 // check box on each entry (a network's check shows its node window, a device's check opens its measuring
 // window). It holds no network logic: the main window tells it what exists, and it tells the main window
 // what the user ticked, double-clicked or wants deleted.
+//
+// A second presentation, a report list with one row per network ("No.", "Port", "Device Num.", "Status";
+// the row's check is the network's), follows the same model; only one of the two is visible at a time.
 #pragma once
 
 #include "platform/ui/Forms.h"
@@ -43,7 +46,7 @@ struct TDevType
     bool expanded = false;
 };
 
-// One entry of the window's list, the model of the tree.
+// One entry of the window's list, the model of both presentations.
 struct TVirtualListForListAndTreeViewItem
 {
     enum : Byte { itRoot = 0, itNode = 1, itDevice = 2, itNone = 7 };
@@ -54,6 +57,7 @@ struct TVirtualListForListAndTreeViewItem
     TNodeType node;
     TDevType dev;
     bool torlendo_elem = false;
+    // Position of a network's row in the report list.
     Integer item_index_lv = -1;
     QTreeWidgetItem* tv_item_id = nullptr;
     bool expanded = false;
@@ -79,9 +83,9 @@ public:
     TNodeokListForm(TComponent* AOwner, bool VisualModeTreeView, QWidget* Parent = nullptr);
     ~TNodeokListForm() override;
 
-    // Only the tree is built; the report list is not reachable in this program.
+    // True: the tree is shown and the report list hidden; false the other way round.
     bool TreeViewModActive() const { return FListViewOrTreeViewMode; }
-    void SetTreeViewModActive(bool Value) { FListViewOrTreeViewMode = Value; }
+    void SetTreeViewModActive(bool Value);
     QString TreeViewRootName() const { return FTreeViewRootName; }
     void SetTreeViewRootName(const QString& Value);
     bool AddNetworkMenuEnabled() const;
@@ -113,6 +117,8 @@ public:
     const TVirtualListForListAndTreeViewItem* FindDevice(Integer NodeID, Integer DevIndex) const;
 
     QTreeWidget* Tree() const { return FTree; }
+    // The report list: one top-level row per network.
+    QTreeWidget* ListView() const { return FListView; }
     QMenu* PopupMenu() const { return FPopupMenu; }
     QAction* AddNetworkAction() const { return FAddNetwork; }
     QAction* DelNetworkAction() const { return FDelNetwork; }
@@ -126,8 +132,13 @@ public:
     void DelNetworkClick();
     void DelAllNetworkClick();
     void DelSelectedNetworkClick();
+    // "Show all network" (true) and "Hide all" (false): the root of the tree, or every row of the report
+    // list, checked or unchecked; every network whose check changes raises its own event.
+    void SetAllNetworkChecked(bool Checked);
     // Rebuilds the tree from the model (as on show).
     void RebuildTree();
+    // Rebuilds the report list from the model (as on show).
+    void RebuildList();
 
     TNodeCheckedStateEvent OnChangeNodeCheckedState;
     TNodeCheckedStateEnabledEvent OnChangeNodeCheckedStateEnabled;
@@ -154,11 +165,24 @@ private:
     TVirtualListForListAndTreeViewItem* NodeEntry(Integer NodeID);
     TVirtualListForListAndTreeViewItem* DeviceEntry(Integer NodeID, Integer DevIndex);
     TVirtualListForListAndTreeViewItem* EntryOfTreeItem(QTreeWidgetItem* Item);
+    TVirtualListForListAndTreeViewItem* EntryOfRow(QTreeWidgetItem* Row);
+    // The selected network of the visible presentation, nullptr when none.
+    TVirtualListForListAndTreeViewItem* SelectedNode();
     TVirtualListForListAndTreeViewItem& NewEntry(Byte Type);
     static QString NodeCaption(Integer ID, const QString& Port);
     static QString DeviceCaption(Integer Index, const QString& Name);
     QTreeWidgetItem* MakeTreeItem(QTreeWidgetItem* Parent, const QString& Caption, bool Checked, bool Expanded);
     void RefreshNodeTreeItem(TVirtualListForListAndTreeViewItem& Entry);
+    static QString RowNumberText(const QString& NodeCaption);
+    QTreeWidgetItem* RowOf(const TVirtualListForListAndTreeViewItem& Entry) const;
+    void AddNodeRow(TVirtualListForListAndTreeViewItem& Entry);
+    void RefreshNodeRow(const TVirtualListForListAndTreeViewItem& Entry);
+    // Takes the rows of the entries marked for removal away and renumbers the others' positions.
+    void RemoveMarkedRows();
+    // A network's check changed by the user, in either presentation.
+    void NodeCheckChanged(TVirtualListForListAndTreeViewItem& Entry, bool State);
+    void RowChanged(QTreeWidgetItem* Row);
+    void RowDoubleClicked(QTreeWidgetItem* Row);
     void ItemChanged(QTreeWidgetItem* Item);
     void ItemDoubleClicked(QTreeWidgetItem* Item);
     void ItemExpansion(QTreeWidgetItem* Item, bool Expanded);
@@ -181,6 +205,7 @@ private:
     int FTreeUpdating = 0;
 
     QTreeWidget* FTree = nullptr;
+    QTreeWidget* FListView = nullptr;
     QMenu* FPopupMenu = nullptr;
     QAction* FAddNetwork = nullptr;
     QAction* FDelNetwork = nullptr;

@@ -61,6 +61,12 @@ const std::vector<TMarkerLayoutItem>& TM450MarkersLayout()
 
 TMarkersRecords::TMarkersRecords(std::vector<TMarkerLayoutItem> Layout) : FLayout(std::move(Layout)) {}
 
+void TMarkersRecords::SetLayout(std::vector<TMarkerLayoutItem> Layout)
+{
+    FLayout = std::move(Layout);
+    FRecords.clear();
+}
+
 bool TMarkersRecords::ItemInRecord(int aItemIndex) const
 {
     if (aItemIndex < 0 || aItemIndex >= int(FLayout.size()))
@@ -154,6 +160,26 @@ void AppendRecordFileDeviceDatas(pugi::xml_node aParent, const TDeviceIdentData&
         AppendTextElement(datas, QStringLiteral("ShortAddress"), QString::number(aIdent.ShortAddress()));
 }
 
+TMarkersDiagramSaveLoadSettingsClass::TMarkersDiagramSaveLoadSettingsClass(TComponent* AOwner)
+    : TDeviceFajlSaveLoadSettings(AOwner)
+{
+    FTitle = QString::fromLatin1(MarkersFileTitle);
+    FDefaultFileExt = QStringLiteral(".dat");
+    FDefaultSaveFileType = dsft_SysDefFile;
+    FDefaultLoadFileType = dlft_SysDefFile;
+    FCRCCheckSumOn = true;
+}
+
+bool TMarkersDiagramSaveLoadSettingsClass::IsValidDefaultSaveFileType(TDefaultSaveFajlTypes Value) const
+{
+    return Value >= dsft_AutoByExt && Value <= dsft_CSVFile;
+}
+
+bool TMarkersDiagramSaveLoadSettingsClass::IsValidDefaultLoadFileType(TDefaultLoadFajlTypes Value) const
+{
+    return Value >= dlft_AutoByExt && Value <= dlft_CSVFile;
+}
+
 LongWord MarkersRecordsCRC(const TMarkersRecords& aRecords)
 {
     static const TCRC32Core generator;
@@ -164,14 +190,18 @@ LongWord MarkersRecordsCRC(const TMarkersRecords& aRecords)
     return ~crc;
 }
 
-void BuildMarkersDocument(pugi::xml_document& aDoc, const TMarkersRecords& aRecords, const TMarkersFileHeader& aHeader)
+void BuildMarkersDocument(pugi::xml_document& aDoc, const TMarkersRecords& aRecords, const TMarkersFileHeader& aHeader,
+                          const TMarkersSaveOptions& aOptions)
 {
     aDoc.reset();
     const TFormatSettings fs = RecordFileFormatSettings();
     const pugi::xml_node root = aDoc.append_child(MarkersFileRootName);
     const pugi::xml_node header = AppendChildElement(root, QStringLiteral("Header"));
-    AppendTextElement(header, QStringLiteral("Title"), QString::fromLatin1(MarkersFileTitle));
-    AppendTextElement(header, QStringLiteral("Version"), aHeader.Version);
+    const TDeviceFajlSaveLoadSettings* settings = aOptions.Settings;
+    AppendTextElement(header, QStringLiteral("Title"),
+                      settings ? settings->Title() : QString::fromLatin1(MarkersFileTitle));
+    if (!settings || settings->VersionNumberIncludeOn())
+        AppendTextElement(header, QStringLiteral("Version"), aHeader.Version);
     AppendRecordFileLocalSettings(header);
     const pugi::xml_node creation = AppendChildElement(header, QStringLiteral("Creation"));
     SetAttributeText(creation, QStringLiteral("Date"), FormatDateTime(fs.ShortDateFormat, aHeader.Creation, fs));
@@ -179,7 +209,10 @@ void BuildMarkersDocument(pugi::xml_document& aDoc, const TMarkersRecords& aReco
     if (aHeader.DeviceInfo)
         AppendRecordFileDeviceDatas(header, *aHeader.DeviceInfo, fs, false);
     AppendTextElement(header, QStringLiteral("Record_Number"), QString::number(aRecords.Count()));
-    AppendTextElement(header, QStringLiteral("CRC_Checksum"), TCRC32Core::LongwordToHex(MarkersRecordsCRC(aRecords), false));
+    AppendTextElement(header, QStringLiteral("CRC_Checksum"),
+                      !settings || settings->CRCCheckSumOn()
+                          ? TCRC32Core::LongwordToHex(MarkersRecordsCRC(aRecords), false)
+                          : QString());
     const pugi::xml_node data = AppendChildElement(root, QStringLiteral("Markers_Data"));
     for (int i = 0; i < aRecords.Count(); ++i) {
         const TMarkerRecord& record = aRecords.Record(i);
@@ -188,14 +221,16 @@ void BuildMarkersDocument(pugi::xml_document& aDoc, const TMarkersRecords& aReco
         SetAttributeText(item, QStringLiteral("Date"), FormatDateTime(fs.ShortDateFormat, record.Time, fs));
         SetAttributeText(item, QStringLiteral("Time"), FormatDateTime(fs.LongTimeFormat, record.Time, fs));
         SetAttributeText(item, QStringLiteral("Values"), HexBytes(record.Bytes));
+        if (aOptions.OnRecordWritten)
+            aOptions.OnRecordWritten(i);
     }
 }
 
 bool SaveMarkersFile(const QString& aFileName, const TMarkersRecords& aRecords, const TMarkersFileHeader& aHeader,
-                     QString* aError)
+                     QString* aError, const TMarkersSaveOptions& aOptions)
 {
     pugi::xml_document doc;
-    BuildMarkersDocument(doc, aRecords, aHeader);
+    BuildMarkersDocument(doc, aRecords, aHeader, aOptions);
     return XmlSaveToFile(doc, aFileName, aError);
 }
 

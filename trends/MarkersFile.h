@@ -9,12 +9,14 @@
 // temporary file and a rename, so a failed save leaves an older file as it was.
 #pragma once
 
+#include "foundation/SaveAndLoaders.h"
 #include "platform/Types.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 class TDeviceIdentData;
@@ -49,6 +51,8 @@ public:
     explicit TMarkersRecords(std::vector<TMarkerLayoutItem> Layout = {});
 
     const std::vector<TMarkerLayoutItem>& Layout() const { return FLayout; }
+    // A new layout: the records held so far are dropped, as their bits belong to the old one.
+    void SetLayout(std::vector<TMarkerLayoutItem> Layout);
     // The layout items the record holds: an item whose byte lies outside the record is left out.
     bool ItemInRecord(int aItemIndex) const;
 
@@ -74,6 +78,20 @@ private:
     Integer FOneRecordSizeInByte = 0;
 };
 
+inline const char* const MarkersFileRootName = "Tarox_Markers_Data_File";
+inline const char* const MarkersFileTitle = "Markers Diagram Data file";
+
+// The file settings of the markers file: its title, ".dat", the device file kind by default and the
+// checksum on. The text kind cannot be a default.
+class TMarkersDiagramSaveLoadSettingsClass : public TDeviceFajlSaveLoadSettings
+{
+public:
+    explicit TMarkersDiagramSaveLoadSettingsClass(TComponent* AOwner);
+
+    bool IsValidDefaultSaveFileType(TDefaultSaveFajlTypes Value) const override;
+    bool IsValidDefaultLoadFileType(TDefaultLoadFajlTypes Value) const override;
+};
+
 // What the markers file's header carries beside the records.
 struct TMarkersFileHeader
 {
@@ -83,16 +101,23 @@ struct TMarkersFileHeader
     const TDeviceIdentData* DeviceInfo = nullptr;
 };
 
-inline const char* const MarkersFileRootName = "Tarox_Markers_Data_File";
-inline const char* const MarkersFileTitle = "Markers Diagram Data file";
+// How a save goes beyond the header: the file settings give the title, whether "Version" is written and
+// whether "CRC_Checksum" is filled (null: the markers file's own defaults, all of them); OnRecordWritten
+// hears the index of every record written.
+struct TMarkersSaveOptions
+{
+    const TDeviceFajlSaveLoadSettings* Settings = nullptr;
+    std::function<void(int)> OnRecordWritten;
+};
 
 // The CRC-32 of the record bytes, in order.
 LongWord MarkersRecordsCRC(const TMarkersRecords& aRecords);
 // The document of the records.
-void BuildMarkersDocument(pugi::xml_document& aDoc, const TMarkersRecords& aRecords, const TMarkersFileHeader& aHeader);
+void BuildMarkersDocument(pugi::xml_document& aDoc, const TMarkersRecords& aRecords, const TMarkersFileHeader& aHeader,
+                          const TMarkersSaveOptions& aOptions = TMarkersSaveOptions());
 // Builds the document, then saves it through a temporary file; false (and *aError) when it cannot be written.
 bool SaveMarkersFile(const QString& aFileName, const TMarkersRecords& aRecords, const TMarkersFileHeader& aHeader,
-                     QString* aError = nullptr);
+                     QString* aError = nullptr, const TMarkersSaveOptions& aOptions = TMarkersSaveOptions());
 // The file name a save writes: the extension replaced by (or given) ".dat".
 QString MarkersFileNameWithDat(const QString& aFileName);
 

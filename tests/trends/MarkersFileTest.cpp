@@ -138,3 +138,47 @@ TEST(MarkersFile, NameTakesTheDatExtension)
     for (const auto& [in, out] : cases)
         EXPECT_EQ(MarkersFileNameWithDat(QString::fromLatin1(in)), QString::fromLatin1(out)) << in;
 }
+
+TEST(MarkersFile, TheFileSettingsDecideTitleVersionAndChecksum)
+{
+    auto settings = CreateOwned<TMarkersDiagramSaveLoadSettingsClass>(nullptr);
+    EXPECT_EQ(settings->Title(), "Markers Diagram Data file");
+    EXPECT_EQ(settings->DefaultFileExt(), ".dat");
+    EXPECT_EQ(settings->DefaultSaveFileType(), dsft_SysDefFile);
+    EXPECT_EQ(settings->DefaultLoadFileType(), dlft_SysDefFile);
+    EXPECT_TRUE(settings->CRCCheckSumOn());
+    // The text kind cannot be a default; the others can.
+    for (const auto kind : {dsft_AutoByExt, dsft_XMLFile, dsft_CSVFile, dsft_SysDefFile})
+        EXPECT_TRUE(settings->IsValidDefaultSaveFileType(kind)) << kind;
+    EXPECT_FALSE(settings->IsValidDefaultSaveFileType(dsft_TEXTFile));
+    EXPECT_FALSE(settings->IsValidDefaultLoadFileType(dlft_TEXTFile));
+    EXPECT_TRUE(settings->IsValidDefaultLoadFileType(dlft_CSVFile));
+    settings->SetDefaultSaveFileType(dsft_TEXTFile);
+    EXPECT_EQ(settings->DefaultSaveFileType(), dsft_SysDefFile);
+
+    TMarkersRecords records = TM450Records();
+    records.AddRecord(At(0), Status({0, 0, 0, 0, 0, 0, 5}));
+    records.AddRecord(At(1), Status({1, 0, 0, 0, 0, 0, 0}));
+    // With the settings' defaults the document is the one written without settings, byte for byte.
+    const TMarkersFileHeader header{QStringLiteral("2.5.0.1"), At(9), nullptr};
+    pugi::xml_document plain, withSettings;
+    BuildMarkersDocument(plain, records, header);
+    std::vector<int> written;
+    TMarkersSaveOptions options;
+    options.Settings = settings.get();
+    options.OnRecordWritten = [&](int Index) { written.push_back(Index); };
+    BuildMarkersDocument(withSettings, records, header, options);
+    EXPECT_EQ(XmlSaveToString(plain), XmlSaveToString(withSettings));
+    EXPECT_EQ(written, (std::vector<int>{0, 1}));
+
+    settings->SetCRCCheckSumOn(false);
+    settings->SetVersionNumberIncludeOn(false);
+    settings->SetTitle(QStringLiteral("Other title"));
+    pugi::xml_document doc;
+    BuildMarkersDocument(doc, records, header, options);
+    const pugi::xml_node head = ChildByName(doc.document_element(), "Header");
+    EXPECT_EQ(NodeText(ChildByName(head, "Title")), "Other title");
+    EXPECT_FALSE(ChildByName(head, "Version"));
+    ASSERT_TRUE(ChildByName(head, "CRC_Checksum"));
+    EXPECT_EQ(NodeText(ChildByName(head, "CRC_Checksum")), "") << "the element stays, empty";
+}

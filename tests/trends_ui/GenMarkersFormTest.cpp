@@ -6,9 +6,13 @@
 #include "platform/XmlDoc.h"
 #include "support/ScriptedDialogs.h"
 #include "trends/ui/GenMarkersForms.h"
+#include "trends/ui/SavingProgressForms.h"
+#include "trends/ui/SeriesAndAxisSettingsContainer.h"
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QProgressBar>
 #include <QScrollBar>
 
 #include <QAction>
@@ -148,4 +152,112 @@ TEST(GenMarkersForm, TheScrollBarMovesTheTimeAxisOverTheRecords)
     bar->setValue(50);
     EXPECT_NEAR(axis->Minimum(), t0 + 50 / 86400.0, 1e-9);
     EXPECT_NEAR(axis->Maximum() - axis->Minimum(), 20 / 86400.0, 1e-9) << "the span kept";
+}
+
+TEST(GenMarkersForm, TheSeriesFollowTheLayoutHolder)
+{
+    // The base window's layout is empty: only the selection series.
+    auto form = CreateOwned<TGenMarkersForm>(nullptr, -1, -1);
+    EXPECT_EQ(form->Chart()->SeriesCount(), 1);
+    TSeriesAndAxisSettingsItems* items = form->SeriesAndAxisSettingsHolder()->SeriesAndAxisSettings();
+    const struct { const char* Caption; Byte ByteID; Byte BitID; TColor Color; } layout[] = {
+        {"High", 1, 3, TColor(0x00FF00)}, {"Low", 0, 0, TColor(255)}};
+    for (const auto& l : layout) {
+        TSeriesAndAxisSettingsItem* item = items->Add();
+        item->AxisSettings()->Caption = QString::fromLatin1(l.Caption);
+        item->SeriesSettings()->Title = QString::fromLatin1(l.Caption);
+        item->SeriesSettings()->Color = l.Color;
+        item->SetByteID(l.ByteID);
+        item->SetBitID(l.BitID);
+    }
+    form->RebuildSeries();
+    TChart* chart = form->Chart();
+    ASSERT_EQ(chart->SeriesCount(), 3);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(chart->Series(i)->Name(), QStringLiteral("Series_%1").arg(i));
+        EXPECT_EQ(chart->Series(i)->Title(), QString::fromLatin1(layout[i].Caption));
+        EXPECT_EQ(chart->Series(i)->Color(), layout[i].Color);
+        EXPECT_EQ(chart->Series(i)->Tag(), layout[i].ByteID * 8 + layout[i].BitID);
+    }
+    form->SetOneRecordSizeInByte(2);
+    form->AddRecord(EncodeDateTime(2026, 12, 12, 10, 0, 0, 0), QByteArray("\x01\x08", 2));
+    EXPECT_EQ(chart->Series(0)->Label(0), "true") << "bit 3 of byte 1";
+    EXPECT_EQ(chart->Series(1)->Label(0), "true") << "bit 0 of byte 0";
+    EXPECT_EQ(form->Records().Record(0).Bytes, QByteArray("\x01\x08", 2));
+
+    // The TM450 window: 23 bits, named and tagged by its layout.
+    auto tm450 = CreateOwned<TQelTM450MarkersForm>(nullptr, -1, -1);
+    ASSERT_EQ(tm450->Chart()->SeriesCount(), 24);
+    EXPECT_EQ(tm450->Chart()->Series(22)->Name(), "Series_22");
+    EXPECT_EQ(tm450->Chart()->Series(22)->Title(), "Checksum Error Bank Factory 1");
+    EXPECT_EQ(tm450->Chart()->Series(22)->Tag(), 2 * 8 + 3);
+    EXPECT_EQ(tm450->Chart()->Series(0)->Tag(), 6 * 8 + 0);
+    EXPECT_EQ(tm450->SeriesAndAxisSettingsHolder()->SeriesAndAxisSettings()->GetItem(5)->AxisSettings()->AxisID, 5);
+}
+
+TEST(GenMarkersForm, ZoomMovesOnlyTheTimeAxis)
+{
+    auto form = CreateOwned<TQelTM450MarkersForm>(nullptr, -1, -1);
+    form->SetOneRecordSizeInByte(7);
+    const TDateTime t0 = EncodeDateTime(2026, 12, 12, 10, 0, 0, 0);
+    for (int i = 0; i < 100; ++i)
+        form->AddRecord(t0 + i / 86400.0, QByteArray(7, '\0'));
+    TChart* chart = form->Chart();
+    chart->AdjustAutoRanges();
+    const double bottom = chart->LeftAxis()->Minimum(), top = chart->LeftAxis()->Maximum();
+    const double span = chart->BottomAxis()->Maximum() - chart->BottomAxis()->Minimum();
+    form->Action("Action_ZoomPlusz")->trigger();
+    EXPECT_LT(chart->BottomAxis()->Maximum() - chart->BottomAxis()->Minimum(), span);
+    EXPECT_DOUBLE_EQ(chart->LeftAxis()->Minimum(), bottom) << "the bands keep their places";
+    EXPECT_DOUBLE_EQ(chart->LeftAxis()->Maximum(), top);
+    form->Action("Action_ResetZoom")->trigger();
+    EXPECT_NEAR(chart->BottomAxis()->Maximum() - chart->BottomAxis()->Minimum(), span, 1e-9);
+}
+
+TEST(GenMarkersForm, SavingProgressDialog)
+{
+    auto owner = CreateOwned<TQelTM450MarkersForm>(nullptr, -1, -1);
+    auto progress = CreateOwned<TSavingProgressForm>(owner.get());
+    EXPECT_EQ(progress->Caption(), "Saving progress...");
+    QStringList texts;
+    for (QLabel* label : progress->findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_EQ(texts, (QStringList{"Saving progress...", "Please wait!"}));
+    EXPECT_FALSE(progress->windowFlags() & Qt::WindowCloseButtonHint);
+    progress->Show(10, 3);
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_FALSE(progress->isModal());
+    EXPECT_EQ(progress->ProgressBar()->maximum(), 10);
+    EXPECT_EQ(progress->ProgressBar()->value(), 3);
+    progress->UpdateForm(5, 0);
+    EXPECT_EQ(progress->ProgressBar()->maximum(), 10) << "0 keeps the maximum";
+    EXPECT_EQ(progress->ProgressBar()->value(), 5);
+    progress->UpdateForm(15, 20);
+    EXPECT_EQ(progress->ProgressBar()->maximum(), 20);
+    EXPECT_EQ(progress->ProgressBar()->value(), 15);
+}
+
+TEST(GenMarkersForm, AFailedSaveLeavesTheWindowUsable)
+{
+    QTemporaryDir dir;
+    TScriptedDialogs dialogs;
+    auto form = CreateOwned<TQelTM450MarkersForm>(nullptr, -1, -1);
+    form->SetOneRecordSizeInByte(7);
+    form->AddRecord(EncodeDateTime(2026, 12, 12, 10, 0, 0, 0), QByteArray(7, '\0'));
+    dialogs.AnswerMessage(mrOk);
+    EXPECT_FALSE(form->SaveToFile(dir.filePath("missing/m.dat")));
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_TRUE(dialogs.Shown()[0].Msg.contains("missing/m.dat"));
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(form->SavingProgressForm(), nullptr);
+    // A good save ends the same way.
+    EXPECT_TRUE(form->SaveToFile(dir.filePath("m.dat")));
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(form->SavingProgressForm(), nullptr);
+    pugi::xml_document doc;
+    ASSERT_TRUE(XmlLoadFromFile(doc, dir.filePath("m.dat")));
+    const pugi::xml_node header = ChildByName(doc.document_element(), "Header");
+    EXPECT_EQ(NodeText(ChildByName(header, "Record_Number")), "1");
+    EXPECT_EQ(NodeText(ChildByName(header, "CRC_Checksum")).size(), 8);
 }

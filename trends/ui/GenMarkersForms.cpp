@@ -11,6 +11,8 @@
 #include "platform/ui/Charts.h"
 #include "platform/ui/Dialogs.h"
 #include "trends/ui/GenDiagramSettings.h"
+#include "trends/ui/SavingProgressForms.h"
+#include "trends/ui/SeriesAndAxisSettingsContainer.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -28,10 +30,11 @@ constexpr double BandHeight = 1.5;
 
 } // namespace
 
-TGenMarkersForm::TGenMarkersForm(TComponent* AOwner, Integer MyNodeID, Integer MyDevID,
-                                 std::vector<TMarkerLayoutItem> Layout)
-    : TForm(AOwner), FRecords(std::move(Layout)), FMyNodeID(MyNodeID), FMyDevID(MyDevID)
+TGenMarkersForm::TGenMarkersForm(TComponent* AOwner, Integer MyNodeID, Integer MyDevID)
+    : TForm(AOwner), FMyNodeID(MyNodeID), FMyDevID(MyDevID)
 {
+    FSeriesAndAxisSettingsHolder = Create<TSeriesAndAxisSettingsHolder>(this);
+    FSaveLoadSettings = Create<TMarkersDiagramSaveLoadSettingsClass>(this);
     setObjectName(QStringLiteral("GenMarkersForm"));
     SetCaption(tr("Markers Diagram"));
     FDesignedCaption = Caption();
@@ -42,6 +45,8 @@ TGenMarkersForm::TGenMarkersForm(TComponent* AOwner, Integer MyNodeID, Integer M
     FChart->SetTitle(tr("Markers diagram"));
     FChart->BottomAxis()->SetTitle(tr("Elapsed Time"));
     FChart->BottomAxis()->SetDateTimeFormat(QStringLiteral("h:mm:ss"));
+    // Zoom and panning along the time axis only: the bands keep their places.
+    FChart->SetZoomDirection(czdHorizontal);
     FChart->SetPanningEnabled(true);
     layout->addWidget(FChart, 1);
     // The horizontal scroll bar moves the time axis over the records with its span kept; "Auto scroll" at
@@ -72,10 +77,13 @@ TGenMarkersForm::TGenMarkersForm(TComponent* AOwner, Integer MyNodeID, Integer M
     };
     makeAction("Action_ZoomMinusz", tr("Zoom -"), QKeySequence(Qt::SHIFT | Qt::Key_PageDown), [this] {
         if (FChart->BottomAxis()->Minimum() > 0)
-            FChart->ZoomPercent(95);
+            ZoomBy(95);
     });
-    makeAction("Action_ZoomPlusz", tr("Zoom +"), QKeySequence(Qt::SHIFT | Qt::Key_PageUp), [this] { FChart->ZoomPercent(105); });
-    makeAction("Action_ResetZoom", tr("Reset Zoom"), QKeySequence(Qt::SHIFT | Qt::Key_Home), [this] { FChart->UndoZoom(); });
+    makeAction("Action_ZoomPlusz", tr("Zoom +"), QKeySequence(Qt::SHIFT | Qt::Key_PageUp), [this] { ZoomBy(105); });
+    makeAction("Action_ResetZoom", tr("Reset Zoom"), QKeySequence(Qt::SHIFT | Qt::Key_Home), [this] {
+        FChart->UndoZoom();
+        FChart->setFocus();
+    });
     makeAction("Action_DiagramSettings", tr("Diagram settings"), QKeySequence(), [this] { FDiagramSettingsForm->ShowModal(); });
     FClearAction = makeAction("Action_ClearDiagram", tr("Clear Diagram"), QKeySequence(), [this] { ClearMarkersValues(); });
     FSaveAction = makeAction("Action_SaveToFile", tr("Save to file..."), QKeySequence(), [this] { SaveToFileExecute(); });
@@ -103,18 +111,18 @@ TGenMarkersForm::TGenMarkersForm(TComponent* AOwner, Integer MyNodeID, Integer M
     if (auto* device = dynamic_cast<TDev_HartGeneric*>(AOwner))
         if (device->DeviceHARTEngine())
             FDeviceInfo = device->DeviceHARTEngine()->DeviceIdentData();
-    RebuildSeries();
     FDiagramSettingsForm = Create<TGenDiagramSettingsForm>(this, nullptr);
     FDiagramSettingsForm->SetSaveLoadSettingsEnabled(!SettingsIniFileName.isEmpty());
     FDiagramSettingsForm->SetSaveLoadSettingsFileName(SettingsIniFileName);
     FDiagramSettingsForm->SetSaveLoadSettingsSectionName(QStringLiteral("MarkersDiagram"));
     FDiagramSettingsForm->SetAxisCaptionAddAllMenuItem(false);
     FDiagramSettingsForm->SetSeriesCaptionAddAllMenuItem(false);
-    FDiagramSettingsForm->SetChart(FChart);
+    RebuildSeries();
 }
 
 TGenMarkersForm::~TGenMarkersForm()
 {
+    FreeAndNil(FSavingProgressForm);
     if (OnWinClosed)
         OnWinClosed(this);
 }
@@ -126,21 +134,36 @@ QAction* TGenMarkersForm::Action(const QString& Name) const
 
 void TGenMarkersForm::RebuildSeries()
 {
+    // An empty layout leaves the chart as it is; the selection series stands from the first build on.
+    if (FSeriesAndAxisSettingsHolder->SeriesAndAxisSettings()->Count() == 0 && FSelectSeries)
+        return;
     while (FChart->SeriesCount() > 0)
         FChart->DeleteSeries(0);
     FSeries.clear();
     FChart->LeftAxis()->ClearCustomLabels();
-    const auto& layout = FRecords.Layout();
-    const int n = int(layout.size());
+    // The record store follows the layout: an item's bit is its band's caption, byte and bit.
+    TSeriesAndAxisSettingsItems* items = FSeriesAndAxisSettingsHolder->SeriesAndAxisSettings();
+    const int n = items->Count();
+    std::vector<TMarkerLayoutItem> layout;
     for (int i = 0; i < n; ++i) {
+        const TSeriesAndAxisSettingsItem* item = items->GetItem(i);
+        layout.push_back({item->AxisSettings()->Caption, item->ByteID(), item->BitID()});
+    }
+    FRecords.SetLayout(layout);
+    for (int i = 0; i < n; ++i) {
+        const TSeriesAndAxisSettingsItem* item = items->GetItem(i);
+        const TSeriesSettings* look = item->SeriesSettings();
         TChartSeries* series = FChart->AddSeries(cskLine);
-        series->SetTitle(layout[size_t(i)].Caption);
-        series->SetColor(TColor(255));
-        series->SetPenWidth(1);
+        series->SetName(look->Name);
+        series->SetTitle(look->Title);
+        series->SetColor(look->Color);
+        series->SetPenWidth(std::max<Integer>(look->Width, 1));
+        series->SetTag(Integer(item->ByteID()) * 8 + item->BitID());
+        series->SetValueFormat(QStringLiteral("0"));
         series->SetStairs(true);
         series->SetPointerVisible(false);
         FSeries.push_back(series);
-        FChart->LeftAxis()->AddCustomLabel((n - 1 - i) * BandHeight + 0.5, layout[size_t(i)].Caption);
+        FChart->LeftAxis()->AddCustomLabel((n - 1 - i) * BandHeight + 0.5, item->AxisSettings()->Caption);
     }
     FSelectSeries = FChart->AddSeries(cskShape);
     FSelectSeries->SetTitle(tr("Select"));
@@ -150,6 +173,8 @@ void TGenMarkersForm::RebuildSeries()
     if (n > 0)
         FChart->LeftAxis()->SetMinMax(-0.25, n * BandHeight);
     ClearMarkersValues();
+    // The chart look dialog takes the new series (and their stored look).
+    FDiagramSettingsForm->SetChart(FChart);
 }
 
 void TGenMarkersForm::ClearMarkersValues()
@@ -278,15 +303,36 @@ void TGenMarkersForm::DoClose(TCloseAction& Action)
     TForm::DoClose(Action);
 }
 
+void TGenMarkersForm::ZoomBy(double Percent)
+{
+    FChart->ZoomPercent(Percent);
+    FChart->setFocus();
+}
+
 bool TGenMarkersForm::SaveToFile(const QString& aFileName)
 {
     TMarkersFileHeader header;
-    header.Version = GetProgramFileVersion();
+    header.Version = FSaveLoadSettings->VersionNumber();
     header.Creation = Now();
     header.DeviceInfo = FDeviceInfo;
+    TMarkersSaveOptions options;
+    options.Settings = FSaveLoadSettings;
+    options.OnRecordWritten = [this](int Index) {
+        if (FSavingProgressForm)
+            FSavingProgressForm->UpdateForm(Index);
+    };
     QString error;
     setEnabled(false);
-    const bool ok = SaveMarkersFile(aFileName, FRecords, header, &error);
+    FreeAndNil(FSavingProgressForm);
+    FSavingProgressForm = Create<TSavingProgressForm>(this);
+    FSavingProgressForm->Show(FRecords.Count(), 0);
+    bool ok = false;
+    try {
+        ok = SaveMarkersFile(aFileName, FRecords, header, &error, options);
+    } catch (const std::exception& e) {
+        error = QString::fromLocal8Bit(e.what());
+    }
+    FreeAndNil(FSavingProgressForm);
     setEnabled(true);
     if (!ok)
         MessageDlg(Format(tr("Cannot create file \"%s\". %s"), {aFileName, error}), mtError, {mbOK});
@@ -315,9 +361,24 @@ void TGenMarkersForm::SaveToFileExecute()
 // ---------------------------------------------------------------------------------------------------------
 
 TQelTM450MarkersForm::TQelTM450MarkersForm(TComponent* AOwner, Integer MyNodeID, Integer MyDevID)
-    : TGenMarkersForm(AOwner, MyNodeID, MyDevID, TM450MarkersLayout())
+    : TGenMarkersForm(AOwner, MyNodeID, MyDevID)
 {
     setObjectName(QStringLiteral("QelTM450MarkersForm"));
+    // The seven additional status bytes: axis caption and series title the same text, black axes, red
+    // lines of width 1.
+    TSeriesAndAxisSettingsItems* items = SeriesAndAxisSettingsHolder()->SeriesAndAxisSettings();
+    const auto& bits = TM450MarkersLayout();
+    for (int i = 0; i < int(bits.size()); ++i) {
+        TSeriesAndAxisSettingsItem* item = items->Add();
+        item->AxisSettings()->Caption = bits[size_t(i)].Caption;
+        item->AxisSettings()->Color = clBlack;
+        item->AxisSettings()->AxisID = i;
+        item->SeriesSettings()->Title = bits[size_t(i)].Caption;
+        item->SeriesSettings()->SeriesID = i;
+        item->SetByteID(bits[size_t(i)].ByteID);
+        item->SetBitID(bits[size_t(i)].BitID);
+    }
+    RebuildSeries();
 }
 
 TQelTM450MarkersForm::~TQelTM450MarkersForm()

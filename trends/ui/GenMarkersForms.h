@@ -2,6 +2,9 @@
 // the layout, each on a band of its own, all on one time axis. The window keeps at most MaxElemSzam records
 // (1000; the oldest goes first) and writes them to the markers file ("Save to file...").
 //
+// The layout is the window's series and axis settings holder, empty in the base window: a family's window
+// fills it and builds the series from it (RebuildSeries).
+//
 // TQelTM450MarkersForm is the TM450's window with its 23 bits; bound to the TM450's status holder, it adds
 // a record at every end of the holder's updates.
 #pragma once
@@ -20,6 +23,8 @@ class TDeviceIdentData;
 class TAdditionalTransmitterStatusAndErrorTM450;
 class TAdditionalTransStatusErrorEventLink;
 class TGenDiagramSettingsForm;
+class TSavingProgressForm;
+class TSeriesAndAxisSettingsHolder;
 
 class TGenMarkersForm : public TForm
 {
@@ -27,8 +32,7 @@ class TGenMarkersForm : public TForm
 
 public:
     // MyNodeID, MyDevID: -1 when the window shows no device of a network.
-    TGenMarkersForm(TComponent* AOwner, Integer MyNodeID, Integer MyDevID,
-                    std::vector<TMarkerLayoutItem> Layout = {});
+    TGenMarkersForm(TComponent* AOwner, Integer MyNodeID, Integer MyDevID);
     ~TGenMarkersForm() override;
 
     // Clears every series and the records; "Save to file..." is disabled.
@@ -67,6 +71,15 @@ public:
     bool AutoScrollHorizOn() const { return FAutoScrollHorizOn; }
     void SetAutoScrollHorizOn(bool Value);
 
+    // The series layout; RebuildSeries makes the chart follow it.
+    TSeriesAndAxisSettingsHolder* SeriesAndAxisSettingsHolder() const { return FSeriesAndAxisSettingsHolder; }
+    // Frees every series and builds one per layout item (nothing while the layout is empty); the records
+    // held so far are dropped.
+    void RebuildSeries();
+    TMarkersDiagramSaveLoadSettingsClass* SaveLoadSettings() const { return FSaveLoadSettings; }
+    // The progress dialog while a save runs, else nullptr.
+    TSavingProgressForm* SavingProgressForm() const { return FSavingProgressForm; }
+
     TChart* Chart() const { return FChart; }
     QScrollBar* ScrollBar() const { return FScrollBar; }
     QAction* Action(const QString& Name) const;
@@ -80,7 +93,6 @@ public:
 protected:
     void showEvent(QShowEvent* Event) override;
     void DoClose(TCloseAction& Action) override;
-    void RebuildSeries();
     void RefreshRecordsOnChart();
     void UpdateCaption();
 
@@ -91,6 +103,8 @@ private:
     Integer FMyNodeID = -1;
     Integer FMyDevID = -1;
     void AutoScroll();
+    // The zoom actions: the chart gets the focus.
+    void ZoomBy(double Percent);
 
     int FUpdateCount = 0;
     bool FAutoScrollHorizOn = false;
@@ -99,6 +113,9 @@ private:
     QScrollBar* FScrollBar = nullptr;
     TChartScrollBarLink* FScrollLink = nullptr;
     TGenDiagramSettingsForm* FDiagramSettingsForm = nullptr;
+    TSeriesAndAxisSettingsHolder* FSeriesAndAxisSettingsHolder = nullptr;
+    TMarkersDiagramSaveLoadSettingsClass* FSaveLoadSettings = nullptr;
+    TSavingProgressForm* FSavingProgressForm = nullptr;
     TChartSeries* FSelectSeries = nullptr;
     std::vector<TChartSeries*> FSeries;
     QAction* FSaveAction = nullptr;
