@@ -95,8 +95,6 @@ struct TFamilyRoad
     std::function<double(TSimHartDevice*)> Setting;
     std::function<void(TSimHartDevice*, double)> SetSetting;
     std::function<QComboBox*(TCustomForm*)> SettingBox;
-    // Reads the settings again as the window offers it; nullptr: its "Refresh" button.
-    std::function<void(TCustomForm*)> Read;
     double Before;
     int BeforeIndex;
     int ChosenIndex;
@@ -145,7 +143,6 @@ TFamilyRoad Lx330Road(const char* Family, Cardinal DeviceId, const char* WindowC
             [](TCustomForm* Form) {
                 return static_cast<THARTQelLx330PrgWForm*>(Form)->MeasureConfigFrm()->TimeMode_Combobox();
             },
-            nullptr,
             110,
             1,
             3,
@@ -167,7 +164,6 @@ std::vector<TFamilyRoad> FamilyRoads()
          [](TCustomForm* Form) {
              return static_cast<THARTQelY310PrgWForm*>(Form)->OutputsFrm()->CurrenGeneratorMode_ComboBox();
          },
-         nullptr,
          1, 0, 1, 11, 1, 0},
         // The error delay (setting 13) on the outputs page; it is offered while the error indication (setting
         // 12) is not "Hold".
@@ -176,14 +172,6 @@ std::vector<TFamilyRoad> FamilyRoads()
          [](TSimHartDevice* Sim, double Value) { TM450(Sim)->SetSetting(13, Single(Value)); },
          [](TCustomForm* Form) {
              return static_cast<THARTQelTM450PrgWForm*>(Form)->OutputsFrame()->ErrorDelay_ComboBox();
-         },
-         // Its "Refresh" button starts no read: the window's read of all settings, its pages refilled as
-         // after the read at show.
-         [](TCustomForm* Form) {
-             auto* window = static_cast<THARTQelTM450PrgWForm*>(Form);
-             window->ReadAllSettings();
-             EXPECT_TRUE(QTest::qWaitFor([&] { return window->Network()->GetSystemStatus() == sys_stat_IDLE; }, 30000));
-             window->UpdateBasicModeFields();
          },
          2, 2, 5, 5, 7, 7},
     };
@@ -335,14 +323,8 @@ protected:
     }
 
     // The programming window's "Refresh": the read of the settings that the user asks for.
-    void Refresh(const TFamilyRoad& Road, TCustomForm* Form)
+    void Refresh(TCustomForm* Form)
     {
-        if (Road.Read) {
-            Host.WithModelLocked([&] { Sim->ClearCommandLog(); });
-            Road.Read(Form);
-            EXPECT_TRUE(WaitFor([&] { return !SimCommands().empty() && Idle(); }));
-            return;
-        }
         auto* refresh = Form->findChild<QToolButton*>(QStringLiteral("DownloadDeviceSettingsFromDeviceGomb"));
         ASSERT_NE(refresh, nullptr);
         EXPECT_TRUE(refresh->isVisible() && refresh->isEnabled());
@@ -453,7 +435,7 @@ void FamilyRoadE2ETest::RunTheRoad(const TFamilyRoad& Road)
         EXPECT_EQ(box->currentIndex(), Road.BeforeIndex);
         Screenshot(form, QStringLiteral("prog-%1").arg(QLatin1String(Road.Family)));
 
-        Refresh(Road, form);
+        Refresh(form);
         EXPECT_EQ(box->currentIndex(), Road.BeforeIndex);
 
         EXPECT_TRUE(box->isEnabled());
@@ -466,7 +448,7 @@ void FamilyRoadE2ETest::RunTheRoad(const TFamilyRoad& Road)
         EXPECT_DOUBLE_EQ(SimSetting(Road), Road.Chosen);
 
         SetSimSetting(Road, Road.Field);
-        Refresh(Road, form);
+        Refresh(form);
         EXPECT_EQ(box->currentIndex(), Road.FieldIndex);
         return mrOk;
     });
