@@ -7,6 +7,8 @@
 #include "platform/SysUtils.h"
 #include "platform/XmlDoc.h"
 
+#include <cmath>
+
 using namespace ParameterHolderV3;
 using namespace ParamXml;
 
@@ -407,6 +409,18 @@ Integer PlainValueType(TRParamType aType)
 
 const char* const kDigitNames[4] = {"DigA", "DigB", "DigC", "DigD"};
 
+// The usual fifteen digits, or seventeen where fifteen would not read back to the same value.
+QString ExactFloatText(double aValue, QChar aSeparator)
+{
+    const QString text = FloatToStrWithSeparator(aSeparator, aValue);
+    double back = 0;
+    if (!std::isfinite(aValue) || (TryStrToFloatWithSeparator(text, back, aSeparator) && back == aValue))
+        return text;
+    QString exact = QString::number(aValue, 'g', 17);
+    exact.replace(QLatin1Char('.'), aSeparator);
+    return exact;
+}
+
 } // namespace
 
 bool TParameterItemsPHV3::AddRealParamValueToXMLNode(TRealParamItem* aItem, pugi::xml_node aParentNode,
@@ -417,7 +431,7 @@ bool TParameterItemsPHV3::AddRealParamValueToXMLNode(TRealParamItem* aItem, pugi
     const Integer type = PlainValueType(aItem->ParameterType());
     QString value;
     switch (type) {
-    case 0: value = FloatToStrWithSeparator(aDecimalSeparator, aItem->Value()); break;
+    case 0: value = ExactFloatText(aItem->Value(), aDecimalSeparator); break;
     // A string parameter's number would lose its text.
     case 3: value = aItem->ValueInStr(); break;
     default: value = QString::number(static_cast<long long>(aItem->Value())); break;
@@ -480,7 +494,8 @@ bool TParameterItemsPHV3::AddRealParamValueWithUnitToXMLNode(TRealParamItem* aIt
     if (!aItem || !aParentNode)
         return false;
     pugi::xml_node node = AppendChildElement(aParentNode, N("Item"));
-    const QString value = aItem->ParameterType() == ptype_String ? aItem->ValueInStr() : FloatText(aItem->Value());
+    const QString value = aItem->ParameterType() == ptype_String ? aItem->ValueInStr()
+                                                                 : ExactFloatText(aItem->Value(), QLatin1Char('.'));
     bool ok = node && WriteInteger(node, N("PID"), aItem->ParameterNumberID())
               && WriteText(node, N("CaptionName"), aItem->CaptionName())
               && WriteInteger(node, N("Type"), aItem->ParameterType()) && WriteText(node, N("Value"), value)

@@ -136,6 +136,21 @@ TEST(SecondModelOldFileTest, SavedValuesReadBackWithTheirOwnSeparator)
     EXPECT_EQ(other->Parameters()->GetItemByteType(5)->Value(), 1);
 }
 
+TEST(SecondModelOldFileTest, FloatsThatNeedAllTheirDigitsKeepThem)
+{
+    for (const double value : {1.0 / 3, 0.1 + 0.2, -1e-300, 123456789.123456789, 1e300}) {
+        SCOPED_TRACE(value);
+        auto holder = NewHolder();
+        holder->Parameters()->GetItemFloatType(0)->SetValue(value);
+        auto other = ChangedHolder();
+        EXPECT_EQ(LoadOld(other.get(), SaveOld(holder.get())), 5);
+        EXPECT_EQ(other->Parameters()->GetItemFloatType(0)->Value(), value);
+        other = ChangedHolder();
+        EXPECT_EQ(other->LoadParameterValuesFromXmlStr(holder->GetParameterValuesInXmlStr()), 1);
+        EXPECT_EQ(other->Parameters()->GetItemFloatType(0)->Value(), value);
+    }
+}
+
 TEST(SecondModelOldFileTest, ADamagedFileIsRefusedWithItsCodeAndChangesNothing)
 {
     auto source = NewHolder();
