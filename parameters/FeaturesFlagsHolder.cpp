@@ -1,6 +1,7 @@
 #include "parameters/FeaturesFlagsHolder.h"
 
 #include "foundation/UpdateScope.h"
+#include "parameters/ValueNameLists.h"
 
 #include <algorithm>
 #include <cmath>
@@ -448,6 +449,17 @@ void TFeatureBitsItem::AssignTo(TPersistent* Dest)
 }
 
 // ---------------------------------------------------------------------------------------------------------
+TFeatureDigitsItem::TFeatureDigitsItem(TCollection* Collection) : TFeatureFlagsItem(Collection)
+{
+    FValueNameTable = Create<TValueNameLists>(nullptr);
+}
+
+TFeatureDigitsItem::~TFeatureDigitsItem()
+{
+    Free(FValueNameTable);
+    FValueNameTable = nullptr;
+}
+
 void TFeatureDigitsItem::InitValues()
 {
     TFeatureFlagsItem::InitValues();
@@ -562,6 +574,95 @@ void TFeatureDigitsItem::SetSavedValueInDouble(double Value)
         SetSavedValue(lowByte);
 }
 
+void TFeatureDigitsItem::SetValueNameListsTable(TValueNameLists* Value)
+{
+    if (Value && Value != FValueNameTable)
+        FValueNameTable->Assign(Value);
+}
+
+void TFeatureDigitsItem::SetSelectedValueNameListIndex(Integer Value)
+{
+    if (Value == FMySelectedValueNameListIndexInTable)
+        return;
+    FMySelectedValueNameListIndexInTable = Value;
+    Changed(false);
+}
+
+void TFeatureDigitsItem::SetSelectedValueNameListGroupIndex(Integer Value)
+{
+    if (Value == FMySelectedVNLGroupIndexInTable)
+        return;
+    FMySelectedVNLGroupIndexInTable = Value;
+    Changed(false);
+}
+
+TValueNameListsItem* TFeatureDigitsItem::SelectedValueNameListsItem() const
+{
+    if (!FValueNameTable)
+        return nullptr;
+    FValueNameTable->SetSelectedGroupID(FMySelectedVNLGroupIndexInTable);
+    return FValueNameTable->SelectedGroupListsItems()->GetItem(FMySelectedValueNameListIndexInTable);
+}
+
+TValueNameList* TFeatureDigitsItem::SelectedValueNameList() const
+{
+    TValueNameListsItem* entry = SelectedValueNameListsItem();
+    return entry ? entry->ValueNameList() : nullptr;
+}
+
+QString TFeatureDigitsItem::GetNameFromSelectedVNListByValue(Integer aValue) const
+{
+    return GetNameFromSelectedVNListByValue(static_cast<double>(aValue));
+}
+
+QString TFeatureDigitsItem::GetNameFromSelectedVNListByValue(double aValue) const
+{
+    TValueNameList* list = SelectedValueNameList();
+    TValueNameListItem* entry = list ? list->GetItemByValue(aValue) : nullptr;
+    return entry ? entry->Caption() : QString();
+}
+
+Word TFeatureDigitsItem::GetCodeFromSelectedVNListByValue(Integer aValue) const
+{
+    return GetCodeFromSelectedVNListByValue(static_cast<double>(aValue));
+}
+
+Word TFeatureDigitsItem::GetCodeFromSelectedVNListByValue(double aValue) const
+{
+    TValueNameList* list = SelectedValueNameList();
+    TValueNameListItem* entry = list ? list->GetItemByValue(aValue) : nullptr;
+    return entry ? static_cast<Word>(entry->Code()) : 0;
+}
+
+bool TFeatureDigitsItem::AddNewValueNameListItemTo(Integer aVNListGroupID, const QString& aVNListGroupCaption,
+                                                   bool aForcedNewGroup, double aValue, Integer aCode,
+                                                   const QString& aCaption)
+{
+    if (!FValueNameTable)
+        return false;
+    TValueNameList* list = aForcedNewGroup ? nullptr : FValueNameTable->GetValueNameListByGroupID(aVNListGroupID);
+    if (!list) {
+        TValueNameListsItem* entry = FValueNameTable->Add();
+        list = entry ? entry->ValueNameList() : nullptr;
+        if (!list)
+            return false;
+        list->SetGroupID(aVNListGroupID);
+        list->SetCaption(aVNListGroupCaption);
+    }
+    TValueNameListItem* item = list->Add();
+    if (!item)
+        return false;
+    item->SetValue(aValue);
+    item->SetCode(aCode);
+    item->SetCaption(aCaption);
+    return true;
+}
+
+bool TFeatureDigitsItem::AddNewValueNameListItemTo(double aValue, Integer aCode, const QString& aCaption)
+{
+    return AddNewValueNameListItemTo(0, QStringLiteral("Group0"), false, aValue, aCode, aCaption);
+}
+
 void TFeatureDigitsItem::AssignTo(TPersistent* Dest)
 {
     if (auto* dest = dynamic_cast<TFeatureDigitsItem*>(Dest)) {
@@ -569,6 +670,9 @@ void TFeatureDigitsItem::AssignTo(TPersistent* Dest)
         dest->FBitStartIndex = FBitStartIndex;
         dest->FBitsWidth = FBitsWidth;
         dest->FDigitID = FDigitID;
+        dest->FValueNameTable->Assign(FValueNameTable);
+        dest->FMySelectedValueNameListIndexInTable = FMySelectedValueNameListIndexInTable;
+        dest->FMySelectedVNLGroupIndexInTable = FMySelectedVNLGroupIndexInTable;
     }
     TFeatureFlagsItem::AssignTo(Dest);
 }

@@ -17,6 +17,9 @@
 
 class TBaseDevFeatureFlagsHolder;
 class TFeatureItemsBase;
+class TValueNameList;
+class TValueNameLists;
+class TValueNameListsItem;
 
 // Observer record of a holder; the holder never calls OnBeforeDestroy.
 class TBaseDevFeatureFlagsEventLink : public TBaseEventLink
@@ -223,7 +226,8 @@ protected:
 class TFeatureDigitsItem : public TFeatureFlagsItem
 {
 public:
-    explicit TFeatureDigitsItem(TCollection* Collection) : TFeatureFlagsItem(Collection) {}
+    explicit TFeatureDigitsItem(TCollection* Collection);
+    ~TFeatureDigitsItem() override;
 
     Byte BitStartIndex() const { return FBitStartIndex; }
     void SetBitStartIndex(Byte Value);
@@ -249,6 +253,35 @@ public:
     double SavedValueInDouble() const { return SavedValue(); }
     void SetSavedValueInDouble(double Value);
 
+    // The names and codes of the digit's values: lists tagged with group IDs, of which the digit selects
+    // one group and, inside it, one list by position.
+    TValueNameLists* ValueNameListsTable() const { return FValueNameTable; }
+    // Copies the given table into the owned one.
+    void SetValueNameListsTable(TValueNameLists* Value);
+    Integer SelectedValueNameListIndex() const { return FMySelectedValueNameListIndexInTable; }
+    void SetSelectedValueNameListIndex(Integer Value);
+    Integer SelectedValueNameListGroupIndex() const { return FMySelectedVNLGroupIndexInTable; }
+    void SetSelectedValueNameListGroupIndex(Integer Value);
+    // Entry SelectedValueNameListIndex of the selected group; null outside the group's entries.
+    TValueNameListsItem* SelectedValueNameListsItem() const;
+    TValueNameList* SelectedValueNameList() const;
+
+    // The caption (empty) or the code (0) of the selected list's first entry of that value, when there is
+    // a list and such an entry.
+    QString GetNameFromSelectedVNListByValue(Integer aValue) const;
+    QString GetNameFromSelectedVNListByValue(double aValue) const;
+    QString GetNameFromSelectedVNListBySelfValue() const { return GetNameFromSelectedVNListByValue(Value()); }
+    Word GetCodeFromSelectedVNListByValue(Integer aValue) const;
+    Word GetCodeFromSelectedVNListByValue(double aValue) const;
+    Word GetCodeFromSelectedVNListBySelfValue() const { return GetCodeFromSelectedVNListByValue(Value()); }
+
+    // Appends the entry to the first list of the group, which is added when the group has none; with
+    // aForcedNewGroup to a list added for it whatever the group holds.
+    bool AddNewValueNameListItemTo(Integer aVNListGroupID, const QString& aVNListGroupCaption, bool aForcedNewGroup,
+                                   double aValue, Integer aCode, const QString& aCaption);
+    // The same into group 0, "Group0".
+    bool AddNewValueNameListItemTo(double aValue, Integer aCode, const QString& aCaption);
+
     void AssignTo(TPersistent* Dest) override;
 
 protected:
@@ -257,6 +290,9 @@ protected:
     Byte FBitStartIndex = 0;
     Byte FBitsWidth = 4;
     Integer FDigitID = -1;
+    TValueNameLists* FValueNameTable = nullptr;
+    Integer FMySelectedValueNameListIndexInTable = 0;
+    Integer FMySelectedVNLGroupIndexInTable = 0;
 
 private:
     using TByteGetter = bool (TBaseDevFeatureFlagsHolder::*)(Byte, Byte&);

@@ -21,6 +21,7 @@ class TCustomUnitCodeTableComp;
 class QIODevice;
 namespace pugi {
 class xml_document;
+class xml_node;
 }
 class TBaseParamItem;
 class TRealParamItem;
@@ -1475,6 +1476,34 @@ public:
     bool GetParamItemFromXMLNode(pugi::xml_node aItemNode);
     bool AddRealParamItemToXMLNode(TRealParamItem* aItem, pugi::xml_node aRealParameterItemsXMLRoot) const;
     bool GetRealParamItemFromXMLNode(pugi::xml_node aItemNode);
+
+    // The holder's older value forms. The plain form is an "Item" with "ID" (the parameter number), "Type"
+    // (0 float; 1 integer and the segmented kinds; 2 byte; 3 string) and "Value", its numbers written with
+    // aDecimalSeparator; a string parameter's value is its text.
+    bool AddRealParamValueToXMLNode(TRealParamItem* aItem, pugi::xml_node aParentNode, QChar aDecimalSeparator) const;
+    // What a plain "Item" says, read whole; false (aValue untouched) for any other element or a number,
+    // "Type" or "Value" that does not read.
+    struct TRealParamValueRecord
+    {
+        Integer ParamNumberID = -1;
+        Integer Type = 0;
+        double Number = 0;
+        QString Text;
+    };
+    static bool ReadRealParamValueXMLNode(pugi::xml_node aItemNode, QChar aDecimalSeparator,
+                                          TRealParamValueRecord& aValue);
+    // Writes the value into the device parameter of its number by its "Type"; false when the element does
+    // not read (nothing changes) or no device parameter has that number.
+    bool SetRealParamValueFromXMLNode(pugi::xml_node aItemNode, QChar aDecimalSeparator);
+    bool SetRealParamValue(const TRealParamValueRecord& aValue);
+    // The form with unit: "Item" with "PID", "CaptionName", "Type" (ordinal of the kind), "Value" (the text
+    // for a string parameter, else the number with "."), "UnitCode", and for the segmented kinds "SubItems"
+    // with "DigA" to "DigD" ("ID" of the segment item and its "UnitCode") for the segments present.
+    bool AddRealParamValueWithUnitToXMLNode(TRealParamItem* aItem, pugi::xml_node aParentNode) const;
+    // Applies such an "Item" to the device parameter of its number when the kinds agree: the value or text,
+    // then the unit code. False, nothing changed, when the element does not read, no device parameter has
+    // the number or its kind differs.
+    bool SetRealParamValueWithUnitFromXMLNode(pugi::xml_node aItemNode);
     // "yyyy.mm.dd@h:mm:ss", and its reading; false (stamp untouched) for a text that does not parse.
     static QString TimeStampText(TDateTime aStamp);
     static bool ParseTimeStampText(const QString& aText, TDateTime& aStamp);
@@ -1671,6 +1700,46 @@ public:
     // The block as the form data stores it.
     QByteArray ParametersData();
     int SetParametersData(const QByteArray& aData);
+
+    // The older file form: root "Parameter_Settings_File" with the common header and one plain value
+    // "Item" per device parameter, numbers with ",". The writers answer the number of items written (0
+    // without a stream, for an empty name, an existing file not to be overwritten or a file that could not
+    // be written; an existing file stays as it was). The readers answer the number of items applied or one
+    // of the codes below; a refused file changes no value.
+    int SaveToStreamOld(QIODevice* aStream, Integer aTypeID, const QString& aTypeName);
+    int LoadFromStreamOld(QIODevice* aStream, Integer aTypeID, const QString& aTypeName);
+    int SaveToFileOld(const QString& aFileName, const QString& aFilePath, Integer aTypeID, const QString& aTypeName,
+                      bool aIfFileExitOwerWrite);
+    // 0 for a missing file.
+    int LoadFromFileOld(const QString& aFileName, const QString& aFilePath, Integer aTypeID, const QString& aTypeName);
+    static constexpr int OldFileUnreadable = -1;        // not XML, or a module version that does not read
+    static constexpr int OldFileTypeIDMismatch = -2;    // another device type's file
+    static constexpr int OldFileTypeNameMismatch = -3;
+    static constexpr int OldFileRecordNumberBad = -4;   // "Record_Number" not a number, or not the items' count
+    static constexpr int OldFileItemDamaged = -5;       // an "Item" whose number, type or value does not read
+    static constexpr int OldFileDataMissing = -12;      // no "Parameters_Data"
+    static constexpr int OldFileRootMissing = -13;      // another root element
+    static constexpr int OldFileNotOpened = -24;
+    static constexpr int OldFileHeaderIncomplete = -200; // no "Header", or no readable "LocalSettings"
+
+    // The value snapshot: element aRNodeName appended to aXmlRootItem with "Record_Number" and one "Item"
+    // with unit per device parameter. False for a null node or when the XML layer fails.
+    bool GetParameterValuesInXmlNode(pugi::xml_node aXmlRootItem,
+                                     const QString& aRNodeName = QStringLiteral("ParamHSettingsInXMLStr"));
+    // Reads the snapshot element aRNodeName of aXmlRootItem into a copy of the collection. Without
+    // aSkipErrorAndStepNext every "Item" up to "Record_Number" must apply; with it, at least one. On
+    // success the device parameters take unit, unit code and value from the copy and the result is 1;
+    // otherwise 0 and nothing changes.
+    int LoadParameterValuesFromXmlNode(pugi::xml_node aXmlRootItem,
+                                       const QString& aRNodeName = QStringLiteral("ParamHSettingsInXMLStr"),
+                                       bool aSkipErrorAndStepNext = false);
+    // The snapshot as a document of its own whose element aNodeName holds the element aRootName.
+    QString GetParameterValuesInXmlStr(const QString& aRootName = QStringLiteral("ParamHSettingsInXMLStr"),
+                                       const QString& aNodeName = QStringLiteral("PHSMainRoot"));
+    // 0 also for a text that is no XML or whose document element is not aNodeName.
+    int LoadParameterValuesFromXmlStr(const QString& aXmlStr, bool aSkipErrorAndStepNext = false,
+                                      const QString& aRootName = QStringLiteral("ParamHSettingsInXMLStr"),
+                                      const QString& aNodeName = QStringLiteral("PHSMainRoot"));
 
     virtual TPHVersionType GetPHModuleVersion() const;
     TPHVersionType LastLoadedPHModuleVersion() const { return FLastLoadedPHModuleVersion; }

@@ -4,7 +4,10 @@
 #include "parameters/ParamXmlAttributes.h"
 #include "parameters/ParameterHolderV3.h"
 #include "platform/DateUtils.h"
+#include "platform/SysUtils.h"
 #include "platform/XmlDoc.h"
+
+#include <cmath>
 
 using namespace ParameterHolderV3;
 using namespace ParamXml;
@@ -385,6 +388,155 @@ bool TParameterItemsPHV3::GetRealParamItemFromXMLNode(pugi::xml_node aItemNode)
         device->SetDescription(description);
         device->SetStatusStr(status);
         device->SetStatusIndex(statusIndex);
+    });
+    return true;
+}
+
+// The holder's older value forms -----------------------------------------------------------------------
+
+namespace {
+
+// The value type the plain form names: the segmented kinds are whole numbers.
+Integer PlainValueType(TRParamType aType)
+{
+    switch (aType) {
+    case ptype_Float: return 0;
+    case ptype_Byte: return 2;
+    case ptype_String: return 3;
+    default: return 1;
+    }
+}
+
+const char* const kDigitNames[4] = {"DigA", "DigB", "DigC", "DigD"};
+
+// The usual fifteen digits, or seventeen where fifteen would not read back to the same value.
+QString ExactFloatText(double aValue, QChar aSeparator)
+{
+    const QString text = FloatToStrWithSeparator(aSeparator, aValue);
+    double back = 0;
+    if (!std::isfinite(aValue) || (TryStrToFloatWithSeparator(text, back, aSeparator) && back == aValue))
+        return text;
+    QString exact = QString::number(aValue, 'g', 17);
+    exact.replace(QLatin1Char('.'), aSeparator);
+    return exact;
+}
+
+} // namespace
+
+bool TParameterItemsPHV3::AddRealParamValueToXMLNode(TRealParamItem* aItem, pugi::xml_node aParentNode,
+                                                     QChar aDecimalSeparator) const
+{
+    if (!aItem || !aParentNode)
+        return false;
+    const Integer type = PlainValueType(aItem->ParameterType());
+    QString value;
+    switch (type) {
+    case 0: value = ExactFloatText(aItem->Value(), aDecimalSeparator); break;
+    // A string parameter's number would lose its text.
+    case 3: value = aItem->ValueInStr(); break;
+    default: value = QString::number(static_cast<long long>(aItem->Value())); break;
+    }
+    pugi::xml_node node = AppendChildElement(aParentNode, N("Item"));
+    return node && WriteInteger(node, N("ID"), aItem->ParameterNumberID()) && WriteInteger(node, N("Type"), type)
+           && WriteText(node, N("Value"), value);
+}
+
+bool TParameterItemsPHV3::ReadRealParamValueXMLNode(pugi::xml_node aItemNode, QChar aDecimalSeparator,
+                                                    TRealParamValueRecord& aValue)
+{
+    if (!IsElementNamed(aItemNode, N("Item")))
+        return false;
+    TRealParamValueRecord record;
+    QString text;
+    if (!ReadInteger(aItemNode, N("ID"), record.ParamNumberID) || !ReadInteger(aItemNode, N("Type"), record.Type)
+        || !ReadText(aItemNode, N("Value"), text))
+        return false;
+    switch (record.Type) {
+    case 0:
+        if (!TryStrToFloatWithSeparator(text, record.Number, aDecimalSeparator))
+            return false;
+        break;
+    case 1:
+    case 2: {
+        Integer whole = 0;
+        if (!TryStrToInt(text.trimmed(), whole) || (record.Type == 2 && (whole < 0 || whole > 255)))
+            return false;
+        record.Number = whole;
+        break;
+    }
+    case 3: record.Text = text; break;
+    default: return false;
+    }
+    aValue = record;
+    return true;
+}
+
+bool TParameterItemsPHV3::SetRealParamValue(const TRealParamValueRecord& aValue)
+{
+    TRealParamItem* device = FRealParameterItems->GetItemByParamNumberID(aValue.ParamNumberID);
+    if (!device)
+        return false;
+    if (aValue.Type == 3)
+        device->SetValueInStr(aValue.Text);
+    else
+        device->SetValue(aValue.Number);
+    return true;
+}
+
+bool TParameterItemsPHV3::SetRealParamValueFromXMLNode(pugi::xml_node aItemNode, QChar aDecimalSeparator)
+{
+    TRealParamValueRecord record;
+    return ReadRealParamValueXMLNode(aItemNode, aDecimalSeparator, record) && SetRealParamValue(record);
+}
+
+bool TParameterItemsPHV3::AddRealParamValueWithUnitToXMLNode(TRealParamItem* aItem, pugi::xml_node aParentNode) const
+{
+    if (!aItem || !aParentNode)
+        return false;
+    pugi::xml_node node = AppendChildElement(aParentNode, N("Item"));
+    const QString value = aItem->ParameterType() == ptype_String ? aItem->ValueInStr()
+                                                                 : ExactFloatText(aItem->Value(), QLatin1Char('.'));
+    bool ok = node && WriteInteger(node, N("PID"), aItem->ParameterNumberID())
+              && WriteText(node, N("CaptionName"), aItem->CaptionName())
+              && WriteInteger(node, N("Type"), aItem->ParameterType()) && WriteText(node, N("Value"), value)
+              && WriteInteger(node, N("UnitCode"), aItem->ValueUnitCode());
+    if (!ok || !aItem->IsSegmented())
+        return ok;
+    pugi::xml_node segments = AppendChildElement(node, N("SubItems"));
+    ok = bool(segments);
+    for (int digit = pDigT_SegmentA; ok && digit <= pDigT_SegmentD; ++digit) {
+        TBaseParamItem* segment = aItem->GetParamSubItem(static_cast<TParamDigitType>(digit));
+        if (!segment)
+            continue;
+        pugi::xml_node d = AppendChildElement(segments, N(kDigitNames[digit]));
+        ok = d && WriteInteger(d, N("ID"), segment->ParameterID())
+             && WriteInteger(d, N("UnitCode"), segment->ValueUnitCode());
+    }
+    return ok;
+}
+
+bool TParameterItemsPHV3::SetRealParamValueWithUnitFromXMLNode(pugi::xml_node aItemNode)
+{
+    if (!IsElementNamed(aItemNode, N("Item")))
+        return false;
+    Integer pid = 0, type = 0;
+    QString text;
+    Byte unitCode = 0;
+    if (!ReadInteger(aItemNode, N("PID"), pid) || !ReadInteger(aItemNode, N("Type"), type)
+        || !ReadText(aItemNode, N("Value"), text) || !ReadByte(aItemNode, N("UnitCode"), unitCode))
+        return false;
+    TRealParamItem* device = FRealParameterItems->GetItemByParamNumberID(pid);
+    if (!device || device->ParameterType() != type)
+        return false;
+    double number = 0;
+    if (type != ptype_String && !TryStrToFloatWithSeparator(text, number, QLatin1Char('.')))
+        return false;
+    InUpdate(device, [&] {
+        if (type == ptype_String)
+            device->SetValueInStr(text);
+        else
+            device->SetValue(number);
+        device->SetValueUnitCode(unitCode);
     });
     return true;
 }

@@ -1,4 +1,5 @@
 #include "parameters/FeaturesFlagsHolder.h"
+#include "parameters/ValueNameLists.h"
 #include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -326,6 +327,63 @@ TEST(FeatureFlagsDigitTest, ADescriptionMarksItselfAndTheHolderForgetsTheDeviceV
     EXPECT_FALSE(digit->Modified());
     EXPECT_FALSE(o.holder->IsAnyByteModified());
     digit->UnRegisterLink(link.get());
+}
+
+TEST(FeatureFlagsDigitTest, ADigitNamesItsValuesFromTheSelectedList)
+{
+    ObservedHolder o;
+    TFeatureDigitsItem* digit = o.Digits()->AddNewItem(5, 1, 3, true, true, QStringLiteral("mode"));
+    // Nothing to name from yet.
+    EXPECT_EQ(digit->SelectedValueNameList(), nullptr);
+    EXPECT_EQ(digit->GetNameFromSelectedVNListBySelfValue(), QString());
+    EXPECT_EQ(digit->GetCodeFromSelectedVNListBySelfValue(), 0);
+
+    // The short form fills the first list of group 0; a forced group adds a second list of that group.
+    EXPECT_TRUE(digit->AddNewValueNameListItemTo(0, 10, QStringLiteral("off")));
+    EXPECT_TRUE(digit->AddNewValueNameListItemTo(2, 12, QStringLiteral("fast")));
+    EXPECT_TRUE(digit->AddNewValueNameListItemTo(0, QStringLiteral("Other"), true, 2, 70000, QStringLiteral("rapid")));
+    EXPECT_TRUE(digit->AddNewValueNameListItemTo(3, QStringLiteral("Three"), false, 2.5, 1, QStringLiteral("half")));
+    TValueNameLists* table = digit->ValueNameListsTable();
+    ASSERT_EQ(table->Count(), 3);
+    EXPECT_EQ(table->Items(0)->ValueNameList()->Caption(), QStringLiteral("Group0"));
+    EXPECT_EQ(table->Items(0)->ValueNameList()->Count(), 2);
+    EXPECT_EQ(table->Items(1)->ValueNameList()->Caption(), QStringLiteral("Other"));
+    EXPECT_EQ(table->Items(2)->ValueNameList()->GroupID(), 3);
+
+    o.holder->SetValue(1, 0x02); // the digit's bits 0-3 of byte 1
+    ASSERT_EQ(digit->Value(), 2);
+    EXPECT_EQ(digit->SelectedValueNameList(), table->Items(0)->ValueNameList());
+    EXPECT_EQ(digit->GetNameFromSelectedVNListBySelfValue(), QStringLiteral("fast"));
+    EXPECT_EQ(digit->GetCodeFromSelectedVNListBySelfValue(), 12);
+    EXPECT_EQ(digit->GetNameFromSelectedVNListByValue(0), QStringLiteral("off"));
+    EXPECT_EQ(digit->GetNameFromSelectedVNListByValue(1), QString());
+    EXPECT_EQ(digit->GetCodeFromSelectedVNListByValue(1), 0);
+
+    // The second list of the group, by position; its code is kept to 16 bits.
+    auto link = CreateOwned<TFeatureDigitsItemEventLink>(nullptr);
+    Log log;
+    link->OnChanged = [&](TObject*) { log.push_back("changed"); };
+    digit->RegisterLink(link.get());
+    digit->SetSelectedValueNameListIndex(1);
+    digit->SetSelectedValueNameListIndex(1);
+    EXPECT_EQ(log, (Log{"changed"}));
+    EXPECT_EQ(digit->GetNameFromSelectedVNListBySelfValue(), QStringLiteral("rapid"));
+    EXPECT_EQ(digit->GetCodeFromSelectedVNListByValue(2.0), static_cast<Word>(70000));
+    // Group 3 by its group ID; a position outside the group names nothing.
+    digit->SetSelectedValueNameListGroupIndex(3);
+    EXPECT_EQ(digit->SelectedValueNameList(), nullptr);
+    digit->SetSelectedValueNameListIndex(0);
+    EXPECT_EQ(digit->GetNameFromSelectedVNListByValue(2.5), QStringLiteral("half"));
+    EXPECT_EQ(digit->GetNameFromSelectedVNListByValue(2), QString());
+    digit->UnRegisterLink(link.get());
+
+    // A copy of the description carries the table and both selections.
+    TFeatureDigitsItem* copy = o.Digits()->Add();
+    copy->Assign(digit);
+    EXPECT_EQ(copy->ValueNameListsTable()->Count(), 3);
+    EXPECT_EQ(copy->SelectedValueNameListGroupIndex(), 3);
+    EXPECT_EQ(copy->GetNameFromSelectedVNListByValue(2.5), QStringLiteral("half"));
+    EXPECT_NE(copy->ValueNameListsTable(), table);
 }
 
 TEST(FeatureFlagsBitTest, ABitReadsAndWritesItsHoldersBitAndOnlyItsExactTexts)
