@@ -6,6 +6,7 @@
 #include "controls/MyBaseControlForDTM.h"
 #include "controls/MyBoundLabel.h"
 #include "controls/MyErrorMasksCheckBox.h"
+#include "controls/MyPHCheckBox.h"
 #include "controls/MyStateImage.h"
 #include "controls/ThresholdSettingsListView.h"
 #include "drivers/EchoStoreTransferSink.h"
@@ -254,8 +255,10 @@ void TQelY320FamilyPrgWForm::BuildBasicPages()
     FVMTOnOffFrm->setObjectName(QStringLiteral("VMTOnOffFrm"));
     FVMTOnOffFrm->SetMessageText(tr("Attention!\r\nThe OCT mode is activated, the device will be ignored the tank shape "
                                     "settings!"));
-    // Only the value 1 shows the table switched on.
-    FVMTOnOffFrm->SetCheckedRange(1, 1);
+    // Only the value 1 shows the table switched on; the unchecked test is off, so a value that is neither
+    // 0 nor 1 shows the table off and is never overwritten.
+    FVMTOnOffFrm->VMTOnStateCheckBox()->ParameterCheckedValueSettings()->SetMaxValue(1.0);
+    FVMTOnOffFrm->VMTOnStateCheckBox()->ParameterUnCheckedValueSettings()->SetLimitCheckOnEnabled(false);
     FVMTOnOffFrm->SetParameterHolder(FParameterHolderV3);
     auto* vmtGroup = new QGroupBox(tr("OCT"));
     vmtGroup->setObjectName(QStringLiteral("LinearizaciosVMTGroupBox"));
@@ -1112,8 +1115,8 @@ void TQelY320FamilyPrgWForm::UserSecurityLevelChanged(Byte aNewLevel)
         driver->SetUserRemoteModeSettings(
             SetFromBits<TRemoteModeEnType>(aNewLevel >= 127 ? bits | factory : bits & ~factory));
     }
-    if (aNewLevel >= 127)
-        FFactoryResetGroup->show();
+    // Only the service user may reset the device to its factory state: a lower level closes the group again.
+    FFactoryResetGroup->setVisible(aNewLevel >= 127);
     FParameterHolderV3->SetActualUserTypeAccessLevel(aNewLevel <= 50    ? uALev_NUser
                                                      : aNewLevel <= 118 ? uALev_SUser
                                                      : aNewLevel <= 126 ? uALev_CalUser

@@ -3,6 +3,7 @@
 #include "controls/CompPHSettings.h"
 #include "controls/MyBaseControlForDTM.h"
 #include "controls/MyBoundLabel.h"
+#include "controls/MyPHCheckBox.h"
 #include "controls/MyPHComboBox.h"
 #include "parameters/ParameterHolderV3.h"
 #include "platform/ui/BitmapResources.h"
@@ -432,6 +433,11 @@ TLx550ProDevTankSiloFrame::TLx550ProDevTankSiloFrame(TComponent* AOwner, QWidget
     FCalculationMode->SetUseValueNameList(false);
     FCalculationMode->SetItems({tr("Formula (P40-46)") + QStringLiteral("=0"), QStringLiteral("OCT=1")});
     row->addWidget(FCalculationMode, 1);
+    // Only the value 1 is the table mode; the unchecked test passes every value, so no other value is
+    // ever written back into the parameter.
+    VMTOnStateCheckBox()->ParameterCheckedValueSettings()->SetMaxValue(1.0);
+    VMTOnStateCheckBox()->ParameterUnCheckedValueSettings()->SetMaxValueCheckOn(false);
+    VMTOnStateCheckBox()->ParameterUnCheckedValueSettings()->SetMinValueCheckOn(false);
     if (auto* layout = qobject_cast<QVBoxLayout*>(this->layout()))
         layout->insertWidget(layout->count() - 1, group);
 }

@@ -1,11 +1,14 @@
 // The Y320 family's windows on their device object's driver and parameter list (no network): the window
 // chosen by sub-type, the two parameter models kept in step, the end-of-batch message, the firmware and
-// hardware texts, the maker's unit conversions, the relay box, the pictures of the frames and the trend.
+// hardware texts, the maker's unit conversions, the relay box, the pictures of the frames and the trend; the
+// table-mode switches, the threshold files, the key combinations and the status window's device bytes.
 #include "progwindows/HARTQelY320PrgWindowForms.h"
 #include "progwindows/QelY320DeviceWindows.h"
 #include "progwindows/Y320ConfigFrames.h"
 
+#include "controls/MyPHCheckBox.h"
 #include "controls/MyPHComboBox.h"
+#include "controls/RollOut.h"
 #include "drivers/DevQelY320.h"
 #include "drivers/DevWindowFactory.h"
 #include "drivers/HARTQelY320.h"
@@ -17,12 +20,20 @@
 #include "platform/ui/BitmapResources.h"
 #include "service/VMTContainer.h"
 #include "platform/ui/Messages.h"
+#include "progwindows/H7DevAStatusErrorFrames.h"
+#include "service/ui/VMT_OnOff_frameU_V2.h"
+#include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -260,6 +271,8 @@ TEST(Y320PrgWindowTest, TheUserLevelOpensTheFactoryResetAndTheHiddenItems)
     EXPECT_TRUE(w.Device->Y320Driver()->UserRemoteModeSettings().Contains(tRemMEnT_FactCalMode));
     w.Window->SetUserSecurityLevel(17);
     EXPECT_FALSE(w.Device->Y320Driver()->UserRemoteModeSettings().Contains(tRemMEnT_FactCalMode));
+    // A lower user keeps no factory-reset control.
+    EXPECT_TRUE(w.Window->FactoryResetSettingsGroupBox()->isHidden());
 }
 
 TEST(Y320PrgWindowTest, TheYK320OffersTwoCalculationSystemsAndNoIdentificationPanel)
@@ -353,4 +366,184 @@ TEST(Y320TrendWindowTest, NoPointWhileThePrimaryValueIsNotValidOrNotPolled)
     }
     window->State = TPollingState::None;
     EXPECT_FALSE(window->ReadNewMeasValues());
+}
+
+TEST(Y320PrgWindowTest, OnlyTheValue1IsTheTableModeAndNoOtherValueIsOverwritten)
+{
+    TY320 w;
+    TVMTOnOffWithRightPanel_V2* oct = w.Window->VMTOnOffFrm();
+    TLx550ProDevTankSiloFrame* tank = w.Window->TankSiloFrm();
+    auto* mode = static_cast<TByteParamItem*>(w.Item3(40, pdst_DigitD));
+    ASSERT_NE(mode, nullptr);
+    // P40 D may hold 0 to 2; the device's 2 is not the table.
+    const std::pair<Byte, bool> cases[] = {{1, true}, {2, false}, {0, false}, {1, true}, {0, false}};
+    for (auto [value, table] : cases) {
+        SCOPED_TRACE(int(value));
+        w.Set3(40, pdst_DigitD, value);
+        EXPECT_EQ(mode->Value(), value) << "the switch's refresh leaves the value as the device has it";
+        EXPECT_EQ(oct->VMTOnStateCheckBox()->State(), table ? cbChecked : cbUnchecked);
+        EXPECT_EQ(tank->VMTOnStateCheckBox()->State(), table ? cbChecked : cbUnchecked);
+        EXPECT_EQ(oct->VMTEnabled(), table);
+    }
+    // Checking writes the table mode; unchecking has no value of its own and writes nothing.
+    w.Set3(40, pdst_DigitD, 2);
+    oct->VMTOnStateCheckBox()->SetState(cbChecked);
+    EXPECT_EQ(mode->Value(), 1);
+    EXPECT_TRUE(oct->VMTEnabled());
+    tank->VMTOnStateCheckBox()->SetState(cbUnchecked);
+    EXPECT_EQ(mode->Value(), 1);
+    // The switches stay out of sight: the calculation-mode combos show the mode.
+    EXPECT_TRUE(oct->VMTOnStateCheckBox()->isHidden());
+    EXPECT_TRUE(tank->VMTOnStateCheckBox()->isHidden());
+}
+
+TEST(Y320PrgWindowTest, TheKeyCombinationsToggleTheFastModeAndTheTableConversion)
+{
+    TScriptedDialogs dialogs;
+    TY320 w;
+    THART_QelY320* driver = w.Device->Y320Driver();
+    const bool fast = driver->UserFastTableByPageReadWriteModeEnabled();
+    const Qt::KeyboardModifiers chord = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier;
+    for (int i = 0; i < 4; ++i)
+        dialogs.AnswerMessage(mrOk);
+    QTest::keyClick(w.Window.get(), Qt::Key_F, chord);
+    EXPECT_EQ(driver->UserFastTableByPageReadWriteModeEnabled(), !fast);
+    QTest::keyClick(w.Window.get(), Qt::Key_V, chord);
+    EXPECT_FALSE(w.Window->EnabledAutoValueConvertByUnitCodeVMT());
+    QTest::keyClick(w.Window.get(), Qt::Key_V, chord);
+    EXPECT_TRUE(w.Window->EnabledAutoValueConvertByUnitCodeVMT());
+    QTest::keyClick(w.Window.get(), Qt::Key_F, chord);
+    EXPECT_EQ(driver->UserFastTableByPageReadWriteModeEnabled(), fast);
+    const QString fastText[] = {QStringLiteral("Fast table reading mode off."),
+                                QStringLiteral("Fast table reading mode enabled.")};
+    EXPECT_EQ(dialogs.MessageTexts(), (QStringList{fastText[!fast], QStringLiteral("VMT Auto value convert disabled!"),
+                                                   QStringLiteral("VMT Auto value convert enabled!"), fastText[fast]}));
+
+    // Without Alt, or another letter: nothing toggles and nothing is said.
+    QTest::keyClick(w.Window.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(w.Window.get(), Qt::Key_G, chord);
+    EXPECT_TRUE(w.Window->EnabledAutoValueConvertByUnitCodeVMT());
+    EXPECT_EQ(dialogs.MessageTexts().size(), 4);
+    EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join('\n').toStdString();
+}
+
+TEST(Y320PrgWindowTest, SavingThresholdSettingsAsksBeforeOverwritingAndAlwaysWritesThs)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString taken = dir.filePath(QStringLiteral("taken.ths"));
+    {
+        QFile file(taken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+    }
+    auto contents = [](const QString& aName) {
+        QFile file(aName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    TScriptedDialogs dialogs;
+    TY320 w;
+
+    // The "Any file" filter with another extension still lands on .ths; the existing file is kept when the
+    // question is cancelled, and the dialog comes again.
+    dialogs.AnswerFile(dir.filePath(QStringLiteral("taken.txt")), 2);
+    dialogs.AnswerMessage(mrCancel);
+    dialogs.AnswerFile(dir.filePath(QStringLiteral("fresh.dat")), 2);
+    w.Window->SaveThresholdSettingsToFileGombClick();
+    EXPECT_EQ(contents(taken), QByteArray("keep me"));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("fresh.ths"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("fresh.dat"))));
+    ASSERT_GE(dialogs.Shown().size(), 3U);
+    EXPECT_EQ(dialogs.Shown()[0].DefaultExt, QStringLiteral("ths"));
+    EXPECT_EQ(dialogs.Shown()[0].Caption, QStringLiteral("Save Threshold settings to file..."));
+    EXPECT_EQ(dialogs.Shown()[1].Msg, QStringLiteral("The file already exists!\r\nOverwrite?"));
+    EXPECT_EQ(dialogs.Shown()[1].Buttons, (TMsgDlgButtons{mbYes, mbCancel}));
+
+    // Yes overwrites.
+    dialogs.Clear();
+    dialogs.AnswerFile(taken);
+    dialogs.AnswerMessage(mrYes);
+    w.Window->SaveThresholdSettingsToFileGombClick();
+    EXPECT_NE(contents(taken), QByteArray("keep me"));
+    EXPECT_EQ(contents(taken), contents(dir.filePath(QStringLiteral("fresh.ths"))));
+
+    // A cancelled dialog asks nothing further and writes nothing.
+    dialogs.Clear();
+    dialogs.CancelFile();
+    w.Window->SaveThresholdSettingsToFileGombClick();
+    EXPECT_EQ(dialogs.Shown().size(), 1U);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+
+    // What was saved loads again; a damaged file says so and the settings stay as they were.
+    dialogs.Clear();
+    dialogs.AnswerFile(taken);
+    w.Window->LoadThresholdSettingsFromFileGombClick();
+    EXPECT_TRUE(dialogs.MessageTexts().isEmpty());
+    QByteArray damaged = contents(taken);
+    damaged.truncate(damaged.size() / 2);
+    {
+        QFile file(taken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged);
+    }
+    dialogs.Clear();
+    dialogs.AnswerFile(taken);
+    dialogs.AnswerMessage(mrOk);
+    w.Window->LoadThresholdSettingsFromFileGombClick();
+    EXPECT_EQ(dialogs.MessageTexts(), QStringList{QStringLiteral("Loading the \"threshold\" setting data from a file failed!")});
+    EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join('\n').toStdString();
+}
+
+TEST(Y320StatusWindowTest, TheDeviceBytesCarryTheY320sBitNames)
+{
+    auto device = CreateOwned<TDev_HartQelY320>(nullptr, 1, 1);
+    auto form = CreateOwned<TQelY320DeviceStatusANDErrorForm>(device.get(), 1, 1);
+    TH7DevAStatusErrorFrame* frame = form->HARTV7AdditionalStatusErrorFrm();
+    ASSERT_NE(frame, nullptr);
+    struct TByteRow
+    {
+        int Byte;
+        bool Enabled;
+        int Bits;
+        const char* FirstBit;
+    };
+    const TByteRow rows[] = {
+        {0, true, 8, "Long fall, Long finish"}, {1, true, 8, "No echo"},       {2, true, 8, "User Locked"},
+        {3, true, 8, "Calc. Mode 0"},           {4, true, 0, nullptr},          {5, true, 3, "Tank is full\t"},
+        {14, false, 0, nullptr},                {24, false, 0, nullptr},
+    };
+    for (const TByteRow& row : rows) {
+        SCOPED_TRACE(row.Byte);
+        ASSERT_NE(frame->RollOut(row.Byte), nullptr);
+        EXPECT_EQ(frame->RollOut(row.Byte)->isEnabled(), row.Enabled);
+        QListWidget* list = frame->BitList(row.Byte);
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->count(), row.Bits);
+        if (row.FirstBit)
+            EXPECT_EQ(list->item(0)->text(), QString::fromUtf8(row.FirstBit));
+        // Every row shows, none cut off.
+        EXPECT_GE(list->height(), row.Bits * 13);
+    }
+    EXPECT_EQ(frame->BitList(2)->item(3)->text(), QStringLiteral("-"));
+
+    // The device's bytes tick their named bits.
+    TAdditionalDevStatusAndErrorY320* holder = device->Y320Driver()->AdditionalDevStatusAndError();
+    holder->BeginUpdate();
+    holder->InitValues();
+    holder->SetUsedByteNum(25);
+    holder->SetValue(5, 0x05);
+    holder->SetValue(1, 0x80);
+    holder->EndUpdate();
+    form->SetAdditionalStatusHolder(holder);
+    auto ticked = [](QListWidget* aList) {
+        QStringList names;
+        for (int i = 0; i < aList->count(); ++i)
+            if (aList->item(i)->checkState() == Qt::Checked)
+                names << aList->item(i)->text();
+        return names;
+    };
+    EXPECT_EQ(ticked(frame->BitList(5)), (QStringList{"Tank is full\t", "Level lost\t"}));
+    EXPECT_EQ(ticked(frame->BitList(1)), QStringList{"EEProm was unitialized, Factory defaulted"});
+    EXPECT_EQ(frame->ValueText(5)->text(), QStringLiteral("05"));
+    form->SetAdditionalStatusHolder(nullptr);
 }
