@@ -6,6 +6,7 @@
 #include "progwindows/QelY320DeviceWindows.h"
 #include "progwindows/Y320ConfigFrames.h"
 
+#include "controls/MyBaseComboBox.h"
 #include "controls/MyPHCheckBox.h"
 #include "controls/MyPHComboBox.h"
 #include "controls/RollOut.h"
@@ -31,7 +32,10 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QComboBox>
 #include <QListWidget>
+#include <QRegularExpression>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -392,6 +396,9 @@ TEST(Y320PrgWindowTest, OnlyTheValue1IsTheTableModeAndNoOtherValueIsOverwritten)
     EXPECT_TRUE(oct->VMTEnabled());
     tank->VMTOnStateCheckBox()->SetState(cbUnchecked);
     EXPECT_EQ(mode->Value(), 1);
+    // The table's groups in the family's words.
+    EXPECT_EQ(oct->ListGroup()->title(), QStringLiteral("OCT list"));
+    EXPECT_EQ(w.Window->VMT_Frm()->ListGroup()->title(), QStringLiteral("OCT list"));
     // The switches stay out of sight: the calculation-mode combos show the mode.
     EXPECT_TRUE(oct->VMTOnStateCheckBox()->isHidden());
     EXPECT_TRUE(tank->VMTOnStateCheckBox()->isHidden());
@@ -546,4 +553,88 @@ TEST(Y320StatusWindowTest, TheDeviceBytesCarryTheY320sBitNames)
     EXPECT_EQ(ticked(frame->BitList(1)), QStringList{"EEProm was unitialized, Factory defaulted"});
     EXPECT_EQ(frame->ValueText(5)->text(), QStringLiteral("05"));
     form->SetAdditionalStatusHolder(nullptr);
+}
+
+namespace {
+
+// Every page of a window, the Basic pages one by one, grabbed into TAROX_SCREENSHOT_DIR when it is set.
+// Returns the visible bound combos whose current text does not fit their width.
+template <class TWindow>
+QStringList GrabAllPages(TWindow* aWindow, const QString& aPrefix)
+{
+    const QString folder = qEnvironmentVariable("TAROX_SCREENSHOT_DIR");
+    QStringList cut;
+    auto check = [&](const QString& aPage) {
+        QCoreApplication::processEvents();
+        for (QComboBox* combo : aWindow->template findChildren<QComboBox*>()) {
+            // The longest entry, not only the chosen one: the device may report any of them.
+            auto* own = dynamic_cast<TMyBaseCustomComboBox*>(combo);
+            if (!combo->isVisible() || !own)
+                continue;
+            for (int i = 0; i < combo->count(); ++i) {
+                const QString shown = own->ItemDisplayText(i);
+                // The arrow and the frame take about 30 pixels.
+                if (combo->fontMetrics().horizontalAdvance(shown) + 30 > combo->width())
+                    cut << aPage + QStringLiteral(": ") + combo->objectName() + QStringLiteral(" ") + shown;
+            }
+            // The whole drop-down lies inside the window.
+            const QRect inWindow(combo->mapTo(aWindow, QPoint(0, 0)), combo->size());
+            if (!aWindow->rect().contains(inWindow))
+                cut << aPage + QStringLiteral(": ") + combo->objectName() + QStringLiteral(" outside the window");
+        }
+        // Captions of one line are shown whole.
+        for (QLabel* label : aWindow->template findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->wordWrap() || label->text().isEmpty() || !label->pixmap().isNull())
+                continue;
+            int widest = 0;
+            for (const QString& line : label->text().split(QRegularExpression(QStringLiteral("\\r?\\n"))))
+                widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+            if (widest > label->contentsRect().width())
+                cut << aPage + QStringLiteral(": label ") + label->text();
+        }
+        if (!folder.isEmpty())
+            aWindow->grab().save(QDir(folder).filePath(aPrefix + QStringLiteral("_") + aPage + QStringLiteral(".png")));
+    };
+    QTabWidget* pages = aWindow->PageControl();
+    for (int i = 0; i < pages->count(); ++i) {
+        if (!pages->isTabVisible(i))
+            continue;
+        pages->setCurrentIndex(i);
+        if (pages->widget(i)->isAncestorOf(aWindow->BasicModePageControl())) {
+            QTabWidget* basic = aWindow->BasicModePageControl();
+            for (int j = 0; j < basic->count(); ++j) {
+                basic->setCurrentIndex(j);
+                check(QStringLiteral("%1_%2").arg(i).arg(j));
+            }
+        } else {
+            check(QString::number(i));
+        }
+    }
+    return cut;
+}
+
+} // namespace
+
+TEST(Y320PrgWindowTest, EveryPageShowsItsTextsWhole)
+{
+    for (bool yk : {false, true}) {
+        SCOPED_TRACE(yk ? "YK320" : "Y320");
+        auto device = CreateOwned<TDev_HartQelY320>(nullptr, 1, 1);
+        TOwnedPtr<TQelY320FamilyPrgWForm> window(
+            yk ? static_cast<TQelY320FamilyPrgWForm*>(
+                     Create<THARTQelYK320QJPrgWForm>(device->DeviceHARTEngine(), device->DeviceParameterHolder()))
+               : Create<THARTQelY320QJPrgWForm>(device->DeviceHARTEngine(), device->DeviceParameterHolder()));
+        // The service user sees every control, the factory reset too; a firmware of 1.06 has every item.
+        window->SetUserSecurityLevel(127);
+        TBaseParamItem* firmware =
+            window->ParameterHolderV3()->Parameters()->GetItemByParamNumberIDAndParamDigitSType(96, pdst_NotSegmented);
+        ASSERT_NE(firmware, nullptr);
+        firmware->WriteValueAsDouble(106);
+        window->UpdateAdvancedModeFields();
+        window->resize(1000, 720);
+        window->show();
+        const QStringList cut = GrabAllPages(window.get(), yk ? QStringLiteral("yk320") : QStringLiteral("y320"));
+        EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+        window->hide();
+    }
 }
