@@ -33,6 +33,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -411,15 +413,25 @@ TEST(Y320PrgWindowTest, TheKeyCombinationsToggleTheFastModeAndTheTableConversion
     THART_QelY320* driver = w.Device->Y320Driver();
     const bool fast = driver->UserFastTableByPageReadWriteModeEnabled();
     const Qt::KeyboardModifiers chord = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier;
+    // One key pressed and let go. The application takes its modifier state from the last key pressed, so a
+    // key without modifiers follows: no held Ctrl or Alt outlives the test.
+    auto press = [&](QWidget* aWidget, Qt::Key aKey, Qt::KeyboardModifiers aModifiers) {
+        QKeyEvent down(QEvent::KeyPress, aKey, aModifiers);
+        QCoreApplication::sendEvent(aWidget, &down);
+        QKeyEvent up(QEvent::KeyRelease, aKey, aModifiers);
+        QCoreApplication::sendEvent(aWidget, &up);
+        QKeyEvent none(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier);
+        QCoreApplication::sendEvent(aWidget, &none);
+    };
     for (int i = 0; i < 4; ++i)
         dialogs.AnswerMessage(mrOk);
-    QTest::keyClick(w.Window.get(), Qt::Key_F, chord);
+    press(w.Window.get(), Qt::Key_F, chord);
     EXPECT_EQ(driver->UserFastTableByPageReadWriteModeEnabled(), !fast);
-    QTest::keyClick(w.Window.get(), Qt::Key_V, chord);
+    press(w.Window.get(), Qt::Key_V, chord);
     EXPECT_FALSE(w.Window->EnabledAutoValueConvertByUnitCodeVMT());
-    QTest::keyClick(w.Window.get(), Qt::Key_V, chord);
+    press(w.Window.get(), Qt::Key_V, chord);
     EXPECT_TRUE(w.Window->EnabledAutoValueConvertByUnitCodeVMT());
-    QTest::keyClick(w.Window.get(), Qt::Key_F, chord);
+    press(w.Window.get(), Qt::Key_F, chord);
     EXPECT_EQ(driver->UserFastTableByPageReadWriteModeEnabled(), fast);
     const QString fastText[] = {QStringLiteral("Fast table reading mode off."),
                                 QStringLiteral("Fast table reading mode enabled.")};
@@ -427,10 +439,11 @@ TEST(Y320PrgWindowTest, TheKeyCombinationsToggleTheFastModeAndTheTableConversion
                                                    QStringLiteral("VMT Auto value convert enabled!"), fastText[fast]}));
 
     // Without Alt, or another letter: nothing toggles and nothing is said.
-    QTest::keyClick(w.Window.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
-    QTest::keyClick(w.Window.get(), Qt::Key_G, chord);
+    press(w.Window.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    press(w.Window.get(), Qt::Key_G, chord);
     EXPECT_TRUE(w.Window->EnabledAutoValueConvertByUnitCodeVMT());
     EXPECT_EQ(dialogs.MessageTexts().size(), 4);
+    EXPECT_EQ(QGuiApplication::keyboardModifiers(), Qt::NoModifier);
     EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join('\n').toStdString();
 }
 
