@@ -15,6 +15,16 @@ namespace {
 // Rows of the bit lists, in pixels.
 constexpr int BitRowHeight = 13;
 
+// Every row of a bit list unticked and the list exactly as high as its rows.
+void FitBitList(QListWidget* List)
+{
+    for (int i = 0; i < List->count(); ++i) {
+        List->item(i)->setSizeHint(QSize(0, BitRowHeight));
+        List->item(i)->setCheckState(Qt::Unchecked);
+    }
+    List->setFixedHeight(List->count() * BitRowHeight + 2 * List->frameWidth());
+}
+
 // The byte a value text or bit list shows; -1 when it has none.
 int TagOf(const QWidget* Widget)
 {
@@ -57,11 +67,7 @@ TH7DevAStatusErrorFrame::TH7DevAStatusErrorFrame(TComponent* AOwner, QWidget* Pa
         for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             palette.setColor(group, QPalette::Text, Qt::black);
         list->setPalette(palette);
-        for (int i = 0; i < list->count(); ++i) {
-            list->item(i)->setSizeHint(QSize(0, BitRowHeight));
-            list->item(i)->setCheckState(Qt::Unchecked);
-        }
-        list->setFixedHeight(list->count() * BitRowHeight + 2 * list->frameWidth());
+        FitBitList(list);
     }
 
     FAStatusErrorHolderEventLink = Create<TAdditionalTransStatusErrorEventLink>(nullptr);
@@ -101,6 +107,34 @@ QListWidget* TH7DevAStatusErrorFrame::BitList(int ByteIndex) const
         if (TagOf(list) == ByteIndex)
             return list;
     return nullptr;
+}
+
+TRollOut* TH7DevAStatusErrorFrame::RollOut(int ByteIndex) const
+{
+    QLabel* text = ValueText(ByteIndex);
+    for (QWidget* widget = text ? text->parentWidget() : nullptr; widget && widget != this;
+         widget = widget->parentWidget())
+        if (auto* rollOut = dynamic_cast<TRollOut*>(widget))
+            return rollOut;
+    return nullptr;
+}
+
+void TH7DevAStatusErrorFrame::SetStatusByteBitCaptions(int ByteIndex, const QStringList& Captions)
+{
+    QListWidget* list = BitList(ByteIndex);
+    if (!list)
+        return;
+    list->clear();
+    list->addItems(Captions.mid(0, 8));
+    FitBitList(list);
+    ClearFields();
+    UpdateFields();
+}
+
+void TH7DevAStatusErrorFrame::SetStatusByteEnabled(int ByteIndex, bool Enabled)
+{
+    if (TRollOut* rollOut = RollOut(ByteIndex))
+        rollOut->setEnabled(Enabled);
 }
 
 void TH7DevAStatusErrorFrame::SetDeviceErrorAndStatus(TAdditionalDevStatusAndErrorHV7* Value)

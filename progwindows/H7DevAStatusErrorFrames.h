@@ -39,6 +39,13 @@ public:
     QListWidget* BitList(int ByteIndex) const;
     // The roll-outs in screen order.
     QList<TRollOut*> RollOuts() const;
+    // The roll-out of a status byte; null for another index.
+    TRollOut* RollOut(int ByteIndex) const;
+
+    // The device-specific bytes are a device family's own: its window names their bits (row i bit i, at most
+    // 8; none leaves the list empty) and enables the roll-outs it uses. The shown bits follow at once.
+    void SetStatusByteBitCaptions(int ByteIndex, const QStringList& Captions);
+    void SetStatusByteEnabled(int ByteIndex, bool Enabled);
 
 protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;

@@ -6,6 +6,7 @@
 #include "controls/MyBaseControlForDTM.h"
 #include "controls/MyBoundLabel.h"
 #include "controls/MyErrorMasksCheckBox.h"
+#include "controls/MyPHCheckBox.h"
 #include "controls/MyStateImage.h"
 #include "controls/ThresholdSettingsListView.h"
 #include "drivers/EchoStoreTransferSink.h"
@@ -177,8 +178,14 @@ TQelY320FamilyPrgWForm::TQelY320FamilyPrgWForm(TComponent* AOwner, TParameterHol
     if (FVariant.FactoryIDPanel)
         BuildFactoryIDPanel();
 
-    // The linearisation page of the maker's layer, in the family's words.
+    // The linearisation page of the maker's layer and the OC-Table page, in the family's words.
     PageControl()->setTabText(PageControl()->indexOf(VMTTabSheet()), tr("Output Conversion Table (OCT)"));
+    for (TVMTList_Frame* frame : {static_cast<TVMTList_Frame*>(VMT_Frm()), static_cast<TVMTList_Frame*>(FVMTOnOffFrm)}) {
+        frame->ListGroup()->setTitle(tr("OCT list"));
+        if (auto* get = frame->findChild<QPushButton*>(QStringLiteral("VMT_LekerGomb")))
+            if (auto* group = qobject_cast<QGroupBox*>(get->parentWidget()))
+                group->setTitle(tr("OCT"));
+    }
 }
 
 TQelY320FamilyPrgWForm::~TQelY320FamilyPrgWForm() = default;
@@ -254,8 +261,10 @@ void TQelY320FamilyPrgWForm::BuildBasicPages()
     FVMTOnOffFrm->setObjectName(QStringLiteral("VMTOnOffFrm"));
     FVMTOnOffFrm->SetMessageText(tr("Attention!\r\nThe OCT mode is activated, the device will be ignored the tank shape "
                                     "settings!"));
-    // Only the value 1 shows the table switched on.
-    FVMTOnOffFrm->SetCheckedRange(1, 1);
+    // Only the value 1 shows the table switched on; the unchecked test is off, so a value that is neither
+    // 0 nor 1 shows the table off and is never overwritten.
+    FVMTOnOffFrm->VMTOnStateCheckBox()->ParameterCheckedValueSettings()->SetMaxValue(1.0);
+    FVMTOnOffFrm->VMTOnStateCheckBox()->ParameterUnCheckedValueSettings()->SetLimitCheckOnEnabled(false);
     FVMTOnOffFrm->SetParameterHolder(FParameterHolderV3);
     auto* vmtGroup = new QGroupBox(tr("OCT"));
     vmtGroup->setObjectName(QStringLiteral("LinearizaciosVMTGroupBox"));
@@ -359,6 +368,12 @@ void TQelY320FamilyPrgWForm::BuildThresholdPage()
         list->SetEnabledValueStr(QStringLiteral("true"));
         list->SetDisabledValueStr(QStringLiteral("false"));
         list->SetOnlineValueEditModeOn(true);
+        // Every heading whole, and the point names, which are long, in a wide first column.
+        for (int column = 0; column < list->ColumnCount(); ++column) {
+            const int heading = list->fontMetrics().horizontalAdvance(list->Columns().at(column).Caption) + 20;
+            list->SetColumnWidth(column, column == 0 ? std::max(heading, 230)
+                                                     : std::max(heading, list->Columns().at(column).Width));
+        }
         list->OnUserEditItem = [this](TObject*, TThresholdSettingsItem* aItem, bool& aModifySuccess,
                                       TShowColumnsSettings) {
             auto* dialog = Create<TThresholdSettingsItemEditForm>(this);
@@ -437,6 +452,10 @@ void TQelY320FamilyPrgWForm::BuildErrorMaskPage()
             box->setObjectName(QStringLiteral("P%1Bit%2CheckBox").arg(aParam).arg(bit));
             box->CEMHSettings()->SetBitID(bit);
             box->SetDevErrorMasksHolder(aHolder);
+            // The box keeps the caption it is given: the bit's own name.
+            if (TErrorMasksBitsItem* item = aHolder->ErrorMasksBits()->FoundItemByByteAndBitIndex(Byte(bit / 8),
+                                                                                                 Byte(bit % 8)))
+                box->SetCaption(item->CaptionName());
             bits->addWidget(box);
         }
         column->addWidget(aGroup);
@@ -1112,8 +1131,8 @@ void TQelY320FamilyPrgWForm::UserSecurityLevelChanged(Byte aNewLevel)
         driver->SetUserRemoteModeSettings(
             SetFromBits<TRemoteModeEnType>(aNewLevel >= 127 ? bits | factory : bits & ~factory));
     }
-    if (aNewLevel >= 127)
-        FFactoryResetGroup->show();
+    // Only the service user may reset the device to its factory state: a lower level closes the group again.
+    FFactoryResetGroup->setVisible(aNewLevel >= 127);
     FParameterHolderV3->SetActualUserTypeAccessLevel(aNewLevel <= 50    ? uALev_NUser
                                                      : aNewLevel <= 118 ? uALev_SUser
                                                      : aNewLevel <= 126 ? uALev_CalUser

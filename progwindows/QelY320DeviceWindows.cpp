@@ -367,6 +367,26 @@ void TQelY320DeviceStatusANDErrorForm::InitStatusWindow()
                  tr("Echo in near blocking range"), tr("Echo in far blocking range"), tr("Temp. sensor error"),
                  tr("Calculation overflow or display formating error"), tr("Relay state update error"),
                  tr("Internal integrity error"), tr("Sensor power faliure")});
+    // The device-specific bytes of the additional status: 0 to 5 are the Y320's, 4 without names.
+    TH7DevAStatusErrorFrame* frame = HARTV7AdditionalStatusErrorFrm();
+    const QStringList names[] = {
+        {tr("Long fall, Long finish"), tr("Echo in near blocking range"), tr("Echo in far blocking range"),
+         tr("Temp. sensor error"), tr("Calculation overflow or display formating error"),
+         tr("Relay state update error"), tr("Internal integrity error"), tr("Sensor power faliure")},
+        {tr("No echo"), tr("EEPROM COM. Error"), tr("EEPROM CRC Error"), tr("VMT Input Error"), tr("VMT Output Error"),
+         tr("VMT Size Error"), tr("VMT Over Range"), tr("EEProm was unitialized, Factory defaulted")},
+        {tr("User Locked"), tr("Factory Locked"), tr("SAP Present/Display present"), QStringLiteral("-"),
+         QStringLiteral("-"), tr("Calibration Mode"), tr("Meas Valid"), tr("Com Mode 3")},
+        {tr("Calc. Mode 0"), tr("Calc. Mode 1"), tr("Calc. Mode 2"), tr("Manual Prog."), tr("Remote Prog."),
+         tr("Simulation"), tr("PSW Present"), tr("Relay")},
+        {},
+        {tr("Tank is full") + QLatin1Char('\t'), tr("Tank is empty") + QLatin1Char('\t'),
+         tr("Level lost") + QLatin1Char('\t')},
+    };
+    for (int byte = 0; byte < 6; ++byte) {
+        frame->SetStatusByteBitCaptions(byte, names[byte]);
+        frame->SetStatusByteEnabled(byte, true);
+    }
     UpdateDeviceErrorAndStatusFields();
 }
 

@@ -3,21 +3,29 @@
 #include "controls/CompPHSettings.h"
 #include "controls/MyBaseControlForDTM.h"
 #include "controls/MyBoundLabel.h"
+#include "controls/MyPHCheckBox.h"
 #include "controls/MyPHComboBox.h"
 #include "parameters/ParameterHolderV3.h"
 #include "platform/ui/BitmapResources.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <QFontMetrics>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr int RowHeight = 26;
 constexpr int CaptionWidth = 250;
+// A drop-down is never narrower than this; beside its longest entry it needs room for the arrow and frame.
+constexpr int MinComboWidth = 100;
+constexpr int ComboChrome = 40;
 
 TParamDigitSType DigitOf(Integer aDigit)
 {
@@ -66,6 +74,46 @@ void TY320BoundFrame::SetParameterHolder(TParameterHolderV3* Value)
         else if (auto* combo = dynamic_cast<TPHCustomComboBox*>(bound.Control))
             combo->SetParameterHolder(Value);
     }
+    FitComboWidths();
+}
+
+void TY320BoundFrame::FitComboWidths()
+{
+    // A caption longer than its column widens the column of every row of the frame, which stay aligned.
+    int column = 0;
+    for (const TBoundControl& bound : FControls)
+        if (auto* any = dynamic_cast<TMyBaseControlForDTM*>(bound.Control))
+            column = std::max(column, QFontMetrics(any->CaptionLabel()->font())
+                                              .horizontalAdvance(any->CaptionLabel()->Caption()) + 8);
+    for (const TBoundControl& bound : FControls) {
+        if (auto* any = dynamic_cast<TMyBaseControlForDTM*>(bound.Control)) {
+            if (any->CaptionLabel()->width() < column) {
+                any->CaptionLabel()->SetWidth(column);
+                any->Invalidate();
+            }
+        }
+        auto* row = dynamic_cast<TMyPHComboBoxForDTM*>(bound.Control);
+        if (!row)
+            continue;
+        TValueComboBox* combo = row->ValueComboBox();
+        const QFontMetrics metrics(combo->font());
+        int widest = 0;
+        for (int i = 0; i < combo->count(); ++i)
+            widest = std::max(widest, metrics.horizontalAdvance(combo->ItemDisplayText(i)));
+        const int width = std::max(MinComboWidth, widest + ComboChrome);
+        if (width == combo->width())
+            continue;
+        combo->resize(width, combo->height());
+        row->Invalidate();
+        // The row asks for the room its parts take, so that a narrow page scrolls rather than cuts.
+        row->setMinimumWidth(combo->x() + width + row->UnitLabel()->width() + 2 * row->UnitLabel()->Space() + 4);
+    }
+}
+
+void TY320BoundFrame::showEvent(QShowEvent* Event)
+{
+    FitComboWidths();
+    TFrame::showEvent(Event);
 }
 
 void TY320BoundFrame::SetStateImageList(TMyImageList* Value)
@@ -171,6 +219,24 @@ TMeasureConfigFrameY320::TMeasureConfigFrameY320(TComponent* AOwner, QWidget* Pa
 {
     setObjectName(QStringLiteral("MeasureConfigFrameY320"));
     auto* layout = new QVBoxLayout(this);
+    // The distances and the blocking beside the diagram that names them.
+    auto* top = new QHBoxLayout;
+    layout->addLayout(top);
+    auto* left = new QVBoxLayout;
+    top->addLayout(left, 1);
+    auto* diagram = new QGroupBox(tr("Diagram"), this);
+    diagram->setObjectName(QStringLiteral("DiagramGroupBox"));
+    auto* diagramLayout = new QGridLayout(diagram);
+    auto* picture = new QLabel(diagram);
+    picture->setObjectName(QStringLiteral("MeasuringDistancesImage"));
+    if (BitmapResourceExists(QStringLiteral("Lx330MeresiTartomanyKep")))
+        picture->setPixmap(LoadBitmapResource(QStringLiteral("Lx330MeresiTartomanyKep")));
+    diagramLayout->addWidget(picture, 0, 0, 4, 1);
+    const QString names[] = {QStringLiteral("P5"), tr("Measured distance"), tr("Level"), tr("Sensig distance (P03)")};
+    for (int i = 0; i < 4; ++i)
+        diagramLayout->addWidget(new QLabel(names[i], diagram), i, 1);
+    top->addWidget(diagram);
+    layout = left;
     auto* distances = static_cast<QBoxLayout*>(
         AddGroup(layout, QStringLiteral("MeasuringDistancesGroupBox"), tr("Measuring distances"))->layout());
     AddSpinRow(distances, QStringLiteral("MaximumMDistanceSPE"), 4, 0, tr("Zero-level dist.:"))
@@ -182,6 +248,7 @@ TMeasureConfigFrameY320::TMeasureConfigFrameY320(TComponent* AOwner, QWidget* Pa
         static_cast<QBoxLayout*>(AddGroup(layout, QStringLiteral("BlockingGroupBox"), tr("Blocking"))->layout());
     AddSpinRow(blocking, QStringLiteral("FarEndBlockingValueSPE"), 6, 0, tr("Far end (P06):"));
     blocking->addWidget(Notice(this, tr("If the value is zero, then far end blocking is disabled.")));
+    layout = static_cast<QVBoxLayout*>(this->layout());
     auto* modes = static_cast<QBoxLayout*>(AddGroup(layout, QStringLiteral("ModesGroupBox"), QString())->layout());
     AddComboRow(modes, QStringLiteral("MeasurementModeCB"), 1, 1, tr("Measurement mode (PV source):"),
                 {QStringLiteral("Distance=10"), QStringLiteral("Level=11"), QStringLiteral("Volume=12"),
@@ -334,6 +401,8 @@ TDevY320FlowMeasFrame::TDevY320FlowMeasFrame(TComponent* AOwner, QWidget* Parent
     auto* methods = static_cast<QBoxLayout*>(
         AddGroup(layout, QStringLiteral("MethodsGroupBox"), tr("Open channel flow measurement methods"))->layout());
     FFlume = AddComboRow(methods, QStringLiteral("ParshallCsatorna"), 340, 0, tr("Parshall flume:"), aFlumes, false);
+    // The flume names are long: the caption gives them its room.
+    FFlume->CaptionLabel()->SetWidth(110);
     auto* columns = new QHBoxLayout;
     layout->addLayout(columns);
     auto* diagram = new QGroupBox(tr("Diagram"), this);
@@ -432,6 +501,11 @@ TLx550ProDevTankSiloFrame::TLx550ProDevTankSiloFrame(TComponent* AOwner, QWidget
     FCalculationMode->SetUseValueNameList(false);
     FCalculationMode->SetItems({tr("Formula (P40-46)") + QStringLiteral("=0"), QStringLiteral("OCT=1")});
     row->addWidget(FCalculationMode, 1);
+    // Only the value 1 is the table mode; the unchecked test passes every value, so no other value is
+    // ever written back into the parameter.
+    VMTOnStateCheckBox()->ParameterCheckedValueSettings()->SetMaxValue(1.0);
+    VMTOnStateCheckBox()->ParameterUnCheckedValueSettings()->SetMaxValueCheckOn(false);
+    VMTOnStateCheckBox()->ParameterUnCheckedValueSettings()->SetMinValueCheckOn(false);
     if (auto* layout = qobject_cast<QVBoxLayout*>(this->layout()))
         layout->insertWidget(layout->count() - 1, group);
 }

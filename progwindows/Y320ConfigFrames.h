@@ -46,6 +46,13 @@ public:
                             const QStringList& aStoredList, bool aUseNames);
     QGroupBox* AddGroup(QBoxLayout* aLayout, const QString& aName, const QString& aTitle);
 
+    // Widens every drop-down of a row to its longest entry, so that no choice shows cut off; the entries of
+    // a list taken from the item's names are known only once bound, and change with the item's limits.
+    void FitComboWidths();
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+
 protected:
     struct TBoundControl
     {

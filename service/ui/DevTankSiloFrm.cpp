@@ -1,12 +1,13 @@
 #include "service/ui/DevTankSiloFrm.h"
 
 #include "controls/MyBaseComboBox.h"
+#include "controls/MyPHCheckBox.h"
 #include "controls/MySpinEdit.h"
 #include "foundation/BaseEventLink.h"
 #include "parameters/ParameterHolderV3.h"
 #include "platform/ui/BitmapResources.h"
+#include "service/ui/TableModeCheckBox.h"
 
-#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,7 +16,7 @@
 
 namespace {
 
-enum { bShape, bBottom, bTableMode, bFirstDimension };
+enum { bShape, bBottom, bFirstDimension };
 
 } // namespace
 
@@ -44,9 +45,10 @@ TDevTankSiloFrame::TDevTankSiloFrame(TComponent* AOwner, QWidget* Parent) : TFra
     };
     FShape = combo(0, tr("Tank Shape:"), "TartalyAlakzat");
     FBottom = combo(1, tr("Bottom Shape (P40-b):"), "TartalyAlakzatBValue");
-    FOnState = new QCheckBox(shapeGroup);
+    FOnState = Create<TMyPHCheckBox>(this, shapeGroup);
     FOnState->setObjectName(QStringLiteral("VMTOnStateCheckBox"));
-    FOnState->hide();
+    ConfigureTableModeCheckBox(FOnState);
+    FOnState->OnClick = [this](TObject*) { VMTOnStateCheckBoxClick(); };
     shapeGrid->addWidget(FOnState, 2, 0);
     row->addWidget(shapeGroup);
     auto* diagram = new QGroupBox(tr("Diagram"), this);
@@ -85,10 +87,10 @@ TDevTankSiloFrame::TDevTankSiloFrame(TComponent* AOwner, QWidget* Parent) : TFra
 void TDevTankSiloFrame::AfterConstruction()
 {
     TFrame::AfterConstruction();
-    const Integer params[] = {40, 40, 40, 41, 42, 43, 44, 45};
-    const Integer digits[] = {pdst_DigitA,       pdst_DigitB,       pdst_DigitD,       pdst_NotSegmented,
-                              pdst_NotSegmented, pdst_NotSegmented, pdst_NotSegmented, pdst_NotSegmented};
-    for (int i = 0; i < 8; ++i) {
+    const Integer params[] = {40, 40, 41, 42, 43, 44, 45};
+    const Integer digits[] = {pdst_DigitA,       pdst_DigitB,       pdst_NotSegmented, pdst_NotSegmented,
+                              pdst_NotSegmented, pdst_NotSegmented, pdst_NotSegmented};
+    for (int i = 0; i < 7; ++i) {
         TBound bound;
         bound.Param = params[i];
         bound.Digit = digits[i];
@@ -127,6 +129,7 @@ void TDevTankSiloFrame::SetParameterHolder(TParameterHolderV3* Value)
         RemoveFreeNotification(FParameterHolder);
     }
     FParameterHolder = Value;
+    FOnState->SetParameterHolder(Value);
     if (!Value)
         return;
     FreeNotification(Value);
@@ -182,15 +185,14 @@ void TDevTankSiloFrame::RefreshFromParameters()
         if (FBound[size_t(bFirstDimension + i)].Item
             && FBound[size_t(bFirstDimension + i)].Item->ReadValueAsDouble(value))
             FDimensions[i]->SetValue(value);
-    const bool tableMode =
-        FBound[bTableMode].Item && FBound[bTableMode].Item->ReadValueAsDouble(value) && value >= 1 && value <= 2;
     FRefreshing = false;
     if (shape != FShape->CaptionValueInInteger() || bottom != FBottom->CaptionValueInInteger())
         ShapeChanged();
-    if (tableMode != FOnState->isChecked()) {
-        FOnState->setChecked(tableMode);
-        FMessageGroup->setVisible(tableMode && FMsgLabelVisible);
-    }
+}
+
+void TDevTankSiloFrame::VMTOnStateCheckBoxClick()
+{
+    FMessageGroup->setVisible(FOnState->Checked() && FMsgLabelVisible);
 }
 
 QString TDevTankSiloFrame::GetTartalyKepName(Integer aCode) const

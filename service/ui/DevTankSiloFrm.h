@@ -7,10 +7,10 @@
 
 #include <vector>
 
-class QCheckBox;
 class QLabel;
 class TBaseParamItem;
 class TMyBaseComboBox;
+class TMyPHCheckBox;
 class TMySpinEdit;
 class TParameterHolderV3;
 class TParamItemEventLink;
@@ -46,7 +46,8 @@ public:
     TMySpinEdit* TartalyDimenzio(int aParam) const;
     QLabel* TartalyAlakzatImage() const { return FImage; }
     QWidget* Top0MsgGroupBox() const { return FMessageGroup; }
-    QCheckBox* VMTOnStateCheckBox() const { return FOnState; }
+    // The table-mode switch (parameter 40, digit D); its checked state shows the notice.
+    TMyPHCheckBox* VMTOnStateCheckBox() const { return FOnState; }
 
 private:
     struct TBound
@@ -60,6 +61,7 @@ private:
     void UnbindAll();
     void RefreshFromParameters();
     void ShapeChanged();
+    void VMTOnStateCheckBoxClick();
     void WriteParam(int aIndex, double aValue);
 
     TMyBaseComboBox* FShape = nullptr;
@@ -67,9 +69,9 @@ private:
     TMySpinEdit* FDimensions[5] = {};
     QLabel* FImage = nullptr;
     QWidget* FMessageGroup = nullptr;
-    QCheckBox* FOnState = nullptr;
+    TMyPHCheckBox* FOnState = nullptr;
     TParameterHolderV3* FParameterHolder = nullptr;
-    // Shape, bottom, table mode, then the five dimensions.
+    // Shape, bottom, then the five dimensions.
     std::vector<TBound> FBound;
     QString FShownPicture;
     bool FMsgLabelVisible = true;

@@ -1,10 +1,12 @@
 #include "service/ui/VMT_OnOff_frameU_V2.h"
 
+#include "controls/CompPHSettings.h"
 #include "controls/MyBaseComboBox.h"
+#include "controls/MyPHCheckBox.h"
 #include "foundation/BaseEventLink.h"
 #include "parameters/ParameterHolderV3.h"
+#include "service/ui/TableModeCheckBox.h"
 
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,9 +24,9 @@ TVMTOnOff_Frame_V2::TVMTOnOff_Frame_V2(TComponent* AOwner, QWidget* Parent) : TV
     FMode->setObjectName(QStringLiteral("CalculationModeVMTOnOff"));
     FMode->SetCaptionValueMode(true);
     row->addWidget(FMode);
-    FOnState = new QCheckBox(group);
+    FOnState = Create<TMyPHCheckBox>(this, group);
     FOnState->setObjectName(QStringLiteral("VMTOnStateCheckBox"));
-    FOnState->hide();
+    ConfigureTableModeCheckBox(FOnState);
     row->addWidget(FOnState);
     row->addStretch(1);
     FrameLayout()->insertWidget(0, group);
@@ -41,6 +43,8 @@ TVMTOnOff_Frame_V2::TVMTOnOff_Frame_V2(TComponent* AOwner, QWidget* Parent) : TV
     FrameLayout()->insertWidget(1, FMessageGroup);
 
     FMode->OnSelect = [this](TObject*) { ModeChosen(); };
+    // The box's state follows the parameter; every change of it switches the table mode.
+    FOnState->OnClick = [this](TObject*) { VMTOnStateCheckBoxClick(); };
 }
 
 void TVMTOnOff_Frame_V2::AfterConstruction()
@@ -80,6 +84,7 @@ void TVMTOnOff_Frame_V2::SetParameterHolder(TParameterHolderV3* Value)
         RemoveFreeNotification(FParameterHolder);
     }
     FParameterHolder = Value;
+    FOnState->SetParameterHolder(Value);
     if (!Value)
         return;
     FreeNotification(Value);
@@ -100,9 +105,11 @@ void TVMTOnOff_Frame_V2::BindItem(TBaseParamItem* Item)
 
 void TVMTOnOff_Frame_V2::SetCheckedRange(double Min, double Max)
 {
-    FCheckedMin = Min;
-    FCheckedMax = Max;
-    RefreshFromParameter();
+    TCheckOnOffMaxMinEqSettingsItem* checked = FOnState->ParameterCheckedValueSettings();
+    checked->SetMinValue(Min);
+    checked->SetMaxValue(Max);
+    checked->SetMinValueCheckOn(true);
+    checked->SetMaxValueCheckOn(true);
 }
 
 void TVMTOnOff_Frame_V2::SetMessageText(const QString& Text)
@@ -113,22 +120,17 @@ void TVMTOnOff_Frame_V2::SetMessageText(const QString& Text)
 void TVMTOnOff_Frame_V2::RefreshFromParameter()
 {
     double value = 0;
-    const bool known = FItem && FItem->ReadValueAsDouble(value);
-    if (known) {
+    if (FItem && FItem->ReadValueAsDouble(value)) {
         FRefreshing = true;
         FMode->SetCaptionValueInFloat(value);
         FRefreshing = false;
     }
-    const bool checked = known && value >= FCheckedMin && value <= FCheckedMax;
-    if (checked == FOnState->isChecked())
-        return;
-    FOnState->setChecked(checked);
-    VMTOnStateCheckBoxClick();
 }
 
 void TVMTOnOff_Frame_V2::VMTOnStateCheckBoxClick()
 {
-    const bool checked = FOnState->isChecked();
+    // Grayed (a value that fits neither test) is not the table mode.
+    const bool checked = FOnState->Checked();
     FMessageGroup->setVisible(checked && FMsgLabelVisible);
     SetVMTEnabled(checked);
 }

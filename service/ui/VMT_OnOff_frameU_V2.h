@@ -1,14 +1,15 @@
-// The linearisation frames whose on/off state follows a device parameter of the second parameter model: the
-// table mode is on while parameter 40, digit D, lies within the checked range (1 to 2 unless the window sets
-// another), and a notice then says that the tank shape settings are ignored.
+// The linearisation frames whose on/off state follows a device parameter of the second parameter model: a
+// bound check box on parameter 40, digit D, tells the table mode from the value by its tests (checked for 1
+// to 2, unchecked for 0, unless the window sets others), and a notice then says that the tank shape settings
+// are ignored.
 #pragma once
 
 #include "service/ui/VMT_frameU.h"
 
-class QCheckBox;
 class QLabel;
 class TBaseParamItem;
 class TMyBaseComboBox;
+class TMyPHCheckBox;
 class TParameterHolderV3;
 class TParamItemEventLink;
 
@@ -28,7 +29,7 @@ public:
     // The holder whose parameter 40 digit D the frame follows (not owned; forgotten when it goes).
     TParameterHolderV3* ParameterHolder() const { return FParameterHolder; }
     void SetParameterHolder(TParameterHolderV3* Value);
-    // The values for which the table mode counts as on.
+    // The values for which the table mode counts as on: the check box's checked test with both limits.
     void SetCheckedRange(double Min, double Max);
 
     bool MsgLabelVisible() const { return FMsgLabelVisible; }
@@ -37,25 +38,23 @@ public:
 
     // Items "caption=value"; the user's choice is written into the parameter.
     TMyBaseComboBox* CalculationModeVMTOnOff() const { return FMode; }
-    QCheckBox* VMTOnStateCheckBox() const { return FOnState; }
+    TMyPHCheckBox* VMTOnStateCheckBox() const { return FOnState; }
     QWidget* Top0MsgGroupBox() const { return FMessageGroup; }
 
 private:
     void BindItem(TBaseParamItem* Item);
-    // Reads the parameter and, when the table mode changed, applies it as a click of the check box would.
+    // Shows the parameter's value in the calculation-mode combo.
     void RefreshFromParameter();
     void VMTOnStateCheckBoxClick();
     void ModeChosen();
 
     TMyBaseComboBox* FMode = nullptr;
-    QCheckBox* FOnState = nullptr;
+    TMyPHCheckBox* FOnState = nullptr;
     QWidget* FMessageGroup = nullptr;
     QLabel* FMessage = nullptr;
     TParameterHolderV3* FParameterHolder = nullptr;
     TBaseParamItem* FItem = nullptr;
     TParamItemEventLink* FItemLink = nullptr;
-    double FCheckedMin = 1;
-    double FCheckedMax = 2;
     bool FMsgLabelVisible = true;
     bool FRefreshing = false;
 };

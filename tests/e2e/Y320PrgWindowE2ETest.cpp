@@ -15,13 +15,16 @@
 #include "foundation/DeviceIdentData.h"
 #include "parameters/ParameterHolderV3.h"
 #include "parameters/parametercontener.h"
+#include "progwindows/DeviceUserPasswordUnlockForms.h"
 #include "progwindows/HARTQelY320PrgWindowForms.h"
 #include "progwindows/QelGenericDeviceWindows.h"
+#include "progwindows/SzimulaciosSettingsFrames.h"
 #include "progwindows/Y320ConfigFrames.h"
 #include "sim/SimQelY320Device.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -180,4 +183,65 @@ TEST_F(Y320PrgWindowE2ETest, AThresholdPointEditedInTheEchoWindowGoesToTheDevice
     QByteArray after;
     WithSims([&] { after = Sim->DescriptorPage(0); });
     EXPECT_NE(after, before);
+}
+
+TEST_F(Y320PrgWindowE2ETest, TheTotaliserIsClearedOnlyWhenConfirmedAndWithThePassword)
+{
+    WithSims([&] { Sim->SetPassword(2468); });
+    const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelY320_Device"));
+    ASSERT_TRUE(factory && factory->CreateProgWindow);
+    Window = dynamic_cast<TQelY320FamilyPrgWForm*>(factory->CreateProgWindow(Device()));
+    ASSERT_NE(Window, nullptr);
+    Window->Show();
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_TRUE(Driver()->DeviceIsLocked());
+    auto* clear = Window->findChild<QPushButton*>(QStringLiteral("ClearTOT1Gomb"));
+    ASSERT_NE(clear, nullptr);
+    auto clears = [&] {
+        int count = 0;
+        WithSims([&] { count = Sim->Totaliser1Clears(); });
+        return count;
+    };
+    ClearCommandLogs();
+
+    // No at the question, then Cancel at the password: nothing reaches the device.
+    Dialogs.AnswerMessage(mrNo);
+    clear->click();
+    Dialogs.AnswerMessage(mrYes);
+    Dialogs.AnswerModal(mrCancel);
+    clear->click();
+    EXPECT_TRUE(WaitIdle());
+    EXPECT_TRUE(CommandsOf(Sim).empty());
+    EXPECT_EQ(clears(), 0);
+    ASSERT_GE(Dialogs.Shown().size(), 1U);
+    EXPECT_EQ(Dialogs.Shown()[0].Msg, QStringLiteral("Really delete the value TOT1?"));
+    EXPECT_EQ(Dialogs.Shown()[0].DlgType, mtWarning);
+    EXPECT_EQ(Dialogs.Shown()[0].Buttons, mbYesNo);
+
+    // Yes and the password: remote mode, the clear, and out of remote mode again.
+    Dialogs.AnswerMessage(mrYes);
+    Dialogs.AnswerModal([](TCustomForm* f) {
+        auto* dialog = static_cast<TOpenDevicePasswordForm*>(f);
+        dialog->PasswordEdit()->setText(QStringLiteral("2468"));
+        dialog->OkGomb()->click();
+        return mrNone;
+    });
+    clear->click();
+    EXPECT_TRUE(WaitIdle());
+    EXPECT_EQ(clears(), 1);
+    std::uint64_t total = 1;
+    WithSims([&] { total = Sim->Totaliser1Ml(); });
+    EXPECT_EQ(total, 0U);
+    const std::vector<Word> commands = CommandsOf(Sim);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), Word(137)), 1);
+
+    // The simulation cannot be started without a mode: a warning and nothing sent.
+    ClearCommandLogs();
+    Window->SzimulaciosSettingsFrm()->SetSimMode(0);
+    Dialogs.AnswerMessage(mrOk);
+    Window->findChild<QPushButton*>(QStringLiteral("SimulationModeOnGomb"))->click();
+    EXPECT_TRUE(WaitIdle());
+    EXPECT_TRUE(CommandsOf(Sim).empty());
+    EXPECT_EQ(Dialogs.MessageTexts().last(), QStringLiteral("Select the appropriate simulation mode!"));
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }

@@ -1,11 +1,15 @@
 // The Y320 family's windows on their device object's driver and parameter list (no network): the window
 // chosen by sub-type, the two parameter models kept in step, the end-of-batch message, the firmware and
-// hardware texts, the maker's unit conversions, the relay box, the pictures of the frames and the trend.
+// hardware texts, the maker's unit conversions, the relay box, the pictures of the frames and the trend; the
+// table-mode switches, the threshold files, the key combinations and the status window's device bytes.
 #include "progwindows/HARTQelY320PrgWindowForms.h"
 #include "progwindows/QelY320DeviceWindows.h"
 #include "progwindows/Y320ConfigFrames.h"
 
+#include "controls/MyBaseComboBox.h"
+#include "controls/MyPHCheckBox.h"
 #include "controls/MyPHComboBox.h"
+#include "controls/RollOut.h"
 #include "drivers/DevQelY320.h"
 #include "drivers/DevWindowFactory.h"
 #include "drivers/HARTQelY320.h"
@@ -17,12 +21,25 @@
 #include "platform/ui/BitmapResources.h"
 #include "service/VMTContainer.h"
 #include "platform/ui/Messages.h"
+#include "progwindows/H7DevAStatusErrorFrames.h"
+#include "service/ui/VMT_OnOff_frameU_V2.h"
+#include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -260,6 +277,8 @@ TEST(Y320PrgWindowTest, TheUserLevelOpensTheFactoryResetAndTheHiddenItems)
     EXPECT_TRUE(w.Device->Y320Driver()->UserRemoteModeSettings().Contains(tRemMEnT_FactCalMode));
     w.Window->SetUserSecurityLevel(17);
     EXPECT_FALSE(w.Device->Y320Driver()->UserRemoteModeSettings().Contains(tRemMEnT_FactCalMode));
+    // A lower user keeps no factory-reset control.
+    EXPECT_TRUE(w.Window->FactoryResetSettingsGroupBox()->isHidden());
 }
 
 TEST(Y320PrgWindowTest, TheYK320OffersTwoCalculationSystemsAndNoIdentificationPanel)
@@ -353,4 +372,282 @@ TEST(Y320TrendWindowTest, NoPointWhileThePrimaryValueIsNotValidOrNotPolled)
     }
     window->State = TPollingState::None;
     EXPECT_FALSE(window->ReadNewMeasValues());
+}
+
+TEST(Y320PrgWindowTest, OnlyTheValue1IsTheTableModeAndNoOtherValueIsOverwritten)
+{
+    TY320 w;
+    TVMTOnOffWithRightPanel_V2* oct = w.Window->VMTOnOffFrm();
+    TLx550ProDevTankSiloFrame* tank = w.Window->TankSiloFrm();
+    auto* mode = static_cast<TByteParamItem*>(w.Item3(40, pdst_DigitD));
+    ASSERT_NE(mode, nullptr);
+    // P40 D may hold 0 to 2; the device's 2 is not the table.
+    const std::pair<Byte, bool> cases[] = {{1, true}, {2, false}, {0, false}, {1, true}, {0, false}};
+    for (auto [value, table] : cases) {
+        SCOPED_TRACE(int(value));
+        w.Set3(40, pdst_DigitD, value);
+        EXPECT_EQ(mode->Value(), value) << "the switch's refresh leaves the value as the device has it";
+        EXPECT_EQ(oct->VMTOnStateCheckBox()->State(), table ? cbChecked : cbUnchecked);
+        EXPECT_EQ(tank->VMTOnStateCheckBox()->State(), table ? cbChecked : cbUnchecked);
+        EXPECT_EQ(oct->VMTEnabled(), table);
+    }
+    // Checking writes the table mode; unchecking has no value of its own and writes nothing.
+    w.Set3(40, pdst_DigitD, 2);
+    oct->VMTOnStateCheckBox()->SetState(cbChecked);
+    EXPECT_EQ(mode->Value(), 1);
+    EXPECT_TRUE(oct->VMTEnabled());
+    tank->VMTOnStateCheckBox()->SetState(cbUnchecked);
+    EXPECT_EQ(mode->Value(), 1);
+    // The table's groups in the family's words.
+    EXPECT_EQ(oct->ListGroup()->title(), QStringLiteral("OCT list"));
+    EXPECT_EQ(w.Window->VMT_Frm()->ListGroup()->title(), QStringLiteral("OCT list"));
+    // The switches stay out of sight: the calculation-mode combos show the mode.
+    EXPECT_TRUE(oct->VMTOnStateCheckBox()->isHidden());
+    EXPECT_TRUE(tank->VMTOnStateCheckBox()->isHidden());
+}
+
+TEST(Y320PrgWindowTest, TheKeyCombinationsToggleTheFastModeAndTheTableConversion)
+{
+    TScriptedDialogs dialogs;
+    TY320 w;
+    THART_QelY320* driver = w.Device->Y320Driver();
+    const bool fast = driver->UserFastTableByPageReadWriteModeEnabled();
+    const Qt::KeyboardModifiers chord = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier;
+    // One key pressed and let go. The application takes its modifier state from the last key pressed, so a
+    // key without modifiers follows: no held Ctrl or Alt outlives the test.
+    auto press = [&](QWidget* aWidget, Qt::Key aKey, Qt::KeyboardModifiers aModifiers) {
+        QKeyEvent down(QEvent::KeyPress, aKey, aModifiers);
+        QCoreApplication::sendEvent(aWidget, &down);
+        QKeyEvent up(QEvent::KeyRelease, aKey, aModifiers);
+        QCoreApplication::sendEvent(aWidget, &up);
+        QKeyEvent none(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier);
+        QCoreApplication::sendEvent(aWidget, &none);
+    };
+    for (int i = 0; i < 4; ++i)
+        dialogs.AnswerMessage(mrOk);
+    press(w.Window.get(), Qt::Key_F, chord);
+    EXPECT_EQ(driver->UserFastTableByPageReadWriteModeEnabled(), !fast);
+    press(w.Window.get(), Qt::Key_V, chord);
+    EXPECT_FALSE(w.Window->EnabledAutoValueConvertByUnitCodeVMT());
+    press(w.Window.get(), Qt::Key_V, chord);
+    EXPECT_TRUE(w.Window->EnabledAutoValueConvertByUnitCodeVMT());
+    press(w.Window.get(), Qt::Key_F, chord);
+    EXPECT_EQ(driver->UserFastTableByPageReadWriteModeEnabled(), fast);
+    const QString fastText[] = {QStringLiteral("Fast table reading mode off."),
+                                QStringLiteral("Fast table reading mode enabled.")};
+    EXPECT_EQ(dialogs.MessageTexts(), (QStringList{fastText[!fast], QStringLiteral("VMT Auto value convert disabled!"),
+                                                   QStringLiteral("VMT Auto value convert enabled!"), fastText[fast]}));
+
+    // Without Alt, or another letter: nothing toggles and nothing is said.
+    press(w.Window.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    press(w.Window.get(), Qt::Key_G, chord);
+    EXPECT_TRUE(w.Window->EnabledAutoValueConvertByUnitCodeVMT());
+    EXPECT_EQ(dialogs.MessageTexts().size(), 4);
+    EXPECT_EQ(QGuiApplication::keyboardModifiers(), Qt::NoModifier);
+    EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join('\n').toStdString();
+}
+
+TEST(Y320PrgWindowTest, SavingThresholdSettingsAsksBeforeOverwritingAndAlwaysWritesThs)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString taken = dir.filePath(QStringLiteral("taken.ths"));
+    {
+        QFile file(taken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+    }
+    auto contents = [](const QString& aName) {
+        QFile file(aName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    TScriptedDialogs dialogs;
+    TY320 w;
+
+    // The "Any file" filter with another extension still lands on .ths; the existing file is kept when the
+    // question is cancelled, and the dialog comes again.
+    dialogs.AnswerFile(dir.filePath(QStringLiteral("taken.txt")), 2);
+    dialogs.AnswerMessage(mrCancel);
+    dialogs.AnswerFile(dir.filePath(QStringLiteral("fresh.dat")), 2);
+    w.Window->SaveThresholdSettingsToFileGombClick();
+    EXPECT_EQ(contents(taken), QByteArray("keep me"));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("fresh.ths"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("fresh.dat"))));
+    ASSERT_GE(dialogs.Shown().size(), 3U);
+    EXPECT_EQ(dialogs.Shown()[0].DefaultExt, QStringLiteral("ths"));
+    EXPECT_EQ(dialogs.Shown()[0].Caption, QStringLiteral("Save Threshold settings to file..."));
+    EXPECT_EQ(dialogs.Shown()[1].Msg, QStringLiteral("The file already exists!\r\nOverwrite?"));
+    EXPECT_EQ(dialogs.Shown()[1].Buttons, (TMsgDlgButtons{mbYes, mbCancel}));
+
+    // Yes overwrites.
+    dialogs.Clear();
+    dialogs.AnswerFile(taken);
+    dialogs.AnswerMessage(mrYes);
+    w.Window->SaveThresholdSettingsToFileGombClick();
+    EXPECT_NE(contents(taken), QByteArray("keep me"));
+    EXPECT_EQ(contents(taken), contents(dir.filePath(QStringLiteral("fresh.ths"))));
+
+    // A cancelled dialog asks nothing further and writes nothing.
+    dialogs.Clear();
+    dialogs.CancelFile();
+    w.Window->SaveThresholdSettingsToFileGombClick();
+    EXPECT_EQ(dialogs.Shown().size(), 1U);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+
+    // What was saved loads again; a damaged file says so and the settings stay as they were.
+    dialogs.Clear();
+    dialogs.AnswerFile(taken);
+    w.Window->LoadThresholdSettingsFromFileGombClick();
+    EXPECT_TRUE(dialogs.MessageTexts().isEmpty());
+    QByteArray damaged = contents(taken);
+    damaged.truncate(damaged.size() / 2);
+    {
+        QFile file(taken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged);
+    }
+    dialogs.Clear();
+    dialogs.AnswerFile(taken);
+    dialogs.AnswerMessage(mrOk);
+    w.Window->LoadThresholdSettingsFromFileGombClick();
+    EXPECT_EQ(dialogs.MessageTexts(), QStringList{QStringLiteral("Loading the \"threshold\" setting data from a file failed!")});
+    EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join('\n').toStdString();
+}
+
+TEST(Y320StatusWindowTest, TheDeviceBytesCarryTheY320sBitNames)
+{
+    auto device = CreateOwned<TDev_HartQelY320>(nullptr, 1, 1);
+    auto form = CreateOwned<TQelY320DeviceStatusANDErrorForm>(device.get(), 1, 1);
+    TH7DevAStatusErrorFrame* frame = form->HARTV7AdditionalStatusErrorFrm();
+    ASSERT_NE(frame, nullptr);
+    struct TByteRow
+    {
+        int Byte;
+        bool Enabled;
+        int Bits;
+        const char* FirstBit;
+    };
+    const TByteRow rows[] = {
+        {0, true, 8, "Long fall, Long finish"}, {1, true, 8, "No echo"},       {2, true, 8, "User Locked"},
+        {3, true, 8, "Calc. Mode 0"},           {4, true, 0, nullptr},          {5, true, 3, "Tank is full\t"},
+        {14, false, 0, nullptr},                {24, false, 0, nullptr},
+    };
+    for (const TByteRow& row : rows) {
+        SCOPED_TRACE(row.Byte);
+        ASSERT_NE(frame->RollOut(row.Byte), nullptr);
+        EXPECT_EQ(frame->RollOut(row.Byte)->isEnabled(), row.Enabled);
+        QListWidget* list = frame->BitList(row.Byte);
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->count(), row.Bits);
+        if (row.FirstBit)
+            EXPECT_EQ(list->item(0)->text(), QString::fromUtf8(row.FirstBit));
+        // Every row shows, none cut off.
+        EXPECT_GE(list->height(), row.Bits * 13);
+    }
+    EXPECT_EQ(frame->BitList(2)->item(3)->text(), QStringLiteral("-"));
+
+    // The device's bytes tick their named bits.
+    TAdditionalDevStatusAndErrorY320* holder = device->Y320Driver()->AdditionalDevStatusAndError();
+    holder->BeginUpdate();
+    holder->InitValues();
+    holder->SetUsedByteNum(25);
+    holder->SetValue(5, 0x05);
+    holder->SetValue(1, 0x80);
+    holder->EndUpdate();
+    form->SetAdditionalStatusHolder(holder);
+    auto ticked = [](QListWidget* aList) {
+        QStringList names;
+        for (int i = 0; i < aList->count(); ++i)
+            if (aList->item(i)->checkState() == Qt::Checked)
+                names << aList->item(i)->text();
+        return names;
+    };
+    EXPECT_EQ(ticked(frame->BitList(5)), (QStringList{"Tank is full\t", "Level lost\t"}));
+    EXPECT_EQ(ticked(frame->BitList(1)), QStringList{"EEProm was unitialized, Factory defaulted"});
+    EXPECT_EQ(frame->ValueText(5)->text(), QStringLiteral("05"));
+    form->SetAdditionalStatusHolder(nullptr);
+}
+
+namespace {
+
+// Every page of a window, the Basic pages one by one, grabbed into TAROX_SCREENSHOT_DIR when it is set.
+// Returns the visible bound combos whose current text does not fit their width.
+template <class TWindow>
+QStringList GrabAllPages(TWindow* aWindow, const QString& aPrefix)
+{
+    const QString folder = qEnvironmentVariable("TAROX_SCREENSHOT_DIR");
+    QStringList cut;
+    auto check = [&](const QString& aPage) {
+        QCoreApplication::processEvents();
+        for (QComboBox* combo : aWindow->template findChildren<QComboBox*>()) {
+            // The longest entry, not only the chosen one: the device may report any of them.
+            auto* own = dynamic_cast<TMyBaseCustomComboBox*>(combo);
+            if (!combo->isVisible() || !own)
+                continue;
+            for (int i = 0; i < combo->count(); ++i) {
+                const QString shown = own->ItemDisplayText(i);
+                // The arrow and the frame take about 30 pixels.
+                if (combo->fontMetrics().horizontalAdvance(shown) + 30 > combo->width())
+                    cut << aPage + QStringLiteral(": ") + combo->objectName() + QStringLiteral(" ") + shown;
+            }
+            // The whole drop-down lies inside the window.
+            const QRect inWindow(combo->mapTo(aWindow, QPoint(0, 0)), combo->size());
+            if (!aWindow->rect().contains(inWindow))
+                cut << aPage + QStringLiteral(": ") + combo->objectName() + QStringLiteral(" outside the window");
+        }
+        // Captions of one line are shown whole.
+        for (QLabel* label : aWindow->template findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->wordWrap() || label->text().isEmpty() || !label->pixmap().isNull())
+                continue;
+            int widest = 0;
+            for (const QString& line : label->text().split(QRegularExpression(QStringLiteral("\\r?\\n"))))
+                widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+            if (widest > label->contentsRect().width())
+                cut << aPage + QStringLiteral(": label ") + label->text();
+        }
+        if (!folder.isEmpty())
+            aWindow->grab().save(QDir(folder).filePath(aPrefix + QStringLiteral("_") + aPage + QStringLiteral(".png")));
+    };
+    QTabWidget* pages = aWindow->PageControl();
+    for (int i = 0; i < pages->count(); ++i) {
+        if (!pages->isTabVisible(i))
+            continue;
+        pages->setCurrentIndex(i);
+        if (pages->widget(i)->isAncestorOf(aWindow->BasicModePageControl())) {
+            QTabWidget* basic = aWindow->BasicModePageControl();
+            for (int j = 0; j < basic->count(); ++j) {
+                basic->setCurrentIndex(j);
+                check(QStringLiteral("%1_%2").arg(i).arg(j));
+            }
+        } else {
+            check(QString::number(i));
+        }
+    }
+    return cut;
+}
+
+} // namespace
+
+TEST(Y320PrgWindowTest, EveryPageShowsItsTextsWhole)
+{
+    for (bool yk : {false, true}) {
+        SCOPED_TRACE(yk ? "YK320" : "Y320");
+        auto device = CreateOwned<TDev_HartQelY320>(nullptr, 1, 1);
+        TOwnedPtr<TQelY320FamilyPrgWForm> window(
+            yk ? static_cast<TQelY320FamilyPrgWForm*>(
+                     Create<THARTQelYK320QJPrgWForm>(device->DeviceHARTEngine(), device->DeviceParameterHolder()))
+               : Create<THARTQelY320QJPrgWForm>(device->DeviceHARTEngine(), device->DeviceParameterHolder()));
+        // The service user sees every control, the factory reset too; a firmware of 1.06 has every item.
+        window->SetUserSecurityLevel(127);
+        TBaseParamItem* firmware =
+            window->ParameterHolderV3()->Parameters()->GetItemByParamNumberIDAndParamDigitSType(96, pdst_NotSegmented);
+        ASSERT_NE(firmware, nullptr);
+        firmware->WriteValueAsDouble(106);
+        window->UpdateAdvancedModeFields();
+        window->resize(1000, 720);
+        window->show();
+        const QStringList cut = GrabAllPages(window.get(), yk ? QStringLiteral("yk320") : QStringLiteral("y320"));
+        EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+        window->hide();
+    }
 }

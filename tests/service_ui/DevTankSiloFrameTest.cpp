@@ -3,6 +3,7 @@
 #include "service/ui/DevTankSiloFrm.h"
 
 #include "controls/MyBaseComboBox.h"
+#include "controls/MyPHCheckBox.h"
 #include "controls/MySpinEdit.h"
 #include "parameters/ParameterHolderV3.h"
 

@@ -9,6 +9,7 @@
 #include "service/ui/VMTEditForms.h"
 #include "service/ui/VMT_OnOff_frameU_V2.h"
 #include "controls/MyBaseComboBox.h"
+#include "controls/MyPHCheckBox.h"
 #include "parameters/ParameterHolderV3.h"
 #include "support/ScriptedDialogs.h"
 
