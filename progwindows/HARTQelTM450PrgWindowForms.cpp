@@ -1237,6 +1237,8 @@ void THARTQelTM450PrgWForm::ShowOscilloscopeWindowGombClick()
         FOscilloscopeDiagram->setParent(this, FOscilloscopeDiagram->windowFlags() | Qt::Window);
         if (THART_QelTM450* driver = TM450Driver())
             FOscilloscopeDiagram->SetOscDataHolder(driver->OscilloscopeORVIX());
+        // Its value fields show and edit this window's parameter list.
+        FOscilloscopeDiagram->SetParameterHolder(ParameterHolder());
         FOscilloscopeDiagram->OnRefreshGomb = [this](TObject*, Byte AskedGain) {
             OscilloscopeRefreshRequest(AskedGain);
         };
@@ -1398,9 +1400,9 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
         FOscilloscopeDiagram->SetRefreshGombDisabled(false);
         FOscilloscopeDiagram->activateWindow();
         FOscilloscopeDiagram->setFocus();
-        // The threshold written from the oscilloscope shows in a new picture.
+        // The threshold written from the oscilloscope shows in a new picture when the window asks for it.
         if (oscilloscopeThreshold && !ProgressEnd_EndError)
-            FOscilloscopeDiagram->RefreshExecute();
+            FOscilloscopeDiagram->AutoRefreshOscilloDiagramData();
     }
     if (!items || !network)
         return;
