@@ -535,3 +535,26 @@ TEST(Oscilloscope, ShowAfterShowAndHideEventsAndTheAskedGain)
     form->Perform(WM_OSCWIN_AFTERSHOW);
     EXPECT_EQ(events, std::vector<std::string>{"after show"});
 }
+
+// Writes a picture of the window with a picture drawn when TAROX_SCREENSHOT_DIR is set (for looking at the
+// layout by eye); otherwise it only checks that the fields are laid out side by side without overlapping.
+TEST(Oscilloscope, LayoutKeepsTheFieldsApart)
+{
+    auto holder = LevelPicture();
+    holder->SetLengthUnitCode(49);
+    holder->SetLengthUnit("mm");
+    holder->OtherParamInfo().ProbeLength_P7 = 70;
+    auto form = CreateOwned<TOscilloscopeForm>(nullptr);
+    form->resize(980, 600);
+    form->show();
+    form->SetOscDataHolder(holder.get());
+    QCoreApplication::processEvents();
+    const char* names[] = {"ThresholdValueEdit", "DistanceEdit", "PulseEchoAmplitudeEdit", "GainEdit"};
+    for (size_t i = 0; i + 1 < std::size(names); ++i) {
+        const QRect a = Field(form.get(), names[i])->geometry();
+        const QRect b = Field(form.get(), names[i + 1])->geometry();
+        EXPECT_FALSE(a.intersects(b)) << names[i];
+    }
+    if (const QByteArray dir = qgetenv("TAROX_SCREENSHOT_DIR"); !dir.isEmpty())
+        form->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/oscilloscope.png"));
+}
