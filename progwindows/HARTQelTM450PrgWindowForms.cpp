@@ -6,6 +6,7 @@
 #include "platform/DateUtils.h"
 #include "platform/SysUtils.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/BitmapResources.h"
 #include "progwindows/ConfigFrameLayout.h"
 #include "progwindows/DeviceServicePasswordUnlockForms.h"
 #include "progwindows/DeviceUserPasswordUnlockForms.h"
@@ -114,6 +115,7 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     base->DeviceInfoGroupBoxLayout->addWidget(FDeviceInfoBox);
     FDeviceInfoBox->SetDeviceName(QStringLiteral("TM450 - FlexoRANG"));
     FDeviceInfoBox->SetDeviceFactoryName(QStringLiteral("Qelmaro"));
+    FDeviceInfoBox->SetDevicePicture(LoadBitmapResource(QStringLiteral("DevicePicture_TM450")));
     base->DampingSPE->setMaximum(100);
 
     FOperatingMode = Create<TStringHolder>(this);

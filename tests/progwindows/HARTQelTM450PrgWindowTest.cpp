@@ -416,6 +416,7 @@ TEST_F(HARTQelTM450PrgWindowTest, TheIdentityPageEditsTheGenericFieldsAndTheNumb
     }
     EXPECT_EQ(Window->DeviceInfoBox()->DeviceHW_Version(), Window->VersionNumberText()->text());
     EXPECT_EQ(Window->DeviceInfoBox()->DeviceSerialNumber(), "123456");
+    EXPECT_FALSE(Window->DeviceInfoBox()->DevicePicture().isNull()) << "the box shows the TM450's picture";
     P(40)->SetValue(6);
     P(43)->SetValue(1);
     Window->UpdateNonFloatServiceItemsFields();
