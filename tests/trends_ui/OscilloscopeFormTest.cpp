@@ -69,12 +69,13 @@ TEST(Oscilloscope, ThresholdCurveGuards)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const struct {
+    const struct
+    {
         const char* What;
         double Increment, Step, XMax, Value;
-    } cases[] = {{"zero step", 1, 0, 100, 800},        {"negative step", 1, -5, 100, 800},
-                 {"zero increment", 0, 10, 100, 800},  {"negative increment", -1, 10, 100, 800},
-                 {"NaN step", 1, nan, 100, 800},       {"infinite end", 1, 10, inf, 800},
+    } cases[] = {{"zero step", 1, 0, 100, 800},       {"negative step", 1, -5, 100, 800},
+                 {"zero increment", 0, 10, 100, 800}, {"negative increment", -1, 10, 100, 800},
+                 {"NaN step", 1, nan, 100, 800},      {"infinite end", 1, 10, inf, 800},
                  {"NaN threshold", 1, 10, 100, nan}};
     for (const auto& c : cases) {
         TThresholdCurveInput in;
@@ -111,7 +112,8 @@ TEST(Oscilloscope, ModifyRangeAndEscape)
     form->ModifyClick();
     ASSERT_TRUE(form->ThresholdEditing());
     EXPECT_EQ(form->ModifyButtonText(), "Save");
-    const struct {
+    const struct
+    {
         int Value;
         bool Accepted;
     } cases[] = {{49, false}, {25001, false}, {50, true}, {25000, true}};
@@ -185,7 +187,8 @@ TEST(Oscilloscope, ZoomKeysScrollingAndTheProbeLengthAxis)
     EXPECT_EQ(form->Bottom2Axis()->CustomLabelText(0), "Probe\rLength");
 
     // The function keys are the zoom actions' second shortcuts.
-    const struct {
+    const struct
+    {
         const char* Action;
         Qt::Key Key;
     } keys[] = {{"Action_ZoomPlusz", Qt::Key_F5}, {"Action_ZoomMinusz", Qt::Key_F6}, {"Action_ResetZoom", Qt::Key_F7}};
@@ -301,20 +304,25 @@ QDoubleSpinBox* Field(TOscilloscopeForm* aForm, const char* aName)
 
 TEST(Oscilloscope, DistanceUnitSetsTitleStepsAndLabel)
 {
-    const struct {
+    const struct
+    {
         const char* Title;
         const char* Unit;
         const char* Expected;
     } titles[] = {
-        {"Distance [mm]", "cm", "Distance [cm]"}, {"Distance [mm]", "mm", "Distance [mm]"},
-        {"Distance [mm]", "", "Distance [mm]"},   {"Distance", "m", "Distance [m]"},
-        {"Distance", "", "Distance"},             {"Distance[mm]", "ft", "Distance [ft]"},
+        {"Distance [mm]", "cm", "Distance [cm]"},
+        {"Distance [mm]", "mm", "Distance [mm]"},
+        {"Distance [mm]", "", "Distance [mm]"},
+        {"Distance", "m", "Distance [m]"},
+        {"Distance", "", "Distance"},
+        {"Distance[mm]", "ft", "Distance [ft]"},
         {"Distance [", "in", "Distance  [in]"},
     };
     for (const auto& t : titles)
         EXPECT_EQ(OscDistanceAxisTitle(t.Title, t.Unit), t.Expected) << t.Title << " / " << t.Unit;
 
-    const struct {
+    const struct
+    {
         int Code;
         double Increment;
         const char* Format;
@@ -353,7 +361,8 @@ TEST(Oscilloscope, DistanceUnitSetsTitleStepsAndLabel)
 
     // Distances before the probe's start carry no label.
     ASSERT_TRUE(bool(bottom->OnGetLabel));
-    const struct {
+    const struct
+    {
         const char* Text;
         const char* Shown;
     } labels[] = {{"-5", ""}, {"-0.5", ""}, {"0", "0"}, {"12", "12"}};
@@ -370,13 +379,12 @@ TEST(Oscilloscope, ValueFieldsFollowTheParameterListOrTheHolder)
     auto form = CreateOwned<TOscilloscopeForm>(nullptr);
     form->SetOscDataHolder(holder.get());
     // Without a parameter list the fields show the picture's own values.
-    const struct {
+    const struct
+    {
         const char* Field;
         double Value;
-    } fromHolder[] = {{"ThresholdValueEdit", 800},
-                      {"DistanceEdit", 30},
-                      {"PulseEchoAmplitudeEdit", 1.25},
-                      {"GainEdit", 2}};
+    } fromHolder[] = {
+        {"ThresholdValueEdit", 800}, {"DistanceEdit", 30}, {"PulseEchoAmplitudeEdit", 1.25}, {"GainEdit", 2}};
     for (const auto& f : fromHolder) {
         ASSERT_NE(Field(form.get(), f.Field), nullptr) << f.Field;
         EXPECT_DOUBLE_EQ(Field(form.get(), f.Field)->value(), f.Value) << f.Field;
@@ -395,13 +403,12 @@ TEST(Oscilloscope, ValueFieldsFollowTheParameterListOrTheHolder)
     AddParameter(params.get(), 23, t_pvalue_single, 1.875F);
     form->SetParameterHolder(params.get());
     EXPECT_EQ(form->ParameterHolder(), params.get());
-    const struct {
+    const struct
+    {
         const char* Field;
         double Value;
-    } fromParams[] = {{"ThresholdValueEdit", 900},
-                      {"DistanceEdit", 1234.567},
-                      {"PulseEchoAmplitudeEdit", 1.875},
-                      {"GainEdit", 3}};
+    } fromParams[] = {
+        {"ThresholdValueEdit", 900}, {"DistanceEdit", 1234.567}, {"PulseEchoAmplitudeEdit", 1.875}, {"GainEdit", 3}};
     for (const auto& f : fromParams)
         EXPECT_NEAR(Field(form.get(), f.Field)->value(), f.Value, 1e-3) << f.Field;
     EXPECT_EQ(Field(form.get(), "PulseEchoAmplitudeEdit")->decimals(), 3);
@@ -510,7 +517,8 @@ TEST(Oscilloscope, ShowAfterShowAndHideEventsAndTheAskedGain)
     form->OnAfterWinShowEvent = [&](TObject*) { events.push_back("after show"); };
     form->OnRefreshGomb = [&](TObject*, Byte asked) { events.push_back("refresh " + std::to_string(asked)); };
 
-    const struct {
+    const struct
+    {
         bool AutoRefresh;
         int GainIndex;
         std::vector<std::string> Expected;

@@ -43,7 +43,8 @@ double OscSampleVolts(int aSample)
 std::vector<QPointF> ThresholdCurve(const TThresholdCurveInput& aIn)
 {
     std::vector<QPointF> points;
-    const double values[] = {aIn.XMin, aIn.XMax, aIn.Increment, aIn.ThresholdValue, aIn.ThresholdStep, aIn.ThresholdDistance};
+    const double values[] = {aIn.XMin,           aIn.XMax,          aIn.Increment,
+                             aIn.ThresholdValue, aIn.ThresholdStep, aIn.ThresholdDistance};
     for (double v : values)
         if (!std::isfinite(v))
             return points;
@@ -321,7 +322,8 @@ TOscilloscopeForm::TOscilloscopeForm(TComponent* AOwner) : TForm(AOwner)
     gainCaption->setObjectName(QStringLiteral("GainAskedLabel"));
     FGainAskedCombo = new QComboBox(this);
     FGainAskedCombo->setObjectName(QStringLiteral("GainAskedComboBox"));
-    FGainAskedCombo->addItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), tr("Auto")});
+    FGainAskedCombo->addItems(
+        {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), tr("Auto")});
     FGainAskedCombo->setCurrentIndex(4);
     gainCaption->hide();
     FGainAskedCombo->hide();
@@ -352,8 +354,8 @@ TOscilloscopeForm::TOscilloscopeForm(TComponent* AOwner) : TForm(AOwner)
         return action;
     };
     // Each zoom gives the chart the focus back.
-    QAction* zoomPlus = makeAction("Action_ZoomPlusz", tr("Zoom +"), {QKeySequence(Qt::SHIFT | Qt::Key_PageUp), QKeySequence(Qt::Key_F5)},
-                                   [this] {
+    QAction* zoomPlus = makeAction("Action_ZoomPlusz", tr("Zoom +"),
+                                   {QKeySequence(Qt::SHIFT | Qt::Key_PageUp), QKeySequence(Qt::Key_F5)}, [this] {
                                        FChart->ZoomPercent(105);
                                        FChart->setFocus();
                                    });
@@ -363,8 +365,8 @@ TOscilloscopeForm::TOscilloscopeForm(TComponent* AOwner) : TForm(AOwner)
                                             FChart->ZoomPercent(95);
                                         FChart->setFocus();
                                     });
-    QAction* resetZoom = makeAction("Action_ResetZoom", tr("Reset Zoom"), {QKeySequence(Qt::SHIFT | Qt::Key_Home), QKeySequence(Qt::Key_F7)},
-                                    [this] {
+    QAction* resetZoom = makeAction("Action_ResetZoom", tr("Reset Zoom"),
+                                    {QKeySequence(Qt::SHIFT | Qt::Key_Home), QKeySequence(Qt::Key_F7)}, [this] {
                                         FChart->UndoZoom();
                                         FChart->setFocus();
                                     });
@@ -373,12 +375,15 @@ TOscilloscopeForm::TOscilloscopeForm(TComponent* AOwner) : TForm(AOwner)
             FChart->Series(i)->Clear();
         FChart->Invalidate();
     });
-    QAction* cursorAction = makeAction("ActionCursorOn", tr("Cursor on"), {}, [this, cursorOn] { cursorOn->setChecked(Action(QStringLiteral("ActionCursorOn"))->isChecked()); });
+    QAction* cursorAction = makeAction("ActionCursorOn", tr("Cursor on"), {}, [this, cursorOn] {
+        cursorOn->setChecked(Action(QStringLiteral("ActionCursorOn"))->isChecked());
+    });
     cursorAction->setCheckable(true);
     connect(cursorOn, &QCheckBox::toggled, this, [this](bool On) { SetCursorModeOn(On); });
     makeAction("Action_ScrollLeft", QString(), {QKeySequence(Qt::Key_Left)}, [this] { ScrollDistance(-0.01); });
     makeAction("Action_ScrollRight", QString(), {QKeySequence(Qt::Key_Right)}, [this] { ScrollDistance(0.01); });
-    makeAction("Action_KeypadZoomPlus", QString(), {QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)}, [zoomPlus] { zoomPlus->trigger(); });
+    makeAction("Action_KeypadZoomPlus", QString(), {QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)},
+               [zoomPlus] { zoomPlus->trigger(); });
     makeAction("Action_KeypadZoomMinus", QString(), {QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)},
                [zoomMinus] { zoomMinus->trigger(); });
     for (QAction* action : {resetZoom, zoomMinus, zoomPlus}) {
@@ -588,9 +593,7 @@ void TOscilloscopeForm::HolderDataChanged(TChangedDataType Kind)
     if (!FAutoRefreshOn || !FOscData)
         return;
     switch (Kind) {
-    case t_data_changed_threshold_value:
-        FThresholdValue = FThresholdAktValue = FOscData->ThresholdValue();
-        break;
+    case t_data_changed_threshold_value: FThresholdValue = FThresholdAktValue = FOscData->ThresholdValue(); break;
     case t_data_changed_2point_distance: FDistance2Point = FOscData->DistanceBetween2Point(); break;
     case t_data_changed_length_unit:
         SetDistanceUnit(FOscData->LengthUnit(), FOscData->LengthUnitCode());
