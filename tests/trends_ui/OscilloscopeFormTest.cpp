@@ -452,8 +452,9 @@ TEST(Oscilloscope, ValueFieldsFollowTheParameterListOrTheHolder)
 
     // The list going away leaves the fields unbound.
     params.reset();
-    form->SetParameterHolder(nullptr);
     EXPECT_EQ(form->ParameterHolder(), nullptr);
+    p9 = nullptr;
+    form->SetThresholdSpinValue(700);
 }
 
 TEST(Oscilloscope, HolderEventsAndTheSelectedPeak)

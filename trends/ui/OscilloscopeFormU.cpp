@@ -621,9 +621,20 @@ void TOscilloscopeForm::SetParameterHolder(TParameterHolder* Value)
 {
     if (Value == FParameterHolder)
         return;
+    if (FParameterHolder)
+        FParameterHolder->RemoveFreeNotification(this);
     FParameterHolder = Value;
+    if (Value)
+        Value->FreeNotification(this);
     for (TOscParamSpinEdit* edit : {FDistanceEdit, FPulseEchoAmplitudeEdit, FGainEdit, FThresholdEdit})
         edit->SetParametersHolder(Value);
+}
+
+void TOscilloscopeForm::Notification(TComponent* AComponent, TOperation Operation)
+{
+    TForm::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == FParameterHolder)
+        FParameterHolder = nullptr;
 }
 
 void TOscilloscopeForm::SetDistanceUnit(const QString& aUnit, int aUnitCode)

@@ -137,6 +137,7 @@ protected:
     void DoShow() override;
     void DoHide() override;
     void WndProc(TMessage& Message) override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
     // Run once the window is shown: OnAfterWinShowEvent, then a refresh when AutoRefreshWhenShowEnabled.
     virtual void AfterWinShow();
 
