@@ -796,6 +796,8 @@ void TTM450ServiceSettingsModifyForm::AfterDeviceChange()
     if (!Device())
         return;
     BindControls(Device()->DeviceParameterHolder());
+    if (FOscilloForm)
+        FOscilloForm->SetParameterHolder(Device()->DeviceParameterHolder());
     if (TParameterItems* items = Items())
         items->RegisterLink(FParameterHolderEventLink);
     if (THART_QelTM450* driver = TM450Driver()) {
