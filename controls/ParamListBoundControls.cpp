@@ -216,6 +216,10 @@ void TMySpinEditJedi::UpdateFromParameter()
 
 void TMySpinEditJedi::Change()
 {
+    // The item taken at the last refresh is written only while it is still the bound one: a list that was
+    // unbound or destroyed since takes nothing (and a destroyed one must not be touched).
+    if (FParamItem && FParamItem != BoundItem())
+        FParamItem = nullptr;
     if (FParamItem && !FEventTilt && FParamItem->Used())
         FParamItem->SetValueATDigit(FParameterDigit, Single(value()));
 }

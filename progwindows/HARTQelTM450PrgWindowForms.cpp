@@ -6,6 +6,7 @@
 #include "platform/DateUtils.h"
 #include "platform/SysUtils.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/BitmapResources.h"
 #include "progwindows/ConfigFrameLayout.h"
 #include "progwindows/DeviceServicePasswordUnlockForms.h"
 #include "progwindows/DeviceUserPasswordUnlockForms.h"
@@ -114,6 +115,7 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     base->DeviceInfoGroupBoxLayout->addWidget(FDeviceInfoBox);
     FDeviceInfoBox->SetDeviceName(QStringLiteral("TM450 - FlexoRANG"));
     FDeviceInfoBox->SetDeviceFactoryName(QStringLiteral("Qelmaro"));
+    FDeviceInfoBox->SetDevicePicture(LoadBitmapResource(QStringLiteral("DevicePicture_TM450")));
     base->DampingSPE->setMaximum(100);
 
     FOperatingMode = Create<TStringHolder>(this);
@@ -1237,6 +1239,8 @@ void THARTQelTM450PrgWForm::ShowOscilloscopeWindowGombClick()
         FOscilloscopeDiagram->setParent(this, FOscilloscopeDiagram->windowFlags() | Qt::Window);
         if (THART_QelTM450* driver = TM450Driver())
             FOscilloscopeDiagram->SetOscDataHolder(driver->OscilloscopeORVIX());
+        // Its value fields show and edit this window's parameter list.
+        FOscilloscopeDiagram->SetParameterHolder(ParameterHolder());
         FOscilloscopeDiagram->OnRefreshGomb = [this](TObject*, Byte AskedGain) {
             OscilloscopeRefreshRequest(AskedGain);
         };
@@ -1398,9 +1402,9 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
         FOscilloscopeDiagram->SetRefreshGombDisabled(false);
         FOscilloscopeDiagram->activateWindow();
         FOscilloscopeDiagram->setFocus();
-        // The threshold written from the oscilloscope shows in a new picture.
+        // The threshold written from the oscilloscope shows in a new picture when the window asks for it.
         if (oscilloscopeThreshold && !ProgressEnd_EndError)
-            FOscilloscopeDiagram->RefreshExecute();
+            FOscilloscopeDiagram->AutoRefreshOscilloDiagramData();
     }
     if (!items || !network)
         return;

@@ -781,6 +781,8 @@ void TTM450ServiceSettingsModifyForm::BeforeDeviceChange()
     if (TParameterItems* items = Items())
         items->UnRegisterLink(FParameterHolderEventLink);
     BindControls(nullptr);
+    if (FOscilloForm)
+        FOscilloForm->SetParameterHolder(nullptr);
     if (THART_QelTM450* driver = TM450Driver()) {
         driver->SetDeviceCalUzemMod(false);
         driver->OnStatusHistroyChanged = nullptr;
@@ -794,6 +796,8 @@ void TTM450ServiceSettingsModifyForm::AfterDeviceChange()
     if (!Device())
         return;
     BindControls(Device()->DeviceParameterHolder());
+    if (FOscilloForm)
+        FOscilloForm->SetParameterHolder(Device()->DeviceParameterHolder());
     if (TParameterItems* items = Items())
         items->RegisterLink(FParameterHolderEventLink);
     if (THART_QelTM450* driver = TM450Driver()) {
@@ -1558,6 +1562,9 @@ void TTM450ServiceSettingsModifyForm::ShowOscilloscopeClick()
     if (!FOscilloForm) {
         FOscilloForm = Create<TOscilloscopeForm>(this);
         FOscilloForm->SetOscDataHolder(driver->OscilloscopeORVIX());
+        FOscilloForm->SetParameterHolder(Device() ? Device()->DeviceParameterHolder() : nullptr);
+        // A new picture is read each time the window comes up.
+        FOscilloForm->SetAutoRefreshWhenShowEnabled(true);
         FOscilloForm->OnRefreshGomb = [this](TObject*, Byte AskedGain) {
             THART_QelTM450* d = TM450Driver();
             if (!d || !Ready() || d->DeviceIsWriteProtected())

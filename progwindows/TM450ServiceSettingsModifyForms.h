@@ -127,6 +127,8 @@ public:
     void ShowDeviceStatusClick();
     void ShowMarkersClick();
     void ShowOscilloscopeClick();
+    // Made by the first "Show Oscillo diagram".
+    TOscilloscopeForm* OscilloForm() const { return FOscilloForm; }
 
     // ---- calibration
     void CalibrationRefresh();

@@ -69,6 +69,7 @@ public:
     double Increment = 0;
     QString LabelsFormat;
     QString DateTimeFormat;
+    TChartAxis* Axis = nullptr;
 
 protected:
     double getTickStep(const QCPRange& Range) override
@@ -96,11 +97,16 @@ protected:
 
     QString getTickLabel(double Tick, const QLocale& Locale, QChar FormatChar, int Precision) override
     {
+        QString text;
         if (!DateTimeFormat.isEmpty())
-            return FormatDateTime(DateTimeFormat, Tick);
-        if (!LabelsFormat.isEmpty())
-            return FormatFloat(LabelsFormat, std::abs(Tick) < 1e-12 ? 0.0 : Tick);
-        return QCPAxisTicker::getTickLabel(Tick, Locale, FormatChar, Precision);
+            text = FormatDateTime(DateTimeFormat, Tick);
+        else if (!LabelsFormat.isEmpty())
+            text = FormatFloat(LabelsFormat, std::abs(Tick) < 1e-12 ? 0.0 : Tick);
+        else
+            text = QCPAxisTicker::getTickLabel(Tick, Locale, FormatChar, Precision);
+        if (Axis && Axis->OnGetLabel)
+            Axis->OnGetLabel(Axis, Tick, text);
+        return text;
     }
 };
 
@@ -444,6 +450,7 @@ void TChartAxis::ApplyTicker()
     ticker->Increment = FIncrement;
     ticker->LabelsFormat = FLabelsFormat;
     ticker->DateTimeFormat = FDateTimeFormat;
+    ticker->Axis = this;
     FAxis->setTicker(ticker);
     FChart->Invalidate();
 }

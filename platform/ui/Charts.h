@@ -109,6 +109,8 @@ public:
     // Labels as FormatDateTime writes the values with this format ("h:mm:ss"); empty: numbers.
     QString DateTimeFormat() const { return FDateTimeFormat; }
     void SetDateTimeFormat(const QString& Value);
+    // Lets the window change the text of a tick label (not of a custom label) before it is drawn.
+    std::function<void(TChartAxis* Sender, double Value, QString& LabelText)> OnGetLabel;
 
     // Labels at given values in place of the ticks ("\r" breaks a line); while there are any, the axis shows
     // only these, in its labels colour and boldness.

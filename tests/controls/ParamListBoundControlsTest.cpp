@@ -159,3 +159,21 @@ TEST_F(ParamListBoundControlsTest, TheObserverStaysUntilANewHolderAndAGoneHolder
     Holder.reset();
     EXPECT_EQ(text->ParametersHolder(), nullptr);
 }
+
+TEST_F(ParamListBoundControlsTest, ASpinEditWritesNothingIntoAListItLeftOrThatWent)
+{
+    TOwnedPtr<TMySpinEditJedi> spin = CreateOwned<TMySpinEditJedi>(nullptr);
+    spin->SetParameterIDNum(2);
+    spin->SetParametersHolder(Holder.get());
+    spin->SetParametersHolder(nullptr);
+    spin->setValue(4.5);
+    EXPECT_FLOAT_EQ(P(2)->Value(), 12.5f) << "unbound";
+
+    spin->SetParametersHolder(Holder.get());
+    spin->setValue(6.5);
+    EXPECT_FLOAT_EQ(P(2)->Value(), 6.5f);
+    Holder.reset();
+    EXPECT_EQ(spin->ParametersHolder(), nullptr);
+    spin->setValue(8.5); // must not touch the destroyed parameter
+    EXPECT_DOUBLE_EQ(spin->value(), 8.5);
+}

@@ -416,6 +416,7 @@ TEST_F(HARTQelTM450PrgWindowTest, TheIdentityPageEditsTheGenericFieldsAndTheNumb
     }
     EXPECT_EQ(Window->DeviceInfoBox()->DeviceHW_Version(), Window->VersionNumberText()->text());
     EXPECT_EQ(Window->DeviceInfoBox()->DeviceSerialNumber(), "123456");
+    EXPECT_FALSE(Window->DeviceInfoBox()->DevicePicture().isNull()) << "the box shows the TM450's picture";
     P(40)->SetValue(6);
     P(43)->SetValue(1);
     Window->UpdateNonFloatServiceItemsFields();
@@ -515,4 +516,21 @@ TEST_F(HARTQelTM450PrgWindowTest, TheOscilloscopeWindowIsTheWindowsOwnAndShowsTh
     // Without a network the refresh request leaves the window usable.
     form->RefreshExecute();
     EXPECT_FALSE(form->RefreshGombDisabled());
+    // Its value fields show and edit the window's parameter list.
+    EXPECT_EQ(form->ParameterHolder(), Device->DeviceParameterHolder());
+    P(9)->SetValue(1300);
+    EXPECT_EQ(form->ThresholdSpinValue(), 1300);
+
+    // A threshold written from it brings a new picture only while "Auto refresh oscilloscope diagram" is ticked.
+    int refreshes = 0;
+    form->OnRefreshGomb = [&](TObject*, Byte) { ++refreshes; };
+    auto* autoRefresh = form->findChild<QCheckBox*>("AutoRefreshCheckBox");
+    for (const bool ticked : {true, false}) {
+        refreshes = 0;
+        autoRefresh->setChecked(ticked);
+        Byte state = 2;
+        Window->OscilloscopeThresholdRequest(state);
+        Window->NetworkOneDeviceCMDEnd(false);
+        EXPECT_EQ(refreshes, ticked ? 1 : 0) << ticked;
+    }
 }

@@ -14,6 +14,7 @@
 #include "service/TM450KrfFile.h"
 #include "service/VMTContainer.h"
 #include "support/ScriptedDialogs.h"
+#include "trends/ui/OscilloscopeFormU.h"
 
 #include <gtest/gtest.h>
 
@@ -421,4 +422,22 @@ TEST_F(TM450ServiceWindowTest, KrfImportFailuresLeaveTheWindowRestored)
     Dialogs.AnswerMessage(mrOk);
     Window->LoadFromFileExecute();
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"Loading parameter data from file failed!"});
+}
+
+TEST_F(TM450ServiceWindowTest, TheOscilloscopeShowsTheDevicesParametersAndRefreshesWhenShown)
+{
+    EXPECT_EQ(Window->OscilloForm(), nullptr);
+    Window->ShowOscilloscopeClick();
+    TOscilloscopeForm* form = Window->OscilloForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->OscDataHolder(), Driver()->OscilloscopeORVIX());
+    EXPECT_EQ(form->ParameterHolder(), Device->DeviceParameterHolder());
+    EXPECT_TRUE(form->AutoRefreshWhenShowEnabled());
+    P(9)->SetValue(640);
+    EXPECT_EQ(form->ThresholdSpinValue(), 640);
+    // Shown again, the same window comes back.
+    form->Close();
+    Window->ShowOscilloscopeClick();
+    EXPECT_EQ(Window->OscilloForm(), form);
+    EXPECT_TRUE(form->isVisible());
 }

@@ -1,7 +1,10 @@
-// The oscilloscope window's drawing rules (X offset, volts per step, the threshold curve and its guards) and
-// the threshold editing with its range.
+// The oscilloscope window's drawing rules (X offset, volts per step, the threshold curve and its guards), the
+// threshold editing with its range, the value fields bound to a parameter list, the distance unit, the
+// holder's events and the show, after-show and hide events.
 #include "drivers/OscDataHolder.h"
+#include "parameters/parametercontener.h"
 #include "platform/ui/Charts.h"
+#include "platform/ui/Messages.h"
 #include "support/ScriptedDialogs.h"
 #include "trends/ui/OscilloscopeFormU.h"
 #include "trends/ui/RecordingVOscilloscopeFormU.h"
@@ -10,6 +13,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QCoreApplication>
 
 #include <cmath>
 #include <limits>
@@ -60,12 +69,13 @@ TEST(Oscilloscope, ThresholdCurveGuards)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const struct {
+    const struct
+    {
         const char* What;
         double Increment, Step, XMax, Value;
-    } cases[] = {{"zero step", 1, 0, 100, 800},        {"negative step", 1, -5, 100, 800},
-                 {"zero increment", 0, 10, 100, 800},  {"negative increment", -1, 10, 100, 800},
-                 {"NaN step", 1, nan, 100, 800},       {"infinite end", 1, 10, inf, 800},
+    } cases[] = {{"zero step", 1, 0, 100, 800},       {"negative step", 1, -5, 100, 800},
+                 {"zero increment", 0, 10, 100, 800}, {"negative increment", -1, 10, 100, 800},
+                 {"NaN step", 1, nan, 100, 800},      {"infinite end", 1, 10, inf, 800},
                  {"NaN threshold", 1, 10, 100, nan}};
     for (const auto& c : cases) {
         TThresholdCurveInput in;
@@ -102,7 +112,8 @@ TEST(Oscilloscope, ModifyRangeAndEscape)
     form->ModifyClick();
     ASSERT_TRUE(form->ThresholdEditing());
     EXPECT_EQ(form->ModifyButtonText(), "Save");
-    const struct {
+    const struct
+    {
         int Value;
         bool Accepted;
     } cases[] = {{49, false}, {25001, false}, {50, true}, {25000, true}};
@@ -176,7 +187,8 @@ TEST(Oscilloscope, ZoomKeysScrollingAndTheProbeLengthAxis)
     EXPECT_EQ(form->Bottom2Axis()->CustomLabelText(0), "Probe\rLength");
 
     // The function keys are the zoom actions' second shortcuts.
-    const struct {
+    const struct
+    {
         const char* Action;
         Qt::Key Key;
     } keys[] = {{"Action_ZoomPlusz", Qt::Key_F5}, {"Action_ZoomMinusz", Qt::Key_F6}, {"Action_ResetZoom", Qt::Key_F7}};
@@ -240,4 +252,318 @@ TEST(Oscilloscope, CursorReadOutOverTheCurves)
     EXPECT_TRUE(form->Action("ActionCursorOn")->isChecked());
     EXPECT_EQ(form->CursorReadOut(onCurve), QStringLiteral("Osc: 1.250V %1mm").arg(echo->XValue(5)));
     EXPECT_EQ(form->CursorReadOut(onCurve + QPoint(0, 40)), QString()) << "away from the curve";
+}
+
+namespace {
+
+// A picture of two blocks with a known level echo, in centimetres.
+TOwnedPtr<TOscilloscopeDataHolderForOrvix> LevelPicture()
+{
+    auto holder = CreateOwned<TOscilloscopeDataHolderForOrvix>(nullptr);
+    TPoints_OscFncOrvix samples{};
+    samples.fill(100);
+    holder->AddOneBlockData(0, samples);
+    holder->AddOneBlockData(1, samples);
+    holder->SetDistanceBetween2Point(2);
+    holder->SetForcedGainValue(2);
+    holder->SetThresholdValue(750);
+    holder->SetLevelAmplitude(1.5F);
+    holder->PulseInfo().LevelPozInWin = 10;
+    TOtherParamInfo& other = holder->OtherParamInfo();
+    other.ThresholdAmplitude_P9 = 800;
+    other.ThresholdDistance_P10 = 30;
+    other.AmplitudeOfLevelPulse_P23 = 1.25F;
+    other.GainOfLevelPulse_P22 = 2;
+    return holder;
+}
+
+TParameterItem* AddParameter(TParameterHolder* aHolder, int aNumber, TParamValueType aType, float aValue,
+                             float aMin = 0, float aMax = 0)
+{
+    TParameterItem* item = aHolder->Parameters()->Add();
+    item->SetParameterNumberID(aNumber);
+    item->SetValueType(aType);
+    item->SetValueDecimalNum(0);
+    item->SetUsed(true);
+    if (aMax > aMin) {
+        item->SetMinValue(aMin);
+        item->SetMaxValue(aMax);
+        item->SetMinValueCheck(true);
+        item->SetMaxValueCheck(true);
+    }
+    item->SetValue(aValue);
+    return item;
+}
+
+QDoubleSpinBox* Field(TOscilloscopeForm* aForm, const char* aName)
+{
+    return aForm->findChild<QDoubleSpinBox*>(QString::fromLatin1(aName));
+}
+
+} // namespace
+
+TEST(Oscilloscope, DistanceUnitSetsTitleStepsAndLabel)
+{
+    const struct
+    {
+        const char* Title;
+        const char* Unit;
+        const char* Expected;
+    } titles[] = {
+        {"Distance [mm]", "cm", "Distance [cm]"},
+        {"Distance [mm]", "mm", "Distance [mm]"},
+        {"Distance [mm]", "", "Distance [mm]"},
+        {"Distance", "m", "Distance [m]"},
+        {"Distance", "", "Distance"},
+        {"Distance[mm]", "ft", "Distance [ft]"},
+        {"Distance [", "in", "Distance  [in]"},
+    };
+    for (const auto& t : titles)
+        EXPECT_EQ(OscDistanceAxisTitle(t.Title, t.Unit), t.Expected) << t.Title << " / " << t.Unit;
+
+    const struct
+    {
+        int Code;
+        double Increment;
+        const char* Format;
+    } steps[] = {{44, 0.001, "0.###"}, {45, 0.001, "0.###"}, {47, 0.001, "0.###"},
+                 {48, 0.1, "0.#"},     {49, 1, "0"},         {240, 0.001, "0.###"}};
+    for (const auto& c : steps) {
+        double increment = -1;
+        QString format;
+        OscDistanceAxisSteps(c.Code, increment, format);
+        EXPECT_DOUBLE_EQ(increment, c.Increment) << c.Code;
+        EXPECT_EQ(format, c.Format) << c.Code;
+    }
+
+    auto form = CreateOwned<TOscilloscopeForm>(nullptr);
+    TChartAxis* bottom = form->Chart()->BottomAxis();
+    auto* unitLabel = form->findChild<QLabel*>("DistanceUnitLabel");
+    ASSERT_NE(unitLabel, nullptr);
+    form->SetDistanceUnit("cm", 48);
+    EXPECT_EQ(bottom->Title(), "Distance [cm]");
+    EXPECT_DOUBLE_EQ(bottom->Increment(), 0.1);
+    EXPECT_EQ(bottom->LabelsFormat(), "0.#");
+    EXPECT_EQ(unitLabel->text(), "cm");
+    // The same text with another code changes nothing.
+    form->SetDistanceUnit("cm", 49);
+    EXPECT_EQ(form->DistanceUnitCode(), 48);
+    EXPECT_EQ(bottom->LabelsFormat(), "0.#");
+
+    // The holder's unit event moves the window to the new unit.
+    auto holder = CreateOwned<TOscilloscopeDataHolderForOrvix>(nullptr);
+    form->SetOscDataHolder(holder.get());
+    holder->SetLengthUnitCode(49);
+    holder->SetLengthUnit("mm");
+    EXPECT_EQ(form->DistanceUnit(), "mm");
+    EXPECT_EQ(bottom->Title(), "Distance [mm]");
+    EXPECT_EQ(bottom->LabelsFormat(), "0");
+
+    // Distances before the probe's start carry no label.
+    ASSERT_TRUE(bool(bottom->OnGetLabel));
+    const struct
+    {
+        const char* Text;
+        const char* Shown;
+    } labels[] = {{"-5", ""}, {"-0.5", ""}, {"0", "0"}, {"12", "12"}};
+    for (const auto& l : labels) {
+        QString text = l.Text;
+        bottom->OnGetLabel(bottom, text.toDouble(), text);
+        EXPECT_EQ(text, l.Shown) << l.Text;
+    }
+}
+
+TEST(Oscilloscope, ValueFieldsFollowTheParameterListOrTheHolder)
+{
+    auto holder = LevelPicture();
+    auto form = CreateOwned<TOscilloscopeForm>(nullptr);
+    form->SetOscDataHolder(holder.get());
+    // Without a parameter list the fields show the picture's own values.
+    const struct
+    {
+        const char* Field;
+        double Value;
+    } fromHolder[] = {
+        {"ThresholdValueEdit", 800}, {"DistanceEdit", 30}, {"PulseEchoAmplitudeEdit", 1.25}, {"GainEdit", 2}};
+    for (const auto& f : fromHolder) {
+        ASSERT_NE(Field(form.get(), f.Field), nullptr) << f.Field;
+        EXPECT_DOUBLE_EQ(Field(form.get(), f.Field)->value(), f.Value) << f.Field;
+    }
+    // The hidden read-out of the picture.
+    EXPECT_TRUE(form->findChild<QGroupBox*>("InfoGroupBox")->isHidden());
+    EXPECT_EQ(form->findChild<QLabel*>("CurrentGainLabel")->text(), "2");
+    EXPECT_EQ(form->findChild<QLabel*>("ThresholdLabel")->text(), "750 mV");
+    EXPECT_EQ(form->findChild<QLabel*>("EchoAmplitudeLabel")->text(), "1.500 V");
+
+    auto params = CreateOwned<TParameterHolder>(nullptr);
+    TParameterItem* p9 = AddParameter(params.get(), 9, t_pvalue_single, 900, 50, 25000);
+    AddParameter(params.get(), 10, t_pvalue_single, 1234.567F);
+    AddParameter(params.get(), 22, t_pvalue_integer, 3);
+    // The amplitude parameter carries no decimals; the field keeps its three.
+    AddParameter(params.get(), 23, t_pvalue_single, 1.875F);
+    form->SetParameterHolder(params.get());
+    EXPECT_EQ(form->ParameterHolder(), params.get());
+    const struct
+    {
+        const char* Field;
+        double Value;
+    } fromParams[] = {
+        {"ThresholdValueEdit", 900}, {"DistanceEdit", 1234.567}, {"PulseEchoAmplitudeEdit", 1.875}, {"GainEdit", 3}};
+    for (const auto& f : fromParams)
+        EXPECT_NEAR(Field(form.get(), f.Field)->value(), f.Value, 1e-3) << f.Field;
+    EXPECT_EQ(Field(form.get(), "PulseEchoAmplitudeEdit")->decimals(), 3);
+    EXPECT_TRUE(Field(form.get(), "DistanceEdit")->isReadOnly());
+    // A new picture no longer overwrites what the list says.
+    holder->StartRefreshing();
+    holder->EndRefreshing();
+    EXPECT_DOUBLE_EQ(Field(form.get(), "ThresholdValueEdit")->value(), 900);
+    // The list's changes show at once.
+    p9->SetValue(1200);
+    EXPECT_DOUBLE_EQ(Field(form.get(), "ThresholdValueEdit")->value(), 1200);
+
+    // Editing the threshold edits parameter 9; Escape in the field puts the value back, Enter saves.
+    TScriptedDialogs dialogs;
+    std::vector<int> raised;
+    form->OnThresholdModifyAmplitudeGomb = [&](TObject*, Byte& state) { raised.push_back(state); };
+    form->ModifyClick();
+    ASSERT_TRUE(form->ThresholdEditing());
+    form->SetThresholdSpinValue(1500);
+    EXPECT_FLOAT_EQ(p9->Value(), 1500);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(Field(form.get(), "ThresholdValueEdit"), &escape);
+    EXPECT_FALSE(form->ThresholdEditing());
+    EXPECT_FLOAT_EQ(p9->Value(), 1200);
+    form->ModifyClick();
+    form->SetThresholdSpinValue(2000);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(Field(form.get(), "ThresholdValueEdit"), &enter);
+    EXPECT_FALSE(form->ThresholdEditing());
+    EXPECT_EQ(raised, (std::vector<int>{0, 0, 2}));
+    EXPECT_FLOAT_EQ(p9->Value(), 2000);
+    // Below the parameter's limit the field still takes the value, so that "Save" can refuse it.
+    form->ModifyClick();
+    form->SetThresholdSpinValue(49);
+    EXPECT_EQ(form->ThresholdSpinValue(), 49);
+    dialogs.AnswerMessage(mrOk);
+    form->ModifyClick();
+    EXPECT_TRUE(form->ThresholdEditing());
+    EXPECT_EQ(dialogs.Shown().size(), 1u);
+    form->CancelEditing();
+
+    // The list going away leaves the fields unbound.
+    params.reset();
+    EXPECT_EQ(form->ParameterHolder(), nullptr);
+    p9 = nullptr;
+    form->SetThresholdSpinValue(700);
+}
+
+TEST(Oscilloscope, HolderEventsAndTheSelectedPeak)
+{
+    auto holder = LevelPicture();
+    holder->SetLengthUnitCode(48);
+    holder->SetLengthUnit("cm");
+    auto form = CreateOwned<TOscilloscopeForm>(nullptr);
+    form->SetOscDataHolder(holder.get());
+    TChart* chart = form->Chart();
+    // The level echo: the pulse amplitude when the picture's gain is the level pulse's gain.
+    ASSERT_EQ(chart->Series(2)->Count(), 1);
+    EXPECT_DOUBLE_EQ(chart->Series(2)->XValue(0), 30);
+    EXPECT_DOUBLE_EQ(chart->Series(2)->YValue(0), 1.25);
+    EXPECT_EQ(chart->Series(2)->MarkText(0), "1.25V G2\r30cm\rSelected peak");
+
+    EXPECT_FALSE(form->DataRefreshingProgress());
+    holder->StartRefreshing();
+    EXPECT_TRUE(form->DataRefreshingProgress());
+    holder->SetForcedGainValue(1);
+    TPoints_OscFncOrvix samples{};
+    holder->AddOneBlockData(2, samples);
+    EXPECT_EQ(chart->Series(0)->Count(), 40) << "drawn only at the end of the refresh";
+    holder->EndRefreshing();
+    EXPECT_FALSE(form->DataRefreshingProgress());
+    EXPECT_EQ(chart->Series(0)->Count(), 60);
+    // Another gain: the echo's own amplitude.
+    ASSERT_EQ(chart->Series(2)->Count(), 1);
+    EXPECT_DOUBLE_EQ(chart->Series(2)->YValue(0), 1.5);
+
+    // No level echo: no peak.
+    holder->StartRefreshing();
+    holder->PulseInfo().LevelPozInWin = 255;
+    holder->EndRefreshing();
+    EXPECT_EQ(chart->Series(2)->Count(), 0);
+
+    // Another holder takes the events; the first one is let go.
+    auto second = CreateOwned<TOscilloscopeDataHolderForOrvix>(nullptr);
+    form->SetOscDataHolder(second.get());
+    EXPECT_FALSE(bool(holder->OnDataChanged));
+    EXPECT_FALSE(bool(holder->OnEndRefreshingData));
+    EXPECT_TRUE(bool(second->OnStartRefreshingData));
+    form.reset();
+    EXPECT_FALSE(bool(second->OnDataChanged));
+    EXPECT_FALSE(bool(second->OnStartRefreshingData));
+}
+
+TEST(Oscilloscope, ShowAfterShowAndHideEventsAndTheAskedGain)
+{
+    auto form = CreateOwned<TOscilloscopeForm>(nullptr);
+    auto* gain = form->findChild<QComboBox*>("GainAskedComboBox");
+    ASSERT_NE(gain, nullptr);
+    EXPECT_TRUE(gain->isHidden());
+    EXPECT_EQ(gain->count(), 5);
+    EXPECT_EQ(gain->currentText(), "Auto");
+    EXPECT_FALSE(form->AutoRefreshWhenShowEnabled());
+
+    std::vector<std::string> events;
+    form->OnWinShowEvent = [&](TObject*) { events.push_back("show"); };
+    form->OnWinClosedEvent = [&](TObject*) { events.push_back("closed"); };
+    form->OnAfterWinShowEvent = [&](TObject*) { events.push_back("after show"); };
+    form->OnRefreshGomb = [&](TObject*, Byte asked) { events.push_back("refresh " + std::to_string(asked)); };
+
+    const struct
+    {
+        bool AutoRefresh;
+        int GainIndex;
+        std::vector<std::string> Expected;
+    } cases[] = {{false, 4, {"show", "after show", "closed"}},
+                 {true, 4, {"show", "after show", "refresh 4", "closed"}},
+                 {true, 1, {"show", "after show", "refresh 1", "closed"}}};
+    for (const auto& c : cases) {
+        events.clear();
+        form->SetAutoRefreshWhenShowEnabled(c.AutoRefresh);
+        form->SetAskedGainIndex(c.GainIndex);
+        TPostedMessageSpy spy;
+        form->Show();
+        ASSERT_EQ(spy.Count(form.get(), WM_OSCWIN_AFTERSHOW), 1);
+        EXPECT_EQ(events, std::vector<std::string>{"show"}) << "the rest waits for the posted message";
+        form->Perform(WM_OSCWIN_AFTERSHOW);
+        form->Close();
+        EXPECT_EQ(events, c.Expected) << c.AutoRefresh << " " << c.GainIndex;
+    }
+    // "Auto refresh oscilloscope diagram" off: no refresh after the show either.
+    form->findChild<QCheckBox*>("AutoRefreshCheckBox")->setChecked(false);
+    events.clear();
+    form->Perform(WM_OSCWIN_AFTERSHOW);
+    EXPECT_EQ(events, std::vector<std::string>{"after show"});
+}
+
+// Writes a picture of the window with a picture drawn when TAROX_SCREENSHOT_DIR is set (for looking at the
+// layout by eye); otherwise it only checks that the fields are laid out side by side without overlapping.
+TEST(Oscilloscope, LayoutKeepsTheFieldsApart)
+{
+    auto holder = LevelPicture();
+    holder->SetLengthUnitCode(49);
+    holder->SetLengthUnit("mm");
+    holder->OtherParamInfo().ProbeLength_P7 = 70;
+    auto form = CreateOwned<TOscilloscopeForm>(nullptr);
+    form->resize(980, 600);
+    form->show();
+    form->SetOscDataHolder(holder.get());
+    QCoreApplication::processEvents();
+    const char* names[] = {"ThresholdValueEdit", "DistanceEdit", "PulseEchoAmplitudeEdit", "GainEdit"};
+    for (size_t i = 0; i + 1 < std::size(names); ++i) {
+        const QRect a = Field(form.get(), names[i])->geometry();
+        const QRect b = Field(form.get(), names[i + 1])->geometry();
+        EXPECT_FALSE(a.intersects(b)) << names[i];
+    }
+    if (const QByteArray dir = qgetenv("TAROX_SCREENSHOT_DIR"); !dir.isEmpty())
+        form->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/oscilloscope.png"));
 }

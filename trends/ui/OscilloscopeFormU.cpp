@@ -1,7 +1,10 @@
 #include "trends/ui/OscilloscopeFormU.h"
 
+#include "controls/ParamListBoundControls.h"
+#include "drivers/HARTQelTM450.h"
 #include "drivers/OscDataHolder.h"
 #include "foundation/SettingsIniFile.h"
+#include "parameters/parametercontener.h"
 #include "platform/ui/Charts.h"
 #include "platform/SysUtils.h"
 #include "platform/ui/Dialogs.h"
@@ -9,13 +12,15 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -38,7 +43,8 @@ double OscSampleVolts(int aSample)
 std::vector<QPointF> ThresholdCurve(const TThresholdCurveInput& aIn)
 {
     std::vector<QPointF> points;
-    const double values[] = {aIn.XMin, aIn.XMax, aIn.Increment, aIn.ThresholdValue, aIn.ThresholdStep, aIn.ThresholdDistance};
+    const double values[] = {aIn.XMin,           aIn.XMax,          aIn.Increment,
+                             aIn.ThresholdValue, aIn.ThresholdStep, aIn.ThresholdDistance};
     for (double v : values)
         if (!std::isfinite(v))
             return points;
@@ -74,35 +80,166 @@ std::vector<QPointF> ThresholdCurve(const TThresholdCurveInput& aIn)
     return points;
 }
 
+QString OscDistanceAxisTitle(const QString& aTitle, const QString& aUnit)
+{
+    const qsizetype open = aTitle.indexOf(QLatin1Char('['));
+    if (open < 0)
+        return aUnit.isEmpty() ? aTitle : aTitle + QStringLiteral(" [") + aUnit + QLatin1Char(']');
+    const qsizetype close = aTitle.indexOf(QLatin1Char(']'), open + 1);
+    QString words = aTitle.left(open);
+    QString oldUnit;
+    if (close >= 0) {
+        if (words.endsWith(QLatin1Char(' ')))
+            words.chop(1);
+        oldUnit = aTitle.mid(open + 1, close - open - 1);
+    }
+    if (aUnit.isEmpty() || (close >= 0 && oldUnit == aUnit))
+        return aTitle;
+    return words + QStringLiteral(" [") + aUnit + QLatin1Char(']');
+}
+
+void OscDistanceAxisSteps(int aUnitCode, double& aIncrement, QString& aLabelsFormat)
+{
+    switch (aUnitCode) {
+    case 48: // centimetres
+        aIncrement = 0.1;
+        aLabelsFormat = QStringLiteral("0.#");
+        break;
+    case 49: // millimetres
+        aIncrement = 1;
+        aLabelsFormat = QStringLiteral("0");
+        break;
+    default: // metres, feet, inches and anything else
+        aIncrement = 0.001;
+        aLabelsFormat = QStringLiteral("0.###");
+        break;
+    }
+}
+
+// A value field of the window bound to one parameter. It keeps its own decimals and range whatever the
+// parameter's are: the threshold field must take a value outside the parameter's limits so that "Save" can
+// refuse it with a message, and the amplitude is shown in volts with three decimals.
+class TOscParamSpinEdit : public TMySpinEditJedi
+{
+public:
+    TOscParamSpinEdit(TComponent* AOwner, QWidget* Parent, double Min, double Max, int Decimals)
+        : TMySpinEditJedi(AOwner, Parent), FMin(Min), FMax(Max), FDecimals(Decimals)
+    {
+        ApplyOwnFormat();
+    }
+
+    void UpdateFromParameter() override
+    {
+        TMySpinEditJedi::UpdateFromParameter();
+        TParameterItem* item = BoundItem();
+        if (!item || !item->Used())
+            return;
+        const bool tilt = FEventTilt;
+        FEventTilt = true;
+        ApplyOwnFormat();
+        setValue(item->Value());
+        FEventTilt = tilt;
+    }
+
+    // Shows a value of its own (no parameter bound) without writing it anywhere.
+    void ShowValue(double Value)
+    {
+        const bool tilt = FEventTilt;
+        FEventTilt = true;
+        setValue(std::isfinite(Value) ? Value : 0.0);
+        FEventTilt = tilt;
+    }
+
+private:
+    void ApplyOwnFormat()
+    {
+        setDecimals(FDecimals);
+        setRange(FMin, FMax);
+    }
+
+    double FMin;
+    double FMax;
+    int FDecimals;
+};
+
 TOscilloscopeForm::TOscilloscopeForm(TComponent* AOwner) : TForm(AOwner)
 {
     setObjectName(QStringLiteral("OscilloscopeForm"));
     SetCaption(tr("Oscilloscope"));
-    resize(900, 560);
+    resize(980, 600);
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     layout->addLayout(left);
-    left->addWidget(new QLabel(tr("Threshold value:"), this));
-    FThresholdEdit = new QSpinBox(this);
+    auto* valuesGroup = new QGroupBox(tr("Threshold"), this);
+    valuesGroup->setObjectName(QStringLiteral("ThresholdGroupBox"));
+    auto* grid = new QGridLayout(valuesGroup);
+    const auto addRow = [&](int Row, const QString& Caption, TOscParamSpinEdit* Edit, const QString& Unit) {
+        grid->addWidget(new QLabel(Caption, valuesGroup), Row, 0);
+        grid->addWidget(Edit, Row, 1);
+        auto* unit = new QLabel(Unit, valuesGroup);
+        grid->addWidget(unit, Row, 2);
+        return unit;
+    };
+    const auto readOnly = [](TOscParamSpinEdit* Edit) {
+        Edit->setReadOnly(true);
+        Edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
+        return Edit;
+    };
+    FThresholdEdit = Create<TOscParamSpinEdit>(this, valuesGroup, 0, 100000, 0);
     FThresholdEdit->setObjectName(QStringLiteral("ThresholdValueEdit"));
-    FThresholdEdit->setRange(0, 100000);
-    FThresholdEdit->setSuffix(QStringLiteral(" mV"));
+    FThresholdEdit->SetParameterIDNum(9);
     FThresholdEdit->setEnabled(false);
-    left->addWidget(FThresholdEdit);
-    FModifyGomb = new QPushButton(tr("Modify"), this);
+    FThresholdEdit->installEventFilter(this);
+    addRow(0, tr("Threshold value:"), FThresholdEdit, QStringLiteral("mV"));
+    FDistanceEdit = readOnly(Create<TOscParamSpinEdit>(this, valuesGroup, -1e9, 1e9, 3));
+    FDistanceEdit->setObjectName(QStringLiteral("DistanceEdit"));
+    FDistanceEdit->SetParameterIDNum(10);
+    FDistanceUnitLabel = addRow(1, tr("Distance:"), FDistanceEdit, QString());
+    FDistanceUnitLabel->setObjectName(QStringLiteral("DistanceUnitLabel"));
+    FDistanceUnitLabel->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("unit")) + 4);
+    FPulseEchoAmplitudeEdit = readOnly(Create<TOscParamSpinEdit>(this, valuesGroup, 0, 25000, 3));
+    FPulseEchoAmplitudeEdit->setObjectName(QStringLiteral("PulseEchoAmplitudeEdit"));
+    FPulseEchoAmplitudeEdit->SetParameterIDNum(23);
+    addRow(2, tr("Pulse Echo Amplitude:"), FPulseEchoAmplitudeEdit, QStringLiteral("V"));
+    FGainEdit = readOnly(Create<TOscParamSpinEdit>(this, valuesGroup, 0, 255, 0));
+    FGainEdit->setObjectName(QStringLiteral("GainEdit"));
+    FGainEdit->SetParameterIDNum(22);
+    addRow(3, tr("Gain:"), FGainEdit, QString());
+    FModifyGomb = new QPushButton(tr("Modify"), valuesGroup);
     FModifyGomb->setObjectName(QStringLiteral("ModifyGomb"));
     FModifyGomb->setToolTip(tr("Modify Threshold Amplitude"));
     connect(FModifyGomb, &QPushButton::clicked, this, [this] { ModifyClick(); });
-    left->addWidget(FModifyGomb);
-    FAutoRefreshCheckBox = new QCheckBox(tr("Auto refresh oscilloscope diagram"), this);
+    grid->addWidget(FModifyGomb, 4, 1, 1, 2);
+    FAutoRefreshCheckBox = new QCheckBox(tr("Auto refresh oscilloscope diagram"), valuesGroup);
     FAutoRefreshCheckBox->setObjectName(QStringLiteral("AutoRefreshCheckBox"));
     FAutoRefreshCheckBox->setToolTip(
         tr("It automatically updates the Oscilloscope diagram if the threshold has been changed successfully."));
     FAutoRefreshCheckBox->setChecked(true);
-    left->addWidget(FAutoRefreshCheckBox);
-    auto* cursorOn = new QCheckBox(tr("Cursor on"), this);
+    grid->addWidget(FAutoRefreshCheckBox, 5, 0, 1, 3);
+    left->addWidget(valuesGroup);
+    auto* cursorGroup = new QGroupBox(tr("Cursor"), this);
+    cursorGroup->setObjectName(QStringLiteral("CursorGroupBox"));
+    auto* cursorLayout = new QVBoxLayout(cursorGroup);
+    auto* cursorOn = new QCheckBox(tr("Cursor on"), cursorGroup);
     cursorOn->setObjectName(QStringLiteral("CursorOnCheckBox"));
-    left->addWidget(cursorOn);
+    cursorLayout->addWidget(cursorOn);
+    left->addWidget(cursorGroup);
+    // What the holder itself says of the picture; kept hidden.
+    FInfoGroup = new QGroupBox(this);
+    FInfoGroup->setObjectName(QStringLiteral("InfoGroupBox"));
+    auto* info = new QGridLayout(FInfoGroup);
+    const auto infoRow = [&](int Row, const QString& Caption, const char* Name) {
+        info->addWidget(new QLabel(Caption, FInfoGroup), Row, 0);
+        auto* value = new QLabel(QStringLiteral("-"), FInfoGroup);
+        value->setObjectName(QString::fromLatin1(Name));
+        info->addWidget(value, Row, 1);
+        return value;
+    };
+    FCurrentGainLabel = infoRow(0, tr("Current gain:"), "CurrentGainLabel");
+    FEchoAmplitudeLabel = infoRow(1, tr("Echo Amplitude:"), "EchoAmplitudeLabel");
+    FThresholdLabel = infoRow(2, tr("Threshold:"), "ThresholdLabel");
+    FInfoGroup->hide();
+    left->addWidget(FInfoGroup);
     left->addStretch(1);
     auto* right = new QVBoxLayout;
     layout->addLayout(right, 1);
@@ -110,10 +247,19 @@ TOscilloscopeForm::TOscilloscopeForm(TComponent* AOwner) : TForm(AOwner)
     FChart->setObjectName(QStringLiteral("Chart"));
     FChart->SetTitle(tr("Oscilloscope Diagram"));
     FChart->LeftAxis()->SetMinMax(0, 2.55);
+    FChart->LeftAxis()->SetIncrement(0.001);
+    FChart->LeftAxis()->SetLabelsFormat(QStringLiteral("#,##0.###V"));
     FChart->LeftAxis()->SetTitle(tr("Amplitude [V]"));
+    FChart->SetMargins(FChart->MarginLeft(), FChart->MarginTop(), FChart->MarginRight(), 35);
     FChart->BottomAxis()->SetTitle(tr("Distance [mm]"));
     FChart->BottomAxis()->SetIncrement(1);
     FChart->BottomAxis()->SetLabelsFormat(QStringLiteral("0.###"));
+    // Distances before the probe's start are not labelled.
+    FChart->BottomAxis()->OnGetLabel = [](TChartAxis*, double, QString& Text) {
+        double value = 0;
+        if (TryStrToFloat(Text, value) && value < 0)
+            Text.clear();
+    };
     TChartSeries* echo = FChart->AddSeries(cskFastLine);
     echo->SetTitle(tr("Oscilloscope"));
     echo->SetColor(TColor(0xFF0000));
@@ -171,6 +317,18 @@ TOscilloscopeForm::TOscilloscopeForm(TComponent* AOwner) : TForm(AOwner)
         refresh->setVisible(FRefreshAction->isVisible());
     });
     buttons->addStretch(1);
+    // The gain a refresh asks for; hidden, so a refresh asks for the automatic gain.
+    auto* gainCaption = new QLabel(tr("Gain asked:"), this);
+    gainCaption->setObjectName(QStringLiteral("GainAskedLabel"));
+    FGainAskedCombo = new QComboBox(this);
+    FGainAskedCombo->setObjectName(QStringLiteral("GainAskedComboBox"));
+    FGainAskedCombo->addItems(
+        {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), tr("Auto")});
+    FGainAskedCombo->setCurrentIndex(4);
+    gainCaption->hide();
+    FGainAskedCombo->hide();
+    buttons->addWidget(gainCaption);
+    buttons->addWidget(FGainAskedCombo);
     buttons->addWidget(refresh);
     FDiagramSettingsForm = Create<TGenDiagramSettingsForm>(this, nullptr);
     FDiagramSettingsForm->SetSaveLoadSettingsEnabled(!SettingsIniFileName.isEmpty());
@@ -196,8 +354,8 @@ TOscilloscopeForm::TOscilloscopeForm(TComponent* AOwner) : TForm(AOwner)
         return action;
     };
     // Each zoom gives the chart the focus back.
-    QAction* zoomPlus = makeAction("Action_ZoomPlusz", tr("Zoom +"), {QKeySequence(Qt::SHIFT | Qt::Key_PageUp), QKeySequence(Qt::Key_F5)},
-                                   [this] {
+    QAction* zoomPlus = makeAction("Action_ZoomPlusz", tr("Zoom +"),
+                                   {QKeySequence(Qt::SHIFT | Qt::Key_PageUp), QKeySequence(Qt::Key_F5)}, [this] {
                                        FChart->ZoomPercent(105);
                                        FChart->setFocus();
                                    });
@@ -207,8 +365,8 @@ TOscilloscopeForm::TOscilloscopeForm(TComponent* AOwner) : TForm(AOwner)
                                             FChart->ZoomPercent(95);
                                         FChart->setFocus();
                                     });
-    QAction* resetZoom = makeAction("Action_ResetZoom", tr("Reset Zoom"), {QKeySequence(Qt::SHIFT | Qt::Key_Home), QKeySequence(Qt::Key_F7)},
-                                    [this] {
+    QAction* resetZoom = makeAction("Action_ResetZoom", tr("Reset Zoom"),
+                                    {QKeySequence(Qt::SHIFT | Qt::Key_Home), QKeySequence(Qt::Key_F7)}, [this] {
                                         FChart->UndoZoom();
                                         FChart->setFocus();
                                     });
@@ -217,12 +375,15 @@ TOscilloscopeForm::TOscilloscopeForm(TComponent* AOwner) : TForm(AOwner)
             FChart->Series(i)->Clear();
         FChart->Invalidate();
     });
-    QAction* cursorAction = makeAction("ActionCursorOn", tr("Cursor on"), {}, [this, cursorOn] { cursorOn->setChecked(Action(QStringLiteral("ActionCursorOn"))->isChecked()); });
+    QAction* cursorAction = makeAction("ActionCursorOn", tr("Cursor on"), {}, [this, cursorOn] {
+        cursorOn->setChecked(Action(QStringLiteral("ActionCursorOn"))->isChecked());
+    });
     cursorAction->setCheckable(true);
     connect(cursorOn, &QCheckBox::toggled, this, [this](bool On) { SetCursorModeOn(On); });
     makeAction("Action_ScrollLeft", QString(), {QKeySequence(Qt::Key_Left)}, [this] { ScrollDistance(-0.01); });
     makeAction("Action_ScrollRight", QString(), {QKeySequence(Qt::Key_Right)}, [this] { ScrollDistance(0.01); });
-    makeAction("Action_KeypadZoomPlus", QString(), {QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)}, [zoomPlus] { zoomPlus->trigger(); });
+    makeAction("Action_KeypadZoomPlus", QString(), {QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)},
+               [zoomPlus] { zoomPlus->trigger(); });
     makeAction("Action_KeypadZoomMinus", QString(), {QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)},
                [zoomMinus] { zoomMinus->trigger(); });
     for (QAction* action : {resetZoom, zoomMinus, zoomPlus}) {
@@ -230,6 +391,13 @@ TOscilloscopeForm::TOscilloscopeForm(TComponent* AOwner) : TForm(AOwner)
         connect(button, &QPushButton::clicked, action, &QAction::trigger);
         buttons->insertWidget(1, button);
     }
+
+    // In a TM450 programming window the picture and the parameters are its driver's.
+    if (TComponent* owner = Owner())
+        if (auto* driver = dynamic_cast<THART_QelTM450*>(owner->Owner())) {
+            SetOscDataHolder(driver->OscilloscopeORVIX());
+            SetParameterHolder(driver->ParameterData());
+        }
 }
 
 void TOscilloscopeForm::AutoRefreshOscilloDiagramData()
@@ -278,7 +446,7 @@ QString TOscilloscopeForm::CursorReadOut(const QPoint& aPixel) const
 {
     if (!CursorModeOn())
         return QString();
-    const QString unit = FOscData ? FOscData->LengthUnit() : QString();
+    const QString unit = FMertekegyseg;
     const TChartAxis* bottom = FChart->BottomAxis();
     const TChartAxis* left = FChart->LeftAxis();
     // A curve passes the point when one of its points lies within a few pixels of it.
@@ -314,6 +482,21 @@ QString TOscilloscopeForm::CursorReadOutShown() const
 
 bool TOscilloscopeForm::eventFilter(QObject* Watched, QEvent* Event)
 {
+    // Enter saves and Escape gives up the threshold being edited (without Shift, Ctrl or Alt).
+    if (Watched == FThresholdEdit && Event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(Event);
+        const bool plain = (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
+        if (plain && ThresholdEditing()) {
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                FModifyGomb->click();
+                return true;
+            }
+            if (key->key() == Qt::Key_Escape) {
+                CancelEditing();
+                return true;
+            }
+        }
+    }
     if (Event->type() == QEvent::MouseMove && CursorModeOn()) {
         auto* widget = qobject_cast<QWidget*>(Watched);
         const QPoint at = widget->mapTo(FChart, static_cast<QMouseEvent*>(Event)->position().toPoint());
@@ -333,7 +516,10 @@ bool TOscilloscopeForm::eventFilter(QObject* Watched, QEvent* Event)
 
 TOscilloscopeForm::~TOscilloscopeForm()
 {
-    UnlinkHolder();
+    if (FLinkedOnDataChangedEvent)
+        UnLinkedDataChangedEvent();
+    FOscData = nullptr;
+    SetParameterHolder(nullptr);
 }
 
 QAction* TOscilloscopeForm::Action(const QString& Name) const
@@ -341,8 +527,59 @@ QAction* TOscilloscopeForm::Action(const QString& Name) const
     return findChild<QAction*>(Name);
 }
 
-void TOscilloscopeForm::UnlinkHolder()
+void TOscilloscopeForm::DoShow()
 {
+    TForm::DoShow();
+    if (OnWinShowEvent)
+        OnWinShowEvent(this);
+    PostMessage(this, WM_OSCWIN_AFTERSHOW, 0, 0);
+}
+
+void TOscilloscopeForm::DoHide()
+{
+    TForm::DoHide();
+    if (OnWinClosedEvent)
+        OnWinClosedEvent(this);
+}
+
+void TOscilloscopeForm::WndProc(TMessage& Message)
+{
+    if (Message.Msg == WM_OSCWIN_AFTERSHOW) {
+        AfterWinShow();
+        return;
+    }
+    TForm::WndProc(Message);
+}
+
+void TOscilloscopeForm::AfterWinShow()
+{
+    if (OnAfterWinShowEvent)
+        OnAfterWinShowEvent(this);
+    if (FAutoRefreshWhenShowEnabled)
+        AutoRefreshOscilloDiagramData();
+}
+
+void TOscilloscopeForm::ReLinkedDataChangedEvent()
+{
+    if (!FOscData)
+        return;
+    FOscData->OnDataChanged = [this](TObject*, TChangedDataType Kind) { HolderDataChanged(Kind); };
+    FOscData->OnStartRefreshingData = [this](TObject*) {
+        if (FAutoRefreshOn)
+            FDataRefreshingProgress = true;
+    };
+    FOscData->OnEndRefreshingData = [this](TObject*) {
+        if (!FAutoRefreshOn)
+            return;
+        FDataRefreshingProgress = false;
+        RedrawFromHolder();
+    };
+    FLinkedOnDataChangedEvent = true;
+}
+
+void TOscilloscopeForm::UnLinkedDataChangedEvent()
+{
+    FLinkedOnDataChangedEvent = false;
     if (!FOscData)
         return;
     FOscData->OnDataChanged = nullptr;
@@ -351,16 +588,79 @@ void TOscilloscopeForm::UnlinkHolder()
     FOscData->OnBlockDataChanged = nullptr;
 }
 
+void TOscilloscopeForm::HolderDataChanged(TChangedDataType Kind)
+{
+    if (!FAutoRefreshOn || !FOscData)
+        return;
+    switch (Kind) {
+    case t_data_changed_threshold_value: FThresholdValue = FThresholdAktValue = FOscData->ThresholdValue(); break;
+    case t_data_changed_2point_distance: FDistance2Point = FOscData->DistanceBetween2Point(); break;
+    case t_data_changed_length_unit:
+        SetDistanceUnit(FOscData->LengthUnit(), FOscData->LengthUnitCode());
+        FThresholLepcsoPont = FOscData->DistanceThresholdLepcso();
+        break;
+    default: break;
+    }
+}
+
 void TOscilloscopeForm::SetOscDataHolder(TOscilloscopeDataHolderForOrvix* Value)
 {
     if (Value == FOscData)
         return;
-    UnlinkHolder();
+    if (FLinkedOnDataChangedEvent)
+        UnLinkedDataChangedEvent();
     FOscData = Value;
     if (!FOscData)
         return;
     RedrawFromHolder();
-    FOscData->OnEndRefreshingData = [this](TObject*) { RedrawFromHolder(); };
+    if (FAutoRefreshOn)
+        ReLinkedDataChangedEvent();
+}
+
+void TOscilloscopeForm::SetParameterHolder(TParameterHolder* Value)
+{
+    if (Value == FParameterHolder)
+        return;
+    if (FParameterHolder)
+        FParameterHolder->RemoveFreeNotification(this);
+    FParameterHolder = Value;
+    if (Value)
+        Value->FreeNotification(this);
+    for (TOscParamSpinEdit* edit : {FDistanceEdit, FPulseEchoAmplitudeEdit, FGainEdit, FThresholdEdit})
+        edit->SetParametersHolder(Value);
+}
+
+void TOscilloscopeForm::Notification(TComponent* AComponent, TOperation Operation)
+{
+    TForm::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == FParameterHolder)
+        FParameterHolder = nullptr;
+}
+
+void TOscilloscopeForm::SetDistanceUnit(const QString& aUnit, int aUnitCode)
+{
+    if (aUnit == FMertekegyseg)
+        return;
+    FMertekegyseg = aUnit;
+    FMertekegysegCode = aUnitCode;
+    FDistanceUnitLabel->setText(aUnit);
+    TChartAxis* bottom = FChart->BottomAxis();
+    bottom->SetTitle(OscDistanceAxisTitle(bottom->Title(), aUnit));
+    double increment = 1;
+    QString format;
+    OscDistanceAxisSteps(aUnitCode, increment, format);
+    bottom->SetIncrement(increment);
+    bottom->SetLabelsFormat(format);
+}
+
+int TOscilloscopeForm::AskedGainIndex() const
+{
+    return FGainAskedCombo->currentIndex();
+}
+
+void TOscilloscopeForm::SetAskedGainIndex(int Value)
+{
+    FGainAskedCombo->setCurrentIndex(Value);
 }
 
 void TOscilloscopeForm::SetRefreshGombDisabled(bool Value)
@@ -368,6 +668,7 @@ void TOscilloscopeForm::SetRefreshGombDisabled(bool Value)
     FRefreshDisabled = Value;
     FRefreshAction->setEnabled(!Value);
     FModifyGomb->setEnabled(!Value);
+    FDataRefreshingProgress = Value;
 }
 
 void TOscilloscopeForm::RedrawFromHolder()
@@ -377,43 +678,81 @@ void TOscilloscopeForm::RedrawFromHolder()
     FChart->UndoZoom();
     for (int i = 0; i < FChart->SeriesCount(); ++i)
         FChart->Series(i)->Clear();
+    FOscDataLastXPoint = 0;
     const TOtherParamInfo& other = FOscData->OtherParamInfo();
     const TPulsesInfo& pulses = FOscData->PulseInfo();
-    const double d = FOscData->DistanceBetween2Point();
-    const int n = OscXOffsetCount(other.OffsetOfMeasure_P45, pulses.RefPozInWindow, d);
-    double x = 0;
-    TChartSeries* echo = FChart->Series(0);
-    for (int b = 0; b < FOscData->BlocksNumber(); ++b)
-        for (Byte sample : FOscData->Blocks(b)->Points()) {
-            echo->AddXY(x - n * d, OscSampleVolts(sample));
-            x += d;
-        }
-    if (!FThresholdEdit->isEnabled())
-        FThresholdEdit->setValue(int(std::lround(std::isfinite(other.ThresholdAmplitude_P9) ? other.ThresholdAmplitude_P9 : 0)));
-    if (echo->Count() > 0) {
-        TThresholdCurveInput in;
-        in.XMin = echo->MinX();
-        in.XMax = echo->MaxX();
-        in.Increment = FChart->BottomAxis()->Increment();
-        in.ThresholdValue = other.ThresholdAmplitude_P9;
-        in.ThresholdStep = FOscData->DistanceThresholdLepcso();
-        in.LevelKnown = pulses.LevelPozInWin != 255 && FOscData->LevelAmplitude() != 0;
-        in.ThresholdDistance = other.ThresholdDistance_P10;
-        for (const QPointF& p : ThresholdCurve(in))
-            FChart->Series(1)->AddXY(p.x(), p.y());
-        if (in.LevelKnown)
-            FChart->Series(2)->AddXY(other.ThresholdDistance_P10,
-                                     FOscData->ForcedGainValue() == other.GainOfLevelPulse_P22
-                                         ? other.AmplitudeOfLevelPulse_P23
-                                         : FOscData->LevelAmplitude(),
-                                     tr("Selected peak"));
+    FThresholdValue = FThresholdAktValue = other.ThresholdAmplitude_P9;
+    FDistance2Point = FOscData->DistanceBetween2Point();
+    SetDistanceUnit(FOscData->LengthUnit(), FOscData->LengthUnitCode());
+    FThresholLepcsoPont = FOscData->DistanceThresholdLepcso();
+
+    FCurrentGainLabel->setText(QString::number(FOscData->ForcedGainValue()));
+    FThresholdLabel->setText(QString::asprintf("%0.0f mV", double(FOscData->ThresholdValue())));
+    FEchoAmplitudeLabel->setText(QString::asprintf("%0.3f V", double(FOscData->LevelAmplitude())));
+    if (!FParameterHolder) {
+        FDistanceEdit->ShowValue(other.ThresholdDistance_P10);
+        FPulseEchoAmplitudeEdit->ShowValue(other.AmplitudeOfLevelPulse_P23);
+        FGainEdit->ShowValue(other.GainOfLevelPulse_P22);
+        if (!ThresholdEditing())
+            FThresholdEdit->ShowValue(other.ThresholdAmplitude_P9);
     }
+
+    const double d = FDistance2Point;
+    const int n = OscXOffsetCount(other.OffsetOfMeasure_P45, pulses.RefPozInWindow, d);
+    FXNullPontEltolas = -n * d;
+    TChartSeries* echo = FChart->Series(0);
+    for (int b = 0; b < FOscData->BlocksNumber(); ++b) {
+        for (Byte sample : FOscData->Blocks(b)->Points()) {
+            echo->AddXY(FOscDataLastXPoint - n * d, OscSampleVolts(sample));
+            FOscDataLastXPoint += d;
+        }
+        FScrollLink->Update();
+    }
+    DrawThresholdCurve();
+    DrawSelectedPeak();
     if (FBottom2Axes) {
         FBottom2Axes->ClearCustomLabels();
         FBottom2Axes->AddCustomLabel(other.ProbeLength_P7, tr("Probe\rLength"));
     }
     FScrollLink->Update();
     FChart->Invalidate();
+}
+
+void TOscilloscopeForm::DrawThresholdCurve()
+{
+    TChartSeries* echo = FChart->Series(0);
+    TChartSeries* threshold = FChart->Series(1);
+    threshold->Clear();
+    if (!FOscData || echo->Count() == 0)
+        return;
+    const TOtherParamInfo& other = FOscData->OtherParamInfo();
+    TThresholdCurveInput in;
+    in.XMin = echo->MinX();
+    in.XMax = echo->MaxX();
+    in.Increment = FChart->BottomAxis()->Increment();
+    in.ThresholdValue = FThresholdValue;
+    in.ThresholdStep = FThresholLepcsoPont;
+    in.LevelKnown = FOscData->PulseInfo().LevelPozInWin != 255 && FOscData->LevelAmplitude() != 0;
+    in.ThresholdDistance = other.ThresholdDistance_P10;
+    for (const QPointF& p : ThresholdCurve(in))
+        threshold->AddXY(p.x(), p.y());
+    FChart->Invalidate();
+}
+
+void TOscilloscopeForm::DrawSelectedPeak()
+{
+    if (!FOscData || FOscData->BlocksNumber() == 0 || FOscData->PulseInfo().LevelPozInWin == 255
+        || FOscData->LevelAmplitude() == 0)
+        return;
+    const TOtherParamInfo& other = FOscData->OtherParamInfo();
+    const double x = other.ThresholdDistance_P10;
+    const double y = FOscData->ForcedGainValue() == other.GainOfLevelPulse_P22 ? double(other.AmplitudeOfLevelPulse_P23)
+                                                                               : double(FOscData->LevelAmplitude());
+    const QString mark = FormatFloat(FChart->LeftAxis()->LabelsFormat(), y) + QStringLiteral(" G")
+                         + QString::number(FOscData->ForcedGainValue()) + QLatin1Char('\r')
+                         + FormatFloat(FChart->BottomAxis()->LabelsFormat(), x) + FMertekegyseg + QLatin1Char('\r')
+                         + tr("Selected peak");
+    FChart->Series(2)->AddXY(x, y, mark);
 }
 
 void TOscilloscopeForm::RefreshExecute()
@@ -424,7 +763,7 @@ void TOscilloscopeForm::RefreshExecute()
     for (int i = 0; i < FChart->SeriesCount(); ++i)
         FChart->Series(i)->Clear();
     if (OnRefreshGomb)
-        OnRefreshGomb(this, 4);
+        OnRefreshGomb(this, Byte(std::clamp(AskedGainIndex(), 0, 4)));
 }
 
 bool TOscilloscopeForm::ThresholdEditing() const
@@ -434,7 +773,7 @@ bool TOscilloscopeForm::ThresholdEditing() const
 
 int TOscilloscopeForm::ThresholdSpinValue() const
 {
-    return FThresholdEdit->value();
+    return int(std::lround(FThresholdEdit->value()));
 }
 
 void TOscilloscopeForm::SetThresholdSpinValue(int Value)
@@ -455,13 +794,13 @@ void TOscilloscopeForm::ModifyClick()
             OnThresholdModifyAmplitudeGomb(this, state);
         if (state != 0)
             return;
-        FThresholdBeforeModify = FThresholdEdit->value();
+        FThresholdBeforeModify = ThresholdSpinValue();
         FThresholdEdit->setEnabled(true);
         FThresholdEdit->setFocus();
         FModifyGomb->setText(tr("Save"));
         return;
     }
-    const int value = FThresholdEdit->value();
+    const int value = ThresholdSpinValue();
     if (value < 50 || value > 25000) {
         MessageDlg(tr("Entered value of the threshold is not appropriate, outside of the allowable range of values!"
                       "\r\nPlease enter the correct value!"),

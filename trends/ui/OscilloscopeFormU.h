@@ -4,6 +4,7 @@
 // refresh, and writes the threshold when the window asks for it.
 #pragma once
 
+#include "drivers/OscDataHolder.h"
 #include "platform/ui/Forms.h"
 
 #include <QPointF>
@@ -11,15 +12,21 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
+class QGroupBox;
 class QLabel;
 class QScrollBar;
 class TChartAxis;
 class TChartScrollBarLink;
 class QPushButton;
-class QSpinBox;
 class TChart;
 class TOscilloscopeDataHolderForOrvix;
 class TGenDiagramSettingsForm;
+class TOscParamSpinEdit;
+class TParameterHolder;
+
+// Posted to itself when shown; its handler runs AfterWinShow.
+inline constexpr Cardinal WM_OSCWIN_AFTERSHOW = 8935;
 
 // How many sample distances the picture starts before 0: trunc(offset / D) + trunc((reference - 27) / 4);
 // 0 when D is 0 or not finite.
@@ -46,6 +53,13 @@ struct TThresholdCurveInput
 std::vector<QPointF> ThresholdCurve(const TThresholdCurveInput& aIn);
 inline constexpr int MaxThresholdCurvePoints = 200000;
 
+// The distance axis title with the unit between brackets: a title with "[" keeps its words before it and
+// gets the new unit when the old one differs; a title without gets " [unit]" appended. An empty unit leaves
+// the title alone.
+QString OscDistanceAxisTitle(const QString& aTitle, const QString& aUnit);
+// The distance axis' increment and label format for a HART length unit code.
+void OscDistanceAxisSteps(int aUnitCode, double& aIncrement, QString& aLabelsFormat);
+
 using TRefreshGombEvent = std::function<void(TObject* Sender, Byte AskedGain)>;
 using TThresholdModifyAmplitudeGombEvent = std::function<void(TObject* Sender, Byte& aGombAllapota)>;
 
@@ -58,7 +72,26 @@ public:
     ~TOscilloscopeForm() override;
 
     TOscilloscopeDataHolderForOrvix* OscDataHolder() const { return FOscData; }
+    // Nothing for the same holder; otherwise draws the new one and (while following it) links its events.
     void SetOscDataHolder(TOscilloscopeDataHolderForOrvix* Value);
+    // Points the holder's events to this window; UnLinkedDataChangedEvent clears all four.
+    void ReLinkedDataChangedEvent();
+    void UnLinkedDataChangedEvent();
+    bool DataRefreshingProgress() const { return FDataRefreshingProgress; }
+    // The parameter list the four value fields show and edit ("Threshold value:" 9, "Distance:" 10, "Gain:"
+    // 22, "Pulse Echo Amplitude:" 23); not owned. Without one the fields show the holder's values.
+    TParameterHolder* ParameterHolder() const { return FParameterHolder; }
+    void SetParameterHolder(TParameterHolder* Value);
+    // The distance unit: text and HART unit code (nothing when the text is the present one).
+    void SetDistanceUnit(const QString& aUnit, int aUnitCode);
+    QString DistanceUnit() const { return FMertekegyseg; }
+    int DistanceUnitCode() const { return FMertekegysegCode; }
+    // Refreshes once shown (after OnAfterWinShowEvent); off at creation.
+    bool AutoRefreshWhenShowEnabled() const { return FAutoRefreshWhenShowEnabled; }
+    void SetAutoRefreshWhenShowEnabled(bool Value) { FAutoRefreshWhenShowEnabled = Value; }
+    // The gain a refresh asks for: the "Gain asked:" box's item index (0..3, 4 automatic).
+    int AskedGainIndex() const;
+    void SetAskedGainIndex(int Value);
     bool RefreshGombDisabled() const { return FRefreshDisabled; }
     void SetRefreshGombDisabled(bool Value);
     // Redraws from the holder.
@@ -95,23 +128,56 @@ public:
 
     TRefreshGombEvent OnRefreshGomb;
     TThresholdModifyAmplitudeGombEvent OnThresholdModifyAmplitudeGomb;
+    TNotifyEvent OnWinShowEvent;
+    TNotifyEvent OnWinClosedEvent;
+    TNotifyEvent OnAfterWinShowEvent;
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void DoShow() override;
+    void DoHide() override;
+    void WndProc(TMessage& Message) override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+    // Run once the window is shown: OnAfterWinShowEvent, then a refresh when AutoRefreshWhenShowEnabled.
+    virtual void AfterWinShow();
 
     QPushButton* FModifyGomb = nullptr;
     QAction* FRefreshAction = nullptr;
     QCheckBox* FAutoRefreshCheckBox = nullptr;
 
 private:
-    void UnlinkHolder();
+    void HolderDataChanged(TChangedDataType Kind);
+    void DrawThresholdCurve();
+    void DrawSelectedPeak();
 
     TOscilloscopeDataHolderForOrvix* FOscData = nullptr;
+    TParameterHolder* FParameterHolder = nullptr;
+    bool FAutoRefreshOn = true;
+    bool FLinkedOnDataChangedEvent = false;
+    bool FDataRefreshingProgress = false;
+    bool FAutoRefreshWhenShowEnabled = false;
     bool FRefreshDisabled = false;
+    double FDistance2Point = 1.0;
+    double FXNullPontEltolas = 0;
+    double FOscDataLastXPoint = 0;
+    Single FThresholdValue = 0;
+    Single FThresholdAktValue = 0;
+    double FThresholLepcsoPont = 0;
+    QString FMertekegyseg;
+    int FMertekegysegCode = 0;
     int FThresholdBeforeModify = 0;
+    TOscParamSpinEdit* FDistanceEdit = nullptr;
+    TOscParamSpinEdit* FPulseEchoAmplitudeEdit = nullptr;
+    TOscParamSpinEdit* FGainEdit = nullptr;
+    QLabel* FDistanceUnitLabel = nullptr;
+    QGroupBox* FInfoGroup = nullptr;
+    QLabel* FCurrentGainLabel = nullptr;
+    QLabel* FEchoAmplitudeLabel = nullptr;
+    QLabel* FThresholdLabel = nullptr;
+    QComboBox* FGainAskedCombo = nullptr;
     TChart* FChart = nullptr;
     TGenDiagramSettingsForm* FDiagramSettingsForm = nullptr;
-    QSpinBox* FThresholdEdit = nullptr;
+    TOscParamSpinEdit* FThresholdEdit = nullptr;
     TChartAxis* FBottom2Axes = nullptr;
     QLabel* FCursorLabel = nullptr;
     QScrollBar* FScrollBar = nullptr;
