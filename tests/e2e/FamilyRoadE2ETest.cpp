@@ -19,9 +19,14 @@
 #include "progwindows/GenericDeviceStatusWindows.h"
 #include "progwindows/HARTQelLN330PrgWindowForms.h"
 #include "progwindows/HARTQelTM450PrgWindowForms.h"
+#include "progwindows/HARTQelY320PrgWindowForms.h"
+#include "parameters/ParameterHolderV3.h"
+#include "parameters/parametercontener.h"
 #include "progwindows/HARTQelY310PrgWForms.h"
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "progwindows/QelTM450DeviceWindows.h"
+#include "progwindows/Y320ConfigFrames.h"
+#include "controls/MyBaseControlForDTM.h"
 #include "progwindows/measureconfigframeU_Lx330.h"
 #include "progwindows/outputsframeU_TM450.h"
 #include "progwindows/outputsframeU_Y310.h"
@@ -37,6 +42,7 @@
 #include "sim/SimHartFamilies.h"
 #include "sim/SimHartNetwork.h"
 #include "sim/SimQelEchoMapDevices.h"
+#include "sim/SimQelY320Device.h"
 #include "sim/SimTM450Device.h"
 #include "sim/VDR120Gateway.h"
 #include "support/FakeBluetoothDevices.h"
@@ -151,10 +157,36 @@ TFamilyRoad Lx330Road(const char* Family, Cardinal DeviceId, const char* WindowC
             2};
 }
 
-// The families whose road is the same. The Y320 and YK320 join here once their windows stand.
+// The Y320 family: the measurement mode (digit A of P1) on the measurement page, a combo box bound to the
+// second parameter model.
+TFamilyRoad Y320Road(const char* Family, Cardinal DeviceId, const char* WindowClass)
+{
+    return {Family,
+            DeviceId,
+            141,
+            WindowClass,
+            [](TSimHartDevice*) {},
+            [](TSimHartDevice* Sim) { return Qel(Sim)->ParameterValue(1); },
+            [](TSimHartDevice* Sim, double Value) { Qel(Sim)->SetParameterValue(1, Value); },
+            [](TCustomForm* Form) -> QComboBox* {
+                auto* mode = static_cast<TQelY320FamilyPrgWForm*>(Form)->MeasureConfigFrm()->findChild<TMyPHComboBoxForDTM*>(
+                    QStringLiteral("MeasurementModeCB"));
+                return mode ? mode->ValueComboBox() : nullptr;
+            },
+            1011, // "Level"
+            1,
+            4, // "Flow"
+            1014,
+            1012, // "Volume"
+            2};
+}
+
+// The families whose road is the same.
 std::vector<TFamilyRoad> FamilyRoads()
 {
     return {
+        Y320Road("y320", 0x000320, "THARTQelY320QJPrgWForm"),
+        Y320Road("yk320", 0x000321, "THARTQelYK320QJPrgWForm"),
         Lx330Road("ln330", 0x000331, "THARTQelLN330QJPrgWForm"),
         Lx330Road("lp330", 0x000332, "THARTQelLP330QJPrgWForm"),
         // The current generator mode (digit 2 of P12) on the outputs page.
@@ -331,6 +363,8 @@ protected:
         Host.WithModelLocked([&] { Sim->ClearCommandLog(); });
         refresh->click();
         EXPECT_TRUE(WaitFor([&] { return !SimCommands().empty() && Idle(); }));
+        // The window takes the end of the read from a posted event, as a user's next click comes after it.
+        QApplication::processEvents();
     }
 
     // The offscreen picture of a window, kept where TAROX_SCREENSHOT_DIR names (else in the test's folder).
@@ -439,11 +473,15 @@ void FamilyRoadE2ETest::RunTheRoad(const TFamilyRoad& Road)
         EXPECT_EQ(box->currentIndex(), Road.BeforeIndex);
 
         EXPECT_TRUE(box->isEnabled());
-        Choose(box, Road.ChosenIndex);
         ShowPageOf(box);
+        // Chosen as a user does: the box has the focus, and the click on "Send" takes it away (a control
+        // bound to the second parameter model may write its value only when it is left).
+        form->activateWindow();
+        box->setFocus(Qt::MouseFocusReason);
+        Choose(box, Road.ChosenIndex);
         Screenshot(form, QStringLiteral("prog-%1-setting").arg(QLatin1String(Road.Family)));
         Dialogs.AnswerMessage(mrYes);
-        form->findChild<QPushButton*>(QStringLiteral("MentesGomb"))->click();
+        QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("MentesGomb")), Qt::LeftButton);
         EXPECT_TRUE(WaitIdle());
         EXPECT_DOUBLE_EQ(SimSetting(Road), Road.Chosen);
 
