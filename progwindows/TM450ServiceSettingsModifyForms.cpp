@@ -548,6 +548,9 @@ void TTM450ServiceSettingsModifyForm::BuildHistoryPage()
     auto* refreshStatus = new QPushButton(tr("Refresh"), status);
     GridOf(status)->addWidget(FStatusHistory, 0, 0);
     GridOf(status)->addWidget(refreshStatus, 1, 0, Qt::AlignRight);
+    FStatusHistoryAutoRefresh = new QCheckBox(tr("Auto refresh"), status);
+    FStatusHistoryAutoRefresh->setObjectName(QStringLiteral("StatusHistoryAutoRefresh_CheckBox"));
+    FStatusHistoryAutoRefresh->setVisible(false);
     connect(refreshStatus, &QPushButton::clicked, this, [this] { StatusHistoryRefresh(); });
     QGroupBox* measure =
         Group(LayoutOf(page), QStringLiteral("MeasureStatusHistoryGroupBox"), tr("Device Measure Status History"));
@@ -556,6 +559,9 @@ void TTM450ServiceSettingsModifyForm::BuildHistoryPage()
     auto* refreshMeasure = new QPushButton(tr("Refresh"), measure);
     GridOf(measure)->addWidget(FMeasureStatusHistory, 0, 0);
     GridOf(measure)->addWidget(refreshMeasure, 1, 0, Qt::AlignRight);
+    FMeasureStatusHistoryAutoRefresh = new QCheckBox(tr("Auto refresh"), measure);
+    FMeasureStatusHistoryAutoRefresh->setObjectName(QStringLiteral("MeasureStatusHistoryAutoRefresh_CheckBox"));
+    FMeasureStatusHistoryAutoRefresh->setVisible(false);
     connect(refreshMeasure, &QPushButton::clicked, this, [this] { MeasureStatusHistoryRefresh(); });
 }
 
@@ -1009,6 +1015,10 @@ void TTM450ServiceSettingsModifyForm::RefreshGombClick()
     driver->AddBatchTo_RdTagDescDateBatch();
     driver->AddBatchTo_ParamReadBatch();
     driver->AddBatchTo_VMTReadBatch();
+    if (FStatusHistoryAutoRefresh->isChecked())
+        driver->AddBatchTo_RdStatusHistoryBatch();
+    if (FMeasureStatusHistoryAutoRefresh->isChecked())
+        driver->AddBatchTo_RdMeasureStatusHistoryBatch();
     FAllSettingsRW = true;
     FCalCalcValuesCalculatedButNotDownloaded = false;
     HARTNetwork()->StartSingleBatchCommandList(DevIndex(), sys_stat_ReadCalData);

@@ -184,6 +184,10 @@ public:
     TStabilizingWaitForm* StabilizingForm() const { return FStabilizingForm; }
     QTableWidget* StatusHistoryList() const { return FStatusHistory; }
     QTableWidget* MeasureStatusHistoryList() const { return FMeasureStatusHistory; }
+    // The history page's auto-refresh boxes: hidden and unticked; a ticked one adds its history read to the
+    // full read.
+    QCheckBox* StatusHistoryAutoRefreshCheckBox() const { return FStatusHistoryAutoRefresh; }
+    QCheckBox* MeasureStatusHistoryAutoRefreshCheckBox() const { return FMeasureStatusHistoryAutoRefresh; }
     QLineEdit* TagEdit() const { return FTag; }
     QLineEdit* DescriptorEdit() const { return FDescriptor; }
     QLineEdit* MessageEdit() const { return FMessage; }
@@ -300,6 +304,8 @@ private:
     QCheckBox* FAutoSendCalculated = nullptr;
     QTableWidget* FStatusHistory = nullptr;
     QTableWidget* FMeasureStatusHistory = nullptr;
+    QCheckBox* FStatusHistoryAutoRefresh = nullptr;
+    QCheckBox* FMeasureStatusHistoryAutoRefresh = nullptr;
     TCurrentOutTesztSettingsWButtonsFrame* FCurrentTest = nullptr;
     QAction* FPollingOn = nullptr;
     QAction* FPollingOff = nullptr;

@@ -2,14 +2,55 @@
 
 #include "controls/MySpinEdit.h"
 #include "progwindows/ConfigFrameLayout.h"
+#include "progwindows/StringHolder.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 using namespace FrameLayout;
+
+namespace {
+
+// A caption that reads from bottom to top, beside a vertical dimension line of the diagram.
+class TVerticalCaption : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override { return QLabel::sizeHint().transposed(); }
+    QSize minimumSizeHint() const override { return QLabel::minimumSizeHint().transposed(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        painter.translate(0, height());
+        painter.rotate(-90);
+        painter.drawText(QRect(0, 0, height(), width()), Qt::AlignCenter, text());
+    }
+};
+
+// Where the captions stand on the tank picture (its pixels): horizontal captions start at Left and are
+// centred on Middle; vertical ones are centred on both.
+struct TDiagramCaption
+{
+    const char* Name;
+    bool Vertical;
+    int Left;
+    int Middle;
+};
+
+constexpr TDiagramCaption DiagramCaptions[] = {
+    {"DetectionDelayCaption", false, 224, 49}, {"DeadZoneCaption", false, 224, 74},
+    {"CurrentOutputCaption", false, 224, 187}, {"ProbeLengthCaption", true, 157, 155},
+    {"TrueTankHeightCaption", true, 34, 165},
+};
+
+} // namespace
 
 TMeasureConfigFrame_TM450::TMeasureConfigFrame_TM450(TComponent* AOwner, QWidget* Parent)
     : TMeasureConfigFrame(AOwner, Parent)
@@ -21,11 +62,26 @@ TMeasureConfigFrame_TM450::TMeasureConfigFrame_TM450(TComponent* AOwner, QWidget
     outer->addLayout(left);
     outer->addLayout(right);
     QGroupBox* diagram = Group(left, QStringLiteral("DiagramGroupBox"), tr("Diagram"));
-    QGridLayout* diagramGrid = GridOf(diagram);
-    int row = 0;
-    for (const QString& caption :
-         {tr("Detection delay"), tr("Dead zone"), tr("Current output"), tr("Probe length"), tr("True tank height")})
-        diagramGrid->addWidget(Label(diagram, caption), row++, 0);
+    FDiagramImage = Label(diagram, QString(), QStringLiteral("DiagramImage"));
+    FDiagramImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LoadBitmapResourceToImage(FDiagramImage, QStringLiteral("TM450TartalyKep"));
+    GridOf(diagram)->addWidget(FDiagramImage, 0, 0);
+    const QStringList texts = {tr("Detection delay"), tr("Dead zone"), tr("Current output"), tr("Probe length"),
+                               tr("True tank height")};
+    QSize needed = FDiagramImage->pixmap().size();
+    for (int i = 0; i < texts.size(); ++i) {
+        const TDiagramCaption& place = DiagramCaptions[i];
+        QLabel* caption = place.Vertical ? new TVerticalCaption(texts[i], FDiagramImage) : new QLabel(texts[i], FDiagramImage);
+        caption->setObjectName(QString::fromLatin1(place.Name));
+        caption->resize(caption->sizeHint());
+        const QPoint at = place.Vertical
+                              ? QPoint(place.Left - caption->width() / 2, place.Middle - caption->height() / 2)
+                              : QPoint(place.Left, place.Middle - caption->height() / 2);
+        caption->move(at);
+        needed = needed.expandedTo(QSize(at.x() + caption->width(), at.y() + caption->height()));
+    }
+    // Room for captions longer than the picture is wide (another language, a larger font).
+    FDiagramImage->setMinimumSize(needed);
     QGroupBox* distances = Group(right, QStringLiteral("MeasuringDistancesGroupBox"), tr("Measuring distances"));
     QGridLayout* grid = GridOf(distances);
     const auto spin = [this, distances](const QString& Name, Single Max) {

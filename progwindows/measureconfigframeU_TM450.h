@@ -1,6 +1,6 @@
 // The TM450's measuring distances: tank height, probe length, dead zone and detection delay, in the length
-// unit; the dead zone is the detection delay's maximum. A new tank height is announced also when the window
-// puts it in.
+// unit, beside a tank picture that names them; the dead zone is the detection delay's maximum. A new tank
+// height is announced also when the window puts it in.
 #pragma once
 
 #include "progwindows/ConfigFrameBases.h"
@@ -30,6 +30,8 @@ public:
     TMySpinEdit* ProbeLength_SpinEdit() const { return FProbeLength; }
     TMySpinEdit* MinimalisMeresiTavolsagSpinEdit() const { return FDeadZone; }
     TMySpinEdit* KozeliBlokkolasSpinEdit() const { return FNearBlocking; }
+    // The tank picture of the "Diagram" group; the five captions are its children.
+    QLabel* DiagramImage() const { return FDiagramImage; }
 
     TTankHeightChangedEvent OnTankHeightChanged;
 
@@ -41,6 +43,7 @@ protected:
 private:
     void DoTankHeightChanged(Single Value);
 
+    QLabel* FDiagramImage = nullptr;
     TMySpinEdit* FTankHeight = nullptr;
     TMySpinEdit* FProbeLength = nullptr;
     TMySpinEdit* FDeadZone = nullptr;

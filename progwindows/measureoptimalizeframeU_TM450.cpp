@@ -2,6 +2,7 @@
 
 #include "controls/MySpinEdit.h"
 #include "progwindows/ConfigFrameLayout.h"
+#include "progwindows/thresholdfrmU_TM450.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -36,23 +37,14 @@ TMeasureOptimalizeFrame_TM450::TMeasureOptimalizeFrame_TM450(TComponent* AOwner,
     FDamping->SetValue(1);
     Row(GridOf(damping), 0, Label(damping, tr("Damping time:")), FDamping, Label(damping, tr("sec")));
 
-    QGroupBox* threshold = Group(layout, QStringLiteral("ThresholdGroupBox"), tr("Threshold"));
-    QGridLayout* grid = GridOf(threshold);
-    FThresholdDistance = Spin(this, threshold, QStringLiteral("ThresholdDistance_SpinEdit"), 3);
-    FPulseAmplitude = Limited(Spin(this, threshold, QStringLiteral("PulseAmplitude_SpinEdit"), 0), 0, 25000);
-    FPulseGain = Limited(Spin(this, threshold, QStringLiteral("PulseGain_SpinEdit"), -1), 0, 100);
-    FThresholdAmplitude = Limited(Spin(this, threshold, QStringLiteral("ThresholdAmplitude_SpinEdit"), 0), 50, 25000);
-    FThresholdAmplitude->SetValue(50);
-    FThresholdDistanceUnit = Label(threshold, QStringLiteral("mm"), QStringLiteral("ThresholdDistance_UnitLabel"));
-    for (TMySpinEdit* edit : {FThresholdDistance, FPulseAmplitude, FPulseGain, FThresholdAmplitude})
-        edit->setEnabled(false);
-    FThresholdGomb = new QPushButton(tr("Modify"), threshold);
-    FThresholdGomb->setObjectName(QStringLiteral("ThresholdModifyAmplitudeGomb"));
-    Row(grid, 0, Label(threshold, tr("Distance:")), FThresholdDistance, FThresholdDistanceUnit);
-    Row(grid, 1, Label(threshold, tr("Pulse Echo Amplitude:")), FPulseAmplitude, Label(threshold, QStringLiteral("V")));
-    Row(grid, 2, Label(threshold, tr("Gain:")), FPulseGain);
-    Row(grid, 3, Label(threshold, tr("Threshold value:")), FThresholdAmplitude, Label(threshold, QStringLiteral("mV")));
-    grid->addWidget(FThresholdGomb, 3, 3);
+    FThresholdFrm = Create<TThresholdFrm_TM450>(this, this);
+    layout->addWidget(FThresholdFrm);
+    FThresholdDistance = FThresholdFrm->ThresholdDistance_SpinEdit();
+    FPulseAmplitude = FThresholdFrm->PulseAmplitude_SpinEdit();
+    FPulseGain = FThresholdFrm->PulseGain_SpinEdit();
+    FThresholdAmplitude = FThresholdFrm->ThresholdAmplitude_SpinEdit();
+    FThresholdGomb = FThresholdFrm->ThresholdModifyAmplitudeGomb();
+    FThresholdDistanceUnit = FThresholdFrm->ThresholdDistanceUnitLabel();
 
     QGroupBox* input = Group(layout, QStringLiteral("InputDistanceGroupBox"), tr("Input Distance"));
     FInputDistance = Limited(Spin(this, input, QStringLiteral("InputDistance_SpinEdit"), 3), 0, 60000);
@@ -165,4 +157,26 @@ void TMeasureOptimalizeFrame_TM450::SetInputDistance(Single Value)
 {
     THold hold(this);
     FInputDistance->SetValue(Value);
+}
+
+Single TMeasureOptimalizeFrame_TM450::InputDistanceMax() const
+{
+    return Single(FInputDistance->MaxValue());
+}
+
+void TMeasureOptimalizeFrame_TM450::SetInputDistanceMax(Single Value)
+{
+    THold hold(this);
+    FInputDistance->SetMaxValue(Value);
+}
+
+Single TMeasureOptimalizeFrame_TM450::InputDistanceMin() const
+{
+    return Single(FInputDistance->MinValue());
+}
+
+void TMeasureOptimalizeFrame_TM450::SetInputDistanceMin(Single Value)
+{
+    THold hold(this);
+    FInputDistance->SetMinValue(Value);
 }

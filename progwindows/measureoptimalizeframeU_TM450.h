@@ -1,5 +1,5 @@
-// The TM450's measure optimising: damping, the threshold (distance, pulse echo amplitude and gain, and the
-// threshold value behind a "Modify"/"Save" button) and the input distance with its search.
+// The TM450's measure optimising: damping, the embedded threshold frame (distance, pulse echo amplitude and
+// gain, and the threshold value behind a "Modify"/"Save" button) and the input distance with its search.
 //
 // The threshold button: while the value is being edited, "Save" closes the editing and asks the window to
 // write it (th_b_status_save); otherwise it asks whether editing may start (th_b_status_modify), and only a
@@ -11,6 +11,7 @@
 class QLabel;
 class QPushButton;
 class TMySpinEdit;
+class TThresholdFrm_TM450;
 
 enum TThreholdGombType : int {
     th_b_status_modify,
@@ -39,10 +40,16 @@ public:
     void SetThresholdDistance(Single Value);
     Single InputDistance() const;
     void SetInputDistance(Single Value);
+    // The input distance's limits.
+    Single InputDistanceMax() const;
+    void SetInputDistanceMax(Single Value);
+    Single InputDistanceMin() const;
+    void SetInputDistanceMin(Single Value);
 
     // The threshold button.
     void ThresholdModifyAmplitudeGombClick();
 
+    TThresholdFrm_TM450* ThresholdFrm() const { return FThresholdFrm; }
     TMySpinEdit* Damping_SpinEdit() const { return FDamping; }
     TMySpinEdit* ThresholdAmplitude_SpinEdit() const { return FThresholdAmplitude; }
     TMySpinEdit* ThresholdDistance_SpinEdit() const { return FThresholdDistance; }
@@ -60,6 +67,7 @@ protected:
     void MertekegysegChanged(const QString& Value) override;
 
 private:
+    TThresholdFrm_TM450* FThresholdFrm = nullptr;
     TMySpinEdit* FDamping = nullptr;
     TMySpinEdit* FThresholdDistance = nullptr;
     TMySpinEdit* FPulseAmplitude = nullptr;

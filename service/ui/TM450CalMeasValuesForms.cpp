@@ -34,7 +34,7 @@ TTM450CalMeasValuesForm::TTM450CalMeasValuesForm(TComponent* AOwner) : TForm(AOw
     grid->addWidget(new QLabel(tr("Real measured distance:"), group), 0, 0);
     FRawValue = new QLabel(QStringLiteral("-"), group);
     FRawValue->setObjectName(QStringLiteral("RealDistanceValue"));
-    FRawValue->setToolTip(tr("The distance the device measured (raw value without correction)"));
+    FRawValue->setToolTip(tr("Készülék által mért valós távolság (korrekció nélküli nyers érték)"));
     FRawUnit = new QLabel(QStringLiteral("mm"), group);
     grid->addWidget(FRawValue, 0, 1);
     grid->addWidget(FRawUnit, 0, 2);
@@ -58,7 +58,7 @@ TTM450CalMeasValuesForm::TTM450CalMeasValuesForm(TComponent* AOwner) : TForm(AOw
     FDown->SetTriangleDirection(tdTriangleDown);
     FStable = new TRectangle(group);
     FStable->setObjectName(QStringLiteral("StableRectangle"));
-    FStable->setToolTip(tr("Stable"));
+    FStable->setToolTip(tr("Stabil"));
     grid->addWidget(FUp, 0, 4);
     grid->addWidget(FDown, 1, 4);
     grid->addWidget(FStable, 2, 4);

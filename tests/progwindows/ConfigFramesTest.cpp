@@ -141,7 +141,7 @@ TEST(FrameHelpersTest, PicturesAndTimeStamps)
     // Every other picture the frames and windows name is carried too.
     QStringList others = {"Lx330ReleFunkcio_00", "Lx330ReleFunkcio_03", "Lx330MeresiTartomanyKep",
                           "PharshallCsatornaKepek_00_08", "DevicePicture_LN330", "DevicePicture_LP330",
-                          "DevicePicture_Y310", "DevicePicture_TM450"};
+                          "DevicePicture_Y310", "DevicePicture_TM450", "TM450TartalyKep"};
     for (int i = 9; i <= 20; ++i)
         others << QStringLiteral("PharshallCsatornaKepek_%1").arg(i, 2, 10, QLatin1Char('0'));
     for (const QString& name : others)

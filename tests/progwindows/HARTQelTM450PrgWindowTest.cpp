@@ -15,6 +15,9 @@
 #include "progwindows/TimerProgressForms.h"
 #include "progwindows/applicationframeU_TM450.h"
 #include "progwindows/outputsframeU_TM450.h"
+#include "progwindows/measureconfigframeU_TM450.h"
+#include "progwindows/measureoptimalizeframeU_TM450.h"
+#include "progwindows/thresholdfrmU_TM450.h"
 #include "progwindows/DevIDInfo_frameU.h"
 #include "progwindows/DeviceInfoBoxU.h"
 #include "progwindows/vmtlistframeU_TM450.h"
@@ -34,6 +37,7 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QGroupBox>
+#include <QDir>
 
 namespace {
 
@@ -532,5 +536,46 @@ TEST_F(HARTQelTM450PrgWindowTest, TheOscilloscopeWindowIsTheWindowsOwnAndShowsTh
         Window->OscilloscopeThresholdRequest(state);
         Window->NetworkOneDeviceCMDEnd(false);
         EXPECT_EQ(refreshes, ticked ? 1 : 0) << ticked;
+    }
+}
+
+// The measure-configuration and measure-optimising pages of the plain and the customer window: the tank
+// picture with its captions inside the page, and the threshold frame in the optimising page. With
+// TAROX_SCREENSHOT_DIR set the pages are also saved as pictures there.
+TEST_F(HARTQelTM450PrgWindowTest, TheTankPictureAndTheThresholdFrameOnTheirPages)
+{
+    TOwnedPtr<THARTQelTM450QJPrgWindowForm> customer =
+        CreateOwned<THARTQelTM450QJPrgWindowForm>(Driver(), Device->DeviceParameterHolder());
+    const QString folder = qEnvironmentVariable("TAROX_SCREENSHOT_DIR");
+    for (THARTQelTM450PrgWForm* window : {Window.get(), static_cast<THARTQelTM450PrgWForm*>(customer.get())}) {
+        const QString prefix = window == Window.get() ? QStringLiteral("tm450") : QStringLiteral("tm450qj");
+        SCOPED_TRACE(prefix.toStdString());
+        window->resize(900, 640);
+        window->show();
+        QTabWidget* basic = window->BasicModePageControl();
+        for (QWidget* frame : std::initializer_list<QWidget*>{window->MeasureConfigFrame(), window->MeasureOptimalizeFrame()}) {
+            for (int i = 0; i < window->PageControl()->count(); ++i)
+                if (window->PageControl()->widget(i)->isAncestorOf(basic))
+                    window->PageControl()->setCurrentIndex(i);
+            for (int i = 0; i < basic->count(); ++i)
+                if (basic->widget(i)->isAncestorOf(frame))
+                    basic->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(frame->isVisible());
+            // Every visible caption and picture lies whole inside the page.
+            const QRect page = basic->currentWidget()->rect();
+            for (QLabel* label : frame->findChildren<QLabel*>()) {
+                if (!label->isVisible())
+                    continue;
+                const QRect at(label->mapTo(basic->currentWidget(), QPoint(0, 0)), label->size());
+                EXPECT_TRUE(page.contains(at)) << label->objectName().toStdString() << " " << label->text().toStdString();
+            }
+            if (!folder.isEmpty())
+                window->grab().save(QDir(folder).filePath(prefix + QStringLiteral("_") + frame->objectName() + QStringLiteral(".png")));
+        }
+        ASSERT_NE(window->MeasureConfigFrame()->DiagramImage(), nullptr);
+        EXPECT_FALSE(window->MeasureConfigFrame()->DiagramImage()->pixmap().isNull());
+        EXPECT_TRUE(window->MeasureOptimalizeFrame()->ThresholdFrm()->isVisible());
+        window->hide();
     }
 }

@@ -1,13 +1,15 @@
 // The TM450's frames: generator mode "Off" disables the current values, choosing the same mode again
 // does nothing, the units of the output values follow the generator mode, the 4 mA and 20 mA values limit
-// each other after the user's edits, the dead zone limits the detection delay, and the threshold's
-// "Modify"/"Save" button opens the value only when the window allows it; the application frame's volume-unit
+// each other after the user's edits, the dead zone limits the detection delay, the tank picture carries its
+// captions whole, and the threshold frame's "Modify"/"Save" button opens the value only when the window
+// allows it; the application frame's volume-unit
 // list is always a volume mode's and its optional unit; the linearisation page's switch and its transfer of
 // ticked rows.
 #include "progwindows/applicationframeU_TM450.h"
 #include "progwindows/measureconfigframeU_TM450.h"
 #include "progwindows/measureoptimalizeframeU_TM450.h"
 #include "progwindows/outputsframeU_TM450.h"
+#include "progwindows/thresholdfrmU_TM450.h"
 #include "progwindows/vmtlistframeU_TM450.h"
 
 #include "controls/MySpinEdit.h"
@@ -23,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -170,6 +173,73 @@ TEST(TM450MeasureConfigFrame, DeadZoneLimitsTheDetectionDelayAndTheTankHeightIsA
     EXPECT_TRUE(params.empty());
     EXPECT_EQ(heights.back(), 2500.0f);
     EXPECT_EQ(frame->KozeliBlokkolasSpinEdit()->MaxValue(), 400);
+}
+
+TEST(TM450MeasureConfigFrame, TheDiagramShowsTheTankPictureWithItsFiveCaptions)
+{
+    TOwnedPtr<TMeasureConfigFrame_TM450> frame = CreateOwned<TMeasureConfigFrame_TM450>(nullptr);
+    QLabel* image = frame->DiagramImage();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->parentWidget()->objectName(), "DiagramGroupBox");
+    ASSERT_FALSE(image->pixmap().isNull()) << "the tank picture is carried";
+    const QRect room(QPoint(0, 0), image->minimumSize());
+    EXPECT_TRUE(room.contains(image->pixmap().rect()));
+
+    const QStringList names = {"DetectionDelayCaption", "DeadZoneCaption", "CurrentOutputCaption",
+                               "ProbeLengthCaption", "TrueTankHeightCaption"};
+    const QStringList texts = {"Detection delay", "Dead zone", "Current output", "Probe length", "True tank height"};
+    QList<QRect> placed;
+    for (int i = 0; i < names.size(); ++i) {
+        const QLabel* caption = image->findChild<QLabel*>(names[i]);
+        ASSERT_NE(caption, nullptr) << names[i].toStdString();
+        EXPECT_EQ(caption->text(), texts[i]);
+        EXPECT_TRUE(room.contains(caption->geometry())) << names[i].toStdString() << " is cut off";
+        for (const QRect& other : placed)
+            EXPECT_FALSE(other.intersects(caption->geometry())) << names[i].toStdString() << " overlaps";
+        placed << caption->geometry();
+    }
+    // The two lengths along the tank read upwards: taller than wide.
+    for (const char* name : {"ProbeLengthCaption", "TrueTankHeightCaption"}) {
+        const QLabel* caption = image->findChild<QLabel*>(name);
+        EXPECT_GT(caption->height(), caption->width()) << name;
+    }
+}
+
+TEST(TM450MeasureOptimalizeFrame, TheThresholdFrameAndTheInputDistanceLimits)
+{
+    TOwnedPtr<TMeasureOptimalizeFrame_TM450> frame = CreateOwned<TMeasureOptimalizeFrame_TM450>(nullptr);
+    TThresholdFrm_TM450* threshold = frame->ThresholdFrm();
+    ASSERT_NE(threshold, nullptr);
+    EXPECT_EQ(threshold->parentWidget(), frame.get());
+    EXPECT_EQ(threshold->ThresholdGroupBox()->title(), "Threshold");
+    // The optimising frame works the embedded frame's controls.
+    EXPECT_EQ(frame->ThresholdAmplitude_SpinEdit(), threshold->ThresholdAmplitude_SpinEdit());
+    EXPECT_EQ(frame->ThresholdDistance_SpinEdit(), threshold->ThresholdDistance_SpinEdit());
+    EXPECT_EQ(frame->ThresholdModifyAmplitudeGomb(), threshold->ThresholdModifyAmplitudeGomb());
+    for (TMySpinEdit* edit : {threshold->ThresholdDistance_SpinEdit(), threshold->PulseAmplitude_SpinEdit(),
+                              threshold->PulseGain_SpinEdit(), threshold->ThresholdAmplitude_SpinEdit()})
+        EXPECT_FALSE(edit->isEnabled()) << edit->objectName().toStdString();
+    EXPECT_EQ(threshold->ThresholdAmplitude_SpinEdit()->Value(), 50);
+
+    std::vector<std::pair<int, float>> params;
+    frame->OnChangeParamValue = [&](TObject*, Byte P, Word, Single V) { params.push_back({P, V}); };
+    frame->SetMertekegyseg(QStringLiteral("cm"));
+    EXPECT_EQ(threshold->ThresholdDistanceUnitLabel()->text(), "cm");
+    threshold->ThresholdDistance_SpinEdit()->SetValue(12.5);
+    ASSERT_FALSE(params.empty());
+    EXPECT_EQ(params.back(), (std::pair<int, float>{10, 12.5f}));
+
+    // The input distance's limits: put in without a report, read back as set.
+    params.clear();
+    EXPECT_EQ(frame->InputDistanceMin(), 0.0f);
+    EXPECT_EQ(frame->InputDistanceMax(), 60000.0f);
+    frame->SetInputDistanceMin(100);
+    frame->SetInputDistanceMax(2500);
+    EXPECT_EQ(frame->InputDistanceMin(), 100.0f);
+    EXPECT_EQ(frame->InputDistanceMax(), 2500.0f);
+    EXPECT_EQ(frame->InputDistance_SpinEdit()->MinValue(), 100);
+    EXPECT_EQ(frame->InputDistance_SpinEdit()->MaxValue(), 2500);
+    EXPECT_TRUE(params.empty());
 }
 
 TEST(TM450MeasureOptimalizeFrame, ThresholdModifyAndSave)

@@ -189,6 +189,52 @@ TEST_F(TM450ServiceWindowTest, AnySettingsChangedComparesGroupsOneToFourWithTheF
     EXPECT_TRUE(Window->AnySettingsChanged());
 }
 
+TEST_F(TM450ServiceWindowTest, TheFullReadAddsTheHistoryReadsOfTickedAutoRefreshBoxes)
+{
+    // The commands of the last steps of the full read the Refresh button builds.
+    const auto lastCommands = [this](int Count) {
+        std::vector<int> commands;
+        const TBatchList& list = Driver()->BatchList();
+        for (int i = std::max(0, list.Count() - Count); i < list.Count(); ++i) {
+            const TBatchListItem* item = list.Items(i);
+            if (!item || !item->QueryFnc || !item->QueryFnc())
+                commands.push_back(-1);
+            else
+                commands.push_back(TakeRequest(Driver()).Cmd);
+        }
+        return commands;
+    };
+    QCheckBox* status = Window->StatusHistoryAutoRefreshCheckBox();
+    QCheckBox* measure = Window->MeasureStatusHistoryAutoRefreshCheckBox();
+    ASSERT_NE(status, nullptr);
+    ASSERT_NE(measure, nullptr);
+    EXPECT_TRUE(status->isHidden());
+    EXPECT_TRUE(measure->isHidden());
+    EXPECT_FALSE(status->isChecked());
+    EXPECT_FALSE(measure->isChecked());
+
+    struct TCase
+    {
+        bool Status, Measure;
+        std::vector<int> Tail; // the commands behind the linearisation table read
+    };
+    int baseline = -1; // the full read without history reads; the first case
+    for (const TCase& c : {TCase{false, false, {}}, TCase{true, false, {180}}, TCase{false, true, {182}},
+                           TCase{true, true, {180, 182}}}) {
+        SCOPED_TRACE(::testing::Message() << "status " << c.Status << ", measure " << c.Measure);
+        status->setChecked(c.Status);
+        measure->setChecked(c.Measure);
+        Window->RefreshGombClick();
+        const int count = Driver()->BatchList().Count();
+        if (baseline < 0)
+            baseline = count;
+        EXPECT_EQ(count, baseline + int(c.Tail.size()));
+        EXPECT_EQ(lastCommands(int(c.Tail.size())), c.Tail);
+        Net->SetSystemStatus(sys_stat_IDLE);
+        Driver()->ClearBatchList();
+    }
+}
+
 TEST_F(TM450ServiceWindowTest, AnswersOfTheCommandsItSends)
 {
     // 13: the identification goes into the configuration page's edits.

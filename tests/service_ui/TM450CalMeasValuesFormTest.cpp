@@ -101,3 +101,13 @@ TEST_F(TM450CalMeasValuesFormTest, ANewUnitOfTheReadingsRestartsTheStatistics)
     EXPECT_EQ(Form->Statistics().Count(), 0);
     EXPECT_EQ(Form->MeasOkDbNumAfterBeallasOk(), 0);
 }
+
+TEST_F(TM450CalMeasValuesFormTest, TheHintsOfTheRawDistanceAndTheSettledMark)
+{
+    const QLabel* raw = Form->findChild<QLabel*>(QStringLiteral("RealDistanceValue"));
+    const QWidget* stable = Form->findChild<QWidget*>(QStringLiteral("StableRectangle"));
+    ASSERT_NE(raw, nullptr);
+    ASSERT_NE(stable, nullptr);
+    EXPECT_EQ(raw->toolTip(), QString::fromUtf8("Készülék által mért valós távolság (korrekció nélküli nyers érték)"));
+    EXPECT_EQ(stable->toolTip(), "Stabil");
+}

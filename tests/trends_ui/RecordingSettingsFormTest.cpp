@@ -10,6 +10,7 @@
 #include "support/ScriptedDialogs.h"
 #include "trends/ui/DateSettingsForms.h"
 
+#include <QGroupBox>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -298,10 +299,14 @@ TEST_F(RecordingSettingsFormTest, TheCalendarSetsTheDateFieldsOnOkOnly)
     Form->SetStartMode(1);
     Form->SetEndMode(1);
     EXPECT_FALSE(Form->findChild<QSpinBox*>("PeriodHourEdit")->isEnabled());
-    Dialogs.AnswerModal([](TCustomForm* Shown) {
+    QStringList texts;
+    Dialogs.AnswerModal([&texts](TCustomForm* Shown) {
         auto* calendar = dynamic_cast<TDateSettingsForm*>(Shown);
         if (!calendar)
             return mrCancel;
+        texts << calendar->findChild<QGroupBox*>("DateSettingsGroupBox")->title()
+              << calendar->findChild<QPushButton*>("OkGomb")->text()
+              << calendar->findChild<QPushButton*>("CancelGomb")->text();
         calendar->SetDate(EncodeDateTime(2027, 2, 14, 0, 0, 0, 0));
         return mrOk;
     });
@@ -309,6 +314,7 @@ TEST_F(RecordingSettingsFormTest, TheCalendarSetsTheDateFieldsOnOkOnly)
     EXPECT_EQ(Form->findChild<QSpinBox*>("StartYearEdit")->value(), 2027);
     EXPECT_EQ(Form->findChild<QSpinBox*>("StartMonthEdit")->value(), 2);
     EXPECT_EQ(Form->findChild<QSpinBox*>("StartDayEdit")->value(), 14);
+    EXPECT_EQ(texts, QStringList({"Date settings", "Ok", "Cancel"}));
     Dialogs.AnswerModal(mrCancel);
     Form->findChild<QPushButton*>("EndCalendarGomb")->click();
     EXPECT_EQ(Form->findChild<QSpinBox*>("EndYearEdit")->value(), 2026) << "Cancel keeps the fields";

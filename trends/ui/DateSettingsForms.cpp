@@ -4,6 +4,7 @@
 
 #include <QCalendarWidget>
 #include <QDateTime>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -14,12 +15,16 @@ TDateSettingsForm::TDateSettingsForm(TComponent* AOwner, QWidget* Parent) : TFor
     SetCaption(tr("Date"));
     SetPosition(poMainFormCenter);
     auto* layout = new QVBoxLayout(this);
-    FCalendar = new QCalendarWidget(this);
+    auto* group = new QGroupBox(tr("Date settings"), this);
+    group->setObjectName(QStringLiteral("DateSettingsGroupBox"));
+    layout->addWidget(group);
+    auto* groupLayout = new QVBoxLayout(group);
+    FCalendar = new QCalendarWidget(group);
     FCalendar->setObjectName(QStringLiteral("DateCalendar"));
-    layout->addWidget(FCalendar);
+    groupLayout->addWidget(FCalendar);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* ok = new QPushButton(tr("OK"), this);
+    auto* ok = new QPushButton(tr("Ok"), this);
     ok->setObjectName(QStringLiteral("OkGomb"));
     auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("CancelGomb"));

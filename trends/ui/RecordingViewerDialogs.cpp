@@ -4,14 +4,21 @@
 #include "foundation/SaveAndLoaders.h"
 #include "platform/SysUtils.h"
 #include "platform/Timers.h"
+#include "controls/MySpinEdit.h"
+#include "trends/ui/RecordingDeviceInfoFrms.h"
 #include "trends/ui/RecordingHolders.h"
 
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 TRecordingVLoadProgressForm::TRecordingVLoadProgressForm(TComponent* AOwner) : TForm(AOwner)
 {
@@ -132,100 +139,136 @@ void TRecordingVStartLoadingForm::TimerTick()
 TRecordingMoreInfoForm::TRecordingMoreInfoForm(TComponent* AOwner) : TForm(AOwner)
 {
     SetCaption(tr("More info..."));
+    SetPosition(poMainFormCenter);
+    setMinimumWidth(360);
     auto* layout = new QVBoxLayout(this);
-    auto* form = new QFormLayout;
-    layout->addLayout(form);
-    const auto field = [&](const char* Name, const QString& Caption, QFormLayout* Where) {
+    const auto field = [this](const char* Name, const QString& Caption, QFormLayout* Where) {
         auto* label = new QLabel(QStringLiteral("-"), this);
         label->setObjectName(QString::fromLatin1(Name));
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         Where->addRow(Caption, label);
         return label;
     };
-    field("FileType", tr("File type:"), form);
-    field("CreateDate", tr("Create date:"), form);
-    field("Version", tr("Version:"), form);
-    field("Manufacturer", tr("Manufacturer:"), form);
-    field("Type", tr("Type:"), form);
-    field("SerialNumber", tr("Serial Number:"), form);
-    field("Tag", tr("Tag:"), form);
-    field("Descriptor", tr("Descriptor:"), form);
-    field("Message", tr("Message:"), form);
-    FShortAddressLabel = field("ShortAddress", tr("Short HART Address:"), form);
+    const auto group = [this](QWidget* Parent, const char* Name, const QString& Title) {
+        auto* box = new QGroupBox(Title, Parent);
+        box->setObjectName(QString::fromLatin1(Name));
+        return box;
+    };
+
+    QGroupBox* file = group(this, "FileInfoGroupBox", tr("File info"));
+    layout->addWidget(file);
+    auto* fileForm = new QFormLayout(file);
+    field("FileType", tr("File type:"), fileForm);
+    field("CreateDate", tr("Create date:"), fileForm);
+    field("Version", tr("Version:"), fileForm);
+
+    FDeviceFrame = Create<TRecordingDeviceInfoFrame>(this, this);
+    FDeviceFrame->SetAutoRefreshOnChanged(false);
+    FDeviceFrame->SetVisibleManufacturerID(false);
+    FDeviceFrame->SetVisibleTypeID(false);
+    layout->addWidget(FDeviceFrame);
+
     FPages = new QStackedWidget(this);
-    layout->addWidget(FPages);
+    layout->addWidget(FPages, 1);
     auto* none = new QWidget(FPages);
     FPages->addWidget(none);
     auto* record = new QWidget(FPages);
-    auto* recordForm = new QFormLayout(record);
+    auto* recordLayout = new QVBoxLayout(record);
+    recordLayout->setContentsMargins(0, 0, 0, 0);
+    QGroupBox* recording = group(record, "RecordingInfoGroupBox", tr("Recording info"));
+    recordLayout->addWidget(recording);
+    auto* recordForm = new QFormLayout(recording);
     field("Start", tr("Date and time of start:"), recordForm);
     field("Stop", tr("Date and time of stop:"), recordForm);
     field("TimeSlice", tr("Time slice:"), recordForm);
     field("DataBlocks", tr("Data blocks:"), recordForm);
     field("ConfigBlocks", tr("Configuration blocks:"), recordForm);
-    field("Comments", tr("Comments:"), recordForm);
+    FComments = new QPlainTextEdit(recording);
+    FComments->setObjectName(QStringLiteral("Comments"));
+    FComments->setReadOnly(true);
+    FComments->setFixedHeight(FComments->fontMetrics().lineSpacing() * 4 + 12);
+    recordForm->addRow(tr("Comments:"), FComments);
     FPages->addWidget(record);
     auto* markers = new QWidget(FPages);
-    auto* markersForm = new QFormLayout(markers);
-    field("RecordNumber", tr("Record number:"), markersForm);
+    auto* markersLayout = new QVBoxLayout(markers);
+    markersLayout->setContentsMargins(0, 0, 0, 0);
+    QGroupBox* markersBox = group(markers, "MarkersInfoGroupBox", tr("Markers info"));
+    markersLayout->addWidget(markersBox);
+    field("RecordNumber", tr("Record number:"), new QFormLayout(markersBox));
     FPages->addWidget(markers);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
     auto* ok = new QPushButton(tr("Ok"), this);
+    ok->setObjectName(QStringLiteral("OkGomb"));
     SetButtonModalResult(ok, mrOk);
-    layout->addWidget(ok);
+    SetDefaultButton(ok);
+    buttons->addWidget(ok);
+    layout->addLayout(buttons);
 }
 
 void TRecordingMoreInfoForm::SetUzemModeType(TUzemModType aUzemMode)
 {
     FMode = aUzemMode;
     FPages->setCurrentIndex(aUzemMode == UMode_RecordFile ? 1 : aUzemMode == UMode_MarkersFile ? 2 : 0);
+    // Only the page shown takes room, so the dialog is as tall as its own page.
+    for (int i = 0; i < FPages->count(); ++i) {
+        const QSizePolicy::Policy policy = i == FPages->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        FPages->widget(i)->setSizePolicy(policy, policy);
+    }
+    FDeviceFrame->SetVisibleHARTShortAddress(aUzemMode != UMode_MarkersFile);
+    adjustSize();
 }
 
 QString TRecordingMoreInfoForm::FieldText(const QString& aName) const
 {
-    const QLabel* label = findChild<QLabel*>(aName);
-    return label ? label->text() : QString();
+    if (const QLabel* label = findChild<QLabel*>(aName))
+        return label->text();
+    if (const QPlainTextEdit* memo = findChild<QPlainTextEdit*>(aName))
+        return memo->toPlainText();
+    if (const TMySpinEdit* spin = findChild<TMySpinEdit*>(aName))
+        return QString::number(std::llround(double(spin->Value())));
+    return QString();
 }
 
 bool TRecordingMoreInfoForm::ShortAddressVisible() const
 {
-    return FMode == UMode_RecordFile;
+    return FDeviceFrame->VisibleHARTShortAddress();
 }
 
 void TRecordingMoreInfoForm::Refresh(const QString& aFileTypeName, const TLoadedFileInfo* aFileInfo,
-                                     const TDeviceIdentData* aIdent, const TRecordingFileInfo* aRecording,
+                                     TDeviceIdentData* aIdent, const TRecordingFileInfo* aRecording,
                                      Integer aMarkersRecordNumber)
 {
+    // Only the dialog's own value labels: the device frame keeps its fields until it is bound.
     for (QLabel* label : findChildren<QLabel*>())
-        if (!label->objectName().isEmpty())
+        if (!label->objectName().isEmpty() && !FDeviceFrame->isAncestorOf(label))
             label->setText(QStringLiteral("-"));
-    if (FMode == UMode_NotDefined)
+    FComments->clear();
+    if (FMode == UMode_NotDefined) {
+        FDeviceFrame->InitAllFields();
         return;
+    }
     const auto set = [this](const char* Name, const QString& Text) {
         if (QLabel* label = findChild<QLabel*>(QString::fromLatin1(Name)))
             label->setText(Text);
     };
+    FDeviceFrame->SetVisibleHARTShortAddress(FMode != UMode_MarkersFile);
     set("FileType", aFileTypeName);
     if (aFileInfo) {
         set("CreateDate", DateTimeToStr(aFileInfo->CreateDate()));
         set("Version", aFileInfo->VersionNumber());
     }
-    if (aIdent) {
-        set("Manufacturer", aIdent->FactoryName() + QStringLiteral(" (") + QString::number(aIdent->FactoryID()) + QLatin1Char(')'));
-        set("Type", aIdent->TypeName() + QStringLiteral(" (") + QString::number(aIdent->TypeID()) + QLatin1Char(')'));
-        set("SerialNumber", aIdent->SerialNumber());
-        set("Tag", aIdent->Tag());
-        set("Descriptor", aIdent->Descriptor());
-        set("Message", aIdent->Messages());
-        set("ShortAddress", QString::number(aIdent->ShortAddress()));
-    }
-    FShortAddressLabel->setVisible(FMode == UMode_RecordFile);
+    FDeviceFrame->SetDeviceInfo(aIdent);
     if (FMode == UMode_RecordFile && aRecording) {
         set("Start", DateTimeToStr(aRecording->StartDateTime()));
         set("Stop", DateTimeToStr(aRecording->EndDateTime()));
         set("TimeSlice", Format(tr("%0.2d minute"), {Integer(aRecording->TimeSlice())}));
         set("DataBlocks", Format(QStringLiteral("%d"), {aRecording->DataBlocksNumber()}));
         set("ConfigBlocks", Format(QStringLiteral("%d"), {aRecording->ConfigBlocksNumber()}));
-        set("Comments", aRecording->Comments());
+        FComments->setPlainText(aRecording->Comments());
     }
     if (FMode == UMode_MarkersFile)
         set("RecordNumber", Format(QStringLiteral("%d"), {aMarkersRecordNumber}));
+    adjustSize();
 }

@@ -5,11 +5,13 @@
 #include "platform/ui/Forms.h"
 
 class QLabel;
+class QPlainTextEdit;
 class QProgressBar;
 class QStackedWidget;
 class TTimer;
 class TDeviceIdentData;
 class TLoadedFileInfo;
+class TRecordingDeviceInfoFrame;
 class TRecordingFileInfo;
 
 // Unit RecordingVLoadProgressForms.
@@ -73,13 +75,16 @@ public:
     TUzemModType UzemModeType() const { return FMode; }
     void SetUzemModeType(TUzemModType aUzemMode);
     // Fills the fields by the mode from the viewer's loaded file (nil parts show "-").
-    void Refresh(const QString& aFileTypeName, const TLoadedFileInfo* aFileInfo, const TDeviceIdentData* aIdent,
+    void Refresh(const QString& aFileTypeName, const TLoadedFileInfo* aFileInfo, TDeviceIdentData* aIdent,
                  const TRecordingFileInfo* aRecording, Integer aMarkersRecordNumber);
+    // The text of a value field by its name (labels, the comments memo, the address spin edit).
     QString FieldText(const QString& aName) const;
     bool ShortAddressVisible() const;
+    TRecordingDeviceInfoFrame* DeviceFrame() const { return FDeviceFrame; }
 
 private:
     TUzemModType FMode = UMode_NotDefined;
     QStackedWidget* FPages = nullptr;
-    QLabel* FShortAddressLabel = nullptr;
+    TRecordingDeviceInfoFrame* FDeviceFrame = nullptr;
+    QPlainTextEdit* FComments = nullptr;
 };

@@ -1,0 +1,49 @@
+#include "progwindows/thresholdfrmU_TM450.h"
+
+#include "controls/MySpinEdit.h"
+#include "progwindows/ConfigFrameLayout.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace FrameLayout;
+
+namespace {
+
+TMySpinEdit* Limited(TMySpinEdit* Edit, double Min, double Max)
+{
+    Edit->SetMinValue(Min);
+    Edit->SetMaxValue(Max);
+    Edit->SetCheckMinValue(true);
+    Edit->SetCheckMaxValue(true);
+    return Edit;
+}
+
+} // namespace
+
+TThresholdFrm_TM450::TThresholdFrm_TM450(TComponent* AOwner, QWidget* Parent) : TFrame(AOwner, Parent)
+{
+    setObjectName(QStringLiteral("ThresholdFrm_TM450"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    FGroup = Group(layout, QStringLiteral("ThresholdGroupBox"), tr("Threshold"));
+    QGridLayout* grid = GridOf(FGroup);
+    FThresholdDistance = Spin(this, FGroup, QStringLiteral("ThresholdDistance_SpinEdit"), 3);
+    FPulseAmplitude = Limited(Spin(this, FGroup, QStringLiteral("PulseAmplitude_SpinEdit"), 0), 0, 25000);
+    FPulseGain = Limited(Spin(this, FGroup, QStringLiteral("PulseGain_SpinEdit"), -1), 0, 100);
+    FThresholdAmplitude = Limited(Spin(this, FGroup, QStringLiteral("ThresholdAmplitude_SpinEdit"), 0), 50, 25000);
+    FThresholdAmplitude->SetValue(50);
+    FThresholdDistanceUnit = Label(FGroup, QStringLiteral("mm"), QStringLiteral("ThresholdDistance_UnitLabel"));
+    for (TMySpinEdit* edit : {FThresholdDistance, FPulseAmplitude, FPulseGain, FThresholdAmplitude})
+        edit->setEnabled(false);
+    FThresholdGomb = new QPushButton(tr("Modify"), FGroup);
+    FThresholdGomb->setObjectName(QStringLiteral("ThresholdModifyAmplitudeGomb"));
+    Row(grid, 0, Label(FGroup, tr("Distance:")), FThresholdDistance, FThresholdDistanceUnit);
+    Row(grid, 1, Label(FGroup, tr("Pulse Echo Amplitude:")), FPulseAmplitude, Label(FGroup, QStringLiteral("V")));
+    Row(grid, 2, Label(FGroup, tr("Gain:")), FPulseGain);
+    Row(grid, 3, Label(FGroup, tr("Threshold value:")), FThresholdAmplitude, Label(FGroup, QStringLiteral("mV")));
+    grid->addWidget(FThresholdGomb, 3, 3);
+}
