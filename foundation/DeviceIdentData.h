@@ -25,6 +25,7 @@ inline constexpr const char* ModelNumberLP330 = "LP330";
 inline constexpr const char* ModelNumberY310 = "Y310";
 inline constexpr const char* ModelNumberTM450 = "TM450";
 inline constexpr const char* ModelNumberY320 = "Y320";
+inline constexpr const char* ModelNumberYK320 = "YK320";
 // The manufacturer that the edition lists under code 211; no name is known for it yet, so the code counts
 // as not in the table.
 inline constexpr const char* FurtherManufacturerName = "";

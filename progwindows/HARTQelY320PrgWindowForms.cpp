@@ -1401,10 +1401,10 @@ TY320WindowVariant YK320Variant()
     return v;
 }
 
-TY320WindowVariant Customer(TY320WindowVariant v)
+TY320WindowVariant Customer(TY320WindowVariant v, const char* ModelNumber)
 {
     const QString company = QString::fromLatin1(CustomerEdition::CompanyName);
-    const QString model = QString::fromLatin1(CustomerEdition::ModelNumberY320);
+    const QString model = QString::fromLatin1(ModelNumber);
     v.Caption = company + QStringLiteral(" - ") + model;
     v.DevicePage = QStringLiteral("Device (%1)").arg(model);
     v.DeviceName = model;
@@ -1428,7 +1428,7 @@ THARTQelY320PrgWForm::THARTQelY320PrgWForm(TComponent* AOwner, TParameterHolder*
 }
 
 THARTQelY320QJPrgWForm::THARTQelY320QJPrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder, QWidget* Parent)
-    : THARTQelY320PrgWForm(AOwner, aParameterHolder, Customer(Y320Variant()), Parent)
+    : THARTQelY320PrgWForm(AOwner, aParameterHolder, Customer(Y320Variant(), CustomerEdition::ModelNumberY320), Parent)
 {
 }
 
@@ -1446,6 +1446,6 @@ THARTQelYK320PrgWForm::THARTQelYK320PrgWForm(TComponent* AOwner, TParameterHolde
 
 THARTQelYK320QJPrgWForm::THARTQelYK320QJPrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder,
                                                  QWidget* Parent)
-    : THARTQelYK320PrgWForm(AOwner, aParameterHolder, Customer(YK320Variant()), Parent)
+    : THARTQelYK320PrgWForm(AOwner, aParameterHolder, Customer(YK320Variant(), CustomerEdition::ModelNumberYK320), Parent)
 {
 }

@@ -92,6 +92,11 @@ TEST(Y320DeviceObjectTest, TheSubTypeChoosesTheProgrammingWindow)
             EXPECT_NE(dynamic_cast<THARTQelYK320QJPrgWForm*>(window), nullptr);
         else
             EXPECT_NE(dynamic_cast<THARTQelY320QJPrgWForm*>(window), nullptr) << subType;
+        // Each window names its own model.
+        auto* form = dynamic_cast<QWidget*>(window);
+        ASSERT_NE(form, nullptr);
+        EXPECT_TRUE(form->windowTitle().endsWith(subType == 0 ? QStringLiteral(" - YK320") : QStringLiteral(" - Y320")))
+            << form->windowTitle().toStdString();
         window->FreeWindow();
     }
     EXPECT_TRUE(device->IsDeviceHasEchoMapWindow());
