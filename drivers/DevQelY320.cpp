@@ -9,7 +9,7 @@
 
 #include <memory>
 
-THART_Generic* TDev_HartQelY320::CreateDeviceHARTEngine(TComponent* AOwner)
+THART_Generic* TDev_HARTQelY320::CreateDeviceHARTEngine(TComponent* AOwner)
 {
     THART_QelY320* driver = Create<THART_QelY320>(AOwner);
     // The device's echo store, which the driver fills and the echo windows show.
@@ -17,7 +17,7 @@ THART_Generic* TDev_HartQelY320::CreateDeviceHARTEngine(TComponent* AOwner)
     return driver;
 }
 
-THART_QelY320* TDev_HartQelY320::Y320Driver() const
+THART_QelY320* TDev_HARTQelY320::Y320Driver() const
 {
     return dynamic_cast<THART_QelY320*>(FDeviceHARTEngine);
 }
@@ -38,7 +38,7 @@ bool SweepEditModeOn(THART_QelY320* aDriver)
 
 } // namespace
 
-void TDev_HartQelY320::UpdateDevStatusWinFields()
+void TDev_HARTQelY320::UpdateDevStatusWinFields()
 {
     TDev_HartQelGeneric::UpdateDevStatusWinFields();
     if (FStatusWindow)
@@ -46,28 +46,28 @@ void TDev_HartQelY320::UpdateDevStatusWinFields()
             FStatusWindow->SetAdditionalStatusHolder(driver->AdditionalDevStatusAndError());
 }
 
-void TDev_HartQelY320::UpdateDevProgWinFields()
+void TDev_HARTQelY320::UpdateDevProgWinFields()
 {
     TDev_HartQelGeneric::UpdateDevProgWinFields();
     if (FProgWindow && FDeviceHARTEngine && FDeviceHARTEngine->CmdReceived() == 180)
         FProgWindow->UpdateDeviceStatusPanelFromHART_ErrANDStat();
 }
 
-void TDev_HartQelY320::UserSecurityLevelChanged(Byte Level)
+void TDev_HARTQelY320::UserSecurityLevelChanged(Byte Level)
 {
     TDev_HartQelGeneric::UserSecurityLevelChanged(Level);
     if (auto* window = dynamic_cast<IY320EchoMapWindow*>(FEchoMapWindow))
         window->SetUserLevel(Level);
 }
 
-bool TDev_HartQelY320::IsDeviceSupportedEchoMapWindow() const
+bool TDev_HARTQelY320::IsDeviceSupportedEchoMapWindow() const
 {
     // The Y320 driver always supports the page transfer; its own switch decides.
     THART_QelY320* driver = Y320Driver();
     return driver && driver->FastTableByPageReadWriteModeEnabled();
 }
 
-IDevEchoMapWindow* TDev_HartQelY320::CreateDevEchoMapWin()
+IDevEchoMapWindow* TDev_HARTQelY320::CreateDevEchoMapWin()
 {
     const TDevWindowFactory* factory = FindDevWindowFactory(WindowFactoryName());
     IDevEchoMapWindow* created = factory && factory->CreateEchoMapWindow ? factory->CreateEchoMapWindow(this) : nullptr;
@@ -82,7 +82,7 @@ IDevEchoMapWindow* TDev_HartQelY320::CreateDevEchoMapWin()
     return created;
 }
 
-void TDev_HartQelY320::ShowDevEchoMapWin()
+void TDev_HARTQelY320::ShowDevEchoMapWin()
 {
     if (!IsDeviceSupportedEchoMapWindow())
         return;
@@ -97,7 +97,7 @@ void TDev_HartQelY320::ShowDevEchoMapWin()
         network->StartSingleBatchCommandList(driver->Index(), sys_stat_ReadingDeviceData);
 }
 
-TBaseHARTNetwork* TDev_HartQelY320::RebindEchoWindow()
+TBaseHARTNetwork* TDev_HARTQelY320::RebindEchoWindow()
 {
     auto* network = dynamic_cast<TBaseHARTNetwork*>(Owner());
     THART_QelY320* driver = Y320Driver();
@@ -109,7 +109,7 @@ TBaseHARTNetwork* TDev_HartQelY320::RebindEchoWindow()
 }
 
 template <class Prepare>
-void TDev_HartQelY320::RunWhenIdle(Prepare aPrepare, TSystemStatus aStatus)
+void TDev_HARTQelY320::RunWhenIdle(Prepare aPrepare, TSystemStatus aStatus)
 {
     TBaseHARTNetwork* network = RebindEchoWindow();
     if (!network || network->GetSystemStatus() != sys_stat_IDLE)
@@ -119,7 +119,7 @@ void TDev_HartQelY320::RunWhenIdle(Prepare aPrepare, TSystemStatus aStatus)
         network->StartSingleBatchCommandList(driver->Index(), aStatus);
 }
 
-void TDev_HartQelY320::EchoMapWinRefreshRequest()
+void TDev_HARTQelY320::EchoMapWinRefreshRequest()
 {
     RunWhenIdle(
         [](THART_QelY320* d) {
@@ -129,7 +129,7 @@ void TDev_HartQelY320::EchoMapWinRefreshRequest()
         sys_stat_ReadingDeviceData);
 }
 
-void TDev_HartQelY320::ApplyThresholdSettingsRequest()
+void TDev_HARTQelY320::ApplyThresholdSettingsRequest()
 {
     RunWhenIdle(
         [](THART_QelY320* d) {
@@ -139,7 +139,7 @@ void TDev_HartQelY320::ApplyThresholdSettingsRequest()
         sys_stat_SendSettings);
 }
 
-void TDev_HartQelY320::ReadThresholdSettingsRequest()
+void TDev_HARTQelY320::ReadThresholdSettingsRequest()
 {
     RunWhenIdle(
         [](THART_QelY320* d) {
@@ -149,13 +149,13 @@ void TDev_HartQelY320::ReadThresholdSettingsRequest()
         sys_stat_ReadSettings);
 }
 
-void TDev_HartQelY320::ResetThresholdSettingsRequest()
+void TDev_HARTQelY320::ResetThresholdSettingsRequest()
 {
     RunWhenIdle([](THART_QelY320* d) { return d->PrepareFactoryResetWithOverwriteUserThresholdWithCalTh(); },
                 sys_stat_SendSettings);
 }
 
-void TDev_HartQelY320::WriteEchoInfoParamsRequest()
+void TDev_HARTQelY320::WriteEchoInfoParamsRequest()
 {
     RunWhenIdle([](THART_QelY320* d) { return d->PrepareWriteEchoInfoAllSelectedToDownloadParam(); },
                 sys_stat_SendSettings);

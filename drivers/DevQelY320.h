@@ -25,7 +25,7 @@ public:
     TNotifyEvent OnWriteEchoInfoParams;
 };
 
-class TDev_HartQelY320 : public TDev_HartQelGeneric
+class TDev_HARTQelY320 : public TDev_HartQelGeneric
 {
 public:
     using TDev_HartQelGeneric::TDev_HartQelGeneric;

@@ -35,7 +35,7 @@ THARTNetworkDeviceObject* THARTNetwork::CreateDeviceByIdent(const TDevice& aDevi
     case TypeLN330: return Create<TDev_HartQelLN330>(this, MyID(), DevID);
     case TypeLP330: return Create<TDev_HartQelLP330>(this, MyID(), DevID);
     case TypeY310: return Create<TDev_HartQelY310>(this, MyID(), DevID);
-    case TypeY320: return Create<TDev_HartQelY320>(this, MyID(), DevID);
+    case TypeY320: return Create<TDev_HARTQelY320>(this, MyID(), DevID);
     default: return nullptr;
     }
 }

@@ -31,10 +31,10 @@ private:
     bool FShown = false;
 };
 
-class TY320WithMeasWin : public TDev_HartQelY320
+class TY320WithMeasWin : public TDev_HARTQelY320
 {
 public:
-    using TDev_HartQelY320::TDev_HartQelY320;
+    using TDev_HARTQelY320::TDev_HARTQelY320;
 
 protected:
     IDevMeasWindow* CreateDevMeasWin(Integer, Integer, Integer, Integer) override { return new TStandInMeasWin; }

@@ -43,7 +43,7 @@ protected:
         Net->Factory = [](TTestHARTNetwork* network, const TDevice& device,
                           Integer devID) -> THARTNetworkDeviceObject* {
             if (device.DevFactID == 151 && device.DevTypeID == 38716)
-                return Create<TDev_HartQelY320>(network, network->MyID(), devID);
+                return Create<TDev_HARTQelY320>(network, network->MyID(), devID);
             return nullptr;
         };
         Com->SetWaitTimeout(400);
@@ -66,7 +66,7 @@ protected:
                                  "QelTM450_Device", "QelY320_Device"})
             UnRegisterDevWindowFactory(QString::fromLatin1(name));
     }
-    TDev_HartQelY320* Device() { return dynamic_cast<TDev_HartQelY320*>(Net->GetDevice_(0)); }
+    TDev_HARTQelY320* Device() { return dynamic_cast<TDev_HARTQelY320*>(Net->GetDevice_(0)); }
     THART_QelY320* Driver() { return Device() ? Device()->Y320Driver() : nullptr; }
     double SimValue(Byte Param)
     {

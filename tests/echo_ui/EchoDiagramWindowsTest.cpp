@@ -450,7 +450,7 @@ TEST_F(Y320WindowTest, ALoadedEchoDataFileIsDrawn)
 
 TEST(Y320WindowOnADeviceTest, ADeviceObjectOpensTheWindowOnItsStore)
 {
-    TOwnedPtr<TDev_HartQelY320> device = CreateOwned<TDev_HartQelY320>(nullptr, 1, 0);
+    TOwnedPtr<TDev_HARTQelY320> device = CreateOwned<TDev_HARTQelY320>(nullptr, 1, 0);
     auto* driver = dynamic_cast<THART_QelY320*>(device->DeviceHARTEngine());
     ASSERT_NE(driver, nullptr);
     auto* sink = dynamic_cast<TEchoStoreTransferSink*>(driver->EchoInfoStorageHolder());

@@ -48,7 +48,7 @@ struct TWindowOnDevice
 {
     TWindowOnDevice()
     {
-        Device.reset(Create<TDev_HartQelY320>(nullptr, 1, 1));
+        Device.reset(Create<TDev_HARTQelY320>(nullptr, 1, 1));
         Window.reset(Create<TWindow>(Device->DeviceHARTEngine(), Device->DeviceParameterHolder()));
     }
     ~TWindowOnDevice()
@@ -68,7 +68,7 @@ struct TWindowOnDevice
         ASSERT_TRUE(Items3()->SetParamValueByParamNumberID(Number, Value, Digit));
     }
 
-    TOwnedPtr<TDev_HartQelY320> Device;
+    TOwnedPtr<TDev_HARTQelY320> Device;
     TOwnedPtr<TWindow> Window;
 };
 
@@ -83,7 +83,7 @@ TEST(Y320DeviceObjectTest, TheSubTypeChoosesTheProgrammingWindow)
     const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelY320_Device"));
     ASSERT_NE(factory, nullptr);
     ASSERT_TRUE(factory->CreateProgWindow);
-    auto device = CreateOwned<TDev_HartQelY320>(nullptr, 1, 1);
+    auto device = CreateOwned<TDev_HARTQelY320>(nullptr, 1, 1);
     for (Word subType : {Word(0), Word(1), Word(7)}) {
         device->DeviceHARTEngine()->DeviceIdentData()->SetSubTypeID(subType);
         IDevProgWindow* window = factory->CreateProgWindow(device.get());
@@ -363,7 +363,7 @@ protected:
 
 TEST(Y320TrendWindowTest, NoPointWhileThePrimaryValueIsNotValidOrNotPolled)
 {
-    auto device = CreateOwned<TDev_HartQelY320>(nullptr, 1, 1);
+    auto device = CreateOwned<TDev_HARTQelY320>(nullptr, 1, 1);
     auto window = CreateOwned<TTestTrendWindow>(device->DeviceHARTEngine(), 1, 1);
     THART_QelGenericMeasBlock* block = device->Y320Driver()->GetMeasBlock();
     block->SetPV(1.5f);
@@ -521,7 +521,7 @@ TEST(Y320PrgWindowTest, SavingThresholdSettingsAsksBeforeOverwritingAndAlwaysWri
 
 TEST(Y320StatusWindowTest, TheDeviceBytesCarryTheY320sBitNames)
 {
-    auto device = CreateOwned<TDev_HartQelY320>(nullptr, 1, 1);
+    auto device = CreateOwned<TDev_HARTQelY320>(nullptr, 1, 1);
     auto form = CreateOwned<TQelY320DeviceStatusANDErrorForm>(device.get(), 1, 1);
     TH7DevAStatusErrorFrame* frame = form->HARTV7AdditionalStatusErrorFrm();
     ASSERT_NE(frame, nullptr);
@@ -637,7 +637,7 @@ TEST(Y320PrgWindowTest, EveryPageShowsItsTextsWhole)
 {
     for (bool yk : {false, true}) {
         SCOPED_TRACE(yk ? "YK320" : "Y320");
-        auto device = CreateOwned<TDev_HartQelY320>(nullptr, 1, 1);
+        auto device = CreateOwned<TDev_HARTQelY320>(nullptr, 1, 1);
         TOwnedPtr<TQelY320FamilyPrgWForm> window(
             yk ? static_cast<TQelY320FamilyPrgWForm*>(
                      Create<THARTQelYK320QJPrgWForm>(device->DeviceHARTEngine(), device->DeviceParameterHolder()))

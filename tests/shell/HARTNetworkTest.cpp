@@ -63,7 +63,7 @@ TEST_F(HARTNetworkFactoryTest, MakerEchoMapFamilyGetsItsOwnClassDriverAndParamet
     ExpectMade<TDev_HartQelY310, THART_QelY310>(y310.get(), Net.get(), "QelY310_Device");
     // The Y320 and the YK320 share one device type and one class.
     auto y320 = Make(151, 38716);
-    ExpectMade<TDev_HartQelY320, THART_QelY320>(y320.get(), Net.get(), "QelY320_Device");
+    ExpectMade<TDev_HARTQelY320, THART_QelY320>(y320.get(), Net.get(), "QelY320_Device");
     // Each loads its own built-in parameter list.
     for (auto* object : {ln330.get(), lp330.get(), y310.get(), y320.get()})
         EXPECT_GT(static_cast<TDev_HartGeneric*>(object)->DeviceParameterHolder()->Parameters()->Count(), 0);
