@@ -49,6 +49,15 @@ TMySpinEdit* Spin(TComponent* Owner, QWidget* Parent, const QString& Name, int D
     return edit;
 }
 
+TMySpinEdit* Limited(TMySpinEdit* Edit, double Min, double Max)
+{
+    Edit->SetMinValue(Min);
+    Edit->SetMaxValue(Max);
+    Edit->SetCheckMinValue(true);
+    Edit->SetCheckMaxValue(true);
+    return Edit;
+}
+
 QLabel* Label(QWidget* Parent, const QString& Text, const QString& Name)
 {
     auto* label = new QLabel(Text, Parent);

@@ -27,6 +27,8 @@ QGridLayout* GridOf(QGroupBox* Box);
 QComboBox* Combo(QWidget* Parent, const QString& Name, const QStringList& Items = QStringList());
 // A number field without limits: whole numbers (Decimals < 0) or floating point with that many decimals.
 TMySpinEdit* Spin(TComponent* Owner, QWidget* Parent, const QString& Name, int Decimals);
+// The field, from now on checked against Min and Max.
+TMySpinEdit* Limited(TMySpinEdit* Edit, double Min, double Max);
 QLabel* Label(QWidget* Parent, const QString& Text, const QString& Name = QString());
 // A label the window writes the length unit into.
 QLabel* UnitLabel(QWidget* Parent, const QString& Name, const QString& Text = QStringLiteral("m"));

@@ -30,15 +30,30 @@ THARTQelGenTrendWindow::THARTQelGenTrendWindow(TComponent* AOwner, Integer MyDev
     SetLeftManginInPixel(35);
 }
 
+TPollingParamItem* QelPollingParam(THART_QelGeneric* Driver, Integer NumberID)
+{
+    TPollingParameterHolder* holder = Driver ? Driver->PollingParameterHolder() : nullptr;
+    TPollingParamItems* table = holder ? holder->PollingParameterTable() : nullptr;
+    return table ? table->FoundItem(NumberID) : nullptr;
+}
+
+bool QelParamPolled(THART_QelGeneric* Driver, Integer NumberID)
+{
+    TPollingParamItem* item = QelPollingParam(Driver, NumberID);
+    return item && item->UplDwnl() && item->Checked();
+}
+
+void UncheckQelPollingParams(THART_QelGeneric* Driver)
+{
+    TPollingParameterHolder* holder = Driver ? Driver->PollingParameterHolder() : nullptr;
+    TPollingParamItems* table = holder ? holder->PollingParameterTable() : nullptr;
+    for (int i = 0; table && i < table->Count(); ++i)
+        table->GetItem(i)->SetChecked(false);
+}
+
 void THARTQelGenTrendWindow::BeforeDestruction()
 {
-    if (THART_QelGeneric* driver = QelDriver()) {
-        if (TPollingParameterHolder* holder = driver->PollingParameterHolder()) {
-            TPollingParamItems* table = holder->PollingParameterTable();
-            for (int i = 0; table && i < table->Count(); ++i)
-                table->GetItem(i)->SetChecked(false);
-        }
-    }
+    UncheckQelPollingParams(QelDriver());
     TGenTrendWindow::BeforeDestruction();
 }
 
@@ -49,16 +64,12 @@ THART_QelGeneric* THARTQelGenTrendWindow::QelDriver() const
 
 TPollingParamItem* THARTQelGenTrendWindow::PollingParam(Integer NumberID) const
 {
-    THART_QelGeneric* driver = QelDriver();
-    TPollingParameterHolder* holder = driver ? driver->PollingParameterHolder() : nullptr;
-    TPollingParamItems* table = holder ? holder->PollingParameterTable() : nullptr;
-    return table ? table->FoundItem(NumberID) : nullptr;
+    return QelPollingParam(QelDriver(), NumberID);
 }
 
 bool THARTQelGenTrendWindow::PolledParam(Integer NumberID) const
 {
-    TPollingParamItem* item = PollingParam(NumberID);
-    return item && item->UplDwnl() && item->Checked();
+    return QelParamPolled(QelDriver(), NumberID);
 }
 
 void THARTQelGenTrendWindow::CreateExtraAxesAndSeries()

@@ -9,6 +9,13 @@ class QProgressBar;
 class THART_QelGeneric;
 class TPollingParamItem;
 
+// The polling parameter of that number in a maker driver's polling table, or null; whether it is polled
+// (checked and marked for transfer, so its value comes with every poll); and all of them unchecked, as a closed
+// trend window leaves them.
+TPollingParamItem* QelPollingParam(THART_QelGeneric* Driver, Integer NumberID);
+bool QelParamPolled(THART_QelGeneric* Driver, Integer NumberID);
+void UncheckQelPollingParams(THART_QelGeneric* Driver);
+
 class THARTQelGenTrendWindow : public TGenTrendWindow
 {
     Q_OBJECT

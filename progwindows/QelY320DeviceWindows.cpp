@@ -10,6 +10,7 @@
 #include "platform/SysUtils.h"
 #include "platform/ui/Charts.h"
 #include "progwindows/H7DevAStatusErrorFrames.h"
+#include "progwindows/HARTQelGenTrendWinForms.h"
 #include "progwindows/HARTQelY320PrgWindowForms.h"
 
 #include <QGridLayout>
@@ -142,11 +143,7 @@ THARTQelY320TrendWindow::THARTQelY320TrendWindow(TComponent* AOwner, Integer MyD
 
 void THARTQelY320TrendWindow::BeforeDestruction()
 {
-    if (THART_QelY320* driver = Y320Driver())
-        if (TPollingParameterHolder* holder = driver->PollingParameterHolder())
-            if (TPollingParamItems* table = holder->PollingParameterTable())
-                for (int i = 0; i < table->Count(); ++i)
-                    table->GetItem(i)->SetChecked(false);
+    UncheckQelPollingParams(Y320Driver());
     TGenTrendWindow::BeforeDestruction();
 }
 
@@ -157,16 +154,12 @@ THART_QelY320* THARTQelY320TrendWindow::Y320Driver() const
 
 TPollingParamItem* THARTQelY320TrendWindow::PollingParam(Integer aNumber) const
 {
-    THART_QelY320* driver = Y320Driver();
-    TPollingParameterHolder* holder = driver ? driver->PollingParameterHolder() : nullptr;
-    TPollingParamItems* table = holder ? holder->PollingParameterTable() : nullptr;
-    return table ? table->FoundItem(aNumber) : nullptr;
+    return QelPollingParam(Y320Driver(), aNumber);
 }
 
 bool THARTQelY320TrendWindow::Polled(Integer aNumber) const
 {
-    TPollingParamItem* item = PollingParam(aNumber);
-    return item && item->UplDwnl() && item->Checked();
+    return QelParamPolled(Y320Driver(), aNumber);
 }
 
 void THARTQelY320TrendWindow::CreateExtraAxesAndSeries()

@@ -1394,12 +1394,15 @@ void TTM450ServiceSettingsModifyForm::FillMeasureStatusHistory()
     }
 }
 
-void TTM450ServiceSettingsModifyForm::SetWriteProtectClick()
+// Both write-protection buttons send the password the user enters in their own dialog with the same batch:
+// the device sets or clears its protection by the password it gets.
+template <class TPasswordForm>
+void TTM450ServiceSettingsModifyForm::SendPasswordOf()
 {
     THART_QelTM450* driver = TM450Driver();
     if (!Ready())
         return;
-    TOwnedPtr<TSetDeviceSecurityPSW> password = CreateOwned<TSetDeviceSecurityPSW>(this, false);
+    TOwnedPtr<TPasswordForm> password = CreateOwned<TPasswordForm>(this, false);
     const QPointer<TTM450ServiceSettingsModifyForm> alive(this);
     const TModalResult answer = password->ShowModal();
     if (!alive || answer != mrOk)
@@ -1409,19 +1412,14 @@ void TTM450ServiceSettingsModifyForm::SetWriteProtectClick()
     HARTNetwork()->StartSingleBatchCommandList(DevIndex(), sys_stat_SendSettings);
 }
 
+void TTM450ServiceSettingsModifyForm::SetWriteProtectClick()
+{
+    SendPasswordOf<TSetDeviceSecurityPSW>();
+}
+
 void TTM450ServiceSettingsModifyForm::ClearWriteProtectClick()
 {
-    THART_QelTM450* driver = TM450Driver();
-    if (!Ready())
-        return;
-    TOwnedPtr<TOpenDevicePasswordForm> password = CreateOwned<TOpenDevicePasswordForm>(this, false);
-    const QPointer<TTM450ServiceSettingsModifyForm> alive(this);
-    const TModalResult answer = password->ShowModal();
-    if (!alive || answer != mrOk)
-        return;
-    driver->SetPassword(password->PasswordStr());
-    driver->PrepareSetResetPasswordBatch();
-    HARTNetwork()->StartSingleBatchCommandList(DevIndex(), sys_stat_SendSettings);
+    SendPasswordOf<TOpenDevicePasswordForm>();
 }
 
 void TTM450ServiceSettingsModifyForm::MasterResetClick()

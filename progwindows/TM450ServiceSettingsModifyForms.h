@@ -119,6 +119,8 @@ public:
     void FillMeasureStatusHistory();
     void SetWriteProtectClick();
     void ClearWriteProtectClick();
+    template <class TPasswordForm>
+    void SendPasswordOf();
     void MasterResetClick();
     void CurrentTestChanged(Single aCurrent);
     void PageChanged();

@@ -14,19 +14,6 @@
 
 using namespace FrameLayout;
 
-namespace {
-
-TMySpinEdit* Limited(TMySpinEdit* Edit, double Min, double Max)
-{
-    Edit->SetMinValue(Min);
-    Edit->SetMaxValue(Max);
-    Edit->SetCheckMinValue(true);
-    Edit->SetCheckMaxValue(true);
-    return Edit;
-}
-
-} // namespace
-
 TMeasureOptimalizeFrame_TM450::TMeasureOptimalizeFrame_TM450(TComponent* AOwner, QWidget* Parent)
     : TMeasureOptimalizeFrame(AOwner, Parent)
 {

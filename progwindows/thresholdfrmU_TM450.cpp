@@ -11,19 +11,6 @@
 
 using namespace FrameLayout;
 
-namespace {
-
-TMySpinEdit* Limited(TMySpinEdit* Edit, double Min, double Max)
-{
-    Edit->SetMinValue(Min);
-    Edit->SetMaxValue(Max);
-    Edit->SetCheckMinValue(true);
-    Edit->SetCheckMaxValue(true);
-    return Edit;
-}
-
-} // namespace
-
 TThresholdFrm_TM450::TThresholdFrm_TM450(TComponent* AOwner, QWidget* Parent) : TFrame(AOwner, Parent)
 {
     setObjectName(QStringLiteral("ThresholdFrm_TM450"));

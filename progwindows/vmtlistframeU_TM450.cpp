@@ -5,8 +5,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -45,16 +43,7 @@ private:
 TVMTList_Frame_TM450::TVMTList_Frame_TM450(TComponent* AOwner, QWidget* Parent) : TVMT_Frame(AOwner, Parent)
 {
     setObjectName(QStringLiteral("VMTList_Frame_TM450"));
-    auto* group = new QGroupBox(tr("Linearization:"), this);
-    group->setObjectName(QStringLiteral("LinearizalasGroupBox"));
-    auto* row = new QHBoxLayout(group);
-    FSwitch = new QComboBox(group);
-    FSwitch->setObjectName(QStringLiteral("LinearizalasEnabled_Combobox"));
-    FSwitch->addItems({tr("Linearization off"), tr("Linearization on")});
-    FSwitch->setCurrentIndex(-1);
-    row->addWidget(FSwitch);
-    row->addStretch(1);
-    FrameLayout()->insertWidget(0, group);
+    FSwitch = InsertLinearizationSwitch();
     connect(FSwitch, &QComboBox::activated, this, [this] { LinearizalasEnabled_ComboboxChange(); });
 
     FSendOnlyChecked = new QAction(tr("Send Only Checked VMT items to device..."), this);

@@ -774,19 +774,25 @@ void TVMT_Frame::EnableGombok(bool Value)
 
 // ---------------------------------------------------------------------------------------------------------
 
-TVMTOnOffList_Frame::TVMTOnOffList_Frame(TComponent* AOwner, QWidget* Parent) : TVMTList_Frame(AOwner, Parent)
+QComboBox* TVMTList_Frame::InsertLinearizationSwitch()
 {
-    setObjectName(QStringLiteral("VMTOnOffList_Frame"));
     auto* group = new QGroupBox(tr("Linearization:"), this);
     group->setObjectName(QStringLiteral("LinearizalasGroupBox"));
     auto* row = new QHBoxLayout(group);
-    FSwitch = new QComboBox(group);
-    FSwitch->setObjectName(QStringLiteral("LinearizalasEnabled_Combobox"));
-    FSwitch->addItems({tr("Linearization off"), tr("Linearization on")});
-    FSwitch->setCurrentIndex(-1);
-    row->addWidget(FSwitch);
+    auto* choice = new QComboBox(group);
+    choice->setObjectName(QStringLiteral("LinearizalasEnabled_Combobox"));
+    choice->addItems({tr("Linearization off"), tr("Linearization on")});
+    choice->setCurrentIndex(-1);
+    row->addWidget(choice);
     row->addStretch(1);
     FrameLayout()->insertWidget(0, group);
+    return choice;
+}
+
+TVMTOnOffList_Frame::TVMTOnOffList_Frame(TComponent* AOwner, QWidget* Parent) : TVMTList_Frame(AOwner, Parent)
+{
+    setObjectName(QStringLiteral("VMTOnOffList_Frame"));
+    FSwitch = InsertLinearizationSwitch();
     connect(FSwitch, &QComboBox::activated, this, [this] { Linearizalas_ComboBoxChange(); });
 }
 

@@ -124,6 +124,8 @@ protected:
     // The pair of a row (null when none).
     TVMTItem* RowItem(int Row) const;
     QVBoxLayout* FrameLayout() const { return FLayout; }
+    // The "Linearization:" group with its off/on choice, put above the list; the choice, nothing selected.
+    QComboBox* InsertLinearizationSwitch();
 
 private:
     void FillList();
