@@ -21,6 +21,9 @@
 #include <cmath>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace ChartBenchFile {
+
 namespace {
 
 // The widgets need an application object; the benchmarks run on the offscreen platform.
@@ -178,3 +181,5 @@ static void BM_ChartAppendPoint(benchmark::State& state)
     state.counters["ratio"] = libraryNs > 0 ? layerNs / libraryNs : 0;
 }
 BENCHMARK(BM_ChartAppendPoint)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+} // namespace ChartBenchFile

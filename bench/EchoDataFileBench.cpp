@@ -15,6 +15,9 @@
 #include <chrono>
 #include <cmath>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace EchoDataFileBenchFile {
+
 namespace {
 
 double Milliseconds(std::chrono::steady_clock::duration Elapsed)
@@ -109,3 +112,5 @@ static void BM_EchoDatLoad(benchmark::State& state)
     state.counters["ratio"] = lintMs > 0 ? loadMs / lintMs : 0;
 }
 BENCHMARK(BM_EchoDatLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace EchoDataFileBenchFile

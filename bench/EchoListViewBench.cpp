@@ -21,6 +21,9 @@
 #include <chrono>
 #include <cstdlib>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace EchoListViewBenchFile {
+
 namespace {
 
 QApplication& App()
@@ -234,3 +237,5 @@ static void BM_EchoListViewClearAllSelected(benchmark::State& state)
     state.counters["ratio"] = plainMs > 0 ? viewMs / plainMs : 0;
 }
 BENCHMARK(BM_EchoListViewClearAllSelected)->Unit(benchmark::kMillisecond);
+
+} // namespace EchoListViewBenchFile

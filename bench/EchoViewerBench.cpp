@@ -17,6 +17,9 @@
 #include <chrono>
 #include <cmath>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace EchoViewerBenchFile {
+
 namespace {
 
 QApplication& EchoApp()
@@ -172,3 +175,5 @@ static void BM_EchoViewerZoomAndRedraw(benchmark::State& state)
     state.counters["ratio"] = libraryMs > 0 ? viewerMs / libraryMs : 0;
 }
 BENCHMARK(BM_EchoViewerZoomAndRedraw)->Unit(benchmark::kMillisecond);
+
+} // namespace EchoViewerBenchFile

@@ -27,6 +27,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace RecordingFileBenchFile {
+
 namespace {
 
 double Milliseconds(std::chrono::steady_clock::duration Elapsed)
@@ -183,3 +186,5 @@ static void BM_RecordingOpenInViewer(benchmark::State& state)
     state.counters["ratio"] = lintMs > 0 ? openMs / lintMs : 0;
 }
 BENCHMARK(BM_RecordingOpenInViewer)->Arg(1440)->Unit(benchmark::kMillisecond);
+
+} // namespace RecordingFileBenchFile

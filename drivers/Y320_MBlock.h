@@ -191,8 +191,9 @@ private:
     TQelY320VariablesExtHolder* FVariablesExtHolder = nullptr;
 };
 
-// Byte 0 of the additional status: bit 0 tank full, bit 1 tank empty, bit 2 level lost.
-struct TTransAddST_LevelStatus : TTransAddST_BitRecord
+// Byte 0 of the additional status: bit 0 tank full, bit 1 tank empty, bit 2 level lost. Named apart from
+// the TM450's record of the same bits, which has another layout.
+struct TTransAddST_Y320LevelStatus : TTransAddST_BitRecord
 {
     using TTransAddST_BitRecord::TTransAddST_BitRecord;
     bool TankFull() const { return Bits[0]; }
@@ -204,5 +205,5 @@ class TAdditionalDevStatusAndErrorY320 : public TAdditionalDevStatusAndErrorHV7
 {
 public:
     using TAdditionalDevStatusAndErrorHV7::TAdditionalDevStatusAndErrorHV7;
-    TTransAddST_LevelStatus LevelStatus() const { return TTransAddST_LevelStatus(FStatusBytes[0]); }
+    TTransAddST_Y320LevelStatus LevelStatus() const { return TTransAddST_Y320LevelStatus(FStatusBytes[0]); }
 };

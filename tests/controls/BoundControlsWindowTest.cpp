@@ -13,6 +13,9 @@
 #include <QPainter>
 #include <QTest>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace BoundControlsWindowTestFile {
+
 using namespace ParameterHolderV3;
 
 namespace {
@@ -152,3 +155,5 @@ TEST(BoundControlsWindowTest, OneControlOfEachKindFollowsTheUsersKeysAndClicks)
     if (!folder.isEmpty())
         EXPECT_TRUE(form->grab().save(QDir(folder).filePath(QStringLiteral("bound-controls.png"))));
 }
+
+} // namespace BoundControlsWindowTestFile

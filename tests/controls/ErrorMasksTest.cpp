@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QTest>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace ErrorMasksTestFile {
+
 using namespace ParameterHolderV3;
 
 namespace {
@@ -191,3 +194,5 @@ TEST_F(ErrorMasksTest, CheckBoxShowsAndWritesItsBit)
     EXPECT_EQ(box->DevErrorMasksHolder(), nullptr);
     box->RefreshFromBit();
 }
+
+} // namespace ErrorMasksTestFile

@@ -14,6 +14,9 @@
 #include <QMenu>
 #include <QTest>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace ListViewsTestFile {
+
 namespace {
 
 using V2 = TMyCustomListViewV2;
@@ -568,3 +571,5 @@ TEST_F(InfoParamViewTest, ABoundRowShowsItsParametersStateIncludingInsecure)
 }
 
 } // namespace
+
+} // namespace ListViewsTestFile

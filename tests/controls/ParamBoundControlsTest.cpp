@@ -13,6 +13,9 @@
 
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace ParamBoundControlsTestFile {
+
 using namespace ParameterHolderV3;
 
 namespace {
@@ -538,3 +541,5 @@ TEST_F(ParamBoundControlsTest, GroupBoxClickHandsTheFocusOnInsteadOfFiringOnClic
     QTest::mouseClick(outer, Qt::LeftButton, Qt::NoModifier, QPoint(250, 150));
     EXPECT_TRUE(window->hasFocus());
 }
+
+} // namespace ParamBoundControlsTestFile

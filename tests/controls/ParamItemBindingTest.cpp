@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace ParamItemBindingTestFile {
+
 using namespace ParameterHolderV3;
 
 namespace {
@@ -501,3 +504,5 @@ TEST_F(ParamItemBindingTest, WhileItsFormLoadsTheControlBindsWithoutRefreshing)
     Free(other);
     EXPECT_EQ(binding->CPHSettings(), nullptr);
 }
+
+} // namespace ParamItemBindingTestFile

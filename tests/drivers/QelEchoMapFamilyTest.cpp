@@ -12,6 +12,9 @@
 #include "echo/EchomapContainer.h"
 #include "service/VMTContainer.h"
 
+// The file's own names, apart from those of the files compiled with it.
+namespace QelEchoMapFamilyTestFile {
+
 namespace {
 
 using TCmds = std::vector<int>;
@@ -524,3 +527,5 @@ TEST_F(Y310Test, StatusTexts)
 }
 
 } // namespace
+
+} // namespace QelEchoMapFamilyTestFile

@@ -7,12 +7,15 @@
 #include "drivers/QelMakerCodes.h"
 #include "service/VMTContainer.h"
 
+// The file's own names, apart from those of the files compiled with it.
+namespace QelGenericBatchesTestFile {
+
 namespace {
 
 using TCmds = std::vector<int>;
 
 // The requests of a batch as command numbers with the first data byte, the way the tests read them.
-std::vector<std::pair<int, int>> CmdsWithFirstByte(const std::vector<TQelRequest>& aRequests)
+std::vector<std::pair<int, int>> CmdsWithFirstDataByte(const std::vector<TQelRequest>& aRequests)
 {
     std::vector<std::pair<int, int>> result;
     for (const TQelRequest& request : aRequests)
@@ -69,7 +72,7 @@ TEST_F(QelBatchTest, ParameterReadReadsTheCheckedEntriesOnly)
     Dev->SetParamChecked(3, true);
     Dev->SetParamChecked(77, true);
     Dev->PrepareParamReadBatch();
-    EXPECT_EQ(CmdsWithFirstByte(Run()), (std::vector<std::pair<int, int>>{{131, 3}, {131, 77}}));
+    EXPECT_EQ(CmdsWithFirstDataByte(Run()), (std::vector<std::pair<int, int>>{{131, 3}, {131, 77}}));
     EXPECT_EQ(Dev->GetParam(3).Value, 3.5);
     EXPECT_EQ(Dev->GetParam(77).Value, 77.5);
 
@@ -89,7 +92,7 @@ TEST_F(QelBatchTest, ParameterWriteSkipsTheFirstParameterWhenTheDeviceHoldsItsVa
         Dev->SetParamChecked(i, true);
     Dev->PrepareParamWriteBatch();
     const std::vector<TQelRequest> sent = Run();
-    EXPECT_EQ(CmdsWithFirstByte(sent),
+    EXPECT_EQ(CmdsWithFirstDataByte(sent),
               (std::vector<std::pair<int, int>>{{131, 0}, {130, 0x00}, {132, 5}, {132, 52}, {130, 0x00}}));
     // Only the normal mode is supported here: entry 52 does not lead to the calibration mode.
     EXPECT_EQ(ModeOf(sent[1]), 1);
@@ -125,7 +128,7 @@ TEST_F(QelBatchTest, ParameterWriteWritesADifferingFirstParameterInABracketOfIts
     Dev->ClearParamTableChecked();
     Dev->SetParamChecked(0, true);
     Dev->PrepareParamWriteBatch();
-    EXPECT_EQ(CmdsWithFirstByte(Run()), (std::vector<std::pair<int, int>>{{130, 0x00}, {132, 0}, {130, 0x00}}));
+    EXPECT_EQ(CmdsWithFirstDataByte(Run()), (std::vector<std::pair<int, int>>{{130, 0x00}, {132, 0}, {130, 0x00}}));
     EXPECT_EQ(Dev->GetParam(0).DimCode, 44);
     EXPECT_EQ(Dev->GetParam(0).Status, QStringLiteral("OK!"));
     EXPECT_EQ(Dev->SpecP00ParamItem().DimCode, groupUnit);
@@ -171,7 +174,7 @@ TEST_F(QelBatchTest, LinearisationReadReadsTheSizeFirstThenEveryPair)
 {
     Model.Pairs = {{1, 10}, {2, 20}, {3, 30}};
     Dev->PrepareVMTReadBatch();
-    EXPECT_EQ(CmdsWithFirstByte(Run()), (std::vector<std::pair<int, int>>{{133, 0}, {133, 1}, {133, 2}, {133, 3}}));
+    EXPECT_EQ(CmdsWithFirstDataByte(Run()), (std::vector<std::pair<int, int>>{{133, 0}, {133, 1}, {133, 2}, {133, 3}}));
     TVMTHolder* table = Dev->VMT_Table();
     ASSERT_EQ(table->GetTableSize(), 3);
     EXPECT_EQ(table->GetItem(2)->InputValue(), 3.0f);
@@ -180,7 +183,7 @@ TEST_F(QelBatchTest, LinearisationReadReadsTheSizeFirstThenEveryPair)
 
     Model.Pairs.clear();
     Dev->PrepareVMTReadBatch();
-    EXPECT_EQ(CmdsWithFirstByte(Run()), (std::vector<std::pair<int, int>>{{133, 0}}));
+    EXPECT_EQ(CmdsWithFirstDataByte(Run()), (std::vector<std::pair<int, int>>{{133, 0}}));
     EXPECT_EQ(table->GetTableSize(), 0);
 }
 
@@ -294,7 +297,7 @@ TEST_F(QelBatchTest, OneSensorItemWriteReadsBackTheIndexTheDeviceGaveIt)
     Model.SensorTotal = 4;
     Dev->PrepareCalTableOneItemWriteBatch(2, true, true);
     const std::vector<TQelRequest> sent = Run();
-    EXPECT_EQ(CmdsWithFirstByte(sent),
+    EXPECT_EQ(CmdsWithFirstDataByte(sent),
               (std::vector<std::pair<int, int>>{{130, 0}, {151, 2 + 128}, {153, 1}, {150, 2}, {128, -1}}));
 }
 
@@ -330,7 +333,7 @@ TEST_F(QelPollingTest, OnlyRowsReadInThisCycleAreValid)
 {
     Table->FoundItem(72)->SetChecked(true);
     Table->FoundItem(77)->SetChecked(true);
-    EXPECT_EQ(CmdsWithFirstByte(Poll()), (std::vector<std::pair<int, int>>{{131, 72}, {131, 77}}));
+    EXPECT_EQ(CmdsWithFirstDataByte(Poll()), (std::vector<std::pair<int, int>>{{131, 72}, {131, 77}}));
     EXPECT_TRUE(Table->FoundItem(72)->ValidValue());
     EXPECT_EQ(Table->FoundItem(72)->Value(), 33.0);
     EXPECT_EQ(Table->FoundItem(72)->ValueUnitCode(), 45);
@@ -341,7 +344,7 @@ TEST_F(QelPollingTest, OnlyRowsReadInThisCycleAreValid)
     Table->FoundItem(77)->SetChecked(false);
     Model.Params[72] = 34.0f;
     Model.Params[77] = 999.0f;
-    EXPECT_EQ(CmdsWithFirstByte(Poll()), (std::vector<std::pair<int, int>>{{131, 72}}));
+    EXPECT_EQ(CmdsWithFirstDataByte(Poll()), (std::vector<std::pair<int, int>>{{131, 72}}));
     EXPECT_EQ(Table->FoundItem(72)->Value(), 34.0);
     EXPECT_TRUE(Table->FoundItem(72)->ValidValue());
     EXPECT_EQ(Table->FoundItem(77)->Value(), 1234.0);
@@ -369,7 +372,7 @@ TEST_F(QelPollingTest, RowsOutsideTheParameterTableAndTransferlessRowsAreNotRead
     Table->FoundItem(72)->SetChecked(true);
     Table->FoundItem(77)->SetChecked(true);
     Table->FoundItem(77)->SetUplDwnl(false);
-    EXPECT_EQ(CmdsWithFirstByte(Poll()), (std::vector<std::pair<int, int>>{{131, 72}}));
+    EXPECT_EQ(CmdsWithFirstDataByte(Poll()), (std::vector<std::pair<int, int>>{{131, 72}}));
     EXPECT_FALSE(Table->FoundItem(150)->ValidValue());
     EXPECT_FALSE(Table->FoundItem(77)->ValidValue());
 
@@ -387,3 +390,5 @@ TEST_F(QelPollingTest, RowsOutsideTheParameterTableAndTransferlessRowsAreNotRead
 }
 
 } // namespace
+
+} // namespace QelGenericBatchesTestFile

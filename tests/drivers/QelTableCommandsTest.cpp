@@ -7,6 +7,9 @@
 #include "platform/Exceptions.h"
 #include "service/VMTContainer.h"
 
+// The file's own names, apart from those of the files compiled with it.
+namespace QelTableCommandsTestFile {
+
 namespace {
 
 using TTriples = std::vector<std::tuple<int, int, int>>;
@@ -302,3 +305,5 @@ TEST_F(QelTableTest, RequestsNeedAUsableAddress)
 }
 
 } // namespace
+
+} // namespace QelTableCommandsTestFile

@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <cmath>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace QelTableEchoTestFile {
+
 namespace {
 
 using TTriples = std::vector<std::tuple<int, int, int>>;
@@ -367,3 +370,5 @@ TEST_F(QelTableEchoTest, DeviceDataOfTheEchoFileHeader)
 }
 
 } // namespace
+
+} // namespace QelTableEchoTestFile

@@ -8,6 +8,9 @@
 #include <cstring>
 #include <limits>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace QelY320EchoTestFile {
+
 namespace {
 
 using TCmds = std::vector<std::pair<int, int>>;
@@ -353,3 +356,5 @@ TEST_F(QelY320EchoTest, DescriptorWrittenAsPageZeroOnly)
 }
 
 } // namespace
+
+} // namespace QelY320EchoTestFile

@@ -11,6 +11,9 @@
 #include <cmath>
 #include <limits>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace QelY320TestFile {
+
 namespace {
 
 using TCmds = std::vector<std::pair<int, int>>;
@@ -562,3 +565,5 @@ TEST(Y320FactoryIDTablesTest, HolderTablesKeepTheirLengths)
 }
 
 } // namespace
+
+} // namespace QelY320TestFile

@@ -6,6 +6,9 @@
 #include "drivers/OscDataHolder.h"
 #include "service/VMTContainer.h"
 
+// The file's own names, apart from those of the files compiled with it.
+namespace TM450BatchesTestFile {
+
 namespace {
 
 using TCmds = std::vector<int>;
@@ -365,3 +368,5 @@ TEST_F(TM450BatchTest, ANewVolumeUnitIsWrittenToBothVolumeVariables)
     EXPECT_EQ(sent[1].Data[1], 130);
     EXPECT_EQ(Dev->UnitsCode_Terfogat(), 130);
 }
+
+} // namespace TM450BatchesTestFile

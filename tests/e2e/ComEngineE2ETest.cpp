@@ -20,13 +20,12 @@
 #include <iostream>
 #include <memory>
 #include <vector>
+#include "support/QStringPrinter.h"
+
+// The file's own names, apart from those of the files compiled with it.
+namespace ComEngineE2ETestFile {
 
 // Readable failure messages for strings and string lists.
-static void PrintTo(const QString& Text, std::ostream* Out)
-{
-    *Out << '"' << Text.toStdString() << '"';
-}
-
 namespace {
 
 constexpr int Deadline = 15000;
@@ -457,3 +456,5 @@ TEST_F(ComEngineGatewayE2ETest, RepeatSendsTheStoredModbusFrame)
               (QStringList{"TX", "WAIT", "TIMEDOUT", "TX", "WAIT", "TIMEDOUT", "FAILED", "IDLE", "error: No answer!"}));
     EXPECT_EQ(Sink.Of("FERR"), QStringList{"No answer!"});
 }
+
+} // namespace ComEngineE2ETestFile

@@ -31,6 +31,9 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace EchoMapFamilyPrgWindowE2ETestFile {
+
 namespace {
 
 void Choose(QComboBox* Box, int Index)
@@ -291,3 +294,5 @@ TEST_F(EchoMapFamilyPrgWindowE2ETest, StartingTheSimulationKeepsUnsentEdits)
     EXPECT_FALSE(window->QelDriver()->SimulationIsActive());
     EXPECT_TRUE(window->IsSettingsChanged());
 }
+
+} // namespace EchoMapFamilyPrgWindowE2ETestFile

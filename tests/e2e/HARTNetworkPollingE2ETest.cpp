@@ -11,6 +11,9 @@
 
 #include <QRect>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace HARTNetworkPollingE2ETestFile {
+
 namespace {
 
 class TStandInMeasWin : public IDevMeasWindow
@@ -324,3 +327,5 @@ TEST_F(PollingE2ETest, PollingParametersNotReadInACycleAreNotValid)
     Net->DevicesPollingStop();
     ASSERT_TRUE(WaitPollingEnd());
 }
+
+} // namespace HARTNetworkPollingE2ETestFile

@@ -13,6 +13,9 @@
 
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace MUT847SerialModeE2ETestFile {
+
 namespace {
 
 QByteArray Hex(const char* Text)
@@ -184,3 +187,5 @@ TEST_F(MUT847SerialModeE2ETest, SwitchToBluetoothSerialAndBack)
     EXPECT_EQ(Successes, std::vector<Word>{2});
     EXPECT_TRUE(Errors.empty());
 }
+
+} // namespace MUT847SerialModeE2ETestFile

@@ -34,6 +34,9 @@
 
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace NodeListFormE2ETestFile {
+
 namespace {
 
 // The program's engine with a way to raise the polling events its observer records hear.
@@ -1047,3 +1050,5 @@ TEST_F(NodeListFormE2ETest, ColumnsFitWhatTheDetectionBroughtAndKeepTheWidthsThe
     EXPECT_TRUE(fits(nlc_Tag));
     EXPECT_TRUE(fits(nlc_TimeStamp));
 }
+
+} // namespace NodeListFormE2ETestFile

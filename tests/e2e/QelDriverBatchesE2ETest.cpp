@@ -19,6 +19,9 @@
 #include <initializer_list>
 #include <map>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace QelDriverBatchesE2ETestFile {
+
 namespace {
 
 const QString RemoteLockedText =
@@ -811,3 +814,5 @@ TEST_F(QelDriverBatchesE2ETest, StatusTextsFollowTheDeviceErrorWord)
         EXPECT_EQ(block->ShortStatusStateInStr(), QString::fromUtf8(c.Short));
     }
 }
+
+} // namespace QelDriverBatchesE2ETestFile

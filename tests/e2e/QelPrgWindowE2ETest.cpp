@@ -21,6 +21,9 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace QelPrgWindowE2ETestFile {
+
 namespace {
 
 class QelPrgWindowE2ETest : public TNetworkE2ETest
@@ -207,3 +210,5 @@ TEST_F(QelPrgWindowE2ETest, ALockedDeviceAsksForItsPasswordBeforeAnyWrite)
         EXPECT_EQ(LN->Password(), 2468);
     });
 }
+
+} // namespace QelPrgWindowE2ETestFile

@@ -31,6 +31,9 @@
 #include <QPushButton>
 #include <QToolButton>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace TM450PrgWindowE2ETestFile {
+
 namespace {
 
 const QString Confirm =
@@ -358,3 +361,5 @@ TEST_F(TM450PrgWindowE2ETest, DelAllDeletesTheDevicesTableOnlyOutsideTheVolumeMo
     EXPECT_TRUE(Dialogs.MessageTexts()[1].startsWith("Attention! This action deletes the entire table"));
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }
+
+} // namespace TM450PrgWindowE2ETestFile

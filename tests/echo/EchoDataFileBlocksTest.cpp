@@ -8,6 +8,9 @@
 
 #include <pugixml.hpp>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace EchoDataFileBlocksTestFile {
+
 namespace {
 
 using namespace EchoDataBlocks;
@@ -283,3 +286,5 @@ TEST(EchoDataBlocksTest, SiblingsAndDescriptorBlocks)
     EXPECT_FALSE(ReadDescriptor(eBlock, untouched.get()));
     EXPECT_EQ(untouched->Gain(), 3);
 }
+
+} // namespace EchoDataFileBlocksTestFile

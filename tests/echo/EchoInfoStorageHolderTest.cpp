@@ -21,6 +21,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace EchoInfoStorageHolderTestFile {
+
 namespace {
 
 // A store as a reading leaves it: three peaks, samples in every map, a threshold map, info values and the
@@ -492,3 +495,5 @@ TEST_F(EchoStoreFileTest, AFullLoadKeepsTheInfoParametersBoundToTheStoresHolder)
     EXPECT_EQ(target->ParameterHolder(), nullptr);
     EXPECT_EQ(target->EchoMapParamInfos()->MaxDistance()->Value(), 11.0);
 }
+
+} // namespace EchoInfoStorageHolderTestFile

@@ -8,11 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
-
-static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
+#include "support/QStringPrinter.h"
 
 namespace {
 

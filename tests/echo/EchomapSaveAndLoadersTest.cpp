@@ -21,11 +21,7 @@
 #include <QTemporaryDir>
 
 #include <vector>
-
-static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
+#include "support/QStringPrinter.h"
 
 namespace {
 

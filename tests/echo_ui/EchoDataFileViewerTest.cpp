@@ -20,6 +20,9 @@
 #include <cmath>
 #include <limits>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace EchoDataFileViewerTestFile {
+
 using namespace EchoViewer;
 
 namespace {
@@ -339,3 +342,5 @@ TEST_F(ViewerTest, AtItsFirstSizeTheChartKeepsMostOfTheWindow)
         EXPECT_TRUE(viewer->grab().save(QDir(folder).filePath(QStringLiteral("echo-data-file-viewer.png"))));
     viewer->Hide();
 }
+
+} // namespace EchoDataFileViewerTestFile

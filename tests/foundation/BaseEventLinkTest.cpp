@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace BaseEventLinkTestFile {
+
 namespace {
 
 using Log = std::vector<std::string>;
@@ -193,3 +196,5 @@ TEST(EventLinkListTest, EitherSideMayGoFirst)
     survivor.reset();
     SUCCEED();
 }
+
+} // namespace BaseEventLinkTestFile

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace BaseItemTestFile {
+
 namespace {
 
 using Log = std::vector<std::string>;
@@ -267,3 +270,5 @@ TEST(BaseItemTest, AssignCopiesValidityAndStampsAndReportsOneChange)
         EXPECT_EQ(e.Message(), QStringLiteral("Cannot assign a TProbeItem to a TPlainItem"));
     }
 }
+
+} // namespace BaseItemTestFile

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace BasePropertyHolderObjTestFile {
+
 namespace {
 
 using Log = std::vector<std::string>;
@@ -159,3 +162,5 @@ TEST(BasePropertyHolderObjTest, ModifiedStaysSetUntilWrittenFalse)
     f.holder->EndUpdate();
     EXPECT_TRUE(f.holder->Modified());
 }
+
+} // namespace BasePropertyHolderObjTestFile

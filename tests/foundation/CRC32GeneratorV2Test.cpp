@@ -12,11 +12,7 @@
 
 #include <pugixml.hpp>
 #include <zlib.h>
-
-static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
+#include "support/QStringPrinter.h"
 
 namespace {
 

@@ -8,11 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-
-static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
+#include "support/QStringPrinter.h"
 
 namespace {
 

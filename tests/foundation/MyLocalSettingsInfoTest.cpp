@@ -5,11 +5,8 @@
 #include <pugixml.hpp>
 
 #include <sstream>
+#include "support/QStringPrinter.h"
 
-static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 static void PrintTo(const QChar& c, std::ostream* os)
 {
     *os << '\'' << QString(c).toStdString() << '\'';

@@ -6,11 +6,7 @@
 
 #include <QDateTime>
 #include <QTimeZone>
-
-static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
+#include "support/QStringPrinter.h"
 
 TEST(ProgramVersionTest, VersionText)
 {

@@ -17,11 +17,7 @@
 
 #include <functional>
 #include <vector>
-
-static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
+#include "support/QStringPrinter.h"
 
 namespace {
 

@@ -21,6 +21,9 @@
 #include <utility>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace BaseHARTNetworkTestFile {
+
 namespace {
 
 QByteArray Wire(const TBytes& aBytes)
@@ -377,3 +380,5 @@ TEST_F(BaseHARTNetworkTest, OnTheSerialLineAnAnswerWithoutPreamblesIsNone)
     EXPECT_EQ(driver->GetLastFrameError(), hferr_SYNCH);
     EXPECT_NE(driver->MeasBlock()->PV(), 3.0f);
 }
+
+} // namespace BaseHARTNetworkTestFile

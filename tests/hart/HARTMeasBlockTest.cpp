@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace HARTMeasBlockTestFile {
+
 namespace {
 
 // Records every notification of a block, from two registered records and from the block's own events, in
@@ -361,3 +364,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TDamagedFragmentCase>& info) { return std::string(info.param.Name); });
 
 } // namespace
+
+} // namespace HARTMeasBlockTestFile

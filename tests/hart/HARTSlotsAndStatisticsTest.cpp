@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace HARTSlotsAndStatisticsTestFile {
+
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -304,3 +307,5 @@ TEST_F(StatisticsTest, AssignCopiesEveryCounterAndReportsOnce)
 }
 
 } // namespace
+
+} // namespace HARTSlotsAndStatisticsTestFile

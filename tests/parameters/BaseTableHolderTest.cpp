@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace BaseTableHolderTestFile {
+
 namespace {
 
 using Log = std::vector<std::string>;
@@ -853,3 +856,5 @@ TEST(BaseTableHolderTest, UnitSwitchesReachEveryRow)
     // An inserted row takes no unit settings.
     EXPECT_FALSE(static_cast<TTestRow*>(table->Insert(0))->AutoUnitStrByUnitCodeOn());
 }
+
+} // namespace BaseTableHolderTestFile

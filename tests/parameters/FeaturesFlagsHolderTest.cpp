@@ -11,6 +11,9 @@
 #include <utility>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace FeaturesFlagsHolderTestFile {
+
 namespace {
 
 using Log = std::vector<std::string>;
@@ -654,3 +657,5 @@ TEST(FeatureFlagsBytesTest, ADriverReadsWritesAndConfirmsDigitsByteByByte)
     EXPECT_TRUE(h->IsAllByteDownlowdedOk());
     EXPECT_EQ(h->SavedFeatureFlagsValue(), 0x01550029u);
 }
+
+} // namespace FeaturesFlagsHolderTestFile

@@ -11,6 +11,9 @@
 #include <limits>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace ParamLimitItemsTestFile {
+
 namespace {
 
 // A range limit with its checks on (or only the given ones).
@@ -589,3 +592,5 @@ TEST(VersionLimitsXmlTest, RoundTripAndDamage)
         EXPECT_EQ(Written(other->VersionLimits(), "ParamVersionLimits"), before);
     }
 }
+
+} // namespace ParamLimitItemsTestFile

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace ParameterItemTestFile {
+
 namespace {
 
 using Log = std::vector<std::string>;
@@ -698,3 +701,5 @@ TEST_F(ParameterItemTest, AssignCopiesEverythingSilentlyAndRefusesForeignTargets
 }
 
 } // namespace
+
+} // namespace ParameterItemTestFile

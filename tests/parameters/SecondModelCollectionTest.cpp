@@ -10,7 +10,13 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace SecondModelCollectionTestFile {
+
 using namespace ParameterHolderV3;
+// The second model's item groups, not the first model's of the same names.
+using ParameterHolderV3::pt_Info;
+using ParameterHolderV3::pt_Service;
 
 namespace {
 
@@ -421,3 +427,5 @@ TEST(SecondModelCollectionXmlTest, DeviceParameterElements)
     EXPECT_FALSE(copy->GetRealParamItemFromXMLNode(root.first_child()));
     EXPECT_FALSE(items->AddRealParamItemToXMLNode(nullptr, root));
 }
+
+} // namespace SecondModelCollectionTestFile

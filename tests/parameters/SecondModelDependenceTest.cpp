@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace SecondModelDependenceTestFile {
+
 using namespace ParameterHolderV3;
 
 namespace {
@@ -438,3 +441,5 @@ TEST(SecondModelDependenceTest, NoFirstAcceptableValueWhileTheDeviceParameterIsB
     EXPECT_EQ(a->Value(), 2);
     EXPECT_EQ(b->Value(), 3);
 }
+
+} // namespace SecondModelDependenceTestFile

@@ -5,7 +5,13 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace SecondModelDeviceParameterTestFile {
+
 using namespace ParameterHolderV3;
+// The second model's item groups, not the first model's of the same names.
+using ParameterHolderV3::pt_Info;
+using ParameterHolderV3::pt_Service;
 
 namespace {
 
@@ -284,3 +290,5 @@ TEST(SecondModelDeviceParameterTest, TheDeviceParametersTellTheirAdditionsRemova
     EXPECT_EQ(items->CopyValuesOnly(other.get()), 0);
     EXPECT_EQ(items->RealParameterItems()->GetItemByParamNumberID(4)->Value(), 6.5);
 }
+
+} // namespace SecondModelDeviceParameterTestFile

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace SecondModelHolderTestFile {
+
 using namespace ParameterHolderV3;
 
 namespace {
@@ -334,3 +337,5 @@ TEST(SecondModelHolderTest, TheBlockInAFile)
     EXPECT_EQ(copy->LoadFromFile(path), 5);
     EXPECT_EQ(copy->Parameters()->GetItemStringType(5)->Value(), QStringLiteral("TAG"));
 }
+
+} // namespace SecondModelHolderTestFile

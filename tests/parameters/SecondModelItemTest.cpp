@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace SecondModelItemTestFile {
+
 using namespace ParameterHolderV3;
 
 namespace {
@@ -460,3 +463,5 @@ TEST(SecondModelItemTest, SettersTellOnlyDifferingValuesAndBracketsTellOnce)
     item->EndUpdate();
     EXPECT_EQ(log.Count("changed"), 1);
 }
+
+} // namespace SecondModelItemTestFile

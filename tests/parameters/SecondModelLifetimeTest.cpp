@@ -10,6 +10,9 @@
 #include <numeric>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace SecondModelLifetimeTestFile {
+
 using namespace ParameterHolderV3;
 
 namespace {
@@ -188,3 +191,5 @@ TEST(SecondModelLifetimeTest, ASettingForgetsASourceThatGoesAndAnObserverMayFree
     owner->SetValue(4);
     EXPECT_EQ(calls, 1);
 }
+
+} // namespace SecondModelLifetimeTestFile

@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace SecondModelOldFormsTestFile {
+
 using namespace ParameterHolderV3;
 
 namespace {
@@ -301,3 +304,5 @@ TEST(SecondModelValueSnapshotTest, ADamagedSnapshotChangesNothing)
     EXPECT_EQ(holder->Parameters()->GetItemStringType(6)->Value(), QStringLiteral("TAG 1"));
     EXPECT_EQ(holder->Parameters()->GetItemIntegerType(4)->Value(), -40000);
 }
+
+} // namespace SecondModelOldFormsTestFile

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace Y320ParameterHolderV3BlockTestFile {
+
 using namespace ParameterHolderV3;
 
 namespace {
@@ -217,3 +220,5 @@ TEST_F(Y320BlockTest, ValueLimitsRefuseWhatTheDeviceDoesNot)
 }
 
 } // namespace
+
+} // namespace Y320ParameterHolderV3BlockTestFile

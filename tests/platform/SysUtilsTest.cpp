@@ -11,13 +11,9 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <vector>
+#include "support/QStringPrinter.h"
 
 // Failure messages show the texts.
-static void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 const TFormatSettings& Inv()

@@ -1,14 +1,10 @@
 // Readable failure messages for Qt strings.
 #pragma once
 
-#include <QString>
+#include "support/QStringPrinter.h"
+
 #include <QStringList>
 #include <ostream>
-
-inline void PrintTo(const QString& Text, std::ostream* Out)
-{
-    *Out << '"' << Text.toStdString() << '"';
-}
 
 inline void PrintTo(const QStringList& List, std::ostream* Out)
 {

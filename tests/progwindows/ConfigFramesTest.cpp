@@ -21,6 +21,9 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace ConfigFramesTestFile {
+
 namespace {
 
 // What a frame reported, one line per report: "P<param> d<digit> = <value>".
@@ -518,3 +521,5 @@ TEST(SoundVelocityDialogTest, TheFrameTakesTheChosenGasAndNeverMinusOne)
     EXPECT_EQ(frame->HangTerjedeseSelectForm(), nullptr);
     EXPECT_TRUE(dialogs.Unexpected().isEmpty());
 }
+
+} // namespace ConfigFramesTestFile

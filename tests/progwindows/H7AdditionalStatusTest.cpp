@@ -22,6 +22,9 @@
 #include <QPointer>
 #include <QPushButton>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace H7AdditionalStatusTestFile {
+
 namespace {
 
 void Settle()
@@ -265,3 +268,5 @@ TEST_F(GenericDeviceStatusWindowTest, AnOlderDeviceHasNoStatusWindowAndOthersReg
         EXPECT_EQ(device->DeviceStatusWin(), nullptr) << revision;
     }
 }
+
+} // namespace H7AdditionalStatusTestFile

@@ -29,6 +29,9 @@
 #include <QTest>
 #include <QTreeWidget>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace HARTGenericPrgWindowTestFile {
+
 namespace {
 
 void Settle()
@@ -515,3 +518,5 @@ TEST_F(HARTGenericPrgWindowTest, LongTagOnlyFromHART7AndTheFinalAssemblyNumberIs
     EXPECT_EQ(frame[count - 3], 0xFF);
     EXPECT_EQ(frame[count - 2], 0xFF);
 }
+
+} // namespace HARTGenericPrgWindowTestFile

@@ -27,13 +27,12 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include "support/QStringPrinter.h"
+
+// The file's own names, apart from those of the files compiled with it.
+namespace HARTGenericProfilePrgWindowTestFile {
 
 // Readable QString values in failure messages.
-static void PrintTo(const QString& Text, std::ostream* Out)
-{
-    *Out << '"' << Text.toStdString() << '"';
-}
-
 namespace {
 
 // A family window in miniature: Basic pages of its own and counters on the layer's hooks.
@@ -591,3 +590,5 @@ TEST_F(ProfileWindowTest, SaveAllParametersIsOneStateOfBoxAndAction)
     Window->Action_SaveAllParameters()->setChecked(false);
     EXPECT_FALSE(Window->SaveAllParametersCheckBox()->isChecked());
 }
+
+} // namespace HARTGenericProfilePrgWindowTestFile

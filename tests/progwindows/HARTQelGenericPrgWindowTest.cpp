@@ -29,13 +29,12 @@
 
 #include <functional>
 #include <set>
+#include "support/QStringPrinter.h"
+
+// The file's own names, apart from those of the files compiled with it.
+namespace HARTQelGenericPrgWindowTestFile {
 
 // Readable QString values in failure messages.
-static void PrintTo(const QString& Text, std::ostream* Out)
-{
-    *Out << '"' << Text.toStdString() << '"';
-}
-
 namespace {
 
 void Settle()
@@ -764,3 +763,5 @@ TEST_F(HARTQelGenericPrgWindowTest, ClosingWhileTheReadAtShowRunsLeavesNoChanged
     Window->ChangeParameterValueATDigit(2, 0, 8.0f);
     EXPECT_TRUE(W<QPushButton>("MentesGomb")->isEnabled());
 }
+
+} // namespace HARTQelGenericPrgWindowTestFile

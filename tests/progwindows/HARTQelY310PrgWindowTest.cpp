@@ -23,6 +23,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace HARTQelY310PrgWindowTestFile {
+
 namespace {
 
 struct TReports
@@ -222,3 +225,5 @@ TEST_F(Y310WindowTest, TheDeviceObjectOpensTheCustomersWindow)
     for (const char* name : {"QelGeneric_Device", "QelY310_Device", "QelLN330_Device", "QelLP330_Device"})
         UnRegisterDevWindowFactory(QString::fromLatin1(name));
 }
+
+} // namespace HARTQelY310PrgWindowTestFile

@@ -29,6 +29,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace TM450FramesTestFile {
+
 namespace {
 
 // List 0 the modes, then per calculation system (metric, imperial) the units of the five modes.
@@ -466,3 +469,5 @@ TEST(TM450LinearisationFrame, TheSwitchReportsParameter20AndTickedRowsTravelAlon
     EXPECT_FALSE(frame->GetOnlyCheckedItems()->isVisible());
     EXPECT_EQ(frame->GetCheckedItemCount(), 0);
 }
+
+} // namespace TM450FramesTestFile

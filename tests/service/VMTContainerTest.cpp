@@ -14,11 +14,10 @@
 #include <cstring>
 #include <limits>
 #include <vector>
+#include "support/QStringPrinter.h"
 
-static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
+// The file's own names, apart from those of the files compiled with it.
+namespace VMTContainerTestFile {
 
 namespace {
 
@@ -327,25 +326,24 @@ struct TTableCheckCase
 
 TEST_F(VMTHolderTest, TableCheckCases)
 {
-    using namespace VMTContainer;
     const Single nan = std::numeric_limits<Single>::quiet_NaN();
     const std::vector<TTableCheckCase> cases = {
-        {"outputs not rising", {{0, 0}, {1, 0}}, false, tce_TableOutputFieldsNotMonotonIncrescen, 1},
-        {"zero start", {{0, 0}, {1, 5}}, true, tce_NoError, -1},
-        {"offset start", {{0, 5}, {1, 6}}, true, tce_NoError, -1},
-        {"no pair of two values", {{-1, 0}, {0, 1}}, false, tce_TableItemsIsAllZero, 0},
-        {"inputs not rising", {{1, 1}, {2, 2}, {2, 3}}, false, tce_TableInputFieldsNotMonotonIncrescen, 2},
-        {"unordered input", {{1, 1}, {nan, 2}}, false, tce_TableInputFieldsNotMonotonIncrescen, 1},
-        {"single zero input", {{0, 5}}, false, tce_TableItemsIsAllZero, 0},
-        {"single pair", {{2, 5}}, false, tce_TableIsWrongErrorNotDefined, 0},
-        {"single zero output", {{2, 0}}, false, tce_TableIsWrongErrorNotDefined, 0},
-        {"empty", {}, false, tce_TableIsEmpty, -1},
+        {"outputs not rising", {{0, 0}, {1, 0}}, false, VMTContainer::tce_TableOutputFieldsNotMonotonIncrescen, 1},
+        {"zero start", {{0, 0}, {1, 5}}, true, VMTContainer::tce_NoError, -1},
+        {"offset start", {{0, 5}, {1, 6}}, true, VMTContainer::tce_NoError, -1},
+        {"no pair of two values", {{-1, 0}, {0, 1}}, false, VMTContainer::tce_TableItemsIsAllZero, 0},
+        {"inputs not rising", {{1, 1}, {2, 2}, {2, 3}}, false, VMTContainer::tce_TableInputFieldsNotMonotonIncrescen, 2},
+        {"unordered input", {{1, 1}, {nan, 2}}, false, VMTContainer::tce_TableInputFieldsNotMonotonIncrescen, 1},
+        {"single zero input", {{0, 5}}, false, VMTContainer::tce_TableItemsIsAllZero, 0},
+        {"single pair", {{2, 5}}, false, VMTContainer::tce_TableIsWrongErrorNotDefined, 0},
+        {"single zero output", {{2, 0}}, false, VMTContainer::tce_TableIsWrongErrorNotDefined, 0},
+        {"empty", {}, false, VMTContainer::tce_TableIsEmpty, -1},
     };
     for (const TTableCheckCase& c : cases) {
         SCOPED_TRACE(c.Name);
         Table->DelAllItems();
         Fill(c.Pairs);
-        TTableCheckError error = tce_TableFirstItemIsZero;
+        VMTContainer::TTableCheckError error = VMTContainer::tce_TableFirstItemIsZero;
         EXPECT_EQ(Table->TableCheckIsOk(error, true), c.Ok);
         EXPECT_EQ(error, c.Error);
         for (int i = 0; i < Table->GetTableSize(); ++i)
@@ -533,3 +531,5 @@ TEST_F(VMTElementTest, ReadingStopsAtABadChildAndKeepsWhatItRead)
 }
 
 } // namespace
+
+} // namespace VMTContainerTestFile

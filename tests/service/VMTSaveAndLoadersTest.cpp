@@ -27,11 +27,7 @@
 
 #include <utility>
 #include <vector>
-
-static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
+#include "support/QStringPrinter.h"
 
 static void PrintTo(const QStringList& l, std::ostream* os)
 {

@@ -11,6 +11,9 @@
 #include <csignal>
 #include <termios.h>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace HartsimTestFile {
+
 namespace {
 
 QByteArray Hex(const char* Text)
@@ -342,3 +345,5 @@ TEST(THartsim, MeasuredValuesMoveUnlessFixed)
     ASSERT_TRUE(help.waitForFinished(10000));
     EXPECT_TRUE(help.readAllStandardOutput().contains("--fixed-values"));
 }
+
+} // namespace HartsimTestFile

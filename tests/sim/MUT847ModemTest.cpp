@@ -8,6 +8,9 @@
 
 #include <functional>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace MUT847ModemTestFile {
+
 namespace {
 
 QByteArray Hex(const char* Text)
@@ -374,3 +377,5 @@ TEST(TModemSides, EachSideCarriesItsChannelAndTheGreetingGoesToBluetooth)
     usbHost.Stop();
     btHost.Stop();
 }
+
+} // namespace MUT847ModemTestFile

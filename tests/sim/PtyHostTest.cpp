@@ -20,6 +20,9 @@
 #include <termios.h>
 #include <unistd.h>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace PtyHostTestFile {
+
 namespace {
 
 QByteArray Hex(const char* Text)
@@ -447,3 +450,5 @@ TEST(TPtyHost, TheLineSettingsOfTheLastClientGoWithIt)
     ASSERT_TRUE(next.Write(Hex("0d0d")));
     EXPECT_EQ(next.Read(3).toHex(), "0d000d");
 }
+
+} // namespace PtyHostTestFile

@@ -8,6 +8,9 @@
 #include <cmath>
 #include <functional>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace SimHartDeviceTestFile {
+
 using namespace HartTest;
 
 namespace {
@@ -605,3 +608,5 @@ TEST(TSimHartDevice, ReadsAStreamInPiecesAndDropsAFragmentWhenTheLineFallsQuiet)
     EXPECT_TRUE(device->Receive(request.mid(8)).empty());
     EXPECT_EQ(device->CommandLog().size(), 1u);
 }
+
+} // namespace SimHartDeviceTestFile

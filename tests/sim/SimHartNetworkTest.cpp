@@ -13,6 +13,9 @@
 
 #include <termios.h>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace SimHartNetworkTestFile {
+
 using namespace HartTest;
 
 namespace {
@@ -192,3 +195,5 @@ TEST_F(TSimNetworkFixture, BehindTheGateway)
     EXPECT_GE(NowMs() - start, 200);
     host.Stop();
 }
+
+} // namespace SimHartNetworkTestFile

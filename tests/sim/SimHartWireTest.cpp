@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace SimHartWireTestFile {
+
 using namespace SimHart;
 using HartTest::Hex;
 
@@ -188,3 +191,5 @@ TEST(TSimHartWire, PackedAsciiAndNumbers)
     EXPECT_EQ(Get24(out, 4), 0x0A0B0Cu);
     EXPECT_EQ(GetWord(out, 7), 0x1234);
 }
+
+} // namespace SimHartWireTestFile

@@ -12,6 +12,9 @@
 #include <cmath>
 #include <memory>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace SimMovingValuesTestFile {
+
 using namespace HartTest;
 
 namespace {
@@ -171,3 +174,5 @@ TEST(TSimMovingValues, MakerCommandsCarryTheSameMoment)
         EXPECT_EQ(SingleAt(a.Data, 39), r.Current);
     }
 }
+
+} // namespace SimMovingValuesTestFile

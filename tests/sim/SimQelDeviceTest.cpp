@@ -13,6 +13,9 @@
 #include <limits>
 #include <memory>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace SimQelDeviceTestFile {
+
 using namespace HartTest;
 
 namespace {
@@ -867,3 +870,5 @@ TEST(TSimQelDevice, FaultsOfTheBaseApplyToMakerCommands)
     EXPECT_EQ(Ask(y310, 131, Hex("04")).ResponseCode, 32);
     EXPECT_EQ(Ask(y310, 128).ResponseCode, 0);
 }
+
+} // namespace SimQelDeviceTestFile

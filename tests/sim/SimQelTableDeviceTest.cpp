@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace SimQelTableDeviceTestFile {
+
 using namespace HartTest;
 
 namespace {
@@ -101,3 +104,5 @@ TEST(SimQelTableDeviceTest, SweepControlAndFeatureFlags)
 }
 
 } // namespace
+
+} // namespace SimQelTableDeviceTestFile

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace SimTM450DeviceTestFile {
+
 using namespace HartTest;
 
 namespace {
@@ -120,3 +123,5 @@ TEST(TSimTM450Device, VolumeTableAndOscilloscopeLimits)
     EXPECT_EQ(Ask(device, 176, Hex("0a0000")).ResponseCode, TSimHartDevice::rcInvalidSelection);
     EXPECT_EQ(Ask(device, 176, Hex("000500")).ResponseCode, TSimHartDevice::rcInvalidSelection);
 }
+
+} // namespace SimTM450DeviceTestFile

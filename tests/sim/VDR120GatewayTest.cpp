@@ -9,6 +9,9 @@
 #include <functional>
 #include <random>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace VDR120GatewayTestFile {
+
 using namespace HartTest;
 
 namespace {
@@ -269,3 +272,5 @@ TEST(TSimVDR120Gateway, Faults)
     gateway.SetSilent(true);
     EXPECT_TRUE(Exchange(gateway, request).empty());
 }
+
+} // namespace VDR120GatewayTestFile

@@ -10,6 +10,9 @@
 
 #include <QStringList>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace ComEngineBLETestFile {
+
 namespace {
 
 QByteArray Bytes(std::initializer_list<int> values)
@@ -281,3 +284,5 @@ TEST_F(ComEngineBLETest, NoDiscoveryCanStartWithoutAnAdapter)
     EXPECT_EQ(Engine->ComState(), cst_IDLE);
     EXPECT_FALSE(Engine->InTransaction());
 }
+
+} // namespace ComEngineBLETestFile

@@ -17,6 +17,9 @@
 #include <map>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace ComEngineTestFile {
+
 namespace {
 
 QByteArray Bytes(std::initializer_list<int> values)
@@ -919,3 +922,5 @@ TEST(ComEngineWindowTimerTest, AnswerAndMissingAnswerEndOnTheirOwn)
     EXPECT_EQ(errors, QStringList{"No answer!"});
     EXPECT_EQ(engine->ComState(), cst_IDLE);
 }
+
+} // namespace ComEngineTestFile

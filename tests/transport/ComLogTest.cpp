@@ -7,6 +7,9 @@
 #include <QByteArray>
 #include <QTemporaryDir>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace ComLogTestFile {
+
 namespace {
 
 QByteArray Bytes(std::initializer_list<int> values)
@@ -271,3 +274,5 @@ TEST(ComLogSinkTest, ReferenceForgetsASinkThatWent)
     EXPECT_TRUE(ref.get() == nullptr);
     EXPECT_FALSE(TComLogSinkRef());
 }
+
+} // namespace ComLogTestFile

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace CommPortListHolderTestFile {
+
 using namespace KnownModems;
 
 namespace {
@@ -429,3 +432,5 @@ TEST(MUT847BTPortList, EntriesSearchesAndUserName)
     ASSERT_EQ(copy->Count(), 1);
     EXPECT_EQ(copy->FirstItem()->BTComPortName(), QStringLiteral("rfcomm0"));
 }
+
+} // namespace CommPortListHolderTestFile

@@ -12,6 +12,9 @@
 
 #include <QTemporaryDir>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace CommPortListModemPassesTestFile {
+
 using namespace ModemPortTest;
 
 namespace {
@@ -398,3 +401,5 @@ TEST_F(CommPortListPassesTest, DTRBlinkingIdentifiesAFreeUsbModem)
         EXPECT_FALSE(blink->Connected()) << c.Port;
     }
 }
+
+} // namespace CommPortListModemPassesTestFile

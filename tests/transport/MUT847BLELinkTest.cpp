@@ -5,6 +5,9 @@
 #include "support/ModemPortFixture.h"
 #include "transport/MyBluetoothBLSettings.h"
 
+// The file's own names, apart from those of the files compiled with it.
+namespace MUT847BLELinkTestFile {
+
 using namespace ModemPortTest;
 
 namespace {
@@ -198,3 +201,5 @@ TEST_F(MUT847BLELinkTest, ALostOrBrokenLinkIsSetUpAnew)
     EXPECT_EQ(Central().Written, QList<QByteArray>{"AT+S?"});
     EXPECT_TRUE(Errors.empty());
 }
+
+} // namespace MUT847BLELinkTestFile

@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <vector>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace MUT847CommandEngineTestFile {
+
 namespace {
 
 QByteArray Bytes(std::initializer_list<int> values)
@@ -488,3 +491,5 @@ TEST(MUT847SettingsTest, ModuleNameFields)
     EXPECT_TRUE(copy->IsEqual(s));
     EXPECT_EQ(copy->BTModulName(), "MUT847-BTX1");
 }
+
+} // namespace MUT847CommandEngineTestFile

@@ -1,6 +1,9 @@
 // The modem port's command queue: the runner, the end of a queue, and the procedures built on it.
 #include "support/ModemPortFixture.h"
 
+// The file's own names, apart from those of the files compiled with it.
+namespace MUT847CommandQueueTestFile {
+
 using namespace ModemPortTest;
 
 namespace {
@@ -283,3 +286,5 @@ TEST_F(MUT847CommandQueueTest, SendAllSettingsAddsTheModuleNameWhenItChanged)
         EXPECT_EQ(Ends.size(), 1u);
     }
 }
+
+} // namespace MUT847CommandQueueTestFile

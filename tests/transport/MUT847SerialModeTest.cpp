@@ -2,6 +2,9 @@
 // backends against the scripted modem.
 #include "support/ModemPortFixture.h"
 
+// The file's own names, apart from those of the files compiled with it.
+namespace MUT847SerialModeTestFile {
+
 using namespace ModemPortTest;
 
 namespace {
@@ -350,3 +353,5 @@ TEST_F(MUT847SerialModeTest, SwitchIsRefusedOrDoesNothing)
     EXPECT_TRUE(Frames.empty());
     EXPECT_TRUE(ModeChanges.empty());
 }
+
+} // namespace MUT847SerialModeTestFile

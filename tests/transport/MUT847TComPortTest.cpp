@@ -8,6 +8,9 @@
 
 #include <chrono>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace MUT847TComPortTestFile {
+
 using namespace std::chrono_literals;
 using namespace ModemPortTest;
 
@@ -504,3 +507,5 @@ TEST_F(MUT847ComPortTest, ThePortMayBeFreedFromItsOwnEvents)
         QTest::qWait(50);
     }
 }
+
+} // namespace MUT847TComPortTestFile

@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QTest>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace BluetoothDialogsTestFile {
+
 using namespace BTModulSetPINCodeForms;
 
 namespace {
@@ -188,3 +191,5 @@ TEST(MUT847SelectedBTPortForm, OkWithoutASelectionWarns)
     EXPECT_EQ(form->SelectedComPort(), "");
     ExpectNoSurprises(dialogs);
 }
+
+} // namespace BluetoothDialogsTestFile

@@ -13,6 +13,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+// The file's own names, apart from those of the files compiled with it.
+namespace MarkersFileTestFile {
+
 namespace {
 
 TDateTime At(int Second)
@@ -182,3 +185,5 @@ TEST(MarkersFile, TheFileSettingsDecideTitleVersionAndChecksum)
     ASSERT_TRUE(ChildByName(head, "CRC_Checksum"));
     EXPECT_EQ(NodeText(ChildByName(head, "CRC_Checksum")), "") << "the element stays, empty";
 }
+
+} // namespace MarkersFileTestFile
