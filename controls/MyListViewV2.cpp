@@ -843,8 +843,9 @@ void TMyCustomListViewV2::SetEditModePopupMenu(QMenu* Value)
                 delete FOwnEditMenu.data();
                 FOwnEditMenu = nullptr;
             }
-            QObject::connect(Value, &QObject::destroyed, this, [this, Value] {
-                if (!FEditMenu || FEditMenu.data() == Value) {
+            const QObject* outside = Value;
+            QObject::connect(Value, &QObject::destroyed, this, [this, outside] {
+                if (FEditMenu.isNull() || FEditMenuObject == outside) {
                     SetEditMenu(nullptr);
                     EditMenuDestroyed();
                 }

@@ -257,7 +257,11 @@ protected:
     // Menu building.
     QAction* NewMenuAction(QMenu* Menu, int Tag, const QString& Caption, const QKeySequence& ShortCut, bool Visible,
                            bool Enabled);
-    void SetEditMenu(QMenu* Menu) { FEditMenu = Menu; }
+    void SetEditMenu(QMenu* Menu)
+    {
+        FEditMenu = Menu;
+        FEditMenuObject = Menu;
+    }
     QMenu* OwnEditMenu() const { return FOwnEditMenu; }
     // Makes a menu owned by the view, named "PopupMenu_" and the view's name.
     QMenu* NewOwnEditMenu();
@@ -273,6 +277,9 @@ protected:
     bool HandleMenuShortCut(QKeyEvent* Event);
 
     QPointer<QMenu> FEditMenu;
+    // The edit menu's address as a plain object, only to be compared: a menu being destroyed is no longer
+    // a QMenu, so the QPointer must not be read then.
+    const QObject* FEditMenuObject = nullptr;
     QPointer<QMenu> FOwnEditMenu;
     // While the rows' selection is copied into the model, the model's selection reports come back with what
     // the rows already show and are not followed (finding a row's position would walk the whole model).

@@ -1,5 +1,7 @@
 // Runs a fuzz target over stored inputs without fuzzing, so the ordinary build and its tests keep every
 // corpus entry (and every crash once mended) passing. Arguments are files or folders of files.
+#include "FuzzSupport.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -50,6 +52,7 @@ int main(int argc, char** argv)
     for (const auto& file : files)
         if (!RunFile(file))
             ++failed;
+    fuzz::RunReplayEnd();
     std::printf("%zu inputs replayed, %d unreadable\n", files.size(), failed);
     return failed == 0 && !files.empty() ? 0 : 1;
 }

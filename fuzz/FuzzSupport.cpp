@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace fuzz {
 
@@ -22,6 +24,31 @@ QString WriteScratchFile(const QString& name, const std::uint8_t* data, std::siz
     file.write(reinterpret_cast<const char*>(data), qint64(size));
     file.close();
     return path;
+}
+
+namespace {
+
+std::vector<std::function<void()>>& ReplayEndWork()
+{
+    static std::vector<std::function<void()>> work;
+    return work;
+}
+
+} // namespace
+
+void AtReplayEnd(std::function<void()> work)
+{
+    ReplayEndWork().push_back(std::move(work));
+}
+
+void RunReplayEnd()
+{
+    auto& work = ReplayEndWork();
+    while (!work.empty()) {
+        const std::function<void()> next = std::move(work.back());
+        work.pop_back();
+        next();
+    }
 }
 
 } // namespace fuzz

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
+#include <functional>
 
 namespace fuzz {
 
@@ -21,6 +22,13 @@ QString ScratchDir();
 
 // Writes the input to a file in the scratch folder and returns its path.
 QString WriteScratchFile(const QString& name, const std::uint8_t* data, std::size_t size);
+
+// Work for the end of a replay of stored inputs, run before the process ends, newest first. A target's
+// application object ends here, while the libraries it uses still stand: left to the process's end, the
+// font library's configuration (freed only when the application ends) would count as a leak. The fuzzer
+// itself ends the process without this.
+void AtReplayEnd(std::function<void()> work);
+void RunReplayEnd();
 
 // A broken refuse-and-change-nothing rule is a finding like a crash: the fuzzer keeps the input.
 [[noreturn]] inline void Fail(const char* what)

@@ -500,6 +500,18 @@ TEST(Oscilloscope, HolderEventsAndTheSelectedPeak)
     form.reset();
     EXPECT_FALSE(bool(second->OnDataChanged));
     EXPECT_FALSE(bool(second->OnStartRefreshingData));
+
+    // A holder freed while the window still shows it: the window lets go of it and keeps working, and its
+    // own end touches nothing of the freed holder.
+    form = CreateOwned<TOscilloscopeForm>(nullptr);
+    form->SetOscDataHolder(second.get());
+    second.reset();
+    EXPECT_EQ(form->OscDataHolder(), nullptr);
+    form->SetOscDataHolder(holder.get());
+    EXPECT_EQ(form->OscDataHolder(), holder.get());
+    EXPECT_TRUE(bool(holder->OnDataChanged));
+    form.reset();
+    EXPECT_FALSE(bool(holder->OnDataChanged));
 }
 
 TEST(Oscilloscope, ShowAfterShowAndHideEventsAndTheAskedGain)

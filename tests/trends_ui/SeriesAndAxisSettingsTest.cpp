@@ -81,9 +81,10 @@ TEST(SeriesAndAxisSettings, AssignCopiesEverythingAndRefusesOtherClasses)
     b->SetSeriesSettings(look.get());
     EXPECT_NE(b->SeriesSettings(), look.get());
     EXPECT_EQ(b->SeriesSettings()->Name, "Own");
-    // Setting the collection copies its items.
+    // Setting the collection copies its items: the old items go, new ones take their place.
     copy->SetSeriesAndAxisSettings(source->SeriesAndAxisSettings());
-    EXPECT_EQ(copy->SeriesAndAxisSettings()->GetItem(0)->AxisSettings()->Caption, "changed");
+    b = copy->SeriesAndAxisSettings()->GetItem(0);
+    EXPECT_EQ(b->AxisSettings()->Caption, "changed");
 
     // Other classes are refused, and the target stays as it was.
     EXPECT_THROW(b->AxisSettings()->Assign(look.get()), EConvertError);

@@ -3,6 +3,7 @@
 #include "RecordingTestSupport.h"
 #include "RecordingViewerScript.h"
 
+#include "drivers/HARTQelTM450.h"
 #include "platform/IniFiles.h"
 #include "support/ScriptedDialogs.h"
 #include "trends/ui/RecordingHolders.h"
@@ -24,6 +25,20 @@
 #include <QTemporaryDir>
 
 namespace {
+
+// Notes the components freed while it watches them.
+class TFreeWatch : public TComponent
+{
+public:
+    TFreeWatch() : TComponent(nullptr) {}
+    void Notification(TComponent* AComponent, TOperation Operation) override
+    {
+        TComponent::Notification(AComponent, Operation);
+        if (Operation == opRemove)
+            Gone.push_back(AComponent);
+    }
+    std::vector<TComponent*> Gone;
+};
 
 class TM450RecordingViewerTest : public ::testing::Test
 {
@@ -350,6 +365,13 @@ TEST_F(TM450RecordingViewerTest, TheStartLoadingDialogMakesTheViewersParts)
     ASSERT_NE(second->Reader(), nullptr);
     second->SetMoreInfoShowAuto(false);
     EXPECT_TRUE(second->OpenFile(Recording(2)));
+
+    // The device object joins no component list: it goes with the viewer that made it.
+    auto watch = CreateOwned<TFreeWatch>();
+    THART_QelTM450* engine = second->HartEngine();
+    engine->FreeNotification(watch.get());
+    second.reset();
+    EXPECT_EQ(watch->Gone, std::vector<TComponent*>{engine});
 }
 
 TEST_F(TM450RecordingViewerTest, TheVMTablePageShowsTheLastConfigurationGiven)

@@ -518,7 +518,7 @@ TOscilloscopeForm::~TOscilloscopeForm()
 {
     if (FLinkedOnDataChangedEvent)
         UnLinkedDataChangedEvent();
-    FOscData = nullptr;
+    SetOscDataHolder(nullptr);
     SetParameterHolder(nullptr);
 }
 
@@ -609,9 +609,14 @@ void TOscilloscopeForm::SetOscDataHolder(TOscilloscopeDataHolderForOrvix* Value)
         return;
     if (FLinkedOnDataChangedEvent)
         UnLinkedDataChangedEvent();
+    // The holder belongs to a device or a viewer and may go before this window does: its free
+    // notification clears the pointer, so the window never unlinks from or draws a freed holder.
+    if (FOscData)
+        FOscData->RemoveFreeNotification(this);
     FOscData = Value;
     if (!FOscData)
         return;
+    FOscData->FreeNotification(this);
     RedrawFromHolder();
     if (FAutoRefreshOn)
         ReLinkedDataChangedEvent();
@@ -633,8 +638,15 @@ void TOscilloscopeForm::SetParameterHolder(TParameterHolder* Value)
 void TOscilloscopeForm::Notification(TComponent* AComponent, TOperation Operation)
 {
     TForm::Notification(AComponent, Operation);
-    if (Operation == opRemove && AComponent == FParameterHolder)
+    if (Operation != opRemove)
+        return;
+    if (AComponent == FParameterHolder)
         FParameterHolder = nullptr;
+    if (AComponent == FOscData) {
+        // The holder's events go with it; nothing is left to unlink.
+        FOscData = nullptr;
+        FLinkedOnDataChangedEvent = false;
+    }
 }
 
 void TOscilloscopeForm::SetDistanceUnit(const QString& aUnit, int aUnitCode)
