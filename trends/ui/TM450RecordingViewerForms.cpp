@@ -290,6 +290,8 @@ TTM450RecordingViewerForm::~TTM450RecordingViewerForm()
         WriteSettings();
     // The pages go before the records and the driver whose data they show.
     FreePages(true);
+    // A driver does not join its owner's component list: the viewer that made it frees it.
+    FreeAndNil(FHartEngine);
 }
 
 QAction* TTM450RecordingViewerForm::Action(const QString& Name) const
