@@ -119,6 +119,7 @@ public:
 
     void RegisterLink(TEchoInfoSHEventLink* aEventLink) { FEventLinks.Register(aEventLink); }
     void UnRegisterLink(TEchoInfoSHEventLink* aEventLink) { FEventLinks.UnRegister(aEventLink); }
+    int EventLinkCount() const { return FEventLinks.Count(); }
 
     // The echo data file. Saving gives the number of items written ("AllRecordCount"), 0 on failure with
     // nothing written; a file is replaced only by a complete new one. Loading gives the number of items read,

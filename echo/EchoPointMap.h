@@ -122,6 +122,7 @@ public:
 
     void RegisterLink(TLinks* aEventLink) { FEventLinks.Register(aEventLink); }
     void UnRegisterLink(TLinks* aEventLink) { FEventLinks.UnRegister(aEventLink); }
+    int EventLinkCount() const { return FEventLinks.Count(); }
 
     TNotifyEvent OnEnabledStateChanged;
     TNotifyEvent OnChanged;

@@ -16,6 +16,8 @@ public:
     void ShowWindow() override { Show(); }
     void CloseWindow() override { Close(); }
     bool IsShowing() const override { return isVisible(); }
+    // Freed as a component, so that it lets go of the store before it goes.
+    void FreeWindow() override { ::Free(this); }
     void SetRefreshEnabled(bool Value) override;
     void SetCaption(const QString& Value) override { setWindowTitle(Value); }
     bool IsMinimized() const override { return isMinimized(); }

@@ -386,7 +386,12 @@ TBaseListMapWForm::TBaseListMapWForm(TComponent* AOwner, QWidget* Parent) : TFor
     };
 }
 
-TBaseListMapWForm::~TBaseListMapWForm() = default;
+TBaseListMapWForm::~TBaseListMapWForm()
+{
+    // A plain delete skips BeforeDestruction: the store must not keep a record that calls into a window that
+    // is gone (a freed record leaves the lists it is in).
+    FreeAndNil(FLinksEchoInfoStorageHolder);
+}
 
 void TBaseListMapWForm::AfterConstruction()
 {

@@ -143,7 +143,15 @@ TY320EchoListMapWForm::TY320EchoListMapWForm(TComponent* AOwner, QWidget* Parent
     SetCaption(tr("Echo Diagram"));
 }
 
-TY320EchoListMapWForm::~TY320EchoListMapWForm() = default;
+TY320EchoListMapWForm::~TY320EchoListMapWForm()
+{
+    // A plain delete skips BeforeDestruction: the settings interface and the store's threshold map must not
+    // keep a record that calls into a window that is gone (a freed record leaves the lists it is in).
+    if (FSettingsIntf)
+        FSettingsIntf->SetEventIntf(nullptr);
+    FSettingsIntf = nullptr;
+    FreeAndNil(FThresholdMapItemsEventLinks);
+}
 
 void TY320EchoListMapWForm::AfterConstruction()
 {

@@ -12,8 +12,10 @@
 #include "controls/RollOut.h"
 #include "drivers/DevQelY320.h"
 #include "drivers/DevWindowFactory.h"
+#include "drivers/EchoStoreTransferSink.h"
 #include "drivers/HARTQelY320.h"
 #include "drivers/Y320_MBlock.h"
+#include "echo/EchoInfoStorageHolderComp.h"
 #include "foundation/DeviceIdentData.h"
 #include "hart/ValueConvert.h"
 #include "parameters/ParameterHolderV3.h"
@@ -101,6 +103,42 @@ TEST(Y320DeviceObjectTest, TheSubTypeChoosesTheProgrammingWindow)
     }
     EXPECT_TRUE(device->IsDeviceHasEchoMapWindow());
     EXPECT_TRUE(factory->CreateEchoMapWindow);
+}
+
+TEST(Y320DeviceObjectTest, AFreedEchoWindowLeavesNoRecordWithTheDriversStore)
+{
+    // The window's records call into the window: one left with the store after the window went would be
+    // called on the store's next refresh. Both ways a window goes: freed by its device object, or deleted.
+    RegisterQelY320DeviceWindows();
+    const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelY320_Device"));
+    ASSERT_TRUE(factory && factory->CreateEchoMapWindow);
+    for (bool byDevice : {true, false}) {
+        auto device = CreateOwned<TDev_HARTQelY320>(nullptr, 1, 1);
+        auto* sink = dynamic_cast<TEchoStoreTransferSink*>(device->Y320Driver()->EchoInfoStorageHolder());
+        ASSERT_TRUE(sink && sink->Store());
+        TEchoInfoStorageHolder* store = sink->Store();
+        const int storeLinks = store->EventLinkCount();
+        const int mapLinks = store->ThresholdMap()->EventLinkCount();
+        IDevWindow* window = nullptr;
+        if (byDevice) {
+            device->ShowDevEchoMapWin();
+            window = device->EchoMapWin();
+        } else if (auto* echo = dynamic_cast<IY320EchoMapWindow*>(factory->CreateEchoMapWindow(device.get()))) {
+            echo->SetEchoStore(store);
+            window = echo;
+        }
+        ASSERT_NE(window, nullptr);
+        EXPECT_GT(store->EventLinkCount(), storeLinks);
+        EXPECT_GT(store->ThresholdMap()->EventLinkCount(), mapLinks);
+        if (byDevice) {
+            device->CloseDevEchoMapWin(true);
+            EXPECT_EQ(device->EchoMapWin(), nullptr);
+        } else {
+            delete window;
+        }
+        EXPECT_EQ(store->EventLinkCount(), storeLinks) << byDevice;
+        EXPECT_EQ(store->ThresholdMap()->EventLinkCount(), mapLinks) << byDevice;
+    }
 }
 
 TEST(Y320PrgWindowTest, TheCalculationSystemSetsTheMetricMode)

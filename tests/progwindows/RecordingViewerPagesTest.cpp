@@ -195,3 +195,29 @@ TEST_F(RecordingViewerPagesTest, TheProgrammingPageWaitsForARecordWithAConfigura
     ASSERT_NE(viewer->ProgForm(), nullptr);
     EXPECT_TRUE(viewer->IsParameterSettingsWindowVisible());
 }
+
+TEST_F(RecordingViewerPagesTest, TheViewerFreesItsPrivateDriverWithThePageTheDriverOwns)
+{
+    // A driver stays out of its owner's component list, so the viewer's going alone does not free it.
+    struct TGoneProbe : TComponent
+    {
+        using TComponent::TComponent;
+        std::vector<TComponent*> Gone;
+        void Notification(TComponent* AComponent, TOperation Operation) override
+        {
+            TComponent::Notification(AComponent, Operation);
+            if (Operation == opRemove)
+                Gone.push_back(AComponent);
+        }
+    };
+    auto probe = CreateOwned<TGoneProbe>(nullptr);
+    auto viewer = Viewer(Recording({0x00, 0x00}));
+    viewer->SelectRow(0);
+    viewer->Action("Action_ShowParametersAndSettings")->trigger();
+    ASSERT_NE(viewer->ProgForm(), nullptr);
+    THART_QelTM450* driver = viewer->HartEngine();
+    ASSERT_NE(driver, nullptr);
+    probe->FreeNotification(driver);
+    viewer.reset();
+    EXPECT_EQ(probe->Gone, std::vector<TComponent*>{driver});
+}

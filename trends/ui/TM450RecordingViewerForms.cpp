@@ -290,7 +290,7 @@ TTM450RecordingViewerForm::~TTM450RecordingViewerForm()
         WriteSettings();
     // The pages go before the records and the driver whose data they show.
     FreePages(true);
-    // A device object joins no component list: the viewer that made it frees it.
+    // A driver does not join its owner's component list: the viewer that made it frees it.
     FreeAndNil(FHartEngine);
 }
 
