@@ -14,7 +14,6 @@ constexpr Byte UnitMilliampere = 39;
 constexpr Byte UnitSecond = 51;
 constexpr Byte UnitMetrePerSecond = 21;
 constexpr Byte UnitMetrePerHour = 120;
-constexpr Byte UnitDegC = 32;
 constexpr Byte AttributeVersion = 1; // a version number in four decimal digits
 constexpr Byte AttributeInteger = 17;
 
@@ -66,13 +65,14 @@ void CommonParameters(TSimQelDevice& Device, int Count, double MaxDistance, doub
     table[27] = Entry(60, 0, 9999, UnitMetrePerHour);
     table[32] = Entry(1, 0, 10);
     table[47] = Entry(0, 0, 1); // linearisation off
+    // The blocking distance: echoes nearer than it are not searched (the echo map's start distance).
+    table[75] = Entry(0, 0, MaxDistance, UnitMetre);
     // What the device measures, mirrored (RefreshParameters).
     table[70] = ReadOnly(0, UnitMetre);
     table[71] = ReadOnly(0, UnitMetre);
     table[72] = ReadOnly(0);
     table[73] = ReadOnly(12);
     table[74] = ReadOnly(0);
-    table[75] = ReadOnly(0, UnitDegC);
     table[76] = ReadOnly(0);
     table[77] = ReadOnly(0, UnitCubicMetre);
     table[78] = ReadOnly(0, UnitCubicMetre);
@@ -121,7 +121,6 @@ void TSimQelEchoMapDevice::RefreshParameters()
     SetParameterValue(71, value(LevelCode));
     SetParameterValue(72, amplitude);
     SetParameterValue(74, amplitude - ParameterValue(73)); // signal to noise
-    SetParameterValue(75, value(TemperatureCode));
     SetParameterValue(77, Totalisers().Total1);
     SetParameterValue(78, Totalisers().Total2);
 }

@@ -124,17 +124,8 @@ TSimTM450Device* TM450(TSimHartDevice* Sim)
     return dynamic_cast<TSimTM450Device*>(Sim);
 }
 
-// The program's lists of the maker's echo-map families have P75 as a writable blocking value, which a
-// settings file therefore holds; the simulated devices mirror their temperature there read-only and would
-// refuse the download at it.
-void LetP75BeWritten(TSimHartDevice* Sim)
-{
-    if (TSimQelParameter* p75 = Qel(Sim)->Parameter(75)) {
-        p75->ReadOnly = false;
-        p75->Minimum = -1e6;
-        p75->Maximum = 1e6;
-    }
-}
+// The echo-map families need nothing set up beyond the simulated device's own defaults.
+void NothingToPrepare(TSimHartDevice*) {}
 
 // The Lx330 families: the time unit of the flow (digit 3 of P2) on the measuring page.
 TFamilyRoad Lx330Road(const char* Family, Cardinal DeviceId, const char* WindowClass)
@@ -143,7 +134,7 @@ TFamilyRoad Lx330Road(const char* Family, Cardinal DeviceId, const char* WindowC
             DeviceId,
             128,
             WindowClass,
-            LetP75BeWritten,
+            NothingToPrepare,
             [](TSimHartDevice* Sim) { return Qel(Sim)->ParameterValue(2); },
             [](TSimHartDevice* Sim, double Value) { Qel(Sim)->SetParameterValue(2, Value); },
             [](TCustomForm* Form) {
@@ -190,7 +181,7 @@ std::vector<TFamilyRoad> FamilyRoads()
         Lx330Road("ln330", 0x000331, "THARTQelLN330QJPrgWForm"),
         Lx330Road("lp330", 0x000332, "THARTQelLP330QJPrgWForm"),
         // The current generator mode (digit 2 of P12) on the outputs page.
-        {"y310", 0x000310, 141, "THARTQelY310QJPrgWForm", LetP75BeWritten,
+        {"y310", 0x000310, 141, "THARTQelY310QJPrgWForm", NothingToPrepare,
          [](TSimHartDevice* Sim) { return Qel(Sim)->ParameterValue(12); },
          [](TSimHartDevice* Sim, double Value) { Qel(Sim)->SetParameterValue(12, Value); },
          [](TCustomForm* Form) {

@@ -791,11 +791,6 @@ TEST_F(NodeListFormE2ETest, SettingsSavedToAFileGoBackIntoTheDevice)
         sim->SetParameterValue(4, 12.5);
         sim->SetParameterValue(13, 2);
         sim->SetParameterValue(31, 350);
-        // The program's LN330 list has P75 as a writable blocking value, which the file therefore holds; the
-        // simulated device mirrors its temperature there read-only and would refuse the whole download.
-        sim->Parameter(75)->ReadOnly = false;
-        sim->Parameter(75)->Minimum = -1e6;
-        sim->Parameter(75)->Maximum = 1e6;
     });
     Start();
     ASSERT_TRUE(Detect());

@@ -157,8 +157,8 @@ TEST(TSimMovingValues, MakerCommandsCarryTheSameMoment)
         // The selected echo (the third) lies at the distance measured.
         a = Ask(*device, 136, Hex("03"));
         EXPECT_EQ(SingleAt(a.Data, 8), r.Distance);
-        // Parameters 70 and 71 mirror distance and level, 75 the temperature.
-        for (const auto& [number, value] : {std::pair{70, r.Distance}, {71, r.Level}, {75, r.Temperature}}) {
+        // Parameters 70 and 71 mirror distance and level.
+        for (const auto& [number, value] : {std::pair{70, r.Distance}, {71, r.Level}}) {
             a = Ask(*device, 131, QByteArray(1, static_cast<char>(number)));
             EXPECT_EQ(SingleAt(a.Data, 7), value) << number;
         }
