@@ -1624,7 +1624,8 @@ struct TReadToken
                    // one character that is not a digit
         Optional,  // the tokens up to Skip may be there or not
     };
-    enum TField : Byte { Year2, Year4, Month, Day, Hour, Minute, Second, MSec };
+    // Hour12 is an hour the formatter writes on the 12-hour clock; Hour one it writes on the 24-hour clock.
+    enum TField : Byte { Year2, Year4, Month, Day, Hour, Minute, Second, MSec, Hour12, FieldCount };
 
     explicit TReadToken(TKind kind) : Kind(kind) {}
 
@@ -1680,6 +1681,28 @@ private:
         TReadToken t{TReadToken::AmPm};
         t.SettingsText = settingsText;
         Push(t);
+        // From an AM/PM marker on, the formatter writes every hour on the 12-hour clock.
+        FUse12Hour = true;
+    }
+
+    // Whether the formatter writes the hour whose letters end before position at on the 12-hour clock: it
+    // does so after any AM/PM marker, and where one follows before the next hour or the next other "a".
+    bool HourIs12(const QString& f, qsizetype at)
+    {
+        bool quoted = false;
+        for (qsizetype p = at; p < f.size() && !FUse12Hour; ++p) {
+            const QChar x = f.at(p);
+            if ((x == u'A' || x == u'a') && !quoted) {
+                if (StartsWithNoCase(f, p, "AM/PM") || StartsWithNoCase(f, p, "A/P") || StartsWithNoCase(f, p, "AMPM"))
+                    FUse12Hour = true;
+                break;
+            }
+            if (x == u'H' || x == u'h')
+                break;
+            if (x == u'\'' || x == u'"')
+                quoted = !quoted;
+        }
+        return FUse12Hour;
     }
 
     void Append(const QString& f)
@@ -1738,7 +1761,11 @@ private:
                     Append(c == 5 ? FFS.ShortDateFormat : FFS.LongDateFormat);
                 break;
             }
-            case u'H': twoDigits(TReadToken::Hour); break;
+            case u'H': {
+                const int c = count();
+                Number(HourIs12(f, i) ? TReadToken::Hour12 : TReadToken::Hour, c >= 2 ? 2 : 0, 2);
+                break;
+            }
             case u'N': twoDigits(TReadToken::Minute); break;
             case u'S': twoDigits(TReadToken::Second); break;
             case u'Z': {
@@ -1803,6 +1830,7 @@ private:
     const TFormatSettings& FFS;
     std::vector<TReadToken> FTokens;
     int FLevel = 0;
+    bool FUse12Hour = false;
 };
 
 // Matches a text against the tokens. Where numbers stand side by side without a separator the split of
@@ -1821,14 +1849,14 @@ public:
     {
         // A format may write a field twice (a second twice, a month as number and name); a reading gives such
         // a field one value in every place, or it is not the text that format wrote.
-        std::array<int, 9> writes{};
+        std::array<int, TReadToken::FieldCount + 1> writes{};
         for (const TReadToken& t : FTokens) {
             if (t.Kind == TReadToken::Number)
                 FRepeated = ++writes[FieldSlot(t.Field)] > 1 || FRepeated;
             else if (t.Kind == TReadToken::MonthName)
                 FRepeated = ++writes[FieldSlot(TReadToken::Month)] > 1 || FRepeated;
             else if (t.Kind == TReadToken::AmPm)
-                FRepeated = ++writes[8] > 1 || FRepeated;
+                FRepeated = ++writes[TReadToken::FieldCount] > 1 || FRepeated;
         }
         for (const bool strict : {true, false}) {
             FStrict = strict;
@@ -1884,6 +1912,7 @@ private:
         case TReadToken::Month: return value >= 1 && value <= 12;
         case TReadToken::Day: return value >= 1 && value <= 31;
         case TReadToken::Hour: return value <= 23;
+        case TReadToken::Hour12: return value >= 1 && value <= 12;
         case TReadToken::Minute:
         case TReadToken::Second: return value <= 59;
         default: return true;
@@ -2013,7 +2042,7 @@ private:
         if (FRepeated) {
             state[0] = qint64(key);
             std::copy(FFields.begin(), FFields.end(), state.begin() + 1);
-            state[9] = FAmPm;
+            state[TReadToken::FieldCount + 1] = FAmPm;
             if (FFailedStates.count(state))
                 return false;
         } else if (FFailed.count(key)) {
@@ -2078,11 +2107,11 @@ private:
     bool Compose(TDateTime& value) const
     {
         const int yearRead = Field(TReadToken::Year4), monthRead = Field(TReadToken::Month),
-                  dayRead = Field(TReadToken::Day), hourRead = Field(TReadToken::Hour),
-                  minute = Field(TReadToken::Minute), second = Field(TReadToken::Second),
-                  msec = Field(TReadToken::MSec);
+                  dayRead = Field(TReadToken::Day), hour24 = Field(TReadToken::Hour),
+                  hour12 = Field(TReadToken::Hour12), minute = Field(TReadToken::Minute),
+                  second = Field(TReadToken::Second), msec = Field(TReadToken::MSec);
         const bool hasDate = yearRead >= 0 || monthRead >= 0 || dayRead >= 0;
-        const bool hasTime = hourRead >= 0 || minute >= 0 || second >= 0 || msec >= 0;
+        const bool hasTime = hour24 >= 0 || hour12 >= 0 || minute >= 0 || second >= 0 || msec >= 0;
         if (!hasDate && !hasTime)
             return false;
         TDateTime date = 0;
@@ -2102,11 +2131,13 @@ private:
                 return false;
         }
         if (hasTime) {
-            int hour = std::max(hourRead, 0);
-            if (FAmPm != 0 && hourRead >= 0) {
-                if (hour < 1 || hour > 12)
+            // An hour on the 12-hour clock takes its half of the day from the AM/PM marker; one on the 24-hour
+            // clock is the hour itself, and where the format writes both they name the same hour.
+            int hour = std::max(hour24, 0);
+            if (hour12 >= 0) {
+                hour = hour12 % 12 + (FAmPm == 2 ? 12 : 0);
+                if (hour24 >= 0 && hour24 != hour)
                     return false;
-                hour = hour % 12 + (FAmPm == 2 ? 12 : 0);
             }
             if (!TryEncodeTime(static_cast<Word>(hour), static_cast<Word>(std::max(minute, 0)),
                                static_cast<Word>(std::max(second, 0)), static_cast<Word>(std::max(msec, 0)), time))
@@ -2121,11 +2152,11 @@ private:
     const TFormatSettings& FFS;
     const std::vector<TReadToken>& FTokens;
     bool FStrict = true;
-    using TFailedState = std::array<qint64, 10>;
+    using TFailedState = std::array<qint64, TReadToken::FieldCount + 2>;
     std::unordered_set<quint64> FFailed;
     std::set<TFailedState> FFailedStates;
     bool FRepeated = false;
-    std::array<int, 8> FFields{};
+    std::array<int, TReadToken::FieldCount> FFields{};
     int FAmPm = 0; // 1 am, 2 pm
 };
 

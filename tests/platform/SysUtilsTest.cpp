@@ -765,6 +765,10 @@ TEST(DateTimeTextTest, EveryFormatReadsBack)
         {"h:mm:ss am/pm d/m/yyyy", true},
         {"yyyymmdd h:mm a/p", false},
         {"AMPM hh:mm:ss yyyy mmm dd", true},
+        // Another "a" before the marker: the formatter writes that hour on the 24-hour clock, the later one on
+        // the 12-hour clock after the marker.
+        {"yyyy-mm-dd h:nn:ss Ax AMPM", true},
+        {"yyyy-mm-dd hh A nn ss AMPM hh", true},
         {"\"on\" d.m.yyyy 'at' h:nn:ss", true},
         {"yyyy x mm q dd", false},
         {"yyyy\u00e9mm.dd", false},
