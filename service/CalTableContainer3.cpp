@@ -4,6 +4,8 @@
 #include "foundation/UnitCodeTableComp.h"
 #include "foundation/UpdateScope.h"
 
+#include <QLocale>
+
 #include <pugixml.hpp>
 
 #include <cmath>
@@ -12,10 +14,19 @@ namespace {
 
 const char* const KindNames[cvk_Count] = {"Source", "Target", "Extra", "Extra2", "Extra3"};
 
-// Numbers in the element are written with a full stop; a reader also takes a comma.
+// Numbers in the element are written with a full stop, as the shortest text that reads back as the same
+// double, so a table loaded and saved again is unchanged; a reader also takes a comma.
 QString NumberText(double Value)
 {
-    return QString::number(Value, 'g', 15);
+    return QString::number(Value, 'g', QLocale::FloatingPointShortest);
+}
+
+// A value with no unit yet; the table's units are given to it afterwards.
+TCalValue ValueOnly(double Value)
+{
+    TCalValue value;
+    value.Value = Value;
+    return value;
 }
 
 bool ReadNumber(const pugi::xml_attribute& Attr, double& Value)
@@ -402,7 +413,8 @@ TCalTableItem_V3* TCalTableItems_V3::AddNewItem(double aSourceValue, double aTar
 TCalTableItem_V3* TCalTableItems_V3::AddNewItem(double aSourceValue, double aTargetValue, double aExtraValue,
                                                 double aExtraValue2, const QString& aStatus)
 {
-    TCalValue values[cvk_Extra3] = {{aSourceValue}, {aTargetValue}, {aExtraValue}, {aExtraValue2}};
+    TCalValue values[cvk_Extra3] = {ValueOnly(aSourceValue), ValueOnly(aTargetValue), ValueOnly(aExtraValue),
+                                    ValueOnly(aExtraValue2)};
     TableUnitsInto(values);
     return AddNewItem(Count() + 1, Count(), values, aStatus);
 }
@@ -442,7 +454,8 @@ TCalTableItem_V3* TCalTableItems_V3::InsertNewItem(int aIndex, double aSourceVal
 TCalTableItem_V3* TCalTableItems_V3::InsertNewItem(int aIndex, double aSourceValue, double aTargetValue,
                                                    double aExtraValue, double aExtraValue2, const QString& aStatus)
 {
-    TCalValue values[cvk_Extra3] = {{aSourceValue}, {aTargetValue}, {aExtraValue}, {aExtraValue2}};
+    TCalValue values[cvk_Extra3] = {ValueOnly(aSourceValue), ValueOnly(aTargetValue), ValueOnly(aExtraValue),
+                                    ValueOnly(aExtraValue2)};
     TableUnitsInto(values);
     return InsertNewItem(aIndex, Count() + 1, Count(), values, aStatus);
 }
