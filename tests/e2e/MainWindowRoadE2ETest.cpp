@@ -142,12 +142,21 @@ protected:
         TNodeListForm* node = Window->GetNodeItem(0)->FNodeForm;
         THARTNetwork* net = node->HartNetwork();
         node->NodeDetectStart();
-        if (!WaitFor([&] { return node->RowCount() >= 1 && Window->NetworkListForm()->FindDevice(0, 0); })
-            || !WaitFor([&] {
-                   return !net->GetDetectingIsProgress() && net->GetSystemStatus() == sys_stat_IDLE
-                          && net->ComEngine()->ComState() == cst_IDLE && node->RowUsable(0);
-               }))
+        // Each step that does not come names where the road stopped.
+        const auto stopped = [&](const char* Step) {
+            ADD_FAILURE() << Step << ": rows " << node->RowCount() << ", detecting "
+                          << net->GetDetectingIsProgress() << ", system status " << net->GetSystemStatus()
+                          << ", engine state " << net->ComEngine()->ComState() << ", polling "
+                          << net->GetPollingStateIsProgress();
             return nullptr;
+        };
+        if (!WaitFor([&] { return node->RowCount() >= 1 && Window->NetworkListForm()->FindDevice(0, 0); }))
+            return stopped("no device detected");
+        if (!WaitFor([&] {
+                return !net->GetDetectingIsProgress() && net->GetSystemStatus() == sys_stat_IDLE
+                       && net->ComEngine()->ComState() == cst_IDLE && node->RowUsable(0);
+            }))
+            return stopped("detection did not end with the first row usable");
         Window->NetworkListForm()->FindDevice(0, 0)->tv_item_id->setCheckState(0, Qt::Checked);
         node->PollingON();
         auto* device = static_cast<TDev_HartGeneric*>(net->GetDevice_(0));
@@ -155,7 +164,7 @@ protected:
                 auto* meas = dynamic_cast<QWidget*>(device->DeviceMeasWin());
                 return net->GetPollingStateIsProgress() && meas && meas->isVisible();
             }))
-            return nullptr;
+            return stopped("polling did not show the measuring window");
         return node;
     }
 
