@@ -190,7 +190,8 @@ std::vector<TFamilyRoad> FamilyRoads()
          1, 0, 1, 11, 1, 0},
         // The error delay (setting 13) on the outputs page; it is offered while the error indication (setting
         // 12) is not "Hold".
-        {"tm450", 0x000451, 3, "THARTQelTM450QJPrgWindowForm", [](TSimHartDevice* Sim) { TM450(Sim)->SetSetting(12, 1); },
+        {"tm450", 0x000451, 3, "THARTQelTM450QJPrgWindowForm",
+         [](TSimHartDevice* Sim) { TM450(Sim)->SetSetting(12, 1); },
          [](TSimHartDevice* Sim) { return double(TM450(Sim)->Setting(13)); },
          [](TSimHartDevice* Sim, double Value) { TM450(Sim)->SetSetting(13, Single(Value)); },
          [](TCustomForm* Form) {

@@ -144,10 +144,9 @@ protected:
         node->NodeDetectStart();
         // Each step that does not come names where the road stopped.
         const auto stopped = [&](const char* Step) {
-            ADD_FAILURE() << Step << ": rows " << node->RowCount() << ", detecting "
-                          << net->GetDetectingIsProgress() << ", system status " << net->GetSystemStatus()
-                          << ", engine state " << net->ComEngine()->ComState() << ", polling "
-                          << net->GetPollingStateIsProgress();
+            ADD_FAILURE() << Step << ": rows " << node->RowCount() << ", detecting " << net->GetDetectingIsProgress()
+                          << ", system status " << net->GetSystemStatus() << ", engine state "
+                          << net->ComEngine()->ComState() << ", polling " << net->GetPollingStateIsProgress();
             return nullptr;
         };
         if (!WaitFor([&] { return node->RowCount() >= 1 && Window->NetworkListForm()->FindDevice(0, 0); }))
