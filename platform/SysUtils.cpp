@@ -1849,10 +1849,12 @@ public:
     {
         // A format may write a field twice (a second twice, a month as number and name); a reading gives such
         // a field one value in every place, or it is not the text that format wrote.
+        // An hour on each clock is one hour written twice.
         std::array<int, TReadToken::FieldCount + 1> writes{};
         for (const TReadToken& t : FTokens) {
             if (t.Kind == TReadToken::Number)
-                FRepeated = ++writes[FieldSlot(t.Field)] > 1 || FRepeated;
+                FRepeated = ++writes[t.Field == TReadToken::Hour12 ? size_t(TReadToken::Hour) : FieldSlot(t.Field)] > 1
+                            || FRepeated;
             else if (t.Kind == TReadToken::MonthName)
                 FRepeated = ++writes[FieldSlot(TReadToken::Month)] > 1 || FRepeated;
             else if (t.Kind == TReadToken::AmPm)
@@ -2063,7 +2065,7 @@ private:
             if (i == FTokens.size()) {
                 while (pos < FText.size() && FText.at(pos).isSpace())
                     ++pos;
-                return pos == FText.size() ? true : fail();
+                return pos == FText.size() && HoursAgree() ? true : fail();
             }
             choices.clear();
             Choices(i, pos, choices);
@@ -2104,6 +2106,20 @@ private:
 
     int Field(TReadToken::TField field) const { return FFields[FieldSlot(field)]; }
 
+    // The hour on the 12-hour clock with its AM/PM marker; -1 when the format writes none.
+    int Hour12As24() const
+    {
+        const int hour12 = Field(TReadToken::Hour12);
+        return hour12 < 0 ? -1 : hour12 % 12 + (FAmPm == 2 ? 12 : 0);
+    }
+
+    // Where the format writes an hour on both clocks, both name the same hour.
+    bool HoursAgree() const
+    {
+        const int hour24 = Field(TReadToken::Hour), hour12 = Hour12As24();
+        return hour24 < 0 || hour12 < 0 || hour24 == hour12;
+    }
+
     bool Compose(TDateTime& value) const
     {
         const int yearRead = Field(TReadToken::Year4), monthRead = Field(TReadToken::Month),
@@ -2132,13 +2148,8 @@ private:
         }
         if (hasTime) {
             // An hour on the 12-hour clock takes its half of the day from the AM/PM marker; one on the 24-hour
-            // clock is the hour itself, and where the format writes both they name the same hour.
-            int hour = std::max(hour24, 0);
-            if (hour12 >= 0) {
-                hour = hour12 % 12 + (FAmPm == 2 ? 12 : 0);
-                if (hour24 >= 0 && hour24 != hour)
-                    return false;
-            }
+            // clock is the hour itself.
+            const int hour = hour12 >= 0 ? Hour12As24() : std::max(hour24, 0);
             if (!TryEncodeTime(static_cast<Word>(hour), static_cast<Word>(std::max(minute, 0)),
                                static_cast<Word>(std::max(second, 0)), static_cast<Word>(std::max(msec, 0)), time))
                 return false;

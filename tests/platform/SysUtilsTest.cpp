@@ -804,6 +804,11 @@ TEST(DateTimeTextTest, EveryFormatReadsBack)
     ASSERT_TRUE(TryStrToDateTimeByFormat(march, QStringLiteral("d. mmmm yyyy"), read, german)) << march.toStdString();
     EXPECT_EQ(read, EncodeDate(2024, 3, 5));
 
+    // An hour on each clock, the 12-hour one run together with the seconds: the split whose hours agree.
+    ASSERT_TRUE(TryStrToDateTimeByFormat(QStringLiteral("2024-01-01 13:05 A 112 PM"),
+                                         QStringLiteral("yyyy-mm-dd h:nn A hs AMPM"), read));
+    EXPECT_EQ(read, EncodeDate(2024, 1, 1) + EncodeTime(13, 5, 12, 0));
+
     TDateTime untouched = 7;
     const std::pair<const char*, const char*> bad[] = {
         {"5 Jux 2024", "d mmm yyyy"},
@@ -816,6 +821,7 @@ TEST(DateTimeTextTest, EveryFormatReadsBack)
         {"2024 23.02.28", "yyyy yy.mm.dd"},
         {"02 Mar 2024", "mm mmm yyyy"},
         {"2024-01-03 01:05 9.8047", "yyyy-mm-dd hh:nn s.szzz"},
+        {"14 A 05 09 AM 02", "hh A nn ss AMPM hh"},
     };
     for (const auto& [text, format] : bad)
         EXPECT_FALSE(TryStrToDateTimeByFormat(U(text), U(format), untouched)) << text;
