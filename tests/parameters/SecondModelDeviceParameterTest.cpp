@@ -58,9 +58,11 @@ TEST(SecondModelDeviceParameterTest, SegmentedValuesSpreadOverAndComposeFromThei
         TSegmentedFixture f(c.type, c.digits);
         ASSERT_NE(f.Device, nullptr);
         f.Device->SetValue(c.written);
-        for (int d = pDigT_SegmentA; d <= pDigT_SegmentD; ++d)
-            if (f.Device->IsAssignedDigit(static_cast<TParamDigitType>(d)))
+        for (int d = pDigT_SegmentA; d <= pDigT_SegmentD; ++d) {
+            if (f.Device->IsAssignedDigit(static_cast<TParamDigitType>(d))) {
                 EXPECT_EQ(f.Segment(static_cast<TParamDigitType>(d)), c.segments[d]) << d;
+            }
+        }
         EXPECT_EQ(f.Device->Value(), c.readBack);
         EXPECT_EQ(f.Device->ValueInStr(), QString::fromLatin1(c.text));
         EXPECT_FALSE(f.Device->ValueChangeingProgress());
