@@ -1331,6 +1331,29 @@ QString Format(const QString& Fmt, std::initializer_list<TVarRec> Args)
 
 namespace {
 
+bool StartsWithNoCase(const QString& s, qsizetype at, const char* word)
+{
+    const QLatin1String w(word);
+    return s.mid(at, w.size()).compare(w, Qt::CaseInsensitive) == 0;
+}
+
+// Whether an AM/PM marker follows position at of a format before the next hour and before any other "a"
+// outside quotes: the hour whose letters end at at is then written on the 12-hour clock.
+bool AmPmMarkerFollows(const QString& f, qsizetype at)
+{
+    bool quoted = false;
+    for (qsizetype p = at; p < f.size(); ++p) {
+        const QChar x = f.at(p);
+        if ((x == u'A' || x == u'a') && !quoted)
+            return StartsWithNoCase(f, p, "AM/PM") || StartsWithNoCase(f, p, "A/P") || StartsWithNoCase(f, p, "AMPM");
+        if (x == u'H' || x == u'h')
+            return false;
+        if (x == u'\'' || x == u'"')
+            quoted = !quoted;
+    }
+    return false;
+}
+
 class TDateTimeFormatter
 {
 public:
@@ -1360,12 +1383,6 @@ private:
     }
 
     void Number(int value, int digits) { FOut += Padded(static_cast<unsigned long long>(value), digits); }
-
-    static bool StartsWithNoCase(const QString& s, int at, const char* word)
-    {
-        const QLatin1String w(word);
-        return s.mid(at, w.size()).compare(w, Qt::CaseInsensitive) == 0;
-    }
 
     // Appends a format; formats reached through c, ddddd, dddddd and t nest at most one level deep.
     void Append(const QString& f)
@@ -1433,21 +1450,9 @@ private:
             case u'H': {
                 const int c = count();
                 GetTime();
-                // An AM/PM marker before the next hour makes this hour 12-hour.
-                bool quoted = false;
-                for (int p = i; p < n; ++p) {
-                    const QChar x = f.at(p);
-                    if ((x == u'A' || x == u'a') && !quoted) {
-                        if (StartsWithNoCase(f, p, "AM/PM") || StartsWithNoCase(f, p, "A/P")
-                            || StartsWithNoCase(f, p, "AMPM"))
-                            FUse12Hour = true;
-                        break;
-                    }
-                    if (x == u'H' || x == u'h')
-                        break;
-                    if (x == u'\'' || x == u'"')
-                        quoted = !quoted;
-                }
+                // An AM/PM marker before the next hour makes this hour, and every later one, 12-hour.
+                if (!FUse12Hour && AmPmMarkerFollows(f, i))
+                    FUse12Hour = true;
                 int hour = FHour;
                 if (FUse12Hour)
                     hour = hour == 0 ? 12 : hour > 12 ? hour - 12 : hour;
@@ -1654,12 +1659,6 @@ public:
     }
 
 private:
-    static bool StartsWithNoCase(const QString& s, qsizetype at, const char* word)
-    {
-        const QLatin1String w(word);
-        return s.mid(at, w.size()).compare(w, Qt::CaseInsensitive) == 0;
-    }
-
     void Push(TReadToken token) { FTokens.push_back(std::move(token)); }
     void Number(TReadToken::TField field, int pad, int maxDigits)
     {
@@ -1685,23 +1684,12 @@ private:
         FUse12Hour = true;
     }
 
-    // Whether the formatter writes the hour whose letters end before position at on the 12-hour clock: it
-    // does so after any AM/PM marker, and where one follows before the next hour or the next other "a".
+    // Whether the formatter writes the hour whose letters end at position at on the 12-hour clock: it does
+    // so after any AM/PM marker, and where one follows before the next hour or the next other "a".
     bool HourIs12(const QString& f, qsizetype at)
     {
-        bool quoted = false;
-        for (qsizetype p = at; p < f.size() && !FUse12Hour; ++p) {
-            const QChar x = f.at(p);
-            if ((x == u'A' || x == u'a') && !quoted) {
-                if (StartsWithNoCase(f, p, "AM/PM") || StartsWithNoCase(f, p, "A/P") || StartsWithNoCase(f, p, "AMPM"))
-                    FUse12Hour = true;
-                break;
-            }
-            if (x == u'H' || x == u'h')
-                break;
-            if (x == u'\'' || x == u'"')
-                quoted = !quoted;
-        }
+        if (!FUse12Hour && AmPmMarkerFollows(f, at))
+            FUse12Hour = true;
         return FUse12Hour;
     }
 
