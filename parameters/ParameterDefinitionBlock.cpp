@@ -99,7 +99,8 @@ bool ReadFloat(const QString& text, Single& value, const TFormatSettings& FS)
         return false;
     if (std::isfinite(static_cast<double>(v)) && std::fabs(static_cast<double>(v)) > std::numeric_limits<Single>::max())
         return false;
-    value = static_cast<Single>(v);
+    // A negative zero, also one that a value too small for a Single becomes, is the 0 the block writes.
+    value = static_cast<Single>(v) + 0.0F;
     return true;
 }
 

@@ -313,7 +313,8 @@ bool TParameterItem::SetValueChecked(Single x)
 
 bool TParameterItem::SetValueTrunc(Single x)
 {
-    return SetValueChecked(std::trunc(x));
+    // A whole number has no negative zero: a small negative value truncates to the 0 a file writes and reads.
+    return SetValueChecked(std::trunc(x) + 0.0F);
 }
 
 void TParameterItem::SetValueInStr(const QString& Value)
