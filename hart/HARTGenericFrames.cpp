@@ -402,7 +402,7 @@ QString THART_Generic::GetErrorMessage(Byte harterror)
     case 3: return QStringLiteral("PARAMETER TOO LARGE!");
     case 4: return QStringLiteral("PARAMETER TOO SMALL!");
     case 5: return QStringLiteral("TOO FEW DATA!");
-    case 6: return QStringLiteral("DEVICE SPEC COMERR!");
+    case 6: return QStringLiteral("DEVICE-SPECIFIC COMERR!");
     case 7: return QStringLiteral("INWRITE PROTECT!");
     case 16: return QStringLiteral("ACCESS RESTRICTED!");
     case 32: return QStringLiteral("DEVICE BUSY!");

@@ -305,7 +305,7 @@ struct TDevAddST_ExtendedDevStatus : TTransAddST_BitRecord
     bool DeviceVariableAlert() const { return Bits[1]; }
     bool CriticalPowerFailure() const { return Bits[2]; }
     bool Failure() const { return Bits[3]; }
-    bool OutOfSpecification() const { return Bits[4]; }
+    bool OutOfLimits() const { return Bits[4]; }
     bool FunctionCheck() const { return Bits[5]; }
 };
 

@@ -1266,7 +1266,7 @@ void TComEngine::Open(bool aWaitEndConncetionProcess)
             OnConnectingEnd(this, false);
         break;
     case tComM_KestoBRANModBUSOverHART:
-        Log(ClassSYS, QStringLiteral("Spec. HART-OVER-ModBus activated..."));
+        Log(ClassSYS, QStringLiteral("Special HART-OVER-ModBus activated..."));
         OpenSerialPort(FComPortForMBusMode);
         break;
     case tComM_BluetoothBLE:

@@ -348,7 +348,7 @@ TEST(StatusHolderHart7, BitRecordsReadTheirOwnByte)
     EXPECT_TRUE(ext.Failure());
     EXPECT_TRUE(ext.FunctionCheck());
     EXPECT_FALSE(ext.MaintenanceRequired() || ext.DeviceVariableAlert() || ext.CriticalPowerFailure()
-                 || ext.OutOfSpecification());
+                 || ext.OutOfLimits());
 
     const TDevAddST_StandardizedStatus0 s0 = h->StandardizedStatus0();
     EXPECT_TRUE(s0.DeviceVariableSimulationActive());

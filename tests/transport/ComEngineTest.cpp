@@ -754,7 +754,7 @@ protected:
 
 TEST_F(ComEngineGatewayTest, HARTFrameTravelsInsideFunction65)
 {
-    EXPECT_TRUE(Sink.Has("SYS", "Spec. HART-OVER-ModBus activated..."));
+    EXPECT_TRUE(Sink.Has("SYS", "Special HART-OVER-ModBus activated..."));
     EXPECT_EQ(Engine->ComPortForMBusMode()->BaudRate(), br9600);
     EXPECT_EQ(Engine->ComPortForMBusMode()->Parity()->Bits(), prOdd);
     ASSERT_TRUE(Send(HartRequest));
