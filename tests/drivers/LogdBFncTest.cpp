@@ -74,8 +74,9 @@ TEST(LogdBFncTest, HardwareCodeKeysAndOffsets)
     for (const TCase& c : cases) {
         Word key = 0;
         EXPECT_EQ(HardwareCodeKey(c.Code, key), c.Key >= 0) << c.Code;
-        if (c.Key >= 0)
+        if (c.Key >= 0) {
             EXPECT_EQ(key, c.Key) << c.Code;
+        }
         EXPECT_EQ(HardwareCodeToDistanceOffset(c.Code), c.Offset) << c.Code;
     }
     Word key = 0;

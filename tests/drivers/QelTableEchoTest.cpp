@@ -187,8 +187,9 @@ TEST_F(QelTableEchoTest, EchoMapPages)
         Dev->PrepareLFEchoMapOnlyReadBatchWFTPg();
         EXPECT_EQ(CmdsWithTwoBytes(Run()), c.Requests) << c.Samples;
         ASSERT_EQ(Store->Maps[0].Samples.size(), size_t(c.Samples));
-        if (c.Samples > 0)
+        if (c.Samples > 0) {
             EXPECT_EQ(Store->Maps[0].Samples.back().ADValue, 4095 - (c.Samples - 1));
+        }
         EXPECT_FALSE(Store->Maps[0].Refresh);
     }
     // The other maps go to their own positions.

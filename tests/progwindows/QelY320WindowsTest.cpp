@@ -256,8 +256,9 @@ TEST(Y320PrgWindowTest, TheFirmwareNumberComesFromParameter96)
         double number = -1;
         EXPECT_EQ(TQelY320FamilyPrgWForm::FirmwareNumberFromText(QString::fromLatin1(text), number), expected >= 0)
             << text;
-        if (expected >= 0)
+        if (expected >= 0) {
             EXPECT_DOUBLE_EQ(number, expected) << text;
+        }
     }
 }
 
@@ -369,8 +370,9 @@ TEST(Y320FramesTest, PictureNames)
     EXPECT_EQ(tank->GetTartalyKepName(21), QString());
     // Every picture the frames name is among the program's pictures.
     for (const Relay& r : relays)
-        if (*r.Name)
+        if (*r.Name) {
             EXPECT_TRUE(BitmapResourceExists(QString::fromLatin1(r.Name))) << r.Name;
+        }
 }
 
 TEST(Y320FramesTest, TheFlumeListsOfTheTwoEditions)
@@ -582,8 +584,9 @@ TEST(Y320StatusWindowTest, TheDeviceBytesCarryTheY320sBitNames)
         QListWidget* list = frame->BitList(row.Byte);
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->count(), row.Bits);
-        if (row.FirstBit)
+        if (row.FirstBit) {
             EXPECT_EQ(list->item(0)->text(), QString::fromUtf8(row.FirstBit));
+        }
         // Every row shows, none cut off.
         EXPECT_GE(list->height(), row.Bits * 13);
     }

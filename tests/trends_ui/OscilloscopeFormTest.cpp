@@ -61,8 +61,9 @@ TEST(Oscilloscope, ThresholdCurveFallsBy50mVAtEveryStep)
     in.ThresholdDistance = 3000;
     const std::vector<QPointF> moved = ThresholdCurve(in);
     for (const QPointF& p : moved)
-        if (p.x() == 3000)
+        if (p.x() == 3000) {
             EXPECT_DOUBLE_EQ(p.y(), 0.8);
+        }
 }
 
 TEST(Oscilloscope, ThresholdCurveGuards)
@@ -127,10 +128,11 @@ TEST(Oscilloscope, ModifyRangeAndEscape)
         form->ModifyClick();
         EXPECT_EQ(form->ThresholdEditing(), !c.Accepted) << c.Value;
         EXPECT_EQ(raised, c.Accepted ? std::vector<int>{2} : std::vector<int>{}) << c.Value;
-        if (!c.Accepted)
+        if (!c.Accepted) {
             EXPECT_EQ(dialogs.Shown().back().Msg,
                       "Entered value of the threshold is not appropriate, outside of the allowable range of values!\r\n"
                       "Please enter the correct value!");
+        }
     }
     form->SetThresholdSpinValue(1000);
     form->ModifyClick();
