@@ -152,8 +152,9 @@ TEST(BoundControlsWindowTest, OneControlOfEachKindFollowsTheUsersKeysAndClicks)
     QApplication::processEvents();
 
     const QString folder = qEnvironmentVariable("TAROX_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
+    if (!folder.isEmpty()) {
         EXPECT_TRUE(form->grab().save(QDir(folder).filePath(QStringLiteral("bound-controls.png"))));
+    }
 }
 
 } // namespace BoundControlsWindowTestFile

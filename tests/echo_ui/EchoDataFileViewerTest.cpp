@@ -338,8 +338,9 @@ TEST_F(ViewerTest, AtItsFirstSizeTheChartKeepsMostOfTheWindow)
     EXPECT_GE(chartRect.width(), viewer->width() / 2);
     EXPECT_GE(chart->PlotArea().height(), 200);
     const QString folder = qEnvironmentVariable("TAROX_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
+    if (!folder.isEmpty()) {
         EXPECT_TRUE(viewer->grab().save(QDir(folder).filePath(QStringLiteral("echo-data-file-viewer.png"))));
+    }
     viewer->Hide();
 }
 

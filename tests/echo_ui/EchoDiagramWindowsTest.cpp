@@ -516,11 +516,13 @@ TEST_F(Y320WindowTest, WhileEditingThePanelsLeaveTheChartRoomAndNoButtonIsCut)
         chart->Replot();
         const QRect chartRect = rectOf(chart);
         for (QWidget* panel : {window->BalPanel(), window->JobbPanel(), window->TopCPanel(), window->ButtonsPanel()})
-            if (!panel->isHidden())
+            if (!panel->isHidden()) {
                 EXPECT_FALSE(chartRect.intersects(rectOf(panel))) << aCase << " " << qPrintable(panel->objectName());
+            }
         for (QPushButton* button : window->ButtonsPanel()->findChildren<QPushButton*>())
-            if (!button->isHidden())
+            if (!button->isHidden()) {
                 EXPECT_GE(button->width(), button->sizeHint().width()) << aCase << " " << qPrintable(button->text());
+            }
         EXPECT_GE(chart->PlotArea().height(), 150) << aCase;
     };
     // As it opens, the top panel above the chart with editing on.
@@ -539,8 +541,9 @@ TEST_F(Y320WindowTest, WhileEditingThePanelsLeaveTheChartRoomAndNoButtonIsCut)
     QApplication::sendEvent(reinterpret_cast<QWidget*>(chart->Plot()), &move);
     EXPECT_EQ(window->CrossHairPosition(), at);
     const QString folder = qEnvironmentVariable("TAROX_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
+    if (!folder.isEmpty()) {
         EXPECT_TRUE(window->grab().save(QDir(folder).filePath(QStringLiteral("y320-echo-diagram.png"))));
+    }
     window->Hide();
 }
 

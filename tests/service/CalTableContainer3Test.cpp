@@ -111,7 +111,9 @@ TEST_F(CalTableTest, AddFormsNumberTheirRowsAndUpdatesMoveThem)
     EXPECT_EQ(Table->GetItem(0)->NoIndex(), 1);
     EXPECT_EQ(Table->GetItem(0)->TargetValue(), 2.5);
     // The full form moves the row to the position aItemNumber names.
-    const TCalValue values[cvk_Extra3] = {{9}, {10}, {0}, {0}};
+    TCalValue values[cvk_Extra3];
+    values[cvk_Source].Value = 9;
+    values[cvk_Target].Value = 10;
     ASSERT_TRUE(Table->UpdateItem(0, 8, 2, values, QString()));
     EXPECT_EQ(Targets(), "4 6 10");
     EXPECT_EQ(Table->GetItem(2)->NoIndex(), 8);
