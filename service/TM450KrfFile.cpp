@@ -231,14 +231,13 @@ bool CopyKrfValuesToParameters(const std::map<int, Single>& aNumbers, const std:
 {
     if (!aItems)
         return false;
-    bool complete = true;
+    // A list without one of the parameters takes none of them: nothing is half imported.
+    for (int number : TTM450KrfFile::CopiedParameters())
+        if (!aItems->GetItemByPID(number))
+            return false;
     aItems->BeginUpdate();
     for (int number : TTM450KrfFile::CopiedParameters()) {
         TParameterItem* item = aItems->GetItemByPID(number);
-        if (!item) {
-            complete = false;
-            break;
-        }
         const auto value = aNumbers.find(number);
         const auto text = aTexts.find(number);
         switch (item->ValueType()) {
@@ -258,7 +257,7 @@ bool CopyKrfValuesToParameters(const std::map<int, Single>& aNumbers, const std:
         }
     }
     aItems->EndUpdate();
-    return complete;
+    return true;
 }
 
 std::vector<int> KrfValuesOutsideLimits(const std::map<int, Single>& aNumbers, const TParameterItems* aItems)

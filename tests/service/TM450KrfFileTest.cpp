@@ -162,16 +162,14 @@ TEST(TM450KrfFileTest, TheCopyFollowsTheValueTypesAndStopsAtAMissingParameter)
     // Without a key of its own the service length unit keeps its value.
     EXPECT_FLOAT_EQ(items->GetItemByPID(80)->Value(), 49.0f);
 
-    // A list without parameter 81 stops right after 80: nothing later is copied.
-    TOwnedPtr<TParameterHolder> partial = TM450LikeList({81});
-    partial->Parameters()->SetPValue(80, 47);
-    EXPECT_FALSE(CopyKrfValuesToParameters(file.NumberValues(), file.TextValues(), partial->Parameters()));
-    EXPECT_FLOAT_EQ(partial->Parameters()->GetItemByPID(5)->Value(), 0.0f);
-    EXPECT_FLOAT_EQ(partial->Parameters()->GetItemByPID(80)->Value(), 47.0f);
-    // Without parameter 80 the copy stops at once.
-    TOwnedPtr<TParameterHolder> none = TM450LikeList({80});
-    EXPECT_FALSE(CopyKrfValuesToParameters(file.NumberValues(), file.TextValues(), none->Parameters()));
-    EXPECT_FLOAT_EQ(none->Parameters()->GetItemByPID(5)->Value(), 0.0f);
+    // A list without one of the parameters, the first or the last copied, takes none of the values.
+    for (const int missing : {80, 48}) {
+        SCOPED_TRACE(missing);
+        TOwnedPtr<TParameterHolder> partial = TM450LikeList({missing});
+        EXPECT_FALSE(CopyKrfValuesToParameters(file.NumberValues(), file.TextValues(), partial->Parameters()));
+        EXPECT_FLOAT_EQ(partial->Parameters()->GetItemByPID(18)->Value(), 0.0f);
+        EXPECT_FLOAT_EQ(partial->Parameters()->GetItemByPID(43)->Value(), 0.0f);
+    }
 
     // A mechanics speed beyond its limit is named before anything is copied.
     const TTM450KrfFile wrong = FileOf(Header() + "MechanicsGK=50\n");
