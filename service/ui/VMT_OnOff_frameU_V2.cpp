@@ -110,6 +110,8 @@ void TVMTOnOff_Frame_V2::SetCheckedRange(double Min, double Max)
     checked->SetMaxValue(Max);
     checked->SetMinValueCheckOn(true);
     checked->SetMaxValueCheckOn(true);
+    // The box shows the value it holds by the new range, not by the old one.
+    FOnState->RefreshFromParamItem();
 }
 
 void TVMTOnOff_Frame_V2::SetMessageText(const QString& Text)
