@@ -69,6 +69,7 @@ TMeasureConfigFrame_TM450::TMeasureConfigFrame_TM450(TComponent* AOwner, QWidget
     const QStringList texts = {tr("Detection delay"), tr("Dead zone"), tr("Current output"), tr("Probe length"),
                                tr("True tank height")};
     QSize needed = FDiagramImage->pixmap().size();
+    static_assert(std::size(DiagramCaptions) == 5, "one place per caption");
     for (int i = 0; i < texts.size(); ++i) {
         const TDiagramCaption& place = DiagramCaptions[i];
         QLabel* caption = place.Vertical ? new TVerticalCaption(texts[i], FDiagramImage) : new QLabel(texts[i], FDiagramImage);
