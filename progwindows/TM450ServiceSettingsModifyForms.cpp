@@ -1640,7 +1640,9 @@ void TTM450ServiceSettingsModifyForm::PollingEnd()
     setEnabled(true);
     FEnabledSettingsChange = true;
     if (FStabilizingForm) {
-        Free(FStabilizingForm);
+        // Its own Abort button can end the polling: the form goes once that click has returned.
+        FStabilizingForm->Hide();
+        FStabilizingForm->Release();
         FStabilizingForm = nullptr;
     }
     if (FBeallasFigyelesAktiv && FDistCalProgress) {
@@ -2096,7 +2098,6 @@ void TTM450ServiceSettingsModifyForm::LoadFromFileExecute()
     TOwnedPtr<TOpenDialog> dialog = CreateOwned<TOpenDialog>(nullptr);
     dialog->SetTitle(tr("Load device parameters and settings from file..."));
     dialog->SetFilter(tr("Parameters list file|*.par|Orvix *.krf file|*.krf|All files|*.*"));
-    dialog->SetDefaultExt(QStringLiteral("xml"));
     QString name;
     for (;;) {
         dialog->SetFileName(QString());
@@ -2104,9 +2105,10 @@ void TTM450ServiceSettingsModifyForm::LoadFromFileExecute()
         const bool chosen = dialog->Execute();
         if (!alive || !chosen)
             return;
-        const QFileInfo info(dialog->FileName());
-        name = info.path() + QLatin1Char('/') + info.completeBaseName()
-               + (dialog->FilterIndex() == 2 ? QStringLiteral(".krf") : QStringLiteral(".par"));
+        // The file chosen is the file loaded; a name typed without an extension takes the chosen filter's.
+        name = dialog->FileName();
+        if (QFileInfo(name).suffix().isEmpty())
+            name += dialog->FilterIndex() == 2 ? QStringLiteral(".krf") : QStringLiteral(".par");
         if (QFileInfo::exists(name))
             break;
         if (MessageDlg(tr("The file not exists!\r\nRetry?"), mtWarning, {mbYes, mbCancel}) != mrYes)
