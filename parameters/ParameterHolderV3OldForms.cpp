@@ -139,7 +139,6 @@ int TParameterHolderV3::LoadFromStreamOld(QIODevice* aStream, Integer aTypeID, c
     TPHVersionType version;
     if (!ParsePHModuleVersionText(NodeText(ChildByName(header, QStringLiteral("ModuleVersion"))), version))
         return OldFileUnreadable;
-    FLastLoadedPHModuleVersion = version;
 
     QChar decimalSeparator, listSeparator;
     QString dateFormat, timeFormat;
@@ -174,6 +173,8 @@ int TParameterHolderV3::LoadFromStreamOld(QIODevice* aStream, Integer aTypeID, c
     // A file that lost or gained entries is not the file that was written.
     if (static_cast<Integer>(values.size()) != recordNumber)
         return OldFileRecordNumberBad;
+    // A refused file leaves the holder as it was, its last loaded version too.
+    FLastLoadedPHModuleVersion = version;
     int applied = 0;
     InUpdate(FParameters, [&] {
         for (const auto& value : values)
@@ -197,7 +198,8 @@ int TParameterHolderV3::SaveToFileOld(const QString& aFileName, const QString& a
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadWrite);
     const int written = SaveToStreamOld(&buffer, aTypeID, aTypeName);
-    if (!AtomicSaveFile(path, bytes))
+    // Nothing written is no file: the one there stays as it was.
+    if (written <= 0 || !AtomicSaveFile(path, bytes))
         return 0;
     return written;
 }
