@@ -92,16 +92,17 @@ TEST_F(TM450ServiceWindowE2ETest, ReadEverythingChangeApplyAndReadBack)
     for (Word command : {Word(48), Word(13), Word(132), Word(142)})
         EXPECT_NE(std::find(read.begin(), read.end(), command), read.end()) << command;
 
-    // Pictures of two pages, for a look.
-    const QString shots = QDir::temp().filePath(QStringLiteral("tarox-tm450-service"));
-    QDir().mkpath(shots);
+    // Three pages shown in turn, each read while shown; pictures of them where a folder for them is named.
+    const QString shots = qEnvironmentVariable("TAROX_SCREENSHOT_DIR");
     for (const QString& page : {QStringLiteral("MaintenanceTabSheet"), QStringLiteral("CalibrationTabSheet"),
                                 QStringLiteral("DownloadUploadTabSheet")}) {
         for (int i = 0; i < Window->PageControl()->count(); ++i)
             if (Window->PageControl()->widget(i)->objectName() == page)
                 Window->PageControl()->setCurrentIndex(i);
         EXPECT_TRUE(WaitIdle());
-        Window->grab().save(shots + QLatin1Char('/') + page + QStringLiteral(".png"));
+        if (!shots.isEmpty()) {
+            EXPECT_TRUE(Window->grab().save(QDir(shots).filePath(page + QStringLiteral(".png"))));
+        }
     }
 
     // A changed epsilon r enables Apply; the full write sends it, and a new read brings it back.

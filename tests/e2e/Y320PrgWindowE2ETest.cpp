@@ -80,7 +80,7 @@ protected:
     }
     void Grab(QWidget* aWidget, const QString& aName)
     {
-        const QString folder = qEnvironmentVariable("TAROX_SCREENSHOTS");
+        const QString folder = qEnvironmentVariable("TAROX_SCREENSHOT_DIR");
         if (!folder.isEmpty())
             aWidget->grab().save(QDir(folder).filePath(aName));
     }

@@ -411,10 +411,9 @@ TEST(Y320TrendWindowTest, NoPointWhileThePrimaryValueIsNotValidOrNotPolled)
     EXPECT_FALSE(window->ReadNewMeasValues());
     EXPECT_EQ(window->LevelValueStaticText()->text(), QStringLiteral("-"));
     block->SetPVValidStateNonNAN(true);
-    if (block->PV_Valid()) {
-        EXPECT_TRUE(window->ReadNewMeasValues());
-        EXPECT_TRUE(window->PrimaryValueStaticText()->text().startsWith(QStringLiteral("1.500")));
-    }
+    ASSERT_TRUE(block->PV_Valid());
+    EXPECT_TRUE(window->ReadNewMeasValues());
+    EXPECT_TRUE(window->PrimaryValueStaticText()->text().startsWith(QStringLiteral("1.500")));
     window->State = TPollingState::None;
     EXPECT_FALSE(window->ReadNewMeasValues());
 }
