@@ -1151,13 +1151,12 @@ void TBaseListMapWForm::VertScrollBarMoved(int Position)
     TChartSeries* echo = Series(siEchoMap);
     if (!echo || !echo->HasExtent())
         return;
-    // The visible span is kept; the position places its lower end within the data.
+    // The visible span is kept; the position places its lower end within the data, as the bar reads it back.
     TChartAxis* left = FChart->LeftAxis();
-    const double span = left->Maximum() - left->Minimum();
-    if (!(span > 0))
+    double min = 0, max = 0;
+    if (!ChartScrollRangeOf(Position, echo->MinY(), echo->MaxY(), left->Maximum() - left->Minimum(), true, min, max))
         return;
-    const double min = echo->MinY() + Position * span / 100.0;
-    left->SetMinMax(min, min + span);
+    left->SetMinMax(min, max);
     FChart->Invalidate();
 }
 

@@ -304,14 +304,17 @@ TEST(EchoDiagramBaseTest, TheScrollBarsMoveTheAxesOverTheEchoMap)
     EXPECT_DOUBLE_EQ(window->Bottom2Axes()->Minimum(), 6);
     EXPECT_DOUBLE_EQ(window->Bottom3Axes()->Maximum(), 8);
     v->setValue(50);
-    EXPECT_DOUBLE_EQ(left->Minimum(), 100);
-    EXPECT_DOUBLE_EQ(left->Maximum(), 300);
-    // The keys scroll by 1 % and the bars follow.
-    int key = Qt::Key_Up;
+    EXPECT_DOUBLE_EQ(left->Minimum(), 500);
+    EXPECT_DOUBLE_EQ(left->Maximum(), 700);
+    // Read back, the bars stand where they were put.
+    window->UpdateHorizScrollBar();
+    window->UpdateVertScrollBar();
+    EXPECT_EQ(h->value(), 60);
+    EXPECT_EQ(v->value(), 50);
+    // The keys scroll by 1 %; the bar keeps the whole position nearest.
     QTest::keyClick(window.get(), Qt::Key_Right);
     EXPECT_NEAR(bottom->Minimum(), 6.02, 1e-9);
     EXPECT_EQ(h->value(), 60);
-    Q_UNUSED(key);
 }
 
 TEST(EchoDiagramBaseTest, AutoScrollButtonsHandTheAxesBackToTheData)
