@@ -7,6 +7,7 @@
 #include "controls/MyPHComboBox.h"
 #include "parameters/ParameterHolderV3.h"
 #include "platform/ui/BitmapResources.h"
+#include "progwindows/StringHolder.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -229,8 +230,7 @@ TMeasureConfigFrameY320::TMeasureConfigFrameY320(TComponent* AOwner, QWidget* Pa
     auto* diagramLayout = new QGridLayout(diagram);
     auto* picture = new QLabel(diagram);
     picture->setObjectName(QStringLiteral("MeasuringDistancesImage"));
-    if (BitmapResourceExists(QStringLiteral("Lx330MeresiTartomanyKep")))
-        picture->setPixmap(LoadBitmapResource(QStringLiteral("Lx330MeresiTartomanyKep")));
+    LoadBitmapResourceToImage(picture, QStringLiteral("Lx330MeresiTartomanyKep"));
     diagramLayout->addWidget(picture, 0, 0, 4, 1);
     const QString names[] = {QStringLiteral("P5"), tr("Measured distance"), tr("Level"), tr("Sensig distance (P03)")};
     for (int i = 0; i < 4; ++i)
@@ -385,11 +385,9 @@ void TOutputsFrameY320::RelayModeValueValueObjChange()
     const QString name = RelayPictureName(FRelayMode->ValueComboBox()->ItemIndex(),
                                           FRelayFunction->ValueComboBox()->ItemIndex(), en, den,
                                           std::isfinite(en) && std::isfinite(den));
-    FShownPicture = name.isEmpty() || !BitmapResourceExists(name) ? QString() : name;
+    FShownPicture = LoadBitmapResourceToImage(FRelayImage, name) ? name : QString();
     if (FShownPicture.isEmpty())
         FRelayImage->clear();
-    else
-        FRelayImage->setPixmap(LoadBitmapResource(FShownPicture));
 }
 
 // =========================================================================================================
@@ -449,11 +447,8 @@ void TDevY320FlowMeasFrame::ParshallCsatornaMyPHComboBoxValueObjChange()
         return;
     }
     // A picture that cannot be loaded leaves the one shown.
-    const QPixmap picture = BitmapResourceExists(name) ? LoadBitmapResource(name) : QPixmap();
-    if (picture.isNull())
-        return;
-    FShownPicture = name;
-    FImage->setPixmap(picture);
+    if (LoadBitmapResourceToImage(FImage, name))
+        FShownPicture = name;
 }
 
 QStringList TDevY320FlowMeasFrame::FlumeList(const QString& aMakerPrefix)
