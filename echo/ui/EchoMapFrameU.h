@@ -22,7 +22,7 @@ class TEchomapSaveAndLoader;
 class TMySpinEdit;
 class TSaveDialog;
 
-using TDownloadStart_Event = std::function<void(TObject* Sender, Integer ModeIndex)>;
+using TEchoMapGetEvent = std::function<void(TObject* Sender, Integer ModeIndex)>;
 
 class TEchoMapFrame : public TFrame
 {
@@ -69,7 +69,7 @@ public:
     TEchomapSaveAndLoader* EchomapSaveAndLoader() const { return FEchomapSaveAndLoader; }
     TSaveDialog* SaveDialog() const { return FSaveDialog; }
 
-    TDownloadStart_Event OnGetButton;
+    TEchoMapGetEvent OnGetButton;
 
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
