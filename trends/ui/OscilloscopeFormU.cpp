@@ -497,8 +497,10 @@ bool TOscilloscopeForm::eventFilter(QObject* Watched, QEvent* Event)
             }
         }
     }
-    if (Event->type() == QEvent::MouseMove && CursorModeOn()) {
-        auto* widget = qobject_cast<QWidget*>(Watched);
+    // Only a move over the chart, or a widget on it, has a place on the chart to read out.
+    auto* widget = qobject_cast<QWidget*>(Watched);
+    if (Event->type() == QEvent::MouseMove && CursorModeOn() && widget
+        && (widget == FChart || FChart->isAncestorOf(widget))) {
         const QPoint at = widget->mapTo(FChart, static_cast<QMouseEvent*>(Event)->position().toPoint());
         const QString text = CursorReadOut(at);
         if (text.isEmpty()) {

@@ -483,14 +483,17 @@ void TTM450RecordingViewerForm::DetachPagesFromRecords()
 void TTM450RecordingViewerForm::FreePages(bool aMarkersToo)
 {
     DetachPagesFromRecords();
-    for (TForm** page : {&FMeasForm, &FStatusForm, reinterpret_cast<TForm**>(&FVMTForm)}) {
-        if (*page) {
-            (*page)->OnClose = nullptr;
-            (*page)->close();
-            Free(*page);
-            *page = nullptr;
+    const auto freePage = [](auto*& page) {
+        if (page) {
+            page->OnClose = nullptr;
+            page->close();
+            Free(page);
+            page = nullptr;
         }
-    }
+    };
+    freePage(FMeasForm);
+    freePage(FStatusForm);
+    freePage(FVMTForm);
     if (FOscilloscopeForm) {
         FOscilloscopeForm->OnClose = nullptr;
         Free(FOscilloscopeForm);
