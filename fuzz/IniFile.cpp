@@ -1,6 +1,7 @@
 // The settings file reader: any bytes load without harm; the file read whole in memory and the file read
 // on demand agree; every name is listed once and can be read again; a refused write changes nothing; and a
-// file written back after a change reads the same apart from that change.
+// file written back after a change reads the same apart from that change (and, when it held nothing but
+// settings, still does).
 #include "FuzzSupport.h"
 #include "platform/IniFiles.h"
 
@@ -87,6 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString added = QStringLiteral("Fuzz_Added_Key");
     const bool isNew = !ini.ValueExists(section, added);
     fuzz::Check(ini.WriteString(section, added, QStringLiteral("value")), "a plain write is taken");
+    // A file that holds nothing but settings still holds nothing but settings after the program's change, so
+    // that the next start does not set it aside as damaged.
+    if (IniTextDamage(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size))).isEmpty())
+        fuzz::Check(IniTextDamage(ini.ToBytes()).isEmpty(), "a settings file stays one after a change");
     const QString copyPath = fuzz::WriteScratchFile(QStringLiteral("copy.ini"),
                                                     reinterpret_cast<const std::uint8_t*>(ini.ToBytes().constData()),
                                                     std::size_t(ini.ToBytes().size()));

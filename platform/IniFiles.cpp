@@ -499,6 +499,63 @@ bool ParseDateTime(const QString& text, TDateTime* out)
 
 } // namespace
 
+// ---- checks of a whole file ----
+
+QString IniTextDamage(const QByteArray& Bytes)
+{
+    QByteArray bytes = Bytes;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    bool inSection = false;
+    int number = 0;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        ++number;
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        QByteArray raw = bytes.mid(start, end - start);
+        start = end + 1;
+        if (raw.endsWith('\r'))
+            raw.chop(1);
+        for (const char c : std::as_const(raw)) {
+            const auto u = static_cast<unsigned char>(c);
+            if ((u < 0x20 && c != '\t') || u == 0x7F)
+                return QStringLiteral("line %1 holds binary data").arg(number);
+        }
+        const QString trimmed = QString::fromUtf8(raw).trimmed();
+        if (trimmed.isEmpty() || IsCommentStart(trimmed.front()))
+            continue;
+        if (trimmed.size() >= 2 && trimmed.front() == QLatin1Char('[') && trimmed.back() == QLatin1Char(']')) {
+            inSection = true;
+            continue;
+        }
+        if (!ParseLine(raw, trimmed).IsEntry)
+            return QStringLiteral("line %1 is neither a section, an entry nor a comment").arg(number);
+        if (!inSection)
+            return QStringLiteral("line %1 is an entry outside any section").arg(number);
+    }
+    return {};
+}
+
+QString IniFileDamage(const QString& FileName)
+{
+    const QFileInfo info(FileName);
+    if (FileName.isEmpty() || !info.exists())
+        return {};
+    if (info.isDir())
+        return QStringLiteral("it is a folder");
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("it cannot be read: %1").arg(file.errorString());
+    const QByteArray bytes = file.read(MaxIniFileSize + 1);
+    if (bytes.size() > MaxIniFileSize)
+        return QStringLiteral("it is too large for a settings file");
+    if (file.error() != QFileDevice::NoError)
+        return QStringLiteral("it cannot be read: %1").arg(file.errorString());
+    return IniTextDamage(bytes);
+}
+
 // ---- TCustomIniFile ----
 
 TCustomIniFile::TCustomIniFile(const QString& fileName) : FFileName(fileName) {}

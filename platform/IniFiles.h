@@ -58,6 +58,16 @@ struct TIniFileCache;
 
 constexpr qint64 MaxIniFileSize = 16 * 1024 * 1024;
 
+// Why the bytes are not an INI file that the classes below can keep, or empty when they are. Damaged are
+// binary data (a NUL byte or another control character than a tab; a carriage return only before a line
+// feed), a line that is neither blank, a comment, a section header nor "Key=Value", and an entry before
+// the first section header. The classes themselves read and keep such lines; this check is for a file that
+// must hold nothing but settings.
+QString IniTextDamage(const QByteArray& Bytes);
+// The same for a file: empty for a missing file; a file that cannot be read, a folder and a file larger
+// than MaxIniFileSize are damaged too.
+QString IniFileDamage(const QString& FileName);
+
 class TCustomIniFile : public TObject
 {
 public:

@@ -663,3 +663,52 @@ TYPED_TEST(IniBothTest, HugeAndBinaryFilesAreReadSafely)
     // The junk line has a "=" and so counts as the section's last entry: the new key follows it.
     EXPECT_EQ(ReadAll(binary), junk + "\r\n[S]\r\nk=\xC3\x28\r\n" + junk + "\r\nj=ok\r\n");
 }
+
+TEST_F(IniFixture, AFileThatHoldsAnythingButSettingsIsTold)
+{
+    struct TCase
+    {
+        const char* Name;
+        QByteArray Text;
+        const char* Damage; // a part of the reason; empty when the text is a settings file
+    };
+    const TCase cases[] = {
+        {"empty", "", ""},
+        {"comments and blanks only", "; a note\r\n\r\n# another\n", ""},
+        {"sections, entries, comments, a mark and both line ends",
+         "\xEF\xBB\xBF; note\r\n[A]\r\n k = v \r\n\t\n[B]\nEmpty=\n;x\n[C]", ""},
+        {"not UTF-8 in a value", "[A]\r\nk=\xE9t\xE9\r\n", ""},
+        {"NUL byte", QByteArray("[A]\r\nk=v\0w\r\n", 12), "line 2 holds binary data"},
+        {"control character", "[A]\r\nk=\x1B[0m\r\n", "line 2 holds binary data"},
+        {"carriage return inside a line", "[A]\rk=v\r\n", "line 1 holds binary data"},
+        {"text without sections", "some words\nmore words\n", "line 1 is neither"},
+        {"entry before any section", "k=v\n[A]\n", "line 1 is an entry outside any section"},
+        {"line without a key", "[A]\n=v\n", "line 2 is neither"},
+        {"stray line among entries", "[A]\nk=v\nnot an entry\n", "line 3 is neither"},
+        {"half a header", "[A\nk=v\n", "line 1 is neither"},
+    };
+    for (const TCase& c : cases) {
+        const QString damage = IniTextDamage(c.Text);
+        if (*c.Damage == '\0')
+            EXPECT_TRUE(damage.isEmpty()) << c.Name << ": " << damage.toStdString();
+        else
+            EXPECT_TRUE(damage.contains(QLatin1String(c.Damage))) << c.Name << ": " << damage.toStdString();
+    }
+
+    // Files: a missing one is no damage; a folder, a huge file and garbage are.
+    EXPECT_TRUE(IniFileDamage(Path(QStringLiteral("missing.ini"))).isEmpty());
+    EXPECT_TRUE(IniFileDamage(QString()).isEmpty());
+    ASSERT_TRUE(QDir().mkdir(Path(QStringLiteral("folder.ini"))));
+    EXPECT_FALSE(IniFileDamage(Path(QStringLiteral("folder.ini"))).isEmpty());
+    WriteRaw(Path(), "[A]\r\nk=v\r\n");
+    EXPECT_TRUE(IniFileDamage(Path()).isEmpty());
+    // The start of a program file.
+    WriteRaw(Path(), QByteArray::fromHex("7F454C46020101000000"));
+    EXPECT_FALSE(IniFileDamage(Path()).isEmpty());
+    {
+        QFile file(Path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(MaxIniFileSize + 1));
+    }
+    EXPECT_TRUE(IniFileDamage(Path()).contains(QLatin1String("too large")));
+}
