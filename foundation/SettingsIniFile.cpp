@@ -1,6 +1,10 @@
 #include "foundation/SettingsIniFile.h"
 
+#include "platform/IniFiles.h"
+
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -104,4 +108,95 @@ void InitSettingsIniFileName(const TSettingsIniFileSources& sources)
 void FinalizeSettingsIniFileName()
 {
     SettingsIniFileName.clear();
+}
+
+TSettingsIniFileSetAside SetAsideDamagedSettingsIniFile(const QString& FileName, const QDateTime& Now)
+{
+    TSettingsIniFileSetAside result;
+    result.Damage = IniFileDamage(FileName);
+    if (result.Damage.isEmpty())
+        return result;
+    if (QFileInfo(FileName).isDir()) {
+        result.Error = QStringLiteral("a folder is not moved");
+        return result;
+    }
+    const QString base = FileName + QStringLiteral(".bad-") + Now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString name = base;
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
+        name = base + QLatin1Char('-') + QString::number(n);
+    QFile file(FileName);
+    if (!file.rename(name)) {
+        result.Error = file.errorString();
+        return result;
+    }
+    result.SetAsideName = name;
+    return result;
+}
+
+namespace {
+
+struct TSettingsIniFileTrouble
+{
+    TSettingsIniFileTroubleReport Report;
+    bool Told = false;
+};
+
+TSettingsIniFileTrouble& Trouble()
+{
+    static TSettingsIniFileTrouble trouble;
+    return trouble;
+}
+
+} // namespace
+
+void SetSettingsIniFileTroubleReport(TSettingsIniFileTroubleReport Report)
+{
+    Trouble().Report = std::move(Report);
+    Trouble().Told = false;
+}
+
+bool SettingsIniFileSaveResult(bool Ok, const QString& Error)
+{
+    TSettingsIniFileTrouble& trouble = Trouble();
+    if (Ok) {
+        trouble.Told = false;
+        return true;
+    }
+    if (trouble.Told)
+        return false;
+    trouble.Told = true;
+    const QString message =
+        QCoreApplication::translate("SettingsIniFile",
+                                    "The settings cannot be saved: %1. Changed settings last only until the program "
+                                    "ends.")
+            .arg(Error.isEmpty() ? QCoreApplication::translate("SettingsIniFile", "the file cannot be written")
+                                 : Error);
+    if (trouble.Report)
+        trouble.Report(message);
+    else
+        qWarning().noquote() << message;
+    return false;
+}
+
+bool PrepareSettingsIniFileForSave(const QString& FileName)
+{
+    const TSettingsIniFileSetAside aside = SetAsideDamagedSettingsIniFile(FileName, QDateTime::currentDateTime());
+    if (aside.Damage.isEmpty())
+        return true;
+    if (aside.SetAsideName.isEmpty())
+        return SettingsIniFileSaveResult(
+            false, QCoreApplication::translate("SettingsIniFile",
+                                               "the settings file \"%1\" cannot be read (%2) and cannot be moved "
+                                               "aside (%3)")
+                       .arg(FileName, aside.Damage, aside.Error));
+    const QString message =
+        QCoreApplication::translate("SettingsIniFile",
+                                    "The settings file \"%1\" cannot be read (%2): it is kept as \"%3\" and a "
+                                    "fresh one is written.")
+            .arg(FileName, aside.Damage, aside.SetAsideName);
+    if (const TSettingsIniFileTroubleReport& report = Trouble().Report)
+        report(message);
+    else
+        qWarning().noquote() << message;
+    return true;
 }

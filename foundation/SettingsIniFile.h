@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <functional>
 
+class QDateTime;
+
 // Full path of the settings INI file; set by InitSettingsIniFileName, cleared by FinalizeSettingsIniFileName.
 extern QString SettingsIniFileName;
 
@@ -38,3 +40,36 @@ bool IsFolderWritable(const QString& folder);
 
 // The machine's network adapter addresses, loopback and all-zero addresses left out, in the system's order.
 QStringList GetNetworkAdapterAddresses();
+
+// ---- A settings file the program cannot use
+//
+// The program writes the file through the INI classes (platform/IniFiles): every line ends with "\r\n", the
+// line end of the settings files of earlier versions; a file read with "\n" line ends is written back with
+// "\r\n" throughout, so that a file never mixes the two.
+
+// What the start did with a settings file that it cannot read as one (IniFileDamage): it is moved aside,
+// kept for the user, so that the program writes a fresh file instead of adding its sections to garbage.
+struct TSettingsIniFileSetAside
+{
+    QString Damage;       // why the file cannot be used; empty when it can (then nothing was done)
+    QString SetAsideName; // where it was moved; empty when it was not moved
+    QString Error;        // why it could not be moved
+};
+
+// Moves a damaged settings file to "<name>.bad-<yyyyMMdd-hhmmss>" beside it (with "-2", "-3"... when that
+// name is taken). A folder in the file's place is not moved. Now: the time in the name.
+TSettingsIniFileSetAside SetAsideDamagedSettingsIniFile(const QString& FileName, const QDateTime& Now);
+
+// A settings file that cannot be written is told once, and again only after a save has succeeded since:
+// every writer of the file hands the outcome of its save here. The report gets one readable message; without
+// one installed the message goes to the program's warnings (stderr).
+using TSettingsIniFileTroubleReport = std::function<void(const QString& Message)>;
+// Installs the report (none: the warnings) and forgets whether a failure was told.
+void SetSettingsIniFileTroubleReport(TSettingsIniFileTroubleReport Report);
+// Ok: the save succeeded. Error: why it failed. Answers Ok.
+bool SettingsIniFileSaveResult(bool Ok, const QString& Error);
+
+// What every writer of the settings file runs before it reads the file to change it: a damaged file is set
+// aside (told through the report, every time), so that the change starts a fresh file. False when the file
+// is damaged and could not be moved: it must then not be written (told as a failed save).
+bool PrepareSettingsIniFileForSave(const QString& FileName);

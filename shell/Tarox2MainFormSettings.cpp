@@ -3,7 +3,10 @@
 
 #include "echo/ui/ListMapViewerForms.h"
 #include "foundation/ProgramVersion.h"
+#include "foundation/SettingsIniFile.h"
 #include "platform/IniFiles.h"
+#include "platform/SysUtils.h"
+#include "platform/ui/Dialogs.h"
 #include "shell/DeviceParameterEditorAndViewerForms.h"
 #include "shell/MainFormDocking.h"
 #include "shell/NodeDevcieListForms.h"
@@ -13,12 +16,14 @@
 #include "trends/ui/RecordingFileReader.h"
 
 #include <QAction>
+#include <QDebug>
 #include <QDockWidget>
 #include <QFileInfo>
 
 namespace {
 const QString MainFormSection = QStringLiteral("MainForm");
 const QString NodeLogFormsSection = QStringLiteral("NodeLogForms");
+const QString DefaultNetworkSettingsSection = QStringLiteral("DefaultNetworkSettings");
 } // namespace
 
 void TTarox2_MainForm::LoadSettingsFromIni(const QString& FileName)
@@ -32,7 +37,7 @@ void TTarox2_MainForm::LoadSettingsFromIni(const QString& FileName)
         ini.ReadInteger(MainFormSection, QStringLiteral("Node_Log_Default_Docked_State_Index"), 3);
     if (ini.ValueExists(MainFormSection, QStringLiteral("Project_Form_Visible")))
         FVisibleOnProjectForm = ini.ReadBool(MainFormSection, QStringLiteral("Project_Form_Visible"), true);
-    ReadNetworkSettings(&ini, QStringLiteral("DefaultNetworkSettings"), FDefaultNetworkSettings);
+    ReadNetworkSettings(&ini, DefaultNetworkSettingsSection, FDefaultNetworkSettings);
     // What was just read is what the file holds.
     FDefaultNetworkSettings->SetChangedSettings(false);
 }
@@ -79,10 +84,10 @@ bool TTarox2_MainForm::WriteNetworkSettings(TCustomIniFile* Ini, const QString& 
     return ok;
 }
 
-void TTarox2_MainForm::SaveSettingsToIni(const QString& FileName)
+bool TTarox2_MainForm::SaveSettingsToIni(const QString& FileName)
 {
-    if (FileName.isEmpty())
-        return;
+    if (FileName.isEmpty() || !PrepareSettingsIniFileForSave(FileName))
+        return false;
     TMemIniFile ini(FileName);
     ini.WriteString(MainFormSection, QStringLiteral("Program_Version"), GetProgramFileVersion());
     ini.WriteBool(MainFormSection, QStringLiteral("Node_Log_Visible"), FVisibleOnNodeLogForm);
@@ -93,9 +98,61 @@ void TTarox2_MainForm::SaveSettingsToIni(const QString& FileName)
         ini.DeleteKey(MainFormSection, QStringLiteral("Project_Form_Visible"));
     WriteDockPanelSettings(&ini, QStringLiteral("ProjectForm"), this, FProjectDockPanel);
     WriteNodeLogPanels(&ini);
-    if (FDefaultNetworkSettings->ChangedSettings())
-        WriteNetworkSettings(&ini, QStringLiteral("DefaultNetworkSettings"), FDefaultNetworkSettings);
-    ini.UpdateFile();
+    const bool defaultsChanged = FDefaultNetworkSettings->ChangedSettings();
+    if (defaultsChanged)
+        WriteNetworkSettings(&ini, DefaultNetworkSettingsSection, FDefaultNetworkSettings);
+    const bool saved = ini.UpdateFile();
+    // What did not reach the file is still to be written.
+    if (!saved && defaultsChanged)
+        FDefaultNetworkSettings->SetChangedSettings(true);
+    return SettingsIniFileSaveResult(saved, ini.LastError());
+}
+
+void TTarox2_MainForm::SaveDefaultNetworkSettings()
+{
+    const QString& fileName = FSaveLoadSettingsFileNameWithPath;
+    if (fileName.isEmpty() || !FDefaultNetworkSettings->ChangedSettings() || !PrepareSettingsIniFileForSave(fileName))
+        return;
+    // Only this section changes: the rest of the file stays as the other writers left it.
+    TMemIniFile ini(fileName);
+    const bool written = WriteNetworkSettings(&ini, DefaultNetworkSettingsSection, FDefaultNetworkSettings);
+    const bool saved = ini.UpdateFile();
+    // Not saved: the close tries again.
+    FDefaultNetworkSettings->SetChangedSettings(!(written && saved));
+    SettingsIniFileSaveResult(saved, ini.LastError());
+}
+
+void TTarox2_MainForm::CheckSettingsFileAtStart()
+{
+    const QString& fileName = FSaveLoadSettingsFileNameWithPath;
+    if (fileName.isEmpty())
+        return;
+    const bool existed = QFileInfo::exists(fileName);
+    if (!PrepareSettingsIniFileForSave(fileName))
+        return;
+    if (existed && !QFileInfo::exists(fileName)) {
+        // The damaged file went aside: a fresh one takes its place at once.
+        TMemIniFile ini(fileName);
+        ini.WriteString(MainFormSection, QStringLiteral("Program_Version"), GetProgramFileVersion());
+        SettingsIniFileSaveResult(ini.UpdateFile(), ini.LastError());
+        return;
+    }
+    const QString folder = QFileInfo(fileName).absolutePath();
+    if (!IsFolderWritable(folder))
+        SettingsIniFileSaveResult(false, Format(tr("no file can be made in the folder \"%s\""), {folder}));
+}
+
+void TTarox2_MainForm::SettingsFileTrouble(const QString& Msg)
+{
+    qWarning().noquote() << Msg;
+    if (FFirstShown)
+        SysLog(Msg);
+    else
+        FSettingsFileLogRows << Msg;
+    if (FDeferredStartRun)
+        MessageDlg(Msg, mtWarning, {mbOK});
+    else
+        FSettingsFileNotices << Msg;
 }
 
 void TTarox2_MainForm::WriteNodeLogPanels(TCustomIniFile* Ini)

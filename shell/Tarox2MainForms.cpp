@@ -187,6 +187,8 @@ void TTarox2_MainForm::AfterConstruction()
     FDefaultNetworkSettings->SetChangedSettings(false);
     SetSaveLoadSettingsFileNameWithPath(FOptions.SettingsFileName.isEmpty() ? SettingsIniFileName
                                                                             : FOptions.SettingsFileName);
+    SetSettingsIniFileTroubleReport([this](const QString& Msg) { SettingsFileTrouble(Msg); });
+    CheckSettingsFileAtStart();
     LoadSettingsFromIni(FSaveLoadSettingsFileNameWithPath);
     FPlacementDamaged = FFormPlacement.RestorePlacement(this) == fprDamaged;
 
@@ -287,6 +289,8 @@ TTarox2_MainForm::~TTarox2_MainForm()
 void TTarox2_MainForm::BeforeDestruction()
 {
     FClosing = true;
+    // The windows that go with this one may still save: what goes wrong then reaches the warnings only.
+    SetSettingsIniFileTroubleReport({});
     disconnect(FFocusConnection);
     FRestoreHandlerOn = false;
     if (FCommunicationPortsList) {
@@ -606,6 +610,8 @@ void TTarox2_MainForm::showEvent(QShowEvent* Event)
     SysLog(tr("Program started."));
     if (FPlacementDamaged)
         SysLog(tr("The stored place of the main window is damaged: the window opens at its default place."));
+    for (const QString& row : std::exchange(FSettingsFileLogRows, {}))
+        SysLog(row);
     QCoreApplication::postEvent(this, new QEvent(DeferredStartEvent));
 }
 
@@ -630,6 +636,9 @@ void TTarox2_MainForm::DeferredStart()
             FLastActiveWindow = now->window();
     });
     CreateAddNetworkForm();
+    FDeferredStartRun = true;
+    if (!FSettingsFileNotices.isEmpty())
+        MessageDlg(std::exchange(FSettingsFileNotices, {}).join(QStringLiteral("\r\n\r\n")), mtWarning, {mbOK});
     if (FShowParamEditViewFormOn && FDeviceParamViewAndEditForm)
         FDeviceParamViewAndEditForm->Show();
     if (FShowEchomapListFormOn && FEchoMapViewerForm)
@@ -868,6 +877,7 @@ void TTarox2_MainForm::CreateAddNetworkForm()
     };
     FAddNetworkForm->SetCommunicationPortList(FCommunicationPortsList);
     FAddNetworkForm->OnAfterClosedForm = [this](TObject* sender) { AddNetworkFormClosed(sender); };
+    FAddNetworkForm->OnDefaultSettingsChanged = [this](TObject*) { SaveDefaultNetworkSettings(); };
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -1379,8 +1389,8 @@ void TTarox2_MainForm::closeEvent(QCloseEvent* Event)
     QMainWindow::closeEvent(Event);
     if (!Event->isAccepted())
         return;
-    // Where the window stood is taken before it hides.
-    if (!FSettingsSaved)
+    // Where the window stood is taken before it hides (not into a damaged file that could not be moved aside).
+    if (!FSettingsSaved && PrepareSettingsIniFileForSave(FSaveLoadSettingsFileNameWithPath))
         FFormPlacement.SavePlacement(this);
     hide();
     if (!FSettingsSaved) {

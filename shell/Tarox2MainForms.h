@@ -115,7 +115,11 @@ public:
 
     // ---- settings
     void LoadSettingsFromIni(const QString& FileName);
-    void SaveSettingsToIni(const QString& FileName);
+    // False when the file could not take them (told once, see SettingsFileTrouble).
+    bool SaveSettingsToIni(const QString& FileName);
+    // Writes the default network settings into the settings file at once when they changed (the add-network
+    // dialog saved or cleared them), so that they outlast a crash.
+    void SaveDefaultNetworkSettings();
     static bool ReadNetworkSettings(const TCustomIniFile* Ini, const QString& Section,
                                     TNodeNetworkSettingsHolder* Holder);
     static bool WriteNetworkSettings(TCustomIniFile* Ini, const QString& Section, TNodeNetworkSettingsHolder* Holder);
@@ -218,6 +222,12 @@ private:
     void CreateDocking();
     void StartPortList();
     void DeferredStart();
+    // At start: a damaged settings file is set aside and a fresh one written; a file that cannot be written
+    // is told now rather than first when the program ends.
+    void CheckSettingsFileAtStart();
+    // What goes wrong with the settings file: a row in the system log and a message, both once the window
+    // shows; and a line in the program's warnings.
+    void SettingsFileTrouble(const QString& Msg);
     // The program's one add-network dialog, made once.
     void CreateAddNetworkForm();
 
@@ -283,6 +293,11 @@ private:
     TFormPlacementStorage FFormPlacement;
     // The placement in the settings file could not be read (said once the window shows).
     bool FPlacementDamaged = false;
+    // Trouble with the settings file before the window showed (the log keeps rows only while it shows) and
+    // before the deferred start (messages wait for it).
+    QStringList FSettingsFileLogRows;
+    QStringList FSettingsFileNotices;
+    bool FDeferredStartRun = false;
     bool FVisibleOnMainLogForm = false;
     bool FVisibleOnNodeLogForm = false;
     Integer FNodeLogFormDefaultDocked = 3;

@@ -546,6 +546,8 @@ void TAddNetworkForm::ClearDefaultGombClick()
     FDefaultNetworkSettings->SetChangedSettings(true);
     FAktNetworkSettings->Assign(FDefaultNetworkSettings);
     RefreshAllNetworkSettingsFromOut();
+    if (OnDefaultSettingsChanged)
+        OnDefaultSettingsChanged(this);
 }
 
 // ---- port-list refreshes
@@ -775,6 +777,8 @@ void TAddNetworkForm::OKGombClick()
     if (FSaveAsDefault->isChecked() && FDefaultNetworkSettings) {
         FDefaultNetworkSettings->Assign(FAktNetworkSettings);
         FDefaultNetworkSettings->SetChangedSettings(true);
+        if (OnDefaultSettingsChanged)
+            OnDefaultSettingsChanged(this);
     }
     SetModalResult(mrOk);
 }

@@ -109,6 +109,8 @@ public:
     TMoreModemSettingsRefreshStatusEvent OnMoreModemSettingsRefreshStatus;
     TNotifyEvent OnAfterShowForm;
     TNotifyEvent OnAfterClosedForm;
+    // The default settings were saved ("Save settings as default" at OK) or cleared: the owner stores them.
+    TNotifyEvent OnDefaultSettingsChanged;
 
     // The port-list observer's handlers (public so that the list's events can be replayed in tests).
     void CommListUpdateStarted();

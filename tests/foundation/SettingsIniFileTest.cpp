@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -143,4 +144,68 @@ TEST_F(SettingsIniFileTest, SystemSourcesPointToTheProgramFolder)
     InitSettingsIniFileName();
     EXPECT_EQ(QFileInfo(SettingsIniFileName).absolutePath(), QCoreApplication::applicationDirPath());
     EXPECT_TRUE(SettingsIniFileName.endsWith(QStringLiteral(".ini")));
+}
+
+TEST_F(SettingsIniFileTest, ADamagedFileIsSetAsideUnderADatedNameAndAGoodOneStays)
+{
+    const QString file = Program(QStringLiteral("settings.ini"));
+    const QDateTime now(QDate(2026, 3, 4), QTime(5, 6, 7));
+    // A good file and a missing one are left alone.
+    Write(file, "[MainForm]\r\nNode_Log_Visible=1\r\n");
+    TSettingsIniFileSetAside good = SetAsideDamagedSettingsIniFile(file, now);
+    EXPECT_TRUE(good.Damage.isEmpty());
+    EXPECT_TRUE(good.SetAsideName.isEmpty());
+    EXPECT_EQ(Read(file), QByteArray("[MainForm]\r\nNode_Log_Visible=1\r\n"));
+    EXPECT_TRUE(SetAsideDamagedSettingsIniFile(Program(QStringLiteral("none.ini")), now).Damage.isEmpty());
+
+    // Garbage moves aside with its bytes; a second one the same second gets a name of its own.
+    const QByteArray garbage("PK\x03\x04\x00\x00garbage\n", 14);
+    for (const QString& expected :
+         {QStringLiteral("settings.ini.bad-20260304-050607"), QStringLiteral("settings.ini.bad-20260304-050607-2")}) {
+        Write(file, garbage);
+        const TSettingsIniFileSetAside aside = SetAsideDamagedSettingsIniFile(file, now);
+        EXPECT_FALSE(aside.Damage.isEmpty());
+        EXPECT_EQ(aside.SetAsideName, Program(expected));
+        EXPECT_FALSE(QFileInfo::exists(file));
+        EXPECT_EQ(Read(Program(expected)), garbage);
+    }
+
+    // A folder in the file's place is not moved.
+    ASSERT_TRUE(QDir().mkdir(file));
+    const TSettingsIniFileSetAside folder = SetAsideDamagedSettingsIniFile(file, now);
+    EXPECT_FALSE(folder.Damage.isEmpty());
+    EXPECT_TRUE(folder.SetAsideName.isEmpty());
+    EXPECT_TRUE(QFileInfo(file).isDir());
+}
+
+TEST_F(SettingsIniFileTest, AFileThatCannotBeWrittenIsToldOnceUntilASaveSucceeds)
+{
+    QStringList told;
+    SetSettingsIniFileTroubleReport([&](const QString& message) { told << message; });
+    EXPECT_FALSE(SettingsIniFileSaveResult(false, QStringLiteral("no room")));
+    EXPECT_FALSE(SettingsIniFileSaveResult(false, QStringLiteral("no room")));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.front().contains(QStringLiteral("no room")));
+    EXPECT_TRUE(SettingsIniFileSaveResult(true, QString()));
+    EXPECT_FALSE(SettingsIniFileSaveResult(false, QStringLiteral("gone")));
+    EXPECT_EQ(told.size(), 2);
+
+    // Before a save: a damaged file is set aside and told each time; a good one is not touched.
+    const QString file = Program(QStringLiteral("settings.ini"));
+    Write(file, "\x01\x02\x03");
+    EXPECT_TRUE(PrepareSettingsIniFileForSave(file));
+    EXPECT_FALSE(QFileInfo::exists(file));
+    ASSERT_EQ(told.size(), 3);
+    EXPECT_TRUE(told.back().contains(QStringLiteral(".bad-"))) << told.back().toStdString();
+    Write(file, "[A]\r\nk=1\r\n");
+    EXPECT_TRUE(PrepareSettingsIniFileForSave(file));
+    EXPECT_EQ(told.size(), 3);
+    // A folder in its place cannot be written: told as a failed save, once (the last save went well).
+    EXPECT_TRUE(SettingsIniFileSaveResult(true, QString()));
+    QFile::remove(file);
+    ASSERT_TRUE(QDir().mkdir(file));
+    EXPECT_FALSE(PrepareSettingsIniFileForSave(file));
+    EXPECT_FALSE(PrepareSettingsIniFileForSave(file));
+    EXPECT_EQ(told.size(), 4);
+    SetSettingsIniFileTroubleReport({});
 }

@@ -43,19 +43,24 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -94,9 +99,9 @@ protected:
 
     // Answers the add-network dialog with the given port (the first free one when empty), once the port
     // refresh the dialog starts when shown has ended.
-    bool Add(const QString& port = QString(), bool ok = true)
+    bool Add(const QString& port = QString(), bool ok = true, std::function<void(TAddNetworkForm*)> edit = nullptr)
     {
-        Dialogs.AnswerModal([this, port, ok](TCustomForm* form) {
+        Dialogs.AnswerModal([this, port, ok, edit](TCustomForm* form) {
             auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
             if (!dialog)
                 return mrCancel;
@@ -108,6 +113,8 @@ protected:
                 20000));
             if (!port.isEmpty())
                 dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(port));
+            if (edit)
+                edit(dialog);
             (ok ? dialog->OKGomb() : dialog->CancelGomb())->click();
             return mrNone;
         });
@@ -496,6 +503,96 @@ TEST_F(MainFormTest, ChangedDefaultSettingsAreWrittenAtClose)
                            QStringLiteral("SearchEndAddress"), QStringLiteral("MaxRetryCount"),
                            QStringLiteral("OnlyFirstDetectOn"), QStringLiteral("ScanFullAddressRangeOn")}));
     EXPECT_FALSE(Window->DefaultNetworkSettings()->ChangedSettings());
+}
+
+TEST_F(MainFormTest, DefaultsSavedInTheAddNetworkDialogReachTheFileAtOnce)
+{
+    WriteRaw(IniName, "[Other]\r\nKeep=me\r\n");
+    Start();
+    Window->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Add(QStringLiteral("ttyS3"), true, [](TAddNetworkForm* dialog) {
+        dialog->TimeoutTimeEdit()->setValue(1500);
+        dialog->SaveAsDefaultCheck()->setChecked(true);
+    }));
+    // The window still runs: what the file holds now is what a crash would leave.
+    {
+        TMemIniFile ini(IniName);
+        EXPECT_EQ(ini.ReadInteger(QStringLiteral("DefaultNetworkSettings"), QStringLiteral("CycleTime"), 0), 1500);
+        EXPECT_EQ(ini.ReadString(QStringLiteral("Other"), QStringLiteral("Keep"), QString()), QStringLiteral("me"));
+    }
+    EXPECT_FALSE(Window->DefaultNetworkSettings()->ChangedSettings());
+
+    // "Clear default settings" is stored at once too, even when the dialog is cancelled afterwards.
+    EXPECT_FALSE(Add(QString(), false, [](TAddNetworkForm* dialog) { dialog->ClearDefaultGomb()->click(); }));
+    TMemIniFile ini(IniName);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("DefaultNetworkSettings"), QStringLiteral("CycleTime"), 0), 800);
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty());
+}
+
+TEST_F(MainFormTest, ASettingsFileOfGarbageIsSetAsideAndAFreshOneWritten)
+{
+    static const char bytes[] = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR junk\nno sections here\n";
+    const QByteArray garbage(bytes, sizeof bytes - 1);
+    WriteRaw(IniName, garbage);
+    auto setAside = [this] {
+        return QDir(Dir.path()).entryList({QStringLiteral("settings.ini.bad-*")}, QDir::Files, QDir::Name);
+    };
+    Start({QStringLiteral("LOG_FORM_ON")});
+    // Kept for the user, byte for byte; a fresh settings file in its place.
+    ASSERT_EQ(setAside().size(), 1);
+    EXPECT_EQ(ReadAll(Dir.filePath(setAside().front())), garbage);
+    const QByteArray fresh = ReadAll(IniName);
+    EXPECT_TRUE(fresh.startsWith("[MainForm]\r\nProgram_Version=")) << fresh.toStdString();
+    EXPECT_TRUE(IniTextDamage(fresh).isEmpty());
+
+    // Told in the system log and in a message once the window shows.
+    Dialogs.AnswerMessage(mrOk);
+    Window->show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
+    EXPECT_TRUE(Dialogs.MessageTexts().front().contains(setAside().front()))
+        << Dialogs.MessageTexts().front().toStdString();
+    EXPECT_TRUE(SystemLogMessages().filter(setAside().front()).size() == 1)
+        << SystemLogMessages().join("\n").toStdString();
+
+    // Garbage written over the file while the program runs is set aside too before the close writes: the
+    // file the program leaves holds its own lines only, with one line end throughout.
+    WriteRaw(IniName, "junk\nmore junk\n");
+    Dialogs.AnswerMessage(mrOk);
+    Window->close();
+    EXPECT_EQ(setAside().size(), 2);
+    EXPECT_EQ(Dialogs.MessageTexts().size(), 2);
+    const QByteArray written = ReadAll(IniName);
+    EXPECT_FALSE(written.contains("junk"));
+    EXPECT_TRUE(IniTextDamage(written).isEmpty());
+    EXPECT_TRUE(written.contains("[ProjectForm]\r\n"));
+    EXPECT_EQ(written.count("\n"), written.count("\r\n"));
+}
+
+TEST_F(MainFormTest, ASettingsFileThatCannotBeWrittenIsToldOnce)
+{
+    // Its folder is gone: no file can be made there, whoever runs the program.
+    IniName = Dir.filePath(QStringLiteral("gone/settings.ini"));
+    Start({QStringLiteral("LOG_FORM_ON")});
+    Dialogs.AnswerMessage(mrOk);
+    Window->show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
+    EXPECT_TRUE(Dialogs.MessageTexts().front().contains(QStringLiteral("cannot be saved")))
+        << Dialogs.MessageTexts().front().toStdString();
+    EXPECT_EQ(SystemLogMessages().filter(QStringLiteral("cannot be saved")).size(), 1);
+
+    // Later saves fail as well, and are not told again.
+    ASSERT_TRUE(Add(QStringLiteral("ttyS3"), true, [](TAddNetworkForm* dialog) {
+        dialog->TimeoutTimeEdit()->setValue(1500);
+        dialog->SaveAsDefaultCheck()->setChecked(true);
+    }));
+    EXPECT_TRUE(Window->DefaultNetworkSettings()->ChangedSettings()) << "still to be written";
+    EXPECT_EQ(SystemLogMessages().filter(QStringLiteral("cannot be saved")).size(), 1);
+    Window->close();
+    EXPECT_EQ(Dialogs.MessageTexts().size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(IniName));
 }
 
 TEST_F(MainFormTest, ARecordWithoutItsWindowIsDeletedAndTheCountFollows)

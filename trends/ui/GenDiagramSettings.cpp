@@ -1,5 +1,6 @@
 #include "trends/ui/GenDiagramSettings.h"
 
+#include "foundation/SettingsIniFile.h"
 #include "platform/IniFiles.h"
 #include "platform/ui/Charts.h"
 #include "ui_GenDiagramSettings.h"
@@ -919,7 +920,7 @@ QString TGenDiagramSettingsForm::AxisSectionOf(const QString& Section, Integer I
 
 bool TGenDiagramSettingsForm::SaveSettingsToIni(const QString& FileName, const QString& Section)
 {
-    if (FileName.isEmpty() || Section.isEmpty() || !FMyChart)
+    if (FileName.isEmpty() || Section.isEmpty() || !FMyChart || !PrepareSettingsIniFileForSave(FileName))
         return false;
     TChart* c = FMyChart;
     TMemIniFile ini(FileName);

@@ -2,6 +2,7 @@
 
 #include "drivers/TM450_AStatusErrors.h"
 #include "foundation/SaveAndLoaders.h"
+#include "foundation/SettingsIniFile.h"
 #include "platform/IniFiles.h"
 #include "platform/SysUtils.h"
 #include "platform/Timers.h"
@@ -312,13 +313,13 @@ void TTM450RecordingViewerForm::ReadSettings()
 
 void TTM450RecordingViewerForm::WriteSettings()
 {
-    if (FIniFileName.isEmpty())
+    if (FIniFileName.isEmpty() || !PrepareSettingsIniFileForSave(FIniFileName))
         return;
     TMemIniFile ini(FIniFileName);
     ini.WriteBool(Section, QStringLiteral("MoreInfoShowAuto"), FInfoShowAuto->isChecked());
     ini.WriteInteger(Section, QStringLiteral("PlayBackSpeed"), FRecordingPlayBackSpeed);
     ini.WriteBool(Section, QStringLiteral("PlayBackRepeatOn"), RepeatOn());
-    ini.UpdateFile();
+    SettingsIniFileSaveResult(ini.UpdateFile(), ini.LastError());
 }
 
 bool TTM450RecordingViewerForm::RepeatOn() const
