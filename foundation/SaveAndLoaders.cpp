@@ -8,6 +8,7 @@
 #include "platform/FileUtils.h"
 #include "platform/XmlDoc.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -940,4 +941,69 @@ QStringList SplitLines(const QString& Text)
     if (start < n)
         lines << Text.mid(start);
     return lines;
+}
+
+QString SaveLoadErrorText(Integer ErrorCode)
+{
+    const char* text = nullptr;
+    switch (ErrorCode) {
+    case SLE_NoError: text = QT_TRANSLATE_NOOP("SaveAndLoaders", "no error"); break;
+    case SLE_FileNotFound:
+        text = QT_TRANSLATE_NOOP("SaveAndLoaders", "the file does not exist or holds no line");
+        break;
+    case SLE_FileUnreadable:
+        text =
+            QT_TRANSLATE_NOOP("SaveAndLoaders", "the file cannot be read or is not well-formed (damaged or cut short)");
+        break;
+    case SLE_BadColumnHeader:
+        text = QT_TRANSLATE_NOOP("SaveAndLoaders", "the first line is not the expected column header");
+        break;
+    case SLE_NoEntryRead:
+        text = QT_TRANSLATE_NOOP("SaveAndLoaders", "no entry could be read although the file announces some");
+        break;
+    case SLE_NoEntryRecordNumberZero: text = QT_TRANSLATE_NOOP("SaveAndLoaders", "the file holds no entry"); break;
+    case SLE_MoreThanRecordNumber:
+        text = QT_TRANSLATE_NOOP("SaveAndLoaders", "the file holds more entries than it announces");
+        break;
+    case SLE_FewerThanRecordNumber:
+        text = QT_TRANSLATE_NOOP("SaveAndLoaders", "the file holds fewer entries than it announces");
+        break;
+    case SLE_RecordNumberMissing:
+        text = QT_TRANSLATE_NOOP("SaveAndLoaders", "the number of entries is missing from the header");
+        break;
+    case SLE_NothingApplied: text = QT_TRANSLATE_NOOP("SaveAndLoaders", "no entry of the file could be taken"); break;
+    case SLE_DataElementMissing:
+        text = QT_TRANSLATE_NOOP("SaveAndLoaders", "the data part of the file is missing");
+        break;
+    case SLE_RootMissing: text = QT_TRANSLATE_NOOP("SaveAndLoaders", "the file is not of the expected kind"); break;
+    case SLE_NoEntryNoRecordNumber:
+        text = QT_TRANSLATE_NOOP("SaveAndLoaders", "the file holds no entry and no number of entries");
+        break;
+    case SLE_HeaderIncomplete:
+        text = QT_TRANSLATE_NOOP("SaveAndLoaders", "the file's header is missing or incomplete");
+        break;
+    case SLE_UnknownFileKind: text = QT_TRANSLATE_NOOP("SaveAndLoaders", "the file format is unknown"); break;
+    case SLE_NoFileName: text = QT_TRANSLATE_NOOP("SaveAndLoaders", "no file name was given"); break;
+    case SLE_NoDataHolder: text = QT_TRANSLATE_NOOP("SaveAndLoaders", "there is nothing to save from"); break;
+    case SLE_DataHolderEmpty: text = QT_TRANSLATE_NOOP("SaveAndLoaders", "there is nothing to save"); break;
+    case SLE_NothingSelected: text = QT_TRANSLATE_NOOP("SaveAndLoaders", "nothing is selected for saving"); break;
+    case SLE_FewerWritten:
+        text = QT_TRANSLATE_NOOP("SaveAndLoaders", "fewer entries were written than selected");
+        break;
+    case SLE_MoreWritten: text = QT_TRANSLATE_NOOP("SaveAndLoaders", "more entries were written than selected"); break;
+    case SLE_FileExists: text = QT_TRANSLATE_NOOP("SaveAndLoaders", "the file exists and is not overwritten"); break;
+    case SLE_FileNotWritten: text = QT_TRANSLATE_NOOP("SaveAndLoaders", "the file could not be written"); break;
+    case SLE_SeparatorsEqual:
+        text = QT_TRANSLATE_NOOP("SaveAndLoaders", "the decimal and the list separator are the same character");
+        break;
+    case SLE_CRCMismatch:
+        text = QT_TRANSLATE_NOOP("SaveAndLoaders", "the checksum does not match the data (the file was changed)");
+        break;
+    case SLE_DeviceMismatch: text = QT_TRANSLATE_NOOP("SaveAndLoaders", "the file belongs to another device"); break;
+    case SLE_ParameterCheckFailed:
+        text = QT_TRANSLATE_NOOP("SaveAndLoaders", "the loaded parameters did not pass the check before use");
+        break;
+    default: text = QT_TRANSLATE_NOOP("SaveAndLoaders", "unknown error"); break;
+    }
+    return QCoreApplication::translate("SaveAndLoaders", text);
 }

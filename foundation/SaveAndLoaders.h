@@ -66,6 +66,10 @@ inline constexpr Integer SLE_CRCMismatch = -1000;
 inline constexpr Integer SLE_DeviceMismatch = -2000;       // another device's file, loading refused
 inline constexpr Integer SLE_ParameterCheckFailed = -3000; // the check before applying loaded parameters failed
 
+// What the code says, in words for the user ("the file does not exist"); a code outside the table gives
+// "unknown error".
+QString SaveLoadErrorText(Integer ErrorCode);
+
 // ---------------------------------------------------------------------------------------------------------
 // Element and attribute names shared by every device file; writers use them by position.
 

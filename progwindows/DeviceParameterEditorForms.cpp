@@ -939,7 +939,7 @@ void TDeviceParameterEditorForm::ReportLoadError(Integer ErrorCode)
             || ErrorCode == SLE_RecordNumberMissing)
             if (FNewParamHolderLoadedOk || FAnyError)
                 return;
-        MessageDlg(Format(tr("File load error (%d)!"), {ErrorCode}), mtError, {mbOK});
+        MessageDlg(Format(tr("File load error (%d): %s!"), {ErrorCode, SaveLoadErrorText(ErrorCode)}), mtError, {mbOK});
     }
 }
 

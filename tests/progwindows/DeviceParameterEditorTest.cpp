@@ -204,8 +204,10 @@ TEST_F(DeviceParameterEditorTest, ARefusedOrFailedFileLeavesTheUsersUnsentEditsT
          "(LP330)!\r\nAre you sure you want to continue loading the data from the file?",
          mrNo},
         {"unknown kind", unknown, "The file format is unknown!\r\nCould not load data!", mrOk},
-        {"unreadable", broken, "File load error (-2)!", mrOk},
-        {"missing", Path(QStringLiteral("gone.par")), "File load error (-1)!", mrOk},
+        {"unreadable", broken,
+         "File load error (-2): the file cannot be read or is not well-formed (damaged or cut short)!", mrOk},
+        {"missing", Path(QStringLiteral("gone.par")), "File load error (-1): the file does not exist or holds no line!",
+         mrOk},
     };
     for (const TCase& c : cases) {
         // Edits the user has made and not sent.

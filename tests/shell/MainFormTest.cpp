@@ -352,15 +352,30 @@ TEST_F(MainFormTest, AParameterFileOnTheCommandLineOpensInTheViewer)
     EXPECT_TRUE(Dialogs.Shown().empty());
     Window.reset();
 
-    // A file that does not load says why and leaves the viewer unshown.
-    Dialogs.AnswerMessage(mrOk);
-    Start({Dir.filePath(QStringLiteral("gone.par"))});
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"File load error (-1)!"});
-    Window->show();
-    QCoreApplication::processEvents();
-    ASSERT_NE(Window->ParameterFileViewer(), nullptr);
-    EXPECT_FALSE(Window->ParameterFileViewer()->isVisible());
-    EXPECT_EQ(Dialogs.MessageTexts().size(), 1);
+    // A file that does not load says what is wrong with it and leaves the viewer unshown.
+    const QString cut = Dir.filePath(QStringLiteral("cut.par"));
+    WriteRaw(cut, ReadAll(file).left(int(QFileInfo(file).size() / 2)));
+    struct TCase
+    {
+        QString File;
+        QString Message;
+    };
+    const TCase cases[] = {
+        {Dir.filePath(QStringLiteral("gone.par")), "File load error (-1): the file does not exist or holds no line!"},
+        {cut, "File load error (-2): the file cannot be read or is not well-formed (damaged or cut short)!"},
+    };
+    for (const TCase& c : cases) {
+        Window.reset();
+        Dialogs.Clear();
+        Dialogs.AnswerMessage(mrOk);
+        Start({c.File});
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{c.Message});
+        Window->show();
+        QCoreApplication::processEvents();
+        ASSERT_NE(Window->ParameterFileViewer(), nullptr);
+        EXPECT_FALSE(Window->ParameterFileViewer()->isVisible());
+        EXPECT_EQ(Dialogs.MessageTexts().size(), 1);
+    }
 }
 
 TEST_F(MainFormTest, AnEchoDataFileOnTheCommandLineOpensInTheEchoViewer)
