@@ -2,6 +2,7 @@
 #include "shell/Tarox2MainForms.h"
 
 #include "echo/ui/ListMapViewerForms.h"
+#include "echo/ui/Y320EchoListMapWForms.h"
 #include "foundation/ProgramVersion.h"
 #include "foundation/SettingsIniFile.h"
 #include "platform/IniFiles.h"
@@ -14,11 +15,14 @@
 #include "shell/NodeokList.h"
 #include "transport/ui/ComLog.h"
 #include "trends/ui/RecordingFileReader.h"
+#include "trends/ui/TM450RecordingViewerForms.h"
 
 #include <QAction>
 #include <QDebug>
 #include <QDockWidget>
 #include <QFileInfo>
+
+#include <utility>
 
 namespace {
 const QString MainFormSection = QStringLiteral("MainForm");
@@ -207,28 +211,9 @@ void TTarox2_MainForm::ProcessCommandLine(const QStringList& Arguments)
 {
     if (Arguments.isEmpty())
         return;
-    // A single file argument opens its viewer, told by the file's content: an echo data file is loaded into
-    // the echo data viewer without messages and shown once the window shows; a recording or a markers file
-    // opens in the record file viewer once the window shows; any other ".dat" is named in a message.
-    if (Arguments.size() == 1 && Arguments.front().contains(QStringLiteral(".dat"))) {
-        if (IsEchoDataFile(Arguments.front())) {
-            if (!FEchoMapViewerForm)
-                FEchoMapViewerForm = CreateEchoMapFileViewer();
-            FShowEchomapListFormOn = FEchoMapViewerForm->LoadDataFromFile(Arguments.front(), false) == 1;
-            return;
-        }
-        TOwnedPtr<TRecordingFileReader> probe = CreateOwned<TRecordingFileReader>(nullptr);
-        const TFileTypes type = probe->CheckFileType(Arguments.front(), false);
-        if (type == ft_RecordFile || type == ft_MarkersFile)
-            FRecordFileToOpen = Arguments.front();
-        else
-            FUnopenedFiles << Arguments.front();
-        return;
-    }
-    if (Arguments.size() == 1 && Arguments.front().contains(QStringLiteral(".par"))) {
-        if (!FDeviceParamViewAndEditForm)
-            FDeviceParamViewAndEditForm = Create<TDeviceParameterEditorViewerForm>(this);
-        FShowParamEditViewFormOn = FDeviceParamViewAndEditForm->LoadFromFile(false, Arguments.front()) == 1;
+    if (Arguments.size() == 1
+        && (Arguments.front().contains(QStringLiteral(".dat")) || Arguments.front().contains(QStringLiteral(".par")))) {
+        OpenCommandLineFile(Arguments.front());
         return;
     }
     for (const QString& argument : Arguments) {
@@ -236,5 +221,60 @@ void TTarox2_MainForm::ProcessCommandLine(const QStringList& Arguments)
             FDevIDPossibleZeroModeOn = true;
         else if (argument == QStringLiteral("LOG_FORM_ON"))
             FVisibleOnMainLogForm = true;
+    }
+}
+
+void TTarox2_MainForm::OpenCommandLineFile(const QString& File)
+{
+    // A ".dat" opens the viewer of its kind, told by the file's content: an echo data file is loaded into the
+    // echo data viewer without messages, and the viewer shows, with the error when the file did not load (as
+    // for a file chosen in it); a recording or a markers file opens in the record file viewer; any other
+    // ".dat" is named in a message.
+    if (File.contains(QStringLiteral(".dat"))) {
+        if (IsEchoDataFile(File)) {
+            if (!FEchoMapViewerForm)
+                FEchoMapViewerForm = CreateEchoMapFileViewer();
+            FEchoMapLoadResult = FEchoMapViewerForm->LoadDataFromFile(File, false);
+            FShowEchomapListFormOn = true;
+            return;
+        }
+        TOwnedPtr<TRecordingFileReader> probe = CreateOwned<TRecordingFileReader>(nullptr);
+        const TFileTypes type = probe->CheckFileType(File, false);
+        if (type == ft_RecordFile || type == ft_MarkersFile) {
+            FRecordFileToOpen = File;
+        } else {
+            FUnopenedFiles << File;
+            FUnopenedFilesToTell << File;
+        }
+        return;
+    }
+    if (File.contains(QStringLiteral(".par"))) {
+        if (!FDeviceParamViewAndEditForm)
+            FDeviceParamViewAndEditForm = Create<TDeviceParameterEditorViewerForm>(this);
+        FShowParamEditViewFormOn = FDeviceParamViewAndEditForm->LoadFromFile(false, File) == 1;
+    }
+}
+
+void TTarox2_MainForm::ShowCommandLineFiles()
+{
+    if (std::exchange(FShowParamEditViewFormOn, false) && FDeviceParamViewAndEditForm) {
+        FDeviceParamViewAndEditForm->Show();
+        FDeviceParamViewAndEditForm->raise();
+        FDeviceParamViewAndEditForm->activateWindow();
+    }
+    if (std::exchange(FShowEchomapListFormOn, false) && FEchoMapViewerForm) {
+        FEchoMapViewerForm->Show();
+        FEchoMapViewerForm->raise();
+        FEchoMapViewerForm->activateWindow();
+        if (FEchoMapLoadResult != 1)
+            ShowEchoDataFileLoadMessage(FEchoMapLoadResult);
+    }
+    if (!FUnopenedFilesToTell.isEmpty())
+        MessageDlg(Format(tr("The file can not be opened: %s"),
+                          {std::exchange(FUnopenedFilesToTell, {}).join(QStringLiteral(", "))}),
+                   mtInformation, {mbOK});
+    if (!FRecordFileToOpen.isEmpty()) {
+        ShowRecordFileViewer();
+        FRecordFileViewer->OpenFile(std::exchange(FRecordFileToOpen, QString()));
     }
 }

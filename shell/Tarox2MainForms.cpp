@@ -639,17 +639,7 @@ void TTarox2_MainForm::DeferredStart()
     FDeferredStartRun = true;
     if (!FSettingsFileNotices.isEmpty())
         MessageDlg(std::exchange(FSettingsFileNotices, {}).join(QStringLiteral("\r\n\r\n")), mtWarning, {mbOK});
-    if (FShowParamEditViewFormOn && FDeviceParamViewAndEditForm)
-        FDeviceParamViewAndEditForm->Show();
-    if (FShowEchomapListFormOn && FEchoMapViewerForm)
-        FEchoMapViewerForm->Show();
-    if (!FUnopenedFiles.isEmpty())
-        MessageDlg(Format(tr("The file can not be opened: %s"), {FUnopenedFiles.join(QStringLiteral(", "))}),
-                   mtInformation, {mbOK});
-    if (!FRecordFileToOpen.isEmpty()) {
-        ShowRecordFileViewer();
-        FRecordFileViewer->OpenFile(std::exchange(FRecordFileToOpen, QString()));
-    }
+    ShowCommandLineFiles();
 }
 
 void TTarox2_MainForm::ShowRecordFileViewer()

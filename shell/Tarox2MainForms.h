@@ -222,6 +222,10 @@ private:
     void CreateDocking();
     void StartPortList();
     void DeferredStart();
+    // A single file argument: loaded into the viewer of its kind (made when needed), which
+    // ShowCommandLineFiles then shows with what went wrong, if anything.
+    void OpenCommandLineFile(const QString& File);
+    void ShowCommandLineFiles();
     // At start: a damaged settings file is set aside and a fresh one written; a file that cannot be written
     // is told now rather than first when the program ends.
     void CheckSettingsFileAtStart();
@@ -305,10 +309,14 @@ private:
     QDockWidget* FProjectDockPanel = nullptr;
     QDockWidget* FMainLogFormDockPanel = nullptr;
     bool FShowEchomapListFormOn = false;
+    // The echo data viewer's answer to the file named on the command line (1: loaded).
+    int FEchoMapLoadResult = 0;
     bool FShowParamEditViewFormOn = false;
     TDeviceParameterEditorViewerForm* FDeviceParamViewAndEditForm = nullptr;
     TListMapViewerForm* FEchoMapViewerForm = nullptr;
     QStringList FUnopenedFiles;
+    // Those of them not yet named in a message.
+    QStringList FUnopenedFilesToTell;
     TTM450RecordingViewerForm* FRecordFileViewer = nullptr;
     // A recording or markers file named on the command line, opened in the record file viewer at the start.
     QString FRecordFileToOpen;

@@ -115,24 +115,29 @@ int LoadEchoDataFileWithDialog(TEchoInfoStorageHolder* aStore, TOpenDialog* aDia
             return -1;
         name = aDialog->FileName();
     }
-    const Integer result = aOnlyValues ? aStore->LoadOnlyValuesFromFile(name, true) : aStore->LoadFromFile(name, true);
-    if (aStore->LastLoadedCRCIsError()) {
-        if (aShowMessages)
-            MessageDlg(QObject::tr("Error loading file") + QStringLiteral(" :") + QObject::tr("incorrect checksum") +
-                           QStringLiteral("!") + QStringLiteral("\r\n") + QObject::tr("Loading failed!"),
-                       mtError, {mbOK});
-        return -2;
-    }
-    if (result <= 0) {
-        if (aShowMessages)
-            MessageDlg(QObject::tr("Error loading file") + QStringLiteral("!") + QStringLiteral("\r\n") +
-                           QObject::tr("Loading failed!"),
-                       mtError, {mbOK});
-        return -3;
-    }
+    const Integer loaded = aOnlyValues ? aStore->LoadOnlyValuesFromFile(name, true) : aStore->LoadFromFile(name, true);
+    const int result = aStore->LastLoadedCRCIsError() ? -2 : loaded <= 0 ? -3 : 1;
     if (aShowMessages)
-        MessageDlg(QObject::tr("Load successful!"), mtInformation, {mbOK});
-    return 1;
+        ShowEchoDataFileLoadMessage(result);
+    return result;
+}
+
+void ShowEchoDataFileLoadMessage(int aResult)
+{
+    switch (aResult) {
+    case -2:
+        MessageDlg(QObject::tr("Error loading file") + QStringLiteral(" :") + QObject::tr("incorrect checksum")
+                       + QStringLiteral("!") + QStringLiteral("\r\n") + QObject::tr("Loading failed!"),
+                   mtError, {mbOK});
+        return;
+    case -3:
+        MessageDlg(QObject::tr("Error loading file") + QStringLiteral("!") + QStringLiteral("\r\n")
+                       + QObject::tr("Loading failed!"),
+                   mtError, {mbOK});
+        return;
+    case 1: MessageDlg(QObject::tr("Load successful!"), mtInformation, {mbOK}); return;
+    default: return;
+    }
 }
 
 // ---- the window

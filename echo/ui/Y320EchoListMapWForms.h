@@ -56,6 +56,9 @@ int SaveEchoDataFileWithDialog(TEchoInfoStorageHolder* aStore, TSaveDialog* aDia
                                bool aShowMessages, bool aFullDiagnostic);
 int LoadEchoDataFileWithDialog(TEchoInfoStorageHolder* aStore, TOpenDialog* aDialog, const QString& aFileName,
                                bool aShowMessages, bool aOnlyValues);
+// The message the load with messages shows for its result: the error of a wrong checksum (-2) or of a
+// failed load (-3), "Load successful!" for 1; nothing for the other results.
+void ShowEchoDataFileLoadMessage(int aResult);
 
 class TY320EchoListMapWForm : public TBaseListMapWForm, public IEchoListMapSaveLoadEventIntf
 {

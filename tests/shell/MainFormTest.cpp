@@ -399,7 +399,7 @@ TEST_F(MainFormTest, AnEchoDataFileOnTheCommandLineOpensInTheEchoViewer)
     EXPECT_TRUE(Dialogs.Shown().empty());
     Window.reset();
 
-    // A ".dat" of another kind is left to its own viewer; a damaged echo file loads nothing and says nothing.
+    // A ".dat" of another kind is left to its own viewer.
     const QString other = Dir.filePath(QStringLiteral("record.dat"));
     {
         QFile out(other);
@@ -410,13 +410,19 @@ TEST_F(MainFormTest, AnEchoDataFileOnTheCommandLineOpensInTheEchoViewer)
     EXPECT_EQ(Window->EchoMapFileViewer(), nullptr);
     EXPECT_EQ(Window->UnopenedFiles(), QStringList{other});
     Window.reset();
+
+    // A damaged echo file (cut short) opens the viewer all the same, which tells that the load failed, as it
+    // does for a file chosen in it.
     QFile::resize(file, 300);
     Start({file});
     ASSERT_NE(Window->EchoMapFileViewer(), nullptr);
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty());
+    Dialogs.AnswerMessage(mrOk);
     Window->show();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(Window->EchoMapFileViewer()->isVisible());
-    EXPECT_EQ(Dialogs.MessageTexts().size(), 0);
+    EXPECT_TRUE(Window->EchoMapFileViewer()->isVisible());
+    EXPECT_EQ(Window->EchoMapFileViewer()->OwnStore()->EchoMap()->Count(), 0);
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"Error loading file!\r\nLoading failed!"});
 }
 
 TEST_F(MainFormTest, TheToolsMenuViewerIsMadeBehindALoadingMessageThatIsGoneWhenItShows)
