@@ -11,6 +11,10 @@
 #include "trends/ui/GenericDeviceWindows.h"
 
 #include <QApplication>
+#include <QDir>
+
+#include <utility>
+#include <vector>
 
 int main(int argc, char** argv)
 {
@@ -24,7 +28,10 @@ int main(int argc, char** argv)
     // The settings path is fixed first, before any window reads it.
     InitSettingsIniFileName();
 
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
     TOneCopyGuard guard(QString(), QString(), QCoreApplication::applicationFilePath());
+    // A file named to this start is handed to the running copy, which opens it.
+    guard.RequestArguments = ArgumentsForRunningCopy(arguments, QDir::currentPath());
     if (guard.Start(IsOnlyOneCopyAllowed(SettingsIniFileName)) == TOneCopyGuard::srSecondCopy) {
         FinalizeSettingsIniFileName();
         return 0;
@@ -37,11 +44,23 @@ int main(int argc, char** argv)
     RegisterQelTM450MarkersWindow(CreateQelTM450MarkersDevWindow);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { SetApplicationTerminating(true); });
 
+    // A later start may ask while the main window is still being made (its splash runs the event loop): such
+    // requests wait until the window shows.
+    TTarox2_MainForm* window = nullptr;
+    std::vector<QStringList> waiting;
+    guard.OnRestoreRequest = [&window, &waiting](const QStringList& Arguments) {
+        if (window)
+            window->OpenArgumentsOfAnotherStart(Arguments);
+        else
+            waiting.push_back(Arguments);
+    };
     TMainFormStartOptions options;
-    options.Arguments = QCoreApplication::arguments().mid(1);
-    TTarox2_MainForm* window = Create<TTarox2_MainForm>(nullptr, options);
-    guard.OnRestoreRequest = [window] { window->RestoreRequest(); };
-    window->show();
+    options.Arguments = arguments;
+    TTarox2_MainForm* made = Create<TTarox2_MainForm>(nullptr, options);
+    made->show();
+    window = made;
+    for (const QStringList& request : std::exchange(waiting, {}))
+        window->OpenArgumentsOfAnotherStart(request);
     const int result = app.exec();
     guard.OnRestoreRequest = nullptr;
     Free(window);

@@ -59,11 +59,46 @@ void InstallProgramTextValueToFloat()
 // ---------------------------------------------------------------------------------------------------------
 
 namespace {
-// The request line and the answers of the first copy.
+// The request is one line: the program path, then for every argument a NUL byte and the argument in UTF-8
+// with "%" escapes (so that no argument can end the line or hold a NUL). A first copy of an older kind
+// compares the whole line with its path and so just ignores a request with arguments.
 constexpr char RestoredAnswer = '1';
 constexpr char IgnoredAnswer = '0';
-constexpr qint64 MaxRequestLength = 4096;
+constexpr qint64 MaxRequestLength = 256 * 1024;
+
+QByteArray EncodeRequest(const QString& ProgramPath, const QStringList& Arguments)
+{
+    QByteArray line = ProgramPath.toUtf8();
+    for (const QString& argument : Arguments)
+        line += '\0' + argument.toUtf8().toPercentEncoding();
+    return line + '\n';
+}
+
+void DecodeRequest(const QByteArray& Line, QString& ProgramPath, QStringList& Arguments)
+{
+    const QList<QByteArray> parts = Line.split('\0');
+    ProgramPath = QString::fromUtf8(parts.front()).trimmed();
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        QByteArray part = parts[i];
+        if (i == parts.size() - 1)
+            part = part.trimmed();
+        Arguments << QString::fromUtf8(QByteArray::fromPercentEncoding(part));
+    }
+}
 } // namespace
+
+QStringList ArgumentsForRunningCopy(const QStringList& Arguments, const QString& WorkingFolder)
+{
+    QStringList result;
+    for (const QString& argument : Arguments) {
+        if (argument.isEmpty() || argument == QStringLiteral("DEVID=0") || argument == QStringLiteral("LOG_FORM_ON")
+            || QDir::isAbsolutePath(argument))
+            result << argument;
+        else
+            result << QDir::cleanPath(QDir(WorkingFolder).absoluteFilePath(argument));
+    }
+    return result;
+}
 
 TOneCopyGuard::TOneCopyGuard(QString Folder, QString Name, QString ProgramPath)
     : FFolder(std::move(Folder)), FName(std::move(Name)), FProgramPath(std::move(ProgramPath))
@@ -133,14 +168,24 @@ void TOneCopyGuard::AcceptConnections()
                     socket->abort();
                 return;
             }
-            const QString path = QString::fromUtf8(socket->readLine(MaxRequestLength)).trimmed();
+            QString path;
+            QStringList arguments;
+            DecodeRequest(socket->readLine(MaxRequestLength + 1), path, arguments);
             const bool same = !path.isEmpty() && path == FProgramPath;
             const char answer[2] = {same ? RestoredAnswer : IgnoredAnswer, '\n'};
             socket->write(answer, 2);
             socket->flush();
             socket->disconnectFromServer();
-            if (same && OnRestoreRequest)
-                OnRestoreRequest();
+            // Not from inside the socket's signal: the request may open windows and ask questions, whose
+            // event loops would otherwise delete the socket under this call.
+            if (same)
+                QMetaObject::invokeMethod(
+                    FServer.get(),
+                    [this, arguments] {
+                        if (OnRestoreRequest)
+                            OnRestoreRequest(arguments);
+                    },
+                    Qt::QueuedConnection);
         });
     }
 }
@@ -151,7 +196,7 @@ bool TOneCopyGuard::SendRestoreRequest(int WaitMs)
     socket.connectToServer(ServerName());
     if (!socket.waitForConnected(WaitMs))
         return false;
-    socket.write(FProgramPath.toUtf8() + '\n');
+    socket.write(EncodeRequest(FProgramPath, RequestArguments));
     if (!socket.waitForBytesWritten(WaitMs))
         return false;
     while (!socket.canReadLine()) {

@@ -6,6 +6,7 @@
 #include "platform/Types.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -39,10 +40,15 @@ void InstallProgramTextValueToFloat();
 // outside their events. Run once at start.
 void InstallComEngineUserSignals();
 
+// The arguments of a start as the running copy needs them: a relative file name is made absolute against
+// this start's working folder (the running copy has a folder of its own); the start switches "DEVID=0"
+// and "LOG_FORM_ON" stay as they are.
+QStringList ArgumentsForRunningCopy(const QStringList& Arguments, const QString& WorkingFolder);
+
 // The one running copy of the program. The first copy holds a lock file and listens on a local socket; a
-// later copy that finds the lock taken sends its program path over the socket and ends. The first copy
-// restores its main window only when the path is its own: a copy started from another folder finds nothing
-// to restore and simply ends, as the lock is still held.
+// later copy that finds the lock taken sends its program path and its arguments over the socket and ends.
+// The first copy restores its main window and takes the arguments only when the path is its own: a copy
+// started from another folder finds nothing to restore and simply ends, as the lock is still held.
 class TOneCopyGuard
 {
 public:
@@ -63,8 +69,12 @@ public:
     // WaitMs for the first copy to take it) before answering srSecondCopy.
     TStartResult Start(bool OnlyOneCopy, int WaitMs = 2000);
 
-    // Raised on the first copy when a second copy of the same program file asked it to come to the front.
-    std::function<void()> OnRestoreRequest;
+    // What a second copy sends with its request (ArgumentsForRunningCopy of its command line).
+    QStringList RequestArguments;
+
+    // Raised on the first copy when a second copy of the same program file asked it to come to the front,
+    // with that copy's arguments. Raised from the event loop, after the request is answered.
+    std::function<void(const QStringList& Arguments)> OnRestoreRequest;
 
     // Whether the restore request of the last srSecondCopy start reached a running copy of this program.
     bool RequestDelivered() const { return FRequestDelivered; }

@@ -278,3 +278,20 @@ void TTarox2_MainForm::ShowCommandLineFiles()
         FRecordFileViewer->OpenFile(std::exchange(FRecordFileToOpen, QString()));
     }
 }
+
+void TTarox2_MainForm::OpenArgumentsOfAnotherStart(const QStringList& Arguments)
+{
+    // To the front first, so that the viewer opened next is not left behind the window last worked in.
+    RestoreRequest();
+    if (Arguments.size() != 1
+        || !(Arguments.front().contains(QStringLiteral(".dat")) || Arguments.front().contains(QStringLiteral(".par"))))
+        return;
+    const QString file = Arguments.front();
+    const QString row = Format(tr("Another start of the program named the file \"%s\": it is opened here."), {file});
+    SysLog(row);
+    qInfo().noquote() << row;
+    OpenCommandLineFile(file);
+    // Before the deferred start, that start shows the file with those of the own command line.
+    if (FDeferredStartRun)
+        ShowCommandLineFiles();
+}

@@ -136,6 +136,10 @@ public:
 
     // The restore request of a second copy.
     void RestoreRequest();
+    // A later start of the program found this one running and handed over its command line: the window
+    // comes to the front and opens a file named there as if it had been named on its own command line
+    // (start switches such as "DEVID=0" only act at a start).
+    void OpenArgumentsOfAnotherStart(const QStringList& Arguments);
     // Brings the program's windows back: every minimised one, then the one last worked in to the front.
     // Runs whenever the main window is restored, once the window has made its deferred start.
     void RestoreApplicationWindows();

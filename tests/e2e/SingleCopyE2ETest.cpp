@@ -1,5 +1,8 @@
-// Two starts of the program: the second finds the first and ends. (The check switched off in the settings
-// file is shown by the unit tests of the key and of the guard.)
+// Two starts of the program: the second finds the first and ends, handing over a file named to it. (The
+// check switched off in the settings file is shown by the unit tests of the key and of the guard.)
+#include "echo/EchoInfoStorageHolderComp.h"
+#include "platform/Classes.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -37,11 +40,13 @@ protected:
             }
     }
 
-    void Launch(QProcess& Process)
+    void Launch(QProcess& Process, const QStringList& Arguments = {}, const QString& WorkingFolder = QString())
     {
         Process.setProcessEnvironment(Env);
         Process.setProcessChannelMode(QProcess::MergedChannels);
-        Process.start(Program, {});
+        if (!WorkingFolder.isEmpty())
+            Process.setWorkingDirectory(WorkingFolder);
+        Process.start(Program, Arguments);
         ASSERT_TRUE(Process.waitForStarted(10000));
     }
 
@@ -69,5 +74,36 @@ TEST_F(SingleCopyE2ETest, SecondStartFindsTheFirstAndEnds)
     ASSERT_TRUE(Second.waitForFinished(30000)) << Second.readAll().toStdString();
     EXPECT_EQ(Second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(Second.exitCode(), 0);
+    EXPECT_EQ(First.state(), QProcess::Running);
+}
+
+TEST_F(SingleCopyE2ETest, AFileNamedToTheSecondStartIsOpenedByTheFirst)
+{
+    // An echo data file, named to the second start by a name relative to the folder it starts in.
+    const QString data = Folder.filePath(QStringLiteral("data"));
+    ASSERT_TRUE(QDir().mkpath(data));
+    const QString file = QDir(data).filePath(QStringLiteral("tank.dat"));
+    {
+        TOwnedPtr<TEchoInfoStorageHolder> store = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+        for (int i = 0; i < 10; ++i)
+            store->EchoMap()->AddNewItem(Word(700 + i), 0.01 * i, -40.0);
+        ASSERT_GT(store->SaveToFile(file, true, true), 0);
+    }
+    Launch(First);
+    ASSERT_TRUE(FirstCopyListens());
+    Launch(Second, {QStringLiteral("tank.dat")}, data);
+    ASSERT_TRUE(Second.waitForFinished(30000)) << Second.readAll().toStdString();
+    EXPECT_EQ(Second.exitCode(), 0);
+
+    // The running copy takes the file by its full name.
+    const QByteArray expected = "named the file \"" + file.toUtf8() + "\": it is opened here.";
+    QByteArray output;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            output += First.readAll();
+            return output.contains(expected);
+        },
+        30000))
+        << output.toStdString();
     EXPECT_EQ(First.state(), QProcess::Running);
 }

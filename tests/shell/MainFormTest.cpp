@@ -425,6 +425,39 @@ TEST_F(MainFormTest, AnEchoDataFileOnTheCommandLineOpensInTheEchoViewer)
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"Error loading file!\r\nLoading failed!"});
 }
 
+TEST_F(MainFormTest, AFileHandedOverByAnotherStartOpensInTheRunningWindow)
+{
+    const QString file = Dir.filePath(QStringLiteral("tank.dat"));
+    {
+        TOwnedPtr<TEchoInfoStorageHolder> store = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+        for (int i = 0; i < 12; ++i)
+            store->EchoMap()->AddNewItem(Word(700 + i), 0.01 * i, -40.0);
+        ASSERT_GT(store->SaveToFile(file, true, true), 0);
+    }
+    Start();
+    Window->show();
+    QCoreApplication::processEvents();
+    Window->showMinimized();
+    QCoreApplication::processEvents();
+
+    // Start switches act only at a start; a file opens as if it had been named at this start.
+    Window->OpenArgumentsOfAnotherStart({QStringLiteral("DEVID=0")});
+    EXPECT_FALSE(Window->DevIDPossibleZeroModeOn());
+    EXPECT_EQ(Window->EchoMapFileViewer(), nullptr);
+    Window->OpenArgumentsOfAnotherStart({file});
+    EXPECT_FALSE(Window->isMinimized());
+    TListMapViewerForm* viewer = Window->EchoMapFileViewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->OwnStore()->EchoMap()->Count(), 12);
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty());
+
+    // A parameter file that does not load says what is wrong with it.
+    Dialogs.AnswerMessage(mrOk);
+    Window->OpenArgumentsOfAnotherStart({Dir.filePath(QStringLiteral("gone.par"))});
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"File load error (-1): the file does not exist or holds no line!"});
+}
+
 TEST_F(MainFormTest, TheToolsMenuViewerIsMadeBehindALoadingMessageThatIsGoneWhenItShows)
 {
     Start();

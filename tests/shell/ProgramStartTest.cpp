@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <vector>
 
 TEST(ProgramStartTest, OnlyOneCopyKeyAndItsDefault)
 {
@@ -88,12 +89,13 @@ struct TSecondCopy
     bool Delivered = false;
 };
 
-TSecondCopy StartSecondCopy(const QString& folder, const QString& path, bool check)
+TSecondCopy StartSecondCopy(const QString& folder, const QString& path, bool check, const QStringList& arguments = {})
 {
     std::atomic<bool> done{false};
     TSecondCopy second;
     QThread* thread = QThread::create([&] {
         TOneCopyGuard guard(folder, QStringLiteral("OneCopyTest"), path);
+        guard.RequestArguments = arguments;
         second.Result = guard.Start(check, 5000);
         second.Delivered = guard.RequestDelivered();
         done = true;
@@ -105,6 +107,8 @@ TSecondCopy StartSecondCopy(const QString& folder, const QString& path, bool che
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     thread->wait();
     delete thread;
+    // The first copy takes the request from its event loop once it has answered.
+    QCoreApplication::processEvents();
     return second;
 }
 } // namespace
@@ -114,7 +118,7 @@ TEST(ProgramStartTest, SecondCopyAsksTheFirstToRestoreAndEnds)
     QTemporaryDir dir;
     TOneCopyGuard first(dir.path(), QStringLiteral("OneCopyTest"), QStringLiteral("/opt/a/tarox"));
     int restores = 0;
-    first.OnRestoreRequest = [&] { ++restores; };
+    first.OnRestoreRequest = [&](const QStringList&) { ++restores; };
     ASSERT_EQ(first.Start(true), TOneCopyGuard::srFirstCopy);
 
     TSecondCopy same = StartSecondCopy(dir.path(), QStringLiteral("/opt/a/tarox"), true);
@@ -131,6 +135,39 @@ TEST(ProgramStartTest, SecondCopyAsksTheFirstToRestoreAndEnds)
     // With the check off any number of copies run.
     EXPECT_EQ(StartSecondCopy(dir.path(), QStringLiteral("/opt/a/tarox"), false).Result, TOneCopyGuard::srNotChecked);
     EXPECT_EQ(restores, 1);
+}
+
+TEST(ProgramStartTest, TheSecondCopysArgumentsReachTheFirst)
+{
+    QTemporaryDir dir;
+    TOneCopyGuard first(dir.path(), QStringLiteral("OneCopyTest"), QStringLiteral("/opt/a/tarox"));
+    std::vector<QStringList> received;
+    first.OnRestoreRequest = [&](const QStringList& arguments) { received.push_back(arguments); };
+    ASSERT_EQ(first.Start(true), TOneCopyGuard::srFirstCopy);
+
+    // Names with what could end or split the request: blanks, a line break, a NUL-free "%", a trailing blank.
+    const QStringList arguments{QStringLiteral("/data/tank 1.dat"), QStringLiteral("/data/a\nb.par"),
+                                QStringLiteral("/data/100%.dat "), QStringLiteral("Mérés.par"), QString()};
+    EXPECT_TRUE(StartSecondCopy(dir.path(), QStringLiteral("/opt/a/tarox"), true, arguments).Delivered);
+    EXPECT_TRUE(StartSecondCopy(dir.path(), QStringLiteral("/opt/a/tarox"), true).Delivered);
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0], arguments);
+    EXPECT_TRUE(received[1].isEmpty());
+
+    // Another program's copy hands over nothing.
+    EXPECT_FALSE(StartSecondCopy(dir.path(), QStringLiteral("/opt/b/tarox"), true, arguments).Delivered);
+    EXPECT_EQ(received.size(), 2u);
+}
+
+TEST(ProgramStartTest, FileArgumentsAreMadeAbsoluteForTheRunningCopy)
+{
+    EXPECT_EQ(ArgumentsForRunningCopy({QStringLiteral("tank.dat")}, QStringLiteral("/home/u/work")),
+              QStringList{QStringLiteral("/home/u/work/tank.dat")});
+    EXPECT_EQ(ArgumentsForRunningCopy({QStringLiteral("../data/p.par"), QStringLiteral("/abs/x.dat")},
+                                      QStringLiteral("/home/u/work")),
+              (QStringList{QStringLiteral("/home/u/data/p.par"), QStringLiteral("/abs/x.dat")}));
+    EXPECT_EQ(ArgumentsForRunningCopy({QStringLiteral("DEVID=0"), QStringLiteral("LOG_FORM_ON")}, QStringLiteral("/w")),
+              (QStringList{QStringLiteral("DEVID=0"), QStringLiteral("LOG_FORM_ON")}));
 }
 
 TEST(ProgramStartTest, CopyWithCheckOffDoesNotStopALaterCopy)
