@@ -2,11 +2,14 @@
 
 #include "platform/Application.h"
 #include "platform/ui/BitmapResources.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/UITimers.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -1256,4 +1259,112 @@ void TMyCustomSpinEdit::SetValue(Extended NewValue)
     SetText(text);
     setModified(modified);
     ApplyEditFormat();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+TMyRangeSpinBox::TMyRangeSpinBox(QWidget* Parent) : QSpinBox(Parent)
+{
+    setKeyboardTracking(false);
+}
+
+QString TMyRangeSpinBox::LimitsText() const
+{
+    return Format(SpinText("Value must be between %0:g and %1:g"), {Extended(minimum()), Extended(maximum())});
+}
+
+bool TMyRangeSpinBox::NumberOf(const QString& Text, qlonglong& Number) const
+{
+    QString digits = Text;
+    if (!prefix().isEmpty() && digits.startsWith(prefix()))
+        digits.remove(0, prefix().size());
+    if (!suffix().isEmpty() && digits.endsWith(suffix()))
+        digits.chop(suffix().size());
+    digits = digits.trimmed();
+    // Longer texts are no number a field of 32-bit limits could hold; they stay refused key by key.
+    if (digits.isEmpty() || digits.size() > 11)
+        return false;
+    bool ok = false;
+    Number = locale().toLongLong(digits, &ok);
+    if (!ok)
+        Number = digits.toLongLong(&ok, 10);
+    return ok;
+}
+
+bool TMyRangeSpinBox::TypedValueOutOfRange() const
+{
+    qlonglong number = 0;
+    return NumberOf(lineEdit()->text(), number) && (number < minimum() || number > maximum());
+}
+
+QValidator::State TMyRangeSpinBox::validate(QString& Input, int& Pos) const
+{
+    const QValidator::State state = QSpinBox::validate(Input, Pos);
+    qlonglong number = 0;
+    if (state == QValidator::Invalid && NumberOf(Input, number))
+        return QValidator::Intermediate;
+    return state;
+}
+
+void TMyRangeSpinBox::Refuse()
+{
+    FRefusalPending = false;
+    QPointer<TMyRangeSpinBox> self(this);
+    MessageDlg(LimitsText(), mtError, {mbOK});
+    // The user corrects the text where it stands.
+    if (self && self->isVisible() && self->isEnabled()) {
+        self->setFocus(Qt::OtherFocusReason);
+        self->selectAll();
+    }
+}
+
+bool TMyRangeSpinBox::CheckTypedValue()
+{
+    if (TypedValueOutOfRange()) {
+        // A refusal already on its way tells the user once.
+        if (!FRefusalPending)
+            Refuse();
+        return false;
+    }
+    interpretText();
+    return true;
+}
+
+void TMyRangeSpinBox::keyPressEvent(QKeyEvent* Event)
+{
+    if ((Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) && TypedValueOutOfRange()) {
+        // Not passed on: the dialog's default button would take the field as it was.
+        Event->accept();
+        Refuse();
+        return;
+    }
+    QSpinBox::keyPressEvent(Event);
+}
+
+void TMyRangeSpinBox::focusOutEvent(QFocusEvent* Event)
+{
+    if (!TypedValueOutOfRange()) {
+        QSpinBox::focusOutEvent(Event);
+        return;
+    }
+    // Qt's field would put its last value back in silence. Another window coming to the front (the message
+    // box among them) or a pop-up menu leaves the typed text for the user's return; any other way out of the
+    // field is refused once the focus change has ended.
+    QWidget::focusOutEvent(Event);
+    const Qt::FocusReason reason = Event->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || FRefusalPending)
+        return;
+    FRefusalPending = true;
+    QPointer<TMyRangeSpinBox> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (!self || !self->FRefusalPending)
+                return;
+            if (!self->TypedValueOutOfRange() || !self->isVisible()) {
+                self->FRefusalPending = false;
+                return;
+            }
+            self->Refuse();
+        },
+        Qt::QueuedConnection);
 }

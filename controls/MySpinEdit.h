@@ -19,6 +19,7 @@
 
 #include <QPixmap>
 #include <QPointer>
+#include <QSpinBox>
 #include <vector>
 
 class QToolButton;
@@ -367,4 +368,39 @@ class TMySpinEdit : public TMyCustomSpinEdit
 {
 public:
     using TMyCustomSpinEdit::TMyCustomSpinEdit;
+};
+
+// A whole-number field on Qt's spin box whose typed text is never cut to fit its limits. Qt's own field drops
+// the key that takes the text past a limit, so 64 typed into a field of 0 to 63 silently stays 6: a valid
+// value the user did not mean. Here a typed number outside the limits stays as typed and is refused when the
+// field would take it (Enter, leaving the field, or CheckTypedValue before the value is used): the user is
+// told the field's limits ("Value must be between 0 and 63"), the text stays selected in the field and the
+// value keeps what it held. Typed text becomes the value only when it is taken, never key by key, so the
+// first digits of a longer number never reach the value's users. Stepping and values set by code stay
+// within the limits as in Qt's field.
+class TMyRangeSpinBox : public QSpinBox
+{
+public:
+    explicit TMyRangeSpinBox(QWidget* Parent = nullptr);
+
+    // The text is a whole number outside the limits: typed and not taken.
+    bool TypedValueOutOfRange() const;
+    // Takes the typed text as Enter does and answers true; a number outside the limits is refused instead
+    // (the limits message, the text selected, the focus in the field) and the answer is false.
+    bool CheckTypedValue();
+    // "Value must be between %0:g and %1:g" with the field's limits.
+    QString LimitsText() const;
+
+protected:
+    QValidator::State validate(QString& Input, int& Pos) const override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    void focusOutEvent(QFocusEvent* Event) override;
+
+private:
+    // The number of a text of the field (prefix and suffix taken off); false when it is none.
+    bool NumberOf(const QString& Text, qlonglong& Number) const;
+    void Refuse();
+
+    // A refusal waits for the focus change that started it to end.
+    bool FRefusalPending = false;
 };

@@ -211,21 +211,21 @@ std::unique_ptr<IDeviceChangeBackend> CreateUdevDeviceChangeBackend(const QStrin
 #endif
 }
 
-std::vector<std::unique_ptr<IDeviceChangeBackend>> CreateSystemDeviceChangeBackends(const QString& SysRoot,
-                                                                                    const QString& ExtraPorts)
+std::vector<std::unique_ptr<IDeviceChangeBackend>>
+CreateSystemDeviceChangeBackends(const QString& SysRoot, const QString& ExtraPorts, const QString& PortRegistry)
 {
     std::vector<std::unique_ptr<IDeviceChangeBackend>> backends;
     std::unique_ptr<IDeviceChangeBackend> udevBackend =
         UdevDaemonRunning() ? CreateUdevDeviceChangeBackend(SysRoot) : nullptr;
     if (udevBackend) {
         backends.push_back(std::move(udevBackend));
-        // udev does not see pseudo-terminals: the extra ports are rescanned on their own.
-        if (!ExtraPorts.trimmed().isEmpty())
-            backends.push_back(
-                std::make_unique<TPortRescanBackend>(std::make_shared<TSysfsPortSource>(QString(), ExtraPorts)));
+        // udev does not see pseudo-terminals: the extra and registered ports are rescanned on their own.
+        if (!ExtraPorts.trimmed().isEmpty() || !PortRegistry.isEmpty())
+            backends.push_back(std::make_unique<TPortRescanBackend>(
+                std::make_shared<TSysfsPortSource>(QString(), ExtraPorts, PortRegistry)));
     } else {
-        backends.push_back(
-            std::make_unique<TPortRescanBackend>(std::make_shared<TSysfsPortSource>(SysRoot, ExtraPorts)));
+        backends.push_back(std::make_unique<TPortRescanBackend>(
+            std::make_shared<TSysfsPortSource>(SysRoot, ExtraPorts, PortRegistry)));
     }
     return backends;
 }

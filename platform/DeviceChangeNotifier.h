@@ -5,8 +5,8 @@
 // - the udev monitor: listens to the kernel's device events of the tty subsystem through libudev, on a
 //   socket notifier of the user-interface thread; used where the udev daemon runs;
 // - the rescan: reads the port source every 2 s and reports the difference to the previous reading; used
-//   where udev is absent (containers, CI) and, beside the udev monitor, for the extra ports, which udev does
-//   not see.
+//   where udev is absent (containers, CI) and, beside the udev monitor, for the extra and registered ports,
+//   which udev does not see.
 // Both report on the thread that started them (the user-interface thread).
 #pragma once
 
@@ -97,8 +97,9 @@ bool UdevDaemonRunning();
 // when the program was built without libudev.
 std::unique_ptr<IDeviceChangeBackend> CreateUdevDeviceChangeBackend(const QString& SysRoot = QStringLiteral("/sys"));
 
-// The backends the program uses: with the udev daemon, the udev monitor plus a rescan of the extra ports
-// (only when some are named); without it, one rescan of all ports.
+// The backends the program uses: with the udev daemon, the udev monitor plus a rescan of the extra and
+// registered ports (only when some are named or a registry is given); without it, one rescan of all ports.
 std::vector<std::unique_ptr<IDeviceChangeBackend>>
 CreateSystemDeviceChangeBackends(const QString& SysRoot = QStringLiteral("/sys"),
-                                 const QString& ExtraPorts = TSysfsPortSource::ExtraPortsFromEnvironment());
+                                 const QString& ExtraPorts = TSysfsPortSource::ExtraPortsFromEnvironment(),
+                                 const QString& PortRegistry = PortRegistryFolder());

@@ -1,6 +1,7 @@
 #include "platform/PortSources.h"
 
 #include "platform/ComPort.h"
+#include "platform/FileUtils.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,11 @@
 #include <QSysInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <limits>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -180,8 +186,8 @@ Integer FtdiDeviceTypeFromBcdDevice(Word BcdDevice, bool HasSerialNumber)
 }
 
 // ---------------------------------------------------------------------------------------------------------
-TSysfsPortSource::TSysfsPortSource(QString SysRoot, QString ExtraPorts)
-    : FSysRoot(std::move(SysRoot)), FExtraPorts(std::move(ExtraPorts))
+TSysfsPortSource::TSysfsPortSource(QString SysRoot, QString ExtraPorts, QString PortRegistry)
+    : FSysRoot(std::move(SysRoot)), FExtraPorts(std::move(ExtraPorts)), FPortRegistry(std::move(PortRegistry))
 {
 }
 
@@ -207,7 +213,10 @@ QList<TPortInfo> TSysfsPortSource::Ports() const
     QSet<QString> taken;
     for (const TPortInfo& port : ports)
         taken.insert(port.DevicePath);
-    for (const QString& entry : FExtraPorts.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+    QStringList extras = FExtraPorts.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (!FPortRegistry.isEmpty())
+        extras += RegisteredPorts(FPortRegistry);
+    for (const QString& entry : extras) {
         const QString path = entry.trimmed();
         if (!path.startsWith(QLatin1Char('/')))
             continue;
@@ -233,4 +242,108 @@ QString TSysfsPortSource::DriverVersion(const QString& Driver) const
         return {};
     const QString version = ReadAttribute(module + QStringLiteral("/version"));
     return version.isEmpty() ? QSysInfo::kernelVersion() : version;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The port registry
+
+namespace {
+
+const QString RegistrationSuffix = QStringLiteral(".port");
+
+// A folder that only this user can change: another user's files there could offer any device as a port.
+bool IsOwnPrivateFolder(const QString& Folder)
+{
+    struct stat info {};
+    if (lstat(QFile::encodeName(Folder).constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == getuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool IsCharacterDevice(const QString& Path)
+{
+    struct stat info {};
+    return stat(QFile::encodeName(Path).constData(), &info) == 0 && S_ISCHR(info.st_mode);
+}
+
+bool ProcessRuns(qint64 Pid)
+{
+    if (Pid <= 0 || Pid > std::numeric_limits<pid_t>::max())
+        return false;
+    return kill(static_cast<pid_t>(Pid), 0) == 0 || errno == EPERM;
+}
+
+// The process id at the front of a registration's name ("1234-1.port"); 0 when the name is not one.
+qint64 RegistrationPid(const QString& FileName)
+{
+    if (!FileName.endsWith(RegistrationSuffix))
+        return 0;
+    const qsizetype dash = FileName.indexOf(QLatin1Char('-'));
+    if (dash <= 0)
+        return 0;
+    bool ok = false;
+    const qint64 pid = FileName.left(dash).toLongLong(&ok);
+    return ok ? pid : 0;
+}
+
+} // namespace
+
+QString PortRegistryFolder()
+{
+    if (qEnvironmentVariableIsSet("TAROX_PORT_REGISTRY"))
+        return qEnvironmentVariable("TAROX_PORT_REGISTRY");
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && runtime.startsWith(QLatin1Char('/')) && IsOwnPrivateFolder(runtime))
+        return runtime + QStringLiteral("/tarox-ports");
+    return QDir::tempPath() + QStringLiteral("/tarox-ports-") + QString::number(getuid());
+}
+
+QString RegisterPort(const QString& Folder, const QString& Path)
+{
+    if (Folder.isEmpty() || Path.isEmpty())
+        return {};
+    const QByteArray folder = QFile::encodeName(Folder);
+    if (mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+        return {};
+    if (!IsOwnPrivateFolder(Folder))
+        return {};
+    const QString prefix = Folder + QLatin1Char('/') + QString::number(getpid()) + QLatin1Char('-');
+    for (int n = 1; n < 1000; ++n) {
+        const QString file = prefix + QString::number(n) + RegistrationSuffix;
+        if (QFileInfo::exists(file))
+            continue;
+        return AtomicSaveFile(file, QFile::encodeName(Path) + '\n') ? file : QString();
+    }
+    return {};
+}
+
+void UnregisterPort(const QString& RegistrationFile)
+{
+    if (!RegistrationFile.isEmpty())
+        QFile::remove(RegistrationFile);
+}
+
+QStringList RegisteredPorts(const QString& Folder)
+{
+    QStringList paths;
+    if (Folder.isEmpty() || !IsOwnPrivateFolder(Folder))
+        return paths;
+    const QStringList names =
+        QDir(Folder).entryList({QStringLiteral("*") + RegistrationSuffix}, QDir::Files, QDir::Name);
+    for (const QString& name : names) {
+        const QString file = Folder + QLatin1Char('/') + name;
+        const qint64 pid = RegistrationPid(name);
+        if (pid == 0)
+            continue;
+        const QString path = QDir::cleanPath(ReadAttribute(file));
+        // The simulator ended without removing its registration (it was killed): the terminal is gone, or
+        // its number now belongs to another terminal.
+        if (!ProcessRuns(pid) || (path.startsWith(QLatin1Char('/')) && !QFileInfo::exists(path))) {
+            QFile::remove(file);
+            continue;
+        }
+        if (path.startsWith(QLatin1Char('/')) && IsCharacterDevice(path))
+            paths.append(path);
+    }
+    return paths;
 }

@@ -5,7 +5,10 @@
 // number, the product string and the device release (bcdDevice, from which the FTDI chip type follows).
 //
 // Besides those, the paths named in the environment variable TAROX_EXTRA_PORTS (separated by ':') are
-// offered as ports; this is how simulated devices on pseudo-terminals reach the program.
+// offered as ports; this is how simulated devices on pseudo-terminals reach the program. A simulator started
+// after the program cannot be in its environment: it registers its pseudo-terminal in the port registry, a
+// folder of the user's runtime folder, while it runs, and every reading of the ports lists the registered
+// ones too (see PortRegistryFolder).
 //
 // Port names are device base names ("ttyUSB0"), opened as /dev/<name>; an extra port is named by its
 // absolute path and opened as it stands.
@@ -22,7 +25,7 @@ enum TPortKind {
     pkUsbSerial, // a USB serial adapter (ttyUSB*)
     pkUsbAcm,    // a USB modem of the communication class (ttyACM*)
     pkBluetooth, // a classic Bluetooth serial port (rfcomm*)
-    pkExtra,     // a path named in TAROX_EXTRA_PORTS
+    pkExtra,     // a path named in TAROX_EXTRA_PORTS or registered in the port registry
 };
 
 // One port as the system sees it. Values that could not be read stay empty or 0.
@@ -86,11 +89,13 @@ public:
 //   port listed already. Other entries (empty, relative) are ignored.
 // A damaged entry (a missing link or attribute) never stops the scan: the port is skipped, or listed
 // without the values that could not be read.
+// - registered ports: those of RegisteredPorts(PortRegistry), after the extra ports and on the same terms;
+//   none with an empty PortRegistry (the default: the program passes PortRegistryFolder()).
 class TSysfsPortSource : public IPortSource
 {
 public:
     explicit TSysfsPortSource(QString SysRoot = QStringLiteral("/sys"),
-                              QString ExtraPorts = ExtraPortsFromEnvironment());
+                              QString ExtraPorts = ExtraPortsFromEnvironment(), QString PortRegistry = QString());
 
     QList<TPortInfo> Ports() const override;
     // The text of module/<Driver>/version under the root; for a driver present there without one (it
@@ -99,6 +104,7 @@ public:
 
     const QString& SysRoot() const { return FSysRoot; }
     const QString& ExtraPorts() const { return FExtraPorts; }
+    const QString& PortRegistry() const { return FPortRegistry; }
 
     // The value of TAROX_EXTRA_PORTS, empty when unset.
     static QString ExtraPortsFromEnvironment();
@@ -106,7 +112,27 @@ public:
 private:
     QString FSysRoot;
     QString FExtraPorts;
+    QString FPortRegistry;
 };
+
+// The port registry: a folder in which each running simulator keeps one small file per pseudo-terminal it
+// offers ("<process id>-<n>.port", holding the terminal's path), written when the terminal opens and removed
+// when the simulator ends. The folder is the one named by the environment variable TAROX_PORT_REGISTRY when
+// it is set (set and empty: no registry, as the tests run), else "tarox-ports" in $XDG_RUNTIME_DIR, else
+// "tarox-ports-<user id>" in the temporary folder.
+QString PortRegistryFolder();
+
+// Registers Path in Folder (made, private to the user, when missing); answers the registration file, empty
+// when Folder or Path is empty, the folder is not the user's own, or the file cannot be written.
+QString RegisterPort(const QString& Folder, const QString& Path);
+// Removes a registration that RegisterPort made; nothing for an empty name.
+void UnregisterPort(const QString& RegistrationFile);
+
+// The paths registered in Folder, in the order of the registrations' names. A registration counts while its
+// process runs and its path is a character device (a terminal); one whose process has ended or whose path is
+// gone is removed. A folder that is not the user's own or that others may write is not read, and a
+// damaged registration is passed over.
+QStringList RegisteredPorts(const QString& Folder);
 
 // True for the names of the kinds of ports the system lists (ttyS*, ttyUSB*, ttyACM*, rfcomm* followed by a
 // number).

@@ -789,6 +789,9 @@ bool THARTGenericPrgWForm::PollingAddressConflict(Byte aAddress)
 
 void THARTGenericPrgWForm::WritePollingAddress()
 {
+    // A typed address outside the limits is refused, not written as some other address.
+    if (!ui->PollingAddress->CheckTypedValue())
+        return;
     THART_Generic* driver = Driver();
     const Byte address = Byte(ui->PollingAddress->value());
     if (!driver || PollingAddressConflict(address))
@@ -850,6 +853,8 @@ void THARTGenericPrgWForm::WriteLongTag()
 
 void THARTGenericPrgWForm::MentesGombClick()
 {
+    if (!ui->PollingAddress->CheckTypedValue() || !ui->DeviceFinalAssemblyNumberSPE->CheckTypedValue())
+        return;
     if (!IsSettingsChanged()) {
         ui->MentesGomb->setEnabled(false);
         return;

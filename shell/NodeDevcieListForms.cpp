@@ -1058,9 +1058,12 @@ void TNodeListForm::EnterModemErrorState()
     AllMeasWindowCloseExecute();
     if (EngineOps.CloseAllDeviceTrendAblak)
         EngineOps.CloseAllDeviceTrendAblak(false);
+    // "Detect" stays: the notice that the port is back may never come (it came back before the port list
+    // saw it gone, or while the loss was being reported), and "Detect" reopens the port first and leaves
+    // this state when it opens.
     for (QAction* action :
-         {FActions.DeviceDetecting, FActions.PollingStartStop, FActions.DeviceSettings, FActions.DeviceUserCalibration,
-          FActions.TrendWindowOn, FActions.TrendWindowClose, FActions.AllTrendWindowOn, FActions.AllTrendWindowClose})
+         {FActions.PollingStartStop, FActions.DeviceSettings, FActions.DeviceUserCalibration, FActions.TrendWindowOn,
+          FActions.TrendWindowClose, FActions.AllTrendWindowOn, FActions.AllTrendWindowClose})
         action->setEnabled(false);
     SetPollingChecked(false);
     FFormDisabledAtModemError = true;
@@ -1111,6 +1114,19 @@ void TNodeListForm::DeviceDetectingExecute()
     if (!FHartNetwork)
         return;
     EndSubItemEdit();
+    // The port first: a detection that cannot start leaves the devices known so far, their rows and their
+    // windows as they are, and "Detect" ready for the next try.
+    QPointer<TNodeListForm> alive(this);
+    if (!PortConnected())
+        OpenCommunicationPort();
+    if (!alive)
+        return;
+    if (!PortConnected()) {
+        MessageDlg(PortOpenFailedText(), mtWarning, {mbOK});
+        return;
+    }
+    // The port is back.
+    LeaveModemErrorState();
     if (EngineOps.HideAllDeviceMeroAblak)
         EngineOps.HideAllDeviceMeroAblak();
     FActions.PollingStartStop->setEnabled(false);
@@ -1124,13 +1140,6 @@ void TNodeListForm::DeviceDetectingExecute()
     ListContentChanged();
     BindNetworkEvents();
     FActions.StopDeviceDetecting->setEnabled(true);
-    if (!PortConnected())
-        OpenCommunicationPort();
-    if (!PortConnected()) {
-        FActions.StopDeviceDetecting->setEnabled(false);
-        MessageDlg(PortOpenFailedText(), mtWarning, {mbOK});
-        return;
-    }
     const TNodeNetworkSettingsHolder* s = FMyNodeNetworkSettings;
     if (s->SpecialDetectOn())
         FHartNetwork->SpecialDetect(s->MaxRetryCount(), s->OnlyFirstDetect(), s->SDStartAddress(), s->SDEndAddress(),

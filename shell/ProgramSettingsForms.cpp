@@ -126,7 +126,8 @@ void TProgramSettingsForm::FillPortChoices()
         for (const TPortInfo& port : FPortSource->Ports())
             ports << port.Name;
     } else {
-        TSysfsPortSource system;
+        TSysfsPortSource system(QStringLiteral("/sys"), TSysfsPortSource::ExtraPortsFromEnvironment(),
+                                PortRegistryFolder());
         for (const TPortInfo& port : system.Ports())
             ports << port.Name;
     }

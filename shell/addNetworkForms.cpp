@@ -31,9 +31,9 @@ QPushButton* MakeButton(QWidget* Parent, const QString& Name, const QString& Cap
     return button;
 }
 
-QSpinBox* MakeSpin(QWidget* Parent, const QString& Name, int Min, int Max)
+TMyRangeSpinBox* MakeSpin(QWidget* Parent, const QString& Name, int Min, int Max)
 {
-    auto* spin = new QSpinBox(Parent);
+    auto* spin = new TMyRangeSpinBox(Parent);
     spin->setObjectName(Name);
     spin->setRange(Min, Max);
     return spin;
@@ -738,6 +738,10 @@ void TAddNetworkForm::WndProc(TMessage& Message)
 
 void TAddNetworkForm::OKGombClick()
 {
+    // A number typed outside its field's limits is refused before anything is taken.
+    for (TMyRangeSpinBox* spin : {FTimeoutTime, FCycleTime, FStartAddress, FEndAddress, FMaxRetry})
+        if (!spin->CheckTypedValue())
+            return;
     if (!FCommunationPortLista || FComPortBox->currentIndex() < 0 || GetSelectedComPort().isEmpty()) {
         if (FCommunationPortLista)
             MessageDlg(tr("Please select a communication channel!"), mtWarning, {mbOK});

@@ -5,6 +5,7 @@
 // is the node window's "Node settings" dialog.
 #pragma once
 
+#include "controls/MySpinEdit.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Messages.h"
 #include "shell/NodeNetworkSettings.h"
@@ -15,7 +16,6 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QPushButton;
-class QSpinBox;
 class QWidget;
 class TCommPortListEventLink;
 class TCommunicationPortList;
@@ -84,15 +84,15 @@ public:
     QComboBox* ModeBox() const { return FModeBox; }
     QComboBox* ComPortBox() const { return FComPortBox; }
     QPushButton* RefreshGomb() const { return FRefreshGomb; }
-    QSpinBox* TimeoutTimeEdit() const { return FTimeoutTime; }
-    QSpinBox* CycleTimeEdit() const { return FCycleTime; }
+    TMyRangeSpinBox* TimeoutTimeEdit() const { return FTimeoutTime; }
+    TMyRangeSpinBox* CycleTimeEdit() const { return FCycleTime; }
     QPushButton* MoreModemSettingsGomb() const { return FMoreModemGomb; }
     QPushButton* MoreModBusSettingsGomb() const { return FMoreModBusGomb; }
     QCheckBox* FullRangeCheck() const { return FFullRange; }
     QGroupBox* SpecialDetectGroup() const { return FSpecialGroup; }
-    QSpinBox* StartAddressEdit() const { return FStartAddress; }
-    QSpinBox* EndAddressEdit() const { return FEndAddress; }
-    QSpinBox* MaxRetryEdit() const { return FMaxRetry; }
+    TMyRangeSpinBox* StartAddressEdit() const { return FStartAddress; }
+    TMyRangeSpinBox* EndAddressEdit() const { return FEndAddress; }
+    TMyRangeSpinBox* MaxRetryEdit() const { return FMaxRetry; }
     QCheckBox* OnlyFirstDetectCheck() const { return FOnlyFirst; }
     QCheckBox* SaveAsDefaultCheck() const { return FSaveAsDefault; }
     QPushButton* ClearDefaultGomb() const { return FClearDefault; }
@@ -170,15 +170,15 @@ private:
     QComboBox* FModeBox = nullptr;
     QComboBox* FComPortBox = nullptr;
     QPushButton* FRefreshGomb = nullptr;
-    QSpinBox* FTimeoutTime = nullptr;
-    QSpinBox* FCycleTime = nullptr;
+    TMyRangeSpinBox* FTimeoutTime = nullptr;
+    TMyRangeSpinBox* FCycleTime = nullptr;
     QPushButton* FMoreModemGomb = nullptr;
     QPushButton* FMoreModBusGomb = nullptr;
     QCheckBox* FFullRange = nullptr;
     QGroupBox* FSpecialGroup = nullptr;
-    QSpinBox* FStartAddress = nullptr;
-    QSpinBox* FEndAddress = nullptr;
-    QSpinBox* FMaxRetry = nullptr;
+    TMyRangeSpinBox* FStartAddress = nullptr;
+    TMyRangeSpinBox* FEndAddress = nullptr;
+    TMyRangeSpinBox* FMaxRetry = nullptr;
     QCheckBox* FOnlyFirst = nullptr;
     QCheckBox* FSaveAsDefault = nullptr;
     QPushButton* FClearDefault = nullptr;

@@ -736,7 +736,8 @@ TCommunicationPortList::TCommunicationPortList(TComponent* AOwner, TCommPortList
     : TComponent(AOwner), FSources(std::move(aSources))
 {
     if (!FSources.PortSource)
-        FSources.PortSource = std::make_shared<TSysfsPortSource>();
+        FSources.PortSource = std::make_shared<TSysfsPortSource>(
+            QStringLiteral("/sys"), TSysfsPortSource::ExtraPortsFromEnvironment(), PortRegistryFolder());
     if (!FSources.Bluetooth)
         FSources.Bluetooth = std::make_shared<TSystemBluetoothDevices>();
     FtempComportOpenTest = CreateAuxPort();

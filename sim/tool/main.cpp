@@ -2,9 +2,12 @@
 // the simulated Modbus gateway, so that the program can run without hardware. The first line of standard
 // output is the path of the port to open (with --bluetooth-side the second line is the path of the modem's
 // Bluetooth serial port); the simulator then runs until standard input closes or SIGTERM or SIGINT arrives.
+// While it runs, the port is registered in the user's port registry, so that a program started before it
+// offers the port at its next reading of the ports; the registration goes when the simulator ends.
 // A line per device on standard error tells what sits on the network. The devices' measured values move
 // with the time, unless --fixed-values holds them.
 #include "platform/Exceptions.h"
+#include "platform/PortSources.h"
 #include "sim/MUT847Modem.h"
 #include "sim/PtyHost.h"
 #include "sim/SimHartFamilies.h"
@@ -110,7 +113,10 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Simulated HART devices behind a simulated modem or Modbus gateway on a pseudo-terminal. Prints the port "
-        "path on the first line, then runs until standard input closes or SIGTERM or SIGINT arrives.\n"
+        "path on the first line, then runs until standard input closes or SIGTERM or SIGINT arrives. While it "
+        "runs the port is registered in the port registry (the folder TAROX_PORT_REGISTRY names, else "
+        "tarox-ports in $XDG_RUNTIME_DIR, else tarox-ports-<user id> in the temporary folder), so that a "
+        "running program offers it from its next port-list refresh on.\n"
         "Without options: the modem with a TM450 (HART 5) at polling address 0 and a Y320 (HART 7) at 1, their "
         "level rising and falling over a few minutes."));
     parser.addHelpOption();
@@ -239,6 +245,8 @@ int main(int argc, char** argv)
     } catch (const Exception& e) {
         return Fail(e.Message());
     }
+    // Registered before the path is printed: whoever reads the path finds the registration made.
+    const QString registration = RegisterPort(PortRegistryFolder(), host.SlavePath());
     std::printf("%s\n", qPrintable(host.SlavePath()));
     if (bluetoothHost)
         std::printf("%s\n", qPrintable(bluetoothHost->SlavePath()));
@@ -266,6 +274,7 @@ int main(int argc, char** argv)
                 break;
         }
     }
+    UnregisterPort(registration);
     host.Stop();
     if (bluetoothHost)
         bluetoothHost->Stop();

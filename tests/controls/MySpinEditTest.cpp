@@ -3,10 +3,12 @@
 #include "platform/ui/Forms.h"
 
 #include "platform_ui/QtPrinters.h"
+#include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyleOptionFrame>
 #include <QTest>
@@ -396,4 +398,139 @@ TEST_F(MySpinEditTest, ButtonsSitAtTheRightEdgeOverTheClientArea)
     edit->SetShowButton(false);
     EXPECT_EQ(edit->UpDown(), nullptr);
     EXPECT_EQ(edit->textMargins().right(), 0);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The whole-number field that refuses a typed value beyond its limits instead of cutting it.
+
+namespace {
+
+struct MyRangeSpinBoxTest : ::testing::Test
+{
+    void SetUp() override
+    {
+        form = CreateOwned<TForm>(nullptr);
+        form->resize(300, 200);
+        spin = new TMyRangeSpinBox(form.get());
+        spin->setObjectName(QStringLiteral("Address"));
+        spin->setRange(0, 63);
+        spin->setValue(1);
+        spin->setGeometry(10, 10, 120, 26);
+        other = new QLineEdit(form.get());
+        other->setGeometry(10, 60, 100, 24);
+        okButton = new QPushButton(QStringLiteral("OK"), form.get());
+        okButton->setGeometry(10, 100, 60, 24);
+        form->SetDefaultButton(okButton);
+        QObject::connect(okButton, &QPushButton::clicked, [this] { log << QStringLiteral("ok"); });
+        QObject::connect(spin, &QSpinBox::valueChanged, [this](int v) { log << QStringLiteral("value %1").arg(v); });
+        form->Show();
+        form->activateWindow();
+        QApplication::processEvents();
+        spin->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+        // The field takes what was typed when it goes: the log must still be there.
+        form.reset();
+    }
+
+    // Selects the field's text as the user does and types over it.
+    void Type(const QString& Keys)
+    {
+        QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(spin, Keys);
+    }
+
+    TScriptedDialogs dialogs;
+    TOwnedPtr<TForm> form;
+    TMyRangeSpinBox* spin = nullptr;
+    QLineEdit* other = nullptr;
+    QPushButton* okButton = nullptr;
+    QStringList log;
+};
+
+} // namespace
+
+TEST_F(MyRangeSpinBoxTest, ATypedValueBeyondTheLimitsIsRefusedOnEnterAndKeptAsTyped)
+{
+    struct TCase
+    {
+        const char* Keys;
+        int Min;
+        int Max;
+        const char* Message;
+    };
+    const TCase cases[] = {
+        {"64", 0, 63, "Value must be between 0 and 63"},
+        {"16", 0, 15, "Value must be between 0 and 15"},
+        {"5", 10, 15, "Value must be between 10 and 15"},
+        {"2500", 300, 2000, "Value must be between 300 and 2000"},
+    };
+    for (const TCase& c : cases) {
+        spin->setRange(c.Min, c.Max);
+        spin->setValue(c.Min + 1);
+        log.clear();
+        Type(QString::fromLatin1(c.Keys));
+        // Not cut to what fits, and no value of the first digits reaches the field's users.
+        EXPECT_EQ(spin->text(), QString::fromLatin1(c.Keys));
+        EXPECT_TRUE(spin->TypedValueOutOfRange()) << c.Keys;
+        dialogs.AnswerMessage(mrOk);
+        QTest::keyClick(spin, Qt::Key_Return);
+        EXPECT_EQ(dialogs.MessageTexts().value(dialogs.MessageTexts().size() - 1), QString::fromLatin1(c.Message));
+        EXPECT_EQ(spin->text(), QString::fromLatin1(c.Keys));
+        EXPECT_EQ(spin->value(), c.Min + 1) << c.Keys;
+        EXPECT_TRUE(log.isEmpty()) << c.Keys << ": " << log.join(", ").toStdString();
+        EXPECT_TRUE(spin->hasFocus());
+        EXPECT_EQ(spin->findChild<QLineEdit*>()->selectedText(), QString::fromLatin1(c.Keys));
+    }
+    EXPECT_EQ(dialogs.MessageTexts().size(), 4);
+
+    // Corrected, the text is taken; Enter then goes on to the default button as before.
+    Type(QStringLiteral("1800"));
+    EXPECT_TRUE(log.isEmpty()) << "nothing is taken key by key";
+    QTest::keyClick(spin, Qt::Key_Return);
+    EXPECT_EQ(spin->value(), 1800);
+    EXPECT_EQ(log, (QStringList{"value 1800", "ok"}));
+}
+
+TEST_F(MyRangeSpinBoxTest, LeavingTheFieldOrAskingForTheValueRefusesItToo)
+{
+    Type(QStringLiteral("64"));
+    dialogs.AnswerMessage(mrOk);
+    other->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs.MessageTexts(), QStringList{"Value must be between 0 and 63"});
+    EXPECT_TRUE(spin->hasFocus());
+    EXPECT_EQ(spin->text(), QStringLiteral("64"));
+    EXPECT_EQ(spin->value(), 1);
+
+    // A user of the value (a Write or OK button) asks first.
+    dialogs.AnswerMessage(mrOk);
+    EXPECT_FALSE(spin->CheckTypedValue());
+    EXPECT_EQ(dialogs.MessageTexts().size(), 2);
+    EXPECT_EQ(spin->value(), 1);
+    EXPECT_TRUE(log.isEmpty()) << log.join(", ").toStdString();
+
+    Type(QStringLiteral("40"));
+    EXPECT_TRUE(spin->CheckTypedValue());
+    EXPECT_EQ(spin->value(), 40);
+    EXPECT_EQ(log, QStringList{"value 40"});
+    EXPECT_EQ(dialogs.MessageTexts().size(), 2);
+}
+
+TEST_F(MyRangeSpinBoxTest, SteppingAndValuesSetByCodeStayWithinTheLimits)
+{
+    spin->setValue(63);
+    QTest::keyClick(spin, Qt::Key_Up);
+    EXPECT_EQ(spin->value(), 63);
+    spin->setValue(100);
+    EXPECT_EQ(spin->value(), 63);
+    EXPECT_FALSE(spin->TypedValueOutOfRange());
+    // Letters are still refused key by key.
+    Type(QStringLiteral("1x"));
+    EXPECT_EQ(spin->text(), QStringLiteral("1"));
+    EXPECT_TRUE(dialogs.MessageTexts().isEmpty());
 }

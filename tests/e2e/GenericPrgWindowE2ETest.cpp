@@ -5,6 +5,7 @@
 // it gives the device the address of the other one.
 #include "NetworkE2ESupport.h"
 
+#include "controls/MySpinEdit.h"
 #include "drivers/DevWindowFactory.h"
 #include "progwindows/GenericDevicePrgWindows.h"
 #include "progwindows/HARTGenericPrgWindowForms.h"
@@ -15,6 +16,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -174,4 +178,39 @@ TEST_F(GenericPrgWindowE2ETest, AWriteProtectedDeviceAndAnAddressInUse)
     });
     EXPECT_EQ(Net->GetDevice(0)->DeviceIdentData()->ShortAddress(), 1);
     EXPECT_EQ(Net->GetDevice(1)->DeviceIdentData()->ShortAddress(), 2);
+}
+
+// 64 typed as the polling address of a device whose addresses end at 63: refused with the field's limits on
+// Enter and on "Write", never taken as the 6 that fits; nothing goes to the device.
+TEST_F(GenericPrgWindowE2ETest, AnAddressTypedBeyondTheLimitsIsRefusedNotCut)
+{
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        auto* field = W<TMyRangeSpinBox>(Form, "PollingAddress");
+        EXPECT_EQ(field->maximum(), 63);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, QStringLiteral("64"));
+        EXPECT_EQ(field->text(), "64");
+        Dialogs.AnswerMessage(mrOk);
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(field->text(), "64");
+        EXPECT_EQ(field->value(), 1);
+        EXPECT_FALSE(W<QPushButton>(Form, "MentesGomb")->isEnabled());
+
+        Dialogs.AnswerMessage(mrOk);
+        Click(Form, "WritePollingAddressGomb");
+        EXPECT_EQ(field->text(), "64");
+        EXPECT_FALSE(W<QPushButton>(Form, "MentesGomb")->isEnabled());
+        return mrNo;
+    });
+    ClearCommandLogs();
+    Net->ShowDeviceProgAblak(0);
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList(2, QStringLiteral("Value must be between 0 and 63")));
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+    WithSims([&] {
+        EXPECT_EQ(Dev->PollingAddress(), 1);
+        EXPECT_EQ(Other->PollingAddress(), 2);
+    });
+    const std::vector<Word> asked = CommandsOf(Dev);
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), Word(6)), 0);
+    EXPECT_EQ(Net->GetDevice(0)->DeviceIdentData()->ShortAddress(), 1);
 }

@@ -2,7 +2,19 @@
 // HART master on its port.
 #include "NetworkE2ESupport.h"
 
+#include "platform/BluetoothDevices.h"
+#include "platform/DeviceChangeNotifier.h"
+#include "platform/PortSources.h"
+#include "shell/addNetworkForms.h"
+#include "support/FakeBluetoothDevices.h"
+#include "support/ScriptedDialogs.h"
+#include "transport/CommPortListHolder.h"
+
+#include <QComboBox>
+#include <QDir>
 #include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -65,4 +77,73 @@ TEST(HartsimNetwork, APlainMasterFindsBothDevicesOfTheSimulator)
     process.closeWriteChannel();
     ASSERT_TRUE(process.waitForFinished(10000));
     EXPECT_EQ(process.exitCode(), 0);
+}
+
+// A simulator started while the program runs is offered by the port list's next refresh (the one "Add
+// Network" starts, or its refresh button), through the registry the simulator keeps its port in; one that
+// ended, or was killed and could not say so, is offered no more.
+TEST(HartsimNetwork, ASimulatorStartedAfterTheProgramIsOfferedByTheNextRefresh)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString registry = dir.filePath(QStringLiteral("ports"));
+    qputenv("TAROX_PORT_REGISTRY", registry.toLocal8Bit());
+    // The program's port source, without the computer's own ports.
+    TCommPortListSources sources;
+    sources.PortSource = std::make_shared<TSysfsPortSource>(QString(), QString(), PortRegistryFolder());
+    sources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
+    sources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
+    TOwnedPtr<TCommunicationPortList> list = CreateOwned<TCommunicationPortList>(nullptr, sources);
+    list->CreateComportListAndRefreshUSBModemToList();
+    EXPECT_EQ(list->ComportListItems()->Count(), 0);
+    TOwnedPtr<TAddNetworkForm> form = CreateOwned<TAddNetworkForm>(nullptr);
+    form->SetCommunicationPortList(list.get());
+    form->RefreshNetworkSettings();
+    TScriptedDialogs dialogs;
+    auto refreshEnded = [&] {
+        return QTest::qWaitFor(
+            [&] { return form->RefreshModeState() == tSRefM_Idle && !list->IsRefreshUpdateProgress(); }, 20000);
+    };
+    auto offered = [&](const QString& Port) { return form->ComPortBox()->findData(Port) >= 0; };
+
+    QProcess first;
+    const QString firstPath = StartHartsim(first, {QStringLiteral("--devices"), QStringLiteral("ln330@1")});
+    ASSERT_TRUE(firstPath.startsWith(QStringLiteral("/dev/pts/"))) << firstPath.toStdString();
+    dialogs.AnswerModal([&](TCustomForm*) {
+        EXPECT_TRUE(refreshEnded());
+        EXPECT_TRUE(offered(firstPath));
+        form->ComPortBox()->setCurrentIndex(form->ComPortBox()->findData(firstPath));
+        form->OKGomb()->click();
+        return mrNone;
+    });
+    EXPECT_EQ(form->ShowModal(), mrOk);
+    EXPECT_EQ(form->GetSelectedComPort(), firstPath);
+
+    // Ended: its registration goes with it.
+    first.terminate();
+    ASSERT_TRUE(first.waitForFinished(10000));
+    EXPECT_TRUE(QDir(registry).entryList(QDir::Files).isEmpty());
+
+    QProcess second;
+    const QString secondPath = StartHartsim(second, {QStringLiteral("--devices"), QStringLiteral("y310@3")});
+    ASSERT_FALSE(secondPath.isEmpty());
+    dialogs.AnswerModal([&](TCustomForm*) {
+        EXPECT_TRUE(refreshEnded());
+        EXPECT_TRUE(offered(secondPath));
+        // Killed, it cannot remove its registration: the next refresh passes it over and removes it.
+        second.kill();
+        EXPECT_TRUE(second.waitForFinished(10000));
+        EXPECT_EQ(QDir(registry).entryList(QDir::Files).size(), 1);
+        form->RefreshGomb()->click();
+        EXPECT_TRUE(refreshEnded());
+        EXPECT_FALSE(offered(secondPath));
+        EXPECT_TRUE(QDir(registry).entryList(QDir::Files).isEmpty());
+        form->CancelGomb()->click();
+        return mrNone;
+    });
+    EXPECT_EQ(form->ShowModal(), mrCancel);
+    EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join('\n').toStdString();
+    form.reset();
+    list.reset();
+    qputenv("TAROX_PORT_REGISTRY", "");
 }

@@ -448,7 +448,6 @@ TEST_F(NodeListFormE2ETest, ThePortVanishingPutsTheWindowIntoTheModemErrorStateO
     EXPECT_FALSE(Net->ComEngine()->Connected());
     EXPECT_FALSE(Form->DeviceListView()->isEnabled());
     EXPECT_FALSE(Form->RowChecked(0));
-    EXPECT_FALSE(A("Action_DeviceDetecting")->isEnabled());
     EXPECT_FALSE(A("Action_PollingStartStop")->isEnabled());
     EXPECT_TRUE(A("Action_Connect")->isEnabled());
     EXPECT_TRUE(A("Action_NodeSettings")->isEnabled());
@@ -463,6 +462,89 @@ TEST_F(NodeListFormE2ETest, ThePortVanishingPutsTheWindowIntoTheModemErrorStateO
     EXPECT_TRUE(Form->DeviceListView()->isEnabled());
     EXPECT_TRUE(A("Action_DeviceDetecting")->isEnabled());
     EXPECT_FALSE(Form->CellColor(0, nlc_Tag).isValid());
+}
+
+// The port is named through a link, so that it can go and come back under the same name on another
+// pseudo-terminal, as a simulator started again does.
+TEST_F(NodeListFormE2ETest, ADetectThatCannotOpenThePortKeepsTheDevicesAndWorksOnceThePortIsBack)
+{
+    AddDevice(QStringLiteral("ln330"), 1, 0x000331);
+    AddDevice(QStringLiteral("lp330"), 2, 0x000332);
+    Start();
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("line"));
+    ASSERT_TRUE(QFile::link(Host.SlavePath(), link));
+    Net->ComEngine()->SetPort(link);
+    ASSERT_TRUE(Detect());
+    ASSERT_EQ(Form->RowCount(), 2);
+    Form->DeviceListView()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    ASSERT_TRUE(A("Action_PollingStartStop")->isEnabled());
+
+    // The port goes while the network is idle and the port closed: nothing tells the window.
+    Net->ComEngine()->Close();
+    Host.Stop();
+    ASSERT_TRUE(QFile::remove(link));
+    Dialogs.AnswerMessage(mrOk);
+    A("Action_DeviceDetecting")->trigger();
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"Could not open port!\r\nCheck the settings and the port!"});
+    ASSERT_EQ(Form->RowCount(), 2);
+    EXPECT_EQ(Form->CellText(0, nlc_DeviceID), "000331");
+    EXPECT_EQ(Form->CellText(1, nlc_DeviceID), "000332");
+    EXPECT_TRUE(Form->RowChecked(0));
+    EXPECT_EQ(Net->GetDeviceCount(), 2);
+    EXPECT_TRUE(A("Action_PollingStartStop")->isEnabled());
+    EXPECT_TRUE(A("Action_DeviceDetecting")->isEnabled());
+    EXPECT_FALSE(A("Action_StopDeviceDetecting")->isEnabled());
+    EXPECT_TRUE(Form->isEnabled());
+    EXPECT_EQ(DetectEnds.size(), 1u);
+
+    // The port is back: "Detect" finds the devices again.
+    Host.Start();
+    ASSERT_TRUE(QFile::link(Host.SlavePath(), link));
+    DetectEnds.clear();
+    ASSERT_TRUE(Detect());
+    EXPECT_EQ(DetectEnds, (std::vector<std::pair<Integer, Integer>>{{2, 2}}));
+    EXPECT_EQ(Form->RowCount(), 2);
+    EXPECT_TRUE(Net->ComEngine()->Connected());
+}
+
+TEST_F(NodeListFormE2ETest, DetectReopensAPortThatCameBackWithoutANotice)
+{
+    AddDevice(QStringLiteral("ln330"), 1, 0x000331);
+    Start();
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("line"));
+    ASSERT_TRUE(QFile::link(Host.SlavePath(), link));
+    Net->ComEngine()->SetPort(link);
+    ASSERT_TRUE(Detect());
+
+    // The open port vanishes: the modem-error state.
+    Dialogs.AnswerMessage(mrOk);
+    Host.Stop();
+    ASSERT_TRUE(WaitFor([this] { return Form->IsFormDisabledAtModemError(); }));
+    ASSERT_TRUE(QFile::remove(link));
+
+    // Still gone: "Detect" says so and the state stays, with the device listed.
+    ASSERT_TRUE(A("Action_DeviceDetecting")->isEnabled());
+    Dialogs.AnswerMessage(mrOk);
+    A("Action_DeviceDetecting")->trigger();
+    EXPECT_EQ(Dialogs.MessageTexts().last(), "Could not open port!\r\nCheck the settings and the port!");
+    EXPECT_TRUE(Form->IsFormDisabledAtModemError());
+    EXPECT_EQ(Form->RowCount(), 1);
+
+    // Back before the port list saw it gone, so no arrival notice comes: "Detect" reopens it and the
+    // window leaves the modem-error state.
+    Host.Start();
+    ASSERT_TRUE(QFile::link(Host.SlavePath(), link));
+    DetectEnds.clear();
+    ASSERT_TRUE(Detect());
+    EXPECT_FALSE(Form->IsFormDisabledAtModemError());
+    EXPECT_TRUE(Form->DeviceListView()->isEnabled());
+    EXPECT_TRUE(Net->ComEngine()->Connected());
+    ASSERT_EQ(Form->RowCount(), 1);
+    EXPECT_EQ(Form->RowState(0), nrs_Identified);
+    EXPECT_FALSE(Form->CellColor(0, nlc_Tag).isValid());
+    EXPECT_EQ(Dialogs.MessageTexts().size(), 2);
 }
 
 TEST_F(NodeListFormE2ETest, AWriteProtectedDeviceGetsThePasswordMessage)

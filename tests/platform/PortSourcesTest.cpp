@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -239,4 +241,67 @@ TEST_F(ExtraPortsTest, ExtraPortThatIsAListedDeviceIsNotListedTwice)
     // /dev/ttyS0 may not exist here; the entry is left out either way.
     const QList<TPortInfo> ports = TSysfsPortSource(tree.Root(), QStringLiteral("/dev/ttyS0")).Ports();
     EXPECT_EQ(NamesOf(ports), (QStringList{"ttyS0"}));
+}
+
+// The port registry: what simulators started after the program register, read at every reading of the
+// ports.
+TEST_F(ExtraPortsTest, RegisteredPortsAreListedWhileTheirProcessRunsAndTheirTerminalExists)
+{
+    QTemporaryDir dir;
+    const QString registry = dir.filePath(QStringLiteral("ports"));
+    const QString registration = RegisterPort(registry, FPtyPath);
+    ASSERT_FALSE(registration.isEmpty());
+    EXPECT_EQ(QFileInfo(registry).permissions() & (QFile::WriteGroup | QFile::WriteOther), 0);
+
+    // Beside it: one of a process that has ended, one whose terminal is gone, one that names no terminal,
+    // and a damaged one; only the first two are of no use to anyone any more and go.
+    auto write = [&](const QString& Name, const QByteArray& Text) {
+        QFile file(registry + QLatin1Char('/') + Name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Text);
+    };
+    QTemporaryDir other;
+    const QString plainFile = other.filePath(QStringLiteral("plain"));
+    QFile(plainFile).open(QIODevice::WriteOnly);
+    const QByteArray own = QByteArray::number(qint64(::getpid()));
+    write(QStringLiteral("2147483646-1.port"), FPtyPath.toLocal8Bit() + '\n');
+    write(own + "-7.port", "/dev/pts/no-such-terminal\n");
+    write(own + "-8.port", plainFile.toLocal8Bit() + '\n');
+    write(QStringLiteral("no-pid.port"), FPtyPath.toLocal8Bit() + '\n');
+
+    EXPECT_EQ(RegisteredPorts(registry), QStringList{FPtyPath});
+    EXPECT_EQ(QDir(registry).entryList(QDir::Files),
+              (QStringList{QFileInfo(registration).fileName(), own + "-8.port", "no-pid.port"}));
+
+    // The program's source lists it after the named extra ports, once.
+    const QList<TPortInfo> ports = TSysfsPortSource(QString(), FPtyPath, registry).Ports();
+    ASSERT_EQ(ports.size(), 1);
+    EXPECT_EQ(ports[0].Name, FPtyPath);
+    EXPECT_EQ(ports[0].Kind, pkExtra);
+    EXPECT_TRUE(TSysfsPortSource(QString(), QString(), QString()).Ports().isEmpty());
+
+    // A registry that others may write is not read: anyone could offer any device through it.
+    QFile::setPermissions(registry, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::WriteOther
+                                        | QFile::ExeOther | QFile::ReadOther);
+    EXPECT_TRUE(RegisteredPorts(registry).isEmpty());
+    EXPECT_TRUE(RegisterPort(registry, FPtyPath).isEmpty());
+    QFile::setPermissions(registry, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    UnregisterPort(registration);
+    EXPECT_TRUE(RegisteredPorts(registry).isEmpty());
+}
+
+TEST(PortRegistryFolder, TheEnvironmentNamesItOrTurnsItOff)
+{
+    const QByteArray saved = qgetenv("TAROX_PORT_REGISTRY");
+    qputenv("TAROX_PORT_REGISTRY", "/some/folder");
+    EXPECT_EQ(PortRegistryFolder(), "/some/folder");
+    qputenv("TAROX_PORT_REGISTRY", "");
+    EXPECT_EQ(PortRegistryFolder(), QString());
+    EXPECT_TRUE(RegisterPort(PortRegistryFolder(), QStringLiteral("/dev/null")).isEmpty());
+    qunsetenv("TAROX_PORT_REGISTRY");
+    EXPECT_TRUE(PortRegistryFolder().endsWith(QStringLiteral("/tarox-ports"))
+                || PortRegistryFolder().contains(QStringLiteral("/tarox-ports-")))
+        << PortRegistryFolder().toStdString();
+    qputenv("TAROX_PORT_REGISTRY", saved);
 }

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -452,4 +453,42 @@ TEST_F(AddNetworkFormTest, ABluetoothRefreshWithoutAnAdapterSaysWhy)
     EXPECT_EQ(Dialogs.MessageTexts(),
               QStringList{"Paired device not found!\r\nThe search for Bluetooth LE devices could not start: "
                           "No Bluetooth adapter found"});
+}
+
+// 64 typed as the end address of a scan whose addresses end at 63: refused with the field's limits when the
+// field is left and again at OK, never taken as the 6 that fits; the settings keep their end address.
+TEST_F(AddNetworkFormTest, AnEndAddressTypedBeyondTheLimitsIsRefusedNotCut)
+{
+    Form->SetSpecialDetectModeEnabledAndVisible(true);
+    const TModalResult result = RunDialog([this](TAddNetworkForm* f) {
+        Choose("ttyS1");
+        f->MoreGomb()->click();
+        TMyRangeSpinBox* end = f->EndAddressEdit();
+        ASSERT_EQ(end->maximum(), 63);
+        end->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(end, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(end, QStringLiteral("64"));
+        Dialogs.AnswerMessage(mrOk);
+        f->MaxRetryEdit()->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"Value must be between 0 and 63"});
+        EXPECT_EQ(end->text(), "64");
+        EXPECT_EQ(f->AktNetworkSettings()->SDEndAddress(), 15);
+
+        // Enter does not reach OK either; OK itself refuses and the dialog stays.
+        Dialogs.AnswerMessage(mrOk);
+        QTest::keyClick(end, Qt::Key_Return);
+        Dialogs.AnswerMessage(mrOk);
+        f->OKGomb()->click();
+        EXPECT_EQ(Dialogs.MessageTexts().size(), 3);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_FALSE(Item("ttyS1")->Used());
+
+        QTest::keyClick(end, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(end, QStringLiteral("40"));
+        f->OKGomb()->click();
+    });
+    EXPECT_EQ(result, mrOk);
+    EXPECT_EQ(Form->AktNetworkSettings()->SDEndAddress(), 40);
+    EXPECT_TRUE(Item("ttyS1")->Used());
 }
