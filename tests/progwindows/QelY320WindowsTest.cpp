@@ -20,6 +20,7 @@
 #include "hart/ValueConvert.h"
 #include "parameters/ParameterHolderV3.h"
 #include "parameters/parametercontener.h"
+#include "platform/DateUtils.h"
 #include "platform/ui/BitmapResources.h"
 #include "service/VMTContainer.h"
 #include "platform/ui/Messages.h"
@@ -493,6 +494,8 @@ TEST(Y320PrgWindowTest, TheKeyCombinationsToggleTheFastModeAndTheTableConversion
 
 TEST(Y320PrgWindowTest, SavingThresholdSettingsAsksBeforeOverwritingAndAlwaysWritesThs)
 {
+    // Files written at one moment: their creation times, and so their checksums, are the same.
+    const TScopedClock clock([] { return EncodeDateTime(2026, 1, 2, 3, 4, 5, 0); });
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString taken = dir.filePath(QStringLiteral("taken.ths"));
