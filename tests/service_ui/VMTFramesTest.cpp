@@ -241,6 +241,15 @@ TEST_F(VMTFramesTest, LoadingAFileAnswersFailuresAndADeviceMismatch)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("<VMT_Settings_File><Header>");
     }
+    const auto csv = [&dir](const char* Name, const QByteArray& Lines) {
+        QFile file(dir.filePath(QString::fromLatin1(Name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Source [m];Output [m3]\r\n" + Lines);
+        return file.fileName();
+    };
+    const QString full = csv("full.csv", "1;10\r\n2;20\r\n3;30\r\n4;40\r\n");
+    const QString samePoint = csv("same.csv", "6;100\r\n6;100\r\n6;100\r\n");
+    Table->SetTableMaxSize(3);
     TOwnedPtr<TVMTSaveAndLoader> ours = CreateOwned<TVMTSaveAndLoader>(nullptr);
     ours->DeviceInfo()->SetFactoryID(151);
     ours->DeviceInfo()->SetTypeID(3);
@@ -261,6 +270,12 @@ TEST_F(VMTFramesTest, LoadingAFileAnswersFailuresAndADeviceMismatch)
         {"a refused mismatch is silent", other, {mrNo}, {mismatch}, 1},
         {"an accepted mismatch loads", other, {mrYes}, {mismatch}, 2},
         {"a damaged file is reported", broken, {mrOk}, {failed}, 1},
+        {"more pairs than the table takes",
+         full,
+         {mrOk},
+         {failed + "\r\nThe file holds more pairs than the table can take!"},
+         1},
+        {"one point over and over", samePoint, {mrOk}, {failed + "\r\nThe values of the file's pairs do not rise!"}, 1},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
