@@ -57,6 +57,10 @@ int SaveEchoDataFileWithDialog(TEchoInfoStorageHolder* aStore, TSaveDialog* aDia
 int LoadEchoDataFileWithDialog(TEchoInfoStorageHolder* aStore, TOpenDialog* aDialog, const QString& aFileName,
                                bool aShowMessages, bool aOnlyValues);
 
+// The warning of a threshold settings file that did not load, with the reason when the file did not match its
+// checksum.
+QString ThresholdFileLoadFailedText(const TEchoInfoStorageHolder* aStore);
+
 class TY320EchoListMapWForm : public TBaseListMapWForm, public IEchoListMapSaveLoadEventIntf
 {
     Q_OBJECT
