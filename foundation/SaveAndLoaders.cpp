@@ -443,10 +443,11 @@ void TSaveAndLoader::DoSaveProgress(Integer TotalSize, Integer ProgressPoz)
         OnSaveProgress(this, TotalSize, ProgressPoz);
 }
 
-void TSaveAndLoader::DoLoadProgress(Integer TotalSize, Integer ProgressPoz)
+bool TSaveAndLoader::DoLoadProgress(Integer TotalSize, Integer ProgressPoz)
 {
-    if (OnLoadProgress)
+    if (OnLoadProgress && !FLoadCancelRequested)
         OnLoadProgress(this, TotalSize, ProgressPoz);
+    return !FLoadCancelRequested;
 }
 
 void TSaveAndLoader::DoSaveComplete(Integer LoadedSavedNum)
@@ -732,6 +733,7 @@ QByteArray TSaveAndLoader::WriteTextLines(const QString& aHeadLine, Integer aTot
 Integer TSaveAndLoader::CheckLoadFile(const QString& aFileName)
 {
     FLastErrorCodeATLoad = SLE_NoError;
+    FLoadCancelRequested = false;
     Integer code = SLE_NoError;
     if (aFileName.isEmpty())
         code = SLE_NoFileName;
@@ -740,6 +742,35 @@ Integer TSaveAndLoader::CheckLoadFile(const QString& aFileName)
     if (code != SLE_NoError)
         DoLoadError(code);
     return code;
+}
+
+Integer TSaveAndLoader::ReadLoadFile(const QString& aFileName, qint64 aMaxBytes, QByteArray& aBytes)
+{
+    aBytes.clear();
+    const auto fail = [this](Integer code) {
+        DoLoadError(code);
+        return code;
+    };
+    QFile file(aFileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(SLE_FileUnreadable);
+    if (!file.isSequential() && file.size() > aMaxBytes)
+        return fail(SLE_TooManyEntries);
+    // In blocks, so that a file that grows or has no size never costs more than the bound.
+    constexpr qint64 BlockSize = 64 * 1024;
+    QByteArray bytes;
+    for (;;) {
+        const QByteArray block = file.read(BlockSize);
+        if (file.error() != QFileDevice::NoError)
+            return fail(SLE_FileUnreadable);
+        if (block.isEmpty())
+            break;
+        if (bytes.size() + block.size() > aMaxBytes)
+            return fail(SLE_TooManyEntries);
+        bytes += block;
+    }
+    aBytes = bytes;
+    return SLE_NoError;
 }
 
 TLoadedFajlTypes TSaveAndLoader::LoadFileTypeByExt(const TDeviceFajlSaveLoadSettings& aSettings,
@@ -979,6 +1010,11 @@ QString SaveLoadErrorText(Integer ErrorCode)
     case SLE_NoEntryNoRecordNumber:
         text = QT_TRANSLATE_NOOP("SaveAndLoaders", "the file holds no entry and no number of entries");
         break;
+    case SLE_TooManyEntries:
+        text = QT_TRANSLATE_NOOP("SaveAndLoaders", "the file holds more entries than the device or table takes");
+        break;
+    case SLE_LoadCancelled: text = QT_TRANSLATE_NOOP("SaveAndLoaders", "the load was cancelled"); break;
+    case SLE_NotATable: text = QT_TRANSLATE_NOOP("SaveAndLoaders", "the values of the file's pairs do not rise"); break;
     case SLE_HeaderIncomplete:
         text = QT_TRANSLATE_NOOP("SaveAndLoaders", "the file's header is missing or incomplete");
         break;

@@ -51,6 +51,11 @@ inline constexpr Integer SLE_NothingApplied = -9;          // no entry could be 
 inline constexpr Integer SLE_DataElementMissing = -12;
 inline constexpr Integer SLE_RootMissing = -13;
 inline constexpr Integer SLE_NoEntryNoRecordNumber = -14; // none read and "Record_Number" missing
+// More entries than the target can take (a device's parameters, a table's maximum), or a file larger than its
+// format can be with that many: refused before it is read whole.
+inline constexpr Integer SLE_TooManyEntries = -15;
+inline constexpr Integer SLE_LoadCancelled = -16; // the load was cancelled while it read; nothing changed
+inline constexpr Integer SLE_NotATable = -17;     // the pairs read do not make a table: their values do not rise
 inline constexpr Integer SLE_HeaderIncomplete = -200;     // "Header" missing or incomplete
 inline constexpr Integer SLE_UnknownFileKind = -201;
 inline constexpr Integer SLE_NoFileName = -202;
@@ -293,6 +298,11 @@ public:
     // manufacturer and device type codes are equal.
     bool CheckLoadedDeviceInfoMatch(TDeviceIdentData* ident);
 
+    // Asks the load under way to stop at its next progress report (a progress handler's Cancel): it then ends
+    // with -16, its completion event reporting 0, and changes nothing. Each load starts without the request.
+    void CancelLoad() { FLoadCancelRequested = true; }
+    bool LoadCancelRequested() const { return FLoadCancelRequested; }
+
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
     TSL_ProgressEvent OnSaveProgress;
@@ -312,7 +322,8 @@ protected:
     void DoSaveError(Integer ErrorCode);
     void DoLoadError(Integer ErrorCode);
     void DoSaveProgress(Integer TotalSize, Integer ProgressPoz);
-    void DoLoadProgress(Integer TotalSize, Integer ProgressPoz);
+    // Fires the progress event; false when the load was asked to stop (CancelLoad), before or by the handler.
+    bool DoLoadProgress(Integer TotalSize, Integer ProgressPoz);
     // Fire the completion event with the number and the last error code of the direction.
     void DoSaveComplete(Integer LoadedSavedNum);
     void DoLoadComplete(Integer LoadedSavedNum);
@@ -376,8 +387,13 @@ protected:
 
     // --- Reading, in the order a reader calls them ---
 
-    // The start of a load: sets the load error code to 0, then checks the name (-202) and the file (-1).
+    // The start of a load: sets the load error code to 0 and drops a cancel request left over, then checks the
+    // name (-202) and the file (-1).
     Integer CheckLoadFile(const QString& aFileName);
+    // The bytes of the whole file when it holds no more than aMaxBytes: -2 when it cannot be read, -15 when it
+    // is larger (told from its size before anything is read; a file without a size, a pipe or a device, is
+    // read no further than the bound), each reported; 0 otherwise.
+    Integer ReadLoadFile(const QString& aFileName, qint64 aMaxBytes, QByteArray& aBytes);
     // The kind by the name's extension: the own extension, ".xml", ".csv", ".txt"; lft_Unknown otherwise.
     static TLoadedFajlTypes LoadFileTypeByExt(const TDeviceFajlSaveLoadSettings& aSettings, const QString& aFileName);
     // The kind by the first 1,024 bytes: holding aRootName, the own kind when they also hold "DeviceDatas",
@@ -402,6 +418,7 @@ protected:
 
     Integer FLastErrorCodeATSave = 0;
     Integer FLastErrorCodeATLoad = 0;
+    bool FLoadCancelRequested = false;
 
 private:
     bool Owns(const TComponent* AComponent) const;

@@ -1,7 +1,8 @@
 // The linearisation-file readers: the device file, plain XML, CSV and the old text form by name, and a name
 // without extension (the kind taken from the content); with and without the checksum check, with and
 // without a table limit. A file the loader refuses leaves the table exactly as it was and loads nothing; a
-// file it takes fills the table with the pairs it reports, never beyond the table's limit.
+// file it takes fills the table with the pairs it reports, never beyond the table's limit, and with rising
+// inputs.
 #include "FuzzSupport.h"
 #include "foundation/DeviceIdentData.h"
 #include "foundation/MyLocalSettingsInfo.h"
@@ -66,7 +67,7 @@ void LoadAndCheck(const TCase& c, const std::uint8_t* data, std::size_t size)
     const Integer code = loader->LastErrorCodeATLoad();
     fuzz::Check(loaded >= 0, "a load gives a number of pairs");
     const bool taken = code == SLE_NoError || code == SLE_MoreThanRecordNumber || code == SLE_FewerThanRecordNumber
-                       || code == SLE_RecordNumberMissing;
+                       || code == SLE_RecordNumberMissing || code == SLE_NotATable;
     if (!taken) {
         fuzz::Check(loaded == 0, "a refused file loads nothing");
         fuzz::Check(Describe(table.get()) == before, "a refused file leaves the table as it was");
@@ -75,6 +76,17 @@ void LoadAndCheck(const TCase& c, const std::uint8_t* data, std::size_t size)
     fuzz::Check(loaded > 0 && loaded == table->GetTableSize(), "a taken file gives the table the pairs it reports");
     fuzz::Check(c.TableMaxSize < 0 || table->GetTableSize() <= c.TableMaxSize, "the table keeps its limit");
     fuzz::Check(table->GetItem(0)->InputDimCode() == 45, "the table keeps its unit codes");
+    // A table whose inputs do not rise is taken only with the code that says so.
+    bool rises = true;
+    const TVMTItem* previous = nullptr;
+    for (int i = 0; i < table->GetTableSize(); ++i) {
+        const TVMTItem* p = table->GetItem(i);
+        if (!p->ValueOkValid())
+            continue;
+        rises = rises && (!previous || previous->InputValue() < p->InputValue());
+        previous = p;
+    }
+    fuzz::Check(rises || code == SLE_NotATable, "a taken table whose inputs do not rise is reported");
 }
 
 } // namespace

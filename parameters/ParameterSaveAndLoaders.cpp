@@ -7,9 +7,9 @@
 #include "platform/SysUtils.h"
 #include "platform/XmlDoc.h"
 
-#include <QFile>
 #include <QIODevice>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -42,6 +42,17 @@ constexpr Word TextFileFactoryID = 151;
 constexpr int TextHeaderLines = 5;
 // Every NaN enters the checksum as this one pattern: the files write all of them as one text.
 constexpr Cardinal CanonicalNaNBits = 0x7FC00000u;
+
+// A device numbers its parameters in one byte of the maker's commands: no device's list, and so no file of
+// one device, holds more than 256 parameters. A load without a device's list takes no more than that.
+constexpr Integer MaxParametersOfADevice = 256;
+// The most one parameter takes in any of the kinds: in the XML kinds an "Item" with its number, type and
+// value and, when asked for, its name, description and unit, escaped and indented; in the line kinds one
+// line. The longest of these texts in the program's lists is some 200 characters; 4 KiB leaves room for a
+// translation, escaping and up to three bytes a character.
+constexpr qint64 MaxBytesPerParameter = 4 * 1024;
+// The header: the XML kinds' "Header" with the device data, or the text kind's five lines.
+constexpr qint64 MaxHeaderBytes = 64 * 1024;
 
 bool IsNumericType(TParamValueType Type)
 {
@@ -605,25 +616,29 @@ QByteArray TParameterSaveAndLoader::WriteTextKind(Integer Selected, Integer& Wri
 
 // --- Loading ---
 
+Integer TParameterSaveAndLoader::MaxParametersToLoad() const
+{
+    const TParameterItems* device = DeviceItems();
+    return device && device->Count() > 0 ? device->Count() : MaxParametersOfADevice;
+}
+
 Integer TParameterSaveAndLoader::LoadFromFile(const QString& File_Name)
 {
     if (CheckLoadFile(File_Name) != SLE_NoError)
         return 0;
     if (!FSaveAndLoadSettings)
         FSaveAndLoadSettings = Create<TParamSaveLoadSettingsClass>(this);
-    QFile file(File_Name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        DoLoadError(SLE_FileUnreadable);
+    // pugixml builds the whole document, and the line kinds are read whole: a file larger than any file of
+    // one device's parameters can be is refused from its size, before it is read. The device's list may yet
+    // change with the file's identity (a viewer takes the file's model), so the bound is that of the largest
+    // list; the file's entries are then counted against the list in use.
+    const qint64 maxBytes =
+        MaxHeaderBytes + qint64(std::max(MaxParametersOfADevice, MaxParametersToLoad())) * MaxBytesPerParameter;
+    QByteArray bytes;
+    if (ReadLoadFile(File_Name, maxBytes, bytes) != SLE_NoError) {
         DoLoadComplete(0);
         return 0;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        DoLoadError(SLE_FileUnreadable);
-        DoLoadComplete(0);
-        return 0;
-    }
-    file.close();
 
     TParamFileKind kind = GetParamFileKindByExt(File_Name);
     if (kind == pfk_Unknown)
@@ -686,12 +701,20 @@ Integer TParameterSaveAndLoader::LoadXmlKind(const QByteArray& Bytes, TParamFile
     if (!data)
         return refuse(SLE_DataElementMissing);
 
+    // A file of more parameters than the device has holds something else (or one parameter over and over).
+    Integer entries = 0;
+    for (const pugi::xml_node child : data.children())
+        entries += child.type() == pugi::node_element ? 1 : 0;
+    if (entries > MaxParametersToLoad())
+        return refuse(SLE_TooManyEntries);
+
     // Everything is read and checked before either list is touched.
     const bool crcOn = FSaveAndLoadSettings->CRCCheckSumOn();
     std::vector<TLoadedParam> params;
     Cardinal crc = 0xFFFFFFFFu;
     Integer children = 0;
-    DoLoadProgress(header.RecordNumber, 0);
+    if (!DoLoadProgress(header.RecordNumber, 0))
+        return refuse(SLE_LoadCancelled);
     for (const pugi::xml_node child : data.children()) {
         ++children;
         TLoadedParam p;
@@ -704,7 +727,8 @@ Integer TParameterSaveAndLoader::LoadXmlKind(const QByteArray& Bytes, TParamFile
                 crc = FeedCRC(*FCRCGenerator, crc, p.ID, CRCValueField(p.Type, p.Text, p.Value));
             params.push_back(p);
         }
-        DoLoadProgress(header.RecordNumber, children);
+        if (!DoLoadProgress(header.RecordNumber, children))
+            return refuse(SLE_LoadCancelled);
     }
     const auto read = static_cast<Integer>(params.size());
     const Integer countCode = LoadCountErrorCode(read, header.RecordNumber);
@@ -743,8 +767,11 @@ Integer TParameterSaveAndLoader::LoadCSVKind(const QByteArray& Bytes)
 
     const std::vector<QStringList> records = ParseCSVRecords(QStringView(text).sliced(lineEnd), separator);
     const auto lines = static_cast<Integer>(records.size());
+    if (lines > MaxParametersToLoad())
+        return refuse(SLE_TooManyEntries);
     std::vector<TLoadedParam> params;
-    DoLoadProgress(lines, 0);
+    if (!DoLoadProgress(lines, 0))
+        return refuse(SLE_LoadCancelled);
     Integer read = 0;
     for (const QStringList& fields : records) {
         // A line that does not parse counts as read and not added, so that the file is seen as damaged.
@@ -771,7 +798,8 @@ Integer TParameterSaveAndLoader::LoadCSVKind(const QByteArray& Bytes)
                 p.ValueError = !FitsString4(valueText);
             params.push_back(p);
         }
-        DoLoadProgress(lines, read);
+        if (!DoLoadProgress(lines, read))
+            return refuse(SLE_LoadCancelled);
     }
     if (read == 0)
         return refuse(SLE_NoEntryNoRecordNumber);
@@ -850,10 +878,17 @@ Integer TParameterSaveAndLoader::LoadTextKind(const QByteArray& Bytes)
     // The file carries no types: a text parameter of the device takes its text as written (a four-character
     // one when the text is four characters), so that a text that looks like a number stays that text;
     // otherwise a number is a floating value and anything else a text.
+    Integer entries = 0;
+    for (int i = TextHeaderLines; i < lines.size(); ++i)
+        entries += lines.at(i).trimmed().isEmpty() ? 0 : 1;
+    if (entries > MaxParametersToLoad())
+        return refuse(SLE_TooManyEntries);
+
     const TFormatSettings fs = FileFormatSettings();
     const TParameterItems* device = DeviceItems();
     std::vector<TLoadedParam> params;
-    DoLoadProgress(recordNumber, 0);
+    if (!DoLoadProgress(recordNumber, 0))
+        return refuse(SLE_LoadCancelled);
     Integer lineCount = 0;
     for (int i = TextHeaderLines; i < lines.size(); ++i) {
         const QString& line = lines.at(i);
@@ -879,7 +914,8 @@ Integer TParameterSaveAndLoader::LoadTextKind(const QByteArray& Bytes)
                 params.push_back(p);
             }
         }
-        DoLoadProgress(recordNumber, lineCount);
+        if (!DoLoadProgress(recordNumber, lineCount))
+            return refuse(SLE_LoadCancelled);
     }
     const auto read = static_cast<Integer>(params.size());
     const Integer countCode = LoadCountErrorCode(read, recordNumber);

@@ -29,7 +29,9 @@
 // Saving counts first and writes through an atomic save: nothing selected, a failed write or a refused
 // number format leave an existing file exactly as it was. Loading reads and checks the whole file before
 // it touches either list: a file that is refused (unreadable, wrong header, another device refused, nothing
-// read, a checksum that differs) leaves the device's list and the loaded list as they were. A file whose
+// read, a checksum that differs, more parameters than the device's list holds, a load cancelled from its
+// progress) leaves the device's list and the loaded list as they were. A file larger than a file of one
+// device can be is refused from its size before it is read (-15). A file whose
 // count differs from the number it announces is applied as far as it was read, and its count code stays
 // the last load error; a CSV file announces nothing, so there a line that does not parse gives -7. CSV is
 // neither written nor read while the decimal and the list separator are one character (-508).
@@ -241,6 +243,9 @@ private:
     };
 
     TParameterItems* DeviceItems() const;
+    // The most parameters a file may hold: the device's list's count, or without one (or an empty one) the
+    // most any device has.
+    Integer MaxParametersToLoad() const;
     TParameterItems* LoadedItems() const;
     TParameterHolder* EnsureTemporaryParameterHolder();
     bool IsSelectedForSave(const TParameterItem* Item) const;

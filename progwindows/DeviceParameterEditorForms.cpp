@@ -736,25 +736,34 @@ void TDeviceParameterEditorForm::ReadCheckedParametersFromDevice()
 void TDeviceParameterEditorForm::BindSaveAndLoader()
 {
     TParameterSaveAndLoader* loader = FParameterSaveAndLoader;
-    const auto progress = [this](const QString& Title) {
-        return [this, Title](TObject*, Integer Total, Integer Position) {
+    // A file is read, or written, without the network: the Cancel of a load stops the reading of the file,
+    // which then changes nothing; a save, written whole at its end, has none.
+    const auto progress = [this](const QString& Title, bool Load) {
+        return [this, Title, Load](TObject*, Integer Total, Integer Position) {
             if (Position == 0 && !FWaitProgressForm->Showing()) {
                 setEnabled(false);
                 FWaitProgressForm->SetProgressBarState(std::max(Total, 0), true);
                 FWaitProgressForm->SetMessageTitle(Title);
-                FWaitProgressForm->OnAbortDevice = [this](TObject*) {
-                    if (TBaseHARTNetwork* network = Network())
-                        network->CancelSingleBatch();
-                };
-                FWaitProgressForm->SetCancelAbortGombVisible(true);
+                if (Load)
+                    FWaitProgressForm->OnAbortDevice = [this](TObject*) {
+                        if (FParameterSaveAndLoader)
+                            FParameterSaveAndLoader->CancelLoad();
+                    };
+                else
+                    FWaitProgressForm->OnAbortDevice = nullptr;
+                FWaitProgressForm->SetCancelAbortGombVisible(Load);
                 ShowProgressWindow();
-                return;
+            } else {
+                FWaitProgressForm->UpdateProgressBar(std::max(Total, 0), Position);
             }
-            FWaitProgressForm->UpdateProgressBar(std::max(Total, 0), Position);
+            // The message loop turns while the file is read, so that its Cancel can be pressed; the form
+            // stays open meanwhile (CloseQuery).
+            if (Load)
+                ProcessMessages();
         };
     };
-    loader->OnLoadProgress = progress(tr("Loading parameters..."));
-    loader->OnSaveProgress = progress(tr("Saving parameters..."));
+    loader->OnLoadProgress = progress(tr("Loading parameters..."), true);
+    loader->OnSaveProgress = progress(tr("Saving parameters..."), false);
     loader->OnSaveCompleted = [this](TObject*, Integer, Integer) { CloseProgressWindow(); };
     loader->OnLoadCompleted = [this](TObject*, Integer, Integer) {
         CloseProgressWindow();
@@ -898,25 +907,38 @@ bool TDeviceParameterEditorForm::LoadParametersFromFile()
 
     TParameterSaveAndLoader* loader = FParameterSaveAndLoader;
     TParameterHolder* shownBefore = FParameterList_Frm->ParameterHolder();
+    const bool applyAllBefore = ui->ApplyAllGomb->isEnabled();
     FParameterList_Frm->SetParameterHolder(loader->TemporaryParameterHolder());
     const QPointer<TDeviceParameterEditorForm> alive(this);
+    FFileLoadRunning = true;
     const Integer taken = loader->LoadFromFile(name);
     if (!alive)
         return false;
+    FFileLoadRunning = false;
     bool result = false;
     if (taken > 0) {
         FNewParamHolderLoadedOk = true;
         result = true;
     }
+    const Integer code = loader->LastErrorCodeATLoad();
     const TParameterHolder* loaded = loader->TemporaryParameterHolder();
     const bool loadedListToCorrect = loaded && loaded->Parameters()->Count() > 0;
-    if (taken == 0 && loadedListToCorrect && FParameterList_Frm->AktParameterNum() > 0)
-        ui->ApplyAllGomb->setEnabled(true);
-    // A file that brought nothing to correct leaves the frame on what it showed before.
-    if (taken == 0 && !loadedListToCorrect && FParameterList_Frm->ParameterHolder() == loaded)
+    // A refused or cancelled file changed neither list: the form shows what it showed before.
+    const bool refused = taken == 0 && code != SLE_NoError && code != SLE_ParameterCheckFailed
+                         && code != SLE_MoreThanRecordNumber && code != SLE_FewerThanRecordNumber
+                         && code != SLE_RecordNumberMissing;
+    if (refused) {
         FParameterList_Frm->SetParameterHolder(shownBefore ? shownBefore : FParameterHolder);
+        ui->ApplyAllGomb->setEnabled(applyAllBefore);
+    } else {
+        if (taken == 0 && loadedListToCorrect && FParameterList_Frm->AktParameterNum() > 0)
+            ui->ApplyAllGomb->setEnabled(true);
+        // A file that brought nothing to correct leaves the frame on what it showed before.
+        if (taken == 0 && !loadedListToCorrect && FParameterList_Frm->ParameterHolder() == loaded)
+            FParameterList_Frm->SetParameterHolder(shownBefore ? shownBefore : FParameterHolder);
+    }
     FLoadFilename.clear();
-    ReportLoadError(loader->LastErrorCodeATLoad());
+    ReportLoadError(code);
     RefreshButtonsByTicks();
     return result;
 }
@@ -927,6 +949,11 @@ void TDeviceParameterEditorForm::ReportLoadError(Integer ErrorCode)
     case SLE_UnknownFileKind:
         MessageDlg(tr("The file format is unknown!\r\nCould not load data!"), mtError, {mbOK});
         return;
+    case SLE_TooManyEntries:
+        MessageDlg(tr("The file holds more parameters than the device has!\r\nCould not load data!"), mtError, {mbOK});
+        return;
+    // The user stopped the reading: nothing was taken, as asked.
+    case SLE_LoadCancelled:
     case SLE_NoError:
     // The user refused another device's file: that was the answer, not an error.
     case SLE_DeviceMismatch:
@@ -1062,6 +1089,11 @@ void TDeviceParameterEditorForm::DownloadToDeviceGombClick()
 
 // ---------------------------------------------------------------------------------------------------------
 // The form's life
+
+bool TDeviceParameterEditorForm::CloseQuery()
+{
+    return !FFileLoadRunning && TForm::CloseQuery();
+}
 
 void TDeviceParameterEditorForm::DoShow()
 {

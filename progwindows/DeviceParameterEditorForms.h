@@ -140,6 +140,9 @@ public:
     TNotifyEvent OnWindowClosed;
     TNotifyEvent OnWindowAfterShow;
 
+    // Not while a file is read: its progress lets the message loop turn.
+    bool CloseQuery() override;
+
 protected:
     void DoShow() override;
     void WndProc(TMessage& Message) override;
@@ -233,6 +236,8 @@ protected:
     // A step of the running batch failed and the user ended it: its end is no success.
     bool FBatchFailed = false;
     QString FLoadFilename;
+    // A file is being read (its progress lets the message loop turn).
+    bool FFileLoadRunning = false;
     QString FSaveFilename;
     bool FSaveFileOverWrite = false;
     Byte FUserSecurityLevel = 17;

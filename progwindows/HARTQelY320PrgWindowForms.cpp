@@ -15,6 +15,7 @@
 #include "drivers/SweepControlDSHolder.h"
 #include "echo/EchoInfoStorageHolderComp.h"
 #include "echo/ui/EchoListMapFrames.h"
+#include "echo/ui/Y320EchoListMapWForms.h"
 #include "echo/ui/ThresholdSettingsItemEditFrames.h"
 #include "foundation/DeviceIdentData.h"
 #include "hart/BaseHARTNetwork.h"
@@ -1229,8 +1230,10 @@ void TQelY320FamilyPrgWForm::LoadThresholdSettingsFromFileGombClick()
     Free(dialog);
     if (!chosen || !store)
         return;
-    if (store->LoadOnlyThresholdDescriptorSettingsValuesFromFile(name, false) <= 0)
-        MessageDlg(tr("Loading the \"threshold\" setting data from a file failed!"), mtWarning, {mbOK});
+    // The file carries a checksum over everything it holds, the encoded data included: a file that does not
+    // match it is refused whole.
+    if (store->LoadOnlyThresholdDescriptorSettingsValuesFromFile(name, true) <= 0)
+        MessageDlg(ThresholdFileLoadFailedText(store), mtWarning, {mbOK});
 }
 
 void TQelY320FamilyPrgWForm::SaveThresholdSettingsToFileGombClick()

@@ -905,8 +905,12 @@ bool TParameters_Frame::LoadParamFromFileExecute()
             MessageDlg(Format(tr("The parameters are loaded successfully! (Loaded num: %0.2d)"), {loaded}),
                        mtInformation, TMsgDlgButtons{mbOK});
         result = true;
-    } else if (code != SLE_DeviceMismatch) {
-        // Nothing was taken: whatever the code, the load failed; a device the user refused needs no word.
+    } else if (code == SLE_TooManyEntries) {
+        MessageDlg(tr("The file holds more parameters than the device has!\r\nCould not load data!"), mtError,
+                   TMsgDlgButtons{mbOK});
+    } else if (code != SLE_DeviceMismatch && code != SLE_LoadCancelled) {
+        // Nothing was taken: whatever the code, the load failed; a device the user refused, or a load the
+        // user stopped, needs no word.
         MessageDlg(tr("The parameters failed to load!\r\nCheck the file!"), mtError, TMsgDlgButtons{mbOK});
     }
     if (FParameterSaveAndLoader)

@@ -7,10 +7,6 @@
 #include "platform/XmlDoc.h"
 #include "service/VMTContainer.h"
 
-#include <QFile>
-
-#include <algorithm>
-
 namespace {
 
 const QString kVMTData = QStringLiteral("VMT_Data");
@@ -32,6 +28,16 @@ const QString kOutputClose = QStringLiteral("]");
 // The CSV kind always separates its fields with this character.
 constexpr char16_t CSVFieldSeparator = u';';
 constexpr int ContentProbeSize = 1024;
+
+// A table without a limit still takes no more pairs than the files can number: an "Item" carries its pair
+// number as a 16-bit number.
+constexpr Integer MaxPairsOfAnyTable = 65535;
+// The most one pair takes in any of the kinds: the XML "Item" with its number, both values, both unit texts
+// and codes, escaped and indented (some 150 bytes with the units the program writes; the rest leaves room
+// for long unit texts); a line of the CSV or the old text form is far shorter.
+constexpr qint64 MaxBytesPerPair = 2 * 1024;
+// The header: the XML kinds' "Header" with the device data, or the first line of the line kinds.
+constexpr qint64 MaxHeaderBytes = 64 * 1024;
 
 // The text between aOpen and the first aClose after it; empty when either is missing.
 QString Between(const QString& aLine, const QString& aOpen, const QString& aClose)
@@ -248,17 +254,11 @@ Integer TVMTSaveAndLoader::LoadFromFile(const QString& File_Name)
         return 0;
     }
     Settings();
-    QFile file(File_Name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        DoLoadError(SLE_FileUnreadable);
+    // pugixml builds the whole document, and the line kinds are read whole: a file larger than a file of the
+    // pairs the table can take can be is refused from its size, before it is read.
+    QByteArray bytes;
+    if (ReadLoadFile(File_Name, MaxHeaderBytes + qint64(MaxPairsToLoad()) * MaxBytesPerPair, bytes) != SLE_NoError)
         return 0;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        DoLoadError(SLE_FileUnreadable);
-        return 0;
-    }
-    file.close();
 
     switch (GetVMTFileKindByExt(File_Name)) {
     case vfk_SysDefFile:
@@ -280,12 +280,33 @@ Integer TVMTSaveAndLoader::LoadFromFile(const QString& File_Name)
     return 0;
 }
 
-Integer TVMTSaveAndLoader::PairsTheTableTakes(Integer Read) const
+Integer TVMTSaveAndLoader::MaxPairsToLoad() const
 {
-    if (!FMentendoVMTHolder)
-        return 0;
-    const Integer limit = FMentendoVMTHolder->TableMaxSize();
-    return limit < 0 ? Read : std::min(Read, limit);
+    const Integer limit = FMentendoVMTHolder ? FMentendoVMTHolder->TableMaxSize() : 0;
+    return limit < 0 ? MaxPairsOfAnyTable : limit;
+}
+
+Integer TVMTSaveAndLoader::CheckPairsMakeATable(const std::vector<TReadPair>& Pairs, bool ZeroPairsEmpty)
+{
+    // What every check of the table asks of the pairs that hold a value: rising inputs, and rising outputs
+    // but for an output of 0 in the first two pairs, which one family's table may hold. Pairs of one input
+    // (a table of one point over and over) or of falling inputs would go to the device as a curve that folds
+    // back on itself. A lone pair or empty pairs are a table still being filled in, and load.
+    const TReadPair* before = nullptr;
+    Integer valued = 0;
+    for (const TReadPair& pair : Pairs) {
+        if (ZeroPairsEmpty && pair.Input == 0 && pair.Output == 0)
+            continue;
+        if (before) {
+            if (!(before->Input < pair.Input))
+                return SLE_NotATable;
+            if (!(before->Output < pair.Output) && !(before->Output == 0 && valued <= 2))
+                return SLE_NotATable;
+        }
+        before = &pair;
+        ++valued;
+    }
+    return SLE_NoError;
 }
 
 Integer TVMTSaveAndLoader::FinishLoad(const std::vector<TReadPair>& Pairs, const std::vector<Integer>& Codes,
@@ -298,10 +319,12 @@ Integer TVMTSaveAndLoader::FinishLoad(const std::vector<TReadPair>& Pairs, const
             DoLoadError(code);
     }
     // Only a file that was read as far as it goes reaches the table; every other one leaves it as it was.
+    // Pairs that do not rise are loaded as they stand and reported: the user may have saved a table half
+    // edited and must be able to finish it, and the table's own check refuses to send it meanwhile.
     const bool apply = last == SLE_NoError || last == SLE_MoreThanRecordNumber || last == SLE_FewerThanRecordNumber
-                       || last == SLE_RecordNumberMissing;
+                       || last == SLE_RecordNumberMissing || last == SLE_NotATable;
     TVMTHolder* table = FMentendoVMTHolder;
-    const Integer taken = PairsTheTableTakes(static_cast<Integer>(Pairs.size()));
+    const auto taken = static_cast<Integer>(Pairs.size());
     if (!apply || !table || taken == 0) {
         DoLoadComplete(0);
         return 0;
@@ -355,12 +378,25 @@ Integer TVMTSaveAndLoader::LoadXmlKind(const QByteArray& Bytes, bool DeviceDatas
         return 0;
     }
 
+    const auto refuse = [this](Integer code) {
+        DoLoadError(code);
+        DoLoadComplete(0);
+        return 0;
+    };
+    // More items than the table takes would leave the top of the curve out.
+    Integer entries = 0;
+    for (const pugi::xml_node child : data.children())
+        entries += child.type() == pugi::node_element ? 1 : 0;
+    if (entries > MaxPairsToLoad())
+        return refuse(SLE_TooManyEntries);
+
     // Everything is read and checked before the table is touched.
     const Integer recordNumber = header.RecordNumber;
     std::vector<TReadPair> pairs;
     Cardinal crc = 0xFFFFFFFFu;
     Integer children = 0;
-    DoLoadProgress(recordNumber, 0);
+    if (!DoLoadProgress(recordNumber, 0))
+        return refuse(SLE_LoadCancelled);
     for (const pugi::xml_node child : data.children()) {
         ++children;
         TReadPair pair;
@@ -374,11 +410,11 @@ Integer TVMTSaveAndLoader::LoadXmlKind(const QByteArray& Bytes, bool DeviceDatas
             crc = FeedPairCRC(*FCrcGenerator, crc, pair.Input, pair.Output);
             pairs.push_back(pair);
         }
-        DoLoadProgress(recordNumber, children);
+        if (!DoLoadProgress(recordNumber, children))
+            return refuse(SLE_LoadCancelled);
     }
 
     const auto read = static_cast<Integer>(pairs.size());
-    const Integer taken = PairsTheTableTakes(read);
     std::vector<Integer> codes;
     if (read == 0)
         codes.push_back(recordNumber > 0   ? SLE_NoEntryRead
@@ -386,15 +422,16 @@ Integer TVMTSaveAndLoader::LoadXmlKind(const QByteArray& Bytes, bool DeviceDatas
                                            : SLE_NoEntryRecordNumberZero);
     else if (recordNumber < 0)
         codes.push_back(SLE_RecordNumberMissing);
-    else if (read != recordNumber || read != taken)
+    else if (read != recordNumber)
         codes.push_back(read > recordNumber ? SLE_MoreThanRecordNumber : SLE_FewerThanRecordNumber);
     else
         codes.push_back(SLE_NoError);
-    // The checksum covers every pair of the file, whatever the table can take.
     if (FVMTSaveLoadSettingsClass->CRCCheckSumOn() && (!header.CRCValid || ~crc != header.CRC))
         codes.push_back(SLE_CRCMismatch);
-    if (taken == 0)
+    if (read == 0)
         codes.push_back(SLE_NothingApplied);
+    else if (const Integer table = CheckPairsMakeATable(pairs, false); table != SLE_NoError)
+        codes.push_back(table);
     return FinishLoad(pairs, codes, DeviceDatasRequired ? lft_SysDefFile : lft_XMLFile);
 }
 
@@ -417,7 +454,8 @@ Integer TVMTSaveAndLoader::LoadCSVKind(const QByteArray& Bytes)
 
     std::vector<TReadPair> pairs;
     const auto lineCount = static_cast<Integer>(lines.size());
-    DoLoadProgress(lineCount, 0);
+    if (!DoLoadProgress(lineCount, 0))
+        return Refused(SLE_LoadCancelled);
     for (Integer i = 1; i < lineCount; ++i) {
         TReadPair pair;
         QString first, second;
@@ -427,9 +465,10 @@ Integer TVMTSaveAndLoader::LoadCSVKind(const QByteArray& Bytes)
             pair.OutputUnit = outputUnit;
             pairs.push_back(pair);
         }
-        DoLoadProgress(lineCount, i);
+        if (!DoLoadProgress(lineCount, i))
+            return Refused(SLE_LoadCancelled);
     }
-    return FinishLoad(pairs, LineCountCodes(static_cast<Integer>(pairs.size())), lft_CSVFile);
+    return FinishLoad(pairs, LineCountCodes(pairs, false), lft_CSVFile);
 }
 
 Integer TVMTSaveAndLoader::LoadOldTextKind(const QByteArray& Bytes)
@@ -448,28 +487,35 @@ Integer TVMTSaveAndLoader::LoadOldTextKind(const QByteArray& Bytes)
     const TFormatSettings fs = TFormatSettings::Invariant();
     std::vector<TReadPair> pairs;
     const auto lineCount = static_cast<Integer>(lines.size());
-    DoLoadProgress(lineCount, 0);
+    if (!DoLoadProgress(lineCount, 0))
+        return Refused(SLE_LoadCancelled);
     for (Integer i = 1; i < lineCount; ++i) {
         TReadPair pair;
         QString first, second;
         if (SplitTwoFields(lines.at(i), QLatin1Char(' '), first, second) && TryStrToFloat(first, pair.Input, fs)
             && TryStrToFloat(second, pair.Output, fs))
             pairs.push_back(pair);
-        DoLoadProgress(lineCount, i);
+        if (!DoLoadProgress(lineCount, i))
+            return Refused(SLE_LoadCancelled);
     }
-    return FinishLoad(pairs, LineCountCodes(static_cast<Integer>(pairs.size())), lft_TEXTFile, true);
+    return FinishLoad(pairs, LineCountCodes(pairs, true), lft_TEXTFile, true);
 }
 
-std::vector<Integer> TVMTSaveAndLoader::LineCountCodes(Integer Read) const
+Integer TVMTSaveAndLoader::Refused(Integer Code)
 {
-    // The line kinds announce no count: a line that does not read just is not there.
-    const Integer taken = PairsTheTableTakes(Read);
-    std::vector<Integer> codes;
-    if (Read == 0)
-        codes.push_back(SLE_NoEntryNoRecordNumber);
-    else
-        codes.push_back(Read == taken ? SLE_NoError : SLE_FewerThanRecordNumber);
-    if (taken == 0)
-        codes.push_back(SLE_NothingApplied);
-    return codes;
+    DoLoadError(Code);
+    DoLoadComplete(0);
+    return 0;
+}
+
+std::vector<Integer> TVMTSaveAndLoader::LineCountCodes(const std::vector<TReadPair>& Pairs, bool ZeroPairsEmpty)
+{
+    // The line kinds announce no count: a line that does not read just is not there. More pairs than the
+    // table takes would leave the top of the curve out.
+    const auto read = static_cast<Integer>(Pairs.size());
+    if (read == 0)
+        return {SLE_NoEntryNoRecordNumber, SLE_NothingApplied};
+    if (read > MaxPairsToLoad())
+        return {SLE_TooManyEntries};
+    return {CheckPairsMakeATable(Pairs, ZeroPairsEmpty)};
 }

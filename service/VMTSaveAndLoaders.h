@@ -19,9 +19,11 @@
 // Saving counts first and writes through an atomic save: nothing to write or a failed write leave an
 // existing file exactly as it was. A name without extension is saved under the name with the extension of
 // the kind written (DefaultFileExt for the device file). Loading reads and checks the whole file before it
-// touches the table: a file that is refused, that gives no pair, or whose checksum differs leaves the table
-// as it was and loads 0 pairs; a file whose count differs from what it announces (-6, -7, -8) is loaded as
-// far as it was read, and that code stays the last load error.
+// touches the table: a file that is refused, that gives no pair, whose checksum differs, that holds more
+// pairs than the table takes (-15; a file larger than such a file can be is refused from its size before it
+// is read) or whose load was cancelled from its progress (-16) leaves the table as it was and loads 0 pairs;
+// a file whose count differs from what it announces (-6, -7, -8), or whose pairs do not rise (-17), is loaded
+// as far as it was read, and that code stays the last load error.
 #pragma once
 
 #include "foundation/SaveAndLoaders.h"
@@ -109,14 +111,19 @@ private:
     Integer LoadXmlKind(const QByteArray& Bytes, bool DeviceDatasRequired);
     Integer LoadCSVKind(const QByteArray& Bytes);
     Integer LoadOldTextKind(const QByteArray& Bytes);
-    // How many of the pairs read the table takes: it is emptied first, then filled up to its limit.
-    Integer PairsTheTableTakes(Integer Read) const;
+    // The most pairs a file may hold: the table's limit, or without one the most a file can number.
+    Integer MaxPairsToLoad() const;
+    // 0 when the pairs that hold a value make a table (ZeroPairsEmpty: a pair of two zeros holds none),
+    // else SLE_NotATable.
+    static Integer CheckPairsMakeATable(const std::vector<TReadPair>& Pairs, bool ZeroPairsEmpty);
+    // Reports the code and the completion of nothing loaded; 0.
+    Integer Refused(Integer Code);
     // Reports the codes in the order they were set; the load goes on to the table when the last one allows
     // it. Returns the number of pairs loaded, after the completion event.
     Integer FinishLoad(const std::vector<TReadPair>& Pairs, const std::vector<Integer>& Codes, TLoadedFajlTypes Kind,
                        bool ZeroPairsEmpty = false);
-    // The codes of the CSV and old text kinds for the number of lines that read as pairs.
-    std::vector<Integer> LineCountCodes(Integer Read) const;
+    // The codes of the CSV and old text kinds for the lines that read as pairs.
+    std::vector<Integer> LineCountCodes(const std::vector<TReadPair>& Pairs, bool ZeroPairsEmpty);
 
     TCRC_Generator* FCrcGenerator = nullptr;
     TVMTHolder* FMentendoVMTHolder = nullptr;

@@ -888,6 +888,16 @@ void TY320EchoListMapWForm::ApplyInfoParams()
     OnWriteEchoInfoParamsToDevice(this);
 }
 
+QString ThresholdFileLoadFailedText(const TEchoInfoStorageHolder* aStore)
+{
+    QString text = TY320EchoListMapWForm::tr("Loading the \"threshold\" setting data from a file failed!");
+    const TBaseThresholdCurveDescriptorSettings* descriptor =
+        aStore ? aStore->ThresholdCurveDescriptorSettings() : nullptr;
+    if (descriptor && descriptor->LastLoadedCRCIsError())
+        text += QStringLiteral("\r\n") + TY320EchoListMapWForm::tr("The file's CRC checksum does not match its data!");
+    return text;
+}
+
 void TY320EchoListMapWForm::LoadThresholdSettingsFromFile()
 {
     TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
@@ -898,8 +908,10 @@ void TY320EchoListMapWForm::LoadThresholdSettingsFromFile()
         return;
     // A load replaces every point of the descriptor: the editor lets go of the one it holds first.
     FEditFrame->SetThresholdSettingsItem(nullptr);
-    if (store->LoadOnlyThresholdDescriptorSettingsValuesFromFile(FThOpenDialog->FileName(), false) <= 0)
-        MessageDlg(tr("Loading the \"threshold\" setting data from a file failed!"), mtWarning, {mbOK});
+    // The file carries a checksum over everything it holds, the encoded data included: a file that does not
+    // match it is refused whole.
+    if (store->LoadOnlyThresholdDescriptorSettingsValuesFromFile(FThOpenDialog->FileName(), true) <= 0)
+        MessageDlg(ThresholdFileLoadFailedText(store), mtWarning, {mbOK});
 }
 
 void TY320EchoListMapWForm::SaveThresholdSettingsToFile()

@@ -60,6 +60,10 @@ int LoadEchoDataFileWithDialog(TEchoInfoStorageHolder* aStore, TOpenDialog* aDia
 // failed load (-3), "Load successful!" for 1; nothing for the other results.
 void ShowEchoDataFileLoadMessage(int aResult);
 
+// The warning of a threshold settings file that did not load, with the reason when the file did not match its
+// checksum.
+QString ThresholdFileLoadFailedText(const TEchoInfoStorageHolder* aStore);
+
 class TY320EchoListMapWForm : public TBaseListMapWForm, public IEchoListMapSaveLoadEventIntf
 {
     Q_OBJECT

@@ -677,8 +677,14 @@ void TVMTList_Frame::LoadFromFileClick()
     if (loaded > 0) {
         RefreshSendGombState();
         Changed();
-    } else if (error != 0 && error != -2000) {
-        // A refused device mismatch is the user's own answer: nothing more is said.
+        if (error == SLE_NotATable)
+            MessageDlg(tr("The values of the file's pairs do not rise!\r\nCorrect the table before it is sent."),
+                       mtWarning, {mbOK});
+    } else if (error == SLE_TooManyEntries) {
+        MessageDlg(failed + QStringLiteral("\r\n") + tr("The file holds more pairs than the table can take!"),
+                   mtWarning, {mbOK});
+    } else if (error != 0 && error != SLE_DeviceMismatch && error != SLE_LoadCancelled) {
+        // A refused device mismatch, or a load stopped, is the user's own answer: nothing more is said.
         MessageDlg(failed, mtWarning, {mbOK});
     }
 }

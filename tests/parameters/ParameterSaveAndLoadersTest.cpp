@@ -641,6 +641,102 @@ TEST_F(ParameterFilesTest, RefusedFilesChangeNeitherList)
     }
 }
 
+// A parameter file holds each parameter of one device once: a file of more parameters than the device's list
+// (the same one over and over) is refused before either list is touched, and a file larger than any file of
+// one device can be, or one without a size that goes on and on, before it is read whole.
+TEST_F(ParameterFilesTest, FilesOfMoreThanTheDeviceHoldsAreRefused)
+{
+    ASSERT_EQ(Device->Parameters()->Count(), 6);
+    ASSERT_EQ(Loader->SaveToFile(Path(QStringLiteral("g.par")), true), 6);
+    ASSERT_EQ(Loader->SaveToFile(Path(QStringLiteral("g.CSV")), true), 6);
+    ASSERT_EQ(Loader->SaveToFile(Path(QStringLiteral("g.TXT")), true), 6);
+    const QByteArray par = ReadAll(Path(QStringLiteral("g.par")));
+    const qsizetype itemAt = par.indexOf("<Item ");
+    const QByteArray item = par.mid(itemAt, par.indexOf('\n', itemAt) + 1 - itemAt);
+    QByteArray parSeven = par;
+    parSeven.insert(itemAt, item);
+    QByteArray parRepeated = par;
+    for (int i = 0; i < 300; ++i)
+        parRepeated.insert(itemAt, item);
+    // A file whose header says it is one, and then goes on for 200 MB (sparse: nothing is written).
+    const QString huge = Write(QStringLiteral("huge.par"), par);
+    ASSERT_TRUE(QFile::resize(huge, 200LL * 1024 * 1024));
+
+    Scramble();
+    TParameterItem* kept = Loaded()->AddUsed();
+    kept->SetParameterNumberID(77);
+    const QStringList device = Snapshot(Device.get());
+    const QStringList loaded = Snapshot(Loader->TemporaryParameterHolder());
+    const std::pair<const char*, QString> cases[] = {
+        {"seven items", Write(QStringLiteral("seven.par"), parSeven)},
+        {"one item three hundred times", Write(QStringLiteral("repeated.par"), parRepeated)},
+        {"seven CSV lines", Write(QStringLiteral("seven.CSV"), ReadAll(Path(QStringLiteral("g.CSV"))) + "P01;0;2\r\n")},
+        {"seven text lines",
+         Write(QStringLiteral("seven.TXT"), ReadAll(Path(QStringLiteral("g.TXT"))) + "P01_VALUE=2\r\n")},
+        {"200 MB", huge},
+        {"a file without a size", QStringLiteral("/dev/zero")},
+    };
+    for (const auto& [name, file] : cases) {
+        SCOPED_TRACE(name);
+        LoadErrors.clear();
+        Completions.clear();
+        EXPECT_EQ(Loader->LoadFromFile(file), 0);
+        EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_TooManyEntries);
+        EXPECT_EQ(LoadErrors, std::vector<Integer>{SLE_TooManyEntries});
+        EXPECT_EQ(Completions, (std::vector<std::pair<Integer, Integer>>{{0, SLE_TooManyEntries}}));
+        EXPECT_EQ(Snapshot(Device.get()), device);
+        EXPECT_EQ(Snapshot(Loader->TemporaryParameterHolder()), loaded);
+    }
+    // Exactly as many as the device has load.
+    EXPECT_EQ(Loader->LoadFromFile(Path(QStringLiteral("g.par"))), 6);
+
+    // Without a device's list a file is read for its values alone, up to the most parameters a device has.
+    Loader->SetSaveLoadParameterHolder(nullptr);
+    const auto textFile = [&](int count) {
+        QByteArray text =
+            "[TypeID=12]\r\nTAG=\r\nDESCRIPTOR=\r\nMESSAGE=\r\nRECORD_NUMBER=" + QByteArray::number(count) + "\r\n";
+        for (int i = 0; i < count; ++i)
+            text += "P01_VALUE=1\r\n";
+        return Write(QStringLiteral("many%1.TXT").arg(count), text);
+    };
+    Loader->LoadFromFile(textFile(256));
+    EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_NoError);
+    Loader->LoadFromFile(textFile(257));
+    EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_TooManyEntries);
+}
+
+// A progress handler may stop a load while the file is read (a Cancel): nothing changes, and the next load
+// reads as ever.
+TEST_F(ParameterFilesTest, ALoadCancelledFromItsProgressChangesNothing)
+{
+    for (const QString name : {QStringLiteral("s.par"), QStringLiteral("s.CSV"), QStringLiteral("s.TXT")}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_EQ(Loader->SaveToFile(Path(name), true), 6);
+        Scramble();
+        const QStringList device = Snapshot(Device.get());
+        const QStringList loaded = Snapshot(Loader->TemporaryParameterHolder());
+        std::vector<Integer> positions;
+        Loader->OnLoadProgress = [&](TObject*, Integer, Integer at) {
+            positions.push_back(at);
+            if (at == 2)
+                Loader->CancelLoad();
+        };
+        LoadErrors.clear();
+        Completions.clear();
+        EXPECT_EQ(Loader->LoadFromFile(Path(name)), 0);
+        EXPECT_EQ(positions, (std::vector<Integer>{0, 1, 2}));
+        EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_LoadCancelled);
+        EXPECT_EQ(LoadErrors, std::vector<Integer>{SLE_LoadCancelled});
+        EXPECT_EQ(Completions, (std::vector<std::pair<Integer, Integer>>{{0, SLE_LoadCancelled}}));
+        EXPECT_EQ(Snapshot(Device.get()), device);
+        EXPECT_EQ(Snapshot(Loader->TemporaryParameterHolder()), loaded);
+
+        Loader->OnLoadProgress = nullptr;
+        EXPECT_EQ(Loader->LoadFromFile(Path(name)), 6);
+        EXPECT_EQ(Param(2)->Value(), 17.0f);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Saving
 

@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <utility>
@@ -191,6 +193,13 @@ TEST_F(DeviceParameterEditorTest, ARefusedOrFailedFileLeavesTheUsersUnsentEditsT
     const QString other = TextFile(QStringLiteral("lp330.txt"), TypeLP330, {{3, 1}});
     const QString unknown = Write(QStringLiteral("notes.dat"), "just some notes\r\n");
     const QString broken = Write(QStringLiteral("broken.par"), "<Parameter_Settings_File><Header>");
+    // One parameter over and over, more often than the device has parameters.
+    const QString repeated =
+        TextFile(QStringLiteral("repeated.txt"), TypeLN330,
+                 std::vector<std::pair<int, int>>(Device->DeviceParameterHolder()->Parameters()->Count() + 1, {3, 1}));
+    // A file whose start is one, and then goes on for 200 MB (sparse: nothing is written).
+    const QString huge = TextFile(QStringLiteral("huge.txt"), TypeLN330, {{3, 1}});
+    EXPECT_TRUE(QFile::resize(huge, 200LL * 1024 * 1024));
     struct TCase
     {
         const char* Name;
@@ -208,6 +217,9 @@ TEST_F(DeviceParameterEditorTest, ARefusedOrFailedFileLeavesTheUsersUnsentEditsT
          "File load error (-2): the file cannot be read or is not well-formed (damaged or cut short)!", mrOk},
         {"missing", Path(QStringLiteral("gone.par")), "File load error (-1): the file does not exist or holds no line!",
          mrOk},
+        {"more parameters than the device has", repeated,
+         "The file holds more parameters than the device has!\r\nCould not load data!", mrOk},
+        {"200 MB", huge, "The file holds more parameters than the device has!\r\nCould not load data!", mrOk},
     };
     for (const TCase& c : cases) {
         // Edits the user has made and not sent.
@@ -231,6 +243,42 @@ TEST_F(DeviceParameterEditorTest, ARefusedOrFailedFileLeavesTheUsersUnsentEditsT
         EXPECT_FALSE(editor->ApplyAllGomb()->isEnabled()) << c.Name;
         Editors.clear();
     }
+}
+
+// The progress window's Cancel, pressed while a file is read, stops the reading: nothing of the file is
+// taken, nothing is said, and the form shows what it showed with the user's edits as they were.
+TEST_F(DeviceParameterEditorTest, CancelWhileAFileIsReadTakesNothing)
+{
+    const QString file = TextFile(QStringLiteral("ln330.txt"), TypeLN330, {{3, 1}, {13, 2}, {4, 7}});
+    P(3)->SetValue(2);
+    P(3)->SetChecked(true);
+    const Single p4 = P(4)->Value();
+    TDeviceParameterEditorForm* editor = NewEditor(nullptr, Device.get());
+    editor->ParameterListFrame()->SetParameterHolder(Device->DeviceParameterHolder());
+    editor->show();
+    QPushButton* cancel = editor->WaitProgressForm()->CancelGomb();
+    bool pressed = false;
+    // Pressed once the message loop turns, which the reading lets it do.
+    QTimer::singleShot(0, cancel, [&] {
+        pressed = cancel->isVisible() && cancel->isEnabled();
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    EXPECT_EQ(editor->LoadFromFile(true, file), 0);
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(editor->ParameterSaveAndLoader()->LastErrorCodeATLoad(), SLE_LoadCancelled);
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty());
+    EXPECT_EQ(P(3)->Value(), 2);
+    EXPECT_TRUE(P(3)->Checked());
+    EXPECT_EQ(P(13)->Value(), 0);
+    EXPECT_EQ(P(4)->Value(), p4);
+    EXPECT_EQ(editor->ParameterListFrame()->ParameterHolder(), Device->DeviceParameterHolder());
+    EXPECT_FALSE(editor->WaitProgressForm()->isVisible());
+    EXPECT_TRUE(editor->isEnabled());
+    EXPECT_FALSE(editor->DownloadToDeviceGomb()->isEnabled());
+
+    // The next load reads the file.
+    EXPECT_EQ(editor->LoadFromFile(false, file), 1);
+    EXPECT_EQ(P(13)->Value(), 2);
 }
 
 TEST_F(DeviceParameterEditorTest, AValueOutOfRangeIsCorrectedInTheShownForm)

@@ -572,6 +572,13 @@ TEST_F(ParametersFrameFileTest, LoadReportsItsResultAndARefusedLoadKeepsThePendi
     const QByteArray good = ReadAll(Path("good.par"));
     WriteRaw(Path("short.par"), QByteArray(good).replace("<Record_Number>2<", "<Record_Number>3<"));
     WriteRaw(Path("unknown.dat"), "neither XML nor CSV");
+    // One parameter over and over: more values than the device has parameters.
+    QByteArray repeated = good;
+    const qsizetype itemAt = repeated.indexOf("<Item ");
+    const QByteArray item = repeated.mid(itemAt, repeated.indexOf('\n', itemAt) + 1 - itemAt);
+    for (int i = 0; i < 3; ++i)
+        repeated.insert(itemAt, item);
+    WriteRaw(Path("repeated.par"), repeated);
     // A level above its maximum, written while the maximum was not checked.
     Param(1)->SetMaxValueCheck(false);
     Param(1)->SetValue(99);
@@ -605,6 +612,11 @@ TEST_F(ParametersFrameFileTest, LoadReportsItsResultAndARefusedLoadKeepsThePendi
          {mismatch, "The loading parameters are now complete! (Loaded num: 02)"}},
         {"a kind that is not known", "unknown.dat", {mrOk}, false, {failed}},
         {"no value that fits", "high.par", {mrYes, mrOk}, false, {mismatch, failed}},
+        {"more values than the device has parameters",
+         "repeated.par",
+         {mrYes, mrOk},
+         false,
+         {mismatch, "The file holds more parameters than the device has!\r\nCould not load data!"}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);

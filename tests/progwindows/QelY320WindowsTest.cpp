@@ -16,10 +16,13 @@
 #include "drivers/HARTQelY320.h"
 #include "drivers/Y320_MBlock.h"
 #include "echo/EchoInfoStorageHolderComp.h"
+#include "echo/ThresholdCurveDescriptorSettings.h"
+#include "echo/ThresholdSettingsItems.h"
 #include "foundation/DeviceIdentData.h"
 #include "hart/ValueConvert.h"
 #include "parameters/ParameterHolderV3.h"
 #include "parameters/parametercontener.h"
+#include "platform/DateUtils.h"
 #include "platform/ui/BitmapResources.h"
 #include "service/VMTContainer.h"
 #include "platform/ui/Messages.h"
@@ -493,6 +496,8 @@ TEST(Y320PrgWindowTest, TheKeyCombinationsToggleTheFastModeAndTheTableConversion
 
 TEST(Y320PrgWindowTest, SavingThresholdSettingsAsksBeforeOverwritingAndAlwaysWritesThs)
 {
+    // Files written at one moment: their creation times, and so their checksums, are the same.
+    const TScopedClock clock([] { return EncodeDateTime(2026, 1, 2, 3, 4, 5, 0); });
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString taken = dir.filePath(QStringLiteral("taken.ths"));
@@ -555,6 +560,78 @@ TEST(Y320PrgWindowTest, SavingThresholdSettingsAsksBeforeOverwritingAndAlwaysWri
     dialogs.AnswerMessage(mrOk);
     w.Window->LoadThresholdSettingsFromFileGombClick();
     EXPECT_EQ(dialogs.MessageTexts(), QStringList{QStringLiteral("Loading the \"threshold\" setting data from a file failed!")});
+    EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join('\n').toStdString();
+}
+
+// A threshold settings file carries a checksum over all it holds, its encoded data included: a file whose
+// data was changed inside the encoding (the start point moved from 4.5 m to 6.5 m) is refused with the
+// reason and the settings stay; the file the window wrote loads.
+TEST(Y320PrgWindowTest, AThresholdFileChangedInsideItsEncodedDataIsRefused)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TScriptedDialogs dialogs;
+    TY320 w;
+    auto* sink = dynamic_cast<TEchoStoreTransferSink*>(w.Device->Y320Driver()->EchoInfoStorageHolder());
+    ASSERT_TRUE(sink && sink->Store() && sink->Store()->ThresholdCurveDescriptorSettings());
+    TBaseThresholdCurveDescriptorSettings* descriptor = sink->Store()->ThresholdCurveDescriptorSettings();
+    TThresholdSettingsItem* start =
+        descriptor->UserSettingsSet()->MainThresholdSettings()->ThresholdSettingsItems()->GetItem(0);
+    ASSERT_NE(start, nullptr);
+    start->SetDistValue(4.5);
+
+    const QString saved = dir.filePath(QStringLiteral("curve.ths"));
+    dialogs.AnswerFile(saved);
+    w.Window->SaveThresholdSettingsToFileGombClick();
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    ASSERT_TRUE(bytes.contains("<Encoded Encoded=\"true\""));
+
+    // The encoded data decoded, the one digit changed, and encoded again in the same lines; the checksum as
+    // it was.
+    const qsizetype from = bytes.indexOf("<THCDSRoot>") + int(qstrlen("<THCDSRoot>"));
+    const qsizetype to = bytes.indexOf("</THCDSRoot>");
+    ASSERT_GT(from, 0);
+    ASSERT_GT(to, from);
+    const QByteArray encoded = bytes.mid(from, to - from);
+    const QByteArray lineEnd = encoded.contains("&#13;") ? QByteArray("&#13;\n") : QByteArray("\n");
+    QByteArray packed = encoded;
+    packed.replace("&#13;", "").replace("\r", "").replace("\n", "");
+    QByteArray data = QByteArray::fromBase64(packed);
+    ASSERT_EQ(data.count("DistValue=\"4.5\""), 1);
+    data.replace("DistValue=\"4.5\"", "DistValue=\"6.5\"");
+    const QByteArray reencoded = data.toBase64();
+    QByteArray lines;
+    for (qsizetype at = 0; at < reencoded.size(); at += 76)
+        lines += (at > 0 ? lineEnd : QByteArray()) + reencoded.mid(at, 76);
+    QByteArray changed = bytes;
+    changed.replace(from, to - from, lines);
+    ASSERT_NE(changed, bytes);
+    const QString damaged = dir.filePath(QStringLiteral("changed.ths"));
+    QFile out(damaged);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(changed);
+    out.close();
+
+    start->SetDistValue(3.0);
+    dialogs.Clear();
+    dialogs.AnswerFile(damaged);
+    dialogs.AnswerMessage(mrOk);
+    w.Window->LoadThresholdSettingsFromFileGombClick();
+    EXPECT_EQ(dialogs.MessageTexts(),
+              QStringList{QStringLiteral("Loading the \"threshold\" setting data from a file failed!\r\nThe file's CRC "
+                                         "checksum does not match its data!")});
+    EXPECT_EQ(descriptor->UserSettingsSet()->MainThresholdSettings()->ThresholdSettingsItems()->GetItem(0)->DistValue(),
+              3.0);
+
+    dialogs.Clear();
+    dialogs.AnswerFile(saved);
+    w.Window->LoadThresholdSettingsFromFileGombClick();
+    EXPECT_TRUE(dialogs.MessageTexts().isEmpty());
+    EXPECT_EQ(descriptor->UserSettingsSet()->MainThresholdSettings()->ThresholdSettingsItems()->GetItem(0)->DistValue(),
+              4.5);
     EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join('\n').toStdString();
 }
 

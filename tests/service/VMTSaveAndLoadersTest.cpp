@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -139,12 +140,12 @@ void VMTFilesTest::TearDown()
 TEST_F(VMTFilesTest, XmlKindsReadBackBitForBitAndOutsideToolsAgree)
 {
     const std::vector<std::pair<Single, Single>> pairs = {
-        {0, 0}, {0.1f, 1.0f / 3.0f}, {12.345678f, 1e-7f}, {1234.5f, 3.4e38f}, {-0.5f, 65535.25f}};
+        {-0.5f, 0}, {0, 1e-7f}, {0.1f, 1.0f / 3.0f}, {12.345678f, 65535.25f}, {1234.5f, 3.4e38f}};
     Settings()->SetCRCCheckSumOn(true);
     for (const QString& name : {QStringLiteral("t.lin"), QStringLiteral("t.XML")}) {
         SCOPED_TRACE(name.toStdString());
         Fill(pairs);
-        Table->GetItem(2)->SetNoIndex(40);
+        Table->GetItem(3)->SetNoIndex(40);
         ASSERT_EQ(Save(name, false), 5);
         EXPECT_EQ(Settings()->GetSavedFileType(), name.endsWith(QLatin1String(".lin")) ? sft_SysDefFile : sft_XMLFile);
         RunTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), Path(name)});
@@ -170,7 +171,8 @@ TEST_F(VMTFilesTest, XmlKindsReadBackBitForBitAndOutsideToolsAgree)
     const QByteArray lin = ReadAll(Path(QStringLiteral("t.lin")));
     EXPECT_TRUE(lin.startsWith(R"(<?xml version="1.0" encoding="utf-8"?>)"));
     EXPECT_TRUE(lin.contains(R"(<Item ID="40" InputValue="12,345678" InputUnit="m" InputUnitCode="45" )"
-                             R"(OutputValue="1e-07" OutputUnit="m3" OutputUnitCode="43" />)"));
+                             R"(OutputValue="65535,25" OutputUnit="m3" OutputUnitCode="43" />)"));
+    EXPECT_TRUE(lin.contains(R"(OutputValue="1e-07")"));
     EXPECT_TRUE(lin.contains("<ModuleVersion>2.0.0.0</ModuleVersion>"));
     // The program's own version, so its files never count as files of the first format.
     EXPECT_TRUE(lin.contains("<Version>" + GetProgramFileVersion().toUtf8() + "</Version>"));
@@ -280,19 +282,19 @@ TEST_F(VMTFilesTest, RefusedOrFailingSavesLeaveTheOldFile)
 
 TEST_F(VMTFilesTest, CsvUsesTwoDecimalsAndNeverTheFieldSeparatorAsDecimalPoint)
 {
-    Fill({{1.25f, 20}, {-3.5f, 4567}});
+    Fill({{-3.5f, 20}, {1.25f, 4567}});
     Table->SetInputAndOutputDimUnit(QStringLiteral("mm"), QStringLiteral("l"));
     ASSERT_EQ(Save(QStringLiteral("comma.CSV"), false), 2);
-    EXPECT_EQ(ReadAll(Path(QStringLiteral("comma.CSV"))), "Source [mm];Output [l]\r\n1,25;20,00\r\n-3,50;4567,00\r\n");
+    EXPECT_EQ(ReadAll(Path(QStringLiteral("comma.CSV"))), "Source [mm];Output [l]\r\n-3,50;20,00\r\n1,25;4567,00\r\n");
 
     ASSERT_TRUE(Loader->LocalSettings()->SetListItemSeparator(QLatin1Char(',')));
     ASSERT_TRUE(Loader->LocalSettings()->SetDecimalSeparator(QLatin1Char(';')));
     ASSERT_EQ(Save(QStringLiteral("semicolon.CSV"), false), 2);
     EXPECT_EQ(ReadAll(Path(QStringLiteral("semicolon.CSV"))),
-              "Source [mm];Output [l]\r\n1.25;20.00\r\n-3.50;4567.00\r\n");
+              "Source [mm];Output [l]\r\n-3.50;20.00\r\n1.25;4567.00\r\n");
     Fill({});
     ASSERT_EQ(Loader->LoadFromFile(Path(QStringLiteral("semicolon.CSV"))), 2);
-    EXPECT_EQ(Pairs(), (QStringList{QStringLiteral("1.25/20"), QStringLiteral("-3.5/4567")}));
+    EXPECT_EQ(Pairs(), (QStringList{QStringLiteral("-3.5/20"), QStringLiteral("1.25/4567")}));
     EXPECT_EQ(Table->InputDimStr(), QStringLiteral("mm"));
     EXPECT_EQ(Table->OutputDimStr(), QStringLiteral("l"));
 }
@@ -401,11 +403,10 @@ TEST_F(VMTFilesTest, TheChecksumIsCheckedWhenAsked)
     EXPECT_EQ(Pairs(), QStringList{QStringLiteral("7/70")});
     EXPECT_EQ(Completions, (std::vector<std::pair<Integer, Integer>>{{0, SLE_CRCMismatch}}));
 
-    // The checksum covers the file's pairs, also those a smaller table cannot take.
-    Table->SetTableMaxSize(1);
-    EXPECT_EQ(Loader->LoadFromFile(Path(QStringLiteral("crc.lin"))), 1);
-    EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_FewerThanRecordNumber);
-    EXPECT_EQ(Pairs(), QStringList{QStringLiteral("1/10")});
+    Settings()->SetCRCCheckSumOn(true);
+    EXPECT_EQ(Loader->LoadFromFile(Path(QStringLiteral("crc.lin"))), 2);
+    EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_NoError);
+    EXPECT_EQ(Pairs(), (QStringList{QStringLiteral("1/10"), QStringLiteral("2/20")}));
 }
 
 TEST_F(VMTFilesTest, TheCallsOwnChecks)
@@ -576,6 +577,143 @@ TEST_F(VMTFilesTest, DamagedAndHostileFiles)
     }
 }
 
+// A file of more pairs than the table takes would lose the top of its curve: it is refused in every kind
+// before the table is touched, and a file larger than such a file can be, or one without a size that goes on
+// and on, before it is read whole.
+TEST_F(VMTFilesTest, FilesOfMorePairsThanTheTableTakesAreRefused)
+{
+    const auto csv = [](int count) {
+        QByteArray text = "Source [m];Output [l]\r\n";
+        for (int i = 1; i <= count; ++i)
+            text += QByteArray::number(i) + ";" + QByteArray::number(i * 10) + "\r\n";
+        return text;
+    };
+    const auto oldText = [](int count) {
+        QByteArray text = ";Tarox Linarisation table\r\n";
+        for (int i = 1; i <= count; ++i)
+            text += QByteArray::number(i) + " " + QByteArray::number(i * 10) + "\r\n";
+        return text;
+    };
+    const QString huge = Path(QStringLiteral("huge.lin"));
+    WriteRaw(huge, LinFile("3", Items(3)));
+    ASSERT_TRUE(QFile::resize(huge, 200LL * 1024 * 1024));
+    struct Case
+    {
+        const char* Name;
+        QString File;
+        int TableMaxSize;
+        bool Completion;
+    };
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        WriteRaw(Path(QString::fromLatin1(name)), bytes);
+        return Path(QString::fromLatin1(name));
+    };
+    const Case cases[] = {
+        {"four items", write("four.lin", LinFile("4", Items(4))), 3, true},
+        {"four items, announced three", write("four3.lin", LinFile("3", Items(4))), 3, true},
+        {"four CSV lines", write("four.csv", csv(4)), 3, true},
+        {"four old lines", write("fourold.lin", oldText(4)), 3, true},
+        {"200 MB for a table of 100", huge, 100, false},
+        {"200 MB for a table without a limit", huge, -1, false},
+        {"a file without a size", QStringLiteral("/dev/zero"), 20, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Fill({{7, 70}, {8, 80}});
+        Table->SetTableMaxSize(c.TableMaxSize);
+        ClearEvents();
+        EXPECT_EQ(Loader->LoadFromFile(c.File), 0);
+        EXPECT_EQ(LoadErrors, std::vector<Integer>{SLE_TooManyEntries});
+        EXPECT_EQ(Completions.size(), c.Completion ? 1u : 0u);
+        EXPECT_EQ(Pairs(), (QStringList{QStringLiteral("7/70"), QStringLiteral("8/80")}));
+    }
+    // As many as the table takes load.
+    Table->SetTableMaxSize(3);
+    EXPECT_EQ(Loader->LoadFromFile(write("three.lin", LinFile("3", Items(3)))), 3);
+    EXPECT_EQ(Loader->LoadFromFile(write("three.csv", csv(3))), 3);
+    EXPECT_EQ(Loader->LoadFromFile(write("threeold.lin", oldText(3))), 3);
+}
+
+// The pairs of a file are checked as every check of the table asks: rising inputs and rising outputs, but for
+// an output of 0 in the first two pairs. A table of one point over and over, or one that folds back, is
+// reported; a lone pair, and the empty pairs of the old form, load without a word.
+TEST_F(VMTFilesTest, PairsThatDoNotRiseAreLoadedAndReported)
+{
+    const auto item = [](int id, const char* input, const char* output) {
+        return "  <Item ID=\"" + QByteArray::number(id) + "\" InputValue=\"" + input + "\" OutputValue=\"" + output
+               + "\"/>\n";
+    };
+    QByteArray samePoint;
+    for (int i = 1; i <= 5; ++i)
+        samePoint += item(i, "6,5", "100");
+    struct Case
+    {
+        const char* Name;
+        const char* FileName;
+        QByteArray Content;
+        Integer Loaded;
+        bool Rises;
+    };
+    const Case cases[] = {
+        {"one point five times", "same.lin", LinFile("5", samePoint), 5, false},
+        {"inputs fall", "fall.lin", LinFile("3", item(1, "1", "10") + item(2, "3", "20") + item(3, "2", "30")), 3,
+         false},
+        {"an input twice", "twice.csv", "Source;Output\r\n1;10\r\n2;20\r\n2;30\r\n", 3, false},
+        {"outputs fall", "outfall.csv", "Source;Output\r\n1;10\r\n2;5\r\n", 2, false},
+        {"an output of 0 after the second pair", "zero3.csv", "Source;Output\r\n1;10\r\n2;20\r\n3;0\r\n4;40\r\n", 4,
+         false},
+        {"old form falling", "oldfall.lin", ";Tarox Linarisation table\r\n2 20\r\n1 10\r\n", 2, false},
+        {"rising", "rise.csv", "Source;Output\r\n-1;-10\r\n0;0\r\n1;10\r\n", 3, true},
+        {"outputs of 0 in the first two pairs", "zero2.csv", "Source;Output\r\n0;0\r\n1;0\r\n2;5\r\n", 3, true},
+        {"a lone pair", "one.lin", LinFile("1", item(1, "6,5", "100")), 1, true},
+        {"old form with empty pairs between", "oldempty.lin",
+         ";Tarox Linarisation table\r\n0 0\r\n1 10\r\n0 0\r\n2 20\r\n", 4, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Fill({{7, 70}, {8, 80}});
+        ClearEvents();
+        WriteRaw(Path(QString::fromLatin1(c.FileName)), c.Content);
+        EXPECT_EQ(Loader->LoadFromFile(Path(QString::fromLatin1(c.FileName))), c.Loaded);
+        // A table the user saved half edited loads as it stands, so that it can be finished; the load says
+        // that its pairs do not rise.
+        EXPECT_EQ(Table->GetTableSize(), c.Loaded);
+        if (!c.Rises) {
+            EXPECT_EQ(LoadErrors, std::vector<Integer>{SLE_NotATable});
+            EXPECT_EQ(Completions, (std::vector<std::pair<Integer, Integer>>{{c.Loaded, SLE_NotATable}}));
+        } else {
+            EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_NoError);
+        }
+    }
+}
+
+// A progress handler may stop a load while the file is read (a Cancel): the table stays as it was, and the
+// next load reads as ever.
+TEST_F(VMTFilesTest, ALoadCancelledFromItsProgressChangesNothing)
+{
+    WriteRaw(Path(QStringLiteral("c.lin")), LinFile("3", Items(3)));
+    WriteRaw(Path(QStringLiteral("c.csv")), "Source;Output\r\n1;10\r\n2;20\r\n3;30\r\n");
+    WriteRaw(Path(QStringLiteral("cold.lin")), ";Tarox Linarisation table\r\n1 10\r\n2 20\r\n3 30\r\n");
+    for (const char* name : {"c.lin", "c.csv", "cold.lin"}) {
+        SCOPED_TRACE(name);
+        Fill({{7, 70}});
+        ClearEvents();
+        std::vector<Integer> positions;
+        Loader->OnLoadProgress = [&](TObject*, Integer, Integer at) {
+            positions.push_back(at);
+            if (at == 1)
+                Loader->CancelLoad();
+        };
+        EXPECT_EQ(Loader->LoadFromFile(Path(QString::fromLatin1(name))), 0);
+        EXPECT_EQ(positions, (std::vector<Integer>{0, 1}));
+        EXPECT_EQ(LoadErrors, std::vector<Integer>{SLE_LoadCancelled});
+        EXPECT_EQ(Completions, (std::vector<std::pair<Integer, Integer>>{{0, SLE_LoadCancelled}}));
+        EXPECT_EQ(Pairs(), QStringList{QStringLiteral("7/70")});
+        Loader->OnLoadProgress = nullptr;
+        EXPECT_EQ(Loader->LoadFromFile(Path(QString::fromLatin1(name))), 3);
+    }
+}
+
 TEST_F(VMTFilesTest, PartialFilesLoadAsFarAsTheyGo)
 {
     WriteRaw(Path(QStringLiteral("old_root.XML")),
@@ -588,16 +726,6 @@ TEST_F(VMTFilesTest, PartialFilesLoadAsFarAsTheyGo)
     EXPECT_EQ(Table->GetItem(0)->InputDimStr(), QStringLiteral("cm"));
     EXPECT_EQ(Table->GetItem(0)->InputDimCode(), 45);
     EXPECT_EQ(Loader->LoadedFileInfo()->VersionNumber(), QStringLiteral("2.1.0.0"));
-
-    // A table that takes fewer pairs than the file holds.
-    Table->SetTableMaxSize(2);
-    ASSERT_EQ(Loader->LoadFromFile(Path(QStringLiteral("old_root.XML"))), 2);
-    EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_FewerThanRecordNumber);
-    Table->SetTableMaxSize(0);
-    Table->DelAllItems();
-    ClearEvents();
-    EXPECT_EQ(Loader->LoadFromFile(Path(QStringLiteral("old_root.XML"))), 0);
-    EXPECT_EQ(LoadErrors, (std::vector<Integer>{SLE_FewerThanRecordNumber, SLE_NothingApplied}));
 
     // Files of the first format may do without module version and formats; the loader's formats read them.
     Table->SetTableMaxSize(-1);

@@ -241,6 +241,15 @@ TEST_F(VMTFramesTest, LoadingAFileAnswersFailuresAndADeviceMismatch)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("<VMT_Settings_File><Header>");
     }
+    const auto csv = [&dir](const char* Name, const QByteArray& Lines) {
+        QFile file(dir.filePath(QString::fromLatin1(Name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Source [m];Output [m3]\r\n" + Lines);
+        return file.fileName();
+    };
+    const QString full = csv("full.csv", "1;10\r\n2;20\r\n3;30\r\n4;40\r\n");
+    const QString samePoint = csv("same.csv", "6;100\r\n6;100\r\n6;100\r\n");
+    Table->SetTableMaxSize(3);
     TOwnedPtr<TVMTSaveAndLoader> ours = CreateOwned<TVMTSaveAndLoader>(nullptr);
     ours->DeviceInfo()->SetFactoryID(151);
     ours->DeviceInfo()->SetTypeID(3);
@@ -261,6 +270,17 @@ TEST_F(VMTFramesTest, LoadingAFileAnswersFailuresAndADeviceMismatch)
         {"a refused mismatch is silent", other, {mrNo}, {mismatch}, 1},
         {"an accepted mismatch loads", other, {mrYes}, {mismatch}, 2},
         {"a damaged file is reported", broken, {mrOk}, {failed}, 1},
+        {"more pairs than the table takes",
+         full,
+         {mrOk},
+         {failed + "\r\nThe file holds more pairs than the table can take!"},
+         1},
+        // A table saved half edited loads so that it can be finished, with a word that it cannot be sent yet.
+        {"one point over and over",
+         samePoint,
+         {mrOk},
+         {"The values of the file's pairs do not rise!\r\nCorrect the table before it is sent."},
+         3},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -273,7 +293,7 @@ TEST_F(VMTFramesTest, LoadingAFileAnswersFailuresAndADeviceMismatch)
         Frame->LoadFromFileClick();
         EXPECT_EQ(Dialogs.MessageTexts(), c.Texts);
         EXPECT_EQ(Table->GetTableSize(), c.Pairs);
-        EXPECT_EQ(Changes, c.Pairs == 2 ? 1 : 0);
+        EXPECT_EQ(Changes, c.Pairs > 1 ? 1 : 0);
         EXPECT_EQ(Frame->VMTSaveLoaders()->SavingVMTHolder(), nullptr);
     }
     EXPECT_EQ(Dialogs.Shown()[0].Filter,

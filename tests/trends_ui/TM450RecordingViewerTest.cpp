@@ -4,6 +4,7 @@
 #include "RecordingViewerScript.h"
 
 #include "drivers/HARTQelTM450.h"
+#include "foundation/SaveAndLoaders.h"
 #include "platform/IniFiles.h"
 #include "support/ScriptedDialogs.h"
 #include "trends/ui/RecordingHolders.h"
@@ -256,6 +257,112 @@ TEST_F(TM450RecordingViewerTest, MarkersFileFillsTheMarkersPage)
     EXPECT_EQ(viewer->MarkersForm()->RecordCount(), 4);
     EXPECT_TRUE(viewer->IsMarkesWindowVisible());
     EXPECT_EQ(viewer->RowCount(), 0);
+}
+
+// A file the viewer refuses (of no known kind, cut short, a checksum that does not match its data, a
+// markers file that does not load) leaves the recording shown exactly as it was: its records and rows, the
+// selected row and the pages that show it, its path and creation date.
+TEST_F(TM450RecordingViewerTest, ARefusedFileLeavesTheRecordingShown)
+{
+    const QString path = Recording(3);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray good = file.readAll();
+    file.close();
+    const auto write = [this](const char* Name, const QByteArray& Bytes) {
+        QFile out(Dir.filePath(QString::fromLatin1(Name)));
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(Bytes);
+        return out.fileName();
+    };
+    // One digit of a measured value changed.
+    QByteArray changed = good;
+    const qsizetype values = changed.indexOf("<MeasureValues");
+    ASSERT_GT(values, 0);
+    qsizetype digit = values;
+    while (digit < changed.size() && !(changed[digit] >= '0' && changed[digit] <= '9'))
+        ++digit;
+    ASSERT_LT(digit, changed.size());
+    changed[digit] = changed[digit] == '7' ? '8' : '7';
+    // A markers file that announces one record more than it holds.
+    auto markers = CreateOwned<TQelTM450MarkersForm>(Dev.Device.get(), 1, 0);
+    markers->SetOneRecordSizeInByte(7);
+    for (int i = 0; i < 4; ++i)
+        markers->AddRecord(Clock.Value + i / 86400.0, QByteArray(6, '\0') + char(i));
+    const QString markersPath = Dir.filePath("m.dat");
+    ASSERT_TRUE(markers->SaveToFile(markersPath));
+    QFile markersFile(markersPath);
+    ASSERT_TRUE(markersFile.open(QIODevice::ReadOnly));
+    const QByteArray markersBytes = markersFile.readAll();
+    markersFile.close();
+    ASSERT_TRUE(markersBytes.contains("<Record_Number>4<"));
+
+    auto viewer = Viewer();
+    viewer->show();
+    Dialogs.AnswerFile(path);
+    viewer->Action("Action_OpenAndLoadFile")->trigger();
+    ASSERT_EQ(viewer->RowCount(), 3);
+    viewer->SelectRow(1);
+    viewer->Action("Action_ShowOscilloscope")->trigger();
+    ASSERT_NE(viewer->OscilloscopeForm(), nullptr);
+    const auto state = [&viewer] {
+        QStringList rows;
+        for (int i = 0; i < viewer->RowCount(); ++i)
+            rows << viewer->RowText(i, 0) + "|" + viewer->RowText(i, 1) + "|" + viewer->RowText(i, 2);
+        return (QStringList{viewer->FilePathText(), viewer->CreateDateText(), viewer->FileTypeText(),
+                            QString::number(viewer->SelectedRow()),
+                            QString::number(viewer->Reader()->RecordingItemsHolder()->GetCount()),
+                            QString::number(viewer->MarkersForm()->RecordCount()),
+                            QString::number(viewer->Action("Action_MoreInfo")->isEnabled()),
+                            QString::number(viewer->Action("Action_ShowOscilloscope")->isEnabled()),
+                            QString::number(viewer->Reader()->LoadedFileInfo()->CreateDate(), 'g', 17)}
+                + rows)
+            .join('\n')
+            .toStdString();
+    };
+    const std::string before = state();
+    EXPECT_EQ(viewer->FilePathText(), path);
+    EXPECT_NE(viewer->CreateDateText(), "-");
+    EXPECT_EQ(viewer->OscilloscopeForm()->OscDataHolder(),
+              viewer->Reader()->RecordingItemsHolder()->GetItem(1)->DataData()->OscilloDatas());
+
+    const struct
+    {
+        const char* Name;
+        QString File;
+        QString Message;
+    } cases[] = {
+        {"of no known kind", write("x.dat", "a;b\r\n"),
+         "The file format is unknown!\r\nPlease select a different file!"},
+        {"cut short", write("cut.dat", good.left(good.size() / 2)),
+         "The file format is unknown!\r\nPlease select a different file!"},
+        {"checksum", write("changed.dat", changed), "Recording data load error!\r\nFiles CRC checksum error!"},
+        {"markers short of their number",
+         write("short.dat", QByteArray(markersBytes).replace("<Record_Number>4<", "<Record_Number>5<")),
+         "Markers data load error!\r\nError while loading data!\r\nThe load failed!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Dialogs.AnswerFile(c.File);
+        Dialogs.AnswerMessage(mrOk);
+        viewer->Action("Action_OpenAndLoadFile")->trigger();
+        EXPECT_EQ(Dialogs.Shown().back().Msg, c.Message);
+        EXPECT_EQ(state(), before);
+        // The pages still show the records, which still live.
+        EXPECT_EQ(viewer->OscilloscopeForm()->OscDataHolder(),
+                  viewer->Reader()->RecordingItemsHolder()->GetItem(1)->DataData()->OscilloDatas());
+    }
+    viewer->SelectRow(2);
+    EXPECT_EQ(viewer->OscilloscopeForm()->OscDataHolder(),
+              viewer->Reader()->RecordingItemsHolder()->GetItem(2)->DataData()->OscilloDatas());
+
+    // A file that loads replaces it.
+    Dialogs.AnswerFile(markersPath);
+    viewer->Action("Action_OpenAndLoadFile")->trigger();
+    EXPECT_EQ(viewer->FilePathText(), markersPath);
+    EXPECT_EQ(viewer->FileTypeText(), "Markers file");
+    EXPECT_EQ(viewer->RowCount(), 0);
+    EXPECT_EQ(viewer->MarkersForm()->RecordCount(), 4);
 }
 
 TEST_F(TM450RecordingViewerTest, MoreInfoShowsTheRecordingsHeaderAfterTheLoad)

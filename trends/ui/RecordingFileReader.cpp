@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -135,6 +136,28 @@ void TRecordingFileReader::DiscardLoadedFile()
     FXmlFile->reset();
     FFileLoaded = false;
     FRecordingItemsHolder->DelAllItem();
+}
+
+void TRecordingFileReader::TakeLoadedFile(TRecordingFileReader* aLoaded)
+{
+    if (!aLoaded || aLoaded == this)
+        return;
+    FFileName = aLoaded->FFileName;
+    std::swap(FXmlFile, aLoaded->FXmlFile);
+    FFileLoaded = aLoaded->FFileLoaded;
+    FLoadedFileType = aLoaded->FLoadedFileType;
+    FLoadedFileInfo->Assign(aLoaded->FLoadedFileInfo);
+    FLoadedDataDeviceIdentData->Assign(aLoaded->FLoadedDataDeviceIdentData);
+    FRecordingFileAdatok->Assign(aLoaded->FRecordingFileAdatok);
+    FRecordingItemsHolder->TakeItemsFrom(aLoaded->FRecordingItemsHolder);
+    FLoadedDataCRCChecksum = aLoaded->FLoadedDataCRCChecksum;
+    FLoadedDataCRCChecksumPresent = aLoaded->FLoadedDataCRCChecksumPresent;
+    FLoadedMarkersFileRecordNumber = aLoaded->FLoadedMarkersFileRecordNumber;
+    FDateFormat = aLoaded->FDateFormat;
+    FTimeFormat = aLoaded->FTimeFormat;
+    FErrorText = aLoaded->FErrorText;
+    FWarning = aLoaded->FWarning;
+    aLoaded->DiscardLoadedFile();
 }
 
 bool TRecordingFileReader::ReadDeviceDatas(bool aStrictTexts)

@@ -63,6 +63,10 @@ public:
 
     void ClearLoadedHeader();
     void DiscardLoadedFile();
+    // Takes over what aLoaded, another reader, has read: its file name, document, kind, headers, records,
+    // checksum and messages; aLoaded is left with no file. This reader keeps its own objects (the header
+    // records and the record list), so whoever shows them keeps showing the file taken over.
+    void TakeLoadedFile(TRecordingFileReader* aLoaded);
 
     TFileTypes LoadedFileType() const { return FLoadedFileType; }
     QString LoadedFileTypeName() const { return FileTypeName(FLoadedFileType); }

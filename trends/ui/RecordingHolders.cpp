@@ -7,6 +7,7 @@
 #include "service/VMTContainer.h"
 
 #include <cmath>
+#include <utility>
 
 Int64 RecordingSecondOf(TDateTime aValue)
 {
@@ -126,6 +127,15 @@ void TRecordingRecordItems::DelAllItem()
 {
     while (!FItems.empty())
         DelItem(0);
+}
+
+void TRecordingRecordItems::TakeItemsFrom(TRecordingRecordItems* aOther)
+{
+    if (!aOther || aOther == this)
+        return;
+    DelAllItem();
+    FItems = std::move(aOther->FItems);
+    aOther->FItems.clear();
 }
 
 TRecordingRecordItem* TRecordingRecordItems::FindRecordItem(TDateTime aDateTime) const

@@ -128,6 +128,8 @@ public:
     // False outside the range.
     bool DelItem(Integer aItemIndex);
     void DelAllItem();
+    // Frees the records held and takes over aOther's, which is left empty.
+    void TakeItemsFrom(TRecordingRecordItems* aOther);
     Integer GetCount() const { return Integer(FItems.size()); }
     // The first record of that second, or nil.
     TRecordingRecordItem* FindRecordItem(TDateTime aDateTime) const;

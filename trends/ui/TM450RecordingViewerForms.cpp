@@ -35,6 +35,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <array>
+#include <vector>
+
 namespace {
 
 const QString Section = QStringLiteral("RecordFileViewer");
@@ -254,17 +257,27 @@ void TTM450RecordingViewerForm::LoadingStep()
     FHartEngine = Create<THART_QelTM450>(this);
     FMarkersForm = Create<TRecordingVQelTM450MarkersForm>(this);
     BindPageClose(FMarkersForm, QStringLiteral("Action_ShowMarkers"));
-    FReader->OnProgressShow = [this](const QString& Title) {
+    BindReaderProgress(FReader);
+    ReadSettings();
+    FReader->SetFileName(QString());
+    FRecordingPlayState = PMS_PlayStop;
+    FRecordingPlayIndex = 0;
+    FPages->setCurrentIndex(0);
+}
+
+void TTM450RecordingViewerForm::BindReaderProgress(TRecordingFileReader* aReader)
+{
+    aReader->OnProgressShow = [this](const QString& Title) {
         if (!FLoadProgressForm)
             FLoadProgressForm = Create<TRecordingVLoadProgressForm>(this);
         FLoadProgressForm->Show(Title, QString(), 0, 0);
         setEnabled(false);
     };
-    FReader->OnProgressUpdate = [this](Integer Maximum, Integer Position, const QString& Message) {
+    aReader->OnProgressUpdate = [this](Integer Maximum, Integer Position, const QString& Message) {
         if (FLoadProgressForm)
             FLoadProgressForm->UpdateProgressState(Maximum, Position, Message);
     };
-    FReader->OnProgressClose = [this] {
+    aReader->OnProgressClose = [this] {
         if (FLoadProgressForm) {
             FLoadProgressForm->close();
             Free(FLoadProgressForm);
@@ -277,11 +290,6 @@ void TTM450RecordingViewerForm::LoadingStep()
                 setFocus();
         }
     };
-    ReadSettings();
-    FReader->SetFileName(QString());
-    FRecordingPlayState = PMS_PlayStop;
-    FRecordingPlayIndex = 0;
-    FPages->setCurrentIndex(0);
 }
 
 TTM450RecordingViewerForm::~TTM450RecordingViewerForm()
@@ -382,6 +390,11 @@ QString TTM450RecordingViewerForm::FileTypeText() const
 QString TTM450RecordingViewerForm::CreateDateText() const
 {
     return FCreateDateLabel->text();
+}
+
+QString TTM450RecordingViewerForm::FilePathText() const
+{
+    return FFilePathEdit->text();
 }
 
 bool TTM450RecordingViewerForm::IsMeasWindowVisible() const
@@ -540,27 +553,61 @@ void TTM450RecordingViewerForm::OpenAndLoadFileExecute()
         OpenFile(dialog->FileName());
 }
 
+namespace {
+
+// One status record of a markers file, kept until the whole file has loaded.
+struct TMarkersFileRecord
+{
+    TDateTime Stamp = 0;
+    Byte UsedByteNum = 0;
+    bool Valid = false;
+    bool UsedOn = false;
+    std::array<Byte, AdditionalStatusByteCount> Bytes{};
+};
+
+} // namespace
+
 bool TTM450RecordingViewerForm::OpenFile(const QString& aFileName)
 {
     Stop();
-    // The probe lets go of the records of the file before: no page may keep one of their holders.
-    DetachPagesFromRecords();
-    const QString before = FReader->FileName();
-    const TFileTypes type = FReader->CheckFileType(aFileName, true);
+    // The file is probed and read by a reader of its own and taken over only once it has loaded: a file
+    // that is refused (unknown, damaged, a wrong checksum) leaves the file shown before, its records and
+    // pages, its path and its creation date as they were.
+    TOwnedPtr<TRecordingFileReader> reader = CreateOwned<TRecordingFileReader>(nullptr);
+    BindReaderProgress(reader.get());
+    const TFileTypes type = reader->CheckFileType(aFileName, true);
     if (type != ft_MarkersFile && type != ft_RecordFile) {
-        FReader->SetFileName(before);
         MessageDlg(tr("The file format is unknown!\r\nPlease select a different file!"), mtWarning, {mbOK});
         return false;
     }
-    FCreateDateLabel->setText(QStringLiteral("-"));
-    FFilePathEdit->setText(aFileName);
-    bool ok = false;
-    QPushButton* showMarkers = findChild<QPushButton*>(QStringLiteral("ShowMarkersGomb"));
-    showMarkers->setEnabled(false);
-    // The record windows close for the new file.
+    std::vector<TMarkersFileRecord> markers;
+    const bool ok =
+        type == ft_MarkersFile
+            ? reader->LoadMarkersFile([&markers](TDateTime t, TAdditionalTransmitterStatusAndErrorTM450* s) {
+                  TMarkersFileRecord record;
+                  record.Stamp = t;
+                  record.UsedByteNum = s->UsedByteNum();
+                  record.Valid = s->Valid();
+                  record.UsedOn = s->UsedOn();
+                  for (int i = 0; i < AdditionalStatusByteCount; ++i)
+                      record.Bytes[size_t(i)] = s->GetByteValue(i);
+                  markers.push_back(record);
+              })
+            : reader->LoadRecordFile();
+    if (!ok) {
+        MessageDlg(reader->ErrorText(), mtError, {mbOK});
+        return false;
+    }
+
+    // Taken: the record windows let go of the records of the file before, which go.
+    DetachPagesFromRecords();
     for (TForm* page : PageWindows())
         if (page != FMarkersForm)
             page->close();
+    FReader->TakeLoadedFile(reader.get());
+    FFilePathEdit->setText(aFileName);
+    QPushButton* showMarkers = findChild<QPushButton*>(QStringLiteral("ShowMarkersGomb"));
+    showMarkers->setEnabled(false);
     if (type == ft_MarkersFile) {
         FPages->setCurrentIndex(2);
         FillRecordList();
@@ -570,50 +617,44 @@ bool TTM450RecordingViewerForm::OpenFile(const QString& aFileName)
         }
         FMarkersForm->ClearDiagram();
         // A file of any length reaches the chart once, with the records the window keeps.
+        TOwnedPtr<TAdditionalTransmitterStatusAndErrorTM450> status =
+            CreateOwned<TAdditionalTransmitterStatusAndErrorTM450>(nullptr);
         FMarkersForm->BeginUpdate();
-        ok = FReader->LoadMarkersFile([this](TDateTime t, TAdditionalTransmitterStatusAndErrorTM450* s) {
-            FMarkersForm->AddNewStatusAndErrorsFields(s, t);
-        });
-        FMarkersForm->EndUpdate();
-        if (ok) {
-            showMarkers->setEnabled(true);
-            FMarkersForm->Show();
-            Action(QStringLiteral("Action_ShowMarkers"))->setChecked(true);
-        } else {
-            MessageDlg(FReader->ErrorText(), mtError, {mbOK});
-            // The failed file's markers window goes; the "Markers" action makes a new one.
-            FMarkersForm->OnClose = nullptr;
-            FMarkersForm->close();
-            Free(FMarkersForm);
-            FMarkersForm = nullptr;
+        for (const TMarkersFileRecord& record : markers) {
+            status->BeginUpdate();
+            status->InitValues();
+            for (int i = 0; i < record.UsedByteNum && i < AdditionalStatusByteCount; ++i)
+                status->SetValue(i, record.Bytes[size_t(i)]);
+            status->SetUsedByteNum(record.UsedByteNum);
+            status->SetValidState(record.Valid);
+            status->SetUsedOn(record.UsedOn);
+            status->EndUpdate();
+            FMarkersForm->AddNewStatusAndErrorsFields(status.get(), record.Stamp);
         }
+        FMarkersForm->EndUpdate();
+        showMarkers->setEnabled(true);
+        FMarkersForm->Show();
+        Action(QStringLiteral("Action_ShowMarkers"))->setChecked(true);
     } else {
         FPages->setCurrentIndex(1);
-        ok = FReader->LoadRecordFile();
-        if (!ok) {
-            MessageDlg(FReader->ErrorText(), mtError, {mbOK});
-            FPages->setCurrentIndex(0);
-        } else if (!FReader->Warning().isEmpty()) {
+        if (!FReader->Warning().isEmpty())
             MessageDlg(FReader->Warning(), mtWarning, {mbOK});
-        }
         FillRecordList();
-        if (ok && FMarkersForm) {
+        if (FMarkersForm) {
             FMarkersForm->ClearDiagram();
             RefillMarkersPage();
         }
-        const bool osc = ok && FReader->RecordingFileAdatok()->Options() == 1;
+        const bool osc = FReader->RecordingFileAdatok()->Options() == 1;
         Action(QStringLiteral("Action_ShowOscilloscope"))->setEnabled(osc);
         if (!osc)
             Action(QStringLiteral("Action_ShowOscilloscope"))->setChecked(false);
     }
     ShowFileInfo();
-    Action(QStringLiteral("Action_MoreInfo"))->setEnabled(ok);
-    if (ok) {
-        FMoreInfoForm->SetUzemModeType(type == ft_RecordFile ? UMode_RecordFile : UMode_MarkersFile);
-        if (MoreInfoShowAuto())
-            MoreInfoExecute();
-    }
-    return ok;
+    Action(QStringLiteral("Action_MoreInfo"))->setEnabled(true);
+    FMoreInfoForm->SetUzemModeType(type == ft_RecordFile ? UMode_RecordFile : UMode_MarkersFile);
+    if (MoreInfoShowAuto())
+        MoreInfoExecute();
+    return true;
 }
 
 void TTM450RecordingViewerForm::FillRecordList()

@@ -108,6 +108,8 @@ public:
     QAction* Action(const QString& Name) const;
     QString FileTypeText() const;
     QString CreateDateText() const;
+    // The read-only "File path:" field.
+    QString FilePathText() const;
     bool IsMeasWindowVisible() const;
     bool IsStatusWindowVisible() const;
     bool IsMarkesWindowVisible() const;
@@ -125,6 +127,8 @@ protected:
 private:
     // The step the start-loading dialog runs: the viewer's parts and its settings.
     void LoadingStep();
+    // A reader's progress goes to the viewer's load-progress dialog.
+    void BindReaderProgress(TRecordingFileReader* aReader);
     void ShowMeasPage();
     void ShowStatusPage();
     void ShowProgPage();
