@@ -984,12 +984,11 @@ void TNodeListForm::ComEngineTerminatedError(const QString&, Integer ErrorCode)
         return;
     for (int i = 0; i < 3; ++i)
         FPanels[i]->clear();
-    QPointer<TNodeListForm> alive(this);
-    MessageDlg(tr("The communication port disappeared or no longer exists!\r\nCheck the Modem and / or the "
-                  "communication port!"),
-               mtError, {mbOK});
-    if (!alive)
-        return;
+    // Everything that used the port ends before the box: the box waits for the user with the event loop
+    // turning, and meanwhile the port list notices the port is gone and enters the modem-error state too,
+    // polling's timers tick and windows refresh. Ended first, none of that finds a half-ended poll, and the
+    // device windows that the modem-error state closes are gone before the box, which stands over the active
+    // window, opens.
     if (FHartNetwork)
         FHartNetwork->TerminatedInProgressProcess();
     // No answer comes through a port that is gone.
@@ -1003,6 +1002,12 @@ void TNodeListForm::ComEngineTerminatedError(const QString&, Integer ErrorCode)
     FDetecting = false;
     setEnabled(true);
     EnterModemErrorState();
+    QPointer<TNodeListForm> alive(this);
+    MessageDlg(tr("The communication port disappeared or no longer exists!\r\nCheck the Modem and / or the "
+                  "communication port!"),
+               mtError, {mbOK});
+    if (!alive)
+        return;
     ProcessMessages();
 }
 

@@ -9,13 +9,33 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+
 #include <map>
 
 namespace {
 
 constexpr TMsgDlgBtn AllButtons[] = {mbYes,    mbNo,  mbOK,      mbCancel,   mbAbort, mbRetry,
                                      mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp,  mbClose};
+
+// A dialog stands over the active window and goes with it: a window freed while the dialog is up (a tool
+// window that its owner closes from a timer or a port event, say) takes the dialog along. So the dialog lives
+// on the heap, and is freed at the end of the scope only when its window has not taken it already.
+template <class T>
+class TOwnedDialog
+{
+public:
+    explicit TOwnedDialog(T* Dialog) : FDialog(Dialog) {}
+    ~TOwnedDialog() { delete FDialog.data(); }
+    TOwnedDialog(const TOwnedDialog&) = delete;
+    TOwnedDialog& operator=(const TOwnedDialog&) = delete;
+    // Null once the dialog went with its window.
+    T* Get() const { return FDialog.data(); }
+
+private:
+    QPointer<T> FDialog;
+};
 
 QString ForDisplay(const QString& Text)
 {
@@ -37,8 +57,9 @@ public:
         case mtConfirmation: icon = QMessageBox::Question; break;
         default: break;
         }
-        QMessageBox box(icon, Request.Caption, ForDisplay(Request.Msg), QMessageBox::NoButton,
-                        QApplication::activeWindow());
+        const TOwnedDialog<QMessageBox> held(new QMessageBox(icon, Request.Caption, ForDisplay(Request.Msg),
+                                                             QMessageBox::NoButton, QApplication::activeWindow()));
+        QMessageBox& box = *held.Get();
         std::map<QAbstractButton*, TMsgDlgBtn> buttons;
         for (TMsgDlgBtn b : AllButtons) {
             if (!Request.Buttons.Contains(b))
@@ -67,13 +88,16 @@ public:
                 box.setEscapeButton(button);
         }
         box.exec();
-        const auto it = buttons.find(box.clickedButton());
+        // A box that went with its window was answered by nobody: as if cancelled.
+        const auto it = held.Get() ? buttons.find(box.clickedButton()) : buttons.end();
         return ModalResultOf(it != buttons.end() ? it->second : CancelMsgDlgButton(Request.Buttons));
     }
 
     bool FileDialog(TFileDialogRequest& Request) override
     {
-        QFileDialog dialog(QApplication::activeWindow(), Request.Title, Request.InitialDir);
+        const TOwnedDialog<QFileDialog> held(
+            new QFileDialog(QApplication::activeWindow(), Request.Title, Request.InitialDir));
+        QFileDialog& dialog = *held.Get();
         const bool save = Request.Kind == fdkSave;
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         if (save)
@@ -97,7 +121,7 @@ public:
                 dialog.setDirectory(preset.absolutePath());
             dialog.selectFile(preset.fileName());
         }
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        if (dialog.exec() != QDialog::Accepted || !held.Get() || dialog.selectedFiles().isEmpty())
             return false;
         Request.Files = dialog.selectedFiles();
         Request.FileName = Request.Files.first();

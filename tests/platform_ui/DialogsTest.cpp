@@ -206,3 +206,40 @@ TEST(DialogsTest, QtMessageBoxAnswersThePressedButtonAndEscapeTheCancelButton)
     press(QMessageBox::NoButton);
     EXPECT_EQ(MessageDlg(QStringLiteral("Delete?"), mtWarning, mbYesNo), mrNo);
 }
+
+TEST(DialogsTest, QtDialogsWhoseWindowIsFreedWhileTheyAreUpAnswerAsCancelled)
+{
+    // A tool window that its owner frees from a timer or a port event while a question stands over it: the
+    // dialog goes with the window, and the caller gets the answer of a cancelled dialog.
+    auto* window = new QWidget;
+    window->show();
+    QApplication::setActiveWindow(window);
+    ASSERT_EQ(QApplication::activeWindow(), window);
+    bool overTheWindow = false;
+    auto freeTheWindowUnder = [&](const char* DialogClass) {
+        QTimer::singleShot(0, [&, DialogClass] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->inherits(DialogClass) && w->isVisible()) {
+                    overTheWindow = w->parentWidget() == window;
+                    delete window;
+                    return;
+                }
+        });
+    };
+
+    freeTheWindowUnder("QMessageBox");
+    EXPECT_EQ(MessageDlg(QStringLiteral("Are you sure abort the current process?"), mtConfirmation, mbYesNo), mrNo);
+    EXPECT_TRUE(overTheWindow);
+
+    window = new QWidget;
+    window->show();
+    QApplication::setActiveWindow(window);
+    overTheWindow = false;
+    freeTheWindowUnder("QFileDialog");
+    TOwnedPtr<TComponent> owner = CreateOwned<TComponent>(nullptr);
+    TOpenDialog* open = Create<TOpenDialog>(owner.get());
+    open->SetFileName(QStringLiteral("old.par"));
+    EXPECT_FALSE(open->Execute());
+    EXPECT_TRUE(overTheWindow);
+    EXPECT_EQ(open->FileName(), QStringLiteral("old.par"));
+}
