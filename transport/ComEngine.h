@@ -282,6 +282,9 @@ private:
     // The port of the serial or gateway mode, when it exists.
     TCustomComPort* ActivePort() const;
     bool ActivePortOpen() const;
+    // The serial or gateway port's device went away and its report is still on its way: the loss is told now
+    // (OnComEngineTerminatedError, once), before anything is written to a port that takes nothing. True then.
+    bool NoticeLostPort();
     bool BLELinkUsable();
     // The exchange failed on its write: the flag, the ERR row, cst_FAILED and OnErrorByDataSend.
     void WriteFailed(const QString& EventText);
