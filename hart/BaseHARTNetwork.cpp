@@ -628,9 +628,27 @@ void TBaseHARTNetwork::CancelInProgressProcess()
 
 void TBaseHARTNetwork::TerminatedInProgressProcess()
 {
-    // Polling is the only operation that ends at once.
-    if (FSystemStatus == sys_stat_NetworkPolling || FSystemStatus == sys_stat_NetworkPollingIsPaused)
+    if (FSystemStatus == sys_stat_NetworkPolling || FSystemStatus == sys_stat_NetworkPollingIsPaused) {
         EndPolling();
+        return;
+    }
+    // The transport tells the loss once and ends no exchange for it: an operation waiting for an answer
+    // would wait for ever, its progress window up. The exchange in progress is given up first, so that
+    // nothing of it reaches the idle handlers later.
+    if (FComEngine && (FOneDeviceCmdInProgress || FCancelRemotePending || FBatchInProgress))
+        FComEngine->LastFrameDiscard();
+    if (FCancelRemotePending) {
+        FCancelRemotePending = false;
+        FinishSingleBatchEnd();
+    } else if (FOneDeviceCmdInProgress) {
+        EndSingleBatch(true);
+    } else if (FBatchInProgress) {
+        if (FTransportUse == ntu_Tags)
+            EndTagsBatch(true);
+        else
+            EndMultiBatch(true);
+    }
+    EndAutoRepeatMode();
 }
 
 void TBaseHARTNetwork::StartCancelTimeOut(Cardinal Interval)

@@ -192,6 +192,9 @@ public:
     // A different mode first closes the transport of the old one.
     void SetComMode(TComMode Value);
     bool Connected() const;
+    // The port vanished under the engine (told once through OnComEngineTerminatedError); sending is refused
+    // until the next Open.
+    bool PortLost() const { return FTerminatedErrorOn; }
     QString Port() const;
     void SetPort(const QString& Value);
     // The modem port's line settings (default 1200 baud, 8 data bits, 1 stop bit, odd parity).
