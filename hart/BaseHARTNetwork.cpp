@@ -86,6 +86,14 @@ bool IsReadingSystemStatus(TSystemStatus Status)
     }
 }
 
+QString BatchErrorBoxText(const QString& Prefix, const QString& ErrorMsg)
+{
+    const QString word = Prefix.trimmed();
+    if (ErrorMsg.startsWith(QLatin1String("Error:")) || (!word.isEmpty() && ErrorMsg.startsWith(word)))
+        return ErrorMsg;
+    return Prefix + ErrorMsg;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Life
 
