@@ -47,6 +47,7 @@ namespace PortLossDuringBatchesE2ETestFile {
 namespace {
 
 constexpr Word ReadParameter = 131;
+constexpr Word WriteParameter = 132;
 
 class PortLossDuringBatchesE2ETest : public ::testing::Test
 {
@@ -199,6 +200,8 @@ protected:
     std::atomic<bool> Silent{false};
 };
 
+const QString Confirm =
+    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
 const QString PortGone =
     QStringLiteral("The communication port disappeared or no longer exists!\r\nCheck the Modem and / or the "
                    "communication port!");
@@ -258,5 +261,49 @@ TEST_P(CutOffReadE2ETest, ClosesItsProgressWindowAndLeavesTheWindowUsable)
 }
 
 INSTANTIATE_TEST_SUITE_P(ByPortLossOrSilence, CutOffReadE2ETest, ::testing::Bool(), HowCut);
+
+class CutOffWriteE2ETest : public CutOffE2ETest
+{};
+
+// A write cut off after its second parameter: the progress window closes, the window can be used again, the
+// rows of the parameters the device did not get say so, and one message names them.
+TEST_P(CutOffWriteE2ETest, NamesTheParametersNotWritten)
+{
+    OpenTheNetwork();
+    const std::vector<std::pair<int, Single>> edits = {{14, 6.5F},  {15, 2.75F}, {26, 30.0F},
+                                                       {27, 45.0F}, {29, 1.5F},  {31, 345.0F}};
+    const auto written = [](int Number) { return Number == 14 || Number == 15; };
+    WithProgrammingWindow([&](THARTQelGenericPrgWForm* window) {
+        for (const auto& [number, value] : edits)
+            window->ChangeParameterValueATDigit(Byte(number), 0, value);
+        FallSilentAt(WriteParameter, 3);
+        Dialogs.AnswerMessage(mrYes);
+        Dialogs.AnswerMessage(mrOk);
+        Dialogs.AnswerMessage(mrOk);
+        window->findChild<QPushButton*>(QStringLiteral("MentesGomb"))->click();
+        if (PortGoes()) {
+            ASSERT_TRUE(WaitFor([&] { return Silent.load(); }));
+            Host.Vanish();
+        }
+        ASSERT_TRUE(WaitFor([&] { return Idle() && !ProgressOf(window)->isVisible() && window->isEnabled(); }));
+        for (const auto& [number, value] : edits)
+            EXPECT_EQ(RowStatus(window, Param(number)), written(number) ? "OK!" : "Not written!") << "P" << number;
+        // What was not written stays marked: "Send" offers it again.
+        EXPECT_TRUE(window->IsSettingsChanged());
+    });
+    const QStringList texts = Dialogs.MessageTexts();
+    ASSERT_EQ(texts.size(), 3) << texts.join("\n").toStdString();
+    EXPECT_EQ(texts[0], Confirm);
+    EXPECT_EQ(texts[1], PortGoes() ? PortGone : QStringLiteral("Error: No answer!"));
+    EXPECT_EQ(texts[2], QStringLiteral("The write was not completed!\r\nThe following parameters were not written: "
+                                       "P26, P27, P29, P31"));
+    // The message names what the device does not hold.
+    Host.WithModelLocked([&] {
+        for (const auto& [number, value] : edits)
+            EXPECT_EQ(Qel()->ParameterValue(Byte(number)) == value, written(number)) << "P" << number;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(ByPortLossOrSilence, CutOffWriteE2ETest, ::testing::Bool(), HowCut);
 
 } // namespace PortLossDuringBatchesE2ETestFile
