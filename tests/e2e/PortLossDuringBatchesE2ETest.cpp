@@ -4,6 +4,7 @@
 // with checked: the progress window closed, the window usable, the parameters that were not written named.
 #include "drivers/DevGeneric.h"
 #include "drivers/HARTQelGeneric.h"
+#include "echo/ui/EchoListMapFrames.h"
 #include "hart/BaseHARTNetwork.h"
 #include "parameters/parametercontener.h"
 #include "platform/BluetoothDevices.h"
@@ -11,6 +12,7 @@
 #include "platform/PortSources.h"
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
+#include "progwindows/HARTQelY320PrgWindowForms.h"
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "progwindows/parameters_frameU.h"
 #include "shell/HARTNetwork.h"
@@ -32,7 +34,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +52,7 @@ namespace {
 
 constexpr Word ReadParameter = 131;
 constexpr Word WriteParameter = 132;
+constexpr Word ReadTablePage = 144;
 
 class PortLossDuringBatchesE2ETest : public ::testing::Test
 {
@@ -305,5 +310,58 @@ TEST_P(CutOffWriteE2ETest, NamesTheParametersNotWritten)
 }
 
 INSTANTIATE_TEST_SUITE_P(ByPortLossOrSilence, CutOffWriteE2ETest, ::testing::Bool(), HowCut);
+
+class CutOffEchoReadE2ETest : public CutOffE2ETest
+{
+protected:
+    const char* Family() const override { return "y320"; }
+};
+
+// An echo read cut off in the second page of the first echo map leaves the echo store part new, part empty:
+// "Save to file..." refuses it and says why; read again completely, it saves.
+TEST_P(CutOffEchoReadE2ETest, IsNotSavedAsAComplete)
+{
+    OpenTheNetwork();
+    const QString file = Dir.filePath(QStringLiteral("echo.dat"));
+    const QString notRead = QStringLiteral(
+        "The echo data was not read completely!\r\nPlease read the data again and press the save button again!");
+    WithProgrammingWindow([&](THARTQelGenericPrgWForm* base) {
+        auto* window = dynamic_cast<TQelY320FamilyPrgWForm*>(base);
+        ASSERT_NE(window, nullptr);
+        TEchoListMapFrame* frame = window->EchoListMapFrm();
+        ASSERT_TRUE(frame->OnlyEchoListCheckBox()->isEnabled());
+        frame->OnlyEchoListCheckBox()->setChecked(false);
+        // Table 4 (the first echo map), page 1.
+        FallSilentAt(ReadTablePage, 1, QByteArray::fromHex("0401"));
+        Dialogs.AnswerMessage(mrOk);
+        frame->GetGomb()->click();
+        if (PortGoes()) {
+            ASSERT_TRUE(WaitFor([&] { return Silent.load(); }));
+            Host.Vanish();
+        }
+        ASSERT_TRUE(WaitFor([&] { return Idle() && !ProgressOf(window)->isVisible() && window->isEnabled(); }));
+        ASSERT_TRUE(frame->SaveToFileGomb()->isEnabled());
+        Dialogs.AnswerMessage(mrOk);
+        frame->SaveToFileGomb()->click();
+        EXPECT_FALSE(QFile::exists(file));
+        if (PortGoes())
+            return;
+        // Read again, completely this time: now it saves.
+        Answers();
+        frame->GetGomb()->click();
+        ASSERT_TRUE(WaitFor([&] { return Idle() && window->isEnabled(); }));
+        Dialogs.AnswerFile(file);
+        Dialogs.AnswerMessage(mrOk);
+        frame->SaveToFileGomb()->click();
+        EXPECT_TRUE(QFile::exists(file));
+    });
+    const QStringList texts = Dialogs.MessageTexts();
+    const QStringList expected =
+        PortGoes() ? QStringList{PortGone, notRead}
+                   : QStringList{QStringLiteral("Error: No answer!"), notRead, QStringLiteral("Save successful!")};
+    EXPECT_EQ(texts, expected) << texts.join("\n").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(ByPortLossOrSilence, CutOffEchoReadE2ETest, ::testing::Bool(), HowCut);
 
 } // namespace PortLossDuringBatchesE2ETestFile
