@@ -649,6 +649,9 @@ void TBaseHARTNetwork::TerminatedInProgressProcess()
         FCancelRemotePending = false;
         FinishSingleBatchEnd();
     } else if (FOneDeviceCmdInProgress) {
+        // The request out gets no answer now; nor would the one that takes the device out of its remote mode
+        // (the port may not even know yet that it is gone): the end does not wait for one.
+        FSingleLastCMDNoAnswerError = true;
         EndSingleBatch(true);
     } else if (FBatchInProgress) {
         if (FTransportUse == ntu_Tags)

@@ -143,25 +143,33 @@ protected:
 // is gone.
 TEST_F(BaseHARTNetworkPortLossTest, ASingleDeviceBatchEndsWithErrorAndSendsNothingMore)
 {
+    enum TWhen { wWaiting, wBeforeTheNextRequest, wToldWhileThePortIsOpen };
     struct TCase
     {
         const char* Name;
-        bool BeforeTheNextRequest;
+        TWhen When;
     };
-    for (const TCase& c : {TCase{"while waiting", false}, TCase{"before the next request", true}}) {
+    for (const TCase& c : {TCase{"while waiting", wWaiting}, TCase{"before the next request", wBeforeTheNextRequest},
+                           TCase{"told while the port still counts as open", wToldWhileThePortIsOpen}}) {
         SCOPED_TRACE(c.Name);
         SetUp();
         Driver()->PrepareMeasBatch();
         Net->StartSingleBatchCommandList(0, sys_stat_ReadingDeviceData);
         ASSERT_EQ(Writes(), 1);
         const int writes = Writes();
-        const int requests = Log.CountOf(QStringLiteral("STX")) + (c.BeforeTheNextRequest ? 1 : 0);
-        if (c.BeforeTheNextRequest) {
+        const int requests = Log.CountOf(QStringLiteral("STX")) + (c.When == wBeforeTheNextRequest ? 1 : 0);
+        switch (c.When) {
+        case wWaiting: Port()->InjectReadError(); break;
+        case wBeforeTheNextRequest:
             Feed();
             Port()->LoseDevice();
             Gap();
-        } else {
-            Port()->InjectReadError();
+            break;
+        case wToldWhileThePortIsOpen:
+            // The port list saw the modem go before the port itself did.
+            Losses << -1;
+            Net->TerminatedInProgressProcess();
+            break;
         }
         EXPECT_EQ(Ends, QStringList{"error"});
         EXPECT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
