@@ -287,6 +287,8 @@ protected:
 
     // ---- steps shared by the batches
     bool BuildTablePageRequest(Byte aTable, Byte aPage);
+    // A control step that sets the store's refresh flag, first of every echo read by pages.
+    void AddBatchTo_SetStoreRefreshFlag();
     void AddBatchTo_TablePages(Byte aTable, bool aWithEndStep);
     void AddBatchTo_EchoParamPagesGroup();
     // Steps 1-3 of the firmware-version check.

@@ -524,10 +524,22 @@ void THART_QelGenWithRWTableCmds::AddBatchTo_EchoParamPagesGroup()
     });
 }
 
+void THART_QelGenWithRWTableCmds::AddBatchTo_SetStoreRefreshFlag()
+{
+    // The flag brackets the whole read: a batch cut off before its last step leaves it set, and the store
+    // then knows that what it holds was not read completely.
+    AddBatchListItem({}, {}, [this]() -> Byte {
+        if (FEchoInfoStorageHolder)
+            FEchoInfoStorageHolder->SetRefreshFlag();
+        return bcc_PassThis;
+    });
+}
+
 void THART_QelGenWithRWTableCmds::PrepareEchoListOnlyReadBatchWFTPg()
 {
     ClearBatchList();
     FReadParamtersAtEchoReadingProcess = false;
+    AddBatchTo_SetStoreRefreshFlag();
     AddBatchTo_TablePages(tTRWIMode_EchoList, false);
     AddBatchListItem({}, {}, [this]() -> Byte {
         RefreshEchoListADValues(false);
@@ -541,6 +553,7 @@ void THART_QelGenWithRWTableCmds::PrepareEchoListAndParamReadBatchWFTPg()
 {
     ClearBatchList();
     FReadParamtersAtEchoReadingProcess = true;
+    AddBatchTo_SetStoreRefreshFlag();
     AddBatchTo_TablePages(tTRWIMode_EchoList, false);
     AddBatchListItem({}, {}, [this]() -> Byte {
         FLastRDWRIndex = 0;
@@ -589,11 +602,7 @@ void THART_QelGenWithRWTableCmds::PrepareEchoListAndLFEchoMapReadBatchWFTPg(bool
     FReadParamtersAtEchoReadingProcess = false;
     if (aClearInfoParamFirstReadStatusFlag)
         FEchoListMapOnlyInfoParamFirstReadSuccess = false;
-    AddBatchListItem({}, {}, [this]() -> Byte {
-        if (FEchoInfoStorageHolder)
-            FEchoInfoStorageHolder->SetRefreshFlag();
-        return bcc_PassThis;
-    });
+    AddBatchTo_SetStoreRefreshFlag();
     AddBatchListItem([this] { return StartSweepOneShootModeOn(); });
     AddBatchTo_TablePages(tTRWIMode_EchoList, false);
     AddBatchTo_EchoParamPagesGroup();
@@ -648,11 +657,7 @@ bool THART_QelGenWithRWTableCmds::PrepareReadSelectedEchoListAndMapsReadBatch(
         store->ClearEchoListValues();
         store->ClearAllEchoMaps();
     }
-    AddBatchListItem({}, {}, [this]() -> Byte {
-        if (FEchoInfoStorageHolder)
-            FEchoInfoStorageHolder->SetRefreshFlag();
-        return bcc_PassThis;
-    });
+    AddBatchTo_SetStoreRefreshFlag();
     if (aStartWithOffAnalyze)
         AddBatchListItem([this] { return StartSweepOneShootModeOnWithOffAnalyze(); });
     else

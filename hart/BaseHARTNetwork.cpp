@@ -86,6 +86,14 @@ bool IsReadingSystemStatus(TSystemStatus Status)
     }
 }
 
+QString BatchErrorBoxText(const QString& Prefix, const QString& ErrorMsg)
+{
+    const QString word = Prefix.trimmed();
+    if (ErrorMsg.startsWith(QLatin1String("Error:")) || (!word.isEmpty() && ErrorMsg.startsWith(word)))
+        return ErrorMsg;
+    return Prefix + ErrorMsg;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Life
 
@@ -628,9 +636,30 @@ void TBaseHARTNetwork::CancelInProgressProcess()
 
 void TBaseHARTNetwork::TerminatedInProgressProcess()
 {
-    // Polling is the only operation that ends at once.
-    if (FSystemStatus == sys_stat_NetworkPolling || FSystemStatus == sys_stat_NetworkPollingIsPaused)
+    if (FSystemStatus == sys_stat_NetworkPolling || FSystemStatus == sys_stat_NetworkPollingIsPaused) {
         EndPolling();
+        return;
+    }
+    // The transport tells the loss once and ends no exchange for it: an operation waiting for an answer
+    // would wait for ever, its progress window up. The exchange in progress is given up first, so that
+    // nothing of it reaches the idle handlers later.
+    if (FComEngine && (FOneDeviceCmdInProgress || FCancelRemotePending || FBatchInProgress))
+        FComEngine->LastFrameDiscard();
+    if (FCancelRemotePending) {
+        FCancelRemotePending = false;
+        FinishSingleBatchEnd();
+    } else if (FOneDeviceCmdInProgress) {
+        // The request out gets no answer now; nor would the one that takes the device out of its remote mode
+        // (the port may not even know yet that it is gone): the end does not wait for one.
+        FSingleLastCMDNoAnswerError = true;
+        EndSingleBatch(true);
+    } else if (FBatchInProgress) {
+        if (FTransportUse == ntu_Tags)
+            EndTagsBatch(true);
+        else
+            EndMultiBatch(true);
+    }
+    EndAutoRepeatMode();
 }
 
 void TBaseHARTNetwork::StartCancelTimeOut(Cardinal Interval)

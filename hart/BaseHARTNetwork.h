@@ -66,6 +66,11 @@ enum TSystemStatus {
 // The statuses in which a single-device batch sends a damaged answer's request again: those that only read.
 bool IsReadingSystemStatus(TSystemStatus Status);
 
+// The text of an error box about an error the engine passes on: Prefix (the window's "Error: ") in front of
+// the message, unless the message already begins with that word, as the transport's own failure texts do
+// ("Error: 0 byte send (@send)!").
+QString BatchErrorBoxText(const QString& Prefix, const QString& ErrorMsg);
+
 // How an operation goes on after an answer or an error, as a window answers the engine.
 enum TRetryErrorMode {
     rt_errMode_OK,                       // on with the next step
@@ -337,6 +342,8 @@ public:
     void ClearDetectAndBacthcmdIndex();
     // Asks the running operation to stop, by the status.
     void CancelInProgressProcess();
+    // The port is gone: whatever waits for it ends at once (polling, a single-device batch with error, the
+    // multi-device batches, the auto-repeat mode); nothing more is sent for it.
     void TerminatedInProgressProcess();
     // A parameter read or write batch is asked to stop.
     void GetParamsCancel();

@@ -377,7 +377,8 @@ bool TBaseHARTNetwork::SendCancelRemote()
 {
     THARTNetworkDeviceObject* device = GetDevice_(FSingleBatchDevIndex);
     THART_Generic* driver = device ? device->DeviceHARTEngine() : nullptr;
-    if (!driver || !FComEngine || !device->RemoteModeExitNeeded())
+    // Nothing goes to a port that is gone.
+    if (!driver || !FComEngine || FComEngine->PortLost() || !device->RemoteModeExitNeeded())
         return false;
     DropStaleRequest(driver);
     if (!device->PrepareCancelRemoteRequest())

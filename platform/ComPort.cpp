@@ -542,6 +542,20 @@ void TCustomComPort::HookBackend()
     };
 }
 
+bool TCustomComPort::NoticeLostDevice()
+{
+    if (!FConnected || !FBackend || FBackend->IsOpen())
+        return false;
+    TSerialError error = FBackend->LastError();
+    error.DeviceLost = true;
+    if (error.Kind != ceReadFailed && error.Kind != ceWriteFailed && error.Kind != cePurgeFailed)
+        error = {ceReadFailed, 0, QStringLiteral("The device is gone"), true};
+    // Raised as the event loop would raise it: an exception nobody handles goes to the application's handler,
+    // not into the caller's write.
+    FromEventLoop([&] { BackendFailed(error); });
+    return true;
+}
+
 void TCustomComPort::BackendFailed(const TSerialError& Error)
 {
     std::weak_ptr<char> life = FLife;

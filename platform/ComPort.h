@@ -154,6 +154,11 @@ public:
     // Nothing when closed.
     void Close();
     bool Connected() const { return FConnected; }
+    // The device went away and the backend tells it only from the event loop: until then the port still
+    // counts as open while every write takes nothing. This tells the loss now (the port closes and the
+    // exception is raised as the backend's report would raise it; that report then finds the port closed)
+    // and answers true; false, doing nothing, while the device is there.
+    bool NoticeLostDevice();
     // Open or Close; while the component loads, the open waits for Loaded().
     void SetConnected(bool Value);
 

@@ -591,8 +591,9 @@ void TQtSerialBackend::BeginLoss(TComExceptionKind Kind, Int64 Code, const QStri
     FLost = true;
     FWorker->Cancel();
     // The device is closed from the event loop, not from inside its own error signal; until then it counts as
-    // closed and its further errors are ignored.
+    // closed and its further errors are ignored. The owner may ask for the loss meanwhile.
     const TSerialError error{Kind, Code, Message, true};
+    FLastError = error;
     const quint64 generation = FGeneration;
     std::weak_ptr<char> life = FLife;
     QMetaObject::invokeMethod(

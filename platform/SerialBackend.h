@@ -131,7 +131,8 @@ public:
     // Lets the output already accepted leave (waiting a bounded time: its time on the wire and a margin),
     // then closes the device. Nothing when closed. Raises no hook.
     virtual void Close() = 0;
-    // Open and not lost.
+    // Open and not lost. A backend that finds its device gone counts as not open from then on, with the loss
+    // in LastError(), before its OnError tells it.
     virtual bool IsOpen() const = 0;
 
     // Applies the settings to the open device, after the writes accepted before them have left; a closed

@@ -536,7 +536,7 @@ void TDeviceParameterEditorForm::NetworkOneDeviceCMDEndCancel()
 
 void TDeviceParameterEditorForm::NetworkOneDeviceCMDError(const QString& ErrorMsg, TRetryErrorMode& RetryReSendMode)
 {
-    const QString error = tr("Error: ") + ErrorMsg;
+    const QString error = BatchErrorBoxText(tr("Error: "), ErrorMsg);
     if (RetryReSendMode == rt_errMode_immediately_end_process || RetryReSendMode == rt_errMode_EndError) {
         FBatchFailed = true;
         if (ErrorMsg.contains(QLatin1String("INWRITE PROTECT!")))

@@ -1076,7 +1076,7 @@ void THARTGenericPrgWForm::NetworkOneDeviceCMDError(const QString& ErrorMsg, Byt
                       "password and try again!"),
                    mtError, TMsgDlgButtons{mbOK});
     else
-        MessageDlg(tr("Error: ") + ErrorMsg, mtError, TMsgDlgButtons{mbOK});
+        MessageDlg(BatchErrorBoxText(tr("Error: "), ErrorMsg), mtError, TMsgDlgButtons{mbOK});
 }
 
 void THARTGenericPrgWForm::NetworkRepeatTimerProgress(Cardinal RemainingTimer, Integer TimerStateIndex)

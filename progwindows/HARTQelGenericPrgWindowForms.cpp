@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -390,6 +391,7 @@ void THARTQelGenericPrgWForm::WriteMarkedParameters()
         return;
     CopyMarkedParametersToDriver();
     driver->PrepareParamWriteBatch();
+    NoteParametersToWrite();
     network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendParams);
 }
 
@@ -509,6 +511,8 @@ void THARTQelGenericPrgWForm::NetworkDeviceChangedPrgCalWF(Byte ChangedDeviceInd
     if (!driver)
         return;
     const Word command = driver->CmdReceived();
+    if (command == 132 && LastAnswerWrittenOk())
+        FParamsWritten.insert(driver->LastRDWRIndex());
     if (command == 131 || command == 132)
         UpdateParameterItem(driver->LastRDWRIndex());
 }
@@ -530,6 +534,39 @@ void THARTQelGenericPrgWForm::NetworkDeviceErrorPrgCalWF(Byte ChangedDeviceIndex
     else if (frameError != QLatin1String("OK"))
         UpdateParameterItemsATError(driver->LastRDWRIndex(),
                                     QStringLiteral("HART: ") + frameError + QStringLiteral(" error"));
+}
+
+void THARTQelGenericPrgWForm::NoteParametersToWrite()
+{
+    FParamsToWrite.clear();
+    FParamsWritten.clear();
+    THART_QelGeneric* driver = QelDriver();
+    if (!driver)
+        return;
+    for (int index = 0; index < DriverParamTableSize; ++index)
+        if (driver->GetParam(index).Checked)
+            FParamsToWrite.push_back(Byte(index));
+}
+
+void THARTQelGenericPrgWForm::ReportParametersNotWritten()
+{
+    const std::vector<Byte> toWrite = std::exchange(FParamsToWrite, {});
+    THART_QelGeneric* driver = QelDriver();
+    if (!driver || toWrite.empty())
+        return;
+    QStringList names;
+    for (Byte index : toWrite) {
+        // An entry the batch itself unchecked needed no write: the device holds its value already.
+        if (FParamsWritten.count(index) > 0 || !driver->GetParam(index).Checked)
+            continue;
+        UpdateParameterItemsATError(index, tr("Not written!"));
+        names << Format(QStringLiteral("P%0.2d"), {int(index)});
+    }
+    if (names.isEmpty())
+        return;
+    MessageDlg(tr("The write was not completed!\r\nThe following parameters were not written: %1")
+                   .arg(names.join(QStringLiteral(", "))),
+               mtError, TMsgDlgButtons{mbOK});
 }
 
 void THARTQelGenericPrgWForm::PostBatchEnded(TPrgWinBatchEndedMeaning Meaning)
@@ -559,6 +596,9 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
         PostBatchEnded(pbe_TransferredSaved);
     };
     if (ProgressEnd_EndError) {
+        if (status == sys_stat_SendParams || status == sys_stat_SendSettings)
+            ReportParametersNotWritten();
+        FParamsToWrite.clear();
         if (status == sys_stat_GETParams) {
             UpdateBasicModeFields();
             if (items)
@@ -574,6 +614,7 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
         }
         return;
     }
+    FParamsToWrite.clear();
     switch (status) {
     case sys_stat_GetDevSTATUS:
         if (manualMenu) {
@@ -629,6 +670,11 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_c
     TBaseHARTNetwork* network = Network();
     TParameterHolder* list = ParameterHolder();
     TParameterItems* items = list ? list->Parameters() : nullptr;
+    // A cancelled write leaves the device with only part of it, as a failed one does.
+    if (network
+        && (network->GetSystemStatus() == sys_stat_SendParams || network->GetSystemStatus() == sys_stat_SendSettings))
+        ReportParametersNotWritten();
+    FParamsToWrite.clear();
     if (network && network->GetSystemStatus() == sys_stat_GETParams) {
         UpdateBasicModeFields();
         if (items)
@@ -730,6 +776,7 @@ void THARTQelGenericPrgWForm::MentesGombClick()
 
 void THARTQelGenericPrgWForm::DropAbandonedWrite()
 {
+    FParamsToWrite.clear();
     if (THART_QelGeneric* driver = QelDriver()) {
         driver->ClearBatchList();
         driver->ClearParamTableChecked();
@@ -770,6 +817,7 @@ bool THARTQelGenericPrgWForm::PrepareWrite()
             MarkCheckedParametersForTransfer();
         CopyMarkedParametersToDriver();
         driver->AddBatchTo_ParamsWRBatch();
+        NoteParametersToWrite();
     }
     if (!result)
         DropAbandonedWrite();

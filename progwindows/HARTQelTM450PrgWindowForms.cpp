@@ -1473,7 +1473,7 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd
 
 void THARTQelTM450PrgWForm::NetworkOneDeviceCMDError(const QString& ErrorMsg, Byte, TRetryErrorMode& RetryReSendMode)
 {
-    const QString error = tr("Error: ") + ErrorMsg;
+    const QString error = BatchErrorBoxText(tr("Error: "), ErrorMsg);
     switch (RetryReSendMode) {
     case rt_errMode_immediately_end_process:
         if (ErrorMsg.contains(QLatin1String("INWRITE PROTECT!")))

@@ -1187,12 +1187,13 @@ void TTM450ServiceSettingsModifyForm::OneDeviceCMDError(TObject*, const QString&
                           "password and try again!"),
                        mtError, {mbOK});
         else
-            MessageDlg(tr("Error: ") + ErrorMsg, mtError, {mbOK});
+            MessageDlg(BatchErrorBoxText(tr("Error: "), ErrorMsg), mtError, {mbOK});
         return;
     }
-    RetryReSendMode = MessageDlg(tr("Error: ") + ErrorMsg, mtError, {mbCancel, mbRetry}, 0, mbCancel) == mrRetry
-                          ? rt_errMode_Retry
-                          : rt_errMode_End;
+    RetryReSendMode =
+        MessageDlg(BatchErrorBoxText(tr("Error: "), ErrorMsg), mtError, {mbCancel, mbRetry}, 0, mbCancel) == mrRetry
+            ? rt_errMode_Retry
+            : rt_errMode_End;
 }
 
 void TTM450ServiceSettingsModifyForm::CloseAfterFailedFirstRead()

@@ -2493,7 +2493,7 @@ bool TNodeListForm::IsWriteProtectError(const QString& ErrorMsg, Byte DevIndex) 
 
 void TNodeListForm::OneDeviceCMDError(const QString& ErrorMsg, Byte DevIndex, Integer& RetryReSendMode)
 {
-    const QString error = tr("Error: ") + ErrorMsg;
+    const QString error = BatchErrorBoxText(tr("Error: "), ErrorMsg);
     if (RetryReSendMode == rt_errMode_immediately_end_process) {
         FSaveAfterRead = false;
         FLoadAfterStatus = false;
@@ -2548,7 +2548,7 @@ void TNodeListForm::DevicesBatchCMDError(const QString& ErrorMsg, Byte DevIndex,
         FSettingRows = false;
     }
     if (RetryReSendMode == rt_errMode_immediately_end_process) {
-        MessageDlg(tr("Error: ") + ErrorMsg, mtError, {mbOK});
+        MessageDlg(BatchErrorBoxText(tr("Error: "), ErrorMsg), mtError, {mbOK});
         return;
     }
     if (IsWriteProtectError(ErrorMsg, DevIndex)) {

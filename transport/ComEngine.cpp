@@ -631,6 +631,12 @@ bool TComEngine::ActivePortOpen() const
     return port && port->Connected();
 }
 
+bool TComEngine::NoticeLostPort()
+{
+    TCustomComPort* port = ActivePort();
+    return port && port->NoticeLostDevice();
+}
+
 bool TComEngine::BLELinkUsable()
 {
     if (!FBLELink || !FBLELink->Connected())
@@ -706,7 +712,7 @@ bool TComEngine::Send(const Byte* Buffer, Word aCount)
             TComErrorKind::Refused);
         return false;
     }
-    if (FTerminatedErrorOn) {
+    if (FTerminatedErrorOn || NoticeLostPort()) {
         RefuseSend(TextPortLostLog, TextPortLost, TComErrorKind::PortLost);
         return false;
     }
@@ -833,7 +839,7 @@ void TComEngine::RetryAfterTimeout()
 {
     if (FComState != cst_TIMEDOUT)
         return;
-    if (FTerminatedErrorOn) {
+    if (FTerminatedErrorOn || NoticeLostPort()) {
         FInTransaction = false;
         SetComState(cst_FAILED);
         return;
@@ -898,12 +904,18 @@ bool TComEngine::ReSendLastFrame()
             OnErrorByDataSend(this, TextTXStateActive, TComErrorKind::Busy);
         return false;
     }
-    if (FTerminatedErrorOn) {
+    if (FTerminatedErrorOn || NoticeLostPort()) {
         FInTransaction = false;
         SetComState(cst_FAILED);
         Log(ClassERR, TextPortLostLog);
         if (OnErrorByDataSend)
             OnErrorByDataSend(this, TextPortLost, TComErrorKind::PortLost);
+        return false;
+    }
+    if (FTxCount == 0) {
+        // No frame is stored (the port was opened since): there is nothing to send again.
+        RefuseSend(QStringLiteral("Error: The buffer Count=0! "), QStringLiteral("0 bytes send is impossible!"),
+                   TComErrorKind::Refused);
         return false;
     }
     DiscardUndefinedRx();
@@ -952,7 +964,7 @@ bool TComEngine::SendStoredFrame()
             OnErrorByDataSend(this, TextTXStateActive, TComErrorKind::Busy);
         return false;
     }
-    if (FTerminatedErrorOn || FTxCount == 0) {
+    if (FTerminatedErrorOn || FTxCount == 0 || NoticeLostPort()) {
         FInTransaction = false;
         SetComState(cst_FAILED);
         if (OnErrorByDataSend)

@@ -192,6 +192,9 @@ public:
     // A different mode first closes the transport of the old one.
     void SetComMode(TComMode Value);
     bool Connected() const;
+    // The port vanished under the engine (told once through OnComEngineTerminatedError); sending is refused
+    // until the next Open.
+    bool PortLost() const { return FTerminatedErrorOn; }
     QString Port() const;
     void SetPort(const QString& Value);
     // The modem port's line settings (default 1200 baud, 8 data bits, 1 stop bit, odd parity).
@@ -282,6 +285,9 @@ private:
     // The port of the serial or gateway mode, when it exists.
     TCustomComPort* ActivePort() const;
     bool ActivePortOpen() const;
+    // The serial or gateway port's device went away and its report is still on its way: the loss is told now
+    // (OnComEngineTerminatedError, once), before anything is written to a port that takes nothing. True then.
+    bool NoticeLostPort();
     bool BLELinkUsable();
     // The exchange failed on its write: the flag, the ERR row, cst_FAILED and OnErrorByDataSend.
     void WriteFailed(const QString& EventText);

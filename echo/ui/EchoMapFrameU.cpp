@@ -292,6 +292,14 @@ void TEchoMapFrame::ShowDiagramExecute()
 
 void TEchoMapFrame::SaveToFileExecute()
 {
+    // A read cut off (a lost port, a silent device) leaves the holder's refresh flag set: its pairs are part
+    // new, part cleared, and a file would pass them off as the device's echo map.
+    if (FEchoMapHolder && FEchoMapHolder->RefreshFlag()) {
+        MessageDlg(tr("The echo data was not read completely!\r\nPlease read the data again and press the save "
+                      "button again!"),
+                   mtWarning, TMsgDlgButtons{mbOK});
+        return;
+    }
     FSaveDialog->SetTitle(tr("Echo Map save to file..."));
     FSaveDialog->SetFileName(QString());
     FEchomapSaveAndLoader->SetSavingEchomapHolder(FEchoMapHolder);

@@ -56,6 +56,15 @@ int SaveEchoDataFileWithDialog(TEchoInfoStorageHolder* aStore, TSaveDialog* aDia
 {
     if (!aStore)
         return -1003;
+    // A read cut off (a lost port, a silent device) leaves the store's refresh flag set: the store then holds
+    // part of the new data beside emptied lists, which a file would pass off as the device's echo.
+    if (aStore->RefreshFlag()) {
+        if (aShowMessages)
+            MessageDlg(QObject::tr("The echo data was not read completely!\r\nPlease read the data again and press the "
+                                   "save button again!"),
+                       mtWarning, {mbOK});
+        return -2;
+    }
     if (aFullDiagnostic) {
         TEchoMapsItem* extended = aStore->EchoMapsItem_LWEchoMap();
         if (extended && extended->EchoMap()->UplDwlChecked() && extended->EchoMap()->Count() == 0 && extended->EchoMap()->Enabled()) {

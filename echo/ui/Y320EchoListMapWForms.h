@@ -49,8 +49,8 @@ public:
 };
 
 // The shared ".dat" save and load with their dialogs and messages; results 1 saved/loaded, 0 the store
-// failed, -1 no file name, -2 a wrong checksum (load) or the extended data missing (save), -3 a failed load
-// or an existing file not overwritten, -1003 no store.
+// failed, -1 no file name, -2 a wrong checksum (load), or the extended data missing or a read not completed
+// (save), -3 a failed load or an existing file not overwritten, -1003 no store.
 class TEchoInfoStorageHolder;
 int SaveEchoDataFileWithDialog(TEchoInfoStorageHolder* aStore, TSaveDialog* aDialog, const QString& aFileName,
                                bool aShowMessages, bool aFullDiagnostic);

@@ -383,7 +383,7 @@ void TBaseCalWin::OneDeviceCMDEndCancel(TObject*, Byte, Byte, Byte)
 
 void TBaseCalWin::OneDeviceCMDError(TObject*, const QString& ErrorMsg, Byte, TRetryErrorMode& RetryReSendMode)
 {
-    const QString error = tr("Error: ") + ErrorMsg;
+    const QString error = BatchErrorBoxText(tr("Error: "), ErrorMsg);
     switch (RetryReSendMode) {
     case rt_errMode_immediately_end_process:
     case rt_errMode_EndError:

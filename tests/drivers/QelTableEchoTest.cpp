@@ -165,6 +165,18 @@ TEST_F(QelTableEchoTest, EchoListByPages)
     EXPECT_EQ(Store->Rows[24].DistValue, 12.0);
     EXPECT_EQ(Store->Rows[24].DistUnitCode, 44);
     EXPECT_EQ(Store->Rows[13].AmplValue, 13.0);
+    // The store's refresh flag brackets the read, so that a read cut off (here before its first answer)
+    // leaves it set; with or without the info parameters.
+    EXPECT_EQ(Store->RefreshLog, (QStringList{QStringLiteral("set"), QStringLiteral("clear")}));
+    for (void (TTestTableDriver::*prepare)() : {&TTestTableDriver::PrepareEchoListOnlyReadBatchWFTPg,
+                                                &TTestTableDriver::PrepareEchoListAndParamReadBatchWFTPg}) {
+        Store->RefreshLog.clear();
+        (Dev.get()->*prepare)();
+        TBatchWalker walker(Dev->BatchList());
+        ASSERT_EQ(walker.Start(), TBatchWalker::bwr_Send);
+        EXPECT_EQ(Store->RefreshLog, QStringList{QStringLiteral("set")});
+        EXPECT_TRUE(Store->Refresh);
+    }
 }
 
 TEST_F(QelTableEchoTest, EchoMapPages)

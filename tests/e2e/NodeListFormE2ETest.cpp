@@ -759,6 +759,11 @@ TEST_F(NodeListFormE2ETest, BatchErrorQuestionsAnswerTheEngine)
         {false, rt_errMode_EndError, "No answer!", mrCancel, rt_errMode_End, "Error: No answer!"},
         {false, rt_errMode_immediately_end_process, "INWRITE PROTECT!", mrOk, rt_errMode_immediately_end_process,
          password},
+        // The engine's and the transport's texts that already say so are not said twice.
+        {false, rt_errMode_immediately_end_process, "Error: 0 byte send (@send)!", mrOk,
+         rt_errMode_immediately_end_process, "Error: 0 byte send (@send)!"},
+        {true, rt_errMode_immediately_end_process, "Error: No Port for send!", mrOk, rt_errMode_immediately_end_process,
+         "Error: No Port for send!"},
         {true, rt_errMode_EndError, "INWRITE PROTECT!", mrOk, rt_errMode_Retry, password},
         {true, rt_errMode_EndError, "INWRITE PROTECT!", mrIgnore, rt_errMode_End, password},
         {true, rt_errMode_EndError, "Bad answer", mrAbort, rt_errMode_Next, "Bad answer"},

@@ -169,6 +169,19 @@ TEST_F(EchoListFrameTest, SaveAndLoadReportTheirResultCodes)
     EXPECT_EQ(frame->SaveToFile(dir.filePath(QStringLiteral("full.dat")), true), -2);
     EXPECT_TRUE(dialogs.MessageTexts().last().startsWith("You must read the data again"));
     frame->SetSaveFullDiagnostic(false);
+    // A read that did not run to its end leaves the store's refresh flag set: refused before any file dialog,
+    // with or without messages.
+    store->SetRefreshFlag();
+    const QString cut = dir.filePath(QStringLiteral("cut.dat"));
+    EXPECT_EQ(frame->SaveToFile(cut, false), -2);
+    dialogs.AnswerMessage(mrOk);
+    EXPECT_EQ(frame->SaveToFile(QString(), true), -2);
+    EXPECT_EQ(dialogs.MessageTexts().last(), "The echo data was not read completely!\r\nPlease read the data again "
+                                             "and press the save button again!");
+    EXPECT_EQ(dialogs.Shown().back().DlgType, mtWarning);
+    EXPECT_FALSE(QFile::exists(cut));
+    store->ClearRefreshFlag();
+    EXPECT_EQ(frame->SaveToFile(cut, false), 1);
 
     EXPECT_EQ(frame->LoadFromFile(path, false), 1);
     QFile::resize(path, 100);

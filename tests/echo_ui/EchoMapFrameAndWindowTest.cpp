@@ -138,6 +138,26 @@ TEST_F(EchoMapFrameTest, SaveForcesTheChosenKindsExtensionAndAsksBeforeOverwriti
     EXPECT_EQ(frame->EchomapSaveAndLoader()->SavingEchomapHolder(), nullptr);
 }
 
+TEST_F(EchoMapFrameTest, AMapWhoseReadDidNotCompleteIsNotSaved)
+{
+    FillMap(holder.get(), {{1.5f, -20.0f}, {3.25f, -12.5f}}, 1);
+    QTemporaryDir dir;
+    const QString map = dir.filePath(QStringLiteral("tank.map"));
+    TScriptedDialogs dialogs;
+    // The reading that set the flag never got to its last pair.
+    holder->SetRefreshFlag();
+    dialogs.AnswerMessage(mrOk);
+    frame->SaveToFileExecute();
+    EXPECT_EQ(dialogs.MessageTexts(), QStringList{"The echo data was not read completely!\r\nPlease read the data "
+                                                  "again and press the save button again!"});
+    EXPECT_FALSE(QFile::exists(map));
+    holder->ClearRefreshFlag();
+    dialogs.AnswerFile(map, 1);
+    frame->SaveToFileExecute();
+    EXPECT_TRUE(QFile::exists(map));
+    EXPECT_TRUE(dialogs.Unexpected().isEmpty());
+}
+
 // ---------------------------------------------------------------------------------------------------------
 struct EchoMapWindowTest : ::testing::Test
 {

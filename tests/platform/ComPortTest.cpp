@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTest>
 
@@ -374,6 +375,27 @@ TEST(ComPortTest, FailuresRaiseTheExceptionEventWithTheirTexts)
         EXPECT_EQ(rig.LastCode, EIO);
         EXPECT_EQ(rig.LastText, QStringLiteral("Input/output error"));
     }
+}
+
+// The backend has found the device gone and tells it only from the event loop; meanwhile the port still
+// counts as open and every write takes nothing. Asked, the port tells the loss at once, as the report would.
+TEST(ComPortTest, ADeviceLostAndNotYetToldIsToldWhenAsked)
+{
+    TRig rig;
+    rig.Port->Open();
+    EXPECT_FALSE(rig.Port->NoticeLostDevice());
+    rig.Log.clear();
+    rig.Mock->LoseDevice();
+    EXPECT_TRUE(rig.Port->Connected());
+    EXPECT_EQ(rig.Port->Write(QByteArray("abc")), 0);
+    EXPECT_TRUE(rig.Port->NoticeLostDevice());
+    EXPECT_FALSE(rig.Port->Connected());
+    EXPECT_FALSE(rig.Port->NoticeLostDevice());
+    QCoreApplication::processEvents(); // the backend's own report finds the port closed
+    EXPECT_EQ(rig.Log, QStringList({"BeforeClose device=closed", "AfterClose device=closed",
+                                    "Exception 2 \"Reading from the port failed\" connected=0 device=closed"}));
+    EXPECT_EQ(rig.LastCode, EIO);
+    EXPECT_EQ(rig.LastText, QStringLiteral("Input/output error"));
 }
 
 TEST(ComPortTest, WithoutAHandlerFailuresRaiseEComPort)

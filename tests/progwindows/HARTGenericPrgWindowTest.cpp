@@ -380,11 +380,15 @@ TEST_F(HARTGenericPrgWindowTest, ProgressWindowOfSingleDeviceBatches)
     Net->OnOneDeviceCMDError(Net.get(), QStringLiteral("Cmd 18: INWRITE PROTECT!"), index, mode);
     dialogs.AnswerMessage(mrOk);
     Net->OnOneDeviceCMDError(Net.get(), QStringLiteral("NO ANSWER"), index, mode);
-    ASSERT_EQ(dialogs.Shown().size(), 2u);
+    // The transport's own failure texts already begin with the word.
+    dialogs.AnswerMessage(mrOk);
+    Net->OnOneDeviceCMDError(Net.get(), QStringLiteral("Error: 0 byte send (@send)!"), index, mode);
+    ASSERT_EQ(dialogs.Shown().size(), 3u);
     EXPECT_EQ(dialogs.Shown()[0].Msg, "The device is password protected!\r\nThe entered password is wrong, enter the "
                                       "correct password and try again!");
     EXPECT_EQ(dialogs.Shown()[0].DlgType, mtError);
     EXPECT_EQ(dialogs.Shown()[1].Msg, "Error: NO ANSWER");
+    EXPECT_EQ(dialogs.Shown()[2].Msg, "Error: 0 byte send (@send)!");
     EXPECT_EQ(mode, rt_errMode_EndErrorQuery);
 }
 

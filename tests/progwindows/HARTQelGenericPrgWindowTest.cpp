@@ -733,6 +733,58 @@ TEST_F(HARTQelGenericPrgWindowTest, ParameterAnswersBecomePerParameterResults)
     EXPECT_EQ(Window->Updated, (std::vector<int>{97, 98}));
 }
 
+// A write that ends early, with error or cancelled, names the parameters the device has not confirmed:
+// their rows say so and one message lists them. A parameter the batch itself found holding its value already
+// (the driver unchecked it) is not named.
+TEST_F(HARTQelGenericPrgWindowTest, AWriteEndedEarlyNamesTheParametersNotWritten)
+{
+    OpenWindow();
+    for (bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled ? "cancelled" : "ended with error");
+        Window->Failed.clear();
+        for (int n : {5, 6, 7, 8})
+            Window->ChangeParameterValueATDigit(Byte(n), 0, float(n) + (cancelled ? 0.5f : 0.25f));
+        Window->WriteMarkedParameters();
+        ASSERT_EQ(Window->Started.back().Status, sys_stat_SendParams);
+        ASSERT_EQ(Window->Started.back().Checked, (std::set<int>{5, 6, 7, 8}));
+        // The device confirms P05; P06 is refused; P07 needed no write.
+        TRetryErrorMode mode = rt_errMode_OK;
+        ASSERT_TRUE(Driver->WrParam(5));
+        ASSERT_EQ(FeedAnswer(Driver, 132, ES() + TBytes{5, 1, 45} + FloatBytes(5.25f)), cerr_OK);
+        Window->NetworkDeviceChangedPrgCalWF(0, sys_stat_SendParams, mode);
+        ASSERT_TRUE(Driver->WrParam(6));
+        const TBytes refused = LongAnswer(Driver->Laddress(), 132, ES() + TBytes{6, 1, 45} + FloatBytes(6.25f), 3);
+        Driver->Process(refused.data(), int(refused.size()));
+        Window->NetworkDeviceErrorPrgCalWF(0, sys_stat_SendParams, mode);
+        Driver->SetParamChecked(7, false);
+
+        TScriptedDialogs dialogs;
+        dialogs.AnswerMessage(mrOk);
+        Window->Swallow = false;
+        Net->SetSystemStatus(sys_stat_SendParams);
+        if (cancelled)
+            Net->OnOndeDeviceCMDEndCancel(Net.get(), 0, 6, 2);
+        else
+            Net->OnOneDeviceCMDEnd(Net.get(), true);
+        Window->Swallow = true;
+        EXPECT_EQ(dialogs.MessageTexts(),
+                  QStringList{"The write was not completed!\r\nThe following parameters were not written: P06, P08"});
+        EXPECT_EQ(dialogs.Shown().back().DlgType, mtError);
+        EXPECT_EQ(Param(5)->Status(), "OK!");
+        EXPECT_EQ(Param(6)->Status(), "Not written!");
+        EXPECT_NE(Param(7)->Status(), "Not written!");
+        EXPECT_EQ(Param(8)->Status(), "Not written!");
+        ExpectNoSurprises(dialogs);
+
+        // The next batch that ends with error is no write of these: nothing more is named.
+        dialogs.Clear();
+        EndBatch(sys_stat_SendParams, true);
+        EXPECT_TRUE(dialogs.MessageTexts().isEmpty());
+        Holder->Parameters()->ClearAll_DownloadUploadCheckedState();
+        Holder->Parameters()->AllValuesChangedOKAndClearCheckedState();
+    }
+}
+
 TEST_F(HARTQelGenericPrgWindowTest, ClosingWhileTheReadAtShowRunsLeavesNoChangedState)
 {
     OpenWindow({t_dwnl_status, t_dwnl_pr_settings});

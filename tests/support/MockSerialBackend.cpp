@@ -41,8 +41,10 @@ void TMockSerialBackend::Close()
 {
     if (!FOpen)
         return;
-    // Like the real backend, a close lets the accepted output leave first and raises nothing.
-    FinishWrites();
+    // Like the real backend, a close lets the accepted output leave first and raises nothing; a lost device
+    // takes nothing more.
+    if (!FLost)
+        FinishWrites();
     CloseDevice();
 }
 
@@ -52,12 +54,13 @@ void TMockSerialBackend::CloseDevice()
     FTxEmptyDue = false;
     FInput.clear();
     FOpen = false;
+    FLost = false;
     ++FCloseCount;
 }
 
 bool TMockSerialBackend::ApplySettings(const TSerialLineSettings& Settings)
 {
-    if (!FOpen) {
+    if (!IsOpen()) {
         FSettings = Settings;
         return true;
     }
@@ -77,7 +80,7 @@ Integer TMockSerialBackend::BytesAvailable() const
 
 Integer TMockSerialBackend::Read(char* Data, Integer MaxCount)
 {
-    if (!FOpen || MaxCount <= 0)
+    if (!IsOpen() || MaxCount <= 0)
         return 0;
     const Integer n = std::min(MaxCount, static_cast<Integer>(FInput.size()));
     std::copy_n(FInput.constData(), n, Data);
@@ -87,7 +90,7 @@ Integer TMockSerialBackend::Read(char* Data, Integer MaxCount)
 
 Integer TMockSerialBackend::Write(const char* Data, Integer Count)
 {
-    if (!FOpen || Count <= 0)
+    if (!IsOpen() || Count <= 0)
         return 0;
     if (FWriteFault.On) {
         SetLastError(ceWriteFailed, FWriteFault.Code, FWriteFault.Message);
@@ -114,7 +117,7 @@ Integer TMockSerialBackend::BytesToWrite() const
 
 bool TMockSerialBackend::Purge(bool Input, bool Output)
 {
-    if (!FOpen)
+    if (!IsOpen())
         return true;
     FPurges.push_back({Input, Output});
     if (FPurgeFault.On) {
@@ -137,13 +140,13 @@ bool TMockSerialBackend::Purge(bool Input, bool Output)
 
 void TMockSerialBackend::SetDTR(bool Level)
 {
-    if (FOpen)
+    if (IsOpen())
         RecordLine(mlDTR, Level);
 }
 
 void TMockSerialBackend::SetRTS(bool Level)
 {
-    if (FOpen)
+    if (IsOpen())
         RecordLine(mlRTS, Level);
 }
 
@@ -193,7 +196,7 @@ void TMockSerialBackend::ClearRecords()
 // ---- playing the device -----------------------------------------------------------------------------------
 void TMockSerialBackend::Feed(const QByteArray& Bytes)
 {
-    if (!FOpen || Bytes.isEmpty())
+    if (!IsOpen() || Bytes.isEmpty())
         return;
     FInput += Bytes;
     if (const auto hook = OnDataReceived)
@@ -259,7 +262,7 @@ void TMockSerialBackend::PostCompletion()
             if (life.expired())
                 return;
             FCompletionPosted = false;
-            if (!FOpen)
+            if (!IsOpen())
                 return;
             bool ended = std::exchange(FTxEmptyDue, false);
             if (!FHoldWrites)
@@ -297,9 +300,29 @@ void TMockSerialBackend::InjectReadError(Int64 Code, const QString& Message)
     InjectError({ceReadFailed, Code, Message, true});
 }
 
+void TMockSerialBackend::LoseDevice(Int64 Code, const QString& Message)
+{
+    if (!IsOpen())
+        return;
+    FLost = true;
+    const TSerialError error{ceReadFailed, Code, Message, true};
+    FLastError = error;
+    std::weak_ptr<char> life = FLife;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [this, life, error] {
+            if (life.expired() || !FLost)
+                return;
+            CloseDevice();
+            if (const auto hook = OnError)
+                hook(error);
+        },
+        Qt::QueuedConnection);
+}
+
 void TMockSerialBackend::InjectError(const TSerialError& Error)
 {
-    if (!FOpen)
+    if (!IsOpen())
         return;
     if (Error.DeviceLost)
         CloseDevice();

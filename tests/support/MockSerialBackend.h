@@ -52,7 +52,7 @@ public:
 
     bool Open(const QString& Path, const TSerialLineSettings& Settings) override;
     void Close() override;
-    bool IsOpen() const override { return FOpen; }
+    bool IsOpen() const override { return FOpen && !FLost; }
     bool ApplySettings(const TSerialLineSettings& Settings) override;
     TSerialLineSettings Settings() const override { return FSettings; }
     Integer BytesAvailable() const override;
@@ -113,6 +113,10 @@ public:
     void InjectReadError(Int64 Code = EIO, const QString& Message = QStringLiteral("Input/output error"));
     // Raises OnError with the error at once; with DeviceLost set the mock closes first. Ignored while closed.
     void InjectError(const TSerialError& Error);
+    // The device goes as it goes from the real backend: at once the mock counts as not open (every write
+    // takes nothing) and LastError() holds the loss (ceReadFailed, DeviceLost), which OnError reports only
+    // from the event loop, and then only when the owner has not closed the mock meanwhile.
+    void LoseDevice(Int64 Code = EIO, const QString& Message = QStringLiteral("Input/output error"));
 
 private:
     friend class TMockSerialBackendFactory;
@@ -136,6 +140,7 @@ private:
     std::function<void(TMockSerialBackend*)> FOnDestroy;
 
     bool FOpen = false;
+    bool FLost = false;
     QString FPath;
     TSerialLineSettings FSettings;
     TSerialLineSettings FOpenSettings;

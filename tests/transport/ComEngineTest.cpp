@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
@@ -465,6 +466,83 @@ TEST_F(ComEngineTest, LostPortIsReportedOnceAndBlocksSendingUntilOpen)
     Engine->Open();
     EXPECT_TRUE(Send(HartRequest));
     EXPECT_EQ(mock->Written(), HartRequest);
+}
+
+// The backend finds the device gone and tells it only from the event loop; a write meanwhile would take
+// nothing ("0 byte send"). The loss is told at the write instead, once, and nothing goes out.
+TEST_F(ComEngineTest, APortFoundGoneAtAWriteIsToldThereAndTakesNothing)
+{
+    struct Case
+    {
+        const char* Name;
+        std::function<void(TMockSerialBackend*)> Provoke;
+        QString SendError; // empty: none
+    } cases[] = {
+        {"send",
+         [this](TMockSerialBackend* mock) {
+             mock->LoseDevice();
+             EXPECT_FALSE(Send(HartRequest));
+         },
+         "send error: Sending is impossible: the communication port is lost!"},
+        {"resend",
+         [this](TMockSerialBackend* mock) {
+             ASSERT_TRUE(Send(HartRequest));
+             mock->LoseDevice();
+             EXPECT_FALSE(Engine->ReSendLastFrame());
+         },
+         "send error: Sending is impossible: the communication port is lost!"},
+        {"repeat after a time-out",
+         [this](TMockSerialBackend* mock) {
+             ASSERT_TRUE(Send(HartRequest));
+             mock->LoseDevice();
+             AnswerTimer().Fire();
+         },
+         QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        TMockSerialBackend* mock = OpenPort();
+        QStringList terminated;
+        Engine->OnComEngineTerminatedError = [&](TObject*, const QString& text, Integer code) {
+            terminated << text + " " + QString::number(code);
+        };
+        Kinds.clear();
+        c.Provoke(mock);
+        const int writes = int(mock->Writes().size());
+        QCoreApplication::processEvents(); // the backend's own report comes too late to count
+        EXPECT_EQ(terminated, (QStringList{"A kommunikációs port megszünt! -1"}));
+        EXPECT_EQ(int(mock->Writes().size()), writes);
+        EXPECT_TRUE(Events.filter("0 byte").isEmpty()) << Events.join('\n').toStdString();
+        EXPECT_TRUE(Sink.Of("ERR").filter("Failed to send").isEmpty());
+        EXPECT_EQ(Events.filter("send error").size(), c.SendError.isEmpty() ? 0 : 1);
+        if (!c.SendError.isEmpty()) {
+            EXPECT_EQ(Events.last(), c.SendError);
+            EXPECT_EQ(Kinds.back(), TComErrorKind::PortLost);
+        }
+        EXPECT_FALSE(Engine->Connected());
+        EXPECT_FALSE(Engine->InTransaction());
+        EXPECT_FALSE(AnswerTimer().Running());
+    }
+}
+
+// Opening the port forgets the frame of the last exchange: a resend then has nothing to send, and says so
+// instead of handing the port an empty write.
+TEST_F(ComEngineTest, AResendWithNoFrameStoredSendsNothing)
+{
+    TMockSerialBackend* mock = OpenPort();
+    ASSERT_TRUE(Send(HartRequest));
+    Engine->Close();
+    Engine->Open();
+    mock = Mocks.Last();
+    mock->ClearRecords();
+    Events.clear();
+    Kinds.clear();
+    EXPECT_FALSE(Engine->ReSendLastFrame());
+    EXPECT_TRUE(mock->Written().isEmpty());
+    EXPECT_EQ(Events.last(), QStringLiteral("send error: 0 bytes send is impossible!"));
+    EXPECT_EQ(Kinds, std::vector<TComErrorKind>{TComErrorKind::Refused});
+    EXPECT_FALSE(Engine->InTransaction());
 }
 
 TEST_F(ComEngineTest, OpenAndCloseAreReported)

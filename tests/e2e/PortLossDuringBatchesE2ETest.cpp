@@ -1,0 +1,367 @@
+// Batches of the programming windows that the port's loss, or a device that falls silent, cuts off: the
+// program as the user runs it (main window, a network on the simulator's pseudo-terminal, the device's
+// programming window opened from the node window), the cut made at a known request, and what the user is left
+// with checked: the progress window closed, the window usable, the parameters that were not written named.
+#include "drivers/DevGeneric.h"
+#include "drivers/HARTQelGeneric.h"
+#include "echo/ui/EchoListMapFrames.h"
+#include "hart/BaseHARTNetwork.h"
+#include "parameters/parametercontener.h"
+#include "platform/BluetoothDevices.h"
+#include "platform/DeviceChangeNotifier.h"
+#include "platform/PortSources.h"
+#include "progwindows/DeviceWaitingAltForms.h"
+#include "progwindows/HARTQelGenericPrgWindowForms.h"
+#include "progwindows/HARTQelY320PrgWindowForms.h"
+#include "progwindows/QelGenericDeviceWindows.h"
+#include "progwindows/parameters_frameU.h"
+#include "shell/HARTNetwork.h"
+#include "shell/NodeDevcieListForms.h"
+#include "shell/NodeNetworkSettings.h"
+#include "shell/Tarox2MainForms.h"
+#include "shell/addNetworkForms.h"
+#include "sim/PtyHost.h"
+#include "sim/SimHartFamilies.h"
+#include "sim/SimHartNetwork.h"
+#include "sim/SimQelDevice.h"
+#include "support/FakeBluetoothDevices.h"
+#include "support/ScriptedDialogs.h"
+#include "transport/CommPortListHolder.h"
+#include "transport/ComEngine.h"
+#include "transport/ui/ComLog.h"
+#include "trends/ui/GenericDeviceWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <atomic>
+#include <iostream>
+
+// The file's own names, apart from those of the files compiled with it.
+namespace PortLossDuringBatchesE2ETestFile {
+
+namespace {
+
+constexpr Word ReadParameter = 131;
+constexpr Word WriteParameter = 132;
+constexpr Word ReadTablePage = 144;
+
+class PortLossDuringBatchesE2ETest : public ::testing::Test
+{
+protected:
+    static bool WaitFor(const std::function<bool()>& Condition) { return QTest::qWaitFor(Condition, 30000); }
+    // The device on the line.
+    virtual const char* Family() const { return "ln330"; }
+
+    void SetUp() override
+    {
+        RegisterGenericDeviceWindows();
+        RegisterQelGenericDeviceWindows();
+        Sim = CreateSimHartDevice(QString::fromLatin1(Family()), 1, 0x000331);
+        Line.Attach(Sim.get());
+        Host.SetModel(&Line);
+        Host.Start();
+        Port = Host.SlavePath();
+    }
+
+    void TearDown() override
+    {
+        if (HasFailure() && Node && Node->LogForm())
+            for (int i = 0; i < Node->LogForm()->Log().Count(); ++i)
+                std::cerr << Node->LogForm()->Log().Row(i).Message.toStdString() << "\n";
+        Window.reset();
+        Host.Stop();
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
+    }
+
+    // The main window with one network on the simulator's line, its device detected and selected in the node
+    // window. The answer wait is long, so that a request the device leaves unanswered is still waited for
+    // when the port goes.
+    void OpenTheNetwork()
+    {
+        TMainFormStartOptions options;
+        options.Arguments = {QStringLiteral("LOG_FORM_ON")};
+        options.SettingsFileName = Dir.filePath(QStringLiteral("settings.ini"));
+        options.ShowSplash = false;
+        options.TranslationsFolder = Dir.filePath(QStringLiteral("none"));
+        options.PortSources.PortSource = std::make_shared<TSysfsPortSource>(Dir.filePath(QStringLiteral("sys")), Port);
+        options.PortSources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
+        options.PortSources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
+        Window = CreateOwned<TTarox2_MainForm>(nullptr, options);
+        TNodeNetworkSettingsHolder* defaults = Window->DefaultNetworkSettings();
+        defaults->SetSDStartAddress(1);
+        defaults->SetSDEndAddress(1);
+        defaults->SetMaxRetryCount(0);
+        defaults->SetOnlyFirstDetect(false);
+        defaults->SetCycleTime(AnswerWaitMs);
+        defaults->SetGapTime(20);
+        defaults->SetChangedSettings(false);
+        Window->show();
+        Dialogs.AnswerModal([this](TCustomForm* form) {
+            auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
+            if (!dialog)
+                return mrCancel;
+            EXPECT_TRUE(WaitFor([&] {
+                return dialog->RefreshModeState() == tSRefM_Idle
+                       && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
+            }));
+            dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(Port));
+            dialog->OKGomb()->click();
+            return mrNone;
+        });
+        ASSERT_TRUE(Window->AddNetwork());
+        Node = Window->GetNodeItem(0)->FNodeForm;
+        Net = Node->HartNetwork();
+        Node->NodeDetectStart();
+        ASSERT_TRUE(WaitFor([&] { return Node->RowCount() == 1 && Node->RowUsable(0) && Idle(); }));
+        Node->SelectRow(0);
+    }
+
+    bool Idle() const
+    {
+        return !Net->GetDetectingIsProgress() && Net->GetSystemStatus() == sys_stat_IDLE
+               && Net->ComEngine()->ComState() != cst_WAIT && Net->ComEngine()->ComState() != cst_TX;
+    }
+
+    // From the Count-th request of the command on (with data that begins with Data), the device answers
+    // nothing more.
+    void FallSilentAt(Word Command, int Count, const QByteArray& Data = {})
+    {
+        Host.WithModelLocked([&] {
+            Sim->OnCommand = [this, Command, Count, Data](Word Number, const QByteArray& Request,
+                                                          TSimHartResult& Result) {
+                if (Number == Command && Request.startsWith(Data) && ++Seen >= Count)
+                    Silent = true;
+                Result.NoAnswer = Silent;
+                return Silent.load();
+            };
+        });
+    }
+    // The device answers again.
+    void Answers()
+    {
+        Host.WithModelLocked([&] { Sim->OnCommand = nullptr; });
+        Seen = 0;
+        Silent = false;
+    }
+
+    // The device's programming window, opened as the user opens it; Script runs while it shows, once its
+    // read at show has ended.
+    void WithProgrammingWindow(const std::function<void(THARTQelGenericPrgWForm*)>& Script)
+    {
+        Dialogs.AnswerModal([&](TCustomForm* form) {
+            auto* window = dynamic_cast<THARTQelGenericPrgWForm*>(form);
+            EXPECT_NE(window, nullptr);
+            if (!window)
+                return mrCancel;
+            EXPECT_TRUE(WaitFor([&] { return Idle() && window->isEnabled(); }));
+            Script(window);
+            return mrOk;
+        });
+        Node->Action(QStringLiteral("Action_DeviceSettings"))->trigger();
+    }
+
+    TSimQelDevice* Qel() const { return static_cast<TSimQelDevice*>(Sim.get()); }
+    TParameterItem* Param(int Number) const
+    {
+        return static_cast<TDev_HartGeneric*>(Net->GetDevice_(0))
+            ->DeviceParameterHolder()
+            ->Parameters()
+            ->GetItemByPID(Number);
+    }
+    static QString RowStatus(THARTQelGenericPrgWForm* Window, TParameterItem* Item)
+    {
+        QTreeWidgetItem* row = Window->Parameters_Frm()->RowOf(Item);
+        return row ? row->text(3) : QStringLiteral("<no row>");
+    }
+    static void Tick(THARTQelGenericPrgWForm* Window, const std::vector<TParameterItem*>& Items)
+    {
+        for (TParameterItem* item : Items)
+            if (QTreeWidgetItem* row = Window->Parameters_Frm()->RowOf(item))
+                row->setCheckState(0, Qt::Checked);
+    }
+    static TDeviceHozzaferesForm* ProgressOf(THARTQelGenericPrgWForm* Window) { return Window->DeviceHozzaferesForm(); }
+
+    static constexpr int AnswerWaitMs = 1500;
+
+    QTemporaryDir Dir;
+    std::unique_ptr<TSimHartDevice> Sim;
+    TSimHartNetwork Line;
+    TPtyHost Host;
+    QString Port;
+    TScriptedDialogs Dialogs;
+    TOwnedPtr<TTarox2_MainForm> Window;
+    TNodeListForm* Node = nullptr;
+    THARTNetwork* Net = nullptr;
+    std::atomic<int> Seen{0};
+    std::atomic<bool> Silent{false};
+};
+
+const QString Confirm =
+    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+const QString PortGone =
+    QStringLiteral("The communication port disappeared or no longer exists!\r\nCheck the Modem and / or the "
+                   "communication port!");
+
+} // namespace
+
+// How a batch is cut off: the port goes while the program waits for an answer, or the device stops answering.
+class CutOffE2ETest : public PortLossDuringBatchesE2ETest, public ::testing::WithParamInterface<bool>
+{
+protected:
+    bool PortGoes() const { return GetParam(); }
+    void OpenTheNetwork()
+    {
+        PortLossDuringBatchesE2ETest::OpenTheNetwork();
+        // A silent device is given up soon; a port that goes is noticed while the program still waits.
+        if (!PortGoes() && Net)
+            Net->ComEngine()->SetWaitTimeout(50);
+    }
+};
+
+std::string HowCut(const ::testing::TestParamInfo<bool>& Info)
+{
+    return Info.param ? "PortLost" : "DeviceSilent";
+}
+
+class CutOffReadE2ETest : public CutOffE2ETest
+{};
+
+// A parameter read cut off at its third parameter: the progress window closes and the window says what
+// happened once, in the system's own words; with the device answering again, the next read runs through.
+TEST_P(CutOffReadE2ETest, ClosesItsProgressWindowAndLeavesTheWindowUsable)
+{
+    OpenTheNetwork();
+    const std::vector<int> numbers = {14, 15, 26, 27, 29, 31};
+    WithProgrammingWindow([&](THARTQelGenericPrgWForm* window) {
+        std::vector<TParameterItem*> items;
+        for (int n : numbers)
+            items.push_back(Param(n));
+        Tick(window, items);
+        FallSilentAt(ReadParameter, 3);
+        Dialogs.AnswerMessage(mrOk);
+        window->Parameters_Frm()->ParameterekLekerGomb()->click();
+        if (PortGoes()) {
+            ASSERT_TRUE(WaitFor([&] { return Silent.load(); }));
+            Host.Vanish();
+        }
+        ASSERT_TRUE(WaitFor([&] { return Idle() && !ProgressOf(window)->isVisible() && window->isEnabled(); }));
+        if (PortGoes())
+            return;
+        Answers();
+        window->Parameters_Frm()->ParameterekLekerGomb()->click();
+        ASSERT_TRUE(WaitFor([&] { return Idle() && !ProgressOf(window)->isVisible() && window->isEnabled(); }));
+        for (TParameterItem* item : items)
+            EXPECT_EQ(RowStatus(window, item), "OK!") << "P" << item->ParameterNumberID();
+    });
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{PortGoes() ? PortGone : QStringLiteral("Error: No answer!")});
+}
+
+INSTANTIATE_TEST_SUITE_P(ByPortLossOrSilence, CutOffReadE2ETest, ::testing::Bool(), HowCut);
+
+class CutOffWriteE2ETest : public CutOffE2ETest
+{};
+
+// A write cut off after its second parameter: the progress window closes, the window can be used again, the
+// rows of the parameters the device did not get say so, and one message names them.
+TEST_P(CutOffWriteE2ETest, NamesTheParametersNotWritten)
+{
+    OpenTheNetwork();
+    const std::vector<std::pair<int, Single>> edits = {{14, 6.5F},  {15, 2.75F}, {26, 30.0F},
+                                                       {27, 45.0F}, {29, 1.5F},  {31, 345.0F}};
+    const auto written = [](int Number) { return Number == 14 || Number == 15; };
+    WithProgrammingWindow([&](THARTQelGenericPrgWForm* window) {
+        for (const auto& [number, value] : edits)
+            window->ChangeParameterValueATDigit(Byte(number), 0, value);
+        FallSilentAt(WriteParameter, 3);
+        Dialogs.AnswerMessage(mrYes);
+        Dialogs.AnswerMessage(mrOk);
+        Dialogs.AnswerMessage(mrOk);
+        window->findChild<QPushButton*>(QStringLiteral("MentesGomb"))->click();
+        if (PortGoes()) {
+            ASSERT_TRUE(WaitFor([&] { return Silent.load(); }));
+            Host.Vanish();
+        }
+        ASSERT_TRUE(WaitFor([&] { return Idle() && !ProgressOf(window)->isVisible() && window->isEnabled(); }));
+        for (const auto& [number, value] : edits)
+            EXPECT_EQ(RowStatus(window, Param(number)), written(number) ? "OK!" : "Not written!") << "P" << number;
+        // What was not written stays marked: "Send" offers it again.
+        EXPECT_TRUE(window->IsSettingsChanged());
+    });
+    const QStringList texts = Dialogs.MessageTexts();
+    ASSERT_EQ(texts.size(), 3) << texts.join("\n").toStdString();
+    EXPECT_EQ(texts[0], Confirm);
+    EXPECT_EQ(texts[1], PortGoes() ? PortGone : QStringLiteral("Error: No answer!"));
+    EXPECT_EQ(texts[2], QStringLiteral("The write was not completed!\r\nThe following parameters were not written: "
+                                       "P26, P27, P29, P31"));
+    // The message names what the device does not hold.
+    Host.WithModelLocked([&] {
+        for (const auto& [number, value] : edits)
+            EXPECT_EQ(Qel()->ParameterValue(Byte(number)) == value, written(number)) << "P" << number;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(ByPortLossOrSilence, CutOffWriteE2ETest, ::testing::Bool(), HowCut);
+
+class CutOffEchoReadE2ETest : public CutOffE2ETest
+{
+protected:
+    const char* Family() const override { return "y320"; }
+};
+
+// An echo read cut off in the second page of the first echo map leaves the echo store part new, part empty:
+// "Save to file..." refuses it and says why; read again completely, it saves.
+TEST_P(CutOffEchoReadE2ETest, IsNotSavedAsAComplete)
+{
+    OpenTheNetwork();
+    const QString file = Dir.filePath(QStringLiteral("echo.dat"));
+    const QString notRead = QStringLiteral(
+        "The echo data was not read completely!\r\nPlease read the data again and press the save button again!");
+    WithProgrammingWindow([&](THARTQelGenericPrgWForm* base) {
+        auto* window = dynamic_cast<TQelY320FamilyPrgWForm*>(base);
+        ASSERT_NE(window, nullptr);
+        TEchoListMapFrame* frame = window->EchoListMapFrm();
+        ASSERT_TRUE(frame->OnlyEchoListCheckBox()->isEnabled());
+        frame->OnlyEchoListCheckBox()->setChecked(false);
+        // Table 4 (the first echo map), page 1.
+        FallSilentAt(ReadTablePage, 1, QByteArray::fromHex("0401"));
+        Dialogs.AnswerMessage(mrOk);
+        frame->GetGomb()->click();
+        if (PortGoes()) {
+            ASSERT_TRUE(WaitFor([&] { return Silent.load(); }));
+            Host.Vanish();
+        }
+        ASSERT_TRUE(WaitFor([&] { return Idle() && !ProgressOf(window)->isVisible() && window->isEnabled(); }));
+        ASSERT_TRUE(frame->SaveToFileGomb()->isEnabled());
+        Dialogs.AnswerMessage(mrOk);
+        frame->SaveToFileGomb()->click();
+        EXPECT_FALSE(QFile::exists(file));
+        if (PortGoes())
+            return;
+        // Read again, completely this time: now it saves.
+        Answers();
+        frame->GetGomb()->click();
+        ASSERT_TRUE(WaitFor([&] { return Idle() && window->isEnabled(); }));
+        Dialogs.AnswerFile(file);
+        Dialogs.AnswerMessage(mrOk);
+        frame->SaveToFileGomb()->click();
+        EXPECT_TRUE(QFile::exists(file));
+    });
+    const QStringList texts = Dialogs.MessageTexts();
+    const QStringList expected =
+        PortGoes() ? QStringList{PortGone, notRead}
+                   : QStringList{QStringLiteral("Error: No answer!"), notRead, QStringLiteral("Save successful!")};
+    EXPECT_EQ(texts, expected) << texts.join("\n").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(ByPortLossOrSilence, CutOffEchoReadE2ETest, ::testing::Bool(), HowCut);
+
+} // namespace PortLossDuringBatchesE2ETestFile
