@@ -74,6 +74,13 @@ bool THART_QelGenWithEchoMap::Process_RDECHOMAPPAIR()
     return true;
 }
 
+bool THART_QelGenWithEchoMap::AnswerMatchesRequest() const
+{
+    if (FCmdReceived == 136)
+        return FInboundDataLength < 16 || InboundData()[5] == FLastRDWRIndex;
+    return THART_QelGeneric::AnswerMatchesRequest();
+}
+
 TComError THART_QelGenWithEchoMap::Process(const Byte* Buffer, int Count)
 {
     const TComError result = THART_QelGeneric::Process(Buffer, Count);

@@ -39,5 +39,8 @@ public:
     bool RdEchoMapPairForBatch();
 
 protected:
+    // 136 echoes the record number.
+    bool AnswerMatchesRequest() const override;
+
     TEchoMapHolder* FEchoMapHolder = nullptr;
 };

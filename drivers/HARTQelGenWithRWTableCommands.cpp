@@ -223,6 +223,16 @@ bool THART_QelGenWithRWTableCmds::PageAnswerMatches() const
     return AnswerByteCount() >= PageHeadByteCount && d[4] == FLastTableIndex && d[5] == FLastTableRWPageIndex;
 }
 
+bool THART_QelGenWithRWTableCmds::AnswerMatchesRequest() const
+{
+    switch (FCmdReceived) {
+    case 144:
+    case 145: return AnswerByteCount() < PageHeadByteCount || PageAnswerMatches();
+    case 136: return FInboundDataLength < 16 || InboundData()[5] == FLastRDWRIndex;
+    default: return THART_QelGeneric::AnswerMatchesRequest();
+    }
+}
+
 bool THART_QelGenWithRWTableCmds::Process_ReadTableByPageCmd144()
 {
     // A refused page changes nothing: the answer is checked whole before anything is stored.

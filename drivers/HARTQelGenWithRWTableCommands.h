@@ -233,6 +233,9 @@ public:
     virtual bool RefreshEchoListADValues(bool aWithLFEchoMap);
 
 protected:
+    // 144 and 145 echo the table and the page, 136 the pair.
+    bool AnswerMatchesRequest() const override;
+
     // ---- what a descendant fills in
     // Builds the query that reads the firmware version.
     virtual bool ReadFwVersionParameter() = 0;

@@ -456,6 +456,22 @@ TComError THART_QelGeneric::Process(const Byte* Buffer, int Count)
     return result;
 }
 
+bool THART_QelGeneric::AnswerMatchesRequest() const
+{
+    // The echoed number follows the maker words: data byte 4 for a parameter, 5 for a pair. A short answer
+    // is its decoder's to refuse.
+    const auto echoes = [this](int aAt, int aMinLength) {
+        return FInboundDataLength < aMinLength || InboundData()[aAt] == FLastRDWRIndex;
+    };
+    switch (FCmdReceived) {
+    case 131:
+    case 132: return echoes(4, 11);
+    case 133:
+    case 134: return echoes(5, 16);
+    default: return THART_Generic::AnswerMatchesRequest();
+    }
+}
+
 bool THART_QelGeneric::DecodeMakerCommand(Word aCmd, bool& aDecoded)
 {
     switch (aCmd) {
@@ -561,7 +577,7 @@ bool THART_QelGeneric::DecodeParamAnswer()
     const Byte attrib = d[5];
     const double value = attrib == 17 ? double(GetU32(d + 7)) : double(SwapFloat(d + 7));
     FParamTable[size_t(index)].Attrib = attrib;
-    // The answer belongs to the entry of the request, whatever number the device echoes.
+    // The echoed number is the request's (AnswerMatchesRequest): the answer belongs to the entry asked for.
     THART_QelGenericParamItem& target =
         FSpecP00ParamItem.Checked && index == FP00NumberID ? FSpecP00ParamItem : FParamTable[size_t(index)];
     target.Attrib = attrib;

@@ -309,6 +309,8 @@ public:
 
 protected:
     THART_GenericMeasBlock* AllocMeasBlock() override;
+    // 131 and 132 echo the parameter number, 133 and 134 the pair number.
+    bool AnswerMatchesRequest() const override;
 
     bool StatusBit(int aBit) const { return (FErrStat.status & (1u << aBit)) != 0; }
     static bool ValidParamIndex(int aIndex) { return aIndex >= 0 && aIndex < QelGenericParamCount; }

@@ -868,6 +868,36 @@ void THART_QelTM450::DecodeVolumeTableSize(Byte aReported)
     SetP(21, Single(now));
 }
 
+bool THART_QelTM450::AnswerMatchesRequest() const
+{
+    // Answer data byte aAnswer repeats request data byte aRequest; an answer shorter than its decoder needs
+    // is the decoder's to refuse.
+    const auto echoes = [this](int aRequest, int aAnswer, int aMinLength) {
+        Byte asked = 0;
+        return !RequestDataByte(aRequest, asked) || FInboundDataLength < aMinLength || InboundData()[aAnswer] == asked;
+    };
+    switch (FCmdReceived) {
+    case 134:
+    case 135:
+    case 140:
+    case 141:
+    case 164: return echoes(0, 0, 9);
+    case 160:
+    case 174:
+    case 175:
+    case 179: return echoes(0, 0, 1);
+    // The service password comes first in these requests.
+    case 161: return echoes(2, 0, 1);
+    case 165: return echoes(2, 0, 9);
+    case 176: return echoes(0, 0, 23) && echoes(1, 1, 23);
+    case 184: {
+        Byte transaction = 0;
+        return echoes(0, 0, 1) && (!RequestDataByte(0, transaction) || transaction == 0 || echoes(1, 1, 22));
+    }
+    default: return THART_Generic::AnswerMatchesRequest();
+    }
+}
+
 bool THART_QelTM450::DecodeTM450Command(Byte aCmd)
 {
     const int n = FInboundDataLength;

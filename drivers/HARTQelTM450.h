@@ -296,6 +296,8 @@ public:
 protected:
     THART_GenericMeasBlock* AllocMeasBlock() override;
     TBaseStatusAndErrorHolder* AllocAdditionalTransmitterStatusHolder(Integer aHARTRev) override;
+    // The pair, point, transaction, window and block numbers that the answers echo.
+    bool AnswerMatchesRequest() const override;
 
 private:
     TParameterItems* Params() const;

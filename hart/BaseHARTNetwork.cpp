@@ -394,6 +394,26 @@ void TBaseHARTNetwork::LogProcessResult(TComError Result, THART_Generic* Driver)
     }
 }
 
+bool TBaseHARTNetwork::PassedOverAnswerNotForRequest(THART_Generic* Driver, bool CountLost)
+{
+    if (!Driver || !Driver->AnswerNotForRequest())
+        return false;
+    const TDeviceIdentData* ident = Driver->DeviceIdentData();
+    const QString what = Format(QStringLiteral("Answer passed over: not the answer to the request out (Device: "
+                                               "%0.2x.%0.2x.%0.6x, HART: %s, Cmd: %d)"),
+                                {int(ident->FactoryID()), int(ident->TypeID()), ident->DevID(),
+                                 Driver->GetLastFrameErrorStr(), int(Driver->CmdTransmitted())});
+    if (FComEngine && FComEngine->PassOverAnswer()) {
+        AddLog(QStringLiteral("WARNING"), what + QStringLiteral(", waiting for its own answer..."), LogClass_Warning);
+        if (CountLost)
+            Driver->IncLostRxCount();
+        return true;
+    }
+    AddLog(QStringLiteral("WARNING"), what + QStringLiteral(", no answer."), LogClass_Warning);
+    TransportError(QStringLiteral("No answer!"), TComErrorKind::NoAnswer);
+    return true;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // The transport
 

@@ -574,6 +574,12 @@ protected:
     // Sends the request the device's driver has just built; false when none was built or it did not go.
     bool SendDeviceFrame(Byte index);
     void LogProcessResult(TComError Result, THART_Generic* Driver);
+    // After Process: when the answer was not the answer to the request out (a late answer to an earlier
+    // request, one from another device), it is logged and passed over, and the exchange goes on waiting for
+    // its own answer; true then, and the caller does nothing more with it. When the transport cannot wait on,
+    // the exchange ends as one without an answer (the operation's "No answer!" handling runs) and the result
+    // is true as well. CountLost: the passed-over answer counts as a lost one in the driver's statistics.
+    bool PassedOverAnswerNotForRequest(THART_Generic* Driver, bool CountLost);
     void CancelTimeOutExpired();
     // From the walker's result on: builds the requests of the steps reached; a step that builds no frame is
     // passed like a control result 1. A control code outside 0-3 is returned unless SendControlOther.

@@ -158,6 +158,8 @@ void TBaseHARTNetwork::TagsReceived(const Byte* Buffer, int Count)
         return;
     const TComError result = driver->Process(Buffer, Count);
     LogProcessResult(result, driver);
+    if (PassedOverAnswerNotForRequest(driver, false))
+        return;
     if (result == cerr_OK) {
         RaiseDeviceChanged(driver);
     } else {
@@ -399,6 +401,8 @@ void TBaseHARTNetwork::MultiBatchReceived(const Byte* Buffer, int Count)
         return;
     const TComError result = driver->Process(Buffer, Count);
     LogProcessResult(result, driver);
+    if (PassedOverAnswerNotForRequest(driver, false))
+        return;
     if (result == cerr_OK)
         RaiseDeviceChanged(driver);
     else

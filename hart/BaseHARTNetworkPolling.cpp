@@ -520,6 +520,8 @@ void TBaseHARTNetwork::PollingReceived(const Byte* Buffer, int Count)
     }
     const TComError result = driver->Process(Buffer, Count);
     LogProcessResult(result, driver);
+    if (PassedOverAnswerNotForRequest(driver, true))
+        return;
     const Byte command = FPollingSentCmd;
     if (result == cerr_OK) {
         driver->IncRxCount();

@@ -434,7 +434,7 @@ void TBaseHARTNetwork::RecordingReceived(const Byte* Buffer, int Count)
     }
     const TComError result = driver->Process(Buffer, Count);
     LogProcessResult(result, driver);
-    if (!FRecordingProgress)
+    if (!FRecordingProgress || PassedOverAnswerNotForRequest(driver, false))
         return;
     const THART_ResponsesCode_ErrorStatus codes = driver->LastResponseCodes();
     const bool busyTM450 = driver->DeviceIdentData()->TypeID() == TM450DeviceType && codes.ResponsesCMD == ResponseBusy

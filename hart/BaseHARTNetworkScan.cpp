@@ -206,6 +206,8 @@ void TBaseHARTNetwork::DetectReceived(const Byte* Buffer, int Count)
         return;
     const TComError result = scan->Process(Buffer, Count);
     LogProcessResult(result, scan);
+    if (PassedOverAnswerNotForRequest(scan, false))
+        return;
 
     // The texts the scan driver read go into the listed device it identified.
     if (THARTNetworkDeviceObject* listed = FindDeviceObjectByIdent(scan)) {

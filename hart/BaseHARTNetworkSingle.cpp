@@ -169,9 +169,12 @@ void TBaseHARTNetwork::SingleBatchReceived(const Byte* Buffer, int Count)
     THART_Generic* driver = device ? device->DeviceHARTEngine() : nullptr;
     if (FCancelRemotePending) {
         // The answer to the cancel-remote request of an ending batch: taken here, then the end completes.
-        FCancelRemotePending = false;
-        if (driver)
+        if (driver) {
             LogProcessResult(driver->Process(Buffer, Count), driver);
+            if (PassedOverAnswerNotForRequest(driver, false))
+                return;
+        }
+        FCancelRemotePending = false;
         FinishSingleBatchEnd();
         return;
     }
@@ -185,6 +188,8 @@ void TBaseHARTNetwork::SingleBatchReceived(const Byte* Buffer, int Count)
     detectindex = index;
     const TComError result = driver->Process(Buffer, Count);
     LogProcessResult(result, driver);
+    if (PassedOverAnswerNotForRequest(driver, false))
+        return;
     const TSystemStatus status = FSystemStatus;
     const THART_ResponsesCode_ErrorStatus codes = driver->LastResponseCodes();
 

@@ -98,8 +98,13 @@ public:
     // Answer handling.
 
     // Checks one answer as the transport collected it and, when it is good, decodes it. Drivers override it
-    // and call this one first.
+    // and call this one first. An answer that is not this request's (AnswerNotForRequest) is never decoded;
+    // when a whole answer follows it among the bytes, that one is checked in its place.
     virtual TComError Process(const Byte* Buffer, int Count);
+    // The last answer is not the answer to the request out: it came from another address, or to another
+    // command, or names another parameter, pair, page or item than the request asked for (a late answer to
+    // an earlier request). It was refused as a frame error (hferr_SADDR, hferr_LADDR or hferr_CMD).
+    bool AnswerNotForRequest() const;
     // Finds the answer to this master in the received bytes and checks it. Frames of other stations before
     // it (a burst-mode device, another master) are passed over; noise is a frame error, never an answer.
     THART_FRAMERROR FrameAnalize(Byte Saddress, const THART_Laddress& Laddress);
@@ -431,6 +436,13 @@ protected:
     const Byte* InboundData() const { return FInboundFrame.data() + 2; }
     // Runs the decoder of the answer's command; false for a command without one here.
     bool DecodeCommand(Word aCmd, bool& aDecoded);
+    // Whether a good answer to the command out names what the request asked for: the parameter, pair, page
+    // or item number its data echoes. Asked before any decoder runs, with the answer's data in place; an
+    // answer too short to tell is left to its decoder. A driver answers for the commands it builds and asks
+    // its parent for the others; true here.
+    virtual bool AnswerMatchesRequest() const;
+    // Data byte aIndex of the last request built (after its header); false when it has no such byte.
+    bool RequestDataByte(int aIndex, Byte& aValue) const;
 
     // Frame layer.
     TBufferType FOutgoingFrame{};
@@ -461,6 +473,10 @@ protected:
     bool FFrameTooShort = false;
     // The polling address the last request went to; a short-frame answer must come from it.
     Byte FRequestedShortAddress = 0;
+    // Bytes the frame check has passed over before the answer, and where the answer ends among the bytes it
+    // was given (0 when it found none).
+    int FInboundDropped = 0;
+    int FAnswerFrameEnd = 0;
     THART_Laddress FAnswerLaddress;
 
     // Batches.
@@ -514,6 +530,8 @@ protected:
 
 private:
     void PutPreamblesBytes();
+    // The frame check of Process on one collection of bytes: FFerror, FComError and the response codes.
+    void CheckAnswer(const Byte* Buffer, int Count);
     // Drops the first aCount received bytes.
     void DropInbound(int aCount);
     // Finishes a request whose header ends at aHeaderSize (4 short, 8 long).

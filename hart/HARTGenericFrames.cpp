@@ -1,6 +1,8 @@
 // The data-link layer of THART_Generic: request frames, the answer check, and the byte conversions.
 #include "hart/HARTGeneric.h"
 
+#include "hart/HARTFrameCompletion.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -202,6 +204,31 @@ TComError THART_Generic::Process(const Byte* Buffer, int Count)
         FComError = cerr_FRAMEERROR;
         return FComError;
     }
+    // One collection may hold a late answer to an earlier request and then the answer to this one: an answer
+    // that is not this request's is passed over while a whole answer follows it.
+    int offset = 0;
+    for (;;) {
+        CheckAnswer(Buffer + offset, Count - offset);
+        if (!AnswerNotForRequest())
+            break;
+        const int next = offset + FAnswerFrameEnd;
+        if (FAnswerFrameEnd <= 0 || next >= Count
+            || HARTAnswerCompletion(Buffer + next, Count - next, FPrimary) == cfc_Incomplete)
+            break;
+        offset = next;
+    }
+    if (FComError != cerr_OK)
+        return FComError;
+    bool decoded = false;
+    if (!DecodeCommand(FCmdReceived, decoded))
+        FComError = cerr_UNKOWNCMD;
+    else if (!decoded)
+        FComError = cerr_SLAVEERROR;
+    return FComError;
+}
+
+void THART_Generic::CheckAnswer(const Byte* Buffer, int Count)
+{
     // Whatever lies past the received bytes is zero, so that no earlier answer can take part in a check.
     FInboundFrame.fill(0);
     if (Count > 0)
@@ -215,24 +242,50 @@ TComError THART_Generic::Process(const Byte* Buffer, int Count)
     FHARTErrorStr = GetErrorMessage(FInboundFrame[0]);
     FHART_ErrorStatus = GetResponseCodes();
 
-    const bool codeOk = FInboundFrame[0] == 0;
-    const bool taken =
-        (FFerror == hferr_NONE && codeOk) || (FFerror == hferr_LEN && codeOk && !FLastFrameCRCError && !FFrameTooShort);
-    if (!taken) {
-        FComError = cerr_FRAMEERROR;
-        return FComError;
-    }
-    if (FCmdReceived != FCmdTransmitted) {
+    // A whole answer to another command is a late answer to an earlier request, whatever its response code
+    // says: the code is that request's, not this one's.
+    const bool sound = FFerror == hferr_NONE || (FFerror == hferr_LEN && !FLastFrameCRCError && !FFrameTooShort);
+    if (sound && FCmdReceived != FCmdTransmitted) {
         FComError = cerr_FRAMEERROR;
         FFerror = hferr_CMD;
-        return FComError;
+        return;
     }
-    bool decoded = false;
-    if (!DecodeCommand(FCmdReceived, decoded))
-        FComError = cerr_UNKOWNCMD;
-    else if (!decoded)
-        FComError = cerr_SLAVEERROR;
-    return FComError;
+    const bool codeOk = FInboundFrame[0] == 0;
+    if (!sound || !codeOk) {
+        FComError = cerr_FRAMEERROR;
+        return;
+    }
+    // The same command may have been asked for another parameter, pair, page or item before: the number the
+    // answer carries must be the one asked for.
+    if (!AnswerMatchesRequest()) {
+        FComError = cerr_FRAMEERROR;
+        FFerror = hferr_CMD;
+    }
+}
+
+bool THART_Generic::AnswerMatchesRequest() const
+{
+    return true;
+}
+
+bool THART_Generic::RequestDataByte(int aIndex, Byte& aValue) const
+{
+    int start = 0;
+    while (start < FOutgoingIndex && FOutgoingFrame[size_t(start)] == 0xFF)
+        ++start;
+    if (start >= FOutgoingIndex)
+        return false;
+    const int headerSize = (FOutgoingFrame[size_t(start)] & 0x80) ? LongHeaderSize : ShortHeaderSize;
+    if (start + headerSize > FOutgoingIndex || aIndex < 0 || aIndex >= FOutgoingFrame[size_t(start + headerSize - 1)]
+        || start + headerSize + aIndex >= FOutgoingIndex)
+        return false;
+    aValue = FOutgoingFrame[size_t(start + headerSize + aIndex)];
+    return true;
+}
+
+bool THART_Generic::AnswerNotForRequest() const
+{
+    return FComError == cerr_FRAMEERROR && (FFerror == hferr_CMD || FFerror == hferr_SADDR || FFerror == hferr_LADDR);
 }
 
 THART_FRAMERROR THART_Generic::RemoveSynchron()
@@ -252,6 +305,7 @@ THART_FRAMERROR THART_Generic::RemoveSynchron()
 void THART_Generic::DropInbound(int aCount)
 {
     const int n = std::clamp(aCount, 0, FInboundIndex);
+    FInboundDropped += n;
     std::memmove(FInboundFrame.data(), FInboundFrame.data() + n, size_t(FInboundIndex - n));
     std::fill(FInboundFrame.begin() + (FInboundIndex - n), FInboundFrame.end(), Byte(0));
     FInboundIndex -= n;
@@ -262,6 +316,8 @@ THART_FRAMERROR THART_Generic::FrameAnalize(Byte Saddress, const THART_Laddress&
     FFrameTooShort = false;
     FAnswerLaddress.Clear();
     FInboundDataLength = 0;
+    FInboundDropped = 0;
+    FAnswerFrameEnd = 0;
     if (FInboundIndex == 0)
         return hferr_NOFRAME;
 
@@ -305,8 +361,11 @@ THART_FRAMERROR THART_Generic::FrameAnalize(Byte Saddress, const THART_Laddress&
     // The header, and the response code and status byte that every answer carries, must be there.
     if (received < headerSize || frame[headerSize - 1] < ResponseBytes) {
         FFrameTooShort = true;
+        FAnswerFrameEnd = FInboundDropped + received;
         return hferr_LEN;
     }
+    // Where the answer ends among the bytes received, its check byte included when it came.
+    FAnswerFrameEnd = FInboundDropped + std::min(received, headerSize + frame[headerSize - 1] + 1);
 
     if (isLong) {
         FAnswerLaddress.LAddressBytes[0] = Byte(frame[1] & 0x3F);

@@ -21,6 +21,9 @@ namespace {
 
 // An answer that keeps coming no longer extends the gap after this many collected bytes.
 constexpr int GapRestartLimit = 300;
+// Answers one exchange may pass over: an earlier exchange leaves at most one late answer on its way for each
+// time it put its frame on the wire, and that is at most ten times (the repeat limit stays below ten).
+constexpr int MaxPassedOverAnswers = 10;
 
 const QString ClassSTX = QStringLiteral("STX");
 const QString ClassACK = QStringLiteral("ACK");
@@ -353,6 +356,7 @@ void TComEngine::Init()
 void TComEngine::SetComState(TComState Value)
 {
     FComState = Value;
+    FAnswerDelivered = false;
     if (OnComStateChanged)
         OnComStateChanged(this, Value);
     if (OnStateChanged)
@@ -735,6 +739,7 @@ bool TComEngine::Send(const Byte* Buffer, Word aCount)
     DiscardUndefinedRx();
     StopTimer();
     FReSendLastFrameNum = 0;
+    FPassedOverAnswers = 0;
     ClearRxBuffer();
     FSendDataBytesAfterConnectOn = false;
 
@@ -921,6 +926,7 @@ bool TComEngine::ReSendLastFrame()
     DiscardUndefinedRx();
     StopTimer();
     ClearRxBuffer();
+    FPassedOverAnswers = 0;
     FSendDataBytesAfterConnectOn = false;
 
     const bool ble = FComMod == tComM_BluetoothBLE;
@@ -977,6 +983,7 @@ bool TComEngine::SendStoredFrame()
     FRetryCount = 0;
     FInTransaction = true;
     FReSendLastFrameNum = 0;
+    FPassedOverAnswers = 0;
     if (FComMod == tComM_KestoBRANModBUSOverHART)
         Log(ClassSTX, MBusTXDumpLog(FTxbuffer.data(), FTxCount));
     else
@@ -986,6 +993,19 @@ bool TComEngine::SendStoredFrame()
         return false;
     }
     AfterFrameSent();
+    return true;
+}
+
+bool TComEngine::PassOverAnswer()
+{
+    if (!FAnswerDelivered || FComState != cst_IDLE || FTerminatedErrorOn || FPassedOverAnswers >= MaxPassedOverAnswers)
+        return false;
+    ++FPassedOverAnswers;
+    // The receiver has taken what it wanted of the answer; the next bytes start a new one.
+    FRxCount = 0;
+    FInTransaction = true;
+    SetComState(cst_WAIT);
+    RestartTimer();
     return true;
 }
 
@@ -1111,8 +1131,11 @@ void TComEngine::DeliverReceivedFrame()
 {
     Log(ClassACK, RXDumpLog(FRxBuffer.data(), FRxCount));
     SetComState(cst_IDLE);
+    FAnswerDelivered = true;
     if (OnReceived)
         OnReceived(this, FRxBuffer, FRxCount);
+    // Only the receiver may pass the answer over, and only while it has it.
+    FAnswerDelivered = false;
 }
 
 void TComEngine::ProcessReceivedMBusFrame()

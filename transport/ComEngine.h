@@ -166,6 +166,14 @@ public:
     Integer GetReSendLastFrameNum() const { return FReSendLastFrameNum; }
     void ClearReSendLastFrameNum() { FReSendLastFrameNum = 0; }
     void ClearRetryCount() { FRetryCount = 0; }
+    // The answer just handed on through OnReceived is not the answer to the frame out (its receiver found it
+    // to be a late answer to an earlier frame, or one from another station): the exchange goes on waiting for
+    // its own answer, the answer wait started anew, as if those bytes had not come; its repeats and its end
+    // by "No answer!" follow as ever. Only from OnReceived, before anything else is done with the engine.
+    // False, and nothing changes, when there is no such answer to pass over, or when this exchange has passed
+    // over as many answers as earlier exchanges can have left on their way: the receiver then deals with the
+    // exchange as one without an answer.
+    bool PassOverAnswer();
     // State cst_IDLE; both buffers of each open serial port purged.
     void LastFrameDiscard();
     void GetInboundFrame(const Byte*& aBuffer, Word& aCount) const;
@@ -341,6 +349,10 @@ private:
     bool FErrorFlagByErrorSend = false;
     Integer Fcount_by_sended_byte = 0;
     Integer FReSendLastFrameNum = 0;
+    // An answer has just been handed on through OnReceived and nothing has happened since.
+    bool FAnswerDelivered = false;
+    // Answers the exchange has passed over (PassOverAnswer).
+    Integer FPassedOverAnswers = 0;
     TMyBluetoothBLSettings* FBluetoothBLSettings = nullptr;
     std::unique_ptr<TComEngineBLELink> FBLELink;
     bool FSendDataBytesAfterConnectOn = false;

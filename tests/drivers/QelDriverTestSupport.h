@@ -194,7 +194,7 @@ struct TQelDeviceModel
             if (aRequest.Cmd == 134 && n >= 1 && n <= Pairs.size())
                 Pairs[n - 1] = {FloatOf(d, 1), FloatOf(d, 5)};
             const std::pair<float, float> pair = n >= 1 && n <= Pairs.size() ? Pairs[n - 1] : std::pair{0.0f, 0.0f};
-            return es + TBytes{Byte(Pairs.size()), 0, 45} + FloatBytes(pair.first) + TBytes{43}
+            return es + TBytes{Byte(Pairs.size()), Byte(n), 45} + FloatBytes(pair.first) + TBytes{43}
                    + FloatBytes(pair.second);
         }
         case 136: {

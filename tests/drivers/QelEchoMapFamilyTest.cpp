@@ -122,6 +122,11 @@ TEST_F(EchoMapReadTest, ADamagedPairAnswerChangesNothing)
     EXPECT_EQ(FeedAnswer(Dev.get(), 136, ES() + TBytes{5, 1, 0, 45} + FloatBytes(9) + TBytes{0, 0}), cerr_UNKOWNCMD);
     EXPECT_EQ(Holder->GetTableSize(), 1);
     EXPECT_EQ(Holder->GetItem(0)->DistValue(), 1.0f);
+    // A whole answer for another record is the late answer to another request: refused as well.
+    EXPECT_EQ(FeedAnswer(Dev.get(), 136, ES() + TBytes{5, 2, 0, 45} + FloatBytes(9) + FloatBytes(9)), cerr_FRAMEERROR);
+    EXPECT_TRUE(Dev->AnswerNotForRequest());
+    EXPECT_EQ(Holder->GetTableSize(), 1);
+    EXPECT_EQ(Holder->GetItem(0)->DistValue(), 1.0f);
 }
 
 TEST(Y310EchoMapTest, TheY310AlsoReadsTheThreshold)

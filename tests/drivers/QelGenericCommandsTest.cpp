@@ -50,17 +50,73 @@ TEST_F(QelGenericTest, ParameterAnswerReadsIntegerAttributeAsIntegerAndOthersAsS
     EXPECT_EQ(Dev->GetParam(7).Value, 0.0);
 }
 
-TEST_F(QelGenericTest, ParameterAnswerGoesToTheRequestedEntryAndAnEchoBeyondTheTableKeepsOnlyTheWords)
+TEST_F(QelGenericTest, AnAnswerNamingAnotherParameterOrPairIsNotTheRequestsAndChangesNothing)
 {
-    // The entry of the request takes the answer, whatever number the device echoes.
-    EXPECT_EQ(Answer([&] { return Dev->RdParam(8); }, ES() + TBytes{9, 0, 45} + FloatBytes(4.5f)), cerr_OK);
-    EXPECT_EQ(Dev->GetParam(8).Value, 4.5);
-    EXPECT_EQ(Dev->GetParam(9).Value, 0.0);
+    // Late answers to an earlier request of the same command: their echo names what that request asked for.
+    Dev->VMT_Table()->SetTableSize(4);
+    Dev->SetParam(8, 4.5);
+    Dev->SetParam(9, 6.5);
+    const TBytes pair = TBytes{45} + FloatBytes(1.5f) + TBytes{43} + FloatBytes(7.0f);
+    struct TCase
+    {
+        const char* What;
+        std::function<bool()> Build;
+        Byte Cmd;
+        TBytes Data;
+    };
+    const TCase cases[] = {
+        {"read P8, P9 echoed", [&] { return Dev->RdParam(8); }, 131, TBytes{9, 0, 45} + FloatBytes(1.0f)},
+        {"read P8, P7 echoed", [&] { return Dev->RdParam(8); }, 131, TBytes{7, 0, 45} + FloatBytes(1.0f)},
+        {"read P8, beyond the table echoed", [&] { return Dev->RdParam(8); }, 131,
+         TBytes{102, 0, 45} + FloatBytes(1.0f)},
+        {"write P8, P9 echoed", [&] { return Dev->WrParam(8); }, 132, TBytes{9, 0, 45} + FloatBytes(1.0f)},
+        {"read pair 2, pair 1 echoed", [&] { return Dev->RdVMTPair(2); }, 133, TBytes{4, 1} + pair},
+        {"read the size, pair 3 echoed", [&] { return Dev->RdVMTPair(0); }, 133, TBytes{7, 3} + pair},
+        {"write pair 2, pair 3 echoed", [&] { return Dev->WrVMTPair(2); }, 134, TBytes{4, 3} + pair},
+    };
+    for (const TCase& c : cases) {
+        ASSERT_TRUE(c.Build()) << c.What;
+        TakeRequest(Dev.get());
+        const int changes = Changes;
+        EXPECT_EQ(FeedAnswer(Dev.get(), c.Cmd, ES(0, 0x0010) + c.Data), cerr_FRAMEERROR) << c.What;
+        EXPECT_TRUE(Dev->AnswerNotForRequest()) << c.What;
+        EXPECT_EQ(Dev->GetLastFrameError(), hferr_CMD) << c.What;
+        EXPECT_EQ(Changes, changes) << c.What;
+        EXPECT_EQ(Dev->ErrStat().status, 0) << c.What;
+        for (int n : {7, 8, 9}) {
+            EXPECT_EQ(Dev->GetParam(n).Value, n == 8 ? 4.5 : n == 9 ? 6.5 : 0.0) << c.What << " P" << n;
+            EXPECT_EQ(Dev->GetParam(n).Attrib, 0) << c.What << " P" << n;
+            EXPECT_TRUE(Dev->GetParam(n).Status.isEmpty()) << c.What << " P" << n;
+        }
+        EXPECT_EQ(Dev->VMT_Table()->GetTableSize(), 4) << c.What;
+        EXPECT_FALSE(Dev->VMT_Table()->GetItem(1)->ValueOkValid()) << c.What;
+    }
 
-    EXPECT_EQ(Answer([&] { return Dev->RdParam(8); }, ES(0, 0x0010) + TBytes{102, 1, 45} + FloatBytes(9.0f)), cerr_OK);
-    EXPECT_EQ(Dev->GetParam(8).Value, 4.5);
-    EXPECT_EQ(Dev->GetParam(8).Attrib, 0);
-    EXPECT_EQ(Dev->ErrStat().status, 0x0010);
+    // The echo of the request is taken.
+    EXPECT_EQ(Answer([&] { return Dev->RdParam(8); }, ES() + TBytes{8, 0, 45} + FloatBytes(2.5f)), cerr_OK);
+    EXPECT_FALSE(Dev->AnswerNotForRequest());
+    EXPECT_EQ(Dev->GetParam(8).Value, 2.5);
+}
+
+TEST_F(QelGenericTest, ALateAnswerBeforeTheAnswerInOneCollectionIsPassedOver)
+{
+    // The answer to the read of P7 that came late, and right behind it the answer to the read of P8.
+    ASSERT_TRUE(Dev->RdParam(8));
+    TakeRequest(Dev.get());
+    const TBytes late = LongAnswer(Dev->Laddress(), 131, ES() + TBytes{7, 0, 45} + FloatBytes(1.25f));
+    const TBytes own = LongAnswer(Dev->Laddress(), 131, ES() + TBytes{8, 0, 45} + FloatBytes(8.75f));
+    const TBytes both = late + own;
+    EXPECT_EQ(Dev->Process(both.data(), int(both.size())), cerr_OK);
+    EXPECT_EQ(Dev->GetParam(8).Value, 8.75);
+    EXPECT_EQ(Dev->GetParam(7).Value, 0.0);
+
+    // A late answer with nothing whole behind it stays refused.
+    ASSERT_TRUE(Dev->RdParam(8));
+    TakeRequest(Dev.get());
+    const TBytes cut = late + TBytes(own.begin(), own.end() - 3);
+    EXPECT_EQ(Dev->Process(cut.data(), int(cut.size())), cerr_FRAMEERROR);
+    EXPECT_TRUE(Dev->AnswerNotForRequest());
+    EXPECT_EQ(Dev->GetParam(8).Value, 8.75);
 }
 
 TEST_F(QelGenericTest, OnlyTheFirstParameterReadFillsTheFirstParameterItemAndAWriteFillsTheTable)
@@ -262,7 +318,7 @@ TEST_F(QelGenericTest, LinearisationPairsAreReadIntoTheTableAndTheClosingPairCha
     EXPECT_TRUE(table->Valid());
     EXPECT_EQ(Dev->GetCommandNameStr(133), QStringLiteral("Read single data pair from VM table, read table size..."));
     ASSERT_EQ(Answer([&] { return Dev->RdVMTPair(2); },
-                     ES() + TBytes{4, 0, 45} + FloatBytes(1.5f) + TBytes{43} + FloatBytes(7.0f)),
+                     ES() + TBytes{4, 2, 45} + FloatBytes(1.5f) + TBytes{43} + FloatBytes(7.0f)),
               cerr_OK);
     EXPECT_EQ(Dev->GetCommandNameStr(133), QStringLiteral("Read single data pair from VM table (04/02)"));
     const TVMTItem* pair = table->GetItem(1);
@@ -279,7 +335,7 @@ TEST_F(QelGenericTest, LinearisationPairsAreReadIntoTheTableAndTheClosingPairCha
     ASSERT_TRUE(Dev->WrVMTZeroItem());
     EXPECT_EQ(TakeRequest(Dev.get()).Data, (TBytes{5} + FloatBytes(0) + FloatBytes(0)));
     EXPECT_EQ(Dev->GetCommandNameStr(134), QStringLiteral("Write single data pair to VM table (Closing item)"));
-    ASSERT_EQ(FeedAnswer(Dev.get(), 134, ES() + TBytes{5, 0, 45} + FloatBytes(9) + TBytes{43} + FloatBytes(9)),
+    ASSERT_EQ(FeedAnswer(Dev.get(), 134, ES() + TBytes{5, 5, 45} + FloatBytes(9) + TBytes{43} + FloatBytes(9)),
               cerr_OK);
     EXPECT_EQ(table->GetTableSize(), 4);
     for (int i = 0; i < 4; ++i)
@@ -397,11 +453,16 @@ TEST_F(QelGenericTest, ShortAnswersAreRefusedAndChangeNothing)
         EXPECT_EQ(Dev->SensorTable().Total, 0) << int(c.Cmd);
         EXPECT_EQ(Dev->GetLAddressDevID(), 0x123456u) << int(c.Cmd);
     }
-    // The same lengths are enough.
+    // The same lengths are enough (with the parameter or pair number of the request where it is echoed).
     for (const TCase& c : cases) {
         ASSERT_TRUE(c.Build()) << int(c.Cmd);
-        TakeRequest(Dev.get());
-        EXPECT_EQ(FeedAnswer(Dev.get(), c.Cmd, TBytes(size_t(c.MinLength), 0)), cerr_OK) << int(c.Cmd);
+        const TQelRequest request = TakeRequest(Dev.get());
+        TBytes answer(size_t(c.MinLength), 0);
+        if (c.Cmd == 131 || c.Cmd == 132)
+            answer[4] = request.Data[0];
+        if (c.Cmd == 133 || c.Cmd == 134)
+            answer[5] = request.Data[0];
+        EXPECT_EQ(FeedAnswer(Dev.get(), c.Cmd, answer), cerr_OK) << int(c.Cmd);
     }
 }
 

@@ -180,19 +180,22 @@ TEST_F(QelTableTest, PageAnswersThatAreNotDecoded)
         const char* What;
         Byte ReqTable, ReqPage, AnsTable, AnsPage;
         TBytes Payload;
+        // An answer for another page or table is a late answer to another request, not this one's.
+        TComError Result;
     };
     const TCase cases[] = {
-        {"another page", 0, 3, 0, 4, fullPage},
-        {"another table", 0, 3, 1, 3, fullPage},
-        {"a short page", 0, 3, 0, 3, TBytes(59, 0)},
-        {"the reserved table", 2, 0, 2, 0, fullPage},
-        {"a table of a descendant", 9, 0, 9, 0, fullPage},
+        {"another page", 0, 3, 0, 4, fullPage, cerr_FRAMEERROR},
+        {"another table", 0, 3, 1, 3, fullPage, cerr_FRAMEERROR},
+        {"a short page", 0, 3, 0, 3, TBytes(59, 0), cerr_UNKOWNCMD},
+        {"the reserved table", 2, 0, 2, 0, fullPage, cerr_UNKOWNCMD},
+        {"a table of a descendant", 9, 0, 9, 0, fullPage, cerr_UNKOWNCMD},
     };
     for (const TCase& c : cases) {
         Dev->SetParam(30, 5.0);
         Dev->ReadTableByPageCmd144(c.ReqTable, c.ReqPage);
         TakeFrame(Dev.get());
-        EXPECT_EQ(FeedPage(c.AnsTable, c.AnsPage, c.Payload), cerr_UNKOWNCMD) << c.What;
+        EXPECT_EQ(FeedPage(c.AnsTable, c.AnsPage, c.Payload), c.Result) << c.What;
+        EXPECT_EQ(Dev->AnswerNotForRequest(), c.Result == cerr_FRAMEERROR) << c.What;
         EXPECT_EQ(Dev->GetParam(30).Value, 5.0) << c.What;
     }
     // Only a page that matches its request counts as received.

@@ -125,6 +125,13 @@ TEST_F(QelTableEchoTest, EchoListRowByRow)
     TakeFrame(Dev.get());
     ASSERT_EQ(FeedAnswer(Dev.get(), 136, ES() + TBytes{2, 4, 1, 45} + FloatBytes(9) + FloatBytes(9)), cerr_OK);
     EXPECT_EQ(Store->Rows.size(), 2u);
+    // The answer for another row is a late answer to its request: refused, nothing changes.
+    Dev->RdEchoListPairCmd136(1);
+    TakeFrame(Dev.get());
+    EXPECT_EQ(FeedAnswer(Dev.get(), 136, ES() + TBytes{2, 2, 1, 45} + FloatBytes(9) + FloatBytes(9)), cerr_FRAMEERROR);
+    EXPECT_TRUE(Dev->AnswerNotForRequest());
+    EXPECT_EQ(Store->Rows[0].DistValue, 0.0);
+    EXPECT_EQ(Store->Rows[1].DistValue, 0.0);
     // Too short: nothing changes.
     EXPECT_EQ(FeedAnswer(Dev.get(), 136, ES() + TBytes{7, 1, 1, 45} + FloatBytes(9)), cerr_UNKOWNCMD);
     EXPECT_EQ(Store->Rows.size(), 2u);

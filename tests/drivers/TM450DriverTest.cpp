@@ -200,6 +200,45 @@ TEST_F(TM450DriverTest, ShortOrUnknownAnswersAreSlaveErrorsAndChangeNothing)
     EXPECT_EQ(FeedAnswer(Dev, 200, TBytes(10, 0)), cerr_SLAVEERROR);
 }
 
+TEST_F(TM450DriverTest, AnAnswerForAnotherPairTransactionFrameOrBlockIsNotTheRequests)
+{
+    // Late answers to earlier requests of the same commands: the number they echo is the other request's.
+    Set(5, 100);
+    Set(7, 200);
+    const QString identification = Params()->GetPValueATString(75);
+    THART_QelTM450* d = Dev;
+    struct TCase
+    {
+        const char* What;
+        std::function<bool()> Build;
+        TBytes Answer;
+    };
+    TBytes frame3 = {0, 3, 7};
+    frame3.resize(23, 0x55);
+    const TCase cases[] = {
+        {"pair 0 for pair 2", [d] { return d->RdParamPairs(2); }, TBytes{0} + FloatBytes(5000) + FloatBytes(4500)},
+        {"transaction 0 for 3",
+         [d] { return d->RdIdentificationNumbers(3); },
+         {0, 'F', 'R', '1', 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"frame 3 for frame 4", [d] { return d->OscilloscopeFNC(0, 4, 2); }, frame3},
+        {"block 1 for block 2", [d] { return d->OscilloscopeFNC_FORORVIX(1, 2); }, TBytes{1, 1} + TBytes(20, 9)},
+    };
+    for (const TCase& c : cases) {
+        ASSERT_TRUE(c.Build()) << c.What;
+        const TQelRequest request = TakeRequest(Dev);
+        EXPECT_EQ(FeedAnswer(Dev, request.Cmd, c.Answer), cerr_FRAMEERROR) << c.What;
+        EXPECT_TRUE(Dev->AnswerNotForRequest()) << c.What;
+    }
+    EXPECT_FLOAT_EQ(P(5), 100);
+    EXPECT_FLOAT_EQ(P(7), 200);
+    EXPECT_EQ(Params()->GetPValueATString(75), identification);
+    std::array<Byte, TM450OscFrameSize> frame{};
+    Byte last = 0;
+    ASSERT_TRUE(Dev->GetOscWindow(0, 4, frame, last));
+    EXPECT_EQ(frame[0], 0);
+    EXPECT_EQ(Dev->OscilloscopeORVIX()->BlocksNumber(), 0);
+}
+
 TEST_F(TM450DriverTest, NothingIsBuiltWithoutAUsableAddress)
 {
     TDevice none;
@@ -302,7 +341,7 @@ TEST_F(TM450DriverTest, VolumeTablePointsAndASizeTheTableCannotHold)
     EXPECT_TRUE(point->ValueOkValid());
     // A point at or past the size builds nothing, and an answer for one changes nothing.
     EXPECT_FALSE(Dev->WrVTPoint(3));
-    ASSERT_TRUE(Dev->RdVTPoint(0));
+    ASSERT_TRUE(Dev->RdVTPoint(9));
     TakeFrame(Dev);
     ASSERT_EQ(FeedAnswer(Dev, 140, TBytes{9} + FloatBytes(1) + FloatBytes(1)), cerr_OK);
     EXPECT_EQ(Dev->VMT_Table()->GetTableSize(), 3);

@@ -5,6 +5,7 @@
 
 #include "hart/HARTGeneric.h"
 #include "hart/HARTNetworkDeviceObject.h"
+#include "hart/HARTTypes.h"
 #include "support/MockSerialBackend.h"
 #include "support/ManualTimer.h"
 #include "support/RecordingLogSink.h"
@@ -415,6 +416,38 @@ TEST_F(BaseHARTNetworkPollingTest, AnAnswerWithAResponseCodeIsReportedAtOnceWith
     EXPECT_TRUE(Progress.contains("0/0/6"));
     // Polling goes on with the next request.
     EXPECT_EQ(Outstanding(), "0:2");
+}
+
+TEST_F(BaseHARTNetworkPollingTest, ALateAnswerIsPassedOverCountedLostAndTheRequestWaitsForItsOwn)
+{
+    ListDevices(1);
+    OpenMeas(0);
+    ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
+    Answer();
+    ASSERT_EQ(Outstanding(), "0:2");
+    const int writes = Writes();
+
+    // The late answer to command 1 (its repeat's) arrives while command 2 is out.
+    THART_Generic* driver = Net->GetDevice(0);
+    const TBytes late = LongAnswer(driver->Laddress(), 1, TBytes{12} + FloatBytes(7.5f));
+    Port()->Feed(QByteArray(reinterpret_cast<const char*>(late.data()), int(late.size())));
+    AnswerTimer().Fire();
+    EXPECT_EQ(Outstanding(), "0:2");
+    EXPECT_EQ(Com->ComState(), cst_WAIT);
+    EXPECT_EQ(Writes(), writes);
+    EXPECT_EQ(driver->MeasBlock()->PV(), 1.5f);
+    EXPECT_EQ(driver->LostRxCount(), 1);
+    EXPECT_EQ(driver->WrongCRCErrorRxCount(), 0);
+    EXPECT_EQ(driver->RxCount(), 1);
+    EXPECT_TRUE(Errors.isEmpty());
+    EXPECT_EQ(Net->FoundPollingListItemByDevIndexID(0)->Error_DBNum(), 0);
+    EXPECT_EQ(Log.Of(QStringLiteral("WARNING")).filter(QStringLiteral("Answer passed over")).size(), 1);
+
+    // Its own answer follows and polling goes on as ever.
+    Answer();
+    EXPECT_EQ(driver->RxCount(), 2);
+    EXPECT_EQ(Outstanding(), "0:3");
+    EXPECT_EQ(Device(0)->MeasRefreshes, 2);
 }
 
 TEST_F(BaseHARTNetworkPollingTest, OneCyclePollsEachDeviceOnce)

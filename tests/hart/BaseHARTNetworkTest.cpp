@@ -340,6 +340,54 @@ TEST_F(BaseHARTNetworkTest, TheFrameErrorRowNamesTheCommandOfItsOwnExchange)
     EXPECT_TRUE(rows.first().contains(QStringLiteral("-> Cmd: 2;"))) << rows.first().toStdString();
 }
 
+TEST_F(BaseHARTNetworkTest, ALateAnswerToAnotherRequestIsPassedOverAndTheRequestGetsItsOwn)
+{
+    TRecordingLogSink log;
+    Com->SetLogForm(&log);
+    List(Identity(0x000101, 4));
+    THART_Generic* driver = Net->GetDevice(0);
+    bool ended = false;
+    bool endError = false;
+    Net->OnOneDeviceCMDEnd = [&](TObject*, bool error) {
+        ended = true;
+        endError = error;
+    };
+    const TBytes late = LongAnswer(driver->Laddress(), 1, TBytes{45} + FloatBytes(7.5f));
+    const auto feed = [&](const TBytes& aAnswer) {
+        Mocks.Last()->Feed(Wire(aAnswer));
+        AnswerTimer().Fire();
+    };
+
+    ASSERT_TRUE(driver->RdCurrentPercentOfRange());
+    Net->SendOneCmd(0);
+    const int writes = int(Mocks.Last()->Writes().size());
+    feed(late);
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(Net->GetSystemStatus(), sys_stat_OneCMD);
+    EXPECT_EQ(Com->ComState(), cst_WAIT);
+    EXPECT_EQ(int(Mocks.Last()->Writes().size()), writes);
+    EXPECT_NE(driver->MeasBlock()->PV(), 7.5f);
+    EXPECT_EQ(log.Of(QStringLiteral("WARNING")).filter(QStringLiteral("Answer passed over")).size(), 1);
+    feed(LongAnswer(driver->Laddress(), 2, FloatBytes(12.0f) + FloatBytes(50.0f)));
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(endError);
+    EXPECT_EQ(driver->MeasBlock()->Current(), 12.0f);
+    EXPECT_EQ(Net->GetSystemStatus(), sys_stat_IDLE);
+
+    // Answers that never are its own end the waiting after ten: the request counts as one without an answer
+    // and goes out again, as after any missing answer.
+    ended = false;
+    ASSERT_TRUE(driver->RdCurrentPercentOfRange());
+    Net->SendOneCmd(0);
+    const int sent = int(Mocks.Last()->Writes().size());
+    for (int i = 0; i < 11; ++i)
+        feed(late);
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(int(Mocks.Last()->Writes().size()), sent + 1);
+    EXPECT_EQ(Com->GetReSendLastFrameNum(), 1);
+    EXPECT_NE(driver->MeasBlock()->PV(), 7.5f);
+}
+
 TEST_F(BaseHARTNetworkTest, AGatewayAnswerIsReadWithOrWithoutItsPreambles)
 {
     List(Identity(0x000101, 4));

@@ -396,6 +396,44 @@ TEST_F(HARTAnswerTest, LongAnswerFromAnotherDeviceOrForAnotherCommand)
     EXPECT_EQ(Feed(LongAnswer(Dev->Laddress(), 13, TBytes(21, 0))), cerr_FRAMEERROR);
     EXPECT_EQ(Dev->GetLastFrameError(), hferr_CMD);
     EXPECT_EQ(Dev->LastFrameErrorStr(), "CMD");
+    EXPECT_TRUE(Dev->AnswerNotForRequest());
+}
+
+TEST_F(HARTAnswerTest, AnAnswerToAnotherRequestIsNeverTakenForThisOnesResponse)
+{
+    Identify(5);
+    // The response code of a late answer to another command is that command's: a busy device or a refused
+    // selection of the request before is not this request's.
+    for (Byte response : {Byte(2), Byte(32), Byte(64)}) {
+        ASSERT_TRUE(Dev->RdMessage());
+        EXPECT_EQ(Feed(LongAnswer(Dev->Laddress(), 13, {}, response)), cerr_FRAMEERROR) << int(response);
+        EXPECT_EQ(Dev->GetLastFrameError(), hferr_CMD) << int(response);
+        EXPECT_TRUE(Dev->AnswerNotForRequest()) << int(response);
+    }
+    // Answers from another address are not this request's either; damaged or refused answers to it are.
+    THART_Laddress other = Dev->Laddress();
+    other.LAddressBytes[4] ^= 1;
+    ASSERT_TRUE(Dev->RdMessage());
+    Feed(LongAnswer(other, 12, TBytes(24, 0)));
+    EXPECT_TRUE(Dev->AnswerNotForRequest());
+    ASSERT_TRUE(Dev->RdMessage());
+    TBytes damaged = LongAnswer(Dev->Laddress(), 12, TBytes(24, 0));
+    damaged.back() ^= 0x01;
+    EXPECT_EQ(Feed(damaged), cerr_FRAMEERROR);
+    EXPECT_FALSE(Dev->AnswerNotForRequest());
+    ASSERT_TRUE(Dev->RdMessage());
+    EXPECT_EQ(Feed(LongAnswer(Dev->Laddress(), 12, {}, 32)), cerr_FRAMEERROR);
+    EXPECT_EQ(Dev->GetLastFrameError(), hferr_NONE);
+    EXPECT_FALSE(Dev->AnswerNotForRequest());
+
+    // A late answer, then this request's answer in the same bytes: the second is taken.
+    const QByteArray texts =
+        StrToPackedASCII(QStringLiteral("TANK 1  ")) + StrToPackedASCII(QStringLiteral("LEVEL           "));
+    ASSERT_TRUE(Dev->RdTagDescDate());
+    const TBytes both = LongAnswer(Dev->Laddress(), 12, TBytes(24, 0))
+                        + LongAnswer(Dev->Laddress(), 13, TBytes(texts.begin(), texts.end()) + TBytes{24, 12, 123});
+    EXPECT_EQ(Feed(both), cerr_OK);
+    EXPECT_EQ(Dev->Tag(), QStringLiteral("TANK 1"));
 }
 
 TEST_F(HARTAnswerTest, ChecksumErrors)

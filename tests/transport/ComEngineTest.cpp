@@ -220,6 +220,62 @@ TEST_F(ComEngineTest, NoAnswerAfterTheRepeats)
     }
 }
 
+TEST_F(ComEngineTest, AnAnswerPassedOverLeavesTheExchangeWaitingForItsOwn)
+{
+    TMockSerialBackend* mock = OpenPort();
+    Engine->SetMaxRetryCount(1);
+    Engine->SetWaitTimeout(150);
+    // The receiver finds each answer to be another frame's until told otherwise.
+    int passOver = 1;
+    QList<bool> passed;
+    Engine->OnReceived = [&](TObject*, TComEngineBuffer&, Word&) {
+        Events << "received";
+        if (passOver-- > 0)
+            passed << Engine->PassOverAnswer();
+    };
+    ASSERT_TRUE(Send(HartRequest));
+    // The frame went unanswered once and was repeated; the late answer to the first comes, is passed over,
+    // and the exchange waits anew, its repeats and its wait as they were.
+    AnswerTimer().Fire();
+    mock->Feed(HartAnswer);
+    AnswerTimer().Fire();
+    EXPECT_EQ(passed, QList<bool>{true});
+    EXPECT_EQ(Engine->ComState(), cst_WAIT);
+    EXPECT_TRUE(Engine->InTransaction());
+    EXPECT_EQ(Engine->RetryCount(), 1);
+    ASSERT_TRUE(AnswerTimer().Running());
+    EXPECT_EQ(AnswerTimer().Interval(), 250u);
+    EXPECT_EQ(int(mock->Writes().size()), 2);
+    // Its own answer is then taken as any other.
+    mock->Feed(HartAnswer);
+    AnswerTimer().Fire();
+    EXPECT_EQ(Events, (QStringList{"TX", "WAIT", "TIMEDOUT", "TX", "WAIT", "RX", "READY", "IDLE", "received", "WAIT",
+                                   "RX", "READY", "IDLE", "received"}));
+    EXPECT_EQ(Engine->ComState(), cst_IDLE);
+
+    // Nothing to pass over outside the delivery of an answer.
+    EXPECT_FALSE(Engine->PassOverAnswer());
+    EXPECT_EQ(Engine->ComState(), cst_IDLE);
+
+    // A stream of answers that never are its own: after ten passed over the exchange is given up to the
+    // receiver, which deals with it as an exchange without answer; the next exchange may pass over again.
+    passed.clear();
+    passOver = 100;
+    ASSERT_TRUE(Send(HartRequest));
+    for (int i = 0; i < 11; ++i) {
+        mock->Feed(HartAnswer);
+        AnswerTimer().Fire();
+    }
+    EXPECT_EQ(passed.count(true), 10);
+    EXPECT_EQ(passed.last(), false);
+    EXPECT_EQ(Engine->ComState(), cst_IDLE);
+    EXPECT_FALSE(AnswerTimer().Running());
+    ASSERT_TRUE(Send(HartRequest));
+    mock->Feed(HartAnswer);
+    AnswerTimer().Fire();
+    EXPECT_EQ(passed.last(), true);
+}
+
 TEST_F(ComEngineTest, AnAnswerPast300BytesNoLongerExtendsTheGap)
 {
     TMockSerialBackend* mock = OpenPort();
