@@ -76,8 +76,10 @@ bool THART_QelGenWithEchoMap::Process_RDECHOMAPPAIR()
 
 bool THART_QelGenWithEchoMap::AnswerMatchesRequest() const
 {
+    // A pair's answer carries its running number; the answer to the count-only request (record 0) carries
+    // no pair, so there is nothing to compare.
     if (FCmdReceived == 136)
-        return FInboundDataLength < 16 || InboundData()[5] == FLastRDWRIndex;
+        return FInboundDataLength < 16 || FLastRDWRIndex == 0 || InboundData()[5] == FLastRDWRIndex;
     return THART_QelGeneric::AnswerMatchesRequest();
 }
 

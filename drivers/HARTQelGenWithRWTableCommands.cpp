@@ -228,7 +228,8 @@ bool THART_QelGenWithRWTableCmds::AnswerMatchesRequest() const
     switch (FCmdReceived) {
     case 144:
     case 145: return AnswerByteCount() < PageHeadByteCount || PageAnswerMatches();
-    case 136: return FInboundDataLength < 16 || InboundData()[5] == FLastRDWRIndex;
+    // A row's answer carries its running number; the count-only request (row 0) gets no row to compare.
+    case 136: return FInboundDataLength < 16 || FLastRDWRIndex == 0 || InboundData()[5] == FLastRDWRIndex;
     default: return THART_QelGeneric::AnswerMatchesRequest();
     }
 }

@@ -458,16 +458,15 @@ TComError THART_QelGeneric::Process(const Byte* Buffer, int Count)
 
 bool THART_QelGeneric::AnswerMatchesRequest() const
 {
-    // The echoed number follows the maker words: data byte 4 for a parameter, 5 for a pair. A short answer
-    // is its decoder's to refuse.
+    // The parameter number is echoed after the maker words, in data byte 4. A short answer is its decoder's
+    // to refuse. The byte after the pair count of a linearisation pair's answer is not taken as an echo: what
+    // devices put there is not known, and a check on it could refuse every pair of a device that answers well.
     const auto echoes = [this](int aAt, int aMinLength) {
         return FInboundDataLength < aMinLength || InboundData()[aAt] == FLastRDWRIndex;
     };
     switch (FCmdReceived) {
     case 131:
     case 132: return echoes(4, 11);
-    case 133:
-    case 134: return echoes(5, 16);
     default: return THART_Generic::AnswerMatchesRequest();
     }
 }

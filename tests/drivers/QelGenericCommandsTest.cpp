@@ -50,13 +50,11 @@ TEST_F(QelGenericTest, ParameterAnswerReadsIntegerAttributeAsIntegerAndOthersAsS
     EXPECT_EQ(Dev->GetParam(7).Value, 0.0);
 }
 
-TEST_F(QelGenericTest, AnAnswerNamingAnotherParameterOrPairIsNotTheRequestsAndChangesNothing)
+TEST_F(QelGenericTest, AnAnswerNamingAnotherParameterIsNotTheRequestsAndChangesNothing)
 {
     // Late answers to an earlier request of the same command: their echo names what that request asked for.
-    Dev->VMT_Table()->SetTableSize(4);
     Dev->SetParam(8, 4.5);
     Dev->SetParam(9, 6.5);
-    const TBytes pair = TBytes{45} + FloatBytes(1.5f) + TBytes{43} + FloatBytes(7.0f);
     struct TCase
     {
         const char* What;
@@ -70,9 +68,6 @@ TEST_F(QelGenericTest, AnAnswerNamingAnotherParameterOrPairIsNotTheRequestsAndCh
         {"read P8, beyond the table echoed", [&] { return Dev->RdParam(8); }, 131,
          TBytes{102, 0, 45} + FloatBytes(1.0f)},
         {"write P8, P9 echoed", [&] { return Dev->WrParam(8); }, 132, TBytes{9, 0, 45} + FloatBytes(1.0f)},
-        {"read pair 2, pair 1 echoed", [&] { return Dev->RdVMTPair(2); }, 133, TBytes{4, 1} + pair},
-        {"read the size, pair 3 echoed", [&] { return Dev->RdVMTPair(0); }, 133, TBytes{7, 3} + pair},
-        {"write pair 2, pair 3 echoed", [&] { return Dev->WrVMTPair(2); }, 134, TBytes{4, 3} + pair},
     };
     for (const TCase& c : cases) {
         ASSERT_TRUE(c.Build()) << c.What;
@@ -88,8 +83,6 @@ TEST_F(QelGenericTest, AnAnswerNamingAnotherParameterOrPairIsNotTheRequestsAndCh
             EXPECT_EQ(Dev->GetParam(n).Attrib, 0) << c.What << " P" << n;
             EXPECT_TRUE(Dev->GetParam(n).Status.isEmpty()) << c.What << " P" << n;
         }
-        EXPECT_EQ(Dev->VMT_Table()->GetTableSize(), 4) << c.What;
-        EXPECT_FALSE(Dev->VMT_Table()->GetItem(1)->ValueOkValid()) << c.What;
     }
 
     // The echo of the request is taken.
@@ -453,15 +446,13 @@ TEST_F(QelGenericTest, ShortAnswersAreRefusedAndChangeNothing)
         EXPECT_EQ(Dev->SensorTable().Total, 0) << int(c.Cmd);
         EXPECT_EQ(Dev->GetLAddressDevID(), 0x123456u) << int(c.Cmd);
     }
-    // The same lengths are enough (with the parameter or pair number of the request where it is echoed).
+    // The same lengths are enough (with the parameter number of the request where it is echoed).
     for (const TCase& c : cases) {
         ASSERT_TRUE(c.Build()) << int(c.Cmd);
         const TQelRequest request = TakeRequest(Dev.get());
         TBytes answer(size_t(c.MinLength), 0);
         if (c.Cmd == 131 || c.Cmd == 132)
             answer[4] = request.Data[0];
-        if (c.Cmd == 133 || c.Cmd == 134)
-            answer[5] = request.Data[0];
         EXPECT_EQ(FeedAnswer(Dev.get(), c.Cmd, answer), cerr_OK) << int(c.Cmd);
     }
 }

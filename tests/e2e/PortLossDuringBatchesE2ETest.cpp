@@ -299,9 +299,17 @@ TEST_P(CutOffWriteE2ETest, NamesTheParametersNotWritten)
     const QStringList texts = Dialogs.MessageTexts();
     ASSERT_EQ(texts.size(), 3) << texts.join("\n").toStdString();
     EXPECT_EQ(texts[0], Confirm);
-    EXPECT_EQ(texts[1], PortGoes() ? PortGone : QStringLiteral("Error: No answer!"));
-    EXPECT_EQ(texts[2], QStringLiteral("The write was not completed!\r\nThe following parameters were not written: "
-                                       "P26, P27, P29, P31"));
+    // A lost port first ends the write (and its window says what was not written), then the network names the
+    // loss; a device that falls silent ends the write with its error first.
+    const QString incomplete = QStringLiteral("The write was not completed!\r\nThe following parameters were not "
+                                              "written: P26, P27, P29, P31");
+    if (PortGoes()) {
+        EXPECT_EQ(texts[1], incomplete);
+        EXPECT_EQ(texts[2], PortGone);
+    } else {
+        EXPECT_EQ(texts[1], QStringLiteral("Error: No answer!"));
+        EXPECT_EQ(texts[2], incomplete);
+    }
     // The message names what the device does not hold.
     Host.WithModelLocked([&] {
         for (const auto& [number, value] : edits)
