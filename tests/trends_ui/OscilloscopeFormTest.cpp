@@ -256,6 +256,38 @@ TEST(Oscilloscope, CursorReadOutOverTheCurves)
     EXPECT_EQ(form->CursorReadOut(onCurve + QPoint(0, 40)), QString()) << "away from the curve";
 }
 
+TEST(Oscilloscope, ThePictureOfADeviceInMetresStartsAtItsOffsetInMillimetres)
+{
+    // 60 mm between two samples in metres; the offset of measure (263) and the probe length (5500) are
+    // millimetres, as the device keeps every length.
+    auto holder = CreateOwned<TOscilloscopeDataHolderForOrvix>(nullptr);
+    TPoints_OscFncOrvix samples{};
+    samples.fill(20);
+    for (int b = 1; b <= 5; ++b)
+        holder->AddOneBlockData(Byte(b), samples);
+    holder->SetLengthUnitCode(45);
+    holder->SetLengthUnit(QStringLiteral("m"));
+    holder->SetDistanceBetween2Point(0.06F);
+    holder->OtherParamInfo().OffsetOfMeasure_P45 = 263;
+    holder->OtherParamInfo().ProbeLength_P7 = 5500;
+    holder->PulseInfo().RefPozInWindow = 12;
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "record viewer" : "window");
+        TOwnedPtr<TOscilloscopeForm> form =
+            viewer ? TOwnedPtr<TOscilloscopeForm>(CreateOwned<TRecordingVOscilloscopeForm>(nullptr))
+                   : CreateOwned<TOscilloscopeForm>(nullptr);
+        form->SetOscDataHolder(holder.get());
+        TChartSeries* echo = form->Chart()->Series(0);
+        ASSERT_EQ(echo->Count(), 100);
+        // trunc(263 / 60) + trunc((12 - 27) / 4) = 4 - 3: one sample before 0.
+        EXPECT_NEAR(echo->XValue(0), -0.06, 1e-6);
+        EXPECT_NEAR(echo->XValue(99), 5.88, 1e-5);
+        ASSERT_EQ(form->Bottom2Axis()->CustomLabelCount(), 1);
+        EXPECT_DOUBLE_EQ(form->Bottom2Axis()->CustomLabelValue(0), 5.5);
+        form->SetOscDataHolder(nullptr);
+    }
+}
+
 namespace {
 
 // A picture of two blocks with a known level echo, in centimetres.

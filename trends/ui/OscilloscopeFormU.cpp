@@ -277,6 +277,7 @@ TOscilloscopeForm::TOscilloscopeForm(TComponent* AOwner) : TForm(AOwner)
     FBottom2Axes = FChart->AddCustomAxis(true, false, QStringLiteral("Bottom2Axis"));
     if (FBottom2Axes) {
         FBottom2Axes->SetTitleVisible(false);
+        FBottom2Axes->SetAxisColor(clNone);
         FBottom2Axes->SetLabelsColor(TColor(0xFF0000));
         FBottom2Axes->SetLabelsBold(true);
         FBottom2Axes->SetGridVisible(true);
@@ -711,8 +712,12 @@ void TOscilloscopeForm::RedrawFromHolder()
             FThresholdEdit->ShowValue(other.ThresholdAmplitude_P9);
     }
 
+    // The offset of measure and the probe length are millimetres, as the device keeps every length; the
+    // distance between two samples is in the length unit, and so is the picture.
+    const double mmPerUnit = FOscData->MillimetresPerLengthUnit();
+    const auto inUnit = [mmPerUnit](double Mm) { return mmPerUnit > 0 ? Mm / mmPerUnit : Mm; };
     const double d = FDistance2Point;
-    const int n = OscXOffsetCount(other.OffsetOfMeasure_P45, pulses.RefPozInWindow, d);
+    const int n = OscXOffsetCount(inUnit(other.OffsetOfMeasure_P45), pulses.RefPozInWindow, d);
     FXNullPontEltolas = -n * d;
     TChartSeries* echo = FChart->Series(0);
     for (int b = 0; b < FOscData->BlocksNumber(); ++b) {
@@ -726,7 +731,7 @@ void TOscilloscopeForm::RedrawFromHolder()
     DrawSelectedPeak();
     if (FBottom2Axes) {
         FBottom2Axes->ClearCustomLabels();
-        FBottom2Axes->AddCustomLabel(other.ProbeLength_P7, tr("Probe\rLength"));
+        FBottom2Axes->AddCustomLabel(inUnit(other.ProbeLength_P7), tr("Probe\rLength"));
     }
     FScrollLink->Update();
     FChart->Invalidate();
