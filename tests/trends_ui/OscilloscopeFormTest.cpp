@@ -252,8 +252,20 @@ TEST(Oscilloscope, CursorReadOutOverTheCurves)
     EXPECT_EQ(form->CursorReadOut(onCurve), QString()) << "only while \"Cursor on\"";
     form->SetCursorModeOn(true);
     EXPECT_TRUE(form->Action("ActionCursorOn")->isChecked());
-    EXPECT_EQ(form->CursorReadOut(onCurve), QStringLiteral("Osc: 1.250V %1mm").arg(echo->XValue(5)));
-    EXPECT_EQ(form->CursorReadOut(onCurve + QPoint(0, 40)), QString()) << "away from the curve";
+    // The echo curve's line, then the threshold's at the same distance.
+    const QStringList lines = form->CursorReadOut(onCurve).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("Osc: 1.250V %1mm").arg(echo->XValue(5)));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Thres: "))) << lines[1].toStdString();
+    // Anywhere over the curve's distances it reads the sample nearest to the mouse, not only on a point.
+    const double between = chart->BottomAxis()->ValueToPixel(echo->XValue(5) * 0.7 + echo->XValue(6) * 0.3);
+    EXPECT_EQ(form->CursorReadOut(QPoint(int(std::lround(between)), onCurve.y() + 40)).split(QLatin1Char('\n'))[0],
+              QStringLiteral("Osc: 1.250V %1mm").arg(echo->XValue(5)));
+    EXPECT_EQ(form->CursorReadOut(QPoint(chart->PlotArea().left() - 5, onCurve.y())), QString())
+        << "outside the plotting area";
+    EXPECT_EQ(form->CursorReadOut(QPoint(int(chart->BottomAxis()->ValueToPixel(echo->MaxX() + 3)), onCurve.y())),
+              QString())
+        << "past the curve's end";
 }
 
 TEST(Oscilloscope, ThePictureOfADeviceInMetresStartsAtItsOffsetInMillimetres)

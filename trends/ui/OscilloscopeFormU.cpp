@@ -445,34 +445,43 @@ void TOscilloscopeForm::SetCursorModeOn(bool Value)
 
 QString TOscilloscopeForm::CursorReadOut(const QPoint& aPixel) const
 {
-    if (!CursorModeOn())
+    if (!CursorModeOn() || !FChart->PlotArea().contains(aPixel))
         return QString();
     const QString unit = FMertekegyseg;
     const TChartAxis* bottom = FChart->BottomAxis();
-    const TChartAxis* left = FChart->LeftAxis();
-    // A curve passes the point when one of its points lies within a few pixels of it.
-    const auto near = [&](TChartSeries* Series, double& X, double& Y) {
-        constexpr double Reach = 4;
-        double best = Reach * Reach * 2 + 1;
-        for (int i = 0; i < Series->Count(); ++i) {
-            const double dx = bottom->ValueToPixel(Series->XValue(i)) - aPixel.x();
-            const double dy = left->ValueToPixel(Series->YValue(i)) - aPixel.y();
-            if (std::fabs(dx) <= Reach && std::fabs(dy) <= Reach && dx * dx + dy * dy < best) {
-                best = dx * dx + dy * dy;
-                X = Series->XValue(i);
-                Y = Series->YValue(i);
-            }
+    const double x = bottom->PixelToValue(aPixel.x());
+    // The curve at the distance under the mouse: its sample nearest to it, while the mouse stands over the
+    // curve's distances (within half a sample of its ends).
+    const auto at = [&](TChartSeries* Series, bool Stairs, double& X, double& Y) {
+        const int count = Series->Count();
+        if (count == 0 || !Series->HasExtent())
+            return false;
+        const double half = count > 1 ? (Series->MaxX() - Series->MinX()) / (count - 1) / 2 : 0;
+        if (x < Series->MinX() - half || x > Series->MaxX() + half)
+            return false;
+        int best = -1;
+        for (int i = 0; i < count; ++i) {
+            if (Series->IsNull(i))
+                continue;
+            // A stepped curve holds its value from a point up to the next one.
+            if (Stairs ? Series->XValue(i) <= x || best < 0
+                       : best < 0 || std::fabs(Series->XValue(i) - x) < std::fabs(Series->XValue(best) - x))
+                best = i;
         }
-        return best <= Reach * Reach * 2;
+        if (best < 0)
+            return false;
+        X = Stairs ? x : Series->XValue(best);
+        Y = Series->YValue(best);
+        return true;
     };
     QStringList lines;
-    double x = 0, y = 0;
-    if (near(FChart->Series(0), x, y))
-        lines << QStringLiteral("Osc: ") + FormatFloat(QStringLiteral("0.000V"), y) + QLatin1Char(' ')
-                     + FormatFloat(bottom->LabelsFormat(), x) + unit;
-    if (near(FChart->Series(1), x, y))
-        lines << QStringLiteral("Thres: ") + FormatFloat(QStringLiteral("0.000V"), y) + QLatin1Char(' ')
-                     + FormatFloat(bottom->LabelsFormat(), x) + unit;
+    double px = 0, py = 0;
+    if (at(FChart->Series(0), false, px, py))
+        lines << QStringLiteral("Osc: ") + FormatFloat(QStringLiteral("0.000V"), py) + QLatin1Char(' ')
+                     + FormatFloat(bottom->LabelsFormat(), px) + unit;
+    if (at(FChart->Series(1), true, px, py))
+        lines << QStringLiteral("Thres: ") + FormatFloat(QStringLiteral("0.000V"), py) + QLatin1Char(' ')
+                     + FormatFloat(bottom->LabelsFormat(), px) + unit;
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -509,7 +518,13 @@ bool TOscilloscopeForm::eventFilter(QObject* Watched, QEvent* Event)
         } else {
             FCursorLabel->setText(text);
             FCursorLabel->adjustSize();
-            FCursorLabel->move(at + QPoint(10, 0));
+            // Right of the mouse, or left of it where the chart ends, and never past the chart's edges.
+            QPoint place = at + QPoint(10, 0);
+            if (place.x() + FCursorLabel->width() > FChart->width())
+                place.setX(at.x() - 10 - FCursorLabel->width());
+            place.setX(std::max(0, place.x()));
+            place.setY(std::clamp(place.y(), 0, std::max(0, FChart->height() - FCursorLabel->height())));
+            FCursorLabel->move(place);
             FCursorLabel->show();
             FCursorLabel->raise();
         }
