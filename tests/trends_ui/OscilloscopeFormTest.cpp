@@ -5,6 +5,7 @@
 #include "parameters/parametercontener.h"
 #include "platform/ui/Charts.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/UITimers.h"
 #include "support/ScriptedDialogs.h"
 #include "trends/ui/OscilloscopeFormU.h"
 #include "trends/ui/RecordingVOscilloscopeFormU.h"
@@ -298,6 +299,77 @@ TEST(Oscilloscope, ThePictureOfADeviceInMetresStartsAtItsOffsetInMillimetres)
         EXPECT_DOUBLE_EQ(form->Bottom2Axis()->CustomLabelValue(0), 5.5);
         form->SetOscDataHolder(nullptr);
     }
+}
+
+TEST(Oscilloscope, AutoRefreshReadsAtShowAndAgainWhileTicked)
+{
+    TManualTimerClock clock;
+    auto holder = CreateOwned<TOscilloscopeDataHolderForOrvix>(nullptr);
+    auto form = CreateOwned<TOscilloscopeForm>(nullptr);
+    form->SetOscDataHolder(holder.get());
+    form->SetAutoRefreshWhenShowEnabled(true);
+    std::vector<bool> asked; // automatic or not, one entry per request
+    // The owner reads: the window is locked while the read runs, and the picture comes in at its end.
+    form->OnRefreshGomb = [&](TObject* Sender, Byte) {
+        asked.push_back(static_cast<TOscilloscopeForm*>(Sender)->RefreshIsAutomatic());
+        static_cast<TOscilloscopeForm*>(Sender)->SetRefreshGombDisabled(true);
+    };
+    const auto readEnds = [&] {
+        holder->StartRefreshing();
+        holder->EndRefreshing();
+        form->SetRefreshGombDisabled(false);
+    };
+    EXPECT_TRUE(form->AutoRefreshChecked()) << "ticked at creation";
+    form->show();
+    QCoreApplication::processEvents(); // the message posted at show
+    EXPECT_EQ(asked, std::vector<bool>{true});
+    // Nothing more while the read runs, however long it takes.
+    clock.Advance(3 * OscAutoRefreshIntervalMs);
+    EXPECT_EQ(asked.size(), 1u);
+    readEnds();
+    clock.Advance(OscAutoRefreshIntervalMs - 1);
+    EXPECT_EQ(asked.size(), 1u);
+    clock.Advance(1);
+    EXPECT_EQ(asked, (std::vector<bool>{true, true}));
+    readEnds();
+    // The user's own Refresh is no automatic one, and the next automatic read counts from its picture.
+    clock.Advance(OscAutoRefreshIntervalMs / 2);
+    form->RefreshExecute();
+    EXPECT_EQ(asked, (std::vector<bool>{true, true, false}));
+    readEnds();
+    clock.Advance(OscAutoRefreshIntervalMs - 1);
+    EXPECT_EQ(asked.size(), 3u);
+    clock.Advance(1);
+    EXPECT_EQ(asked.size(), 4u);
+    readEnds();
+    // Unticked, or hidden, the window reads nothing by itself; ticked again it reads at once.
+    form->SetAutoRefreshChecked(false);
+    clock.Advance(10 * OscAutoRefreshIntervalMs);
+    EXPECT_EQ(asked.size(), 4u);
+    form->SetAutoRefreshChecked(true);
+    EXPECT_EQ(asked.size(), 5u);
+    readEnds();
+    form->hide();
+    clock.Advance(10 * OscAutoRefreshIntervalMs);
+    EXPECT_EQ(asked.size(), 5u);
+    // A request the owner did not take (nothing read) leaves the next one to the timer.
+    form->show();
+    form->OnRefreshGomb = [&](TObject*, Byte) { asked.push_back(true); };
+    form->SetRefreshGombDisabled(false);
+    clock.Advance(OscAutoRefreshIntervalMs);
+    EXPECT_EQ(asked.size(), 6u);
+    clock.Advance(OscAutoRefreshIntervalMs);
+    EXPECT_EQ(asked.size(), 7u);
+
+    // The record viewer's page has nothing to read from.
+    auto page = CreateOwned<TRecordingVOscilloscopeForm>(nullptr);
+    int pageAsked = 0;
+    page->OnRefreshGomb = [&](TObject*, Byte) { ++pageAsked; };
+    page->SetAutoRefreshWhenShowEnabled(true);
+    page->show();
+    QCoreApplication::processEvents();
+    clock.Advance(10 * OscAutoRefreshIntervalMs);
+    EXPECT_EQ(pageAsked, 0);
 }
 
 namespace {

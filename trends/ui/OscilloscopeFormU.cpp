@@ -8,6 +8,7 @@
 #include "platform/ui/Charts.h"
 #include "platform/SysUtils.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/UITimers.h"
 #include "trends/ui/GenDiagramSettings.h"
 
 #include <QAction>
@@ -213,8 +214,17 @@ TOscilloscopeForm::TOscilloscopeForm(TComponent* AOwner) : TForm(AOwner)
     FAutoRefreshCheckBox = new QCheckBox(tr("Auto refresh oscilloscope diagram"), valuesGroup);
     FAutoRefreshCheckBox->setObjectName(QStringLiteral("AutoRefreshCheckBox"));
     FAutoRefreshCheckBox->setToolTip(
-        tr("It automatically updates the Oscilloscope diagram if the threshold has been changed successfully."));
+        tr("It automatically updates the Oscilloscope diagram: when the window opens, every %1 seconds while it is "
+           "open, and when the threshold has been changed successfully.")
+            .arg(OscAutoRefreshIntervalMs / 1000));
     FAutoRefreshCheckBox->setChecked(true);
+    connect(FAutoRefreshCheckBox, &QCheckBox::toggled, this, [this](bool Checked) {
+        // Ticked, the picture is brought up to date at once and then kept so.
+        if (Checked && isVisible())
+            AutoRefreshOscilloDiagramData();
+        else
+            ArmAutoRefresh();
+    });
     grid->addWidget(FAutoRefreshCheckBox, 5, 0, 1, 3);
     left->addWidget(valuesGroup);
     auto* cursorGroup = new QGroupBox(tr("Cursor"), this);
@@ -393,6 +403,11 @@ TOscilloscopeForm::TOscilloscopeForm(TComponent* AOwner) : TForm(AOwner)
         buttons->insertWidget(1, button);
     }
 
+    FAutoRefreshTimer = Create<TUITimer>(this);
+    FAutoRefreshTimer->SetEnabled(false);
+    FAutoRefreshTimer->SetInterval(OscAutoRefreshIntervalMs);
+    FAutoRefreshTimer->OnTimer = [this](TObject*) { AutoRefreshTimerFired(); };
+
     // In a TM450 programming window the picture and the parameters are its driver's.
     if (TComponent* owner = Owner())
         if (auto* driver = dynamic_cast<THART_QelTM450*>(owner->Owner())) {
@@ -403,8 +418,52 @@ TOscilloscopeForm::TOscilloscopeForm(TComponent* AOwner) : TForm(AOwner)
 
 void TOscilloscopeForm::AutoRefreshOscilloDiagramData()
 {
-    if (FAutoRefreshCheckBox->isChecked())
-        RefreshExecute();
+    if (!FAutoRefreshCheckBox->isChecked())
+        return;
+    FAutomaticRefresh = true;
+    RefreshExecute();
+    FAutomaticRefresh = false;
+    // A read that did not start leaves the next one to the timer.
+    ArmAutoRefresh();
+}
+
+bool TOscilloscopeForm::AutoRefreshChecked() const
+{
+    return FAutoRefreshCheckBox->isChecked();
+}
+
+void TOscilloscopeForm::SetAutoRefreshChecked(bool Value)
+{
+    FAutoRefreshCheckBox->setChecked(Value);
+}
+
+bool TOscilloscopeForm::AutoRefreshPending() const
+{
+    return FAutoRefreshTimer->Enabled();
+}
+
+bool TOscilloscopeForm::AutoRefreshWanted() const
+{
+    // A window whose box is hidden (the record viewer's) has nothing to read from.
+    return FAutoRefreshCheckBox->isChecked() && !FAutoRefreshCheckBox->isHidden() && isVisible()
+           && FRefreshAction->isEnabled();
+}
+
+void TOscilloscopeForm::ArmAutoRefresh()
+{
+    if (!FAutoRefreshTimer)
+        return;
+    // Restarted from now: the next read comes a whole interval after the last picture.
+    FAutoRefreshTimer->SetEnabled(false);
+    if (AutoRefreshWanted() && !FRefreshDisabled && !FDataRefreshingProgress)
+        FAutoRefreshTimer->SetEnabled(true);
+}
+
+void TOscilloscopeForm::AutoRefreshTimerFired()
+{
+    FAutoRefreshTimer->SetEnabled(false);
+    if (AutoRefreshWanted() && !FRefreshDisabled)
+        AutoRefreshOscilloDiagramData();
 }
 
 void TOscilloscopeForm::ScrollDistance(double aFraction)
@@ -556,6 +615,8 @@ void TOscilloscopeForm::DoShow()
 void TOscilloscopeForm::DoHide()
 {
     TForm::DoHide();
+    if (FAutoRefreshTimer)
+        FAutoRefreshTimer->SetEnabled(false);
     if (OnWinClosedEvent)
         OnWinClosedEvent(this);
 }
@@ -591,6 +652,7 @@ void TOscilloscopeForm::ReLinkedDataChangedEvent()
             return;
         FDataRefreshingProgress = false;
         RedrawFromHolder();
+        ArmAutoRefresh();
     };
     FLinkedOnDataChangedEvent = true;
 }
@@ -699,6 +761,7 @@ void TOscilloscopeForm::SetRefreshGombDisabled(bool Value)
     FRefreshAction->setEnabled(!Value);
     FModifyGomb->setEnabled(!Value);
     FDataRefreshingProgress = Value;
+    ArmAutoRefresh();
 }
 
 void TOscilloscopeForm::RedrawFromHolder()
