@@ -244,14 +244,23 @@ TEST_F(EchoMapWindowTest, ZoomStepsMoveTheMarkerAxesAlong)
     // Zoom - does nothing while the bottom axis starts at 0.
     window->ZoomOut();
     EXPECT_FALSE(window->EchoMapChart()->Zoomed());
-    const double width = window->MarkerAxis(0)->Maximum() - window->MarkerAxis(0)->Minimum();
+    // The marker axes label the bottom axis's distances: every zoom step takes them to its range, so that a
+    // marker stays over its distance.
+    const auto expectMarkersOverTheBottomAxis = [&] {
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_DOUBLE_EQ(window->MarkerAxis(i)->Minimum(), bottom->Minimum()) << i;
+            EXPECT_DOUBLE_EQ(window->MarkerAxis(i)->Maximum(), bottom->Maximum()) << i;
+        }
+    };
     window->ZoomIn();
     EXPECT_TRUE(window->EchoMapChart()->Zoomed());
     EXPECT_GT(bottom->Minimum(), 0);
-    EXPECT_NEAR(window->MarkerAxis(0)->Maximum() - window->MarkerAxis(0)->Minimum(), width * 0.9, 1e-9);
+    expectMarkersOverTheBottomAxis();
+    window->ZoomIn();
     window->ZoomOut();
-    EXPECT_NEAR(window->MarkerAxis(1)->Maximum() - window->MarkerAxis(1)->Minimum(), width * 0.9 * 1.1, 1e-9);
+    expectMarkersOverTheBottomAxis();
     window->ResetZoom();
+    expectMarkersOverTheBottomAxis();
     EXPECT_DOUBLE_EQ(bottom->Minimum(), 0);
 
     // Arrows scroll every distance axis by a hundredth of the visible range.
