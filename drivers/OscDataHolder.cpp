@@ -230,6 +230,12 @@ double TOscilloscopeDataHolderForOrvix::ConvertDistanceInMMTo(double distance_in
     return distance_in_mm / divisor;
 }
 
+double TOscilloscopeDataHolderForOrvix::MillimetresPerLengthUnit() const
+{
+    const double divisor = UnitDivisor(FLengthUnitCode, FLengthConvFactor);
+    return divisor == 0.0 && FLengthUnitCode != 240 ? 1.0 : divisor;
+}
+
 void TOscilloscopeDataHolderForOrvix::StartRefreshing()
 {
     if (FRefreshingProgress)

@@ -119,6 +119,9 @@ public:
 
     // A distance in millimetres in the current length unit.
     double ConvertDistanceInMMTo(double distance_in_mm);
+    // The millimetres of one length unit: 1 for millimetres and for a code without a conversion, the factor
+    // for the optional unit (0 when it has none).
+    double MillimetresPerLengthUnit() const;
 
     void StartRefreshing();
     void EndRefreshing();

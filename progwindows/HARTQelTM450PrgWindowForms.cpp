@@ -1247,6 +1247,8 @@ void THARTQelTM450PrgWForm::ShowOscilloscopeWindowGombClick()
         FOscilloscopeDiagram->OnThresholdModifyAmplitudeGomb = [this](TObject*, Byte& State) {
             OscilloscopeThresholdRequest(State);
         };
+        // With "Auto refresh" ticked the window shows a picture of its own once it is open.
+        FOscilloscopeDiagram->SetAutoRefreshWhenShowEnabled(true);
     }
     if (FOscilloscopeDiagram->isMinimized())
         FOscilloscopeDiagram->showNormal();
@@ -1257,7 +1259,10 @@ void THARTQelTM450PrgWForm::OscilloscopeRefreshRequest(Byte AskedGain)
 {
     THART_QelTM450* driver = TM450Driver();
     TBaseHARTNetwork* network = Network();
-    if (!driver || !network || !FOscilloscopeDiagram || !ConfirmWriteAccess())
+    if (!driver || !network || !FOscilloscopeDiagram)
+        return;
+    // The window's own refresh asks nobody: a write-protected device is then left alone.
+    if (FOscilloscopeDiagram->RefreshIsAutomatic() ? driver->DeviceIsWriteProtected() : !ConfirmWriteAccess())
         return;
     FOscilloscopeDiagram->SetRefreshGombDisabled(true);
     driver->SetAskedGain_OscilloscopeFncORVIXField(AskedGain);

@@ -19,7 +19,8 @@ TThresholdFrm_TM450::TThresholdFrm_TM450(TComponent* AOwner, QWidget* Parent) : 
     FGroup = Group(layout, QStringLiteral("ThresholdGroupBox"), tr("Threshold"));
     QGridLayout* grid = GridOf(FGroup);
     FThresholdDistance = Spin(this, FGroup, QStringLiteral("ThresholdDistance_SpinEdit"), 3);
-    FPulseAmplitude = Limited(Spin(this, FGroup, QStringLiteral("PulseAmplitude_SpinEdit"), 0), 0, 25000);
+    // Volts, to three decimals.
+    FPulseAmplitude = Limited(Spin(this, FGroup, QStringLiteral("PulseAmplitude_SpinEdit"), 3), 0, 25000);
     FPulseGain = Limited(Spin(this, FGroup, QStringLiteral("PulseGain_SpinEdit"), -1), 0, 100);
     FThresholdAmplitude = Limited(Spin(this, FGroup, QStringLiteral("ThresholdAmplitude_SpinEdit"), 0), 50, 25000);
     FThresholdAmplitude->SetValue(50);

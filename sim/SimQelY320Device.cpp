@@ -1,6 +1,10 @@
 #include "sim/SimQelY320Device.h"
 
+#include "sim/SimHartFamilies.h"
+
 #include <QtEndian>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 using namespace SimHart;
@@ -65,6 +69,8 @@ TSimQelY320Device::TSimQelY320Device(Cardinal DeviceId, bool Y320) : TSimQelTabl
     id.FinalAssembly = 320;
     // Bytes 0-5 the maker's, 6 extended status, 7 operating mode, 8 standardized status 0.
     AdditionalStatus() = QByteArray(9, '\0');
+    // The level, distance, volume and temperature of the tank the echo picture shows.
+    SetSimLevelVariables(*this, id.DeviceId);
     FFwSubCode = Y320 ? 0x0003 : 0x0002;
     // The firmware version: attribute 2 gives SpecVer, MajorVer and a two-digit MinorVer of parameter 96.
     Parameters()[96].Value = 1304;
@@ -73,19 +79,60 @@ TSimQelY320Device::TSimQelY320Device(Cardinal DeviceId, bool Y320) : TSimQelTabl
     // The Y320's distances and dimensions are in metres, its current output in mA.
     for (Byte number : {3, 4, 5, 6, 10, 11, 29, 41, 42, 43, 44, 45, 46, 86, 87})
         Parameters()[number].Unit = 45;
+    // The tank: the zero level 6 m from the sensor, a dead zone over the transmit pulse.
+    Parameters()[4].Value = Parameters()[4].Default = 6.0;
+    Parameters()[5].Value = Parameters()[5].Default = 0.3;
     Parameters()[8].Unit = 39;
     Parameters()[94].Value = 1203;
     FIdStrings = {Field16(Y320 ? "Y320-100" : "YK320-100"), Field16("Q0001234"), Field16("V2"), Field16("S998877")};
     FDescriptor = {DefaultDescriptor(false), DefaultDescriptor(true)};
-    // A level echo at sample 150 (13 m with the coefficients) on a low noise floor.
+    // A false echo near the top (under the threshold mask), the level echo (selected) where the level
+    // variables say, the tank bottom.
+    const TSimHartVariable* distance = Variable(1);
+    EchoList() = {{0.8F, 20.0F}, {distance ? distance->Value : 3.655F, 26.0F}, {6.0F, 15.0F}};
+    SetSelectedPeak(1);
+    DrawEchoMap();
+}
+
+int TSimQelY320Device::SampleAt(double Distance) const
+{
+    return int(std::lround((Distance - FCoefficients[3]) / FCoefficients[1] + FCoefficients[0]));
+}
+
+Word TSimQelY320Device::PeakADValue(double Decibel)
+{
+    return Word(std::lround(std::pow(10.0, Decibel / 20.0) * 4000.0 / 32.0));
+}
+
+void TSimQelY320Device::DrawEchoMap()
+{
+    std::vector<double> curve(EchoMapSamples);
+    for (int i = 0; i < EchoMapSamples; ++i)
+        curve[size_t(i)] = 150 + (i * 37) % 60;
+    const auto hump = [&](int Centre, double Height, double Width) {
+        for (int i = 0; i < EchoMapSamples; ++i)
+            curve[size_t(i)] = std::max(curve[size_t(i)], Height * std::exp(-std::pow((i - Centre) / Width, 2)));
+    };
+    // The transmit pulse rings down within the dead zone.
+    hump(SampleAt(0), 3600, 3);
+    for (const TSimEchoListPeak& peak : EchoList())
+        hump(SampleAt(peak.Distance), PeakADValue(peak.Amplitude), 2.5);
     std::vector<Word>& lf = EchoMap(0);
-    lf.assign(200, 0);
-    for (size_t i = 0; i < lf.size(); ++i)
-        lf[i] = Word(200 + (i * 6) % 40);
-    // Bit 0 of a sample is its sign flag: the echo's own samples are even.
-    for (size_t i = 145; i < 156; ++i)
-        lf[i] = Word(2000 - 150 * (i > 150 ? i - 150 : 150 - i));
-    lf[160] = Word(301); // one negative sample
+    lf.assign(size_t(EchoMapSamples), 0);
+    // Bit 0 of a sample is its sign flag: the curve's own samples are even, one sample in the noise is not.
+    for (int i = 0; i < EchoMapSamples; ++i)
+        lf[size_t(i)] = Word(std::min(4094L, std::lround(curve[size_t(i)])) & ~1);
+    lf[size_t(NegativeSample)] |= 1;
+}
+
+void TSimQelY320Device::ProcessMoved()
+{
+    const TSimHartVariable* distance = Variable(1);
+    const size_t selected = SelectedPeak();
+    if (!distance || selected >= EchoList().size())
+        return;
+    EchoList()[selected].Distance = distance->Value;
+    DrawEchoMap();
 }
 
 QByteArray TSimQelY320Device::DefaultDescriptor(bool Calibration) const
@@ -103,17 +150,17 @@ QByteArray TSimQelY320Device::DefaultDescriptor(bool Calibration) const
     PutLE16(page, 20);
     PutLESingle(page, 0.5F);
     PutLE16(page, 30);
-    // Main line: start, mid, end.
-    const float distances[3] = {5.5F, 13.0F, 40.0F};
+    // Main line: start past the dead zone, mid, end past the tank bottom; above the noise, below the level echo.
+    const float distances[3] = {0.3F, 3.0F, 7.0F};
     const int ad[3] = {Calibration ? 1500 : 1200, 800, 600};
     for (int i = 0; i < 3; ++i) {
         PutLESingle(page, distances[i]);
         PutLE16(page, ad[i]);
     }
-    // One mask around 20 m, three unused.
-    PutLESingle(page, 20.5F);
-    PutLE16(page, 1000);
-    PutLESingle(page, 2.5F);
+    // One mask over the false echo near the top, three unused.
+    PutLESingle(page, 0.8F);
+    PutLE16(page, 2000);
+    PutLESingle(page, 0.4F);
     for (int i = 0; i < 3; ++i) {
         PutLESingle(page, 0);
         PutLE16(page, 0);
@@ -132,14 +179,18 @@ QByteArray TSimQelY320Device::Variables() const
     auto* self = const_cast<TSimQelY320Device*>(this);
     const TSimHartVariable& pv = self->Dynamic(0);
     QByteArray out;
+    const TSimHartVariable* level = self->Variable(0);
+    const TSimHartVariable* distance = self->Variable(1);
+    const TSimEchoListPeak echo =
+        SelectedPeak() < self->EchoList().size() ? self->EchoList()[SelectedPeak()] : TSimEchoListPeak{};
     PutWord(out, FWarningBits);
     Put8(out, pv.Unit);
     PutSingle(out, pv.Value);
     Put8(out, 45);
     PutSingle(out, 2.0F);
     Put8(out, 45);
-    PutSingle(out, 4.75F); // level
-    PutSingle(out, 13.0F); // distance
+    PutSingle(out, level ? level->Value : 0.0F);
+    PutSingle(out, distance ? distance->Value : 0.0F);
     Put8(out, 41);         // litres
     PutU64(out, FTotaliser1Ml);
     PutU64(out, FTotaliser2Ml);
@@ -150,7 +201,7 @@ QByteArray TSimQelY320Device::Variables() const
     Put8(out, 50);
     PutCardinal(out, 1);
     if (FLongVariables) {
-        PutSingle(out, 42.5F);
+        PutSingle(out, echo.Amplitude);
         PutSingle(out, 7.0F);
         Put8(out, 21);
         PutSingle(out, 0.01F);

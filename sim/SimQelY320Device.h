@@ -10,7 +10,15 @@
 //
 // Command 202 answers the four calibration coefficients of the sample grid (the sample index of the transmit
 // pulse's rise, the distance of one sample, a second correction and the distance offset, all in metres but
-// the first) as singles, then four spare bytes.
+// the first) as singles, then four spare bytes: sample i lies at (i - rise) x one sample + offset.
+//
+// One picture of the tank (6 m from the sensor to the bottom, SimTankAt): the echo list holds a false echo
+// near the top, the level echo (the selected peak) at the distance the device measures and the tank bottom;
+// the LF echo map is drawn from that list on the grid of the coefficients, a hump of A/D value
+// 10^(dB / 20) x 125 at each peak after the transmit pulse at distance 0; command 141 carries the level and
+// the distance of the level variables and the level echo's amplitude. While a process moves the level, the
+// level echo and its hump follow. The zero-level distance (P4) is the tank's 6 m, the dead zone (P5) covers
+// the transmit pulse, and the threshold descriptor's points and mask lie in the tank.
 //
 // Table 12 (commands 144 and 145) is the threshold-curve descriptor, page 0 the user set and page 1 the
 // calibration set, 95 bytes each whose multi-byte fields are little-endian: distance unit, initialisation
@@ -55,6 +63,15 @@ public:
     std::uint64_t Totaliser1Ml() const { return FTotaliser1Ml; }
     void SetTotaliser1Ml(std::uint64_t Value) { FTotaliser1Ml = Value; }
     std::array<float, 4>& Coefficients() { return FCoefficients; }
+    // Draws the LF echo map anew from the echo list on the grid of the coefficients.
+    void DrawEchoMap();
+    // The LF sample at a distance (m) on the grid of the coefficients.
+    int SampleAt(double Distance) const;
+    // The A/D value of a peak of this amplitude (dB).
+    static Word PeakADValue(double Decibel);
+    static constexpr int EchoMapSamples = 200;
+    // An LF sample with its sign flag set (bit 0), in the noise past the tank bottom.
+    static constexpr int NegativeSample = 185;
     QByteArray& DescriptorPage(int Page) { return FDescriptor[size_t(Page & 1)]; }
     Word FwFeatureSubCode() const { return FFwSubCode; }
     void SetFwFeatureSubCode(Word Value) { FFwSubCode = Value; }
@@ -69,6 +86,7 @@ public:
 protected:
     bool Command(Word Number, const QByteArray& Data, TSimHartResult& Result) override;
     Word FamilyStatus() const override;
+    void ProcessMoved() override;
 
 private:
     QByteArray Variables() const;
@@ -78,7 +96,7 @@ private:
     Word FWarningBits = 0;
     std::uint64_t FTotaliser1Ml = 2500000;
     std::uint64_t FTotaliser2Ml = 7000;
-    std::array<float, 4> FCoefficients = {100.0F, 0.25F, 0.125F, 0.5F};
+    std::array<float, 4> FCoefficients = {20.0F, 0.04F, 0.02F, 0.0F};
     std::array<QByteArray, 2> FDescriptor;
     Word FFwSubCode = 1;
     std::array<QByteArray, 4> FIdStrings;

@@ -33,6 +33,9 @@ QString TextFrom(const QByteArray& Bytes)
     return QString::fromLatin1(zero < 0 ? Bytes : Bytes.left(zero));
 }
 
+// The reference pulse's position in its window, as command 156 reports it.
+constexpr int ReferencePosition = 12;
+
 bool Short(const QByteArray& Data, int Count, TSimHartResult& Result)
 {
     if (Data.size() >= Count)
@@ -69,8 +72,8 @@ TSimTM450Device::TSimTM450Device(Cardinal DeviceId)
                        QStringLiteral("TM"),      QStringLiteral("A5C3")};
     // Customer settings: tank 6 m, probe 5.5 m, dead zone 200 mm, detection delay 100 mm, threshold, level
     // output 0-5 m, damping 1 s; factory settings: offset, period, speeds, epsilon, electronic offset.
-    FSettings = {{4, 1.0F},    {5, 6000.0F},  {6, 200.0F}, {7, 5500.0F}, {8, 100.0F}, {9, 900.0F},   {10, 1000.0F},
-                 {11, 1.0F},   {12, 0.0F},    {13, 2.0F},  {14, 3.0F},   {15, 0.0F},  {22, 7.0F},    {23, 2.5F},
+    FSettings = {{4, 1.0F},    {5, 6000.0F},  {6, 200.0F}, {7, 5500.0F}, {8, 100.0F}, {9, 900.0F},   {10, 3655.0F},
+                 {11, 1.0F},   {12, 0.0F},    {13, 2.0F},  {14, 3.0F},   {15, 0.0F},  {22, 2.0F},    {23, 2.0F},
                  {24, 0.0F},   {40, 0.0F},    {41, 0.0F},  {42, 128.0F}, {43, 0.0F},  {44, 12.0F},   {45, 263.0F},
                  {46, 150.0F}, {47, 1.5189F}, {48, 1.0F},  {49, 1.0F},   {50, 0.0F},  {51, 1000.0F}, {52, 77.0F},
                  {53, 3.1F},   {54, -3.05F},  {55, 2.5F},  {56, 2.45F}};
@@ -144,14 +147,36 @@ QByteArray TSimTM450Device::IdentificationData(Byte Tx) const
     return out;
 }
 
+Byte TSimTM450Device::PulseByte(double Volts)
+{
+    return Byte(std::clamp(std::lround(Volts * 512.0 / 5.0), 0L, 255L));
+}
+
+double TSimTM450Device::SampleDistanceMm(int Position) const
+{
+    // The picture starts this many samples before the reference pulse.
+    const int before = int(std::trunc(Setting(45) / SampleSpacingMm)) + int(std::trunc((ReferencePosition - 27) / 4.0));
+    return (Position - before) * SampleSpacingMm;
+}
+
 Byte TSimTM450Device::Sample(int Block, int Index) const
 {
-    // An echo curve: a reference pulse near the start and the level's pulse where the level is.
-    const int position = (Block - 1) * 20 + Index;
-    const int level = 20 + int(FBlockCount) * 20 / 2;
-    const double pulse =
-        200.0 * std::exp(-std::pow((position - level) / 3.0, 2)) + 150.0 * std::exp(-std::pow((position - 5) / 2.0, 2));
-    return Byte(std::clamp(10.0 + pulse, 0.0, 255.0));
+    // An echo curve: the reference pulse at distance 0, the level's pulse at the threshold distance and a
+    // small one at the probe's end, on a low floor.
+    const double at = SampleDistanceMm((Block - 1) * 20 + Index);
+    const auto pulse = [at](double Where, double Bytes) {
+        return Bytes * std::exp(-std::pow((at - Where) / (3 * SampleSpacingMm), 2));
+    };
+    const double level = PulseByte(Setting(23)) - 10.0;
+    const double curve = 10.0 + pulse(0, 170) + pulse(Setting(10), level) + pulse(Setting(7), 30);
+    return Byte(std::clamp(std::lround(curve), 0L, 255L));
+}
+
+void TSimTM450Device::ProcessMoved()
+{
+    // The level echo is found where the level is: its distance from the reference.
+    if (const TSimHartVariable* distance = Variable(1))
+        FSettings[10] = Single(distance->Value * 1000.0);
 }
 
 bool TSimTM450Device::Command(Word Number, const QByteArray& Data, TSimHartResult& Result)
@@ -293,7 +318,7 @@ bool TSimTM450Device::Command(Word Number, const QByteArray& Data, TSimHartResul
         return true;
     case 156:
         // Reference, flange and level: window or delay, position, amplitude (1/102.4 V), count.
-        for (int b : {3, 12, 180, 0, 1, 30, 120, 0, 4, 9, 200, 1})
+        for (int b : {3, ReferencePosition, 180, 0, 1, 30, 120, 0, 4, 9, int(PulseByte(Setting(23))), 1})
             PutByte(out, b);
         return true;
     case 159: {
@@ -463,8 +488,8 @@ bool TSimTM450Device::Command(Word Number, const QByteArray& Data, TSimHartResul
             FLastAskedGain = At(Data, 1);
             PutByte(out, 0);
             PutByte(out, std::min<int>(FLastAskedGain, 3));
-            PutSingle(out, 1000.0F);
-            PutSingle(out, Setting(9) / 1000.0F);
+            PutSingle(out, Single(SampleSpacingMm * Setting(47) * Setting(48)));
+            PutSingle(out, Setting(9));
             PutSingle(out, Setting(23));
             PutByte(out, FBlockCount);
             return true;

@@ -8,6 +8,14 @@
 //
 // Its transmitter variables for commands 53 and 54 are 1 level, 2 distance (in the length unit), 3 volume and
 // 4 ullage volume (in the volume unit). Lengths are kept in millimetres and travel so in the pair commands.
+//
+// The oscilloscope picture (184) is the probe as the device sees it: its samples stand SampleSpacingMm
+// apart (the step between points of transaction 0 divided by the calibration speed, electrical times
+// mechanical), the first one offset of measure (P45) and reference position before the reference pulse at
+// distance 0, and the level pulse stands at the threshold distance (P10) with the level pulse amplitude (P23,
+// 5/512 V a step), as the pulse information (156) says too. While a process moves the level, P10 follows
+// the distance it measures. The threshold of transaction 0 is P9 in millivolts, the level amplitude P23 in
+// volts.
 // The service commands (161, 163, 165, 171, 175, 179, 180, 182) need the service password, which command 159
 // can change for the session; a wrong one is refused with response code 16.
 #pragma once
@@ -26,6 +34,7 @@ public:
     // The device's fixed service password, written here from the wire format.
     static constexpr Word ServicePassword = 0x1C5B;
     static constexpr int MaxPoints = 20;
+    static constexpr double SampleSpacingMm = 60;
 
     explicit TSimTM450Device(Cardinal DeviceId = 0x100001);
 
@@ -60,10 +69,16 @@ public:
     // The last reset mode of command 171 (-1 before any).
     int LastReset() const { return FLastReset; }
 
+    // The distance of an oscilloscope sample (0-based over all blocks) in millimetres.
+    double SampleDistanceMm(int Position) const;
+
 protected:
     bool Command(Word Number, const QByteArray& Data, TSimHartResult& Result) override;
+    void ProcessMoved() override;
 
 private:
+    // The pulse bytes of the picture: 5/512 V a step.
+    static Byte PulseByte(double Volts);
     bool ServiceRefused(const QByteArray& Data, int At, TSimHartResult& Result) const;
     QByteArray PairData(Byte Pair) const;
     QByteArray FactoryPairData(Byte Pair) const;

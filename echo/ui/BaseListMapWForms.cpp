@@ -102,6 +102,10 @@ TBaseListMapWForm::TBaseListMapWForm(TComponent* AOwner, QWidget* Parent) : TFor
     FChart->SetTitle(tr("Device Echo map"));
     FChart->SetTitleBold(true);
     FChart->SetZoomPenColor(clLime);
+    // The picture is zoomed along the distance, by the buttons, the keys, a rubber band and the mouse wheel
+    // alike; the amplitudes and the labels of the echoes stay in view.
+    FChart->SetZoomDirection(czdHorizontal);
+    FChart->SetWheelZoomEnabled(true);
     TChartAxis* bottom = FChart->BottomAxis();
     bottom->SetTitle(tr("Distance [m]"));
     bottom->SetLabelsFormat(QStringLiteral("#.###"));
@@ -220,6 +224,7 @@ TBaseListMapWForm::TBaseListMapWForm(TComponent* AOwner, QWidget* Parent) : TFor
         TChartAxis* axis = FChart->AddCustomAxis(true, false, QStringLiteral("NO_VISIBLE_AXES"));
         axis->SetTitle(QStringLiteral("NO_VISIBLE_AXES"));
         axis->SetTitleVisible(false);
+        axis->SetAxisColor(clNone);
         axis->SetAutomatic(false);
         axis->SetAutomaticMinimum(false);
         axis->SetAutomaticMaximum(false);
@@ -380,6 +385,8 @@ TBaseListMapWForm::TBaseListMapWForm(TComponent* AOwner, QWidget* Parent) : TFor
         UpdateHorizScrollBar();
         UpdateVertScrollBar();
     };
+    // The marker axes label distances of the bottom axis: whatever moves it, they stand over the same range.
+    FChart->OnRangeChanged = [this](TChart*) { FollowBottomAxis(); };
     FChart->OnLegendCheck = [this](TChart*, TChartSeries*) {
         FExtraSeriesAktNum = -1;
         ArrangeExtraAxes();
@@ -1078,17 +1085,23 @@ void TBaseListMapWForm::ChartZoomed(const TChartZoomInfo& Info)
         if (vertical)
             for (TChartAxis* axis : verticals)
                 axis->GrowRange(fraction);
-        for (TChartAxis* axis : {FBottom2Axes, FBottom3Axes})
-            if (axis)
-                axis->GrowRange(fraction);
-    } else {
-        if (vertical)
-            for (TChartAxis* axis : verticals)
-                axis->SetMinMax(axis->PixelToValue(Info.Rect.bottom()), axis->PixelToValue(Info.Rect.top()));
-        for (TChartAxis* axis : {FBottom2Axes, FBottom3Axes})
-            if (axis)
-                axis->SetMinMax(FChart->BottomAxis()->Minimum(), FChart->BottomAxis()->Maximum());
+    } else if (vertical) {
+        for (TChartAxis* axis : verticals)
+            axis->SetMinMax(axis->PixelToValue(Info.Rect.bottom()), axis->PixelToValue(Info.Rect.top()));
     }
+    FollowBottomAxis();
+}
+
+void TBaseListMapWForm::FollowBottomAxis()
+{
+    if (FFollowingBottom)
+        return;
+    FFollowingBottom = true;
+    const TChartAxis* bottom = FChart->BottomAxis();
+    for (TChartAxis* axis : {FBottom2Axes, FBottom3Axes})
+        if (axis && (axis->Minimum() != bottom->Minimum() || axis->Maximum() != bottom->Maximum()))
+            axis->SetMinMax(bottom->Minimum(), bottom->Maximum());
+    FFollowingBottom = false;
 }
 
 void TBaseListMapWForm::UpdateHorizScrollBar()

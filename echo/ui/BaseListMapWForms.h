@@ -244,6 +244,8 @@ protected:
 private:
     void AttachStore(TEchoInfoStorageHolder* Value);
     void ChartZoomed(const TChartZoomInfo& Info);
+    // The two marker axes take the bottom axis's range.
+    void FollowBottomAxis();
     void ScrollBarMoved(int Position);
     void VertScrollBarMoved(int Position);
     void ScrollHorizontal(double Fraction);
@@ -260,6 +262,7 @@ private:
     QAction* FAllPanelsAction = nullptr;
 
     TChart* FChart = nullptr;
+    bool FFollowingBottom = false;
     TChartAxis* FBottom2Axes = nullptr;
     TChartAxis* FBottom3Axes = nullptr;
     QLabel* FNoEchoSignalLabel = nullptr;

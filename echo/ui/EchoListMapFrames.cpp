@@ -42,6 +42,11 @@ TEchoListMapFrame::TEchoListMapFrame(TComponent* AOwner, QWidget* Parent) : TFra
     FGetButton = new QPushButton(tr("Get"), readBox);
     FGetButton->setObjectName(QStringLiteral("GetGomb"));
     FGetButton->setToolTip(tr("Get from device"));
+    // Held down, the button keeps the device being read again and again: it says so, and that it stops it.
+    connect(FGetButton, &QPushButton::toggled, this, [this](bool Down) {
+        FGetButton->setText(Down ? tr("Stop") : tr("Get"));
+        FGetButton->setToolTip(Down ? tr("Stop the automatic refresh") : tr("Get from device"));
+    });
     FOnlyEchoList = new QCheckBox(tr("Only Echo list"), readBox);
     FOnlyEchoList->setObjectName(QStringLiteral("OnlyEchoListCheckBox"));
     FOnlyEchoList->setToolTip(tr("Load only Echo list from device"));
@@ -269,22 +274,33 @@ void TEchoListMapFrame::OnlyEchoListChanged()
 void TEchoListMapFrame::AutoRefreshChanged()
 {
     // Repeated reading makes the read button latch: the first press holds it down, the second lets it go.
-    FGetButton->setCheckable(FAutoRefresh->isChecked());
-    FGetButton->setProperty("GroupIndex", FAutoRefresh->isChecked() ? LatchingGroupIndex : 0);
+    // Ticked, the reading starts at once, as that first press would; unticked, a repetition under way stops.
+    const bool ticked = FAutoRefresh->isChecked();
+    const bool running = FGetButton->isCheckable() && FGetButton->isChecked();
+    FGetButton->setCheckable(true);
+    if (ticked && !running) {
+        FGetButton->setChecked(true);
+        GetExecute();
+    } else if (!ticked && running) {
+        FGetButton->setChecked(false);
+        GetExecute();
+    }
+    FGetButton->setCheckable(ticked);
+    FGetButton->setProperty("GroupIndex", ticked ? LatchingGroupIndex : 0);
 }
 
 void TEchoListMapFrame::GetExecute()
 {
     Integer mode = rmStop;
     const bool onlyList = FOnlyEchoList->isChecked();
-    if (!FAutoRefresh->isChecked()) {
+    if (!FGetButton->isCheckable()) {
         if (FEchoInfoStorageHolder)
             FEchoInfoStorageHolder->EchoList()->ClearAllItemsValue();
         mode = onlyList ? rmListOnce : rmOnce;
     } else if (FGetButton->isChecked()) {
         if (FEchoInfoStorageHolder)
             FEchoInfoStorageHolder->EchoList()->ClearAllItemsValue();
-        FAutoRefresh->setEnabled(false);
+        // "Auto Refresh" stays at hand: unticking it stops the repeated reading.
         FTimeSpin->setEnabled(false);
         FSecLabel->setEnabled(false);
         mode = onlyList ? rmListRepeat : rmRepeat;
@@ -304,6 +320,8 @@ void TEchoListMapFrame::StopLekeres()
     FSecLabel->setEnabled(true);
     if (FGetButton->isCheckable())
         FGetButton->setChecked(false);
+    // The repetition is over, whoever ended it: the box says so.
+    FAutoRefresh->setChecked(false);
 }
 
 bool TEchoListMapFrame::IsEchoMapDiagramShowing() const

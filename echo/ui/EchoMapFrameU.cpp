@@ -49,6 +49,11 @@ TEchoMapFrame::TEchoMapFrame(TComponent* AOwner, QWidget* Parent) : TFrame(AOwne
     FGetButton = new QPushButton(tr("Get"), readBox);
     FGetButton->setObjectName(QStringLiteral("GetGomb"));
     FGetButton->setToolTip(tr("Get from device"));
+    // Held down, the button keeps the device being read again and again: it says so, and that it stops it.
+    connect(FGetButton, &QPushButton::toggled, this, [this](bool Down) {
+        FGetButton->setText(Down ? tr("Stop") : tr("Get"));
+        FGetButton->setToolTip(Down ? tr("Stop the automatic refresh") : tr("Get from device"));
+    });
     FAutoRefreshBox = new QCheckBox(tr("Auto Refresh"), readBox);
     FAutoRefreshBox->setObjectName(QStringLiteral("AutoRefreshCheckBox"));
     FTimeSpin = Create<TMySpinEdit>(this, readBox);
@@ -242,8 +247,7 @@ void TEchoMapFrame::UpdateSaveEnabled()
 
 void TEchoMapFrame::SetReadControlsEnabled(bool Value)
 {
-    FActionAutoRefresh->setEnabled(Value);
-    FAutoRefreshBox->setEnabled(Value);
+    // "Auto Refresh" stays at hand: unticking it stops the repeated reading.
     FTimeSpin->setEnabled(Value);
     FSecLabel->setEnabled(Value);
 }
@@ -252,18 +256,29 @@ void TEchoMapFrame::StopLekeres()
 {
     SetReadControlsEnabled(true);
     FGetButton->setChecked(false);
+    // The repetition is over, whoever ended it: the box says so.
+    FActionAutoRefresh->setChecked(false);
 }
 
 void TEchoMapFrame::AutoRefreshExecute(bool Checked)
 {
-    if (!Checked)
+    // Ticked, the map is read again and again at once, as a press of the latching Get would; unticked, a
+    // repetition under way stops.
+    const bool running = FGetButton->isChecked();
+    FGetButton->setCheckable(true);
+    if (Checked && !running) {
+        FGetButton->setChecked(true);
+        GetExecute();
+    } else if (!Checked && running) {
         FGetButton->setChecked(false);
+        GetExecute();
+    }
     FGetButton->setCheckable(Checked);
 }
 
 void TEchoMapFrame::GetExecute()
 {
-    if (FActionAutoRefresh->isChecked()) {
+    if (FGetButton->isCheckable()) {
         if (FGetButton->isChecked()) {
             if (FEchoMapHolder)
                 FEchoMapHolder->ClearAllItemsValue();

@@ -48,7 +48,8 @@ public:
     // The last read mode asked for.
     Integer ReadMode() const { return FReadMode; }
 
-    // Ends a repeated reading on the frame's side: Auto Refresh and the period usable again, Get released.
+    // Ends a repeated reading on the frame's side: the period usable again, Get released, Auto Refresh
+    // unticked.
     void StopLekeres();
 
     // The actions.

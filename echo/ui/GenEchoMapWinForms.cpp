@@ -52,9 +52,7 @@ TEchoMapWindowForm::TEchoMapWindowForm(TComponent* AOwner, QWidget* Parent) : TF
     FChart->SetTitle(tr("Device Echo map"));
     FChart->SetLegendCheckBoxes(false);
     FChart->SetZoomDirection(czdHorizontal);
-    // The marker labels are wide; the chart library leaves out a label that would stand past the chart's
-    // edge, so the plotting area keeps room beside it for the labels of distances near its ends.
-    FChart->SetMargins(180, 0, 150, 0);
+    FChart->SetWheelZoomEnabled(true);
     FChart->SetPanningEnabled(true);
     TChartAxis* bottom = FChart->BottomAxis();
     bottom->SetAutomatic(false);
@@ -144,6 +142,8 @@ TEchoMapWindowForm::TEchoMapWindowForm(TComponent* AOwner, QWidget* Parent) : TF
             [this](const QPoint& At) { FMenu->popup(FChart->mapToGlobal(At)); });
 
     FChart->OnZoom = [this](TChart*, const TChartZoomInfo& Info) { ChartZoomed(Info); };
+    // The marker axes label distances of the bottom axis: whatever moves it, they stand over the same range.
+    FChart->OnRangeChanged = [this](TChart*) { FollowBottomAxis(); };
     FChart->OnUndoZoom = [this](TChart*) { UpdateScrollBar(); };
     FChart->OnScroll = [this](TChart*) { UpdateScrollBar(); };
 
@@ -153,6 +153,9 @@ TEchoMapWindowForm::TEchoMapWindowForm(TComponent* AOwner, QWidget* Parent) : TF
         if (FEchoMapHolder && FEchoMapHolder->TableSize() > 0) {
             RefreshNoiseArea();
             RefreshMarkerLabels();
+            // The overlay values come after the pairs: the range takes in their markers, unless the user zoomed.
+            if (!FChart->Zoomed())
+                SetDistanceRange();
         }
     };
 
@@ -267,16 +270,30 @@ void TEchoMapWindowForm::RefreshDiagram()
             echo->AddXY(0, 0);
     }
     RefreshNoiseArea();
-    const double maxDistance = echo->HasExtent() ? echo->MaxX() : 0;
-    const double top = maxDistance > 0 ? 2 * maxDistance : 1;
-    bottom->SetMinMax(0, top);
-    if (MarkerAxis(0) && MarkerAxis(1)) {
+    SetDistanceRange();
+    if (MarkerAxis(0) && MarkerAxis(1))
         RefreshMarkerLabels();
-        MarkerAxis(0)->SetMinMax(0, top);
-        MarkerAxis(1)->SetMinMax(0, top);
-    }
     UpdateScrollBar();
     FChart->Invalidate();
+}
+
+void TEchoMapWindowForm::SetDistanceRange()
+{
+    TChartSeries* echo = Series(siEcho);
+    const double maxDistance = echo->HasExtent() ? echo->MaxX() : 0;
+    double top = maxDistance > 0 ? 2 * maxDistance : 1;
+    // The distances the markers label belong to the picture as well: the measuring range is shown whole.
+    if (FEchoMapHolder && FEchoMapHolder->TableSize() > 0) {
+        const TEchoMapParametersInfos* infos = FEchoMapHolder->EchoMapParamInfos();
+        for (const Single marker : {infos->MaxDistance(), infos->BlockingValue1(), infos->Assigned4mAValue(),
+                                    infos->Assigned20mAValue()})
+            if (std::isfinite(marker) && marker > 0)
+                top = std::max(top, 1.05 * double(marker));
+    }
+    FChart->BottomAxis()->SetMinMax(0, top);
+    for (int i = 0; i < 2; ++i)
+        if (TChartAxis* axis = MarkerAxis(i))
+            axis->SetMinMax(0, top);
 }
 
 void TEchoMapWindowForm::RefreshNoiseArea()
@@ -358,22 +375,23 @@ void TEchoMapWindowForm::ResetZoom()
     FChart->setFocus();
 }
 
-void TEchoMapWindowForm::ChartZoomed(const TChartZoomInfo& Info)
+void TEchoMapWindowForm::ChartZoomed(const TChartZoomInfo&)
 {
-    for (int i = 0; i < 2; ++i) {
-        TChartAxis* axis = MarkerAxis(i);
-        if (!axis)
-            continue;
-        if (Info.FromPercent) {
-            axis->GrowRange(Info.ZoomIn ? -0.05 : 0.05);
-        } else {
-            TChartAxis* bottom = FChart->BottomAxis();
-            const double a = bottom->PixelToValue(Info.Rect.left());
-            const double b = bottom->PixelToValue(Info.Rect.right());
-            axis->SetMinMax(std::min(a, b), std::max(a, b));
-        }
-    }
+    FollowBottomAxis();
     UpdateScrollBar();
+}
+
+void TEchoMapWindowForm::FollowBottomAxis()
+{
+    if (FFollowingBottom)
+        return;
+    FFollowingBottom = true;
+    const TChartAxis* bottom = FChart->BottomAxis();
+    for (int i = 0; i < 2; ++i)
+        if (TChartAxis* axis = MarkerAxis(i);
+            axis && (axis->Minimum() != bottom->Minimum() || axis->Maximum() != bottom->Maximum()))
+            axis->SetMinMax(bottom->Minimum(), bottom->Maximum());
+    FFollowingBottom = false;
 }
 
 void TEchoMapWindowForm::ScrollBy(double Offset)

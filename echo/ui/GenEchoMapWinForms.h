@@ -70,6 +70,10 @@ protected:
 
 private:
     void ChartZoomed(const TChartZoomInfo& Info);
+    // The marker axes take the bottom axis's range.
+    void FollowBottomAxis();
+    // 0 to twice the farthest echo, or past the farthest marker.
+    void SetDistanceRange();
     void ScrollBarChanged(int Position);
     void UnbindHolder();
 
@@ -82,6 +86,7 @@ private:
     bool FShowNoiseSeries = true;
     bool FEchoOffsetingModeOn = true;
     bool FZoomStep = false;
+    bool FFollowingBottom = false;
     bool FZoomIn = false;
     bool FScrollBarUpdating = false;
 };

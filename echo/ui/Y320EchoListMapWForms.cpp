@@ -433,13 +433,25 @@ void TY320EchoListMapWForm::RefreshDiagram()
     }
     UpdateNoiseArea();
 
+    // The distances the map and the echo list cover, with a little room before them and more after (for the
+    // labels of the farthest echoes): 5 % and 20 % of their distance from 0, whichever side of 0 they lie.
     double min = 0, max = 0;
-    if (echo->Count() > 0 && echo->HasExtent()) {
-        min = 1.05 * echo->MinX();
-        max = 1.2 * echo->MaxX();
+    bool any = false;
+    for (TChartSeries* series : {echo, triangles}) {
+        if (series->Count() == 0 || !series->HasExtent())
+            continue;
+        min = any ? std::min(min, series->MinX()) : series->MinX();
+        max = any ? std::max(max, series->MaxX()) : series->MaxX();
+        any = true;
+    }
+    if (any && echo->Count() > 0) {
+        min -= 0.05 * std::fabs(min);
+        max += 0.2 * std::fabs(max);
     } else {
+        // Without samples: from 0 to past the farthest echo.
         TChartSeries* bars = Series(siEchoListBar);
-        max = bars->HasExtent() ? 1.2 * bars->MaxX() : 0;
+        min = 0;
+        max = any ? 1.2 * max : bars->HasExtent() ? 1.2 * bars->MaxX() : 0;
     }
     if (max > min) {
         chart->BottomAxis()->SetMinMax(min, max);

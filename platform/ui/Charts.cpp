@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <qcustomplot.h>
 
 #include <algorithm>
@@ -212,11 +213,16 @@ private:
     TChartSeries* FSeries;
 };
 
-// The marks of the series that show them: the point's label (or value) in a small rounded box above it.
+// The marks of the series that show them: the point's label (or value) in a small rounded box above it, or
+// below it where the plotting area has no room above. A box stays inside the plotting area, so that it covers
+// neither the title nor the labels of the axes around it, and keeps clear of the boxes placed before it.
 class TChartMarksLayer : public QCPLayerable
 {
 public:
     TChartMarksLayer(TChart* Chart, QCustomPlot* Plot) : QCPLayerable(Plot, QStringLiteral("marks")), FChart(Chart) {}
+
+    // Pixels between a point and its box.
+    static constexpr int Gap = 12;
 
 protected:
     // A chart with marks on a million points would only be a grey smear; past this many marks in view the
@@ -225,9 +231,45 @@ protected:
 
     void applyDefaultAntialiasingHint(QCPPainter* Painter) const override { Painter->setAntialiasing(true); }
 
+    // Where a box of this size goes for a point: above, or below it, or further away on either side, the
+    // first place inside the area that covers no box placed before; failing that above, held inside.
+    static QRect Place(const QPointF& At, QSize Size, const QRect& Area, const std::vector<TChartMarkPlace>& Placed)
+    {
+        QRect box(QPoint(0, 0), Size);
+        int left = int(std::lround(At.x())) - Size.width() / 2;
+        left = std::min(left, Area.right() - Size.width());
+        left = std::max(left, Area.left());
+        const int y = int(std::lround(At.y()));
+        const auto free = [&](const QRect& Candidate) {
+            if (!Area.contains(Candidate))
+                return false;
+            const QRect wide = Candidate.adjusted(-2, -2, 2, 2);
+            return std::none_of(Placed.begin(), Placed.end(),
+                                [&](const TChartMarkPlace& Other) { return Other.Box.intersects(wide); });
+        };
+        const int step = Size.height() + 4;
+        for (int k = 0; k < 8; ++k) {
+            box.moveTo(left, y - Gap - Size.height() - k * step);
+            if (free(box))
+                return box;
+            box.moveTo(left, y + Gap + k * step);
+            if (free(box))
+                return box;
+        }
+        box.moveTo(left, y - Gap - Size.height());
+        if (box.top() < Area.top())
+            box.moveTop(Area.top());
+        if (box.bottom() > Area.bottom())
+            box.moveBottom(Area.bottom());
+        return box;
+    }
+
     void draw(QCPPainter* Painter) override
     {
-        int drawn = 0;
+        std::vector<TChartMarkPlace>& placed = FChart->FMarkPlaces;
+        placed.clear();
+        const QRect area = FChart->PlotArea();
+        Painter->setFont(FChart->Plot()->font());
         for (int s = 0; s < FChart->SeriesCount(); ++s) {
             TChartSeries* series = FChart->Series(s);
             if (!series->MarksVisible() || !series->Active())
@@ -235,27 +277,108 @@ protected:
             TChartAxis* h = series->HorizontalAxis();
             TChartAxis* v = series->VerticalAxis();
             const double xmin = std::min(h->Minimum(), h->Maximum()), xmax = std::max(h->Minimum(), h->Maximum());
-            const QFontMetrics metrics(Painter->font());
-            for (int i = 0; i < series->Count() && drawn < MaxMarks; ++i) {
+            const double ymin = std::min(v->Minimum(), v->Maximum()), ymax = std::max(v->Minimum(), v->Maximum());
+            for (int i = 0; i < series->Count() && int(placed.size()) < MaxMarks; ++i) {
                 const double x = series->XValue(i);
                 if (series->IsNull(i) || x < xmin || x > xmax)
+                    continue;
+                // A point outside the vertical range is not in the picture, and neither is its mark.
+                const double yv = series->YValue(i);
+                if (yv < ymin || yv > ymax)
                     continue;
                 // "\r" breaks a mark's line as it does in the labels the windows write.
                 const QString text = series->MarkText(i).replace(QLatin1Char('\r'), QLatin1Char('\n'));
                 if (text.trimmed().isEmpty())
                     continue;
-                const QPointF at(h->ValueToPixel(x), v->ValueToPixel(series->YValue(i)));
-                QRect box = metrics.boundingRect(QRect(0, 0, 400, 400), Qt::AlignCenter, text);
-                box.adjust(-3, -1, 3, 1);
-                box.moveCenter(QPoint(int(at.x()), int(at.y()) - 12 - box.height() / 2));
+                const QPointF at(h->ValueToPixel(x), v->ValueToPixel(yv));
+                const QRect box = Place(at, FChart->MarkBoxSize(text), area, placed);
+                const double lineX = std::clamp(at.x(), double(box.left()), double(box.right()));
+                const double lineY = box.center().y() < at.y() ? box.bottom() : box.top();
                 Painter->setPen(QPen(Qt::black, 1));
-                Painter->drawLine(at, QPointF(at.x(), box.bottom()));
+                Painter->drawLine(at, QPointF(lineX, lineY));
                 Painter->setBrush(QColor(255, 255, 225));
                 Painter->drawRoundedRect(box, 3, 3);
                 Painter->drawText(box, Qt::AlignCenter, text);
-                ++drawn;
+                placed.push_back({s, i, box});
             }
         }
+    }
+
+private:
+    TChart* FChart;
+};
+
+// The custom labels of the horizontal axes, laid out in rows so that none covers another (ChartStackLabels)
+// and kept within the chart's width. The axis reserves the room of its rows as padding; when that room
+// changes the chart is drawn once more with the new room.
+class TChartAxisLabelsLayer : public QCPLayerable
+{
+public:
+    TChartAxisLabelsLayer(TChart* Chart, QCustomPlot* Plot)
+        : QCPLayerable(Plot, QStringLiteral("axislabels")), FChart(Chart)
+    {
+    }
+
+    static constexpr int LabelGap = 4;
+
+protected:
+    void applyDefaultAntialiasingHint(QCPPainter* Painter) const override { Painter->setAntialiasing(true); }
+
+    void draw(QCPPainter* Painter) override
+    {
+        bool again = false;
+        for (int a = 0; a < FChart->CustomAxisCount(); ++a) {
+            TChartAxis* axis = FChart->CustomAxis(a);
+            axis->FCustomLabelRects.assign(axis->FCustomLabels.size(), QRect());
+            if (!axis->OwnCustomLabels())
+                continue;
+            QCPAxis* handle = axis->Handle();
+            QFont font = handle->tickLabelFont();
+            font.setBold(axis->LabelsBold());
+            const QFontMetrics metrics(font);
+            const double lo = std::min(axis->Minimum(), axis->Maximum());
+            const double hi = std::max(axis->Minimum(), axis->Maximum());
+            std::vector<std::pair<int, QSize>> boxes;
+            std::vector<size_t> which;
+            std::vector<QString> texts;
+            for (size_t i = 0; i < axis->FCustomLabels.size(); ++i) {
+                const auto& [value, raw] = axis->FCustomLabels[i];
+                if (!(value >= lo && value <= hi))
+                    continue;
+                const QString text = QString(raw).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+                const QRect bound = metrics.boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignHCenter, text);
+                boxes.emplace_back(int(std::lround(axis->ValueToPixel(value))), bound.size() + QSize(4, 0));
+                which.push_back(i);
+                texts.push_back(text);
+            }
+            int depth = 0;
+            const std::vector<QRect> rects =
+                ChartStackLabels(boxes, 0, FChart->Plot()->width() - 1, LabelGap, depth);
+            const bool visible = axis->Visible() && handle->visible();
+            if (!visible)
+                depth = 0;
+            if (depth != axis->FCustomLabelsDepth) {
+                axis->FCustomLabelsDepth = depth;
+                handle->setPadding(depth + 2);
+                again = true;
+            }
+            if (!visible)
+                continue;
+            const QRect area = FChart->PlotArea();
+            const int start = handle->tickLengthOut() + 2;
+            const bool top = handle->axisType() == QCPAxis::atTop;
+            const int base = top ? area.top() - handle->offset() - start : area.bottom() + handle->offset() + start;
+            Painter->setFont(font);
+            Painter->setPen(QColorOrTransparent(axis->LabelsColor()));
+            for (size_t k = 0; k < rects.size(); ++k) {
+                QRect r = rects[k];
+                r.moveTop(top ? base - r.top() - r.height() : base + r.top());
+                Painter->drawText(r, Qt::AlignHCenter | Qt::AlignTop, texts[k]);
+                axis->FCustomLabelRects[which[k]] = r;
+            }
+        }
+        if (again)
+            FChart->Plot()->replot(QCustomPlot::rpQueuedReplot);
     }
 
 private:
@@ -439,11 +562,21 @@ TColor TChartAxis::GridColor() const
 
 void TChartAxis::ApplyTicker()
 {
+    // A horizontal axis' custom labels are the chart's to lay out (TChartAxisLabelsLayer); the ticker only
+    // places the grid lines at their values.
+    const bool own = OwnCustomLabels();
+    FAxis->setTickLabels(!own);
+    if (!own && FCustomLabelsDepth != 0) {
+        FCustomLabelsDepth = 0;
+        FAxis->setPadding(0);
+    }
     if (!FCustomLabels.empty()) {
         auto labels = QSharedPointer<QCPAxisTickerText>::create();
         for (const auto& label : FCustomLabels)
-            labels->addTick(label.first, QString(label.second).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+            labels->addTick(label.first,
+                            own ? QString() : QString(label.second).replace(QLatin1Char('\r'), QLatin1Char('\n')));
         FAxis->setTicker(labels);
+        FChart->Invalidate();
         return;
     }
     auto ticker = QSharedPointer<TChartTicker>::create();
@@ -453,6 +586,20 @@ void TChartAxis::ApplyTicker()
     ticker->Axis = this;
     FAxis->setTicker(ticker);
     FChart->Invalidate();
+}
+
+QStringList TChartAxis::TickLabels() const
+{
+    QStringList labels;
+    for (const QString& label : FAxis->tickVectorLabels())
+        labels << label;
+    return labels;
+}
+
+std::vector<double> TChartAxis::TickValues() const
+{
+    const QVector<double> ticks = FAxis->tickVector();
+    return std::vector<double>(ticks.begin(), ticks.end());
 }
 
 void TChartAxis::SetTitle(const QString& Value)
@@ -1004,12 +1151,24 @@ TChart::TChart(QWidget* Parent) : QWidget(Parent)
 
     FPlot->addLayer(QStringLiteral("marks"), FPlot->layer(QStringLiteral("main")), QCustomPlot::limAbove);
     FMarks = new TChartMarksLayer(this, FPlot);
+    FPlot->addLayer(QStringLiteral("axislabels"), FPlot->layer(QStringLiteral("marks")), QCustomPlot::limAbove);
+    FAxisLabels = new TChartAxisLabelsLayer(this, FPlot);
 
     FBand = new TChartZoomBand(FPlot);
     connect(FPlot, &QCustomPlot::beforeReplot, this, [this] { AdjustAutoRanges(); });
     connect(FPlot, &QCustomPlot::mousePress, this, [this](QMouseEvent* e) { MousePressed(e); });
     connect(FPlot, &QCustomPlot::mouseMove, this, [this](QMouseEvent* e) { MouseMoved(e); });
     connect(FPlot, &QCustomPlot::mouseRelease, this, [this](QMouseEvent* e) { MouseReleased(e); });
+    connect(FPlot, &QCustomPlot::mouseWheel, this, [this](QWheelEvent* e) {
+        if (!FWheelZoom)
+            return;
+        FWheelRest += e->angleDelta().y();
+        const int notches = FWheelRest / 120;
+        FWheelRest -= notches * 120;
+        if (notches != 0)
+            WheelZoom(notches, e->position().toPoint());
+        e->accept();
+    });
 
     ApplyTitle();
     ApplyBackground();
@@ -1337,6 +1496,54 @@ void TChart::ZoomPercent(double Percent)
     Invalidate();
 }
 
+void TChart::ZoomPercentAt(double Percent, const QPoint& Pixel)
+{
+    if (!(Percent > 0) || !std::isfinite(Percent))
+        return;
+    FZoomStack.push_back(SaveZoomState());
+    const bool horz = FZoomDirection != czdVertical, vert = FZoomDirection != czdHorizontal;
+    for (auto& axis : FStandard) {
+        if (axis->Horizontal() ? !horz : !vert)
+            continue;
+        const double at = axis->PixelToValue(axis->Horizontal() ? Pixel.x() : Pixel.y());
+        const double min = at - (at - axis->Minimum()) * 100.0 / Percent;
+        const double max = at + (axis->Maximum() - at) * 100.0 / Percent;
+        axis->SetMinMax(min, max);
+    }
+    if (OnZoom) {
+        TChartZoomInfo info;
+        info.FromPercent = true;
+        info.ZoomIn = Percent >= 100;
+        info.Percent = Percent;
+        OnZoom(this, info);
+    }
+    Invalidate();
+}
+
+void TChart::WheelZoom(int Notches, const QPoint& Pixel)
+{
+    if (Notches == 0 || !FArea->rect().contains(Pixel))
+        return;
+    constexpr double Step = 110;
+    if (Notches > 0) {
+        for (int i = 0; i < Notches; ++i)
+            ZoomPercentAt(Step, Pixel);
+        return;
+    }
+    // Out, but no further than the picture before the first zoom.
+    for (int i = 0; i < -Notches && Zoomed(); ++i) {
+        ZoomPercentAt(100.0 * 100.0 / Step, Pixel);
+        bool beyond = false;
+        for (const TAxisState& s : FZoomStack.front())
+            if (!s.Axis->IsCustom() && (s.Axis->Minimum() < s.Min - 1e-9 * std::abs(s.Max - s.Min)
+                                        || s.Axis->Maximum() > s.Max + 1e-9 * std::abs(s.Max - s.Min))
+                && (s.Axis->Horizontal() ? FZoomDirection != czdVertical : FZoomDirection != czdHorizontal))
+                beyond = true;
+        if (beyond)
+            UndoZoom();
+    }
+}
+
 void TChart::ZoomAxesTo(const QRect& Rect)
 {
     const bool horz = FZoomDirection != czdVertical, vert = FZoomDirection != czdHorizontal;
@@ -1433,6 +1640,13 @@ void TChart::AdjustAutoRanges()
             lo -= pad;
             hi += pad;
         }
+        // The marks above the highest points need room inside the plotting area too.
+        if (autoMax && !axis->Horizontal() && !axis->Inverted()) {
+            const int room = MarksRoomAbove(axis);
+            const int height = FArea->rect().height();
+            if (room > 0 && height > 2 * room && hi > lo)
+                hi += room * (hi - lo) / double(height - room);
+        }
         const double min = autoMin ? lo : axis->Minimum();
         const double max = autoMax ? hi : axis->Maximum();
         if (min < max && (min != axis->Minimum() || max != axis->Maximum()))
@@ -1440,6 +1654,38 @@ void TChart::AdjustAutoRanges()
     }
     --FRangeGuard;
     RangeChanged();
+}
+
+QSize TChart::MarkBoxSize(const QString& Text) const
+{
+    const QFontMetrics metrics(FPlot->font());
+    QRect box = metrics.boundingRect(QRect(0, 0, 400, 400), Qt::AlignCenter,
+                                     QString(Text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    box.adjust(-3, -1, 3, 1);
+    return box.size();
+}
+
+int TChart::MarksRoomAbove(const TChartAxis* Axis) const
+{
+    int room = 0;
+    for (auto& series : FSeries) {
+        if (!series->MarksVisible() || !series->Active() || series->VerticalAxis() != Axis || !series->HasExtent())
+            continue;
+        // The marks of the highest points decide; a few of them are measured, not every one of a long series.
+        const double top = series->MaxY();
+        const double near = top - 0.25 * std::abs(top - series->MinY());
+        int measured = 0;
+        for (int i = 0; i < series->Count() && measured < 50; ++i) {
+            if (series->IsNull(i) || series->YValue(i) < near)
+                continue;
+            const QString text = series->MarkText(i);
+            if (text.trimmed().isEmpty())
+                continue;
+            room = std::max(room, MarkBoxSize(text).height() + TChartMarksLayer::Gap + 4);
+            ++measured;
+        }
+    }
+    return room;
 }
 
 void TChart::Replot()
@@ -1625,6 +1871,40 @@ void TChartScrollBarLink::Moved(int Position)
 }
 
 // =========================================================================================================
+std::vector<QRect> ChartStackLabels(const std::vector<std::pair<int, QSize>>& Boxes, int Left, int Right, int Gap,
+                                    int& Depth)
+{
+    std::vector<QRect> rects(Boxes.size());
+    std::vector<size_t> order(Boxes.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&Boxes](size_t A, size_t B) { return Boxes[A].first < Boxes[B].first; });
+    std::vector<QRect> placed;
+    Depth = 0;
+    for (size_t i : order) {
+        const QSize size = Boxes[i].second;
+        int left = Boxes[i].first - size.width() / 2;
+        left = std::min(left, Right - size.width() + 1);
+        left = std::max(left, Left);
+        // The rows already used, nearest first: the box goes to the first that leaves it clear.
+        std::vector<int> tops{0};
+        for (const QRect& r : placed)
+            tops.push_back(r.bottom() + 1 + Gap);
+        std::sort(tops.begin(), tops.end());
+        QRect box(QPoint(left, 0), size);
+        for (int top : tops) {
+            box.moveTop(top);
+            const QRect wide = box.adjusted(-Gap, 0, Gap, 0);
+            if (std::none_of(placed.begin(), placed.end(), [&](const QRect& r) { return r.intersects(wide); }))
+                break;
+        }
+        placed.push_back(box);
+        rects[i] = box;
+        Depth = std::max(Depth, box.bottom() + 1);
+    }
+    return rects;
+}
+
 std::vector<int> ChartAxisOffsetsSideBySide(const std::vector<int>& Wanted, const std::vector<int>& Depth,
                                             const std::vector<bool>& Visible)
 {

@@ -17,16 +17,28 @@
 // an axis without such series keeps its range. Zooming and panning make the axes they move fixed; the zoom
 // undo puts the ranges and automatic flags back as they were.
 //
+// Marks: a point's mark stands in a box above the point, or below it where there is no room above; boxes
+// stay inside the plotting area (so they cover neither the title nor the axes' labels) and do not cover one
+// another. An automatic vertical axis leaves room above its highest point for the mark drawn there.
+//
+// Custom labels of a horizontal axis are laid out by the chart: each is centred over its value as far as the
+// chart's width allows, and a label that would cover another goes to a row of its own further from the
+// plotting area; the axis takes the room its rows need.
+//
 // Zoom: ZoomPercent(P) shows 100/P of the present range about its centre on the axes of the zoom direction
 // (the standard axes; extra axes are left to the window, which hears OnZoom). A rubber band drawn with the
 // left mouse button from top-left to bottom-right zooms to it; one drawn towards the left undoes the zoom.
+// With the wheel zoom on, each notch of the mouse wheel over the plotting area zooms in or out about the
+// value under the mouse; zooming out goes no further than the picture before the first zoom.
 // Every zoom pushes the state before it on the undo stack.
 #pragma once
 
 #include "platform/Types.h"
 #include "platform/ui/Graphics.h"
 
+#include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -119,6 +131,12 @@ public:
     int CustomLabelCount() const { return static_cast<int>(FCustomLabels.size()); }
     double CustomLabelValue(int Index) const { return FCustomLabels[static_cast<size_t>(Index)].first; }
     QString CustomLabelText(int Index) const { return FCustomLabels[static_cast<size_t>(Index)].second; }
+    // Where the custom labels of a horizontal axis stood at the last repaint (widget pixels), one rectangle
+    // per label; an empty one for a label that was not drawn (its value out of range).
+    std::vector<QRect> CustomLabelRects() const { return FCustomLabelRects; }
+    // The tick labels of the last repaint, and the values they stand at.
+    QStringList TickLabels() const;
+    std::vector<double> TickValues() const;
     // The colour of the grid lines.
     TColor GridColor() const;
 
@@ -138,9 +156,12 @@ public:
 
 private:
     friend class TChart;
+    friend class TChartAxisLabelsLayer;
     TChartAxis(TChart* Chart, QCPAxis* Axis, TChartAxisKind Kind, bool Horizontal, bool OtherSide);
     void ApplyLook();
     void ApplyTicker();
+    // The chart draws the custom labels of a horizontal axis itself.
+    bool OwnCustomLabels() const { return FHorizontal && !FCustomLabels.empty(); }
 
     TChart* FChart;
     QCPAxis* FAxis;
@@ -164,6 +185,9 @@ private:
     QString FDateTimeFormat;
     int FPositionPixels = 0;
     std::vector<std::pair<double, QString>> FCustomLabels;
+    std::vector<QRect> FCustomLabelRects;
+    // The room the laid-out labels took at the last repaint.
+    int FCustomLabelsDepth = 0;
 };
 
 // The windows know an extra axis by this name: an axis that carries an AxisName.
@@ -322,6 +346,14 @@ private:
 
 enum TChartZoomDirection { czdHorizontal, czdVertical, czdBoth };
 
+// A mark as it stood at the last repaint: the series' index, the point's index and the box (widget pixels).
+struct TChartMarkPlace
+{
+    int Series = -1;
+    int Point = -1;
+    QRect Box;
+};
+
 struct TChartZoomInfo
 {
     // A zoom of ZoomPercent (else a rubber band).
@@ -436,6 +468,13 @@ public:
     void SetPanningEnabled(bool Value) { FPanning = Value; }
 
     void ZoomPercent(double Percent);
+    // As ZoomPercent, about the value under a pixel of the widget in place of the centre.
+    void ZoomPercentAt(double Percent, const QPoint& Pixel);
+    // The mouse wheel zooms (off at creation).
+    bool WheelZoomEnabled() const { return FWheelZoom; }
+    void SetWheelZoomEnabled(bool Value) { FWheelZoom = Value; }
+    // One notch of the wheel at a pixel: forward zooms in, backward out (no further than before the zoom).
+    void WheelZoom(int Notches, const QPoint& Pixel);
     // Zooms to a rectangle of widget pixels, as the rubber band does.
     void ZoomRect(const QRect& Rect);
     // Back to the state before the first zoom; nothing when not zoomed.
@@ -453,6 +492,8 @@ public:
     void Invalidate();
     // The chart as a picture of its present size.
     QPixmap Grab();
+    // The marks of the last repaint.
+    const std::vector<TChartMarkPlace>& MarkPlaces() const { return FMarkPlaces; }
 
     QCustomPlot* Plot() const { return FPlot; }
 
@@ -472,6 +513,8 @@ private:
     friend class TChartLegendItem;
     friend class TChartPlotArea;
     friend class TChartScrollBarLink;
+    friend class TChartMarksLayer;
+    friend class TChartAxisLabelsLayer;
     struct TAxisState
     {
         TChartAxis* Axis;
@@ -494,6 +537,9 @@ private:
     void MouseMoved(QMouseEvent* Event);
     void MouseReleased(QMouseEvent* Event);
     QRect BandRect(const QPoint& End) const;
+    // The room above the highest point of a vertical axis that its marks need, in pixels (0: no marks).
+    int MarksRoomAbove(const TChartAxis* Axis) const;
+    QSize MarkBoxSize(const QString& Text) const;
 
     QCustomPlot* FPlot = nullptr;
     class TChartPlotArea* FArea = nullptr;
@@ -501,6 +547,8 @@ private:
     class QCPLegend* FLegend = nullptr;
     class QCPLayoutGrid* FLegendRow = nullptr;
     class TChartMarksLayer* FMarks = nullptr;
+    class TChartAxisLabelsLayer* FAxisLabels = nullptr;
+    std::vector<TChartMarkPlace> FMarkPlaces;
     class TChartZoomBand* FBand = nullptr;
     std::vector<TChartScrollBarLink*> FLinks;
     std::unique_ptr<TChartAxis> FStandard[4];
@@ -528,6 +576,8 @@ private:
 
     TChartZoomDirection FZoomDirection = czdBoth;
     bool FMouseZoom = true;
+    bool FWheelZoom = false;
+    int FWheelRest = 0; // wheel angle not yet a whole notch
     TColor FZoomPenColor = clBlack;
     bool FPanning = true;
     std::vector<TZoomState> FZoomStack;
@@ -577,6 +627,13 @@ private:
     bool FAllowNegative;
     bool FChanging = false;
 };
+
+// Lays out labels side by side along a horizontal axis: each box (its centre and size in pixels) is kept
+// within Left..Right and, taken from left to right, goes to the row nearest the axis where it covers no box
+// laid out before it (Gap pixels apart). Answers the boxes with y counted from the axis outward, and in Depth
+// the room all rows take.
+std::vector<QRect> ChartStackLabels(const std::vector<std::pair<int, QSize>>& Boxes, int Left, int Right, int Gap,
+                                    int& Depth);
 
 // The offsets of the axes along one side of the plotting area (pixels from the area outwards). An axis keeps
 // its wanted offset unless a visible axis nearer the area still covers it with the Depth pixels it takes

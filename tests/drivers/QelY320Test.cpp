@@ -180,7 +180,7 @@ TEST_F(QelY320Test, ExtendedVariablesLongAndShortAnswers)
     EXPECT_EQ(h->LevDistValueUnitStr(), "m");
     EXPECT_EQ(h->OutputCurrentValueUnitCode(), 39);
     EXPECT_EQ(h->P01ValuePVMode(), 1u);
-    EXPECT_DOUBLE_EQ(h->P72Value_SelectedPeakAmplIndB(), 42.5);
+    EXPECT_DOUBLE_EQ(h->P72Value_SelectedPeakAmplIndB(), 18.0); // the selected echo's amplitude
     EXPECT_DOUBLE_EQ(h->QVValue(), 3500.0);
     EXPECT_NE(h->LastUpdateTime(), 0.0);
     // The block follows the holder.
@@ -202,7 +202,7 @@ TEST_F(QelY320Test, ExtendedVariablesLongAndShortAnswers)
     Sim.SetTotaliser1Ml(1500);
     Run();
     EXPECT_DOUBLE_EQ(h->TOT1(), 1.5);
-    EXPECT_DOUBLE_EQ(h->P72Value_SelectedPeakAmplIndB(), 42.5);
+    EXPECT_DOUBLE_EQ(h->P72Value_SelectedPeakAmplIndB(), 18.0); // the selected echo's amplitude
     EXPECT_DOUBLE_EQ(h->QVValue(), 3500.0);
 
     // A PV that is no number is kept as 0 and marks the PV not valid; a refused answer changes nothing.

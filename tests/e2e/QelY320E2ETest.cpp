@@ -111,13 +111,14 @@ TEST_F(QelY320E2ETest, DetectedToldApartAndPolled)
     ASSERT_TRUE(WaitFor([this] { return !Net->GetPollingStateIsProgress(); }) && WaitIdle());
     for (int i : {0, 1}) {
         const THART_QelY320MeasBlock* block = Driver(i)->MeasBlock();
-        EXPECT_FLOAT_EQ(block->LEV(), 4.75F) << i;
-        EXPECT_FLOAT_EQ(block->GetDist(), 13.0F) << i;
+        // The simulated tank: the level and the distance from the sensor add up to its 6 m.
+        EXPECT_FLOAT_EQ(block->LEV(), 2.345F) << i;
+        EXPECT_FLOAT_EQ(block->GetDist(), 3.655F) << i;
         EXPECT_DOUBLE_EQ(block->TOT1(), 2500.0) << i;
         EXPECT_EQ(block->GetStatusStateInStr(), "Ok") << i;
     }
     // The long answer carries the echo amplitude, the short one does not.
-    EXPECT_DOUBLE_EQ(Driver(0)->VariablesExtHolder()->P72Value_SelectedPeakAmplIndB(), 42.5);
+    EXPECT_DOUBLE_EQ(Driver(0)->VariablesExtHolder()->P72Value_SelectedPeakAmplIndB(), 26.0);
     EXPECT_DOUBLE_EQ(Driver(1)->VariablesExtHolder()->P72Value_SelectedPeakAmplIndB(), 0.0);
 }
 
@@ -130,25 +131,28 @@ TEST_F(QelY320E2ETest, EchoListMapsAndDescriptorIntoTheEchoStore)
         RunBatch(i, sys_stat_ReadingDeviceData);
         const TEchoInfoStorageHolder* store = Store(i);
         EXPECT_EQ(store->EchoList()->Count(), 3) << i;
-        EXPECT_DOUBLE_EQ(store->EchoList()->GetItem(2)->DistValue(), 4.75) << i;
-        // The LF map on the device's own grid: sample 150 at 13 m.
+        EXPECT_NEAR(store->EchoList()->GetItem(2)->DistValue(), 6.0, 1e-6) << i;
+        // The LF map on the device's own grid: sample i at (i - 20) x 0.04 m, sample 150 at 5.2 m.
         ASSERT_EQ(store->LFEchoMap()->Count(), 200) << i;
-        EXPECT_DOUBLE_EQ(store->LFEchoMap()->GetItem(150)->DistValue(), 13.0) << i;
+        EXPECT_NEAR(store->LFEchoMap()->GetItem(150)->DistValue(), 5.2, 1e-6) << i;
         EXPECT_TRUE(store->LFEchoMap()->OneSampleDistValid()) << i;
-        EXPECT_TRUE(store->LFEchoMap()->GetItem(160)->Negativ()) << i;
+        EXPECT_TRUE(store->LFEchoMap()->GetItem(TSimQelY320Device::NegativeSample)->Negativ()) << i;
+        EXPECT_FALSE(store->LFEchoMap()->GetItem(TSimQelY320Device::NegativeSample - 1)->Negativ()) << i;
         EXPECT_EQ(store->SFEchoMap()->Count(), 0) << i;
         // The descriptor the store shows, and the threshold map drawn from it.
         ASSERT_EQ(store->ThresholdCurveDescriptorSettings(), driver->ThresholdCurveDescriptorSettings());
         EXPECT_TRUE(driver->ThresholdCurveDescriptorSettings()->Valid()) << i;
         ASSERT_NE(store->ThresholdMap()->GetItemByGroupIDAndTypeID(110000, 700), nullptr) << i;
-        EXPECT_DOUBLE_EQ(store->ThresholdMap()->GetItemByGroupIDAndTypeID(110000, 700)->DistValue(), 5.5) << i;
+        // The start point (0.3 m) on its sample, 28.
+        EXPECT_NEAR(store->ThresholdMap()->GetItemByGroupIDAndTypeID(110000, 700)->DistValue(), 0.32, 1e-6) << i;
         EXPECT_NE(store->ThresholdMap()->GetItemByGroupIDAndTypeID(120000, 904), nullptr) << i;
-        EXPECT_EQ(driver->MaxThresholdADValue(), 2200) << i;
+        // 1.1 times the transmit pulse, the highest sample.
+        EXPECT_EQ(driver->MaxThresholdADValue(), 3960) << i;
         EXPECT_TRUE(store->MDistValueValid()) << i;
-        EXPECT_DOUBLE_EQ(store->MDistValue(), 13.0) << i;
+        EXPECT_NEAR(store->MDistValue(), 3.655, 1e-6) << i;
         EXPECT_FALSE(store->RefreshFlag()) << i;
         // The coefficients and the descriptor mirror among the info parameters.
-        EXPECT_DOUBLE_EQ(store->EchoInfoParameters()->FindItemByParamNumberID(2027)->Value(), 0.25) << i;
+        EXPECT_NEAR(store->EchoInfoParameters()->FindItemByParamNumberID(2027)->Value(), 0.04, 1e-7) << i;
         EXPECT_EQ(store->EchoInfoParameters()->FindItemByParamNumberID(3001)->Value(), 900.0) << i;
     }
 

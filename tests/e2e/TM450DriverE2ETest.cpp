@@ -111,7 +111,7 @@ TEST_F(TM450E2ETest, StartInformationReadsTheSettingsAndTheVolumeTable)
     EXPECT_EQ(CommandsOf(First).size(), 27u);
     EXPECT_EQ(P(0, 5), 6000.0f); // the sim's lengths are metres: the pair commands carry millimetres
     EXPECT_EQ(P(0, 7), 5500.0f);
-    EXPECT_FLOAT_EQ(P(0, 10), 1.0f);
+    EXPECT_FLOAT_EQ(P(0, 10), 3.655f); // the threshold distance: the level echo's, in metres
     EXPECT_EQ(Params(0)->GetPValueATString(75), QStringLiteral("FR-2291"));
     EXPECT_EQ(P(0, 72), float(0x000451));
     EXPECT_EQ(P(0, 80), 45.0f);
@@ -270,7 +270,7 @@ TEST_F(TM450E2ETest, TheRecordingBatchReadsEveryGroupOrMarksItNotValid)
     EXPECT_TRUE(osc->Valid());
     EXPECT_EQ(osc->BlocksNumber(), 5);
     EXPECT_EQ(osc->OtherParamInfo().TankHeight_P5, 6000.0f);
-    WithSims([&] { EXPECT_EQ(First->LastAskedGain(), 7) << "the device's own level-pulse gain"; });
+    WithSims([&] { EXPECT_EQ(First->LastAskedGain(), 2) << "the device's own level-pulse gain"; });
 
     // No volume table and no oscilloscope blocks.
     WithSims([&] {

@@ -87,22 +87,30 @@ TEST_F(EchoListFrameTest, ReadModesFollowTheChecksAndTheLatchingButton)
     EXPECT_FALSE(frame->OnlyEchoListCheckBox()->isChecked());
     EXPECT_TRUE(frame->ShowDiagramGomb()->isEnabled());
     frame->GetGomb()->click();
+    // Ticking "Auto Refresh" starts the repeated reading by itself; the held-down button says "Stop".
     frame->AutoRefreshCheckBox()->setChecked(true);
-    frame->GetGomb()->click();
     EXPECT_TRUE(frame->GetGomb()->isChecked());
+    EXPECT_EQ(frame->GetGomb()->text(), "Stop");
     EXPECT_FALSE(frame->AutoRefreshTimeValueSPE()->isEnabled());
-    EXPECT_FALSE(frame->AutoRefreshCheckBox()->isEnabled());
+    EXPECT_TRUE(frame->AutoRefreshCheckBox()->isEnabled()) << "unticking it stops the reading";
+    // "Stop" ends it and unticks the box.
     frame->GetGomb()->click();
-    EXPECT_TRUE(frame->AutoRefreshCheckBox()->isEnabled());
+    EXPECT_FALSE(frame->AutoRefreshCheckBox()->isChecked());
     EXPECT_FALSE(frame->GetGomb()->isChecked());
+    EXPECT_EQ(frame->GetGomb()->text(), "Get");
     frame->OnlyEchoListCheckBox()->setChecked(true);
-    frame->GetGomb()->click();
+    frame->AutoRefreshCheckBox()->setChecked(true);
     EXPECT_EQ(modes, (std::vector<Integer>{101, 1, 2, 0, 102}));
     EXPECT_EQ(frame->AutoRefreshModeIndex(), 102);
     // The network ends the repetition.
     frame->StopLekeres();
     EXPECT_FALSE(frame->GetGomb()->isChecked());
+    EXPECT_FALSE(frame->AutoRefreshCheckBox()->isChecked());
     EXPECT_TRUE(frame->AutoRefreshTimeValueSPE()->isEnabled());
+    // Unticking the box while it reads stops it too.
+    frame->AutoRefreshCheckBox()->setChecked(true);
+    frame->AutoRefreshCheckBox()->setChecked(false);
+    EXPECT_EQ(modes, (std::vector<Integer>{101, 1, 2, 0, 102, 102, 0}));
 
     // Taking echo-map support away: list only, no diagram, the warning with the firmware version.
     frame->SetEchoMapPossibleUseEnabled(false);

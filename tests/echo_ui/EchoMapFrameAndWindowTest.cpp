@@ -86,24 +86,37 @@ TEST_F(EchoMapFrameTest, GetReadsOnceOrTogglesARepeatedReading)
     EXPECT_EQ(modes, (std::vector<Integer>{1, 1}));
     EXPECT_FALSE(holder->GetItem(0)->ValueValidOk());
 
+    // Ticking "Auto Refresh" starts the repeated reading by itself; the held-down button says "Stop".
     modes.clear();
-    frame->Action_AutoRefresh()->setChecked(true);
     frame->AutoRefreshTimeValue_SpinEdit()->SetValue(5);
     EXPECT_EQ(frame->AutoRefreshEchoMapTimeValue(), 5);
-    frame->Action_GetEchoMap()->trigger();
+    frame->AutoRefreshCheckBox()->click();
     EXPECT_EQ(modes, std::vector<Integer>{2});
     EXPECT_TRUE(frame->GetGomb()->isChecked());
+    EXPECT_EQ(frame->GetGomb()->text(), "Stop");
     EXPECT_FALSE(frame->AutoRefreshTimeValue_SpinEdit()->isEnabled());
-    EXPECT_FALSE(frame->Action_AutoRefresh()->isEnabled());
+    EXPECT_TRUE(frame->AutoRefreshCheckBox()->isEnabled()) << "unticking it stops the reading";
+    // "Stop" ends it and unticks the box.
     frame->Action_GetEchoMap()->trigger();
     EXPECT_EQ(modes, (std::vector<Integer>{2, 0}));
+    EXPECT_FALSE(frame->Action_AutoRefresh()->isChecked());
+    EXPECT_EQ(frame->GetGomb()->text(), "Get");
     EXPECT_TRUE(frame->AutoRefreshTimeValue_SpinEdit()->isEnabled());
-    // The window ends the repetition: the frame lets Get up again.
-    frame->Action_GetEchoMap()->trigger();
+    // So does unticking the box.
+    frame->Action_AutoRefresh()->setChecked(true);
+    frame->Action_AutoRefresh()->setChecked(false);
+    EXPECT_EQ(modes, (std::vector<Integer>{2, 0, 2, 0}));
+    EXPECT_FALSE(frame->GetGomb()->isChecked());
+    // The window ends the repetition: the frame lets Get up again, and the box shows it is over.
+    frame->AutoRefreshCheckBox()->click();
     frame->StopLekeres();
     EXPECT_FALSE(frame->GetGomb()->isChecked());
-    EXPECT_TRUE(frame->Action_AutoRefresh()->isEnabled());
+    EXPECT_FALSE(frame->Action_AutoRefresh()->isChecked());
+    EXPECT_TRUE(frame->AutoRefreshTimeValue_SpinEdit()->isEnabled());
+    EXPECT_EQ(modes, (std::vector<Integer>{2, 0, 2, 0, 2}));
     EXPECT_EQ(frame->ReadMode(), 2);
+    frame->Action_GetEchoMap()->trigger();
+    EXPECT_EQ(modes.back(), 1) << "Get reads once again";
 }
 
 TEST_F(EchoMapFrameTest, SaveForcesTheChosenKindsExtensionAndAsksBeforeOverwriting)
@@ -264,14 +277,23 @@ TEST_F(EchoMapWindowTest, ZoomStepsMoveTheMarkerAxesAlong)
     // Zoom - does nothing while the bottom axis starts at 0.
     window->ZoomOut();
     EXPECT_FALSE(window->EchoMapChart()->Zoomed());
-    const double width = window->MarkerAxis(0)->Maximum() - window->MarkerAxis(0)->Minimum();
+    // The marker axes label the bottom axis's distances: every zoom step takes them to its range, so that a
+    // marker stays over its distance.
+    const auto expectMarkersOverTheBottomAxis = [&] {
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_DOUBLE_EQ(window->MarkerAxis(i)->Minimum(), bottom->Minimum()) << i;
+            EXPECT_DOUBLE_EQ(window->MarkerAxis(i)->Maximum(), bottom->Maximum()) << i;
+        }
+    };
     window->ZoomIn();
     EXPECT_TRUE(window->EchoMapChart()->Zoomed());
     EXPECT_GT(bottom->Minimum(), 0);
-    EXPECT_NEAR(window->MarkerAxis(0)->Maximum() - window->MarkerAxis(0)->Minimum(), width * 0.9, 1e-9);
+    expectMarkersOverTheBottomAxis();
+    window->ZoomIn();
     window->ZoomOut();
-    EXPECT_NEAR(window->MarkerAxis(1)->Maximum() - window->MarkerAxis(1)->Minimum(), width * 0.9 * 1.1, 1e-9);
+    expectMarkersOverTheBottomAxis();
     window->ResetZoom();
+    expectMarkersOverTheBottomAxis();
     EXPECT_DOUBLE_EQ(bottom->Minimum(), 0);
 
     // Arrows scroll every distance axis by a hundredth of the visible range.

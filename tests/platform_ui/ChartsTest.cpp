@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <qcustomplot.h>
 
 #include <cmath>
@@ -635,12 +636,163 @@ TEST_F(ChartTest, CustomLabelsReplaceTheTicksOfAnAxis)
     axis->AddCustomLabel(0.5, "Dead zone");
     ASSERT_EQ(axis->CustomLabelCount(), 2);
     EXPECT_EQ(axis->CustomLabelText(0), "Max.\rDistance");
+    // The grid stands at the labels' values; the chart draws the labels of a horizontal axis itself.
     auto* ticker = dynamic_cast<QCPAxisTickerText*>(axis->Handle()->ticker().data());
     ASSERT_NE(ticker, nullptr);
-    EXPECT_EQ(ticker->ticks().value(8), "Max.\nDistance");
+    EXPECT_EQ(ticker->ticks().keys(), (QList<double>{0.5, 8}));
+    EXPECT_FALSE(axis->Handle()->tickLabels());
+    // A vertical axis keeps them as tick labels.
+    TChartAxis* vertical = chart->AddCustomAxis(false, false, "Levels");
+    vertical->AddCustomLabel(3, "Top\rlevel");
+    auto* text = dynamic_cast<QCPAxisTickerText*>(vertical->Handle()->ticker().data());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->ticks().value(3), "Top\nlevel");
     axis->ClearCustomLabels();
     EXPECT_EQ(axis->CustomLabelCount(), 0);
     EXPECT_EQ(dynamic_cast<QCPAxisTickerText*>(axis->Handle()->ticker().data()), nullptr);
+    EXPECT_TRUE(axis->Handle()->tickLabels());
+}
+
+TEST(ChartStackLabels, LabelsThatWouldCoverOneAnotherTakeRowsOfTheirOwn)
+{
+    struct TCase
+    {
+        const char* Name;
+        std::vector<std::pair<int, QSize>> Boxes;
+        std::vector<QRect> Expected;
+        int Depth;
+    };
+    const QSize wide(100, 14), tall(100, 28);
+    const TCase cases[] = {
+        {"apart", {{100, wide}, {300, wide}}, {QRect(50, 0, 100, 14), QRect(250, 0, 100, 14)}, 14},
+        // The second is laid out after the first (left to right) and goes below it.
+        {"close", {{120, wide}, {100, wide}}, {QRect(70, 18, 100, 14), QRect(50, 0, 100, 14)}, 32},
+        {"a tall one first", {{100, tall}, {150, wide}, {400, wide}},
+         {QRect(50, 0, 100, 28), QRect(100, 32, 100, 14), QRect(350, 0, 100, 14)}, 46},
+        // Held within the chart's width at both ends.
+        {"ends", {{10, wide}, {590, wide}}, {QRect(0, 0, 100, 14), QRect(500, 0, 100, 14)}, 14},
+        // Three at one place stack up; a fourth further on has the first row free again.
+        {"stack", {{200, wide}, {200, wide}, {200, wide}, {400, wide}},
+         {QRect(150, 0, 100, 14), QRect(150, 18, 100, 14), QRect(150, 36, 100, 14), QRect(350, 0, 100, 14)}, 50},
+        {"none", {}, {}, 0},
+    };
+    for (const TCase& c : cases) {
+        int depth = -1;
+        EXPECT_EQ(ChartStackLabels(c.Boxes, 0, 599, 4, depth), c.Expected) << c.Name;
+        EXPECT_EQ(depth, c.Depth) << c.Name;
+    }
+}
+
+TEST_F(ChartTest, CustomLabelsOfAHorizontalAxisStandApartBesideThePlottingArea)
+{
+    for (const bool top : {true, false}) {
+        SCOPED_TRACE(top ? "above" : "below");
+        auto fresh = std::make_unique<TChart>();
+        fresh->resize(640, 420);
+        fresh->show();
+        TChartAxis* axis = fresh->AddCustomAxis(true, top, "Markers");
+        axis->SetMinMax(0, 10);
+        // Two wide labels 0.2 apart, one at the very end of the range, one out of it.
+        axis->AddCustomLabel(0.3, "Dead zone\r(Close-end blocking, Min. Distance, P05=0.300m)");
+        axis->AddCustomLabel(0.5, "Zero-level Distance (P04=0.500m)");
+        axis->AddCustomLabel(10, "Max. Distance (P04=10.000m)");
+        axis->AddCustomLabel(12, "Beyond");
+        axis->AddCustomLabel(5, "Middle");
+        fresh->Replot();
+        fresh->Replot(); // the axis takes the room its rows need
+        const std::vector<QRect> rects = axis->CustomLabelRects();
+        ASSERT_EQ(rects.size(), 5u);
+        EXPECT_TRUE(rects[3].isEmpty()) << "a value out of the axis' range has no label";
+        const QRect area = fresh->PlotArea();
+        for (int i : {0, 1, 2, 4}) {
+            EXPECT_FALSE(rects[size_t(i)].isEmpty()) << i;
+            EXPECT_FALSE(rects[size_t(i)].intersects(area)) << i;
+            EXPECT_TRUE(QRect(QPoint(0, 0), fresh->size()).contains(rects[size_t(i)])) << i;
+            for (int j : {0, 1, 2, 4})
+                EXPECT_TRUE(i == j || !rects[size_t(i)].intersects(rects[size_t(j)])) << i << " " << j;
+        }
+        // Each stands over its value as far as the chart's width allows.
+        EXPECT_NEAR(rects[4].center().x(), axis->ValueToPixel(5), 2);
+        EXPECT_EQ(rects[2].right(), fresh->width() - 1);
+    }
+}
+
+TEST_F(ChartTest, MarksStayInsideThePlottingAreaWithoutCoveringOneAnother)
+{
+    chart->SetTitle("Title");
+    TChartSeries* s = chart->AddSeries(cskPoint);
+    s->SetMarksVisible(true);
+    s->SetPointerVisible(true);
+    // Points at the top edge, at the left and right ends and two close together, each with a long label.
+    s->AddXY(0, 10, "0.000 m\r10.00 dB\rSelected peak");
+    s->AddXY(5, 4, "5.000 m\r4.00 dB");
+    s->AddXY(5.05, 4.2, "5.050 m\r4.20 dB");
+    s->AddXY(10, 9.8, "10.000 m\r9.80 dB");
+    chart->BottomAxis()->SetMinMax(0, 10);
+    chart->LeftAxis()->SetMinMax(0, 10);
+    chart->Replot();
+    const std::vector<TChartMarkPlace>& marks = chart->MarkPlaces();
+    ASSERT_EQ(marks.size(), 4u);
+    const QRect area = chart->PlotArea();
+    for (size_t i = 0; i < marks.size(); ++i) {
+        EXPECT_TRUE(area.contains(marks[i].Box)) << i;
+        for (size_t j = i + 1; j < marks.size(); ++j)
+            EXPECT_FALSE(marks[i].Box.intersects(marks[j].Box)) << i << " " << j;
+    }
+    // A mark with no room above its point stands below it.
+    EXPECT_GT(marks[0].Box.top(), chart->LeftAxis()->ValueToPixel(10));
+    EXPECT_LT(marks[1].Box.bottom(), chart->LeftAxis()->ValueToPixel(4));
+    // A point out of the picture has no mark.
+    chart->LeftAxis()->SetMinMax(0, 9);
+    chart->Replot();
+    EXPECT_EQ(chart->MarkPlaces().size(), 2u);
+}
+
+TEST_F(ChartTest, AnAutomaticAxisLeavesRoomForTheMarksAboveItsHighestPoint)
+{
+    TChartSeries* bars = chart->AddSeries(cskBar);
+    bars->AddXY(1, 17, "1.000 m\r17.0 dB");
+    bars->AddXY(2, 61, "2.000 m\r61.0 dB\rSelected peak");
+    bars->SetMarksVisible(true);
+    chart->Replot();
+    chart->Replot();
+    EXPECT_GT(chart->LeftAxis()->Maximum(), 61);
+    const std::vector<TChartMarkPlace>& marks = chart->MarkPlaces();
+    ASSERT_EQ(marks.size(), 2u);
+    // The tall bar's mark stands above it, inside the plotting area.
+    EXPECT_LT(marks[1].Box.bottom(), chart->LeftAxis()->ValueToPixel(61));
+    EXPECT_TRUE(chart->PlotArea().contains(marks[1].Box));
+}
+
+TEST_F(ChartTest, TheWheelZoomsAboutTheMouseAndOutNoFurtherThanThePicture)
+{
+    chart->SetZoomDirection(czdHorizontal);
+    chart->BottomAxis()->SetMinMax(0, 100);
+    chart->LeftAxis()->SetMinMax(0, 10);
+    chart->Replot();
+    const QRect area = chart->PlotArea();
+    const QPoint at(area.left() + area.width() / 4, area.center().y());
+    const double under = chart->BottomAxis()->PixelToValue(at.x());
+    const auto wheel = [&](int Delta) {
+        QWheelEvent event(QPointF(at), chart->Plot()->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, Delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(chart->Plot(), &event);
+    };
+    wheel(120);
+    EXPECT_DOUBLE_EQ(chart->BottomAxis()->Minimum(), 0) << "the wheel is off at creation";
+    chart->SetWheelZoomEnabled(true);
+    int zooms = 0;
+    chart->OnZoom = [&](TChart*, const TChartZoomInfo&) { ++zooms; };
+    wheel(240);
+    EXPECT_EQ(zooms, 2);
+    EXPECT_LT(chart->BottomAxis()->Maximum() - chart->BottomAxis()->Minimum(), 90);
+    // The value under the mouse stays under it; the other direction is left alone.
+    EXPECT_NEAR(chart->BottomAxis()->ValueToPixel(under), at.x(), 1);
+    EXPECT_DOUBLE_EQ(chart->LeftAxis()->Maximum(), 10);
+    wheel(-120 * 5);
+    EXPECT_DOUBLE_EQ(chart->BottomAxis()->Minimum(), 0);
+    EXPECT_DOUBLE_EQ(chart->BottomAxis()->Maximum(), 100);
+    EXPECT_FALSE(chart->Zoomed());
 }
 
 TEST_F(ChartTest, AnAutomaticAxisShowsTheBarsFromTheirOrigin)

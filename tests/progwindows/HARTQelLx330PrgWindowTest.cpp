@@ -273,10 +273,10 @@ TEST(Lx330PrgWindowTest, TheEndOfTheNetworksRepetitionReleasesTheEchoMapsGet)
     TLN330 w;
     TEchoMapFrame* frame = w.Window->EchoMapFrm();
     frame->Action_AutoRefresh()->setChecked(true);
-    frame->Action_GetEchoMap()->trigger();
     ASSERT_TRUE(frame->GetGomb()->isChecked());
     ASSERT_FALSE(frame->AutoRefreshTimeValue_SpinEdit()->isEnabled());
     w.Window->Perform(WM_PRGWIN_AUTOREPEAT_ENDED);
     EXPECT_FALSE(frame->GetGomb()->isChecked());
+    EXPECT_FALSE(frame->Action_AutoRefresh()->isChecked());
     EXPECT_TRUE(frame->AutoRefreshTimeValue_SpinEdit()->isEnabled());
 }

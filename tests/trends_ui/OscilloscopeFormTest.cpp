@@ -5,6 +5,7 @@
 #include "parameters/parametercontener.h"
 #include "platform/ui/Charts.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/UITimers.h"
 #include "support/ScriptedDialogs.h"
 #include "trends/ui/OscilloscopeFormU.h"
 #include "trends/ui/RecordingVOscilloscopeFormU.h"
@@ -252,8 +253,123 @@ TEST(Oscilloscope, CursorReadOutOverTheCurves)
     EXPECT_EQ(form->CursorReadOut(onCurve), QString()) << "only while \"Cursor on\"";
     form->SetCursorModeOn(true);
     EXPECT_TRUE(form->Action("ActionCursorOn")->isChecked());
-    EXPECT_EQ(form->CursorReadOut(onCurve), QStringLiteral("Osc: 1.250V %1mm").arg(echo->XValue(5)));
-    EXPECT_EQ(form->CursorReadOut(onCurve + QPoint(0, 40)), QString()) << "away from the curve";
+    // The echo curve's line, then the threshold's at the same distance.
+    const QStringList lines = form->CursorReadOut(onCurve).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("Osc: 1.250V %1mm").arg(echo->XValue(5)));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Thres: "))) << lines[1].toStdString();
+    // Anywhere over the curve's distances it reads the sample nearest to the mouse, not only on a point.
+    const double between = chart->BottomAxis()->ValueToPixel(echo->XValue(5) * 0.7 + echo->XValue(6) * 0.3);
+    EXPECT_EQ(form->CursorReadOut(QPoint(int(std::lround(between)), onCurve.y() + 40)).split(QLatin1Char('\n'))[0],
+              QStringLiteral("Osc: 1.250V %1mm").arg(echo->XValue(5)));
+    EXPECT_EQ(form->CursorReadOut(QPoint(chart->PlotArea().left() - 5, onCurve.y())), QString())
+        << "outside the plotting area";
+    EXPECT_EQ(form->CursorReadOut(QPoint(int(chart->BottomAxis()->ValueToPixel(echo->MaxX() + 3)), onCurve.y())),
+              QString())
+        << "past the curve's end";
+}
+
+TEST(Oscilloscope, ThePictureOfADeviceInMetresStartsAtItsOffsetInMillimetres)
+{
+    // 60 mm between two samples in metres; the offset of measure (263) and the probe length (5500) are
+    // millimetres, as the device keeps every length.
+    auto holder = CreateOwned<TOscilloscopeDataHolderForOrvix>(nullptr);
+    TPoints_OscFncOrvix samples{};
+    samples.fill(20);
+    for (int b = 1; b <= 5; ++b)
+        holder->AddOneBlockData(Byte(b), samples);
+    holder->SetLengthUnitCode(45);
+    holder->SetLengthUnit(QStringLiteral("m"));
+    holder->SetDistanceBetween2Point(0.06F);
+    holder->OtherParamInfo().OffsetOfMeasure_P45 = 263;
+    holder->OtherParamInfo().ProbeLength_P7 = 5500;
+    holder->PulseInfo().RefPozInWindow = 12;
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "record viewer" : "window");
+        TOwnedPtr<TOscilloscopeForm> form =
+            viewer ? TOwnedPtr<TOscilloscopeForm>(CreateOwned<TRecordingVOscilloscopeForm>(nullptr))
+                   : CreateOwned<TOscilloscopeForm>(nullptr);
+        form->SetOscDataHolder(holder.get());
+        TChartSeries* echo = form->Chart()->Series(0);
+        ASSERT_EQ(echo->Count(), 100);
+        // trunc(263 / 60) + trunc((12 - 27) / 4) = 4 - 3: one sample before 0.
+        EXPECT_NEAR(echo->XValue(0), -0.06, 1e-6);
+        EXPECT_NEAR(echo->XValue(99), 5.88, 1e-5);
+        ASSERT_EQ(form->Bottom2Axis()->CustomLabelCount(), 1);
+        EXPECT_DOUBLE_EQ(form->Bottom2Axis()->CustomLabelValue(0), 5.5);
+        form->SetOscDataHolder(nullptr);
+    }
+}
+
+TEST(Oscilloscope, AutoRefreshReadsAtShowAndAgainWhileTicked)
+{
+    TManualTimerClock clock;
+    auto holder = CreateOwned<TOscilloscopeDataHolderForOrvix>(nullptr);
+    auto form = CreateOwned<TOscilloscopeForm>(nullptr);
+    form->SetOscDataHolder(holder.get());
+    form->SetAutoRefreshWhenShowEnabled(true);
+    std::vector<bool> asked; // automatic or not, one entry per request
+    // The owner reads: the window is locked while the read runs, and the picture comes in at its end.
+    form->OnRefreshGomb = [&](TObject* Sender, Byte) {
+        asked.push_back(static_cast<TOscilloscopeForm*>(Sender)->RefreshIsAutomatic());
+        static_cast<TOscilloscopeForm*>(Sender)->SetRefreshGombDisabled(true);
+    };
+    const auto readEnds = [&] {
+        holder->StartRefreshing();
+        holder->EndRefreshing();
+        form->SetRefreshGombDisabled(false);
+    };
+    EXPECT_TRUE(form->AutoRefreshChecked()) << "ticked at creation";
+    form->show();
+    QCoreApplication::processEvents(); // the message posted at show
+    EXPECT_EQ(asked, std::vector<bool>{true});
+    // Nothing more while the read runs, however long it takes.
+    clock.Advance(3 * OscAutoRefreshIntervalMs);
+    EXPECT_EQ(asked.size(), 1u);
+    readEnds();
+    clock.Advance(OscAutoRefreshIntervalMs - 1);
+    EXPECT_EQ(asked.size(), 1u);
+    clock.Advance(1);
+    EXPECT_EQ(asked, (std::vector<bool>{true, true}));
+    readEnds();
+    // The user's own Refresh is no automatic one, and the next automatic read counts from its picture.
+    clock.Advance(OscAutoRefreshIntervalMs / 2);
+    form->RefreshExecute();
+    EXPECT_EQ(asked, (std::vector<bool>{true, true, false}));
+    readEnds();
+    clock.Advance(OscAutoRefreshIntervalMs - 1);
+    EXPECT_EQ(asked.size(), 3u);
+    clock.Advance(1);
+    EXPECT_EQ(asked.size(), 4u);
+    readEnds();
+    // Unticked, or hidden, the window reads nothing by itself; ticked again it reads at once.
+    form->SetAutoRefreshChecked(false);
+    clock.Advance(10 * OscAutoRefreshIntervalMs);
+    EXPECT_EQ(asked.size(), 4u);
+    form->SetAutoRefreshChecked(true);
+    EXPECT_EQ(asked.size(), 5u);
+    readEnds();
+    form->hide();
+    clock.Advance(10 * OscAutoRefreshIntervalMs);
+    EXPECT_EQ(asked.size(), 5u);
+    // A request the owner did not take (nothing read) leaves the next one to the timer.
+    form->show();
+    form->OnRefreshGomb = [&](TObject*, Byte) { asked.push_back(true); };
+    form->SetRefreshGombDisabled(false);
+    clock.Advance(OscAutoRefreshIntervalMs);
+    EXPECT_EQ(asked.size(), 6u);
+    clock.Advance(OscAutoRefreshIntervalMs);
+    EXPECT_EQ(asked.size(), 7u);
+
+    // The record viewer's page has nothing to read from.
+    auto page = CreateOwned<TRecordingVOscilloscopeForm>(nullptr);
+    int pageAsked = 0;
+    page->OnRefreshGomb = [&](TObject*, Byte) { ++pageAsked; };
+    page->SetAutoRefreshWhenShowEnabled(true);
+    page->show();
+    QCoreApplication::processEvents();
+    clock.Advance(10 * OscAutoRefreshIntervalMs);
+    EXPECT_EQ(pageAsked, 0);
 }
 
 namespace {

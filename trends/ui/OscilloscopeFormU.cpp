@@ -8,6 +8,7 @@
 #include "platform/ui/Charts.h"
 #include "platform/SysUtils.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/UITimers.h"
 #include "trends/ui/GenDiagramSettings.h"
 
 #include <QAction>
@@ -213,8 +214,17 @@ TOscilloscopeForm::TOscilloscopeForm(TComponent* AOwner) : TForm(AOwner)
     FAutoRefreshCheckBox = new QCheckBox(tr("Auto refresh oscilloscope diagram"), valuesGroup);
     FAutoRefreshCheckBox->setObjectName(QStringLiteral("AutoRefreshCheckBox"));
     FAutoRefreshCheckBox->setToolTip(
-        tr("It automatically updates the Oscilloscope diagram if the threshold has been changed successfully."));
+        tr("It automatically updates the Oscilloscope diagram: when the window opens, every %1 seconds while it is "
+           "open, and when the threshold has been changed successfully.")
+            .arg(OscAutoRefreshIntervalMs / 1000));
     FAutoRefreshCheckBox->setChecked(true);
+    connect(FAutoRefreshCheckBox, &QCheckBox::toggled, this, [this](bool Checked) {
+        // Ticked, the picture is brought up to date at once and then kept so.
+        if (Checked && isVisible())
+            AutoRefreshOscilloDiagramData();
+        else
+            ArmAutoRefresh();
+    });
     grid->addWidget(FAutoRefreshCheckBox, 5, 0, 1, 3);
     left->addWidget(valuesGroup);
     auto* cursorGroup = new QGroupBox(tr("Cursor"), this);
@@ -277,6 +287,7 @@ TOscilloscopeForm::TOscilloscopeForm(TComponent* AOwner) : TForm(AOwner)
     FBottom2Axes = FChart->AddCustomAxis(true, false, QStringLiteral("Bottom2Axis"));
     if (FBottom2Axes) {
         FBottom2Axes->SetTitleVisible(false);
+        FBottom2Axes->SetAxisColor(clNone);
         FBottom2Axes->SetLabelsColor(TColor(0xFF0000));
         FBottom2Axes->SetLabelsBold(true);
         FBottom2Axes->SetGridVisible(true);
@@ -392,6 +403,11 @@ TOscilloscopeForm::TOscilloscopeForm(TComponent* AOwner) : TForm(AOwner)
         buttons->insertWidget(1, button);
     }
 
+    FAutoRefreshTimer = Create<TUITimer>(this);
+    FAutoRefreshTimer->SetEnabled(false);
+    FAutoRefreshTimer->SetInterval(OscAutoRefreshIntervalMs);
+    FAutoRefreshTimer->OnTimer = [this](TObject*) { AutoRefreshTimerFired(); };
+
     // In a TM450 programming window the picture and the parameters are its driver's.
     if (TComponent* owner = Owner())
         if (auto* driver = dynamic_cast<THART_QelTM450*>(owner->Owner())) {
@@ -402,8 +418,52 @@ TOscilloscopeForm::TOscilloscopeForm(TComponent* AOwner) : TForm(AOwner)
 
 void TOscilloscopeForm::AutoRefreshOscilloDiagramData()
 {
-    if (FAutoRefreshCheckBox->isChecked())
-        RefreshExecute();
+    if (!FAutoRefreshCheckBox->isChecked())
+        return;
+    FAutomaticRefresh = true;
+    RefreshExecute();
+    FAutomaticRefresh = false;
+    // A read that did not start leaves the next one to the timer.
+    ArmAutoRefresh();
+}
+
+bool TOscilloscopeForm::AutoRefreshChecked() const
+{
+    return FAutoRefreshCheckBox->isChecked();
+}
+
+void TOscilloscopeForm::SetAutoRefreshChecked(bool Value)
+{
+    FAutoRefreshCheckBox->setChecked(Value);
+}
+
+bool TOscilloscopeForm::AutoRefreshPending() const
+{
+    return FAutoRefreshTimer->Enabled();
+}
+
+bool TOscilloscopeForm::AutoRefreshWanted() const
+{
+    // A window whose box is hidden (the record viewer's) has nothing to read from.
+    return FAutoRefreshCheckBox->isChecked() && !FAutoRefreshCheckBox->isHidden() && isVisible()
+           && FRefreshAction->isEnabled();
+}
+
+void TOscilloscopeForm::ArmAutoRefresh()
+{
+    if (!FAutoRefreshTimer)
+        return;
+    // Restarted from now: the next read comes a whole interval after the last picture.
+    FAutoRefreshTimer->SetEnabled(false);
+    if (AutoRefreshWanted() && !FRefreshDisabled && !FDataRefreshingProgress)
+        FAutoRefreshTimer->SetEnabled(true);
+}
+
+void TOscilloscopeForm::AutoRefreshTimerFired()
+{
+    FAutoRefreshTimer->SetEnabled(false);
+    if (AutoRefreshWanted() && !FRefreshDisabled)
+        AutoRefreshOscilloDiagramData();
 }
 
 void TOscilloscopeForm::ScrollDistance(double aFraction)
@@ -444,34 +504,43 @@ void TOscilloscopeForm::SetCursorModeOn(bool Value)
 
 QString TOscilloscopeForm::CursorReadOut(const QPoint& aPixel) const
 {
-    if (!CursorModeOn())
+    if (!CursorModeOn() || !FChart->PlotArea().contains(aPixel))
         return QString();
     const QString unit = FMertekegyseg;
     const TChartAxis* bottom = FChart->BottomAxis();
-    const TChartAxis* left = FChart->LeftAxis();
-    // A curve passes the point when one of its points lies within a few pixels of it.
-    const auto near = [&](TChartSeries* Series, double& X, double& Y) {
-        constexpr double Reach = 4;
-        double best = Reach * Reach * 2 + 1;
-        for (int i = 0; i < Series->Count(); ++i) {
-            const double dx = bottom->ValueToPixel(Series->XValue(i)) - aPixel.x();
-            const double dy = left->ValueToPixel(Series->YValue(i)) - aPixel.y();
-            if (std::fabs(dx) <= Reach && std::fabs(dy) <= Reach && dx * dx + dy * dy < best) {
-                best = dx * dx + dy * dy;
-                X = Series->XValue(i);
-                Y = Series->YValue(i);
-            }
+    const double x = bottom->PixelToValue(aPixel.x());
+    // The curve at the distance under the mouse: its sample nearest to it, while the mouse stands over the
+    // curve's distances (within half a sample of its ends).
+    const auto at = [&](TChartSeries* Series, bool Stairs, double& X, double& Y) {
+        const int count = Series->Count();
+        if (count == 0 || !Series->HasExtent())
+            return false;
+        const double half = count > 1 ? (Series->MaxX() - Series->MinX()) / (count - 1) / 2 : 0;
+        if (x < Series->MinX() - half || x > Series->MaxX() + half)
+            return false;
+        int best = -1;
+        for (int i = 0; i < count; ++i) {
+            if (Series->IsNull(i))
+                continue;
+            // A stepped curve holds its value from a point up to the next one.
+            if (Stairs ? Series->XValue(i) <= x || best < 0
+                       : best < 0 || std::fabs(Series->XValue(i) - x) < std::fabs(Series->XValue(best) - x))
+                best = i;
         }
-        return best <= Reach * Reach * 2;
+        if (best < 0)
+            return false;
+        X = Stairs ? x : Series->XValue(best);
+        Y = Series->YValue(best);
+        return true;
     };
     QStringList lines;
-    double x = 0, y = 0;
-    if (near(FChart->Series(0), x, y))
-        lines << QStringLiteral("Osc: ") + FormatFloat(QStringLiteral("0.000V"), y) + QLatin1Char(' ')
-                     + FormatFloat(bottom->LabelsFormat(), x) + unit;
-    if (near(FChart->Series(1), x, y))
-        lines << QStringLiteral("Thres: ") + FormatFloat(QStringLiteral("0.000V"), y) + QLatin1Char(' ')
-                     + FormatFloat(bottom->LabelsFormat(), x) + unit;
+    double px = 0, py = 0;
+    if (at(FChart->Series(0), false, px, py))
+        lines << QStringLiteral("Osc: ") + FormatFloat(QStringLiteral("0.000V"), py) + QLatin1Char(' ')
+                     + FormatFloat(bottom->LabelsFormat(), px) + unit;
+    if (at(FChart->Series(1), true, px, py))
+        lines << QStringLiteral("Thres: ") + FormatFloat(QStringLiteral("0.000V"), py) + QLatin1Char(' ')
+                     + FormatFloat(bottom->LabelsFormat(), px) + unit;
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -508,7 +577,13 @@ bool TOscilloscopeForm::eventFilter(QObject* Watched, QEvent* Event)
         } else {
             FCursorLabel->setText(text);
             FCursorLabel->adjustSize();
-            FCursorLabel->move(at + QPoint(10, 0));
+            // Right of the mouse, or left of it where the chart ends, and never past the chart's edges.
+            QPoint place = at + QPoint(10, 0);
+            if (place.x() + FCursorLabel->width() > FChart->width())
+                place.setX(at.x() - 10 - FCursorLabel->width());
+            place.setX(std::max(0, place.x()));
+            place.setY(std::clamp(place.y(), 0, std::max(0, FChart->height() - FCursorLabel->height())));
+            FCursorLabel->move(place);
             FCursorLabel->show();
             FCursorLabel->raise();
         }
@@ -540,6 +615,8 @@ void TOscilloscopeForm::DoShow()
 void TOscilloscopeForm::DoHide()
 {
     TForm::DoHide();
+    if (FAutoRefreshTimer)
+        FAutoRefreshTimer->SetEnabled(false);
     if (OnWinClosedEvent)
         OnWinClosedEvent(this);
 }
@@ -575,6 +652,7 @@ void TOscilloscopeForm::ReLinkedDataChangedEvent()
             return;
         FDataRefreshingProgress = false;
         RedrawFromHolder();
+        ArmAutoRefresh();
     };
     FLinkedOnDataChangedEvent = true;
 }
@@ -683,6 +761,7 @@ void TOscilloscopeForm::SetRefreshGombDisabled(bool Value)
     FRefreshAction->setEnabled(!Value);
     FModifyGomb->setEnabled(!Value);
     FDataRefreshingProgress = Value;
+    ArmAutoRefresh();
 }
 
 void TOscilloscopeForm::RedrawFromHolder()
@@ -711,8 +790,12 @@ void TOscilloscopeForm::RedrawFromHolder()
             FThresholdEdit->ShowValue(other.ThresholdAmplitude_P9);
     }
 
+    // The offset of measure and the probe length are millimetres, as the device keeps every length; the
+    // distance between two samples is in the length unit, and so is the picture.
+    const double mmPerUnit = FOscData->MillimetresPerLengthUnit();
+    const auto inUnit = [mmPerUnit](double Mm) { return mmPerUnit > 0 ? Mm / mmPerUnit : Mm; };
     const double d = FDistance2Point;
-    const int n = OscXOffsetCount(other.OffsetOfMeasure_P45, pulses.RefPozInWindow, d);
+    const int n = OscXOffsetCount(inUnit(other.OffsetOfMeasure_P45), pulses.RefPozInWindow, d);
     FXNullPontEltolas = -n * d;
     TChartSeries* echo = FChart->Series(0);
     for (int b = 0; b < FOscData->BlocksNumber(); ++b) {
@@ -726,7 +809,7 @@ void TOscilloscopeForm::RedrawFromHolder()
     DrawSelectedPeak();
     if (FBottom2Axes) {
         FBottom2Axes->ClearCustomLabels();
-        FBottom2Axes->AddCustomLabel(other.ProbeLength_P7, tr("Probe\rLength"));
+        FBottom2Axes->AddCustomLabel(inUnit(other.ProbeLength_P7), tr("Probe\rLength"));
     }
     FScrollLink->Update();
     FChart->Invalidate();

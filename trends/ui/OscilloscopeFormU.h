@@ -24,13 +24,18 @@ class TOscilloscopeDataHolderForOrvix;
 class TGenDiagramSettingsForm;
 class TOscParamSpinEdit;
 class TParameterHolder;
+class TUITimer;
 
 // Posted to itself when shown; its handler runs AfterWinShow.
 inline constexpr Cardinal WM_OSCWIN_AFTERSHOW = 8935;
 
-// How many sample distances the picture starts before 0: trunc(offset / D) + trunc((reference - 27) / 4);
-// 0 when D is 0 or not finite.
+// How many sample distances the picture starts before 0: trunc(offset / D) + trunc((reference - 27) / 4),
+// the offset and D in one unit; 0 when D is 0 or not finite.
 int OscXOffsetCount(double aOffsetOfMeasure, int aRefPozInWindow, double aDistance2Point);
+
+// While "Auto refresh oscilloscope diagram" is ticked and the window is shown, the picture is read again this
+// long after the last one came in.
+inline constexpr Cardinal OscAutoRefreshIntervalMs = 5000;
 // A sample byte in volts (5 / 512 V per step).
 double OscSampleVolts(int aSample);
 
@@ -108,8 +113,16 @@ public:
     void SetThresholdSpinValue(int Value);
     QString ModifyButtonText() const;
 
-    // "Auto refresh oscilloscope diagram": the owner calls it after a successful threshold write.
+    // "Auto refresh oscilloscope diagram": the owner calls it after a successful threshold write; the window
+    // itself runs it when ticked, at show (AutoRefreshWhenShowEnabled) and every OscAutoRefreshIntervalMs
+    // after a picture came in.
     void AutoRefreshOscilloDiagramData();
+    bool AutoRefreshChecked() const;
+    void SetAutoRefreshChecked(bool Value);
+    // The refresh request on its way to the owner comes from the window's own auto refresh, not the user.
+    bool RefreshIsAutomatic() const { return FAutomaticRefresh; }
+    // The auto refresh is waiting for its next read.
+    bool AutoRefreshPending() const;
     // Moves the bottom axes by a fraction of the echo curve's visible span (Left and Right: -1 % and 1 %).
     void ScrollDistance(double aFraction);
     // "Cursor on": the read-out of the echo and threshold curves under the mouse.
@@ -147,6 +160,10 @@ protected:
 
 private:
     void HolderDataChanged(TChangedDataType Kind);
+    // Arms the next automatic read when it is wanted and nothing is being read; stops it otherwise.
+    void ArmAutoRefresh();
+    void AutoRefreshTimerFired();
+    bool AutoRefreshWanted() const;
     void DrawThresholdCurve();
     void DrawSelectedPeak();
 
@@ -183,4 +200,6 @@ private:
     QScrollBar* FScrollBar = nullptr;
     TChartScrollBarLink* FScrollLink = nullptr;
     bool FFollowingBottom = false;
+    TUITimer* FAutoRefreshTimer = nullptr;
+    bool FAutomaticRefresh = false;
 };

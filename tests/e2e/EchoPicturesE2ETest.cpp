@@ -1,0 +1,460 @@
+// The pictures of the echo-measuring devices end to end, each window opened from its programming window on
+// its simulated device: the TM450's oscilloscope, the Y320's echo diagram and the LN330's echo map. Each
+// picture must agree with the data behind it and with itself: the distance axis covers the data and is
+// labelled, the echo stands where the device says the level is, labels and marks neither cover one another
+// nor leave the picture, and "Auto refresh" keeps the picture current by itself. With TAROX_SCREENSHOT_DIR
+// set the windows are also saved as pictures there.
+#include "NetworkE2ESupport.h"
+
+#include "controls/MySpinEdit.h"
+#include "drivers/DevQelEchoMapFamily.h"
+#include "drivers/DevQelTM450.h"
+#include "drivers/DevQelY320.h"
+#include "drivers/DevWindowFactory.h"
+#include "drivers/HARTQelTM450.h"
+#include "drivers/HARTQelY320.h"
+#include "drivers/OscDataHolder.h"
+#include "echo/EchoInfoStorageHolderComp.h"
+#include "echo/EchoListItems.h"
+#include "echo/EchoMapItems.h"
+#include "echo/EchomapContainer.h"
+#include "echo/EchomapInfoParams.h"
+#include "echo/ThresholdMapItems.h"
+#include "echo/ui/EchoListMapFrames.h"
+#include "echo/ui/EchoMapFrameU.h"
+#include "echo/ui/GenEchoMapWinForms.h"
+#include "echo/ui/Y320EchoListMapWForms.h"
+#include "platform/SysUtils.h"
+#include "platform/ui/Charts.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/UITimers.h"
+#include "progwindows/HARTQelLN330PrgWindowForms.h"
+#include "progwindows/HARTQelTM450PrgWindowForms.h"
+#include "progwindows/HARTQelY320PrgWindowForms.h"
+#include "progwindows/QelGenericDeviceWindows.h"
+#include "sim/SimQelEchoMapDevices.h"
+#include "sim/SimQelY320Device.h"
+#include "sim/SimTM450Device.h"
+#include "support/ScriptedDialogs.h"
+#include "trends/ui/OscilloscopeFormU.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QWheelEvent>
+#include <qcustomplot.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace EchoPicturesE2ETestFile {
+
+namespace {
+
+class EchoPicturesE2ETest : public TNetworkE2ETest
+{
+protected:
+    void SetUpFor(const QString& Family)
+    {
+        RegisterQelGenericDeviceWindows();
+        Sim = AddDevice(Family, 1, 0x000700);
+        ASSERT_NE(Sim, nullptr);
+        Start();
+        Net->Factory = [](TTestHARTNetwork* network, const TDevice& device,
+                          Integer devID) -> THARTNetworkDeviceObject* {
+            if (device.DevTypeID == 3)
+                return Create<TDev_HartQelLN330>(network, network->MyID(), devID);
+            if (device.DevTypeID == 236)
+                return Create<TDev_HartQelTM450>(network, network->MyID(), devID);
+            if (device.DevTypeID == 38716)
+                return Create<TDev_HARTQelY320>(network, network->MyID(), devID);
+            return nullptr;
+        };
+        Com->SetWaitTimeout(400);
+        Net->Detect(1);
+        ASSERT_TRUE(WaitIdle());
+        ASSERT_EQ(Net->GetDeviceCount(), 1);
+    }
+    void TearDown() override
+    {
+        if (Window)
+            Free(Window);
+        TNetworkE2ETest::TearDown();
+        for (const char* name : {"QelGeneric_Device", "QelY310_Device", "QelLN330_Device", "QelLP330_Device",
+                                 "QelTM450_Device", "QelY320_Device"})
+            UnRegisterDevWindowFactory(QString::fromLatin1(name));
+    }
+    TDev_HartGeneric* Device() { return dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)); }
+
+    // The programming window its device object's factory makes, shown without a modal loop; the read at
+    // show runs.
+    template <class TWindow>
+    TWindow* Open(const QString& FactoryName)
+    {
+        const TDevWindowFactory* factory = FindDevWindowFactory(FactoryName);
+        EXPECT_TRUE(factory && factory->CreateProgWindow);
+        if (!factory || !factory->CreateProgWindow)
+            return nullptr;
+        auto* window = dynamic_cast<TWindow*>(factory->CreateProgWindow(Device()));
+        EXPECT_NE(window, nullptr);
+        Window = window;
+        if (!window)
+            return nullptr;
+        window->UpdateDeviceAllFields();
+        window->ClearSettingsChanged();
+        window->Show();
+        EXPECT_TRUE(WaitIdle());
+        return window;
+    }
+    bool Asked(Word Command)
+    {
+        const std::vector<Word> sent = CommandsOf(Sim);
+        return std::find(sent.begin(), sent.end(), Command) != sent.end();
+    }
+    static void Grab(QWidget* aWidget, const QString& aName)
+    {
+        const QString folder = qEnvironmentVariable("TAROX_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            aWidget->grab().save(QDir(folder).filePath(aName));
+    }
+    // Draws the chart as it stands: twice, as an axis takes the room its labels need at the first drawing.
+    static void Draw(TChart* aChart)
+    {
+        aChart->Replot();
+        aChart->Replot();
+    }
+    // The distance axis covers the data without wasting most of the picture, and its tick labels are
+    // numbers in order over its range (blank only where they stand for distances before 0).
+    static void ExpectLabelledDistanceAxis(TChart* aChart, double aDataMin, double aDataMax)
+    {
+        TChartAxis* bottom = aChart->BottomAxis();
+        EXPECT_LE(bottom->Minimum(), aDataMin);
+        EXPECT_GE(bottom->Maximum(), aDataMax);
+        EXPECT_LT(bottom->Maximum() - bottom->Minimum(), 1.5 * (aDataMax - aDataMin));
+        const QStringList labels = aChart->BottomAxis()->TickLabels();
+        const std::vector<double> ticks = aChart->BottomAxis()->TickValues();
+        ASSERT_EQ(labels.size(), qsizetype(ticks.size()));
+        int shown = 0;
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            if (labels[i].isEmpty()) {
+                EXPECT_LT(ticks[size_t(i)], 0) << "a blank label at " << ticks[size_t(i)];
+                continue;
+            }
+            double value = 0;
+            ASSERT_TRUE(TryStrToFloat(labels[i], value)) << labels[i].toStdString();
+            EXPECT_NEAR(value, ticks[size_t(i)], 1e-3);
+            EXPECT_GE(value, bottom->Minimum() - 1e-9);
+            EXPECT_LE(value, bottom->Maximum() + 1e-9);
+            ++shown;
+        }
+        EXPECT_GE(shown, 4) << labels.join(QLatin1Char('|')).toStdString();
+    }
+    // The marks stand inside the plotting area and apart; the custom labels of the axes beside it, apart and
+    // inside the chart.
+    static void ExpectNothingCoveredOrCut(TChart* aChart)
+    {
+        const QRect area = aChart->PlotArea();
+        const std::vector<TChartMarkPlace>& marks = aChart->MarkPlaces();
+        std::vector<QRect> boxes;
+        for (const TChartMarkPlace& mark : marks) {
+            EXPECT_TRUE(area.contains(mark.Box)) << "mark of point " << mark.Point;
+            boxes.push_back(mark.Box);
+        }
+        for (int a = 0; a < aChart->CustomAxisCount(); ++a)
+            for (const QRect& r : aChart->CustomAxis(a)->CustomLabelRects()) {
+                if (r.isEmpty())
+                    continue;
+                EXPECT_FALSE(r.intersects(area)) << "axis " << a;
+                EXPECT_TRUE(QRect(QPoint(0, 0), aChart->size()).contains(r)) << "axis " << a;
+                boxes.push_back(r);
+            }
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " and " << j;
+    }
+    static void Wheel(TChart* aChart, const QPoint& aAt, int aDelta)
+    {
+        QWheelEvent event(QPointF(aAt), aChart->Plot()->mapToGlobal(QPointF(aAt)), QPoint(), QPoint(0, aDelta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(aChart->Plot(), &event);
+    }
+
+    TSimHartDevice* Sim = nullptr;
+    TForm* Window = nullptr;
+    TScriptedDialogs Dialogs;
+};
+
+} // namespace
+
+TEST_F(EchoPicturesE2ETest, TheTM450OscilloscopeShowsTheProbeAndKeepsItselfCurrent)
+{
+    SetUpFor(QStringLiteral("tm450"));
+    auto* sim = static_cast<TSimTM450Device*>(Sim);
+    WithSims([&] { sim->SetSetting(23, 2.5F); });
+    // The windows' own timers run on this clock from here on.
+    TManualTimerClock clock;
+    auto* window = Open<THARTQelTM450PrgWForm>(QStringLiteral("QelTM450_Device"));
+    ASSERT_NE(window, nullptr);
+
+    // Opened with "Auto refresh" ticked, the window reads its picture by itself.
+    ClearCommandLogs();
+    window->ShowOscilloscopeWindowGomb()->click();
+    TOscilloscopeForm* form = window->OscilloscopeDiagram();
+    ASSERT_NE(form, nullptr);
+    form->resize(980, 600);
+    EXPECT_TRUE(form->AutoRefreshChecked());
+    auto* driver = dynamic_cast<THART_QelTM450*>(Device()->DeviceHARTEngine());
+    ASSERT_NE(driver, nullptr);
+    TOscilloscopeDataHolderForOrvix* osc = driver->OscilloscopeORVIX();
+    ASSERT_TRUE(WaitFor([&] { return Asked(184); }));
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_TRUE(WaitFor([&] { return osc->Valid() && !form->RefreshGombDisabled(); }));
+    // A pulse of 2.5 V reads 2.5 V, in the window and on the programming window's page.
+    auto* echoAmplitude = form->findChild<QDoubleSpinBox*>(QStringLiteral("PulseEchoAmplitudeEdit"));
+    ASSERT_NE(echoAmplitude, nullptr);
+    EXPECT_EQ(echoAmplitude->text(), "2.500");
+    window->UpdateDeviceAllFields();
+    auto* pulse = window->findChild<QLineEdit*>(QStringLiteral("PulseAmplitude_SpinEdit"));
+    ASSERT_NE(pulse, nullptr);
+    EXPECT_EQ(pulse->text(), "2.500");
+
+    // The curve lies on the probe, in metres: it starts just before the reference pulse at 0, the level's
+    // pulse stands where the device measures the level's distance, and the axis is labelled over it.
+    TChart* chart = form->Chart();
+    Draw(chart);
+    TChartSeries* echo = chart->Series(0);
+    ASSERT_EQ(echo->Count(), osc->BlocksNumber() * OscBlockSampleCount);
+    const double d = osc->DistanceBetween2Point();
+    EXPECT_NEAR(d, TSimTM450Device::SampleSpacingMm / 1000, 1e-6);
+    EXPECT_LT(echo->MinX(), 0);
+    EXPECT_GT(echo->MinX(), -3 * d);
+    ExpectLabelledDistanceAxis(chart, echo->MinX(), echo->MaxX());
+    int level = -1;
+    for (int i = 0; i < echo->Count(); ++i)
+        if (echo->XValue(i) > 0.5 && (level < 0 || echo->YValue(i) > echo->YValue(level)))
+            level = i;
+    ASSERT_GE(level, 0);
+    TChartSeries* peak = chart->Series(2);
+    ASSERT_EQ(peak->Count(), 1);
+    EXPECT_NEAR(peak->XValue(0), echo->XValue(level), d);
+    EXPECT_NEAR(peak->XValue(0), 3.655, d) << "the distance of the simulated level";
+    EXPECT_NEAR(echo->YValue(level), 2.5, 0.02);
+    ASSERT_EQ(form->Bottom2Axis()->CustomLabelCount(), 1);
+    EXPECT_DOUBLE_EQ(form->Bottom2Axis()->CustomLabelValue(0), 5.5);
+    ExpectNothingCoveredOrCut(chart);
+    EXPECT_EQ(chart->MarkPlaces().size(), 1u) << "the selected peak's mark is in the picture";
+    Grab(form, QStringLiteral("tm450_oscilloscope.png"));
+
+    // "Cursor on": the mouse over the level's pulse reads it out.
+    form->findChild<QCheckBox*>(QStringLiteral("CursorOnCheckBox"))->setChecked(true);
+    const QPoint over(int(std::lround(chart->BottomAxis()->ValueToPixel(echo->XValue(level)))),
+                      chart->PlotArea().center().y());
+    QMouseEvent move(QEvent::MouseMove, QPointF(over), chart->Plot()->mapToGlobal(QPointF(over)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(chart->Plot(), &move);
+    EXPECT_TRUE(form->CursorReadOutShown().startsWith("Osc: 2.4")) << form->CursorReadOutShown().toStdString();
+    EXPECT_TRUE(form->CursorReadOutShown().contains(FormatFloat("0.###", echo->XValue(level)) + "m"))
+        << form->CursorReadOutShown().toStdString();
+
+    // The level moves; a while after the last picture the window reads a new one by itself.
+    WithSims([&] { sim->SetSetting(10, 2500); });
+    ClearCommandLogs();
+    EXPECT_TRUE(form->AutoRefreshPending());
+    clock.Advance(OscAutoRefreshIntervalMs);
+    ASSERT_TRUE(WaitFor([&] { return Asked(184); }));
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_TRUE(WaitFor([&] { return !form->RefreshGombDisabled() && peak->Count() == 1; }));
+    EXPECT_NEAR(peak->XValue(0), 2.5, d);
+    // Unticked, it leaves the device alone.
+    form->SetAutoRefreshChecked(false);
+    ClearCommandLogs();
+    clock.Advance(10 * OscAutoRefreshIntervalMs);
+    Settle(100);
+    EXPECT_TRUE(CommandsOf(Sim).empty());
+    form->Close();
+}
+
+TEST_F(EchoPicturesE2ETest, TheY320EchoDiagramShowsTheEchoListOnTheMapsGrid)
+{
+    SetUpFor(QStringLiteral("y320"));
+    auto* sim = static_cast<TSimQelY320Device*>(Sim);
+    auto* window = Open<TQelY320FamilyPrgWForm>(QStringLiteral("QelY320_Device"));
+    ASSERT_NE(window, nullptr);
+    TY320EchoListMapFrame* frame = window->EchoListMapFrm();
+    frame->SetEchoMapPossibleUseEnabled(true);
+    frame->GetGomb()->click();
+    ASSERT_TRUE(WaitIdle());
+    frame->ShowDiagramGomb()->click();
+    ASSERT_TRUE(WaitIdle());
+    auto* diagram = dynamic_cast<TY320EchoListMapWForm*>(frame->EchoListMapDiagramForm());
+    ASSERT_NE(diagram, nullptr);
+    diagram->resize(1000, 640);
+    TEchoInfoStorageHolder* store = frame->EchoInfoStorageHolder();
+    ASSERT_NE(store, nullptr);
+    TEchoListItems* list = store->EchoList();
+    TEchoMapItems* map = store->EchoMap();
+    ASSERT_EQ(list->Count(), 3);
+    ASSERT_GT(map->Count(), 100);
+    const double step = map->OneSampleDistanceValue();
+    ASSERT_TRUE(map->OneSampleDistValid());
+
+    // The selected peak is the level the device measures, and the measured distance says the same.
+    TEchoListItem* selected = list->SelectedPeakItem();
+    ASSERT_NE(selected, nullptr);
+    EXPECT_NEAR(selected->DistValue(), 3.655, 1e-4);
+    EXPECT_TRUE(store->MDistValueValid());
+    EXPECT_NEAR(store->MDistValue(), selected->DistValue(), 1e-4);
+    // Every peak of the list stands on a hump of the map, within one sample, as high as the list says.
+    for (int r = 0; r < list->Count(); ++r) {
+        TEchoListItem* row = list->GetItem(r);
+        int best = -1;
+        for (int i = 0; i < map->Count(); ++i)
+            if (std::fabs(map->GetItem(i)->DistValue() - row->DistValue()) <= 3 * step
+                && (best < 0 || map->GetItem(i)->ADValue() > map->GetItem(best)->ADValue()))
+                best = i;
+        ASSERT_GE(best, 0) << r;
+        EXPECT_NEAR(map->GetItem(best)->DistValue(), row->DistValue(), step) << r;
+        EXPECT_NEAR(map->GetItem(best)->ADValue(), row->AmplADValue(), 2) << r;
+    }
+    // The thresholds lie in the tank the map shows.
+    TThresholdMapItems* threshold = store->ThresholdMap();
+    ASSERT_GT(threshold->Count(), 3);
+    for (int i = 0; i < threshold->Count(); ++i)
+        if (threshold->GetItem(i)->TypeID() >= 700 && threshold->GetItem(i)->TypeID() < 1000) {
+            EXPECT_GE(threshold->GetItem(i)->DistValue(), map->FirstItem()->DistValue()) << i;
+            EXPECT_LE(threshold->GetItem(i)->DistValue(), map->LastItem()->DistValue()) << i;
+        }
+
+    // The picture: the axis over the map, the triangles on the humps, the marks and the markers apart.
+    TChart* chart = diagram->EchoListMapChart();
+    Draw(chart);
+    TChartSeries* curve = diagram->Series(TBaseListMapWForm::siEchoMap);
+    TChartSeries* triangles = diagram->Series(TBaseListMapWForm::siEchoListTriangle);
+    ExpectLabelledDistanceAxis(chart, curve->MinX(), curve->MaxX());
+    ASSERT_EQ(triangles->Count(), 3);
+    EXPECT_NEAR(triangles->XValue(1), selected->DistValue(), 1e-3);
+    EXPECT_TRUE(triangles->Label(1).endsWith("Selected peak"));
+    EXPECT_EQ(chart->MarkPlaces().size(), 3u);
+    ExpectNothingCoveredOrCut(chart);
+    ASSERT_EQ(diagram->Bottom2Axes()->CustomLabelCount(), 2);
+    EXPECT_DOUBLE_EQ(diagram->Bottom2Axes()->CustomLabelValue(0), 6.0) << "the zero level: the tank's bottom";
+    Grab(diagram, QStringLiteral("y320_echo_diagram.png"));
+
+    // The mouse wheel zooms along the distance; the markers stay on their distances, the echo labels whole.
+    const double span = chart->BottomAxis()->Maximum() - chart->BottomAxis()->Minimum();
+    const QPoint at(int(std::lround(chart->BottomAxis()->ValueToPixel(selected->DistValue()))),
+                    chart->PlotArea().center().y());
+    Wheel(chart, at, 3 * 120);
+    EXPECT_LT(chart->BottomAxis()->Maximum() - chart->BottomAxis()->Minimum(), 0.8 * span);
+    EXPECT_DOUBLE_EQ(diagram->Bottom2Axes()->Minimum(), chart->BottomAxis()->Minimum());
+    EXPECT_DOUBLE_EQ(diagram->Bottom2Axes()->Maximum(), chart->BottomAxis()->Maximum());
+    Wheel(chart, at, -10 * 120);
+    EXPECT_FALSE(chart->Zoomed());
+    // So does "Zoom +", and the labels of the echoes in view are whole.
+    for (int i = 0; i < 6; ++i)
+        diagram->findChild<QAction*>(QStringLiteral("Action_ZoomIn"))->trigger();
+    Draw(chart);
+    EXPECT_DOUBLE_EQ(diagram->Bottom2Axes()->Maximum(), chart->BottomAxis()->Maximum());
+    EXPECT_FALSE(chart->MarkPlaces().empty());
+    ExpectNothingCoveredOrCut(chart);
+    diagram->findChild<QAction*>(QStringLiteral("Action_ResetZoom"))->trigger();
+
+    // Two markers close together still keep their labels apart.
+    WithSims([&] { sim->SetParameterValue(4, 0.5); });
+    frame->GetGomb()->click();
+    ASSERT_TRUE(WaitIdle());
+    Draw(chart);
+    EXPECT_DOUBLE_EQ(diagram->Bottom2Axes()->CustomLabelValue(0), 0.5);
+    ExpectNothingCoveredOrCut(chart);
+    diagram->Close();
+}
+
+TEST_F(EchoPicturesE2ETest, TheLN330EchoMapKeepsItsLabelsApartAndItsBarsUnderTheTopOfTheAxis)
+{
+    SetUpFor(QStringLiteral("ln330"));
+    auto* window = Open<THARTQelLN330QJPrgWForm>(QStringLiteral("QelLN330_Device"));
+    ASSERT_NE(window, nullptr);
+    TEchoMapFrame* frame = window->EchoMapFrm();
+    frame->Action_GetEchoMap()->trigger();
+    ASSERT_TRUE(WaitIdle());
+    frame->Action_ShowDiagram()->trigger();
+    TEchoMapWindowForm* diagram = frame->DiagramWindow();
+    diagram->resize(980, 560);
+    TChart* chart = diagram->EchoMapChart();
+    Draw(chart);
+    TChartSeries* echo = diagram->Series(TEchoMapWindowForm::siEcho);
+    ASSERT_EQ(echo->Count(), 4);
+    // The tallest bar (61 dB) and its mark stand under the top of the amplitude axis.
+    EXPECT_GT(chart->LeftAxis()->Maximum(), echo->MaxY());
+    EXPECT_EQ(chart->MarkPlaces().size(), 4u);
+    ExpectNothingCoveredOrCut(chart);
+    // Every marker is labelled, the measuring range included.
+    const TEchoMapParametersInfos* infos = frame->EchoMapHolder()->EchoMapParamInfos();
+    EXPECT_GE(chart->BottomAxis()->Maximum(), infos->MaxDistance());
+    for (int a = 0; a < 2; ++a) {
+        ASSERT_EQ(diagram->MarkerAxis(a)->CustomLabelCount(), 2) << a;
+        for (const QRect& r : diagram->MarkerAxis(a)->CustomLabelRects())
+            EXPECT_FALSE(r.isEmpty()) << a;
+    }
+    Grab(diagram, QStringLiteral("ln330_echo_map.png"));
+    diagram->Close();
+}
+
+TEST_F(EchoPicturesE2ETest, TheLN330AutoRefreshReadsTheEchoMapByItselfUntilUnticked)
+{
+    SetUpFor(QStringLiteral("ln330"));
+    auto* sim = static_cast<TSimQelEchoMapDevice*>(Sim);
+    auto* window = Open<THARTQelLN330QJPrgWForm>(QStringLiteral("QelLN330_Device"));
+    ASSERT_NE(window, nullptr);
+    TEchoMapFrame* frame = window->EchoMapFrm();
+    frame->Action_ShowDiagram()->trigger();
+    TChartSeries* bars = frame->DiagramWindow()->Series(TEchoMapWindowForm::siEcho);
+    const auto selectedText = [&] {
+        for (int i = 0; i < frame->EchoMapListView()->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* row = frame->EchoMapListView()->topLevelItem(i);
+            if (row->text(TEchoMapFrame::colPeakMark) == "*")
+                return row->text(TEchoMapFrame::colDistance);
+        }
+        return QString();
+    };
+
+    // Ticking "Auto Refresh" is enough: the map is read, and read again every period.
+    ClearCommandLogs();
+    frame->AutoRefreshCheckBox()->click();
+    ASSERT_TRUE(WaitFor([this] { return Net->GetSystemStatus() == sys_stat_IDLE_BUT_AutoRepeatTimerActive; }));
+    EXPECT_TRUE(Asked(136));
+    EXPECT_EQ(selectedText(), "3.65");
+    EXPECT_TRUE(frame->GetGomb()->isChecked());
+    EXPECT_EQ(frame->GetGomb()->text(), "Stop");
+    EXPECT_TRUE(frame->AutoRefreshCheckBox()->isEnabled());
+    WithSims([&] { sim->EchoMap().Peaks[sim->EchoMap().SelectedPeak].Distance = 4.27F; });
+    for (int second = 0; second <= frame->AutoRefreshEchoMapTimeValue(); ++second)
+        RepeatTimer().Fire();
+    ASSERT_TRUE(WaitFor([&] { return selectedText() == "4.27"; }));
+    ASSERT_TRUE(WaitFor([this] { return Net->GetSystemStatus() == sys_stat_IDLE_BUT_AutoRepeatTimerActive; }));
+    const int peak = frame->EchoMapHolder()->GetSelectedPeakIndex();
+    ASSERT_GE(peak, 0);
+    EXPECT_NEAR(bars->XValue(peak), 4.27, 1e-3) << "the diagram follows";
+
+    // Unticking stops it; the button says "Get" again.
+    frame->AutoRefreshCheckBox()->click();
+    EXPECT_FALSE(Net->AutoRepeatTimerModeAktiv());
+    EXPECT_FALSE(frame->GetGomb()->isChecked());
+    EXPECT_EQ(frame->GetGomb()->text(), "Get");
+    // So does "Stop", which unticks the box.
+    frame->AutoRefreshCheckBox()->click();
+    ASSERT_TRUE(WaitFor([this] { return Net->GetSystemStatus() == sys_stat_IDLE_BUT_AutoRepeatTimerActive; }));
+    frame->GetGomb()->click();
+    EXPECT_FALSE(Net->AutoRepeatTimerModeAktiv());
+    EXPECT_FALSE(frame->AutoRefreshCheckBox()->isChecked());
+    ASSERT_TRUE(WaitIdle());
+    frame->DiagramWindow()->Close();
+}
+
+} // namespace EchoPicturesE2ETestFile
