@@ -1181,7 +1181,7 @@ void THARTQelTM450PrgWForm::ProbeLengthSearchStarted()
 void THARTQelTM450PrgWForm::AutoProbeLengthSaveGombClick()
 {
     THART_QelTM450* driver = TM450Driver();
-    if (!driver)
+    if (!driver || !FProbeLengthSpin->CheckTypedValue())
         return;
     if (TParameterItems* items = Items())
         items->SetPValue(78, Single(FProbeLengthSpin->Value()));

@@ -23,13 +23,16 @@
 #include "progwindows/vmtlistframeU_TM450.h"
 #include "trends/ui/OscilloscopeFormU.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 // The file's own names, apart from those of the files compiled with it.
 namespace TM450PrgWindowE2ETestFile {
@@ -98,6 +101,32 @@ protected:
     {
         Box->setCurrentIndex(Index);
         emit Box->activated(Index);
+    }
+    // Shows the page whose node of the navigation tree carries Caption, as a click on the node does.
+    void ShowPage(const QString& Caption)
+    {
+        QTreeWidget* tree = Window->NavigationTree();
+        const QList<QTreeWidgetItem*> found = tree->findItems(Caption, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1) << Caption.toStdString();
+        tree->setCurrentItem(found.front());
+        QApplication::processEvents();
+    }
+    // The user puts the focus into the field and types Keys over its whole text.
+    void TypeInto(QWidget* Field, const QString& Keys)
+    {
+        Window->activateWindow();
+        QApplication::processEvents();
+        Field->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_TRUE(Field->hasFocus()) << Field->objectName().toStdString();
+        QTest::keyClick(Field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Field, Keys);
+    }
+    // The user leaves the field with Tab.
+    static void Leave(QWidget* Field)
+    {
+        QTest::keyClick(Field, Qt::Key_Tab);
+        QApplication::processEvents();
     }
 
     TSimTM450Device* Sim = nullptr;
@@ -361,5 +390,79 @@ TEST_F(TM450PrgWindowE2ETest, DelAllDeletesTheDevicesTableOnlyOutsideTheVolumeMo
     EXPECT_TRUE(Dialogs.MessageTexts()[1].startsWith("Attention! This action deletes the entire table"));
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }
+
+// The threshold field, 50 to 25000 mV: the user selects the old 900 and types 1000. The field shows 1000 and
+// "Save" writes 1000, never a number cut together key by key (25000 once); 30000 is refused with the limits
+// and nothing is written.
+TEST_F(TM450PrgWindowE2ETest, AThresholdTypedOverTheOldOneIsSavedAsTyped)
+{
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    ShowPage(QStringLiteral("Measurement optimalization"));
+    TMeasureOptimalizeFrame_TM450* optimize = window->MeasureOptimalizeFrame();
+    TMySpinEdit* threshold = optimize->ThresholdAmplitude_SpinEdit();
+    QPushButton* modify = optimize->ThresholdModifyAmplitudeGomb();
+    EXPECT_EQ(threshold->Text(), "900");
+
+    modify->click();
+    ASSERT_TRUE(threshold->isEnabled());
+    TypeInto(threshold, QStringLiteral("1000"));
+    EXPECT_EQ(threshold->Text(), "1000");
+    ClearCommandLogs();
+    QTest::mouseClick(modify, Qt::LeftButton);
+    EXPECT_TRUE(WaitIdle());
+    WithSims([&] { EXPECT_EQ(Sim->Setting(9), 1000.0f); });
+    EXPECT_EQ(threshold->Text(), "1000");
+    EXPECT_FALSE(Param(9)->Checked());
+
+    modify->click();
+    TypeInto(threshold, QStringLiteral("30000"));
+    EXPECT_EQ(threshold->Text(), "30000");
+    ClearCommandLogs();
+    Dialogs.AnswerMessage(mrOk);
+    QTest::mouseClick(modify, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(WaitIdle());
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"Value must be between 50 and 25000"});
+    EXPECT_TRUE(CommandsOf(Sim).empty());
+    WithSims([&] { EXPECT_EQ(Sim->Setting(9), 1000.0f); });
+    EXPECT_EQ(Param(9)->Value(), 1000.0f);
+    EXPECT_EQ(threshold->Text(), "30000") << "kept for the user to correct";
+    EXPECT_TRUE(threshold->isEnabled());
+    EXPECT_TRUE(threshold->hasFocus());
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+// Typing the dead zone 150 (the detection delay being 100) neither shows nor sends another detection delay:
+// the dead zone's digits are no dead zone of their own while they are typed.
+TEST_F(TM450PrgWindowE2ETest, ADeadZoneTypedLeavesTheDetectionDelayAsItIs)
+{
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    ShowPage(QStringLiteral("Measurement configuration"));
+    TMySpinEdit* deadZone = window->MeasureConfigFrame()->MinimalisMeresiTavolsagSpinEdit();
+    TMySpinEdit* delay = window->MeasureConfigFrame()->KozeliBlokkolasSpinEdit();
+    EXPECT_EQ(deadZone->Text(), "200.000");
+    EXPECT_EQ(delay->Text(), "100.000");
+
+    TypeInto(deadZone, QStringLiteral("150"));
+    EXPECT_EQ(deadZone->Text(), "150.000");
+    EXPECT_EQ(delay->Text(), "100.000");
+    Leave(deadZone);
+    EXPECT_EQ(delay->Text(), "100.000");
+    EXPECT_EQ(Param(6)->Value(), 150.0f);
+    EXPECT_EQ(Param(8)->Value(), 100.0f);
+    EXPECT_FALSE(Param(8)->Checked());
+
+    Dialogs.AnswerMessage(mrYes);
+    Send();
+    WithSims([&] {
+        EXPECT_EQ(Sim->Setting(6), 150.0f);
+        EXPECT_EQ(Sim->Setting(8), 100.0f);
+    });
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
 
 } // namespace TM450PrgWindowE2ETestFile
