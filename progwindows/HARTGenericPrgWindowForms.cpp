@@ -826,6 +826,12 @@ void THARTGenericPrgWForm::RestoreShortAddressUnlessConfirmed()
     FShortAddressBeforeWrite = -1;
 }
 
+void THARTGenericPrgWForm::PollingAddressConfirmed()
+{
+    FShortAddressBeforeWrite = -1;
+    ClearFieldChanged(pwf_PollingAddress);
+}
+
 void THARTGenericPrgWForm::PutIdentityFieldsIntoDriver()
 {
     THART_Generic* driver = Driver();
@@ -1114,10 +1120,8 @@ void THARTGenericPrgWForm::NetworkDeviceChangedPrgCalWF(Byte ChangedDeviceIndex,
     const bool ok = LastAnswerWrittenOk();
     switch (driver->CmdReceived()) {
     case 6:
-        if (ok) {
-            FShortAddressBeforeWrite = -1;
-            ClearFieldChanged(pwf_PollingAddress);
-        }
+        if (ok)
+            PollingAddressConfirmed();
         break;
     case 16:
     case 19:

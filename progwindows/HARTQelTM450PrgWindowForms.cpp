@@ -1310,6 +1310,13 @@ void THARTQelTM450PrgWForm::NetworkDeviceChangedPrgCalWF(Byte, TSystemStatus, TR
             item->ValueChangeOKAndClearCheckedState();
     };
     switch (driver->CmdReceived()) {
+    case 6:
+        // The device is at the address written: it stays in the identity (not put back at the batch's end),
+        // and the pages show it.
+        PollingAddressConfirmed();
+        UpdateAddressingFields();
+        RefreshSettingsChangedState();
+        break;
     case 135:
         if (driver->LastRDWRIndex() == 3) {
             accept(9);

@@ -20,6 +20,7 @@
 #include "support/ScriptedDialogs.h"
 #include "drivers/OscDataHolder.h"
 #include "platform/ui/Charts.h"
+#include "progwindows/DevIDInfo_frameU.h"
 #include "progwindows/vmtlistframeU_TM450.h"
 #include "trends/ui/OscilloscopeFormU.h"
 
@@ -460,6 +461,57 @@ TEST_F(TM450PrgWindowE2ETest, ADeadZoneTypedLeavesTheDetectionDelayAsItIs)
         EXPECT_EQ(Sim->Setting(6), 150.0f);
         EXPECT_EQ(Sim->Setting(8), 100.0f);
     });
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+// A polling address sent from the Basic identity page ("Send") or written from the Advanced one ("Write")
+// is the device's address afterwards: the fields show it, the network reaches the device there and the
+// parameter list holds it, instead of the fields going back to the old address.
+TEST_F(TM450PrgWindowE2ETest, APollingAddressSentFromEitherPageStaysTheDevicesAddress)
+{
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    auto* basicField = window->DevIDAndInfo_Frm()->findChild<TMyRangeSpinBox*>(QStringLiteral("PollingAddress"));
+    auto* write = window->findChild<QPushButton*>(QStringLiteral("WritePollingAddressGomb"));
+    ASSERT_TRUE(basicField && write);
+    auto* advancedField = write->parentWidget()->findChild<TMyRangeSpinBox*>(QStringLiteral("PollingAddress"));
+    ASSERT_TRUE(advancedField);
+    EXPECT_EQ(basicField->value(), 1);
+
+    // Basic: Identification, the new address, "Send", Yes.
+    ShowPage(QStringLiteral("Identification"));
+    TypeInto(basicField, QStringLiteral("4"));
+    Leave(basicField);
+    Dialogs.AnswerMessage(mrYes);
+    Send();
+    WithSims([&] { EXPECT_EQ(Sim->PollingAddress(), 4); });
+    EXPECT_EQ(Device()->DeviceHARTEngine()->DeviceIdentData()->ShortAddress(), 4);
+    EXPECT_EQ(basicField->value(), 4);
+    EXPECT_EQ(advancedField->value(), 4);
+    EXPECT_EQ(Param(19)->Value(), 4.0f);
+    EXPECT_FALSE(window->IsSettingsChanged());
+
+    // Advanced: Device Identification, the new address, "Write".
+    window->ProfileModeSwitchButton()->click();
+    ASSERT_FALSE(window->BasicAdvancedMode());
+    ShowPage(QStringLiteral("Device Identification"));
+    TypeInto(advancedField, QStringLiteral("6"));
+    write->click();
+    EXPECT_TRUE(WaitIdle());
+    WithSims([&] { EXPECT_EQ(Sim->PollingAddress(), 6); });
+    EXPECT_EQ(Device()->DeviceHARTEngine()->DeviceIdentData()->ShortAddress(), 6);
+    EXPECT_EQ(advancedField->value(), 6);
+    EXPECT_EQ(basicField->value(), 6);
+    EXPECT_EQ(Param(19)->Value(), 6.0f);
+    EXPECT_FALSE(window->IsSettingsChanged());
+
+    // The device answers at its new address.
+    Device()->DeviceHARTEngine()->PrepareGetDeviceStatusBatch();
+    ClearCommandLogs();
+    Net->StartSingleBatchCommandList(0, sys_stat_GetDevSTATUS);
+    EXPECT_TRUE(WaitIdle());
+    EXPECT_FALSE(CommandsOf(Sim).empty());
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }
