@@ -636,6 +636,9 @@ void THARTQelTM450PrgWForm::UpdateAddressingFields()
         FDevIDAndInfo_Frm->SetDevMaxPossibleAddress(ident->MaxPossibleDevShortAddress());
         FDevIDAndInfo_Frm->SetDevAddress(ident->ShortAddress());
     }
+    // The parameter list (its files, the service settings) holds the address the device is at.
+    if (THART_QelTM450* driver = TM450Driver())
+        driver->TakePollingAddressFromIdentity();
 }
 
 void THARTQelTM450PrgWForm::UpdateTagAndDateFields()

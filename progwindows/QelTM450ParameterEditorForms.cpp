@@ -136,6 +136,9 @@ Integer TDevQelTM450ParameterEditorForm::SaveToFile(const QString& aFileName)
     };
     releaseTable(false);
     THART_QelTM450* driver = TM450Driver();
+    // The file carries the polling address the device is at.
+    if (driver)
+        driver->TakePollingAddressFromIdentity();
     const TParameterItem* count = items->GetItemByPID(PairCountParameter);
     if (driver && driver->VMT_Table() && count && count->Value() > 0) {
         TVMTHolder* table = driver->VMT_Table();

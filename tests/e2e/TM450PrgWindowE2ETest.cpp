@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -128,6 +129,16 @@ protected:
     {
         QTest::keyClick(Field, Qt::Key_Tab);
         QApplication::processEvents();
+    }
+    // The polling address parameter as a saved settings file holds it.
+    static QString FileAddress(const QString& File)
+    {
+        QFile file(File);
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringLiteral("no file");
+        const QRegularExpression item(QStringLiteral(R"re(<\w+ ID="19"[^>]*\sValue="([^"]*)")re"));
+        const QRegularExpressionMatch match = item.match(QString::fromUtf8(file.readAll()));
+        return match.hasMatch() ? match.captured(1) : QStringLiteral("not saved");
     }
 
     TSimTM450Device* Sim = nullptr;
@@ -513,6 +524,21 @@ TEST_F(TM450PrgWindowE2ETest, APollingAddressSentFromEitherPageStaysTheDevicesAd
     EXPECT_TRUE(WaitIdle());
     EXPECT_FALSE(CommandsOf(Sim).empty());
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+// "Save to file..." of the window stores the device's own polling address, so that loading the file back
+// moves nothing.
+TEST_F(TM450PrgWindowE2ETest, ASavedFileCarriesTheDevicesPollingAddress)
+{
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("tm450.par"));
+    Dialogs.AnswerFile(file);
+    Dialogs.AnswerMessage(mrOk);
+    window->SaveSettingsToFile();
+    EXPECT_EQ(FileAddress(file), "1");
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }
 
