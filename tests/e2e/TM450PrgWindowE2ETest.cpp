@@ -1,7 +1,9 @@
 // The TM450's programming window against a simulated TM450 over a pseudo-terminal: the read at show fills
 // its pages without marking a change, a setting changed on a page is sent and read back, and a
 // write-protected device gets no write; the oscilloscope window opened from the window reads the picture,
-// writes a threshold and reads the picture again; the table is deleted only outside the volume modes.
+// writes a threshold and reads the picture again; the table is deleted only outside the volume modes. Numbers
+// typed into its fields reach the device as typed, a polling address written from it stays the device's, and
+// its settings files carry the device's polling address, which a load moves only when the user says so.
 #include "NetworkE2ESupport.h"
 
 #include "controls/MySpinEdit.h"
@@ -10,6 +12,7 @@
 #include "parameters/parametercontener.h"
 #include "progwindows/HARTQelTM450PrgWindowForms.h"
 #include "progwindows/QelGenericDeviceWindows.h"
+#include "progwindows/QelTM450ParameterEditorForms.h"
 #include "progwindows/SetSecurityPSWForms.h"
 #include "progwindows/measureconfigframeU_TM450.h"
 #include "progwindows/measureoptimalizeframeU_TM450.h"
@@ -542,5 +545,77 @@ TEST_F(TM450PrgWindowE2ETest, ASavedFileCarriesTheDevicesPollingAddress)
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }
 
+// A settings file of the device at another polling address, loaded and downloaded as the device list's
+// "Load Settings from file..." does: the address moves only after a question that names the change; No
+// loads the other settings and leaves the device where it is.
+TEST_F(TM450PrgWindowE2ETest, ASettingsFileMovesThePollingAddressOnlyAfterAYesThatNamesIt)
+{
+    WithSims([&] { Sim->SetSetting(13, 2); });
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("tm450.par"));
+    Dialogs.AnswerFile(file);
+    Dialogs.AnswerMessage(mrOk);
+    window->SaveSettingsToFile();
+    Free(window);
+    Window = nullptr;
+    ASSERT_EQ(FileAddress(file), "1");
+
+    // The device now sits at address 3, with other settings.
+    WithSims([&] {
+        Sim->SetPollingAddress(3);
+        Sim->SetSetting(13, 5);
+    });
+    Device()->DeviceHARTEngine()->DeviceIdentData()->SetShortAddress(3);
+    const QString move = QStringLiteral("The settings file moves the device from polling address 3 to 1!\r\nChange "
+                                        "the device's polling address to 1?\r\n(No: it stays at 3, the other "
+                                        "settings are loaded.)");
+    const QString download = QStringLiteral("The checking parameters are completed succesfully!\r\nAre you sure "
+                                            "download new settings (parameters) into the device?\r\nOverwrite the "
+                                            "old settings!");
+    struct Case
+    {
+        const char* Name;
+        TModalResult Answer;
+        Byte Address;
+    } cases[] = {{"No", mrNo, 3}, {"Yes", mrYes, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Dialogs.Clear();
+        ClearCommandLogs();
+        Dialogs.AnswerMessage(c.Answer);
+        Dialogs.AnswerMessage(mrYes);
+        TOwnedPtr<TDevQelTM450ParameterEditorForm> editor =
+            CreateOwned<TDevQelTM450ParameterEditorForm>(Net.get(), Device());
+        editor->LoadFromFile(true, file);
+        EXPECT_TRUE(WaitIdle());
+        editor.reset();
+        EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{move, download}));
+        WithSims([&] {
+            EXPECT_EQ(Sim->PollingAddress(), c.Address);
+            EXPECT_EQ(Sim->Setting(13), 2.0f) << "the other settings are loaded";
+        });
+        const std::vector<Word> sent = CommandsOf(Sim);
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), Word(6)), c.Address == 3 ? 0 : 1);
+        EXPECT_EQ(Device()->DeviceHARTEngine()->DeviceIdentData()->ShortAddress(), c.Address);
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+        WithSims([&] { Sim->SetSetting(13, 5); });
+    }
+
+    // A file of the device's own address asks nothing and sends no address.
+    Dialogs.Clear();
+    ClearCommandLogs();
+    Dialogs.AnswerMessage(mrYes);
+    TOwnedPtr<TDevQelTM450ParameterEditorForm> editor =
+        CreateOwned<TDevQelTM450ParameterEditorForm>(Net.get(), Device());
+    editor->LoadFromFile(true, file);
+    EXPECT_TRUE(WaitIdle());
+    editor.reset();
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{download});
+    const std::vector<Word> sent = CommandsOf(Sim);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), Word(6)), 0);
+    WithSims([&] { EXPECT_EQ(Sim->PollingAddress(), 1); });
+}
 
 } // namespace TM450PrgWindowE2ETestFile
