@@ -157,6 +157,8 @@ void TMyPHSpinEditCustom::DoExit()
 void TMyPHSpinEditCustom::KeyPress(QChar& Key)
 {
     if (Key == QChar(0x0D)) {
+        // Enter takes the typed text here: the spin edit base never sees this key.
+        CheckTypedValue();
         if (FBinding->CPHSettings() && !FBinding->WritesImmediately())
             WriteToParamItem();
         // Enter never reaches the form as a dialog key.

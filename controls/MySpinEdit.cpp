@@ -585,6 +585,8 @@ void TMyUpDown::resizeEvent(QResizeEvent* Event)
 TMyBaseSpinEdit::TMyBaseSpinEdit(TComponent* AOwner, QWidget* Parent)
     : TMyCustomMaskEditEx(AOwner, Parent), FFormatSettings(UserFormatSettings())
 {
+    // The line edit tells a user's edit before the change of its text.
+    QObject::connect(this, &QLineEdit::textEdited, this, [this] { FUserEdit = true; });
     UpdateMinimumHeight();
     RebuildButtons();
 }
@@ -598,6 +600,38 @@ TMyBaseSpinEdit::~TMyBaseSpinEdit()
     delete FBtnWindow;
     FBtnWindow = nullptr;
     FreeAndNil(FUpDown);
+}
+
+Extended TMyBaseSpinEdit::GetValue() const
+{
+    if (!FTypedPending)
+        return TextValue();
+    // Typed and not yet taken: the number shown when the field would take it, else the value it held.
+    Extended typed = 0;
+    return ReadTextValue(typed) && !OutsideLimits(typed) ? typed : FOldValue;
+}
+
+Extended TMyBaseSpinEdit::TextValue() const
+{
+    Extended value = 0;
+    ReadTextValue(value);
+    return value;
+}
+
+void TMyBaseSpinEdit::SetValue(Extended NewValue)
+{
+    const bool typed = FTypedPending;
+    FTypedPending = false;
+    WriteValueText(CheckValue(NewValue));
+    // The text may read as it did while typed: the value still moved from the one last reported.
+    if (typed)
+        ReportValueIfChanged();
+}
+
+void TMyBaseSpinEdit::Rewrite()
+{
+    if (!FTypedPending)
+        SetValue(GetValue());
 }
 
 Integer TMyBaseSpinEdit::AsInteger() const
@@ -697,9 +731,74 @@ Extended TMyBaseSpinEdit::CheckValue(bool RaiseError, Extended NewValue) const
 {
     const Extended result = CheckValue(NewValue);
     if ((FCheckMinValue || FCheckMaxValue) && RaiseError && result != NewValue)
-        throw ERangeError(
-            Format(SpinText("Value must be between %0:g and %1:g"), {FMinValue, FMaxValue}, FFormatSettings));
+        throw ERangeError(LimitsText());
     return result;
+}
+
+QString TMyBaseSpinEdit::LimitsText() const
+{
+    return Format(SpinText("Value must be between %0:g and %1:g"), {FMinValue, FMaxValue}, FFormatSettings);
+}
+
+bool TMyBaseSpinEdit::OutsideLimits(Extended Value) const
+{
+    return (FCheckMinValue && Value < FMinValue) || (FCheckMaxValue && Value > FMaxValue);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Typed text
+
+void TMyBaseSpinEdit::ReportValueIfChanged()
+{
+    const Extended value = TextValue();
+    if (value == FOldValue)
+        return;
+    FOldValue = value;
+    TMyCustomMaskEditEx::Change();
+}
+
+bool TMyBaseSpinEdit::TakeTypedValue()
+{
+    if (!FTypedPending)
+        return true;
+    Extended value = 0;
+    const bool number = ReadTextValue(value);
+    if ((FCheckMinValue || FCheckMaxValue) && (!number || OutsideLimits(value)))
+        return false;
+    FTypedPending = false;
+    FRefusalPending = false;
+    FChanging = true;
+    try {
+        WriteValueText(value);
+    } catch (...) {
+        FChanging = false;
+        throw;
+    }
+    FChanging = false;
+    ReportValueIfChanged();
+    return true;
+}
+
+void TMyBaseSpinEdit::RefuseTypedValue()
+{
+    FRefusalPending = false;
+    QPointer<TMyBaseSpinEdit> self(this);
+    MessageDlg(LimitsText(), mtError, {mbOK});
+    // The user corrects the text where it stands.
+    if (self && self->isVisible() && self->isEnabled()) {
+        self->setFocus(Qt::OtherFocusReason);
+        self->selectAll();
+    }
+}
+
+bool TMyBaseSpinEdit::CheckTypedValue()
+{
+    if (TakeTypedValue())
+        return true;
+    // A refusal already on its way tells the user once.
+    if (!FRefusalPending)
+        RefuseTypedValue();
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -822,7 +921,11 @@ void TMyBaseSpinEdit::ApplyEditFormat()
     if (FDecimal > 0)
         pattern += QLatin1Char('.') + QString(FDecimal, QLatin1Char('0'));
     const bool modified = isModified();
-    SetText(FormatFloat(pattern, GetValue(), FFormatSettings));
+    // The same number in another form: no change to take or report, and typed text stays typed.
+    const bool changing = FChanging;
+    FChanging = true;
+    SetText(FormatFloat(pattern, TextValue(), FFormatSettings));
+    FChanging = changing;
     setModified(modified);
 }
 
@@ -836,9 +939,11 @@ void TMyBaseSpinEdit::StepUp()
         return;
     }
     const QString raw = text();
+    // A step goes on from the number typed.
+    const Extended from = TextValue();
     FChanging = true;
     try {
-        SetValue(GetValue() + FIncrement);
+        SetValue(from + FIncrement);
     } catch (...) {
         FChanging = false;
         throw;
@@ -847,6 +952,8 @@ void TMyBaseSpinEdit::StepUp()
     if (raw.compare(text(), Qt::CaseInsensitive) != 0) {
         setModified(true);
         Change();
+    } else {
+        ReportValueIfChanged();
     }
     if (OnTopClick)
         OnTopClick(this);
@@ -859,9 +966,11 @@ void TMyBaseSpinEdit::StepDown()
         return;
     }
     const QString raw = text();
+    // A step goes on from the number typed.
+    const Extended from = TextValue();
     FChanging = true;
     try {
-        SetValue(GetValue() - FIncrement);
+        SetValue(from - FIncrement);
     } catch (...) {
         FChanging = false;
         throw;
@@ -870,6 +979,8 @@ void TMyBaseSpinEdit::StepDown()
     if (raw.compare(text(), Qt::CaseInsensitive) != 0) {
         setModified(true);
         Change();
+    } else {
+        ReportValueIfChanged();
     }
     if (OnBottomClick)
         OnBottomClick(this);
@@ -877,6 +988,8 @@ void TMyBaseSpinEdit::StepDown()
 
 void TMyBaseSpinEdit::Change()
 {
+    const bool userEdit = FUserEdit;
+    FUserEdit = false;
     if (FChanging || ControlDestroying())
         return;
     const QString oldText = text();
@@ -884,9 +997,10 @@ void TMyBaseSpinEdit::Change()
     FIsNegative = !oldText.isEmpty() && GetText().startsWith(u'-');
     const int caret = cursorPosition();
     try {
-        // On change the value is always clamped and the text re-formatted, never reported.
+        // The text is put in the field's form; a number the user typed keeps its value (the limits apply when
+        // it is taken), one set otherwise is clamped.
         if (FCheckOptions & coCheckOnChange)
-            SetValue(CheckValue(GetValue()));
+            WriteValueText(userEdit ? TextValue() : CheckValue(TextValue()));
     } catch (...) {
         FChanging = false;
         FIsNegative = false;
@@ -896,15 +1010,23 @@ void TMyBaseSpinEdit::Change()
     FIsNegative = false;
     setCursorPosition(caret);
 
-    const Extended value = GetValue();
-    if (value == FOldValue)
+    const Extended value = TextValue();
+    if (!userEdit && value == FOldValue) {
+        FTypedPending = false;
         return;
+    }
     if (FThousands && cursorPosition() == caret) {
         const QChar t = FFormatSettings.ThousandSeparator;
         const int before = static_cast<int>(oldText.left(caret).count(t));
         const int after = static_cast<int>(text().left(caret).count(t));
         setCursorPosition(qBound(0, caret + after - before, static_cast<int>(text().size())));
     }
+    if (userEdit) {
+        // Taken on Enter or when the focus leaves the field.
+        FTypedPending = true;
+        return;
+    }
+    FTypedPending = false;
     FOldValue = value;
     TMyCustomMaskEditEx::Change();
 }
@@ -984,6 +1106,11 @@ void TMyBaseSpinEdit::KeyPress(QChar& Key)
         return;
     }
     TMyCustomMaskEditEx::KeyPress(Key);
+    if (Key == QChar(0x0D) && !CheckTypedValue()) {
+        // Not passed on: the form's default button would take the field as it was.
+        Key = QChar();
+        return;
+    }
     if (Key == QChar(0x0D) || Key == QChar(0x1B)) {
         const bool enter = Key == QChar(0x0D);
         const bool used = SendDialogKey(this, enter ? Qt::Key_Return : Qt::Key_Escape);
@@ -1023,35 +1150,39 @@ void TMyBaseSpinEdit::DoEnter()
 void TMyBaseSpinEdit::DoExit()
 {
     FFocused = false;
-    if (FCheckOptions & coCheckOnExit) {
-        try {
-            CheckValue(!(FCheckOptions & coCropBeyondLimit), GetValue());
-            SetValue(CheckValue(GetValue()));
-        } catch (const ERangeError&) {
-            // The field keeps the focus with its text selected, and the user is told.
+    if (FTypedPending) {
+        if (!TakeTypedValue()) {
+            // Never cut to the limits: the field keeps the text and the user is told once the focus change has
+            // ended (a message box in the middle of it would lose the focus it comes back to).
             FFocused = true;
-            selectAll();
-            const std::exception_ptr error = std::current_exception();
-            QPointer<TMyBaseSpinEdit> self(this);
-            QMetaObject::invokeMethod(
-                this,
-                [self, error] {
-                    if (self && self->isEnabled() && self->isVisible()) {
-                        self->setFocus(Qt::OtherFocusReason);
-                        self->selectAll();
-                    }
-                    HandleApplicationException(error);
-                },
-                Qt::QueuedConnection);
+            if (!FRefusalPending) {
+                FRefusalPending = true;
+                QPointer<TMyBaseSpinEdit> self(this);
+                QMetaObject::invokeMethod(
+                    this,
+                    [self] {
+                        if (!self || !self->FRefusalPending)
+                            return;
+                        if (!self->FTypedPending || !self->isVisible()) {
+                            self->FRefusalPending = false;
+                            return;
+                        }
+                        self->RefuseTypedValue();
+                    },
+                    Qt::QueuedConnection);
+            }
             return;
         }
+    } else if (FCheckOptions & coCheckOnExit) {
+        SetValue(CheckValue(GetValue()));
     }
     TMyCustomMaskEditEx::DoExit();
 }
 
 void TMyBaseSpinEdit::FocusLost(QWidget* NextWindow)
 {
-    if ((FCheckOptions & coCheckOnExit) && (FCheckOptions & coCropBeyondLimit))
+    // Typed text stays as typed while another window has the focus.
+    if (!FTypedPending && (FCheckOptions & coCheckOnExit) && (FCheckOptions & coCropBeyondLimit))
         SetValue(CheckValue(GetValue()));
     TMyCustomMaskEditEx::FocusLost(NextWindow);
 }
@@ -1202,35 +1333,44 @@ TMyCustomSpinEdit::TMyCustomSpinEdit(QWidget* Parent) : TMyCustomSpinEdit(nullpt
 
 TMyCustomSpinEdit::~TMyCustomSpinEdit() = default;
 
-Extended TMyCustomSpinEdit::GetValue() const
+bool TMyCustomSpinEdit::ReadTextValue(Extended& Value) const
 {
     const QString text = GetText();
     switch (ValueType()) {
     case vtFloat: {
         Extended value = 0;
         const QString number = DisplayFormat().isEmpty() ? StripThousandSeparators(text) : CleanNumberText(text);
-        if (TryStrToFloat(number, value, FormatSettings()) && std::isfinite(value))
-            return value;
-        return MinValue();
+        if (TryStrToFloat(number, value, FormatSettings()) && std::isfinite(value)) {
+            Value = value;
+            return true;
+        }
+        Value = MinValue();
+        return false;
     }
     case vtHex: {
         Integer value = 0;
-        if (TryStrToInt(QLatin1Char('$') + text, value))
-            return value;
-        return static_cast<Extended>(RoundHalfEven(MinValue()));
+        if (TryStrToInt(QLatin1Char('$') + text, value)) {
+            Value = value;
+            return true;
+        }
+        Value = static_cast<Extended>(RoundHalfEven(MinValue()));
+        return false;
     }
     default: {
         Integer value = 0;
-        if (TryStrToInt(StripThousandSeparators(text), value))
-            return value;
-        return static_cast<Extended>(RoundHalfEven(MinValue()));
+        if (TryStrToInt(StripThousandSeparators(text), value)) {
+            Value = value;
+            return true;
+        }
+        Value = static_cast<Extended>(RoundHalfEven(MinValue()));
+        return false;
     }
     }
 }
 
-void TMyCustomSpinEdit::SetValue(Extended NewValue)
+void TMyCustomSpinEdit::WriteValueText(Extended Value)
 {
-    Extended value = CheckValue(NewValue);
+    Extended value = Value;
     const bool modified = isModified();
     const TFormatSettings& fs = FormatSettings();
     QString text;

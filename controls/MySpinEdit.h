@@ -215,15 +215,36 @@ inline constexpr TMyCheckOptions AllMyCheckOptions = coCheckOnChange | coCheckOn
 enum TMySpinButtonKind { mysbkStandard, mysbkDiagonal, mysbkClassic };
 
 // The spin edit's logic over an abstract value.
+//
+// What the user types stays as typed: the text is put in the field's form while it is typed (separators,
+// decimals) but its number is never cut to the limits, and it becomes the field's value only when it is taken,
+// on Enter or when the focus leaves the field (or CheckTypedValue before the value is used). Only then OnChange
+// reports it, so the first digits of a longer number never reach the value's users. A typed number outside
+// the checked limits is refused when it would be taken: the user is told the field's limits ("Value must be
+// between 50 and 25000"), the text stays selected in the field and Value keeps what the field held. Stepping
+// (buttons, arrow keys, wheel) and values set by code stay within the limits.
 class TMyBaseSpinEdit : public TMyCustomMaskEditEx
 {
 public:
     TMyBaseSpinEdit(TComponent* AOwner, QWidget* Parent);
     ~TMyBaseSpinEdit() override;
 
+    // The value; while typed text waits to be taken, its number when the limits let the field take it, else
+    // the value the field held before.
     Extended Value() const { return GetValue(); }
-    virtual Extended GetValue() const = 0;
-    virtual void SetValue(Extended NewValue) = 0;
+    virtual Extended GetValue() const;
+    // The value within the limits, shown in the field's form; typed text waiting to be taken is dropped.
+    virtual void SetValue(Extended NewValue);
+    // The number the text shows now, typed or not (MinValue when the text reads as no number).
+    Extended TextValue() const;
+
+    // Typed text that has not been taken yet.
+    bool TypedValuePending() const { return FTypedPending; }
+    // Takes the typed text as Enter does and answers true; a number outside the limits is refused instead
+    // (the limits message, the text selected, the focus in the field) and the answer is false.
+    bool CheckTypedValue();
+    // "Value must be between %0:g and %1:g" with the field's limits.
+    QString LimitsText() const;
     // Value truncated toward zero (within the 32-bit range).
     Integer AsInteger() const;
     void SetAsInteger(Integer Value) { SetValue(Value); }
@@ -293,6 +314,10 @@ public:
     TNotifyEvent OnBottomClick;
 
 protected:
+    // The number of the text; false when the text reads as no number (Value then gets the fallback).
+    virtual bool ReadTextValue(Extended& Value) const = 0;
+    // Shows Value in the field's form, as it is: no limit applies here.
+    virtual void WriteValueText(Extended Value) = 0;
     // Rewrites a float with display format as plain digits while the control has the focus.
     virtual void ApplyEditFormat();
     // The text with the thousand separators taken out.
@@ -326,7 +351,15 @@ private:
     void UpDownClick(TUDBtnType Button);
     bool IsCheckMaxValueStored() const;
     bool IsCheckMinValueStored() const;
-    void Rewrite() { SetValue(GetValue()); }
+    // Shows the value again; typed text waiting to be taken stays as typed.
+    void Rewrite();
+    bool OutsideLimits(Extended Value) const;
+    // Takes the typed text (shown in the field's form, OnChange when its number differs); false, with the
+    // text left as typed, when the limits refuse it.
+    bool TakeTypedValue();
+    void RefuseTypedValue();
+    // OnChange when the text's number differs from the value last reported.
+    void ReportValueIfChanged();
 
     bool FShowButton = true;
     bool FCheckMaxValue = false;
@@ -350,6 +383,11 @@ private:
     TMyUpDown* FUpDown = nullptr;
     bool FThousands = false;
     TFormatSettings FFormatSettings;
+    // The text change under way comes from the user (typing, pasting, undo).
+    bool FUserEdit = false;
+    bool FTypedPending = false;
+    // A refusal waits for the focus change that started it to end.
+    bool FRefusalPending = false;
 };
 
 // The value kept as the text.
@@ -360,8 +398,9 @@ public:
     explicit TMyCustomSpinEdit(QWidget* Parent = nullptr);
     ~TMyCustomSpinEdit() override;
 
-    Extended GetValue() const override;
-    void SetValue(Extended NewValue) override;
+protected:
+    bool ReadTextValue(Extended& Value) const override;
+    void WriteValueText(Extended Value) override;
 };
 
 class TMySpinEdit : public TMyCustomSpinEdit

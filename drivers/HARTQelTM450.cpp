@@ -127,6 +127,11 @@ void THART_QelTM450::SetP(int aNum, Single aValue)
         params->SetPValue(Word(aNum), aValue);
 }
 
+void THART_QelTM450::TakePollingAddressFromIdentity()
+{
+    SetP(19, FDeviceIdentificationData->ShortAddress());
+}
+
 void THART_QelTM450::SetPStr(int aNum, const QString& aText)
 {
     if (TParameterItems* params = Params())

@@ -144,6 +144,10 @@ public:
     Word GetServicePassword() const { return FServicePassword; }
     bool ServicePasswordIsCorrect() const { return FServicePasswordOK; }
 
+    // P19 takes the polling address of the identity. The device's answers to commands 0, 6 and 11 set it as
+    // well, but a device found by a scan answered command 0 to the scanner, not to this driver.
+    void TakePollingAddressFromIdentity();
+
     // Units of the parameter list.
     QString GetLengthUnit();
     QString GetVolumeUnit();

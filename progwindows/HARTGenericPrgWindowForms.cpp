@@ -1,5 +1,6 @@
 #include "progwindows/HARTGenericPrgWindowForms.h"
 
+#include "controls/MySpinEdit.h"
 #include "controls/TransportStatePanel.h"
 #include "foundation/DeviceIdentData.h"
 #include "hart/HARTGeneric.h"
@@ -11,6 +12,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QTimer>
 
 #include <algorithm>
@@ -823,6 +826,12 @@ void THARTGenericPrgWForm::RestoreShortAddressUnlessConfirmed()
     FShortAddressBeforeWrite = -1;
 }
 
+void THARTGenericPrgWForm::PollingAddressConfirmed()
+{
+    FShortAddressBeforeWrite = -1;
+    ClearFieldChanged(pwf_PollingAddress);
+}
+
 void THARTGenericPrgWForm::PutIdentityFieldsIntoDriver()
 {
     THART_Generic* driver = Driver();
@@ -853,8 +862,16 @@ void THARTGenericPrgWForm::WriteLongTag()
 
 void THARTGenericPrgWForm::MentesGombClick()
 {
-    if (!ui->PollingAddress->CheckTypedValue() || !ui->DeviceFinalAssemblyNumberSPE->CheckTypedValue())
-        return;
+    // A number still being typed on any page is taken as Enter takes it (the address of the Basic identity
+    // page among them); one beyond its field's limits is refused there and nothing is written.
+    // (The fields' classes have no meta-object of their own: findChildren would take every spin box and line
+    // edit for one of them.)
+    for (QSpinBox* box : findChildren<QSpinBox*>())
+        if (auto* field = dynamic_cast<TMyRangeSpinBox*>(box); field && !field->CheckTypedValue())
+            return;
+    for (QLineEdit* line : findChildren<QLineEdit*>())
+        if (auto* edit = dynamic_cast<TMyBaseSpinEdit*>(line); edit && !edit->CheckTypedValue())
+            return;
     if (!IsSettingsChanged()) {
         ui->MentesGomb->setEnabled(false);
         return;
@@ -1103,10 +1120,8 @@ void THARTGenericPrgWForm::NetworkDeviceChangedPrgCalWF(Byte ChangedDeviceIndex,
     const bool ok = LastAnswerWrittenOk();
     switch (driver->CmdReceived()) {
     case 6:
-        if (ok) {
-            FShortAddressBeforeWrite = -1;
-            ClearFieldChanged(pwf_PollingAddress);
-        }
+        if (ok)
+            PollingAddressConfirmed();
         break;
     case 16:
     case 19:

@@ -240,6 +240,8 @@ protected:
     void SendOneCmd();
     // A step answered "OK" with the response text "OK!".
     bool LastAnswerWrittenOk() const;
+    // The device answered command 6 well: the address written is its own now, no longer one to put back.
+    void PollingAddressConfirmed();
 
 private:
     class TFillGuard;

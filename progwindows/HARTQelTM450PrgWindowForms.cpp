@@ -636,6 +636,9 @@ void THARTQelTM450PrgWForm::UpdateAddressingFields()
         FDevIDAndInfo_Frm->SetDevMaxPossibleAddress(ident->MaxPossibleDevShortAddress());
         FDevIDAndInfo_Frm->SetDevAddress(ident->ShortAddress());
     }
+    // The parameter list (its files, the service settings) holds the address the device is at.
+    if (THART_QelTM450* driver = TM450Driver())
+        driver->TakePollingAddressFromIdentity();
 }
 
 void THARTQelTM450PrgWForm::UpdateTagAndDateFields()
@@ -1181,7 +1184,7 @@ void THARTQelTM450PrgWForm::ProbeLengthSearchStarted()
 void THARTQelTM450PrgWForm::AutoProbeLengthSaveGombClick()
 {
     THART_QelTM450* driver = TM450Driver();
-    if (!driver)
+    if (!driver || !FProbeLengthSpin->CheckTypedValue())
         return;
     if (TParameterItems* items = Items())
         items->SetPValue(78, Single(FProbeLengthSpin->Value()));
@@ -1315,6 +1318,13 @@ void THARTQelTM450PrgWForm::NetworkDeviceChangedPrgCalWF(Byte, TSystemStatus, TR
             item->ValueChangeOKAndClearCheckedState();
     };
     switch (driver->CmdReceived()) {
+    case 6:
+        // The device is at the address written: it stays in the identity (not put back at the batch's end),
+        // and the pages show it.
+        PollingAddressConfirmed();
+        UpdateAddressingFields();
+        RefreshSettingsChangedState();
+        break;
     case 135:
         if (driver->LastRDWRIndex() == 3) {
             accept(9);

@@ -19,6 +19,7 @@
 namespace {
 
 constexpr Integer PairCountParameter = 21;
+constexpr Integer PollingAddressParameter = 19;
 constexpr Integer FirstTableParameter = 200;
 constexpr Integer LastTableParameter = 239;
 constexpr int MaxTablePairs = 20;
@@ -136,6 +137,9 @@ Integer TDevQelTM450ParameterEditorForm::SaveToFile(const QString& aFileName)
     };
     releaseTable(false);
     THART_QelTM450* driver = TM450Driver();
+    // The file carries the polling address the device is at.
+    if (driver)
+        driver->TakePollingAddressFromIdentity();
     const TParameterItem* count = items->GetItemByPID(PairCountParameter);
     if (driver && driver->VMT_Table() && count && count->Value() > 0) {
         TVMTHolder* table = driver->VMT_Table();
@@ -319,6 +323,55 @@ void TDevQelTM450ParameterEditorForm::CustomParameterMatchingBeforeApply(TParame
     }
     if (ParametersOK && pairCount != tableValues / 2)
         ParametersOK = false;
+    if (ParametersOK)
+        ConfirmPollingAddressOfFile(loaded);
+}
+
+void TDevQelTM450ParameterEditorForm::ConfirmPollingAddressOfFile(TParameterItems* Loaded)
+{
+    TParameterItem* address = Loaded->GetItemByPID(PollingAddressParameter);
+    if (!address || !address->Checked())
+        return;
+    THART_QelTM450* driver = TM450Driver();
+    // Without a device to compare with, no address is moved.
+    if (!driver) {
+        address->SetChecked(false);
+        return;
+    }
+    const TDeviceIdentData* ident = driver->DeviceIdentData();
+    const int current = ident->ShortAddress();
+    const int highest = ident->MaxPossibleDevShortAddress();
+    const Single value = address->Value();
+    const int wanted = std::isfinite(value) && value >= 0 && value <= 255 ? int(std::trunc(value)) : -1;
+    if (wanted == current) {
+        // Nothing to move: no address command goes out for it.
+        address->SetChecked(false);
+        return;
+    }
+    if (wanted < 0 || wanted > highest) {
+        address->SetChecked(false);
+        MessageDlg(Format(tr("The settings file holds a polling address outside the device's addresses 0 to "
+                             "%d!\r\nThe device stays at polling address %d."),
+                          {highest, current}),
+                   mtWarning, {mbOK});
+        return;
+    }
+    // A new polling address moves the device on its network, and at 0 takes it out of multidrop: only the
+    // user's Yes lets a file do that.
+    QString question =
+        Format(tr("The settings file moves the device from polling address %d to %d!"), {current, wanted});
+    TBaseHARTNetwork* network = Network();
+    if (network && Device() && network->DevicePollingAddressIsUsed(Byte(wanted), Byte(Device()->MyDevID())))
+        question +=
+            QStringLiteral("\r\n") + Format(tr("Another device of the network is at polling address %d!"), {wanted});
+    if (wanted == 0)
+        question += QStringLiteral("\r\n") + tr("At polling address 0 the device leaves multidrop.");
+    question += QStringLiteral("\r\n")
+                + Format(tr("Change the device's polling address to %d?\r\n(No: it stays at %d, the other settings "
+                            "are loaded.)"),
+                         {wanted, current});
+    if (MessageDlg(question, mtWarning, mbYesNo) != mrYes)
+        address->SetChecked(false);
 }
 
 void TDevQelTM450ParameterEditorForm::EndCheckParametersMatching(bool SuccessedOK)

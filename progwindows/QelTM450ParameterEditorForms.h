@@ -43,6 +43,9 @@ protected:
 private:
     THART_QelTM450* TM450Driver() const;
     void EndCheckParametersMatching(bool SuccessedOK);
+    // The polling address of a file moves the device only when the user says so: an address equal to the
+    // device's, one the device cannot take and one the user refuses are not loaded (the rest of the file is).
+    void ConfirmPollingAddressOfFile(TParameterItems* Loaded);
     // Marks the used, ticked, writable parameters for the transfer; how many.
     int MarkTickedForTransfer();
     // Writes the marked parameters (and the table) with the TM450 write batch.

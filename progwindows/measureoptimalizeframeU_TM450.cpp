@@ -53,6 +53,8 @@ TMeasureOptimalizeFrame_TM450::TMeasureOptimalizeFrame_TM450(TComponent* AOwner,
     FInputDistance->OnChange = [this](TObject*) { DoChangeParamValue(24, 0, Single(FInputDistance->Value())); };
     connect(FThresholdGomb, &QPushButton::clicked, this, [this] { ThresholdModifyAmplitudeGombClick(); });
     connect(FSearchGomb, &QPushButton::clicked, this, [this] {
+        if (!FInputDistance->CheckTypedValue())
+            return;
         if (OnInputDistanceSearchGomb)
             OnInputDistanceSearchGomb(this);
     });
@@ -61,6 +63,9 @@ TMeasureOptimalizeFrame_TM450::TMeasureOptimalizeFrame_TM450(TComponent* AOwner,
 void TMeasureOptimalizeFrame_TM450::ThresholdModifyAmplitudeGombClick()
 {
     if (FThresholdAmplitude->isEnabled()) {
+        // A value typed beyond the field's limits is refused in the field, never saved.
+        if (!FThresholdAmplitude->CheckTypedValue())
+            return;
         FThresholdAmplitude->setEnabled(false);
         FThresholdGomb->setText(tr("Modify"));
         TThreholdGombType state = th_b_status_save;

@@ -132,18 +132,13 @@ TEST_F(MySpinEditTest, WithoutLimitsEveryValueIsTakenAndKeysWheelAndButtonsStepB
     EXPECT_TRUE(log.isEmpty());
 }
 
-TEST_F(MySpinEditTest, LimitsSwitchTheirChecksAndClampWhileTyping)
+TEST_F(MySpinEditTest, LimitsSwitchTheirChecksAndHoldStepsAndValuesSetByCode)
 {
     edit->SetMinValue(1);
     edit->SetMaxValue(255);
     EXPECT_TRUE(edit->CheckMinValue());
     EXPECT_TRUE(edit->CheckMaxValue());
     EXPECT_EQ(edit->Text(), QStringLiteral("1")) << "the value follows the new limit";
-
-    Type(QStringLiteral("300"));
-    EXPECT_EQ(edit->Text(), QStringLiteral("255"));
-    Type(QStringLiteral("0"));
-    EXPECT_EQ(edit->Text(), QStringLiteral("1"));
 
     log.clear();
     QTest::keyClick(edit, Qt::Key_Down);
@@ -172,38 +167,85 @@ TEST_F(MySpinEditTest, LimitsSwitchTheirChecksAndClampWhileTyping)
     EXPECT_EQ(timeout->Value(), 0) << "a check on a zero limit holds at zero";
 }
 
-TEST_F(MySpinEditTest, CheckOnExitOnlyReportsTheRangeErrorAndKeepsTheFocus)
+// The threshold of a level transmitter, 50 to 25000 mV: what the user types over the old value stays as
+// typed (never cut key by key, so 1000 typed over 900 is 1000, not 25000), is the value only once taken, and
+// a number beyond the limits is refused with the limits, whatever the check options say.
+TEST_F(MySpinEditTest, TypedNumbersStayAsTypedAndAreTakenOrRefusedOnEnterAndOnLeaving)
 {
-    QStringList errors;
-    TScopedApplicationExceptionHandler handler([&](std::exception_ptr E) {
-        try {
-            std::rethrow_exception(E);
-        } catch (const ERangeError& e) {
-            errors << e.Message();
-        } catch (...) {
-            errors << QStringLiteral("other");
+    TScriptedDialogs dialogs;
+    edit->SetMinValue(50);
+    edit->SetMaxValue(25000);
+    edit->SetValue(900);
+    log.clear();
+
+    struct Case
+    {
+        const char* Name;
+        TMyCheckOptions Options;
+        const char* Keys;
+        bool ByEnter;
+        bool Taken;
+    } cases[] = {
+        {"over the old value, Enter", AllMyCheckOptions, "1000", true, true},
+        {"over the old value, leaving", AllMyCheckOptions, "1200", false, true},
+        {"beyond the maximum, Enter", AllMyCheckOptions, "30000", true, false},
+        {"beyond the maximum, leaving", AllMyCheckOptions, "30000", false, false},
+        {"below the minimum, leaving", AllMyCheckOptions, "7", false, false},
+        {"beyond, cropping asked for", coCheckOnExit | coCropBeyondLimit, "26000", false, false},
+        {"beyond, no check options", 0, "99999", true, false},
+        {"at the maximum", AllMyCheckOptions, "25000", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        edit->SetCheckOptions(c.Options);
+        Focus(edit);
+        const Extended before = edit->Value();
+        log.clear();
+        dialogs.Clear();
+        Type(QString::fromLatin1(c.Keys));
+        EXPECT_EQ(edit->Text(), QString::fromLatin1(c.Keys)) << "shown as typed";
+        EXPECT_EQ(edit->Value(), c.Taken ? QString::fromLatin1(c.Keys).toInt() : before)
+            << "never a number beyond the limits";
+        EXPECT_TRUE(log.isEmpty()) << "reported only once taken: " << log.join('|').toStdString();
+        if (!c.Taken)
+            dialogs.AnswerMessage(mrOk);
+        if (c.ByEnter)
+            QTest::keyClick(edit, Qt::Key_Return);
+        else
+            Focus(other);
+        QApplication::processEvents();
+        if (c.Taken) {
+            EXPECT_TRUE(dialogs.MessageTexts().isEmpty());
+            EXPECT_EQ(edit->Value(), QString::fromLatin1(c.Keys).toInt());
+            EXPECT_EQ(log.first(), QStringLiteral("change %1").arg(QString::fromLatin1(c.Keys)));
+        } else {
+            EXPECT_EQ(dialogs.MessageTexts(), QStringList{"Value must be between 50 and 25000"});
+            EXPECT_EQ(edit->Text(), QString::fromLatin1(c.Keys)) << "never cut to the limits";
+            EXPECT_EQ(edit->Value(), before);
+            EXPECT_TRUE(edit->hasFocus()) << "the user corrects it in the field";
+            EXPECT_EQ(edit->selectedText(), QString::fromLatin1(c.Keys));
+            EXPECT_FALSE(log.contains(QStringLiteral("exit")));
+            EXPECT_FALSE(log.join('|').contains(QStringLiteral("change")));
+            // Asked for the value before it is used, the field refuses it once more.
+            dialogs.AnswerMessage(mrOk);
+            EXPECT_FALSE(edit->CheckTypedValue());
+            EXPECT_EQ(dialogs.MessageTexts().size(), 2);
+            // Corrected, it is taken.
+            Type(QStringLiteral("60"));
+            EXPECT_TRUE(edit->CheckTypedValue());
+            EXPECT_EQ(edit->Value(), 60);
         }
-    });
-    edit->SetCheckOptions(coCheckOnExit);
-    edit->SetMaxValue(10);
-    Type(QStringLiteral("12"));
-    EXPECT_EQ(edit->Text(), QStringLiteral("12")) << "no check while typing";
+        EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join('\n').toStdString();
+    }
 
-    Focus(other);
-    QApplication::processEvents();
-    EXPECT_EQ(errors, (QStringList{"Value must be between 0 and 10"}));
-    EXPECT_TRUE(edit->hasFocus());
-    EXPECT_EQ(edit->selectedText(), QStringLiteral("12"));
-    EXPECT_FALSE(log.contains(QStringLiteral("exit")));
-
-    // Cropping on exit instead: the value is cut to the limit silently.
-    errors.clear();
-    edit->SetCheckOptions(coCheckOnExit | coCropBeyondLimit);
-    Focus(other);
-    QApplication::processEvents();
-    EXPECT_TRUE(errors.isEmpty());
-    EXPECT_EQ(edit->Text(), QStringLiteral("10"));
-    EXPECT_TRUE(log.contains(QStringLiteral("exit")));
+    // A step goes on from the number typed, within the limits.
+    edit->SetCheckOptions(AllMyCheckOptions);
+    Focus(edit);
+    Type(QStringLiteral("24999"));
+    QTest::keyClick(edit, Qt::Key_Up);
+    QTest::keyClick(edit, Qt::Key_Up);
+    EXPECT_EQ(edit->Value(), 25000);
+    EXPECT_FALSE(edit->TypedValuePending());
 }
 
 TEST_F(MySpinEditTest, FloatFieldsTypeTheirSeparatorOnce)
@@ -219,7 +261,7 @@ TEST_F(MySpinEditTest, FloatFieldsTypeTheirSeparatorOnce)
     EXPECT_EQ(edit->cursorPosition(), 1);
     QTest::keyClicks(edit, QStringLiteral(".25"));
     EXPECT_EQ(edit->Text(), QStringLiteral("7,250")) << "the full stop only moved the caret behind the comma";
-    EXPECT_DOUBLE_EQ(double(edit->Value()), 7.25);
+    EXPECT_DOUBLE_EQ(double(edit->TextValue()), 7.25);
     EXPECT_EQ(edit->Beeps, 0);
 
     // The caret jumps over the separator instead of deleting it.
@@ -241,7 +283,7 @@ TEST_F(MySpinEditTest, HexadecimalValuesAndTypeSwitches)
     EXPECT_EQ(edit->Text(), QStringLiteral("FFFFFFFF"));
     EXPECT_EQ(edit->Value(), -1) << "a negative value reads back";
     Type(QStringLiteral("1a"));
-    EXPECT_EQ(edit->Value(), 26);
+    EXPECT_EQ(edit->TextValue(), 26);
     QTest::keyClicks(edit, QStringLiteral("g"));
     EXPECT_EQ(edit->Beeps, 1);
 

@@ -1,7 +1,9 @@
 // The TM450's programming window against a simulated TM450 over a pseudo-terminal: the read at show fills
 // its pages without marking a change, a setting changed on a page is sent and read back, and a
 // write-protected device gets no write; the oscilloscope window opened from the window reads the picture,
-// writes a threshold and reads the picture again; the table is deleted only outside the volume modes.
+// writes a threshold and reads the picture again; the table is deleted only outside the volume modes. Numbers
+// typed into its fields reach the device as typed, a polling address written from it stays the device's, and
+// its settings files carry the device's polling address, which a load moves only when the user says so.
 #include "NetworkE2ESupport.h"
 
 #include "controls/MySpinEdit.h"
@@ -10,6 +12,7 @@
 #include "parameters/parametercontener.h"
 #include "progwindows/HARTQelTM450PrgWindowForms.h"
 #include "progwindows/QelGenericDeviceWindows.h"
+#include "progwindows/QelTM450ParameterEditorForms.h"
 #include "progwindows/SetSecurityPSWForms.h"
 #include "progwindows/measureconfigframeU_TM450.h"
 #include "progwindows/measureoptimalizeframeU_TM450.h"
@@ -20,16 +23,21 @@
 #include "support/ScriptedDialogs.h"
 #include "drivers/OscDataHolder.h"
 #include "platform/ui/Charts.h"
+#include "progwindows/DevIDInfo_frameU.h"
 #include "progwindows/vmtlistframeU_TM450.h"
 #include "trends/ui/OscilloscopeFormU.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 // The file's own names, apart from those of the files compiled with it.
 namespace TM450PrgWindowE2ETestFile {
@@ -98,6 +106,42 @@ protected:
     {
         Box->setCurrentIndex(Index);
         emit Box->activated(Index);
+    }
+    // Shows the page whose node of the navigation tree carries Caption, as a click on the node does.
+    void ShowPage(const QString& Caption)
+    {
+        QTreeWidget* tree = Window->NavigationTree();
+        const QList<QTreeWidgetItem*> found = tree->findItems(Caption, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1) << Caption.toStdString();
+        tree->setCurrentItem(found.front());
+        QApplication::processEvents();
+    }
+    // The user puts the focus into the field and types Keys over its whole text.
+    void TypeInto(QWidget* Field, const QString& Keys)
+    {
+        Window->activateWindow();
+        QApplication::processEvents();
+        Field->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_TRUE(Field->hasFocus()) << Field->objectName().toStdString();
+        QTest::keyClick(Field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Field, Keys);
+    }
+    // The user leaves the field with Tab.
+    static void Leave(QWidget* Field)
+    {
+        QTest::keyClick(Field, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    // The polling address parameter as a saved settings file holds it.
+    static QString FileAddress(const QString& File)
+    {
+        QFile file(File);
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringLiteral("no file");
+        const QRegularExpression item(QStringLiteral(R"re(<\w+ ID="19"[^>]*\sValue="([^"]*)")re"));
+        const QRegularExpressionMatch match = item.match(QString::fromUtf8(file.readAll()));
+        return match.hasMatch() ? match.captured(1) : QStringLiteral("not saved");
     }
 
     TSimTM450Device* Sim = nullptr;
@@ -360,6 +404,218 @@ TEST_F(TM450PrgWindowE2ETest, DelAllDeletesTheDevicesTableOnlyOutsideTheVolumeMo
     ASSERT_EQ(Dialogs.MessageTexts().size(), 2);
     EXPECT_TRUE(Dialogs.MessageTexts()[1].startsWith("Attention! This action deletes the entire table"));
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+// The threshold field, 50 to 25000 mV: the user selects the old 900 and types 1000. The field shows 1000 and
+// "Save" writes 1000, never a number cut together key by key (25000 once); 30000 is refused with the limits
+// and nothing is written.
+TEST_F(TM450PrgWindowE2ETest, AThresholdTypedOverTheOldOneIsSavedAsTyped)
+{
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    ShowPage(QStringLiteral("Measurement optimalization"));
+    TMeasureOptimalizeFrame_TM450* optimize = window->MeasureOptimalizeFrame();
+    TMySpinEdit* threshold = optimize->ThresholdAmplitude_SpinEdit();
+    QPushButton* modify = optimize->ThresholdModifyAmplitudeGomb();
+    EXPECT_EQ(threshold->Text(), "900");
+
+    modify->click();
+    ASSERT_TRUE(threshold->isEnabled());
+    TypeInto(threshold, QStringLiteral("1000"));
+    EXPECT_EQ(threshold->Text(), "1000");
+    ClearCommandLogs();
+    QTest::mouseClick(modify, Qt::LeftButton);
+    EXPECT_TRUE(WaitIdle());
+    WithSims([&] { EXPECT_EQ(Sim->Setting(9), 1000.0f); });
+    EXPECT_EQ(threshold->Text(), "1000");
+    EXPECT_FALSE(Param(9)->Checked());
+
+    modify->click();
+    TypeInto(threshold, QStringLiteral("30000"));
+    EXPECT_EQ(threshold->Text(), "30000");
+    ClearCommandLogs();
+    Dialogs.AnswerMessage(mrOk);
+    QTest::mouseClick(modify, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(WaitIdle());
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"Value must be between 50 and 25000"});
+    EXPECT_TRUE(CommandsOf(Sim).empty());
+    WithSims([&] { EXPECT_EQ(Sim->Setting(9), 1000.0f); });
+    EXPECT_EQ(Param(9)->Value(), 1000.0f);
+    EXPECT_EQ(threshold->Text(), "30000") << "kept for the user to correct";
+    EXPECT_TRUE(threshold->isEnabled());
+    EXPECT_TRUE(threshold->hasFocus());
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+// Typing the dead zone 150 (the detection delay being 100) neither shows nor sends another detection delay:
+// the dead zone's digits are no dead zone of their own while they are typed.
+TEST_F(TM450PrgWindowE2ETest, ADeadZoneTypedLeavesTheDetectionDelayAsItIs)
+{
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    ShowPage(QStringLiteral("Measurement configuration"));
+    TMySpinEdit* deadZone = window->MeasureConfigFrame()->MinimalisMeresiTavolsagSpinEdit();
+    TMySpinEdit* delay = window->MeasureConfigFrame()->KozeliBlokkolasSpinEdit();
+    EXPECT_EQ(deadZone->Text(), "200.000");
+    EXPECT_EQ(delay->Text(), "100.000");
+
+    TypeInto(deadZone, QStringLiteral("150"));
+    EXPECT_EQ(deadZone->Text(), "150.000");
+    EXPECT_EQ(delay->Text(), "100.000");
+    Leave(deadZone);
+    EXPECT_EQ(delay->Text(), "100.000");
+    EXPECT_EQ(Param(6)->Value(), 150.0f);
+    EXPECT_EQ(Param(8)->Value(), 100.0f);
+    EXPECT_FALSE(Param(8)->Checked());
+
+    Dialogs.AnswerMessage(mrYes);
+    Send();
+    WithSims([&] {
+        EXPECT_EQ(Sim->Setting(6), 150.0f);
+        EXPECT_EQ(Sim->Setting(8), 100.0f);
+    });
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+// A polling address sent from the Basic identity page ("Send") or written from the Advanced one ("Write")
+// is the device's address afterwards: the fields show it, the network reaches the device there and the
+// parameter list holds it, instead of the fields going back to the old address.
+TEST_F(TM450PrgWindowE2ETest, APollingAddressSentFromEitherPageStaysTheDevicesAddress)
+{
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    auto* basicField = window->DevIDAndInfo_Frm()->findChild<TMyRangeSpinBox*>(QStringLiteral("PollingAddress"));
+    auto* write = window->findChild<QPushButton*>(QStringLiteral("WritePollingAddressGomb"));
+    ASSERT_TRUE(basicField && write);
+    auto* advancedField = write->parentWidget()->findChild<TMyRangeSpinBox*>(QStringLiteral("PollingAddress"));
+    ASSERT_TRUE(advancedField);
+    EXPECT_EQ(basicField->value(), 1);
+
+    // Basic: Identification, the new address, "Send", Yes.
+    ShowPage(QStringLiteral("Identification"));
+    TypeInto(basicField, QStringLiteral("4"));
+    Leave(basicField);
+    Dialogs.AnswerMessage(mrYes);
+    Send();
+    WithSims([&] { EXPECT_EQ(Sim->PollingAddress(), 4); });
+    EXPECT_EQ(Device()->DeviceHARTEngine()->DeviceIdentData()->ShortAddress(), 4);
+    EXPECT_EQ(basicField->value(), 4);
+    EXPECT_EQ(advancedField->value(), 4);
+    EXPECT_EQ(Param(19)->Value(), 4.0f);
+    EXPECT_FALSE(window->IsSettingsChanged());
+
+    // Advanced: Device Identification, the new address, "Write".
+    window->ProfileModeSwitchButton()->click();
+    ASSERT_FALSE(window->BasicAdvancedMode());
+    ShowPage(QStringLiteral("Device Identification"));
+    TypeInto(advancedField, QStringLiteral("6"));
+    write->click();
+    EXPECT_TRUE(WaitIdle());
+    WithSims([&] { EXPECT_EQ(Sim->PollingAddress(), 6); });
+    EXPECT_EQ(Device()->DeviceHARTEngine()->DeviceIdentData()->ShortAddress(), 6);
+    EXPECT_EQ(advancedField->value(), 6);
+    EXPECT_EQ(basicField->value(), 6);
+    EXPECT_EQ(Param(19)->Value(), 6.0f);
+    EXPECT_FALSE(window->IsSettingsChanged());
+
+    // The device answers at its new address.
+    Device()->DeviceHARTEngine()->PrepareGetDeviceStatusBatch();
+    ClearCommandLogs();
+    Net->StartSingleBatchCommandList(0, sys_stat_GetDevSTATUS);
+    EXPECT_TRUE(WaitIdle());
+    EXPECT_FALSE(CommandsOf(Sim).empty());
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+// "Save to file..." of the window stores the device's own polling address, so that loading the file back
+// moves nothing.
+TEST_F(TM450PrgWindowE2ETest, ASavedFileCarriesTheDevicesPollingAddress)
+{
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("tm450.par"));
+    Dialogs.AnswerFile(file);
+    Dialogs.AnswerMessage(mrOk);
+    window->SaveSettingsToFile();
+    EXPECT_EQ(FileAddress(file), "1");
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+// A settings file of the device at another polling address, loaded and downloaded as the device list's
+// "Load Settings from file..." does: the address moves only after a question that names the change; No
+// loads the other settings and leaves the device where it is.
+TEST_F(TM450PrgWindowE2ETest, ASettingsFileMovesThePollingAddressOnlyAfterAYesThatNamesIt)
+{
+    WithSims([&] { Sim->SetSetting(13, 2); });
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("tm450.par"));
+    Dialogs.AnswerFile(file);
+    Dialogs.AnswerMessage(mrOk);
+    window->SaveSettingsToFile();
+    Free(window);
+    Window = nullptr;
+    ASSERT_EQ(FileAddress(file), "1");
+
+    // The device now sits at address 3, with other settings.
+    WithSims([&] {
+        Sim->SetPollingAddress(3);
+        Sim->SetSetting(13, 5);
+    });
+    Device()->DeviceHARTEngine()->DeviceIdentData()->SetShortAddress(3);
+    const QString move = QStringLiteral("The settings file moves the device from polling address 3 to 1!\r\nChange "
+                                        "the device's polling address to 1?\r\n(No: it stays at 3, the other "
+                                        "settings are loaded.)");
+    const QString download = QStringLiteral("The checking parameters are completed succesfully!\r\nAre you sure "
+                                            "download new settings (parameters) into the device?\r\nOverwrite the "
+                                            "old settings!");
+    struct Case
+    {
+        const char* Name;
+        TModalResult Answer;
+        Byte Address;
+    } cases[] = {{"No", mrNo, 3}, {"Yes", mrYes, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Dialogs.Clear();
+        ClearCommandLogs();
+        Dialogs.AnswerMessage(c.Answer);
+        Dialogs.AnswerMessage(mrYes);
+        TOwnedPtr<TDevQelTM450ParameterEditorForm> editor =
+            CreateOwned<TDevQelTM450ParameterEditorForm>(Net.get(), Device());
+        editor->LoadFromFile(true, file);
+        EXPECT_TRUE(WaitIdle());
+        editor.reset();
+        EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{move, download}));
+        WithSims([&] {
+            EXPECT_EQ(Sim->PollingAddress(), c.Address);
+            EXPECT_EQ(Sim->Setting(13), 2.0f) << "the other settings are loaded";
+        });
+        const std::vector<Word> sent = CommandsOf(Sim);
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), Word(6)), c.Address == 3 ? 0 : 1);
+        EXPECT_EQ(Device()->DeviceHARTEngine()->DeviceIdentData()->ShortAddress(), c.Address);
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+        WithSims([&] { Sim->SetSetting(13, 5); });
+    }
+
+    // A file of the device's own address asks nothing and sends no address.
+    Dialogs.Clear();
+    ClearCommandLogs();
+    Dialogs.AnswerMessage(mrYes);
+    TOwnedPtr<TDevQelTM450ParameterEditorForm> editor =
+        CreateOwned<TDevQelTM450ParameterEditorForm>(Net.get(), Device());
+    editor->LoadFromFile(true, file);
+    EXPECT_TRUE(WaitIdle());
+    editor.reset();
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{download});
+    const std::vector<Word> sent = CommandsOf(Sim);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), Word(6)), 0);
+    WithSims([&] { EXPECT_EQ(Sim->PollingAddress(), 1); });
 }
 
 } // namespace TM450PrgWindowE2ETestFile
