@@ -81,8 +81,8 @@ TEST_F(RecordingViewerPagesTest, TheMeasuredValuesPageShowsTheRecordAndItsLevelF
     ASSERT_TRUE(viewer->IsMeasWindowVisible());
     auto* page = dynamic_cast<TRecordingVQelTM450MeasWForm*>(viewer->MeasForm());
     ASSERT_NE(page, nullptr);
-    // The recording file carries no device id.
-    EXPECT_EQ(page->Caption(), "Record Viewer - [45.EC.000000] TANK-7");
+    // The device that made the recording, its id read back from its serial number.
+    EXPECT_EQ(page->Caption(), "Record Viewer - [45.EC.000451] TANK-7");
     EXPECT_FALSE(page->findChild<QLabel*>("PollingLed")->isVisible());
 
     const struct {
