@@ -7,7 +7,11 @@
 // voltage calculation and the two status histories.
 //
 // Its transmitter variables for commands 53 and 54 are 1 level, 2 distance (in the length unit), 3 volume and
-// 4 ullage volume (in the volume unit). Lengths are kept in millimetres and travel so in the pair commands.
+// 4 ullage volume (in the volume unit). Lengths are kept in millimetres; the customer pairs of tank height and
+// probe length and of dead zone and detection delay, the found probe length (174) and the variables' limits
+// travel in the length unit the device reports (the optional unit counting its factor in millimetres), while
+// the threshold distance (pair 3) and the input distance (151) travel in millimetres. The damping of the
+// variables and of command 15 is one value.
 // The service commands (161, 163, 165, 171, 175, 179, 180, 182) need the service password, which command 159
 // can change for the session; a wrong one is refused with response code 16.
 #pragma once
@@ -64,6 +68,9 @@ protected:
     bool Command(Word Number, const QByteArray& Data, TSimHartResult& Result) override;
 
 private:
+    // Millimetres in the length unit the device reports, and back.
+    Single FromMillimetres(Single Value) const;
+    Single ToMillimetres(Single Value) const;
     bool ServiceRefused(const QByteArray& Data, int At, TSimHartResult& Result) const;
     QByteArray PairData(Byte Pair) const;
     QByteArray FactoryPairData(Byte Pair) const;
