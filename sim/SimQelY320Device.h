@@ -1,6 +1,11 @@
 // The simulated Y320 level transmitter and its YK320 variant (HART 7, manufacturer 151, expanded device type
 // 38716): the table device with the family's own commands on top.
 //
+// It measures the tank of the level presets (sim/SimHartFamilies.h): PV the level, SV the distance, TV the
+// volume and QV the electronics temperature, and its parameters say so (P01, P30) and hold what a tank and
+// a medium have; P10, P11, P19 and P20 are the range, polling address and damping (whole seconds) that the
+// universal commands read and write, and the output conversion table's output is in the PV's unit.
+//
 // Command 141, the extended device variables: error, status and warning words, PV unit and value, SV unit
 // and value, the unit of level and distance, level, distance, the totaliser unit, totalisers 1 and 2 in
 // millilitres (64 bits each), sensor temperature unit and value, loop current, sensor and output percent
@@ -38,7 +43,9 @@
 #include "sim/SimQelTableDevice.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 class TSimQelY320Device : public TSimQelTableDevice
@@ -69,9 +76,15 @@ public:
 protected:
     bool Command(Word Number, const QByteArray& Data, TSimHartResult& Result) override;
     Word FamilyStatus() const override;
+    void BeforeCommand() override;
+    // Range P10 and P11, damping P20 in whole seconds, polling address P19.
+    TSimQelOutputLink OutputLink() const override { return {10, 11, 20, 19}; }
+    double DampingValue(double Seconds) const override { return std::clamp(std::round(Seconds), 0.0, 999.0); }
 
 private:
     QByteArray Variables() const;
+    // The amplitude of the echo list's selected peak.
+    Single SelectedAmplitude() const;
     QByteArray DefaultDescriptor(bool Calibration) const;
 
     bool FLongVariables = true;

@@ -111,13 +111,21 @@ TEST_F(QelY320E2ETest, DetectedToldApartAndPolled)
     ASSERT_TRUE(WaitFor([this] { return !Net->GetPollingStateIsProgress(); }) && WaitIdle());
     for (int i : {0, 1}) {
         const THART_QelY320MeasBlock* block = Driver(i)->MeasBlock();
-        EXPECT_FLOAT_EQ(block->LEV(), 4.75F) << i;
-        EXPECT_FLOAT_EQ(block->GetDist(), 13.0F) << i;
+        TSimQelY320Device* sim = i == 0 ? Y : YK;
+        Single level = 0, distance = 0;
+        WithSims([&] {
+            level = sim->Variable(0)->Value;
+            distance = sim->Variable(1)->Value;
+        });
+        EXPECT_FLOAT_EQ(block->LEV(), level) << i;
+        EXPECT_FLOAT_EQ(block->GetDist(), distance) << i;
         EXPECT_DOUBLE_EQ(block->TOT1(), 2500.0) << i;
         EXPECT_EQ(block->GetStatusStateInStr(), "Ok") << i;
     }
-    // The long answer carries the echo amplitude, the short one does not.
-    EXPECT_DOUBLE_EQ(Driver(0)->VariablesExtHolder()->P72Value_SelectedPeakAmplIndB(), 42.5);
+    // The long answer carries the echo amplitude of the selected peak, the short one does not.
+    Single amplitude = 0;
+    WithSims([&] { amplitude = Y->EchoList()[Y->SelectedPeak()].Amplitude; });
+    EXPECT_FLOAT_EQ(Driver(0)->VariablesExtHolder()->P72Value_SelectedPeakAmplIndB(), amplitude);
     EXPECT_DOUBLE_EQ(Driver(1)->VariablesExtHolder()->P72Value_SelectedPeakAmplIndB(), 0.0);
 }
 
@@ -145,7 +153,9 @@ TEST_F(QelY320E2ETest, EchoListMapsAndDescriptorIntoTheEchoStore)
         EXPECT_NE(store->ThresholdMap()->GetItemByGroupIDAndTypeID(120000, 904), nullptr) << i;
         EXPECT_EQ(driver->MaxThresholdADValue(), 2200) << i;
         EXPECT_TRUE(store->MDistValueValid()) << i;
-        EXPECT_DOUBLE_EQ(store->MDistValue(), 13.0) << i;
+        Single distance = 0;
+        WithSims([&] { distance = (i == 0 ? Y : YK)->Variable(1)->Value; });
+        EXPECT_FLOAT_EQ(store->MDistValue(), distance) << i << ": the distance the device measures";
         EXPECT_FALSE(store->RefreshFlag()) << i;
         // The coefficients and the descriptor mirror among the info parameters.
         EXPECT_DOUBLE_EQ(store->EchoInfoParameters()->FindItemByParamNumberID(2027)->Value(), 0.25) << i;
