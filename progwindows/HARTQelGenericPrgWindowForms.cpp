@@ -313,6 +313,7 @@ void THARTQelGenericPrgWForm::ReadDeviceSettingsAtShow()
         if (MarkNormalAndInfoParameters())
             driver->AddBatchTo_ParamsRDBatch();
         driver->AddBatchTo_GetInfosAfterParamRDBatch();
+        AddBatchTo_OutputInfoRead(driver);
         batch = sys_stat_ReadSettings;
     } else if (status) {
         driver->PrepareGetDeviceStatusBatch();
@@ -340,7 +341,15 @@ void THARTQelGenericPrgWForm::ReadAllParameters()
         return;
     driver->PrepareParamReadBatch();
     BeforeReadAllParameters();
+    AddBatchTo_OutputInfoRead(driver);
     network->StartSingleBatchCommandList(DevIndex(), sys_stat_GETParams);
+}
+
+void THARTQelGenericPrgWForm::AddBatchTo_OutputInfoRead(THART_QelGeneric* driver)
+{
+    // The maker's range and damping parameters and the "Output and PV" page show one setting of the device:
+    // a read of the settings brings the page's range, damping and codes (command 15) along.
+    driver->AddBatchListItem([driver] { return driver->RdPVOutputInfo(); });
 }
 
 void THARTQelGenericPrgWForm::RefreshAdvancedMode()

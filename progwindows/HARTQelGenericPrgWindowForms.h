@@ -47,6 +47,8 @@ public:
     // Reads every used parameter of the Normal and Information groups.
     virtual void ReadAllParameters();
     virtual void BeforeReadAllParameters() {}
+    // Appends the read of the output information that the "Output and PV" page shows.
+    void AddBatchTo_OutputInfoRead(THART_QelGeneric* driver);
     // Reads the ticked parameters, or all of them when none is ticked.
     virtual void RefreshAdvancedMode();
     virtual void BeforeRefreshAdvancedMode() {}

@@ -202,6 +202,7 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     GridOf(reset)->addWidget(FAutoRefresh, 3, 0);
     FServiceGroup = Group(layout, QStringLiteral("ServiceSettingsGroupBox"), tr("Service Settings"));
     FServiceGomb = new QPushButton(tr("Modify Service Settings"), FServiceGroup);
+    FServiceGomb->setObjectName(QStringLiteral("ModifyServiceSettingsGomb"));
     FServiceGomb->setEnabled(false);
     GridOf(FServiceGroup)->addWidget(FServiceGomb, 0, 0);
     FServiceGroup->hide();

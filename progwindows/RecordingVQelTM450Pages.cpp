@@ -4,6 +4,7 @@
 #include "drivers/TM450_AStatusErrors.h"
 #include "foundation/DeviceIdentData.h"
 #include "platform/SysUtils.h"
+#include "progwindows/DevIDInfo_frameU.h"
 #include "trends/ui/RecordingHolders.h"
 
 #include <QApplication>
@@ -120,6 +121,38 @@ void TRecordingVQelTM450PrgWForm::AfterConstruction()
     SetRootElemTabSheetOn(false);
     SetDownloadDeviceSettingsButtonOn(false);
     SetMentesGombVisible(false);
+    if (TDevIDAndInfo_Frame* identity = DevIDAndInfo_Frm()) {
+        identity->OnTagDestrDateRefreshButtonClick = [this](TObject*) { UpdateTagAndDateFields(); };
+        identity->OnLongTagRefreshButtonClick = [this](TObject*) { UpdateTagAndDateFields(); };
+        identity->OnMessageRefreshButtonClick = [this](TObject*) { UpdateMessageFields(); };
+    }
+    DisableDeviceActions();
+}
+
+void TRecordingVQelTM450PrgWForm::DisableDeviceActions()
+{
+    static const QStringList deviceActions = {
+        // Basic pages and the bottom panel
+        QStringLiteral("InputDistanceSearchGomb"), QStringLiteral("ThresholdModifyAmplitudeGomb"),
+        QStringLiteral("MukodesiModModifyGomb"), QStringLiteral("ShowOscilloscopeWindowGomb"),
+        QStringLiteral("VMT_LekerGomb"), QStringLiteral("VMT_ElkuldGomb"), QStringLiteral("VMT_DelAllGomb"),
+        // "Special"
+        QStringLiteral("SearchProbeLengthAutoGomb"), QStringLiteral("AutoProbeLengthSaveGomb"),
+        QStringLiteral("ClearUserPasswordGomb"), QStringLiteral("SetUserPasswordGomb"),
+        QStringLiteral("ResetSelectedParametersGomb"), QStringLiteral("ModifyServiceSettingsGomb"),
+        // The Advanced pages' reads and writes
+        QStringLiteral("WriteDeviceIDGomb"), QStringLiteral("ReadDevFinalAssemblyNumberGomb"),
+        QStringLiteral("WriteDevFinalAssemblyNumberGomb"), QStringLiteral("WritePollingAddressGomb"),
+        QStringLiteral("ReadTagAndDescriptorGomb"), QStringLiteral("WriteTagAndDescriptorGomb"),
+        QStringLiteral("ReadMessageGomb"), QStringLiteral("WriteMessageGomb"), QStringLiteral("ReadDevLongTagGomb"),
+        QStringLiteral("WriteDevLongTagGomb"), QStringLiteral("ReadSensorInfoGomb"), QStringLiteral("ReadOutputGomb"),
+        QStringLiteral("WriteRangeGomb"), QStringLiteral("PVRangeSetSpanGomb"), QStringLiteral("PVRangeSetZeroGomb"),
+        QStringLiteral("WriteDampingGomb"), QStringLiteral("SetFixCurrentGomb"), QStringLiteral("ClearFixCurrentGomb"),
+        QStringLiteral("TrimDACWriteZeroGomb"), QStringLiteral("TrimDACWriteSpanGomb")};
+    const TDevIDAndInfo_Frame* identity = DevIDAndInfo_Frm();
+    for (QPushButton* button : findChildren<QPushButton*>())
+        if (deviceActions.contains(button->objectName()) && !(identity && identity->isAncestorOf(button)))
+            button->setEnabled(false);
 }
 
 void TRecordingVQelTM450PrgWForm::UpdateDeviceAllFields()
@@ -135,6 +168,8 @@ void TRecordingVQelTM450PrgWForm::UpdateDeviceAllFields()
         UpdateFactoryPairs(pair);
     UpdateDynamicMagnitudesGainsFields();
     UpdateTransVarInfoCMD054();
+    // The refresh above sets the write-protection and probe-length buttons as a device would have them.
+    DisableDeviceActions();
 }
 
 void TRecordingVQelTM450PrgWForm::ShowRecordParameters(TParameterHolder* aParameterHolder)

@@ -66,6 +66,11 @@ public:
     // Every page of the window from the parameter list.
     void UpdateDeviceAllFields() override;
     void ShowRecordParameters(TParameterHolder* aParameterHolder) override;
+
+private:
+    // A recording has no device behind it: what would read from, write to or search with a device stays
+    // disabled, and the identity's "Refresh" buttons show the recorded identity again.
+    void DisableDeviceActions();
 };
 
 // The viewer makes its measured-values, status and programming pages from these classes.

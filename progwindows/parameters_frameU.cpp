@@ -546,11 +546,19 @@ void TParameters_Frame::UpdateParameterItem(Byte index, const THART_QelGenericPa
     if (!FParameterHolder)
         return;
     TParameterItems* items = FParameterHolder->Parameters();
-    const int position = items->SetPValue(index, static_cast<Single>(ParamItem.Value));
+    const Single read = static_cast<Single>(ParamItem.Value);
+    const int position = items->SetPValue(index, read);
     if (position < 0)
         return;
     TParameterItem* item = items->GetItem(position);
-    item->SetStatus(ParamItem.Status);
+    // A number outside the list's limits is not taken: the row keeps its value, and its status says what the
+    // device holds instead of reporting the read as done.
+    const bool refused = item->ValueType() != t_pvalue_string && ParamItem.Status == OkAnswer
+                         && !(item->Value() == read || (std::isnan(read) && std::isnan(item->Value())));
+    const QString status =
+        refused ? tr("The device holds %1, outside the parameter's limits!").arg(QString::number(read, 'f', 3))
+                : ParamItem.Status;
+    item->SetStatus(status);
     item->SetValueUnitDim(ParamItem.Dim);
     item->SetValueUnitDimCode(ParamItem.DimCode);
     item->SetAttrib(ParamItem.Attrib);
@@ -559,8 +567,8 @@ void TParameters_Frame::UpdateParameterItem(Byte index, const THART_QelGenericPa
         return;
     SetCell(row, 1, ValueText(item));
     SetCell(row, 2, item->ValueUnitDim());
-    SetCell(row, 3, ParamItem.Status);
-    if (ParamItem.Status == OkAnswer)
+    SetCell(row, 3, status);
+    if (status == OkAnswer)
         SetChangeMark(row, false);
     PaintRow(row);
 }

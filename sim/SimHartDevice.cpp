@@ -263,6 +263,7 @@ TSimReplies TSimHartDevice::Answer(const QByteArray& Frame)
         return Send(request, command.Number, command.Expanded, CommError, {}, faults);
 
     TSimHartResult result;
+    BeforeCommand();
     if (faults.Busy)
         result.ResponseCode = rcBusy;
     else if (command.Number == ExpandedCommand && !command.Expanded)
@@ -272,6 +273,7 @@ TSimReplies TSimHartDevice::Answer(const QByteArray& Frame)
     else if (!(OnCommand && OnCommand(command.Number, command.Data, result))
              && !Command(command.Number, command.Data, result))
         result = {rcNotImplemented, {}, false};
+    AfterCommand();
     if (result.NoAnswer)
         return {};
     TSimReplies replies = Send(request, command.Number, command.Expanded, result.ResponseCode, result.Data, faults);

@@ -219,6 +219,10 @@ protected:
     virtual void AnswerBuilt() {}
     // The process has just moved the device variables: a family brings along what it derives from them.
     virtual void ProcessMoved() {}
+    // Just before and just after a command is handled (also one that is refused or unknown): a family that
+    // keeps one quantity in two places brings them together here.
+    virtual void BeforeCommand() {}
+    virtual void AfterCommand() {}
     bool Hart7() const { return FIdentity.HartRevision >= 7; }
 
 private:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 
 using namespace SimHart;
 
@@ -146,6 +148,60 @@ void TSimQelDevice::AnswerBuilt()
         Identity().DeviceId = FPendingDeviceId;
         FPendingDeviceId = 0;
     }
+}
+
+void TSimQelDevice::LinkOutput()
+{
+    FOutputLinked = true;
+    // The universal side counts as changed: the parameters take its values.
+    for (TLinkSeen& seen : FLinkSeen)
+        seen.Universal = std::numeric_limits<double>::quiet_NaN();
+    SyncOutput();
+}
+
+void TSimQelDevice::SyncOutput()
+{
+    if (!FOutputLinked)
+        return;
+    const TSimQelOutputLink link = OutputLink();
+    TSimHartOutput& output = Output();
+    struct TShared
+    {
+        int Number;
+        std::function<double()> Get;
+        std::function<void(double)> Set;
+        std::function<double(double)> ToParameter;
+        std::function<double(double)> ToUniversal;
+    };
+    const auto same = [](double Value) { return Value; };
+    const TShared shared[4] = {
+        {link.Lower, [&] { return double(output.Lower); }, [&](double V) { output.Lower = Single(V); }, same, same},
+        {link.Upper, [&] { return double(output.Upper); }, [&](double V) { output.Upper = Single(V); }, same, same},
+        {link.Damping, [&] { return double(output.Damping); }, [&](double V) { output.Damping = Single(V); },
+         [this](double V) { return DampingValue(V); }, [this](double V) { return DampingSeconds(V); }},
+        {link.Address, [this] { return double(PollingAddress()); },
+         [this](double V) { SetPollingAddress(Byte(std::clamp(V, 0.0, 63.0))); }, same, same},
+    };
+    for (size_t i = 0; i < std::size(shared); ++i) {
+        const TShared& s = shared[i];
+        TSimQelParameter* parameter = s.Number >= 0 ? Parameter(Byte(s.Number)) : nullptr;
+        if (!parameter)
+            continue;
+        TLinkSeen& seen = FLinkSeen[i];
+        const double universal = s.Get();
+        // NaN never equals: a side not seen yet counts as changed.
+        if (!(universal == seen.Universal)) {
+            parameter->Value = s.ToParameter(universal);
+            s.Set(s.ToUniversal(parameter->Value));
+        } else if (!(parameter->Value == seen.Parameter)) {
+            s.Set(s.ToUniversal(parameter->Value));
+        }
+        seen = {s.Get(), parameter->Value};
+    }
+    // The range values are in the unit the range has.
+    for (int number : {link.Lower, link.Upper})
+        if (TSimQelParameter* parameter = number >= 0 ? Parameter(Byte(number)) : nullptr)
+            parameter->Unit = output.RangeUnit;
 }
 
 QByteArray TSimQelDevice::MakerHeader() const
@@ -530,6 +586,23 @@ bool TSimQelDevice::Command(Word Number, const QByteArray& Data, TSimHartResult&
         Changed();
         PutByte(out, mode);
         MakerAnswer(Result, out);
+        return true;
+    }
+    case 34: {
+        // The damping as the parameter that holds it can: the device answers with what it took.
+        if (OutputLink().Damping < 0 || !Parameter(Byte(OutputLink().Damping)))
+            return TSimHartDevice::Command(Number, Data, Result);
+        if (TooFew(Data, 4, Result))
+            return true;
+        if (std::isnan(GetSingle(Data, 0))) {
+            Result.ResponseCode = rcInvalidSelection;
+            return true;
+        }
+        const Single taken = Single(DampingSeconds(DampingValue(GetSingle(Data, 0))));
+        Output().Damping = taken;
+        Changed();
+        PutSingle(out, taken);
+        Result.Data = out;
         return true;
     }
     default: return TSimHartDevice::Command(Number, Data, Result);

@@ -42,6 +42,7 @@
 
 #include "sim/SimHartDevice.h"
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -88,6 +89,17 @@ struct TSimQelCalibration
     int Capacity = 8;
     Byte Unit = 45;            // m
     Byte TemperatureUnit = 32; // degC
+};
+
+// The maker's parameters that hold what the universal commands read and write as well: the loop current's
+// lower and upper range value (in the range unit, which they take as theirs), the damping and the polling
+// address; -1 where the family has no such parameter.
+struct TSimQelOutputLink
+{
+    int Lower = -1;
+    int Upper = -1;
+    int Damping = -1;
+    int Address = -1;
 };
 
 // The totalisers that command 129 reports.
@@ -193,6 +205,19 @@ protected:
     virtual void RefreshParameters() {}
     void AnswerBuilt() override;
 
+    // The parameters a family shares with the universal commands (command 15 reads the range and damping,
+    // 34 to 37 and 44 write them, 6 the address): once LinkOutput has run at the end of the family's
+    // construction (the parameters taking the universal values), whichever side changed last - by a command or
+    // by a script - sets the other before and after every command, so both ways read the same.
+    virtual TSimQelOutputLink OutputLink() const { return {}; }
+    // The seconds a damping parameter's value stands for, and the value it takes for a damping asked in
+    // seconds (a device whose parameter holds steps takes the nearest step, and answers with it).
+    virtual double DampingSeconds(double Value) const { return Value; }
+    virtual double DampingValue(double Seconds) const { return Seconds; }
+    void LinkOutput();
+    void BeforeCommand() override { SyncOutput(); }
+    void AfterCommand() override { SyncOutput(); }
+
     // The error and status words as every maker answer begins.
     QByteArray MakerHeader() const;
     // Fills Result with the maker header followed by Data.
@@ -222,6 +247,7 @@ private:
 
     void EnterRemote(Byte Mode);
     void LeaveRemote(bool Kept);
+    void SyncOutput();
     QByteArray PairData(int Number) const;
     bool CalibrationCommand(Word Number, const QByteArray& Data, TSimHartResult& Result);
     TSnapshot Snapshot() const;
@@ -243,4 +269,12 @@ private:
     Cardinal FFactoryDeviceId = 0;
     bool FDeviceIdChangeAfterAnswer = false;
     Cardinal FPendingDeviceId = 0; // 0: no id waits for the answer to go out
+    // The shared values as the last synchronisation left them, on the universal side and the parameter side.
+    struct TLinkSeen
+    {
+        double Universal = 0;
+        double Parameter = 0;
+    };
+    bool FOutputLinked = false;
+    std::array<TLinkSeen, 4> FLinkSeen{};
 };

@@ -2,6 +2,10 @@
 
 #include "sim/SimHartFamilies.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 using namespace SimHart;
 
 namespace {
@@ -169,11 +173,32 @@ bool TSimQelEchoMapDevice::Command(Word Number, const QByteArray& Data, TSimHart
 
 // ---- Lx330
 
+namespace {
+
+constexpr double Lx330DampingSteps[] = {0, 3, 6, 10, 30, 60, 100, 300, 600, 1000};
+
+} // namespace
+
 TSimLx330Device::TSimLx330Device(Word DeviceType, Cardinal DeviceId) : TSimQelEchoMapDevice(DeviceType, DeviceId)
 {
     Linearisation().Capacity = 32;
     // Relay energised, as the level sits between the switching points.
     SetStatusBits(msRelay);
+}
+
+double TSimLx330Device::DampingSeconds(double Value) const
+{
+    const int step = int(std::trunc(std::fabs(Value))) % 10;
+    return Lx330DampingSteps[step];
+}
+
+double TSimLx330Device::DampingValue(double Seconds) const
+{
+    int nearest = 0;
+    for (int i = 1; i < int(std::size(Lx330DampingSteps)); ++i)
+        if (std::fabs(Lx330DampingSteps[i] - Seconds) < std::fabs(Lx330DampingSteps[nearest] - Seconds))
+            nearest = i;
+    return nearest;
 }
 
 TSimLN330Device::TSimLN330Device(Cardinal DeviceId) : TSimLx330Device(DeviceTypeId, DeviceId)
@@ -194,6 +219,8 @@ TSimLN330Device::TSimLN330Device(Cardinal DeviceId) : TSimLx330Device(DeviceType
     table[86] = Entry(1, -99999, 99999, UnitMetre);
     table[87] = Entry(5, -99999, 99999, UnitMetre);
     LoadDefaults();
+    Output().Damping = 3; // a step of the family's list
+    LinkOutput();
 }
 
 Word TSimLN330Device::FamilyStatus() const
@@ -238,6 +265,8 @@ TSimLP330Device::TSimLP330Device(Cardinal DeviceId) : TSimLx330Device(DeviceType
     table[31] = Entry(343.5, 300, 400, UnitMetrePerSecond);
     table[33] = Entry(0, 0, 20, UnitMetre);
     LoadDefaults();
+    Output().Damping = 3; // a step of the family's list
+    LinkOutput();
 }
 
 // ---- Y310
@@ -254,6 +283,12 @@ TSimY310Device::TSimY310Device(Cardinal DeviceId) : TSimQelEchoMapDevice(DeviceT
     table[37] = Entry(0, 0, 999, UnitSecond);  // echo-loss delay
     table[BackgroundParameter] = Entry(0, 0, 2);
     LoadDefaults();
+    LinkOutput();
+}
+
+double TSimY310Device::DampingValue(double Seconds) const
+{
+    return std::clamp(std::round(Seconds), 0.0, 999.0);
 }
 
 Word TSimY310Device::FamilyStatus() const

@@ -6,6 +6,8 @@
 // map is refused with response code 2), commands 137 and 138 clear totaliser 1 and 2 (remote mode only).
 // Parameters 70 to 78 mirror the measurement (distance, level, amplitude of the selected echo, temperature,
 // totalisers) and are read-only. While a process moves the values, the selected echo follows the distance.
+// P10 and P11 are the loop current's range and P20 the damping that the universal commands read and write
+// (sim/SimQelDevice.h).
 //
 // LN330: command 180 starts and ends the simulation (mode, cycle time, lower and upper trip point in
 // parameters 84 to 87; status bit 5 while the mode is not 0); a firmware version in parameter 97 below 236
@@ -45,10 +47,15 @@ private:
     TSimEchoMap FEchoMap;
 };
 
+// The Lx330's damping (P20, its units digit) is a step of the list 0 (no damping), 3, 6, 10, 30, 60, 100,
+// 300, 600 and 1000 s; its range is P10 and P11.
 class TSimLx330Device : public TSimQelEchoMapDevice
 {
 protected:
     TSimLx330Device(Word DeviceType, Cardinal DeviceId);
+    TSimQelOutputLink OutputLink() const override { return {10, 11, 20, -1}; }
+    double DampingSeconds(double Value) const override;
+    double DampingValue(double Seconds) const override;
 };
 
 class TSimLN330Device : public TSimLx330Device
@@ -97,6 +104,9 @@ protected:
     bool Command(Word Number, const QByteArray& Data, TSimHartResult& Result) override;
     Word FamilyStatus() const override;
     void RemoteLeft(bool Kept) override;
+    // Damping in whole seconds (P20), range P10 and P11.
+    TSimQelOutputLink OutputLink() const override { return {10, 11, 20, -1}; }
+    double DampingValue(double Seconds) const override;
 
 private:
     TSimY310Extended FExtended;

@@ -12,6 +12,11 @@ using namespace SimHart;
 namespace {
 
 constexpr Byte DescriptorTable = 12;
+// The device variables of the level presets.
+constexpr Byte LevelCode = 0;
+constexpr Byte DistanceCode = 1;
+constexpr Byte TemperatureCode = 3;
+constexpr Byte TotaliserUnit = 41; // litres
 constexpr int DescriptorBytes = 95;
 
 Byte At(const QByteArray& Bytes, int Index)
@@ -69,29 +74,86 @@ TSimQelY320Device::TSimQelY320Device(Cardinal DeviceId, bool Y320) : TSimQelTabl
     id.FinalAssembly = 320;
     // Bytes 0-5 the maker's, 6 extended status, 7 operating mode, 8 standardized status 0.
     AdditionalStatus() = QByteArray(9, '\0');
-    // The level, distance, volume and temperature of the tank the echo picture shows.
-    SetSimLevelVariables(*this, id.DeviceId);
     FFwSubCode = Y320 ? 0x0003 : 0x0002;
     // The firmware version: attribute 2 gives SpecVer, MajorVer and a two-digit MinorVer of parameter 96.
     Parameters()[96].Value = 1304;
     Parameters()[96].Attribute = 2;
     Parameters()[95].Value = 1203;
     // The Y320's distances and dimensions are in metres, its current output in mA.
-    for (Byte number : {3, 4, 5, 6, 10, 11, 29, 41, 42, 43, 44, 45, 46, 86, 87})
+    for (Byte number : {3, 4, 5, 6, 10, 11, 14, 15, 29, 41, 42, 43, 44, 45, 46, 73, 86, 87})
         Parameters()[number].Unit = 45;
-    // The tank: the zero level 6 m from the sensor, a dead zone over the transmit pulse.
-    Parameters()[4].Value = Parameters()[4].Default = 6.0;
-    Parameters()[5].Value = Parameters()[5].Default = 0.3;
     Parameters()[8].Unit = 39;
+    Parameters()[20].Unit = 51;
+    Parameters()[26].Unit = Parameters()[27].Unit = 120;
+    Parameters()[47].Unit = 43;
     Parameters()[94].Value = 1203;
+    // The device over the tank of the level presets (sim/SimHartFamilies.h): the level, distance, volume
+    // and temperature of its device variables, PV the level and SV the distance, TV the volume and QV the
+    // temperature, and the parameters that say so; the loop range and damping are the parameters' own. The
+    // echo picture shows the same tank.
+    SetSimLevelVariables(*this, id.DeviceId);
+    // clang-format off
+    const std::pair<Byte, double> settings[] = {
+        {0, 0},        // normal operation, metres, metric, degC
+        {1, 1011},     // PV source level (11), SV source distance (10)
+        {2, 2020},     // mass kg, volume m3, time sec, totaliser m3
+        {3, 15},       // the longest distance it senses
+        {4, 6},        // zero level: the tank's bottom, 6 m from the sensor
+        {5, 0.3},      // the nearest distance it measures: a dead zone over the transmit pulse
+        {6, 0},        // no far-end blocking
+        {8, 4},        // fixed output current when asked
+        {12, 0},       // hold on error, automatic current, normal start
+        {13, 9},       // relay off (the hardware code has none)
+        {14, 4},       // relay switching points
+        {15, 3},
+        {16, 0},       // relay delay
+        {17, 1},       // pulses per m3
+        {22, 1},       // slope correction: none
+        {23, 2},       // measurement schedule
+        {25, 0},       // automatic echo selection
+        {26, 2000},    // filling and emptying speeds
+        {27, 2000},
+        {28, 0},       // echo loss: hold, no delay
+        {29, 0.5},     // tank full limit
+        {30, 4012},    // TV source volume (12), QV source temperature (40)
+        {32, 1},       // specific gravity of the medium
+        {33, 1},
+        {36, 0},
+        {38, 1},       // relay error mask
+        {39, 65535},   // field communication error mask
+        {40, 0},       // standing cylinder, formula (not the table)
+        {41, 6},       // tank height and diameter: 5.33 m2 of surface
+        {42, 2.605},
+        {43, 0},
+        {44, 0},
+        {45, 0},
+        {46, 0},
+        {47, 32},      // total tank volume, m3
+        {65, 45},      // highest and lowest electronics temperature
+        {66, 5},
+        {84, 0},       // no simulation running
+        {85, 60},      // simulation cycle time, lower and upper value, overall time
+        {86, 1},
+        {87, 4},
+        {88, 10},
+        {99, 0},       // no security password
+    };
+    // clang-format on
+    for (const auto& [number, value] : settings)
+        Parameters()[number].Value = Parameters()[number].Default = value;
+    // The output conversion table turns the level into the PV, so its output is in the PV's unit.
+    Linearisation().Pairs = {{0.5F, 0.5F}, {1.5F, 1.52F}, {2.5F, 2.53F}};
+    Linearisation().InputUnit = 45;
+    Linearisation().OutputUnit = Output().RangeUnit;
     FIdStrings = {Field16(Y320 ? "Y320-100" : "YK320-100"), Field16("Q0001234"), Field16("V2"), Field16("S998877")};
     FDescriptor = {DefaultDescriptor(false), DefaultDescriptor(true)};
     // A false echo near the top (under the threshold mask), the level echo (selected) where the level
-    // variables say, the tank bottom.
-    const TSimHartVariable* distance = Variable(1);
-    EchoList() = {{0.8F, 20.0F}, {distance ? distance->Value : 3.655F, 26.0F}, {6.0F, 15.0F}};
+    // variables say, the tank bottom at the zero level.
+    const TSimHartVariable* distance = Variable(DistanceCode);
+    EchoList() = {{0.8F, 20.0F}, {distance ? distance->Value : 3.655F, 26.0F}, {Single(ParameterValue(4)), 15.0F}};
     SetSelectedPeak(1);
     DrawEchoMap();
+    LinkOutput();
 }
 
 int TSimQelY320Device::SampleAt(double Distance) const
@@ -127,7 +189,7 @@ void TSimQelY320Device::DrawEchoMap()
 
 void TSimQelY320Device::ProcessMoved()
 {
-    const TSimHartVariable* distance = Variable(1);
+    const TSimHartVariable* distance = Variable(DistanceCode);
     const size_t selected = SelectedPeak();
     if (!distance || selected >= EchoList().size())
         return;
@@ -177,42 +239,76 @@ Word TSimQelY320Device::FamilyStatus() const
 QByteArray TSimQelY320Device::Variables() const
 {
     auto* self = const_cast<TSimQelY320Device*>(this);
-    const TSimHartVariable& pv = self->Dynamic(0);
+    const auto variable = [self](Byte Code) {
+        const TSimHartVariable* found = self->Variable(Code);
+        return found ? *found : TSimHartVariable{};
+    };
+    const TSimHartVariable pv = self->Dynamic(0);
+    const TSimHartVariable sv = self->Dynamic(1);
+    const TSimHartVariable level = variable(LevelCode);
+    const TSimHartVariable distance = variable(DistanceCode);
+    const TSimHartVariable temperature = variable(TemperatureCode);
+    // The sensor's share of its measuring distance (P04) and the output's of its range.
+    const double zero = ParameterValue(4);
+    const int sensorPercent = zero > 0 ? int(std::clamp(100.0 * level.Value / zero, 0.0, 255.0)) : 0;
+    const int outputPercent = int(std::clamp(double(PercentOfRange()), 0.0, 255.0));
     QByteArray out;
-    const TSimHartVariable* level = self->Variable(0);
-    const TSimHartVariable* distance = self->Variable(1);
-    const TSimEchoListPeak echo =
-        SelectedPeak() < self->EchoList().size() ? self->EchoList()[SelectedPeak()] : TSimEchoListPeak{};
     PutWord(out, FWarningBits);
     Put8(out, pv.Unit);
     PutSingle(out, pv.Value);
-    Put8(out, 45);
-    PutSingle(out, 2.0F);
-    Put8(out, 45);
-    PutSingle(out, level ? level->Value : 0.0F);
-    PutSingle(out, distance ? distance->Value : 0.0F);
-    Put8(out, 41);         // litres
+    Put8(out, sv.Unit);
+    PutSingle(out, sv.Value);
+    Put8(out, level.Unit);
+    PutSingle(out, level.Value);
+    PutSingle(out, distance.Value);
+    Put8(out, TotaliserUnit);
     PutU64(out, FTotaliser1Ml);
     PutU64(out, FTotaliser2Ml);
-    Put8(out, 32);
-    PutSingle(out, 21.5F);
-    PutSingle(out, 12.0F);
-    Put8(out, 50);
-    Put8(out, 50);
-    PutCardinal(out, 1);
+    Put8(out, temperature.Unit);
+    PutSingle(out, temperature.Value);
+    PutSingle(out, LoopCurrent());
+    Put8(out, sensorPercent);
+    Put8(out, outputPercent);
+    PutCardinal(out, Cardinal(ParameterValue(1)));
     if (FLongVariables) {
-        PutSingle(out, echo.Amplitude);
-        PutSingle(out, 7.0F);
-        Put8(out, 21);
-        PutSingle(out, 0.01F);
-        Put8(out, 1);
-        PutCardinal(out, 2);
-        Put8(out, 43);
-        PutSingle(out, 3.5F);
-        Put8(out, 41);
-        PutSingle(out, 3500.0F);
+        const TSimHartVariable tv = self->Dynamic(2);
+        const TSimHartVariable qv = self->Dynamic(3);
+        PutSingle(out, SelectedAmplitude());
+        PutSingle(out, Single(ParameterValue(76)));
+        Put8(out, 120);       // m/h
+        PutSingle(out, 0.0F); // the level's speed
+        Put8(out, int(ParameterValue(2)) / 100 % 10);
+        PutCardinal(out, Cardinal(ParameterValue(30)));
+        Put8(out, tv.Unit);
+        PutSingle(out, tv.Value);
+        Put8(out, qv.Unit);
+        PutSingle(out, qv.Value);
     }
     return out;
+}
+
+Single TSimQelY320Device::SelectedAmplitude() const
+{
+    auto* self = const_cast<TSimQelY320Device*>(this);
+    const std::vector<TSimEchoListPeak>& peaks = self->EchoList();
+    return SelectedPeak() < peaks.size() ? peaks[SelectedPeak()].Amplitude : 0.0F;
+}
+
+void TSimQelY320Device::BeforeCommand()
+{
+    TSimQelTableDevice::BeforeCommand();
+    // The information parameters show what the device measures now: the echo list's peaks and its selected
+    // echo, and the totalisers (in litres, as the totaliser unit says).
+    const std::vector<TSimEchoListPeak>& peaks = EchoList();
+    SetParameterValue(70, double(peaks.size()));
+    SetParameterValue(72, SelectedAmplitude());
+    SetParameterValue(73, SelectedPeak() < peaks.size() ? peaks[SelectedPeak()].Distance : 0.0);
+    SetParameterValue(77, double(FTotaliser1Ml) / 1000.0);
+    SetParameterValue(78, double(FTotaliser2Ml) / 1000.0);
+    if (TSimQelParameter* total = Parameter(77))
+        total->Unit = TotaliserUnit;
+    if (TSimQelParameter* total = Parameter(78))
+        total->Unit = TotaliserUnit;
 }
 
 bool TSimQelY320Device::Command(Word Number, const QByteArray& Data, TSimHartResult& Result)

@@ -1,6 +1,11 @@
 // The simulated Y320 level transmitter and its YK320 variant (HART 7, manufacturer 151, expanded device type
 // 38716): the table device with the family's own commands on top.
 //
+// It measures the tank of the level presets (sim/SimHartFamilies.h): PV the level, SV the distance, TV the
+// volume and QV the electronics temperature, and its parameters say so (P01, P30) and hold what a tank and
+// a medium have; P10, P11, P19 and P20 are the range, polling address and damping (whole seconds) that the
+// universal commands read and write, and the output conversion table's output is in the PV's unit.
+//
 // Command 141, the extended device variables: error, status and warning words, PV unit and value, SV unit
 // and value, the unit of level and distance, level, distance, the totaliser unit, totalisers 1 and 2 in
 // millilitres (64 bits each), sensor temperature unit and value, loop current, sensor and output percent
@@ -16,9 +21,11 @@
 // near the top, the level echo (the selected peak) at the distance the device measures and the tank bottom;
 // the LF echo map is drawn from that list on the grid of the coefficients, a hump of A/D value
 // 10^(dB / 20) x 125 at each peak after the transmit pulse at distance 0; command 141 carries the level and
-// the distance of the level variables and the level echo's amplitude. While a process moves the level, the
-// level echo and its hump follow. The zero-level distance (P4) is the tank's 6 m, the dead zone (P5) covers
-// the transmit pulse, and the threshold descriptor's points and mask lie in the tank.
+// the distance of the level variables and the level echo's amplitude, and so do the information parameters
+// (P70 the number of peaks, P72 and P73 the selected peak's amplitude and distance). While a process moves
+// the level, the level echo and its hump follow. The zero-level distance (P4) is the tank's 6 m, where the
+// bottom echo stands, the dead zone (P5) covers the transmit pulse, and the threshold descriptor's points and
+// mask lie in the tank.
 //
 // Table 12 (commands 144 and 145) is the threshold-curve descriptor, page 0 the user set and page 1 the
 // calibration set, 95 bytes each whose multi-byte fields are little-endian: distance unit, initialisation
@@ -46,7 +53,9 @@
 #include "sim/SimQelTableDevice.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 class TSimQelY320Device : public TSimQelTableDevice
@@ -87,9 +96,15 @@ protected:
     bool Command(Word Number, const QByteArray& Data, TSimHartResult& Result) override;
     Word FamilyStatus() const override;
     void ProcessMoved() override;
+    void BeforeCommand() override;
+    // Range P10 and P11, damping P20 in whole seconds, polling address P19.
+    TSimQelOutputLink OutputLink() const override { return {10, 11, 20, 19}; }
+    double DampingValue(double Seconds) const override { return std::clamp(std::round(Seconds), 0.0, 999.0); }
 
 private:
     QByteArray Variables() const;
+    // The amplitude of the echo list's selected peak.
+    Single SelectedAmplitude() const;
     QByteArray DefaultDescriptor(bool Calibration) const;
 
     bool FLongVariables = true;

@@ -81,6 +81,30 @@ TSimTM450Device::TSimTM450Device(Cardinal DeviceId)
     FCalculatedProbeLength = 5480.0F;
 }
 
+Single TSimTM450Device::FromMillimetres(Single Value) const
+{
+    switch (FLengthUnit) {
+    case 44: return Value / 304.8F;                                // ft
+    case 45: return Value / 1000.0F;                               // m
+    case 47: return Value / 25.4F;                                 // in
+    case 48: return Value / 10.0F;                                 // cm
+    case 240: return Setting(4) != 0 ? Value / Setting(4) : Value; // the optional unit, its factor in mm
+    default: return Value;                                         // mm
+    }
+}
+
+Single TSimTM450Device::ToMillimetres(Single Value) const
+{
+    switch (FLengthUnit) {
+    case 44: return Value * 304.8F;
+    case 45: return Value * 1000.0F;
+    case 47: return Value * 25.4F;
+    case 48: return Value * 10.0F;
+    case 240: return Setting(4) != 0 ? Value * Setting(4) : Value;
+    default: return Value;
+    }
+}
+
 Single TSimTM450Device::Setting(int Number) const
 {
     const auto it = FSettings.find(Number);
@@ -103,16 +127,16 @@ QByteArray TSimTM450Device::PairData(Byte Pair) const
     PutByte(out, Pair);
     switch (Pair) {
     case 0:
-        PutSingle(out, Setting(5));
-        PutSingle(out, Setting(7));
+        PutSingle(out, FromMillimetres(Setting(5)));
+        PutSingle(out, FromMillimetres(Setting(7)));
         break;
     case 1:
         out.append(FixedText(FOptionalUnit, 4));
         PutSingle(out, Setting(4));
         break;
     case 2:
-        PutSingle(out, Setting(6));
-        PutSingle(out, Setting(8));
+        PutSingle(out, FromMillimetres(Setting(6)));
+        PutSingle(out, FromMillimetres(Setting(8)));
         break;
     default:
         PutSingle(out, Setting(9));
@@ -207,9 +231,9 @@ bool TSimTM450Device::Command(Word Number, const QByteArray& Data, TSimHartResul
         PutByte(out, var);
         Put24(out, FSerialNumber);
         PutByte(out, var <= 2 ? FLengthUnit : FVolumeUnit);
-        PutSingle(out, var <= 2 ? 27000.0F : 1000.0F);
+        PutSingle(out, var <= 2 ? FromMillimetres(27000.0F) : 1000.0F);
         PutSingle(out, 0.0F);
-        PutSingle(out, Setting(18) > 0 ? Setting(18) : 1.0F);
+        PutSingle(out, Output().Damping);
         PutSingle(out, 0.0F);
         return true;
     }
@@ -238,16 +262,16 @@ bool TSimTM450Device::Command(Word Number, const QByteArray& Data, TSimHartResul
             const Single second = GetSingle(Data, 5);
             switch (pair) {
             case 0:
-                FSettings[5] = GetSingle(Data, 1);
-                FSettings[7] = second;
+                FSettings[5] = ToMillimetres(GetSingle(Data, 1));
+                FSettings[7] = ToMillimetres(second);
                 break;
             case 1:
                 FOptionalUnit = TextFrom(Data.mid(1, 4));
                 FSettings[4] = second;
                 break;
             case 2:
-                FSettings[6] = GetSingle(Data, 1);
-                FSettings[8] = second;
+                FSettings[6] = ToMillimetres(GetSingle(Data, 1));
+                FSettings[8] = ToMillimetres(second);
                 break;
             default:
                 FSettings[9] = GetSingle(Data, 1);
@@ -419,13 +443,13 @@ bool TSimTM450Device::Command(Word Number, const QByteArray& Data, TSimHartResul
         const Byte tx = At(Data, 0);
         PutByte(out, tx);
         if (tx == 1)
-            PutSingle(out, FCalculatedProbeLength);
+            PutSingle(out, FromMillimetres(FCalculatedProbeLength));
         if (tx == 2) {
             if (Short(Data, 5, Result))
                 return true;
-            FSettings[7] = GetSingle(Data, 1);
+            FSettings[7] = ToMillimetres(GetSingle(Data, 1));
             Changed();
-            PutSingle(out, FSettings[7]);
+            PutSingle(out, FromMillimetres(FSettings[7]));
         }
         return true;
     }

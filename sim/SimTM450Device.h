@@ -7,7 +7,11 @@
 // voltage calculation and the two status histories.
 //
 // Its transmitter variables for commands 53 and 54 are 1 level, 2 distance (in the length unit), 3 volume and
-// 4 ullage volume (in the volume unit). Lengths are kept in millimetres and travel so in the pair commands.
+// 4 ullage volume (in the volume unit). Lengths are kept in millimetres; the customer pairs of tank height and
+// probe length and of dead zone and detection delay, the found probe length (174) and the variables' limits
+// travel in the length unit the device reports (the optional unit counting its factor in millimetres), while
+// the threshold distance (pair 3) and the input distance (151) travel in millimetres. The damping of the
+// variables and of command 15 is one value.
 //
 // The oscilloscope picture (184) is the probe as the device sees it: its samples stand SampleSpacingMm
 // apart (the step between points of transaction 0 divided by the calibration speed, electrical times
@@ -79,6 +83,9 @@ protected:
 private:
     // The pulse bytes of the picture: 5/512 V a step.
     static Byte PulseByte(double Volts);
+    // Millimetres in the length unit the device reports, and back.
+    Single FromMillimetres(Single Value) const;
+    Single ToMillimetres(Single Value) const;
     bool ServiceRefused(const QByteArray& Data, int At, TSimHartResult& Result) const;
     QByteArray PairData(Byte Pair) const;
     QByteArray FactoryPairData(Byte Pair) const;

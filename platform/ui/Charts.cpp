@@ -1210,6 +1210,7 @@ void TChart::ApplyTitle()
     font.setBold(FTitleBold);
     FTitleElement->setFont(font);
     FTitleElement->setTextColor(QColorOrTransparent(FTitleColor));
+    FitLegend();
     Invalidate();
 }
 
@@ -1293,6 +1294,7 @@ void TChart::ApplyLegend()
     FLegend->setVisible(FLegendVisible);
     FLegend->setBrush(FLegendTransparent ? QBrush(Qt::NoBrush)
                                          : GradientBrush(FLegendStart, FLegendMiddle, FLegendEnd));
+    FitLegend();
     Invalidate();
 }
 
@@ -1302,7 +1304,63 @@ void TChart::RebuildLegend()
     for (auto& series : FSeries)
         if (series->ShowInLegend())
             FLegend->addItem(new TChartLegendItem(FLegend, series.get()));
+    FitLegend();
     Invalidate();
+}
+
+int TChart::LegendColumns() const
+{
+    int entries = 0;
+    for (int i = 0; i < FLegend->itemCount(); ++i)
+        entries += FLegend->item(i) ? 1 : 0;
+    return std::min(FLegend->wrap(), entries);
+}
+
+void TChart::FitLegend()
+{
+    // The legend's grid counts its empty cells among its items.
+    std::vector<int> widths;
+    int widest = 0;
+    for (int i = 0; i < FLegend->itemCount(); ++i)
+        if (QCPAbstractLegendItem* item = FLegend->item(i)) {
+            widths.push_back(item->minimumOuterSizeHint().width());
+            widest = std::max(widest, widths.back());
+        }
+    const int count = int(widths.size());
+    // Entry i stands in column i mod columns: the most columns whose widest entries fit side by side.
+    const int frame = FLegend->margins().left() + FLegend->margins().right() + FLegendRow->margins().left()
+                      + FLegendRow->margins().right();
+    const int available = width() - frame;
+    int columns = std::clamp(count, 1, MaxLegendColumns);
+    for (; columns > 1; --columns) {
+        int total = FLegend->columnSpacing() * (columns - 1);
+        for (int c = 0; c < columns; ++c) {
+            int column = 0;
+            for (int i = c; i < count; i += columns)
+                column = std::max(column, widths[size_t(i)]);
+            total += column;
+        }
+        if (total <= available)
+            break;
+    }
+    if (FLegend->wrap() != columns) {
+        FLegend->setWrap(columns);
+        FLegend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
+    }
+    // The chart is as narrow as its plotting area and title allow and one legend entry needs; a wider legend
+    // takes more rows instead.
+    int least = FArea->minimumOuterSizeHint().width();
+    if (FTitleVisible)
+        least = std::max(least, static_cast<QCPLayoutElement*>(FTitleElement)->minimumOuterSizeHint().width());
+    if (FLegendVisible && count > 0)
+        least = std::max(least, widest + frame);
+    FPlot->setMinimumWidth(std::max(least, 1));
+}
+
+void TChart::resizeEvent(QResizeEvent* Event)
+{
+    QWidget::resizeEvent(Event);
+    FitLegend();
 }
 
 void TChart::SeriesLegendChanged(TChartSeries*)

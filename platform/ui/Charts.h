@@ -424,6 +424,10 @@ public:
     void ClickLegendCheckBox(TChartSeries* Series);
     // The check box of a series' legend entry in widget pixels (empty when it has none or is not laid out).
     QRect LegendCheckBoxRect(TChartSeries* Series) const;
+    // Entries to a row of the legend: as many as the chart's width holds, at most MaxLegendColumns; the rest
+    // wrap into further rows, so a legend of many long titles never makes the chart wider than it is.
+    static constexpr int MaxLegendColumns = 8;
+    int LegendColumns() const;
 
     // ---- margins in pixels: the least space beside the plotting area (axes that need more get more)
     int MarginLeft() const { return FMargins[0]; }
@@ -507,6 +511,9 @@ public:
     // Any range change of an axis (zoom, pan, automatic ranges, code).
     TChartEvent OnRangeChanged;
 
+protected:
+    void resizeEvent(QResizeEvent* Event) override;
+
 private:
     friend class TChartAxis;
     friend class TChartSeries;
@@ -531,6 +538,8 @@ private:
     void ApplyBackground();
     void ApplyLegend();
     void RebuildLegend();
+    // Wraps the legend to the chart's width and sets the least width of the plot without the legend's rows.
+    void FitLegend();
     void SeriesLegendChanged(TChartSeries* Series);
     void RangeChanged();
     void MousePressed(QMouseEvent* Event);

@@ -151,7 +151,7 @@ TEST_F(QelY320EchoTest, MeasuredDistanceFollowsTheSelectedPeak)
             row.IndexSPeak = peak ? 1 : -1;
         Dev->DoEchoListReadFinished();
         EXPECT_EQ(Store->Measured.Valid, peak);
-        EXPECT_DOUBLE_EQ(Store->Measured.Distance, 13.0);
+        EXPECT_FLOAT_EQ(Store->Measured.Distance, Sim.Variable(1)->Value) << "the distance the device measures";
         EXPECT_EQ(Store->Measured.UnitCode, 45);
         EXPECT_EQ(Store->RefreshLog.last(), "clear");
     }

@@ -172,26 +172,33 @@ TEST_F(QelY320Test, ExtendedVariablesLongAndShortAnswers)
     Dev->AddBatchListItem([this] { return Dev->ReadDeviceVariablesExtCmd141(); });
     Run();
     const TQelY320VariablesExtHolder* h = Dev->VariablesExtHolder();
+    // The device's own variables, read through the universal commands' side of the simulated device.
+    const Single level = Sim.Variable(0)->Value, distance = Sim.Variable(1)->Value;
+    const Single volume = Sim.Variable(2)->Value, temperature = Sim.Variable(3)->Value;
+    const Single amplitude = Sim.EchoList()[Sim.SelectedPeak()].Amplitude;
     EXPECT_EQ(h->WarningBits(), 0x0A05);
     EXPECT_EQ(h->TOT1Int64MiliLiter(), 2500000u);
     EXPECT_DOUBLE_EQ(h->TOT1(), 2500.0);
-    EXPECT_DOUBLE_EQ(h->LevelValue(), 4.75);
-    EXPECT_DOUBLE_EQ(h->DistValue(), 13.0);
+    EXPECT_FLOAT_EQ(h->PVValue(), level);
+    EXPECT_EQ(h->PVValueUnitStr(), "m");
+    EXPECT_FLOAT_EQ(h->LevelValue(), level);
+    EXPECT_FLOAT_EQ(h->DistValue(), distance);
     EXPECT_EQ(h->LevDistValueUnitStr(), "m");
     EXPECT_EQ(h->OutputCurrentValueUnitCode(), 39);
-    EXPECT_EQ(h->P01ValuePVMode(), 1u);
-    EXPECT_DOUBLE_EQ(h->P72Value_SelectedPeakAmplIndB(), 18.0); // the selected echo's amplitude
-    EXPECT_DOUBLE_EQ(h->QVValue(), 3500.0);
+    EXPECT_EQ(h->P01ValuePVMode(), Cardinal(Sim.ParameterValue(1)));
+    EXPECT_FLOAT_EQ(h->P72Value_SelectedPeakAmplIndB(), amplitude);
+    EXPECT_FLOAT_EQ(h->TVValue(), volume);
+    EXPECT_FLOAT_EQ(h->QVValue(), temperature);
     EXPECT_NE(h->LastUpdateTime(), 0.0);
     // The block follows the holder.
     const THART_QelY320MeasBlock* block = Dev->MeasBlock();
-    EXPECT_FLOAT_EQ(block->LEV(), 4.75F);
-    EXPECT_FLOAT_EQ(block->GetDist(), 13.0F);
+    EXPECT_FLOAT_EQ(block->LEV(), level);
+    EXPECT_FLOAT_EQ(block->GetDist(), distance);
     EXPECT_EQ(block->LEVDistUnit(), "m");
     EXPECT_EQ(block->GetDistUnitCode(), 45);
     EXPECT_DOUBLE_EQ(block->TOT1(), 2500.0);
-    EXPECT_FLOAT_EQ(block->Current(), 12.0F);
-    EXPECT_FLOAT_EQ(block->SensorTemperature(), 21.5F);
+    EXPECT_FLOAT_EQ(block->Current(), Sim.LoopCurrent());
+    EXPECT_FLOAT_EQ(block->SensorTemperature(), temperature);
     // The warning word goes to bytes 4 and 5 of the additional status.
     EXPECT_EQ(Dev->AdditionalDevStatusAndError()->GetByteValue(4), 0x0A);
     EXPECT_EQ(Dev->AdditionalDevStatusAndError()->GetByteValue(5), 0x05);
@@ -202,8 +209,8 @@ TEST_F(QelY320Test, ExtendedVariablesLongAndShortAnswers)
     Sim.SetTotaliser1Ml(1500);
     Run();
     EXPECT_DOUBLE_EQ(h->TOT1(), 1.5);
-    EXPECT_DOUBLE_EQ(h->P72Value_SelectedPeakAmplIndB(), 18.0); // the selected echo's amplitude
-    EXPECT_DOUBLE_EQ(h->QVValue(), 3500.0);
+    EXPECT_FLOAT_EQ(h->P72Value_SelectedPeakAmplIndB(), amplitude);
+    EXPECT_FLOAT_EQ(h->QVValue(), temperature);
 
     // A PV that is no number is kept as 0 and marks the PV not valid; a refused answer changes nothing.
     TBytes data = Payload(57);
@@ -460,14 +467,18 @@ TEST_F(QelY320Test, FactoryIdTablesAndTheSubType)
 
     // After a parameter read the four strings are read once.
     Dev->ClearParamTableChecked();
+    Dev->SetParamChecked(4, true);
     Dev->PrepareParamReadBatch();
     Dev->AddBatchTo_GetInfosAfterParamRDBatch();
-    EXPECT_EQ(CmdsWithFirstByte(Run()).back(), std::pair(170, 15));
+    const TCmds afterRead = CmdsWithFirstByte(Run());
+    ASSERT_FALSE(afterRead.empty());
+    EXPECT_EQ(afterRead.back(), std::pair(170, 15));
     EXPECT_TRUE(Dev->DevFactoryIDTablesReadedOk());
     EXPECT_EQ(Dev->FactoryIDTables()->PartNumber(), "Y320-100");
     EXPECT_EQ(Dev->DeviceIdentData()->SerialNumber(), "Q0001234");
     EXPECT_EQ(Dev->DeviceIdentData()->DeviceElteroSzam(), "V2");
     EXPECT_EQ(Dev->DeviceIdentData()->DeviceSensorSerialNumber(), "S998877");
+    Dev->SetParamChecked(4, true);
     Dev->PrepareParamReadBatch();
     Dev->AddBatchTo_GetInfosAfterParamRDBatch();
     for (auto [cmd, first] : CmdsWithFirstByte(Run()))

@@ -4,6 +4,7 @@
 // reset runs through remote mode, and the Y310 saves its background echo image.
 #include "NetworkE2ESupport.h"
 
+#include "controls/MySpinEdit.h"
 #include "drivers/DevQelEchoMapFamily.h"
 #include "drivers/DevWindowFactory.h"
 #include "drivers/HARTQelGenWithEchoMap.h"
@@ -20,13 +21,17 @@
 #include "progwindows/applicationframeU_Y310.h"
 #include "progwindows/measureconfigframeU_Lx330.h"
 #include "progwindows/measureconfigframeU_Y310.h"
+#include "progwindows/measureoptimalizeframeU_Lx330.h"
 #include "progwindows/measureoptimalizeframeU_Y310.h"
+#include "progwindows/outputsframeU_L_330.h"
 #include "progwindows/outputsframeU_Y310.h"
 #include "sim/SimQelEchoMapDevices.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -45,6 +50,15 @@ void Choose(QComboBox* Box, int Index)
 const QString Confirm =
     QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
 
+// The LN330's device object; a test hands it the window it opened, as its own ShowDevProgWin would, so that
+// every answer reaches the window through it.
+class TLN330Device : public TDev_HartQelLN330
+{
+public:
+    using TDev_HartQelLN330::TDev_HartQelLN330;
+    void AttachProgWindow(IDevProgWindow* Window) { FProgWindow = Window; }
+};
+
 class EchoMapFamilyPrgWindowE2ETest : public TNetworkE2ETest
 {
 protected:
@@ -57,7 +71,7 @@ protected:
         Net->Factory = [](TTestHARTNetwork* network, const TDevice& device,
                           Integer devID) -> THARTNetworkDeviceObject* {
             if (device.DevTypeID == 3)
-                return Create<TDev_HartQelLN330>(network, network->MyID(), devID);
+                return Create<TLN330Device>(network, network->MyID(), devID);
             if (device.DevTypeID == 12)
                 return Create<TDev_HartQelY310>(network, network->MyID(), devID);
             return nullptr;
@@ -69,6 +83,8 @@ protected:
     }
     void TearDown() override
     {
+        if (auto* device = dynamic_cast<TLN330Device*>(Device()))
+            device->AttachProgWindow(nullptr);
         if (Window)
             Free(Window);
         TNetworkE2ETest::TearDown();
@@ -80,17 +96,20 @@ protected:
     // The family window its device object's factory makes, shown without a modal loop (see the maker's
     // window test); the read at show runs.
     template <class TWindow>
-    TWindow* Open(const QString& FactoryName)
+    TWindow* Open(const QString& FactoryName, bool Attached = false)
     {
         const TDevWindowFactory* factory = FindDevWindowFactory(FactoryName);
         EXPECT_TRUE(factory && factory->CreateProgWindow);
         if (!factory || !factory->CreateProgWindow)
             return nullptr;
-        auto* window = dynamic_cast<TWindow*>(factory->CreateProgWindow(Device()));
+        IDevProgWindow* made = factory->CreateProgWindow(Device());
+        auto* window = dynamic_cast<TWindow*>(made);
         EXPECT_NE(window, nullptr);
         Window = window;
         if (!window)
             return nullptr;
+        if (auto* device = dynamic_cast<TLN330Device*>(Device()); device && Attached)
+            device->AttachProgWindow(made);
         window->UpdateDeviceAllFields();
         window->ClearSettingsChanged();
         window->Show();
@@ -147,6 +166,59 @@ TEST_F(EchoMapFamilyPrgWindowE2ETest, TheLN330IsProgrammedThroughItsOwnWindow)
     EXPECT_FALSE(window->IsSettingsChanged());
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
+}
+
+TEST_F(EchoMapFamilyPrgWindowE2ETest, TheLN330sRangeAndDampingReadTheSameOnTheBasicAndTheAdvancedPages)
+{
+    // The maker's P10, P11 and P20 and the universal output information (command 15) are one setting of the
+    // device: the Basic pages read the first, the Advanced "Output and PV" page the second.
+    SetUpFor(QStringLiteral("ln330"), 3);
+    WithSims([&] {
+        Sim->Output().Lower = 0.5F;
+        Sim->Output().Upper = 4.5F;
+        Sim->Output().Damping = 10;
+    });
+    auto* window = Open<THARTQelLN330QJPrgWForm>(QStringLiteral("QelLN330_Device"), true);
+    ASSERT_NE(window, nullptr);
+    auto* upper = window->findChild<QDoubleSpinBox*>(QStringLiteral("UpperRangeValueSPE"));
+    auto* lower = window->findChild<QDoubleSpinBox*>(QStringLiteral("LowerRangeValueSPE"));
+    auto* damping = window->findChild<QDoubleSpinBox*>(QStringLiteral("DampingSPE"));
+    auto* upperUnit = window->findChild<QLabel*>(QStringLiteral("UpperRangeUnitLabel"));
+    ASSERT_TRUE(upper && lower && damping && upperUnit);
+    TOutputsFrame_Lx330* outputs = window->OutputsFrm();
+    QComboBox* basicDamping = window->MeasureOptimalizeFrm()->Damping_Combobox();
+    const auto expectAgreeing = [&](double Lower, double Upper, double Seconds, const QString& Step) {
+        EXPECT_DOUBLE_EQ(outputs->OutputValueFor4mA_SpinEdit()->Value(), Lower);
+        EXPECT_DOUBLE_EQ(outputs->OutputValueFor20mA_SpinEdit()->Value(), Upper);
+        EXPECT_DOUBLE_EQ(lower->value(), Lower);
+        EXPECT_DOUBLE_EQ(upper->value(), Upper);
+        EXPECT_EQ(outputs->findChild<QLabel*>(QStringLiteral("OutputValueFor20mA_UnitLabel"))->text(), "m");
+        EXPECT_EQ(upperUnit->text(), "m");
+        EXPECT_EQ(basicDamping->currentText(), Step);
+        EXPECT_DOUBLE_EQ(damping->value(), Seconds);
+    };
+    // The read at show fills both.
+    expectAgreeing(0.5, 4.5, 10, QStringLiteral("10 sec"));
+
+    // A damping written on the Advanced page is the step the Basic page shows after a refresh; the device
+    // takes the step nearest to what was asked.
+    window->findChild<QAbstractButton*>(QStringLiteral("ProfileModeSwitchButton"))->click();
+    damping->setValue(5);
+    window->findChild<QPushButton*>(QStringLiteral("WriteDampingGomb"))->click();
+    ASSERT_TRUE(WaitIdle());
+    window->ReadAllParameters();
+    ASSERT_TRUE(WaitIdle());
+    expectAgreeing(0.5, 4.5, 6, QStringLiteral("6 sec"));
+
+    // A 20 mA value sent from the Basic page is the upper range value of the Advanced page.
+    window->findChild<QAbstractButton*>(QStringLiteral("ProfileModeSwitchButton"))->click();
+    outputs->OutputValueFor20mA_SpinEdit()->SetValue(3.75);
+    Send();
+    window->ReadAllParameters();
+    ASSERT_TRUE(WaitIdle());
+    expectAgreeing(0.5, 3.75, 6, QStringLiteral("6 sec"));
+    WithSims([&] { EXPECT_FLOAT_EQ(Sim->Output().Upper, 3.75F); });
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }
 
 TEST_F(EchoMapFamilyPrgWindowE2ETest, TheEchoMapIsReadIntoThePageAndItsChart)

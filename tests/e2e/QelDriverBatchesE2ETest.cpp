@@ -670,7 +670,10 @@ TEST_F(QelDriverBatchesE2ETest, EchoMapReadTakesEveryPairThenTheParametersShownB
         TEchoMapParametersInfos* info = holder->EchoMapParamInfos();
         EXPECT_EQ(info->MaxDistance(), c.MaxDistance);
         EXPECT_EQ(info->BlockingValue1(), c.Blocking);
-        EXPECT_FLOAT_EQ(info->Assigned20mAValue(), c.MaxDistance - c.Blocking);
+        // P11 is the upper range value the universal commands read too.
+        Single upper = 0;
+        WithSims([&] { upper = c.Sim->Output().Upper; });
+        EXPECT_FLOAT_EQ(info->Assigned20mAValue(), upper);
         EXPECT_EQ(info->DistanceUnitCode(), 45);
         EXPECT_EQ(info->EchoSizeInWindow(), 61u);   // amplitude of the selected echo
         EXPECT_EQ(info->SignalNosieRatio(), 49.0F); // that amplitude less the noise level P73

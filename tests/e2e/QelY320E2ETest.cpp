@@ -111,14 +111,25 @@ TEST_F(QelY320E2ETest, DetectedToldApartAndPolled)
     ASSERT_TRUE(WaitFor([this] { return !Net->GetPollingStateIsProgress(); }) && WaitIdle());
     for (int i : {0, 1}) {
         const THART_QelY320MeasBlock* block = Driver(i)->MeasBlock();
-        // The simulated tank: the level and the distance from the sensor add up to its 6 m.
-        EXPECT_FLOAT_EQ(block->LEV(), 2.345F) << i;
-        EXPECT_FLOAT_EQ(block->GetDist(), 3.655F) << i;
+        TSimQelY320Device* sim = i == 0 ? Y : YK;
+        Single level = 0, distance = 0;
+        double zero = 0;
+        WithSims([&] {
+            level = sim->Variable(0)->Value;
+            distance = sim->Variable(1)->Value;
+            zero = sim->ParameterValue(4);
+        });
+        EXPECT_FLOAT_EQ(block->LEV(), level) << i;
+        EXPECT_FLOAT_EQ(block->GetDist(), distance) << i;
+        // The simulated tank: the level and the distance from the sensor add up to its zero level.
+        EXPECT_NEAR(block->LEV() + block->GetDist(), zero, 1e-5) << i;
         EXPECT_DOUBLE_EQ(block->TOT1(), 2500.0) << i;
         EXPECT_EQ(block->GetStatusStateInStr(), "Ok") << i;
     }
-    // The long answer carries the echo amplitude, the short one does not.
-    EXPECT_DOUBLE_EQ(Driver(0)->VariablesExtHolder()->P72Value_SelectedPeakAmplIndB(), 26.0);
+    // The long answer carries the echo amplitude of the selected peak, the short one does not.
+    Single amplitude = 0;
+    WithSims([&] { amplitude = Y->EchoList()[Y->SelectedPeak()].Amplitude; });
+    EXPECT_FLOAT_EQ(Driver(0)->VariablesExtHolder()->P72Value_SelectedPeakAmplIndB(), amplitude);
     EXPECT_DOUBLE_EQ(Driver(1)->VariablesExtHolder()->P72Value_SelectedPeakAmplIndB(), 0.0);
 }
 
@@ -149,7 +160,9 @@ TEST_F(QelY320E2ETest, EchoListMapsAndDescriptorIntoTheEchoStore)
         // 1.1 times the transmit pulse, the highest sample.
         EXPECT_EQ(driver->MaxThresholdADValue(), 3960) << i;
         EXPECT_TRUE(store->MDistValueValid()) << i;
-        EXPECT_NEAR(store->MDistValue(), 3.655, 1e-6) << i;
+        Single distance = 0;
+        WithSims([&] { distance = (i == 0 ? Y : YK)->Variable(1)->Value; });
+        EXPECT_FLOAT_EQ(store->MDistValue(), distance) << i << ": the distance the device measures";
         EXPECT_FALSE(store->RefreshFlag()) << i;
         // The coefficients and the descriptor mirror among the info parameters.
         EXPECT_NEAR(store->EchoInfoParameters()->FindItemByParamNumberID(2027)->Value(), 0.04, 1e-7) << i;

@@ -109,9 +109,17 @@ TEST_F(TM450E2ETest, StartInformationReadsTheSettingsAndTheVolumeTable)
     Driver(0)->PrepareStartInfoBatch();
     Run(0, sys_stat_ReadSettings);
     EXPECT_EQ(CommandsOf(First).size(), 27u);
-    EXPECT_EQ(P(0, 5), 6000.0f); // the sim's lengths are metres: the pair commands carry millimetres
-    EXPECT_EQ(P(0, 7), 5500.0f);
-    EXPECT_FLOAT_EQ(P(0, 10), 3.655f); // the threshold distance: the level echo's, in metres
+    // The lengths in the length unit the device reports (P80 45, metres), the threshold distance (the level
+    // echo's) in metres too; the device keeps millimetres.
+    Single tank = 0, probe = 0, threshold = 0;
+    WithSims([&] {
+        tank = First->Setting(5);
+        probe = First->Setting(7);
+        threshold = First->Setting(10);
+    });
+    EXPECT_FLOAT_EQ(P(0, 5), tank / 1000);
+    EXPECT_FLOAT_EQ(P(0, 7), probe / 1000);
+    EXPECT_FLOAT_EQ(P(0, 10), threshold / 1000);
     EXPECT_EQ(Params(0)->GetPValueATString(75), QStringLiteral("FR-2291"));
     EXPECT_EQ(P(0, 72), float(0x000451));
     EXPECT_EQ(P(0, 80), 45.0f);
@@ -128,7 +136,7 @@ TEST_F(TM450E2ETest, ParameterWriteReachesTheDeviceAndReadsBack)
     Run(0, sys_stat_ReadSettings);
     TParameterItems* params = Params(0);
     params->ClearAll_DownloadUploadCheckedState();
-    ASSERT_GE(params->SetPValue(5, 5800), 0);
+    ASSERT_GE(params->SetPValue(5, 5.8F), 0); // metres, the length unit the device reports
     ASSERT_GE(params->SetPValue(13, 4), 0);
     ASSERT_GE(params->SetPValue(45, 270), 0);
     for (Word p : {5, 13, 45})
@@ -144,7 +152,7 @@ TEST_F(TM450E2ETest, ParameterWriteReachesTheDeviceAndReadsBack)
         delay = First->Setting(13);
         offset = First->Setting(45);
     });
-    EXPECT_EQ(tank, 5800.0f);
+    EXPECT_FLOAT_EQ(tank, 5800.0f) << "the device keeps millimetres";
     EXPECT_EQ(delay, 4.0f);
     EXPECT_EQ(offset, 270.0f);
 
@@ -155,7 +163,7 @@ TEST_F(TM450E2ETest, ParameterWriteReachesTheDeviceAndReadsBack)
     Driver(0)->PrepareParamReadBatch();
     Run(0, sys_stat_GETParams);
     EXPECT_EQ(CommandsOf(First), (std::vector<Word>{134}));
-    EXPECT_EQ(P(0, 5), 5800.0f);
+    EXPECT_FLOAT_EQ(P(0, 5), 5.8f);
 }
 
 // The stand-alone parameter editor downloads a parameter file to a TM450 through the TM450's own write
@@ -269,8 +277,9 @@ TEST_F(TM450E2ETest, TheRecordingBatchReadsEveryGroupOrMarksItNotValid)
     TOscilloscopeDataHolderForOrvix* osc = Driver(0)->OscilloscopeORVIX();
     EXPECT_TRUE(osc->Valid());
     EXPECT_EQ(osc->BlocksNumber(), 5);
-    EXPECT_EQ(osc->OtherParamInfo().TankHeight_P5, 6000.0f);
-    WithSims([&] { EXPECT_EQ(First->LastAskedGain(), 2) << "the device's own level-pulse gain"; });
+    EXPECT_FLOAT_EQ(osc->OtherParamInfo().TankHeight_P5, 6.0f);
+    WithSims(
+        [&] { EXPECT_EQ(First->LastAskedGain(), Byte(First->Setting(22))) << "the device's own level-pulse gain"; });
 
     // No volume table and no oscilloscope blocks.
     WithSims([&] {

@@ -31,6 +31,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -182,6 +183,42 @@ TEST_F(TM450PrgWindowE2ETest, ASettingIsReadSentAndReadBack)
     EXPECT_FALSE(window->IsSettingsChanged());
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
+}
+
+TEST_F(TM450PrgWindowE2ETest, TheMeasuringDistancesShowInTheLengthUnitTheirLabelsName)
+{
+    // The device keeps its lengths in millimetres and hands the customer pairs over in the length unit it
+    // reports (command 54): the page shows the values of the unit its labels name.
+    const struct
+    {
+        Byte Code;
+        const char* Unit;
+        float Factor; // millimetres in one unit
+    } cases[] = {{45, "m", 1000}, {49, "mm", 1}, {48, "cm", 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Unit);
+        float tank = 0, probe = 0, dead = 0, delay = 0;
+        WithSims([&] {
+            Sim->SetLengthUnit(c.Code);
+            tank = Sim->Setting(5);
+            probe = Sim->Setting(7);
+            dead = Sim->Setting(6);
+            delay = Sim->Setting(8);
+        });
+        THARTQelTM450PrgWForm* window = Open();
+        ASSERT_NE(window, nullptr);
+        TMeasureConfigFrame_TM450* frame = window->MeasureConfigFrame();
+        EXPECT_FLOAT_EQ(frame->TankHeight(), tank / c.Factor);
+        EXPECT_FLOAT_EQ(frame->ProbeLength(), probe / c.Factor);
+        EXPECT_FLOAT_EQ(frame->DeadZone(), dead / c.Factor);
+        EXPECT_FLOAT_EQ(frame->NearBlocking(), delay / c.Factor);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(frame->findChild<QLabel*>(QStringLiteral("UnitLabel%1").arg(i))->text(), c.Unit) << i;
+        EXPECT_FALSE(window->IsSettingsChanged());
+        Free(Window);
+        Window = nullptr;
+    }
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }
 
 TEST_F(TM450PrgWindowE2ETest, AWriteProtectedDeviceGetsNoWrite)

@@ -107,9 +107,9 @@ TEST_F(TrendWindowE2ETest, PollingFillsTheTrendAndTheRecordingTheArchive)
     EXPECT_EQ(trend->Archive()->MeasuredRecordNum(), sets);
     EXPECT_EQ(trend->Archive()->SavedRecordNum(), sets);
     EXPECT_EQ(chart->Series(0)->YValue(0), 2.5);
-    // The time stamps carry whole seconds only.
-    for (int i = 0; i < sets; ++i)
-        EXPECT_DOUBLE_EQ(chart->Series(0)->XValue(i), ClearMilliSecondsOfDateTime(chart->Series(0)->XValue(i)));
+    // Every set stands at its own time, however close the polls came.
+    for (int i = 1; i < sets; ++i)
+        EXPECT_LT(chart->Series(0)->XValue(i - 1), chart->Series(0)->XValue(i)) << i;
 
     trend->StopRecording();
     QFile file(path);

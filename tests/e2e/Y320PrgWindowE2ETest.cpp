@@ -5,6 +5,7 @@
 #include "NetworkE2ESupport.h"
 
 #include "controls/MyBaseControlForDTM.h"
+#include "controls/MyBoundLabel.h"
 #include "controls/MyPHComboBox.h"
 #include "drivers/DevQelY320.h"
 #include "drivers/DevWindowFactory.h"
@@ -18,12 +19,20 @@
 #include "progwindows/DeviceUserPasswordUnlockForms.h"
 #include "progwindows/HARTQelY320PrgWindowForms.h"
 #include "progwindows/QelGenericDeviceWindows.h"
+#include "progwindows/QelY320DeviceWindows.h"
 #include "progwindows/SzimulaciosSettingsFrames.h"
 #include "progwindows/Y320ConfigFrames.h"
+#include "service/ui/VMT_OnOff_frameU_V2.h"
+#include "service/ui/VMT_frameU.h"
 #include "sim/SimQelY320Device.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QRect>
+#include <QTableWidget>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -31,6 +40,15 @@ namespace {
 
 const QString Confirm =
     QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+
+// The Y320's device object; a test hands it the window it opened, as its own ShowDevProgWin would, so that
+// every answer reaches the window through it.
+class TY320Device : public TDev_HARTQelY320
+{
+public:
+    using TDev_HARTQelY320::TDev_HARTQelY320;
+    void AttachProgWindow(IDevProgWindow* Window) { FProgWindow = Window; }
+};
 
 class Y320PrgWindowE2ETest : public TNetworkE2ETest
 {
@@ -43,7 +61,7 @@ protected:
         Net->Factory = [](TTestHARTNetwork* network, const TDevice& device,
                           Integer devID) -> THARTNetworkDeviceObject* {
             if (device.DevFactID == 151 && device.DevTypeID == 38716)
-                return Create<TDev_HARTQelY320>(network, network->MyID(), devID);
+                return Create<TY320Device>(network, network->MyID(), devID);
             return nullptr;
         };
         Com->SetWaitTimeout(400);
@@ -57,6 +75,8 @@ protected:
     }
     void TearDown() override
     {
+        if (auto* device = dynamic_cast<TY320Device*>(Device()))
+            device->AttachProgWindow(nullptr);
         if (Window)
             Free(Window);
         if (Device())
@@ -91,6 +111,121 @@ protected:
 };
 
 } // namespace
+
+TEST_F(Y320PrgWindowE2ETest, TheBasicAndTheAdvancedPagesShowTheDevicesOwnValues)
+{
+    // The device's own parameters (Basic pages, second model; the Advanced parameter list, first model) and
+    // the universal output information (the Advanced "Output and PV" page) are one state of the device.
+    WithSims([&] {
+        Sim->Output().Lower = 0.25F;
+        Sim->Output().Upper = 4.5F;
+        Sim->Output().Damping = 7;
+    });
+    const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelY320_Device"));
+    ASSERT_TRUE(factory && factory->CreateProgWindow);
+    IDevProgWindow* made = factory->CreateProgWindow(Device());
+    Window = dynamic_cast<TQelY320FamilyPrgWForm*>(made);
+    ASSERT_NE(Window, nullptr);
+    static_cast<TY320Device*>(Device())->AttachProgWindow(made);
+    Window->UpdateDeviceAllFields();
+    Window->ClearSettingsChanged();
+    Window->Show();
+    ASSERT_TRUE(WaitIdle());
+
+    const auto basic = [&](QWidget* Frame, Integer Param) {
+        return dynamic_cast<TMyPHSpinEditForDTM*>(static_cast<TY320BoundFrame*>(Frame)->ControlOf(Param, 0));
+    };
+    TMyPHSpinEditForDTM* gravity = basic(Window->MeasureOptimalizeFrm(), 32);
+    TMyPHSpinEditForDTM* at4mA = basic(Window->OutputsFrm(), 10);
+    TMyPHSpinEditForDTM* at20mA = basic(Window->OutputsFrm(), 11);
+    TMyPHSpinEditForDTM* damping = basic(Window->MeasureOptimalizeFrm(), 20);
+    ASSERT_TRUE(gravity && at4mA && at20mA && damping);
+    auto* upper = Window->findChild<QDoubleSpinBox*>(QStringLiteral("UpperRangeValueSPE"));
+    auto* lower = Window->findChild<QDoubleSpinBox*>(QStringLiteral("LowerRangeValueSPE"));
+    auto* advancedDamping = Window->findChild<QDoubleSpinBox*>(QStringLiteral("DampingSPE"));
+    auto* upperUnit = Window->findChild<QLabel*>(QStringLiteral("UpperRangeUnitLabel"));
+    ASSERT_TRUE(upper && lower && advancedDamping && upperUnit);
+    const auto first = [&](int Number) {
+        return Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(Number)->Value();
+    };
+    const auto expectAgreeing = [&](double Lower, double Upper, double Seconds) {
+        EXPECT_DOUBLE_EQ(at4mA->ValueSpinEdit()->Value(), Lower);
+        EXPECT_DOUBLE_EQ(lower->value(), Lower);
+        EXPECT_FLOAT_EQ(first(10), Lower);
+        EXPECT_DOUBLE_EQ(at20mA->ValueSpinEdit()->Value(), Upper);
+        EXPECT_DOUBLE_EQ(upper->value(), Upper);
+        EXPECT_FLOAT_EQ(first(11), Upper);
+        EXPECT_EQ(at20mA->UnitLabel()->text(), "m");
+        EXPECT_EQ(upperUnit->text(), "m");
+        EXPECT_DOUBLE_EQ(damping->ValueSpinEdit()->Value(), Seconds);
+        EXPECT_DOUBLE_EQ(advancedDamping->value(), Seconds);
+        EXPECT_EQ(damping->UnitLabel()->text(), "sec");
+    };
+
+    // The read at show: a specific gravity the medium can have, the same in both models, and the range and
+    // damping of the device on both kinds of page.
+    EXPECT_DOUBLE_EQ(gravity->ValueSpinEdit()->Value(), SimValue(32));
+    EXPECT_DOUBLE_EQ(first(32), SimValue(32));
+    EXPECT_DOUBLE_EQ(SimValue(32), 1.0);
+    expectAgreeing(0.25, 4.5, 7);
+
+    // The device changed: "Refresh" on the Advanced page reads both again.
+    WithSims([&] {
+        Sim->Output().Upper = 3.25F;
+        Sim->Output().Damping = 12;
+    });
+    auto* modeSwitch = Window->findChild<QAbstractButton*>(QStringLiteral("ProfileModeSwitchButton"));
+    modeSwitch->click();
+    Window->findChild<QAbstractButton*>(QStringLiteral("DownloadDeviceSettingsFromDeviceGomb"))->click();
+    ASSERT_TRUE(WaitIdle());
+    expectAgreeing(0.25, 3.25, 12);
+
+    // The output conversion table read on the Advanced page keeps its units on both pages: its output is in
+    // the unit of the PV, which is what the Basic pages give it.
+    Window->VMT_Frm()->VMT_LekerGomb()->click();
+    ASSERT_TRUE(WaitIdle());
+    QString inputUnit, outputUnit;
+    WithSims([&] {
+        inputUnit = Sim->Linearisation().InputUnit == 45 ? QStringLiteral("m") : QString();
+        outputUnit = Sim->Output().RangeUnit == 45 ? QStringLiteral("m") : QString();
+    });
+    const auto expectTableUnits = [&](QTableWidget* Table) {
+        ASSERT_GT(Table->rowCount(), 0);
+        for (int row = 0; row < Table->rowCount(); ++row) {
+            EXPECT_EQ(Table->item(row, 2)->text(), inputUnit) << row;
+            EXPECT_EQ(Table->item(row, 4)->text(), outputUnit) << row;
+        }
+    };
+    expectTableUnits(Window->VMT_Frm()->VMT_TableListView());
+    modeSwitch->click();
+    expectTableUnits(Window->VMTOnOffFrm()->VMT_TableListView());
+    modeSwitch->click();
+    expectTableUnits(Window->VMT_Frm()->VMT_TableListView());
+    EXPECT_FALSE(Window->IsSettingsChanged());
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+TEST_F(Y320PrgWindowE2ETest, TheMeasuringWindowShowsTheLevelAsTheDeviceMeasuresIt)
+{
+    // PV is the level: the window's primary value and its level line move together, each with its unit.
+    Net->ShowDeviceMeroAblak(0, QRect(0, 0, 0, 0));
+    auto* window = dynamic_cast<THARTQelY320MeasWForm*>(Device()->DeviceMeasWin());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
+    for (Single level : {2.5F, 3.25F}) {
+        WithSims([&] {
+            Sim->Variable(0)->Value = level;
+            Sim->Variable(1)->Value = 6 - level;
+        });
+        const QString shown = QString::asprintf("%0.3f m", double(level));
+        EXPECT_TRUE(WaitFor([&] {
+            return window->LevelValueStaticText()->text() == shown && window->PrimaryValueStaticText()->text() == shown;
+        })) << window->LevelValueStaticText()->text().toStdString()
+            << " / " << window->PrimaryValueStaticText()->text().toStdString();
+    }
+    Net->DevicesPollingStop();
+    ASSERT_TRUE(WaitFor([this] { return !Net->GetPollingStateIsProgress(); }) && WaitIdle());
+}
 
 TEST_F(Y320PrgWindowE2ETest, ProgrammedThroughItsBasicPagesAndReadBack)
 {

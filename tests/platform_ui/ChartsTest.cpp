@@ -297,6 +297,26 @@ TEST_F(ChartTest, LegendCheckBoxesSwitchTheirSeries)
     EXPECT_TRUE(chart->LegendCheckBoxRect(pv).isEmpty());
 }
 
+TEST_F(ChartTest, ALegendOfManyLongTitlesWrapsToTheChartsWidth)
+{
+    for (int i = 0; i < 20; ++i)
+        chart->AddSeries(cskLine)->SetTitle(QStringLiteral("A rather long series title %1").arg(i));
+    chart->Replot();
+    // The chart asks for no more width than it has; the entries take rows instead, every one inside the chart.
+    EXPECT_LE(chart->minimumSizeHint().width(), chart->width());
+    EXPECT_LT(chart->LegendColumns(), TChart::MaxLegendColumns);
+    EXPECT_GE(chart->LegendColumns(), 1);
+    for (int i = 0; i < chart->SeriesCount(); ++i) {
+        const QRect box = chart->LegendCheckBoxRect(chart->Series(i));
+        EXPECT_TRUE(chart->rect().contains(box)) << i;
+    }
+    // A wider chart takes more entries to a row.
+    const int narrow = chart->LegendColumns();
+    chart->resize(3000, 420);
+    EXPECT_EQ(chart->LegendColumns(), TChart::MaxLegendColumns);
+    EXPECT_GT(chart->LegendColumns(), narrow);
+}
+
 TEST_F(ChartTest, ExtraAxesStandAtTheirPixelPositionsAndAreLimitedToFive)
 {
     TChartAxis* sv = chart->AddCustomAxis(false, false, "SV_Axis");

@@ -9,6 +9,7 @@
 #include "drivers/HARTQelTM450.h"
 #include "drivers/TM450_AStatusErrors.h"
 #include "hart/HARTTypes.h"
+#include "platform/ui/Charts.h"
 #include "parameters/parametercontener.h"
 #include "trends/ui/GenMarkersForms.h"
 
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -275,6 +277,23 @@ TEST_F(QelTM450WindowsTest, TheProgramsMarkersWindowCollectsTheStatusFromTheStar
     ASSERT_EQ(dynamic_cast<TQelTM450MarkersForm*>(device->MarkersWin()), markers);
     EXPECT_FALSE(device->MarkersWin()->IsShowing());
     EXPECT_EQ(markers->RecordCount(), 2);
+}
+
+TEST_F(QelTM450WindowsTest, TheMarkersWindowOpensFullyOnTheScreen)
+{
+    // Its 23 bands carry long names; their legend must wrap rather than widen the window past the screen.
+    RegisterQelTM450MarkersWindow(CreateQelTM450MarkersDevWindow);
+    TOwnedPtr<TTestTM450Device> device(Create<TTestTM450Device>(nullptr, 1, 0));
+    device->ShowDevMarkersWin();
+    auto* markers = dynamic_cast<TQelTM450MarkersForm*>(device->MarkersWin());
+    ASSERT_NE(markers, nullptr);
+    ASSERT_TRUE(markers->isVisible());
+    const QRect screen = markers->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(markers->frameGeometry()))
+        << "frame " << markers->frameGeometry().width() << " x " << markers->frameGeometry().height()
+        << " on a screen of " << screen.width() << " x " << screen.height();
+    EXPECT_LE(markers->minimumSizeHint().width(), screen.width());
+    EXPECT_GT(markers->Chart()->LegendColumns(), 1) << "the legend still uses the width it has";
 }
 
 TEST_F(QelTM450WindowsTest, MeasuringWindowShowsTheValuesAndTheLevelStatus)

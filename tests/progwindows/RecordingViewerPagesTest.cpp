@@ -5,6 +5,7 @@
 
 #include "drivers/TM450_AStatusErrors.h"
 #include "foundation/DeviceIdentData.h"
+#include "progwindows/DevIDInfo_frameU.h"
 #include "drivers/HARTQelTM450.h"
 #include "service/VMTContainer.h"
 #include "trends/ui/RecordingHolders.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -81,8 +83,8 @@ TEST_F(RecordingViewerPagesTest, TheMeasuredValuesPageShowsTheRecordAndItsLevelF
     ASSERT_TRUE(viewer->IsMeasWindowVisible());
     auto* page = dynamic_cast<TRecordingVQelTM450MeasWForm*>(viewer->MeasForm());
     ASSERT_NE(page, nullptr);
-    // The recording file carries no device id.
-    EXPECT_EQ(page->Caption(), "Record Viewer - [45.EC.000000] TANK-7");
+    // The device that made the recording, its id read back from its serial number.
+    EXPECT_EQ(page->Caption(), "Record Viewer - [45.EC.000451] TANK-7");
     EXPECT_FALSE(page->findChild<QLabel*>("PollingLed")->isVisible());
 
     const struct {
@@ -182,6 +184,68 @@ TEST_F(RecordingViewerPagesTest, TheProgrammingPageShowsTheConfigurationsAndNeve
     EXPECT_FALSE(viewer->Action("Action_ShowParametersAndSettings")->isChecked());
     ASSERT_TRUE(viewer->OpenFile(Recording({0x00, 0x00})));
     EXPECT_EQ(viewer->ProgForm(), nullptr);
+}
+
+TEST_F(RecordingViewerPagesTest, TheProgrammingPagesButtonsActOnTheRecordOrAreDisabled)
+{
+    Dev.Driver()->DeviceIdentData()->SetDescriptor(QStringLiteral("NORTH SILO"));
+    Dev.Driver()->DeviceIdentData()->SetMessages(QStringLiteral("RECORDED MESSAGE"));
+    auto viewer = Viewer(Recording({0x00, 0x00, 0x00}));
+    viewer->SelectRow(1);
+    viewer->Action("Action_ShowParametersAndSettings")->trigger();
+    auto* page = dynamic_cast<TRecordingVQelTM450PrgWForm*>(viewer->ProgForm());
+    ASSERT_NE(page, nullptr);
+
+    // The identity's "Refresh" buttons bring back what the recording holds over what was typed.
+    TDevIDAndInfo_Frame* identity = page->DevIDAndInfo_Frm();
+    ASSERT_NE(identity, nullptr);
+    const struct
+    {
+        const char* Edit;
+        const char* Refresh;
+        const char* Recorded;
+    } refreshes[] = {{"TagEdit", "ReadTagAndDescriptorGomb", "TANK-7"},
+                     {"DesctriptorEdit", "ReadTagAndDescriptorGomb", "NORTH SILO"},
+                     {"MessageEdit", "ReadMessageGomb", "RECORDED MESSAGE"}};
+    for (const auto& r : refreshes) {
+        auto* edit = identity->findChild<QLineEdit*>(r.Edit);
+        auto* refresh = identity->findChild<QPushButton*>(r.Refresh);
+        ASSERT_TRUE(edit && refresh) << r.Edit;
+        EXPECT_EQ(edit->text(), r.Recorded) << r.Edit;
+        edit->setText(QStringLiteral("TYPED"));
+        ASSERT_TRUE(refresh->isEnabled()) << r.Refresh;
+        refresh->click();
+        EXPECT_EQ(edit->text(), r.Recorded) << r.Edit;
+    }
+
+    // What would search with, read from or write to a device is disabled, also after another record.
+    const QStringList deviceActions = {"InputDistanceSearchGomb",
+                                       "SearchProbeLengthAutoGomb",
+                                       "AutoProbeLengthSaveGomb",
+                                       "ThresholdModifyAmplitudeGomb",
+                                       "MukodesiModModifyGomb",
+                                       "ShowOscilloscopeWindowGomb",
+                                       "VMT_LekerGomb",
+                                       "VMT_ElkuldGomb",
+                                       "VMT_DelAllGomb",
+                                       "ClearUserPasswordGomb",
+                                       "SetUserPasswordGomb",
+                                       "ResetSelectedParametersGomb",
+                                       "ModifyServiceSettingsGomb",
+                                       "WriteRangeGomb",
+                                       "ReadOutputGomb",
+                                       "WriteDampingGomb"};
+    for (int row : {1, 0}) {
+        viewer->SelectRow(row);
+        for (const QString& name : deviceActions) {
+            const QList<QPushButton*> buttons = page->findChildren<QPushButton*>(name);
+            EXPECT_FALSE(buttons.isEmpty()) << name.toStdString();
+            for (QPushButton* button : buttons)
+                if (!identity->isAncestorOf(button))
+                    EXPECT_FALSE(button->isEnabled()) << name.toStdString() << " after row " << row;
+        }
+    }
+    EXPECT_TRUE(viewer->HartEngine()->IsBatchListEmpty());
 }
 
 TEST_F(RecordingViewerPagesTest, TheProgrammingPageWaitsForARecordWithAConfiguration)

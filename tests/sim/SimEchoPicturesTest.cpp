@@ -38,7 +38,16 @@ struct TY320Picture
     int Selected = -1;
     std::vector<std::pair<float, float>> List; // distance, dB
     std::vector<int> Samples;                  // sign flags cleared
+    float ZeroLevel = 0;                       // P4
+    float PeakDb = 0, PeakDistance = 0;        // P72 and P73, the selected peak's
 };
+
+// A maker parameter's value from its page of table 0: attribute, unit, value for each of ten parameters.
+float ParameterOf(TSimQelY320Device& Device, int Number)
+{
+    const QByteArray page = Ask(Device, 144, QByteArray("\x00", 1) + char(Number / 10)).Data;
+    return SingleAt(page, 6 + (Number % 10) * 6 + 2);
+}
 
 // Everything read with the device's own commands: 202, 141, table 3 and table 4 (pages of 80 samples).
 TY320Picture ReadY320(TSimQelY320Device& Device)
@@ -69,6 +78,9 @@ TY320Picture ReadY320(TSimQelY320Device& Device)
         if (int(p.Samples.size()) >= count)
             break;
     }
+    p.ZeroLevel = ParameterOf(Device, 4);
+    p.PeakDb = ParameterOf(Device, 72);
+    p.PeakDistance = ParameterOf(Device, 73);
     return p;
 }
 
@@ -103,6 +115,10 @@ TEST(SimEchoPictures, TheY320ShowsOneTankInItsListItsMapAndItsVariables)
         EXPECT_FLOAT_EQ(p.List[1].first, p.Distance);
         EXPECT_NEAR(p.Level + p.Distance, 6.0, 1e-3);
         EXPECT_FLOAT_EQ(p.EchoDb, p.List[1].second);
+        // The information parameters name the same echo, and the bottom echo stands at the zero level.
+        EXPECT_FLOAT_EQ(p.PeakDistance, p.Distance);
+        EXPECT_FLOAT_EQ(p.PeakDb, p.EchoDb);
+        EXPECT_FLOAT_EQ(p.List[2].first, p.ZeroLevel);
         // The grid starts before the transmit pulse and reaches past the tank's bottom.
         EXPECT_LT(p.Offset - p.Rise * p.Step, 0);
         EXPECT_GT((int(p.Samples.size()) - 1 - p.Rise) * p.Step + p.Offset, 6.0);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <tuple>
 
 // The file's own names, apart from those of the files compiled with it.
 namespace SimQelDeviceTestFile {
@@ -420,6 +421,48 @@ TEST(TSimQelDevice, CancelDropsWhatWasWrittenExitKeepsIt)
     EXPECT_EQ(y310.Password(), 42);
     EXPECT_EQ(Status(Remote(y310, 1, "0042")) & RemoteBit, RemoteBit);
     EXPECT_EQ(Ask(y310, 139, Hex("004a")).ResponseCode, 2); // not a BCD digit
+}
+
+TEST(TSimQelDevice, RangeAndDampingParametersAreTheUniversalOutputSettings)
+{
+    // P10, P11 and P20 hold what commands 15, 34 and 35 read and write: whichever way a value is written, it
+    // reads the same both ways. The Lx330's damping is a step of its list, the Y310's whole seconds.
+    const auto range = [](TSimHartDevice& Device) {
+        const QByteArray data = Ask(Device, 15).Data;
+        return std::tuple(U8(data, 2), SingleAt(data, 3), SingleAt(data, 7), SingleAt(data, 11));
+    };
+    TSimLN330Device ln330;
+    EXPECT_EQ(range(ln330), std::tuple(45, 5.0f, 0.0f, 3.0f)) << "the level range of the preset";
+    EXPECT_FLOAT_EQ(ReadParam(ln330, 11), 5);
+    EXPECT_FLOAT_EQ(ReadParam(ln330, 20), 1) << "step 1 of the list: 3 s";
+
+    // Written as parameters in remote mode, read through command 15.
+    Remote(ln330, 1);
+    WriteParam(ln330, 10, 0.5f);
+    WriteParam(ln330, 11, 4.5f);
+    WriteParam(ln330, 20, 4);
+    EXPECT_EQ(range(ln330), std::tuple(45, 4.5f, 0.5f, 30.0f));
+    // Written through commands 35 and 34, read as parameters; the damping asked goes to the nearest step and
+    // the answer tells it.
+    EXPECT_EQ(Ask(ln330, 35, Hex("2d") + SingleBytes(3.0f) + SingleBytes(1.0f)).ResponseCode, 0);
+    EXPECT_FLOAT_EQ(SingleAt(Ask(ln330, 34, SingleBytes(5.0f)).Data, 0), 6.0f);
+    EXPECT_FLOAT_EQ(ReadParam(ln330, 10), 1);
+    EXPECT_FLOAT_EQ(ReadParam(ln330, 11), 3);
+    EXPECT_FLOAT_EQ(ReadParam(ln330, 20), 2);
+    // A cancel of the remote mode takes back the parameters, and with them the output settings.
+    Remote(ln330, 2);
+    EXPECT_EQ(range(ln330), std::tuple(45, 5.0f, 0.0f, 3.0f));
+    // A script on either side reaches the other.
+    ln330.Output().Upper = 7;
+    EXPECT_FLOAT_EQ(ReadParam(ln330, 11), 7);
+    ln330.SetParameterValue(20, 9);
+    EXPECT_FLOAT_EQ(std::get<3>(range(ln330)), 1000.0f);
+
+    TSimY310Device y310;
+    EXPECT_FLOAT_EQ(ReadParam(y310, 20), 1);
+    EXPECT_FLOAT_EQ(SingleAt(Ask(y310, 34, SingleBytes(12.4f)).Data, 0), 12.0f);
+    EXPECT_FLOAT_EQ(ReadParam(y310, 20), 12);
+    EXPECT_EQ(Ask(y310, 34, SingleBytes(std::numeric_limits<float>::quiet_NaN())).ResponseCode, 2);
 }
 
 TEST(TSimQelDevice, LoadDefaultRestoresTheParameters)

@@ -1,6 +1,7 @@
 // The simulated table device read with the tests' own frame reader: page layouts, the 12-bit packing of the
 // echo maps, the echo list by row, the sweep block and its writes, the feature flags, and the refusals.
 #include "sim/SimQelTableDevice.h"
+#include "sim/SimQelY320Device.h"
 
 #include "drivers/QelMakerCodes.h"
 
@@ -29,6 +30,11 @@ TAnswer Ask(TSimHartDevice& Device, int Command, const QByteArray& Data = {})
     for (Byte b : Device.LongAddress())
         address.append(static_cast<char>(b));
     return ReadAnswer(Joined(Device.Answer(LongRequest(address.toHex().constData(), Command, Data))));
+}
+
+int Word16(const QByteArray& Bytes, int At)
+{
+    return U8(Bytes, At) << 8 | U8(Bytes, At + 1);
 }
 
 QByteArray Bytes(std::initializer_list<int> aValues)
@@ -66,6 +72,42 @@ TEST(SimQelTableDeviceTest, PagesOfEveryTable)
     // Refusals: a table the device lacks, too few bytes.
     EXPECT_EQ(Ask(device, 144, Bytes({2, 0})).ResponseCode, 2);
     EXPECT_EQ(Ask(device, 144, Bytes({0})).ResponseCode, 5);
+}
+
+TEST(SimQelTableDeviceTest, TheY320ReadsTheSameThroughItsOwnAndTheUniversalCommands)
+{
+    TSimQelY320Device device;
+    // A parameter from its page: attribute, unit, value (a single, big-endian).
+    const auto parameter = [&](int Number) {
+        const TAnswer page = Ask(device, 144, Bytes({0, Number / 10}));
+        const int at = 6 + (Number % 10) * 6;
+        return std::pair(int(U8(page.Data, at + 1)), SingleAt(page.Data, at + 2));
+    };
+    // Command 141's level and distance and the PV are the device variables, with their units; they follow
+    // the variables when the level moves.
+    for (float level : {2.345f, 3.5f}) {
+        device.Variable(0)->Value = level;
+        device.Variable(1)->Value = 6 - level;
+        const QByteArray v = Ask(device, 141).Data;
+        EXPECT_EQ(U8(v, 6), 45) << "PV unit";
+        EXPECT_FLOAT_EQ(SingleAt(v, 7), level);
+        EXPECT_EQ(U8(v, 16), 45) << "level unit";
+        EXPECT_FLOAT_EQ(SingleAt(v, 17), level);
+        EXPECT_FLOAT_EQ(SingleAt(v, 21), 6 - level);
+        EXPECT_FLOAT_EQ(SingleAt(v, 47), device.LoopCurrent());
+    }
+    // The range, the damping and the address are P10, P11, P20 and P19.
+    const QByteArray output = Ask(device, 15).Data;
+    EXPECT_EQ(parameter(10), std::pair(45, SingleAt(output, 7)));
+    EXPECT_EQ(parameter(11), std::pair(45, SingleAt(output, 3)));
+    EXPECT_FLOAT_EQ(parameter(20).second, SingleAt(output, 11));
+    device.SetPollingAddress(5);
+    EXPECT_FLOAT_EQ(parameter(19).second, 5);
+    // The values a medium and a tank have, no simulation running, and a table whose output is the PV's unit.
+    EXPECT_FLOAT_EQ(parameter(32).second, 1);
+    EXPECT_FLOAT_EQ(parameter(84).second, 0);
+    EXPECT_EQ(Word16(Ask(device, 141).Data, 2) & TSimQelDevice::msSimulation, 0);
+    EXPECT_EQ(U8(Ask(device, 144, Bytes({1, 0})).Data, 8), U8(output, 2)) << "table output unit";
 }
 
 TEST(SimQelTableDeviceTest, EchoListByRow)

@@ -69,12 +69,39 @@ TEST(TSimTM450Device, OwnCommandsAnswerWithTheirDataOnly)
         EXPECT_EQ(answer.Data.size(), c.Length) << c.Command;
     }
     const TAnswer pair = Ask(device, 134, Hex("00"));
-    EXPECT_EQ(SingleAt(pair.Data, 1), 6000.0f);
-    EXPECT_EQ(SingleAt(pair.Data, 5), 5500.0f);
+    EXPECT_EQ(SingleAt(pair.Data, 1), 6.0f) << "tank height in the length unit, metres";
+    EXPECT_EQ(SingleAt(pair.Data, 5), 5.5f);
     EXPECT_EQ(Ask(device, 160, Hex("03")).Data, Hex("03100001"));
     // The asked gain above 3 is the device's own: it reports the gain it used.
     EXPECT_EQ(Ask(device, 184, Hex("0004")).Data.at(1), 3);
     EXPECT_EQ(device.LastAskedGain(), 4);
+}
+
+TEST(TSimTM450Device, TheCustomerLengthsTravelInTheLengthUnitItReports)
+{
+    // Tank height and probe length, dead zone and detection delay, the found probe length and the variables'
+    // upper limit follow the unit of commands 53 and 54; the threshold distance stays in millimetres.
+    const struct
+    {
+        const char* Unit;
+        float TankHeight, DeadZone, FoundProbe, Limit;
+    } cases[] = {{"2d", 6.0f, 0.2f, 5.48f, 27.0f},
+                 {"31", 6000.0f, 200.0f, 5480.0f, 27000.0f},
+                 {"30", 600.0f, 20.0f, 548.0f, 2700.0f}};
+    for (const auto& c : cases) {
+        TSimTM450Device device;
+        ASSERT_EQ(Ask(device, 53, Hex("01") + Hex(c.Unit)).ResponseCode, 0) << c.Unit;
+        EXPECT_FLOAT_EQ(SingleAt(Ask(device, 134, Hex("00")).Data, 1), c.TankHeight) << c.Unit;
+        EXPECT_FLOAT_EQ(SingleAt(Ask(device, 134, Hex("02")).Data, 1), c.DeadZone) << c.Unit;
+        EXPECT_FLOAT_EQ(SingleAt(Ask(device, 134, Hex("03")).Data, 5), device.Setting(10)) << c.Unit;
+        EXPECT_FLOAT_EQ(SingleAt(Ask(device, 174, Hex("01")).Data, 1), c.FoundProbe) << c.Unit;
+        EXPECT_FLOAT_EQ(SingleAt(Ask(device, 54, Hex("01")).Data, 5), c.Limit) << c.Unit;
+        // A tank height written in the unit is the same height in millimetres.
+        QByteArray write = Hex("00");
+        write += Ask(device, 134, Hex("00")).Data.mid(1, 8);
+        ASSERT_EQ(Ask(device, 135, write).ResponseCode, 0) << c.Unit;
+        EXPECT_FLOAT_EQ(device.Setting(5), 6000.0f) << c.Unit;
+    }
 }
 
 TEST(TSimTM450Device, VariablesOneToFourCarryTheLengthAndVolumeUnits)

@@ -114,7 +114,9 @@ protected:
     }
 
     TScriptedDialogs Dialogs;
-    TScopedClock ClockGuard{Clock};
+    // The time the program reads; a test moves it by hand.
+    TDateTime Time = Clock();
+    TScopedClock ClockGuard{[this] { return Time; }};
     TOwnedPtr<THART_Generic> Driver;
     QPointer<TTestTrendWindow> Window;
     QTemporaryDir Dir;
@@ -140,10 +142,9 @@ TEST_F(GenTrendWindowTest, APointSetOnlyWhenEveryOrSomePolledCommandWasAnswered)
         EXPECT_EQ(Window->Archive()->MeasuredRecordNum(), expected == 0 ? -1 : expected) << c.State;
     }
     EXPECT_EQ(Window->TrendSizeStaticText()->text(), QStringLiteral("02"));
-    // One point on each of the five series, at the time cut to whole seconds.
+    // One point on each of the five series.
     for (int i = 0; i < 5; ++i)
         ASSERT_EQ(Series(i)->Count(), 2) << i;
-    EXPECT_DOUBLE_EQ(Series(0)->XValue(0), EncodeDate(2026, 3, 4) + EncodeTime(10, 20, 30, 0));
     EXPECT_FLOAT_EQ(Series(0)->YValue(0), 1.5f);
     EXPECT_FLOAT_EQ(Series(1)->YValue(0), 12.0f);
     EXPECT_FLOAT_EQ(Series(4)->YValue(0), 4.5f);
@@ -158,6 +159,24 @@ TEST_F(GenTrendWindowTest, APointSetOnlyWhenEveryOrSomePolledCommandWasAnswered)
     TDataFieldsMapping* map = Window->ArchiveSettingsForm()->Settings()->DataFieldsMap();
     EXPECT_EQ(map->GetItemByFieldName(QStringLiteral("TV"))->MeasureUnit(), QStringLiteral("bar"));
     EXPECT_FALSE(Window->IsTrendEmpty());
+}
+
+TEST_F(GenTrendWindowTest, EveryPointSetStandsAtItsOwnTimeToTheMillisecond)
+{
+    // Fast polling: four sets within one second, then one in the next; the last update shows the second.
+    const TDateTime start = EncodeDate(2026, 3, 4) + EncodeTime(10, 20, 30, 0);
+    const Word ms[] = {100, 350, 600, 999, 1250};
+    for (Word m : ms) {
+        Time = IncMilliSecond(start, m);
+        Window->UpdateMeasValuesWithState(TPollingState(12));
+    }
+    const int sets = int(std::size(ms));
+    for (int s = 0; s < 5; ++s) {
+        ASSERT_EQ(Series(s)->Count(), sets) << s;
+        for (int i = 0; i < sets; ++i)
+            EXPECT_EQ(MilliSecondsBetween(Series(s)->XValue(i), start), ms[i]) << "series " << s << ", set " << i;
+    }
+    EXPECT_EQ(Window->LastUpdateStaticText()->text(), QStringLiteral("10:20:31"));
 }
 
 TEST_F(GenTrendWindowTest, ARightClickOnTheChartOpensThePopUpMenu)

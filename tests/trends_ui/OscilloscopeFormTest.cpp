@@ -271,8 +271,8 @@ TEST(Oscilloscope, CursorReadOutOverTheCurves)
 
 TEST(Oscilloscope, ThePictureOfADeviceInMetresStartsAtItsOffsetInMillimetres)
 {
-    // 60 mm between two samples in metres; the offset of measure (263) and the probe length (5500) are
-    // millimetres, as the device keeps every length.
+    // 60 mm between two samples in metres; the offset of measure (263), a factory setting, is millimetres, as
+    // the device keeps every length; the probe length, a customer setting, comes in the length unit (5.5 m).
     auto holder = CreateOwned<TOscilloscopeDataHolderForOrvix>(nullptr);
     TPoints_OscFncOrvix samples{};
     samples.fill(20);
@@ -282,7 +282,7 @@ TEST(Oscilloscope, ThePictureOfADeviceInMetresStartsAtItsOffsetInMillimetres)
     holder->SetLengthUnit(QStringLiteral("m"));
     holder->SetDistanceBetween2Point(0.06F);
     holder->OtherParamInfo().OffsetOfMeasure_P45 = 263;
-    holder->OtherParamInfo().ProbeLength_P7 = 5500;
+    holder->OtherParamInfo().ProbeLength_P7 = 5.5F;
     holder->PulseInfo().RefPozInWindow = 12;
     for (const bool viewer : {false, true}) {
         SCOPED_TRACE(viewer ? "record viewer" : "window");

@@ -139,6 +139,27 @@ TEST_F(RecordingFileReaderTest, RoundTripOfEverySample)
     EXPECT_FLOAT_EQ(p10, 1234);
 }
 
+TEST_F(RecordingFileReaderTest, TheDeviceIdComesBackFromASerialNumberThatIsTheId)
+{
+    // The TM450's serial number is its device id in decimal; a serial number of any other form gives no id.
+    TDeviceIdentData* ident = Dev.Driver()->DeviceIdentData();
+    const struct
+    {
+        bool SerialIsId;
+        const char* Serial;
+        Cardinal Id;
+    } cases[] = {{true, "", 0x000451}, {false, "AB-1105", 0}, {false, "16777216", 0}, {false, "-5", 0}};
+    for (const auto& c : cases) {
+        ident->SetDevSerialNumberEQDevID(c.SerialIsId);
+        if (!c.SerialIsId)
+            ident->SetSerialNumber(QString::fromLatin1(c.Serial));
+        Record();
+        ASSERT_TRUE(Load()) << c.Serial;
+        EXPECT_EQ(Reader->LoadedDataDeviceIdentData()->DevID(), c.Id) << c.Serial;
+        EXPECT_EQ(Reader->LoadedDataDeviceIdentData()->SerialNumber(), ident->SerialNumber()) << c.Serial;
+    }
+}
+
 TEST_F(RecordingFileReaderTest, ChecksumGateFollowsTheVersionNumberByNumber)
 {
     Record();

@@ -17,6 +17,7 @@
 #include "service/VMTContainer.h"
 
 #include <QLabel>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -438,6 +439,20 @@ TEST_F(TM450RecordingViewerTest, PagesFollowTheSelectedRecord)
     // Closing the page unticks its action.
     viewer->MarkersForm()->Close();
     EXPECT_FALSE(viewer->Action("Action_ShowMarkers")->isChecked());
+}
+
+TEST_F(TM450RecordingViewerTest, TheMarkersPageOpensFullyOnTheScreen)
+{
+    auto viewer = Viewer();
+    ASSERT_TRUE(viewer->OpenFile(Recording(3, false)));
+    viewer->Action("Action_ShowMarkers")->trigger();
+    TRecordingVQelTM450MarkersForm* page = viewer->MarkersForm();
+    ASSERT_TRUE(page && page->isVisible());
+    const QRect screen = page->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(page->frameGeometry()))
+        << "frame " << page->frameGeometry().width() << " x " << page->frameGeometry().height() << " at "
+        << page->frameGeometry().x() << ", " << page->frameGeometry().y() << " on a screen of " << screen.width()
+        << " x " << screen.height();
 }
 
 TEST_F(TM450RecordingViewerTest, TheStartLoadingDialogMakesTheViewersParts)

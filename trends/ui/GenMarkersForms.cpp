@@ -13,12 +13,14 @@
 #include "trends/ui/GenDiagramSettings.h"
 #include "trends/ui/SavingProgressForms.h"
 #include "trends/ui/SeriesAndAxisSettingsContainer.h"
+#include "trends/ui/WindowCascade.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -293,6 +295,13 @@ void TGenMarkersForm::showEvent(QShowEvent* Event)
     if (OnWinShow)
         OnWinShow(this);
     UpdateCaption();
+    // The first time over the main window, as the device's other windows open, and sized to the screen it
+    // opens on; the caption first, as the window is made wide enough for it.
+    if (!FPlaced && !Event->spontaneous()) {
+        FPlaced = true;
+        const QWidget* mainForm = ApplicationMainForm();
+        PlaceDeviceWindow(this, mainForm && mainForm != this ? OuterRect(mainForm).topLeft() : QPoint(0, 0));
+    }
     TForm::showEvent(Event);
 }
 

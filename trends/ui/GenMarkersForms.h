@@ -109,6 +109,7 @@ private:
     int FUpdateCount = 0;
     bool FAutoScrollHorizOn = false;
     bool FChartStale = false;
+    bool FPlaced = false;
     TChart* FChart = nullptr;
     QScrollBar* FScrollBar = nullptr;
     TChartScrollBarLink* FScrollLink = nullptr;

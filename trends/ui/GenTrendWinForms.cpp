@@ -743,9 +743,8 @@ void TGenTrendWindow::AddSeriesValue(int SeriesIndex, const QString& Label, doub
 
 TDateTime TGenTrendWindow::SetLastUpdateTime(TDateTime Time)
 {
-    const TDateTime t = ClearMilliSecondsOfDateTime(Time);
-    FLastUpdate->setText(FormatDateTime(QStringLiteral("hh:nn:ss"), t));
-    return t;
+    FLastUpdate->setText(FormatDateTime(QStringLiteral("hh:nn:ss"), Time));
+    return Time;
 }
 
 void TGenTrendWindow::MarkChanged(TTrendDiagramChangedStatesType Kind)

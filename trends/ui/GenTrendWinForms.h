@@ -52,7 +52,7 @@ constexpr Cardinal WM_TRENDWIN_AFTERSHOW = 3024;
 
 enum TTrendDiagramChangedStatesType { tsC_ChangedAxisNum, tsC_ChangedSeriesNum };
 
-// A trend point's time stamp carries no milliseconds.
+// The time with its milliseconds set to 0 (whole seconds from the epoch of the day count).
 TDateTime ClearMilliSecondsOfDateTime(TDateTime Value);
 
 // Vertical axis titles: a base text, then optionally a unit part " [unit]" and a name part " - (name)".
@@ -240,7 +240,8 @@ protected:
                                  int LineWidth, TColor Color);
     void SetSeriesMeasureUnit(const QString& Unit, int SeriesIndex);
     void AddSeriesValue(int SeriesIndex, const QString& Label, double Value, TDateTime Time);
-    // Cuts the time to whole seconds, shows it in "Last update:" and returns it.
+    // Shows the time in "Last update:" (to the second) and returns it whole, milliseconds and all, as the X
+    // value of the next point set: sets taken within one second stand apart on the time axis.
     TDateTime SetLastUpdateTime(TDateTime Time);
     // The value column of the left panel: a row "Caption" value (bold blue); the value label.
     QLabel* AddValueField(const QString& Caption);

@@ -790,8 +790,9 @@ void TOscilloscopeForm::RedrawFromHolder()
             FThresholdEdit->ShowValue(other.ThresholdAmplitude_P9);
     }
 
-    // The offset of measure and the probe length are millimetres, as the device keeps every length; the
-    // distance between two samples is in the length unit, and so is the picture.
+    // The offset of measure is a factory setting in millimetres, as the device keeps every length; the
+    // distance between two samples is in the length unit, and so is the picture. The probe length is a
+    // customer setting, which the device hands over in its length unit already.
     const double mmPerUnit = FOscData->MillimetresPerLengthUnit();
     const auto inUnit = [mmPerUnit](double Mm) { return mmPerUnit > 0 ? Mm / mmPerUnit : Mm; };
     const double d = FDistance2Point;
@@ -809,7 +810,7 @@ void TOscilloscopeForm::RedrawFromHolder()
     DrawSelectedPeak();
     if (FBottom2Axes) {
         FBottom2Axes->ClearCustomLabels();
-        FBottom2Axes->AddCustomLabel(inUnit(other.ProbeLength_P7), tr("Probe\rLength"));
+        FBottom2Axes->AddCustomLabel(other.ProbeLength_P7, tr("Probe\rLength"));
     }
     FScrollLink->Update();
     FChart->Invalidate();

@@ -188,6 +188,14 @@ bool TRecordingFileReader::ReadDeviceDatas(bool aStrictTexts)
             return false;
         (ident->*setter)(NodeText(node));
     }
+    // The header carries no device id of its own, but a device whose serial number is its id writes that id
+    // in decimal there: the windows of the file then name the device that made it.
+    const QString serial = ident->SerialNumber();
+    bool numeric = !serial.isEmpty() && serial.size() <= 8;
+    for (const QChar c : serial)
+        numeric = numeric && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    const uint id = numeric ? serial.toUInt() : 0;
+    ident->SetDevID(numeric && id <= 0xFFFFFF ? Cardinal(id) : 0);
     const TFormatSettings fs = TFormatSettings::Invariant();
     TDateTime date = 0;
     if (!TryStrToDateTimeByFormat(NodeText(Child(datas, "Date")), FDateFormat, date, fs))
