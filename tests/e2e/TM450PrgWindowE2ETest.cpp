@@ -485,8 +485,9 @@ TEST_F(TM450PrgWindowE2ETest, AThresholdTypedOverTheOldOneIsSavedAsTyped)
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }
 
-// Typing the dead zone 150 (the detection delay being 100) neither shows nor sends another detection delay:
-// the dead zone's digits are no dead zone of their own while they are typed.
+// Typing the dead zone 0.15 m (the detection delay being 0.1 m) neither shows nor sends another detection
+// delay: the dead zone's digits are no dead zone of their own while they are typed. The device reports metres
+// and keeps millimetres.
 TEST_F(TM450PrgWindowE2ETest, ADeadZoneTypedLeavesTheDetectionDelayAsItIs)
 {
     THARTQelTM450PrgWForm* window = Open();
@@ -494,23 +495,23 @@ TEST_F(TM450PrgWindowE2ETest, ADeadZoneTypedLeavesTheDetectionDelayAsItIs)
     ShowPage(QStringLiteral("Measurement configuration"));
     TMySpinEdit* deadZone = window->MeasureConfigFrame()->MinimalisMeresiTavolsagSpinEdit();
     TMySpinEdit* delay = window->MeasureConfigFrame()->KozeliBlokkolasSpinEdit();
-    EXPECT_EQ(deadZone->Text(), "200.000");
-    EXPECT_EQ(delay->Text(), "100.000");
+    EXPECT_EQ(deadZone->Text(), "0.200");
+    EXPECT_EQ(delay->Text(), "0.100");
 
-    TypeInto(deadZone, QStringLiteral("150"));
-    EXPECT_EQ(deadZone->Text(), "150.000");
-    EXPECT_EQ(delay->Text(), "100.000");
+    TypeInto(deadZone, QStringLiteral("0.15"));
+    EXPECT_EQ(deadZone->Text(), "0.150");
+    EXPECT_EQ(delay->Text(), "0.100");
     Leave(deadZone);
-    EXPECT_EQ(delay->Text(), "100.000");
-    EXPECT_EQ(Param(6)->Value(), 150.0f);
-    EXPECT_EQ(Param(8)->Value(), 100.0f);
+    EXPECT_EQ(delay->Text(), "0.100");
+    EXPECT_FLOAT_EQ(Param(6)->Value(), 0.15f);
+    EXPECT_FLOAT_EQ(Param(8)->Value(), 0.1f);
     EXPECT_FALSE(Param(8)->Checked());
 
     Dialogs.AnswerMessage(mrYes);
     Send();
     WithSims([&] {
-        EXPECT_EQ(Sim->Setting(6), 150.0f);
-        EXPECT_EQ(Sim->Setting(8), 100.0f);
+        EXPECT_FLOAT_EQ(Sim->Setting(6), 150.0f);
+        EXPECT_FLOAT_EQ(Sim->Setting(8), 100.0f);
     });
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
