@@ -4,6 +4,7 @@
 // object's echo window reads the threshold settings, one point is edited and sent.
 #include "NetworkE2ESupport.h"
 
+#include "controls/BaseTableListView.h"
 #include "controls/MyBaseControlForDTM.h"
 #include "controls/MyPHComboBox.h"
 #include "drivers/DevQelY320.h"
@@ -11,7 +12,10 @@
 #include "drivers/EchoStoreTransferSink.h"
 #include "drivers/HARTQelY320.h"
 #include "echo/EchoInfoStorageHolderComp.h"
+#include "echo/EchoListItems.h"
 #include "echo/ThresholdSettingsItems.h"
+#include "echo/ui/EchoListMapFrames.h"
+#include "echo/ui/Y320EchoListMapWForms.h"
 #include "foundation/DeviceIdentData.h"
 #include "parameters/ParameterHolderV3.h"
 #include "parameters/parametercontener.h"
@@ -22,10 +26,13 @@
 #include "progwindows/Y320ConfigFrames.h"
 #include "sim/SimQelY320Device.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TextPaintRecorder.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace {
 
@@ -83,6 +90,27 @@ protected:
         const QString folder = qEnvironmentVariable("TAROX_SCREENSHOT_DIR");
         if (!folder.isEmpty())
             aWidget->grab().save(QDir(folder).filePath(aName));
+    }
+
+    // The programming window its device object's factory makes, shown; the read at show runs.
+    void OpenProgrammingWindow()
+    {
+        const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelY320_Device"));
+        ASSERT_TRUE(factory && factory->CreateProgWindow);
+        Window = dynamic_cast<TQelY320FamilyPrgWForm*>(factory->CreateProgWindow(Device()));
+        ASSERT_NE(Window, nullptr);
+        Window->UpdateDeviceAllFields();
+        Window->ClearSettingsChanged();
+        Window->resize(1000, 720);
+        Window->Show();
+        ASSERT_TRUE(WaitIdle());
+    }
+    // Brings the page that holds aWidget to the front, in every tab control on the way up.
+    static void ShowPageOf(QWidget* aWidget)
+    {
+        for (QWidget* w = aWidget; w && w->parentWidget(); w = w->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()))
+                tabs->setCurrentWidget(w);
     }
 
     TSimQelY320Device* Sim = nullptr;
@@ -244,4 +272,40 @@ TEST_F(Y320PrgWindowE2ETest, TheTotaliserIsClearedOnlyWhenConfirmedAndWithThePas
     EXPECT_TRUE(CommandsOf(Sim).empty());
     EXPECT_EQ(Dialogs.MessageTexts().last(), QStringLiteral("Select the appropriate simulation mode!"));
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+TEST_F(Y320PrgWindowE2ETest, TheEchoPageShowsTheEchoTheDeviceTookAsTheLevelInBold)
+{
+    OpenProgrammingWindow();
+    ASSERT_NE(Window, nullptr);
+    TY320EchoListMapFrame* frame = Window->EchoListMapFrm();
+    ShowPageOf(frame);
+    frame->GetGomb()->click();
+    ASSERT_TRUE(WaitIdle());
+    TEchoListListView* list = frame->EchoListLV();
+    ASSERT_EQ(list->ItemsCount(), 3);
+    TEchoListItem* level = frame->EchoInfoStorageHolder()->EchoList()->SelectedPeakItem();
+    ASSERT_NE(level, nullptr);
+    QApplication::processEvents();
+
+    // The rows as the list draws them: the number, distance and amplitude of the level's row in bold, those
+    // of every other row in the list's own font.
+    TTextPaintRecorder drawn(list->viewport()->size());
+    list->viewport()->render(&drawn);
+    const int columns[] = {0, list->FindColumnByTag(TCustomEchoListListView::colDistance),
+                           list->FindColumnByTag(TCustomEchoListListView::colAmplitude)};
+    int levelRows = 0;
+    for (int r = 0; r < list->ItemsCount(); ++r) {
+        const TListRow row = list->FetchRow(r);
+        const bool isLevel = row.Data == level;
+        levelRows += isLevel;
+        for (int c : columns) {
+            ASSERT_GE(c, 0);
+            const std::vector<QFont> fonts = drawn.FontsOf(row.Text(c));
+            ASSERT_EQ(fonts.size(), 1u) << "row " << r << " column " << c << ": " << row.Text(c).toStdString();
+            EXPECT_EQ(fonts[0].bold(), isLevel) << "row " << r << " column " << c;
+        }
+    }
+    EXPECT_EQ(levelRows, 1);
+    Grab(Window, QStringLiteral("y320_echo_list_selected_peak.png"));
 }
