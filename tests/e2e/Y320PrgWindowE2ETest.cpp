@@ -309,3 +309,28 @@ TEST_F(Y320PrgWindowE2ETest, TheEchoPageShowsTheEchoTheDeviceTookAsTheLevelInBol
     EXPECT_EQ(levelRows, 1);
     Grab(Window, QStringLiteral("y320_echo_list_selected_peak.png"));
 }
+
+TEST_F(Y320PrgWindowE2ETest, TheDevicesEchoWindowOpensWithItsButtonsAndItsRefreshReadsTheEchoes)
+{
+    // Opened through the network, as every device window is.
+    Net->ShowDeviceEchoMapAblak(0);
+    auto* window = dynamic_cast<TY320EchoListMapWForm*>(Device()->EchoMapWin());
+    ASSERT_NE(window, nullptr);
+    window->resize(1000, 700);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->ButtonsPanel()->isVisible());
+    QPushButton* refresh = nullptr;
+    for (QPushButton* button : window->ButtonsPanel()->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Refresh"))
+            refresh = button;
+    ASSERT_NE(refresh, nullptr);
+    EXPECT_TRUE(refresh->isVisible());
+    // The reads the window starts by itself end; then the button is there for the user.
+    ASSERT_TRUE(WaitFor([&] { return refresh->isEnabled() && Net->GetSystemStatus() == sys_stat_IDLE; }));
+    ClearCommandLogs();
+    refresh->click();
+    ASSERT_TRUE(WaitIdle());
+    const std::vector<Word> asked = CommandsOf(Sim);
+    EXPECT_NE(std::find(asked.begin(), asked.end(), Word(144)), asked.end()) << "the echo pages were read";
+    Grab(window, QStringLiteral("y320_device_echo_window.png"));
+}
