@@ -15,6 +15,7 @@
 #include <memory>
 
 class QAction;
+class QMenu;
 class QScrollBar;
 class TChart;
 class TChartScrollBarLink;
@@ -81,6 +82,8 @@ public:
     TSavingProgressForm* SavingProgressForm() const { return FSavingProgressForm; }
 
     TChart* Chart() const { return FChart; }
+    // The chart's pop-up menu: "Clear Diagram", "Zoom" (Zoom +, Zoom -, Reset Zoom), "Diagram settings".
+    QMenu* PopupMenu() const { return FPopupMenu; }
     QScrollBar* ScrollBar() const { return FScrollBar; }
     QAction* Action(const QString& Name) const;
     Integer MyNodeID() const { return FMyNodeID; }
@@ -120,6 +123,7 @@ private:
     std::vector<TChartSeries*> FSeries;
     QAction* FSaveAction = nullptr;
     QAction* FClearAction = nullptr;
+    QMenu* FPopupMenu = nullptr;
     QString FDesignedCaption;
 };
 
