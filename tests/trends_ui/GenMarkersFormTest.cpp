@@ -331,3 +331,21 @@ TEST(GenMarkersForm, ARightClickOnTheChartOpensItsPopUpMenu)
     EXPECT_EQ(page->RecordCount(), 30);
     EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join('|').toStdString();
 }
+
+TEST(GenMarkersForm, EachShowingPostsTheAfterShowMessage)
+{
+    auto form = CreateOwned<TQelTM450MarkersForm>(nullptr, -1, -1);
+    std::vector<std::string> events;
+    form->OnWinShow = [&](TObject*) { events.push_back("show"); };
+    form->OnWinAfterShow = [&](TObject*) { events.push_back("after show"); };
+    for (int showing = 1; showing <= 2; ++showing) {
+        TPostedMessageSpy spy;
+        form->Show();
+        ASSERT_EQ(spy.Count(form.get(), WM_MARKERSWIN_AFTERSHOW), 1) << showing;
+        EXPECT_EQ(events.back(), "show") << "the window is on the screen before the rest runs";
+        QApplication::processEvents();
+        EXPECT_EQ(events.back(), "after show") << showing;
+        form->Close();
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"show", "after show", "show", "after show"}));
+}

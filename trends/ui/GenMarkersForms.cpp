@@ -309,6 +309,18 @@ void TGenMarkersForm::showEvent(QShowEvent* Event)
         OnWinShow(this);
     UpdateCaption();
     TForm::showEvent(Event);
+    if (!Event->spontaneous())
+        PostMessage(this, WM_MARKERSWIN_AFTERSHOW, 0, 0);
+}
+
+void TGenMarkersForm::WndProc(TMessage& Message)
+{
+    if (Message.Msg == WM_MARKERSWIN_AFTERSHOW) {
+        if (OnWinAfterShow)
+            OnWinAfterShow(this);
+        return;
+    }
+    TForm::WndProc(Message);
 }
 
 void TGenMarkersForm::DoClose(TCloseAction& Action)

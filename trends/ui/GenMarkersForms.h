@@ -27,6 +27,9 @@ class TGenDiagramSettingsForm;
 class TSavingProgressForm;
 class TSeriesAndAxisSettingsHolder;
 
+// Posted to itself when shown; its handler raises OnWinAfterShow.
+inline constexpr Cardinal WM_MARKERSWIN_AFTERSHOW = 10024;
+
 class TGenMarkersForm : public TForm
 {
     Q_OBJECT
@@ -92,9 +95,12 @@ public:
     TNotifyEvent OnWinShow;
     TNotifyEvent OnWinClose;
     TNotifyEvent OnWinClosed;
+    // Raised once the window is on the screen, after each showing.
+    TNotifyEvent OnWinAfterShow;
 
 protected:
     void showEvent(QShowEvent* Event) override;
+    void WndProc(TMessage& Message) override;
     void DoClose(TCloseAction& Action) override;
     void RefreshRecordsOnChart();
     void UpdateCaption();
