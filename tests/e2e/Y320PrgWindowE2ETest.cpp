@@ -18,6 +18,7 @@
 #include "echo/ui/Y320EchoListMapWForms.h"
 #include "foundation/DeviceIdentData.h"
 #include "parameters/ParameterHolderV3.h"
+#include "platform/ui/Charts.h"
 #include "parameters/parametercontener.h"
 #include "progwindows/DeviceUserPasswordUnlockForms.h"
 #include "progwindows/HARTQelY320PrgWindowForms.h"
@@ -332,5 +333,8 @@ TEST_F(Y320PrgWindowE2ETest, TheDevicesEchoWindowOpensWithItsButtonsAndItsRefres
     ASSERT_TRUE(WaitIdle());
     const std::vector<Word> asked = CommandsOf(Sim);
     EXPECT_NE(std::find(asked.begin(), asked.end(), Word(144)), asked.end()) << "the echo pages were read";
+    // The echo map read is drawn in the window.
+    EXPECT_TRUE(WaitFor([&] { return window->EchoListMapChart()->Series(2)->Count() > 0; }));
+    window->EchoListMapChart()->Replot();
     Grab(window, QStringLiteral("y320_device_echo_window.png"));
 }
