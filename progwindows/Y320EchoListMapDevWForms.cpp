@@ -20,6 +20,8 @@ void TY320EchoListMapDevWForm::AfterConstruction()
     SetEnabledSeflFileLoad(true);
     SetVisibleSelfFileLoad(false);
     SetEnabledRefreshAtFirstStart(true);
+    // The device's own echo window offers its buttons (Refresh, the zoom steps, the look) under the chart.
+    ShowButtonPanel(true);
     TY320EchoListMapWForm::OnWinShowEvent = [this](TObject* Sender) {
         if (IDevEchoMapWindow::OnWinShowEvent)
             IDevEchoMapWindow::OnWinShowEvent(Sender);

@@ -32,6 +32,8 @@ TEchoListMapFrame::TEchoListMapFrame(TComponent* AOwner, QWidget* Parent) : TFra
     auto* listLayout = new QVBoxLayout(listBox);
     FEchoListLV = Create<TEchoListListView>(this, listBox);
     FEchoListLV->setObjectName(QStringLiteral("EchoListLV"));
+    // The echo the device took as the level stands out in bold.
+    FEchoListLV->StyleSelectedPeak()->SetTextStyle(fsBold);
     listLayout->addWidget(FEchoListLV);
     layout->addWidget(listBox, 1);
 

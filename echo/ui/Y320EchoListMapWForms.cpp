@@ -626,21 +626,24 @@ void TY320EchoListMapWForm::ThresholdMouseDown(Qt::MouseButton aButton, int aPoi
             FClickSelectedThresholdPointIndex = aPointIndex;
         return;
     }
-    if (aButton != Qt::LeftButton || FClickProgress)
-        return;
-    FClickCursorValueX = aX;
-    FClickCursorValueY = aY;
-    if (point && std::fabs(aY - point->AmplValue()) <= PickDistance && point->EditableThisPoint()) {
-        FClickX = point->DistValue();
-        FClickY = point->AmplValue();
-        FClickValueIndex = aPointIndex;
-        TThresholdSettingsItem* item = point->ThresholdSettingsItem();
-        FClickWidthValue = item ? item->DistWidthValue() : 0.0;
-        FClickProgress = true;
-        FEditFrame->SetThresholdSettingsItem(item);
-    } else {
-        FEditFrame->SetThresholdSettingsItem(nullptr);
+    if (aButton == Qt::LeftButton && !FClickProgress) {
+        FClickCursorValueX = aX;
+        FClickCursorValueY = aY;
+        if (point && std::fabs(aY - point->AmplValue()) <= PickDistance && point->EditableThisPoint()) {
+            FClickX = point->DistValue();
+            FClickY = point->AmplValue();
+            FClickValueIndex = aPointIndex;
+            TThresholdSettingsItem* item = point->ThresholdSettingsItem();
+            FClickWidthValue = item ? item->DistWidthValue() : 0.0;
+            FClickProgress = true;
+        }
     }
+    // The frame edits the point being dragged and nothing else: a press that starts no drag leaves it
+    // without a point, so that typing there cannot change a point the chart no longer shows picked.
+    TThresholdMapItem* dragged = FClickProgress && FClickValueIndex >= 0 && FClickValueIndex < map->Count()
+                                     ? map->GetItem(FClickValueIndex)
+                                     : nullptr;
+    FEditFrame->SetThresholdSettingsItem(dragged ? dragged->ThresholdSettingsItem() : nullptr);
 }
 
 void TY320EchoListMapWForm::ThresholdMouseMove(double aX, double aY)
@@ -1113,10 +1116,8 @@ bool TY320EchoListMapWForm::eventFilter(QObject* Watched, QEvent* Event)
         }
         if (!FClickEditOn)
             return false;
-        const int index = ThresholdPointAt(at);
-        if (index < 0)
-            return false;
-        ThresholdMouseDown(e->button(), index, x, y);
+        // A press that hits no threshold point still counts: it lets go of the point the frame edited.
+        ThresholdMouseDown(e->button(), ThresholdPointAt(at), x, y);
         return FClickProgress;
     }
     case QEvent::MouseMove:

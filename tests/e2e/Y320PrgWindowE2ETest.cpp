@@ -4,6 +4,7 @@
 // object's echo window reads the threshold settings, one point is edited and sent.
 #include "NetworkE2ESupport.h"
 
+#include "controls/BaseTableListView.h"
 #include "controls/MyBaseControlForDTM.h"
 #include "controls/MyBoundLabel.h"
 #include "controls/MyPHComboBox.h"
@@ -12,9 +13,13 @@
 #include "drivers/EchoStoreTransferSink.h"
 #include "drivers/HARTQelY320.h"
 #include "echo/EchoInfoStorageHolderComp.h"
+#include "echo/EchoListItems.h"
 #include "echo/ThresholdSettingsItems.h"
+#include "echo/ui/EchoListMapFrames.h"
+#include "echo/ui/Y320EchoListMapWForms.h"
 #include "foundation/DeviceIdentData.h"
 #include "parameters/ParameterHolderV3.h"
+#include "platform/ui/Charts.h"
 #include "parameters/parametercontener.h"
 #include "progwindows/DeviceUserPasswordUnlockForms.h"
 #include "progwindows/HARTQelY320PrgWindowForms.h"
@@ -26,8 +31,10 @@
 #include "service/ui/VMT_frameU.h"
 #include "sim/SimQelY320Device.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TextPaintRecorder.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -35,6 +42,7 @@
 #include <QTableWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace {
 
@@ -103,6 +111,27 @@ protected:
         const QString folder = qEnvironmentVariable("TAROX_SCREENSHOT_DIR");
         if (!folder.isEmpty())
             aWidget->grab().save(QDir(folder).filePath(aName));
+    }
+
+    // The programming window its device object's factory makes, shown; the read at show runs.
+    void OpenProgrammingWindow()
+    {
+        const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelY320_Device"));
+        ASSERT_TRUE(factory && factory->CreateProgWindow);
+        Window = dynamic_cast<TQelY320FamilyPrgWForm*>(factory->CreateProgWindow(Device()));
+        ASSERT_NE(Window, nullptr);
+        Window->UpdateDeviceAllFields();
+        Window->ClearSettingsChanged();
+        Window->resize(1000, 720);
+        Window->Show();
+        ASSERT_TRUE(WaitIdle());
+    }
+    // Brings the page that holds aWidget to the front, in every tab control on the way up.
+    static void ShowPageOf(QWidget* aWidget)
+    {
+        for (QWidget* w = aWidget; w && w->parentWidget(); w = w->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()))
+                tabs->setCurrentWidget(w);
     }
 
     TSimQelY320Device* Sim = nullptr;
@@ -379,4 +408,68 @@ TEST_F(Y320PrgWindowE2ETest, TheTotaliserIsClearedOnlyWhenConfirmedAndWithThePas
     EXPECT_TRUE(CommandsOf(Sim).empty());
     EXPECT_EQ(Dialogs.MessageTexts().last(), QStringLiteral("Select the appropriate simulation mode!"));
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+TEST_F(Y320PrgWindowE2ETest, TheEchoPageShowsTheEchoTheDeviceTookAsTheLevelInBold)
+{
+    OpenProgrammingWindow();
+    ASSERT_NE(Window, nullptr);
+    TY320EchoListMapFrame* frame = Window->EchoListMapFrm();
+    ShowPageOf(frame);
+    frame->GetGomb()->click();
+    ASSERT_TRUE(WaitIdle());
+    TEchoListListView* list = frame->EchoListLV();
+    ASSERT_EQ(list->ItemsCount(), 3);
+    TEchoListItem* level = frame->EchoInfoStorageHolder()->EchoList()->SelectedPeakItem();
+    ASSERT_NE(level, nullptr);
+    QApplication::processEvents();
+
+    // The rows as the list draws them: the number, distance and amplitude of the level's row in bold, those
+    // of every other row in the list's own font.
+    TTextPaintRecorder drawn(list->viewport()->size());
+    list->viewport()->render(&drawn);
+    const int columns[] = {0, list->FindColumnByTag(TCustomEchoListListView::colDistance),
+                           list->FindColumnByTag(TCustomEchoListListView::colAmplitude)};
+    int levelRows = 0;
+    for (int r = 0; r < list->ItemsCount(); ++r) {
+        const TListRow row = list->FetchRow(r);
+        const bool isLevel = row.Data == level;
+        levelRows += isLevel;
+        for (int c : columns) {
+            ASSERT_GE(c, 0);
+            const std::vector<QFont> fonts = drawn.FontsOf(row.Text(c));
+            ASSERT_EQ(fonts.size(), 1u) << "row " << r << " column " << c << ": " << row.Text(c).toStdString();
+            EXPECT_EQ(fonts[0].bold(), isLevel) << "row " << r << " column " << c;
+        }
+    }
+    EXPECT_EQ(levelRows, 1);
+    Grab(Window, QStringLiteral("y320_echo_list_selected_peak.png"));
+}
+
+TEST_F(Y320PrgWindowE2ETest, TheDevicesEchoWindowOpensWithItsButtonsAndItsRefreshReadsTheEchoes)
+{
+    // Opened through the network, as every device window is.
+    Net->ShowDeviceEchoMapAblak(0);
+    auto* window = dynamic_cast<TY320EchoListMapWForm*>(Device()->EchoMapWin());
+    ASSERT_NE(window, nullptr);
+    window->resize(1000, 700);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->ButtonsPanel()->isVisible());
+    QPushButton* refresh = nullptr;
+    for (QPushButton* button : window->ButtonsPanel()->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Refresh"))
+            refresh = button;
+    ASSERT_NE(refresh, nullptr);
+    EXPECT_TRUE(refresh->isVisible());
+    // The reads the window starts by itself end; then the button is there for the user.
+    ASSERT_TRUE(WaitFor([&] { return refresh->isEnabled() && Net->GetSystemStatus() == sys_stat_IDLE; }));
+    ClearCommandLogs();
+    refresh->click();
+    ASSERT_TRUE(WaitIdle());
+    const std::vector<Word> asked = CommandsOf(Sim);
+    EXPECT_NE(std::find(asked.begin(), asked.end(), Word(144)), asked.end()) << "the echo pages were read";
+    // The echo map read is drawn in the window.
+    EXPECT_TRUE(WaitFor([&] { return window->EchoListMapChart()->Series(2)->Count() > 0; }));
+    window->EchoListMapChart()->Replot();
+    Grab(window, QStringLiteral("y320_device_echo_window.png"));
 }

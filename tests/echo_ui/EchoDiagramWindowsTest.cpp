@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <cmath>
 #include <functional>
@@ -655,6 +656,45 @@ TEST_F(Y320WindowTest, ADragStartsOnlyNearThePointAndNotOnALockedOne)
     item->SetLocked(false);
     window->ThresholdMouseDown(Qt::LeftButton, 0, 1.0, 1000);
     EXPECT_FALSE(window->DragInProgress());
+}
+
+TEST_F(Y320WindowTest, AClickBesideTheThresholdPointsLeavesTheEditFrameWithoutAPoint)
+{
+    TThresholdSettingsItem* item = data.Main()->GetItem(0);
+    data.SetThreshold({{700, 0.2, 700, item}, {701, 0.8, 800, data.Main()->GetItem(1)}});
+    window->resize(1000, 700);
+    window->Show();
+    QApplication::processEvents();
+    TChart* chart = window->EchoListMapChart();
+    chart->Replot();
+    QWindow* handle = window->windowHandle();
+    ASSERT_NE(handle, nullptr);
+    TThresholdSettingsItemEditFrame* frame = window->ThresholdSettingsItemEditFrm();
+    // Clicks as the user's come: through the window system, at the pixel of a chart position.
+    const auto click = [&](double aDistance, double aADValue) {
+        const QPoint at = chart->mapTo(window.get(),
+                                       QPoint(int(std::lround(Threshold()->HorizontalAxis()->ValueToPixel(aDistance))),
+                                              int(std::lround(Threshold()->VerticalAxis()->ValueToPixel(aADValue)))));
+        ASSERT_TRUE(chart->PlotArea().contains(chart->mapFrom(window.get(), at)));
+        QTest::mousePress(handle, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, at);
+    };
+
+    // A click on a point: the frame edits it.
+    click(0.2, 700);
+    ASSERT_EQ(frame->ThresholdSettingsItem(), item);
+    EXPECT_TRUE(frame->Fields().Distance->isEnabled());
+
+    // A click on the chart away from every point: the frame lets go, and what is typed there changes no point.
+    click(0.5, 600);
+    EXPECT_EQ(frame->ThresholdSettingsItem(), nullptr);
+    EXPECT_FALSE(item->Selected());
+    EXPECT_FALSE(frame->Fields().Distance->isEnabled());
+    const double distance = item->DistValue();
+    QTest::keyClicks(frame->Fields().Distance, QStringLiteral("9"));
+    QTest::keyClick(frame->Fields().Distance, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(item->DistValue(), distance);
+    window->Hide();
 }
 
 TEST_F(Y320WindowTest, MaskPointsArePickedDeletedAndLockedThroughTheStore)

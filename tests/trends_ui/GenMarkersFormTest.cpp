@@ -4,8 +4,11 @@
 
 #include "platform/ui/Charts.h"
 #include "platform/XmlDoc.h"
+#include "platform/ui/Messages.h"
+#include "support/MenuEntries.h"
 #include "support/ScriptedDialogs.h"
 #include "trends/ui/GenMarkersForms.h"
+#include "trends/ui/RecordingVQelTM450MarkersForms.h"
 #include "trends/ui/SavingProgressForms.h"
 #include "trends/ui/SeriesAndAxisSettingsContainer.h"
 
@@ -16,8 +19,13 @@
 #include <QScrollBar>
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
 
 TEST(GenMarkersForm, RecordsFromTheStatusHolderAndTheLimit)
 {
@@ -260,4 +268,84 @@ TEST(GenMarkersForm, AFailedSaveLeavesTheWindowUsable)
     const pugi::xml_node header = ChildByName(doc.document_element(), "Header");
     EXPECT_EQ(NodeText(ChildByName(header, "Record_Number")), "1");
     EXPECT_EQ(NodeText(ChildByName(header, "CRC_Checksum")).size(), 8);
+}
+
+// With TAROX_SCREENSHOT_DIR set the TM450 window with its pop-up menu open is also saved as a picture there.
+TEST(GenMarkersForm, ARightClickOnTheChartOpensItsPopUpMenu)
+{
+    TScriptedDialogs dialogs;
+    const TDateTime t0 = EncodeDateTime(2026, 12, 12, 10, 0, 0, 0);
+    auto device = CreateOwned<TQelTM450MarkersForm>(nullptr, -1, -1);
+    auto page = CreateOwned<TRecordingVQelTM450MarkersForm>(nullptr);
+    const struct
+    {
+        const char* Name;
+        TGenMarkersForm* Form;
+        QStringList Entries;
+    } cases[] = {
+        {"device window", device.get(), {"Clear Diagram", "Zoom: Zoom +, Zoom -, Reset Zoom", "Diagram settings"}},
+        // The record viewer's page keeps the records of its file: nothing there clears them.
+        {"record viewer page", page.get(), {"Zoom: Zoom +, Zoom -, Reset Zoom", "Diagram settings"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TGenMarkersForm* form = c.Form;
+        form->SetOneRecordSizeInByte(7);
+        for (int i = 0; i < 30; ++i)
+            form->AddRecord(t0 + i / 86400.0, QByteArray(6, '\0') + char(i & 7));
+        form->resize(900, 640);
+        form->Show();
+        QApplication::processEvents();
+        // The click comes through the window system, as the user's does.
+        const QPoint at = form->Chart()->mapTo(form, form->Chart()->rect().center());
+        QTest::mousePress(form->windowHandle(), Qt::RightButton, {}, at);
+        QMenu* menu = form->PopupMenu();
+        ASSERT_TRUE(menu->isVisible());
+        EXPECT_EQ(VisibleMenuEntries(menu), c.Entries);
+        const QString folder = qEnvironmentVariable("TAROX_SCREENSHOT_DIR");
+        if (form == device.get() && !folder.isEmpty()) {
+            QImage picture = form->grab().toImage();
+            QPainter painter(&picture);
+            painter.drawPixmap(menu->mapToGlobal(QPoint(0, 0)) - form->mapToGlobal(QPoint(0, 0)), menu->grab());
+            painter.end();
+            EXPECT_TRUE(picture.save(QDir(folder).filePath(QStringLiteral("markers-popup-menu.png"))));
+        }
+        menu->hide();
+        QTest::mouseRelease(form->windowHandle(), Qt::RightButton, {}, at);
+    }
+
+    // Each entry does its work.
+    QMenu* menu = device->PopupMenu();
+    MenuEntry(menu, QStringLiteral("Zoom +"))->trigger();
+    EXPECT_TRUE(device->Chart()->Zoomed());
+    MenuEntry(menu, QStringLiteral("Reset Zoom"))->trigger();
+    EXPECT_FALSE(device->Chart()->Zoomed());
+    dialogs.AnswerModal(mrCancel);
+    MenuEntry(menu, QStringLiteral("Diagram settings"))->trigger();
+    ASSERT_FALSE(dialogs.Shown().empty());
+    EXPECT_EQ(dialogs.Shown().back().Kind, sdkModalForm);
+    EXPECT_EQ(dialogs.Shown().back().FormClassName, QStringLiteral("TGenDiagramSettingsForm"));
+    MenuEntry(menu, QStringLiteral("Clear Diagram"))->trigger();
+    EXPECT_EQ(device->RecordCount(), 0);
+    EXPECT_EQ(device->Chart()->Series(0)->Count(), 0);
+    EXPECT_EQ(page->RecordCount(), 30);
+    EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join('|').toStdString();
+}
+
+TEST(GenMarkersForm, EachShowingPostsTheAfterShowMessage)
+{
+    auto form = CreateOwned<TQelTM450MarkersForm>(nullptr, -1, -1);
+    std::vector<std::string> events;
+    form->OnWinShow = [&](TObject*) { events.push_back("show"); };
+    form->OnWinAfterShow = [&](TObject*) { events.push_back("after show"); };
+    for (int showing = 1; showing <= 2; ++showing) {
+        TPostedMessageSpy spy;
+        form->Show();
+        ASSERT_EQ(spy.Count(form.get(), WM_MARKERSWIN_AFTERSHOW), 1) << showing;
+        EXPECT_EQ(events.back(), "show") << "the window is on the screen before the rest runs";
+        QApplication::processEvents();
+        EXPECT_EQ(events.back(), "after show") << showing;
+        form->Close();
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"show", "after show", "show", "after show"}));
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/Charts.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/UITimers.h"
+#include "support/MenuEntries.h"
 #include "support/ScriptedDialogs.h"
 #include "trends/ui/OscilloscopeFormU.h"
 #include "trends/ui/RecordingVOscilloscopeFormU.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -20,6 +22,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QCoreApplication>
+#include <QTest>
+#include <QWindow>
 
 #include <cmath>
 #include <limits>
@@ -696,4 +700,60 @@ TEST(Oscilloscope, LayoutKeepsTheFieldsApart)
     }
     if (const QByteArray dir = qgetenv("TAROX_SCREENSHOT_DIR"); !dir.isEmpty())
         form->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/oscilloscope.png"));
+}
+
+TEST(Oscilloscope, ARightClickOnTheChartOpensItsPopUpMenu)
+{
+    auto holder = CreateOwned<TOscilloscopeDataHolderForOrvix>(nullptr);
+    TPoints_OscFncOrvix samples{};
+    samples.fill(128);
+    holder->AddOneBlockData(0, samples);
+    auto form = CreateOwned<TOscilloscopeForm>(nullptr);
+    auto page = CreateOwned<TRecordingVOscilloscopeForm>(nullptr);
+    const struct
+    {
+        const char* Name;
+        TOscilloscopeForm* Form;
+        QStringList Entries;
+    } cases[] = {
+        {"device window", form.get(),
+         {"Refresh", "Clear Diagram", "Zoom: Zoom +, Zoom -, Reset Zoom", "Cursor Menu: Cursor on"}},
+        // The record viewer's page reads nothing.
+        {"record viewer page", page.get(), {"Clear Diagram", "Zoom: Zoom +, Zoom -, Reset Zoom", "Cursor Menu: Cursor on"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TOscilloscopeForm* window = c.Form;
+        window->SetOscDataHolder(holder.get());
+        window->resize(980, 600);
+        window->show();
+        QApplication::processEvents();
+        // The click comes through the window system, as the user's does.
+        const QPoint at = window->Chart()->mapTo(window, window->Chart()->rect().center());
+        QTest::mousePress(window->windowHandle(), Qt::RightButton, {}, at);
+        ASSERT_TRUE(window->PopupMenu()->isVisible());
+        EXPECT_EQ(VisibleMenuEntries(window->PopupMenu()), c.Entries);
+        window->PopupMenu()->hide();
+        QTest::mouseRelease(window->windowHandle(), Qt::RightButton, {}, at);
+    }
+
+    // Each entry does its work.
+    QMenu* menu = form->PopupMenu();
+    int asked = 0;
+    form->OnRefreshGomb = [&](TObject*, Byte) { ++asked; };
+    MenuEntry(menu, QStringLiteral("Refresh"))->trigger();
+    EXPECT_EQ(asked, 1);
+    form->SetOscDataHolder(nullptr);
+    form->SetOscDataHolder(holder.get());
+    ASSERT_GT(form->Chart()->Series(0)->Count(), 0);
+    MenuEntry(menu, QStringLiteral("Zoom +"))->trigger();
+    EXPECT_TRUE(form->Chart()->Zoomed());
+    MenuEntry(menu, QStringLiteral("Reset Zoom"))->trigger();
+    EXPECT_FALSE(form->Chart()->Zoomed());
+    MenuEntry(menu, QStringLiteral("Cursor on"))->trigger();
+    EXPECT_TRUE(form->CursorModeOn());
+    EXPECT_TRUE(form->findChild<QCheckBox*>("CursorOnCheckBox")->isChecked());
+    MenuEntry(menu, QStringLiteral("Clear Diagram"))->trigger();
+    for (int i = 0; i < form->Chart()->SeriesCount(); ++i)
+        EXPECT_EQ(form->Chart()->Series(i)->Count(), 0) << i;
 }

@@ -366,6 +366,47 @@ TEST_F(TM450RecordingViewerTest, ARefusedFileLeavesTheRecordingShown)
     EXPECT_EQ(viewer->MarkersForm()->RecordCount(), 4);
 }
 
+TEST_F(TM450RecordingViewerTest, TheOpenDialogOffersOnlyTheKindsTheViewerOpens)
+{
+    const QString path = Recording(3);
+    auto viewer = Viewer();
+    viewer->show();
+    Dialogs.AnswerFile(path);
+    viewer->Action("Action_OpenAndLoadFile")->trigger();
+    ASSERT_EQ(viewer->RowCount(), 3);
+    // Recording and markers files are ".dat"; a linearisation or parameter file would only be called unknown.
+    const auto lastOpenDialog = [this] {
+        for (auto it = Dialogs.Shown().rbegin(); it != Dialogs.Shown().rend(); ++it)
+            if (it->Kind == sdkOpenFile)
+                return *it;
+        return TShownDialog{};
+    };
+    const QString filter = lastOpenDialog().Filter;
+    EXPECT_TRUE(filter.contains("*.dat")) << filter.toStdString();
+    for (const char* kind : {"*.lin", "*.par"})
+        EXPECT_FALSE(filter.contains(QLatin1String(kind))) << filter.toStdString();
+
+    // Such a file picked all the same ("Any file") is refused, and the recording stays: selecting and playing
+    // still show its records.
+    viewer->Action("Action_ShowOscilloscope")->trigger();
+    ASSERT_NE(viewer->OscilloscopeForm(), nullptr);
+    QFile lin(Dir.filePath("table.lin"));
+    ASSERT_TRUE(lin.open(QIODevice::WriteOnly));
+    lin.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<VMT_Table_Settings_File><Header/></VMT_Table_Settings_File>\n");
+    lin.close();
+    Dialogs.AnswerFile(lin.fileName());
+    Dialogs.AnswerMessage(mrOk);
+    viewer->Action("Action_OpenAndLoadFile")->trigger();
+    EXPECT_EQ(Dialogs.Shown().back().Msg, "The file format is unknown!\r\nPlease select a different file!");
+    ASSERT_EQ(viewer->RowCount(), 3);
+    viewer->SelectRow(0);
+    viewer->PlayForward();
+    EXPECT_EQ(Play(viewer.get(), 2), (std::vector<int>{1, 2}));
+    EXPECT_EQ(viewer->OscilloscopeForm()->OscDataHolder(),
+              viewer->Reader()->RecordingItemsHolder()->GetItem(2)->DataData()->OscilloDatas());
+    viewer->Stop();
+}
+
 TEST_F(TM450RecordingViewerTest, MoreInfoShowsTheRecordingsHeaderAfterTheLoad)
 {
     const QString path = Recording(2);

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -77,19 +78,33 @@ TGenMarkersForm::TGenMarkersForm(TComponent* AOwner, Integer MyNodeID, Integer M
         buttons->addWidget(button);
         return action;
     };
-    makeAction("Action_ZoomMinusz", tr("Zoom -"), QKeySequence(Qt::SHIFT | Qt::Key_PageDown), [this] {
-        if (FChart->BottomAxis()->Minimum() > 0)
-            ZoomBy(95);
-    });
-    makeAction("Action_ZoomPlusz", tr("Zoom +"), QKeySequence(Qt::SHIFT | Qt::Key_PageUp), [this] { ZoomBy(105); });
-    makeAction("Action_ResetZoom", tr("Reset Zoom"), QKeySequence(Qt::SHIFT | Qt::Key_Home), [this] {
-        FChart->UndoZoom();
-        FChart->setFocus();
-    });
-    makeAction("Action_DiagramSettings", tr("Diagram settings"), QKeySequence(), [this] { FDiagramSettingsForm->ShowModal(); });
+    QAction* zoomMinus =
+        makeAction("Action_ZoomMinusz", tr("Zoom -"), QKeySequence(Qt::SHIFT | Qt::Key_PageDown), [this] {
+            if (FChart->BottomAxis()->Minimum() > 0)
+                ZoomBy(95);
+        });
+    QAction* zoomPlus =
+        makeAction("Action_ZoomPlusz", tr("Zoom +"), QKeySequence(Qt::SHIFT | Qt::Key_PageUp), [this] { ZoomBy(105); });
+    QAction* resetZoom =
+        makeAction("Action_ResetZoom", tr("Reset Zoom"), QKeySequence(Qt::SHIFT | Qt::Key_Home), [this] {
+            FChart->UndoZoom();
+            FChart->setFocus();
+        });
+    QAction* diagramSettings = makeAction("Action_DiagramSettings", tr("Diagram settings"), QKeySequence(),
+                                          [this] { FDiagramSettingsForm->ShowModal(); });
     FClearAction = makeAction("Action_ClearDiagram", tr("Clear Diagram"), QKeySequence(), [this] { ClearMarkersValues(); });
     FSaveAction = makeAction("Action_SaveToFile", tr("Save to file..."), QKeySequence(), [this] { SaveToFileExecute(); });
     buttons->addStretch(1);
+    // The chart's pop-up menu; a right click anywhere on the chart opens it.
+    FPopupMenu = new QMenu(this);
+    FPopupMenu->setObjectName(QStringLiteral("ChartPopupMenu"));
+    FPopupMenu->addAction(FClearAction);
+    QMenu* zoomMenu = FPopupMenu->addMenu(tr("Zoom"));
+    zoomMenu->addActions({zoomPlus, zoomMinus, resetZoom});
+    FPopupMenu->addAction(diagramSettings);
+    FChart->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FChart, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& At) { FPopupMenu->popup(FChart->mapToGlobal(At)); });
     auto* autoScroll = new QPushButton(tr("Auto scroll"), this);
     autoScroll->setObjectName(QStringLiteral("AutoScrollGomb"));
     autoScroll->setCheckable(true);
@@ -303,6 +318,18 @@ void TGenMarkersForm::showEvent(QShowEvent* Event)
         PlaceDeviceWindow(this, mainForm && mainForm != this ? OuterRect(mainForm).topLeft() : QPoint(0, 0));
     }
     TForm::showEvent(Event);
+    if (!Event->spontaneous())
+        PostMessage(this, WM_MARKERSWIN_AFTERSHOW, 0, 0);
+}
+
+void TGenMarkersForm::WndProc(TMessage& Message)
+{
+    if (Message.Msg == WM_MARKERSWIN_AFTERSHOW) {
+        if (OnWinAfterShow)
+            OnWinAfterShow(this);
+        return;
+    }
+    TForm::WndProc(Message);
 }
 
 void TGenMarkersForm::DoClose(TCloseAction& Action)

@@ -15,6 +15,7 @@
 #include <memory>
 
 class QAction;
+class QMenu;
 class QScrollBar;
 class TChart;
 class TChartScrollBarLink;
@@ -25,6 +26,9 @@ class TAdditionalTransStatusErrorEventLink;
 class TGenDiagramSettingsForm;
 class TSavingProgressForm;
 class TSeriesAndAxisSettingsHolder;
+
+// Posted to itself when shown; its handler raises OnWinAfterShow.
+inline constexpr Cardinal WM_MARKERSWIN_AFTERSHOW = 10024;
 
 class TGenMarkersForm : public TForm
 {
@@ -81,6 +85,8 @@ public:
     TSavingProgressForm* SavingProgressForm() const { return FSavingProgressForm; }
 
     TChart* Chart() const { return FChart; }
+    // The chart's pop-up menu: "Clear Diagram", "Zoom" (Zoom +, Zoom -, Reset Zoom), "Diagram settings".
+    QMenu* PopupMenu() const { return FPopupMenu; }
     QScrollBar* ScrollBar() const { return FScrollBar; }
     QAction* Action(const QString& Name) const;
     Integer MyNodeID() const { return FMyNodeID; }
@@ -89,9 +95,12 @@ public:
     TNotifyEvent OnWinShow;
     TNotifyEvent OnWinClose;
     TNotifyEvent OnWinClosed;
+    // Raised once the window is on the screen, after each showing.
+    TNotifyEvent OnWinAfterShow;
 
 protected:
     void showEvent(QShowEvent* Event) override;
+    void WndProc(TMessage& Message) override;
     void DoClose(TCloseAction& Action) override;
     void RefreshRecordsOnChart();
     void UpdateCaption();
@@ -121,6 +130,7 @@ private:
     std::vector<TChartSeries*> FSeries;
     QAction* FSaveAction = nullptr;
     QAction* FClearAction = nullptr;
+    QMenu* FPopupMenu = nullptr;
     QString FDesignedCaption;
 };
 

@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -381,7 +382,7 @@ TOscilloscopeForm::TOscilloscopeForm(TComponent* AOwner) : TForm(AOwner)
                                         FChart->UndoZoom();
                                         FChart->setFocus();
                                     });
-    makeAction("Action_ClearDiagram", tr("Clear Diagram"), {}, [this] {
+    QAction* clearDiagram = makeAction("Action_ClearDiagram", tr("Clear Diagram"), {}, [this] {
         for (int i = 0; i < FChart->SeriesCount(); ++i)
             FChart->Series(i)->Clear();
         FChart->Invalidate();
@@ -402,6 +403,19 @@ TOscilloscopeForm::TOscilloscopeForm(TComponent* AOwner) : TForm(AOwner)
         connect(button, &QPushButton::clicked, action, &QAction::trigger);
         buttons->insertWidget(1, button);
     }
+    // The chart's pop-up menu, the only way to "Clear Diagram"; a right click anywhere on the chart opens it.
+    FPopupMenu = new QMenu(this);
+    FPopupMenu->setObjectName(QStringLiteral("ChartPopupMenu"));
+    FPopupMenu->addAction(FRefreshAction);
+    FPopupMenu->addSeparator();
+    FPopupMenu->addAction(clearDiagram);
+    QMenu* zoomMenu = FPopupMenu->addMenu(tr("Zoom"));
+    zoomMenu->addActions({zoomPlus, zoomMinus, resetZoom});
+    QMenu* cursorMenu = FPopupMenu->addMenu(tr("Cursor Menu"));
+    cursorMenu->addAction(cursorAction);
+    FChart->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FChart, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& At) { FPopupMenu->popup(FChart->mapToGlobal(At)); });
 
     FAutoRefreshTimer = Create<TUITimer>(this);
     FAutoRefreshTimer->SetEnabled(false);

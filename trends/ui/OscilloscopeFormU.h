@@ -15,6 +15,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QScrollBar;
 class TChartAxis;
 class TChartScrollBarLink;
@@ -137,6 +138,9 @@ public:
     TChartAxis* Bottom2Axis() const { return FBottom2Axes; }
 
     TChart* Chart() const { return FChart; }
+    // The chart's pop-up menu: "Refresh", "Clear Diagram", "Zoom" (Zoom +, Zoom -, Reset Zoom) and
+    // "Cursor Menu" ("Cursor on").
+    QMenu* PopupMenu() const { return FPopupMenu; }
     QAction* Action(const QString& Name) const;
 
     TRefreshGombEvent OnRefreshGomb;
@@ -193,6 +197,7 @@ private:
     QLabel* FThresholdLabel = nullptr;
     QComboBox* FGainAskedCombo = nullptr;
     TChart* FChart = nullptr;
+    QMenu* FPopupMenu = nullptr;
     TGenDiagramSettingsForm* FDiagramSettingsForm = nullptr;
     TOscParamSpinEdit* FThresholdEdit = nullptr;
     TChartAxis* FBottom2Axes = nullptr;

@@ -546,7 +546,9 @@ void TTM450RecordingViewerForm::ClearAndInitAll()
 void TTM450RecordingViewerForm::OpenAndLoadFileExecute()
 {
     auto dialog = CreateOwned<TOpenDialog>(nullptr);
-    dialog->SetFilter(tr("Record data files|*.dat|All Supported file|*.dat;*.lin;*.par|Any file|*.*"));
+    // The viewer opens recording and markers files, both ".dat"; a linearisation or parameter file it would
+    // only call unknown, so it does not offer them.
+    dialog->SetFilter(tr("Record data files|*.dat|Any file|*.*"));
     dialog->SetDefaultExt(QStringLiteral("dat"));
     dialog->SetFileName(FReader->FileName());
     if (dialog->Execute())
