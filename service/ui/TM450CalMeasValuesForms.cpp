@@ -8,8 +8,8 @@
 #include "hart/HARTPollingList.h"
 #include "hart/HARTTypes.h"
 #include "hart/ValueConvert.h"
-#include "platform/DateUtils.h"
 #include "parameters/parametercontener.h"
+#include "platform/DateUtils.h"
 #include "platform/SysUtils.h"
 
 #include <QGridLayout>

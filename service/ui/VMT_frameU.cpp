@@ -334,7 +334,7 @@ void TVMTList_Frame::WriteRow(int Row, const TVMTItem* Item)
     // Once the rows are numbered, a row keeps the number of its place until the next refill, so that no two
     // rows read the same.
     const QString texts[colCount] = {
-        !Item              ? QString()
+        !Item             ? QString()
         : FRowsRenumbered ? PairCaption(Row + 1)
                           : PairCaption(Item->NoIndex()),
         valid ? Format(QStringLiteral("%0.3f"), {Extended(Item->InputValue())}) : QString(),

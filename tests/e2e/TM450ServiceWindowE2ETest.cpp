@@ -420,13 +420,30 @@ TEST_F(TM450ServiceWindowE2ETest, AConfigurationFileIsReadAsTheKindItsFilterName
     // its name does not end in ".krf".
     QByteArray text = "; Orvix level transmitter configuration file\r\n;\r\n;\r\n;\r\n; Serial Number : 1105\r\n"
                       "TankHeight=4321\r\nEpsilonR=2.25\r\nPointsNumber=0\r\n";
-    for (const auto& [key, number] : std::initializer_list<std::pair<const char*, int>>{
-             {"Offset", 45}, {"DeadZone", 6}, {"TimeConstant", 18}, {"ProbeLength", 7}, {"LengthUnit", 1},
-             {"VolumeUnit", 2}, {"Conversion factor", 4}, {"Current1Item", 11}, {"Curent1Range", 12},
-             {"ScaleI1Min", 16}, {"ScaleI1Max", 17}, {"Error mode delay", 13}, {"DetectionDelay", 8},
-             {"Address", 19}, {"ProbeType", 40}, {"Application Type", 43}, {"Period of Measure", 46},
-             {"Electronic Offset", 44}, {"Electronic Offset Ref.", 50}, {"ElectroncsGK", 47}, {"MechanicsGK", 48},
-             {"Ref Freq. Calib.", 42}, {"Serial Number", 72}})
+    const std::pair<const char*, int> keys[] = {{"Offset", 45},
+                                                {"DeadZone", 6},
+                                                {"TimeConstant", 18},
+                                                {"ProbeLength", 7},
+                                                {"LengthUnit", 1},
+                                                {"VolumeUnit", 2},
+                                                {"Conversion factor", 4},
+                                                {"Current1Item", 11},
+                                                {"Curent1Range", 12},
+                                                {"ScaleI1Min", 16},
+                                                {"ScaleI1Max", 17},
+                                                {"Error mode delay", 13},
+                                                {"DetectionDelay", 8},
+                                                {"Address", 19},
+                                                {"ProbeType", 40},
+                                                {"Application Type", 43},
+                                                {"Period of Measure", 46},
+                                                {"Electronic Offset", 44},
+                                                {"Electronic Offset Ref.", 50},
+                                                {"ElectroncsGK", 47},
+                                                {"MechanicsGK", 48},
+                                                {"Ref Freq. Calib.", 42},
+                                                {"Serial Number", 72}};
+    for (const auto& [key, number] : keys)
         text += QByteArray(key) + '=' + QByteArray::number(double(Param(number)->Value()), 'g', 9) + "\r\n";
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("tank7.cfg"));
@@ -483,7 +500,5 @@ TEST_F(TM450ServiceWindowE2ETest, TheConfigurationTableListReadsAndWritesTheDevi
     list->EditSelectedItem();
     list->MenuAction(QStringLiteral("SendVMTitemstothedevice1"))->trigger();
     ASSERT_TRUE(WaitIdle());
-    WithSims([&] {
-        EXPECT_EQ(Sim->Points(), (std::vector<std::pair<Single, Single>>{{1.0F, 10.0F}, {2.0F, 25.0F}}));
-    });
+    WithSims([&] { EXPECT_EQ(Sim->Points(), (std::vector<std::pair<Single, Single>>{{1.0F, 10.0F}, {2.0F, 25.0F}})); });
 }

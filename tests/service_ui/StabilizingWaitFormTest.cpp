@@ -49,10 +49,10 @@ TEST(StabilizingWaitFormTest, ItPlacesItselfAgainstItsOwner)
         TFormPozType Poz;
         QPoint TopLeft;
     } cases[] = {
-        {fp_TopTop, {o.left() + dx, o.top()}},   {fp_Top, {o.left() + dx, o.top() - h}},
-        {fp_Bottom, {o.left() + dx, bottom}},    {fp_BottomBottom, {o.left() + dx, bottom - h}},
-        {fp_Left, {o.left() - w, o.top() + dy}}, {fp_LeftLeft, {o.left(), o.top() + dy}},
-        {fp_Right, {right, o.top() + dy}},       {fp_RightRight, {right - w, o.top() + dy}},
+        {fp_TopTop, {o.left() + dx, o.top()}},      {fp_Top, {o.left() + dx, o.top() - h}},
+        {fp_Bottom, {o.left() + dx, bottom}},       {fp_BottomBottom, {o.left() + dx, bottom - h}},
+        {fp_Left, {o.left() - w, o.top() + dy}},    {fp_LeftLeft, {o.left(), o.top() + dy}},
+        {fp_Right, {right, o.top() + dy}},          {fp_RightRight, {right - w, o.top() + dy}},
         {fp_Center, {o.left() + dx, o.top() + dy}},
     };
     for (const auto& c : cases) {
