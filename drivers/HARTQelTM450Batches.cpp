@@ -378,8 +378,15 @@ void THART_QelTM450::AddBatchTo_ParamWriteBatch(bool VMT_IsKell)
     }
     if (VMT_IsKell)
         AddBatchTo_VMTWriteBatch();
-    if (Marked(18))
-        add([this] { return WrDampingvalue(); });
+    if (Marked(18)) {
+        // The value the batch was made for: a device status read earlier in the batch (command 15) brings the
+        // device's own damping into the driver.
+        const Single damping = P(18);
+        add([this, damping] {
+            SetDamping(damping);
+            return WrDampingvalue();
+        });
+    }
     if (Marked(19))
         add([this] {
             // The request takes its address from the identity, which the answer then confirms.

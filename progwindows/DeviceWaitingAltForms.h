@@ -3,7 +3,7 @@
 // against its owner form; the window system's close request (Alt+F4) does not close it, Escape is Cancel.
 #pragma once
 
-#include "platform/ui/Forms.h"
+#include "platform/ui/OwnerPlacement.h"
 
 #include <functional>
 #include <memory>
@@ -15,20 +15,6 @@ class QPushButton;
 namespace Ui {
 class TDeviceHozzaferesForm;
 }
-
-// Where the window goes against its owner: the plain names lie outside the owner (above, below, left,
-// right), the doubled ones inside at that edge; fp_Center centres it.
-enum TFormPozType {
-    fp_Top,
-    fp_TopTop,
-    fp_Bottom,
-    fp_BottomBottom,
-    fp_Left,
-    fp_LeftLeft,
-    fp_Right,
-    fp_RightRight,
-    fp_Center
-};
 
 using TAbortDeviceRequestEvents = std::function<void(TObject* Sender)>;
 

@@ -65,6 +65,7 @@ void TQelEchoMapFamilyPrgWForm::AfterConstruction()
             FVMTOnOffFrm->SetVMT_DeviceInfo(driver->DeviceIdentData());
         }
         FVMTOnOffFrm->OnVMTItemChange = VMT_Frm()->OnVMTItemChange;
+        FVMTOnOffFrm->OnVMTGetQuery = VMT_Frm()->OnVMTGetQuery;
         FVMTOnOffFrm->OnVMTGetButton = VMT_Frm()->OnVMTGetButton;
         FVMTOnOffFrm->OnVMTSendButton = VMT_Frm()->OnVMTSendButton;
     }

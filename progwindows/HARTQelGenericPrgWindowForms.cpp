@@ -162,6 +162,7 @@ void THARTQelGenericPrgWForm::ConnectFrames()
         FVMT_ItemSettingsChanged = true;
         MarkSettingsChanged();
     };
+    vmt->OnVMTGetQuery = [this](TObject*, bool& Go) { Go = ConfirmVMTGet(); };
     vmt->OnVMTGetButton = [this](TObject*) { VMTFrameGet(); };
     vmt->OnVMTSendButton = [this](TObject*) { VMTFrameSend(); };
 
@@ -646,6 +647,13 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
         RefreshSettingsChangedState();
         transferredSaved();
         break;
+    case sys_stat_GETVMT:
+        // The table is the device's now; an empty one is said, or the empty list would say nothing.
+        FVMT_ItemSettingsChanged = false;
+        RefreshSettingsChangedState();
+        if (driver->VMT_Table() && driver->VMT_Table()->TableIsEmpty())
+            MessageDlg(tr("The device holds no linearisation table (VMT)!"), mtInformation, TMsgDlgButtons{mbOK});
+        break;
     case sys_stat_SendVMT:
         FVMT_ItemSettingsChanged = false;
         if (!items || items->GetParamCheckedNum() <= 0)
@@ -907,6 +915,16 @@ bool THARTQelGenericPrgWForm::AddVMTToWrite(bool& Result)
         Result = false;
     }
     return true;
+}
+
+bool THARTQelGenericPrgWForm::ConfirmVMTGet()
+{
+    if (!FVMT_ItemSettingsChanged)
+        return true;
+    return MessageDlg(tr("The linearisation table has changes that were not sent to the device!\r\nGet the "
+                         "device's table and drop the changes?"),
+                      mtConfirmation, mbYesNo, 0, mbNo)
+           == mrYes;
 }
 
 void THARTQelGenericPrgWForm::VMTFrameGet()

@@ -130,6 +130,8 @@ private:
     void ConnectFrames();
     void ParametersFrameDefault(bool& SetDefaultValue);
     void ParametersFrameSend();
+    // Get drops the table's unsent changes only when the user says so.
+    bool ConfirmVMTGet();
     void VMTFrameGet();
     void VMTFrameSend();
     // The marks of every parameter and of the driver's table cleared; then every used parameter of the

@@ -104,6 +104,13 @@ THART_QelLx330* THARTQelLx330PrgWForm::Lx330Driver() const
     return dynamic_cast<THART_QelLx330*>(Driver());
 }
 
+void THARTQelLx330PrgWForm::BeforeReadAtShow()
+{
+    TQelEchoMapFamilyPrgWForm::BeforeReadAtShow();
+    if (THART_QelGeneric* driver = QelDriver())
+        driver->AddBatchTo_VMTRDBatch();
+}
+
 void THARTQelLx330PrgWForm::UpdateBasicModeFields()
 {
     // 1. Application.
@@ -313,16 +320,22 @@ void THARTQelLN330PrgWForm::UpdateSimulationPanelVisible(bool Shown)
     FSimulationBox->setVisible(Shown);
 }
 
-void THARTQelLN330PrgWForm::BeforeReadAtShow()
+void THARTQelLN330PrgWForm::CheckOnShownSimulationParameters()
 {
-    THARTQelLx330PrgWForm::BeforeReadAtShow();
     if (auto* driver = dynamic_cast<THART_QelLN330*>(Driver()); driver && !FSimulationBox->isHidden())
         driver->CheckOnSimulationParameters();
 }
 
+void THARTQelLN330PrgWForm::BeforeReadAtShow()
+{
+    THARTQelLx330PrgWForm::BeforeReadAtShow();
+    CheckOnShownSimulationParameters();
+}
+
 void THARTQelLN330PrgWForm::BeforeReadAllParameters()
 {
-    BeforeReadAtShow();
+    // The parameters only: the table keeps what the user has not sent yet.
+    CheckOnShownSimulationParameters();
 }
 
 void THARTQelLN330PrgWForm::UserSecurityLevelChanged(Byte aNewLevel)

@@ -41,6 +41,9 @@ public:
     void UpdateBasicModeFields() override;
     void UpdateDeviceStatusPanelFromHART_ErrANDStat() override;
     void UpdateOutputUnits() override;
+    // The read at show also reads the device's linearisation table, so that its page shows what the device
+    // holds.
+    void BeforeReadAtShow() override;
     // Relay and logger by the tens digit of the hardware code (P98): relay for 1 and 3, logger for 2 and 3.
     void HwCodeParameterChanged(TParameterItem* item) override;
 
@@ -95,6 +98,8 @@ public:
 
 private:
     void UpdateSimulationPanelVisible(bool Shown);
+    // Marks the simulation parameters for a read while the simulation panel is shown.
+    void CheckOnShownSimulationParameters();
     void RunDriverBatch(TSystemStatus Status);
 
     QGroupBox* FSimulationBox = nullptr;

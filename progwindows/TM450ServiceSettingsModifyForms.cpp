@@ -460,6 +460,7 @@ void TTM450ServiceSettingsModifyForm::BuildCalibrationPage()
         FReal[i]->SetCheckMinValue(true);
         FRealUnit[i] = Label(dist, QStringLiteral("mm"));
         FGetPoint[i] = new QPushButton(gets[i], dist);
+        FGetPoint[i]->setObjectName(QStringLiteral("GetPointGomb%1").arg(i));
         FGetPoint[i]->setToolTip(hints[i]);
         dg->addWidget(FMeasured[i], i + 1, 1);
         dg->addWidget(FMeasuredUnit[i], i + 1, 2);
@@ -486,6 +487,7 @@ void TTM450ServiceSettingsModifyForm::BuildCalibrationPage()
     FPointsGroup = new QButtonGroup(this);
     for (const auto& [index, text] : {std::pair{0, QStringLiteral("2")}, std::pair{1, QStringLiteral("3")}}) {
         auto* radio = new QRadioButton(text, pointsBox);
+        radio->setObjectName(QStringLiteral("PointsRadio") + text);
         FPointsGroup->addButton(radio, index);
         pointsLayout->addWidget(radio);
     }
@@ -603,8 +605,11 @@ void TTM450ServiceSettingsModifyForm::BuildMeasureTestPage()
     FPollingOff->setCheckable(true);
     FPollingOff->setChecked(true);
     auto* on = new QPushButton(FPollingOn->text(), page);
+    on->setObjectName(QStringLiteral("PollingOnGomb"));
     auto* off = new QPushButton(FPollingOff->text(), page);
+    off->setObjectName(QStringLiteral("PollingOffGomb"));
     auto* show = new QPushButton(tr("Show measure values"), page);
+    show->setObjectName(QStringLiteral("ShowMeasureValuesGomb"));
     ButtonRow(LayoutOf(page), {on, off, show});
     connect(on, &QPushButton::clicked, FPollingOn, &QAction::trigger);
     connect(off, &QPushButton::clicked, FPollingOff, &QAction::trigger);
@@ -679,6 +684,9 @@ void TTM450ServiceSettingsModifyForm::BuildConfigurationPage()
                           tr("Device Config. Parameters (3. - Volume Table)"));
     FVMTList = Create<TVMTList_Frame>(this, p3);
     LayoutOf(p3)->addWidget(FVMTList, 1);
+    // The list's Get and Send reach the device; unbound, Get would only empty the pairs.
+    FVMTList->OnVMTGetButton = [this](TObject*) { ConfigurationVMTGet(); };
+    FVMTList->OnVMTSendButton = [this](TObject*) { ConfigurationVMTSend(); };
     auto* clear = new QPushButton(tr("Clear VMT list"), p3);
     ButtonRow(LayoutOf(p3), {clear});
     connect(clear, &QPushButton::clicked, this, [this] { ClearVMTListClick(); });
@@ -1622,9 +1630,7 @@ void TTM450ServiceSettingsModifyForm::PollingStart()
         }
         FStabilizingForm->UpdateTimerValue(Integer(FBeallasiIdo));
         FStabilizingForm->Show();
-        FStabilizingForm->adjustSize();
-        const QRect own = frameGeometry();
-        FStabilizingForm->move(own.left() + (own.width() - FStabilizingForm->width()) / 2, own.top());
+        FStabilizingForm->FormRepozToOwnerFormPoz(this, FStabilizingFormFormPoz);
     }
     if (FDistTestMeresOn) {
         FDistTestMeresOn = false;
@@ -2053,6 +2059,24 @@ void TTM450ServiceSettingsModifyForm::ConfigurationApply()
     HARTNetwork()->StartSingleBatchCommandList(DevIndex(), sys_stat_SendCalData);
 }
 
+void TTM450ServiceSettingsModifyForm::ConfigurationVMTGet()
+{
+    if (!Ready())
+        return;
+    TM450Driver()->PrepareVMTReadBatch();
+    HARTNetwork()->StartSingleBatchCommandList(DevIndex(), sys_stat_ReadCalData);
+}
+
+void TTM450ServiceSettingsModifyForm::ConfigurationVMTSend()
+{
+    if (!Ready() || RefuseWriteProtected())
+        return;
+    THART_QelTM450* driver = TM450Driver();
+    driver->SetServicePasswordToDefault();
+    driver->PrepareVMTWriteBatch();
+    HARTNetwork()->StartSingleBatchCommandList(DevIndex(), sys_stat_SendCalData);
+}
+
 void TTM450ServiceSettingsModifyForm::LengthUnitComboChange()
 {
     const QString item = FLengthUnitCombo->ItemText(FLengthUnitCombo->currentIndex());
@@ -2100,6 +2124,7 @@ void TTM450ServiceSettingsModifyForm::LoadFromFileExecute()
     dialog->SetTitle(tr("Load device parameters and settings from file..."));
     dialog->SetFilter(tr("Parameters list file|*.par|Orvix *.krf file|*.krf|All files|*.*"));
     QString name;
+    bool krf = false;
     for (;;) {
         dialog->SetFileName(QString());
         const QPointer<TTM450ServiceSettingsModifyForm> alive(this);
@@ -2107,16 +2132,20 @@ void TTM450ServiceSettingsModifyForm::LoadFromFileExecute()
         if (!alive || !chosen)
             return;
         // The file chosen is the file loaded; a name typed without an extension takes the chosen filter's.
+        // Its kind is the filter's: the ".krf" filter imports whatever the file is called, the parameter
+        // file filter reads a parameter file, and "All files" goes by the extension.
         name = dialog->FileName();
+        const int filter = dialog->FilterIndex();
         if (QFileInfo(name).suffix().isEmpty())
-            name += dialog->FilterIndex() == 2 ? QStringLiteral(".krf") : QStringLiteral(".par");
+            name += filter == 2 ? QStringLiteral(".krf") : QStringLiteral(".par");
+        krf = filter == 2 || (filter != 1 && QFileInfo(name).suffix().toUpper() == QLatin1String("KRF"));
         if (QFileInfo::exists(name))
             break;
         if (MessageDlg(tr("The file not exists!\r\nRetry?"), mtWarning, {mbYes, mbCancel}) != mrYes)
             return;
     }
     Integer result = 0;
-    if (QFileInfo(name).suffix().toUpper() == QLatin1String("KRF")) {
+    if (krf) {
         result = ImportKrfFile(name) ? 1 : 0;
     } else {
         TOwnedPtr<TDevQelTM450ParameterEditorForm> editor =

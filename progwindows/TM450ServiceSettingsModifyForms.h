@@ -13,6 +13,7 @@
 
 #include "drivers/DevGeneric.h"
 #include "hart/BaseHARTNetwork.h"
+#include "platform/ui/OwnerPlacement.h"
 #include "service/TM450DistCalibration.h"
 #include "service/ui/BaseCalWinForms.h"
 
@@ -163,6 +164,9 @@ public:
     void LengthUnitComboChange();
     void NomenclatureChange();
     void ClearVMTListClick();
+    // The table list's Get and Send: the driver's table read and write.
+    void ConfigurationVMTGet();
+    void ConfigurationVMTSend();
     void LoadFromFileExecute();
     void SaveToFileExecute();
     bool ImportKrfFile(const QString& aFileName);
@@ -251,6 +255,8 @@ private:
     TParameterHolderEventLinks* FParameterHolderEventLink = nullptr;
     TTM450CalMeasValuesFormForTM450SSModifyFrom* FMeasValuesForm = nullptr;
     TStabilizingWaitForm* FStabilizingForm = nullptr;
+    // Where the settling wait window stands against this window.
+    TFormPozType FStabilizingFormFormPoz = fp_TopTop;
     TOscilloscopeForm* FOscilloForm = nullptr;
 
     // State.

@@ -156,8 +156,16 @@ void TCurrentOutTesztSettingsWButtonsFrame::AramKiadGombClick(QToolButton* Butto
 {
     if (FDisableEvent)
         return;
+    const Integer current = Button->property("Tag").toInt() / 1000;
+    TMyBaseComboBox* list = KimenetiAramValasztoCB();
+    if (list->ItemIndex() >= 0 && list->CaptionValueInInteger() == current) {
+        // A press on the button of the current that is out keeps it down (a checkable button would come up,
+        // while the device stays at that current) and puts the current out once more.
+        TesztAramKiadGombClick();
+        return;
+    }
     // The list's change then outputs the current.
-    KimenetiAramValasztoCB()->SetCaptionValueInInteger(Button->property("Tag").toInt() / 1000);
+    list->SetCaptionValueInInteger(current);
 }
 
 void TCurrentOutTesztSettingsWButtonsFrame::DoAramKiadChanged(Single aAramValue)

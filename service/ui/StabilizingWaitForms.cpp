@@ -48,13 +48,16 @@ void TStabilizingWaitForm::SetAbortGombVisible(bool Value)
     FAbort->setVisible(Value);
 }
 
-void TStabilizingWaitForm::CentreOver(QWidget* Form)
+void TStabilizingWaitForm::FormRepozToOwnerFormPoz(TComponent* AOwnerForm, TFormPozType Poz)
 {
     adjustSize();
-    if (!Form)
+    PlaceAgainstOwnerForm(this, AOwnerForm, Poz);
+    if (!isVisible())
         return;
-    const QRect owner = Form->frameGeometry();
-    move(owner.left() + (owner.width() - width()) / 2, owner.top() + (owner.height() - height()) / 2);
+    if (!isActiveWindow())
+        activateWindow();
+    // Drawn now, without turning the event loop: it is placed from inside the network's polling events.
+    repaint();
 }
 
 void TStabilizingWaitForm::KeyDown(int& Key, TShiftState)

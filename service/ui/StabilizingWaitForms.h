@@ -2,7 +2,7 @@
 // offered. It takes every key itself, so that no key reaches the window behind it.
 #pragma once
 
-#include "platform/ui/Forms.h"
+#include "platform/ui/OwnerPlacement.h"
 
 class QLabel;
 class QPushButton;
@@ -19,8 +19,9 @@ public:
     QString TimerText() const;
     bool AbortGombVisible() const;
     void SetAbortGombVisible(bool Value);
-    // Centred over the form.
-    void CentreOver(QWidget* Form);
+    // Placed against the owner form (fp_TopTop: centred at its top edge, inside), then given the focus and
+    // drawn at once.
+    void FormRepozToOwnerFormPoz(TComponent* AOwnerForm, TFormPozType Poz);
 
     QPushButton* AbortGomb() const { return FAbort; }
 

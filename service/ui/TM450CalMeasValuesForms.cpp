@@ -5,16 +5,20 @@
 #include "drivers/TM450_AStatusErrors.h"
 #include "hart/BaseHARTNetwork.h"
 #include "hart/HARTGeneric.h"
+#include "hart/HARTPollingList.h"
 #include "hart/HARTTypes.h"
 #include "hart/ValueConvert.h"
+#include "parameters/parametercontener.h"
 #include "platform/DateUtils.h"
 #include "platform/SysUtils.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -81,13 +85,18 @@ void TTM450CalMeasValuesForm::AfterConstruction()
     FMeasBlockLink->OnEndUpdate = [this](TObject*) { MeasBlockEndUpdate(); };
     FHARTNetworkLink = Create<THARTNetworkEventLinks>(nullptr);
     FHARTNetworkLink->OnPollingProgress = [this](TObject*, Integer DevIndex, Integer, TPollingState PrState) {
-        if (FHartNetwork && FDeviceHart && FHartNetwork->GetDevice(Byte(DevIndex)) == FDeviceHart)
+        if (IsOwnDevice(DevIndex))
             PollingProgressState(Integer(PrState));
     };
-    FHARTNetworkLink->OnPollingError = [this](TObject*, const QString& Msg, Integer DevId, TComErrorKind) {
-        PollingError(Msg, DevId);
+    // The network's errors name the device by its index in the network; only this window's device counts.
+    FHARTNetworkLink->OnPollingError = [this](TObject*, const QString& Msg, Integer DevIndex, TComErrorKind) {
+        if (IsOwnDevice(DevIndex))
+            PollingError(Msg, DevIndex);
     };
-    FHARTNetworkLink->OnNoMorePollingError = [this](TObject*, Integer DevId) { PollingNoMoreError(DevId); };
+    FHARTNetworkLink->OnNoMorePollingError = [this](TObject*, Integer DevIndex) {
+        if (IsOwnDevice(DevIndex))
+            PollingNoMoreError(DevIndex);
+    };
     FErtekStatisztika.SetTrendWindowSize(10);
     FErtekStatisztika.SetTrendValueMaximum(30000);
     Init(false);
@@ -148,6 +157,24 @@ void TTM450CalMeasValuesForm::SetDeviceHARTNetwork(TBaseHARTNetwork* Value)
         return;
     FreeNotification(Value);
     Value->RegisterLink(FHARTNetworkLink);
+}
+
+bool TTM450CalMeasValuesForm::IsOwnDevice(Integer DevIndex) const
+{
+    return FHartNetwork && FDeviceHart && DevIndex >= 0 && DevIndex < FHartNetwork->GetDeviceCount()
+           && FHartNetwork->GetDevice(Byte(DevIndex)) == FDeviceHart;
+}
+
+Integer TTM450CalMeasValuesForm::PollingErrorCount() const
+{
+    if (!FHartNetwork || !FDeviceHart)
+        return 0;
+    for (Integer i = 0; i < FHartNetwork->GetDeviceCount(); ++i)
+        if (FHartNetwork->GetDevice(Byte(i)) == FDeviceHart) {
+            const TPollingListItem* entry = FHartNetwork->FoundPollingListItemByDevIndexID(Byte(i));
+            return entry ? entry->Error_DBNum() : 0;
+        }
+    return 0;
 }
 
 void TTM450CalMeasValuesForm::SetOffsetValue(double Value)
@@ -345,6 +372,35 @@ void TTM450CalMeasValuesForm::ClearScreenValues()
 
 // ---------------------------------------------------------------------------------------------------------
 
+namespace {
+
+// The loop current bar reaches past 20 mA, so that a device signalling its error current (22 mA) is seen.
+constexpr int CurrentBarMaxMA = 22;
+
+QProgressBar* VerticalBar(QWidget* Parent, const char* Name, const QString& Format)
+{
+    auto* bar = new QProgressBar(Parent);
+    bar->setObjectName(QString::fromLatin1(Name));
+    bar->setOrientation(Qt::Vertical);
+    bar->setRange(0, 1);
+    bar->setValue(0);
+    bar->setFormat(Format);
+    bar->setTextVisible(true);
+    bar->setMinimumHeight(120);
+    return bar;
+}
+
+// Qt shows an empty range as a busy indicator, and ignores a value outside the range.
+void SetBar(QProgressBar* Bar, double Maximum, double Value)
+{
+    const double top = std::isfinite(Maximum) ? std::clamp(Maximum, 1.0, 2147483647.0) : 1.0;
+    Bar->setRange(0, int(std::trunc(top)));
+    const double value = std::isfinite(Value) ? std::trunc(Value) : 0;
+    Bar->setValue(int(std::clamp(value, 0.0, top)));
+}
+
+} // namespace
+
 TTM450CalMeasValuesFormForTM450SSModifyFrom::TTM450CalMeasValuesFormForTM450SSModifyFrom(TComponent* AOwner)
     : TTM450CalMeasValuesForm(AOwner)
 {
@@ -357,7 +413,7 @@ TTM450CalMeasValuesFormForTM450SSModifyFrom::TTM450CalMeasValuesFormForTM450SSMo
         grid->addWidget(new QLabel(Caption, group), Row, 0);
         auto* value = new QLabel(QStringLiteral("-"), group);
         value->setObjectName(QString::fromLatin1(Name));
-        value->setMinimumWidth(140);
+        value->setMinimumWidth(160);
         grid->addWidget(value, Row, 1);
         return value;
     };
@@ -368,10 +424,45 @@ TTM450CalMeasValuesFormForTM450SSModifyFrom::TTM450CalMeasValuesFormForTM450SSMo
     FQV = row(4, tr("QV:"), "QVValue");
     FStatus = row(5, tr("Status:"), "StatusValue");
     FStatus->setAutoFillBackground(true);
-    FLastUpdated = row(6, tr("Last updated:"), "LastUpdatedValue");
+    FDeviceStatus = row(6, tr("Device status:"), "DeviceStatusValue");
+    FDeviceStatus->setAutoFillBackground(true);
+    FLastUpdated = row(7, tr("Last updated:"), "LastUpdatedValue");
+    grid->setRowStretch(8, 1);
+
+    // The primary value against the tank height, with the values the current output assigns to 4 and 20 mA.
+    auto* pvColumn = new QVBoxLayout;
+    const auto assignment = [&](const QString& Caption, const char* Name) {
+        auto* line = new QHBoxLayout;
+        line->addWidget(new QLabel(Caption, group));
+        auto* value = new QLabel(QStringLiteral("-"), group);
+        value->setObjectName(QString::fromLatin1(Name));
+        line->addWidget(value, 1);
+        return std::pair{line, value};
+    };
+    auto [line20, value20] = assignment(QStringLiteral("20mA->"), "Assigned20mAValue");
+    auto [line4, value4] = assignment(QStringLiteral("4mA->"), "Assigned4mAValue");
+    F20mAValue = value20;
+    F4mAValue = value4;
+    FPVBar = VerticalBar(group, "PVProgressBar", QStringLiteral("%v"));
+    pvColumn->addLayout(line20);
+    pvColumn->addWidget(FPVBar, 1, Qt::AlignHCenter);
+    pvColumn->addLayout(line4);
+    grid->addLayout(pvColumn, 0, 2, 9, 1);
+    auto* currentColumn = new QVBoxLayout;
+    currentColumn->addWidget(new QLabel(QStringLiteral("mA"), group), 0, Qt::AlignHCenter);
+    FCurrentBar = VerticalBar(group, "CurrentProgressBar", QStringLiteral("%v"));
+    FCurrentBar->setRange(0, CurrentBarMaxMA);
+    currentColumn->addWidget(FCurrentBar, 1, Qt::AlignHCenter);
+    grid->addLayout(currentColumn, 0, 3, 9, 1);
+
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, group);
     FAverageRow = DistanceValue()->parentWidget();
     SetDisplayMode(tDispMode_CalMeasureMode);
+}
+
+QString TTM450CalMeasValuesFormForTM450SSModifyFrom::NoAnswerText()
+{
+    return QStringLiteral("No answer!");
 }
 
 void TTM450CalMeasValuesFormForTM450SSModifyFrom::SetDisplayMode(TDisplayModeType Value)
@@ -387,14 +478,40 @@ void TTM450CalMeasValuesFormForTM450SSModifyFrom::SetDisplayMode(TDisplayModeTyp
     adjustSize();
 }
 
+void TTM450CalMeasValuesFormForTM450SSModifyFrom::SetBackground(QLabel* Label, const QColor& Color)
+{
+    QPalette colours = Label->palette();
+    colours.setColor(QPalette::Window, Color.isValid() ? Color : palette().color(QPalette::Window));
+    Label->setPalette(colours);
+}
+
+QColor TTM450CalMeasValuesFormForTM450SSModifyFrom::DeviceStatusColor() const
+{
+    return FDeviceStatus->palette().color(QPalette::Window);
+}
+
+void TTM450CalMeasValuesFormForTM450SSModifyFrom::Init(bool aColorNotChanged)
+{
+    TTM450CalMeasValuesForm::Init(aColorNotChanged);
+    if (!FGroup || aColorNotChanged)
+        return;
+    FGroup->setPalette(palette());
+    SetBackground(FStatus, QColor());
+    SetBackground(FDeviceStatus, QColor());
+}
+
 void TTM450CalMeasValuesFormForTM450SSModifyFrom::ClearScreenValues()
 {
     TTM450CalMeasValuesForm::ClearScreenValues();
     if (!FPV)
         return;
-    for (QLabel* label : {FPV, FCurrent, FSV, FTV, FQV, FStatus, FLastUpdated})
+    for (QLabel* label : {FPV, FCurrent, FSV, FTV, FQV, FStatus, FDeviceStatus, FLastUpdated, F4mAValue, F20mAValue})
         label->setText(QStringLiteral("-"));
-    FStatus->setPalette(palette());
+    FPVBar->setValue(0);
+    FCurrentBar->setValue(0);
+    SetBackground(FStatus, QColor());
+    SetBackground(FDeviceStatus, QColor());
+    FGroup->setToolTip(QString());
 }
 
 void TTM450CalMeasValuesFormForTM450SSModifyFrom::LevelStates(bool& aLost, bool& aFull, bool& aEmpty) const
@@ -409,6 +526,15 @@ void TTM450CalMeasValuesFormForTM450SSModifyFrom::LevelStates(bool& aLost, bool&
     }
 }
 
+Single TTM450CalMeasValuesFormForTM450SSModifyFrom::DeviceParameter(int Number) const
+{
+    const auto* driver = dynamic_cast<const THART_QelTM450*>(DeviceHART());
+    Single value = 0;
+    if (driver && driver->ParameterData())
+        driver->ParameterData()->Parameters()->GetPValue(Word(Number), value);
+    return value;
+}
+
 void TTM450CalMeasValuesFormForTM450SSModifyFrom::MeasBlockEndUpdate()
 {
     TTM450CalMeasValuesForm::MeasBlockEndUpdate();
@@ -421,6 +547,12 @@ void TTM450CalMeasValuesFormForTM450SSModifyFrom::MeasBlockEndUpdate()
     FTV->setText(Format(format, {block->TV(), block->TVUnit()}));
     FQV->setText(Format(format, {block->QV(), block->QVUnit()}));
     FCurrent->setText(Format(QStringLiteral("%f mA"), {block->Current()}));
+    // The lengths of the device's list are in its service length unit (P80); the bar and the assignments
+    // are shown in the unit of the primary value.
+    const Byte serviceUnit = Byte(std::trunc(DeviceParameter(80)));
+    const Byte pvUnit = block->PVUnitCode();
+    F4mAValue->setText(Format(format, {Converted(DeviceParameter(16), serviceUnit, pvUnit), block->PVUnit()}));
+    F20mAValue->setText(Format(format, {Converted(DeviceParameter(17), serviceUnit, pvUnit), block->PVUnit()}));
     FLastUpdated->setText(FormatDateTime(QStringLiteral("hh:nn:ss"), Now()));
     bool lost = false, full = false, empty = false;
     LevelStates(lost, full, empty);
@@ -432,9 +564,36 @@ void TTM450CalMeasValuesFormForTM450SSModifyFrom::MeasBlockEndUpdate()
     if (empty)
         states << tr("Tank Empty");
     FStatus->setText(states.isEmpty() ? QStringLiteral("-") : states.join(QStringLiteral(", ")));
-    QPalette colours = palette();
-    if (lost)
-        colours.setColor(QPalette::Window, Qt::yellow);
-    FStatus->setPalette(colours);
+    SetBackground(FStatus, lost ? QColor(Qt::yellow) : QColor());
     FPV->setToolTip(states.join(QStringLiteral(", ")));
+    SetBar(FPVBar, std::trunc(Converted(DeviceParameter(5), serviceUnit, pvUnit)), block->PV());
+    SetBar(FCurrentBar, CurrentBarMaxMA, block->Current());
+}
+
+void TTM450CalMeasValuesFormForTM450SSModifyFrom::PollingProgressState(Integer PrState)
+{
+    TTM450CalMeasValuesForm::PollingProgressState(PrState);
+    switch (PrState) {
+    case 3:
+    case 12:
+        // An answer after silence: yellow while the network still counts the device's failures.
+        SetBackground(FDeviceStatus, FDeviceStatus->text() == NoAnswerText() && PollingErrorCount() > 0
+                                         ? QColor(Qt::yellow)
+                                         : QColor());
+        if (DeviceHART())
+            FDeviceStatus->setText(DeviceHART()->LastFrameErrorStr());
+        break;
+    case 5: FDeviceStatus->setText(NoAnswerText()); break;
+    default: break;
+    }
+}
+
+void TTM450CalMeasValuesFormForTM450SSModifyFrom::PollingError(const QString& ErrorMsg, Integer)
+{
+    FGroup->setToolTip(ErrorMsg);
+}
+
+void TTM450CalMeasValuesFormForTM450SSModifyFrom::PollingNoMoreError(Integer)
+{
+    FGroup->setToolTip(QString());
 }

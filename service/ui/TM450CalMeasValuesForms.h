@@ -12,6 +12,7 @@
 #include <memory>
 
 class QLabel;
+class QProgressBar;
 class TBaseHARTNetwork;
 class THART_Generic;
 class THARTNetworkEventLinks;
@@ -92,9 +93,15 @@ protected:
     virtual void PollingNoMoreError(Integer) {}
     // The device's level states; the TM450's additional status gives them, this level knows none.
     virtual void LevelStates(bool& aLost, bool& aFull, bool& aEmpty) const;
+    // The network's device index names this window's device.
+    bool IsOwnDevice(Integer DevIndex) const;
+    // The failures the network's polling entry of the device still counts (0 without one).
+    Integer PollingErrorCount() const;
+
+    // The value in the other unit; unchanged when the codes are equal or do not convert.
+    double Converted(double aValue, Byte aFrom, Byte aTo) const;
 
 private:
-    double Converted(double aValue, Byte aFrom, Byte aTo) const;
     void SetDistColor(const QColor& Color);
     void SetLedColor(const QColor& Color);
     void UpdateCaptions();
@@ -142,7 +149,10 @@ enum TDisplayModeType { tDispMode_NormalMeasureMode, tDispMode_CalMeasureMode };
 
 // The service window's variant: the TM450's level states from its additional status, and, in the normal
 // (Measure Test) mode, a "Measured values" group with the primary, secondary, third and fourth values, the
-// loop current, the level states and the time of the last update.
+// loop current, the level states, the device's answer state ("No answer!" while it stays silent, else the
+// driver's last frame error text), the time of the last update, a bar of the primary value over the tank
+// height with the values assigned to 4 mA and 20 mA, and a bar of the loop current. A polling error of the
+// device becomes the group's hint until the device answers again.
 class TTM450CalMeasValuesFormForTM450SSModifyFrom : public TTM450CalMeasValuesForm
 {
     Q_OBJECT
@@ -154,17 +164,37 @@ public:
     // Normal mode shows the group and hides the average; calibration mode the reverse.
     void SetDisplayMode(TDisplayModeType Value);
 
+    void Init(bool aColorNotChanged) override;
     void ClearScreenValues() override;
+
+    // The text a device that stays silent shows.
+    static QString NoAnswerText();
 
     QWidget* MeasuredValuesGroup() const { return FGroup; }
     QLabel* PrimaryValue() const { return FPV; }
+    QLabel* CurrentValue() const { return FCurrent; }
     QLabel* StatusText() const { return FStatus; }
+    QLabel* DeviceStatusText() const { return FDeviceStatus; }
+    QLabel* LastUpdatedText() const { return FLastUpdated; }
+    QLabel* Assigned4mAValue() const { return F4mAValue; }
+    QLabel* Assigned20mAValue() const { return F20mAValue; }
+    QProgressBar* PVBar() const { return FPVBar; }
+    QProgressBar* CurrentBar() const { return FCurrentBar; }
+    // The device status text's background.
+    QColor DeviceStatusColor() const;
 
 protected:
     void MeasBlockEndUpdate() override;
     void LevelStates(bool& aLost, bool& aFull, bool& aEmpty) const override;
+    void PollingProgressState(Integer PrState) override;
+    void PollingError(const QString& ErrorMsg, Integer DevIndex) override;
+    void PollingNoMoreError(Integer DevIndex) override;
 
 private:
+    void SetBackground(QLabel* Label, const QColor& Color);
+    // The value of a parameter of the device's list (0 when the driver has none or lacks it).
+    Single DeviceParameter(int Number) const;
+
     TDisplayModeType FDisplayMode = tDispMode_CalMeasureMode;
     QWidget* FGroup = nullptr;
     QWidget* FAverageRow = nullptr;
@@ -174,5 +204,10 @@ private:
     QLabel* FTV = nullptr;
     QLabel* FQV = nullptr;
     QLabel* FStatus = nullptr;
+    QLabel* FDeviceStatus = nullptr;
     QLabel* FLastUpdated = nullptr;
+    QLabel* F4mAValue = nullptr;
+    QLabel* F20mAValue = nullptr;
+    QProgressBar* FPVBar = nullptr;
+    QProgressBar* FCurrentBar = nullptr;
 };

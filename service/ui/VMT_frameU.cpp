@@ -218,6 +218,8 @@ void TVMTList_Frame::AfterConstruction()
     FLinkVMTHolder->OnItemDel = [this](TObject*, int Index) {
         if (Index >= 0 && Index < FList->rowCount())
             FList->removeRow(Index);
+        if (FRowsRenumbered)
+            ReNumbering();
     };
     FVMTSaveLoaders = Create<TVMTSaveAndLoader>(this);
     FVMTSaveLoaders->SaveAndLoadSettings()->SetTitle(QStringLiteral("VMT (Linarisation table)"));
@@ -329,8 +331,12 @@ void TVMTList_Frame::SetVMTEnabled(bool Value)
 void TVMTList_Frame::WriteRow(int Row, const TVMTItem* Item)
 {
     const bool valid = Item && Item->ValueOkValid();
+    // Once the rows are numbered, a row keeps the number of its place until the next refill, so that no two
+    // rows read the same.
     const QString texts[colCount] = {
-        Item ? PairCaption(Item->NoIndex()) : QString(),
+        !Item             ? QString()
+        : FRowsRenumbered ? PairCaption(Row + 1)
+                          : PairCaption(Item->NoIndex()),
         valid ? Format(QStringLiteral("%0.3f"), {Extended(Item->InputValue())}) : QString(),
         valid ? Item->InputDimStr() : QString(),
         valid ? Format(QStringLiteral("%0.3f"), {Extended(Item->OutputValue())}) : QString(),
@@ -352,10 +358,14 @@ void TVMTList_Frame::InsertRow(int Row, const TVMTItem* Item)
 {
     FList->insertRow(Row);
     WriteRow(Row, Item);
+    if (FRowsRenumbered)
+        ReNumbering();
 }
 
 void TVMTList_Frame::FillList()
 {
+    // A refill shows the pairs' own numbers again.
+    FRowsRenumbered = false;
     const int count = FVMTHolder ? FVMTHolder->GetTableSize() : 0;
     FList->setRowCount(count);
     for (int row = 0; row < count; ++row)
@@ -596,6 +606,7 @@ void TVMTList_Frame::SelectInvert()
 
 void TVMTList_Frame::ReNumbering()
 {
+    FRowsRenumbered = true;
     for (int row = 0; row < FList->rowCount(); ++row)
         if (QTableWidgetItem* cell = FList->item(row, colNo))
             cell->setText(PairCaption(row + 1));
@@ -621,6 +632,11 @@ void TVMTList_Frame::VMT_LekerGombClick()
 {
     if (!FVMTHolder)
         return;
+    bool go = true;
+    if (OnVMTGetQuery)
+        OnVMTGetQuery(this, go);
+    if (!go)
+        return;
     FVMTHolder->BeginUpdate();
     for (int i = 0; i < FVMTHolder->GetTableSize(); ++i)
         FVMTHolder->GetItem(i)->SetValueOkValid(false);
@@ -636,8 +652,7 @@ void TVMTList_Frame::VMT_ElkuldGombClick()
     if (!FVMTHolder)
         return;
     FVMTHolder->DelEmptyItems();
-    // The pairs are numbered as the rows, so that the numbers shown are those written.
-    FVMTHolder->ReNumbering();
+    // The rows are numbered; the pairs keep their numbers (the device takes them by their place).
     ReNumbering();
     ClearAllItemsStatus();
     if (FVMTHolder->GetTableSize() > 0 && OnVMTSendButton)

@@ -26,6 +26,8 @@ class TVMTItem;
 class TVMTSaveAndLoader;
 
 using TVMTFrameEvent = TNotifyEvent;
+// Asked before Get empties the pairs; Go (preset true) false keeps the table as it is.
+using TVMTGetQuery_Event = std::function<void(TObject* Sender, bool& Go)>;
 // Delete the device's table; DelEnabled (preset true) false keeps the pairs in the list.
 using TDeleteAll_Event = std::function<void(TObject* Sender, bool& DelEnabled)>;
 // A parameter of the device changed by the frame: parameter number, digit, value.
@@ -88,7 +90,8 @@ public:
     void SelectAll();
     void DeSelectAll();
     void SelectInvert();
-    // The row captions become 01, 02, ... in list order; the pairs keep their numbers.
+    // The row captions become 01, 02, ... in list order, and stay so for the rows inserted, deleted or rewritten
+    // until the list is filled again; the pairs keep their numbers.
     void ReNumbering();
     void VMT_LekerGombClick();
     void VMT_ElkuldGombClick();
@@ -109,6 +112,7 @@ public:
 
     // The user edited the table through the frame.
     TVMTFrameEvent OnVMTItemChange;
+    TVMTGetQuery_Event OnVMTGetQuery;
     TVMTFrameEvent OnVMTGetButton;
     TVMTFrameEvent OnVMTSendButton;
     TDeleteAll_Event OnVMTDelAllButton;
@@ -150,6 +154,8 @@ private:
     bool FDeleteGombEnabled = false;
     bool FVMTEnabled = true;
     bool FLehetNullaKetOutElem = false;
+    // The row captions are the rows' places (after "Renumbering", an insert or a send), not the pairs' numbers.
+    bool FRowsRenumbered = false;
     QColor FDisabledColor;
     QColor FEnabledColor;
 };

@@ -1,21 +1,47 @@
 // The TM450 service window against a simulated TM450 over a pseudo-terminal: opened, it reads every setting
 // the device has; a changed setting is applied and read back; a page writes only its own group; the window
-// gives the network back when it goes. A picture of its pages is written for a look.
+// gives the network back when it goes. The programming window opens it at the service level. The Measure Test
+// shows the polled values and a device that falls silent; the distance calibration measures its points until
+// they settle (or the time limit ends them) and writes the calculated values; the Current Test fixes the loop
+// current and releases it; a ".krf" file is imported through its filter whatever it is called; the volume
+// table's list reads and writes the device's table. Pictures of the
+// pages and of the measured values of a silent device are written for a look.
 #include "NetworkE2ESupport.h"
 
+#include "controls/MySpinEdit.h"
 #include "drivers/DevQelTM450.h"
 #include "drivers/DevWindowFactory.h"
 #include "drivers/HARTQelTM450.h"
 #include "parameters/parametercontener.h"
+#include "progwindows/HARTQelTM450PrgWindowForms.h"
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "progwindows/TM450ServiceSettingsModifyForms.h"
+#include "service/TM450DistCalibration.h"
+#include "service/VMTContainer.h"
+#include "service/ui/CurrentOutTesztSettingsFrames.h"
+#include "service/ui/StabilizingWaitForms.h"
+#include "service/ui/TM450CalMeasValuesForms.h"
+#include "service/ui/VMTEditForms.h"
+#include "service/ui/VMT_frameU.h"
 #include "sim/SimTM450Device.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <optional>
 
 namespace {
 
@@ -69,6 +95,56 @@ protected:
         EXPECT_TRUE(WaitFor([&] { return Window->FirstReadRunning() || Window->FirstReadFailedClose(); }));
         EXPECT_TRUE(WaitFor([&] { return !Window->FirstReadRunning() && Net->GetSystemStatus() == sys_stat_IDLE; }));
         EXPECT_TRUE(WaitIdle());
+    }
+
+    void ShowPage(const QString& Name)
+    {
+        for (int i = 0; i < Window->PageControl()->count(); ++i)
+            if (Window->PageControl()->widget(i)->objectName() == Name)
+                Window->PageControl()->setCurrentIndex(i);
+        ASSERT_EQ(Window->PageControl()->currentWidget()->objectName(), Name);
+    }
+    template <class T = QPushButton>
+    T* Child(const QString& Name)
+    {
+        T* child = Window->findChild<T*>(Name);
+        EXPECT_NE(child, nullptr) << Name.toStdString();
+        return child;
+    }
+    // The device measures in millimetres: its level (PV) and distance (SV), its lengths and the range its
+    // current output maps onto 4 to 20 mA.
+    void InMillimetres(Single Level, Single Distance)
+    {
+        WithSims([&] {
+            Sim->SetLengthUnit(49);
+            Sim->Variable(0)->Unit = 49;
+            Sim->Variable(0)->Value = Level;
+            Sim->Variable(1)->Unit = 49;
+            Sim->Variable(1)->Value = Distance;
+            Sim->Output().RangeUnit = 49;
+            Sim->Output().Lower = 500;
+            Sim->Output().Upper = 5500;
+            Sim->Output().LoopCurrentMode = true;
+        });
+    }
+    void Distance(Single Millimetres)
+    {
+        WithSims([&] { Sim->Variable(1)->Value = Millimetres; });
+    }
+    std::optional<Single> FixedCurrent()
+    {
+        std::optional<Single> current;
+        WithSims([&] { current = Sim->Output().FixedCurrent; });
+        return current;
+    }
+    // A point measured by its "Get" button: the polling runs until the reading settles.
+    void MeasurePoint(int Index)
+    {
+        ClearCommandLogs();
+        Child(QStringLiteral("GetPointGomb%1").arg(Index))->click();
+        ASSERT_TRUE(WaitFor([&] { return Net->PollingStateIsProgress(); }));
+        ASSERT_TRUE(WaitFor([&] { return !Net->PollingStateIsProgress(); }));
+        ASSERT_TRUE(WaitIdle());
     }
 
     TSimTM450Device* Sim = nullptr;
@@ -135,4 +211,294 @@ TEST_F(TM450ServiceWindowE2ETest, ReadEverythingChangeApplyAndReadBack)
     Window.reset();
     EXPECT_EQ(bool(Net->OnOneDeviceCMDEnd), hadEndHandler);
     EXPECT_EQ(Net->GetPollingListCount(), 0);
+}
+
+TEST_F(TM450ServiceWindowE2ETest, TheProgrammingWindowOpensItAtTheServiceLevel)
+{
+    const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelTM450_Device"));
+    ASSERT_TRUE(factory && factory->CreateProgWindow);
+    TOwnedPtr<THARTQelTM450PrgWForm> program(dynamic_cast<THARTQelTM450PrgWForm*>(factory->CreateProgWindow(Device())));
+    ASSERT_NE(program, nullptr);
+    program->UpdateDeviceAllFields();
+    program->ClearSettingsChanged();
+    program->Show();
+    ASSERT_TRUE(WaitIdle());
+    QGroupBox* group = program->ServiceSettingsGroupBox();
+    auto* modify = group->findChild<QPushButton*>();
+    ASSERT_NE(modify, nullptr);
+    // The normal user sees no service settings.
+    EXPECT_TRUE(group->isHidden());
+    EXPECT_FALSE(modify->isEnabled());
+
+    // The service engineer's password gives the service level; the window then opens from the Special page.
+    program->SetUserSecurityLevel(127);
+    EXPECT_FALSE(group->isHidden());
+    ASSERT_TRUE(modify->isEnabled());
+    bool read = false;
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        auto* service = dynamic_cast<TTM450ServiceSettingsModifyForm*>(Form);
+        EXPECT_NE(service, nullptr);
+        if (!service)
+            return mrCancel;
+        EXPECT_TRUE(WaitFor([&] { return service->FirstReadRunning() || service->FirstReadFailedClose(); }));
+        EXPECT_TRUE(WaitFor([&] { return !service->FirstReadRunning() && Net->GetSystemStatus() == sys_stat_IDLE; }));
+        read = !service->FirstReadFailedClose() && service->ConnectedHARTNetwork();
+        return mrCancel;
+    });
+    modify->click();
+    EXPECT_TRUE(WaitIdle());
+    EXPECT_TRUE(read);
+    ASSERT_EQ(Dialogs.Shown().size(), 1U);
+    EXPECT_EQ(Dialogs.Shown()[0].FormClassName, "TTM450ServiceSettingsModifyForm");
+}
+
+TEST_F(TM450ServiceWindowE2ETest, TheMeasureTestShowsTheValuesAndADeviceThatFallsSilent)
+{
+    InMillimetres(2345, 3655);
+    Open();
+    ShowPage(QStringLiteral("MeasureTestTabSheet"));
+    Child(QStringLiteral("PollingOnGomb"))->click();
+    TTM450CalMeasValuesFormForTM450SSModifyFrom* values = Window->MeasValuesForm();
+    ASSERT_TRUE(WaitFor([&] { return values->isVisible() && values->PrimaryValue()->text() != "-"; }));
+    EXPECT_TRUE(Window->PollingOnAction()->isChecked());
+    EXPECT_TRUE(values->MeasuredValuesGroup()->isVisible());
+    // The values, the level against the tank height and what the current output assigns to 4 and 20 mA.
+    EXPECT_EQ(values->PrimaryValue()->text(), "2345.000 mm");
+    EXPECT_EQ(values->Assigned4mAValue()->text(), "500.000 mm");
+    EXPECT_EQ(values->Assigned20mAValue()->text(), "5500.000 mm");
+    EXPECT_EQ(values->PVBar()->maximum(), 4000);
+    EXPECT_EQ(values->PVBar()->value(), 2345);
+    EXPECT_TRUE(values->CurrentValue()->text().startsWith("9.90")) << values->CurrentValue()->text().toStdString();
+    EXPECT_EQ(values->CurrentBar()->value(), 9);
+    EXPECT_EQ(values->DeviceStatusText()->text(), "OK");
+    EXPECT_TRUE(values->MeasuredValuesGroup()->toolTip().isEmpty());
+
+    // The device falls silent: the window says so, and the network's polling error becomes the group's hint.
+    WithSims([&] { Sim->Faults().Silent = true; });
+    EXPECT_TRUE(WaitFor([&] { return values->DeviceStatusText()->text() == "No answer!"; }));
+    EXPECT_TRUE(WaitFor([&] { return !values->MeasuredValuesGroup()->toolTip().isEmpty(); }));
+    const QString shots = qEnvironmentVariable("TAROX_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        EXPECT_TRUE(values->grab().save(QDir(shots).filePath(QStringLiteral("MeasureTestSilentDevice.png"))));
+
+    // It answers again: the answer's state comes back, and the hint goes once the network counts no failure.
+    WithSims([&] { Sim->ClearFaults(); });
+    EXPECT_TRUE(WaitFor([&] { return values->DeviceStatusText()->text() == "OK"; }));
+    EXPECT_TRUE(WaitFor([&] { return values->MeasuredValuesGroup()->toolTip().isEmpty(); }));
+
+    // Polling Off ends it and closes the values.
+    Child(QStringLiteral("PollingOffGomb"))->click();
+    EXPECT_TRUE(WaitIdle());
+    EXPECT_FALSE(Net->PollingStateIsProgress());
+    EXPECT_FALSE(values->isVisible());
+    EXPECT_TRUE(Window->PollingOffAction()->isChecked());
+}
+
+TEST_F(TM450ServiceWindowE2ETest, TheDistanceCalibrationMeasuresItsPointsAndWritesTheResult)
+{
+    InMillimetres(5000, 1000);
+    WithSims([&] { Sim->SetSetting(11, 0); });
+    Open();
+    ShowPage(QStringLiteral("CalibrationTabSheet"));
+    Child<QRadioButton>(QStringLiteral("PointsRadio3"))->click();
+    Window->RealSpin(tdCalPoint_Min)->SetValue(1005);
+    Window->RealSpin(tdCalPoint_Middle)->SetValue(2998);
+    Window->RealSpin(tdCalPoint_Max)->SetValue(4990);
+
+    // The current output does not give the level: the window offers to switch the device over first.
+    Dialogs.AnswerMessage(mrYes);
+    Dialogs.AnswerMessage(mrOk);
+    Child(QStringLiteral("GetPointGomb0"))->click();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_FALSE(Net->PollingStateIsProgress());
+    WithSims([&] {
+        EXPECT_FLOAT_EQ(Sim->Setting(11), 1);
+        EXPECT_FLOAT_EQ(Sim->Output().Damping, 5);
+    });
+    ASSERT_EQ(Dialogs.MessageTexts().size(), 2);
+    EXPECT_EQ(Dialogs.MessageTexts()[1], "The settings have been modified successfully.");
+    Dialogs.Clear();
+
+    // Each point is polled until its reading settles; meanwhile the window waits under the settling window
+    // at its top.
+    ClearCommandLogs();
+    Child(QStringLiteral("GetPointGomb0"))->click();
+    ASSERT_TRUE(WaitFor([&] { return Window->StabilizingForm() != nullptr; }));
+    TStabilizingWaitForm* wait = Window->StabilizingForm();
+    EXPECT_FALSE(Window->isEnabled());
+    EXPECT_EQ(wait->TimerText(), "0:45");
+    EXPECT_EQ(OuterRect(wait).top(), OuterRect(Window.get()).top());
+    EXPECT_EQ(OuterRect(wait).center().x(), OuterRect(Window.get()).center().x());
+    ASSERT_TRUE(WaitFor([&] { return !Net->PollingStateIsProgress(); }));
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(Window->isEnabled());
+    EXPECT_EQ(Window->StabilizingForm(), nullptr);
+    EXPECT_DOUBLE_EQ(Window->MeasuredSpin(tdCalPoint_Min)->Value(), 1000);
+    Distance(3003);
+    MeasurePoint(1);
+    EXPECT_DOUBLE_EQ(Window->MeasuredSpin(tdCalPoint_Middle)->Value(), 3003);
+
+    // A device that does not answer never settles: the time limit ends the point, which keeps its value.
+    WithSims([&] { Sim->Faults().Silent = true; });
+    Distance(5000);
+    Child(QStringLiteral("GetPointGomb2"))->click();
+    ASSERT_TRUE(WaitFor([&] { return Window->StabilizingForm() != nullptr; }));
+    NetTimers[QStringLiteral("FPollingMaxTimeTimer")].Fire();
+    EXPECT_EQ(Window->StabilizingForm()->TimerText(), "0:44");
+    Dialogs.AnswerMessage(mrOk);
+    for (int second = 1; second < 45 && NetTimers[QStringLiteral("FPollingMaxTimeTimer")].Running(); ++second)
+        NetTimers[QStringLiteral("FPollingMaxTimeTimer")].Fire();
+    ASSERT_TRUE(WaitFor([&] { return !Net->PollingStateIsProgress(); }));
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"Error, measured value is not stable, please try again!"});
+    EXPECT_DOUBLE_EQ(Window->MeasuredSpin(tdCalPoint_Max)->Value(), 0);
+    WithSims([&] { Sim->ClearFaults(); });
+    MeasurePoint(2);
+    EXPECT_DOUBLE_EQ(Window->MeasuredSpin(tdCalPoint_Max)->Value(), 5000);
+
+    // The calculation goes straight to the device.
+    const TDistCalResult expected = CalculateDistCal({{1000, 1005}, {3003, 2998}, {5000, 4990}}, 1.25F, 263);
+    ASSERT_EQ(expected.Error, dce_OK);
+    Window->AutoSendCalculatedCheckBox()->setChecked(true);
+    Child(QStringLiteral("StartCalculateGomb"))->click();
+    ASSERT_TRUE(WaitIdle());
+    WithSims([&] {
+        EXPECT_NEAR(Sim->Setting(48), expected.MechanicsSpeed, 1e-4);
+        EXPECT_NEAR(Sim->Setting(45), expected.Offset, 1e-2);
+    });
+    EXPECT_FALSE(Window->CalculatedButNotDownloaded());
+    EXPECT_EQ(Dialogs.MessageTexts().size(), 1);
+}
+
+TEST_F(TM450ServiceWindowE2ETest, TheCurrentTestFixesTheLoopCurrentAndReleasesIt)
+{
+    Open();
+    ShowPage(QStringLiteral("CurrentTestTabSheet"));
+    TCurrentOutTesztSettingsWButtonsFrame* frame = Window->CurrentTestFrame();
+    const auto down = [frame] {
+        QString buttons;
+        for (int i = 0; i < 3; ++i)
+            buttons += frame->AramKiadGomb(i)->isChecked() ? u'1' : u'0';
+        return buttons;
+    };
+    frame->AramKiadGomb(1)->click();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(FixedCurrent().value_or(-1), 12.0F);
+    EXPECT_TRUE(Window->LoopCurrentForcedModeOn());
+    EXPECT_EQ(down(), "010");
+
+    // Pressed again, the button stays down with the device at its current, which goes out once more.
+    ClearCommandLogs();
+    frame->AramKiadGomb(1)->click();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(down(), "010");
+    EXPECT_EQ(FixedCurrent().value_or(-1), 12.0F);
+    EXPECT_EQ(CommandsOf(Sim), std::vector<Word>{40});
+
+    // The reset releases the device and every button.
+    frame->AramKiadOffGomb()->click();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_FALSE(FixedCurrent().has_value());
+    EXPECT_FALSE(Window->LoopCurrentForcedModeOn());
+    EXPECT_EQ(down(), "000");
+
+    // Leaving the page releases a fixed current too.
+    frame->AramKiadGomb(2)->click();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(FixedCurrent().value_or(-1), 20.0F);
+    ShowPage(QStringLiteral("MaintenanceTabSheet"));
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_FALSE(FixedCurrent().has_value());
+    EXPECT_FALSE(Window->LoopCurrentForcedModeOn());
+}
+
+TEST_F(TM450ServiceWindowE2ETest, AConfigurationFileIsReadAsTheKindItsFilterNames)
+{
+    Open();
+    ShowPage(QStringLiteral("DownloadUploadTabSheet"));
+    // A file of the older program that holds the device's settings with another tank height and epsilon r;
+    // its name does not end in ".krf".
+    QByteArray text = "; Orvix level transmitter configuration file\r\n;\r\n;\r\n;\r\n; Serial Number : 1105\r\n"
+                      "TankHeight=4321\r\nEpsilonR=2.25\r\nPointsNumber=0\r\n";
+    const std::pair<const char*, int> keys[] = {{"Offset", 45},
+                                                {"DeadZone", 6},
+                                                {"TimeConstant", 18},
+                                                {"ProbeLength", 7},
+                                                {"LengthUnit", 1},
+                                                {"VolumeUnit", 2},
+                                                {"Conversion factor", 4},
+                                                {"Current1Item", 11},
+                                                {"Curent1Range", 12},
+                                                {"ScaleI1Min", 16},
+                                                {"ScaleI1Max", 17},
+                                                {"Error mode delay", 13},
+                                                {"DetectionDelay", 8},
+                                                {"Address", 19},
+                                                {"ProbeType", 40},
+                                                {"Application Type", 43},
+                                                {"Period of Measure", 46},
+                                                {"Electronic Offset", 44},
+                                                {"Electronic Offset Ref.", 50},
+                                                {"ElectroncsGK", 47},
+                                                {"MechanicsGK", 48},
+                                                {"Ref Freq. Calib.", 42},
+                                                {"Serial Number", 72}};
+    for (const auto& [key, number] : keys)
+        text += QByteArray(key) + '=' + QByteArray::number(double(Param(number)->Value()), 'g', 9) + "\r\n";
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("tank7.cfg"));
+    {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    // Through the parameter file filter it is read as a parameter file, which it is not.
+    Dialogs.AnswerFile(name, 1);
+    Dialogs.AnswerMessage(mrOk);
+    Dialogs.AnswerMessage(mrOk);
+    Window->findChild<QAction*>(QStringLiteral("Action_LoadFromFile"))->trigger();
+    ASSERT_FALSE(Dialogs.MessageTexts().isEmpty());
+    EXPECT_EQ(Dialogs.MessageTexts().last(), "Loading parameter data from file failed!");
+    EXPECT_FLOAT_EQ(Param(5)->Value(), 4000);
+    // Through the ".krf" filter it is imported, whatever it is called.
+    Dialogs.Clear();
+    Dialogs.AnswerFile(name, 2);
+    Window->findChild<QAction*>(QStringLiteral("Action_LoadFromFile"))->trigger();
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('\n').toStdString();
+    EXPECT_EQ(Window->LoadingFileLastError(), 0);
+    EXPECT_FLOAT_EQ(Param(5)->Value(), 4321);
+    EXPECT_FLOAT_EQ(Param(49)->Value(), 2.25F);
+    // Loaded, not sent: the device keeps its values until Apply.
+    WithSims([&] { EXPECT_FLOAT_EQ(Sim->Setting(5), 4000); });
+}
+
+TEST_F(TM450ServiceWindowE2ETest, TheConfigurationTableListReadsAndWritesTheDevicesTable)
+{
+    Open();
+    ShowPage(QStringLiteral("DownloadUploadTabSheet"));
+    TVMTList_Frame* list = Window->VMTListFrame();
+    TVMTHolder* table = list->VMT_Holders();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetTableSize(), 3) << "the first read brings the device's table";
+
+    // Get reads what the device holds now.
+    WithSims([&] { Sim->Points() = {{1.0F, 10.0F}, {2.0F, 20.0F}}; });
+    list->MenuAction(QStringLiteral("GetVMTitemsfromthedevice1"))->trigger();
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_EQ(table->GetTableSize(), 2);
+    EXPECT_TRUE(table->GetItem(1)->ValueOkValid());
+    EXPECT_FLOAT_EQ(table->GetItem(1)->OutputValue(), 20.0F);
+
+    // An edited pair goes to the device with Send.
+    list->VMT_TableListView()->selectRow(1);
+    Dialogs.AnswerModal([](TCustomForm* Form) {
+        auto* dialog = static_cast<TVMTEditForm*>(Form);
+        dialog->SetSourceValue(2.0F);
+        dialog->SetOutputValue(25.0F);
+        return mrOk;
+    });
+    list->EditSelectedItem();
+    list->MenuAction(QStringLiteral("SendVMTitemstothedevice1"))->trigger();
+    ASSERT_TRUE(WaitIdle());
+    WithSims([&] { EXPECT_EQ(Sim->Points(), (std::vector<std::pair<Single, Single>>{{1.0F, 10.0F}, {2.0F, 25.0F}})); });
 }

@@ -1,11 +1,14 @@
 // The linearisation frame end to end: a simulated LN330's table is read into its programming window, edited
 // and extended through the pair dialog, and written back; the simulated device then holds the edited pairs.
+// The LN330's own window shows the device's table each time it opens; its Get drops unsent edits only when
+// the user says so, and says when the device holds no table.
 #include "NetworkE2ESupport.h"
 
 #include "drivers/DevQelEchoMapFamily.h"
 #include "drivers/DevWindowFactory.h"
 #include "drivers/HARTQelGeneric.h"
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
+#include "progwindows/HARTQelLN330PrgWindowForms.h"
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "service/VMTContainer.h"
 #include "service/ui/VMTEditForms.h"
@@ -41,8 +44,8 @@ protected:
         if (Window)
             Free(Window);
         TNetworkE2ETest::TearDown();
-        UnRegisterDevWindowFactory(QStringLiteral("QelGeneric_Device"));
-        UnRegisterDevWindowFactory(QStringLiteral("QelY310_Device"));
+        for (const char* name : {"QelGeneric_Device", "QelY310_Device", "QelLN330_Device", "QelLP330_Device"})
+            UnRegisterDevWindowFactory(QString::fromLatin1(name));
     }
 
     std::vector<std::pair<Single, Single>> SimPairs()
@@ -63,6 +66,33 @@ protected:
             dialog->SetOutputValue(Output);
             return mrOk;
         };
+    }
+
+    // The LN330's own window, made by its device object's factory and shown; the read at show runs.
+    THARTQelLN330PrgWForm* OpenLN330()
+    {
+        auto* device = dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0));
+        const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelLN330_Device"));
+        EXPECT_TRUE(device && factory && factory->CreateProgWindow);
+        if (!device || !factory || !factory->CreateProgWindow)
+            return nullptr;
+        auto* window = dynamic_cast<THARTQelLN330PrgWForm*>(factory->CreateProgWindow(device));
+        Window = window;
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return nullptr;
+        window->UpdateDeviceAllFields();
+        window->ClearSettingsChanged();
+        window->Show();
+        EXPECT_TRUE(WaitIdle());
+        return window;
+    }
+    static QString Outputs(const QTableWidget* List)
+    {
+        QStringList texts;
+        for (int row = 0; row < List->rowCount(); ++row)
+            texts << List->item(row, TVMTList_Frame::colOutput)->text();
+        return texts.join(' ');
     }
 
     TSimLN330Device* LN = nullptr;
@@ -106,6 +136,62 @@ TEST_F(VMTFrameE2ETest, TheTableIsReadEditedInTheFrameAndWritten)
     frame->VMT_ElkuldGomb()->click();
     ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(SimPairs(), (std::vector<std::pair<Single, Single>>{{1.0F, 10.0F}, {2.0F, 25.0F}, {3.0F, 30.0F}}));
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+    EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+}
+
+TEST_F(VMTFrameE2ETest, TheLN330WindowShowsTheDevicesTableAndGetDropsUnsentEditsOnlyWhenAsked)
+{
+    WithSims([&] {
+        LN->SetParameterValue(47, 1); // linearisation on
+        LN->Linearisation().Pairs = {{1.0F, 10.0F}, {2.0F, 20.0F}, {3.0F, 30.0F}};
+    });
+    // Each opening shows the table the device holds at the time.
+    THARTQelLN330PrgWForm* window = OpenLN330();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Outputs(window->VMTOnOffFrm()->VMT_TableListView()), "10.000 20.000 30.000");
+    EXPECT_FALSE(window->IsSettingsChanged());
+    Free(Window);
+    Window = nullptr;
+    WithSims([&] { LN->Linearisation().Pairs.push_back({4.0F, 40.0F}); });
+    window = OpenLN330();
+    ASSERT_NE(window, nullptr);
+    TVMTOnOffWithRightPanel* frame = window->VMTOnOffFrm();
+    QTableWidget* list = frame->VMT_TableListView();
+    EXPECT_EQ(Outputs(list), "10.000 20.000 30.000 40.000");
+    EXPECT_FALSE(window->IsSettingsChanged());
+
+    // An edit not sent: Get asks first, and No keeps it without a word to the device.
+    list->selectRow(1);
+    Dialogs.AnswerModal(Pair(2.0F, 25.0F));
+    frame->EditSelectedItem();
+    EXPECT_TRUE(window->VMTItemSettingsChanged());
+    ClearCommandLogs();
+    Dialogs.AnswerMessage(mrNo);
+    ASSERT_TRUE(frame->VMT_LekerGomb()->isEnabled());
+    frame->VMT_LekerGomb()->click();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Outputs(list), "10.000 25.000 30.000 40.000");
+    EXPECT_TRUE(CommandsOf(LN).empty());
+    EXPECT_TRUE(window->VMTItemSettingsChanged());
+    // Yes drops it for the device's table.
+    Dialogs.AnswerMessage(mrYes);
+    frame->VMT_LekerGomb()->click();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Outputs(list), "10.000 20.000 30.000 40.000");
+    EXPECT_FALSE(window->VMTItemSettingsChanged());
+    const QString dropQuestion = "The linearisation table has changes that were not sent to the device!\r\nGet the "
+                                 "device's table and drop the changes?";
+    EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{dropQuestion, dropQuestion}));
+
+    // A device without a table: Get says so.
+    Dialogs.Clear();
+    WithSims([&] { LN->Linearisation().Pairs.clear(); });
+    Dialogs.AnswerMessage(mrOk);
+    frame->VMT_LekerGomb()->click();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(list->rowCount(), 0);
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"The device holds no linearisation table (VMT)!"});
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
     EXPECT_EQ(Dialogs.PendingAnswers(), 0);
 }

@@ -100,21 +100,29 @@ TEST_F(VMTPageTest, TheFrameShowsAndEditsThePairs)
     EXPECT_TRUE(Window->IsSettingsChanged());
     EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join('\n').toStdString();
 
-    // Get marks every pair not valid before the read; Send drops the empty pairs and renumbers the rest.
+    // Get drops the unsent edit only when the user says so, then marks every pair not valid before the read;
+    // Send drops the empty pairs and numbers the rows, while the pairs keep their numbers.
     int gets = 0;
     int sends = 0;
     Frame->OnVMTGetButton = [&](TObject*) { ++gets; };
     Frame->OnVMTSendButton = [&](TObject*) { ++sends; };
+    dialogs.AnswerMessage(mrNo);
+    Frame->VMT_LekerGombClick();
+    EXPECT_EQ(gets, 0);
+    EXPECT_TRUE(Table->GetItem(0)->ValueOkValid());
+    dialogs.AnswerMessage(mrYes);
     Frame->VMT_LekerGombClick();
     EXPECT_EQ(gets, 1);
     EXPECT_FALSE(Table->GetItem(0)->ValueOkValid());
     EXPECT_FALSE(Table->GetItem(1)->ValueOkValid());
+    EXPECT_EQ(dialogs.MessageTexts().size(), 2);
     Fill({{1.0F, 10.0F}, {2.0F, 20.0F}});
     Table->GetItem(0)->SetValueOkValid(false);
     Frame->VMT_ElkuldGombClick();
     EXPECT_EQ(sends, 1);
     ASSERT_EQ(Table->GetTableSize(), 1);
-    EXPECT_EQ(Table->GetItem(0)->NoIndex(), 1);
+    EXPECT_EQ(Table->GetItem(0)->NoIndex(), 2);
+    EXPECT_EQ(list->item(0, TVMTList_Frame::colNo)->text(), "01");
 
     // Del All empties the pairs (the window has nothing to refuse it with).
     Frame->VMT_DelAllGombClick();

@@ -74,11 +74,16 @@ TEST(CurrentOutTesztFramesTest, TheButtonFrameKeepsOneTestButtonDown)
     frame->AramKiadGomb(0)->click();
     EXPECT_EQ(reports.Values.back(), 4.0F);
     EXPECT_EQ(DownButtons(frame.get()), "100");
+    // A second press on the button that is down keeps it down and puts its current out again: the device
+    // stays at that current.
+    frame->AramKiadGomb(0)->click();
+    EXPECT_EQ(DownButtons(frame.get()), "100");
+    EXPECT_EQ(reports.Values, (std::vector<Single>{12.0F, 4.0F, 4.0F}));
 
     // The reset reports 0 and releases every test button.
     frame->AramKiadOffGomb()->click();
     EXPECT_EQ(reports.Values.back(), 0.0F);
-    EXPECT_EQ(reports.Values.size(), 3U);
+    EXPECT_EQ(reports.Values.size(), 4U);
     EXPECT_EQ(DownButtons(frame.get()), "000");
 
     // A value reported while the list is on the manual item releases them too.

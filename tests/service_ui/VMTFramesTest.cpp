@@ -203,6 +203,42 @@ TEST_F(VMTFramesTest, RenumberingShowsListOrderUntilTheNextRefill)
     EXPECT_EQ(Captions(), "01 03");
 }
 
+TEST_F(VMTFramesTest, NoTwoRowsReadTheSameAndSendLeavesThePairsTheirNumbers)
+{
+    Fill({{1, 10}, {3, 30}, {4, 40}});
+    const auto numbers = [this] {
+        std::vector<int> all;
+        for (int i = 0; i < Table->GetTableSize(); ++i)
+            all.push_back(Table->GetItem(i)->NoIndex());
+        return all;
+    };
+    // An insert numbers the rows; an edit of a pair further down keeps its row's number.
+    List()->selectRow(1);
+    Dialogs.AnswerModal(PairAnswer(2, 20));
+    Frame->InsertNewItem();
+    EXPECT_EQ(numbers(), (std::vector<int>{1, 4, 2, 3}));
+    EXPECT_EQ(Captions(), "01 02 03 04");
+    List()->selectRow(2);
+    Dialogs.AnswerModal(PairAnswer(3, 33));
+    Frame->EditSelectedItem();
+    EXPECT_EQ(Table->GetItem(2)->OutputValue(), 33.0F);
+    EXPECT_EQ(Captions(), "01 02 03 04");
+    // So does a deletion.
+    List()->selectRow(0);
+    Frame->DeleteSelectedItems();
+    EXPECT_EQ(Captions(), "01 02 03");
+
+    // Send numbers the rows; the pairs keep their numbers, which the next refill shows again.
+    int sends = 0;
+    Frame->OnVMTSendButton = [&](TObject*) { ++sends; };
+    Frame->VMT_ElkuldGombClick();
+    EXPECT_EQ(sends, 1);
+    EXPECT_EQ(Captions(), "01 02 03");
+    EXPECT_EQ(numbers(), (std::vector<int>{4, 2, 3}));
+    Table->SetInputDimStr(QStringLiteral("cm"));
+    EXPECT_EQ(Captions(), "04 02 03");
+}
+
 TEST_F(VMTFramesTest, SendWithOnlyEmptyPairsDeletesThemAndSendsNothing)
 {
     int sends = 0;
