@@ -50,8 +50,6 @@ struct TChartZoomInfo;
 // The message the window posts to itself once it is shown.
 constexpr Cardinal WM_TRENDWIN_AFTERSHOW = 3024;
 
-enum TTrendDiagramChangedStatesType { tsC_ChangedAxisNum, tsC_ChangedSeriesNum };
-
 // The time with its milliseconds set to 0 (whole seconds from the epoch of the day count).
 TDateTime ClearMilliSecondsOfDateTime(TDateTime Value);
 
@@ -265,6 +263,8 @@ private:
     TChartSeries* AddLineSeries(const QString& Name, const QString& Title, TChartAxis* Axis, bool Active, int LineWidth,
                                 TColor Color, const QString& ValueFormat);
     void AddSeriesMenuItem(TChartSeries* Series, QMenu* Parent);
+    // Kept inside the class: the echo windows name their own changes alike, and a unit may see both.
+    enum TTrendDiagramChangedStatesType { tsC_ChangedAxisNum, tsC_ChangedSeriesNum };
     void MarkChanged(TTrendDiagramChangedStatesType Kind);
     void ChartZoomed(const TChartZoomInfo& Info);
     void LegendChecked(TChartSeries* Series);
