@@ -419,7 +419,7 @@ TEST_F(TM450ServiceWindowE2ETest, AConfigurationFileIsReadAsTheKindItsFilterName
     // A file of the older program that holds the device's settings with another tank height and epsilon r;
     // its name does not end in ".krf".
     QByteArray text = "; Orvix level transmitter configuration file\r\n;\r\n;\r\n;\r\n; Serial Number : 1105\r\n"
-                      "TankHeight=4321\r\nEpsilonR=2.25\r\nPointsNumber=0\r\n";
+                      "TankHeight=4.321\r\nEpsilonR=2.25\r\nPointsNumber=0\r\n";
     const std::pair<const char*, int> keys[] = {{"Offset", 45},
                                                 {"DeadZone", 6},
                                                 {"TimeConstant", 18},
@@ -453,20 +453,21 @@ TEST_F(TM450ServiceWindowE2ETest, AConfigurationFileIsReadAsTheKindItsFilterName
         file.write(text);
     }
     // Through the parameter file filter it is read as a parameter file, which it is not.
+    const float tankHeight = Param(5)->Value();
     Dialogs.AnswerFile(name, 1);
     Dialogs.AnswerMessage(mrOk);
     Dialogs.AnswerMessage(mrOk);
     Window->findChild<QAction*>(QStringLiteral("Action_LoadFromFile"))->trigger();
     ASSERT_FALSE(Dialogs.MessageTexts().isEmpty());
     EXPECT_EQ(Dialogs.MessageTexts().last(), "Loading parameter data from file failed!");
-    EXPECT_FLOAT_EQ(Param(5)->Value(), 4000);
+    EXPECT_FLOAT_EQ(Param(5)->Value(), tankHeight);
     // Through the ".krf" filter it is imported, whatever it is called.
     Dialogs.Clear();
     Dialogs.AnswerFile(name, 2);
     Window->findChild<QAction*>(QStringLiteral("Action_LoadFromFile"))->trigger();
     EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('\n').toStdString();
     EXPECT_EQ(Window->LoadingFileLastError(), 0);
-    EXPECT_FLOAT_EQ(Param(5)->Value(), 4321);
+    EXPECT_FLOAT_EQ(Param(5)->Value(), 4.321F);
     EXPECT_FLOAT_EQ(Param(49)->Value(), 2.25F);
     // Loaded, not sent: the device keeps its values until Apply.
     WithSims([&] { EXPECT_FLOAT_EQ(Sim->Setting(5), 4000); });
