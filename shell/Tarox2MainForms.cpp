@@ -282,6 +282,9 @@ TTarox2_MainForm::~TTarox2_MainForm()
             disconnect(panel, nullptr, this, nullptr);
     Free(FDefaultNetworkSettings);
     FDefaultNetworkSettings = nullptr;
+    // The file dialogs keep their folders in memory once this window's settings file is no longer in use.
+    if (FileDialogFoldersFile() == FSaveLoadSettingsFileNameWithPath)
+        SetFileDialogFoldersFile(QString());
     if (RunningMainForm == this)
         RunningMainForm = nullptr;
 }

@@ -201,8 +201,8 @@ TEST_F(LogFormTest, SaveAsksBeforeOverwriting)
     Script.FileNames = {Path("exists.log"), Path("exists")};
     Script.Answers = {TLogFormAnswer::No, TLogFormAnswer::Yes};
     Form->SaveToFileExecute();
-    EXPECT_EQ(Script.Questions,
-              (QStringList{"The file already exists!\r\nOverwrite?", "The file already exists!\r\nOverwrite?"}));
+    const QString question = QStringLiteral("The file already exists!\r\n%1\r\nOverwrite?").arg(existing);
+    EXPECT_EQ(Script.Questions, (QStringList{question, question})) << "the question names the file";
     EXPECT_EQ(ReadAll(existing), Header + "12:00:09\tSYS\tsaved\r\n");
     EXPECT_EQ(Script.Informations, (QStringList{"Save successful."}));
     EXPECT_EQ(Form->Log().AutoAppendToFileFileNameWithPath(), existing);

@@ -351,7 +351,7 @@ void TGenMarkersForm::SaveToFileExecute()
             return;
         const QString name = MarkersFileNameWithDat(dialog->FileName());
         if (QFileInfo::exists(name)
-            && MessageDlg(tr("The file already exists!\r\nOverwrite?"), mtWarning, {mbYes, mbCancel}) != mrYes)
+            && MessageDlg(OverwriteFileQuestion(name), mtWarning, {mbYes, mbCancel}) != mrYes)
             continue;
         SaveToFile(name);
         return;
