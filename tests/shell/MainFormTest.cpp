@@ -142,7 +142,6 @@ protected:
 
 TEST_F(MainFormTest, StartShowsTheProgramStartedRowAndNoNetwork)
 {
-    // The log keeps rows only while it shows.
     Start({QStringLiteral("LOG_FORM_ON")});
     Window->show();
     EXPECT_TRUE(SystemLogMessages().contains(QStringLiteral("Program started.")));

@@ -267,9 +267,10 @@ void TLogForm::SetAddFormTitle(const QString& Value)
 
 void TLogForm::DoAddLog(const QString& ClassName, const QString& Msg, TLogClassType LogClass, TDateTime Time)
 {
-    const bool shown = isVisible();
-    FLog->Add(ClassName, Msg, LogClass, Time, shown);
-    if (shown && !FDisabledScrollToEnd)
+    // A hidden log keeps recording (within its row limit): the rows of a detection or a poll are the user's
+    // evidence, whether or not the window was open at the time.
+    FLog->Add(ClassName, Msg, LogClass, Time, true);
+    if (isVisible() && !FDisabledScrollToEnd)
         ui->ListViewComLog->scrollToBottom();
 }
 
@@ -397,6 +398,14 @@ void TLogForm::closeEvent(QCloseEvent* Event)
     Event->accept();
     if (OnLogFormClose)
         OnLogFormClose(static_cast<TComponent*>(this));
+}
+
+void TLogForm::showEvent(QShowEvent* Event)
+{
+    QWidget::showEvent(Event);
+    // The rows logged while the window was hidden end with the newest, as they would have shown.
+    if (!FDisabledScrollToEnd)
+        ui->ListViewComLog->scrollToBottom();
 }
 
 bool TLogForm::eventFilter(QObject* Watched, QEvent* Event)
