@@ -576,10 +576,30 @@ TEST_F(MainFormTest, DefaultsSavedInTheAddNetworkDialogReachTheFileAtOnce)
     }
     EXPECT_FALSE(Window->DefaultNetworkSettings()->ChangedSettings());
 
-    // "Clear default settings" is stored at once too, even when the dialog is cancelled afterwards.
-    EXPECT_FALSE(Add(QString(), false, [](TAddNetworkForm* dialog) { dialog->ClearDefaultGomb()->click(); }));
+    // "Clear default settings" followed by Cancel changes nothing, neither the defaults nor the file.
+    const QByteArray before = ReadAll(IniName);
+    EXPECT_FALSE(Add(QString(), false, [](TAddNetworkForm* dialog) {
+        dialog->ClearDefaultGomb()->click();
+        EXPECT_EQ(dialog->TimeoutTimeEdit()->value(), 800) << "the dialog shows the cleared settings";
+    }));
+    EXPECT_EQ(ReadAll(IniName), before);
+    EXPECT_EQ(Window->DefaultNetworkSettings()->CycleTime(), 1500);
+    EXPECT_FALSE(Window->DefaultNetworkSettings()->ChangedSettings());
+    // The dialog used again starts from the defaults as they are.
+    EXPECT_FALSE(Add(QString(), false, [](TAddNetworkForm* dialog) {
+        EXPECT_EQ(dialog->TimeoutTimeEdit()->value(), 1500);
+    }));
+    EXPECT_EQ(ReadAll(IniName), before);
+
+    // With OK the cleared defaults are stored at once.
+    ASSERT_TRUE(Add(QString(), true, [](TAddNetworkForm* dialog) {
+        dialog->ClearDefaultGomb()->click();
+        dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(QStringLiteral("ttyS4")));
+    }));
     TMemIniFile ini(IniName);
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("DefaultNetworkSettings"), QStringLiteral("CycleTime"), 0), 800);
+    EXPECT_EQ(Window->DefaultNetworkSettings()->CycleTime(), 800);
+    EXPECT_FALSE(Window->DefaultNetworkSettings()->ChangedSettings());
     EXPECT_TRUE(Dialogs.MessageTexts().isEmpty());
 }
 
