@@ -285,6 +285,9 @@ TTarox2_MainForm::~TTarox2_MainForm()
     // The file dialogs keep their folders in memory once this window's settings file is no longer in use.
     if (FileDialogFoldersFile() == FSaveLoadSettingsFileNameWithPath)
         SetFileDialogFoldersFile(QString());
+    // The tool windows still standing belong to their owners, not to this window.
+    if (ApplicationMainForm() == this)
+        SetApplicationMainForm(nullptr);
     if (RunningMainForm == this)
         RunningMainForm = nullptr;
 }

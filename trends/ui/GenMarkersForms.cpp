@@ -33,6 +33,7 @@ constexpr double BandHeight = 1.5;
 TGenMarkersForm::TGenMarkersForm(TComponent* AOwner, Integer MyNodeID, Integer MyDevID)
     : TForm(AOwner), FMyNodeID(MyNodeID), FMyDevID(MyDevID)
 {
+    SetOwnedByMainForm(true);
     FSeriesAndAxisSettingsHolder = Create<TSeriesAndAxisSettingsHolder>(this);
     FSaveLoadSettings = Create<TMarkersDiagramSaveLoadSettingsClass>(this);
     setObjectName(QStringLiteral("GenMarkersForm"));

@@ -164,6 +164,7 @@ private:
 
 TOscilloscopeForm::TOscilloscopeForm(TComponent* AOwner) : TForm(AOwner)
 {
+    SetOwnedByMainForm(true);
     setObjectName(QStringLiteral("OscilloscopeForm"));
     SetCaption(tr("Oscilloscope"));
     resize(980, 600);
