@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <map>
@@ -68,6 +69,11 @@ public:
             if (b == CancelMsgDlgButton(Request.Buttons))
                 box.setEscapeButton(button);
         }
+        // The title shows whole: the window manager elides one wider than the box.
+        if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+            grid->addItem(new QSpacerItem(WindowTitleWidth(Request.Caption), 0, QSizePolicy::Minimum,
+                                          QSizePolicy::Minimum),
+                          grid->rowCount(), 0, 1, grid->columnCount());
         box.exec();
         const auto it = buttons.find(box.clickedButton());
         return ModalResultOf(it != buttons.end() ? it->second : CancelMsgDlgButton(Request.Buttons));

@@ -331,3 +331,20 @@ TEST(DialogsTest, TheOverwriteQuestionNamesTheFile)
               QStringLiteral("The file already exists!\r\n/home/user/ln330.csv\r\nOverwrite?"));
 }
 
+TEST(DialogsTest, AMessageBoxIsWideEnoughForItsWholeTitle)
+{
+    int width = 0;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                width = box->frameGeometry().width();
+                title = box->windowTitle();
+                box->button(QMessageBox::Ok)->click();
+            }
+    });
+    EXPECT_EQ(MessageDlg(QStringLiteral("Saved."), mtInformation, {mbOK}), mrOk);
+    EXPECT_EQ(title, QStringLiteral("Information"));
+    // The window manager elides a title wider than the box ("Info... tion").
+    EXPECT_GE(width, WindowTitleWidth(title));
+}
