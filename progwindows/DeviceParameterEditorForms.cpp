@@ -878,7 +878,7 @@ QString TDeviceParameterEditorForm::ShowSaveDialogAndGetSaveFileName()
         const QString name = ChangeFileExt(FParameterSaveDialog->FileName(), extension);
         if (!FileExists(name))
             return name;
-        if (MessageDlg(tr("The file already exists!\r\nOverwrite?"), mtWarning, {mbYes, mbCancel}) == mrYes) {
+        if (MessageDlg(OverwriteFileQuestion(name), mtWarning, {mbYes, mbCancel}) == mrYes) {
             FSaveFileOverWrite = true;
             return name;
         }

@@ -711,8 +711,12 @@ void THARTGenericPrgWForm::QuerySaveChangesOnClose()
                    mtConfirmation, mbYesNoCancel, 0, mbCancel);
     if (answer == mrYes) {
         TCustomForm::SetModalResult(mrNone);
-        if (PrepareWrite())
+        // The window stays while the write runs, and closes when it has ended well: the user asked to close.
+        if (PrepareWrite()) {
             StartWrite();
+            TBaseHARTNetwork* network = Network();
+            FCloseAfterWrite = network && network->OneDeviceCmdInProgress();
+        }
     } else if (answer == mrNo) {
         TCustomForm::SetModalResult(mrNo);
     } else {
@@ -1076,11 +1080,28 @@ void THARTGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     FDeviceHozzaferesFormKiKellTenniMajd = false;
     CloseProgressWindow();
     RestoreShortAddressUnlessConfirmed();
+    if (!FCloseAfterWrite)
+        return;
+    // A failed write keeps the window with what was not written.
+    if (ProgressEnd_EndError) {
+        FCloseAfterWrite = false;
+        return;
+    }
+    // The layers above take the written settings as saved after this returns: the close waits for them.
+    QTimer::singleShot(0, this, [this] {
+        TBaseHARTNetwork* network = Network();
+        if (!FCloseAfterWrite || (network && network->OneDeviceCmdInProgress()))
+            return;
+        FCloseAfterWrite = false;
+        if (!IsSettingsChanged() && isVisible())
+            Close();
+    });
 }
 
 void THARTGenericPrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd, Byte dev_batch_count_num,
                                                         Byte akt_bacth_index)
 {
+    FCloseAfterWrite = false;
     CloseProgressWindow();
     RestoreShortAddressUnlessConfirmed();
 }

@@ -289,5 +289,7 @@ private:
     bool FFirstSettingsDownloadATFormShow = false;
     TDeviceHozzaferesForm* FDeviceHozzaferesForm = nullptr;
     bool FClosedFired = false;
+    // The close question was answered Yes and its write runs: the window closes once it has ended well.
+    bool FCloseAfterWrite = false;
     int FShortAddressBeforeWrite = -1;
 };

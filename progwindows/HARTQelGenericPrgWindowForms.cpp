@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
@@ -179,6 +180,12 @@ void THARTQelGenericPrgWForm::ConnectFrames()
     frame->OnParametersSendButton = [this](TObject*) { ParametersFrameSend(); };
     frame->OnParametersDefaultButton = [this](TObject*, bool& SetDefaultValue) {
         ParametersFrameDefault(SetDefaultValue);
+    };
+    // The page's own load: what it takes from the file is the window's change as well.
+    frame->LoadParameterersFromFileGombOnClick = [this](TObject*) {
+        const QPointer<THARTQelGenericPrgWForm> alive(this);
+        if (FParameters_Frm->LoadParamFromFileExecute() && alive)
+            ParametersLoadedFromFile();
     };
 
     // The Basic identity page edits the Advanced page's fields, so both modes share their marks and writes.
@@ -1059,4 +1066,37 @@ void THARTQelGenericPrgWForm::SaveSettingsToFile()
     FParameters_Frm->SaveParamToFileExecute(name);
 }
 
-void THARTQelGenericPrgWForm::LoadSettingsFromFile() {}
+void THARTQelGenericPrgWForm::LoadSettingsFromFile()
+{
+    SetLastDevSettingsLoadFromFileIsOk(false);
+    TBaseHARTNetwork* network = Network();
+    auto* device = network ? dynamic_cast<TDev_HartGeneric*>(network->GetDevice_(DevIndex())) : nullptr;
+    if (!device)
+        return;
+    BeginLoadFileUpdate();
+    Integer result = 0;
+    const QPointer<THARTQelGenericPrgWForm> alive(this);
+    {
+        TOwnedPtr<TDeviceParameterEditorForm> editor = CreateOwned<TDeviceParameterEditorForm>(nullptr, device);
+        editor->SetExitOnApply(true);
+        result = editor->LoadFromFile(false, QString());
+    }
+    if (!alive)
+        return;
+    if (result == 1) {
+        ParametersLoadedFromFile();
+        SetLastDevSettingsLoadFromFileIsOk(true);
+    }
+    EndLoadFileUpdate();
+}
+
+void THARTQelGenericPrgWForm::ParametersLoadedFromFile()
+{
+    // Both views show the loaded values, whichever is on show now.
+    UpdateBasicModeFields();
+    if (!(BasicAdvancedMode() && ProfileModeOn()))
+        UpdateAdvancedModeFields();
+    FParameterItemChanged = true;
+    MarkSettingsChanged();
+    MarkCheckedParametersForTransfer();
+}

@@ -1251,7 +1251,7 @@ void TQelY320FamilyPrgWForm::SaveThresholdSettingsToFileGombClick()
             name = candidate;
             break;
         }
-        if (MessageDlg(tr("The file already exists!\r\nOverwrite?"), mtWarning, {mbYes, mbCancel}) == mrYes) {
+        if (MessageDlg(OverwriteFileQuestion(candidate), mtWarning, {mbYes, mbCancel}) == mrYes) {
             name = candidate;
             overwrite = true;
             break;

@@ -19,6 +19,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -151,6 +152,8 @@ TQelTM450DeviceStatusANDErrorForm::TQelTM450DeviceStatusANDErrorForm(TComponent*
             item->setCheckState(Qt::Unchecked);
         }
         list->setFixedHeight(list->count() * 20 + 2 * list->frameWidth() + 4);
+        // Every bit's text shows whole (check box included), not elided.
+        list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 2 * list->spacing() + 4);
         rollLayout->addWidget(list);
         contentsLayout->addWidget(rollOut);
         rollOut->OnCollapse = [this](TObject*) { RollOutChanged(true); };
@@ -160,6 +163,10 @@ TQelTM450DeviceStatusANDErrorForm::TQelTM450DeviceStatusANDErrorForm(TComponent*
     }
     contentsLayout->addStretch();
     scroll->setWidget(contents);
+    // The groups fit beside the vertical scroll bar: the window is as wide as they need.
+    scroll->setMinimumWidth(contents->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width()
+                            + 2 * scroll->frameWidth());
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(scroll);
     auto* bottom = new QHBoxLayout;
     FCollapseCheckBox = new QCheckBox(tr("Collapse all"), this);

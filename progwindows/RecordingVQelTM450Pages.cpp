@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 // ---------------------------------------------------------------------------------------------------------
 // Measured values
 
@@ -90,8 +92,10 @@ void TRecordingVQelTM450DeviceStatusANDErrorForm::AfterConstruction()
     TQelTM450DeviceStatusANDErrorForm::AfterConstruction();
     SetCaption(tr("Record Viewer - Device status..."));
     RefreshGomb()->hide();
-    setMaximumWidth(210);
-    resize(210, height());
+    // A narrow page beside the viewer, but wide enough for every bit's text and for its title.
+    const int width = std::max({210, minimumSizeHint().width(), WindowTitleWidth(this)});
+    setMaximumWidth(width);
+    resize(width, height());
 }
 
 void TRecordingVQelTM450DeviceStatusANDErrorForm::DoClose(TCloseAction& Action)

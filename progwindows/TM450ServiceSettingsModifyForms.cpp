@@ -2179,7 +2179,7 @@ void TTM450ServiceSettingsModifyForm::SaveToFileExecute()
         const QFileInfo info(dialog->FileName());
         name = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".par");
         if (!QFileInfo::exists(name)
-            || MessageDlg(tr("The file already exists!\r\nOverwrite?"), mtConfirmation, mbYesNo) == mrYes)
+            || MessageDlg(OverwriteFileQuestion(name), mtConfirmation, mbYesNo) == mrYes)
             break;
     }
     TOwnedPtr<TDevQelTM450ParameterEditorForm> editor = CreateOwned<TDevQelTM450ParameterEditorForm>(nullptr, device);

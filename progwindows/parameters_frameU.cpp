@@ -850,7 +850,7 @@ void TParameters_Frame::ShowSaveDialogAndGetSaveFileName(QString& FileName)
         }
         const QString name = ChangeFileExt(FParameterSaveDialog->FileName(), ext);
         if (FileExists(name)
-            && MessageDlg(tr("The file already exists!\r\nOverwrite?"), mtWarning, TMsgDlgButtons{mbYes, mbCancel})
+            && MessageDlg(OverwriteFileQuestion(name), mtWarning, TMsgDlgButtons{mbYes, mbCancel})
                    != mrYes)
             continue;
         FileName = name;

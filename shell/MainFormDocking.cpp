@@ -1,12 +1,17 @@
 #include "shell/MainFormDocking.h"
 
 #include "platform/IniFiles.h"
+#include "platform/ui/FormPlacement.h"
 
 #include <QDockWidget>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 void TOneDockedSettingsPersistent::SetBoundsFromForm(const QWidget* aForm)
 {
@@ -79,7 +84,9 @@ bool WriteDockPanelSettings(TCustomIniFile* Ini, const QString& Section, QMainWi
     Ini->WriteInteger(Section, QStringLiteral("Left"), bounds.left());
     Ini->WriteInteger(Section, QStringLiteral("Width"), bounds.width());
     Ini->WriteInteger(Section, QStringLiteral("Height"), bounds.height());
-    const QWidget* inner = Panel->widget();
+    // The size a floating panel comes back with: its own while it floats (its window's inner size would make
+    // it smaller by its title at every start), else its window's.
+    const QWidget* inner = state == 0 ? nullptr : Panel->widget();
     Ini->WriteInteger(Section, QStringLiteral("Original_Width"), inner ? inner->width() : bounds.width());
     Ini->WriteInteger(Section, QStringLiteral("Original_Height"), inner ? inner->height() : bounds.height());
     if (state == 0) {
@@ -166,7 +173,48 @@ QDockWidget* CreateDockPanel(QMainWindow* MainWindow, QWidget* Form, TDockSite S
     }
     Form->show();
     panel->setVisible(visible);
+    // A stored floating place may lie off the screen, or be larger than it.
+    if (site == dsNone && visible)
+        QTimer::singleShot(0, panel, [panel] { TFormPlacementStorage::KeepOnScreen(panel); });
+    // From now on a panel the user floats gets a floating size of its own.
+    QObject::connect(panel, &QDockWidget::topLevelChanged, panel, [panel](bool Floating) {
+        if (Floating)
+            QTimer::singleShot(0, panel, [panel] { FitFloatingPanel(panel); });
+    });
     return panel;
+}
+
+void FitFloatingPanel(QDockWidget* Panel)
+{
+    if (!Panel || !Panel->isFloating())
+        return;
+    const QScreen* screen = Panel->screen() ? Panel->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QSize most = screen->availableGeometry().size() * 2 / 3;
+        const QSize size = Panel->size().boundedTo(most).expandedTo(Panel->minimumSizeHint());
+        if (size != Panel->size())
+            Panel->resize(size);
+    }
+    TFormPlacementStorage::KeepOnScreen(Panel);
+}
+
+void ShowFloatingPanelsOverMainWindow(QMainWindow* MainWindow)
+{
+    if (!MainWindow || !MainWindow->windowHandle())
+        return;
+    for (QDockWidget* panel : MainWindow->findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!panel->isFloating() || panel->isHidden())
+            continue;
+        // Shown before the main window had a window of its own, the panel stands on its own: shown again it
+        // is the main window's.
+        panel->hide();
+        panel->winId();
+        if (QWindow* window = panel->windowHandle())
+            window->setTransientParent(MainWindow->windowHandle());
+        panel->show();
+        panel->raise();
+        QTimer::singleShot(0, panel, [panel] { TFormPlacementStorage::KeepOnScreen(panel); });
+    }
 }
 
 void KeepSubWindowsTabbed(QMdiArea* Area)

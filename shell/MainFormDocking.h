@@ -54,6 +54,13 @@ Integer DockedStateIndexOf(QMainWindow* MainWindow, const QDockWidget* Panel);
 QDockWidget* CreateDockPanel(QMainWindow* MainWindow, QWidget* Form, TDockSite Site,
                              const TOneDockedSettingsPersistent* Record, bool UseDefaults, bool Visible);
 
+// A panel the user floats takes at most two thirds of the work area each way (not the width of the dock site
+// it left, which would put its buttons off the screen once moved) and stays on the screen.
+void FitFloatingPanel(QDockWidget* Panel);
+// Once the main window shows: its floating panels shown before it are shown again as its own windows (so
+// that they stand over it) and put whole on the screen.
+void ShowFloatingPanelsOverMainWindow(QMainWindow* MainWindow);
+
 // In the tabbed area every child window fills the area, as a tab page does. Closing the active child makes
 // the area activate another without filling it: this puts every child back and keeps the current one active.
 void KeepSubWindowsTabbed(QMdiArea* Area);

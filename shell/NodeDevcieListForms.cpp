@@ -40,7 +40,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -184,9 +186,11 @@ void TNodeListForm::BuildForm()
     FDeviceListView->setHeaderLabels({tr("No."), tr("Address"), tr("Factory"), tr("Device ID"), tr("Tag"),
                                       tr("Descriptor"), tr("Date"), tr("Message"), tr("Status"), tr("Time Stamp"),
                                       tr("TX count"), tr("RX count")});
+    // The designed widths, but never narrower than the caption: "Time Stamp" and "TX count" do not fit theirs
+    // in every font.
     const int widths[nlc_Count] = {40, 60, 60, 70, 70, 70, 80, 80, 100, 70, 55, 55};
     for (int c = 0; c < nlc_Count; ++c)
-        FDeviceListView->setColumnWidth(c, widths[c]);
+        FDeviceListView->setColumnWidth(c, std::max(widths[c], FDeviceListView->header()->sectionSizeHint(c)));
     // A width the user gave a column is kept; the others follow what detection brings.
     connect(FDeviceListView->header(), &QHeaderView::sectionResized, this, [this](int column, int, int) {
         if (!FAutoSizingColumns && column >= 0 && column < nlc_Count)
@@ -230,12 +234,8 @@ void TNodeListForm::BuildForm()
         if (!FSettingRows && column == 0)
             RowCheckChanged(item);
     });
-    connect(FDeviceListView, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* current, QTreeWidgetItem* previous) {
-                if (previous && previous != current)
-                    RowSelectionChanged(FDeviceListView->indexOfTopLevelItem(previous), false);
-                RowSelectionChanged(current ? FDeviceListView->indexOfTopLevelItem(current) : -1, current != nullptr);
-            });
+    connect(FDeviceListView, &QTreeWidget::currentItemChanged, this, [this] { SelectionMoved(); });
+    connect(FDeviceListView, &QTreeWidget::itemSelectionChanged, this, [this] { SelectionMoved(); });
     connect(FDeviceListView, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int column) {
         RowDoubleClicked(FDeviceListView->indexOfTopLevelItem(item), column);
     });
@@ -628,13 +628,34 @@ TDev_HartGeneric* TNodeListForm::DeviceObject(Integer DevIndex) const
 
 Integer TNodeListForm::SelectedIndex() const
 {
-    const QTreeWidgetItem* item = FDeviceListView->currentItem();
-    return item ? FDeviceListView->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item)) : -1;
+    QTreeWidgetItem* item = FDeviceListView->currentItem();
+    if (!item || !item->isSelected()) {
+        const QList<QTreeWidgetItem*> selected = FDeviceListView->selectedItems();
+        item = selected.isEmpty() ? nullptr : selected.first();
+    }
+    return item ? FDeviceListView->indexOfTopLevelItem(item) : -1;
+}
+
+void TNodeListForm::SelectionMoved()
+{
+    const Integer now = SelectedIndex();
+    if (now == FSelectedRow)
+        return;
+    const Integer before = std::exchange(FSelectedRow, now);
+    if (before >= 0 && before < RowCount())
+        RowSelectionChanged(before, false);
+    RowSelectionChanged(now, now >= 0);
 }
 
 void TNodeListForm::SelectRow(Integer DevIndex)
 {
-    FDeviceListView->setCurrentItem(Row(DevIndex));
+    if (QTreeWidgetItem* row = Row(DevIndex)) {
+        FDeviceListView->setCurrentItem(row);
+        row->setSelected(true);
+    } else {
+        FDeviceListView->clearSelection();
+        FDeviceListView->setCurrentItem(nullptr);
+    }
 }
 
 Integer TNodeListForm::IndexOfDriver(THART_Generic* Device) const
@@ -1139,6 +1160,7 @@ void TNodeListForm::DeviceDetectingExecute()
     FDeviceListView->clear();
     FSettingRows = false;
     FRowCounter = 0;
+    SelectionMoved();
     // A new detection makes new device objects: the last settings read belongs to none of them.
     FLastSettingsReadDevice = nullptr;
     FLastSettingsReadTime = 0;

@@ -314,7 +314,11 @@ private:
     QTreeWidgetItem* Row(Integer DevIndex) const;
     THART_Generic* Driver(Integer DevIndex) const;
     TDev_HartGeneric* DeviceObject(Integer DevIndex) const;
+    // The selected row, or -1. A row that only has the focus is not selected: the list gives its first row
+    // the focus, unselected, when it takes the focus itself.
     Integer SelectedIndex() const;
+    // The selection moved (a row selected, another deselected): the row actions follow it.
+    void SelectionMoved();
     void PaintRow(QTreeWidgetItem* Item);
     void RepaintRows();
     void SetStateWord(const QString& Text);
@@ -449,6 +453,8 @@ private:
     bool FSettingRows = false;
     bool FDestroying = false;
     Integer FRowCounter = 0;
+    // The row the row actions were last set for (SelectionMoved).
+    Integer FSelectedRow = -1;
     bool FAutoSizingColumns = false;
     bool FUserSizedColumns[nlc_Count] = {};
 

@@ -101,6 +101,12 @@ bool TTarox2_MainForm::SaveSettingsToIni(const QString& FileName)
     else
         ini.DeleteKey(MainFormSection, QStringLiteral("Project_Form_Visible"));
     WriteDockPanelSettings(&ini, QStringLiteral("ProjectForm"), this, FProjectDockPanel);
+    // The system log's panel comes back where the user left it, floating or docked, as the others do; whether
+    // it shows at start stays with "Main_Log_Visible" and the command line. A panel not shown has no place of
+    // its own to keep.
+    if (FMainLogFormDockPanel && !FMainLogFormDockPanel->isHidden()
+        && WriteDockPanelSettings(&ini, QStringLiteral("MainLogForm"), this, FMainLogFormDockPanel))
+        ini.DeleteKey(QStringLiteral("MainLogForm"), QStringLiteral("Visible"));
     WriteNodeLogPanels(&ini);
     const bool defaultsChanged = FDefaultNetworkSettings->ChangedSettings();
     if (defaultsChanged)

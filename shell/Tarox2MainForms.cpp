@@ -282,6 +282,12 @@ TTarox2_MainForm::~TTarox2_MainForm()
             disconnect(panel, nullptr, this, nullptr);
     Free(FDefaultNetworkSettings);
     FDefaultNetworkSettings = nullptr;
+    // The file dialogs keep their folders in memory once this window's settings file is no longer in use.
+    if (FileDialogFoldersFile() == FSaveLoadSettingsFileNameWithPath)
+        SetFileDialogFoldersFile(QString());
+    // The tool windows still standing belong to their owners, not to this window.
+    if (ApplicationMainForm() == this)
+        SetApplicationMainForm(nullptr);
     if (RunningMainForm == this)
         RunningMainForm = nullptr;
 }
@@ -607,6 +613,8 @@ void TTarox2_MainForm::showEvent(QShowEvent* Event)
     FFirstShown = true;
     // Only now is the frame's size known: a stored place must show the whole window with it.
     TFormPlacementStorage::KeepOnScreen(this);
+    // Panels that float were shown before this window: they are shown again over it, whole on the screen.
+    QTimer::singleShot(0, this, [this] { ShowFloatingPanelsOverMainWindow(this); });
     SysLog(tr("Program started."));
     if (FPlacementDamaged)
         SysLog(tr("The stored place of the main window is damaged: the window opens at its default place."));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/Classes.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/FormPlacement.h"
 #include "transport/CommPortListHolder.h"
 
@@ -125,11 +126,12 @@ public:
     static bool WriteNetworkSettings(TCustomIniFile* Ini, const QString& Section, TNodeNetworkSettingsHolder* Holder);
     void ProcessCommandLine(const QStringList& Arguments);
     const QString& SaveLoadSettingsFileNameWithPath() const { return FSaveLoadSettingsFileNameWithPath; }
-    // The window's own placement is kept in the same file.
+    // The window's own placement, and the folders the file dialogs start in, are kept in the same file.
     void SetSaveLoadSettingsFileNameWithPath(const QString& Value)
     {
         FSaveLoadSettingsFileNameWithPath = Value;
         FFormPlacement.SetFileName(Value);
+        SetFileDialogFoldersFile(Value);
     }
     // Where the window keeps its own position, size and maximised state.
     const TFormPlacementStorage& FormPlacement() const { return FFormPlacement; }

@@ -16,6 +16,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 // The port list's item groups the mode filter works on.
@@ -542,12 +544,13 @@ void TAddNetworkForm::ClearDefaultGombClick()
 {
     if (!FDefaultNetworkSettings)
         return;
-    FDefaultNetworkSettings->Init();
-    FDefaultNetworkSettings->SetChangedSettings(true);
-    FAktNetworkSettings->Assign(FDefaultNetworkSettings);
+    // The dialog shows the cleared settings at once; the defaults themselves change only with OK, so that
+    // Cancel leaves them (and the settings file) as they were.
+    TOwnedPtr<TNodeNetworkSettingsHolder> cleared = CreateOwned<TNodeNetworkSettingsHolder>(nullptr);
+    cleared->Init();
+    FAktNetworkSettings->Assign(cleared.get());
     RefreshAllNetworkSettingsFromOut();
-    if (OnDefaultSettingsChanged)
-        OnDefaultSettingsChanged(this);
+    FClearDefaultsAtOk = true;
 }
 
 // ---- port-list refreshes
@@ -717,6 +720,7 @@ void TAddNetworkForm::SelectEntryPort()
 void TAddNetworkForm::DoShow()
 {
     FSaveAsDefault->setChecked(false);
+    FClearDefaultsAtOk = false;
     if (FAutoMoreModeCloseOn && !FAktNetworkSettings->SpecialDetectOn() && !FAktNetworkSettings->FullAddressRangeOn()) {
         FAktNetworkSettings->SetMoreModeOn(false);
         ApplyMoreMode();
@@ -778,8 +782,11 @@ void TAddNetworkForm::OKGombClick()
         }
         item->SetUsed(true);
     }
-    if (FSaveAsDefault->isChecked() && FDefaultNetworkSettings) {
-        FDefaultNetworkSettings->Assign(FAktNetworkSettings);
+    if (FDefaultNetworkSettings && (FClearDefaultsAtOk || FSaveAsDefault->isChecked())) {
+        if (std::exchange(FClearDefaultsAtOk, false))
+            FDefaultNetworkSettings->Init();
+        if (FSaveAsDefault->isChecked())
+            FDefaultNetworkSettings->Assign(FAktNetworkSettings);
         FDefaultNetworkSettings->SetChangedSettings(true);
         if (OnDefaultSettingsChanged)
             OnDefaultSettingsChanged(this);

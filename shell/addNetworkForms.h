@@ -162,6 +162,8 @@ private:
     bool FSelfRefreshProgress = false;
     bool FRSLPButtonsProgress = false;
     bool FFieldsRefreshing = false;
+    // "Clear default settings" was pressed: the defaults are cleared when the dialog ends with OK.
+    bool FClearDefaultsAtOk = false;
     bool FBfStateLP = false;
     bool FBfStateRS = false;
     TStartRefreshMode FRefreshModeState = tSRefM_Idle;

@@ -328,7 +328,7 @@ void TEchoMapFrame::SaveToFileExecute()
         name += FSaveDialog->FilterIndex() == 2 ? QStringLiteral(".csv") : QStringLiteral(".map");
         const bool exists = QFileInfo::exists(name);
         if (!exists
-            || MessageDlg(tr("The file already exists!\r\nOverwrite?"), mtWarning, TMsgDlgButtons{mbYes, mbCancel})
+            || MessageDlg(OverwriteFileQuestion(name), mtWarning, TMsgDlgButtons{mbYes, mbCancel})
                    == mrYes)
             FEchomapSaveAndLoader->SaveToFile(name, exists);
     }

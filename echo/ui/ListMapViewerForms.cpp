@@ -186,6 +186,7 @@ using namespace EchoViewer;
 
 TListMapViewerForm::TListMapViewerForm(TComponent* AOwner, QWidget* Parent) : TBaseListMapWForm(AOwner, Parent)
 {
+    SetOwnedByMainForm(true);
     setObjectName(QStringLiteral("ListMapViewerForm"));
     SetCaption(tr("Echo Diagram - Diagram Viewer"));
 }

@@ -2,6 +2,7 @@
 
 #include "controls/MySpinEdit.h"
 #include "echo/EchoInfoStorageHolderComp.h"
+#include "platform/ui/FlowLayout.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -16,6 +18,21 @@
 namespace {
 
 constexpr Integer MaskGroup = 2;
+
+// A field no narrower than the widest value it takes (its sign, digits and decimals beside its spin button):
+// a crowded row must not cut the leading digits off.
+void FitSpinWidth(TMySpinEdit* aSpin, int aDigits, int aDecimals, bool aSigned)
+{
+    QString widest = QString(aDigits, QLatin1Char('8'));
+    if (aDecimals > 0)
+        widest += QLatin1Char('.') + QString(aDecimals, QLatin1Char('8'));
+    if (aSigned)
+        widest.prepend(QLatin1Char('-'));
+    const int frame = aSpin->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, aSpin);
+    // The line edit's own margins, the spin button and room for the cursor.
+    const int room = 2 * frame + 2 * 2 + aSpin->DefaultButtonWidth() + 2 + 6;
+    aSpin->setMinimumWidth(aSpin->fontMetrics().horizontalAdvance(widest) + room);
+}
 
 TMySpinEdit* NewSpin(TComponent* aOwner, QWidget* aParent, const char* aName, bool aFloat, int aDecimals = 0,
                      double aStep = 1, double aMax = 0)
@@ -30,23 +47,37 @@ TMySpinEdit* NewSpin(TComponent* aOwner, QWidget* aParent, const char* aName, bo
         spin->SetMaxValue(aMax);
         spin->SetCheckMaxValue(true);
     }
+    // Integers up to their maximum (five digits without one), floats with three places before the point.
+    const int digits = aFloat ? 3 : (aMax > 0 ? int(QString::number(qint64(aMax)).size()) : 5);
+    FitSpinWidth(spin, digits, aFloat ? aDecimals : 0, aFloat || aMax <= 0);
     return spin;
 }
 
-QWidget* Row(QWidget* aParent, const char* aName)
+// A row of controls; a wrapping row goes on in a next line where the width ends, so that a narrow window
+// shows every field and button whole rather than squeezing them.
+QWidget* Row(QWidget* aParent, const char* aName, bool aWrapping = false)
 {
     auto* row = new QWidget(aParent);
     row->setObjectName(QLatin1String(aName));
-    auto* layout = new QHBoxLayout(row);
+    QLayout* layout = aWrapping ? static_cast<QLayout*>(new TFlowLayout(row)) : new QHBoxLayout(row);
     layout->setContentsMargins(2, 1, 2, 1);
     return row;
 }
 
 void AddLabelled(QWidget* aRow, const QString& aText, QWidget* aField, QLabel** aLabel = nullptr)
 {
-    auto* label = new QLabel(aText, aRow);
-    aRow->layout()->addWidget(label);
-    aRow->layout()->addWidget(aField);
+    // In a wrapping row a caption stays with its field.
+    QWidget* holder = aRow;
+    if (dynamic_cast<TFlowLayout*>(aRow->layout())) {
+        holder = new QWidget(aRow);
+        auto* pair = new QHBoxLayout(holder);
+        pair->setContentsMargins(0, 0, 0, 0);
+        aRow->layout()->addWidget(holder);
+    }
+    auto* label = new QLabel(aText, holder);
+    holder->layout()->addWidget(label);
+    aField->setParent(holder);
+    holder->layout()->addWidget(aField);
     if (aLabel)
         *aLabel = label;
 }
@@ -128,9 +159,9 @@ TThresholdSettingsItemEditFrame::TThresholdSettingsItemEditFrame(TComponent* AOw
         FTopTopPanel);
     message->setObjectName(QStringLiteral("ThresholdPontNotSelectedLabel"));
     top->addWidget(message);
-    QWidget* buttonsRow = Row(FTopTopPanel, "TopTopButtons");
+    QWidget* buttonsRow = Row(FTopTopPanel, "TopTopButtons", true);
     top->addWidget(buttonsRow);
-    QWidget* offsetRow = Row(FTopTopPanel, "TopTopOffsets");
+    QWidget* offsetRow = Row(FTopTopPanel, "TopTopOffsets", true);
     top->addWidget(offsetRow);
     const char* names[8] = {"ReadThSettingFromDevGomb2", "AddNewThMPointGomb2", "ResetThresholdGomb2",
                             "MainTHOffsetValueApplyGomb", "ApplyAndSendToGomb", "ReadThSettingFromDevGomb",
@@ -167,11 +198,14 @@ TThresholdSettingsItemEditFrame::TThresholdSettingsItemEditFrame(TComponent* AOw
     FIntfLabel->setToolTip(tr("Interface Threshold offset (P35)"));
     FIntfSpin->hide();
     FIntfLabel->hide();
+    // Its caption and field stand together: the pair takes no room while hidden.
+    if (FIntfLabel->parentWidget() != offsetRow)
+        FIntfLabel->parentWidget()->hide();
     layout->addWidget(FTopTopPanel);
 
-    FTopPanel1 = Row(this, "TopPanel1");
-    FTopPanel2 = Row(this, "TopPanel2");
-    FTopPanel3 = Row(this, "TopPanel3");
+    FTopPanel1 = Row(this, "TopPanel1", true);
+    FTopPanel2 = Row(this, "TopPanel2", true);
+    FTopPanel3 = Row(this, "TopPanel3", true);
     BuildPointFields(this, FFields, FTopPanel1, FTopPanel2, FTopPanel3, FTopPanel1);
     auto* caption = new QLabel(tr("Selected threshold item:"), FTopPanel1);
     FTopPanel1->layout()->addWidget(caption);
@@ -183,10 +217,8 @@ TThresholdSettingsItemEditFrame::TThresholdSettingsItemEditFrame(TComponent* AOw
         FButtons[i]->setObjectName(QLatin1String(names[i]));
         FTopPanel2->layout()->addWidget(FButtons[i]);
     }
-    for (QWidget* row : {FTopPanel1, FTopPanel2, FTopPanel3}) {
-        static_cast<QHBoxLayout*>(row->layout())->addStretch(1);
+    for (QWidget* row : {FTopPanel1, FTopPanel2, FTopPanel3})
         layout->addWidget(row);
-    }
 
     for (TMySpinEdit* spin : {FFields.Distance, FFields.ADCValue, FFields.DistWidth, FFields.DistCoarse,
                               FFields.Amplitude, FFields.WidthCoarse})
@@ -381,7 +413,12 @@ void TThresholdSettingsItemEditFrame::RefreshInfoParamFields()
         if (FInfo[ibP35] && FInfo[ibP35Aux1])
             FIntfSpin->SetValue(FInfo[ibP35Aux1]->Value());
     }
-    FIntfLabel->setVisible(FIntfSpin->isVisibleTo(this));
+    // The interface offset shows when its field is switched on, with its caption (and their pair in a wrapping
+    // row).
+    const bool interfaceOffset = !FIntfSpin->isHidden();
+    FIntfLabel->setVisible(interfaceOffset);
+    if (QWidget* pair = FIntfLabel->parentWidget(); pair && pair->parentWidget() != FTopTopPanel)
+        pair->setVisible(interfaceOffset);
 }
 
 bool TThresholdSettingsItemEditFrame::ApplyToParamItemsTo(bool aAllItem)

@@ -92,7 +92,7 @@ int SaveEchoDataFileWithDialog(TEchoInfoStorageHolder* aStore, TSaveDialog* aDia
         bool overwrite = false;
         if (QFileInfo::exists(name)) {
             const TModalResult answer =
-                aShowMessages ? MessageDlg(QObject::tr("The specified file already exists!\r\nOverwrite?"), mtWarning,
+                aShowMessages ? MessageDlg(OverwriteFileQuestion(name), mtWarning,
                                            {mbYes, mbNo, mbCancel})
                               : mrNo;
             if (answer == mrNo)
@@ -951,7 +951,7 @@ void TY320EchoListMapWForm::SaveThresholdSettingsToFile()
         const QString name = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".ths");
         bool overwrite = false;
         if (QFileInfo::exists(name)) {
-            if (MessageDlg(tr("The specified file already exists!\r\nOverwrite?"), mtWarning, {mbYes, mbCancel}) !=
+            if (MessageDlg(OverwriteFileQuestion(name), mtWarning, {mbYes, mbCancel}) !=
                 mrYes)
                 continue;
             overwrite = true;

@@ -1,13 +1,16 @@
 #include "platform/ui/Dialogs.h"
 
 #include "platform/Application.h"
+#include "platform/IniFiles.h"
 
 #include "platform/ui/Forms.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -87,13 +90,18 @@ public:
             if (b == CancelMsgDlgButton(Request.Buttons))
                 box.setEscapeButton(button);
         }
+        // The title shows whole: the window manager elides one wider than the box.
+        if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+            grid->addItem(new QSpacerItem(WindowTitleWidth(Request.Caption), 0, QSizePolicy::Minimum,
+                                          QSizePolicy::Minimum),
+                          grid->rowCount(), 0, 1, grid->columnCount());
         box.exec();
         // A box that went with its window was answered by nobody: as if cancelled.
         const auto it = held.Get() ? buttons.find(box.clickedButton()) : buttons.end();
         return ModalResultOf(it != buttons.end() ? it->second : CancelMsgDlgButton(Request.Buttons));
     }
 
-    bool FileDialog(TFileDialogRequest& Request) override
+    bool ExecuteFileDialog(TFileDialogRequest& Request) override
     {
         const TOwnedDialog<QFileDialog> held(
             new QFileDialog(QApplication::activeWindow(), Request.Title, Request.InitialDir));
@@ -114,7 +122,7 @@ public:
                 Request.FilterIndex >= 1 && Request.FilterIndex <= filters.size() ? Request.FilterIndex : 1;
             dialog.selectNameFilter(filters.at(index - 1));
         }
-        dialog.setDefaultSuffix(Request.DefaultExt);
+        // No default suffix here: whether the user typed an extension is told from the name as given.
         if (!Request.FileName.isEmpty()) {
             const QFileInfo preset(Request.FileName);
             if (preset.isAbsolute())
@@ -144,6 +152,43 @@ TDialogService*& InstalledService()
 {
     static TDialogService* service = nullptr;
     return service;
+}
+
+const QString FoldersSection = QStringLiteral("FileDialogFolders");
+// The key of the folder of the last file dialog of any kind.
+const QString AnyKindKey = QStringLiteral("LastUsed");
+
+struct TFileDialogFolders
+{
+    QString IniFileName;
+    std::map<QString, QString> Folders;
+};
+
+TFileDialogFolders& Folders()
+{
+    static TFileDialogFolders folders;
+    return folders;
+}
+
+// A kind as a key of the settings file: no character that would break its line.
+QString FolderKey(const QString& Kind)
+{
+    QString key = Kind.trimmed().toLower();
+    key.remove(QLatin1Char('=')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    while (key.startsWith(QLatin1Char('[')) || key.startsWith(QLatin1Char(';')) || key.startsWith(QLatin1Char('#')))
+        key.remove(0, 1);
+    return key.isEmpty() ? QStringLiteral("any") : key;
+}
+
+QString StoredFolder(const QString& Key)
+{
+    TFileDialogFolders& folders = Folders();
+    const auto it = folders.Folders.find(Key);
+    if (it != folders.Folders.end())
+        return it->second;
+    if (!folders.IniFileName.isEmpty() && QFileInfo::exists(folders.IniFileName))
+        return TIniFile(folders.IniFileName).ReadString(FoldersSection, Key, QString());
+    return QString();
 }
 
 } // namespace
@@ -234,6 +279,41 @@ TDialogService* SetDialogService(TDialogService* Service)
     return previous;
 }
 
+bool TDialogService::FileDialog(TFileDialogRequest& Request)
+{
+    const QString kind = FileDialogKind(Request);
+    const QFileInfo preset(Request.FileName);
+    if (Request.InitialDir.isEmpty() && !(preset.isAbsolute() && preset.dir().exists()))
+        Request.InitialDir = FileDialogStartFolder(kind);
+    if (!ExecuteFileDialog(Request))
+        return false;
+    const QList<QStringList> offered = FileDialogFilterExtensions(Request.Filter);
+    const auto offers = [&offered](int Index, const QString& Ext) {
+        return Index >= 1 && Index <= offered.size() && offered.at(Index - 1).contains(Ext);
+    };
+    QStringList files = Request.Files.isEmpty() ? QStringList{Request.FileName} : Request.Files;
+    for (QString& name : files) {
+        const QString suffix = QFileInfo(name).suffix().toLower();
+        if (suffix.isEmpty()) {
+            if (!Request.DefaultExt.isEmpty() && !name.isEmpty())
+                name += QLatin1Char('.') + Request.DefaultExt;
+            continue;
+        }
+        if (offers(Request.FilterIndex, suffix))
+            continue;
+        for (int i = 1; i <= offered.size(); ++i)
+            if (offers(i, suffix)) {
+                Request.FilterIndex = i;
+                break;
+            }
+    }
+    Request.Files = files;
+    Request.FileName = files.isEmpty() ? QString() : files.first();
+    if (!Request.FileName.isEmpty())
+        RememberFileDialogFolder(kind, QFileInfo(Request.FileName).absolutePath());
+    return true;
+}
+
 QStringList FileDialogNameFilters(const QString& Filter)
 {
     QStringList result;
@@ -249,6 +329,81 @@ QStringList FileDialogNameFilters(const QString& Filter)
         result << QStringLiteral("%1 (%2)").arg(parts.at(i).trimmed(), patterns.join(QLatin1Char(' ')));
     }
     return result;
+}
+
+QList<QStringList> FileDialogFilterExtensions(const QString& Filter)
+{
+    QList<QStringList> result;
+    const QStringList parts = Filter.split(QLatin1Char('|'));
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList extensions;
+        for (const QString& pattern : parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString p = pattern.trimmed();
+            if (!p.startsWith(QLatin1String("*.")))
+                continue;
+            const QString ext = p.mid(2).toLower();
+            if (!ext.isEmpty() && !ext.contains(QLatin1Char('*')) && !ext.contains(QLatin1Char('?')))
+                extensions << ext;
+        }
+        result << extensions;
+    }
+    return result;
+}
+
+QString FileDialogKind(const TFileDialogRequest& Request)
+{
+    if (!Request.FileKind.isEmpty())
+        return Request.FileKind;
+    for (const QStringList& extensions : FileDialogFilterExtensions(Request.Filter))
+        if (!extensions.isEmpty())
+            return extensions.first();
+    return Request.DefaultExt.toLower();
+}
+
+void SetFileDialogFoldersFile(const QString& IniFileName)
+{
+    Folders().IniFileName = IniFileName;
+}
+
+QString FileDialogFoldersFile()
+{
+    return Folders().IniFileName;
+}
+
+QString FileDialogStartFolder(const QString& Kind)
+{
+    for (const QString& key : {FolderKey(Kind), AnyKindKey}) {
+        const QString folder = StoredFolder(key);
+        // A folder that has gone since is no place to start.
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
+}
+
+void RememberFileDialogFolder(const QString& Kind, const QString& Folder)
+{
+    if (Folder.isEmpty())
+        return;
+    TFileDialogFolders& folders = Folders();
+    const QString folder = QDir::cleanPath(Folder);
+    for (const QString& key : {FolderKey(Kind), AnyKindKey}) {
+        folders.Folders[key] = folder;
+        // A settings file that cannot take the folder (or a name it cannot hold) leaves it in memory only.
+        if (!folders.IniFileName.isEmpty())
+            TIniFile(folders.IniFileName).WriteString(FoldersSection, key, folder);
+    }
+}
+
+void ForgetFileDialogFolders()
+{
+    Folders().Folders.clear();
+}
+
+QString OverwriteFileQuestion(const QString& FileName)
+{
+    return QCoreApplication::translate("Dialogs", "The file already exists!\r\n%1\r\nOverwrite?")
+        .arg(QDir::toNativeSeparators(FileName));
 }
 
 // ---------------------------------------------------------------------------------------------------------

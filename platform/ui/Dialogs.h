@@ -5,6 +5,7 @@
 
 #include "platform/Classes.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
@@ -92,6 +93,8 @@ enum TFileDialogKind { fdkOpen, fdkSave };
 
 // Filter: "Text file|*.txt|Any file|*.*" (description and patterns in turns, patterns separated by ";").
 // FilterIndex counts the filters from 1. DefaultExt has no dot; it is added to a name without extension.
+// FileKind names the kind of file the dialog is for; empty: the extension of the filter's first pattern,
+// else DefaultExt.
 struct TFileDialogRequest
 {
     TFileDialogKind Kind = fdkOpen;
@@ -103,6 +106,7 @@ struct TFileDialogRequest
     QString FileName;
     TOpenOptions Options = ofHideReadOnly | ofEnableSizing;
     QStringList Files;
+    QString FileKind;
 };
 
 class TDialogService
@@ -111,10 +115,20 @@ public:
     virtual ~TDialogService() = default;
     virtual TModalResult MessageDlg(const TMessageDlgRequest& Request) = 0;
     // Runs the file dialog; on acceptance writes FileName, Files and FilterIndex into the request and
-    // answers true.
-    virtual bool FileDialog(TFileDialogRequest& Request) = 0;
+    // answers true. The same rules hold for every file dialog of the program:
+    // - Without an InitialDir and without a preset name that names its folder, the dialog starts in the
+    //   folder last used for the kind of file (FileDialogStartFolder); an accepted dialog remembers its folder.
+    // - A name typed without extension gets DefaultExt. A typed extension that one of the filters offers wins
+    //   over the filter that was chosen: FilterIndex becomes the first filter that offers it, so that a caller
+    //   that gives the name the chosen filter's extension keeps the typed one.
+    bool FileDialog(TFileDialogRequest& Request);
     // Shows the form modally and answers its modal result.
     virtual TModalResult ShowModal(TCustomForm* Form) = 0;
+
+protected:
+    // The dialog itself. On acceptance it writes the names as the user gave them (no extension added),
+    // Files and the chosen FilterIndex into the request and answers true.
+    virtual bool ExecuteFileDialog(TFileDialogRequest& Request) = 0;
 };
 
 // The service in use: the installed one, else Qt's dialogs.
@@ -124,6 +138,26 @@ TDialogService* SetDialogService(TDialogService* Service);
 
 // Qt's filter text ("Text file (*.txt);;Any file (*)") for a filter of ours.
 QStringList FileDialogNameFilters(const QString& Filter);
+
+// The extensions each filter offers by name ("*.par" gives "par"; "*" and "*.*" give none), lower case.
+QList<QStringList> FileDialogFilterExtensions(const QString& Filter);
+// The kind of file of a request (see TFileDialogRequest::FileKind).
+QString FileDialogKind(const TFileDialogRequest& Request);
+
+// Where file dialogs start: the folder last used for each kind of file. The folders are kept in the section
+// "FileDialogFolders" of the settings file named here (empty: kept in memory only, as before a file is named
+// and when the file cannot be written).
+void SetFileDialogFoldersFile(const QString& IniFileName);
+QString FileDialogFoldersFile();
+// The folder last used for the kind; for a kind not used yet the folder of the last file dialog, and before
+// any the user's home folder.
+QString FileDialogStartFolder(const QString& Kind);
+void RememberFileDialogFolder(const QString& Kind, const QString& Folder);
+// Forgets the folders kept in memory (the settings file keeps its own).
+void ForgetFileDialogFolders();
+
+// The question asked before an existing file is overwritten: it names the file.
+QString OverwriteFileQuestion(const QString& FileName);
 
 // ---------------------------------------------------------------------------------------------------------
 // The file dialog components a form owns.

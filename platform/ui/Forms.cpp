@@ -3,13 +3,17 @@
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormPlacement.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <utility>
 
@@ -69,7 +73,7 @@ TCustomForm::~TCustomForm()
         FModalLoop->quit();
     delete FKeyPreviewFilter;
     if (MainFormPointer() == this)
-        MainFormPointer() = nullptr;
+        SetApplicationMainForm(nullptr);
 }
 
 void TCustomForm::BeforeDestruction()
@@ -431,9 +435,39 @@ bool TCustomForm::HandleKey(QObject* Receiver, QKeyEvent* Event)
     return false;
 }
 
+void TCustomForm::setVisible(bool Visible)
+{
+    if (Visible && FOwnedByMainForm && isWindow() && !parentWidget()) {
+        QWidget* main = ApplicationMainForm();
+        if (main && main != this && main->window() == main && !ControlDestroying()) {
+            // A parent makes a window hide: this happens before it shows. Its place and size stay.
+            const QRect geometry = this->geometry();
+            const bool moved = testAttribute(Qt::WA_Moved);
+            setParent(main, windowFlags() | Qt::Window);
+            setGeometry(geometry);
+            setAttribute(Qt::WA_Moved, moved);
+        }
+    }
+    TControlEx<QDialog>::setVisible(Visible);
+}
+
+void TCustomForm::KeepOnScreenSoon()
+{
+    if (FKeepOnScreenPending)
+        return;
+    FKeepOnScreenPending = true;
+    QTimer::singleShot(0, this, [this] {
+        FKeepOnScreenPending = false;
+        if (isWindow() && isVisible())
+            TFormPlacementStorage::KeepOnScreen(this);
+    });
+}
+
 void TCustomForm::showEvent(QShowEvent* Event)
 {
     QWidget::showEvent(Event);
+    if (FOwnedByMainForm && isWindow())
+        KeepOnScreenSoon();
     if (Event->spontaneous())
         return;
     if (isWindow()) {
@@ -514,6 +548,11 @@ void TCustomForm::changeEvent(QEvent* Event)
 void TCustomForm::resizeEvent(QResizeEvent* Event)
 {
     TControlEx<QDialog>::resizeEvent(Event);
+    // A tool window that grows (a box of it switched on) stays whole on the screen.
+    const QSize before = Event->oldSize();
+    if (FOwnedByMainForm && isWindow() && isVisible() && before.isValid()
+        && (Event->size().width() > before.width() || Event->size().height() > before.height()))
+        KeepOnScreenSoon();
     if (OnResize)
         OnResize(this);
 }
@@ -576,6 +615,18 @@ QWidget* ApplicationMainForm()
 
 void SetApplicationMainForm(QWidget* Form)
 {
+    QWidget* former = MainFormPointer();
+    if (former && former != Form) {
+        // Its tool windows must not go with it: they belong to their owners.
+        for (QWidget* child : former->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            auto* form = dynamic_cast<TCustomForm*>(child);
+            if (!form || !form->OwnedByMainForm() || !form->isWindow())
+                continue;
+            const QRect geometry = form->geometry();
+            form->setParent(nullptr, form->windowFlags());
+            form->setGeometry(geometry);
+        }
+    }
     MainFormPointer() = Form;
 }
 
@@ -600,6 +651,20 @@ void SetOuterSize(QWidget* Window, const QSize& Size)
     if (Window->isWindow())
         frame = Window->frameGeometry().size() - Window->geometry().size();
     Window->resize(Size - frame);
+}
+
+int WindowTitleWidth(const QString& Title)
+{
+    // Title bars mostly set their text in bold; beside it stand the icon and the window manager's buttons.
+    constexpr int TitleBarReserve = 120;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(Title) + TitleBarReserve;
+}
+
+int WindowTitleWidth(const QWidget* Window)
+{
+    return Window ? WindowTitleWidth(Window->windowTitle()) : 0;
 }
 
 void ProcessMessages()

@@ -93,6 +93,12 @@ public:
     void SetKeyPreview(bool Value);
     TPosition Position() const { return FPosition; }
     void SetPosition(TPosition Value);
+    // A tool window of the application's main form (a device's measuring, status, trend, markers or
+    // oscilloscope window, a viewer): shown while a main form exists it becomes that form's own window, so it
+    // stays above it and goes with it; and it is kept whole on the screen's work area when it shows and when
+    // it grows.
+    bool OwnedByMainForm() const { return FOwnedByMainForm; }
+    void SetOwnedByMainForm(bool Value) { FOwnedByMainForm = Value; }
 
     // Enter clicks the default button, Escape the cancel button.
     QAbstractButton* DefaultButton() const;
@@ -121,6 +127,7 @@ public:
     // done sets the given result (Rejected closes).
     int exec() override;
     void done(int Result) override;
+    void setVisible(bool Visible) override;
     void accept() override;
     void reject() override;
 
@@ -150,6 +157,9 @@ private:
 
     void CloseModal();
     void ApplyPosition();
+    // Once the event loop turns (the frame's size is known then): the window moved, and cut as far as needed,
+    // into the work area.
+    void KeepOnScreenSoon();
     // The preview of one delivery of a key event; true when the key was consumed.
     bool PreviewKey(QWidget* Receiver, QKeyEvent* Event);
     // Runs the key events; true when the key was consumed.
@@ -166,6 +176,8 @@ private:
     TKeyPreviewFilter* FKeyPreviewFilter = nullptr;
     TPosition FPosition = poDesigned;
     bool FPositioned = false;
+    bool FOwnedByMainForm = false;
+    bool FKeepOnScreenPending = false;
     QPointer<QAbstractButton> FDefaultButton;
     QPointer<QAbstractButton> FCancelButton;
     // The delivery the preview saw last: Qt hands an ignored key on to the parents as the same event.
@@ -199,7 +211,9 @@ TCustomForm* GetParentForm(const QWidget* Control);
 // Gives a key to the control's form as a dialog key (Enter, Escape); true when the form used it.
 bool SendDialogKey(QWidget* Control, int Key, TShiftState Shift = 0);
 
-// The window the program runs around; closing it ends the program; it centres poMainFormCenter forms.
+// The window the program runs around; closing it ends the program; it centres poMainFormCenter forms and
+// owns the tool windows (TCustomForm::OwnedByMainForm). Setting another one (or none) hands the tool windows
+// of the former back to the desktop, hidden (the former is going).
 QWidget* ApplicationMainForm();
 void SetApplicationMainForm(QWidget* Form);
 
@@ -210,6 +224,10 @@ void MoveOuterTo(QWidget* Window, const QPoint& TopLeft);
 // Sizes a window so that its outer rectangle has the size; the client area takes the rest. The frame of a
 // window is known once it has been shown; before that the size goes to the client area.
 void SetOuterSize(QWidget* Window, const QSize& Size);
+
+// The width a window needs so that the window manager can show its whole title beside its buttons.
+int WindowTitleWidth(const QWidget* Window);
+int WindowTitleWidth(const QString& Title);
 
 // Handles the events that are waiting, without blocking.
 void ProcessMessages();

@@ -722,7 +722,7 @@ void TVMTList_Frame::SaveToFileClick()
         const QFileInfo info(request.FileName);
         const QString name = info.dir().filePath(info.completeBaseName() + ext);
         if (QFileInfo::exists(name)) {
-            if (MessageDlg(tr("The file already exists!\r\nOverwrite?"), mtWarning, {mbYes, mbCancel}) != mrYes)
+            if (MessageDlg(OverwriteFileQuestion(name), mtWarning, {mbYes, mbCancel}) != mrYes)
                 continue;
             FVMTSaveLoaders->SaveToFile(name, true);
         } else {

@@ -25,6 +25,10 @@
 #include "progwindows/measureoptimalizeframeU_Y310.h"
 #include "progwindows/outputsframeU_L_330.h"
 #include "progwindows/outputsframeU_Y310.h"
+#include "progwindows/parameters_frameU.h"
+#include "service/VMTContainer.h"
+#include "service/ui/VMTEditForms.h"
+#include "service/ui/VMT_frameU.h"
 #include "sim/SimQelEchoMapDevices.h"
 #include "support/ScriptedDialogs.h"
 
@@ -33,8 +37,13 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
+
+#include <functional>
 
 // The file's own names, apart from those of the files compiled with it.
 namespace EchoMapFamilyPrgWindowE2ETestFile {
@@ -364,6 +373,142 @@ TEST_F(EchoMapFamilyPrgWindowE2ETest, StartingTheSimulationKeepsUnsentEdits)
     window->SimulationModeOffGombClick();
     EXPECT_TRUE(WaitIdle());
     EXPECT_FALSE(window->QelDriver()->SimulationIsActive());
+    EXPECT_TRUE(window->IsSettingsChanged());
+}
+
+// Values loaded from a parameter file are settings not yet sent: the window's close asks about them, whether
+// they came through the Parameters page or through the window's "Load from file...".
+TEST_F(EchoMapFamilyPrgWindowE2ETest, ParametersLoadedFromAFileAreAskedAboutAtClose)
+{
+    SetUpFor(QStringLiteral("ln330"), 3);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("ln330.par"));
+    const QString question =
+        QStringLiteral("The settings changed!\r\nDownload the new settings (parameters) into the device?");
+    auto* window = Open<THARTQelLN330QJPrgWForm>(QStringLiteral("QelLN330_Device"));
+    ASSERT_NE(window, nullptr);
+    // A file of the device's settings with another time unit than the device has now.
+    WithSims([&] { Sim->SetParameterValue(2, 310); });
+    window->ReadAllParameters();
+    ASSERT_TRUE(WaitIdle());
+    Dialogs.AnswerFile(file);
+    Dialogs.AnswerMessage(mrOk);
+    window->Action_SaveSettingsToFile()->trigger();
+    ASSERT_TRUE(QFile::exists(file)) << Dialogs.Unexpected().join('\n').toStdString();
+    WithSims([&] { Sim->SetParameterValue(2, 110); });
+
+    struct TCase
+    {
+        const char* Way;
+        std::function<void()> Load;
+    } cases[] = {
+        {"the Parameters page",
+         [&] {
+             Dialogs.AnswerFile(file);
+             Dialogs.AnswerMessage(mrOk);
+             window->Parameters_Frm()->LoadParameterersFromFileGomb()->click();
+         }},
+        {"the window's Load from file",
+         [&] {
+             Dialogs.AnswerFile(file);
+             window->Action_LoadSettingsFromFile()->trigger();
+         }},
+    };
+    for (const TCase& c : cases) {
+        // A window opened afresh on the device as it is now.
+        Free(Window);
+        window = Open<THARTQelLN330QJPrgWForm>(QStringLiteral("QelLN330_Device"));
+        ASSERT_NE(window, nullptr);
+        Dialogs.Clear();
+        ASSERT_FALSE(window->IsSettingsChanged()) << c.Way;
+        ASSERT_EQ(window->MeasureConfigFrm()->TimeMode_ItemIndex(), 1) << c.Way;
+        c.Load();
+        EXPECT_TRUE(window->IsSettingsChanged()) << c.Way;
+        EXPECT_EQ(window->MeasureConfigFrm()->TimeMode_ItemIndex(), 3) << c.Way << ": the page shows the file";
+        // Closing asks; Cancel keeps the window.
+        Dialogs.AnswerMessage(mrCancel);
+        window->Close();
+        EXPECT_TRUE(window->isVisible()) << c.Way;
+        EXPECT_EQ(Dialogs.MessageTexts().filter(question).size(), 1) << c.Way;
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << c.Way << ": " << Dialogs.Unexpected().join('\n').toStdString();
+    }
+}
+
+// Closing with the linearisation switched on but not sent: the table, sent and read back already, is not
+// asked about again, and Yes writes the settings and closes the window once they are written.
+TEST_F(EchoMapFamilyPrgWindowE2ETest, YesToTheCloseQuestionWritesAndThenCloses)
+{
+    SetUpFor(QStringLiteral("ln330"), 3);
+    WithSims([&] { Sim->Linearisation().Pairs = {{1.0F, 10.0F}, {2.0F, 20.0F}}; });
+    auto* window = Open<THARTQelLN330QJPrgWForm>(QStringLiteral("QelLN330_Device"));
+    ASSERT_NE(window, nullptr);
+    TVMTOnOffWithRightPanel* vmt = window->VMTOnOffFrm();
+    Choose(vmt->Linearizalas_ComboBox(), 1);
+    ASSERT_TRUE(window->IsSettingsChanged());
+    vmt->VMT_LekerGomb()->click();
+    ASSERT_TRUE(WaitIdle());
+    Dialogs.AnswerModal([](TCustomForm* Form) {
+        auto* dialog = static_cast<TVMTEditForm*>(Form);
+        dialog->SetSourceValue(3.0F);
+        dialog->SetOutputValue(30.0F);
+        return mrOk;
+    });
+    vmt->AddNewItem();
+    ASSERT_TRUE(window->VMTItemSettingsChanged());
+    vmt->VMT_ElkuldGomb()->click();
+    ASSERT_TRUE(WaitIdle());
+    size_t pairs = 0;
+    WithSims([&] { pairs = Sim->Linearisation().Pairs.size(); });
+    ASSERT_EQ(pairs, 3u);
+    vmt->VMT_LekerGomb()->click();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_FALSE(window->VMTItemSettingsChanged());
+    // An edit that a read from the device then replaces leaves nothing of the table to send.
+    Dialogs.AnswerModal([](TCustomForm* Form) {
+        auto* dialog = static_cast<TVMTEditForm*>(Form);
+        dialog->SetSourceValue(4.0F);
+        dialog->SetOutputValue(40.0F);
+        return mrOk;
+    });
+    vmt->AddNewItem();
+    ASSERT_TRUE(window->VMTItemSettingsChanged());
+    Dialogs.AnswerMessage(mrYes); // drop the unsent edit
+    vmt->VMT_LekerGomb()->click();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(vmt->VMT_Holders()->GetTableSize(), 3);
+    EXPECT_FALSE(window->VMTItemSettingsChanged());
+
+    Dialogs.Clear();
+    Dialogs.AnswerMessage(mrYes);
+    Dialogs.AnswerMessage(mrYes);
+    window->Close();
+    EXPECT_TRUE(window->isVisible()) << "open while the write runs";
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 5000)) << "closed once written";
+    EXPECT_DOUBLE_EQ(SimValue(47), 1);
+    EXPECT_EQ(Dialogs.MessageTexts(),
+              (QStringList{QStringLiteral("The settings changed!\r\nDownload the new settings (parameters) into the "
+                                          "device?"),
+                           Confirm}));
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+// A write that ends in an error keeps the window open with what was not written.
+TEST_F(EchoMapFamilyPrgWindowE2ETest, AFailedWriteFromTheCloseQuestionKeepsTheWindow)
+{
+    SetUpFor(QStringLiteral("ln330"), 3);
+    auto* window = Open<THARTQelLN330QJPrgWForm>(QStringLiteral("QelLN330_Device"));
+    ASSERT_NE(window, nullptr);
+    Choose(window->MeasureConfigFrm()->TimeMode_Combobox(), 3);
+    WithSims([&] { Sim->Faults().Busy = true; });
+    Dialogs.AnswerMessage(mrYes);
+    Dialogs.AnswerMessage(mrYes);
+    Dialogs.AnswerMessage(mrOk); // the error
+    window->Close();
+    ASSERT_TRUE(WaitIdle());
+    // The close after a write is a queued call: it has had its turn once the queue is empty.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->IsSettingsChanged());
 }
 

@@ -11,6 +11,7 @@
 #include "platform/DeviceChangeNotifier.h"
 #include "platform/PortSources.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestSupport.h"
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "shell/HARTNetwork.h"
 #include "sim/SimQelDevice.h"
@@ -29,7 +30,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QStyle>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include <vector>
@@ -1131,6 +1134,70 @@ TEST_F(NodeListFormE2ETest, ColumnsFitWhatTheDetectionBroughtAndKeepTheWidthsThe
     EXPECT_EQ(header->sectionSize(nlc_Message), 40);
     EXPECT_TRUE(fits(nlc_Tag));
     EXPECT_TRUE(fits(nlc_TimeStamp));
+}
+
+// "Trend Window On" acts on the selected row. The list gives its first row the focus (not the selection)
+// when it takes the focus itself; a device ticked elsewhere and polled must not bring the focused row's
+// trend along.
+TEST_F(NodeListFormE2ETest, TrendWindowOnOpensTheTrendOfTheSelectedRowOnly)
+{
+    AddDevice(QStringLiteral("ln330"), 1, 0x000331);
+    AddDevice(QStringLiteral("tm450"), 2, 0x000450);
+    Start();
+    Form->show();
+    std::vector<Byte> trends;
+    Form->EngineOps.ShowDeviceTrendAblak = [&trends](Byte dev) { trends.push_back(dev); };
+    ASSERT_TRUE(Detect());
+    ASSERT_EQ(Form->DeviceListView()->topLevelItemCount(), 2);
+    QTreeWidget* list = Form->DeviceListView();
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(list, &focusIn);
+    ASSERT_EQ(list->currentItem(), list->topLevelItem(0)) << "the focused row";
+    ASSERT_FALSE(list->topLevelItem(0)->isSelected());
+
+    list->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    A("Action_PollingStartStop")->trigger();
+    ASSERT_TRUE(Polling);
+    auto* button = Form->findChild<QToolBar*>(QStringLiteral("ToolBar"))->widgetForAction(A("Action_TrendWindowOn"));
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(trends.empty()) << "opened the trend of device " << int(trends.front());
+
+    // The user selects the TM450's row: its trend opens, and only its.
+    QCoreApplication::processEvents();
+    const QRect row = list->visualItemRect(list->topLevelItem(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(list->header()->sectionPosition(nlc_Tag) + 5, row.center().y()));
+    ASSERT_TRUE(list->topLevelItem(1)->isSelected());
+    EXPECT_TRUE(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(trends, std::vector<Byte>{1});
+    A("Action_PollingStartStop")->trigger();
+}
+
+// Before any device is found, and whatever the window's size, every column caption shows whole.
+TEST_F(NodeListFormE2ETest, ColumnCaptionsShowWhole)
+{
+    Start();
+    Form->resize(800, 200);
+    Form->show();
+    QHeaderView* header = Form->DeviceListView()->header();
+    const QFontMetrics metrics(header->font());
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    auto check = [&](const char* When) {
+        for (int c = 0; c < nlc_Count; ++c) {
+            const QString caption = Form->DeviceListView()->headerItem()->text(c);
+            EXPECT_GE(header->sectionSize(c), metrics.horizontalAdvance(caption) + margins)
+                << When << ": " << caption.toStdString();
+            EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << When << ": " << caption.toStdString();
+        }
+    };
+    check("opened");
+    SaveShotIfAsked(Form.get(), QStringLiteral("device-list-headers.png"));
+    Form->showMaximized();
+    QCoreApplication::processEvents();
+    check("maximised");
 }
 
 } // namespace NodeListFormE2ETestFile

@@ -11,6 +11,7 @@
 #include "echo/ui/Y320EchoListMapWForms.h"
 #include "platform/ui/Charts.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +20,14 @@
 #include <QDir>
 #include <QCheckBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -626,6 +630,65 @@ TEST_F(Y320WindowTest, ReleasingWritesThePointBackByItsType)
         EXPECT_TRUE(item->Modified()) << c.type;
         EXPECT_EQ(data.recalcs, before + 1) << c.type;
     }
+}
+
+// The point editor above the chart, in the window at the screen's size: every field shows its whole value
+// and every button its whole caption, with a point bound and without.
+TEST_F(Y320WindowTest, ThePointEditorShowsWholeValuesAndCaptions)
+{
+    TThresholdSettingsItemEditFrame* frame = window->ThresholdSettingsItemEditFrm();
+    window->resize(QGuiApplication::primaryScreen()->availableGeometry().size());
+    window->show();
+    const auto check = [&](const char* When) {
+        QCoreApplication::processEvents();
+        const QRect shown = frame->rect();
+        for (TMySpinEdit* spin : frame->findChildren<TMySpinEdit*>()) {
+            if (!spin->isVisibleTo(window.get()))
+                continue;
+            const QMargins margins = spin->textMargins();
+            const int room = spin->width() - margins.left() - margins.right() - 2 * 2
+                             - 2 * spin->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, spin);
+            EXPECT_GE(room, spin->fontMetrics().horizontalAdvance(spin->text()))
+                << When << ": " << spin->objectName().toStdString() << " shows " << spin->text().toStdString();
+        }
+        for (QPushButton* button : frame->findChildren<QPushButton*>()) {
+            if (!button->isVisibleTo(window.get()))
+                continue;
+            EXPECT_GE(button->width(), button->sizeHint().width()) << When << ": " << button->text().toStdString();
+            const QRect at(button->mapTo(frame, QPoint(0, 0)), button->size());
+            EXPECT_TRUE(shown.contains(at)) << When << ": " << button->text().toStdString();
+        }
+    };
+    frame->DevP04ParamValueSPE()->SetValue(12.345);
+    frame->DevP05ParamValueSPE()->SetValue(0.5);
+    frame->MainTHOffsetValueSPE()->SetValue(-1200);
+    check("no point");
+    SaveShotIfAsked(window.get(), QStringLiteral("threshold-editor-no-point.png"));
+
+    TThresholdSettingsItem* item = data.Main()->GetItem(0);
+    item->SetADCValue(4000);
+    item->SetDistValue(12.345);
+    item->SetDistCoarse(1200);
+    item->SetWidthCoarse(65535);
+    item->SetAmplValue(-123.456);
+    frame->SetEditAllFieldsEnabled(true);
+    frame->SetThresholdSettingsItem(item);
+    check("a point");
+    SaveShotIfAsked(window.get(), QStringLiteral("threshold-editor-point.png"));
+
+    // The dialog of one point.
+    auto dialog = CreateOwned<TThresholdSettingsItemEditForm>(nullptr);
+    dialog->SetThresholdSettingsItem(item);
+    dialog->show();
+    QCoreApplication::processEvents();
+    for (TMySpinEdit* spin : dialog->findChildren<TMySpinEdit*>()) {
+        if (!spin->isVisibleTo(dialog.get()))
+            continue;
+        const QMargins margins = spin->textMargins();
+        EXPECT_GE(spin->width() - margins.left() - margins.right(), spin->fontMetrics().horizontalAdvance(spin->text()))
+            << "dialog: " << spin->objectName().toStdString();
+    }
+    SaveShotIfAsked(dialog.get(), QStringLiteral("threshold-editor-dialog.png"));
 }
 
 TEST_F(Y320WindowTest, ADragStartsOnlyNearThePointAndNotOnALockedOne)

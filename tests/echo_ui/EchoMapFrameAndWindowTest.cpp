@@ -142,7 +142,7 @@ TEST_F(EchoMapFrameTest, SaveForcesTheChosenKindsExtensionAndAsksBeforeOverwriti
     dialogs.AnswerMessage(mrCancel);
     frame->SaveToFileExecute();
     EXPECT_EQ(QFileInfo(map).size(), 3);
-    EXPECT_EQ(dialogs.MessageTexts().last(), "The file already exists!\r\nOverwrite?");
+    EXPECT_EQ(dialogs.MessageTexts().last(), QStringLiteral("The file already exists!\r\n%1\r\nOverwrite?").arg(map));
     dialogs.AnswerFile(map, 1);
     dialogs.AnswerMessage(mrYes);
     frame->SaveToFileExecute();

@@ -1,3 +1,4 @@
+#include "platform/IniFiles.h"
 #include "platform/ui/Forms.h"
 #include "support/ScriptedDialogs.h"
 
@@ -6,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -137,7 +141,7 @@ TEST(DialogsTest, FileDialogsTakeTheScriptedNameWithTheDefaultExtension)
     EXPECT_EQ(first.Caption, QStringLiteral("Save parameters to file..."));
     EXPECT_EQ(first.Filter, save->Filter());
     EXPECT_EQ(first.FileName, QStringLiteral("old.par"));
-    EXPECT_EQ(first.AnswerFileName, QStringLiteral("/tmp/settings.par"));
+    EXPECT_EQ(first.AnswerFileName, QStringLiteral("/tmp/settings")) << "as typed";
     EXPECT_EQ(dialogs.Shown()[3].Kind, sdkOpenFile);
     EXPECT_EQ(dialogs.Unexpected().size(), 1);
 }
@@ -242,4 +246,142 @@ TEST(DialogsTest, QtDialogsWhoseWindowIsFreedWhileTheyAreUpAnswerAsCancelled)
     EXPECT_FALSE(open->Execute());
     EXPECT_TRUE(overTheWindow);
     EXPECT_EQ(open->FileName(), QStringLiteral("old.par"));
+}
+
+TEST(DialogsTest, ATypedExtensionThatAFilterOffersWinsOverTheChosenFilter)
+{
+    const QString filter = QStringLiteral("Parameters list file|*.par|Parameters text list file|*.txt|*.csv file|*.csv");
+    struct Case
+    {
+        const char* typed;
+        int chosen;
+        const char* name;
+        int filterIndex;
+    } cases[] = {
+        {"/tmp/ln330.csv", 2, "/tmp/ln330.csv", 3}, {"/tmp/ln330.CSV", 2, "/tmp/ln330.CSV", 3},
+        {"/tmp/ln330.par", 3, "/tmp/ln330.par", 1}, {"/tmp/ln330.txt", 2, "/tmp/ln330.txt", 2},
+        {"/tmp/ln330.xml", 2, "/tmp/ln330.xml", 2}, // not offered: the chosen filter stays
+        {"/tmp/ln330", 2, "/tmp/ln330.par", 2},     // none typed: the default extension, the chosen filter
+        {"/tmp/a.b/ln330", 3, "/tmp/a.b/ln330.par", 3},
+    };
+    for (const Case& c : cases) {
+        TScriptedDialogs dialogs;
+        TFileDialogRequest request;
+        request.Kind = fdkSave;
+        request.Filter = filter;
+        request.DefaultExt = QStringLiteral("par");
+        dialogs.AnswerFile(QString::fromLatin1(c.typed), c.chosen);
+        ASSERT_TRUE(DialogService().FileDialog(request)) << c.typed;
+        EXPECT_EQ(request.FileName, QString::fromLatin1(c.name)) << c.typed;
+        EXPECT_EQ(request.Files, QStringList{QString::fromLatin1(c.name)}) << c.typed;
+        EXPECT_EQ(request.FilterIndex, c.filterIndex) << c.typed;
+    }
+    // "Any file" offers no extension of its own: a typed one found in another filter takes that filter.
+    TScriptedDialogs dialogs;
+    TSaveDialog* save = Create<TSaveDialog>(nullptr);
+    TOwnedPtr<TSaveDialog> owned(save);
+    save->SetFilter(QStringLiteral("Threshold settings data file|*.ths|Any file|*.*"));
+    dialogs.AnswerFile(QStringLiteral("/tmp/curve.ths"), 2);
+    ASSERT_TRUE(save->Execute());
+    EXPECT_EQ(save->FilterIndex(), 1);
+}
+
+TEST(DialogsTest, FileDialogsStartInTheFolderLastUsedForTheirKindOfFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString parameters = dir.filePath(QStringLiteral("parameters"));
+    const QString tables = dir.filePath(QStringLiteral("tables"));
+    ASSERT_TRUE(QDir().mkpath(parameters) && QDir().mkpath(tables));
+    const QString ini = dir.filePath(QStringLiteral("settings.ini"));
+    ForgetFileDialogFolders();
+    SetFileDialogFoldersFile(ini);
+
+    TScriptedDialogs dialogs;
+    auto run = [&dialogs](const QString& Filter, const QString& Answer, const QString& Preset = QString()) {
+        TFileDialogRequest request;
+        request.Filter = Filter;
+        request.FileName = Preset;
+        if (Answer.isEmpty())
+            dialogs.CancelFile();
+        else
+            dialogs.AnswerFile(Answer);
+        DialogService().FileDialog(request);
+        return dialogs.Shown().back().InitialDir;
+    };
+    const QString parFilter = QStringLiteral("Parameters list file|*.par|Any file|*.*");
+    const QString linFilter = QStringLiteral("VMT table file|*.lin|*.csv file|*.csv");
+    // Nothing used yet: the home folder, not the process's working folder.
+    EXPECT_EQ(run(parFilter, parameters + QStringLiteral("/a.par")), QDir::homePath());
+    EXPECT_EQ(run(linFilter, tables + QStringLiteral("/t.lin")), parameters) << "a new kind: the last folder used";
+    EXPECT_EQ(run(parFilter, QString()), parameters);
+    EXPECT_EQ(run(linFilter, QString()), tables);
+    EXPECT_EQ(run(QStringLiteral("Record data files|*.dat"), QString()), tables);
+    // A preset name that names its folder opens there.
+    EXPECT_EQ(run(linFilter, QString(), parameters + QStringLiteral("/x.lin")), QString());
+
+    // Kept in the settings file: after a restart (nothing in memory) the folders are still known.
+    ForgetFileDialogFolders();
+    EXPECT_EQ(run(parFilter, QString()), parameters);
+    EXPECT_EQ(run(linFilter, QString()), tables);
+    TMemIniFile file(ini);
+    EXPECT_EQ(file.ReadString(QStringLiteral("FileDialogFolders"), QStringLiteral("par"), QString()), parameters);
+    EXPECT_EQ(file.ReadString(QStringLiteral("FileDialogFolders"), QStringLiteral("lin"), QString()), tables);
+    // A folder that is gone is no place to start.
+    ASSERT_TRUE(QDir(tables).removeRecursively());
+    EXPECT_EQ(run(linFilter, QString()), QDir::homePath());
+    EXPECT_EQ(run(parFilter, QString()), parameters);
+    SetFileDialogFoldersFile(QString());
+    ForgetFileDialogFolders();
+}
+
+TEST(DialogsTest, QtFileDialogStartsInTheRememberedFolderAndKeepsTheTypedExtension)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ForgetFileDialogFolders();
+    RememberFileDialogFolder(QStringLiteral("par"), dir.path());
+    QString shownIn;
+    QTimer::singleShot(0, [&shownIn] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
+                shownIn = dialog->directory().absolutePath();
+                dialog->selectNameFilter(dialog->nameFilters().at(1));
+                dialog->selectFile(QStringLiteral("ln330.csv"));
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            }
+    });
+    TFileDialogRequest request;
+    request.Kind = fdkSave;
+    request.Filter = QStringLiteral("Parameters list file|*.par|Parameters text list file|*.txt|*.csv file|*.csv");
+    request.DefaultExt = QStringLiteral("par");
+    ASSERT_TRUE(DialogService().FileDialog(request));
+    EXPECT_EQ(shownIn, QDir(dir.path()).absolutePath());
+    EXPECT_EQ(request.FileName, QDir(dir.path()).absoluteFilePath(QStringLiteral("ln330.csv")));
+    EXPECT_EQ(request.FilterIndex, 3);
+    ForgetFileDialogFolders();
+}
+
+TEST(DialogsTest, TheOverwriteQuestionNamesTheFile)
+{
+    EXPECT_EQ(OverwriteFileQuestion(QStringLiteral("/home/user/ln330.csv")),
+              QStringLiteral("The file already exists!\r\n/home/user/ln330.csv\r\nOverwrite?"));
+}
+
+TEST(DialogsTest, AMessageBoxIsWideEnoughForItsWholeTitle)
+{
+    int width = 0;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                width = box->frameGeometry().width();
+                title = box->windowTitle();
+                box->button(QMessageBox::Ok)->click();
+            }
+    });
+    EXPECT_EQ(MessageDlg(QStringLiteral("Saved."), mtInformation, {mbOK}), mrOk);
+    EXPECT_EQ(title, QStringLiteral("Information"));
+    // The window manager elides a title wider than the box ("Info... tion").
+    EXPECT_GE(width, WindowTitleWidth(title));
 }

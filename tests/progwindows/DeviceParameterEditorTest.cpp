@@ -434,17 +434,20 @@ TEST_F(DeviceParameterEditorTest, TheSaveDialogForcesTheFiltersExtensionAndAsksB
     Dialogs.AnswerMessage(mrCancel);
     Dialogs.AnswerFile(Path(QStringLiteral("b")), 2);
     EXPECT_EQ(editor->ShowSaveDialogAndGetSaveFileName(), Path(QStringLiteral("b.txt")));
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"The file already exists!\r\nOverwrite?"});
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("The file already exists!\r\n%1\r\nOverwrite?").arg(existing)});
     ASSERT_EQ(Dialogs.Shown().size(), 3u);
     EXPECT_EQ(Dialogs.Shown()[0].Caption, "Save parameters to file...");
     EXPECT_EQ(Dialogs.Shown()[0].Filter, "Parameters list file|*.par|Parameters text list file|*.txt|*.csv file|*.csv");
 
-    // Yes takes the existing file; a cancelled dialog gives nothing.
+    // Yes takes the existing file; a typed extension that a filter offers wins over the chosen filter, one
+    // the filters do not offer does not; a cancelled dialog gives nothing.
     Dialogs.Clear();
-    Dialogs.AnswerFile(Path(QStringLiteral("a.csv")), 1);
+    Dialogs.AnswerFile(Path(QStringLiteral("a")), 1);
     Dialogs.AnswerMessage(mrYes);
     EXPECT_EQ(editor->ShowSaveDialogAndGetSaveFileName(), existing);
     Dialogs.AnswerFile(Path(QStringLiteral("c.par")), 3);
+    EXPECT_EQ(editor->ShowSaveDialogAndGetSaveFileName(), Path(QStringLiteral("c.par")));
+    Dialogs.AnswerFile(Path(QStringLiteral("c.xml")), 3);
     EXPECT_EQ(editor->ShowSaveDialogAndGetSaveFileName(), Path(QStringLiteral("c.csv")));
     Dialogs.CancelFile();
     EXPECT_EQ(editor->ShowSaveDialogAndGetSaveFileName(), QString());

@@ -555,19 +555,20 @@ TEST_F(ParametersFrameFileTest, SaveWritesTheTickedRowsAndAsksBeforeOverwriting)
     EXPECT_EQ(dialogs.Shown().size(), 1u);
     EXPECT_EQ(dialogs.Shown()[0].Caption, "Save parameters to file...");
 
-    // The chosen filter decides the extension; an existing file is overwritten only on Yes.
+    // A name typed without extension takes the chosen filter's (or one the filters do not offer); an existing
+    // file is overwritten only on Yes, and the question names it.
     dialogs.Clear();
     Tick(3);
     WriteRaw(Path("p.txt"), "old");
-    dialogs.AnswerFile(Path("p.par"), 2);
+    dialogs.AnswerFile(Path("p"), 2);
     dialogs.AnswerMessage(mrCancel);
-    dialogs.AnswerFile(Path("p.par"), 2);
+    dialogs.AnswerFile(Path("p.xyz"), 2);
     dialogs.AnswerMessage(mrYes);
     dialogs.AnswerMessage(mrOk);
     Frame->SaveParamterersToFileGomb()->click();
+    const QString question = QStringLiteral("The file already exists!\r\n%1\r\nOverwrite?").arg(Path("p.txt"));
     EXPECT_EQ(dialogs.MessageTexts(),
-              (QStringList{"The file already exists!\r\nOverwrite?", "The file already exists!\r\nOverwrite?",
-                           "The parameters saved successfully done! (Saved num: 02)"}));
+              (QStringList{question, question, "The parameters saved successfully done! (Saved num: 02)"}));
     EXPECT_EQ(dialogs.Shown()[1].Buttons, (TMsgDlgButtons{mbYes, mbCancel}));
     EXPECT_TRUE(dialogs.Unexpected().isEmpty());
     EXPECT_EQ(Marked(), (QList<int>{1, 3}));
@@ -577,6 +578,25 @@ TEST_F(ParametersFrameFileTest, SaveWritesTheTickedRowsAndAsksBeforeOverwriting)
     EXPECT_FALSE(text.contains("P02_VALUE="));
     // The loader lets go of the list again.
     EXPECT_EQ(Frame->ParameterSaveAndLoader()->SaveLoadParameterHolder(), nullptr);
+}
+
+TEST_F(ParametersFrameFileTest, ATypedExtensionThatTheFiltersOfferWinsOverTheChosenFilter)
+{
+    TScriptedDialogs dialogs;
+    Tick(1);
+    // The ".txt" filter is chosen, "ln330.csv" typed over an existing "ln330.txt" and an existing "ln330.csv".
+    WriteRaw(Path("ln330.txt"), "text file");
+    WriteRaw(Path("ln330.csv"), "old");
+    dialogs.AnswerFile(Path("ln330.csv"), 2);
+    dialogs.AnswerMessage(mrYes);
+    dialogs.AnswerMessage(mrOk);
+    Frame->SaveParamterersToFileGomb()->click();
+    EXPECT_EQ(dialogs.MessageTexts(),
+              (QStringList{QStringLiteral("The file already exists!\r\n%1\r\nOverwrite?").arg(Path("ln330.csv")),
+                           "The parameters saved successfully done! (Saved num: 01)"}));
+    EXPECT_EQ(ReadAll(Path("ln330.txt")), QByteArray("text file")) << "the file of the chosen filter is untouched";
+    EXPECT_NE(ReadAll(Path("ln330.csv")), QByteArray("old"));
+    EXPECT_TRUE(dialogs.Unexpected().isEmpty());
 }
 
 TEST_F(ParametersFrameFileTest, LoadReportsItsResultAndARefusedLoadKeepsThePendingEdits)

@@ -9,11 +9,17 @@
 #include "drivers/QelDriverTestSupport.h"
 #include "platform/ui/UITimers.h"
 #include "progwindows/QelGenericDeviceWindows.h"
+#include "trends/ui/GenMarkersForms.h"
+#include "trends/ui/OscilloscopeFormU.h"
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
+#include <QTest>
 
 namespace {
 
@@ -72,6 +78,64 @@ TEST_F(QelEchoMapFamilyWindowsTest, TheLN330MarksASimulatedValue)
     EXPECT_FALSE(window->BlinkingTimer()->Enabled());
     EXPECT_EQ(window->PrimaryValueStaticText()->toolTip(), "");
     window->FreeWindow();
+}
+
+// The device windows are the main window's own: they stay over it. The measuring window stays whole on the
+// screen also when "Show Device info window" makes it taller at the screen's bottom edge.
+TEST_F(QelEchoMapFamilyWindowsTest, DeviceWindowsStayOverTheMainWindowAndOnTheScreen)
+{
+    QWidget main;
+    main.setWindowTitle(QStringLiteral("main"));
+    QWidget* before = ApplicationMainForm();
+    SetApplicationMainForm(&main);
+    main.show();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    TOwnedPtr<TDev_HartQelLN330> device(Create<TDev_HartQelLN330>(nullptr, 1, 1));
+    IdentifyQelDevice(device->DeviceHARTEngine(), 3);
+    const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelLN330_Device"));
+    ASSERT_TRUE(factory && factory->CreateMeasWindow);
+    auto* meas = dynamic_cast<THARTQelLN330MeasWForm*>(factory->CreateMeasWindow(device.get(), 0, 0, 300, 400));
+    ASSERT_NE(meas, nullptr);
+    meas->Show();
+    QTest::qWait(20);
+    EXPECT_EQ(meas->parentWidget(), &main);
+    EXPECT_TRUE(meas->isWindow());
+    EXPECT_TRUE(meas->windowFlags() & Qt::Window);
+    // At the bottom edge of the work area.
+    meas->move(meas->x(), area.bottom() + 1 - meas->frameGeometry().height());
+    QTest::qWait(20);
+    const int height = meas->height();
+    QTest::mouseClick(meas->DeviceInfoCheckBox(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(8, meas->DeviceInfoCheckBox()->height() / 2));
+    ASSERT_TRUE(meas->DeviceInfoBoxOn());
+    QTest::qWait(50);
+    EXPECT_GT(meas->height(), height) << "the device box makes it taller";
+    EXPECT_TRUE(area.contains(meas->frameGeometry()))
+        << meas->frameGeometry().top() << ".." << meas->frameGeometry().bottom() << " in " << area.bottom();
+
+    device->ShowDevStatusWin(true);
+    auto* status = dynamic_cast<QWidget*>(device->DeviceStatusWin());
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->parentWidget(), &main);
+    ASSERT_NE(device->ShowDevTrendWin(), nullptr);
+    auto* trend = dynamic_cast<QWidget*>(device->DeviceTrendWin());
+    ASSERT_NE(trend, nullptr);
+    EXPECT_EQ(trend->parentWidget(), &main);
+    QTest::qWait(20);
+    for (QWidget* window : {status, trend})
+        EXPECT_TRUE(area.contains(window->frameGeometry())) << window->windowTitle().toStdString();
+    TOwnedPtr<TOscilloscopeForm> oscilloscope(Create<TOscilloscopeForm>(nullptr));
+    oscilloscope->Show();
+    EXPECT_EQ(oscilloscope->parentWidget(), &main);
+    TOwnedPtr<TGenMarkersForm> markers(Create<TGenMarkersForm>(nullptr, 1, 0));
+    markers->Show();
+    EXPECT_EQ(markers->parentWidget(), &main);
+
+    // The main window going leaves them to their owners.
+    SetApplicationMainForm(before);
+    for (QWidget* window : std::initializer_list<QWidget*>{meas, status, trend, oscilloscope.get(), markers.get()})
+        EXPECT_EQ(window->parentWidget(), nullptr) << window->windowTitle().toStdString();
+    meas->FreeWindow();
 }
 
 TEST_F(QelEchoMapFamilyWindowsTest, StatusWindowsShowTheFamiliesBits)

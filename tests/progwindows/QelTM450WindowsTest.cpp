@@ -13,6 +13,8 @@
 #include "parameters/parametercontener.h"
 #include "trends/ui/GenMarkersForms.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -20,6 +22,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionViewItem>
 
 namespace {
 
@@ -206,6 +209,31 @@ TEST_F(QelTM450WindowsTest, StatusWindowShowsTheSevenBytes)
     EXPECT_EQ(form->DeviceErrorAndStatusHolder(), nullptr);
     form->RefreshEnabledChanged(false);
     EXPECT_FALSE(form->RefreshGomb()->isEnabled());
+}
+
+// Every bit's text shows whole, the longest ("Checksum Error Bank Customer 0") too; the record viewer shows the
+// same window.
+TEST_F(QelTM450WindowsTest, StatusWindowShowsEveryBitTextWhole)
+{
+    TOwnedPtr<TQelTM450DeviceStatusANDErrorForm> form(Create<TQelTM450DeviceStatusANDErrorForm>(nullptr, 1, 0));
+    form->show();
+    QCoreApplication::processEvents();
+    for (int g = 0; g < 7; ++g) {
+        QListWidget* list = form->BitList(g);
+        for (int i = 0; i < list->count(); ++i) {
+            QListWidgetItem* item = list->item(i);
+            const QRect row = list->visualItemRect(item);
+            QStyleOptionViewItem option;
+            option.initFrom(list);
+            option.font = list->font();
+            // What the row needs (check box, spacing and the whole text) within what the list shows.
+            const int needed = list->itemDelegate()->sizeHint(option, list->model()->index(i, 0)).width();
+            EXPECT_LE(row.left() + needed, list->viewport()->width()) << item->text().toStdString();
+            EXPECT_GE(list->viewport()->width(), list->fontMetrics().horizontalAdvance(item->text()))
+                << item->text().toStdString();
+        }
+    }
+    SaveShotIfAsked(form.get(), QStringLiteral("tm450-status-window.png"));
 }
 
 TEST(QelTM450Markers, PointsPerByteAndBit)

@@ -525,7 +525,7 @@ TEST(Y320PrgWindowTest, SavingThresholdSettingsAsksBeforeOverwritingAndAlwaysWri
     ASSERT_GE(dialogs.Shown().size(), 3U);
     EXPECT_EQ(dialogs.Shown()[0].DefaultExt, QStringLiteral("ths"));
     EXPECT_EQ(dialogs.Shown()[0].Caption, QStringLiteral("Save Threshold settings to file..."));
-    EXPECT_EQ(dialogs.Shown()[1].Msg, QStringLiteral("The file already exists!\r\nOverwrite?"));
+    EXPECT_EQ(dialogs.Shown()[1].Msg, QStringLiteral("The file already exists!\r\n%1\r\nOverwrite?").arg(taken));
     EXPECT_EQ(dialogs.Shown()[1].Buttons, (TMsgDlgButtons{mbYes, mbCancel}));
 
     // Yes overwrites.

@@ -12,6 +12,7 @@
 #include "trends/ui/TM450RecordingViewerForms.h"
 #include "trends_ui/RecordingTestSupport.h"
 #include "trends_ui/RecordingViewerScript.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 
 namespace {
@@ -122,7 +124,20 @@ TEST_F(RecordingViewerPagesTest, TheStatusPageShowsTheRecordsBytesAndStaysWhenCl
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->Caption(), "Record Viewer - Device status...");
     EXPECT_FALSE(page->RefreshGomb()->isVisible());
-    EXPECT_LE(page->width(), 210);
+    // A narrow page, but every bit's text shows whole ("Reference Not Found", "Positive Voltage Error").
+    QCoreApplication::processEvents();
+    EXPECT_LE(page->width(), page->minimumSizeHint().width() + WindowTitleWidth(page));
+    for (int g = 0; g < 7; ++g)
+        for (int i = 0; i < page->BitList(g)->count(); ++i) {
+            QListWidget* list = page->BitList(g);
+            QStyleOptionViewItem option;
+            option.initFrom(list);
+            const int needed = list->itemDelegate()->sizeHint(option, list->model()->index(i, 0)).width();
+            EXPECT_LE(list->visualItemRect(list->item(i)).left() + needed, list->viewport()->width())
+                << list->item(i)->text().toStdString();
+        }
+    EXPECT_GE(page->width(), WindowTitleWidth(page)) << "the title shows whole";
+    SaveShotIfAsked(page, QStringLiteral("record-viewer-status-window.png"));
     TRecordingRecordItems* items = viewer->Reader()->RecordingItemsHolder();
     EXPECT_EQ(page->DeviceErrorAndStatusHolder(), items->GetItem(0)->DataData()->MarkersValues());
     EXPECT_EQ(page->BitList(0)->item(2)->checkState(), Qt::Checked) << "Level Lost of the first record";

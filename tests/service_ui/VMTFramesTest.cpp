@@ -357,8 +357,9 @@ TEST_F(VMTFramesTest, SavingForcesTheExtensionAndAsksBeforeOverwriting)
     Dialogs.AnswerFile(dir.filePath(QStringLiteral("table.csv")), 2);
     Dialogs.AnswerMessage(mrYes);
     Frame->SaveToFileClick();
-    EXPECT_EQ(Dialogs.MessageTexts(),
-              QStringList({"The file already exists!\r\nOverwrite?", "The file already exists!\r\nOverwrite?"}));
+    const QString question =
+        QStringLiteral("The file already exists!\r\n%1\r\nOverwrite?").arg(dir.filePath(QStringLiteral("table.csv")));
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList({question, question}));
 }
 
 TEST(VMTOnOffFramesTest, TheChoiceReportsParameter47AndGatesTheButtons)

@@ -357,8 +357,24 @@ TEST_F(AddNetworkFormTest, DefaultSettingsAreMarkedForWritingOnlyWhenTheUserAske
     EXPECT_EQ(Defaults->GapTime(), 500);
     EXPECT_EQ(Defaults->SelectedComPort(), "ttyS0");
 
+    // "Clear default settings" shows the cleared settings at once; Cancel leaves the defaults as they were.
     Defaults->SetChangedSettings(false);
-    Form->ClearDefaultGomb()->click();
+    Item("ttyS0")->SetUsed(false);
+    EXPECT_EQ(RunDialog([](TAddNetworkForm* f) {
+                  f->ClearDefaultGomb()->click();
+                  EXPECT_EQ(f->AktNetworkSettings()->GapTime(), 800);
+                  f->CancelGomb()->click();
+              }),
+              mrCancel);
+    EXPECT_FALSE(Defaults->ChangedSettings());
+    EXPECT_EQ(Defaults->GapTime(), 500);
+    // With OK they are cleared and marked for writing.
+    EXPECT_EQ(RunDialog([this](TAddNetworkForm* f) {
+                  f->ClearDefaultGomb()->click();
+                  Choose("ttyS0");
+                  f->OKGomb()->click();
+              }),
+              mrOk);
     EXPECT_TRUE(Defaults->ChangedSettings());
     EXPECT_EQ(Defaults->GapTime(), 800);
     EXPECT_EQ(Form->AktNetworkSettings()->GapTime(), 800);

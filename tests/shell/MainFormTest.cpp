@@ -64,6 +64,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWindow>
 
 namespace {
 class MainFormTest : public ::testing::Test
@@ -142,7 +143,6 @@ protected:
 
 TEST_F(MainFormTest, StartShowsTheProgramStartedRowAndNoNetwork)
 {
-    // The log keeps rows only while it shows.
     Start({QStringLiteral("LOG_FORM_ON")});
     Window->show();
     EXPECT_TRUE(SystemLogMessages().contains(QStringLiteral("Program started.")));
@@ -543,6 +543,66 @@ TEST_F(MainFormTest, SettingsFileIsReadAtStartAndWrittenAtClose)
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("NodeLogForms.ttyS4"), QStringLiteral("Docked_State_Index"), -9), 0);
 }
 
+TEST_F(MainFormTest, FloatingPanelsComeBackOverTheMainWindowAndWholeOnTheScreen)
+{
+    // Stored off the screen and wider than it, as a panel floated from a wide dock site was kept.
+    const char* floating = "Docked_State_Index=0\r\nVisible=1\r\nLeft=-2100\r\nTop=-619\r\nFloat_Left=-2100\r\n"
+                           "Float_Top=-619\r\nOriginal_Width=1600\r\nOriginal_Height=300\r\n";
+    WriteRaw(IniName, QByteArray("[MainForm]\r\nProject_Form_Visible=1\r\n[ProjectForm]\r\n") + floating
+                          + "[NodeLogForms]\r\nttyS4=1\r\n[NodeLogForms.ttyS4]\r\n" + floating);
+    Start();
+    Window->showMaximized();
+    QTest::qWait(50);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QDockWidget* project = Window->ProjectDockPanel();
+    ASSERT_TRUE(project->isFloating());
+    ASSERT_TRUE(project->isVisible());
+    EXPECT_TRUE(screen.contains(project->frameGeometry())) << project->frameGeometry().x() << ","
+                                                           << project->frameGeometry().width();
+    // The main window's own window: it stands over the main window, not behind it.
+    EXPECT_EQ(project->parentWidget(), Window.get());
+    ASSERT_TRUE(project->windowHandle());
+    EXPECT_EQ(project->windowHandle()->transientParent(), Window->windowHandle());
+    EXPECT_TRUE(Window->Action(QStringLiteral("Project"))->isChecked());
+
+    ASSERT_TRUE(Add(QStringLiteral("ttyS4")));
+    QTest::qWait(50);
+    QDockWidget* log = Window->GetNodeItem(0)->FNodeLogFormDockPanel;
+    ASSERT_TRUE(log->isFloating());
+    EXPECT_TRUE(screen.contains(log->frameGeometry()))
+        << log->frameGeometry().x() << "," << log->frameGeometry().width();
+
+    // A panel floated from the bottom site does not keep the site's width.
+    QDockWidget* systemLog = Window->MainLogFormDockPanel();
+    systemLog->show();
+    systemLog->setFloating(true);
+    QTest::qWait(50);
+    EXPECT_LE(systemLog->width(), screen.width() * 2 / 3);
+    EXPECT_TRUE(screen.contains(systemLog->frameGeometry()));
+
+    // Where the panels float is kept, the system log's too.
+    const QRect projectAt = project->geometry();
+    Window->close();
+    TMemIniFile ini(IniName);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("MainLogForm"), QStringLiteral("Docked_State_Index"), -9), 0);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("NodeLogForms.ttyS4"), QStringLiteral("Docked_State_Index"), -9), 0);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("ProjectForm"), QStringLiteral("Docked_State_Index"), -9), 0);
+    for (const QString section : {QStringLiteral("MainLogForm"), QStringLiteral("NodeLogForms.ttyS4"),
+                                  QStringLiteral("ProjectForm")}) {
+        const QRect stored(ini.ReadInteger(section, QStringLiteral("Float_Left"), -99999),
+                           ini.ReadInteger(section, QStringLiteral("Float_Top"), -99999),
+                           ini.ReadInteger(section, QStringLiteral("Original_Width"), 0),
+                           ini.ReadInteger(section, QStringLiteral("Original_Height"), 0));
+        EXPECT_TRUE(screen.intersects(stored)) << section.toStdString();
+    }
+    // The next start puts the floating panel back as it was, at its size (not smaller by its title).
+    Window.reset();
+    Start();
+    Window->showMaximized();
+    QTest::qWait(50);
+    EXPECT_EQ(Window->ProjectDockPanel()->geometry().size(), projectAt.size());
+}
+
 TEST_F(MainFormTest, ChangedDefaultSettingsAreWrittenAtClose)
 {
     Start();
@@ -577,10 +637,30 @@ TEST_F(MainFormTest, DefaultsSavedInTheAddNetworkDialogReachTheFileAtOnce)
     }
     EXPECT_FALSE(Window->DefaultNetworkSettings()->ChangedSettings());
 
-    // "Clear default settings" is stored at once too, even when the dialog is cancelled afterwards.
-    EXPECT_FALSE(Add(QString(), false, [](TAddNetworkForm* dialog) { dialog->ClearDefaultGomb()->click(); }));
+    // "Clear default settings" followed by Cancel changes nothing, neither the defaults nor the file.
+    const QByteArray before = ReadAll(IniName);
+    EXPECT_FALSE(Add(QString(), false, [](TAddNetworkForm* dialog) {
+        dialog->ClearDefaultGomb()->click();
+        EXPECT_EQ(dialog->TimeoutTimeEdit()->value(), 800) << "the dialog shows the cleared settings";
+    }));
+    EXPECT_EQ(ReadAll(IniName), before);
+    EXPECT_EQ(Window->DefaultNetworkSettings()->CycleTime(), 1500);
+    EXPECT_FALSE(Window->DefaultNetworkSettings()->ChangedSettings());
+    // The dialog used again starts from the defaults as they are.
+    EXPECT_FALSE(Add(QString(), false, [](TAddNetworkForm* dialog) {
+        EXPECT_EQ(dialog->TimeoutTimeEdit()->value(), 1500);
+    }));
+    EXPECT_EQ(ReadAll(IniName), before);
+
+    // With OK the cleared defaults are stored at once.
+    ASSERT_TRUE(Add(QString(), true, [](TAddNetworkForm* dialog) {
+        dialog->ClearDefaultGomb()->click();
+        dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(QStringLiteral("ttyS4")));
+    }));
     TMemIniFile ini(IniName);
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("DefaultNetworkSettings"), QStringLiteral("CycleTime"), 0), 800);
+    EXPECT_EQ(Window->DefaultNetworkSettings()->CycleTime(), 800);
+    EXPECT_FALSE(Window->DefaultNetworkSettings()->ChangedSettings());
     EXPECT_TRUE(Dialogs.MessageTexts().isEmpty());
 }
 

@@ -3,7 +3,6 @@
 #include "platform/ui/Forms.h"
 
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QPointer>
 
 namespace {
@@ -143,7 +142,7 @@ TModalResult TScriptedDialogs::MessageDlg(const TMessageDlgRequest& Request)
     return shown.Answer;
 }
 
-bool TScriptedDialogs::FileDialog(TFileDialogRequest& Request)
+bool TScriptedDialogs::ExecuteFileDialog(TFileDialogRequest& Request)
 {
     TShownDialog shown;
     shown.Kind = Request.Kind == fdkSave ? sdkSaveFile : sdkOpenFile;
@@ -163,9 +162,7 @@ bool TScriptedDialogs::FileDialog(TFileDialogRequest& Request)
         FShown.push_back(shown);
         return false;
     }
-    QString name = answer.FileName;
-    if (!Request.DefaultExt.isEmpty() && QFileInfo(name).suffix().isEmpty())
-        name += QLatin1Char('.') + Request.DefaultExt;
+    const QString name = answer.FileName;
     Request.FileName = name;
     Request.Files = QStringList{name};
     if (answer.FilterIndex > 0)

@@ -42,7 +42,8 @@ struct TShownDialog
     // Modal forms.
     QString FormClassName;
     TCustomForm* Form = nullptr; // valid only while the form lives
-    // What the dialog answered: the modal result (file dialogs: mrOk or mrCancel) and the chosen file.
+    // What the dialog answered: the modal result (file dialogs: mrOk or mrCancel) and the chosen file as
+    // typed.
     TModalResult Answer = mrNone;
     QString AnswerFileName;
 };
@@ -59,8 +60,8 @@ public:
 
     // The next message box answers Result (mrYes, mrNo, ...).
     void AnswerMessage(TModalResult Result);
-    // The next file dialog is accepted with this name, as typed: a name without extension gets the
-    // request's DefaultExt. FilterIndex 0 keeps the request's filter.
+    // The next file dialog is accepted with this name, as typed (the dialog service then gives a name without
+    // extension the request's DefaultExt). FilterIndex 0 keeps the request's filter.
     void AnswerFile(const QString& FileName, int FilterIndex = 0);
     // The next file dialog is cancelled.
     void CancelFile();
@@ -79,7 +80,7 @@ public:
     void Clear();
 
     TModalResult MessageDlg(const TMessageDlgRequest& Request) override;
-    bool FileDialog(TFileDialogRequest& Request) override;
+    bool ExecuteFileDialog(TFileDialogRequest& Request) override;
     TModalResult ShowModal(TCustomForm* Form) override;
 
 private:

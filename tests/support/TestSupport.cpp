@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QPixmap>
+#include <QWidget>
 #include <chrono>
 #include <thread>
 
@@ -32,4 +35,13 @@ bool WaitUntilSynchronizePending()
         std::this_thread::sleep_for(1ms);
     }
     return true;
+}
+
+void SaveShotIfAsked(QWidget* Widget, const QString& Name)
+{
+    const QString folder = qEnvironmentVariable("TAROX_SHOTS_DIR");
+    if (folder.isEmpty() || !Widget)
+        return;
+    QDir().mkpath(folder);
+    Widget->grab().save(QDir(folder).filePath(Name), "PNG");
 }

@@ -140,23 +140,30 @@ TEST_F(LogFormTest, ViewFollowsTheRowLimit)
     EXPECT_FALSE(Form->LogIsFull());
 }
 
-TEST_F(LogFormTest, HiddenWindowShowsNothingButTheFileKeepsReceiving)
+TEST_F(LogFormTest, HiddenWindowKeepsRecordingWithinTheRowLimit)
 {
     const QString path = Path("hidden.txt");
     Script.FileNames = {path};
     Form->AutoAppendExecute();
     ASSERT_TRUE(Form->Log().AutoAppendToFileModeOn());
 
+    // A log whose window is closed still holds what happened meanwhile: lists, error list and file.
     Form->hide();
     Add("ERR", "while hidden", 7);
-    EXPECT_EQ(Form->ListViewComLog()->model()->rowCount(), 0);
-    EXPECT_EQ(Form->ListViewErrorLog()->model()->rowCount(), 0);
+    EXPECT_EQ(Form->ListViewComLog()->model()->rowCount(), 1);
+    EXPECT_EQ(Form->ListViewErrorLog()->model()->rowCount(), 1);
     EXPECT_EQ(ReadAll(path), Header + "12:00:07\tERR\twhile hidden\r\n");
+    for (int i = 0; i < 1100; ++i)
+        Add("SYS", "poll", 9);
+    EXPECT_EQ(Form->ListViewComLog()->model()->rowCount(), 1001) << "the limit holds while hidden too";
+    EXPECT_TRUE(Form->LogIsFull());
+    EXPECT_EQ(Cell(Form->ListViewComLog(), 0, 2).toString(), QStringLiteral("poll"));
 
     Form->show();
     Add("SYS", "shown", 8);
-    EXPECT_EQ(Form->ListViewComLog()->model()->rowCount(), 1);
-    EXPECT_EQ(ReadAll(path), Header + "12:00:07\tERR\twhile hidden\r\n12:00:08\tSYS\tshown\r\n");
+    EXPECT_EQ(Form->ListViewComLog()->model()->rowCount(), 1001);
+    EXPECT_EQ(Cell(Form->ListViewComLog(), 1000, 2).toString(), QStringLiteral("shown"));
+    EXPECT_TRUE(ReadAll(path).endsWith("12:00:08\tSYS\tshown\r\n"));
 }
 
 TEST_F(LogFormTest, CopyPutsTheSelectedRowsOnTheClipboard)
@@ -201,8 +208,8 @@ TEST_F(LogFormTest, SaveAsksBeforeOverwriting)
     Script.FileNames = {Path("exists.log"), Path("exists")};
     Script.Answers = {TLogFormAnswer::No, TLogFormAnswer::Yes};
     Form->SaveToFileExecute();
-    EXPECT_EQ(Script.Questions,
-              (QStringList{"The file already exists!\r\nOverwrite?", "The file already exists!\r\nOverwrite?"}));
+    const QString question = QStringLiteral("The file already exists!\r\n%1\r\nOverwrite?").arg(existing);
+    EXPECT_EQ(Script.Questions, (QStringList{question, question})) << "the question names the file";
     EXPECT_EQ(ReadAll(existing), Header + "12:00:09\tSYS\tsaved\r\n");
     EXPECT_EQ(Script.Informations, (QStringList{"Save successful."}));
     EXPECT_EQ(Form->Log().AutoAppendToFileFileNameWithPath(), existing);

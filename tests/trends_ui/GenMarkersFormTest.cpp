@@ -103,7 +103,8 @@ TEST(GenMarkersForm, SaveTakesTheDatExtensionAndAsksBeforeOverwriting)
     ASSERT_TRUE(XmlLoadFromFile(doc, dir.filePath("m.dat")));
     EXPECT_EQ(AttributeText(ChildByName(ChildByName(doc.document_element(), "Markers_Data"), "Item"), "Values"),
               "00000000000005");
-    EXPECT_EQ(dialogs.Shown()[2].Msg, "The file already exists!\r\nOverwrite?");
+    EXPECT_EQ(dialogs.Shown()[2].Msg,
+              QStringLiteral("The file already exists!\r\n%1\r\nOverwrite?").arg(dir.filePath("m.dat")));
     form->show();
     EXPECT_EQ(form->Caption(), "Markers Diagram ( Node [01] [2] )");
 }

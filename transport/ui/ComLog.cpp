@@ -2,6 +2,7 @@
 
 #include "platform/FileUtils.h"
 #include "platform/SysUtils.h"
+#include "platform/ui/Dialogs.h"
 #include "ui_ComLog.h"
 
 #include <QAbstractTableModel>
@@ -10,11 +11,9 @@
 #include <QBrush>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QMenu>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTabBar>
 
@@ -123,26 +122,25 @@ private:
 // ---------------------------------------------------------------------------------------------------------
 TLogFormDialogs TLogFormDialogs::Platform()
 {
-    // The system's texts break lines with CR LF; the platform's boxes take LF.
-    auto lines = [](const QString& Text) { return QString(Text).replace(QLatin1String("\r\n"), QLatin1String("\n")); };
     TLogFormDialogs d;
-    d.SaveFileName = [](QWidget* Parent, const QString& Preset) {
-        return QFileDialog::getSaveFileName(Parent, QString(), Preset, TLogForm::tr("Text file (*.txt)"));
+    d.SaveFileName = [](QWidget*, const QString& Preset) {
+        // Through the program's dialog service: it starts in the folder last used for log files.
+        TFileDialogRequest request;
+        request.Kind = fdkSave;
+        request.Filter = TLogForm::tr("Text file|*.txt");
+        request.DefaultExt = QStringLiteral("txt");
+        request.FileName = Preset;
+        return DialogService().FileDialog(request) ? request.FileName : QString();
     };
-    d.AskYesNoCancel = [lines](QWidget* Parent, const QString& Text, bool Warning) {
-        const auto buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        const int answer = Warning ? QMessageBox::warning(Parent, QString(), lines(Text), buttons)
-                                   : QMessageBox::question(Parent, QString(), lines(Text), buttons);
-        if (answer == QMessageBox::Yes)
+    // Through the program's message boxes: titled, and answered by the tests' scripted dialogs.
+    d.AskYesNoCancel = [](QWidget*, const QString& Text, bool Warning) {
+        const TModalResult answer = MessageDlg(Text, Warning ? mtWarning : mtConfirmation, mbYesNoCancel);
+        if (answer == mrYes)
             return TLogFormAnswer::Yes;
-        return answer == QMessageBox::No ? TLogFormAnswer::No : TLogFormAnswer::Cancel;
+        return answer == mrNo ? TLogFormAnswer::No : TLogFormAnswer::Cancel;
     };
-    d.ShowInformation = [lines](QWidget* Parent, const QString& Text) {
-        QMessageBox::information(Parent, QString(), lines(Text));
-    };
-    d.ShowError = [lines](QWidget* Parent, const QString& Text) {
-        QMessageBox::critical(Parent, QString(), lines(Text));
-    };
+    d.ShowInformation = [](QWidget*, const QString& Text) { MessageDlg(Text, mtInformation, {mbOK}); };
+    d.ShowError = [](QWidget*, const QString& Text) { MessageDlg(Text, mtError, {mbOK}); };
     return d;
 }
 
@@ -269,9 +267,10 @@ void TLogForm::SetAddFormTitle(const QString& Value)
 
 void TLogForm::DoAddLog(const QString& ClassName, const QString& Msg, TLogClassType LogClass, TDateTime Time)
 {
-    const bool shown = isVisible();
-    FLog->Add(ClassName, Msg, LogClass, Time, shown);
-    if (shown && !FDisabledScrollToEnd)
+    // A hidden log keeps recording (within its row limit): the rows of a detection or a poll are the user's
+    // evidence, whether or not the window was open at the time.
+    FLog->Add(ClassName, Msg, LogClass, Time, true);
+    if (isVisible() && !FDisabledScrollToEnd)
         ui->ListViewComLog->scrollToBottom();
 }
 
@@ -326,7 +325,7 @@ void TLogForm::SaveToFileExecute()
         fileName = ChangeFileExt(fileName, QStringLiteral(".txt"));
         if (!FileExists(fileName))
             break;
-        const TLogFormAnswer answer = Dialogs.AskYesNoCancel(this, tr("The file already exists!\r\nOverwrite?"), true);
+        const TLogFormAnswer answer = Dialogs.AskYesNoCancel(this, OverwriteFileQuestion(fileName), true);
         if (answer == TLogFormAnswer::Cancel)
             return;
         if (answer == TLogFormAnswer::Yes)
@@ -347,7 +346,7 @@ bool TLogForm::AutoAppendFileDialog(const QString& Preset, QString& FileName, bo
     FileName = ChangeFileExt(FileName, QStringLiteral(".txt"));
     OverWrite = true;
     if (FileExists(FileName)) {
-        switch (Dialogs.AskYesNoCancel(this, tr("The file already exists!\r\nOverwrite?"), true)) {
+        switch (Dialogs.AskYesNoCancel(this, OverwriteFileQuestion(FileName), true)) {
         case TLogFormAnswer::Yes: OverWrite = true; break;
         case TLogFormAnswer::No: OverWrite = false; break;
         case TLogFormAnswer::Cancel: return false;
@@ -399,6 +398,14 @@ void TLogForm::closeEvent(QCloseEvent* Event)
     Event->accept();
     if (OnLogFormClose)
         OnLogFormClose(static_cast<TComponent*>(this));
+}
+
+void TLogForm::showEvent(QShowEvent* Event)
+{
+    QWidget::showEvent(Event);
+    // The rows logged while the window was hidden end with the newest, as they would have shown.
+    if (!FDisabledScrollToEnd)
+        ui->ListViewComLog->scrollToBottom();
 }
 
 bool TLogForm::eventFilter(QObject* Watched, QEvent* Event)

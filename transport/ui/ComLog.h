@@ -90,6 +90,7 @@ public:
 protected:
     void DoAddLog(const QString& ClassName, const QString& Msg, TLogClassType LogClass, TDateTime Time) override;
     void closeEvent(QCloseEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:

@@ -9,6 +9,7 @@ TGenDeviceStatusANDErrorForm::TGenDeviceStatusANDErrorForm(TComponent* AOwner, I
     : TForm(AOwner), FMyNodeID(aNodeID), FMyDeviceID(aDeviceID)
 {
     SetPosition(poOwnerFormCenter);
+    SetOwnedByMainForm(true);
 }
 
 TGenDeviceStatusANDErrorForm::~TGenDeviceStatusANDErrorForm() = default;

@@ -36,6 +36,7 @@ constexpr double BandHeight = 1.5;
 TGenMarkersForm::TGenMarkersForm(TComponent* AOwner, Integer MyNodeID, Integer MyDevID)
     : TForm(AOwner), FMyNodeID(MyNodeID), FMyDevID(MyDevID)
 {
+    SetOwnedByMainForm(true);
     FSeriesAndAxisSettingsHolder = Create<TSeriesAndAxisSettingsHolder>(this);
     FSaveLoadSettings = Create<TMarkersDiagramSaveLoadSettingsClass>(this);
     setObjectName(QStringLiteral("GenMarkersForm"));
@@ -387,7 +388,7 @@ void TGenMarkersForm::SaveToFileExecute()
             return;
         const QString name = MarkersFileNameWithDat(dialog->FileName());
         if (QFileInfo::exists(name)
-            && MessageDlg(tr("The file already exists!\r\nOverwrite?"), mtWarning, {mbYes, mbCancel}) != mrYes)
+            && MessageDlg(OverwriteFileQuestion(name), mtWarning, {mbYes, mbCancel}) != mrYes)
             continue;
         SaveToFile(name);
         return;

@@ -166,6 +166,7 @@ TGenTrendProgressForm::TGenTrendProgressForm(TComponent* AOwner) : TForm(AOwner)
 
 TGenTrendWindow::TGenTrendWindow(TComponent* AOwner, Integer MyDevID, Integer MyNodeID) : TForm(AOwner)
 {
+    SetOwnedByMainForm(true);
     FMyConnectID.MyNodeID = MyNodeID;
     FMyConnectID.MyDevID = MyDevID;
     setAttribute(Qt::WA_DeleteOnClose, false);

@@ -33,6 +33,7 @@ TGenericMeasWForm::TGenericMeasWForm(TComponent* AOwner, Integer MyNodeID, Integ
                                      Integer mwTop, Integer /*mwWidth*/, Integer /*mwHeight*/)
     : TForm(AOwner), FLeftOffset(mwLeft), FTop(mwTop)
 {
+    SetOwnedByMainForm(true);
     FMyConnectID.MyNodeID = MyNodeID;
     FMyConnectID.MyDevID = MyDevID;
     FMyConnectID.MyDevHandleID = nullptr;

@@ -166,6 +166,7 @@ private:
 
 TOscilloscopeForm::TOscilloscopeForm(TComponent* AOwner) : TForm(AOwner)
 {
+    SetOwnedByMainForm(true);
     setObjectName(QStringLiteral("OscilloscopeForm"));
     SetCaption(tr("Oscilloscope"));
     resize(980, 600);

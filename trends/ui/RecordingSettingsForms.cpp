@@ -265,7 +265,7 @@ void TRecordingSettingsForm::BrowseClick()
             name.chop(info.suffix().size() + 1);
         name += QStringLiteral(".dat");
         if (QFileInfo::exists(name)) {
-            if (MessageDlg(tr("The file already exists!\r\nOverwrite?"), mtWarning, {mbYes, mbCancel}) != mrYes)
+            if (MessageDlg(OverwriteFileQuestion(name), mtWarning, {mbYes, mbCancel}) != mrYes)
                 continue;
             SetFilePath(name, true);
             return;

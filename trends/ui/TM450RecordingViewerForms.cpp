@@ -54,6 +54,7 @@ Cardinal PlayBackSpeedInterval(Integer aSpeed)
 TTM450RecordingViewerForm::TTM450RecordingViewerForm(TComponent* AOwner, const QString& aIniFileName)
     : TForm(AOwner), FIniFileName(aIniFileName)
 {
+    SetOwnedByMainForm(true);
     setObjectName(QStringLiteral("TM450RecordingViewerForm"));
     SetCaption(tr("Record File Viewer") + QStringLiteral(" - ") + Format(QStringLiteral("V%d.%d.%d"), {2, 0, 4}));
     resize(700, 560);

@@ -1,5 +1,7 @@
 #include "trends/ui/WindowCascade.h"
 
+#include "platform/ui/Forms.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -13,8 +15,6 @@
 
 namespace {
 
-// Room of a title bar beside its text: the icon and the window manager's buttons.
-constexpr int TitleBarReserve = 120;
 // More steps than any screen holds spots along its diagonal; after them the first spot is as good as any.
 constexpr int MaxCascadeSteps = 200;
 
@@ -55,14 +55,6 @@ QPoint CascadeWindowPosition(const QRect& Available, const QSize& FrameSize, con
             return spot;
     }
     return QPoint(Available.left() + startX, Available.top() + startY);
-}
-
-int WindowTitleWidth(const QWidget* Window)
-{
-    // Title bars mostly set their text in bold.
-    QFont font = QApplication::font(Window);
-    font.setBold(true);
-    return QFontMetrics(font).horizontalAdvance(Window->windowTitle()) + TitleBarReserve;
 }
 
 void PlaceDeviceWindow(QWidget* Window, const QPoint& Wanted)

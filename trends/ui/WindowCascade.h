@@ -20,10 +20,7 @@ constexpr int WindowCascadeStep = 30;
 QPoint CascadeWindowPosition(const QRect& Available, const QSize& FrameSize, const QPoint& Wanted,
                              const std::vector<QPoint>& Taken);
 
-// The width a window needs so that the window manager can show its whole title beside its buttons.
-int WindowTitleWidth(const QWidget* Window);
-
-// Places a device window that is not shown yet: wide enough for its title, not larger than the available
-// area of the screen that holds Wanted (nor smaller than its own minimum), at CascadeWindowPosition among the
-// device windows placed before it that still exist.
+// Places a device window that is not shown yet: wide enough for its title (WindowTitleWidth), not larger than
+// the available area of the screen that holds Wanted (nor smaller than its own minimum), at
+// CascadeWindowPosition among the device windows placed before it that still exist.
 void PlaceDeviceWindow(QWidget* Window, const QPoint& Wanted);
