@@ -41,6 +41,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -989,8 +990,7 @@ void TNodeListForm::ComEngineTerminatedError(const QString&, Integer ErrorCode)
     // polling's timers tick and windows refresh. Ended first, none of that finds a half-ended poll, and the
     // device windows that the modem-error state closes are gone before the box, which stands over the active
     // window, opens.
-    if (FHartNetwork)
-        FHartNetwork->TerminatedInProgressProcess();
+    EndNetworkOperationsForLostPort();
     // No answer comes through a port that is gone.
     FinishEditWrite();
     EndSubItemEdit();
@@ -1056,10 +1056,20 @@ void TNodeListForm::SetEnableDisableFormAtModemError(bool aFormEnabled)
         EnterModemErrorState();
 }
 
+void TNodeListForm::EndNetworkOperationsForLostPort()
+{
+    if (!FHartNetwork)
+        return;
+    const bool nested = std::exchange(FEndingForLostPort, true);
+    QPointer<TNodeListForm> alive(this);
+    FHartNetwork->TerminatedInProgressProcess();
+    if (alive)
+        FEndingForLostPort = nested;
+}
+
 void TNodeListForm::EnterModemErrorState()
 {
-    if (FHartNetwork)
-        FHartNetwork->TerminatedInProgressProcess();
+    EndNetworkOperationsForLostPort();
     AllMeasWindowCloseExecute();
     if (EngineOps.CloseAllDeviceTrendAblak)
         EngineOps.CloseAllDeviceTrendAblak(false);
@@ -1253,13 +1263,18 @@ void TNodeListForm::EndOfDetect(Integer Count, bool ByUser)
 {
     FinishDetection(Count);
     setEnabled(true);
-    Log(Format(ByUser ? tr("Detection aborted by the User, the number of devices found: %d")
-                      : tr("Detection process is complete, the number of devices found: %d"),
-               {Count}),
-        LogClass_AutoByClassName);
+    // A scan that the port's loss cut off lists what it found, as a stop does; nothing more is read through a
+    // port that is gone.
+    const bool portLost = FEndingForLostPort;
+    QString text = tr("Detection process is complete, the number of devices found: %d");
+    if (portLost)
+        text = tr("Detection aborted, the communication port is gone, the number of devices found: %d");
+    else if (ByUser)
+        text = tr("Detection aborted by the User, the number of devices found: %d");
+    Log(Format(text, {Count}), LogClass_AutoByClassName);
     if (Count > 0) {
         AddFoundDevices(Count);
-        if (FDownloadAutomatikDeviceInfoTagAndMessage && FHartNetwork)
+        if (FDownloadAutomatikDeviceInfoTagAndMessage && FHartNetwork && !portLost)
             FHartNetwork->GetTagsMessage();
     }
 }

@@ -343,6 +343,8 @@ private:
     // ---- the port
     void OpenCommunicationPort();
     bool PortConnected() const;
+    // The port is gone: whatever the engine runs on it ends now.
+    void EndNetworkOperationsForLostPort();
     void EnterModemErrorState();
     void LeaveModemErrorState();
 
@@ -444,6 +446,9 @@ private:
     bool FImHide = false;
     bool FFormDisabledAtModemError = false;
     bool FDetecting = false;
+    // The engine's operations are being ended because the port is gone: what they would start next (the tag
+    // read after a scan) is not started.
+    bool FEndingForLostPort = false;
     // Polling as this window started or saw it, for when no engine operation tells it.
     bool FPollingOn = false;
     bool FSettingRows = false;

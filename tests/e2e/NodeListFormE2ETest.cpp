@@ -547,6 +547,68 @@ TEST_F(NodeListFormE2ETest, DetectReopensAPortThatCameBackWithoutANotice)
     EXPECT_EQ(Dialogs.MessageTexts().size(), 2);
 }
 
+// The port vanishes while the scan waits at an address past the two devices it has found: the scan ends as a
+// stop ends it, with the two listed and no tag read begun on the gone port; the window says the port is gone
+// once, can be disconnected, and detects again once the port is back.
+TEST_F(NodeListFormE2ETest, AScanCutOffByTheLostPortEndsAndKeepsTheDevicesFound)
+{
+    AddDevice(QStringLiteral("ln330"), 1, 0x000331);
+    AddDevice(QStringLiteral("lp330"), 2, 0x000332);
+    Start();
+    Form->SetDownloadAutomatikDeviceInfoTagAndMessage(true);
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("line"));
+    ASSERT_TRUE(QFile::link(Host.SlavePath(), link));
+    Net->ComEngine()->SetPort(link);
+    // Addresses 3 onwards answer nothing: the scan waits long at each.
+    Form->MyNodeNetworkSettings()->SetSDEndAddress(40);
+    Net->ComEngine()->SetWaitTimeout(400);
+
+    Form->NodeDetectStart();
+    ASSERT_TRUE(WaitFor([this] { return Net->GetDeviceCount() == 2 && Net->ComEngine()->ComState() == cst_WAIT; }));
+    ASSERT_TRUE(Net->GetDetectingIsProgress());
+    ASSERT_TRUE(Form->ScanningForm()->isVisible());
+    Dialogs.AnswerMessage(mrOk);
+    Host.Vanish();
+    ASSERT_TRUE(QFile::remove(link));
+    ASSERT_TRUE(WaitFor([this] { return Form->IsFormDisabledAtModemError() && !Dialogs.MessageTexts().isEmpty(); }));
+    QTest::qWait(300);
+
+    EXPECT_EQ(Dialogs.MessageTexts(),
+              QStringList{"The communication port disappeared or no longer exists!\r\nCheck the Modem and / or the "
+                          "communication port!"});
+    EXPECT_FALSE(Net->GetDetectingIsProgress());
+    EXPECT_EQ(Net->GetSystemStatus(), sys_stat_IDLE);
+    EXPECT_FALSE(Form->ScanningForm()->isVisible());
+    EXPECT_FALSE(Form->BatchForm()->isVisible());
+    EXPECT_TRUE(Form->isEnabled());
+    EXPECT_FALSE(A("Action_StopDeviceDetecting")->isEnabled());
+    EXPECT_EQ(DetectEnds, (std::vector<std::pair<Integer, Integer>>{{2, 2}}));
+    ASSERT_EQ(Form->RowCount(), 2);
+    EXPECT_EQ(Form->CellText(0, nlc_DeviceID), "000331");
+    EXPECT_EQ(Form->CellText(1, nlc_DeviceID), "000332");
+    EXPECT_EQ(Net->GetDeviceCount(), 2);
+
+    // "Disconnect" is not refused as if the network were busy.
+    A("Action_Disconnect")->trigger();
+    EXPECT_EQ(Dialogs.MessageTexts().size(), 1);
+    EXPECT_TRUE(A("Action_Connect")->isEnabled());
+
+    // The port is back: "Detect" finds both again and reads their tags.
+    Host.Start();
+    ASSERT_TRUE(QFile::link(Host.SlavePath(), link));
+    Form->MyNodeNetworkSettings()->SetSDEndAddress(4);
+    Net->ComEngine()->SetWaitTimeout(50);
+    DetectEnds.clear();
+    ASSERT_TRUE(A("Action_DeviceDetecting")->isEnabled());
+    ASSERT_TRUE(Detect());
+    EXPECT_EQ(DetectEnds, (std::vector<std::pair<Integer, Integer>>{{2, 2}}));
+    EXPECT_FALSE(Form->IsFormDisabledAtModemError());
+    ASSERT_EQ(Form->RowCount(), 2);
+    ASSERT_TRUE(WaitFor([this] { return Form->CellText(1, nlc_Status) == "OK!" && !Form->BatchForm()->isVisible(); }));
+    EXPECT_EQ(Dialogs.MessageTexts().size(), 1) << Dialogs.MessageTexts().join("\n").toStdString();
+}
+
 TEST_F(NodeListFormE2ETest, AWriteProtectedDeviceGetsThePasswordMessage)
 {
     TSimHartDevice* sim = AddDevice(QStringLiteral("ln330"), 1, 0x000555);
