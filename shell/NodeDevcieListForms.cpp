@@ -14,6 +14,7 @@
 #include "platform/SysUtils.h"
 #include "progwindows/DeviceParameterEditorForms.h"
 #include "progwindows/DeviceWaitingAltForms.h"
+#include "progwindows/ParametersNotWritten.h"
 #include "progwindows/QelTM450ParameterEditorForms.h"
 #include "shell/HARTNetwork.h"
 #include "shell/ScanningNetworkForms.h"
@@ -905,7 +906,8 @@ void TNodeListForm::BindNetworkEvents()
         DevicesBatchCMDError(msg, dev, m);
         mode = TRetryErrorMode(m);
     };
-    net->OnOneDeviceCMDStart = [this](TObject*, Byte, Byte count, TSystemStatus status) {
+    net->OnOneDeviceCMDStart = [this](TObject*, Byte dev, Byte count, TSystemStatus status) {
+        FBatchDevIndex = dev;
         OneDeviceCMDStart(count, status);
     };
     net->OnOneDeviceCMDProgress = [this](TObject*, bool query, Byte dev, Byte count, Byte index, Byte cmd,
@@ -2461,6 +2463,16 @@ void TNodeListForm::OneDeviceCMDEnd(bool EndError)
 {
     FinishEditWrite();
     CloseBatchWindow();
+    // A download of settings from a file (the editor handed the network back for it) that ended early names
+    // what the device did not get; the device's parameters say so too.
+    TDev_HartGeneric* written = DeviceObject(FBatchDevIndex);
+    TParameterHolder* list = written ? written->DeviceParameterHolder() : nullptr;
+    EndOfParameterWrite(Driver(FBatchDevIndex), FHartNetwork ? FHartNetwork->GetSystemStatus() : sys_stat_IDLE,
+                        EndError, [list](int Number, const QString& Text) {
+                            TParameterItem* item = list ? list->Parameters()->GetItemByPID(Number) : nullptr;
+                            if (item)
+                                item->SetStatus(Text);
+                        });
     if (FSaveAfterRead) {
         FSaveAfterRead = false;
         TDev_HartGeneric* device = DeviceObject(FSaveAfterReadIndex);

@@ -472,6 +472,8 @@ private:
     Integer FSaveAfterReadIndex = -1;
     bool FLoadAfterStatus = false;
     Integer FLoadAfterStatusIndex = -1;
+    // The device of the single-device batch that runs (or ran last).
+    Integer FBatchDevIndex = -1;
     QString FSaveFileName;
     // The last settings read: when and for which device object (the shortcut of a second save).
     double FLastSettingsReadTime = 0;

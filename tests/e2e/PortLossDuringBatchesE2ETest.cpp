@@ -12,8 +12,12 @@
 #include "platform/PortSources.h"
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
+#include "progwindows/HARTQelTM450PrgWindowForms.h"
 #include "progwindows/HARTQelY320PrgWindowForms.h"
 #include "progwindows/QelGenericDeviceWindows.h"
+#include "progwindows/measureconfigframeU_TM450.h"
+#include "progwindows/measureoptimalizeframeU_TM450.h"
+#include "progwindows/outputsframeU_TM450.h"
 #include "progwindows/parameters_frameU.h"
 #include "shell/HARTNetwork.h"
 #include "shell/NodeDevcieListForms.h"
@@ -24,6 +28,7 @@
 #include "sim/SimHartFamilies.h"
 #include "sim/SimHartNetwork.h"
 #include "sim/SimQelDevice.h"
+#include "sim/SimTM450Device.h"
 #include "support/FakeBluetoothDevices.h"
 #include "support/ScriptedDialogs.h"
 #include "transport/CommPortListHolder.h"
@@ -371,5 +376,133 @@ TEST_P(CutOffEchoReadE2ETest, IsNotSavedAsAComplete)
 }
 
 INSTANTIATE_TEST_SUITE_P(ByPortLossOrSilence, CutOffEchoReadE2ETest, ::testing::Bool(), HowCut);
+
+class CutOffTM450WriteE2ETest : public PortLossDuringBatchesE2ETest
+{
+protected:
+    const char* Family() const override { return "tm450"; }
+};
+
+// A TM450 write that the lost port cuts off at its second request: the setting the device accepted is not
+// named, the two it did not get are marked "Not written!" and named, and the window can be used again.
+TEST_F(CutOffTM450WriteE2ETest, NamesTheSettingsNotWritten)
+{
+    OpenTheNetwork();
+    constexpr Word WriteSettings = 133;
+    Single tankHeight = 0;
+    Single damping = 0;
+    Single errorDelay = 0;
+    Dialogs.AnswerModal([&](TCustomForm* form) {
+        auto* window = dynamic_cast<THARTQelTM450PrgWForm*>(form);
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return mrCancel;
+        EXPECT_TRUE(WaitFor([&] { return Idle() && window->isEnabled(); }));
+        // Tank height (pair 0), the error delay (with the other output settings) and the damping, in the order
+        // the write sends them.
+        tankHeight = Param(5)->Value() + 100;
+        window->MeasureConfigFrame()->TankHeight_SpinEdit()->SetValue(tankHeight);
+        QComboBox* delay = window->OutputsFrame()->ErrorDelay_ComboBox();
+        const int delayIndex = delay->currentIndex() == 4 ? 3 : 4;
+        delay->setCurrentIndex(delayIndex);
+        emit delay->activated(delayIndex);
+        errorDelay = Param(13)->Value();
+        damping = Param(18)->Value() + 1;
+        window->MeasureOptimalizeFrame()->Damping_SpinEdit()->SetValue(damping);
+        EXPECT_TRUE(Param(5)->Checked() && Param(13)->Checked() && Param(18)->Checked());
+
+        FallSilentAt(WriteSettings, 1);
+        Dialogs.AnswerMessage(mrYes);
+        Dialogs.AnswerMessage(mrOk);
+        Dialogs.AnswerMessage(mrOk);
+        window->findChild<QPushButton*>(QStringLiteral("MentesGomb"))->click();
+        EXPECT_TRUE(WaitFor([&] { return Silent.load(); }));
+        Host.Vanish();
+        EXPECT_TRUE(
+            WaitFor([&] { return Idle() && !window->DeviceHozzaferesForm()->isVisible() && window->isEnabled(); }));
+        EXPECT_NE(Param(5)->Status(), "Not written!");
+        EXPECT_EQ(Param(13)->Status(), "Not written!");
+        EXPECT_EQ(Param(18)->Status(), "Not written!");
+        // What was not written stays to be sent.
+        EXPECT_TRUE(window->IsSettingsChanged());
+        return mrOk;
+    });
+    Node->Action(QStringLiteral("Action_DeviceSettings"))->trigger();
+    const QStringList texts = Dialogs.MessageTexts();
+    ASSERT_EQ(texts.size(), 3) << texts.join("\n").toStdString();
+    EXPECT_EQ(texts[0], Confirm);
+    EXPECT_EQ(texts[1], "The write was not completed!\r\nThe following parameters were not written: P13, P18");
+    EXPECT_EQ(texts[2], PortGone);
+    auto* tm450 = static_cast<TSimTM450Device*>(Sim.get());
+    Host.WithModelLocked([&] {
+        EXPECT_EQ(tm450->Setting(5), tankHeight);
+        EXPECT_NE(tm450->Setting(13), errorDelay);
+        EXPECT_NE(tm450->Setting(18), damping);
+    });
+}
+
+// Settings loaded from a file through the node window and downloaded by the parameter editor, the port lost
+// at the download's third parameter: the parameters the device did not confirm are marked "Not written!" in
+// the device's list and named before the loss is.
+TEST_F(PortLossDuringBatchesE2ETest, ASettingsDownloadCutOffNamesTheParametersNotWritten)
+{
+    OpenTheNetwork();
+    const QString file = Dir.filePath(QStringLiteral("tank.par"));
+    Dialogs.AnswerFile(file, 1);
+    Dialogs.AnswerMessage(mrOk);
+    Node->Action(QStringLiteral("Action_SaveDeviceSettingsToFile"))->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Idle() && Node->isEnabled() && QFile::exists(file); }));
+    Dialogs.Clear();
+
+    // The parameters the device is asked to write; it answers the first two.
+    std::vector<int> asked;
+    Host.WithModelLocked([&] {
+        Sim->OnCommand = [&](Word Number, const QByteArray& Request, TSimHartResult& Result) {
+            if (Number == WriteParameter && !Silent && !Request.isEmpty()) {
+                asked.push_back(Byte(Request[0]));
+                Silent = asked.size() >= 3;
+            }
+            Result.NoAnswer = Silent;
+            return Silent.load();
+        };
+    });
+    Dialogs.AnswerFile(file, 1);
+    Dialogs.AnswerMessage(mrYes);
+    Dialogs.AnswerMessage(mrOk);
+    Dialogs.AnswerMessage(mrOk);
+    Node->Action(QStringLiteral("Action_LoadDeviceSettingsFromFile"))->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Silent.load(); }));
+    Host.Vanish();
+    ASSERT_TRUE(WaitFor([&] { return Idle() && Node->isEnabled() && !Node->BatchForm()->isVisible(); }));
+
+    std::vector<int> confirmed;
+    int unanswered = -1;
+    Host.WithModelLocked([&] {
+        ASSERT_EQ(asked.size(), 3u);
+        confirmed = {asked[0], asked[1]};
+        unanswered = asked[2];
+    });
+    TParameterItems* items = static_cast<TDev_HartGeneric*>(Net->GetDevice_(0))->DeviceParameterHolder()->Parameters();
+    QStringList marked;
+    for (int i = 0; i < items->Count(); ++i) {
+        TParameterItem* item = items->GetItem(i);
+        const int number = item->ParameterNumberID();
+        const bool confirmedOne = std::count(confirmed.begin(), confirmed.end(), number) > 0;
+        if (item->Status() == "Not written!")
+            marked << QString::asprintf("P%02d", number);
+        // Every parameter the download sent besides those confirmed is named (the first parameter, which the
+        // device held already, needed no write).
+        if (item->CheckedForDownloadUpload() && number != 0) {
+            EXPECT_NE(item->Status() == "Not written!", confirmedOne) << "P" << number;
+        }
+    }
+    EXPECT_TRUE(marked.contains(QString::asprintf("P%02d", unanswered)));
+    const QStringList texts = Dialogs.MessageTexts();
+    ASSERT_EQ(texts.size(), 3) << texts.join("\n").toStdString();
+    EXPECT_TRUE(texts[0].startsWith("The checking parameters are completed succesfully!")) << texts[0].toStdString();
+    EXPECT_EQ(texts[1],
+              "The write was not completed!\r\nThe following parameters were not written: " + marked.join(", "));
+    EXPECT_EQ(texts[2], PortGone);
+}
 
 } // namespace PortLossDuringBatchesE2ETestFile
