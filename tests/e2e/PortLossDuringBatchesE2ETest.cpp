@@ -10,10 +10,12 @@
 #include "platform/BluetoothDevices.h"
 #include "platform/DeviceChangeNotifier.h"
 #include "platform/PortSources.h"
+#include "progwindows/DeviceParameterEditorForms.h"
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
 #include "progwindows/HARTQelTM450PrgWindowForms.h"
 #include "progwindows/HARTQelY320PrgWindowForms.h"
+#include "progwindows/ParameterList_frameU.h"
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "progwindows/measureconfigframeU_TM450.h"
 #include "progwindows/measureoptimalizeframeU_TM450.h"
@@ -503,6 +505,85 @@ TEST_F(PortLossDuringBatchesE2ETest, ASettingsDownloadCutOffNamesTheParametersNo
     EXPECT_EQ(texts[1],
               "The write was not completed!\r\nThe following parameters were not written: " + marked.join(", "));
     EXPECT_EQ(texts[2], PortGone);
+}
+
+// A settings file with a value out of range opens the parameter editor; the user leaves that value out,
+// applies the rest and downloads them from the editor, and the port is lost at the download's third parameter:
+// the editor marks the parameter the device did not confirm "Not written!" and names it before the loss is.
+TEST_F(PortLossDuringBatchesE2ETest, AnEditorDownloadCutOffNamesTheParametersNotWritten)
+{
+    OpenTheNetwork();
+    // The text kind of settings file of the device's type; P03 (rounding) goes up to 5 only.
+    const QString file = Dir.filePath(QStringLiteral("tank.txt"));
+    {
+        QFile text(file);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("[TypeID=3]\r\nTAG=\r\nDESCRIPTOR=\r\nMESSAGE=\r\nRECORD_NUMBER=4\r\nP03_VALUE=9\r\nP13_VALUE=2\r\n"
+                   "P31_VALUE=350\r\nP04_VALUE=12\r\n");
+    }
+    // The device answers the first two parameters written, then nothing.
+    FallSilentAt(WriteParameter, 3);
+    const auto row = [](TDeviceParameterEditorForm* Editor, int Number) -> QTreeWidgetItem* {
+        TParameterList_Frame* frame = Editor->ParameterListFrame();
+        for (int i = 0; i < frame->RowCount(); ++i)
+            if (frame->Row(i)->data(0, TParameterList_Frame::rrParamNum).toString() == QString::number(Number))
+                return frame->Row(i);
+        return nullptr;
+    };
+    QStringList statuses;
+    Dialogs.AnswerFile(file, 1);
+    Dialogs.AnswerMessage(mrOk);
+    Dialogs.AnswerModal([&](TCustomForm* form) {
+        auto* editor = dynamic_cast<TDeviceParameterEditorForm*>(form);
+        EXPECT_NE(editor, nullptr);
+        if (!editor)
+            return mrCancel;
+        // The user works the form once its show has been handled: from then on it is an interactive one, which
+        // keeps the network for its own download.
+        bool shown = false;
+        editor->OnWindowAfterShow = [&shown](TObject*) { shown = true; };
+        EXPECT_TRUE(WaitFor([&] { return shown; }));
+        editor->OnWindowAfterShow = nullptr;
+        QTreeWidgetItem* wrong = row(editor, 3);
+        EXPECT_NE(wrong, nullptr);
+        if (!wrong)
+            return mrCancel;
+        wrong->setCheckState(0, Qt::Unchecked);
+        editor->ApplyAllGomb()->click();
+        EXPECT_TRUE(editor->DownloadToDeviceGomb()->isEnabled());
+        EXPECT_TRUE(editor->HARTNetworkConnected());
+        Dialogs.AnswerMessage(mrYes);
+        Dialogs.AnswerMessage(mrOk);
+        Dialogs.AnswerMessage(mrOk);
+        editor->DownloadToDeviceGomb()->click();
+        EXPECT_TRUE(WaitFor([&] { return Silent.load(); }));
+        Host.Vanish();
+        EXPECT_TRUE(WaitFor([&] { return Dialogs.MessageTexts().size() >= 4 && Idle(); }));
+        for (int number : {4, 13, 31}) {
+            QTreeWidgetItem* written = row(editor, number);
+            statuses << (written ? written->text(3) : QStringLiteral("<no row>"));
+        }
+        return mrCancel;
+    });
+    Node->Action(QStringLiteral("Action_LoadDeviceSettingsFromFile"))->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Idle() && Node->isEnabled() && !Node->BatchForm()->isVisible(); }));
+
+    EXPECT_NE(statuses.value(0), "Not written!");
+    EXPECT_NE(statuses.value(1), "Not written!");
+    EXPECT_EQ(statuses.value(2), "Not written!");
+    EXPECT_EQ(Param(31)->Status(), "Not written!");
+    const QStringList texts = Dialogs.MessageTexts();
+    ASSERT_EQ(texts.size(), 4) << texts.join("\n").toStdString();
+    EXPECT_TRUE(texts[0].startsWith("Error checking of the parameters!")) << texts[0].toStdString();
+    EXPECT_EQ(texts[1],
+              "Are you sure download new settings (parameters) into the device?\r\nOverwrite the old settings!");
+    EXPECT_EQ(texts[2], "The write was not completed!\r\nThe following parameters were not written: P31");
+    EXPECT_EQ(texts[3], PortGone);
+    Host.WithModelLocked([&] {
+        EXPECT_EQ(Qel()->ParameterValue(4), 12);
+        EXPECT_EQ(Qel()->ParameterValue(13), 2);
+        EXPECT_NE(Qel()->ParameterValue(31), 350);
+    });
 }
 
 } // namespace PortLossDuringBatchesE2ETestFile
