@@ -547,32 +547,68 @@ TEST_F(NodeListFormE2ETest, DetectReopensAPortThatCameBackWithoutANotice)
     EXPECT_EQ(Dialogs.MessageTexts().size(), 2);
 }
 
-// The port vanishes while the scan waits at an address past the two devices it has found: the scan ends as a
-// stop ends it, with the two listed and no tag read begun on the gone port; the window says the port is gone
-// once, can be disconnected, and detects again once the port is back.
-TEST_F(NodeListFormE2ETest, AScanCutOffByTheLostPortEndsAndKeepsTheDevicesFound)
+// Where the lost port cuts a detection off: while the scan waits at an address past the two devices it has
+// found, while the scan reads the second device's message, or while the tag read that follows the scan waits
+// for that message.
+enum TDetectionCut { dcScan, dcScanTextRead, dcTagRead };
+
+class DetectionCutOffE2ETest : public NodeListFormE2ETest, public ::testing::WithParamInterface<TDetectionCut>
+{};
+
+// The detection ends: a scan as a stop ends it, with the devices found so far and no tag read begun on the
+// gone port; a tag read with the rows as the scan left them. The window says the port is gone once, its
+// progress windows are closed, it can be disconnected, and it detects again once the port is back.
+TEST_P(DetectionCutOffE2ETest, EndsAndKeepsTheDevicesFound)
 {
     AddDevice(QStringLiteral("ln330"), 1, 0x000331);
-    AddDevice(QStringLiteral("lp330"), 2, 0x000332);
+    TSimHartDevice* second = AddDevice(QStringLiteral("lp330"), 2, 0x000332);
     Start();
     Form->SetDownloadAutomatikDeviceInfoTagAndMessage(true);
     QTemporaryDir dir;
     const QString link = dir.filePath(QStringLiteral("line"));
     ASSERT_TRUE(QFile::link(Host.SlavePath(), link));
     Net->ComEngine()->SetPort(link);
-    // Addresses 3 onwards answer nothing: the scan waits long at each.
-    Form->MyNodeNetworkSettings()->SetSDEndAddress(40);
-    Net->ComEngine()->SetWaitTimeout(400);
+    // The request the port's loss cuts off is waited for long.
+    Net->ComEngine()->SetWaitTimeout(GetParam() == dcScan ? 400 : 1500);
+    bool silent = false;
+    if (GetParam() == dcScan) {
+        // Addresses 3 onwards answer nothing.
+        Form->MyNodeNetworkSettings()->SetSDEndAddress(40);
+    } else {
+        // The scan reads the texts of each device it finds, and the tag read reads them again: the second
+        // device leaves the first or the second request for its message unanswered.
+        Form->MyNodeNetworkSettings()->SetSDStartAddress(1);
+        Form->MyNodeNetworkSettings()->SetSDEndAddress(2);
+        const int unanswered = GetParam() == dcScanTextRead ? 1 : 2;
+        Host.WithModelLocked([&] {
+            second->OnCommand = [&silent, unanswered, asked = 0](Word Number, const QByteArray&,
+                                                                 TSimHartResult& Result) mutable {
+                if (Number == 12 && ++asked >= unanswered)
+                    silent = true;
+                Result.NoAnswer = silent;
+                return silent;
+            };
+        });
+    }
 
     Form->NodeDetectStart();
-    ASSERT_TRUE(WaitFor([this] { return Net->GetDeviceCount() == 2 && Net->ComEngine()->ComState() == cst_WAIT; }));
-    ASSERT_TRUE(Net->GetDetectingIsProgress());
-    ASSERT_TRUE(Form->ScanningForm()->isVisible());
+    if (GetParam() == dcScan) {
+        ASSERT_TRUE(WaitFor([this] { return Net->GetDeviceCount() == 2 && Net->ComEngine()->ComState() == cst_WAIT; }));
+        ASSERT_TRUE(Net->GetDetectingIsProgress());
+        ASSERT_TRUE(Form->ScanningForm()->isVisible());
+    } else {
+        ASSERT_TRUE(WaitFor([&] {
+            bool asked = false;
+            Host.WithModelLocked([&] { asked = silent; });
+            return asked && Net->ComEngine()->ComState() == cst_WAIT;
+        }));
+        ASSERT_EQ(Net->GetDetectingIsProgress(), GetParam() == dcScanTextRead);
+        ASSERT_TRUE(GetParam() == dcScanTextRead ? Form->ScanningForm()->isVisible() : Form->BatchForm()->isVisible());
+    }
     Dialogs.AnswerMessage(mrOk);
     Host.Vanish();
     ASSERT_TRUE(QFile::remove(link));
     ASSERT_TRUE(WaitFor([this] { return Form->IsFormDisabledAtModemError() && !Dialogs.MessageTexts().isEmpty(); }));
-    QTest::qWait(300);
 
     EXPECT_EQ(Dialogs.MessageTexts(),
               QStringList{"The communication port disappeared or no longer exists!\r\nCheck the Modem and / or the "
@@ -595,8 +631,10 @@ TEST_F(NodeListFormE2ETest, AScanCutOffByTheLostPortEndsAndKeepsTheDevicesFound)
     EXPECT_TRUE(A("Action_Connect")->isEnabled());
 
     // The port is back: "Detect" finds both again and reads their tags.
+    Host.WithModelLocked([&] { second->OnCommand = nullptr; });
     Host.Start();
     ASSERT_TRUE(QFile::link(Host.SlavePath(), link));
+    Form->MyNodeNetworkSettings()->SetSDStartAddress(0);
     Form->MyNodeNetworkSettings()->SetSDEndAddress(4);
     Net->ComEngine()->SetWaitTimeout(50);
     DetectEnds.clear();
@@ -608,6 +646,16 @@ TEST_F(NodeListFormE2ETest, AScanCutOffByTheLostPortEndsAndKeepsTheDevicesFound)
     ASSERT_TRUE(WaitFor([this] { return Form->CellText(1, nlc_Status) == "OK!" && !Form->BatchForm()->isVisible(); }));
     EXPECT_EQ(Dialogs.MessageTexts().size(), 1) << Dialogs.MessageTexts().join("\n").toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(AtTheLostPort, DetectionCutOffE2ETest, ::testing::Values(dcScan, dcScanTextRead, dcTagRead),
+                         [](const ::testing::TestParamInfo<TDetectionCut>& Info) {
+                             switch (Info.param) {
+                             case dcScan: return std::string("WhileTheScanWaits");
+                             case dcScanTextRead: return std::string("WhileTheScanReadsTexts");
+                             case dcTagRead: return std::string("WhileTheTagReadWaits");
+                             }
+                             return std::string();
+                         });
 
 TEST_F(NodeListFormE2ETest, AWriteProtectedDeviceGetsThePasswordMessage)
 {
