@@ -596,7 +596,12 @@ bool THART_QelGeneric::Process_RDPARAM()
 
 bool THART_QelGeneric::Process_WRPARAM()
 {
-    return DecodeParamAnswer();
+    if (!DecodeParamAnswer())
+        return false;
+    // Only an answer that came whole confirms the value written.
+    if (FFerror == hferr_NONE)
+        FParameterWrite.Confirm(FLastRDWRIndex);
+    return true;
 }
 
 bool THART_QelGeneric::DecodeVMTAnswer(bool aWrite)

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "drivers/HARTQelErrStat.h"
+#include "drivers/ParameterWriteRecord.h"
 #include "hart/HARTGeneric.h"
 
 #include <QString>
@@ -244,7 +245,11 @@ public:
     void PrepareParamReadBatch();
     virtual void AddBatchTo_ParamsRDBatch();
     void PrepareParamWriteBatch();
+    // Also starts the record of the write: the entries checked now are the parameters it sends.
     virtual void AddBatchTo_ParamsWRBatch();
+    // The parameters the last write batch sent that the device did not confirm, leaving out those the batch
+    // found holding their value already (it unchecks them); the record ends.
+    std::vector<int> TakeParametersNotWritten();
     void PrepareVMTReadBatch();
     virtual void AddBatchTo_VMTRDBatch();
     void PrepareVMTWriteBatch();
@@ -351,6 +356,7 @@ protected:
     bool FEnabledReadPollingParametersAtPolling = true;
     TRemoteModeEnTypes FUserRemoteModeSettings{tRemMEnT_NormalMode};
     Byte FLastRDWRNewIndex = 0;
+    TParameterWriteRecord FParameterWrite;
 
 private:
     // A device-id change in flight: the id the identity had when command 140 was built.

@@ -131,6 +131,10 @@ Byte THART_QelGeneric::GetParamsRemoteModeNeed() const
 
 void THART_QelGeneric::AddBatchTo_ParamsWRBatch()
 {
+    FParameterWrite.Start();
+    for (int index = 0; index < QelGenericParamCount; ++index)
+        if (FParamTable[size_t(index)].Checked)
+            FParameterWrite.Plan(index);
     // The first parameter goes first, in a remote bracket of its own, and only when the device holds
     // another value; it is not written again with the others.
     if (ValidParamIndex(FP00NumberID) && FParamTable[size_t(FP00NumberID)].Checked && GetParamCheckedNum() > 1) {
@@ -155,6 +159,15 @@ void THART_QelGeneric::AddBatchTo_ParamsWRBatch()
         AddQuery(&THART_QelGeneric::EnterRemote);
     AddBatchListItem([this] { return WrParamForBatch(); }, [this] { return NextParamIndexForBatch(); });
     AddQuery(&THART_QelGeneric::ExitRemote);
+}
+
+std::vector<int> THART_QelGeneric::TakeParametersNotWritten()
+{
+    std::vector<int> missing = FParameterWrite.Finish();
+    missing.erase(std::remove_if(missing.begin(), missing.end(),
+                                 [this](int index) { return !FParamTable[size_t(index)].Checked; }),
+                  missing.end());
+    return missing;
 }
 
 bool THART_QelGeneric::WrHibaAram22mA()

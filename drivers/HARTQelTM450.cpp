@@ -1190,10 +1190,11 @@ TComError THART_QelTM450::Process(const Byte* Buffer, int Count)
     if (result == cerr_UNKOWNCMD) {
         result = FCmdReceived <= 255 && DecodeTM450Command(Byte(FCmdReceived)) ? cerr_OK : cerr_SLAVEERROR;
         FComError = result;
-        return result;
     }
     if (result != cerr_OK)
         return result;
+    // The request out is the one this answer belongs to (an answer to another is refused above).
+    FParameterWrite.Accepted(FOutgoingFrame.data(), FOutgoingIndex);
     switch (FCmdReceived) {
     case 0:
     case 6:

@@ -9,12 +9,14 @@
 // quantity (P1, P2); the driver maps them to HART unit codes both ways.
 #pragma once
 
+#include "drivers/ParameterWriteRecord.h"
 #include "hart/HARTGeneric.h"
 #include "hart/HARTTypes.h"
 
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 class TParameterHolder;
 class TParameterItems;
@@ -272,8 +274,11 @@ public:
     void AddBatchTo_VMTClearBatch();
     void AddBatchTo_ParamReadBatch();
     void PrepareParamReadBatch();
+    // Also starts the record of the write: the marked parameters its requests carry are the ones it sends.
     void AddBatchTo_ParamWriteBatch(bool VMT_IsKell);
     void PrepareParamWriteBatch();
+    // The parameters the last write batch sent that the device did not confirm; the record ends.
+    std::vector<int> TakeParametersNotWritten() { return FParameterWrite.Finish(); }
     void AddBatchTo_NewVolUnitBatch(Integer vunit);
     void AddBatchTo_ChangeVolAndDistUnitBatch(Byte aDistUnitCode, Byte aVolUnitCode, bool aAfterChangeReadAllSettings);
     void AddBatchTo_OscDataReadBatch();
@@ -354,4 +359,5 @@ private:
     std::optional<Single> FNewProbeLength;
     // The index of the batch step that walks points or blocks.
     Byte FBatchIndex = 0;
+    TParameterWriteRecord FParameterWrite;
 };

@@ -353,28 +353,41 @@ void THART_QelTM450::AddBatchTo_ParamWriteBatch(bool VMT_IsKell)
         FPVRangeValue = range;
     }
 
-    const auto add = [this](TQueryFnc aQuery) { AddBatchListItem(std::move(aQuery)); };
+    // Each request carries the parameters named with it; the device's acceptance of that request confirms
+    // them. A group of two requests is confirmed by its second.
+    FParameterWrite.Start();
+    const auto add = [this](std::vector<int> aCarries, TQueryFnc aQuery) {
+        for (int number : aCarries)
+            if (Marked(number))
+                FParameterWrite.Plan(number);
+        AddBatchListItem([this, aCarries = std::move(aCarries), aQuery = std::move(aQuery)] {
+            if (!aQuery())
+                return false;
+            FParameterWrite.Sending(aCarries, FOutgoingFrame.data(), FOutgoingIndex);
+            return true;
+        });
+    };
     if (Marked(1)) {
         ffUnitsCode_Hossz = LengthUnitCodeOf(Digit(0), Digit(1));
-        add([this] { return WrTransmitterVarUnits_Level(); });
-        add([this] { return WrTransmitterVarUnits_Distance(); });
+        add({}, [this] { return WrTransmitterVarUnits_Level(); });
+        add({0, 1}, [this] { return WrTransmitterVarUnits_Distance(); });
     }
     if (AnyMarked({5, 7}))
-        add([this] { return WrParamPairs(0); });
+        add({5, 7}, [this] { return WrParamPairs(0); });
     if (AnyMarked({3, 4}))
-        add([this] { return WrParamPairs(1); });
+        add({3, 4}, [this] { return WrParamPairs(1); });
     if (AnyMarked({6, 8}))
-        add([this] { return WrParamPairs(2); });
+        add({6, 8}, [this] { return WrParamPairs(2); });
     if (AnyMarked({9, 10}))
-        add([this] { return WrParamPairs(3); });
+        add({9, 10}, [this] { return WrParamPairs(3); });
     if (AnyMarked({11, 12, 13}))
-        add([this] { return WrParam(); });
+        add({11, 12, 13}, [this] { return WrParam(); });
     if (AnyMarked({16, 17}))
-        add([this] { return WrPVRangeValue(); });
+        add({16, 17}, [this] { return WrPVRangeValue(); });
     if (Marked(2)) {
         ffUnitsCode_Terfogat = VolumeUnitCodeOf(Digit(0), Digit(2), ffUnitsCode_Terfogat);
-        add([this] { return WrTransmitterVarUnits_Volume(); });
-        add([this] { return WrTransmitterVarUnits_UllageVolume(); });
+        add({}, [this] { return WrTransmitterVarUnits_Volume(); });
+        add({0, 2}, [this] { return WrTransmitterVarUnits_UllageVolume(); });
     }
     if (VMT_IsKell)
         AddBatchTo_VMTWriteBatch();
@@ -382,33 +395,33 @@ void THART_QelTM450::AddBatchTo_ParamWriteBatch(bool VMT_IsKell)
         // The value the batch was made for: a device status read earlier in the batch (command 15) brings the
         // device's own damping into the driver.
         const Single damping = P(18);
-        add([this, damping] {
+        add({18}, [this, damping] {
             SetDamping(damping);
             return WrDampingvalue();
         });
     }
     if (Marked(19))
-        add([this] {
+        add({19}, [this] {
             // The request takes its address from the identity, which the answer then confirms.
             FDeviceIdentificationData->SetShortAddress(Byte(std::clamp(std::trunc(P(19)), 0.0f, 63.0f)));
             return WrPollAddr();
         });
     if (Marked(75))
-        add([this] { return WrIdentificationNumbers(0); });
+        add({75}, [this] { return WrIdentificationNumbers(0); });
     if (Marked(76))
-        add([this] { return WrIdentificationNumbers(1); });
+        add({76}, [this] { return WrIdentificationNumbers(1); });
     if (Marked(73))
-        add([this] { return WrIdentificationNumbers(2); });
+        add({73}, [this] { return WrIdentificationNumbers(2); });
     if (Marked(72))
-        add([this] { return WrIdentificationNumbers(3); });
+        add({72}, [this] { return WrIdentificationNumbers(3); });
     if (AnyMarked({45, 46}))
-        add([this] { return WrFactoryParamPairs(2); });
+        add({45, 46}, [this] { return WrFactoryParamPairs(2); });
     if (AnyMarked({47, 48}))
-        add([this] { return WrFactoryParamPairs(3); });
+        add({47, 48}, [this] { return WrFactoryParamPairs(3); });
     if (AnyMarked({49, 50}))
-        add([this] { return WrFactoryParamPairs(4); });
+        add({49, 50}, [this] { return WrFactoryParamPairs(4); });
     if (AnyMarked({40, 42, 43}))
-        add([this] { return WrNonFloatServiceItems(); });
+        add({40, 42, 43}, [this] { return WrNonFloatServiceItems(); });
 }
 
 void THART_QelTM450::PrepareParamWriteBatch()

@@ -660,6 +660,14 @@ void TBaseHARTNetwork::TerminatedInProgressProcess()
         EndPolling();
         return;
     }
+    // A scan waits for the answer of its address as a batch does. It ends as a stop ends it: the devices
+    // found so far stay in the list, and the network is idle again.
+    if (FDetectInProgress) {
+        if (FComEngine)
+            FComEngine->LastFrameDiscard();
+        EndDetection(de_Cancelled);
+        return;
+    }
     // The transport tells the loss once and ends no exchange for it: an operation waiting for an answer
     // would wait for ever, its progress window up. The exchange in progress is given up first, so that
     // nothing of it reaches the idle handlers later.

@@ -342,8 +342,8 @@ public:
     void ClearDetectAndBacthcmdIndex();
     // Asks the running operation to stop, by the status.
     void CancelInProgressProcess();
-    // The port is gone: whatever waits for it ends at once (polling, a single-device batch with error, the
-    // multi-device batches, the auto-repeat mode); nothing more is sent for it.
+    // The port is gone: whatever waits for it ends at once (polling, a scan as if stopped, a single-device batch
+    // with error, the multi-device batches, the auto-repeat mode); nothing more is sent for it.
     void TerminatedInProgressProcess();
     // A parameter read or write batch is asked to stop.
     void GetParamsCancel();

@@ -15,6 +15,7 @@
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "progwindows/EditParameterForms.h"
 #include "progwindows/ParameterList_frameU.h"
+#include "progwindows/ParametersNotWritten.h"
 #include "transport/ComEngine.h"
 #include "ui_DeviceParameterEditorForms.h"
 
@@ -516,12 +517,13 @@ void TDeviceParameterEditorForm::NetworkOneDeviceCMDCancel(bool& EnabledCancel)
 void TDeviceParameterEditorForm::NetworkOneDeviceCMDEnd(bool EndError)
 {
     CloseProgressWindow();
+    TBaseHARTNetwork* network = Network();
+    const TSystemStatus status = network ? network->GetSystemStatus() : sys_stat_IDLE;
+    EndParameterWrite(status, EndError || FBatchFailed);
     if (EndError || FBatchFailed) {
         FStartDownloadSettingsToDeviceOn = false;
         return;
     }
-    TBaseHARTNetwork* network = Network();
-    const TSystemStatus status = network ? network->GetSystemStatus() : sys_stat_IDLE;
     if (FExitOnDownloadComplete && FExitOnDownloadCompleteEnabled
         && (status == sys_stat_SendParams || status == sys_stat_SendSettings))
         SetModalResult(mrOk);
@@ -532,6 +534,18 @@ void TDeviceParameterEditorForm::NetworkOneDeviceCMDEndCancel()
     // A cancelled download is no completed one: the form stays for the user.
     CloseProgressWindow();
     FStartDownloadSettingsToDeviceOn = false;
+    TBaseHARTNetwork* network = Network();
+    EndParameterWrite(network ? network->GetSystemStatus() : sys_stat_IDLE, true);
+}
+
+void TDeviceParameterEditorForm::EndParameterWrite(TSystemStatus Status, bool EndedEarly)
+{
+    TParameterItems* items = FParameterHolder ? FParameterHolder->Parameters() : nullptr;
+    EndOfParameterWrite(FDevice ? FDevice->DeviceHARTEngine() : nullptr, Status, EndedEarly,
+                        [items](int Number, const QString& Text) {
+                            if (TParameterItem* item = items ? items->GetItemByPID(Number) : nullptr)
+                                item->SetStatus(Text);
+                        });
 }
 
 void TDeviceParameterEditorForm::NetworkOneDeviceCMDError(const QString& ErrorMsg, TRetryErrorMode& RetryReSendMode)

@@ -201,6 +201,9 @@ private:
                                      Byte akt_bacth_index, Byte SendedRecivedCMD);
     void NetworkOneDeviceCMDCancel(bool& EnabledCancel);
     void NetworkOneDeviceCMDEndCancel();
+    // At every end of a batch on the device: a write that ended before its last parameter marks those the
+    // device did not confirm "Not written!" and names them.
+    void EndParameterWrite(TSystemStatus Status, bool EndedEarly);
     void NetworkOneDeviceCMDError(const QString& ErrorMsg, TRetryErrorMode& RetryReSendMode);
     template <class E>
     void PushHandler(E& Event, TComEngine* Transport);

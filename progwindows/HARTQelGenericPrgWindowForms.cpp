@@ -10,6 +10,7 @@
 #include "progwindows/DeviceParameterEditorForms.h"
 #include "progwindows/DeviceInfoBoxU.h"
 #include "progwindows/DeviceUserPasswordUnlockForms.h"
+#include "progwindows/ParametersNotWritten.h"
 #include "progwindows/SetSecurityPSWForms.h"
 #include "progwindows/parameters_frameU.h"
 #include "service/VMTContainer.h"
@@ -27,7 +28,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -408,7 +408,6 @@ void THARTQelGenericPrgWForm::WriteMarkedParameters()
         return;
     CopyMarkedParametersToDriver();
     driver->PrepareParamWriteBatch();
-    NoteParametersToWrite();
     network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendParams);
 }
 
@@ -528,8 +527,6 @@ void THARTQelGenericPrgWForm::NetworkDeviceChangedPrgCalWF(Byte ChangedDeviceInd
     if (!driver)
         return;
     const Word command = driver->CmdReceived();
-    if (command == 132 && LastAnswerWrittenOk())
-        FParamsWritten.insert(driver->LastRDWRIndex());
     if (command == 131 || command == 132)
         UpdateParameterItem(driver->LastRDWRIndex());
 }
@@ -553,37 +550,10 @@ void THARTQelGenericPrgWForm::NetworkDeviceErrorPrgCalWF(Byte ChangedDeviceIndex
                                     QStringLiteral("HART: ") + frameError + QStringLiteral(" error"));
 }
 
-void THARTQelGenericPrgWForm::NoteParametersToWrite()
+void THARTQelGenericPrgWForm::EndParameterWrite(TSystemStatus Status, bool EndedEarly)
 {
-    FParamsToWrite.clear();
-    FParamsWritten.clear();
-    THART_QelGeneric* driver = QelDriver();
-    if (!driver)
-        return;
-    for (int index = 0; index < DriverParamTableSize; ++index)
-        if (driver->GetParam(index).Checked)
-            FParamsToWrite.push_back(Byte(index));
-}
-
-void THARTQelGenericPrgWForm::ReportParametersNotWritten()
-{
-    const std::vector<Byte> toWrite = std::exchange(FParamsToWrite, {});
-    THART_QelGeneric* driver = QelDriver();
-    if (!driver || toWrite.empty())
-        return;
-    QStringList names;
-    for (Byte index : toWrite) {
-        // An entry the batch itself unchecked needed no write: the device holds its value already.
-        if (FParamsWritten.count(index) > 0 || !driver->GetParam(index).Checked)
-            continue;
-        UpdateParameterItemsATError(index, tr("Not written!"));
-        names << Format(QStringLiteral("P%0.2d"), {int(index)});
-    }
-    if (names.isEmpty())
-        return;
-    MessageDlg(tr("The write was not completed!\r\nThe following parameters were not written: %1")
-                   .arg(names.join(QStringLiteral(", "))),
-               mtError, TMsgDlgButtons{mbOK});
+    EndOfParameterWrite(QelDriver(), Status, EndedEarly,
+                        [this](int Number, const QString& Text) { UpdateParameterItemsATError(Byte(Number), Text); });
 }
 
 void THARTQelGenericPrgWForm::PostBatchEnded(TPrgWinBatchEndedMeaning Meaning)
@@ -612,10 +582,8 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
         }
         PostBatchEnded(pbe_TransferredSaved);
     };
+    EndParameterWrite(status, ProgressEnd_EndError);
     if (ProgressEnd_EndError) {
-        if (status == sys_stat_SendParams || status == sys_stat_SendSettings)
-            ReportParametersNotWritten();
-        FParamsToWrite.clear();
         if (status == sys_stat_GETParams) {
             UpdateBasicModeFields();
             if (items)
@@ -631,7 +599,6 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
         }
         return;
     }
-    FParamsToWrite.clear();
     switch (status) {
     case sys_stat_GetDevSTATUS:
         if (manualMenu) {
@@ -695,10 +662,7 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_c
     TParameterHolder* list = ParameterHolder();
     TParameterItems* items = list ? list->Parameters() : nullptr;
     // A cancelled write leaves the device with only part of it, as a failed one does.
-    if (network
-        && (network->GetSystemStatus() == sys_stat_SendParams || network->GetSystemStatus() == sys_stat_SendSettings))
-        ReportParametersNotWritten();
-    FParamsToWrite.clear();
+    EndParameterWrite(network ? network->GetSystemStatus() : sys_stat_IDLE, true);
     if (network && network->GetSystemStatus() == sys_stat_GETParams) {
         UpdateBasicModeFields();
         if (items)
@@ -800,7 +764,7 @@ void THARTQelGenericPrgWForm::MentesGombClick()
 
 void THARTQelGenericPrgWForm::DropAbandonedWrite()
 {
-    FParamsToWrite.clear();
+    EndParameterWrite(sys_stat_IDLE, false);
     if (THART_QelGeneric* driver = QelDriver()) {
         driver->ClearBatchList();
         driver->ClearParamTableChecked();
@@ -841,7 +805,6 @@ bool THARTQelGenericPrgWForm::PrepareWrite()
             MarkCheckedParametersForTransfer();
         CopyMarkedParametersToDriver();
         driver->AddBatchTo_ParamsWRBatch();
-        NoteParametersToWrite();
     }
     if (!result)
         DropAbandonedWrite();

@@ -10,8 +10,6 @@
 #include "progwindows/HARTGenericProfilePrgWindowForms.h"
 
 #include <memory>
-#include <set>
-#include <vector>
 
 class TDevIDAndInfo_Frame;
 class TDeviceInfoBox;
@@ -142,11 +140,9 @@ private:
     bool MarkNormalAndInfoParameters();
     // After a failed PrepareWrite nothing of the abandoned write may stay behind for a later command.
     void DropAbandonedWrite();
-    // The parameters the write about to start sends: those checked in the driver's table.
-    void NoteParametersToWrite();
-    // A write that ended before its last parameter: the rows of those not written say so, and a message
-    // names them.
-    void ReportParametersNotWritten();
+    // At every end of a batch: a write that ended before its last parameter marks the rows of those the device
+    // did not confirm "Not written!", and a message names them.
+    void EndParameterWrite(TSystemStatus Status, bool EndedEarly);
     void PostBatchEnded(TPrgWinBatchEndedMeaning Meaning);
     // The edited linearisation table's step of a write: checked, asked and added to the batch, or dropped.
     // False stops the write at once; Result false lets the other steps run and refuses the write after them.
@@ -170,7 +166,4 @@ private:
     bool FVMT_ItemSettingsChanged = false;
     // The read at show runs (whatever it reads); its end may close the window.
     bool FReadAtShowRunning = false;
-    // The parameters of the running write, and those of them the device has confirmed.
-    std::vector<Byte> FParamsToWrite;
-    std::set<Byte> FParamsWritten;
 };

@@ -10,6 +10,7 @@
 #include "progwindows/ConfigFrameLayout.h"
 #include "progwindows/DeviceServicePasswordUnlockForms.h"
 #include "progwindows/DeviceUserPasswordUnlockForms.h"
+#include "progwindows/ParametersNotWritten.h"
 #include "progwindows/QelTM450ParameterEditorForms.h"
 #include "progwindows/SetSecurityPSWForms.h"
 #include "progwindows/StringHolder.h"
@@ -1298,6 +1299,21 @@ void THARTQelTM450PrgWForm::OscilloscopeThresholdRequest(Byte& State)
 // ---------------------------------------------------------------------------------------------------------
 // Batch events
 
+namespace {
+
+// At every end of a batch: a write that ended before its last parameter marks those the device did not
+// confirm "Not written!" and names them.
+void EndWrite(THART_QelTM450* Driver, TBaseHARTNetwork* Network, TParameterItems* Items, bool EndedEarly)
+{
+    EndOfParameterWrite(Driver, Network ? Network->GetSystemStatus() : sys_stat_IDLE, EndedEarly,
+                        [Items](int Number, const QString& Text) {
+                            if (TParameterItem* item = Items ? Items->GetItemByPID(Number) : nullptr)
+                                item->SetStatus(Text);
+                        });
+}
+
+} // namespace
+
 bool THARTQelTM450PrgWForm::AnswerIsClean() const
 {
     THART_QelTM450* driver = TM450Driver();
@@ -1422,6 +1438,7 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
         if (oscilloscopeThreshold && !ProgressEnd_EndError)
             FOscilloscopeDiagram->AutoRefreshOscilloDiagramData();
     }
+    EndWrite(TM450Driver(), network, items, ProgressEnd_EndError);
     if (!items || !network)
         return;
     const TSystemStatus status = network->GetSystemStatus();
@@ -1466,6 +1483,7 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd
                                                          Byte akt_bacth_index)
 {
     THARTGenericProfilePrgWForm::NetworkOneDeviceCMDEndCancel(Dev_index_send_cmd, dev_batch_count_num, akt_bacth_index);
+    EndWrite(TM450Driver(), Network(), Items(), true);
     if (FOscilloscopeDiagram && FOscilloscopeDiagram->RefreshGombDisabled())
         FOscilloscopeDiagram->SetRefreshGombDisabled(false);
     const bool firstDownload = FirstSettingsDownloadATFormShow();

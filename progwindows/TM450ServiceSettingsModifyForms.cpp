@@ -3,6 +3,7 @@
 #include "controls/MySpinEdit.h"
 #include "controls/ParamListBoundControls.h"
 #include "drivers/HARTQelTM450.h"
+#include "drivers/ParameterWriteRecord.h"
 #include "hart/HARTGeneric.h"
 #include "hart/ValueConvert.h"
 #include "parameters/parametercontener.h"
@@ -1225,6 +1226,8 @@ void TTM450ServiceSettingsModifyForm::AcceptMarked()
 void TTM450ServiceSettingsModifyForm::OneDeviceCMDEnd(TObject* Sender, bool ProgressEnd_EndError)
 {
     TBaseCalWin::OneDeviceCMDEnd(Sender, ProgressEnd_EndError);
+    // The driver's record of a write ends with the write: a later end must not find it.
+    TakeParametersNotWritten(TM450Driver());
     TParameterItems* items = Items();
     if (ProgressEnd_EndError && FReadFirst && FExitOnNotSuccessFirstRead) {
         FAllSettingsRW = FChangeDevSettingsToCalMeresProgress = FChangeDeviceUnitsProgress = false;
@@ -1274,6 +1277,7 @@ void TTM450ServiceSettingsModifyForm::OneDeviceCMDEndCancel(TObject* Sender, Byt
                                                            Byte dev_batch_count_num, Byte akt_bacth_index)
 {
     TBaseCalWin::OneDeviceCMDEndCancel(Sender, Dev_index_send_cmd, dev_batch_count_num, akt_bacth_index);
+    TakeParametersNotWritten(TM450Driver());
     FAllSettingsRW = FChangeDevSettingsToCalMeresProgress = FChangeDeviceUnitsProgress = false;
     if (FReadFirst && FExitOnNotSuccessFirstRead) {
         CloseAfterFailedFirstRead();

@@ -14,6 +14,7 @@
 #include "platform/SysUtils.h"
 #include "progwindows/DeviceParameterEditorForms.h"
 #include "progwindows/DeviceWaitingAltForms.h"
+#include "progwindows/ParametersNotWritten.h"
 #include "progwindows/QelTM450ParameterEditorForms.h"
 #include "shell/HARTNetwork.h"
 #include "shell/ScanningNetworkForms.h"
@@ -925,7 +926,8 @@ void TNodeListForm::BindNetworkEvents()
         DevicesBatchCMDError(msg, dev, m);
         mode = TRetryErrorMode(m);
     };
-    net->OnOneDeviceCMDStart = [this](TObject*, Byte, Byte count, TSystemStatus status) {
+    net->OnOneDeviceCMDStart = [this](TObject*, Byte dev, Byte count, TSystemStatus status) {
+        FBatchDevIndex = dev;
         OneDeviceCMDStart(count, status);
     };
     net->OnOneDeviceCMDProgress = [this](TObject*, bool query, Byte dev, Byte count, Byte index, Byte cmd,
@@ -1010,8 +1012,7 @@ void TNodeListForm::ComEngineTerminatedError(const QString&, Integer ErrorCode)
     // polling's timers tick and windows refresh. Ended first, none of that finds a half-ended poll, and the
     // device windows that the modem-error state closes are gone before the box, which stands over the active
     // window, opens.
-    if (FHartNetwork)
-        FHartNetwork->TerminatedInProgressProcess();
+    EndNetworkOperationsForLostPort();
     // No answer comes through a port that is gone.
     FinishEditWrite();
     EndSubItemEdit();
@@ -1077,10 +1078,20 @@ void TNodeListForm::SetEnableDisableFormAtModemError(bool aFormEnabled)
         EnterModemErrorState();
 }
 
+void TNodeListForm::EndNetworkOperationsForLostPort()
+{
+    if (!FHartNetwork)
+        return;
+    const bool nested = std::exchange(FEndingForLostPort, true);
+    QPointer<TNodeListForm> alive(this);
+    FHartNetwork->TerminatedInProgressProcess();
+    if (alive)
+        FEndingForLostPort = nested;
+}
+
 void TNodeListForm::EnterModemErrorState()
 {
-    if (FHartNetwork)
-        FHartNetwork->TerminatedInProgressProcess();
+    EndNetworkOperationsForLostPort();
     AllMeasWindowCloseExecute();
     if (EngineOps.CloseAllDeviceTrendAblak)
         EngineOps.CloseAllDeviceTrendAblak(false);
@@ -1275,13 +1286,18 @@ void TNodeListForm::EndOfDetect(Integer Count, bool ByUser)
 {
     FinishDetection(Count);
     setEnabled(true);
-    Log(Format(ByUser ? tr("Detection aborted by the User, the number of devices found: %d")
-                      : tr("Detection process is complete, the number of devices found: %d"),
-               {Count}),
-        LogClass_AutoByClassName);
+    // A scan that the port's loss cut off lists what it found, as a stop does; nothing more is read through a
+    // port that is gone.
+    const bool portLost = FEndingForLostPort;
+    QString text = tr("Detection process is complete, the number of devices found: %d");
+    if (portLost)
+        text = tr("Detection aborted, the communication port is gone, the number of devices found: %d");
+    else if (ByUser)
+        text = tr("Detection aborted by the User, the number of devices found: %d");
+    Log(Format(text, {Count}), LogClass_AutoByClassName);
     if (Count > 0) {
         AddFoundDevices(Count);
-        if (FDownloadAutomatikDeviceInfoTagAndMessage && FHartNetwork)
+        if (FDownloadAutomatikDeviceInfoTagAndMessage && FHartNetwork && !portLost)
             FHartNetwork->GetTagsMessage();
     }
 }
@@ -2468,6 +2484,16 @@ void TNodeListForm::OneDeviceCMDEnd(bool EndError)
 {
     FinishEditWrite();
     CloseBatchWindow();
+    // A download of settings from a file (the editor handed the network back for it) that ended early names
+    // what the device did not get; the device's parameters say so too.
+    TDev_HartGeneric* written = DeviceObject(FBatchDevIndex);
+    TParameterHolder* list = written ? written->DeviceParameterHolder() : nullptr;
+    EndOfParameterWrite(Driver(FBatchDevIndex), FHartNetwork ? FHartNetwork->GetSystemStatus() : sys_stat_IDLE,
+                        EndError, [list](int Number, const QString& Text) {
+                            TParameterItem* item = list ? list->Parameters()->GetItemByPID(Number) : nullptr;
+                            if (item)
+                                item->SetStatus(Text);
+                        });
     if (FSaveAfterRead) {
         FSaveAfterRead = false;
         TDev_HartGeneric* device = DeviceObject(FSaveAfterReadIndex);

@@ -347,6 +347,8 @@ private:
     // ---- the port
     void OpenCommunicationPort();
     bool PortConnected() const;
+    // The port is gone: whatever the engine runs on it ends now.
+    void EndNetworkOperationsForLostPort();
     void EnterModemErrorState();
     void LeaveModemErrorState();
 
@@ -448,6 +450,9 @@ private:
     bool FImHide = false;
     bool FFormDisabledAtModemError = false;
     bool FDetecting = false;
+    // The engine's operations are being ended because the port is gone: what they would start next (the tag
+    // read after a scan) is not started.
+    bool FEndingForLostPort = false;
     // Polling as this window started or saw it, for when no engine operation tells it.
     bool FPollingOn = false;
     bool FSettingRows = false;
@@ -473,6 +478,8 @@ private:
     Integer FSaveAfterReadIndex = -1;
     bool FLoadAfterStatus = false;
     Integer FLoadAfterStatusIndex = -1;
+    // The device of the single-device batch that runs (or ran last).
+    Integer FBatchDevIndex = -1;
     QString FSaveFileName;
     // The last settings read: when and for which device object (the shortcut of a second save).
     double FLastSettingsReadTime = 0;

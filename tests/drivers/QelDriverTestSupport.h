@@ -11,6 +11,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <set>
 #include <vector>
 
 // The maker error and status words as they open every maker answer.
@@ -115,6 +116,42 @@ inline std::vector<TQelRequest> RunBatch(THART_Generic* aDev, const TQelResponde
         step = walker.AfterAnswer();
     }
     EXPECT_NE(step, TBatchWalker::bwr_ControlOther);
+    return sent;
+}
+
+// Walks the driver's batch as RunBatch does, but the line is cut after aAnswered answers: the next request is
+// built and sent and gets none. A request whose place (counted from 0) is in aRefused is answered with response
+// code 3 (the device refuses it), and the walk goes on as the engine goes on past a step it is told to skip.
+// The requests sent, the unanswered one last.
+inline std::vector<TQelRequest> RunBatchCutAfter(THART_Generic* aDev, const TQelResponder& aResponder, int aAnswered,
+                                                 const std::set<int>& aRefused = {})
+{
+    std::vector<TQelRequest> sent;
+    TBatchWalker walker(aDev->BatchList());
+    TBatchWalker::TStepResult step = walker.Start();
+    while (step == TBatchWalker::bwr_Send) {
+        if (!walker.BuildRequest()) {
+            ADD_FAILURE() << "a step built no request";
+            break;
+        }
+        const TBytes frame = TakeFrame(aDev);
+        if (frame.empty()) {
+            step = walker.AfterAnswer();
+            continue;
+        }
+        const std::optional<TQelRequest> request = ParseLongRequest(frame);
+        if (!request) {
+            ADD_FAILURE() << "a step built no long-frame request";
+            break;
+        }
+        sent.push_back(*request);
+        if (int(sent.size()) > aAnswered)
+            break;
+        const bool refused = aRefused.count(int(sent.size()) - 1) > 0;
+        const TBytes answer = LongAnswer(aDev->Laddress(), request->Cmd, aResponder(*request), refused ? 3 : 0);
+        aDev->Process(answer.data(), int(answer.size()));
+        step = walker.AfterAnswer();
+    }
     return sent;
 }
 

@@ -140,6 +140,40 @@ TEST_F(QelBatchTest, ParameterWriteWritesADifferingFirstParameterInABracketOfIts
     EXPECT_TRUE(Run().empty());
 }
 
+// A write cut off, or refused in part, leaves its record with the checked entries the device did not confirm,
+// leaving out the first parameter the batch found holding its value; the record ends when it is taken.
+TEST_F(QelBatchTest, AWriteRecordsWhatTheDeviceDidNotConfirm)
+{
+    struct TCase
+    {
+        const char* Name;
+        int Answered;
+        std::set<int> Refused;
+        std::vector<int> NotWritten;
+    };
+    // The requests: 131 P00 (holding its value), 130 enter, 132 P05, 132 P52, 132 P60, 130 exit.
+    const TCase cases[] = {
+        {"all confirmed", 6, {}, {}},
+        // Before its check the first parameter may still need its write.
+        {"cut at the first request", 0, {}, {0, 5, 52, 60}},
+        {"cut at the second write", 3, {}, {52, 60}},
+        {"one refused, the rest confirmed", 6, {3}, {52}},
+    };
+    Dev->SetP00NumberID(0);
+    Model.Params[0] = 110.0f;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Dev->ClearParamTableChecked();
+        Dev->SetParam(0, 110.0);
+        for (int i : {0, 5, 52, 60})
+            Dev->SetParamChecked(i, true);
+        Dev->PrepareParamWriteBatch();
+        RunBatchCutAfter(Dev.get(), Model.Responder(), c.Answered, c.Refused);
+        EXPECT_EQ(Dev->TakeParametersNotWritten(), c.NotWritten);
+        EXPECT_TRUE(Dev->TakeParametersNotWritten().empty());
+    }
+}
+
 TEST_F(QelBatchTest, ParameterWriteEntersTheModeTheEntriesNeedWhenSupportedAndAllowed)
 {
     auto dev = CreateOwned<TQelAllModesDriver>(nullptr);

@@ -143,6 +143,50 @@ TEST_F(TM450BatchTest, ParameterWriteTakesOneGroupPerMarkedCondition)
     }
 }
 
+// A write cut off, or refused in part, leaves its record with the marked parameters of every request the
+// device did not accept; a group of two requests counts as written only once its second is accepted. The
+// record ends when it is taken.
+TEST_F(TM450BatchTest, AWriteRecordsWhatTheDeviceDidNotAccept)
+{
+    struct TCase
+    {
+        const char* Name;
+        int Answered;
+        std::set<int> Refused;
+        std::vector<int> NotWritten;
+    };
+    // The requests: 53 (level), 53 (distance), 135 pair 0, 133, 34.
+    const TCase cases[] = {
+        {"all accepted", 5, {}, {}},
+        {"cut at the first request", 0, {}, {1, 5, 13, 18}},
+        {"cut inside the unit group", 1, {}, {1, 5, 13, 18}},
+        {"cut at the error delay", 3, {}, {13, 18}},
+        {"the pair refused, the rest accepted", 5, {2}, {5}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Params()->ClearAll_DownloadUploadCheckedState();
+        for (int p : {1, 5, 13, 18})
+            Mark(p);
+        Dev->PrepareParamWriteBatch();
+        const std::vector<TQelRequest> sent = RunBatchCutAfter(Dev, Model.Responder(), c.Answered, c.Refused);
+        ASSERT_EQ(Steps(sent).size(), size_t(std::min(c.Answered + 1, 5)));
+        EXPECT_EQ(Dev->TakeParametersNotWritten(), c.NotWritten);
+        EXPECT_TRUE(Dev->TakeParametersNotWritten().empty());
+    }
+
+    // Only the answer to the write's own request confirms it: the pair's request goes unanswered, and the
+    // accepted read of the same pair that follows it confirms nothing.
+    Params()->ClearAll_DownloadUploadCheckedState();
+    Mark(5);
+    Dev->PrepareParamWriteBatch();
+    ASSERT_EQ(Steps(RunBatchCutAfter(Dev, Model.Responder(), 0)), (std::vector<TStep>{{135, 0}}));
+    ASSERT_TRUE(Dev->RdParamPairs(0));
+    const TQelRequest read = TakeRequest(Dev);
+    ASSERT_EQ(FeedAnswer(Dev, read.Cmd, Model.Answer(read)), cerr_OK);
+    EXPECT_EQ(Dev->TakeParametersNotWritten(), std::vector<int>{5});
+}
+
 TEST_F(TM450BatchTest, WritesCarryTheSettingsInTheirWireLayout)
 {
     Set(0, 0);

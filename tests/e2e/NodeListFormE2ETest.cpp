@@ -550,6 +550,116 @@ TEST_F(NodeListFormE2ETest, DetectReopensAPortThatCameBackWithoutANotice)
     EXPECT_EQ(Dialogs.MessageTexts().size(), 2);
 }
 
+// Where the lost port cuts a detection off: while the scan waits at an address past the two devices it has
+// found, while the scan reads the second device's message, or while the tag read that follows the scan waits
+// for that message.
+enum TDetectionCut { dcScan, dcScanTextRead, dcTagRead };
+
+class DetectionCutOffE2ETest : public NodeListFormE2ETest, public ::testing::WithParamInterface<TDetectionCut>
+{};
+
+// The detection ends: a scan as a stop ends it, with the devices found so far and no tag read begun on the
+// gone port; a tag read with the rows as the scan left them. The window says the port is gone once, its
+// progress windows are closed, it can be disconnected, and it detects again once the port is back.
+TEST_P(DetectionCutOffE2ETest, EndsAndKeepsTheDevicesFound)
+{
+    AddDevice(QStringLiteral("ln330"), 1, 0x000331);
+    TSimHartDevice* second = AddDevice(QStringLiteral("lp330"), 2, 0x000332);
+    Start();
+    Form->SetDownloadAutomatikDeviceInfoTagAndMessage(true);
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("line"));
+    ASSERT_TRUE(QFile::link(Host.SlavePath(), link));
+    Net->ComEngine()->SetPort(link);
+    // The request the port's loss cuts off is waited for long.
+    Net->ComEngine()->SetWaitTimeout(GetParam() == dcScan ? 400 : 1500);
+    bool silent = false;
+    if (GetParam() == dcScan) {
+        // Addresses 3 onwards answer nothing.
+        Form->MyNodeNetworkSettings()->SetSDEndAddress(40);
+    } else {
+        // The scan reads the texts of each device it finds, and the tag read reads them again: the second
+        // device leaves the first or the second request for its message unanswered.
+        Form->MyNodeNetworkSettings()->SetSDStartAddress(1);
+        Form->MyNodeNetworkSettings()->SetSDEndAddress(2);
+        const int unanswered = GetParam() == dcScanTextRead ? 1 : 2;
+        Host.WithModelLocked([&] {
+            second->OnCommand = [&silent, unanswered, asked = 0](Word Number, const QByteArray&,
+                                                                 TSimHartResult& Result) mutable {
+                if (Number == 12 && ++asked >= unanswered)
+                    silent = true;
+                Result.NoAnswer = silent;
+                return silent;
+            };
+        });
+    }
+
+    Form->NodeDetectStart();
+    if (GetParam() == dcScan) {
+        ASSERT_TRUE(WaitFor([this] { return Net->GetDeviceCount() == 2 && Net->ComEngine()->ComState() == cst_WAIT; }));
+        ASSERT_TRUE(Net->GetDetectingIsProgress());
+        ASSERT_TRUE(Form->ScanningForm()->isVisible());
+    } else {
+        ASSERT_TRUE(WaitFor([&] {
+            bool asked = false;
+            Host.WithModelLocked([&] { asked = silent; });
+            return asked && Net->ComEngine()->ComState() == cst_WAIT;
+        }));
+        ASSERT_EQ(Net->GetDetectingIsProgress(), GetParam() == dcScanTextRead);
+        ASSERT_TRUE(GetParam() == dcScanTextRead ? Form->ScanningForm()->isVisible() : Form->BatchForm()->isVisible());
+    }
+    Dialogs.AnswerMessage(mrOk);
+    Host.Vanish();
+    ASSERT_TRUE(QFile::remove(link));
+    ASSERT_TRUE(WaitFor([this] { return Form->IsFormDisabledAtModemError() && !Dialogs.MessageTexts().isEmpty(); }));
+
+    EXPECT_EQ(Dialogs.MessageTexts(),
+              QStringList{"The communication port disappeared or no longer exists!\r\nCheck the Modem and / or the "
+                          "communication port!"});
+    EXPECT_FALSE(Net->GetDetectingIsProgress());
+    EXPECT_EQ(Net->GetSystemStatus(), sys_stat_IDLE);
+    EXPECT_FALSE(Form->ScanningForm()->isVisible());
+    EXPECT_FALSE(Form->BatchForm()->isVisible());
+    EXPECT_TRUE(Form->isEnabled());
+    EXPECT_FALSE(A("Action_StopDeviceDetecting")->isEnabled());
+    EXPECT_EQ(DetectEnds, (std::vector<std::pair<Integer, Integer>>{{2, 2}}));
+    ASSERT_EQ(Form->RowCount(), 2);
+    EXPECT_EQ(Form->CellText(0, nlc_DeviceID), "000331");
+    EXPECT_EQ(Form->CellText(1, nlc_DeviceID), "000332");
+    EXPECT_EQ(Net->GetDeviceCount(), 2);
+
+    // "Disconnect" is not refused as if the network were busy.
+    A("Action_Disconnect")->trigger();
+    EXPECT_EQ(Dialogs.MessageTexts().size(), 1);
+    EXPECT_TRUE(A("Action_Connect")->isEnabled());
+
+    // The port is back: "Detect" finds both again and reads their tags.
+    Host.WithModelLocked([&] { second->OnCommand = nullptr; });
+    Host.Start();
+    ASSERT_TRUE(QFile::link(Host.SlavePath(), link));
+    Form->MyNodeNetworkSettings()->SetSDStartAddress(0);
+    Form->MyNodeNetworkSettings()->SetSDEndAddress(4);
+    Net->ComEngine()->SetWaitTimeout(50);
+    DetectEnds.clear();
+    ASSERT_TRUE(A("Action_DeviceDetecting")->isEnabled());
+    ASSERT_TRUE(Detect());
+    EXPECT_EQ(DetectEnds, (std::vector<std::pair<Integer, Integer>>{{2, 2}}));
+    EXPECT_FALSE(Form->IsFormDisabledAtModemError());
+    ASSERT_EQ(Form->RowCount(), 2);
+    ASSERT_TRUE(WaitFor([this] { return Form->CellText(1, nlc_Status) == "OK!" && !Form->BatchForm()->isVisible(); }));
+    EXPECT_EQ(Dialogs.MessageTexts().size(), 1) << Dialogs.MessageTexts().join("\n").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTheLostPort, DetectionCutOffE2ETest, ::testing::Values(dcScan, dcScanTextRead, dcTagRead),
+                         [](const ::testing::TestParamInfo<TDetectionCut>& Info) {
+                             switch (Info.param) {
+                             case dcScan: return std::string("WhileTheScanWaits");
+                             case dcScanTextRead: return std::string("WhileTheScanReadsTexts");
+                             case dcTagRead: return std::string("WhileTheTagReadWaits");
+                             }
+                             return std::string();
+                         });
+
 TEST_F(NodeListFormE2ETest, AWriteProtectedDeviceGetsThePasswordMessage)
 {
     TSimHartDevice* sim = AddDevice(QStringLiteral("ln330"), 1, 0x000555);

@@ -10,10 +10,16 @@
 #include "platform/BluetoothDevices.h"
 #include "platform/DeviceChangeNotifier.h"
 #include "platform/PortSources.h"
+#include "progwindows/DeviceParameterEditorForms.h"
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
+#include "progwindows/HARTQelTM450PrgWindowForms.h"
 #include "progwindows/HARTQelY320PrgWindowForms.h"
+#include "progwindows/ParameterList_frameU.h"
 #include "progwindows/QelGenericDeviceWindows.h"
+#include "progwindows/measureconfigframeU_TM450.h"
+#include "progwindows/measureoptimalizeframeU_TM450.h"
+#include "progwindows/outputsframeU_TM450.h"
 #include "progwindows/parameters_frameU.h"
 #include "shell/HARTNetwork.h"
 #include "shell/NodeDevcieListForms.h"
@@ -24,6 +30,7 @@
 #include "sim/SimHartFamilies.h"
 #include "sim/SimHartNetwork.h"
 #include "sim/SimQelDevice.h"
+#include "sim/SimTM450Device.h"
 #include "support/FakeBluetoothDevices.h"
 #include "support/ScriptedDialogs.h"
 #include "transport/CommPortListHolder.h"
@@ -371,5 +378,212 @@ TEST_P(CutOffEchoReadE2ETest, IsNotSavedAsAComplete)
 }
 
 INSTANTIATE_TEST_SUITE_P(ByPortLossOrSilence, CutOffEchoReadE2ETest, ::testing::Bool(), HowCut);
+
+class CutOffTM450WriteE2ETest : public PortLossDuringBatchesE2ETest
+{
+protected:
+    const char* Family() const override { return "tm450"; }
+};
+
+// A TM450 write that the lost port cuts off at its second request: the setting the device accepted is not
+// named, the two it did not get are marked "Not written!" and named, and the window can be used again.
+TEST_F(CutOffTM450WriteE2ETest, NamesTheSettingsNotWritten)
+{
+    OpenTheNetwork();
+    constexpr Word WriteSettings = 133;
+    Single tankHeight = 0;
+    Single damping = 0;
+    Single errorDelay = 0;
+    Dialogs.AnswerModal([&](TCustomForm* form) {
+        auto* window = dynamic_cast<THARTQelTM450PrgWForm*>(form);
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return mrCancel;
+        EXPECT_TRUE(WaitFor([&] { return Idle() && window->isEnabled(); }));
+        // Tank height (pair 0), the error delay (with the other output settings) and the damping, in the order
+        // the write sends them.
+        tankHeight = Param(5)->Value() + 100;
+        window->MeasureConfigFrame()->TankHeight_SpinEdit()->SetValue(tankHeight);
+        QComboBox* delay = window->OutputsFrame()->ErrorDelay_ComboBox();
+        const int delayIndex = delay->currentIndex() == 4 ? 3 : 4;
+        delay->setCurrentIndex(delayIndex);
+        emit delay->activated(delayIndex);
+        errorDelay = Param(13)->Value();
+        damping = Param(18)->Value() + 1;
+        window->MeasureOptimalizeFrame()->Damping_SpinEdit()->SetValue(damping);
+        EXPECT_TRUE(Param(5)->Checked() && Param(13)->Checked() && Param(18)->Checked());
+
+        FallSilentAt(WriteSettings, 1);
+        Dialogs.AnswerMessage(mrYes);
+        Dialogs.AnswerMessage(mrOk);
+        Dialogs.AnswerMessage(mrOk);
+        window->findChild<QPushButton*>(QStringLiteral("MentesGomb"))->click();
+        EXPECT_TRUE(WaitFor([&] { return Silent.load(); }));
+        Host.Vanish();
+        EXPECT_TRUE(
+            WaitFor([&] { return Idle() && !window->DeviceHozzaferesForm()->isVisible() && window->isEnabled(); }));
+        EXPECT_NE(Param(5)->Status(), "Not written!");
+        EXPECT_EQ(Param(13)->Status(), "Not written!");
+        EXPECT_EQ(Param(18)->Status(), "Not written!");
+        // What was not written stays to be sent.
+        EXPECT_TRUE(window->IsSettingsChanged());
+        return mrOk;
+    });
+    Node->Action(QStringLiteral("Action_DeviceSettings"))->trigger();
+    const QStringList texts = Dialogs.MessageTexts();
+    ASSERT_EQ(texts.size(), 3) << texts.join("\n").toStdString();
+    EXPECT_EQ(texts[0], Confirm);
+    EXPECT_EQ(texts[1], "The write was not completed!\r\nThe following parameters were not written: P13, P18");
+    EXPECT_EQ(texts[2], PortGone);
+    auto* tm450 = static_cast<TSimTM450Device*>(Sim.get());
+    Host.WithModelLocked([&] {
+        EXPECT_EQ(tm450->Setting(5), tankHeight);
+        EXPECT_NE(tm450->Setting(13), errorDelay);
+        EXPECT_NE(tm450->Setting(18), damping);
+    });
+}
+
+// Settings loaded from a file through the node window and downloaded by the parameter editor, the port lost
+// at the download's third parameter: the parameters the device did not confirm are marked "Not written!" in
+// the device's list and named before the loss is.
+TEST_F(PortLossDuringBatchesE2ETest, ASettingsDownloadCutOffNamesTheParametersNotWritten)
+{
+    OpenTheNetwork();
+    const QString file = Dir.filePath(QStringLiteral("tank.par"));
+    Dialogs.AnswerFile(file, 1);
+    Dialogs.AnswerMessage(mrOk);
+    Node->Action(QStringLiteral("Action_SaveDeviceSettingsToFile"))->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Idle() && Node->isEnabled() && QFile::exists(file); }));
+    Dialogs.Clear();
+
+    // The parameters the device is asked to write; it answers the first two.
+    std::vector<int> asked;
+    Host.WithModelLocked([&] {
+        Sim->OnCommand = [&](Word Number, const QByteArray& Request, TSimHartResult& Result) {
+            if (Number == WriteParameter && !Silent && !Request.isEmpty()) {
+                asked.push_back(Byte(Request[0]));
+                Silent = asked.size() >= 3;
+            }
+            Result.NoAnswer = Silent;
+            return Silent.load();
+        };
+    });
+    Dialogs.AnswerFile(file, 1);
+    Dialogs.AnswerMessage(mrYes);
+    Dialogs.AnswerMessage(mrOk);
+    Dialogs.AnswerMessage(mrOk);
+    Node->Action(QStringLiteral("Action_LoadDeviceSettingsFromFile"))->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Silent.load(); }));
+    Host.Vanish();
+    ASSERT_TRUE(WaitFor([&] { return Idle() && Node->isEnabled() && !Node->BatchForm()->isVisible(); }));
+
+    std::vector<int> confirmed;
+    int unanswered = -1;
+    Host.WithModelLocked([&] {
+        ASSERT_EQ(asked.size(), 3u);
+        confirmed = {asked[0], asked[1]};
+        unanswered = asked[2];
+    });
+    TParameterItems* items = static_cast<TDev_HartGeneric*>(Net->GetDevice_(0))->DeviceParameterHolder()->Parameters();
+    QStringList marked;
+    for (int i = 0; i < items->Count(); ++i) {
+        TParameterItem* item = items->GetItem(i);
+        const int number = item->ParameterNumberID();
+        const bool confirmedOne = std::count(confirmed.begin(), confirmed.end(), number) > 0;
+        if (item->Status() == "Not written!")
+            marked << QString::asprintf("P%02d", number);
+        // Every parameter the download sent besides those confirmed is named (the first parameter, which the
+        // device held already, needed no write).
+        if (item->CheckedForDownloadUpload() && number != 0) {
+            EXPECT_NE(item->Status() == "Not written!", confirmedOne) << "P" << number;
+        }
+    }
+    EXPECT_TRUE(marked.contains(QString::asprintf("P%02d", unanswered)));
+    const QStringList texts = Dialogs.MessageTexts();
+    ASSERT_EQ(texts.size(), 3) << texts.join("\n").toStdString();
+    EXPECT_TRUE(texts[0].startsWith("The checking parameters are completed succesfully!")) << texts[0].toStdString();
+    EXPECT_EQ(texts[1],
+              "The write was not completed!\r\nThe following parameters were not written: " + marked.join(", "));
+    EXPECT_EQ(texts[2], PortGone);
+}
+
+// A settings file with a value out of range opens the parameter editor; the user leaves that value out,
+// applies the rest and downloads them from the editor, and the port is lost at the download's third parameter:
+// the editor marks the parameter the device did not confirm "Not written!" and names it before the loss is.
+TEST_F(PortLossDuringBatchesE2ETest, AnEditorDownloadCutOffNamesTheParametersNotWritten)
+{
+    OpenTheNetwork();
+    // The text kind of settings file of the device's type; P03 (rounding) goes up to 5 only.
+    const QString file = Dir.filePath(QStringLiteral("tank.txt"));
+    {
+        QFile text(file);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("[TypeID=3]\r\nTAG=\r\nDESCRIPTOR=\r\nMESSAGE=\r\nRECORD_NUMBER=4\r\nP03_VALUE=9\r\nP13_VALUE=2\r\n"
+                   "P31_VALUE=350\r\nP04_VALUE=12\r\n");
+    }
+    // The device answers the first two parameters written, then nothing.
+    FallSilentAt(WriteParameter, 3);
+    const auto row = [](TDeviceParameterEditorForm* Editor, int Number) -> QTreeWidgetItem* {
+        TParameterList_Frame* frame = Editor->ParameterListFrame();
+        for (int i = 0; i < frame->RowCount(); ++i)
+            if (frame->Row(i)->data(0, TParameterList_Frame::rrParamNum).toString() == QString::number(Number))
+                return frame->Row(i);
+        return nullptr;
+    };
+    QStringList statuses;
+    Dialogs.AnswerFile(file, 1);
+    Dialogs.AnswerMessage(mrOk);
+    Dialogs.AnswerModal([&](TCustomForm* form) {
+        auto* editor = dynamic_cast<TDeviceParameterEditorForm*>(form);
+        EXPECT_NE(editor, nullptr);
+        if (!editor)
+            return mrCancel;
+        // The user works the form once its show has been handled: from then on it is an interactive one, which
+        // keeps the network for its own download.
+        bool shown = false;
+        editor->OnWindowAfterShow = [&shown](TObject*) { shown = true; };
+        EXPECT_TRUE(WaitFor([&] { return shown; }));
+        editor->OnWindowAfterShow = nullptr;
+        QTreeWidgetItem* wrong = row(editor, 3);
+        EXPECT_NE(wrong, nullptr);
+        if (!wrong)
+            return mrCancel;
+        wrong->setCheckState(0, Qt::Unchecked);
+        editor->ApplyAllGomb()->click();
+        EXPECT_TRUE(editor->DownloadToDeviceGomb()->isEnabled());
+        EXPECT_TRUE(editor->HARTNetworkConnected());
+        Dialogs.AnswerMessage(mrYes);
+        Dialogs.AnswerMessage(mrOk);
+        Dialogs.AnswerMessage(mrOk);
+        editor->DownloadToDeviceGomb()->click();
+        EXPECT_TRUE(WaitFor([&] { return Silent.load(); }));
+        Host.Vanish();
+        EXPECT_TRUE(WaitFor([&] { return Dialogs.MessageTexts().size() >= 4 && Idle(); }));
+        for (int number : {4, 13, 31}) {
+            QTreeWidgetItem* written = row(editor, number);
+            statuses << (written ? written->text(3) : QStringLiteral("<no row>"));
+        }
+        return mrCancel;
+    });
+    Node->Action(QStringLiteral("Action_LoadDeviceSettingsFromFile"))->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Idle() && Node->isEnabled() && !Node->BatchForm()->isVisible(); }));
+
+    EXPECT_NE(statuses.value(0), "Not written!");
+    EXPECT_NE(statuses.value(1), "Not written!");
+    EXPECT_EQ(statuses.value(2), "Not written!");
+    EXPECT_EQ(Param(31)->Status(), "Not written!");
+    const QStringList texts = Dialogs.MessageTexts();
+    ASSERT_EQ(texts.size(), 4) << texts.join("\n").toStdString();
+    EXPECT_TRUE(texts[0].startsWith("Error checking of the parameters!")) << texts[0].toStdString();
+    EXPECT_EQ(texts[1],
+              "Are you sure download new settings (parameters) into the device?\r\nOverwrite the old settings!");
+    EXPECT_EQ(texts[2], "The write was not completed!\r\nThe following parameters were not written: P31");
+    EXPECT_EQ(texts[3], PortGone);
+    Host.WithModelLocked([&] {
+        EXPECT_EQ(Qel()->ParameterValue(4), 12);
+        EXPECT_EQ(Qel()->ParameterValue(13), 2);
+        EXPECT_NE(Qel()->ParameterValue(31), 350);
+    });
+}
 
 } // namespace PortLossDuringBatchesE2ETestFile

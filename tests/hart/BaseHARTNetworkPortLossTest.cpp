@@ -192,6 +192,62 @@ TEST_F(BaseHARTNetworkPortLossTest, TheTagsBatchEndsWithError)
     ExpectIdleWithNothingMoreSent(writes, requests);
 }
 
+// The port goes while a scan waits for the tag read of the device it found at address 0, or as it is about to
+// ask the first text of that device: the scan ends once, as a stop ends it, with the device kept; no error ends
+// it besides, and nothing more is asked through the gone port.
+TEST_F(BaseHARTNetworkPortLossTest, AScanEndsAsStoppedAndKeepsTheDevicesFound)
+{
+    enum TWhen { wWaiting, wBeforeTheNextRequest, wToldWhileThePortIsOpen };
+    struct TCase
+    {
+        const char* Name;
+        TWhen When;
+    };
+    for (const TCase& c : {TCase{"while waiting", wWaiting}, TCase{"before the next request", wBeforeTheNextRequest},
+                           TCase{"told while the port still counts as open", wToldWhileThePortIsOpen}}) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        QStringList scanEnds;
+        Net->OnEndOfDetect = [&](TObject*, Byte count) { scanEnds << QStringLiteral("end %1").arg(count); };
+        Net->OnDetectCancelByUser = [&](TObject*, Byte count) { scanEnds << QStringLiteral("stop %1").arg(count); };
+        Net->OnErrorByDeviceDetect = [&](TObject*, Byte, const QString& text, bool processEnd) {
+            if (processEnd)
+                scanEnds << QStringLiteral("error ") + text;
+        };
+        Net->SpecialDetect(0, false, 0, 5, false);
+        ASSERT_TRUE(Net->GetDetectingIsProgress());
+        // Address 0 answers command 0.
+        const TBytes found = ShortAnswer(0, 0, Hart5Cmd0Data());
+        const auto feedFound = [&] {
+            Port()->Feed(QByteArray(reinterpret_cast<const char*>(found.data()), int(found.size())));
+        };
+        if (c.When != wBeforeTheNextRequest) {
+            feedFound();
+            Gap();
+            ASSERT_EQ(Net->GetDeviceCount(), 1);
+        }
+        const int writes = Writes();
+        const int requests = Log.CountOf(QStringLiteral("STX"));
+        switch (c.When) {
+        case wWaiting: Port()->InjectReadError(); break;
+        case wBeforeTheNextRequest:
+            feedFound();
+            Port()->LoseDevice();
+            Gap();
+            break;
+        case wToldWhileThePortIsOpen:
+            Losses << -1;
+            Net->TerminatedInProgressProcess();
+            break;
+        }
+        EXPECT_FALSE(Net->GetDetectingIsProgress());
+        EXPECT_EQ(scanEnds, QStringList{"stop 1"});
+        EXPECT_EQ(Net->GetDeviceCount(), 1);
+        ExpectIdleWithNothingMoreSent(writes, requests);
+        Losses.clear();
+    }
+}
+
 // Between two runs of the auto-repeat mode the engine waits for its timer: the loss ends the mode, so that
 // no run goes to the port that is gone.
 TEST_F(BaseHARTNetworkPortLossTest, TheAutoRepeatModeEnds)

@@ -1,0 +1,69 @@
+#include "drivers/ParameterWriteRecord.h"
+
+#include "drivers/HARTQelGeneric.h"
+#include "drivers/HARTQelTM450.h"
+
+#include <algorithm>
+#include <utility>
+
+void TParameterWriteRecord::Start()
+{
+    FRunning = true;
+    FPlanned.clear();
+    FConfirmed.clear();
+    FSending.clear();
+    FSendingRequest.clear();
+}
+
+void TParameterWriteRecord::Plan(int Number)
+{
+    if (FRunning && std::find(FPlanned.begin(), FPlanned.end(), Number) == FPlanned.end())
+        FPlanned.push_back(Number);
+}
+
+void TParameterWriteRecord::Confirm(int Number)
+{
+    if (FRunning)
+        FConfirmed.insert(Number);
+}
+
+void TParameterWriteRecord::Sending(std::vector<int> Numbers, const Byte* Request, int Length)
+{
+    FSending = std::move(Numbers);
+    FSendingRequest.assign(Request, Request + std::max(Length, 0));
+}
+
+void TParameterWriteRecord::Accepted(const Byte* Request, int Length)
+{
+    if (FSending.empty() || Length != int(FSendingRequest.size())
+        || !std::equal(FSendingRequest.begin(), FSendingRequest.end(), Request))
+        return;
+    for (int number : FSending)
+        Confirm(number);
+    FSending.clear();
+    FSendingRequest.clear();
+}
+
+std::vector<int> TParameterWriteRecord::Finish()
+{
+    std::vector<int> missing;
+    if (FRunning)
+        for (int number : FPlanned)
+            if (FConfirmed.count(number) == 0)
+                missing.push_back(number);
+    FRunning = false;
+    FPlanned.clear();
+    FConfirmed.clear();
+    FSending.clear();
+    FSendingRequest.clear();
+    return missing;
+}
+
+std::vector<int> TakeParametersNotWritten(THART_Generic* Driver)
+{
+    if (auto* maker = dynamic_cast<THART_QelGeneric*>(Driver))
+        return maker->TakeParametersNotWritten();
+    if (auto* tm450 = dynamic_cast<THART_QelTM450*>(Driver))
+        return tm450->TakeParametersNotWritten();
+    return {};
+}

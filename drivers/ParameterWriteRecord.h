@@ -1,0 +1,43 @@
+// The parameters a write batch sends, and those of them the device has confirmed. The driver that builds the
+// batch keeps the record: it knows what each request carries and decodes every answer. Whoever is told that
+// the batch ended (a programming window, a parameter editor, or the node window to which a quick download
+// handed the network back) asks it what the device did not get.
+#pragma once
+
+#include "platform/Types.h"
+
+#include <set>
+#include <vector>
+
+class THART_Generic;
+
+class TParameterWriteRecord
+{
+public:
+    // A write batch is being built: what an earlier one left goes.
+    void Start();
+    // The batch sends this parameter (each number once, kept in the order planned). Nothing while no write is
+    // being recorded.
+    void Plan(int Number);
+    // The device confirmed this parameter.
+    void Confirm(int Number);
+    // The request just built carries these parameters: the device's acceptance of that very request
+    // (Accepted with its bytes) confirms them. A request that carries none still replaces the one before.
+    void Sending(std::vector<int> Numbers, const Byte* Request, int Length);
+    // The device accepted the request of these bytes.
+    void Accepted(const Byte* Request, int Length);
+    bool Running() const { return FRunning; }
+    // Ends the record: the parameters planned and not confirmed, in their planned order.
+    std::vector<int> Finish();
+
+private:
+    bool FRunning = false;
+    std::vector<int> FPlanned;
+    std::set<int> FConfirmed;
+    std::vector<int> FSending;
+    std::vector<Byte> FSendingRequest;
+};
+
+// The parameters the last write batch of Driver planned and the device did not confirm; the driver's record
+// ends. Empty for a driver that writes no parameters, or when no write is recorded.
+std::vector<int> TakeParametersNotWritten(THART_Generic* Driver);
