@@ -118,6 +118,11 @@ QWidget* THARTQelGenericPrgWForm::SpecialTabSheet() const
     return uiQel->SpecialTabSheet;
 }
 
+QGroupBox* THARTQelGenericPrgWForm::DeviceReset_GroupBox() const
+{
+    return uiQel->DeviceReset_GroupBox;
+}
+
 void THARTQelGenericPrgWForm::AfterConstruction()
 {
     THARTGenericProfilePrgWForm::AfterConstruction();

@@ -13,6 +13,7 @@
 #include <set>
 #include <vector>
 
+class QGroupBox;
 class TDevIDAndInfo_Frame;
 class TDeviceInfoBox;
 class THART_QelGeneric;
@@ -112,6 +113,8 @@ public:
     QWidget* ParamtetersTabSheet() const { return FParamtetersTabSheet; }
     QWidget* VMTTabSheet() const { return FVMTTabSheet; }
     QWidget* SpecialTabSheet() const;
+    // The Special page's "Device Restart" group (command 42): hidden here, shown by the family windows.
+    QGroupBox* DeviceReset_GroupBox() const;
     QWidget* DeviceIdentificationTabSheet() const { return FDeviceIdentificationTabSheet; }
 
 protected:

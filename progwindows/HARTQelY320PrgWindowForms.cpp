@@ -560,6 +560,7 @@ void TQelY320FamilyPrgWForm::AfterConstruction()
         FEchoListMapFrm->SetEchoMapPossibleUseEnabled(driver->FastTableByPageReadWriteModeEnabled());
     }
     FSimulationFrm->SetOverAllTimeEditVisible(true);
+    DeviceReset_GroupBox()->setVisible(true);
 
     SetRootElemTabSheetOn(true);
     SetProfileModeOn(true);

@@ -1,0 +1,299 @@
+// The programming windows of the maker's families (LN330, LP330, Y310, Y320, YK320) end to end, each on its
+// simulated device and driven through its buttons: the Special page's "Restart" reaches the device.
+#include "NetworkE2ESupport.h"
+
+#include "controls/MyBaseControlForDTM.h"
+#include "controls/MyPHComboBox.h"
+#include "drivers/DevQelEchoMapFamily.h"
+#include "drivers/DevQelY320.h"
+#include "drivers/DevWindowFactory.h"
+#include "drivers/HARTQelY320.h"
+#include "parameters/ParameterHolderV3.h"
+#include "parameters/parametercontener.h"
+#include "progwindows/DevIDInfo_frameU.h"
+#include "progwindows/DeviceUserPasswordUnlockForms.h"
+#include "progwindows/HARTQelGenericPrgWindowForms.h"
+#include "progwindows/HARTQelLN330PrgWindowForms.h"
+#include "progwindows/HARTQelY310PrgWForms.h"
+#include "progwindows/HARTQelY320PrgWindowForms.h"
+#include "progwindows/QelGenericDeviceWindows.h"
+#include "progwindows/Y320ConfigFrames.h"
+#include "progwindows/measureconfigframeU_Lx330.h"
+#include "progwindows/outputsframeU_Y310.h"
+#include "sim/SimQelDevice.h"
+#include "support/QStringPrinter.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+
+namespace FamilyPrgWindowE2ETestFile {
+
+namespace {
+
+const QString SendQuestion =
+    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+const QString CloseQuestion =
+    QStringLiteral("The settings changed!\r\nDownload the new settings (parameters) into the device?");
+
+// One family's window and the setting a choice box of one of its Basic pages edits: the device holds Before
+// (the box shows BeforeIndex), choosing ChosenIndex makes it Chosen once sent, and Field (FieldIndex) is
+// another value the device may be given meanwhile.
+struct TFamily
+{
+    const char* Family; // the simulator's name of it
+    Cardinal DeviceId;
+    const char* WindowFactory;
+    Byte Param;
+    std::function<QComboBox*(THARTQelGenericPrgWForm*)> SettingBox;
+    double Before;
+    int BeforeIndex;
+    double Chosen;
+    int ChosenIndex;
+    double Field;
+    int FieldIndex;
+};
+
+void PrintTo(const TFamily& Family, std::ostream* Out)
+{
+    *Out << Family.Family;
+}
+
+// The Lx330 families: the time unit of the flow (digit 3 of P2) on the measuring page.
+TFamily Lx330(const char* Family, Cardinal DeviceId, const char* Factory)
+{
+    return {Family, DeviceId, Factory, 2,
+            [](THARTQelGenericPrgWForm* Window) {
+                return static_cast<THARTQelLx330PrgWForm*>(Window)->MeasureConfigFrm()->TimeMode_Combobox();
+            },
+            110, 1, 310, 3, 210, 2};
+}
+
+// The Y320 family: the measurement mode (digit A of P1), a combo box bound to the second parameter model.
+TFamily Y320(const char* Family, Cardinal DeviceId)
+{
+    return {Family, DeviceId, "QelY320_Device", 1,
+            [](THARTQelGenericPrgWForm* Window) -> QComboBox* {
+                auto* mode = static_cast<TQelY320FamilyPrgWForm*>(Window)->MeasureConfigFrm()->findChild<TMyPHComboBoxForDTM*>(
+                    QStringLiteral("MeasurementModeCB"));
+                return mode ? mode->ValueComboBox() : nullptr;
+            },
+            1011, 1, 1014, 4, 1012, 2};
+}
+
+std::vector<TFamily> Families()
+{
+    return {
+        Lx330("ln330", 0x000331, "QelLN330_Device"),
+        Lx330("lp330", 0x000332, "QelLP330_Device"),
+        // The current generator mode (digit 2 of P12) on the outputs page.
+        {"y310", 0x000310, "QelY310_Device", 12,
+         [](THARTQelGenericPrgWForm* Window) {
+             return static_cast<THARTQelY310PrgWForm*>(Window)->OutputsFrm()->CurrenGeneratorMode_ComboBox();
+         },
+         1, 0, 11, 1, 11, 1},
+        Y320("y320", 0x000320),
+        Y320("yk320", 0x000321),
+    };
+}
+
+std::string FamilyName(const ::testing::TestParamInfo<TFamily>& Info)
+{
+    return Info.param.Family;
+}
+
+class FamilyPrgWindowE2ETest : public TNetworkE2ETest, public ::testing::WithParamInterface<TFamily>
+{
+protected:
+    void SetUp() override
+    {
+        RegisterQelGenericDeviceWindows();
+        Sim = dynamic_cast<TSimQelDevice*>(AddDevice(QString::fromLatin1(GetParam().Family), 1, GetParam().DeviceId));
+        ASSERT_NE(Sim, nullptr);
+        Start();
+        Net->Factory = [](TTestHARTNetwork* network, const TDevice& device,
+                          Integer devID) -> THARTNetworkDeviceObject* {
+            if (device.DevFactID != 151)
+                return nullptr;
+            switch (device.DevTypeID) {
+            case 3: return Create<TDev_HartQelLN330>(network, network->MyID(), devID);
+            case 4: return Create<TDev_HartQelLP330>(network, network->MyID(), devID);
+            case 12: return Create<TDev_HartQelY310>(network, network->MyID(), devID);
+            case 38716: return Create<TDev_HARTQelY320>(network, network->MyID(), devID);
+            default: return nullptr;
+            }
+        };
+        Com->SetWaitTimeout(400);
+        Net->Detect(1);
+        ASSERT_TRUE(WaitIdle());
+        ASSERT_EQ(Net->GetDeviceCount(), 1);
+        // The identification reads the factory tables, which tell a Y320 from a YK320.
+        if (auto* y320 = dynamic_cast<TDev_HARTQelY320*>(Device())) {
+            y320->Y320Driver()->PrepareIdentBatch();
+            Net->StartSingleBatchCommandList(0, sys_stat_GETDevINFO);
+            ASSERT_TRUE(WaitIdle());
+        }
+    }
+    void TearDown() override
+    {
+        TNetworkE2ETest::TearDown();
+        for (const char* name : {"QelGeneric_Device", "QelY310_Device", "QelLN330_Device", "QelLP330_Device",
+                                 "QelTM450_Device", "QelY320_Device"})
+            UnRegisterDevWindowFactory(QString::fromLatin1(name));
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+    }
+
+    TDev_HartGeneric* Device() { return dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)); }
+    TParameterItem* Param(int Number) { return Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(Number); }
+
+    // The device object shows its programming window as the program does, modally; Steps run in it once its
+    // read at show is over. The window is closed afterwards unless Steps closed it.
+    void InWindow(const std::function<void()>& Steps)
+    {
+        bool shown = false;
+        Dialogs.AnswerModal([&](TCustomForm* Form) {
+            shown = true;
+            const QPointer<TCustomForm> form(Form);
+            Window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
+            EXPECT_NE(Window, nullptr) << Form->ClassName().toStdString();
+            if (!Window)
+                return mrCancel;
+            Window->resize(1000, 720);
+            EXPECT_TRUE(WaitIdle());
+            // The window takes the end of a batch from a posted event, as a user's next click comes after it.
+            QApplication::processEvents();
+            Steps();
+            return form && form->isVisible() ? mrOk : mrNone;
+        });
+        Device()->ShowDevProgWin();
+        EXPECT_TRUE(shown);
+        Window = nullptr;
+        EXPECT_EQ(Device()->DeviceProgWin(), nullptr);
+    }
+
+    double Setting()
+    {
+        double value = 0;
+        WithSims([&] { value = Sim->ParameterValue(GetParam().Param); });
+        return value;
+    }
+    void SetSetting(double Value)
+    {
+        WithSims([&] { Sim->SetParameterValue(GetParam().Param, Value); });
+    }
+    QString SimTag()
+    {
+        QString tag;
+        WithSims([&] { tag = Sim->Identity().Tag; });
+        return tag;
+    }
+    bool SimWasAsked(Word Command)
+    {
+        const std::vector<Word> commands = CommandsOf(Sim);
+        return std::find(commands.begin(), commands.end(), Command) != commands.end();
+    }
+
+    template <class T = QAbstractButton>
+    T* Button(const char* Name)
+    {
+        T* button = Window->findChild<T*>(QString::fromLatin1(Name));
+        EXPECT_NE(button, nullptr) << Name;
+        return button;
+    }
+    // A click on a button of the window, then the batch it started (if any) to its end.
+    void Click(QAbstractButton* Button)
+    {
+        ASSERT_NE(Button, nullptr);
+        ASSERT_TRUE(Button->isVisible() && Button->isEnabled()) << Button->objectName().toStdString();
+        QTest::mouseClick(Button, Qt::LeftButton);
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+    }
+    void Refresh()
+    {
+        ClearCommandLogs();
+        Click(Button("DownloadDeviceSettingsFromDeviceGomb"));
+        EXPECT_FALSE(CommandsOf(Sim).empty());
+    }
+    // Chosen as a user does: the box has the focus, and the next click elsewhere takes it away (a control
+    // bound to the second parameter model writes its value only when it is left).
+    void Choose(QComboBox* Box, int Index)
+    {
+        ShowPageOf(Box);
+        Window->activateWindow();
+        Box->setFocus(Qt::MouseFocusReason);
+        Box->setCurrentIndex(Index);
+        emit Box->activated(Index);
+    }
+    // Brings the page that holds the control to the front of every page stack above it.
+    static void ShowPageOf(QWidget* Control)
+    {
+        for (QWidget* page = Control; page && page->parentWidget(); page = page->parentWidget())
+            if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget())) {
+                if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+                    tabs->setCurrentWidget(page);
+                else
+                    stack->setCurrentWidget(page);
+            }
+    }
+    // The offscreen picture of the window, kept where TAROX_SCREENSHOT_DIR names.
+    void Screenshot(const QString& Name)
+    {
+        const QString folder = qEnvironmentVariable("TAROX_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            return;
+        QApplication::processEvents();
+        EXPECT_TRUE(Window->grab().save(QDir(folder).filePath(Name + QStringLiteral(".png"))));
+    }
+    static TModalResult EnterPassword(TCustomForm* Form, const QString& Password)
+    {
+        auto* dialog = static_cast<TOpenDevicePasswordForm*>(Form);
+        dialog->PasswordEdit()->setText(Password);
+        dialog->OkGomb()->click();
+        return mrNone;
+    }
+
+    TSimQelDevice* Sim = nullptr;
+    THARTQelGenericPrgWForm* Window = nullptr;
+    TScriptedDialogs Dialogs;
+    QTemporaryDir Dir;
+};
+
+} // namespace
+
+TEST_P(FamilyPrgWindowE2ETest, TheSpecialPagesRestartReachesTheDevice)
+{
+    InWindow([&] {
+        EXPECT_FALSE(Window->DeviceReset_GroupBox()->isHidden());
+        // The Special page is one of the Advanced view's.
+        Click(Button("ProfileModeSwitchButton"));
+        auto* restart = Button<QPushButton>("DeviceRestartGomb");
+        ASSERT_NE(restart, nullptr);
+        ShowPageOf(restart);
+        EXPECT_EQ(Window->PageControl()->currentWidget(), Window->SpecialTabSheet());
+        ClearCommandLogs();
+        Click(restart);
+        EXPECT_TRUE(WaitFor([&] { return SimWasAsked(42); }));
+        EXPECT_TRUE(WaitIdle());
+    });
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, FamilyPrgWindowE2ETest, ::testing::ValuesIn(Families()), FamilyName);
+
+} // namespace FamilyPrgWindowE2ETestFile
