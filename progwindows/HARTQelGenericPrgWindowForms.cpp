@@ -779,39 +779,65 @@ void THARTQelGenericPrgWForm::MentesGombClick()
     THARTGenericProfilePrgWForm::MentesGombClick();
 }
 
-void THARTQelGenericPrgWForm::DropAbandonedWrite()
+std::vector<Integer> THARTQelGenericPrgWForm::ParametersMarkedForTransfer() const
+{
+    std::vector<Integer> marked;
+    if (TParameterHolder* list = ParameterHolder()) {
+        TParameterItems* items = list->Parameters();
+        for (int i = 0; i < items->Count(); ++i)
+            if (items->GetItem(i)->CheckedForDownloadUpload())
+                marked.push_back(items->GetItem(i)->ParameterNumberID());
+    }
+    return marked;
+}
+
+void THARTQelGenericPrgWForm::RestoreTransferMarks(const std::vector<Integer>& aMarked, bool aOnlyThese)
+{
+    TParameterHolder* list = ParameterHolder();
+    if (!list)
+        return;
+    TParameterItems* items = list->Parameters();
+    if (aOnlyThese)
+        items->ClearAll_DownloadUploadCheckedState();
+    for (Integer number : aMarked)
+        if (TParameterItem* item = items->GetItemByPID(number))
+            item->SetCheckedForDownloadUpload(true);
+}
+
+void THARTQelGenericPrgWForm::DropAbandonedWrite(const std::vector<Integer>& aMarkedBefore)
 {
     FParamsToWrite.clear();
     if (THART_QelGeneric* driver = QelDriver()) {
         driver->ClearBatchList();
         driver->ClearParamTableChecked();
     }
-    if (TParameterHolder* list = ParameterHolder())
-        list->Parameters()->ClearAll_DownloadUploadCheckedState();
+    // The marks the write itself added go; those of the user's unsent edits stay for the next "Send".
+    RestoreTransferMarks(aMarkedBefore, true);
 }
 
 bool THARTQelGenericPrgWForm::PrepareWrite()
 {
+    const std::vector<Integer> markedBefore = ParametersMarkedForTransfer();
     if (!THARTGenericProfilePrgWForm::PrepareWrite()) {
-        DropAbandonedWrite();
+        DropAbandonedWrite(markedBefore);
         return false;
     }
     THART_QelGeneric* driver = QelDriver();
     TParameterHolder* list = ParameterHolder();
     if (!driver) {
-        DropAbandonedWrite();
+        DropAbandonedWrite(markedBefore);
         return false;
     }
     if (BasicAdvancedMode() && ProfileModeOn())
         UpdateAdvancedModeFields();
     if (!AskDevicePasswordIfLocked()) {
-        DropAbandonedWrite();
+        DropAbandonedWrite(markedBefore);
         return false;
     }
     // The linearisation table: its check and question; Cancel stops the write at once.
     bool result = true;
     if (FVMT_ItemSettingsChanged && !AddVMTToWrite(result)) {
-        DropAbandonedWrite();
+        DropAbandonedWrite(markedBefore);
         return false;
     }
     TParameterItems* items = list ? list->Parameters() : nullptr;
@@ -825,7 +851,7 @@ bool THARTQelGenericPrgWForm::PrepareWrite()
         NoteParametersToWrite();
     }
     if (!result)
-        DropAbandonedWrite();
+        DropAbandonedWrite(markedBefore);
     return result;
 }
 

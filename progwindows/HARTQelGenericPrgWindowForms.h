@@ -136,8 +136,13 @@ private:
     // The marks of every parameter and of the driver's table cleared; then every used parameter of the
     // Normal and Information groups marked and checked in the driver. True when any was marked.
     bool MarkNormalAndInfoParameters();
-    // After a failed PrepareWrite nothing of the abandoned write may stay behind for a later command.
-    void DropAbandonedWrite();
+    // The parameters that carry the transfer mark, by number.
+    std::vector<Integer> ParametersMarkedForTransfer() const;
+    // Marks these parameters for transfer again; with aOnlyThese every other mark is cleared.
+    void RestoreTransferMarks(const std::vector<Integer>& aMarked, bool aOnlyThese);
+    // After a failed PrepareWrite nothing of the abandoned write may stay behind for a later command: the
+    // driver's batch and table marks go, and the list keeps the transfer marks it had before the write.
+    void DropAbandonedWrite(const std::vector<Integer>& aMarkedBefore);
     // The parameters the write about to start sends: those checked in the driver's table.
     void NoteParametersToWrite();
     // A write that ended before its last parameter: the rows of those not written say so, and a message

@@ -1,5 +1,6 @@
 // The programming windows of the maker's families (LN330, LP330, Y310, Y320, YK320) end to end, each on its
-// simulated device and driven through its buttons: the Special page's "Restart" reaches the device.
+// simulated device and driven through its buttons: the Special page's "Restart" reaches the device, and an edit
+// made on a Basic page outlives a "Send" the user refused, to go out with the next.
 #include "NetworkE2ESupport.h"
 
 #include "controls/MyBaseControlForDTM.h"
@@ -292,6 +293,82 @@ TEST_P(FamilyPrgWindowE2ETest, TheSpecialPagesRestartReachesTheDevice)
         EXPECT_TRUE(WaitIdle());
     });
     EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('\n').toStdString();
+}
+
+TEST_P(FamilyPrgWindowE2ETest, AnEditOutlivesARefusedSendAndGoesOutWithTheNext)
+{
+    const TFamily& family = GetParam();
+    SetSetting(family.Before);
+    WithSims([&] { Sim->SetPassword(2468); });
+    ASSERT_NE(SimTag(), QStringLiteral("NEWTAG"));
+    bool finished = false;
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        Window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
+        EXPECT_NE(Window, nullptr);
+        if (!Window)
+            return mrCancel;
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+        QComboBox* box = family.SettingBox(Window);
+        auto* tag = Window->DevIDAndInfo_Frm()->findChild<QLineEdit*>(QStringLiteral("TagEdit"));
+        EXPECT_TRUE(box && tag);
+        if (!box || !tag)
+            return mrCancel;
+
+        // A setting on its Basic page and the tag on the identity page.
+        Choose(box, family.ChosenIndex);
+        ShowPageOf(tag);
+        tag->setFocus(Qt::MouseFocusReason);
+        tag->selectAll();
+        QTest::keyClicks(tag, QStringLiteral("NEWTAG"));
+        ClearCommandLogs();
+
+        // Refused twice, by No at the question and by Cancel at the device password: nothing reaches the
+        // device, and the window still holds both changes.
+        struct TRefusal
+        {
+            const char* Name;
+            std::function<void()> Answer;
+        };
+        const TRefusal refusals[] = {
+            {"No", [&] { Dialogs.AnswerMessage(mrNo); }},
+            {"password cancelled",
+             [&] {
+                 Dialogs.AnswerMessage(mrYes);
+                 Dialogs.AnswerModal(mrCancel);
+             }},
+        };
+        for (const TRefusal& refusal : refusals) {
+            refusal.Answer();
+            Click(Button("MentesGomb"));
+            EXPECT_TRUE(CommandsOf(Sim).empty()) << refusal.Name;
+            EXPECT_TRUE(Window->IsSettingsChanged()) << refusal.Name;
+            EXPECT_TRUE(Param(family.Param)->CheckedForDownloadUpload()) << refusal.Name;
+            EXPECT_EQ(Dialogs.PendingAnswers(), 0) << refusal.Name;
+        }
+
+        // Closing still asks (the question the window's modal loop puts when it is closed); Cancel keeps it.
+        Dialogs.AnswerMessage(mrCancel);
+        EXPECT_FALSE(Form->CloseQuery());
+        EXPECT_EQ(Dialogs.MessageTexts().last(), CloseQuestion);
+
+        // The next "Send" writes both; closing then asks nothing.
+        Dialogs.AnswerMessage(mrYes);
+        Dialogs.AnswerModal([](TCustomForm* Form) { return EnterPassword(Form, QStringLiteral("2468")); });
+        Click(Button("MentesGomb"));
+        EXPECT_DOUBLE_EQ(Setting(), family.Chosen);
+        EXPECT_EQ(SimTag(), QStringLiteral("NEWTAG"));
+        EXPECT_FALSE(Window->IsSettingsChanged());
+        finished = true;
+        Window->close();
+        return mrNone;
+    });
+    Device()->ShowDevProgWin();
+    Window = nullptr;
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(Device()->DeviceProgWin(), nullptr);
+    EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{SendQuestion, SendQuestion, CloseQuestion, SendQuestion}));
+    EXPECT_EQ(Dialogs.PendingAnswers(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, FamilyPrgWindowE2ETest, ::testing::ValuesIn(Families()), FamilyName);
