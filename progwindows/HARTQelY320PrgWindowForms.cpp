@@ -30,6 +30,7 @@
 #include "platform/ui/Dialogs.h"
 #include "progwindows/DeviceInfoBoxU.h"
 #include "progwindows/DeviceUserPasswordUnlockForms.h"
+#include "progwindows/FastPageRWMode.h"
 #include "progwindows/SzimulaciosSettingsFrames.h"
 #include "progwindows/Y320ConfigFrames.h"
 #include "service/VMTContainer.h"
@@ -561,6 +562,15 @@ void TQelY320FamilyPrgWForm::AfterConstruction()
     }
     FSimulationFrm->SetOverAllTimeEditVisible(true);
     DeviceReset_GroupBox()->setVisible(true);
+    // The Setup menu's fast page choice is the driver's user switch: now, and at every change while the
+    // window is open, so that its next table transfer follows the choice.
+    TFastPageRWModeSwitch& fastPage = TFastPageRWModeSwitch::Instance();
+    if (driver)
+        driver->SetUserFastTableByPageReadWriteModeEnabled(fastPage.Enabled());
+    connect(&fastPage, &TFastPageRWModeSwitch::Changed, this, [this](bool Enabled) {
+        if (THART_QelY320* d = Y320Driver())
+            d->SetUserFastTableByPageReadWriteModeEnabled(Enabled);
+    });
 
     SetRootElemTabSheetOn(true);
     SetProfileModeOn(true);
