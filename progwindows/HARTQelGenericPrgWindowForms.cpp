@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidgetItem>
@@ -1063,4 +1064,34 @@ void THARTQelGenericPrgWForm::SaveSettingsToFile()
     FParameters_Frm->SaveParamToFileExecute(name);
 }
 
-void THARTQelGenericPrgWForm::LoadSettingsFromFile() {}
+void THARTQelGenericPrgWForm::LoadSettingsFromFile()
+{
+    SetLastDevSettingsLoadFromFileIsOk(false);
+    TBaseHARTNetwork* network = Network();
+    auto* device = network ? dynamic_cast<TDev_HartGeneric*>(network->GetDevice_(DevIndex())) : nullptr;
+    if (!device || !ParameterHolder())
+        return;
+    // The editor takes the device's list over and clears its transfer marks: the edits the user has not
+    // sent yet keep theirs, whatever the file brings.
+    const std::vector<Integer> marked = ParametersMarkedForTransfer();
+    const QPointer<THARTQelGenericPrgWForm> alive(this);
+    BeginLoadFileUpdate();
+    Integer result = 0;
+    {
+        TOwnedPtr<TDeviceParameterEditorForm> editor = CreateOwned<TDeviceParameterEditorForm>(nullptr, device);
+        editor->SetExitOnApply(true);
+        result = editor->LoadFromFile(false, QString());
+    }
+    if (!alive)
+        return;
+    RestoreTransferMarks(marked, false);
+    if (result == 1) {
+        if (BasicModeShown())
+            UpdateBasicModeFields();
+        FParameterItemChanged = true;
+        MarkSettingsChanged();
+        MarkCheckedParametersForTransfer();
+        SetLastDevSettingsLoadFromFileIsOk(true);
+    }
+    EndLoadFileUpdate();
+}

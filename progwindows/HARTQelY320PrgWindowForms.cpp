@@ -47,6 +47,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -646,7 +647,7 @@ void TQelY320FamilyPrgWForm::ParameterHolderV3ParametersItemChanged(TBaseParamIt
 
 void TQelY320FamilyPrgWForm::OldParameterItemChanged(TParameterItem* aItem)
 {
-    if (!aItem || FMirroring || BasicAdvancedMode() || IsLoadFileUpdating())
+    if (!aItem || FMirroring || BasicAdvancedMode() || !ShouldMirror())
         return;
     CopyFirstItemIntoSecond(aItem);
 }
@@ -693,18 +694,22 @@ void TQelY320FamilyPrgWForm::CopyFirstModelIntoSecond()
 
 void TQelY320FamilyPrgWForm::LoadSettingsFromFile()
 {
+    const QPointer<TQelY320FamilyPrgWForm> alive(this);
     THARTQelGenericPrgWForm::LoadSettingsFromFile();
-    if (!GetLastDevSettingsLoadFromFileIsOk())
+    if (!alive || !GetLastDevSettingsLoadFromFileIsOk())
         return;
     if (FVariant.MirrorWhileFileLoads) {
+        // No bracket: the second model's changes, told at the end of the copy, pass back into the list.
         CopyFirstModelIntoSecond();
-        return;
+    } else {
+        if (IsLoadFileUpdating())
+            return;
+        BeginLoadFileUpdate();
+        CopyFirstModelIntoSecond();
+        EndLoadFileUpdate();
     }
-    if (IsLoadFileUpdating())
-        return;
-    BeginLoadFileUpdate();
-    CopyFirstModelIntoSecond();
-    EndLoadFileUpdate();
+    // The Basic pages were refreshed before the copy: their units follow the file's values now.
+    UpdateUnits();
 }
 
 void TQelY320FamilyPrgWForm::UpdateParameterItem(Byte index)

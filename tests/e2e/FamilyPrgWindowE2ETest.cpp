@@ -1,6 +1,7 @@
 // The programming windows of the maker's families (LN330, LP330, Y310, Y320, YK320) end to end, each on its
-// simulated device and driven through its buttons: the Special page's "Restart" reaches the device, and an edit
-// made on a Basic page outlives a "Send" the user refused, to go out with the next.
+// simulated device and driven through its buttons: the Special page's "Restart" reaches the device; an edit
+// made on a Basic page outlives a "Send" the user refused, to go out with the next; and the settings file the
+// window saved comes back through "Load from file..." after the device changed, and "Send" writes it.
 #include "NetworkE2ESupport.h"
 
 #include "controls/MyBaseControlForDTM.h"
@@ -371,6 +372,98 @@ TEST_P(FamilyPrgWindowE2ETest, AnEditOutlivesARefusedSendAndGoesOutWithTheNext)
     EXPECT_EQ(Dialogs.PendingAnswers(), 0);
 }
 
+TEST_P(FamilyPrgWindowE2ETest, ASavedFileComesBackThroughLoadFromFileAndSendWritesIt)
+{
+    const TFamily& family = GetParam();
+    const QString name = QString::fromLatin1(family.Family);
+    const QString file = Dir.filePath(name + QStringLiteral(".par"));
+    SetSetting(family.Before);
+    InWindow([&] {
+        QComboBox* box = family.SettingBox(Window);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->currentIndex(), family.BeforeIndex);
+
+        // Saved through "Save to file...".
+        Dialogs.AnswerFile(file, 1);
+        Dialogs.AnswerMessage(mrOk);
+        Click(Button("SaveDeviceSettingsToFileGomb"));
+        ASSERT_TRUE(QFile::exists(file));
+
+        // The device changes, and the window reads it.
+        SetSetting(family.Field);
+        Refresh();
+        EXPECT_EQ(box->currentIndex(), family.FieldIndex);
+        EXPECT_FALSE(Window->IsSettingsChanged());
+
+        // "Load from file...": the Basic page shows the file's value, which waits to be sent.
+        Dialogs.AnswerFile(file);
+        ClearCommandLogs();
+        Click(Button("LoadDeviceSettingsFromFileGomb"));
+        EXPECT_TRUE(CommandsOf(Sim).empty());
+        EXPECT_EQ(box->currentIndex(), family.BeforeIndex);
+        EXPECT_FLOAT_EQ(Param(family.Param)->Value(), float(family.Before));
+        EXPECT_TRUE(Window->GetLastDevSettingsLoadFromFileIsOk());
+        EXPECT_FALSE(Window->IsLoadFileUpdating());
+        EXPECT_TRUE(Window->IsSettingsChanged());
+        EXPECT_TRUE(Button("MentesGomb")->isEnabled());
+        if (auto* y320 = dynamic_cast<TQelY320FamilyPrgWForm*>(Window)) {
+            // The second model, which the Basic pages show, holds the file's value too.
+            TRealParamItem* item =
+                y320->ParameterHolderV3()->Parameters()->RealParameterItems()->GetItemByParamNumberID(family.Param);
+            ASSERT_NE(item, nullptr);
+            EXPECT_DOUBLE_EQ(item->Value(), family.Before);
+        }
+        if (name == QLatin1String("y320") || name == QLatin1String("ln330")) {
+            ShowPageOf(box);
+            Screenshot(QStringLiteral("%1-loaded-from-file").arg(name));
+        }
+        EXPECT_DOUBLE_EQ(Setting(), family.Field);
+
+        // "Send" writes the file's value into the device.
+        Dialogs.AnswerMessage(mrYes);
+        Click(Button("MentesGomb"));
+        EXPECT_DOUBLE_EQ(Setting(), family.Before);
+        EXPECT_FALSE(Window->IsSettingsChanged());
+    });
+    const QStringList texts = Dialogs.MessageTexts();
+    ASSERT_EQ(texts.size(), 2) << texts.join('\n').toStdString();
+    EXPECT_TRUE(texts[0].startsWith("The parameters saved successfully done!")) << texts[0].toStdString();
+    EXPECT_EQ(texts[1], SendQuestion);
+    EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, FamilyPrgWindowE2ETest, ::testing::ValuesIn(Families()), FamilyName);
+
+// A file loaded into a YK320 window comes into its second model with the second model's changes passing back
+// into the window as they do while the user edits: the calculation system of a file saved in imperial units
+// becomes the window's.
+class YK320FileLoadE2ETest : public FamilyPrgWindowE2ETest
+{};
+
+TEST_P(YK320FileLoadE2ETest, ALoadedFileBringsItsCalculationSystem)
+{
+    const QString file = Dir.filePath(QStringLiteral("imperial.par"));
+    WithSims([&] { Sim->SetParameterValue(0, 100); });
+    InWindow([&] {
+        auto* window = static_cast<TQelY320FamilyPrgWForm*>(Window);
+        Dialogs.AnswerFile(file, 1);
+        Dialogs.AnswerMessage(mrOk);
+        Click(Button("SaveDeviceSettingsToFileGomb"));
+        ASSERT_TRUE(QFile::exists(file));
+
+        WithSims([&] { Sim->SetParameterValue(0, 0); });
+        Refresh();
+        // The read leaves the window's calculation system alone: the load starts from metric in any case.
+        window->SetSystemCalculationMode(true);
+
+        Dialogs.AnswerFile(file);
+        Click(Button("LoadDeviceSettingsFromFileGomb"));
+        ASSERT_TRUE(window->GetLastDevSettingsLoadFromFileIsOk());
+        EXPECT_FLOAT_EQ(Param(0)->Value(), 100.f);
+        EXPECT_FALSE(window->SystemCalculationMode());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, YK320FileLoadE2ETest, ::testing::Values(Y320("yk320", 0x000321)), FamilyName);
 
 } // namespace FamilyPrgWindowE2ETestFile
