@@ -1,7 +1,8 @@
 // The programming windows of the maker's families (LN330, LP330, Y310, Y320, YK320) end to end, each on its
 // simulated device and driven through its buttons: the Special page's "Restart" reaches the device; an edit
 // made on a Basic page outlives a "Send" the user refused, to go out with the next; and the settings file the
-// window saved comes back through "Load from file..." after the device changed, and "Send" writes it.
+// window saved comes back through "Load from file..." after the device changed, and "Send" writes it, while
+// a damaged one is refused.
 #include "NetworkE2ESupport.h"
 
 #include "controls/MyBaseControlForDTM.h"
@@ -429,6 +430,38 @@ TEST_P(FamilyPrgWindowE2ETest, ASavedFileComesBackThroughLoadFromFileAndSendWrit
     ASSERT_EQ(texts.size(), 2) << texts.join('\n').toStdString();
     EXPECT_TRUE(texts[0].startsWith("The parameters saved successfully done!")) << texts[0].toStdString();
     EXPECT_EQ(texts[1], SendQuestion);
+    EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+}
+
+// A file that is no parameter file is refused with a message and leaves the window as it was.
+TEST_P(FamilyPrgWindowE2ETest, ADamagedFileLoadsNothing)
+{
+    const TFamily& family = GetParam();
+    const QString file = Dir.filePath(QStringLiteral("damaged.par"));
+    {
+        QFile damaged(file);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray("[Device]\nFactoryID=15\x01\x02\xff", 24).repeated(20));
+    }
+    SetSetting(family.Before);
+    InWindow([&] {
+        QComboBox* box = family.SettingBox(Window);
+        ASSERT_NE(box, nullptr);
+        Dialogs.AnswerFile(file);
+        Dialogs.AnswerMessage(mrOk);
+        ClearCommandLogs();
+        Click(Button("LoadDeviceSettingsFromFileGomb"));
+        EXPECT_TRUE(CommandsOf(Sim).empty());
+        EXPECT_EQ(box->currentIndex(), family.BeforeIndex);
+        EXPECT_FLOAT_EQ(Param(family.Param)->Value(), float(family.Before));
+        EXPECT_FALSE(Param(family.Param)->CheckedForDownloadUpload());
+        EXPECT_FALSE(Window->GetLastDevSettingsLoadFromFileIsOk());
+        EXPECT_FALSE(Window->IsLoadFileUpdating());
+        EXPECT_FALSE(Window->IsSettingsChanged());
+    });
+    const QStringList texts = Dialogs.MessageTexts();
+    ASSERT_EQ(texts.size(), 1) << texts.join('\n').toStdString();
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("File load error"))) << texts[0].toStdString();
     EXPECT_EQ(Dialogs.PendingAnswers(), 0);
 }
 
