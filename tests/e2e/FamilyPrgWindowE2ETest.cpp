@@ -78,25 +78,27 @@ void PrintTo(const TFamily& Family, std::ostream* Out)
 }
 
 // The Lx330 families: the time unit of the flow (digit 3 of P2) on the measuring page.
+QComboBox* Lx330TimeBox(THARTQelGenericPrgWForm* Window)
+{
+    return static_cast<THARTQelLx330PrgWForm*>(Window)->MeasureConfigFrm()->TimeMode_Combobox();
+}
+
 TFamily Lx330(const char* Family, Cardinal DeviceId, const char* Factory)
 {
-    return {Family, DeviceId, Factory, 2,
-            [](THARTQelGenericPrgWForm* Window) {
-                return static_cast<THARTQelLx330PrgWForm*>(Window)->MeasureConfigFrm()->TimeMode_Combobox();
-            },
-            110, 1, 310, 3, 210, 2};
+    return {Family, DeviceId, Factory, 2, Lx330TimeBox, 110, 1, 310, 3, 210, 2};
 }
 
 // The Y320 family: the measurement mode (digit A of P1), a combo box bound to the second parameter model.
+QComboBox* Y320ModeBox(THARTQelGenericPrgWForm* Window)
+{
+    auto* frame = static_cast<TQelY320FamilyPrgWForm*>(Window)->MeasureConfigFrm();
+    auto* mode = frame->findChild<TMyPHComboBoxForDTM*>(QStringLiteral("MeasurementModeCB"));
+    return mode ? mode->ValueComboBox() : nullptr;
+}
+
 TFamily Y320(const char* Family, Cardinal DeviceId)
 {
-    return {Family, DeviceId, "QelY320_Device", 1,
-            [](THARTQelGenericPrgWForm* Window) -> QComboBox* {
-                auto* mode = static_cast<TQelY320FamilyPrgWForm*>(Window)->MeasureConfigFrm()->findChild<TMyPHComboBoxForDTM*>(
-                    QStringLiteral("MeasurementModeCB"));
-                return mode ? mode->ValueComboBox() : nullptr;
-            },
-            1011, 1, 1014, 4, 1012, 2};
+    return {Family, DeviceId, "QelY320_Device", 1, Y320ModeBox, 1011, 1, 1014, 4, 1012, 2};
 }
 
 std::vector<TFamily> Families()
