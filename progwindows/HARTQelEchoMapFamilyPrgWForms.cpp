@@ -11,6 +11,7 @@
 #include "progwindows/measureconfigframeU_Lx330.h"
 #include "progwindows/tanksiloframeU.h"
 
+#include <QGroupBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -69,6 +70,7 @@ void TQelEchoMapFamilyPrgWForm::AfterConstruction()
         FVMTOnOffFrm->OnVMTGetButton = VMT_Frm()->OnVMTGetButton;
         FVMTOnOffFrm->OnVMTSendButton = VMT_Frm()->OnVMTSendButton;
     }
+    DeviceReset_GroupBox()->setVisible(true);
     SetRootElemTabSheetOn(true);
     SetProfileModeOn(true);
     SetBasicAdvancedMode(true);

@@ -20,8 +20,8 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QPointer>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidgetItem>
@@ -117,6 +117,11 @@ THARTQelGenericPrgWForm::~THARTQelGenericPrgWForm() = default;
 QWidget* THARTQelGenericPrgWForm::SpecialTabSheet() const
 {
     return uiQel->SpecialTabSheet;
+}
+
+QGroupBox* THARTQelGenericPrgWForm::DeviceReset_GroupBox() const
+{
+    return uiQel->DeviceReset_GroupBox;
 }
 
 void THARTQelGenericPrgWForm::AfterConstruction()
@@ -762,39 +767,65 @@ void THARTQelGenericPrgWForm::MentesGombClick()
     THARTGenericProfilePrgWForm::MentesGombClick();
 }
 
-void THARTQelGenericPrgWForm::DropAbandonedWrite()
+std::vector<Integer> THARTQelGenericPrgWForm::ParametersMarkedForTransfer() const
+{
+    std::vector<Integer> marked;
+    if (TParameterHolder* list = ParameterHolder()) {
+        TParameterItems* items = list->Parameters();
+        for (int i = 0; i < items->Count(); ++i)
+            if (items->GetItem(i)->CheckedForDownloadUpload())
+                marked.push_back(items->GetItem(i)->ParameterNumberID());
+    }
+    return marked;
+}
+
+void THARTQelGenericPrgWForm::RestoreTransferMarks(const std::vector<Integer>& aMarked, bool aOnlyThese)
+{
+    TParameterHolder* list = ParameterHolder();
+    if (!list)
+        return;
+    TParameterItems* items = list->Parameters();
+    if (aOnlyThese)
+        items->ClearAll_DownloadUploadCheckedState();
+    for (Integer number : aMarked)
+        if (TParameterItem* item = items->GetItemByPID(number))
+            item->SetCheckedForDownloadUpload(true);
+}
+
+void THARTQelGenericPrgWForm::DropAbandonedWrite(const std::vector<Integer>& aMarkedBefore)
 {
     EndParameterWrite(sys_stat_IDLE, false);
     if (THART_QelGeneric* driver = QelDriver()) {
         driver->ClearBatchList();
         driver->ClearParamTableChecked();
     }
-    if (TParameterHolder* list = ParameterHolder())
-        list->Parameters()->ClearAll_DownloadUploadCheckedState();
+    // The marks the write itself added go; those of the user's unsent edits stay for the next "Send".
+    RestoreTransferMarks(aMarkedBefore, true);
 }
 
 bool THARTQelGenericPrgWForm::PrepareWrite()
 {
+    const std::vector<Integer> markedBefore = ParametersMarkedForTransfer();
     if (!THARTGenericProfilePrgWForm::PrepareWrite()) {
-        DropAbandonedWrite();
+        DropAbandonedWrite(markedBefore);
         return false;
     }
     THART_QelGeneric* driver = QelDriver();
     TParameterHolder* list = ParameterHolder();
     if (!driver) {
-        DropAbandonedWrite();
+        DropAbandonedWrite(markedBefore);
         return false;
     }
     if (BasicAdvancedMode() && ProfileModeOn())
         UpdateAdvancedModeFields();
     if (!AskDevicePasswordIfLocked()) {
-        DropAbandonedWrite();
+        DropAbandonedWrite(markedBefore);
         return false;
     }
     // The linearisation table: its check and question; Cancel stops the write at once.
     bool result = true;
     if (FVMT_ItemSettingsChanged && !AddVMTToWrite(result)) {
-        DropAbandonedWrite();
+        DropAbandonedWrite(markedBefore);
         return false;
     }
     TParameterItems* items = list ? list->Parameters() : nullptr;
@@ -807,7 +838,7 @@ bool THARTQelGenericPrgWForm::PrepareWrite()
         driver->AddBatchTo_ParamsWRBatch();
     }
     if (!result)
-        DropAbandonedWrite();
+        DropAbandonedWrite(markedBefore);
     return result;
 }
 
@@ -1034,11 +1065,14 @@ void THARTQelGenericPrgWForm::LoadSettingsFromFile()
     SetLastDevSettingsLoadFromFileIsOk(false);
     TBaseHARTNetwork* network = Network();
     auto* device = network ? dynamic_cast<TDev_HartGeneric*>(network->GetDevice_(DevIndex())) : nullptr;
-    if (!device)
+    if (!device || !ParameterHolder())
         return;
+    // The editor takes the device's list over and clears its transfer marks: the edits the user has not
+    // sent yet keep theirs, whatever the file brings.
+    const std::vector<Integer> marked = ParametersMarkedForTransfer();
+    const QPointer<THARTQelGenericPrgWForm> alive(this);
     BeginLoadFileUpdate();
     Integer result = 0;
-    const QPointer<THARTQelGenericPrgWForm> alive(this);
     {
         TOwnedPtr<TDeviceParameterEditorForm> editor = CreateOwned<TDeviceParameterEditorForm>(nullptr, device);
         editor->SetExitOnApply(true);
@@ -1046,6 +1080,7 @@ void THARTQelGenericPrgWForm::LoadSettingsFromFile()
     }
     if (!alive)
         return;
+    RestoreTransferMarks(marked, false);
     if (result == 1) {
         ParametersLoadedFromFile();
         SetLastDevSettingsLoadFromFileIsOk(true);

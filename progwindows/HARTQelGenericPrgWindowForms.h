@@ -10,7 +10,9 @@
 #include "progwindows/HARTGenericProfilePrgWindowForms.h"
 
 #include <memory>
+#include <vector>
 
+class QGroupBox;
 class TDevIDAndInfo_Frame;
 class TDeviceInfoBox;
 class THART_QelGeneric;
@@ -115,6 +117,8 @@ public:
     QWidget* ParamtetersTabSheet() const { return FParamtetersTabSheet; }
     QWidget* VMTTabSheet() const { return FVMTTabSheet; }
     QWidget* SpecialTabSheet() const;
+    // The Special page's "Device Restart" group (command 42): hidden here, shown by the family windows.
+    QGroupBox* DeviceReset_GroupBox() const;
     QWidget* DeviceIdentificationTabSheet() const { return FDeviceIdentificationTabSheet; }
 
 protected:
@@ -138,8 +142,13 @@ private:
     // The marks of every parameter and of the driver's table cleared; then every used parameter of the
     // Normal and Information groups marked and checked in the driver. True when any was marked.
     bool MarkNormalAndInfoParameters();
-    // After a failed PrepareWrite nothing of the abandoned write may stay behind for a later command.
-    void DropAbandonedWrite();
+    // The parameters that carry the transfer mark, by number.
+    std::vector<Integer> ParametersMarkedForTransfer() const;
+    // Marks these parameters for transfer again; with aOnlyThese every other mark is cleared.
+    void RestoreTransferMarks(const std::vector<Integer>& aMarked, bool aOnlyThese);
+    // After a failed PrepareWrite nothing of the abandoned write may stay behind for a later command: the
+    // driver's batch and table marks go, and the list keeps the transfer marks it had before the write.
+    void DropAbandonedWrite(const std::vector<Integer>& aMarkedBefore);
     // At every end of a batch: a write that ended before its last parameter marks the rows of those the device
     // did not confirm "Not written!", and a message names them.
     void EndParameterWrite(TSystemStatus Status, bool EndedEarly);

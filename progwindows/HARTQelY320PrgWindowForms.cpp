@@ -30,6 +30,7 @@
 #include "platform/ui/Dialogs.h"
 #include "progwindows/DeviceInfoBoxU.h"
 #include "progwindows/DeviceUserPasswordUnlockForms.h"
+#include "progwindows/FastPageRWMode.h"
 #include "progwindows/SzimulaciosSettingsFrames.h"
 #include "progwindows/Y320ConfigFrames.h"
 #include "service/VMTContainer.h"
@@ -46,6 +47,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -560,6 +562,16 @@ void TQelY320FamilyPrgWForm::AfterConstruction()
         FEchoListMapFrm->SetEchoMapPossibleUseEnabled(driver->FastTableByPageReadWriteModeEnabled());
     }
     FSimulationFrm->SetOverAllTimeEditVisible(true);
+    DeviceReset_GroupBox()->setVisible(true);
+    // The Setup menu's fast page choice is the driver's user switch: now, and at every change while the
+    // window is open, so that its next table transfer follows the choice.
+    TFastPageRWModeSwitch& fastPage = TFastPageRWModeSwitch::Instance();
+    if (driver)
+        driver->SetUserFastTableByPageReadWriteModeEnabled(fastPage.Enabled());
+    connect(&fastPage, &TFastPageRWModeSwitch::Changed, this, [this](bool Enabled) {
+        if (THART_QelY320* d = Y320Driver())
+            d->SetUserFastTableByPageReadWriteModeEnabled(Enabled);
+    });
 
     SetRootElemTabSheetOn(true);
     SetProfileModeOn(true);
@@ -635,7 +647,7 @@ void TQelY320FamilyPrgWForm::ParameterHolderV3ParametersItemChanged(TBaseParamIt
 
 void TQelY320FamilyPrgWForm::OldParameterItemChanged(TParameterItem* aItem)
 {
-    if (!aItem || FMirroring || BasicAdvancedMode() || IsLoadFileUpdating())
+    if (!aItem || FMirroring || BasicAdvancedMode() || !ShouldMirror())
         return;
     CopyFirstItemIntoSecond(aItem);
 }
@@ -682,18 +694,22 @@ void TQelY320FamilyPrgWForm::CopyFirstModelIntoSecond()
 
 void TQelY320FamilyPrgWForm::LoadSettingsFromFile()
 {
+    const QPointer<TQelY320FamilyPrgWForm> alive(this);
     THARTQelGenericPrgWForm::LoadSettingsFromFile();
-    if (!GetLastDevSettingsLoadFromFileIsOk())
+    if (!alive || !GetLastDevSettingsLoadFromFileIsOk())
         return;
     if (FVariant.MirrorWhileFileLoads) {
+        // No bracket: the second model's changes, told at the end of the copy, pass back into the list.
         CopyFirstModelIntoSecond();
-        return;
+    } else {
+        if (IsLoadFileUpdating())
+            return;
+        BeginLoadFileUpdate();
+        CopyFirstModelIntoSecond();
+        EndLoadFileUpdate();
     }
-    if (IsLoadFileUpdating())
-        return;
-    BeginLoadFileUpdate();
-    CopyFirstModelIntoSecond();
-    EndLoadFileUpdate();
+    // The Basic pages were refreshed before the copy: their units follow the file's values now.
+    UpdateUnits();
 }
 
 void TQelY320FamilyPrgWForm::UpdateParameterItem(Byte index)

@@ -13,6 +13,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Localizer.h"
 #include "progwindows/DeviceWaitingAltForms.h"
+#include "progwindows/FastPageRWMode.h"
 #include "shell/AboutForms.h"
 #include "shell/DeviceParameterEditorAndViewerForms.h"
 #include "shell/DevLocalizerBridge.h"
@@ -499,6 +500,10 @@ void TTarox2_MainForm::CreateActionsAndMenus()
     FActions.Connect = connectAction;
     FActions.Disconnect = disconnectAction;
     FActions.FastPageRWEnabled = fastOn;
+    // The programming windows copy the choice into their drivers: the switch tells them of every change.
+    TFastPageRWModeSwitch::Instance().SetEnabled(IsFastPageRWModeEnabled());
+    connect(fastOn, &QAction::toggled, this,
+            [this] { TFastPageRWModeSwitch::Instance().SetEnabled(IsFastPageRWModeEnabled()); });
     FActions.Tools = toolsAction;
     FActions.ShowParameterFileEditor = paramViewer;
     FActions.ShowRecordFileViewer = recordViewer;

@@ -22,6 +22,7 @@
 #include "progwindows/HARTQelY320PrgWindowForms.h"
 #include "parameters/ParameterHolderV3.h"
 #include "parameters/parametercontener.h"
+#include "progwindows/FastPageRWMode.h"
 #include "progwindows/HARTQelY310PrgWForms.h"
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "progwindows/QelTM450DeviceWindows.h"
@@ -656,6 +657,56 @@ TEST_F(FamilyRoadE2ETest, OverTheModemsBluetoothSerialPort)
     }));
     EXPECT_EQ(Net()->ComEngine()->Port(), Port);
     RunTheRoad(road);
+}
+
+// The Setup menu's "Fast page read/write mode": a Y320 programming window reads the device's parameter table by
+// pages (command 144) only while the choice is "Enabled", else parameter by parameter (command 131): the
+// choice made before the window opens holds from its first read, and one made while it is open holds from its
+// next read.
+TEST_F(FamilyRoadE2ETest, TheFastPageChoiceDecidesHowAY320WindowReadsItsParameters)
+{
+    // The choice is the program's own: whatever happens here, later windows start from "Enabled".
+    struct TRestore
+    {
+        ~TRestore() { TFastPageRWModeSwitch::Instance().SetEnabled(true); }
+    } restore;
+    PutOnTheLine(QStringLiteral("y320"), 0x000320);
+    StartWindow();
+    ASSERT_TRUE(AddNetworkOnThePty());
+    ASSERT_TRUE(Detect());
+    ASSERT_EQ(Node()->RowCount(), 1);
+    auto* enabled = Window->findChild<QAction*>(QStringLiteral("FastPageRWEnabled"));
+    auto* disabled = Window->findChild<QAction*>(QStringLiteral("FastPageRWDisabled"));
+    ASSERT_TRUE(enabled && disabled);
+    EXPECT_TRUE(enabled->isChecked());
+    disabled->trigger();
+    EXPECT_FALSE(Window->IsFastPageRWModeEnabled());
+
+    bool opened = false;
+    Dialogs.AnswerModal([&](TCustomForm* form) {
+        opened = true;
+        EXPECT_TRUE(WaitIdle());
+        Refresh(form);
+        EXPECT_TRUE(SimWasAsked(131));
+        EXPECT_FALSE(SimWasAsked(144));
+
+        enabled->trigger();
+        Refresh(form);
+        EXPECT_TRUE(SimWasAsked(144));
+        EXPECT_FALSE(SimWasAsked(131));
+
+        disabled->trigger();
+        Refresh(form);
+        EXPECT_TRUE(SimWasAsked(131));
+        EXPECT_FALSE(SimWasAsked(144));
+        return mrOk;
+    });
+    Node()->SelectRow(0);
+    ASSERT_TRUE(A("Action_DeviceSettings")->isEnabled());
+    A("Action_DeviceSettings")->trigger();
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(WaitIdle());
+    Window->close();
 }
 
 // A HART 5 or HART 7 device of no supported family is found and named in the node's log, but reaches neither

@@ -581,7 +581,8 @@ TEST_F(HARTQelGenericPrgWindowTest, ALockedDeviceAsksItsPasswordBeforeAWrite)
     const QString confirm =
         "Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!";
 
-    // "Send", confirmed, then Cancel at the password: nothing starts and nothing of the write stays behind.
+    // "Send", confirmed, then Cancel at the password: nothing starts and nothing of the write stays behind
+    // but the edit, still marked for the next "Send".
     TScriptedDialogs dialogs;
     dialogs.AnswerMessage(mrYes);
     dialogs.AnswerModal(mrCancel);
@@ -589,7 +590,7 @@ TEST_F(HARTQelGenericPrgWindowTest, ALockedDeviceAsksItsPasswordBeforeAWrite)
     EXPECT_TRUE(Window->Started.empty());
     EXPECT_TRUE(Driver->IsBatchListEmpty());
     EXPECT_EQ(Driver->GetParamCheckedNum(), 0);
-    EXPECT_TRUE(Marked().empty());
+    EXPECT_EQ(Marked(), std::set<int>{12});
     ASSERT_EQ(dialogs.Shown().size(), 2u);
     EXPECT_EQ(dialogs.Shown()[0].Msg, confirm);
     EXPECT_EQ(dialogs.Shown()[1].Kind, sdkModalForm);
@@ -654,16 +655,19 @@ TEST_F(HARTQelGenericPrgWindowTest, ARefusedWriteLeavesNoBatchForALaterCommand)
     EXPECT_FALSE(Window->PrepareWrite());
     EXPECT_TRUE(Driver->IsBatchListEmpty());
     EXPECT_EQ(Driver->GetParamCheckedNum(), 0);
-    EXPECT_TRUE(Marked().empty());
+    // The edit keeps its mark: it waits for the next "Send".
+    EXPECT_EQ(Marked(), std::set<int>{20});
 
-    // A refusal after the identity batches were prepared (the password) drops them as well.
+    // A refusal after the identity batches were prepared (the password) drops them as well, and the marks
+    // the write itself added (the ticked parameters of this window's only, Advanced, view) go with it.
     SetStatus(0x0040);
+    Window->Parameters_Frm()->RowOf(Param(3))->setCheckState(0, Qt::Checked);
     dialogs.AnswerMessage(mrYes);
     dialogs.AnswerModal(mrCancel);
     EXPECT_FALSE(Window->PrepareWrite());
     EXPECT_TRUE(Driver->IsBatchListEmpty());
     EXPECT_EQ(Driver->GetParamCheckedNum(), 0);
-    EXPECT_TRUE(Marked().empty());
+    EXPECT_EQ(Marked(), std::set<int>{20});
     ExpectNoSurprises(dialogs);
 }
 

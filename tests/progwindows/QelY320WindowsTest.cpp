@@ -200,6 +200,18 @@ TEST(Y320PrgWindowTest, WhileAFileLoadsTheY320DoesNotMirrorButTheYK320Does)
     static_cast<TFloatParamItem*>(k.Item3(5))->SetValue(1.5);
     k.Window->EndLoadFileUpdate();
     EXPECT_FLOAT_EQ(k.Param(5)->Value(), 1.5f);
+
+    // The list's side, in the Advanced view where it is mirrored at all.
+    y.Window->SetBasicAdvancedMode(false);
+    y.Window->BeginLoadFileUpdate();
+    y.Items()->SetPValue(6, 3.5f);
+    y.Window->EndLoadFileUpdate();
+    EXPECT_NE(static_cast<TFloatParamItem*>(y.Item3(6))->Value(), 3.5);
+    k.Window->SetBasicAdvancedMode(false);
+    k.Window->BeginLoadFileUpdate();
+    k.Items()->SetPValue(6, 3.5f);
+    k.Window->EndLoadFileUpdate();
+    EXPECT_DOUBLE_EQ(static_cast<TFloatParamItem*>(k.Item3(6))->Value(), 3.5);
 }
 
 TEST(Y320PrgWindowTest, TheListReachesTheSecondModelOnlyInTheAdvancedView)

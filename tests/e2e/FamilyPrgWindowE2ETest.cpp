@@ -1,0 +1,504 @@
+// The programming windows of the maker's families (LN330, LP330, Y310, Y320, YK320) end to end, each on its
+// simulated device and driven through its buttons: the Special page's "Restart" reaches the device; an edit
+// made on a Basic page outlives a "Send" the user refused, to go out with the next; and the settings file the
+// window saved comes back through "Load from file..." after the device changed, and "Send" writes it, while
+// a damaged one is refused.
+#include "NetworkE2ESupport.h"
+
+#include "controls/MyBaseControlForDTM.h"
+#include "controls/MyPHComboBox.h"
+#include "drivers/DevQelEchoMapFamily.h"
+#include "drivers/DevQelY320.h"
+#include "drivers/DevWindowFactory.h"
+#include "drivers/HARTQelY320.h"
+#include "parameters/ParameterHolderV3.h"
+#include "parameters/parametercontener.h"
+#include "progwindows/DevIDInfo_frameU.h"
+#include "progwindows/DeviceUserPasswordUnlockForms.h"
+#include "progwindows/HARTQelGenericPrgWindowForms.h"
+#include "progwindows/HARTQelLN330PrgWindowForms.h"
+#include "progwindows/HARTQelY310PrgWForms.h"
+#include "progwindows/HARTQelY320PrgWindowForms.h"
+#include "progwindows/QelGenericDeviceWindows.h"
+#include "progwindows/Y320ConfigFrames.h"
+#include "progwindows/measureconfigframeU_Lx330.h"
+#include "progwindows/outputsframeU_Y310.h"
+#include "sim/SimQelDevice.h"
+#include "support/QStringPrinter.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+
+namespace FamilyPrgWindowE2ETestFile {
+
+namespace {
+
+const QString SendQuestion =
+    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+const QString CloseQuestion =
+    QStringLiteral("The settings changed!\r\nDownload the new settings (parameters) into the device?");
+
+// One family's window and the setting a choice box of one of its Basic pages edits: the device holds Before
+// (the box shows BeforeIndex), choosing ChosenIndex makes it Chosen once sent, and Field (FieldIndex) is
+// another value the device may be given meanwhile.
+struct TFamily
+{
+    const char* Family; // the simulator's name of it
+    Cardinal DeviceId;
+    const char* WindowFactory;
+    Byte Param;
+    std::function<QComboBox*(THARTQelGenericPrgWForm*)> SettingBox;
+    double Before;
+    int BeforeIndex;
+    double Chosen;
+    int ChosenIndex;
+    double Field;
+    int FieldIndex;
+};
+
+void PrintTo(const TFamily& Family, std::ostream* Out)
+{
+    *Out << Family.Family;
+}
+
+// The Lx330 families: the time unit of the flow (digit 3 of P2) on the measuring page.
+QComboBox* Lx330TimeBox(THARTQelGenericPrgWForm* Window)
+{
+    return static_cast<THARTQelLx330PrgWForm*>(Window)->MeasureConfigFrm()->TimeMode_Combobox();
+}
+
+TFamily Lx330(const char* Family, Cardinal DeviceId, const char* Factory)
+{
+    return {Family, DeviceId, Factory, 2, Lx330TimeBox, 110, 1, 310, 3, 210, 2};
+}
+
+// The Y320 family: the measurement mode (digit A of P1), a combo box bound to the second parameter model.
+QComboBox* Y320ModeBox(THARTQelGenericPrgWForm* Window)
+{
+    auto* frame = static_cast<TQelY320FamilyPrgWForm*>(Window)->MeasureConfigFrm();
+    auto* mode = frame->findChild<TMyPHComboBoxForDTM*>(QStringLiteral("MeasurementModeCB"));
+    return mode ? mode->ValueComboBox() : nullptr;
+}
+
+TFamily Y320(const char* Family, Cardinal DeviceId)
+{
+    return {Family, DeviceId, "QelY320_Device", 1, Y320ModeBox, 1011, 1, 1014, 4, 1012, 2};
+}
+
+std::vector<TFamily> Families()
+{
+    return {
+        Lx330("ln330", 0x000331, "QelLN330_Device"),
+        Lx330("lp330", 0x000332, "QelLP330_Device"),
+        // The current generator mode (digit 2 of P12) on the outputs page.
+        {"y310", 0x000310, "QelY310_Device", 12,
+         [](THARTQelGenericPrgWForm* Window) {
+             return static_cast<THARTQelY310PrgWForm*>(Window)->OutputsFrm()->CurrenGeneratorMode_ComboBox();
+         },
+         1, 0, 11, 1, 11, 1},
+        Y320("y320", 0x000320),
+        Y320("yk320", 0x000321),
+    };
+}
+
+std::string FamilyName(const ::testing::TestParamInfo<TFamily>& Info)
+{
+    return Info.param.Family;
+}
+
+class FamilyPrgWindowE2ETest : public TNetworkE2ETest, public ::testing::WithParamInterface<TFamily>
+{
+protected:
+    void SetUp() override
+    {
+        RegisterQelGenericDeviceWindows();
+        Sim = dynamic_cast<TSimQelDevice*>(AddDevice(QString::fromLatin1(GetParam().Family), 1, GetParam().DeviceId));
+        ASSERT_NE(Sim, nullptr);
+        Start();
+        Net->Factory = [](TTestHARTNetwork* network, const TDevice& device,
+                          Integer devID) -> THARTNetworkDeviceObject* {
+            if (device.DevFactID != 151)
+                return nullptr;
+            switch (device.DevTypeID) {
+            case 3: return Create<TDev_HartQelLN330>(network, network->MyID(), devID);
+            case 4: return Create<TDev_HartQelLP330>(network, network->MyID(), devID);
+            case 12: return Create<TDev_HartQelY310>(network, network->MyID(), devID);
+            case 38716: return Create<TDev_HARTQelY320>(network, network->MyID(), devID);
+            default: return nullptr;
+            }
+        };
+        Com->SetWaitTimeout(400);
+        Net->Detect(1);
+        ASSERT_TRUE(WaitIdle());
+        ASSERT_EQ(Net->GetDeviceCount(), 1);
+        // The identification reads the factory tables, which tell a Y320 from a YK320.
+        if (auto* y320 = dynamic_cast<TDev_HARTQelY320*>(Device())) {
+            y320->Y320Driver()->PrepareIdentBatch();
+            Net->StartSingleBatchCommandList(0, sys_stat_GETDevINFO);
+            ASSERT_TRUE(WaitIdle());
+        }
+    }
+    void TearDown() override
+    {
+        TNetworkE2ETest::TearDown();
+        for (const char* name : {"QelGeneric_Device", "QelY310_Device", "QelLN330_Device", "QelLP330_Device",
+                                 "QelTM450_Device", "QelY320_Device"})
+            UnRegisterDevWindowFactory(QString::fromLatin1(name));
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+    }
+
+    TDev_HartGeneric* Device() { return dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)); }
+    TParameterItem* Param(int Number) { return Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(Number); }
+
+    // The device object shows its programming window as the program does, modally; Steps run in it once its
+    // read at show is over. The window is closed afterwards unless Steps closed it.
+    void InWindow(const std::function<void()>& Steps)
+    {
+        bool shown = false;
+        Dialogs.AnswerModal([&](TCustomForm* Form) {
+            shown = true;
+            const QPointer<TCustomForm> form(Form);
+            Window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
+            EXPECT_NE(Window, nullptr) << Form->ClassName().toStdString();
+            if (!Window)
+                return mrCancel;
+            Window->resize(1000, 720);
+            EXPECT_TRUE(WaitIdle());
+            // The window takes the end of a batch from a posted event, as a user's next click comes after it.
+            QApplication::processEvents();
+            Steps();
+            return form && form->isVisible() ? mrOk : mrNone;
+        });
+        Device()->ShowDevProgWin();
+        EXPECT_TRUE(shown);
+        Window = nullptr;
+        EXPECT_EQ(Device()->DeviceProgWin(), nullptr);
+    }
+
+    double Setting()
+    {
+        double value = 0;
+        WithSims([&] { value = Sim->ParameterValue(GetParam().Param); });
+        return value;
+    }
+    void SetSetting(double Value)
+    {
+        WithSims([&] { Sim->SetParameterValue(GetParam().Param, Value); });
+    }
+    QString SimTag()
+    {
+        QString tag;
+        WithSims([&] { tag = Sim->Identity().Tag; });
+        return tag;
+    }
+    bool SimWasAsked(Word Command)
+    {
+        const std::vector<Word> commands = CommandsOf(Sim);
+        return std::find(commands.begin(), commands.end(), Command) != commands.end();
+    }
+
+    template <class T = QAbstractButton>
+    T* Button(const char* Name)
+    {
+        T* button = Window->findChild<T*>(QString::fromLatin1(Name));
+        EXPECT_NE(button, nullptr) << Name;
+        return button;
+    }
+    // A click on a button of the window, then the batch it started (if any) to its end.
+    void Click(QAbstractButton* Button)
+    {
+        ASSERT_NE(Button, nullptr);
+        ASSERT_TRUE(Button->isVisible() && Button->isEnabled()) << Button->objectName().toStdString();
+        QTest::mouseClick(Button, Qt::LeftButton);
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+    }
+    void Refresh()
+    {
+        ClearCommandLogs();
+        Click(Button("DownloadDeviceSettingsFromDeviceGomb"));
+        EXPECT_FALSE(CommandsOf(Sim).empty());
+    }
+    // Chosen as a user does: the box has the focus, and the next click elsewhere takes it away (a control
+    // bound to the second parameter model writes its value only when it is left).
+    void Choose(QComboBox* Box, int Index)
+    {
+        ShowPageOf(Box);
+        Window->activateWindow();
+        Box->setFocus(Qt::MouseFocusReason);
+        Box->setCurrentIndex(Index);
+        emit Box->activated(Index);
+    }
+    // Brings the page that holds the control to the front of every page stack above it.
+    static void ShowPageOf(QWidget* Control)
+    {
+        for (QWidget* page = Control; page && page->parentWidget(); page = page->parentWidget())
+            if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget())) {
+                if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+                    tabs->setCurrentWidget(page);
+                else
+                    stack->setCurrentWidget(page);
+            }
+    }
+    // The offscreen picture of the window, kept where TAROX_SCREENSHOT_DIR names.
+    void Screenshot(const QString& Name)
+    {
+        const QString folder = qEnvironmentVariable("TAROX_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            return;
+        QApplication::processEvents();
+        EXPECT_TRUE(Window->grab().save(QDir(folder).filePath(Name + QStringLiteral(".png"))));
+    }
+    static TModalResult EnterPassword(TCustomForm* Form, const QString& Password)
+    {
+        auto* dialog = static_cast<TOpenDevicePasswordForm*>(Form);
+        dialog->PasswordEdit()->setText(Password);
+        dialog->OkGomb()->click();
+        return mrNone;
+    }
+
+    TSimQelDevice* Sim = nullptr;
+    THARTQelGenericPrgWForm* Window = nullptr;
+    TScriptedDialogs Dialogs;
+    QTemporaryDir Dir;
+};
+
+} // namespace
+
+TEST_P(FamilyPrgWindowE2ETest, TheSpecialPagesRestartReachesTheDevice)
+{
+    InWindow([&] {
+        EXPECT_FALSE(Window->DeviceReset_GroupBox()->isHidden());
+        // The Special page is one of the Advanced view's.
+        Click(Button("ProfileModeSwitchButton"));
+        auto* restart = Button<QPushButton>("DeviceRestartGomb");
+        ASSERT_NE(restart, nullptr);
+        ShowPageOf(restart);
+        EXPECT_EQ(Window->PageControl()->currentWidget(), Window->SpecialTabSheet());
+        ClearCommandLogs();
+        Click(restart);
+        EXPECT_TRUE(WaitFor([&] { return SimWasAsked(42); }));
+        EXPECT_TRUE(WaitIdle());
+    });
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('\n').toStdString();
+}
+
+TEST_P(FamilyPrgWindowE2ETest, AnEditOutlivesARefusedSendAndGoesOutWithTheNext)
+{
+    const TFamily& family = GetParam();
+    SetSetting(family.Before);
+    WithSims([&] { Sim->SetPassword(2468); });
+    ASSERT_NE(SimTag(), QStringLiteral("NEWTAG"));
+    bool finished = false;
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        Window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
+        EXPECT_NE(Window, nullptr);
+        if (!Window)
+            return mrCancel;
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+        QComboBox* box = family.SettingBox(Window);
+        auto* tag = Window->DevIDAndInfo_Frm()->findChild<QLineEdit*>(QStringLiteral("TagEdit"));
+        EXPECT_TRUE(box && tag);
+        if (!box || !tag)
+            return mrCancel;
+
+        // A setting on its Basic page and the tag on the identity page.
+        Choose(box, family.ChosenIndex);
+        ShowPageOf(tag);
+        tag->setFocus(Qt::MouseFocusReason);
+        tag->selectAll();
+        QTest::keyClicks(tag, QStringLiteral("NEWTAG"));
+        ClearCommandLogs();
+
+        // Refused twice, by No at the question and by Cancel at the device password: nothing reaches the
+        // device, and the window still holds both changes.
+        struct TRefusal
+        {
+            const char* Name;
+            std::function<void()> Answer;
+        };
+        const TRefusal refusals[] = {
+            {"No", [&] { Dialogs.AnswerMessage(mrNo); }},
+            {"password cancelled",
+             [&] {
+                 Dialogs.AnswerMessage(mrYes);
+                 Dialogs.AnswerModal(mrCancel);
+             }},
+        };
+        for (const TRefusal& refusal : refusals) {
+            refusal.Answer();
+            Click(Button("MentesGomb"));
+            EXPECT_TRUE(CommandsOf(Sim).empty()) << refusal.Name;
+            EXPECT_TRUE(Window->IsSettingsChanged()) << refusal.Name;
+            EXPECT_TRUE(Param(family.Param)->CheckedForDownloadUpload()) << refusal.Name;
+            EXPECT_EQ(Dialogs.PendingAnswers(), 0) << refusal.Name;
+        }
+
+        // Closing still asks (the question the window's modal loop puts when it is closed); Cancel keeps it.
+        Dialogs.AnswerMessage(mrCancel);
+        EXPECT_FALSE(Form->CloseQuery());
+        EXPECT_EQ(Dialogs.MessageTexts().last(), CloseQuestion);
+
+        // The next "Send" writes both; closing then asks nothing.
+        Dialogs.AnswerMessage(mrYes);
+        Dialogs.AnswerModal([](TCustomForm* Form) { return EnterPassword(Form, QStringLiteral("2468")); });
+        Click(Button("MentesGomb"));
+        EXPECT_DOUBLE_EQ(Setting(), family.Chosen);
+        EXPECT_EQ(SimTag(), QStringLiteral("NEWTAG"));
+        EXPECT_FALSE(Window->IsSettingsChanged());
+        finished = true;
+        Window->close();
+        return mrNone;
+    });
+    Device()->ShowDevProgWin();
+    Window = nullptr;
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(Device()->DeviceProgWin(), nullptr);
+    EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{SendQuestion, SendQuestion, CloseQuestion, SendQuestion}));
+    EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+}
+
+TEST_P(FamilyPrgWindowE2ETest, ASavedFileComesBackThroughLoadFromFileAndSendWritesIt)
+{
+    const TFamily& family = GetParam();
+    const QString name = QString::fromLatin1(family.Family);
+    const QString file = Dir.filePath(name + QStringLiteral(".par"));
+    SetSetting(family.Before);
+    InWindow([&] {
+        QComboBox* box = family.SettingBox(Window);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->currentIndex(), family.BeforeIndex);
+
+        // Saved through "Save to file...".
+        Dialogs.AnswerFile(file, 1);
+        Dialogs.AnswerMessage(mrOk);
+        Click(Button("SaveDeviceSettingsToFileGomb"));
+        ASSERT_TRUE(QFile::exists(file));
+
+        // The device changes, and the window reads it.
+        SetSetting(family.Field);
+        Refresh();
+        EXPECT_EQ(box->currentIndex(), family.FieldIndex);
+        EXPECT_FALSE(Window->IsSettingsChanged());
+
+        // "Load from file...": the Basic page shows the file's value, which waits to be sent.
+        Dialogs.AnswerFile(file);
+        ClearCommandLogs();
+        Click(Button("LoadDeviceSettingsFromFileGomb"));
+        EXPECT_TRUE(CommandsOf(Sim).empty());
+        EXPECT_EQ(box->currentIndex(), family.BeforeIndex);
+        EXPECT_FLOAT_EQ(Param(family.Param)->Value(), float(family.Before));
+        EXPECT_TRUE(Window->GetLastDevSettingsLoadFromFileIsOk());
+        EXPECT_FALSE(Window->IsLoadFileUpdating());
+        EXPECT_TRUE(Window->IsSettingsChanged());
+        EXPECT_TRUE(Button("MentesGomb")->isEnabled());
+        if (auto* y320 = dynamic_cast<TQelY320FamilyPrgWForm*>(Window)) {
+            // The second model, which the Basic pages show, holds the file's value too.
+            TRealParamItem* item =
+                y320->ParameterHolderV3()->Parameters()->RealParameterItems()->GetItemByParamNumberID(family.Param);
+            ASSERT_NE(item, nullptr);
+            EXPECT_DOUBLE_EQ(item->Value(), family.Before);
+        }
+        if (name == QLatin1String("y320") || name == QLatin1String("ln330")) {
+            ShowPageOf(box);
+            Screenshot(QStringLiteral("%1-loaded-from-file").arg(name));
+        }
+        EXPECT_DOUBLE_EQ(Setting(), family.Field);
+
+        // "Send" writes the file's value into the device.
+        Dialogs.AnswerMessage(mrYes);
+        Click(Button("MentesGomb"));
+        EXPECT_DOUBLE_EQ(Setting(), family.Before);
+        EXPECT_FALSE(Window->IsSettingsChanged());
+    });
+    const QStringList texts = Dialogs.MessageTexts();
+    ASSERT_EQ(texts.size(), 2) << texts.join('\n').toStdString();
+    EXPECT_TRUE(texts[0].startsWith("The parameters saved successfully done!")) << texts[0].toStdString();
+    EXPECT_EQ(texts[1], SendQuestion);
+    EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+}
+
+// A file that is no parameter file is refused with a message and leaves the window as it was.
+TEST_P(FamilyPrgWindowE2ETest, ADamagedFileLoadsNothing)
+{
+    const TFamily& family = GetParam();
+    const QString file = Dir.filePath(QStringLiteral("damaged.par"));
+    {
+        QFile damaged(file);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray("[Device]\nFactoryID=15\x01\x02\xff", 24).repeated(20));
+    }
+    SetSetting(family.Before);
+    InWindow([&] {
+        QComboBox* box = family.SettingBox(Window);
+        ASSERT_NE(box, nullptr);
+        Dialogs.AnswerFile(file);
+        Dialogs.AnswerMessage(mrOk);
+        ClearCommandLogs();
+        Click(Button("LoadDeviceSettingsFromFileGomb"));
+        EXPECT_TRUE(CommandsOf(Sim).empty());
+        EXPECT_EQ(box->currentIndex(), family.BeforeIndex);
+        EXPECT_FLOAT_EQ(Param(family.Param)->Value(), float(family.Before));
+        EXPECT_FALSE(Param(family.Param)->CheckedForDownloadUpload());
+        EXPECT_FALSE(Window->GetLastDevSettingsLoadFromFileIsOk());
+        EXPECT_FALSE(Window->IsLoadFileUpdating());
+        EXPECT_FALSE(Window->IsSettingsChanged());
+    });
+    const QStringList texts = Dialogs.MessageTexts();
+    ASSERT_EQ(texts.size(), 1) << texts.join('\n').toStdString();
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("File load error"))) << texts[0].toStdString();
+    EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, FamilyPrgWindowE2ETest, ::testing::ValuesIn(Families()), FamilyName);
+
+// A file loaded into a YK320 window comes into its second model with the second model's changes passing back
+// into the window as they do while the user edits: the calculation system of a file saved in imperial units
+// becomes the window's.
+class YK320FileLoadE2ETest : public FamilyPrgWindowE2ETest
+{};
+
+TEST_P(YK320FileLoadE2ETest, ALoadedFileBringsItsCalculationSystem)
+{
+    const QString file = Dir.filePath(QStringLiteral("imperial.par"));
+    WithSims([&] { Sim->SetParameterValue(0, 100); });
+    InWindow([&] {
+        auto* window = static_cast<TQelY320FamilyPrgWForm*>(Window);
+        Dialogs.AnswerFile(file, 1);
+        Dialogs.AnswerMessage(mrOk);
+        Click(Button("SaveDeviceSettingsToFileGomb"));
+        ASSERT_TRUE(QFile::exists(file));
+
+        WithSims([&] { Sim->SetParameterValue(0, 0); });
+        Refresh();
+        // The read leaves the window's calculation system alone: the load starts from metric in any case.
+        window->SetSystemCalculationMode(true);
+
+        Dialogs.AnswerFile(file);
+        Click(Button("LoadDeviceSettingsFromFileGomb"));
+        ASSERT_TRUE(window->GetLastDevSettingsLoadFromFileIsOk());
+        EXPECT_FLOAT_EQ(Param(0)->Value(), 100.f);
+        EXPECT_FALSE(window->SystemCalculationMode());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, YK320FileLoadE2ETest, ::testing::Values(Y320("yk320", 0x000321)), FamilyName);
+
+} // namespace FamilyPrgWindowE2ETestFile
