@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QFile>
 #include <chrono>
 #include <thread>
@@ -33,3 +34,5 @@ bool WaitUntilSynchronizePending()
     }
     return true;
 }
+
+TUserFormatsOfCLocale::TUserFormatsOfCLocale() : FScope(TFormatSettings::FromLocale(QLocale::c())) {}

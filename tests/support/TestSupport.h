@@ -12,3 +12,16 @@ void WriteRaw(const QString& path, const QByteArray& data);
 // Blocks the user-interface thread, without turning the event loop, until some thread has queued a
 // synchronised call; false after 10 s.
 bool WaitUntilSynchronizePending();
+
+#include "platform/SysUtils.h"
+
+// The number and date formats of the C locale as the user's, for a test that compares texts shown to the
+// user: its result then does not hang on the machine's locale (the file tests also run under others).
+class TUserFormatsOfCLocale
+{
+public:
+    TUserFormatsOfCLocale();
+
+private:
+    TScopedUserFormatSettings FScope;
+};
