@@ -21,8 +21,12 @@ endfunction()
 # process and a Qt application costs more than most tests, and a failure still names its case in the
 # output. E2E programs start processes of their own, so each case runs in a process of its own, "e2e".
 set(TAROX_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Europe/Budapest;LC_ALL=C.UTF-8")
+# A file written under one locale must read back under any other: a program whose tests write or read files
+# (FILES) runs once more under each of these, labelled "locale". Tests that compare texts shown to the user
+# set the formats they expect.
+set(TAROX_TEST_LOCALES de_DE.UTF-8 hu_HU.UTF-8)
 function(tarox_test name)
-  cmake_parse_arguments(ARG "E2E" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "E2E;FILES" "" "DEPS" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${_src})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} testsupport GTest::gtest GTest::gmock)
@@ -35,5 +39,19 @@ function(tarox_test name)
   else()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${TAROX_TEST_ENVIRONMENT}" LABELS unit TIMEOUT 600)
+    if(ARG_FILES)
+      tarox_locale_tests(${name} ${name})
+    endif()
   endif()
+endfunction()
+
+# The test name under each of TAROX_TEST_LOCALES, running the command with the test environment's locale
+# replaced.
+function(tarox_locale_tests name)
+  foreach(_locale ${TAROX_TEST_LOCALES})
+    string(REGEX REPLACE "\\..*" "" _short ${_locale})
+    string(REPLACE "LC_ALL=C.UTF-8" "LC_ALL=${_locale}" _environment "${TAROX_TEST_ENVIRONMENT}")
+    add_test(NAME ${name}_${_short} COMMAND ${ARGN})
+    set_tests_properties(${name}_${_short} PROPERTIES ENVIRONMENT "${_environment}" LABELS locale TIMEOUT 600)
+  endforeach()
 endfunction()

@@ -521,6 +521,15 @@ void TPollingParameterHolder::Assign(TPersistent* Source)
     TMyComponent::Assign(Source);
 }
 
+namespace {
+// "Value" is written with "." whatever the user's format is, so that the node reads back on any desktop; one
+// written in the user's format by an earlier version still reads through the program's conversion.
+bool ReadValueText(const QString& aText, double& aValue)
+{
+    return TryStrToFloat(aText, aValue, TFormatSettings::Invariant()) || TextValueToFloat(aText, aValue);
+}
+} // namespace
+
 bool TPollingParameterHolder::AddParametersToXMLNode(pugi::xml_node aXMLRoot, const QString& aItemsRootName)
 {
     if (!aXMLRoot || aItemsRootName.isEmpty())
@@ -532,12 +541,13 @@ bool TPollingParameterHolder::AddParametersToXMLNode(pugi::xml_node aXMLRoot, co
     for (int i = 0; i < FPollingParameterTable->Count(); ++i) {
         const TPollingParamItem* row = FPollingParameterTable->GetItem(i);
         pugi::xml_node item = AppendChildElement(root, QStringLiteral("Item"));
-        const bool ok = item && SetAttributeText(item, QStringLiteral("PID"), IntToStr(row->NumberID()))
-                        && SetAttributeText(item, QStringLiteral("CaptionName"), row->CaptionName())
-                        && SetAttributeText(item, QStringLiteral("Value"), FloatToStr(row->Value()))
-                        && SetAttributeText(item, QStringLiteral("Unit"), row->ValueUnitStr())
-                        && SetAttributeText(item, QStringLiteral("UnitCode"), IntToStr(row->ValueUnitCode()))
-                        && SetAttributeText(item, QStringLiteral("Group"), IntToStr(row->GroupID()));
+        const bool ok =
+            item && SetAttributeText(item, QStringLiteral("PID"), IntToStr(row->NumberID()))
+            && SetAttributeText(item, QStringLiteral("CaptionName"), row->CaptionName())
+            && SetAttributeText(item, QStringLiteral("Value"), FloatToStr(row->Value(), TFormatSettings::Invariant()))
+            && SetAttributeText(item, QStringLiteral("Unit"), row->ValueUnitStr())
+            && SetAttributeText(item, QStringLiteral("UnitCode"), IntToStr(row->ValueUnitCode()))
+            && SetAttributeText(item, QStringLiteral("Group"), IntToStr(row->GroupID()));
         if (ok)
             ++written;
         else if (item)
@@ -572,7 +582,7 @@ bool TPollingParameterHolder::GetParametersFromXMLNode(pugi::xml_node aXMLRoot, 
         Integer pid = 0, unitCode = 0, group = 0;
         double value = 0;
         if (!present || !TryStrToInt(AttributeText(child, names[0]), pid)
-            || !TextValueToFloat(AttributeText(child, names[2]), value)
+            || !ReadValueText(AttributeText(child, names[2]), value)
             || !TryStrToInt(AttributeText(child, names[4]), unitCode)
             || !TryStrToInt(AttributeText(child, names[5]), group))
             continue;

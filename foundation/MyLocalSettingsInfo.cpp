@@ -383,3 +383,30 @@ bool ReadLocalSettingsFromXMLNode(const pugi::xml_node& aXMLNode, QChar& aDecima
     aTimeFormat = AttributeText(element.attribute(TimeFormatAttr));
     return true;
 }
+
+TFormatSettings FileFormatSettingsOf(const TMyLocalSettingsInfo& aSettings)
+{
+    TFormatSettings fs = TFormatSettings::Invariant();
+    fs.DecimalSeparator = aSettings.DecimalSeparator();
+    fs.ListSeparator = aSettings.ListItemSeparator();
+    fs.DateSeparator = aSettings.DateSeparator();
+    fs.TimeSeparator = aSettings.TimeSeparator();
+    fs.ShortDateFormat = aSettings.DateFormat();
+    fs.LongTimeFormat = aSettings.TimeFormat();
+    return fs;
+}
+
+TFormatSettings FileFormatSettingsOf(QChar aDecimalSeparator, QChar aListItemSeparator, const QString& aDateFormat,
+                                     const QString& aTimeFormat)
+{
+    TFormatSettings fs = TFormatSettings::Invariant();
+    fs.DecimalSeparator = aDecimalSeparator;
+    fs.ListSeparator = aListItemSeparator;
+    fs.ShortDateFormat = aDateFormat;
+    fs.LongTimeFormat = aTimeFormat;
+    fs.DateSeparator = QLatin1Char('.');
+    FirstCharIn(aDateFormat, DateSeparatorChars, fs.DateSeparator);
+    fs.TimeSeparator = QLatin1Char(':');
+    FirstCharIn(aTimeFormat, TimeSeparatorChars, fs.TimeSeparator);
+    return fs;
+}

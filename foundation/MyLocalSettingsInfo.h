@@ -107,5 +107,13 @@ bool AddLocalSettingsToXMLNode(const TMyLocalSettingsInfo* aSettings, const pugi
 bool ReadLocalSettingsFromXMLNode(const pugi::xml_node& aXMLNode, QChar& aDecimalSeparator, QChar& aListItemSeparator,
                                   QString& aDateFormat, QString& aTimeFormat);
 
+// The number and date formats of a file written with aSettings: its separators and formats, with the English
+// month and day names and AM/PM words, which "LocalSettings" does not record. A reader that builds its
+// formats from the file's "LocalSettings" (the overload below) reads back whatever this wrote.
+TFormatSettings FileFormatSettingsOf(const TMyLocalSettingsInfo& aSettings);
+// The formats of a file as ReadLocalSettingsFromXMLNode found them; the date and time separators are those
+// of the formats ("." and ":" when they have none).
+TFormatSettings FileFormatSettingsOf(QChar aDecimalSeparator, QChar aListItemSeparator, const QString& aDateFormat,
+                                     const QString& aTimeFormat);
 // Whether the character is one of the allowed characters.
 bool CharInCharSet(QChar C, QStringView CharSet);

@@ -139,15 +139,6 @@ bool HasFwInfo(const TDevInfoDevStaticControllersFwVersionsType& info)
     return info.MainCFwVer.MajorVer != 0 || info.MainCFwVer.MinorVer != 0 || info.MainCFwVer.SpecVer != 0;
 }
 
-// The first separator sign of a format; the fallback when the format has none.
-QChar SeparatorOfFormat(const QString& format, QStringView allowed, QChar fallback)
-{
-    for (const QChar c : format)
-        if (allowed.contains(c))
-            return c;
-    return fallback;
-}
-
 // The identity fields of "DeviceDatas", each taken only when present and readable.
 void ReadDeviceDatas(pugi::xml_node deviceDatas, const QString& dateFormat, TDeviceIdentData& ident)
 {
@@ -539,15 +530,7 @@ const TMyLocalSettingsInfo* TSaveAndLoader::EffectiveLocalSettings(TOwnedPtr<TMy
 TFormatSettings TSaveAndLoader::FileFormatSettings() const
 {
     TOwnedPtr<TMyLocalSettingsInfo> fallback;
-    const TMyLocalSettingsInfo* settings = EffectiveLocalSettings(fallback);
-    TFormatSettings fs = TFormatSettings::Invariant();
-    fs.DecimalSeparator = settings->DecimalSeparator();
-    fs.ListSeparator = settings->ListItemSeparator();
-    fs.DateSeparator = settings->DateSeparator();
-    fs.TimeSeparator = settings->TimeSeparator();
-    fs.ShortDateFormat = settings->DateFormat();
-    fs.LongTimeFormat = settings->TimeFormat();
-    return fs;
+    return FileFormatSettingsOf(*EffectiveLocalSettings(fallback));
 }
 
 void TSaveAndLoader::AddDeviceDatasToXMLNode(pugi::xml_node aHeader, const TFormatSettings& aFormat,
@@ -838,13 +821,7 @@ Integer TSaveAndLoader::ReadHeaderFromXMLNode(pugi::xml_node aRoot, const TDevic
     QChar decimalSeparator, listSeparator;
     QString dateFormat, timeFormat;
     if (ReadLocalSettingsFromXMLNode(header, decimalSeparator, listSeparator, dateFormat, timeFormat)) {
-        data.FormatSettings = TFormatSettings::Invariant();
-        data.FormatSettings.DecimalSeparator = decimalSeparator;
-        data.FormatSettings.ListSeparator = listSeparator;
-        data.FormatSettings.ShortDateFormat = dateFormat;
-        data.FormatSettings.LongTimeFormat = timeFormat;
-        data.FormatSettings.DateSeparator = SeparatorOfFormat(dateFormat, u".,;\\/: -", QLatin1Char('.'));
-        data.FormatSettings.TimeSeparator = SeparatorOfFormat(timeFormat, u".:,;\\/ ", QLatin1Char(':'));
+        data.FormatSettings = FileFormatSettingsOf(decimalSeparator, listSeparator, dateFormat, timeFormat);
     } else if (firstFormat) {
         data.FormatSettings = FileFormatSettings();
     } else {

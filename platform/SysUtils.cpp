@@ -311,10 +311,31 @@ TFormatSettings TFormatSettings::FromLocale(const QLocale& locale)
     return fs;
 }
 
+namespace {
+const TFormatSettings*& UserFormatSettingsOverride()
+{
+    static const TFormatSettings* settings = nullptr;
+    return settings;
+}
+} // namespace
+
 const TFormatSettings& UserFormatSettings()
 {
+    if (const TFormatSettings* given = UserFormatSettingsOverride())
+        return *given;
     static const TFormatSettings settings = TFormatSettings::FromLocale(QLocale::system());
     return settings;
+}
+
+TScopedUserFormatSettings::TScopedUserFormatSettings(TFormatSettings Settings)
+    : FSettings(std::move(Settings)), FPrevious(UserFormatSettingsOverride())
+{
+    UserFormatSettingsOverride() = &FSettings;
+}
+
+TScopedUserFormatSettings::~TScopedUserFormatSettings()
+{
+    UserFormatSettingsOverride() = FPrevious;
 }
 
 // ---------------------------------------------------------------------------------------------------------

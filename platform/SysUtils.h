@@ -49,6 +49,22 @@ struct TFormatSettings
 // The user's settings, read once from the system locale on first use.
 const TFormatSettings& UserFormatSettings();
 
+// For its lifetime, UserFormatSettings() answers Settings instead of the system locale's: a test that compares
+// texts shown to the user states the formats it expects, whatever the machine's locale. Not thread-safe; for
+// tests.
+class TScopedUserFormatSettings
+{
+public:
+    explicit TScopedUserFormatSettings(TFormatSettings Settings);
+    ~TScopedUserFormatSettings();
+    TScopedUserFormatSettings(const TScopedUserFormatSettings&) = delete;
+    TScopedUserFormatSettings& operator=(const TScopedUserFormatSettings&) = delete;
+
+private:
+    TFormatSettings FSettings;
+    const TFormatSettings* FPrevious;
+};
+
 // Translates a Qt date or time format ("dd.MM.yyyy", "HH:mm:ss AP") into the class library's notation
 // ("dd.mm.yyyy", "hh:mm:ss AMPM").
 QString QtToDateTimeFormat(const QString& qtFormat);

@@ -71,6 +71,18 @@ TFormatSettings CSVNumberFormat(const TFormatSettings& aFileFormat)
     return fs;
 }
 
+// A CSV number in the format's decimal separator or, failing that, in the other of "." and ",": the file does
+// not record its writer's separator, and a table saved on a desktop with the other one must load all the same
+// (the field separator is always ";" and the numbers have no thousands separators, so either reads one way).
+bool ReadCSVNumber(const QString& aText, Single& aValue, const TFormatSettings& aFormat)
+{
+    if (TryStrToFloat(aText, aValue, aFormat))
+        return true;
+    TFormatSettings other = aFormat;
+    other.DecimalSeparator = aFormat.DecimalSeparator == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+    return TryStrToFloat(aText, aValue, other);
+}
+
 // The register of the checksum after one pair: both values as single-precision numbers, little-endian.
 Cardinal FeedPairCRC(const TCRC32Core& aGenerator, Cardinal aCRC, Single aInput, Single aOutput)
 {
@@ -459,8 +471,8 @@ Integer TVMTSaveAndLoader::LoadCSVKind(const QByteArray& Bytes)
     for (Integer i = 1; i < lineCount; ++i) {
         TReadPair pair;
         QString first, second;
-        if (SplitTwoFields(lines.at(i), QChar(CSVFieldSeparator), first, second) && TryStrToFloat(first, pair.Input, fs)
-            && TryStrToFloat(second, pair.Output, fs)) {
+        if (SplitTwoFields(lines.at(i), QChar(CSVFieldSeparator), first, second) && ReadCSVNumber(first, pair.Input, fs)
+            && ReadCSVNumber(second, pair.Output, fs)) {
             pair.InputUnit = inputUnit;
             pair.OutputUnit = outputUnit;
             pairs.push_back(pair);

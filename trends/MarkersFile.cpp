@@ -194,7 +194,13 @@ void BuildMarkersDocument(pugi::xml_document& aDoc, const TMarkersRecords& aReco
                           const TMarkersSaveOptions& aOptions)
 {
     aDoc.reset();
-    const TFormatSettings fs = RecordFileFormatSettings();
+    TOwnedPtr<TMyLocalSettingsInfo> userSettings;
+    const TMyLocalSettingsInfo* local = aOptions.LocalSettings;
+    if (!local) {
+        userSettings = CreateOwned<TMyLocalSettingsInfo>(nullptr);
+        local = userSettings.get();
+    }
+    const TFormatSettings fs = FileFormatSettingsOf(*local);
     const pugi::xml_node root = aDoc.append_child(MarkersFileRootName);
     const pugi::xml_node header = AppendChildElement(root, QStringLiteral("Header"));
     const TDeviceFajlSaveLoadSettings* settings = aOptions.Settings;
@@ -202,7 +208,7 @@ void BuildMarkersDocument(pugi::xml_document& aDoc, const TMarkersRecords& aReco
                       settings ? settings->Title() : QString::fromLatin1(MarkersFileTitle));
     if (!settings || settings->VersionNumberIncludeOn())
         AppendTextElement(header, QStringLiteral("Version"), aHeader.Version);
-    AppendRecordFileLocalSettings(header);
+    AddLocalSettingsToXMLNode(local, header);
     const pugi::xml_node creation = AppendChildElement(header, QStringLiteral("Creation"));
     SetAttributeText(creation, QStringLiteral("Date"), FormatDateTime(fs.ShortDateFormat, aHeader.Creation, fs));
     SetAttributeText(creation, QStringLiteral("Time"), FormatDateTime(fs.LongTimeFormat, aHeader.Creation, fs));

@@ -5,8 +5,9 @@
 //
 // The markers file is XML: root "Tarox_Markers_Data_File" with "Header" (title, version, local settings,
 // creation, the device's data when known, the number of records and a CRC-32 over the record bytes) and
-// "Markers_Data" with one "Item" per record. It is built completely in memory, then written through a
-// temporary file and a rename, so a failed save leaves an older file as it was.
+// "Markers_Data" with one "Item" per record. Its dates and times are in the user's formats, which the file
+// records in "LocalSettings"; a reader takes them from there. It is built completely in memory, then written
+// through a temporary file and a rename, so a failed save leaves an older file as it was.
 #pragma once
 
 #include "foundation/SaveAndLoaders.h"
@@ -20,6 +21,7 @@
 #include <vector>
 
 class TDeviceIdentData;
+class TMyLocalSettingsInfo;
 namespace pugi {
 class xml_document;
 class xml_node;
@@ -102,11 +104,13 @@ struct TMarkersFileHeader
 };
 
 // How a save goes beyond the header: the file settings give the title, whether "Version" is written and
-// whether "CRC_Checksum" is filled (null: the markers file's own defaults, all of them); OnRecordWritten
-// hears the index of every record written.
+// whether "CRC_Checksum" is filled (null: the markers file's own defaults, all of them); the local settings
+// give the date and time formats of the file, which it records in "LocalSettings" (null: the user's);
+// OnRecordWritten hears the index of every record written.
 struct TMarkersSaveOptions
 {
     const TDeviceFajlSaveLoadSettings* Settings = nullptr;
+    const TMyLocalSettingsInfo* LocalSettings = nullptr;
     std::function<void(int)> OnRecordWritten;
 };
 
@@ -121,8 +125,7 @@ bool SaveMarkersFile(const QString& aFileName, const TMarkersRecords& aRecords, 
 // The file name a save writes: the extension replaced by (or given) ".dat".
 QString MarkersFileNameWithDat(const QString& aFileName);
 
-// Shared by the markers and the recording files: the program's file formats ("." decimals, "yyyy.mm.dd",
-// "h:mm:ss").
+// The recording file's own formats ("." decimals, "yyyy.mm.dd", "h:mm:ss"), whatever the user's are.
 struct TFormatSettings;
 TFormatSettings RecordFileFormatSettings();
 // The "LocalSettings" element of those formats.

@@ -209,11 +209,13 @@ class TTrendArchive::TWriteContext
 public:
     explicit TWriteContext(const TArchiveSettings* Settings)
     {
-        // The program's date and time separators with the archive's decimal separator; the process-wide
-        // settings stay as they are.
+        // The archive's own separators, which its settings keep whatever the user's locale becomes (its
+        // date and time formats may use "/" and ":" for them); the process-wide settings stay as they are.
         FS = UserFormatSettings();
         const TCSV_FileSettings* csv = Settings->CSV_FileSettings();
         FS.DecimalSeparator = csv->DecimalSeparator();
+        FS.DateSeparator = csv->DateSeparator();
+        FS.TimeSeparator = csv->TimeSeparator();
         DateFormat = csv->DateFormat();
         TimeFormat = csv->TimeFormat();
         ListSeparator = csv->ListItemSeparator();

@@ -137,6 +137,11 @@ TEST_F(PollingTableTest, BulkOperationsAndCounts)
 
 TEST_F(PollingTableTest, XmlNodeRoundTrip)
 {
+    // Written where the user's decimal separator is a comma: the node holds ".", so it reads on any desktop.
+    TFormatSettings comma = TFormatSettings::Invariant();
+    comma.DecimalSeparator = QLatin1Char(',');
+    comma.ThousandSeparator = QLatin1Char('.');
+    const TScopedUserFormatSettings user(comma);
     Table->AddNewItem(72, QStringLiteral("Amplitude \"A\""), 12.5, 244, QStringLiteral("dB"), 2);
     Table->AddNewItem(77, QStringLiteral("TOT1"), 1234.75, 0, QString());
     pugi::xml_document doc;
@@ -149,6 +154,7 @@ TEST_F(PollingTableTest, XmlNodeRoundTrip)
     for (pugi::xml_attribute a = first.first_attribute(); a; a = a.next_attribute())
         names.emplace_back(a.name());
     EXPECT_EQ(names, (std::vector<std::string>{"PID", "CaptionName", "Value", "Unit", "UnitCode", "Group"}));
+    EXPECT_STREQ(first.attribute("Value").value(), "12.5");
 
     auto other = CreateOwned<TPollingParameterHolder>(nullptr);
     ASSERT_TRUE(other->GetParametersFromXMLNode(root, nullptr, QStringLiteral("PollingParameters")));

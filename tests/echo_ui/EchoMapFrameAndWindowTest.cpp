@@ -1,4 +1,5 @@
 // The single-pair echo map's frame (list, Get, Auto Refresh, save) and its bar-chart window.
+#include "support/TestSupport.h"
 #include "controls/MySpinEdit.h"
 #include "echo/EchomapContainer.h"
 #include "echo/EchomapSaveAndLoaders.h"
@@ -56,6 +57,7 @@ struct EchoMapFrameTest : ::testing::Test
 
 TEST_F(EchoMapFrameTest, ListRowsFollowTheHolderAndSaveNeedsAPair)
 {
+    const TUserFormatsOfCLocale cFormats; // the texts compared below are in these formats
     EXPECT_FALSE(frame->Action_EchoMapSaveToFile()->isEnabled());
     FillMap(holder.get(), {{1.5f, -20.0f}, {3.25f, -12.5f}}, 1);
     QTreeWidget* list = frame->EchoMapListView();
@@ -193,6 +195,7 @@ struct EchoMapWindowTest : ::testing::Test
 
 TEST_F(EchoMapWindowTest, BarsLabelsAndTheSelectedPeak)
 {
+    const TUserFormatsOfCLocale cFormats; // the texts compared below are in these formats
     FillMap(holder.get(), {{1.5f, -20.0f}, {3.25f, -12.5f}}, 1);
     TChartSeries* echo = Echo();
     ASSERT_EQ(echo->Count(), 2);
@@ -236,6 +239,7 @@ TEST_F(EchoMapWindowTest, ASinglePairGetsASecondPointAtDistanceZero)
 
 TEST_F(EchoMapWindowTest, NoiseAreaAndMarkerLabelsFollowTheOverlayValues)
 {
+    const TUserFormatsOfCLocale cFormats; // the texts compared below are in these formats
     TEchoMapParametersInfos* infos = holder->EchoMapParamInfos();
     infos->BeginUpdate();
     infos->SetMaxDistance(8);

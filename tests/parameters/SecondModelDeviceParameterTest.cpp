@@ -1,3 +1,4 @@
+#include "support/TestSupport.h"
 #include "parameters/ParameterHolderV3.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,7 @@ TEST(SecondModelDeviceParameterTest, WritingTheHeldValueChangesNothingAndARefusi
 
 TEST(SecondModelDeviceParameterTest, SingleTypesPassValuesTextsAndUnitsToTheirItem)
 {
+    const TUserFormatsOfCLocale cFormats; // the texts compared below are in these formats
     auto items = CreateOwned<TParameterItemsPHV3>(nullptr);
     TRealParamItem* level = items->AddNewParameters(1, ptype_Float, 0);
     TRealParamItem* name = items->AddNewParameters(2, ptype_String, 0);

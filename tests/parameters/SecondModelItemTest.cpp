@@ -1,3 +1,4 @@
+#include "support/TestSupport.h"
 #include "foundation/UnitCodeTableComp.h"
 #include "parameters/ParameterHolderV3.h"
 #include "support/FakeLengthConverter.h"
@@ -77,6 +78,7 @@ void LimitTo(TBaseParamItem* aItem, double aMin, double aMax, Byte aUnitCode = 0
 
 TEST(SecondModelItemFormatTest, MasksFromDecimalsLeadingAndTrailingZeros)
 {
+    const TUserFormatsOfCLocale cFormats; // the texts compared below are in these formats
     struct Case
     {
         Byte d, l, t;
@@ -233,6 +235,7 @@ TEST(SecondModelItemTest, RestorePointsAndTheModificationState)
 
 TEST(SecondModelItemTest, TextsFromOutsideAreParsedInTheUsersFormat)
 {
+    const TUserFormatsOfCLocale cFormats; // the texts compared below are in these formats
     auto item = CreateOwned<TFloatParamItem>(nullptr, 1);
     item->SetValueInStr(QStringLiteral("1.50"));
     EXPECT_EQ(item->Value(), 1.5);
@@ -406,6 +409,7 @@ TEST(SecondModelItemTest, TheFirstAcceptableValueComesFromTheLimitsOrElseTheSave
 
 TEST(SecondModelItemTest, CopyingAnItemTakesItsValuesAndSettings)
 {
+    const TUserFormatsOfCLocale cFormats; // the texts compared below are in these formats
     auto source = CreateOwned<TFloatParamItem>(nullptr, 7);
     source->SetCaption(QStringLiteral("Level"));
     source->SetParameterNumberID(12);

@@ -286,6 +286,11 @@ TEST_F(VMTFilesTest, CsvUsesTwoDecimalsAndNeverTheFieldSeparatorAsDecimalPoint)
     Table->SetInputAndOutputDimUnit(QStringLiteral("mm"), QStringLiteral("l"));
     ASSERT_EQ(Save(QStringLiteral("comma.CSV"), false), 2);
     EXPECT_EQ(ReadAll(Path(QStringLiteral("comma.CSV"))), "Source [mm];Output [l]\r\n-3,50;20,00\r\n1,25;4567,00\r\n");
+    // Loaded where the decimal separator is ".": the CSV does not say which one it has, and reads either.
+    ASSERT_TRUE(Loader->LocalSettings()->SetDecimalSeparator(QLatin1Char('.')));
+    Fill({});
+    ASSERT_EQ(Loader->LoadFromFile(Path(QStringLiteral("comma.CSV"))), 2);
+    EXPECT_EQ(Pairs(), (QStringList{QStringLiteral("-3.5/20"), QStringLiteral("1.25/4567")}));
 
     ASSERT_TRUE(Loader->LocalSettings()->SetListItemSeparator(QLatin1Char(',')));
     ASSERT_TRUE(Loader->LocalSettings()->SetDecimalSeparator(QLatin1Char(';')));

@@ -1,6 +1,7 @@
 // The linearisation frames: the table check, the pair dialog's commands (a full table refused, an insert
 // renumbering the rows), Send without values, the file load's failure and device-mismatch answers, the
 // context menu, and the on/off choice with its buttons.
+#include "support/TestSupport.h"
 #include "service/ui/VMT_frameU.h"
 
 #include "foundation/DeviceIdentData.h"
@@ -117,6 +118,7 @@ TEST_F(VMTFramesTest, TheTableCheck)
 
 TEST_F(VMTFramesTest, AddingAndInsertingThroughThePairDialog)
 {
+    const TUserFormatsOfCLocale cFormats; // the texts compared below are in these formats
     Table->SetTableMaxSize(3);
     Dialogs.AnswerModal(PairAnswer(1, 10));
     Frame->AddNewItem();

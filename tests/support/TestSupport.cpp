@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QPixmap>
 #include <QWidget>
 #include <chrono>
@@ -45,3 +46,5 @@ void SaveShotIfAsked(QWidget* Widget, const QString& Name)
     QDir().mkpath(folder);
     Widget->grab().save(QDir(folder).filePath(Name), "PNG");
 }
+
+TUserFormatsOfCLocale::TUserFormatsOfCLocale() : FScope(TFormatSettings::FromLocale(QLocale::c())) {}

@@ -1,6 +1,8 @@
 // Small helpers several test programs share.
 #pragma once
 
+#include "platform/SysUtils.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -19,3 +21,14 @@ bool WaitUntilSynchronizePending();
 // TAROX_SHOTS_DIR names, for a person to look at; nothing without the variable. The tests check the look
 // themselves.
 void SaveShotIfAsked(QWidget* Widget, const QString& Name);
+
+// The number and date formats of the C locale as the user's, for a test that compares texts shown to the
+// user: its result then does not hang on the machine's locale (the file tests also run under others).
+class TUserFormatsOfCLocale
+{
+public:
+    TUserFormatsOfCLocale();
+
+private:
+    TScopedUserFormatSettings FScope;
+};

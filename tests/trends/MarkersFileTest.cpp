@@ -75,8 +75,36 @@ TEST(MarkersRecords, KeepsOnlyTheNamedBitsAndWholeSeconds)
     const pugi::xml_node item = ChildByName(ChildByName(doc.document_element(), "Markers_Data"), "Item");
     EXPECT_EQ(AttributeText(item, "Values"), "00000000000005");
     EXPECT_EQ(AttributeText(item, "ID"), "0");
-    EXPECT_EQ(AttributeText(item, "Date"), "2026.12.12");
-    EXPECT_EQ(AttributeText(item, "Time"), "10:00:00");
+}
+
+TEST(MarkersFile, DatesAreInTheUsersFormatsWhichTheFileRecords)
+{
+    TFormatSettings user = TFormatSettings::Invariant();
+    user.DecimalSeparator = QLatin1Char(',');
+    user.ListSeparator = QLatin1Char(';');
+    user.ShortDateFormat = QStringLiteral("dd/mm/yyyy");
+    user.DateSeparator = QLatin1Char('/');
+    user.LongTimeFormat = QStringLiteral("hh.mm.ss");
+    user.TimeSeparator = QLatin1Char('.');
+    const TScopedUserFormatSettings scope(user);
+    TMarkersRecords records = TM450Records();
+    records.AddRecord(At(7), Status({0, 0, 0, 0, 0, 0, 1}));
+    pugi::xml_document doc;
+    BuildMarkersDocument(doc, records, {QStringLiteral("2.5.0.1"), At(65), nullptr});
+    const pugi::xml_node header = ChildByName(doc.document_element(), "Header");
+    const pugi::xml_node local = ChildByName(header, "LocalSettings");
+    EXPECT_EQ(AttributeText(local, "DecimalSeparator"), ",");
+    EXPECT_EQ(AttributeText(local, "ListItemSeparator"), ";");
+    EXPECT_EQ(AttributeText(local, "DateFormat"), "dd/mm/yyyy");
+    EXPECT_EQ(AttributeText(local, "DateSeparator"), "/");
+    EXPECT_EQ(AttributeText(local, "TimeFormat"), "hh.mm.ss");
+    EXPECT_EQ(AttributeText(local, "TimeSeparator"), ".");
+    const pugi::xml_node creation = ChildByName(header, "Creation");
+    EXPECT_EQ(AttributeText(creation, "Date"), "12/12/2026");
+    EXPECT_EQ(AttributeText(creation, "Time"), "10.01.05");
+    const pugi::xml_node item = ChildByName(ChildByName(doc.document_element(), "Markers_Data"), "Item");
+    EXPECT_EQ(AttributeText(item, "Date"), "12/12/2026");
+    EXPECT_EQ(AttributeText(item, "Time"), "10.00.07");
 }
 
 TEST(MarkersRecords, AnItemOutsideTheRecordIsSkipped)

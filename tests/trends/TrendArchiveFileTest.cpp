@@ -55,6 +55,28 @@ TEST_F(TrendArchiveFileTest, RecordsCarryTimeStampValuesAndNullForMissingPoints)
                                         "2026.12.12 11:01:02;-2,5000;20,0000;null\r\n"));
 }
 
+TEST_F(TrendArchiveFileTest, TimeStampsUseTheArchivesSeparatorsWhateverTheUsersAre)
+{
+    // The formats' "/" and ":" stand for the archive's date and time separators, which its settings keep; a
+    // user with other ones (and another decimal separator) writes the same records.
+    TCSV_FileSettings* csv = Settings->CSV_FileSettings();
+    ASSERT_TRUE(csv->SetDateFormat(QStringLiteral("yyyy/mm/dd")));
+    csv->SetDateSeparator(QLatin1Char('-'));
+    csv->SetTimeSeparator(QLatin1Char(':'));
+    TFormatSettings user = TFormatSettings::Invariant();
+    user.DateSeparator = QLatin1Char('.');
+    user.TimeSeparator = QLatin1Char('.');
+    user.DecimalSeparator = QLatin1Char('.');
+    const TScopedUserFormatSettings scope(user);
+    Archive = MakeArchive();
+    ASSERT_EQ(Open(), arcOk);
+    Series.AddSet(At(7), {1.5, 4});
+    EXPECT_EQ(Archive->WriteArchiveRecord(0), arcOk);
+    Archive->CloseArchiveFile();
+    EXPECT_EQ(ReadAll(Path), QByteArray("Time stamp [yyyy/mm/dd h:mm:ss];PV;Current [mA]\r\n"
+                                        "2026-12-12 10:00:07;1,5000;4,0000\r\n"));
+}
+
 TEST_F(TrendArchiveFileTest, ValuesAreFoundByTheirTimeStampNotByPosition)
 {
     // The current series lacks the first set's point: its value of the second set must not move up.

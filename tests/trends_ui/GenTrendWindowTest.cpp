@@ -1,6 +1,7 @@
 // The measured-value trend window: which polling states give a point set, the axis titles with unit and
 // name, the layout of the extra axes, closing and the recording question, zoom and scroll on the extra and
 // bottom axes, the archive controls, and the generic device's registration.
+#include "support/TestSupport.h"
 #include "trends/ui/GenTrendWinForms.h"
 #include "trends/ui/GenericDeviceWindows.h"
 #include "trends/ui/HARTGenTrendWinForms.h"
@@ -126,6 +127,7 @@ protected:
 
 TEST_F(GenTrendWindowTest, APointSetOnlyWhenEveryOrSomePolledCommandWasAnswered)
 {
+    const TUserFormatsOfCLocale cFormats; // the texts compared below are in these formats
     struct TCase
     {
         Integer State;

@@ -1,6 +1,7 @@
 // The window bases of the per-device windows: the measuring window's layers (caption, placement, boxes,
 // error display, polling indicator, values, and its status-window messages to the device object), the
 // status window base (caption, refresh, closing) and the calibration window base (its modal life).
+#include "support/TestSupport.h"
 #include "trends/ui/GenDeviceStatusANDErrorForms.h"
 #include "trends/ui/GenericDeviceWindows.h"
 #include "trends/ui/GenericCalWForms.h"
@@ -133,6 +134,7 @@ TEST_F(GenericMeasWFormTest, CaptionPlacementAndDeviceBox)
 
 TEST_F(GenericMeasWFormTest, ValuesFromTheMeasurementBlockOnEveryCall)
 {
+    const TUserFormatsOfCLocale cFormats; // the texts compared below are in these formats
     TOwnedPtr<TCountingMeasWForm> window(MakeWindow());
     THART_GenericMeasBlock* block = Driver->MeasBlock();
     block->BeginUpdate();

@@ -1,6 +1,7 @@
 // The oscilloscope window's drawing rules (X offset, volts per step, the threshold curve and its guards), the
 // threshold editing with its range, the value fields bound to a parameter list, the distance unit, the
 // holder's events and the show, after-show and hide events.
+#include "support/TestSupport.h"
 #include "drivers/OscDataHolder.h"
 #include "parameters/parametercontener.h"
 #include "platform/ui/Charts.h"
@@ -239,6 +240,7 @@ TEST(Oscilloscope, ZoomKeysScrollingAndTheProbeLengthAxis)
 
 TEST(Oscilloscope, CursorReadOutOverTheCurves)
 {
+    const TUserFormatsOfCLocale cFormats; // the texts compared below are in these formats
     auto holder = CreateOwned<TOscilloscopeDataHolderForOrvix>(nullptr);
     TPoints_OscFncOrvix samples{};
     samples.fill(128);
@@ -426,6 +428,7 @@ QDoubleSpinBox* Field(TOscilloscopeForm* aForm, const char* aName)
 
 TEST(Oscilloscope, DistanceUnitSetsTitleStepsAndLabel)
 {
+    const TUserFormatsOfCLocale cFormats; // the texts compared below are in these formats
     const struct
     {
         const char* Title;
@@ -581,6 +584,7 @@ TEST(Oscilloscope, ValueFieldsFollowTheParameterListOrTheHolder)
 
 TEST(Oscilloscope, HolderEventsAndTheSelectedPeak)
 {
+    const TUserFormatsOfCLocale cFormats; // the texts compared below are in these formats
     auto holder = LevelPicture();
     holder->SetLengthUnitCode(48);
     holder->SetLengthUnit("cm");

@@ -2,6 +2,7 @@
 // every block, the checksum gate with its version rule, the unclosed recording, and cut and damaged files
 // with their error texts.
 #include "RecordingTestSupport.h"
+#include "support/TestSupport.h"
 
 #include "foundation/DeviceIdentData.h"
 #include "foundation/SaveAndLoaders.h"
@@ -10,10 +11,12 @@
 #include "trends/MarkersFile.h"
 #include "trends/ui/RecordingFileReader.h"
 #include "trends/ui/RecordingHolders.h"
+#include "service/VMTContainer.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -199,6 +202,39 @@ TEST_F(RecordingFileReaderTest, AnUnclosedRecordingLoadsWithAWarning)
     EXPECT_EQ(Reader->RecordingItemsHolder()->GetCount(), 3);
 }
 
+TEST_F(RecordingFileReaderTest, ConfigurationNumbersWithTheUsersCommaFromEarlierVersionsStillLoad)
+{
+    // Earlier versions wrote the parameters and the linearisation table with the user's decimal separator
+    // although "LocalSettings" said ".": such a recording (here one that was not closed, so without a
+    // checksum) loads with every value.
+    Dev.Driver()->VMT_Table()->AddNewItem(1.5f, 0.25f, QString());
+    Dev.Driver()->VMT_Table()->AddNewItem(1234.75f, 98.125f, QString());
+    Dev.Device->DeviceParameterHolder()->Parameters()->SetPValue(Word(10), Single(12.5));
+    Record(false);
+    QString text = QString::fromUtf8(Bytes());
+    const qsizetype from = text.indexOf(QStringLiteral("<ConfigurationBlocks>"));
+    const qsizetype to = text.indexOf(QStringLiteral("</ConfigurationBlocks>"));
+    ASSERT_GT(from, 0);
+    ASSERT_GT(to, from);
+    static const QRegularExpression number(QStringLiteral("(Value=\"-?[0-9]+)\\.([0-9]+\")"));
+    QString blocks = text.mid(from, to - from);
+    ASSERT_TRUE(blocks.contains(QStringLiteral("InputValue=\"1.5\""))) << blocks.left(2000).toStdString();
+    blocks.replace(number, QStringLiteral("\\1,\\2"));
+    ASSERT_TRUE(blocks.contains(QStringLiteral("InputValue=\"1,5\"")));
+    Write(text.replace(from, to - from, blocks).toUtf8());
+
+    ASSERT_TRUE(Load()) << Reader->ErrorText().toStdString();
+    TRecordingRecordItems* items = Reader->RecordingItemsHolder();
+    ASSERT_EQ(items->GetCount(), 3);
+    Single p10 = 0;
+    ASSERT_TRUE(items->GetItem(0)->ConfigData()->Parameters()->Parameters()->GetPValue(Word(10), p10));
+    EXPECT_FLOAT_EQ(p10, 12.5f);
+    const TVMTHolder* table = items->GetItem(0)->ConfigData()->VMT();
+    ASSERT_EQ(table->GetTableSize(), 2);
+    EXPECT_FLOAT_EQ(table->Items(0)->InputValue(), 1.5f);
+    EXPECT_FLOAT_EQ(table->Items(1)->OutputValue(), 98.125f);
+}
+
 TEST_F(RecordingFileReaderTest, DamagedFilesFailWithTheirTexts)
 {
     Record();
@@ -253,7 +289,21 @@ TEST_F(RecordingFileReaderTest, MarkersFileReadsBackWhatTheMarkersWrote)
     auto ident = CreateOwned<TDeviceIdentData>(nullptr);
     ident->SetFactoryID(69);
     ident->SetTypeID(236);
-    ASSERT_TRUE(SaveMarkersFile(Path, records, {QStringLiteral("2.5.0.1"), EncodeDateTime(2026, 12, 12, 11, 0, 0, 0), ident.get()}));
+    {
+        // Written on a desktop whose formats are not the reader's: the file records them, and the reader
+        // takes them from there.
+        TFormatSettings writer = TFormatSettings::Invariant();
+        writer.DecimalSeparator = QLatin1Char(',');
+        writer.ListSeparator = QLatin1Char(';');
+        writer.ShortDateFormat = QStringLiteral("dd/mm/yyyy");
+        writer.DateSeparator = QLatin1Char('-');
+        writer.LongTimeFormat = QStringLiteral("hh.mm.ss");
+        writer.TimeSeparator = QLatin1Char('.');
+        const TScopedUserFormatSettings scope(writer);
+        ASSERT_TRUE(SaveMarkersFile(
+            Path, records, {QStringLiteral("2.5.0.1"), EncodeDateTime(2026, 12, 12, 11, 0, 0, 0), ident.get()}));
+    }
+    const TUserFormatsOfCLocale cFormats;
     EXPECT_EQ(Reader->CheckFileType(Path, false), ft_MarkersFile);
     std::vector<std::pair<TDateTime, int>> read;
     const auto add = [&](TDateTime t, TAdditionalTransmitterStatusAndErrorTM450* s) { read.push_back({t, s->GetByteValue(6)}); };
@@ -262,6 +312,7 @@ TEST_F(RecordingFileReaderTest, MarkersFileReadsBackWhatTheMarkersWrote)
     EXPECT_EQ(read[3].first, EncodeDateTime(2026, 12, 12, 10, 0, 3, 0));
     EXPECT_EQ(read[3].second, 3 & 0x07);
     EXPECT_EQ(Reader->LoadedMarkersFileRecordNumber(), 5);
+    EXPECT_EQ(Reader->LoadedFileInfo()->CreateDate(), EncodeDateTime(2026, 12, 12, 11, 0, 0, 0));
 
     // More announced than readable: all read, then the failure.
     QByteArray b = [&] { QFile f(Path); f.open(QIODevice::ReadOnly); return f.readAll(); }();

@@ -46,6 +46,22 @@ pugi::xml_node Child(pugi::xml_node Node, const char* Name)
     return ChildByName(Node, QString::fromLatin1(Name));
 }
 
+// A configuration block's linearisation table in the file's number format. Earlier versions wrote the table
+// (and the parameters, whose reader takes either separator) with the user's decimal separator although
+// "LocalSettings" said ".": a table whose numbers do not read with the file's separator is read with the
+// other of "." and ",".
+void LoadVolumeMassTable(TVMTHolder* aTable, pugi::xml_node aNode, const TFormatSettings& aFileFormat)
+{
+    if (aTable->LoadValuesFromXmlNode(aNode, aFileFormat))
+        return;
+    TFormatSettings other = aFileFormat;
+    other.DecimalSeparator = aFileFormat.DecimalSeparator == u',' ? QChar(u'.') : QChar(u',');
+    if (other.ThousandSeparator == other.DecimalSeparator)
+        other.ThousandSeparator = aFileFormat.DecimalSeparator;
+    if (!aTable->LoadValuesFromXmlNode(aNode, other))
+        aTable->LoadValuesFromXmlNode(aNode, aFileFormat);
+}
+
 } // namespace
 
 QString FileTypeName(TFileTypes aType)
@@ -153,8 +169,7 @@ void TRecordingFileReader::TakeLoadedFile(TRecordingFileReader* aLoaded)
     FLoadedDataCRCChecksum = aLoaded->FLoadedDataCRCChecksum;
     FLoadedDataCRCChecksumPresent = aLoaded->FLoadedDataCRCChecksumPresent;
     FLoadedMarkersFileRecordNumber = aLoaded->FLoadedMarkersFileRecordNumber;
-    FDateFormat = aLoaded->FDateFormat;
-    FTimeFormat = aLoaded->FTimeFormat;
+    FFileFormat = aLoaded->FFileFormat;
     FErrorText = aLoaded->FErrorText;
     FWarning = aLoaded->FWarning;
     aLoaded->DiscardLoadedFile();
@@ -196,11 +211,20 @@ bool TRecordingFileReader::ReadDeviceDatas(bool aStrictTexts)
         numeric = numeric && c >= QLatin1Char('0') && c <= QLatin1Char('9');
     const uint id = numeric ? serial.toUInt() : 0;
     ident->SetDevID(numeric && id <= 0xFFFFFF ? Cardinal(id) : 0);
-    const TFormatSettings fs = TFormatSettings::Invariant();
     TDateTime date = 0;
-    if (!TryStrToDateTimeByFormat(NodeText(Child(datas, "Date")), FDateFormat, date, fs))
+    if (!TryStrToDateTimeByFormat(NodeText(Child(datas, "Date")), FFileFormat.ShortDateFormat, date, FFileFormat))
         date = Now();
     ident->SetDate(date);
+    return true;
+}
+
+bool TRecordingFileReader::ReadFileFormat(pugi::xml_node aHeader)
+{
+    QChar decimal, list;
+    QString dateFormat, timeFormat;
+    if (!ReadLocalSettingsFromXMLNode(Child(aHeader, "LocalSettings"), decimal, list, dateFormat, timeFormat))
+        return false;
+    FFileFormat = FileFormatSettingsOf(decimal, list, dateFormat, timeFormat);
     return true;
 }
 
@@ -214,14 +238,13 @@ bool TRecordingFileReader::LoadRecordFileHeader()
     if (!version)
         return false;
     FLoadedFileInfo->SetVersionNumber(NodeText(version));
-    QChar decimal, list;
-    if (!ReadLocalSettingsFromXMLNode(Child(header, "LocalSettings"), decimal, list, FDateFormat, FTimeFormat))
+    if (!ReadFileFormat(header))
         return false;
-    const TFormatSettings fs = TFormatSettings::Invariant();
+    const TFormatSettings& fs = FFileFormat;
     const pugi::xml_node creation = Child(header, "CreationInfo");
     TDateTime date = 0, time = 0;
-    if (!creation || !TryStrToDateTimeByFormat(AttributeText(creation, "Date"), FDateFormat, date, fs)
-        || !TryStrToDateTimeByFormat(AttributeText(creation, "Time"), FTimeFormat, time, fs))
+    if (!creation || !TryStrToDateTimeByFormat(AttributeText(creation, "Date"), fs.ShortDateFormat, date, fs)
+        || !TryStrToDateTimeByFormat(AttributeText(creation, "Time"), fs.LongTimeFormat, time, fs))
         return false;
     FLoadedFileInfo->SetCreateDate(WholeSecond(date + time));
     if (!ReadDeviceDatas(false))
@@ -240,8 +263,8 @@ bool TRecordingFileReader::LoadRecordFileHeader()
         if (!node || at < 0)
             return false;
         TDateTime d = 0, t = 0;
-        TryStrToDateTimeByFormat(text.left(at), FDateFormat, d, fs);
-        TryStrToDateTimeByFormat(text.mid(at + 1), FTimeFormat, t, fs);
+        TryStrToDateTimeByFormat(text.left(at), fs.ShortDateFormat, d, fs);
+        TryStrToDateTimeByFormat(text.mid(at + 1), fs.LongTimeFormat, t, fs);
         Value = WholeSecond(d + t);
         return true;
     };
@@ -334,11 +357,12 @@ bool TRecordingFileReader::LoadRecordFile()
     const pugi::xml_node dataBlocks = Child(root, "DataBlocks");
     if (!configBlocks || !dataBlocks)
         return FailRecord(QString());
-    const TFormatSettings fs = TFormatSettings::Invariant();
+    const TFormatSettings& fs = FFileFormat;
     const auto readBlock = [&](pugi::xml_node Node, Integer& Id, TDateTime& Stamp) {
         TDateTime d = 0, t = 0;
-        if (!ReadInt(AttributeText(Node, "ID"), Id) || !TryStrToDateTimeByFormat(AttributeText(Node, "Date"), FDateFormat, d, fs)
-            || !TryStrToDateTimeByFormat(AttributeText(Node, "Time"), FTimeFormat, t, fs))
+        if (!ReadInt(AttributeText(Node, "ID"), Id)
+            || !TryStrToDateTimeByFormat(AttributeText(Node, "Date"), fs.ShortDateFormat, d, fs)
+            || !TryStrToDateTimeByFormat(AttributeText(Node, "Time"), fs.LongTimeFormat, t, fs))
             return false;
         Stamp = WholeSecond(d + t);
         return true;
@@ -376,9 +400,9 @@ bool TRecordingFileReader::LoadRecordFile()
             return FailRecord(QString());
         TRecordingOneConfigDataItem* config = record->AddConfigData();
         config->SetID(id);
-        if (!config->Parameters()->LoadParameterValuesFromXmlNode(Child(block, "Parameters"), true))
+        if (!config->Parameters()->LoadParameterValuesFromXmlNode(Child(block, "Parameters"), true, fs))
             return FailRecord(Tr("Not found parameters/settings data!"));
-        config->VMT()->LoadValuesFromXmlNode(Child(block, "VolumeMassTable"), fs);
+        LoadVolumeMassTable(config->VMT(), Child(block, "VolumeMassTable"), fs);
         Progress(total, ++loaded, Tr("Load and process recording file data..."));
     }
     Progress(total, loaded, Tr("Load complete."));
@@ -396,14 +420,13 @@ bool TRecordingFileReader::LoadMarkersFileHeader()
     if (!version)
         return false;
     FLoadedFileInfo->SetVersionNumber(NodeText(version));
-    QChar decimal, list;
-    if (!ReadLocalSettingsFromXMLNode(Child(header, "LocalSettings"), decimal, list, FDateFormat, FTimeFormat))
+    if (!ReadFileFormat(header))
         return false;
-    const TFormatSettings fs = TFormatSettings::Invariant();
+    const TFormatSettings& fs = FFileFormat;
     const pugi::xml_node creation = Child(header, "Creation");
     TDateTime date = 0, time = 0;
-    if (!creation || !TryStrToDateTimeByFormat(AttributeText(creation, "Date"), FDateFormat, date, fs)
-        || !TryStrToDateTimeByFormat(AttributeText(creation, "Time"), FTimeFormat, time, fs))
+    if (!creation || !TryStrToDateTimeByFormat(AttributeText(creation, "Date"), fs.ShortDateFormat, date, fs)
+        || !TryStrToDateTimeByFormat(AttributeText(creation, "Time"), fs.LongTimeFormat, time, fs))
         return false;
     FLoadedFileInfo->SetCreateDate(WholeSecond(date + time));
     if (!ReadDeviceDatas(true))
@@ -464,15 +487,15 @@ bool TRecordingFileReader::LoadMarkersFile(
     const pugi::xml_node data = Child(FXmlFile->document_element(), "Markers_Data");
     if (!data)
         return FailMarkers(Tr("Not found markers data root tag!"));
-    const TFormatSettings fs = TFormatSettings::Invariant();
+    const TFormatSettings& fs = FFileFormat;
     Integer count = 0;
     for (pugi::xml_node item = data.first_child(); item; item = item.next_sibling()) {
         if (item.type() != pugi::node_element || !status->LoadAStatusAndErrorValuesFromXmlNode(item))
             continue;
         TDateTime d = 0, t = 0;
         TDateTime stamp = Now();
-        if (TryStrToDateTimeByFormat(AttributeText(item, "Date"), FDateFormat, d, fs)
-            && TryStrToDateTimeByFormat(AttributeText(item, "Time"), FTimeFormat, t, fs))
+        if (TryStrToDateTimeByFormat(AttributeText(item, "Date"), fs.ShortDateFormat, d, fs)
+            && TryStrToDateTimeByFormat(AttributeText(item, "Time"), fs.LongTimeFormat, t, fs))
             stamp = WholeSecond(d + t);
         ++count;
         if (aAddRecord)

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/Classes.h"
+#include "platform/SysUtils.h"
 
 #include <QString>
 #include <functional>
@@ -21,7 +22,8 @@ class TRecordingFileInfo;
 class TRecordingRecordItems;
 namespace pugi {
 class xml_document;
-}
+class xml_node;
+} // namespace pugi
 
 enum TFileTypes {
     ft_NotDefined,
@@ -88,6 +90,8 @@ public:
 
 private:
     bool RecordChecksumOk() const;
+    // Takes the file's number and date formats from "LocalSettings" under aHeader; false when it is not there.
+    bool ReadFileFormat(pugi::xml_node aHeader);
     bool ReadDeviceDatas(bool aStrictTexts);
     void Progress(Integer aMaximum, Integer aPosition, const QString& aMessage);
     bool FailRecord(const QString& aDetail);
@@ -104,8 +108,9 @@ private:
     LongWord FLoadedDataCRCChecksum = 0;
     bool FLoadedDataCRCChecksumPresent = false;
     Integer FLoadedMarkersFileRecordNumber = 0;
-    QString FDateFormat;
-    QString FTimeFormat;
+    // The number and date formats of the file, from its "LocalSettings": its numbers and dates are read with
+    // these, whatever the user's are.
+    TFormatSettings FFileFormat;
     QString FErrorText;
     QString FWarning;
 };

@@ -16,6 +16,7 @@
 #include "platform/XmlDoc.h"
 #include "platform/ui/Dialogs.h"
 #include "service/VMTContainer.h"
+#include "trends/MarkersFile.h"
 #include "trends/RecordingFile.h"
 #include "trends/ui/DateSettingsForms.h"
 
@@ -663,13 +664,16 @@ void TRecordingSettingsFormQelTM450::WriteRecordingSample(TDateTime aDateTime)
     const TDateTime vmtStamp = vmt ? vmt->LastValuesChanged() : 0;
     const TDateTime last = LastConfigBlocksSaveDateTime();
     if (paramStamp > last || vmtStamp > last || Writer().ConfigBlocksNum() == 0) {
+        // The numbers follow the file's own "LocalSettings", not the user's: a reader on another desktop
+        // takes them from there.
+        const TFormatSettings fs = RecordFileFormatSettings();
         const pugi::xml_node block = Writer().AddConfigBlock(aDateTime);
         const pugi::xml_node parameters = AppendChildElement(block, QStringLiteral("Parameters"));
         if (params)
-            params->GetParameterValuesInXmlNode(parameters, 17);
+            params->GetParameterValuesInXmlNode(parameters, 17, fs);
         const pugi::xml_node table = AppendChildElement(block, QStringLiteral("VolumeMassTable"));
         if (vmt)
-            vmt->GetValuesInXmlNode(table);
+            vmt->GetValuesInXmlNode(table, fs);
         SetLastConfigBlocksSaveDateTime(std::max(paramStamp, vmtStamp));
     }
     const pugi::xml_node block = Writer().AddDataBlock(aDateTime);
