@@ -618,4 +618,38 @@ TEST_F(TM450PrgWindowE2ETest, ASettingsFileMovesThePollingAddressOnlyAfterAYesTh
     WithSims([&] { EXPECT_EQ(Sim->PollingAddress(), 1); });
 }
 
+// The window opened as the device list opens it: every "Refresh" shows the range and damping the device
+// answered to it, not those of the read before.
+TEST_F(TM450PrgWindowE2ETest, EveryRefreshShowsTheRangeAndDampingItRead)
+{
+    struct Round
+    {
+        Single Lower, Upper, Damping;
+    } rounds[] = {{500, 4500, 7}, {250, 3000, 12}, {1000, 5000, 3}};
+    Dialogs.AnswerModal([&](TCustomForm* Shown) {
+        auto* window = dynamic_cast<THARTQelTM450PrgWForm*>(Shown);
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return mrCancel;
+        EXPECT_TRUE(WaitIdle());
+        for (const Round& r : rounds) {
+            SCOPED_TRACE(r.Upper);
+            WithSims([&] {
+                Sim->Output().Lower = r.Lower;
+                Sim->Output().Upper = r.Upper;
+                Sim->Output().Damping = r.Damping;
+            });
+            window->DownloadDeviceSettingsFromDeviceGomb()->click();
+            EXPECT_TRUE(WaitIdle());
+            EXPECT_EQ(window->OutputsFrame()->OutputValueFor4mA_SpinEdit()->Value(), r.Lower);
+            EXPECT_EQ(window->OutputsFrame()->OutputValueFor20mA_SpinEdit()->Value(), r.Upper);
+            EXPECT_EQ(window->MeasureOptimalizeFrame()->Damping_SpinEdit()->Value(), r.Damping);
+            EXPECT_FALSE(window->IsSettingsChanged());
+        }
+        return mrCancel;
+    });
+    Device()->ShowDevProgWin();
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
 } // namespace TM450PrgWindowE2ETestFile
