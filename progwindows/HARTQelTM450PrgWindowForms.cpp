@@ -1325,6 +1325,21 @@ void THARTQelTM450PrgWForm::NetworkDeviceChangedPrgCalWF(Byte, TSystemStatus, TR
         UpdateAddressingFields();
         RefreshSettingsChangedState();
         break;
+    // The device confirmed the identity fields written: they are no longer edits to send.
+    case 17:
+        ClearFieldChanged(pwf_Message);
+        RefreshSettingsChangedState();
+        break;
+    case 18:
+        ClearFieldChanged(pwf_Tag);
+        ClearFieldChanged(pwf_Descriptor);
+        ClearFieldChanged(pwf_Date);
+        RefreshSettingsChangedState();
+        break;
+    case 19:
+        ClearFieldChanged(pwf_FinalAssemblyNumber);
+        RefreshSettingsChangedState();
+        break;
     case 135:
         if (driver->LastRDWRIndex() == 3) {
             accept(9);
@@ -1411,8 +1426,9 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     SetFirstSettingsDownloadATFormShow(false);
     FResetParameters = false;
     FOsciloFormThresholModifyVolt = false;
-    if (items && items->GetParamCheckedNum() == 0)
-        ClearSettingsChanged();
+    // What is still to send stays marked: parameters keep their ticks until written, the identity fields
+    // their flags until the device confirmed them.
+    RefreshSettingsChangedState();
     if (FOscilloscopeDiagram && FOscilloscopeDiagram->isVisible()) {
         FOscilloscopeDiagram->SetRefreshGombDisabled(false);
         FOscilloscopeDiagram->activateWindow();
