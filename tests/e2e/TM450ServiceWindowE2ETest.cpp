@@ -1,6 +1,7 @@
 // The TM450 service window against a simulated TM450 over a pseudo-terminal: opened, it reads every setting
 // the device has; a changed setting is applied and read back; a page writes only its own group; the window
-// gives the network back when it goes. A picture of its pages is written for a look.
+// gives the network back when it goes; a number typed into a field reaches the setting only when taken, and
+// one past the field's limits is refused. A picture of its pages is written for a look.
 #include "NetworkE2ESupport.h"
 
 #include "drivers/DevQelTM450.h"
@@ -8,6 +9,7 @@
 #include "drivers/HARTQelTM450.h"
 #include "parameters/parametercontener.h"
 #include "progwindows/QelGenericDeviceWindows.h"
+#include "controls/ParamListBoundControls.h"
 #include "progwindows/TM450ServiceSettingsModifyForms.h"
 #include "sim/SimTM450Device.h"
 #include "support/ScriptedDialogs.h"
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -135,4 +138,67 @@ TEST_F(TM450ServiceWindowE2ETest, ReadEverythingChangeApplyAndReadBack)
     Window.reset();
     EXPECT_EQ(bool(Net->OnOneDeviceCMDEnd), hadEndHandler);
     EXPECT_EQ(Net->GetPollingListCount(), 0);
+}
+
+// Epsilon r (0.8 to 99): the user types 25 over the old value. Nothing reaches the setting while the digits are
+// typed (2 is an epsilon r of its own); Enter takes 25. Then 120 stays as typed (not cut to 12) and is refused
+// with the field's limits on Enter and on leaving the field, and the setting keeps 25.
+TEST_F(TM450ServiceWindowE2ETest, ANumberTypedIntoAFieldIsTakenWholeAndOnePastItsLimitsIsRefused)
+{
+    Open();
+    ASSERT_FALSE(Window->FirstReadFailedClose());
+    TMySpinEditJedi* field = nullptr;
+    for (auto* spin : Window->findChildren<QDoubleSpinBox*>(QStringLiteral("P49SpinEdit")))
+        if (!field)
+            field = dynamic_cast<TMySpinEditJedi*>(spin);
+    ASSERT_NE(field, nullptr);
+    for (QWidget* w = field; w; w = w->parentWidget())
+        if (auto* pages = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+            pages->setCurrentWidget(w);
+    QApplication::processEvents();
+    ASSERT_TRUE(field->isVisible());
+    Window->activateWindow();
+    field->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(field->hasFocus());
+    QLineEdit* line = field->findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_2);
+    EXPECT_FLOAT_EQ(Param(49)->Value(), 1.5f) << "a digit typed is no value yet";
+    QTest::keyClick(field, Qt::Key_5);
+    EXPECT_FLOAT_EQ(Param(49)->Value(), 1.5f);
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_FLOAT_EQ(Param(49)->Value(), 25.0f);
+    EXPECT_TRUE(Window->ApplyGombEnabled());
+
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, QStringLiteral("120"));
+    EXPECT_TRUE(line->text().startsWith(QStringLiteral("120"))) << line->text().toStdString();
+    Dialogs.AnswerMessage(mrOk);
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"Value must be between 0.8 and 99"});
+    EXPECT_FLOAT_EQ(Param(49)->Value(), 25.0f);
+    EXPECT_TRUE(line->text().startsWith(QStringLiteral("120")));
+    EXPECT_TRUE(field->hasFocus());
+
+    // Leaving the field with the number still past the limits: refused once the focus change has ended.
+    Dialogs.AnswerMessage(mrOk);
+    QTest::keyClick(field, Qt::Key_Tab);
+    EXPECT_TRUE(WaitFor([&] { return Dialogs.MessageTexts().size() == 2; }));
+    EXPECT_EQ(Dialogs.MessageTexts().value(1), "Value must be between 0.8 and 99");
+    EXPECT_FLOAT_EQ(Param(49)->Value(), 25.0f);
+    EXPECT_TRUE(line->text().startsWith(QStringLiteral("120")));
+
+    // "Apply" with the number still past the limits: refused, and nothing is asked or written.
+    ClearCommandLogs();
+    Dialogs.AnswerMessage(mrOk);
+    QTest::mouseClick(Window->ApplyGomb(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(WaitIdle());
+    EXPECT_EQ(Dialogs.MessageTexts().size(), 3);
+    EXPECT_FALSE(Dialogs.MessageTexts().contains(ApplyConfirm));
+    EXPECT_TRUE(CommandsOf(Sim).empty());
+    WithSims([&] { EXPECT_FLOAT_EQ(Sim->Setting(49), 1.5f); });
 }
