@@ -558,6 +558,7 @@ void THARTQelTM450PrgWForm::UpdateBasicModeFields()
     SetDownloadDeviceSettingsButtonEnabled(true);
     FApplicationFrm->SetOperatingMode_ItemIndex(Integer(P(43)));
     FApplicationFrm->SetCalculationSystem_ItemIndex(Integer(P(0)));
+    SetSystemCalculationMode(Integer(P(0)) == 0);
     FMeasureConfigFrm->SetMertekEgysegRendszerType(Integer(P(0)));
     FOutputsFrm->SetCalcSystemType(Integer(P(0)));
     FApplicationFrm->SetEngineeringUnits_ItemIndex(Integer(P(1)));
@@ -675,6 +676,7 @@ void THARTQelTM450PrgWForm::UpdateOutputinfoCMD015()
 void THARTQelTM450PrgWForm::UpdateTransVarInfoCMD054()
 {
     FApplicationFrm->SetCalculationSystem_ItemIndex(Integer(P(0)));
+    SetSystemCalculationMode(Integer(P(0)) == 0);
     FOutputsFrm->SetCalcSystemType(Integer(P(0)));
     FApplicationFrm->SetEngineeringUnits_ItemIndex(Integer(P(1)));
     FOutputsFrm->SetVolumeUnitIndex(Integer(P(2)));
