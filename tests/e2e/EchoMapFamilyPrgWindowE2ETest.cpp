@@ -334,4 +334,3 @@ TEST_F(EchoMapFamilyPrgWindowE2ETest, TheSoundVelocityTableFollowsTheDevicesCalc
 }
 
 } // namespace EchoMapFamilyPrgWindowE2ETestFile
-

@@ -190,8 +190,8 @@ TEST_F(QelTM450ParameterEditorTest, AReadOnlyParameterOfAFileIsLeftOutAndTheRest
     const float gain = P(device.get(), 22)->Value();
     const float amplitude = P(device.get(), 23)->Value();
     ASSERT_TRUE(P(device.get(), 22)->ReadOnlyParameter());
-    const QString file =
-        TextFile(QStringLiteral("all.txt"), TypeTM450, {{5, 1800}, {13, 4}, {22, gain + 7}, {23, amplitude + 5}, {21, 0}});
+    const QString file = TextFile(QStringLiteral("all.txt"), TypeTM450,
+                                  {{5, 1800}, {13, 4}, {22, gain + 7}, {23, amplitude + 5}, {21, 0}});
     TDevQelTM450ParameterEditorForm* editor = NewEditor(device.get());
     EXPECT_EQ(editor->LoadFromFile(false, file), 1);
     EXPECT_EQ(P(device.get(), 5)->Value(), 1800);
