@@ -2,6 +2,12 @@
 
 #include "parameters/parametercontener.h"
 #include "platform/SysUtils.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
 
 #include <cmath>
 
@@ -182,6 +188,8 @@ TMySpinEditJedi::TMySpinEditJedi(TComponent* AOwner, QWidget* Parent)
     : TParamListBoundControl<QDoubleSpinBox>(AOwner, Parent)
 {
     setRange(-1e9, 1e9);
+    // The value follows the text when it is taken, not key by key.
+    setKeyboardTracking(false);
     QObject::connect(this, &QDoubleSpinBox::valueChanged, this, [this](double) { Change(); });
 }
 
@@ -222,6 +230,107 @@ void TMySpinEditJedi::Change()
         FParamItem = nullptr;
     if (FParamItem && !FEventTilt && FParamItem->Used())
         FParamItem->SetValueATDigit(FParameterDigit, Single(value()));
+}
+
+QString TMySpinEditJedi::LimitsText() const
+{
+    return Format(QCoreApplication::translate("TMySpinEdit", "Value must be between %0:g and %1:g"),
+                  {Extended(minimum()), Extended(maximum())});
+}
+
+bool TMySpinEditJedi::NumberOf(const QString& Text, double& Number) const
+{
+    QString digits = Text;
+    if (!prefix().isEmpty() && digits.startsWith(prefix()))
+        digits.remove(0, prefix().size());
+    if (!suffix().isEmpty() && digits.endsWith(suffix()))
+        digits.chop(suffix().size());
+    digits = digits.trimmed();
+    if (digits.isEmpty())
+        return false;
+    bool ok = false;
+    Number = locale().toDouble(digits, &ok);
+    return ok && std::isfinite(Number);
+}
+
+bool TMySpinEditJedi::TypedValueOutOfRange() const
+{
+    double number = 0;
+    return NumberOf(lineEdit()->text(), number) && (number < minimum() || number > maximum());
+}
+
+QValidator::State TMySpinEditJedi::validate(QString& Input, int& Pos) const
+{
+    const QValidator::State state = QDoubleSpinBox::validate(Input, Pos);
+    // A number past a limit stays as typed, to be refused when it is taken.
+    double number = 0;
+    if (state == QValidator::Invalid && NumberOf(Input, number) && (number < minimum() || number > maximum()))
+        return QValidator::Intermediate;
+    return state;
+}
+
+void TMySpinEditJedi::Refuse()
+{
+    FRefusalPending = false;
+    QPointer<TMySpinEditJedi> self(this);
+    MessageDlg(LimitsText(), mtError, {mbOK});
+    // The user corrects the text where it stands.
+    if (self && self->isVisible() && self->isEnabled()) {
+        self->setFocus(Qt::OtherFocusReason);
+        self->selectAll();
+    }
+}
+
+bool TMySpinEditJedi::CheckTypedValue()
+{
+    if (TypedValueOutOfRange()) {
+        // A refusal already on its way tells the user once.
+        if (!FRefusalPending)
+            Refuse();
+        return false;
+    }
+    interpretText();
+    return true;
+}
+
+void TMySpinEditJedi::keyPressEvent(QKeyEvent* Event)
+{
+    if ((Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) && TypedValueOutOfRange()) {
+        // Not passed on: the dialog's default button would take the field as it was.
+        Event->accept();
+        Refuse();
+        return;
+    }
+    TParamListBoundControl<QDoubleSpinBox>::keyPressEvent(Event);
+}
+
+void TMySpinEditJedi::focusOutEvent(QFocusEvent* Event)
+{
+    if (!TypedValueOutOfRange()) {
+        TParamListBoundControl<QDoubleSpinBox>::focusOutEvent(Event);
+        return;
+    }
+    // Qt's field would put its last value back in silence. Another window coming to the front (the message
+    // box among them) or a pop-up menu leaves the typed text for the user's return; any other way out of the
+    // field is refused once the focus change has ended.
+    QWidget::focusOutEvent(Event);
+    const Qt::FocusReason reason = Event->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || FRefusalPending)
+        return;
+    FRefusalPending = true;
+    QPointer<TMySpinEditJedi> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (!self || !self->FRefusalPending)
+                return;
+            if (!self->TypedValueOutOfRange() || !self->isVisible()) {
+                self->FRefusalPending = false;
+                return;
+            }
+            self->Refuse();
+        },
+        Qt::QueuedConnection);
 }
 
 // ---------------------------------------------------------------------------------------------------------

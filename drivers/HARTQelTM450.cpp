@@ -1184,27 +1184,53 @@ bool THART_QelTM450::DecodeTM450Command(Byte aCmd)
     return true;
 }
 
+void THART_QelTM450::DoChange()
+{
+    if (FChangeHeld) {
+        FChangePending = true;
+        return;
+    }
+    THART_Generic::DoChange();
+}
+
 TComError THART_QelTM450::Process(const Byte* Buffer, int Count)
 {
-    TComError result = THART_Generic::Process(Buffer, Count);
-    if (result == cerr_UNKOWNCMD) {
-        result = FCmdReceived <= 255 && DecodeTM450Command(Byte(FCmdReceived)) ? cerr_OK : cerr_SLAVEERROR;
-        FComError = result;
+    // The generic decoders announce an answer before this driver has copied it into the parameter list
+    // (range, damping, units, address): the windows would read the values of the answer before. The event is
+    // held until the copies are made and then fires once.
+    FChangeHeld = true;
+    FChangePending = false;
+    TComError result = cerr_OK;
+    try {
+        result = THART_Generic::Process(Buffer, Count);
+        if (result == cerr_UNKOWNCMD) {
+            result = FCmdReceived <= 255 && DecodeTM450Command(Byte(FCmdReceived)) ? cerr_OK : cerr_SLAVEERROR;
+            FComError = result;
+        } else if (result == cerr_OK) {
+            switch (FCmdReceived) {
+            case 0:
+            case 6:
+            case 11: SetP(19, FDeviceIdentificationData->ShortAddress()); break;
+            case 34: SetP(18, FDamping); break;
+            case 35:
+                SetP(16, FPVRangeValue.Lower);
+                SetP(17, FPVRangeValue.Upper);
+                break;
+            default: break;
+            }
+        }
+        // The request out is the one this answer belongs to (an answer to another is refused above).
+        if (result == cerr_OK)
+            FParameterWrite.Accepted(FOutgoingFrame.data(), FOutgoingIndex);
+    } catch (...) {
+        FChangeHeld = false;
+        FChangePending = false;
+        throw;
     }
-    if (result != cerr_OK)
-        return result;
-    // The request out is the one this answer belongs to (an answer to another is refused above).
-    FParameterWrite.Accepted(FOutgoingFrame.data(), FOutgoingIndex);
-    switch (FCmdReceived) {
-    case 0:
-    case 6:
-    case 11: SetP(19, FDeviceIdentificationData->ShortAddress()); break;
-    case 34: SetP(18, FDamping); break;
-    case 35:
-        SetP(16, FPVRangeValue.Lower);
-        SetP(17, FPVRangeValue.Upper);
-        break;
-    default: break;
+    FChangeHeld = false;
+    if (FChangePending) {
+        FChangePending = false;
+        DoChange();
     }
     return result;
 }

@@ -307,6 +307,8 @@ protected:
     TBaseStatusAndErrorHolder* AllocAdditionalTransmitterStatusHolder(Integer aHARTRev) override;
     // The pair, point, transaction, window and block numbers that the answers echo.
     bool AnswerMatchesRequest() const override;
+    // Held while an answer is decoded: the event comes once the driver's own copies are in the list.
+    void DoChange() override;
 
 private:
     TParameterItems* Params() const;
@@ -360,4 +362,7 @@ private:
     // The index of the batch step that walks points or blocks.
     Byte FBatchIndex = 0;
     TParameterWriteRecord FParameterWrite;
+    // While an answer is decoded the change event waits (FChangeHeld) and is remembered (FChangePending).
+    bool FChangeHeld = false;
+    bool FChangePending = false;
 };

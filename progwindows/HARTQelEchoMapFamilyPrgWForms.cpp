@@ -229,6 +229,9 @@ void TQelEchoMapFamilyPrgWForm::FillApplicationFrame(Word OperatingModeDigit)
     FApplicationFrm->SetEngineeringUnits_ItemIndex(ParamDigit(0, 2));
     SetUnitLabelsText(FApplicationFrm->Mertekegyseg());
     const int system = FApplicationFrm->CalculationSystem_ItemIndex();
+    // The device's calculation system, as the user's choice on the page sets it (metric is the first).
+    if (system >= 0)
+        SetSystemCalculationMode(system == 0);
     FMeasureOptimalizeFrm->SetCalcSystemType(system);
     FMeasureConfigFrm->SetMertekEgysegRendszerType(system);
 }

@@ -560,6 +560,7 @@ void THARTQelTM450PrgWForm::UpdateBasicModeFields()
     SetDownloadDeviceSettingsButtonEnabled(true);
     FApplicationFrm->SetOperatingMode_ItemIndex(Integer(P(43)));
     FApplicationFrm->SetCalculationSystem_ItemIndex(Integer(P(0)));
+    SetSystemCalculationMode(Integer(P(0)) == 0);
     FMeasureConfigFrm->SetMertekEgysegRendszerType(Integer(P(0)));
     FOutputsFrm->SetCalcSystemType(Integer(P(0)));
     FApplicationFrm->SetEngineeringUnits_ItemIndex(Integer(P(1)));
@@ -677,6 +678,7 @@ void THARTQelTM450PrgWForm::UpdateOutputinfoCMD015()
 void THARTQelTM450PrgWForm::UpdateTransVarInfoCMD054()
 {
     FApplicationFrm->SetCalculationSystem_ItemIndex(Integer(P(0)));
+    SetSystemCalculationMode(Integer(P(0)) == 0);
     FOutputsFrm->SetCalcSystemType(Integer(P(0)));
     FApplicationFrm->SetEngineeringUnits_ItemIndex(Integer(P(1)));
     FOutputsFrm->SetVolumeUnitIndex(Integer(P(2)));
@@ -1342,6 +1344,21 @@ void THARTQelTM450PrgWForm::NetworkDeviceChangedPrgCalWF(Byte, TSystemStatus, TR
         UpdateAddressingFields();
         RefreshSettingsChangedState();
         break;
+    // The device confirmed the identity fields written: they are no longer edits to send.
+    case 17:
+        ClearFieldChanged(pwf_Message);
+        RefreshSettingsChangedState();
+        break;
+    case 18:
+        ClearFieldChanged(pwf_Tag);
+        ClearFieldChanged(pwf_Descriptor);
+        ClearFieldChanged(pwf_Date);
+        RefreshSettingsChangedState();
+        break;
+    case 19:
+        ClearFieldChanged(pwf_FinalAssemblyNumber);
+        RefreshSettingsChangedState();
+        break;
     case 135:
         if (driver->LastRDWRIndex() == 3) {
             accept(9);
@@ -1428,8 +1445,9 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     SetFirstSettingsDownloadATFormShow(false);
     FResetParameters = false;
     FOsciloFormThresholModifyVolt = false;
-    if (items && items->GetParamCheckedNum() == 0)
-        ClearSettingsChanged();
+    // What is still to send stays marked: parameters keep their ticks until written, the identity fields
+    // their flags until the device confirmed them.
+    RefreshSettingsChangedState();
     if (FOscilloscopeDiagram && FOscilloscopeDiagram->isVisible()) {
         FOscilloscopeDiagram->SetRefreshGombDisabled(false);
         FOscilloscopeDiagram->activateWindow();

@@ -370,6 +370,8 @@ void TQelY320FamilyPrgWForm::BuildThresholdPage()
                                             : TShowColumnsSettings{SColSet_ADCValue, SColSet_Distance});
         list->SetEnabledValueStr(QStringLiteral("true"));
         list->SetDisabledValueStr(QStringLiteral("false"));
+        // The points are edited in place through the point editor (double click, Enter or "Edit item").
+        list->SetEditModeOn(true);
         list->SetOnlineValueEditModeOn(true);
         // Every heading whole, and the point names, which are long, in a wide first column.
         for (int column = 0; column < list->ColumnCount(); ++column) {

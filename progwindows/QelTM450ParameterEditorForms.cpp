@@ -256,11 +256,9 @@ void TDevQelTM450ParameterEditorForm::CustomParameterMatchingAfterLoad(TParamete
                 p->SetChecked(true);
                 if (IsTableParameter(p->ParameterNumberID()))
                     ++tableValues;
-            } else if (!d->IsEditableMe(UserSecurityLevel()) && !d->ReadOnlyParameter()) {
+            } else if (!d->IsEditableMe(UserSecurityLevel())) {
+                // Read only for this user or for every user: the value stays out, the rest of the file goes in.
                 p->SetStatusIndex(pstReadOnly);
-            } else if (d->ReadOnlyParameter()) {
-                p->SetStatusIndex(pstReadOnly);
-                ParametersOK = false;
             } else if (sameType && (p->ValueType() == t_pvalue_string || d->ThisValueIsPossibleAssignIn(p->Value()))) {
                 p->SetStatusIndex(pstOk);
                 p->SetChecked(true);

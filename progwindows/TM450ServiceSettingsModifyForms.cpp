@@ -980,9 +980,18 @@ void TTM450ServiceSettingsModifyForm::ReadGroups(std::initializer_list<const std
     HARTNetwork()->StartSingleBatchCommandList(DevIndex(), sys_stat_ReadCalData);
 }
 
+bool TTM450ServiceSettingsModifyForm::TypedValuesTaken()
+{
+    // (The fields' class has no meta-object of its own: findChildren would take every spin box for one.)
+    for (QDoubleSpinBox* box : findChildren<QDoubleSpinBox*>())
+        if (auto* field = dynamic_cast<TMySpinEditJedi*>(box); field && !field->CheckTypedValue())
+            return false;
+    return true;
+}
+
 void TTM450ServiceSettingsModifyForm::WriteGroups(std::initializer_list<const std::vector<int>*> aGroups)
 {
-    if (!Ready() || RefuseWriteProtected())
+    if (!TypedValuesTaken() || !Ready() || RefuseWriteProtected())
         return;
     THART_QelTM450* driver = TM450Driver();
     Items()->ClearAll_DownloadUploadCheckedState();
@@ -1057,6 +1066,8 @@ void TTM450ServiceSettingsModifyForm::SetDeviceDateToday()
 
 void TTM450ServiceSettingsModifyForm::ApplyGombClick()
 {
+    if (!TypedValuesTaken())
+        return;
     UpdateApplyGombState();
     if (!ApplyGombEnabled() || !Ready())
         return;
@@ -1696,7 +1707,7 @@ void TTM450ServiceSettingsModifyForm::CalibrationRefresh()
 
 void TTM450ServiceSettingsModifyForm::CalibrationApply()
 {
-    if (!Ready())
+    if (!TypedValuesTaken() || !Ready())
         return;
     THART_QelTM450* driver = TM450Driver();
     driver->ClearBatchList();
@@ -2046,7 +2057,7 @@ void TTM450ServiceSettingsModifyForm::ConfigurationRefresh()
 
 void TTM450ServiceSettingsModifyForm::ConfigurationApply()
 {
-    if (!Ready() || RefuseWriteProtected())
+    if (!TypedValuesTaken() || !Ready() || RefuseWriteProtected())
         return;
     using namespace TM450ServiceGroups;
     THART_QelTM450* driver = TM450Driver();

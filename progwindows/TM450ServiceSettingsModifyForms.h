@@ -234,6 +234,8 @@ private:
     void MarkGroups(std::initializer_list<const std::vector<int>*> aGroups);
     void ReadGroups(std::initializer_list<const std::vector<int>*> aGroups);
     void WriteGroups(std::initializer_list<const std::vector<int>*> aGroups);
+    // Takes a number still being typed in any field before a write; false when a field refused its number.
+    bool TypedValuesTaken();
     bool RefuseWriteProtected();
     void RunOneCommand(std::function<bool()> aCommand, TSystemStatus aStatus);
     void SendOneCommand(std::function<bool()> aCommand);

@@ -3,6 +3,7 @@
 #include "controls/MySpinEdit.h"
 #include "platform/ui/Dialogs.h"
 #include "progwindows/ConfigFrameLayout.h"
+#include "progwindows/HARTGenericProfilePrgWindowForms.h"
 #include "progwindows/HangTerjedeseSelectForms.h"
 
 #include <QComboBox>
@@ -218,7 +219,9 @@ void TMeasureOptimalizeFrame_Lx330::HangTerjedesSpeedGombClick()
 {
     FHangTerjedeseSelectForm = Create<THangTerjedeseSelectForm>(Owner());
     THangTerjedeseSelectForm* dialog = FHangTerjedeseSelectForm;
-    dialog->SetDisplayMeterMode(FCalcSystemTyp == 0);
+    // The programming window knows the device's calculation system; a frame on its own goes by its own.
+    const auto* window = dynamic_cast<const THARTGenericProfilePrgWForm*>(Owner());
+    dialog->SetDisplayMeterMode(window ? window->SystemCalculationMode() : FCalcSystemTyp == 0);
     dialog->SetSelectedValue(SoundVelocityAt20C());
     if (dialog->ShowModal() == mrOk) {
         // "Ok" needs a chosen gas; a velocity of -1 never reaches the device.

@@ -2,6 +2,7 @@
 
 #include "controls/MyBaseComboBox.h"
 #include "drivers/DevQelEchoMapFamily.h"
+#include "drivers/DevQelTM450.h"
 #include "foundation/DeviceIdentData.h"
 #include "hart/HARTGeneric.h"
 #include "parameters/ParameterSaveAndLoaders.h"
@@ -137,8 +138,10 @@ TDev_HartGeneric* TDeviceParameterEditorViewerForm::CreateDeviceObject(Word aFac
     };
     TDev_HartGeneric* device = nullptr;
     try {
-        // The TM450 and the Y320 have no device class in this program yet: their models give none.
-        if (aFactoryID == QelFactory) {
+        // The TM450 is the same model under the private-label manufacturer; the Y320's model gives none.
+        if ((aFactoryID == PrivateLabelFactory || aFactoryID == QelFactory) && aTypeID == TypeTM450) {
+            device = Create<TDev_HartQelTM450>(this, -1, -1);
+        } else if (aFactoryID == QelFactory) {
             switch (aTypeID) {
             case TypeLN330: device = Create<TDev_HartQelLN330>(this, -1, -1); break;
             case TypeLP330: device = Create<TDev_HartQelLP330>(this, -1, -1); break;

@@ -1,7 +1,8 @@
 // The LN330 and Y310 programming windows end to end, each on its simulated device and made by its device
 // object's window factory: the read at show fills the Basic pages, an edit of a digit-coded parameter goes
 // to the device and reads back, the single-pair echo map is read into the page and its chart, the totaliser
-// reset runs through remote mode, and the Y310 saves its background echo image.
+// reset runs through remote mode, the Y310 saves its background echo image, and the sound velocity table
+// follows the calculation system read from the device.
 #include "NetworkE2ESupport.h"
 
 #include "controls/MySpinEdit.h"
@@ -16,6 +17,7 @@
 #include "progwindows/DeviceUserPasswordUnlockForms.h"
 #include "progwindows/HARTQelLN330PrgWindowForms.h"
 #include "progwindows/HARTQelY310PrgWForms.h"
+#include "progwindows/HangTerjedeseSelectForms.h"
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "progwindows/SzimulaciosSettingsFrames.h"
 #include "progwindows/applicationframeU_Y310.h"
@@ -510,6 +512,42 @@ TEST_F(EchoMapFamilyPrgWindowE2ETest, AFailedWriteFromTheCloseQuestionKeepsTheWi
     QCoreApplication::processEvents();
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->IsSettingsChanged());
+}
+
+// The calculation system read from the device is the window's: an LN330 calculating in imperial units gets the
+// sound velocity table in ft/s, one in metric units in m/s.
+TEST_F(EchoMapFamilyPrgWindowE2ETest, TheSoundVelocityTableFollowsTheDevicesCalculationSystem)
+{
+    SetUpFor(QStringLiteral("ln330"), 3);
+    WithSims([&] { Sim->SetParameterValue(0, 100); }); // Imperial (US), ft
+    auto* window = Open<THARTQelLN330QJPrgWForm>(QStringLiteral("QelLN330_Device"));
+    ASSERT_NE(window, nullptr);
+    auto* button = window->findChild<QPushButton*>(QStringLiteral("HangTerjedesSpeedGomb"));
+    ASSERT_NE(button, nullptr);
+    struct Case
+    {
+        const char* Name;
+        double P0;
+        bool Metric;
+    } cases[] = {{"imperial", 100, false}, {"metric", 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WithSims([&] { Sim->SetParameterValue(0, c.P0); });
+        window->ReadAllParameters();
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_EQ(window->SystemCalculationMode(), c.Metric);
+        bool meters = !c.Metric;
+        Dialogs.AnswerModal([&](TCustomForm* Shown) {
+            auto* table = dynamic_cast<THangTerjedeseSelectForm*>(Shown);
+            EXPECT_NE(table, nullptr);
+            if (table)
+                meters = table->DisplayMeterMode();
+            return mrCancel;
+        });
+        button->click();
+        EXPECT_EQ(meters, c.Metric);
+    }
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }
 
 } // namespace EchoMapFamilyPrgWindowE2ETestFile

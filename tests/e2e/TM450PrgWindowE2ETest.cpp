@@ -656,4 +656,116 @@ TEST_F(TM450PrgWindowE2ETest, ASettingsFileMovesThePollingAddressOnlyAfterAYesTh
     WithSims([&] { EXPECT_EQ(Sim->PollingAddress(), 1); });
 }
 
+// The window opened as the device list opens it: every "Refresh" shows the range and damping the device
+// answered to it, not those of the read before.
+TEST_F(TM450PrgWindowE2ETest, EveryRefreshShowsTheRangeAndDampingItRead)
+{
+    struct Round
+    {
+        Single Lower, Upper, Damping;
+    } rounds[] = {{500, 4500, 7}, {250, 3000, 12}, {1000, 5000, 3}};
+    Dialogs.AnswerModal([&](TCustomForm* Shown) {
+        auto* window = dynamic_cast<THARTQelTM450PrgWForm*>(Shown);
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return mrCancel;
+        EXPECT_TRUE(WaitIdle());
+        for (const Round& r : rounds) {
+            SCOPED_TRACE(r.Upper);
+            WithSims([&] {
+                Sim->Output().Lower = r.Lower;
+                Sim->Output().Upper = r.Upper;
+                Sim->Output().Damping = r.Damping;
+            });
+            window->DownloadDeviceSettingsFromDeviceGomb()->click();
+            EXPECT_TRUE(WaitIdle());
+            EXPECT_EQ(window->OutputsFrame()->OutputValueFor4mA_SpinEdit()->Value(), r.Lower);
+            EXPECT_EQ(window->OutputsFrame()->OutputValueFor20mA_SpinEdit()->Value(), r.Upper);
+            EXPECT_EQ(window->MeasureOptimalizeFrame()->Damping_SpinEdit()->Value(), r.Damping);
+            EXPECT_FALSE(window->IsSettingsChanged());
+        }
+        return mrCancel;
+    });
+    Device()->ShowDevProgWin();
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+// Tag, descriptor and message typed on the Identification page and sent with a setting the device refuses:
+// the fields the device confirmed are no longer marked, so the next "Send" writes only the setting; and a
+// message the device refuses stays an edit to send.
+TEST_F(TM450PrgWindowE2ETest, IdentityFieldsConfirmedByTheDeviceAreNoLongerMarked)
+{
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    ShowPage(QStringLiteral("Identification"));
+    auto* frame = window->DevIDAndInfo_Frm();
+    auto* tag = frame->findChild<QLineEdit*>(QStringLiteral("TagEdit"));
+    auto* descriptor = frame->findChild<QLineEdit*>(QStringLiteral("DesctriptorEdit"));
+    auto* message = frame->findChild<QLineEdit*>(QStringLiteral("MessageEdit"));
+    ASSERT_TRUE(tag && descriptor && message);
+    auto* send = window->findChild<QPushButton*>(QStringLiteral("MentesGomb"));
+    const auto refuse = [&](Word Refused) {
+        WithSims([&] {
+            if (Refused == 0) {
+                Sim->OnCommand = nullptr;
+                return;
+            }
+            Sim->OnCommand = [Refused](Word Command, const QByteArray&, TSimHartResult& Result) {
+                if (Command != Refused)
+                    return false;
+                Result.ResponseCode = TSimHartDevice::rcInvalidSelection;
+                return true;
+            };
+        });
+    };
+    TypeInto(tag, QStringLiteral("TANK7"));
+    TypeInto(descriptor, QStringLiteral("LEVEL WEST"));
+    TypeInto(message, QStringLiteral("CHECKED IN MAY"));
+    const float delay = Param(13)->Value();
+    Choose(window->OutputsFrame()->ErrorDelay_ComboBox(), delay == 4 ? 3 : 4);
+    EXPECT_TRUE(send->isEnabled());
+
+    refuse(133);
+    Dialogs.AnswerMessage(mrYes);
+    for (int i = 0; i < 3; ++i)
+        Dialogs.AnswerMessage(mrCancel);
+    Send();
+    WithSims([&] {
+        EXPECT_EQ(Sim->Identity().Tag, "TANK7");
+        EXPECT_EQ(Sim->Identity().Descriptor, "LEVEL WEST");
+        EXPECT_EQ(Sim->Identity().Message, "CHECKED IN MAY");
+        EXPECT_EQ(Sim->Setting(13), delay);
+    });
+    for (TPrgWinIdentityField field : {pwf_Tag, pwf_Descriptor, pwf_Date, pwf_Message})
+        EXPECT_FALSE(window->FieldChanged(field)) << field;
+    EXPECT_TRUE(window->IsSettingsChanged()) << "the refused setting";
+
+    refuse(0);
+    ClearCommandLogs();
+    Dialogs.Clear();
+    Dialogs.AnswerMessage(mrYes);
+    Send();
+    const std::vector<Word> sent = CommandsOf(Sim);
+    EXPECT_NE(std::find(sent.begin(), sent.end(), Word(133)), sent.end());
+    EXPECT_EQ(std::find(sent.begin(), sent.end(), Word(18)), sent.end());
+    EXPECT_EQ(std::find(sent.begin(), sent.end(), Word(17)), sent.end());
+    EXPECT_FALSE(window->IsSettingsChanged());
+    EXPECT_FALSE(send->isEnabled());
+
+    // The device refuses the next message: it stays an edit to send.
+    TypeInto(message, QStringLiteral("NOT TAKEN"));
+    refuse(17);
+    Dialogs.Clear();
+    Dialogs.AnswerMessage(mrYes);
+    for (int i = 0; i < 3; ++i)
+        Dialogs.AnswerMessage(mrCancel);
+    Send();
+    refuse(0);
+    WithSims([&] { EXPECT_EQ(Sim->Identity().Message, "CHECKED IN MAY"); });
+    EXPECT_TRUE(window->FieldChanged(pwf_Message));
+    EXPECT_TRUE(window->IsSettingsChanged());
+    EXPECT_TRUE(send->isEnabled());
+    EXPECT_EQ(Dialogs.MessageTexts().first(), Confirm);
+}
+
 } // namespace TM450PrgWindowE2ETestFile

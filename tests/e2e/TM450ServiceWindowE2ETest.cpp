@@ -4,8 +4,9 @@
 // shows the polled values and a device that falls silent; the distance calibration measures its points until
 // they settle (or the time limit ends them) and writes the calculated values; the Current Test fixes the loop
 // current and releases it; a ".krf" file is imported through its filter whatever it is called; the volume
-// table's list reads and writes the device's table. Pictures of the
-// pages and of the measured values of a silent device are written for a look.
+// table's list reads and writes the device's table; a number typed into a field reaches the setting only
+// when taken, and one past the field's limits is refused. Pictures of the pages and of the measured values of
+// a silent device are written for a look.
 #include "NetworkE2ESupport.h"
 
 #include "controls/MySpinEdit.h"
@@ -15,6 +16,7 @@
 #include "parameters/parametercontener.h"
 #include "progwindows/HARTQelTM450PrgWindowForms.h"
 #include "progwindows/QelGenericDeviceWindows.h"
+#include "controls/ParamListBoundControls.h"
 #include "progwindows/TM450ServiceSettingsModifyForms.h"
 #include "service/TM450DistCalibration.h"
 #include "service/VMTContainer.h"
@@ -39,6 +41,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include <optional>
@@ -502,4 +505,67 @@ TEST_F(TM450ServiceWindowE2ETest, TheConfigurationTableListReadsAndWritesTheDevi
     list->MenuAction(QStringLiteral("SendVMTitemstothedevice1"))->trigger();
     ASSERT_TRUE(WaitIdle());
     WithSims([&] { EXPECT_EQ(Sim->Points(), (std::vector<std::pair<Single, Single>>{{1.0F, 10.0F}, {2.0F, 25.0F}})); });
+}
+
+// Epsilon r (0.8 to 99): the user types 25 over the old value. Nothing reaches the setting while the digits are
+// typed (2 is an epsilon r of its own); Enter takes 25. Then 120 stays as typed (not cut to 12) and is refused
+// with the field's limits on Enter and on leaving the field, and the setting keeps 25.
+TEST_F(TM450ServiceWindowE2ETest, ANumberTypedIntoAFieldIsTakenWholeAndOnePastItsLimitsIsRefused)
+{
+    Open();
+    ASSERT_FALSE(Window->FirstReadFailedClose());
+    TMySpinEditJedi* field = nullptr;
+    for (auto* spin : Window->findChildren<QDoubleSpinBox*>(QStringLiteral("P49SpinEdit")))
+        if (!field)
+            field = dynamic_cast<TMySpinEditJedi*>(spin);
+    ASSERT_NE(field, nullptr);
+    for (QWidget* w = field; w; w = w->parentWidget())
+        if (auto* pages = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+            pages->setCurrentWidget(w);
+    QApplication::processEvents();
+    ASSERT_TRUE(field->isVisible());
+    Window->activateWindow();
+    field->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(field->hasFocus());
+    QLineEdit* line = field->findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_2);
+    EXPECT_FLOAT_EQ(Param(49)->Value(), 1.5f) << "a digit typed is no value yet";
+    QTest::keyClick(field, Qt::Key_5);
+    EXPECT_FLOAT_EQ(Param(49)->Value(), 1.5f);
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_FLOAT_EQ(Param(49)->Value(), 25.0f);
+    EXPECT_TRUE(Window->ApplyGombEnabled());
+
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, QStringLiteral("120"));
+    EXPECT_TRUE(line->text().startsWith(QStringLiteral("120"))) << line->text().toStdString();
+    Dialogs.AnswerMessage(mrOk);
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"Value must be between 0.8 and 99"});
+    EXPECT_FLOAT_EQ(Param(49)->Value(), 25.0f);
+    EXPECT_TRUE(line->text().startsWith(QStringLiteral("120")));
+    EXPECT_TRUE(field->hasFocus());
+
+    // Leaving the field with the number still past the limits: refused once the focus change has ended.
+    Dialogs.AnswerMessage(mrOk);
+    QTest::keyClick(field, Qt::Key_Tab);
+    EXPECT_TRUE(WaitFor([&] { return Dialogs.MessageTexts().size() == 2; }));
+    EXPECT_EQ(Dialogs.MessageTexts().value(1), "Value must be between 0.8 and 99");
+    EXPECT_FLOAT_EQ(Param(49)->Value(), 25.0f);
+    EXPECT_TRUE(line->text().startsWith(QStringLiteral("120")));
+
+    // "Apply" with the number still past the limits: refused, and nothing is asked or written.
+    ClearCommandLogs();
+    Dialogs.AnswerMessage(mrOk);
+    QTest::mouseClick(Window->ApplyGomb(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(WaitIdle());
+    EXPECT_EQ(Dialogs.MessageTexts().size(), 3);
+    EXPECT_FALSE(Dialogs.MessageTexts().contains(ApplyConfirm));
+    EXPECT_TRUE(CommandsOf(Sim).empty());
+    WithSims([&] { EXPECT_FLOAT_EQ(Sim->Setting(49), 1.5f); });
 }

@@ -1,7 +1,8 @@
 // The Y320 programming window and echo window end to end on a simulated Y320: the window its device object's
 // factory makes for the device's sub-type, the read at show into both parameter models, an edit on a Basic
 // page whose dependences switch other controls on and off, the write and the read back; then the device
-// object's echo window reads the threshold settings, one point is edited and sent.
+// object's echo window reads the threshold settings, one point is edited and sent; the programming window's
+// threshold page edits a point of either list through the point editor and sends it.
 #include "NetworkE2ESupport.h"
 
 #include "controls/BaseTableListView.h"
@@ -17,6 +18,9 @@
 #include "echo/ThresholdSettingsItems.h"
 #include "echo/ui/EchoListMapFrames.h"
 #include "echo/ui/Y320EchoListMapWForms.h"
+#include "echo/ui/ThresholdSettingsItemEditFrames.h"
+#include "controls/MySpinEdit.h"
+#include "controls/ThresholdSettingsListView.h"
 #include "foundation/DeviceIdentData.h"
 #include "parameters/ParameterHolderV3.h"
 #include "platform/ui/Charts.h"
@@ -43,6 +47,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -472,4 +477,71 @@ TEST_F(Y320PrgWindowE2ETest, TheDevicesEchoWindowOpensWithItsButtonsAndItsRefres
     EXPECT_TRUE(WaitFor([&] { return window->EchoListMapChart()->Series(2)->Count() > 0; }));
     window->EchoListMapChart()->Replot();
     Grab(window, QStringLiteral("y320_device_echo_window.png"));
+}
+
+// The "Threshold settings" page: a double click on a point of the main list, or Enter on a point of the mask
+// list, opens the point editor on that point; its new A/D value is in the point and "Send Threshold settings"
+// writes it to the device.
+TEST_F(Y320PrgWindowE2ETest, APointOfEitherThresholdListIsEditedOnThePageAndSent)
+{
+    const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelY320_Device"));
+    ASSERT_TRUE(factory && factory->CreateProgWindow);
+    Window = dynamic_cast<TQelY320FamilyPrgWForm*>(factory->CreateProgWindow(Device()));
+    ASSERT_NE(Window, nullptr);
+    Window->resize(1000, 720);
+    Window->Show();
+    ASSERT_TRUE(WaitIdle());
+    Window->findChild<QPushButton*>(QStringLiteral("RefreshThresholdSettingsGomb"))->click();
+    ASSERT_TRUE(WaitIdle());
+
+    struct Case
+    {
+        const char* Name;
+        TThresholdSettingsListView* List;
+        bool DoubleClick; // else Enter
+    } cases[] = {{"main", Window->MainThresholdSettingsLV(), true}, {"mask", Window->MaskThresholdSettingsLV(), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Dialogs.Clear();
+        TThresholdSettingsListView* list = c.List;
+        ASSERT_TRUE(list->ThresholdSettingsHolder());
+        TThresholdSettingsItems* points = list->ThresholdSettingsHolder()->ThresholdSettingsItems();
+        ASSERT_GT(points->Count(), 0);
+        list->parentWidget()->show();
+        list->setFocus();
+        const QRect row = list->visualRect(list->model()->index(0, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        const Word adc = Word(points->GetItem(0)->ADCValue() + 100);
+        Dialogs.AnswerModal([adc](TCustomForm* Shown) {
+            auto* editor = dynamic_cast<TThresholdSettingsItemEditForm*>(Shown);
+            EXPECT_NE(editor, nullptr);
+            if (!editor)
+                return mrCancel;
+            editor->Fields().ADCValue->SetValue(adc);
+            editor->findChild<QPushButton*>(QStringLiteral("ApplyGomb"))->click();
+            return mrNone;
+        });
+        if (c.DoubleClick)
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        else
+            QTest::keyClick(list, Qt::Key_Return);
+        ASSERT_EQ(Dialogs.Shown().size(), 1u);
+        EXPECT_EQ(points->GetItem(0)->ADCValue(), adc);
+
+        const QByteArray before = [&] {
+            QByteArray pages;
+            WithSims([&] { pages = Sim->DescriptorPage(0) + Sim->DescriptorPage(1); });
+            return pages;
+        }();
+        Window->findChild<QPushButton*>(QStringLiteral("SendThresholdSettingsGomb"))->click();
+        ASSERT_TRUE(WaitIdle());
+        QByteArray after;
+        WithSims([&] { after = Sim->DescriptorPage(0) + Sim->DescriptorPage(1); });
+        EXPECT_NE(after, before);
+        // Read back, the device has the point as edited.
+        Window->findChild<QPushButton*>(QStringLiteral("RefreshThresholdSettingsGomb"))->click();
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_EQ(list->ThresholdSettingsHolder()->ThresholdSettingsItems()->GetItem(0)->ADCValue(), adc);
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+    }
 }

@@ -465,14 +465,17 @@ TEST_F(ParameterFilesTest, CountThatDiffersIsAppliedAndKeepsItsCode)
     Settings()->SetCRCCheckSumOn(true);
     ASSERT_EQ(Loader->SaveToFile(Path(QStringLiteral("n.par")), true), 6);
     ASSERT_EQ(Loader->SaveToFile(Path(QStringLiteral("n.TXT")), true), 6);
+    ASSERT_EQ(Loader->SaveToFile(Path(QStringLiteral("n.CSV")), true), 6);
     const QByteArray par = ReadAll(Path(QStringLiteral("n.par")));
     const QByteArray txt = ReadAll(Path(QStringLiteral("n.TXT")));
+    const QByteArray csv = ReadAll(Path(QStringLiteral("n.CSV")));
     ASSERT_TRUE(par.contains("<Record_Number>6</Record_Number>"));
     struct Case
     {
         const char* name;
         QByteArray content;
         Integer code;
+        Integer applied = 6;
     };
     const Case cases[] = {
         {"announced more", QByteArray(par).replace("<Record_Number>6<", "<Record_Number>7<"),
@@ -482,17 +485,21 @@ TEST_F(ParameterFilesTest, CountThatDiffersIsAppliedAndKeepsItsCode)
         {"announced nothing", QByteArray(par).replace("<Record_Number>6</Record_Number>", ""), SLE_RecordNumberMissing},
         {"text announced more", QByteArray(txt).replace("RECORD_NUMBER=6", "RECORD_NUMBER=9"),
          SLE_FewerThanRecordNumber},
+        // A line that does not parse is read and not taken: the file is seen as damaged.
+        {"CSV line that does not parse", QByteArray(csv).replace("P06;0;3,25\r\n", "P0x;;\r\n"),
+         SLE_FewerThanRecordNumber, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Scramble();
         LoadErrors.clear();
-        const QString path = Write(QStringLiteral("count") + (c.content.startsWith("[") ? ".TXT" : ".par"), c.content);
-        EXPECT_EQ(Loader->LoadFromFile(path), 6);
+        const char* kind = c.content.startsWith("[") ? ".TXT" : c.content.startsWith("Parameter ") ? ".CSV" : ".par";
+        const QString path = Write(QStringLiteral("count") + kind, c.content);
+        EXPECT_EQ(Loader->LoadFromFile(path), c.applied);
         EXPECT_EQ(Param(2)->Value(), 17.0f);
         EXPECT_EQ(LoadErrors, std::vector<Integer>{c.code});
         EXPECT_EQ(Loader->LastErrorCodeATLoad(), c.code);
-        EXPECT_EQ(Completions.back(), std::make_pair(6, c.code));
+        EXPECT_EQ(Completions.back(), std::make_pair(c.applied, c.code));
     }
 }
 

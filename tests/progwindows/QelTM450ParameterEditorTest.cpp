@@ -1,6 +1,7 @@
 // The TM450 parameter editor: the level/volume table saved as the parameters 200 onwards and loaded back into
 // another TM450's table, files whose table does not agree with parameter 21 or that belong to another device
-// refused, the two manufacturer codes of the TM450 taken as one, a quick download to a write-protected device
+// refused, a read-only parameter of a file left out while the rest loads, the two manufacturer codes of the TM450
+// taken as one, a quick download to a write-protected device
 // that tells the user nothing was written, and a wrong unlock password.
 #include "progwindows/QelTM450ParameterEditorForms.h"
 
@@ -177,6 +178,28 @@ TEST_F(QelTM450ParameterEditorTest, RefusedFilesLeaveTheDeviceAsItWas)
         EXPECT_FALSE(editor->isVisible()) << c.Name;
         Editors.clear();
     }
+}
+
+// Parameters 22 and 23 are read only for every user, 14 too: a file that holds them (as a file of all
+// parameters does) loads the rest; the read-only values stay the device's.
+TEST_F(QelTM450ParameterEditorTest, AReadOnlyParameterOfAFileIsLeftOutAndTheRestLoads)
+{
+    TOwnedPtr<TDev_HartQelTM450> device = MakeDevice(151);
+    P(device.get(), 5)->SetValue(3000);
+    P(device.get(), 13)->SetValue(1);
+    const float gain = P(device.get(), 22)->Value();
+    const float amplitude = P(device.get(), 23)->Value();
+    ASSERT_TRUE(P(device.get(), 22)->ReadOnlyParameter());
+    const QString file = TextFile(QStringLiteral("all.txt"), TypeTM450,
+                                  {{5, 1800}, {13, 4}, {22, gain + 7}, {23, amplitude + 5}, {21, 0}});
+    TDevQelTM450ParameterEditorForm* editor = NewEditor(device.get());
+    EXPECT_EQ(editor->LoadFromFile(false, file), 1);
+    EXPECT_EQ(P(device.get(), 5)->Value(), 1800);
+    EXPECT_EQ(P(device.get(), 13)->Value(), 4);
+    EXPECT_EQ(P(device.get(), 22)->Value(), gain);
+    EXPECT_EQ(P(device.get(), 23)->Value(), amplitude);
+    EXPECT_TRUE(Dialogs.Shown().empty()) << Dialogs.MessageTexts().join('\n').toStdString();
+    EXPECT_FALSE(editor->isVisible());
 }
 
 TEST_F(QelTM450ParameterEditorTest, AQuickDownloadToAWriteProtectedDeviceSaysNothingWasWritten)

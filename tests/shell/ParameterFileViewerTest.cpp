@@ -1,14 +1,19 @@
 // The parameter file viewer: a file shown against the model it names (a device object of that model made
 // for its parameter list), a model without a device class, the model chosen by hand and back to the
-// automatic choice, and the private-label TM450 taken as the maker's own.
+// automatic choice, the private-label TM450 taken as the maker's own, and a TM450 file saved by the TM450's own
+// editor.
 #include "shell/DeviceParameterEditorAndViewerForms.h"
 
 #include "controls/MyBaseComboBox.h"
 #include "drivers/DevGeneric.h"
+#include "drivers/DevQelTM450.h"
+#include "drivers/HARTQelTM450.h"
 #include "foundation/DeviceIdentData.h"
 #include "parameters/ParameterSaveAndLoaders.h"
 #include "parameters/parametercontener.h"
 #include "progwindows/ParameterList_frameU.h"
+#include "progwindows/QelTM450ParameterEditorForms.h"
+#include "service/VMTContainer.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -140,8 +145,8 @@ TEST_F(ParameterFileViewerTest, AModelWithoutDeviceClassShowsTheFileAsItIs)
         const char* Shown;
         bool Warning;
     };
-    // The TM450 has a name but no device class in this program; 38716 is not in the maker's model table.
-    const TCase cases[] = {{236, "TM450", false}, {38716, "Unknown (TypeID=38716, TypID=38716)", true}};
+    // 38716 is not in the maker's model table.
+    const TCase cases[] = {{38716, "Unknown (TypeID=38716, TypID=38716)", true}};
     for (const TCase& c : cases) {
         Viewer = CreateOwned<TViewerProbe>(nullptr);
         EXPECT_EQ(Viewer->LoadFromFile(false, TextFile(QStringLiteral("f.txt"), c.Type, {{3, 2}, {5, 7}})), 1)
@@ -230,5 +235,47 @@ TEST_F(ParameterFileViewerTest, APrivateLabelTM450CountsAsTheMakersOwn)
         Viewer->LoadingDeviceInfoMatching(selected.get(), loaded.get(), match);
         EXPECT_EQ(match, c.Match) << c.SelectedFactory << "/" << c.SelectedType << " " << c.LoadedFactory << "/"
                                   << c.LoadedType;
+    }
+}
+
+// A TM450 settings file as the TM450's own editor saves it (its volume table as parameters 200 onwards),
+// under the maker's manufacturer code and under the private label's, opens against a TM450 device object:
+// the TM450's parameter list shows the file's values, and nothing is asked.
+TEST_F(ParameterFileViewerTest, ATM450FileOpensWithTheTM450sParameterList)
+{
+    for (Word factory : {Word(151), Word(69)}) {
+        SCOPED_TRACE(factory);
+        TOwnedPtr<TDev_HartQelTM450> source = CreateOwned<TDev_HartQelTM450>(nullptr, -1, -1);
+        THART_QelTM450* driver = source->TM450Driver();
+        ASSERT_NE(driver, nullptr);
+        driver->DeviceIdentData()->SetFactoryID(factory);
+        driver->DeviceIdentData()->SetTypeID(236);
+        TParameterItems* items = source->DeviceParameterHolder()->Parameters();
+        items->SetPValue(5, 4321);
+        items->SetPValue(13, 5);
+        driver->VMT_Table()->AddNewItem(100, 1, QString());
+        driver->VMT_Table()->AddNewItem(200, 2, QString());
+        items->SetPValue(21, 2);
+        const QString file = Dir.filePath(QStringLiteral("tm450-%1.par").arg(factory));
+        Dialogs.AnswerMessage(mrOk);
+        {
+            TOwnedPtr<TDevQelTM450ParameterEditorForm> editor =
+                CreateOwned<TDevQelTM450ParameterEditorForm>(nullptr, source.get());
+            EXPECT_EQ(editor->SaveToFile(file), 1);
+        }
+        ASSERT_TRUE(QFile::exists(file));
+        Dialogs.Clear();
+
+        Viewer = CreateOwned<TViewerProbe>(nullptr);
+        EXPECT_EQ(Viewer->LoadFromFile(false, file), 1);
+        EXPECT_EQ(DeviceClass(), "QelTM450_Device");
+        ASSERT_TRUE(P(5) && P(13) && P(21));
+        EXPECT_EQ(P(5)->Value(), 4321);
+        EXPECT_EQ(P(13)->Value(), 5);
+        EXPECT_EQ(P(21)->Value(), 2);
+        EXPECT_EQ(Viewer->ParameterListFrame()->ParameterHolder(), Viewer->CurrentDevice()->DeviceParameterHolder());
+        EXPECT_GT(Viewer->ParameterListFrame()->AktParameterNum(), 0);
+        EXPECT_EQ(Viewer->LoadedDeviceTypeText()->text(), "TM450");
+        EXPECT_TRUE(Dialogs.Shown().empty()) << Dialogs.MessageTexts().join('\n').toStdString();
     }
 }
