@@ -402,7 +402,7 @@ TEST_F(CutOffTM450WriteE2ETest, NamesTheSettingsNotWritten)
         EXPECT_TRUE(WaitFor([&] { return Idle() && window->isEnabled(); }));
         // Tank height (pair 0), the error delay (with the other output settings) and the damping, in the order
         // the write sends them.
-        tankHeight = Param(5)->Value() + 100;
+        tankHeight = Param(5)->Value() + 0.1F; // metres, as the device reports them
         window->MeasureConfigFrame()->TankHeight_SpinEdit()->SetValue(tankHeight);
         QComboBox* delay = window->OutputsFrame()->ErrorDelay_ComboBox();
         const int delayIndex = delay->currentIndex() == 4 ? 3 : 4;
@@ -437,7 +437,7 @@ TEST_F(CutOffTM450WriteE2ETest, NamesTheSettingsNotWritten)
     EXPECT_EQ(texts[2], PortGone);
     auto* tm450 = static_cast<TSimTM450Device*>(Sim.get());
     Host.WithModelLocked([&] {
-        EXPECT_EQ(tm450->Setting(5), tankHeight);
+        EXPECT_FLOAT_EQ(tm450->Setting(5), tankHeight * 1000); // kept in millimetres
         EXPECT_NE(tm450->Setting(13), errorDelay);
         EXPECT_NE(tm450->Setting(18), damping);
     });

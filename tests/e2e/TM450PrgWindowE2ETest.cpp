@@ -663,7 +663,7 @@ TEST_F(TM450PrgWindowE2ETest, EveryRefreshShowsTheRangeAndDampingItRead)
     struct Round
     {
         Single Lower, Upper, Damping;
-    } rounds[] = {{500, 4500, 7}, {250, 3000, 12}, {1000, 5000, 3}};
+    } rounds[] = {{0.5F, 4.5F, 7}, {0.25F, 3, 12}, {1, 5, 3}}; // metres, as the device reports its lengths
     Dialogs.AnswerModal([&](TCustomForm* Shown) {
         auto* window = dynamic_cast<THARTQelTM450PrgWForm*>(Shown);
         EXPECT_NE(window, nullptr);
@@ -679,8 +679,8 @@ TEST_F(TM450PrgWindowE2ETest, EveryRefreshShowsTheRangeAndDampingItRead)
             });
             window->DownloadDeviceSettingsFromDeviceGomb()->click();
             EXPECT_TRUE(WaitIdle());
-            EXPECT_EQ(window->OutputsFrame()->OutputValueFor4mA_SpinEdit()->Value(), r.Lower);
-            EXPECT_EQ(window->OutputsFrame()->OutputValueFor20mA_SpinEdit()->Value(), r.Upper);
+            EXPECT_FLOAT_EQ(window->OutputsFrame()->OutputValueFor4mA_SpinEdit()->Value(), r.Lower);
+            EXPECT_FLOAT_EQ(window->OutputsFrame()->OutputValueFor20mA_SpinEdit()->Value(), r.Upper);
             EXPECT_EQ(window->MeasureOptimalizeFrame()->Damping_SpinEdit()->Value(), r.Damping);
             EXPECT_FALSE(window->IsSettingsChanged());
         }
