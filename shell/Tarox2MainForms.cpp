@@ -875,6 +875,7 @@ void TTarox2_MainForm::CreateAddNetworkForm()
 
 TMUT847AdditionalModemSettingsForm* TTarox2_MainForm::PrepareModemSettingsForm(Integer aMode)
 {
+    SelectEditedNetworkItem();
     if (!FMUT847AdditionalModemSettingsForm)
         FMUT847AdditionalModemSettingsForm = Create<TMUT847AdditionalModemSettingsForm>(this);
     TMUT847AdditionalModemSettingsForm* form = FMUT847AdditionalModemSettingsForm;
@@ -885,6 +886,15 @@ TMUT847AdditionalModemSettingsForm* TTarox2_MainForm::PrepareModemSettingsForm(I
     form->SetEnabledAutoCheckAndSetDevSubTypeID(true);
     form->SetCommunicationMode(aMode);
     return form;
+}
+
+void TTarox2_MainForm::SelectEditedNetworkItem()
+{
+    // The modem window's log rows go to the log window of the network the dialog edits; a new network has
+    // none yet.
+    FSelectedNodeItem = FAddNetworkForm && FAddNetworkForm->NodeID() >= 0
+                            ? FindNodeItemByNodeID(FAddNetworkForm->NodeID())
+                            : nullptr;
 }
 
 TMUT847ComPort* TTarox2_MainForm::EditedNetworkModemPort() const
@@ -971,6 +981,7 @@ bool TTarox2_MainForm::RefreshModemLPRSState(TObject* Sender, const QString& Com
     if (Sender != FAddNetworkForm || ComPortName.isEmpty() || FRefreshModemLPRSProgress)
         return false;
     FRefreshModemLPRSProgress = true;
+    SelectEditedNetworkItem();
     TMUT847AdditionalModemSettingsForm* form = FMUT847AdditionalModemSettingsForm;
     if (form && form->RefreshingProgress() && form->ComPortMUT847()) {
         // A read runs: the states of the last known configuration.
