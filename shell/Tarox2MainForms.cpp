@@ -426,9 +426,10 @@ void TTarox2_MainForm::CreateActionsAndMenus()
     QAction* laser = NewAction(QStringLiteral("LaserDistanceMeter"), tr("Laser Distance meter"), tools);
     laser->setVisible(false);
     NewAction(QStringLiteral("ShowOldEchoMapFileViewer"), tr("Show Old Echo Map (Echo List) File  Viewer"), nullptr);
-    connect(recordViewer, &QAction::triggered, this, [this, recordViewer] {
-        recordViewer->setChecked(false);
-        ShowRecordFileViewer();
+    connect(recordViewer, &QAction::triggered, this, [this] { ShowRecordFileViewer(); });
+    // The check tells whether the viewer is open; closing the viewer only hides it.
+    connect(tools, &QMenu::aboutToShow, this, [this, recordViewer] {
+        recordViewer->setChecked(FRecordFileViewer && FRecordFileViewer->isVisible());
     });
     connect(echoViewer, &QAction::triggered, this, [this] { ShowEchoMapFileViewer(); });
 
@@ -650,6 +651,8 @@ void TTarox2_MainForm::ShowRecordFileViewer()
     }
     FRecordFileViewer->show();
     FRecordFileViewer->raise();
+    if (FActions.ShowRecordFileViewer)
+        FActions.ShowRecordFileViewer->setChecked(true);
 }
 
 TListMapViewerForm* TTarox2_MainForm::CreateEchoMapFileViewer()
