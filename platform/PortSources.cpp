@@ -242,7 +242,8 @@ QList<TPortInfo> TSysfsPortSource::Ports() const
         taken.insert(cleaned);
         port.Name = cleaned;
         port.DevicePath = cleaned;
-        port.Kind = pkExtra;
+        if (port.Kind != pkBluetooth)
+            port.Kind = pkExtra;
         ports.append(port);
     }
     return ports;
@@ -307,6 +308,14 @@ const QLatin1String UsbReleaseKey("usb-release=");
 const QLatin1String UsbProductKey("usb-product=");
 const QLatin1String UsbSerialKey("usb-serial=");
 const QLatin1String UsbMakerKey("usb-maker=");
+const QLatin1String BluetoothAddressKey("bluetooth-address=");
+const QLatin1String BluetoothNameKey("bluetooth-name=");
+
+bool IsBluetoothAddress(const QString& Text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[0-9A-Fa-f]{2}(:[0-9A-Fa-f]{2}){5}$"));
+    return pattern.match(Text).hasMatch();
+}
 // Texts of a USB descriptor are short; a longer value is cut.
 constexpr qsizetype MaxUsbTextLength = 126;
 
@@ -320,6 +329,12 @@ QString OneLine(const QString& Text)
 QByteArray RegistrationText(const QString& Path, const TPortInfo& Simulated)
 {
     QByteArray text = QFile::encodeName(Path) + '\n';
+    if (Simulated.Kind == pkBluetooth && IsBluetoothAddress(Simulated.BluetoothAddress)) {
+        QStringList lines{QString(BluetoothAddressKey) + Simulated.BluetoothAddress.toUpper()};
+        if (!Simulated.BluetoothName.isEmpty())
+            lines << QString(BluetoothNameKey) + OneLine(Simulated.BluetoothName);
+        return text + lines.join(QLatin1Char('\n')).toUtf8() + '\n';
+    }
     if (!Simulated.HasUsbDevice)
         return text;
     const auto hex = [](Word Value) { return QStringLiteral("%1").arg(Value, 4, 16, QLatin1Char('0')); };
@@ -362,6 +377,18 @@ bool ReadHex16(const QString& Text, Word& Value)
 // the release is missing or damaged.
 void ReadSimulatedUsbDevice(const QStringList& Lines, TPortInfo& Port)
 {
+    for (const QString& line : Lines)
+        if (line.startsWith(BluetoothAddressKey)) {
+            const QString address = line.mid(BluetoothAddressKey.size());
+            if (!IsBluetoothAddress(address))
+                return;
+            Port.Kind = pkBluetooth;
+            Port.BluetoothAddress = address.toUpper();
+            for (const QString& other : Lines)
+                if (other.startsWith(BluetoothNameKey))
+                    Port.BluetoothName = other.mid(BluetoothNameKey.size()).left(MaxUsbTextLength);
+            return;
+        }
     TPortInfo usb = Port;
     bool hasId = false;
     bool hasRelease = false;

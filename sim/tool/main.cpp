@@ -110,6 +110,22 @@ TPortInfo SimulatedModemUsbDevice()
     return usb;
 }
 
+// The remote device behind the modem's Bluetooth serial port: the modem's Bluetooth module, whose name
+// begins as the maker's modules do.
+TPortInfo SimulatedModemBluetoothPort()
+{
+    TPortInfo bluetooth;
+    bluetooth.Kind = pkBluetooth;
+    const qint64 pid = QCoreApplication::applicationPid();
+    bluetooth.BluetoothAddress = QStringLiteral("00:0A:E4:%1:%2:%3")
+                                     .arg((pid >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
+                                     .arg((pid >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+                                     .arg(pid & 0xFF, 2, 16, QLatin1Char('0'))
+                                     .toUpper();
+    bluetooth.BluetoothName = QStringLiteral("MUT847-BT HARTSIM");
+    return bluetooth;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -154,7 +170,8 @@ int main(int argc, char** argv)
         QStringLiteral("bluetooth-side"),
         QStringLiteral("The modem's Bluetooth serial port on a second pseudo-terminal, whose path is printed on "
                        "the second line: the modem takes commands and HART traffic on the side of the channel it "
-                       "listens on, and greets on the Bluetooth side when asked to find it."));
+                       "listens on, and greets on the Bluetooth side when asked to find it. The Bluetooth side is "
+                       "registered as the modem's Bluetooth serial port."));
     const QCommandLineOption devices(
         QStringLiteral("devices"),
         QStringLiteral("The HART devices: family@address entries separated by commas (families: %1; addresses "
@@ -275,6 +292,11 @@ int main(int argc, char** argv)
     if (kind == QLatin1String("modem") && !parser.isSet(plainPort))
         simulated = SimulatedModemUsbDevice();
     const QString registration = RegisterPort(PortRegistryFolder(), host.SlavePath(), simulated);
+    // The Bluetooth side is registered as the modem's Bluetooth serial port, so that the program pairs it with
+    // the modem's USB port.
+    const QString bluetoothRegistration =
+        bluetoothHost ? RegisterPort(PortRegistryFolder(), bluetoothHost->SlavePath(), SimulatedModemBluetoothPort())
+                      : QString();
     std::printf("%s\n", qPrintable(host.SlavePath()));
     if (bluetoothHost)
         std::printf("%s\n", qPrintable(bluetoothHost->SlavePath()));
@@ -303,6 +325,7 @@ int main(int argc, char** argv)
         }
     }
     UnregisterPort(registration);
+    UnregisterPort(bluetoothRegistration);
     host.Stop();
     if (bluetoothHost)
         bluetoothHost->Stop();

@@ -16,6 +16,7 @@
 #include "transport/MUT847TComPort.h"
 #include "transport/ui/ComLog.h"
 #include "transport/ui/MUT847AdditionalModemSettingsForms.h"
+#include "transport/ui/MUT847SelectedBTComportForms.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -273,5 +274,93 @@ TEST(HartsimNetwork, TheSimulatedModemIsOfferedAsThatModemWithItsSettingsDialog)
     sim.closeWriteChannel();
     EXPECT_TRUE(sim.waitForFinished(10000));
     EXPECT_EQ(sim.exitCode(), 0);
+    qputenv("TAROX_PORT_REGISTRY", "");
+}
+
+// With its Bluetooth side, the simulator's modem is offered with its Bluetooth serial port, which the port list
+// pairs with the modem's USB port; "Switch to BT-serial mode" in the modem's settings dialog then offers that
+// port in the Bluetooth port dialog.
+TEST(HartsimNetwork, TheSimulatedModemsBluetoothPortIsPairedAndOfferedForTheSwitch)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    qputenv("TAROX_PORT_REGISTRY", dir.filePath(QStringLiteral("ports")).toLocal8Bit());
+    QProcess sim;
+    const QString usbPath =
+        StartHartsim(sim, {QStringLiteral("--devices"), QStringLiteral("ln330@1"), QStringLiteral("--bluetooth-side")});
+    ASSERT_TRUE(usbPath.startsWith(QStringLiteral("/dev/pts/"))) << usbPath.toStdString();
+    ASSERT_TRUE(sim.canReadLine() || sim.waitForReadyRead(10000));
+    const QString btPath = QString::fromLocal8Bit(sim.readLine()).trimmed();
+    ASSERT_TRUE(btPath.startsWith(QStringLiteral("/dev/pts/"))) << btPath.toStdString();
+    auto waitFor = [](const std::function<bool()>& Condition) { return QTest::qWaitFor(Condition, 30000); };
+    {
+        TScriptedDialogs dialogs;
+        TMainFormStartOptions options;
+        options.SettingsFileName = dir.filePath(QStringLiteral("settings.ini"));
+        options.ShowSplash = false;
+        options.TranslationsFolder = dir.filePath(QStringLiteral("none"));
+        options.PortSources.PortSource = std::make_shared<TSysfsPortSource>(QString(), QString(), PortRegistryFolder());
+        // The system's Bluetooth devices without the computer's own ports and daemon: only the registered port.
+        options.PortSources.Bluetooth = std::make_shared<TSystemBluetoothDevices>(
+            QString(),
+            [](TBlueZObjects&, QString& Error) {
+                Error = QStringLiteral("no daemon in the test");
+                return false;
+            },
+            PortRegistryFolder());
+        options.PortSources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
+        options.PortOpenTest = [](const QString&) { return false; };
+        TOwnedPtr<TTarox2_MainForm> window = CreateOwned<TTarox2_MainForm>(nullptr, options);
+        TCommunicationPortList* ports = window->CommunicationPortsList();
+        TCommunicationPortListItems* items = ports->ComportListItems();
+        ASSERT_TRUE(waitFor([&] {
+            const TCommunicationPortListItem* usb = items->FoundItemByComportNev(usbPath);
+            return ports->ListCreateOk() && !ports->IsRefreshUpdateProgress() && usb && usb->SiblingComportNev() == btPath;
+        }));
+        const TCommunicationPortListItem* bt = items->FoundItemByComportNev(btPath);
+        ASSERT_NE(bt, nullptr);
+        EXPECT_TRUE(bt->QelBTModem());
+        EXPECT_EQ(bt->SiblingComportNev(), usbPath);
+        EXPECT_EQ(bt->Caption(), btPath + " [Qelmaro MUT-847-BT (MUT847-BT HARTSIM) HART-Bluetooth MODEM]");
+        window->show();
+
+        QStringList offered;
+        QString preselected;
+        dialogs.AnswerModal([&](TCustomForm* Form) {
+            auto* dialog = dynamic_cast<TAddNetworkForm*>(Form);
+            if (!dialog)
+                return mrCancel;
+            EXPECT_TRUE(waitFor([&] { return dialog->RefreshModeState() == tSRefM_Idle && !ports->IsRefreshUpdateProgress(); }));
+            dialog->SetSelectedComPort(usbPath);
+            dialog->MoreModemSettingsGomb()->click();
+            dialog->CancelGomb()->click();
+            return mrNone;
+        });
+        dialogs.AnswerModal([&](TCustomForm* Form) {
+            auto* modem = dynamic_cast<TMUT847AdditionalModemSettingsForm*>(Form);
+            if (!modem)
+                return mrCancel;
+            EXPECT_TRUE(waitFor([&] { return modem->FWVersionValueLabel()->text() == "7.3" && !modem->RefreshingProgress(); }));
+            EXPECT_TRUE(modem->SwitchBTSerialModeGomb()->isEnabled());
+            modem->SwitchBTSerialModeGomb()->click();
+            modem->CancelGomb()->click();
+            return mrNone;
+        });
+        dialogs.AnswerModal([&](TCustomForm* Form) {
+            auto* select = dynamic_cast<TMUT847SelectedBTPortForm*>(Form);
+            if (!select)
+                return mrCancel;
+            offered = select->ComPortItemsList();
+            preselected = select->SelectedComPort();
+            return mrCancel;
+        });
+        EXPECT_FALSE(window->AddNetwork());
+        EXPECT_EQ(offered.size(), 1) << offered.join('\n').toStdString();
+        EXPECT_EQ(preselected, btPath);
+        EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join('\n').toStdString();
+        window.reset();
+    }
+    sim.closeWriteChannel();
+    EXPECT_TRUE(sim.waitForFinished(10000));
     qputenv("TAROX_PORT_REGISTRY", "");
 }

@@ -1,5 +1,6 @@
 #include "support/FakeSysfsTree.h"
 #include "platform/PortSources.h"
+#include "platform/BluetoothDevices.h"
 
 #include <gtest/gtest.h>
 
@@ -350,6 +351,48 @@ TEST_F(ExtraPortsTest, ARegistrationTellsWhichUsbDeviceItsPortSimulates)
         EXPECT_EQ(ports[0].VendorID, 0) << c.Lines;
         EXPECT_TRUE(ports[0].Description.isEmpty()) << c.Lines;
     }
+    UnregisterPort(registration);
+}
+
+// A simulator of a Bluetooth serial port gives the remote device's address and name; the system's Bluetooth
+// devices list the port with them. A damaged address leaves it a plain port.
+TEST_F(ExtraPortsTest, ARegistrationTellsWhichBluetoothDeviceItsPortReaches)
+{
+    QTemporaryDir dir;
+    const QString registry = dir.filePath(QStringLiteral("ports"));
+    TPortInfo bluetooth;
+    bluetooth.Kind = pkBluetooth;
+    bluetooth.BluetoothAddress = QStringLiteral("00:0a:e4:12:34:56");
+    bluetooth.BluetoothName = QStringLiteral("MUT847-BT Tank");
+    const QString registration = RegisterPort(registry, FPtyPath, bluetooth);
+    ASSERT_FALSE(registration.isEmpty());
+
+    const QList<TPortInfo> ports = TSysfsPortSource(QString(), QString(), registry).Ports();
+    ASSERT_EQ(ports.size(), 1);
+    EXPECT_EQ(ports[0].Name, FPtyPath);
+    EXPECT_EQ(ports[0].Kind, pkBluetooth);
+    EXPECT_EQ(ports[0].BluetoothAddress, "00:0A:E4:12:34:56");
+    EXPECT_EQ(ports[0].BluetoothName, "MUT847-BT Tank");
+    const auto noDaemon = [](TBlueZObjects&, QString& Error) {
+        Error = QStringLiteral("no daemon");
+        return false;
+    };
+    const QList<TBluetoothSerialPortInfo> serial = TSystemBluetoothDevices(QString(), noDaemon, registry).SerialPorts();
+    ASSERT_EQ(serial.size(), 1);
+    EXPECT_EQ(serial[0].PortName, FPtyPath);
+    EXPECT_EQ(serial[0].Address, "00:0A:E4:12:34:56");
+    EXPECT_EQ(serial[0].DeviceName, "MUT847-BT Tank");
+    EXPECT_TRUE(TSystemBluetoothDevices(QString(), noDaemon).SerialPorts().isEmpty()) << "no registry, no port";
+
+    QFile file(registration);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(FPtyPath.toLocal8Bit() + "\nbluetooth-address=00:0A:E4:12:34\nbluetooth-name=MUT847-BT Tank\n");
+    file.close();
+    const QList<TPortInfo> damaged = RegisteredPortInfos(registry);
+    ASSERT_EQ(damaged.size(), 1);
+    EXPECT_EQ(damaged[0].Kind, pkExtra);
+    EXPECT_TRUE(damaged[0].BluetoothAddress.isEmpty());
+    EXPECT_TRUE(damaged[0].BluetoothName.isEmpty());
     UnregisterPort(registration);
 }
 
