@@ -161,9 +161,11 @@ int main(int argc, char** argv)
     const QCommandLineOption replyDelay(QStringLiteral("reply-delay"),
                                         QStringLiteral("Milliseconds from the end of a request to its reply."),
                                         QStringLiteral("ms"), QStringLiteral("0"));
-    const QCommandLineOption firmware(QStringLiteral("firmware"),
-                                      QStringLiteral("Modem firmware version, major * 10 + minor."),
-                                      QStringLiteral("version"), QStringLiteral("73"));
+    const QCommandLineOption firmware(
+        QStringLiteral("firmware"),
+        QStringLiteral("Modem firmware version, major * 10 + minor: from 71 on the modem has a Bluetooth LE module, "
+                       "before it a classic one. 73 by default, 62 with --bluetooth-side."),
+        QStringLiteral("version"), QStringLiteral("73"));
     const QCommandLineOption bluetooth(QStringLiteral("bluetooth-serial"),
                                        QStringLiteral("The modem listens on its Bluetooth serial channel."));
     const QCommandLineOption bluetoothSide(
@@ -219,6 +221,9 @@ int main(int argc, char** argv)
     int version = 0;
     if (!ReadInt(parser.value(firmware), version) || version < 0 || version > 255)
         return Fail(QStringLiteral("--firmware takes a number from 0 to 255"));
+    // A Bluetooth serial port is what a classic module offers the computer.
+    if (parser.isSet(bluetoothSide) && !parser.isSet(firmware))
+        version = 62;
 
     const QString kind = parser.value(carrier);
     if (kind != QLatin1String("modem") && kind != QLatin1String("gateway") && kind != QLatin1String("line"))

@@ -277,9 +277,9 @@ TEST(HartsimNetwork, TheSimulatedModemIsOfferedAsThatModemWithItsSettingsDialog)
     qputenv("TAROX_PORT_REGISTRY", "");
 }
 
-// With its Bluetooth side, the simulator's modem is offered with its Bluetooth serial port, which the port list
-// pairs with the modem's USB port; "Switch to BT-serial mode" in the modem's settings dialog then offers that
-// port in the Bluetooth port dialog.
+// With its Bluetooth side, the simulator's modem (a classic Bluetooth module) is offered with its Bluetooth
+// serial port, which the port list pairs with the modem's USB port; "Switch to BT-serial mode" in the modem's
+// settings dialog offers that port in the Bluetooth port dialog, and taking it switches the modem there.
 TEST(HartsimNetwork, TheSimulatedModemsBluetoothPortIsPairedAndOfferedForTheSwitch)
 {
     QTemporaryDir dir;
@@ -326,6 +326,9 @@ TEST(HartsimNetwork, TheSimulatedModemsBluetoothPortIsPairedAndOfferedForTheSwit
 
         QStringList offered;
         QString preselected;
+        TModalResult switchedResult = mrNone;
+        TMUT847CommunicationMode switchedMode = muqCommMode_USBSerialPort;
+        QString switchedPort;
         dialogs.AnswerModal([&](TCustomForm* Form) {
             auto* dialog = dynamic_cast<TAddNetworkForm*>(Form);
             if (!dialog)
@@ -340,10 +343,15 @@ TEST(HartsimNetwork, TheSimulatedModemsBluetoothPortIsPairedAndOfferedForTheSwit
             auto* modem = dynamic_cast<TMUT847AdditionalModemSettingsForm*>(Form);
             if (!modem)
                 return mrCancel;
-            EXPECT_TRUE(waitFor([&] { return modem->FWVersionValueLabel()->text() == "7.3" && !modem->RefreshingProgress(); }));
+            EXPECT_TRUE(waitFor([&] { return modem->FWVersionValueLabel()->text() == "6.2" && !modem->RefreshingProgress(); }));
             EXPECT_TRUE(modem->SwitchBTSerialModeGomb()->isEnabled());
             modem->SwitchBTSerialModeGomb()->click();
-            modem->CancelGomb()->click();
+            // The modem takes the switch on its USB port and then listens on its Bluetooth port, where the
+            // dialog's port now is; the dialog closes by itself.
+            EXPECT_TRUE(waitFor([&] { return modem->ModalResult() != mrNone; }));
+            switchedResult = modem->ModalResult();
+            switchedMode = modem->ComPortMUT847()->CommunicationMode();
+            switchedPort = modem->ComPortMUT847()->Port();
             return mrNone;
         });
         dialogs.AnswerModal([&](TCustomForm* Form) {
@@ -352,11 +360,14 @@ TEST(HartsimNetwork, TheSimulatedModemsBluetoothPortIsPairedAndOfferedForTheSwit
                 return mrCancel;
             offered = select->ComPortItemsList();
             preselected = select->SelectedComPort();
-            return mrCancel;
+            return mrOk;
         });
         EXPECT_FALSE(window->AddNetwork());
         EXPECT_EQ(offered.size(), 1) << offered.join('\n').toStdString();
         EXPECT_EQ(preselected, btPath);
+        EXPECT_EQ(switchedResult, mrOk);
+        EXPECT_EQ(switchedMode, muqCommMode_BTSerialPort);
+        EXPECT_EQ(switchedPort, btPath);
         EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join('\n').toStdString();
         window.reset();
     }
