@@ -129,8 +129,8 @@ QList<TBluetoothDeviceInfo> PairedDevicesOfBlueZ(const TBlueZObjects& Objects)
 }
 
 // ---------------------------------------------------------------------------------------------------------
-TSystemBluetoothDevices::TSystemBluetoothDevices(QString SysRoot, TBlueZObjectReader Reader)
-    : FSysRoot(std::move(SysRoot)), FReader(std::move(Reader))
+TSystemBluetoothDevices::TSystemBluetoothDevices(QString SysRoot, TBlueZObjectReader Reader, QString PortRegistry)
+    : FSysRoot(std::move(SysRoot)), FReader(std::move(Reader)), FPortRegistry(std::move(PortRegistry))
 {
     if (!FReader)
         FReader = [](TBlueZObjects& Objects, QString& Error) { return ReadBlueZObjectsFromSystemBus(Objects, Error); };
@@ -139,13 +139,14 @@ TSystemBluetoothDevices::TSystemBluetoothDevices(QString SysRoot, TBlueZObjectRe
 QList<TBluetoothSerialPortInfo> TSystemBluetoothDevices::SerialPorts() const
 {
     QList<TBluetoothSerialPortInfo> ports;
-    for (const TPortInfo& port : TSysfsPortSource(FSysRoot, QString()).Ports()) {
+    for (const TPortInfo& port : TSysfsPortSource(FSysRoot, QString(), FPortRegistry).Ports()) {
         if (port.Kind != pkBluetooth)
             continue;
         TBluetoothSerialPortInfo info;
         info.PortName = port.Name;
         info.Address = IsAddress(port.BluetoothAddress) ? port.BluetoothAddress : QString();
         info.Channel = port.BluetoothChannel;
+        info.DeviceName = port.BluetoothName;
         ports.append(info);
     }
     if (ports.isEmpty())

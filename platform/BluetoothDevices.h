@@ -71,8 +71,9 @@ QList<TBluetoothDeviceInfo> PairedDevicesOfBlueZ(const TBlueZObjects& Objects);
 class TSystemBluetoothDevices : public IBluetoothDevices
 {
 public:
+    // PortRegistry: the port registry whose simulated Bluetooth ports are listed too (none when empty).
     explicit TSystemBluetoothDevices(QString SysRoot = QStringLiteral("/sys"),
-                                     TBlueZObjectReader Reader = nullptr);
+                                     TBlueZObjectReader Reader = nullptr, QString PortRegistry = QString());
 
     QList<TBluetoothSerialPortInfo> SerialPorts() const override;
     QList<TBluetoothDeviceInfo> PairedDevices() const override;
@@ -84,6 +85,7 @@ private:
 
     QString FSysRoot;
     TBlueZObjectReader FReader;
+    QString FPortRegistry;
 };
 
 // The ports with the names of their devices filled in by address, where a port has none of its own.

@@ -213,21 +213,37 @@ QList<TPortInfo> TSysfsPortSource::Ports() const
     QSet<QString> taken;
     for (const TPortInfo& port : ports)
         taken.insert(port.DevicePath);
-    QStringList extras = FExtraPorts.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    QList<TPortInfo> extras;
+    for (const QString& entry : FExtraPorts.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        TPortInfo port;
+        port.Name = entry.trimmed();
+        extras.append(port);
+    }
     if (!FPortRegistry.isEmpty())
-        extras += RegisteredPorts(FPortRegistry);
-    for (const QString& entry : extras) {
-        const QString path = entry.trimmed();
-        if (!path.startsWith(QLatin1Char('/')))
+        extras += RegisteredPortInfos(FPortRegistry);
+    for (TPortInfo& port : extras) {
+        if (!port.Name.startsWith(QLatin1Char('/')))
             continue;
-        const QString cleaned = QDir::cleanPath(path);
-        if (taken.contains(cleaned) || !QFileInfo::exists(cleaned))
+        const QString cleaned = QDir::cleanPath(port.Name);
+        if (taken.contains(cleaned)) {
+            // Named in the environment and registered too: the registration tells what the port stands for.
+            if (port.HasUsbDevice)
+                for (TPortInfo& listed : ports)
+                    if (listed.Kind == pkExtra && listed.DevicePath == cleaned && !listed.HasUsbDevice) {
+                        port.Name = listed.Name;
+                        port.DevicePath = listed.DevicePath;
+                        port.Kind = pkExtra;
+                        listed = port;
+                    }
+            continue;
+        }
+        if (!QFileInfo::exists(cleaned))
             continue;
         taken.insert(cleaned);
-        TPortInfo port;
         port.Name = cleaned;
         port.DevicePath = cleaned;
-        port.Kind = pkExtra;
+        if (port.Kind != pkBluetooth)
+            port.Kind = pkExtra;
         ports.append(port);
     }
     return ports;
@@ -286,6 +302,120 @@ qint64 RegistrationPid(const QString& FileName)
     return ok ? pid : 0;
 }
 
+// What a registration may say of the USB device its port simulates.
+const QLatin1String UsbIdKey("usb-id=");
+const QLatin1String UsbReleaseKey("usb-release=");
+const QLatin1String UsbProductKey("usb-product=");
+const QLatin1String UsbSerialKey("usb-serial=");
+const QLatin1String UsbMakerKey("usb-maker=");
+const QLatin1String BluetoothAddressKey("bluetooth-address=");
+const QLatin1String BluetoothNameKey("bluetooth-name=");
+
+bool IsBluetoothAddress(const QString& Text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[0-9A-Fa-f]{2}(:[0-9A-Fa-f]{2}){5}$"));
+    return pattern.match(Text).hasMatch();
+}
+// Texts of a USB descriptor are short; a longer value is cut.
+constexpr qsizetype MaxUsbTextLength = 126;
+
+QString OneLine(const QString& Text)
+{
+    QString line = Text;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return line.trimmed().left(MaxUsbTextLength);
+}
+
+QByteArray RegistrationText(const QString& Path, const TPortInfo& Simulated)
+{
+    QByteArray text = QFile::encodeName(Path) + '\n';
+    if (Simulated.Kind == pkBluetooth && IsBluetoothAddress(Simulated.BluetoothAddress)) {
+        QStringList lines{QString(BluetoothAddressKey) + Simulated.BluetoothAddress.toUpper()};
+        if (!Simulated.BluetoothName.isEmpty())
+            lines << QString(BluetoothNameKey) + OneLine(Simulated.BluetoothName);
+        return text + lines.join(QLatin1Char('\n')).toUtf8() + '\n';
+    }
+    if (!Simulated.HasUsbDevice)
+        return text;
+    const auto hex = [](Word Value) { return QStringLiteral("%1").arg(Value, 4, 16, QLatin1Char('0')); };
+    QStringList lines;
+    lines << QString(UsbIdKey) + hex(Simulated.VendorID) + QLatin1Char(':') + hex(Simulated.ProductID);
+    lines << QString(UsbReleaseKey) + hex(Simulated.BcdDevice);
+    if (!Simulated.Description.isEmpty())
+        lines << QString(UsbProductKey) + OneLine(Simulated.Description);
+    if (!Simulated.SerialNumber.isEmpty())
+        lines << QString(UsbSerialKey) + OneLine(Simulated.SerialNumber);
+    if (!Simulated.Manufacturer.isEmpty())
+        lines << QString(UsbMakerKey) + OneLine(Simulated.Manufacturer);
+    return text + lines.join(QLatin1Char('\n')).toUtf8() + '\n';
+}
+
+// The lines of a registration; a registration is a few short lines, so the limit keeps a damaged or odd file
+// from being read whole.
+QStringList ReadRegistration(const QString& File)
+{
+    QFile file(File);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines;
+    for (const QByteArray& line : file.read(4096).split('\n'))
+        lines.append(QString::fromUtf8(line).trimmed());
+    return lines;
+}
+
+bool ReadHex16(const QString& Text, Word& Value)
+{
+    if (Text.size() != 4)
+        return false;
+    bool ok = false;
+    const uint value = Text.toUInt(&ok, 16);
+    Value = static_cast<Word>(value);
+    return ok && value <= 0xFFFF;
+}
+
+// The simulated USB device of a registration's lines after the path; Port stays a plain port when the id or
+// the release is missing or damaged.
+void ReadSimulatedUsbDevice(const QStringList& Lines, TPortInfo& Port)
+{
+    for (const QString& line : Lines)
+        if (line.startsWith(BluetoothAddressKey)) {
+            const QString address = line.mid(BluetoothAddressKey.size());
+            if (!IsBluetoothAddress(address))
+                return;
+            Port.Kind = pkBluetooth;
+            Port.BluetoothAddress = address.toUpper();
+            for (const QString& other : Lines)
+                if (other.startsWith(BluetoothNameKey))
+                    Port.BluetoothName = other.mid(BluetoothNameKey.size()).left(MaxUsbTextLength);
+            return;
+        }
+    TPortInfo usb = Port;
+    bool hasId = false;
+    bool hasRelease = false;
+    for (const QString& line : Lines) {
+        if (line.startsWith(UsbIdKey)) {
+            const QStringList ids = line.mid(UsbIdKey.size()).split(QLatin1Char(':'));
+            hasId = ids.size() == 2 && ReadHex16(ids[0], usb.VendorID) && ReadHex16(ids[1], usb.ProductID);
+            if (!hasId)
+                return;
+        } else if (line.startsWith(UsbReleaseKey)) {
+            hasRelease = ReadHex16(line.mid(UsbReleaseKey.size()), usb.BcdDevice);
+            if (!hasRelease)
+                return;
+        } else if (line.startsWith(UsbProductKey)) {
+            usb.Description = line.mid(UsbProductKey.size()).left(MaxUsbTextLength);
+        } else if (line.startsWith(UsbSerialKey)) {
+            usb.SerialNumber = line.mid(UsbSerialKey.size()).left(MaxUsbTextLength);
+        } else if (line.startsWith(UsbMakerKey)) {
+            usb.Manufacturer = line.mid(UsbMakerKey.size()).left(MaxUsbTextLength);
+        }
+    }
+    if (!hasId || !hasRelease)
+        return;
+    usb.HasUsbDevice = true;
+    Port = usb;
+}
+
 } // namespace
 
 QString PortRegistryFolder()
@@ -298,7 +428,7 @@ QString PortRegistryFolder()
     return QDir::tempPath() + QStringLiteral("/tarox-ports-") + QString::number(getuid());
 }
 
-QString RegisterPort(const QString& Folder, const QString& Path)
+QString RegisterPort(const QString& Folder, const QString& Path, const TPortInfo& Simulated)
 {
     if (Folder.isEmpty() || Path.isEmpty())
         return {};
@@ -312,7 +442,7 @@ QString RegisterPort(const QString& Folder, const QString& Path)
         const QString file = prefix + QString::number(n) + RegistrationSuffix;
         if (QFileInfo::exists(file))
             continue;
-        return AtomicSaveFile(file, QFile::encodeName(Path) + '\n') ? file : QString();
+        return AtomicSaveFile(file, RegistrationText(Path, Simulated)) ? file : QString();
     }
     return {};
 }
@@ -326,8 +456,16 @@ void UnregisterPort(const QString& RegistrationFile)
 QStringList RegisteredPorts(const QString& Folder)
 {
     QStringList paths;
+    for (const TPortInfo& port : RegisteredPortInfos(Folder))
+        paths.append(port.DevicePath);
+    return paths;
+}
+
+QList<TPortInfo> RegisteredPortInfos(const QString& Folder)
+{
+    QList<TPortInfo> ports;
     if (Folder.isEmpty() || !IsOwnPrivateFolder(Folder))
-        return paths;
+        return ports;
     const QStringList names =
         QDir(Folder).entryList({QStringLiteral("*") + RegistrationSuffix}, QDir::Files, QDir::Name);
     for (const QString& name : names) {
@@ -335,15 +473,22 @@ QStringList RegisteredPorts(const QString& Folder)
         const qint64 pid = RegistrationPid(name);
         if (pid == 0)
             continue;
-        const QString path = QDir::cleanPath(ReadAttribute(file));
+        const QStringList lines = ReadRegistration(file);
+        const QString path = lines.isEmpty() ? QString() : QDir::cleanPath(lines.first());
         // The simulator ended without removing its registration (it was killed): the terminal is gone, or
         // its number now belongs to another terminal.
         if (!ProcessRuns(pid) || (path.startsWith(QLatin1Char('/')) && !QFileInfo::exists(path))) {
             QFile::remove(file);
             continue;
         }
-        if (path.startsWith(QLatin1Char('/')) && IsCharacterDevice(path))
-            paths.append(path);
+        if (!path.startsWith(QLatin1Char('/')) || !IsCharacterDevice(path))
+            continue;
+        TPortInfo port;
+        port.Name = path;
+        port.DevicePath = path;
+        port.Kind = pkExtra;
+        ReadSimulatedUsbDevice(lines.mid(1), port);
+        ports.append(port);
     }
-    return paths;
+    return ports;
 }

@@ -58,6 +58,8 @@ struct TPortInfo
     // unknown).
     QString BluetoothAddress;
     Integer BluetoothChannel = 0;
+    // The remote device's name where the port itself tells it (a simulator's Bluetooth port); else empty.
+    QString BluetoothName;
 };
 
 // A source of the current ports; the port list, the FTDI device list and the hot-plug rescan read it.
@@ -90,7 +92,9 @@ public:
 // A damaged entry (a missing link or attribute) never stops the scan: the port is skipped, or listed
 // without the values that could not be read.
 // - registered ports: those of RegisteredPorts(PortRegistry), after the extra ports and on the same terms;
-//   none with an empty PortRegistry (the default: the program passes PortRegistryFolder()).
+//   none with an empty PortRegistry (the default: the program passes PortRegistryFolder()). A registered
+//   port that is also named in the environment is listed once, where the environment puts it, with the USB
+//   device its registration says it simulates.
 class TSysfsPortSource : public IPortSource
 {
 public:
@@ -117,14 +121,21 @@ private:
 
 // The port registry: a folder in which each running simulator keeps one small file per pseudo-terminal it
 // offers ("<process id>-<n>.port", holding the terminal's path), written when the terminal opens and removed
-// when the simulator ends. The folder is the one named by the environment variable TAROX_PORT_REGISTRY when
+// when the simulator ends. A simulator of a USB device says which one after the path, one "key=value" line
+// each ("usb-id=0403:6001", "usb-release=0600", "usb-product=...", "usb-serial=...", "usb-maker=..."), so that
+// the port is offered as that device; without them, or with a damaged id or release, the port is a plain one.
+// A simulator of a Bluetooth serial port gives the remote device instead ("bluetooth-address=00:1A:7D:DA:71:13",
+// "bluetooth-name=..."); with a damaged address the port is a plain one. The folder is the one named by the environment variable TAROX_PORT_REGISTRY when
 // it is set (set and empty: no registry, as the tests run), else "tarox-ports" in $XDG_RUNTIME_DIR, else
 // "tarox-ports-<user id>" in the temporary folder.
 QString PortRegistryFolder();
 
 // Registers Path in Folder (made, private to the user, when missing); answers the registration file, empty
-// when Folder or Path is empty, the folder is not the user's own, or the file cannot be written.
-QString RegisterPort(const QString& Folder, const QString& Path);
+// when Folder or Path is empty, the folder is not the user's own, or the file cannot be written. With
+// Simulated.HasUsbDevice the registration carries its vendor and product ID, device release, product string,
+// serial number and maker; with Simulated.Kind pkBluetooth and an address, it carries the remote device's
+// address and name.
+QString RegisterPort(const QString& Folder, const QString& Path, const TPortInfo& Simulated = TPortInfo());
 // Removes a registration that RegisterPort made; nothing for an empty name.
 void UnregisterPort(const QString& RegistrationFile);
 
@@ -133,6 +144,9 @@ void UnregisterPort(const QString& RegistrationFile);
 // gone is removed. A folder that is not the user's own or that others may write is not read, and a
 // damaged registration is passed over.
 QStringList RegisteredPorts(const QString& Folder);
+// The same registrations as extra ports (Kind pkExtra), each with the USB device it says it simulates
+// (HasUsbDevice set) or none; one that simulates a Bluetooth serial port has Kind pkBluetooth.
+QList<TPortInfo> RegisteredPortInfos(const QString& Folder);
 
 // True for the names of the kinds of ports the system lists (ttyS*, ttyUSB*, ttyACM*, rfcomm* followed by a
 // number).

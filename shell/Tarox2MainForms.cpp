@@ -433,9 +433,10 @@ void TTarox2_MainForm::CreateActionsAndMenus()
     QAction* laser = NewAction(QStringLiteral("LaserDistanceMeter"), tr("Laser Distance meter"), tools);
     laser->setVisible(false);
     NewAction(QStringLiteral("ShowOldEchoMapFileViewer"), tr("Show Old Echo Map (Echo List) File  Viewer"), nullptr);
-    connect(recordViewer, &QAction::triggered, this, [this, recordViewer] {
-        recordViewer->setChecked(false);
-        ShowRecordFileViewer();
+    connect(recordViewer, &QAction::triggered, this, [this] { ShowRecordFileViewer(); });
+    // The check tells whether the viewer is open; closing the viewer only hides it.
+    connect(tools, &QMenu::aboutToShow, this, [this, recordViewer] {
+        recordViewer->setChecked(FRecordFileViewer && FRecordFileViewer->isVisible());
     });
     connect(echoViewer, &QAction::triggered, this, [this] { ShowEchoMapFileViewer(); });
 
@@ -663,6 +664,8 @@ void TTarox2_MainForm::ShowRecordFileViewer()
     }
     FRecordFileViewer->show();
     FRecordFileViewer->raise();
+    if (FActions.ShowRecordFileViewer)
+        FActions.ShowRecordFileViewer->setChecked(true);
 }
 
 TListMapViewerForm* TTarox2_MainForm::CreateEchoMapFileViewer()
@@ -888,6 +891,7 @@ void TTarox2_MainForm::CreateAddNetworkForm()
 
 TMUT847AdditionalModemSettingsForm* TTarox2_MainForm::PrepareModemSettingsForm(Integer aMode)
 {
+    SelectEditedNetworkItem();
     if (!FMUT847AdditionalModemSettingsForm)
         FMUT847AdditionalModemSettingsForm = Create<TMUT847AdditionalModemSettingsForm>(this);
     TMUT847AdditionalModemSettingsForm* form = FMUT847AdditionalModemSettingsForm;
@@ -898,6 +902,15 @@ TMUT847AdditionalModemSettingsForm* TTarox2_MainForm::PrepareModemSettingsForm(I
     form->SetEnabledAutoCheckAndSetDevSubTypeID(true);
     form->SetCommunicationMode(aMode);
     return form;
+}
+
+void TTarox2_MainForm::SelectEditedNetworkItem()
+{
+    // The modem window's log rows go to the log window of the network the dialog edits; a new network has
+    // none yet.
+    FSelectedNodeItem = FAddNetworkForm && FAddNetworkForm->NodeID() >= 0
+                            ? FindNodeItemByNodeID(FAddNetworkForm->NodeID())
+                            : nullptr;
 }
 
 TMUT847ComPort* TTarox2_MainForm::EditedNetworkModemPort() const
@@ -984,6 +997,7 @@ bool TTarox2_MainForm::RefreshModemLPRSState(TObject* Sender, const QString& Com
     if (Sender != FAddNetworkForm || ComPortName.isEmpty() || FRefreshModemLPRSProgress)
         return false;
     FRefreshModemLPRSProgress = true;
+    SelectEditedNetworkItem();
     TMUT847AdditionalModemSettingsForm* form = FMUT847AdditionalModemSettingsForm;
     if (form && form->RefreshingProgress() && form->ComPortMUT847()) {
         // A read runs: the states of the last known configuration.

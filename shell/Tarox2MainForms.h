@@ -254,6 +254,8 @@ private:
     void AddNetworkFormClosed(TObject* Sender);
     void ModemSettingsStatusChanged(TObject* Sender);
     void ModemLogMessage(TObject* Sender, const QString& ClassName, const QString& Msg, int ClassType);
+    // FSelectedNodeItem := the network item of the add-network dialog's node id, none for a new network.
+    void SelectEditedNetworkItem();
     void SysLog(const QString& Msg);
 
     // Port list events.

@@ -739,7 +739,8 @@ TCommunicationPortList::TCommunicationPortList(TComponent* AOwner, TCommPortList
         FSources.PortSource = std::make_shared<TSysfsPortSource>(
             QStringLiteral("/sys"), TSysfsPortSource::ExtraPortsFromEnvironment(), PortRegistryFolder());
     if (!FSources.Bluetooth)
-        FSources.Bluetooth = std::make_shared<TSystemBluetoothDevices>();
+        FSources.Bluetooth =
+            std::make_shared<TSystemBluetoothDevices>(QStringLiteral("/sys"), nullptr, PortRegistryFolder());
     FtempComportOpenTest = CreateAuxPort();
     FtempComportDTRBlink = CreateAuxPort();
     FtempComportBTPairSearch = CreateAuxPort();

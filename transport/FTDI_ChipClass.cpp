@@ -14,8 +14,12 @@ constexpr Word FtdiVendorID = 0x0403;
 constexpr int MaxSerialNumberLength = 16;
 constexpr int MaxDescriptionLength = 64;
 
+// A simulator's port that stands for an FTDI device (it says so in the port registry) is taken as one, so
+// that it is offered as the modem it simulates.
 bool IsFtdiPort(const TPortInfo& Port)
 {
+    if (Port.Kind == pkExtra)
+        return Port.HasUsbDevice && Port.VendorID == FtdiVendorID;
     return Port.Kind == pkUsbSerial
            && (Port.Driver == QLatin1String("ftdi_sio") || (Port.HasUsbDevice && Port.VendorID == FtdiVendorID));
 }

@@ -3,7 +3,9 @@
 // output is the path of the port to open (with --bluetooth-side the second line is the path of the modem's
 // Bluetooth serial port); the simulator then runs until standard input closes or SIGTERM or SIGINT arrives.
 // While it runs, the port is registered in the user's port registry, so that a program started before it
-// offers the port at its next reading of the ports; the registration goes when the simulator ends.
+// offers the port at its next reading of the ports; the registration goes when the simulator ends. The
+// modem's registration says which USB modem the port stands for (the maker's USB/Bluetooth modem with loop
+// power), so that the program offers it as that modem, with the modem's own settings dialogs.
 // A line per device on standard error tells what sits on the network. The devices' measured values move
 // with the time, unless --fixed-values holds them.
 #include "platform/Exceptions.h"
@@ -93,6 +95,37 @@ QString Describe(const QString& Name, const TSimHartDevice& Device)
         .arg(bytes.join(QLatin1Char(' ')));
 }
 
+// The USB device the modem's port stands for: an FTDI 232R whose product string names the maker's
+// USB/Bluetooth modem with loop power, as the modem's own chip is programmed.
+TPortInfo SimulatedModemUsbDevice()
+{
+    TPortInfo usb;
+    usb.HasUsbDevice = true;
+    usb.VendorID = 0x0403;
+    usb.ProductID = 0x6001;
+    usb.BcdDevice = 0x0600;
+    usb.Description = QStringLiteral("MUT847-2 (simulated)");
+    usb.SerialNumber = QStringLiteral("SIM%1").arg(QCoreApplication::applicationPid());
+    usb.Manufacturer = QStringLiteral("hartsim");
+    return usb;
+}
+
+// The remote device behind the modem's Bluetooth serial port: the modem's Bluetooth module, whose name
+// begins as the maker's modules do.
+TPortInfo SimulatedModemBluetoothPort()
+{
+    TPortInfo bluetooth;
+    bluetooth.Kind = pkBluetooth;
+    const qint64 pid = QCoreApplication::applicationPid();
+    bluetooth.BluetoothAddress = QStringLiteral("00:0A:E4:%1:%2:%3")
+                                     .arg((pid >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
+                                     .arg((pid >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+                                     .arg(pid & 0xFF, 2, 16, QLatin1Char('0'))
+                                     .toUpper();
+    bluetooth.BluetoothName = QStringLiteral("MUT847-BT HARTSIM");
+    return bluetooth;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -128,16 +161,19 @@ int main(int argc, char** argv)
     const QCommandLineOption replyDelay(QStringLiteral("reply-delay"),
                                         QStringLiteral("Milliseconds from the end of a request to its reply."),
                                         QStringLiteral("ms"), QStringLiteral("0"));
-    const QCommandLineOption firmware(QStringLiteral("firmware"),
-                                      QStringLiteral("Modem firmware version, major * 10 + minor."),
-                                      QStringLiteral("version"), QStringLiteral("73"));
+    const QCommandLineOption firmware(
+        QStringLiteral("firmware"),
+        QStringLiteral("Modem firmware version, major * 10 + minor: from 71 on the modem has a Bluetooth LE module, "
+                       "before it a classic one. 73 by default, 62 with --bluetooth-side."),
+        QStringLiteral("version"), QStringLiteral("73"));
     const QCommandLineOption bluetooth(QStringLiteral("bluetooth-serial"),
                                        QStringLiteral("The modem listens on its Bluetooth serial channel."));
     const QCommandLineOption bluetoothSide(
         QStringLiteral("bluetooth-side"),
         QStringLiteral("The modem's Bluetooth serial port on a second pseudo-terminal, whose path is printed on "
                        "the second line: the modem takes commands and HART traffic on the side of the channel it "
-                       "listens on, and greets on the Bluetooth side when asked to find it."));
+                       "listens on, and greets on the Bluetooth side when asked to find it. The Bluetooth side is "
+                       "registered as the modem's Bluetooth serial port."));
     const QCommandLineOption devices(
         QStringLiteral("devices"),
         QStringLiteral("The HART devices: family@address entries separated by commas (families: %1; addresses "
@@ -150,12 +186,18 @@ int main(int argc, char** argv)
     const QCommandLineOption carrier(
         QStringLiteral("carrier"),
         QStringLiteral("What the program talks to: modem (the MUT847 modem, HART frames and modem commands), "
-                       "gateway (the VDR120 Modbus RTU gateway, HART frames in function 65) or line (the "
-                       "devices on the line with nothing between)."),
+                       "gateway (the VDR120 Modbus RTU gateway, HART frames in function 65; the program's transport "
+                       "speaks it, but the program sets up no network through it) or line (the devices on the line "
+                       "with nothing between)."),
         QStringLiteral("kind"), QStringLiteral("modem"));
     const QCommandLineOption gatewayAddress(QStringLiteral("gateway-address"),
                                             QStringLiteral("Modbus address of the gateway, 1 to 247."),
                                             QStringLiteral("address"), QStringLiteral("1"));
+    const QCommandLineOption plainPort(
+        QStringLiteral("plain-port"),
+        QStringLiteral("Register the modem's port as a plain port: without it the registration says the port is "
+                       "the maker's USB modem MUT847-2 (FTDI 0403:6001), so that the program offers the modem's own "
+                       "settings for it. The gateway and the line are always plain ports."));
     const QCommandLineOption keepRunning(QStringLiteral("keep-running"),
                                          QStringLiteral("Ignore standard input; run until SIGTERM or SIGINT."));
     const QCommandLineOption fixedValues(
@@ -165,7 +207,7 @@ int main(int argc, char** argv)
                        "temperature, percent of range and loop current follow it (only the device at polling "
                        "address 0 drives the current; the others stay at 4 mA, as in multidrop)."));
     parser.addOptions({devices, carrier, gatewayAddress, airTime, replyDelay, firmware, bluetooth, bluetoothSide,
-                       keepRunning, fixedValues});
+                       plainPort, keepRunning, fixedValues});
     parser.process(app);
 
     int baud = 0;
@@ -179,6 +221,9 @@ int main(int argc, char** argv)
     int version = 0;
     if (!ReadInt(parser.value(firmware), version) || version < 0 || version > 255)
         return Fail(QStringLiteral("--firmware takes a number from 0 to 255"));
+    // A Bluetooth serial port is what a classic module offers the computer.
+    if (parser.isSet(bluetoothSide) && !parser.isSet(firmware))
+        version = 62;
 
     const QString kind = parser.value(carrier);
     if (kind != QLatin1String("modem") && kind != QLatin1String("gateway") && kind != QLatin1String("line"))
@@ -205,6 +250,8 @@ int main(int argc, char** argv)
 
     TSimMUT847Modem modem;
     modem.SetFirmwareVersion(version);
+    // The additional name of the modem's Bluetooth module, which the modem's settings dialog reads and shows.
+    modem.SetModuleName(QStringLiteral("HARTSIM"));
     if (parser.isSet(bluetooth)) {
         modem.SetConfig(modem.Config() | 0x04);
         modem.SetChannel(TSimMUT847Modem::chBluetoothSerial);
@@ -246,7 +293,15 @@ int main(int argc, char** argv)
         return Fail(e.Message());
     }
     // Registered before the path is printed: whoever reads the path finds the registration made.
-    const QString registration = RegisterPort(PortRegistryFolder(), host.SlavePath());
+    TPortInfo simulated;
+    if (kind == QLatin1String("modem") && !parser.isSet(plainPort))
+        simulated = SimulatedModemUsbDevice();
+    const QString registration = RegisterPort(PortRegistryFolder(), host.SlavePath(), simulated);
+    // The Bluetooth side is registered as the modem's Bluetooth serial port, so that the program pairs it with
+    // the modem's USB port.
+    const QString bluetoothRegistration =
+        bluetoothHost ? RegisterPort(PortRegistryFolder(), bluetoothHost->SlavePath(), SimulatedModemBluetoothPort())
+                      : QString();
     std::printf("%s\n", qPrintable(host.SlavePath()));
     if (bluetoothHost)
         std::printf("%s\n", qPrintable(bluetoothHost->SlavePath()));
@@ -275,6 +330,7 @@ int main(int argc, char** argv)
         }
     }
     UnregisterPort(registration);
+    UnregisterPort(bluetoothRegistration);
     host.Stop();
     if (bluetoothHost)
         bluetoothHost->Stop();

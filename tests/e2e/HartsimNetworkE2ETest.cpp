@@ -5,15 +5,25 @@
 #include "platform/BluetoothDevices.h"
 #include "platform/DeviceChangeNotifier.h"
 #include "platform/PortSources.h"
+#include "controls/MyBaseComboBox.h"
+#include "shell/HARTNetwork.h"
+#include "shell/NodeDevcieListForms.h"
+#include "shell/Tarox2MainForms.h"
 #include "shell/addNetworkForms.h"
 #include "support/FakeBluetoothDevices.h"
 #include "support/ScriptedDialogs.h"
 #include "transport/CommPortListHolder.h"
+#include "transport/MUT847TComPort.h"
+#include "transport/ui/ComLog.h"
+#include "transport/ui/MUT847AdditionalModemSettingsForms.h"
+#include "transport/ui/MUT847SelectedBTComportForms.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -145,5 +155,223 @@ TEST(HartsimNetwork, ASimulatorStartedAfterTheProgramIsOfferedByTheNextRefresh)
     EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join('\n').toStdString();
     form.reset();
     list.reset();
+    qputenv("TAROX_PORT_REGISTRY", "");
+}
+
+// The simulator's modem, as the run script starts it, is offered as the modem it simulates: "Further modem
+// settings..." of a network on it opens the modem's settings dialog against the simulator, the dialog's
+// commands reach the simulated modem, and with the communication log switched to the network (the service key
+// Ctrl+Shift+Alt+F10, pressed twice) their rows reach the network's log window.
+TEST(HartsimNetwork, TheSimulatedModemIsOfferedAsThatModemWithItsSettingsDialog)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    qputenv("TAROX_PORT_REGISTRY", dir.filePath(QStringLiteral("ports")).toLocal8Bit());
+    QProcess sim;
+    const QString path = StartHartsim(sim, {QStringLiteral("--devices"), QStringLiteral("ln330@1")});
+    ASSERT_TRUE(path.startsWith(QStringLiteral("/dev/pts/"))) << path.toStdString();
+    auto waitFor = [](const std::function<bool()>& Condition) { return QTest::qWaitFor(Condition, 20000); };
+    {
+        TScriptedDialogs dialogs;
+        TMainFormStartOptions options;
+        options.SettingsFileName = dir.filePath(QStringLiteral("settings.ini"));
+        options.ShowSplash = false;
+        options.TranslationsFolder = dir.filePath(QStringLiteral("none"));
+        // The program's port source, without the computer's own ports.
+        options.PortSources.PortSource = std::make_shared<TSysfsPortSource>(QString(), QString(), PortRegistryFolder());
+        options.PortSources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
+        options.PortSources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
+        options.PortOpenTest = [](const QString&) { return false; };
+        TOwnedPtr<TTarox2_MainForm> window = CreateOwned<TTarox2_MainForm>(nullptr, options);
+        TCommunicationPortList* ports = window->CommunicationPortsList();
+        ASSERT_TRUE(waitFor([&] { return ports->ListCreateOk() && !ports->IsRefreshUpdateProgress(); }));
+        const TCommunicationPortListItem* item = ports->ComportListItems()->FoundItemByComportNev(path);
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->QelUSBModem());
+        EXPECT_EQ(item->SubTypeID(), 2);
+        EXPECT_EQ(item->Caption(), path + " [Qelmaro MUT-847-2 HART-USB/Bluetooth MODEM With PS]");
+        window->show();
+
+        auto dialogIdle = [&](TAddNetworkForm* Dialog) {
+            return waitFor([&] { return Dialog->RefreshModeState() == tSRefM_Idle && !ports->IsRefreshUpdateProgress(); });
+        };
+        bool offeredAsModem = false;
+        dialogs.AnswerModal([&](TCustomForm* Form) {
+            auto* dialog = dynamic_cast<TAddNetworkForm*>(Form);
+            if (!dialog)
+                return mrCancel;
+            EXPECT_TRUE(dialogIdle(dialog));
+            dialog->SetSelectedComPort(path);
+            offeredAsModem = dialog->MoreModemSettingsGomb()->isVisible() && dialog->MoreModemSettingsGomb()->isEnabled();
+            dialog->OKGomb()->click();
+            return mrNone;
+        });
+        ASSERT_TRUE(window->AddNetwork());
+        EXPECT_TRUE(offeredAsModem);
+        TOneNetworksNodeItem* network = window->GetNodeItem(0);
+        ASSERT_NE(network, nullptr);
+        ASSERT_NE(network->FNodeForm, nullptr);
+        TLogForm* log = network->FNodeForm->LogForm();
+        ASSERT_NE(log, nullptr);
+        // The log window keeps rows while it shows.
+        window->Action(QStringLiteral("NodeLogShowAll"))->trigger();
+        ASSERT_TRUE(log->isVisible());
+
+        // The network's settings, and from there the modem's.
+        dialogs.AnswerModal([&](TCustomForm* Form) {
+            auto* dialog = dynamic_cast<TAddNetworkForm*>(Form);
+            if (!dialog)
+                return mrCancel;
+            EXPECT_TRUE(dialogIdle(dialog));
+            EXPECT_TRUE(dialog->MoreModemSettingsGomb()->isEnabled());
+            dialog->MoreModemSettingsGomb()->click();
+            dialog->CancelGomb()->click();
+            return mrNone;
+        });
+        QString version;
+        QStringList modemRows;
+        dialogs.AnswerModal([&](TCustomForm* Form) {
+            auto* modem = dynamic_cast<TMUT847AdditionalModemSettingsForm*>(Form);
+            if (!modem)
+                return mrCancel;
+            EXPECT_TRUE(waitFor([&] { return modem->FWVersionValueLabel()->text() == "7.3" && !modem->RefreshingProgress(); }));
+            version = modem->FWVersionValueLabel()->text();
+            for (int press = 0; press < 2; ++press)
+                QTest::keyClick(modem, Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+            const int before = log->Log().Count();
+            modem->SendReadVersionAndStatusGomb()->click();
+            EXPECT_TRUE(waitFor([&] { return !modem->RefreshingProgress() && !modem->ComPortMUT847()->IsDeviceBusy(); }));
+            for (int i = before; i < log->Log().Count(); ++i)
+                modemRows << log->Log().Row(i).ClassName + QLatin1Char(' ') + log->Log().Row(i).Message;
+            modem->LPRSSettingsCBox()->SetCaptionValue("1"); // Only RS On
+            EXPECT_TRUE(waitFor([&] { return !modem->ComPortMUT847()->IsDeviceBusy() && modem->OkGomb()->isEnabled(); }));
+            modem->OkGomb()->click();
+            EXPECT_TRUE(waitFor([&] { return modem->ModalResult() != mrNone; }));
+            return mrNone;
+        });
+        dialogs.AnswerMessage(mrOk);
+        dialogs.AnswerMessage(mrOk);
+        network->FNodeForm->Actions().NodeSettings->trigger();
+
+        EXPECT_EQ(version, "7.3") << "the dialog read the simulated modem";
+        EXPECT_EQ(dialogs.MessageTexts(),
+                  (QStringList{"Ok - Communication log Enabled", "Ok - Communication log Enabled"}));
+        EXPECT_TRUE(modemRows.filter(QRegularExpression(QStringLiteral("^STX "))).size() >= 1)
+            << modemRows.join('\n').toStdString();
+        EXPECT_TRUE(modemRows.filter(QRegularExpression(QStringLiteral("^ACK "))).size() >= 1)
+            << modemRows.join('\n').toStdString();
+
+        // The change reached the modem: read back from it, RS alone is on.
+        bool loopPower = true;
+        bool resistor = false;
+        TAddNetworkForm* dialog = window->AddNetworkForm();
+        ASSERT_TRUE(dialog->OnMoreModemSettingsRefreshStatus(dialog, path, loopPower, resistor));
+        EXPECT_FALSE(loopPower);
+        EXPECT_TRUE(resistor);
+        EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join('\n').toStdString();
+        window.reset();
+    }
+    sim.closeWriteChannel();
+    EXPECT_TRUE(sim.waitForFinished(10000));
+    EXPECT_EQ(sim.exitCode(), 0);
+    qputenv("TAROX_PORT_REGISTRY", "");
+}
+
+// With its Bluetooth side, the simulator's modem (a classic Bluetooth module) is offered with its Bluetooth
+// serial port, which the port list pairs with the modem's USB port; "Switch to BT-serial mode" in the modem's
+// settings dialog offers that port in the Bluetooth port dialog, and taking it switches the modem there.
+TEST(HartsimNetwork, TheSimulatedModemsBluetoothPortIsPairedAndOfferedForTheSwitch)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    qputenv("TAROX_PORT_REGISTRY", dir.filePath(QStringLiteral("ports")).toLocal8Bit());
+    QProcess sim;
+    const QString usbPath =
+        StartHartsim(sim, {QStringLiteral("--devices"), QStringLiteral("ln330@1"), QStringLiteral("--bluetooth-side")});
+    ASSERT_TRUE(usbPath.startsWith(QStringLiteral("/dev/pts/"))) << usbPath.toStdString();
+    ASSERT_TRUE(sim.canReadLine() || sim.waitForReadyRead(10000));
+    const QString btPath = QString::fromLocal8Bit(sim.readLine()).trimmed();
+    ASSERT_TRUE(btPath.startsWith(QStringLiteral("/dev/pts/"))) << btPath.toStdString();
+    auto waitFor = [](const std::function<bool()>& Condition) { return QTest::qWaitFor(Condition, 30000); };
+    {
+        TScriptedDialogs dialogs;
+        TMainFormStartOptions options;
+        options.SettingsFileName = dir.filePath(QStringLiteral("settings.ini"));
+        options.ShowSplash = false;
+        options.TranslationsFolder = dir.filePath(QStringLiteral("none"));
+        options.PortSources.PortSource = std::make_shared<TSysfsPortSource>(QString(), QString(), PortRegistryFolder());
+        // The system's Bluetooth devices without the computer's own ports and daemon: only the registered port.
+        options.PortSources.Bluetooth = std::make_shared<TSystemBluetoothDevices>(
+            QString(),
+            [](TBlueZObjects&, QString& Error) {
+                Error = QStringLiteral("no daemon in the test");
+                return false;
+            },
+            PortRegistryFolder());
+        options.PortSources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
+        options.PortOpenTest = [](const QString&) { return false; };
+        TOwnedPtr<TTarox2_MainForm> window = CreateOwned<TTarox2_MainForm>(nullptr, options);
+        TCommunicationPortList* ports = window->CommunicationPortsList();
+        TCommunicationPortListItems* items = ports->ComportListItems();
+        ASSERT_TRUE(waitFor([&] {
+            const TCommunicationPortListItem* usb = items->FoundItemByComportNev(usbPath);
+            return ports->ListCreateOk() && !ports->IsRefreshUpdateProgress() && usb && usb->SiblingComportNev() == btPath;
+        }));
+        const TCommunicationPortListItem* bt = items->FoundItemByComportNev(btPath);
+        ASSERT_NE(bt, nullptr);
+        EXPECT_TRUE(bt->QelBTModem());
+        EXPECT_EQ(bt->SiblingComportNev(), usbPath);
+        EXPECT_EQ(bt->Caption(), btPath + " [Qelmaro MUT-847-BT (MUT847-BT HARTSIM) HART-Bluetooth MODEM]");
+        window->show();
+
+        QStringList offered;
+        QString preselected;
+        TModalResult switchedResult = mrNone;
+        TMUT847CommunicationMode switchedMode = muqCommMode_USBSerialPort;
+        QString switchedPort;
+        dialogs.AnswerModal([&](TCustomForm* Form) {
+            auto* dialog = dynamic_cast<TAddNetworkForm*>(Form);
+            if (!dialog)
+                return mrCancel;
+            EXPECT_TRUE(waitFor([&] { return dialog->RefreshModeState() == tSRefM_Idle && !ports->IsRefreshUpdateProgress(); }));
+            dialog->SetSelectedComPort(usbPath);
+            dialog->MoreModemSettingsGomb()->click();
+            dialog->CancelGomb()->click();
+            return mrNone;
+        });
+        dialogs.AnswerModal([&](TCustomForm* Form) {
+            auto* modem = dynamic_cast<TMUT847AdditionalModemSettingsForm*>(Form);
+            if (!modem)
+                return mrCancel;
+            EXPECT_TRUE(waitFor([&] { return modem->FWVersionValueLabel()->text() == "6.2" && !modem->RefreshingProgress(); }));
+            EXPECT_TRUE(modem->SwitchBTSerialModeGomb()->isEnabled());
+            modem->SwitchBTSerialModeGomb()->click();
+            // The modem takes the switch on its USB port and then listens on its Bluetooth port, where the
+            // dialog's port now is; the dialog closes by itself.
+            EXPECT_TRUE(waitFor([&] { return modem->ModalResult() != mrNone; }));
+            switchedResult = modem->ModalResult();
+            switchedMode = modem->ComPortMUT847()->CommunicationMode();
+            switchedPort = modem->ComPortMUT847()->Port();
+            return mrNone;
+        });
+        dialogs.AnswerModal([&](TCustomForm* Form) {
+            auto* select = dynamic_cast<TMUT847SelectedBTPortForm*>(Form);
+            if (!select)
+                return mrCancel;
+            offered = select->ComPortItemsList();
+            preselected = select->SelectedComPort();
+            return mrOk;
+        });
+        EXPECT_FALSE(window->AddNetwork());
+        EXPECT_EQ(offered.size(), 1) << offered.join('\n').toStdString();
+        EXPECT_EQ(preselected, btPath);
+        EXPECT_EQ(switchedResult, mrOk);
+        EXPECT_EQ(switchedMode, muqCommMode_BTSerialPort);
+        EXPECT_EQ(switchedPort, btPath);
+        EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join('\n').toStdString();
+        window.reset();
+    }
+    sim.closeWriteChannel();
+    EXPECT_TRUE(sim.waitForFinished(10000));
     qputenv("TAROX_PORT_REGISTRY", "");
 }

@@ -1,5 +1,6 @@
 #include "support/FakeSysfsTree.h"
 #include "platform/PortSources.h"
+#include "platform/BluetoothDevices.h"
 
 #include <gtest/gtest.h>
 
@@ -289,6 +290,110 @@ TEST_F(ExtraPortsTest, RegisteredPortsAreListedWhileTheirProcessRunsAndTheirTerm
 
     UnregisterPort(registration);
     EXPECT_TRUE(RegisteredPorts(registry).isEmpty());
+}
+
+// A simulator of a USB device says which one in its registration, so that the port stands for that device;
+// a damaged id or release leaves it a plain port, and the same port named in the environment too is listed
+// once, where the environment puts it, as the device.
+TEST_F(ExtraPortsTest, ARegistrationTellsWhichUsbDeviceItsPortSimulates)
+{
+    QTemporaryDir dir;
+    const QString registry = dir.filePath(QStringLiteral("ports"));
+    TPortInfo modem;
+    modem.HasUsbDevice = true;
+    modem.VendorID = 0x0403;
+    modem.ProductID = 0x6001;
+    modem.BcdDevice = 0x0600;
+    modem.Description = QStringLiteral("MUT847-2 (simulated)\nusb-id=dead:beef");
+    modem.SerialNumber = QStringLiteral("SIM42");
+    const QString registration = RegisterPort(registry, FPtyPath, modem);
+    ASSERT_FALSE(registration.isEmpty());
+
+    const QList<TPortInfo> registered = RegisteredPortInfos(registry);
+    ASSERT_EQ(registered.size(), 1);
+    const TPortInfo& port = registered[0];
+    EXPECT_EQ(port.Name, FPtyPath);
+    EXPECT_EQ(port.DevicePath, FPtyPath);
+    EXPECT_EQ(port.Kind, pkExtra);
+    EXPECT_TRUE(port.HasUsbDevice);
+    EXPECT_EQ(port.VendorID, 0x0403);
+    EXPECT_EQ(port.ProductID, 0x6001);
+    EXPECT_EQ(port.BcdDevice, 0x0600);
+    EXPECT_EQ(port.Description, "MUT847-2 (simulated) usb-id=dead:beef") << "a line break cannot add a key";
+    EXPECT_EQ(port.SerialNumber, "SIM42");
+    EXPECT_EQ(RegisteredPorts(registry), QStringList{FPtyPath});
+
+    // Named in the environment before a plain path, and registered: one entry, first, as the modem.
+    const QString other = QStringLiteral("/dev/null");
+    const QList<TPortInfo> both = TSysfsPortSource(QString(), FPtyPath + QLatin1Char(':') + other, registry).Ports();
+    ASSERT_EQ(both.size(), 2);
+    EXPECT_EQ(both[0].Name, FPtyPath);
+    EXPECT_TRUE(both[0].HasUsbDevice);
+    EXPECT_EQ(both[0].Description, port.Description);
+    EXPECT_EQ(both[1].Name, other);
+    EXPECT_FALSE(both[1].HasUsbDevice);
+
+    // Damaged identities: the port stays, as a plain port.
+    struct TCase
+    {
+        const char* Lines;
+    };
+    for (const TCase& c : {TCase{"usb-id=0403\nusb-release=0600\n"}, TCase{"usb-id=0403:60011\nusb-release=0600\n"},
+                           TCase{"usb-id=04g3:6001\nusb-release=0600\n"}, TCase{"usb-id=0403:6001\n"},
+                           TCase{"usb-id=0403:6001\nusb-release=\n"}, TCase{"usb-release=0600\nusb-product=MUT847-2\n"}}) {
+        QFile file(registration);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(FPtyPath.toLocal8Bit() + '\n' + c.Lines);
+        file.close();
+        const QList<TPortInfo> ports = RegisteredPortInfos(registry);
+        ASSERT_EQ(ports.size(), 1) << c.Lines;
+        EXPECT_FALSE(ports[0].HasUsbDevice) << c.Lines;
+        EXPECT_EQ(ports[0].VendorID, 0) << c.Lines;
+        EXPECT_TRUE(ports[0].Description.isEmpty()) << c.Lines;
+    }
+    UnregisterPort(registration);
+}
+
+// A simulator of a Bluetooth serial port gives the remote device's address and name; the system's Bluetooth
+// devices list the port with them. A damaged address leaves it a plain port.
+TEST_F(ExtraPortsTest, ARegistrationTellsWhichBluetoothDeviceItsPortReaches)
+{
+    QTemporaryDir dir;
+    const QString registry = dir.filePath(QStringLiteral("ports"));
+    TPortInfo bluetooth;
+    bluetooth.Kind = pkBluetooth;
+    bluetooth.BluetoothAddress = QStringLiteral("00:0a:e4:12:34:56");
+    bluetooth.BluetoothName = QStringLiteral("MUT847-BT Tank");
+    const QString registration = RegisterPort(registry, FPtyPath, bluetooth);
+    ASSERT_FALSE(registration.isEmpty());
+
+    const QList<TPortInfo> ports = TSysfsPortSource(QString(), QString(), registry).Ports();
+    ASSERT_EQ(ports.size(), 1);
+    EXPECT_EQ(ports[0].Name, FPtyPath);
+    EXPECT_EQ(ports[0].Kind, pkBluetooth);
+    EXPECT_EQ(ports[0].BluetoothAddress, "00:0A:E4:12:34:56");
+    EXPECT_EQ(ports[0].BluetoothName, "MUT847-BT Tank");
+    const auto noDaemon = [](TBlueZObjects&, QString& Error) {
+        Error = QStringLiteral("no daemon");
+        return false;
+    };
+    const QList<TBluetoothSerialPortInfo> serial = TSystemBluetoothDevices(QString(), noDaemon, registry).SerialPorts();
+    ASSERT_EQ(serial.size(), 1);
+    EXPECT_EQ(serial[0].PortName, FPtyPath);
+    EXPECT_EQ(serial[0].Address, "00:0A:E4:12:34:56");
+    EXPECT_EQ(serial[0].DeviceName, "MUT847-BT Tank");
+    EXPECT_TRUE(TSystemBluetoothDevices(QString(), noDaemon).SerialPorts().isEmpty()) << "no registry, no port";
+
+    QFile file(registration);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(FPtyPath.toLocal8Bit() + "\nbluetooth-address=00:0A:E4:12:34\nbluetooth-name=MUT847-BT Tank\n");
+    file.close();
+    const QList<TPortInfo> damaged = RegisteredPortInfos(registry);
+    ASSERT_EQ(damaged.size(), 1);
+    EXPECT_EQ(damaged[0].Kind, pkExtra);
+    EXPECT_TRUE(damaged[0].BluetoothAddress.isEmpty());
+    EXPECT_TRUE(damaged[0].BluetoothName.isEmpty());
+    UnregisterPort(registration);
 }
 
 TEST(PortRegistryFolder, TheEnvironmentNamesItOrTurnsItOff)

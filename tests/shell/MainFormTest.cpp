@@ -967,6 +967,39 @@ TEST_F(MainFormTest, RestoringTheProgramRestoresItsMinimisedWindows)
     EXPECT_FALSE(deviceWindow->isMinimized());
 }
 
+// "Show Record File Viewer" is checked while the viewer is open, also when the Tools menu opens again, and
+// not once the viewer was closed.
+TEST_F(MainFormTest, ShowRecordFileViewerIsCheckedWhileTheViewerIsOpen)
+{
+    Start();
+    Window->show();
+    QAction* action = Window->Action(QStringLiteral("ShowRecordFileViewer"));
+    QMenu* tools = Window->Action(QStringLiteral("Tools"))->menu();
+    ASSERT_NE(action, nullptr);
+    ASSERT_NE(tools, nullptr);
+    auto checkedWhenToolsOpen = [&] {
+        tools->popup(Window->mapToGlobal(QPoint(0, 0)));
+        QCoreApplication::processEvents();
+        const bool checked = action->isChecked();
+        tools->hide();
+        return checked;
+    };
+    EXPECT_FALSE(checkedWhenToolsOpen());
+
+    AnswerStartLoading(Dialogs);
+    action->trigger();
+    ASSERT_NE(Window->RecordFileViewer(), nullptr);
+    ASSERT_TRUE(Window->RecordFileViewer()->isVisible());
+    EXPECT_TRUE(action->isChecked());
+    EXPECT_TRUE(checkedWhenToolsOpen());
+    // Chosen again while open: the viewer comes to the front and the item stays checked.
+    action->trigger();
+    EXPECT_TRUE(action->isChecked());
+
+    Window->RecordFileViewer()->close();
+    EXPECT_FALSE(checkedWhenToolsOpen());
+}
+
 TEST_F(MainFormTest, TheRecordFileViewerOpensFromItsActionAndForARecordingOnTheCommandLine)
 {
     // A markers file as the markers window writes it.

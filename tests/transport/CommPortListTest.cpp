@@ -365,6 +365,57 @@ TEST_F(CommPortListTest, UsbModemThatCameDuringTheScanIsAddedByTheModemPass)
                                                    "Test port used other...", "Port used other."}));
 }
 
+// A simulator's port that stands for the maker's USB modem is offered as that modem, with its settings
+// dialog; one that stands for nothing, or for another maker's adapter, stays a plain port.
+TEST_F(CommPortListTest, SimulatedPortIsOfferedAsTheModemItSimulates)
+{
+    class TGivenPorts : public IPortSource
+    {
+    public:
+        QList<TPortInfo> List;
+        QList<TPortInfo> Ports() const override { return List; }
+    };
+    auto extra = [](const QString& Path, Word Vendor, const QString& Product) {
+        TPortInfo port;
+        port.Name = Path;
+        port.DevicePath = Path;
+        port.Kind = pkExtra;
+        port.HasUsbDevice = Vendor != 0;
+        port.VendorID = Vendor;
+        port.ProductID = Vendor ? 0x6001 : 0;
+        port.BcdDevice = Vendor ? 0x0600 : 0;
+        port.Description = Product;
+        return port;
+    };
+    auto source = std::make_shared<TGivenPorts>();
+    source->List = {extra("/dev/pts/1", 0x0403, "MUT847-2 (simulated)"), extra("/dev/pts/2", 0, QString()),
+                    extra("/dev/pts/3", 0x067b, "MUT847-2 (simulated)")};
+    TCommPortListSources sources;
+    sources.PortSource = source;
+    sources.Bluetooth = Bluetooth;
+    sources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
+    List = CreateOwned<TCommunicationPortList>(nullptr, sources);
+    List->PortOpenTest = [](const QString&) { return false; };
+    List->CreateComportListAndRefreshUSBModemToList();
+
+    ASSERT_EQ(PortNames(List->ComportListItems()), (QStringList{"/dev/pts/1", "/dev/pts/2", "/dev/pts/3"}));
+    const TCommunicationPortListItem* modem = List->ComportListItems()->GetItem(0);
+    EXPECT_TRUE(modem->QelUSBModem());
+    EXPECT_EQ(modem->TypeID(), 100);
+    EXPECT_EQ(modem->SubTypeID(), 2);
+    EXPECT_TRUE(modem->HasMoreModemSettings());
+    EXPECT_TRUE(modem->EnabledMoreModemSettings());
+    EXPECT_EQ(modem->Caption(), "/dev/pts/1 [Qelmaro MUT-847-2 HART-USB/Bluetooth MODEM With PS]");
+    EXPECT_EQ(List->GetSubTypeIDByComportName("/dev/pts/1"), 2);
+    EXPECT_EQ(List->GetFirstUnUsedComportName(), "/dev/pts/1");
+    for (Integer i : {1, 2}) {
+        const TCommunicationPortListItem* plain = List->ComportListItems()->GetItem(i);
+        EXPECT_FALSE(plain->IsQelCompatible()) << i;
+        EXPECT_FALSE(plain->HasMoreModemSettings()) << i;
+        EXPECT_EQ(plain->Caption(), plain->ComportNev() + " [extra port]");
+    }
+}
+
 TEST_F(CommPortListTest, BluetoothDeviceSearchGivesOneEntryPerSerialPort)
 {
     Bluetooth->Ports = {{"rfcomm0", "00:1A:7D:DA:71:13", 1, {}},
