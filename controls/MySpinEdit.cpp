@@ -1402,7 +1402,8 @@ void TMyCustomSpinEdit::WriteValueText(Extended Value)
 }
 
 // ---------------------------------------------------------------------------------------------------------
-TMyRangeSpinBox::TMyRangeSpinBox(QWidget* Parent) : QSpinBox(Parent)
+TMyRangeSpinBox::TMyRangeSpinBox(QWidget* Parent)
+    : QSpinBox(Parent), FLimits(this, [this] { return TypedValueOutOfRange(); }, [this] { return LimitsText(); })
 {
     setKeyboardTracking(false);
 }
@@ -1410,6 +1411,11 @@ TMyRangeSpinBox::TMyRangeSpinBox(QWidget* Parent) : QSpinBox(Parent)
 QString TMyRangeSpinBox::LimitsText() const
 {
     return Format(SpinText("Value must be between %0:g and %1:g"), {Extended(minimum()), Extended(maximum())});
+}
+
+bool TMyRangeSpinBox::CheckTypedValue()
+{
+    return FLimits.Check();
 }
 
 bool TMyRangeSpinBox::NumberOf(const QString& Text, qlonglong& Number) const
@@ -1445,39 +1451,10 @@ QValidator::State TMyRangeSpinBox::validate(QString& Input, int& Pos) const
     return state;
 }
 
-void TMyRangeSpinBox::Refuse()
-{
-    FRefusalPending = false;
-    QPointer<TMyRangeSpinBox> self(this);
-    MessageDlg(LimitsText(), mtError, {mbOK});
-    // The user corrects the text where it stands.
-    if (self && self->isVisible() && self->isEnabled()) {
-        self->setFocus(Qt::OtherFocusReason);
-        self->selectAll();
-    }
-}
-
-bool TMyRangeSpinBox::CheckTypedValue()
-{
-    if (TypedValueOutOfRange()) {
-        // A refusal already on its way tells the user once.
-        if (!FRefusalPending)
-            Refuse();
-        return false;
-    }
-    interpretText();
-    return true;
-}
-
 void TMyRangeSpinBox::keyPressEvent(QKeyEvent* Event)
 {
-    if ((Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) && TypedValueOutOfRange()) {
-        // Not passed on: the dialog's default button would take the field as it was.
-        Event->accept();
-        Refuse();
-        return;
-    }
-    QSpinBox::keyPressEvent(Event);
+    if (!FLimits.TakeEnter(Event))
+        QSpinBox::keyPressEvent(Event);
 }
 
 void TMyRangeSpinBox::focusOutEvent(QFocusEvent* Event)
@@ -1486,25 +1463,7 @@ void TMyRangeSpinBox::focusOutEvent(QFocusEvent* Event)
         QSpinBox::focusOutEvent(Event);
         return;
     }
-    // Qt's field would put its last value back in silence. Another window coming to the front (the message
-    // box among them) or a pop-up menu leaves the typed text for the user's return; any other way out of the
-    // field is refused once the focus change has ended.
     QWidget::focusOutEvent(Event);
-    const Qt::FocusReason reason = Event->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || FRefusalPending)
-        return;
-    FRefusalPending = true;
-    QPointer<TMyRangeSpinBox> self(this);
-    QMetaObject::invokeMethod(
-        this,
-        [self] {
-            if (!self || !self->FRefusalPending)
-                return;
-            if (!self->TypedValueOutOfRange() || !self->isVisible()) {
-                self->FRefusalPending = false;
-                return;
-            }
-            self->Refuse();
-        },
-        Qt::QueuedConnection);
+    FLimits.FocusLeft(Event->reason());
 }
+

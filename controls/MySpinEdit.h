@@ -14,6 +14,7 @@
 #pragma once
 
 #include "controls/MyStdCtrls.h"
+#include "controls/TypedLimitsGuard.h"
 #include "platform/Exceptions.h"
 #include "platform/SysUtils.h"
 
@@ -438,8 +439,6 @@ protected:
 private:
     // The number of a text of the field (prefix and suffix taken off); false when it is none.
     bool NumberOf(const QString& Text, qlonglong& Number) const;
-    void Refuse();
 
-    // A refusal waits for the focus change that started it to end.
-    bool FRefusalPending = false;
+    TTypedLimitsGuard FLimits;
 };

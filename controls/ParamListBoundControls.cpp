@@ -185,7 +185,8 @@ void TMyComboBox::UpdateFromParameter()
 // Spin edit
 
 TMySpinEditJedi::TMySpinEditJedi(TComponent* AOwner, QWidget* Parent)
-    : TParamListBoundControl<QDoubleSpinBox>(AOwner, Parent)
+    : TParamListBoundControl<QDoubleSpinBox>(AOwner, Parent),
+      FLimits(this, [this] { return TypedValueOutOfRange(); }, [this] { return LimitsText(); })
 {
     setRange(-1e9, 1e9);
     // The value follows the text when it is taken, not key by key.
@@ -269,39 +270,15 @@ QValidator::State TMySpinEditJedi::validate(QString& Input, int& Pos) const
     return state;
 }
 
-void TMySpinEditJedi::Refuse()
-{
-    FRefusalPending = false;
-    QPointer<TMySpinEditJedi> self(this);
-    MessageDlg(LimitsText(), mtError, {mbOK});
-    // The user corrects the text where it stands.
-    if (self && self->isVisible() && self->isEnabled()) {
-        self->setFocus(Qt::OtherFocusReason);
-        self->selectAll();
-    }
-}
-
 bool TMySpinEditJedi::CheckTypedValue()
 {
-    if (TypedValueOutOfRange()) {
-        // A refusal already on its way tells the user once.
-        if (!FRefusalPending)
-            Refuse();
-        return false;
-    }
-    interpretText();
-    return true;
+    return FLimits.Check();
 }
 
 void TMySpinEditJedi::keyPressEvent(QKeyEvent* Event)
 {
-    if ((Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) && TypedValueOutOfRange()) {
-        // Not passed on: the dialog's default button would take the field as it was.
-        Event->accept();
-        Refuse();
-        return;
-    }
-    TParamListBoundControl<QDoubleSpinBox>::keyPressEvent(Event);
+    if (!FLimits.TakeEnter(Event))
+        TParamListBoundControl<QDoubleSpinBox>::keyPressEvent(Event);
 }
 
 void TMySpinEditJedi::focusOutEvent(QFocusEvent* Event)
@@ -310,27 +287,8 @@ void TMySpinEditJedi::focusOutEvent(QFocusEvent* Event)
         TParamListBoundControl<QDoubleSpinBox>::focusOutEvent(Event);
         return;
     }
-    // Qt's field would put its last value back in silence. Another window coming to the front (the message
-    // box among them) or a pop-up menu leaves the typed text for the user's return; any other way out of the
-    // field is refused once the focus change has ended.
     QWidget::focusOutEvent(Event);
-    const Qt::FocusReason reason = Event->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || FRefusalPending)
-        return;
-    FRefusalPending = true;
-    QPointer<TMySpinEditJedi> self(this);
-    QMetaObject::invokeMethod(
-        this,
-        [self] {
-            if (!self || !self->FRefusalPending)
-                return;
-            if (!self->TypedValueOutOfRange() || !self->isVisible()) {
-                self->FRefusalPending = false;
-                return;
-            }
-            self->Refuse();
-        },
-        Qt::QueuedConnection);
+    FLimits.FocusLeft(Event->reason());
 }
 
 // ---------------------------------------------------------------------------------------------------------

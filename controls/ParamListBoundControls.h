@@ -8,6 +8,7 @@
 // only the combo box's item-index setter writes the chosen item's value also then.
 #pragma once
 
+#include "controls/TypedLimitsGuard.h"
 #include "platform/ui/Controls.h"
 
 #include <QComboBox>
@@ -130,11 +131,9 @@ protected:
 private:
     // The number of a text of the field (prefix and suffix taken off); false when it is none.
     bool NumberOf(const QString& Text, double& Number) const;
-    void Refuse();
 
     TParameterItem* FParamItem = nullptr;
-    // A refusal waits for the focus change that started it to end.
-    bool FRefusalPending = false;
+    TTypedLimitsGuard FLimits;
 };
 
 // The static text and the label show the value (or one digit) with its unit; they never write.

@@ -1,0 +1,68 @@
+#include "controls/TypedLimitsGuard.h"
+
+#include "platform/ui/Dialogs.h"
+
+#include <QAbstractSpinBox>
+#include <QKeyEvent>
+#include <QMetaObject>
+
+TTypedLimitsGuard::TTypedLimitsGuard(QAbstractSpinBox* Field, std::function<bool()> OutOfRange,
+                                     std::function<QString()> LimitsText)
+    : FField(Field), FOutOfRange(std::move(OutOfRange)), FLimitsText(std::move(LimitsText))
+{
+}
+
+bool TTypedLimitsGuard::TakeEnter(QKeyEvent* Event)
+{
+    if ((Event->key() != Qt::Key_Return && Event->key() != Qt::Key_Enter) || !FOutOfRange())
+        return false;
+    Event->accept();
+    Refuse();
+    return true;
+}
+
+void TTypedLimitsGuard::FocusLeft(Qt::FocusReason Reason)
+{
+    if (Reason == Qt::ActiveWindowFocusReason || Reason == Qt::PopupFocusReason || FRefusalPending || !FField)
+        return;
+    FRefusalPending = true;
+    QPointer<QAbstractSpinBox> field = FField;
+    QMetaObject::invokeMethod(
+        FField,
+        [this, field] {
+            // The guard lives in its field: the field still being there keeps it too.
+            if (!field || !FRefusalPending)
+                return;
+            if (!FOutOfRange() || !field->isVisible()) {
+                FRefusalPending = false;
+                return;
+            }
+            Refuse();
+        },
+        Qt::QueuedConnection);
+}
+
+bool TTypedLimitsGuard::Check()
+{
+    if (FOutOfRange()) {
+        // A refusal already on its way tells the user once.
+        if (!FRefusalPending)
+            Refuse();
+        return false;
+    }
+    if (FField)
+        FField->interpretText();
+    return true;
+}
+
+void TTypedLimitsGuard::Refuse()
+{
+    FRefusalPending = false;
+    const QPointer<QAbstractSpinBox> field = FField;
+    MessageDlg(FLimitsText(), mtError, {mbOK});
+    // The user corrects the text where it stands.
+    if (field && field->isVisible() && field->isEnabled()) {
+        field->setFocus(Qt::OtherFocusReason);
+        field->selectAll();
+    }
+}
