@@ -13,6 +13,7 @@
 #include "drivers/DevQelY320.h"
 #include "drivers/DevWindowFactory.h"
 #include "drivers/HARTQelY320.h"
+#include "parameters/parametercontener.h"
 #include "progwindows/HARTGenericProfilePrgWindowForms.h"
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "support/QStringPrinter.h"
@@ -22,6 +23,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -33,6 +35,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -56,6 +60,16 @@ namespace {
 const std::map<QString, QString>& WithoutVisibleEffect()
 {
     static const std::map<QString, QString> list{
+        {QStringLiteral("Reset All User Parameters"),
+         QStringLiteral("chooses what \"Reset Selected Device Parameters\" resets; read when that is pressed")},
+        {QStringLiteral("Auto refresh On"),
+         QStringLiteral("chooses whether the window reads the device again after a successful reset; read then")},
+        {QStringLiteral("ReNumbering1"),
+         QStringLiteral("numbers the rows 1, 2, ... again; the list is kept numbered after every insert and delete, "
+                        "so it shows no change")},
+        {QStringLiteral("SaveFullDiagnosticCheckBox"),
+         QStringLiteral("read by the echo list's \"Save\" only: a ticked box saves every echo and the diagnostic "
+                        "data, which shows in the next saved file")},
         {QStringLiteral("SaveAllParametersCheckBox"),
          QStringLiteral("read by \"Save to file...\" only: a ticked box saves every read parameter, not only the "
                         "ticked ones, which shows in the next saved file")},
@@ -256,6 +270,15 @@ protected:
     QString WindowState(const std::set<QObject*>& OwnTick = {})
     {
         QStringList parts{Window->windowTitle()};
+        // The parameter list the window edits: a value and its mark for the next "Send".
+        if (TParameterHolder* holder = Device()->DeviceParameterHolder())
+            for (int i = 0; i < holder->Parameters()->Count(); ++i) {
+                TParameterItem* item = holder->Parameters()->GetItem(i);
+                parts << QStringLiteral("P%1=%2%3")
+                             .arg(i)
+                             .arg(double(item->Value()))
+                             .arg(item->CheckedForDownloadUpload() ? '*' : ' ');
+            }
         for (QWidget* w : Window->findChildren<QWidget*>()) {
             if (w->window() != Window)
                 continue;
@@ -303,7 +326,8 @@ protected:
         const QModelIndex current = View->currentIndex();
         cells << QStringLiteral("current %1 %2").arg(current.row()).arg(current.column());
         if (View->selectionModel())
-            cells << QStringLiteral("selected %1").arg(View->selectionModel()->selectedIndexes().size());
+            for (const QModelIndex& selected : View->selectionModel()->selectedIndexes())
+                cells << QStringLiteral("selected %1 %2").arg(selected.row()).arg(selected.column());
         return cells.join(';');
     }
     QStringList Files() const { return QDir(Dir.path()).entryList(QDir::Files); }
@@ -316,6 +340,27 @@ protected:
         return shown;
     }
 
+    // The line rests: idle, or between two rounds of a repeated read.
+    bool WaitQuiet()
+    {
+        return WaitFor([&] {
+            const Integer status = Net->GetSystemStatus();
+            return (status == sys_stat_IDLE || status == sys_stat_IDLE_BUT_AutoRepeatTimerActive)
+                   && Com->ComState() == cst_IDLE;
+        });
+    }
+    // Where the user clicks a button: a check box or a radio button on its box (a click beside its text, on a
+    // wide one, does nothing), any other in its middle.
+    static QPoint ClickPoint(QAbstractButton* Button)
+    {
+        QStyleOptionButton option;
+        option.initFrom(Button);
+        if (qobject_cast<QCheckBox*>(Button))
+            return Button->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, Button).center();
+        if (qobject_cast<QRadioButton*>(Button))
+            return Button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, Button).center();
+        return Button->rect().center();
+    }
     // Triggers one action and records what it did; windows it opened are closed again. A tick (a check box, a
     // checkable action) is no effect of its own: what it changes elsewhere is, and it is unticked afterwards.
     void Trigger(QObject* Control, const std::function<void()>& Do)
@@ -346,15 +391,8 @@ protected:
         ClearCommandLogs();
         Do();
         QApplication::processEvents();
-        // A tick may start a repeated read, which rests between its rounds (the repeat timer is the test's).
-        if (checkable)
-            EXPECT_TRUE(WaitFor([&] {
-                const Integer status = Net->GetSystemStatus();
-                return (status == sys_stat_IDLE || status == sys_stat_IDLE_BUT_AutoRepeatTimerActive)
-                       && Com->ComState() == cst_IDLE;
-            })) << key.toStdString();
-        else
-            EXPECT_TRUE(WaitIdle()) << key.toStdString();
+        // An action may start a repeated read, which rests between its rounds (the repeat timer is the test's).
+        EXPECT_TRUE(WaitQuiet()) << key.toStdString();
         QApplication::processEvents();
         if (Dialogs.Shown().size() != dialogs)
             swept.Effects << QStringLiteral("dialog");
@@ -373,8 +411,10 @@ protected:
                 swept.Effects << QStringLiteral("window opened: ") + NameOf(w);
                 opened.emplace_back(w);
             }
-        // Unticked again past any window the tick opened (a read's progress window holds the others).
-        if (checkable && Open()) {
+        // Unticked again past any window the tick opened (a read's progress window holds the others); a latching
+        // "Get" that repeats its read is pressed again to stop it.
+        const bool repeating = Net->AutoRepeatTimerModeAktiv();
+        if ((checkable || repeating) && Open()) {
             if (auto* action = qobject_cast<QAction*>(Control))
                 action->trigger();
             else
@@ -382,11 +422,15 @@ protected:
             EXPECT_TRUE(WaitIdle()) << key.toStdString();
             QApplication::processEvents();
         }
+        EXPECT_FALSE(Net->AutoRepeatTimerModeAktiv()) << key.toStdString();
         for (const QPointer<QWidget>& w : opened)
             if (w && w->isVisible()) {
                 w->close();
                 QApplication::processEvents();
             }
+        if (qEnvironmentVariableIsSet("TAROX_SWEEP_REPORT"))
+            std::cout << GetParam().Name << " " << swept.View.toStdString() << " " << key.toStdString() << ": "
+                      << swept.Effects.join(", ").toStdString() << std::endl;
         Swept.push_back(swept);
     }
     // Triggers, one at a time, whatever is pressable now and was not yet; the list is looked at again after each
@@ -404,7 +448,7 @@ protected:
                 }
             if (next) {
                 auto* button = static_cast<QAbstractButton*>(next);
-                Trigger(button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+                Trigger(button, [button] { QTest::mouseClick(button, Qt::LeftButton, {}, ClickPoint(button)); });
                 continue;
             }
             QWidget* owner = nullptr;
@@ -565,15 +609,14 @@ TEST_P(PrgWindowSweepE2ETest, EveryVisibleActionHasAnEffect)
     EXPECT_GT(inView("Advanced"), 10);
     if (GetParam().TwoViews)
         EXPECT_GT(inView("Basic"), 0);
-    if (qEnvironmentVariableIsSet("TAROX_SWEEP_REPORT"))
-        for (const TSwept& swept : Swept)
-            std::cout << GetParam().Name << " " << swept.View.toStdString() << " " << swept.Name.toStdString() << ": "
-                      << swept.Effects.join(", ").toStdString() << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, PrgWindowSweepE2ETest,
-                         ::testing::Values(TSweepFamily{"generic", "ln330", 0x000331, false},
-                                           TSweepFamily{"ln330", "ln330", 0x000331, true}),
-                         FamilyName);
+INSTANTIATE_TEST_SUITE_P(
+    Families, PrgWindowSweepE2ETest,
+    ::testing::Values(TSweepFamily{"generic", "ln330", 0x000331, false}, TSweepFamily{"ln330", "ln330", 0x000331, true},
+                      TSweepFamily{"lp330", "lp330", 0x000332, true}, TSweepFamily{"y310", "y310", 0x000310, true},
+                      TSweepFamily{"tm450", "tm450", 0x000451, true}, TSweepFamily{"y320", "y320", 0x000320, true},
+                      TSweepFamily{"yk320", "yk320", 0x000321, true}),
+    FamilyName);
 
 } // namespace PrgWindowSweepE2ETestFile
