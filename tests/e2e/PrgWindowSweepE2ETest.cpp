@@ -476,25 +476,31 @@ protected:
         }
     }
     // Every tab of the tab controls shown on the page, one after another.
-    bool SweepTabs(int Depth = 0)
+    bool SweepTabs(QWidget* Root)
     {
         if (!SweepShown())
             return false;
-        if (Depth > 2)
-            return true;
-        for (QTabWidget* tabs : Window->findChildren<QTabWidget*>()) {
-            if (!tabs->isVisible() || !tabs->tabBar()->isVisible())
+        // The outermost tab controls shown in Root; those inside one of their pages are reached through it.
+        std::vector<QPointer<QTabWidget>> outermost;
+        for (QTabWidget* tabs : Root->findChildren<QTabWidget*>()) {
+            if (tabs == Root || !tabs->isVisible() || !tabs->tabBar()->isVisible())
                 continue;
-            for (int i = 0; i < tabs->count(); ++i) {
+            bool inner = false;
+            for (QWidget* w = tabs->parentWidget(); w && w != Root; w = w->parentWidget())
+                inner = inner || qobject_cast<QTabWidget*>(w);
+            if (!inner)
+                outermost.emplace_back(tabs);
+        }
+        for (const QPointer<QTabWidget>& tabs : outermost)
+            for (int i = 0; tabs && i < tabs->count(); ++i) {
                 if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
                     continue;
                 tabs->setCurrentIndex(i);
                 EXPECT_TRUE(WaitIdle());
                 QApplication::processEvents();
-                if (!SweepTabs(Depth + 1))
+                if (!SweepTabs(tabs->currentWidget()))
                     return false;
             }
-        }
         return true;
     }
     // Every page of the view, through its node of the navigation tree.
@@ -510,7 +516,7 @@ protected:
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
             collect(tree->topLevelItem(i));
         if (nodes.empty())
-            return SweepTabs();
+            return SweepTabs(Window);
         for (std::size_t i = 0; i < nodes.size(); ++i) {
             if (!Open())
                 return false;
@@ -530,7 +536,7 @@ protected:
             tree->setCurrentItem(node);
             EXPECT_TRUE(WaitIdle());
             QApplication::processEvents();
-            if (!SweepTabs())
+            if (!SweepTabs(Window))
                 return false;
         }
         return true;
