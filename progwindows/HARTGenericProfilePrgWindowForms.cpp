@@ -69,8 +69,8 @@ THARTGenericProfilePrgWForm::THARTGenericProfilePrgWForm(TComponent* AOwner, TPa
         a->setProperty("Category", QStringLiteral("DeviceSettingsKategoria"));
         return a;
     };
-    FActionLoad = action("Action_LoadSettingsFromFile", QT_TR_NOOP("Load from file..."),
-                         QT_TR_NOOP("Load Settings from file"));
+    FActionLoad =
+        action("Action_LoadSettingsFromFile", QT_TR_NOOP("Load from file..."), QT_TR_NOOP("Load Settings from file"));
     FActionSave =
         action("Action_SaveSettingsToFile", QT_TR_NOOP("Save to file..."), QT_TR_NOOP("Save Settings to file"));
     FActionSaveAll = action("Action_SaveAllParameters", QT_TR_NOOP("Save all parameters"),

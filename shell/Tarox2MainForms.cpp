@@ -440,12 +440,15 @@ void TTarox2_MainForm::CreateActionsAndMenus()
         TOwnedPtr<TDeviceParameterEditorViewerForm> viewer = CreateOwned<TDeviceParameterEditorViewerForm>(this);
         viewer->ShowModal();
     });
-    QAction* recordViewer = NewAction(QStringLiteral("ShowRecordFileViewer"), QT_TR_NOOP("Show Record File Viewer"), tools);
+    QAction* recordViewer =
+        NewAction(QStringLiteral("ShowRecordFileViewer"), QT_TR_NOOP("Show Record File Viewer"), tools);
     recordViewer->setCheckable(true);
-    QAction* echoViewer = NewAction(QStringLiteral("ShowEchoMapFileViewer"), QT_TR_NOOP("Show Echo Map File Viewer"), tools);
+    QAction* echoViewer =
+        NewAction(QStringLiteral("ShowEchoMapFileViewer"), QT_TR_NOOP("Show Echo Map File Viewer"), tools);
     QAction* laser = NewAction(QStringLiteral("LaserDistanceMeter"), QT_TR_NOOP("Laser Distance meter"), tools);
     laser->setVisible(false);
-    NewAction(QStringLiteral("ShowOldEchoMapFileViewer"), QT_TR_NOOP("Show Old Echo Map (Echo List) File  Viewer"), nullptr);
+    NewAction(QStringLiteral("ShowOldEchoMapFileViewer"), QT_TR_NOOP("Show Old Echo Map (Echo List) File  Viewer"),
+              nullptr);
     connect(recordViewer, &QAction::triggered, this, [this, recordViewer] {
         recordViewer->setChecked(false);
         ShowRecordFileViewer();
@@ -485,10 +488,9 @@ void TTarox2_MainForm::CreateActionsAndMenus()
 
     QAction* about = NewAction(QStringLiteral("About"), QT_TR_NOOP("About..."), help);
     connect(about, &QAction::triggered, this, [this] { FAboutForm->ShowModal(); });
-    for (const auto& [name, caption] :
-         {std::pair{"Contents", QT_TR_NOOP("Contents")},
-          std::pair{"CheckNewVersion", QT_TR_NOOP("Check New Program version...")},
-          std::pair{"DeviceList", QT_TR_NOOP("Device List...")}}) {
+    for (const auto& [name, caption] : {std::pair{"Contents", QT_TR_NOOP("Contents")},
+                                        std::pair{"CheckNewVersion", QT_TR_NOOP("Check New Program version...")},
+                                        std::pair{"DeviceList", QT_TR_NOOP("Device List...")}}) {
         QAction* a = NewAction(QString::fromLatin1(name), caption, help);
         a->setVisible(false);
         a->setEnabled(QString::fromLatin1(name) == QStringLiteral("DeviceList"));

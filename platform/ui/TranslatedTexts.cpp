@@ -25,16 +25,16 @@ void TTranslatedTexts::Keep(QObject* Target, std::string Key, const char* Source
 {
     if (!Target)
         return;
-    Keep(TEntry{Target, std::move(Key), {Source},
-                [Apply = std::move(Apply)](const QStringList& Texts) { Apply(Texts.value(0)); }});
+    Keep(TEntry{Target, std::move(Key), {Source}, [Apply = std::move(Apply)](const QStringList& Texts) {
+                    Apply(Texts.value(0));
+                }});
 }
 
 void TTranslatedTexts::Keep(TEntry Entry)
 {
     Apply(Entry);
-    auto same = std::find_if(FEntries.begin(), FEntries.end(), [&](const TEntry& e) {
-        return e.Target == Entry.Target && e.Key == Entry.Key;
-    });
+    auto same = std::find_if(FEntries.begin(), FEntries.end(),
+                             [&](const TEntry& e) { return e.Target == Entry.Target && e.Key == Entry.Key; });
     if (same != FEntries.end())
         *same = std::move(Entry);
     else

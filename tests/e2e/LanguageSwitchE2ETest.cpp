@@ -190,7 +190,8 @@ TEST_F(LanguageSwitchE2ETest, OpenWindowsTakeTheNewLanguageAtOnceAndGiveItBack)
         EXPECT_EQ(Window->LanguageMenu()->title(), QStringLiteral("Sprache"));
         EXPECT_EQ(Window->NetworkListForm()->Caption(), QStringLiteral("Netzwerkliste"));
         EXPECT_EQ(Window->SystemLog()->windowTitle(), QStringLiteral("Systemprotokoll"));
-        EXPECT_EQ(node->windowTitle(), QString(englishNodeTitle).replace(QStringLiteral("Node"), QStringLiteral("Knoten"))
+        EXPECT_EQ(node->windowTitle(), QString(englishNodeTitle)
+                                           .replace(QStringLiteral("Node"), QStringLiteral("Knoten"))
                                            .replace(QStringLiteral("Device list"), QStringLiteral("Geräteliste")));
         EXPECT_EQ(deviceSettings->text(), QStringLiteral("Geräteeinstellungen"));
         EXPECT_EQ(node->Action(QStringLiteral("Action_DeviceDetecting"))->text(), QStringLiteral("Suchen"));
