@@ -15,8 +15,11 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -75,6 +78,7 @@ THARTGenericPrgWForm::THARTGenericPrgWForm(TComponent* AOwner, TParameterHolder*
     : TForm(AOwner, Parent), ui(std::make_unique<Ui::THARTGenericPrgWForm>()), FParameterHolder(aParameterHolder)
 {
     ui->setupUi(this);
+    FDesignedTexts.Keep(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     SetKeyPreview(true);
@@ -386,6 +390,33 @@ void THARTGenericPrgWForm::FillNavigationTree(QTabWidget* Pages, const QString& 
     const int needed = tree->columnWidth(0) + 2 * tree->frameWidth() + 4;
     tree->setFixedWidth(std::max(NavigationTreeMinWidth, needed));
     FBuildingTree = false;
+}
+
+void THARTGenericPrgWForm::Retranslate()
+{
+    FDesignedTexts.Retranslate(this, [this] { ui->retranslateUi(this); });
+    RetranslateTexts();
+    RetitleNavigationTree();
+}
+
+void THARTGenericPrgWForm::RetitleNavigationTree()
+{
+    QTabWidget* main = ui->DevicePrgPageControl;
+    QTabWidget* linked = FLinkedPageControl ? FLinkedPageControl : main;
+    const bool building = std::exchange(FBuildingTree, true);
+    for (QTreeWidgetItemIterator it(ui->DeviceNavigationTree); *it; ++it) {
+        const int tag = (*it)->data(0, Qt::UserRole).toInt();
+        if (tag == 0) {
+            (*it)->setText(0, main->tabText(0));
+            continue;
+        }
+        for (int i = 0; i < linked->count(); ++i)
+            if (PageTag(linked->widget(i)) == tag) {
+                (*it)->setText(0, linked->tabText(i));
+                break;
+            }
+    }
+    FBuildingTree = building;
 }
 
 void THARTGenericPrgWForm::BuildNavigationTree(int aActivePageIndex)

@@ -193,7 +193,16 @@ public:
     static int PageTag(const QWidget* Page);
     static void SetPageTag(QWidget* Page, int Tag);
 
+    // The designed texts, then each layer's own (RetranslateTexts), in the language now chosen; the navigation
+    // tree follows the pages' titles. The fields that show the device's values keep them.
+    void Retranslate() override;
+
 protected:
+    // A layer's own texts again; a layer that sets texts of its own calls its base first.
+    virtual void RetranslateTexts() {}
+    // The navigation tree's captions from the titles of the pages they stand for.
+    void RetitleNavigationTree();
+
     // ---- the form's events
     void DoShow() override;
     void DoClose(TCloseAction& Action) override;
@@ -267,6 +276,7 @@ private:
     void RestoreShortAddressUnlessConfirmed();
 
     std::unique_ptr<Ui::THARTGenericPrgWForm> ui;
+    TDesignedTexts FDesignedTexts;
     QWidget* FDeviceStatusBar = nullptr;
     QLabel* FStatusPanels[psp_Count] = {};
     QTabWidget* FLinkedPageControl = nullptr;

@@ -59,29 +59,31 @@ THARTGenericProfilePrgWForm::THARTGenericProfilePrgWForm(TComponent* AOwner, TPa
             SelectNodeIndex(tag);
     });
 
-    FActionLoad = new QAction(tr("Load from file..."), this);
-    FActionLoad->setObjectName(QStringLiteral("Action_LoadSettingsFromFile"));
-    FActionLoad->setToolTip(tr("Load Settings from file"));
-    FActionSave = new QAction(tr("Save to file..."), this);
-    FActionSave->setObjectName(QStringLiteral("Action_SaveSettingsToFile"));
-    FActionSave->setToolTip(tr("Save Settings to file"));
-    FActionSaveAll = new QAction(tr("Save all parameters"), this);
-    FActionSaveAll->setObjectName(QStringLiteral("Action_SaveAllParameters"));
-    FActionSaveAll->setToolTip(tr("Save all read parameters to a file"));
-    FActionSaveAll->setCheckable(true);
-    for (QAction* action : {FActionLoad, FActionSave, FActionSaveAll}) {
-        action->setProperty("Category", QStringLiteral("DeviceSettingsKategoria"));
+    const auto action = [this](const char* Name, const char* Text, const char* Hint) {
+        auto* a = new QAction(this);
+        a->setObjectName(QString::fromLatin1(Name));
+        FProfileTexts.Set(a, &QAction::setText, Text);
         // A tool button shows an action's icon text, which Qt derives without the trailing "...".
-        action->setIconText(action->text());
-    }
+        FProfileTexts.Set(a, &QAction::setIconText, Text);
+        FProfileTexts.Set(a, &QAction::setToolTip, Hint);
+        a->setProperty("Category", QStringLiteral("DeviceSettingsKategoria"));
+        return a;
+    };
+    FActionLoad =
+        action("Action_LoadSettingsFromFile", QT_TR_NOOP("Load from file..."), QT_TR_NOOP("Load Settings from file"));
+    FActionSave =
+        action("Action_SaveSettingsToFile", QT_TR_NOOP("Save to file..."), QT_TR_NOOP("Save Settings to file"));
+    FActionSaveAll = action("Action_SaveAllParameters", QT_TR_NOOP("Save all parameters"),
+                            QT_TR_NOOP("Save all read parameters to a file"));
+    FActionSaveAll->setCheckable(true);
     connect(FActionLoad, &QAction::triggered, this, [this] { LoadSettingsFromFile(); });
     connect(FActionSave, &QAction::triggered, this, [this] { SaveSettingsToFile(); });
 
     QWidget* panel = Form()->BottomPanel;
     FProfileModeSwitchButton = MakeBottomButton(panel, QStringLiteral("ProfileModeSwitchButton"));
-    FProfileModeSwitchButton->setText(tr("Advanced"));
-    FProfileModeSwitchButton->setToolTip(
-        tr("Switch between to the Advanced mode and the simplified mode settings (Basic)"));
+    FProfileTexts.Set(FProfileModeSwitchButton, &QAbstractButton::setText, QT_TR_NOOP("Advanced"));
+    FProfileTexts.Set(FProfileModeSwitchButton, &QWidget::setToolTip,
+                      QT_TR_NOOP("Switch between to the Advanced mode and the simplified mode settings (Basic)"));
     connect(FProfileModeSwitchButton, &QToolButton::clicked, this, [this] {
         if (FProfileModeOn)
             SetBasicAdvancedMode(!FBasicAdvancedMode);
@@ -92,9 +94,11 @@ THARTGenericProfilePrgWForm::THARTGenericProfilePrgWForm(TComponent* AOwner, TPa
     FSaveGomb = MakeBottomButton(panel, QStringLiteral("SaveDeviceSettingsToFileGomb"));
     FSaveGomb->setDefaultAction(FActionSave);
     FollowActionVisible(FActionSave, FSaveGomb);
-    FSaveAllParametersCheckBox = new QCheckBox(FActionSaveAll->text(), panel);
+    FSaveAllParametersCheckBox = new QCheckBox(panel);
     FSaveAllParametersCheckBox->setObjectName(QStringLiteral("SaveAllParametersCheckBox"));
-    FSaveAllParametersCheckBox->setToolTip(FActionSaveAll->toolTip());
+    FProfileTexts.Set(FSaveAllParametersCheckBox, &QAbstractButton::setText, QT_TR_NOOP("Save all parameters"));
+    FProfileTexts.Set(FSaveAllParametersCheckBox, &QWidget::setToolTip,
+                      QT_TR_NOOP("Save all read parameters to a file"));
     connect(FSaveAllParametersCheckBox, &QCheckBox::toggled, FActionSaveAll, &QAction::setChecked);
     connect(FActionSaveAll, &QAction::toggled, FSaveAllParametersCheckBox, &QCheckBox::setChecked);
     connect(FActionSaveAll, &QAction::changed, this, [this] {
@@ -102,8 +106,9 @@ THARTGenericProfilePrgWForm::THARTGenericProfilePrgWForm(TComponent* AOwner, TPa
         FSaveAllParametersCheckBox->setEnabled(FActionSaveAll->isEnabled());
     });
     FRefreshGomb = MakeBottomButton(panel, QStringLiteral("DownloadDeviceSettingsFromDeviceGomb"));
-    FRefreshGomb->setText(tr("Refresh"));
-    FRefreshGomb->setToolTip(tr("Download the current settings (parameter values) from the device"));
+    FProfileTexts.Set(FRefreshGomb, &QAbstractButton::setText, QT_TR_NOOP("Refresh"));
+    FProfileTexts.Set(FRefreshGomb, &QWidget::setToolTip,
+                      QT_TR_NOOP("Download the current settings (parameter values) from the device"));
 
     // Left to right before the spacer that pushes "Send" to the right.
     QHBoxLayout* bottom = Form()->BottomPanelLayout;
@@ -225,7 +230,7 @@ void THARTGenericProfilePrgWForm::ApplyProfileMode()
                 FLastItemIndexATBasicMode = leftNode;
         }
         if (FBasicAdvancedMode) {
-            FProfileModeSwitchButton->setText(tr("Advanced"));
+            FProfileTexts.Set(FProfileModeSwitchButton, &QAbstractButton::setText, QT_TR_NOOP("Advanced"));
             SetMentesGombVisible(true);
             main->setCurrentWidget(FProfileModeTabSheet);
             SetLinkedPageControl(FBasicModePageControl);
@@ -240,7 +245,7 @@ void THARTGenericProfilePrgWForm::ApplyProfileMode()
             NavigationTreeChange();
             UpdateBasicModeFields();
         } else {
-            FProfileModeSwitchButton->setText(tr("Basic"));
+            FProfileTexts.Set(FProfileModeSwitchButton, &QAbstractButton::setText, QT_TR_NOOP("Basic"));
             SetLinkedPageControl(main);
             SetPageTag(main->widget(0), 0);
             FillNavigationTree(main, main->tabText(0), [main](QWidget* Page) {
@@ -292,6 +297,20 @@ QString THARTGenericProfilePrgWForm::CaptionBase(const QString& Caption)
     if (Caption.contains(u']') && base.endsWith(u' '))
         base.chop(1);
     return base;
+}
+
+void THARTGenericProfilePrgWForm::RetranslateTexts()
+{
+    THARTGenericPrgWForm::RetranslateTexts();
+    FProfileTexts.Retranslate();
+    // The mode named in the caption, in the new language.
+    if (FProfileModeOn && FShowModeStateInCaption) {
+        const QString caption = Caption();
+        const int open = caption.indexOf(u'[');
+        if (open >= 0 && caption.indexOf(u']', open) > open)
+            SetCaption(CaptionBase(caption));
+    }
+    UpdateCaptionModeState();
 }
 
 void THARTGenericProfilePrgWForm::UpdateCaptionModeState()

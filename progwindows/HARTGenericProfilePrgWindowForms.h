@@ -89,6 +89,7 @@ public:
     static QString CaptionBase(const QString& Caption);
 
 protected:
+    void RetranslateTexts() override;
     void KeyDown(int& Key, TShiftState Shift) override;
     bool NavigationTreePageCompare(int aNodeAbsoluteIndex, QWidget* aPage) override;
     // The mode switch: rebuilds the tree over the Basic or the main page control.
@@ -107,6 +108,7 @@ private:
     // "Save to file..." and "Load from file..." show only for a device object that keeps settings files.
     void UpdateFileActionsVisible();
 
+    TTranslatedTexts FProfileTexts{"THARTGenericProfilePrgWForm"};
     QWidget* FProfileModeTabSheet = nullptr;
     QTabWidget* FBasicModePageControl = nullptr;
     QToolButton* FProfileModeSwitchButton = nullptr;

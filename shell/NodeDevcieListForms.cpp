@@ -114,7 +114,8 @@ TNodeListForm::TNodeListForm(TComponent* AOwner, Integer FormID) : TForm(AOwner)
     FBatchForm = Create<TDeviceHozzaferesForm>(this);
     FPortOpeningForm = Create<TDeviceHozzaferesForm>(this);
     FPortOpeningForm->SetMessageTitle(QStringLiteral(" "));
-    FPortOpeningForm->SetMessageStr(tr("Open the communication port is in progress..."));
+    FTexts.Set(FPortOpeningForm, &TDeviceHozzaferesForm::SetMessageStr,
+               QT_TR_NOOP("Open the communication port is in progress..."));
     FPortOpeningForm->SetCancelAbortGombVisible(false);
     FScanningForm = Create<TScanningNetworkForm>(this);
     FMyNodeNetworkSettings = Create<TNodeNetworkSettingsHolder>(nullptr);
@@ -173,7 +174,8 @@ void TNodeListForm::BuildForm()
     FToolBar->setObjectName(QStringLiteral("ToolBar"));
     layout->addWidget(FToolBar);
     BuildRecordingStatusBar(layout);
-    auto* group = new QGroupBox(tr("Devices list"), this);
+    auto* group = new QGroupBox(this);
+    FTexts.Set(group, &QGroupBox::setTitle, QT_TR_NOOP("Devices list"));
     auto* groupLayout = new QVBoxLayout(group);
     FDeviceListView = new QTreeWidget(group);
     FDeviceListView->setObjectName(QStringLiteral("DeviceListView"));
@@ -184,9 +186,11 @@ void TNodeListForm::BuildForm()
     FDeviceListView->setSortingEnabled(false);
     FDeviceListView->setContextMenuPolicy(Qt::CustomContextMenu);
     FDeviceListView->setColumnCount(nlc_Count);
-    FDeviceListView->setHeaderLabels({tr("No."), tr("Address"), tr("Factory"), tr("Device ID"), tr("Tag"),
-                                      tr("Descriptor"), tr("Date"), tr("Message"), tr("Status"), tr("Time Stamp"),
-                                      tr("TX count"), tr("RX count")});
+    FTexts.SetList(FDeviceListView, "header",
+                   {QT_TR_NOOP("No."), QT_TR_NOOP("Address"), QT_TR_NOOP("Factory"), QT_TR_NOOP("Device ID"),
+                    QT_TR_NOOP("Tag"), QT_TR_NOOP("Descriptor"), QT_TR_NOOP("Date"), QT_TR_NOOP("Message"),
+                    QT_TR_NOOP("Status"), QT_TR_NOOP("Time Stamp"), QT_TR_NOOP("TX count"), QT_TR_NOOP("RX count")},
+                   [this](const QStringList& Texts) { FDeviceListView->setHeaderLabels(Texts); });
     // The designed widths, but never narrower than the caption: "Time Stamp" and "TX count" do not fit theirs
     // in every font.
     const int widths[nlc_Count] = {40, 60, 60, 70, 70, 70, 80, 80, 100, 70, 55, 55};
@@ -252,87 +256,90 @@ void TNodeListForm::CreateActions()
     {
         const char* Name;
         QAction* TActions::*Member;
-        QString Caption;
-        QString Hint;
+        const char* Caption;
+        const char* Hint;
         QString Category;
         bool Enabled;
         bool Visible;
         std::function<void()> Execute;
     };
     const TDef defs[] = {
-        {"Action_DeviceSettings", &TActions::DeviceSettings, tr("Device Settings"), tr("Remote Programming"),
-         "DeviceSettings", false, true, [this] { DeviceSettingsExecute(); }},
-        {"Action_LoadDeviceSettingsFromFile", &TActions::LoadDeviceSettingsFromFile, tr("Load Settings from file..."),
-         tr("Load Device Settings from file"), "DeviceSettings", true, true,
-         [this] { LoadDeviceSettingsFromFileExecute(); }},
-        {"Action_SaveDeviceSettingsToFile", &TActions::SaveDeviceSettingsToFile, tr("Save Settings to file..."),
-         tr("Save Device Settings to file"), "DeviceSettings", true, true,
+        {"Action_DeviceSettings", &TActions::DeviceSettings, QT_TR_NOOP("Device Settings"),
+         QT_TR_NOOP("Remote Programming"), "DeviceSettings", false, true, [this] { DeviceSettingsExecute(); }},
+        {"Action_LoadDeviceSettingsFromFile", &TActions::LoadDeviceSettingsFromFile,
+         QT_TR_NOOP("Load Settings from file..."), QT_TR_NOOP("Load Device Settings from file"), "DeviceSettings", true,
+         true, [this] { LoadDeviceSettingsFromFileExecute(); }},
+        {"Action_SaveDeviceSettingsToFile", &TActions::SaveDeviceSettingsToFile, QT_TR_NOOP("Save Settings to file..."),
+         QT_TR_NOOP("Save Device Settings to file"), "DeviceSettings", true, true,
          [this] { SaveDeviceSettingsToFileExecute(); }},
-        {"Action_TrendWindowOn", &TActions::TrendWindowOn, tr("Trend Window On"), tr("Show Device Trend Window"),
-         "PollingKategoria", false, true, [this] { TrendWindowOnExecute(true); }},
-        {"Action_TrendWindowClose", &TActions::TrendWindowClose, tr("Trend Window Close"),
-         tr("Close Device Trend Window"), "PollingKategoria", false, true, [this] { TrendWindowOnExecute(false); }},
-        {"Action_AllTrendWindowOn", &TActions::AllTrendWindowOn, tr("All Trend Window On"), QString(),
+        {"Action_TrendWindowOn", &TActions::TrendWindowOn, QT_TR_NOOP("Trend Window On"),
+         QT_TR_NOOP("Show Device Trend Window"), "PollingKategoria", false, true,
+         [this] { TrendWindowOnExecute(true); }},
+        {"Action_TrendWindowClose", &TActions::TrendWindowClose, QT_TR_NOOP("Trend Window Close"),
+         QT_TR_NOOP("Close Device Trend Window"), "PollingKategoria", false, true,
+         [this] { TrendWindowOnExecute(false); }},
+        {"Action_AllTrendWindowOn", &TActions::AllTrendWindowOn, QT_TR_NOOP("All Trend Window On"), nullptr,
          "PollingKategoria", false, true, [this] { AllTrendWindowOnExecute(); }},
-        {"Action_AllTrendWindowClose", &TActions::AllTrendWindowClose, tr("Close All Trend Window"), QString(),
+        {"Action_AllTrendWindowClose", &TActions::AllTrendWindowClose, QT_TR_NOOP("Close All Trend Window"), nullptr,
          "PollingKategoria", false, true, [this] { AllTrendWindowCloseExecute(); }},
-        {"Action_ShowDeviceStatusWindow", &TActions::ShowDeviceStatusWindow, tr("Show Device Status Window"), QString(),
-         "DeviceSettings", false, true, [this] { ShowDeviceStatusWindowExecute(); }},
-        {"Action_DeviceUserCalibration", &TActions::DeviceUserCalibration, tr("Calibration"), tr("Remote Calibration"),
-         "DeviceSettings", false, true, [this] { CalibrationExecute(); }},
-        {"Action_DeviceDetecting", &TActions::DeviceDetecting, tr("Detect"), tr("Search device"), "DeviceDetectings",
-         true, true, [this] { DeviceDetectingExecute(); }},
-        {"Action_PollingStartStop", &TActions::PollingStartStop, tr("Polling"), QString(), "PollingKategoria", false,
-         true, [this] { PollingStartStopExecute(); }},
-        {"Action_NodeSettings", &TActions::NodeSettings, tr("Node Settings"), QString(), "NodeSettings", true, true,
-         [this] { NodeSettingsExecute(); }},
-        {"Action_LogWindowOnOff", &TActions::LogWindowOnOff, tr("Log Window On/Off"), QString(), "NodeSettings", true,
-         true, [this] { LogWindowOnOffExecute(); }},
-        {"Action_HideNodeCloseNode", &TActions::HideNodeCloseNode, tr("Hide Node"), QString(), "NodeSettings", true,
-         false, [] {}},
-        {"Action_ShowDeviceMarkersWindow", &TActions::ShowDeviceMarkersWindow, tr("Markers"), tr("Show Markers Window"),
-         "DeviceSettings", true, false,
+        {"Action_ShowDeviceStatusWindow", &TActions::ShowDeviceStatusWindow, QT_TR_NOOP("Show Device Status Window"),
+         nullptr, "DeviceSettings", false, true, [this] { ShowDeviceStatusWindowExecute(); }},
+        {"Action_DeviceUserCalibration", &TActions::DeviceUserCalibration, QT_TR_NOOP("Calibration"),
+         QT_TR_NOOP("Remote Calibration"), "DeviceSettings", false, true, [this] { CalibrationExecute(); }},
+        {"Action_DeviceDetecting", &TActions::DeviceDetecting, QT_TR_NOOP("Detect"), QT_TR_NOOP("Search device"),
+         "DeviceDetectings", true, true, [this] { DeviceDetectingExecute(); }},
+        {"Action_PollingStartStop", &TActions::PollingStartStop, QT_TR_NOOP("Polling"), nullptr, "PollingKategoria",
+         false, true, [this] { PollingStartStopExecute(); }},
+        {"Action_NodeSettings", &TActions::NodeSettings, QT_TR_NOOP("Node Settings"), nullptr, "NodeSettings", true,
+         true, [this] { NodeSettingsExecute(); }},
+        {"Action_LogWindowOnOff", &TActions::LogWindowOnOff, QT_TR_NOOP("Log Window On/Off"), nullptr, "NodeSettings",
+         true, true, [this] { LogWindowOnOffExecute(); }},
+        {"Action_HideNodeCloseNode", &TActions::HideNodeCloseNode, QT_TR_NOOP("Hide Node"), nullptr, "NodeSettings",
+         true, false, [] {}},
+        {"Action_ShowDeviceMarkersWindow", &TActions::ShowDeviceMarkersWindow, QT_TR_NOOP("Markers"),
+         QT_TR_NOOP("Show Markers Window"), "DeviceSettings", true, false,
          [this] {
              Integer i = SelectedIndex();
              if (TDev_HartGeneric* d = RowUsable(i) ? DeviceObject(i) : nullptr)
                  d->ShowDevMarkersWin();
          }},
-        {"Action_DeviceRecording", &TActions::DeviceRecording, tr("Recording"), tr("Device Recording..."),
-         "DeviceSettings", true, false, [this] { DeviceRecordingExecute(); }},
-        {"Action_StopDeviceDetecting", &TActions::StopDeviceDetecting, tr("Stop detect"), QString(), "DeviceDetectings",
-         false, true,
+        {"Action_DeviceRecording", &TActions::DeviceRecording, QT_TR_NOOP("Recording"),
+         QT_TR_NOOP("Device Recording..."), "DeviceSettings", true, false, [this] { DeviceRecordingExecute(); }},
+        {"Action_StopDeviceDetecting", &TActions::StopDeviceDetecting, QT_TR_NOOP("Stop detect"), nullptr,
+         "DeviceDetectings", false, true,
          [this] {
              if (FHartNetwork)
                  FHartNetwork->DetectCancel();
          }},
-        {"Action_DeleteDevice", &TActions::DeleteDevice, tr("Delete device"), QString(), "DeviceSettings", false, false,
-         [this] { DeleteDeviceExecute(); }},
-        {"Action_MeasWindowOn", &TActions::MeasWindowOn, tr("Measuring window On"), QString(), "PollingKategoria",
+        {"Action_DeleteDevice", &TActions::DeleteDevice, QT_TR_NOOP("Delete device"), nullptr, "DeviceSettings", false,
+         false, [this] { DeleteDeviceExecute(); }},
+        {"Action_MeasWindowOn", &TActions::MeasWindowOn, QT_TR_NOOP("Measuring window On"), nullptr, "PollingKategoria",
          false, false, [this] { MeasWindowOnExecute(); }},
-        {"Action_AllMeasWindowOn", &TActions::AllMeasWindowOn, tr("All measuring window On"), QString(),
+        {"Action_AllMeasWindowOn", &TActions::AllMeasWindowOn, QT_TR_NOOP("All measuring window On"), nullptr,
          "PollingKategoria", false, true, [this] { AllMeasWindowOnExecute(); }},
-        {"Action_AllMeasWindowClose", &TActions::AllMeasWindowClose, tr("Close all measure window"), QString(),
+        {"Action_AllMeasWindowClose", &TActions::AllMeasWindowClose, QT_TR_NOOP("Close all measure window"), nullptr,
          "PollingKategoria", false, true, [this] { AllMeasWindowCloseExecute(); }},
-        {"Action_SelectInvertMeasWindow", &TActions::SelectInvertMeasWindow, tr("Select invert"), QString(),
+        {"Action_SelectInvertMeasWindow", &TActions::SelectInvertMeasWindow, QT_TR_NOOP("Select invert"), nullptr,
          "PollingKategoria", false, true, [this] { SelectInvertExecute(); }},
-        {"Action_TrendWindowExist", &TActions::TrendWindowExist, tr("Trend Window Exist"), QString(),
+        {"Action_TrendWindowExist", &TActions::TrendWindowExist, QT_TR_NOOP("Trend Window Exist"), nullptr,
          "PollingKategoria", false, true, [] {}},
-        {"Action_Connect", &TActions::Connect, tr("Connect"), QString(), "DeviceDetectings", true, true,
+        {"Action_Connect", &TActions::Connect, QT_TR_NOOP("Connect"), nullptr, "DeviceDetectings", true, true,
          [this] { TryConnectToCommunicationPort(); }},
-        {"Action_Disconnect", &TActions::Disconnect, tr("Disconnect"), QString(), "DeviceDetectings", true, true,
+        {"Action_Disconnect", &TActions::Disconnect, QT_TR_NOOP("Disconnect"), nullptr, "DeviceDetectings", true, true,
          [this] { DisconnectFromCommunicationPort(); }},
-        {"Action_ClearAllDeviceCounters", &TActions::ClearAllDeviceCounters, tr("Clear all device counters"),
-         tr("Clear all Device TX, RX counters"), "NodeSettings", false, true,
+        {"Action_ClearAllDeviceCounters", &TActions::ClearAllDeviceCounters, QT_TR_NOOP("Clear all device counters"),
+         QT_TR_NOOP("Clear all Device TX, RX counters"), "NodeSettings", false, true,
          [this] { ClearAllDeviceCountersExecute(); }},
-        {"Action_ClearSelectedDeviceCounters", &TActions::ClearSelectedDeviceCounters, tr("Clear Device counters"),
-         tr("Clear selected device TX, RX counters"), "DeviceSettings", false, true,
-         [this] { ClearSelectedDeviceCountersExecute(); }},
+        {"Action_ClearSelectedDeviceCounters", &TActions::ClearSelectedDeviceCounters,
+         QT_TR_NOOP("Clear Device counters"), QT_TR_NOOP("Clear selected device TX, RX counters"), "DeviceSettings",
+         false, true, [this] { ClearSelectedDeviceCountersExecute(); }},
     };
     for (const TDef& d : defs) {
-        auto* action = new QAction(d.Caption, this);
+        auto* action = new QAction(this);
         action->setObjectName(QString::fromLatin1(d.Name));
         FActions.*d.Member = action;
-        action->setToolTip(d.Hint.isEmpty() ? d.Caption : d.Hint);
+        FTexts.Set(action, &QAction::setText, d.Caption);
+        FTexts.Set(action, &QAction::setToolTip, d.Hint ? d.Hint : d.Caption);
         action->setProperty("Category", d.Category);
         action->setEnabled(d.Enabled);
         action->setVisible(d.Visible);
@@ -364,13 +371,15 @@ void TNodeListForm::CreateActions()
     add(FActions.Connect);
     add(FActions.Disconnect);
     FPopupMenu->addSeparator();
-    FDeviceSettingMenu = FPopupMenu->addMenu(tr("Device Setting"));
+    FDeviceSettingMenu = FPopupMenu->addMenu(QString());
+    FTexts.Set(FDeviceSettingMenu, &QMenu::setTitle, QT_TR_NOOP("Device Setting"));
     FDeviceSettingMenu->setEnabled(false);
     FDeviceSettingMenu->addAction(FActions.DeviceSettings);
     FDeviceSettingMenu->addAction(FActions.LoadDeviceSettingsFromFile);
     FDeviceSettingMenu->addAction(FActions.SaveDeviceSettingsToFile);
     // The calibration action under the menu's own caption: an item that follows the action and runs it.
-    QAction* calibration = FPopupMenu->addAction(tr("Device Calibration"));
+    QAction* calibration = FPopupMenu->addAction(QString());
+    FTexts.Set(calibration, &QAction::setText, QT_TR_NOOP("Device Calibration"));
     calibration->setObjectName(QStringLiteral("DeviceCalibrationMenuItem"));
     auto followCalibration = [this, calibration] {
         calibration->setEnabled(FActions.DeviceUserCalibration->isEnabled());
@@ -408,6 +417,12 @@ QAction* TNodeListForm::Action(const QString& Name) const
 QLabel* TNodeListForm::StatusPanel(int Index) const
 {
     return Index >= 0 && Index < 4 ? FPanels[Index] : nullptr;
+}
+
+void TNodeListForm::Retranslate()
+{
+    FTexts.Retranslate();
+    UpdateCaption();
 }
 
 void TNodeListForm::UpdateCaption()

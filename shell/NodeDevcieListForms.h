@@ -302,6 +302,9 @@ public:
     static QString PollingWaitTimeText(Integer Milliseconds);
     static QString RemainingTimeText(Cardinal Seconds);
 
+    // The caption, the list's headers, the tool bar's and pop-up menu's items in the language now chosen.
+    void Retranslate() override;
+
 protected:
     void DoShow() override;
     void DoClose(TCloseAction& Action) override;
@@ -310,6 +313,8 @@ protected:
 private:
     void BuildForm();
     void CreateActions();
+
+    TTranslatedTexts FTexts{"TNodeListForm"};
     void UpdateCaption();
     QTreeWidgetItem* Row(Integer DevIndex) const;
     THART_Generic* Driver(Integer DevIndex) const;

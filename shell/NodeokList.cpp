@@ -19,7 +19,7 @@ enum { colNo, colPort, colDeviceNum, colStatus, colCount };
 TNodeokListForm::TNodeokListForm(TComponent* AOwner, bool VisualModeTreeView, QWidget* Parent)
     : TForm(AOwner, Parent), FListViewOrTreeViewMode(VisualModeTreeView)
 {
-    SetCaption(tr("Network list"));
+    FTexts.Set(this, &TNodeokListForm::SetCaption, QT_TR_NOOP("Network list"));
     FTreeViewRootName = tr("HOST PC");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -35,7 +35,9 @@ TNodeokListForm::TNodeokListForm(TComponent* AOwner, bool VisualModeTreeView, QW
     FListView = new QTreeWidget(this);
     FListView->setObjectName(QStringLiteral("NodesListView"));
     FListView->setColumnCount(colCount);
-    FListView->setHeaderLabels({tr("No."), tr("Port"), tr("Device Num."), tr("Status")});
+    FTexts.SetList(FListView, "header",
+                   {QT_TR_NOOP("No."), QT_TR_NOOP("Port"), QT_TR_NOOP("Device Num."), QT_TR_NOOP("Status")},
+                   [this](const QStringList& Texts) { FListView->setHeaderLabels(Texts); });
     FListView->setRootIsDecorated(false);
     FListView->setItemsExpandable(false);
     FListView->setUniformRowHeights(true);
@@ -50,12 +52,18 @@ TNodeokListForm::TNodeokListForm(TComponent* AOwner, bool VisualModeTreeView, QW
     FListView->setVisible(!FListViewOrTreeViewMode);
 
     FPopupMenu = new QMenu(this);
-    FAddNetwork = FPopupMenu->addAction(tr("Add network"));
-    FDelNetwork = FPopupMenu->addAction(tr("Del network"));
-    FDelAllNetwork = FPopupMenu->addAction(tr("Del all network"));
-    FDelSelectedNetwork = FPopupMenu->addAction(tr("Del selected network"));
-    FShowAllNetwork = FPopupMenu->addAction(tr("Show all network"));
-    FHideAll = FPopupMenu->addAction(tr("Hide all"));
+    FAddNetwork = FPopupMenu->addAction(QString());
+    FTexts.Set(FAddNetwork, &QAction::setText, QT_TR_NOOP("Add network"));
+    FDelNetwork = FPopupMenu->addAction(QString());
+    FTexts.Set(FDelNetwork, &QAction::setText, QT_TR_NOOP("Del network"));
+    FDelAllNetwork = FPopupMenu->addAction(QString());
+    FTexts.Set(FDelAllNetwork, &QAction::setText, QT_TR_NOOP("Del all network"));
+    FDelSelectedNetwork = FPopupMenu->addAction(QString());
+    FTexts.Set(FDelSelectedNetwork, &QAction::setText, QT_TR_NOOP("Del selected network"));
+    FShowAllNetwork = FPopupMenu->addAction(QString());
+    FTexts.Set(FShowAllNetwork, &QAction::setText, QT_TR_NOOP("Show all network"));
+    FHideAll = FPopupMenu->addAction(QString());
+    FTexts.Set(FHideAll, &QAction::setText, QT_TR_NOOP("Hide all"));
     FShowAllNetwork->setVisible(false);
     FHideAll->setVisible(false);
     FAddNetwork->setEnabled(false);

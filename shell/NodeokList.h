@@ -157,6 +157,8 @@ public:
     TNotifyEvent OnAddNetwork;
     TNotifyEvent OnFormClose;
 
+    void Retranslate() override { FTexts.Retranslate(); }
+
 protected:
     void DoShow() override;
     void DoClose(TCloseAction& Action) override;
@@ -192,6 +194,7 @@ private:
     void MarkNodeForRemoval(TVirtualListForListAndTreeViewItem& Node);
     void Purge();
 
+    TTranslatedTexts FTexts{"TNodeokListForm"};
     QString FTreeViewRootName;
     bool FListViewOrTreeViewMode = true;
     std::vector<TVirtualListForListAndTreeViewItem> FVirtualItemsLista;

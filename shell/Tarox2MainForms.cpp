@@ -155,6 +155,19 @@ void TTarox2_MainForm::AfterConstruction()
     SetApplicationMainForm(this);
     setObjectName(QStringLiteral("TTarox2_MainForm"));
 
+    // 0. The stored language, before any text is made: the first window comes out in it.
+    FLocalizer = Create<TKLocalizerOnFly>(this);
+    // The device objects' parameter names follow the program's language.
+    Create<TDevLocalizerBridge>(this, FLocalizer);
+    FLocalizer->OnLanguageChanged = [this](TObject*) {
+        for (const auto& item : FNodeLists)
+            if (item->FNodeForm)
+                RefreshDeviceParameterTexts(item->FNodeForm->HartNetwork());
+    };
+    if (!FOptions.TranslationsFolder.isEmpty())
+        FLocalizer->SetTranslationsFolder(FOptions.TranslationsFolder);
+    FLocalizer->InitRegistry(QStringLiteral("Software\\Qelmaro\\TaroxV2_QJV"));
+
     // 1. Version texts and caption.
     FVerzioStr = QStringLiteral("V") + GetProgramFileVersion();
     FVerzioDatum = FormatDateTime(QStringLiteral("yyyy.mm.dd"), GetProgramLinkDate());
@@ -241,18 +254,7 @@ void TTarox2_MainForm::AfterConstruction()
     CreateActionsAndMenus();
     // 12. Docking.
     CreateDocking();
-    // 13. Languages.
-    FLocalizer = Create<TKLocalizerOnFly>(this);
-    // The device objects' parameter names follow the program's language.
-    Create<TDevLocalizerBridge>(this, FLocalizer);
-    FLocalizer->OnLanguageChanged = [this](TObject*) {
-        for (const auto& item : FNodeLists)
-            if (item->FNodeForm)
-                RefreshDeviceParameterTexts(item->FNodeForm->HartNetwork());
-    };
-    if (!FOptions.TranslationsFolder.isEmpty())
-        FLocalizer->SetTranslationsFolder(FOptions.TranslationsFolder);
-    FLocalizer->InitRegistry(QStringLiteral("Software\\Qelmaro\\TaroxV2_QJV"));
+    // 13. Languages (the stored one is in force since the start).
     FLocalizer->FillLanguageMenu(FLanguageMenu);
     QStringList languageNames;
     for (const TLocalizerLanguage& language : FLocalizer->Languages())
@@ -320,10 +322,11 @@ void TTarox2_MainForm::BeforeDestruction()
 // ---------------------------------------------------------------------------------------------------------
 // Actions and menus
 
-QAction* TTarox2_MainForm::NewAction(const QString& Name, const QString& Caption, QMenu* Menu)
+QAction* TTarox2_MainForm::NewAction(const QString& Name, const char* Caption, QMenu* Menu)
 {
-    auto* action = new QAction(Caption, this);
+    auto* action = new QAction(this);
     action->setObjectName(Name);
+    FTexts.Set(action, &QAction::setText, Caption);
     if (Menu)
         Menu->addAction(action);
     return action;
@@ -336,25 +339,33 @@ QAction* TTarox2_MainForm::Action(const QString& Name) const
 
 void TTarox2_MainForm::CreateActionsAndMenus()
 {
-    QMenu* file = menuBar()->addMenu(tr("File"));
-    QMenu* network = menuBar()->addMenu(tr("Network"));
-    QMenu* setup = menuBar()->addMenu(tr("Setup"));
-    QMenu* tools = menuBar()->addMenu(tr("Tools"));
-    QMenu* view = menuBar()->addMenu(tr("View"));
-    QMenu* window = menuBar()->addMenu(tr("Window"));
-    QMenu* help = menuBar()->addMenu(tr("Help"));
-    QToolBar* toolBar = addToolBar(tr("Tools"));
+    QMenu* file = menuBar()->addMenu(QString());
+    FTexts.Set(file, &QMenu::setTitle, QT_TR_NOOP("File"));
+    QMenu* network = menuBar()->addMenu(QString());
+    FTexts.Set(network, &QMenu::setTitle, QT_TR_NOOP("Network"));
+    QMenu* setup = menuBar()->addMenu(QString());
+    FTexts.Set(setup, &QMenu::setTitle, QT_TR_NOOP("Setup"));
+    QMenu* tools = menuBar()->addMenu(QString());
+    FTexts.Set(tools, &QMenu::setTitle, QT_TR_NOOP("Tools"));
+    QMenu* view = menuBar()->addMenu(QString());
+    FTexts.Set(view, &QMenu::setTitle, QT_TR_NOOP("View"));
+    QMenu* window = menuBar()->addMenu(QString());
+    FTexts.Set(window, &QMenu::setTitle, QT_TR_NOOP("Window"));
+    QMenu* help = menuBar()->addMenu(QString());
+    FTexts.Set(help, &QMenu::setTitle, QT_TR_NOOP("Help"));
+    QToolBar* toolBar = addToolBar(QString());
+    FTexts.Set(toolBar, &QWidget::setWindowTitle, QT_TR_NOOP("Tools"));
     toolBar->setObjectName(QStringLiteral("MainToolBar"));
 
-    QAction* exitAction = NewAction(QStringLiteral("Exit"), tr("Exit"), file);
+    QAction* exitAction = NewAction(QStringLiteral("Exit"), QT_TR_NOOP("Exit"), file);
     exitAction->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     connect(exitAction, &QAction::triggered, this, [this] { close(); });
 
-    QAction* add = NewAction(QStringLiteral("AddNetwork"), tr("Add Network"), network);
+    QAction* add = NewAction(QStringLiteral("AddNetwork"), QT_TR_NOOP("Add Network"), network);
     add->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     connect(add, &QAction::triggered, this, [this] { AddNetwork(); });
     toolBar->addAction(add);
-    QAction* del = NewAction(QStringLiteral("DelNetwork"), tr("Del Network"), network);
+    QAction* del = NewAction(QStringLiteral("DelNetwork"), QT_TR_NOOP("Del Network"), network);
     del->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
     connect(del, &QAction::triggered, this, [this] {
         TNodeListForm* form = ActiveNodeForm();
@@ -364,13 +375,13 @@ void TTarox2_MainForm::CreateActionsAndMenus()
         if (ConfirmDelete(Format(tr("Are you sure you want to delete %0.2d Node?"), {id})))
             DeleteNetworkByNodeID(id);
     });
-    QAction* delAll = NewAction(QStringLiteral("DelAllNetwork"), tr("Del All Network"), network);
+    QAction* delAll = NewAction(QStringLiteral("DelAllNetwork"), QT_TR_NOOP("Del All Network"), network);
     connect(delAll, &QAction::triggered, this, [this] {
         if (ConfirmDelete(tr("Are you sure you want to delete all the Node?")))
             DeleteAllNetworks();
     });
-    QAction* showAll = NewAction(QStringLiteral("ShowAllNetwork"), tr("Show All Network"), network);
-    QAction* hideAll = NewAction(QStringLiteral("HideAllNetwork"), tr("Hide All Network"), network);
+    QAction* showAll = NewAction(QStringLiteral("ShowAllNetwork"), QT_TR_NOOP("Show All Network"), network);
+    QAction* hideAll = NewAction(QStringLiteral("HideAllNetwork"), QT_TR_NOOP("Hide All Network"), network);
     connect(showAll, &QAction::triggered, this, [this] {
         for (auto& item : FNodeLists)
             if (item->FNodeForm) {
@@ -383,43 +394,45 @@ void TTarox2_MainForm::CreateActionsAndMenus()
             if (item->FNodeForm)
                 item->FNodeForm->FormElrejt();
     });
-    QAction* detectAll = NewAction(QStringLiteral("DetectStartAllNode"), tr("Detect start all node"), nullptr);
-    detectAll->setToolTip(tr("Detect all node"));
+    QAction* detectAll = NewAction(QStringLiteral("DetectStartAllNode"), QT_TR_NOOP("Detect start all node"), nullptr);
+    FTexts.Set(detectAll, &QAction::setToolTip, QT_TR_NOOP("Detect all node"));
     connect(detectAll, &QAction::triggered, this, [this] {
         for (auto& item : FNodeLists)
             if (item->FNodeForm)
                 item->FNodeForm->NodeDetectStart();
     });
     toolBar->addAction(detectAll);
-    QAction* connectAction = NewAction(QStringLiteral("Connect"), tr("Connect"), nullptr);
+    QAction* connectAction = NewAction(QStringLiteral("Connect"), QT_TR_NOOP("Connect"), nullptr);
     connect(connectAction, &QAction::triggered, this, [this] {
         if (TNodeListForm* form = ActiveNodeForm())
             form->TryConnectToCommunicationPort();
     });
-    QAction* disconnectAction = NewAction(QStringLiteral("Disconnect"), tr("Disconnect"), nullptr);
+    QAction* disconnectAction = NewAction(QStringLiteral("Disconnect"), QT_TR_NOOP("Disconnect"), nullptr);
     connect(disconnectAction, &QAction::triggered, this, [this] {
         if (TNodeListForm* form = ActiveNodeForm())
             form->DisconnectFromCommunicationPort();
     });
 
-    QMenu* fastPage = setup->addMenu(tr("Fast page read/write mode"));
+    QMenu* fastPage = setup->addMenu(QString());
+    FTexts.Set(fastPage, &QMenu::setTitle, QT_TR_NOOP("Fast page read/write mode"));
     FFastPageGroup = new QActionGroup(this);
-    QAction* fastOn = NewAction(QStringLiteral("FastPageRWEnabled"), tr("Enabled"), fastPage);
-    QAction* fastOff = NewAction(QStringLiteral("FastPageRWDisabled"), tr("Disabled"), fastPage);
+    QAction* fastOn = NewAction(QStringLiteral("FastPageRWEnabled"), QT_TR_NOOP("Enabled"), fastPage);
+    QAction* fastOff = NewAction(QStringLiteral("FastPageRWDisabled"), QT_TR_NOOP("Disabled"), fastPage);
     for (QAction* a : {fastOn, fastOff}) {
         a->setCheckable(true);
         FFastPageGroup->addAction(a);
     }
     fastOn->setChecked(true);
-    FLanguageMenu = setup->addMenu(tr("Language"));
-    QAction* preferences = NewAction(QStringLiteral("Preferences"), tr("Preferences"), setup);
+    FLanguageMenu = setup->addMenu(QString());
+    FTexts.Set(FLanguageMenu, &QMenu::setTitle, QT_TR_NOOP("Language"));
+    QAction* preferences = NewAction(QStringLiteral("Preferences"), QT_TR_NOOP("Preferences"), setup);
     connect(preferences, &QAction::triggered, this, [this] { FProgramSettingsForm->ShowModal(); });
 
     QAction* toolsAction = tools->menuAction();
     toolsAction->setObjectName(QStringLiteral("Tools"));
     toolsAction->setParent(this);
     QAction* paramViewer =
-        NewAction(QStringLiteral("ShowParameterFileEditor"), tr("Show Parameter file Editor && Viewer"), tools);
+        NewAction(QStringLiteral("ShowParameterFileEditor"), QT_TR_NOOP("Show Parameter file Editor && Viewer"), tools);
     paramViewer->setVisible(false);
     connect(paramViewer, &QAction::triggered, this, [this] {
         if (FDeviceParamViewAndEditForm)
@@ -427,12 +440,15 @@ void TTarox2_MainForm::CreateActionsAndMenus()
         TOwnedPtr<TDeviceParameterEditorViewerForm> viewer = CreateOwned<TDeviceParameterEditorViewerForm>(this);
         viewer->ShowModal();
     });
-    QAction* recordViewer = NewAction(QStringLiteral("ShowRecordFileViewer"), tr("Show Record File Viewer"), tools);
+    QAction* recordViewer =
+        NewAction(QStringLiteral("ShowRecordFileViewer"), QT_TR_NOOP("Show Record File Viewer"), tools);
     recordViewer->setCheckable(true);
-    QAction* echoViewer = NewAction(QStringLiteral("ShowEchoMapFileViewer"), tr("Show Echo Map File Viewer"), tools);
-    QAction* laser = NewAction(QStringLiteral("LaserDistanceMeter"), tr("Laser Distance meter"), tools);
+    QAction* echoViewer =
+        NewAction(QStringLiteral("ShowEchoMapFileViewer"), QT_TR_NOOP("Show Echo Map File Viewer"), tools);
+    QAction* laser = NewAction(QStringLiteral("LaserDistanceMeter"), QT_TR_NOOP("Laser Distance meter"), tools);
     laser->setVisible(false);
-    NewAction(QStringLiteral("ShowOldEchoMapFileViewer"), tr("Show Old Echo Map (Echo List) File  Viewer"), nullptr);
+    NewAction(QStringLiteral("ShowOldEchoMapFileViewer"), QT_TR_NOOP("Show Old Echo Map (Echo List) File  Viewer"),
+              nullptr);
     connect(recordViewer, &QAction::triggered, this, [this] { ShowRecordFileViewer(); });
     // The check tells whether the viewer is open; closing the viewer only hides it.
     connect(tools, &QMenu::aboutToShow, this, [this, recordViewer] {
@@ -440,7 +456,7 @@ void TTarox2_MainForm::CreateActionsAndMenus()
     });
     connect(echoViewer, &QAction::triggered, this, [this] { ShowEchoMapFileViewer(); });
 
-    QAction* project = NewAction(QStringLiteral("Project"), tr("Project"), view);
+    QAction* project = NewAction(QStringLiteral("Project"), QT_TR_NOOP("Project"), view);
     project->setShortcut(QKeySequence(Qt::Key_F3));
     project->setCheckable(true);
     project->setChecked(true);
@@ -449,11 +465,12 @@ void TTarox2_MainForm::CreateActionsAndMenus()
             return;
         FProjectDockPanel->setVisible(FProjectDockPanel->isHidden());
     });
-    FNodeLogMenu = view->addMenu(tr("Node Log Window(s)"));
+    FNodeLogMenu = view->addMenu(QString());
+    FTexts.Set(FNodeLogMenu, &QMenu::setTitle, QT_TR_NOOP("Node Log Window(s)"));
     FNodeLogMenu->menuAction()->setObjectName(QStringLiteral("NodeLogWindows"));
     connect(FNodeLogMenu, &QMenu::aboutToShow, this, [this] { RefreshNodeLogMenu(); });
-    QAction* logShowAll = NewAction(QStringLiteral("NodeLogShowAll"), tr("Show All"), FNodeLogMenu);
-    QAction* logHideAll = NewAction(QStringLiteral("NodeLogHideAll"), tr("Hide All"), FNodeLogMenu);
+    QAction* logShowAll = NewAction(QStringLiteral("NodeLogShowAll"), QT_TR_NOOP("Show All"), FNodeLogMenu);
+    QAction* logHideAll = NewAction(QStringLiteral("NodeLogHideAll"), QT_TR_NOOP("Hide All"), FNodeLogMenu);
     FNodeLogMenu->addSeparator();
     connect(logShowAll, &QAction::triggered, this, [this] {
         for (auto& item : FNodeLists)
@@ -465,28 +482,28 @@ void TTarox2_MainForm::CreateActionsAndMenus()
             item->SetNodeLogFormVisible(false);
         RefreshNodeLogMenu();
     });
-    QAction* systemLog = NewAction(QStringLiteral("SystemLog"), tr("System Log"), nullptr);
+    QAction* systemLog = NewAction(QStringLiteral("SystemLog"), QT_TR_NOOP("System Log"), nullptr);
     systemLog->setCheckable(true);
     systemLog->setEnabled(false);
     systemLog->setVisible(false);
 
-    QAction* about = NewAction(QStringLiteral("About"), tr("About..."), help);
+    QAction* about = NewAction(QStringLiteral("About"), QT_TR_NOOP("About..."), help);
     connect(about, &QAction::triggered, this, [this] { FAboutForm->ShowModal(); });
-    for (const auto& [name, caption] :
-         {std::pair{"Contents", "Contents"}, std::pair{"CheckNewVersion", "Check New Program version..."},
-          std::pair{"DeviceList", "Device List..."}}) {
-        QAction* a = NewAction(QString::fromLatin1(name), tr(caption), help);
+    for (const auto& [name, caption] : {std::pair{"Contents", QT_TR_NOOP("Contents")},
+                                        std::pair{"CheckNewVersion", QT_TR_NOOP("Check New Program version...")},
+                                        std::pair{"DeviceList", QT_TR_NOOP("Device List...")}}) {
+        QAction* a = NewAction(QString::fromLatin1(name), caption, help);
         a->setVisible(false);
         a->setEnabled(QString::fromLatin1(name) == QStringLiteral("DeviceList"));
     }
 
-    QAction* next = NewAction(QStringLiteral("NextWindow"), tr("Next window"), window);
+    QAction* next = NewAction(QStringLiteral("NextWindow"), QT_TR_NOOP("Next window"), window);
     connect(next, &QAction::triggered, FMdiArea, &QMdiArea::activateNextSubWindow);
-    QAction* previous = NewAction(QStringLiteral("PreviousWindow"), tr("Previous window"), window);
+    QAction* previous = NewAction(QStringLiteral("PreviousWindow"), QT_TR_NOOP("Previous window"), window);
     connect(previous, &QAction::triggered, FMdiArea, &QMdiArea::activatePreviousSubWindow);
     for (const char* name : {"AllWindowClose", "WindowClose", "WindowCascade", "WindowTileHorizontal",
                              "WindowTileVertical", "WindowMinimizeAll", "WindowArrange"}) {
-        QAction* a = NewAction(QString::fromLatin1(name), QString::fromLatin1(name), window);
+        QAction* a = NewAction(QString::fromLatin1(name), name, window);
         a->setVisible(false);
         a->setEnabled(false);
     }
@@ -732,6 +749,10 @@ void TTarox2_MainForm::RestoreApplicationWindows()
 void TTarox2_MainForm::changeEvent(QEvent* Event)
 {
     QMainWindow::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange) {
+        RetranslateUi();
+        return;
+    }
     if (Event->type() != QEvent::WindowStateChange)
         return;
     // Restored from minimised by whatever means (the task bar, the window manager).
@@ -1382,6 +1403,15 @@ void TTarox2_MainForm::RemoveNodeLogMenuItem(Integer NodeID)
             FNodeLogMenu->removeAction(action);
             delete action;
         }
+}
+
+void TTarox2_MainForm::RetranslateUi()
+{
+    FTexts.Retranslate();
+    if (FSystemLogForm) {
+        FSystemLogForm->SetAddFormTitle(tr("System Log window"));
+        FSystemLogForm->setWindowTitle(tr("System Log window"));
+    }
 }
 
 void TTarox2_MainForm::RefreshNodeLogMenu()

@@ -8,6 +8,7 @@
 #include "platform/Classes.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormPlacement.h"
+#include "platform/ui/TranslatedTexts.h"
 #include "transport/CommPortListHolder.h"
 
 #include <QMainWindow>
@@ -223,7 +224,10 @@ protected:
 
 private:
     void CreateActionsAndMenus();
-    QAction* NewAction(const QString& Name, const QString& Caption, QMenu* Menu);
+    // Caption: the English text (QT_TR_NOOP), shown in the program's language and switched with it.
+    QAction* NewAction(const QString& Name, const char* Caption, QMenu* Menu);
+    // Sets the window's texts again in the language now chosen.
+    void RetranslateUi();
     void UpdateActions();
     void CreateDocking();
     void StartPortList();
@@ -343,4 +347,6 @@ private:
     QMenu* FPopupMenu = nullptr;
     QActionGroup* FFastPageGroup = nullptr;
     QLabel* FStatusPanels[4] = {nullptr, nullptr, nullptr, nullptr};
+    // The menus', tool bar's and actions' texts, set again when the language changes.
+    TTranslatedTexts FTexts{"TTarox2_MainForm"};
 };

@@ -535,6 +535,8 @@ void TCustomForm::keyReleaseEvent(QKeyEvent* Event)
 void TCustomForm::changeEvent(QEvent* Event)
 {
     TControlEx<QDialog>::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange)
+        Retranslate();
     if (Event->type() == QEvent::ActivationChange) {
         if (isActiveWindow()) {
             if (OnActivate)

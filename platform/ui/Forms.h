@@ -28,6 +28,7 @@
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/TranslatedTexts.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -111,6 +112,9 @@ public:
     // A key that the focused control left alone: Enter and Escape go to the default and cancel buttons.
     // True when the key was used.
     virtual bool DialogKey(int Key, TShiftState Shift);
+    // The user switched the language (QEvent::LanguageChange): the form sets its texts again, open as it
+    // is. Default: nothing; a form whose texts are all built when it is shown needs none.
+    virtual void Retranslate() {}
 
     TNotifyEvent OnShow;
     TNotifyEvent OnHide;

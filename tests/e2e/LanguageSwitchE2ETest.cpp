@@ -1,0 +1,252 @@
+// The language of the user interface, switched through the Language menu while the main window, its network's
+// node window and a device's programming window are open, and chosen at an earlier start. The German texts
+// come from a small translation the build compiles for these tests.
+#include "drivers/DevGeneric.h"
+#include "platform/BluetoothDevices.h"
+#include "platform/DeviceChangeNotifier.h"
+#include "platform/PortSources.h"
+#include "platform/Registry.h"
+#include "platform/ui/Localizer.h"
+#include "progwindows/GenericDevicePrgWindows.h"
+#include "progwindows/QelGenericDeviceWindows.h"
+#include "shell/HARTNetwork.h"
+#include "shell/NodeDevcieListForms.h"
+#include "shell/NodeNetworkSettings.h"
+#include "shell/NodeokList.h"
+#include "shell/Tarox2MainForms.h"
+#include "shell/addNetworkForms.h"
+#include "sim/PtyHost.h"
+#include "sim/SimHartFamilies.h"
+#include "sim/SimHartNetwork.h"
+#include "support/FakeBluetoothDevices.h"
+#include "support/ScriptedDialogs.h"
+#include "transport/ComEngine.h"
+#include "transport/ui/ComLog.h"
+#include "trends/ui/GenericDeviceWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+const QString LanguageKey = QStringLiteral("Software\\Qelmaro\\TaroxV2_QJV");
+
+class LanguageSwitchE2ETest : public ::testing::Test
+{
+protected:
+    static bool WaitFor(const std::function<bool()>& Condition) { return QTest::qWaitFor(Condition, 30000); }
+
+    void SetUp() override
+    {
+        RegisterGenericDeviceWindows();
+        RegisterGenericDevicePrgWindow();
+        RegisterQelGenericDeviceWindows();
+        TRegistry::SetStorageFileName(Dir.filePath(QStringLiteral("registry.ini")));
+        Sim = CreateSimHartDevice(QStringLiteral("ln330"), 1, 0x000331);
+        Line.Attach(Sim.get());
+        Host.SetModel(&Line);
+        Host.Start();
+        Port = Host.SlavePath();
+    }
+
+    void TearDown() override
+    {
+        Window.reset();
+        Host.Stop();
+        TRegistry::SetStorageFileName(QString());
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
+    }
+
+    void StartWindow()
+    {
+        TMainFormStartOptions options;
+        options.SettingsFileName = Dir.filePath(QStringLiteral("settings.ini"));
+        options.ShowSplash = false;
+        options.TranslationsFolder = QStringLiteral(TAROX_TEST_TRANSLATIONS_DIR);
+        options.PortSources.PortSource = std::make_shared<TSysfsPortSource>(Dir.filePath(QStringLiteral("sys")), Port);
+        options.PortSources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
+        options.PortSources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
+        Window = CreateOwned<TTarox2_MainForm>(nullptr, options);
+        TNodeNetworkSettingsHolder* defaults = Window->DefaultNetworkSettings();
+        defaults->SetSDStartAddress(1);
+        defaults->SetSDEndAddress(1);
+        defaults->SetMaxRetryCount(0);
+        defaults->SetCycleTime(20);
+        defaults->SetGapTime(20);
+        defaults->SetChangedSettings(false);
+    }
+
+    // The node window of a network on the simulator's line with its device detected, or null.
+    TNodeListForm* DetectTheDevice()
+    {
+        Dialogs.AnswerModal([this](TCustomForm* form) {
+            auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
+            if (!dialog)
+                return mrCancel;
+            EXPECT_TRUE(WaitFor([&] {
+                return dialog->RefreshModeState() == tSRefM_Idle
+                       && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
+            }));
+            dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(Port));
+            dialog->OKGomb()->click();
+            return mrNone;
+        });
+        if (!Window->AddNetwork())
+            return nullptr;
+        TNodeListForm* node = Window->GetNodeItem(0)->FNodeForm;
+        THARTNetwork* net = node->HartNetwork();
+        node->NodeDetectStart();
+        if (!WaitFor([&] {
+                return node->RowCount() == 1 && !net->GetDetectingIsProgress()
+                       && net->GetSystemStatus() == sys_stat_IDLE && net->ComEngine()->ComState() == cst_IDLE
+                       && node->RowUsable(0);
+            }))
+            return nullptr;
+        return node;
+    }
+
+    // Chooses a language as the user does, through its item of the Language menu.
+    void Choose(const QString& NativeName)
+    {
+        QAction* item = nullptr;
+        for (QAction* action : Window->LanguageMenu()->actions())
+            if (action->text() == NativeName)
+                item = action;
+        ASSERT_NE(item, nullptr) << NativeName.toStdString();
+        item->trigger();
+        // The windows are told through posted events.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCoreApplication::processEvents();
+    }
+
+    QStringList MenuTitles() const
+    {
+        QStringList titles;
+        for (QAction* action : Window->menuBar()->actions())
+            titles << action->text();
+        return titles;
+    }
+
+    QTemporaryDir Dir;
+    std::unique_ptr<TSimHartDevice> Sim;
+    TSimHartNetwork Line;
+    TPtyHost Host;
+    QString Port;
+    TScriptedDialogs Dialogs;
+    TOwnedPtr<TTarox2_MainForm> Window;
+};
+
+} // namespace
+
+TEST_F(LanguageSwitchE2ETest, OpenWindowsTakeTheNewLanguageAtOnceAndGiveItBack)
+{
+    StartWindow();
+    Window->show();
+    TNodeListForm* node = DetectTheDevice();
+    ASSERT_NE(node, nullptr);
+    const QStringList englishMenus = MenuTitles();
+    ASSERT_EQ(englishMenus.value(0), QStringLiteral("File"));
+    const QString englishNodeTitle = node->windowTitle();
+    ASSERT_TRUE(englishNodeTitle.startsWith(QStringLiteral("Node 00["))) << englishNodeTitle.toStdString();
+    QAction* deviceSettings = node->Action(QStringLiteral("Action_DeviceSettings"));
+    node->SelectRow(0);
+    ASSERT_TRUE(WaitFor([&] { return deviceSettings->isEnabled(); }));
+
+    bool shown = false;
+    Dialogs.AnswerModal([&](TCustomForm* form) {
+        shown = true;
+        auto* send = form->findChild<QPushButton*>(QStringLiteral("MentesGomb"));
+        auto* refresh = form->findChild<QToolButton*>(QStringLiteral("DownloadDeviceSettingsFromDeviceGomb"));
+        auto* tag = form->findChild<QLineEdit*>(QStringLiteral("TagEdit"));
+        auto* serialNumber = form->findChild<QLabel*>(QStringLiteral("SensorSerialNumberText"));
+        if (!send || !refresh || !tag || !serialNumber) {
+            ADD_FAILURE() << "the programming window lacks a control";
+            return mrCancel;
+        }
+        EXPECT_TRUE(WaitFor([&] { return node->HartNetwork()->GetSystemStatus() == sys_stat_IDLE; }));
+        EXPECT_EQ(send->text(), QStringLiteral("Send"));
+        EXPECT_EQ(refresh->text(), QStringLiteral("Refresh"));
+        // What the window shows of the device, and what the user typed and has not sent.
+        const QString serial = serialNumber->text();
+        EXPECT_FALSE(serial.isEmpty());
+        tag->setText(QStringLiteral("TYPED"));
+        const QString title = form->windowTitle();
+
+        Choose(QStringLiteral("Deutsch"));
+        EXPECT_EQ(MenuTitles().value(0), QStringLiteral("Datei"));
+        EXPECT_EQ(MenuTitles().value(1), QStringLiteral("Netzwerk"));
+        EXPECT_EQ(Window->Action(QStringLiteral("AddNetwork"))->text(), QStringLiteral("Netzwerk hinzufügen"));
+        EXPECT_EQ(Window->LanguageMenu()->title(), QStringLiteral("Sprache"));
+        EXPECT_EQ(Window->NetworkListForm()->Caption(), QStringLiteral("Netzwerkliste"));
+        EXPECT_EQ(Window->SystemLog()->windowTitle(), QStringLiteral("Systemprotokoll"));
+        EXPECT_EQ(node->windowTitle(), QString(englishNodeTitle)
+                                           .replace(QStringLiteral("Node"), QStringLiteral("Knoten"))
+                                           .replace(QStringLiteral("Device list"), QStringLiteral("Geräteliste")));
+        EXPECT_EQ(deviceSettings->text(), QStringLiteral("Geräteeinstellungen"));
+        EXPECT_EQ(node->Action(QStringLiteral("Action_DeviceDetecting"))->text(), QStringLiteral("Suchen"));
+        EXPECT_EQ(node->findChild<QTreeWidget*>(QStringLiteral("DeviceListView"))->headerItem()->text(nlc_Tag),
+                  QStringLiteral("Messstellenname"));
+        EXPECT_EQ(send->text(), QStringLiteral("Senden"));
+        EXPECT_EQ(refresh->text(), QStringLiteral("Aktualisieren"));
+        EXPECT_EQ(serialNumber->text(), serial);
+        EXPECT_EQ(tag->text(), QStringLiteral("TYPED"));
+        EXPECT_EQ(form->windowTitle(), title);
+
+        Choose(QStringLiteral("English"));
+        EXPECT_EQ(MenuTitles(), englishMenus);
+        EXPECT_EQ(Window->Action(QStringLiteral("AddNetwork"))->text(), QStringLiteral("Add Network"));
+        EXPECT_EQ(node->windowTitle(), englishNodeTitle);
+        EXPECT_EQ(deviceSettings->text(), QStringLiteral("Device Settings"));
+        EXPECT_EQ(send->text(), QStringLiteral("Send"));
+        EXPECT_EQ(refresh->text(), QStringLiteral("Refresh"));
+        EXPECT_EQ(serialNumber->text(), serial);
+        EXPECT_EQ(tag->text(), QStringLiteral("TYPED"));
+        EXPECT_EQ(form->windowTitle(), title);
+        return mrCancel;
+    });
+    // Unsent changes are dropped without a question.
+    Dialogs.AnswerMessage(mrNo);
+    deviceSettings->trigger();
+    EXPECT_TRUE(shown);
+    ASSERT_TRUE(WaitFor([&] { return node->HartNetwork()->GetSystemStatus() == sys_stat_IDLE; }));
+}
+
+TEST_F(LanguageSwitchE2ETest, AStoredLanguageHoldsFromTheFirstWindow)
+{
+    {
+        TRegistry registry;
+        ASSERT_TRUE(registry.OpenKey(LanguageKey, true));
+        ASSERT_TRUE(registry.WriteString(QStringLiteral("LocalizerExt"), QStringLiteral("de")));
+    }
+    // Nothing is processed after the window is made: its texts are in the stored language as it is built.
+    StartWindow();
+    EXPECT_EQ(Window->Localizer()->CurrentLocale(), 0x0407u);
+    EXPECT_EQ(MenuTitles().value(0), QStringLiteral("Datei"));
+    EXPECT_EQ(MenuTitles().value(1), QStringLiteral("Netzwerk"));
+    EXPECT_EQ(Window->Action(QStringLiteral("AddNetwork"))->text(), QStringLiteral("Netzwerk hinzufügen"));
+    EXPECT_EQ(Window->NetworkListForm()->Caption(), QStringLiteral("Netzwerkliste"));
+    EXPECT_EQ(Window->NetworkListForm()->AddNetworkAction()->text(), QStringLiteral("Netzwerk hinzufügen"));
+    EXPECT_EQ(Window->SystemLog()->windowTitle(), QStringLiteral("Systemprotokoll"));
+    // The Language menu names the stored one as chosen.
+    for (QAction* item : Window->LanguageMenu()->actions())
+        EXPECT_EQ(item->isChecked(), item->text() == QStringLiteral("Deutsch")) << item->text().toStdString();
+
+    // Switching back restores the program's own English.
+    Window->show();
+    Choose(QStringLiteral("English"));
+    EXPECT_EQ(MenuTitles().value(0), QStringLiteral("File"));
+    EXPECT_EQ(Window->Action(QStringLiteral("AddNetwork"))->text(), QStringLiteral("Add Network"));
+    EXPECT_EQ(Window->NetworkListForm()->Caption(), QStringLiteral("Network list"));
+    EXPECT_EQ(Window->SystemLog()->windowTitle(), QStringLiteral("System Log window"));
+}

@@ -1,0 +1,103 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!-- A small German translation of the texts the language-switch tests look at; the build compiles it. -->
+<TS version="2.1" language="de_DE">
+<context>
+    <name>TTarox2_MainForm</name>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Add Network</source>
+        <translation>Netzwerk hinzufügen</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>System Log window</source>
+        <translation>Systemprotokoll</translation>
+    </message>
+</context>
+<context>
+    <name>TNodeokListForm</name>
+    <message>
+        <source>Network list</source>
+        <translation>Netzwerkliste</translation>
+    </message>
+    <message>
+        <source>Add network</source>
+        <translation>Netzwerk hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>TNodeListForm</name>
+    <message>
+        <source>Node %0.2d[%s] - Device list...</source>
+        <translation>Knoten %0.2d[%s] - Geräteliste...</translation>
+    </message>
+    <message>
+        <source>Devices list</source>
+        <translation>Geräteliste</translation>
+    </message>
+    <message>
+        <source>Detect</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Device Settings</source>
+        <translation>Geräteeinstellungen</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Messstellenname</translation>
+    </message>
+</context>
+<context>
+    <name>THARTGenericPrgWForm</name>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Sensor Info</source>
+        <translation>Sensorangaben</translation>
+    </message>
+</context>
+<context>
+    <name>THARTGenericProfilePrgWForm</name>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Einfach</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+</context>
+<context>
+    <name>THARTQelLN330PrgWForm</name>
+    <message>
+        <source>Qelmaro - LN330 Wavo RANG</source>
+        <translation>Qelmaro - LN330 Wavo RANG (Programmierung)</translation>
+    </message>
+</context>
+</TS>
