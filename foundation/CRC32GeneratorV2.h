@@ -9,6 +9,7 @@
 #include "foundation/MyCollection.h"
 
 #include <array>
+#include <cstddef>
 
 class QIODevice;
 namespace pugi {
@@ -28,6 +29,8 @@ public:
     Cardinal ReCountCRC(QChar c, Cardinal OldCRC) const;
     // Every character in order; an empty text returns OldCRC.
     Cardinal ReCountCRC(const QString& s, Cardinal OldCRC) const;
+    // A run of bytes in order, eight at a time.
+    static Cardinal ReCountCRCBytes(const void* aData, std::size_t aSize, Cardinal OldCRC);
     // The four bytes of a 32-bit number, least significant first.
     Cardinal ReCountCRCCardinal(Cardinal aValue, Cardinal OldCRC) const;
     // The bits of a single-precision number as ReCountCRCCardinal feeds them.
@@ -42,7 +45,7 @@ public:
     // bits; an empty or non-hexadecimal text gives 0.
     static LongWord HexToLongword(const QString& aHex);
 
-    // The whole stream from position 0 in blocks of 1,024 bytes; the position is restored. No stream, a
+    // The whole stream from position 0, read in blocks; the position is restored. No stream, a
     // stream that cannot be read or a read failure gives 0.
     LongWord GetStreamCRC32(QIODevice* aStream) const;
     // 0 when the file does not exist; a file that exists but cannot be opened raises EFOpenError.
