@@ -6,6 +6,8 @@
 
 #include <pugixml.hpp>
 
+#include <charconv>
+
 using namespace EchoXml;
 
 namespace EchoDataBlocks {
@@ -290,7 +292,66 @@ bool ReadEchoMapWinInfo(pugi::xml_node aElement, TEchoMapWinInfo* aInfo)
     return true;
 }
 
-bool WriteEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, bool aDataEncode, const TItemStep& aStep)
+namespace {
+
+// How deep the element is printed: the document element is at 0.
+int PrintDepth(pugi::xml_node aNode)
+{
+    int depth = -1;
+    for (pugi::xml_node n = aNode; n && n.type() != pugi::node_document; n = n.parent())
+        ++depth;
+    return depth;
+}
+
+void AppendNumber(QByteArray& aOut, long long aValue)
+{
+    char digits[24];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, aValue);
+    aOut.append(digits, end - digits);
+}
+
+// One attribute as the tree printer writes it; the value is one of ours (digits, signs, letters), which
+// needs no escaping. With aValues the value is also kept for the checksum.
+void AppendAttr(QByteArray& aOut, QByteArray* aValues, const char* aName, const QByteArray& aValue)
+{
+    aOut.append(' ').append(aName).append("=\"").append(aValue).append('"');
+    if (aValues)
+        aValues->append(aValue);
+}
+
+// The lines of a map's items at the given indentation, with a step per item.
+void PrintMapItems(TEchoMapItems* aMap, const QByteArray& aIndent, QByteArray& aLines, QByteArray* aValues,
+                   const TItemStep& aStep)
+{
+    const int count = aMap->Count();
+    // About a hundred bytes a line.
+    aLines.reserve(aLines.size() + qsizetype(count) * (100 + aIndent.size()));
+    if (aValues)
+        aValues->reserve(aValues->size() + qsizetype(count) * 40);
+    QByteArray number;
+    for (int i = 0; i < count; ++i) {
+        const TEchoMapItem* sample = aMap->GetItem(i);
+        aLines.append(aIndent).append("<Item");
+        number.clear();
+        AppendNumber(number, i);
+        AppendAttr(aLines, aValues, "ID", number);
+        AppendAttr(aLines, aValues, "Negative", sample->Negativ() ? QByteArrayLiteral("true") : QByteArrayLiteral("false"));
+        number.clear();
+        AppendNumber(number, sample->ADValue());
+        AppendAttr(aLines, aValues, "ADValue", number);
+        AppendAttr(aLines, aValues, "DistanceValue", DoubleText(sample->DistValue()).toLatin1());
+        AppendAttr(aLines, aValues, "DistanceValueValid",
+                   sample->DistValueValid() ? QByteArrayLiteral("true") : QByteArrayLiteral("false"));
+        AppendAttr(aLines, aValues, "AmplitudeValue", DoubleText(sample->AmplValue()).toLatin1());
+        aLines.append(" />\n");
+        Step(aStep);
+    }
+}
+
+} // namespace
+
+bool WriteEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, bool aDataEncode, const TItemStep& aStep,
+                  TDeferredItems* aDeferred)
 {
     if (!aBlock || !aMember)
         return false;
@@ -300,6 +361,22 @@ bool WriteEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, bool aDataEncod
     SetAttr(aBlock, "UplDwlChecked", BoolText(map->UplDwlChecked()));
     WriteMapSettings(aBlock, map);
     WriteEchoMapWinInfo(aBlock.append_child("EchoMapWinInfoData"), map->EchoMapWinInfo());
+    if (aDeferred && map->Count() > 0) {
+        pugi::xml_node data = aBlock.append_child("ItemsData");
+        if (aDataEncode) {
+            // The element's own XML without its attributes, printed on its own, as the encoding takes it.
+            SetAttr(data, "Encoded", BoolText(true));
+            QByteArray inner("<ItemsData>\n");
+            PrintMapItems(map, QByteArrayLiteral("  "), inner, nullptr, aStep);
+            inner.append("</ItemsData>\n");
+            return data.text().set(Base64Lines(inner).constData());
+        }
+        const int depth = PrintDepth(data);
+        aDeferred->Data = data;
+        aDeferred->Indent = QByteArray(2 * depth, ' ');
+        PrintMapItems(map, QByteArray(2 * (depth + 1), ' '), aDeferred->Lines, &aDeferred->Values, aStep);
+        return data.text().set(aDeferred->Mark.constData());
+    }
     return WriteItems(aBlock, map->Count(), aDataEncode, aStep, [map](pugi::xml_node item, int i) {
         const TEchoMapItem* sample = map->GetItem(i);
         SetAttr(item, "ID", IntText(i));
@@ -310,6 +387,28 @@ bool WriteEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, bool aDataEncod
         SetAttr(item, "AmplitudeValue", DoubleText(sample->AmplValue()));
         return true;
     });
+}
+
+bool SpliceDeferredItems(const QByteArray& aPrinted, const std::vector<TDeferredItems>& aDeferred, QByteArray& aOut)
+{
+    qsizetype total = aPrinted.size();
+    for (const TDeferredItems& d : aDeferred)
+        total += d.Lines.size() + d.Indent.size() + 1;
+    aOut.clear();
+    aOut.reserve(total);
+    qsizetype from = 0;
+    for (const TDeferredItems& d : aDeferred) {
+        // Text in the tree has its '<' escaped, so only the element itself prints as this.
+        const QByteArray marked = "<ItemsData>" + d.Mark + "</ItemsData>";
+        const qsizetype at = aPrinted.indexOf(marked, from);
+        if (at < 0)
+            return false;
+        aOut.append(aPrinted.constData() + from, at - from);
+        aOut.append("<ItemsData>\n").append(d.Lines).append(d.Indent).append("</ItemsData>");
+        from = at + marked.size();
+    }
+    aOut.append(aPrinted.constData() + from, aPrinted.size() - from);
+    return true;
 }
 
 bool ReadEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, const TItemStep& aStep)

@@ -13,11 +13,12 @@
 #include "echo/ThresholdCurveDescriptorSettings.h"
 #include "echo/ThresholdMapItems.h"
 
-#include <functional>
+#include <QByteArray>
 
-namespace pugi {
-class xml_node;
-} // namespace pugi
+#include <pugixml.hpp>
+
+#include <functional>
+#include <vector>
 
 namespace EchoDataBlocks {
 
@@ -32,7 +33,28 @@ bool ReadEchoList(pugi::xml_node aBlock, TEchoListItems* aList, const TItemStep&
 
 // A member of the echo map set: its id, caption and selection, the map's settings, its measuring window and
 // its samples.
-bool WriteEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, bool aDataEncode, const TItemStep& aStep = {});
+// The items of a block kept out of the document tree while it is built, so that a map of tens of thousands
+// of samples costs no tree nodes: its "ItemsData" holds the text Mark in their place, and the caller puts
+// Lines in after printing (SpliceDeferredItems) and feeds Values to the checksum instead of the element.
+struct TDeferredItems
+{
+    pugi::xml_node Data;
+    QByteArray Mark;
+    // The printed "Item" elements, each on a line of its own, indented for their depth.
+    QByteArray Lines;
+    // The indentation of the "ItemsData" line.
+    QByteArray Indent;
+    // The items' attribute values in document order, run together (ASCII).
+    QByteArray Values;
+};
+
+// With aDeferred, a map written plain with items keeps them out of the tree (see TDeferredItems), and one
+// written encoded gets its encoded text without ever holding them as nodes; the file is the same either way.
+bool WriteEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, bool aDataEncode, const TItemStep& aStep = {},
+                  TDeferredItems* aDeferred = nullptr);
+// The printed document with every deferred block's mark replaced by its lines, in order. False when a mark
+// is not found.
+bool SpliceDeferredItems(const QByteArray& aPrinted, const std::vector<TDeferredItems>& aDeferred, QByteArray& aOut);
 bool ReadEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, const TItemStep& aStep = {});
 
 bool WriteThresholdMap(pugi::xml_node aBlock, TThresholdMapItems* aMap, bool aDataEncode, const TItemStep& aStep = {});

@@ -587,11 +587,18 @@ QByteArray TEchoInfoStorageHolder::SaveToBytes(bool aDataEncode, Integer* aWritt
     if (!block("EchoListData", FEchoList->Count(),
                [&](pugi::xml_node n) { return EchoDataBlocks::WriteEchoList(n, FEchoList.get(), aDataEncode, step); }))
         return finish({});
+    // The maps' samples never become tree nodes: they are printed straight into their place.
+    std::vector<EchoDataBlocks::TDeferredItems> deferred;
     for (int i = 0; i < 4; ++i) {
         TEchoMapsItem* member = FEchoMaps->GetItem(i);
-        if (!block(kMapBlocks[i], member ? member->EchoMap()->Count() : 0,
-                   [&](pugi::xml_node n) { return EchoDataBlocks::WriteEchoMap(n, member, aDataEncode, step); }))
+        EchoDataBlocks::TDeferredItems items;
+        items.Mark = "#deferred-items-" + QByteArray::number(i) + "#";
+        if (!block(kMapBlocks[i], member ? member->EchoMap()->Count() : 0, [&](pugi::xml_node n) {
+                return EchoDataBlocks::WriteEchoMap(n, member, aDataEncode, step, &items);
+            }))
             return finish({});
+        if (items.Data)
+            deferred.push_back(std::move(items));
     }
     for (TThresholdMapItems* map : {FThresholdMap.get(), FInterfaceThresholdMap.get()})
         if (!block("ThresholdMapData", map->Count(),
@@ -611,10 +618,27 @@ QByteArray TEchoInfoStorageHolder::SaveToBytes(bool aDataEncode, Integer* aWritt
     AddOtherDataToXMLNode(root.append_child("OtherData"));
 
     AppendTextElement(header, QStringLiteral("AllRecordCount"), IntText(written));
-    crc.text().set(ToPugi(TCRC32Core::LongwordToHex(Crc().GetXmlCRC32(&doc), false)).c_str());
+    // The tree's checksum walk, with each deferred block fed from the values kept for it.
+    const Cardinal sum = Crc().FeedXmlChildren(root, 0xFFFFFFFFu, [&](const pugi::xml_node& node, Cardinal& reg) {
+        for (const EchoDataBlocks::TDeferredItems& d : deferred) {
+            if (d.Data == node) {
+                reg = TCRC32Core::ReCountCRCLatin1(d.Values.constData(), std::size_t(d.Values.size()), reg);
+                return true;
+            }
+        }
+        return false;
+    });
+    crc.text().set(ToPugi(TCRC32Core::LongwordToHex(~sum, false)).c_str());
+    QByteArray bytes = XmlSaveToBytes(doc, TXmlFormat::Indented);
+    if (!deferred.empty()) {
+        QByteArray spliced;
+        if (!EchoDataBlocks::SpliceDeferredItems(bytes, deferred, spliced))
+            return finish({});
+        bytes = std::move(spliced);
+    }
     if (aWritten)
         *aWritten = written;
-    return finish(XmlSaveToBytes(doc, TXmlFormat::Indented));
+    return finish(bytes);
 }
 
 Integer TEchoInfoStorageHolder::SaveToStream(QIODevice* aStream, bool aDataEncode)

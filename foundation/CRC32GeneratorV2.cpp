@@ -10,6 +10,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstring>
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -202,6 +203,27 @@ Cardinal TCRC32Core::ReCountCRCBytes(const void* aData, std::size_t aSize, Cardi
     return crc;
 }
 
+Cardinal TCRC32Core::ReCountCRCLatin1(const char* aText, std::size_t aSize, Cardinal OldCRC)
+{
+    char16_t wide[256];
+    while (aSize > 0) {
+        const std::size_t n = std::min(aSize, std::size(wide));
+        for (std::size_t i = 0; i < n; ++i)
+            wide[i] = char16_t(static_cast<unsigned char>(aText[i]));
+        if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+            OldCRC = ReCountCRCBytes(wide, n * sizeof(char16_t), OldCRC);
+        } else {
+            for (std::size_t i = 0; i < n; ++i) {
+                OldCRC = SlicingTables.T[0][(OldCRC ^ Byte(wide[i])) & 0xFFu] ^ (OldCRC >> 8);
+                OldCRC = SlicingTables.T[0][(OldCRC ^ Byte(wide[i] >> 8)) & 0xFFu] ^ (OldCRC >> 8);
+            }
+        }
+        aText += n;
+        aSize -= n;
+    }
+    return OldCRC;
+}
+
 Cardinal TCRC32Core::ReCountCRCCardinal(Cardinal aValue, Cardinal OldCRC) const
 {
     for (int shift = 0; shift < 32; shift += 8)
@@ -314,13 +336,20 @@ QString TCRC32Core::GetFileCRC32InHex(const QString& fileName, const QString& pr
 
 Cardinal TCRC32Core::FeedXmlNodeChildren(const pugi::xml_node& aNode, Cardinal CRC) const
 {
+    return FeedXmlChildren(aNode, CRC, {});
+}
+
+Cardinal TCRC32Core::FeedXmlChildren(const pugi::xml_node& aNode, Cardinal CRC, const TXmlFeedHook& aHook) const
+{
     for (pugi::xml_node child = aNode.first_child(); child; child = child.next_sibling()) {
+        if (aHook && aHook(child, CRC))
+            continue;
         for (pugi::xml_attribute attribute = child.first_attribute(); attribute; attribute = attribute.next_attribute())
             CRC = FeedXmlText(*this, attribute.value(), CRC);
         if (IsTextElement(child))
             CRC = FeedXmlText(*this, child.first_child().value(), CRC);
         if (child.first_child())
-            CRC = FeedXmlNodeChildren(child, CRC);
+            CRC = FeedXmlChildren(child, CRC, aHook);
     }
     return CRC;
 }

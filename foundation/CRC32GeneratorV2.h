@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 
 class QIODevice;
 namespace pugi {
@@ -31,6 +32,8 @@ public:
     Cardinal ReCountCRC(const QString& s, Cardinal OldCRC) const;
     // A run of bytes in order, eight at a time.
     static Cardinal ReCountCRCBytes(const void* aData, std::size_t aSize, Cardinal OldCRC);
+    // A Latin-1 text as its UTF-16 code units, as ReCountCRC(QString) feeds it.
+    static Cardinal ReCountCRCLatin1(const char* aText, std::size_t aSize, Cardinal OldCRC);
     // The four bytes of a 32-bit number, least significant first.
     Cardinal ReCountCRCCardinal(Cardinal aValue, Cardinal OldCRC) const;
     // The bits of a single-precision number as ReCountCRCCardinal feeds them.
@@ -59,6 +62,12 @@ public:
     // The same below the document element; 0 for no document.
     LongWord GetXmlCRC32(const pugi::xml_document* aXMLDoc) const;
     QString GetXmlCRC32InHex(const pugi::xml_document* aXMLDoc, const QString& preSign) const;
+
+    // The walk of GetXmlNodeCRC32 below aNode from a running register, without the final complement. A child
+    // for which aHook answers true has been fed by aHook (its attributes, text and children are not walked):
+    // a writer that keeps part of a document out of the tree feeds that part itself.
+    using TXmlFeedHook = std::function<bool(const pugi::xml_node&, Cardinal&)>;
+    Cardinal FeedXmlChildren(const pugi::xml_node& aNode, Cardinal CRC, const TXmlFeedHook& aHook) const;
 
     bool CRCTableBuilded() const { return FCRCTableBuilded; }
 
