@@ -1,12 +1,15 @@
 #include "echo/EchoDataFileBlocks.h"
 
 #include "echo/EchoXmlValues.h"
+#include "foundation/CRC32GeneratorV2.h"
 #include "foundation/UpdateScope.h"
 #include "platform/XmlDoc.h"
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 using namespace EchoXml;
 
@@ -303,47 +306,121 @@ int PrintDepth(pugi::xml_node aNode)
     return depth;
 }
 
-void AppendNumber(QByteArray& aOut, long long aValue)
+const char* const kEscapedCr = "&#13;";
+
+// Base64Lines of aData as the printer writes the text: each CR as "&#13;". One pass, one buffer.
+QByteArray EscapedBase64Lines(const QByteArray& aData)
 {
-    char digits[24];
-    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, aValue);
-    aOut.append(digits, end - digits);
+    static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const auto* in = reinterpret_cast<const unsigned char*>(aData.constData());
+    const qsizetype size = aData.size();
+    const qsizetype encoded = (size + 2) / 3 * 4;
+    QByteArray out;
+    out.reserve(encoded + encoded / 76 * 6 + 8);
+    char line[80];
+    // 57 bytes make a line of 76 characters.
+    for (qsizetype at = 0; at < size; at += 57) {
+        const qsizetype end = std::min(size, at + 57);
+        int n = 0;
+        qsizetype i = at;
+        for (; i + 3 <= end; i += 3) {
+            const unsigned v = (unsigned(in[i]) << 16) | (unsigned(in[i + 1]) << 8) | in[i + 2];
+            line[n++] = kAlphabet[v >> 18];
+            line[n++] = kAlphabet[(v >> 12) & 63];
+            line[n++] = kAlphabet[(v >> 6) & 63];
+            line[n++] = kAlphabet[v & 63];
+        }
+        if (i < end) {
+            const unsigned v = (unsigned(in[i]) << 16) | (i + 1 < end ? unsigned(in[i + 1]) << 8 : 0u);
+            line[n++] = kAlphabet[v >> 18];
+            line[n++] = kAlphabet[(v >> 12) & 63];
+            line[n++] = i + 1 < end ? kAlphabet[(v >> 6) & 63] : '=';
+            line[n++] = '=';
+        }
+        if (at > 0)
+            out.append(kEscapedCr).append('\n');
+        out.append(line, n);
+    }
+    return out;
 }
 
-// One attribute as the tree printer writes it; the value is one of ours (digits, signs, letters), which
-// needs no escaping. With aValues the value is also kept for the checksum.
-void AppendAttr(QByteArray& aOut, QByteArray* aValues, const char* aName, const QByteArray& aValue)
+// One line of items being printed: the line and the values the checksum takes, each gathered in a small
+// buffer of its own and added to the output once.
+class TItemLine
 {
-    aOut.append(' ').append(aName).append("=\"").append(aValue).append('"');
-    if (aValues)
-        aValues->append(aValue);
-}
+public:
+    TItemLine(QByteArray& aLines, QByteArray* aValues) : FLines(aLines), FValues(aValues) {}
+
+    void Begin(const QByteArray& aIndent)
+    {
+        FLine.clear();
+        FLine.append(aIndent).append("<Item");
+        FValue.clear();
+    }
+    // Attribute values of ours (digits, signs, letters) need no escaping.
+    void Attr(const char* aName, long long aValue)
+    {
+        Name(aName);
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, aValue).ptr;
+        Value(digits, end - digits);
+    }
+    void Attr(const char* aName, bool aValue)
+    {
+        Name(aName);
+        if (aValue)
+            Value("true", 4);
+        else
+            Value("false", 5);
+    }
+    void Attr(const char* aName, double aValue)
+    {
+        Name(aName);
+        const qsizetype from = FLine.size();
+        AppendDoubleText(FLine, aValue);
+        if (FValues)
+            FValue.append(FLine.constData() + from, FLine.size() - from);
+        FLine.append('"');
+    }
+    void End()
+    {
+        FLine.append(" />\n");
+        FLines.append(FLine);
+        if (FValues)
+            FValues->append(FValue);
+    }
+
+private:
+    void Name(const char* aName) { FLine.append(' ').append(aName).append("=\""); }
+    void Value(const char* aText, qsizetype aSize)
+    {
+        FLine.append(aText, aSize).append('"');
+        if (FValues)
+            FValue.append(aText, aSize);
+    }
+
+    QByteArray& FLines;
+    QByteArray* FValues;
+    QByteArray FLine;
+    QByteArray FValue;
+};
 
 // The lines of a map's items at the given indentation, with a step per item.
 void PrintMapItems(TEchoMapItems* aMap, const QByteArray& aIndent, QByteArray& aLines, QByteArray* aValues,
                    const TItemStep& aStep)
 {
+    TItemLine line(aLines, aValues);
     const int count = aMap->Count();
-    // About a hundred bytes a line.
-    aLines.reserve(aLines.size() + qsizetype(count) * (100 + aIndent.size()));
-    if (aValues)
-        aValues->reserve(aValues->size() + qsizetype(count) * 40);
-    QByteArray number;
     for (int i = 0; i < count; ++i) {
         const TEchoMapItem* sample = aMap->GetItem(i);
-        aLines.append(aIndent).append("<Item");
-        number.clear();
-        AppendNumber(number, i);
-        AppendAttr(aLines, aValues, "ID", number);
-        AppendAttr(aLines, aValues, "Negative", sample->Negativ() ? QByteArrayLiteral("true") : QByteArrayLiteral("false"));
-        number.clear();
-        AppendNumber(number, sample->ADValue());
-        AppendAttr(aLines, aValues, "ADValue", number);
-        AppendAttr(aLines, aValues, "DistanceValue", DoubleText(sample->DistValue()).toLatin1());
-        AppendAttr(aLines, aValues, "DistanceValueValid",
-                   sample->DistValueValid() ? QByteArrayLiteral("true") : QByteArrayLiteral("false"));
-        AppendAttr(aLines, aValues, "AmplitudeValue", DoubleText(sample->AmplValue()).toLatin1());
-        aLines.append(" />\n");
+        line.Begin(aIndent);
+        line.Attr("ID", (long long)i);
+        line.Attr("Negative", sample->Negativ());
+        line.Attr("ADValue", (long long)sample->ADValue());
+        line.Attr("DistanceValue", sample->DistValue());
+        line.Attr("DistanceValueValid", sample->DistValueValid());
+        line.Attr("AmplitudeValue", sample->AmplValue());
+        line.End();
         Step(aStep);
     }
 }
@@ -363,18 +440,27 @@ bool WriteEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, bool aDataEncod
     WriteEchoMapWinInfo(aBlock.append_child("EchoMapWinInfoData"), map->EchoMapWinInfo());
     if (aDeferred && map->Count() > 0) {
         pugi::xml_node data = aBlock.append_child("ItemsData");
+        // Room for the longest lines: untouched room costs no memory.
+        const qsizetype room = qsizetype(map->Count()) * 200 + 64;
         if (aDataEncode) {
             // The element's own XML without its attributes, printed on its own, as the encoding takes it.
             SetAttr(data, "Encoded", BoolText(true));
-            QByteArray inner("<ItemsData>\n");
+            QByteArray inner;
+            inner.reserve(room);
+            inner.append("<ItemsData>\n");
             PrintMapItems(map, QByteArrayLiteral("  "), inner, nullptr, aStep);
             inner.append("</ItemsData>\n");
-            return data.text().set(Base64Lines(inner).constData());
+            aDeferred->Text = EscapedBase64Lines(inner);
+            aDeferred->Encoded = true;
+        } else {
+            const int depth = PrintDepth(data);
+            aDeferred->Text.reserve(room + 2 * depth);
+            aDeferred->Text.append('\n');
+            aDeferred->Values.reserve(qsizetype(map->Count()) * 64);
+            PrintMapItems(map, QByteArray(2 * (depth + 1), ' '), aDeferred->Text, &aDeferred->Values, aStep);
+            aDeferred->Text.append(QByteArray(2 * depth, ' '));
         }
-        const int depth = PrintDepth(data);
         aDeferred->Data = data;
-        aDeferred->Indent = QByteArray(2 * depth, ' ');
-        PrintMapItems(map, QByteArray(2 * (depth + 1), ' '), aDeferred->Lines, &aDeferred->Values, aStep);
         return data.text().set(aDeferred->Mark.constData());
     }
     return WriteItems(aBlock, map->Count(), aDataEncode, aStep, [map](pugi::xml_node item, int i) {
@@ -389,23 +475,44 @@ bool WriteEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, bool aDataEncod
     });
 }
 
+Cardinal FeedDeferredItems(const TDeferredItems& aDeferred, Cardinal aCRC)
+{
+    if (!aDeferred.Encoded)
+        return TCRC32Core::ReCountCRCLatin1(aDeferred.Values.constData(), std::size_t(aDeferred.Values.size()), aCRC);
+    // The attribute "Encoded", then the text with its CRs back.
+    aCRC = TCRC32Core::ReCountCRCLatin1("true", 4, aCRC);
+    const QByteArray& text = aDeferred.Text;
+    qsizetype from = 0;
+    while (from < text.size()) {
+        const qsizetype at = text.indexOf(kEscapedCr, from);
+        const qsizetype end = at < 0 ? text.size() : at;
+        aCRC = TCRC32Core::ReCountCRCLatin1(text.constData() + from, std::size_t(end - from), aCRC);
+        if (at < 0)
+            break;
+        aCRC = TCRC32Core::ReCountCRCLatin1("\r", 1, aCRC);
+        from = at + qsizetype(std::strlen(kEscapedCr));
+    }
+    return aCRC;
+}
+
 bool SpliceDeferredItems(const QByteArray& aPrinted, const std::vector<TDeferredItems>& aDeferred, QByteArray& aOut)
 {
     qsizetype total = aPrinted.size();
     for (const TDeferredItems& d : aDeferred)
-        total += d.Lines.size() + d.Indent.size() + 1;
+        total += d.Text.size();
     aOut.clear();
     aOut.reserve(total);
     qsizetype from = 0;
     for (const TDeferredItems& d : aDeferred) {
-        // Text in the tree has its '<' escaped, so only the element itself prints as this.
-        const QByteArray marked = "<ItemsData>" + d.Mark + "</ItemsData>";
+        // Text and attribute values in the tree have their '<' and '>' escaped, so only the element's own
+        // text between its tags prints as this.
+        const QByteArray marked = ">" + d.Mark + "</ItemsData>";
         const qsizetype at = aPrinted.indexOf(marked, from);
         if (at < 0)
             return false;
-        aOut.append(aPrinted.constData() + from, at - from);
-        aOut.append("<ItemsData>\n").append(d.Lines).append(d.Indent).append("</ItemsData>");
-        from = at + marked.size();
+        aOut.append(aPrinted.constData() + from, at + 1 - from);
+        aOut.append(d.Text);
+        from = at + 1 + d.Mark.size();
     }
     aOut.append(aPrinted.constData() + from, aPrinted.size() - from);
     return true;

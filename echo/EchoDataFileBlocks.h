@@ -35,25 +35,28 @@ bool ReadEchoList(pugi::xml_node aBlock, TEchoListItems* aList, const TItemStep&
 // its samples.
 // The items of a block kept out of the document tree while it is built, so that a map of tens of thousands
 // of samples costs no tree nodes: its "ItemsData" holds the text Mark in their place, and the caller puts
-// Lines in after printing (SpliceDeferredItems) and feeds Values to the checksum instead of the element.
+// Text in after printing (SpliceDeferredItems) and lets the checksum walk take the element from here
+// (FeedDeferredItems).
 struct TDeferredItems
 {
     pugi::xml_node Data;
     QByteArray Mark;
-    // The printed "Item" elements, each on a line of its own, indented for their depth.
-    QByteArray Lines;
-    // The indentation of the "ItemsData" line.
-    QByteArray Indent;
-    // The items' attribute values in document order, run together (ASCII).
+    // What stands between the element's tags in the file, as printed: the indented item lines, or the
+    // encoded text with its CRs written as "&#13;".
+    QByteArray Text;
+    // Written plain: the items' attribute values in document order, run together (ASCII).
     QByteArray Values;
+    bool Encoded = false;
 };
 
 // With aDeferred, a map written plain with items keeps them out of the tree (see TDeferredItems), and one
 // written encoded gets its encoded text without ever holding them as nodes; the file is the same either way.
 bool WriteEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, bool aDataEncode, const TItemStep& aStep = {},
                   TDeferredItems* aDeferred = nullptr);
-// The printed document with every deferred block's mark replaced by its lines, in order. False when a mark
+// The printed document with every deferred block's mark replaced by its text, in order. False when a mark
 // is not found.
+// Continues the checksum register with what the tree walk would feed for the element had it held the items.
+Cardinal FeedDeferredItems(const TDeferredItems& aDeferred, Cardinal aCRC);
 bool SpliceDeferredItems(const QByteArray& aPrinted, const std::vector<TDeferredItems>& aDeferred, QByteArray& aOut);
 bool ReadEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, const TItemStep& aStep = {});
 

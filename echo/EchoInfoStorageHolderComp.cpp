@@ -622,7 +622,7 @@ QByteArray TEchoInfoStorageHolder::SaveToBytes(bool aDataEncode, Integer* aWritt
     const Cardinal sum = Crc().FeedXmlChildren(root, 0xFFFFFFFFu, [&](const pugi::xml_node& node, Cardinal& reg) {
         for (const EchoDataBlocks::TDeferredItems& d : deferred) {
             if (d.Data == node) {
-                reg = TCRC32Core::ReCountCRCLatin1(d.Values.constData(), std::size_t(d.Values.size()), reg);
+                reg = EchoDataBlocks::FeedDeferredItems(d, reg);
                 return true;
             }
         }
