@@ -495,27 +495,20 @@ Cardinal FeedDeferredItems(const TDeferredItems& aDeferred, Cardinal aCRC)
     return aCRC;
 }
 
-bool SpliceDeferredItems(const QByteArray& aPrinted, const std::vector<TDeferredItems>& aDeferred, QByteArray& aOut)
+bool SpliceDeferredItems(const QByteArray& aPrinted, const std::vector<TDeferredItems>& aDeferred,
+                         const std::function<bool(const char*, qsizetype)>& aSink)
 {
-    qsizetype total = aPrinted.size();
-    for (const TDeferredItems& d : aDeferred)
-        total += d.Text.size();
-    aOut.clear();
-    aOut.reserve(total);
     qsizetype from = 0;
     for (const TDeferredItems& d : aDeferred) {
         // Text and attribute values in the tree have their '<' and '>' escaped, so only the element's own
         // text between its tags prints as this.
         const QByteArray marked = ">" + d.Mark + "</ItemsData>";
         const qsizetype at = aPrinted.indexOf(marked, from);
-        if (at < 0)
+        if (at < 0 || !aSink(aPrinted.constData() + from, at + 1 - from) || !aSink(d.Text.constData(), d.Text.size()))
             return false;
-        aOut.append(aPrinted.constData() + from, at + 1 - from);
-        aOut.append(d.Text);
         from = at + 1 + d.Mark.size();
     }
-    aOut.append(aPrinted.constData() + from, aPrinted.size() - from);
-    return true;
+    return aSink(aPrinted.constData() + from, aPrinted.size() - from);
 }
 
 bool ReadEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, const TItemStep& aStep)

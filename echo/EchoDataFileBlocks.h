@@ -53,11 +53,12 @@ struct TDeferredItems
 // written encoded gets its encoded text without ever holding them as nodes; the file is the same either way.
 bool WriteEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, bool aDataEncode, const TItemStep& aStep = {},
                   TDeferredItems* aDeferred = nullptr);
-// The printed document with every deferred block's mark replaced by its text, in order. False when a mark
-// is not found.
+// The printed document with every deferred block's mark replaced by its text, in order, handed to aSink piece
+// by piece. False when a mark is not found or aSink answers false.
 // Continues the checksum register with what the tree walk would feed for the element had it held the items.
 Cardinal FeedDeferredItems(const TDeferredItems& aDeferred, Cardinal aCRC);
-bool SpliceDeferredItems(const QByteArray& aPrinted, const std::vector<TDeferredItems>& aDeferred, QByteArray& aOut);
+bool SpliceDeferredItems(const QByteArray& aPrinted, const std::vector<TDeferredItems>& aDeferred,
+                         const std::function<bool(const char*, qsizetype)>& aSink);
 bool ReadEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, const TItemStep& aStep = {});
 
 bool WriteThresholdMap(pugi::xml_node aBlock, TThresholdMapItems* aMap, bool aDataEncode, const TItemStep& aStep = {});

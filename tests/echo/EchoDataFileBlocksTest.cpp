@@ -351,7 +351,11 @@ TEST(EchoDataBlocksTest, DeferredMapItemsPrintAndSumAsTheTree)
         EXPECT_EQ(steps, 700);
 
         QByteArray spliced;
-        ASSERT_TRUE(SpliceDeferredItems(XmlSaveToBytes(skeleton, TXmlFormat::Indented), deferred, spliced));
+        ASSERT_TRUE(SpliceDeferredItems(XmlSaveToBytes(skeleton, TXmlFormat::Indented), deferred,
+                                        [&](const char* aData, qsizetype aSize) {
+                                            spliced.append(aData, aSize);
+                                            return true;
+                                        }));
         EXPECT_EQ(spliced, XmlSaveToBytes(tree, TXmlFormat::Indented));
         const Cardinal sum = crc.FeedXmlChildren(root, 0xFFFFFFFFu, [&](const pugi::xml_node& node, Cardinal& reg) {
             if (node != deferred[0].Data)
