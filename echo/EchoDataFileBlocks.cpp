@@ -306,57 +306,97 @@ int PrintDepth(pugi::xml_node aNode)
     return depth;
 }
 
-const char* const kEscapedCr = "&#13;";
+using TChunkSink = std::function<bool(const char*, qsizetype)>;
 
-// Base64Lines of aData as the printer writes the text: each CR as "&#13;". One pass, one buffer.
-QByteArray EscapedBase64Lines(const QByteArray& aData)
+// Output is handed on in pieces of about this size, so that a big file never sits whole in memory.
+constexpr qsizetype kChunk = 64 * 1024;
+
+// Base64 of a byte stream in lines of 76 characters (57 bytes), each line after the first preceded by the
+// separator: CR LF as the text is, "&#13;" LF as the printer writes it.
+class TBase64LineStream
 {
-    static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    const auto* in = reinterpret_cast<const unsigned char*>(aData.constData());
-    const qsizetype size = aData.size();
-    const qsizetype encoded = (size + 2) / 3 * 4;
-    QByteArray out;
-    out.reserve(encoded + encoded / 76 * 6 + 8);
-    char line[80];
-    // 57 bytes make a line of 76 characters.
-    for (qsizetype at = 0; at < size; at += 57) {
-        const qsizetype end = std::min(size, at + 57);
-        int n = 0;
-        qsizetype i = at;
-        for (; i + 3 <= end; i += 3) {
-            const unsigned v = (unsigned(in[i]) << 16) | (unsigned(in[i + 1]) << 8) | in[i + 2];
-            line[n++] = kAlphabet[v >> 18];
-            line[n++] = kAlphabet[(v >> 12) & 63];
-            line[n++] = kAlphabet[(v >> 6) & 63];
-            line[n++] = kAlphabet[v & 63];
-        }
-        if (i < end) {
-            const unsigned v = (unsigned(in[i]) << 16) | (i + 1 < end ? unsigned(in[i + 1]) << 8 : 0u);
-            line[n++] = kAlphabet[v >> 18];
-            line[n++] = kAlphabet[(v >> 12) & 63];
-            line[n++] = i + 1 < end ? kAlphabet[(v >> 6) & 63] : '=';
-            line[n++] = '=';
-        }
-        if (at > 0)
-            out.append(kEscapedCr).append('\n');
-        out.append(line, n);
+public:
+    TBase64LineStream(const char* aSeparator, const TChunkSink& aSink) : FSeparator(aSeparator), FSink(aSink)
+    {
+        FOut.reserve(kChunk + 128);
     }
-    return out;
-}
 
-// One line of items being printed: the line and the values the checksum takes, each gathered in a small
-// buffer of its own and added to the output once.
+    bool Add(const char* aData, qsizetype aSize)
+    {
+        FPending.append(aData, aSize);
+        if (FPending.size() < 57 * 1024)
+            return true;
+        const qsizetype whole = FPending.size() / 57 * 57;
+        if (!Encode(FPending.constData(), whole))
+            return false;
+        FPending.remove(0, whole);
+        return true;
+    }
+
+    bool Finish()
+    {
+        if (!Encode(FPending.constData(), FPending.size()))
+            return false;
+        FPending.resize(0);
+        return FOut.isEmpty() || FSink(FOut.constData(), FOut.size());
+    }
+
+private:
+    bool Encode(const char* aData, qsizetype aSize)
+    {
+        static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        const auto* in = reinterpret_cast<const unsigned char*>(aData);
+        char line[80];
+        for (qsizetype at = 0; at < aSize; at += 57) {
+            const qsizetype end = std::min(aSize, at + 57);
+            int n = 0;
+            qsizetype i = at;
+            for (; i + 3 <= end; i += 3) {
+                const unsigned v = (unsigned(in[i]) << 16) | (unsigned(in[i + 1]) << 8) | in[i + 2];
+                line[n++] = kAlphabet[v >> 18];
+                line[n++] = kAlphabet[(v >> 12) & 63];
+                line[n++] = kAlphabet[(v >> 6) & 63];
+                line[n++] = kAlphabet[v & 63];
+            }
+            if (i < end) {
+                const unsigned v = (unsigned(in[i]) << 16) | (i + 1 < end ? unsigned(in[i + 1]) << 8 : 0u);
+                line[n++] = kAlphabet[v >> 18];
+                line[n++] = kAlphabet[(v >> 12) & 63];
+                line[n++] = i + 1 < end ? kAlphabet[(v >> 6) & 63] : '=';
+                line[n++] = '=';
+            }
+            if (!FFirst)
+                FOut.append(FSeparator);
+            FFirst = false;
+            FOut.append(line, n);
+            if (FOut.size() >= kChunk) {
+                if (!FSink(FOut.constData(), FOut.size()))
+                    return false;
+                FOut.resize(0);
+            }
+        }
+        return true;
+    }
+
+    const char* FSeparator;
+    const TChunkSink& FSink;
+    QByteArray FPending;
+    QByteArray FOut;
+    bool FFirst = true;
+};
+
+// Item lines being printed: the lines and the values the checksum takes are gathered in pieces and handed
+// to their sinks (either may be missing: what it would take is dropped).
 class TItemLine
 {
 public:
-    TItemLine(QByteArray& aLines, QByteArray* aValues) : FLines(aLines), FValues(aValues) {}
-
-    void Begin(const QByteArray& aIndent)
+    TItemLine(const TChunkSink* aLines, const TChunkSink* aValues) : FLinesSink(aLines), FValuesSink(aValues)
     {
-        FLine.clear();
-        FLine.append(aIndent).append("<Item");
-        FValue.clear();
+        FLines.reserve(kChunk + 1024);
+        FValues.reserve(kChunk + 1024);
     }
+
+    void Begin(const QByteArray& aIndent) { FLines.append(aIndent).append("<Item"); }
     // Attribute values of ours (digits, signs, letters) need no escaping.
     void Attr(const char* aName, long long aValue)
     {
@@ -376,53 +416,81 @@ public:
     void Attr(const char* aName, double aValue)
     {
         Name(aName);
-        const qsizetype from = FLine.size();
-        AppendDoubleText(FLine, aValue);
-        if (FValues)
-            FValue.append(FLine.constData() + from, FLine.size() - from);
-        FLine.append('"');
+        const qsizetype from = FLines.size();
+        AppendDoubleText(FLines, aValue);
+        FValues.append(FLines.constData() + from, FLines.size() - from);
+        FLines.append('"');
     }
-    void End()
+    bool End()
     {
-        FLine.append(" />\n");
-        FLines.append(FLine);
-        if (FValues)
-            FValues->append(FValue);
+        FLines.append(" />\n");
+        return FLines.size() < kChunk || Flush();
+    }
+    bool Flush()
+    {
+        const bool ok = (!FLinesSink || FLines.isEmpty() || (*FLinesSink)(FLines.constData(), FLines.size()))
+                        && (!FValuesSink || FValues.isEmpty() || (*FValuesSink)(FValues.constData(), FValues.size()));
+        FLines.resize(0);
+        FValues.resize(0);
+        return ok;
     }
 
 private:
-    void Name(const char* aName) { FLine.append(' ').append(aName).append("=\""); }
+    void Name(const char* aName) { FLines.append(' ').append(aName).append("=\""); }
     void Value(const char* aText, qsizetype aSize)
     {
-        FLine.append(aText, aSize).append('"');
-        if (FValues)
-            FValue.append(aText, aSize);
+        FLines.append(aText, aSize).append('"');
+        FValues.append(aText, aSize);
     }
 
-    QByteArray& FLines;
-    QByteArray* FValues;
-    QByteArray FLine;
-    QByteArray FValue;
+    const TChunkSink* FLinesSink;
+    const TChunkSink* FValuesSink;
+    QByteArray FLines;
+    QByteArray FValues;
 };
 
 // The lines of a map's items at the given indentation, with a step per item.
-void PrintMapItems(TEchoMapItems* aMap, const QByteArray& aIndent, QByteArray& aLines, QByteArray* aValues,
-                   const TItemStep& aStep)
+bool PrintMapItems(TEchoMapItems* aMap, const QByteArray& aIndent, TItemLine& aLine, const TItemStep& aStep)
 {
-    TItemLine line(aLines, aValues);
     const int count = aMap->Count();
     for (int i = 0; i < count; ++i) {
         const TEchoMapItem* sample = aMap->GetItem(i);
-        line.Begin(aIndent);
-        line.Attr("ID", (long long)i);
-        line.Attr("Negative", sample->Negativ());
-        line.Attr("ADValue", (long long)sample->ADValue());
-        line.Attr("DistanceValue", sample->DistValue());
-        line.Attr("DistanceValueValid", sample->DistValueValid());
-        line.Attr("AmplitudeValue", sample->AmplValue());
-        line.End();
+        aLine.Begin(aIndent);
+        aLine.Attr("ID", (long long)i);
+        aLine.Attr("Negative", sample->Negativ());
+        aLine.Attr("ADValue", (long long)sample->ADValue());
+        aLine.Attr("DistanceValue", sample->DistValue());
+        aLine.Attr("DistanceValueValid", sample->DistValueValid());
+        aLine.Attr("AmplitudeValue", sample->AmplValue());
+        if (!aLine.End())
+            return false;
         Step(aStep);
     }
+    return aLine.Flush();
+}
+
+// With aForSum what the checksum walk takes from the element (its attribute values, then its items' values
+// or its text); otherwise the text between the element's tags as printed. Both are made again each time,
+// piece by piece.
+bool ProduceDeferred(const TDeferredItems& aDeferred, bool aForSum, const TChunkSink& aSink, const TItemStep& aStep)
+{
+    if (!aDeferred.Encoded) {
+        if (aForSum) {
+            TItemLine line(nullptr, &aSink);
+            return PrintMapItems(aDeferred.Map, aDeferred.ItemIndent, line, aStep);
+        }
+        TItemLine line(&aSink, nullptr);
+        return aSink("\n", 1) && PrintMapItems(aDeferred.Map, aDeferred.ItemIndent, line, aStep)
+               && aSink(aDeferred.CloseIndent.constData(), aDeferred.CloseIndent.size());
+    }
+    // The element's own XML without its attributes, printed on its own, as the encoding takes it.
+    if (aForSum && !aSink("true", 4))
+        return false;
+    TBase64LineStream base64(aForSum ? "\r\n" : "&#13;\n", aSink);
+    const TChunkSink toBase64 = [&base64](const char* aData, qsizetype aSize) { return base64.Add(aData, aSize); };
+    TItemLine line(&toBase64, nullptr);
+    return base64.Add("<ItemsData>\n", 12) && PrintMapItems(aDeferred.Map, QByteArrayLiteral("  "), line, aStep)
+           && base64.Add("</ItemsData>\n", 13) && base64.Finish();
 }
 
 } // namespace
@@ -440,27 +508,26 @@ bool WriteEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, bool aDataEncod
     WriteEchoMapWinInfo(aBlock.append_child("EchoMapWinInfoData"), map->EchoMapWinInfo());
     if (aDeferred && map->Count() > 0) {
         pugi::xml_node data = aBlock.append_child("ItemsData");
-        // Room for the longest lines: untouched room costs no memory.
-        const qsizetype room = qsizetype(map->Count()) * 200 + 64;
-        if (aDataEncode) {
-            // The element's own XML without its attributes, printed on its own, as the encoding takes it.
+        if (aDataEncode)
             SetAttr(data, "Encoded", BoolText(true));
-            QByteArray inner;
-            inner.reserve(room);
-            inner.append("<ItemsData>\n");
-            PrintMapItems(map, QByteArrayLiteral("  "), inner, nullptr, aStep);
-            inner.append("</ItemsData>\n");
-            aDeferred->Text = EscapedBase64Lines(inner);
-            aDeferred->Encoded = true;
-        } else {
-            const int depth = PrintDepth(data);
-            aDeferred->Text.reserve(room + 2 * depth);
-            aDeferred->Text.append('\n');
-            aDeferred->Values.reserve(qsizetype(map->Count()) * 64);
-            PrintMapItems(map, QByteArray(2 * (depth + 1), ' '), aDeferred->Text, &aDeferred->Values, aStep);
-            aDeferred->Text.append(QByteArray(2 * depth, ' '));
-        }
+        const int depth = PrintDepth(data);
         aDeferred->Data = data;
+        aDeferred->Map = map;
+        aDeferred->Encoded = aDataEncode;
+        aDeferred->ItemIndent = QByteArray(2 * (depth + 1), ' ');
+        aDeferred->CloseIndent = QByteArray(2 * depth, ' ');
+        // The checksum's part is taken now, from a register of 0, and joined to the walk's register later.
+        aDeferred->Sum = 0;
+        aDeferred->SumChars = 0;
+        if (!ProduceDeferred(
+                *aDeferred, true,
+                [aDeferred](const char* aData, qsizetype aSize) {
+                    aDeferred->Sum = TCRC32Core::ReCountCRCLatin1(aData, std::size_t(aSize), aDeferred->Sum);
+                    aDeferred->SumChars += quint64(aSize);
+                    return true;
+                },
+                aStep))
+            return false;
         return data.text().set(aDeferred->Mark.constData());
     }
     return WriteItems(aBlock, map->Count(), aDataEncode, aStep, [map](pugi::xml_node item, int i) {
@@ -477,22 +544,8 @@ bool WriteEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, bool aDataEncod
 
 Cardinal FeedDeferredItems(const TDeferredItems& aDeferred, Cardinal aCRC)
 {
-    if (!aDeferred.Encoded)
-        return TCRC32Core::ReCountCRCLatin1(aDeferred.Values.constData(), std::size_t(aDeferred.Values.size()), aCRC);
-    // The attribute "Encoded", then the text with its CRs back.
-    aCRC = TCRC32Core::ReCountCRCLatin1("true", 4, aCRC);
-    const QByteArray& text = aDeferred.Text;
-    qsizetype from = 0;
-    while (from < text.size()) {
-        const qsizetype at = text.indexOf(kEscapedCr, from);
-        const qsizetype end = at < 0 ? text.size() : at;
-        aCRC = TCRC32Core::ReCountCRCLatin1(text.constData() + from, std::size_t(end - from), aCRC);
-        if (at < 0)
-            break;
-        aCRC = TCRC32Core::ReCountCRCLatin1("\r", 1, aCRC);
-        from = at + qsizetype(std::strlen(kEscapedCr));
-    }
-    return aCRC;
+    // Each character is two bytes.
+    return TCRC32Core::ShiftCRC(aCRC, 2 * aDeferred.SumChars) ^ aDeferred.Sum;
 }
 
 bool SpliceDeferredItems(const QByteArray& aPrinted, const std::vector<TDeferredItems>& aDeferred,
@@ -504,7 +557,7 @@ bool SpliceDeferredItems(const QByteArray& aPrinted, const std::vector<TDeferred
         // text between its tags prints as this.
         const QByteArray marked = ">" + d.Mark + "</ItemsData>";
         const qsizetype at = aPrinted.indexOf(marked, from);
-        if (at < 0 || !aSink(aPrinted.constData() + from, at + 1 - from) || !aSink(d.Text.constData(), d.Text.size()))
+        if (at < 0 || !aSink(aPrinted.constData() + from, at + 1 - from) || !ProduceDeferred(d, false, aSink, {}))
             return false;
         from = at + 1 + d.Mark.size();
     }

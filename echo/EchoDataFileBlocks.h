@@ -33,20 +33,21 @@ bool ReadEchoList(pugi::xml_node aBlock, TEchoListItems* aList, const TItemStep&
 
 // A member of the echo map set: its id, caption and selection, the map's settings, its measuring window and
 // its samples.
-// The items of a block kept out of the document tree while it is built, so that a map of tens of thousands
-// of samples costs no tree nodes: its "ItemsData" holds the text Mark in their place, and the caller puts
-// Text in after printing (SpliceDeferredItems) and lets the checksum walk take the element from here
-// (FeedDeferredItems).
+// The items of a map kept out of the document tree, so that tens of thousands of samples cost no tree nodes
+// and the file never sits whole in memory: its "ItemsData" holds the text Mark in their place; the caller
+// prints the tree, and SpliceDeferredItems prints the items in the mark's place piece by piece, while the
+// checksum walk takes the element's part from FeedDeferredItems.
 struct TDeferredItems
 {
     pugi::xml_node Data;
     QByteArray Mark;
-    // What stands between the element's tags in the file, as printed: the indented item lines, or the
-    // encoded text with its CRs written as "&#13;".
-    QByteArray Text;
-    // Written plain: the items' attribute values in document order, run together (ASCII).
-    QByteArray Values;
+    TEchoMapItems* Map = nullptr;
     bool Encoded = false;
+    QByteArray ItemIndent;
+    QByteArray CloseIndent;
+    // The checksum of the element's part fed from a register of 0, and how many characters it took.
+    Cardinal Sum = 0;
+    quint64 SumChars = 0;
 };
 
 // With aDeferred, a map written plain with items keeps them out of the tree (see TDeferredItems), and one

@@ -203,6 +203,52 @@ Cardinal TCRC32Core::ReCountCRCBytes(const void* aData, std::size_t aSize, Cardi
     return crc;
 }
 
+namespace {
+
+// Products of polynomials modulo the CRC polynomial, in the reflected order of the register (x^0 is the top
+// bit); a must not be 0.
+Cardinal MultModP(Cardinal a, Cardinal b)
+{
+    Cardinal m = 1u << 31;
+    Cardinal p = 0;
+    for (;;) {
+        if (a & m) {
+            p ^= b;
+            if ((a & (m - 1)) == 0)
+                break;
+        }
+        m >>= 1;
+        b = (b & 1u) ? (b >> 1) ^ CRCPolynomial : b >> 1;
+    }
+    return p;
+}
+
+// x^(n * 2^k) modulo the polynomial.
+Cardinal XPowerModP(quint64 n, unsigned k)
+{
+    static const auto powers = [] {
+        std::array<Cardinal, 64> t{};
+        Cardinal p = 1u << 30; // x^1
+        for (Cardinal& entry : t) {
+            entry = p;
+            p = MultModP(p, p);
+        }
+        return t;
+    }();
+    Cardinal p = 1u << 31; // x^0
+    for (; n; n >>= 1, ++k)
+        if (n & 1u)
+            p = MultModP(powers[k & 63u], p);
+    return p;
+}
+
+} // namespace
+
+Cardinal TCRC32Core::ShiftCRC(Cardinal OldCRC, quint64 aZeroBytes)
+{
+    return MultModP(XPowerModP(aZeroBytes, 3), OldCRC);
+}
+
 Cardinal TCRC32Core::ReCountCRCLatin1(const char* aText, std::size_t aSize, Cardinal OldCRC)
 {
     char16_t wide[256];

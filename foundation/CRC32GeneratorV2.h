@@ -32,6 +32,9 @@ public:
     Cardinal ReCountCRC(const QString& s, Cardinal OldCRC) const;
     // A run of bytes in order, eight at a time.
     static Cardinal ReCountCRCBytes(const void* aData, std::size_t aSize, Cardinal OldCRC);
+    // The register after aZeroBytes zero bytes. A run fed from a register R ends at ShiftCRC(R, its length)
+    // xor the same run fed from 0: a part summed apart can be joined to the sum later.
+    static Cardinal ShiftCRC(Cardinal OldCRC, quint64 aZeroBytes);
     // A Latin-1 text as its UTF-16 code units, as ReCountCRC(QString) feeds it.
     static Cardinal ReCountCRCLatin1(const char* aText, std::size_t aSize, Cardinal OldCRC);
     // The four bytes of a 32-bit number, least significant first.

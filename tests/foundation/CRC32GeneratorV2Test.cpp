@@ -166,6 +166,20 @@ TEST(CrcRuns, EveryLengthAndAlignmentAgreesWithByteSteps)
     }
 }
 
+// A run summed from 0 and joined to a register later gives the register the run fed from it would have.
+TEST(CrcRuns, RunSummedApartJoinsToAnyRegister)
+{
+    const QByteArray bytes = RandomBytes(5000);
+    for (const int length : {0, 1, 7, 64, 1000, 5000}) {
+        for (const Cardinal start : {0xFFFFFFFFu, 0u, 0x12345678u, 0x80000000u}) {
+            const Cardinal apart = TCRC32Core::ReCountCRCBytes(bytes.constData(), std::size_t(length), 0u);
+            EXPECT_EQ(TCRC32Core::ShiftCRC(start, quint64(length)) ^ apart,
+                      TCRC32Core::ReCountCRCBytes(bytes.constData(), std::size_t(length), start))
+                << length << " " << start;
+        }
+    }
+}
+
 // Long attribute values and texts, plain ASCII and with a character beyond ASCII before, at and after the
 // point where a long text is taken in pieces, are fed as their UTF-16 code units.
 TYPED_TEST(CrcGeneratorTest, LongXmlValuesAreFedAsUtf16)
