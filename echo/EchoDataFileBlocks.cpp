@@ -553,8 +553,8 @@ bool SpliceDeferredItems(const QByteArray& aPrinted, const std::vector<TDeferred
 {
     qsizetype from = 0;
     for (const TDeferredItems& d : aDeferred) {
-        // Text and attribute values in the tree have their '<' and '>' escaped, so only the element's own
-        // text between its tags prints as this.
+        // Text and attribute values in the tree have their '<' escaped, so only the element's own text
+        // followed by its end tag prints as this.
         const QByteArray marked = ">" + d.Mark + "</ItemsData>";
         const qsizetype at = aPrinted.indexOf(marked, from);
         if (at < 0 || !aSink(aPrinted.constData() + from, at + 1 - from) || !ProduceDeferred(d, false, aSink, {}))
