@@ -694,7 +694,7 @@ TSaveAndLoader::WriteXmlItems(const TDeviceFajlSaveLoadSettings& aSettings, TSav
         if (aIsSelected(i)) {
             const pugi::xml_node item = AppendChildElement(scratch, QStringLiteral("Item"));
             aWriteItem(item, i, crc);
-            items.append(XmlNodeToBytes(item, TXmlFormat::Indented, depth + 1));
+            XmlAppendNodeBytes(items, item, TXmlFormat::Indented, depth + 1);
             scratch.remove_child(item);
             ++Written;
         }
