@@ -1,5 +1,8 @@
-// Save Trend of a day of one-second point sets (86,400 sets of five series) into a new archive.
+// Save Trend of a day of one-second point sets (86,400 sets of five series) into a new archive. Each
+// iteration also writes the very bytes the save produced with an atomic save in the same run, the reference;
+// the counters give both times and their ratio.
 #include "platform/DateUtils.h"
+#include "platform/FileUtils.h"
 #include "trends/ArchiveSettings.h"
 #include "trends/TrendArchive.h"
 
@@ -7,6 +10,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -47,6 +51,8 @@ static void BM_SaveTrend(benchmark::State& state)
     }
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("trend.csv"));
+    const QString copy = dir.filePath(QStringLiteral("copy.csv"));
+    double saveMs = 0, writeMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(path);
@@ -57,9 +63,27 @@ static void BM_SaveTrend(benchmark::State& state)
         for (int i = 0; i < sets; ++i)
             archive->NewPointSetAdded();
         state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
         if (!archive->SaveTrend() || archive->SavedRecordNum() != sets)
             state.SkipWithError("the trend was not saved");
+        const auto t1 = std::chrono::steady_clock::now();
+        state.PauseTiming();
+        QFile file(path);
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        QFile::remove(copy);
+        state.ResumeTiming();
+        const auto t2 = std::chrono::steady_clock::now();
+        if (!AtomicSaveFile(copy, bytes))
+            state.SkipWithError("the reference was not written");
+        const auto t3 = std::chrono::steady_clock::now();
+        saveMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        writeMs += std::chrono::duration<double, std::milli>(t3 - t2).count();
+        state.counters["file_bytes"] = static_cast<double>(bytes.size());
     }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["save_ms"] = saveMs / n;
+    state.counters["raw_write_ms"] = writeMs / n;
+    state.counters["ratio"] = writeMs > 0 ? saveMs / writeMs : 0;
     state.SetItemsProcessed(state.iterations() * sets);
 }
 BENCHMARK(BM_SaveTrend)->Arg(86400)->Unit(benchmark::kMillisecond);

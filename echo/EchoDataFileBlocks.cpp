@@ -1,10 +1,15 @@
 #include "echo/EchoDataFileBlocks.h"
 
 #include "echo/EchoXmlValues.h"
+#include "foundation/CRC32GeneratorV2.h"
 #include "foundation/UpdateScope.h"
 #include "platform/XmlDoc.h"
 
 #include <pugixml.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
 
 using namespace EchoXml;
 
@@ -290,7 +295,208 @@ bool ReadEchoMapWinInfo(pugi::xml_node aElement, TEchoMapWinInfo* aInfo)
     return true;
 }
 
-bool WriteEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, bool aDataEncode, const TItemStep& aStep)
+namespace {
+
+// How deep the element is printed: the document element is at 0.
+int PrintDepth(pugi::xml_node aNode)
+{
+    int depth = -1;
+    for (pugi::xml_node n = aNode; n && n.type() != pugi::node_document; n = n.parent())
+        ++depth;
+    return depth;
+}
+
+using TChunkSink = std::function<bool(const char*, qsizetype)>;
+
+// Output is handed on in pieces of about this size, so that a big file never sits whole in memory.
+constexpr qsizetype kChunk = 64 * 1024;
+
+// Base64 of a byte stream in lines of 76 characters (57 bytes), each line after the first preceded by the
+// separator: CR LF as the text is, "&#13;" LF as the printer writes it.
+class TBase64LineStream
+{
+public:
+    TBase64LineStream(const char* aSeparator, const TChunkSink& aSink) : FSeparator(aSeparator), FSink(aSink)
+    {
+        FOut.reserve(kChunk + 128);
+    }
+
+    bool Add(const char* aData, qsizetype aSize)
+    {
+        FPending.append(aData, aSize);
+        if (FPending.size() < 57 * 1024)
+            return true;
+        const qsizetype whole = FPending.size() / 57 * 57;
+        if (!Encode(FPending.constData(), whole))
+            return false;
+        FPending.remove(0, whole);
+        return true;
+    }
+
+    bool Finish()
+    {
+        if (!Encode(FPending.constData(), FPending.size()))
+            return false;
+        FPending.resize(0);
+        return FOut.isEmpty() || FSink(FOut.constData(), FOut.size());
+    }
+
+private:
+    bool Encode(const char* aData, qsizetype aSize)
+    {
+        static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        const auto* in = reinterpret_cast<const unsigned char*>(aData);
+        char line[80];
+        for (qsizetype at = 0; at < aSize; at += 57) {
+            const qsizetype end = std::min(aSize, at + 57);
+            int n = 0;
+            qsizetype i = at;
+            for (; i + 3 <= end; i += 3) {
+                const unsigned v = (unsigned(in[i]) << 16) | (unsigned(in[i + 1]) << 8) | in[i + 2];
+                line[n++] = kAlphabet[v >> 18];
+                line[n++] = kAlphabet[(v >> 12) & 63];
+                line[n++] = kAlphabet[(v >> 6) & 63];
+                line[n++] = kAlphabet[v & 63];
+            }
+            if (i < end) {
+                const unsigned v = (unsigned(in[i]) << 16) | (i + 1 < end ? unsigned(in[i + 1]) << 8 : 0u);
+                line[n++] = kAlphabet[v >> 18];
+                line[n++] = kAlphabet[(v >> 12) & 63];
+                line[n++] = i + 1 < end ? kAlphabet[(v >> 6) & 63] : '=';
+                line[n++] = '=';
+            }
+            if (!FFirst)
+                FOut.append(FSeparator);
+            FFirst = false;
+            FOut.append(line, n);
+            if (FOut.size() >= kChunk) {
+                if (!FSink(FOut.constData(), FOut.size()))
+                    return false;
+                FOut.resize(0);
+            }
+        }
+        return true;
+    }
+
+    const char* FSeparator;
+    const TChunkSink& FSink;
+    QByteArray FPending;
+    QByteArray FOut;
+    bool FFirst = true;
+};
+
+// Item lines being printed: the lines and the values the checksum takes are gathered in pieces and handed
+// to their sinks (either may be missing: what it would take is dropped).
+class TItemLine
+{
+public:
+    TItemLine(const TChunkSink* aLines, const TChunkSink* aValues) : FLinesSink(aLines), FValuesSink(aValues)
+    {
+        FLines.reserve(kChunk + 1024);
+        FValues.reserve(kChunk + 1024);
+    }
+
+    void Begin(const QByteArray& aIndent) { FLines.append(aIndent).append("<Item"); }
+    // Attribute values of ours (digits, signs, letters) need no escaping.
+    void Attr(const char* aName, long long aValue)
+    {
+        Name(aName);
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, aValue).ptr;
+        Value(digits, end - digits);
+    }
+    void Attr(const char* aName, bool aValue)
+    {
+        Name(aName);
+        if (aValue)
+            Value("true", 4);
+        else
+            Value("false", 5);
+    }
+    void Attr(const char* aName, double aValue)
+    {
+        Name(aName);
+        const qsizetype from = FLines.size();
+        AppendDoubleText(FLines, aValue);
+        FValues.append(FLines.constData() + from, FLines.size() - from);
+        FLines.append('"');
+    }
+    bool End()
+    {
+        FLines.append(" />\n");
+        return FLines.size() < kChunk || Flush();
+    }
+    bool Flush()
+    {
+        const bool ok = (!FLinesSink || FLines.isEmpty() || (*FLinesSink)(FLines.constData(), FLines.size()))
+                        && (!FValuesSink || FValues.isEmpty() || (*FValuesSink)(FValues.constData(), FValues.size()));
+        FLines.resize(0);
+        FValues.resize(0);
+        return ok;
+    }
+
+private:
+    void Name(const char* aName) { FLines.append(' ').append(aName).append("=\""); }
+    void Value(const char* aText, qsizetype aSize)
+    {
+        FLines.append(aText, aSize).append('"');
+        FValues.append(aText, aSize);
+    }
+
+    const TChunkSink* FLinesSink;
+    const TChunkSink* FValuesSink;
+    QByteArray FLines;
+    QByteArray FValues;
+};
+
+// The lines of a map's items at the given indentation, with a step per item.
+bool PrintMapItems(TEchoMapItems* aMap, const QByteArray& aIndent, TItemLine& aLine, const TItemStep& aStep)
+{
+    const int count = aMap->Count();
+    for (int i = 0; i < count; ++i) {
+        const TEchoMapItem* sample = aMap->GetItem(i);
+        aLine.Begin(aIndent);
+        aLine.Attr("ID", (long long)i);
+        aLine.Attr("Negative", sample->Negativ());
+        aLine.Attr("ADValue", (long long)sample->ADValue());
+        aLine.Attr("DistanceValue", sample->DistValue());
+        aLine.Attr("DistanceValueValid", sample->DistValueValid());
+        aLine.Attr("AmplitudeValue", sample->AmplValue());
+        if (!aLine.End())
+            return false;
+        Step(aStep);
+    }
+    return aLine.Flush();
+}
+
+// With aForSum what the checksum walk takes from the element (its attribute values, then its items' values
+// or its text); otherwise the text between the element's tags as printed. Both are made again each time,
+// piece by piece.
+bool ProduceDeferred(const TDeferredItems& aDeferred, bool aForSum, const TChunkSink& aSink, const TItemStep& aStep)
+{
+    if (!aDeferred.Encoded) {
+        if (aForSum) {
+            TItemLine line(nullptr, &aSink);
+            return PrintMapItems(aDeferred.Map, aDeferred.ItemIndent, line, aStep);
+        }
+        TItemLine line(&aSink, nullptr);
+        return aSink("\n", 1) && PrintMapItems(aDeferred.Map, aDeferred.ItemIndent, line, aStep)
+               && aSink(aDeferred.CloseIndent.constData(), aDeferred.CloseIndent.size());
+    }
+    // The element's own XML without its attributes, printed on its own, as the encoding takes it.
+    if (aForSum && !aSink("true", 4))
+        return false;
+    TBase64LineStream base64(aForSum ? "\r\n" : "&#13;\n", aSink);
+    const TChunkSink toBase64 = [&base64](const char* aData, qsizetype aSize) { return base64.Add(aData, aSize); };
+    TItemLine line(&toBase64, nullptr);
+    return base64.Add("<ItemsData>\n", 12) && PrintMapItems(aDeferred.Map, QByteArrayLiteral("  "), line, aStep)
+           && base64.Add("</ItemsData>\n", 13) && base64.Finish();
+}
+
+} // namespace
+
+bool WriteEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, bool aDataEncode, const TItemStep& aStep,
+                  TDeferredItems* aDeferred)
 {
     if (!aBlock || !aMember)
         return false;
@@ -300,6 +506,30 @@ bool WriteEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, bool aDataEncod
     SetAttr(aBlock, "UplDwlChecked", BoolText(map->UplDwlChecked()));
     WriteMapSettings(aBlock, map);
     WriteEchoMapWinInfo(aBlock.append_child("EchoMapWinInfoData"), map->EchoMapWinInfo());
+    if (aDeferred && map->Count() > 0) {
+        pugi::xml_node data = aBlock.append_child("ItemsData");
+        if (aDataEncode)
+            SetAttr(data, "Encoded", BoolText(true));
+        const int depth = PrintDepth(data);
+        aDeferred->Data = data;
+        aDeferred->Map = map;
+        aDeferred->Encoded = aDataEncode;
+        aDeferred->ItemIndent = QByteArray(2 * (depth + 1), ' ');
+        aDeferred->CloseIndent = QByteArray(2 * depth, ' ');
+        // The checksum's part is taken now, from a register of 0, and joined to the walk's register later.
+        aDeferred->Sum = 0;
+        aDeferred->SumChars = 0;
+        if (!ProduceDeferred(
+                *aDeferred, true,
+                [aDeferred](const char* aData, qsizetype aSize) {
+                    aDeferred->Sum = TCRC32Core::ReCountCRCLatin1(aData, std::size_t(aSize), aDeferred->Sum);
+                    aDeferred->SumChars += quint64(aSize);
+                    return true;
+                },
+                aStep))
+            return false;
+        return data.text().set(aDeferred->Mark.constData());
+    }
     return WriteItems(aBlock, map->Count(), aDataEncode, aStep, [map](pugi::xml_node item, int i) {
         const TEchoMapItem* sample = map->GetItem(i);
         SetAttr(item, "ID", IntText(i));
@@ -310,6 +540,28 @@ bool WriteEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, bool aDataEncod
         SetAttr(item, "AmplitudeValue", DoubleText(sample->AmplValue()));
         return true;
     });
+}
+
+Cardinal FeedDeferredItems(const TDeferredItems& aDeferred, Cardinal aCRC)
+{
+    // Each character is two bytes.
+    return TCRC32Core::ShiftCRC(aCRC, 2 * aDeferred.SumChars) ^ aDeferred.Sum;
+}
+
+bool SpliceDeferredItems(const QByteArray& aPrinted, const std::vector<TDeferredItems>& aDeferred,
+                         const std::function<bool(const char*, qsizetype)>& aSink)
+{
+    qsizetype from = 0;
+    for (const TDeferredItems& d : aDeferred) {
+        // Text and attribute values in the tree have their '<' escaped, so only the element's own text
+        // followed by its end tag prints as this.
+        const QByteArray marked = ">" + d.Mark + "</ItemsData>";
+        const qsizetype at = aPrinted.indexOf(marked, from);
+        if (at < 0 || !aSink(aPrinted.constData() + from, at + 1 - from) || !ProduceDeferred(d, false, aSink, {}))
+            return false;
+        from = at + 1 + d.Mark.size();
+    }
+    return aSink(aPrinted.constData() + from, aPrinted.size() - from);
 }
 
 bool ReadEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, const TItemStep& aStep)

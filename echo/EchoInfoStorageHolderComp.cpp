@@ -551,14 +551,26 @@ bool TEchoInfoStorageHolder::LoadEchoListValuesFromXmlNode(pugi::xml_node aXmlRo
 
 QByteArray TEchoInfoStorageHolder::SaveToBytes(bool aDataEncode, Integer* aWritten)
 {
+    QByteArray bytes;
+    if (!SaveToSink(aDataEncode, aWritten, [&bytes](const char* aData, qsizetype aSize) {
+            bytes.append(aData, aSize);
+            return true;
+        }))
+        return {};
+    return bytes;
+}
+
+bool TEchoInfoStorageHolder::SaveToSink(bool aDataEncode, Integer* aWritten,
+                                        const std::function<bool(const char*, qsizetype)>& aSink)
+{
     if (aWritten)
         *aWritten = 0;
     BeginProgress(FSave, TotalItemCount(), false);
     Integer written = 0;
     const auto step = [this] { StepProgress(FSave, 1, false); };
-    const auto finish = [&](QByteArray bytes) {
-        EndProgress(FSave, written, false);
-        return bytes;
+    const auto finish = [&](bool aOk) {
+        EndProgress(FSave, aOk ? written : 0, false);
+        return aOk;
     };
 
     pugi::xml_document doc;
@@ -586,20 +598,27 @@ QByteArray TEchoInfoStorageHolder::SaveToBytes(bool aDataEncode, Integer* aWritt
     };
     if (!block("EchoListData", FEchoList->Count(),
                [&](pugi::xml_node n) { return EchoDataBlocks::WriteEchoList(n, FEchoList.get(), aDataEncode, step); }))
-        return finish({});
+        return finish(false);
+    // The maps' samples never become tree nodes: they are printed straight into their place.
+    std::vector<EchoDataBlocks::TDeferredItems> deferred;
     for (int i = 0; i < 4; ++i) {
         TEchoMapsItem* member = FEchoMaps->GetItem(i);
-        if (!block(kMapBlocks[i], member ? member->EchoMap()->Count() : 0,
-                   [&](pugi::xml_node n) { return EchoDataBlocks::WriteEchoMap(n, member, aDataEncode, step); }))
-            return finish({});
+        EchoDataBlocks::TDeferredItems items;
+        items.Mark = "#deferred-items-" + QByteArray::number(i) + "#";
+        if (!block(kMapBlocks[i], member ? member->EchoMap()->Count() : 0, [&](pugi::xml_node n) {
+                return EchoDataBlocks::WriteEchoMap(n, member, aDataEncode, step, &items);
+            }))
+            return finish(false);
+        if (items.Data)
+            deferred.push_back(std::move(items));
     }
     for (TThresholdMapItems* map : {FThresholdMap.get(), FInterfaceThresholdMap.get()})
         if (!block("ThresholdMapData", map->Count(),
                    [&](pugi::xml_node n) { return EchoDataBlocks::WriteThresholdMap(n, map, aDataEncode, step); }))
-            return finish({});
+            return finish(false);
     if (!block("EchoInfoParamData", EchoInfoParameters()->Count(),
                [&](pugi::xml_node n) { return GetEchoMapParamInfosValuesInXmlNode(n, aDataEncode); }))
-        return finish({});
+        return finish(false);
 
     pugi::xml_node distance = root.append_child("MeasuredDistance");
     SetAttr(distance, "Value", DoubleText(FMDistValue));
@@ -611,10 +630,22 @@ QByteArray TEchoInfoStorageHolder::SaveToBytes(bool aDataEncode, Integer* aWritt
     AddOtherDataToXMLNode(root.append_child("OtherData"));
 
     AppendTextElement(header, QStringLiteral("AllRecordCount"), IntText(written));
-    crc.text().set(ToPugi(TCRC32Core::LongwordToHex(Crc().GetXmlCRC32(&doc), false)).c_str());
+    // The tree's checksum walk, with each deferred block fed from the values kept for it.
+    const Cardinal sum = Crc().FeedXmlChildren(root, 0xFFFFFFFFu, [&](const pugi::xml_node& node, Cardinal& reg) {
+        for (const EchoDataBlocks::TDeferredItems& d : deferred) {
+            if (d.Data == node) {
+                reg = EchoDataBlocks::FeedDeferredItems(d, reg);
+                return true;
+            }
+        }
+        return false;
+    });
+    crc.text().set(ToPugi(TCRC32Core::LongwordToHex(~sum, false)).c_str());
+    if (!EchoDataBlocks::SpliceDeferredItems(XmlSaveToBytes(doc, TXmlFormat::Indented), deferred, aSink))
+        return finish(false);
     if (aWritten)
         *aWritten = written;
-    return finish(XmlSaveToBytes(doc, TXmlFormat::Indented));
+    return finish(true);
 }
 
 Integer TEchoInfoStorageHolder::SaveToStream(QIODevice* aStream, bool aDataEncode)
@@ -638,9 +669,14 @@ Integer TEchoInfoStorageHolder::SaveToFile(const QString& aFileNameWithPath, boo
 {
     if (aFileNameWithPath.isEmpty() || (FileExists(aFileNameWithPath) && !aIfFileExitOwerWrite))
         return 0;
+    // The pieces go to the temporary file as they come; a failure leaves the old file as it was.
+    TAtomicFileWriter writer(aFileNameWithPath);
+    if (!writer.Open())
+        return 0;
     Integer written = 0;
-    const QByteArray bytes = SaveToBytes(aDataEncode, &written);
-    if (bytes.isEmpty() || !AtomicSaveFile(aFileNameWithPath, bytes))
+    if (!SaveToSink(aDataEncode, &written,
+                    [&writer](const char* aData, qsizetype aSize) { return writer.Write(aData, aSize); })
+        || !writer.Commit())
         return 0;
     return written;
 }

@@ -125,6 +125,9 @@ public:
     // nothing written; a file is replaced only by a complete new one. Loading gives the number of items read,
     // 0 on any failure with the store as it was; a checksum failure also sets LastLoadedCRCIsError.
     QByteArray SaveToBytes(bool aDataEncode, Integer* aWritten = nullptr);
+    // The file in the pieces it is made of, handed to aSink in order (a big file is never put together in
+    // memory); false, nothing more handed on, when a block fails or aSink answers false.
+    bool SaveToSink(bool aDataEncode, Integer* aWritten, const std::function<bool(const char*, qsizetype)>& aSink);
     Integer SaveToStream(QIODevice* aStream, bool aDataEncode);
     Integer SaveToFile(const QString& aFileNameWithPath, bool aIfFileExitOwerWrite, bool aDataEncode);
     Integer LoadFromBytes(const QByteArray& aData, bool aCheckCRCAtLoad, bool aCopyFromOnlyValuesToIn);

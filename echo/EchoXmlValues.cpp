@@ -5,6 +5,9 @@
 
 #include <pugixml.hpp>
 
+#include <charconv>
+#include <cmath>
+
 namespace EchoXml {
 
 namespace {
@@ -40,6 +43,92 @@ QString BoolText(bool aValue)
 QString DoubleText(double aValue)
 {
     return FloatToStr(aValue, FileFormat());
+}
+
+void AppendDoubleText(QByteArray& aOut, double aValue)
+{
+    if (std::isnan(aValue)) {
+        aOut.append("NAN");
+        return;
+    }
+    if (std::isinf(aValue)) {
+        aOut.append(aValue < 0 ? "-INF" : "INF");
+        return;
+    }
+    if (aValue == 0) {
+        aOut.append('0');
+        return;
+    }
+    // The exact value correctly rounded to 40 digits, then to 15 with halves away from zero, as the general
+    // number text of the files rounds it.
+    char buffer[96];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(aValue), std::chars_format::scientific, 40);
+    char digits[48];
+    int count = 0;
+    const char* p = buffer;
+    for (; p < result.ptr && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            digits[count++] = *p;
+    int exponent = 0;
+    if (p < result.ptr) {
+        ++p;
+        if (*p == '+')
+            ++p;
+        std::from_chars(p, result.ptr, exponent);
+    }
+    exponent += 1;
+    while (count > 0 && digits[count - 1] == '0')
+        --count;
+    constexpr int kPrecision = 15;
+    if (count > kPrecision) {
+        const bool up = digits[kPrecision] >= '5';
+        count = kPrecision;
+        if (up) {
+            while (count > 0 && digits[count - 1] == '9')
+                --count;
+            if (count == 0) {
+                digits[0] = '1';
+                count = 1;
+                exponent += 1;
+            } else {
+                ++digits[count - 1];
+            }
+        }
+        while (count > 0 && digits[count - 1] == '0')
+            --count;
+    }
+    char text[64];
+    int n = 0;
+    if (std::signbit(aValue))
+        text[n++] = '-';
+    if (exponent > kPrecision || exponent < -3) {
+        text[n++] = digits[0];
+        if (count > 1) {
+            text[n++] = '.';
+            for (int i = 1; i < count; ++i)
+                text[n++] = digits[i];
+        }
+        text[n++] = 'E';
+        const auto e = std::to_chars(text + n, text + sizeof text, exponent - 1);
+        n = int(e.ptr - text);
+    } else if (exponent <= 0) {
+        text[n++] = '0';
+        text[n++] = '.';
+        for (int i = 0; i < -exponent; ++i)
+            text[n++] = '0';
+        for (int i = 0; i < count; ++i)
+            text[n++] = digits[i];
+    } else {
+        for (int i = 0; i < exponent; ++i)
+            text[n++] = i < count ? digits[i] : '0';
+        if (count > exponent) {
+            text[n++] = '.';
+            for (int i = exponent; i < count; ++i)
+                text[n++] = digits[i];
+        }
+    }
+    aOut.append(text, n);
 }
 
 bool TextToInt(const QString& aText, Integer& aValue)

@@ -9,6 +9,8 @@
 #include "foundation/MyCollection.h"
 
 #include <array>
+#include <cstddef>
+#include <functional>
 
 class QIODevice;
 namespace pugi {
@@ -28,6 +30,13 @@ public:
     Cardinal ReCountCRC(QChar c, Cardinal OldCRC) const;
     // Every character in order; an empty text returns OldCRC.
     Cardinal ReCountCRC(const QString& s, Cardinal OldCRC) const;
+    // A run of bytes in order, eight at a time.
+    static Cardinal ReCountCRCBytes(const void* aData, std::size_t aSize, Cardinal OldCRC);
+    // The register after aZeroBytes zero bytes. A run fed from a register R ends at ShiftCRC(R, its length)
+    // xor the same run fed from 0: a part summed apart can be joined to the sum later.
+    static Cardinal ShiftCRC(Cardinal OldCRC, quint64 aZeroBytes);
+    // A Latin-1 text as its UTF-16 code units, as ReCountCRC(QString) feeds it.
+    static Cardinal ReCountCRCLatin1(const char* aText, std::size_t aSize, Cardinal OldCRC);
     // The four bytes of a 32-bit number, least significant first.
     Cardinal ReCountCRCCardinal(Cardinal aValue, Cardinal OldCRC) const;
     // The bits of a single-precision number as ReCountCRCCardinal feeds them.
@@ -42,7 +51,7 @@ public:
     // bits; an empty or non-hexadecimal text gives 0.
     static LongWord HexToLongword(const QString& aHex);
 
-    // The whole stream from position 0 in blocks of 1,024 bytes; the position is restored. No stream, a
+    // The whole stream from position 0, read in blocks; the position is restored. No stream, a
     // stream that cannot be read or a read failure gives 0.
     LongWord GetStreamCRC32(QIODevice* aStream) const;
     // 0 when the file does not exist; a file that exists but cannot be opened raises EFOpenError.
@@ -56,6 +65,12 @@ public:
     // The same below the document element; 0 for no document.
     LongWord GetXmlCRC32(const pugi::xml_document* aXMLDoc) const;
     QString GetXmlCRC32InHex(const pugi::xml_document* aXMLDoc, const QString& preSign) const;
+
+    // The walk of GetXmlNodeCRC32 below aNode from a running register, without the final complement. A child
+    // for which aHook answers true has been fed by aHook (its attributes, text and children are not walked):
+    // a writer that keeps part of a document out of the tree feeds that part itself.
+    using TXmlFeedHook = std::function<bool(const pugi::xml_node&, Cardinal&)>;
+    Cardinal FeedXmlChildren(const pugi::xml_node& aNode, Cardinal CRC, const TXmlFeedHook& aHook) const;
 
     bool CRCTableBuilded() const { return FCRCTableBuilded; }
 

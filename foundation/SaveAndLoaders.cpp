@@ -656,7 +656,8 @@ Integer TSaveAndLoader::SaveSelectedEntries(TDeviceFajlSaveLoadSettings& aSettin
     DoSaveProgress(aTotal, 0);
     Integer written = 0;
     const QByteArray bytes = aWrite(written);
-    if (!AtomicSaveFile(aTarget, bytes)) {
+    // A writer that could not make the file gives nothing: the old file stays.
+    if (bytes.isEmpty() || !AtomicSaveFile(aTarget, bytes)) {
         DoSaveError(SLE_FileNotWritten);
         DoSaveComplete(0);
         return 0;
@@ -679,19 +680,44 @@ TSaveAndLoader::WriteXmlItems(const TDeviceFajlSaveLoadSettings& aSettings, TSav
     pugi::xml_document doc;
     const pugi::xml_node root = AppendChildElement(doc, aRootName);
     const pugi::xml_node header = AddHeaderToXMLNode(root, aSettings, aKind, aModuleVersion, aSelected);
-    const pugi::xml_node data = AppendChildElement(root, aDataName);
+    pugi::xml_node data = AppendChildElement(root, aDataName);
+    // Each item is made in a scratch tree, printed at its depth and dropped again: a table of tens of
+    // thousands of pairs never becomes a tree. The items go in the data element's place after printing.
+    unsigned depth = 0;
+    for (pugi::xml_node n = data.parent(); n && n.type() != pugi::node_document; n = n.parent())
+        ++depth;
+    pugi::xml_document scratch;
+    QByteArray items;
     Cardinal crc = 0xFFFFFFFFu;
     Written = 0;
     for (Integer i = 0; i < aTotal; ++i) {
         if (aIsSelected(i)) {
-            aWriteItem(AppendChildElement(data, QStringLiteral("Item")), i, crc);
+            const pugi::xml_node item = AppendChildElement(scratch, QStringLiteral("Item"));
+            aWriteItem(item, i, crc);
+            XmlAppendNodeBytes(items, item, TXmlFormat::Indented, depth + 1);
+            scratch.remove_child(item);
             ++Written;
         }
         DoSaveProgress(aTotal, i);
     }
     if (aSettings.CRCCheckSumOn())
         SetHeaderCRCChecksum(header, ~crc);
-    return XmlSaveToBytes(doc, TXmlFormat::Indented);
+    if (Written == 0)
+        return XmlSaveToBytes(doc, TXmlFormat::Indented);
+    // Text in the tree has its '<' escaped, so only the data element's own text before its end tag prints
+    // as this.
+    const QByteArray mark = QByteArrayLiteral("#items#");
+    data.text().set(mark.constData());
+    const QByteArray printed = XmlSaveToBytes(doc, TXmlFormat::Indented);
+    const QByteArray marked = mark + "</" + aDataName.toUtf8() + ">";
+    const qsizetype at = printed.indexOf(marked);
+    if (at < 0)
+        return {};
+    QByteArray bytes;
+    bytes.reserve(printed.size() + items.size() + 2 * depth + 1);
+    bytes.append(printed.constData(), at).append('\n').append(items).append(QByteArray(2 * depth, ' '));
+    bytes.append(printed.constData() + at + mark.size(), printed.size() - at - mark.size());
+    return bytes;
 }
 
 QByteArray TSaveAndLoader::WriteTextLines(const QString& aHeadLine, Integer aTotal,

@@ -378,8 +378,13 @@ TDecimal RawDecimal(Extended value)
         return d;
     d.Negative = std::signbit(value);
     char buffer[96];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 40);
+    // Both give the exact value correctly rounded to 40 digits; the double one is many times faster, and
+    // every value that fits a double (nearly all) takes it.
+    const double narrow = static_cast<double>(std::fabs(value));
+    const auto result = static_cast<Extended>(narrow) == std::fabs(value)
+                            ? std::to_chars(buffer, buffer + sizeof buffer, narrow, std::chars_format::scientific, 40)
+                            : std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                            std::chars_format::scientific, 40);
     const char* p = buffer;
     for (; p < result.ptr && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')

@@ -171,7 +171,8 @@ void EscapeCarriageReturns(QByteArray& out, qsizetype from)
 {
     if (out.indexOf('\r', from) < 0)
         return;
-    QByteArray escaped = out.left(from);
+    // Only the part printed from `from` on is made again: what is before it may be long.
+    QByteArray escaped;
     qsizetype pos = from;
     qsizetype cdata = out.indexOf("<![CDATA[", pos);
     while (pos < out.size()) {
@@ -193,7 +194,8 @@ void EscapeCarriageReturns(QByteArray& out, qsizetype from)
     }
     if (pos < out.size())
         escaped.append(out.constData() + pos, out.size() - pos);
-    out = std::move(escaped);
+    out.truncate(from);
+    out.append(escaped);
 }
 
 void PrintNode(pugi::xml_node node, QByteArray& out, TXmlFormat format, unsigned depth = 0)
@@ -296,6 +298,12 @@ QByteArray XmlNodeToBytes(pugi::xml_node node, TXmlFormat format, unsigned depth
     if (node)
         PrintNode(node, out, format, depth);
     return out;
+}
+
+void XmlAppendNodeBytes(QByteArray& out, pugi::xml_node node, TXmlFormat format, unsigned depth)
+{
+    if (node)
+        PrintNode(node, out, format, depth);
 }
 
 pugi::xml_node ChildByName(pugi::xml_node node, const QString& name)

@@ -61,6 +61,9 @@ bool XmlSaveToFile(const pugi::xml_document& doc, const QString& path, QString* 
 // One node and everything below it, without a declaration (empty for a null node). Indented, the node is
 // printed as it stands depth levels down in a document, so its bytes are those it has in the whole document.
 QByteArray XmlNodeToBytes(pugi::xml_node node, TXmlFormat format = TXmlFormat::Indented, unsigned depth = 0);
+// The same appended to out: a writer printing many small nodes one after the other.
+void XmlAppendNodeBytes(QByteArray& out, pugi::xml_node node, TXmlFormat format = TXmlFormat::Indented,
+                        unsigned depth = 0);
 
 // pugixml text (UTF-8) to QString; null gives an empty text.
 inline QString FromPugi(const pugi::char_t* text)

@@ -2,11 +2,17 @@
 // damaged block is refused as its kind says.
 #include "echo/EchoDataFileBlocks.h"
 
+#include "echo/EchoXmlValues.h"
+#include "foundation/CRC32GeneratorV2.h"
 #include "platform/XmlDoc.h"
 
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
+
+#include <cmath>
+#include <limits>
+#include <random>
 
 // The file's own names, apart from those of the files compiled with it.
 namespace EchoDataFileBlocksTestFile {
@@ -285,6 +291,80 @@ TEST(EchoDataBlocksTest, SiblingsAndDescriptorBlocks)
     untouched->SetGain(3);
     EXPECT_FALSE(ReadDescriptor(eBlock, untouched.get()));
     EXPECT_EQ(untouched->Gain(), 3);
+}
+
+} // namespace EchoDataFileBlocksTestFile
+
+namespace EchoDataFileBlocksTestFile {
+
+// The number text written straight into a buffer is the file's number text, on the values where rounding,
+// notation and sign change.
+TEST(EchoDataBlocksTest, BufferedNumberTextIsTheFileNumberText)
+{
+    std::vector<double> values = {0.0, -0.0, 1.0, -1.0, 0.1, 1e-4, 9.99999999999999e-5, 1e-5, 123456789012345.0,
+                                  1234567890123456.0, 999999999999999.5, 0.9999999999999995, 1e300, -2.5e-300,
+                                  5e-324, 0.0167 * 3, 97.65625, 1.0 / 3.0, 2.0 / 3.0, 0.5, 12.5, 1e15, 1e16,
+                                  std::numeric_limits<double>::max(), std::numeric_limits<double>::quiet_NaN(),
+                                  std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    std::mt19937_64 random(4711);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-30, 30);
+    for (int i = 0; i < 20000; ++i)
+        values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+    for (int i = 0; i < 2000; ++i)
+        values.push_back(i * 0.00167 - 1.0);
+    for (const double v : values) {
+        QByteArray text("x");
+        EchoXml::AppendDoubleText(text, v);
+        ASSERT_EQ(QString::fromLatin1(text.mid(1)), EchoXml::DoubleText(v)) << v;
+    }
+}
+
+// A map written with its items kept out of the tree gives, once spliced, the very bytes and checksum of the
+// map written into the tree, plain and encoded.
+TEST(EchoDataBlocksTest, DeferredMapItemsPrintAndSumAsTheTree)
+{
+    auto set = CreateOwned<TEchoMapsItems>(nullptr);
+    TEchoMapsItem* member = set->AddNewItem(2, QStringLiteral("Füllstand <&> \"x\""));
+    TEchoMapItems* map = member->EchoMap();
+    map->SetDistValueUnit(QStringLiteral("m"), 45);
+    for (int i = 0; i < 700; ++i)
+        map->AddNewItem(Word(i * 7), i * 0.0167 - 2.0, i % 50 == 0 ? 1e-7 * i : -80.0 + std::sin(i * 0.01))
+            ->SetNegativ(i % 3 == 0);
+    const TCRC32Core crc;
+    for (const bool encode : {false, true}) {
+        SCOPED_TRACE(encode ? "encoded" : "plain");
+        pugi::xml_document tree;
+        pugi::xml_node treeRoot = tree.append_child("Root");
+        treeRoot.append_child("Before").append_attribute("v") = "1";
+        ASSERT_TRUE(WriteEchoMap(treeRoot.append_child("SFEchoMapData"), member, encode));
+        treeRoot.append_child("After").text().set("2");
+
+        pugi::xml_document skeleton;
+        pugi::xml_node root = skeleton.append_child("Root");
+        root.append_child("Before").append_attribute("v") = "1";
+        std::vector<TDeferredItems> deferred(1);
+        deferred[0].Mark = "#items#";
+        int steps = 0;
+        ASSERT_TRUE(WriteEchoMap(root.append_child("SFEchoMapData"), member, encode, [&] { ++steps; }, &deferred[0]));
+        root.append_child("After").text().set("2");
+        EXPECT_EQ(steps, 700);
+
+        QByteArray spliced;
+        ASSERT_TRUE(SpliceDeferredItems(XmlSaveToBytes(skeleton, TXmlFormat::Indented), deferred,
+                                        [&](const char* aData, qsizetype aSize) {
+                                            spliced.append(aData, aSize);
+                                            return true;
+                                        }));
+        EXPECT_EQ(spliced, XmlSaveToBytes(tree, TXmlFormat::Indented));
+        const Cardinal sum = crc.FeedXmlChildren(root, 0xFFFFFFFFu, [&](const pugi::xml_node& node, Cardinal& reg) {
+            if (node != deferred[0].Data)
+                return false;
+            reg = FeedDeferredItems(deferred[0], reg);
+            return true;
+        });
+        EXPECT_EQ(~sum, crc.GetXmlCRC32(&tree));
+    }
 }
 
 } // namespace EchoDataFileBlocksTestFile

@@ -147,6 +147,56 @@ TYPED_TEST(CrcGeneratorTest, TextsAreFedAsUtf16LittleEndianCodeUnits)
     EXPECT_EQ(~gen.ReCountCRC(text, start), ZlibCrc(Utf16Le(text)));
 }
 
+// Runs taken eight bytes at a time must agree with the byte steps whatever their length, their start in
+// memory and the register they continue.
+TEST(CrcRuns, EveryLengthAndAlignmentAgreesWithByteSteps)
+{
+    const TCRC32Core core;
+    const QByteArray bytes = RandomBytes(96);
+    for (int offset = 0; offset < 8; ++offset) {
+        for (int length = 0; length + offset <= bytes.size(); ++length) {
+            for (const Cardinal start : {0xFFFFFFFFu, 0u, 0x12345678u}) {
+                Cardinal expected = start;
+                for (int i = 0; i < length; ++i)
+                    expected = core.ReCountCRC(static_cast<Byte>(bytes[offset + i]), expected);
+                ASSERT_EQ(TCRC32Core::ReCountCRCBytes(bytes.constData() + offset, std::size_t(length), start), expected)
+                    << "offset " << offset << " length " << length;
+            }
+        }
+    }
+}
+
+// A run summed from 0 and joined to a register later gives the register the run fed from it would have.
+TEST(CrcRuns, RunSummedApartJoinsToAnyRegister)
+{
+    const QByteArray bytes = RandomBytes(5000);
+    for (const int length : {0, 1, 7, 64, 1000, 5000}) {
+        for (const Cardinal start : {0xFFFFFFFFu, 0u, 0x12345678u, 0x80000000u}) {
+            const Cardinal apart = TCRC32Core::ReCountCRCBytes(bytes.constData(), std::size_t(length), 0u);
+            EXPECT_EQ(TCRC32Core::ShiftCRC(start, quint64(length)) ^ apart,
+                      TCRC32Core::ReCountCRCBytes(bytes.constData(), std::size_t(length), start))
+                << length << " " << start;
+        }
+    }
+}
+
+// Long attribute values and texts, plain ASCII and with a character beyond ASCII before, at and after the
+// point where a long text is taken in pieces, are fed as their UTF-16 code units.
+TYPED_TEST(CrcGeneratorTest, LongXmlValuesAreFedAsUtf16)
+{
+    const QString plain = QString(700, QLatin1Char('x'));
+    for (const int at : {-1, 0, 100, 255, 256, 257, 511, 699}) {
+        QString value = plain;
+        if (at >= 0)
+            value[at] = QChar(0x00FC);
+        pugi::xml_document doc;
+        pugi::xml_node root = doc.append_child("R");
+        root.append_child("A").append_attribute("v") = value.toUtf8().constData();
+        root.append_child("T").text().set((value + QStringLiteral("\u20AC")).toUtf8().constData());
+        EXPECT_EQ(this->Gen->GetXmlCRC32(&doc), ZlibCrc(Utf16Le(value + value + QStringLiteral("\u20AC")))) << at;
+    }
+}
+
 TYPED_TEST(CrcGeneratorTest, HexTexts)
 {
     EXPECT_EQ(TCRC32Core::WordToHex(0xAB), QStringLiteral("00AB"));

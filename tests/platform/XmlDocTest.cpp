@@ -104,6 +104,21 @@ TEST(XmlDocTest, CarriageReturnsInTextComeBackExactly)
               QByteArray("<b64 a=\"x&#13;&#10;y\">QUJD&#13;\nREVG&#13;\n&#13;end\n</b64>"));
 }
 
+// Nodes appended one after another to what a writer already holds: the escaping touches only the new node,
+// what stood before (a raw CR of a CDATA section included) is kept as it was.
+TEST(XmlDocTest, AppendedNodesAreEscapedLikeTheirPrintAndLeaveWhatWasBefore)
+{
+    pugi::xml_document doc;
+    pugi::xml_node root = AppendChildElement(doc, QStringLiteral("r"));
+    AppendTextElement(root, QStringLiteral("t"), QStringLiteral("a\r\nb"));
+    QByteArray out("<![CDATA[\r]]>");
+    for (int i = 0; i < 3; ++i)
+        XmlAppendNodeBytes(out, root.child("t"), TXmlFormat::Indented, 2);
+    const QByteArray one = XmlNodeToBytes(root.child("t"), TXmlFormat::Indented, 2);
+    EXPECT_EQ(one, QByteArray("    <t>a&#13;\nb</t>\n"));
+    EXPECT_EQ(out, QByteArray("<![CDATA[\r]]>") + one + one + one);
+}
+
 TEST(XmlDocTest, AcceptsOtherEncodingsOnlyWhenTheyAreKnown)
 {
     pugi::xml_document doc;
