@@ -35,6 +35,37 @@ constexpr qint64 FirstLineLimit = 64 * 1024;
 // Write buffer of the archive file; a Save Trend writes many short records.
 constexpr int WriteBufferLimit = 64 * 1024;
 
+// Appends Value with four decimals, as Format("%0.4f") prints it: rounded half away from zero, no minus sign
+// on a value that rounds to zero. Values scaled by 10^4 that stay well inside a double's exact integers and
+// lie clearly off a rounding tie are rounded here directly; every other value goes the general way.
+void AppendFixed4(QByteArray& Out, double Value, const TFormatSettings& FS, const QByteArray& DecimalSeparator)
+{
+    const double scaled = std::fabs(Value) * 10000.0;
+    if (std::isfinite(scaled) && scaled < 1099511627776.0) { // 2^40: the product is off by under 2^-13
+        const double whole = std::floor(scaled);
+        const double fraction = scaled - whole;
+        if (std::fabs(fraction - 0.5) > 1e-3) {
+            const auto units = static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1 : 0);
+            char digits[24];
+            int n = 0;
+            unsigned long long rest = units;
+            do {
+                digits[n++] = static_cast<char>('0' + rest % 10);
+                rest /= 10;
+            } while (rest != 0 || n < 5);
+            if (Value < 0 && units != 0)
+                Out.append('-');
+            for (int i = n - 1; i >= 4; --i)
+                Out.append(digits[i]);
+            Out.append(DecimalSeparator);
+            for (int i = 3; i >= 0; --i)
+                Out.append(digits[i]);
+            return;
+        }
+    }
+    Out.append(Format(QStringLiteral("%0.4f"), {Value}, FS).toUtf8());
+}
+
 QString TimeStampText()
 {
     return Tr("Time stamp");
@@ -219,6 +250,9 @@ public:
         DateFormat = csv->DateFormat();
         TimeFormat = csv->TimeFormat();
         ListSeparator = csv->ListItemSeparator();
+        ListSeparatorUtf8 = QString(ListSeparator).toUtf8();
+        DecimalSeparatorUtf8 = QString(FS.DecimalSeparator).toUtf8();
+        Line.reserve(256);
         const TDataFieldsMapping* mapping = Settings->DataFieldsMap();
         for (int i = 0; i < mapping->Count(); ++i)
             if (mapping->GetItem(i)->Active())
@@ -229,7 +263,10 @@ public:
     QString DateFormat;
     QString TimeFormat;
     QChar ListSeparator;
+    QByteArray ListSeparatorUtf8;
+    QByteArray DecimalSeparatorUtf8;
     std::vector<int> ActiveFields;
+    mutable QByteArray Line; // one record's bytes, its room kept from record to record
 };
 
 // ---------------------------------------------------------------------------------------------------------
@@ -578,19 +615,22 @@ Integer TTrendArchive::WriteRecord(const TWriteContext& Context, int Index)
     if (!FSeriesSource || FSeriesSource->SeriesCount() < 1 || Index < 0 || Index >= FSeriesSource->PointCount(0))
         return arcWriteError;
     const double x = FSeriesSource->PointX(0, Index);
-    QString line = FormatDateTime(Context.DateFormat, x, Context.FS) + QLatin1Char(' ')
-                   + FormatDateTime(Context.TimeFormat, x, Context.FS);
+    QByteArray& line = Context.Line;
+    line.clear();
+    line.append(FormatDateTime(Context.DateFormat, x, Context.FS).toUtf8());
+    line.append(' ');
+    line.append(FormatDateTime(Context.TimeFormat, x, Context.FS).toUtf8());
     const int seriesCount = FSeriesSource->SeriesCount();
     for (const int field : Context.ActiveFields) {
-        line += Context.ListSeparator;
+        line.append(Context.ListSeparatorUtf8);
         const int point = field < seriesCount ? FindPointIndexByX(*FSeriesSource, field, x, Index) : -1;
         if (point < 0)
-            line += QStringLiteral("null");
+            line.append("null");
         else
-            line += Format(QStringLiteral("%0.4f"), {FSeriesSource->PointY(field, point)}, Context.FS);
+            AppendFixed4(line, FSeriesSource->PointY(field, point), Context.FS, Context.DecimalSeparatorUtf8);
     }
-    line += QStringLiteral("\r\n");
-    if (!FSaveFileStream->Write(line.toUtf8()))
+    line.append(CrLf);
+    if (!FSaveFileStream->Write(line))
         return arcRecordWriteError;
     return arcOk;
 }

@@ -360,6 +360,72 @@ TEST_F(TrendRecordingTest, AnotherPathClosesTheArchiveInUse)
     EXPECT_EQ(Archive->AktualFileSize(), -1);
 }
 
+// Every value is written as the general "%0.4f" formatting prints it, at rounding ties, near them, for
+// negative values that round to zero, large values and values that are not numbers alike.
+TEST_F(TrendRecordingTest, SavedValuesMatchTheGeneralFixedFormat)
+{
+    for (int i = 2; i < 5; ++i)
+        Field(i)->SetActive(true);
+    const std::vector<double> values = {0.0,
+                                        -0.0,
+                                        0.03125,
+                                        -0.03125,
+                                        0.00005,
+                                        -0.00005,
+                                        0.000049999,
+                                        -0.00004,
+                                        1.23455,
+                                        2.00015,
+                                        0.99995,
+                                        -0.99995,
+                                        9999.99995,
+                                        12345.678949999,
+                                        1e-300,
+                                        -1e-300,
+                                        107374182.39995,
+                                        1e8,
+                                        123456789.12345,
+                                        -987654321.5,
+                                        1e15,
+                                        1e17,
+                                        1e19,
+                                        -1e22,
+                                        4.9406564584124654e-324,
+                                        1.7976931348623157e308,
+                                        std::nan(""),
+                                        HUGE_VAL,
+                                        -HUGE_VAL,
+                                        0.1,
+                                        0.7,
+                                        2.675,
+                                        1.00005,
+                                        1.000049999999,
+                                        3.14159265358979};
+    std::vector<double> all = values;
+    for (int i = 0; i < 200; ++i) // the steps of a slow ramp, where the fourth decimal ties often
+        all.push_back(i * 0.00005 - 0.005);
+    for (int i = 0; i < 100; ++i)
+        all.push_back(i * 0.001 + 250.0);
+    while (all.size() % 5 != 0)
+        all.push_back(0.5);
+    const int sets = static_cast<int>(all.size() / 5);
+    for (int i = 0; i < sets; ++i)
+        AddSet(i, {all[5 * i], all[5 * i + 1], all[5 * i + 2], all[5 * i + 3], all[5 * i + 4]});
+    ASSERT_TRUE(Archive->SaveTrend());
+
+    TFormatSettings fs = UserFormatSettings();
+    fs.DecimalSeparator = QLatin1Char(',');
+    const QList<QByteArray> lines = ReadAll(Path).split('\n');
+    ASSERT_EQ(lines.size(), sets + 2); // header, the sets, and the empty rest after the last line feed
+    for (int i = 0; i < sets; ++i) {
+        const QList<QByteArray> fields = lines[i + 1].chopped(1).split(';');
+        ASSERT_EQ(fields.size(), 6) << lines[i + 1].toStdString();
+        for (int f = 0; f < 5; ++f)
+            EXPECT_EQ(QString::fromUtf8(fields[f + 1]), Format(QStringLiteral("%0.4f"), {all[5 * i + f]}, fs))
+                << "value " << all[5 * i + f];
+    }
+}
+
 // What the archive writes reads back with Python's csv module: header, rows, field count and values.
 TEST_F(TrendRecordingTest, PythonCsvReaderParsesTheArchive)
 {
