@@ -35,6 +35,9 @@ constexpr qint64 FirstLineLimit = 64 * 1024;
 // Write buffer of the archive file; a Save Trend writes many short records.
 constexpr int WriteBufferLimit = 64 * 1024;
 
+// A Save Trend tells its saved-record and file-size figures after this many records.
+constexpr int SavedFiguresEvery = 64;
+
 // Appends Value with four decimals, as Format("%0.4f") prints it: rounded half away from zero, no minus sign
 // on a value that rounds to zero. Values scaled by 10^4 that stay well inside a double's exact integers and
 // lie clearly off a rounding tie are rounded here directly; every other value goes the general way.
@@ -847,6 +850,7 @@ void TTrendArchive::RunSaveTrend()
     const TWriteContext context(FSettings);
     bool ok = true;
     int written = 0;
+    bool figuresBehind = false;
     for (int i = FLastSavedTrendRecordINum + 1; i <= last; ++i) {
         if (WriteRecord(context, i) != arcOk) {
             ok = false;
@@ -857,15 +861,22 @@ void TTrendArchive::RunSaveTrend()
         FAktualFileSize = FSaveFileStream->Size();
         FLastSavedRecordINum = i;
         FLastSavedTrendRecordINum = i;
-        UpdateSavedFigures();
+        // The figures' texts cost more than the record itself: they are told for the first record, then for
+        // every SavedFiguresEvery-th and the last, and whenever the save stops early.
+        figuresBehind = written % SavedFiguresEvery != 1 && i != last;
+        if (!figuresBehind)
+            UpdateSavedFigures();
         if (OnProcessMessages) {
             // A copy: the turn may free this archive and with it the handler.
             const auto processMessages = OnProcessMessages;
             processMessages();
             if (alive.expired())
                 return;
-            if (!FSaveFileStream) // closed while the loop turned
+            if (!FSaveFileStream) { // closed while the loop turned
+                if (figuresBehind)
+                    UpdateSavedFigures();
                 return;
+            }
         }
         if (OnSaveProgress)
             OnSaveProgress(i);
@@ -875,6 +886,8 @@ void TTrendArchive::RunSaveTrend()
         ok = FSaveFileStream->Flush(true) && (!rewound || FSaveFileStream->Truncate(FSaveFileStream->Position()));
         FAktualFileSize = FSaveFileStream ? FSaveFileStream->Size() : FAktualFileSize;
     }
+    if (figuresBehind)
+        UpdateSavedFigures();
     progress.End();
     if (!ok) {
         CloseArchiveFile();
