@@ -49,20 +49,21 @@ void AppendFixed4(QByteArray& Out, double Value, const TFormatSettings& FS, cons
         const double fraction = scaled - whole;
         if (std::fabs(fraction - 0.5) > 1e-3) {
             const auto units = static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1 : 0);
-            char digits[24];
-            int n = 0;
+            // Written from the back: the four decimals, the separator, then the whole part and its sign.
+            char text[40];
+            char* p = text + sizeof text;
             unsigned long long rest = units;
+            for (int i = 0; i < 4; ++i, rest /= 10)
+                *--p = static_cast<char>('0' + rest % 10);
+            for (qsizetype i = DecimalSeparator.size(); i > 0; --i)
+                *--p = DecimalSeparator[i - 1];
             do {
-                digits[n++] = static_cast<char>('0' + rest % 10);
+                *--p = static_cast<char>('0' + rest % 10);
                 rest /= 10;
-            } while (rest != 0 || n < 5);
+            } while (rest != 0);
             if (Value < 0 && units != 0)
-                Out.append('-');
-            for (int i = n - 1; i >= 4; --i)
-                Out.append(digits[i]);
-            Out.append(DecimalSeparator);
-            for (int i = 3; i >= 0; --i)
-                Out.append(digits[i]);
+                *--p = '-';
+            Out.append(p, text + sizeof text - p);
             return;
         }
     }
