@@ -381,10 +381,10 @@ TDecimal RawDecimal(Extended value)
     // Both give the exact value correctly rounded to 40 digits; the double one is many times faster, and
     // every value that fits a double (nearly all) takes it.
     const double narrow = static_cast<double>(std::fabs(value));
-    const auto result = static_cast<Extended>(narrow) == std::fabs(value)
-                            ? std::to_chars(buffer, buffer + sizeof buffer, narrow, std::chars_format::scientific, 40)
-                            : std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                            std::chars_format::scientific, 40);
+    const auto result =
+        static_cast<Extended>(narrow) == std::fabs(value)
+            ? std::to_chars(buffer, buffer + sizeof buffer, narrow, std::chars_format::scientific, 40)
+            : std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 40);
     const char* p = buffer;
     for (; p < result.ptr && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')
@@ -1387,6 +1387,7 @@ public:
 
     QString Run(const QString& format)
     {
+        FOut.reserve(format.size() + 16);
         Append(format.isEmpty() ? QStringLiteral("C") : format);
         return FOut;
     }
@@ -1408,7 +1409,21 @@ private:
         }
     }
 
-    void Number(int value, int digits) { FOut += Padded(static_cast<unsigned long long>(value), digits); }
+    // As Padded, without a string of its own per number: a trend save prints several for every record.
+    void Number(int value, int digits)
+    {
+        char text[24];
+        char* const end = text + sizeof text;
+        char* p = end;
+        auto rest = static_cast<unsigned long long>(value);
+        do {
+            *--p = static_cast<char>('0' + rest % 10);
+            rest /= 10;
+        } while (rest != 0);
+        while (end - p < digits && p > text)
+            *--p = '0';
+        FOut += QLatin1StringView(p, end - p);
+    }
 
     // Appends a format; formats reached through c, ddddd, dddddd and t nest at most one level deep.
     void Append(const QString& f)
