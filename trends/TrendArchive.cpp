@@ -1,6 +1,7 @@
 #include "trends/TrendArchive.h"
 
 #include "foundation/MyLocalSettingsInfo.h"
+#include "platform/DateUtils.h"
 #include "platform/FileUtils.h"
 #include "platform/SysUtils.h"
 #include "trends/ArchiveSettings.h"
@@ -68,6 +69,23 @@ void AppendFixed4(QByteArray& Out, double Value, const TFormatSettings& FS, cons
         }
     }
     Out.append(Format(QStringLiteral("%0.4f"), {Value}, FS).toUtf8());
+}
+
+// Whether a date format prints nothing but the day's fields (years, months, days, weekday names, separators
+// and literal text), so that its text is the same for every moment of one day.
+bool PrintsOnlyTheDay(const QString& Format)
+{
+    int dayRun = 0;
+    for (const QChar c : Format) {
+        const char16_t u = c.unicode();
+        const bool letter = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
+        dayRun = (u == u'd' || u == u'D') ? dayRun + 1 : 0;
+        if (dayRun > 4) // the short or long date format of the settings: anything may be in them
+            return false;
+        if (letter && u != u'y' && u != u'Y' && u != u'm' && u != u'M' && u != u'd' && u != u'D')
+            return false;
+    }
+    return !Format.isEmpty();
 }
 
 QString TimeStampText()
@@ -254,6 +272,7 @@ public:
         DateFormat = csv->DateFormat();
         TimeFormat = csv->TimeFormat();
         ListSeparator = csv->ListItemSeparator();
+        DateByDay = PrintsOnlyTheDay(DateFormat);
         ListSeparatorUtf8 = QString(ListSeparator).toUtf8();
         DecimalSeparatorUtf8 = QString(FS.DecimalSeparator).toUtf8();
         Line.reserve(256);
@@ -271,6 +290,27 @@ public:
     QByteArray DecimalSeparatorUtf8;
     std::vector<int> ActiveFields;
     mutable QByteArray Line; // one record's bytes, its room kept from record to record
+    // The date text of the last record's day, while the date format prints only the day.
+    bool DateByDay = false;
+    mutable Word DateYear = 0, DateMonth = 0, DateDay = 0;
+    mutable QByteArray DateUtf8;
+
+    void AppendDate(QByteArray& Out, TDateTime X) const
+    {
+        if (!DateByDay) {
+            Out.append(FormatDateTime(DateFormat, X, FS).toUtf8());
+            return;
+        }
+        Word year = 0, month = 0, day = 0;
+        DecodeDate(X, year, month, day);
+        if (year == 0 || year != DateYear || month != DateMonth || day != DateDay) {
+            DateUtf8 = FormatDateTime(DateFormat, X, FS).toUtf8();
+            DateYear = year; // a year of 0 (no valid date) is never taken as known
+            DateMonth = month;
+            DateDay = day;
+        }
+        Out.append(DateUtf8);
+    }
 };
 
 // ---------------------------------------------------------------------------------------------------------
@@ -621,7 +661,7 @@ Integer TTrendArchive::WriteRecord(const TWriteContext& Context, int Index)
     const double x = FSeriesSource->PointX(0, Index);
     QByteArray& line = Context.Line;
     line.clear();
-    line.append(FormatDateTime(Context.DateFormat, x, Context.FS).toUtf8());
+    Context.AppendDate(line, x);
     line.append(' ');
     line.append(FormatDateTime(Context.TimeFormat, x, Context.FS).toUtf8());
     const int seriesCount = FSeriesSource->SeriesCount();

@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 #include "platform/SysUtils.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -423,6 +424,32 @@ TEST_F(TrendRecordingTest, SavedValuesMatchTheGeneralFixedFormat)
         for (int f = 0; f < 5; ++f)
             EXPECT_EQ(QString::fromUtf8(fields[f + 1]), Format(QStringLiteral("%0.4f"), {all[5 * i + f]}, fs))
                 << "value " << all[5 * i + f];
+    }
+}
+
+// The date of every record is its own, across midnight too, with its weekday.
+TEST_F(TrendRecordingTest, SavedDatesFollowEachRecordAcrossMidnight)
+{
+    const int seconds[] = {50398, 50399, 50400, 50401, 50400 + 86400};
+    const std::pair<QString, QStringList> cases[] = {
+        {QStringLiteral("ddd yyyy.mm.dd"),
+         {QStringLiteral("Sat 2026.12.12"), QStringLiteral("Sat 2026.12.12"), QStringLiteral("Sun 2026.12.13"),
+          QStringLiteral("Sun 2026.12.13"), QStringLiteral("Mon 2026.12.14")}},
+    };
+    for (const auto& [format, dates] : cases) {
+        SCOPED_TRACE(format.toStdString());
+        QFile::remove(Path);
+        Series.Clear();
+        Settings->CSV_FileSettings()->SetDateFormat(format);
+        Archive = MakeArchive();
+        Archive->SetArchivePath(Path);
+        for (const int second : seconds)
+            AddSet(second, {1, 2});
+        ASSERT_TRUE(Archive->SaveTrend());
+        const QList<QByteArray> lines = ReadAll(Path).split('\n');
+        ASSERT_EQ(lines.size(), 7);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_TRUE(lines[i + 1].startsWith((dates[i] + u' ').toUtf8())) << lines[i + 1].toStdString();
     }
 }
 
