@@ -660,7 +660,7 @@ Integer TTrendArchive::WriteRecord(const TWriteContext& Context, int Index)
         return arcWriteError;
     const double x = FSeriesSource->PointX(0, Index);
     QByteArray& line = Context.Line;
-    line.clear();
+    line.resize(0); // keeps its room, where clear() would free it
     Context.AppendDate(line, x);
     line.append(' ');
     line.append(FormatDateTime(Context.TimeFormat, x, Context.FS).toUtf8());
