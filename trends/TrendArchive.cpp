@@ -273,6 +273,7 @@ public:
         TimeFormat = csv->TimeFormat();
         ListSeparator = csv->ListItemSeparator();
         DateByDay = PrintsOnlyTheDay(DateFormat);
+        CompileTimeFormat();
         ListSeparatorUtf8 = QString(ListSeparator).toUtf8();
         DecimalSeparatorUtf8 = QString(FS.DecimalSeparator).toUtf8();
         Line.reserve(256);
@@ -294,6 +295,87 @@ public:
     bool DateByDay = false;
     mutable Word DateYear = 0, DateMonth = 0, DateDay = 0;
     mutable QByteArray DateUtf8;
+
+    // A time format of hours, minutes, seconds and milliseconds between literal characters, taken apart once.
+    // Anything else (AM/PM markers, the settings' own formats, quoted text) leaves TimeParts empty and the
+    // general formatting prints it.
+    struct TTimePart
+    {
+        char Field = 0; // 'h', 'n', 's', 'z', or 0 for Literal
+        int Digits = 0;
+        QByteArray Literal;
+    };
+    std::vector<TTimePart> TimeParts;
+
+    void CompileTimeFormat()
+    {
+        std::vector<TTimePart> parts;
+        char lastToken = ' ';
+        const int n = TimeFormat.size();
+        for (int i = 0; i < n;) {
+            const QChar starter = TimeFormat.at(i++);
+            const char16_t u = starter.unicode();
+            const bool letter = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
+            if (!letter) {
+                if (u == u'\'' || u == u'"' || starter.isSurrogate())
+                    return;
+                QString text;
+                if (u == u':')
+                    text = FS.TimeSeparator.isNull() ? QString() : QString(FS.TimeSeparator);
+                else if (u == u'/')
+                    text = FS.DateSeparator.isNull() ? QString() : QString(FS.DateSeparator);
+                else
+                    text = QString(starter);
+                parts.push_back({0, 0, text.toUtf8()});
+                continue;
+            }
+            char token = static_cast<char>(u | 0x20);
+            if (token == 'm' && lastToken == 'h')
+                token = 'n';
+            lastToken = token;
+            if (token != 'h' && token != 'n' && token != 's' && token != 'z')
+                return;
+            int count = 1;
+            while (i < n && TimeFormat.at(i) == starter) {
+                ++i;
+                ++count;
+            }
+            parts.push_back({token, std::min(count, token == 'z' ? 3 : 2), {}});
+        }
+        if (!parts.empty())
+            TimeParts = std::move(parts);
+    }
+
+    void AppendTime(QByteArray& Out, TDateTime X) const
+    {
+        if (TimeParts.empty()) {
+            Out.append(FormatDateTime(TimeFormat, X, FS).toUtf8());
+            return;
+        }
+        Word hour = 0, minute = 0, second = 0, msec = 0;
+        DecodeTime(X, hour, minute, second, msec);
+        for (const TTimePart& part : TimeParts) {
+            if (part.Field == 0) {
+                Out.append(part.Literal);
+                continue;
+            }
+            const unsigned value = part.Field == 'h'   ? hour
+                                   : part.Field == 'n' ? minute
+                                   : part.Field == 's' ? second
+                                                       : msec;
+            char text[16];
+            char* const end = text + sizeof text;
+            char* p = end;
+            unsigned rest = value;
+            do {
+                *--p = static_cast<char>('0' + rest % 10);
+                rest /= 10;
+            } while (rest != 0);
+            while (end - p < part.Digits)
+                *--p = '0';
+            Out.append(p, end - p);
+        }
+    }
 
     void AppendDate(QByteArray& Out, TDateTime X) const
     {
@@ -663,7 +745,7 @@ Integer TTrendArchive::WriteRecord(const TWriteContext& Context, int Index)
     line.resize(0); // keeps its room, where clear() would free it
     Context.AppendDate(line, x);
     line.append(' ');
-    line.append(FormatDateTime(Context.TimeFormat, x, Context.FS).toUtf8());
+    Context.AppendTime(line, x);
     const int seriesCount = FSeriesSource->SeriesCount();
     for (const int field : Context.ActiveFields) {
         line.append(Context.ListSeparatorUtf8);

@@ -453,6 +453,42 @@ TEST_F(TrendRecordingTest, SavedDatesFollowEachRecordAcrossMidnight)
     }
 }
 
+// Times print as the general date and time formatting prints them, for the formats taken apart once per save
+// and for those left to the general formatting.
+TEST_F(TrendRecordingTest, SavedTimesMatchTheGeneralFormatting)
+{
+    const QString formats[] = {
+        QStringLiteral("h:mm:ss"),           QStringLiteral("hh:mm:ss"), QStringLiteral("H.M.S"),
+        QStringLiteral("hh/mm ss"),          QStringLiteral("ss:mm"),    QStringLiteral("hh:mm AMPM"),
+        QStringLiteral("h:m:s,hh;mm\\\\ss"), QStringLiteral("mm:ss")};
+    const int seconds[] = {0, 1, 59, 3599, 7261, 50399, 50400, 86399};
+    for (const QString& format : formats) {
+        SCOPED_TRACE(format.toStdString());
+        TCSV_FileSettings* csv = Settings->CSV_FileSettings();
+        ASSERT_TRUE(csv->TimeFormat() == format || csv->SetTimeFormat(format));
+        QFile::remove(Path);
+        Series.Clear();
+        Archive = MakeArchive();
+        Archive->SetArchivePath(Path);
+        for (const int second : seconds)
+            AddSet(second, {1, 2});
+        Series.Points[0].back().X += 0.123 / 86400; // milliseconds too
+        ASSERT_TRUE(Archive->SaveTrend());
+        TFormatSettings fs = UserFormatSettings();
+        fs.DecimalSeparator = QLatin1Char(',');
+        fs.DateSeparator = Settings->CSV_FileSettings()->DateSeparator();
+        fs.TimeSeparator = Settings->CSV_FileSettings()->TimeSeparator();
+        const QList<QByteArray> lines = ReadAll(Path).split('\n');
+        ASSERT_EQ(lines.size(), static_cast<qsizetype>(std::size(seconds)) + 2);
+        for (size_t i = 0; i < std::size(seconds); ++i) {
+            const double x = Series.Points[0][i].X;
+            const QString expected =
+                FormatDateTime(QStringLiteral("yyyy.mm.dd"), x, fs) + u' ' + FormatDateTime(format, x, fs) + u';';
+            EXPECT_TRUE(lines[i + 1].startsWith(expected.toUtf8())) << lines[i + 1].toStdString();
+        }
+    }
+}
+
 // What the archive writes reads back with Python's csv module: header, rows, field count and values.
 TEST_F(TrendRecordingTest, PythonCsvReaderParsesTheArchive)
 {
