@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -42,7 +43,12 @@ constexpr int SavedFiguresEvery = 64;
 // Appends Value with four decimals, as Format("%0.4f") prints it: rounded half away from zero, no minus sign
 // on a value that rounds to zero. Values scaled by 10^4 that stay well inside a double's exact integers and
 // lie clearly off a rounding tie are rounded here directly; every other value goes the general way.
-void AppendFixed4(QByteArray& Out, double Value, const TFormatSettings& FS, const QByteArray& DecimalSeparator)
+void AppendBytes(std::string& Out, const QByteArray& Bytes)
+{
+    Out.append(Bytes.constData(), static_cast<size_t>(Bytes.size()));
+}
+
+void AppendFixed4(std::string& Out, double Value, const TFormatSettings& FS, const QByteArray& DecimalSeparator)
 {
     const double scaled = std::fabs(Value) * 10000.0;
     if (std::isfinite(scaled) && scaled < 1099511627776.0) { // 2^40: the product is off by under 2^-13
@@ -68,7 +74,7 @@ void AppendFixed4(QByteArray& Out, double Value, const TFormatSettings& FS, cons
             return;
         }
     }
-    Out.append(Format(QStringLiteral("%0.4f"), {Value}, FS).toUtf8());
+    AppendBytes(Out, Format(QStringLiteral("%0.4f"), {Value}, FS).toUtf8());
 }
 
 // Whether a date format prints nothing but the day's fields (years, months, days, weekday names, separators
@@ -163,6 +169,14 @@ public:
         if (FFailed)
             return false;
         FBuffer.append(Data);
+        return FBuffer.size() < WriteBufferLimit || FlushBuffer();
+    }
+
+    bool Write(const char* Data, qsizetype Size)
+    {
+        if (FFailed)
+            return false;
+        FBuffer.append(Data, Size);
         return FBuffer.size() < WriteBufferLimit || FlushBuffer();
     }
 
@@ -290,7 +304,7 @@ public:
     QByteArray ListSeparatorUtf8;
     QByteArray DecimalSeparatorUtf8;
     std::vector<int> ActiveFields;
-    mutable QByteArray Line; // one record's bytes, its room kept from record to record
+    mutable std::string Line; // one record's bytes, its room kept from record to record
     // The date text of the last record's day, while the date format prints only the day.
     bool DateByDay = false;
     mutable Word DateYear = 0, DateMonth = 0, DateDay = 0;
@@ -346,17 +360,17 @@ public:
             TimeParts = std::move(parts);
     }
 
-    void AppendTime(QByteArray& Out, TDateTime X) const
+    void AppendTime(std::string& Out, TDateTime X) const
     {
         if (TimeParts.empty()) {
-            Out.append(FormatDateTime(TimeFormat, X, FS).toUtf8());
+            AppendBytes(Out, FormatDateTime(TimeFormat, X, FS).toUtf8());
             return;
         }
         Word hour = 0, minute = 0, second = 0, msec = 0;
         DecodeTime(X, hour, minute, second, msec);
         for (const TTimePart& part : TimeParts) {
             if (part.Field == 0) {
-                Out.append(part.Literal);
+                AppendBytes(Out, part.Literal);
                 continue;
             }
             const unsigned value = part.Field == 'h'   ? hour
@@ -377,10 +391,10 @@ public:
         }
     }
 
-    void AppendDate(QByteArray& Out, TDateTime X) const
+    void AppendDate(std::string& Out, TDateTime X) const
     {
         if (!DateByDay) {
-            Out.append(FormatDateTime(DateFormat, X, FS).toUtf8());
+            AppendBytes(Out, FormatDateTime(DateFormat, X, FS).toUtf8());
             return;
         }
         Word year = 0, month = 0, day = 0;
@@ -391,7 +405,7 @@ public:
             DateMonth = month;
             DateDay = day;
         }
-        Out.append(DateUtf8);
+        AppendBytes(Out, DateUtf8);
     }
 };
 
@@ -741,22 +755,22 @@ Integer TTrendArchive::WriteRecord(const TWriteContext& Context, int Index)
     if (!FSeriesSource || FSeriesSource->SeriesCount() < 1 || Index < 0 || Index >= FSeriesSource->PointCount(0))
         return arcWriteError;
     const double x = FSeriesSource->PointX(0, Index);
-    QByteArray& line = Context.Line;
-    line.resize(0); // keeps its room, where clear() would free it
+    std::string& line = Context.Line;
+    line.clear(); // keeps its room
     Context.AppendDate(line, x);
-    line.append(' ');
+    line.push_back(' ');
     Context.AppendTime(line, x);
     const int seriesCount = FSeriesSource->SeriesCount();
     for (const int field : Context.ActiveFields) {
-        line.append(Context.ListSeparatorUtf8);
+        AppendBytes(line, Context.ListSeparatorUtf8);
         const int point = field < seriesCount ? FindPointIndexByX(*FSeriesSource, field, x, Index) : -1;
         if (point < 0)
             line.append("null");
         else
             AppendFixed4(line, FSeriesSource->PointY(field, point), Context.FS, Context.DecimalSeparatorUtf8);
     }
-    line.append(CrLf);
-    if (!FSaveFileStream->Write(line))
+    line.append("\r\n");
+    if (!FSaveFileStream->Write(line.data(), static_cast<qsizetype>(line.size())))
         return arcRecordWriteError;
     return arcOk;
 }
