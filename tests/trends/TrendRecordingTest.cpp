@@ -430,6 +430,8 @@ TEST_F(TrendRecordingTest, SavedValuesMatchTheGeneralFixedFormat)
 // The date of every record is its own, across midnight too, with its weekday.
 TEST_F(TrendRecordingTest, SavedDatesFollowEachRecordAcrossMidnight)
 {
+    // The weekday names are the user's; these are the C locale's.
+    const TUserFormatsOfCLocale cFormats;
     const int seconds[] = {50398, 50399, 50400, 50401, 50400 + 86400};
     const std::pair<QString, QStringList> cases[] = {
         {QStringLiteral("ddd yyyy.mm.dd"),
