@@ -49,6 +49,14 @@ QWidget* PageWith(QWidget* Content, const QString& Name)
 
 } // namespace
 
+void THARTQelGenericPrgWForm::RetranslateTexts()
+{
+    THARTGenericProfilePrgWForm::RetranslateTexts();
+    QWidget* special = uiQel->SpecialTabSheet;
+    FSpecialTexts.Retranslate(special, [this, special] { uiQel->retranslateUi(special); });
+    FQelTexts.Retranslate();
+}
+
 THARTQelGenericPrgWForm::THARTQelGenericPrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder,
                                                  QWidget* Parent)
     : THARTGenericProfilePrgWForm(AOwner, aParameterHolder, Parent),
@@ -78,18 +86,27 @@ THARTQelGenericPrgWForm::THARTQelGenericPrgWForm(TComponent* AOwner, TParameterH
     uiQel->setupUi(holder);
     QWidget* special = uiQel->SpecialTabSheet;
     const int at = pages->indexOf(base->CalibrationTabSheet) + 1;
-    pages->insertTab(at, FParamtetersTabSheet, tr("Parameters"));
-    pages->insertTab(at + 1, FVMTTabSheet, tr("Linearisation table (VMT)"));
-    pages->insertTab(at + 2, special, tr("Special"));
+    pages->insertTab(at, FParamtetersTabSheet, QString());
+    pages->insertTab(at + 1, FVMTTabSheet, QString());
+    pages->insertTab(at + 2, special, QString());
     delete holder;
+    FSpecialTexts.Keep(special);
+    const auto tabTitle = [this](QTabWidget* Pages, QWidget* Page, const char* Source) {
+        FQelTexts.SetWith(Page, "tab", Source,
+                          [Pages, Page](const QString& Text) { Pages->setTabText(Pages->indexOf(Page), Text); });
+    };
+    tabTitle(pages, FParamtetersTabSheet, QT_TR_NOOP("Parameters"));
+    tabTitle(pages, FVMTTabSheet, QT_TR_NOOP("Linearisation table (VMT)"));
+    tabTitle(pages, special, QT_TR_NOOP("Special"));
 
     // The Basic mode's identity page.
     FDevIDAndInfo_Frm = Create<TDevIDAndInfo_Frame>(this);
     FDevIDAndInfo_Frm->setObjectName(QStringLiteral("DevIDAndInfo_Frm"));
     if (auto* caption = FDevIDAndInfo_Frm->findChild<QLabel*>(QStringLiteral("JvLabel3")))
-        caption->setText(tr("HART Device Short Address:"));
+        FQelTexts.Set(caption, &QLabel::setText, QT_TR_NOOP("HART Device Short Address:"));
     FDeviceIdentificationTabSheet = PageWith(FDevIDAndInfo_Frm, QStringLiteral("DeviceIdentificationTabSheet"));
-    BasicModePageControl()->addTab(FDeviceIdentificationTabSheet, tr("Device Identification"));
+    BasicModePageControl()->addTab(FDeviceIdentificationTabSheet, QString());
+    tabTitle(BasicModePageControl(), FDeviceIdentificationTabSheet, QT_TR_NOOP("Device Identification"));
 
     // "Save all parameters" has a handler so that the action and its check box stay enabled.
     connect(Action_SaveAllParameters(), &QAction::triggered, this, [] {});

@@ -123,6 +123,8 @@ public:
 
 protected:
     void DoShow() override;
+    // The pages this layer adds and the Special page, in the language now chosen.
+    void RetranslateTexts() override;
     // The Special page's buttons.
     void SpecialTabSheetShow();
     void DeviceRestartGombClick();
@@ -160,6 +162,8 @@ private:
     bool BasicModeShown() const { return ProfileModeOn() && BasicAdvancedMode(); }
 
     std::unique_ptr<Ui::THARTQelGenericPrgWForm> uiQel;
+    TTranslatedTexts FQelTexts{"THARTQelGenericPrgWForm"};
+    TDesignedTexts FSpecialTexts;
     TDeviceInfoBox* fDeviceInfoBox = nullptr;
     TParameters_Frame* FParameters_Frm = nullptr;
     TVMT_Frame* FVMT_Frm = nullptr;

@@ -56,8 +56,7 @@ THARTQelLx330PrgWForm::THARTQelLx330PrgWForm(TComponent* AOwner, TParameterHolde
     BindParamEdits(FAramlasMeresFrm);
     BindParamEdits(FLoggerFrm);
     FMeasureOptimalizeFrm->OnChangeSpecificGravity = [this](TObject*, Single Value) { SpecificGravityChanged(Value); };
-    SetTables(Lx330CalcSystemTable(), Lx330MeasureModeTable(aMetricLitreText), Lx330OperatingModes(),
-              Lx330MeresModNum);
+    SetTables(Lx330CalcSystemTable(), Lx330MeasureModeTable(aMetricLitreText), Lx330OperatingModes(), Lx330MeresModNum);
 
     AddBasicPage(application, QStringLiteral("ApplicationTabSheet"), tr("Application"));
     AddBasicPage(FMeasureConfigFrm, QStringLiteral("MeasureConfigTabSheet"), tr("Measurement configuration"));
@@ -259,6 +258,12 @@ void THARTQelLx330PrgWForm::ClearTOT1GombClick()
 }
 
 // =========================================================================================================
+void THARTQelLN330PrgWForm::RetranslateTexts()
+{
+    THARTQelLx330PrgWForm::RetranslateTexts();
+    FLN330Texts.Retranslate();
+}
+
 THARTQelLN330PrgWForm::THARTQelLN330PrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder, QWidget* Parent,
                                              const QString& aMetricLitreText)
     : THARTQelLx330PrgWForm(AOwner, aParameterHolder, false, aMetricLitreText, Parent)
@@ -268,7 +273,8 @@ THARTQelLN330PrgWForm::THARTQelLN330PrgWForm(TComponent* AOwner, TParameterHolde
     PageControl()->setTabText(0, tr("Device (LN330 - Wavo RANG)"));
     SetDeviceBox(tr("LN330 - Wavo RANG"), QStringLiteral("Qelmaro"), QStringLiteral("DevicePicture_LN330"));
 
-    FSimulationBox = new QGroupBox(tr("Simulation settings"));
+    FSimulationBox = new QGroupBox;
+    FLN330Texts.Set(FSimulationBox, &QGroupBox::setTitle, QT_TR_NOOP("Simulation settings"));
     FSimulationBox->setObjectName(QStringLiteral("SimulationSettingsGroupBox"));
     auto* layout = new QVBoxLayout(FSimulationBox);
     FSimFrm = Create<TSzimulaciosSettingsFrame>(this, FSimulationBox);
@@ -278,23 +284,26 @@ THARTQelLN330PrgWForm::THARTQelLN330PrgWForm(TComponent* AOwner, TParameterHolde
          tr("Fix value (P86)") + QStringLiteral("=2")});
     layout->addWidget(FSimFrm);
     auto* buttons = new QHBoxLayout;
-    const auto button = [this, buttons](const QString& Name, const QString& Text) {
-        auto* b = new QPushButton(Text, FSimulationBox);
+    const auto button = [this, buttons](const QString& Name, const char* Text) {
+        auto* b = new QPushButton(FSimulationBox);
         b->setObjectName(Name);
+        FLN330Texts.Set(b, &QAbstractButton::setText, Text);
         buttons->addWidget(b);
         return b;
     };
-    QPushButton* on = button(QStringLiteral("SimulationModeOnGomb"), tr("Activate simulation"));
-    QPushButton* off = button(QStringLiteral("SimulationModeOffGomb"), tr("Disable simulation"));
-    QPushButton* read = button(QStringLiteral("SimModeRefreshParamValuesFromDevGomb"), tr("Read parameters"));
-    read->setToolTip(tr("Update the simulation parameter values from the device"));
+    QPushButton* on = button(QStringLiteral("SimulationModeOnGomb"), QT_TR_NOOP("Activate simulation"));
+    QPushButton* off = button(QStringLiteral("SimulationModeOffGomb"), QT_TR_NOOP("Disable simulation"));
+    QPushButton* read = button(QStringLiteral("SimModeRefreshParamValuesFromDevGomb"), QT_TR_NOOP("Read parameters"));
+    FLN330Texts.Set(read, &QWidget::setToolTip, QT_TR_NOOP("Update the simulation parameter values from the device"));
     buttons->addStretch(1);
     layout->addLayout(buttons);
-    auto* warning = new QLabel(tr("Attention!") + QStringLiteral("\n")
-                                   + tr("When using simulation mode, your device is offline! Please use this test mode "
-                                        "carefully! Not giving the actual measured value at the output! The output "
-                                        "value is determined by the parameter values set in the simulation mode."),
-                               FSimulationBox);
+    auto* warning = new QLabel(FSimulationBox);
+    FLN330Texts.SetWith(warning, "text", QT_TR_NOOP("Attention!"), [warning](const QString& Attention) {
+        warning->setText(Attention + QStringLiteral("\n")
+                         + tr("When using simulation mode, your device is offline! Please use this test mode "
+                              "carefully! Not giving the actual measured value at the output! The output "
+                              "value is determined by the parameter values set in the simulation mode."));
+    });
     warning->setWordWrap(true);
     warning->setStyleSheet(QStringLiteral("color: red;"));
     layout->addWidget(warning);

@@ -96,6 +96,10 @@ public:
     static QString SoftwareVersionText(double Value);
     static QString HardwareVersionText(double Value);
 
+protected:
+    // The simulation box in the language now chosen.
+    void RetranslateTexts() override;
+
 private:
     void UpdateSimulationPanelVisible(bool Shown);
     // Marks the simulation parameters for a read while the simulation panel is shown.
@@ -104,6 +108,7 @@ private:
 
     QGroupBox* FSimulationBox = nullptr;
     TSzimulaciosSettingsFrame* FSimFrm = nullptr;
+    TTranslatedTexts FLN330Texts{"THARTQelLN330PrgWForm"};
 };
 
 // The customer's edition: its caption, device name, maker and picture.

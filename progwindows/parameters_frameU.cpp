@@ -31,6 +31,13 @@ const char* const SelectMenuItems[] = {"SelectAll1", "DeSelectAll1", "Selectinve
                                        "SelectAllInfoParam1"};
 const char* const EditMenuItems[] = {"Edit1", "Setdefaultvalue1", "Setlastvalue1"};
 
+// The group rows' names, translated where they are shown.
+const char* const GroupNames[] = {QT_TRANSLATE_NOOP("TParameters_Frame", "Parameters"),
+                                  QT_TRANSLATE_NOOP("TParameters_Frame", "Info parameters (Read only!)"),
+                                  QT_TRANSLATE_NOOP("TParameters_Frame", "Calibration parameters"),
+                                  QT_TRANSLATE_NOOP("TParameters_Frame", "Service parameters"),
+                                  QT_TRANSLATE_NOOP("TParameters_Frame", "Other...")};
+
 const QString OkAnswer = QStringLiteral("OK!");
 const QString ReadOnlyMark = QStringLiteral("RDO");
 const QString ChangeMark = QStringLiteral("*");
@@ -43,10 +50,25 @@ QString SpaceFlagNumber(int Value)
 
 } // namespace
 
+void TParameters_Frame::changeEvent(QEvent* Event)
+{
+    TFrame::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange)
+        Retranslate();
+}
+
+void TParameters_Frame::Retranslate()
+{
+    FDesignedTexts.Retranslate(this, [this] { ui->retranslateUi(this); });
+    for (int g = 0; g < GroupCount; ++g)
+        FGroupHeaders[g]->setText(0, tr(GroupNames[g]));
+}
+
 TParameters_Frame::TParameters_Frame(TComponent* AOwner, QWidget* Parent)
     : TFrame(AOwner, Parent), ui(std::make_unique<Ui::TParameters_Frame>())
 {
     ui->setupUi(this);
+    FDesignedTexts.Keep(this);
     setObjectName(QStringLiteral("Parameters_Frame"));
     QTreeWidget* view = ui->ParameterListView;
     view->header()->setMinimumSectionSize(40);
@@ -56,10 +78,8 @@ TParameters_Frame::TParameters_Frame(TComponent* AOwner, QWidget* Parent)
     view->header()->setSectionsClickable(false);
     view->installEventFilter(this);
 
-    const QString groupNames[GroupCount] = {tr("Parameters"), tr("Info parameters (Read only!)"),
-                                            tr("Calibration parameters"), tr("Service parameters"), tr("Other...")};
     for (int g = 0; g < GroupCount; ++g) {
-        FGroupHeaders[g] = new QTreeWidgetItem(QStringList{groupNames[g]});
+        FGroupHeaders[g] = new QTreeWidgetItem(QStringList{tr(GroupNames[g])});
         FGroupHeaders[g]->setFlags(Qt::ItemIsEnabled);
         QFont font = FGroupHeaders[g]->font(0);
         font.setBold(true);
@@ -850,8 +870,7 @@ void TParameters_Frame::ShowSaveDialogAndGetSaveFileName(QString& FileName)
         }
         const QString name = ChangeFileExt(FParameterSaveDialog->FileName(), ext);
         if (FileExists(name)
-            && MessageDlg(OverwriteFileQuestion(name), mtWarning, TMsgDlgButtons{mbYes, mbCancel})
-                   != mrYes)
+            && MessageDlg(OverwriteFileQuestion(name), mtWarning, TMsgDlgButtons{mbYes, mbCancel}) != mrYes)
             continue;
         FileName = name;
         return;

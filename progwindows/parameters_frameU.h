@@ -160,8 +160,13 @@ public:
     // Group id of a parameter class; -1 for a class without a group.
     static int GroupIDOf(int ParamGroup);
 
+    // The designed captions and the group rows' names in the language now chosen; values stay.
+    void Retranslate();
+
 protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
+    // A language switch reaches the frame in whichever window it sits.
+    void changeEvent(QEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
@@ -194,6 +199,7 @@ private:
     QMenu* FPopupMenu = nullptr;
     std::vector<QTreeWidgetItem*> FRows;
     QTreeWidgetItem* FGroupHeaders[GroupCount] = {};
+    TDesignedTexts FDesignedTexts;
     Byte FUserSecurityLevel = 0;
     Integer FParametersNum = 0;
     bool FGroupViewOn = true;

@@ -7,25 +7,31 @@
 
 TAboutForm::TAboutForm(TComponent* AOwner, QWidget* Parent) : TForm(AOwner, Parent)
 {
-    SetCaption(tr("About"));
+    FTexts.Set(this, &TCustomForm::SetCaption, QT_TR_NOOP("About"));
     // No minimise, maximise or help box: only the window's own close.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetPosition(poMainFormCenter);
 
     auto* layout = new QGridLayout(this);
-    auto* title = new QLabel(tr("Tarox2 Configuration Software"), this);
+    auto* title = new QLabel(this);
+    FTexts.Set(title, &QLabel::setText, QT_TR_NOOP("Tarox2 Configuration Software"));
     QFont titleFont = title->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
     title->setFont(titleFont);
     layout->addWidget(title, 0, 0, 1, 2);
-    layout->addWidget(new QLabel(tr("Version:"), this), 1, 0);
+    auto* version = new QLabel(this);
+    FTexts.Set(version, &QLabel::setText, QT_TR_NOOP("Version:"));
+    layout->addWidget(version, 1, 0);
     FVersionLabel = new QLabel(this);
     layout->addWidget(FVersionLabel, 1, 1);
-    layout->addWidget(new QLabel(tr("Date:"), this), 2, 0);
+    auto* date = new QLabel(this);
+    FTexts.Set(date, &QLabel::setText, QT_TR_NOOP("Date:"));
+    layout->addWidget(date, 2, 0);
     FDateLabel = new QLabel(this);
     layout->addWidget(FDateLabel, 2, 1);
-    FOkButton = new QPushButton(tr("Ok"), this);
+    FOkButton = new QPushButton(this);
+    FTexts.Set(FOkButton, &QAbstractButton::setText, QT_TR_NOOP("Ok"));
     layout->addWidget(FOkButton, 3, 0, 1, 2, Qt::AlignHCenter);
     SetDefaultButton(FOkButton);
     SetCancelButton(FOkButton);

@@ -23,6 +23,8 @@ public:
 
 protected:
     void DoShow() override;
+    // The form is built once and kept: its texts follow a language switch.
+    void Retranslate() override { FTexts.Retranslate(); }
 
 private:
     QString FVersionText;
@@ -30,4 +32,5 @@ private:
     QLabel* FVersionLabel = nullptr;
     QLabel* FDateLabel = nullptr;
     QPushButton* FOkButton = nullptr;
+    TTranslatedTexts FTexts{"TAboutForm"};
 };

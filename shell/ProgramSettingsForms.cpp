@@ -11,16 +11,22 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <string>
+
 namespace {
 // The pages in tree order; a page's tag is the absolute index of its node (the root is 0).
-const char* const PageNames[] = {"Program settings",   "Communication Port Settings", "Serial Ports Settings",
-                                 "USB Ports Settings", "Network Configuration",       "Network list"};
+const char* const PageNames[] = {QT_TRANSLATE_NOOP("TProgramSettingsForm", "Program settings"),
+                                 QT_TRANSLATE_NOOP("TProgramSettingsForm", "Communication Port Settings"),
+                                 QT_TRANSLATE_NOOP("TProgramSettingsForm", "Serial Ports Settings"),
+                                 QT_TRANSLATE_NOOP("TProgramSettingsForm", "USB Ports Settings"),
+                                 QT_TRANSLATE_NOOP("TProgramSettingsForm", "Network Configuration"),
+                                 QT_TRANSLATE_NOOP("TProgramSettingsForm", "Network list")};
 constexpr int PageCount = 6;
 } // namespace
 
 TProgramSettingsForm::TProgramSettingsForm(TComponent* AOwner, QWidget* Parent) : TForm(AOwner, Parent)
 {
-    SetCaption(tr("Program settings..."));
+    FTexts.Set(this, &TCustomForm::SetCaption, QT_TR_NOOP("Program settings..."));
     SetPosition(poMainFormCenter);
     resize(640, 420);
 
@@ -31,9 +37,14 @@ TProgramSettingsForm::TProgramSettingsForm(TComponent* AOwner, QWidget* Parent) 
     FTree = new QTreeWidget(this);
     FTree->setHeaderHidden(true);
     FTree->setColumnCount(1);
-    auto* root = new QTreeWidgetItem(FTree, QStringList(tr("Settings")));
-    for (const char* name : PageNames)
-        new QTreeWidgetItem(root, QStringList(tr(name)));
+    // The tree's items are no objects: the tree keeps their texts, one key per item.
+    const auto itemText = [this](QTreeWidgetItem* Item, const std::string& Key, const char* Source) {
+        FTexts.SetWith(FTree, Key, Source, [Item](const QString& Text) { Item->setText(0, Text); });
+    };
+    auto* root = new QTreeWidgetItem(FTree);
+    itemText(root, "root", QT_TR_NOOP("Settings"));
+    for (int i = 0; i < PageCount; ++i)
+        itemText(new QTreeWidgetItem(root), "page" + std::to_string(i), PageNames[i]);
     FTree->expandAll();
     FTree->setMinimumWidth(200);
     body->addWidget(FTree);
@@ -44,14 +55,19 @@ TProgramSettingsForm::TProgramSettingsForm(TComponent* AOwner, QWidget* Parent) 
         auto* page = new QWidget(FPages);
         page->setProperty("tag", i + 1);
         auto* form = new QFormLayout(page);
-        form->addRow(new QLabel(tr(PageNames[i]), page));
+        const auto label = [this, page](const char* Source) {
+            auto* text = new QLabel(page);
+            FTexts.Set(text, &QLabel::setText, Source);
+            return text;
+        };
+        form->addRow(label(PageNames[i]));
         if (i == 0) {
             FLanguageChoice = new QComboBox(page);
-            form->addRow(tr("Language:"), FLanguageChoice);
+            form->addRow(label(QT_TR_NOOP("Language:")), FLanguageChoice);
         } else if (i == 1 || i == 2) {
             auto* choice = new QComboBox(page);
             FPortChoices[i - 1] = choice;
-            form->addRow(tr("Port:"), choice);
+            form->addRow(label(QT_TR_NOOP("Port:")), choice);
             connect(choice, &QComboBox::currentIndexChanged, this, [this] { PortChoiceChanged(); });
         }
         FPages->addWidget(page);
@@ -61,10 +77,13 @@ TProgramSettingsForm::TProgramSettingsForm(TComponent* AOwner, QWidget* Parent) 
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    FApplyButton = new QPushButton(tr("Apply"), this);
+    FApplyButton = new QPushButton(this);
+    FTexts.Set(FApplyButton, &QAbstractButton::setText, QT_TR_NOOP("Apply"));
     FApplyButton->setEnabled(false);
-    FOkButton = new QPushButton(tr("Ok"), this);
-    FCancelButton = new QPushButton(tr("Cancel"), this);
+    FOkButton = new QPushButton(this);
+    FTexts.Set(FOkButton, &QAbstractButton::setText, QT_TR_NOOP("Ok"));
+    FCancelButton = new QPushButton(this);
+    FTexts.Set(FCancelButton, &QAbstractButton::setText, QT_TR_NOOP("Cancel"));
     buttons->addWidget(FApplyButton);
     buttons->addWidget(FOkButton);
     buttons->addWidget(FCancelButton);

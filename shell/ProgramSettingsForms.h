@@ -42,6 +42,8 @@ public:
 
 protected:
     void DoShow() override;
+    // The form is built once and kept: its texts follow a language switch.
+    void Retranslate() override { FTexts.Retranslate(); }
 
 private:
     void TreeSelectionChanged();
@@ -57,5 +59,6 @@ private:
     QPushButton* FApplyButton = nullptr;
     QPushButton* FOkButton = nullptr;
     QPushButton* FCancelButton = nullptr;
+    TTranslatedTexts FTexts{"TProgramSettingsForm"};
     bool FFilling = false;
 };

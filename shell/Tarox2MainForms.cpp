@@ -451,9 +451,8 @@ void TTarox2_MainForm::CreateActionsAndMenus()
               nullptr);
     connect(recordViewer, &QAction::triggered, this, [this] { ShowRecordFileViewer(); });
     // The check tells whether the viewer is open; closing the viewer only hides it.
-    connect(tools, &QMenu::aboutToShow, this, [this, recordViewer] {
-        recordViewer->setChecked(FRecordFileViewer && FRecordFileViewer->isVisible());
-    });
+    connect(tools, &QMenu::aboutToShow, this,
+            [this, recordViewer] { recordViewer->setChecked(FRecordFileViewer && FRecordFileViewer->isVisible()); });
     connect(echoViewer, &QAction::triggered, this, [this] { ShowEchoMapFileViewer(); });
 
     QAction* project = NewAction(QStringLiteral("Project"), QT_TR_NOOP("Project"), view);
@@ -891,10 +890,9 @@ void TTarox2_MainForm::CreateAddNetworkForm()
     FAddNetworkForm->SetDefaultNetworkSettings(FDefaultNetworkSettings);
     // The modem's own settings, its loop power and resistor switches are reached through the modem settings
     // window.
-    FAddNetworkForm->SetOnClickMoreModemSettingsGomb(
-        [this](TObject* sender, QString& port, TCommunicationMode mode) {
-            return ShowModemMoreSettings(sender, port, static_cast<Integer>(mode));
-        });
+    FAddNetworkForm->SetOnClickMoreModemSettingsGomb([this](TObject* sender, QString& port, TCommunicationMode mode) {
+        return ShowModemMoreSettings(sender, port, static_cast<Integer>(mode));
+    });
     FAddNetworkForm->OnMoreModemSettingsSendCmd = [this](TObject* sender, const QString& port, bool lp, bool rs) {
         return SendModemLPRSState(sender, port, lp, rs);
     };
@@ -929,9 +927,8 @@ void TTarox2_MainForm::SelectEditedNetworkItem()
 {
     // The modem window's log rows go to the log window of the network the dialog edits; a new network has
     // none yet.
-    FSelectedNodeItem = FAddNetworkForm && FAddNetworkForm->NodeID() >= 0
-                            ? FindNodeItemByNodeID(FAddNetworkForm->NodeID())
-                            : nullptr;
+    FSelectedNodeItem =
+        FAddNetworkForm && FAddNetworkForm->NodeID() >= 0 ? FindNodeItemByNodeID(FAddNetworkForm->NodeID()) : nullptr;
 }
 
 TMUT847ComPort* TTarox2_MainForm::EditedNetworkModemPort() const
@@ -1007,7 +1004,8 @@ bool TTarox2_MainForm::SendModemLPRSState(TObject* Sender, const QString& ComPor
     form->OnLogMsgEvent = nullptr;
     form->SetLogMsgOnMode(TLogMsg_Off);
     if (TMUT847ComPort* port = form->ComPortMUT847())
-        if (form->CommunicationMode() == TMUT847AdditionalModemSettingsForm::CommModeBLE && !FAddNetworkForm->isVisible())
+        if (form->CommunicationMode() == TMUT847AdditionalModemSettingsForm::CommModeBLE
+            && !FAddNetworkForm->isVisible())
             port->CloseForcedBLEConnection(true);
     return true;
 }
@@ -1026,9 +1024,10 @@ bool TTarox2_MainForm::RefreshModemLPRSState(TObject* Sender, const QString& Com
         LoopPowerOn = lprs == muqLPRSMode_LoopPowerOnRSOn;
         ResistorOn = LoopPowerOn || lprs == muqLPRSMode_RSOnlyOn;
     } else {
-        const Integer mode = FAddNetworkForm->AktNetworkSettings()
-                                 ? static_cast<Integer>(FAddNetworkForm->AktNetworkSettings()->SelectedCommunicationMode())
-                                 : 0;
+        const Integer mode =
+            FAddNetworkForm->AktNetworkSettings()
+                ? static_cast<Integer>(FAddNetworkForm->AktNetworkSettings()->SelectedCommunicationMode())
+                : 0;
         form = PrepareModemSettingsForm(mode);
         GiveModemSettingsFormThePort(ComPortName);
         form->RefreshStatusSettingsFromModem(LoopPowerOn, ResistorOn);
@@ -1108,7 +1107,7 @@ bool TTarox2_MainForm::AddNetwork()
     form->SetSystemLog(FSystemLogForm);
     form->SetAddNetworkForm(FAddNetworkForm);
     TLogForm* log = Create<TLogForm>(this, false, item->FNodeID, this);
-    log->SetAddFormTitle(Format(tr("Node [%0.2d] Log window (%s)"), {item->FNodeID, port}));
+    log->SetAddFormTitle(NodeLogTitle(item));
     log->setWindowTitle(log->AddFormTitle());
     log->setObjectName(QStringLiteral("NodeLog_") + port);
 
@@ -1405,12 +1404,28 @@ void TTarox2_MainForm::RemoveNodeLogMenuItem(Integer NodeID)
         }
 }
 
+QString TTarox2_MainForm::NodeLogTitle(const TOneNetworksNodeItem* Item) const
+{
+    return Format(tr("Node [%0.2d] Log window (%s)"), {Item->FNodeID, Item->FCaptionStr});
+}
+
 void TTarox2_MainForm::RetranslateUi()
 {
     FTexts.Retranslate();
     if (FSystemLogForm) {
         FSystemLogForm->SetAddFormTitle(tr("System Log window"));
         FSystemLogForm->setWindowTitle(tr("System Log window"));
+    }
+    // Each network's log window and its entry in "Node Log Window(s)".
+    for (const auto& item : FNodeLists) {
+        TLogForm* log = item->FNodeForm ? item->FNodeForm->LogForm() : nullptr;
+        if (!log)
+            continue;
+        log->SetAddFormTitle(NodeLogTitle(item.get()));
+        log->setWindowTitle(log->AddFormTitle());
+        for (QAction* action : FNodeLogMenu->actions())
+            if (action->data().isValid() && action->data().toInt() == item->FNodeID + NodeLogMenuTagBase)
+                action->setText(log->windowTitle());
     }
 }
 

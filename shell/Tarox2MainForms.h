@@ -228,6 +228,8 @@ private:
     QAction* NewAction(const QString& Name, const char* Caption, QMenu* Menu);
     // Sets the window's texts again in the language now chosen.
     void RetranslateUi();
+    // The title of a network's log window (and its entry in the log menu), in the language now chosen.
+    QString NodeLogTitle(const TOneNetworksNodeItem* Item) const;
     void UpdateActions();
     void CreateDocking();
     void StartPortList();

@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
@@ -54,7 +55,7 @@ TAddNetworkForm::TAddNetworkForm(TComponent* AOwner) : TForm(AOwner)
 {
     FAktNetworkSettings = Create<TNodeNetworkSettingsHolder>(nullptr);
     BuildForm();
-    SetCaption(tr("Add networks..."));
+    ApplyTexts();
     RefreshFields();
     ApplyMoreMode();
     FCommPortListEventLink = Create<TCommPortListEventLink>(nullptr);
@@ -73,6 +74,44 @@ TAddNetworkForm::~TAddNetworkForm()
     Free(FAktNetworkSettings);
 }
 
+QLabel* TAddNetworkForm::RowLabel(const char* Source)
+{
+    auto* label = new QLabel(this);
+    FRowLabels.emplace_back(label, Source);
+    return label;
+}
+
+void TAddNetworkForm::Retranslate()
+{
+    ApplyTexts();
+}
+
+void TAddNetworkForm::ApplyTexts()
+{
+    SetNodeID(FAktNodeID);
+    for (const auto& [label, source] : FRowLabels)
+        label->setText(tr(source));
+    FModeBox->setItemText(FModeBox->findData(int(tComMode_SerialUsb)), tr("Serial / USB"));
+    FModeBox->setItemText(FModeBox->findData(int(tComMode_Bluetooth)), tr("Bluetooth"));
+    FRefreshGomb->setText(tr("Refresh"));
+    FMoreModemGomb->setText(tr("Further modem settings..."));
+    FMoreModBusGomb->setText(tr("Further ModBUS settings..."));
+    FFullRange->setText(tr("Scan full address range"));
+    FSpecialGroup->setTitle(tr("Special detect mode On"));
+    FOnlyFirst->setText(tr("Only first detect"));
+    FSaveAsDefault->setText(tr("Save settings as default"));
+    FClearDefault->setText(tr("Clear default settings"));
+    FAutoRefresh->setText(tr("Automatic port list update"));
+    FShowOnlyCompatible->setText(tr("Show only compatible"));
+    FLPGomb->setText(tr("LP On/Off"));
+    FLPGomb->setToolTip(tr("Power supply On/Off - Loop Power On/Off"));
+    FRSGomb->setText(tr("RS On/Off"));
+    FRSGomb->setToolTip(tr("HART resistor On/Off - Loop Serial resistor On /Off"));
+    FOKGomb->setText(tr("OK"));
+    FCancelGomb->setText(tr("Cancel"));
+    ApplyMoreMode();
+}
+
 void TAddNetworkForm::BuildForm()
 {
     setObjectName(QStringLiteral("AddNetworkForm"));
@@ -85,7 +124,7 @@ void TAddNetworkForm::BuildForm()
     FModeBox->addItem(tr("KetoBRAN - HART over ModBUS"), int(tComMode_ModBusOverKBran));
     // The gateway mode stays in the transport and the settings, but the dialog does not offer it.
     FModeBox->removeItem(2);
-    fields->addRow(tr("Communication mode:"), FModeBox);
+    fields->addRow(RowLabel(QT_TR_NOOP("Communication mode:")), FModeBox);
     auto* portRow = new QHBoxLayout;
     FComPortBox = new QComboBox(this);
     FComPortBox->setObjectName(QStringLiteral("ComPortBox"));
@@ -100,7 +139,7 @@ void TAddNetworkForm::BuildForm()
     FRefreshGomb = MakeButton(this, QStringLiteral("RefreshGomb"), tr("Refresh"));
     portRow->addWidget(FComPortBox, 1);
     portRow->addWidget(FRefreshGomb);
-    fields->addRow(tr("Port:"), portRow);
+    fields->addRow(RowLabel(QT_TR_NOOP("Port:")), portRow);
     auto* timeRow = new QHBoxLayout;
     FTimeoutTime = MakeSpin(this, QStringLiteral("TimeoutTimeEdit"), 0, 5000);
     FMoreModemGomb = MakeButton(this, QStringLiteral("MoreModemSettingsGomb"), tr("Further modem settings..."));
@@ -108,7 +147,7 @@ void TAddNetworkForm::BuildForm()
     timeRow->addWidget(FTimeoutTime);
     timeRow->addWidget(FMoreModemGomb);
     timeRow->addWidget(FMoreModBusGomb);
-    fields->addRow(tr("Timeout time:"), timeRow);
+    fields->addRow(RowLabel(QT_TR_NOOP("Timeout time:")), timeRow);
     layout->addLayout(fields);
 
     FLowerPanel = new QWidget(this);
@@ -117,7 +156,7 @@ void TAddNetworkForm::BuildForm()
     lower->setContentsMargins(0, 0, 0, 0);
     auto* lowerFields = new QFormLayout;
     FCycleTime = MakeSpin(FLowerPanel, QStringLiteral("CycleTimeEdit"), 300, 2000);
-    lowerFields->addRow(tr("Cycle time:"), FCycleTime);
+    lowerFields->addRow(RowLabel(QT_TR_NOOP("Cycle time:")), FCycleTime);
     lower->addLayout(lowerFields);
     FFullRange = MakeCheck(FLowerPanel, QStringLiteral("FullRangeCheck"), tr("Scan full address range"));
     lower->addWidget(FFullRange);
@@ -129,9 +168,9 @@ void TAddNetworkForm::BuildForm()
     FEndAddress = MakeSpin(FSpecialGroup, QStringLiteral("EndAddressEdit"), 0, 15);
     FMaxRetry = MakeSpin(FSpecialGroup, QStringLiteral("MaxRetryEdit"), 0, 5);
     FOnlyFirst = MakeCheck(FSpecialGroup, QStringLiteral("OnlyFirstDetectCheck"), tr("Only first detect"));
-    special->addRow(tr("Start address:"), FStartAddress);
-    special->addRow(tr("End address:"), FEndAddress);
-    special->addRow(tr("Max Retry Count:"), FMaxRetry);
+    special->addRow(RowLabel(QT_TR_NOOP("Start address:")), FStartAddress);
+    special->addRow(RowLabel(QT_TR_NOOP("End address:")), FEndAddress);
+    special->addRow(RowLabel(QT_TR_NOOP("Max Retry Count:")), FMaxRetry);
     special->addRow(FOnlyFirst);
     lower->addWidget(FSpecialGroup);
     FSaveAsDefault = MakeCheck(FLowerPanel, QStringLiteral("SaveAsDefaultCheck"), tr("Save settings as default"));
@@ -424,8 +463,8 @@ void TAddNetworkForm::RefreshModemButtons()
     FMoreModemGomb->setVisible(moreModem);
     FMoreModemGomb->setEnabled(moreModem && item->EnabledMoreModemSettings() && bool(FOnClickMoreModemSettingsGomb));
     // Without a way to send their states the two switches would only spring back: they show only then.
-    const bool lprs = item && item->HasMoreModemSettings() && item->EnabledMoreModemSettings()
-                      && bool(OnMoreModemSettingsSendCmd);
+    const bool lprs =
+        item && item->HasMoreModemSettings() && item->EnabledMoreModemSettings() && bool(OnMoreModemSettingsSendCmd);
     FLPGomb->setVisible(lprs);
     FRSGomb->setVisible(lprs);
     FLPGomb->setEnabled(lprs);

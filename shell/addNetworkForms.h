@@ -11,10 +11,13 @@
 #include "shell/NodeNetworkSettings.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class QWidget;
 class TCommPortListEventLink;
@@ -133,9 +136,15 @@ protected:
     void DoShow() override;
     void DoClose(TCloseAction& Action) override;
     bool CloseQuery() override;
+    void Retranslate() override;
 
 private:
     void BuildForm();
+    // Every text of the dialog in the language now chosen: the dialog is built once and kept, so it sets
+    // them when built and again after each language switch.
+    void ApplyTexts();
+    // The caption of a field row; ApplyTexts translates Source into it.
+    QLabel* RowLabel(const char* Source);
     void ConnectControls();
     void RefreshFields();
     void ApplyMoreMode();
@@ -153,6 +162,7 @@ private:
     TNodeNetworkSettingsHolder* FAktNetworkSettings = nullptr;
     TNodeNetworkSettingsHolder* FDefaultNetworkSettings = nullptr;
     Integer FAktNodeID = -1;
+    std::vector<std::pair<QLabel*, const char*>> FRowLabels;
     QString FBelepoComport;
     TCommunicationPortList* FCommunationPortLista = nullptr;
     TCommPortListEventLink* FCommPortListEventLink = nullptr;

@@ -29,10 +29,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -182,6 +184,31 @@ TEST_F(LanguageSwitchE2ETest, OpenWindowsTakeTheNewLanguageAtOnceAndGiveItBack)
         EXPECT_FALSE(serial.isEmpty());
         tag->setText(QStringLiteral("TYPED"));
         const QString title = form->windowTitle();
+        // A page and a frame of the family's own, the simulation box and the Special page.
+        auto* parametersPage = form->findChild<QWidget*>(QStringLiteral("ParamtetersTabSheet"));
+        auto* pages =
+            parametersPage ? qobject_cast<QTabWidget*>(parametersPage->parentWidget()->parentWidget()) : nullptr;
+        auto* parameterList = form->findChild<QGroupBox*>(QStringLiteral("JvGroupBox13"));
+        auto* simulation = form->findChild<QGroupBox*>(QStringLiteral("SimulationSettingsGroupBox"));
+        auto* security = form->findChild<QGroupBox*>(QStringLiteral("SecurityGroupBox"));
+        if (!pages || !parameterList || !simulation || !security) {
+            ADD_FAILURE() << "the family's pages lack a control";
+            return mrCancel;
+        }
+        const auto pageTitle = [&] { return pages->tabText(pages->indexOf(parametersPage)); };
+        // The network's log window and its entry in "Node Log Window(s)".
+        const auto logEntries = [&] {
+            QStringList entries;
+            for (QAction* entry : Window->findChild<QAction*>(QStringLiteral("NodeLogWindows"))->menu()->actions())
+                if (entry->data().isValid())
+                    entries << entry->text();
+            return entries;
+        };
+        const QString englishLog = node->LogForm()->windowTitle();
+        EXPECT_TRUE(englishLog.startsWith(QStringLiteral("Node [00] Log window"))) << englishLog.toStdString();
+        EXPECT_EQ(logEntries(), QStringList{englishLog});
+        EXPECT_EQ(pageTitle(), QStringLiteral("Parameters"));
+        EXPECT_EQ(parameterList->title(), QStringLiteral("Parameters list"));
 
         Choose(QStringLiteral("Deutsch"));
         EXPECT_EQ(MenuTitles().value(0), QStringLiteral("Datei"));
@@ -202,6 +229,15 @@ TEST_F(LanguageSwitchE2ETest, OpenWindowsTakeTheNewLanguageAtOnceAndGiveItBack)
         EXPECT_EQ(serialNumber->text(), serial);
         EXPECT_EQ(tag->text(), QStringLiteral("TYPED"));
         EXPECT_EQ(form->windowTitle(), title);
+        EXPECT_EQ(pageTitle(), QStringLiteral("Parameter"));
+        EXPECT_EQ(parameterList->title(), QStringLiteral("Parameterliste"));
+        EXPECT_EQ(simulation->title(), QStringLiteral("Simulationseinstellungen"));
+        EXPECT_EQ(security->title(), QStringLiteral("Sicherheit"));
+        const QString germanLog =
+            QString(englishLog)
+                .replace(QStringLiteral("Node [00] Log window"), QStringLiteral("Knoten [00] Protokollfenster"));
+        EXPECT_EQ(node->LogForm()->windowTitle(), germanLog);
+        EXPECT_EQ(logEntries(), QStringList{germanLog});
 
         Choose(QStringLiteral("English"));
         EXPECT_EQ(MenuTitles(), englishMenus);
@@ -213,6 +249,12 @@ TEST_F(LanguageSwitchE2ETest, OpenWindowsTakeTheNewLanguageAtOnceAndGiveItBack)
         EXPECT_EQ(serialNumber->text(), serial);
         EXPECT_EQ(tag->text(), QStringLiteral("TYPED"));
         EXPECT_EQ(form->windowTitle(), title);
+        EXPECT_EQ(pageTitle(), QStringLiteral("Parameters"));
+        EXPECT_EQ(parameterList->title(), QStringLiteral("Parameters list"));
+        EXPECT_EQ(simulation->title(), QStringLiteral("Simulation settings"));
+        EXPECT_EQ(security->title(), QStringLiteral("Security"));
+        EXPECT_EQ(node->LogForm()->windowTitle(), englishLog);
+        EXPECT_EQ(logEntries(), QStringList{englishLog});
         return mrCancel;
     });
     // Unsent changes are dropped without a question.
@@ -220,6 +262,32 @@ TEST_F(LanguageSwitchE2ETest, OpenWindowsTakeTheNewLanguageAtOnceAndGiveItBack)
     deviceSettings->trigger();
     EXPECT_TRUE(shown);
     ASSERT_TRUE(WaitFor([&] { return node->HartNetwork()->GetSystemStatus() == sys_stat_IDLE; }));
+
+    // The add-network dialog is built once at the start and kept: it shows the language chosen since.
+    const auto addNetworkShows = [&](const QString& Title, const QString& Cancel) {
+        bool opened = false;
+        Dialogs.AnswerModal([&](TCustomForm* form) {
+            auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
+            if (!dialog)
+                return mrCancel;
+            opened = true;
+            EXPECT_EQ(dialog->windowTitle(), Title);
+            EXPECT_EQ(dialog->CancelGomb()->text(), Cancel);
+            // The dialog closes once its port-list refresh is over.
+            EXPECT_TRUE(WaitFor([&] {
+                return dialog->RefreshModeState() == tSRefM_Idle
+                       && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
+            }));
+            return mrCancel;
+        });
+        Window->AddNetwork();
+        EXPECT_TRUE(opened);
+    };
+    addNetworkShows(QStringLiteral("Add networks..."), QStringLiteral("Cancel"));
+    Choose(QStringLiteral("Deutsch"));
+    addNetworkShows(QStringLiteral("Netzwerke hinzufügen..."), QStringLiteral("Abbrechen"));
+    Choose(QStringLiteral("English"));
+    addNetworkShows(QStringLiteral("Add networks..."), QStringLiteral("Cancel"));
 }
 
 TEST_F(LanguageSwitchE2ETest, AStoredLanguageHoldsFromTheFirstWindow)

@@ -5,6 +5,10 @@
 <context>
     <name>TTarox2_MainForm</name>
     <message>
+        <source>Node [%0.2d] Log window (%s)</source>
+        <translation>Knoten [%0.2d] Protokollfenster (%s)</translation>
+    </message>
+    <message>
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -98,6 +102,47 @@
     <message>
         <source>Qelmaro - LN330 Wavo RANG</source>
         <translation>Qelmaro - LN330 Wavo RANG (Programmierung)</translation>
+    </message>
+    <message>
+        <source>Simulation settings</source>
+        <translation>Simulationseinstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>THARTQelGenericPrgWForm</name>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Special</source>
+        <translation>Spezial</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sicherheit</translation>
+    </message>
+</context>
+<context>
+    <name>TParameters_Frame</name>
+    <message>
+        <source>Parameters list</source>
+        <translation>Parameterliste</translation>
+    </message>
+</context>
+<context>
+    <name>TAddNetworkForm</name>
+    <message>
+        <source>Add networks...</source>
+        <translation>Netzwerke hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Anschluss:</translation>
     </message>
 </context>
 </TS>
