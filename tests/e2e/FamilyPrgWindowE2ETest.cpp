@@ -3,6 +3,7 @@
 // made on a Basic page outlives a "Send" the user refused, to go out with the next; and the settings file the
 // window saved comes back through "Load from file..." after the device changed, and "Send" writes it, while
 // a damaged one is refused.
+#include "MakerDeviceFactory.h"
 #include "NetworkE2ESupport.h"
 
 #include "controls/MyBaseControlForDTM.h"
@@ -131,18 +132,7 @@ protected:
         Sim = dynamic_cast<TSimQelDevice*>(AddDevice(QString::fromLatin1(GetParam().Family), 1, GetParam().DeviceId));
         ASSERT_NE(Sim, nullptr);
         Start();
-        Net->Factory = [](TTestHARTNetwork* network, const TDevice& device,
-                          Integer devID) -> THARTNetworkDeviceObject* {
-            if (device.DevFactID != 151)
-                return nullptr;
-            switch (device.DevTypeID) {
-            case 3: return Create<TDev_HartQelLN330>(network, network->MyID(), devID);
-            case 4: return Create<TDev_HartQelLP330>(network, network->MyID(), devID);
-            case 12: return Create<TDev_HartQelY310>(network, network->MyID(), devID);
-            case 38716: return Create<TDev_HARTQelY320>(network, network->MyID(), devID);
-            default: return nullptr;
-            }
-        };
+        Net->Factory = CreateMakerFamilyDevice;
         Com->SetWaitTimeout(400);
         Net->Detect(1);
         ASSERT_TRUE(WaitIdle());

@@ -5,6 +5,7 @@
 // cancelling), a request reaching the device, a window opened or closed, a file, or a change of the window
 // (a field, a list, a page, what shows or is enabled). The few that by design show nothing here stand in the
 // list below with their reasons; a button added later without an effect fails the sweep.
+#include "MakerDeviceFactory.h"
 #include "NetworkE2ESupport.h"
 
 #include "drivers/DevQelEchoMapFamily.h"
@@ -116,19 +117,10 @@ protected:
         const bool generic = QLatin1String(family.Name) == QLatin1String("generic");
         Net->Factory = [generic](TTestHARTNetwork* network, const TDevice& device,
                                  Integer devID) -> THARTNetworkDeviceObject* {
-            if (device.DevFactID != 151 && device.DevFactID != 69)
-                return nullptr;
             // A device of the maker without a family window of its own.
-            if (generic)
+            if (generic && (device.DevFactID == 151 || device.DevFactID == 69))
                 return Create<TDev_HartQelGeneric>(network, network->MyID(), devID);
-            switch (device.DevTypeID) {
-            case 3: return Create<TDev_HartQelLN330>(network, network->MyID(), devID);
-            case 4: return Create<TDev_HartQelLP330>(network, network->MyID(), devID);
-            case 12: return Create<TDev_HartQelY310>(network, network->MyID(), devID);
-            case 236: return Create<TDev_HartQelTM450>(network, network->MyID(), devID);
-            case 38716: return Create<TDev_HARTQelY320>(network, network->MyID(), devID);
-            default: return nullptr;
-            }
+            return CreateMakerFamilyDevice(network, device, devID);
         };
         Com->SetWaitTimeout(400);
         Net->Detect(1);
