@@ -97,18 +97,19 @@ TEST_F(QelEchoMapFamilyWindowsTest, DeviceWindowsStayOverTheMainWindowAndOnTheSc
     auto* meas = dynamic_cast<THARTQelLN330MeasWForm*>(factory->CreateMeasWindow(device.get(), 0, 0, 300, 400));
     ASSERT_NE(meas, nullptr);
     meas->Show();
-    QTest::qWait(20);
+    QTest::qWaitFor([&] { return meas->isVisible(); }, 2000);
     EXPECT_EQ(meas->parentWidget(), &main);
     EXPECT_TRUE(meas->isWindow());
     EXPECT_TRUE(meas->windowFlags() & Qt::Window);
     // At the bottom edge of the work area.
-    meas->move(meas->x(), area.bottom() + 1 - meas->frameGeometry().height());
-    QTest::qWait(20);
+    const int top = area.bottom() + 1 - meas->frameGeometry().height();
+    meas->move(meas->x(), top);
+    QTest::qWaitFor([&] { return meas->frameGeometry().top() == top; }, 2000);
     const int height = meas->height();
     QTest::mouseClick(meas->DeviceInfoCheckBox(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(8, meas->DeviceInfoCheckBox()->height() / 2));
     ASSERT_TRUE(meas->DeviceInfoBoxOn());
-    QTest::qWait(50);
+    QTest::qWaitFor([&] { return meas->height() > height && area.contains(meas->frameGeometry()); }, 2000);
     EXPECT_GT(meas->height(), height) << "the device box makes it taller";
     EXPECT_TRUE(area.contains(meas->frameGeometry()))
         << meas->frameGeometry().top() << ".." << meas->frameGeometry().bottom() << " in " << area.bottom();
@@ -121,7 +122,8 @@ TEST_F(QelEchoMapFamilyWindowsTest, DeviceWindowsStayOverTheMainWindowAndOnTheSc
     auto* trend = dynamic_cast<QWidget*>(device->DeviceTrendWin());
     ASSERT_NE(trend, nullptr);
     EXPECT_EQ(trend->parentWidget(), &main);
-    QTest::qWait(20);
+    QTest::qWaitFor(
+        [&] { return area.contains(status->frameGeometry()) && area.contains(trend->frameGeometry()); }, 2000);
     for (QWidget* window : {status, trend})
         EXPECT_TRUE(area.contains(window->frameGeometry())) << window->windowTitle().toStdString();
     TOwnedPtr<TOscilloscopeForm> oscilloscope(Create<TOscilloscopeForm>(nullptr));

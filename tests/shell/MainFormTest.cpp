@@ -552,9 +552,10 @@ TEST_F(MainFormTest, FloatingPanelsComeBackOverTheMainWindowAndWholeOnTheScreen)
                           + "[NodeLogForms]\r\nttyS4=1\r\n[NodeLogForms.ttyS4]\r\n" + floating);
     Start();
     Window->showMaximized();
-    QTest::qWait(50);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QDockWidget* project = Window->ProjectDockPanel();
+    // The panels are placed once the window is shown.
+    QTest::qWaitFor([&] { return project->isVisible() && screen.contains(project->frameGeometry()); }, 2000);
     ASSERT_TRUE(project->isFloating());
     ASSERT_TRUE(project->isVisible());
     EXPECT_TRUE(screen.contains(project->frameGeometry())) << project->frameGeometry().x() << ","
@@ -566,8 +567,8 @@ TEST_F(MainFormTest, FloatingPanelsComeBackOverTheMainWindowAndWholeOnTheScreen)
     EXPECT_TRUE(Window->Action(QStringLiteral("Project"))->isChecked());
 
     ASSERT_TRUE(Add(QStringLiteral("ttyS4")));
-    QTest::qWait(50);
     QDockWidget* log = Window->GetNodeItem(0)->FNodeLogFormDockPanel;
+    QTest::qWaitFor([&] { return log->isFloating() && screen.contains(log->frameGeometry()); }, 2000);
     ASSERT_TRUE(log->isFloating());
     EXPECT_TRUE(screen.contains(log->frameGeometry()))
         << log->frameGeometry().x() << "," << log->frameGeometry().width();
@@ -576,7 +577,9 @@ TEST_F(MainFormTest, FloatingPanelsComeBackOverTheMainWindowAndWholeOnTheScreen)
     QDockWidget* systemLog = Window->MainLogFormDockPanel();
     systemLog->show();
     systemLog->setFloating(true);
-    QTest::qWait(50);
+    QTest::qWaitFor(
+        [&] { return systemLog->width() <= screen.width() * 2 / 3 && screen.contains(systemLog->frameGeometry()); },
+        2000);
     EXPECT_LE(systemLog->width(), screen.width() * 2 / 3);
     EXPECT_TRUE(screen.contains(systemLog->frameGeometry()));
 
@@ -599,7 +602,7 @@ TEST_F(MainFormTest, FloatingPanelsComeBackOverTheMainWindowAndWholeOnTheScreen)
     Window.reset();
     Start();
     Window->showMaximized();
-    QTest::qWait(50);
+    QTest::qWaitFor([&] { return Window->ProjectDockPanel()->geometry().size() == projectAt.size(); }, 2000);
     EXPECT_EQ(Window->ProjectDockPanel()->geometry().size(), projectAt.size());
 }
 
