@@ -717,6 +717,8 @@ void TCustomEditListView::SetEditMenuItemEnabled(int Tag, bool Enabled)
 
 bool TCustomEditListView::IsEditMenuItemEnabled(int Tag) const
 {
+    // The state the entry has with the model as it is now.
+    const_cast<TCustomEditListView*>(this)->FlushEditMenuUpdate();
     const QAction* a = FindEditMenuItem(Tag);
     return a && a->isEnabled();
 }
@@ -734,6 +736,31 @@ void TCustomEditListView::DisableEditMenuItems()
     for (QAction* a : FEditMenu->actions())
         if (MenuItemTag(a) != 0)
             a->setEnabled(false);
+}
+
+void TCustomEditListView::ScheduleEditMenuUpdate()
+{
+    FEditMenuUpdatePending = true;
+    if (FEditMenuUpdatePosted)
+        return;
+    FEditMenuUpdatePosted = true;
+    // Posted to the view itself, so it is dropped with the view.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            FEditMenuUpdatePosted = false;
+            if (!ControlDestroying())
+                FlushEditMenuUpdate();
+        },
+        Qt::QueuedConnection);
+}
+
+void TCustomEditListView::FlushEditMenuUpdate()
+{
+    if (!FEditMenuUpdatePending)
+        return;
+    FEditMenuUpdatePending = false;
+    UpdateEditModeMenuItems();
 }
 
 void TCustomEditListView::ClickEditMenuItem(int Tag)
@@ -1189,7 +1216,7 @@ void TCustomModelListViewV2::ModelChangedRows(bool KeepCurrent)
     Invalidate();
     if (KeepCurrent && current >= 0 && current < ItemsCount())
         SetFocusedRow(current);
-    UpdateEditModeMenuItems();
+    ScheduleEditMenuUpdate();
 }
 
 void TCustomModelListViewV2::ModelEnabledStateChanged()

@@ -211,6 +211,10 @@ public:
     void ClickEditMenuItem(int Tag);
     // Brings the entries' enabled states up to date.
     virtual void UpdateEditModeMenuItems() = 0;
+    // The entries' states brought up to date once, when the events now waiting have been handled: a model
+    // that changes row by row asks for it with every row. A query of an entry's state, the menu, its
+    // shortcuts and a click bring them up to date first.
+    void ScheduleEditMenuUpdate();
 
     void StartEditItem() { EditItem(); }
     void StartAddNewItem() { AddNewItem(); }
@@ -289,6 +293,8 @@ private:
     friend class TEditListModel;
     void ApplyColumns();
     void ApplySelectionMode();
+    // The update ScheduleEditMenuUpdate asked for, now, when one is waiting.
+    void FlushEditMenuUpdate();
 
     TEditListModel* FModel = nullptr;
     int FRowCount = 0;
@@ -317,6 +323,8 @@ private:
     bool FOriginalSelectMode = false;
     QString FSearchText;
     qint64 FSearchStamp = 0;
+    bool FEditMenuUpdatePending = false;
+    bool FEditMenuUpdatePosted = false;
 };
 
 // ---------------------------------------------------------------------------------------------------------

@@ -348,6 +348,53 @@ TEST_F(EchoListViewTest, SelectedRowsTakeOnlyTheStyleColoursThatAreSet)
     form->Hide();
 }
 
+// Counts how often the edit menu's entries are brought up to date.
+class TCountingEchoListView : public TEchoListListView
+{
+public:
+    using TEchoListListView::TEchoListListView;
+    void UpdateEditModeMenuItems() override
+    {
+        ++Updates;
+        TEchoListListView::UpdateEditModeMenuItems();
+    }
+    int Updates = 0;
+};
+
+TEST_F(ListViewFixture, RowByRowFillBringsTheEditMenuUpToDateOnceAndAskedStatesSeeEveryRow)
+{
+    auto store = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+    TEchoListItems* list = store->EchoList();
+    auto* view = Create<TCountingEchoListView>(form.get(), form.get());
+    view->SetEchoInfoStorageHolder(store.get());
+    view->SetEditModeOn(true);
+    QAction* selectAll = view->FindEditMenuItem(V2::tagSelectAll);
+    ASSERT_NE(selectAll, nullptr);
+    EXPECT_FALSE(selectAll->isEnabled()) << "an empty list";
+
+    constexpr int Rows = 300;
+    list->SetTableMaxSize(Rows);
+    view->Updates = 0;
+    for (int i = 0; i < Rows; ++i)
+        list->AddNewItem(0.5 + i, 20.0, QString());
+    EXPECT_EQ(view->ItemsCount(), Rows);
+    // Asked before the events are handled, an entry's state already follows the full table.
+    EXPECT_FALSE(view->IsEditMenuItemEnabled(V2::tagAddNewItem));
+    EXPECT_TRUE(view->IsEditMenuItemEnabled(V2::tagSelectAll));
+    QApplication::processEvents();
+    EXPECT_TRUE(selectAll->isEnabled());
+    EXPECT_EQ(view->Updates, 1) << "not once per row";
+
+    // Rows going away row by row: the entries follow once the events are handled.
+    view->Updates = 0;
+    while (list->Count() > 0)
+        list->Delete(list->Count() - 1);
+    QApplication::processEvents();
+    EXPECT_FALSE(selectAll->isEnabled());
+    EXPECT_EQ(view->Updates, 1);
+    view->SetEchoInfoStorageHolder(nullptr);
+}
+
 TEST(ListViewText, ShortensWithDots)
 {
     QFont font(QStringLiteral("Monospace"));
