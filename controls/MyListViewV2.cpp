@@ -283,9 +283,17 @@ void TCustomEditListView::RemoveRows(int At, int Count)
 void TCustomEditListView::Invalidate()
 {
     FCachedRow = -1;
-    if (FRowCount > 0 && !FColumns.isEmpty())
+    if (FRowCount > 0 && !FColumns.isEmpty() && !FAllRowsChangedReported) {
+        FAllRowsChangedReported = true;
         FModel->RowsChanged(0, FRowCount - 1);
+    }
     viewport()->update();
+}
+
+void TCustomEditListView::paintEvent(QPaintEvent* Event)
+{
+    FAllRowsChangedReported = false;
+    TControlEx<QTableView>::paintEvent(Event);
 }
 
 void TCustomEditListView::InvalidateRow(int Row)

@@ -271,6 +271,7 @@ protected:
     QMenu* NewOwnEditMenu();
 
     void keyPressEvent(QKeyEvent* Event) override;
+    void paintEvent(QPaintEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
     void contextMenuEvent(QContextMenuEvent* Event) override;
     void EnabledChanged() override;
@@ -302,6 +303,9 @@ private:
     QList<QIcon> FSmallImages;
     mutable int FCachedRow = -1;
     mutable TListRow FCache;
+    // Every row was reported changed since the last paint: the texts are fetched when painted, so a second
+    // report before then would tell the Qt view nothing new.
+    bool FAllRowsChangedReported = false;
 
     TStyleEnabledDisabledColorSettings* FStyleEnabled = nullptr;
     TStyleEnabledDisabledColorSettings* FStyleDisabled = nullptr;

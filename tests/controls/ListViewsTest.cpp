@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 
 // The file's own names, apart from those of the files compiled with it.
@@ -393,6 +394,46 @@ TEST_F(ListViewFixture, RowByRowFillBringsTheEditMenuUpToDateOnceAndAskedStatesS
     EXPECT_FALSE(selectAll->isEnabled());
     EXPECT_EQ(view->Updates, 1);
     view->SetEchoInfoStorageHolder(nullptr);
+}
+
+TEST_F(EchoListViewTest, ShownListPaintsEveryChangeMadeBeforeAndAfterAPaint)
+{
+    list->GetItem(0)->SetSelectedPeak(true);
+    view->StyleSelectedPeak()->SetTextStyle(fsBold);
+    form->Show();
+    QApplication::setActiveWindow(form.get());
+    view->setFocus();
+    // What the window shows: the screen's picture of the view, painted only when the view asked for it.
+    auto picture = [this](TEchoListListView* View) {
+        QApplication::processEvents();
+        const QWidget* port = View->viewport();
+        const QPoint at = port->mapTo(form.get(), QPoint(0, 0));
+        return form->screen()->grabWindow(form->winId(), at.x(), at.y(), port->width(), port->height()).toImage();
+    };
+    const QImage before = picture(view);
+    // Several changes between two paints, then more after the second paint (values only: a new row would
+    // repaint the view anyway).
+    list->GetItem(1)->SetDistValue(7.25);
+    list->AddNewItem(9.5, 30.0, QString());
+    list->GetItem(2)->SetAmplValue(-3.0);
+    const QImage between = picture(view);
+    list->GetItem(3)->SetDistValue(12.5);
+    list->GetItem(0)->SetSelectedPeak(false);
+    list->GetItem(4)->SetSelectedPeak(true);
+    const QImage after = picture(view);
+    EXPECT_NE(before, between);
+    EXPECT_NE(between, after);
+
+    // A view bound afresh to the same list, with the focus, selects and shows its row 0 as this one did.
+    auto* fresh = Create<TEchoListListView>(form.get(), form.get());
+    fresh->setGeometry(view->geometry());
+    fresh->StyleSelectedPeak()->SetTextStyle(fsBold);
+    fresh->SetEchoInfoStorageHolder(store.get());
+    fresh->show();
+    fresh->setFocus();
+    EXPECT_EQ(picture(fresh), after);
+    fresh->SetEchoInfoStorageHolder(nullptr);
+    form->Hide();
 }
 
 TEST(ListViewText, ShortensWithDots)
