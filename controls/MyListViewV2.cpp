@@ -283,10 +283,12 @@ void TCustomEditListView::RemoveRows(int At, int Count)
 void TCustomEditListView::Invalidate()
 {
     FCachedRow = -1;
-    if (FRowCount > 0 && !FColumns.isEmpty() && !FAllRowsChangedReported) {
-        FAllRowsChangedReported = true;
+    // Reported and asked to repaint since the last paint: the whole view is still waiting to be painted.
+    if (FAllRowsChangedReported)
+        return;
+    FAllRowsChangedReported = true;
+    if (FRowCount > 0 && !FColumns.isEmpty())
         FModel->RowsChanged(0, FRowCount - 1);
-    }
     viewport()->update();
 }
 

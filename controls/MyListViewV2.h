@@ -303,8 +303,8 @@ private:
     QList<QIcon> FSmallImages;
     mutable int FCachedRow = -1;
     mutable TListRow FCache;
-    // Every row was reported changed since the last paint: the texts are fetched when painted, so a second
-    // report before then would tell the Qt view nothing new.
+    // Every row was reported changed and the view asked to repaint since the last paint: the texts are
+    // fetched when painted, so a second report before then would tell the Qt view nothing new.
     bool FAllRowsChangedReported = false;
 
     TStyleEnabledDisabledColorSettings* FStyleEnabled = nullptr;
