@@ -2,8 +2,8 @@
 // iteration runs both on the same work, so both figures come from the same run and machine state; the
 // counters give each one's time and their ratio (view / plain table).
 //
-// Fill: the echo list is filled inside one update of the list, or row by row, while the view shows it, and
-// the view is painted once; the plain table gets a QStandardItemModel with the same five texts per row and is painted
+// Fill: the echo list is filled inside one update of the list, or row by row (with the view's edit mode off
+// or on), while the view shows it, and the view is painted once; the plain table gets a QStandardItemModel with the same five texts per row and is painted
 // once.
 //
 // Scroll: both are scrolled from the top to the bottom in 200 even steps, each page painted.
@@ -129,6 +129,7 @@ void ScrollThrough(QAbstractItemView* View)
 static void BM_EchoListViewFill(benchmark::State& state)
 {
     TEchoListViewFixture f;
+    f.view->SetEditModeOn(state.range(0) == 2);
     double viewMs = 0, plainMs = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
@@ -157,8 +158,9 @@ static void BM_EchoListViewFill(benchmark::State& state)
     state.counters["plain_table_ms"] = plainMs / n;
     state.counters["ratio"] = plainMs > 0 ? viewMs / plainMs : 0;
 }
-// Argument 0: the list filled in one update; 1: row by row.
-BENCHMARK(BM_EchoListViewFill)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Argument 0: the list filled in one update; 1: row by row; 2: row by row, the view in edit mode (as the
+// programming windows show it).
+BENCHMARK(BM_EchoListViewFill)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 static void BM_EchoListViewScroll(benchmark::State& state)
 {
