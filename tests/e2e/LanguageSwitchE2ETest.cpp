@@ -55,7 +55,7 @@ protected:
         RegisterGenericDevicePrgWindow();
         RegisterQelGenericDeviceWindows();
         TRegistry::SetStorageFileName(Dir.filePath(QStringLiteral("registry.ini")));
-        Sim = CreateSimHartDevice(QStringLiteral("ln330"), 1, 0x000331);
+        Sim = CreateSimHartDevice(DeviceKind, 1, DeviceId);
         Line.Attach(Sim.get());
         Host.SetModel(&Line);
         Host.Start();
@@ -140,6 +140,35 @@ protected:
         return titles;
     }
 
+    // The title of the page named PageName in its page control.
+    static QString PageTitle(TCustomForm* Form, const QString& PageName)
+    {
+        auto* page = Form->findChild<QWidget*>(PageName);
+        auto* pages = page ? qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget()) : nullptr;
+        return pages ? pages->tabText(pages->indexOf(page)) : QStringLiteral("<no page %1>").arg(PageName);
+    }
+
+    // Opens the programming window of the detected device through "Device Settings" and runs Check while
+    // it is open and has read the device.
+    void WithProgrammingWindow(TNodeListForm* Node, const std::function<void(TCustomForm*)>& Check)
+    {
+        QAction* deviceSettings = Node->Action(QStringLiteral("Action_DeviceSettings"));
+        Node->SelectRow(0);
+        ASSERT_TRUE(WaitFor([&] { return deviceSettings->isEnabled(); }));
+        bool shown = false;
+        Dialogs.AnswerModal([&](TCustomForm* form) {
+            shown = true;
+            EXPECT_TRUE(WaitFor([&] { return Node->HartNetwork()->GetSystemStatus() == sys_stat_IDLE; }));
+            Check(form);
+            return mrCancel;
+        });
+        deviceSettings->trigger();
+        EXPECT_TRUE(shown);
+        ASSERT_TRUE(WaitFor([&] { return Node->HartNetwork()->GetSystemStatus() == sys_stat_IDLE; }));
+    }
+
+    QString DeviceKind = QStringLiteral("ln330");
+    Word DeviceId = 0x0331;
     QTemporaryDir Dir;
     std::unique_ptr<TSimHartDevice> Sim;
     TSimHartNetwork Line;
@@ -147,6 +176,37 @@ protected:
     QString Port;
     TScriptedDialogs Dialogs;
     TOwnedPtr<TTarox2_MainForm> Window;
+};
+
+// The same, with another family's device on the line.
+class LanguageSwitchY310E2ETest : public LanguageSwitchE2ETest
+{
+protected:
+    LanguageSwitchY310E2ETest()
+    {
+        DeviceKind = QStringLiteral("y310");
+        DeviceId = 0x0310;
+    }
+};
+
+class LanguageSwitchY320E2ETest : public LanguageSwitchE2ETest
+{
+protected:
+    LanguageSwitchY320E2ETest()
+    {
+        DeviceKind = QStringLiteral("y320");
+        DeviceId = 0x0320;
+    }
+};
+
+class LanguageSwitchTM450E2ETest : public LanguageSwitchE2ETest
+{
+protected:
+    LanguageSwitchTM450E2ETest()
+    {
+        DeviceKind = QStringLiteral("tm450");
+        DeviceId = 0x0451;
+    }
 };
 
 } // namespace
@@ -196,6 +256,13 @@ TEST_F(LanguageSwitchE2ETest, OpenWindowsTakeTheNewLanguageAtOnceAndGiveItBack)
             return mrCancel;
         }
         const auto pageTitle = [&] { return pages->tabText(pages->indexOf(parametersPage)); };
+        // A Basic page of the family and the totaliser box the family's window builds.
+        const auto applicationTitle = [&] { return PageTitle(form, QStringLiteral("ApplicationTabSheet")); };
+        auto* totalizer = form->findChild<QGroupBox*>(QStringLiteral("TotalizerGroupBox"));
+        if (!totalizer) {
+            ADD_FAILURE() << "the family's Special page lacks the totaliser";
+            return mrCancel;
+        }
         // The network's log window and its entry in "Node Log Window(s)".
         const auto logEntries = [&] {
             QStringList entries;
@@ -209,6 +276,8 @@ TEST_F(LanguageSwitchE2ETest, OpenWindowsTakeTheNewLanguageAtOnceAndGiveItBack)
         EXPECT_EQ(logEntries(), QStringList{englishLog});
         EXPECT_EQ(pageTitle(), QStringLiteral("Parameters"));
         EXPECT_EQ(parameterList->title(), QStringLiteral("Parameters list"));
+        EXPECT_EQ(applicationTitle(), QStringLiteral("Application"));
+        EXPECT_EQ(totalizer->title(), QStringLiteral("Totalizer"));
 
         Choose(QStringLiteral("Deutsch"));
         EXPECT_EQ(MenuTitles().value(0), QStringLiteral("Datei"));
@@ -231,6 +300,8 @@ TEST_F(LanguageSwitchE2ETest, OpenWindowsTakeTheNewLanguageAtOnceAndGiveItBack)
         EXPECT_EQ(form->windowTitle(), title);
         EXPECT_EQ(pageTitle(), QStringLiteral("Parameter"));
         EXPECT_EQ(parameterList->title(), QStringLiteral("Parameterliste"));
+        EXPECT_EQ(applicationTitle(), QStringLiteral("Anwendung"));
+        EXPECT_EQ(totalizer->title(), QStringLiteral("Summenzähler"));
         EXPECT_EQ(simulation->title(), QStringLiteral("Simulationseinstellungen"));
         EXPECT_EQ(security->title(), QStringLiteral("Sicherheit"));
         const QString germanLog =
@@ -251,6 +322,8 @@ TEST_F(LanguageSwitchE2ETest, OpenWindowsTakeTheNewLanguageAtOnceAndGiveItBack)
         EXPECT_EQ(form->windowTitle(), title);
         EXPECT_EQ(pageTitle(), QStringLiteral("Parameters"));
         EXPECT_EQ(parameterList->title(), QStringLiteral("Parameters list"));
+        EXPECT_EQ(applicationTitle(), QStringLiteral("Application"));
+        EXPECT_EQ(totalizer->title(), QStringLiteral("Totalizer"));
         EXPECT_EQ(simulation->title(), QStringLiteral("Simulation settings"));
         EXPECT_EQ(security->title(), QStringLiteral("Security"));
         EXPECT_EQ(node->LogForm()->windowTitle(), englishLog);
@@ -288,6 +361,67 @@ TEST_F(LanguageSwitchE2ETest, OpenWindowsTakeTheNewLanguageAtOnceAndGiveItBack)
     addNetworkShows(QStringLiteral("Netzwerke hinzufügen..."), QStringLiteral("Abbrechen"));
     Choose(QStringLiteral("English"));
     addNetworkShows(QStringLiteral("Add networks..."), QStringLiteral("Cancel"));
+}
+
+TEST_F(LanguageSwitchY310E2ETest, TheFamilyPageTitlesFollowTheSwitch)
+{
+    StartWindow();
+    Window->show();
+    TNodeListForm* node = DetectTheDevice();
+    ASSERT_NE(node, nullptr);
+    WithProgrammingWindow(node, [&](TCustomForm* form) {
+        const auto titles = [&] {
+            return QStringList{PageTitle(form, QStringLiteral("ApplicationTabSheet")),
+                               PageTitle(form, QStringLiteral("EchoMapTabSheet"))};
+        };
+        EXPECT_EQ(titles(), (QStringList{QStringLiteral("Application"), QStringLiteral("Echo map")}));
+        Choose(QStringLiteral("Deutsch"));
+        EXPECT_EQ(titles(), (QStringList{QStringLiteral("Anwendung"), QStringLiteral("Echokurve")}));
+        Choose(QStringLiteral("English"));
+        EXPECT_EQ(titles(), (QStringList{QStringLiteral("Application"), QStringLiteral("Echo map")}));
+    });
+}
+
+// The family gives a page of the maker's layer a title of its own: a switch keeps the family's title.
+TEST_F(LanguageSwitchY320E2ETest, TheFamilyPageTitlesFollowTheSwitch)
+{
+    StartWindow();
+    Window->show();
+    TNodeListForm* node = DetectTheDevice();
+    ASSERT_NE(node, nullptr);
+    WithProgrammingWindow(node, [&](TCustomForm* form) {
+        const auto titles = [&] {
+            return QStringList{PageTitle(form, QStringLiteral("ApplicationTabSheet")),
+                               PageTitle(form, QStringLiteral("VMTTabSheet"))};
+        };
+        const QStringList english{QStringLiteral("Application"), QStringLiteral("Output Conversion Table (OCT)")};
+        EXPECT_EQ(titles(), english);
+        Choose(QStringLiteral("Deutsch"));
+        EXPECT_EQ(titles(),
+                  (QStringList{QStringLiteral("Anwendung"), QStringLiteral("Ausgangsumrechnungstabelle (OCT)")}));
+        Choose(QStringLiteral("English"));
+        EXPECT_EQ(titles(), english);
+    });
+}
+
+TEST_F(LanguageSwitchTM450E2ETest, ThePageTitlesFollowTheSwitch)
+{
+    StartWindow();
+    Window->show();
+    TNodeListForm* node = DetectTheDevice();
+    ASSERT_NE(node, nullptr);
+    WithProgrammingWindow(node, [&](TCustomForm* form) {
+        const auto titles = [&] {
+            return QStringList{PageTitle(form, QStringLiteral("ApplicationTabSheet")),
+                               PageTitle(form, QStringLiteral("SpecialTabSheet"))};
+        };
+        const QStringList english{QStringLiteral("Application"), QStringLiteral("Special")};
+        EXPECT_EQ(titles(), english);
+        Choose(QStringLiteral("Deutsch"));
+        EXPECT_EQ(titles(), (QStringList{QStringLiteral("Anwendung"), QStringLiteral("Spezial")}));
+        Choose(QStringLiteral("English"));
+        EXPECT_EQ(titles(), english);
+    });
 }
 
 TEST_F(LanguageSwitchE2ETest, AStoredLanguageHoldsFromTheFirstWindow)

@@ -109,6 +109,53 @@
     </message>
 </context>
 <context>
+    <name>THARTQelLx330PrgWForm</name>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>Totalizer</source>
+        <translation>Summenzähler</translation>
+    </message>
+</context>
+<context>
+    <name>THARTQelY310PrgWForm</name>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+</context>
+<context>
+    <name>TQelEchoMapFamilyPrgWForm</name>
+    <message>
+        <source>Echo map</source>
+        <translation>Echokurve</translation>
+    </message>
+</context>
+<context>
+    <name>THARTQelTM450PrgWForm</name>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>Special</source>
+        <translation>Spezial</translation>
+    </message>
+</context>
+<context>
+    <name>TQelY320FamilyPrgWForm</name>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>Output Conversion Table (OCT)</source>
+        <translation>Ausgangsumrechnungstabelle (OCT)</translation>
+    </message>
+</context>
+<context>
     <name>THARTQelGenericPrgWForm</name>
     <message>
         <source>Parameters</source>
