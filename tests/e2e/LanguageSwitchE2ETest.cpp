@@ -259,10 +259,27 @@ TEST_F(LanguageSwitchE2ETest, OpenWindowsTakeTheNewLanguageAtOnceAndGiveItBack)
         // A Basic page of the family and the totaliser box the family's window builds.
         const auto applicationTitle = [&] { return PageTitle(form, QStringLiteral("ApplicationTabSheet")); };
         auto* totalizer = form->findChild<QGroupBox*>(QStringLiteral("TotalizerGroupBox"));
-        if (!totalizer) {
-            ADD_FAILURE() << "the family's Special page lacks the totaliser";
+        // Captions of the configuration frames the family's window builds in code.
+        auto* outputs = form->findChild<QWidget*>(QStringLiteral("OutputsFrm"));
+        auto* currentOutput =
+            outputs ? outputs->findChild<QGroupBox*>(QStringLiteral("CurrentOutputGroupBox")) : nullptr;
+        QLabel* assignment4mA = nullptr;
+        if (currentOutput)
+            for (QLabel* label : currentOutput->findChildren<QLabel*>())
+                if (label->text() == QStringLiteral("Assignment of 4 mA:"))
+                    assignment4mA = label;
+        auto* application = form->findChild<QWidget*>(QStringLiteral("ApplicationFrm"));
+        auto* operatingMode =
+            application ? application->findChild<QGroupBox*>(QStringLiteral("OperatingModeGroupBox")) : nullptr;
+        if (!totalizer || !currentOutput || !assignment4mA || !operatingMode) {
+            ADD_FAILURE() << "the family's pages lack a control";
             return mrCancel;
         }
+        const auto frameCaptions = [&] {
+            return QStringList{currentOutput->title(), assignment4mA->text(), operatingMode->title()};
+        };
+        const QStringList englishCaptions{QStringLiteral("Current output"), QStringLiteral("Assignment of 4 mA:"),
+                                          QStringLiteral("Operating mode")};
         // The network's log window and its entry in "Node Log Window(s)".
         const auto logEntries = [&] {
             QStringList entries;
@@ -278,6 +295,7 @@ TEST_F(LanguageSwitchE2ETest, OpenWindowsTakeTheNewLanguageAtOnceAndGiveItBack)
         EXPECT_EQ(parameterList->title(), QStringLiteral("Parameters list"));
         EXPECT_EQ(applicationTitle(), QStringLiteral("Application"));
         EXPECT_EQ(totalizer->title(), QStringLiteral("Totalizer"));
+        EXPECT_EQ(frameCaptions(), englishCaptions);
 
         Choose(QStringLiteral("Deutsch"));
         EXPECT_EQ(MenuTitles().value(0), QStringLiteral("Datei"));
@@ -302,6 +320,8 @@ TEST_F(LanguageSwitchE2ETest, OpenWindowsTakeTheNewLanguageAtOnceAndGiveItBack)
         EXPECT_EQ(parameterList->title(), QStringLiteral("Parameterliste"));
         EXPECT_EQ(applicationTitle(), QStringLiteral("Anwendung"));
         EXPECT_EQ(totalizer->title(), QStringLiteral("Summenzähler"));
+        EXPECT_EQ(frameCaptions(), (QStringList{QStringLiteral("Stromausgang"), QStringLiteral("Zuordnung von 4 mA:"),
+                                                QStringLiteral("Betriebsart")}));
         EXPECT_EQ(simulation->title(), QStringLiteral("Simulationseinstellungen"));
         EXPECT_EQ(security->title(), QStringLiteral("Sicherheit"));
         const QString germanLog =
@@ -324,6 +344,7 @@ TEST_F(LanguageSwitchE2ETest, OpenWindowsTakeTheNewLanguageAtOnceAndGiveItBack)
         EXPECT_EQ(parameterList->title(), QStringLiteral("Parameters list"));
         EXPECT_EQ(applicationTitle(), QStringLiteral("Application"));
         EXPECT_EQ(totalizer->title(), QStringLiteral("Totalizer"));
+        EXPECT_EQ(frameCaptions(), englishCaptions);
         EXPECT_EQ(simulation->title(), QStringLiteral("Simulation settings"));
         EXPECT_EQ(security->title(), QStringLiteral("Security"));
         EXPECT_EQ(node->LogForm()->windowTitle(), englishLog);

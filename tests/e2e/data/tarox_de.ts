@@ -120,6 +120,24 @@
     </message>
 </context>
 <context>
+    <name>TOutputsFrame_Lx330</name>
+    <message>
+        <source>Current output</source>
+        <translation>Stromausgang</translation>
+    </message>
+    <message>
+        <source>Assignment of 4 mA:</source>
+        <translation>Zuordnung von 4 mA:</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication_Frame</name>
+    <message>
+        <source>Operating mode</source>
+        <translation>Betriebsart</translation>
+    </message>
+</context>
+<context>
     <name>THARTQelY310PrgWForm</name>
     <message>
         <source>Application</source>
