@@ -391,15 +391,23 @@ TEST_F(LanguageSwitchY310E2ETest, TheFamilyPageTitlesFollowTheSwitch)
     TNodeListForm* node = DetectTheDevice();
     ASSERT_NE(node, nullptr);
     WithProgrammingWindow(node, [&](TCustomForm* form) {
+        auto* tree = form->findChild<QTreeWidget*>(QStringLiteral("DeviceNavigationTree"));
+        ASSERT_NE(tree, nullptr);
+        // The pages' titles, and the navigation tree's entry for the Basic page.
         const auto titles = [&] {
-            return QStringList{PageTitle(form, QStringLiteral("ApplicationTabSheet")),
-                               PageTitle(form, QStringLiteral("EchoMapTabSheet"))};
+            const QString application = PageTitle(form, QStringLiteral("ApplicationTabSheet"));
+            const bool inTree = !tree->findItems(application, Qt::MatchExactly | Qt::MatchRecursive).isEmpty();
+            return QStringList{application, PageTitle(form, QStringLiteral("EchoMapTabSheet")),
+                               inTree ? QStringLiteral("in the tree") : QStringLiteral("not in the tree")};
         };
-        EXPECT_EQ(titles(), (QStringList{QStringLiteral("Application"), QStringLiteral("Echo map")}));
+        const QStringList english{QStringLiteral("Application"), QStringLiteral("Echo map"),
+                                  QStringLiteral("in the tree")};
+        EXPECT_EQ(titles(), english);
         Choose(QStringLiteral("Deutsch"));
-        EXPECT_EQ(titles(), (QStringList{QStringLiteral("Anwendung"), QStringLiteral("Echokurve")}));
+        EXPECT_EQ(titles(), (QStringList{QStringLiteral("Anwendung"), QStringLiteral("Echokurve"),
+                                         QStringLiteral("in the tree")}));
         Choose(QStringLiteral("English"));
-        EXPECT_EQ(titles(), (QStringList{QStringLiteral("Application"), QStringLiteral("Echo map")}));
+        EXPECT_EQ(titles(), english);
     });
 }
 
