@@ -4,16 +4,34 @@
 #include "progwindows/StringHolder.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <cstring>
 
 using namespace FrameLayout;
 
 TConfigFrame::TConfigFrame(TComponent* AOwner, QWidget* Parent) : TFrame(AOwner, Parent) {}
+
+TTranslatedTexts& TConfigFrame::Texts(const char* Context)
+{
+    for (const auto& texts : FTexts)
+        if (std::strcmp(texts->Context(), Context) == 0)
+            return *texts;
+    return *FTexts.emplace_back(std::make_unique<TTranslatedTexts>(Context));
+}
+
+void TConfigFrame::changeEvent(QEvent* Event)
+{
+    TFrame::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange)
+        for (const auto& texts : FTexts)
+            texts->Retranslate();
+}
 
 void TConfigFrame::DoChangeParamValue(Byte pszam, Word digit_num, Single pvalue)
 {
@@ -25,11 +43,13 @@ void TConfigFrame::DoChangeParamValue(Byte pszam, Word digit_num, Single pvalue)
 TApplication_Frame::TApplication_Frame(TComponent* AOwner, QWidget* Parent) : TConfigFrame(AOwner, Parent)
 {
     setObjectName(QStringLiteral("ApplicationFrm"));
+    TTranslatedTexts& texts = Texts(staticMetaObject.className());
     auto* layout = new QVBoxLayout(this);
     QGroupBox* warning = Group(layout, QStringLiteral("AttentionGroupBox"), QString());
-    QLabel* attention = Label(warning, tr("Attention!"));
-    QLabel* text = Label(warning, tr("Any change in these parameters will result in resetting of all other user "
-                                     "parameters!!"));
+    QLabel* attention = Label(warning, texts, QT_TR_NOOP("Attention!"));
+    QLabel* text = Label(warning, texts,
+                         QT_TR_NOOP("Any change in these parameters will result in resetting of all other user "
+                                    "parameters!!"));
     for (QLabel* label : {attention, text}) {
         label->setAlignment(Qt::AlignCenter);
         label->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
@@ -41,7 +61,7 @@ TApplication_Frame::TApplication_Frame(TComponent* AOwner, QWidget* Parent) : TC
     GridOf(warning)->addWidget(attention, 0, 0);
     GridOf(warning)->addWidget(text, 1, 0);
 
-    QGroupBox* mode = Group(layout, QStringLiteral("OperatingModeGroupBox"), tr("Operating mode"));
+    QGroupBox* mode = Group(layout, QStringLiteral("OperatingModeGroupBox"), texts, QT_TR_NOOP("Operating mode"));
     FOperatingMode = Combo(mode, QStringLiteral("OperatingMode_ComboBox"));
     FOperatingMode->setProperty("Tag", 1000001);
     GridOf(mode)->addWidget(FOperatingMode, 0, 0);
@@ -50,11 +70,11 @@ TApplication_Frame::TApplication_Frame(TComponent* AOwner, QWidget* Parent) : TC
     auto* row = new QHBoxLayout(holder);
     row->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(holder);
-    QGroupBox* calc = Group(row, QStringLiteral("CalculationSystemGroupBox"), tr("Calculation system"));
+    QGroupBox* calc = Group(row, QStringLiteral("CalculationSystemGroupBox"), texts, QT_TR_NOOP("Calculation system"));
     FCalculationSystem = Combo(calc, QStringLiteral("CalculationSystem_ComboBox"));
     FCalculationSystem->setProperty("Tag", 1000100);
     GridOf(calc)->addWidget(FCalculationSystem, 0, 0);
-    QGroupBox* units = Group(row, QStringLiteral("EngineeringUnitsGroupBox"), tr("Engineering units"));
+    QGroupBox* units = Group(row, QStringLiteral("EngineeringUnitsGroupBox"), texts, QT_TR_NOOP("Engineering units"));
     FEngineeringUnits = Combo(units, QStringLiteral("EngineeringUnits_ComboBox"));
     FEngineeringUnits->setProperty("Tag", 1000010);
     GridOf(units)->addWidget(FEngineeringUnits, 0, 0);

@@ -13,9 +13,11 @@
 #pragma once
 
 #include "platform/ui/Forms.h"
+#include "platform/ui/TranslatedTexts.h"
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class TMultiStringHolder;
@@ -42,6 +44,11 @@ public:
 protected:
     // Reports an edit unless the events are held.
     void DoChangeParamValue(Byte pszam, Word digit_num, Single pvalue);
+
+    // The frame's captions in the translation context of the class that sets them (its staticMetaObject's
+    // class name, as its tr() uses), kept so that they are set again when the user switches the language.
+    TTranslatedTexts& Texts(const char* Context);
+    void changeEvent(QEvent* Event) override;
 
     // Holds the events for its lifetime and then puts back the state it found, so that a setter run from
     // another setter leaves the outer one's hold in place.
@@ -78,6 +85,9 @@ protected:
     };
 
     bool FEventChangeDisabled = false;
+
+private:
+    std::vector<std::unique_ptr<TTranslatedTexts>> FTexts;
 };
 
 // ---------------------------------------------------------------------------------------------------------

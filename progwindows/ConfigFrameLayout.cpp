@@ -1,6 +1,7 @@
 #include "progwindows/ConfigFrameLayout.h"
 
 #include "controls/MySpinEdit.h"
+#include "platform/ui/TranslatedTexts.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -17,6 +18,13 @@ QGroupBox* Group(QBoxLayout* Layout, const QString& Name, const QString& Title)
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(6, 4, 6, 4);
     Layout->addWidget(box);
+    return box;
+}
+
+QGroupBox* Group(QBoxLayout* Layout, const QString& Name, TTranslatedTexts& Texts, const char* Title)
+{
+    QGroupBox* box = Group(Layout, Name, QString());
+    Texts.Set(box, &QGroupBox::setTitle, Title);
     return box;
 }
 
@@ -63,6 +71,13 @@ QLabel* Label(QWidget* Parent, const QString& Text, const QString& Name)
     auto* label = new QLabel(Text, Parent);
     if (!Name.isEmpty())
         label->setObjectName(Name);
+    return label;
+}
+
+QLabel* Label(QWidget* Parent, TTranslatedTexts& Texts, const char* Text, const QString& Name)
+{
+    QLabel* label = Label(Parent, QString(), Name);
+    Texts.Set(label, &QLabel::setText, Text);
     return label;
 }
 

@@ -14,6 +14,7 @@ class QLabel;
 class QWidget;
 class TComponent;
 class TMySpinEdit;
+class TTranslatedTexts;
 
 namespace FrameLayout {
 
@@ -22,6 +23,9 @@ inline constexpr int UnitLabelTag = 666;
 
 // A group box appended to Layout, with a grid of its own.
 QGroupBox* Group(QBoxLayout* Layout, const QString& Name, const QString& Title);
+// The same with its title kept in Texts (an English source marked with QT_TR_NOOP), so that it follows a
+// switch of the language.
+QGroupBox* Group(QBoxLayout* Layout, const QString& Name, TTranslatedTexts& Texts, const char* Title);
 QGridLayout* GridOf(QGroupBox* Box);
 // A drop-down list with these items and nothing selected.
 QComboBox* Combo(QWidget* Parent, const QString& Name, const QStringList& Items = QStringList());
@@ -30,6 +34,8 @@ TMySpinEdit* Spin(TComponent* Owner, QWidget* Parent, const QString& Name, int D
 // The field, from now on checked against Min and Max.
 TMySpinEdit* Limited(TMySpinEdit* Edit, double Min, double Max);
 QLabel* Label(QWidget* Parent, const QString& Text, const QString& Name = QString());
+// A caption kept in Texts (an English source marked with QT_TR_NOOP).
+QLabel* Label(QWidget* Parent, TTranslatedTexts& Texts, const char* Text, const QString& Name = QString());
 // A label the window writes the length unit into.
 QLabel* UnitLabel(QWidget* Parent, const QString& Name, const QString& Text = QStringLiteral("m"));
 // Caption, field and (when given) unit label as one row of the grid.

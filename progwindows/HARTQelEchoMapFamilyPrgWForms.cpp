@@ -40,11 +40,18 @@ TQelEchoMapFamilyPrgWForm::TQelEchoMapFamilyPrgWForm(TComponent* AOwner, TParame
     FEchoMapFrm = Create<TEchoMapFrame>(this);
     FEchoMapTabSheet = PageWith(FEchoMapFrm, QStringLiteral("EchoMapTabSheet"));
     QTabWidget* pages = PageControl();
-    pages->insertTab(pages->indexOf(SpecialTabSheet()) + 1, FEchoMapTabSheet, tr("Echo map"));
+    pages->insertTab(pages->indexOf(SpecialTabSheet()) + 1, FEchoMapTabSheet, QString());
+    FFamilyTexts.SetTabText(pages, FEchoMapTabSheet, QT_TR_NOOP("Echo map"));
     FEchoMapFrm->OnGetButton = [this](TObject*, Integer Mode) { EchoMapGetButton(Mode); };
 }
 
 TQelEchoMapFamilyPrgWForm::~TQelEchoMapFamilyPrgWForm() = default;
+
+void TQelEchoMapFamilyPrgWForm::RetranslateTexts()
+{
+    THARTQelGenericPrgWForm::RetranslateTexts();
+    FFamilyTexts.Retranslate();
+}
 
 THART_QelGenWithEchoMap* TQelEchoMapFamilyPrgWForm::EchoMapDriver() const
 {
@@ -96,12 +103,15 @@ void TQelEchoMapFamilyPrgWForm::SetTables(const TMultiStringHolder& CalcSystems,
     }
 }
 
-QWidget* TQelEchoMapFamilyPrgWForm::AddBasicPage(QWidget* Frame, const QString& PageName, const QString& Caption,
-                                                 const QString& Hint)
+QWidget* TQelEchoMapFamilyPrgWForm::AddBasicPage(TTranslatedTexts& Texts, QWidget* Frame, const QString& PageName,
+                                                 const char* Caption, const char* Hint)
 {
     QWidget* page = PageWith(Frame, PageName);
-    page->setToolTip(Hint);
-    BasicModePageControl()->addTab(page, Caption);
+    QTabWidget* pages = BasicModePageControl();
+    pages->addTab(page, QString());
+    Texts.SetTabText(pages, page, Caption);
+    if (Hint)
+        Texts.Set(page, &QWidget::setToolTip, Hint);
     return page;
 }
 

@@ -59,12 +59,16 @@ public:
 
 protected:
     void WndProc(TMessage& Message) override;
+    // The echo map page's title in the language now chosen.
+    void RetranslateTexts() override;
 
     // What a family window makes in its constructor, in this order.
     void SetTables(const TMultiStringHolder& CalcSystems, const TMultiStringHolder& MeasureModes,
                    const QStringList& OperatingModes, int MeresModNum);
-    QWidget* AddBasicPage(QWidget* Frame, const QString& PageName, const QString& Caption,
-                          const QString& Hint = QString());
+    // A Basic page around Frame; its title and hint are English sources (QT_TR_NOOP) kept in the calling
+    // layer's Texts, so that they follow a switch of the language.
+    QWidget* AddBasicPage(TTranslatedTexts& Texts, QWidget* Frame, const QString& PageName, const char* Caption,
+                          const char* Hint = nullptr);
     void SetFrames(TApplication_Frame* Application, TMeasureConfigFrameModes* MeasureConfig, TOutputsFrame* Outputs,
                    TMeasureOptimalizeFrame* MeasureOptimalize, TTankSiloAlakFrame* TankSilo,
                    TVMTOnOffWithRightPanel* VMTOnOff);
@@ -100,4 +104,5 @@ private:
     std::unique_ptr<TMultiStringHolder> FMERAndME;
     std::unique_ptr<TMultiStringHolder> FMeasureModAndME;
     TStringHolder* FOperatingMode = nullptr;
+    TTranslatedTexts FFamilyTexts{"TQelEchoMapFamilyPrgWForm"};
 };

@@ -58,14 +58,18 @@ THARTQelLx330PrgWForm::THARTQelLx330PrgWForm(TComponent* AOwner, TParameterHolde
     FMeasureOptimalizeFrm->OnChangeSpecificGravity = [this](TObject*, Single Value) { SpecificGravityChanged(Value); };
     SetTables(Lx330CalcSystemTable(), Lx330MeasureModeTable(aMetricLitreText), Lx330OperatingModes(), Lx330MeresModNum);
 
-    AddBasicPage(application, QStringLiteral("ApplicationTabSheet"), tr("Application"));
-    AddBasicPage(FMeasureConfigFrm, QStringLiteral("MeasureConfigTabSheet"), tr("Measurement configuration"));
-    AddBasicPage(FOutputsFrm, QStringLiteral("OutputsTabSheet"), tr("Outputs"));
-    AddBasicPage(FMeasureOptimalizeFrm, QStringLiteral("MeasureOptimalizeTabSheet"), tr("Measurement optimalization"));
-    AddBasicPage(tank, QStringLiteral("TankSiloTabSheet"), tr("Tank/Silo parameters"), tr("Volume measurement"));
-    AddBasicPage(FAramlasMeresFrm, QStringLiteral("AramlasMeresTabSheet"), tr("Flow measurement"));
-    AddBasicPage(vmt, QStringLiteral("VMTOnOffTabSheet"), tr("Linearization curve"), tr("VMT"));
-    AddBasicPage(FLoggerFrm, QStringLiteral("LoggerTabSheet"), tr("Data logger"));
+    AddBasicPage(FLx330Texts, application, QStringLiteral("ApplicationTabSheet"), QT_TR_NOOP("Application"));
+    AddBasicPage(FLx330Texts, FMeasureConfigFrm, QStringLiteral("MeasureConfigTabSheet"),
+                 QT_TR_NOOP("Measurement configuration"));
+    AddBasicPage(FLx330Texts, FOutputsFrm, QStringLiteral("OutputsTabSheet"), QT_TR_NOOP("Outputs"));
+    AddBasicPage(FLx330Texts, FMeasureOptimalizeFrm, QStringLiteral("MeasureOptimalizeTabSheet"),
+                 QT_TR_NOOP("Measurement optimalization"));
+    AddBasicPage(FLx330Texts, tank, QStringLiteral("TankSiloTabSheet"), QT_TR_NOOP("Tank/Silo parameters"),
+                 QT_TR_NOOP("Volume measurement"));
+    AddBasicPage(FLx330Texts, FAramlasMeresFrm, QStringLiteral("AramlasMeresTabSheet"), QT_TR_NOOP("Flow measurement"));
+    AddBasicPage(FLx330Texts, vmt, QStringLiteral("VMTOnOffTabSheet"), QT_TR_NOOP("Linearization curve"),
+                 QT_TR_NOOP("VMT"));
+    AddBasicPage(FLx330Texts, FLoggerFrm, QStringLiteral("LoggerTabSheet"), QT_TR_NOOP("Data logger"));
 
     // What the family does not use.
     FMeasureOptimalizeFrm->RezsuSzogGroupBox()->hide();
@@ -77,17 +81,25 @@ THARTQelLx330PrgWForm::THARTQelLx330PrgWForm(TComponent* AOwner, TParameterHolde
     }
 
     // The totaliser beside the device reset on the Special page.
-    auto* totalizer = new QGroupBox(tr("Totalizer"));
+    auto* totalizer = new QGroupBox;
+    FLx330Texts.Set(totalizer, &QGroupBox::setTitle, QT_TR_NOOP("Totalizer"));
     totalizer->setObjectName(QStringLiteral("TotalizerGroupBox"));
     auto* row = new QHBoxLayout(totalizer);
-    FClearTOT1Gomb = new QPushButton(tr("Clear TOT1"), totalizer);
+    FClearTOT1Gomb = new QPushButton(totalizer);
+    FLx330Texts.Set(FClearTOT1Gomb, &QAbstractButton::setText, QT_TR_NOOP("Clear TOT1"));
     FClearTOT1Gomb->setObjectName(QStringLiteral("ClearTOT1Gomb"));
-    FClearTOT1Gomb->setToolTip(tr("Clear Totalizer TOT1"));
+    FLx330Texts.Set(FClearTOT1Gomb, &QWidget::setToolTip, QT_TR_NOOP("Clear Totalizer TOT1"));
     row->addWidget(FClearTOT1Gomb);
     row->addStretch(1);
     auto* special = static_cast<QVBoxLayout*>(SpecialTabSheet()->layout());
     special->insertWidget(special->count() - 1, totalizer);
     connect(FClearTOT1Gomb, &QPushButton::clicked, this, [this] { ClearTOT1GombClick(); });
+}
+
+void THARTQelLx330PrgWForm::RetranslateTexts()
+{
+    TQelEchoMapFamilyPrgWForm::RetranslateTexts();
+    FLx330Texts.Retranslate();
 }
 
 void THARTQelLx330PrgWForm::AfterConstruction()

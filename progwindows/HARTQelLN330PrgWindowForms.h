@@ -53,6 +53,8 @@ public:
 
 protected:
     void MeasureModeChanged(Integer Mode) override;
+    // The Basic pages' titles and the totaliser box in the language now chosen.
+    void RetranslateTexts() override;
 
 private:
     bool FLP330;
@@ -62,6 +64,7 @@ private:
     TAramlasMeresFrame* FAramlasMeresFrm = nullptr;
     TLoggerFrame* FLoggerFrm = nullptr;
     QPushButton* FClearTOT1Gomb = nullptr;
+    TTranslatedTexts FLx330Texts{"THARTQelLx330PrgWForm"};
 };
 
 class THARTQelLN330PrgWForm : public THARTQelLx330PrgWForm

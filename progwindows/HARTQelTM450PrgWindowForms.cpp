@@ -123,23 +123,30 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     FOperatingMode->SetStrings({tr("1 liquid, 1 level"), tr("2 liquid, 1 level")});
     FDevIDAndInfo_Frm = Create<TDevIDAndInfo_Frame>(this);
     FDevIDAndInfo_Frm->setObjectName(QStringLiteral("DevIDAndInfo_Frm"));
-    BasicModePageControl()->addTab(PageWith(FDevIDAndInfo_Frm, QStringLiteral("DeviceIdentificationTabSheet")),
-                                   tr("Identification"));
+    // A Basic page around Frame, its title kept in the language chosen.
+    const auto addPage = [this](QWidget* Frame, const QString& Name, const char* Caption) {
+        QWidget* page = PageWith(Frame, Name);
+        BasicModePageControl()->addTab(page, QString());
+        FTM450Texts.SetTabText(BasicModePageControl(), page, Caption);
+        return page;
+    };
+    addPage(FDevIDAndInfo_Frm, QStringLiteral("DeviceIdentificationTabSheet"), QT_TR_NOOP("Identification"));
     FApplicationFrm = Create<TApplication_Frame_TM450>(this);
     FApplicationFrm->SetCalcSystemAndEngUnitsTable(FMERAndME.get());
     FApplicationFrm->SetOperatingModeTable(FOperatingMode);
-    BasicModePageControl()->addTab(PageWith(FApplicationFrm, QStringLiteral("ApplicationTabSheet")), tr("Application"));
+    addPage(FApplicationFrm, QStringLiteral("ApplicationTabSheet"), QT_TR_NOOP("Application"));
     FMeasureConfigFrm = Create<TMeasureConfigFrame_TM450>(this);
     FOutputsFrm = Create<TOutputsFrame_TM450>(this);
     FMeasureOptimalizeFrm = Create<TMeasureOptimalizeFrame_TM450>(this);
-    BasicModePageControl()->addTab(PageWith(FMeasureConfigFrm, QStringLiteral("MeasureConfigTabSheet")),
-                                   tr("Measurement configuration"));
-    BasicModePageControl()->addTab(PageWith(FOutputsFrm, QStringLiteral("OutputsTabSheet")), tr("Outputs"));
-    BasicModePageControl()->addTab(PageWith(FMeasureOptimalizeFrm, QStringLiteral("MeasureOptimalizeTabSheet")),
-                                   tr("Measurement optimalization"));
+    addPage(FMeasureConfigFrm, QStringLiteral("MeasureConfigTabSheet"), QT_TR_NOOP("Measurement configuration"));
+    addPage(FOutputsFrm, QStringLiteral("OutputsTabSheet"), QT_TR_NOOP("Outputs"));
+    addPage(FMeasureOptimalizeFrm, QStringLiteral("MeasureOptimalizeTabSheet"),
+            QT_TR_NOOP("Measurement optimalization"));
     FVMTFrm = Create<TVMTList_Frame_TM450>(this);
-    BasicModePageControl()->addTab(PageWith(FVMTFrm, QStringLiteral("VMTTabSheet")), tr("Linearization curve"));
-    BasicModePageControl()->setTabToolTip(BasicModePageControl()->count() - 1, tr("VMT"));
+    QWidget* vmtPage = addPage(FVMTFrm, QStringLiteral("VMTTabSheet"), QT_TR_NOOP("Linearization curve"));
+    FTM450Texts.SetWith(BasicModePageControl(), "vmt hint", QT_TR_NOOP("VMT"), [this, vmtPage](const QString& Text) {
+        BasicModePageControl()->setTabToolTip(BasicModePageControl()->indexOf(vmtPage), Text);
+    });
 
     // The Special page.
     auto* special = new QWidget;
@@ -208,7 +215,8 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     GridOf(FServiceGroup)->addWidget(FServiceGomb, 0, 0);
     FServiceGroup->hide();
     layout->addStretch(1);
-    PageControl()->addTab(special, tr("Special"));
+    PageControl()->addTab(special, QString());
+    FTM450Texts.SetTabText(PageControl(), special, QT_TR_NOOP("Special"));
 
     // The bottom panel: "Oscilloscope" after the layer's Refresh, the save-all check box hidden.
     FOscilloscopeGomb = new QPushButton(tr("Oscilloscope"), base->BottomPanel);
@@ -276,6 +284,12 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
 }
 
 THARTQelTM450PrgWForm::~THARTQelTM450PrgWForm() = default;
+
+void THARTQelTM450PrgWForm::RetranslateTexts()
+{
+    THARTGenericProfilePrgWForm::RetranslateTexts();
+    FTM450Texts.Retranslate();
+}
 
 void THARTQelTM450PrgWForm::AfterConstruction()
 {

@@ -151,6 +151,8 @@ protected:
     // The customer's edition's measuring-mode table (no "litre" among the imperial units); before
     // AfterConstruction hands the table to the frames.
     void UseCustomerMeasureModeTable();
+    // The page titles in the language now chosen.
+    void RetranslateTexts() override;
 
 private:
     THART_QelTM450* TM450Driver() const;
@@ -219,6 +221,7 @@ private:
     bool FVMT_Torolni_FileLoad = false;
     bool FOperatingModeUnlocked = false;
     bool FOsciloFormThresholModifyVolt = false;
+    TTranslatedTexts FTM450Texts{"THARTQelTM450PrgWForm"};
 };
 
 // The customer's edition: the same window under the customer's caption.

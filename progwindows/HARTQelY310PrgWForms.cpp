@@ -37,12 +37,21 @@ THARTQelY310PrgWForm::THARTQelY310PrgWForm(TComponent* AOwner, TParameterHolder*
     FMeasureOptimalizeFrm->OnClearBackGroundEchoImg = [this](TObject*) { ClearBackgroundImage(); };
     SetTables(Y310CalcSystemTable(), Y310MeasureModeTable(aMetricLitreText), Y310OperatingModes(), Y310MeresModNum);
 
-    AddBasicPage(application, QStringLiteral("ApplicationTabSheet"), tr("Application"));
-    AddBasicPage(FMeasureConfigFrm, QStringLiteral("MeasureConfigTabSheet"), tr("Measurement Configuration"));
-    AddBasicPage(FOutputsFrm, QStringLiteral("OutputsTabSheet"), tr("Outputs"));
-    AddBasicPage(FMeasureOptimalizeFrm, QStringLiteral("MeasureOptimalizeTabSheet"), tr("Measurement Optimalization"));
-    AddBasicPage(tank, QStringLiteral("TankSiloTabSheet"), tr("Tank parameters"));
-    AddBasicPage(vmt, QStringLiteral("VMTOnOffTabSheet"), tr("Linearization curve"), tr("VMT"));
+    AddBasicPage(FY310Texts, application, QStringLiteral("ApplicationTabSheet"), QT_TR_NOOP("Application"));
+    AddBasicPage(FY310Texts, FMeasureConfigFrm, QStringLiteral("MeasureConfigTabSheet"),
+                 QT_TR_NOOP("Measurement Configuration"));
+    AddBasicPage(FY310Texts, FOutputsFrm, QStringLiteral("OutputsTabSheet"), QT_TR_NOOP("Outputs"));
+    AddBasicPage(FY310Texts, FMeasureOptimalizeFrm, QStringLiteral("MeasureOptimalizeTabSheet"),
+                 QT_TR_NOOP("Measurement Optimalization"));
+    AddBasicPage(FY310Texts, tank, QStringLiteral("TankSiloTabSheet"), QT_TR_NOOP("Tank parameters"));
+    AddBasicPage(FY310Texts, vmt, QStringLiteral("VMTOnOffTabSheet"), QT_TR_NOOP("Linearization curve"),
+                 QT_TR_NOOP("VMT"));
+}
+
+void THARTQelY310PrgWForm::RetranslateTexts()
+{
+    TQelEchoMapFamilyPrgWForm::RetranslateTexts();
+    FY310Texts.Retranslate();
 }
 
 void THARTQelY310PrgWForm::AfterConstruction()

@@ -43,12 +43,17 @@ public:
     // 2507 gives "2:5.07".
     static QString SoftwareVersionText(double Value);
 
+protected:
+    // The Basic pages' titles in the language now chosen.
+    void RetranslateTexts() override;
+
 private:
     void RunBackgroundBatch(bool aSave);
 
     TMeasureConfigFrame_Y310* FMeasureConfigFrm = nullptr;
     TOutputsFrame_Y310* FOutputsFrm = nullptr;
     TMeasureOptimalizeFrame_Y310* FMeasureOptimalizeFrm = nullptr;
+    TTranslatedTexts FY310Texts{"THARTQelY310PrgWForm"};
 };
 
 class THARTQelY310QJPrgWForm : public THARTQelY310PrgWForm

@@ -176,13 +176,15 @@ TQelY320FamilyPrgWForm::TQelY320FamilyPrgWForm(TComponent* AOwner, TParameterHol
     FEchoListMapFrm = Create<TY320EchoListMapFrame>(this);
     FEchoListMapFrm->setObjectName(QStringLiteral("EchoListMapFrm"));
     FEchoMapTabSheet = PageWith(FEchoListMapFrm, QStringLiteral("EchoMapTabSheet"));
-    PageControl()->addTab(FEchoMapTabSheet, tr("Echo Map"));
+    PageControl()->addTab(FEchoMapTabSheet, QString());
+    FY320Texts.SetTabText(PageControl(), FEchoMapTabSheet, QT_TR_NOOP("Echo Map"));
     BuildErrorMaskPage();
     if (FVariant.FactoryIDPanel)
         BuildFactoryIDPanel();
 
     // The linearisation page of the maker's layer and the OC-Table page, in the family's words.
-    PageControl()->setTabText(PageControl()->indexOf(VMTTabSheet()), tr("Output Conversion Table (OCT)"));
+    // Set after the maker's layer has kept its own title for this page, so this one wins at every switch.
+    FY320Texts.SetTabText(PageControl(), VMTTabSheet(), QT_TR_NOOP("Output Conversion Table (OCT)"));
     for (TVMTList_Frame* frame : {static_cast<TVMTList_Frame*>(VMT_Frm()), static_cast<TVMTList_Frame*>(FVMTOnOffFrm)}) {
         frame->ListGroup()->setTitle(tr("OCT list"));
         if (auto* get = frame->findChild<QPushButton*>(QStringLiteral("VMT_LekerGomb")))
@@ -193,6 +195,12 @@ TQelY320FamilyPrgWForm::TQelY320FamilyPrgWForm(TComponent* AOwner, TParameterHol
 
 TQelY320FamilyPrgWForm::~TQelY320FamilyPrgWForm() = default;
 
+void TQelY320FamilyPrgWForm::RetranslateTexts()
+{
+    THARTQelGenericPrgWForm::RetranslateTexts();
+    FY320Texts.Retranslate();
+}
+
 THART_QelY320* TQelY320FamilyPrgWForm::Y320Driver() const
 {
     return dynamic_cast<THART_QelY320*>(Driver());
@@ -201,10 +209,12 @@ THART_QelY320* TQelY320FamilyPrgWForm::Y320Driver() const
 void TQelY320FamilyPrgWForm::BuildBasicPages()
 {
     QTabWidget* pages = BasicModePageControl();
-    auto addPage = [&](QWidget* aFrame, const char* aName, const QString& aCaption, const QString& aHint = QString()) {
+    auto addPage = [&](QWidget* aFrame, const char* aName, const char* aCaption, const char* aHint = nullptr) {
         QWidget* page = PageWith(aFrame, QString::fromLatin1(aName));
-        page->setToolTip(aHint);
-        pages->addTab(page, aCaption);
+        pages->addTab(page, QString());
+        FY320Texts.SetTabText(pages, page, aCaption);
+        if (aHint)
+            FY320Texts.Set(page, &QWidget::setToolTip, aHint);
         return page;
     };
     FApplicationFrm = Create<TApplication_Frame_Y320>(this, nullptr, FVariant.CalcSystems);
@@ -226,11 +236,11 @@ void TQelY320FamilyPrgWForm::BuildBasicPages()
             control->hide();
         }
 
-    addPage(FApplicationFrm, "ApplicationTabSheet", tr("Application"));
-    addPage(FMeasureConfigFrm, "MeasureConfigTabSheet", tr("Measurement configuration"));
-    addPage(FMeasureConfig2Frm, "MeasureConfig2TabSheet", tr("Measurement configuration 2"));
-    addPage(FOutputsFrm, "OutputsTabSheet", tr("Outputs"));
-    addPage(FMeasureOptimalizeFrm, "MeasureOptimalizeTabSheet", tr("Measurement optimization"));
+    addPage(FApplicationFrm, "ApplicationTabSheet", QT_TR_NOOP("Application"));
+    addPage(FMeasureConfigFrm, "MeasureConfigTabSheet", QT_TR_NOOP("Measurement configuration"));
+    addPage(FMeasureConfig2Frm, "MeasureConfig2TabSheet", QT_TR_NOOP("Measurement configuration 2"));
+    addPage(FOutputsFrm, "OutputsTabSheet", QT_TR_NOOP("Outputs"));
+    addPage(FMeasureOptimalizeFrm, "MeasureOptimalizeTabSheet", QT_TR_NOOP("Measurement optimization"));
 
     FTankSiloFrm = Create<TLx550ProDevTankSiloFrame>(this);
     FTankSiloFrm->TartalyAlakzat()->SetItems(
@@ -242,7 +252,8 @@ void TQelY320FamilyPrgWForm::BuildBasicPages()
         {QStringLiteral("0=0"), QStringLiteral("1=1"), QStringLiteral("2=2"), QStringLiteral("3=3")});
     FTankSiloFrm->SetMsgLabelVisible(false);
     FTankSiloFrm->SetParameterHolderAll(FParameterHolderV3);
-    QWidget* tankPage = addPage(FTankSiloFrm, "TankSiloTabSheet", tr("Tank/Silo parameters"), tr("Volume measurement"));
+    QWidget* tankPage =
+        addPage(FTankSiloFrm, "TankSiloTabSheet", QT_TR_NOOP("Tank/Silo parameters"), QT_TR_NOOP("Volume measurement"));
     auto* volumeGroup = new QGroupBox(tr("Total tank volume"), tankPage);
     volumeGroup->setObjectName(QStringLiteral("TotalTankVolumeGroupBox"));
     auto* volumeLayout = new QVBoxLayout(volumeGroup);
@@ -273,8 +284,8 @@ void TQelY320FamilyPrgWForm::BuildBasicPages()
     vmtGroup->setObjectName(QStringLiteral("LinearizaciosVMTGroupBox"));
     auto* vmtLayout = new QVBoxLayout(vmtGroup);
     vmtLayout->addWidget(FVMTOnOffFrm);
-    addPage(vmtGroup, "VMTOnOffTabSheet", tr("OC-Table"));
-    addPage(FFlowMeasFrm, "FlowMeasTabSheet", tr("Flow measurement"));
+    addPage(vmtGroup, "VMTOnOffTabSheet", QT_TR_NOOP("OC-Table"));
+    addPage(FFlowMeasFrm, "FlowMeasTabSheet", QT_TR_NOOP("Flow measurement"));
 }
 
 void TQelY320FamilyPrgWForm::BuildSpecialPage()
@@ -425,7 +436,8 @@ void TQelY320FamilyPrgWForm::BuildThresholdPage()
     }
     layout->addLayout(buttons);
     FThresholdTabSheet = page;
-    PageControl()->addTab(page, tr("Threshold settings"));
+    PageControl()->addTab(page, QString());
+    FY320Texts.SetTabText(PageControl(), page, QT_TR_NOOP("Threshold settings"));
 }
 
 void TQelY320FamilyPrgWForm::BuildErrorMaskPage()
@@ -475,7 +487,8 @@ void TQelY320FamilyPrgWForm::BuildErrorMaskPage()
     FMaskP39Value->ValueSpinEdit()->OnChange = [this](TObject*) { ErrorMaskValueSPE_ValueObjChange(); };
     FMaskP38Value->ValueSpinEdit()->OnChange = [this](TObject*) { ErrorMaskP38ValueSPEValueObjChange(); };
     FErrorMaskTabSheet = page;
-    PageControl()->addTab(page, tr("Error Mask Settings"));
+    PageControl()->addTab(page, QString());
+    FY320Texts.SetTabText(PageControl(), page, QT_TR_NOOP("Error Mask Settings"));
 }
 
 void TQelY320FamilyPrgWForm::BuildFactoryIDPanel()

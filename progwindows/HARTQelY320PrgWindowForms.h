@@ -174,6 +174,8 @@ protected:
     void KeyDown(int& Key, TShiftState Shift) override;
     // Message 6027: the end of a parameter or settings batch.
     void BatchEnded(WPARAM aMeaning, LPARAM aMarks);
+    // The family's page titles in the language now chosen.
+    void RetranslateTexts() override;
 
 private:
     void BuildBasicPages();
@@ -231,6 +233,7 @@ private:
     QWidget* FEchoMapTabSheet = nullptr;
     QWidget* FErrorMaskTabSheet = nullptr;
     std::vector<TY320BoundFrame*> FBoundFrames;
+    TTranslatedTexts FY320Texts{"TQelY320FamilyPrgWForm"};
 };
 
 class THARTQelY320PrgWForm : public TQelY320FamilyPrgWForm

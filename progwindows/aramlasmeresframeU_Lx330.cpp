@@ -45,9 +45,10 @@ const TFlowMethod FlowMethods[TAramlasMeresFrame::MethodCount] = {
 TAramlasMeresFrame::TAramlasMeresFrame(TComponent* AOwner, QWidget* Parent) : TConfigFrame(AOwner, Parent)
 {
     setObjectName(QStringLiteral("AramlasMeresFrm"));
+    TTranslatedTexts& texts = Texts(staticMetaObject.className());
     auto* layout = new QVBoxLayout(this);
-    QGroupBox* methods =
-        Group(layout, QStringLiteral("AramlasMeresModszereiGroupBox"), tr("Open channel flow measurement methods"));
+    QGroupBox* methods = Group(layout, QStringLiteral("AramlasMeresModszereiGroupBox"), texts,
+                               QT_TR_NOOP("Open channel flow measurement methods"));
     QStringList names;
     for (int i = 1; i <= 9; ++i)
         names << tr("Parshall flume - P%1").arg(i);
@@ -61,12 +62,12 @@ TAramlasMeresFrame::TAramlasMeresFrame(TComponent* AOwner, QWidget* Parent) : TC
 
     auto* body = new QHBoxLayout;
     layout->addLayout(body, 1);
-    QGroupBox* diagram = Group(body, QStringLiteral("DiagramGroupBox"), tr("Diagram"));
+    QGroupBox* diagram = Group(body, QStringLiteral("DiagramGroupBox"), texts, QT_TR_NOOP("Diagram"));
     FImage = Label(diagram, QString(), QStringLiteral("PharshallCsatornaKepekImage"));
     FImage->setAlignment(Qt::AlignCenter);
     FImage->setMinimumSize(210, 160);
     GridOf(diagram)->addWidget(FImage, 0, 0);
-    QGroupBox* params = Group(body, QStringLiteral("ParametersGroupBox"), tr("Parameters"));
+    QGroupBox* params = Group(body, QStringLiteral("ParametersGroupBox"), texts, QT_TR_NOOP("Parameters"));
     QGridLayout* grid = GridOf(params);
     FP41 = Spin(this, params, QStringLiteral("AramlasMeresModszerei_P41_SpinEdit"), 3);
     FP42 = Spin(this, params, QStringLiteral("AramlasMeresModszerei_P42_SpinEdit"), 3);
@@ -78,10 +79,10 @@ TAramlasMeresFrame::TAramlasMeresFrame(TComponent* AOwner, QWidget* Parent) : TC
     QLabel* star = Label(params, QStringLiteral("*"));
     star->setStyleSheet(QStringLiteral("color: red;"));
     grid->addWidget(star, 2, 3);
-    QLabel* caption = Label(params, tr("Distance between transducer face and level of Q=0"));
+    QLabel* caption = Label(params, texts, QT_TR_NOOP("Distance between transducer face and level of Q=0"));
     caption->setWordWrap(true);
     grid->addWidget(caption, 3, 0, 1, 4);
-    grid->addWidget(Label(params, tr("* don't forget to set P04 too!")), 4, 0, 1, 4);
+    grid->addWidget(Label(params, texts, QT_TR_NOOP("* don't forget to set P04 too!")), 4, 0, 1, 4);
     grid->setRowStretch(5, 1);
 
     connect(FMethod, &QComboBox::activated, this, [this] { AramlasMeresModszerei_ComboboxChange(); });

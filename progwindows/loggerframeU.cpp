@@ -27,15 +27,17 @@ void Select(QComboBox* Box, int Value)
 TLoggerFrame::TLoggerFrame(TComponent* AOwner, QWidget* Parent) : TConfigFrame(AOwner, Parent)
 {
     setObjectName(QStringLiteral("LoggerFrm"));
+    TTranslatedTexts& texts = Texts(staticMetaObject.className());
     auto* layout = new QVBoxLayout(this);
-    FNotAvailable = Label(this, tr("This feature is not available for this type of device!"),
+    FNotAvailable = Label(this, texts, QT_TR_NOOP("This feature is not available for this type of device!"),
                           QStringLiteral("NotImplementedLoggerFunkcioCaptionLabel"));
     FNotAvailable->setAlignment(Qt::AlignCenter);
     FNotAvailable->setStyleSheet(QStringLiteral("font-weight: bold;"));
     FNotAvailable->hide();
     layout->addWidget(FNotAvailable);
 
-    QGroupBox* mode = Group(layout, QStringLiteral("NaplozasModGroupBox"), tr("Logging mode - Operating mode:"));
+    QGroupBox* mode =
+        Group(layout, QStringLiteral("NaplozasModGroupBox"), texts, QT_TR_NOOP("Logging mode - Operating mode:"));
     FModeBox = mode;
     FMode = Combo(mode, QStringLiteral("NaplozasMod_ComboBox"),
                   {tr("No logging"), tr("Linear logging"), tr("Event-controlled logging when the primary value changes"),
@@ -48,15 +50,17 @@ TLoggerFrame::TLoggerFrame(TComponent* AOwner, QWidget* Parent) : TConfigFrame(A
     auto* panel = new QHBoxLayout(FPanel);
     panel->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(FPanel);
-    QGroupBox* errors = Group(panel, QStringLiteral("HibakNaplozasaGroupBox"), tr("Logging of errors and warnings"));
+    QGroupBox* errors =
+        Group(panel, QStringLiteral("HibakNaplozasaGroupBox"), texts, QT_TR_NOOP("Logging of errors and warnings"));
     FErrors = Combo(errors, QStringLiteral("HibakNaplozasa_ComboBox"),
                     {tr("No logging"), tr("Logging of all errors and warnings"), tr("Logging of errors only"),
                      tr("Logging of NoEcho only")});
     GridOf(errors)->addWidget(FErrors, 0, 0);
-    QGroupBox* status = Group(panel, QStringLiteral("StatuszNaplozasaGroupBox"), tr("Logging of changes in status"));
+    QGroupBox* status =
+        Group(panel, QStringLiteral("StatuszNaplozasaGroupBox"), texts, QT_TR_NOOP("Logging of changes in status"));
     FStatus = Combo(status, QStringLiteral("StatuszNaplozasa_ComboBox"), {tr("No logging"), tr("Logging of change in status")});
     GridOf(status)->addWidget(FStatus, 0, 0);
-    QGroupBox* params = Group(panel, QStringLiteral("ParametersGroupBox"), tr("Parameters"));
+    QGroupBox* params = Group(panel, QStringLiteral("ParametersGroupBox"), texts, QT_TR_NOOP("Parameters"));
     FP35 = Spin(this, params, QStringLiteral("P35_SpinEdit"), 3);
     FP36 = Spin(this, params, QStringLiteral("P36_SpinEdit"), 3);
     FP35->setEnabled(false);
@@ -66,7 +70,7 @@ TLoggerFrame::TLoggerFrame(TComponent* AOwner, QWidget* Parent) : TConfigFrame(A
     Row(GridOf(params), 0, Label(params, QStringLiteral("P35:")), FP35, FP35Label);
     Row(GridOf(params), 1, Label(params, QStringLiteral("P36:")), FP36, FP36Label);
 
-    QGroupBox* clock = Group(layout, QStringLiteral("RealTimeClockGroupBox"), tr("Real-time clock:"));
+    QGroupBox* clock = Group(layout, QStringLiteral("RealTimeClockGroupBox"), texts, QT_TR_NOOP("Real-time clock:"));
     FClockBox = clock;
     const auto field = [this, clock](const QString& Name, int Min, int Max, int Initial) {
         TMySpinEdit* edit = Spin(this, clock, Name, -1);
@@ -85,18 +89,19 @@ TLoggerFrame::TLoggerFrame(TComponent* AOwner, QWidget* Parent) : TConfigFrame(A
     FMinute = field(QStringLiteral("PercSpinEdit"), 0, 59, 0);
     FDateButton = new QPushButton(QStringLiteral("_"), clock);
     FDateButton->setObjectName(QStringLiteral("DatumGomb"));
-    FSystemTimeButton = new QPushButton(tr("System time"), clock);
+    FSystemTimeButton = new QPushButton(clock);
+    texts.Set(FSystemTimeButton, &QAbstractButton::setText, QT_TR_NOOP("System time"));
     FSystemTimeButton->setObjectName(QStringLiteral("SetSystemTimeGomb"));
-    FSystemTimeButton->setToolTip(tr("Set the current system time"));
+    texts.Set(FSystemTimeButton, &QWidget::setToolTip, QT_TR_NOOP("Set the current system time"));
     QGridLayout* grid = GridOf(clock);
-    grid->addWidget(Label(clock, tr("Year:")), 0, 0);
+    grid->addWidget(Label(clock, texts, QT_TR_NOOP("Year:")), 0, 0);
     grid->addWidget(FYear, 0, 1);
-    grid->addWidget(Label(clock, tr("Month:")), 0, 2);
+    grid->addWidget(Label(clock, texts, QT_TR_NOOP("Month:")), 0, 2);
     grid->addWidget(FMonth, 0, 3);
-    grid->addWidget(Label(clock, tr("Day:")), 0, 4);
+    grid->addWidget(Label(clock, texts, QT_TR_NOOP("Day:")), 0, 4);
     grid->addWidget(FDay, 0, 5);
     grid->addWidget(FDateButton, 0, 6);
-    grid->addWidget(Label(clock, tr("Clock:")), 1, 0);
+    grid->addWidget(Label(clock, texts, QT_TR_NOOP("Clock:")), 1, 0);
     grid->addWidget(FHour, 1, 1);
     grid->addWidget(Label(clock, QStringLiteral(":")), 1, 2);
     grid->addWidget(FMinute, 1, 3);
@@ -225,31 +230,34 @@ void TLoggerFrame::SetLoggerBoxVisible(bool Value)
 
 void TLoggerFrame::UpdateLoggingModeView(Integer Mode)
 {
+    // The unit captions follow the mode and the language: an empty source clears them.
+    TTranslatedTexts& texts = Texts(staticMetaObject.className());
     if (Mode < 1 || Mode > 4) {
         FP35->SetValue(0);
         FP35->setEnabled(false);
-        FP35Label->clear();
+        texts.Set(FP35Label, &QLabel::setText, "");
         FP36->SetValue(0);
         FP36->setEnabled(false);
-        FP36Label->clear();
+        texts.Set(FP36Label, &QLabel::setText, "");
         for (QComboBox* box : {FErrors, FStatus}) {
             box->setCurrentIndex(-1);
             box->setEnabled(false);
         }
         return;
     }
-    static const char* const P35Texts[] = {"", "minute", "abs", "%", "Low"};
+    static const char* const P35Texts[] = {"", QT_TR_NOOP("minute"), QT_TR_NOOP("abs"), QT_TR_NOOP("%"),
+                                           QT_TR_NOOP("Low")};
     FP35->SetValue(1);
     FP35->setEnabled(true);
-    FP35Label->setText(tr(P35Texts[Mode]));
+    texts.Set(FP35Label, &QLabel::setText, P35Texts[Mode]);
     if (Mode == 4) {
         FP36->SetValue(1);
         FP36->setEnabled(true);
-        FP36Label->setText(tr("High"));
+        texts.Set(FP36Label, &QLabel::setText, QT_TR_NOOP("High"));
     } else {
         FP36->SetValue(0);
         FP36->setEnabled(false);
-        FP36Label->clear();
+        texts.Set(FP36Label, &QLabel::setText, "");
     }
     for (QComboBox* box : {FErrors, FStatus}) {
         box->setCurrentIndex(0);

@@ -174,6 +174,7 @@ TMeasureConfigFrame_Lx330::TMeasureConfigFrame_Lx330(TComponent* AOwner, QWidget
     : TMeasureConfigFrameModes(AOwner, Parent)
 {
     setObjectName(QStringLiteral("MeasureConfigFrm"));
+    TTranslatedTexts& texts = Texts(staticMetaObject.className());
     FBargraph = Combo(this, QStringLiteral("BargraphMode_Combobox"), {tr("Echo strength"), tr("Current output")});
     FRounding = Combo(this, QStringLiteral("Rounding_Combobox"),
                       {tr("No rounding"), QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("10"),
@@ -183,37 +184,41 @@ TMeasureConfigFrame_Lx330::TMeasureConfigFrame_Lx330(TComponent* AOwner, QWidget
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     layout->addLayout(top);
-    const auto put = [&top](const QString& Name, const QString& Title, QComboBox* Box) {
-        QGroupBox* box = Group(top, Name, Title);
+    const auto put = [&top, &texts](const QString& Name, const char* Title, QComboBox* Box) {
+        QGroupBox* box = Group(top, Name, texts, Title);
         GridOf(box)->addWidget(Box, 0, 0);
     };
-    put(QStringLiteral("BargraphModeGroupBox"), tr("Bargraph mode"), FBargraph);
-    put(QStringLiteral("MeasurementModeGroupBox"), tr("Measurement mode"), FMode);
-    put(QStringLiteral("MeasurementUnitGroupBox"), tr("Engineering units"), FUnit);
-    put(QStringLiteral("TimeGroupBox"), tr("Time"), FTime);
-    put(QStringLiteral("TemperatureGroupBox"), tr("Temperature"), FTemperature);
+    put(QStringLiteral("BargraphModeGroupBox"), QT_TR_NOOP("Bargraph mode"), FBargraph);
+    put(QStringLiteral("MeasurementModeGroupBox"), QT_TR_NOOP("Measurement mode"), FMode);
+    put(QStringLiteral("MeasurementUnitGroupBox"), QT_TR_NOOP("Engineering units"), FUnit);
+    put(QStringLiteral("TimeGroupBox"), QT_TR_NOOP("Time"), FTime);
+    put(QStringLiteral("TemperatureGroupBox"), QT_TR_NOOP("Temperature"), FTemperature);
 
     auto* body = new QHBoxLayout;
     layout->addLayout(body, 1);
-    QGroupBox* diagram = Group(body, QStringLiteral("DiagramGroupBox"), tr("Diagram"));
+    QGroupBox* diagram = Group(body, QStringLiteral("DiagramGroupBox"), texts, QT_TR_NOOP("Diagram"));
     QLabel* picture = Label(diagram, QString(), QStringLiteral("DiagramImage"));
     LoadBitmapResourceToImage(picture, QStringLiteral("Lx330MeresiTartomanyKep"));
     GridOf(diagram)->addWidget(picture, 0, 0, 1, 2);
     int row = 1;
-    for (const QString& text : {QStringLiteral("P4"), tr("Programmed measuring range of the applications"),
-                                QStringLiteral("P5"), QStringLiteral("P6"), tr("Measured distance"), tr("Level")})
-        GridOf(diagram)->addWidget(Label(diagram, text), row++, 0);
+    for (const char* text : {"P4", QT_TR_NOOP("Programmed measuring range of the applications"), "P5", "P6",
+                             QT_TR_NOOP("Measured distance"), QT_TR_NOOP("Level")})
+        GridOf(diagram)->addWidget(Label(diagram, texts, text), row++, 0);
 
     auto* right = new QVBoxLayout;
     body->addLayout(right, 1);
-    QGroupBox* rounding = Group(right, QStringLiteral("RoundingGroupBox"), tr("Rounding"));
+    QGroupBox* rounding = Group(right, QStringLiteral("RoundingGroupBox"), texts, QT_TR_NOOP("Rounding"));
     GridOf(rounding)->addWidget(FRounding, 0, 0);
-    QGroupBox* distances = Group(right, QStringLiteral("MeasuringDistancesGroupBox"), tr("Measuring distances"));
-    Row(GridOf(distances), 0, Label(distances, tr("Maximum (P4):")), FP4, UnitLabel(distances, QStringLiteral("P4_UnitLabel")));
-    Row(GridOf(distances), 1, Label(distances, tr("Minimum (P5):")), FP5, UnitLabel(distances, QStringLiteral("P5_UnitLabel")));
-    QGroupBox* blocking = Group(right, QStringLiteral("BlockingGroupBox"), tr("Blocking"));
-    Row(GridOf(blocking), 0, Label(blocking, tr("Far end (P6):")), FP6, UnitLabel(blocking, QStringLiteral("P6_UnitLabel")));
-    QLabel* note = Label(blocking, tr("If the value is zero, does not active the far end blocking."));
+    QGroupBox* distances =
+        Group(right, QStringLiteral("MeasuringDistancesGroupBox"), texts, QT_TR_NOOP("Measuring distances"));
+    Row(GridOf(distances), 0, Label(distances, texts, QT_TR_NOOP("Maximum (P4):")), FP4,
+        UnitLabel(distances, QStringLiteral("P4_UnitLabel")));
+    Row(GridOf(distances), 1, Label(distances, texts, QT_TR_NOOP("Minimum (P5):")), FP5,
+        UnitLabel(distances, QStringLiteral("P5_UnitLabel")));
+    QGroupBox* blocking = Group(right, QStringLiteral("BlockingGroupBox"), texts, QT_TR_NOOP("Blocking"));
+    Row(GridOf(blocking), 0, Label(blocking, texts, QT_TR_NOOP("Far end (P6):")), FP6,
+        UnitLabel(blocking, QStringLiteral("P6_UnitLabel")));
+    QLabel* note = Label(blocking, texts, QT_TR_NOOP("If the value is zero, does not active the far end blocking."));
     note->setWordWrap(true);
     GridOf(blocking)->addWidget(note, 1, 0, 1, 3);
     right->addStretch(1);

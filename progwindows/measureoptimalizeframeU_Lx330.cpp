@@ -31,6 +31,7 @@ TMeasureOptimalizeFrame_Lx330::TMeasureOptimalizeFrame_Lx330(TComponent* AOwner,
     : TMeasureOptimalizeFrame(AOwner, Parent)
 {
     setObjectName(QStringLiteral("MeasureOptimalizeFrm"));
+    TTranslatedTexts& texts = Texts(staticMetaObject.className());
     auto* layout = new QVBoxLayout(this);
     const auto panel = [&layout] {
         auto* row = new QHBoxLayout;
@@ -39,73 +40,77 @@ TMeasureOptimalizeFrame_Lx330::TMeasureOptimalizeFrame_Lx330(TComponent* AOwner,
     };
 
     QHBoxLayout* row1 = panel();
-    FRezsuSzogBox = Group(row1, QStringLiteral("RezsuSzogGroupBox"), tr("Angle of repose"));
+    FRezsuSzogBox = Group(row1, QStringLiteral("RezsuSzogGroupBox"), texts, QT_TR_NOOP("Angle of repose"));
     FRezsuSzog = Combo(FRezsuSzogBox, QStringLiteral("RezsuSzog_Combobox"),
                        {tr("No angle of repose"), tr("Below 15°"), tr("Over 15°")});
     GridOf(FRezsuSzogBox)->addWidget(FRezsuSzog, 0, 0);
-    QGroupBox* dome = Group(row1, QStringLiteral("DomeTopTankCompensationGroupBox"), tr("Dome Top Tank Compensation"));
+    QGroupBox* dome =
+        Group(row1, QStringLiteral("DomeTopTankCompensationGroupBox"), texts, QT_TR_NOOP("Dome Top Tank Compensation"));
     FDomeTop = Combo(dome, QStringLiteral("DomeTopTankCompensation_Combobox"), {tr("Off"), tr("On")});
-    Row(GridOf(dome), 0, Label(dome, tr("State:")), FDomeTop);
-    QGroupBox* damping = Group(row1, QStringLiteral("DampingGroupBox"), tr("Damping"));
+    Row(GridOf(dome), 0, Label(dome, texts, QT_TR_NOOP("State:")), FDomeTop);
+    QGroupBox* damping = Group(row1, QStringLiteral("DampingGroupBox"), texts, QT_TR_NOOP("Damping"));
     FDamping = Combo(damping, QStringLiteral("Damping_Combobox"),
                      {tr("No damping"), tr("3 sec"), tr("6 sec"), tr("10 sec"), tr("30 sec"), tr("60 sec"),
                       tr("100 sec"), tr("300 sec"), tr("600 sec"), tr("1000 sec")});
     GridOf(damping)->addWidget(FDamping, 0, 0);
 
     QHBoxLayout* row2 = panel();
-    QGroupBox* tracking = Group(row2, QStringLiteral("TargetTrackingSpeedGroupBox"), tr("Target tracking speed"));
+    QGroupBox* tracking =
+        Group(row2, QStringLiteral("TargetTrackingSpeedGroupBox"), texts, QT_TR_NOOP("Target tracking speed"));
     FTargetTracking =
         Combo(tracking, QStringLiteral("TargetTrackingSpeed_Combobox"), {tr("Standard"), tr("Fast"), tr("Special")});
     GridOf(tracking)->addWidget(FTargetTracking, 0, 0);
-    QGroupBox* selection = Group(row2, QStringLiteral("EchoExceptionGroupBox"),
-                                 tr("Selection of Echo within the measuring window"));
+    QGroupBox* selection = Group(row2, QStringLiteral("EchoExceptionGroupBox"), texts,
+                                 QT_TR_NOOP("Selection of Echo within the measuring window"));
     FEchoException = Combo(selection, QStringLiteral("EchoException_Combobox"),
                            {tr("With the highest amplitude"), tr("First one"), tr("Largest one")});
     GridOf(selection)->addWidget(FEchoException, 0, 0);
 
     QHBoxLayout* row3 = panel();
-    QGroupBox* loss = Group(row3, QStringLiteral("EchoLossHandlingGroupBox"), tr("Echo-loss handling"));
+    QGroupBox* loss = Group(row3, QStringLiteral("EchoLossHandlingGroupBox"), texts, QT_TR_NOOP("Echo-loss handling"));
     FEchoLoss = Combo(loss, QStringLiteral("EchoLossHandling_Combobox"),
                       {tr("Delayed"), tr("None"), tr("Advance to full"), tr("Immediate"),
                        tr("No echo-loss indication in case of empty tank/silo")});
     GridOf(loss)->addWidget(FEchoLoss, 0, 0);
-    QGroupBox* level = Group(row3, QStringLiteral("LevelGroupBox"), tr("Level"));
+    QGroupBox* level = Group(row3, QStringLiteral("LevelGroupBox"), texts, QT_TR_NOOP("Level"));
     FElevation = Spin(this, level, QStringLiteral("LevelElevationRate_SpinEdit"), 3);
     FDescent = Spin(this, level, QStringLiteral("LevelDescentRate_SpinEdit"), 3);
-    Row(GridOf(level), 0, Label(level, tr("Level elevation rate (filling speed):")), FElevation);
-    Row(GridOf(level), 1, Label(level, tr("Level descent rate (emptying speed):")), FDescent);
+    Row(GridOf(level), 0, Label(level, texts, QT_TR_NOOP("Level elevation rate (filling speed):")), FElevation);
+    Row(GridOf(level), 1, Label(level, texts, QT_TR_NOOP("Level descent rate (emptying speed):")), FDescent);
 
     QHBoxLayout* row4 = panel();
     QGroupBox* blocking =
-        Group(row4, QStringLiteral("BlockingOutGroupBox"), tr("Blocking out of disturbing objects"));
+        Group(row4, QStringLiteral("BlockingOutGroupBox"), texts, QT_TR_NOOP("Blocking out of disturbing objects"));
     FObject1 = Spin(this, blocking, QStringLiteral("DistanceObject1_SpinEdit"), 3);
     FObject2 = Spin(this, blocking, QStringLiteral("DistanceObject2_SpinEdit"), 3);
-    FObject2Caption = Label(blocking, tr("Blocking out of object #2:"));
+    FObject2Caption = Label(blocking, texts, QT_TR_NOOP("Blocking out of object #2:"));
     FObject2Unit = UnitLabel(blocking, QStringLiteral("DistanceObject2_UnitLabel"));
-    Row(GridOf(blocking), 0, Label(blocking, tr("Blocking out of object #1:")), FObject1,
+    Row(GridOf(blocking), 0, Label(blocking, texts, QT_TR_NOOP("Blocking out of object #1:")), FObject1,
         UnitLabel(blocking, QStringLiteral("DistanceObject1_UnitLabel")));
     Row(GridOf(blocking), 1, FObject2Caption, FObject2, FObject2Unit);
-    QGroupBox* sound = Group(row4, QStringLiteral("SoundVelocityGroupBox"), tr("Sound velocity at 20°C"));
+    QGroupBox* sound =
+        Group(row4, QStringLiteral("SoundVelocityGroupBox"), texts, QT_TR_NOOP("Sound velocity at 20°C"));
     FSoundVelocity = Spin(this, sound, QStringLiteral("SoundVelocityAt20C_SpinEdit"), 3);
     FSoundVelocityUnit = Label(sound, QStringLiteral("m"), QStringLiteral("SoundVelocityUnitLabel"));
     FSoundVelocityButton = new QPushButton(QStringLiteral("..."), sound);
     FSoundVelocityButton->setObjectName(QStringLiteral("HangTerjedesSpeedGomb"));
-    FSoundVelocityButton->setToolTip(tr("Sound velocity - material selection table"));
+    texts.Set(FSoundVelocityButton, &QWidget::setToolTip, QT_TR_NOOP("Sound velocity - material selection table"));
     GridOf(sound)->addWidget(FSoundVelocity, 0, 0);
     GridOf(sound)->addWidget(FSoundVelocityUnit, 0, 1);
     GridOf(sound)->addWidget(Label(sound, QStringLiteral("/s")), 0, 2);
     GridOf(sound)->addWidget(FSoundVelocityButton, 0, 3);
 
     QHBoxLayout* row5 = panel();
-    FManualEchoBox = Group(row5, QStringLiteral("ManualEchoSelectionGroupBox"), tr("Manual echo selection"));
+    FManualEchoBox =
+        Group(row5, QStringLiteral("ManualEchoSelectionGroupBox"), texts, QT_TR_NOOP("Manual echo selection"));
     FManualEcho = Spin(this, FManualEchoBox, QStringLiteral("ManualEechoSelection_SpinEdit"), 3);
     GridOf(FManualEchoBox)->addWidget(FManualEcho, 0, 0);
 
     QHBoxLayout* row6 = panel();
-    QGroupBox* density = Group(row6, QStringLiteral("DensityGroupBox"), tr("Density"));
+    QGroupBox* density = Group(row6, QStringLiteral("DensityGroupBox"), texts, QT_TR_NOOP("Density"));
     FDensity = Spin(this, density, QStringLiteral("SpecificGravity_SpinEdit"), 3);
     FDensityUnit = Label(density, QStringLiteral("kg/dm3"), QStringLiteral("SpecificGravity_Label"));
-    Row(GridOf(density), 0, Label(density, tr("Medium desinty")), FDensity, FDensityUnit);
+    Row(GridOf(density), 0, Label(density, texts, QT_TR_NOOP("Medium desinty")), FDensity, FDensityUnit);
     layout->addStretch(1);
 
     const auto report = [this](QComboBox* Box, Byte Param) {

@@ -15,8 +15,9 @@ using namespace FrameLayout;
 TOutputsFrame_Lx330::TOutputsFrame_Lx330(TComponent* AOwner, QWidget* Parent) : TOutputsFrame(AOwner, Parent)
 {
     setObjectName(QStringLiteral("OutputsFrm"));
+    TTranslatedTexts& texts = Texts(staticMetaObject.className());
     auto* layout = new QVBoxLayout(this);
-    FCurrentOutput = Group(layout, QStringLiteral("CurrentOutputGroupBox"), tr("Current output"));
+    FCurrentOutput = Group(layout, QStringLiteral("CurrentOutputGroupBox"), texts, QT_TR_NOOP("Current output"));
     QGridLayout* grid = GridOf(FCurrentOutput);
     F4mA = Spin(this, FCurrentOutput, QStringLiteral("OutputValueFor4mA_SpinEdit"), 3);
     F20mA = Spin(this, FCurrentOutput, QStringLiteral("OutputValueFor20mA_SpinEdit"), 3);
@@ -24,19 +25,20 @@ TOutputsFrame_Lx330::TOutputsFrame_Lx330(TComponent* AOwner, QWidget* Parent) : 
     F20mAUnit = Label(FCurrentOutput, QStringLiteral("m"), QStringLiteral("OutputValueFor20mA_UnitLabel"));
     FErrorIndication = Combo(FCurrentOutput, QStringLiteral("ErrorIndication_Combobox"),
                              {tr("Hold-last value"), tr("3.6mA"), tr("22mA")});
-    Row(grid, 0, Label(FCurrentOutput, tr("Assignment of 4 mA:")), F4mA, F4mAUnit);
-    Row(grid, 1, Label(FCurrentOutput, tr("Assignment of 20 mA:")), F20mA, F20mAUnit);
-    Row(grid, 2, Label(FCurrentOutput, tr("Error indication by the current output:")), FErrorIndication);
+    Row(grid, 0, Label(FCurrentOutput, texts, QT_TR_NOOP("Assignment of 4 mA:")), F4mA, F4mAUnit);
+    Row(grid, 1, Label(FCurrentOutput, texts, QT_TR_NOOP("Assignment of 20 mA:")), F20mA, F20mAUnit);
+    Row(grid, 2, Label(FCurrentOutput, texts, QT_TR_NOOP("Error indication by the current output:")), FErrorIndication);
 
     FRelayBox = Group(layout, QStringLiteral("RelayBox"), QString());
     auto* relayLayout = new QVBoxLayout;
     GridOf(FRelayBox)->addLayout(relayLayout, 0, 0);
-    QGroupBox* output = Group(relayLayout, QStringLiteral("RelayOutputGroupBox"), tr("Relay output"));
+    QGroupBox* output = Group(relayLayout, QStringLiteral("RelayOutputGroupBox"), texts, QT_TR_NOOP("Relay output"));
     FRelayFunction = Combo(output, QStringLiteral("RelayFunction_Combobox"),
                            {tr("Differential Level Control"), tr("Relay is energised in case of Echo Loss"),
                             tr("Relay is de-energised in case of Echo Loss"), tr("Counter")});
-    Row(GridOf(output), 0, Label(output, tr("Relay function:")), FRelayFunction);
-    QGroupBox* params = Group(relayLayout, QStringLiteral("RelayParametersGroupBox"), tr("Relay parameters"));
+    Row(GridOf(output), 0, Label(output, texts, QT_TR_NOOP("Relay function:")), FRelayFunction);
+    QGroupBox* params =
+        Group(relayLayout, QStringLiteral("RelayParametersGroupBox"), texts, QT_TR_NOOP("Relay parameters"));
     FEN = Spin(this, params, QStringLiteral("ReleParameter_MeghuzasiErtek_SpinEdit"), 3);
     FEN->setToolTip(QStringLiteral("P14"));
     FDEN = Spin(this, params, QStringLiteral("ReleParameter_ElengedesiErtek_SpinEdit"), 3);
@@ -46,10 +48,10 @@ TOutputsFrame_Lx330::TOutputsFrame_Lx330(TComponent* AOwner, QWidget* Parent) : 
                         QStringLiteral("1:10000")});
     for (QWidget* w : {static_cast<QWidget*>(FEN), static_cast<QWidget*>(FDEN), static_cast<QWidget*>(FPulseRate)})
         w->setEnabled(false);
-    Row(GridOf(params), 0, Label(params, tr("Energised value (EN):")), FEN);
-    Row(GridOf(params), 1, Label(params, tr("De-Energised value (DEN):")), FDEN);
-    Row(GridOf(params), 2, Label(params, tr("Pulse rate:")), FPulseRate);
-    QGroupBox* diagram = Group(relayLayout, QStringLiteral("RelayDiagramGroupBox"), tr("Diagram"));
+    Row(GridOf(params), 0, Label(params, texts, QT_TR_NOOP("Energised value (EN):")), FEN);
+    Row(GridOf(params), 1, Label(params, texts, QT_TR_NOOP("De-Energised value (DEN):")), FDEN);
+    Row(GridOf(params), 2, Label(params, texts, QT_TR_NOOP("Pulse rate:")), FPulseRate);
+    QGroupBox* diagram = Group(relayLayout, QStringLiteral("RelayDiagramGroupBox"), texts, QT_TR_NOOP("Diagram"));
     FRelayImage = Label(diagram, QString(), QStringLiteral("ReleyOutputImage"));
     FRelayImage->setAlignment(Qt::AlignCenter);
     GridOf(diagram)->addWidget(FRelayImage, 0, 0);
@@ -213,8 +215,9 @@ void TOutputsFrame_Lx330::ReleImpulzusArany_ComboboxChange()
 // =========================================================================================================
 TOutputsFrame_LCLP::TOutputsFrame_LCLP(TComponent* AOwner, QWidget* Parent) : TOutputsFrame_Lx330(AOwner, Parent)
 {
+    TTranslatedTexts& texts = Texts(staticMetaObject.className());
     FFixCurrent = Spin(this, FCurrentOutput, QStringLiteral("RogzitettKimenetiAram_SpinEdit"), 3);
-    Row(GridOf(FCurrentOutput), 3, Label(FCurrentOutput, tr("Fix output current:")), FFixCurrent,
+    Row(GridOf(FCurrentOutput), 3, Label(FCurrentOutput, texts, QT_TR_NOOP("Fix output current:")), FFixCurrent,
         Label(FCurrentOutput, QStringLiteral("mA")));
     FFixCurrent->OnChange = [this](TObject*) { DoChangeParamValue(8, 0, Single(FFixCurrent->Value())); };
 }

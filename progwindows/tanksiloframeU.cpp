@@ -28,8 +28,9 @@ constexpr int ShapeDimensions[5] = {0b00001, 0b01101, 0b11111, 0b00011, 0b00001}
 TTankSiloAlakFrame::TTankSiloAlakFrame(TComponent* AOwner, QWidget* Parent) : TConfigFrame(AOwner, Parent)
 {
     setObjectName(QStringLiteral("TankSiloAlakFrm"));
+    TTranslatedTexts& texts = Texts(staticMetaObject.className());
     auto* layout = new QVBoxLayout(this);
-    QGroupBox* shape = Group(layout, QStringLiteral("TartalyAlakGroupBox"), tr("Tank/silo shape"));
+    QGroupBox* shape = Group(layout, QStringLiteral("TartalyAlakGroupBox"), texts, QT_TR_NOOP("Tank/silo shape"));
     FShape = Combo(shape, QStringLiteral("TartalyAlak_Combobox"),
                    {tr("Standing cylindrical tank / silo domed shape bottom"),
                     tr("Standing cylindrical tank / silo with conical bottom"),
@@ -44,12 +45,12 @@ TTankSiloAlakFrame::TTankSiloAlakFrame(TComponent* AOwner, QWidget* Parent) : TC
 
     auto* body = new QHBoxLayout;
     layout->addLayout(body, 1);
-    QGroupBox* diagram = Group(body, QStringLiteral("DiagramGroupBox"), tr("Diagram"));
+    QGroupBox* diagram = Group(body, QStringLiteral("DiagramGroupBox"), texts, QT_TR_NOOP("Diagram"));
     FImage = Label(diagram, QString(), QStringLiteral("TartalyImage"));
     FImage->setAlignment(Qt::AlignCenter);
     FImage->setMinimumSize(190, 230);
     GridOf(diagram)->addWidget(FImage, 0, 0);
-    QGroupBox* dims = Group(body, QStringLiteral("DimensionsGroupBox"), tr("Tank / silo dimensions:"));
+    QGroupBox* dims = Group(body, QStringLiteral("DimensionsGroupBox"), texts, QT_TR_NOOP("Tank / silo dimensions:"));
     for (int i = 0; i < 5; ++i) {
         FDims[i] = Spin(this, dims, QStringLiteral("TartalyAlak_P%1_SpinEdit").arg(41 + i), 3);
         FUnits[i] = UnitLabel(dims, QStringLiteral("TartalyAlak_P%1_UnitLabel").arg(41 + i));

@@ -12,6 +12,18 @@ namespace {
 enum TTextKind { tkWindowTitle, tkToolTip, tkText, tkTitle, tkTabText };
 } // namespace
 
+void TTranslatedTexts::SetTabText(QTabWidget* Pages, QWidget* Page, const char* Source)
+{
+    if (!Pages || !Page)
+        return;
+    // One entry per page of the tab widget: the page's address tells them apart.
+    const std::string key = "tab:" + std::to_string(reinterpret_cast<quintptr>(Page));
+    Keep(Pages, key, Source, [Pages, Page = QPointer<QWidget>(Page)](const QString& Text) {
+        if (const int index = Page ? Pages->indexOf(Page) : -1; index >= 0)
+            Pages->setTabText(index, Text);
+    });
+}
+
 void TTranslatedTexts::SetList(QObject* Target, const std::string& Key, std::vector<const char*> Sources,
                                std::function<void(const QStringList&)> Apply)
 {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class QTabWidget;
 class QWidget;
 
 class TTranslatedTexts
@@ -42,6 +43,9 @@ public:
     {
         Keep(Target, Key, Source, std::move(Apply));
     }
+    // Sets a page's title in Pages; the title follows the page wherever it is moved to, and a page removed
+    // meanwhile is left alone.
+    void SetTabText(QTabWidget* Pages, QWidget* Page, const char* Source);
     // Sets several texts at once through one operation (a list's header captions).
     void SetList(QObject* Target, const std::string& Key, std::vector<const char*> Sources,
                  std::function<void(const QStringList&)> Apply);

@@ -55,7 +55,7 @@ protected:
         RegisterGenericDevicePrgWindow();
         RegisterQelGenericDeviceWindows();
         TRegistry::SetStorageFileName(Dir.filePath(QStringLiteral("registry.ini")));
-        Sim = CreateSimHartDevice(QStringLiteral("ln330"), 1, 0x000331);
+        Sim = CreateSimHartDevice(DeviceKind, 1, DeviceId);
         Line.Attach(Sim.get());
         Host.SetModel(&Line);
         Host.Start();
@@ -140,6 +140,35 @@ protected:
         return titles;
     }
 
+    // The title of the page named PageName in its page control.
+    static QString PageTitle(TCustomForm* Form, const QString& PageName)
+    {
+        auto* page = Form->findChild<QWidget*>(PageName);
+        auto* pages = page ? qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget()) : nullptr;
+        return pages ? pages->tabText(pages->indexOf(page)) : QStringLiteral("<no page %1>").arg(PageName);
+    }
+
+    // Opens the programming window of the detected device through "Device Settings" and runs Check while
+    // it is open and has read the device.
+    void WithProgrammingWindow(TNodeListForm* Node, const std::function<void(TCustomForm*)>& Check)
+    {
+        QAction* deviceSettings = Node->Action(QStringLiteral("Action_DeviceSettings"));
+        Node->SelectRow(0);
+        ASSERT_TRUE(WaitFor([&] { return deviceSettings->isEnabled(); }));
+        bool shown = false;
+        Dialogs.AnswerModal([&](TCustomForm* form) {
+            shown = true;
+            EXPECT_TRUE(WaitFor([&] { return Node->HartNetwork()->GetSystemStatus() == sys_stat_IDLE; }));
+            Check(form);
+            return mrCancel;
+        });
+        deviceSettings->trigger();
+        EXPECT_TRUE(shown);
+        ASSERT_TRUE(WaitFor([&] { return Node->HartNetwork()->GetSystemStatus() == sys_stat_IDLE; }));
+    }
+
+    QString DeviceKind = QStringLiteral("ln330");
+    Word DeviceId = 0x0331;
     QTemporaryDir Dir;
     std::unique_ptr<TSimHartDevice> Sim;
     TSimHartNetwork Line;
@@ -147,6 +176,37 @@ protected:
     QString Port;
     TScriptedDialogs Dialogs;
     TOwnedPtr<TTarox2_MainForm> Window;
+};
+
+// The same, with another family's device on the line.
+class LanguageSwitchY310E2ETest : public LanguageSwitchE2ETest
+{
+protected:
+    LanguageSwitchY310E2ETest()
+    {
+        DeviceKind = QStringLiteral("y310");
+        DeviceId = 0x0310;
+    }
+};
+
+class LanguageSwitchY320E2ETest : public LanguageSwitchE2ETest
+{
+protected:
+    LanguageSwitchY320E2ETest()
+    {
+        DeviceKind = QStringLiteral("y320");
+        DeviceId = 0x0320;
+    }
+};
+
+class LanguageSwitchTM450E2ETest : public LanguageSwitchE2ETest
+{
+protected:
+    LanguageSwitchTM450E2ETest()
+    {
+        DeviceKind = QStringLiteral("tm450");
+        DeviceId = 0x0451;
+    }
 };
 
 } // namespace
@@ -196,6 +256,30 @@ TEST_F(LanguageSwitchE2ETest, OpenWindowsTakeTheNewLanguageAtOnceAndGiveItBack)
             return mrCancel;
         }
         const auto pageTitle = [&] { return pages->tabText(pages->indexOf(parametersPage)); };
+        // A Basic page of the family and the totaliser box the family's window builds.
+        const auto applicationTitle = [&] { return PageTitle(form, QStringLiteral("ApplicationTabSheet")); };
+        auto* totalizer = form->findChild<QGroupBox*>(QStringLiteral("TotalizerGroupBox"));
+        // Captions of the configuration frames the family's window builds in code.
+        auto* outputs = form->findChild<QWidget*>(QStringLiteral("OutputsFrm"));
+        auto* currentOutput =
+            outputs ? outputs->findChild<QGroupBox*>(QStringLiteral("CurrentOutputGroupBox")) : nullptr;
+        QLabel* assignment4mA = nullptr;
+        if (currentOutput)
+            for (QLabel* label : currentOutput->findChildren<QLabel*>())
+                if (label->text() == QStringLiteral("Assignment of 4 mA:"))
+                    assignment4mA = label;
+        auto* application = form->findChild<QWidget*>(QStringLiteral("ApplicationFrm"));
+        auto* operatingMode =
+            application ? application->findChild<QGroupBox*>(QStringLiteral("OperatingModeGroupBox")) : nullptr;
+        if (!totalizer || !currentOutput || !assignment4mA || !operatingMode) {
+            ADD_FAILURE() << "the family's pages lack a control";
+            return mrCancel;
+        }
+        const auto frameCaptions = [&] {
+            return QStringList{currentOutput->title(), assignment4mA->text(), operatingMode->title()};
+        };
+        const QStringList englishCaptions{QStringLiteral("Current output"), QStringLiteral("Assignment of 4 mA:"),
+                                          QStringLiteral("Operating mode")};
         // The network's log window and its entry in "Node Log Window(s)".
         const auto logEntries = [&] {
             QStringList entries;
@@ -209,6 +293,9 @@ TEST_F(LanguageSwitchE2ETest, OpenWindowsTakeTheNewLanguageAtOnceAndGiveItBack)
         EXPECT_EQ(logEntries(), QStringList{englishLog});
         EXPECT_EQ(pageTitle(), QStringLiteral("Parameters"));
         EXPECT_EQ(parameterList->title(), QStringLiteral("Parameters list"));
+        EXPECT_EQ(applicationTitle(), QStringLiteral("Application"));
+        EXPECT_EQ(totalizer->title(), QStringLiteral("Totalizer"));
+        EXPECT_EQ(frameCaptions(), englishCaptions);
 
         Choose(QStringLiteral("Deutsch"));
         EXPECT_EQ(MenuTitles().value(0), QStringLiteral("Datei"));
@@ -231,6 +318,10 @@ TEST_F(LanguageSwitchE2ETest, OpenWindowsTakeTheNewLanguageAtOnceAndGiveItBack)
         EXPECT_EQ(form->windowTitle(), title);
         EXPECT_EQ(pageTitle(), QStringLiteral("Parameter"));
         EXPECT_EQ(parameterList->title(), QStringLiteral("Parameterliste"));
+        EXPECT_EQ(applicationTitle(), QStringLiteral("Anwendung"));
+        EXPECT_EQ(totalizer->title(), QStringLiteral("Summenzähler"));
+        EXPECT_EQ(frameCaptions(), (QStringList{QStringLiteral("Stromausgang"), QStringLiteral("Zuordnung von 4 mA:"),
+                                                QStringLiteral("Betriebsart")}));
         EXPECT_EQ(simulation->title(), QStringLiteral("Simulationseinstellungen"));
         EXPECT_EQ(security->title(), QStringLiteral("Sicherheit"));
         const QString germanLog =
@@ -251,6 +342,9 @@ TEST_F(LanguageSwitchE2ETest, OpenWindowsTakeTheNewLanguageAtOnceAndGiveItBack)
         EXPECT_EQ(form->windowTitle(), title);
         EXPECT_EQ(pageTitle(), QStringLiteral("Parameters"));
         EXPECT_EQ(parameterList->title(), QStringLiteral("Parameters list"));
+        EXPECT_EQ(applicationTitle(), QStringLiteral("Application"));
+        EXPECT_EQ(totalizer->title(), QStringLiteral("Totalizer"));
+        EXPECT_EQ(frameCaptions(), englishCaptions);
         EXPECT_EQ(simulation->title(), QStringLiteral("Simulation settings"));
         EXPECT_EQ(security->title(), QStringLiteral("Security"));
         EXPECT_EQ(node->LogForm()->windowTitle(), englishLog);
@@ -288,6 +382,75 @@ TEST_F(LanguageSwitchE2ETest, OpenWindowsTakeTheNewLanguageAtOnceAndGiveItBack)
     addNetworkShows(QStringLiteral("Netzwerke hinzufügen..."), QStringLiteral("Abbrechen"));
     Choose(QStringLiteral("English"));
     addNetworkShows(QStringLiteral("Add networks..."), QStringLiteral("Cancel"));
+}
+
+TEST_F(LanguageSwitchY310E2ETest, TheFamilyPageTitlesFollowTheSwitch)
+{
+    StartWindow();
+    Window->show();
+    TNodeListForm* node = DetectTheDevice();
+    ASSERT_NE(node, nullptr);
+    WithProgrammingWindow(node, [&](TCustomForm* form) {
+        auto* tree = form->findChild<QTreeWidget*>(QStringLiteral("DeviceNavigationTree"));
+        ASSERT_NE(tree, nullptr);
+        // The pages' titles, and the navigation tree's entry for the Basic page.
+        const auto titles = [&] {
+            const QString application = PageTitle(form, QStringLiteral("ApplicationTabSheet"));
+            const bool inTree = !tree->findItems(application, Qt::MatchExactly | Qt::MatchRecursive).isEmpty();
+            return QStringList{application, PageTitle(form, QStringLiteral("EchoMapTabSheet")),
+                               inTree ? QStringLiteral("in the tree") : QStringLiteral("not in the tree")};
+        };
+        const QStringList english{QStringLiteral("Application"), QStringLiteral("Echo map"),
+                                  QStringLiteral("in the tree")};
+        EXPECT_EQ(titles(), english);
+        Choose(QStringLiteral("Deutsch"));
+        EXPECT_EQ(titles(), (QStringList{QStringLiteral("Anwendung"), QStringLiteral("Echokurve"),
+                                         QStringLiteral("in the tree")}));
+        Choose(QStringLiteral("English"));
+        EXPECT_EQ(titles(), english);
+    });
+}
+
+// The family gives a page of the maker's layer a title of its own: a switch keeps the family's title.
+TEST_F(LanguageSwitchY320E2ETest, TheFamilyPageTitlesFollowTheSwitch)
+{
+    StartWindow();
+    Window->show();
+    TNodeListForm* node = DetectTheDevice();
+    ASSERT_NE(node, nullptr);
+    WithProgrammingWindow(node, [&](TCustomForm* form) {
+        const auto titles = [&] {
+            return QStringList{PageTitle(form, QStringLiteral("ApplicationTabSheet")),
+                               PageTitle(form, QStringLiteral("VMTTabSheet"))};
+        };
+        const QStringList english{QStringLiteral("Application"), QStringLiteral("Output Conversion Table (OCT)")};
+        EXPECT_EQ(titles(), english);
+        Choose(QStringLiteral("Deutsch"));
+        EXPECT_EQ(titles(),
+                  (QStringList{QStringLiteral("Anwendung"), QStringLiteral("Ausgangsumrechnungstabelle (OCT)")}));
+        Choose(QStringLiteral("English"));
+        EXPECT_EQ(titles(), english);
+    });
+}
+
+TEST_F(LanguageSwitchTM450E2ETest, ThePageTitlesFollowTheSwitch)
+{
+    StartWindow();
+    Window->show();
+    TNodeListForm* node = DetectTheDevice();
+    ASSERT_NE(node, nullptr);
+    WithProgrammingWindow(node, [&](TCustomForm* form) {
+        const auto titles = [&] {
+            return QStringList{PageTitle(form, QStringLiteral("ApplicationTabSheet")),
+                               PageTitle(form, QStringLiteral("SpecialTabSheet"))};
+        };
+        const QStringList english{QStringLiteral("Application"), QStringLiteral("Special")};
+        EXPECT_EQ(titles(), english);
+        Choose(QStringLiteral("Deutsch"));
+        EXPECT_EQ(titles(), (QStringList{QStringLiteral("Anwendung"), QStringLiteral("Spezial")}));
+        Choose(QStringLiteral("English"));
+        EXPECT_EQ(titles(), english);
+    });
 }
 
 TEST_F(LanguageSwitchE2ETest, AStoredLanguageHoldsFromTheFirstWindow)

@@ -109,6 +109,71 @@
     </message>
 </context>
 <context>
+    <name>THARTQelLx330PrgWForm</name>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>Totalizer</source>
+        <translation>Summenzähler</translation>
+    </message>
+</context>
+<context>
+    <name>TOutputsFrame_Lx330</name>
+    <message>
+        <source>Current output</source>
+        <translation>Stromausgang</translation>
+    </message>
+    <message>
+        <source>Assignment of 4 mA:</source>
+        <translation>Zuordnung von 4 mA:</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication_Frame</name>
+    <message>
+        <source>Operating mode</source>
+        <translation>Betriebsart</translation>
+    </message>
+</context>
+<context>
+    <name>THARTQelY310PrgWForm</name>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+</context>
+<context>
+    <name>TQelEchoMapFamilyPrgWForm</name>
+    <message>
+        <source>Echo map</source>
+        <translation>Echokurve</translation>
+    </message>
+</context>
+<context>
+    <name>THARTQelTM450PrgWForm</name>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>Special</source>
+        <translation>Spezial</translation>
+    </message>
+</context>
+<context>
+    <name>TQelY320FamilyPrgWForm</name>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>Output Conversion Table (OCT)</source>
+        <translation>Ausgangsumrechnungstabelle (OCT)</translation>
+    </message>
+</context>
+<context>
     <name>THARTQelGenericPrgWForm</name>
     <message>
         <source>Parameters</source>
