@@ -145,4 +145,35 @@
         <translation>Anschluss:</translation>
     </message>
 </context>
+<!-- The frames of the programming windows, About and Preferences. -->
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TProgramSettingsForm</name>
+    <message>
+        <source>Program settings...</source>
+        <translation>Programmeinstellungen...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Communication Port Settings</source>
+        <translation>Anschlusseinstellungen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
 </TS>
