@@ -1,10 +1,12 @@
-// The language of the About and Preferences dialogs, switched through the Language menu while they are open.
-// What the dialogs show besides their texts, and what the user chose, stays as it was.
+// The language of the identification frame inside a device's programming window and of the About and
+// Preferences dialogs, switched through the Language menu while they are open. What the window shows of the
+// device, and what the user chose, stays as it was.
 #include "drivers/DevGeneric.h"
 #include "platform/BluetoothDevices.h"
 #include "platform/DeviceChangeNotifier.h"
 #include "platform/PortSources.h"
 #include "platform/Registry.h"
+#include "progwindows/DevIDInfo_frameU.h"
 #include "progwindows/GenericDevicePrgWindows.h"
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "shell/AboutForms.h"
@@ -28,6 +30,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -135,6 +138,71 @@ protected:
 };
 
 } // namespace
+
+TEST_F(LanguageSwitchFramesE2ETest, TheProgrammingWindowsFramesFollowTheSwitchAndKeepTheirValues)
+{
+    StartWindow();
+    Window->show();
+    TNodeListForm* node = DetectTheDevice();
+    ASSERT_NE(node, nullptr);
+    QAction* deviceSettings = node->Action(QStringLiteral("Action_DeviceSettings"));
+    node->SelectRow(0);
+    ASSERT_TRUE(WaitFor([&] { return deviceSettings->isEnabled(); }));
+
+    bool shown = false;
+    Dialogs.AnswerModal([&](TCustomForm* form) {
+        shown = true;
+        EXPECT_TRUE(WaitFor([&] { return node->HartNetwork()->GetSystemStatus() == sys_stat_IDLE; }));
+        auto* id = form->findChild<TDevIDAndInfo_Frame*>(QStringLiteral("DevIDAndInfo_Frm"));
+        if (!id) {
+            ADD_FAILURE() << "the programming window lacks the identification frame";
+            return mrCancel;
+        }
+        const auto child = [](QWidget* Frame, const char* Name) {
+            return Frame->findChild<QWidget*>(QString::fromLatin1(Name));
+        };
+        auto* tagCaption = qobject_cast<QLabel*>(child(id, "TagLabel"));
+        auto* addressCaption = qobject_cast<QLabel*>(child(id, "JvLabel3"));
+        auto* tagRefresh = qobject_cast<QPushButton*>(child(id, "ReadTagAndDescriptorGomb"));
+        auto* tagEdit = qobject_cast<QLineEdit*>(child(id, "TagEdit"));
+        if (!tagCaption || !addressCaption || !tagRefresh || !tagEdit) {
+            ADD_FAILURE() << "a frame lacks a control";
+            return mrCancel;
+        }
+
+        // The device's values.
+        const QString tag = id->DevTag();
+        EXPECT_FALSE(tag.isEmpty());
+
+        const auto expectEnglish = [&] {
+            EXPECT_EQ(tagCaption->text(), QStringLiteral("Tag:"));
+            // The window's own caption in place of the designed one.
+            EXPECT_EQ(addressCaption->text(), QStringLiteral("HART Device Short Address:"));
+            EXPECT_EQ(tagRefresh->text(), QStringLiteral("Refresh"));
+        };
+        // What the switch must leave alone, in either language.
+        const auto expectKept = [&] {
+            EXPECT_EQ(id->DevTag(), tag);
+            EXPECT_EQ(tagEdit->text(), tag);
+        };
+        expectEnglish();
+
+        Choose(QStringLiteral("Deutsch"));
+        EXPECT_EQ(tagCaption->text(), QStringLiteral("Messstellenname:"));
+        EXPECT_EQ(addressCaption->text(), QStringLiteral("HART-Kurzadresse des Geräts:"));
+        EXPECT_EQ(tagRefresh->text(), QStringLiteral("Aktualisieren"));
+        expectKept();
+
+        Choose(QStringLiteral("English"));
+        expectEnglish();
+        expectKept();
+        return mrCancel;
+    });
+    // The switches changed nothing the window would send: it closes without a question.
+    deviceSettings->trigger();
+    EXPECT_TRUE(shown);
+    ASSERT_TRUE(WaitFor([&] { return node->HartNetwork()->GetSystemStatus() == sys_stat_IDLE; }));
+}
 
 TEST_F(LanguageSwitchFramesE2ETest, AboutAndPreferencesFollowTheSwitchWhileOpen)
 {

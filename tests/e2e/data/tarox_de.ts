@@ -147,6 +147,24 @@
 </context>
 <!-- The frames of the programming windows, About and Preferences. -->
 <context>
+    <name>TDevIDAndInfo_Frame</name>
+    <message>
+        <source>Tag:</source>
+        <translation>Messstellenname:</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+</context>
+<context>
+    <name>THARTQelGenericPrgWForm</name>
+    <message>
+        <source>HART Device Short Address:</source>
+        <translation>HART-Kurzadresse des Geräts:</translation>
+    </message>
+</context>
+<context>
     <name>TAboutForm</name>
     <message>
         <source>About</source>
