@@ -1,6 +1,6 @@
-// The language of the identification frame inside a device's programming window and of the About and
-// Preferences dialogs, switched through the Language menu while they are open. What the window shows of the
-// device, and what the user chose, stays as it was.
+// The language of the frames inside a device's programming window (its identification and linearisation
+// table frames) and of the About and Preferences dialogs, switched through the Language menu while
+// they are open. What the window shows of the device, and what the user chose, stays as it was.
 #include "drivers/DevGeneric.h"
 #include "platform/BluetoothDevices.h"
 #include "platform/DeviceChangeNotifier.h"
@@ -9,6 +9,9 @@
 #include "progwindows/DevIDInfo_frameU.h"
 #include "progwindows/GenericDevicePrgWindows.h"
 #include "progwindows/QelGenericDeviceWindows.h"
+#include "progwindows/vmtlistframeU_TM450.h"
+#include "service/ui/VMT_OnOff_frameU_V2.h"
+#include "service/ui/VMT_frameU.h"
 #include "shell/AboutForms.h"
 #include "shell/HARTNetwork.h"
 #include "shell/NodeDevcieListForms.h"
@@ -29,11 +32,13 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -137,6 +142,31 @@ protected:
     TOwnedPtr<TTarox2_MainForm> Window;
 };
 
+QStringList ItemTexts(const QComboBox* Box)
+{
+    QStringList texts;
+    for (int i = 0; i < Box->count(); ++i)
+        texts << Box->itemText(i);
+    return texts;
+}
+
+QStringList HeaderTexts(const QTableWidget* List)
+{
+    QStringList texts;
+    for (int column = 0; column < List->columnCount(); ++column)
+        texts << List->horizontalHeaderItem(column)->text();
+    return texts;
+}
+
+QStringList Cells(const QTableWidget* List)
+{
+    QStringList cells;
+    for (int row = 0; row < List->rowCount(); ++row)
+        for (int column = 0; column < List->columnCount(); ++column)
+            cells << (List->item(row, column) ? List->item(row, column)->text() : QString());
+    return cells;
+}
+
 } // namespace
 
 TEST_F(LanguageSwitchFramesE2ETest, TheProgrammingWindowsFramesFollowTheSwitchAndKeepTheirValues)
@@ -154,8 +184,10 @@ TEST_F(LanguageSwitchFramesE2ETest, TheProgrammingWindowsFramesFollowTheSwitchAn
         shown = true;
         EXPECT_TRUE(WaitFor([&] { return node->HartNetwork()->GetSystemStatus() == sys_stat_IDLE; }));
         auto* id = form->findChild<TDevIDAndInfo_Frame*>(QStringLiteral("DevIDAndInfo_Frm"));
-        if (!id) {
-            ADD_FAILURE() << "the programming window lacks the identification frame";
+        auto* vmt = form->findChild<TVMT_Frame*>(QStringLiteral("VMT_Frm"));
+        auto* onOff = form->findChild<TVMTOnOffWithRightPanel*>(QStringLiteral("VMTOnOffFrm"));
+        if (!id || !vmt || !onOff) {
+            ADD_FAILURE() << "the programming window lacks a frame";
             return mrCancel;
         }
         const auto child = [](QWidget* Frame, const char* Name) {
@@ -165,25 +197,41 @@ TEST_F(LanguageSwitchFramesE2ETest, TheProgrammingWindowsFramesFollowTheSwitchAn
         auto* addressCaption = qobject_cast<QLabel*>(child(id, "JvLabel3"));
         auto* tagRefresh = qobject_cast<QPushButton*>(child(id, "ReadTagAndDescriptorGomb"));
         auto* tagEdit = qobject_cast<QLineEdit*>(child(id, "TagEdit"));
-        if (!tagCaption || !addressCaption || !tagRefresh || !tagEdit) {
+        auto* linearisation = qobject_cast<QComboBox*>(child(onOff, "LinearizalasEnabled_Combobox"));
+        auto* linearisationBox = qobject_cast<QGroupBox*>(child(onOff, "LinearizalasGroupBox"));
+        if (!tagCaption || !addressCaption || !tagRefresh || !tagEdit || !linearisation || !linearisationBox) {
             ADD_FAILURE() << "a frame lacks a control";
             return mrCancel;
         }
+        QAction* editItem = vmt->MenuAction(QStringLiteral("EditVMTItem1"));
 
-        // The device's values.
+        // The device's values, and choices made since the window opened.
         const QString tag = id->DevTag();
         EXPECT_FALSE(tag.isEmpty());
+        const QStringList pairs = Cells(vmt->VMT_TableListView());
+        onOff->SetLinearizalas_ItemIndex(1);
 
         const auto expectEnglish = [&] {
             EXPECT_EQ(tagCaption->text(), QStringLiteral("Tag:"));
             // The window's own caption in place of the designed one.
             EXPECT_EQ(addressCaption->text(), QStringLiteral("HART Device Short Address:"));
             EXPECT_EQ(tagRefresh->text(), QStringLiteral("Refresh"));
+            EXPECT_EQ(vmt->ListGroup()->title(), QStringLiteral("VMT list"));
+            EXPECT_EQ(HeaderTexts(vmt->VMT_TableListView()).value(1), QStringLiteral("Source"));
+            EXPECT_EQ(editItem->text(), QStringLiteral("Edit item"));
+            EXPECT_EQ(vmt->VMT_LekerGomb()->text(), QStringLiteral("Get"));
+            EXPECT_EQ(vmt->VMT_LekerGomb()->toolTip(), QStringLiteral("Get from device"));
+            EXPECT_EQ(onOff->VMT_LekerGomb()->text(), QStringLiteral("Get"));
+            EXPECT_EQ(linearisationBox->title(), QStringLiteral("Linearization:"));
+            EXPECT_EQ(ItemTexts(linearisation),
+                      (QStringList{QStringLiteral("Linearization off"), QStringLiteral("Linearization on")}));
         };
         // What the switch must leave alone, in either language.
         const auto expectKept = [&] {
             EXPECT_EQ(id->DevTag(), tag);
             EXPECT_EQ(tagEdit->text(), tag);
+            EXPECT_EQ(Cells(vmt->VMT_TableListView()), pairs);
+            EXPECT_EQ(onOff->Linearizalas_ItemIndex(), 1);
         };
         expectEnglish();
 
@@ -191,6 +239,15 @@ TEST_F(LanguageSwitchFramesE2ETest, TheProgrammingWindowsFramesFollowTheSwitchAn
         EXPECT_EQ(tagCaption->text(), QStringLiteral("Messstellenname:"));
         EXPECT_EQ(addressCaption->text(), QStringLiteral("HART-Kurzadresse des Geräts:"));
         EXPECT_EQ(tagRefresh->text(), QStringLiteral("Aktualisieren"));
+        EXPECT_EQ(vmt->ListGroup()->title(), QStringLiteral("VMT-Liste"));
+        EXPECT_EQ(HeaderTexts(vmt->VMT_TableListView()).value(1), QStringLiteral("Quelle"));
+        EXPECT_EQ(editItem->text(), QStringLiteral("Eintrag bearbeiten"));
+        EXPECT_EQ(vmt->VMT_LekerGomb()->text(), QStringLiteral("Holen"));
+        EXPECT_EQ(vmt->VMT_LekerGomb()->toolTip(), QStringLiteral("Vom Gerät holen"));
+        EXPECT_EQ(onOff->VMT_LekerGomb()->text(), QStringLiteral("Holen"));
+        EXPECT_EQ(linearisationBox->title(), QStringLiteral("Linearisierung:"));
+        EXPECT_EQ(ItemTexts(linearisation),
+                  (QStringList{QStringLiteral("Linearisierung aus"), QStringLiteral("Linearisierung ein")}));
         expectKept();
 
         Choose(QStringLiteral("English"));
@@ -202,6 +259,50 @@ TEST_F(LanguageSwitchFramesE2ETest, TheProgrammingWindowsFramesFollowTheSwitchAn
     deviceSettings->trigger();
     EXPECT_TRUE(shown);
     ASSERT_TRUE(WaitFor([&] { return node->HartNetwork()->GetSystemStatus() == sys_stat_IDLE; }));
+}
+
+TEST_F(LanguageSwitchFramesE2ETest, TheOtherLinearisationFramesFollowTheSwitchAndKeepTheChoice)
+{
+    StartWindow();
+    Window->show();
+    // The TM450's page, its linearisation switched on and the entries for ticked pairs shown.
+    auto tm450 = CreateOwned<TVMTList_Frame_TM450>(nullptr);
+    tm450->SetLinearizalas_ItemIndex(1);
+    tm450->SetCheckBoxesShown(true);
+    // The frames that follow a parameter: one with its notice, one with a notice its window set.
+    auto notice = CreateOwned<TVMTOnOff_Frame_V2>(nullptr);
+    auto ownNotice = CreateOwned<TVMTOnOff_Frame_V2>(nullptr);
+    ownNotice->SetMessageText(QStringLiteral("The window's own notice"));
+    const auto noticeOf = [](TVMTOnOff_Frame_V2* Frame) {
+        return Frame->Top0MsgGroupBox()->findChild<QLabel*>()->text();
+    };
+    const QString englishNotice = noticeOf(notice.get());
+    const auto modeCaption = [&] {
+        return notice->findChild<QGroupBox*>(QStringLiteral("CalculationModeGroupBox"))->findChild<QLabel*>()->text();
+    };
+    const auto expect = [&](const QString& List, const QStringList& Choices, const QString& OnlyChecked,
+                            const QString& Mode, const QString& Notice) {
+        EXPECT_EQ(tm450->ListGroup()->title(), List);
+        EXPECT_EQ(ItemTexts(tm450->LinearizalasEnabled_Combobox()), Choices);
+        EXPECT_EQ(tm450->Linearizalas_ItemIndex(), 1);
+        EXPECT_EQ(tm450->GetOnlyCheckedItems()->text(), OnlyChecked);
+        EXPECT_TRUE(tm450->CheckBoxesShown());
+        EXPECT_EQ(notice->ListGroup()->title(), List);
+        EXPECT_EQ(modeCaption(), Mode);
+        EXPECT_EQ(noticeOf(notice.get()), Notice);
+        EXPECT_EQ(noticeOf(ownNotice.get()), QStringLiteral("The window's own notice"));
+    };
+    const QStringList englishChoices{QStringLiteral("Linearization off"), QStringLiteral("Linearization on")};
+    expect(QStringLiteral("VMT list"), englishChoices, QStringLiteral("Get Only Checked VMT items from device..."),
+           QStringLiteral("Calculation Mode:"), englishNotice);
+    Choose(QStringLiteral("Deutsch"));
+    expect(QStringLiteral("VMT-Liste"),
+           QStringList{QStringLiteral("Linearisierung aus"), QStringLiteral("Linearisierung ein")},
+           QStringLiteral("Nur markierte VMT-Einträge vom Gerät holen..."), QStringLiteral("Berechnungsart:"),
+           QStringLiteral("Achtung! Die Tankform wird im VMT-Modus nicht beachtet."));
+    Choose(QStringLiteral("English"));
+    expect(QStringLiteral("VMT list"), englishChoices, QStringLiteral("Get Only Checked VMT items from device..."),
+           QStringLiteral("Calculation Mode:"), englishNotice);
 }
 
 TEST_F(LanguageSwitchFramesE2ETest, AboutAndPreferencesFollowTheSwitchWhileOpen)

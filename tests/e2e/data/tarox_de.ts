@@ -165,6 +165,60 @@
     </message>
 </context>
 <context>
+    <name>TVMTList_Frame</name>
+    <message>
+        <source>VMT list</source>
+        <translation>VMT-Liste</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Edit item</source>
+        <translation>Eintrag bearbeiten</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Holen</translation>
+    </message>
+    <message>
+        <source>Get from device</source>
+        <translation>Vom Gerät holen</translation>
+    </message>
+    <message>
+        <source>Linearization:</source>
+        <translation>Linearisierung:</translation>
+    </message>
+    <message>
+        <source>Linearization off</source>
+        <translation>Linearisierung aus</translation>
+    </message>
+    <message>
+        <source>Linearization on</source>
+        <translation>Linearisierung ein</translation>
+    </message>
+</context>
+<context>
+    <name>TVMTList_Frame_TM450</name>
+    <message>
+        <source>Get Only Checked VMT items from device...</source>
+        <translation>Nur markierte VMT-Einträge vom Gerät holen...</translation>
+    </message>
+</context>
+<context>
+    <name>TVMTOnOff_Frame_V2</name>
+    <message>
+        <source>Calculation Mode:</source>
+        <translation>Berechnungsart:</translation>
+    </message>
+    <message>
+        <source>Attention!&#xd;
+The VMT mode is activated, the device will be ignored the tank shape settings!</source>
+        <translation>Achtung! Die Tankform wird im VMT-Modus nicht beachtet.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutForm</name>
     <message>
         <source>About</source>
