@@ -1,6 +1,8 @@
-// The language of the frames inside a device's programming window (its identification and linearisation
-// table frames) and of the About and Preferences dialogs, switched through the Language menu while
+// The language of the frames inside a device's programming window (its identification, linearisation table
+// and simulation frames) and of the About and Preferences dialogs, switched through the Language menu while
 // they are open. What the window shows of the device, and what the user chose, stays as it was.
+#include "controls/MyBaseComboBox.h"
+#include "controls/MySpinEdit.h"
 #include "drivers/DevGeneric.h"
 #include "platform/BluetoothDevices.h"
 #include "platform/DeviceChangeNotifier.h"
@@ -9,6 +11,7 @@
 #include "progwindows/DevIDInfo_frameU.h"
 #include "progwindows/GenericDevicePrgWindows.h"
 #include "progwindows/QelGenericDeviceWindows.h"
+#include "progwindows/SzimulaciosSettingsFrames.h"
 #include "progwindows/vmtlistframeU_TM450.h"
 #include "service/ui/VMT_OnOff_frameU_V2.h"
 #include "service/ui/VMT_frameU.h"
@@ -186,7 +189,8 @@ TEST_F(LanguageSwitchFramesE2ETest, TheProgrammingWindowsFramesFollowTheSwitchAn
         auto* id = form->findChild<TDevIDAndInfo_Frame*>(QStringLiteral("DevIDAndInfo_Frm"));
         auto* vmt = form->findChild<TVMT_Frame*>(QStringLiteral("VMT_Frm"));
         auto* onOff = form->findChild<TVMTOnOffWithRightPanel*>(QStringLiteral("VMTOnOffFrm"));
-        if (!id || !vmt || !onOff) {
+        auto* sim = form->findChild<TSzimulaciosSettingsFrame*>(QStringLiteral("SzimulaciosSettingsFrm"));
+        if (!id || !vmt || !onOff || !sim) {
             ADD_FAILURE() << "the programming window lacks a frame";
             return mrCancel;
         }
@@ -199,10 +203,13 @@ TEST_F(LanguageSwitchFramesE2ETest, TheProgrammingWindowsFramesFollowTheSwitchAn
         auto* tagEdit = qobject_cast<QLineEdit*>(child(id, "TagEdit"));
         auto* linearisation = qobject_cast<QComboBox*>(child(onOff, "LinearizalasEnabled_Combobox"));
         auto* linearisationBox = qobject_cast<QGroupBox*>(child(onOff, "LinearizalasGroupBox"));
-        if (!tagCaption || !addressCaption || !tagRefresh || !tagEdit || !linearisation || !linearisationBox) {
+        auto* simulationBox = qobject_cast<QGroupBox*>(child(sim, "SimulationModeGroupBox"));
+        if (!tagCaption || !addressCaption || !tagRefresh || !tagEdit || !linearisation || !linearisationBox
+            || !simulationBox) {
             ADD_FAILURE() << "a frame lacks a control";
             return mrCancel;
         }
+        TMyBaseComboBox* mode = sim->SimulationModeComboBox();
         QAction* editItem = vmt->MenuAction(QStringLiteral("EditVMTItem1"));
 
         // The device's values, and choices made since the window opened.
@@ -210,6 +217,14 @@ TEST_F(LanguageSwitchFramesE2ETest, TheProgrammingWindowsFramesFollowTheSwitchAn
         EXPECT_FALSE(tag.isEmpty());
         const QStringList pairs = Cells(vmt->VMT_TableListView());
         onOff->SetLinearizalas_ItemIndex(1);
+        sim->SetSimMode(2);
+        EXPECT_EQ(sim->SimMode(), 2);
+        const bool valuesEnabled = sim->SimLowerValueSPE()->isEnabled();
+        EXPECT_TRUE(valuesEnabled);
+        const QStringList englishModes{
+            QStringLiteral("Off=0"),
+            QStringLiteral("Triangle wave - Simulation between parameter values P86, P87 with cycle time P85=1"),
+            QStringLiteral("Fix value (P86)=2")};
 
         const auto expectEnglish = [&] {
             EXPECT_EQ(tagCaption->text(), QStringLiteral("Tag:"));
@@ -225,6 +240,8 @@ TEST_F(LanguageSwitchFramesE2ETest, TheProgrammingWindowsFramesFollowTheSwitchAn
             EXPECT_EQ(linearisationBox->title(), QStringLiteral("Linearization:"));
             EXPECT_EQ(ItemTexts(linearisation),
                       (QStringList{QStringLiteral("Linearization off"), QStringLiteral("Linearization on")}));
+            EXPECT_EQ(simulationBox->title(), QStringLiteral("Simulation mode (P84)"));
+            EXPECT_EQ(mode->Items(), englishModes);
         };
         // What the switch must leave alone, in either language.
         const auto expectKept = [&] {
@@ -232,6 +249,9 @@ TEST_F(LanguageSwitchFramesE2ETest, TheProgrammingWindowsFramesFollowTheSwitchAn
             EXPECT_EQ(tagEdit->text(), tag);
             EXPECT_EQ(Cells(vmt->VMT_TableListView()), pairs);
             EXPECT_EQ(onOff->Linearizalas_ItemIndex(), 1);
+            EXPECT_EQ(sim->SimMode(), 2);
+            EXPECT_EQ(mode->ItemIndex(), 2);
+            EXPECT_EQ(sim->SimLowerValueSPE()->isEnabled(), valuesEnabled);
         };
         expectEnglish();
 
@@ -248,6 +268,10 @@ TEST_F(LanguageSwitchFramesE2ETest, TheProgrammingWindowsFramesFollowTheSwitchAn
         EXPECT_EQ(linearisationBox->title(), QStringLiteral("Linearisierung:"));
         EXPECT_EQ(ItemTexts(linearisation),
                   (QStringList{QStringLiteral("Linearisierung aus"), QStringLiteral("Linearisierung ein")}));
+        EXPECT_EQ(simulationBox->title(), QStringLiteral("Simulationsart (P84)"));
+        EXPECT_EQ(mode->Items(),
+                  (QStringList{QStringLiteral("Aus=0"), QStringLiteral("Dreieckwelle zwischen P86 und P87=1"),
+                               QStringLiteral("Festwert (P86)=2")}));
         expectKept();
 
         Choose(QStringLiteral("English"));

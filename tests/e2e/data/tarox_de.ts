@@ -219,6 +219,28 @@ The VMT mode is activated, the device will be ignored the tank shape settings!</
     </message>
 </context>
 <context>
+    <name>TSzimulaciosSettingsFrame</name>
+    <message>
+        <source>Simulation mode (P84)</source>
+        <translation>Simulationsart (P84)</translation>
+    </message>
+</context>
+<context>
+    <name>THARTQelLN330PrgWForm</name>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Triangle wave - Simulation between parameter values P86, P87 with cycle time P85</source>
+        <translation>Dreieckwelle zwischen P86 und P87</translation>
+    </message>
+    <message>
+        <source>Fix value (P86)</source>
+        <translation>Festwert (P86)</translation>
+    </message>
+</context>
+<context>
     <name>TAboutForm</name>
     <message>
         <source>About</source>
