@@ -2,10 +2,13 @@
 
 #include "ui_DevIDInfo_frameU.h"
 
+#include <QEvent>
+
 TDevIDAndInfo_Frame::TDevIDAndInfo_Frame(TComponent* AOwner, QWidget* Parent)
     : TFrame(AOwner, Parent), ui(std::make_unique<Ui::TDevIDAndInfo_Frame>())
 {
     ui->setupUi(this);
+    FDesignedTexts.Keep(this);
     ui->DateTimePicker->setDateTimeRange(QDateTime(QDate(1900, 1, 1), QTime(0, 0)),
                                          QDateTime(QDate(2100, 1, 1), QTime(23, 59, 59)));
     Quietly([this] { ui->DateTimePicker->setDateTime(QDateTime::currentDateTime()); });
@@ -40,6 +43,13 @@ TDevIDAndInfo_Frame::TDevIDAndInfo_Frame(TComponent* AOwner, QWidget* Parent)
 }
 
 TDevIDAndInfo_Frame::~TDevIDAndInfo_Frame() = default;
+
+void TDevIDAndInfo_Frame::changeEvent(QEvent* Event)
+{
+    TFrame::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange)
+        Quietly([this] { FDesignedTexts.Retranslate(this, [this] { ui->retranslateUi(this); }); });
+}
 
 template <typename F>
 void TDevIDAndInfo_Frame::Quietly(F Set)

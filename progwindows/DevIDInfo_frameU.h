@@ -56,6 +56,11 @@ public:
     TButtonClickEvent OnMessageRefreshButtonClick;
     TButtonClickEvent OnLongTagRefreshButtonClick;
 
+protected:
+    // A language switch reaches the frame in whichever window it sits: the designed captions take the new
+    // language, the values and the captions the window set itself stay.
+    void changeEvent(QEvent* Event) override;
+
 private:
     // Runs Set with the change events held.
     template <typename F>
@@ -63,5 +68,6 @@ private:
     void RaiseString(const TDevStringChangedEvent& Event, const QString& Value);
 
     std::unique_ptr<Ui::TDevIDAndInfo_Frame> ui;
+    TDesignedTexts FDesignedTexts;
     bool FEventChangeDisabled = false;
 };

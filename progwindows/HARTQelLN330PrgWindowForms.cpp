@@ -290,10 +290,11 @@ THARTQelLN330PrgWForm::THARTQelLN330PrgWForm(TComponent* AOwner, TParameterHolde
     FSimulationBox->setObjectName(QStringLiteral("SimulationSettingsGroupBox"));
     auto* layout = new QVBoxLayout(FSimulationBox);
     FSimFrm = Create<TSzimulaciosSettingsFrame>(this, FSimulationBox);
-    FSimFrm->SimulationModeComboBox()->SetItems(
-        {tr("Off") + QStringLiteral("=0"),
-         tr("Triangle wave - Simulation between parameter values P86, P87 with cycle time P85") + QStringLiteral("=1"),
-         tr("Fix value (P86)") + QStringLiteral("=2")});
+    FSimFrm->SetModeCaptions(
+        "THARTQelLN330PrgWForm",
+        {QT_TR_NOOP("Off"),
+         QT_TR_NOOP("Triangle wave - Simulation between parameter values P86, P87 with cycle time P85"),
+         QT_TR_NOOP("Fix value (P86)")});
     layout->addWidget(FSimFrm);
     auto* buttons = new QHBoxLayout;
     const auto button = [this, buttons](const QString& Name, const char* Text) {

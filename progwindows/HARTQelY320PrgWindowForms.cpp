@@ -321,12 +321,11 @@ void TQelY320FamilyPrgWForm::BuildSpecialPage()
     simulation->addWidget(attention);
     FSimulationFrm = Create<TSzimulaciosSettingsFrame>(this, FSimulationGroup);
     FSimulationFrm->setObjectName(QStringLiteral("SzimulaciosSettingsFrm"));
-    FSimulationFrm->SimulationModeComboBox()->SetItems(
-        {tr("Off") + QStringLiteral("=0"), tr("Triangle wave") + QStringLiteral("=1"),
-         tr("Fix value (P86)") + QStringLiteral("=2"),
-         tr("Triangle wave - Simulation between parameter values P86, P87 with cycle time P85") + QStringLiteral("=3"),
-         tr("Square signal - Simulation between parameter values P86, P87 with cycle time P85")
-             + QStringLiteral("=4")});
+    FSimulationFrm->SetModeCaptions(
+        "TQelY320FamilyPrgWForm",
+        {QT_TR_NOOP("Off"), QT_TR_NOOP("Triangle wave"), QT_TR_NOOP("Fix value (P86)"),
+         QT_TR_NOOP("Triangle wave - Simulation between parameter values P86, P87 with cycle time P85"),
+         QT_TR_NOOP("Square signal - Simulation between parameter values P86, P87 with cycle time P85")});
     simulation->addWidget(FSimulationFrm);
     auto* simulationButtons = new QHBoxLayout;
     QPushButton* read = Button(FSimulationGroup, "SimModeRefreshParamValuesFromDevGomb", tr("Read parameters"),

@@ -4,6 +4,7 @@
 #include "controls/MySpinEdit.h"
 #include "progwindows/ConfigFrameLayout.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,18 +18,25 @@ TSzimulaciosSettingsFrame::TSzimulaciosSettingsFrame(TComponent* AOwner, QWidget
 {
     setObjectName(QStringLiteral("SzimulaciosSettingsFrm"));
     auto* layout = new QVBoxLayout(this);
-    QGroupBox* modeBox = Group(layout, QStringLiteral("SimulationModeGroupBox"), tr("Simulation mode (P84)"));
+    const auto caption = [this](QWidget* Parent, const char* Source) {
+        QLabel* label = Label(Parent, QString());
+        FTexts.Set(label, &QLabel::setText, Source);
+        return label;
+    };
+    QGroupBox* modeBox = Group(layout, QStringLiteral("SimulationModeGroupBox"), QString());
+    FTexts.Set(modeBox, &QGroupBox::setTitle, QT_TR_NOOP("Simulation mode (P84)"));
     FMode = Create<TMyBaseComboBox>(this, modeBox);
     FMode->setObjectName(QStringLiteral("SimulationModeComboBox"));
     FMode->SetCaptionValueMode(true);
     FMode->SetCaptionValueMultiValueSeparator(QStringLiteral(";"));
     FMode->SetChangedEventOnAfterCaptionValueChanged(true);
     FMode->SetShowItemHint(false);
-    FMode->SetItems({tr("Off") + QStringLiteral("=0"), tr("Triangle wave") + QStringLiteral("=1"),
-                     tr("Fix value (P86)") + QStringLiteral("=2")});
+    SetModeCaptions("TSzimulaciosSettingsFrame",
+                    {QT_TR_NOOP("Off"), QT_TR_NOOP("Triangle wave"), QT_TR_NOOP("Fix value (P86)")});
     GridOf(modeBox)->addWidget(FMode, 0, 0);
 
-    QGroupBox* params = Group(layout, QStringLiteral("SimulationParametersGroupBox"), tr("Simulation parameters"));
+    QGroupBox* params = Group(layout, QStringLiteral("SimulationParametersGroupBox"), QString());
+    FTexts.Set(params, &QGroupBox::setTitle, QT_TR_NOOP("Simulation parameters"));
     QGridLayout* grid = GridOf(params);
     FCycle = Spin(this, params, QStringLiteral("SimCycleTimeValueSPE"), -1);
     FCycle->SetMinValue(0);
@@ -43,15 +51,39 @@ TSzimulaciosSettingsFrame::TSzimulaciosSettingsFrame(TComponent* AOwner, QWidget
     FOverAll->SetMinValue(1);
     FOverAll->SetMaxValue(9999);
     FOverAll->SetValue(30);
-    FOverAllCaption = Label(params, tr("Simulation overall time (P88):"));
-    FOverAllUnit = Label(params, tr("min"));
-    Row(grid, 0, Label(params, tr("Simulation cycle time (P85):")), FCycle, Label(params, tr("sec")));
-    Row(grid, 1, Label(params, tr("Simulation lower value (P86):")), FLower, FLowerUnit);
-    Row(grid, 2, Label(params, tr("Simulation upper value (P87):")), FUpper, FUpperUnit);
+    FOverAllCaption = caption(params, QT_TR_NOOP("Simulation overall time (P88):"));
+    FOverAllUnit = caption(params, QT_TR_NOOP("min"));
+    Row(grid, 0, caption(params, QT_TR_NOOP("Simulation cycle time (P85):")), FCycle,
+        caption(params, QT_TR_NOOP("sec")));
+    Row(grid, 1, caption(params, QT_TR_NOOP("Simulation lower value (P86):")), FLower, FLowerUnit);
+    Row(grid, 2, caption(params, QT_TR_NOOP("Simulation upper value (P87):")), FUpper, FUpperUnit);
     Row(grid, 3, FOverAllCaption, FOverAll, FOverAllUnit);
     SetOverAllTimeEditVisible(false);
     UpdateEnabled();
     FMode->OnChange = [this](TObject*) { SimulationModeComboBoxChange(); };
+}
+
+void TSzimulaciosSettingsFrame::changeEvent(QEvent* Event)
+{
+    TFrame::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange) {
+        FTexts.Retranslate();
+        FModeTexts->Retranslate();
+    }
+}
+
+void TSzimulaciosSettingsFrame::SetModeCaptions(const char* Context, std::vector<const char*> Captions)
+{
+    FModeTexts = std::make_unique<TTranslatedTexts>(Context);
+    // Filled again on a language switch: the chosen item stays chosen, and nothing is reported.
+    FModeTexts->SetList(FMode, "items", std::move(Captions), [this](const QStringList& Texts) {
+        const int index = FMode->ItemIndex();
+        QStringList items;
+        for (int i = 0; i < Texts.size(); ++i)
+            items << Texts[i] + QStringLiteral("=") + QString::number(i);
+        FMode->SetItems(items);
+        FMode->SetItemIndex(index);
+    });
 }
 
 Integer TSzimulaciosSettingsFrame::SimMode() const

@@ -6,6 +6,9 @@
 
 #include "platform/ui/Forms.h"
 
+#include <memory>
+#include <vector>
+
 class QLabel;
 class QWidget;
 class TMyBaseComboBox;
@@ -36,6 +39,11 @@ public:
     bool OverAllTimeEditVisible() const;
     void SetOverAllTimeEditVisible(bool Value);
 
+    // The mode list: the i-th caption (English, marked for translation in the caller's Context) selects mode
+    // i. The list follows a language switch; the chosen mode stays chosen. Default: Off, Triangle wave, Fix
+    // value, in the frame's own context.
+    void SetModeCaptions(const char* Context, std::vector<const char*> Captions);
+
     // Neither -1 nor 0.
     bool IsSimModeOn() const;
     void SimulationModeComboBoxChange();
@@ -45,6 +53,11 @@ public:
     TMySpinEdit* SimLowerValueSPE() const { return FLower; }
     TMySpinEdit* SimUpperValueSPE() const { return FUpper; }
     TMySpinEdit* SimOverAllTimeValueSPE() const { return FOverAll; }
+
+protected:
+    // A language switch reaches the frame in whichever window it sits: its captions and the mode list take
+    // the new language, the chosen mode and the values stay.
+    void changeEvent(QEvent* Event) override;
 
 private:
     void UpdateEnabled();
@@ -58,4 +71,7 @@ private:
     QLabel* FUpperUnit = nullptr;
     QLabel* FOverAllCaption = nullptr;
     QLabel* FOverAllUnit = nullptr;
+    TTranslatedTexts FTexts{"TSzimulaciosSettingsFrame"};
+    // The mode list's captions, in the context of whoever set them.
+    std::unique_ptr<TTranslatedTexts> FModeTexts;
 };

@@ -46,9 +46,11 @@ TVMTList_Frame_TM450::TVMTList_Frame_TM450(TComponent* AOwner, QWidget* Parent) 
     FSwitch = InsertLinearizationSwitch();
     connect(FSwitch, &QComboBox::activated, this, [this] { LinearizalasEnabled_ComboboxChange(); });
 
-    FSendOnlyChecked = new QAction(tr("Send Only Checked VMT items to device..."), this);
+    FSendOnlyChecked = new QAction(this);
+    FTM450Texts.Set(FSendOnlyChecked, &QAction::setText, QT_TR_NOOP("Send Only Checked VMT items to device..."));
     FSendOnlyChecked->setObjectName(QStringLiteral("SendOnlyCheckedItems"));
-    FGetOnlyChecked = new QAction(tr("Get Only Checked VMT items from device..."), this);
+    FGetOnlyChecked = new QAction(this);
+    FTM450Texts.Set(FGetOnlyChecked, &QAction::setText, QT_TR_NOOP("Get Only Checked VMT items from device..."));
     FGetOnlyChecked->setObjectName(QStringLiteral("GetOnlyCheckedItems"));
     for (QAction* action : {FSendOnlyChecked, FGetOnlyChecked}) {
         action->setVisible(false);
@@ -70,6 +72,12 @@ TVMTList_Frame_TM450::TVMTList_Frame_TM450(TComponent* AOwner, QWidget* Parent) 
         if (FCheckBoxesShown)
             ApplyCheckBoxes();
     });
+}
+
+void TVMTList_Frame_TM450::Retranslate()
+{
+    TVMT_Frame::Retranslate();
+    FTM450Texts.Retranslate();
 }
 
 Integer TVMTList_Frame_TM450::Linearizalas_ItemIndex() const

@@ -52,6 +52,9 @@ public:
     TUploadStart_Event OnSendOnlyChecked;
     TDownloadStart_Event OnGetOnlyChecked;
 
+protected:
+    void Retranslate() override;
+
 private:
     void DoChangeParamValue(Byte pszam, Word digit_num, Single pvalue);
     void DoLinItemChange(Integer Index);
@@ -65,4 +68,5 @@ private:
     QAction* FGetOnlyChecked = nullptr;
     bool FEventChangeDisabled = false;
     bool FCheckBoxesShown = false;
+    TTranslatedTexts FTM450Texts{"TVMTList_Frame_TM450"};
 };

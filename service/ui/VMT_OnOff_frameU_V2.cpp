@@ -19,7 +19,9 @@ TVMTOnOff_Frame_V2::TVMTOnOff_Frame_V2(TComponent* AOwner, QWidget* Parent) : TV
     auto* group = new QGroupBox(this);
     group->setObjectName(QStringLiteral("CalculationModeGroupBox"));
     auto* row = new QHBoxLayout(group);
-    row->addWidget(new QLabel(tr("Calculation Mode:"), group));
+    auto* caption = new QLabel(group);
+    FV2Texts.Set(caption, &QLabel::setText, QT_TR_NOOP("Calculation Mode:"));
+    row->addWidget(caption);
     FMode = new TMyBaseComboBox(group);
     FMode->setObjectName(QStringLiteral("CalculationModeVMTOnOff"));
     FMode->SetCaptionValueMode(true);
@@ -34,9 +36,14 @@ TVMTOnOff_Frame_V2::TVMTOnOff_Frame_V2(TComponent* AOwner, QWidget* Parent) : TV
     FMessageGroup = new QGroupBox(this);
     FMessageGroup->setObjectName(QStringLiteral("Top0MsgGroupBox"));
     auto* message = new QVBoxLayout(FMessageGroup);
-    FMessage =
-        new QLabel(tr("Attention!\r\nThe VMT mode is activated, the device will be ignored the tank shape settings!"),
-                   FMessageGroup);
+    FMessage = new QLabel(FMessageGroup);
+    FV2Texts.SetWith(FMessage, "notice",
+                     QT_TR_NOOP("Attention!\r\nThe VMT mode is activated, the device will be ignored the tank "
+                                "shape settings!"),
+                     [this](const QString& Text) {
+                         if (!FOwnMessage)
+                             FMessage->setText(Text);
+                     });
     FMessage->setWordWrap(true);
     message->addWidget(FMessage);
     FMessageGroup->hide();
@@ -116,7 +123,14 @@ void TVMTOnOff_Frame_V2::SetCheckedRange(double Min, double Max)
 
 void TVMTOnOff_Frame_V2::SetMessageText(const QString& Text)
 {
+    FOwnMessage = true;
     FMessage->setText(Text);
+}
+
+void TVMTOnOff_Frame_V2::Retranslate()
+{
+    TVMTList_Frame::Retranslate();
+    FV2Texts.Retranslate();
 }
 
 void TVMTOnOff_Frame_V2::RefreshFromParameter()
@@ -150,7 +164,7 @@ TVMTOnOffWithRightPanel_V2::TVMTOnOffWithRightPanel_V2(TComponent* AOwner, QWidg
     : TVMTOnOff_Frame_V2(AOwner, Parent)
 {
     setObjectName(QStringLiteral("VMTOnOffFrm"));
-    FButtons = MakeVMTButtonPanel(ListArea());
+    FButtons = MakeVMTButtonPanel(ListArea(), Texts());
     ListArea()->layout()->addWidget(FButtons.Panel);
     ConnectVMTButtonPanel(this, FButtons);
 }

@@ -41,6 +41,9 @@ public:
     TMyPHCheckBox* VMTOnStateCheckBox() const { return FOnState; }
     QWidget* Top0MsgGroupBox() const { return FMessageGroup; }
 
+protected:
+    void Retranslate() override;
+
 private:
     void BindItem(TBaseParamItem* Item);
     // Shows the parameter's value in the calculation-mode combo.
@@ -57,6 +60,9 @@ private:
     TParamItemEventLink* FItemLink = nullptr;
     bool FMsgLabelVisible = true;
     bool FRefreshing = false;
+    // The window set a notice of its own: a language switch leaves it.
+    bool FOwnMessage = false;
+    TTranslatedTexts FV2Texts{"TVMTOnOff_Frame_V2"};
 };
 
 // The parameter-bound frame with the button panel on its right. Send and Del All need the table mode on;

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -59,37 +61,39 @@ QString PairCaption(int Number)
 
 } // namespace
 
-TVMTButtonPanel MakeVMTButtonPanel(QWidget* Parent)
+TVMTButtonPanel MakeVMTButtonPanel(QWidget* Parent, TTranslatedTexts& Texts)
 {
     TVMTButtonPanel panel;
     panel.Panel = new QWidget(Parent);
     panel.Panel->setObjectName(QStringLiteral("VMT_ButtonPanel"));
     auto* layout = new QVBoxLayout(panel.Panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    const auto group = [&](const QString& Caption) {
-        auto* box = new QGroupBox(Caption, panel.Panel);
+    const auto group = [&](const char* Caption) {
+        auto* box = new QGroupBox(panel.Panel);
+        Texts.Set(box, &QGroupBox::setTitle, Caption);
         layout->addWidget(box);
         return new QVBoxLayout(box);
     };
-    const auto button = [](QVBoxLayout* Box, const char* Name, const QString& Text, const QString& Hint) {
-        auto* b = new QPushButton(Text, Box->parentWidget());
+    const auto button = [&Texts](QVBoxLayout* Box, const char* Name, const char* Text, const char* Hint) {
+        auto* b = new QPushButton(Box->parentWidget());
         b->setObjectName(QString::fromLatin1(Name));
-        b->setToolTip(Hint);
+        Texts.Set(b, &QAbstractButton::setText, Text);
+        Texts.Set(b, &QWidget::setToolTip, Hint);
         Box->addWidget(b);
         return b;
     };
-    QVBoxLayout* file = group(TVMTList_Frame::tr("File"));
-    panel.VMT_BetoltGomb =
-        button(file, "VMT_BetoltGomb", TVMTList_Frame::tr("Load"), TVMTList_Frame::tr("VMT list load from file"));
-    panel.VMT_MentesGomb =
-        button(file, "VMT_MentesGomb", TVMTList_Frame::tr("Save"), TVMTList_Frame::tr("VMT list save to file"));
-    QVBoxLayout* vmt = group(TVMTList_Frame::tr("VMT"));
-    panel.VMT_LekerGomb =
-        button(vmt, "VMT_LekerGomb", TVMTList_Frame::tr("Get"), TVMTList_Frame::tr("Get from device"));
-    panel.VMT_ElkuldGomb =
-        button(vmt, "VMT_ElkuldGomb", TVMTList_Frame::tr("Send"), TVMTList_Frame::tr("Send to device"));
-    panel.VMT_DelAllGomb = button(vmt, "VMT_DelAllGomb", TVMTList_Frame::tr("Del All"),
-                                  TVMTList_Frame::tr("Del all VMT item from device"));
+    QVBoxLayout* file = group(QT_TRANSLATE_NOOP("TVMTList_Frame", "File"));
+    panel.VMT_BetoltGomb = button(file, "VMT_BetoltGomb", QT_TRANSLATE_NOOP("TVMTList_Frame", "Load"),
+                                  QT_TRANSLATE_NOOP("TVMTList_Frame", "VMT list load from file"));
+    panel.VMT_MentesGomb = button(file, "VMT_MentesGomb", QT_TRANSLATE_NOOP("TVMTList_Frame", "Save"),
+                                  QT_TRANSLATE_NOOP("TVMTList_Frame", "VMT list save to file"));
+    QVBoxLayout* vmt = group(QT_TRANSLATE_NOOP("TVMTList_Frame", "VMT"));
+    panel.VMT_LekerGomb = button(vmt, "VMT_LekerGomb", QT_TRANSLATE_NOOP("TVMTList_Frame", "Get"),
+                                 QT_TRANSLATE_NOOP("TVMTList_Frame", "Get from device"));
+    panel.VMT_ElkuldGomb = button(vmt, "VMT_ElkuldGomb", QT_TRANSLATE_NOOP("TVMTList_Frame", "Send"),
+                                  QT_TRANSLATE_NOOP("TVMTList_Frame", "Send to device"));
+    panel.VMT_DelAllGomb = button(vmt, "VMT_DelAllGomb", QT_TRANSLATE_NOOP("TVMTList_Frame", "Del All"),
+                                  QT_TRANSLATE_NOOP("TVMTList_Frame", "Del all VMT item from device"));
     layout->addStretch(1);
     for (QPushButton* b :
          {panel.VMT_BetoltGomb, panel.VMT_MentesGomb, panel.VMT_LekerGomb, panel.VMT_ElkuldGomb, panel.VMT_DelAllGomb})
@@ -114,7 +118,8 @@ TVMTList_Frame::TVMTList_Frame(TComponent* AOwner, QWidget* Parent) : TFrame(AOw
     FListArea = new QWidget(this);
     auto* area = new QHBoxLayout(FListArea);
     area->setContentsMargins(0, 0, 0, 0);
-    FListGroup = new QGroupBox(tr("VMT list"), FListArea);
+    FListGroup = new QGroupBox(FListArea);
+    FTexts.Set(FListGroup, &QGroupBox::setTitle, QT_TR_NOOP("VMT list"));
     FListGroup->setObjectName(QStringLiteral("VMTListGroupBox"));
     auto* groupLayout = new QVBoxLayout(FListGroup);
     FList = new QTableWidget(0, colCount, FListGroup);
@@ -123,7 +128,10 @@ TVMTList_Frame::TVMTList_Frame(TComponent* AOwner, QWidget* Parent) : TFrame(AOw
     FList->setSelectionBehavior(QAbstractItemView::SelectRows);
     FList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FList->setHorizontalHeaderLabels({tr("No."), tr("Source"), tr("Dim"), tr("Output"), tr("Dim"), tr("Status")});
+    FTexts.SetList(FList, "header",
+                   {QT_TR_NOOP("No."), QT_TR_NOOP("Source"), QT_TR_NOOP("Dim"), QT_TR_NOOP("Output"), QT_TR_NOOP("Dim"),
+                    QT_TR_NOOP("Status")},
+                   [List = FList](const QStringList& Texts) { List->setHorizontalHeaderLabels(Texts); });
     const int widths[] = {35, 60, 40, 60, 40};
     for (int column = 0; column < colStatus; ++column)
         FList->setColumnWidth(column, widths[column]);
@@ -137,8 +145,9 @@ TVMTList_Frame::TVMTList_Frame(TComponent* AOwner, QWidget* Parent) : TFrame(AOw
     // The context menu; its items are the list's keys as well.
     FMenu = new QMenu(this);
     FMenu->setObjectName(QStringLiteral("VMTPopupMenu"));
-    const auto item = [this](const char* Name, const QString& Caption, const QKeySequence& Keys, auto Command) {
-        QAction* action = FMenu->addAction(Caption);
+    const auto item = [this](const char* Name, const char* Caption, const QKeySequence& Keys, auto Command) {
+        QAction* action = FMenu->addAction(QString());
+        FTexts.Set(action, &QAction::setText, Caption);
         action->setObjectName(QString::fromLatin1(Name));
         if (!Keys.isEmpty()) {
             action->setShortcut(Keys);
@@ -148,37 +157,41 @@ TVMTList_Frame::TVMTList_Frame(TComponent* AOwner, QWidget* Parent) : TFrame(AOw
         connect(action, &QAction::triggered, this, Command);
         return action;
     };
-    item("EditVMTItem1", tr("Edit item"), QKeySequence(Qt::Key_Return), [this] { EditSelectedItem(); });
-    item("AddNewVMTItem1", tr("Add new item"), QKeySequence(Qt::CTRL | Qt::Key_Insert), [this] { AddNewItem(); });
-    item("InsertNewVMTItem1", tr("Insert new item"), QKeySequence(Qt::SHIFT | Qt::Key_Insert),
+    item("EditVMTItem1", QT_TR_NOOP("Edit item"), QKeySequence(Qt::Key_Return), [this] { EditSelectedItem(); });
+    item("AddNewVMTItem1", QT_TR_NOOP("Add new item"), QKeySequence(Qt::CTRL | Qt::Key_Insert),
+         [this] { AddNewItem(); });
+    item("InsertNewVMTItem1", QT_TR_NOOP("Insert new item"), QKeySequence(Qt::SHIFT | Qt::Key_Insert),
          [this] { InsertNewItem(); });
-    item("DeleteItemValue1", tr("Delete the item(s) contents"), QKeySequence(Qt::SHIFT | Qt::Key_D),
+    item("DeleteItemValue1", QT_TR_NOOP("Delete the item(s) contents"), QKeySequence(Qt::SHIFT | Qt::Key_D),
          [this] { DeleteSelectedItemsValue(); });
-    item("DeleteItem1", tr("Delete item(s)"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] { DeleteSelectedItems(); });
+    item("DeleteItem1", QT_TR_NOOP("Delete item(s)"), QKeySequence(Qt::CTRL | Qt::Key_D),
+         [this] { DeleteSelectedItems(); });
     FMenu->addSeparator();
-    item("SelectAll1", tr("Select all"), QKeySequence(Qt::CTRL | Qt::Key_A), [this] { SelectAll(); });
-    item("DeSelectAll1", tr("Deselect all"), QKeySequence(), [this] { DeSelectAll(); });
-    item("SelectInvert1", tr("Select invert"), QKeySequence(), [this] { SelectInvert(); });
+    item("SelectAll1", QT_TR_NOOP("Select all"), QKeySequence(Qt::CTRL | Qt::Key_A), [this] { SelectAll(); });
+    item("DeSelectAll1", QT_TR_NOOP("Deselect all"), QKeySequence(), [this] { DeSelectAll(); });
+    item("SelectInvert1", QT_TR_NOOP("Select invert"), QKeySequence(), [this] { SelectInvert(); });
     FMenu->addSeparator();
-    item("DeleteAllItemValue1", tr("Delete the contents of the all items"), QKeySequence(),
+    item("DeleteAllItemValue1", QT_TR_NOOP("Delete the contents of the all items"), QKeySequence(),
          [this] { DeleteAllItemsValue(); });
-    item("AllEmptyItemsDel1", tr("Delete \"Empty\" items"), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_D),
+    item("AllEmptyItemsDel1", QT_TR_NOOP("Delete \"Empty\" items"), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_D),
          [this] { DeleteEmptyItems(); });
     FMenu->addSeparator();
-    for (const auto& [name, caption] : {std::pair{"Moveup1", tr("Move Up")}, std::pair{"MoveDown1", tr("Move Down")},
-                                        std::pair{"Sortbyascending1", tr("Sort by ascending")}})
+    for (const auto& [name, caption] :
+         {std::pair{"Moveup1", QT_TR_NOOP("Move Up")}, std::pair{"MoveDown1", QT_TR_NOOP("Move Down")},
+          std::pair{"Sortbyascending1", QT_TR_NOOP("Sort by ascending")}})
         item(name, caption, QKeySequence(), [] {})->setVisible(false);
-    item("ReNumbering1", tr("Renumbering"), QKeySequence(), [this] { ReNumbering(); });
+    item("ReNumbering1", QT_TR_NOOP("Renumbering"), QKeySequence(), [this] { ReNumbering(); });
     FMenu->addSeparator();
-    item("GetVMTitemsfromthedevice1", tr("Get VMT items from the device..."), QKeySequence(),
+    item("GetVMTitemsfromthedevice1", QT_TR_NOOP("Get VMT items from the device..."), QKeySequence(),
          [this] { VMT_LekerGombClick(); });
-    item("SendVMTitemstothedevice1", tr("Send VMT items to the device..."), QKeySequence(),
+    item("SendVMTitemstothedevice1", QT_TR_NOOP("Send VMT items to the device..."), QKeySequence(),
          [this] { VMT_ElkuldGombClick(); });
-    item("Delallfromdevice1", tr("Deletes All VMT items from the device..."), QKeySequence(),
+    item("Delallfromdevice1", QT_TR_NOOP("Deletes All VMT items from the device..."), QKeySequence(),
          [this] { VMT_DelAllGombClick(); });
     FMenu->addSeparator();
-    item("Loadfromfile1", tr("Load VMT list items from file..."), QKeySequence(), [this] { LoadFromFileClick(); });
-    item("Savetofile1", tr("Save VMT list items to file..."), QKeySequence(), [this] { SaveToFileClick(); });
+    item("Loadfromfile1", QT_TR_NOOP("Load VMT list items from file..."), QKeySequence(),
+         [this] { LoadFromFileClick(); });
+    item("Savetofile1", QT_TR_NOOP("Save VMT list items to file..."), QKeySequence(), [this] { SaveToFileClick(); });
     connect(FMenu, &QMenu::aboutToShow, this, [this] { UpdateMenuState(); });
     FList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FList, &QWidget::customContextMenuRequested, this,
@@ -190,6 +203,18 @@ TVMTList_Frame::TVMTList_Frame(TComponent* AOwner, QWidget* Parent) : TFrame(AOw
 }
 
 TVMTList_Frame::~TVMTList_Frame() = default;
+
+void TVMTList_Frame::changeEvent(QEvent* Event)
+{
+    TFrame::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange)
+        Retranslate();
+}
+
+void TVMTList_Frame::Retranslate()
+{
+    FTexts.Retranslate();
+}
 
 void TVMTList_Frame::AfterConstruction()
 {
@@ -763,7 +788,7 @@ void TVMTList_Frame::UpdateMenuState()
 TVMT_Frame::TVMT_Frame(TComponent* AOwner, QWidget* Parent) : TVMTList_Frame(AOwner, Parent)
 {
     setObjectName(QStringLiteral("VMT_Frm"));
-    FButtons = MakeVMTButtonPanel(ListArea());
+    FButtons = MakeVMTButtonPanel(ListArea(), Texts());
     static_cast<QHBoxLayout*>(ListArea()->layout())->insertWidget(0, FButtons.Panel);
     ConnectVMTButtonPanel(this, FButtons);
 }
@@ -797,12 +822,22 @@ void TVMT_Frame::EnableGombok(bool Value)
 
 QComboBox* TVMTList_Frame::InsertLinearizationSwitch()
 {
-    auto* group = new QGroupBox(tr("Linearization:"), this);
+    auto* group = new QGroupBox(this);
+    FTexts.Set(group, &QGroupBox::setTitle, QT_TR_NOOP("Linearization:"));
     group->setObjectName(QStringLiteral("LinearizalasGroupBox"));
     auto* row = new QHBoxLayout(group);
     auto* choice = new QComboBox(group);
     choice->setObjectName(QStringLiteral("LinearizalasEnabled_Combobox"));
-    choice->addItems({tr("Linearization off"), tr("Linearization on")});
+    // Filled again on a language switch: the choice stays, and the user's choice handlers (activated)
+    // hear nothing of it.
+    FTexts.SetList(choice, "items", {QT_TR_NOOP("Linearization off"), QT_TR_NOOP("Linearization on")},
+                   [choice](const QStringList& Texts) {
+                       const int index = choice->currentIndex();
+                       const QSignalBlocker quiet(choice);
+                       choice->clear();
+                       choice->addItems(Texts);
+                       choice->setCurrentIndex(index);
+                   });
     choice->setCurrentIndex(-1);
     row->addWidget(choice);
     row->addStretch(1);
@@ -871,7 +906,7 @@ TVMTOnOffWithRightPanel::TVMTOnOffWithRightPanel(TComponent* AOwner, QWidget* Pa
     : TVMTOnOffList_Frame(AOwner, Parent)
 {
     setObjectName(QStringLiteral("VMTOnOffFrm"));
-    FButtons = MakeVMTButtonPanel(ListArea());
+    FButtons = MakeVMTButtonPanel(ListArea(), Texts());
     ListArea()->layout()->addWidget(FButtons.Panel);
     ConnectVMTButtonPanel(this, FButtons);
 }

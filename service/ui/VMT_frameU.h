@@ -118,6 +118,13 @@ public:
     TDeleteAll_Event OnVMTDelAllButton;
 
 protected:
+    // A language switch reaches the frame in whichever window it sits.
+    void changeEvent(QEvent* Event) override;
+    // The frame's captions, headers, menu items and choices in the language now chosen; the pairs stay. A
+    // frame with texts of its own adds them.
+    virtual void Retranslate();
+    // The texts that follow a language switch, in the list frame's translation context.
+    TTranslatedTexts& Texts() { return FTexts; }
     // The button frames enable their buttons here; the list alone has none.
     virtual void EnableSendAndSaveGomb(bool) {}
     virtual void EnableDelAllGomb(bool) {}
@@ -158,6 +165,7 @@ private:
     bool FRowsRenumbered = false;
     QColor FDisabledColor;
     QColor FEnabledColor;
+    TTranslatedTexts FTexts{"TVMTList_Frame"};
 };
 
 // The five buttons of the frames with a button panel: "Load" and "Save" (group "File"), "Get", "Send" and
@@ -172,8 +180,9 @@ struct TVMTButtonPanel
     QPushButton* VMT_DelAllGomb = nullptr;
 };
 
-// The panel's buttons, disabled; and their clicks bound to the frame's commands.
-TVMTButtonPanel MakeVMTButtonPanel(QWidget* Parent);
+// The panel's buttons, disabled, their texts kept in Texts (the list frame's); and their clicks bound to the
+// frame's commands.
+TVMTButtonPanel MakeVMTButtonPanel(QWidget* Parent, TTranslatedTexts& Texts);
 void ConnectVMTButtonPanel(TVMTList_Frame* Frame, const TVMTButtonPanel& Panel);
 
 // The list with the button panel on its left.

@@ -210,4 +210,129 @@
         <translation>Anschluss:</translation>
     </message>
 </context>
+<!-- The frames of the programming windows, About and Preferences. -->
+<context>
+    <name>TDevIDAndInfo_Frame</name>
+    <message>
+        <source>Tag:</source>
+        <translation>Messstellenname:</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+</context>
+<context>
+    <name>THARTQelGenericPrgWForm</name>
+    <message>
+        <source>HART Device Short Address:</source>
+        <translation>HART-Kurzadresse des Geräts:</translation>
+    </message>
+</context>
+<context>
+    <name>TVMTList_Frame</name>
+    <message>
+        <source>VMT list</source>
+        <translation>VMT-Liste</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Edit item</source>
+        <translation>Eintrag bearbeiten</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Holen</translation>
+    </message>
+    <message>
+        <source>Get from device</source>
+        <translation>Vom Gerät holen</translation>
+    </message>
+    <message>
+        <source>Linearization:</source>
+        <translation>Linearisierung:</translation>
+    </message>
+    <message>
+        <source>Linearization off</source>
+        <translation>Linearisierung aus</translation>
+    </message>
+    <message>
+        <source>Linearization on</source>
+        <translation>Linearisierung ein</translation>
+    </message>
+</context>
+<context>
+    <name>TVMTList_Frame_TM450</name>
+    <message>
+        <source>Get Only Checked VMT items from device...</source>
+        <translation>Nur markierte VMT-Einträge vom Gerät holen...</translation>
+    </message>
+</context>
+<context>
+    <name>TVMTOnOff_Frame_V2</name>
+    <message>
+        <source>Calculation Mode:</source>
+        <translation>Berechnungsart:</translation>
+    </message>
+    <message>
+        <source>Attention!&#xd;
+The VMT mode is activated, the device will be ignored the tank shape settings!</source>
+        <translation>Achtung! Die Tankform wird im VMT-Modus nicht beachtet.</translation>
+    </message>
+</context>
+<context>
+    <name>TSzimulaciosSettingsFrame</name>
+    <message>
+        <source>Simulation mode (P84)</source>
+        <translation>Simulationsart (P84)</translation>
+    </message>
+</context>
+<context>
+    <name>THARTQelLN330PrgWForm</name>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Triangle wave - Simulation between parameter values P86, P87 with cycle time P85</source>
+        <translation>Dreieckwelle zwischen P86 und P87</translation>
+    </message>
+    <message>
+        <source>Fix value (P86)</source>
+        <translation>Festwert (P86)</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TProgramSettingsForm</name>
+    <message>
+        <source>Program settings...</source>
+        <translation>Programmeinstellungen...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Communication Port Settings</source>
+        <translation>Anschlusseinstellungen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,407 @@
+// The language of the frames inside a device's programming window (its identification, linearisation table
+// and simulation frames) and of the About and Preferences dialogs, switched through the Language menu while
+// they are open. What the window shows of the device, and what the user chose, stays as it was.
+#include "controls/MyBaseComboBox.h"
+#include "controls/MySpinEdit.h"
+#include "drivers/DevGeneric.h"
+#include "platform/BluetoothDevices.h"
+#include "platform/DeviceChangeNotifier.h"
+#include "platform/PortSources.h"
+#include "platform/Registry.h"
+#include "progwindows/DevIDInfo_frameU.h"
+#include "progwindows/GenericDevicePrgWindows.h"
+#include "progwindows/QelGenericDeviceWindows.h"
+#include "progwindows/SzimulaciosSettingsFrames.h"
+#include "progwindows/vmtlistframeU_TM450.h"
+#include "service/ui/VMT_OnOff_frameU_V2.h"
+#include "service/ui/VMT_frameU.h"
+#include "shell/AboutForms.h"
+#include "shell/HARTNetwork.h"
+#include "shell/NodeDevcieListForms.h"
+#include "shell/NodeNetworkSettings.h"
+#include "shell/ProgramSettingsForms.h"
+#include "shell/Tarox2MainForms.h"
+#include "shell/addNetworkForms.h"
+#include "sim/PtyHost.h"
+#include "sim/SimHartFamilies.h"
+#include "sim/SimHartNetwork.h"
+#include "support/FakeBluetoothDevices.h"
+#include "support/ScriptedDialogs.h"
+#include "transport/ComEngine.h"
+#include "trends/ui/GenericDeviceWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+class LanguageSwitchFramesE2ETest : public ::testing::Test
+{
+protected:
+    static bool WaitFor(const std::function<bool()>& Condition) { return QTest::qWaitFor(Condition, 30000); }
+
+    void SetUp() override
+    {
+        RegisterGenericDeviceWindows();
+        RegisterGenericDevicePrgWindow();
+        RegisterQelGenericDeviceWindows();
+        TRegistry::SetStorageFileName(Dir.filePath(QStringLiteral("registry.ini")));
+        Sim = CreateSimHartDevice(QStringLiteral("ln330"), 1, 0x000331);
+        Line.Attach(Sim.get());
+        Host.SetModel(&Line);
+        Host.Start();
+        Port = Host.SlavePath();
+    }
+
+    void TearDown() override
+    {
+        Window.reset();
+        Host.Stop();
+        TRegistry::SetStorageFileName(QString());
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
+    }
+
+    void StartWindow()
+    {
+        TMainFormStartOptions options;
+        options.SettingsFileName = Dir.filePath(QStringLiteral("settings.ini"));
+        options.ShowSplash = false;
+        options.TranslationsFolder = QStringLiteral(TAROX_TEST_TRANSLATIONS_DIR);
+        options.PortSources.PortSource = std::make_shared<TSysfsPortSource>(Dir.filePath(QStringLiteral("sys")), Port);
+        options.PortSources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
+        options.PortSources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
+        Window = CreateOwned<TTarox2_MainForm>(nullptr, options);
+        TNodeNetworkSettingsHolder* defaults = Window->DefaultNetworkSettings();
+        defaults->SetSDStartAddress(1);
+        defaults->SetSDEndAddress(1);
+        defaults->SetMaxRetryCount(0);
+        defaults->SetCycleTime(20);
+        defaults->SetGapTime(20);
+        defaults->SetChangedSettings(false);
+    }
+
+    // The node window of a network on the simulator's line with its device detected, or null.
+    TNodeListForm* DetectTheDevice()
+    {
+        Dialogs.AnswerModal([this](TCustomForm* form) {
+            auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
+            if (!dialog)
+                return mrCancel;
+            EXPECT_TRUE(WaitFor([&] {
+                return dialog->RefreshModeState() == tSRefM_Idle
+                       && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
+            }));
+            dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(Port));
+            dialog->OKGomb()->click();
+            return mrNone;
+        });
+        if (!Window->AddNetwork())
+            return nullptr;
+        TNodeListForm* node = Window->GetNodeItem(0)->FNodeForm;
+        THARTNetwork* net = node->HartNetwork();
+        node->NodeDetectStart();
+        if (!WaitFor([&] {
+                return node->RowCount() == 1 && !net->GetDetectingIsProgress()
+                       && net->GetSystemStatus() == sys_stat_IDLE && net->ComEngine()->ComState() == cst_IDLE
+                       && node->RowUsable(0);
+            }))
+            return nullptr;
+        return node;
+    }
+
+    // Chooses a language as the user does, through its item of the Language menu.
+    void Choose(const QString& NativeName)
+    {
+        QAction* item = nullptr;
+        for (QAction* action : Window->LanguageMenu()->actions())
+            if (action->text() == NativeName)
+                item = action;
+        ASSERT_NE(item, nullptr) << NativeName.toStdString();
+        item->trigger();
+        // The windows are told through posted events.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCoreApplication::processEvents();
+    }
+
+    QTemporaryDir Dir;
+    std::unique_ptr<TSimHartDevice> Sim;
+    TSimHartNetwork Line;
+    TPtyHost Host;
+    QString Port;
+    TScriptedDialogs Dialogs;
+    TOwnedPtr<TTarox2_MainForm> Window;
+};
+
+QStringList ItemTexts(const QComboBox* Box)
+{
+    QStringList texts;
+    for (int i = 0; i < Box->count(); ++i)
+        texts << Box->itemText(i);
+    return texts;
+}
+
+QStringList HeaderTexts(const QTableWidget* List)
+{
+    QStringList texts;
+    for (int column = 0; column < List->columnCount(); ++column)
+        texts << List->horizontalHeaderItem(column)->text();
+    return texts;
+}
+
+QStringList Cells(const QTableWidget* List)
+{
+    QStringList cells;
+    for (int row = 0; row < List->rowCount(); ++row)
+        for (int column = 0; column < List->columnCount(); ++column)
+            cells << (List->item(row, column) ? List->item(row, column)->text() : QString());
+    return cells;
+}
+
+} // namespace
+
+TEST_F(LanguageSwitchFramesE2ETest, TheProgrammingWindowsFramesFollowTheSwitchAndKeepTheirValues)
+{
+    StartWindow();
+    Window->show();
+    TNodeListForm* node = DetectTheDevice();
+    ASSERT_NE(node, nullptr);
+    QAction* deviceSettings = node->Action(QStringLiteral("Action_DeviceSettings"));
+    node->SelectRow(0);
+    ASSERT_TRUE(WaitFor([&] { return deviceSettings->isEnabled(); }));
+
+    bool shown = false;
+    Dialogs.AnswerModal([&](TCustomForm* form) {
+        shown = true;
+        EXPECT_TRUE(WaitFor([&] { return node->HartNetwork()->GetSystemStatus() == sys_stat_IDLE; }));
+        auto* id = form->findChild<TDevIDAndInfo_Frame*>(QStringLiteral("DevIDAndInfo_Frm"));
+        auto* vmt = form->findChild<TVMT_Frame*>(QStringLiteral("VMT_Frm"));
+        auto* onOff = form->findChild<TVMTOnOffWithRightPanel*>(QStringLiteral("VMTOnOffFrm"));
+        auto* sim = form->findChild<TSzimulaciosSettingsFrame*>(QStringLiteral("SzimulaciosSettingsFrm"));
+        if (!id || !vmt || !onOff || !sim) {
+            ADD_FAILURE() << "the programming window lacks a frame";
+            return mrCancel;
+        }
+        const auto child = [](QWidget* Frame, const char* Name) {
+            return Frame->findChild<QWidget*>(QString::fromLatin1(Name));
+        };
+        auto* tagCaption = qobject_cast<QLabel*>(child(id, "TagLabel"));
+        auto* addressCaption = qobject_cast<QLabel*>(child(id, "JvLabel3"));
+        auto* tagRefresh = qobject_cast<QPushButton*>(child(id, "ReadTagAndDescriptorGomb"));
+        auto* tagEdit = qobject_cast<QLineEdit*>(child(id, "TagEdit"));
+        auto* linearisation = qobject_cast<QComboBox*>(child(onOff, "LinearizalasEnabled_Combobox"));
+        auto* linearisationBox = qobject_cast<QGroupBox*>(child(onOff, "LinearizalasGroupBox"));
+        auto* simulationBox = qobject_cast<QGroupBox*>(child(sim, "SimulationModeGroupBox"));
+        if (!tagCaption || !addressCaption || !tagRefresh || !tagEdit || !linearisation || !linearisationBox
+            || !simulationBox) {
+            ADD_FAILURE() << "a frame lacks a control";
+            return mrCancel;
+        }
+        TMyBaseComboBox* mode = sim->SimulationModeComboBox();
+        QAction* editItem = vmt->MenuAction(QStringLiteral("EditVMTItem1"));
+
+        // The device's values, and choices made since the window opened.
+        const QString tag = id->DevTag();
+        EXPECT_FALSE(tag.isEmpty());
+        const QStringList pairs = Cells(vmt->VMT_TableListView());
+        onOff->SetLinearizalas_ItemIndex(1);
+        sim->SetSimMode(2);
+        EXPECT_EQ(sim->SimMode(), 2);
+        const bool valuesEnabled = sim->SimLowerValueSPE()->isEnabled();
+        EXPECT_TRUE(valuesEnabled);
+        const QStringList englishModes{
+            QStringLiteral("Off=0"),
+            QStringLiteral("Triangle wave - Simulation between parameter values P86, P87 with cycle time P85=1"),
+            QStringLiteral("Fix value (P86)=2")};
+
+        const auto expectEnglish = [&] {
+            EXPECT_EQ(tagCaption->text(), QStringLiteral("Tag:"));
+            // The window's own caption in place of the designed one.
+            EXPECT_EQ(addressCaption->text(), QStringLiteral("HART Device Short Address:"));
+            EXPECT_EQ(tagRefresh->text(), QStringLiteral("Refresh"));
+            EXPECT_EQ(vmt->ListGroup()->title(), QStringLiteral("VMT list"));
+            EXPECT_EQ(HeaderTexts(vmt->VMT_TableListView()).value(1), QStringLiteral("Source"));
+            EXPECT_EQ(editItem->text(), QStringLiteral("Edit item"));
+            EXPECT_EQ(vmt->VMT_LekerGomb()->text(), QStringLiteral("Get"));
+            EXPECT_EQ(vmt->VMT_LekerGomb()->toolTip(), QStringLiteral("Get from device"));
+            EXPECT_EQ(onOff->VMT_LekerGomb()->text(), QStringLiteral("Get"));
+            EXPECT_EQ(linearisationBox->title(), QStringLiteral("Linearization:"));
+            EXPECT_EQ(ItemTexts(linearisation),
+                      (QStringList{QStringLiteral("Linearization off"), QStringLiteral("Linearization on")}));
+            EXPECT_EQ(simulationBox->title(), QStringLiteral("Simulation mode (P84)"));
+            EXPECT_EQ(mode->Items(), englishModes);
+        };
+        // What the switch must leave alone, in either language.
+        const auto expectKept = [&] {
+            EXPECT_EQ(id->DevTag(), tag);
+            EXPECT_EQ(tagEdit->text(), tag);
+            EXPECT_EQ(Cells(vmt->VMT_TableListView()), pairs);
+            EXPECT_EQ(onOff->Linearizalas_ItemIndex(), 1);
+            EXPECT_EQ(sim->SimMode(), 2);
+            EXPECT_EQ(mode->ItemIndex(), 2);
+            EXPECT_EQ(sim->SimLowerValueSPE()->isEnabled(), valuesEnabled);
+        };
+        expectEnglish();
+
+        Choose(QStringLiteral("Deutsch"));
+        EXPECT_EQ(tagCaption->text(), QStringLiteral("Messstellenname:"));
+        EXPECT_EQ(addressCaption->text(), QStringLiteral("HART-Kurzadresse des Geräts:"));
+        EXPECT_EQ(tagRefresh->text(), QStringLiteral("Aktualisieren"));
+        EXPECT_EQ(vmt->ListGroup()->title(), QStringLiteral("VMT-Liste"));
+        EXPECT_EQ(HeaderTexts(vmt->VMT_TableListView()).value(1), QStringLiteral("Quelle"));
+        EXPECT_EQ(editItem->text(), QStringLiteral("Eintrag bearbeiten"));
+        EXPECT_EQ(vmt->VMT_LekerGomb()->text(), QStringLiteral("Holen"));
+        EXPECT_EQ(vmt->VMT_LekerGomb()->toolTip(), QStringLiteral("Vom Gerät holen"));
+        EXPECT_EQ(onOff->VMT_LekerGomb()->text(), QStringLiteral("Holen"));
+        EXPECT_EQ(linearisationBox->title(), QStringLiteral("Linearisierung:"));
+        EXPECT_EQ(ItemTexts(linearisation),
+                  (QStringList{QStringLiteral("Linearisierung aus"), QStringLiteral("Linearisierung ein")}));
+        EXPECT_EQ(simulationBox->title(), QStringLiteral("Simulationsart (P84)"));
+        EXPECT_EQ(mode->Items(),
+                  (QStringList{QStringLiteral("Aus=0"), QStringLiteral("Dreieckwelle zwischen P86 und P87=1"),
+                               QStringLiteral("Festwert (P86)=2")}));
+        expectKept();
+
+        Choose(QStringLiteral("English"));
+        expectEnglish();
+        expectKept();
+        return mrCancel;
+    });
+    // The switches changed nothing the window would send: it closes without a question.
+    deviceSettings->trigger();
+    EXPECT_TRUE(shown);
+    ASSERT_TRUE(WaitFor([&] { return node->HartNetwork()->GetSystemStatus() == sys_stat_IDLE; }));
+}
+
+TEST_F(LanguageSwitchFramesE2ETest, TheOtherLinearisationFramesFollowTheSwitchAndKeepTheChoice)
+{
+    StartWindow();
+    Window->show();
+    // The TM450's page, its linearisation switched on and the entries for ticked pairs shown.
+    auto tm450 = CreateOwned<TVMTList_Frame_TM450>(nullptr);
+    tm450->SetLinearizalas_ItemIndex(1);
+    tm450->SetCheckBoxesShown(true);
+    // The frames that follow a parameter: one with its notice, one with a notice its window set.
+    auto notice = CreateOwned<TVMTOnOff_Frame_V2>(nullptr);
+    auto ownNotice = CreateOwned<TVMTOnOff_Frame_V2>(nullptr);
+    ownNotice->SetMessageText(QStringLiteral("The window's own notice"));
+    const auto noticeOf = [](TVMTOnOff_Frame_V2* Frame) {
+        return Frame->Top0MsgGroupBox()->findChild<QLabel*>()->text();
+    };
+    const QString englishNotice = noticeOf(notice.get());
+    const auto modeCaption = [&] {
+        return notice->findChild<QGroupBox*>(QStringLiteral("CalculationModeGroupBox"))->findChild<QLabel*>()->text();
+    };
+    const auto expect = [&](const QString& List, const QStringList& Choices, const QString& OnlyChecked,
+                            const QString& Mode, const QString& Notice) {
+        EXPECT_EQ(tm450->ListGroup()->title(), List);
+        EXPECT_EQ(ItemTexts(tm450->LinearizalasEnabled_Combobox()), Choices);
+        EXPECT_EQ(tm450->Linearizalas_ItemIndex(), 1);
+        EXPECT_EQ(tm450->GetOnlyCheckedItems()->text(), OnlyChecked);
+        EXPECT_TRUE(tm450->CheckBoxesShown());
+        EXPECT_EQ(notice->ListGroup()->title(), List);
+        EXPECT_EQ(modeCaption(), Mode);
+        EXPECT_EQ(noticeOf(notice.get()), Notice);
+        EXPECT_EQ(noticeOf(ownNotice.get()), QStringLiteral("The window's own notice"));
+    };
+    const QStringList englishChoices{QStringLiteral("Linearization off"), QStringLiteral("Linearization on")};
+    expect(QStringLiteral("VMT list"), englishChoices, QStringLiteral("Get Only Checked VMT items from device..."),
+           QStringLiteral("Calculation Mode:"), englishNotice);
+    Choose(QStringLiteral("Deutsch"));
+    expect(QStringLiteral("VMT-Liste"),
+           QStringList{QStringLiteral("Linearisierung aus"), QStringLiteral("Linearisierung ein")},
+           QStringLiteral("Nur markierte VMT-Einträge vom Gerät holen..."), QStringLiteral("Berechnungsart:"),
+           QStringLiteral("Achtung! Die Tankform wird im VMT-Modus nicht beachtet."));
+    Choose(QStringLiteral("English"));
+    expect(QStringLiteral("VMT list"), englishChoices, QStringLiteral("Get Only Checked VMT items from device..."),
+           QStringLiteral("Calculation Mode:"), englishNotice);
+}
+
+TEST_F(LanguageSwitchFramesE2ETest, AboutAndPreferencesFollowTheSwitchWhileOpen)
+{
+    StartWindow();
+    Window->show();
+
+    bool aboutShown = false;
+    Dialogs.AnswerModal([&](TCustomForm* form) {
+        auto* about = dynamic_cast<TAboutForm*>(form);
+        if (!about)
+            return mrCancel;
+        aboutShown = true;
+        const QString version = about->VersionLabel()->text();
+        EXPECT_FALSE(version.isEmpty());
+        const auto expect = [&](const QString& Title, const QString& Ok) {
+            EXPECT_EQ(about->windowTitle(), Title);
+            EXPECT_EQ(about->OkButton()->text(), Ok);
+            EXPECT_EQ(about->VersionLabel()->text(), version);
+        };
+        expect(QStringLiteral("About"), QStringLiteral("Ok"));
+        Choose(QStringLiteral("Deutsch"));
+        expect(QStringLiteral("Über"), QStringLiteral("OK"));
+        Choose(QStringLiteral("English"));
+        expect(QStringLiteral("About"), QStringLiteral("Ok"));
+        return mrOk;
+    });
+    Window->Action(QStringLiteral("About"))->trigger();
+    EXPECT_TRUE(aboutShown);
+
+    bool preferencesShown = false;
+    Dialogs.AnswerModal([&](TCustomForm* form) {
+        auto* settings = dynamic_cast<TProgramSettingsForm*>(form);
+        if (!settings)
+            return mrCancel;
+        preferencesShown = true;
+        // The communication port page, with a port chosen.
+        QTreeWidgetItem* root = settings->SettingsTree()->topLevelItem(0);
+        QTreeWidgetItem* portPage = root->child(1);
+        settings->SettingsTree()->setCurrentItem(portPage);
+        const int page = settings->ActivePageTag();
+        EXPECT_EQ(page, 2);
+        QComboBox* port = settings->PortChoice(0);
+        port->setCurrentIndex(port->count() - 1);
+        const QString chosenPort = port->currentText();
+        const auto pageCaption = [&] {
+            QStringList captions;
+            for (QLabel* label : settings->Pages()->currentWidget()->findChildren<QLabel*>())
+                captions << label->text();
+            return captions;
+        };
+        const auto expect = [&](const QString& Title, const QString& Root, const QString& PortPage,
+                                const QString& Cancel) {
+            EXPECT_EQ(settings->windowTitle(), Title);
+            EXPECT_EQ(root->text(0), Root);
+            EXPECT_EQ(portPage->text(0), PortPage);
+            EXPECT_TRUE(pageCaption().contains(PortPage)) << pageCaption().join('|').toStdString();
+            QStringList buttons;
+            for (QPushButton* button : settings->findChildren<QPushButton*>())
+                buttons << button->text();
+            EXPECT_TRUE(buttons.contains(Cancel)) << buttons.join('|').toStdString();
+            // The page and the choice on it stay.
+            EXPECT_EQ(settings->ActivePageTag(), page);
+            EXPECT_EQ(port->currentText(), chosenPort);
+        };
+        const QString english[] = {QStringLiteral("Program settings..."), QStringLiteral("Settings"),
+                                   QStringLiteral("Communication Port Settings"), QStringLiteral("Cancel")};
+        expect(english[0], english[1], english[2], english[3]);
+        Choose(QStringLiteral("Deutsch"));
+        expect(QStringLiteral("Programmeinstellungen..."), QStringLiteral("Einstellungen"),
+               QStringLiteral("Anschlusseinstellungen"), QStringLiteral("Abbrechen"));
+        Choose(QStringLiteral("English"));
+        expect(english[0], english[1], english[2], english[3]);
+        return mrCancel;
+    });
+    Window->Action(QStringLiteral("Preferences"))->trigger();
+    EXPECT_TRUE(preferencesShown);
+}
