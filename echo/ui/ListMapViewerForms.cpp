@@ -441,14 +441,27 @@ Word TListMapViewerForm::GainAt(int aIndex) const
                                       Single(std::isfinite(code) ? code : 0));
 }
 
-double TListMapViewerForm::SampleAmplitude(int aIndex, Word aADValue, Word aMinAD) const
+std::vector<Word> TListMapViewerForm::GainCurve(int aCount) const
+{
+    TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
+    TEchoMapInfoParamItem* p98 = store ? store->EchoInfoParameters()->FindItemByParamNumberID(98) : nullptr;
+    if (!p98)
+        return std::vector<Word>(size_t(std::max(aCount, 0)), 0);
+    const double code = std::trunc(p98->Value());
+    return HardwareCodeToADCurveValues(Single(std::isfinite(code) ? code : 0), aCount);
+}
+
+double TListMapViewerForm::AmplitudeAboveGain(Word aADValue, Word aGain, Word aMinAD) const
 {
     Word c = aADValue;
-    if (FDistGainModeOn) {
-        const Word gain = GainAt(aIndex);
-        c = aADValue > Word(gain + aMinAD) ? Word(aADValue - gain) : aMinAD;
-    }
+    if (FDistGainModeOn)
+        c = aADValue > Word(aGain + aMinAD) ? Word(aADValue - aGain) : aMinAD;
     return ADValueToLinearAmplitude(c, 0) / FUVoltDiv_Value;
+}
+
+double TListMapViewerForm::SampleAmplitude(int aIndex, Word aADValue, Word aMinAD) const
+{
+    return AmplitudeAboveGain(aADValue, FDistGainModeOn ? GainAt(aIndex) : Word(0), aMinAD);
 }
 
 void TListMapViewerForm::RefreshDiagram()
@@ -515,6 +528,8 @@ void TListMapViewerForm::RefreshMicroVolt()
     TEchoMapInfoParamItem* deadZone = store->EchoMapParamInfos()->GetByIndex(1);
     const bool deadZoneUsed = deadZone && deadZone->UsedOn();
     TChartSeries* echo = Series(siEchoMap);
+    // The gain curve once for the whole map, not once a sample.
+    const std::vector<Word> gain = FDistGainModeOn ? GainCurve(count) : std::vector<Word>(size_t(count), 0);
     for (int i = 0; i < count; ++i) {
         TEchoMapItem* sample = map->GetItem(i);
         const double d = sample->DistValue();
@@ -528,7 +543,7 @@ void TListMapViewerForm::RefreshMicroVolt()
                         x, a);
         const bool shown = FShowAdoJel || (deadZoneUsed && d >= deadZone->Value() + FNotShowAdoJelOffszetDist);
         if (shown)
-            echo->AddXY(x, SampleAmplitude(i, a, minAD));
+            echo->AddXY(x, AmplitudeAboveGain(a, gain[size_t(i)], minAD));
     }
 
     // The echo list's amplitudes measured again from the map.
@@ -545,7 +560,7 @@ void TListMapViewerForm::RefreshMicroVolt()
             const int peak = PeakInWindow(ad, PeakSearchWindow(*centre, count));
             if (peak < 0)
                 continue;
-            row->SetExtraValue(SampleAmplitude(peak, ad[size_t(peak)], minAD));
+            row->SetExtraValue(AmplitudeAboveGain(ad[size_t(peak)], gain[size_t(peak)], minAD));
             row->SetExtraValue2(map->GetItem(peak)->DistValue());
             row->SetAmplADValue(ad[size_t(peak)]);
         }
@@ -659,13 +674,13 @@ void TListMapViewerForm::RefreshInfoParamMarkers()
         DrawEmulatedThreshold();
 }
 
-double TListMapViewerForm::ThresholdLevelToDisplayValue(int aIndex, double aLevel, bool& aLatch, Integer aFloor) const
+double TListMapViewerForm::ThresholdLevelToDisplayValue(Word aGain, double aLevel, bool& aLatch, Integer aFloor) const
 {
     if (!FThresholdLineLogOrLinMode)
         return aLevel;
     double v = aLevel;
     if (FDistGainModeOn) {
-        const Word gain = GainAt(aIndex);
+        const Word gain = aGain;
         if (aLevel > double(gain) + aFloor && !aLatch) {
             v = std::trunc(aLevel) - gain;
         } else {
@@ -721,9 +736,12 @@ void TListMapViewerForm::DrawEmulatedThreshold()
         return;
     bool latch = false;
     TChartSeries* series = Series(siThreshold);
+    const std::vector<Word> gain = FDistGainModeOn && FThresholdLineLogOrLinMode ? GainCurve(map->Count())
+                                                                                : std::vector<Word>();
     for (const TLevelPoint& p : EmulatedThresholdLevels(*t, start, map->Count(), Series(siEchoMap)->Count())) {
         const double d = map->GetItem(p.Sample)->DistValue();
-        series->AddXY(d, ThresholdLevelToDisplayValue(p.Sample, p.Level, latch, t->F));
+        const Word g = gain.empty() ? Word(0) : gain[size_t(p.Sample)];
+        series->AddXY(d, ThresholdLevelToDisplayValue(g, p.Level, latch, t->F));
         if (FADSeriesCreated)
             AddSeriesXY(SeriesADThreshold, QString(), d, p.Level);
     }

@@ -130,7 +130,11 @@ private:
     void RefreshMicroVolt();
     void RefreshADInc();
     void DrawEmulatedThreshold();
-    double ThresholdLevelToDisplayValue(int aIndex, double aLevel, bool& aLatch, Integer aFloor) const;
+    double ThresholdLevelToDisplayValue(Word aGain, double aLevel, bool& aLatch, Integer aFloor) const;
+    // The gain compensation of samples 0 .. aCount - 1 (all 0 without parameter 98), read at once.
+    std::vector<Word> GainCurve(int aCount) const;
+    // The microvolt amplitude of an A/D value over a gain.
+    double AmplitudeAboveGain(Word aADValue, Word aGain, Word aMinAD) const;
     void SetBottomRange(bool aFromOne);
     void ShowUserLevelUnlockDialog();
 

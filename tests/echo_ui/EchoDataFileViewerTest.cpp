@@ -222,6 +222,31 @@ TEST_F(ViewerTest, MicrovoltAmplitudesFollowTheGainAndThePeakSearch)
     EXPECT_EQ(first->AmplADValue(), 1);
 }
 
+TEST_F(ViewerTest, EachDrawnSampleTakesTheGainAtItsOwnPosition)
+{
+    ASSERT_EQ(viewer->LoadDataFromFile(WriteEchoFile(Path("gain.dat"), QString()), false), 1);
+    TEchoInfoStorageHolder* store = viewer->OwnStore();
+    // A hardware code with a falling gain curve: the two peaks stand above it by amounts that differ from
+    // sample to sample.
+    store->EchoInfoParameters()->AddNew(98, pdst_NotSegmented, true, nullptr, QStringLiteral("P98"), 0, 0xC0FF)
+        ->SetValue(8100);
+    ASSERT_NE(viewer->GainAt(12), viewer->GainAt(13));
+    viewer->RefreshDiagram();
+    TEchoMapItems* map = store->EchoMap();
+    const Word minAD = 600;
+    TChartSeries* echo = Series(TBaseListMapWForm::siEchoMap);
+    // The samples from the dead zone (0.05 m, sample 5) on.
+    ASSERT_EQ(echo->Count(), 95);
+    for (int k = 0; k < echo->Count(); ++k) {
+        const int i = k + 5;
+        ASSERT_DOUBLE_EQ(echo->YValue(k), viewer->SampleAmplitude(i, map->GetItem(i)->ADValue(), minAD)) << i;
+    }
+    EXPECT_NE(echo->YValue(12 - 5), ADValueToLinearAmplitude(minAD, 0));
+    // The rows' amplitudes come from their peaks with the gain there.
+    EXPECT_DOUBLE_EQ(store->EchoList()->GetItem(0)->ExtraValue(), viewer->SampleAmplitude(12, 2500, minAD));
+    EXPECT_DOUBLE_EQ(store->EchoList()->GetItem(1)->ExtraValue(), viewer->SampleAmplitude(60, 3000, minAD));
+}
+
 TEST_F(ViewerTest, AThresholdTextWithoutFourDigitsDrawsNoThreshold)
 {
     ASSERT_EQ(viewer->LoadDataFromFile(WriteEchoFile(Path("t.dat"), QString(), 123), false), 1);
