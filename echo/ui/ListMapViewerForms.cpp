@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLayout>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <pugixml.hpp>
 
@@ -300,12 +301,21 @@ void TListMapViewerForm::ShowUserLevelUnlockDialog()
 
 int TListMapViewerForm::LoadDataFromFile(const QString& aFileName, bool aShowMessages)
 {
-    const int result = LoadEchoDataFileWithDialog(EchoInfoStorageHolder(), FOpenDialog, aFileName, aShowMessages,
-                                                  false);
-    // The store reports the end of its reading before its info parameters are all in, and the microvolt
-    // drawing reads them (the dead zone, the gain code): once the whole file is in, it is drawn again.
-    if (result == 1)
+    int result = 0;
+    {
+        // While the file is read the store reports changes of its info parameters and the end of its
+        // reading, and each report would draw the whole map: the window draws once, after the store has
+        // taken the whole file in or given up.
+        ++FDrawingDeferred;
+        const auto undefer = qScopeGuard([this] { --FDrawingDeferred; });
+        result = LoadEchoDataFileWithDialog(EchoInfoStorageHolder(), FOpenDialog, aFileName, false, false);
+    }
+    // Nothing was read without a file name or a store.
+    if (result != -1 && result != -1003)
         RefreshDiagram();
+    // The message stands over the new drawing.
+    if (aShowMessages)
+        ShowEchoDataFileLoadMessage(result);
     return result;
 }
 
@@ -466,7 +476,7 @@ double TListMapViewerForm::SampleAmplitude(int aIndex, Word aADValue, Word aMinA
 
 void TListMapViewerForm::RefreshDiagram()
 {
-    if (!FConstructed || !EchoInfoStorageHolder())
+    if (!FConstructed || !EchoInfoStorageHolder() || FDrawingDeferred > 0)
         return;
     switch (VariantOf(FLoadedDevDevTypeID)) {
     case vMicroVolt:
@@ -652,7 +662,8 @@ void TListMapViewerForm::RefreshADInc()
 void TListMapViewerForm::RefreshInfoParamMarkers()
 {
     TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
-    if (!FConstructed || !store || !Bottom2Axes() || !Bottom3Axes() || VariantOf(FLoadedDevDevTypeID) == vNone)
+    if (!FConstructed || !store || !Bottom2Axes() || !Bottom3Axes() || VariantOf(FLoadedDevDevTypeID) == vNone ||
+        FDrawingDeferred > 0)
         return;
     Bottom2Axes()->ClearCustomLabels();
     Bottom3Axes()->ClearCustomLabels();

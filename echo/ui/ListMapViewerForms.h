@@ -156,4 +156,6 @@ private:
     double FDistFactor = 1.0;
     double FDistOffset = 0.0;
     bool FConstructed = false;
+    // Above 0 while the window reads a file: the store's reports draw nothing, the window draws once after.
+    int FDrawingDeferred = 0;
 };
