@@ -662,8 +662,8 @@ void TListMapViewerForm::RefreshADInc()
 void TListMapViewerForm::RefreshInfoParamMarkers()
 {
     TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
-    if (!FConstructed || !store || !Bottom2Axes() || !Bottom3Axes() || VariantOf(FLoadedDevDevTypeID) == vNone ||
-        FDrawingDeferred > 0)
+    if (!FConstructed || !store || !Bottom2Axes() || !Bottom3Axes() || VariantOf(FLoadedDevDevTypeID) == vNone
+        || FDrawingDeferred > 0)
         return;
     Bottom2Axes()->ClearCustomLabels();
     Bottom3Axes()->ClearCustomLabels();
@@ -747,8 +747,8 @@ void TListMapViewerForm::DrawEmulatedThreshold()
         return;
     bool latch = false;
     TChartSeries* series = Series(siThreshold);
-    const std::vector<Word> gain = FDistGainModeOn && FThresholdLineLogOrLinMode ? GainCurve(map->Count())
-                                                                                : std::vector<Word>();
+    const std::vector<Word> gain =
+        FDistGainModeOn && FThresholdLineLogOrLinMode ? GainCurve(map->Count()) : std::vector<Word>();
     for (const TLevelPoint& p : EmulatedThresholdLevels(*t, start, map->Count(), Series(siEchoMap)->Count())) {
         const double d = map->GetItem(p.Sample)->DistValue();
         const Word g = gain.empty() ? Word(0) : gain[size_t(p.Sample)];

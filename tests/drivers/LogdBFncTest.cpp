@@ -101,8 +101,8 @@ TEST(LogdBFncTest, ADCurveOfAHardwareCode)
 TEST(LogdBFncTest, TheWholeCurveAtOnceIsTheCurveAtEachPosition)
 {
     // Codes of every curve row, codes without a curve, without a key and not a number.
-    const Single codes[] = {9100, 8100, 7100, 6100, 4100, 5100, 10100, 9200, 8200, 7200, 6200,
-                            4200, 5200, 10200, 1,  9300,  -1,     std::numeric_limits<float>::quiet_NaN()};
+    const Single codes[] = {9100, 8100, 7100, 6100, 4100,  5100, 10100, 9200, 8200,
+                            7200, 6200, 4200, 5200, 10200, 1,    9300,  -1,   std::numeric_limits<float>::quiet_NaN()};
     for (const Single code : codes) {
         const std::vector<Word> curve = HardwareCodeToADCurveValues(code, 65536);
         ASSERT_EQ(curve.size(), 65536u) << code;
