@@ -1,10 +1,9 @@
 // The echo data file viewer with a full file: four maps of 65,535 samples and an echo list. Opening reads,
 // checks and takes over the file and draws it (the microvolt drawing: gain, peak search, emulated threshold);
-// a zoom step redraws the zoomed chart. Beside each, the chart library draws the same 65,535 points of the
-// first map in a bare graph of the same size, so the figures come from the same run; the counters give each
-// time and their ratio (viewer / library). Opening is mostly the store's reading of the file (its own
-// benchmark is BM_EchoDatLoad); draw_ms is the viewer's drawing of the loaded store alone, and draw_ratio
-// sets it against the library.
+// a zoom step redraws the zoomed chart. Beside each, in the same run: the store's load of the same file
+// alone, which opening is measured against (ratio is viewer_ms / load_ms), and the chart library drawing the
+// same 65,535 points of the first map in a bare graph of the same size. draw_ms is the viewer's drawing of the
+// loaded store alone, the viewer's own work in an opening, and draw_ratio sets it against the library.
 #include "echo/EchoInfoStorageHolderComp.h"
 #include "echo/ui/ListMapViewerForms.h"
 #include "platform/ui/Charts.h"
@@ -113,30 +112,56 @@ static void BM_EchoViewerOpenAndDraw(benchmark::State& state)
     viewer->resize(Width + 300, Height + 100);
     viewer->show();
     LibraryPlot library;
-    double viewerMs = 0, libraryMs = 0, drawMs = 0;
+    // The load alone: a store of its own, as the viewer's, reading the same file the same way.
+    TOwnedPtr<TEchoInfoStorageHolder> store = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+    // The first read of the process grows the heap for everything: one untimed read of each first.
+    if (store->LoadFromFile(file, true) <= 0 || viewer->LoadDataFromFile(file, false) != 1) {
+        state.SkipWithError("the file did not load");
+        return;
+    }
+    double loadMs = 0, viewerMs = 0, libraryMs = 0, drawMs = 0;
+    int round = 0;
     for (auto _ : state) {
+        // The two reads share the heap, and which comes first in a round changes their times: the order
+        // alternates from round to round.
+        const auto load = [&] {
+            const auto t0 = std::chrono::steady_clock::now();
+            if (store->LoadFromFile(file, true) <= 0)
+                state.SkipWithError("the file did not load alone");
+            loadMs += Milliseconds(std::chrono::steady_clock::now() - t0);
+        };
+        const auto open = [&] {
+            const auto t0 = std::chrono::steady_clock::now();
+            if (viewer->LoadDataFromFile(file, false) != 1)
+                state.SkipWithError("the file did not load");
+            viewer->EchoListMapChart()->Replot();
+            viewerMs += Milliseconds(std::chrono::steady_clock::now() - t0);
+        };
+        if (round++ % 2 == 0) {
+            load();
+            open();
+        } else {
+            open();
+            load();
+        }
         const auto t0 = std::chrono::steady_clock::now();
-        if (viewer->LoadDataFromFile(file, false) != 1)
-            state.SkipWithError("the file did not load");
-        viewer->EchoListMapChart()->Replot();
-        const auto t1 = std::chrono::steady_clock::now();
         library.plot.replot(QCustomPlot::rpImmediateRefresh);
-        const auto t2 = std::chrono::steady_clock::now();
+        const auto t1 = std::chrono::steady_clock::now();
         viewer->RefreshDiagram();
         viewer->EchoListMapChart()->Replot();
-        const auto t3 = std::chrono::steady_clock::now();
-        viewerMs += Milliseconds(t1 - t0);
-        libraryMs += Milliseconds(t2 - t1);
-        drawMs += Milliseconds(t3 - t2);
+        const auto t2 = std::chrono::steady_clock::now();
+        libraryMs += Milliseconds(t1 - t0);
+        drawMs += Milliseconds(t2 - t1);
     }
     const double n = static_cast<double>(state.iterations());
+    state.counters["load_ms"] = loadMs / n;
     state.counters["viewer_ms"] = viewerMs / n;
+    state.counters["ratio"] = loadMs > 0 ? viewerMs / loadMs : 0;
     state.counters["library_ms"] = libraryMs / n;
-    state.counters["ratio"] = libraryMs > 0 ? viewerMs / libraryMs : 0;
     state.counters["draw_ms"] = drawMs / n;
     state.counters["draw_ratio"] = libraryMs > 0 ? drawMs / libraryMs : 0;
 }
-BENCHMARK(BM_EchoViewerOpenAndDraw)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EchoViewerOpenAndDraw)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 static void BM_EchoViewerZoomAndRedraw(benchmark::State& state)
 {

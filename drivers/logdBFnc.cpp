@@ -1,5 +1,6 @@
 #include "drivers/logdBFnc.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -201,43 +202,70 @@ double HardwareCodeToDistanceOffset(Single aHardwareCode)
     return 0;
 }
 
-Word HardwareCodeToADCurveValue(Word aSamplePosition, bool aFirstValueMode, Single aHardwareCode)
+namespace {
+
+// The curve row of a hardware code; null for a code without one.
+const TCurveRow* CurveRowOf(Single aHardwareCode)
 {
     Word key = 0;
     if (!HardwareCodeKey(aHardwareCode, key))
+        return nullptr;
+    for (const TCurveRow& candidate : CurveRows)
+        if (candidate.Code == key)
+            return &candidate;
+    return nullptr;
+}
+
+Word CurveValueOf(double aValue)
+{
+    if (!(aValue >= 0))
         return 0;
-    const TCurveRow* row = nullptr;
-    for (const TCurveRow& candidate : CurveRows) {
-        if (candidate.Code == key) {
-            row = &candidate;
+    return aValue >= 65535.0 ? Word(65535) : Word(aValue);
+}
+
+Word CurveValueAt(const TCurveRow& aRow, Integer aPosition)
+{
+    // Points are numbered 1-9 here, positions 0-8 in the arrays; past the last point the last segment is
+    // extended.
+    int j = 8;
+    for (int k = 1; k <= 8; ++k) {
+        if (aRow.Position[size_t(k)] >= aPosition) {
+            j = k;
             break;
         }
     }
+    const double p0 = aRow.Position[size_t(j - 1)];
+    const double p1 = aRow.Position[size_t(j)];
+    const double v0 = aRow.Value[size_t(j - 1)];
+    const double v1 = aRow.Value[size_t(j)];
+    return CurveValueOf(v0 + (v1 - v0) * (double(aPosition) - p0) / (p1 - p0));
+}
+
+} // namespace
+
+Word HardwareCodeToADCurveValue(Word aSamplePosition, bool aFirstValueMode, Single aHardwareCode)
+{
+    const TCurveRow* row = CurveRowOf(aHardwareCode);
     if (!row)
         return 0;
-    double v = 0;
-    if (aFirstValueMode) {
-        v = double(row->Value[0] - CurveFirstValueShift);
-    } else {
-        const Integer p = aSamplePosition;
-        // Points are numbered 1-9 here, positions 0-8 in the arrays; past the last point the last segment
-        // is extended.
-        int j = 8;
-        for (int k = 1; k <= 8; ++k) {
-            if (row->Position[size_t(k)] >= p) {
-                j = k;
-                break;
-            }
-        }
-        const double p0 = row->Position[size_t(j - 1)];
-        const double p1 = row->Position[size_t(j)];
-        const double v0 = row->Value[size_t(j - 1)];
-        const double v1 = row->Value[size_t(j)];
-        v = v0 + (v1 - v0) * (double(p) - p0) / (p1 - p0);
-    }
-    if (!(v >= 0))
-        return 0;
-    return v >= 65535.0 ? Word(65535) : Word(v);
+    if (aFirstValueMode)
+        return CurveValueOf(double(row->Value[0] - CurveFirstValueShift));
+    return CurveValueAt(*row, aSamplePosition);
+}
+
+std::vector<Word> HardwareCodeToADCurveValues(Single aHardwareCode, int aCount)
+{
+    std::vector<Word> values(size_t(std::max(aCount, 0)), 0);
+    const TCurveRow* row = CurveRowOf(aHardwareCode);
+    if (!row)
+        return values;
+    const size_t positions = std::min(values.size(), size_t(65536));
+    for (size_t p = 0; p < positions; ++p)
+        values[p] = CurveValueAt(*row, Integer(p));
+    // The positions are sample numbers of 16 bits: any later sample stands at the last one.
+    for (size_t p = positions; p < values.size(); ++p)
+        values[p] = values[65535];
+    return values;
 }
 
 Integer DistanceToSampleIndex(Byte aUnitNumber, double aDistance, double aAddedDistance, double aHardwareCode,

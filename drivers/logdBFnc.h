@@ -6,6 +6,8 @@
 
 #include "platform/Types.h"
 
+#include <vector>
+
 // Amplitude in dB of an A/D value between the low (parameter 67) and high (parameter 68) A/D references;
 // -80 at or below the low reference and with equal references. Only bit 0 of the table number counts, and
 // both tables hold the same curve.
@@ -25,6 +27,10 @@ double HardwareCodeToDistanceOffset(Single aHardwareCode);
 // A/D value of the threshold curve of a hardware code at a sample position; in first-value mode the curve's
 // first value less 546. 0 for a code without a curve and for negative values.
 Word HardwareCodeToADCurveValue(Word aSamplePosition, bool aFirstValueMode, Single aHardwareCode);
+// The same curve at sample positions 0 .. aCount - 1 at once (positions past 65535 take the value at 65535),
+// for a drawing of a whole echo map: the code is read once, not once a sample. All 0 for a code without a
+// curve.
+std::vector<Word> HardwareCodeToADCurveValues(Single aHardwareCode, int aCount);
 
 // Sample index of a distance (unit number 0 m, 1 mm, 2 ft, 3 in; any other counts as metres) at the fixed
 // sampling period; 0 for a distance of 0.0001 or less, at most 5000.

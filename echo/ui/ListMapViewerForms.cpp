@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLayout>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <pugixml.hpp>
 
@@ -300,12 +301,21 @@ void TListMapViewerForm::ShowUserLevelUnlockDialog()
 
 int TListMapViewerForm::LoadDataFromFile(const QString& aFileName, bool aShowMessages)
 {
-    const int result = LoadEchoDataFileWithDialog(EchoInfoStorageHolder(), FOpenDialog, aFileName, aShowMessages,
-                                                  false);
-    // The store reports the end of its reading before its info parameters are all in, and the microvolt
-    // drawing reads them (the dead zone, the gain code): once the whole file is in, it is drawn again.
-    if (result == 1)
+    int result = 0;
+    {
+        // While the file is read the store reports changes of its info parameters and the end of its
+        // reading, and each report would draw the whole map: the window draws once, after the store has
+        // taken the whole file in or given up.
+        ++FDrawingDeferred;
+        const auto undefer = qScopeGuard([this] { --FDrawingDeferred; });
+        result = LoadEchoDataFileWithDialog(EchoInfoStorageHolder(), FOpenDialog, aFileName, false, false);
+    }
+    // Nothing was read without a file name or a store.
+    if (result != -1 && result != -1003)
         RefreshDiagram();
+    // The message stands over the new drawing.
+    if (aShowMessages)
+        ShowEchoDataFileLoadMessage(result);
     return result;
 }
 
@@ -441,19 +451,32 @@ Word TListMapViewerForm::GainAt(int aIndex) const
                                       Single(std::isfinite(code) ? code : 0));
 }
 
-double TListMapViewerForm::SampleAmplitude(int aIndex, Word aADValue, Word aMinAD) const
+std::vector<Word> TListMapViewerForm::GainCurve(int aCount) const
+{
+    TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
+    TEchoMapInfoParamItem* p98 = store ? store->EchoInfoParameters()->FindItemByParamNumberID(98) : nullptr;
+    if (!p98)
+        return std::vector<Word>(size_t(std::max(aCount, 0)), 0);
+    const double code = std::trunc(p98->Value());
+    return HardwareCodeToADCurveValues(Single(std::isfinite(code) ? code : 0), aCount);
+}
+
+double TListMapViewerForm::AmplitudeAboveGain(Word aADValue, Word aGain, Word aMinAD) const
 {
     Word c = aADValue;
-    if (FDistGainModeOn) {
-        const Word gain = GainAt(aIndex);
-        c = aADValue > Word(gain + aMinAD) ? Word(aADValue - gain) : aMinAD;
-    }
+    if (FDistGainModeOn)
+        c = aADValue > Word(aGain + aMinAD) ? Word(aADValue - aGain) : aMinAD;
     return ADValueToLinearAmplitude(c, 0) / FUVoltDiv_Value;
+}
+
+double TListMapViewerForm::SampleAmplitude(int aIndex, Word aADValue, Word aMinAD) const
+{
+    return AmplitudeAboveGain(aADValue, FDistGainModeOn ? GainAt(aIndex) : Word(0), aMinAD);
 }
 
 void TListMapViewerForm::RefreshDiagram()
 {
-    if (!FConstructed || !EchoInfoStorageHolder())
+    if (!FConstructed || !EchoInfoStorageHolder() || FDrawingDeferred > 0)
         return;
     switch (VariantOf(FLoadedDevDevTypeID)) {
     case vMicroVolt:
@@ -515,6 +538,8 @@ void TListMapViewerForm::RefreshMicroVolt()
     TEchoMapInfoParamItem* deadZone = store->EchoMapParamInfos()->GetByIndex(1);
     const bool deadZoneUsed = deadZone && deadZone->UsedOn();
     TChartSeries* echo = Series(siEchoMap);
+    // The gain curve once for the whole map, not once a sample.
+    const std::vector<Word> gain = FDistGainModeOn ? GainCurve(count) : std::vector<Word>(size_t(count), 0);
     for (int i = 0; i < count; ++i) {
         TEchoMapItem* sample = map->GetItem(i);
         const double d = sample->DistValue();
@@ -528,7 +553,7 @@ void TListMapViewerForm::RefreshMicroVolt()
                         x, a);
         const bool shown = FShowAdoJel || (deadZoneUsed && d >= deadZone->Value() + FNotShowAdoJelOffszetDist);
         if (shown)
-            echo->AddXY(x, SampleAmplitude(i, a, minAD));
+            echo->AddXY(x, AmplitudeAboveGain(a, gain[size_t(i)], minAD));
     }
 
     // The echo list's amplitudes measured again from the map.
@@ -545,7 +570,7 @@ void TListMapViewerForm::RefreshMicroVolt()
             const int peak = PeakInWindow(ad, PeakSearchWindow(*centre, count));
             if (peak < 0)
                 continue;
-            row->SetExtraValue(SampleAmplitude(peak, ad[size_t(peak)], minAD));
+            row->SetExtraValue(AmplitudeAboveGain(ad[size_t(peak)], gain[size_t(peak)], minAD));
             row->SetExtraValue2(map->GetItem(peak)->DistValue());
             row->SetAmplADValue(ad[size_t(peak)]);
         }
@@ -637,7 +662,8 @@ void TListMapViewerForm::RefreshADInc()
 void TListMapViewerForm::RefreshInfoParamMarkers()
 {
     TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
-    if (!FConstructed || !store || !Bottom2Axes() || !Bottom3Axes() || VariantOf(FLoadedDevDevTypeID) == vNone)
+    if (!FConstructed || !store || !Bottom2Axes() || !Bottom3Axes() || VariantOf(FLoadedDevDevTypeID) == vNone
+        || FDrawingDeferred > 0)
         return;
     Bottom2Axes()->ClearCustomLabels();
     Bottom3Axes()->ClearCustomLabels();
@@ -659,13 +685,13 @@ void TListMapViewerForm::RefreshInfoParamMarkers()
         DrawEmulatedThreshold();
 }
 
-double TListMapViewerForm::ThresholdLevelToDisplayValue(int aIndex, double aLevel, bool& aLatch, Integer aFloor) const
+double TListMapViewerForm::ThresholdLevelToDisplayValue(Word aGain, double aLevel, bool& aLatch, Integer aFloor) const
 {
     if (!FThresholdLineLogOrLinMode)
         return aLevel;
     double v = aLevel;
     if (FDistGainModeOn) {
-        const Word gain = GainAt(aIndex);
+        const Word gain = aGain;
         if (aLevel > double(gain) + aFloor && !aLatch) {
             v = std::trunc(aLevel) - gain;
         } else {
@@ -721,9 +747,12 @@ void TListMapViewerForm::DrawEmulatedThreshold()
         return;
     bool latch = false;
     TChartSeries* series = Series(siThreshold);
+    const std::vector<Word> gain =
+        FDistGainModeOn && FThresholdLineLogOrLinMode ? GainCurve(map->Count()) : std::vector<Word>();
     for (const TLevelPoint& p : EmulatedThresholdLevels(*t, start, map->Count(), Series(siEchoMap)->Count())) {
         const double d = map->GetItem(p.Sample)->DistValue();
-        series->AddXY(d, ThresholdLevelToDisplayValue(p.Sample, p.Level, latch, t->F));
+        const Word g = gain.empty() ? Word(0) : gain[size_t(p.Sample)];
+        series->AddXY(d, ThresholdLevelToDisplayValue(g, p.Level, latch, t->F));
         if (FADSeriesCreated)
             AddSeriesXY(SeriesADThreshold, QString(), d, p.Level);
     }

@@ -130,7 +130,11 @@ private:
     void RefreshMicroVolt();
     void RefreshADInc();
     void DrawEmulatedThreshold();
-    double ThresholdLevelToDisplayValue(int aIndex, double aLevel, bool& aLatch, Integer aFloor) const;
+    double ThresholdLevelToDisplayValue(Word aGain, double aLevel, bool& aLatch, Integer aFloor) const;
+    // The gain compensation of samples 0 .. aCount - 1 (all 0 without parameter 98), read at once.
+    std::vector<Word> GainCurve(int aCount) const;
+    // The microvolt amplitude of an A/D value over a gain.
+    double AmplitudeAboveGain(Word aADValue, Word aGain, Word aMinAD) const;
     void SetBottomRange(bool aFromOne);
     void ShowUserLevelUnlockDialog();
 
@@ -152,4 +156,6 @@ private:
     double FDistFactor = 1.0;
     double FDistOffset = 0.0;
     bool FConstructed = false;
+    // Above 0 while the window reads a file: the store's reports draw nothing, the window draws once after.
+    int FDrawingDeferred = 0;
 };

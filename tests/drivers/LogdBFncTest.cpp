@@ -98,6 +98,27 @@ TEST(LogdBFncTest, ADCurveOfAHardwareCode)
     EXPECT_EQ(HardwareCodeToADCurveValue(2000, false, 8100), 0);
 }
 
+TEST(LogdBFncTest, TheWholeCurveAtOnceIsTheCurveAtEachPosition)
+{
+    // Codes of every curve row, codes without a curve, without a key and not a number.
+    const Single codes[] = {9100, 8100, 7100, 6100, 4100,  5100, 10100, 9200, 8200,
+                            7200, 6200, 4200, 5200, 10200, 1,    9300,  -1,   std::numeric_limits<float>::quiet_NaN()};
+    for (const Single code : codes) {
+        const std::vector<Word> curve = HardwareCodeToADCurveValues(code, 65536);
+        ASSERT_EQ(curve.size(), 65536u) << code;
+        for (int p = 0; p < 65536; ++p)
+            ASSERT_EQ(curve[size_t(p)], HardwareCodeToADCurveValue(Word(p), false, code)) << code << " at " << p;
+    }
+    // A shorter map takes the curve's beginning; a longer one the value at the last position after it.
+    const std::vector<Word> full = HardwareCodeToADCurveValues(8100, 65536);
+    EXPECT_EQ(HardwareCodeToADCurveValues(8100, 30), std::vector<Word>(full.begin(), full.begin() + 30));
+    const std::vector<Word> longer = HardwareCodeToADCurveValues(8100, 70000);
+    ASSERT_EQ(longer.size(), 70000u);
+    EXPECT_EQ(longer[69999], full[65535]);
+    EXPECT_TRUE(HardwareCodeToADCurveValues(9100, 0).empty());
+    EXPECT_TRUE(HardwareCodeToADCurveValues(9100, -5).empty());
+}
+
 TEST(LogdBFncTest, DistanceToSampleIndex)
 {
     EXPECT_EQ(DistanceToSampleIndex(0, 10, 0, 9300, 340, 1), 604);

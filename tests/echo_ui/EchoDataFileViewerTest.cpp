@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -181,6 +182,7 @@ TEST_F(ViewerTest, TheDeviceTypeChoosesMicrovoltsOrADIncrements)
     // A type code that is no number: the load fails and nothing is drawn until a readable one comes.
     EXPECT_EQ(viewer->LoadDataFromFile(WriteEchoFile(Path("bad.dat"), QStringLiteral("Y320")), false), -3);
     EXPECT_EQ(viewer->LoadedDevDevTypeID(), -1);
+    EXPECT_EQ(echo->Count(), 0);
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
@@ -220,6 +222,56 @@ TEST_F(ViewerTest, MicrovoltAmplitudesFollowTheGainAndThePeakSearch)
     first->SetAmplADValue(1);
     viewer->RefreshDiagram();
     EXPECT_EQ(first->AmplADValue(), 1);
+}
+
+TEST_F(ViewerTest, EachDrawnSampleTakesTheGainAtItsOwnPosition)
+{
+    ASSERT_EQ(viewer->LoadDataFromFile(WriteEchoFile(Path("gain.dat"), QString()), false), 1);
+    TEchoInfoStorageHolder* store = viewer->OwnStore();
+    // A hardware code with a falling gain curve: the two peaks stand above it by amounts that differ from
+    // sample to sample.
+    store->EchoInfoParameters()->AddNew(98, pdst_NotSegmented, true, nullptr, QStringLiteral("P98"), 0, 0xC0FF)
+        ->SetValue(8100);
+    ASSERT_NE(viewer->GainAt(12), viewer->GainAt(13));
+    viewer->RefreshDiagram();
+    TEchoMapItems* map = store->EchoMap();
+    const Word minAD = 600;
+    TChartSeries* echo = Series(TBaseListMapWForm::siEchoMap);
+    // The samples from the dead zone (0.05 m, sample 5) on.
+    ASSERT_EQ(echo->Count(), 95);
+    for (int k = 0; k < echo->Count(); ++k) {
+        const int i = k + 5;
+        ASSERT_DOUBLE_EQ(echo->YValue(k), viewer->SampleAmplitude(i, map->GetItem(i)->ADValue(), minAD)) << i;
+    }
+    EXPECT_NE(echo->YValue(12 - 5), ADValueToLinearAmplitude(minAD, 0));
+    // The rows' amplitudes come from their peaks with the gain there.
+    EXPECT_DOUBLE_EQ(store->EchoList()->GetItem(0)->ExtraValue(), viewer->SampleAmplitude(12, 2500, minAD));
+    EXPECT_DOUBLE_EQ(store->EchoList()->GetItem(1)->ExtraValue(), viewer->SampleAmplitude(60, 3000, minAD));
+}
+
+TEST_F(ViewerTest, TheLoadButtonDrawsTheNewFileAndTheStoreStillDrawsLoadsOfItsOwn)
+{
+    const QString plain = WriteEchoFile(Path("plain.dat"), QString());
+    const QString y320 = WriteEchoFile(Path("y320.dat"), QStringLiteral("38716"));
+    auto* button = viewer->findChild<QPushButton*>(QStringLiteral("LoadFromFileGomb"));
+    ASSERT_NE(button, nullptr);
+    TScriptedDialogs dialogs;
+    dialogs.AnswerFile(plain);
+    dialogs.AnswerMessage(mrOk);
+    button->click();
+    EXPECT_EQ(dialogs.MessageTexts().last(), "Load successful!");
+    TChartSeries* echo = Series(TBaseListMapWForm::siEchoMap);
+    EXPECT_EQ(echo->Count(), 95);
+    EXPECT_GT(Series(TBaseListMapWForm::siThreshold)->Count(), 0);
+    // A cancelled dialog reads nothing and leaves the drawing.
+    dialogs.CancelFile();
+    button->click();
+    EXPECT_EQ(echo->Count(), 95);
+    // A file the store reads without the window's load is drawn when the store reports the end of its reading.
+    ASSERT_GT(viewer->OwnStore()->LoadFromFile(y320, true), 0);
+    EXPECT_EQ(viewer->LoadedDevDevTypeID(), DevTypeY320);
+    EXPECT_EQ(echo->Count(), 100);
+    EXPECT_TRUE(dialogs.Unexpected().isEmpty());
 }
 
 TEST_F(ViewerTest, AThresholdTextWithoutFourDigitsDrawsNoThreshold)
