@@ -100,34 +100,42 @@ char* PutDoubleText(char* aOut, double aValue)
     int count = 0;
     int exponent = 0;
     char buffer[96];
-    // The shortest text that reads back as the number: when it has no more than 15 digits it is also the
-    // exact value rounded to 15 digits, since a double of full precision lies closer to it than half a unit
-    // of the 15th digit (a subnormal one, with fewer bits, need not).
+    // The shortest text that reads back as the number is, among those, the one nearest to it: within half a
+    // unit of its last digit. For a double of full precision (a subnormal one has fewer bits) a text of 15
+    // digits or fewer is then the exact value rounded to 15 digits, and one of 16 or 17 rounds as the exact
+    // value does unless its 16th and 17th digits are about the half (50), where only the exact value tells.
     const double magnitude = std::fabs(aValue);
     auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
-    if (magnitude < std::numeric_limits<double>::min() || !SplitScientific(buffer, result.ptr, digits, count, exponent)
-        || count > kPrecision) {
+    bool exact = magnitude < std::numeric_limits<double>::min()
+                 || !SplitScientific(buffer, result.ptr, digits, count, exponent);
+    bool up = false;
+    if (!exact && count > kPrecision) {
+        const int tail = (digits[kPrecision] - '0') * 10 + (count > kPrecision + 1 ? digits[kPrecision + 1] - '0' : 0);
+        exact = tail >= 50 - 1 && tail <= 50 + 1;
+        up = tail > 50;
+    }
+    if (exact) {
         // The exact value correctly rounded to 40 digits, then to 15 with halves away from zero, as the
         // general number text of the files rounds it.
-        result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(aValue), std::chars_format::scientific, 40);
+        result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 40);
         SplitScientific(buffer, result.ptr, digits, count, exponent);
-        if (count > kPrecision) {
-            const bool up = digits[kPrecision] >= '5';
-            count = kPrecision;
-            if (up) {
-                while (count > 0 && digits[count - 1] == '9')
-                    --count;
-                if (count == 0) {
-                    digits[0] = '1';
-                    count = 1;
-                    exponent += 1;
-                } else {
-                    ++digits[count - 1];
-                }
-            }
-            while (count > 0 && digits[count - 1] == '0')
+        up = count > kPrecision && digits[kPrecision] >= '5';
+    }
+    if (count > kPrecision) {
+        count = kPrecision;
+        if (up) {
+            while (count > 0 && digits[count - 1] == '9')
                 --count;
+            if (count == 0) {
+                digits[0] = '1';
+                count = 1;
+                exponent += 1;
+            } else {
+                ++digits[count - 1];
+            }
         }
+        while (count > 0 && digits[count - 1] == '0')
+            --count;
     }
     char* text = aOut;
     if (std::signbit(aValue))

@@ -313,6 +313,14 @@ TEST(EchoDataBlocksTest, BufferedNumberTextIsTheFileNumberText)
                                   0.1 + 0.2, 1.0 - 1e-16, 9.999999999999995e22};
     for (int i = 1; i < 2000; i += 7)
         values.push_back(std::numeric_limits<double>::denorm_min() * i * i * i);
+    // Every binary place around the half of the 15th digit, where the shortest text alone cannot round.
+    for (const double base : {1.234567890123455, 9.876543210987655, 5.000000000000005e-7, 1.000000000000005e200}) {
+        double v = base;
+        for (int i = 0; i < 120; ++i)
+            v = std::nextafter(v, 0.0);
+        for (int i = 0; i < 240; ++i, v = std::nextafter(v, 1e300))
+            values.push_back(v);
+    }
     std::mt19937_64 random(4711);
     std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
     std::uniform_int_distribution<int> exponent(-30, 30);
