@@ -601,11 +601,13 @@ bool WriteEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, bool aDataEncod
         aDeferred->SumChars = 0;
         // The values are taken now: the printing later reads only these.
         const int count = map->Count();
-        aDeferred->Samples.resize(std::size_t(count));
+        // Into the room the vector has already (a store keeps it from save to save).
+        aDeferred->Samples.clear();
+        aDeferred->Samples.reserve(std::size_t(count));
         for (int i = 0; i < count; ++i) {
             const TEchoMapItem* sample = map->GetItem(i);
-            aDeferred->Samples[std::size_t(i)] = {sample->DistValue(), sample->AmplValue(), sample->ADValue(),
-                                                  sample->Negativ(), sample->DistValueValid()};
+            aDeferred->Samples.push_back({sample->DistValue(), sample->AmplValue(), sample->ADValue(),
+                                          sample->Negativ(), sample->DistValueValid()});
         }
         return data.text().set(aDeferred->Mark.constData());
     }

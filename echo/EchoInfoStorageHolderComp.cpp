@@ -621,6 +621,7 @@ bool TEchoInfoStorageHolder::SaveToSink(bool aDataEncode, Integer* aWritten,
         TEchoMapsItem* member = FEchoMaps->GetItem(i);
         EchoDataBlocks::TDeferredItems items;
         items.Mark = "#deferred-items-" + QByteArray::number(i) + "#";
+        items.Samples = std::move(FSaveSamples[std::size_t(i)]);
         const Integer count = member ? member->EchoMap()->Count() : 0;
         if (count > 0) {
             if (!EchoDataBlocks::WriteEchoMap(root.append_child(kMapBlocks[i]), member, aDataEncode, step, &items))
@@ -633,7 +634,23 @@ bool TEchoInfoStorageHolder::SaveToSink(bool aDataEncode, Integer* aWritten,
         }
         if (items.Data)
             deferred.push_back(std::move(items));
+        else
+            FSaveSamples[std::size_t(i)] = std::move(items.Samples);
     }
+    // The values' room goes back to the store for the next save: fresh memory of megabytes costs more to
+    // take than the copying into it.
+    struct TKeepRoom
+    {
+        std::vector<EchoDataBlocks::TDeferredItems>& Deferred;
+        std::array<std::vector<EchoDataBlocks::TDeferredItems::TSample>, 4>& Room;
+        ~TKeepRoom()
+        {
+            std::size_t next = 0;
+            for (auto& room : Room)
+                if (room.capacity() == 0 && next < Deferred.size())
+                    room = std::move(Deferred[next++].Samples);
+        }
+    } keepRoom{deferred, FSaveSamples};
     for (TThresholdMapItems* map : {FThresholdMap.get(), FInterfaceThresholdMap.get()})
         if (!block("ThresholdMapData", map->Count(),
                    [&](pugi::xml_node n) { return EchoDataBlocks::WriteThresholdMap(n, map, aDataEncode, step); }))

@@ -5,6 +5,7 @@
 // export. The driver fills it; the echo windows watch it through observer records.
 #pragma once
 
+#include "echo/EchoDataFileBlocks.h"
 #include "echo/EchoListItems.h"
 #include "echo/EchoMapsItems.h"
 #include "echo/EchomapInfoParams.h"
@@ -12,7 +13,9 @@
 #include "echo/ThresholdMapItems.h"
 
 #include <QByteArray>
+#include <array>
 #include <functional>
+#include <vector>
 
 class QIODevice;
 class TCustomUnitCodeTableComp;
@@ -220,4 +223,6 @@ private:
     TEInfoSHVersionType FLastLoadedModuleVersion;
     TProgress FSave;
     TProgress FLoad;
+    // Room for the maps' values a save takes, kept for the next save.
+    std::array<std::vector<EchoDataBlocks::TDeferredItems::TSample>, 4> FSaveSamples;
 };
