@@ -77,7 +77,7 @@ public:
     ~TEchoSaveKeepAlive() override
     {
         FStore->OnSaveKeepAlive = std::move(FPrevious);
-        delete FProgress.data();
+        Free(FProgress.data());
         if (FWindow) {
             FWindow->removeEventFilter(this);
             if (FCloseAsked)
