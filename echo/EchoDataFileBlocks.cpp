@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <memory>
 
 using namespace EchoXml;
 
@@ -311,185 +312,266 @@ using TChunkSink = std::function<bool(const char*, qsizetype)>;
 // Output is handed on in pieces of about this size, so that a big file never sits whole in memory.
 constexpr qsizetype kChunk = 64 * 1024;
 
-// Base64 of a byte stream in lines of 76 characters (57 bytes), each line after the first preceded by the
-// separator: CR LF as the text is, "&#13;" LF as the printer writes it.
-class TBase64LineStream
+// A piece being filled: characters are put straight at its end, with room for one more line beyond kChunk.
+class TPiece
 {
 public:
-    TBase64LineStream(const char* aSeparator, const TChunkSink& aSink) : FSeparator(aSeparator), FSink(aSink)
+    explicit TPiece(qsizetype aRoom) : FData(new char[std::size_t(kChunk + aRoom)]) {}
+
+    char* End() { return FData.get() + FSize; }
+    void SetEnd(char* aEnd) { FSize = aEnd - FData.get(); }
+    bool Full() const { return FSize >= kChunk; }
+    // Hands the piece to aSink (when there is one) and empties it.
+    bool Flush(const TChunkSink* aSink)
     {
-        FOut.reserve(kChunk + 128);
+        const bool ok = !aSink || FSize == 0 || (*aSink)(FData.get(), FSize);
+        FSize = 0;
+        return ok;
+    }
+
+private:
+    std::unique_ptr<char[]> FData;
+    qsizetype FSize = 0;
+};
+
+template <std::size_t N>
+char* PutText(char* aAt, const char (&aText)[N])
+{
+    std::memcpy(aAt, aText, N - 1);
+    return aAt + N - 1;
+}
+
+char* PutBool(char* aAt, bool aValue)
+{
+    return aValue ? PutText(aAt, "true") : PutText(aAt, "false");
+}
+
+// The Base64 characters of every 12-bit half of a 3-byte group.
+struct TBase64Pairs
+{
+    char Pair[4096][2];
+};
+
+constexpr TBase64Pairs MakeBase64Pairs()
+{
+    constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    TBase64Pairs pairs{};
+    for (int i = 0; i < 4096; ++i) {
+        pairs.Pair[i][0] = kAlphabet[i >> 6];
+        pairs.Pair[i][1] = kAlphabet[i & 63];
+    }
+    return pairs;
+}
+
+constexpr TBase64Pairs kBase64Pairs = MakeBase64Pairs();
+
+// Base64 of a byte stream in lines of 76 characters (57 bytes), made once and handed on in two forms: to
+// the file with "&#13;" LF before every line after the first, as the printer writes the text, and to the
+// checksum with CR LF, as the text is.
+class TBase64Lines
+{
+public:
+    TBase64Lines(const TChunkSink& aFile, const TChunkSink& aSum) : FFile(aFile), FSum(aSum), FFileOut(128), FSumOut(128)
+    {
     }
 
     bool Add(const char* aData, qsizetype aSize)
     {
-        FPending.append(aData, aSize);
-        if (FPending.size() < 57 * 1024)
-            return true;
-        const qsizetype whole = FPending.size() / 57 * 57;
-        if (!Encode(FPending.constData(), whole))
-            return false;
-        FPending.remove(0, whole);
+        const auto* in = reinterpret_cast<const unsigned char*>(aData);
+        if (FPendingSize > 0) {
+            const qsizetype take = std::min<qsizetype>(kLineBytes - FPendingSize, aSize);
+            std::memcpy(FPending + FPendingSize, in, std::size_t(take));
+            FPendingSize += int(take);
+            in += take;
+            aSize -= take;
+            if (FPendingSize < kLineBytes)
+                return true;
+            FPendingSize = 0;
+            if (!Line(FPending, kLineBytes))
+                return false;
+        }
+        for (; aSize >= kLineBytes; in += kLineBytes, aSize -= kLineBytes)
+            if (!Line(in, kLineBytes))
+                return false;
+        std::memcpy(FPending, in, std::size_t(aSize));
+        FPendingSize = int(aSize);
         return true;
     }
 
     bool Finish()
     {
-        if (!Encode(FPending.constData(), FPending.size()))
+        if (FPendingSize > 0 && !Line(FPending, FPendingSize))
             return false;
-        FPending.resize(0);
-        return FOut.isEmpty() || FSink(FOut.constData(), FOut.size());
+        FPendingSize = 0;
+        return FlushBoth();
     }
 
 private:
-    bool Encode(const char* aData, qsizetype aSize)
+    static constexpr int kLineBytes = 57;
+
+    bool Line(const unsigned char* aIn, int aSize)
     {
-        static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-        const auto* in = reinterpret_cast<const unsigned char*>(aData);
-        char line[80];
-        for (qsizetype at = 0; at < aSize; at += 57) {
-            const qsizetype end = std::min(aSize, at + 57);
-            int n = 0;
-            qsizetype i = at;
-            for (; i + 3 <= end; i += 3) {
-                const unsigned v = (unsigned(in[i]) << 16) | (unsigned(in[i + 1]) << 8) | in[i + 2];
-                line[n++] = kAlphabet[v >> 18];
-                line[n++] = kAlphabet[(v >> 12) & 63];
-                line[n++] = kAlphabet[(v >> 6) & 63];
-                line[n++] = kAlphabet[v & 63];
-            }
-            if (i < end) {
-                const unsigned v = (unsigned(in[i]) << 16) | (i + 1 < end ? unsigned(in[i + 1]) << 8 : 0u);
-                line[n++] = kAlphabet[v >> 18];
-                line[n++] = kAlphabet[(v >> 12) & 63];
-                line[n++] = i + 1 < end ? kAlphabet[(v >> 6) & 63] : '=';
-                line[n++] = '=';
-            }
-            if (!FFirst)
-                FOut.append(FSeparator);
-            FFirst = false;
-            FOut.append(line, n);
-            if (FOut.size() >= kChunk) {
-                if (!FSink(FOut.constData(), FOut.size()))
-                    return false;
-                FOut.resize(0);
-            }
+        char* file = FFileOut.End();
+        char* sum = FSumOut.End();
+        if (!FFirst) {
+            file = PutText(file, "&#13;\n");
+            sum = PutText(sum, "\r\n");
         }
-        return true;
+        FFirst = false;
+        char* const from = file;
+        int i = 0;
+        for (; i + 3 <= aSize; i += 3) {
+            const unsigned v = (unsigned(aIn[i]) << 16) | (unsigned(aIn[i + 1]) << 8) | aIn[i + 2];
+            std::memcpy(file, kBase64Pairs.Pair[v >> 12], 2);
+            std::memcpy(file + 2, kBase64Pairs.Pair[v & 4095], 2);
+            file += 4;
+        }
+        if (i < aSize) {
+            const bool two = i + 1 < aSize;
+            const unsigned v = (unsigned(aIn[i]) << 16) | (two ? unsigned(aIn[i + 1]) << 8 : 0u);
+            std::memcpy(file, kBase64Pairs.Pair[v >> 12], 2);
+            file[2] = two ? kBase64Pairs.Pair[v & 4095][0] : '=';
+            file[3] = '=';
+            file += 4;
+        }
+        std::memcpy(sum, from, std::size_t(file - from));
+        FSumOut.SetEnd(sum + (file - from));
+        FFileOut.SetEnd(file);
+        return !FFileOut.Full() || FlushBoth();
     }
 
-    const char* FSeparator;
-    const TChunkSink& FSink;
-    QByteArray FPending;
-    QByteArray FOut;
+    bool FlushBoth()
+    {
+        const bool file = FFileOut.Flush(&FFile);
+        const bool sum = FSumOut.Flush(&FSum);
+        return file && sum;
+    }
+
+    const TChunkSink& FFile;
+    const TChunkSink& FSum;
+    TPiece FFileOut;
+    TPiece FSumOut;
+    unsigned char FPending[kLineBytes];
+    int FPendingSize = 0;
     bool FFirst = true;
 };
 
 // Item lines being printed: the lines and the values the checksum takes are gathered in pieces and handed
-// to their sinks (either may be missing: what it would take is dropped).
-class TItemLine
+// to their sinks (the values only when there is a sink for them).
+class TItemLines
 {
 public:
-    TItemLine(const TChunkSink* aLines, const TChunkSink* aValues) : FLinesSink(aLines), FValuesSink(aValues)
+    TItemLines(const TChunkSink* aLines, const TChunkSink* aValues, const QByteArray& aIndent)
+        : FLinesSink(aLines), FValuesSink(aValues), FIndent(aIndent), FLines(aIndent.size() + kItemRoom),
+          FValues(aValues ? kItemRoom : 0)
     {
-        FLines.reserve(kChunk + 1024);
-        FValues.reserve(kChunk + 1024);
     }
 
-    void Begin(const QByteArray& aIndent) { FLines.append(aIndent).append("<Item"); }
-    // Attribute values of ours (digits, signs, letters) need no escaping.
-    void Attr(const char* aName, long long aValue)
+    // One sample's line. Attribute values of ours (digits, signs, letters) need no escaping.
+    bool Add(int aId, const TDeferredItems::TSample& aSample)
     {
-        Name(aName);
-        char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, aValue).ptr;
-        Value(digits, end - digits);
+        char* line = FLines.End();
+        std::memcpy(line, FIndent.constData(), std::size_t(FIndent.size()));
+        line += FIndent.size();
+        char* values[7];
+        line = PutText(line, "<Item ID=\"");
+        values[0] = line;
+        line = std::to_chars(line, line + 12, aId).ptr;
+        values[1] = line;
+        line = PutText(line, "\" Negative=\"");
+        values[2] = line;
+        line = PutBool(line, aSample.Negative);
+        values[3] = line;
+        line = PutText(line, "\" ADValue=\"");
+        const char* adFrom = line;
+        line = std::to_chars(line, line + 8, unsigned(aSample.AD)).ptr;
+        const char* adTo = line;
+        line = PutText(line, "\" DistanceValue=\"");
+        const char* distFrom = line;
+        line = EchoXml::PutDoubleText(line, aSample.Dist);
+        const char* distTo = line;
+        line = PutText(line, "\" DistanceValueValid=\"");
+        const char* validFrom = line;
+        line = PutBool(line, aSample.DistValid);
+        const char* validTo = line;
+        line = PutText(line, "\" AmplitudeValue=\"");
+        const char* amplFrom = line;
+        line = EchoXml::PutDoubleText(line, aSample.Ampl);
+        const char* amplTo = line;
+        line = PutText(line, "\" />\n");
+        FLines.SetEnd(line);
+        if (FValuesSink) {
+            char* value = FValues.End();
+            const auto put = [&value](const char* aFrom, const char* aTo) {
+                std::memcpy(value, aFrom, std::size_t(aTo - aFrom));
+                value += aTo - aFrom;
+            };
+            put(values[0], values[1]);
+            put(values[2], values[3]);
+            put(adFrom, adTo);
+            put(distFrom, distTo);
+            put(validFrom, validTo);
+            put(amplFrom, amplTo);
+            FValues.SetEnd(value);
+        }
+        return !FLines.Full() || Flush();
     }
-    void Attr(const char* aName, bool aValue)
-    {
-        Name(aName);
-        if (aValue)
-            Value("true", 4);
-        else
-            Value("false", 5);
-    }
-    void Attr(const char* aName, double aValue)
-    {
-        Name(aName);
-        const qsizetype from = FLines.size();
-        AppendDoubleText(FLines, aValue);
-        FValues.append(FLines.constData() + from, FLines.size() - from);
-        FLines.append('"');
-    }
-    bool End()
-    {
-        FLines.append(" />\n");
-        return FLines.size() < kChunk || Flush();
-    }
+
     bool Flush()
     {
-        const bool ok = (!FLinesSink || FLines.isEmpty() || (*FLinesSink)(FLines.constData(), FLines.size()))
-                        && (!FValuesSink || FValues.isEmpty() || (*FValuesSink)(FValues.constData(), FValues.size()));
-        FLines.resize(0);
-        FValues.resize(0);
-        return ok;
+        const bool lines = FLines.Flush(FLinesSink);
+        const bool values = FValues.Flush(FValuesSink);
+        return lines && values;
     }
 
 private:
-    void Name(const char* aName) { FLines.append(' ').append(aName).append("=\""); }
-    void Value(const char* aText, qsizetype aSize)
-    {
-        FLines.append(aText, aSize).append('"');
-        FValues.append(aText, aSize);
-    }
+    // More than the longest line of a sample takes after its indentation.
+    static constexpr qsizetype kItemRoom = 256;
 
     const TChunkSink* FLinesSink;
     const TChunkSink* FValuesSink;
-    QByteArray FLines;
-    QByteArray FValues;
+    const QByteArray& FIndent;
+    TPiece FLines;
+    TPiece FValues;
 };
 
-// The lines of a map's items at the given indentation, with a step per item.
-bool PrintMapItems(TEchoMapItems* aMap, const QByteArray& aIndent, TItemLine& aLine, const TItemStep& aStep)
+// The lines of the kept samples, with a step per sample.
+bool PrintSamples(const TDeferredItems& aDeferred, TItemLines& aLines, const TItemStep& aStep)
 {
-    const int count = aMap->Count();
+    const int count = int(aDeferred.Samples.size());
     for (int i = 0; i < count; ++i) {
-        const TEchoMapItem* sample = aMap->GetItem(i);
-        aLine.Begin(aIndent);
-        aLine.Attr("ID", (long long)i);
-        aLine.Attr("Negative", sample->Negativ());
-        aLine.Attr("ADValue", (long long)sample->ADValue());
-        aLine.Attr("DistanceValue", sample->DistValue());
-        aLine.Attr("DistanceValueValid", sample->DistValueValid());
-        aLine.Attr("AmplitudeValue", sample->AmplValue());
-        if (!aLine.End())
+        if (!aLines.Add(i, aDeferred.Samples[std::size_t(i)]))
             return false;
         Step(aStep);
     }
-    return aLine.Flush();
+    return aLines.Flush();
 }
 
-// With aForSum what the checksum walk takes from the element (its attribute values, then its items' values
-// or its text); otherwise the text between the element's tags as printed. Both are made again each time,
-// piece by piece.
-bool ProduceDeferred(const TDeferredItems& aDeferred, bool aForSum, const TChunkSink& aSink, const TItemStep& aStep)
+// In one pass: the text between the element's tags as printed, handed to aSink, and the part the checksum
+// walk takes from the element (its attribute values, then its items' values or its text), summed into
+// aDeferred.
+bool ProduceDeferred(TDeferredItems& aDeferred, const TChunkSink& aSink, const TItemStep& aStep)
 {
+    aDeferred.Sum = 0;
+    aDeferred.SumChars = 0;
+    const TChunkSink sum = [&aDeferred](const char* aData, qsizetype aSize) {
+        aDeferred.Sum = TCRC32Core::ReCountCRCLatin1(aData, std::size_t(aSize), aDeferred.Sum);
+        aDeferred.SumChars += quint64(aSize);
+        return true;
+    };
     if (!aDeferred.Encoded) {
-        if (aForSum) {
-            TItemLine line(nullptr, &aSink);
-            return PrintMapItems(aDeferred.Map, aDeferred.ItemIndent, line, aStep);
-        }
-        TItemLine line(&aSink, nullptr);
-        return aSink("\n", 1) && PrintMapItems(aDeferred.Map, aDeferred.ItemIndent, line, aStep)
+        TItemLines lines(&aSink, &sum, aDeferred.ItemIndent);
+        return aSink("\n", 1) && PrintSamples(aDeferred, lines, aStep)
                && aSink(aDeferred.CloseIndent.constData(), aDeferred.CloseIndent.size());
     }
-    // The element's own XML without its attributes, printed on its own, as the encoding takes it.
-    if (aForSum && !aSink("true", 4))
-        return false;
-    TBase64LineStream base64(aForSum ? "\r\n" : "&#13;\n", aSink);
+    // The element's "Encoded" value, then its text: the element's own XML without its attributes, printed on
+    // its own, as the encoding takes it.
+    sum("true", 4);
+    TBase64Lines base64(aSink, sum);
     const TChunkSink toBase64 = [&base64](const char* aData, qsizetype aSize) { return base64.Add(aData, aSize); };
-    TItemLine line(&toBase64, nullptr);
-    return base64.Add("<ItemsData>\n", 12) && PrintMapItems(aDeferred.Map, QByteArrayLiteral("  "), line, aStep)
+    static const QByteArray kIndent = QByteArrayLiteral("  ");
+    TItemLines lines(&toBase64, nullptr, kIndent);
+    return base64.Add("<ItemsData>\n", 12) && PrintSamples(aDeferred, lines, aStep)
            && base64.Add("</ItemsData>\n", 13) && base64.Finish();
 }
 
@@ -512,22 +594,21 @@ bool WriteEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, bool aDataEncod
             SetAttr(data, "Encoded", BoolText(true));
         const int depth = PrintDepth(data);
         aDeferred->Data = data;
-        aDeferred->Map = map;
         aDeferred->Encoded = aDataEncode;
         aDeferred->ItemIndent = QByteArray(2 * (depth + 1), ' ');
         aDeferred->CloseIndent = QByteArray(2 * depth, ' ');
-        // The checksum's part is taken now, from a register of 0, and joined to the walk's register later.
         aDeferred->Sum = 0;
         aDeferred->SumChars = 0;
-        if (!ProduceDeferred(
-                *aDeferred, true,
-                [aDeferred](const char* aData, qsizetype aSize) {
-                    aDeferred->Sum = TCRC32Core::ReCountCRCLatin1(aData, std::size_t(aSize), aDeferred->Sum);
-                    aDeferred->SumChars += quint64(aSize);
-                    return true;
-                },
-                aStep))
-            return false;
+        // The values are taken now: the printing later reads only these.
+        const int count = map->Count();
+        // Into the room the vector has already (a store keeps it from save to save).
+        aDeferred->Samples.clear();
+        aDeferred->Samples.reserve(std::size_t(count));
+        for (int i = 0; i < count; ++i) {
+            const TEchoMapItem* sample = map->GetItem(i);
+            aDeferred->Samples.push_back({sample->DistValue(), sample->AmplValue(), sample->ADValue(),
+                                          sample->Negativ(), sample->DistValueValid()});
+        }
         return data.text().set(aDeferred->Mark.constData());
     }
     return WriteItems(aBlock, map->Count(), aDataEncode, aStep, [map](pugi::xml_node item, int i) {
@@ -548,16 +629,24 @@ Cardinal FeedDeferredItems(const TDeferredItems& aDeferred, Cardinal aCRC)
     return TCRC32Core::ShiftCRC(aCRC, 2 * aDeferred.SumChars) ^ aDeferred.Sum;
 }
 
-bool SpliceDeferredItems(const QByteArray& aPrinted, const std::vector<TDeferredItems>& aDeferred,
-                         const std::function<bool(const char*, qsizetype)>& aSink)
+bool SpliceDeferredItems(const QByteArray& aPrinted, std::vector<TDeferredItems>& aDeferred,
+                         const std::function<bool(const char*, qsizetype)>& aSink, const TItemStep& aStep,
+                         const std::function<void(const TDeferredItems&, bool)>& aAround)
 {
     qsizetype from = 0;
-    for (const TDeferredItems& d : aDeferred) {
+    for (TDeferredItems& d : aDeferred) {
         // Text and attribute values in the tree have their '<' escaped, so only the element's own text
         // followed by its end tag prints as this.
         const QByteArray marked = ">" + d.Mark + "</ItemsData>";
         const qsizetype at = aPrinted.indexOf(marked, from);
-        if (at < 0 || !aSink(aPrinted.constData() + from, at + 1 - from) || !ProduceDeferred(d, false, aSink, {}))
+        if (at < 0 || !aSink(aPrinted.constData() + from, at + 1 - from))
+            return false;
+        if (aAround)
+            aAround(d, true);
+        const bool produced = ProduceDeferred(d, aSink, aStep);
+        if (aAround)
+            aAround(d, false);
+        if (!produced)
             return false;
         from = at + 1 + d.Mark.size();
     }

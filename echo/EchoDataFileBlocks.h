@@ -34,32 +34,47 @@ bool ReadEchoList(pugi::xml_node aBlock, TEchoListItems* aList, const TItemStep&
 // A member of the echo map set: its id, caption and selection, the map's settings, its measuring window and
 // its samples.
 // The items of a map kept out of the document tree, so that tens of thousands of samples cost no tree nodes
-// and the file never sits whole in memory: its "ItemsData" holds the text Mark in their place; the caller
-// prints the tree, and SpliceDeferredItems prints the items in the mark's place piece by piece, while the
-// checksum walk takes the element's part from FeedDeferredItems.
+// and the file never sits whole in memory: its "ItemsData" holds the text Mark in their place and the
+// samples' values are kept here; the caller prints the tree, and SpliceDeferredItems prints the items in the
+// mark's place piece by piece, summing the element's part for the checksum walk as it goes.
 struct TDeferredItems
 {
+    struct TSample
+    {
+        double Dist = 0.0;
+        double Ampl = 0.0;
+        Word AD = 0;
+        bool Negative = false;
+        bool DistValid = false;
+    };
+
     pugi::xml_node Data;
     QByteArray Mark;
-    TEchoMapItems* Map = nullptr;
     bool Encoded = false;
     QByteArray ItemIndent;
     QByteArray CloseIndent;
-    // The checksum of the element's part fed from a register of 0, and how many characters it took.
+    // The map's samples as they were when the block was written: the printing reads nothing else, so the
+    // map may change meanwhile.
+    std::vector<TSample> Samples;
+    // The checksum of the element's part fed from a register of 0, and how many characters it took; set by
+    // SpliceDeferredItems.
     Cardinal Sum = 0;
     quint64 SumChars = 0;
 };
 
-// With aDeferred, a map written plain with items keeps them out of the tree (see TDeferredItems), and one
-// written encoded gets its encoded text without ever holding them as nodes; the file is the same either way.
+// With aDeferred, a map with items keeps them out of the tree (see TDeferredItems) and steps nothing yet;
+// the file is the same either way.
 bool WriteEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, bool aDataEncode, const TItemStep& aStep = {},
                   TDeferredItems* aDeferred = nullptr);
 // The printed document with every deferred block's mark replaced by its text, in order, handed to aSink piece
-// by piece. False when a mark is not found or aSink answers false.
-// Continues the checksum register with what the tree walk would feed for the element had it held the items.
+// by piece, with a step per item and aAround called before (true) and after (false) each block's items. Each
+// block's checksum part is summed on the way. False when a mark is not found or aSink answers false.
+bool SpliceDeferredItems(const QByteArray& aPrinted, std::vector<TDeferredItems>& aDeferred,
+                         const std::function<bool(const char*, qsizetype)>& aSink, const TItemStep& aStep = {},
+                         const std::function<void(const TDeferredItems&, bool)>& aAround = {});
+// Continues the checksum register with what the tree walk would feed for the element had it held the items;
+// after SpliceDeferredItems.
 Cardinal FeedDeferredItems(const TDeferredItems& aDeferred, Cardinal aCRC);
-bool SpliceDeferredItems(const QByteArray& aPrinted, const std::vector<TDeferredItems>& aDeferred,
-                         const std::function<bool(const char*, qsizetype)>& aSink);
 bool ReadEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, const TItemStep& aStep = {});
 
 bool WriteThresholdMap(pugi::xml_node aBlock, TThresholdMapItems* aMap, bool aDataEncode, const TItemStep& aStep = {});

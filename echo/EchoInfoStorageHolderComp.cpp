@@ -17,6 +17,8 @@
 
 #include <pugixml.hpp>
 
+#include <cstring>
+
 using namespace EchoXml;
 
 namespace {
@@ -552,20 +554,33 @@ bool TEchoInfoStorageHolder::LoadEchoListValuesFromXmlNode(pugi::xml_node aXmlRo
 QByteArray TEchoInfoStorageHolder::SaveToBytes(bool aDataEncode, Integer* aWritten)
 {
     QByteArray bytes;
-    if (!SaveToSink(aDataEncode, aWritten, [&bytes](const char* aData, qsizetype aSize) {
-            bytes.append(aData, aSize);
-            return true;
-        }))
+    if (!SaveToSink(
+            aDataEncode, aWritten,
+            [&bytes](const char* aData, qsizetype aSize) {
+                bytes.append(aData, aSize);
+                return true;
+            },
+            [&bytes](qint64 aOffset, const char* aData, qsizetype aSize) {
+                if (aOffset < 0 || aOffset + aSize > bytes.size())
+                    return false;
+                std::memcpy(bytes.data() + aOffset, aData, std::size_t(aSize));
+                return true;
+            }))
         return {};
     return bytes;
 }
 
 bool TEchoInfoStorageHolder::SaveToSink(bool aDataEncode, Integer* aWritten,
-                                        const std::function<bool(const char*, qsizetype)>& aSink)
+                                        const std::function<bool(const char*, qsizetype)>& aSink,
+                                        const std::function<bool(qint64, const char*, qsizetype)>& aOverwrite)
 {
     if (aWritten)
         *aWritten = 0;
-    BeginProgress(FSave, TotalItemCount(), false);
+    // A save asked for from a handler of a running save would print a store the running one reads.
+    if (Saving())
+        return false;
+    const Integer total = TotalItemCount();
+    BeginProgress(FSave, total, false);
     Integer written = 0;
     const auto step = [this] { StepProgress(FSave, 1, false); };
     const auto finish = [&](bool aOk) {
@@ -599,19 +614,43 @@ bool TEchoInfoStorageHolder::SaveToSink(bool aDataEncode, Integer* aWritten,
     if (!block("EchoListData", FEchoList->Count(),
                [&](pugi::xml_node n) { return EchoDataBlocks::WriteEchoList(n, FEchoList.get(), aDataEncode, step); }))
         return finish(false);
-    // The maps' samples never become tree nodes: they are printed straight into their place.
+    // The maps' samples never become tree nodes: their values are taken now and printed straight into their
+    // place later, each map's bracket around its printing.
     std::vector<EchoDataBlocks::TDeferredItems> deferred;
     for (int i = 0; i < 4; ++i) {
         TEchoMapsItem* member = FEchoMaps->GetItem(i);
         EchoDataBlocks::TDeferredItems items;
         items.Mark = "#deferred-items-" + QByteArray::number(i) + "#";
-        if (!block(kMapBlocks[i], member ? member->EchoMap()->Count() : 0, [&](pugi::xml_node n) {
-                return EchoDataBlocks::WriteEchoMap(n, member, aDataEncode, step, &items);
-            }))
+        items.Samples = std::move(FSaveSamples[std::size_t(i)]);
+        const Integer count = member ? member->EchoMap()->Count() : 0;
+        if (count > 0) {
+            if (!EchoDataBlocks::WriteEchoMap(root.append_child(kMapBlocks[i]), member, aDataEncode, step, &items))
+                return finish(false);
+            written += count;
+        } else if (!block(kMapBlocks[i], count, [&](pugi::xml_node n) {
+                       return EchoDataBlocks::WriteEchoMap(n, member, aDataEncode, step, &items);
+                   })) {
             return finish(false);
+        }
         if (items.Data)
             deferred.push_back(std::move(items));
+        else
+            FSaveSamples[std::size_t(i)] = std::move(items.Samples);
     }
+    // The values' room goes back to the store for the next save: fresh memory of megabytes costs more to
+    // take than the copying into it.
+    struct TKeepRoom
+    {
+        std::vector<EchoDataBlocks::TDeferredItems>& Deferred;
+        std::array<std::vector<EchoDataBlocks::TDeferredItems::TSample>, 4>& Room;
+        ~TKeepRoom()
+        {
+            std::size_t next = 0;
+            for (auto& room : Room)
+                if (room.capacity() == 0 && next < Deferred.size())
+                    room = std::move(Deferred[next++].Samples);
+        }
+    } keepRoom{deferred, FSaveSamples};
     for (TThresholdMapItems* map : {FThresholdMap.get(), FInterfaceThresholdMap.get()})
         if (!block("ThresholdMapData", map->Count(),
                    [&](pugi::xml_node n) { return EchoDataBlocks::WriteThresholdMap(n, map, aDataEncode, step); }))
@@ -628,9 +667,38 @@ bool TEchoInfoStorageHolder::SaveToSink(bool aDataEncode, Integer* aWritten,
     EchoDataBlocks::WriteSiblings(root.append_child("EchoMapsSiblingsSettings"), FEchoMaps.get());
     EchoDataBlocks::WriteDescriptor(root.append_child("ThresholdCurveDescriptorSettings"), FDescriptor, aDataEncode);
     AddOtherDataToXMLNode(root.append_child("OtherData"));
-
     AppendTextElement(header, QStringLiteral("AllRecordCount"), IntText(written));
-    // The tree's checksum walk, with each deferred block fed from the values kept for it.
+
+    // The checksum covers the items, so it is known only once they are printed: the file gets a stand-in of
+    // the same width, written over at the end. The header is printed before any text of the user's, and
+    // '<' in texts is escaped, so the first "<CRC>" is the element's.
+    static const QByteArray kCrcStandIn = QByteArrayLiteral("00000000");
+    crc.text().set(kCrcStandIn.constData());
+    const QByteArray printed = XmlSaveToBytes(doc, TXmlFormat::Indented);
+    const qsizetype crcAt = printed.indexOf("<CRC>" + kCrcStandIn + "</CRC>");
+    if (crcAt < 0)
+        return finish(false);
+    crc.remove_children();
+
+    // While the maps print, the store's own data is no longer read: a handler may let the program run on.
+    Integer done = written;
+    for (const EchoDataBlocks::TDeferredItems& d : deferred)
+        done -= Integer(d.Samples.size());
+    const auto printStep = [this, &done, total] {
+        StepProgress(FSave, 1, false);
+        if ((++done & 255) == 0 && OnSaveKeepAlive)
+            OnSaveKeepAlive(this, total, done);
+    };
+    const auto around = [this](const EchoDataBlocks::TDeferredItems& d, bool aStart) {
+        if (aStart)
+            BeginProgress(FSave, Integer(d.Samples.size()), false);
+        else
+            EndProgress(FSave, Integer(d.Samples.size()), false);
+    };
+    if (!EchoDataBlocks::SpliceDeferredItems(printed, deferred, aSink, printStep, around))
+        return finish(false);
+
+    // The tree's checksum walk, with each deferred block fed from the part summed for it.
     const Cardinal sum = Crc().FeedXmlChildren(root, 0xFFFFFFFFu, [&](const pugi::xml_node& node, Cardinal& reg) {
         for (const EchoDataBlocks::TDeferredItems& d : deferred) {
             if (d.Data == node) {
@@ -640,8 +708,9 @@ bool TEchoInfoStorageHolder::SaveToSink(bool aDataEncode, Integer* aWritten,
         }
         return false;
     });
-    crc.text().set(ToPugi(TCRC32Core::LongwordToHex(~sum, false)).c_str());
-    if (!EchoDataBlocks::SpliceDeferredItems(XmlSaveToBytes(doc, TXmlFormat::Indented), deferred, aSink))
+    const QByteArray sumText = TCRC32Core::LongwordToHex(~sum, false).toLatin1();
+    if (sumText.size() != kCrcStandIn.size()
+        || !aOverwrite(crcAt + 5, sumText.constData(), sumText.size()))
         return finish(false);
     if (aWritten)
         *aWritten = written;
@@ -667,15 +736,18 @@ Integer TEchoInfoStorageHolder::SaveToStream(QIODevice* aStream, bool aDataEncod
 Integer TEchoInfoStorageHolder::SaveToFile(const QString& aFileNameWithPath, bool aIfFileExitOwerWrite,
                                            bool aDataEncode)
 {
-    if (aFileNameWithPath.isEmpty() || (FileExists(aFileNameWithPath) && !aIfFileExitOwerWrite))
+    if (aFileNameWithPath.isEmpty() || (FileExists(aFileNameWithPath) && !aIfFileExitOwerWrite) || Saving())
         return 0;
     // The pieces go to the temporary file as they come; a failure leaves the old file as it was.
     TAtomicFileWriter writer(aFileNameWithPath);
     if (!writer.Open())
         return 0;
     Integer written = 0;
-    if (!SaveToSink(aDataEncode, &written,
-                    [&writer](const char* aData, qsizetype aSize) { return writer.Write(aData, aSize); })
+    if (!SaveToSink(
+            aDataEncode, &written, [&writer](const char* aData, qsizetype aSize) { return writer.Write(aData, aSize); },
+            [&writer](qint64 aOffset, const char* aData, qsizetype aSize) {
+                return writer.Overwrite(aOffset, aData, aSize);
+            })
         || !writer.Commit())
         return 0;
     return written;

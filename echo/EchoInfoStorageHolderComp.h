@@ -5,6 +5,7 @@
 // export. The driver fills it; the echo windows watch it through observer records.
 #pragma once
 
+#include "echo/EchoDataFileBlocks.h"
 #include "echo/EchoListItems.h"
 #include "echo/EchoMapsItems.h"
 #include "echo/EchomapInfoParams.h"
@@ -12,7 +13,9 @@
 #include "echo/ThresholdMapItems.h"
 
 #include <QByteArray>
+#include <array>
 #include <functional>
+#include <vector>
 
 class QIODevice;
 class TCustomUnitCodeTableComp;
@@ -126,8 +129,13 @@ public:
     // 0 on any failure with the store as it was; a checksum failure also sets LastLoadedCRCIsError.
     QByteArray SaveToBytes(bool aDataEncode, Integer* aWritten = nullptr);
     // The file in the pieces it is made of, handed to aSink in order (a big file is never put together in
-    // memory); false, nothing more handed on, when a block fails or aSink answers false.
-    bool SaveToSink(bool aDataEncode, Integer* aWritten, const std::function<bool(const char*, qsizetype)>& aSink);
+    // memory), and at the end the checksum's digits written over the stand-in handed on in their place,
+    // through aOverwrite (offset from the file's start); false, nothing more handed on, when a block fails, a
+    // sink answers false or a save is running already.
+    bool SaveToSink(bool aDataEncode, Integer* aWritten, const std::function<bool(const char*, qsizetype)>& aSink,
+                    const std::function<bool(qint64, const char*, qsizetype)>& aOverwrite);
+    // A save is running (a handler is called from it).
+    bool Saving() const { return FSave.Level > 0; }
     Integer SaveToStream(QIODevice* aStream, bool aDataEncode);
     Integer SaveToFile(const QString& aFileNameWithPath, bool aIfFileExitOwerWrite, bool aDataEncode);
     Integer LoadFromBytes(const QByteArray& aData, bool aCheckCRCAtLoad, bool aCopyFromOnlyValuesToIn);
@@ -164,6 +172,10 @@ public:
     TNotifyEvent OnSaveStart;
     TEchoInfoSHProgressEvent OnSaveProgress;
     TEchoInfoSHLoadSavedCompleteEvent OnSaveComplete;
+    // Called every 256 samples while a save prints the maps, with the total and the items done: by then the
+    // save reads only its own copy of the values, so the handler may let the program run on (the store
+    // changing meanwhile does not change the file). A save started from it is refused.
+    TEchoInfoSHProgressEvent OnSaveKeepAlive;
     TEchoInfoSHXMLNodeEvent OnAddExtendedDataToXMLHeader;
     TEchoInfoSHXMLNodeEvent OnEndReadExtendedDataFromXMLHeader;
 
@@ -211,4 +223,6 @@ private:
     TEInfoSHVersionType FLastLoadedModuleVersion;
     TProgress FSave;
     TProgress FLoad;
+    // Room for the maps' values a save takes, kept for the next save.
+    std::array<std::vector<EchoDataBlocks::TDeferredItems::TSample>, 4> FSaveSamples;
 };

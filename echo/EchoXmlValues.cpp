@@ -7,6 +7,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace EchoXml {
 
@@ -45,44 +47,81 @@ QString DoubleText(double aValue)
     return FloatToStr(aValue, FileFormat());
 }
 
-void AppendDoubleText(QByteArray& aOut, double aValue)
+namespace {
+
+// The significant digits of a finite, non-zero magnitude as a scientific text gives them ("d.ddde+x"), and
+// the exponent of a number written 0.ddd; false when there are more than 48 digits.
+bool SplitScientific(const char* aFrom, const char* aTo, char (&aDigits)[48], int& aCount, int& aExponent)
 {
-    if (std::isnan(aValue)) {
-        aOut.append("NAN");
-        return;
+    aCount = 0;
+    const char* p = aFrom;
+    for (; p < aTo && *p != 'e'; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            if (aCount == 48)
+                return false;
+            aDigits[aCount++] = *p;
+        }
     }
-    if (std::isinf(aValue)) {
-        aOut.append(aValue < 0 ? "-INF" : "INF");
-        return;
-    }
-    if (aValue == 0) {
-        aOut.append('0');
-        return;
-    }
-    // The exact value correctly rounded to 40 digits, then to 15 with halves away from zero, as the general
-    // number text of the files rounds it.
-    char buffer[96];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(aValue), std::chars_format::scientific, 40);
-    char digits[48];
-    int count = 0;
-    const char* p = buffer;
-    for (; p < result.ptr && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            digits[count++] = *p;
-    int exponent = 0;
-    if (p < result.ptr) {
+    aExponent = 0;
+    if (p < aTo) {
         ++p;
         if (*p == '+')
             ++p;
-        std::from_chars(p, result.ptr, exponent);
+        std::from_chars(p, aTo, aExponent);
     }
-    exponent += 1;
-    while (count > 0 && digits[count - 1] == '0')
-        --count;
+    aExponent += 1;
+    while (aCount > 0 && aDigits[aCount - 1] == '0')
+        --aCount;
+    return true;
+}
+
+} // namespace
+
+char* PutDoubleText(char* aOut, double aValue)
+{
+    if (std::isnan(aValue)) {
+        std::memcpy(aOut, "NAN", 3);
+        return aOut + 3;
+    }
+    if (std::isinf(aValue)) {
+        if (aValue < 0) {
+            std::memcpy(aOut, "-INF", 4);
+            return aOut + 4;
+        }
+        std::memcpy(aOut, "INF", 3);
+        return aOut + 3;
+    }
+    if (aValue == 0) {
+        *aOut = '0';
+        return aOut + 1;
+    }
     constexpr int kPrecision = 15;
+    char digits[48];
+    int count = 0;
+    int exponent = 0;
+    char buffer[96];
+    // The shortest text that reads back as the number is, among those, the one nearest to it: within half a
+    // unit of its last digit. For a double of full precision (a subnormal one has fewer bits) a text of 15
+    // digits or fewer is then the exact value rounded to 15 digits, and one of 16 or 17 rounds as the exact
+    // value does unless its 16th and 17th digits are about the half (50), where only the exact value tells.
+    const double magnitude = std::fabs(aValue);
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+    bool exact = magnitude < std::numeric_limits<double>::min()
+                 || !SplitScientific(buffer, result.ptr, digits, count, exponent);
+    bool up = false;
+    if (!exact && count > kPrecision) {
+        const int tail = (digits[kPrecision] - '0') * 10 + (count > kPrecision + 1 ? digits[kPrecision + 1] - '0' : 0);
+        exact = tail >= 50 - 1 && tail <= 50 + 1;
+        up = tail > 50;
+    }
+    if (exact) {
+        // The exact value correctly rounded to 40 digits, then to 15 with halves away from zero, as the
+        // general number text of the files rounds it.
+        result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 40);
+        SplitScientific(buffer, result.ptr, digits, count, exponent);
+        up = count > kPrecision && digits[kPrecision] >= '5';
+    }
     if (count > kPrecision) {
-        const bool up = digits[kPrecision] >= '5';
         count = kPrecision;
         if (up) {
             while (count > 0 && digits[count - 1] == '9')
@@ -98,37 +137,41 @@ void AppendDoubleText(QByteArray& aOut, double aValue)
         while (count > 0 && digits[count - 1] == '0')
             --count;
     }
-    char text[64];
-    int n = 0;
+    char* text = aOut;
     if (std::signbit(aValue))
-        text[n++] = '-';
+        *text++ = '-';
     if (exponent > kPrecision || exponent < -3) {
-        text[n++] = digits[0];
+        *text++ = digits[0];
         if (count > 1) {
-            text[n++] = '.';
-            for (int i = 1; i < count; ++i)
-                text[n++] = digits[i];
+            *text++ = '.';
+            std::memcpy(text, digits + 1, std::size_t(count - 1));
+            text += count - 1;
         }
-        text[n++] = 'E';
-        const auto e = std::to_chars(text + n, text + sizeof text, exponent - 1);
-        n = int(e.ptr - text);
-    } else if (exponent <= 0) {
-        text[n++] = '0';
-        text[n++] = '.';
-        for (int i = 0; i < -exponent; ++i)
-            text[n++] = '0';
-        for (int i = 0; i < count; ++i)
-            text[n++] = digits[i];
-    } else {
-        for (int i = 0; i < exponent; ++i)
-            text[n++] = i < count ? digits[i] : '0';
-        if (count > exponent) {
-            text[n++] = '.';
-            for (int i = exponent; i < count; ++i)
-                text[n++] = digits[i];
-        }
+        *text++ = 'E';
+        return std::to_chars(text, text + 8, exponent - 1).ptr;
     }
-    aOut.append(text, n);
+    if (exponent <= 0) {
+        *text++ = '0';
+        *text++ = '.';
+        for (int i = 0; i < -exponent; ++i)
+            *text++ = '0';
+        std::memcpy(text, digits, std::size_t(count));
+        return text + count;
+    }
+    for (int i = 0; i < exponent; ++i)
+        *text++ = i < count ? digits[i] : '0';
+    if (count > exponent) {
+        *text++ = '.';
+        std::memcpy(text, digits + exponent, std::size_t(count - exponent));
+        text += count - exponent;
+    }
+    return text;
+}
+
+void AppendDoubleText(QByteArray& aOut, double aValue)
+{
+    char text[kDoubleTextMax];
+    aOut.append(text, PutDoubleText(text, aValue) - text);
 }
 
 bool TextToInt(const QString& aText, Integer& aValue)

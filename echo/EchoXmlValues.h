@@ -19,6 +19,9 @@ QString BoolText(bool aValue);
 QString DoubleText(double aValue);
 // DoubleText's characters appended to a buffer, without making a string: the writers of long item lists.
 void AppendDoubleText(QByteArray& aOut, double aValue);
+// The same characters put at aOut, which has room for kDoubleTextMax of them; gives the end of the text.
+constexpr int kDoubleTextMax = 32;
+char* PutDoubleText(char* aOut, double aValue);
 
 // Each is false, aValue untouched, for a text that is not a whole value of the type (a number outside the
 // type's range included). Booleans read "true"/"false" in any letter case, or an integer (0 is false).

@@ -251,7 +251,9 @@ Cardinal TCRC32Core::ShiftCRC(Cardinal OldCRC, quint64 aZeroBytes)
 
 Cardinal TCRC32Core::ReCountCRCLatin1(const char* aText, std::size_t aSize, Cardinal OldCRC)
 {
-    char16_t wide[256];
+    // Long runs (whole pieces of a file's text) are widened a few kilobytes at a time, so that the folding
+    // runs over long stretches.
+    char16_t wide[2048];
     while (aSize > 0) {
         const std::size_t n = std::min(aSize, std::size(wide));
         for (std::size_t i = 0; i < n; ++i)

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -95,6 +96,7 @@ bool TAtomicFileWriter::Open()
     Rollback();
     FError.clear();
     FFailed = false;
+    FInFile = 0;
     if (FFileName.isEmpty())
         return Fail(QStringLiteral("Cannot save a file without a name"));
 
@@ -144,6 +146,7 @@ bool TAtomicFileWriter::FlushBuffer()
     int code = 0;
     if (!WriteAll(FFd, FBuffer.constData(), FBuffer.size(), &code))
         return Fail(QStringLiteral("Cannot write \"%1\": %2").arg(FFileName, ErrnoText(code)));
+    FInFile += FBuffer.size();
     FBuffer.clear();
     return true;
 }
@@ -169,6 +172,30 @@ bool TAtomicFileWriter::Write(const char* data, qint64 size)
     int code = 0;
     if (!WriteAll(FFd, data, size, &code))
         return Fail(QStringLiteral("Cannot write \"%1\": %2").arg(FFileName, ErrnoText(code)));
+    FInFile += size;
+    return true;
+}
+
+bool TAtomicFileWriter::Overwrite(qint64 offset, const char* data, qint64 size)
+{
+    if (FFailed)
+        return false;
+    if (FFd < 0)
+        return Fail(QStringLiteral("Cannot write \"%1\": the file is not open").arg(FFileName));
+    if (offset < 0 || size < 0 || offset + size > FInFile + FBuffer.size())
+        return Fail(QStringLiteral("Cannot write \"%1\": only bytes written before can be written over").arg(FFileName));
+    // The part that reached the file, then the part still in the buffer.
+    const qint64 inFile = std::clamp<qint64>(FInFile - offset, 0, size);
+    for (qint64 done = 0; done < inFile;) {
+        const ssize_t n = ::pwrite(FFd, data + done, static_cast<size_t>(inFile - done), static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return Fail(QStringLiteral("Cannot write \"%1\": %2").arg(FFileName, ErrnoText(n < 0 ? errno : EIO)));
+        done += n;
+    }
+    if (size > inFile)
+        std::memcpy(FBuffer.data() + (offset + inFile - FInFile), data + inFile, static_cast<size_t>(size - inFile));
     return true;
 }
 

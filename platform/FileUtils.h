@@ -39,6 +39,9 @@ public:
     bool Open();
     bool Write(const char* data, qint64 size);
     bool Write(const QByteArray& data) { return Write(data.constData(), data.size()); }
+    // Puts size bytes over bytes written before, from offset on (a figure known only once the rest is
+    // written). False (and rolled back) when they reach beyond what was written.
+    bool Overwrite(qint64 offset, const char* data, qint64 size);
     // Flushes, syncs and renames the temporary file over the target. False (and rolled back) on failure.
     bool Commit();
     // Discards everything written; the target stays as it was. Safe to call at any time.
@@ -61,6 +64,7 @@ private:
     QString FTempName;
     QString FError;
     QByteArray FBuffer;
+    qint64 FInFile = 0; // bytes handed to the file, the buffer not counted
     int FFd = -1;
     bool FFailed = false;
 };

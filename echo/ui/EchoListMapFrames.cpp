@@ -425,7 +425,7 @@ bool TEchoListMapFrame::GetLoadVisible() const
 int TEchoListMapFrame::SaveToFile(const QString& aFileName, bool aShowMessages)
 {
     return SaveEchoDataFileWithDialog(FEchoInfoStorageHolder, FSaveDialog, aFileName, aShowMessages,
-                                      FFullDiagnostic->isChecked());
+                                      FFullDiagnostic->isChecked(), this, this);
 }
 
 int TEchoListMapFrame::LoadFromFile(const QString& aFileName, bool aShowMessages)

@@ -7,8 +7,12 @@
 #include "platform/SysUtils.h"
 #include "platform/ui/Charts.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/DateUtils.h"
+#include "trends/ui/SavingProgressForms.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,9 +21,12 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -47,15 +54,98 @@ QString PointLabelText(double aDist, const QString& aDistUnit, Byte aDistUnitCod
            QLatin1Char(' ') + aAmplUnit;
 }
 
+// A save of more than half a second shows its progress over the window that asked for it, and the program
+// runs on while the maps print: every 50 ms the pending events are handled, all but the user's input, which
+// waits for the end of the save, so that nothing the user does meanwhile starts a second save, a read into
+// the store or closes a window. A close the window system asks for is done once the file is written; what
+// else runs meanwhile (timers, a device's answers) may change the store, which no longer changes the file.
+class TEchoSaveKeepAlive : public QObject
+{
+public:
+    static constexpr double kShowAfterMs = 500.0;
+    static constexpr double kTurnMs = 50.0;
+
+    TEchoSaveKeepAlive(TEchoInfoStorageHolder* aStore, TComponent* aOwner, QWidget* aOwnerWidget)
+        : FStore(aStore), FOwner(aOwner), FOwnerWidget(aOwnerWidget),
+          FWindow(aOwnerWidget ? aOwnerWidget->window() : nullptr), FStart(NowMs()), FLast(FStart)
+    {
+        FPrevious = std::exchange(FStore->OnSaveKeepAlive,
+                                  [this](TObject*, Integer aTotal, Integer aDone) { Turn(aTotal, aDone); });
+        if (FWindow)
+            FWindow->installEventFilter(this);
+    }
+    ~TEchoSaveKeepAlive() override
+    {
+        FStore->OnSaveKeepAlive = std::move(FPrevious);
+        Free(FProgress.data());
+        if (FWindow) {
+            FWindow->removeEventFilter(this);
+            if (FCloseAsked)
+                QTimer::singleShot(0, FWindow.data(), [window = FWindow] {
+                    if (window)
+                        window->close();
+                });
+        }
+    }
+    TEchoSaveKeepAlive(const TEchoSaveKeepAlive&) = delete;
+    TEchoSaveKeepAlive& operator=(const TEchoSaveKeepAlive&) = delete;
+
+protected:
+    bool eventFilter(QObject* aWatched, QEvent* aEvent) override
+    {
+        if (aWatched == FWindow && aEvent->type() == QEvent::Close && FStore->Saving()) {
+            FCloseAsked = true;
+            aEvent->ignore();
+            return true;
+        }
+        return QObject::eventFilter(aWatched, aEvent);
+    }
+
+private:
+    static double NowMs() { return Now() * 86400000.0; }
+
+    void Turn(Integer aTotal, Integer aDone)
+    {
+        const double now = NowMs();
+        // A clock set back counts as time gone by.
+        if (now >= FLast && now - FLast < kTurnMs)
+            return;
+        FLast = now;
+        if (FProgress) {
+            FProgress->UpdateForm(aDone, aTotal);
+        } else if (!FProgressShown && FOwnerWidget && now - FStart >= kShowAfterMs) {
+            FProgressShown = true;
+            FProgress = Create<TSavingProgressForm>(FOwner);
+            FProgress->Show(aTotal, aDone);
+        }
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    TEchoInfoStorageHolder* FStore;
+    TEchoInfoSHProgressEvent FPrevious;
+    TComponent* FOwner;
+    // The owner as a widget: the owner is used only while this is set.
+    QPointer<QWidget> FOwnerWidget;
+    QPointer<QWidget> FWindow;
+    QPointer<TSavingProgressForm> FProgress;
+    double FStart;
+    double FLast;
+    bool FProgressShown = false;
+    bool FCloseAsked = false;
+};
+
 } // namespace
 
 // ---- the shared ".dat" save and load
 
 int SaveEchoDataFileWithDialog(TEchoInfoStorageHolder* aStore, TSaveDialog* aDialog, const QString& aFileName,
-                               bool aShowMessages, bool aFullDiagnostic)
+                               bool aShowMessages, bool aFullDiagnostic, TComponent* aOwner, QWidget* aOwnerWidget)
 {
     if (!aStore)
         return -1003;
+    // Asked for again while the store is being saved (from something that ran meanwhile).
+    if (aStore->Saving())
+        return 0;
     // A read cut off (a lost port, a silent device) leaves the store's refresh flag set: the store then holds
     // part of the new data beside emptied lists, which a file would pass off as the device's echo.
     if (aStore->RefreshFlag()) {
@@ -103,7 +193,12 @@ int SaveEchoDataFileWithDialog(TEchoInfoStorageHolder* aStore, TSaveDialog* aDia
             }
             overwrite = true;
         }
-        if (aStore->SaveToFile(name, overwrite, true) <= 0)
+        Integer written = 0;
+        {
+            const TEchoSaveKeepAlive keepAlive(aStore, aOwner, aOwnerWidget);
+            written = aStore->SaveToFile(name, overwrite, true);
+        }
+        if (written <= 0)
             return 0;
         if (aShowMessages)
             MessageDlg(QObject::tr("Save successful!"), mtInformation, {mbOK});
@@ -1055,7 +1150,7 @@ void TY320EchoListMapWForm::LoadEnabledChanged(bool aValue)
 int TY320EchoListMapWForm::SaveEchoDataToFile(const QString& aFileName, bool aShowMessages)
 {
     return SaveEchoDataFileWithDialog(EchoInfoStorageHolder(), FEchoSaveDialog, aFileName, aShowMessages,
-                                      FActionSaveFullDiagnostic->isChecked());
+                                      FActionSaveFullDiagnostic->isChecked(), this, this);
 }
 
 int TY320EchoListMapWForm::LoadEchoDataFromFile(const QString& aFileName, bool aShowMessages)

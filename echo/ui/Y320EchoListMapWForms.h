@@ -49,11 +49,14 @@ public:
 };
 
 // The shared ".dat" save and load with their dialogs and messages; results 1 saved/loaded, 0 the store
-// failed, -1 no file name, -2 a wrong checksum (load), or the extended data missing or a read not completed
-// (save), -3 a failed load or an existing file not overwritten, -1003 no store.
+// failed or is being saved already, -1 no file name, -2 a wrong checksum (load), or the extended data missing
+// or a read not completed (save), -3 a failed load or an existing file not overwritten, -1003 no store.
+// A long save shows its progress owned by aOwner (aOwnerWidget being the same object) and keeps the program
+// running; a close of aOwnerWidget's window asked for meanwhile is done after the save.
 class TEchoInfoStorageHolder;
 int SaveEchoDataFileWithDialog(TEchoInfoStorageHolder* aStore, TSaveDialog* aDialog, const QString& aFileName,
-                               bool aShowMessages, bool aFullDiagnostic);
+                               bool aShowMessages, bool aFullDiagnostic, TComponent* aOwner = nullptr,
+                               QWidget* aOwnerWidget = nullptr);
 int LoadEchoDataFileWithDialog(TEchoInfoStorageHolder* aStore, TOpenDialog* aDialog, const QString& aFileName,
                                bool aShowMessages, bool aOnlyValues);
 // The message the load with messages shows for its result: the error of a wrong checksum (-2) or of a

@@ -305,7 +305,22 @@ TEST(EchoDataBlocksTest, BufferedNumberTextIsTheFileNumberText)
                                   1234567890123456.0, 999999999999999.5, 0.9999999999999995, 1e300, -2.5e-300,
                                   5e-324, 0.0167 * 3, 97.65625, 1.0 / 3.0, 2.0 / 3.0, 0.5, 12.5, 1e15, 1e16,
                                   std::numeric_limits<double>::max(), std::numeric_limits<double>::quiet_NaN(),
-                                  std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+                                  std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                                  // where the shortest text and the rounding to 15 digits may part: subnormals,
+                                  // the smallest normal number, halves at the 16th digit, 17-digit values
+                                  std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min() * 12345,
+                                  2.2250738585072009e-308, -1e-310, 1234567890123455.0, 1234567890123445.0,
+                                  0.1 + 0.2, 1.0 - 1e-16, 9.999999999999995e22};
+    for (int i = 1; i < 2000; i += 7)
+        values.push_back(std::numeric_limits<double>::denorm_min() * i * i * i);
+    // Every binary place around the half of the 15th digit, where the shortest text alone cannot round.
+    for (const double base : {1.234567890123455, 9.876543210987655, 5.000000000000005e-7, 1.000000000000005e200}) {
+        double v = base;
+        for (int i = 0; i < 120; ++i)
+            v = std::nextafter(v, 0.0);
+        for (int i = 0; i < 240; ++i, v = std::nextafter(v, 1e300))
+            values.push_back(v);
+    }
     std::mt19937_64 random(4711);
     std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
     std::uniform_int_distribution<int> exponent(-30, 30);
@@ -332,6 +347,7 @@ TEST(EchoDataBlocksTest, DeferredMapItemsPrintAndSumAsTheTree)
         map->AddNewItem(Word(i * 7), i * 0.0167 - 2.0, i % 50 == 0 ? 1e-7 * i : -80.0 + std::sin(i * 0.01))
             ->SetNegativ(i % 3 == 0);
     const TCRC32Core crc;
+    const double before = map->GetItem(3)->AmplValue();
     for (const bool encode : {false, true}) {
         SCOPED_TRACE(encode ? "encoded" : "plain");
         pugi::xml_document tree;
@@ -348,14 +364,24 @@ TEST(EchoDataBlocksTest, DeferredMapItemsPrintAndSumAsTheTree)
         int steps = 0;
         ASSERT_TRUE(WriteEchoMap(root.append_child("SFEchoMapData"), member, encode, [&] { ++steps; }, &deferred[0]));
         root.append_child("After").text().set("2");
-        EXPECT_EQ(steps, 700);
+        EXPECT_EQ(steps, 0);
+        const QByteArray printed = XmlSaveToBytes(skeleton, TXmlFormat::Indented);
+        // The values were taken when the block was written: a map changed before the printing changes
+        // nothing in it.
+        map->GetItem(3)->SetAmplValue(12345.0);
 
         QByteArray spliced;
-        ASSERT_TRUE(SpliceDeferredItems(XmlSaveToBytes(skeleton, TXmlFormat::Indented), deferred,
-                                        [&](const char* aData, qsizetype aSize) {
-                                            spliced.append(aData, aSize);
-                                            return true;
-                                        }));
+        std::vector<std::pair<int, bool>> around;
+        ASSERT_TRUE(SpliceDeferredItems(
+            printed, deferred,
+            [&](const char* aData, qsizetype aSize) {
+                spliced.append(aData, aSize);
+                return true;
+            },
+            [&] { ++steps; }, [&](const TDeferredItems&, bool aStart) { around.emplace_back(steps, aStart); }));
+        map->GetItem(3)->SetAmplValue(before);
+        EXPECT_EQ(steps, 700);
+        EXPECT_EQ(around, (std::vector<std::pair<int, bool>>{{0, true}, {700, false}}));
         EXPECT_EQ(spliced, XmlSaveToBytes(tree, TXmlFormat::Indented));
         const Cardinal sum = crc.FeedXmlChildren(root, 0xFFFFFFFFu, [&](const pugi::xml_node& node, Cardinal& reg) {
             if (node != deferred[0].Data)

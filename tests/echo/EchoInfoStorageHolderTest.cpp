@@ -403,6 +403,53 @@ TEST_F(EchoStoreFileTest, SavesReplaceAFileOnlyWhole)
     EXPECT_EQ(progress.back(), std::make_pair(kItems, kItems));
 }
 
+// While the maps print, the save calls its keep-alive handler; what runs from there (a device answer that
+// empties a map, a second save) changes neither the running save nor its file, and the second save is
+// refused without touching its file.
+TEST_F(EchoStoreFileTest, TheKeepAliveHandlerMayChangeTheStoreWithoutChangingTheFile)
+{
+    TEchoMapItems* sf = Source->SFEchoMap();
+    const Integer items = kItems - 4 + 1000;
+    for (const bool encode : {false, true}) {
+        SCOPED_TRACE(encode ? "encoded" : "plain");
+        sf->Clear();
+        for (int i = 0; i < 1000; ++i)
+            sf->AddNewItem(Word(i), 0.0167 * i, -50.0 + 0.001 * i);
+        const QString expected = Describe(Source.get());
+        const QByteArray undisturbed = Source->SaveToBytes(encode);
+        const QString path = Path(QStringLiteral("alive.dat"));
+        const QString nestedPath = Path(QStringLiteral("nested.dat"));
+        std::vector<std::pair<Integer, Integer>> alive;
+        Integer nested = -1;
+        QByteArray nestedBytes = "not asked";
+        Source->OnSaveKeepAlive = [&](TObject*, Integer total, Integer done) {
+            alive.emplace_back(total, done);
+            if (alive.size() == 1) {
+                nested = Source->SaveToFile(nestedPath, true, encode);
+                nestedBytes = Source->SaveToBytes(encode);
+                sf->Clear();
+            }
+        };
+        EXPECT_EQ(Source->SaveToFile(path, true, encode), items);
+        Source->OnSaveKeepAlive = {};
+        EXPECT_EQ(nested, 0);
+        EXPECT_TRUE(nestedBytes.isEmpty());
+        EXPECT_FALSE(QFile::exists(nestedPath));
+        EXPECT_EQ(ReadAll(path), undisturbed);
+        ASSERT_GE(alive.size(), 3u);
+        for (std::size_t i = 0; i < alive.size(); ++i) {
+            EXPECT_EQ(alive[i].first, items);
+            EXPECT_LT(alive[i].second, items);
+            if (i > 0) {
+                EXPECT_GT(alive[i].second, alive[i - 1].second);
+            }
+        }
+        auto target = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+        EXPECT_EQ(target->LoadFromFile(path, true), items);
+        EXPECT_EQ(Describe(target.get()), expected);
+    }
+}
+
 TEST(EchoInfoStorageHolderTest, CsvExportLinesAndTrailingSeparators)
 {
     auto store = CreateOwned<TEchoInfoStorageHolder>(nullptr);

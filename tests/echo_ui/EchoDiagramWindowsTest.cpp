@@ -9,14 +9,17 @@
 #include "echo/ui/BaseListMapWForms.h"
 #include "echo/ui/ThresholdSettingsItemEditFrames.h"
 #include "echo/ui/Y320EchoListMapWForms.h"
+#include "platform/DateUtils.h"
 #include "platform/ui/Charts.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"
+#include "trends/ui/SavingProgressForms.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QCheckBox>
 #include <QFile>
@@ -30,6 +33,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <cmath>
@@ -86,6 +90,16 @@ std::vector<double> SeriesX(TChartSeries* aSeries)
     for (int i = 0; i < aSeries->Count(); ++i)
         xs.push_back(aSeries->XValue(i));
     return xs;
+}
+
+// The saving progress windows shown.
+QList<QWidget*> ProgressForms()
+{
+    QList<QWidget*> forms;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<TSavingProgressForm*>(widget) && widget->isVisible())
+            forms.append(widget);
+    return forms;
 }
 
 struct Y320WindowTest : ::testing::Test
@@ -953,6 +967,86 @@ TEST_F(Y320WindowTest, OwnEchoDataFilesReportTheFrameResultCodes)
     EXPECT_EQ(window->SaveEchoDataToFile(path, false), -1003);
     EXPECT_EQ(window->LoadEchoDataFromFile(path, false), -1003);
     EXPECT_TRUE(dialogs.Unexpected().isEmpty());
+}
+
+// A save of more than half a second shows its progress over the window and keeps the program running until
+// the file is written: a timer runs meanwhile, and what it does then (a close from the window system, a
+// second save, a device answer that empties the map) neither stops nor changes the save; the close is done
+// once the file is written. Each look at the clock is 50 ms later.
+TEST_F(Y320WindowTest, ALongSaveShowsItsProgressAndKeepsTheProgramRunning)
+{
+    TEchoMapItems* map = data.store->EchoMap();
+    for (int i = 0; i < 5000; ++i)
+        map->AddNewItem(Word(i % 4096), 1.0 + 0.005 * i, -40.0 - (i % 7));
+    const Integer samples = map->Count();
+    double now = 46000.25;
+    const TScopedClock clock{[&now] {
+        now += 50.0 / 86400000.0;
+        return now;
+    }};
+    window->show();
+    QTemporaryDir dir;
+    TScriptedDialogs dialogs;
+    const QString path = dir.filePath(QStringLiteral("long.dat"));
+    const QString second = dir.filePath(QStringLiteral("second.dat"));
+    int turns = 0;
+    bool progressShown = false;
+    bool stayedOpen = true;
+    int nested = -1;
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        ++turns;
+        progressShown = progressShown || !ProgressForms().isEmpty();
+        stayedOpen = stayedOpen && window->isVisible();
+        if (turns == 1) {
+            QCloseEvent close;
+            QApplication::sendEvent(window.get(), &close);
+            nested = window->SaveEchoDataToFile(second, false);
+            map->Clear();
+        }
+    });
+    timer.start();
+    EXPECT_EQ(window->SaveEchoDataToFile(path, false), 1);
+    timer.stop();
+    EXPECT_GT(turns, 1);
+    EXPECT_TRUE(progressShown);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(nested, 0);
+    EXPECT_FALSE(QFile::exists(second));
+    EXPECT_TRUE(ProgressForms().isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
+    auto loaded = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+    EXPECT_GT(loaded->LoadFromFile(path, true), 0);
+    EXPECT_EQ(loaded->EchoMap()->Count(), samples);
+    EXPECT_TRUE(dialogs.Unexpected().isEmpty());
+}
+
+// A save done within half a second shows no progress and handles no events on the way: with the clock
+// standing still, a timer due all along runs only after the save.
+TEST_F(Y320WindowTest, AShortSaveShowsNoProgressAndHandlesNoEvents)
+{
+    TEchoMapItems* map = data.store->EchoMap();
+    for (int i = 0; i < 5000; ++i)
+        map->AddNewItem(Word(i % 4096), 1.0 + 0.005 * i, -40.0);
+    const TScopedClock clock{[] { return 46000.25; }};
+    QTemporaryDir dir;
+    int turns = 0;
+    bool progressCreated = false;
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++turns; });
+    data.store->OnSaveProgress = [&](TObject*, Integer, Integer) {
+        progressCreated = progressCreated || !ProgressForms().isEmpty();
+    };
+    timer.start();
+    EXPECT_EQ(window->SaveEchoDataToFile(dir.filePath(QStringLiteral("short.dat")), false), 1);
+    EXPECT_EQ(turns, 0);
+    EXPECT_FALSE(progressCreated);
+    QCoreApplication::processEvents();
+    EXPECT_GT(turns, 0);
+    timer.stop();
 }
 
 // ---- the point editors

@@ -4,17 +4,22 @@
 #include "controls/TimeOutMsgForms.h"
 #include "echo/EchoInfoStorageHolderComp.h"
 #include "echo/ui/EchoListMapFrames.h"
+#include "platform/DateUtils.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "trends/ui/SavingProgressForms.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -200,6 +205,56 @@ TEST_F(EchoListFrameTest, SaveAndLoadReportTheirResultCodes)
     EXPECT_EQ(frame->SaveToFile(path, false), -1003);
     EXPECT_EQ(frame->LoadFromFile(path, false), -1003);
     EXPECT_TRUE(dialogs.Unexpected().isEmpty());
+}
+
+// The frame's Save button on a long save: the progress shows over the programming window, which the program
+// keeps running (a timer runs meanwhile), and a close of that window asked for meanwhile is done once the
+// file is written. Each look at the clock is 50 ms later.
+TEST_F(EchoListFrameTest, ALongSaveFromTheButtonKeepsTheWindowRunningAndClosesItAfterwards)
+{
+    Fill();
+    for (int i = 0; i < 6000; ++i)
+        store->SFEchoMap()->AddNewItem(Word(i % 4096), 0.002 * i, -30.0 - (i % 11));
+    QWidget host;
+    frame->setParent(&host);
+    host.show();
+    double now = 46000.25;
+    const TScopedClock clock{[&now] {
+        now += 50.0 / 86400000.0;
+        return now;
+    }};
+    QTemporaryDir dir;
+    TScriptedDialogs dialogs;
+    const QString path = dir.filePath(QStringLiteral("long.dat"));
+    dialogs.AnswerFile(path);
+    dialogs.AnswerMessage(mrOk);
+    int turns = 0;
+    bool progressShown = false;
+    bool hostOpen = true;
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (++turns == 1) {
+            QCloseEvent close;
+            QApplication::sendEvent(&host, &close);
+        }
+        hostOpen = hostOpen && host.isVisible();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            progressShown = progressShown || (qobject_cast<TSavingProgressForm*>(w) && w->isVisible());
+    });
+    timer.start();
+    QTest::mouseClick(frame->SaveToFileGomb(), Qt::LeftButton);
+    timer.stop();
+    EXPECT_GT(turns, 1);
+    EXPECT_TRUE(progressShown);
+    EXPECT_TRUE(hostOpen);
+    EXPECT_EQ(dialogs.MessageTexts().last(), "Save successful!");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(host.isVisible());
+    auto loaded = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+    EXPECT_EQ(loaded->LoadFromFile(path, true), 1 + 10 + 6000 + 13);
+    EXPECT_TRUE(dialogs.Unexpected().isEmpty());
+    frame->setParent(nullptr);
 }
 
 TEST(EchoListFrameLoadingTest, TheFirstShowDiagramSaysItIsLoadingUntilTheWindowIsMade)

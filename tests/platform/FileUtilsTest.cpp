@@ -122,6 +122,45 @@ TEST_F(FileUtilsTest, WriterShowsNothingUntilCommitAndRollsBackWhenDropped)
     EXPECT_EQ(Entries(FDir.path()), QStringList{QStringLiteral("stream.dat")});
 }
 
+// Bytes written over after more came: in the part that reached the file, in the part still buffered, and
+// across both; a range beyond what was written fails and leaves the target as it was.
+TEST_F(FileUtilsTest, WriterPutsBytesOverWhatItWroteBefore)
+{
+    const QString target = Path(QStringLiteral("over.dat"));
+    struct TCase
+    {
+        const char* Name;
+        qint64 Offset;
+    };
+    const QByteArray first(100000, 'a'); // reaches the file: larger than the buffer
+    const QByteArray second(3000, 'b');  // stays in the buffer
+    for (const TCase& c : {TCase{"in the file", 10}, TCase{"in the buffer", 100500}, TCase{"across", 99996},
+                           TCase{"at the very end", 102992}}) {
+        SCOPED_TRACE(c.Name);
+        TAtomicFileWriter writer(target);
+        ASSERT_TRUE(writer.Open());
+        ASSERT_TRUE(writer.Write(first));
+        ASSERT_TRUE(writer.Write(second));
+        ASSERT_TRUE(writer.Overwrite(c.Offset, "12345678", 8));
+        ASSERT_TRUE(writer.Write("tail"));
+        ASSERT_TRUE(writer.Commit());
+        QByteArray expected = first + second + "tail";
+        expected.replace(c.Offset, 8, "12345678");
+        EXPECT_EQ(ReadAll(target), expected);
+    }
+
+    const QByteArray kept = ReadAll(target);
+    for (const qint64 offset : {qint64(-1), qint64(102993), qint64(200000)}) {
+        TAtomicFileWriter writer(target);
+        ASSERT_TRUE(writer.Open());
+        ASSERT_TRUE(writer.Write(first + second));
+        EXPECT_FALSE(writer.Overwrite(offset, "12345678", 8)) << offset;
+        EXPECT_FALSE(writer.Commit());
+        EXPECT_EQ(ReadAll(target), kept);
+        EXPECT_EQ(Entries(FDir.path()), QStringList{QStringLiteral("over.dat")});
+    }
+}
+
 TEST_F(FileUtilsTest, FailureAtTheRenameRemovesTheTemporaryFileAndRefusesFurtherWrites)
 {
     const QString target = Path(QStringLiteral("late"));
