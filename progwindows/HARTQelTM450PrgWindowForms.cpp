@@ -152,19 +152,22 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     auto* special = new QWidget;
     special->setObjectName(QStringLiteral("SpecialTabSheet"));
     auto* layout = new QVBoxLayout(special);
-    QGroupBox* protect =
-        Group(layout, QStringLiteral("UserPasswordGroupBox"), tr("User security password - device write protect"));
+    QGroupBox* protect = Group(layout, QStringLiteral("UserPasswordGroupBox"), FTM450Texts,
+                               QT_TR_NOOP("User security password - device write protect"));
     FWriteProtectStatus = Label(protect, QStringLiteral("-"), QStringLiteral("WriteProtectStatusText"));
-    FClearPasswordGomb = new QPushButton(tr("Clear write protect"), protect);
+    FClearPasswordGomb = new QPushButton(protect);
+    FTM450Texts.Set(FClearPasswordGomb, &QAbstractButton::setText, QT_TR_NOOP("Clear write protect"));
     FClearPasswordGomb->setObjectName(QStringLiteral("ClearUserPasswordGomb"));
-    FSetPasswordGomb = new QPushButton(tr("Set write protect"), protect);
+    FSetPasswordGomb = new QPushButton(protect);
+    FTM450Texts.Set(FSetPasswordGomb, &QAbstractButton::setText, QT_TR_NOOP("Set write protect"));
     FSetPasswordGomb->setObjectName(QStringLiteral("SetUserPasswordGomb"));
     FClearPasswordGomb->setEnabled(false);
     FSetPasswordGomb->setEnabled(false);
-    Row(GridOf(protect), 0, Label(protect, tr("Status:")), FWriteProtectStatus);
+    Row(GridOf(protect), 0, Label(protect, FTM450Texts, QT_TR_NOOP("Status:")), FWriteProtectStatus);
     GridOf(protect)->addWidget(FClearPasswordGomb, 1, 0);
     GridOf(protect)->addWidget(FSetPasswordGomb, 1, 1);
-    QGroupBox* ident = Group(layout, QStringLiteral("IdentificationGroupBox"), tr("Identification field"));
+    QGroupBox* ident =
+        Group(layout, QStringLiteral("IdentificationGroupBox"), FTM450Texts, QT_TR_NOOP("Identification field"));
     FVersionText = Label(ident, QStringLiteral("-"), QStringLiteral("VersionNumberText"));
     FSerialText = Label(ident, QStringLiteral("-"), QStringLiteral("SerialNumberText"));
     FNomenclatureText = Label(ident, QStringLiteral("-"), QStringLiteral("NomenclatureNumberText"));
@@ -174,42 +177,56 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
                         tr("Twin Cable without counterweight"), tr("Twin Cable with counterweight"), tr("Coax"),
                         tr("Special 1"), tr("Special 2"), tr("Special 3")});
     FProbeType->setEnabled(false);
-    Row(GridOf(ident), 0, Label(ident, tr("Version number:")), FVersionText);
-    Row(GridOf(ident), 1, Label(ident, tr("Serial number:")), FSerialText);
-    Row(GridOf(ident), 2, Label(ident, tr("Nomenclature number:")), FNomenclatureText);
-    Row(GridOf(ident), 3, Label(ident, tr("Checksum:")), FChecksumText);
-    Row(GridOf(ident), 4, Label(ident, tr("Probe type:")), FProbeType);
-    QGroupBox* probe = Group(layout, QStringLiteral("ProbeLengthGroupBox"), tr("Search Auto probe length"));
+    Row(GridOf(ident), 0, Label(ident, FTM450Texts, QT_TR_NOOP("Version number:")), FVersionText);
+    Row(GridOf(ident), 1, Label(ident, FTM450Texts, QT_TR_NOOP("Serial number:")), FSerialText);
+    Row(GridOf(ident), 2, Label(ident, FTM450Texts, QT_TR_NOOP("Nomenclature number:")), FNomenclatureText);
+    Row(GridOf(ident), 3, Label(ident, FTM450Texts, QT_TR_NOOP("Checksum:")), FChecksumText);
+    Row(GridOf(ident), 4, Label(ident, FTM450Texts, QT_TR_NOOP("Probe type:")), FProbeType);
+    QGroupBox* probe =
+        Group(layout, QStringLiteral("ProbeLengthGroupBox"), FTM450Texts, QT_TR_NOOP("Search Auto probe length"));
     FProbeLengthSpin = Spin(this, probe, QStringLiteral("ProbeLengthAutoCalc_SpinEdit"), 3);
     FProbeLengthSpin->SetMaxValue(24000);
     FProbeLengthSpin->SetCheckMaxValue(true);
     FProbeLengthSpin->setEnabled(false);
-    FProbeLengthSearchGomb = new QPushButton(tr("Search..."), probe);
+    FProbeLengthSearchGomb = new QPushButton(probe);
+    FTM450Texts.Set(FProbeLengthSearchGomb, &QAbstractButton::setText, QT_TR_NOOP("Search..."));
     FProbeLengthSearchGomb->setObjectName(QStringLiteral("SearchProbeLengthAutoGomb"));
-    FProbeLengthSearchGomb->setToolTip(tr("Automatically measures the length of the probe"));
-    FProbeLengthSaveGomb = new QPushButton(tr("Save"), probe);
+    FTM450Texts.Set(FProbeLengthSearchGomb, &QWidget::setToolTip,
+                    QT_TR_NOOP("Automatically measures the length of the probe"));
+    FProbeLengthSaveGomb = new QPushButton(probe);
+    FTM450Texts.Set(FProbeLengthSaveGomb, &QAbstractButton::setText, QT_TR_NOOP("Save"));
     FProbeLengthSaveGomb->setObjectName(QStringLiteral("AutoProbeLengthSaveGomb"));
     FProbeLengthSaveGomb->setEnabled(false);
-    Row(GridOf(probe), 0, Label(probe, tr("Probe length:")), FProbeLengthSpin, UnitLabel(probe, QStringLiteral("PL")));
+    Row(GridOf(probe), 0, Label(probe, FTM450Texts, QT_TR_NOOP("Probe length:")), FProbeLengthSpin,
+        UnitLabel(probe, QStringLiteral("PL")));
     GridOf(probe)->addWidget(FProbeLengthSearchGomb, 1, 0);
     GridOf(probe)->addWidget(FProbeLengthSaveGomb, 1, 1);
-    QGroupBox* reset = Group(layout, QStringLiteral("DefaultSettingsGroupBox"), tr("Default settings"));
-    FResetUser = new QCheckBox(tr("Reset All User Parameters"), reset);
-    FResetFactory = new QCheckBox(tr("Reset All Factory Parameters"), reset);
+    QGroupBox* reset =
+        Group(layout, QStringLiteral("DefaultSettingsGroupBox"), FTM450Texts, QT_TR_NOOP("Default settings"));
+    FResetUser = new QCheckBox(reset);
+    FTM450Texts.Set(FResetUser, &QAbstractButton::setText, QT_TR_NOOP("Reset All User Parameters"));
+    FResetFactory = new QCheckBox(reset);
+    FTM450Texts.Set(FResetFactory, &QAbstractButton::setText, QT_TR_NOOP("Reset All Factory Parameters"));
     FResetFactory->hide();
     FResetFactory->setEnabled(false);
-    FResetGomb = new QPushButton(tr("Reset Selected Device Parameters"), reset);
+    FResetGomb = new QPushButton(reset);
+    FTM450Texts.Set(FResetGomb, &QAbstractButton::setText, QT_TR_NOOP("Reset Selected Device Parameters"));
     FResetGomb->setObjectName(QStringLiteral("ResetSelectedParametersGomb"));
-    FAutoRefresh = new QCheckBox(tr("Auto refresh On"), reset);
+    FAutoRefresh = new QCheckBox(reset);
+    FTM450Texts.Set(FAutoRefresh, &QAbstractButton::setText, QT_TR_NOOP("Auto refresh On"));
     FAutoRefresh->setChecked(true);
-    FAutoRefresh->setToolTip(
-        tr("Download the current settings (parameter values) from the device when parameters reset successful."));
+    FTM450Texts.Set(
+        FAutoRefresh, &QWidget::setToolTip,
+        QT_TR_NOOP(
+            "Download the current settings (parameter values) from the device when parameters reset successful."));
     GridOf(reset)->addWidget(FResetUser, 0, 0);
     GridOf(reset)->addWidget(FResetFactory, 1, 0);
     GridOf(reset)->addWidget(FResetGomb, 2, 0);
     GridOf(reset)->addWidget(FAutoRefresh, 3, 0);
-    FServiceGroup = Group(layout, QStringLiteral("ServiceSettingsGroupBox"), tr("Service Settings"));
-    FServiceGomb = new QPushButton(tr("Modify Service Settings"), FServiceGroup);
+    FServiceGroup =
+        Group(layout, QStringLiteral("ServiceSettingsGroupBox"), FTM450Texts, QT_TR_NOOP("Service Settings"));
+    FServiceGomb = new QPushButton(FServiceGroup);
+    FTM450Texts.Set(FServiceGomb, &QAbstractButton::setText, QT_TR_NOOP("Modify Service Settings"));
     FServiceGomb->setObjectName(QStringLiteral("ModifyServiceSettingsGomb"));
     FServiceGomb->setEnabled(false);
     GridOf(FServiceGroup)->addWidget(FServiceGomb, 0, 0);
@@ -219,7 +236,8 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     FTM450Texts.SetTabText(PageControl(), special, QT_TR_NOOP("Special"));
 
     // The bottom panel: "Oscilloscope" after the layer's Refresh, the save-all check box hidden.
-    FOscilloscopeGomb = new QPushButton(tr("Oscilloscope"), base->BottomPanel);
+    FOscilloscopeGomb = new QPushButton(base->BottomPanel);
+    FTM450Texts.Set(FOscilloscopeGomb, &QAbstractButton::setText, QT_TR_NOOP("Oscilloscope"));
     FOscilloscopeGomb->setObjectName(QStringLiteral("ShowOscilloscopeWindowGomb"));
     base->BottomPanelLayout->insertWidget(base->BottomPanelLayout->indexOf(DownloadDeviceSettingsFromDeviceGomb()) + 1,
                                           FOscilloscopeGomb);
@@ -632,7 +650,9 @@ void THARTQelTM450PrgWForm::UpdateWriteProtectionFields()
 {
     THART_QelTM450* driver = TM450Driver();
     const bool protectedOn = driver && driver->DeviceIsWriteProtected();
-    FWriteProtectStatus->setText(protectedOn ? tr("Active") : tr("Not Active"));
+    // Kept as a source, so that the state shown follows a switch of the language.
+    FTM450Texts.Set(FWriteProtectStatus, &QLabel::setText,
+                    protectedOn ? QT_TR_NOOP("Active") : QT_TR_NOOP("Not Active"));
     FClearPasswordGomb->setEnabled(protectedOn);
     FSetPasswordGomb->setEnabled(!protectedOn);
 }

@@ -151,7 +151,7 @@ protected:
     // The customer's edition's measuring-mode table (no "litre" among the imperial units); before
     // AfterConstruction hands the table to the frames.
     void UseCustomerMeasureModeTable();
-    // The page titles in the language now chosen.
+    // The page titles, the Special page and the write protection state shown, in the language now chosen.
     void RetranslateTexts() override;
 
 private:

@@ -39,6 +39,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -68,12 +69,48 @@ QWidget* PageWith(QWidget* aContent, const QString& aName)
     return page;
 }
 
-QPushButton* Button(QWidget* aParent, const char* aName, const QString& aText, const QString& aHint = QString())
+// A button whose text and hint (English sources, QT_TR_NOOP) are kept in aTexts.
+QPushButton* Button(QWidget* aParent, const char* aName, TTranslatedTexts& aTexts, const char* aText,
+                    const char* aHint = nullptr)
 {
-    auto* button = new QPushButton(aText, aParent);
+    auto* button = new QPushButton(aParent);
     button->setObjectName(QString::fromLatin1(aName));
-    button->setToolTip(aHint);
+    aTexts.Set(button, &QAbstractButton::setText, aText);
+    if (aHint)
+        aTexts.Set(button, &QWidget::setToolTip, aHint);
     return button;
+}
+
+// Sets a title on a group of a frame that keeps a title of its own for it, now and each time the group itself
+// is told that the language changed: the group is told after the frame that holds it has set its own.
+void KeepGroupTitle(QGroupBox* aGroup, const TTranslatedTexts& aTexts, const char* aTitle)
+{
+    class TKeeper : public QObject
+    {
+    public:
+        TKeeper(QGroupBox* aTarget, const TTranslatedTexts& aSource, const char* aText)
+            : QObject(aTarget), FTarget(aTarget), FSource(aSource), FText(aText)
+        {
+            aTarget->installEventFilter(this);
+            Apply();
+        }
+
+    protected:
+        bool eventFilter(QObject* aWatched, QEvent* aEvent) override
+        {
+            if (aWatched == FTarget && aEvent->type() == QEvent::LanguageChange)
+                Apply();
+            return false;
+        }
+
+    private:
+        void Apply() { FTarget->setTitle(FSource.Translate(FText)); }
+
+        QGroupBox* FTarget;
+        const TTranslatedTexts& FSource;
+        const char* FText;
+    };
+    new TKeeper(aGroup, aTexts, aTitle);
 }
 
 // The state pictures of the bound controls: empty, valid, changed, not valid, insecure.
@@ -186,10 +223,10 @@ TQelY320FamilyPrgWForm::TQelY320FamilyPrgWForm(TComponent* AOwner, TParameterHol
     // Set after the maker's layer has kept its own title for this page, so this one wins at every switch.
     FY320Texts.SetTabText(PageControl(), VMTTabSheet(), QT_TR_NOOP("Output Conversion Table (OCT)"));
     for (TVMTList_Frame* frame : {static_cast<TVMTList_Frame*>(VMT_Frm()), static_cast<TVMTList_Frame*>(FVMTOnOffFrm)}) {
-        frame->ListGroup()->setTitle(tr("OCT list"));
+        KeepGroupTitle(frame->ListGroup(), FY320Texts, QT_TR_NOOP("OCT list"));
         if (auto* get = frame->findChild<QPushButton*>(QStringLiteral("VMT_LekerGomb")))
             if (auto* group = qobject_cast<QGroupBox*>(get->parentWidget()))
-                group->setTitle(tr("OCT"));
+                KeepGroupTitle(group, FY320Texts, QT_TR_NOOP("OCT"));
     }
 }
 
@@ -254,13 +291,15 @@ void TQelY320FamilyPrgWForm::BuildBasicPages()
     FTankSiloFrm->SetParameterHolderAll(FParameterHolderV3);
     QWidget* tankPage =
         addPage(FTankSiloFrm, "TankSiloTabSheet", QT_TR_NOOP("Tank/Silo parameters"), QT_TR_NOOP("Volume measurement"));
-    auto* volumeGroup = new QGroupBox(tr("Total tank volume"), tankPage);
+    auto* volumeGroup = new QGroupBox(tankPage);
+    FY320Texts.Set(volumeGroup, &QGroupBox::setTitle, QT_TR_NOOP("Total tank volume"));
     volumeGroup->setObjectName(QStringLiteral("TotalTankVolumeGroupBox"));
     auto* volumeLayout = new QVBoxLayout(volumeGroup);
     FTotalVolume = Create<TMyPHSpinEditForDTM>(this, volumeGroup);
     FTotalVolume->setObjectName(QStringLiteral("TotalTankVolumeSPE"));
     FTotalVolume->setMinimumHeight(26);
-    FTotalVolume->CaptionLabel()->SetCaption(tr("Total tank volume (P47):"));
+    FY320Texts.SetWith(FTotalVolume, "caption", QT_TR_NOOP("Total tank volume (P47):"),
+                       [this](const QString& Caption) { FTotalVolume->CaptionLabel()->SetCaption(Caption); });
     FTotalVolume->CaptionLabel()->SetWidth(250);
     FTotalVolume->CPHSettings()->SetParameterNumberID(47);
     FTotalVolume->CPHSettings()->SetCheckUserSecurityLevel(true);
@@ -280,7 +319,8 @@ void TQelY320FamilyPrgWForm::BuildBasicPages()
     FVMTOnOffFrm->VMTOnStateCheckBox()->ParameterCheckedValueSettings()->SetMaxValue(1.0);
     FVMTOnOffFrm->VMTOnStateCheckBox()->ParameterUnCheckedValueSettings()->SetLimitCheckOnEnabled(false);
     FVMTOnOffFrm->SetParameterHolder(FParameterHolderV3);
-    auto* vmtGroup = new QGroupBox(tr("OCT"));
+    auto* vmtGroup = new QGroupBox;
+    FY320Texts.Set(vmtGroup, &QGroupBox::setTitle, QT_TR_NOOP("OCT"));
     vmtGroup->setObjectName(QStringLiteral("LinearizaciosVMTGroupBox"));
     auto* vmtLayout = new QVBoxLayout(vmtGroup);
     vmtLayout->addWidget(FVMTOnOffFrm);
@@ -295,24 +335,28 @@ void TQelY320FamilyPrgWForm::BuildSpecialPage()
     if (!layout) {
         layout = new QVBoxLayout(special);
     }
-    auto* totalizer = new QGroupBox(tr("Totalizer"), special);
+    auto* totalizer = new QGroupBox(special);
+    FY320Texts.Set(totalizer, &QGroupBox::setTitle, QT_TR_NOOP("Totalizer"));
     totalizer->setObjectName(QStringLiteral("TotalizerGroupBox"));
     auto* totalizerLayout = new QHBoxLayout(totalizer);
-    QPushButton* clear = Button(totalizer, "ClearTOT1Gomb", tr("Clear TOT1"), tr("Clear Totalizer TOT1"));
+    QPushButton* clear =
+        Button(totalizer, "ClearTOT1Gomb", FY320Texts, QT_TR_NOOP("Clear TOT1"), QT_TR_NOOP("Clear Totalizer TOT1"));
     totalizerLayout->addWidget(clear);
     totalizerLayout->addStretch(1);
     connect(clear, &QPushButton::clicked, this, [this] { ClearTOT1GombClick(); });
     layout->addWidget(totalizer);
 
-    FSimulationGroup = new QGroupBox(tr("Simulation settings"), special);
+    FSimulationGroup = new QGroupBox(special);
+    FY320Texts.Set(FSimulationGroup, &QGroupBox::setTitle, QT_TR_NOOP("Simulation settings"));
     FSimulationGroup->setObjectName(QStringLiteral("SimulationSettingsGroupBox"));
     auto* simulation = new QVBoxLayout(FSimulationGroup);
-    auto* attention = new QLabel(
-        tr("Attention!") + QStringLiteral("\n")
-            + tr("When using simulation mode, your device is offline! Please use this test mode carefully! Not giving "
-                 "the actual measured value at the output! The output value is determined by the parameter values "
-                 "set in the simulation mode."),
-        FSimulationGroup);
+    auto* attention = new QLabel(FSimulationGroup);
+    FY320Texts.SetList(attention, "text",
+                       {QT_TR_NOOP("Attention!"),
+                        QT_TR_NOOP("When using simulation mode, your device is offline! Please use this test mode "
+                                   "carefully! Not giving the actual measured value at the output! The output value "
+                                   "is determined by the parameter values set in the simulation mode.")},
+                       [attention](const QStringList& Texts) { attention->setText(Texts.join(QLatin1Char('\n'))); });
     attention->setWordWrap(true);
     attention->setAlignment(Qt::AlignCenter);
     QFont bold = attention->font();
@@ -328,10 +372,11 @@ void TQelY320FamilyPrgWForm::BuildSpecialPage()
          QT_TR_NOOP("Square signal - Simulation between parameter values P86, P87 with cycle time P85")});
     simulation->addWidget(FSimulationFrm);
     auto* simulationButtons = new QHBoxLayout;
-    QPushButton* read = Button(FSimulationGroup, "SimModeRefreshParamValuesFromDevGomb", tr("Read parameters"),
-                               tr("Update the simulation parameter values \u200b\u200bfrom the device"));
-    QPushButton* on = Button(FSimulationGroup, "SimulationModeOnGomb", tr("Activate simulation"));
-    QPushButton* off = Button(FSimulationGroup, "SimulationModeOffGomb", tr("Disable simulation"));
+    QPushButton* read =
+        Button(FSimulationGroup, "SimModeRefreshParamValuesFromDevGomb", FY320Texts, QT_TR_NOOP("Read parameters"),
+               QT_TR_NOOP("Update the simulation parameter values \u200b\u200bfrom the device"));
+    QPushButton* on = Button(FSimulationGroup, "SimulationModeOnGomb", FY320Texts, QT_TR_NOOP("Activate simulation"));
+    QPushButton* off = Button(FSimulationGroup, "SimulationModeOffGomb", FY320Texts, QT_TR_NOOP("Disable simulation"));
     for (QPushButton* button : {read, on, off})
         simulationButtons->addWidget(button);
     simulation->addLayout(simulationButtons);
@@ -340,10 +385,13 @@ void TQelY320FamilyPrgWForm::BuildSpecialPage()
     connect(off, &QPushButton::clicked, this, [this] { SimulationModeOffGombClick(); });
     layout->addWidget(FSimulationGroup);
 
-    FFactoryResetGroup = new QGroupBox(tr("Factory Reset"), special);
+    FFactoryResetGroup = new QGroupBox(special);
+    FY320Texts.Set(FFactoryResetGroup, &QGroupBox::setTitle, QT_TR_NOOP("Factory Reset"));
     FFactoryResetGroup->setObjectName(QStringLiteral("FactoryResetSettingsGroupBox"));
     auto* reset = new QHBoxLayout(FFactoryResetGroup);
-    reset->addWidget(new QLabel(tr("Reset mode:"), FFactoryResetGroup));
+    auto* resetMode = new QLabel(FFactoryResetGroup);
+    FY320Texts.Set(resetMode, &QLabel::setText, QT_TR_NOOP("Reset mode:"));
+    reset->addWidget(resetMode);
     FFactoryResetMode = new TMyBaseComboBox(FFactoryResetGroup);
     FFactoryResetMode->setObjectName(QStringLiteral("FactoryResetModeValasztoComboBox"));
     FFactoryResetMode->SetCaptionValueMode(true);
@@ -356,7 +404,8 @@ void TQelY320FamilyPrgWForm::BuildSpecialPage()
                                  tr("Full Factory Reset") + QStringLiteral("=85")});
     FFactoryResetMode->SetItemIndex(0);
     reset->addWidget(FFactoryResetMode, 1);
-    QPushButton* send = Button(FFactoryResetGroup, "SendFactoryResetGomb", tr("Send selected Reset command"));
+    QPushButton* send =
+        Button(FFactoryResetGroup, "SendFactoryResetGomb", FY320Texts, QT_TR_NOOP("Send selected Reset command"));
     reset->addWidget(send);
     connect(send, &QPushButton::clicked, this, [this] { SendFactoryResetGombClick(); });
     FFactoryResetGroup->hide();
@@ -369,8 +418,9 @@ void TQelY320FamilyPrgWForm::BuildThresholdPage()
 {
     auto* page = PageWith(nullptr, QStringLiteral("ThresholdSettingsTabSheet"));
     auto* layout = static_cast<QVBoxLayout*>(page->layout());
-    auto makeList = [&](const char* aGroupName, const QString& aTitle, const char* aName, bool aWidth) {
-        auto* group = new QGroupBox(aTitle, page);
+    auto makeList = [&](const char* aGroupName, const char* aTitle, const char* aName, bool aWidth) {
+        auto* group = new QGroupBox(page);
+        FY320Texts.Set(group, &QGroupBox::setTitle, aTitle);
         group->setObjectName(QString::fromLatin1(aGroupName));
         auto* groupLayout = new QVBoxLayout(group);
         auto* list = Create<TThresholdSettingsListView>(this, group);
@@ -406,29 +456,32 @@ void TQelY320FamilyPrgWForm::BuildThresholdPage()
         layout->addWidget(group, 1);
         return list;
     };
-    FMainLV = makeList("MainThresholdSettingsGroupBox", tr("Main Threshold Settings"), "MainThresholdSettingsLV", false);
-    FMaskLV = makeList("MaskThresholdSettingsGroupBox", tr("Mask Threshold Settings"), "MaskThresholdSettingsLV", true);
+    FMainLV = makeList("MainThresholdSettingsGroupBox", QT_TR_NOOP("Main Threshold Settings"),
+                       "MainThresholdSettingsLV", false);
+    FMaskLV = makeList("MaskThresholdSettingsGroupBox", QT_TR_NOOP("Mask Threshold Settings"),
+                       "MaskThresholdSettingsLV", true);
     auto* buttons = new QHBoxLayout;
     const struct
     {
         const char* Name;
-        QString Text;
-        QString Hint;
+        const char* Text;
+        const char* Hint;
         void (TQelY320FamilyPrgWForm::*Handler)();
     } list[] = {
-        {"RefreshThresholdSettingsGomb", tr("Refresh Threshold settings"), QString(),
+        {"RefreshThresholdSettingsGomb", QT_TR_NOOP("Refresh Threshold settings"), nullptr,
          &TQelY320FamilyPrgWForm::RefreshThresholdSettingsGombClick},
-        {"SendThresholdSettingsGomb", tr("Send Threshold settings"), QString(),
+        {"SendThresholdSettingsGomb", QT_TR_NOOP("Send Threshold settings"), nullptr,
          &TQelY320FamilyPrgWForm::SendThresholdSettingsGombClick},
-        {"ResetThresholdSettingsGomb", tr("Reset Threshold settings"), QString(),
+        {"ResetThresholdSettingsGomb", QT_TR_NOOP("Reset Threshold settings"), nullptr,
          &TQelY320FamilyPrgWForm::ResetThresholdSettingsGombClick},
-        {"LoadThresholdSettingsFromFileGomb", tr("Load Th. settings from file"), tr("Load Threshold settings from file"),
+        {"LoadThresholdSettingsFromFileGomb", QT_TR_NOOP("Load Th. settings from file"),
+         QT_TR_NOOP("Load Threshold settings from file"),
          &TQelY320FamilyPrgWForm::LoadThresholdSettingsFromFileGombClick},
-        {"SaveThresholdSettingsToFileGomb", tr("Save Th. settings to file"), tr("Save Threshold settings to file"),
-         &TQelY320FamilyPrgWForm::SaveThresholdSettingsToFileGombClick},
+        {"SaveThresholdSettingsToFileGomb", QT_TR_NOOP("Save Th. settings to file"),
+         QT_TR_NOOP("Save Threshold settings to file"), &TQelY320FamilyPrgWForm::SaveThresholdSettingsToFileGombClick},
     };
     for (const auto& entry : list) {
-        QPushButton* button = Button(page, entry.Name, entry.Text, entry.Hint);
+        QPushButton* button = Button(page, entry.Name, FY320Texts, entry.Text, entry.Hint);
         auto handler = entry.Handler;
         connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
         buttons->addWidget(button);
@@ -445,13 +498,14 @@ void TQelY320FamilyPrgWForm::BuildErrorMaskPage()
     auto* layout = static_cast<QVBoxLayout*>(page->layout());
     auto* columns = new QHBoxLayout;
     layout->addLayout(columns);
-    auto makeMask = [&](Integer aParam, const QString& aCaption, const char* aName, const QString& aGroupTitle,
+    auto makeMask = [&](Integer aParam, const char* aCaption, const char* aName, const char* aGroupTitle,
                         TLx550ProDevErrorMasksHolder* aHolder, QGroupBox*& aGroup) {
         auto* column = new QVBoxLayout;
         auto* spin = Create<TMyPHSpinEditForDTM>(this, page);
         spin->setObjectName(QString::fromLatin1(aName));
         spin->setMinimumHeight(26);
-        spin->CaptionLabel()->SetCaption(aCaption);
+        FY320Texts.SetWith(spin, "caption", aCaption,
+                           [spin](const QString& Caption) { spin->CaptionLabel()->SetCaption(Caption); });
         spin->CaptionLabel()->SetWidth(200);
         spin->CPHSettings()->SetParameterNumberID(aParam);
         spin->CPHSettings()->SetCheckUserSecurityLevel(true);
@@ -460,7 +514,8 @@ void TQelY320FamilyPrgWForm::BuildErrorMaskPage()
         spin->SetStateImageList(FImageList);
         spin->SetParameterHolder(FParameterHolderV3);
         column->addWidget(spin);
-        aGroup = new QGroupBox(aGroupTitle, page);
+        aGroup = new QGroupBox(page);
+        FY320Texts.Set(aGroup, &QGroupBox::setTitle, aGroupTitle);
         auto* bits = new QVBoxLayout(aGroup);
         bits->setSpacing(1);
         for (int bit = 0; bit < 16; ++bit) {
@@ -479,10 +534,10 @@ void TQelY320FamilyPrgWForm::BuildErrorMaskPage()
         columns->addLayout(column, 1);
         return spin;
     };
-    FMaskP39Value = makeMask(39, tr("Error mask value (P39):"), "ErrorMaskValueSPE_",
-                             tr("Allowed Field comm. error indication (P39)"), FMaskP39, FMaskP39Group);
-    FMaskP38Value = makeMask(38, tr("Relay Error mask value (P38):"), "ErrorMaskP38ValueSPE",
-                             tr("Allowed Relay error indication (P38)"), FMaskP38, FMaskP38Group);
+    FMaskP39Value = makeMask(39, QT_TR_NOOP("Error mask value (P39):"), "ErrorMaskValueSPE_",
+                             QT_TR_NOOP("Allowed Field comm. error indication (P39)"), FMaskP39, FMaskP39Group);
+    FMaskP38Value = makeMask(38, QT_TR_NOOP("Relay Error mask value (P38):"), "ErrorMaskP38ValueSPE",
+                             QT_TR_NOOP("Allowed Relay error indication (P38)"), FMaskP38, FMaskP38Group);
     FMaskP39Value->ValueSpinEdit()->OnChange = [this](TObject*) { ErrorMaskValueSPE_ValueObjChange(); };
     FMaskP38Value->ValueSpinEdit()->OnChange = [this](TObject*) { ErrorMaskP38ValueSPEValueObjChange(); };
     FErrorMaskTabSheet = page;
@@ -495,19 +550,19 @@ void TQelY320FamilyPrgWForm::BuildFactoryIDPanel()
     FFactoryIDPanel = new QWidget(DeviceInfoBox());
     FFactoryIDPanel->setObjectName(QStringLiteral("FactoryIDPanel"));
     auto* grid = new QGridLayout(FFactoryIDPanel);
-    const QString hints[] = {tr("Készülék serial number"), tr("Part number"), tr("Eltero szam"),
-                             tr("Sensor serial number")};
+    const char* const hints[] = {QT_TR_NOOP("Készülék serial number"), QT_TR_NOOP("Part number"),
+                                 QT_TR_NOOP("Eltero szam"), QT_TR_NOOP("Sensor serial number")};
     for (int i = 0; i < 4; ++i) {
         FFactoryIDEdits[i] = new QLineEdit(FFactoryIDPanel);
         FFactoryIDEdits[i]->setMaxLength(16);
-        FFactoryIDEdits[i]->setToolTip(hints[i]);
+        FY320Texts.Set(FFactoryIDEdits[i], &QWidget::setToolTip, hints[i]);
         FFactoryIDChecks[i] = new QCheckBox(FFactoryIDPanel);
         FFactoryIDChecks[i]->setChecked(true);
         grid->addWidget(FFactoryIDChecks[i], i, 0);
         grid->addWidget(FFactoryIDEdits[i], i, 1);
     }
-    QPushButton* read = Button(FFactoryIDPanel, "ReadDeviceIDDatasGomb", tr("Read"));
-    QPushButton* write = Button(FFactoryIDPanel, "WriteDeviceIDdataGomb", tr("Write"));
+    QPushButton* read = Button(FFactoryIDPanel, "ReadDeviceIDDatasGomb", FY320Texts, QT_TR_NOOP("Read"));
+    QPushButton* write = Button(FFactoryIDPanel, "WriteDeviceIDdataGomb", FY320Texts, QT_TR_NOOP("Write"));
     grid->addWidget(read, 4, 0);
     grid->addWidget(write, 4, 1);
     connect(read, &QPushButton::clicked, this, [this] { ReadDeviceIDDatasGombClick(); });

@@ -9,6 +9,7 @@
 #include "platform/ui/BitmapResources.h"
 #include "progwindows/StringHolder.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -41,9 +42,10 @@ void Bind(TCompPHSettings* aSettings, Integer aParam, Integer aDigit)
     aSettings->SetCheckVersionCInfo(true);
 }
 
-QLabel* Notice(QWidget* aParent, const QString& aText)
+QLabel* Notice(QWidget* aParent, TTranslatedTexts& aTexts, const char* aText)
 {
-    auto* label = new QLabel(aText, aParent);
+    auto* label = new QLabel(aParent);
+    aTexts.Set(label, &QLabel::setText, aText);
     label->setWordWrap(true);
     return label;
 }
@@ -117,6 +119,22 @@ void TY320BoundFrame::showEvent(QShowEvent* Event)
     TFrame::showEvent(Event);
 }
 
+void TY320BoundFrame::changeEvent(QEvent* Event)
+{
+    TFrame::changeEvent(Event);
+    if (Event->type() != QEvent::LanguageChange || !FTexts)
+        return;
+    FTexts->Retranslate();
+    FitComboWidths();
+}
+
+TTranslatedTexts& TY320BoundFrame::Texts()
+{
+    if (!FTexts)
+        FTexts = std::make_unique<TTranslatedTexts>(metaObject()->className());
+    return *FTexts;
+}
+
 void TY320BoundFrame::SetStateImageList(TMyImageList* Value)
 {
     for (const TBoundControl& bound : FControls)
@@ -124,9 +142,11 @@ void TY320BoundFrame::SetStateImageList(TMyImageList* Value)
             row->SetStateImageList(Value);
 }
 
-QGroupBox* TY320BoundFrame::AddGroup(QBoxLayout* aLayout, const QString& aName, const QString& aTitle)
+QGroupBox* TY320BoundFrame::AddGroup(QBoxLayout* aLayout, const QString& aName, const char* aTitle)
 {
-    auto* group = new QGroupBox(aTitle, this);
+    auto* group = new QGroupBox(this);
+    if (aTitle)
+        Texts().Set(group, &QGroupBox::setTitle, aTitle);
     group->setObjectName(aName);
     new QVBoxLayout(group);
     aLayout->addWidget(group);
@@ -134,14 +154,15 @@ QGroupBox* TY320BoundFrame::AddGroup(QBoxLayout* aLayout, const QString& aName, 
 }
 
 TMyPHComboBoxForDTM* TY320BoundFrame::AddComboRow(QBoxLayout* aLayout, const QString& aName, Integer aParam,
-                                                  Integer aDigit, const QString& aCaption,
-                                                  const QStringList& aStoredList, bool aUseNames)
+                                                  Integer aDigit, const char* aCaption, const QStringList& aStoredList,
+                                                  bool aUseNames)
 {
     QWidget* parent = aLayout->parentWidget() ? aLayout->parentWidget() : this;
     auto* row = Create<TMyPHComboBoxForDTM>(this, parent);
     row->setObjectName(aName);
     row->setMinimumHeight(RowHeight);
-    row->CaptionLabel()->SetCaption(aCaption);
+    Texts().SetWith(row, "caption", aCaption,
+                    [row](const QString& Caption) { row->CaptionLabel()->SetCaption(Caption); });
     row->CaptionLabel()->SetWidth(CaptionWidth);
     Bind(row->CPHSettings(), aParam, aDigit);
     row->CPHSettings()->SetDimUnitShowMode(pdum_ShowUnitOff);
@@ -155,13 +176,14 @@ TMyPHComboBoxForDTM* TY320BoundFrame::AddComboRow(QBoxLayout* aLayout, const QSt
 }
 
 TMyPHSpinEditForDTM* TY320BoundFrame::AddSpinRow(QBoxLayout* aLayout, const QString& aName, Integer aParam,
-                                                 Integer aDigit, const QString& aCaption, Byte aDecimals)
+                                                 Integer aDigit, const char* aCaption, Byte aDecimals)
 {
     QWidget* parent = aLayout->parentWidget() ? aLayout->parentWidget() : this;
     auto* row = Create<TMyPHSpinEditForDTM>(this, parent);
     row->setObjectName(aName);
     row->setMinimumHeight(RowHeight);
-    row->CaptionLabel()->SetCaption(aCaption);
+    Texts().SetWith(row, "caption", aCaption,
+                    [row](const QString& Caption) { row->CaptionLabel()->SetCaption(Caption); });
     row->CaptionLabel()->SetWidth(CaptionWidth);
     Bind(row->CPHSettings(), aParam, aDigit);
     row->CPHSettings()->SetDimUnitShowMode(pdum_ShowUnitAuto);
@@ -193,25 +215,27 @@ TApplication_Frame_Y320::TApplication_Frame_Y320(TComponent* AOwner, QWidget* Pa
 {
     setObjectName(QStringLiteral("Application_Frame_Y320"));
     auto* layout = new QVBoxLayout(this);
-    QGroupBox* notice = AddGroup(layout, QStringLiteral("NoticeGroupBox"), tr("Attention!"));
+    QGroupBox* notice = AddGroup(layout, QStringLiteral("NoticeGroupBox"), QT_TR_NOOP("Attention!"));
     notice->layout()->addWidget(
-        Notice(notice, tr("Any change in these parameters will result in resetting of all other user parameters!")));
+        Notice(notice, Texts(),
+               QT_TR_NOOP("Any change in these parameters will result in resetting of all other user parameters!")));
     auto* columns = new QHBoxLayout;
     layout->addLayout(columns);
-    auto group = [&](const char* aName, const QString& aTitle) {
-        auto* box = new QGroupBox(aTitle, this);
+    auto group = [&](const char* aName, const char* aTitle) {
+        auto* box = new QGroupBox(this);
+        Texts().Set(box, &QGroupBox::setTitle, aTitle);
         box->setObjectName(QString::fromLatin1(aName));
         auto* boxLayout = new QVBoxLayout(box);
         columns->addWidget(box);
         return boxLayout;
     };
-    AddCombo(group("OperatingModeGroupBox", tr("Operating mode")), QStringLiteral("OperatingModePHComboBox"), 0, 1,
-             {tr("Normal") + QStringLiteral("=0"), tr("High sensitivity") + QStringLiteral("=1")}, false);
+    AddCombo(group("OperatingModeGroupBox", QT_TR_NOOP("Operating mode")), QStringLiteral("OperatingModePHComboBox"), 0,
+             1, {tr("Normal") + QStringLiteral("=0"), tr("High sensitivity") + QStringLiteral("=1")}, false);
     // The calculation systems the window offers; the item's names follow them.
-    FCalcSystem = AddCombo(group("CalcSystemGroupBox", tr("Calculation system")),
+    FCalcSystem = AddCombo(group("CalcSystemGroupBox", QT_TR_NOOP("Calculation system")),
                            QStringLiteral("CalcSystemPHComboBox"), 0, 3, aCalcSystems, false);
-    AddCombo(group("EngineringUnitsGroupBox", tr("Engineering units")), QStringLiteral("EngineringUnitsPHComboBox"), 0,
-             2, {}, true);
+    AddCombo(group("EngineringUnitsGroupBox", QT_TR_NOOP("Engineering units")),
+             QStringLiteral("EngineringUnitsPHComboBox"), 0, 2, {}, true);
     layout->addStretch(1);
 }
 
@@ -225,44 +249,50 @@ TMeasureConfigFrameY320::TMeasureConfigFrameY320(TComponent* AOwner, QWidget* Pa
     layout->addLayout(top);
     auto* left = new QVBoxLayout;
     top->addLayout(left, 1);
-    auto* diagram = new QGroupBox(tr("Diagram"), this);
+    auto* diagram = new QGroupBox(this);
+    Texts().Set(diagram, &QGroupBox::setTitle, QT_TR_NOOP("Diagram"));
     diagram->setObjectName(QStringLiteral("DiagramGroupBox"));
     auto* diagramLayout = new QGridLayout(diagram);
     auto* picture = new QLabel(diagram);
     picture->setObjectName(QStringLiteral("MeasuringDistancesImage"));
     LoadBitmapResourceToImage(picture, QStringLiteral("Lx330MeresiTartomanyKep"));
     diagramLayout->addWidget(picture, 0, 0, 4, 1);
-    const QString names[] = {QStringLiteral("P5"), tr("Measured distance"), tr("Level"), tr("Sensig distance (P03)")};
-    for (int i = 0; i < 4; ++i)
-        diagramLayout->addWidget(new QLabel(names[i], diagram), i, 1);
+    const char* const names[] = {"P5", QT_TR_NOOP("Measured distance"), QT_TR_NOOP("Level"),
+                                 QT_TR_NOOP("Sensig distance (P03)")};
+    for (int i = 0; i < 4; ++i) {
+        auto* name = new QLabel(diagram);
+        Texts().Set(name, &QLabel::setText, names[i]);
+        diagramLayout->addWidget(name, i, 1);
+    }
     top->addWidget(diagram);
     layout = left;
     auto* distances = static_cast<QBoxLayout*>(
-        AddGroup(layout, QStringLiteral("MeasuringDistancesGroupBox"), tr("Measuring distances"))->layout());
-    AddSpinRow(distances, QStringLiteral("MaximumMDistanceSPE"), 4, 0, tr("Zero-level dist.:"))
-        ->setToolTip(tr("Zero-level distance (P04)"));
-    AddSpinRow(distances, QStringLiteral("MinimumMDistanceSPE"), 5, 0, tr("Minimum (P05):"));
-    AddSpinRow(distances, QStringLiteral("ProbeLengthValueSPE"), 3, 0, tr("Sensing distance:"))
-        ->setToolTip(tr("Max. sensing distance (P03)"));
-    auto* blocking =
-        static_cast<QBoxLayout*>(AddGroup(layout, QStringLiteral("BlockingGroupBox"), tr("Blocking"))->layout());
-    AddSpinRow(blocking, QStringLiteral("FarEndBlockingValueSPE"), 6, 0, tr("Far end (P06):"));
-    blocking->addWidget(Notice(this, tr("If the value is zero, then far end blocking is disabled.")));
+        AddGroup(layout, QStringLiteral("MeasuringDistancesGroupBox"), QT_TR_NOOP("Measuring distances"))->layout());
+    Texts().Set(AddSpinRow(distances, QStringLiteral("MaximumMDistanceSPE"), 4, 0, QT_TR_NOOP("Zero-level dist.:")),
+                &QWidget::setToolTip, QT_TR_NOOP("Zero-level distance (P04)"));
+    AddSpinRow(distances, QStringLiteral("MinimumMDistanceSPE"), 5, 0, QT_TR_NOOP("Minimum (P05):"));
+    Texts().Set(AddSpinRow(distances, QStringLiteral("ProbeLengthValueSPE"), 3, 0, QT_TR_NOOP("Sensing distance:")),
+                &QWidget::setToolTip, QT_TR_NOOP("Max. sensing distance (P03)"));
+    auto* blocking = static_cast<QBoxLayout*>(
+        AddGroup(layout, QStringLiteral("BlockingGroupBox"), QT_TR_NOOP("Blocking"))->layout());
+    AddSpinRow(blocking, QStringLiteral("FarEndBlockingValueSPE"), 6, 0, QT_TR_NOOP("Far end (P06):"));
+    blocking->addWidget(Notice(this, Texts(), QT_TR_NOOP("If the value is zero, then far end blocking is disabled.")));
     layout = static_cast<QVBoxLayout*>(this->layout());
-    auto* modes = static_cast<QBoxLayout*>(AddGroup(layout, QStringLiteral("ModesGroupBox"), QString())->layout());
-    AddComboRow(modes, QStringLiteral("MeasurementModeCB"), 1, 1, tr("Measurement mode (PV source):"),
+    auto* modes = static_cast<QBoxLayout*>(AddGroup(layout, QStringLiteral("ModesGroupBox"), nullptr)->layout());
+    AddComboRow(modes, QStringLiteral("MeasurementModeCB"), 1, 1, QT_TR_NOOP("Measurement mode (PV source):"),
                 {QStringLiteral("Distance=10"), QStringLiteral("Level=11"), QStringLiteral("Volume=12"),
                  QStringLiteral("Mass=13"), QStringLiteral("Flow=14"), QStringLiteral("Ullage Volume=15"),
                  QStringLiteral("Level%=16"), QStringLiteral("Volume%=17")},
                 false);
-    AddComboRow(modes, QStringLiteral("TemperatureCB"), 0, 4, tr("Temperature:"));
-    AddComboRow(modes, QStringLiteral("EngineeringUnitsCB"), 2, 2, tr("Volume units:"));
-    AddComboRow(modes, QStringLiteral("MassEngineeringUnitsCB"), 2, 1, tr("Mass units:"));
-    TMyPHComboBoxForDTM* flow = AddComboRow(modes, QStringLiteral("FlowUnits"), 304, 1, tr("Flow units:"));
+    AddComboRow(modes, QStringLiteral("TemperatureCB"), 0, 4, QT_TR_NOOP("Temperature:"));
+    AddComboRow(modes, QStringLiteral("EngineeringUnitsCB"), 2, 2, QT_TR_NOOP("Volume units:"));
+    AddComboRow(modes, QStringLiteral("MassEngineeringUnitsCB"), 2, 1, QT_TR_NOOP("Mass units:"));
+    TMyPHComboBoxForDTM* flow = AddComboRow(modes, QStringLiteral("FlowUnits"), 304, 1, QT_TR_NOOP("Flow units:"));
     flow->CPHSettings()->SetCheckUsedState(false);
-    AddComboRow(modes, QStringLiteral("Time"), 2, 3, tr("Time:"));
-    AddComboRow(modes, QStringLiteral("SecondarySourceValueSettingsCB"), 1, 3, tr("Secondary value source (SV):"));
-    AddComboRow(modes, QStringLiteral("MyPHComboBoxForDTM1"), 2, 4, tr("TOT units:"));
+    AddComboRow(modes, QStringLiteral("Time"), 2, 3, QT_TR_NOOP("Time:"));
+    AddComboRow(modes, QStringLiteral("SecondarySourceValueSettingsCB"), 1, 3,
+                QT_TR_NOOP("Secondary value source (SV):"));
+    AddComboRow(modes, QStringLiteral("MyPHComboBoxForDTM1"), 2, 4, QT_TR_NOOP("TOT units:"));
     layout->addStretch(1);
 }
 
@@ -271,8 +301,8 @@ TMeasureConfig2FrameY320::TMeasureConfig2FrameY320(TComponent* AOwner, QWidget* 
 {
     setObjectName(QStringLiteral("MeasureConfig2FrameY320"));
     auto* layout = new QVBoxLayout(this);
-    AddComboRow(layout, QStringLiteral("TVSourceValueSettingsCB"), 30, 1, tr("Tertiary value source (TV):"));
-    AddComboRow(layout, QStringLiteral("QVSourceValueSettingsCB"), 30, 3, tr("Quaternary value source (QV):"));
+    AddComboRow(layout, QStringLiteral("TVSourceValueSettingsCB"), 30, 1, QT_TR_NOOP("Tertiary value source (TV):"));
+    AddComboRow(layout, QStringLiteral("QVSourceValueSettingsCB"), 30, 3, QT_TR_NOOP("Quaternary value source (QV):"));
     layout->addStretch(1);
 }
 
@@ -282,20 +312,22 @@ TMeasureOptimalizeFrameY320::TMeasureOptimalizeFrameY320(TComponent* AOwner, QWi
 {
     setObjectName(QStringLiteral("MeasureOptimalizeFrameY320"));
     auto* layout = new QVBoxLayout(this);
-    auto* level = static_cast<QBoxLayout*>(AddGroup(layout, QStringLiteral("LevelGroupBox"), tr("Level"))->layout());
-    AddSpinRow(level, QStringLiteral("LevelDescentRateSPE"), 27, 0, tr("Level descent rate (emptying speed):"));
-    AddSpinRow(level, QStringLiteral("LevelElevationRateSPE"), 26, 0, tr("Level elevation rate (filling speed):"));
-    AddSpinRow(level, QStringLiteral("DampingTimeSPE"), 20, 0, tr("Damping time:"), 0);
-    AddSpinRow(level, QStringLiteral("ThresholdOffsetSPE"), 34, 0, tr("Threshold offset:"));
-    AddSpinRow(level, QStringLiteral("SpecificGravity"), 32, 0, tr("Specific gravity:"));
+    auto* level =
+        static_cast<QBoxLayout*>(AddGroup(layout, QStringLiteral("LevelGroupBox"), QT_TR_NOOP("Level"))->layout());
+    AddSpinRow(level, QStringLiteral("LevelDescentRateSPE"), 27, 0, QT_TR_NOOP("Level descent rate (emptying speed):"));
+    AddSpinRow(level, QStringLiteral("LevelElevationRateSPE"), 26, 0,
+               QT_TR_NOOP("Level elevation rate (filling speed):"));
+    AddSpinRow(level, QStringLiteral("DampingTimeSPE"), 20, 0, QT_TR_NOOP("Damping time:"), 0);
+    AddSpinRow(level, QStringLiteral("ThresholdOffsetSPE"), 34, 0, QT_TR_NOOP("Threshold offset:"));
+    AddSpinRow(level, QStringLiteral("SpecificGravity"), 32, 0, QT_TR_NOOP("Specific gravity:"));
     auto* echo = static_cast<QBoxLayout*>(
-        AddGroup(layout, QStringLiteral("EchoSelectionGroupBox"), tr("Echo selection"))->layout());
+        AddGroup(layout, QStringLiteral("EchoSelectionGroupBox"), QT_TR_NOOP("Echo selection"))->layout());
     AddComboRow(echo, QStringLiteral("EchoSelectionModeComboBox"), 25, 1,
-                tr("Selection of Echo within the measuring window:"));
+                QT_TR_NOOP("Selection of Echo within the measuring window:"));
     auto* loss = static_cast<QBoxLayout*>(
-        AddGroup(layout, QStringLiteral("LossGroupBox"), tr("Measurement loss management"))->layout());
-    AddComboRow(loss, QStringLiteral("ErrorDelayComboBox"), 28, 2, tr("Error delay:"));
-    AddComboRow(loss, QStringLiteral("EchoLossHandlingComboBox"), 28, 1, tr("Echo loss handling:"));
+        AddGroup(layout, QStringLiteral("LossGroupBox"), QT_TR_NOOP("Measurement loss management"))->layout());
+    AddComboRow(loss, QStringLiteral("ErrorDelayComboBox"), 28, 2, QT_TR_NOOP("Error delay:"));
+    AddComboRow(loss, QStringLiteral("EchoLossHandlingComboBox"), 28, 1, QT_TR_NOOP("Echo loss handling:"));
     layout->addStretch(1);
 }
 
@@ -305,35 +337,40 @@ TOutputsFrameY320::TOutputsFrameY320(TComponent* AOwner, QWidget* Parent) : TY32
     setObjectName(QStringLiteral("OutputsFrameY320"));
     auto* layout = new QVBoxLayout(this);
     auto* current = static_cast<QBoxLayout*>(
-        AddGroup(layout, QStringLiteral("CurrentOutputGroupBox"), tr("Current output"))->layout());
-    AddSpinRow(current, QStringLiteral("Assignment20mAValue"), 11, 0, tr("Assignment of 20 mA - PV (P11):"));
-    AddSpinRow(current, QStringLiteral("Assignment4mAValue"), 10, 0, tr("Assignment of 4 mA - PV (P10):"));
-    AddSpinRow(current, QStringLiteral("FixOutputCurrent"), 8, 0, tr("Fix output current (P8):"));
+        AddGroup(layout, QStringLiteral("CurrentOutputGroupBox"), QT_TR_NOOP("Current output"))->layout());
+    AddSpinRow(current, QStringLiteral("Assignment20mAValue"), 11, 0, QT_TR_NOOP("Assignment of 20 mA - PV (P11):"));
+    AddSpinRow(current, QStringLiteral("Assignment4mAValue"), 10, 0, QT_TR_NOOP("Assignment of 4 mA - PV (P10):"));
+    AddSpinRow(current, QStringLiteral("FixOutputCurrent"), 8, 0, QT_TR_NOOP("Fix output current (P8):"));
     AddComboRow(current, QStringLiteral("ErrorIndicationByCurrentOutput"), 12, 1,
-                tr("Error indication by the current output:"));
-    AddComboRow(current, QStringLiteral("CurrentGeneratorMode"), 12, 2, tr("Current generator mode:"));
-    AddComboRow(current, QStringLiteral("RecoveryMode"), 12, 3, tr("Startup mode:"),
+                QT_TR_NOOP("Error indication by the current output:"));
+    AddComboRow(current, QStringLiteral("CurrentGeneratorMode"), 12, 2, QT_TR_NOOP("Current generator mode:"));
+    AddComboRow(current, QStringLiteral("RecoveryMode"), 12, 3, QT_TR_NOOP("Startup mode:"),
                 {tr("Normal (3.5mA)") + QStringLiteral("=0"), tr("Fast (22mA)") + QStringLiteral("=1")}, false);
 
-    FRelayGroup = new QGroupBox(tr("Relay output"), this);
+    FRelayGroup = new QGroupBox(this);
+    Texts().Set(FRelayGroup, &QGroupBox::setTitle, QT_TR_NOOP("Relay output"));
     FRelayGroup->setObjectName(QStringLiteral("ReleSettingsGroupBox"));
     auto* relayColumns = new QHBoxLayout(FRelayGroup);
     auto* relay = new QVBoxLayout;
     relayColumns->addLayout(relay, 1);
-    FRelayMode = AddComboRow(relay, QStringLiteral("RelayModeValue"), 13, 1, tr("Relay mode:"));
-    FRelayFunction = AddComboRow(relay, QStringLiteral("RelayFunctionValue"), 13, 2, tr("Relay function:"));
-    auto* parameters = new QGroupBox(tr("Relay parameters"), FRelayGroup);
+    FRelayMode = AddComboRow(relay, QStringLiteral("RelayModeValue"), 13, 1, QT_TR_NOOP("Relay mode:"));
+    FRelayFunction = AddComboRow(relay, QStringLiteral("RelayFunctionValue"), 13, 2, QT_TR_NOOP("Relay function:"));
+    auto* parameters = new QGroupBox(FRelayGroup);
+    Texts().Set(parameters, &QGroupBox::setTitle, QT_TR_NOOP("Relay parameters"));
     parameters->setObjectName(QStringLiteral("RelayParametersGroupBox"));
     auto* parametersLayout = new QVBoxLayout(parameters);
     relay->addWidget(parameters);
-    FEN = AddSpinRow(parametersLayout, QStringLiteral("RelayParamValueEn"), 14, 0, tr("Energised value (EN):"));
-    FDEN = AddSpinRow(parametersLayout, QStringLiteral("RelayParamValueDen"), 15, 0, tr("De-Energised value (DEN):"));
-    AddSpinRow(parametersLayout, QStringLiteral("RelayDelayTimeValue"), 16, 0, tr("Relay delay time:"), 0);
-    AddSpinRow(parametersLayout, QStringLiteral("RelayPulseFactorValue"), 17, 0, tr("Pulse constans (P17):"), 0);
-    TMyPHComboBoxForDTM* pulseUnit =
-        AddComboRow(parametersLayout, QStringLiteral("RelayPulseFactorUnits"), 13, 3, tr("Pulse constans unit:"));
+    FEN = AddSpinRow(parametersLayout, QStringLiteral("RelayParamValueEn"), 14, 0, QT_TR_NOOP("Energised value (EN):"));
+    FDEN = AddSpinRow(parametersLayout, QStringLiteral("RelayParamValueDen"), 15, 0,
+                      QT_TR_NOOP("De-Energised value (DEN):"));
+    AddSpinRow(parametersLayout, QStringLiteral("RelayDelayTimeValue"), 16, 0, QT_TR_NOOP("Relay delay time:"), 0);
+    AddSpinRow(parametersLayout, QStringLiteral("RelayPulseFactorValue"), 17, 0, QT_TR_NOOP("Pulse constans (P17):"),
+               0);
+    TMyPHComboBoxForDTM* pulseUnit = AddComboRow(parametersLayout, QStringLiteral("RelayPulseFactorUnits"), 13, 3,
+                                                 QT_TR_NOOP("Pulse constans unit:"));
     pulseUnit->CPHSettings()->SetDimUnitShowMode(pdum_ShowUnitAuto);
-    auto* diagram = new QGroupBox(tr("Diagram"), FRelayGroup);
+    auto* diagram = new QGroupBox(FRelayGroup);
+    Texts().Set(diagram, &QGroupBox::setTitle, QT_TR_NOOP("Diagram"));
     diagram->setObjectName(QStringLiteral("DiagramGroupBox"));
     auto* diagramLayout = new QVBoxLayout(diagram);
     FRelayImage = new QLabel(diagram);
@@ -397,13 +434,16 @@ TDevY320FlowMeasFrame::TDevY320FlowMeasFrame(TComponent* AOwner, QWidget* Parent
     setObjectName(QStringLiteral("DevY320FlowMeasFrame"));
     auto* layout = new QVBoxLayout(this);
     auto* methods = static_cast<QBoxLayout*>(
-        AddGroup(layout, QStringLiteral("MethodsGroupBox"), tr("Open channel flow measurement methods"))->layout());
-    FFlume = AddComboRow(methods, QStringLiteral("ParshallCsatorna"), 340, 0, tr("Parshall flume:"), aFlumes, false);
+        AddGroup(layout, QStringLiteral("MethodsGroupBox"), QT_TR_NOOP("Open channel flow measurement methods"))
+            ->layout());
+    FFlume =
+        AddComboRow(methods, QStringLiteral("ParshallCsatorna"), 340, 0, QT_TR_NOOP("Parshall flume:"), aFlumes, false);
     // The flume names are long: the caption gives them its room.
     FFlume->CaptionLabel()->SetWidth(110);
     auto* columns = new QHBoxLayout;
     layout->addLayout(columns);
-    auto* diagram = new QGroupBox(tr("Diagram"), this);
+    auto* diagram = new QGroupBox(this);
+    Texts().Set(diagram, &QGroupBox::setTitle, QT_TR_NOOP("Diagram"));
     diagram->setObjectName(QStringLiteral("DiagramGroupBox"));
     auto* diagramLayout = new QVBoxLayout(diagram);
     FImage = new QLabel(diagram);
@@ -412,15 +452,17 @@ TDevY320FlowMeasFrame::TDevY320FlowMeasFrame(TComponent* AOwner, QWidget* Parent
     FImage->setAlignment(Qt::AlignCenter);
     diagramLayout->addWidget(FImage);
     columns->addWidget(diagram);
-    auto* parametersBox = new QGroupBox(tr("Parameters"), this);
+    auto* parametersBox = new QGroupBox(this);
+    Texts().Set(parametersBox, &QGroupBox::setTitle, QT_TR_NOOP("Parameters"));
     parametersBox->setObjectName(QStringLiteral("ParametersGroupBox"));
     auto* parameters = new QVBoxLayout(parametersBox);
-    parameters->addWidget(Notice(parametersBox, tr("Distance between transducer face and level of Q=0")));
-    AddSpinRow(parameters, QStringLiteral("P46SPE"), 46, 0, tr("P46:"));
-    parameters->addWidget(Notice(parametersBox, tr("Don't forget to set P04 too!")));
-    AddSpinRow(parameters, QStringLiteral("P341SPE"), 341, 0, tr("P41:"));
-    AddSpinRow(parameters, QStringLiteral("P342SPE"), 342, 0, tr("P42:"));
-    parameters->addWidget(Notice(parametersBox, QStringLiteral("*")));
+    parameters->addWidget(
+        Notice(parametersBox, Texts(), QT_TR_NOOP("Distance between transducer face and level of Q=0")));
+    AddSpinRow(parameters, QStringLiteral("P46SPE"), 46, 0, QT_TR_NOOP("P46:"));
+    parameters->addWidget(Notice(parametersBox, Texts(), QT_TR_NOOP("Don't forget to set P04 too!")));
+    AddSpinRow(parameters, QStringLiteral("P341SPE"), 341, 0, QT_TR_NOOP("P41:"));
+    AddSpinRow(parameters, QStringLiteral("P342SPE"), 342, 0, QT_TR_NOOP("P42:"));
+    parameters->addWidget(new QLabel(QStringLiteral("*"), parametersBox));
     columns->addWidget(parametersBox, 1);
     layout->addStretch(1);
     FFlume->ValueComboBox()->OnChange = [this](TObject*) { ParshallCsatornaMyPHComboBoxValueObjChange(); };
@@ -487,7 +529,9 @@ TLx550ProDevTankSiloFrame::TLx550ProDevTankSiloFrame(TComponent* AOwner, QWidget
     auto* group = new QGroupBox(this);
     group->setObjectName(QStringLiteral("MyGroupBox1"));
     auto* row = new QHBoxLayout(group);
-    row->addWidget(new QLabel(tr("Calculation Mode:"), group));
+    auto* caption = new QLabel(group);
+    FTexts.Set(caption, &QLabel::setText, QT_TR_NOOP("Calculation Mode:"));
+    row->addWidget(caption);
     FCalculationMode = Create<TMyPHComboBox>(this, group);
     FCalculationMode->setObjectName(QStringLiteral("CalculationModeVMTOnOff"));
     FCalculationMode->CPHSettings()->SetParameterNumberID(40);
@@ -521,6 +565,13 @@ QString TLx550ProDevTankSiloFrame::GetTartalyKepName(Integer aCode) const
     case 40: return QStringLiteral("TartalyKep_%1").arg(aCode, 2, 10, QLatin1Char('0'));
     default: return QString();
     }
+}
+
+void TLx550ProDevTankSiloFrame::changeEvent(QEvent* Event)
+{
+    TDevTankSiloFrame::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange)
+        FTexts.Retranslate();
 }
 
 void TLx550ProDevTankSiloFrame::SetParameterHolderAll(TParameterHolderV3* Value)

@@ -7,8 +7,10 @@
 #pragma once
 
 #include "platform/ui/Forms.h"
+#include "platform/ui/TranslatedTexts.h"
 #include "service/ui/DevTankSiloFrm.h"
 
+#include <memory>
 #include <vector>
 
 class QBoxLayout;
@@ -36,15 +38,17 @@ public:
     // The bound control of a parameter and digit (the first one when there are several), null when none.
     QWidget* ControlOf(Integer aParam, Integer aDigit) const;
 
-    // A stored list marks "caption=value" entries; an empty one fills the combo from the item's names.
+    // Captions and titles are English sources (QT_TR_NOOP) in the context of the frame's class, kept so that
+    // they follow a switch of the language. A stored list marks "caption=value" entries; an empty one fills
+    // the combo from the item's names.
     TMyPHComboBoxForDTM* AddComboRow(QBoxLayout* aLayout, const QString& aName, Integer aParam, Integer aDigit,
-                                     const QString& aCaption, const QStringList& aStoredList = {},
-                                     bool aUseNames = true);
+                                     const char* aCaption, const QStringList& aStoredList = {}, bool aUseNames = true);
     TMyPHSpinEditForDTM* AddSpinRow(QBoxLayout* aLayout, const QString& aName, Integer aParam, Integer aDigit,
-                                    const QString& aCaption, Byte aDecimals = 3);
+                                    const char* aCaption, Byte aDecimals = 3);
     TMyPHComboBox* AddCombo(QBoxLayout* aLayout, const QString& aName, Integer aParam, Integer aDigit,
                             const QStringList& aStoredList, bool aUseNames);
-    QGroupBox* AddGroup(QBoxLayout* aLayout, const QString& aName, const QString& aTitle);
+    // A group without a title when aTitle is null.
+    QGroupBox* AddGroup(QBoxLayout* aLayout, const QString& aName, const char* aTitle);
 
     // Widens every drop-down of a row to its longest entry, so that no choice shows cut off; the entries of
     // a list taken from the item's names are known only once bound, and change with the item's limits.
@@ -52,6 +56,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* Event) override;
+    // The captions take the new language and the rows widen their caption column to the longest one.
+    void changeEvent(QEvent* Event) override;
+    // The texts kept in the context of the frame's class (its tr() context), made on first use; a frame
+    // calls it from its own constructor, when the class is already the frame's.
+    TTranslatedTexts& Texts();
 
 protected:
     struct TBoundControl
@@ -64,6 +73,9 @@ protected:
 
     std::vector<TBoundControl> FControls;
     TParameterHolderV3* FParameterHolder = nullptr;
+
+private:
+    std::unique_ptr<TTranslatedTexts> FTexts;
 };
 
 class TApplication_Frame_Y320 : public TY320BoundFrame
@@ -166,6 +178,11 @@ public:
     TMyPHComboBox* CalculationModeVMTOnOff() const { return FCalculationMode; }
     void SetParameterHolderAll(TParameterHolderV3* Value);
 
+protected:
+    // Its caption follows a switch of the language.
+    void changeEvent(QEvent* Event) override;
+
 private:
     TMyPHComboBox* FCalculationMode = nullptr;
+    TTranslatedTexts FTexts{"TLx550ProDevTankSiloFrame"};
 };

@@ -27,13 +27,17 @@ TApplication_Frame_TM450::TApplication_Frame_TM450(TComponent* AOwner, QWidget* 
 {
     setObjectName(QStringLiteral("Application_Frame_TM450"));
     SetMukodesiModChangeEnabled(false);
+    // Kept after the base frame's own texts, so that at a switch this warning replaces the base frame's.
+    TTranslatedTexts& texts = Texts(staticMetaObject.className());
     if (auto* warning = findChild<QGroupBox*>(QStringLiteral("AttentionGroupBox"))) {
-        const QList<QLabel*> texts = warning->findChildren<QLabel*>();
-        if (texts.size() >= 2)
-            texts[1]->setText(tr("The operation mode change only if know the \"service code\""));
+        const QList<QLabel*> labels = warning->findChildren<QLabel*>();
+        if (labels.size() >= 2)
+            texts.Set(labels[1], &QLabel::setText,
+                      QT_TR_NOOP("The operation mode change only if know the \"service code\""));
     }
     if (auto* mode = findChild<QGroupBox*>(QStringLiteral("OperatingModeGroupBox"))) {
-        FModifyGomb = new QPushButton(tr("Modify"), mode);
+        FModifyGomb = new QPushButton(mode);
+        texts.Set(FModifyGomb, &QAbstractButton::setText, QT_TR_NOOP("Modify"));
         FModifyGomb->setObjectName(QStringLiteral("MukodesiModModifyGomb"));
         QGridLayout* grid = GridOf(mode);
         grid->addWidget(Label(mode, QStringLiteral("*")), 0, 1);
@@ -48,14 +52,15 @@ TApplication_Frame_TM450::TApplication_Frame_TM450(TComponent* AOwner, QWidget* 
         QGridLayout* grid = GridOf(units);
         grid->removeWidget(EngineeringUnits_ComboBox());
         FVolumeUnit = Combo(units, QStringLiteral("VolumeUnit_Combobox"));
-        Row(grid, 0, Label(units, tr("Length Unit:")), EngineeringUnits_ComboBox());
-        Row(grid, 1, Label(units, tr("Volume Unit:")), FVolumeUnit);
+        Row(grid, 0, Label(units, texts, QT_TR_NOOP("Length Unit:")), EngineeringUnits_ComboBox());
+        Row(grid, 1, Label(units, texts, QT_TR_NOOP("Volume Unit:")), FVolumeUnit);
         grid->setColumnStretch(1, 1);
         connect(FVolumeUnit, &QComboBox::activated, this, [this] { VolumeUnit_ComboboxChange(); });
     }
     // The optional unit goes below the calculation system and the units.
     auto* layout = qobject_cast<QVBoxLayout*>(this->layout());
-    QGroupBox* optional = new QGroupBox(tr("Optional Unit"), this);
+    QGroupBox* optional = new QGroupBox(this);
+    texts.Set(optional, &QGroupBox::setTitle, QT_TR_NOOP("Optional Unit"));
     optional->setObjectName(QStringLiteral("OptionalUnitGroupBox"));
     auto* grid = new QGridLayout(optional);
     FOptionalName = new QLineEdit(optional);
@@ -68,9 +73,10 @@ TApplication_Frame_TM450::TApplication_Frame_TM450(TComponent* AOwner, QWidget* 
     FOptionalFactor->SetCheckMinValue(true);
     FOptionalFactor->SetCheckMaxValue(true);
     FOptionalFactor->setEnabled(false);
-    FOptionalFactor->setToolTip(tr("The conversion factor reference of a millimetre!"));
-    Row(grid, 0, Label(optional, tr("Units name:")), FOptionalName);
-    Row(grid, 1, Label(optional, tr("Conversion factor:")), FOptionalFactor, Label(optional, QStringLiteral("mm")));
+    texts.Set(FOptionalFactor, &QWidget::setToolTip, QT_TR_NOOP("The conversion factor reference of a millimetre!"));
+    Row(grid, 0, Label(optional, texts, QT_TR_NOOP("Units name:")), FOptionalName);
+    Row(grid, 1, Label(optional, texts, QT_TR_NOOP("Conversion factor:")), FOptionalFactor,
+        Label(optional, QStringLiteral("mm")));
     grid->setColumnStretch(1, 1);
     if (layout)
         layout->insertWidget(layout->count() - 1, optional);

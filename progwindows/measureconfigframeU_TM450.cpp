@@ -61,29 +61,37 @@ TMeasureConfigFrame_TM450::TMeasureConfigFrame_TM450(TComponent* AOwner, QWidget
     auto* right = new QVBoxLayout;
     outer->addLayout(left);
     outer->addLayout(right);
-    QGroupBox* diagram = Group(left, QStringLiteral("DiagramGroupBox"), tr("Diagram"));
+    TTranslatedTexts& texts = Texts(staticMetaObject.className());
+    QGroupBox* diagram = Group(left, QStringLiteral("DiagramGroupBox"), texts, QT_TR_NOOP("Diagram"));
     FDiagramImage = Label(diagram, QString(), QStringLiteral("DiagramImage"));
     FDiagramImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LoadBitmapResourceToImage(FDiagramImage, QStringLiteral("TM450TartalyKep"));
     GridOf(diagram)->addWidget(FDiagramImage, 0, 0);
-    const QStringList texts = {tr("Detection delay"), tr("Dead zone"), tr("Current output"), tr("Probe length"),
-                               tr("True tank height")};
-    QSize needed = FDiagramImage->pixmap().size();
-    static_assert(std::size(DiagramCaptions) == 5, "one place per caption");
-    for (int i = 0; i < texts.size(); ++i) {
-        const TDiagramCaption& place = DiagramCaptions[i];
-        QLabel* caption = place.Vertical ? new TVerticalCaption(texts[i], FDiagramImage) : new QLabel(texts[i], FDiagramImage);
-        caption->setObjectName(QString::fromLatin1(place.Name));
-        caption->resize(caption->sizeHint());
-        const QPoint at = place.Vertical
-                              ? QPoint(place.Left - caption->width() / 2, place.Middle - caption->height() / 2)
-                              : QPoint(place.Left, place.Middle - caption->height() / 2);
-        caption->move(at);
-        needed = needed.expandedTo(QSize(at.x() + caption->width(), at.y() + caption->height()));
+    const char* const sources[] = {QT_TR_NOOP("Detection delay"), QT_TR_NOOP("Dead zone"), QT_TR_NOOP("Current output"),
+                                   QT_TR_NOOP("Probe length"), QT_TR_NOOP("True tank height")};
+    static_assert(std::size(DiagramCaptions) == std::size(sources), "one place per caption");
+    // A caption is sized to its text and centred on its place again whenever its text changes (a switch of
+    // the language), and the picture keeps room for the longest.
+    const auto place = [this](QLabel* Caption, const TDiagramCaption& Place, const QString& Text) {
+        Caption->setText(Text);
+        Caption->resize(Caption->sizeHint());
+        const QPoint at = Place.Vertical
+                              ? QPoint(Place.Left - Caption->width() / 2, Place.Middle - Caption->height() / 2)
+                              : QPoint(Place.Left, Place.Middle - Caption->height() / 2);
+        Caption->move(at);
+        FDiagramImage->setMinimumSize(
+            FDiagramImage->minimumSize().expandedTo(QSize(at.x() + Caption->width(), at.y() + Caption->height())));
+    };
+    FDiagramImage->setMinimumSize(FDiagramImage->pixmap().size());
+    for (size_t i = 0; i < std::size(sources); ++i) {
+        const TDiagramCaption& where = DiagramCaptions[i];
+        QLabel* caption = where.Vertical ? new TVerticalCaption(FDiagramImage) : new QLabel(FDiagramImage);
+        caption->setObjectName(QString::fromLatin1(where.Name));
+        texts.SetWith(caption, "text", sources[i],
+                      [place, caption, &where](const QString& Text) { place(caption, where, Text); });
     }
-    // Room for captions longer than the picture is wide (another language, a larger font).
-    FDiagramImage->setMinimumSize(needed);
-    QGroupBox* distances = Group(right, QStringLiteral("MeasuringDistancesGroupBox"), tr("Measuring distances"));
+    QGroupBox* distances =
+        Group(right, QStringLiteral("MeasuringDistancesGroupBox"), texts, QT_TR_NOOP("Measuring distances"));
     QGridLayout* grid = GridOf(distances);
     const auto spin = [this, distances](const QString& Name, Single Max) {
         TMySpinEdit* edit = Spin(this, distances, Name, 3);
@@ -97,13 +105,14 @@ TMeasureConfigFrame_TM450::TMeasureConfigFrame_TM450(TComponent* AOwner, QWidget
     FProbeLength = spin(QStringLiteral("ProbeLength_SpinEdit"), 27000);
     FDeadZone = spin(QStringLiteral("MinimalisMeresiTavolsagSpinEdit"), 60000);
     FNearBlocking = spin(QStringLiteral("KozeliBlokkolasSpinEdit"), 60000);
-    FNearBlocking->setToolTip(tr("Detection delay"));
-    const QStringList captions = {tr("Tank height:"), tr("Probe length:"), tr("Dead zone:"), tr("Detection delay:")};
+    texts.Set(FNearBlocking, &QWidget::setToolTip, QT_TR_NOOP("Detection delay"));
+    const char* const captions[] = {QT_TR_NOOP("Tank height:"), QT_TR_NOOP("Probe length:"), QT_TR_NOOP("Dead zone:"),
+                                    QT_TR_NOOP("Detection delay:")};
     const std::array<TMySpinEdit*, 4> fields = {FTankHeight, FProbeLength, FDeadZone, FNearBlocking};
     for (int i = 0; i < 4; ++i) {
         QLabel* unit = UnitLabel(distances, QStringLiteral("UnitLabel%1").arg(i));
         FUnitLabels << unit;
-        Row(grid, i, Label(distances, captions[i]), fields[size_t(i)], unit);
+        Row(grid, i, Label(distances, texts, captions[i]), fields[size_t(i)], unit);
     }
     left->addStretch(1);
     right->addStretch(1);

@@ -17,35 +17,37 @@ TMeasureConfigFrame_Y310::TMeasureConfigFrame_Y310(TComponent* AOwner, QWidget* 
     : TMeasureConfigFrameModes(AOwner, Parent)
 {
     setObjectName(QStringLiteral("MeasureConfigFrm"));
+    TTranslatedTexts& texts = Texts(staticMetaObject.className());
     FP5->setObjectName(QStringLiteral("DeadZone_SpinEdit"));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     layout->addLayout(top);
-    const auto put = [&top](const QString& Name, const QString& Title, QComboBox* Box) {
-        QGroupBox* box = Group(top, Name, Title);
+    const auto put = [&top, &texts](const QString& Name, const char* Title, QComboBox* Box) {
+        QGroupBox* box = Group(top, Name, texts, Title);
         GridOf(box)->addWidget(Box, 0, 0);
     };
-    put(QStringLiteral("MeasurementModeGroupBox"), tr("Measurement mode"), FMode);
-    put(QStringLiteral("MeasurementUnitGroupBox"), tr("Engineering units"), FUnit);
-    put(QStringLiteral("TimeGroupBox"), tr("Time"), FTime);
-    put(QStringLiteral("TemperatureGroupBox"), tr("Temperature"), FTemperature);
+    put(QStringLiteral("MeasurementModeGroupBox"), QT_TR_NOOP("Measurement mode"), FMode);
+    put(QStringLiteral("MeasurementUnitGroupBox"), QT_TR_NOOP("Engineering units"), FUnit);
+    put(QStringLiteral("TimeGroupBox"), QT_TR_NOOP("Time"), FTime);
+    put(QStringLiteral("TemperatureGroupBox"), QT_TR_NOOP("Temperature"), FTemperature);
     auto* body = new QHBoxLayout;
     layout->addLayout(body, 1);
-    QGroupBox* diagram = Group(body, QStringLiteral("DiagramGroupBox"), tr("Diagram"));
+    QGroupBox* diagram = Group(body, QStringLiteral("DiagramGroupBox"), texts, QT_TR_NOOP("Diagram"));
     QLabel* picture = Label(diagram, QString(), QStringLiteral("DiagramImage"));
     LoadBitmapResourceToImage(picture, QStringLiteral("Lx330MeresiTartomanyKep"));
     GridOf(diagram)->addWidget(picture, 0, 0);
     int row = 1;
-    for (const QString& text :
-         {tr("Programmed value of P04"), tr("Measured distance"), tr("Level"), tr("Dead Zone (P5)")})
-        GridOf(diagram)->addWidget(Label(diagram, text), row++, 0);
+    for (const char* text : {QT_TR_NOOP("Programmed value of P04"), QT_TR_NOOP("Measured distance"),
+                             QT_TR_NOOP("Level"), QT_TR_NOOP("Dead Zone (P5)")})
+        GridOf(diagram)->addWidget(Label(diagram, texts, text), row++, 0);
     auto* right = new QVBoxLayout;
     body->addLayout(right, 1);
-    QGroupBox* distances = Group(right, QStringLiteral("MeasuringDistancesGroupBox"), tr("Measuring distances"));
-    Row(GridOf(distances), 0, Label(distances, tr("Maximum (P4):")), FP4,
+    QGroupBox* distances =
+        Group(right, QStringLiteral("MeasuringDistancesGroupBox"), texts, QT_TR_NOOP("Measuring distances"));
+    Row(GridOf(distances), 0, Label(distances, texts, QT_TR_NOOP("Maximum (P4):")), FP4,
         UnitLabel(distances, QStringLiteral("P4_UnitLabel")));
-    QGroupBox* blocking = Group(right, QStringLiteral("BlockingGroupBox"), tr("Blocking"));
-    Row(GridOf(blocking), 0, Label(blocking, tr("Dead Zone (P5):")), FP5,
+    QGroupBox* blocking = Group(right, QStringLiteral("BlockingGroupBox"), texts, QT_TR_NOOP("Blocking"));
+    Row(GridOf(blocking), 0, Label(blocking, texts, QT_TR_NOOP("Dead Zone (P5):")), FP5,
         UnitLabel(blocking, QStringLiteral("P5_UnitLabel")));
     right->addStretch(1);
 }

@@ -18,11 +18,13 @@ TMeasureOptimalizeFrame_TM450::TMeasureOptimalizeFrame_TM450(TComponent* AOwner,
     : TMeasureOptimalizeFrame(AOwner, Parent)
 {
     setObjectName(QStringLiteral("MeasureOptimalizeFrame_TM450"));
+    TTranslatedTexts& texts = Texts(staticMetaObject.className());
     auto* layout = new QVBoxLayout(this);
-    QGroupBox* damping = Group(layout, QStringLiteral("DampingGroupBox"), tr("Damping time"));
+    QGroupBox* damping = Group(layout, QStringLiteral("DampingGroupBox"), texts, QT_TR_NOOP("Damping time"));
     FDamping = Limited(Spin(this, damping, QStringLiteral("Damping_SpinEdit"), -1), 1, 100);
     FDamping->SetValue(1);
-    Row(GridOf(damping), 0, Label(damping, tr("Damping time:")), FDamping, Label(damping, tr("sec")));
+    Row(GridOf(damping), 0, Label(damping, texts, QT_TR_NOOP("Damping time:")), FDamping,
+        Label(damping, texts, QT_TR_NOOP("sec")));
 
     FThresholdFrm = Create<TThresholdFrm_TM450>(this, this);
     layout->addWidget(FThresholdFrm);
@@ -32,13 +34,16 @@ TMeasureOptimalizeFrame_TM450::TMeasureOptimalizeFrame_TM450(TComponent* AOwner,
     FThresholdAmplitude = FThresholdFrm->ThresholdAmplitude_SpinEdit();
     FThresholdGomb = FThresholdFrm->ThresholdModifyAmplitudeGomb();
     FThresholdDistanceUnit = FThresholdFrm->ThresholdDistanceUnitLabel();
+    // The button names what it does next ("Modify", then "Save"); this frame switches it, so it keeps its text.
+    texts.Set(FThresholdGomb, &QAbstractButton::setText, QT_TR_NOOP("Modify"));
 
-    QGroupBox* input = Group(layout, QStringLiteral("InputDistanceGroupBox"), tr("Input Distance"));
+    QGroupBox* input = Group(layout, QStringLiteral("InputDistanceGroupBox"), texts, QT_TR_NOOP("Input Distance"));
     FInputDistance = Limited(Spin(this, input, QStringLiteral("InputDistance_SpinEdit"), 3), 0, 60000);
     FInputDistanceUnit = Label(input, QStringLiteral("mm"), QStringLiteral("InputDistance_UnitLabel"));
-    FSearchGomb = new QPushButton(tr("Search"), input);
+    FSearchGomb = new QPushButton(input);
+    texts.Set(FSearchGomb, &QAbstractButton::setText, QT_TR_NOOP("Search"));
     FSearchGomb->setObjectName(QStringLiteral("InputDistanceSearchGomb"));
-    Row(GridOf(input), 0, Label(input, tr("Distance:")), FInputDistance, FInputDistanceUnit);
+    Row(GridOf(input), 0, Label(input, texts, QT_TR_NOOP("Distance:")), FInputDistance, FInputDistanceUnit);
     GridOf(input)->addWidget(FSearchGomb, 0, 3);
     layout->addStretch(1);
 
@@ -67,7 +72,7 @@ void TMeasureOptimalizeFrame_TM450::ThresholdModifyAmplitudeGombClick()
         if (!FThresholdAmplitude->CheckTypedValue())
             return;
         FThresholdAmplitude->setEnabled(false);
-        FThresholdGomb->setText(tr("Modify"));
+        Texts(staticMetaObject.className()).Set(FThresholdGomb, &QAbstractButton::setText, QT_TR_NOOP("Modify"));
         TThreholdGombType state = th_b_status_save;
         if (OnThresholdSaveGomb)
             OnThresholdSaveGomb(this, state);
@@ -81,7 +86,7 @@ void TMeasureOptimalizeFrame_TM450::ThresholdModifyAmplitudeGombClick()
         return;
     FThresholdAmplitude->setEnabled(true);
     FThresholdAmplitude->setFocus();
-    FThresholdGomb->setText(tr("Save"));
+    Texts(staticMetaObject.className()).Set(FThresholdGomb, &QAbstractButton::setText, QT_TR_NOOP("Save"));
 }
 
 void TMeasureOptimalizeFrame_TM450::DampingTimeChanged()

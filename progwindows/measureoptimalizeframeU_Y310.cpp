@@ -38,6 +38,7 @@ TMeasureOptimalizeFrame_Y310::TMeasureOptimalizeFrame_Y310(TComponent* AOwner, Q
     : TMeasureOptimalizeFrame(AOwner, Parent)
 {
     setObjectName(QStringLiteral("MeasureOptimalizeFrm"));
+    TTranslatedTexts& texts = Texts(staticMetaObject.className());
     auto* layout = new QVBoxLayout(this);
     const auto panel = [&layout] {
         auto* row = new QHBoxLayout;
@@ -45,70 +46,79 @@ TMeasureOptimalizeFrame_Y310::TMeasureOptimalizeFrame_Y310(TComponent* AOwner, Q
         return row;
     };
     QHBoxLayout* row1 = panel();
-    QGroupBox* damping = Group(row1, QStringLiteral("DampingGroupBox"), tr("Damping time"));
+    QGroupBox* damping = Group(row1, QStringLiteral("DampingGroupBox"), texts, QT_TR_NOOP("Damping time"));
     FDamping = Spin(this, damping, QStringLiteral("Damping_SpinEdit"), -1);
     Limit(FDamping, 0, 999);
-    Row(GridOf(damping), 0, nullptr, FDamping, Label(damping, tr("sec")));
-    QGroupBox* density = Group(row1, QStringLiteral("DensityGroupBox"), tr("Density of the medium"));
+    Row(GridOf(damping), 0, nullptr, FDamping, Label(damping, texts, QT_TR_NOOP("sec")));
+    QGroupBox* density = Group(row1, QStringLiteral("DensityGroupBox"), texts, QT_TR_NOOP("Density of the medium"));
     FDensity = Spin(this, density, QStringLiteral("SpecificGravity_SpinEdit"), 3);
     FDensityUnit = Label(density, QStringLiteral("kg/dm3"), QStringLiteral("SpecificGravity_Label"));
-    Row(GridOf(density), 0, Label(density, tr("Specific gravity:")), FDensity, FDensityUnit);
+    Row(GridOf(density), 0, Label(density, texts, QT_TR_NOOP("Specific gravity:")), FDensity, FDensityUnit);
 
     QHBoxLayout* row2 = panel();
-    QGroupBox* selection = Group(row2, QStringLiteral("EchoExceptionGroupBox"),
-                                 tr("Selection of Echo within the measuring window"));
+    QGroupBox* selection = Group(row2, QStringLiteral("EchoExceptionGroupBox"), texts,
+                                 QT_TR_NOOP("Selection of Echo within the measuring window"));
     FEchoSelection = Combo(selection, QStringLiteral("EchoException_Combobox"),
                            {tr("Auto"), tr("First"), tr("Highest Amplitude"), tr("Last")});
     GridOf(selection)->addWidget(FEchoSelection, 0, 0);
-    QGroupBox* threshold = Group(row2, QStringLiteral("ThresholdGroupBox"), tr("Threshold Value"));
+    QGroupBox* threshold = Group(row2, QStringLiteral("ThresholdGroupBox"), texts, QT_TR_NOOP("Threshold Value"));
     FThreshold = Spin(this, threshold, QStringLiteral("ThresholdValue_SpinEdit"), 1);
     Limit(FThreshold, 0, 6);
     FThreshold->SetIncrement(0.1);
     Row(GridOf(threshold), 0, nullptr, FThreshold, Label(threshold, QStringLiteral("dB")));
 
     QHBoxLayout* row3 = panel();
-    QGroupBox* level = Group(row3, QStringLiteral("LevelGroupBox"), tr("Level"));
+    QGroupBox* level = Group(row3, QStringLiteral("LevelGroupBox"), texts, QT_TR_NOOP("Level"));
     FElevation = Spin(this, level, QStringLiteral("LevelElevationRate_SpinEdit"), 3);
     FDescent = Spin(this, level, QStringLiteral("LevelDescentRate_SpinEdit"), 3);
     FElevationUnit = Label(level, QStringLiteral("m/h"), QStringLiteral("LevelElevationRateUnitLabel"));
     FDescentUnit = Label(level, QStringLiteral("m/h"), QStringLiteral("LevelDescentRateUnitLabel"));
-    Row(GridOf(level), 0, Label(level, tr("Level elevation rate (filling speed):")), FElevation, FElevationUnit);
-    Row(GridOf(level), 1, Label(level, tr("Level descent rate (emptying speed):")), FDescent, FDescentUnit);
+    Row(GridOf(level), 0, Label(level, texts, QT_TR_NOOP("Level elevation rate (filling speed):")), FElevation,
+        FElevationUnit);
+    Row(GridOf(level), 1, Label(level, texts, QT_TR_NOOP("Level descent rate (emptying speed):")), FDescent,
+        FDescentUnit);
 
     QHBoxLayout* row4 = panel();
-    QGroupBox* background = Group(row4, QStringLiteral("BackgroundGroupBox"), tr("Background Echo Image"));
+    QGroupBox* background =
+        Group(row4, QStringLiteral("BackgroundGroupBox"), texts, QT_TR_NOOP("Background Echo Image"));
     FBackgroundState = Label(background, QStringLiteral("-"), QStringLiteral("BackgroundStateValueLabel"));
     FBackgroundState->setAutoFillBackground(true);
     FBackgroundState->setMinimumWidth(90);
     FBackgroundState->setAlignment(Qt::AlignCenter);
-    FClear = new QPushButton(tr("Clear"), background);
+    FClear = new QPushButton(background);
+    texts.Set(FClear, &QAbstractButton::setText, QT_TR_NOOP("Clear"));
     FClear->setObjectName(QStringLiteral("BackgoundClear_Gomb"));
-    FClear->setToolTip(tr("Clear saved background image"));
+    texts.Set(FClear, &QWidget::setToolTip, QT_TR_NOOP("Clear saved background image"));
     FClear->setEnabled(false);
-    FSave = new QPushButton(tr("Save"), background);
+    FSave = new QPushButton(background);
+    texts.Set(FSave, &QAbstractButton::setText, QT_TR_NOOP("Save"));
     FSave->setObjectName(QStringLiteral("BackgroundSave_Gomb"));
-    FSave->setToolTip(tr("Save background image"));
+    texts.Set(FSave, &QWidget::setToolTip, QT_TR_NOOP("Save background image"));
     FSave->setEnabled(false);
-    FUseSaved = new QCheckBox(tr("Using saved background image"), background);
+    FUseSaved = new QCheckBox(background);
+    texts.Set(FUseSaved, &QAbstractButton::setText, QT_TR_NOOP("Using saved background image"));
     FUseSaved->setObjectName(QStringLiteral("UsingSavedBkGImg_CheckBox"));
     QGridLayout* bg = GridOf(background);
-    bg->addWidget(Label(background, tr("Background image:")), 0, 0);
+    bg->addWidget(Label(background, texts, QT_TR_NOOP("Background image:")), 0, 0);
     bg->addWidget(FBackgroundState, 0, 1);
     bg->addWidget(FClear, 0, 2);
     bg->addWidget(FSave, 0, 3);
     bg->addWidget(FUseSaved, 1, 0, 1, 4);
 
     QHBoxLayout* row5 = panel();
-    QGroupBox* delay = Group(row5, QStringLiteral("EchoLossDelayGroupBox"), tr("EchoLoss Delay time Settings"));
+    QGroupBox* delay =
+        Group(row5, QStringLiteral("EchoLossDelayGroupBox"), texts, QT_TR_NOOP("EchoLoss Delay time Settings"));
     FDelay = Spin(this, delay, QStringLiteral("EchoLossDelayTimeValueSP"), -1);
     Limit(FDelay, 20, 999);
     FDelay->SetCheckOptions(coCheckOnExit | coCropBeyondLimit);
     FDelay->SetValue(20);
     FDelay->setEnabled(false);
-    FDelayOn = new QCheckBox(tr("Using EchoLoss Delay time"), delay);
+    FDelayOn = new QCheckBox(delay);
+    texts.Set(FDelayOn, &QAbstractButton::setText, QT_TR_NOOP("Using EchoLoss Delay time"));
     FDelayOn->setObjectName(QStringLiteral("EchoLossDelayTimeOnOffCheckBox"));
     FDelayOn->setEnabled(false);
-    Row(GridOf(delay), 0, Label(delay, tr("EchoLoss Delay time:")), FDelay, Label(delay, tr("sec")));
+    Row(GridOf(delay), 0, Label(delay, texts, QT_TR_NOOP("EchoLoss Delay time:")), FDelay,
+        Label(delay, texts, QT_TR_NOOP("sec")));
     GridOf(delay)->addWidget(FDelayOn, 1, 0, 1, 3);
     layout->addStretch(1);
 
@@ -233,10 +243,10 @@ void TMeasureOptimalizeFrame_Y310::UpdateBackgroundView()
 {
     QPalette palette = FBackgroundState->palette();
     if (FBackgroundPresent) {
-        FBackgroundState->setText(tr("Present"));
+        Texts(staticMetaObject.className()).Set(FBackgroundState, &QLabel::setText, QT_TR_NOOP("Present"));
         palette.setColor(QPalette::Window, ColorToQColor(clLime));
     } else {
-        FBackgroundState->setText(tr("Not Present"));
+        Texts(staticMetaObject.className()).Set(FBackgroundState, &QLabel::setText, QT_TR_NOOP("Not Present"));
         palette.setColor(QPalette::Window, ColorToQColor(clBtnFace));
     }
     FBackgroundState->setPalette(palette);

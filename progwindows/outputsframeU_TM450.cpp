@@ -23,8 +23,9 @@ constexpr Integer ModeUllageVolume = 4;
 TOutputsFrame_TM450::TOutputsFrame_TM450(TComponent* AOwner, QWidget* Parent) : TOutputsFrame(AOwner, Parent)
 {
     setObjectName(QStringLiteral("OutputsFrame_TM450"));
+    TTranslatedTexts& texts = Texts(staticMetaObject.className());
     auto* layout = new QVBoxLayout(this);
-    QGroupBox* output = Group(layout, QStringLiteral("CurrentOutputGroupBox"), tr("Current output"));
+    QGroupBox* output = Group(layout, QStringLiteral("CurrentOutputGroupBox"), texts, QT_TR_NOOP("Current output"));
     QGridLayout* grid = GridOf(output);
     FGeneratorMode = Combo(output, QStringLiteral("CurrenGeneratorMode_ComboBox"));
     FVolumeUnit = Combo(output, QStringLiteral("MeasurementUnit_Combobox"));
@@ -42,17 +43,18 @@ TOutputsFrame_TM450::TOutputsFrame_TM450(TComponent* AOwner, QWidget* Parent) : 
         spin->SetCheckMinValue(true);
         spin->SetCheckMaxValue(true);
     }
-    F4mA->setToolTip(tr("4mA-assigned value"));
-    F20mA->setToolTip(tr("20mA-assigned value"));
+    texts.Set(F4mA, &QWidget::setToolTip, QT_TR_NOOP("4mA-assigned value"));
+    texts.Set(F20mA, &QWidget::setToolTip, QT_TR_NOOP("20mA-assigned value"));
     F4mAUnit = Label(output, QStringLiteral("m"), QStringLiteral("OutputValueFor4mA_UnitLabel"));
     F20mAUnit = Label(output, QStringLiteral("m"), QStringLiteral("OutputValueFor20mA_UnitLabel"));
-    Row(grid, 0, Label(output, tr("Current generator mode:")), FGeneratorMode);
-    Row(grid, 1, Label(output, tr("\"Displayed\" volume unit:")), FVolumeUnit);
-    Row(grid, 2, Label(output, tr("Error indication:")), FErrorIndication);
-    Row(grid, 3, Label(output, tr("Error delay:")), FErrorDelay);
-    Row(grid, 4, Label(output, tr("Assignment of 4 mA:")), F4mA, F4mAUnit);
-    Row(grid, 5, Label(output, tr("Assignment of 20 mA:")), F20mA, F20mAUnit);
-    FNote = Label(output, tr("* Note: The \"current generator mode\" selected setting value same as \"measure "
+    Row(grid, 0, Label(output, texts, QT_TR_NOOP("Current generator mode:")), FGeneratorMode);
+    Row(grid, 1, Label(output, texts, QT_TR_NOOP("\"Displayed\" volume unit:")), FVolumeUnit);
+    Row(grid, 2, Label(output, texts, QT_TR_NOOP("Error indication:")), FErrorIndication);
+    Row(grid, 3, Label(output, texts, QT_TR_NOOP("Error delay:")), FErrorDelay);
+    Row(grid, 4, Label(output, texts, QT_TR_NOOP("Assignment of 4 mA:")), F4mA, F4mAUnit);
+    Row(grid, 5, Label(output, texts, QT_TR_NOOP("Assignment of 20 mA:")), F20mA, F20mAUnit);
+    FNote = Label(output, texts,
+                  QT_TR_NOOP("* Note: The \"current generator mode\" selected setting value same as \"measure "
                              "config\" tab \"measuring mode\" named!"));
     FNote->hide();
     grid->addWidget(FNote, 6, 0, 1, 3);

@@ -32,13 +32,14 @@ void Limit(TMySpinEdit* Edit, double Min, double Max)
 TOutputsFrame_Y310::TOutputsFrame_Y310(TComponent* AOwner, QWidget* Parent) : TOutputsFrame(AOwner, Parent)
 {
     setObjectName(QStringLiteral("OutputsFrm"));
+    TTranslatedTexts& texts = Texts(staticMetaObject.className());
     auto* layout = new QVBoxLayout(this);
-    QGroupBox* box = Group(layout, QStringLiteral("CurrentOutputGroupBox"), tr("Current output"));
+    QGroupBox* box = Group(layout, QStringLiteral("CurrentOutputGroupBox"), texts, QT_TR_NOOP("Current output"));
     QGridLayout* grid = GridOf(box);
     F4mA = Spin(this, box, QStringLiteral("OutputValueFor4mA_SpinEdit"), 3);
-    F4mA->setToolTip(tr("4mA-assigned value"));
+    texts.Set(F4mA, &QWidget::setToolTip, QT_TR_NOOP("4mA-assigned value"));
     F20mA = Spin(this, box, QStringLiteral("OutputValueFor20mA_SpinEdit"), 3);
-    F20mA->setToolTip(tr("20mA-assigned value"));
+    texts.Set(F20mA, &QWidget::setToolTip, QT_TR_NOOP("20mA-assigned value"));
     F4mAUnit = Label(box, QStringLiteral("m"), QStringLiteral("OutputValueFor4mA_UnitLabel"));
     F20mAUnit = Label(box, QStringLiteral("m"), QStringLiteral("OutputValueFor20mA_UnitLabel"));
     FErrorIndication = Combo(box, QStringLiteral("ErrorIndication_Combobox"),
@@ -48,11 +49,12 @@ TOutputsFrame_Y310::TOutputsFrame_Y310(TComponent* AOwner, QWidget* Parent) : TO
     FFixCurrent->SetIncrement(0.1);
     FFixCurrent->setEnabled(false);
     FGeneratorMode = Combo(box, QStringLiteral("CurrenGeneratorMode_ComboBox"), {tr("Automatic"), tr("Manual")});
-    Row(grid, 0, Label(box, tr("Assignment of 4 mA (P10):")), F4mA, F4mAUnit);
-    Row(grid, 1, Label(box, tr("Assignment of 20 mA (P11):")), F20mA, F20mAUnit);
-    Row(grid, 2, Label(box, tr("Error indication by the current output:")), FErrorIndication);
-    Row(grid, 3, Label(box, tr("Fix output current (P8):")), FFixCurrent, Label(box, QStringLiteral("mA")));
-    Row(grid, 4, Label(box, tr("Current generator mode:")), FGeneratorMode);
+    Row(grid, 0, Label(box, texts, QT_TR_NOOP("Assignment of 4 mA (P10):")), F4mA, F4mAUnit);
+    Row(grid, 1, Label(box, texts, QT_TR_NOOP("Assignment of 20 mA (P11):")), F20mA, F20mAUnit);
+    Row(grid, 2, Label(box, texts, QT_TR_NOOP("Error indication by the current output:")), FErrorIndication);
+    Row(grid, 3, Label(box, texts, QT_TR_NOOP("Fix output current (P8):")), FFixCurrent,
+        Label(box, QStringLiteral("mA")));
+    Row(grid, 4, Label(box, texts, QT_TR_NOOP("Current generator mode:")), FGeneratorMode);
     layout->addStretch(1);
 
     F4mA->OnChange = [this](TObject*) {

@@ -1,9 +1,10 @@
 // The TM450's threshold group: distance, pulse echo amplitude and gain, and the threshold value with its
 // "Modify" button. The frame only holds the controls; the measure-optimising frame that embeds it gives them
-// their behaviour. All four values are closed for editing at start.
+// their behaviour, and the button its text. All four values are closed for editing at start.
 #pragma once
 
 #include "platform/ui/Forms.h"
+#include "platform/ui/TranslatedTexts.h"
 
 class QGroupBox;
 class QLabel;
@@ -25,7 +26,12 @@ public:
     QPushButton* ThresholdModifyAmplitudeGomb() const { return FThresholdGomb; }
     QLabel* ThresholdDistanceUnitLabel() const { return FThresholdDistanceUnit; }
 
+protected:
+    // The group's captions follow a switch of the language.
+    void changeEvent(QEvent* Event) override;
+
 private:
+    TTranslatedTexts FTexts{"TThresholdFrm_TM450"};
     QGroupBox* FGroup = nullptr;
     TMySpinEdit* FThresholdDistance = nullptr;
     TMySpinEdit* FPulseAmplitude = nullptr;

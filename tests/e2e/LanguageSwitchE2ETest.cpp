@@ -1,6 +1,8 @@
 // The language of the user interface, switched through the Language menu while the main window, its network's
 // node window and a device's programming window are open, and chosen at an earlier start. The German texts
 // come from a small translation the build compiles for these tests.
+#include "controls/MyBaseControlForDTM.h"
+#include "controls/MyBoundLabel.h"
 #include "drivers/DevGeneric.h"
 #include "platform/BluetoothDevices.h"
 #include "platform/DeviceChangeNotifier.h"
@@ -384,7 +386,7 @@ TEST_F(LanguageSwitchE2ETest, OpenWindowsTakeTheNewLanguageAtOnceAndGiveItBack)
     addNetworkShows(QStringLiteral("Add networks..."), QStringLiteral("Cancel"));
 }
 
-TEST_F(LanguageSwitchY310E2ETest, TheFamilyPageTitlesFollowTheSwitch)
+TEST_F(LanguageSwitchY310E2ETest, TheFamilyPageTitlesAndFramesFollowTheSwitch)
 {
     StartWindow();
     Window->show();
@@ -393,61 +395,139 @@ TEST_F(LanguageSwitchY310E2ETest, TheFamilyPageTitlesFollowTheSwitch)
     WithProgrammingWindow(node, [&](TCustomForm* form) {
         auto* tree = form->findChild<QTreeWidget*>(QStringLiteral("DeviceNavigationTree"));
         ASSERT_NE(tree, nullptr);
+        // Group titles of the family's own configuration frames.
+        auto* outputs = form->findChild<QWidget*>(QStringLiteral("OutputsFrm"));
+        auto* optimising = form->findChild<QWidget*>(QStringLiteral("MeasureOptimalizeFrm"));
+        auto* currentOutput =
+            outputs ? outputs->findChild<QGroupBox*>(QStringLiteral("CurrentOutputGroupBox")) : nullptr;
+        auto* damping = optimising ? optimising->findChild<QGroupBox*>(QStringLiteral("DampingGroupBox")) : nullptr;
+        ASSERT_TRUE(currentOutput && damping);
         // The pages' titles, and the navigation tree's entry for the Basic page.
         const auto titles = [&] {
             const QString application = PageTitle(form, QStringLiteral("ApplicationTabSheet"));
             const bool inTree = !tree->findItems(application, Qt::MatchExactly | Qt::MatchRecursive).isEmpty();
             return QStringList{application, PageTitle(form, QStringLiteral("EchoMapTabSheet")),
-                               inTree ? QStringLiteral("in the tree") : QStringLiteral("not in the tree")};
+                               inTree ? QStringLiteral("in the tree") : QStringLiteral("not in the tree"),
+                               currentOutput->title(), damping->title()};
         };
         const QStringList english{QStringLiteral("Application"), QStringLiteral("Echo map"),
-                                  QStringLiteral("in the tree")};
-        EXPECT_EQ(titles(), english);
-        Choose(QStringLiteral("Deutsch"));
-        EXPECT_EQ(titles(), (QStringList{QStringLiteral("Anwendung"), QStringLiteral("Echokurve"),
-                                         QStringLiteral("in the tree")}));
-        Choose(QStringLiteral("English"));
-        EXPECT_EQ(titles(), english);
-    });
-}
-
-// The family gives a page of the maker's layer a title of its own: a switch keeps the family's title.
-TEST_F(LanguageSwitchY320E2ETest, TheFamilyPageTitlesFollowTheSwitch)
-{
-    StartWindow();
-    Window->show();
-    TNodeListForm* node = DetectTheDevice();
-    ASSERT_NE(node, nullptr);
-    WithProgrammingWindow(node, [&](TCustomForm* form) {
-        const auto titles = [&] {
-            return QStringList{PageTitle(form, QStringLiteral("ApplicationTabSheet")),
-                               PageTitle(form, QStringLiteral("VMTTabSheet"))};
-        };
-        const QStringList english{QStringLiteral("Application"), QStringLiteral("Output Conversion Table (OCT)")};
+                                  QStringLiteral("in the tree"), QStringLiteral("Current output"),
+                                  QStringLiteral("Damping time")};
         EXPECT_EQ(titles(), english);
         Choose(QStringLiteral("Deutsch"));
         EXPECT_EQ(titles(),
-                  (QStringList{QStringLiteral("Anwendung"), QStringLiteral("Ausgangsumrechnungstabelle (OCT)")}));
+                  (QStringList{QStringLiteral("Anwendung"), QStringLiteral("Echokurve"), QStringLiteral("in the tree"),
+                               QStringLiteral("Stromausgang"), QStringLiteral("Dämpfungszeit")}));
         Choose(QStringLiteral("English"));
         EXPECT_EQ(titles(), english);
     });
 }
 
-TEST_F(LanguageSwitchTM450E2ETest, ThePageTitlesFollowTheSwitch)
+// The family gives a page and a list of the maker's layer titles of its own: a switch keeps the family's
+// titles. The texts the window and its configuration frames build follow the switch too.
+TEST_F(LanguageSwitchY320E2ETest, TheFamilyPageTitlesAndTextsFollowTheSwitch)
 {
     StartWindow();
     Window->show();
     TNodeListForm* node = DetectTheDevice();
     ASSERT_NE(node, nullptr);
     WithProgrammingWindow(node, [&](TCustomForm* form) {
+        auto* vmtPage = form->findChild<QWidget*>(QStringLiteral("VMTTabSheet"));
+        auto* octList = vmtPage ? vmtPage->findChild<QGroupBox*>(QStringLiteral("VMTListGroupBox")) : nullptr;
+        auto* totalizer = form->findChild<QGroupBox*>(QStringLiteral("TotalizerGroupBox"));
+        auto* refreshThresholds = form->findChild<QPushButton*>(QStringLiteral("RefreshThresholdSettingsGomb"));
+        auto* measureConfig = form->findChild<QWidget*>(QStringLiteral("MeasureConfigFrameY320"));
+        auto* distances = measureConfig
+                              ? measureConfig->findChild<QGroupBox*>(QStringLiteral("MeasuringDistancesGroupBox"))
+                              : nullptr;
+        auto* zeroLevel = measureConfig
+                              ? measureConfig->findChild<TMyPHSpinEditForDTM*>(QStringLiteral("MaximumMDistanceSPE"))
+                              : nullptr;
+        ASSERT_TRUE(octList && totalizer && refreshThresholds && distances && zeroLevel);
         const auto titles = [&] {
             return QStringList{PageTitle(form, QStringLiteral("ApplicationTabSheet")),
-                               PageTitle(form, QStringLiteral("SpecialTabSheet"))};
+                               PageTitle(form, QStringLiteral("VMTTabSheet")),
+                               octList->title(),
+                               totalizer->title(),
+                               refreshThresholds->text(),
+                               distances->title(),
+                               zeroLevel->CaptionLabel()->Caption()};
         };
-        const QStringList english{QStringLiteral("Application"), QStringLiteral("Special")};
+        const QStringList english{QStringLiteral("Application"),
+                                  QStringLiteral("Output Conversion Table (OCT)"),
+                                  QStringLiteral("OCT list"),
+                                  QStringLiteral("Totalizer"),
+                                  QStringLiteral("Refresh Threshold settings"),
+                                  QStringLiteral("Measuring distances"),
+                                  QStringLiteral("Zero-level dist.:")};
         EXPECT_EQ(titles(), english);
         Choose(QStringLiteral("Deutsch"));
-        EXPECT_EQ(titles(), (QStringList{QStringLiteral("Anwendung"), QStringLiteral("Spezial")}));
+        EXPECT_EQ(titles(),
+                  (QStringList{QStringLiteral("Anwendung"), QStringLiteral("Ausgangsumrechnungstabelle (OCT)"),
+                               QStringLiteral("OCT-Liste"), QStringLiteral("Summenzähler"),
+                               QStringLiteral("Schwellwerte aktualisieren"), QStringLiteral("Messabstände"),
+                               QStringLiteral("Nullpegelabstand:")}));
+        Choose(QStringLiteral("English"));
+        EXPECT_EQ(titles(), english);
+    });
+}
+
+TEST_F(LanguageSwitchTM450E2ETest, ThePageTitlesTheSpecialPageAndTheFramesFollowTheSwitch)
+{
+    StartWindow();
+    Window->show();
+    TNodeListForm* node = DetectTheDevice();
+    ASSERT_NE(node, nullptr);
+    WithProgrammingWindow(node, [&](TCustomForm* form) {
+        // The titles, and a group and a button the window builds on its Special page.
+        auto* defaults = form->findChild<QGroupBox*>(QStringLiteral("DefaultSettingsGroupBox"));
+        auto* reset = form->findChild<QPushButton*>(QStringLiteral("ResetSelectedParametersGomb"));
+        // Texts of the family's configuration frames: a group title, the threshold group and its button, and
+        // a caption on the tank diagram.
+        auto* outputs = form->findChild<QWidget*>(QStringLiteral("OutputsFrame_TM450"));
+        auto* currentOutput =
+            outputs ? outputs->findChild<QGroupBox*>(QStringLiteral("CurrentOutputGroupBox")) : nullptr;
+        auto* threshold = form->findChild<QGroupBox*>(QStringLiteral("ThresholdGroupBox"));
+        auto* modify = form->findChild<QPushButton*>(QStringLiteral("ThresholdModifyAmplitudeGomb"));
+        auto* detectionDelay = form->findChild<QLabel*>(QStringLiteral("DetectionDelayCaption"));
+        // The family's application frame puts its own warning in place of the base frame's.
+        auto* application = form->findChild<QWidget*>(QStringLiteral("Application_Frame_TM450"));
+        auto* attention =
+            application ? application->findChild<QGroupBox*>(QStringLiteral("AttentionGroupBox")) : nullptr;
+        const QList<QLabel*> warnings = attention ? attention->findChildren<QLabel*>() : QList<QLabel*>();
+        ASSERT_TRUE(defaults && reset && currentOutput && threshold && modify && detectionDelay);
+        ASSERT_GE(warnings.size(), 2);
+        QLabel* warning = warnings[1];
+        const auto titles = [&] {
+            return QStringList{PageTitle(form, QStringLiteral("ApplicationTabSheet")),
+                               PageTitle(form, QStringLiteral("SpecialTabSheet")),
+                               defaults->title(),
+                               reset->text(),
+                               currentOutput->title(),
+                               threshold->title(),
+                               modify->text(),
+                               detectionDelay->text(),
+                               warning->text()};
+        };
+        const QStringList english{QStringLiteral("Application"),
+                                  QStringLiteral("Special"),
+                                  QStringLiteral("Default settings"),
+                                  QStringLiteral("Reset Selected Device Parameters"),
+                                  QStringLiteral("Current output"),
+                                  QStringLiteral("Threshold"),
+                                  QStringLiteral("Modify"),
+                                  QStringLiteral("Detection delay"),
+                                  QStringLiteral("The operation mode change only if know the \"service code\"")};
+        EXPECT_EQ(titles(), english);
+        Choose(QStringLiteral("Deutsch"));
+        EXPECT_EQ(titles(), (QStringList{QStringLiteral("Anwendung"), QStringLiteral("Spezial"),
+                                         QStringLiteral("Grundeinstellungen"),
+                                         QStringLiteral("Gewählte Geräteparameter zurücksetzen"),
+                                         QStringLiteral("Stromausgang"), QStringLiteral("Schwellwert"),
+                                         QStringLiteral("Ändern"), QStringLiteral("Erkennungsverzögerung"),
+                                         QStringLiteral("Die Betriebsart ändert nur, wer den Servicecode kennt")}));
+        // A caption that grows with the language keeps its whole text in view on the diagram.
+        EXPECT_GE(detectionDelay->width(), detectionDelay->sizeHint().width());
         Choose(QStringLiteral("English"));
         EXPECT_EQ(titles(), english);
     });

@@ -161,6 +161,14 @@
         <source>Special</source>
         <translation>Spezial</translation>
     </message>
+    <message>
+        <source>Default settings</source>
+        <translation>Grundeinstellungen</translation>
+    </message>
+    <message>
+        <source>Reset Selected Device Parameters</source>
+        <translation>Gewählte Geräteparameter zurücksetzen</translation>
+    </message>
 </context>
 <context>
     <name>TQelY320FamilyPrgWForm</name>
@@ -171,6 +179,78 @@
     <message>
         <source>Output Conversion Table (OCT)</source>
         <translation>Ausgangsumrechnungstabelle (OCT)</translation>
+    </message>
+    <message>
+        <source>OCT list</source>
+        <translation>OCT-Liste</translation>
+    </message>
+    <message>
+        <source>Totalizer</source>
+        <translation>Summenzähler</translation>
+    </message>
+    <message>
+        <source>Refresh Threshold settings</source>
+        <translation>Schwellwerte aktualisieren</translation>
+    </message>
+</context>
+<context>
+    <name>TMeasureConfigFrameY320</name>
+    <message>
+        <source>Measuring distances</source>
+        <translation>Messabstände</translation>
+    </message>
+    <message>
+        <source>Zero-level dist.:</source>
+        <translation>Nullpegelabstand:</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication_Frame_TM450</name>
+    <message>
+        <source>The operation mode change only if know the &quot;service code&quot;</source>
+        <translation>Die Betriebsart ändert nur, wer den Servicecode kennt</translation>
+    </message>
+</context>
+<context>
+    <name>TOutputsFrame_TM450</name>
+    <message>
+        <source>Current output</source>
+        <translation>Stromausgang</translation>
+    </message>
+</context>
+<context>
+    <name>TThresholdFrm_TM450</name>
+    <message>
+        <source>Threshold</source>
+        <translation>Schwellwert</translation>
+    </message>
+</context>
+<context>
+    <name>TMeasureOptimalizeFrame_TM450</name>
+    <message>
+        <source>Modify</source>
+        <translation>Ändern</translation>
+    </message>
+</context>
+<context>
+    <name>TMeasureConfigFrame_TM450</name>
+    <message>
+        <source>Detection delay</source>
+        <translation>Erkennungsverzögerung</translation>
+    </message>
+</context>
+<context>
+    <name>TOutputsFrame_Y310</name>
+    <message>
+        <source>Current output</source>
+        <translation>Stromausgang</translation>
+    </message>
+</context>
+<context>
+    <name>TMeasureOptimalizeFrame_Y310</name>
+    <message>
+        <source>Damping time</source>
+        <translation>Dämpfungszeit</translation>
     </message>
 </context>
 <context>
