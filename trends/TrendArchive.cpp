@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -40,15 +41,80 @@ constexpr int WriteBufferLimit = 64 * 1024;
 // A Save Trend tells its saved-record and file-size figures after this many records.
 constexpr int SavedFiguresEvery = 64;
 
+// One record's bytes, written through a pointer into room kept from record to record: a record is some twenty
+// short pieces, and each costs a few stores instead of a call of its own.
+class TRecordBytes
+{
+public:
+    void Clear() { FUsed = 0; }
+    const char* Data() const { return FBytes.data(); }
+    qsizetype Size() const { return static_cast<qsizetype>(FUsed); }
+
+    // At least Size bytes of room after what is written; the pointer lasts until the next Room.
+    char* Room(size_t Size)
+    {
+        if (FBytes.size() - FUsed < Size)
+            Grow(Size);
+        return FBytes.data() + FUsed;
+    }
+    // Takes Count bytes written into the room as written.
+    void Commit(size_t Count) { FUsed += Count; }
+
+    void Put(char C)
+    {
+        *Room(1) = C;
+        ++FUsed;
+    }
+    void Put(const char* Data, size_t Size)
+    {
+        if (Size == 1) {
+            Put(*Data);
+            return;
+        }
+        std::memcpy(Room(Size), Data, Size);
+        FUsed += Size;
+    }
+    void Put(const QByteArray& Bytes) { Put(Bytes.constData(), static_cast<size_t>(Bytes.size())); }
+
+private:
+    void Grow(size_t Size) { FBytes.resize(std::max(FBytes.size() * 2, FUsed + Size)); }
+
+    std::string FBytes; // its size is the room; FUsed the part written
+    size_t FUsed = 0;
+};
+
+// "00" to "99": numbers are written two digits at a time.
+constexpr char DigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                              "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                              "8081828384858687888990919293949596979899";
+
+int DigitCount(unsigned long long Value)
+{
+    int count = 1;
+    for (unsigned long long limit = 10; Value >= limit && count < 19; limit *= 10)
+        ++count;
+    return Value >= 10000000000000000000ull ? 20 : count;
+}
+
+// Writes the last Count digits of Value (leading zeros where it has fewer) so that they end at End.
+void PutDigits(char* End, unsigned long long Value, int Count)
+{
+    char* p = End;
+    char* const first = End - Count;
+    while (p - first >= 2) {
+        const auto pair = static_cast<unsigned>(Value % 100) * 2;
+        Value /= 100;
+        *--p = DigitPairs[pair + 1];
+        *--p = DigitPairs[pair];
+    }
+    if (p != first)
+        *--p = static_cast<char>('0' + Value % 10);
+}
+
 // Appends Value with four decimals, as Format("%0.4f") prints it: rounded half away from zero, no minus sign
 // on a value that rounds to zero. Values scaled by 10^4 that stay well inside a double's exact integers and
 // lie clearly off a rounding tie are rounded here directly; every other value goes the general way.
-void AppendBytes(std::string& Out, const QByteArray& Bytes)
-{
-    Out.append(Bytes.constData(), static_cast<size_t>(Bytes.size()));
-}
-
-void AppendFixed4(std::string& Out, double Value, const TFormatSettings& FS, const QByteArray& DecimalSeparator)
+void AppendFixed4(TRecordBytes& Out, double Value, const TFormatSettings& FS, const QByteArray& DecimalSeparator)
 {
     const double scaled = std::fabs(Value) * 10000.0;
     if (std::isfinite(scaled) && scaled < 1099511627776.0) { // 2^40: the product is off by under 2^-13
@@ -56,25 +122,24 @@ void AppendFixed4(std::string& Out, double Value, const TFormatSettings& FS, con
         const double fraction = scaled - whole;
         if (std::fabs(fraction - 0.5) > 1e-3) {
             const auto units = static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1 : 0);
-            // Written from the back: the four decimals, the separator, then the whole part and its sign.
-            char text[40];
-            char* p = text + sizeof text;
-            unsigned long long rest = units;
-            for (int i = 0; i < 4; ++i, rest /= 10)
-                *--p = static_cast<char>('0' + rest % 10);
-            for (qsizetype i = DecimalSeparator.size(); i > 0; --i)
-                *--p = DecimalSeparator[i - 1];
-            do {
-                *--p = static_cast<char>('0' + rest % 10);
-                rest /= 10;
-            } while (rest != 0);
-            if (Value < 0 && units != 0)
-                *--p = '-';
-            Out.append(p, text + sizeof text - p);
+            const unsigned long long integral = units / 10000;
+            const int integralDigits = DigitCount(integral);
+            const bool minus = Value < 0 && units != 0;
+            const auto separatorSize = static_cast<size_t>(DecimalSeparator.size());
+            const size_t size = (minus ? 1 : 0) + static_cast<size_t>(integralDigits) + separatorSize + 4;
+            char* p = Out.Room(size);
+            if (minus)
+                *p++ = '-';
+            p += integralDigits;
+            PutDigits(p, integral, integralDigits);
+            for (size_t i = 0; i < separatorSize; ++i)
+                *p++ = DecimalSeparator[static_cast<qsizetype>(i)];
+            PutDigits(p + 4, units % 10000, 4);
+            Out.Commit(size);
             return;
         }
     }
-    AppendBytes(Out, Format(QStringLiteral("%0.4f"), {Value}, FS).toUtf8());
+    Out.Put(Format(QStringLiteral("%0.4f"), {Value}, FS).toUtf8());
 }
 
 // Whether a date format prints nothing but the day's fields (years, months, days, weekday names, separators
@@ -290,7 +355,6 @@ public:
         CompileTimeFormat();
         ListSeparatorUtf8 = QString(ListSeparator).toUtf8();
         DecimalSeparatorUtf8 = QString(FS.DecimalSeparator).toUtf8();
-        Line.reserve(256);
         const TDataFieldsMapping* mapping = Settings->DataFieldsMap();
         for (int i = 0; i < mapping->Count(); ++i)
             if (mapping->GetItem(i)->Active())
@@ -304,7 +368,7 @@ public:
     QByteArray ListSeparatorUtf8;
     QByteArray DecimalSeparatorUtf8;
     std::vector<int> ActiveFields;
-    mutable std::string Line; // one record's bytes, its room kept from record to record
+    mutable TRecordBytes Line; // one record's bytes, its room kept from record to record
     // The date text of the last record's day, while the date format prints only the day.
     bool DateByDay = false;
     mutable Word DateYear = 0, DateMonth = 0, DateDay = 0;
@@ -360,52 +424,42 @@ public:
             TimeParts = std::move(parts);
     }
 
-    void AppendTime(std::string& Out, TDateTime X) const
+    // The time of X from its decoded fields.
+    void AppendTime(TRecordBytes& Out, TDateTime X, Word Hour, Word Minute, Word Second, Word MSec) const
     {
         if (TimeParts.empty()) {
-            AppendBytes(Out, FormatDateTime(TimeFormat, X, FS).toUtf8());
+            Out.Put(FormatDateTime(TimeFormat, X, FS).toUtf8());
             return;
         }
-        Word hour = 0, minute = 0, second = 0, msec = 0;
-        DecodeTime(X, hour, minute, second, msec);
         for (const TTimePart& part : TimeParts) {
             if (part.Field == 0) {
-                AppendBytes(Out, part.Literal);
+                Out.Put(part.Literal);
                 continue;
             }
-            const unsigned value = part.Field == 'h'   ? hour
-                                   : part.Field == 'n' ? minute
-                                   : part.Field == 's' ? second
-                                                       : msec;
-            char text[16];
-            char* const end = text + sizeof text;
-            char* p = end;
-            unsigned rest = value;
-            do {
-                *--p = static_cast<char>('0' + rest % 10);
-                rest /= 10;
-            } while (rest != 0);
-            while (end - p < part.Digits)
-                *--p = '0';
-            Out.append(p, end - p);
+            const unsigned value = part.Field == 'h'   ? Hour
+                                   : part.Field == 'n' ? Minute
+                                   : part.Field == 's' ? Second
+                                                       : MSec;
+            const int count = std::max(DigitCount(value), part.Digits);
+            PutDigits(Out.Room(static_cast<size_t>(count)) + count, value, count);
+            Out.Commit(static_cast<size_t>(count));
         }
     }
 
-    void AppendDate(std::string& Out, TDateTime X) const
+    // The date of X from its decoded fields (a year of 0: no valid date).
+    void AppendDate(TRecordBytes& Out, TDateTime X, Word Year, Word Month, Word Day) const
     {
         if (!DateByDay) {
-            AppendBytes(Out, FormatDateTime(DateFormat, X, FS).toUtf8());
+            Out.Put(FormatDateTime(DateFormat, X, FS).toUtf8());
             return;
         }
-        Word year = 0, month = 0, day = 0;
-        DecodeDate(X, year, month, day);
-        if (year == 0 || year != DateYear || month != DateMonth || day != DateDay) {
+        if (Year == 0 || Year != DateYear || Month != DateMonth || Day != DateDay) {
             DateUtf8 = FormatDateTime(DateFormat, X, FS).toUtf8();
-            DateYear = year; // a year of 0 (no valid date) is never taken as known
-            DateMonth = month;
-            DateDay = day;
+            DateYear = Year; // a year of 0 (no valid date) is never taken as known
+            DateMonth = Month;
+            DateDay = Day;
         }
-        AppendBytes(Out, DateUtf8);
+        Out.Put(DateUtf8);
     }
 };
 
@@ -755,22 +809,24 @@ Integer TTrendArchive::WriteRecord(const TWriteContext& Context, int Index)
     if (!FSeriesSource || FSeriesSource->SeriesCount() < 1 || Index < 0 || Index >= FSeriesSource->PointCount(0))
         return arcWriteError;
     const double x = FSeriesSource->PointX(0, Index);
-    std::string& line = Context.Line;
-    line.clear(); // keeps its room
-    Context.AppendDate(line, x);
-    line.push_back(' ');
-    Context.AppendTime(line, x);
+    TRecordBytes& line = Context.Line;
+    line.Clear(); // keeps its room
+    Word year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
+    DecodeDateTime(x, year, month, day, hour, minute, second, msec);
+    Context.AppendDate(line, x, year, month, day);
+    line.Put(' ');
+    Context.AppendTime(line, x, hour, minute, second, msec);
     const int seriesCount = FSeriesSource->SeriesCount();
     for (const int field : Context.ActiveFields) {
-        AppendBytes(line, Context.ListSeparatorUtf8);
+        line.Put(Context.ListSeparatorUtf8);
         const int point = field < seriesCount ? FindPointIndexByX(*FSeriesSource, field, x, Index) : -1;
         if (point < 0)
-            line.append("null");
+            line.Put("null", 4);
         else
             AppendFixed4(line, FSeriesSource->PointY(field, point), Context.FS, Context.DecimalSeparatorUtf8);
     }
-    line.append("\r\n");
-    if (!FSaveFileStream->Write(line.data(), static_cast<qsizetype>(line.size())))
+    line.Put("\r\n", 2);
+    if (!FSaveFileStream->Write(line.Data(), line.Size()))
         return arcRecordWriteError;
     return arcOk;
 }
