@@ -720,15 +720,16 @@ QByteArray TSaveAndLoader::WriteXmlItems(
         }
         DoSaveProgress(aTotal, i);
     }
+    if (Written == 0) {
+        // No item: the empty data element as the document prints it, the checksum over nothing ("00000000").
+        data.remove_child(data.first_child());
+        return XmlSaveToBytes(doc, TXmlFormat::Indented);
+    }
     if (withCRC) {
         const QByteArray digits = TCRC32Core::LongwordToHex(~crc, false).toUtf8();
         if (crcAt < 0 || digits.size() != 8)
             return {};
         bytes.replace(crcAt + crcTag.size(), digits.size(), digits);
-    }
-    if (Written == 0) {
-        data.remove_child(data.first_child());
-        return XmlSaveToBytes(doc, TXmlFormat::Indented);
     }
     bytes.append(QByteArray(2 * depth, ' '));
     bytes.append(printed.constData() + at + mark.size(), printed.size() - at - mark.size());
