@@ -41,7 +41,8 @@ TEST(PairTableTest, AppendedRoundTripTextIsTheTextWithItsReadBack)
         TFormatSettings format = TFormatSettings::Invariant();
         format.DecimalSeparator = separator;
         for (const Single value : values) {
-            SCOPED_TRACE(testing::Message() << "value " << value << ", separator U+" << static_cast<int>(separator.unicode()));
+            SCOPED_TRACE(testing::Message()
+                         << "value " << value << ", separator U+" << static_cast<int>(separator.unicode()));
             Single expectedReadBack = 0;
             const QString text = SingleToRoundTripText(value, format, expectedReadBack);
             std::string appended = "before;";

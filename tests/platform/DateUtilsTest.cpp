@@ -63,9 +63,20 @@ TEST(DateUtilsTest, EncodeAndDecodeDatesAcrossTheRange)
 // up into the next day, before 1899-12-30 and outside the range of dates.
 TEST(DateUtilsTest, DecodingDateAndTimeAtOnceMatchesDecodingThemApart)
 {
-    const double values[] = {0,          0.5,        45356.999999999,  45356.9999999999, -1.25,
-                             -0.9999999999, -693593.5, 2958465.99999999, 2958466.5,         -693594.25,
-                             1e300,      -1e300,     std::nan(""),     45356.123456789};
+    const double values[] = {0,
+                             0.5,
+                             45356.999999999,
+                             45356.9999999999,
+                             -1.25,
+                             -0.9999999999,
+                             -693593.5,
+                             2958465.99999999,
+                             2958466.5,
+                             -693594.25,
+                             1e300,
+                             -1e300,
+                             std::nan(""),
+                             45356.123456789};
     for (const double value : values) {
         SCOPED_TRACE(value);
         TParts apart{};

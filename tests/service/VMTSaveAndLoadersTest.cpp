@@ -188,8 +188,8 @@ TEST_F(VMTFilesTest, ItemsWithAwkwardUnitTextsArePrintedAsTheDocumentPrinterPrin
 {
     const QString units[] = {QStringLiteral("a&b<c>d\"e'f"), QStringLiteral("tab\tlf\ncr\rend"),
                              QStringLiteral("M\u00E9r\u00E9s \u2264 5 \U0001F600"), QString(), QStringLiteral("m")};
-    const std::vector<std::pair<Single, Single>> pairs = {{-0.5f, -1e10f}, {-0.25f, 1e-45f},     {0.1f, 1e-7f},
-                                                          {1.0f / 3.0f, 0.5f}, {7, 8}, {65535.25f, 3.4e38f}};
+    const std::vector<std::pair<Single, Single>> pairs = {{-0.5f, -1e10f},     {-0.25f, 1e-45f}, {0.1f, 1e-7f},
+                                                          {1.0f / 3.0f, 0.5f}, {7, 8},           {65535.25f, 3.4e38f}};
     Fill(pairs);
     for (int i = 0; i < Table->GetTableSize(); ++i) {
         Table->GetItem(i)->SetInputDimUnit(units[i % 5], static_cast<Byte>(i));
