@@ -36,7 +36,7 @@ const QByteArray CrLf = QByteArrayLiteral("\r\n");
 constexpr qint64 FirstLineLimit = 64 * 1024;
 
 // Write buffer of the archive file; a Save Trend writes many short records.
-constexpr int WriteBufferLimit = 64 * 1024;
+constexpr size_t WriteBufferLimit = 64 * 1024;
 
 // A Save Trend tells its saved-record and file-size figures after this many records.
 constexpr int SavedFiguresEvery = 64;
@@ -77,7 +77,8 @@ public:
     void Put(const QByteArray& Bytes) { Put(Bytes.constData(), static_cast<size_t>(Bytes.size())); }
 
 private:
-    void Grow(size_t Size) { FBytes.resize(std::max(FBytes.size() * 2, FUsed + Size)); }
+    // Rare (the room is kept): out of line, so that Room stays small enough to be inlined.
+    Q_NEVER_INLINE void Grow(size_t Size) { FBytes.resize(std::max(FBytes.size() * 2, FUsed + Size)); }
 
     std::string FBytes; // its size is the room; FUsed the part written
     size_t FUsed = 0;
@@ -88,7 +89,7 @@ constexpr char DigitPairs[] = "0001020304050607080910111213141516171819202122232
                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                               "8081828384858687888990919293949596979899";
 
-int DigitCount(unsigned long long Value)
+inline int DigitCount(unsigned long long Value)
 {
     int count = 1;
     for (unsigned long long limit = 10; Value >= limit && count < 19; limit *= 10)
@@ -96,16 +97,21 @@ int DigitCount(unsigned long long Value)
     return Value >= 10000000000000000000ull ? 20 : count;
 }
 
+// The two digits of a number below 100, in one store.
+inline void PutPair(char* At, unsigned Value)
+{
+    std::memcpy(At, DigitPairs + 2 * Value, 2);
+}
+
 // Writes the last Count digits of Value (leading zeros where it has fewer) so that they end at End.
-void PutDigits(char* End, unsigned long long Value, int Count)
+inline void PutDigits(char* End, unsigned long long Value, int Count)
 {
     char* p = End;
     char* const first = End - Count;
     while (p - first >= 2) {
-        const auto pair = static_cast<unsigned>(Value % 100) * 2;
+        p -= 2;
+        PutPair(p, static_cast<unsigned>(Value % 100));
         Value /= 100;
-        *--p = DigitPairs[pair + 1];
-        *--p = DigitPairs[pair];
     }
     if (p != first)
         *--p = static_cast<char>('0' + Value % 10);
@@ -134,7 +140,9 @@ void AppendFixed4(TRecordBytes& Out, double Value, const TFormatSettings& FS, co
             PutDigits(p, integral, integralDigits);
             for (size_t i = 0; i < separatorSize; ++i)
                 *p++ = DecimalSeparator[static_cast<qsizetype>(i)];
-            PutDigits(p + 4, units % 10000, 4);
+            const auto decimals = static_cast<unsigned>(units % 10000);
+            PutPair(p, decimals / 100);
+            PutPair(p + 2, decimals % 100);
             Out.Commit(size);
             return;
         }
@@ -218,7 +226,7 @@ public:
     }
 
     qint64 Size() const { return std::max(FSize, Position()); }
-    qint64 Position() const { return FPos + FBuffer.size(); }
+    qint64 Position() const { return FPos + static_cast<qint64>(FBuffer.size()); }
 
     bool Seek(qint64 Pos)
     {
@@ -233,7 +241,7 @@ public:
     {
         if (FFailed)
             return false;
-        FBuffer.append(Data);
+        FBuffer.append(Data.constData(), static_cast<size_t>(Data.size()));
         return FBuffer.size() < WriteBufferLimit || FlushBuffer();
     }
 
@@ -241,7 +249,7 @@ public:
     {
         if (FFailed)
             return false;
-        FBuffer.append(Data, Size);
+        FBuffer.append(Data, static_cast<size_t>(Size));
         return FBuffer.size() < WriteBufferLimit || FlushBuffer();
     }
 
@@ -312,9 +320,9 @@ private:
         if (FFailed)
             return false;
         qint64 done = 0;
-        while (done < FBuffer.size()) {
-            const ssize_t n =
-                ::pwrite(FFd, FBuffer.constData() + done, static_cast<size_t>(FBuffer.size() - done), FPos + done);
+        const auto size = static_cast<qint64>(FBuffer.size());
+        while (done < size) {
+            const ssize_t n = ::pwrite(FFd, FBuffer.data() + done, static_cast<size_t>(size - done), FPos + done);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0)
@@ -330,7 +338,7 @@ private:
     int FFd;
     qint64 FSize;
     qint64 FPos = 0;
-    QByteArray FBuffer;
+    std::string FBuffer; // a record at a time: a plain append, without the checks of a shared array
     bool FFailed = false; // a write failed: everything after it fails too
 };
 
@@ -440,6 +448,17 @@ public:
                                    : part.Field == 'n' ? Minute
                                    : part.Field == 's' ? Second
                                                        : MSec;
+            if (value < 100 && part.Digits <= 2) { // hours, minutes and seconds
+                char* p = Out.Room(2);
+                if (value >= 10 || part.Digits == 2) {
+                    PutPair(p, value);
+                    Out.Commit(2);
+                } else {
+                    *p = static_cast<char>('0' + value);
+                    Out.Commit(1);
+                }
+                continue;
+            }
             const int count = std::max(DigitCount(value), part.Digits);
             PutDigits(Out.Room(static_cast<size_t>(count)) + count, value, count);
             Out.Commit(static_cast<size_t>(count));
