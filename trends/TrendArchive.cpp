@@ -124,10 +124,12 @@ void AppendFixed4(TRecordBytes& Out, double Value, const TFormatSettings& FS, co
 {
     const double scaled = std::fabs(Value) * 10000.0;
     if (std::isfinite(scaled) && scaled < 1099511627776.0) { // 2^40: the product is off by under 2^-13
-        const double whole = std::floor(scaled);
+        // Below 2^40 and not negative: cutting the fraction off is the floor, without a rounding call.
+        const auto truncated = static_cast<long long>(scaled);
+        const double whole = static_cast<double>(truncated);
         const double fraction = scaled - whole;
         if (std::fabs(fraction - 0.5) > 1e-3) {
-            const auto units = static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1 : 0);
+            const auto units = static_cast<unsigned long long>(truncated) + (fraction > 0.5 ? 1 : 0);
             const unsigned long long integral = units / 10000;
             const int integralDigits = DigitCount(integral);
             const bool minus = Value < 0 && units != 0;
