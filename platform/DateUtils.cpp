@@ -273,6 +273,13 @@ void DecodeDateTime(TDateTime AValue, Word& AYear, Word& AMonth, Word& ADay, Wor
     AHour = static_cast<Word>(ms / 60);
 }
 
+void SplitDateTime(TDateTime AValue, Int64& ADay, Int64& AMilliSecondOfDay)
+{
+    const TDayAndTime split = Split(AValue);
+    ADay = split.Day;
+    AMilliSecondOfDay = split.MSec;
+}
+
 int DayOfWeek(TDateTime DateTime)
 {
     // 1899-12-30, day 0, was a Saturday.

@@ -381,7 +381,8 @@ public:
     mutable TRecordBytes Line; // one record's bytes, its room kept from record to record
     // The date text of the last record's day, while the date format prints only the day.
     bool DateByDay = false;
-    mutable Word DateYear = 0, DateMonth = 0, DateDay = 0;
+    mutable bool DateKnown = false;
+    mutable Int64 DateDayNumber = 0;
     mutable QByteArray DateUtf8;
 
     // A time format of hours, minutes, seconds and milliseconds between literal characters, taken apart once.
@@ -467,18 +468,19 @@ public:
         }
     }
 
-    // The date of X from its decoded fields (a year of 0: no valid date).
-    void AppendDate(TRecordBytes& Out, TDateTime X, Word Year, Word Month, Word Day) const
+    // The date of X, whose calendar day is DayNumber.
+    void AppendDate(TRecordBytes& Out, TDateTime X, Int64 DayNumber) const
     {
         if (!DateByDay) {
             Out.Put(FormatDateTime(DateFormat, X, FS).toUtf8());
             return;
         }
-        if (Year == 0 || Year != DateYear || Month != DateMonth || Day != DateDay) {
+        if (!DateKnown || DayNumber != DateDayNumber) {
+            Word year = 0, month = 0, day = 0;
+            DecodeDate(static_cast<TDateTime>(DayNumber), year, month, day);
             DateUtf8 = FormatDateTime(DateFormat, X, FS).toUtf8();
-            DateYear = Year; // a year of 0 (no valid date) is never taken as known
-            DateMonth = Month;
-            DateDay = Day;
+            DateKnown = year != 0; // a day outside the range of dates (no valid date) is never taken as known
+            DateDayNumber = DayNumber;
         }
         Out.Put(DateUtf8);
     }
@@ -832,10 +834,14 @@ Integer TTrendArchive::WriteRecord(const TWriteContext& Context, int Index)
     const double x = FSeriesSource->PointX(0, Index);
     TRecordBytes& line = Context.Line;
     line.Clear(); // keeps its room
-    Word year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
-    DecodeDateTime(x, year, month, day, hour, minute, second, msec);
-    Context.AppendDate(line, x, year, month, day);
+    Int64 dayNumber = 0, msOfDay = 0;
+    SplitDateTime(x, dayNumber, msOfDay);
+    Context.AppendDate(line, x, dayNumber);
     line.Put(' ');
+    const auto msec = static_cast<Word>(msOfDay % 1000);
+    const auto second = static_cast<Word>(msOfDay / 1000 % 60);
+    const auto minute = static_cast<Word>(msOfDay / 60000 % 60);
+    const auto hour = static_cast<Word>(msOfDay / 3600000);
     Context.AppendTime(line, x, hour, minute, second, msec);
     const int seriesCount = FSeriesSource->SeriesCount();
     for (const int field : Context.ActiveFields) {

@@ -59,8 +59,9 @@ TEST(DateUtilsTest, EncodeAndDecodeDatesAcrossTheRange)
     EXPECT_EQ(y + m + d, 0);
 }
 
-// The date and the time decoded at once are the date and the time decoded apart, also where the time rounds
-// up into the next day, before 1899-12-30 and outside the range of dates.
+// The date and the time decoded at once, or split into the day and its milliseconds, are the date and the time
+// decoded apart, also where the time rounds up into the next day, before 1899-12-30 and outside the range of
+// dates.
 TEST(DateUtilsTest, DecodingDateAndTimeAtOnceMatchesDecodingThemApart)
 {
     const double values[] = {0,
@@ -83,6 +84,16 @@ TEST(DateUtilsTest, DecodingDateAndTimeAtOnceMatchesDecodingThemApart)
         DecodeDate(value, apart.Year, apart.Month, apart.Day);
         DecodeTime(value, apart.Hour, apart.Minute, apart.Second, apart.MSec);
         EXPECT_EQ(Parts(value), apart);
+        // The split's day decodes as the value's date, and its milliseconds are the value's time.
+        Int64 day = 0, ms = 0;
+        SplitDateTime(value, day, ms);
+        TParts split{};
+        DecodeDate(static_cast<TDateTime>(day), split.Year, split.Month, split.Day);
+        split.Hour = static_cast<Word>(ms / 3600000);
+        split.Minute = static_cast<Word>(ms / 60000 % 60);
+        split.Second = static_cast<Word>(ms / 1000 % 60);
+        split.MSec = static_cast<Word>(ms % 1000);
+        EXPECT_EQ(split, apart);
     }
 }
 
