@@ -38,8 +38,9 @@ constexpr qint64 FirstLineLimit = 64 * 1024;
 // Write buffer of the archive file; a Save Trend writes many short records.
 constexpr size_t WriteBufferLimit = 64 * 1024;
 
-// A Save Trend tells its saved-record and file-size figures after this many records.
-constexpr int SavedFiguresEvery = 64;
+// A Save Trend tells its saved-record and file-size figures after this many records (a day of one-second
+// records in some eighty steps).
+constexpr int SavedFiguresEvery = 1024;
 
 // One record's bytes, written through a pointer into room kept from record to record: a record is some twenty
 // short pieces, and each costs a few stores instead of a call of its own.
@@ -340,7 +341,7 @@ private:
     int FFd;
     qint64 FSize;
     qint64 FPos = 0;
-    std::string FBuffer; // a record at a time: a plain append, without the checks of a shared array
+    std::string FBuffer;  // a record at a time: a plain append, without the checks of a shared array
     bool FFailed = false; // a write failed: everything after it fails too
 };
 
@@ -846,7 +847,12 @@ Integer TTrendArchive::WriteRecord(const TWriteContext& Context, int Index)
     const int seriesCount = FSeriesSource->SeriesCount();
     for (const int field : Context.ActiveFields) {
         line.Put(Context.ListSeparatorUtf8);
-        const int point = field < seriesCount ? FindPointIndexByX(*FSeriesSource, field, x, Index) : -1;
+        // Series filled together hold the record's point at its own index: looked for only when they do not.
+        int point = -1;
+        if (field < seriesCount)
+            point = Index < FSeriesSource->PointCount(field) && FSeriesSource->PointX(field, Index) == x
+                        ? Index
+                        : FindPointIndexByX(*FSeriesSource, field, x, Index);
         if (point < 0)
             line.Put("null", 4);
         else
