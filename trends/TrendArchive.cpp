@@ -43,7 +43,7 @@ constexpr size_t WriteBufferLimit = 64 * 1024;
 constexpr int SavedFiguresEvery = 1024;
 
 // One record's bytes, written through a pointer into room kept from record to record: a record is some twenty
-// short pieces, and each costs a few stores instead of a call of its own.
+// short runs of bytes, and each costs a few stores instead of a call of its own.
 class TRecordBytes
 {
 public:
