@@ -125,21 +125,32 @@ QByteArray TEchomapSaveAndLoader::WriteXmlKind(TSavedFajlTypes Kind, Integer Sel
 {
     const TFormatSettings fs = FileFormatSettings();
     const TEchoMapHolder* holder = FSavingEchomapHolder;
+    // The pairs of a map mostly share their units: each unit's bytes are made once while it repeats.
+    TUtf8TextCache distUnit, amplUnit;
+    std::string number;
+    const std::string id = ToPugi(kID), distValue = ToPugi(kDistanceValue), distUnitName = ToPugi(kDistanceUnit),
+                      distUnitCode = ToPugi(kDistanceUnitCode), amplValue = ToPugi(kAmplitudeValue),
+                      amplUnitName = ToPugi(kAmplitudeUnit), amplUnitCode = ToPugi(kAmplitudeUnitCode),
+                      selectedPeak = ToPugi(kSelectedPeak);
     return WriteXmlItems(
         *FSaveAndLoadSettings, Kind, EchomapFileRootName, EchomapFileModuleVersion, kEchomapData,
         holder->GetTableSize(), Selected, [this](Integer i) { return IsSelectedForSave(i); },
-        [&](pugi::xml_node x, Integer i, Cardinal& crc) {
+        [&](TXmlDirectPrinter& x, Integer i, Cardinal& crc) {
             const TEchoMapPairItem* item = holder->GetItem(i);
             Single dist = 0;
             Single ampl = 0;
-            SetAttributeText(x, kID, IntToStr(item->NoIndex()));
-            SetAttributeText(x, kDistanceValue, SingleToRoundTripText(item->DistValue(), fs, dist));
-            SetAttributeText(x, kDistanceUnit, item->DistUnitStr());
-            SetAttributeText(x, kDistanceUnitCode, IntToStr(item->DistUnitCode()));
-            SetAttributeText(x, kAmplitudeValue, SingleToRoundTripText(item->AmplValue(), fs, ampl));
-            SetAttributeText(x, kAmplitudeUnit, item->AmplUnitStr());
-            SetAttributeText(x, kAmplitudeUnitCode, IntToStr(item->AmplUnitCode()));
-            SetAttributeText(x, kSelectedPeak, IntToStr(item->IndexSPeak()));
+            x.Attribute(id, item->NoIndex());
+            number.clear();
+            AppendSingleRoundTripText(number, item->DistValue(), fs, dist);
+            x.Attribute(distValue, number);
+            x.Attribute(distUnitName, distUnit.Utf8(item->DistUnitStr()));
+            x.Attribute(distUnitCode, item->DistUnitCode());
+            number.clear();
+            AppendSingleRoundTripText(number, item->AmplValue(), fs, ampl);
+            x.Attribute(amplValue, number);
+            x.Attribute(amplUnitName, amplUnit.Utf8(item->AmplUnitStr()));
+            x.Attribute(amplUnitCode, item->AmplUnitCode());
+            x.Attribute(selectedPeak, item->IndexSPeak());
             crc = FCRCGenerator->ReCountCRCCardinal(static_cast<Cardinal>(i), crc);
             crc = FCRCGenerator->ReCountCRCSingle(dist, crc);
             crc = FCRCGenerator->ReCountCRCSingle(ampl, crc);

@@ -59,3 +59,21 @@ QString SingleToRoundTripText(Single aValue, const TFormatSettings& aFormat, Sin
         aReadBack = aValue;
     return text;
 }
+
+void AppendSingleRoundTripText(std::string& Out, Single aValue, const TFormatSettings& aFormat, Single& aReadBack)
+{
+    const char16_t separator = aFormat.DecimalSeparator.unicode();
+    if (std::isfinite(aValue) && (separator == u'.' || separator == u',')) {
+        char buffer[64];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, aValue);
+        for (char* p = buffer; p != result.ptr; ++p)
+            if (*p == '.')
+                *p = static_cast<char>(separator);
+        Out.append(buffer, static_cast<size_t>(result.ptr - buffer));
+        // The fewest digits that read back as the value do so with either of these separators.
+        aReadBack = aValue;
+        return;
+    }
+    const QByteArray text = SingleToRoundTripText(aValue, aFormat, aReadBack).toUtf8();
+    Out.append(text.constData(), static_cast<size_t>(text.size()));
+}

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <string>
 #include <vector>
 
 // The built-in unit text of a HART unit code, empty for a code that has none; 244 gives "dB".
@@ -21,6 +22,8 @@ QString SingleToRoundTripText(Single aValue, QChar aDecimalSeparator);
 // The same with the decimal separator of aFormat; aReadBack is the single the text reads back as in aFormat
 // (aValue when it does not read), so that a checksum covers what a reader of the file gets.
 QString SingleToRoundTripText(Single aValue, const TFormatSettings& aFormat, Single& aReadBack);
+// The same text appended to Out as UTF-8, with the same read-back value.
+void AppendSingleRoundTripText(std::string& Out, Single aValue, const TFormatSettings& aFormat, Single& aReadBack);
 
 // The pair list of a table and its size rules. THolder derives from it and gives it BeginUpdate, EndUpdate,
 // Add (an empty pair appended, null when full) and DoChanged (the table-changed notification); a pair

@@ -670,52 +670,68 @@ Integer TSaveAndLoader::SaveSelectedEntries(TDeviceFajlSaveLoadSettings& aSettin
     return written;
 }
 
-QByteArray
-TSaveAndLoader::WriteXmlItems(const TDeviceFajlSaveLoadSettings& aSettings, TSavedFajlTypes aKind,
-                              const QString& aRootName, const QString& aModuleVersion, const QString& aDataName,
-                              Integer aTotal, Integer aSelected, const std::function<bool(Integer Index)>& aIsSelected,
-                              const std::function<void(pugi::xml_node Item, Integer Index, Cardinal& CRC)>& aWriteItem,
-                              Integer& Written)
+QByteArray TSaveAndLoader::WriteXmlItems(
+    const TDeviceFajlSaveLoadSettings& aSettings, TSavedFajlTypes aKind, const QString& aRootName,
+    const QString& aModuleVersion, const QString& aDataName, Integer aTotal, Integer aSelected,
+    const std::function<bool(Integer Index)>& aIsSelected,
+    const std::function<void(TXmlDirectPrinter& Item, Integer Index, Cardinal& CRC)>& aWriteItem, Integer& Written)
 {
     pugi::xml_document doc;
     const pugi::xml_node root = AppendChildElement(doc, aRootName);
     const pugi::xml_node header = AddHeaderToXMLNode(root, aSettings, aKind, aModuleVersion, aSelected);
     pugi::xml_node data = AppendChildElement(root, aDataName);
-    // Each item is made in a scratch tree, printed at its depth and dropped again: a table of tens of
-    // thousands of pairs never becomes a tree. The items go in the data element's place after printing.
+    // The checksum is known only after the items: the header is printed with a stand-in of the same length
+    // (8 digits) that is overwritten at the end.
+    const bool withCRC = aSettings.CRCCheckSumOn();
+    if (withCRC)
+        SetHeaderCRCChecksum(header, 0);
+    // The items are printed straight into the file's bytes at their depth, without a tree: a table of tens of
+    // thousands of pairs would otherwise cost a node, its attributes and a print of its own per pair. The
+    // document is printed once with a mark in the data element, and the items go in the mark's place. Text in
+    // the tree has its '<' escaped, so only the data element's own text before its end tag prints as this.
     unsigned depth = 0;
     for (pugi::xml_node n = data.parent(); n && n.type() != pugi::node_document; n = n.parent())
         ++depth;
-    pugi::xml_document scratch;
-    QByteArray items;
+    const QByteArray mark = QByteArrayLiteral("#items#");
+    data.text().set(mark.constData());
+    const QByteArray printed = XmlSaveToBytes(doc, TXmlFormat::Indented);
+    const qsizetype at = printed.indexOf(mark + "</" + aDataName.toUtf8() + ">");
+    if (at < 0)
+        return {};
+    QByteArray bytes;
+    bytes.reserve(printed.size() + static_cast<qsizetype>(std::max<Integer>(aSelected, 0)) * 128);
+    bytes.append(printed.constData(), at).append('\n');
+    // Elements' texts and attributes have their '<' escaped: the tag is the header's element.
+    const QByteArray crcTag = QByteArrayLiteral("<CRC_Checksum>");
+    const qsizetype crcAt = withCRC ? bytes.indexOf(crcTag) : -1;
+
+    std::string line;
+    TXmlDirectPrinter printer(line);
     Cardinal crc = 0xFFFFFFFFu;
     Written = 0;
     for (Integer i = 0; i < aTotal; ++i) {
         if (aIsSelected(i)) {
-            const pugi::xml_node item = AppendChildElement(scratch, QStringLiteral("Item"));
-            aWriteItem(item, i, crc);
-            XmlAppendNodeBytes(items, item, TXmlFormat::Indented, depth + 1);
-            scratch.remove_child(item);
+            line.clear();
+            printer.Open("Item", depth + 1);
+            aWriteItem(printer, i, crc);
+            printer.CloseEmpty();
+            bytes.append(line.data(), static_cast<qsizetype>(line.size()));
             ++Written;
         }
         DoSaveProgress(aTotal, i);
     }
-    if (aSettings.CRCCheckSumOn())
-        SetHeaderCRCChecksum(header, ~crc);
-    if (Written == 0)
+    if (Written == 0) {
+        // No item: the empty data element as the document prints it, the checksum over nothing ("00000000").
+        data.remove_child(data.first_child());
         return XmlSaveToBytes(doc, TXmlFormat::Indented);
-    // Text in the tree has its '<' escaped, so only the data element's own text before its end tag prints
-    // as this.
-    const QByteArray mark = QByteArrayLiteral("#items#");
-    data.text().set(mark.constData());
-    const QByteArray printed = XmlSaveToBytes(doc, TXmlFormat::Indented);
-    const QByteArray marked = mark + "</" + aDataName.toUtf8() + ">";
-    const qsizetype at = printed.indexOf(marked);
-    if (at < 0)
-        return {};
-    QByteArray bytes;
-    bytes.reserve(printed.size() + items.size() + 2 * depth + 1);
-    bytes.append(printed.constData(), at).append('\n').append(items).append(QByteArray(2 * depth, ' '));
+    }
+    if (withCRC) {
+        const QByteArray digits = TCRC32Core::LongwordToHex(~crc, false).toUtf8();
+        if (crcAt < 0 || digits.size() != 8)
+            return {};
+        bytes.replace(crcAt + crcTag.size(), digits.size(), digits);
+    }
+    bytes.append(QByteArray(2 * depth, ' '));
     bytes.append(printed.constData() + at + mark.size(), printed.size() - at - mark.size());
     return bytes;
 }

@@ -22,6 +22,7 @@
 
 class TDeviceIdentData;
 class TMyLocalSettingsInfo;
+class TXmlDirectPrinter;
 namespace pugi {
 class xml_node;
 class xml_document;
@@ -371,14 +372,15 @@ protected:
                                 Integer aTotal, Integer aSelected, bool aEmpty,
                                 const std::function<QByteArray(Integer& Written)>& aWrite);
     // An XML kind holding aSelected entries: root aRootName with the "Header" and aDataName, one "Item" in it
-    // for each of the aTotal entries aIsSelected takes, filled by aWriteItem, which also feeds the checksum
-    // register; the save's progress after each entry. The checksum goes into the header when the settings
-    // ask for it. Written: the number of items.
-    QByteArray WriteXmlItems(const TDeviceFajlSaveLoadSettings& aSettings, TSavedFajlTypes aKind,
-                             const QString& aRootName, const QString& aModuleVersion, const QString& aDataName,
-                             Integer aTotal, Integer aSelected, const std::function<bool(Integer Index)>& aIsSelected,
-                             const std::function<void(pugi::xml_node Item, Integer Index, Cardinal& CRC)>& aWriteItem,
-                             Integer& Written);
+    // for each of the aTotal entries aIsSelected takes, its attributes printed by aWriteItem, which also feeds
+    // the checksum register; the save's progress after each entry. The checksum goes into the header when the
+    // settings ask for it. Written: the number of items.
+    QByteArray
+    WriteXmlItems(const TDeviceFajlSaveLoadSettings& aSettings, TSavedFajlTypes aKind, const QString& aRootName,
+                  const QString& aModuleVersion, const QString& aDataName, Integer aTotal, Integer aSelected,
+                  const std::function<bool(Integer Index)>& aIsSelected,
+                  const std::function<void(TXmlDirectPrinter& Item, Integer Index, Cardinal& CRC)>& aWriteItem,
+                  Integer& Written);
     // A line kind: aHeadLine, then aLine of each of the aTotal entries aIsSelected takes, every line ended by
     // CR LF, as UTF-8; the save's progress after each entry. Written: the number of entry lines.
     QByteArray WriteTextLines(const QString& aHeadLine, Integer aTotal,

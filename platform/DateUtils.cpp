@@ -258,8 +258,26 @@ void DecodeTime(TDateTime Time, Word& Hour, Word& Min, Word& Sec, Word& MSec)
 void DecodeDateTime(TDateTime AValue, Word& AYear, Word& AMonth, Word& ADay, Word& AHour, Word& AMinute, Word& ASecond,
                     Word& AMilliSecond)
 {
-    DecodeDate(AValue, AYear, AMonth, ADay);
-    DecodeTime(AValue, AHour, AMinute, ASecond, AMilliSecond);
+    // One split for both halves: a writer of many records decodes every record's time stamp.
+    const TDayAndTime split = Split(AValue);
+    if (split.Day < MinDay || split.Day > MaxDay)
+        AYear = AMonth = ADay = 0;
+    else
+        CivilFromDays(split.Day, AYear, AMonth, ADay);
+    Int64 ms = split.MSec;
+    AMilliSecond = static_cast<Word>(ms % 1000);
+    ms /= 1000;
+    ASecond = static_cast<Word>(ms % 60);
+    ms /= 60;
+    AMinute = static_cast<Word>(ms % 60);
+    AHour = static_cast<Word>(ms / 60);
+}
+
+void SplitDateTime(TDateTime AValue, Int64& ADay, Int64& AMilliSecondOfDay)
+{
+    const TDayAndTime split = Split(AValue);
+    ADay = split.Day;
+    AMilliSecondOfDay = split.MSec;
 }
 
 int DayOfWeek(TDateTime DateTime)

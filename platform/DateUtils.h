@@ -56,6 +56,10 @@ void DecodeDate(TDateTime Date, Word& Year, Word& Month, Word& Day);
 void DecodeTime(TDateTime Time, Word& Hour, Word& Min, Word& Sec, Word& MSec);
 void DecodeDateTime(TDateTime AValue, Word& AYear, Word& AMonth, Word& ADay, Word& AHour, Word& AMinute, Word& ASecond,
                     Word& AMilliSecond);
+// The calendar day (days since 1899-12-30) and the milliseconds into it, rounded as the decoders round them:
+// DecodeDate of the day gives the value's date. A writer of many time stamps decodes the date only when the
+// day changes.
+void SplitDateTime(TDateTime AValue, Int64& ADay, Int64& AMilliSecondOfDay);
 // 1 for Sunday to 7 for Saturday.
 int DayOfWeek(TDateTime DateTime);
 

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QIODevice>
 
+#include <charconv>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -379,4 +380,109 @@ pugi::xml_node AppendTextElement(pugi::xml_node parent, const QString& name, con
         return {};
     }
     return child;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Direct printing
+
+namespace {
+
+// What the tree's printer does with each byte: 0 writes it as it is, 1 escapes it, 2 ends the text (NUL).
+// Attribute values escape every control character (a parser would turn a tab or a line end into a blank)
+// and '&', '<' and '"'; texts keep tabs and line feeds and escape '&', '<', '>', the other control characters
+// and the carriage return (which a parser would drop).
+struct TEscapeTables
+{
+    unsigned char Attribute[256] = {};
+    unsigned char Text[256] = {};
+    constexpr TEscapeTables()
+    {
+        for (int c = 1; c < 32; ++c) {
+            Attribute[c] = 1;
+            Text[c] = c == '\t' || c == '\n' ? 0 : 1;
+        }
+        Attribute[0] = Text[0] = 2;
+        Attribute[static_cast<unsigned char>('&')] = Attribute[static_cast<unsigned char>('<')] = 1;
+        Attribute[static_cast<unsigned char>('"')] = 1;
+        Text[static_cast<unsigned char>('&')] = Text[static_cast<unsigned char>('<')] = 1;
+        Text[static_cast<unsigned char>('>')] = 1;
+    }
+};
+constexpr TEscapeTables EscapeTables;
+
+void AppendEscaped(std::string& out, std::string_view text, const unsigned char (&table)[256])
+{
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end) {
+        const char* run = p;
+        while (p != end && table[static_cast<unsigned char>(*p)] == 0)
+            ++p;
+        out.append(run, static_cast<size_t>(p - run));
+        if (p == end || table[static_cast<unsigned char>(*p)] == 2)
+            return;
+        const auto c = static_cast<unsigned char>(*p++);
+        switch (c) {
+        case '&': out.append("&amp;"); break;
+        case '<': out.append("&lt;"); break;
+        case '>': out.append("&gt;"); break;
+        case '"': out.append("&quot;"); break;
+        default: {
+            // Two digits, as the tree's printer writes a control character.
+            const char reference[] = {'&', '#', static_cast<char>('0' + c / 10), static_cast<char>('0' + c % 10), ';'};
+            out.append(reference, sizeof reference);
+            break;
+        }
+        }
+    }
+}
+
+} // namespace
+
+void TXmlDirectPrinter::Open(std::string_view Name, unsigned Depth)
+{
+    FName = Name;
+    FOut.append(2 * static_cast<size_t>(Depth), ' ');
+    FOut.push_back('<');
+    FOut.append(Name);
+}
+
+void TXmlDirectPrinter::Attribute(std::string_view Name, std::string_view Value)
+{
+    FOut.push_back(' ');
+    FOut.append(Name);
+    FOut.append("=\"");
+    AppendEscaped(FOut, Value, EscapeTables.Attribute);
+    FOut.push_back('"');
+}
+
+void TXmlDirectPrinter::Attribute(std::string_view Name, long long Value)
+{
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, Value);
+    Attribute(Name, std::string_view(digits, static_cast<size_t>(result.ptr - digits)));
+}
+
+void TXmlDirectPrinter::CloseEmpty()
+{
+    FOut.append(" />\n");
+}
+
+void TXmlDirectPrinter::CloseWithText(std::string_view Text)
+{
+    FOut.push_back('>');
+    AppendEscaped(FOut, Text, EscapeTables.Text);
+    FOut.append("</");
+    FOut.append(FName);
+    FOut.append(">\n");
+}
+
+std::string_view TUtf8TextCache::Utf8(const QString& Text)
+{
+    if (!FKnown || Text != FText) {
+        FText = Text;
+        FUtf8 = Text.toUtf8();
+        FKnown = true;
+    }
+    return {FUtf8.constData(), static_cast<size_t>(FUtf8.size())};
 }

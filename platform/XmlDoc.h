@@ -21,13 +21,14 @@
 // - Files are written atomically (FileUtils).
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <pugixml.hpp>
 
 #include <string>
+#include <string_view>
 
-class QByteArray;
 class QIODevice;
 
 struct TXmlLoadResult
@@ -64,6 +65,42 @@ QByteArray XmlNodeToBytes(pugi::xml_node node, TXmlFormat format = TXmlFormat::I
 // The same appended to out: a writer printing many small nodes one after the other.
 void XmlAppendNodeBytes(QByteArray& out, pugi::xml_node node, TXmlFormat format = TXmlFormat::Indented,
                         unsigned depth = 0);
+
+// Prints elements straight into bytes, each exactly as XmlAppendNodeBytes prints the same element made in a
+// tree (indented): a writer of many small elements needs no tree. Names are written as they are; texts and
+// attribute values are UTF-8 and escaped as the tree's printer escapes them (a text, like one in the tree, ends
+// at a NUL). An element is Open, its attributes, then one of the two closings.
+class TXmlDirectPrinter
+{
+public:
+    explicit TXmlDirectPrinter(std::string& Out) : FOut(Out) {}
+
+    // "<Name" on a new line Depth levels in.
+    void Open(std::string_view Name, unsigned Depth);
+    void Attribute(std::string_view Name, std::string_view Value);
+    void Attribute(std::string_view Name, long long Value);
+    // The element without content: " />" and the line end.
+    void CloseEmpty();
+    // The element holding only Text (an empty one too), on the same line, and the line end.
+    void CloseWithText(std::string_view Text);
+
+private:
+    std::string& FOut;
+    std::string_view FName;
+};
+
+// The UTF-8 bytes of the last text asked for, converted again only when the text differs: a writer of many
+// elements that mostly carry the same unit text.
+class TUtf8TextCache
+{
+public:
+    std::string_view Utf8(const QString& Text);
+
+private:
+    QString FText;
+    QByteArray FUtf8;
+    bool FKnown = false;
+};
 
 // pugixml text (UTF-8) to QString; null gives an empty text.
 inline QString FromPugi(const pugi::char_t* text)

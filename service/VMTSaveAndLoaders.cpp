@@ -221,21 +221,31 @@ QByteArray TVMTSaveAndLoader::WriteXmlKind(TVMTFileKind Kind, Integer Selected, 
 {
     const TFormatSettings fs = FileFormatSettings();
     const TVMTHolder* table = FMentendoVMTHolder;
+    // The pairs of a table mostly share their units: each unit's bytes are made once while it repeats.
+    TUtf8TextCache inputUnit, outputUnit;
+    std::string number;
+    const std::string id = ToPugi(kID), inputValue = ToPugi(kInputValue), inputUnitName = ToPugi(kInputUnit),
+                      inputUnitCode = ToPugi(kInputUnitCode), outputValue = ToPugi(kOutputValue),
+                      outputUnitName = ToPugi(kOutputUnit), outputUnitCode = ToPugi(kOutputUnitCode);
     return WriteXmlItems(
         *FVMTSaveLoadSettingsClass, Kind == vfk_SysDefFile ? sft_SysDefFile : sft_XMLFile, VMTFileRootName,
         VMTFileModuleVersion, kVMTData, table->GetTableSize(), Selected,
         [this](Integer i) { return IsSelectedForSave(i); },
-        [&](pugi::xml_node x, Integer i, Cardinal& crc) {
+        [&](TXmlDirectPrinter& x, Integer i, Cardinal& crc) {
             const TVMTItem* item = table->GetItem(i);
             Single input = 0;
             Single output = 0;
-            SetAttributeText(x, kID, IntToStr(item->NoIndex()));
-            SetAttributeText(x, kInputValue, SingleToRoundTripText(item->InputValue(), fs, input));
-            SetAttributeText(x, kInputUnit, item->InputDimStr());
-            SetAttributeText(x, kInputUnitCode, IntToStr(item->InputDimCode()));
-            SetAttributeText(x, kOutputValue, SingleToRoundTripText(item->OutputValue(), fs, output));
-            SetAttributeText(x, kOutputUnit, item->OutputDimStr());
-            SetAttributeText(x, kOutputUnitCode, IntToStr(item->OutputDimCode()));
+            x.Attribute(id, item->NoIndex());
+            number.clear();
+            AppendSingleRoundTripText(number, item->InputValue(), fs, input);
+            x.Attribute(inputValue, number);
+            x.Attribute(inputUnitName, inputUnit.Utf8(item->InputDimStr()));
+            x.Attribute(inputUnitCode, item->InputDimCode());
+            number.clear();
+            AppendSingleRoundTripText(number, item->OutputValue(), fs, output);
+            x.Attribute(outputValue, number);
+            x.Attribute(outputUnitName, outputUnit.Utf8(item->OutputDimStr()));
+            x.Attribute(outputUnitCode, item->OutputDimCode());
             crc = FeedPairCRC(*FCrcGenerator, crc, input, output);
         },
         Written);

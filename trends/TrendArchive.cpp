@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -35,46 +36,121 @@ const QByteArray CrLf = QByteArrayLiteral("\r\n");
 constexpr qint64 FirstLineLimit = 64 * 1024;
 
 // Write buffer of the archive file; a Save Trend writes many short records.
-constexpr int WriteBufferLimit = 64 * 1024;
+constexpr size_t WriteBufferLimit = 64 * 1024;
 
-// A Save Trend tells its saved-record and file-size figures after this many records.
-constexpr int SavedFiguresEvery = 64;
+// A Save Trend tells its saved-record and file-size figures after this many records (a day of one-second
+// records in some eighty steps).
+constexpr int SavedFiguresEvery = 1024;
+
+// One record's bytes, written through a pointer into room kept from record to record: a record is some twenty
+// short runs of bytes, and each costs a few stores instead of a call of its own.
+class TRecordBytes
+{
+public:
+    void Clear() { FUsed = 0; }
+    const char* Data() const { return FBytes.data(); }
+    qsizetype Size() const { return static_cast<qsizetype>(FUsed); }
+
+    // At least Size bytes of room after what is written; the pointer lasts until the next Room.
+    char* Room(size_t Size)
+    {
+        if (FBytes.size() - FUsed < Size)
+            Grow(Size);
+        return FBytes.data() + FUsed;
+    }
+    // Takes Count bytes written into the room as written.
+    void Commit(size_t Count) { FUsed += Count; }
+
+    void Put(char C)
+    {
+        *Room(1) = C;
+        ++FUsed;
+    }
+    void Put(const char* Data, size_t Size)
+    {
+        if (Size == 1) {
+            Put(*Data);
+            return;
+        }
+        std::memcpy(Room(Size), Data, Size);
+        FUsed += Size;
+    }
+    void Put(const QByteArray& Bytes) { Put(Bytes.constData(), static_cast<size_t>(Bytes.size())); }
+
+private:
+    // Rare (the room is kept): out of line, so that Room stays small enough to be inlined.
+    Q_NEVER_INLINE void Grow(size_t Size) { FBytes.resize(std::max(FBytes.size() * 2, FUsed + Size)); }
+
+    std::string FBytes; // its size is the room; FUsed the part written
+    size_t FUsed = 0;
+};
+
+// "00" to "99": numbers are written two digits at a time.
+constexpr char DigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                              "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                              "8081828384858687888990919293949596979899";
+
+inline int DigitCount(unsigned long long Value)
+{
+    int count = 1;
+    for (unsigned long long limit = 10; Value >= limit && count < 19; limit *= 10)
+        ++count;
+    return Value >= 10000000000000000000ull ? 20 : count;
+}
+
+// The two digits of a number below 100, in one store.
+inline void PutPair(char* At, unsigned Value)
+{
+    std::memcpy(At, DigitPairs + 2 * Value, 2);
+}
+
+// Writes the last Count digits of Value (leading zeros where it has fewer) so that they end at End.
+inline void PutDigits(char* End, unsigned long long Value, int Count)
+{
+    char* p = End;
+    char* const first = End - Count;
+    while (p - first >= 2) {
+        p -= 2;
+        PutPair(p, static_cast<unsigned>(Value % 100));
+        Value /= 100;
+    }
+    if (p != first)
+        *--p = static_cast<char>('0' + Value % 10);
+}
 
 // Appends Value with four decimals, as Format("%0.4f") prints it: rounded half away from zero, no minus sign
 // on a value that rounds to zero. Values scaled by 10^4 that stay well inside a double's exact integers and
 // lie clearly off a rounding tie are rounded here directly; every other value goes the general way.
-void AppendBytes(std::string& Out, const QByteArray& Bytes)
-{
-    Out.append(Bytes.constData(), static_cast<size_t>(Bytes.size()));
-}
-
-void AppendFixed4(std::string& Out, double Value, const TFormatSettings& FS, const QByteArray& DecimalSeparator)
+void AppendFixed4(TRecordBytes& Out, double Value, const TFormatSettings& FS, const QByteArray& DecimalSeparator)
 {
     const double scaled = std::fabs(Value) * 10000.0;
     if (std::isfinite(scaled) && scaled < 1099511627776.0) { // 2^40: the product is off by under 2^-13
-        const double whole = std::floor(scaled);
+        // Below 2^40 and not negative: cutting the fraction off is the floor, without a rounding call.
+        const auto truncated = static_cast<long long>(scaled);
+        const double whole = static_cast<double>(truncated);
         const double fraction = scaled - whole;
         if (std::fabs(fraction - 0.5) > 1e-3) {
-            const auto units = static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1 : 0);
-            // Written from the back: the four decimals, the separator, then the whole part and its sign.
-            char text[40];
-            char* p = text + sizeof text;
-            unsigned long long rest = units;
-            for (int i = 0; i < 4; ++i, rest /= 10)
-                *--p = static_cast<char>('0' + rest % 10);
-            for (qsizetype i = DecimalSeparator.size(); i > 0; --i)
-                *--p = DecimalSeparator[i - 1];
-            do {
-                *--p = static_cast<char>('0' + rest % 10);
-                rest /= 10;
-            } while (rest != 0);
-            if (Value < 0 && units != 0)
-                *--p = '-';
-            Out.append(p, text + sizeof text - p);
+            const auto units = static_cast<unsigned long long>(truncated) + (fraction > 0.5 ? 1 : 0);
+            const unsigned long long integral = units / 10000;
+            const int integralDigits = DigitCount(integral);
+            const bool minus = Value < 0 && units != 0;
+            const auto separatorSize = static_cast<size_t>(DecimalSeparator.size());
+            const size_t size = (minus ? 1 : 0) + static_cast<size_t>(integralDigits) + separatorSize + 4;
+            char* p = Out.Room(size);
+            if (minus)
+                *p++ = '-';
+            p += integralDigits;
+            PutDigits(p, integral, integralDigits);
+            for (size_t i = 0; i < separatorSize; ++i)
+                *p++ = DecimalSeparator[static_cast<qsizetype>(i)];
+            const auto decimals = static_cast<unsigned>(units % 10000);
+            PutPair(p, decimals / 100);
+            PutPair(p + 2, decimals % 100);
+            Out.Commit(size);
             return;
         }
     }
-    AppendBytes(Out, Format(QStringLiteral("%0.4f"), {Value}, FS).toUtf8());
+    Out.Put(Format(QStringLiteral("%0.4f"), {Value}, FS).toUtf8());
 }
 
 // Whether a date format prints nothing but the day's fields (years, months, days, weekday names, separators
@@ -153,7 +229,7 @@ public:
     }
 
     qint64 Size() const { return std::max(FSize, Position()); }
-    qint64 Position() const { return FPos + FBuffer.size(); }
+    qint64 Position() const { return FPos + static_cast<qint64>(FBuffer.size()); }
 
     bool Seek(qint64 Pos)
     {
@@ -168,7 +244,7 @@ public:
     {
         if (FFailed)
             return false;
-        FBuffer.append(Data);
+        FBuffer.append(Data.constData(), static_cast<size_t>(Data.size()));
         return FBuffer.size() < WriteBufferLimit || FlushBuffer();
     }
 
@@ -176,7 +252,7 @@ public:
     {
         if (FFailed)
             return false;
-        FBuffer.append(Data, Size);
+        FBuffer.append(Data, static_cast<size_t>(Size));
         return FBuffer.size() < WriteBufferLimit || FlushBuffer();
     }
 
@@ -247,9 +323,9 @@ private:
         if (FFailed)
             return false;
         qint64 done = 0;
-        while (done < FBuffer.size()) {
-            const ssize_t n =
-                ::pwrite(FFd, FBuffer.constData() + done, static_cast<size_t>(FBuffer.size() - done), FPos + done);
+        const auto size = static_cast<qint64>(FBuffer.size());
+        while (done < size) {
+            const ssize_t n = ::pwrite(FFd, FBuffer.data() + done, static_cast<size_t>(size - done), FPos + done);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0)
@@ -265,7 +341,7 @@ private:
     int FFd;
     qint64 FSize;
     qint64 FPos = 0;
-    QByteArray FBuffer;
+    std::string FBuffer;  // a record at a time: a plain append, without the checks of a shared array
     bool FFailed = false; // a write failed: everything after it fails too
 };
 
@@ -290,7 +366,6 @@ public:
         CompileTimeFormat();
         ListSeparatorUtf8 = QString(ListSeparator).toUtf8();
         DecimalSeparatorUtf8 = QString(FS.DecimalSeparator).toUtf8();
-        Line.reserve(256);
         const TDataFieldsMapping* mapping = Settings->DataFieldsMap();
         for (int i = 0; i < mapping->Count(); ++i)
             if (mapping->GetItem(i)->Active())
@@ -304,10 +379,11 @@ public:
     QByteArray ListSeparatorUtf8;
     QByteArray DecimalSeparatorUtf8;
     std::vector<int> ActiveFields;
-    mutable std::string Line; // one record's bytes, its room kept from record to record
+    mutable TRecordBytes Line; // one record's bytes, its room kept from record to record
     // The date text of the last record's day, while the date format prints only the day.
     bool DateByDay = false;
-    mutable Word DateYear = 0, DateMonth = 0, DateDay = 0;
+    mutable bool DateKnown = false;
+    mutable Int64 DateDayNumber = 0;
     mutable QByteArray DateUtf8;
 
     // A time format of hours, minutes, seconds and milliseconds between literal characters, taken apart once.
@@ -360,52 +436,54 @@ public:
             TimeParts = std::move(parts);
     }
 
-    void AppendTime(std::string& Out, TDateTime X) const
+    // The time of X from its decoded fields.
+    void AppendTime(TRecordBytes& Out, TDateTime X, Word Hour, Word Minute, Word Second, Word MSec) const
     {
         if (TimeParts.empty()) {
-            AppendBytes(Out, FormatDateTime(TimeFormat, X, FS).toUtf8());
+            Out.Put(FormatDateTime(TimeFormat, X, FS).toUtf8());
             return;
         }
-        Word hour = 0, minute = 0, second = 0, msec = 0;
-        DecodeTime(X, hour, minute, second, msec);
         for (const TTimePart& part : TimeParts) {
             if (part.Field == 0) {
-                AppendBytes(Out, part.Literal);
+                Out.Put(part.Literal);
                 continue;
             }
-            const unsigned value = part.Field == 'h'   ? hour
-                                   : part.Field == 'n' ? minute
-                                   : part.Field == 's' ? second
-                                                       : msec;
-            char text[16];
-            char* const end = text + sizeof text;
-            char* p = end;
-            unsigned rest = value;
-            do {
-                *--p = static_cast<char>('0' + rest % 10);
-                rest /= 10;
-            } while (rest != 0);
-            while (end - p < part.Digits)
-                *--p = '0';
-            Out.append(p, end - p);
+            const unsigned value = part.Field == 'h'   ? Hour
+                                   : part.Field == 'n' ? Minute
+                                   : part.Field == 's' ? Second
+                                                       : MSec;
+            if (value < 100 && part.Digits <= 2) { // hours, minutes and seconds
+                char* p = Out.Room(2);
+                if (value >= 10 || part.Digits == 2) {
+                    PutPair(p, value);
+                    Out.Commit(2);
+                } else {
+                    *p = static_cast<char>('0' + value);
+                    Out.Commit(1);
+                }
+                continue;
+            }
+            const int count = std::max(DigitCount(value), part.Digits);
+            PutDigits(Out.Room(static_cast<size_t>(count)) + count, value, count);
+            Out.Commit(static_cast<size_t>(count));
         }
     }
 
-    void AppendDate(std::string& Out, TDateTime X) const
+    // The date of X, whose calendar day is DayNumber.
+    void AppendDate(TRecordBytes& Out, TDateTime X, Int64 DayNumber) const
     {
         if (!DateByDay) {
-            AppendBytes(Out, FormatDateTime(DateFormat, X, FS).toUtf8());
+            Out.Put(FormatDateTime(DateFormat, X, FS).toUtf8());
             return;
         }
-        Word year = 0, month = 0, day = 0;
-        DecodeDate(X, year, month, day);
-        if (year == 0 || year != DateYear || month != DateMonth || day != DateDay) {
+        if (!DateKnown || DayNumber != DateDayNumber) {
+            Word year = 0, month = 0, day = 0;
+            DecodeDate(static_cast<TDateTime>(DayNumber), year, month, day);
             DateUtf8 = FormatDateTime(DateFormat, X, FS).toUtf8();
-            DateYear = year; // a year of 0 (no valid date) is never taken as known
-            DateMonth = month;
-            DateDay = day;
+            DateKnown = year != 0; // a day outside the range of dates (no valid date) is never taken as known
+            DateDayNumber = DayNumber;
         }
-        AppendBytes(Out, DateUtf8);
+        Out.Put(DateUtf8);
     }
 };
 
@@ -755,22 +833,33 @@ Integer TTrendArchive::WriteRecord(const TWriteContext& Context, int Index)
     if (!FSeriesSource || FSeriesSource->SeriesCount() < 1 || Index < 0 || Index >= FSeriesSource->PointCount(0))
         return arcWriteError;
     const double x = FSeriesSource->PointX(0, Index);
-    std::string& line = Context.Line;
-    line.clear(); // keeps its room
-    Context.AppendDate(line, x);
-    line.push_back(' ');
-    Context.AppendTime(line, x);
+    TRecordBytes& line = Context.Line;
+    line.Clear(); // keeps its room
+    Int64 dayNumber = 0, msOfDay = 0;
+    SplitDateTime(x, dayNumber, msOfDay);
+    Context.AppendDate(line, x, dayNumber);
+    line.Put(' ');
+    const auto msec = static_cast<Word>(msOfDay % 1000);
+    const auto second = static_cast<Word>(msOfDay / 1000 % 60);
+    const auto minute = static_cast<Word>(msOfDay / 60000 % 60);
+    const auto hour = static_cast<Word>(msOfDay / 3600000);
+    Context.AppendTime(line, x, hour, minute, second, msec);
     const int seriesCount = FSeriesSource->SeriesCount();
     for (const int field : Context.ActiveFields) {
-        AppendBytes(line, Context.ListSeparatorUtf8);
-        const int point = field < seriesCount ? FindPointIndexByX(*FSeriesSource, field, x, Index) : -1;
+        line.Put(Context.ListSeparatorUtf8);
+        // Series filled together hold the record's point at its own index: looked for only when they do not.
+        int point = -1;
+        if (field < seriesCount)
+            point = Index < FSeriesSource->PointCount(field) && FSeriesSource->PointX(field, Index) == x
+                        ? Index
+                        : FindPointIndexByX(*FSeriesSource, field, x, Index);
         if (point < 0)
-            line.append("null");
+            line.Put("null", 4);
         else
             AppendFixed4(line, FSeriesSource->PointY(field, point), Context.FS, Context.DecimalSeparatorUtf8);
     }
-    line.append("\r\n");
-    if (!FSaveFileStream->Write(line.data(), static_cast<qsizetype>(line.size())))
+    line.Put("\r\n", 2);
+    if (!FSaveFileStream->Write(line.Data(), line.Size()))
         return arcRecordWriteError;
     return arcOk;
 }

@@ -5,6 +5,7 @@
 #include "platform/Exceptions.h"
 
 #include <QDateTime>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,6 +57,44 @@ TEST(DateUtilsTest, EncodeAndDecodeDatesAcrossTheRange)
     Word y = 1, m = 1, d = 1;
     DecodeDate(2958466, y, m, d); // beyond 9999-12-31
     EXPECT_EQ(y + m + d, 0);
+}
+
+// The date and the time decoded at once, or split into the day and its milliseconds, are the date and the time
+// decoded apart, also where the time rounds up into the next day, before 1899-12-30 and outside the range of
+// dates.
+TEST(DateUtilsTest, DecodingDateAndTimeAtOnceMatchesDecodingThemApart)
+{
+    const double values[] = {0,
+                             0.5,
+                             45356.999999999,
+                             45356.9999999999,
+                             -1.25,
+                             -0.9999999999,
+                             -693593.5,
+                             2958465.99999999,
+                             2958466.5,
+                             -693594.25,
+                             1e300,
+                             -1e300,
+                             std::nan(""),
+                             45356.123456789};
+    for (const double value : values) {
+        SCOPED_TRACE(value);
+        TParts apart{};
+        DecodeDate(value, apart.Year, apart.Month, apart.Day);
+        DecodeTime(value, apart.Hour, apart.Minute, apart.Second, apart.MSec);
+        EXPECT_EQ(Parts(value), apart);
+        // The split's day decodes as the value's date, and its milliseconds are the value's time.
+        Int64 day = 0, ms = 0;
+        SplitDateTime(value, day, ms);
+        TParts split{};
+        DecodeDate(static_cast<TDateTime>(day), split.Year, split.Month, split.Day);
+        split.Hour = static_cast<Word>(ms / 3600000);
+        split.Minute = static_cast<Word>(ms / 60000 % 60);
+        split.Second = static_cast<Word>(ms / 1000 % 60);
+        split.MSec = static_cast<Word>(ms % 1000);
+        EXPECT_EQ(split, apart);
+    }
 }
 
 TEST(DateUtilsTest, InvalidFieldsRaiseOrAreRefused)

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <string>
+
 namespace {
 
 // A small device-file-like tree: attribute order is part of the format, and a text-only element may hold
@@ -117,6 +119,64 @@ TEST(XmlDocTest, AppendedNodesAreEscapedLikeTheirPrintAndLeaveWhatWasBefore)
     const QByteArray one = XmlNodeToBytes(root.child("t"), TXmlFormat::Indented, 2);
     EXPECT_EQ(one, QByteArray("    <t>a&#13;\nb</t>\n"));
     EXPECT_EQ(out, QByteArray("<![CDATA[\r]]>") + one + one + one);
+}
+
+// The direct printer against the tree's printer on awkward texts, as attribute values and as element text, at
+// two depths: every element must come out byte for byte as the tree prints it.
+TEST(XmlDocTest, DirectPrinterPrintsElementsByteForByteAsTheTree)
+{
+    std::string everyByte;
+    for (int c = 1; c < 256; ++c)
+        everyByte.push_back(static_cast<char>(c));
+    const std::string texts[] = {
+        "",
+        "plain 0,125",
+        "a&b<c>d\"e'f",
+        "tab\tlf\ncr\rcrlf\r\n",
+        "\x01\x02\x08\x0B\x0C\x1F",
+        "M\xC3\xA9r\xC3\xA9s \xE2\x89\xA4 5 \xF0\x9F\x98\x80",
+        "&amp; ]]> <![CDATA[x]]>",
+        std::string("before\0after", 12), // the tree keeps the text up to the NUL
+        everyByte,
+    };
+    for (const unsigned depth : {0u, 3u}) {
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(testing::Message() << "depth " << depth << ", text \"" << text << "\"");
+            pugi::xml_document doc;
+            pugi::xml_node empty = doc.append_child("Item");
+            empty.append_attribute("ID").set_value(-1234);
+            empty.append_attribute("Unit").set_value(text.c_str());
+            empty.append_attribute("Next").set_value("x");
+            pugi::xml_node withText = doc.append_child("Tag");
+            withText.append_attribute("Unit").set_value(text.c_str());
+            withText.text().set(text.c_str());
+
+            std::string direct;
+            TXmlDirectPrinter printer(direct);
+            printer.Open("Item", depth);
+            printer.Attribute("ID", -1234LL);
+            printer.Attribute("Unit", text);
+            printer.Attribute("Next", "x");
+            printer.CloseEmpty();
+            printer.Open("Tag", depth);
+            printer.Attribute("Unit", text);
+            printer.CloseWithText(text);
+
+            const QByteArray tree = XmlNodeToBytes(empty, TXmlFormat::Indented, depth)
+                                    + XmlNodeToBytes(withText, TXmlFormat::Indented, depth);
+            EXPECT_EQ(QByteArray::fromStdString(direct), tree);
+        }
+    }
+}
+
+TEST(XmlDocTest, TextCacheFollowsTheText)
+{
+    TUtf8TextCache cache;
+    EXPECT_EQ(cache.Utf8(QString()), "");
+    EXPECT_EQ(cache.Utf8(QStringLiteral("m\u00B3")), "m\xC2\xB3");
+    EXPECT_EQ(cache.Utf8(QStringLiteral("m\u00B3")), "m\xC2\xB3");
+    EXPECT_EQ(cache.Utf8(QStringLiteral("ft")), "ft");
+    EXPECT_EQ(cache.Utf8(QString()), "");
 }
 
 TEST(XmlDocTest, AcceptsOtherEncodingsOnlyWhenTheyAreKnown)

@@ -9,6 +9,7 @@
 #include "foundation/ProgramVersion.h"
 #include "platform/FileUtils.h"
 #include "platform/SysUtils.h"
+#include "platform/XmlDoc.h"
 #include "service/VMTContainer.h"
 #include "support/TestSupport.h"
 
@@ -179,6 +180,49 @@ TEST_F(VMTFilesTest, XmlKindsReadBackBitForBitAndOutsideToolsAgree)
     EXPECT_NE(GetProgramFileVersion(), QStringLiteral("2.0.0.0"));
     EXPECT_TRUE(lin.contains("<Title>VMT (Linarisation table)</Title>"));
     EXPECT_FALSE(ReadAll(Path(QStringLiteral("t.XML"))).contains("DeviceDatas"));
+}
+
+// Units with texts that need escaping, each pair its own: every item of the file is byte for byte what the
+// document printer prints for it, and the values and the texts come back as they were.
+TEST_F(VMTFilesTest, ItemsWithAwkwardUnitTextsArePrintedAsTheDocumentPrinterPrintsThem)
+{
+    const QString units[] = {QStringLiteral("a&b<c>d\"e'f"), QStringLiteral("tab\tlf\ncr\rend"),
+                             QStringLiteral("M\u00E9r\u00E9s \u2264 5 \U0001F600"), QString(), QStringLiteral("m")};
+    const std::vector<std::pair<Single, Single>> pairs = {{-0.5f, -1e10f},     {-0.25f, 1e-45f}, {0.1f, 1e-7f},
+                                                          {1.0f / 3.0f, 0.5f}, {7, 8},           {65535.25f, 3.4e38f}};
+    Fill(pairs);
+    for (int i = 0; i < Table->GetTableSize(); ++i) {
+        Table->GetItem(i)->SetInputDimUnit(units[i % 5], static_cast<Byte>(i));
+        Table->GetItem(i)->SetOutputDimUnit(units[(i + 1) % 5], static_cast<Byte>(250 - i));
+    }
+    Settings()->SetCRCCheckSumOn(true);
+    ASSERT_EQ(Save(QStringLiteral("units.lin"), false), 6);
+
+    const QByteArray bytes = ReadAll(Path(QStringLiteral("units.lin")));
+    const QByteArray open = "  <VMT_Data>\n";
+    const qsizetype from = bytes.indexOf(open) + open.size();
+    const qsizetype to = bytes.indexOf("  </VMT_Data>\n");
+    ASSERT_GT(from, open.size());
+    ASSERT_GT(to, from);
+    pugi::xml_document doc;
+    ASSERT_TRUE(XmlLoadFromBytes(doc, bytes));
+    QByteArray printed;
+    for (const pugi::xml_node item : doc.document_element().child("VMT_Data").children())
+        XmlAppendNodeBytes(printed, item, TXmlFormat::Indented, 2);
+    EXPECT_EQ(bytes.mid(from, to - from), printed);
+    const QJsonObject crc = RunChecker({QStringLiteral("lin"), Path(QStringLiteral("units.lin"))});
+    EXPECT_EQ(crc.value(QStringLiteral("stored")), crc.value(QStringLiteral("computed")));
+
+    Fill({{9, 9}});
+    ASSERT_EQ(Loader->LoadFromFile(Path(QStringLiteral("units.lin"))), 6);
+    EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_NoError);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(Bits(Table->GetItem(i)->InputValue()), Bits(pairs[i].first)) << i;
+        EXPECT_EQ(Bits(Table->GetItem(i)->OutputValue()), Bits(pairs[i].second)) << i;
+        // The table takes the units of the file's last pair.
+        EXPECT_EQ(Table->GetItem(i)->InputDimStr(), units[0]) << i;
+        EXPECT_EQ(Table->GetItem(i)->OutputDimStr(), units[1]) << i;
+    }
 }
 
 TEST_F(VMTFilesTest, ValidOnlyOrAllPairs)
