@@ -17,6 +17,10 @@
 
 #include <pugixml.hpp>
 
+#include <cstring>
+#include <limits>
+#include <string>
+
 using namespace EchoXml;
 
 namespace {
@@ -37,6 +41,29 @@ QString VersionText(const TEInfoSHVersionType& v)
     return QStringLiteral("%1.%2.%3").arg(v.MajorVer).arg(v.MinorVer).arg(v.ReleaseVer);
 }
 
+// A text whose lines a parser turned into bare LF gets its CR LF back. An encoded text is megabytes long and
+// as the files write it (each CR as a character reference) already holds CR LF: it is only read through.
+void RestoreCrLfInPlace(pugi::xml_node aText)
+{
+    const char* text = aText.value();
+    const char* bare = nullptr;
+    for (const char* lf = std::strchr(text, '\n'); lf; lf = std::strchr(lf + 1, '\n'))
+        if (lf == text || lf[-1] != '\r') {
+            bare = lf;
+            break;
+        }
+    if (!bare)
+        return;
+    std::string restored(text, bare);
+    restored.reserve(std::strlen(text) + std::strlen(text) / 64);
+    for (const char* p = bare; *p; ++p) {
+        if (*p == '\n' && (p == text || p[-1] != '\r'))
+            restored += '\r';
+        restored += *p;
+    }
+    aText.set_value(restored.c_str());
+}
+
 // The encoded texts of a file hold CR LF; a parser that turned them into LF gets them back before the sum.
 void RestoreEncodedLineEnds(pugi::xml_node aNode)
 {
@@ -45,7 +72,7 @@ void RestoreEncodedLineEnds(pugi::xml_node aNode)
             continue;
         const QLatin1String name(child.name());
         if ((name == QLatin1String("ItemsData") || name == QLatin1String("ThCDSettingsData")) && IsTextElement(child))
-            SetNodeText(child, RestoreCrLf(NodeText(child)));
+            RestoreCrLfInPlace(child.first_child());
         else
             RestoreEncodedLineEnds(child);
     }
@@ -690,7 +717,9 @@ Integer TEchoInfoStorageHolder::LoadFromStream(QIODevice* aStream, bool aCheckCR
         return 0;
     if (!aStream->isSequential())
         aStream->seek(0);
-    return LoadFromBytes(aStream->readAll(), aCheckCRCAtLoad, aCopyFromOnlyValuesToIn);
+    QByteArray bytes;
+    ReadDeviceThroughBuffer(*aStream, bytes, std::numeric_limits<qint64>::max());
+    return LoadFromOwnBytes(std::move(bytes), aCheckCRCAtLoad, aCopyFromOnlyValuesToIn);
 }
 
 Integer TEchoInfoStorageHolder::LoadFromFile(const QString& aFileNameWithPath, bool aCheckCRCAtLoad)
@@ -700,7 +729,9 @@ Integer TEchoInfoStorageHolder::LoadFromFile(const QString& aFileNameWithPath, b
     QFile file(aFileNameWithPath);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
         return 0;
-    return LoadFromBytes(file.readAll(), aCheckCRCAtLoad, false);
+    QByteArray all;
+    ReadDeviceThroughBuffer(file, all, kMaxFileSize);
+    return LoadFromOwnBytes(std::move(all), aCheckCRCAtLoad, false);
 }
 
 Integer TEchoInfoStorageHolder::LoadOnlyValuesFromFile(const QString& aFileNameWithPath, bool aCheckCRCAtLoad)
@@ -710,11 +741,19 @@ Integer TEchoInfoStorageHolder::LoadOnlyValuesFromFile(const QString& aFileNameW
     QFile file(aFileNameWithPath);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
         return 0;
-    return LoadFromBytes(file.readAll(), aCheckCRCAtLoad, true);
+    QByteArray bytes;
+    // Bytes that do not read are an empty document, which the load refuses.
+    ReadDeviceThroughBuffer(file, bytes, kMaxFileSize);
+    return LoadFromOwnBytes(std::move(bytes), aCheckCRCAtLoad, true);
 }
 
 Integer TEchoInfoStorageHolder::LoadFromBytes(const QByteArray& aData, bool aCheckCRCAtLoad,
                                               bool aCopyFromOnlyValuesToIn)
+{
+    return LoadFromOwnBytes(aData, aCheckCRCAtLoad, aCopyFromOnlyValuesToIn);
+}
+
+Integer TEchoInfoStorageHolder::LoadFromOwnBytes(QByteArray aData, bool aCheckCRCAtLoad, bool aCopyFromOnlyValuesToIn)
 {
     BeginProgress(FLoad, 0, true);
     FLastLoadedCRCIsError = false;
@@ -732,8 +771,9 @@ Integer TEchoInfoStorageHolder::LoadFromBytes(const QByteArray& aData, bool aChe
         return finish(0);
     };
 
+    // The document's texts point into aData, which lives as long as it.
     pugi::xml_document doc;
-    if (!XmlLoadFromBytes(doc, aData))
+    if (!XmlLoadInPlace(doc, aData))
         return finish(0);
     const pugi::xml_node root = doc.child(kRoot);
     const pugi::xml_node header = root.child("Header");

@@ -185,6 +185,8 @@ private:
     void StepProgress(TProgress& aProgress, Integer aCount, bool aLoad);
     void EndProgress(TProgress& aProgress, Integer aCount, bool aLoad);
     void SetLoadTotal(Integer aTotal);
+    // LoadFromBytes on bytes of its own, which the parse works in.
+    Integer LoadFromOwnBytes(QByteArray aData, bool aCheckCRCAtLoad, bool aCopyFromOnlyValuesToIn);
 
     TEchoMapItems* MapAt(int aIndex) const;
     template <class F>
