@@ -713,7 +713,7 @@ Integer TEchoInfoStorageHolder::SaveToFile(const QString& aFileNameWithPath, boo
 
 Integer TEchoInfoStorageHolder::LoadFromStream(QIODevice* aStream, bool aCheckCRCAtLoad, bool aCopyFromOnlyValuesToIn)
 {
-    if (!aStream || !aStream->isReadable())
+    if (FLoading || !aStream || !aStream->isReadable())
         return 0;
     if (!aStream->isSequential())
         aStream->seek(0);
@@ -724,27 +724,48 @@ Integer TEchoInfoStorageHolder::LoadFromStream(QIODevice* aStream, bool aCheckCR
 
 Integer TEchoInfoStorageHolder::LoadFromFile(const QString& aFileNameWithPath, bool aCheckCRCAtLoad)
 {
-    if (aFileNameWithPath.isEmpty() || !FileExists(aFileNameWithPath))
-        return 0;
-    QFile file(aFileNameWithPath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
-        return 0;
-    QByteArray all;
-    ReadDeviceThroughBuffer(file, all, kMaxFileSize);
-    return LoadFromOwnBytes(std::move(all), aCheckCRCAtLoad, false);
-}
-
-Integer TEchoInfoStorageHolder::LoadOnlyValuesFromFile(const QString& aFileNameWithPath, bool aCheckCRCAtLoad)
-{
-    if (aFileNameWithPath.isEmpty() || !FileExists(aFileNameWithPath))
+    if (FLoading || aFileNameWithPath.isEmpty() || !FileExists(aFileNameWithPath))
         return 0;
     QFile file(aFileNameWithPath);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
         return 0;
     QByteArray bytes;
-    // Bytes that do not read are an empty document, which the load refuses.
-    ReadDeviceThroughBuffer(file, bytes, kMaxFileSize);
+    if (!ReadFileForLoad(file, bytes))
+        return 0;
+    return LoadFromOwnBytes(std::move(bytes), aCheckCRCAtLoad, false);
+}
+
+Integer TEchoInfoStorageHolder::LoadOnlyValuesFromFile(const QString& aFileNameWithPath, bool aCheckCRCAtLoad)
+{
+    if (FLoading || aFileNameWithPath.isEmpty() || !FileExists(aFileNameWithPath))
+        return 0;
+    QFile file(aFileNameWithPath);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
+        return 0;
+    QByteArray bytes;
+    if (!ReadFileForLoad(file, bytes))
+        return 0;
     return LoadFromOwnBytes(std::move(bytes), aCheckCRCAtLoad, true);
+}
+
+bool TEchoInfoStorageHolder::ReadFileForLoad(QFile& aFile, QByteArray& aBytes)
+{
+    const std::weak_ptr<const int> alive = FAlive;
+    bool gone = false;
+    FLoading = true;
+    // Bytes that do not read are an empty document, which the load refuses.
+    ReadDeviceThroughBuffer(aFile, aBytes, kMaxFileSize, [&] {
+        if (OnLoadProcessMessages) {
+            const auto handler = OnLoadProcessMessages; // the turn may free the store and with it the handler
+            handler();
+            gone = alive.expired();
+        }
+        return !gone;
+    });
+    if (gone)
+        return false;
+    FLoading = false;
+    return true;
 }
 
 Integer TEchoInfoStorageHolder::LoadFromBytes(const QByteArray& aData, bool aCheckCRCAtLoad,
@@ -755,6 +776,32 @@ Integer TEchoInfoStorageHolder::LoadFromBytes(const QByteArray& aData, bool aChe
 
 Integer TEchoInfoStorageHolder::LoadFromOwnBytes(QByteArray aData, bool aCheckCRCAtLoad, bool aCopyFromOnlyValuesToIn)
 {
+    if (FLoading)
+        return 0;
+    // Between the stages of the load and every few thousand items the window gets a turn; when the store is
+    // freed in one, the load ends at once and touches nothing of it any more.
+    const std::weak_ptr<const int> alive = FAlive;
+    bool gone = false;
+    const auto keepAlive = [&] {
+        if (!gone && OnLoadProcessMessages) {
+            const auto handler = OnLoadProcessMessages;
+            handler();
+            gone = alive.expired();
+        }
+        return !gone;
+    };
+    struct TLoadingFlag
+    {
+        bool& Flag;
+        const std::weak_ptr<const int>& Alive;
+        ~TLoadingFlag()
+        {
+            if (!Alive.expired())
+                Flag = false;
+        }
+    } loading{FLoading, alive};
+    FLoading = true;
+
     BeginProgress(FLoad, 0, true);
     FLastLoadedCRCIsError = false;
     SetRefreshFlag();
@@ -773,7 +820,10 @@ Integer TEchoInfoStorageHolder::LoadFromOwnBytes(QByteArray aData, bool aCheckCR
 
     // The document's texts point into aData, which lives as long as it.
     pugi::xml_document doc;
-    if (!XmlLoadInPlace(doc, aData))
+    const bool parsed = bool(XmlLoadInPlace(doc, aData));
+    if (!keepAlive())
+        return 0;
+    if (!parsed)
         return finish(0);
     const pugi::xml_node root = doc.child(kRoot);
     const pugi::xml_node header = root.child("Header");
@@ -803,7 +853,10 @@ Integer TEchoInfoStorageHolder::LoadFromOwnBytes(QByteArray aData, bool aCheckCR
 
     if (aCheckCRCAtLoad) {
         RestoreEncodedLineEnds(root);
-        if (!crcReadable || Crc().GetXmlCRC32(&doc) != storedCrc) {
+        const bool sumOk = crcReadable && Crc().GetXmlCRC32(&doc) == storedCrc;
+        if (!keepAlive())
+            return 0;
+        if (!sumOk) {
             FLastLoadedCRCIsError = true;
             return fail();
         }
@@ -812,11 +865,23 @@ Integer TEchoInfoStorageHolder::LoadFromOwnBytes(QByteArray aData, bool aCheckCR
         if (OnEndReadExtendedDataFromXMLHeader && !OnEndReadExtendedDataFromXMLHeader(this, extended))
             return fail();
 
-    const auto step = [this] { StepProgress(FLoad, 1, true); };
+    constexpr int kItemsBetweenTurns = 4096;
+    int sinceTurn = 0;
+    const auto step = [&] {
+        if (gone)
+            return;
+        StepProgress(FLoad, 1, true);
+        if (++sinceTurn == kItemsBetweenTurns) {
+            sinceTurn = 0;
+            keepAlive();
+        }
+    };
     // Each block inside a bracket of its own, closed with the number of items it took.
     const auto readBlock = [&](const std::function<bool()>& read, const std::function<Integer()>& count) {
         BeginProgress(FLoad, 0, true);
         const bool ok = read();
+        if (gone || !keepAlive())
+            return false;
         const Integer taken = ok ? count() : 0;
         EndProgress(FLoad, taken, true);
         if (ok) {
@@ -828,23 +893,23 @@ Integer TEchoInfoStorageHolder::LoadFromOwnBytes(QByteArray aData, bool aCheckCR
     };
     if (!readBlock([&] { return EchoDataBlocks::ReadEchoList(root.child("EchoListData"), scratch->EchoList(), step); },
                    [&] { return Integer(scratch->EchoList()->Count()); }))
-        return fail();
+        return gone ? 0 : fail();
     for (int i = 0; i < 4; ++i) {
         TEchoMapsItem* member = scratch->EchoMaps()->GetItem(i);
         if (!readBlock([&] { return EchoDataBlocks::ReadEchoMap(root.child(kMapBlocks[i]), member, step); },
                        [&] { return Integer(member->EchoMap()->Count()); }))
-            return fail();
+            return gone ? 0 : fail();
     }
     TThresholdMapItems* maps[2] = {scratch->ThresholdMap(), scratch->InterfaceThresholdMap()};
     for (int i = 0; i < 2; ++i) {
         if (const pugi::xml_node block = NthChild(root, "ThresholdMapData", i))
             if (!readBlock([&] { return EchoDataBlocks::ReadThresholdMap(block, maps[i], step); },
                            [&] { return Integer(maps[i]->Count()); }))
-                return fail();
+                return gone ? 0 : fail();
     }
     if (!readBlock([&] { return scratch->LoadEchoMapParamInfosValuesFromXmlNode(root.child("EchoInfoParamData")); },
                    [&] { return Integer(scratch->EchoInfoParameters()->Count()); }))
-        return fail();
+        return gone ? 0 : fail();
 
     // The measured distance: what does not read is 0 and not valid.
     const pugi::xml_node distance = root.child("MeasuredDistance");
@@ -861,6 +926,8 @@ Integer TEchoInfoStorageHolder::LoadFromOwnBytes(QByteArray aData, bool aCheckCR
     if (FDescriptor)
         EchoDataBlocks::ReadDescriptor(root.child("ThresholdCurveDescriptorSettings"), FDescriptor);
     ReadOtherDataFromXMLNode(root.child("OtherData"));
+    if (!keepAlive())
+        return 0;
 
     if (aCopyFromOnlyValuesToIn) {
         CopyValuesFrom(scratch.get());

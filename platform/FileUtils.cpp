@@ -263,7 +263,8 @@ bool DirectoryExists(const QString& path)
     return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool ReadDeviceThroughBuffer(QIODevice& device, QByteArray& out, qint64 maxSize)
+bool ReadDeviceThroughBuffer(QIODevice& device, QByteArray& out, qint64 maxSize,
+                             const std::function<bool()>& afterBlock)
 {
     out.clear();
     if (!device.isReadable())
@@ -291,6 +292,10 @@ bool ReadDeviceThroughBuffer(QIODevice& device, QByteArray& out, qint64 maxSize)
             out.resize(qsizetype(std::max(filled + got, qint64(out.size()) * 2)));
         std::memcpy(out.data() + filled, block.data(), std::size_t(got));
         filled += got;
+        if (afterBlock && !afterBlock()) {
+            out.clear();
+            return false;
+        }
     }
     out.truncate(qsizetype(filled));
     return true;
