@@ -20,6 +20,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 using namespace EchoXml;
 
@@ -932,8 +933,26 @@ Integer TEchoInfoStorageHolder::LoadFromOwnBytes(QByteArray aData, bool aCheckCR
     if (aCopyFromOnlyValuesToIn) {
         CopyValuesFrom(scratch.get());
     } else {
+        // The samples are moved over, not copied: they are taken out of the loaded maps (which keep the units
+        // their first sample gives), the store assigns the loaded maps without them, and each new map of the
+        // store takes its samples back.
+        std::vector<TOwnedPtr<TEchoMapItems>> samples;
+        for (int i = 0; i < scratch->EchoMaps()->Count(); ++i) {
+            TEchoMapItems* loadedMap = scratch->EchoMaps()->GetItem(i)->EchoMap();
+            loadedMap->DistUnitStr();
+            loadedMap->DistUnitCode();
+            loadedMap->AmplUnitStr();
+            loadedMap->AmplUnitCode();
+            samples.push_back(CreateOwned<TEchoMapItems>(nullptr));
+            samples.back()->TakeItems(loadedMap);
+        }
         // The scratch store has no descriptor, so the one attached here stays as the file left it.
         Assign(scratch.get());
+        for (int i = 0; i < FEchoMaps->Count() && i < int(samples.size()); ++i) {
+            TEchoMapItems* map = FEchoMaps->GetItem(i)->EchoMap();
+            TUpdateScope<TBaseItems> scope(map);
+            map->TakeItems(samples[std::size_t(i)].get());
+        }
         // The file's pairs over the pairs the copy made among this store's own members.
         if (const pugi::xml_node siblings = root.child("EchoMapsSiblingsSettings"))
             EchoDataBlocks::ReadSiblings(siblings, FEchoMaps.get());
