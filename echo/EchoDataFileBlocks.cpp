@@ -48,9 +48,10 @@ bool WriteItems(pugi::xml_node aBlock, int aCount, bool aDataEncode, const TItem
     return true;
 }
 
-// "ItemsData" of a block, decoded when it says so; null when it is missing, its "Encoded" does not read or
-// its text does not decode.
-pugi::xml_node ItemsOf(pugi::xml_node aBlock)
+// The element holding the items of a block's "ItemsData": the element itself, or, when it says it is encoded,
+// its decoded form in aDecoded (the file's element stays as it is). Null when "ItemsData" is missing, its
+// "Encoded" does not read or its text does not decode.
+pugi::xml_node ItemsOf(pugi::xml_node aBlock, TDecodedXml& aDecoded)
 {
     pugi::xml_node data = aBlock.child("ItemsData");
     if (!data)
@@ -58,9 +59,7 @@ pugi::xml_node ItemsOf(pugi::xml_node aBlock)
     bool encoded = false;
     if (HasAttr(data, "Encoded") && !AttrBool(data, "Encoded", encoded))
         return {};
-    if (encoded && !DecodeXmlNodeData(data))
-        return {};
-    return data;
+    return encoded ? DecodeXmlNodeItems(data, aDecoded) : data;
 }
 
 // The "Item" children in document order; false at the first child that is not one with a readable id
@@ -233,7 +232,8 @@ bool ReadEchoList(pugi::xml_node aBlock, TEchoListItems* aList, const TItemStep&
         aList->SetAutoUnitDimByUnitCode(false);
         aList->SetDistValueUnit(units.Dist, units.DistCode);
         aList->SetAmplValueUnit(units.Ampl, units.AmplCode);
-        const pugi::xml_node data = ItemsOf(aBlock);
+        TDecodedXml decoded;
+        const pugi::xml_node data = ItemsOf(aBlock, decoded);
         if (data) {
             TOwnedPtr<TEchoListItems> scratchList = CreateOwned<TEchoListItems>(nullptr);
             whole = ForEachItem(data, "ID", [&](pugi::xml_node item, Integer id) {
@@ -686,20 +686,22 @@ bool ReadEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, const TItemStep&
         TUpdateScope<TBaseItems> scope(map);
         map->Clear();
         ApplyMapSettings(map, units, ReadSampling(aBlock));
-        if (const pugi::xml_node data = ItemsOf(aBlock)) {
-            TOwnedPtr<TEchoMapItems> scratchMap = CreateOwned<TEchoMapItems>(nullptr);
+        if (TDecodedXml decoded; const pugi::xml_node data = ItemsOf(aBlock, decoded)) {
+            // A map has tens of thousands of samples and takes every one it is given: each is filled in its
+            // place, inside one update of it, with what a copy of a sample read on its own would hold.
             whole = ForEachItem(data, "ID", [&](pugi::xml_node item, Integer) {
-                TEchoMapItem* sample = scratchMap->Add();
-                sample->SetADValue(AttrOr<Word>(item, "ADValue", 0));
-                sample->SetDistValue(AttrOr<double>(item, "DistanceValue", 0.0));
-                sample->SetDistValueValid(AttrOr<bool>(item, "DistanceValueValid", false));
-                sample->SetAmplValue(AttrOr<double>(item, "AmplitudeValue", 0.0));
-                sample->SetNegativ(AttrOr<bool>(item, "Negative", false));
-                sample->SetDistUnit(units.Dist, units.DistCode);
-                sample->SetAmplUnit(units.Ampl, units.AmplCode);
-                if (map->AddFromOtherItem(sample))
-                    ++taken;
-                scratchMap->Clear();
+                TEchoMapItem* sample = map->Add();
+                {
+                    TUpdateScope<TEchoMapItem> sampleScope(sample);
+                    sample->SetADValue(AttrOr<Word>(item, "ADValue", 0));
+                    sample->SetDistValue(AttrOr<double>(item, "DistanceValue", 0.0));
+                    sample->SetDistValueValid(AttrOr<bool>(item, "DistanceValueValid", false));
+                    sample->SetAmplValue(AttrOr<double>(item, "AmplitudeValue", 0.0));
+                    sample->SetNegativ(AttrOr<bool>(item, "Negative", false));
+                    sample->SetDistUnit(units.Dist, units.DistCode);
+                    sample->SetAmplUnit(units.Ampl, units.AmplCode);
+                }
+                ++taken;
                 Step(aStep);
                 return true;
             });
@@ -773,7 +775,7 @@ bool ReadThresholdMap(pugi::xml_node aBlock, TThresholdMapItems* aMap, const TIt
         aMap->SetCaptionName(AttrText(aBlock, "THMapCaptionName"));
         aMap->SetUplDwlChecked(AttrOr<bool>(aBlock, "UplDwlChecked", false));
         aMap->SetShowInhibitItems(AttrOr<bool>(aBlock, "ShowInhibitItems", false));
-        if (const pugi::xml_node data = ItemsOf(aBlock)) {
+        if (TDecodedXml decoded; const pugi::xml_node data = ItemsOf(aBlock, decoded)) {
             TOwnedPtr<TThresholdMapItems> scratchMap = CreateOwned<TThresholdMapItems>(nullptr);
             whole = ForEachItem(data, "ID", [&](pugi::xml_node item, Integer) {
                 TThresholdMapItem* p = scratchMap->Add();

@@ -18,6 +18,9 @@
 #include <pugixml.hpp>
 
 #include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
 
 using namespace EchoXml;
 
@@ -39,6 +42,29 @@ QString VersionText(const TEInfoSHVersionType& v)
     return QStringLiteral("%1.%2.%3").arg(v.MajorVer).arg(v.MinorVer).arg(v.ReleaseVer);
 }
 
+// A text whose lines a parser turned into bare LF gets its CR LF back. An encoded text is megabytes long and
+// as the files write it (each CR as a character reference) already holds CR LF: it is only read through.
+void RestoreCrLfInPlace(pugi::xml_node aText)
+{
+    const char* text = aText.value();
+    const char* bare = nullptr;
+    for (const char* lf = std::strchr(text, '\n'); lf; lf = std::strchr(lf + 1, '\n'))
+        if (lf == text || lf[-1] != '\r') {
+            bare = lf;
+            break;
+        }
+    if (!bare)
+        return;
+    std::string restored(text, bare);
+    restored.reserve(std::strlen(text) + std::strlen(text) / 64);
+    for (const char* p = bare; *p; ++p) {
+        if (*p == '\n' && (p == text || p[-1] != '\r'))
+            restored += '\r';
+        restored += *p;
+    }
+    aText.set_value(restored.c_str());
+}
+
 // The encoded texts of a file hold CR LF; a parser that turned them into LF gets them back before the sum.
 void RestoreEncodedLineEnds(pugi::xml_node aNode)
 {
@@ -47,7 +73,7 @@ void RestoreEncodedLineEnds(pugi::xml_node aNode)
             continue;
         const QLatin1String name(child.name());
         if ((name == QLatin1String("ItemsData") || name == QLatin1String("ThCDSettingsData")) && IsTextElement(child))
-            SetNodeText(child, RestoreCrLf(NodeText(child)));
+            RestoreCrLfInPlace(child.first_child());
         else
             RestoreEncodedLineEnds(child);
     }
@@ -758,36 +784,95 @@ Integer TEchoInfoStorageHolder::SaveToFile(const QString& aFileNameWithPath, boo
 
 Integer TEchoInfoStorageHolder::LoadFromStream(QIODevice* aStream, bool aCheckCRCAtLoad, bool aCopyFromOnlyValuesToIn)
 {
-    if (!aStream || !aStream->isReadable())
+    if (FLoading || !aStream || !aStream->isReadable())
         return 0;
     if (!aStream->isSequential())
         aStream->seek(0);
-    return LoadFromBytes(aStream->readAll(), aCheckCRCAtLoad, aCopyFromOnlyValuesToIn);
+    QByteArray bytes;
+    ReadDeviceThroughBuffer(*aStream, bytes, std::numeric_limits<qint64>::max());
+    return LoadFromOwnBytes(std::move(bytes), aCheckCRCAtLoad, aCopyFromOnlyValuesToIn);
 }
 
 Integer TEchoInfoStorageHolder::LoadFromFile(const QString& aFileNameWithPath, bool aCheckCRCAtLoad)
 {
-    if (aFileNameWithPath.isEmpty() || !FileExists(aFileNameWithPath))
+    if (FLoading || aFileNameWithPath.isEmpty() || !FileExists(aFileNameWithPath))
         return 0;
     QFile file(aFileNameWithPath);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
         return 0;
-    return LoadFromBytes(file.readAll(), aCheckCRCAtLoad, false);
+    QByteArray bytes;
+    if (!ReadFileForLoad(file, bytes))
+        return 0;
+    return LoadFromOwnBytes(std::move(bytes), aCheckCRCAtLoad, false);
 }
 
 Integer TEchoInfoStorageHolder::LoadOnlyValuesFromFile(const QString& aFileNameWithPath, bool aCheckCRCAtLoad)
 {
-    if (aFileNameWithPath.isEmpty() || !FileExists(aFileNameWithPath))
+    if (FLoading || aFileNameWithPath.isEmpty() || !FileExists(aFileNameWithPath))
         return 0;
     QFile file(aFileNameWithPath);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
         return 0;
-    return LoadFromBytes(file.readAll(), aCheckCRCAtLoad, true);
+    QByteArray bytes;
+    if (!ReadFileForLoad(file, bytes))
+        return 0;
+    return LoadFromOwnBytes(std::move(bytes), aCheckCRCAtLoad, true);
+}
+
+bool TEchoInfoStorageHolder::ReadFileForLoad(QFile& aFile, QByteArray& aBytes)
+{
+    const std::weak_ptr<const int> alive = FAlive;
+    bool gone = false;
+    FLoading = true;
+    // Bytes that do not read are an empty document, which the load refuses.
+    ReadDeviceThroughBuffer(aFile, aBytes, kMaxFileSize, [&] {
+        if (OnLoadProcessMessages) {
+            const auto handler = OnLoadProcessMessages; // the turn may free the store and with it the handler
+            handler();
+            gone = alive.expired();
+        }
+        return !gone;
+    });
+    if (gone)
+        return false;
+    FLoading = false;
+    return true;
 }
 
 Integer TEchoInfoStorageHolder::LoadFromBytes(const QByteArray& aData, bool aCheckCRCAtLoad,
                                               bool aCopyFromOnlyValuesToIn)
 {
+    return LoadFromOwnBytes(aData, aCheckCRCAtLoad, aCopyFromOnlyValuesToIn);
+}
+
+Integer TEchoInfoStorageHolder::LoadFromOwnBytes(QByteArray aData, bool aCheckCRCAtLoad, bool aCopyFromOnlyValuesToIn)
+{
+    if (FLoading)
+        return 0;
+    // Between the stages of the load and every few thousand items the window gets a turn; when the store is
+    // freed in one, the load ends at once and touches nothing of it any more.
+    const std::weak_ptr<const int> alive = FAlive;
+    bool gone = false;
+    const auto keepAlive = [&] {
+        if (!gone && OnLoadProcessMessages) {
+            const auto handler = OnLoadProcessMessages;
+            handler();
+            gone = alive.expired();
+        }
+        return !gone;
+    };
+    struct TLoadingFlag
+    {
+        bool& Flag;
+        const std::weak_ptr<const int>& Alive;
+        ~TLoadingFlag()
+        {
+            if (!Alive.expired())
+                Flag = false;
+        }
+    } loading{FLoading, alive};
+    FLoading = true;
+
     BeginProgress(FLoad, 0, true);
     FLastLoadedCRCIsError = false;
     SetRefreshFlag();
@@ -804,8 +889,12 @@ Integer TEchoInfoStorageHolder::LoadFromBytes(const QByteArray& aData, bool aChe
         return finish(0);
     };
 
+    // The document's texts point into aData, which lives as long as it.
     pugi::xml_document doc;
-    if (!XmlLoadFromBytes(doc, aData))
+    const bool parsed = bool(XmlLoadInPlace(doc, aData));
+    if (!keepAlive())
+        return 0;
+    if (!parsed)
         return finish(0);
     const pugi::xml_node root = doc.child(kRoot);
     const pugi::xml_node header = root.child("Header");
@@ -835,7 +924,10 @@ Integer TEchoInfoStorageHolder::LoadFromBytes(const QByteArray& aData, bool aChe
 
     if (aCheckCRCAtLoad) {
         RestoreEncodedLineEnds(root);
-        if (!crcReadable || Crc().GetXmlCRC32(&doc) != storedCrc) {
+        const bool sumOk = crcReadable && Crc().GetXmlCRC32(&doc) == storedCrc;
+        if (!keepAlive())
+            return 0;
+        if (!sumOk) {
             FLastLoadedCRCIsError = true;
             return fail();
         }
@@ -844,11 +936,23 @@ Integer TEchoInfoStorageHolder::LoadFromBytes(const QByteArray& aData, bool aChe
         if (OnEndReadExtendedDataFromXMLHeader && !OnEndReadExtendedDataFromXMLHeader(this, extended))
             return fail();
 
-    const auto step = [this] { StepProgress(FLoad, 1, true); };
+    constexpr int kItemsBetweenTurns = 4096;
+    int sinceTurn = 0;
+    const auto step = [&] {
+        if (gone)
+            return;
+        StepProgress(FLoad, 1, true);
+        if (++sinceTurn == kItemsBetweenTurns) {
+            sinceTurn = 0;
+            keepAlive();
+        }
+    };
     // Each block inside a bracket of its own, closed with the number of items it took.
     const auto readBlock = [&](const std::function<bool()>& read, const std::function<Integer()>& count) {
         BeginProgress(FLoad, 0, true);
         const bool ok = read();
+        if (gone || !keepAlive())
+            return false;
         const Integer taken = ok ? count() : 0;
         EndProgress(FLoad, taken, true);
         if (ok) {
@@ -860,23 +964,23 @@ Integer TEchoInfoStorageHolder::LoadFromBytes(const QByteArray& aData, bool aChe
     };
     if (!readBlock([&] { return EchoDataBlocks::ReadEchoList(root.child("EchoListData"), scratch->EchoList(), step); },
                    [&] { return Integer(scratch->EchoList()->Count()); }))
-        return fail();
+        return gone ? 0 : fail();
     for (int i = 0; i < 4; ++i) {
         TEchoMapsItem* member = scratch->EchoMaps()->GetItem(i);
         if (!readBlock([&] { return EchoDataBlocks::ReadEchoMap(root.child(kMapBlocks[i]), member, step); },
                        [&] { return Integer(member->EchoMap()->Count()); }))
-            return fail();
+            return gone ? 0 : fail();
     }
     TThresholdMapItems* maps[2] = {scratch->ThresholdMap(), scratch->InterfaceThresholdMap()};
     for (int i = 0; i < 2; ++i) {
         if (const pugi::xml_node block = NthChild(root, "ThresholdMapData", i))
             if (!readBlock([&] { return EchoDataBlocks::ReadThresholdMap(block, maps[i], step); },
                            [&] { return Integer(maps[i]->Count()); }))
-                return fail();
+                return gone ? 0 : fail();
     }
     if (!readBlock([&] { return scratch->LoadEchoMapParamInfosValuesFromXmlNode(root.child("EchoInfoParamData")); },
                    [&] { return Integer(scratch->EchoInfoParameters()->Count()); }))
-        return fail();
+        return gone ? 0 : fail();
 
     // The measured distance: what does not read is 0 and not valid.
     const pugi::xml_node distance = root.child("MeasuredDistance");
@@ -893,12 +997,32 @@ Integer TEchoInfoStorageHolder::LoadFromBytes(const QByteArray& aData, bool aChe
     if (FDescriptor)
         EchoDataBlocks::ReadDescriptor(root.child("ThresholdCurveDescriptorSettings"), FDescriptor);
     ReadOtherDataFromXMLNode(root.child("OtherData"));
+    if (!keepAlive())
+        return 0;
 
     if (aCopyFromOnlyValuesToIn) {
         CopyValuesFrom(scratch.get());
     } else {
+        // The samples are moved over, not copied: they are taken out of the loaded maps (which keep the units
+        // their first sample gives), the store assigns the loaded maps without them, and each new map of the
+        // store takes its samples back.
+        std::vector<TOwnedPtr<TEchoMapItems>> samples;
+        for (int i = 0; i < scratch->EchoMaps()->Count(); ++i) {
+            TEchoMapItems* loadedMap = scratch->EchoMaps()->GetItem(i)->EchoMap();
+            loadedMap->DistUnitStr();
+            loadedMap->DistUnitCode();
+            loadedMap->AmplUnitStr();
+            loadedMap->AmplUnitCode();
+            samples.push_back(CreateOwned<TEchoMapItems>(nullptr));
+            samples.back()->TakeItems(loadedMap);
+        }
         // The scratch store has no descriptor, so the one attached here stays as the file left it.
         Assign(scratch.get());
+        for (int i = 0; i < FEchoMaps->Count() && i < int(samples.size()); ++i) {
+            TEchoMapItems* map = FEchoMaps->GetItem(i)->EchoMap();
+            TUpdateScope<TBaseItems> scope(map);
+            map->TakeItems(samples[std::size_t(i)].get());
+        }
         // The file's pairs over the pairs the copy made among this store's own members.
         if (const pugi::xml_node siblings = root.child("EchoMapsSiblingsSettings"))
             EchoDataBlocks::ReadSiblings(siblings, FEchoMaps.get());

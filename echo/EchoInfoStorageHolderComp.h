@@ -15,8 +15,10 @@
 #include <QByteArray>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
+class QFile;
 class QIODevice;
 class TCustomUnitCodeTableComp;
 
@@ -169,6 +171,12 @@ public:
     TNotifyEvent OnLoadStart;
     TEchoInfoSHProgressEvent OnLoadProgress;
     TEchoInfoSHLoadSavedCompleteEvent OnLoadComplete;
+    // Called during a load between its stages and every few thousand items, so that a window can keep itself
+    // alive while a big file loads. The store may be freed inside it (the load then ends at once, touching
+    // nothing), and a load started inside it gives 0 and leaves the running one alone.
+    std::function<void()> OnLoadProcessMessages;
+    // Expires when the store is freed: a caller whose handlers may free it checks this after a load.
+    std::weak_ptr<const int> AliveToken() const { return FAlive; }
     TNotifyEvent OnSaveStart;
     TEchoInfoSHProgressEvent OnSaveProgress;
     TEchoInfoSHLoadSavedCompleteEvent OnSaveComplete;
@@ -197,6 +205,11 @@ private:
     void StepProgress(TProgress& aProgress, Integer aCount, bool aLoad);
     void EndProgress(TProgress& aProgress, Integer aCount, bool aLoad);
     void SetLoadTotal(Integer aTotal);
+    // LoadFromBytes on bytes of its own, which the parse works in.
+    Integer LoadFromOwnBytes(QByteArray aData, bool aCheckCRCAtLoad, bool aCopyFromOnlyValuesToIn);
+    // Reads the file for a load, keeping the window alive between its blocks; false when the store was freed
+    // meanwhile (the bytes are then empty).
+    bool ReadFileForLoad(QFile& aFile, QByteArray& aBytes);
 
     TEchoMapItems* MapAt(int aIndex) const;
     template <class F>
@@ -225,4 +238,6 @@ private:
     TProgress FLoad;
     // Room for the maps' values a save takes, kept for the next save.
     std::array<std::vector<EchoDataBlocks::TDeferredItems::TSample>, 4> FSaveSamples;
+    bool FLoading = false;
+    std::shared_ptr<const int> FAlive = std::make_shared<const int>(0);
 };

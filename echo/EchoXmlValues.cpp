@@ -30,6 +30,80 @@ bool TextToRange(const QString& aText, T& aValue, long long aMin, long long aMax
     return true;
 }
 
+// The attribute readers take the forms the writers print straight from the parser's bytes; any other form
+// (blanks, a sign "+", hexadecimal, "INF", letters in another case) goes the general way through a text, so
+// both ways accept and refuse the same texts.
+
+// A plain decimal integer: an optional "-" and 1 to 18 digits, nothing else.
+bool PlainInt(const char* aText, long long& aValue)
+{
+    const char* p = aText;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    long long value = 0;
+    int digits = 0;
+    for (; *p >= '0' && *p <= '9'; ++p, ++digits) {
+        if (digits == 18)
+            return false;
+        value = value * 10 + (*p - '0');
+    }
+    if (digits == 0 || *p != '\0')
+        return false;
+    aValue = negative ? -value : value;
+    return true;
+}
+
+// A plain decimal number: an optional "-", digits with at most one '.', and an exponent of "e" or "E", an
+// optional sign and digits; nothing else. The value is the correctly rounded one, as the general way gives.
+bool PlainDouble(const char* aText, double& aValue)
+{
+    const char* p = aText;
+    if (*p == '-')
+        ++p;
+    int mantissa = 0;
+    for (; *p >= '0' && *p <= '9'; ++p)
+        ++mantissa;
+    if (*p == '.')
+        for (++p; *p >= '0' && *p <= '9'; ++p)
+            ++mantissa;
+    if (mantissa == 0)
+        return false;
+    if (*p == 'e' || *p == 'E') {
+        ++p;
+        if (*p == '+' || *p == '-')
+            ++p;
+        int exponent = 0;
+        for (; *p >= '0' && *p <= '9'; ++p)
+            ++exponent;
+        if (exponent == 0)
+            return false;
+    }
+    if (*p != '\0')
+        return false;
+    double value = 0;
+    const auto result = std::from_chars(aText, p, value);
+    if (result.ec != std::errc() || result.ptr != p)
+        return false;
+    aValue = value;
+    return true;
+}
+
+template <class T>
+bool AttrRange(pugi::xml_node aNode, const char* aName, T& aValue, long long aMin, long long aMax)
+{
+    const pugi::xml_attribute attribute = aNode.attribute(aName);
+    if (!attribute)
+        return false;
+    long long value = 0;
+    if (!PlainInt(attribute.value(), value))
+        return TextToRange(FromPugi(attribute.value()), aValue, aMin, aMax);
+    if (value < aMin || value > aMax)
+        return false;
+    aValue = T(value);
+    return true;
+}
+
 } // namespace
 
 QString IntText(long long aValue)
@@ -227,27 +301,42 @@ QString AttrText(pugi::xml_node aNode, const char* aName)
 
 bool AttrInt(pugi::xml_node aNode, const char* aName, Integer& aValue)
 {
-    return HasAttr(aNode, aName) && TextToInt(AttrText(aNode, aName), aValue);
+    return AttrRange(aNode, aName, aValue, -2147483648LL, 2147483647LL);
 }
 
 bool AttrWord(pugi::xml_node aNode, const char* aName, Word& aValue)
 {
-    return HasAttr(aNode, aName) && TextToWord(AttrText(aNode, aName), aValue);
+    return AttrRange(aNode, aName, aValue, 0, 65535);
 }
 
 bool AttrByte(pugi::xml_node aNode, const char* aName, Byte& aValue)
 {
-    return HasAttr(aNode, aName) && TextToByte(AttrText(aNode, aName), aValue);
+    return AttrRange(aNode, aName, aValue, 0, 255);
 }
 
 bool AttrBool(pugi::xml_node aNode, const char* aName, bool& aValue)
 {
-    return HasAttr(aNode, aName) && TextToBool(AttrText(aNode, aName), aValue);
+    const pugi::xml_attribute attribute = aNode.attribute(aName);
+    if (!attribute)
+        return false;
+    const char* text = attribute.value();
+    if (std::strcmp(text, "true") == 0) {
+        aValue = true;
+        return true;
+    }
+    if (std::strcmp(text, "false") == 0) {
+        aValue = false;
+        return true;
+    }
+    return TextToBool(FromPugi(text), aValue);
 }
 
 bool AttrDouble(pugi::xml_node aNode, const char* aName, double& aValue)
 {
-    return HasAttr(aNode, aName) && TextToDouble(AttrText(aNode, aName), aValue);
+    const pugi::xml_attribute attribute = aNode.attribute(aName);
+    if (!attribute)
+        return false;
+    return PlainDouble(attribute.value(), aValue) || TextToDouble(FromPugi(attribute.value()), aValue);
 }
 
 void SetAttr(pugi::xml_node aNode, const char* aName, const QString& aValue)
@@ -268,23 +357,41 @@ QByteArray Base64Lines(const QByteArray& aData)
     return lines;
 }
 
-bool DecodeBase64Lines(const QByteArray& aText, QByteArray& aData)
+namespace {
+
+// The Base64 characters of a text without its line breaks and blanks; false when none are left.
+bool PackBase64(const char* aText, qsizetype aSize, QByteArray& aPacked)
+{
+    aPacked.resize(aSize);
+    char* out = aPacked.data();
+    for (const char* p = aText; p != aText + aSize; ++p) {
+        const char c = *p;
+        *out = c;
+        out += !(c == '\r' || c == '\n' || c == ' ' || c == '\t');
+    }
+    aPacked.truncate(out - aPacked.constData());
+    return !aPacked.isEmpty();
+}
+
+bool DecodeBase64Text(const char* aText, qsizetype aSize, QByteArray& aData)
 {
     QByteArray packed;
-    packed.reserve(aText.size());
-    for (const char c : aText) {
-        if (c == '\r' || c == '\n' || c == ' ' || c == '\t')
-            continue;
-        packed.append(c);
-    }
-    if (packed.isEmpty())
+    if (!PackBase64(aText, aSize, packed))
         return false;
-    const QByteArray::FromBase64Result decoded =
-        QByteArray::fromBase64Encoding(packed, QByteArray::AbortOnBase64DecodingErrors);
+    // Decoded where it stands: the packed text is not needed afterwards.
+    QByteArray::FromBase64Result decoded =
+        QByteArray::fromBase64Encoding(std::move(packed), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         return false;
-    aData = decoded.decoded;
+    aData = std::move(decoded.decoded);
     return true;
+}
+
+} // namespace
+
+bool DecodeBase64Lines(const QByteArray& aText, QByteArray& aData)
+{
+    return DecodeBase64Text(aText.constData(), aText.size(), aData);
 }
 
 QString RestoreCrLf(const QString& aText)
@@ -314,6 +421,19 @@ bool EncodeXmlNodeData(pugi::xml_node aNode)
     while (aNode.first_child())
         aNode.remove_child(aNode.first_child());
     return aNode.text().set(text.constData());
+}
+
+pugi::xml_node DecodeXmlNodeItems(pugi::xml_node aNode, TDecodedXml& aInto)
+{
+    aInto.Document.reset();
+    aInto.Bytes.clear();
+    if (!aNode || aNode.type() != pugi::node_element || !IsTextElement(aNode))
+        return {};
+    const char* text = aNode.text().get();
+    if (!DecodeBase64Text(text, qsizetype(std::strlen(text)), aInto.Bytes)
+        || !XmlLoadInPlace(aInto.Document, aInto.Bytes))
+        return {};
+    return aInto.Document.document_element();
 }
 
 bool DecodeXmlNodeData(pugi::xml_node aNode)

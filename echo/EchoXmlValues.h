@@ -8,9 +8,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace pugi {
-class xml_node;
-} // namespace pugi
+#include <pugixml.hpp>
 
 namespace EchoXml {
 
@@ -57,5 +55,17 @@ bool EncodeXmlNodeData(pugi::xml_node aNode);
 // attributes only "Encoded" goes. False, when the element has no text or the text does not decode or parse
 // as XML.
 bool DecodeXmlNodeData(pugi::xml_node aNode);
+
+// An encoded element's items read where they are decoded, without copying them into the element: the decoded
+// text and its parsed document.
+struct TDecodedXml
+{
+    QByteArray Bytes;
+    pugi::xml_document Document;
+};
+// Decodes and parses the element's text into aInto as DecodeXmlNodeData does, leaving the element as it is.
+// The answer is the decoded element, whose element children are those DecodeXmlNodeData gives the element;
+// null when DecodeXmlNodeData would fail.
+pugi::xml_node DecodeXmlNodeItems(pugi::xml_node aNode, TDecodedXml& aInto);
 
 } // namespace EchoXml

@@ -25,10 +25,23 @@ void TBaseItem::InitValues()
     FLastValueChangedTimeStamp = 0;
 }
 
+namespace {
+
+// The time of a value change, handed to the Changed it calls: one reading of the clock stamps both (a load
+// stamps a quarter million items).
+thread_local const TDateTime* gValueChangeTime = nullptr;
+
+} // namespace
+
 void TBaseItem::Changed(bool AllItems)
 {
     FAnyChanged = true;
-    FLastChangedTimeStamp = Now();
+    if (gValueChangeTime) {
+        FLastChangedTimeStamp = *gValueChangeTime;
+        gValueChangeTime = nullptr;
+    } else {
+        FLastChangedTimeStamp = Now();
+    }
     if (FUpdateCount == 0)
         TMyCollectionItem::Changed(AllItems);
 }
@@ -38,8 +51,11 @@ void TBaseItem::DoValueChanged()
     FValueChanged = true;
     // Stamped before the collection hears of the change, so that what it reads is this change's time; taken
     // again afterwards so that both stamps stay one instant.
-    FLastValueChangedTimeStamp = Now();
+    const TDateTime now = Now();
+    FLastValueChangedTimeStamp = now;
+    gValueChangeTime = &now;
     Changed(false);
+    gValueChangeTime = nullptr;
     FLastValueChangedTimeStamp = FLastChangedTimeStamp;
 }
 

@@ -3,19 +3,27 @@
 // its "ItemsData" holds, and the map set's pairs stay mutual whatever the sibling block says.
 #include "FuzzSupport.h"
 #include "echo/EchoDataFileBlocks.h"
+#include "echo/EchoXmlValues.h"
 #include "platform/XmlDoc.h"
 
 #include <pugixml.hpp>
 
 namespace {
 
-// An upper bound of the items a block may take: every element below the root counts.
+// An upper bound of the items a block may take: every element below the root counts, those an encoded
+// "ItemsData" holds included (the readers decode them apart from the tree).
 int ElementsBelow(pugi::xml_node aNode)
 {
     int count = 0;
     for (pugi::xml_node child = aNode.first_child(); child; child = child.next_sibling())
-        if (child.type() == pugi::node_element)
+        if (child.type() == pugi::node_element) {
+            if (QLatin1String(child.name()) == QLatin1String("ItemsData")) {
+                EchoXml::TDecodedXml decoded;
+                if (const pugi::xml_node items = EchoXml::DecodeXmlNodeItems(child, decoded))
+                    count += ElementsBelow(items);
+            }
             count += 1 + ElementsBelow(child);
+        }
     return count;
 }
 

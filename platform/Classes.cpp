@@ -379,6 +379,31 @@ void TCollection::Clear()
     EndUpdate();
 }
 
+void TCollection::TakeItems(TCollection* Source)
+{
+    if (!Source || Source == this || Source->FItems.empty())
+        return;
+    if (FItemClass.IsInstance)
+        for (TCollectionItem* item : Source->FItems)
+            if (!FItemClass.IsInstance(item))
+                throw EListError(QStringLiteral("Invalid property value"));
+    for (TCollectionItem* item : Source->FItems)
+        Source->Notify(item, cnExtracting);
+    std::vector<TCollectionItem*> items;
+    items.swap(Source->FItems);
+    for (TCollectionItem* item : items)
+        item->FCollection = nullptr;
+    Source->Changed();
+    FItems.reserve(FItems.size() + items.size());
+    for (TCollectionItem* item : items) {
+        FItems.push_back(item);
+        item->FCollection = this;
+        item->FID = FNextID++;
+        Notify(item, cnAdded);
+    }
+    Changed();
+}
+
 void TCollection::Move(int CurIndex, int NewIndex)
 {
     if (CurIndex < 0 || CurIndex >= Count())

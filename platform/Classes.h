@@ -257,6 +257,11 @@ public:
     TCollectionItem* Insert(int Index);
     void Delete(int Index);
     void Clear();
+    // Moves every item of Source to the end of this collection, in their order, as SetCollection would one by
+    // one (Source hears each leave, this collection each arrive and give it a new ID) but without a search per
+    // item, and reports one change to each collection. An item of a class this collection does not hold raises
+    // the invalid-property error before anything moves.
+    void TakeItems(TCollection* Source);
     void Move(int CurIndex, int NewIndex);
     void Exchange(int Index1, int Index2);
 

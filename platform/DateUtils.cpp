@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QTimeZone>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <mutex>
@@ -12,11 +13,13 @@
 namespace {
 std::mutex gClockMutex;
 std::function<TDateTime()> gClock;
+// Whether a clock is set: the common case, none, then costs no lock (a load stamps a quarter million items).
+std::atomic<bool> gClockSet{false};
 } // namespace
 
 TDateTime Now()
 {
-    {
+    if (gClockSet.load(std::memory_order_acquire)) {
         std::lock_guard<std::mutex> lock(gClockMutex);
         if (gClock)
             return gClock();
@@ -44,6 +47,7 @@ void SetNowFunction(std::function<TDateTime()> clock)
 {
     std::lock_guard<std::mutex> lock(gClockMutex);
     gClock = std::move(clock);
+    gClockSet.store(bool(gClock), std::memory_order_release);
 }
 
 TDateTime QDateTimeToDateTime(const QDateTime& value)

@@ -1,6 +1,7 @@
 #include "platform/FileUtils.h"
 
 #include <QFile>
+#include <QIODevice>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -10,6 +11,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace {
 
@@ -284,4 +287,42 @@ bool DirectoryExists(const QString& path)
     struct stat st
     {};
     return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool ReadDeviceThroughBuffer(QIODevice& device, QByteArray& out, qint64 maxSize,
+                             const std::function<bool()>& afterBlock)
+{
+    out.clear();
+    if (!device.isReadable())
+        return false;
+    qint64 expected = device.isSequential() ? 0 : device.size() - device.pos();
+    if (expected > maxSize)
+        return false;
+    out.resize(qsizetype(std::max<qint64>(expected, 0)));
+    qint64 filled = 0;
+    constexpr qint64 kBlock = 256 * 1024;
+    std::vector<char> block(kBlock);
+    for (;;) {
+        const qint64 got = device.read(block.data(), kBlock);
+        if (got < 0) {
+            out.clear();
+            return false;
+        }
+        if (got == 0)
+            break;
+        if (filled + got > maxSize) {
+            out.clear();
+            return false;
+        }
+        if (filled + got > out.size())
+            out.resize(qsizetype(std::max(filled + got, qint64(out.size()) * 2)));
+        std::memcpy(out.data() + filled, block.data(), std::size_t(got));
+        filled += got;
+        if (afterBlock && !afterBlock()) {
+            out.clear();
+            return false;
+        }
+    }
+    out.truncate(qsizetype(filled));
+    return true;
 }

@@ -19,6 +19,19 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
+class QIODevice;
+
+// Reads an open device from its position to its end into out, through a small buffer used over and over. A
+// file of tens of megabytes read straight into fresh memory is slow to read back where the kernel's writing
+// of a page does not map it for the program (each page faults again on its first read, as on some virtual
+// machines); copied in by the program, the pages are mapped as they are written. False, out empty, on a
+// read error, when more than maxSize bytes come, or when afterBlock (called after every block of a quarter
+// megabyte) answers false.
+bool ReadDeviceThroughBuffer(QIODevice& device, QByteArray& out, qint64 maxSize,
+                             const std::function<bool()>& afterBlock = {});
+
 // Writes data to path atomically. On failure returns false, puts a readable reason into *error (when given)
 // and leaves an existing file at path untouched.
 bool AtomicSaveFile(const QString& path, const QByteArray& data, QString* error = nullptr);

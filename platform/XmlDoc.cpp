@@ -7,6 +7,7 @@
 #include <QIODevice>
 
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -44,6 +45,15 @@ qint64 FindInvalidUtf8(const QByteArray& data, qsizetype from)
     const qsizetype n = data.size();
     qsizetype i = from;
     while (i < n) {
+        // Plain ASCII, what the files mostly hold, eight bytes at a time.
+        if (i + 8 <= n) {
+            std::uint64_t block;
+            std::memcpy(&block, p + i, sizeof block);
+            if ((block & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const unsigned char c = p[i];
         if (c < 0x80) {
             ++i;
@@ -135,10 +145,12 @@ TInputEncoding DetectEncoding(const QByteArray& data, qsizetype* textStart, QByt
     return TInputEncoding::Unsupported;
 }
 
-TXmlLoadResult ParseBuffer(pugi::xml_document& doc, const QByteArray& data, pugi::xml_encoding encoding)
+TXmlLoadResult ParseBuffer(pugi::xml_document& doc, const QByteArray& data, pugi::xml_encoding encoding,
+                           char* inPlace = nullptr)
 {
     const pugi::xml_parse_result parsed =
-        doc.load_buffer(data.constData(), static_cast<size_t>(data.size()), ParseOptions, encoding);
+        inPlace ? doc.load_buffer_inplace(inPlace, static_cast<size_t>(data.size()), ParseOptions, encoding)
+                : doc.load_buffer(data.constData(), static_cast<size_t>(data.size()), ParseOptions, encoding);
     if (!parsed) {
         doc.reset();
         if (parsed.status == pugi::status_no_document_element)
@@ -227,6 +239,25 @@ TXmlLoadResult XmlLoadFromBytes(pugi::xml_document& doc, const QByteArray& data)
     if (bad >= 0)
         return Failure(QStringLiteral("Invalid UTF-8 byte sequence at offset %1").arg(bad), bad);
     return ParseBuffer(doc, data, pugi::encoding_utf8);
+}
+
+TXmlLoadResult XmlLoadInPlace(pugi::xml_document& doc, QByteArray& data)
+{
+    doc.reset();
+    qsizetype textStart = 0;
+    QByteArray declared;
+    switch (DetectEncoding(data, &textStart, &declared)) {
+    case TInputEncoding::Wide: return ParseBuffer(doc, data, pugi::encoding_auto);
+    case TInputEncoding::Latin1: return ParseBuffer(doc, data, pugi::encoding_latin1);
+    case TInputEncoding::Unsupported:
+        return Failure(
+            QStringLiteral("The document's encoding \"%1\" is not supported").arg(QString::fromLatin1(declared)));
+    case TInputEncoding::Utf8: break;
+    }
+    const qint64 bad = FindInvalidUtf8(data, textStart);
+    if (bad >= 0)
+        return Failure(QStringLiteral("Invalid UTF-8 byte sequence at offset %1").arg(bad), bad);
+    return ParseBuffer(doc, data, pugi::encoding_utf8, data.data());
 }
 
 TXmlLoadResult XmlLoadFromString(pugi::xml_document& doc, const QString& text)

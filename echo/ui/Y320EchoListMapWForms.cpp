@@ -11,6 +11,7 @@
 #include "trends/ui/SavingProgressForms.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
@@ -22,10 +23,14 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -206,6 +211,74 @@ int SaveEchoDataFileWithDialog(TEchoInfoStorageHolder* aStore, TSaveDialog* aDia
     }
 }
 
+namespace {
+
+// While a store loads a file: a progress window over the active window, shown once the load is seen to take
+// more than half a second, and turns for the event loop that leave the user's input queued (no second load
+// starts, nothing that is being replaced is edited), so that the windows keep painting and the timers run.
+// The store may be freed in a turn: nothing of it is touched afterwards.
+class TEchoLoadProgress
+{
+public:
+    explicit TEchoLoadProgress(TEchoInfoStorageHolder* aStore) : FStore(aStore), FAlive(aStore->AliveToken())
+    {
+        FOldProgress = aStore->OnLoadProgress;
+        FOldTurn = aStore->OnLoadProcessMessages;
+        FDialog = new QProgressDialog(QApplication::activeWindow());
+        FDialog->setObjectName(QStringLiteral("EchoDataFileLoadProgress"));
+        FDialog->setWindowTitle(QObject::tr("Loading progress... please wait!"));
+        FDialog->setLabelText(QObject::tr("Loading progress... please wait!"));
+        FDialog->setCancelButton(nullptr);
+        FDialog->setAutoClose(false);
+        FDialog->setAutoReset(false);
+        FDialog->setMinimumDuration(500);
+        aStore->OnLoadProgress = [this](TObject* aSender, Integer aTotal, Integer aPosition) {
+            if (FOldProgress)
+                FOldProgress(aSender, aTotal, aPosition);
+            Show(aTotal, aPosition);
+        };
+        aStore->OnLoadProcessMessages = [this] {
+            if (FOldTurn)
+                FOldTurn();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        };
+    }
+    ~TEchoLoadProgress()
+    {
+        delete FDialog.data();
+        if (!FAlive.expired()) {
+            FStore->OnLoadProgress = FOldProgress;
+            FStore->OnLoadProcessMessages = FOldTurn;
+        }
+    }
+    TEchoLoadProgress(const TEchoLoadProgress&) = delete;
+    TEchoLoadProgress& operator=(const TEchoLoadProgress&) = delete;
+
+    bool StoreGone() const { return FAlive.expired(); }
+
+private:
+    // The bar moves in hundredths: a file of a quarter million items tells its position as often.
+    void Show(Integer aTotal, Integer aPosition)
+    {
+        if (!FDialog || aTotal <= 0)
+            return;
+        const int position = int(std::clamp<Integer>(aPosition, 0, aTotal));
+        if (FDialog->maximum() != aTotal)
+            FDialog->setRange(0, aTotal);
+        else if (std::abs(position - FDialog->value()) * 100LL < aTotal && position != aTotal)
+            return;
+        FDialog->setValue(position);
+    }
+
+    TEchoInfoStorageHolder* FStore;
+    std::weak_ptr<const int> FAlive;
+    TEchoInfoSHProgressEvent FOldProgress;
+    std::function<void()> FOldTurn;
+    QPointer<QProgressDialog> FDialog;
+};
+
+} // namespace
+
 int LoadEchoDataFileWithDialog(TEchoInfoStorageHolder* aStore, TOpenDialog* aDialog, const QString& aFileName,
                                bool aShowMessages, bool aOnlyValues)
 {
@@ -219,8 +292,15 @@ int LoadEchoDataFileWithDialog(TEchoInfoStorageHolder* aStore, TOpenDialog* aDia
             return -1;
         name = aDialog->FileName();
     }
-    const Integer loaded = aOnlyValues ? aStore->LoadOnlyValuesFromFile(name, true) : aStore->LoadFromFile(name, true);
-    const int result = aStore->LastLoadedCRCIsError() ? -2 : loaded <= 0 ? -3 : 1;
+    Integer loaded = 0;
+    bool crcError = false;
+    {
+        TEchoLoadProgress progress(aStore);
+        loaded = aOnlyValues ? aStore->LoadOnlyValuesFromFile(name, true) : aStore->LoadFromFile(name, true);
+        // A store freed while its file loaded took nothing.
+        crcError = !progress.StoreGone() && aStore->LastLoadedCRCIsError();
+    }
+    const int result = crcError ? -2 : loaded <= 0 ? -3 : 1;
     if (aShowMessages)
         ShowEchoDataFileLoadMessage(result);
     return result;

@@ -394,3 +394,159 @@ TEST(EchoDataBlocksTest, DeferredMapItemsPrintAndSumAsTheTree)
 }
 
 } // namespace EchoDataFileBlocksTestFile
+
+namespace EchoDataFileBlocksTestFile {
+
+// The attribute readers take the plain forms straight from the parser's bytes; every text, plain or not,
+// must read exactly as the text readers read it.
+TEST(EchoDataBlocksTest, AttributeReadersReadAsTheTextReaders)
+{
+    const char* const texts[] = {
+        "0",
+        "7",
+        "-1",
+        "007",
+        "65535",
+        "65536",
+        "255",
+        "256",
+        "-0",
+        "2147483647",
+        "2147483648",
+        "-2147483648",
+        "-2147483649",
+        "123456789012345678",
+        "1234567890123456789",
+        "99999999999999999999",
+        "18446744073709551621",
+        " 5",
+        "5 ",
+        "+5",
+        "$1F",
+        "0x10",
+        "-$10",
+        "",
+        "-",
+        "1.5",
+        "-80.125",
+        ".5",
+        "5.",
+        "1E3",
+        "1e-3",
+        "1.5E+300",
+        "1E400",
+        "-1E400",
+        "1E-400",
+        "4.9E-324",
+        "2.2250738585072014E-308",
+        "0.1000000000000000055511151231257827",
+        "1..5",
+        "1.5.",
+        "1,5",
+        "1E",
+        "1E+",
+        "E5",
+        "INF",
+        "-inf",
+        "NaN",
+        "true",
+        "false",
+        "TRUE",
+        "False",
+        "yes",
+        "1x",
+        "\xC3\xA9",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        pugi::xml_document doc;
+        pugi::xml_node node = doc.append_child("Item");
+        node.append_attribute("A").set_value(text);
+        const QString asText = QString::fromUtf8(text);
+
+        Integer i = 11, iText = 11;
+        EXPECT_EQ(EchoXml::AttrInt(node, "A", i), EchoXml::TextToInt(asText, iText));
+        EXPECT_EQ(i, iText);
+        Word w = 11, wText = 11;
+        EXPECT_EQ(EchoXml::AttrWord(node, "A", w), EchoXml::TextToWord(asText, wText));
+        EXPECT_EQ(w, wText);
+        Byte b = 11, bText = 11;
+        EXPECT_EQ(EchoXml::AttrByte(node, "A", b), EchoXml::TextToByte(asText, bText));
+        EXPECT_EQ(b, bText);
+        bool f = true, fText = true;
+        EXPECT_EQ(EchoXml::AttrBool(node, "A", f), EchoXml::TextToBool(asText, fText));
+        EXPECT_EQ(f, fText);
+        double d = 11.0, dText = 11.0;
+        EXPECT_EQ(EchoXml::AttrDouble(node, "A", d), EchoXml::TextToDouble(asText, dText));
+        EXPECT_TRUE(d == dText || (std::isnan(d) && std::isnan(dText))) << d << " " << dText;
+        EXPECT_EQ(std::signbit(d), std::signbit(dText));
+    }
+
+    // A missing attribute reads as nothing and leaves the value.
+    pugi::xml_document doc;
+    pugi::xml_node node = doc.append_child("Item");
+    double d = 3.0;
+    Integer i = 3;
+    bool f = true;
+    EXPECT_FALSE(EchoXml::AttrDouble(node, "A", d));
+    EXPECT_FALSE(EchoXml::AttrInt(node, "A", i));
+    EXPECT_FALSE(EchoXml::AttrBool(node, "A", f));
+    EXPECT_EQ(d, 3.0);
+    EXPECT_EQ(i, 3);
+    EXPECT_TRUE(f);
+}
+
+// An encoded element's items are read from its decoded copy: the same elements DecodeXmlNodeData gives the
+// element, with the file's element left as it is; a text that does not decode or parse gives nothing.
+TEST(EchoDataBlocksTest, EncodedItemsReadAsTheDecodedElementWithoutChangingIt)
+{
+    pugi::xml_document written;
+    pugi::xml_node data = written.append_child("ItemsData");
+    data.append_attribute("Encoded").set_value("true");
+    data.append_attribute("Kept").set_value("1");
+    for (int i = 0; i < 3; ++i) {
+        pugi::xml_node item = data.append_child("Item");
+        item.append_attribute("ID").set_value(i);
+        item.append_attribute("Value").set_value(1.5 * i);
+    }
+    ASSERT_TRUE(EchoXml::EncodeXmlNodeData(data));
+    pugi::xml_document file;
+    ASSERT_TRUE(XmlLoadFromBytes(file, XmlSaveToBytes(written)));
+    const QByteArray before = XmlSaveToBytes(file);
+
+    EchoXml::TDecodedXml decoded;
+    const pugi::xml_node items = EchoXml::DecodeXmlNodeItems(file.document_element(), decoded);
+    ASSERT_TRUE(items);
+    EXPECT_EQ(XmlSaveToBytes(file), before);
+
+    pugi::xml_document reference;
+    reference.reset(file);
+    ASSERT_TRUE(EchoXml::DecodeXmlNodeData(reference.document_element()));
+    QByteArray fromDecoded, fromReference;
+    for (pugi::xml_node child = items.first_child(); child; child = child.next_sibling())
+        XmlAppendNodeBytes(fromDecoded, child, TXmlFormat::Raw);
+    for (pugi::xml_node child = reference.document_element().first_child(); child; child = child.next_sibling())
+        XmlAppendNodeBytes(fromReference, child, TXmlFormat::Raw);
+    EXPECT_EQ(fromDecoded, fromReference);
+    EXPECT_EQ(fromDecoded.count("<Item "), 3);
+
+    const char* const bad[] = {
+        "<ItemsData Encoded=\"true\"/>",
+        "<ItemsData Encoded=\"true\">%%</ItemsData>",
+        "<ItemsData Encoded=\"true\">PEl0ZW0=x</ItemsData>",
+        // "<Item>" without its end: Base64 of a text that does not parse.
+        "<ItemsData Encoded=\"true\">PEl0ZW0+</ItemsData>",
+        "<ItemsData Encoded=\"true\"><Item/></ItemsData>",
+    };
+    for (const char* text : bad) {
+        SCOPED_TRACE(text);
+        pugi::xml_document doc;
+        ASSERT_TRUE(XmlLoadFromBytes(doc, QByteArray(text)));
+        pugi::xml_document copy;
+        copy.reset(doc);
+        EXPECT_FALSE(EchoXml::DecodeXmlNodeItems(doc.document_element(), decoded));
+        EXPECT_FALSE(EchoXml::DecodeXmlNodeData(copy.document_element()));
+    }
+}
+
+} // namespace EchoDataFileBlocksTestFile

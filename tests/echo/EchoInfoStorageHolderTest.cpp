@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -541,6 +542,70 @@ TEST_F(EchoStoreFileTest, AFullLoadKeepsTheInfoParametersBoundToTheStoresHolder)
     holder.reset();
     EXPECT_EQ(target->ParameterHolder(), nullptr);
     EXPECT_EQ(target->EchoMapParamInfos()->MaxDistance()->Value(), 11.0);
+}
+
+} // namespace EchoInfoStorageHolderTestFile
+
+namespace EchoInfoStorageHolderTestFile {
+
+// A big file loads with turns for the window: while the file is read and between the stages and the items of
+// the load. A load started in a turn is refused and leaves the running one whole; a store freed in a turn
+// ends its load there.
+TEST_F(EchoStoreFileTest, ALongLoadGivesTheWindowTurnsAndSurvivesWhatHappensInThem)
+{
+    constexpr int kSamples = 20000;
+    TEchoMapItems* lf = Source->LFEchoMap();
+    for (int i = 0; i < kSamples; ++i)
+        lf->AddNewItem(Word(i % 4096), 0.001 * i, -50.0 + (i % 100));
+    const Integer total = kItems + kSamples;
+    const QString path = Path(QStringLiteral("big.dat"));
+    ASSERT_EQ(Source->SaveToFile(path, false, true), total);
+    ASSERT_GT(QFileInfo(path).size(), 2 * 256 * 1024); // read in more than two blocks
+
+    for (const bool valuesOnly : {false, true}) {
+        SCOPED_TRACE(valuesOnly ? "values only" : "full");
+        auto target = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+        int progressEvents = 0, progressAtLastTurn = -1;
+        int turns = 0, turnsWhileReading = 0;
+        Integer nested = -1;
+        target->OnLoadStart = [&](TObject*) { turnsWhileReading = turns; };
+        target->OnLoadProgress = [&](TObject*, Integer, Integer) { ++progressEvents; };
+        target->OnLoadProcessMessages = [&] {
+            ++turns;
+            progressAtLastTurn = progressEvents;
+            if (turns == 3)
+                nested = valuesOnly ? target->LoadOnlyValuesFromFile(path, true) : target->LoadFromFile(path, true);
+        };
+        EXPECT_EQ(valuesOnly ? target->LoadOnlyValuesFromFile(path, true) : target->LoadFromFile(path, true), total);
+        EXPECT_EQ(nested, 0);
+        EXPECT_EQ(target->LFEchoMap()->Count(), 5 + kSamples);
+        EXPECT_GE(turnsWhileReading, 2);
+        // At least one turn for every few thousand samples, and one after the last block.
+        EXPECT_GE(turns - turnsWhileReading, kSamples / 4096);
+        EXPECT_EQ(progressAtLastTurn, progressEvents);
+        // A load after it runs as any other.
+        target->OnLoadProcessMessages = {};
+        EXPECT_EQ(target->LoadFromFile(path, true), total);
+    }
+
+    // The store freed in the n-th turn, wherever that falls.
+    for (const int freeAt : {1, 3, 8, 12, 20}) {
+        SCOPED_TRACE(freeAt);
+        auto target = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+        TEchoInfoStorageHolder* raw = target.get();
+        const std::weak_ptr<const int> alive = raw->AliveToken();
+        int turns = 0;
+        raw->OnLoadProcessMessages = [&] {
+            if (++turns == freeAt)
+                target.reset();
+        };
+        const Integer loaded = raw->LoadFromFile(path, true);
+        if (alive.expired())
+            EXPECT_EQ(loaded, 0);
+        else
+            EXPECT_EQ(loaded, total);
+        EXPECT_TRUE(alive.expired());
+    }
 }
 
 } // namespace EchoInfoStorageHolderTestFile

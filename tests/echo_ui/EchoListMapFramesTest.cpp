@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -255,6 +256,73 @@ TEST_F(EchoListFrameTest, ALongSaveFromTheButtonKeepsTheWindowRunningAndClosesIt
     EXPECT_EQ(loaded->LoadFromFile(path, true), 1 + 10 + 6000 + 13);
     EXPECT_TRUE(dialogs.Unexpected().isEmpty());
     frame->setParent(nullptr);
+}
+
+// A big file loaded with the frame's button keeps the program alive: timers run while it loads, a progress
+// window shows how far it is and goes with the load. A store freed while its file loads ends the load as a
+// failed one.
+TEST_F(EchoListFrameTest, ALongLoadKeepsTheWindowAliveAndShowsItsProgress)
+{
+    QTemporaryDir dir;
+    TScriptedDialogs dialogs;
+    Fill();
+    constexpr int kSamples = 30000;
+    for (int i = 0; i < kSamples; ++i)
+        store->SWEchoMap()->AddNewItem(Word(i % 4096), 0.001 * i, -40.0 + (i % 50));
+    const QString path = dir.filePath(QStringLiteral("big.dat"));
+    ASSERT_EQ(frame->SaveToFile(path, false), 1);
+    const Integer total =
+        store->EchoList()->Count() + store->EchoMaps()->CountAllItemsItemCount() + store->EchoInfoParameters()->Count();
+    auto* button = frame->findChild<QPushButton*>(QStringLiteral("LoadFromFileGomb"));
+    ASSERT_TRUE(button);
+    frame->show();
+
+    bool loading = false;
+    int turnsWhileLoading = 0;
+    int progressMaximum = -1, progressValue = -1;
+    QTimer ticker;
+    ticker.setInterval(0);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (!loading)
+            return;
+        ++turnsWhileLoading;
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* progress = qobject_cast<QProgressDialog*>(w);
+                progress && progress->objectName() == QStringLiteral("EchoDataFileLoadProgress")) {
+                progressMaximum = progress->maximum();
+                progressValue = std::max(progressValue, progress->value());
+            }
+    });
+    ticker.start();
+
+    dialogs.AnswerFile(path);
+    dialogs.AnswerMessage(mrOk);
+    loading = true;
+    button->click();
+    loading = false;
+    EXPECT_EQ(dialogs.MessageTexts().last(), QStringLiteral("Load successful!"));
+    EXPECT_EQ(store->SWEchoMap()->Count(), kSamples);
+    EXPECT_GE(turnsWhileLoading, kSamples / 4096);
+    EXPECT_EQ(progressMaximum, total);
+    EXPECT_GT(progressValue, kSamples / 2);
+    for (QWidget* w : QApplication::allWidgets())
+        EXPECT_NE(w->objectName(), QStringLiteral("EchoDataFileLoadProgress"));
+    // The handlers the window had before are back.
+    EXPECT_FALSE(store->OnLoadProcessMessages);
+
+    // The store freed in the middle of the load: the load fails, and the frame knows no store any more.
+    int turns = 0;
+    store->OnLoadProcessMessages = [&] {
+        if (++turns == 5)
+            store.reset();
+    };
+    dialogs.AnswerFile(path);
+    dialogs.AnswerMessage(mrOk);
+    button->click();
+    EXPECT_FALSE(store);
+    EXPECT_TRUE(dialogs.MessageTexts().last().startsWith(QStringLiteral("Error loading file")));
+    EXPECT_FALSE(frame->SaveToFileGomb()->isEnabled());
+    EXPECT_TRUE(dialogs.Unexpected().isEmpty());
 }
 
 TEST(EchoListFrameLoadingTest, TheFirstShowDiagramSaysItIsLoadingUntilTheWindowIsMade)

@@ -117,6 +117,52 @@ TEST(CollectionTest, AddInsertDeleteNotifyAndKeepRunningIds)
     EXPECT_EQ(coll->Add()->ID(), 3) << "identifiers are never reused";
 }
 
+// Taking all items of another collection moves the objects themselves, in order, with the notifications the
+// moves one by one would give and one change report on each side.
+TEST(CollectionTest, TakingTheItemsOfAnotherCollectionMovesThemInOrder)
+{
+    auto from = CreateOwned<Coll>();
+    auto to = CreateOwned<Coll>();
+    to->Add();
+    std::vector<Item*> moved;
+    for (int v : {5, 6, 7}) {
+        moved.push_back(static_cast<Item*>(from->Add()));
+        moved.back()->Value = v;
+    }
+    from->Events.clear();
+    to->Events.clear();
+    to->TakeItems(from.get());
+    EXPECT_EQ(from->Count(), 0);
+    ASSERT_EQ(to->Count(), 4);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(to->GetItem(i + 1), moved[std::size_t(i)]);
+        EXPECT_EQ(moved[std::size_t(i)]->Collection(), to.get());
+        EXPECT_EQ(moved[std::size_t(i)]->Index(), i + 1);
+    }
+    EXPECT_EQ(from->Events, (QStringList{QStringLiteral("notify 1 #0"), QStringLiteral("notify 1 #1"),
+                                         QStringLiteral("notify 1 #2"), QStringLiteral("update all")}));
+    EXPECT_EQ(to->Events, (QStringList{QStringLiteral("notify 0 #1"), QStringLiteral("notify 0 #2"),
+                                       QStringLiteral("notify 0 #3"), QStringLiteral("update all")}));
+    // The moved items are the collection's own: they go with it.
+    to->Delete(1);
+    EXPECT_EQ(static_cast<Item*>(to->GetItem(1))->Value, 6);
+
+    // Items of a class the collection does not hold: nothing moves.
+    class Other : public TCollectionItem
+    {
+    public:
+        using TCollectionItem::TCollectionItem;
+    };
+    auto others = CreateOwned<TCollection>(TCollectionItemClass::Of<Other>());
+    others->Add();
+    EXPECT_THROW(to->TakeItems(others.get()), EListError);
+    EXPECT_EQ(others->Count(), 1);
+    EXPECT_EQ(to->Count(), 3);
+    to->TakeItems(to.get());
+    to->TakeItems(nullptr);
+    EXPECT_EQ(to->Count(), 3);
+}
+
 TEST(CollectionTest, BadIndexesRaiseTheListIndexError)
 {
     auto coll = CreateOwned<Coll>();

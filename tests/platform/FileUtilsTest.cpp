@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstring>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -261,4 +265,67 @@ TEST_F(FileUtilsTest, ExistenceChecksTellFilesFromFolders)
     EXPECT_FALSE(FileExists(FDir.path()));
     EXPECT_FALSE(FileExists(QString()));
     EXPECT_FALSE(DirectoryExists(QString()));
+}
+
+namespace {
+
+// A device read in pieces of at most 1000 bytes with no size known beforehand, as a pipe is.
+class TSequentialBytes : public QIODevice
+{
+public:
+    explicit TSequentialBytes(QByteArray aData) : FData(std::move(aData)) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* aData, qint64 aMax) override
+    {
+        const qint64 n = std::min<qint64>({aMax, 1000, FData.size() - FAt});
+        std::memcpy(aData, FData.constData() + FAt, std::size_t(n));
+        FAt += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray FData;
+    qint64 FAt = 0;
+};
+
+} // namespace
+
+TEST_F(FileUtilsTest, ReadingThroughABufferGivesTheDeviceFromItsPositionAndRefusesTooMuch)
+{
+    QByteArray content(700 * 1024 + 13, Qt::Uninitialized);
+    for (qsizetype i = 0; i < content.size(); ++i)
+        content[i] = char((i * 7919) >> 3);
+    ASSERT_TRUE(AtomicSaveFile(Path(QStringLiteral("big.bin")), content));
+
+    QFile file(Path(QStringLiteral("big.bin")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray out = "old";
+    EXPECT_TRUE(ReadDeviceThroughBuffer(file, out, content.size()));
+    EXPECT_EQ(out, content);
+
+    ASSERT_TRUE(file.seek(300000));
+    EXPECT_TRUE(ReadDeviceThroughBuffer(file, out, content.size()));
+    EXPECT_EQ(out, content.mid(300000));
+
+    ASSERT_TRUE(file.seek(0));
+    EXPECT_FALSE(ReadDeviceThroughBuffer(file, out, content.size() - 1));
+    EXPECT_TRUE(out.isEmpty());
+
+    // Without a size known beforehand the bytes are taken as they come, and the limit still holds.
+    TSequentialBytes pipe(content);
+    EXPECT_TRUE(ReadDeviceThroughBuffer(pipe, out, content.size()));
+    EXPECT_EQ(out, content);
+    TSequentialBytes longPipe(content);
+    EXPECT_FALSE(ReadDeviceThroughBuffer(longPipe, out, 5000));
+    EXPECT_TRUE(out.isEmpty());
+
+    QBuffer closed;
+    EXPECT_FALSE(ReadDeviceThroughBuffer(closed, out, 10));
+    QBuffer empty;
+    ASSERT_TRUE(empty.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ReadDeviceThroughBuffer(empty, out, 10));
+    EXPECT_TRUE(out.isEmpty());
 }

@@ -213,6 +213,9 @@ TEST(XmlDocTest, DamagedInputIsRefusedWithAReasonAndLeavesTheDocumentEmpty)
         {"truncated after an element", QByteArray("<r><a>1</a>"), -1},
         {"mismatched end tag", QByteArray("<r><a></b></r>"), -1},
         {"invalid UTF-8", QByteArray("<r><a>ok</a><b>\xC3\x28</b></r>"), 15},
+        {"invalid UTF-8 after a long plain run", QByteArray("<r><a>plain text, plain text</a><b>\xE9</b></r>"), 35},
+        {"invalid UTF-8 after good sequences", QByteArray("<r>\xC3\xA9\xE2\x82\xAC 12345678 \xF0\x9F\x98\x80 \xFF</r>"),
+         23},
         {"overlong UTF-8", QByteArray("<r>\xC0\xAF</r>"), 3},
         {"UTF-8 surrogate", QByteArray("<r>\xED\xA0\x80</r>"), 3},
         {"UTF-8 cut at the end", QByteArray("<r/>\xE2\x82"), 4},
@@ -221,16 +224,48 @@ TEST(XmlDocTest, DamagedInputIsRefusedWithAReasonAndLeavesTheDocumentEmpty)
         {"two roots", QByteArray("<a/><b>"), -1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        pugi::xml_document doc;
-        BuildSample(doc);
-        const TXmlLoadResult result = XmlLoadFromBytes(doc, c.data);
-        EXPECT_FALSE(result);
-        EXPECT_FALSE(result.Error.isEmpty());
-        if (c.offset >= 0) {
-            EXPECT_EQ(result.Offset, c.offset) << result.Error.toStdString();
+        for (const bool inPlace : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (inPlace ? ", in place" : ""));
+            pugi::xml_document doc;
+            BuildSample(doc);
+            QByteArray data = c.data;
+            const TXmlLoadResult result = inPlace ? XmlLoadInPlace(doc, data) : XmlLoadFromBytes(doc, data);
+            EXPECT_FALSE(result);
+            EXPECT_FALSE(result.Error.isEmpty());
+            if (c.offset >= 0) {
+                EXPECT_EQ(result.Offset, c.offset) << result.Error.toStdString();
+            }
+            EXPECT_FALSE(doc.first_child());
         }
-        EXPECT_FALSE(doc.first_child());
+    }
+}
+
+// Parsing the bytes where they are reads every document as a copying load does, and refuses the same ones.
+TEST(XmlDocTest, InPlaceLoadReadsAndRefusesAsTheCopyingLoad)
+{
+    QString utf16Text = QStringLiteral("<r a=\"\u0151\">\u0171</r>");
+    QByteArray utf16(reinterpret_cast<const char*>(utf16Text.utf16()), utf16Text.size() * 2);
+    utf16.prepend("\xFF\xFE");
+    const QByteArray inputs[] = {
+        SampleIndented,
+        QByteArray("\xEF\xBB\xBF<r a=\"&lt;1&#13;&#10;\">x&amp;y&#13;\r\nz</r>"),
+        QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?><r>\xE9t\xE9</r>"),
+        utf16,
+        QByteArray("<!DOCTYPE r><r><![CDATA[a<b]]> </r>"),
+        QByteArray("<!DOCTYPE r [<!ENTITY e \"x\">]><r>&e;</r>"),
+        QByteArray("<?xml version='1.0' encoding='windows-1250'?><r/>"),
+        QByteArray("<r><a>1</a>"),
+    };
+    for (const QByteArray& input : inputs) {
+        SCOPED_TRACE(input.toStdString());
+        pugi::xml_document copied, inPlace;
+        const TXmlLoadResult expected = XmlLoadFromBytes(copied, input);
+        QByteArray buffer = input;
+        const TXmlLoadResult result = XmlLoadInPlace(inPlace, buffer);
+        EXPECT_EQ(result.Ok, expected.Ok);
+        EXPECT_EQ(result.Error, expected.Error);
+        EXPECT_EQ(result.Offset, expected.Offset);
+        EXPECT_EQ(XmlSaveToBytes(inPlace, TXmlFormat::Raw), XmlSaveToBytes(copied, TXmlFormat::Raw));
     }
 }
 
