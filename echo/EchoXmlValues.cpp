@@ -359,31 +359,99 @@ QByteArray Base64Lines(const QByteArray& aData)
 
 namespace {
 
-// The Base64 characters of a text without its line breaks and blanks; false when none are left.
-bool PackBase64(const char* aText, qsizetype aSize, QByteArray& aPacked)
+// What a character of an encoded text stands for: its digit value, a line break or blank the text may carry
+// anywhere, the padding mark, or nothing allowed.
+constexpr unsigned char kBase64Skip = 64;
+constexpr unsigned char kBase64Pad = 65;
+constexpr unsigned char kBase64Bad = 255;
+
+struct TBase64Digits
 {
-    aPacked.resize(aSize);
-    char* out = aPacked.data();
-    for (const char* p = aText; p != aText + aSize; ++p) {
-        const char c = *p;
-        *out = c;
-        out += !(c == '\r' || c == '\n' || c == ' ' || c == '\t');
-    }
-    aPacked.truncate(out - aPacked.constData());
-    return !aPacked.isEmpty();
+    unsigned char Value[256];
+};
+
+constexpr TBase64Digits MakeBase64Digits()
+{
+    TBase64Digits digits{};
+    for (unsigned char& value : digits.Value)
+        value = kBase64Bad;
+    const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (unsigned char i = 0; i < 64; ++i)
+        digits.Value[static_cast<unsigned char>(alphabet[i])] = i;
+    for (const char c : {'\r', '\n', ' ', '\t'})
+        digits.Value[static_cast<unsigned char>(c)] = kBase64Skip;
+    digits.Value[static_cast<unsigned char>('=')] = kBase64Pad;
+    return digits;
 }
 
+constexpr TBase64Digits kBase64Digits = MakeBase64Digits();
+
+// Decodes the text straight into aData, whose storage is reused when it is large enough. Line breaks and blanks
+// are skipped wherever they stand. Padding, when there is any, ends the digits and makes them a whole number of
+// groups of four; without it a last group of two or three digits gives its one or two bytes. A single digit
+// left over, any other character or no digits at all refuse the text.
 bool DecodeBase64Text(const char* aText, qsizetype aSize, QByteArray& aData)
 {
-    QByteArray packed;
-    if (!PackBase64(aText, aSize, packed))
+    aData.resize(aSize / 4 * 3 + 3);
+    unsigned char* const first = reinterpret_cast<unsigned char*>(aData.data());
+    unsigned char* out = first;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(aText);
+    const unsigned char* const end = p + aSize;
+    const unsigned char* const table = kBase64Digits.Value;
+    quint32 group = 0;
+    int inGroup = 0;
+    bool any = false;
+    int pads = 0;
+    while (p != end) {
+        // A whole group of four digits at once: the usual case between the line breaks.
+        if (inGroup == 0 && pads == 0 && end - p >= 4) {
+            const unsigned a = table[p[0]], b = table[p[1]], c = table[p[2]], d = table[p[3]];
+            if (((a | b | c | d) & 0xC0) == 0) {
+                const quint32 v = (a << 18) | (b << 12) | (c << 6) | d;
+                out[0] = static_cast<unsigned char>(v >> 16);
+                out[1] = static_cast<unsigned char>(v >> 8);
+                out[2] = static_cast<unsigned char>(v);
+                out += 3;
+                p += 4;
+                any = true;
+                continue;
+            }
+        }
+        const unsigned char value = table[*p++];
+        if (value < 64) {
+            if (pads > 0)
+                return false;
+            any = true;
+            group = (group << 6) | value;
+            if (++inGroup == 4) {
+                out[0] = static_cast<unsigned char>(group >> 16);
+                out[1] = static_cast<unsigned char>(group >> 8);
+                out[2] = static_cast<unsigned char>(group);
+                out += 3;
+                group = 0;
+                inGroup = 0;
+            }
+        } else if (value == kBase64Pad) {
+            ++pads;
+        } else if (value != kBase64Skip) {
+            return false;
+        }
+    }
+    if (!any)
         return false;
-    // Decoded where it stands: the packed text is not needed afterwards.
-    QByteArray::FromBase64Result decoded =
-        QByteArray::fromBase64Encoding(std::move(packed), QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded)
+    if (pads > 0 && (pads > 2 || inGroup + pads != 4))
         return false;
-    aData = std::move(decoded.decoded);
+    switch (inGroup) {
+    case 1: return false;
+    case 2: *out++ = static_cast<unsigned char>(group >> 4); break;
+    case 3:
+        out[0] = static_cast<unsigned char>(group >> 10);
+        out[1] = static_cast<unsigned char>(group >> 2);
+        out += 2;
+        break;
+    default: break;
+    }
+    aData.truncate(out - first);
     return true;
 }
 

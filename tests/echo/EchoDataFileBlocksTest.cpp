@@ -549,4 +549,84 @@ TEST(EchoDataBlocksTest, EncodedItemsReadAsTheDecodedElementWithoutChangingIt)
     }
 }
 
+// Every length of data comes back from its lines, whatever line breaks and blanks stand between the characters
+// and with or without its padding; a buffer that held a longer text before gives exactly the new data.
+TEST(EchoDataBlocksTest, Base64LinesDecodeBackWithTheirLayout)
+{
+    std::mt19937 random(7);
+    QByteArray reused(4096, 'x');
+    for (int size = 1; size <= 130; ++size) {
+        SCOPED_TRACE(size);
+        QByteArray data(size, Qt::Uninitialized);
+        for (char& c : data)
+            c = char(random());
+        const QByteArray lines = EchoXml::Base64Lines(data);
+        QByteArray bareLf = lines;
+        bareLf.replace("\r\n", "\n");
+        QByteArray blanks;
+        for (const char c : lines) {
+            blanks.append(c);
+            if (random() % 5 == 0)
+                blanks.append(" \t\r\n"[random() % 4]);
+        }
+        QByteArray unpadded = lines;
+        unpadded.replace('=', "");
+        for (const QByteArray& text : {lines, bareLf, blanks, unpadded, QByteArray(" \r\n" + lines + "\r\n\t")}) {
+            ASSERT_TRUE(EchoXml::DecodeBase64Lines(text, reused)) << text.constData();
+            EXPECT_EQ(reused, data);
+        }
+    }
+}
+
+// A damaged text is refused: a character outside the alphabet, padding in the wrong place or of the wrong
+// length, a single digit left over, or no digits at all. Blanks around the padding are allowed.
+TEST(EchoDataBlocksTest, DamagedBase64IsRefused)
+{
+    const struct
+    {
+        const char* Text;
+        bool Ok;
+        const char* Data;
+    } cases[] = {
+        {"QUJD", true, "ABC"},
+        {"QUI=", true, "AB"},
+        {"QQ==", true, "A"},
+        {"QUI", true, "AB"},
+        {"QQ", true, "A"},
+        {"QU\r\nJD", true, "ABC"},
+        {"QUI\r\n=", true, "AB"},
+        {"QQ=\r\n=\r\n", true, "A"},
+        {"", false, ""},
+        {" \r\n\t", false, ""},
+        {"QUJD!", false, ""},
+        {"QU-D", false, ""},
+        {"QU_D", false, ""},
+        {"QUJ\x80", false, ""},
+        {"QUJ\vD", false, ""},
+        {"QUJD%%", false, ""},
+        {"Q", false, ""},
+        {"QUJDQ", false, ""},
+        {"QUJDQ\r\n", false, ""},
+        {"=", false, ""},
+        {"====", false, ""},
+        {"Q===", false, ""},
+        {"QU=D", false, ""},
+        {"QUJD=", false, ""},
+        {"QUJD====", false, ""},
+        {"QUI==", false, ""},
+        {"QQ=", false, ""},
+        {"QUI=QUJD", false, ""},
+        {"QQ==QQ==", false, ""},
+        {"QUI=\r\n=", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        QByteArray data;
+        EXPECT_EQ(EchoXml::DecodeBase64Lines(QByteArray(c.Text), data), c.Ok);
+        if (c.Ok) {
+            EXPECT_EQ(data, QByteArray(c.Data));
+        }
+    }
+}
+
 } // namespace EchoDataFileBlocksTestFile
