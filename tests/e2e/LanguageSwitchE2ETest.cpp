@@ -523,6 +523,34 @@ TEST_F(LanguageSwitchY320E2ETest, TheFamilyPageTitlesAndTextsFollowTheSwitch)
     });
 }
 
+// A list bound to a device parameter: refilling it in the new language writes nothing into the parameter, so
+// the window has nothing to send when it closes.
+TEST_F(LanguageSwitchY320E2ETest, ABoundListFollowsTheSwitchAndWritesNothing)
+{
+    StartWindow();
+    Window->show();
+    TNodeListForm* node = DetectTheDevice();
+    ASSERT_NE(node, nullptr);
+    WithProgrammingWindow(node, [&](TCustomForm* form) {
+        auto* row = form->findChild<QWidget*>(QStringLiteral("RecoveryMode"));
+        auto* startup = row ? row->findChild<QComboBox*>() : nullptr;
+        ASSERT_NE(startup, nullptr);
+        // The value the window read from the device.
+        const int index = startup->currentIndex();
+        ASSERT_GE(index, 0);
+        const QStringList english{QStringLiteral("Normal (3.5mA)=0"), QStringLiteral("Fast (22mA)=1")};
+        EXPECT_EQ(ItemTexts(startup), english);
+        Choose(QStringLiteral("Deutsch"));
+        EXPECT_EQ(ItemTexts(startup),
+                  (QStringList{QStringLiteral("Normal (3,5 mA)=0"), QStringLiteral("Schnell (22 mA)=1")}));
+        EXPECT_EQ(startup->currentIndex(), index);
+        Choose(QStringLiteral("English"));
+        EXPECT_EQ(ItemTexts(startup), english);
+        EXPECT_EQ(startup->currentIndex(), index);
+    });
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
+}
+
 TEST_F(LanguageSwitchTM450E2ETest, ThePageTitlesTheSpecialPageAndTheFramesFollowTheSwitch)
 {
     StartWindow();

@@ -211,6 +211,17 @@ The OCT mode is activated, the device will be ignored the tank shape settings!</
     </message>
 </context>
 <context>
+    <name>TOutputsFrameY320</name>
+    <message>
+        <source>Normal (3.5mA)</source>
+        <translation>Normal (3,5 mA)</translation>
+    </message>
+    <message>
+        <source>Fast (22mA)</source>
+        <translation>Schnell (22 mA)</translation>
+    </message>
+</context>
+<context>
     <name>TMeasureConfigFrameY320</name>
     <message>
         <source>Measuring distances</source>
