@@ -222,6 +222,17 @@ The OCT mode is activated, the device will be ignored the tank shape settings!</
     </message>
 </context>
 <context>
+    <name>TAramlasMeresFrame</name>
+    <message>
+        <source>Parshall flume - P%1</source>
+        <translation>Parshall-Rinne - P%1</translation>
+    </message>
+    <message>
+        <source>Circular weir</source>
+        <translation>Kreiswehr</translation>
+    </message>
+</context>
+<context>
     <name>TMeasureConfigFrameY320</name>
     <message>
         <source>Measuring distances</source>
