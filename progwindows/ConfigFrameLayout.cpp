@@ -1,5 +1,6 @@
 #include "progwindows/ConfigFrameLayout.h"
 
+#include "controls/MyBaseComboBox.h"
 #include "controls/MySpinEdit.h"
 #include "platform/ui/TranslatedTexts.h"
 
@@ -8,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSignalBlocker>
 
 namespace FrameLayout {
 
@@ -40,6 +42,39 @@ QComboBox* Combo(QWidget* Parent, const QString& Name, const QStringList& Items)
     box->addItems(Items);
     box->setCurrentIndex(-1);
     return box;
+}
+
+QComboBox* Combo(QWidget* Parent, const QString& Name, TTranslatedTexts& Texts, std::vector<const char*> Items)
+{
+    QComboBox* box = Combo(Parent, Name);
+    KeepItems(box, Texts, std::move(Items));
+    box->setCurrentIndex(-1);
+    return box;
+}
+
+void KeepItems(QComboBox* Box, TTranslatedTexts& Texts, std::vector<const char*> Items)
+{
+    Texts.SetList(Box, "items", std::move(Items), [Box](const QStringList& Captions) {
+        const int index = Box->currentIndex();
+        const QSignalBlocker quiet(Box);
+        Box->clear();
+        Box->addItems(Captions);
+        Box->setCurrentIndex(index);
+    });
+}
+
+void KeepCaptionValues(TMyBaseCustomComboBox* Box, TTranslatedTexts& Texts, std::vector<const char*> Captions,
+                       const QStringList& Values)
+{
+    // The list's own filling and choosing are no user's edit: nothing is reported and nothing written.
+    Texts.SetList(Box, "items", std::move(Captions), [Box, Values](const QStringList& Texts) {
+        const int index = Box->ItemIndex();
+        QStringList items;
+        for (int i = 0; i < Texts.size(); ++i)
+            items << Texts[i] + QLatin1Char('=') + Values.value(i);
+        Box->SetItems(items);
+        Box->SetItemIndex(index);
+    });
 }
 
 TMySpinEdit* Spin(TComponent* Owner, QWidget* Parent, const QString& Name, int Decimals)

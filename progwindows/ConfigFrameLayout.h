@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class QBoxLayout;
 class QComboBox;
 class QGridLayout;
@@ -13,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class QWidget;
 class TComponent;
+class TMyBaseCustomComboBox;
 class TMySpinEdit;
 class TTranslatedTexts;
 
@@ -29,6 +32,15 @@ QGroupBox* Group(QBoxLayout* Layout, const QString& Name, TTranslatedTexts& Text
 QGridLayout* GridOf(QGroupBox* Box);
 // A drop-down list with these items and nothing selected.
 QComboBox* Combo(QWidget* Parent, const QString& Name, const QStringList& Items = QStringList());
+// The same with its items kept in Texts (English sources marked with QT_TR_NOOP): a switch of the language
+// fills the list again with the chosen item still chosen, and tells no one, so the switch is no edit.
+QComboBox* Combo(QWidget* Parent, const QString& Name, TTranslatedTexts& Texts, std::vector<const char*> Items);
+// Fills Box with Items through Texts the same way (for a list built elsewhere).
+void KeepItems(QComboBox* Box, TTranslatedTexts& Texts, std::vector<const char*> Items);
+// Fills a caption-value list ("caption=value") the same way: Captions[i] (English, marked with QT_TR_NOOP)
+// goes with Values[i]; a switch of the language keeps the chosen item and is no edit.
+void KeepCaptionValues(TMyBaseCustomComboBox* Box, TTranslatedTexts& Texts, std::vector<const char*> Captions,
+                       const QStringList& Values);
 // A number field without limits: whole numbers (Decimals < 0) or floating point with that many decimals.
 TMySpinEdit* Spin(TComponent* Owner, QWidget* Parent, const QString& Name, int Decimals);
 // The field, from now on checked against Min and Max.

@@ -172,10 +172,11 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     FSerialText = Label(ident, QStringLiteral("-"), QStringLiteral("SerialNumberText"));
     FNomenclatureText = Label(ident, QStringLiteral("-"), QStringLiteral("NomenclatureNumberText"));
     FChecksumText = Label(ident, QStringLiteral("-"), QStringLiteral("ChecksumText"));
-    FProbeType = Combo(ident, QStringLiteral("ProbeType_ComboBox"),
-                       {tr("Rod"), tr("Twin Rod"), tr("Cable without counterweight"), tr("Cable with counterweight"),
-                        tr("Twin Cable without counterweight"), tr("Twin Cable with counterweight"), tr("Coax"),
-                        tr("Special 1"), tr("Special 2"), tr("Special 3")});
+    FProbeType = Combo(ident, QStringLiteral("ProbeType_ComboBox"), FTM450Texts,
+                       {QT_TR_NOOP("Rod"), QT_TR_NOOP("Twin Rod"), QT_TR_NOOP("Cable without counterweight"),
+                        QT_TR_NOOP("Cable with counterweight"), QT_TR_NOOP("Twin Cable without counterweight"),
+                        QT_TR_NOOP("Twin Cable with counterweight"), QT_TR_NOOP("Coax"), QT_TR_NOOP("Special 1"),
+                        QT_TR_NOOP("Special 2"), QT_TR_NOOP("Special 3")});
     FProbeType->setEnabled(false);
     Row(GridOf(ident), 0, Label(ident, FTM450Texts, QT_TR_NOOP("Version number:")), FVersionText);
     Row(GridOf(ident), 1, Label(ident, FTM450Texts, QT_TR_NOOP("Serial number:")), FSerialText);

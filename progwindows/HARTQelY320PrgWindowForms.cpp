@@ -28,6 +28,7 @@
 #include "platform/SysUtils.h"
 #include "platform/ui/BitmapResources.h"
 #include "platform/ui/Dialogs.h"
+#include "progwindows/ConfigFrameLayout.h"
 #include "progwindows/DeviceInfoBoxU.h"
 #include "progwindows/DeviceUserPasswordUnlockForms.h"
 #include "progwindows/FastPageRWMode.h"
@@ -280,11 +281,13 @@ void TQelY320FamilyPrgWForm::BuildBasicPages()
     addPage(FMeasureOptimalizeFrm, "MeasureOptimalizeTabSheet", QT_TR_NOOP("Measurement optimization"));
 
     FTankSiloFrm = Create<TLx550ProDevTankSiloFrame>(this);
-    FTankSiloFrm->TartalyAlakzat()->SetItems(
-        {tr("Standing cylindrical tank with dome bottom") + QStringLiteral("=0"),
-         tr("Standing cylindrical tank with conical bottom") + QStringLiteral("=1"),
-         tr("Standing rectangular tank with or without chute") + QStringLiteral("=2"),
-         tr("Lying cylindrical tank") + QStringLiteral("=3"), tr("Spherical tank") + QStringLiteral("=4")});
+    FrameLayout::KeepCaptionValues(
+        FTankSiloFrm->TartalyAlakzat(), FY320Texts,
+        {QT_TR_NOOP("Standing cylindrical tank with dome bottom"),
+         QT_TR_NOOP("Standing cylindrical tank with conical bottom"),
+         QT_TR_NOOP("Standing rectangular tank with or without chute"), QT_TR_NOOP("Lying cylindrical tank"),
+         QT_TR_NOOP("Spherical tank")},
+        {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
     FTankSiloFrm->TartalyAlakzatBValue()->SetItems(
         {QStringLiteral("0=0"), QStringLiteral("1=1"), QStringLiteral("2=2"), QStringLiteral("3=3")});
     FTankSiloFrm->SetMsgLabelVisible(false);
@@ -312,8 +315,9 @@ void TQelY320FamilyPrgWForm::BuildBasicPages()
 
     FVMTOnOffFrm = Create<TVMTOnOffWithRightPanel_V2>(this);
     FVMTOnOffFrm->setObjectName(QStringLiteral("VMTOnOffFrm"));
-    FVMTOnOffFrm->SetMessageText(tr("Attention!\r\nThe OCT mode is activated, the device will be ignored the tank shape "
-                                    "settings!"));
+    FY320Texts.Set(FVMTOnOffFrm, &TVMTOnOff_Frame_V2::SetMessageText,
+                   QT_TR_NOOP("Attention!\r\nThe OCT mode is activated, the device will be ignored the tank shape "
+                              "settings!"));
     // Only the value 1 shows the table switched on; the unchecked test is off, so a value that is neither
     // 0 nor 1 shows the table off and is never overwritten.
     FVMTOnOffFrm->VMTOnStateCheckBox()->ParameterCheckedValueSettings()->SetMaxValue(1.0);
@@ -395,13 +399,14 @@ void TQelY320FamilyPrgWForm::BuildSpecialPage()
     FFactoryResetMode = new TMyBaseComboBox(FFactoryResetGroup);
     FFactoryResetMode->setObjectName(QStringLiteral("FactoryResetModeValasztoComboBox"));
     FFactoryResetMode->SetCaptionValueMode(true);
-    FFactoryResetMode->SetItems({tr("Restart") + QStringLiteral("=0"), tr("Clear User Lock, Restart") + QStringLiteral("=1"),
-                                 tr("Clear User Lock, Load Defaults, Restart") + QStringLiteral("=2"),
-                                 tr("P98=Default HWID, Reinit") + QStringLiteral("=3"),
-                                 tr("Reset Calibration Data") + QStringLiteral("=4"),
-                                 tr("Overwrite USR Threshold with CAL") + QStringLiteral("=10"),
-                                 tr("Reset CAL and USR Threshold to FW defaults") + QStringLiteral("=11"),
-                                 tr("Full Factory Reset") + QStringLiteral("=85")});
+    FrameLayout::KeepCaptionValues(
+        FFactoryResetMode, FY320Texts,
+        {QT_TR_NOOP("Restart"), QT_TR_NOOP("Clear User Lock, Restart"),
+         QT_TR_NOOP("Clear User Lock, Load Defaults, Restart"), QT_TR_NOOP("P98=Default HWID, Reinit"),
+         QT_TR_NOOP("Reset Calibration Data"), QT_TR_NOOP("Overwrite USR Threshold with CAL"),
+         QT_TR_NOOP("Reset CAL and USR Threshold to FW defaults"), QT_TR_NOOP("Full Factory Reset")},
+        {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+         QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("85")});
     FFactoryResetMode->SetItemIndex(0);
     reset->addWidget(FFactoryResetMode, 1);
     QPushButton* send =

@@ -7,6 +7,7 @@
 #include "controls/MyPHComboBox.h"
 #include "parameters/ParameterHolderV3.h"
 #include "platform/ui/BitmapResources.h"
+#include "progwindows/ConfigFrameLayout.h"
 #include "progwindows/StringHolder.h"
 
 #include <QEvent>
@@ -229,8 +230,10 @@ TApplication_Frame_Y320::TApplication_Frame_Y320(TComponent* AOwner, QWidget* Pa
         columns->addWidget(box);
         return boxLayout;
     };
-    AddCombo(group("OperatingModeGroupBox", QT_TR_NOOP("Operating mode")), QStringLiteral("OperatingModePHComboBox"), 0,
-             1, {tr("Normal") + QStringLiteral("=0"), tr("High sensitivity") + QStringLiteral("=1")}, false);
+    FrameLayout::KeepCaptionValues(AddCombo(group("OperatingModeGroupBox", QT_TR_NOOP("Operating mode")),
+                                            QStringLiteral("OperatingModePHComboBox"), 0, 1, {}, false),
+                                   Texts(), {QT_TR_NOOP("Normal"), QT_TR_NOOP("High sensitivity")},
+                                   {QStringLiteral("0"), QStringLiteral("1")});
     // The calculation systems the window offers; the item's names follow them.
     FCalcSystem = AddCombo(group("CalcSystemGroupBox", QT_TR_NOOP("Calculation system")),
                            QStringLiteral("CalcSystemPHComboBox"), 0, 3, aCalcSystems, false);
@@ -344,8 +347,10 @@ TOutputsFrameY320::TOutputsFrameY320(TComponent* AOwner, QWidget* Parent) : TY32
     AddComboRow(current, QStringLiteral("ErrorIndicationByCurrentOutput"), 12, 1,
                 QT_TR_NOOP("Error indication by the current output:"));
     AddComboRow(current, QStringLiteral("CurrentGeneratorMode"), 12, 2, QT_TR_NOOP("Current generator mode:"));
-    AddComboRow(current, QStringLiteral("RecoveryMode"), 12, 3, QT_TR_NOOP("Startup mode:"),
-                {tr("Normal (3.5mA)") + QStringLiteral("=0"), tr("Fast (22mA)") + QStringLiteral("=1")}, false);
+    FrameLayout::KeepCaptionValues(
+        AddComboRow(current, QStringLiteral("RecoveryMode"), 12, 3, QT_TR_NOOP("Startup mode:"), {}, false)
+            ->ValueComboBox(),
+        Texts(), {QT_TR_NOOP("Normal (3.5mA)"), QT_TR_NOOP("Fast (22mA)")}, {QStringLiteral("0"), QStringLiteral("1")});
 
     FRelayGroup = new QGroupBox(this);
     Texts().Set(FRelayGroup, &QGroupBox::setTitle, QT_TR_NOOP("Relay output"));
@@ -538,7 +543,8 @@ TLx550ProDevTankSiloFrame::TLx550ProDevTankSiloFrame(TComponent* AOwner, QWidget
     FCalculationMode->CPHSettings()->SetParameterDigit(pdst_DigitD);
     FCalculationMode->SetCaptionValueMode(true);
     FCalculationMode->SetUseValueNameList(false);
-    FCalculationMode->SetItems({tr("Formula (P40-46)") + QStringLiteral("=0"), QStringLiteral("OCT=1")});
+    FrameLayout::KeepCaptionValues(FCalculationMode, FTexts, {QT_TR_NOOP("Formula (P40-46)"), "OCT"},
+                                   {QStringLiteral("0"), QStringLiteral("1")});
     row->addWidget(FCalculationMode, 1);
     // Only the value 1 is the table mode; the unchecked test passes every value, so no other value is
     // ever written back into the parameter.

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 using namespace FrameLayout;
@@ -49,15 +50,26 @@ TAramlasMeresFrame::TAramlasMeresFrame(TComponent* AOwner, QWidget* Parent) : TC
     auto* layout = new QVBoxLayout(this);
     QGroupBox* methods = Group(layout, QStringLiteral("AramlasMeresModszereiGroupBox"), texts,
                                QT_TR_NOOP("Open channel flow measurement methods"));
-    QStringList names;
-    for (int i = 1; i <= 9; ++i)
-        names << tr("Parshall flume - P%1").arg(i);
-    names << tr("General PARSHALL flume") << tr("Palmer-Bowlus (D/2)") << tr("Palmer-Bowlus (D/3)")
-          << tr("Palmer-Bowlus (Rectangular)") << tr("Khafagi Venturi") << tr("Bottom-step weir")
-          << tr("Suppressed rectangular or BAZIN weir") << tr("Trapezoidal weir") << tr("Special trapezoidal (4:1) weir")
-          << tr("V-notch weir") << tr("THOMSON (90°-notch) weir") << tr("Circular weir")
-          << tr("General flow formula: Q[l/s]=1000*P41*h^P42, h[m]");
-    FMethod = Combo(methods, QStringLiteral("AramlasMeresModszerei_Combobox"), names);
+    // The first nine are the numbered flumes: one caption with the number put in.
+    std::vector<const char*> names(9, QT_TR_NOOP("Parshall flume - P%1"));
+    names.insert(names.end(), {QT_TR_NOOP("General PARSHALL flume"), QT_TR_NOOP("Palmer-Bowlus (D/2)"),
+                               QT_TR_NOOP("Palmer-Bowlus (D/3)"), QT_TR_NOOP("Palmer-Bowlus (Rectangular)"),
+                               QT_TR_NOOP("Khafagi Venturi"), QT_TR_NOOP("Bottom-step weir"),
+                               QT_TR_NOOP("Suppressed rectangular or BAZIN weir"), QT_TR_NOOP("Trapezoidal weir"),
+                               QT_TR_NOOP("Special trapezoidal (4:1) weir"), QT_TR_NOOP("V-notch weir"),
+                               QT_TR_NOOP("THOMSON (90°-notch) weir"), QT_TR_NOOP("Circular weir"),
+                               QT_TR_NOOP("General flow formula: Q[l/s]=1000*P41*h^P42, h[m]")});
+    FMethod = Combo(methods, QStringLiteral("AramlasMeresModszerei_Combobox"));
+    // Filled again on a language switch with the chosen method still chosen; the switch is no edit.
+    texts.SetList(FMethod, "items", std::move(names), [this](QStringList Names) {
+        for (int i = 0; i < 9 && i < Names.size(); ++i)
+            Names[i] = Names[i].arg(i + 1);
+        const int index = FMethod->currentIndex();
+        const QSignalBlocker quiet(FMethod);
+        FMethod->clear();
+        FMethod->addItems(Names);
+        FMethod->setCurrentIndex(index);
+    });
     GridOf(methods)->addWidget(FMethod, 0, 0);
 
     auto* body = new QHBoxLayout;

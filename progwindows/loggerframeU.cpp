@@ -39,10 +39,11 @@ TLoggerFrame::TLoggerFrame(TComponent* AOwner, QWidget* Parent) : TConfigFrame(A
     QGroupBox* mode =
         Group(layout, QStringLiteral("NaplozasModGroupBox"), texts, QT_TR_NOOP("Logging mode - Operating mode:"));
     FModeBox = mode;
-    FMode = Combo(mode, QStringLiteral("NaplozasMod_ComboBox"),
-                  {tr("No logging"), tr("Linear logging"), tr("Event-controlled logging when the primary value changes"),
-                   tr("Event-controlled logging when primary value changes"),
-                   tr("Event-controlled logging when the primary value gets out of range")});
+    FMode = Combo(mode, QStringLiteral("NaplozasMod_ComboBox"), texts,
+                  {QT_TR_NOOP("No logging"), QT_TR_NOOP("Linear logging"),
+                   QT_TR_NOOP("Event-controlled logging when the primary value changes"),
+                   QT_TR_NOOP("Event-controlled logging when primary value changes"),
+                   QT_TR_NOOP("Event-controlled logging when the primary value gets out of range")});
     GridOf(mode)->addWidget(FMode, 0, 0);
 
     FPanel = new QWidget(this);
@@ -52,13 +53,14 @@ TLoggerFrame::TLoggerFrame(TComponent* AOwner, QWidget* Parent) : TConfigFrame(A
     layout->addWidget(FPanel);
     QGroupBox* errors =
         Group(panel, QStringLiteral("HibakNaplozasaGroupBox"), texts, QT_TR_NOOP("Logging of errors and warnings"));
-    FErrors = Combo(errors, QStringLiteral("HibakNaplozasa_ComboBox"),
-                    {tr("No logging"), tr("Logging of all errors and warnings"), tr("Logging of errors only"),
-                     tr("Logging of NoEcho only")});
+    FErrors = Combo(errors, QStringLiteral("HibakNaplozasa_ComboBox"), texts,
+                    {QT_TR_NOOP("No logging"), QT_TR_NOOP("Logging of all errors and warnings"),
+                     QT_TR_NOOP("Logging of errors only"), QT_TR_NOOP("Logging of NoEcho only")});
     GridOf(errors)->addWidget(FErrors, 0, 0);
     QGroupBox* status =
         Group(panel, QStringLiteral("StatuszNaplozasaGroupBox"), texts, QT_TR_NOOP("Logging of changes in status"));
-    FStatus = Combo(status, QStringLiteral("StatuszNaplozasa_ComboBox"), {tr("No logging"), tr("Logging of change in status")});
+    FStatus = Combo(status, QStringLiteral("StatuszNaplozasa_ComboBox"), texts,
+                    {QT_TR_NOOP("No logging"), QT_TR_NOOP("Logging of change in status")});
     GridOf(status)->addWidget(FStatus, 0, 0);
     QGroupBox* params = Group(panel, QStringLiteral("ParametersGroupBox"), texts, QT_TR_NOOP("Parameters"));
     FP35 = Spin(this, params, QStringLiteral("P35_SpinEdit"), 3);

@@ -28,7 +28,8 @@ TMeasureConfigFrameModes::TMeasureConfigFrameModes(TComponent* AOwner, QWidget* 
     FMode = Combo(this, QStringLiteral("MeasurementMode_ComboBox"));
     FUnit = Combo(this, QStringLiteral("MeasurementUnit_Combobox"));
     FTime = Combo(this, QStringLiteral("TimeMode_Combobox"), {tr("sec"), tr("min"), tr("hour"), tr("day")});
-    FTemperature = Combo(this, QStringLiteral("TemperatureMod_Combobox"), {tr("Celsius"), tr("Fahrenheit")});
+    FTemperature = Combo(this, QStringLiteral("TemperatureMod_Combobox"), Texts(staticMetaObject.className()),
+                         {QT_TR_NOOP("Celsius"), QT_TR_NOOP("Fahrenheit")});
     FP4 = Spin(this, this, QStringLiteral("MaximalisMeresiTavolsagSpinEdit"), 3);
     FP5 = Spin(this, this, QStringLiteral("MinimalisMeresiTavolsagSpinEdit"), 3);
     connect(FMode, &QComboBox::activated, this, [this] { MeasurementMode_ComboBoxChange(); });
@@ -175,10 +176,10 @@ TMeasureConfigFrame_Lx330::TMeasureConfigFrame_Lx330(TComponent* AOwner, QWidget
 {
     setObjectName(QStringLiteral("MeasureConfigFrm"));
     TTranslatedTexts& texts = Texts(staticMetaObject.className());
-    FBargraph = Combo(this, QStringLiteral("BargraphMode_Combobox"), {tr("Echo strength"), tr("Current output")});
-    FRounding = Combo(this, QStringLiteral("Rounding_Combobox"),
-                      {tr("No rounding"), QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("10"),
-                       QStringLiteral("20"), QStringLiteral("50")});
+    FBargraph = Combo(this, QStringLiteral("BargraphMode_Combobox"), texts,
+                      {QT_TR_NOOP("Echo strength"), QT_TR_NOOP("Current output")});
+    FRounding = Combo(this, QStringLiteral("Rounding_Combobox"), texts,
+                      {QT_TR_NOOP("No rounding"), "2", "5", "10", "20", "50"});
     FP6 = Spin(this, this, QStringLiteral("TavoliBlokkolasSpinEdit"), 3);
 
     auto* layout = new QVBoxLayout(this);

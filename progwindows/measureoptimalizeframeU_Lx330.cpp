@@ -41,36 +41,39 @@ TMeasureOptimalizeFrame_Lx330::TMeasureOptimalizeFrame_Lx330(TComponent* AOwner,
 
     QHBoxLayout* row1 = panel();
     FRezsuSzogBox = Group(row1, QStringLiteral("RezsuSzogGroupBox"), texts, QT_TR_NOOP("Angle of repose"));
-    FRezsuSzog = Combo(FRezsuSzogBox, QStringLiteral("RezsuSzog_Combobox"),
-                       {tr("No angle of repose"), tr("Below 15°"), tr("Over 15°")});
+    FRezsuSzog = Combo(FRezsuSzogBox, QStringLiteral("RezsuSzog_Combobox"), texts,
+                       {QT_TR_NOOP("No angle of repose"), QT_TR_NOOP("Below 15°"), QT_TR_NOOP("Over 15°")});
     GridOf(FRezsuSzogBox)->addWidget(FRezsuSzog, 0, 0);
     QGroupBox* dome =
         Group(row1, QStringLiteral("DomeTopTankCompensationGroupBox"), texts, QT_TR_NOOP("Dome Top Tank Compensation"));
-    FDomeTop = Combo(dome, QStringLiteral("DomeTopTankCompensation_Combobox"), {tr("Off"), tr("On")});
+    FDomeTop =
+        Combo(dome, QStringLiteral("DomeTopTankCompensation_Combobox"), texts, {QT_TR_NOOP("Off"), QT_TR_NOOP("On")});
     Row(GridOf(dome), 0, Label(dome, texts, QT_TR_NOOP("State:")), FDomeTop);
     QGroupBox* damping = Group(row1, QStringLiteral("DampingGroupBox"), texts, QT_TR_NOOP("Damping"));
-    FDamping = Combo(damping, QStringLiteral("Damping_Combobox"),
-                     {tr("No damping"), tr("3 sec"), tr("6 sec"), tr("10 sec"), tr("30 sec"), tr("60 sec"),
-                      tr("100 sec"), tr("300 sec"), tr("600 sec"), tr("1000 sec")});
+    FDamping = Combo(damping, QStringLiteral("Damping_Combobox"), texts,
+                     {QT_TR_NOOP("No damping"), QT_TR_NOOP("3 sec"), QT_TR_NOOP("6 sec"), QT_TR_NOOP("10 sec"),
+                      QT_TR_NOOP("30 sec"), QT_TR_NOOP("60 sec"), QT_TR_NOOP("100 sec"), QT_TR_NOOP("300 sec"),
+                      QT_TR_NOOP("600 sec"), QT_TR_NOOP("1000 sec")});
     GridOf(damping)->addWidget(FDamping, 0, 0);
 
     QHBoxLayout* row2 = panel();
     QGroupBox* tracking =
         Group(row2, QStringLiteral("TargetTrackingSpeedGroupBox"), texts, QT_TR_NOOP("Target tracking speed"));
-    FTargetTracking =
-        Combo(tracking, QStringLiteral("TargetTrackingSpeed_Combobox"), {tr("Standard"), tr("Fast"), tr("Special")});
+    FTargetTracking = Combo(tracking, QStringLiteral("TargetTrackingSpeed_Combobox"), texts,
+                            {QT_TR_NOOP("Standard"), QT_TR_NOOP("Fast"), QT_TR_NOOP("Special")});
     GridOf(tracking)->addWidget(FTargetTracking, 0, 0);
     QGroupBox* selection = Group(row2, QStringLiteral("EchoExceptionGroupBox"), texts,
                                  QT_TR_NOOP("Selection of Echo within the measuring window"));
-    FEchoException = Combo(selection, QStringLiteral("EchoException_Combobox"),
-                           {tr("With the highest amplitude"), tr("First one"), tr("Largest one")});
+    FEchoException =
+        Combo(selection, QStringLiteral("EchoException_Combobox"), texts,
+              {QT_TR_NOOP("With the highest amplitude"), QT_TR_NOOP("First one"), QT_TR_NOOP("Largest one")});
     GridOf(selection)->addWidget(FEchoException, 0, 0);
 
     QHBoxLayout* row3 = panel();
     QGroupBox* loss = Group(row3, QStringLiteral("EchoLossHandlingGroupBox"), texts, QT_TR_NOOP("Echo-loss handling"));
-    FEchoLoss = Combo(loss, QStringLiteral("EchoLossHandling_Combobox"),
-                      {tr("Delayed"), tr("None"), tr("Advance to full"), tr("Immediate"),
-                       tr("No echo-loss indication in case of empty tank/silo")});
+    FEchoLoss = Combo(loss, QStringLiteral("EchoLossHandling_Combobox"), texts,
+                      {QT_TR_NOOP("Delayed"), QT_TR_NOOP("None"), QT_TR_NOOP("Advance to full"),
+                       QT_TR_NOOP("Immediate"), QT_TR_NOOP("No echo-loss indication in case of empty tank/silo")});
     GridOf(loss)->addWidget(FEchoLoss, 0, 0);
     QGroupBox* level = Group(row3, QStringLiteral("LevelGroupBox"), texts, QT_TR_NOOP("Level"));
     FElevation = Spin(this, level, QStringLiteral("LevelElevationRate_SpinEdit"), 3);

@@ -58,8 +58,9 @@ TMeasureOptimalizeFrame_Y310::TMeasureOptimalizeFrame_Y310(TComponent* AOwner, Q
     QHBoxLayout* row2 = panel();
     QGroupBox* selection = Group(row2, QStringLiteral("EchoExceptionGroupBox"), texts,
                                  QT_TR_NOOP("Selection of Echo within the measuring window"));
-    FEchoSelection = Combo(selection, QStringLiteral("EchoException_Combobox"),
-                           {tr("Auto"), tr("First"), tr("Highest Amplitude"), tr("Last")});
+    FEchoSelection =
+        Combo(selection, QStringLiteral("EchoException_Combobox"), texts,
+              {QT_TR_NOOP("Auto"), QT_TR_NOOP("First"), QT_TR_NOOP("Highest Amplitude"), QT_TR_NOOP("Last")});
     GridOf(selection)->addWidget(FEchoSelection, 0, 0);
     QGroupBox* threshold = Group(row2, QStringLiteral("ThresholdGroupBox"), texts, QT_TR_NOOP("Threshold Value"));
     FThreshold = Spin(this, threshold, QStringLiteral("ThresholdValue_SpinEdit"), 1);

@@ -23,8 +23,8 @@ TOutputsFrame_Lx330::TOutputsFrame_Lx330(TComponent* AOwner, QWidget* Parent) : 
     F20mA = Spin(this, FCurrentOutput, QStringLiteral("OutputValueFor20mA_SpinEdit"), 3);
     F4mAUnit = Label(FCurrentOutput, QStringLiteral("m"), QStringLiteral("OutputValueFor4mA_UnitLabel"));
     F20mAUnit = Label(FCurrentOutput, QStringLiteral("m"), QStringLiteral("OutputValueFor20mA_UnitLabel"));
-    FErrorIndication = Combo(FCurrentOutput, QStringLiteral("ErrorIndication_Combobox"),
-                             {tr("Hold-last value"), tr("3.6mA"), tr("22mA")});
+    FErrorIndication = Combo(FCurrentOutput, QStringLiteral("ErrorIndication_Combobox"), texts,
+                             {QT_TR_NOOP("Hold-last value"), QT_TR_NOOP("3.6mA"), QT_TR_NOOP("22mA")});
     Row(grid, 0, Label(FCurrentOutput, texts, QT_TR_NOOP("Assignment of 4 mA:")), F4mA, F4mAUnit);
     Row(grid, 1, Label(FCurrentOutput, texts, QT_TR_NOOP("Assignment of 20 mA:")), F20mA, F20mAUnit);
     Row(grid, 2, Label(FCurrentOutput, texts, QT_TR_NOOP("Error indication by the current output:")), FErrorIndication);
@@ -33,9 +33,10 @@ TOutputsFrame_Lx330::TOutputsFrame_Lx330(TComponent* AOwner, QWidget* Parent) : 
     auto* relayLayout = new QVBoxLayout;
     GridOf(FRelayBox)->addLayout(relayLayout, 0, 0);
     QGroupBox* output = Group(relayLayout, QStringLiteral("RelayOutputGroupBox"), texts, QT_TR_NOOP("Relay output"));
-    FRelayFunction = Combo(output, QStringLiteral("RelayFunction_Combobox"),
-                           {tr("Differential Level Control"), tr("Relay is energised in case of Echo Loss"),
-                            tr("Relay is de-energised in case of Echo Loss"), tr("Counter")});
+    FRelayFunction =
+        Combo(output, QStringLiteral("RelayFunction_Combobox"), texts,
+              {QT_TR_NOOP("Differential Level Control"), QT_TR_NOOP("Relay is energised in case of Echo Loss"),
+               QT_TR_NOOP("Relay is de-energised in case of Echo Loss"), QT_TR_NOOP("Counter")});
     Row(GridOf(output), 0, Label(output, texts, QT_TR_NOOP("Relay function:")), FRelayFunction);
     QGroupBox* params =
         Group(relayLayout, QStringLiteral("RelayParametersGroupBox"), texts, QT_TR_NOOP("Relay parameters"));

@@ -29,11 +29,12 @@ TOutputsFrame_TM450::TOutputsFrame_TM450(TComponent* AOwner, QWidget* Parent) : 
     QGridLayout* grid = GridOf(output);
     FGeneratorMode = Combo(output, QStringLiteral("CurrenGeneratorMode_ComboBox"));
     FVolumeUnit = Combo(output, QStringLiteral("MeasurementUnit_Combobox"));
-    FErrorIndication =
-        Combo(output, QStringLiteral("ErrorIndication_Combobox"), {tr("Hold - last measured value"), tr("22mA")});
-    FErrorDelay = Combo(output, QStringLiteral("ErrorDelay_ComboBox"),
-                        {tr("No delay"), tr("10 sec"), tr("20 sec"), tr("30 sec"), tr("1 minute"), tr("2 minute"),
-                         tr("5 minute"), tr("15 minute")});
+    FErrorIndication = Combo(output, QStringLiteral("ErrorIndication_Combobox"), texts,
+                             {QT_TR_NOOP("Hold - last measured value"), QT_TR_NOOP("22mA")});
+    FErrorDelay =
+        Combo(output, QStringLiteral("ErrorDelay_ComboBox"), texts,
+              {QT_TR_NOOP("No delay"), QT_TR_NOOP("10 sec"), QT_TR_NOOP("20 sec"), QT_TR_NOOP("30 sec"),
+               QT_TR_NOOP("1 minute"), QT_TR_NOOP("2 minute"), QT_TR_NOOP("5 minute"), QT_TR_NOOP("15 minute")});
     FErrorDelay->setEnabled(false);
     F4mA = Spin(this, output, QStringLiteral("OutputValueFor4mA_SpinEdit"), 3);
     F20mA = Spin(this, output, QStringLiteral("OutputValueFor20mA_SpinEdit"), 3);

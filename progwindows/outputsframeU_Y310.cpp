@@ -42,13 +42,14 @@ TOutputsFrame_Y310::TOutputsFrame_Y310(TComponent* AOwner, QWidget* Parent) : TO
     texts.Set(F20mA, &QWidget::setToolTip, QT_TR_NOOP("20mA-assigned value"));
     F4mAUnit = Label(box, QStringLiteral("m"), QStringLiteral("OutputValueFor4mA_UnitLabel"));
     F20mAUnit = Label(box, QStringLiteral("m"), QStringLiteral("OutputValueFor20mA_UnitLabel"));
-    FErrorIndication = Combo(box, QStringLiteral("ErrorIndication_Combobox"),
-                             {tr("Hold - last measured value"), tr("3.8mA"), tr("22mA")});
+    FErrorIndication = Combo(box, QStringLiteral("ErrorIndication_Combobox"), texts,
+                             {QT_TR_NOOP("Hold - last measured value"), QT_TR_NOOP("3.8mA"), QT_TR_NOOP("22mA")});
     FFixCurrent = Spin(this, box, QStringLiteral("FixOutputCurrentValue_SpinEdit"), 1);
     Limit(FFixCurrent, 0, 22);
     FFixCurrent->SetIncrement(0.1);
     FFixCurrent->setEnabled(false);
-    FGeneratorMode = Combo(box, QStringLiteral("CurrenGeneratorMode_ComboBox"), {tr("Automatic"), tr("Manual")});
+    FGeneratorMode = Combo(box, QStringLiteral("CurrenGeneratorMode_ComboBox"), texts,
+                           {QT_TR_NOOP("Automatic"), QT_TR_NOOP("Manual")});
     Row(grid, 0, Label(box, texts, QT_TR_NOOP("Assignment of 4 mA (P10):")), F4mA, F4mAUnit);
     Row(grid, 1, Label(box, texts, QT_TR_NOOP("Assignment of 20 mA (P11):")), F20mA, F20mAUnit);
     Row(grid, 2, Label(box, texts, QT_TR_NOOP("Error indication by the current output:")), FErrorIndication);

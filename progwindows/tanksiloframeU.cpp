@@ -31,11 +31,11 @@ TTankSiloAlakFrame::TTankSiloAlakFrame(TComponent* AOwner, QWidget* Parent) : TC
     TTranslatedTexts& texts = Texts(staticMetaObject.className());
     auto* layout = new QVBoxLayout(this);
     QGroupBox* shape = Group(layout, QStringLiteral("TartalyAlakGroupBox"), texts, QT_TR_NOOP("Tank/silo shape"));
-    FShape = Combo(shape, QStringLiteral("TartalyAlak_Combobox"),
-                   {tr("Standing cylindrical tank / silo domed shape bottom"),
-                    tr("Standing cylindrical tank / silo with conical bottom"),
-                    tr("Standing rectangular tank / silo (with chute)"), tr("Lying cylindrical tank /silo shape"),
-                    tr("Spherical tank")});
+    FShape = Combo(shape, QStringLiteral("TartalyAlak_Combobox"), texts,
+                   {QT_TR_NOOP("Standing cylindrical tank / silo domed shape bottom"),
+                    QT_TR_NOOP("Standing cylindrical tank / silo with conical bottom"),
+                    QT_TR_NOOP("Standing rectangular tank / silo (with chute)"),
+                    QT_TR_NOOP("Lying cylindrical tank /silo shape"), QT_TR_NOOP("Spherical tank")});
     FB = Combo(shape, QStringLiteral("TartalyAlak_b_Combobox"),
                {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
     GridOf(shape)->addWidget(FShape, 0, 0);

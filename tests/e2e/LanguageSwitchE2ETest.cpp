@@ -169,6 +169,29 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return Node->HartNetwork()->GetSystemStatus() == sys_stat_IDLE; }));
     }
 
+    // The texts of a drop-down list's items.
+    static QStringList ItemTexts(const QComboBox* Box)
+    {
+        QStringList items;
+        for (int i = 0; i < Box->count(); ++i)
+            items << Box->itemText(i);
+        return items;
+    }
+
+    // Shows the item at Index in Box as a value read from the device shows it (no choice of the user's),
+    // then switches to German and back: the items follow, the same item stays chosen.
+    void ExpectListFollowsTheSwitch(QComboBox* Box, int Index, const QStringList& English, const QStringList& German)
+    {
+        EXPECT_EQ(ItemTexts(Box), English);
+        Box->setCurrentIndex(Index);
+        Choose(QStringLiteral("Deutsch"));
+        EXPECT_EQ(ItemTexts(Box), German);
+        EXPECT_EQ(Box->currentIndex(), Index);
+        Choose(QStringLiteral("English"));
+        EXPECT_EQ(ItemTexts(Box), English);
+        EXPECT_EQ(Box->currentIndex(), Index);
+    }
+
     QString DeviceKind = QStringLiteral("ln330");
     Word DeviceId = 0x0331;
     QTemporaryDir Dir;
@@ -386,6 +409,26 @@ TEST_F(LanguageSwitchE2ETest, OpenWindowsTakeTheNewLanguageAtOnceAndGiveItBack)
     addNetworkShows(QStringLiteral("Add networks..."), QStringLiteral("Cancel"));
 }
 
+// A drop-down list of a configuration frame: its items take the new language with the device's value still
+// chosen. Refilling the list is no edit: the window closes without asking about changes to send.
+TEST_F(LanguageSwitchE2ETest, AConfigurationListFollowsTheSwitchAndKeepsTheChoice)
+{
+    StartWindow();
+    Window->show();
+    TNodeListForm* node = DetectTheDevice();
+    ASSERT_NE(node, nullptr);
+    WithProgrammingWindow(node, [&](TCustomForm* form) {
+        auto* outputs = form->findChild<QWidget*>(QStringLiteral("OutputsFrm"));
+        auto* errorIndication =
+            outputs ? outputs->findChild<QComboBox*>(QStringLiteral("ErrorIndication_Combobox")) : nullptr;
+        ASSERT_NE(errorIndication, nullptr);
+        ExpectListFollowsTheSwitch(
+            errorIndication, 2, {QStringLiteral("Hold-last value"), QStringLiteral("3.6mA"), QStringLiteral("22mA")},
+            {QStringLiteral("Halten - letzter Wert"), QStringLiteral("3,6 mA"), QStringLiteral("22 mA")});
+    });
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
+}
+
 TEST_F(LanguageSwitchY310E2ETest, TheFamilyPageTitlesAndFramesFollowTheSwitch)
 {
     StartWindow();
@@ -443,7 +486,11 @@ TEST_F(LanguageSwitchY320E2ETest, TheFamilyPageTitlesAndTextsFollowTheSwitch)
         auto* zeroLevel = measureConfig
                               ? measureConfig->findChild<TMyPHSpinEditForDTM*>(QStringLiteral("MaximumMDistanceSPE"))
                               : nullptr;
-        ASSERT_TRUE(octList && totalizer && refreshThresholds && distances && zeroLevel);
+        // The notice the window gives the OC-Table page's on/off frame.
+        auto* onOff = form->findChild<QWidget*>(QStringLiteral("VMTOnOffFrm"));
+        auto* noticeGroup = onOff ? onOff->findChild<QGroupBox*>(QStringLiteral("Top0MsgGroupBox")) : nullptr;
+        auto* notice = noticeGroup ? noticeGroup->findChild<QLabel*>() : nullptr;
+        ASSERT_TRUE(octList && totalizer && refreshThresholds && distances && zeroLevel && notice);
         const auto titles = [&] {
             return QStringList{PageTitle(form, QStringLiteral("ApplicationTabSheet")),
                                PageTitle(form, QStringLiteral("VMTTabSheet")),
@@ -451,7 +498,8 @@ TEST_F(LanguageSwitchY320E2ETest, TheFamilyPageTitlesAndTextsFollowTheSwitch)
                                totalizer->title(),
                                refreshThresholds->text(),
                                distances->title(),
-                               zeroLevel->CaptionLabel()->Caption()};
+                               zeroLevel->CaptionLabel()->Caption(),
+                               notice->text()};
         };
         const QStringList english{QStringLiteral("Application"),
                                   QStringLiteral("Output Conversion Table (OCT)"),
@@ -459,17 +507,48 @@ TEST_F(LanguageSwitchY320E2ETest, TheFamilyPageTitlesAndTextsFollowTheSwitch)
                                   QStringLiteral("Totalizer"),
                                   QStringLiteral("Refresh Threshold settings"),
                                   QStringLiteral("Measuring distances"),
-                                  QStringLiteral("Zero-level dist.:")};
+                                  QStringLiteral("Zero-level dist.:"),
+                                  QStringLiteral("Attention!\r\nThe OCT mode is activated, the device will be ignored "
+                                                 "the tank shape settings!")};
         EXPECT_EQ(titles(), english);
         Choose(QStringLiteral("Deutsch"));
         EXPECT_EQ(titles(),
                   (QStringList{QStringLiteral("Anwendung"), QStringLiteral("Ausgangsumrechnungstabelle (OCT)"),
                                QStringLiteral("OCT-Liste"), QStringLiteral("Summenzähler"),
                                QStringLiteral("Schwellwerte aktualisieren"), QStringLiteral("Messabstände"),
-                               QStringLiteral("Nullpegelabstand:")}));
+                               QStringLiteral("Nullpegelabstand:"),
+                               QStringLiteral("Achtung! Im OCT-Modus beachtet das Gerät die Tankform nicht.")}));
         Choose(QStringLiteral("English"));
         EXPECT_EQ(titles(), english);
     });
+}
+
+// A list bound to a device parameter: refilling it in the new language writes nothing into the parameter, so
+// the window has nothing to send when it closes.
+TEST_F(LanguageSwitchY320E2ETest, ABoundListFollowsTheSwitchAndWritesNothing)
+{
+    StartWindow();
+    Window->show();
+    TNodeListForm* node = DetectTheDevice();
+    ASSERT_NE(node, nullptr);
+    WithProgrammingWindow(node, [&](TCustomForm* form) {
+        auto* row = form->findChild<QWidget*>(QStringLiteral("RecoveryMode"));
+        auto* startup = row ? row->findChild<QComboBox*>() : nullptr;
+        ASSERT_NE(startup, nullptr);
+        // The value the window read from the device.
+        const int index = startup->currentIndex();
+        ASSERT_GE(index, 0);
+        const QStringList english{QStringLiteral("Normal (3.5mA)=0"), QStringLiteral("Fast (22mA)=1")};
+        EXPECT_EQ(ItemTexts(startup), english);
+        Choose(QStringLiteral("Deutsch"));
+        EXPECT_EQ(ItemTexts(startup),
+                  (QStringList{QStringLiteral("Normal (3,5 mA)=0"), QStringLiteral("Schnell (22 mA)=1")}));
+        EXPECT_EQ(startup->currentIndex(), index);
+        Choose(QStringLiteral("English"));
+        EXPECT_EQ(ItemTexts(startup), english);
+        EXPECT_EQ(startup->currentIndex(), index);
+    });
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
 }
 
 TEST_F(LanguageSwitchTM450E2ETest, ThePageTitlesTheSpecialPageAndTheFramesFollowTheSwitch)
@@ -531,6 +610,27 @@ TEST_F(LanguageSwitchTM450E2ETest, ThePageTitlesTheSpecialPageAndTheFramesFollow
         Choose(QStringLiteral("English"));
         EXPECT_EQ(titles(), english);
     });
+}
+
+TEST_F(LanguageSwitchTM450E2ETest, AConfigurationListFollowsTheSwitchAndKeepsTheChoice)
+{
+    StartWindow();
+    Window->show();
+    TNodeListForm* node = DetectTheDevice();
+    ASSERT_NE(node, nullptr);
+    WithProgrammingWindow(node, [&](TCustomForm* form) {
+        auto* outputs = form->findChild<QWidget*>(QStringLiteral("OutputsFrame_TM450"));
+        auto* errorDelay = outputs ? outputs->findChild<QComboBox*>(QStringLiteral("ErrorDelay_ComboBox")) : nullptr;
+        ASSERT_NE(errorDelay, nullptr);
+        ExpectListFollowsTheSwitch(errorDelay, 5,
+                                   {QStringLiteral("No delay"), QStringLiteral("10 sec"), QStringLiteral("20 sec"),
+                                    QStringLiteral("30 sec"), QStringLiteral("1 minute"), QStringLiteral("2 minute"),
+                                    QStringLiteral("5 minute"), QStringLiteral("15 minute")},
+                                   {QStringLiteral("Keine Verzögerung"), QStringLiteral("10 s"), QStringLiteral("20 s"),
+                                    QStringLiteral("30 s"), QStringLiteral("1 Minute"), QStringLiteral("2 Minuten"),
+                                    QStringLiteral("5 Minuten"), QStringLiteral("15 Minuten")});
+    });
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
 }
 
 TEST_F(LanguageSwitchE2ETest, AStoredLanguageHoldsFromTheFirstWindow)

@@ -12,6 +12,7 @@
 #include "progwindows/GenericDevicePrgWindows.h"
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "progwindows/SzimulaciosSettingsFrames.h"
+#include "progwindows/aramlasmeresframeU_Lx330.h"
 #include "progwindows/vmtlistframeU_TM450.h"
 #include "service/ui/VMT_OnOff_frameU_V2.h"
 #include "service/ui/VMT_frameU.h"
@@ -404,4 +405,33 @@ TEST_F(LanguageSwitchFramesE2ETest, AboutAndPreferencesFollowTheSwitchWhileOpen)
     });
     Window->Action(QStringLiteral("Preferences"))->trigger();
     EXPECT_TRUE(preferencesShown);
+}
+
+// The flow measurement methods: the numbered flumes keep their numbers in the new language, and the method
+// shown stays chosen without a change being reported.
+TEST_F(LanguageSwitchFramesE2ETest, TheFlowMethodsFollowTheSwitchWithTheirNumbers)
+{
+    StartWindow();
+    Window->show();
+    auto frame = CreateOwned<TAramlasMeresFrame>(nullptr);
+    QComboBox* methods = frame->AramlasMeresModszerei_Combobox();
+    frame->SetAramlasMeresModszerei_ItemIndex(20);
+    int changes = 0;
+    QObject::connect(methods, &QComboBox::currentIndexChanged, methods, [&] { ++changes; });
+    const auto expect = [&](const QString& First, const QString& Ninth, const QString& Circular) {
+        const QStringList items = ItemTexts(methods);
+        ASSERT_EQ(items.size(), 22);
+        EXPECT_EQ(items[0], First);
+        EXPECT_EQ(items[8], Ninth);
+        EXPECT_EQ(items[20], Circular);
+        EXPECT_EQ(frame->AramlasMeresModszerei_ItemIndex(), 20);
+        EXPECT_EQ(changes, 0);
+    };
+    expect(QStringLiteral("Parshall flume - P1"), QStringLiteral("Parshall flume - P9"),
+           QStringLiteral("Circular weir"));
+    Choose(QStringLiteral("Deutsch"));
+    expect(QStringLiteral("Parshall-Rinne - P1"), QStringLiteral("Parshall-Rinne - P9"), QStringLiteral("Kreiswehr"));
+    Choose(QStringLiteral("English"));
+    expect(QStringLiteral("Parshall flume - P1"), QStringLiteral("Parshall flume - P9"),
+           QStringLiteral("Circular weir"));
 }

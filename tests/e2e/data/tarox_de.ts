@@ -129,6 +129,18 @@
         <source>Assignment of 4 mA:</source>
         <translation>Zuordnung von 4 mA:</translation>
     </message>
+    <message>
+        <source>Hold-last value</source>
+        <translation>Halten - letzter Wert</translation>
+    </message>
+    <message>
+        <source>3.6mA</source>
+        <translation>3,6 mA</translation>
+    </message>
+    <message>
+        <source>22mA</source>
+        <translation>22 mA</translation>
+    </message>
 </context>
 <context>
     <name>TApplication_Frame</name>
@@ -192,6 +204,33 @@
         <source>Refresh Threshold settings</source>
         <translation>Schwellwerte aktualisieren</translation>
     </message>
+    <message>
+        <source>Attention!&#xd;
+The OCT mode is activated, the device will be ignored the tank shape settings!</source>
+        <translation>Achtung! Im OCT-Modus beachtet das Gerät die Tankform nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>TOutputsFrameY320</name>
+    <message>
+        <source>Normal (3.5mA)</source>
+        <translation>Normal (3,5 mA)</translation>
+    </message>
+    <message>
+        <source>Fast (22mA)</source>
+        <translation>Schnell (22 mA)</translation>
+    </message>
+</context>
+<context>
+    <name>TAramlasMeresFrame</name>
+    <message>
+        <source>Parshall flume - P%1</source>
+        <translation>Parshall-Rinne - P%1</translation>
+    </message>
+    <message>
+        <source>Circular weir</source>
+        <translation>Kreiswehr</translation>
+    </message>
 </context>
 <context>
     <name>TMeasureConfigFrameY320</name>
@@ -216,6 +255,38 @@
     <message>
         <source>Current output</source>
         <translation>Stromausgang</translation>
+    </message>
+    <message>
+        <source>No delay</source>
+        <translation>Keine Verzögerung</translation>
+    </message>
+    <message>
+        <source>10 sec</source>
+        <translation>10 s</translation>
+    </message>
+    <message>
+        <source>20 sec</source>
+        <translation>20 s</translation>
+    </message>
+    <message>
+        <source>30 sec</source>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>2 minute</source>
+        <translation>2 Minuten</translation>
+    </message>
+    <message>
+        <source>5 minute</source>
+        <translation>5 Minuten</translation>
+    </message>
+    <message>
+        <source>15 minute</source>
+        <translation>15 Minuten</translation>
     </message>
 </context>
 <context>
