@@ -1,6 +1,8 @@
 // The language of the user interface, switched through the Language menu while the main window, its network's
 // node window and a device's programming window are open, and chosen at an earlier start. The German texts
 // come from a small translation the build compiles for these tests.
+#include "LanguageSwitchFixture.h"
+
 #include "controls/MyBaseControlForDTM.h"
 #include "controls/MyBoundLabel.h"
 #include "drivers/DevGeneric.h"
@@ -46,94 +48,9 @@ namespace {
 
 const QString LanguageKey = QStringLiteral("Software\\Qelmaro\\TaroxV2_QJV");
 
-class LanguageSwitchE2ETest : public ::testing::Test
+class LanguageSwitchE2ETest : public TLanguageSwitchFixture
 {
 protected:
-    static bool WaitFor(const std::function<bool()>& Condition) { return QTest::qWaitFor(Condition, 30000); }
-
-    void SetUp() override
-    {
-        RegisterGenericDeviceWindows();
-        RegisterGenericDevicePrgWindow();
-        RegisterQelGenericDeviceWindows();
-        TRegistry::SetStorageFileName(Dir.filePath(QStringLiteral("registry.ini")));
-        Sim = CreateSimHartDevice(DeviceKind, 1, DeviceId);
-        Line.Attach(Sim.get());
-        Host.SetModel(&Line);
-        Host.Start();
-        Port = Host.SlavePath();
-    }
-
-    void TearDown() override
-    {
-        Window.reset();
-        Host.Stop();
-        TRegistry::SetStorageFileName(QString());
-        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
-    }
-
-    void StartWindow()
-    {
-        TMainFormStartOptions options;
-        options.SettingsFileName = Dir.filePath(QStringLiteral("settings.ini"));
-        options.ShowSplash = false;
-        options.TranslationsFolder = QStringLiteral(TAROX_TEST_TRANSLATIONS_DIR);
-        options.PortSources.PortSource = std::make_shared<TSysfsPortSource>(Dir.filePath(QStringLiteral("sys")), Port);
-        options.PortSources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
-        options.PortSources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
-        Window = CreateOwned<TTarox2_MainForm>(nullptr, options);
-        TNodeNetworkSettingsHolder* defaults = Window->DefaultNetworkSettings();
-        defaults->SetSDStartAddress(1);
-        defaults->SetSDEndAddress(1);
-        defaults->SetMaxRetryCount(0);
-        defaults->SetCycleTime(20);
-        defaults->SetGapTime(20);
-        defaults->SetChangedSettings(false);
-    }
-
-    // The node window of a network on the simulator's line with its device detected, or null.
-    TNodeListForm* DetectTheDevice()
-    {
-        Dialogs.AnswerModal([this](TCustomForm* form) {
-            auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
-            if (!dialog)
-                return mrCancel;
-            EXPECT_TRUE(WaitFor([&] {
-                return dialog->RefreshModeState() == tSRefM_Idle
-                       && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
-            }));
-            dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(Port));
-            dialog->OKGomb()->click();
-            return mrNone;
-        });
-        if (!Window->AddNetwork())
-            return nullptr;
-        TNodeListForm* node = Window->GetNodeItem(0)->FNodeForm;
-        THARTNetwork* net = node->HartNetwork();
-        node->NodeDetectStart();
-        if (!WaitFor([&] {
-                return node->RowCount() == 1 && !net->GetDetectingIsProgress()
-                       && net->GetSystemStatus() == sys_stat_IDLE && net->ComEngine()->ComState() == cst_IDLE
-                       && node->RowUsable(0);
-            }))
-            return nullptr;
-        return node;
-    }
-
-    // Chooses a language as the user does, through its item of the Language menu.
-    void Choose(const QString& NativeName)
-    {
-        QAction* item = nullptr;
-        for (QAction* action : Window->LanguageMenu()->actions())
-            if (action->text() == NativeName)
-                item = action;
-        ASSERT_NE(item, nullptr) << NativeName.toStdString();
-        item->trigger();
-        // The windows are told through posted events.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        QCoreApplication::processEvents();
-    }
-
     QStringList MenuTitles() const
     {
         QStringList titles;
@@ -169,15 +86,6 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return Node->HartNetwork()->GetSystemStatus() == sys_stat_IDLE; }));
     }
 
-    // The texts of a drop-down list's items.
-    static QStringList ItemTexts(const QComboBox* Box)
-    {
-        QStringList items;
-        for (int i = 0; i < Box->count(); ++i)
-            items << Box->itemText(i);
-        return items;
-    }
-
     // Shows the item at Index in Box as a value read from the device shows it (no choice of the user's),
     // then switches to German and back: the items follow, the same item stays chosen.
     void ExpectListFollowsTheSwitch(QComboBox* Box, int Index, const QStringList& English, const QStringList& German)
@@ -191,16 +99,6 @@ protected:
         EXPECT_EQ(ItemTexts(Box), English);
         EXPECT_EQ(Box->currentIndex(), Index);
     }
-
-    QString DeviceKind = QStringLiteral("ln330");
-    Word DeviceId = 0x0331;
-    QTemporaryDir Dir;
-    std::unique_ptr<TSimHartDevice> Sim;
-    TSimHartNetwork Line;
-    TPtyHost Host;
-    QString Port;
-    TScriptedDialogs Dialogs;
-    TOwnedPtr<TTarox2_MainForm> Window;
 };
 
 // The same, with another family's device on the line.

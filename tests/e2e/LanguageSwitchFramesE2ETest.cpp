@@ -1,6 +1,8 @@
 // The language of the frames inside a device's programming window (its identification, linearisation table
 // and simulation frames) and of the About and Preferences dialogs, switched through the Language menu while
 // they are open. What the window shows of the device, and what the user chose, stays as it was.
+#include "LanguageSwitchFixture.h"
+
 #include "controls/MyBaseComboBox.h"
 #include "controls/MySpinEdit.h"
 #include "drivers/DevGeneric.h"
@@ -49,110 +51,7 @@
 
 namespace {
 
-class LanguageSwitchFramesE2ETest : public ::testing::Test
-{
-protected:
-    static bool WaitFor(const std::function<bool()>& Condition) { return QTest::qWaitFor(Condition, 30000); }
-
-    void SetUp() override
-    {
-        RegisterGenericDeviceWindows();
-        RegisterGenericDevicePrgWindow();
-        RegisterQelGenericDeviceWindows();
-        TRegistry::SetStorageFileName(Dir.filePath(QStringLiteral("registry.ini")));
-        Sim = CreateSimHartDevice(QStringLiteral("ln330"), 1, 0x000331);
-        Line.Attach(Sim.get());
-        Host.SetModel(&Line);
-        Host.Start();
-        Port = Host.SlavePath();
-    }
-
-    void TearDown() override
-    {
-        Window.reset();
-        Host.Stop();
-        TRegistry::SetStorageFileName(QString());
-        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
-    }
-
-    void StartWindow()
-    {
-        TMainFormStartOptions options;
-        options.SettingsFileName = Dir.filePath(QStringLiteral("settings.ini"));
-        options.ShowSplash = false;
-        options.TranslationsFolder = QStringLiteral(TAROX_TEST_TRANSLATIONS_DIR);
-        options.PortSources.PortSource = std::make_shared<TSysfsPortSource>(Dir.filePath(QStringLiteral("sys")), Port);
-        options.PortSources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
-        options.PortSources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
-        Window = CreateOwned<TTarox2_MainForm>(nullptr, options);
-        TNodeNetworkSettingsHolder* defaults = Window->DefaultNetworkSettings();
-        defaults->SetSDStartAddress(1);
-        defaults->SetSDEndAddress(1);
-        defaults->SetMaxRetryCount(0);
-        defaults->SetCycleTime(20);
-        defaults->SetGapTime(20);
-        defaults->SetChangedSettings(false);
-    }
-
-    // The node window of a network on the simulator's line with its device detected, or null.
-    TNodeListForm* DetectTheDevice()
-    {
-        Dialogs.AnswerModal([this](TCustomForm* form) {
-            auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
-            if (!dialog)
-                return mrCancel;
-            EXPECT_TRUE(WaitFor([&] {
-                return dialog->RefreshModeState() == tSRefM_Idle
-                       && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
-            }));
-            dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(Port));
-            dialog->OKGomb()->click();
-            return mrNone;
-        });
-        if (!Window->AddNetwork())
-            return nullptr;
-        TNodeListForm* node = Window->GetNodeItem(0)->FNodeForm;
-        THARTNetwork* net = node->HartNetwork();
-        node->NodeDetectStart();
-        if (!WaitFor([&] {
-                return node->RowCount() == 1 && !net->GetDetectingIsProgress()
-                       && net->GetSystemStatus() == sys_stat_IDLE && net->ComEngine()->ComState() == cst_IDLE
-                       && node->RowUsable(0);
-            }))
-            return nullptr;
-        return node;
-    }
-
-    // Chooses a language as the user does, through its item of the Language menu.
-    void Choose(const QString& NativeName)
-    {
-        QAction* item = nullptr;
-        for (QAction* action : Window->LanguageMenu()->actions())
-            if (action->text() == NativeName)
-                item = action;
-        ASSERT_NE(item, nullptr) << NativeName.toStdString();
-        item->trigger();
-        // The windows are told through posted events.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        QCoreApplication::processEvents();
-    }
-
-    QTemporaryDir Dir;
-    std::unique_ptr<TSimHartDevice> Sim;
-    TSimHartNetwork Line;
-    TPtyHost Host;
-    QString Port;
-    TScriptedDialogs Dialogs;
-    TOwnedPtr<TTarox2_MainForm> Window;
-};
-
-QStringList ItemTexts(const QComboBox* Box)
-{
-    QStringList texts;
-    for (int i = 0; i < Box->count(); ++i)
-        texts << Box->itemText(i);
-    return texts;
-}
+using LanguageSwitchFramesE2ETest = TLanguageSwitchFixture;
 
 QStringList HeaderTexts(const QTableWidget* List)
 {

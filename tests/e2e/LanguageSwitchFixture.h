@@ -1,0 +1,147 @@
+// What the language switch tests share: the program's main window with the tests' small German translation,
+// a simulated device of one family on a pseudo-terminal, its network added and the device detected, and the
+// language chosen as the user chooses it.
+#pragma once
+
+#include "drivers/DevGeneric.h"
+#include "platform/BluetoothDevices.h"
+#include "platform/DeviceChangeNotifier.h"
+#include "platform/PortSources.h"
+#include "platform/Registry.h"
+#include "progwindows/GenericDevicePrgWindows.h"
+#include "progwindows/QelGenericDeviceWindows.h"
+#include "shell/HARTNetwork.h"
+#include "shell/NodeDevcieListForms.h"
+#include "shell/NodeNetworkSettings.h"
+#include "shell/Tarox2MainForms.h"
+#include "shell/addNetworkForms.h"
+#include "sim/PtyHost.h"
+#include "sim/SimHartFamilies.h"
+#include "sim/SimHartNetwork.h"
+#include "support/FakeBluetoothDevices.h"
+#include "support/ScriptedDialogs.h"
+#include "transport/ComEngine.h"
+#include "trends/ui/GenericDeviceWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TLanguageSwitchFixture : public ::testing::Test
+{
+protected:
+    static bool WaitFor(const std::function<bool()>& Condition) { return QTest::qWaitFor(Condition, 30000); }
+
+    void SetUp() override
+    {
+        RegisterGenericDeviceWindows();
+        RegisterGenericDevicePrgWindow();
+        RegisterQelGenericDeviceWindows();
+        TRegistry::SetStorageFileName(Dir.filePath(QStringLiteral("registry.ini")));
+        Sim = CreateSimHartDevice(DeviceKind, 1, DeviceId);
+        Line.Attach(Sim.get());
+        Host.SetModel(&Line);
+        Host.Start();
+        Port = Host.SlavePath();
+    }
+
+    void TearDown() override
+    {
+        Window.reset();
+        Host.Stop();
+        TRegistry::SetStorageFileName(QString());
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
+    }
+
+    void StartWindow()
+    {
+        TMainFormStartOptions options;
+        options.SettingsFileName = Dir.filePath(QStringLiteral("settings.ini"));
+        options.ShowSplash = false;
+        options.TranslationsFolder = QStringLiteral(TAROX_TEST_TRANSLATIONS_DIR);
+        options.PortSources.PortSource = std::make_shared<TSysfsPortSource>(Dir.filePath(QStringLiteral("sys")), Port);
+        options.PortSources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
+        options.PortSources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
+        Window = CreateOwned<TTarox2_MainForm>(nullptr, options);
+        TNodeNetworkSettingsHolder* defaults = Window->DefaultNetworkSettings();
+        defaults->SetSDStartAddress(1);
+        defaults->SetSDEndAddress(1);
+        defaults->SetMaxRetryCount(0);
+        defaults->SetCycleTime(20);
+        defaults->SetGapTime(20);
+        defaults->SetChangedSettings(false);
+    }
+
+    // The node window of a network on the simulator's line with its device detected, or null.
+    TNodeListForm* DetectTheDevice()
+    {
+        Dialogs.AnswerModal([this](TCustomForm* form) {
+            auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
+            if (!dialog)
+                return mrCancel;
+            EXPECT_TRUE(WaitFor([&] {
+                return dialog->RefreshModeState() == tSRefM_Idle
+                       && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
+            }));
+            dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(Port));
+            dialog->OKGomb()->click();
+            return mrNone;
+        });
+        if (!Window->AddNetwork())
+            return nullptr;
+        TNodeListForm* node = Window->GetNodeItem(0)->FNodeForm;
+        THARTNetwork* net = node->HartNetwork();
+        node->NodeDetectStart();
+        if (!WaitFor([&] {
+                return node->RowCount() == 1 && !net->GetDetectingIsProgress()
+                       && net->GetSystemStatus() == sys_stat_IDLE && net->ComEngine()->ComState() == cst_IDLE
+                       && node->RowUsable(0);
+            }))
+            return nullptr;
+        return node;
+    }
+
+    // Chooses a language as the user does, through its item of the Language menu.
+    void Choose(const QString& NativeName)
+    {
+        QAction* item = nullptr;
+        for (QAction* action : Window->LanguageMenu()->actions())
+            if (action->text() == NativeName)
+                item = action;
+        ASSERT_NE(item, nullptr) << NativeName.toStdString();
+        item->trigger();
+        // The windows are told through posted events.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCoreApplication::processEvents();
+    }
+
+    // The texts of a drop-down list's items.
+    static QStringList ItemTexts(const QComboBox* Box)
+    {
+        QStringList items;
+        for (int i = 0; i < Box->count(); ++i)
+            items << Box->itemText(i);
+        return items;
+    }
+
+    // The simulated device on the line; a test of another family sets these in its constructor.
+    QString DeviceKind = QStringLiteral("ln330");
+    Word DeviceId = 0x0331;
+    QTemporaryDir Dir;
+    std::unique_ptr<TSimHartDevice> Sim;
+    TSimHartNetwork Line;
+    TPtyHost Host;
+    QString Port;
+    TScriptedDialogs Dialogs;
+    TOwnedPtr<TTarox2_MainForm> Window;
+};
