@@ -222,7 +222,11 @@ void PrintNode(pugi::xml_node node, QByteArray& out, TXmlFormat format, unsigned
 
 } // namespace
 
-TXmlLoadResult XmlLoadFromBytes(pugi::xml_document& doc, const QByteArray& data)
+namespace {
+
+// The document's encoding checked, then parsed; a UTF-8 document is parsed where its bytes are when inPlace
+// is given (the other encodings are converted, so they are parsed from a copy).
+TXmlLoadResult LoadChecked(pugi::xml_document& doc, const QByteArray& data, char* inPlace)
 {
     doc.reset();
     qsizetype textStart = 0;
@@ -238,26 +242,19 @@ TXmlLoadResult XmlLoadFromBytes(pugi::xml_document& doc, const QByteArray& data)
     const qint64 bad = FindInvalidUtf8(data, textStart);
     if (bad >= 0)
         return Failure(QStringLiteral("Invalid UTF-8 byte sequence at offset %1").arg(bad), bad);
-    return ParseBuffer(doc, data, pugi::encoding_utf8);
+    return ParseBuffer(doc, data, pugi::encoding_utf8, inPlace);
+}
+
+} // namespace
+
+TXmlLoadResult XmlLoadFromBytes(pugi::xml_document& doc, const QByteArray& data)
+{
+    return LoadChecked(doc, data, nullptr);
 }
 
 TXmlLoadResult XmlLoadInPlace(pugi::xml_document& doc, QByteArray& data)
 {
-    doc.reset();
-    qsizetype textStart = 0;
-    QByteArray declared;
-    switch (DetectEncoding(data, &textStart, &declared)) {
-    case TInputEncoding::Wide: return ParseBuffer(doc, data, pugi::encoding_auto);
-    case TInputEncoding::Latin1: return ParseBuffer(doc, data, pugi::encoding_latin1);
-    case TInputEncoding::Unsupported:
-        return Failure(
-            QStringLiteral("The document's encoding \"%1\" is not supported").arg(QString::fromLatin1(declared)));
-    case TInputEncoding::Utf8: break;
-    }
-    const qint64 bad = FindInvalidUtf8(data, textStart);
-    if (bad >= 0)
-        return Failure(QStringLiteral("Invalid UTF-8 byte sequence at offset %1").arg(bad), bad);
-    return ParseBuffer(doc, data, pugi::encoding_utf8, data.data());
+    return LoadChecked(doc, data, data.data());
 }
 
 TXmlLoadResult XmlLoadFromString(pugi::xml_document& doc, const QString& text)
