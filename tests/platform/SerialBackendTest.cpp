@@ -446,7 +446,9 @@ TEST(QtSerialBackendTest, MissingDeviceFailsTheOpenWithTheSystemError)
         EXPECT_FALSE(text.isEmpty());
     };
     port->OnOpenedSuccesfull = [&](TObject*, bool ok) { events.push_back(QStringLiteral("opened %1").arg(ok)); };
-    port->SetPort(QStringLiteral("ttyNoSuchDevice42"));
+    // A name of this process's own: the serial library locks a name while opening it, and the same tests
+    // under other locales run at the same time, where a lock held by another process reads as a permission error.
+    port->SetPort(QStringLiteral("ttyNoSuchDevice%1").arg(QCoreApplication::applicationPid()));
     port->Open();
     EXPECT_FALSE(port->Connected());
     EXPECT_EQ(events, (std::vector<QString>{QStringLiteral("exception 0 Could not open the port 1"),
