@@ -22,6 +22,7 @@
 #include "sim/PtyHost.h"
 #include "sim/SimHartFamilies.h"
 #include "sim/SimHartNetwork.h"
+#include "support/TestSupport.h"
 #include "support/FakeBluetoothDevices.h"
 #include "support/ScriptedDialogs.h"
 #include "transport/ComEngine.h"
@@ -221,6 +222,7 @@ TEST_F(LanguageSwitchE2ETest, OpenWindowsTakeTheNewLanguageAtOnceAndGiveItBack)
         EXPECT_EQ(frameCaptions(), englishCaptions);
 
         Choose(QStringLiteral("Deutsch"));
+        SaveShotIfAsked(form, QStringLiteral("language-ln330-de.png"));
         EXPECT_EQ(MenuTitles().value(0), QStringLiteral("Datei"));
         EXPECT_EQ(MenuTitles().value(1), QStringLiteral("Netzwerk"));
         EXPECT_EQ(Window->Action(QStringLiteral("AddNetwork"))->text(), QStringLiteral("Netzwerk hinzufügen"));
@@ -410,6 +412,7 @@ TEST_F(LanguageSwitchY320E2ETest, TheFamilyPageTitlesAndTextsFollowTheSwitch)
                                                  "the tank shape settings!")};
         EXPECT_EQ(titles(), english);
         Choose(QStringLiteral("Deutsch"));
+        SaveShotIfAsked(form, QStringLiteral("language-y320-de.png"));
         EXPECT_EQ(titles(),
                   (QStringList{QStringLiteral("Anwendung"), QStringLiteral("Ausgangsumrechnungstabelle (OCT)"),
                                QStringLiteral("OCT-Liste"), QStringLiteral("Summenzähler"),
