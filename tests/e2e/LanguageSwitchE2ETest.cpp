@@ -68,24 +68,6 @@ protected:
         return pages ? pages->tabText(pages->indexOf(page)) : QStringLiteral("<no page %1>").arg(PageName);
     }
 
-    // Opens the programming window of the detected device through "Device Settings" and runs Check while
-    // it is open and has read the device.
-    void WithProgrammingWindow(TNodeListForm* Node, const std::function<void(TCustomForm*)>& Check)
-    {
-        QAction* deviceSettings = Node->Action(QStringLiteral("Action_DeviceSettings"));
-        Node->SelectRow(0);
-        ASSERT_TRUE(WaitFor([&] { return deviceSettings->isEnabled(); }));
-        bool shown = false;
-        Dialogs.AnswerModal([&](TCustomForm* form) {
-            shown = true;
-            EXPECT_TRUE(WaitFor([&] { return Node->HartNetwork()->GetSystemStatus() == sys_stat_IDLE; }));
-            Check(form);
-            return mrCancel;
-        });
-        deviceSettings->trigger();
-        EXPECT_TRUE(shown);
-        ASSERT_TRUE(WaitFor([&] { return Node->HartNetwork()->GetSystemStatus() == sys_stat_IDLE; }));
-    }
 
     // Shows the item at Index in Box as a value read from the device shows it (no choice of the user's),
     // then switches to German and back: the items follow, the same item stays chosen.

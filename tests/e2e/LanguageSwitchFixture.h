@@ -125,6 +125,24 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // Opens the programming window of the detected device through "Device Settings" and runs Check while
+    // it is open and has read the device.
+    void WithProgrammingWindow(TNodeListForm* Node, const std::function<void(TCustomForm*)>& Check)
+    {
+        QAction* deviceSettings = Node->Action(QStringLiteral("Action_DeviceSettings"));
+        Node->SelectRow(0);
+        ASSERT_TRUE(WaitFor([&] { return deviceSettings->isEnabled(); }));
+        bool shown = false;
+        Dialogs.AnswerModal([&](TCustomForm* form) {
+            shown = true;
+            EXPECT_TRUE(WaitFor([&] { return Node->HartNetwork()->GetSystemStatus() == sys_stat_IDLE; }));
+            Check(form);
+            return mrCancel;
+        });
+        deviceSettings->trigger();
+        EXPECT_TRUE(shown);
+        ASSERT_TRUE(WaitFor([&] { return Node->HartNetwork()->GetSystemStatus() == sys_stat_IDLE; }));
+    }
     // The texts of a drop-down list's items.
     static QStringList ItemTexts(const QComboBox* Box)
     {

@@ -78,21 +78,15 @@ TEST_F(LanguageSwitchFramesE2ETest, TheProgrammingWindowsFramesFollowTheSwitchAn
     Window->show();
     TNodeListForm* node = DetectTheDevice();
     ASSERT_NE(node, nullptr);
-    QAction* deviceSettings = node->Action(QStringLiteral("Action_DeviceSettings"));
-    node->SelectRow(0);
-    ASSERT_TRUE(WaitFor([&] { return deviceSettings->isEnabled(); }));
-
-    bool shown = false;
-    Dialogs.AnswerModal([&](TCustomForm* form) {
-        shown = true;
-        EXPECT_TRUE(WaitFor([&] { return node->HartNetwork()->GetSystemStatus() == sys_stat_IDLE; }));
+    // The switches change nothing the window would send: it closes without a question.
+    WithProgrammingWindow(node, [&](TCustomForm* form) {
         auto* id = form->findChild<TDevIDAndInfo_Frame*>(QStringLiteral("DevIDAndInfo_Frm"));
         auto* vmt = form->findChild<TVMT_Frame*>(QStringLiteral("VMT_Frm"));
         auto* onOff = form->findChild<TVMTOnOffWithRightPanel*>(QStringLiteral("VMTOnOffFrm"));
         auto* sim = form->findChild<TSzimulaciosSettingsFrame*>(QStringLiteral("SzimulaciosSettingsFrm"));
         if (!id || !vmt || !onOff || !sim) {
             ADD_FAILURE() << "the programming window lacks a frame";
-            return mrCancel;
+            return;
         }
         const auto child = [](QWidget* Frame, const char* Name) {
             return Frame->findChild<QWidget*>(QString::fromLatin1(Name));
@@ -107,7 +101,7 @@ TEST_F(LanguageSwitchFramesE2ETest, TheProgrammingWindowsFramesFollowTheSwitchAn
         if (!tagCaption || !addressCaption || !tagRefresh || !tagEdit || !linearisation || !linearisationBox
             || !simulationBox) {
             ADD_FAILURE() << "a frame lacks a control";
-            return mrCancel;
+            return;
         }
         TMyBaseComboBox* mode = sim->SimulationModeComboBox();
         QAction* editItem = vmt->MenuAction(QStringLiteral("EditVMTItem1"));
@@ -177,12 +171,7 @@ TEST_F(LanguageSwitchFramesE2ETest, TheProgrammingWindowsFramesFollowTheSwitchAn
         Choose(QStringLiteral("English"));
         expectEnglish();
         expectKept();
-        return mrCancel;
     });
-    // The switches changed nothing the window would send: it closes without a question.
-    deviceSettings->trigger();
-    EXPECT_TRUE(shown);
-    ASSERT_TRUE(WaitFor([&] { return node->HartNetwork()->GetSystemStatus() == sys_stat_IDLE; }));
 }
 
 TEST_F(LanguageSwitchFramesE2ETest, TheOtherLinearisationFramesFollowTheSwitchAndKeepTheChoice)
