@@ -853,11 +853,16 @@ Integer TEchoInfoStorageHolder::LoadFromOwnBytes(QByteArray aData, bool aCheckCR
     // freed in one, the load ends at once and touches nothing of it any more.
     const std::weak_ptr<const int> alive = FAlive;
     bool gone = false;
+    // The items the load fills take their change time from here, renewed at every turn, instead of each reading
+    // the clock.
+    TSharedChangeStamp stamp;
     const auto keepAlive = [&] {
+        stamp.Renew();
         if (!gone && OnLoadProcessMessages) {
             const auto handler = OnLoadProcessMessages;
             handler();
             gone = alive.expired();
+            stamp.Renew();
         }
         return !gone;
     };

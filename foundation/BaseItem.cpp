@@ -30,8 +30,30 @@ namespace {
 // The time of a value change, handed to the Changed it calls: one reading of the clock stamps both (a load
 // stamps a quarter million items).
 thread_local const TDateTime* gValueChangeTime = nullptr;
+// The time of the innermost shared change stamp of this thread, if one lives.
+thread_local const TDateTime* gSharedStamp = nullptr;
+
+TDateTime ChangeTime()
+{
+    return gSharedStamp ? *gSharedStamp : Now();
+}
 
 } // namespace
+
+TSharedChangeStamp::TSharedChangeStamp() : FNow(Now()), FPrevious(gSharedStamp)
+{
+    gSharedStamp = &FNow;
+}
+
+TSharedChangeStamp::~TSharedChangeStamp()
+{
+    gSharedStamp = FPrevious;
+}
+
+void TSharedChangeStamp::Renew()
+{
+    FNow = Now();
+}
 
 void TBaseItem::Changed(bool AllItems)
 {
@@ -40,7 +62,7 @@ void TBaseItem::Changed(bool AllItems)
         FLastChangedTimeStamp = *gValueChangeTime;
         gValueChangeTime = nullptr;
     } else {
-        FLastChangedTimeStamp = Now();
+        FLastChangedTimeStamp = ChangeTime();
     }
     if (FUpdateCount == 0)
         TMyCollectionItem::Changed(AllItems);
@@ -51,7 +73,7 @@ void TBaseItem::DoValueChanged()
     FValueChanged = true;
     // Stamped before the collection hears of the change, so that what it reads is this change's time; taken
     // again afterwards so that both stamps stay one instant.
-    const TDateTime now = Now();
+    const TDateTime now = ChangeTime();
     FLastValueChangedTimeStamp = now;
     gValueChangeTime = &now;
     Changed(false);

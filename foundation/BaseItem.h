@@ -3,6 +3,25 @@
 
 #include "foundation/MyCollection.h"
 
+// While one lives, the items changed on this thread take their change time from it instead of reading the
+// clock for each: a file load changes a quarter million items, and the clock can be slow to read. Renew()
+// reads the clock again (a load does so whenever it gives the window a turn, so that items changed in the
+// turn, and those after it, carry the time of then). Scopes nest; the inner one holds until it ends.
+class TSharedChangeStamp
+{
+public:
+    TSharedChangeStamp();
+    ~TSharedChangeStamp();
+    TSharedChangeStamp(const TSharedChangeStamp&) = delete;
+    TSharedChangeStamp& operator=(const TSharedChangeStamp&) = delete;
+
+    void Renew();
+
+private:
+    TDateTime FNow;
+    const TDateTime* FPrevious;
+};
+
 // Changes made inside the item's update bracket only set flags and stamp the time; the outermost EndUpdate
 // reports once: as a value change when the value changed, otherwise as a plain change. Time stamps are 0
 // until the item first changes.

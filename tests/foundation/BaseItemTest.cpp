@@ -271,4 +271,36 @@ TEST(BaseItemTest, AssignCopiesValidityAndStampsAndReportsOneChange)
     }
 }
 
+
+// Inside a shared stamp the items changed take its time, read when it began and again on Renew, instead of the
+// clock's at each change; scopes nest, and outside them every change reads the clock again.
+TEST(BaseItemTest, ASharedChangeStampTimesTheChangesMadeWhileItLives)
+{
+    Fixture f;
+    f.now = 10;
+    {
+        TSharedChangeStamp stamp;
+        f.now = 20;
+        f.item->SetValue(1);
+        EXPECT_EQ(f.item->LastValueChangedTimeStamp(), 10);
+        EXPECT_EQ(f.item->LastChangedTimeStamp(), 10);
+        EXPECT_EQ(f.items->SeenValueTime, 10);
+        stamp.Renew();
+        f.item->SetValue(2);
+        EXPECT_EQ(f.item->LastValueChangedTimeStamp(), 20);
+        {
+            f.now = 30;
+            TSharedChangeStamp inner;
+            f.now = 40;
+            f.item->SetValue(3);
+            EXPECT_EQ(f.item->LastValueChangedTimeStamp(), 30);
+        }
+        f.item->SetValue(4);
+        EXPECT_EQ(f.item->LastValueChangedTimeStamp(), 20);
+    }
+    f.item->SetValue(5);
+    EXPECT_EQ(f.item->LastValueChangedTimeStamp(), 40);
+    EXPECT_EQ(f.item->LastChangedTimeStamp(), 40);
+}
+
 } // namespace BaseItemTestFile
