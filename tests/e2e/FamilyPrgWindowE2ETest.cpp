@@ -123,33 +123,21 @@ std::string FamilyName(const ::testing::TestParamInfo<TFamily>& Info)
     return Info.param.Family;
 }
 
-class FamilyPrgWindowE2ETest : public TNetworkE2ETest, public ::testing::WithParamInterface<TFamily>
+class FamilyPrgWindowE2ETest : public TFamilyNetworkE2ETest, public ::testing::WithParamInterface<TFamily>
 {
 protected:
     void SetUp() override
     {
-        RegisterQelGenericDeviceWindows();
+        TFamilyNetworkE2ETest::SetUp();
         Sim = dynamic_cast<TSimQelDevice*>(AddDevice(QString::fromLatin1(GetParam().Family), 1, GetParam().DeviceId));
         ASSERT_NE(Sim, nullptr);
         Start();
         Net->Factory = CreateMakerFamilyDevice;
-        Com->SetWaitTimeout(400);
-        Net->Detect(1);
-        ASSERT_TRUE(WaitIdle());
-        ASSERT_EQ(Net->GetDeviceCount(), 1);
-        // The identification reads the factory tables, which tell a Y320 from a YK320.
-        if (auto* y320 = dynamic_cast<TDev_HARTQelY320*>(Device())) {
-            y320->Y320Driver()->PrepareIdentBatch();
-            Net->StartSingleBatchCommandList(0, sys_stat_GETDevINFO);
-            ASSERT_TRUE(WaitIdle());
-        }
+        DetectTheFamilyDevice();
     }
     void TearDown() override
     {
-        TNetworkE2ETest::TearDown();
-        for (const char* name : {"QelGeneric_Device", "QelY310_Device", "QelLN330_Device", "QelLP330_Device",
-                                 "QelTM450_Device", "QelY320_Device"})
-            UnRegisterDevWindowFactory(QString::fromLatin1(name));
+        TFamilyNetworkE2ETest::TearDown();
         EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
     }
 

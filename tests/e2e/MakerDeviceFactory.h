@@ -7,6 +7,9 @@
 #include "drivers/DevQelEchoMapFamily.h"
 #include "drivers/DevQelTM450.h"
 #include "drivers/DevQelY320.h"
+#include "drivers/DevWindowFactory.h"
+#include "drivers/HARTQelY320.h"
+#include "progwindows/QelGenericDeviceWindows.h"
 
 inline THARTNetworkDeviceObject* CreateMakerFamilyDevice(TTestHARTNetwork* Network, const TDevice& Device, Integer DevID)
 {
@@ -21,3 +24,32 @@ inline THARTNetworkDeviceObject* CreateMakerFamilyDevice(TTestHARTNetwork* Netwo
     default: return nullptr;
     }
 }
+
+// A network test that opens the family windows: the windows' factories registered, and taken back at the end.
+class TFamilyNetworkE2ETest : public TNetworkE2ETest
+{
+protected:
+    void SetUp() override { RegisterQelGenericDeviceWindows(); }
+    void TearDown() override
+    {
+        TNetworkE2ETest::TearDown();
+        for (const char* name : {"QelGeneric_Device", "QelY310_Device", "QelLN330_Device", "QelLP330_Device",
+                                 "QelTM450_Device", "QelY320_Device"})
+            UnRegisterDevWindowFactory(QString::fromLatin1(name));
+    }
+
+    // Detects the one device at address 1 and, for a Y320, reads the factory tables that tell it from a YK320,
+    // as the program does before a family window opens.
+    void DetectTheFamilyDevice()
+    {
+        Com->SetWaitTimeout(400);
+        Net->Detect(1);
+        ASSERT_TRUE(WaitIdle());
+        ASSERT_EQ(Net->GetDeviceCount(), 1);
+        if (auto* y320 = dynamic_cast<TDev_HARTQelY320*>(Net->GetDevice_(0))) {
+            y320->Y320Driver()->PrepareIdentBatch();
+            Net->StartSingleBatchCommandList(0, sys_stat_GETDevINFO);
+            ASSERT_TRUE(WaitIdle());
+        }
+    }
+};

@@ -104,12 +104,12 @@ struct TSwept
     QStringList Effects;
 };
 
-class PrgWindowSweepE2ETest : public TNetworkE2ETest, public ::testing::WithParamInterface<TSweepFamily>
+class PrgWindowSweepE2ETest : public TFamilyNetworkE2ETest, public ::testing::WithParamInterface<TSweepFamily>
 {
 protected:
     void SetUp() override
     {
-        RegisterQelGenericDeviceWindows();
+        TFamilyNetworkE2ETest::SetUp();
         const TSweepFamily& family = GetParam();
         Sim = AddDevice(QString::fromLatin1(family.SimFamily), 1, family.DeviceId);
         ASSERT_NE(Sim, nullptr);
@@ -122,23 +122,7 @@ protected:
                 return Create<TDev_HartQelGeneric>(network, network->MyID(), devID);
             return CreateMakerFamilyDevice(network, device, devID);
         };
-        Com->SetWaitTimeout(400);
-        Net->Detect(1);
-        ASSERT_TRUE(WaitIdle());
-        ASSERT_EQ(Net->GetDeviceCount(), 1);
-        // The identification reads the factory tables, which tell a Y320 from a YK320.
-        if (auto* y320 = dynamic_cast<TDev_HARTQelY320*>(Device())) {
-            y320->Y320Driver()->PrepareIdentBatch();
-            Net->StartSingleBatchCommandList(0, sys_stat_GETDevINFO);
-            ASSERT_TRUE(WaitIdle());
-        }
-    }
-    void TearDown() override
-    {
-        TNetworkE2ETest::TearDown();
-        for (const char* name : {"QelGeneric_Device", "QelY310_Device", "QelLN330_Device", "QelLP330_Device",
-                                 "QelTM450_Device", "QelY320_Device"})
-            UnRegisterDevWindowFactory(QString::fromLatin1(name));
+        DetectTheFamilyDevice();
     }
 
     TDev_HartGeneric* Device() { return dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)); }
