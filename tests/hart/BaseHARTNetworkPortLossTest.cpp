@@ -135,6 +135,18 @@ protected:
     QStringList Errors;
 };
 
+// When the port goes: while the exchange waits for its answer, just before the next request is sent (the
+// backend has found the device gone and not told it yet), or told while the port still counts as open.
+enum TWhen { wWaiting, wBeforeTheNextRequest, wToldWhileThePortIsOpen };
+struct TWhenCase
+{
+    const char* Name;
+    TWhen When;
+};
+const TWhenCase kWhenCases[] = {{"while waiting", wWaiting},
+                                {"before the next request", wBeforeTheNextRequest},
+                                {"told while the port still counts as open", wToldWhileThePortIsOpen}};
+
 } // namespace
 
 // The port goes while a single-device batch waits for an answer, or just before it sends its next request
@@ -143,14 +155,7 @@ protected:
 // is gone.
 TEST_F(BaseHARTNetworkPortLossTest, ASingleDeviceBatchEndsWithErrorAndSendsNothingMore)
 {
-    enum TWhen { wWaiting, wBeforeTheNextRequest, wToldWhileThePortIsOpen };
-    struct TCase
-    {
-        const char* Name;
-        TWhen When;
-    };
-    for (const TCase& c : {TCase{"while waiting", wWaiting}, TCase{"before the next request", wBeforeTheNextRequest},
-                           TCase{"told while the port still counts as open", wToldWhileThePortIsOpen}}) {
+    for (const TWhenCase& c : kWhenCases) {
         SCOPED_TRACE(c.Name);
         SetUp();
         Driver()->PrepareMeasBatch();
@@ -197,14 +202,7 @@ TEST_F(BaseHARTNetworkPortLossTest, TheTagsBatchEndsWithError)
 // it besides, and nothing more is asked through the gone port.
 TEST_F(BaseHARTNetworkPortLossTest, AScanEndsAsStoppedAndKeepsTheDevicesFound)
 {
-    enum TWhen { wWaiting, wBeforeTheNextRequest, wToldWhileThePortIsOpen };
-    struct TCase
-    {
-        const char* Name;
-        TWhen When;
-    };
-    for (const TCase& c : {TCase{"while waiting", wWaiting}, TCase{"before the next request", wBeforeTheNextRequest},
-                           TCase{"told while the port still counts as open", wToldWhileThePortIsOpen}}) {
+    for (const TWhenCase& c : kWhenCases) {
         SCOPED_TRACE(c.Name);
         SetUp();
         QStringList scanEnds;
