@@ -1420,12 +1420,7 @@ bool TMyRangeSpinBox::CheckTypedValue()
 
 bool TMyRangeSpinBox::NumberOf(const QString& Text, qlonglong& Number) const
 {
-    QString digits = Text;
-    if (!prefix().isEmpty() && digits.startsWith(prefix()))
-        digits.remove(0, prefix().size());
-    if (!suffix().isEmpty() && digits.endsWith(suffix()))
-        digits.chop(suffix().size());
-    digits = digits.trimmed();
+    const QString digits = TypedNumberText(Text, prefix(), suffix());
     // Longer texts are no number a field of 32-bit limits could hold; they stay refused key by key.
     if (digits.isEmpty() || digits.size() > 11)
         return false;

@@ -241,12 +241,7 @@ QString TMySpinEditJedi::LimitsText() const
 
 bool TMySpinEditJedi::NumberOf(const QString& Text, double& Number) const
 {
-    QString digits = Text;
-    if (!prefix().isEmpty() && digits.startsWith(prefix()))
-        digits.remove(0, prefix().size());
-    if (!suffix().isEmpty() && digits.endsWith(suffix()))
-        digits.chop(suffix().size());
-    digits = digits.trimmed();
+    const QString digits = TypedNumberText(Text, prefix(), suffix());
     if (digits.isEmpty())
         return false;
     bool ok = false;

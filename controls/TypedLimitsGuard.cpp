@@ -66,3 +66,12 @@ void TTypedLimitsGuard::Refuse()
         field->selectAll();
     }
 }
+
+QString TypedNumberText(QString Text, const QString& Prefix, const QString& Suffix)
+{
+    if (!Prefix.isEmpty() && Text.startsWith(Prefix))
+        Text.remove(0, Prefix.size());
+    if (!Suffix.isEmpty() && Text.endsWith(Suffix))
+        Text.chop(Suffix.size());
+    return Text.trimmed();
+}

@@ -34,3 +34,7 @@ private:
     // A refusal waits for the focus change that started it to end.
     bool FRefusalPending = false;
 };
+
+// The number part of a field's typed text: the field's prefix and suffix taken off where they stand, blanks
+// trimmed.
+QString TypedNumberText(QString Text, const QString& Prefix, const QString& Suffix);
