@@ -248,15 +248,24 @@ void DecodeDate(TDateTime Date, Word& Year, Word& Month, Word& Day)
     CivilFromDays(split.Day, Year, Month, Day);
 }
 
-void DecodeTime(TDateTime Time, Word& Hour, Word& Min, Word& Sec, Word& MSec)
+namespace {
+
+// Hours, minutes, seconds and milliseconds of a time of day given in milliseconds.
+void DecodeMSecOfDay(Int64 ms, Word& Hour, Word& Min, Word& Sec, Word& MSec)
 {
-    Int64 ms = Split(Time).MSec;
     MSec = static_cast<Word>(ms % 1000);
     ms /= 1000;
     Sec = static_cast<Word>(ms % 60);
     ms /= 60;
     Min = static_cast<Word>(ms % 60);
     Hour = static_cast<Word>(ms / 60);
+}
+
+} // namespace
+
+void DecodeTime(TDateTime Time, Word& Hour, Word& Min, Word& Sec, Word& MSec)
+{
+    DecodeMSecOfDay(Split(Time).MSec, Hour, Min, Sec, MSec);
 }
 
 void DecodeDateTime(TDateTime AValue, Word& AYear, Word& AMonth, Word& ADay, Word& AHour, Word& AMinute, Word& ASecond,
@@ -268,13 +277,7 @@ void DecodeDateTime(TDateTime AValue, Word& AYear, Word& AMonth, Word& ADay, Wor
         AYear = AMonth = ADay = 0;
     else
         CivilFromDays(split.Day, AYear, AMonth, ADay);
-    Int64 ms = split.MSec;
-    AMilliSecond = static_cast<Word>(ms % 1000);
-    ms /= 1000;
-    ASecond = static_cast<Word>(ms % 60);
-    ms /= 60;
-    AMinute = static_cast<Word>(ms % 60);
-    AHour = static_cast<Word>(ms / 60);
+    DecodeMSecOfDay(split.MSec, AHour, AMinute, ASecond, AMilliSecond);
 }
 
 void SplitDateTime(TDateTime AValue, Int64& ADay, Int64& AMilliSecondOfDay)
