@@ -3,7 +3,8 @@
 // page whose dependences switch other controls on and off, the write and the read back; then the device
 // object's echo window reads the threshold settings, one point is edited and sent; the programming window's
 // threshold page edits a point of either list through the point editor and sends it, an edit leaves the other
-// points as the device holds them, and a threshold file brings every point back.
+// points as the device holds them, a threshold file brings every point back, and points not read yet show no
+// values.
 #include "NetworkE2ESupport.h"
 
 #include "controls/BaseTableListView.h"
@@ -803,4 +804,31 @@ TEST_F(Y320PrgWindowByHandE2ETest, AThresholdFileLoadsBackEveryPointAsWritten)
     }
     EXPECT_EQ(RowText(masks, 0), Mask1Read);
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+// Before anything is read from the device the lists name their points and show nothing of their values or
+// their enabled state; a read fills them.
+TEST_F(Y320PrgWindowByHandE2ETest, PointsNotReadYetShowNoValues)
+{
+    OpenThresholdPage();
+    Grab(Window, QStringLiteral("y320_threshold_not_read.png"));
+    for (TThresholdSettingsListView* list : {Window->MainThresholdSettingsLV(), Window->MaskThresholdSettingsLV()}) {
+        ASSERT_GT(list->ItemsCount(), 0);
+        for (int r = 0; r < list->ItemsCount(); ++r) {
+            const QStringList texts = RowTexts(list, r);
+            SCOPED_TRACE(texts.join(QStringLiteral(" | ")).toStdString());
+            ASSERT_EQ(texts.size(), list->ColumnCount());
+            for (int c = 1; c < list->ColumnCount(); ++c) {
+                const int tag = list->Columns().at(c).Tag;
+                if (tag == TThresholdSettingsListView::colDistanceUnit)
+                    continue;
+                EXPECT_EQ(texts[c].toStdString(), "-") << list->Columns().at(c).Caption.toStdString();
+            }
+        }
+    }
+    Click("RefreshThresholdSettingsGomb");
+    EXPECT_EQ(RowText(Window->MaskThresholdSettingsLV(), 0), Mask1Read);
+    EXPECT_EQ(RowText(Window->MainThresholdSettingsLV(), 0),
+              "No.: 01 - Main threshold - Start Point | true | 1200 | 0.300 | m");
+    Grab(Window, QStringLiteral("y320_threshold_read.png"));
 }
