@@ -4,7 +4,7 @@
 // object's echo window reads the threshold settings, one point is edited and sent; the programming window's
 // threshold page edits a point of either list through the point editor and sends it, an edit leaves the other
 // points as the device holds them, a threshold file brings every point back, and points not read yet show no
-// values.
+// values; a Basic edit that "Refresh" replaced leaves nothing to ask about at closing.
 #include "NetworkE2ESupport.h"
 
 #include "controls/BaseTableListView.h"
@@ -831,4 +831,36 @@ TEST_F(Y320PrgWindowByHandE2ETest, PointsNotReadYetShowNoValues)
     EXPECT_EQ(RowText(Window->MainThresholdSettingsLV(), 0),
               "No.: 01 - Main threshold - Start Point | true | 1200 | 0.300 | m");
     Grab(Window, QStringLiteral("y320_threshold_read.png"));
+}
+
+// A Basic edit that a read from the device then replaced leaves nothing to send: after "Refresh" closing the
+// window asks nothing and writes nothing.
+TEST_F(Y320PrgWindowByHandE2ETest, AfterARefreshClosingAsksNothingAndWritesNothing)
+{
+    OpenProgrammingWindow();
+    ASSERT_NE(Window, nullptr);
+    auto* damping = dynamic_cast<TMyPHSpinEditForDTM*>(
+        static_cast<TY320BoundFrame*>(Window->MeasureOptimalizeFrm())->ControlOf(20, 0));
+    ASSERT_NE(damping, nullptr);
+    ShowPageOf(damping);
+    QApplication::processEvents();
+    TypeInto(damping->ValueSpinEdit(), QStringLiteral("9"));
+    ASSERT_DOUBLE_EQ(damping->ValueSpinEdit()->Value(), 9);
+    ASSERT_TRUE(Window->IsSettingsChanged());
+    Click("DownloadDeviceSettingsFromDeviceGomb");
+    EXPECT_DOUBLE_EQ(damping->ValueSpinEdit()->Value(), SimValue(20)) << "the device's value is shown again";
+    EXPECT_FALSE(Window->IsSettingsChanged());
+
+    ClearCommandLogs();
+    Dialogs.Clear();
+    Dialogs.AnswerMessage(mrYes); // "Download the new settings (parameters) into the device?"
+    Dialogs.AnswerMessage(mrYes); // "Are you sure upload new settings...?"
+    Window->close();
+    EXPECT_TRUE(WaitIdle());
+    QApplication::processEvents();
+    EXPECT_FALSE(Window->isVisible());
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('\n').toStdString();
+    EXPECT_EQ(Dialogs.PendingAnswers(), 2);
+    EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing reached the device";
+    Dialogs.Clear();
 }
