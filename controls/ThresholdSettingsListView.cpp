@@ -210,15 +210,19 @@ void TCustomBaseThresholdSettingsListView::OwnerDataFetch(int Row, TListRow& Out
         return;
     Out.Filled = true;
     Out.Caption = Format(QStringLiteral("No.: %0.2d - %s"), {Row + 1, item->CaptionName()});
-    const bool valid = item->ValueOkValid();
-    const bool showValues = valid || FValueVisibility->ShowNotValidValue();
+    // Settings that hold no device data yet (nothing read or loaded) have points with the values they were
+    // made with, which are nobody's: the row says so as a point without a valid value does, its enabled state
+    // included.
+    const bool read = FHolder && FHolder->Valid();
+    const bool valid = read && item->ValueOkValid();
+    const bool showValues = valid || (read && FValueVisibility->ShowNotValidValue());
     const QString& rep = FValueVisibility->NotValidValueReplacmentText();
     const bool mask = item->ThGroupID() == 2;
     auto value = [&](const QString& Text) { return showValues ? Text : rep; };
     for (int i = 1; i < ColumnCount(); ++i) {
         QString text;
         switch (Columns()[i].Tag) {
-        case colEnabled: text = item->Enabled() ? FEnabledValueStr : FDisabledValueStr; break;
+        case colEnabled: text = !read ? rep : item->Enabled() ? FEnabledValueStr : FDisabledValueStr; break;
         case colADCValue: text = value(QString::number(item->ADCValue())); break;
         case colAmplitude: text = value(FormatNumber(item->AmplValue())); break;
         case colAmplitudeUnit: text = item->AmplValueUnitStr(); break;

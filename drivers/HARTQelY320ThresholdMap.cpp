@@ -306,11 +306,11 @@ void THART_QelY320::ReCalcThresholdMap()
         }
         const bool line = S && E && S->ValueOkValid() && E->ValueOkValid() && S->DistValue() != E->DistValue();
         const bool active = mask->ValueOkValid() && mask->Enabled();
-        if (!(active && haveM && haveP)) {
-            if (active)
-                mask->SetEnabled(false);
+        // A mask the map cannot place (its centre or left edge beyond the samples, or no echo map read yet) is
+        // not drawn, and stays as the device holds it: the map is only a picture of the settings, and a mask
+        // switched off here would go to the device as switched off at the next write.
+        if (!(active && haveM && haveP))
             continue;
-        }
         const bool inside = haveQ;
         // Beyond the map the right edge is the left one mirrored at the centre.
         const double right = inside ? q.DistValue : m.DistValue + (m.DistValue - p.DistValue);

@@ -232,6 +232,12 @@ bool THARTQelGenericPrgWForm::IsSettingsChanged()
     return THARTGenericProfilePrgWForm::IsSettingsChanged() || FVMT_ItemSettingsChanged || FParameterItemChanged;
 }
 
+void THARTQelGenericPrgWForm::ClearParameterItemChanged()
+{
+    FParameterItemChanged = false;
+    RefreshSettingsChangedState();
+}
+
 void THARTQelGenericPrgWForm::MarkSettingsChanged()
 {
     // Values arriving from the device while the read at show runs are no edits.

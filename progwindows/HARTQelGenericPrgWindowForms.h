@@ -132,6 +132,8 @@ protected:
     void ClearPasswordGombClick();
     // Runs a new password through the driver's password batch.
     void WriteNewPassword(Word aNewPassword);
+    // The parameter values the window holds are the device's now: no parameter edit is left to send.
+    void ClearParameterItemChanged();
 
 private:
     void ConnectFrames();

@@ -846,6 +846,9 @@ void TQelY320FamilyPrgWForm::BatchEnded(WPARAM aMeaning, LPARAM aMarks)
         items->SetAllParamValueOkSaved(true);
         if (list)
             list->Parameters()->AllValuesChangedOKAndClearCheckedState();
+        // Both models took their values as the saved state and dropped their marks: no parameter edit is left
+        // to send, so closing asks nothing and starts no write.
+        ClearParameterItemChanged();
     }
     if (aMarks == PrgWinBatchEndedClearMarks) {
         items->DwnlUplUnCheckedAll(true, true);

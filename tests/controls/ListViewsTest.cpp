@@ -514,6 +514,9 @@ TEST_F(ThresholdViewTest, RowsFollowColumnChoiceAndGroups)
     EXPECT_FALSE(view->FetchRow(0).Filled);
     view->SetShowNotValid(true);
     EXPECT_TRUE(view->FetchRow(0).Filled);
+    // Settings that hold no device data yet: the names only, nothing of the values or the enabled state.
+    EXPECT_EQ(RowTexts(view, 1), (QStringList{"No.: 02 - Mask", "-", "-", "-", "-"}));
+    EXPECT_EQ(view->FetchRow(1).ImageIndex, view->ImageIndex_ItemValueWrong);
 }
 
 TEST_F(ThresholdViewTest, EditWritesBackOnlyAnAcceptedCopy)

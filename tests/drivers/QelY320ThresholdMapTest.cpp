@@ -1,6 +1,6 @@
 // The Y320's threshold map: the geometry it is built with, and the map drawn from the user set of the
 // descriptor over the LF echo map (inhibited zones, the line cut at the last sample, masks replacing the
-// line, covered masks).
+// line, covered masks, masks the map cannot place).
 #include "QelY320TestSupport.h"
 
 #include <cmath>
@@ -207,6 +207,12 @@ TEST_F(QelY320ThresholdMapTest, WhatTheDescriptorAndTheSwitchChange)
     Build();
     EXPECT_FALSE(UserMasks()->FoundItemByTSItemID(5)->Enabled());
     EXPECT_TRUE(UserMasks()->FoundItemByTSItemID(4)->Enabled());
+    // A mask beyond the map is not drawn, and stays switched on as the device holds it.
+    Sim.DescriptorPage(0) = page;
+    PutMask(Sim.DescriptorPage(0), PgMask2, 30.0F, 900, 1.0F);
+    Build();
+    EXPECT_EQ(Types(), (std::vector<Integer>{600, 601, 700, 701, 900, 903, 904, 905, 908, 909, 702, 1000, 1001}));
+    EXPECT_TRUE(UserMasks()->FoundItemByTSItemID(5)->Enabled());
 }
 
 TEST_F(QelY320ThresholdMapTest, EditedMasksTakeTheirSamplesFromTheirDistances)

@@ -2,7 +2,9 @@
 // factory makes for the device's sub-type, the read at show into both parameter models, an edit on a Basic
 // page whose dependences switch other controls on and off, the write and the read back; then the device
 // object's echo window reads the threshold settings, one point is edited and sent; the programming window's
-// threshold page edits a point of either list through the point editor and sends it.
+// threshold page edits a point of either list through the point editor and sends it, an edit leaves the other
+// points as the device holds them, a threshold file brings every point back, and points not read yet show no
+// values; a Basic edit that "Refresh" replaced leaves nothing to ask about at closing.
 #include "NetworkE2ESupport.h"
 
 #include "controls/BaseTableListView.h"
@@ -41,13 +43,20 @@
 #include <QApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QRect>
 #include <QTableWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
+
+#include <cstring>
+#include <map>
 
 namespace {
 
@@ -544,4 +553,314 @@ TEST_F(Y320PrgWindowE2ETest, APointOfEitherThresholdListIsEditedOnThePageAndSent
         EXPECT_EQ(list->ThresholdSettingsHolder()->ThresholdSettingsItems()->GetItem(0)->ADCValue(), adc);
         EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
     }
+}
+
+namespace {
+
+// What the user sees of a row of a threshold list: its name and every column, as the list draws them.
+QStringList RowTexts(const TThresholdSettingsListView* aList, int aRow)
+{
+    const TListRow row = aList->FetchRow(aRow);
+    return QStringList{row.Caption} + row.SubItems;
+}
+
+std::string RowText(const TThresholdSettingsListView* aList, int aRow)
+{
+    return RowTexts(aList, aRow).join(QStringLiteral(" | ")).toStdString();
+}
+
+// The window worked by hand: buttons clicked, keys typed into fields; on the "Threshold settings" page a double
+// click on a row opens the point editor, whose fields take keys and a click on a check box, then Ok; and
+// every point of both lists as the device would be sent it.
+class Y320PrgWindowByHandE2ETest : public Y320PrgWindowE2ETest
+{
+protected:
+    void OpenThresholdPage()
+    {
+        OpenProgrammingWindow();
+        ASSERT_NE(Window, nullptr);
+        ShowPageOf(Window->MainThresholdSettingsLV());
+        QApplication::processEvents();
+    }
+    // The page after "Refresh Threshold settings": the device's points, the first mask in use.
+    void ReadThresholdPage()
+    {
+        OpenThresholdPage();
+        Click("RefreshThresholdSettingsGomb");
+        ASSERT_EQ(RowText(Window->MaskThresholdSettingsLV(), 0), Mask1Read);
+    }
+    void Click(const char* aButton)
+    {
+        auto* button = Window->findChild<QAbstractButton*>(QString::fromLatin1(aButton));
+        ASSERT_NE(button, nullptr) << aButton;
+        ASSERT_TRUE(button->isVisible()) << aButton;
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_TRUE(WaitIdle()) << aButton;
+        QApplication::processEvents();
+    }
+    // The user puts the focus into the field and types Keys over its whole text, then leaves it with Tab.
+    static void TypeInto(QWidget* aField, const QString& aKeys)
+    {
+        aField->window()->activateWindow();
+        aField->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_TRUE(aField->hasFocus()) << aField->objectName().toStdString();
+        QTest::keyClick(aField, Qt::Key_Home);
+        QTest::keyClick(aField, Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClicks(aField, aKeys);
+        QTest::keyClick(aField, Qt::Key_Tab);
+    }
+    // A double click on the row opens the point editor; Fill works its fields as the user does, then Ok.
+    void EditRow(TThresholdSettingsListView* aList, int aRow,
+                 const std::function<void(TThresholdSettingsItemEditForm*)>& aFill)
+    {
+        const size_t shown = Dialogs.Shown().size();
+        aList->setFocus();
+        const QRect row = aList->visualRect(aList->model()->index(aRow, 0));
+        QTest::mouseClick(aList->viewport(), Qt::LeftButton, {}, row.center());
+        Dialogs.AnswerModal([aFill](TCustomForm* Shown) {
+            auto* editor = dynamic_cast<TThresholdSettingsItemEditForm*>(Shown);
+            EXPECT_NE(editor, nullptr);
+            if (!editor)
+                return mrCancel;
+            aFill(editor);
+            QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("ApplyGomb")), Qt::LeftButton);
+            return mrNone;
+        });
+        QTest::mouseDClick(aList->viewport(), Qt::LeftButton, {}, row.center());
+        ASSERT_EQ(Dialogs.Shown().size(), shown + 1);
+        EXPECT_EQ(Dialogs.Shown().back().Answer, mrOk);
+        QApplication::processEvents();
+    }
+    static void TypeADC(TThresholdSettingsItemEditForm* aEditor, const QString& aKeys)
+    {
+        TypeInto(aEditor->Fields().ADCValue, aKeys);
+    }
+    static void ClickEnabled(TThresholdSettingsItemEditForm* aEditor)
+    {
+        QTest::mouseClick(aEditor->Fields().Enabled, Qt::LeftButton);
+    }
+    // Every point of both lists by its id, with what the device is sent of it and what the lists show.
+    std::map<Integer, std::string> Points() const
+    {
+        std::map<Integer, std::string> points;
+        for (TThresholdSettingsListView* list : {Window->MainThresholdSettingsLV(), Window->MaskThresholdSettingsLV()}) {
+            const TThresholdSettingsItems* items = list->ThresholdSettingsHolder()->ThresholdSettingsItems();
+            for (int i = 0; i < items->Count(); ++i) {
+                const TThresholdSettingsItem* p = items->GetItem(i);
+                points[p->TSItemID()] = QStringLiteral("enabled %1 valid %2 locked %3 ADC %4 device ADC %5 "
+                                                       "distance %6 %7 width %8")
+                                            .arg(p->Enabled())
+                                            .arg(p->ValueOkValid())
+                                            .arg(p->Locked())
+                                            .arg(p->ADCValue())
+                                            .arg(p->DevADCValue())
+                                            .arg(p->DistValue())
+                                            .arg(p->DistValueUnitStr())
+                                            .arg(p->DistWidthValue())
+                                            .toStdString();
+            }
+        }
+        return points;
+    }
+    // Every row of both lists as the user sees them.
+    std::vector<std::string> Rows() const
+    {
+        std::vector<std::string> rows;
+        for (TThresholdSettingsListView* list : {Window->MainThresholdSettingsLV(), Window->MaskThresholdSettingsLV()})
+            for (int r = 0; r < list->ItemsCount(); ++r)
+                rows.push_back(RowText(list, r));
+        return rows;
+    }
+    // The user set as the simulated device holds it: the mid point and the first mask.
+    struct TDevicePoints
+    {
+        float MidDistance;
+        int MidAD;
+        float Mask1Distance;
+        int Mask1AD;
+        float Mask1Width;
+    };
+    TDevicePoints DevicePoints()
+    {
+        QByteArray page;
+        WithSims([&] { page = Sim->DescriptorPage(0); });
+        const auto single = [&](int At) {
+            quint32 bits = 0;
+            for (int i = 0; i < 4; ++i)
+                bits |= quint32(Byte(page[At + i])) << (8 * i);
+            float value = 0;
+            std::memcpy(&value, &bits, sizeof value);
+            return value;
+        };
+        const auto word = [&](int At) { return int(Byte(page[At])) | int(Byte(page[At + 1])) << 8; };
+        // The page's contents: the unit byte and the set's words and singles (36 bytes), then the three points
+        // (distance, A/D value) from 37 and the four masks (distance, A/D value, width) from 55.
+        return {single(43), word(47), single(55), word(59), single(61)};
+    }
+
+    const std::string Mask1Read = "No.: 01 - Threshold mask item | true | 2000 | 0.800 | m | 0.400";
+};
+
+} // namespace
+
+// A point edited in its editor changes that point and no other: the mask beside it keeps what the device
+// holds, "Send" writes what the lists show and "Refresh" reads back the same. A mask switched off and on again
+// in its editor stays on.
+TEST_F(Y320PrgWindowByHandE2ETest, EditingOnePointLeavesTheOthersAndTheDeviceGetsWhatTheListsShow)
+{
+    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
+    TThresholdSettingsListView* main = Window->MainThresholdSettingsLV();
+    TThresholdSettingsListView* masks = Window->MaskThresholdSettingsLV();
+    ASSERT_EQ(RowTexts(main, 1)[0].toStdString(), "No.: 02 - Main threshold - Mid Point");
+
+    const std::map<Integer, std::string> before = Points();
+    EditRow(main, 1, [](TThresholdSettingsItemEditForm* Editor) { TypeADC(Editor, QStringLiteral("1000")); });
+    std::map<Integer, std::string> expected = before;
+    expected[2] = Points()[2];
+    EXPECT_EQ(main->ThresholdSettingsHolder()->ThresholdSettingsItems()->FoundItemByTSItemID(2)->ADCValue(), 1000);
+    EXPECT_EQ(Points(), expected) << "only the mid point changed";
+    EXPECT_EQ(RowText(masks, 0), Mask1Read);
+    Grab(Window, QStringLiteral("y320_threshold_edited.png"));
+
+    // Switched off and on again: the mask is on, as it was.
+    EditRow(masks, 0, ClickEnabled);
+    EXPECT_EQ(RowTexts(masks, 0)[1].toStdString(), "false");
+    EditRow(masks, 0, ClickEnabled);
+    EXPECT_EQ(RowText(masks, 0), Mask1Read);
+    EXPECT_EQ(Points(), expected);
+
+    // Sent, the device holds the lists' points; read back, the lists show what they showed.
+    const std::vector<std::string> shown = Rows();
+    Click("SendThresholdSettingsGomb");
+    const TDevicePoints device = DevicePoints();
+    EXPECT_EQ(device.MidAD, 1000);
+    EXPECT_FLOAT_EQ(device.MidDistance, 3.0F);
+    EXPECT_FLOAT_EQ(device.Mask1Distance, 0.8F);
+    EXPECT_EQ(device.Mask1AD, 2000);
+    EXPECT_FLOAT_EQ(device.Mask1Width, 0.4F);
+    Click("RefreshThresholdSettingsGomb");
+    EXPECT_EQ(Rows(), shown);
+    std::map<Integer, std::string> readBack = Points();
+    EXPECT_EQ(readBack[2], "enabled 1 valid 1 locked 0 ADC 1000 device ADC 1000 distance 3 m width 0");
+    readBack.erase(2);
+    expected.erase(2);
+    EXPECT_EQ(readBack, expected);
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+// A threshold settings file keeps every point as the lists showed them when it was saved, the first mask
+// switched on, and loading it brings every point back as written, whatever the user's formats.
+TEST_F(Y320PrgWindowByHandE2ETest, AThresholdFileLoadsBackEveryPointAsWritten)
+{
+    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
+    TThresholdSettingsListView* main = Window->MainThresholdSettingsLV();
+    TThresholdSettingsListView* masks = Window->MaskThresholdSettingsLV();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QLocale locales[] = {QLocale::c(), QLocale(QLocale::German, QLocale::Germany),
+                               QLocale(QLocale::Hungarian, QLocale::Hungary)};
+    for (const QLocale& locale : locales) {
+        SCOPED_TRACE(locale.name().toStdString());
+        const TScopedUserFormatSettings formats(TFormatSettings::FromLocale(locale));
+        const std::map<Integer, std::string> written = Points();
+        const QString file = dir.filePath(locale.name() + QStringLiteral(".ths"));
+        Dialogs.AnswerFile(file);
+        Click("SaveThresholdSettingsToFileGomb");
+        ASSERT_TRUE(QFileInfo::exists(file));
+
+        // The file's points, its encoded part decoded: the first mask is switched on.
+        QFile saved(file);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        QXmlStreamReader outer(&saved);
+        QString encoded;
+        while (!outer.atEnd() && encoded.isEmpty())
+            if (outer.readNext() == QXmlStreamReader::StartElement && outer.name() == QStringLiteral("THCDSRoot"))
+                encoded = outer.readElementText();
+        ASSERT_FALSE(encoded.isEmpty());
+        QXmlStreamReader inner(QByteArray::fromBase64(encoded.simplified().remove(QLatin1Char(' ')).toLatin1()));
+        QString mask1Enabled;
+        bool inMasks = false;
+        while (!inner.atEnd()) {
+            inner.readNext();
+            if (!inner.isStartElement())
+                continue;
+            if (inner.name() == QStringLiteral("MaskThresholdSettings"))
+                inMasks = true;
+            if (inMasks && inner.name() == QStringLiteral("Item") && mask1Enabled.isEmpty())
+                mask1Enabled = inner.attributes().value(QStringLiteral("Enabled")).toString();
+        }
+        EXPECT_FALSE(inner.hasError()) << inner.errorString().toStdString();
+        EXPECT_EQ(mask1Enabled.toStdString(), "true");
+
+        // Changed in the lists, then the file loaded: every point as written.
+        EditRow(main, 1, [](TThresholdSettingsItemEditForm* Editor) { TypeADC(Editor, QStringLiteral("1500")); });
+        EditRow(masks, 0, ClickEnabled);
+        ASSERT_NE(Points(), written);
+        Dialogs.AnswerFile(file);
+        Click("LoadThresholdSettingsFromFileGomb");
+        EXPECT_EQ(Points(), written);
+        EXPECT_TRUE(masks->ThresholdSettingsHolder()->ThresholdSettingsItems()->GetItem(0)->Enabled());
+    }
+    EXPECT_EQ(RowText(masks, 0), Mask1Read);
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+// Before anything is read from the device the lists name their points and show nothing of their values or
+// their enabled state; a read fills them.
+TEST_F(Y320PrgWindowByHandE2ETest, PointsNotReadYetShowNoValues)
+{
+    OpenThresholdPage();
+    Grab(Window, QStringLiteral("y320_threshold_not_read.png"));
+    for (TThresholdSettingsListView* list : {Window->MainThresholdSettingsLV(), Window->MaskThresholdSettingsLV()}) {
+        ASSERT_GT(list->ItemsCount(), 0);
+        for (int r = 0; r < list->ItemsCount(); ++r) {
+            const QStringList texts = RowTexts(list, r);
+            SCOPED_TRACE(texts.join(QStringLiteral(" | ")).toStdString());
+            ASSERT_EQ(texts.size(), list->ColumnCount());
+            for (int c = 1; c < list->ColumnCount(); ++c) {
+                const int tag = list->Columns().at(c).Tag;
+                if (tag == TThresholdSettingsListView::colDistanceUnit)
+                    continue;
+                EXPECT_EQ(texts[c].toStdString(), "-") << list->Columns().at(c).Caption.toStdString();
+            }
+        }
+    }
+    Click("RefreshThresholdSettingsGomb");
+    EXPECT_EQ(RowText(Window->MaskThresholdSettingsLV(), 0), Mask1Read);
+    EXPECT_EQ(RowText(Window->MainThresholdSettingsLV(), 0),
+              "No.: 01 - Main threshold - Start Point | true | 1200 | 0.300 | m");
+    Grab(Window, QStringLiteral("y320_threshold_read.png"));
+}
+
+// A Basic edit that a read from the device then replaced leaves nothing to send: after "Refresh" closing the
+// window asks nothing and writes nothing.
+TEST_F(Y320PrgWindowByHandE2ETest, AfterARefreshClosingAsksNothingAndWritesNothing)
+{
+    OpenProgrammingWindow();
+    ASSERT_NE(Window, nullptr);
+    auto* damping = dynamic_cast<TMyPHSpinEditForDTM*>(
+        static_cast<TY320BoundFrame*>(Window->MeasureOptimalizeFrm())->ControlOf(20, 0));
+    ASSERT_NE(damping, nullptr);
+    ShowPageOf(damping);
+    QApplication::processEvents();
+    TypeInto(damping->ValueSpinEdit(), QStringLiteral("9"));
+    ASSERT_DOUBLE_EQ(damping->ValueSpinEdit()->Value(), 9);
+    ASSERT_TRUE(Window->IsSettingsChanged());
+    Click("DownloadDeviceSettingsFromDeviceGomb");
+    EXPECT_DOUBLE_EQ(damping->ValueSpinEdit()->Value(), SimValue(20)) << "the device's value is shown again";
+    EXPECT_FALSE(Window->IsSettingsChanged());
+
+    ClearCommandLogs();
+    Dialogs.Clear();
+    Dialogs.AnswerMessage(mrYes); // "Download the new settings (parameters) into the device?"
+    Dialogs.AnswerMessage(mrYes); // "Are you sure upload new settings...?"
+    Window->close();
+    EXPECT_TRUE(WaitIdle());
+    QApplication::processEvents();
+    EXPECT_FALSE(Window->isVisible());
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('\n').toStdString();
+    EXPECT_EQ(Dialogs.PendingAnswers(), 2);
+    EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing reached the device";
+    Dialogs.Clear();
 }
