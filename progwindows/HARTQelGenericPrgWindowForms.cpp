@@ -562,6 +562,13 @@ void THARTQelGenericPrgWForm::NetworkDeviceErrorPrgCalWF(Byte ChangedDeviceIndex
     if (!driver)
         return;
     const Word command = driver->CmdReceived();
+    if (command == 134) {
+        // The row of the refused point carries the device's reason, as a taken one carries its "OK!".
+        TVMTHolder* table = driver->VMT_Table();
+        if (TVMTItem* item = table ? table->GetItem(int(driver->LastRDWRIndex()) - 1) : nullptr)
+            item->SetStatus(driver->HARTErrorStr());
+        return;
+    }
     if (command != 131 && command != 132)
         return;
     const QString frameError = driver->LastFrameErrorStr();
@@ -570,6 +577,24 @@ void THARTQelGenericPrgWForm::NetworkDeviceErrorPrgCalWF(Byte ChangedDeviceIndex
     else if (frameError != QLatin1String("OK"))
         UpdateParameterItemsATError(driver->LastRDWRIndex(),
                                     QStringLiteral("HART: ") + frameError + QStringLiteral(" error"));
+}
+
+void THARTQelGenericPrgWForm::NetworkOneDeviceCMDError(const QString& ErrorMsg, Byte ErrorDevIndex,
+                                                       TRetryErrorMode& RetryReSendMode)
+{
+    // A refused point of the linearisation table: the message names it beside the device's reason.
+    THART_QelGeneric* driver = QelDriver();
+    TBaseHARTNetwork* network = Network();
+    if (driver && network && network->GetSystemStatus() == sys_stat_SendVMT && driver->CmdReceived() == 134 &&
+        driver->LastRDWRIndex() > 0) {
+        const QString point = tr("Point %1 of the linearisation table (VMT) was not taken; the device keeps the "
+                                 "table it had.")
+                                  .arg(driver->LastRDWRIndex());
+        THARTGenericProfilePrgWForm::NetworkOneDeviceCMDError(ErrorMsg + QStringLiteral("\r\n") + point,
+                                                              ErrorDevIndex, RetryReSendMode);
+        return;
+    }
+    THARTGenericProfilePrgWForm::NetworkOneDeviceCMDError(ErrorMsg, ErrorDevIndex, RetryReSendMode);
 }
 
 void THARTQelGenericPrgWForm::EndParameterWrite(TSystemStatus Status, bool EndedEarly)

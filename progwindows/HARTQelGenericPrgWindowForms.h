@@ -72,6 +72,8 @@ public:
                                       TRetryErrorMode& RetryReSendMode) override;
     void NetworkDeviceErrorPrgCalWF(Byte ChangedDeviceIndex, TSystemStatus SystemState,
                                     TRetryErrorMode& RetryReSendMode) override;
+    void NetworkOneDeviceCMDError(const QString& ErrorMsg, Byte ErrorDevIndex,
+                                  TRetryErrorMode& RetryReSendMode) override;
     void NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError) override;
     void NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd, Byte dev_batch_count_num, Byte akt_bacth_index) override;
     void UpdateDeviceStatusPanelFromHART_ErrANDStat() override;
