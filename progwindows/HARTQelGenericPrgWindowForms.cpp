@@ -372,6 +372,7 @@ void THARTQelGenericPrgWForm::ReadAllParameters()
     driver->PrepareParamReadBatch();
     BeforeReadAllParameters();
     AddBatchTo_OutputInfoRead(driver);
+    FReadingAllParameters = true;
     network->StartSingleBatchCommandList(DevIndex(), sys_stat_GETParams);
 }
 
@@ -630,6 +631,14 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
         PostBatchEnded(pbe_TransferredSaved);
     };
     EndParameterWrite(status, ProgressEnd_EndError);
+    // A read at show that failed leaves the values the program held before: the window says so until the
+    // device's settings are read.
+    const bool readAll = FReadingAllParameters;
+    FReadingAllParameters = false;
+    if (atShow && ProgressEnd_EndError)
+        SetValuesReadFromDevice(false);
+    else if (!ProgressEnd_EndError && (status == sys_stat_ReadSettings || (status == sys_stat_GETParams && readAll)))
+        SetValuesReadFromDevice(true);
     if (ProgressEnd_EndError) {
         if (status == sys_stat_GETParams) {
             UpdateBasicModeFields();
@@ -717,9 +726,11 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_c
         if (!FReadAtShowRunning)
             PostBatchEnded(pbe_NothingSaved);
     }
+    FReadingAllParameters = false;
     const bool atShow = FReadAtShowRunning;
     FReadAtShowRunning = false;
     if (atShow) {
+        SetValuesReadFromDevice(false);
         if (items) {
             items->ClearAll_DownloadUploadCheckedState();
             items->AllValuesChangedOKAndClearCheckedState();

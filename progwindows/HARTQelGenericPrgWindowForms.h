@@ -181,4 +181,6 @@ private:
     bool FVMT_ItemSettingsChanged = false;
     // The read at show runs (whatever it reads); its end may close the window.
     bool FReadAtShowRunning = false;
+    // The running parameter read covers every parameter the window shows (not only the ticked ones).
+    bool FReadingAllParameters = false;
 };
