@@ -309,7 +309,23 @@ void THARTGenericPrgWForm::SetDeviceStatusPanelStr(const QString& Value)
 
 void THARTGenericPrgWForm::UpdateDeviceStatusPanel()
 {
-    FStatusPanels[psp_DeviceStatus]->setText(FDeviceStatusPanelStr);
+    QLabel* panel = FStatusPanels[psp_DeviceStatus];
+    // A lock state or a status the device was not asked for would read as current.
+    if (!FValuesReadFromDevice) {
+        panel->setText(tr("Not read from the device: the values shown are the ones held before!"));
+        panel->setStyleSheet(QStringLiteral("color: white; background-color: #c0392b;"));
+        return;
+    }
+    panel->setStyleSheet(QString());
+    panel->setText(FDeviceStatusPanelStr);
+}
+
+void THARTGenericPrgWForm::SetValuesReadFromDevice(bool Value)
+{
+    if (FValuesReadFromDevice == Value)
+        return;
+    FValuesReadFromDevice = Value;
+    UpdateDeviceStatusPanel();
 }
 
 void THARTGenericPrgWForm::SetAblakTiltva(bool Value)

@@ -153,6 +153,11 @@ public:
     bool FieldChanged(TPrgWinIdentityField Field) const { return FChangedDevSettingsArray[Field]; }
     bool FirstSettingsDownloadATFormShow() const { return FFirstSettingsDownloadATFormShow; }
     void SetFirstSettingsDownloadATFormShow(bool Value) { FFirstSettingsDownloadATFormShow = Value; }
+    // False while the values the window shows were not read from the device (its read at show failed, so
+    // they are what the program held before): the status bar says so in place of the device's state, until
+    // a read of the device's settings succeeds.
+    bool ValuesReadFromDevice() const { return FValuesReadFromDevice; }
+    void SetValuesReadFromDevice(bool Value);
 
     // "Send": without changes it only disables itself; otherwise PrepareWrite and, when it agrees, StartWrite.
     virtual void MentesGombClick();
@@ -297,6 +302,7 @@ private:
     Byte FUserSecurityLevel = 17;
     bool FRootElemTabSheetOn = false;
     bool FFirstSettingsDownloadATFormShow = false;
+    bool FValuesReadFromDevice = true;
     TDeviceHozzaferesForm* FDeviceHozzaferesForm = nullptr;
     bool FClosedFired = false;
     // The close question was answered Yes and its write runs: the window closes once it has ended well.

@@ -378,6 +378,7 @@ void THARTQelGenericPrgWForm::ReadAllParameters()
     driver->PrepareParamReadBatch();
     BeforeReadAllParameters();
     AddBatchTo_OutputInfoRead(driver);
+    FReadingAllParameters = true;
     network->StartSingleBatchCommandList(DevIndex(), sys_stat_GETParams);
 }
 
@@ -568,6 +569,13 @@ void THARTQelGenericPrgWForm::NetworkDeviceErrorPrgCalWF(Byte ChangedDeviceIndex
     if (!driver)
         return;
     const Word command = driver->CmdReceived();
+    if (command == 134) {
+        // The row of the refused point carries the device's reason, as a taken one carries its "OK!".
+        TVMTHolder* table = driver->VMT_Table();
+        if (TVMTItem* item = table ? table->GetItem(int(driver->LastRDWRIndex()) - 1) : nullptr)
+            item->SetStatus(driver->HARTErrorStr());
+        return;
+    }
     if (command != 131 && command != 132)
         return;
     const QString frameError = driver->LastFrameErrorStr();
@@ -576,6 +584,24 @@ void THARTQelGenericPrgWForm::NetworkDeviceErrorPrgCalWF(Byte ChangedDeviceIndex
     else if (frameError != QLatin1String("OK"))
         UpdateParameterItemsATError(driver->LastRDWRIndex(),
                                     QStringLiteral("HART: ") + frameError + QStringLiteral(" error"));
+}
+
+void THARTQelGenericPrgWForm::NetworkOneDeviceCMDError(const QString& ErrorMsg, Byte ErrorDevIndex,
+                                                       TRetryErrorMode& RetryReSendMode)
+{
+    // A refused point of the linearisation table: the message names it beside the device's reason.
+    THART_QelGeneric* driver = QelDriver();
+    TBaseHARTNetwork* network = Network();
+    if (driver && network && network->GetSystemStatus() == sys_stat_SendVMT && driver->CmdReceived() == 134 &&
+        driver->LastRDWRIndex() > 0) {
+        const QString point = tr("Point %1 of the linearisation table (VMT) was not taken; the device keeps the "
+                                 "table it had.")
+                                  .arg(driver->LastRDWRIndex());
+        THARTGenericProfilePrgWForm::NetworkOneDeviceCMDError(ErrorMsg + QStringLiteral("\r\n") + point,
+                                                              ErrorDevIndex, RetryReSendMode);
+        return;
+    }
+    THARTGenericProfilePrgWForm::NetworkOneDeviceCMDError(ErrorMsg, ErrorDevIndex, RetryReSendMode);
 }
 
 void THARTQelGenericPrgWForm::EndParameterWrite(TSystemStatus Status, bool EndedEarly)
@@ -611,6 +637,14 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
         PostBatchEnded(pbe_TransferredSaved);
     };
     EndParameterWrite(status, ProgressEnd_EndError);
+    // A read at show that failed leaves the values the program held before: the window says so until the
+    // device's settings are read.
+    const bool readAll = FReadingAllParameters;
+    FReadingAllParameters = false;
+    if (atShow && ProgressEnd_EndError)
+        SetValuesReadFromDevice(false);
+    else if (!ProgressEnd_EndError && (status == sys_stat_ReadSettings || (status == sys_stat_GETParams && readAll)))
+        SetValuesReadFromDevice(true);
     if (ProgressEnd_EndError) {
         if (status == sys_stat_GETParams) {
             UpdateBasicModeFields();
@@ -698,9 +732,11 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_c
         if (!FReadAtShowRunning)
             PostBatchEnded(pbe_NothingSaved);
     }
+    FReadingAllParameters = false;
     const bool atShow = FReadAtShowRunning;
     FReadAtShowRunning = false;
     if (atShow) {
+        SetValuesReadFromDevice(false);
         if (items) {
             items->ClearAll_DownloadUploadCheckedState();
             items->AllValuesChangedOKAndClearCheckedState();

@@ -72,6 +72,8 @@ public:
                                       TRetryErrorMode& RetryReSendMode) override;
     void NetworkDeviceErrorPrgCalWF(Byte ChangedDeviceIndex, TSystemStatus SystemState,
                                     TRetryErrorMode& RetryReSendMode) override;
+    void NetworkOneDeviceCMDError(const QString& ErrorMsg, Byte ErrorDevIndex,
+                                  TRetryErrorMode& RetryReSendMode) override;
     void NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError) override;
     void NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd, Byte dev_batch_count_num, Byte akt_bacth_index) override;
     void UpdateDeviceStatusPanelFromHART_ErrANDStat() override;
@@ -181,4 +183,6 @@ private:
     bool FVMT_ItemSettingsChanged = false;
     // The read at show runs (whatever it reads); its end may close the window.
     bool FReadAtShowRunning = false;
+    // The running parameter read covers every parameter the window shows (not only the ticked ones).
+    bool FReadingAllParameters = false;
 };

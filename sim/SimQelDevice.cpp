@@ -493,13 +493,14 @@ bool TSimQelDevice::Command(Word Number, const QByteArray& Data, TSimHartResult&
         const int number = ByteAt(Data, 0);
         std::vector<TSimQelPair>& pairs = FLinearisation.Pairs;
         // Pairs are written in order: an existing one again, or the one after the last. A pair of two zeros
-        // closes the table there.
+        // after the first closes the table there; as the first pair it is a point like any other, the empty
+        // tank's (level 0, volume 0), where most tables start.
         if (number == 0 || number > FLinearisation.Capacity || number > static_cast<int>(pairs.size()) + 1) {
             Result.ResponseCode = rcInvalidSelection;
             return true;
         }
         const TSimQelPair pair{GetSingle(Data, 1), GetSingle(Data, 5)};
-        if (pair.Input == 0 && pair.Output == 0)
+        if (pair.Input == 0 && pair.Output == 0 && number > 1)
             pairs.resize(static_cast<std::size_t>(number - 1));
         else if (number == static_cast<int>(pairs.size()) + 1)
             pairs.push_back(pair);

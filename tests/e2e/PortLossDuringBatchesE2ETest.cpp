@@ -47,6 +47,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <atomic>
@@ -585,5 +586,55 @@ TEST_F(PortLossDuringBatchesE2ETest, AnEditorDownloadCutOffNamesTheParametersNot
         EXPECT_NE(Qel()->ParameterValue(31), 350);
     });
 }
+
+
+class OpenedAfterLossE2ETest : public CutOffE2ETest
+{};
+
+// The device's link goes after it was detected (the port goes, or the device falls silent), then the user
+// opens its programming window: the read at show fails, and the window does not show the program's old
+// values and a lock state as the device's. Once the device answers again, Refresh reads them and the window
+// says nothing more.
+TEST_P(OpenedAfterLossE2ETest, SaysItsValuesWereNotReadFromTheDevice)
+{
+    OpenTheNetwork();
+    if (PortGoes())
+        Host.Vanish();
+    else
+        Host.WithModelLocked([&] {
+            Sim->OnCommand = [](Word, const QByteArray&, TSimHartResult& Result) {
+                Result.NoAnswer = true;
+                return true;
+            };
+        });
+    QString deviceState;
+    QString deviceStateAfterRead;
+    Dialogs.AnswerModal([&](TCustomForm* form) {
+        auto* window = dynamic_cast<THARTQelGenericPrgWForm*>(form);
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return mrCancel;
+        EXPECT_TRUE(WaitFor([&] { return Idle() && window->isEnabled(); }));
+        deviceState = window->StatusPanel(psp_DeviceStatus)->text();
+        EXPECT_FALSE(window->ValuesReadFromDevice());
+        if (!PortGoes()) {
+            // The device answers again: a read of the settings makes the values the device's.
+            Answers();
+            window->DownloadDeviceSettingsFromDeviceGomb()->click();
+            EXPECT_TRUE(WaitFor([&] { return Idle() && window->isEnabled(); }));
+            deviceStateAfterRead = window->StatusPanel(psp_DeviceStatus)->text();
+        }
+        return mrOk;
+    });
+    Dialogs.AnswerMessage(mrOk); // what failed, said once
+    Node->Action(QStringLiteral("Action_DeviceSettings"))->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Idle() && Node->isEnabled(); }));
+
+    EXPECT_EQ(deviceState, "Not read from the device: the values shown are the ones held before!");
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{PortGoes() ? PortGone : QStringLiteral("Error: No answer!")});
+    if (!PortGoes())
+        EXPECT_EQ(deviceStateAfterRead, "Device is unlocked");
+}
+INSTANTIATE_TEST_SUITE_P(ByPortLossOrSilence, OpenedAfterLossE2ETest, ::testing::Bool(), HowCut);
 
 } // namespace PortLossDuringBatchesE2ETestFile

@@ -195,3 +195,67 @@ TEST_F(VMTFrameE2ETest, TheLN330WindowShowsTheDevicesTableAndGetDropsUnsentEdits
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
     EXPECT_EQ(Dialogs.PendingAnswers(), 0);
 }
+
+// The usual table of a tank starts at the empty tank: level 0 holds volume 0. The user switches linearisation
+// on, adds the pairs one by one and sends them: the device holds the whole table, every row says it was taken.
+TEST_F(VMTFrameE2ETest, ATableThatStartsAtZeroIsSentWhole)
+{
+    THARTQelLN330PrgWForm* window = OpenLN330();
+    ASSERT_NE(window, nullptr);
+    TVMTOnOffWithRightPanel* frame = window->VMTOnOffFrm();
+    QTableWidget* list = frame->VMT_TableListView();
+    ASSERT_EQ(list->rowCount(), 0);
+
+    // "Linearization on", chosen in the frame's own list.
+    frame->Linearizalas_ComboBox()->setCurrentIndex(1);
+    frame->Linearizalas_ComboBoxChange();
+    const std::vector<std::pair<Single, Single>> pairs{{0, 0}, {1, 10}, {2, 25}, {3, 40}, {4, 60}};
+    for (const auto& [source, output] : pairs) {
+        Dialogs.AnswerModal(Pair(source, output));
+        frame->AddNewItem();
+    }
+    ASSERT_EQ(list->rowCount(), 5);
+
+    ASSERT_TRUE(frame->VMT_ElkuldGomb()->isEnabled());
+    frame->VMT_ElkuldGomb()->click();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(SimPairs(), pairs);
+    for (int row = 0; row < list->rowCount(); ++row)
+        EXPECT_EQ(list->item(row, TVMTList_Frame::colStatus)->text(), "OK!") << "point " << row + 1;
+    EXPECT_FALSE(window->VMTItemSettingsChanged());
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+// A device that holds fewer points than the table has refuses the first point past its room: the message
+// says which point and the device's reason, that point's row carries the reason, the device keeps the table
+// it had, and the window still holds the edit as not sent.
+TEST_F(VMTFrameE2ETest, ARefusedPointIsNamedWithTheDevicesReason)
+{
+    const std::vector<std::pair<Single, Single>> before{{0, 0}, {1, 5}};
+    WithSims([&] {
+        LN->SetParameterValue(47, 1); // linearisation on
+        LN->Linearisation().Pairs = {{0, 0}, {1, 5}};
+        LN->Linearisation().Capacity = 3;
+    });
+    THARTQelLN330PrgWForm* window = OpenLN330();
+    ASSERT_NE(window, nullptr);
+    TVMTOnOffWithRightPanel* frame = window->VMTOnOffFrm();
+    QTableWidget* list = frame->VMT_TableListView();
+    ASSERT_EQ(list->rowCount(), 2);
+    for (const auto& [source, output] : std::vector<std::pair<Single, Single>>{{2, 25}, {3, 40}}) {
+        Dialogs.AnswerModal(Pair(source, output));
+        frame->AddNewItem();
+    }
+
+    Dialogs.AnswerMessage(mrOk);
+    frame->VMT_ElkuldGomb()->click();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(SimPairs(), before);
+    EXPECT_EQ(Dialogs.MessageTexts(),
+              QStringList{"Error: HART: OK\r\nDevice : INVALID SELECTION!\r\nPoint 4 of the linearisation table "
+                          "(VMT) was not taken; the device keeps the table it had."});
+    EXPECT_EQ(list->item(2, TVMTList_Frame::colStatus)->text(), "OK!");
+    EXPECT_EQ(list->item(3, TVMTList_Frame::colStatus)->text(), "INVALID SELECTION!");
+    EXPECT_TRUE(window->VMTItemSettingsChanged());
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}

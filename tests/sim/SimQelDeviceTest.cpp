@@ -514,6 +514,12 @@ TEST(TSimQelDevice, LinearisationPairsAreWrittenInOrderAndClosedByAZeroPair)
     WritePair(ln330, 2, 0, 0);
     EXPECT_EQ(ln330.Linearisation().Pairs.size(), 1u);
     EXPECT_EQ(WritePair(ln330, 0, 1, 1).ResponseCode, 2);
+    // A zero pair as the first point is the empty tank's point, not the end: the table goes on after it.
+    ln330.Linearisation().Pairs.clear();
+    EXPECT_EQ(WritePair(ln330, 1, 0, 0).ResponseCode, 0);
+    EXPECT_EQ(WritePair(ln330, 2, 1, 10).ResponseCode, 0);
+    ASSERT_EQ(ln330.Linearisation().Pairs.size(), 2u);
+    EXPECT_FLOAT_EQ(ln330.Linearisation().Pairs[0].Output, 0);
     ln330.Linearisation().Pairs.resize(32, TSimQelPair{1, 1});
     EXPECT_EQ(WritePair(ln330, 33, 0, 0).ResponseCode, 2);
     EXPECT_EQ(WritePair(ln330, 32, 9, 9).ResponseCode, 0);
