@@ -114,9 +114,10 @@ TEST_F(NodeRecordingE2ETest, ASilentRecordingKeepsItsWindowAndShowsItsProgress)
     EXPECT_FALSE(A("Action_DeviceDetecting")->isEnabled());
     EXPECT_FALSE(A("Action_NodeSettings")->isEnabled());
 
-    // The first pass through the batch really starts the recording.
-    ASSERT_TRUE(WaitFor([this] { return Form->RecordingSettingsForm()->RecordingReally(); }));
-    // A silent recording takes its first sample at once and waits for the next time slice.
+    // The first pass through the batch really starts the recording: a silent recording's first sample, due
+    // at once, waits for the values read in that pass, and then the recording waits for the next time slice.
+    ASSERT_TRUE(WaitFor([this] { return Form->RecordingSettingsForm()->DataBlocksNum() == 1; }));
+    EXPECT_TRUE(Form->RecordingSettingsForm()->RecordingReally());
     EXPECT_EQ(Form->RecordingPanel(1)->text(), "Wait for the next sample time. [Device: 97.EC.000451]");
     EXPECT_TRUE(Form->RecordingLamp().On);
     EXPECT_TRUE(Form->RecordingLamp().Active);
