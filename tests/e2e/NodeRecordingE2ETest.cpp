@@ -277,7 +277,7 @@ protected:
     {
         Dialogs.AnswerMessage(mrOk);
         Host.Vanish();
-        return QFile::remove(Link) && WaitFor([this] { return Form->IsFormDisabledAtModemError() && Window->LinkLost(); });
+        return QFile::remove(Link) && WaitFor([this] { return Form->IsFormDisabledAtModemError(); });
     }
     // N seconds pass on the recording window's clock, one tick each.
     void Seconds(int N)
@@ -338,6 +338,7 @@ TEST_F(NodeRecordingLinkLossE2ETest, ARecordingWhoseLinkIsLostWritesNoStaleSampl
                           "communication port!"});
 
     // The window, its caption and the node window's recording bar say that the recording is held.
+    EXPECT_TRUE(Window->LinkLost());
     const QString held = QStringLiteral("The recording is held: the link to the device is lost. No sample is taken "
                                         "until the device's values are read again.");
     EXPECT_TRUE(Window->RecordingProgress());
