@@ -1,5 +1,6 @@
 // The record file viewer's reader on any file: it never crashes, and a refused file leaves nothing loaded
-// and a message to show; an accepted one holds one record per data block.
+// and a message to show; an accepted one holds one record per data block, and the samples it lacks are
+// counted from its time stamps for each record, none below zero.
 #include "FuzzSupport.h"
 
 #include "trends/ui/RecordingFileReader.h"
@@ -28,5 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (pugi::xml_node n = doc.document_element().child("DataBlocks").first_child(); n; n = n.next_sibling())
         blocks += n.type() == pugi::node_element;
     fuzz::Check(reader->RecordingItemsHolder()->GetCount() == blocks, "one record per data block");
+    const TRecordingMissingSamples missing =
+        FindRecordingMissingSamples(*reader->RecordingItemsHolder(), *reader->RecordingFileAdatok());
+    fuzz::Check(Integer(missing.Before.size()) == blocks, "a count of missing samples per record");
+    bool negative = missing.AfterLast < 0;
+    for (Integer n : missing.Before)
+        negative = negative || n < 0;
+    fuzz::Check(!negative, "no negative count of missing samples");
     return 0;
 }

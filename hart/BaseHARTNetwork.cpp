@@ -490,7 +490,7 @@ void TBaseHARTNetwork::TransportSendError(const QString& ErrorStr, TComErrorKind
     case ntu_Tags: TagsSendError(ErrorStr); break;
     case ntu_MultiBatch: MultiBatchSendError(ErrorStr); break;
     case ntu_Polling: PollingSendError(ErrorStr, Kind); break;
-    case ntu_Recording: RecordingSendError(ErrorStr); break;
+    case ntu_Recording: RecordingSendError(ErrorStr, Kind); break;
     }
 }
 
@@ -656,6 +656,8 @@ void TBaseHARTNetwork::CancelInProgressProcess()
 
 void TBaseHARTNetwork::TerminatedInProgressProcess()
 {
+    // A recording waits for the port to come back, also one that polling has suspended.
+    HoldRecordingForLostLink();
     if (FSystemStatus == sys_stat_NetworkPolling || FSystemStatus == sys_stat_NetworkPollingIsPaused) {
         EndPolling();
         return;

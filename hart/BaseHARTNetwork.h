@@ -162,6 +162,7 @@ enum TRecordingState {
     rec_stat_Suspended,                  // silent, other operations use the network
     rec_stat_StartNormalMode,
     rec_stat_StartSilentBackgroundMode,
+    rec_stat_LinkLost, // held: the port is gone, nothing is read until it is back
 };
 
 // The phase of a recording.
@@ -183,6 +184,7 @@ using TRecordingProgressEvent = std::function<void(TObject* Sender, Integer DevI
                                                    TRecordingState RecordingProgressState, Integer RecordingMode)>;
 using TRecordingErrorEvent = std::function<void(TObject* Sender, const QString& Error_msg)>;
 using TRecordingIDLECheckerProgressEvent = std::function<void(TObject* Sender, Integer RemainingTimeInSec)>;
+using TRecordingLinkEvent = std::function<void(TObject* Sender, bool LinkLost)>;
 
 // The running recording's own copy of the steps its device's driver prepared, so that the driver is free for
 // other batches meanwhile.
@@ -463,6 +465,11 @@ public:
     bool RecordingEnabledSuspendMode() const { return FRecordingEnabledSuspendMode; }
     void SetRecordingEnabledSuspendMode(bool Value) { FRecordingEnabledSuspendMode = Value; }
     bool RecordingIDLECheckerRuns() const { return FRecordingIDLECheckerRuns; }
+    // The port went while a recording ran: the recording is held, it reads nothing and keeps the network
+    // (a normal one) until the port is open again and ResumeRecordingAfterLinkLoss lets it go on, or it is
+    // stopped.
+    bool RecordingLinkLost() const { return FRecordingLinkLost; }
+    void ResumeRecordingAfterLinkLoss();
 
     // ---- the devices' windows (each does nothing, or answers false or -1, outside the device list)
     Integer GetMeasWindowNumbers() const;
@@ -539,8 +546,14 @@ public:
     TRecordingStopEvent OnRecordingStop;
     TRecordingProgressEvent OnRecordingProgress;
     TNotifyEvent OnRecordingFirstCycleEnd;
+    // A cycle (one pass through the recording batch from its first step) begins, and one is complete; a cycle
+    // broken off by a suspension or a lost link never ends, the next begins anew.
+    TNotifyEvent OnRecordingCycleStart;
+    TNotifyEvent OnRecordingCycleEnd;
     TRecordingErrorEvent OnRecordingError;
     TRecordingIDLECheckerProgressEvent OnRecordingIDLECheckerProgress;
+    // The recording is held because the port went (true), or goes on with the port back (false).
+    TRecordingLinkEvent OnRecordingLinkLost;
 
 protected:
     // Where the transport's answers and errors go.
@@ -715,7 +728,9 @@ protected:
     void RunRecordingCycle();
     void RecordingReceived(const Byte* Buffer, int Count);
     void RecordingComError(const QString& ErrorStr, TComErrorKind Kind);
-    void RecordingSendError(const QString& ErrorStr);
+    void RecordingSendError(const QString& ErrorStr, TComErrorKind Kind);
+    // The port is gone: the request out is given up and the recording held (RecordingLinkLost).
+    void HoldRecordingForLostLink();
     void RecordingNextStep();
     void RecordingNextGroupStep();
     // One step on (past the end: back to 0, the first cycle complete).
@@ -726,7 +741,9 @@ protected:
     // Examines the item at the cursor: control items are asked, separators passed, a request is sent.
     void RecordingExamine();
     void RecordingSendCurrent();
-    void RecordingFirstCycleComplete();
+    // The cursor went back to the first step: a cycle is complete and the next begins.
+    void RecordingCycleComplete();
+    void RecordingCycleBegins();
     void EndRecording(bool aError);
     // A scan or a multi-device batch starts: the recording stops, whatever its kind, before it begins.
     void StopRecordingForOperation();
@@ -875,6 +892,7 @@ protected:
     bool FRecordingFirstCycleEnd = false;
     bool FRecordingEnabledSuspendMode = true;
     bool FRecordingSuspended = false;
+    bool FRecordingLinkLost = false;
     Cardinal FRecordingSuspendReTime = 10;
     Cardinal FRecordingAktSuspendReTime = 0;
     bool FAutoStartIDLECheckTimerTempDisabled = false;

@@ -1,7 +1,8 @@
 // TBaseHARTNetwork: the recording scheduler. A recording reads one device again and again with the batch
 // its driver prepares for recording. A normal recording holds the network; a silent background recording
 // uses it only while nothing else does: any other operation suspends it, and an idle checker resumes it
-// after 10 s without other traffic.
+// after 10 s without other traffic. A recording whose port goes is held: it reads nothing, and its cycle
+// starts anew once the port is back.
 #include "hart/BaseHARTNetwork.h"
 
 #include "hart/HARTGeneric.h"
@@ -209,11 +210,11 @@ bool TBaseHARTNetwork::RunOrSuspendSilentRecording()
 {
     if (!FRecordingProgress)
         return false;
-    if (FRecordingEnabledSuspendMode && (FSystemStatus != sys_stat_IDLE || FRecordingSuspended)) {
+    if (FRecordingLinkLost || (FRecordingEnabledSuspendMode && (FSystemStatus != sys_stat_IDLE || FRecordingSuspended))) {
         FRecordingSuspended = true;
         FRecordingStatusBeforeSuspend = FRecordingStatus;
         FRecordingStatus = rstatus_Suspended;
-        RecordingProgress(rec_stat_Suspended, 0);
+        RecordingProgress(FRecordingLinkLost ? rec_stat_LinkLost : rec_stat_Suspended, 0);
         if (!FAutoStartIDLECheckTimerTempDisabled)
             StartRecordingIDLEChecker();
         return true;
@@ -227,11 +228,19 @@ bool TBaseHARTNetwork::RunOrSuspendSilentRecording()
 void TBaseHARTNetwork::SendRecordingRequestAtCursor()
 {
     FRecordingProgressReally = true;
+    // Without a port nothing goes out: the cycle begins when the port is back.
+    if (FRecordingLinkLost)
+        return;
+    RecordingCycleBegins();
+    if (!FRecordingProgress)
+        return;
     RecordingExamine();
 }
 
 void TBaseHARTNetwork::RunRecordingCycle()
 {
+    if (FRecordingLinkLost)
+        return;
     BindTransport(ntu_Recording, FRecordingMaxErrRetry);
     if (!RecordingCycleStartControl()) {
         FRecordingCmdList.Clear();
@@ -243,18 +252,32 @@ void TBaseHARTNetwork::RunRecordingCycle()
         EndRecording(false);
         return;
     }
+    RecordingCycleBegins();
+    if (!FRecordingProgress)
+        return;
     RecordingExamine();
 }
 
 // ---------------------------------------------------------------------------------------------------------
 // Walking the copy
 
-void TBaseHARTNetwork::RecordingFirstCycleComplete()
+void TBaseHARTNetwork::RecordingCycleComplete()
 {
-    if (FRecordingFirstCycleEnd)
+    Raise(OnRecordingCycleEnd, this);
+    if (!FRecordingProgress)
         return;
-    FRecordingFirstCycleEnd = true;
-    Raise(OnRecordingFirstCycleEnd, this);
+    if (!FRecordingFirstCycleEnd) {
+        FRecordingFirstCycleEnd = true;
+        Raise(OnRecordingFirstCycleEnd, this);
+        if (!FRecordingProgress)
+            return;
+    }
+    RecordingCycleBegins();
+}
+
+void TBaseHARTNetwork::RecordingCycleBegins()
+{
+    Raise(OnRecordingCycleStart, this);
 }
 
 void TBaseHARTNetwork::RecordingStepCmd(Integer aSteps)
@@ -262,7 +285,7 @@ void TBaseHARTNetwork::RecordingStepCmd(Integer aSteps)
     const Integer next = Integer(FRecordingCmdIndex) + aSteps;
     if (next >= FRecordingCmdList.GetCount()) {
         FRecordingCmdIndex = 0;
-        RecordingFirstCycleComplete();
+        RecordingCycleComplete();
         return;
     }
     FRecordingCmdIndex = Byte(next);
@@ -307,7 +330,7 @@ void TBaseHARTNetwork::RecordingExamine()
                 return;
             }
             FRecordingCmdIndex = 0;
-            RecordingFirstCycleComplete();
+            RecordingCycleComplete();
             continue;
         }
         switch (item->Kind()) {
@@ -324,7 +347,7 @@ void TBaseHARTNetwork::RecordingExamine()
                 const Byte next = RecordingNextGroupIndex(FRecordingCmdIndex, false);
                 if (next == BatchNoStep || next >= count) {
                     FRecordingCmdIndex = 0;
-                    RecordingFirstCycleComplete();
+                    RecordingCycleComplete();
                 } else {
                     FRecordingCmdIndex = next;
                 }
@@ -411,7 +434,7 @@ void TBaseHARTNetwork::RecordingNextGroupStep()
     const Byte next = RecordingNextGroupIndex(FRecordingCmdIndex, true);
     if (next == BatchNoStep || next >= count) {
         FRecordingCmdIndex = 0;
-        RecordingFirstCycleComplete();
+        RecordingCycleComplete();
     } else {
         FRecordingCmdIndex = next;
     }
@@ -481,9 +504,9 @@ void TBaseHARTNetwork::RecordingComError(const QString& ErrorStr, TComErrorKind 
 {
     if (!FRecordingProgress)
         return;
-    // Without a port nothing further can go out: the recording ends as after a failed send.
+    // Without a port nothing further can go out: the recording is held until the port is back.
     if (Kind == TComErrorKind::NoTransport || Kind == TComErrorKind::PortLost || Kind == TComErrorKind::WriteFailed) {
-        RecordingSendError(ErrorStr);
+        HoldRecordingForLostLink();
         return;
     }
     RecordingProgress(Kind == TComErrorKind::NoAnswer ? rec_stat_CmdNoAnswer : rec_stat_CmdError, FRecordingSentCmd);
@@ -495,10 +518,14 @@ void TBaseHARTNetwork::RecordingComError(const QString& ErrorStr, TComErrorKind 
         RecordingNextGroupStep();
 }
 
-void TBaseHARTNetwork::RecordingSendError(const QString& ErrorStr)
+void TBaseHARTNetwork::RecordingSendError(const QString& ErrorStr, TComErrorKind Kind)
 {
     if (!FRecordingProgress)
         return;
+    if (Kind == TComErrorKind::NoTransport || Kind == TComErrorKind::PortLost || Kind == TComErrorKind::WriteFailed) {
+        HoldRecordingForLostLink();
+        return;
+    }
     const Integer device = FRecordingDevIndexID;
     const Integer mode = FRecordingMode;
     const TRecordingProgressEvent onProgress = OnRecordingProgress;
@@ -507,6 +534,66 @@ void TBaseHARTNetwork::RecordingSendError(const QString& ErrorStr)
     FRecordingState = rec_stat_CmdError;
     Raise(onProgress, this, device, 0, rec_stat_CmdError, mode);
     Raise(onError, this, ErrorStr);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// A lost port
+
+void TBaseHARTNetwork::HoldRecordingForLostLink()
+{
+    if (!FRecordingProgress || FRecordingLinkLost)
+        return;
+    // A normal recording asked to stop waits for no answer that cannot come.
+    if (FRecordingStopRequest) {
+        EndRecording(false);
+        return;
+    }
+    FRecordingLinkLost = true;
+    StopRecordingIDLEChecker();
+    // The request out gets no answer: it is given up, and the cycle it belonged to with it.
+    if (FComEngine && FTransportUse == ntu_Recording) {
+        FComEngine->LastFrameDiscard();
+        FComEngine->OnComStateChanged = nullptr;
+        BindIdleHandlers();
+    }
+    FRecordingCmdIndex = 0;
+    // A silent recording gives the network back as it does to another operation.
+    if (FRecordingMode == 1 && !FRecordingSuspended
+        && (FRecordingStatus == rstatus_SilentNow || FRecordingStatus == rstatus_SilentStartAtTime)) {
+        FRecordingSuspended = true;
+        FRecordingStatusBeforeSuspend = FRecordingStatus;
+        FRecordingStatus = rstatus_Suspended;
+    }
+    if (FSystemStatus == sys_stat_RecordingSilentMode)
+        SetSystemStatus(sys_stat_IDLE);
+    AddLog(QStringLiteral("SYS"),
+           QStringLiteral("Recording held: the communication port was lost. ") + RecordingDeviceText());
+    RecordingProgress(rec_stat_LinkLost, 0);
+    Raise(OnRecordingLinkLost, this, true);
+}
+
+void TBaseHARTNetwork::ResumeRecordingAfterLinkLoss()
+{
+    if (!FRecordingProgress || !FRecordingLinkLost)
+        return;
+    FRecordingLinkLost = false;
+    AddLog(QStringLiteral("SYS"), QStringLiteral("Recording goes on: the communication port is back. ")
+                                      + RecordingDeviceText());
+    Raise(OnRecordingLinkLost, this, false);
+    if (!FRecordingProgress)
+        return;
+    if (FRecordingMode == 1) {
+        // Back at once on an idle network, else when it has been idle for a while.
+        if (FRecordingSuspended)
+            ResumeSuspendedRecording();
+        return;
+    }
+    // A normal recording still waiting for its start time has nothing to read yet.
+    if (FRecordingStatus != rstatus_NormalNow && FRecordingStatus != rstatus_NormalStartAtTime)
+        return;
+    FRecordingCmdIndex = 0;
+    SetSystemStatus(sys_stat_RecordingNormalMode);
+    RunRecordingCycle();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -562,7 +649,7 @@ void TBaseHARTNetwork::SuspendRecording(bool aRestart)
 void TBaseHARTNetwork::StartRecordingIDLEChecker()
 {
     if (FRecordingIDLECheckerRuns || !FRecordingProgress || FRecordingStopRequest || !FRecordingEnabledSuspendMode
-        || FAutoStartIDLECheckTimerTempDisabled || !FRecordingIDLECheckerTimer)
+        || FAutoStartIDLECheckTimerTempDisabled || FRecordingLinkLost || !FRecordingIDLECheckerTimer)
         return;
     FRecordingAktSuspendReTime = FRecordingSuspendReTime;
     FRecordingIDLECheckerRuns = true;
@@ -612,7 +699,7 @@ void TBaseHARTNetwork::ResumeSuspendedRecording()
         EndRecording(false);
         return;
     }
-    if (FSystemStatus != sys_stat_IDLE) {
+    if (FSystemStatus != sys_stat_IDLE || FRecordingLinkLost) {
         StartRecordingIDLEChecker();
         return;
     }
@@ -632,8 +719,10 @@ void TBaseHARTNetwork::StopRecording(Integer aDevIndexID, bool aStopImmediately)
         return;
     FRecordingStopRequest = true;
     StartCancelTimeOut(FTimeOutTimer_TimeOutValue);
-    // A recording with no request out (waiting for its start time) has no answer to wait for.
-    if (aStopImmediately || FRecordingMode == 1 || FRecordingSuspended || !FRecordingProgressReally)
+    // A recording with no request out (waiting for its start time, or held without a port) has no answer to
+    // wait for.
+    if (aStopImmediately || FRecordingMode == 1 || FRecordingSuspended || !FRecordingProgressReally
+        || FRecordingLinkLost)
         EndRecording(false);
 }
 
@@ -696,6 +785,7 @@ void TBaseHARTNetwork::EndRecording(bool aError)
     FRecordingStopRequest = false;
     FRecordingFirstCycleEnd = false;
     FRecordingSuspended = false;
+    FRecordingLinkLost = false;
     FAutoStartIDLECheckTimerTempDisabled = false;
     Raise(OnRecordingStop, this, aError);
     if (FSystemStatus == sys_stat_RecordingNormalMode || FSystemStatus == sys_stat_RecordingSilentMode)

@@ -738,6 +738,9 @@ void THARTQelTM450PrgWForm::UpdateCustomerParamtersPairs(Byte Pair)
     case 0:
         FMeasureConfigFrm->SetTankHeight(P(5));
         FMeasureConfigFrm->SetProbeLength(P(7));
+        // The range comes before the tank height in a read: a 20 mA value above the height shown before (as
+        // after a change of the length unit) was held down to it and shows in full now.
+        FOutputsFrm->SetOutputValueFor20mA(P(17));
         break;
     case 1:
         FApplicationFrm->SetOptionalUnitName(Items() ? Items()->GetPValueATString(3) : QString());
@@ -922,6 +925,10 @@ bool THARTQelTM450PrgWForm::PrepareWrite()
             return false;
         }
         driver->AddBatchTo_ParamWriteBatch(tableWrite);
+        // The device keeps its lengths and volumes through a change of their unit and hands them over in the
+        // new one: what every page shows is read back, so that nothing keeps its number under the new unit.
+        if (items->GetPDwlUplCheckedState(0) || items->GetPDwlUplCheckedState(1) || items->GetPDwlUplCheckedState(2))
+            driver->AddBatchTo_StartInfoBatch();
     } else if (tableWrite) {
         AddVMTWriteSteps(false);
     }

@@ -1012,6 +1012,9 @@ void TNodeListForm::ConnectingEnd(bool Connected)
     FPortOpeningForm->hide();
     setEnabled(true);
     FDeviceListView->setFocus();
+    // A recording held while the port was gone reads again.
+    if (Connected && FHartNetwork && FHartNetwork->RecordingLinkLost())
+        FHartNetwork->ResumeRecordingAfterLinkLoss();
 }
 
 void TNodeListForm::ComEngineTerminatedError(const QString&, Integer ErrorCode)

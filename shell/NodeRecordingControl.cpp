@@ -205,6 +205,8 @@ void TNodeListForm::BindRecordingSettingsEvents(TRecordingSettingsForm* Form)
     Form->OnRecordingProgress = [this](TObject*, TDateTime Start, TDateTime End, TRecordingProgressState State) {
         RecordingSettingsProgress(Start, End, Integer(State));
     };
+    // The recorder tells the window of its reading cycles: no sample is taken from values not read anew.
+    Form->SetSamplesWaitForReadingCycles(true);
 }
 
 bool TNodeListForm::StartRecordingFromSettings(Integer RecordMode, bool WaitForStartTime)
@@ -275,7 +277,9 @@ void TNodeListForm::RecordingSettingsProgress(TDateTime StartDateTime, TDateTime
         panel(3, QString());
         break;
     case rsWaitForTimerExpiredTimeSlice:
-        panel(1, tr("Wait for the next sample time.") + suffix);
+        panel(1, (FRecordingSettingsForm && FRecordingSettingsForm->LinkLost() ? FRecordingSettingsForm->HeldText()
+                                                                               : tr("Wait for the next sample time."))
+                     + suffix);
         panel(2, endText);
         break;
     case rsStopWhenTimerExpired:
@@ -318,6 +322,7 @@ void TNodeListForm::EngineRecordingProgress(Integer, Integer DevCmdIndex, Intege
     case rec_stat_NormalModeWaitStartTrigger: text = head + tr("Wait for the start date (Normal)"); break;
     case rec_stat_SilentModeWaitStartTrigger: text = head + tr("Wait for the start date (Silent)"); break;
     case rec_stat_Suspended: text = head + tr("Suspended"); break;
+    case rec_stat_LinkLost: text = head + tr("Held: the communication port is lost"); break;
     default: return;
     }
     if (QLabel* panel = StatusPanel(2))
@@ -345,6 +350,23 @@ void TNodeListForm::BindEngineRecordingEvents()
         if (FRecordingSettingsForm)
             FRecordingSettingsForm->ReallyStartRecording();
     };
+    FHartNetwork->OnRecordingCycleStart = [this](TObject*) {
+        if (FRecordingSettingsForm)
+            FRecordingSettingsForm->ReadingCycleStarted();
+    };
+    FHartNetwork->OnRecordingCycleEnd = [this](TObject*) {
+        if (FRecordingSettingsForm)
+            FRecordingSettingsForm->ReadingCycleEnded();
+    };
+    FHartNetwork->OnRecordingLinkLost = [this](TObject*, bool Lost) {
+        if (!FRecordingSettingsForm)
+            return;
+        FRecordingSettingsForm->SetLinkLost(Lost);
+        // The recording status bar says it at once, not only at the next second of the countdown.
+        if (FRecordingPanels[1] && FRecordingSettingsForm->RecordingReally())
+            FRecordingPanels[1]->setText((Lost ? FRecordingSettingsForm->HeldText() : tr("Wait for the next sample time."))
+                                         + RecordingDeviceSuffix());
+    };
     FHartNetwork->OnRecordingError = [](TObject*, const QString& Message) {
         MessageDlg(
             Format(QCoreApplication::translate(
@@ -362,5 +384,8 @@ void TNodeListForm::ClearEngineRecordingEvents()
     FHartNetwork->OnRecordingStop = nullptr;
     FHartNetwork->OnRecordingProgress = nullptr;
     FHartNetwork->OnRecordingFirstCycleEnd = nullptr;
+    FHartNetwork->OnRecordingCycleStart = nullptr;
+    FHartNetwork->OnRecordingCycleEnd = nullptr;
+    FHartNetwork->OnRecordingLinkLost = nullptr;
     FHartNetwork->OnRecordingError = nullptr;
 }

@@ -81,28 +81,55 @@ TSimTM450Device::TSimTM450Device(Cardinal DeviceId)
     FCalculatedProbeLength = 5480.0F;
 }
 
+double TSimTM450Device::MillimetresPerUnit(Byte Unit) const
+{
+    switch (Unit) {
+    case 44: return 304.8;                                   // ft
+    case 45: return 1000.0;                                  // m
+    case 47: return 25.4;                                    // in
+    case 48: return 10.0;                                    // cm
+    case 240: return Setting(4) != 0 ? Setting(4) : 1.0;     // the optional unit, its factor in mm
+    default: return 1.0;                                     // mm
+    }
+}
+
 Single TSimTM450Device::FromMillimetres(Single Value) const
 {
-    switch (FLengthUnit) {
-    case 44: return Value / 304.8F;                                // ft
-    case 45: return Value / 1000.0F;                               // m
-    case 47: return Value / 25.4F;                                 // in
-    case 48: return Value / 10.0F;                                 // cm
-    case 240: return Setting(4) != 0 ? Value / Setting(4) : Value; // the optional unit, its factor in mm
-    default: return Value;                                         // mm
-    }
+    return Single(Value / MillimetresPerUnit(FLengthUnit));
 }
 
 Single TSimTM450Device::ToMillimetres(Single Value) const
 {
-    switch (FLengthUnit) {
-    case 44: return Value * 304.8F;
-    case 45: return Value * 1000.0F;
-    case 47: return Value * 25.4F;
-    case 48: return Value * 10.0F;
-    case 240: return Setting(4) != 0 ? Value * Setting(4) : Value;
-    default: return Value;
+    return Single(Value * MillimetresPerUnit(FLengthUnit));
+}
+
+void TSimTM450Device::SetLengthUnit(Byte Value)
+{
+    const Byte old = FLengthUnit;
+    if (Value == old)
+        return;
+    const double factor = MillimetresPerUnit(old) / MillimetresPerUnit(Value);
+    const auto convert = [factor](Single& Length) { Length = Single(Length * factor); };
+    // The level and the distance.
+    for (Byte code : {Byte(0), Byte(1)})
+        if (TSimHartVariable* variable = Variable(code); variable && variable->Unit == old) {
+            convert(variable->Value);
+            convert(variable->UpperLimit);
+            convert(variable->LowerLimit);
+            convert(variable->MinimumSpan);
+            variable->Unit = Value;
+        }
+    // The range of a PV that is a length.
+    TSimHartOutput& output = Output();
+    if (output.RangeUnit == old) {
+        convert(output.Upper);
+        convert(output.Lower);
+        output.RangeUnit = Value;
     }
+    // The levels of the volume table.
+    for (std::pair<Single, Single>& point : FPoints)
+        convert(point.first);
+    FLengthUnit = Value;
 }
 
 Single TSimTM450Device::Setting(int Number) const
@@ -198,9 +225,13 @@ Byte TSimTM450Device::Sample(int Block, int Index) const
 
 void TSimTM450Device::ProcessMoved()
 {
+    // The process moves the level and the distance in metres; the device reports them in its length unit.
     // The level echo is found where the level is: its distance from the reference.
     if (const TSimHartVariable* distance = Variable(1))
         FSettings[10] = Single(distance->Value * 1000.0);
+    for (Byte code : {Byte(0), Byte(1)})
+        if (TSimHartVariable* variable = Variable(code); variable && variable->Unit == FLengthUnit)
+            variable->Value = FromMillimetres(Single(variable->Value * 1000.0));
 }
 
 bool TSimTM450Device::Command(Word Number, const QByteArray& Data, TSimHartResult& Result)
@@ -215,7 +246,10 @@ bool TSimTM450Device::Command(Word Number, const QByteArray& Data, TSimHartResul
             Result.ResponseCode = rcInvalidSelection;
             return true;
         }
-        (var <= 2 ? FLengthUnit : FVolumeUnit) = At(Data, 1);
+        if (var <= 2)
+            SetLengthUnit(At(Data, 1));
+        else
+            FVolumeUnit = At(Data, 1);
         Changed();
         out = Data.left(2);
         return true;

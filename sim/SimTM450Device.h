@@ -13,6 +13,10 @@
 // the threshold distance (pair 3) and the input distance (151) travel in millimetres. The damping of the
 // variables and of command 15 is one value.
 //
+// A new length unit (command 53 for the level or the distance) changes no length: the device hands every
+// length over in the new unit from then on. The level and the distance (commands 1 to 3 and 9), the range of
+// a PV that is a length (command 15) and the levels of the volume table are converted into it.
+//
 // The oscilloscope picture (184) is the probe as the device sees it: its samples stand SampleSpacingMm
 // apart (the step between points of transaction 0 divided by the calibration speed, electrical times
 // mechanical), the first one offset of measure (P45) and reference position before the reference pulse at
@@ -48,7 +52,8 @@ public:
     void SetSetting(int Number, Single Value) { FSettings[Number] = Value; }
     // Length and volume unit codes of the transmitter variables.
     Byte LengthUnit() const { return FLengthUnit; }
-    void SetLengthUnit(Byte Value) { FLengthUnit = Value; }
+    // As command 53 sets it: the lengths the device reports in the old unit are converted into the new one.
+    void SetLengthUnit(Byte Value);
     Byte VolumeUnit() const { return FVolumeUnit; }
     void SetVolumeUnit(Byte Value) { FVolumeUnit = Value; }
     QString OptionalUnit() const { return FOptionalUnit; }
@@ -86,6 +91,8 @@ private:
     // Millimetres in the length unit the device reports, and back.
     Single FromMillimetres(Single Value) const;
     Single ToMillimetres(Single Value) const;
+    // Millimetres in one unit of a length unit code (the optional unit: its factor).
+    double MillimetresPerUnit(Byte Unit) const;
     bool ServiceRefused(const QByteArray& Data, int At, TSimHartResult& Result) const;
     QByteArray PairData(Byte Pair) const;
     QByteArray FactoryPairData(Byte Pair) const;

@@ -16,9 +16,15 @@
 #include "trends/ui/RecordingVQelTM450MarkersForms.h"
 #include "trends/ui/TM450RecordingViewerForms.h"
 
+#include "platform/DateUtils.h"
+#include "platform/SysUtils.h"
+#include "platform/XmlDoc.h"
+
 #include <QTemporaryDir>
 
 #include <QAction>
+#include <QFile>
+#include <QPointer>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTest>
@@ -114,9 +120,10 @@ TEST_F(NodeRecordingE2ETest, ASilentRecordingKeepsItsWindowAndShowsItsProgress)
     EXPECT_FALSE(A("Action_DeviceDetecting")->isEnabled());
     EXPECT_FALSE(A("Action_NodeSettings")->isEnabled());
 
-    // The first pass through the batch really starts the recording.
-    ASSERT_TRUE(WaitFor([this] { return Form->RecordingSettingsForm()->RecordingReally(); }));
-    // A silent recording takes its first sample at once and waits for the next time slice.
+    // The first pass through the batch really starts the recording: a silent recording's first sample, due
+    // at once, waits for the values read in that pass, and then the recording waits for the next time slice.
+    ASSERT_TRUE(WaitFor([this] { return Form->RecordingSettingsForm()->DataBlocksNum() == 1; }));
+    EXPECT_TRUE(Form->RecordingSettingsForm()->RecordingReally());
     EXPECT_EQ(Form->RecordingPanel(1)->text(), "Wait for the next sample time. [Device: 97.EC.000451]");
     EXPECT_TRUE(Form->RecordingLamp().On);
     EXPECT_TRUE(Form->RecordingLamp().Active);
@@ -225,6 +232,173 @@ TEST_F(NodeRecordingE2ETest, ClosingTheWindowOfARunningNormalRecordingEndsTheRec
     EXPECT_FALSE(Net->RecordingIsProgress());
     EXPECT_TRUE(A("Action_DeviceDetecting")->isEnabled());
     ASSERT_TRUE(WaitFor([this] { return Idle(); }));
+}
+
+namespace {
+
+// The recording's port is named through a link, so that it can go and come back under the same name on
+// another pseudo-terminal; the recording window's time runs on a clock and ticks the test gives.
+class NodeRecordingLinkLossE2ETest : public NodeRecordingE2ETest
+{
+protected:
+    void SetUp() override
+    {
+        NodeRecordingE2ETest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Net->ComEngine()->Close();
+        ASSERT_TRUE(QFile::link(Host.SlavePath(), Link));
+        Net->ComEngine()->SetPort(Link);
+        Net->ComEngine()->Open(true);
+        ASSERT_TRUE(Net->ComEngine()->Connected());
+    }
+
+    // A silent recording with a time slice of a minute, started from the node window; true once its first
+    // sample is in the file.
+    bool StartSilentRecording()
+    {
+        Dialogs.AnswerModal([this](TCustomForm* Shown) {
+            TRecordingSettingsForm* settings = Settings(Shown);
+            if (!settings)
+                return mrCancel;
+            settings->SetTimersDrivenByHand(true);
+            settings->SetRecordModeType(rMode_SilentBackGround);
+            settings->SetTimeSlice(1);
+            settings->SetFilePath(RecordPath);
+            settings->StartClick();
+            return mrOk;
+        });
+        Form->DeviceRecordingExecute();
+        Window = Form->RecordingSettingsForm();
+        return Window && WaitFor([this] { return Window->DataBlocksNum() == 1; });
+    }
+    // The simulator's line goes: the port hangs up under the running recording.
+    bool KillTheLine()
+    {
+        Dialogs.AnswerMessage(mrOk);
+        Host.Vanish();
+        return QFile::remove(Link) && WaitFor([this] { return Form->IsFormDisabledAtModemError(); });
+    }
+    // N seconds pass on the recording window's clock, one tick each.
+    void Seconds(int N)
+    {
+        for (int i = 0; i < N; ++i) {
+            Clock += 1 / 86400.0;
+            Window->SampleTimerTick();
+        }
+    }
+    void StopFromTheWindow()
+    {
+        Dialogs.AnswerModal([](TCustomForm* Shown) {
+            if (TRecordingSettingsForm* settings = Settings(Shown))
+                settings->StopClick();
+            return mrCancel;
+        });
+        Form->DeviceRecordingExecute();
+    }
+    int DataBlocksOnDisk() const
+    {
+        pugi::xml_document doc;
+        if (!XmlLoadFromFile(doc, RecordPath))
+            return -1;
+        int n = 0;
+        for (pugi::xml_node i = ChildByName(doc.document_element(), "DataBlocks").first_child(); i; i = i.next_sibling())
+            ++n;
+        return n;
+    }
+    // The file in the record file viewer.
+    TOwnedPtr<TTM450RecordingViewerForm> OpenInTheViewer()
+    {
+        AnswerStartLoading(Dialogs);
+        auto viewer = CreateOwned<TTM450RecordingViewerForm>(nullptr, ViewerDir.filePath(QStringLiteral("viewer.ini")));
+        viewer->SetMoreInfoShowAuto(false);
+        EXPECT_TRUE(viewer->OpenFile(RecordPath)) << viewer->Reader()->ErrorText().toStdString();
+        return viewer;
+    }
+
+    TDateTime Clock = EncodeDateTime(2026, 12, 12, 10, 0, 0, 0);
+    TScopedClock ClockScope{[this] { return Clock; }};
+    QTemporaryDir LinkDir;
+    QString Link = LinkDir.filePath(QStringLiteral("line"));
+    QTemporaryDir ViewerDir;
+    QPointer<TRecordingSettingsForm> Window;
+};
+
+} // namespace
+
+// The simulator goes after the first sample: the recording is held and says so, no sample is written from
+// the values read before the loss, and the file closed by "Stop Recording" shows the samples missing.
+TEST_F(NodeRecordingLinkLossE2ETest, ARecordingWhoseLinkIsLostWritesNoStaleSampleAndTheViewerShowsTheGap)
+{
+    ASSERT_TRUE(StartSilentRecording());
+    EXPECT_TRUE(Window->Caption().endsWith(" (Recording is in progress)")) << Window->Caption().toStdString();
+    ASSERT_TRUE(KillTheLine());
+    EXPECT_EQ(Dialogs.MessageTexts(),
+              QStringList{"The communication port disappeared or no longer exists!\r\nCheck the Modem and / or the "
+                          "communication port!"});
+
+    // The window, its caption and the node window's recording bar say that the recording is held.
+    EXPECT_TRUE(Window->LinkLost());
+    const QString held = QStringLiteral("The recording is held: the link to the device is lost. No sample is taken "
+                                        "until the device's values are read again.");
+    EXPECT_TRUE(Window->RecordingProgress());
+    EXPECT_TRUE(Window->Caption().endsWith(" (Recording is held: the link to the device is lost)"))
+        << Window->Caption().toStdString();
+    EXPECT_EQ(Window->findChild<QLabel*>(QStringLiteral("SampleHeldLabel"))->text(), held);
+    EXPECT_FALSE(Window->findChild<QLabel*>(QStringLiteral("SampleHeldLabel"))->isHidden());
+    EXPECT_EQ(Form->RecordingPanel(1)->text(), held + " [Device: 97.EC.000451]");
+    EXPECT_TRUE(Net->RecordingIsProgress());
+    EXPECT_TRUE(Net->RecordingLinkLost());
+
+    // Two time slices pass: no sample, in the window or on disk.
+    Seconds(121);
+    EXPECT_EQ(Window->DataBlocksNum(), 1);
+    EXPECT_EQ(DataBlocksOnDisk(), 1);
+    EXPECT_EQ(Form->RecordingPanel(1)->text(), held + " [Device: 97.EC.000451]");
+
+    StopFromTheWindow();
+    EXPECT_EQ(Form->RecordingSettingsForm(), nullptr);
+    EXPECT_FALSE(Net->RecordingIsProgress());
+    EXPECT_EQ(DataBlocksOnDisk(), 1);
+
+    // The viewer reads the file, its checksum good, and shows the two samples missing after the first.
+    TOwnedPtr<TTM450RecordingViewerForm> viewer = OpenInTheViewer();
+    EXPECT_TRUE(viewer->Reader()->Warning().isEmpty()) << viewer->Reader()->Warning().toStdString();
+    ASSERT_EQ(viewer->RowCount(), 1);
+    EXPECT_EQ(viewer->RowText(0, 3), "2 until " + FormatDateTime(QStringLiteral("c"), Clock));
+    EXPECT_FALSE(viewer->MissingSamplesLabel()->isHidden());
+    EXPECT_TRUE(viewer->MissingSamplesLabel()->text().startsWith("2 sample(s) of this recording are missing"))
+        << viewer->MissingSamplesLabel()->text().toStdString();
+}
+
+// The line comes back and the user connects again: the recording reads anew and takes the sample it owes,
+// and the viewer shows the gap before it.
+TEST_F(NodeRecordingLinkLossE2ETest, ARecordingGoesOnWhenThePortIsBackAndTheViewerShowsTheGapBefore)
+{
+    ASSERT_TRUE(StartSilentRecording());
+    const TDateTime first = Clock;
+    ASSERT_TRUE(KillTheLine());
+    Seconds(180);
+    EXPECT_EQ(Window->DataBlocksNum(), 1);
+
+    Host.Start();
+    ASSERT_TRUE(QFile::link(Host.SlavePath(), Link));
+    ASSERT_TRUE(A("Action_Connect")->isEnabled());
+    A("Action_Connect")->trigger();
+    ASSERT_TRUE(Net->ComEngine()->Connected());
+    ASSERT_TRUE(WaitFor([this] { return Window->DataBlocksNum() == 2; }));
+    EXPECT_FALSE(Window->LinkLost());
+    EXPECT_FALSE(Net->RecordingLinkLost());
+    EXPECT_TRUE(Window->Caption().endsWith(" (Recording is in progress)")) << Window->Caption().toStdString();
+    EXPECT_TRUE(Window->findChild<QLabel*>(QStringLiteral("SampleHeldLabel"))->isHidden());
+    StopFromTheWindow();
+    A("Action_Disconnect")->trigger();
+    EXPECT_EQ(DataBlocksOnDisk(), 2);
+
+    TOwnedPtr<TTM450RecordingViewerForm> viewer = OpenInTheViewer();
+    ASSERT_EQ(viewer->RowCount(), 2);
+    EXPECT_EQ(viewer->RowText(0, 3), "");
+    EXPECT_EQ(viewer->RowText(1, 3), "2 since " + FormatDateTime(QStringLiteral("c"), first));
 }
 
 namespace {

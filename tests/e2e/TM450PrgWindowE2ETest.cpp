@@ -14,6 +14,7 @@
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "progwindows/QelTM450ParameterEditorForms.h"
 #include "progwindows/SetSecurityPSWForms.h"
+#include "progwindows/applicationframeU_TM450.h"
 #include "progwindows/measureconfigframeU_TM450.h"
 #include "progwindows/measureoptimalizeframeU_TM450.h"
 #include "progwindows/outputsframeU_TM450.h"
@@ -30,6 +31,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -219,6 +221,84 @@ TEST_F(TM450PrgWindowE2ETest, TheMeasuringDistancesShowInTheLengthUnitTheirLabel
         Window = nullptr;
     }
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+// The length unit chosen on the Application page and sent: the device keeps its lengths and hands them over
+// in the new unit, so every distance on every page is the same length as before, now in centimetres: after
+// the Send, after a Refresh, and on the Advanced "Output and PV" page after its "Read". The window is opened
+// as the device list opens it, so that the device's answers reach it.
+TEST_F(TM450PrgWindowE2ETest, ALengthUnitSentKeepsEveryDistanceTheSameLength)
+{
+    float threshold = 0;
+    WithSims([&] {
+        Sim->Output().Lower = 0.5F;
+        Sim->Output().Upper = 4;
+        threshold = Sim->Setting(10);
+    });
+    Dialogs.AnswerModal([&](TCustomForm* Shown) {
+        auto* window = dynamic_cast<THARTQelTM450PrgWForm*>(Shown);
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return mrCancel;
+        Window = window;
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_FLOAT_EQ(window->MeasureConfigFrame()->TankHeight(), 6);
+        EXPECT_FLOAT_EQ(window->OutputsFrame()->OutputValueFor20mA_SpinEdit()->Value(), 4);
+
+        const auto expectCentimetres = [&](const char* Step) {
+            SCOPED_TRACE(Step);
+            TMeasureConfigFrame_TM450* config = window->MeasureConfigFrame();
+            EXPECT_FLOAT_EQ(config->TankHeight(), 600);
+            EXPECT_FLOAT_EQ(config->ProbeLength(), 550);
+            EXPECT_FLOAT_EQ(config->DeadZone(), 20);
+            EXPECT_FLOAT_EQ(config->NearBlocking(), 10);
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(config->findChild<QLabel*>(QStringLiteral("UnitLabel%1").arg(i))->text(), "cm") << i;
+            TOutputsFrame_TM450* outputs = window->OutputsFrame();
+            EXPECT_FLOAT_EQ(outputs->OutputValueFor4mA_SpinEdit()->Value(), 50);
+            EXPECT_FLOAT_EQ(outputs->OutputValueFor20mA_SpinEdit()->Value(), 400);
+            EXPECT_EQ(outputs->OutputValueFor20mA_UnitLabel()->text(), "cm");
+            EXPECT_NEAR(window->MeasureOptimalizeFrame()->ThresholdDistance(), threshold / 10, 0.001);
+            // The levels of the linearisation table are lengths too.
+            TVMTHolder* table = window->VMTFrame()->VMT_Holders();
+            ASSERT_EQ(table->TableSize(), 3);
+            EXPECT_FLOAT_EQ(table->Items(1)->InputValue(), 300);
+            EXPECT_FLOAT_EQ(table->Items(2)->InputValue(), 600);
+        };
+
+        ShowPage(QStringLiteral("Application"));
+        QComboBox* lengthUnit = window->ApplicationFrame()->EngineeringUnits_ComboBox();
+        EXPECT_EQ(lengthUnit->itemText(1), "cm");
+        Choose(lengthUnit, 1);
+        Dialogs.AnswerMessage(mrYes);
+        Send();
+        // The device took the unit and kept its lengths.
+        WithSims([&] {
+            EXPECT_EQ(Sim->LengthUnit(), 48);
+            EXPECT_FLOAT_EQ(Sim->Setting(5), 6000);
+            EXPECT_FLOAT_EQ(Sim->Setting(7), 5500);
+        });
+        expectCentimetres("after Send");
+        EXPECT_FALSE(window->IsSettingsChanged());
+
+        window->DownloadDeviceSettingsFromDeviceGomb()->click();
+        EXPECT_TRUE(WaitIdle());
+        expectCentimetres("after Refresh");
+
+        window->ProfileModeSwitchButton()->click();
+        ShowPage(QStringLiteral("Output and PV"));
+        window->findChild<QPushButton*>(QStringLiteral("ReadOutputGomb"))->click();
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_DOUBLE_EQ(window->findChild<QDoubleSpinBox*>(QStringLiteral("UpperRangeValueSPE"))->value(), 400);
+        EXPECT_DOUBLE_EQ(window->findChild<QDoubleSpinBox*>(QStringLiteral("LowerRangeValueSPE"))->value(), 50);
+        EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("PVRangeUnitText"))->text(), "cm");
+        EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("UpperRangeUnitLabel"))->text(), "cm");
+        Window = nullptr;
+        return mrCancel;
+    });
+    Device()->ShowDevProgWin();
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
 }
 
 TEST_F(TM450PrgWindowE2ETest, AWriteProtectedDeviceGetsNoWrite)

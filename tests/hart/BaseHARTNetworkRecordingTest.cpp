@@ -448,3 +448,56 @@ TEST_F(RecordingTest, ANormalRecordingWithoutAnswerAfterAStopEndsByTheCancelTime
     EXPECT_FALSE(Net->RecordingIsProgress());
     EXPECT_EQ(Net->GetSystemStatus(), sys_stat_IDLE);
 }
+
+// The port goes while a recording waits for an answer, as the node window tells the engine: the recording is
+// held, not ended, sends nothing and counts no cycle; with the port back it starts a new cycle from its first
+// step; a stop while it is held ends it at once. Silent and normal alike.
+TEST_F(RecordingTest, ALostPortHoldsTheRecordingUntilThePortIsBack)
+{
+    Com->OnComEngineTerminatedError = [this](TObject*, const QString&, Integer) { Net->TerminatedInProgressProcess(); };
+    QStringList events;
+    Net->OnRecordingCycleStart = [&](TObject*) { events << QStringLiteral("start"); };
+    Net->OnRecordingCycleEnd = [&](TObject*) { events << QStringLiteral("end"); };
+    Net->OnRecordingLinkLost = [&](TObject*, bool Lost) { events << (Lost ? QStringLiteral("lost") : QStringLiteral("back")); };
+    for (Integer mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        events.clear();
+        Stops.clear();
+        ASSERT_TRUE(Net->StartRecordingNow(mode, 0, 0));
+        EXPECT_EQ(AnswerUntil(1), (std::vector<int>{1, 2, 3}));
+        EXPECT_EQ(events, (QStringList{"start", "end", "start"}));
+        Answer();
+        ASSERT_EQ(Outstanding(), 2);
+        const int writes = int(Port()->Writes().size());
+        Port()->InjectReadError();
+        EXPECT_TRUE(Net->RecordingIsProgress());
+        EXPECT_TRUE(Net->RecordingLinkLost());
+        EXPECT_EQ(Net->RecordingState(), rec_stat_LinkLost);
+        EXPECT_EQ(events.last(), "lost");
+        EXPECT_TRUE(Stops.empty());
+        EXPECT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
+        // A silent recording gives the network back; nothing resumes it while the port is gone.
+        EXPECT_EQ(Net->GetSystemStatus(), mode == 0 ? sys_stat_RecordingNormalMode : sys_stat_IDLE);
+        EXPECT_FALSE(IdleChecker().Running());
+        EXPECT_EQ(int(Port()->Writes().size()), writes);
+
+        // The port is back: a new cycle from the first step.
+        Com->Open();
+        Net->ResumeRecordingAfterLinkLoss();
+        EXPECT_FALSE(Net->RecordingLinkLost());
+        EXPECT_EQ(events.mid(events.size() - 2), (QStringList{"back", "start"}));
+        EXPECT_EQ(Outstanding(), 1);
+        EXPECT_EQ(AnswerUntil(1), (std::vector<int>{1, 2, 3}));
+        EXPECT_EQ(events.count("end"), 2);
+
+        // Held again, a stop ends it at once.
+        Port()->InjectReadError();
+        ASSERT_TRUE(Net->RecordingLinkLost());
+        Net->StopRecording(-1, false);
+        EXPECT_FALSE(Net->RecordingIsProgress());
+        EXPECT_FALSE(Net->RecordingLinkLost());
+        EXPECT_EQ(Stops, std::vector<bool>{false});
+        EXPECT_EQ(Net->GetSystemStatus(), sys_stat_IDLE);
+        Com->Open();
+    }
+}

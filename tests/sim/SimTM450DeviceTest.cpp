@@ -104,6 +104,38 @@ TEST(TSimTM450Device, TheCustomerLengthsTravelInTheLengthUnitItReports)
     }
 }
 
+TEST(TSimTM450Device, ANewLengthUnitKeepsEveryLengthTheDeviceReports)
+{
+    // Metres to centimetres: the level and the distance (command 3), the range of the level PV (command 15)
+    // and the volume table's levels (command 140) are the same lengths in the new unit; the volumes stay.
+    TSimTM450Device device;
+    device.Output().Upper = 4;
+    device.Output().Lower = 0.5F;
+    const TAnswer before = Ask(device, 3);
+    ASSERT_EQ(Ask(device, 53, Hex("0130")).ResponseCode, 0);
+    const TAnswer after = Ask(device, 3);
+    // Command 3: current, then unit and value of PV, SV, TV, QV.
+    EXPECT_EQ(U8(before.Data, 4), 45);
+    EXPECT_EQ(U8(after.Data, 4), 48);
+    EXPECT_FLOAT_EQ(SingleAt(after.Data, 5), SingleAt(before.Data, 5) * 100);
+    EXPECT_EQ(U8(after.Data, 9), 48);
+    EXPECT_FLOAT_EQ(SingleAt(after.Data, 10), SingleAt(before.Data, 10) * 100);
+    EXPECT_EQ(U8(after.Data, 14), U8(before.Data, 14)) << "the volume keeps its unit";
+    EXPECT_FLOAT_EQ(SingleAt(after.Data, 15), SingleAt(before.Data, 15));
+    // Command 15: alarm, transfer function, range unit, upper, lower.
+    const TAnswer range = Ask(device, 15);
+    EXPECT_EQ(U8(range.Data, 2), 48);
+    EXPECT_FLOAT_EQ(SingleAt(range.Data, 3), 400);
+    EXPECT_FLOAT_EQ(SingleAt(range.Data, 7), 50);
+    const TAnswer point = Ask(device, 140, Hex("02"));
+    EXPECT_FLOAT_EQ(SingleAt(point.Data, 1), 600);
+    EXPECT_FLOAT_EQ(SingleAt(point.Data, 5), 31.98F);
+    // Back to metres: the same lengths again.
+    ASSERT_EQ(Ask(device, 53, Hex("022d")).ResponseCode, 0);
+    EXPECT_FLOAT_EQ(SingleAt(Ask(device, 15).Data, 3), 4);
+    EXPECT_FLOAT_EQ(SingleAt(Ask(device, 3).Data, 5), SingleAt(before.Data, 5));
+}
+
 TEST(TSimTM450Device, VariablesOneToFourCarryTheLengthAndVolumeUnits)
 {
     TSimTM450Device device;

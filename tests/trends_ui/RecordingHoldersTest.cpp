@@ -59,3 +59,44 @@ TEST(RecordingHolders, RecordListLookUps)
     items->DelAllItem();
     EXPECT_EQ(items->GetCount(), 0);
 }
+
+// The samples missing from a recording, from its time stamps: records in seconds after 10:00:00, the start at
+// 0 unless said otherwise, a one-minute slice unless said otherwise.
+TEST(RecordingHolders, MissingSamplesFromTheTimeStamps)
+{
+    const struct
+    {
+        const char* Name;
+        std::vector<int> Records;
+        int End;
+        std::vector<Integer> Before;
+        Integer AfterLast;
+        int Slice = 1;
+        int Start = 0;
+    } cases[] = {
+        {"every slice, timers a little late", {2, 63, 124, 185}, 186, {0, 0, 0, 0}, 0},
+        {"two slices left out between two records", {2, 182}, 200, {0, 2}, 0},
+        {"less than one and a half slices is no gap", {2, 91}, 120, {0, 0}, 0},
+        {"stopped two slices after the last record", {3}, 124, {0}, 2},
+        {"the first sample taken late", {125}, 130, {2}, 0},
+        {"a slice of five minutes", {5, 905}, 1360, {0, 2}, 1, 5},
+        {"an earlier recording in the same file is not compared", {-900, -840, 4, 64}, 70, {0, 0, 0, 0}, 0},
+        {"no records", {}, 600, {}, 0},
+        {"a slice of 0 finds nothing", {1, 600}, 900, {0, 0}, 0, 0},
+    };
+    const TDateTime base = EncodeDateTime(2026, 12, 12, 10, 0, 0, 0);
+    const auto at = [base](int Seconds) { return base + Seconds / 86400.0; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto info = CreateOwned<TRecordingFileInfo>(nullptr);
+        info->SetStartDateTime(at(c.Start));
+        info->SetEndDateTime(at(c.End));
+        info->SetTimeSlice(Word(c.Slice));
+        auto records = CreateOwned<TRecordingRecordItems>(nullptr);
+        for (int seconds : c.Records)
+            records->AddNewItem(records->GetCount(), at(seconds), false);
+        const TRecordingMissingSamples missing = FindRecordingMissingSamples(*records, *info);
+        EXPECT_EQ(missing.Before, c.Before);
+        EXPECT_EQ(missing.AfterLast, c.AfterLast);
+    }
+}

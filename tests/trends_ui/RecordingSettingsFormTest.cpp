@@ -243,6 +243,83 @@ TEST_F(RecordingSettingsFormTest, SilentModeSamplesAtOnceAndAnOutsideStopIsNotEc
     EXPECT_EQ(Crc(File()).size(), 8);
 }
 
+// With the recorder's reading cycles told, a sample is written only from values read anew: a cycle that began
+// after the sample before must have ended (one under way at that sample does not count) and its measured values
+// and picture must have been read without error; a sample due before that waits for it, and while the link to
+// the device is lost nothing is written at all.
+TEST_F(RecordingSettingsFormTest, ASampleIsWrittenOnlyFromValuesReadAnew)
+{
+    Dev.Driver()->MeasBlock()->SetValidState(true);
+    Dev.Driver()->OscilloscopeORVIX()->SetValidState(true);
+    Form->SetSamplesWaitForReadingCycles(true);
+    Form->SetFilePath(Path);
+    Form->SetPeriod(1, 0);
+    Form->StartClick();
+    // The recorder's first cycle.
+    Form->ReadingCycleStarted();
+    Form->ReadingCycleEnded();
+    Form->ReallyStartRecording();
+    Form->ReadingCycleStarted();
+    EXPECT_EQ(Form->DataBlocksNum(), 1);
+
+    // Due while the second cycle is still under way: the sample waits for its end.
+    Ticks(60);
+    EXPECT_EQ(Form->DataBlocksNum(), 1);
+    EXPECT_TRUE(Form->SamplePending());
+    EXPECT_EQ(Form->HeldText(), "The sample waits until the device's values have been read anew.");
+    EXPECT_FALSE(Form->findChild<QLabel*>("SampleHeldLabel")->isHidden());
+    Form->ReadingCycleEnded();
+    Form->ReadingCycleStarted();
+    EXPECT_EQ(Form->DataBlocksNum(), 2);
+    EXPECT_FALSE(Form->SamplePending());
+    EXPECT_TRUE(Form->findChild<QLabel*>("SampleHeldLabel")->isHidden());
+    EXPECT_EQ(Form->RecordProgressState(), rsWaitForTimerExpiredTimeSlice);
+
+    // A cycle ended in the slice: the sample is taken when due, during the next cycle; that cycle began before
+    // the sample and does not count for the one after.
+    Ticks(30);
+    Form->ReadingCycleEnded();
+    Form->ReadingCycleStarted();
+    Ticks(30);
+    EXPECT_EQ(Form->DataBlocksNum(), 3);
+    Form->ReadingCycleEnded();
+    Form->ReadingCycleStarted();
+    Ticks(60);
+    EXPECT_EQ(Form->DataBlocksNum(), 3);
+    Form->ReadingCycleEnded();
+    Form->ReadingCycleStarted();
+    EXPECT_EQ(Form->DataBlocksNum(), 4);
+
+    // A cycle whose measured values failed: no sample from them.
+    Dev.Driver()->MeasBlock()->SetValidState(false);
+    Form->ReadingCycleEnded();
+    Form->ReadingCycleStarted();
+    Ticks(60);
+    EXPECT_EQ(Form->DataBlocksNum(), 4);
+    Dev.Driver()->MeasBlock()->SetValidState(true);
+    Form->ReadingCycleEnded();
+    Form->ReadingCycleStarted();
+    EXPECT_EQ(Form->DataBlocksNum(), 5);
+
+    // The link is lost: the window says so and writes nothing, whatever the time slices; back, it goes on.
+    Form->SetLinkLost(true);
+    EXPECT_TRUE(Form->Caption().endsWith(" (Recording is held: the link to the device is lost)"))
+        << Form->Caption().toStdString();
+    EXPECT_TRUE(Form->HeldText().startsWith("The recording is held: the link to the device is lost."));
+    Form->ReadingCycleEnded();
+    Ticks(120);
+    EXPECT_EQ(Form->DataBlocksNum(), 5);
+    EXPECT_EQ(Blocks(File(), "DataBlocks"), 5);
+    Form->SetLinkLost(false);
+    EXPECT_TRUE(Form->Caption().endsWith(" (Recording is in progress)")) << Form->Caption().toStdString();
+    Form->ReadingCycleStarted();
+    Form->ReadingCycleEnded();
+    EXPECT_EQ(Form->DataBlocksNum(), 6);
+    Form->StopClick();
+    EXPECT_TRUE(Form->HeldText().isEmpty());
+    EXPECT_EQ(Crc(File()).size(), 8);
+}
+
 TEST_F(RecordingSettingsFormTest, StartAtADateWaitsForItsTimeAndTheEngine)
 {
     Form->SetFilePath(Path);

@@ -7,6 +7,7 @@
 #include "service/VMTContainer.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 Int64 RecordingSecondOf(TDateTime aValue)
@@ -145,4 +146,47 @@ TRecordingRecordItem* TRecordingRecordItems::FindRecordItem(TDateTime aDateTime)
         if (RecordingSecondOf(item->DateTime()) == second)
             return item;
     return nullptr;
+}
+
+Integer TRecordingMissingSamples::Total() const
+{
+    Int64 total = AfterLast;
+    for (Integer n : Before)
+        total += n;
+    return Integer(std::min<Int64>(total, std::numeric_limits<Integer>::max()));
+}
+
+TRecordingMissingSamples FindRecordingMissingSamples(const TRecordingRecordItems& aRecords,
+                                                     const TRecordingFileInfo& aInfo)
+{
+    TRecordingMissingSamples missing;
+    missing.Before.assign(size_t(aRecords.GetCount()), 0);
+    const Int64 slice = Int64(aInfo.TimeSlice()) * 60;
+    if (slice <= 0)
+        return missing;
+    // The samples due in a gap of that many seconds; a gap shorter than one and a half slices is the timers'
+    // unevenness, not a missing sample.
+    const auto due = [slice](Int64 Seconds) -> Integer {
+        if (2 * Seconds < 3 * slice)
+            return 0;
+        return Integer(std::min<Int64>(Seconds / slice, std::numeric_limits<Integer>::max()));
+    };
+    const Int64 start = RecordingSecondOf(aInfo.StartDateTime());
+    Int64 previous = start;
+    bool inRecording = false;
+    for (Integer i = 0; i < aRecords.GetCount(); ++i) {
+        const Int64 at = RecordingSecondOf(aRecords.GetItem(i)->DateTime());
+        if (at < start) {
+            inRecording = false;
+            continue;
+        }
+        // The first sample is due at the start; after a record, a slice after it. The record itself is the
+        // last sample due before it, taken late.
+        missing.Before[size_t(i)] = inRecording ? std::max(due(at - previous) - 1, 0) : due(at - start);
+        previous = at;
+        inRecording = true;
+    }
+    if (inRecording)
+        missing.AfterLast = due(RecordingSecondOf(aInfo.EndDateTime()) - previous);
+    return missing;
 }

@@ -137,3 +137,17 @@ public:
 private:
     std::vector<TRecordingRecordItem*> FItems;
 };
+
+// The samples a recording lacks, found from the time stamps alone (older files carry nothing more): a sample
+// is due at the start and every time slice after a record; a record stands for the last sample due before it.
+// A gap shorter than one and a half slices lacks nothing. A record before the recording's start (an earlier
+// recording appended to in the same file) is not compared with the one after it.
+struct TRecordingMissingSamples
+{
+    // Per record: the samples missing right before it.
+    std::vector<Integer> Before;
+    Integer AfterLast = 0;
+    Integer Total() const;
+};
+TRecordingMissingSamples FindRecordingMissingSamples(const TRecordingRecordItems& aRecords,
+                                                     const TRecordingFileInfo& aInfo);

@@ -65,10 +65,9 @@ TRecordingSettingsForm::TRecordingSettingsForm(TComponent* AOwner, TDev_HartGene
     SetPosition(poOwnerFormCenter);
     FTriggerTimer = Create<TTimer>(this);
     FTriggerTimer->SetEnabled(false);
-    FTriggerTimer->OnTimer = [this](TObject*) { TriggerTimerTick(); };
     FSampleTimer = Create<TTimer>(this);
     FSampleTimer->SetEnabled(false);
-    FSampleTimer->OnTimer = [this](TObject*) { SampleTimerTick(); };
+    SetTimersDrivenByHand(false);
     ui->StopGomb->hide();
     ui->RecordingLED->hide();
     ui->SampledLED->hide();
@@ -78,6 +77,12 @@ TRecordingSettingsForm::TRecordingSettingsForm(TComponent* AOwner, TDev_HartGene
     FSaveErrorLabel->setWordWrap(true);
     FSaveErrorLabel->hide();
     ui->LedLayout->insertWidget(2, FSaveErrorLabel, 1);
+    FHeldLabel = new QLabel(this);
+    FHeldLabel->setObjectName(QStringLiteral("SampleHeldLabel"));
+    FHeldLabel->setStyleSheet(QStringLiteral("color: red"));
+    FHeldLabel->setWordWrap(true);
+    FHeldLabel->hide();
+    ui->MainLayout->insertWidget(ui->MainLayout->indexOf(ui->ButtonLayout), FHeldLabel);
 
     connect(ui->StartGomb, &QPushButton::clicked, this, [this] { StartClick(); });
     connect(ui->StopGomb, &QPushButton::clicked, this, [this] { StopClick(); });
@@ -191,6 +196,17 @@ Integer TRecordingSettingsForm::ConfigurationBlocksNum() const { return FWriter-
 Integer TRecordingSettingsForm::DataBlocksNum() const { return FWriter->DataBlocksNum(); }
 bool TRecordingSettingsForm::TriggerTimerRunning() const { return FTriggerTimer->Enabled(); }
 bool TRecordingSettingsForm::SampleTimerRunning() const { return FSampleTimer->Enabled(); }
+
+void TRecordingSettingsForm::SetTimersDrivenByHand(bool Value)
+{
+    if (Value) {
+        FTriggerTimer->OnTimer = nullptr;
+        FSampleTimer->OnTimer = nullptr;
+        return;
+    }
+    FTriggerTimer->OnTimer = [this](TObject*) { TriggerTimerTick(); };
+    FSampleTimer->OnTimer = [this](TObject*) { SampleTimerTick(); };
+}
 
 void TRecordingSettingsForm::SetStartFields(int Year, int Month, int Day, int Hour, int Minute)
 {
@@ -331,13 +347,66 @@ void TRecordingSettingsForm::UpdateCaption()
     QString caption = Caption();
     const int open = caption.indexOf(QLatin1String(" ("));
     const int close = caption.indexOf(QLatin1Char(')'), std::max(open, 0));
-    if (FRecordingProgress) {
-        if (open < 0 && !caption.contains(QLatin1Char(')')))
-            caption += QStringLiteral(" (") + tr("Recording is in progress") + QLatin1Char(')');
-    } else if (open >= 0 && close > open) {
+    // The state in parentheses follows the recording: taken away, and put back while it runs.
+    if (open >= 0 && close > open)
         caption.remove(open, close - open + 1);
-    }
+    if (FRecordingProgress && !caption.contains(QLatin1String(" (")) && !caption.contains(QLatin1Char(')')))
+        caption += QStringLiteral(" (")
+                   + (FLinkLost ? tr("Recording is held: the link to the device is lost") : tr("Recording is in progress"))
+                   + QLatin1Char(')');
     SetCaption(caption);
+}
+
+QString TRecordingSettingsForm::HeldText() const
+{
+    if (!FRecordingProgress)
+        return QString();
+    if (FLinkLost)
+        return tr("The recording is held: the link to the device is lost. No sample is taken until the device's "
+                  "values are read again.");
+    if (FSamplePending)
+        return tr("The sample waits until the device's values have been read anew.");
+    return QString();
+}
+
+void TRecordingSettingsForm::UpdateHeldText()
+{
+    const QString text = HeldText();
+    FHeldLabel->setText(text);
+    FHeldLabel->setVisible(!text.isEmpty());
+}
+
+void TRecordingSettingsForm::SetLinkLost(bool Value)
+{
+    if (FLinkLost == Value)
+        return;
+    FLinkLost = Value;
+    UpdateHeldText();
+    UpdateCaption();
+}
+
+void TRecordingSettingsForm::ReadingCycleStarted()
+{
+    ++FReadingCycle;
+}
+
+void TRecordingSettingsForm::ReadingCycleEnded()
+{
+    FLastEndedReadingCycle = FReadingCycle;
+    // A sample that waited for this reading is taken now.
+    if (FRecordingProgress && FSamplePending && SampleDataReadAnew()) {
+        WriteSampleNow();
+        SetState(rsWaitForTimerExpiredTimeSlice);
+    }
+}
+
+bool TRecordingSettingsForm::SampleDataReadAnew() const
+{
+    if (FLinkLost)
+        return false;
+    if (!FSamplesWaitForReads)
+        return true;
+    return FLastEndedReadingCycle > FReadingCycleAtLastSample && SampleDataValid();
 }
 
 bool TRecordingSettingsForm::WriteHeader()
@@ -400,6 +469,11 @@ void TRecordingSettingsForm::StartClick()
     }
     FRecordingStopOut = false;
     FFirstStartTriggerOk = false;
+    FReadingCycle = 0;
+    FLastEndedReadingCycle = 0;
+    FReadingCycleAtLastSample = 0;
+    FSamplePending = false;
+    FLinkLost = false;
     FRecordingProgress = true;
     UpdateControls();
     const TRecordModeType mode = RecordModeType();
@@ -453,6 +527,20 @@ void TRecordingSettingsForm::StartClick()
 
 void TRecordingSettingsForm::TakeSample()
 {
+    if (!SampleDataReadAnew()) {
+        // Nothing is written from values read before: the sample waits for them (one at most).
+        FSamplePending = true;
+        UpdateHeldText();
+        return;
+    }
+    WriteSampleNow();
+}
+
+void TRecordingSettingsForm::WriteSampleNow()
+{
+    FSamplePending = false;
+    FReadingCycleAtLastSample = FReadingCycle;
+    UpdateHeldText();
     SetState(rsSampledStart);
     FSampledLedOn = true;
     PaintLeds();
@@ -546,6 +634,9 @@ void TRecordingSettingsForm::Stop(TStopKind Kind)
     FSampleTimer->SetEnabled(false);
     FFirstStartTriggerOk = false;
     FRecordingProgress = false;
+    FSamplePending = false;
+    FLinkLost = false;
+    UpdateHeldText();
     FLedsVisible = false;
     FRecordingLedOn = false;
     FSampledLedOn = false;
@@ -634,6 +725,15 @@ TRecordingSettingsFormQelTM450::TRecordingSettingsFormQelTM450(TComponent* AOwne
 void TRecordingSettingsFormQelTM450::InitRecordOptions()
 {
     SetOptionsIndex(1);
+}
+
+bool TRecordingSettingsFormQelTM450::SampleDataValid() const
+{
+    auto* device = dynamic_cast<TDev_HartQelTM450*>(RecordingDevice());
+    THART_QelTM450* driver = device ? device->TM450Driver() : nullptr;
+    if (!driver || !driver->MeasBlock() || !driver->MeasBlock()->Valid())
+        return false;
+    return GetOptionsIndex() != 1 || (driver->OscilloscopeORVIX() && driver->OscilloscopeORVIX()->Valid());
 }
 
 Integer TRecordingSettingsFormQelTM450::GetOptionsIndex() const

@@ -7,6 +7,13 @@
 // writes it into the recording file; the file on disk is complete after every sample, and its checksum is
 // written when the recording stops normally.
 //
+// A sample is written only from values read anew. The owner that reports the recorder's reading cycles
+// (SetSamplesWaitForReadingCycles, then ReadingCycleStarted and ReadingCycleEnded) has each sample wait for
+// a whole cycle that began after the sample before: a sample due before such a cycle has ended is taken
+// when it ends, and one due while the next is still waiting is not taken at all. While the recorder is held
+// because the link to the device is lost (SetLinkLost) nothing is sampled; the window and its caption say
+// so. A sample not taken leaves a gap in the file's time stamps, which the record file viewer shows.
+//
 // Time comes from Now() (injectable); the two one-second timers call TriggerTimerTick and SampleTimerTick,
 // which tests call by hand.
 #pragma once
@@ -98,6 +105,9 @@ public:
     Cardinal SampleCountdown() const { return FRecordingSampleTimeTimerAktValue; }
     bool TriggerTimerRunning() const;
     bool SampleTimerRunning() const;
+    // The two timers keep their state but tick only when TriggerTimerTick and SampleTimerTick are called (for
+    // tests that drive the time by hand while the event loop turns).
+    void SetTimersDrivenByHand(bool Value);
 
     // "Browse...": the save dialog for the file.
     void BrowseClick();
@@ -127,6 +137,20 @@ public:
     // The reason the last sample could not be written to the file, empty while the file is written.
     QString SampleSaveError() const { return FSampleSaveError; }
 
+    // The recorder's reading cycles: reported by the owner from the start of a recording on, each sample
+    // waits for values read anew.
+    void SetSamplesWaitForReadingCycles(bool Value) { FSamplesWaitForReads = Value; }
+    bool SamplesWaitForReadingCycles() const { return FSamplesWaitForReads; }
+    void ReadingCycleStarted();
+    void ReadingCycleEnded();
+    // The recorder is held because the link to the device is lost (true), or reads again (false).
+    void SetLinkLost(bool Value);
+    bool LinkLost() const { return FLinkLost; }
+    // A sample is due but waits for values read anew.
+    bool SamplePending() const { return FSamplePending; }
+    // Why no sample is being taken, as the window shows it; empty while the recording samples.
+    QString HeldText() const;
+
 protected:
     // Presets the descendant's options; called at the end of construction.
     virtual void InitRecordOptions() {}
@@ -135,6 +159,8 @@ protected:
     // Writes the options under "Options"; false leaves it empty.
     virtual bool WriteRecordOptions(pugi::xml_node aOptionsNode);
     virtual Integer GetOptionsIndex() const { return 0; }
+    // The device data a sample takes were read without error in their last reading.
+    virtual bool SampleDataValid() const { return true; }
 
 
     TRecordingFileWriter& Writer() { return *FWriter; }
@@ -151,7 +177,11 @@ private:
 
     void SetState(TRecordingProgressState Value);
     bool WriteHeader();
+    // A sample is due: written now from values read anew, else it waits for them.
     void TakeSample();
+    void WriteSampleNow();
+    bool SampleDataReadAnew() const;
+    void UpdateHeldText();
     void Stop(TStopKind Kind);
     void UpdateControls();
     void UpdateCaption();
@@ -179,6 +209,15 @@ private:
     std::unique_ptr<TRecordingFileWriter> FWriter;
     QString FSampleSaveError;
     QLabel* FSaveErrorLabel = nullptr;
+    QLabel* FHeldLabel = nullptr;
+    bool FSamplesWaitForReads = false;
+    // The reading cycle in progress (or the last begun), the last one ended, and the one in progress when the
+    // last sample was written: the next sample needs one ended that began after it.
+    Cardinal FReadingCycle = 0;
+    Cardinal FLastEndedReadingCycle = 0;
+    Cardinal FReadingCycleAtLastSample = 0;
+    bool FSamplePending = false;
+    bool FLinkLost = false;
     TTimer* FTriggerTimer = nullptr;
     TTimer* FSampleTimer = nullptr;
 };
@@ -197,4 +236,6 @@ protected:
     void WriteRecordingSample(TDateTime aDateTime) override;
     bool WriteRecordOptions(pugi::xml_node aOptionsNode) override;
     Integer GetOptionsIndex() const override;
+    // The measured values (and the oscilloscope picture when it is recorded).
+    bool SampleDataValid() const override;
 };

@@ -179,10 +179,17 @@ TTM450RecordingViewerForm::TTM450RecordingViewerForm(TComponent* AOwner, const Q
     FRecordList->setRootIsDecorated(false);
     FRecordList->setSelectionBehavior(QAbstractItemView::SelectRows);
     FRecordList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FRecordList->setHeaderLabels({tr("No."), tr("Time & Date"), tr("Config changed (Parameters or/and VMT changed)")});
+    FRecordList->setHeaderLabels({tr("No."), tr("Time & Date"), tr("Config changed (Parameters or/and VMT changed)"),
+                                  tr("Samples missing")});
     FRecordList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(FRecordList, &QTreeWidget::currentItemChanged, this, [this] { RowSelected(); });
     dataLayout->addWidget(FRecordList, 1);
+    FMissingSamplesLabel = new QLabel(data);
+    FMissingSamplesLabel->setObjectName(QStringLiteral("MissingSamplesLabel"));
+    FMissingSamplesLabel->setStyleSheet(QStringLiteral("color: red"));
+    FMissingSamplesLabel->setWordWrap(true);
+    FMissingSamplesLabel->hide();
+    dataLayout->addWidget(FMissingSamplesLabel);
     auto* checks = new QGridLayout;
     dataLayout->addLayout(checks);
     int n = 0;
@@ -665,13 +672,41 @@ void TTM450RecordingViewerForm::FillRecordList()
     FRecordList->clear();
     TRecordingRecordItems* items = FReader->RecordingItemsHolder();
     const TFormatSettings fs = TFormatSettings::Invariant();
+    // Where samples are missing (the device could not be read then): the record after the gap says how many
+    // and since when, the last one how many up to the end.
+    const TRecordingFileInfo* info = FReader->RecordingFileAdatok();
+    const TRecordingMissingSamples missing = FindRecordingMissingSamples(*items, *info);
+    const QBrush gapColour(QColor(255, 220, 220));
+    const auto mark = [&gapColour](QTreeWidgetItem* Row, const QString& Text) {
+        Row->setText(3, Text);
+        for (int column = 0; column < 4; ++column)
+            Row->setBackground(column, gapColour);
+    };
+    const auto stamp = [](TDateTime Value) { return FormatDateTime(QStringLiteral("c"), Value); };
     for (int i = 0; i < items->GetCount(); ++i) {
         const TRecordingRecordItem* record = items->GetItem(i);
         auto* row = new QTreeWidgetItem(FRecordList);
         row->setText(0, QString::number(record->ID()));
         row->setText(1, FormatDateTime(QStringLiteral("yyyy.mm.dd hh:nn:ss"), record->DateTime(), fs));
         row->setText(2, record->ConfigDataIsPresent() ? QStringLiteral("true") : QStringLiteral("false"));
+        if (const Integer before = missing.Before[size_t(i)]; before > 0) {
+            // Since the record before, or since the start for the recording's first.
+            const TRecordingRecordItem* previous = i > 0 ? items->GetItem(i - 1) : nullptr;
+            const TDateTime since = previous && RecordingSecondOf(previous->DateTime()) >= RecordingSecondOf(info->StartDateTime())
+                                        ? previous->DateTime()
+                                        : info->StartDateTime();
+            mark(row, tr("%1 since %2").arg(before).arg(stamp(since)));
+        }
+        if (i == items->GetCount() - 1 && missing.AfterLast > 0)
+            mark(row, (row->text(3).isEmpty() ? QString() : row->text(3) + QStringLiteral("; "))
+                          + tr("%1 until %2").arg(missing.AfterLast).arg(stamp(info->EndDateTime())));
     }
+    const Integer total = missing.Total();
+    FMissingSamplesLabel->setText(
+        tr("%1 sample(s) of this recording are missing: the device's values could not be read at those times "
+           "(see \"Samples missing\").")
+            .arg(total));
+    FMissingSamplesLabel->setVisible(total > 0);
     if (RowCount() > 0)
         SelectRow(0);
 }

@@ -94,6 +94,8 @@ public:
     int SelectedRow() const;
     void SelectRow(int Row);
     QString RowText(int Row, int Column) const;
+    // The line under the record list that says how many samples the recording is missing (hidden when none).
+    QLabel* MissingSamplesLabel() const { return FMissingSamplesLabel; }
 
     TRecordingFileReader* Reader() const { return FReader; }
     TRecordingVQelTM450MarkersForm* MarkersForm() const { return FMarkersForm; }
@@ -185,5 +187,6 @@ private:
     QLineEdit* FFilePathEdit = nullptr;
     QLabel* FFileTypeLabel = nullptr;
     QLabel* FCreateDateLabel = nullptr;
+    QLabel* FMissingSamplesLabel = nullptr;
     QCheckBox* FInfoShowAuto = nullptr;
 };
