@@ -664,12 +664,12 @@ void TTM450RecordingViewerForm::FillRecordList()
 {
     FRecordList->clear();
     TRecordingRecordItems* items = FReader->RecordingItemsHolder();
-    const TFormatSettings fs = TFormatSettings::Invariant();
     for (int i = 0; i < items->GetCount(); ++i) {
         const TRecordingRecordItem* record = items->GetItem(i);
         auto* row = new QTreeWidgetItem(FRecordList);
         row->setText(0, QString::number(record->ID()));
-        row->setText(1, FormatDateTime(QStringLiteral("yyyy.mm.dd hh:nn:ss"), record->DateTime(), fs));
+        // The user's long date and short time: the records lie whole minutes apart.
+        row->setText(1, FormatDateTime(QStringLiteral("dddddd t"), record->DateTime()));
         row->setText(2, record->ConfigDataIsPresent() ? QStringLiteral("true") : QStringLiteral("false"));
     }
     if (RowCount() > 0)
