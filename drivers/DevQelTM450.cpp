@@ -19,6 +19,30 @@ void TDev_HartQelTM450::AfterConstruction()
     }
     if (TParameterHolder* list = DeviceParameterHolder())
         list->Parameters()->SetLastChangedTimeStampMode(tsm_ExceptManualPValue);
+    THART_QelTM450* driver = TM450Driver();
+    TParameterHolder* list = DeviceParameterHolder();
+    if (driver && list) {
+        FUnitsLink = Create<TParameterHolderEventLinks>(nullptr);
+        FUnitsLink->OnItemChanged = [driver](TObject*, int, TParameterItem* Item) {
+            if (Item && THART_QelTM450::IsUnitSettingParameter(Item->ParameterNumberID()))
+                driver->UpdateParameterUnits();
+        };
+        FUnitsLink->OnChanged = [driver](TObject*) { driver->UpdateParameterUnits(); };
+        list->Parameters()->RegisterLink(FUnitsLink);
+        driver->UpdateParameterUnits();
+    }
+}
+
+TDev_HartQelTM450::~TDev_HartQelTM450()
+{
+    // What BeforeDestruction did not get to (a plain delete).
+    FreeAndNil(FUnitsLink);
+}
+
+void TDev_HartQelTM450::BeforeDestruction()
+{
+    FreeAndNil(FUnitsLink);
+    TDev_HartGeneric::BeforeDestruction();
 }
 
 THART_Generic* TDev_HartQelTM450::CreateDeviceHARTEngine(TComponent* AOwner)

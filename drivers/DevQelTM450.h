@@ -11,6 +11,7 @@
 #include "drivers/DevGeneric.h"
 
 class THART_QelTM450;
+class TParameterHolderEventLinks;
 
 // What the TM450's programming window offers its device object: one refresh per kind of answer.
 class ITM450ProgWindowUpdates
@@ -32,10 +33,13 @@ class TDev_HartQelTM450 : public TDev_HartGeneric
 {
 public:
     using TDev_HartGeneric::TDev_HartGeneric;
+    ~TDev_HartQelTM450() override;
 
     // The generic construction, then the markers window at once, then the list's time stamps for every
     // change except a manual one.
     void AfterConstruction() override;
+    // The unit keeper goes before the driver and the list it works on.
+    void BeforeDestruction() override;
     QString GetClassName() const override { return QStringLiteral("QelTM450_Device"); }
     QString GetParameterListResourceName() const override { return QStringLiteral("DevQelTM450_ParameterList"); }
     bool IsDeviceHasRecordingMode() const override { return true; }
@@ -54,4 +58,9 @@ protected:
     THART_Generic* CreateDeviceHARTEngine(TComponent* AOwner) override;
     QString WindowFactoryName() const override { return QStringLiteral("QelTM450_Device"); }
     IDevMarkersWindow* CreateDevMarkersWin() override;
+
+private:
+    // Keeps the list's units with its unit settings: a changed unit setting, or a list filled anew (a file
+    // loaded into it), gives the lengths and the current output's values their units again.
+    TParameterHolderEventLinks* FUnitsLink = nullptr;
 };

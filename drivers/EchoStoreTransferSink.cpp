@@ -4,6 +4,8 @@
 
 #include <pugixml.hpp>
 
+#include <cmath>
+
 TEchoStoreTransferSink::TEchoStoreTransferSink() : FStore(CreateOwned<TEchoInfoStorageHolder>(nullptr)) {}
 
 TEchoStoreTransferSink::~TEchoStoreTransferSink()
@@ -366,6 +368,8 @@ void TEchoStoreTransferSink::SetEchoInfoParamValue(Integer aPosition, double aVa
     item->SetValueUnit(aUnitText);
     item->SetValueUnitCode(aUnitCode);
     item->SetValueChanged(false);
+    // A value the device gave is known: the info list shows it as the diagram's markers do.
+    item->SetValueValid(std::isfinite(aValue));
     item->EndUpdate();
 }
 

@@ -139,7 +139,8 @@ public:
     virtual void EndEchoInfoParamsUpdate() = 0;
     virtual Integer EchoInfoParamCount() const = 0;
     virtual bool EchoInfoParam(Integer aPosition, TEchoInfoParamValues& aParam) const = 0;
-    // Value, unit text and code in one update of the item, its changed flag cleared.
+    // Value, unit text and code in one update of the item, its changed flag cleared; the value is known from
+    // now on (valid) when it is a number.
     virtual void SetEchoInfoParamValue(Integer aPosition, double aValue, const QString& aUnitText, Byte aUnitCode) = 0;
     virtual void ClearEchoInfoParamSelectedToDownload(Integer aPosition) = 0;
     // Marks the used items of a group for transfer and unmarks the store's other used items; group -1 marks

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -344,6 +346,55 @@ QString THART_QelTM450::GetLengthUnit()
 QString THART_QelTM450::GetVolumeUnit()
 {
     return GetDim(VolumeUnitCodeOf(Digit(0), Digit(2), ffUnitsCode_Terfogat));
+}
+
+namespace {
+
+// The list's lengths: tank height, dead zone, probe length, detection delay, threshold distance, input distance.
+constexpr Integer TM450LengthParameters[] = {5, 6, 7, 8, 10, 24};
+// The values assigned to 4 mA and 20 mA, in the unit of the current output's quantity.
+constexpr Integer TM450CurrentOutputValueParameters[] = {16, 17};
+constexpr Integer TM450CurrentOutputModeParameter = 11;
+// The current output's volume quantities (volume, ullage volume).
+constexpr Integer TM450FirstVolumeMode = 3;
+constexpr Integer TM450LastVolumeMode = 4;
+
+} // namespace
+
+bool THART_QelTM450::IsUnitSettingParameter(Integer aNumber)
+{
+    return aNumber == 0 || aNumber == 1 || aNumber == 2 || aNumber == 3 || aNumber == TM450CurrentOutputModeParameter;
+}
+
+void THART_QelTM450::UpdateParameterUnits()
+{
+    TParameterItems* params = Params();
+    if (!params)
+        return;
+    const Byte lengthCode = LengthUnitCodeOf(Digit(0), Digit(1));
+    const Byte volumeCode = VolumeUnitCodeOf(Digit(0), Digit(2), ffUnitsCode_Terfogat);
+    const Integer mode = Digit(TM450CurrentOutputModeParameter);
+    const Byte outputCode = mode >= TM450FirstVolumeMode && mode <= TM450LastVolumeMode ? volumeCode : lengthCode;
+    std::vector<std::pair<TParameterItem*, Byte>> changes;
+    const auto take = [&](Integer aNumber, Byte aCode) {
+        TParameterItem* item = params->GetItemByPID(aNumber);
+        if (item && (!item->ValueUnitDimVisible() || item->ValueUnitDimCode() != aCode
+                     || item->ValueUnitDim() != GetDim(aCode)))
+            changes.emplace_back(item, aCode);
+    };
+    for (Integer number : TM450LengthParameters)
+        take(number, lengthCode);
+    for (Integer number : TM450CurrentOutputValueParameters)
+        take(number, outputCode);
+    if (changes.empty())
+        return;
+    params->BeginUpdate();
+    for (const auto& [item, code] : changes) {
+        item->SetValueUnitDimVisible(true);
+        item->SetValueUnitDim(GetDim(code));
+        item->SetValueUnitDimCode(code);
+    }
+    params->EndUpdate();
 }
 
 TDynMagnGains THART_QelTM450::GetDynamicMagGainsValues() const

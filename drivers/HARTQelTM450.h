@@ -153,6 +153,14 @@ public:
     // Units of the parameter list.
     QString GetLengthUnit();
     QString GetVolumeUnit();
+    // Gives the list's lengths (tank height, dead zone, probe length, detection delay, threshold distance,
+    // input distance) the length unit of the list's own unit settings (P0, P1, P3) and the 4 mA and 20 mA
+    // values the unit of what the current output carries (P11: a volume in the volume unit of P2, else a
+    // length): whatever filled the list, the device or a file, each value shows the unit it is in. The list
+    // reports one change when a unit changed, none otherwise.
+    void UpdateParameterUnits();
+    // Whether a change of parameter aNumber can change what UpdateParameterUnits gives.
+    static bool IsUnitSettingParameter(Integer aNumber);
     // The probe length the device calculated (command 174); empty before one was read.
     std::optional<Single> GetNewProbeLength() const { return FNewProbeLength; }
     TDynMagnGains GetDynamicMagGainsValues() const;

@@ -148,13 +148,15 @@ void THART_QelY320::SetUpEchoInfoParams()
     {
         Integer Number;
         const char* Caption;
-    } group2[] = {{67, QT_TRANSLATE_NOOP("THART_QelY320", "Delay of the Reference pulse")},
-                  {68, QT_TRANSLATE_NOOP("THART_QelY320", "Reference Amplitude")},
-                  {69, QT_TRANSLATE_NOOP("THART_QelY320", "Reference position in the window")},
-                  {76, QT_TRANSLATE_NOOP("THART_QelY320", "Flange amplitude")},
-                  {77, QT_TRANSLATE_NOOP("THART_QelY320", "Flange position in the window")},
-                  {78, QT_TRANSLATE_NOOP("THART_QelY320", "Number of lost since the last start")},
-                  {79, QT_TRANSLATE_NOOP("THART_QelY320", "Gain of Level pulse")}};
+    } group2[] = {// The values are the device's parameters of these numbers, read with the echoes: each is named as
+                  // the Y320's parameter list names it, so that its caption, value and unit tell one thing.
+                  {67, QT_TRANSLATE_NOOP("THART_QelY320", "Reserve voltage")},
+                  {68, QT_TRANSLATE_NOOP("THART_QelY320", "Reserve voltage minimum")},
+                  {69, QT_TRANSLATE_NOOP("THART_QelY320", "Inner Error code")},
+                  {76, QT_TRANSLATE_NOOP("THART_QelY320", "Head of flow")},
+                  {77, QT_TRANSLATE_NOOP("THART_QelY320", "TOT1")},
+                  {78, QT_TRANSLATE_NOOP("THART_QelY320", "TOT2")},
+                  {79, QT_TRANSLATE_NOOP("THART_QelY320", "Current generator status (measured current)")}};
     for (const auto& item : group2)
         store->AddEchoInfoParam(item.Number, Tr(item.Caption), 2, access);
     store->AddEchoInfoParam(98, QString(), 1, access);

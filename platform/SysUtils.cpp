@@ -2,6 +2,7 @@
 
 #include "platform/DateUtils.h"
 #include "platform/Exceptions.h"
+#include "platform/UserLocale.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -323,7 +324,8 @@ const TFormatSettings& UserFormatSettings()
 {
     if (const TFormatSettings* given = UserFormatSettingsOverride())
         return *given;
-    static const TFormatSettings settings = TFormatSettings::FromLocale(QLocale::system());
+    // Derived from the user's locale once; a locale a test stands in brings its own settings with it.
+    static const TFormatSettings settings = TFormatSettings::FromLocale(UserLocale());
     return settings;
 }
 

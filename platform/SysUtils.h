@@ -46,7 +46,7 @@ struct TFormatSettings
     static TFormatSettings FromLocale(const QLocale& locale);
 };
 
-// The user's settings, read once from the system locale on first use.
+// The user's settings, derived once from the user's locale (UserLocale.h) on first use.
 const TFormatSettings& UserFormatSettings();
 
 // For its lifetime, UserFormatSettings() answers Settings instead of the system locale's: a test that compares

@@ -1,5 +1,6 @@
 #include "progwindows/DevIDInfo_frameU.h"
 
+#include "platform/UserLocale.h"
 #include "ui_DevIDInfo_frameU.h"
 
 #include <QEvent>
@@ -11,6 +12,8 @@ TDevIDAndInfo_Frame::TDevIDAndInfo_Frame(TComponent* AOwner, QWidget* Parent)
     FDesignedTexts.Keep(this);
     ui->DateTimePicker->setDateTimeRange(QDateTime(QDate(1900, 1, 1), QTime(0, 0)),
                                          QDateTime(QDate(2100, 1, 1), QTime(23, 59, 59)));
+    // The device date as the user writes dates.
+    ui->DateTimePicker->setDisplayFormat(UserLocale().dateFormat(QLocale::ShortFormat));
     Quietly([this] { ui->DateTimePicker->setDateTime(QDateTime::currentDateTime()); });
 
     connect(ui->PollingAddress, &QSpinBox::valueChanged, this, [this](int Value) {

@@ -6,6 +6,7 @@
 #include "hart/HARTGeneric.h"
 #include "platform/DateUtils.h"
 #include "platform/SysUtils.h"
+#include "platform/UserLocale.h"
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "transport/ComEngine.h"
 #include "ui_HARTGenericPrgWindowForms.h"
@@ -97,6 +98,8 @@ THARTGenericPrgWForm::THARTGenericPrgWForm(TComponent* AOwner, TParameterHolder*
     DrawStatePanel(QString());
 
     ui->DateTimePicker->setDateRange(QDate(1900, 1, 1), QDate(2100, 12, 31));
+    // The device date as the user writes dates.
+    ui->DateTimePicker->setDisplayFormat(UserLocale().dateFormat(QLocale::ShortFormat));
     ui->DeviceFinalAssemblyNumberSPE->setMaximum(FinalAssemblyNumberMax);
     FLinkedPageControl = ui->DevicePrgPageControl;
 

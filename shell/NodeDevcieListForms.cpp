@@ -773,7 +773,7 @@ void TNodeListForm::RefreshCountersAndStatus(Integer DevIndex, THART_Generic* De
     FSettingRows = true;
     item->setText(nlc_TxCount, QString::number(Device->TxCount()));
     item->setText(nlc_RxCount, QString::number(Device->RxCount()));
-    item->setText(nlc_TimeStamp, FormatDateTime(QStringLiteral("yyyy-mm-dd, hh:mm.ss"), Now()));
+    item->setText(nlc_TimeStamp, DateTimeToStr(Now()));
     FSettingRows = false;
     SetStatusText(DevIndex, Device->HARTErrorStr());
 }
@@ -1507,8 +1507,10 @@ void TNodeListForm::PollingEnded()
 QString TNodeListForm::PollingWaitTimeText(Integer Milliseconds)
 {
     const Integer ms = std::max<Integer>(Milliseconds, 0);
-    return Format(QStringLiteral("%d:%0.2d.%0.2d,%d"),
-                  {ms / 3600000, (ms / 60000) % 60, (ms / 1000) % 60, (ms / 100) % 10});
+    const TFormatSettings& user = UserFormatSettings();
+    return Format(QStringLiteral("%d%s%0.2d%s%0.2d%s%d"),
+                  {ms / 3600000, user.TimeSeparator, (ms / 60000) % 60, user.TimeSeparator, (ms / 1000) % 60,
+                   user.DecimalSeparator, (ms / 100) % 10});
 }
 
 QString TNodeListForm::RemainingTimeText(Cardinal Seconds)
@@ -2610,7 +2612,7 @@ void TNodeListForm::DevicesBatchCMDError(const QString& ErrorMsg, Byte DevIndex,
     if (QTreeWidgetItem* item = Row(DevIndex)) {
         SetStatusText(DevIndex, ErrorMsg);
         FSettingRows = true;
-        item->setText(nlc_TimeStamp, FormatDateTime(QStringLiteral("yyyy-mm-dd, hh:mm.ss"), Now()));
+        item->setText(nlc_TimeStamp, DateTimeToStr(Now()));
         FSettingRows = false;
     }
     if (RetryReSendMode == rt_errMode_immediately_end_process) {

@@ -298,7 +298,8 @@ public:
     void DeviceCalWinShow();
     void DeviceCalWinClose(Integer DevIndex);
 
-    // Formats of the status bar: "%d:%0.2d.%0.2d,%d" of milliseconds and "%d:%0.2d:%0.2d" of seconds.
+    // Formats of the status bar: hours, minutes and seconds with tenths of milliseconds ("1:02:03,4" for a
+    // German user: the user's time and decimal separators), and "%d:%0.2d:%0.2d" of seconds.
     static QString PollingWaitTimeText(Integer Milliseconds);
     static QString RemainingTimeText(Cardinal Seconds);
 

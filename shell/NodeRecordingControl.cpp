@@ -115,7 +115,7 @@ QString TNodeListForm::RemainingStartTimeText(TDateTime StartDateTime, TDateTime
     const int days = int(std::floor(left + 1e-9));
     const TDateTime rest = left - days;
     return Format(tr("Remaining time of the start: %0.2d %s"),
-                  {days, FormatDateTime(QStringLiteral("hh:nn:ss"), rest, TFormatSettings::Invariant())});
+                  {days, FormatDateTime(QStringLiteral("hh:nn:ss"), rest)});
 }
 
 QString TNodeListForm::RecordingDeviceSuffix() const

@@ -1,7 +1,9 @@
 #include "echo/ui/BaseListMapWForms.h"
 
 #include "echo/EchoInfoStorageHolderComp.h"
+#include "echo/EchomapInfoParams.h"
 #include "foundation/SettingsIniFile.h"
+#include "platform/SysUtils.h"
 #include "platform/ui/Charts.h"
 #include "platform/ui/Messages.h"
 #include "trends/ui/GenDiagramSettings.h"
@@ -499,6 +501,28 @@ void TBaseListMapWForm::ApplyUserLevelToStore()
     if (FEchoInfoStorageHolder)
         FEchoInfoStorageHolder->EchoMapParamInfos()->SetActualUserTypeAccessLevel(
             EchoWindowUserLevelToAccessLevel(FUserSecurityLevel));
+}
+
+QString TBaseListMapWForm::PointDistText(double aDist, Byte aDistUnitCode)
+{
+    constexpr Byte millimetre = 49;
+    return FormatFloat(aDistUnitCode == millimetre ? QStringLiteral("0") : QStringLiteral("0.000"), aDist);
+}
+
+QString TBaseListMapWForm::PointLabelText(double aDist, const QString& aDistUnit, Byte aDistUnitCode, double aAmpl,
+                                          const QString& aAmplUnit)
+{
+    return PointDistText(aDist, aDistUnitCode) + QLatin1Char(' ') + aDistUnit + QLatin1Char('\r')
+           + FormatFloat(QStringLiteral("0.00"), aAmpl) + QLatin1Char(' ') + aAmplUnit;
+}
+
+void TBaseListMapWForm::AddInfoParamMarker(int aPosition, const QString& aFormat)
+{
+    TEchoMapInfoParamItem* item =
+        FEchoInfoStorageHolder ? FEchoInfoStorageHolder->EchoMapParamInfos()->GetByIndex(aPosition) : nullptr;
+    if (!FBottom2Axes || !item || !item->UsedOn() || !item->ValueValid())
+        return;
+    FBottom2Axes->AddCustomLabel(item->Value(), Format(aFormat, {item->ItemNumberID(), item->Value(), item->ValueUnit()}));
 }
 
 void TBaseListMapWForm::SetUserSecurityLevel(Byte Value)

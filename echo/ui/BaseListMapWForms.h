@@ -168,6 +168,13 @@ public:
     // "Auto Alignment - Horizontal Axis": the bottom axis fitted to the data; a fixed axis stays fixed there.
     void AutoAlignHorizontalAxis();
 
+    // The label of a point of the drawing: its distance and amplitude with their units ("%0.3f %s\r%0.2f %s"),
+    // the distance without decimals in millimetres, in the user's number format.
+    static QString PointLabelText(double aDist, const QString& aDistUnit, Byte aDistUnitCode, double aAmpl,
+                                  const QString& aAmplUnit);
+    // The distance of a point as its label writes it.
+    static QString PointDistText(double aDist, Byte aDistUnitCode);
+
     // ---- parts, for the derived windows and tests
     TChart* EchoListMapChart() const { return FChart; }
     TChartSeries* Series(int aIndex) const;
@@ -229,6 +236,10 @@ protected:
     // The series menu item of a new series.
     void AddSeriesMenuItem(int aSeriesIndex, QMenu* aMenu = nullptr);
     void ApplyUserLevelToStore();
+    // The labelled marker of the store's info parameter at aPosition on the first custom horizontal axis, its
+    // text aFormat (the number, the value and the unit, "P%0.2d=%0.3f%s") in the user's number format. An
+    // unused parameter, or one whose value is not known, has none: the info parameter list shows it as unknown.
+    void AddInfoParamMarker(int aPosition, const QString& aFormat);
     // The panel that the derived windows fill.
     QWidget* FLeftPanel = nullptr;
     QWidget* FRightPanel = nullptr;

@@ -41,17 +41,10 @@ double RoundTo(double aValue, int aDecimals)
     return std::round(aValue * scale) / scale;
 }
 
-QString DistText(double aValue, Byte aUnitCode)
-{
-    return FormatFloat(aUnitCode == UnitCodeMillimetre ? QStringLiteral("0") : QStringLiteral("0.000"), aValue,
-                       TFormatSettings::Invariant());
-}
-
 QString RowLabel(const TEchoListItem* aRow, double aAmplitude)
 {
-    return DistText(aRow->DistValue(), aRow->DistUnitCode()) + QLatin1Char(' ') + aRow->DistUnitStr() +
-           QLatin1Char('\r') + FormatFloat(QStringLiteral("0.00"), aAmplitude, TFormatSettings::Invariant()) +
-           QLatin1Char(' ') + aRow->AmplUnitStr();
+    return TListMapViewerForm::PointLabelText(aRow->DistValue(), aRow->DistUnitStr(), aRow->DistUnitCode(), aAmplitude,
+                                              aRow->AmplUnitStr());
 }
 
 } // namespace
@@ -547,9 +540,7 @@ void TListMapViewerForm::RefreshMicroVolt()
         ad[size_t(i)] = a;
         const double x = RoundTo(FDistFactor * d + FDistOffset, decimals);
         if (FADSeriesCreated)
-            AddSeriesXY(SeriesADEcho,
-                        FormatFloat(QStringLiteral("0.000"), d, TFormatSettings::Invariant()) + QStringLiteral(", ") +
-                            QString::number(i),
+            AddSeriesXY(SeriesADEcho, FormatFloat(QStringLiteral("0.000"), d) + QStringLiteral(", ") + QString::number(i),
                         x, a);
         const bool shown = FShowAdoJel || (deadZoneUsed && d >= deadZone->Value() + FNotShowAdoJelOffszetDist);
         if (shown)
@@ -584,7 +575,7 @@ void TListMapViewerForm::RefreshMicroVolt()
         if (row->IsSelectedPeak()) {
             label += QLatin1Char('\r') + tr("Selected peak");
             if (store->MDistValueValid())
-                label += QStringLiteral("\r(") + DistText(store->MDistValue(), row->DistUnitCode()) +
+                label += QStringLiteral("\r(") + PointDistText(store->MDistValue(), row->DistUnitCode()) +
                          QLatin1Char(' ') + store->MDistValueUnitStr() + QLatin1Char(')');
         }
         const double x = RoundTo(row->DistValue(), row->DistUnitCode() == UnitCodeMillimetre ? 0 : 3);
@@ -632,11 +623,8 @@ void TListMapViewerForm::RefreshADInc()
         TThresholdMapItem* p = thresholds->GetItem(i);
         if (!p->Visible())
             continue;
-        const QString label = LineBreaks(DistText(p->DistValue(), p->DistUnitCode()) + QLatin1Char(' ') +
-                                         p->DistUnitStr() + QLatin1Char('\r') +
-                                         FormatFloat(QStringLiteral("0.00"), p->AmplValue(),
-                                                     TFormatSettings::Invariant()) +
-                                         QLatin1Char(' ') + p->AmplUnitStr());
+        const QString label = LineBreaks(
+            PointLabelText(p->DistValue(), p->DistUnitStr(), p->DistUnitCode(), p->AmplValue(), p->AmplUnitStr()));
         Series(siThreshold)->AddXY(p->DistValue(), p->AmplValue(), label);
         if (FADSeriesCreated)
             AddSeriesXY(SeriesADThreshold, label, p->DistValue(), p->ADValue());
@@ -668,16 +656,8 @@ void TListMapViewerForm::RefreshInfoParamMarkers()
     Bottom2Axes()->ClearCustomLabels();
     Bottom3Axes()->ClearCustomLabels();
     const bool microVolt = VariantOf(FLoadedDevDevTypeID) == vMicroVolt;
-    const TFormatSettings fs = TFormatSettings::Invariant();
-    const auto marker = [&](int aIndex, const QString& aFormat) {
-        TEchoMapInfoParamItem* item = store->EchoMapParamInfos()->GetByIndex(aIndex);
-        if (item && item->UsedOn())
-            Bottom2Axes()->AddCustomLabel(item->Value(),
-                                          Format(aFormat, {item->ItemNumberID(), item->Value(), item->ValueUnit()}, fs));
-    };
-    marker(0, microVolt ? QStringLiteral("Max. Distance (P%0.2d=%0.3f%s)")
-                        : QStringLiteral("Zero-level Distance (P%0.2d=%0.3f%s)"));
-    marker(1, QStringLiteral("Dead zone\r(Min. Distance, P%0.2d=%0.3f%s)"));
+    AddInfoParamMarker(0, microVolt ? tr("Max. Distance (P%0.2d=%0.3f%s)") : tr("Zero-level Distance (P%0.2d=%0.3f%s)"));
+    AddInfoParamMarker(1, tr("Dead zone\r(Min. Distance, P%0.2d=%0.3f%s)"));
     Bottom2Axes()->SetLabelsColor(Bottom2Axes()->GridColor());
     Bottom2Axes()->SetLabelsBold(true);
     Bottom3Axes()->SetVisible(false);

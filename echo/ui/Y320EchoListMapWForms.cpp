@@ -48,17 +48,6 @@ double RoundTo(double aValue, int aDecimals)
     return std::round(aValue * scale) / scale;
 }
 
-// "%0.3f %s\r%0.2f %s" of a point's distance and amplitude, without decimals for millimetres.
-QString PointLabelText(double aDist, const QString& aDistUnit, Byte aDistUnitCode, double aAmpl,
-                       const QString& aAmplUnit)
-{
-    const TFormatSettings fs = TFormatSettings::Invariant();
-    const QString dist = aDistUnitCode == UnitCodeMillimetre ? FormatFloat(QStringLiteral("0"), aDist, fs)
-                                                             : FormatFloat(QStringLiteral("0.000"), aDist, fs);
-    return dist + QLatin1Char(' ') + aDistUnit + QLatin1Char('\r') + FormatFloat(QStringLiteral("0.00"), aAmpl, fs) +
-           QLatin1Char(' ') + aAmplUnit;
-}
-
 // A save of more than half a second shows its progress over the window that asked for it, and the program
 // runs on while the maps print: every 50 ms the pending events are handled, all but the user's input, which
 // waits for the end of the save, so that nothing the user does meanwhile starts a second save, a read into
@@ -647,16 +636,8 @@ void TY320EchoListMapWForm::RefreshInfoParamMarkers()
         return;
     Bottom2Axes()->ClearCustomLabels();
     Bottom3Axes()->ClearCustomLabels();
-    const TFormatSettings fs = TFormatSettings::Invariant();
-    const auto marker = [&](int aIndex, const QString& aFormat) {
-        TEchoMapInfoParamItem* item = store->EchoMapParamInfos()->GetByIndex(aIndex);
-        if (!item || !item->UsedOn())
-            return;
-        Bottom2Axes()->AddCustomLabel(item->Value(), Format(aFormat, {item->ItemNumberID(), item->Value(),
-                                                                      item->ValueUnit()}, fs));
-    };
-    marker(0, QStringLiteral("Zero-level Distance (P%0.2d=%0.3f%s)"));
-    marker(1, QStringLiteral("Dead zone\r(Min. Distance, P%0.2d=%0.3f%s)"));
+    AddInfoParamMarker(0, tr("Zero-level Distance (P%0.2d=%0.3f%s)"));
+    AddInfoParamMarker(1, tr("Dead zone\r(Min. Distance, P%0.2d=%0.3f%s)"));
     Bottom2Axes()->SetLabelsColor(Bottom2Axes()->GridColor());
     Bottom2Axes()->SetLabelsBold(true);
     Bottom3Axes()->SetVisible(false);

@@ -10,6 +10,7 @@
 #include "platform/BluetoothDevices.h"
 #include "platform/DeviceChangeNotifier.h"
 #include "platform/PortSources.h"
+#include "platform/UserLocale.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestSupport.h"
 #include "progwindows/DeviceWaitingAltForms.h"
@@ -1170,6 +1171,8 @@ TEST_F(NodeListFormE2ETest, ThePollingToggleWithoutAStateOperation)
 
 TEST_F(NodeListFormE2ETest, PollingProgressInTheStatusBar)
 {
+    // The waits in the user's formats: here the C locale's.
+    const TScopedUserLocale user(QLocale::c());
     AddDevice(QStringLiteral("ln330"), 1, 0x000331)->Identity().Tag = QStringLiteral("TANK1");
     Start();
     ASSERT_TRUE(Detect());
@@ -1182,9 +1185,9 @@ TEST_F(NodeListFormE2ETest, PollingProgressInTheStatusBar)
     };
     const TCase cases[] = {
         {0, 1, "Polling progress...  TANK1, 1"},
-        {3723400, 9, "Polling progress...  TANK1, wait next cmd (1:02.03,4)"},
-        {1500, 10, "Polling progress...  TANK1, wait next device (0:00.01,5)"},
-        {61000, 11, "Polling progress...  TANK1, wait next cycle time (0:01.01,0)"},
+        {3723400, 9, "Polling progress...  TANK1, wait next cmd (1:02:03.4)"},
+        {1500, 10, "Polling progress...  TANK1, wait next device (0:00:01.5)"},
+        {61000, 11, "Polling progress...  TANK1, wait next cycle time (0:01:01.0)"},
         {0, 5, ""},
     };
     for (const TCase& c : cases) {

@@ -440,7 +440,8 @@ TEST_F(Y320WindowTest, DrawsTheMapInADIncrementsWithTheTransmitPartOnRequest)
     EXPECT_DOUBLE_EQ(echo->XValue(0), 0.05);
     TChartSeries* triangles = window->Series(TBaseListMapWForm::siEchoListTriangle);
     ASSERT_EQ(triangles->Count(), 2);
-    EXPECT_EQ(triangles->Label(0), "0.500 m\n-10.00 dB");
+    // Written as the user writes numbers.
+    EXPECT_EQ(triangles->Label(0), Format(QStringLiteral("%0.3f m\n%0.2f dB"), {0.5, -10.0}));
 
     // Millimetres: whole distances and an axis step of 1.
     TEchoMapItems* map = data.store->EchoMap();

@@ -1,6 +1,7 @@
 // The node window without a port: its status bar texts, its own life and the release of a network.
 #include "shell/NodeDevcieListForms.h"
 
+#include "platform/UserLocale.h"
 #include "support/ScriptedDialogs.h"
 #include "shell/HARTNetwork.h"
 #include "transport/ComEngine.h"
@@ -32,9 +33,17 @@ public:
 
 TEST(NodeListForm, PollingWaitAndRemainingTimeTexts)
 {
-    EXPECT_EQ(TNodeListForm::PollingWaitTimeText(3723400), "1:02.03,4");
-    EXPECT_EQ(TNodeListForm::PollingWaitTimeText(0), "0:00.00,0");
-    EXPECT_EQ(TNodeListForm::PollingWaitTimeText(59999), "0:00.59,9");
+    {
+        // A time of the clock, with its tenths as the user writes decimals.
+        const TScopedUserLocale german(QLocale(QStringLiteral("de_DE")));
+        EXPECT_EQ(TNodeListForm::PollingWaitTimeText(3723400), "1:02:03,4");
+        EXPECT_EQ(TNodeListForm::PollingWaitTimeText(0), "0:00:00,0");
+        EXPECT_EQ(TNodeListForm::PollingWaitTimeText(59999), "0:00:59,9");
+    }
+    {
+        const TScopedUserLocale c(QLocale::c());
+        EXPECT_EQ(TNodeListForm::PollingWaitTimeText(3723400), "1:02:03.4");
+    }
     EXPECT_EQ(TNodeListForm::RemainingTimeText(3725), "1:02:05");
     EXPECT_EQ(TNodeListForm::RemainingTimeText(59), "0:00:59");
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 class TFakeEchoTransferSink : public TEchoTransferSink
@@ -225,6 +226,7 @@ public:
     void SetEchoInfoParamValue(Integer aPosition, double aValue, const QString& aUnitText, Byte aUnitCode) override
     {
         InfoParams[size_t(aPosition)].Value = aValue;
+        InfoParams[size_t(aPosition)].ValueValid = std::isfinite(aValue);
         InfoParams[size_t(aPosition)].ValueUnitCode = aUnitCode;
         InfoParamUnitTexts[size_t(aPosition)] = aUnitText;
     }

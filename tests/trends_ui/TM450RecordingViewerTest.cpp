@@ -6,7 +6,10 @@
 #include "drivers/HARTQelTM450.h"
 #include "foundation/SaveAndLoaders.h"
 #include "platform/IniFiles.h"
+#include "platform/UserLocale.h"
 #include "support/ScriptedDialogs.h"
+#include "support/QStringPrinter.h"
+#include "support/ShownTexts.h"
 #include "trends/ui/RecordingHolders.h"
 #include "trends/ui/RecordingVOscilloscopeFormU.h"
 #include "trends/ui/RecordingVQelTM450MarkersForms.h"
@@ -105,7 +108,8 @@ TEST_F(TM450RecordingViewerTest, OpensARecordingAndListsItsRecords)
     ASSERT_EQ(viewer->RowCount(), 3);
     EXPECT_EQ(viewer->SelectedRow(), 0);
     EXPECT_EQ(viewer->RowText(1, 0), "1");
-    EXPECT_EQ(viewer->RowText(1, 1), "2026.12.12 10:01:00");
+    // The user's long date and short time.
+    EXPECT_EQ(viewer->RowText(1, 1), FormatDateTime(QStringLiteral("dddddd t"), EncodeDateTime(2026, 12, 12, 10, 1, 0, 0)));
     EXPECT_EQ(viewer->RowText(0, 2), "true");
     EXPECT_EQ(viewer->RowText(2, 2), "false");
     EXPECT_EQ(viewer->MarkersForm()->RecordCount(), 3);
@@ -432,6 +436,35 @@ TEST_F(TM450RecordingViewerTest, MoreInfoShowsTheRecordingsHeaderAfterTheLoad)
     EXPECT_EQ(viewer->LoadProgressForm(), nullptr) << "the progress dialog closes with the load";
     EXPECT_TRUE(viewer->isEnabled());
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('|').toStdString();
+}
+
+// One recording opened by a user of the C locale, a German and a Hungarian one: the record list, the file's
+// creation date and what "More info..." shows have every date and number in the user's own formats.
+TEST_F(TM450RecordingViewerTest, EachUserReadsItsDatesInHisOwnFormats)
+{
+    const QString path = Recording(3);
+    for (const char* name : {"C", "de_DE", "hu_HU"}) {
+        SCOPED_TRACE(name);
+        const TScopedUserLocale user(QLocale(QString::fromLatin1(name)));
+        AnswerStartLoading(Dialogs);
+        auto viewer = CreateOwned<TTM450RecordingViewerForm>(nullptr, Dir.filePath("settings.ini"));
+        viewer->resize(900, 600);
+        viewer->show();
+        QStringList info;
+        Dialogs.AnswerModal([&](TCustomForm* Shown) {
+            info = ShownTexts(Shown);
+            return mrOk;
+        });
+        ASSERT_TRUE(viewer->OpenFile(path));
+        EXPECT_EQ(viewer->RowText(2, 1), FormatDateTime(QStringLiteral("dddddd t"), EncodeDateTime(2026, 12, 12, 10, 2, 0, 0)));
+        const QStringList shown = ShownTexts(viewer.get());
+        EXPECT_TRUE(shown.contains(viewer->RowText(2, 1)));
+        // The recording's start as "More info..." tells it.
+        EXPECT_TRUE(info.contains(DateTimeToStr(EncodeDateTime(2026, 12, 12, 10, 0, 0, 0)))) << info.join(" | ").toStdString();
+        const QStringList faults = FormatFaults(shown + info, UserFormatSettings());
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('|').toStdString();
+    }
 }
 
 TEST(RecordingViewerDialogs, LoadProgressBarAndStartLoadingTicks)

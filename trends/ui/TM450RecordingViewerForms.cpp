@@ -671,7 +671,6 @@ void TTM450RecordingViewerForm::FillRecordList()
 {
     FRecordList->clear();
     TRecordingRecordItems* items = FReader->RecordingItemsHolder();
-    const TFormatSettings fs = TFormatSettings::Invariant();
     // Where samples are missing (the device could not be read then): the record after the gap says how many
     // and since when, the last one how many up to the end.
     const TRecordingFileInfo* info = FReader->RecordingFileAdatok();
@@ -687,7 +686,8 @@ void TTM450RecordingViewerForm::FillRecordList()
         const TRecordingRecordItem* record = items->GetItem(i);
         auto* row = new QTreeWidgetItem(FRecordList);
         row->setText(0, QString::number(record->ID()));
-        row->setText(1, FormatDateTime(QStringLiteral("yyyy.mm.dd hh:nn:ss"), record->DateTime(), fs));
+        // The user's long date and short time: the records lie whole minutes apart.
+        row->setText(1, FormatDateTime(QStringLiteral("dddddd t"), record->DateTime()));
         row->setText(2, record->ConfigDataIsPresent() ? QStringLiteral("true") : QStringLiteral("false"));
         if (const Integer before = missing.Before[size_t(i)]; before > 0) {
             // Since the record before, or since the start for the recording's first.
