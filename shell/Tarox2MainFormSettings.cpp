@@ -8,6 +8,7 @@
 #include "platform/IniFiles.h"
 #include "platform/SysUtils.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/OwnerPlacement.h"
 #include "shell/DeviceParameterEditorAndViewerForms.h"
 #include "shell/MainFormDocking.h"
 #include "shell/NodeDevcieListForms.h"
@@ -263,15 +264,10 @@ void TTarox2_MainForm::OpenCommandLineFile(const QString& File)
 
 void TTarox2_MainForm::ShowCommandLineFiles()
 {
-    if (std::exchange(FShowParamEditViewFormOn, false) && FDeviceParamViewAndEditForm) {
-        FDeviceParamViewAndEditForm->Show();
-        FDeviceParamViewAndEditForm->raise();
-        FDeviceParamViewAndEditForm->activateWindow();
-    }
+    if (std::exchange(FShowParamEditViewFormOn, false) && FDeviceParamViewAndEditForm)
+        ShowInFront(FDeviceParamViewAndEditForm);
     if (std::exchange(FShowEchomapListFormOn, false) && FEchoMapViewerForm) {
-        FEchoMapViewerForm->Show();
-        FEchoMapViewerForm->raise();
-        FEchoMapViewerForm->activateWindow();
+        ShowInFront(FEchoMapViewerForm);
         if (FEchoMapLoadResult != 1)
             ShowEchoDataFileLoadMessage(FEchoMapLoadResult);
     }

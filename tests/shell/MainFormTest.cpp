@@ -122,6 +122,21 @@ protected:
         return Window->AddNetwork();
     }
 
+    // A parameter file of an LN330 as the program saves it.
+    QString WriteParameterFile(const QString& aName)
+    {
+        const QString file = Dir.filePath(aName);
+        TOwnedPtr<TDev_HartQelLN330> device = CreateOwned<TDev_HartQelLN330>(nullptr, 1, 0);
+        device->DeviceParameterHolder()->Parameters()->GetItemByPID(3)->SetValue(2);
+        TOwnedPtr<TParameterSaveAndLoader> saver = CreateOwned<TParameterSaveAndLoader>(nullptr);
+        saver->SetSaveLoadParameterHolder(device->DeviceParameterHolder());
+        saver->DeviceInfo()->SetFactoryID(151);
+        saver->DeviceInfo()->SetTypeID(3);
+        saver->SaveAndLoadSettings()->SetSavedModeSettings(SL_All_NotReadOnly_param);
+        EXPECT_GT(saver->SaveToFile(file, true), 0);
+        return file;
+    }
+
     QStringList SystemLogMessages() const
     {
         QStringList rows;
@@ -1001,6 +1016,68 @@ TEST_F(MainFormTest, ShowRecordFileViewerIsCheckedWhileTheViewerIsOpen)
 
     Window->RecordFileViewer()->close();
     EXPECT_FALSE(checkedWhenToolsOpen());
+}
+
+// The record file viewer has no place stored: it opens centred over the main window and whole on the screen,
+// not in the screen's corner over the main window's menu.
+TEST_F(MainFormTest, TheRecordFileViewerOpensOverTheMainWindowAndOnTheScreen)
+{
+    Start();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    Window->resize(520, 380);
+    Window->move(area.center() - QPoint(260, 190));
+    Window->show();
+    QCoreApplication::processEvents();
+    AnswerStartLoading(Dialogs);
+    Window->Action(QStringLiteral("ShowRecordFileViewer"))->trigger();
+    TTM450RecordingViewerForm* viewer = Window->RecordFileViewer();
+    ASSERT_NE(viewer, nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(viewer->isVisible());
+    const QRect own = OuterRect(viewer);
+    const QRect main = OuterRect(Window.get());
+    EXPECT_TRUE(area.contains(own)) << own.x() << "," << own.y() << " " << own.width() << "x" << own.height();
+    EXPECT_LE(std::abs(own.center().x() - main.center().x()), 1) << own.center().x() << " " << main.center().x();
+    EXPECT_LE(std::abs(own.center().y() - main.center().y()), 1) << own.center().y() << " " << main.center().y();
+}
+
+// A parameter file handed over by another start while a modal window is open (a programming window) opens
+// its viewer over that window: the modal window is its parent for the window system, so it stands above it
+// and is not blocked by it, centred over it.
+TEST_F(MainFormTest, AParameterFileFromAnotherStartOpensOverTheModalWindowOpenThen)
+{
+    const QString file = WriteParameterFile(QStringLiteral("tank.par"));
+    Start();
+    Window->show();
+    QCoreApplication::processEvents();
+    TOwnedPtr<TForm> modal = CreateOwned<TForm>(Window.get());
+    modal->SetCaption(QStringLiteral("Programming window"));
+    modal->resize(420, 320);
+    bool shown = false, overModal = false, notBlocked = false;
+    QPoint viewerCentre, modalCentre;
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        Window->OpenArgumentsOfAnotherStart({file});
+        QCoreApplication::processEvents();
+        TDeviceParameterEditorViewerForm* viewer = Window->ParameterFileViewer();
+        if (!viewer)
+            return mrCancel;
+        shown = viewer->isVisible();
+        overModal = viewer->windowHandle() && viewer->windowHandle()->transientParent() == Form->windowHandle();
+        notBlocked = Form->windowHandle()->isAncestorOf(viewer->windowHandle(), QWindow::IncludeTransients);
+        viewerCentre = OuterRect(viewer).center();
+        modalCentre = OuterRect(Form).center();
+        return mrOk;
+    });
+    modal->ShowModal();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(overModal);
+    EXPECT_TRUE(notBlocked);
+    EXPECT_LE((viewerCentre - modalCentre).manhattanLength(), 2)
+        << viewerCentre.x() << "," << viewerCentre.y() << " " << modalCentre.x() << "," << modalCentre.y();
+    // Once the modal window is gone the viewer stands over the main window again.
+    modal.reset();
+    ASSERT_NE(Window->ParameterFileViewer(), nullptr);
+    EXPECT_EQ(Window->ParameterFileViewer()->windowHandle()->transientParent(), Window->windowHandle());
 }
 
 TEST_F(MainFormTest, TheRecordFileViewerOpensFromItsActionAndForARecordingOnTheCommandLine)
