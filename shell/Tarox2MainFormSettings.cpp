@@ -3,6 +3,7 @@
 
 #include "echo/ui/ListMapViewerForms.h"
 #include "echo/ui/Y320EchoListMapWForms.h"
+#include "foundation/FileProblems.h"
 #include "foundation/ProgramVersion.h"
 #include "foundation/SettingsIniFile.h"
 #include "platform/IniFiles.h"
@@ -22,6 +23,7 @@
 #include <QDebug>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QPointer>
 
 #include <utility>
 
@@ -258,7 +260,13 @@ void TTarox2_MainForm::OpenCommandLineFile(const QString& File)
     if (File.contains(QStringLiteral(".par"))) {
         if (!FDeviceParamViewAndEditForm)
             FDeviceParamViewAndEditForm = Create<TDeviceParameterEditorViewerForm>(this);
-        FShowParamEditViewFormOn = FDeviceParamViewAndEditForm->LoadFromFile(false, File) == 1;
+        // What the load has to say waits for ShowCommandLineFiles: at the start no window of the program
+        // stands yet.
+        const QPointer<TDeviceParameterEditorViewerForm> viewer(FDeviceParamViewAndEditForm);
+        viewer->SetHoldLoadMessages(true);
+        FShowParamEditViewFormOn = viewer->LoadFromFile(false, File) == 1;
+        if (viewer)
+            viewer->SetHoldLoadMessages(false);
     }
 }
 
@@ -266,15 +274,29 @@ void TTarox2_MainForm::ShowCommandLineFiles()
 {
     if (std::exchange(FShowParamEditViewFormOn, false) && FDeviceParamViewAndEditForm)
         ShowInFront(FDeviceParamViewAndEditForm);
+    // Over the viewer when it shows, else over this window.
+    if (FDeviceParamViewAndEditForm && FDeviceParamViewAndEditForm->HasHeldLoadMessages())
+        FDeviceParamViewAndEditForm->ShowHeldLoadMessages();
     if (std::exchange(FShowEchomapListFormOn, false) && FEchoMapViewerForm) {
         ShowInFront(FEchoMapViewerForm);
         if (FEchoMapLoadResult != 1)
             ShowEchoDataFileLoadMessage(FEchoMapLoadResult);
     }
-    if (!FUnopenedFilesToTell.isEmpty())
-        MessageDlg(Format(tr("The file can not be opened: %s"),
-                          {std::exchange(FUnopenedFilesToTell, {}).join(QStringLiteral(", "))}),
-                   mtInformation, {mbOK});
+    if (!FUnopenedFilesToTell.isEmpty()) {
+        // Each file with what it is not (or why nothing of it could be looked at).
+        const QStringList files = std::exchange(FUnopenedFilesToTell, {});
+        QStringList lines;
+        for (const QString& file : files) {
+            const QFileInfo info(file);
+            const TFileProblem problem = !info.isFile()   ? TFileProblem::Missing
+                                         : info.size() == 0 ? TFileProblem::Empty
+                                                            : TFileProblem::NotThisKind;
+            lines << FileProblemLine(file, problem, tr("an echo data, recording or markers file"));
+        }
+        MessageDlg(Format(tr("The file can not be opened: %s"), {files.join(QStringLiteral(", "))})
+                       + QStringLiteral("\r\n") + lines.join(QStringLiteral("\r\n")),
+                   mtWarning, {mbOK});
+    }
     if (!FRecordFileToOpen.isEmpty()) {
         ShowRecordFileViewer();
         FRecordFileViewer->OpenFile(std::exchange(FRecordFileToOpen, QString()));

@@ -342,17 +342,7 @@ TEST_F(MainFormTest, CommandLineSwitches)
 TEST_F(MainFormTest, AParameterFileOnTheCommandLineOpensInTheViewer)
 {
     // An LN330's parameter file.
-    const QString file = Dir.filePath(QStringLiteral("tank.par"));
-    {
-        TOwnedPtr<TDev_HartQelLN330> device = CreateOwned<TDev_HartQelLN330>(nullptr, 1, 0);
-        device->DeviceParameterHolder()->Parameters()->GetItemByPID(3)->SetValue(2);
-        TOwnedPtr<TParameterSaveAndLoader> saver = CreateOwned<TParameterSaveAndLoader>(nullptr);
-        saver->SetSaveLoadParameterHolder(device->DeviceParameterHolder());
-        saver->DeviceInfo()->SetFactoryID(151);
-        saver->DeviceInfo()->SetTypeID(3);
-        saver->SaveAndLoadSettings()->SetSavedModeSettings(SL_All_NotReadOnly_param);
-        ASSERT_GT(saver->SaveToFile(file, true), 0);
-    }
+    const QString file = WriteParameterFile(QStringLiteral("tank.par"));
     Start({file});
     TDeviceParameterEditorViewerForm* viewer = Window->ParameterFileViewer();
     ASSERT_NE(viewer, nullptr);
@@ -367,29 +357,36 @@ TEST_F(MainFormTest, AParameterFileOnTheCommandLineOpensInTheViewer)
     EXPECT_TRUE(Dialogs.Shown().empty());
     Window.reset();
 
-    // A file that does not load says what is wrong with it and leaves the viewer unshown.
+    // A file that does not load says, once the main window stands, which file it is and what is wrong with
+    // it, and leaves the viewer unshown.
     const QString cut = Dir.filePath(QStringLiteral("cut.par"));
     WriteRaw(cut, ReadAll(file).left(int(QFileInfo(file).size() / 2)));
+    const QString empty = Dir.filePath(QStringLiteral("empty.par"));
+    WriteRaw(empty, QByteArray());
+    const QString gone = Dir.filePath(QStringLiteral("gone.par"));
     struct TCase
     {
         QString File;
         QString Message;
     };
     const TCase cases[] = {
-        {Dir.filePath(QStringLiteral("gone.par")), "File load error (-1): the file does not exist or holds no line!"},
-        {cut, "File load error (-2): the file cannot be read or is not well-formed (damaged or cut short)!"},
+        {gone, "File load error (-1)!\r\nThe file \"" + gone + "\" does not exist."},
+        {cut, "File load error (-2)!\r\nThe file \"" + cut + "\" is cut short: it ends before its content does."},
+        {empty, "File load error (-2)!\r\nThe file \"" + empty + "\" is empty."},
     };
     for (const TCase& c : cases) {
+        SCOPED_TRACE(c.File.toStdString());
         Window.reset();
         Dialogs.Clear();
-        Dialogs.AnswerMessage(mrOk);
         Start({c.File});
-        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{c.Message});
+        EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << "no window of the program stands yet";
+        Dialogs.AnswerMessage(mrOk);
         Window->show();
         QCoreApplication::processEvents();
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{c.Message});
+        EXPECT_EQ(Dialogs.Shown().back().DlgType, mtError);
         ASSERT_NE(Window->ParameterFileViewer(), nullptr);
         EXPECT_FALSE(Window->ParameterFileViewer()->isVisible());
-        EXPECT_EQ(Dialogs.MessageTexts().size(), 1);
     }
 }
 
@@ -424,6 +421,15 @@ TEST_F(MainFormTest, AnEchoDataFileOnTheCommandLineOpensInTheEchoViewer)
     Start({other});
     EXPECT_EQ(Window->EchoMapFileViewer(), nullptr);
     EXPECT_EQ(Window->UnopenedFiles(), QStringList{other});
+    // A failure to open it is a warning, which names the file and what it is not.
+    Dialogs.AnswerMessage(mrOk);
+    Window->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Dialogs.MessageTexts(),
+              QStringList{"The file can not be opened: " + other + "\r\nThe file \"" + other
+                          + "\" is not an echo data, recording or markers file."});
+    EXPECT_EQ(Dialogs.Shown().back().DlgType, mtWarning);
+    Dialogs.Clear();
     Window.reset();
 
     // A damaged echo file (cut short) opens the viewer all the same, which tells that the load failed, as it
@@ -469,8 +475,9 @@ TEST_F(MainFormTest, AFileHandedOverByAnotherStartOpensInTheRunningWindow)
 
     // A parameter file that does not load says what is wrong with it.
     Dialogs.AnswerMessage(mrOk);
-    Window->OpenArgumentsOfAnotherStart({Dir.filePath(QStringLiteral("gone.par"))});
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"File load error (-1): the file does not exist or holds no line!"});
+    const QString gone = Dir.filePath(QStringLiteral("gone.par"));
+    Window->OpenArgumentsOfAnotherStart({gone});
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"File load error (-1)!\r\nThe file \"" + gone + "\" does not exist."});
 }
 
 TEST_F(MainFormTest, TheToolsMenuViewerIsMadeBehindALoadingMessageThatIsGoneWhenItShows)
