@@ -1,6 +1,7 @@
 // The main window's settings file, its dock panels at start and the command line.
 #include "shell/Tarox2MainForms.h"
 
+#include "echo/EchoInfoStorageHolderComp.h"
 #include "echo/ui/ListMapViewerForms.h"
 #include "echo/ui/Y320EchoListMapWForms.h"
 #include "foundation/FileProblems.h"
@@ -244,6 +245,7 @@ void TTarox2_MainForm::OpenCommandLineFile(const QString& File)
             if (!FEchoMapViewerForm)
                 FEchoMapViewerForm = CreateEchoMapFileViewer();
             FEchoMapLoadResult = FEchoMapViewerForm->LoadDataFromFile(File, false);
+            FEchoMapLoadFile = File;
             FShowEchomapListFormOn = true;
             return;
         }
@@ -280,7 +282,8 @@ void TTarox2_MainForm::ShowCommandLineFiles()
     if (std::exchange(FShowEchomapListFormOn, false) && FEchoMapViewerForm) {
         ShowInFront(FEchoMapViewerForm);
         if (FEchoMapLoadResult != 1)
-            ShowEchoDataFileLoadMessage(FEchoMapLoadResult);
+            ShowEchoDataFileLoadMessage(FEchoMapLoadResult, FEchoMapLoadFile,
+                                        FEchoMapViewerForm->OwnStore()->LastLoadProblem());
     }
     if (!FUnopenedFilesToTell.isEmpty()) {
         // Each file with what it is not (or why nothing of it could be looked at).

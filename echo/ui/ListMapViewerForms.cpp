@@ -315,7 +315,9 @@ int TListMapViewerForm::LoadDataFromFile(const QString& aFileName, bool aShowMes
         RefreshDiagram();
     // The message stands over the new drawing.
     if (aShowMessages)
-        ShowEchoDataFileLoadMessage(result);
+        ShowEchoDataFileLoadMessage(result, aFileName.isEmpty() ? FOpenDialog->FileName() : aFileName,
+                                    EchoInfoStorageHolder() ? EchoInfoStorageHolder()->LastLoadProblem()
+                                                            : TFileProblem::None);
     return result;
 }
 

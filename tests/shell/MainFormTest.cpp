@@ -443,7 +443,9 @@ TEST_F(MainFormTest, AnEchoDataFileOnTheCommandLineOpensInTheEchoViewer)
     QCoreApplication::processEvents();
     EXPECT_TRUE(Window->EchoMapFileViewer()->isVisible());
     EXPECT_EQ(Window->EchoMapFileViewer()->OwnStore()->EchoMap()->Count(), 0);
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"Error loading file!\r\nLoading failed!"});
+    EXPECT_EQ(Dialogs.MessageTexts(),
+              QStringList{"Error loading file!\r\nLoading failed!\r\nThe file \"" + file
+                          + "\" is cut short: it ends before its content does."});
 }
 
 TEST_F(MainFormTest, AFileHandedOverByAnotherStartOpensInTheRunningWindow)
