@@ -362,8 +362,9 @@ TEST_F(VMTFramesTest, LoadingAFileAnswersFailuresAndADeviceMismatch)
         ASSERT_TRUE(Frame->VMT_BetoltGomb()->isEnabled());
         QTest::mouseClick(Frame->VMT_BetoltGomb(), Qt::LeftButton);
         EXPECT_EQ(Dialogs.MessageTexts(), c.Texts);
-        if (c.Answers.back() == mrOk)
+        if (c.Answers.back() == mrOk) {
             EXPECT_EQ(Dialogs.Shown().back().DlgType, mtWarning);
+        }
         EXPECT_EQ(Table->GetTableSize(), c.Pairs);
         EXPECT_EQ(Changes, c.Pairs > 1 ? 1 : 0);
         EXPECT_EQ(Frame->VMTSaveLoaders()->SavingVMTHolder(), nullptr);
