@@ -14,6 +14,7 @@
 #include "foundation/DeviceIdentData.h"
 #include "platform/DateUtils.h"
 #include "platform/FileUtils.h"
+#include "platform/HeavyWork.h"
 #include "platform/XmlDoc.h"
 #include "trends/RecordingFile.h"
 #include "trends/ui/RecordingFileReader.h"
@@ -63,10 +64,12 @@ QTemporaryDir& Dir()
 }
 
 // Times aWork and the read of aPath's bytes, and the memory aWork took, into the counters; false when aWork
-// answered false.
+// answered false. The memory is that of the first iteration, when the process holds nothing of a big file yet
+// (later ones reuse what it kept).
 void Measure(benchmark::State& aState, const QString& aPath, const std::function<bool()>& aWork)
 {
     double workMs = 0, readMs = 0, peakMb = 0, keptMb = 0;
+    bool first = true;
     for (auto _ : aState) {
         const auto r0 = std::chrono::steady_clock::now();
         {
@@ -78,14 +81,19 @@ void Measure(benchmark::State& aState, const QString& aPath, const std::function
             benchmark::DoNotOptimize(bytes.data());
         }
         const auto r1 = std::chrono::steady_clock::now();
+        // What the making of the file left free in the heap is not counted as the operation's.
+        ReturnFreedMemory();
         ResetPeak();
         const long before = StatusKiB("VmRSS:");
         const auto w0 = std::chrono::steady_clock::now();
         if (!aWork())
             aState.SkipWithError("the operation did not end as it should");
         const auto w1 = std::chrono::steady_clock::now();
-        peakMb = double(StatusKiB("VmHWM:") - before) / 1024.0;
-        keptMb = double(StatusKiB("VmRSS:") - before) / 1024.0;
+        if (first) {
+            peakMb = double(StatusKiB("VmHWM:") - before) / 1024.0;
+            keptMb = double(StatusKiB("VmRSS:") - before) / 1024.0;
+            first = false;
+        }
         workMs += Milliseconds(w1 - w0);
         readMs += Milliseconds(r1 - r0);
     }
