@@ -7,6 +7,7 @@
 #include "foundation/UpdateScope.h"
 #include "platform/DateUtils.h"
 #include "platform/FileUtils.h"
+#include "platform/HeavyWork.h"
 #include "platform/SysUtils.h"
 #include "platform/XmlDoc.h"
 
@@ -30,6 +31,17 @@ const char* const kRoot = "EchoInfoStorageHolderSettingsDataBlock";
 const char* const kMapBlocks[4] = {"LFEchoMapData", "SFEchoMapData", "LWEchoMapData", "SWEchoMapData"};
 // An echo data file of four full maps is a few tens of megabytes; anything far larger is not one.
 constexpr qint64 kMaxFileSize = 512LL * 1024 * 1024;
+// The first bytes, which hold the root, the header and with it "AllRecordCount", the number of items the file
+// says it holds.
+constexpr qint64 kHeadBytes = 64 * 1024;
+// The most one item takes in a file: a threshold map point, the longest of them, with every number at its
+// longest is some 500 bytes, encoded two thirds more.
+constexpr qint64 kMaxBytesPerItem = 1024;
+// What a file holds besides its counted items: the header, the blocks' attributes, the texts of the info
+// parameters, the sibling pairs and the threshold-curve descriptor's sets.
+constexpr qint64 kMaxFixedBytes = 4LL * 1024 * 1024;
+// From this size on a load gives the heap's freed memory back when it ends.
+constexpr qint64 kBigFileBytes = 8LL * 1024 * 1024;
 
 const TCRC32Core& Crc()
 {
@@ -795,37 +807,75 @@ Integer TEchoInfoStorageHolder::LoadFromStream(QIODevice* aStream, bool aCheckCR
 
 Integer TEchoInfoStorageHolder::LoadFromFile(const QString& aFileNameWithPath, bool aCheckCRCAtLoad)
 {
-    if (FLoading || aFileNameWithPath.isEmpty() || !FileExists(aFileNameWithPath))
-        return 0;
-    QFile file(aFileNameWithPath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
-        return 0;
-    QByteArray bytes;
-    if (!ReadFileForLoad(file, bytes))
-        return 0;
-    return LoadFromOwnBytes(std::move(bytes), aCheckCRCAtLoad, false);
+    return LoadFromFileNamed(aFileNameWithPath, aCheckCRCAtLoad, false);
 }
 
 Integer TEchoInfoStorageHolder::LoadOnlyValuesFromFile(const QString& aFileNameWithPath, bool aCheckCRCAtLoad)
 {
-    if (FLoading || aFileNameWithPath.isEmpty() || !FileExists(aFileNameWithPath))
-        return 0;
-    QFile file(aFileNameWithPath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
-        return 0;
-    QByteArray bytes;
-    if (!ReadFileForLoad(file, bytes))
-        return 0;
-    return LoadFromOwnBytes(std::move(bytes), aCheckCRCAtLoad, true);
+    return LoadFromFileNamed(aFileNameWithPath, aCheckCRCAtLoad, true);
 }
 
-bool TEchoInfoStorageHolder::ReadFileForLoad(QFile& aFile, QByteArray& aBytes)
+Integer TEchoInfoStorageHolder::LoadFromFileNamed(const QString& aFileNameWithPath, bool aCheckCRCAtLoad,
+                                                  bool aCopyFromOnlyValuesToIn)
+{
+    if (FLoading || aFileNameWithPath.isEmpty())
+        return 0;
+    FLastLoadedCRCIsError = false;
+    FLastLoadProblem = TFileProblem::None;
+    const auto refuse = [this](TFileProblem aProblem) {
+        FLastLoadProblem = aProblem;
+        return Integer(0);
+    };
+    if (!FileExists(aFileNameWithPath))
+        return refuse(TFileProblem::Missing);
+    QFile file(aFileNameWithPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(TFileProblem::Unreadable);
+    const qint64 size = file.size();
+    if (size > kMaxFileSize)
+        return refuse(TFileProblem::TooBig);
+    // The root and the header stand at the start: a file of another kind, or one far larger than the items its
+    // header announces can make, is refused from its first bytes, before it is read and parsed whole.
+    const QByteArray head = file.read(kHeadBytes);
+    if (file.error() != QFileDevice::NoError)
+        return refuse(TFileProblem::Unreadable);
+    const QByteArray rootName = XmlHeadRootName(head);
+    if (!rootName.isEmpty() && rootName != kRoot)
+        return refuse(TFileProblem::NotThisKind);
+    Integer announced = -1;
+    const QByteArray count = XmlHeadElementText(head, "AllRecordCount");
+    if (!count.isNull() && TextToInt(QString::fromLatin1(count).trimmed(), announced) && announced >= 0
+        && size > kMaxFixedBytes + qint64(announced) * kMaxBytesPerItem)
+        return refuse(TFileProblem::TooBig);
+    if (!file.seek(0))
+        return refuse(TFileProblem::Unreadable);
+    QByteArray bytes;
+    bool readOk = true;
+    if (!ReadFileForLoad(file, bytes, readOk))
+        return 0;
+    file.close();
+    const bool big = bytes.size() >= kBigFileBytes;
+    // Bytes that did not read are an empty document, which the load refuses.
+    Integer result = LoadFromOwnBytes(std::move(bytes), aCheckCRCAtLoad, aCopyFromOnlyValuesToIn);
+    if (!readOk)
+        FLastLoadProblem = TFileProblem::Unreadable;
+    // The document and the bytes are gone now: what they took of the heap goes back to the system.
+    if (big)
+        ReturnFreedMemory();
+    return result;
+}
+
+bool TEchoInfoStorageHolder::ReadFileForLoad(QFile& aFile, QByteArray& aBytes, bool& aReadOk)
 {
     const std::weak_ptr<const int> alive = FAlive;
     bool gone = false;
     FLoading = true;
-    // Bytes that do not read are an empty document, which the load refuses.
-    ReadDeviceThroughBuffer(aFile, aBytes, kMaxFileSize, [&] {
+    const qint64 total = aFile.size();
+    if (OnLoadReadProgress)
+        OnLoadReadProgress(0, total);
+    aReadOk = ReadDeviceThroughBuffer(aFile, aBytes, kMaxFileSize, [&] {
+        if (OnLoadReadProgress)
+            OnLoadReadProgress(aFile.pos(), total);
         if (OnLoadProcessMessages) {
             const auto handler = OnLoadProcessMessages; // the turn may free the store and with it the handler
             handler();
@@ -880,6 +930,7 @@ Integer TEchoInfoStorageHolder::LoadFromOwnBytes(QByteArray aData, bool aCheckCR
 
     BeginProgress(FLoad, 0, true);
     FLastLoadedCRCIsError = false;
+    FLastLoadProblem = TFileProblem::None;
     SetRefreshFlag();
     Integer loaded = 0;
     const auto finish = [&](Integer result) {
@@ -887,24 +938,44 @@ Integer TEchoInfoStorageHolder::LoadFromOwnBytes(QByteArray aData, bool aCheckCR
         ClearRefreshFlag();
         return result;
     };
-    const auto fail = [&] {
+    const auto fail = [&](TFileProblem aProblem) {
         FLastLoadedModuleVersion = {};
+        FLastLoadProblem = aProblem;
         // Nothing was taken, whatever blocks read before the failure.
         FLoad.Sum = 0;
         return finish(0);
     };
+    // The whole document is parsed, and its checksum taken, beside the window, which keeps turning; the turns'
+    // handler is taken once, since the store may be freed in one (the work then ends unused).
+    const auto beside = [&](const std::function<void()>& aWork) {
+        const auto handler = OnLoadProcessMessages;
+        if (OnLoadReadProgress)
+            OnLoadReadProgress(0, 0);
+        RunWithTurns(aWork, handler ? std::function<void()>([&gone, &alive, handler] {
+            if (gone)
+                return;
+            handler();
+            gone = alive.expired();
+        })
+                                    : std::function<void()>());
+        return keepAlive();
+    };
 
     // The document's texts point into aData, which lives as long as it.
     pugi::xml_document doc;
-    const bool parsed = bool(XmlLoadInPlace(doc, aData));
-    if (!keepAlive())
+    TXmlLoadResult parsed;
+    if (!beside([&] { parsed = XmlLoadInPlace(doc, aData); }))
         return 0;
-    if (!parsed)
+    if (!parsed) {
+        FLastLoadProblem = XmlBytesProblem(aData, parsed);
         return finish(0);
+    }
     const pugi::xml_node root = doc.child(kRoot);
     const pugi::xml_node header = root.child("Header");
-    if (!root || !header)
+    if (!root || !header) {
+        FLastLoadProblem = root ? TFileProblem::Damaged : TFileProblem::NotThisKind;
         return finish(0);
+    }
     TEInfoSHVersionType version;
     if (!TBaseThresholdCurveDescriptorSettings::StrToModuleVersion(NodeText(header.child("VersionInfo")), version))
         version = {};
@@ -928,18 +999,20 @@ Integer TEchoInfoStorageHolder::LoadFromOwnBytes(QByteArray aData, bool aCheckCR
         SetLoadTotal(expected);
 
     if (aCheckCRCAtLoad) {
-        RestoreEncodedLineEnds(root);
-        const bool sumOk = crcReadable && Crc().GetXmlCRC32(&doc) == storedCrc;
-        if (!keepAlive())
+        bool sumOk = false;
+        if (!beside([&] {
+                RestoreEncodedLineEnds(root);
+                sumOk = crcReadable && Crc().GetXmlCRC32(&doc) == storedCrc;
+            }))
             return 0;
         if (!sumOk) {
             FLastLoadedCRCIsError = true;
-            return fail();
+            return fail(TFileProblem::Checksum);
         }
     }
     if (const pugi::xml_node extended = header.child("ExtendedHeaderData"))
         if (OnEndReadExtendedDataFromXMLHeader && !OnEndReadExtendedDataFromXMLHeader(this, extended))
-            return fail();
+            return fail(TFileProblem::Damaged);
 
     constexpr int kItemsBetweenTurns = 4096;
     int sinceTurn = 0;
@@ -969,23 +1042,23 @@ Integer TEchoInfoStorageHolder::LoadFromOwnBytes(QByteArray aData, bool aCheckCR
     };
     if (!readBlock([&] { return EchoDataBlocks::ReadEchoList(root.child("EchoListData"), scratch->EchoList(), step); },
                    [&] { return Integer(scratch->EchoList()->Count()); }))
-        return gone ? 0 : fail();
+        return gone ? 0 : fail(TFileProblem::Damaged);
     for (int i = 0; i < 4; ++i) {
         TEchoMapsItem* member = scratch->EchoMaps()->GetItem(i);
         if (!readBlock([&] { return EchoDataBlocks::ReadEchoMap(root.child(kMapBlocks[i]), member, step); },
                        [&] { return Integer(member->EchoMap()->Count()); }))
-            return gone ? 0 : fail();
+            return gone ? 0 : fail(TFileProblem::Damaged);
     }
     TThresholdMapItems* maps[2] = {scratch->ThresholdMap(), scratch->InterfaceThresholdMap()};
     for (int i = 0; i < 2; ++i) {
         if (const pugi::xml_node block = NthChild(root, "ThresholdMapData", i))
             if (!readBlock([&] { return EchoDataBlocks::ReadThresholdMap(block, maps[i], step); },
                            [&] { return Integer(maps[i]->Count()); }))
-                return gone ? 0 : fail();
+                return gone ? 0 : fail(TFileProblem::Damaged);
     }
     if (!readBlock([&] { return scratch->LoadEchoMapParamInfosValuesFromXmlNode(root.child("EchoInfoParamData")); },
                    [&] { return Integer(scratch->EchoInfoParameters()->Count()); }))
-        return gone ? 0 : fail();
+        return gone ? 0 : fail(TFileProblem::Damaged);
 
     // The measured distance: what does not read is 0 and not valid.
     const pugi::xml_node distance = root.child("MeasuredDistance");

@@ -11,6 +11,7 @@
 #include "echo/EchomapInfoParams.h"
 #include "echo/ThresholdCurveDescriptorSettings.h"
 #include "echo/ThresholdMapItems.h"
+#include "foundation/FileProblems.h"
 
 #include <QByteArray>
 #include <array>
@@ -97,6 +98,9 @@ public:
     QString LastLoadedModuleVersionStr() const;
     TEInfoSHVersionType LastLoadedModuleVersion() const { return FLastLoadedModuleVersion; }
     bool LastLoadedCRCIsError() const { return FLastLoadedCRCIsError; }
+    // What was wrong with the file the last load refused (None after a load that took the file, and when no
+    // file was named or a load was running already).
+    TFileProblem LastLoadProblem() const { return FLastLoadProblem; }
     Integer AktLoadedItemCount() const { return FLoad.Current; }
 
     bool RefreshFlag() const { return FRefreshFlag; }
@@ -175,6 +179,10 @@ public:
     // alive while a big file loads. The store may be freed inside it (the load then ends at once, touching
     // nothing), and a load started inside it gives 0 and leaves the running one alone.
     std::function<void()> OnLoadProcessMessages;
+    // How far a load from a file has come before its items: Done of Total bytes read while it reads the file,
+    // then Total 0 while it parses and checks the whole document (which has no measure). A window shows it
+    // beside the items' progress; the store may not be freed in it.
+    std::function<void(qint64 Done, qint64 Total)> OnLoadReadProgress;
     // Expires when the store is freed: a caller whose handlers may free it checks this after a load.
     std::weak_ptr<const int> AliveToken() const { return FAlive; }
     TNotifyEvent OnSaveStart;
@@ -207,9 +215,12 @@ private:
     void SetLoadTotal(Integer aTotal);
     // LoadFromBytes on bytes of its own, which the parse works in.
     Integer LoadFromOwnBytes(QByteArray aData, bool aCheckCRCAtLoad, bool aCopyFromOnlyValuesToIn);
-    // Reads the file for a load, keeping the window alive between its blocks; false when the store was freed
-    // meanwhile (the bytes are then empty).
-    bool ReadFileForLoad(QFile& aFile, QByteArray& aBytes);
+    // A load from a file: refused from its size or its header where they show it is no echo data file of
+    // its announced size, else read and loaded whole.
+    Integer LoadFromFileNamed(const QString& aFileNameWithPath, bool aCheckCRCAtLoad, bool aCopyFromOnlyValuesToIn);
+    // Reads the file for a load, keeping the window alive between its blocks and telling how far it came;
+    // false when the store was freed meanwhile. Bytes that do not read leave aBytes empty and aReadOk false.
+    bool ReadFileForLoad(QFile& aFile, QByteArray& aBytes, bool& aReadOk);
 
     TEchoMapItems* MapAt(int aIndex) const;
     template <class F>
@@ -233,6 +244,7 @@ private:
     QString FMDistValueUnitStr;
     Byte FMDistValueUnitCode = 0;
     bool FLastLoadedCRCIsError = false;
+    TFileProblem FLastLoadProblem = TFileProblem::None;
     TEInfoSHVersionType FLastLoadedModuleVersion;
     TProgress FSave;
     TProgress FLoad;

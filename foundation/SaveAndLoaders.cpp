@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -423,9 +424,20 @@ void TSaveAndLoader::DoSaveError(Integer ErrorCode)
 
 void TSaveAndLoader::DoLoadError(Integer ErrorCode)
 {
+    DoLoadError(ErrorCode, FileProblemOfLoadError(ErrorCode));
+}
+
+void TSaveAndLoader::DoLoadError(Integer ErrorCode, TFileProblem Problem)
+{
     FLastErrorCodeATLoad = ErrorCode;
+    FLastLoadProblem = Problem;
     if (OnLoadError)
         OnLoadError(this, ErrorCode);
+}
+
+QString TSaveAndLoader::LastLoadFailureLine(const QString& aFileName, const QString& aKindName) const
+{
+    return LoadFailureLine(aFileName, FLastErrorCodeATLoad, FLastLoadProblem, aKindName);
 }
 
 void TSaveAndLoader::DoSaveProgress(Integer TotalSize, Integer ProgressPoz)
@@ -758,6 +770,7 @@ QByteArray TSaveAndLoader::WriteTextLines(const QString& aHeadLine, Integer aTot
 Integer TSaveAndLoader::CheckLoadFile(const QString& aFileName)
 {
     FLastErrorCodeATLoad = SLE_NoError;
+    FLastLoadProblem = TFileProblem::None;
     FLoadCancelRequested = false;
     Integer code = SLE_NoError;
     if (aFileName.isEmpty())
@@ -772,26 +785,26 @@ Integer TSaveAndLoader::CheckLoadFile(const QString& aFileName)
 Integer TSaveAndLoader::ReadLoadFile(const QString& aFileName, qint64 aMaxBytes, QByteArray& aBytes)
 {
     aBytes.clear();
-    const auto fail = [this](Integer code) {
-        DoLoadError(code);
+    const auto fail = [this](Integer code, TFileProblem problem) {
+        DoLoadError(code, problem);
         return code;
     };
     QFile file(aFileName);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(SLE_FileUnreadable);
+        return fail(SLE_FileUnreadable, TFileProblem::Unreadable);
     if (!file.isSequential() && file.size() > aMaxBytes)
-        return fail(SLE_TooManyEntries);
+        return fail(SLE_TooManyEntries, TFileProblem::TooBig);
     // In blocks, so that a file that grows or has no size never costs more than the bound.
     constexpr qint64 BlockSize = 64 * 1024;
     QByteArray bytes;
     for (;;) {
         const QByteArray block = file.read(BlockSize);
         if (file.error() != QFileDevice::NoError)
-            return fail(SLE_FileUnreadable);
+            return fail(SLE_FileUnreadable, TFileProblem::Unreadable);
         if (block.isEmpty())
             break;
         if (bytes.size() + block.size() > aMaxBytes)
-            return fail(SLE_TooManyEntries);
+            return fail(SLE_TooManyEntries, TFileProblem::TooBig);
         bytes += block;
     }
     aBytes = bytes;
@@ -828,9 +841,26 @@ TLoadedFajlTypes TSaveAndLoader::LoadFileTypeByContent(const QString& aFileName,
 
 Integer TSaveAndLoader::LoadXmlDocument(pugi::xml_document& aDoc, const QString& aFileName)
 {
-    if (XmlLoadFromFile(aDoc, aFileName))
+    aDoc.reset();
+    QFile file(aFileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        DoLoadError(SLE_FileUnreadable, TFileProblem::Unreadable);
+        return SLE_FileUnreadable;
+    }
+    QByteArray bytes;
+    if (!ReadDeviceThroughBuffer(file, bytes, std::numeric_limits<qint64>::max())) {
+        DoLoadError(SLE_FileUnreadable, TFileProblem::Unreadable);
+        return SLE_FileUnreadable;
+    }
+    return ParseXmlBytes(aDoc, bytes);
+}
+
+Integer TSaveAndLoader::ParseXmlBytes(pugi::xml_document& aDoc, const QByteArray& aBytes)
+{
+    const TXmlLoadResult result = XmlLoadFromBytes(aDoc, aBytes);
+    if (result)
         return SLE_NoError;
-    DoLoadError(SLE_FileUnreadable);
+    DoLoadError(SLE_FileUnreadable, XmlBytesProblem(aBytes, result));
     return SLE_FileUnreadable;
 }
 
@@ -1061,4 +1091,24 @@ QString SaveLoadErrorText(Integer ErrorCode)
     default: text = QT_TRANSLATE_NOOP("SaveAndLoaders", "unknown error"); break;
     }
     return QCoreApplication::translate("SaveAndLoaders", text);
+}
+
+TFileProblem FileProblemOfLoadError(Integer ErrorCode)
+{
+    switch (ErrorCode) {
+    case SLE_FileNotFound: return TFileProblem::Missing;
+    case SLE_FileUnreadable: return TFileProblem::Damaged;
+    case SLE_RootMissing:
+    case SLE_UnknownFileKind: return TFileProblem::NotThisKind;
+    case SLE_CRCMismatch: return TFileProblem::Checksum;
+    default: return TFileProblem::None;
+    }
+}
+
+QString LoadFailureLine(const QString& FileName, Integer ErrorCode, TFileProblem Problem, const QString& KindName)
+{
+    if (Problem != TFileProblem::None)
+        return FileProblemLine(FileName, Problem, KindName);
+    return QCoreApplication::translate("SaveAndLoaders", "The file \"%1\": %2.")
+        .arg(FileName, SaveLoadErrorText(ErrorCode));
 }

@@ -11,6 +11,7 @@
 // committed to LoadedFileInfo and LoadedDeviceInfo only once the whole header was read.
 #pragma once
 
+#include "foundation/FileProblems.h"
 #include "platform/Classes.h"
 #include "platform/SysUtils.h"
 
@@ -75,6 +76,13 @@ inline constexpr Integer SLE_ParameterCheckFailed = -3000; // the check before a
 // What the code says, in words for the user ("the file does not exist"); a code outside the table gives
 // "unknown error".
 QString SaveLoadErrorText(Integer ErrorCode);
+// The problem a load error code tells by itself: -1 Missing, -2 Damaged, -13 and -201 NotThisKind, -1000
+// Checksum; None for the others, whose words say more.
+TFileProblem FileProblemOfLoadError(Integer ErrorCode);
+// The line that names a file that did not load and what was wrong with it: by Problem when there is one
+// (KindName as FileProblemLine takes it), else by the code's words.
+QString LoadFailureLine(const QString& FileName, Integer ErrorCode, TFileProblem Problem,
+                        const QString& KindName = QString());
 
 // ---------------------------------------------------------------------------------------------------------
 // Element and attribute names shared by every device file; writers use them by position.
@@ -291,6 +299,12 @@ public:
 
     Integer LastErrorCodeATSave() const { return FLastErrorCodeATSave; }
     Integer LastErrorCodeATLoad() const { return FLastErrorCodeATLoad; }
+    // What was wrong with the file of the last load error, as far as the loader could tell: that of the code
+    // (FileProblemOfLoadError), or what the loader found out itself (an empty file, one cut short, one too
+    // big). None while the last load had no error.
+    TFileProblem LastLoadProblem() const { return FLastLoadProblem; }
+    // LoadFailureLine of the last load: aFileName named and what was wrong with it.
+    QString LastLoadFailureLine(const QString& aFileName, const QString& aKindName = QString()) const;
 
     // Makes LoadedDeviceInfo if it is missing, switches its name completions off and clears it.
     void ClearLoadedDeviceInfo();
@@ -322,6 +336,8 @@ protected:
     // Store the code as the last error code of the direction, then fire the error event.
     void DoSaveError(Integer ErrorCode);
     void DoLoadError(Integer ErrorCode);
+    // The same with what the loader found wrong with the file.
+    void DoLoadError(Integer ErrorCode, TFileProblem Problem);
     void DoSaveProgress(Integer TotalSize, Integer ProgressPoz);
     // Fires the progress event; false when the load was asked to stop (CancelLoad), before or by the handler.
     bool DoLoadProgress(Integer TotalSize, Integer ProgressPoz);
@@ -394,7 +410,7 @@ protected:
     Integer CheckLoadFile(const QString& aFileName);
     // The bytes of the whole file when it holds no more than aMaxBytes: -2 when it cannot be read, -15 when it
     // is larger (told from its size before anything is read; a file without a size, a pipe or a device, is
-    // read no further than the bound), each reported; 0 otherwise.
+    // read no further than the bound; the problem TooBig), each reported; 0 otherwise.
     Integer ReadLoadFile(const QString& aFileName, qint64 aMaxBytes, QByteArray& aBytes);
     // The kind by the name's extension: the own extension, ".xml", ".csv", ".txt"; lft_Unknown otherwise.
     static TLoadedFajlTypes LoadFileTypeByExt(const TDeviceFajlSaveLoadSettings& aSettings, const QString& aFileName);
@@ -403,6 +419,9 @@ protected:
     static TLoadedFajlTypes LoadFileTypeByContent(const QString& aFileName, const QString& aRootName);
     // Parses the file; -2 (reported) when it cannot be read or is not well-formed.
     Integer LoadXmlDocument(pugi::xml_document& aDoc, const QString& aFileName);
+    // Parses the bytes of a file; -2 (reported, with what the bytes show is wrong: empty, cut short, no XML,
+    // damaged) when they are not a well-formed document.
+    Integer ParseXmlBytes(pugi::xml_document& aDoc, const QByteArray& aBytes);
     // Reads "Header" of aRoot. Missing or incomplete (no "Creation"; an empty "Version"; no "ModuleVersion"
     // or no readable "LocalSettings" unless "Version" is "2.0.0.0"; no "DeviceDatas" when required): -200,
     // reported, and nothing changed. Otherwise LoadedFileInfo and LoadedDeviceInfo take what was read
@@ -420,6 +439,7 @@ protected:
 
     Integer FLastErrorCodeATSave = 0;
     Integer FLastErrorCodeATLoad = 0;
+    TFileProblem FLastLoadProblem = TFileProblem::None;
     bool FLoadCancelRequested = false;
 
 private:

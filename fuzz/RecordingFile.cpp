@@ -1,6 +1,6 @@
-// The record file viewer's reader on any file: it never crashes, and a refused file leaves nothing loaded
-// and a message to show; an accepted one holds one record per data block, and the samples it lacks are
-// counted from its time stamps for each record, none below zero.
+// The record file viewer's reader on any file: it never crashes, and a refused file leaves nothing loaded,
+// a message to show and what is wrong with the file; an accepted one holds one record per data block, and the
+// samples it lacks are counted from its time stamps for each record, none below zero.
 #include "FuzzSupport.h"
 
 #include "trends/ui/RecordingFileReader.h"
@@ -20,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!reader->LoadRecordFile()) {
         fuzz::Check(reader->RecordingItemsHolder()->GetCount() == 0, "a refused recording loads no record");
         fuzz::Check(!reader->ErrorText().isEmpty(), "a refused recording says why");
+        fuzz::Check(reader->LoadProblem() != TFileProblem::None, "a refused recording says what is wrong with the file");
         fuzz::Check(reader->LoadedFileType() == ft_NotDefined, "a refused recording is no recording");
         return 0;
     }

@@ -662,8 +662,10 @@ Integer TParameterSaveAndLoader::LoadXmlKind(const QByteArray& Bytes, TParamFile
         return 0;
     };
     pugi::xml_document doc;
-    if (!XmlLoadFromBytes(doc, Bytes))
-        return refuse(SLE_FileUnreadable);
+    if (ParseXmlBytes(doc, Bytes) != SLE_NoError) {
+        DoLoadComplete(0);
+        return 0;
+    }
     pugi::xml_node root = ChildByName(doc, ParameterFileRootName);
     if (!root)
         root = ChildByName(doc, ParameterFileOldRootName);

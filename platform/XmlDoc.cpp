@@ -148,11 +148,16 @@ TInputEncoding DetectEncoding(const QByteArray& data, qsizetype* textStart, QByt
 TXmlLoadResult ParseBuffer(pugi::xml_document& doc, const QByteArray& data, pugi::xml_encoding encoding,
                            char* inPlace = nullptr)
 {
+    // In place the parser takes the last byte for its end mark; a failed parse puts it back, so that the
+    // caller can still tell from the bytes where the document ended.
+    const char last = inPlace && !data.isEmpty() ? inPlace[data.size() - 1] : 0;
     const pugi::xml_parse_result parsed =
         inPlace ? doc.load_buffer_inplace(inPlace, static_cast<size_t>(data.size()), ParseOptions, encoding)
                 : doc.load_buffer(data.constData(), static_cast<size_t>(data.size()), ParseOptions, encoding);
     if (!parsed) {
         doc.reset();
+        if (inPlace && !data.isEmpty())
+            inPlace[data.size() - 1] = last;
         if (parsed.status == pugi::status_no_document_element)
             return Failure(QStringLiteral("The document has no root element"));
         return Failure(

@@ -49,7 +49,8 @@ enum class TXmlFormat {
 
 TXmlLoadResult XmlLoadFromBytes(pugi::xml_document& doc, const QByteArray& data);
 // The same, parsing the bytes where they are instead of copying them: the document's texts point into data,
-// which must neither change nor go while the document lives. For the long documents read once.
+// which must neither change nor go while the document lives. For the long documents read once. After a
+// failure the bytes from the fault on are as they were (the parser ends names and texts before it in place).
 TXmlLoadResult XmlLoadInPlace(pugi::xml_document& doc, QByteArray& data);
 TXmlLoadResult XmlLoadFromString(pugi::xml_document& doc, const QString& text);
 // Reads the device from its current position to its end; the device must be open for reading.

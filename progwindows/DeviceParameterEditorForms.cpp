@@ -820,9 +820,9 @@ void TDeviceParameterEditorForm::BindSaveAndLoader()
             return;
         }
         FAnyError = true;
-        MessageDlg(tr("Error checking of the parameters!\r\nPlease check it out and choose the right from the table "
-                      "and click on the \"Apply\" button!"),
-                   mtWarning, {mbOK});
+        ShowLoadMessage(tr("Error checking of the parameters!\r\nPlease check it out and choose the right from the "
+                           "table and click on the \"Apply\" button!"),
+                        mtWarning);
         ui->ApplyAllGomb->setEnabled(true);
         ui->DownloadToDeviceGomb->setEnabled(false);
     };
@@ -952,19 +952,30 @@ bool TDeviceParameterEditorForm::LoadParametersFromFile()
             FParameterList_Frm->SetParameterHolder(shownBefore ? shownBefore : FParameterHolder);
     }
     FLoadFilename.clear();
-    ReportLoadError(code);
+    ReportLoadError(code, name);
     RefreshButtonsByTicks();
     return result;
 }
 
-void TDeviceParameterEditorForm::ReportLoadError(Integer ErrorCode)
+void TDeviceParameterEditorForm::ShowLoadMessage(const QString& Msg, TMsgDlgType Type)
 {
+    MessageDlg(Msg, Type, {mbOK});
+}
+
+void TDeviceParameterEditorForm::ReportLoadError(Integer ErrorCode, const QString& FileName)
+{
+    // Under each message, the file and what was wrong with it.
+    const QString file =
+        QStringLiteral("\r\n") + FParameterSaveAndLoader->LastLoadFailureLine(FileName, tr("a parameter file"));
     switch (ErrorCode) {
     case SLE_UnknownFileKind:
-        MessageDlg(tr("The file format is unknown!\r\nCould not load data!"), mtError, {mbOK});
+        ShowLoadMessage(tr("The file format is unknown!\r\nCould not load data!") + file, mtError);
         return;
     case SLE_TooManyEntries:
-        MessageDlg(tr("The file holds more parameters than the device has!\r\nCould not load data!"), mtError, {mbOK});
+        ShowLoadMessage(FParameterSaveAndLoader->LastLoadProblem() == TFileProblem::TooBig
+                            ? tr("File load error (%1)!").arg(ErrorCode) + file
+                            : tr("The file holds more parameters than the device has!\r\nCould not load data!") + file,
+                        mtError);
         return;
     // The user stopped the reading: nothing was taken, as asked.
     case SLE_LoadCancelled:
@@ -980,7 +991,7 @@ void TDeviceParameterEditorForm::ReportLoadError(Integer ErrorCode)
             || ErrorCode == SLE_RecordNumberMissing)
             if (FNewParamHolderLoadedOk || FAnyError)
                 return;
-        MessageDlg(Format(tr("File load error (%d): %s!"), {ErrorCode, SaveLoadErrorText(ErrorCode)}), mtError, {mbOK});
+        ShowLoadMessage(tr("File load error (%1)!").arg(ErrorCode) + file, mtError);
     }
 }
 

@@ -172,6 +172,9 @@ protected:
     }
     // The loaded-type box's text on the button face or on yellow.
     void ShowLoadedDeviceType(const QString& Text, bool Warning);
+    // A message about a file load that failed or did not check out (OK button): shown at once here; a form
+    // that loads before it shows may hold it back.
+    virtual void ShowLoadMessage(const QString& Msg, TMsgDlgType Type);
 
     // Binds a list or an identity (null: a new one of the form's own).
     void BindParameterHolder(TParameterHolder* Value);
@@ -189,7 +192,7 @@ private:
 
     void ConnectControls();
     void BindSaveAndLoader();
-    void ReportLoadError(Integer ErrorCode);
+    void ReportLoadError(Integer ErrorCode, const QString& FileName);
     // The form's list is the frame's again when a refused file left nothing to correct.
     void ShowFormListUnlessLoadedListToCorrect();
     // Clears the transfer marks, the driver's table marks and the status texts of the ticked parameters.

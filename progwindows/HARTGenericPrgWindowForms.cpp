@@ -404,10 +404,13 @@ void THARTGenericPrgWForm::FillNavigationTree(QTabWidget* Pages, const QString& 
         ++next;
     }
     tree->expandAll();
-    // The tree is as wide as its longest caption needs, never narrower than its designed width.
-    tree->resizeColumnToContents(0);
-    const int needed = tree->columnWidth(0) + 2 * tree->frameWidth() + 4;
+    // The tree is as wide as its longest caption needs, never narrower than its designed width. The need is
+    // taken from the captions themselves: the column is stretched to the tree's width, so its width would
+    // feed the tree's width back into itself, and the tree would grow at every rebuild (every switch between
+    // the Basic and the Advanced pages).
+    const int needed = static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(0) + 2 * tree->frameWidth() + 4;
     tree->setFixedWidth(std::max(NavigationTreeMinWidth, needed));
+    tree->resizeColumnToContents(0);
     FBuildingTree = false;
 }
 

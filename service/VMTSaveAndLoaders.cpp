@@ -376,10 +376,8 @@ Integer TVMTSaveAndLoader::FinishLoad(const std::vector<TReadPair>& Pairs, const
 Integer TVMTSaveAndLoader::LoadXmlKind(const QByteArray& Bytes, bool DeviceDatasRequired)
 {
     pugi::xml_document doc;
-    if (!XmlLoadFromBytes(doc, Bytes)) {
-        DoLoadError(SLE_FileUnreadable);
+    if (ParseXmlBytes(doc, Bytes) != SLE_NoError)
         return 0;
-    }
     pugi::xml_node root = ChildByName(doc, VMTFileRootName);
     if (!root)
         root = ChildByName(doc, VMTFileOldRootName);

@@ -237,6 +237,25 @@ void TDeviceParameterEditorViewerForm::LoadingDeviceInfoMatching(TDeviceIdentDat
         DevicesIsMatch = true;
 }
 
+void TDeviceParameterEditorViewerForm::ShowLoadMessage(const QString& Msg, TMsgDlgType Type)
+{
+    if (FHoldLoadMessages) {
+        FHeldLoadMessages.emplace_back(Msg, Type);
+        return;
+    }
+    TDeviceParameterEditorForm::ShowLoadMessage(Msg, Type);
+}
+
+void TDeviceParameterEditorViewerForm::ShowHeldLoadMessages()
+{
+    const QPointer<TDeviceParameterEditorViewerForm> alive(this);
+    for (const auto& [msg, type] : std::exchange(FHeldLoadMessages, {})) {
+        MessageDlg(msg, type, {mbOK});
+        if (!alive)
+            return;
+    }
+}
+
 Integer TDeviceParameterEditorViewerForm::LoadFromFile(bool aDownloadModeOn, const QString& aFileName)
 {
     SetLoadFileName(aFileName);

@@ -6,6 +6,9 @@
 
 #include "progwindows/DeviceParameterEditorForms.h"
 
+#include <utility>
+#include <vector>
+
 class TDeviceParameterEditorViewerForm : public TDeviceParameterEditorForm
 {
     Q_OBJECT
@@ -43,7 +46,15 @@ public:
     // a device class of this program.
     TDev_HartGeneric* CreateDeviceObject(Word aFactoryID, Word aTypeID);
 
+    // While on, the messages of a load (the file refused, its values not checking out) are kept instead of
+    // shown: a file named on the command line loads before the main window stands, and its messages belong
+    // over that window. ShowHeldLoadMessages shows them, over the window then active, and forgets them.
+    void SetHoldLoadMessages(bool Value) { FHoldLoadMessages = Value; }
+    void ShowHeldLoadMessages();
+    bool HasHeldLoadMessages() const { return !FHeldLoadMessages.empty(); }
+
 protected:
+    void ShowLoadMessage(const QString& Msg, TMsgDlgType Type) override;
     void LoadedDeviceInfo(TDeviceIdentData* Loaded) override;
     void LoadingDeviceInfoMatching(TDeviceIdentData* Selected, TDeviceIdentData* Loaded, bool& DevicesIsMatch) override;
 
@@ -52,6 +63,8 @@ private:
     // Detaches and frees the old device object; the new one (or none) becomes the editor's device.
     void MakeDeviceCurrent(TDev_HartGeneric* ADevice);
 
+    bool FHoldLoadMessages = false;
+    std::vector<std::pair<QString, TMsgDlgType>> FHeldLoadMessages;
     bool FUserSelectDeviceTypeEnabled = false;
     bool FAutoDeviceTypeSelection = true;
     TDev_HartGeneric* FCurrentDevice = nullptr;

@@ -1,13 +1,16 @@
 // The main window's settings file, its dock panels at start and the command line.
 #include "shell/Tarox2MainForms.h"
 
+#include "echo/EchoInfoStorageHolderComp.h"
 #include "echo/ui/ListMapViewerForms.h"
 #include "echo/ui/Y320EchoListMapWForms.h"
+#include "foundation/FileProblems.h"
 #include "foundation/ProgramVersion.h"
 #include "foundation/SettingsIniFile.h"
 #include "platform/IniFiles.h"
 #include "platform/SysUtils.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/OwnerPlacement.h"
 #include "shell/DeviceParameterEditorAndViewerForms.h"
 #include "shell/MainFormDocking.h"
 #include "shell/NodeDevcieListForms.h"
@@ -21,6 +24,7 @@
 #include <QDebug>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QPointer>
 
 #include <utility>
 
@@ -241,6 +245,7 @@ void TTarox2_MainForm::OpenCommandLineFile(const QString& File)
             if (!FEchoMapViewerForm)
                 FEchoMapViewerForm = CreateEchoMapFileViewer();
             FEchoMapLoadResult = FEchoMapViewerForm->LoadDataFromFile(File, false);
+            FEchoMapLoadFile = File;
             FShowEchomapListFormOn = true;
             return;
         }
@@ -257,28 +262,44 @@ void TTarox2_MainForm::OpenCommandLineFile(const QString& File)
     if (File.contains(QStringLiteral(".par"))) {
         if (!FDeviceParamViewAndEditForm)
             FDeviceParamViewAndEditForm = Create<TDeviceParameterEditorViewerForm>(this);
-        FShowParamEditViewFormOn = FDeviceParamViewAndEditForm->LoadFromFile(false, File) == 1;
+        // What the load has to say waits for ShowCommandLineFiles: at the start no window of the program
+        // stands yet.
+        const QPointer<TDeviceParameterEditorViewerForm> viewer(FDeviceParamViewAndEditForm);
+        viewer->SetHoldLoadMessages(true);
+        FShowParamEditViewFormOn = viewer->LoadFromFile(false, File) == 1;
+        if (viewer)
+            viewer->SetHoldLoadMessages(false);
     }
 }
 
 void TTarox2_MainForm::ShowCommandLineFiles()
 {
-    if (std::exchange(FShowParamEditViewFormOn, false) && FDeviceParamViewAndEditForm) {
-        FDeviceParamViewAndEditForm->Show();
-        FDeviceParamViewAndEditForm->raise();
-        FDeviceParamViewAndEditForm->activateWindow();
-    }
+    if (std::exchange(FShowParamEditViewFormOn, false) && FDeviceParamViewAndEditForm)
+        ShowInFront(FDeviceParamViewAndEditForm);
+    // Over the viewer when it shows, else over this window.
+    if (FDeviceParamViewAndEditForm && FDeviceParamViewAndEditForm->HasHeldLoadMessages())
+        FDeviceParamViewAndEditForm->ShowHeldLoadMessages();
     if (std::exchange(FShowEchomapListFormOn, false) && FEchoMapViewerForm) {
-        FEchoMapViewerForm->Show();
-        FEchoMapViewerForm->raise();
-        FEchoMapViewerForm->activateWindow();
+        ShowInFront(FEchoMapViewerForm);
         if (FEchoMapLoadResult != 1)
-            ShowEchoDataFileLoadMessage(FEchoMapLoadResult);
+            ShowEchoDataFileLoadMessage(FEchoMapLoadResult, FEchoMapLoadFile,
+                                        FEchoMapViewerForm->OwnStore()->LastLoadProblem());
     }
-    if (!FUnopenedFilesToTell.isEmpty())
-        MessageDlg(Format(tr("The file can not be opened: %s"),
-                          {std::exchange(FUnopenedFilesToTell, {}).join(QStringLiteral(", "))}),
-                   mtInformation, {mbOK});
+    if (!FUnopenedFilesToTell.isEmpty()) {
+        // Each file with what it is not (or why nothing of it could be looked at).
+        const QStringList files = std::exchange(FUnopenedFilesToTell, {});
+        QStringList lines;
+        for (const QString& file : files) {
+            const QFileInfo info(file);
+            const TFileProblem problem = !info.isFile()   ? TFileProblem::Missing
+                                         : info.size() == 0 ? TFileProblem::Empty
+                                                            : TFileProblem::NotThisKind;
+            lines << FileProblemLine(file, problem, tr("an echo data, recording or markers file"));
+        }
+        MessageDlg(Format(tr("The file can not be opened: %s"), {files.join(QStringLiteral(", "))})
+                       + QStringLiteral("\r\n") + lines.join(QStringLiteral("\r\n")),
+                   mtWarning, {mbOK});
+    }
     if (!FRecordFileToOpen.isEmpty()) {
         ShowRecordFileViewer();
         FRecordFileViewer->OpenFile(std::exchange(FRecordFileToOpen, QString()));

@@ -12,6 +12,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Localizer.h"
+#include "platform/ui/OwnerPlacement.h"
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "progwindows/FastPageRWMode.h"
 #include "shell/AboutForms.h"
@@ -678,8 +679,7 @@ void TTarox2_MainForm::ShowRecordFileViewer()
         FRecordFileViewer = Create<TTM450RecordingViewerForm>(this, FSaveLoadSettingsFileNameWithPath);
         FRecordFileViewer->SetClearAndInitAtClose(true);
     }
-    FRecordFileViewer->show();
-    FRecordFileViewer->raise();
+    ShowInFront(FRecordFileViewer);
     if (FActions.ShowRecordFileViewer)
         FActions.ShowRecordFileViewer->setChecked(true);
 }

@@ -323,8 +323,9 @@ private:
     QDockWidget* FProjectDockPanel = nullptr;
     QDockWidget* FMainLogFormDockPanel = nullptr;
     bool FShowEchomapListFormOn = false;
-    // The echo data viewer's answer to the file named on the command line (1: loaded).
+    // The echo data viewer's answer to the file named on the command line (1: loaded), and that file.
     int FEchoMapLoadResult = 0;
+    QString FEchoMapLoadFile;
     bool FShowParamEditViewFormOn = false;
     TDeviceParameterEditorViewerForm* FDeviceParamViewAndEditForm = nullptr;
     TListMapViewerForm* FEchoMapViewerForm = nullptr;

@@ -4,6 +4,7 @@
 #include "drivers/logdBFnc.h"
 #include "echo/EchoInfoStorageHolderComp.h"
 #include "echo/ui/Y320EchoListMapWForms.h"
+#include "foundation/FileProblems.h"
 #include "hart/HARTUnitCodeTable.h"
 #include "hart/ValueConvert.h"
 #include "platform/SysUtils.h"
@@ -165,13 +166,7 @@ bool IsEchoDataFile(const QString& aFileName)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     // The root element comes first after the declaration; a look at the beginning is enough.
-    const QByteArray head = file.read(1024);
-    const int declaration = int(head.indexOf("<?xml"));
-    int at = declaration >= 0 ? int(head.indexOf("?>", declaration)) : 0;
-    if (at < 0)
-        return false;
-    const int root = int(head.indexOf('<', declaration >= 0 ? at + 2 : 0));
-    return root >= 0 && head.mid(root + 1).startsWith("EchoInfoStorageHolderSettingsDataBlock");
+    return XmlHeadRootName(file.read(1024)) == "EchoInfoStorageHolderSettingsDataBlock";
 }
 
 // ---- the window
@@ -308,7 +303,9 @@ int TListMapViewerForm::LoadDataFromFile(const QString& aFileName, bool aShowMes
         RefreshDiagram();
     // The message stands over the new drawing.
     if (aShowMessages)
-        ShowEchoDataFileLoadMessage(result);
+        ShowEchoDataFileLoadMessage(result, aFileName.isEmpty() ? FOpenDialog->FileName() : aFileName,
+                                    EchoInfoStorageHolder() ? EchoInfoStorageHolder()->LastLoadProblem()
+                                                            : TFileProblem::None);
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include "controls/ThresholdSettingsListView.h"
 #include "echo/EchoInfoStorageHolderComp.h"
 #include "echo/ui/ThresholdSettingsItemEditFrames.h"
+#include "foundation/FileProblems.h"
 #include "platform/SysUtils.h"
 #include "platform/ui/Charts.h"
 #include "platform/ui/Dialogs.h"
@@ -213,6 +214,7 @@ public:
     {
         FOldProgress = aStore->OnLoadProgress;
         FOldTurn = aStore->OnLoadProcessMessages;
+        FOldReadProgress = aStore->OnLoadReadProgress;
         FDialog = new QProgressDialog(QApplication::activeWindow());
         FDialog->setObjectName(QStringLiteral("EchoDataFileLoadProgress"));
         FDialog->setWindowTitle(QObject::tr("Loading progress... please wait!"));
@@ -231,6 +233,16 @@ public:
                 FOldTurn();
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         };
+        // Before its items the file is read, then parsed and checked whole: the bar follows the reading in
+        // thousandths and turns busy for the parse, which has no measure.
+        aStore->OnLoadReadProgress = [this](qint64 aDone, qint64 aTotal) {
+            if (FOldReadProgress)
+                FOldReadProgress(aDone, aTotal);
+            if (aTotal > 0)
+                Show(1000, Integer(std::clamp<qint64>(aDone * 1000 / aTotal, 0, 1000)));
+            else if (FDialog)
+                FDialog->setRange(0, 0);
+        };
     }
     ~TEchoLoadProgress()
     {
@@ -238,6 +250,7 @@ public:
         if (!FAlive.expired()) {
             FStore->OnLoadProgress = FOldProgress;
             FStore->OnLoadProcessMessages = FOldTurn;
+            FStore->OnLoadReadProgress = FOldReadProgress;
         }
     }
     TEchoLoadProgress(const TEchoLoadProgress&) = delete;
@@ -263,6 +276,7 @@ private:
     std::weak_ptr<const int> FAlive;
     TEchoInfoSHProgressEvent FOldProgress;
     std::function<void()> FOldTurn;
+    std::function<void(qint64, qint64)> FOldReadProgress;
     QPointer<QProgressDialog> FDialog;
 };
 
@@ -283,29 +297,37 @@ int LoadEchoDataFileWithDialog(TEchoInfoStorageHolder* aStore, TOpenDialog* aDia
     }
     Integer loaded = 0;
     bool crcError = false;
+    bool gone = false;
     {
         TEchoLoadProgress progress(aStore);
         loaded = aOnlyValues ? aStore->LoadOnlyValuesFromFile(name, true) : aStore->LoadFromFile(name, true);
         // A store freed while its file loaded took nothing.
-        crcError = !progress.StoreGone() && aStore->LastLoadedCRCIsError();
+        gone = progress.StoreGone();
+        crcError = !gone && aStore->LastLoadedCRCIsError();
     }
     const int result = crcError ? -2 : loaded <= 0 ? -3 : 1;
     if (aShowMessages)
-        ShowEchoDataFileLoadMessage(result);
+        ShowEchoDataFileLoadMessage(result, name, gone ? TFileProblem::None : aStore->LastLoadProblem());
     return result;
 }
 
-void ShowEchoDataFileLoadMessage(int aResult)
+void ShowEchoDataFileLoadMessage(int aResult, const QString& aFileName, TFileProblem aProblem)
 {
+    // Under the message, the file and what was wrong with it; a file that read well but held nothing to
+    // load is named as such.
+    const QString line = aProblem != TFileProblem::None
+                             ? FileProblemLine(aFileName, aProblem, QObject::tr("an echo data file"))
+                             : QObject::tr("The file \"%1\" holds no echo data.").arg(aFileName);
     switch (aResult) {
     case -2:
         MessageDlg(QObject::tr("Error loading file") + QStringLiteral(" :") + QObject::tr("incorrect checksum")
-                       + QStringLiteral("!") + QStringLiteral("\r\n") + QObject::tr("Loading failed!"),
+                       + QStringLiteral("!") + QStringLiteral("\r\n") + QObject::tr("Loading failed!")
+                       + QStringLiteral("\r\n") + line,
                    mtError, {mbOK});
         return;
     case -3:
         MessageDlg(QObject::tr("Error loading file") + QStringLiteral("!") + QStringLiteral("\r\n")
-                       + QObject::tr("Loading failed!"),
+                       + QObject::tr("Loading failed!") + QStringLiteral("\r\n") + line,
                    mtError, {mbOK});
         return;
     case 1: MessageDlg(QObject::tr("Load successful!"), mtInformation, {mbOK}); return;

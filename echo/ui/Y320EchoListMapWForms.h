@@ -18,6 +18,7 @@ class TThresholdMapItemsEventLinks;
 class TThresholdSettingsItem;
 class TThresholdSettingsItemEditFrame;
 class TThresholdSettingsListView;
+enum class TFileProblem;
 
 // What a diagram window owned by an echo list frame hands over to the frame: its ".dat" save and load.
 class IEchoListMapSaveLoadEventIntf;
@@ -60,8 +61,9 @@ int SaveEchoDataFileWithDialog(TEchoInfoStorageHolder* aStore, TSaveDialog* aDia
 int LoadEchoDataFileWithDialog(TEchoInfoStorageHolder* aStore, TOpenDialog* aDialog, const QString& aFileName,
                                bool aShowMessages, bool aOnlyValues);
 // The message the load with messages shows for its result: the error of a wrong checksum (-2) or of a
-// failed load (-3), "Load successful!" for 1; nothing for the other results.
-void ShowEchoDataFileLoadMessage(int aResult);
+// failed load (-3), each with a line naming aFileName and what was wrong with it (aProblem, as the store
+// found it); "Load successful!" for 1; nothing for the other results.
+void ShowEchoDataFileLoadMessage(int aResult, const QString& aFileName, TFileProblem aProblem);
 
 // The warning of a threshold settings file that did not load, with the reason when the file did not match its
 // checksum.

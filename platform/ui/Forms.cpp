@@ -581,10 +581,23 @@ void TCustomForm::ApplyPosition()
         area = reference && reference != this ? OuterRect(reference) : screenArea;
         break;
     }
-    default:
-        // Where it stands: not where QDialog would put it.
+    default: {
+        // Where it stands: not where QDialog would put it. A window that nobody placed has no place of its
+        // own, though (it would stand in the screen's corner, over the main window's menu): one that belongs
+        // to a window opens over it, centred and whole on the screen.
+        QWidget* owner = nullptr;
+        if (auto* ownerWidget = dynamic_cast<QWidget*>(Owner()))
+            owner = ownerWidget->window();
+        if (!owner && FOwnedByMainForm)
+            owner = ApplicationMainForm();
+        const bool placed = testAttribute(Qt::WA_Moved);
         setAttribute(Qt::WA_Moved);
+        if (placed || !owner || owner == this || !owner->isVisible())
+            return;
+        MoveOuterTo(this, CenteredIn(outer, OuterRect(owner)).topLeft());
+        KeepOnScreenSoon();
         return;
+    }
     }
     if (area.isValid())
         MoveOuterTo(this, CenteredIn(outer, area).topLeft());

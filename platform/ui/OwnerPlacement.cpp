@@ -1,5 +1,11 @@
 #include "platform/ui/OwnerPlacement.h"
 
+#include "platform/ui/FormPlacement.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWindow>
+
 void PlaceAgainstOwnerForm(QWidget* Window, TComponent* AOwnerForm, TFormPozType Poz)
 {
     if (!Window)
@@ -34,4 +40,42 @@ void PlaceAgainstOwnerForm(QWidget* Window, TComponent* AOwnerForm, TFormPozType
     default: target = QPoint(owner.left() + dx, owner.top() + dy); break;
     }
     MoveOuterTo(Window, target);
+}
+
+void ShowInFront(TCustomForm* Form)
+{
+    if (!Form)
+        return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == Form || Form->Modal() || Form->isAncestorOf(modal)) {
+        Form->Show();
+        return;
+    }
+    modal = modal->window();
+    const bool firstShow = !Form->isVisible() && !Form->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    Form->Show();
+    QWindow* own = Form->windowHandle();
+    QWindow* over = modal->windowHandle();
+    if (!own || !over)
+        return;
+    own->setTransientParent(over);
+    if (firstShow) {
+        const QRect outer = OuterRect(Form);
+        const QRect area = OuterRect(modal);
+        MoveOuterTo(Form, QPoint(area.left() + (area.width() - outer.width()) / 2,
+                                 area.top() + (area.height() - outer.height()) / 2));
+        TFormPlacementStorage::KeepOnScreen(Form);
+    }
+    Form->raise();
+    Form->activateWindow();
+    // When the modal window goes, the form stands over its own owner's window again.
+    const QPointer<TCustomForm> form(Form);
+    QObject::connect(modal, &QObject::destroyed, Form, [form] {
+        if (!form || !form->windowHandle())
+            return;
+        QWidget* owner = dynamic_cast<QWidget*>(form->Owner());
+        QWidget* ownerWindow = owner ? owner->window() : ApplicationMainForm();
+        form->windowHandle()->setTransientParent(ownerWindow && ownerWindow != form ? ownerWindow->windowHandle()
+                                                                                    : nullptr);
+    });
 }

@@ -21,3 +21,9 @@ enum TFormPozType {
 // Moves the window against the outer rectangle of the owner form (against its own when the owner is not a
 // form); the size stays. Both rectangles are taken in the coordinates the window is placed in.
 void PlaceAgainstOwnerForm(QWidget* Window, TComponent* AOwnerForm, TFormPozType Poz);
+
+// Shows a form that is not modal in front of the window the user works in. While a modal window is open (a
+// programming window, a dialog) a form shown as usual would stand behind it and take no input: the form then
+// belongs to the modal window for as long as that lives (it stands over it, and the modal window does not
+// block it), opening centred over it when it opens for the first time. Otherwise it is shown as Show does.
+void ShowInFront(TCustomForm* Form);

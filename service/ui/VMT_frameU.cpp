@@ -720,12 +720,15 @@ void TVMTList_Frame::LoadFromFileClick()
         if (error == SLE_NotATable)
             MessageDlg(tr("The values of the file's pairs do not rise!\r\nCorrect the table before it is sent."),
                        mtWarning, {mbOK});
-    } else if (error == SLE_TooManyEntries) {
-        MessageDlg(failed + QStringLiteral("\r\n") + tr("The file holds more pairs than the table can take!"),
+    } else if (error == SLE_TooManyEntries && FVMTSaveLoaders->LastLoadProblem() == TFileProblem::None) {
+        MessageDlg(failed + QStringLiteral("\r\n")
+                       + tr("The file \"%1\" holds more pairs than the table can take!").arg(request.FileName),
                    mtWarning, {mbOK});
     } else if (error != 0 && error != SLE_DeviceMismatch && error != SLE_LoadCancelled) {
-        // A refused device mismatch, or a load stopped, is the user's own answer: nothing more is said.
-        MessageDlg(failed, mtWarning, {mbOK});
+        // A refused device mismatch, or a load stopped, is the user's own answer: nothing more is said. Any
+        // other failure names the file and what was wrong with it.
+        MessageDlg(failed + QStringLiteral("\r\n") + FVMTSaveLoaders->LastLoadFailureLine(request.FileName, tr("a linearisation table file")),
+                   mtWarning, {mbOK});
     }
 }
 

@@ -12,14 +12,18 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 // The file's own names, apart from those of the files compiled with it.
 namespace EchoDataFileViewerTestFile {
@@ -312,47 +316,106 @@ TEST_F(ViewerTest, AboveTheNormalLevelTheADIncrementSeriesAppear)
     EXPECT_TRUE(viewer->IsSeriesActive(TBaseListMapWForm::siEchoMap));
 }
 
+// Each file the viewer refuses is named in the message, with what is wrong with it, under the error the
+// load gives (a changed file the checksum error). The user opens them with the viewer's own Load button.
 TEST_F(ViewerTest, HostileFilesAreRefusedWithAClearMessage)
 {
     const QString good = WriteEchoFile(Path("good.dat"), QString());
     QFile in(good);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     const QByteArray bytes = in.readAll();
-    struct Case
-    {
-        const char* name;
-        QByteArray content;
-        int result;
-    };
     // A value changed after the checksum was taken.
     QByteArray flipped = bytes;
     const int at = int(flipped.indexOf("Value=\"0.9\""));
     ASSERT_GT(at, 0);
     flipped[at + 9] = '8';
-    const Case cases[] = {
-        {"empty.dat", QByteArray(), -3},
-        {"half.dat", bytes.left(bytes.size() / 2), -3},
-        {"garbage.dat", QByteArray(5000, '\xff'), -3},
-        {"changed.dat", flipped, -2},
+    // Blanks between the elements leave the checksum as it is; megabytes of them make a file far larger
+    // than the items its header announces.
+    QByteArray padded = bytes;
+    padded.insert(padded.lastIndexOf("</EchoInfoStorageHolderSettingsDataBlock>"), QByteArray(5 << 20, ' '));
+    const QString failed = QStringLiteral("Error loading file!\r\nLoading failed!\r\nThe file \"%1\" ");
+    const struct
+    {
+        const char* Name;
+        QByteArray Content;
+        QString Message;
+    } cases[] = {
+        {"empty.dat", QByteArray(), failed + "is empty."},
+        {"half.dat", bytes.left(bytes.size() / 2), failed + "is cut short: it ends before its content does."},
+        {"garbage.dat", QByteArray(5000, '\xff'), failed + "is not an echo data file."},
+        {"table.dat", "Source [mm];Output [l]\r\n1;2\r\n", failed + "is not an echo data file."},
+        {"record.dat", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Tarox_Record_Data_file><Header/></Tarox_Record_Data_file>",
+         failed + "is not an echo data file."},
+        {"padded.dat", padded, failed + "is too big (%2) for a file of its kind."},
+        {"changed.dat", flipped,
+         "Error loading file :incorrect checksum!\r\nLoading failed!\r\nThe file \"%1\" does not match its "
+         "checksum: it was changed or damaged."},
     };
     TScriptedDialogs dialogs;
-    for (const Case& c : cases) {
-        QFile out(Path(c.name));
+    viewer->show();
+    QPushButton* load = viewer->findChild<QPushButton*>(QStringLiteral("LoadFromFileGomb"));
+    ASSERT_NE(load, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QFile out(Path(c.Name));
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(c.content);
+        out.write(c.Content);
         out.close();
+        dialogs.AnswerFile(Path(c.Name));
         dialogs.AnswerMessage(mrOk);
-        EXPECT_EQ(viewer->LoadDataFromFile(Path(c.name), true), c.result) << c.name;
-        EXPECT_TRUE(dialogs.MessageTexts().last().endsWith("Loading failed!")) << c.name;
+        QTest::mouseClick(load, Qt::LeftButton);
+        ASSERT_EQ(dialogs.Shown().back().Kind, sdkMessage);
+        EXPECT_EQ(dialogs.Shown().back().DlgType, mtError);
+        EXPECT_EQ(dialogs.Shown().back().Msg,
+                  QString(c.Message).arg(Path(c.Name), QLocale().formattedDataSize(c.Content.size())));
     }
     // The store kept nothing of them; a good file still loads.
     EXPECT_EQ(viewer->OwnStore()->EchoMap()->Count(), 0);
+    dialogs.AnswerFile(good);
     dialogs.AnswerMessage(mrOk);
-    EXPECT_EQ(viewer->LoadDataFromFile(good, true), 1);
+    QTest::mouseClick(load, Qt::LeftButton);
     EXPECT_EQ(dialogs.MessageTexts().last(), "Load successful!");
+    EXPECT_EQ(viewer->OwnStore()->EchoMap()->Count(), 100);
     dialogs.CancelFile();
     EXPECT_EQ(viewer->LoadDataFromFile(QString(), true), -1);
-    EXPECT_TRUE(dialogs.Unexpected().isEmpty());
+    EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join('\n').toStdString();
+}
+
+// A file far larger than the items its header announces is refused from its first bytes: the load never
+// starts reading it. A file that is read tells how far the reading has come, up to its whole size, before
+// the parse (whose progress has no measure).
+TEST_F(ViewerTest, AFileTooBigForItsItemsIsRefusedBeforeItIsRead)
+{
+    const QString good = WriteEchoFile(Path("good.dat"), QString());
+    QFile in(good);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QByteArray padded = in.readAll();
+    const qint64 goodSize = padded.size();
+    padded.insert(padded.lastIndexOf("</EchoInfoStorageHolderSettingsDataBlock>"), QByteArray(8 << 20, '\n'));
+    QFile out(Path("padded.dat"));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(padded);
+    out.close();
+
+    std::vector<std::pair<qint64, qint64>> reports;
+    viewer->OwnStore()->OnLoadReadProgress = [&reports](qint64 aDone, qint64 aTotal) {
+        reports.emplace_back(aDone, aTotal);
+    };
+    TScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    EXPECT_EQ(viewer->LoadDataFromFile(Path("padded.dat"), true), -3);
+    EXPECT_TRUE(dialogs.MessageTexts().last().endsWith("is too big (" + QLocale().formattedDataSize(padded.size())
+                                                       + ") for a file of its kind."))
+        << dialogs.MessageTexts().last().toStdString();
+    EXPECT_TRUE(reports.empty()) << reports.size() << " reports, the first of " << reports.front().first;
+
+    dialogs.AnswerMessage(mrOk);
+    EXPECT_EQ(viewer->LoadDataFromFile(good, true), 1);
+    ASSERT_GE(reports.size(), 3u);
+    EXPECT_EQ(reports.front(), std::make_pair(qint64(0), goodSize));
+    const auto read = std::find(reports.begin(), reports.end(), std::make_pair(goodSize, goodSize));
+    ASSERT_NE(read, reports.end());
+    EXPECT_EQ(reports.back(), std::make_pair(qint64(0), qint64(0)));
 }
 
 TEST_F(ViewerTest, TheProbeTellsEchoDataFilesByTheirContent)

@@ -961,7 +961,8 @@ TEST_F(Y320WindowTest, OwnEchoDataFilesReportTheFrameResultCodes)
     file.close();
     dialogs.AnswerMessage(mrOk);
     EXPECT_EQ(window->LoadEchoDataFromFile(path, true), -2);
-    EXPECT_EQ(dialogs.MessageTexts().last(), "Error loading file :incorrect checksum!\r\nLoading failed!");
+    EXPECT_EQ(dialogs.MessageTexts().last(), "Error loading file :incorrect checksum!\r\nLoading failed!\r\nThe file \""
+                                                 + path + "\" does not match its checksum: it was changed or damaged.");
     QFile::resize(path, 40);
     EXPECT_EQ(window->LoadEchoDataFromFile(path, false), -3);
     window->SetEchoInfoStorageHolder(nullptr);

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLocale>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -212,14 +213,22 @@ TEST_F(DeviceParameterEditorTest, ARefusedOrFailedFileLeavesTheUsersUnsentEditsT
          "Error when checking the device type!\r\nDoes not equal to the selected type (LN330) and the loaded "
          "(LP330)!\r\nAre you sure you want to continue loading the data from the file?",
          mrNo},
-        {"unknown kind", unknown, "The file format is unknown!\r\nCould not load data!", mrOk},
-        {"unreadable", broken,
-         "File load error (-2): the file cannot be read or is not well-formed (damaged or cut short)!", mrOk},
-        {"missing", Path(QStringLiteral("gone.par")), "File load error (-1): the file does not exist or holds no line!",
+        // Each refusal names the file and what is wrong with it.
+        {"unknown kind", unknown,
+         "The file format is unknown!\r\nCould not load data!\r\nThe file \"" + unknown + "\" is not a parameter file.",
          mrOk},
+        {"cut short", broken,
+         "File load error (-2)!\r\nThe file \"" + broken + "\" is cut short: it ends before its content does.", mrOk},
+        {"missing", Path(QStringLiteral("gone.par")),
+         "File load error (-1)!\r\nThe file \"" + Path(QStringLiteral("gone.par")) + "\" does not exist.", mrOk},
         {"more parameters than the device has", repeated,
-         "The file holds more parameters than the device has!\r\nCould not load data!", mrOk},
-        {"200 MB", huge, "The file holds more parameters than the device has!\r\nCould not load data!", mrOk},
+         "The file holds more parameters than the device has!\r\nCould not load data!\r\nThe file \"" + repeated
+             + "\": the file holds more entries than the device or table takes.",
+         mrOk},
+        {"200 MB", huge,
+         "File load error (-15)!\r\nThe file \"" + huge + "\" is too big ("
+             + QLocale().formattedDataSize(200LL * 1024 * 1024) + ") for a file of its kind.",
+         mrOk},
     };
     for (const TCase& c : cases) {
         // Edits the user has made and not sent.

@@ -3,9 +3,11 @@
 // units by measuring mode, the hardware code, the version texts, the simulation panel and the factory.
 #include "progwindows/HARTQelLN330PrgWindowForms.h"
 #include "progwindows/HARTQelLP330PrgWindowForms.h"
+#include "progwindows/HARTQelTM450PrgWindowForms.h"
 
 #include "controls/MySpinEdit.h"
 #include "drivers/DevQelEchoMapFamily.h"
+#include "drivers/DevQelTM450.h"
 #include "drivers/DevWindowFactory.h"
 #include "drivers/HARTQelGeneric.h"
 #include "echo/ui/EchoMapFrameU.h"
@@ -27,7 +29,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QPushButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -84,6 +91,52 @@ struct TWindowOnDevice
 
 using TLN330 = TWindowOnDevice<TDev_HartQelLN330, THARTQelLN330PrgWForm>;
 using TLP330 = TWindowOnDevice<TDev_HartQelLP330, THARTQelLP330PrgWForm>;
+using TTM450 = TWindowOnDevice<TDev_HartQelTM450, THARTQelTM450PrgWForm>;
+
+// The user goes through the pages of a shown window as the mouse does: every node of the tree in turn, and
+// between the Basic and the Advanced pages with the switch, three times over. The tree keeps the width it
+// has in each view, so the pages beside it stay where they stood.
+template <class TWindowOn>
+void ExpectTheTreeKeepsItsWidth(const char* aName)
+{
+    SCOPED_TRACE(aName);
+    TWindowOn w;
+    auto* window = w.Window.get();
+    window->show();
+    QApplication::processEvents();
+    QTreeWidget* tree = window->NavigationTree();
+    QToolButton* toggle = window->ProfileModeSwitchButton();
+    const auto pagesLeft = [&] { return window->PageControl()->mapTo(window, QPoint()).x(); };
+    const auto clickEveryNode = [&] {
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            tree->scrollToItem(*it);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(*it).center());
+            QApplication::processEvents();
+        }
+    };
+    const bool basicFirst = window->BasicAdvancedMode();
+    clickEveryNode();
+    const int firstWidth = tree->width();
+    const int firstLeft = pagesLeft();
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_NE(window->BasicAdvancedMode(), basicFirst);
+    clickEveryNode();
+    const int secondWidth = tree->width();
+    const int secondLeft = pagesLeft();
+    for (int round = 0; round < 3; ++round) {
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QApplication::processEvents();
+        clickEveryNode();
+        EXPECT_EQ(tree->width(), firstWidth) << "round " << round;
+        EXPECT_EQ(pagesLeft(), firstLeft) << "round " << round;
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QApplication::processEvents();
+        clickEveryNode();
+        EXPECT_EQ(tree->width(), secondWidth) << "round " << round;
+        EXPECT_EQ(pagesLeft(), secondLeft) << "round " << round;
+    }
+}
 
 } // namespace
 
@@ -279,4 +332,10 @@ TEST(Lx330PrgWindowTest, TheEndOfTheNetworksRepetitionReleasesTheEchoMapsGet)
     EXPECT_FALSE(frame->GetGomb()->isChecked());
     EXPECT_FALSE(frame->Action_AutoRefresh()->isChecked());
     EXPECT_TRUE(frame->AutoRefreshTimeValue_SpinEdit()->isEnabled());
+}
+
+TEST(Lx330PrgWindowTest, ThePageTreeKeepsItsWidthWhileThePagesSwitch)
+{
+    ExpectTheTreeKeepsItsWidth<TLN330>("LN330");
+    ExpectTheTreeKeepsItsWidth<TTM450>("TM450");
 }

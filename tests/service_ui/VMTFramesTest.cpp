@@ -19,9 +19,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -287,6 +290,16 @@ TEST_F(VMTFramesTest, LoadingAFileAnswersFailuresAndADeviceMismatch)
     };
     const QString full = csv("full.csv", "1;10\r\n2;20\r\n3;30\r\n4;40\r\n");
     const QString samePoint = csv("same.csv", "6;100\r\n6;100\r\n6;100\r\n");
+    const auto raw = [&dir](const char* Name, const QByteArray& Bytes) {
+        QFile file(dir.filePath(QString::fromLatin1(Name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Bytes);
+        return file.fileName();
+    };
+    const QString empty = raw("empty.lin", QByteArray());
+    const QString foreign = raw("foreign.lin", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Parameter_Settings_File/>\n");
+    // Far more than a file of three pairs can be.
+    const QString huge = raw("huge.lin", QByteArray(200 * 1024, ' ') + "<VMT_Settings_File/>");
     Table->SetTableMaxSize(3);
     TOwnedPtr<TVMTSaveAndLoader> ours = CreateOwned<TVMTSaveAndLoader>(nullptr);
     ours->DeviceInfo()->SetFactoryID(151);
@@ -307,11 +320,28 @@ TEST_F(VMTFramesTest, LoadingAFileAnswersFailuresAndADeviceMismatch)
     const TCase cases[] = {
         {"a refused mismatch is silent", other, {mrNo}, {mismatch}, 1},
         {"an accepted mismatch loads", other, {mrYes}, {mismatch}, 2},
-        {"a damaged file is reported", broken, {mrOk}, {failed}, 1},
+        // A refusal names the file and what is wrong with it.
+        {"a file cut short",
+         broken,
+         {mrOk},
+         {failed + "\r\nThe file \"" + broken + "\" is cut short: it ends before its content does."},
+         1},
+        {"an empty file", empty, {mrOk}, {failed + "\r\nThe file \"" + empty + "\" is empty."}, 1},
+        {"a file of another kind",
+         foreign,
+         {mrOk},
+         {failed + "\r\nThe file \"" + foreign + "\" is not a linearisation table file."},
+         1},
+        {"a file too big for the table",
+         huge,
+         {mrOk},
+         {failed + "\r\nThe file \"" + huge + "\" is too big (" + QLocale().formattedDataSize(QFileInfo(huge).size())
+          + ") for a file of its kind."},
+         1},
         {"more pairs than the table takes",
          full,
          {mrOk},
-         {failed + "\r\nThe file holds more pairs than the table can take!"},
+         {failed + "\r\nThe file \"" + full + "\" holds more pairs than the table can take!"},
          1},
         // A table saved half edited loads so that it can be finished, with a word that it cannot be sent yet.
         {"one point over and over",
@@ -320,6 +350,7 @@ TEST_F(VMTFramesTest, LoadingAFileAnswersFailuresAndADeviceMismatch)
          {"The values of the file's pairs do not rise!\r\nCorrect the table before it is sent."},
          3},
     };
+    Frame->show();
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         Fill({{5, 50}});
@@ -328,8 +359,12 @@ TEST_F(VMTFramesTest, LoadingAFileAnswersFailuresAndADeviceMismatch)
         Dialogs.AnswerFile(c.File);
         for (TModalResult answer : c.Answers)
             Dialogs.AnswerMessage(answer);
-        Frame->LoadFromFileClick();
+        ASSERT_TRUE(Frame->VMT_BetoltGomb()->isEnabled());
+        QTest::mouseClick(Frame->VMT_BetoltGomb(), Qt::LeftButton);
         EXPECT_EQ(Dialogs.MessageTexts(), c.Texts);
+        if (c.Answers.back() == mrOk) {
+            EXPECT_EQ(Dialogs.Shown().back().DlgType, mtWarning);
+        }
         EXPECT_EQ(Table->GetTableSize(), c.Pairs);
         EXPECT_EQ(Changes, c.Pairs > 1 ? 1 : 0);
         EXPECT_EQ(Frame->VMTSaveLoaders()->SavingVMTHolder(), nullptr);

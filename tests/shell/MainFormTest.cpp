@@ -122,6 +122,21 @@ protected:
         return Window->AddNetwork();
     }
 
+    // A parameter file of an LN330 as the program saves it.
+    QString WriteParameterFile(const QString& aName)
+    {
+        const QString file = Dir.filePath(aName);
+        TOwnedPtr<TDev_HartQelLN330> device = CreateOwned<TDev_HartQelLN330>(nullptr, 1, 0);
+        device->DeviceParameterHolder()->Parameters()->GetItemByPID(3)->SetValue(2);
+        TOwnedPtr<TParameterSaveAndLoader> saver = CreateOwned<TParameterSaveAndLoader>(nullptr);
+        saver->SetSaveLoadParameterHolder(device->DeviceParameterHolder());
+        saver->DeviceInfo()->SetFactoryID(151);
+        saver->DeviceInfo()->SetTypeID(3);
+        saver->SaveAndLoadSettings()->SetSavedModeSettings(SL_All_NotReadOnly_param);
+        EXPECT_GT(saver->SaveToFile(file, true), 0);
+        return file;
+    }
+
     QStringList SystemLogMessages() const
     {
         QStringList rows;
@@ -327,17 +342,7 @@ TEST_F(MainFormTest, CommandLineSwitches)
 TEST_F(MainFormTest, AParameterFileOnTheCommandLineOpensInTheViewer)
 {
     // An LN330's parameter file.
-    const QString file = Dir.filePath(QStringLiteral("tank.par"));
-    {
-        TOwnedPtr<TDev_HartQelLN330> device = CreateOwned<TDev_HartQelLN330>(nullptr, 1, 0);
-        device->DeviceParameterHolder()->Parameters()->GetItemByPID(3)->SetValue(2);
-        TOwnedPtr<TParameterSaveAndLoader> saver = CreateOwned<TParameterSaveAndLoader>(nullptr);
-        saver->SetSaveLoadParameterHolder(device->DeviceParameterHolder());
-        saver->DeviceInfo()->SetFactoryID(151);
-        saver->DeviceInfo()->SetTypeID(3);
-        saver->SaveAndLoadSettings()->SetSavedModeSettings(SL_All_NotReadOnly_param);
-        ASSERT_GT(saver->SaveToFile(file, true), 0);
-    }
+    const QString file = WriteParameterFile(QStringLiteral("tank.par"));
     Start({file});
     TDeviceParameterEditorViewerForm* viewer = Window->ParameterFileViewer();
     ASSERT_NE(viewer, nullptr);
@@ -352,29 +357,36 @@ TEST_F(MainFormTest, AParameterFileOnTheCommandLineOpensInTheViewer)
     EXPECT_TRUE(Dialogs.Shown().empty());
     Window.reset();
 
-    // A file that does not load says what is wrong with it and leaves the viewer unshown.
+    // A file that does not load says, once the main window stands, which file it is and what is wrong with
+    // it, and leaves the viewer unshown.
     const QString cut = Dir.filePath(QStringLiteral("cut.par"));
     WriteRaw(cut, ReadAll(file).left(int(QFileInfo(file).size() / 2)));
+    const QString empty = Dir.filePath(QStringLiteral("empty.par"));
+    WriteRaw(empty, QByteArray());
+    const QString gone = Dir.filePath(QStringLiteral("gone.par"));
     struct TCase
     {
         QString File;
         QString Message;
     };
     const TCase cases[] = {
-        {Dir.filePath(QStringLiteral("gone.par")), "File load error (-1): the file does not exist or holds no line!"},
-        {cut, "File load error (-2): the file cannot be read or is not well-formed (damaged or cut short)!"},
+        {gone, "File load error (-1)!\r\nThe file \"" + gone + "\" does not exist."},
+        {cut, "File load error (-2)!\r\nThe file \"" + cut + "\" is cut short: it ends before its content does."},
+        {empty, "File load error (-2)!\r\nThe file \"" + empty + "\" is empty."},
     };
     for (const TCase& c : cases) {
+        SCOPED_TRACE(c.File.toStdString());
         Window.reset();
         Dialogs.Clear();
-        Dialogs.AnswerMessage(mrOk);
         Start({c.File});
-        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{c.Message});
+        EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << "no window of the program stands yet";
+        Dialogs.AnswerMessage(mrOk);
         Window->show();
         QCoreApplication::processEvents();
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{c.Message});
+        EXPECT_EQ(Dialogs.Shown().back().DlgType, mtError);
         ASSERT_NE(Window->ParameterFileViewer(), nullptr);
         EXPECT_FALSE(Window->ParameterFileViewer()->isVisible());
-        EXPECT_EQ(Dialogs.MessageTexts().size(), 1);
     }
 }
 
@@ -409,6 +421,15 @@ TEST_F(MainFormTest, AnEchoDataFileOnTheCommandLineOpensInTheEchoViewer)
     Start({other});
     EXPECT_EQ(Window->EchoMapFileViewer(), nullptr);
     EXPECT_EQ(Window->UnopenedFiles(), QStringList{other});
+    // A failure to open it is a warning, which names the file and what it is not.
+    Dialogs.AnswerMessage(mrOk);
+    Window->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Dialogs.MessageTexts(),
+              QStringList{"The file can not be opened: " + other + "\r\nThe file \"" + other
+                          + "\" is not an echo data, recording or markers file."});
+    EXPECT_EQ(Dialogs.Shown().back().DlgType, mtWarning);
+    Dialogs.Clear();
     Window.reset();
 
     // A damaged echo file (cut short) opens the viewer all the same, which tells that the load failed, as it
@@ -422,7 +443,9 @@ TEST_F(MainFormTest, AnEchoDataFileOnTheCommandLineOpensInTheEchoViewer)
     QCoreApplication::processEvents();
     EXPECT_TRUE(Window->EchoMapFileViewer()->isVisible());
     EXPECT_EQ(Window->EchoMapFileViewer()->OwnStore()->EchoMap()->Count(), 0);
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"Error loading file!\r\nLoading failed!"});
+    EXPECT_EQ(Dialogs.MessageTexts(),
+              QStringList{"Error loading file!\r\nLoading failed!\r\nThe file \"" + file
+                          + "\" is cut short: it ends before its content does."});
 }
 
 TEST_F(MainFormTest, AFileHandedOverByAnotherStartOpensInTheRunningWindow)
@@ -454,8 +477,9 @@ TEST_F(MainFormTest, AFileHandedOverByAnotherStartOpensInTheRunningWindow)
 
     // A parameter file that does not load says what is wrong with it.
     Dialogs.AnswerMessage(mrOk);
-    Window->OpenArgumentsOfAnotherStart({Dir.filePath(QStringLiteral("gone.par"))});
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"File load error (-1): the file does not exist or holds no line!"});
+    const QString gone = Dir.filePath(QStringLiteral("gone.par"));
+    Window->OpenArgumentsOfAnotherStart({gone});
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"File load error (-1)!\r\nThe file \"" + gone + "\" does not exist."});
 }
 
 TEST_F(MainFormTest, TheToolsMenuViewerIsMadeBehindALoadingMessageThatIsGoneWhenItShows)
@@ -1001,6 +1025,68 @@ TEST_F(MainFormTest, ShowRecordFileViewerIsCheckedWhileTheViewerIsOpen)
 
     Window->RecordFileViewer()->close();
     EXPECT_FALSE(checkedWhenToolsOpen());
+}
+
+// The record file viewer has no place stored: it opens centred over the main window and whole on the screen,
+// not in the screen's corner over the main window's menu.
+TEST_F(MainFormTest, TheRecordFileViewerOpensOverTheMainWindowAndOnTheScreen)
+{
+    Start();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    Window->resize(520, 380);
+    Window->move(area.center() - QPoint(260, 190));
+    Window->show();
+    QCoreApplication::processEvents();
+    AnswerStartLoading(Dialogs);
+    Window->Action(QStringLiteral("ShowRecordFileViewer"))->trigger();
+    TTM450RecordingViewerForm* viewer = Window->RecordFileViewer();
+    ASSERT_NE(viewer, nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(viewer->isVisible());
+    const QRect own = OuterRect(viewer);
+    const QRect main = OuterRect(Window.get());
+    EXPECT_TRUE(area.contains(own)) << own.x() << "," << own.y() << " " << own.width() << "x" << own.height();
+    EXPECT_LE(std::abs(own.center().x() - main.center().x()), 1) << own.center().x() << " " << main.center().x();
+    EXPECT_LE(std::abs(own.center().y() - main.center().y()), 1) << own.center().y() << " " << main.center().y();
+}
+
+// A parameter file handed over by another start while a modal window is open (a programming window) opens
+// its viewer over that window: the modal window is its parent for the window system, so it stands above it
+// and is not blocked by it, centred over it.
+TEST_F(MainFormTest, AParameterFileFromAnotherStartOpensOverTheModalWindowOpenThen)
+{
+    const QString file = WriteParameterFile(QStringLiteral("tank.par"));
+    Start();
+    Window->show();
+    QCoreApplication::processEvents();
+    TOwnedPtr<TForm> modal = CreateOwned<TForm>(Window.get());
+    modal->SetCaption(QStringLiteral("Programming window"));
+    modal->resize(420, 320);
+    bool shown = false, overModal = false, notBlocked = false;
+    QPoint viewerCentre, modalCentre;
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        Window->OpenArgumentsOfAnotherStart({file});
+        QCoreApplication::processEvents();
+        TDeviceParameterEditorViewerForm* viewer = Window->ParameterFileViewer();
+        if (!viewer)
+            return mrCancel;
+        shown = viewer->isVisible();
+        overModal = viewer->windowHandle() && viewer->windowHandle()->transientParent() == Form->windowHandle();
+        notBlocked = Form->windowHandle()->isAncestorOf(viewer->windowHandle(), QWindow::IncludeTransients);
+        viewerCentre = OuterRect(viewer).center();
+        modalCentre = OuterRect(Form).center();
+        return mrOk;
+    });
+    modal->ShowModal();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(overModal);
+    EXPECT_TRUE(notBlocked);
+    EXPECT_LE((viewerCentre - modalCentre).manhattanLength(), 2)
+        << viewerCentre.x() << "," << viewerCentre.y() << " " << modalCentre.x() << "," << modalCentre.y();
+    // Once the modal window is gone the viewer stands over the main window again.
+    modal.reset();
+    ASSERT_NE(Window->ParameterFileViewer(), nullptr);
+    EXPECT_EQ(Window->ParameterFileViewer()->windowHandle()->transientParent(), Window->windowHandle());
 }
 
 TEST_F(MainFormTest, TheRecordFileViewerOpensFromItsActionAndForARecordingOnTheCommandLine)

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -85,27 +86,69 @@ protected:
 
 TEST_F(RecordingFileReaderTest, TypeProbe)
 {
+    // The kind shows in the file's first bytes; the file is read whole only by its loader, which then tells
+    // what is wrong with a file of the kind that does not load (a recording cut short).
     const struct {
         const char* What;
         QByteArray Bytes;
         TFileTypes Type;
+        TFileProblem Problem;
     } cases[] = {
-        {"empty", "", ft_Error},
-        {"CSV with .dat", "a;b;c\r\n1;2;3\r\n", ft_UnknowFile},
-        {"another root", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Tarox_Echo_Data_File/>\n", ft_UnknowFile},
-        {"markers", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Tarox_Markers_Data_File/>\n", ft_MarkersFile},
-        {"recording", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Tarox_Record_Data_file/>\n", ft_RecordFile},
-        {"cut XML", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Tarox_Record_Data_file><Header>", ft_Error},
-        {"root in the wrong case", "<?xml version=\"1.0\"?>\n<tarox_record_data_file/>\n", ft_UnknowFile},
+        {"empty", "", ft_Error, TFileProblem::Empty},
+        {"CSV with .dat", "a;b;c\r\n1;2;3\r\n", ft_UnknowFile, TFileProblem::NotThisKind},
+        {"another root", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Tarox_Echo_Data_File/>\n", ft_UnknowFile,
+         TFileProblem::NotThisKind},
+        {"markers", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Tarox_Markers_Data_File/>\n", ft_MarkersFile,
+         TFileProblem::None},
+        {"recording", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Tarox_Record_Data_file/>\n", ft_RecordFile,
+         TFileProblem::None},
+        {"cut recording", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Tarox_Record_Data_file><Header>", ft_RecordFile,
+         TFileProblem::None},
+        {"cut before its root", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n", ft_Error, TFileProblem::CutShort},
+        {"root in the wrong case", "<?xml version=\"1.0\"?>\n<tarox_record_data_file/>\n", ft_UnknowFile,
+         TFileProblem::NotThisKind},
     };
     for (const auto& c : cases) {
         Write(c.Bytes);
         EXPECT_EQ(Reader->CheckFileType(Path, true), c.Type) << c.What;
-        EXPECT_EQ(Reader->FileLoaded(), c.Type == ft_MarkersFile || c.Type == ft_RecordFile) << c.What;
+        EXPECT_EQ(Reader->LoadProblem(), c.Problem) << c.What;
+        EXPECT_FALSE(Reader->FileLoaded()) << c.What;
     }
+    Write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Tarox_Record_Data_file><Header>");
+    ASSERT_EQ(Reader->CheckFileType(Path, true), ft_RecordFile);
+    EXPECT_FALSE(Reader->LoadRecordFile());
+    EXPECT_EQ(Reader->LoadProblem(), TFileProblem::CutShort);
     EXPECT_EQ(Reader->CheckFileType(Dir.filePath("missing.dat"), true), ft_Error);
+    EXPECT_EQ(Reader->LoadProblem(), TFileProblem::Missing);
     EXPECT_EQ(Reader->CheckFileType(QString(), true), ft_Error);
     EXPECT_EQ(FileTypeName(ft_RecordFile), "Record data file");
+}
+
+// The file is read with its progress told in KiB up to its whole size and the window turned meanwhile; the
+// document is let go once its records are taken.
+TEST_F(RecordingFileReaderTest, TheReadingTellsItsProgressAndTheDocumentGoesAfterTheLoad)
+{
+    Record();
+    const Integer kib = Integer((QFileInfo(Path).size() + 1023) / 1024);
+    QStringList steps;
+    Integer readTo = -1;
+    int turns = 0;
+    Reader->OnProgressUpdate = [&](Integer Maximum, Integer Position, const QString& Message) {
+        if (steps.isEmpty() || steps.back() != Message)
+            steps << Message;
+        if (Message == "Reading the file..." && Maximum == kib)
+            readTo = Position;
+    };
+    Reader->OnProcessMessages = [&] { ++turns; };
+    ASSERT_TRUE(Load()) << Reader->ErrorText().toStdString();
+    EXPECT_EQ(readTo, kib);
+    EXPECT_GE(turns, 1);
+    // The reading comes first, then the header and the blocks.
+    EXPECT_LT(steps.indexOf("Reading the file..."), steps.indexOf("Load header...")) << steps.join('|').toStdString();
+    EXPECT_GE(steps.indexOf("Reading the file..."), 0) << steps.join('|').toStdString();
+    EXPECT_TRUE(steps.contains("Load complete.")) << steps.join('|').toStdString();
+    EXPECT_FALSE(Reader->FileLoaded());
+    EXPECT_EQ(Reader->RecordingItemsHolder()->GetCount(), 3);
 }
 
 TEST_F(RecordingFileReaderTest, RoundTripOfEverySample)

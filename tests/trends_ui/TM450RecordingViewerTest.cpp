@@ -20,6 +20,7 @@
 #include "service/VMTContainer.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -129,7 +130,8 @@ TEST_F(TM450RecordingViewerTest, OpensARecordingAndListsItsRecords)
     csv.close();
     Dialogs.AnswerMessage(mrOk);
     EXPECT_FALSE(viewer->OpenFile(csv.fileName()));
-    EXPECT_EQ(Dialogs.Shown().back().Msg, "The file format is unknown!\r\nPlease select a different file!");
+    EXPECT_EQ(Dialogs.Shown().back().Msg, "The file format is unknown!\r\nPlease select a different file!\r\nThe file \""
+                                              + csv.fileName() + "\" is not a recording or a markers file.");
     EXPECT_EQ(viewer->RowCount(), 3);
 
     // Closed with ClearAndInitAtClose, it is empty again.
@@ -331,6 +333,18 @@ TEST_F(TM450RecordingViewerTest, ARefusedFileLeavesTheRecordingShown)
     EXPECT_EQ(viewer->OscilloscopeForm()->OscDataHolder(),
               viewer->Reader()->RecordingItemsHolder()->GetItem(1)->DataData()->OscilloDatas());
 
+    // Megabytes of comment lines among the blocks: the parser drops them and the checksum does not see them,
+    // but no recording of three samples is that large.
+    QByteArray commented = good;
+    QByteArray comments;
+    while (comments.size() < (6 << 20))
+        comments += "<!-- a comment line that no recording holds, over and over again -->\n";
+    commented.insert(commented.lastIndexOf("</Tarox_Record_Data_file>"), comments);
+    // Each refusal names the file and what is wrong with it, under the message of the viewer.
+    const auto line = [this](const char* Name, const QString& What) {
+        return QStringLiteral("\r\nThe file \"") + Dir.filePath(QString::fromLatin1(Name)) + "\" " + What;
+    };
+    const QString unknown = "The file format is unknown!\r\nPlease select a different file!";
     const struct
     {
         const char* Name;
@@ -338,13 +352,22 @@ TEST_F(TM450RecordingViewerTest, ARefusedFileLeavesTheRecordingShown)
         QString Message;
     } cases[] = {
         {"of no known kind", write("x.dat", "a;b\r\n"),
-         "The file format is unknown!\r\nPlease select a different file!"},
+         unknown + line("x.dat", "is not a recording or a markers file.")},
+        {"empty", write("e.dat", ""), unknown + line("e.dat", "is empty.")},
+        {"another root", write("echo.dat", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<EchoInfoStorageHolderSettingsDataBlock/>"),
+         unknown + line("echo.dat", "is not a recording or a markers file.")},
         {"cut short", write("cut.dat", good.left(good.size() / 2)),
-         "The file format is unknown!\r\nPlease select a different file!"},
-        {"checksum", write("changed.dat", changed), "Recording data load error!\r\nFiles CRC checksum error!"},
+         "Load error!" + line("cut.dat", "is cut short: it ends before its content does.")},
+        {"checksum", write("changed.dat", changed),
+         "Recording data load error!\r\nFiles CRC checksum error!"
+             + line("changed.dat", "does not match its checksum: it was changed or damaged.")},
+        {"too big", write("big.dat", commented),
+         "Recording data load error!"
+             + line("big.dat", "is too big (" + QLocale().formattedDataSize(commented.size()) + ") for a file of its kind.")},
         {"markers short of their number",
          write("short.dat", QByteArray(markersBytes).replace("<Record_Number>4<", "<Record_Number>5<")),
-         "Markers data load error!\r\nError while loading data!\r\nThe load failed!"},
+         "Markers data load error!\r\nError while loading data!\r\nThe load failed!"
+             + line("short.dat", "is damaged: its content does not read.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -401,7 +424,8 @@ TEST_F(TM450RecordingViewerTest, TheOpenDialogOffersOnlyTheKindsTheViewerOpens)
     Dialogs.AnswerFile(lin.fileName());
     Dialogs.AnswerMessage(mrOk);
     viewer->Action("Action_OpenAndLoadFile")->trigger();
-    EXPECT_EQ(Dialogs.Shown().back().Msg, "The file format is unknown!\r\nPlease select a different file!");
+    EXPECT_EQ(Dialogs.Shown().back().Msg, "The file format is unknown!\r\nPlease select a different file!\r\nThe file \""
+                                              + lin.fileName() + "\" is not a recording or a markers file.");
     ASSERT_EQ(viewer->RowCount(), 3);
     viewer->SelectRow(0);
     viewer->PlayForward();

@@ -9,6 +9,8 @@
 #include "foundation/SaveAndLoaders.h"
 #include "parameters/parametercontener.h"
 #include "platform/DateUtils.h"
+#include "platform/FileUtils.h"
+#include "platform/HeavyWork.h"
 #include "platform/SysUtils.h"
 #include "platform/XmlDoc.h"
 #include "service/VMTContainer.h"
@@ -30,6 +32,22 @@ QString Tr(const char* Text)
 {
     return QCoreApplication::translate("TTM450RecordingViewerForm", Text);
 }
+
+// The first bytes of a file: its declaration, its root and the header with its counts stand in them.
+constexpr qint64 kHeadBytes = 64 * 1024;
+// What a file holds besides its blocks: the header with the device's texts and the comments.
+constexpr qint64 kMaxHeaderBytes = 64 * 1024;
+// The most one block takes. A data block: the measured values, an oscilloscope picture of at most 256 blocks
+// of 20 samples (some 80 bytes each) and the status bytes, some 25 KiB. A configuration block: at most 256
+// parameters of up to 4 KiB each, as a parameter file holds them, and the linearisation table.
+constexpr qint64 kMaxDataBlockBytes = 64 * 1024;
+constexpr qint64 kMaxConfigBlockBytes = 1024 * 1024 + 128 * 1024;
+// A markers record: its time and its status bytes.
+constexpr qint64 kMaxMarkersRecordBytes = 1024;
+// No file of the viewer's kinds is read beyond this, whatever its header says.
+constexpr qint64 kMaxFileBytes = 1024LL * 1024 * 1024;
+// From this size on the memory of a file is given back once it is let go.
+constexpr qint64 kBigFileBytes = 8LL * 1024 * 1024;
 
 TDateTime WholeSecond(TDateTime Value)
 {
@@ -99,16 +117,28 @@ void TRecordingFileReader::Progress(Integer aMaximum, Integer aPosition, const Q
         OnProgressUpdate(aMaximum, aPosition, aMessage);
 }
 
+void TRecordingFileReader::Turn()
+{
+    if (OnProcessMessages)
+        OnProcessMessages();
+}
+
 TFileTypes TRecordingFileReader::CheckFileType(const QString& aFileName, bool aKeepLoaded)
 {
+    Q_UNUSED(aKeepLoaded);
     FFileName = aFileName;
-    if (aFileName.isEmpty() || !QFileInfo(aFileName).isFile())
+    FLoadProblem = TFileProblem::None;
+    DiscardLoadedFile();
+    if (aFileName.isEmpty())
         return ft_Error;
+    if (!QFileInfo(aFileName).isFile()) {
+        FLoadProblem = TFileProblem::Missing;
+        return ft_Error;
+    }
     if (OnProgressShow)
         OnProgressShow(Tr("Check file type..."));
-    const auto done = [this](TFileTypes Type, bool Keep) {
-        if (!Keep)
-            DiscardLoadedFile();
+    const auto done = [this](TFileTypes Type, TFileProblem Problem) {
+        FLoadProblem = Problem;
         Progress(0, 0, Tr("File type is: ") + FileTypeName(Type));
         if (OnProgressClose)
             OnProgressClose();
@@ -116,26 +146,105 @@ TFileTypes TRecordingFileReader::CheckFileType(const QString& aFileName, bool aK
     };
     QFile file(aFileName);
     if (!file.open(QIODevice::ReadOnly))
-        return done(ft_Error, false);
-    const QString head = QString::fromUtf8(file.read(1024));
+        return done(ft_Error, TFileProblem::Unreadable);
+    // The kind shows in the first bytes: the file is read whole only by its loader, which may refuse it from
+    // its size before.
+    const QByteArray head = file.read(kHeadBytes);
+    const bool whole = file.atEnd();
+    if (file.error() != QFileDevice::NoError)
+        return done(ft_Error, TFileProblem::Unreadable);
     file.close();
-    const QString firstLine = head.section(QLatin1Char('\n'), 0, 0);
+    const QString firstLine = QString::fromUtf8(head.left(1024)).section(QLatin1Char('\n'), 0, 0);
     if (firstLine.trimmed().isEmpty())
-        return done(ft_Error, false);
+        return done(ft_Error, BlankBytes(head) && whole ? TFileProblem::Empty : TFileProblem::Damaged);
     if (!firstLine.contains(QLatin1String("<?xml")) || !firstLine.contains(QLatin1String("?>")))
-        return done(ft_UnknowFile, false);
+        return done(ft_UnknowFile, TFileProblem::NotThisKind);
+    QByteArray root = XmlHeadRootName(head);
+    if (root.isEmpty() && whole) {
+        // A short file without a root seen: it is parsed, and says what it is.
+        pugi::xml_document doc;
+        const TXmlLoadResult parsed = XmlLoadFromBytes(doc, head);
+        if (!parsed)
+            return done(ft_Error, XmlBytesProblem(head, parsed));
+        root = QByteArray(doc.document_element().name());
+    }
+    if (root == "Tarox_Markers_Data_File")
+        return done(ft_MarkersFile, TFileProblem::None);
+    if (root == RecordFileRootName)
+        return done(ft_RecordFile, TFileProblem::None);
+    return done(ft_UnknowFile, TFileProblem::NotThisKind);
+}
+
+bool TRecordingFileReader::LoadDocument(const std::vector<std::pair<QByteArray, qint64>>& aCounts,
+                                        TFileProblem& aProblem)
+{
     DiscardLoadedFile();
-    if (!XmlLoadFromFile(*FXmlFile, aFileName))
-        return done(ft_Error, false);
-    const QString root = FromPugi(FXmlFile->document_element().name());
-    TFileTypes type = ft_UnknowFile;
-    if (root == QLatin1String("Tarox_Markers_Data_File"))
-        type = ft_MarkersFile;
-    else if (root == QLatin1String(RecordFileRootName))
-        type = ft_RecordFile;
-    const bool keep = type != ft_UnknowFile && aKeepLoaded;
-    FFileLoaded = keep;
-    return done(type, keep);
+    if (!QFileInfo(FFileName).isFile()) {
+        aProblem = TFileProblem::Missing;
+        return false;
+    }
+    QFile file(FFileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        aProblem = TFileProblem::Unreadable;
+        return false;
+    }
+    const qint64 size = file.size();
+    if (size > kMaxFileBytes) {
+        aProblem = TFileProblem::TooBig;
+        return false;
+    }
+    // The header stands first: a file larger than its announced blocks can make holds something else besides
+    // them, and is refused before it is read whole.
+    const QByteArray head = file.read(kHeadBytes);
+    qint64 bound = kMaxHeaderBytes;
+    bool counted = !aCounts.empty();
+    for (const auto& [name, blockBytes] : aCounts) {
+        Integer count = 0;
+        const QByteArray text = XmlHeadElementText(head, name);
+        if (text.isNull() || !ReadInt(QString::fromLatin1(text), count) || count < 0) {
+            counted = false;
+            break;
+        }
+        // A file whose writing stopped between a block and the header's counts holds one block more.
+        bound += (qint64(count) + 1) * blockBytes;
+    }
+    if (counted && size > bound) {
+        aProblem = TFileProblem::TooBig;
+        return false;
+    }
+    if (!file.seek(0)) {
+        aProblem = TFileProblem::Unreadable;
+        return false;
+    }
+    const Integer totalKiB = Integer((size + 1023) / 1024);
+    Progress(totalKiB, 0, Tr("Reading the file..."));
+    QByteArray bytes;
+    const bool read = ReadDeviceThroughBuffer(file, bytes, kMaxFileBytes, [&] {
+        Progress(totalKiB, Integer((file.pos() + 1023) / 1024), Tr("Reading the file..."));
+        Turn();
+        return true;
+    });
+    file.close();
+    if (!read) {
+        aProblem = TFileProblem::Unreadable;
+        return false;
+    }
+    // Parsed where the bytes are, beside the window.
+    Progress(0, 0, Tr("Reading the file..."));
+    TXmlLoadResult parsed;
+    RunWithTurns([&] { parsed = XmlLoadInPlace(*FXmlFile, bytes); },
+                 OnProcessMessages ? std::function<void()>([this] { Turn(); }) : std::function<void()>());
+    if (!parsed) {
+        aProblem = XmlBytesProblem(bytes, parsed);
+        FXmlFile->reset();
+        bytes.clear();
+        if (size >= kBigFileBytes)
+            ReturnFreedMemory();
+        return false;
+    }
+    FXmlBytes = std::move(bytes);
+    FFileLoaded = true;
+    return true;
 }
 
 void TRecordingFileReader::ClearLoadedHeader()
@@ -149,9 +258,14 @@ void TRecordingFileReader::ClearLoadedHeader()
 
 void TRecordingFileReader::DiscardLoadedFile()
 {
+    const bool big = FXmlBytes.size() >= kBigFileBytes || FRecordingItemsHolder->GetCount() >= 10000;
     FXmlFile->reset();
+    FXmlBytes = QByteArray();
     FFileLoaded = false;
     FRecordingItemsHolder->DelAllItem();
+    // The document's nodes and the records were many small pieces of the heap, which keeps them once freed.
+    if (big)
+        ReturnFreedMemory();
 }
 
 void TRecordingFileReader::TakeLoadedFile(TRecordingFileReader* aLoaded)
@@ -160,6 +274,7 @@ void TRecordingFileReader::TakeLoadedFile(TRecordingFileReader* aLoaded)
         return;
     FFileName = aLoaded->FFileName;
     std::swap(FXmlFile, aLoaded->FXmlFile);
+    std::swap(FXmlBytes, aLoaded->FXmlBytes);
     FFileLoaded = aLoaded->FFileLoaded;
     FLoadedFileType = aLoaded->FLoadedFileType;
     FLoadedFileInfo->Assign(aLoaded->FLoadedFileInfo);
@@ -172,6 +287,7 @@ void TRecordingFileReader::TakeLoadedFile(TRecordingFileReader* aLoaded)
     FFileFormat = aLoaded->FFileFormat;
     FErrorText = aLoaded->FErrorText;
     FWarning = aLoaded->FWarning;
+    FLoadProblem = aLoaded->FLoadProblem;
     aLoaded->DiscardLoadedFile();
 }
 
@@ -306,11 +422,12 @@ bool TRecordingFileReader::RecordChecksumOk() const
     return generator.GetXmlCRC32(FXmlFile.get()) == FLoadedDataCRCChecksum;
 }
 
-bool TRecordingFileReader::FailRecord(const QString& aDetail)
+bool TRecordingFileReader::FailRecord(const QString& aDetail, TFileProblem aProblem)
 {
     FErrorText = Tr("Recording data load error!");
     if (!aDetail.isEmpty())
         FErrorText += QStringLiteral("\r\n") + aDetail;
+    FLoadProblem = aProblem;
     DiscardLoadedFile();
     FLoadedFileType = ft_NotDefined;
     if (OnProgressClose)
@@ -324,28 +441,38 @@ bool TRecordingFileReader::LoadRecordFile()
     FWarning.clear();
     FRecordingItemsHolder->DelAllItem();
     FLoadedFileType = ft_NotDefined;
+    FLoadProblem = TFileProblem::None;
     if (OnProgressShow)
         OnProgressShow(Tr("Loading recording file data..."));
     if (!FFileLoaded) {
-        if (!XmlLoadFromFile(*FXmlFile, FFileName)) {
+        TFileProblem problem = TFileProblem::None;
+        if (!LoadDocument({{"ConfigurationBlocksNumber", kMaxConfigBlockBytes}, {"DataBlocksNumber", kMaxDataBlockBytes}},
+                          problem)) {
+            // Too big for its announced blocks, the recording is not read: its data cannot be loaded.
+            if (problem == TFileProblem::TooBig)
+                return FailRecord(QString(), problem);
+            FLoadProblem = problem;
             FErrorText = Tr("Load error!");
             DiscardLoadedFile();
             if (OnProgressClose)
                 OnProgressClose();
             return false;
         }
-        FFileLoaded = true;
     }
     Progress(0, 0, Tr("Load header..."));
     if (!LoadRecordFileHeader())
         return FailRecord(Tr("Header load error!"));
     Progress(0, 0, Tr("Load header...") + QStringLiteral("\r\n") + Tr("Checking file CRC checksum"));
     if (RecordFileChecksumRequired(FLoadedFileInfo->VersionNumber())) {
+        bool sumOk = true;
+        if (FLoadedDataCRCChecksumPresent)
+            RunWithTurns([&] { sumOk = RecordChecksumOk(); },
+                         OnProcessMessages ? std::function<void()>([this] { Turn(); }) : std::function<void()>());
         if (!FLoadedDataCRCChecksumPresent)
             FWarning = Tr("The checksum of this recording is not available (the recording was not closed "
                           "normally), so its data could not be verified!");
-        else if (!RecordChecksumOk())
-            return FailRecord(Tr("Files CRC checksum error!"));
+        else if (!sumOk)
+            return FailRecord(Tr("Files CRC checksum error!"), TFileProblem::Checksum);
     }
     const TRecordingFileInfo* info = FRecordingFileAdatok;
     // Both counts come from the file: their sum is kept within the progress range.
@@ -387,6 +514,8 @@ bool TRecordingFileReader::LoadRecordFile()
         }
         data->MarkersValues()->LoadAStatusAndErrorValuesFromXmlNode(Child(block, "AdditionalStatusData"));
         Progress(total, ++loaded, Tr("Load and process recording file data..."));
+        if ((loaded & 255) == 0)
+            Turn();
     }
     for (pugi::xml_node block = configBlocks.first_child(); block; block = block.next_sibling()) {
         if (block.type() != pugi::node_element)
@@ -404,11 +533,20 @@ bool TRecordingFileReader::LoadRecordFile()
             return FailRecord(Tr("Not found parameters/settings data!"));
         LoadVolumeMassTable(config->VMT(), Child(block, "VolumeMassTable"), fs);
         Progress(total, ++loaded, Tr("Load and process recording file data..."));
+        if ((loaded & 255) == 0)
+            Turn();
     }
     Progress(total, loaded, Tr("Load complete."));
     if (OnProgressClose)
         OnProgressClose();
     FLoadedFileType = ft_RecordFile;
+    // Everything is in the records now: the document and its bytes go, and their memory with them.
+    const bool big = FXmlBytes.size() >= kBigFileBytes;
+    FXmlFile->reset();
+    FXmlBytes = QByteArray();
+    FFileLoaded = false;
+    if (big)
+        ReturnFreedMemory();
     return true;
 }
 
@@ -441,11 +579,12 @@ bool TRecordingFileReader::LoadMarkersFileHeader()
     return true;
 }
 
-bool TRecordingFileReader::FailMarkers(const QString& aDetail)
+bool TRecordingFileReader::FailMarkers(const QString& aDetail, TFileProblem aProblem)
 {
     FErrorText = Tr("Markers data load error!");
     if (!aDetail.isEmpty())
         FErrorText += QStringLiteral("\r\n") + aDetail;
+    FLoadProblem = aProblem;
     return false;
 }
 
@@ -471,12 +610,16 @@ bool TRecordingFileReader::LoadMarkersFile(
             Reader->DiscardLoadedFile();
         }
     } end{this};
-    if (!XmlLoadFromFile(*FXmlFile, FFileName)) {
+    FLoadProblem = TFileProblem::None;
+    TFileProblem problem = TFileProblem::None;
+    if (!LoadDocument({{"Record_Number", kMaxMarkersRecordBytes}}, problem)) {
+        FLoadProblem = problem;
         FErrorText = Tr("Load error!");
         return false;
     }
     Progress(0, 0, Tr("Load header..."));
     if (!LoadMarkersFileHeader()) {
+        FLoadProblem = TFileProblem::Damaged;
         FErrorText = Tr("Header load error!");
         return false;
     }
@@ -501,6 +644,8 @@ bool TRecordingFileReader::LoadMarkersFile(
         if (aAddRecord)
             aAddRecord(stamp, status.get());
         Progress(FLoadedMarkersFileRecordNumber, count, QString());
+        if ((count & 255) == 0)
+            Turn();
     }
     if (count != FLoadedMarkersFileRecordNumber)
         return FailMarkers(Tr("Error while loading data!\r\nThe load failed!"));

@@ -1,19 +1,28 @@
 // The reading side of the record file viewer: the file-type probe, the headers of the recording and the
 // markers file, the recording's checksum gate and the two block loaders. Nothing here shows a window: the
-// progress goes to the progress hooks and a failure leaves ErrorText, the message the viewer shows, with
-// nothing loaded.
+// progress goes to the progress hooks and a failure leaves ErrorText, the message the viewer shows, and
+// LoadProblem, what was wrong with the file, with nothing loaded.
+//
+// A file is refused as early as what it shows allows: the probe tells the kind from the first bytes (the
+// declaration and the root), and a loader refuses a file far larger than the blocks its header announces can
+// make before it reads it whole. The document is read and parsed beside the window (OnProcessMessages keeps it
+// turning), taken over into the records and then let go, its memory given back.
 //
 // The checksum of a recording is tested for every version from "2.0.0.4" on, compared number by number. A
 // recording whose "CRC_Checksum" is empty was not closed normally (the program was ended during it): it
 // loads, and Warning says that its checksum is not available. A non-empty wrong checksum fails.
 #pragma once
 
+#include "foundation/FileProblems.h"
 #include "platform/Classes.h"
 #include "platform/SysUtils.h"
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class TAdditionalTransmitterStatusAndErrorTM450;
 class TDeviceIdentData;
@@ -47,8 +56,9 @@ public:
     const QString& FileName() const { return FFileName; }
     void SetFileName(const QString& Value) { FFileName = Value; }
 
-    // The kind of the file by its first line and its root; with aKeepLoaded a known kind stays loaded for the
-    // loader that follows.
+    // The kind of the file by its first line and its root, both taken from the file's first bytes: the file is
+    // not read whole (the loader that follows reads it, aKeepLoaded or not). ft_Error for a file that is
+    // missing, cannot be read, has no first line, or ends before its root (LoadProblem says which).
     TFileTypes CheckFileType(const QString& aFileName, bool aKeepLoaded);
 
     // On the loaded document: fills the loaded header and the recording header; false when an element is
@@ -82,11 +92,16 @@ public:
     Integer LoadedMarkersFileRecordNumber() const { return FLoadedMarkersFileRecordNumber; }
     const QString& ErrorText() const { return FErrorText; }
     const QString& Warning() const { return FWarning; }
+    // What was wrong with the file the last probe or load refused (None when it was taken).
+    TFileProblem LoadProblem() const { return FLoadProblem; }
 
     // Progress: a new title, then updates (maximum, position, message); the end closes it.
     std::function<void(const QString& Title)> OnProgressShow;
     std::function<void(Integer Maximum, Integer Position, const QString& Message)> OnProgressUpdate;
     std::function<void()> OnProgressClose;
+    // Called while a big file is read and parsed, and between its blocks, so that the windows keep painting;
+    // the reader must not be freed in it.
+    std::function<void()> OnProcessMessages;
 
 private:
     bool RecordChecksumOk() const;
@@ -94,12 +109,19 @@ private:
     bool ReadFileFormat(pugi::xml_node aHeader);
     bool ReadDeviceDatas(bool aStrictTexts);
     void Progress(Integer aMaximum, Integer aPosition, const QString& aMessage);
-    bool FailRecord(const QString& aDetail);
-    bool FailMarkers(const QString& aDetail);
+    bool FailRecord(const QString& aDetail, TFileProblem aProblem = TFileProblem::Damaged);
+    bool FailMarkers(const QString& aDetail, TFileProblem aProblem = TFileProblem::Damaged);
+    // Reads and parses FFileName into the document: refused (false, aProblem set) when the file is missing,
+    // cannot be read, is larger than the blocks its header announces can make (aCounts: the header's count
+    // elements, each with the most one of its blocks takes), or is no well-formed document.
+    bool LoadDocument(const std::vector<std::pair<QByteArray, qint64>>& aCounts, TFileProblem& aProblem);
+    void Turn();
 
     QString FFileName;
     bool FFileLoaded = false;
     std::unique_ptr<pugi::xml_document> FXmlFile;
+    // The file's bytes, which the document's texts point into while it is loaded.
+    QByteArray FXmlBytes;
     TFileTypes FLoadedFileType = ft_NotDefined;
     TLoadedFileInfo* FLoadedFileInfo = nullptr;
     TDeviceIdentData* FLoadedDataDeviceIdentData = nullptr;
@@ -113,4 +135,5 @@ private:
     TFormatSettings FFileFormat;
     QString FErrorText;
     QString FWarning;
+    TFileProblem FLoadProblem = TFileProblem::None;
 };

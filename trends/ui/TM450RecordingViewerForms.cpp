@@ -1,12 +1,14 @@
 #include "trends/ui/TM450RecordingViewerForms.h"
 
 #include "drivers/TM450_AStatusErrors.h"
+#include "foundation/FileProblems.h"
 #include "foundation/SaveAndLoaders.h"
 #include "foundation/SettingsIniFile.h"
 #include "platform/IniFiles.h"
 #include "platform/SysUtils.h"
 #include "platform/Timers.h"
 #include "platform/ui/Dialogs.h"
+#include "trends/ui/RecordingFileReader.h"
 #include "trends/ui/RecordingHolders.h"
 #include "trends/ui/RecordingVOscilloscopeFormU.h"
 #include "trends/ui/RecordingVQelTM450MarkersForms.h"
@@ -285,6 +287,9 @@ void TTM450RecordingViewerForm::BindReaderProgress(TRecordingFileReader* aReader
         if (FLoadProgressForm)
             FLoadProgressForm->UpdateProgressState(Maximum, Position, Message);
     };
+    // A big file takes seconds: the progress window paints meanwhile. The viewer is disabled and the user's
+    // input waits, so nothing that is being loaded or shown changes in a turn.
+    aReader->OnProcessMessages = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
     aReader->OnProgressClose = [this] {
         if (FLoadProgressForm) {
             FLoadProgressForm->close();
@@ -587,7 +592,13 @@ bool TTM450RecordingViewerForm::OpenFile(const QString& aFileName)
     BindReaderProgress(reader.get());
     const TFileTypes type = reader->CheckFileType(aFileName, true);
     if (type != ft_MarkersFile && type != ft_RecordFile) {
-        MessageDlg(tr("The file format is unknown!\r\nPlease select a different file!"), mtWarning, {mbOK});
+        // Under the message, the file and what is wrong with it.
+        MessageDlg(tr("The file format is unknown!\r\nPlease select a different file!") + QStringLiteral("\r\n")
+                       + FileProblemLine(aFileName,
+                                         reader->LoadProblem() != TFileProblem::None ? reader->LoadProblem()
+                                                                                     : TFileProblem::NotThisKind,
+                                         tr("a recording or a markers file")),
+                   mtWarning, {mbOK});
         return false;
     }
     std::vector<TMarkersFileRecord> markers;
@@ -605,7 +616,9 @@ bool TTM450RecordingViewerForm::OpenFile(const QString& aFileName)
               })
             : reader->LoadRecordFile();
     if (!ok) {
-        MessageDlg(reader->ErrorText(), mtError, {mbOK});
+        MessageDlg(reader->ErrorText() + QStringLiteral("\r\n")
+                       + FileProblemLine(aFileName, reader->LoadProblem(), tr("a recording or a markers file")),
+                   mtError, {mbOK});
         return false;
     }
 
