@@ -8,6 +8,10 @@
 
 class QWidget;
 
+// The environment variable that names the locale a test program runs under (the test main sets it as LC_ALL;
+// without it the program runs under C.UTF-8, whatever the shell's locale is).
+inline constexpr char TestLocaleVariable[] = "TAROX_TEST_LOCALE";
+
 // The whole content of a file, or "<unreadable>".
 QByteArray ReadAll(const QString& path);
 // Writes the bytes as they stand (no atomic save), failing the test when it cannot.
