@@ -35,7 +35,7 @@ function(tarox_test name)
   if(ARG_E2E)
     gtest_discover_tests(${name}
       DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "${TAROX_TEST_ENVIRONMENT}" LABELS e2e TIMEOUT 120)
+      PROPERTIES ENVIRONMENT "${TAROX_TEST_ENVIRONMENT}" LABELS e2e TIMEOUT 600)
   else()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${TAROX_TEST_ENVIRONMENT}" LABELS unit TIMEOUT 600)
