@@ -24,11 +24,6 @@ bool OnMainThread()
     return QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
-bool WaitUntil(const std::function<bool()>& condition)
-{
-    return QTest::qWaitFor(condition, 10000);
-}
-
 // Counts the timer thread's sleep steps: interval-wait steps and pause steps apart. Each step sleeps 1 ms
 // instead of 10 so the tests run fast; what they assert is the number of steps, not time.
 class MyTimerTest : public ::testing::Test
