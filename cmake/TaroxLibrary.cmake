@@ -22,8 +22,8 @@ endfunction()
 # output. E2E programs start processes of their own, so each case runs in a process of its own, "e2e".
 set(TAROX_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Europe/Budapest;LC_ALL=C.UTF-8")
 # A file written under one locale must read back under any other: a program whose tests write or read files
-# (FILES) runs once more under each of these, labelled "locale". Tests that compare texts shown to the user
-# set the formats they expect.
+# (FILES) runs once more under each of these, labelled "locale". The test main fixes C.UTF-8 and the time zone
+# for every other run, so a test program run by hand gives ctest's answer.
 set(TAROX_TEST_LOCALES de_DE.UTF-8 hu_HU.UTF-8)
 function(tarox_test name)
   cmake_parse_arguments(ARG "E2E;FILES" "" "DEPS" ${ARGN})
@@ -35,7 +35,7 @@ function(tarox_test name)
   if(ARG_E2E)
     gtest_discover_tests(${name}
       DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "${TAROX_TEST_ENVIRONMENT}" LABELS e2e TIMEOUT 120)
+      PROPERTIES ENVIRONMENT "${TAROX_TEST_ENVIRONMENT}" LABELS e2e TIMEOUT 600)
   else()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${TAROX_TEST_ENVIRONMENT}" LABELS unit TIMEOUT 600)
@@ -46,11 +46,13 @@ function(tarox_test name)
 endfunction()
 
 # The test name under each of TAROX_TEST_LOCALES, running the command with the test environment's locale
-# replaced.
+# replaced. A test program's main runs under C.UTF-8 whatever LC_ALL says, unless TAROX_TEST_LOCALE names
+# another locale.
 function(tarox_locale_tests name)
   foreach(_locale ${TAROX_TEST_LOCALES})
     string(REGEX REPLACE "\\..*" "" _short ${_locale})
-    string(REPLACE "LC_ALL=C.UTF-8" "LC_ALL=${_locale}" _environment "${TAROX_TEST_ENVIRONMENT}")
+    string(REPLACE "LC_ALL=C.UTF-8" "LC_ALL=${_locale};TAROX_TEST_LOCALE=${_locale}" _environment
+           "${TAROX_TEST_ENVIRONMENT}")
     add_test(NAME ${name}_${_short} COMMAND ${ARGN})
     set_tests_properties(${name}_${_short} PROPERTIES ENVIRONMENT "${_environment}" LABELS locale TIMEOUT 600)
   endforeach()

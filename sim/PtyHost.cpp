@@ -93,6 +93,7 @@ struct TPtyHost::TImpl
     {
         QByteArray Bytes;
         Clock::time_point At;
+        Clock::duration Lateness;
     };
     std::vector<TInjected> Injected;
 
@@ -115,12 +116,26 @@ struct TPtyHost::TImpl
         QByteArray Bytes;
         Clock::time_point Start;
         Clock::duration PerByte;
+        // How long after the bytes before it (the request, or the previous piece) the first byte is meant to
+        // arrive: what a wait of the program has to outlast to get it.
+        Clock::duration Lateness;
         int Written = 0;
         // When the next unwritten byte has finished its air time.
         Clock::time_point NextDue() const { return Start + PerByte * (Written + 1); }
     };
     std::deque<TPiece> Out;
     Clock::time_point OutEnd;
+    // What the program has told of its traffic on the slave path, and the host's own, in bytes (under the
+    // lock): the answer waits of a test follow them (TPtyHost::WaitAdvice).
+    qint64 ProgramWritten = 0;
+    qint64 ProgramTaken = 0;
+    qint64 HostRead = 0;
+    qint64 HostWritten = 0;
+    int ProgramOpens = 0;
+    std::atomic<bool> Reading{false};
+    // The bytes written and not yet read by the program, as the end of each run of them in HostWritten and
+    // how late it was meant to arrive.
+    std::deque<std::pair<qint64, Clock::duration>> Unread;
     // When the last byte the program wrote has finished its air time.
     Clock::time_point InEnd;
     bool WriteBlocked = false;
@@ -131,14 +146,41 @@ struct TPtyHost::TImpl
     void Wakeup();
     void ArmQuiet(Clock::time_point From);
     void Schedule(const TSimReplies& Replies, Clock::time_point RequestEnd);
-    void Enqueue(const QByteArray& Bytes, Clock::time_point Start, Clock::duration PerByte);
+    void Enqueue(const QByteArray& Bytes, Clock::time_point Start, Clock::duration PerByte,
+                 Clock::duration Lateness);
     void WriteDue(Clock::time_point Now);
     void ReadMaster();
     void ReadWatch();
     int EffectiveBaud() const;
     void Join();
     void CloseAll();
+    TPtyHost::TWaitAdvice Advice(Clock::duration Wait);
+    // With the lock held: nothing written or read so far is on its way any more.
+    void Settle();
+    // Runs Action on the running host that serves the slave path, with the registry and the host locked;
+    // false when no host of this process serves it.
+    template <typename TAction>
+    static bool WithHostOf(const QString& Path, TAction Action);
 };
+
+namespace {
+
+// The hosts running in this process, for the answer waits of the tests.
+struct THostRegistry
+{
+    std::mutex Lock;
+    std::vector<TPtyHost::TImpl*> Hosts;
+    // The program's last write went to a path that no host here serves.
+    bool LastWriteElsewhere = false;
+};
+
+THostRegistry& Registry()
+{
+    static THostRegistry registry;
+    return registry;
+}
+
+} // namespace
 
 TPtyHost::TPtyHost(TSimModel* Model) : F(std::make_unique<TImpl>())
 {
@@ -213,8 +255,16 @@ void TPtyHost::Start()
         F->CloseAll();
         throw EInOutError(text);
     }
+    {
+        std::lock_guard guard(F->Lock);
+        F->ProgramWritten = F->ProgramTaken = F->HostRead = F->HostWritten = 0;
+        F->ProgramOpens = 0;
+        F->Unread.clear();
+    }
     F->IsRunning = true;
     F->Thread = std::thread([impl = F.get()] { impl->Loop(); });
+    std::lock_guard registered(Registry().Lock);
+    Registry().Hosts.push_back(F.get());
 }
 
 void TPtyHost::Stop()
@@ -301,7 +351,8 @@ void TPtyHost::Inject(const QByteArray& Bytes, int DelayMs)
 {
     {
         std::lock_guard guard(F->Lock);
-        F->Injected.push_back({Bytes, Clock::now() + milliseconds(std::max(0, DelayMs))});
+        const milliseconds delay(std::max(0, DelayMs));
+        F->Injected.push_back({Bytes, Clock::now() + delay, delay});
     }
     F->Wakeup();
 }
@@ -341,6 +392,10 @@ void TPtyHost::TImpl::Wakeup()
 
 void TPtyHost::TImpl::Join()
 {
+    {
+        std::lock_guard registered(Registry().Lock);
+        std::erase(Registry().Hosts, this);
+    }
     if (Thread.joinable()) {
         StopFlag = true;
         Wakeup();
@@ -355,8 +410,8 @@ void TPtyHost::TImpl::CloseAll()
     CloseFd(Slave);
     CloseFd(Wake);
     CloseFd(Watch);
-    Out.clear();
     std::lock_guard guard(Lock);
+    Out.clear();
     Injected.clear();
 }
 
@@ -379,12 +434,13 @@ void TPtyHost::TImpl::ArmQuiet(Clock::time_point From)
         QuietAt = From + milliseconds(quiet);
 }
 
-void TPtyHost::TImpl::Enqueue(const QByteArray& Bytes, Clock::time_point Start, Clock::duration PerByte)
+void TPtyHost::TImpl::Enqueue(const QByteArray& Bytes, Clock::time_point Start, Clock::duration PerByte,
+                               Clock::duration Lateness)
 {
     if (Bytes.isEmpty())
         return;
     Start = std::max(Start, OutEnd);
-    Out.push_back({Bytes, Start, PerByte, 0});
+    Out.push_back({Bytes, Start, PerByte, Lateness + PerByte, 0});
     OutEnd = Start + PerByte * Bytes.size();
 }
 
@@ -401,14 +457,15 @@ void TPtyHost::TImpl::Schedule(const TSimReplies& Replies, Clock::time_point Req
         const milliseconds delay(std::max(0, reply.DelayMs));
         Clock::time_point start =
             reply.Continues ? std::max(OutEnd, RequestEnd) + delay : RequestEnd + milliseconds(ReplyDelay) + delay;
+        const Clock::duration lateness = reply.Continues ? delay : milliseconds(ReplyDelay) + delay;
         if (ChunkSize <= 0) {
-            Enqueue(bytes, start, perByte);
+            Enqueue(bytes, start, perByte, lateness);
             continue;
         }
         for (int i = 0; i < bytes.size(); i += ChunkSize) {
             if (i > 0)
                 start = OutEnd + milliseconds(ChunkPause);
-            Enqueue(bytes.mid(i, ChunkSize), start, perByte);
+            Enqueue(bytes.mid(i, ChunkSize), start, perByte, i > 0 ? milliseconds(ChunkPause) : lateness);
         }
     }
 }
@@ -427,8 +484,16 @@ void TPtyHost::TImpl::WriteDue(Clock::time_point Now)
         if (count <= 0)
             return;
         const ssize_t written = ::write(Master, piece.Bytes.constData() + piece.Written, count);
-        if (written > 0)
+        if (written > 0) {
+            // Past its first byte a piece follows at its air time.
+            const Clock::duration lateness = piece.Written == 0 ? piece.Lateness : piece.PerByte;
             piece.Written += static_cast<int>(written);
+            HostWritten += written;
+            if (!Unread.empty() && Unread.back().second == lateness)
+                Unread.back().first = HostWritten;
+            else
+                Unread.emplace_back(HostWritten, lateness);
+        }
         if (written < count) {
             // The program does not read and the terminal's buffer is full: wait until it takes more.
             WriteBlocked = written >= 0 || errno == EAGAIN || errno == EINTR;
@@ -450,6 +515,7 @@ void TPtyHost::TImpl::ReadMaster()
         return;
     const Clock::time_point now = Clock::now();
     std::lock_guard guard(Lock);
+    HostRead += count;
     Received.append(buffer, static_cast<int>(count));
     if (Received.size() > ReceivedLimit)
         Received.remove(0, Received.size() - ReceivedLimit);
@@ -541,7 +607,7 @@ void TPtyHost::TImpl::Loop()
             if (!Injected.empty()) {
                 const Clock::duration perByte = ByteTime(EffectiveBaud());
                 for (const TInjected& injected : Injected)
-                    Enqueue(injected.Bytes, injected.At, perByte);
+                    Enqueue(injected.Bytes, injected.At, perByte, injected.Lateness);
                 Injected.clear();
             }
             if (QuietArmed && now >= QuietAt) {
@@ -555,20 +621,24 @@ void TPtyHost::TImpl::Loop()
                     ArmQuiet(now);
                 }
             }
+            WriteDue(now);
         }
-        WriteDue(now);
 
         bool timed = false;
         Clock::time_point until{};
-        if (QuietArmed) {
-            until = QuietAt;
-            timed = true;
-        }
-        if (!Out.empty() && !WriteBlocked) {
-            const TPiece& piece = Out.front();
-            const Clock::time_point next = piece.PerByte > Clock::duration::zero() ? piece.NextDue() : piece.Start;
-            until = timed ? std::min(until, next) : next;
-            timed = true;
+        {
+            std::lock_guard guard(Lock);
+            if (QuietArmed) {
+                until = QuietAt;
+                timed = true;
+            }
+            if (!Out.empty() && !WriteBlocked) {
+                const TPiece& piece = Out.front();
+                const Clock::time_point next =
+                    piece.PerByte > Clock::duration::zero() ? piece.NextDue() : piece.Start;
+                until = timed ? std::min(until, next) : next;
+                timed = true;
+            }
         }
         timespec timeout{};
         if (timed) {
@@ -593,12 +663,132 @@ void TPtyHost::TImpl::Loop()
         }
         if (fds[2].revents & POLLIN)
             ReadWatch();
-        if (fds[0].revents & POLLIN)
+        if (fds[0].revents & POLLIN) {
+            // Set before the bytes leave the master's queue, so that a test never sees them nowhere.
+            Reading = true;
             ReadMaster();
+            Reading = false;
+        }
         else if (fds[0].revents & (POLLHUP | POLLERR)) {
             // Without any open slave the master reports a hang-up at once; the host's own slave descriptor
             // prevents that, but never spin on it.
             std::this_thread::sleep_for(milliseconds(10));
         }
     }
+}
+
+// ---- the answer waits of the tests
+
+TPtyHost::TWaitAdvice TPtyHost::TImpl::Advice(Clock::duration Wait)
+{
+    // The order matters against the host's thread: it sets Reading before it takes bytes out of the
+    // master's queue, so bytes are always either in the queue, in hand, or counted.
+    int unread = 0;
+    if (Master >= 0 && ::ioctl(Master, FIONREAD, &unread) == 0 && unread > 0)
+        return TWaitAdvice::Hold;
+    if (Reading)
+        return TWaitAdvice::Hold;
+    std::lock_guard guard(Lock);
+    if (HostRead < ProgramWritten)
+        return TWaitAdvice::Hold;
+    // What comes within the wait holds it, however long the machine takes to bring it; what is meant to come
+    // later leaves the wait its own time.
+    bool timed = false;
+    const auto inTime = [&](Clock::duration Lateness) {
+        if (Lateness <= Wait)
+            return true;
+        timed = true;
+        return false;
+    };
+    if (ProgramOpens > 0) {
+        while (!Unread.empty() && Unread.front().first <= ProgramTaken)
+            Unread.pop_front();
+        for (const auto& [end, lateness] : Unread)
+            if (inTime(lateness))
+                return TWaitAdvice::Hold;
+        if (WriteBlocked)
+            return TWaitAdvice::Hold;
+    }
+    if (!Out.empty() && inTime(Out.front().Written == 0 ? Out.front().Lateness : Out.front().PerByte))
+        return TWaitAdvice::Hold;
+    for (const TInjected& injected : Injected)
+        if (inTime(injected.Lateness))
+            return TWaitAdvice::Hold;
+    if (QuietArmed && inTime(QuietAt - InEnd))
+        return TWaitAdvice::Hold;
+    return timed ? TWaitAdvice::Timed : TWaitAdvice::Quiet;
+}
+
+TPtyHost::TWaitAdvice TPtyHost::WaitAdvice(int WaitMs)
+{
+    THostRegistry& registry = Registry();
+    std::lock_guard registered(registry.Lock);
+    if (registry.Hosts.empty())
+        return TWaitAdvice::Timed;
+    TWaitAdvice advice = registry.LastWriteElsewhere ? TWaitAdvice::Timed : TWaitAdvice::Quiet;
+    for (TImpl* host : registry.Hosts) {
+        const TWaitAdvice own = host->Advice(milliseconds(std::max(0, WaitMs)));
+        if (own == TWaitAdvice::Hold)
+            return own;
+        if (own == TWaitAdvice::Timed)
+            advice = own;
+    }
+    return advice;
+}
+
+void TPtyHost::TImpl::Settle()
+{
+    ProgramTaken = HostWritten;
+    ProgramWritten = HostRead;
+    Unread.clear();
+}
+
+template <typename TAction>
+bool TPtyHost::TImpl::WithHostOf(const QString& Path, TAction Action)
+{
+    THostRegistry& registry = Registry();
+    std::lock_guard registered(registry.Lock);
+    for (TImpl* host : registry.Hosts) {
+        std::lock_guard guard(host->Lock);
+        if (host->Path == Path) {
+            Action(*host);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TPtyHost::NoteProgramWrote(const QString& Path, qint64 Count)
+{
+    const bool served = TImpl::WithHostOf(Path, [&](TImpl& host) { host.ProgramWritten += Count; });
+    std::lock_guard registered(Registry().Lock);
+    Registry().LastWriteElsewhere = !served;
+}
+
+void TPtyHost::NoteProgramRead(const QString& Path, qint64 Count)
+{
+    // Bytes written before a settling and read after it count once.
+    TImpl::WithHostOf(Path,
+                      [&](TImpl& host) { host.ProgramTaken = std::min(host.ProgramTaken + Count, host.HostWritten); });
+}
+
+void TPtyHost::NoteProgramOpened(const QString& Path)
+{
+    TImpl::WithHostOf(Path, [](TImpl& host) {
+        ++host.ProgramOpens;
+        host.Settle();
+    });
+}
+
+void TPtyHost::NoteProgramClosed(const QString& Path)
+{
+    TImpl::WithHostOf(Path, [](TImpl& host) {
+        host.ProgramOpens = std::max(0, host.ProgramOpens - 1);
+        host.Settle();
+    });
+}
+
+void TPtyHost::NoteProgramPurged(const QString& Path)
+{
+    TImpl::WithHostOf(Path, [](TImpl& host) { host.Settle(); });
 }

@@ -79,7 +79,31 @@ public:
     // How often since Start the host has put the line back as it made it after the last client went away.
     int LineResets() const;
 
-private:
+    // What the hosts running in this process tell a test about a wait of the program for bytes from them (an
+    // answer, the rest of one), which in the test stands for a machine fast enough: the program tells the
+    // hosts of every write to, read from, open, close and purge of their slave paths (the test's serial
+    // backend does that), and the hosts then know whether anything is still on its way and how late it is
+    // meant to come, against WaitMs, the wait's length.
+    //   Hold: a request has not reached its host yet, a host is at work on one, or bytes meant to come within
+    //     the wait (a reply delay, a pause between chunks, air time, a model's quiet time shorter than the
+    //     wait) are not yet written or not yet read by the program: the wait may not end now, however long
+    //     the machine takes.
+    //   Quiet: every request has reached its host and nothing more will come: the wait may end at once.
+    //   Timed: what is still to come is meant to come later than the wait lasts, or the program's last write
+    //     went to a port no host of this process serves: the wait ends when its own time is up.
+    enum class TWaitAdvice { Hold, Quiet, Timed };
+    static TWaitAdvice WaitAdvice(int WaitMs);
+    static void NoteProgramWrote(const QString& Path, qint64 Count);
+    static void NoteProgramRead(const QString& Path, qint64 Count);
+    // Opening, closing or purging the port settles what was written and read on it so far: nothing of that
+    // is on its way any more. What a host writes while the program has no port open on it waits for nobody.
+    static void NoteProgramOpened(const QString& Path);
+    static void NoteProgramClosed(const QString& Path);
+    static void NoteProgramPurged(const QString& Path);
+
+    // Opaque; named here for the host's own helpers.
     struct TImpl;
+
+private:
     std::unique_ptr<TImpl> F;
 };

@@ -21,14 +21,14 @@
 #include <memory>
 #include <vector>
 #include "support/QStringPrinter.h"
+#include "support/SimLineWaits.h"
+#include "support/TestSupport.h"
 
 // The file's own names, apart from those of the files compiled with it.
 namespace ComEngineE2ETestFile {
 
 // Readable failure messages for strings and string lists.
 namespace {
-
-constexpr int Deadline = 15000;
 
 QByteArray Joined(const TSimReplies& Replies)
 {
@@ -137,12 +137,11 @@ protected:
     // The exchange ended: an answer or a failure reached the program.
     bool WaitForEnd()
     {
-        return QTest::qWaitFor(
+        return WaitUntil(
             [this] {
                 return Events.contains("received")
                        || !Events.filter(QRegularExpression("^(error|terminated): ")).isEmpty();
-            },
-            Deadline);
+            });
     }
 
     // What the device answers to Request, with its faults as they are set now (set them afterwards).
@@ -323,7 +322,7 @@ TEST_F(ComEngineSerialE2ETest, TheGapDecidesWhereAnAnswerEnds)
     Forget();
     ASSERT_TRUE(Send(Request));
     ASSERT_TRUE(WaitForEnd());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Sink.Of("WARNING").isEmpty(); }, Deadline));
+    ASSERT_TRUE(WaitUntil([this] { return !Sink.Of("WARNING").isEmpty(); }));
     QTest::qWait(200);
 
     EXPECT_EQ(Events, (QStringList{"TX", "WAIT", "RX", "READY", "IDLE", "received"}));
@@ -340,16 +339,18 @@ TEST_F(ComEngineSerialE2ETest, TheGapDecidesWhereAnAnswerEnds)
 TEST_F(ComEngineSerialE2ETest, VanishedPortEndsTheExchangeOnce)
 {
     SetDeviceFaults(Silent());
-    // Long enough for the loss to be noticed first. That the answer wait stops with the loss, so that no
-    // time-out or repeat follows it, the engine's unit tests show on the manual clock.
-    Engine->SetWaitTimeout(1000);
+    // Long enough for the loss to be noticed first, although the device stays silent. That the answer wait
+    // stops with the loss, so that no time-out or repeat follows it, the engine's unit tests show on the
+    // manual clock.
+    const TScopedFullLineWaits fullWaits;
+    Engine->SetWaitTimeout(HungLimitMs);
     OpenEngine();
     ASSERT_TRUE(Send(Request));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Host.Received() == Request; }, Deadline));
+    ASSERT_TRUE(WaitUntil([&] { return Host.Received() == Request; }));
     ASSERT_EQ(Engine->ComState(), cst_WAIT);
 
     Host.Vanish();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Events.filter("terminated: ").isEmpty(); }, Deadline));
+    ASSERT_TRUE(WaitUntil([this] { return !Events.filter("terminated: ").isEmpty(); }));
     QCoreApplication::processEvents();
 
     // Told once, in one row and one event.

@@ -9,6 +9,7 @@
 #include "sim/MUT847Modem.h"
 #include "sim/PtyHost.h"
 #include "support/FakeBluetoothDevices.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ TEST(CommPortListE2E, ExtraPortOfASimulatedModemIsListedAndFree)
     {
         auto list = CreateOwned<TCommunicationPortList>(nullptr, sources);
         ASSERT_TRUE(list->CreateComportListAndRefreshUSBModemToListWithThread());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !list->IsRefreshUpdateProgress(); }, 30000));
+        ASSERT_TRUE(WaitUntil([&] { return !list->IsRefreshUpdateProgress(); }));
         const TCommunicationPortListItem* item = list->ComportListItems()->FoundItemByComportNev(host.SlavePath());
         ASSERT_NE(item, nullptr);
         EXPECT_TRUE(item->RealComport());
@@ -100,7 +101,7 @@ TEST(CommPortListE2E, PairingPassFindsTheUsbModemsOwnBluetoothPort)
         };
         list->CreateComportListAndRefreshUSBModemToList();
         // The status tests of the Bluetooth modem ports end on later turns of the event loop.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !list->IsRefreshUpdateProgress(); }, 150000));
+        ASSERT_TRUE(WaitUntil([&] { return !list->IsRefreshUpdateProgress(); }));
         TCommunicationPortListItems* items = list->ComportListItems();
         ASSERT_EQ(items->Count(), 3);
         ASSERT_TRUE(items->FoundItemByComportNev(btPath)->QelBTModem());
@@ -114,7 +115,7 @@ TEST(CommPortListE2E, PairingPassFindsTheUsbModemsOwnBluetoothPort)
 
         progress.clear();
         ASSERT_TRUE(list->RefreshBlueToothComportPairList());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !list->IsPairSearchProgress(); }, 90000));
+        ASSERT_TRUE(WaitUntil([&] { return !list->IsPairSearchProgress(); }));
         EXPECT_EQ(usb->SiblingComportNev(), btPath);
         EXPECT_EQ(items->FoundItemByComportNev(btPath)->SiblingComportNev(), usbPath);
         EXPECT_EQ(items->FoundItemByComportNev(foreignPath)->SiblingComportNev(), "");
@@ -177,7 +178,7 @@ TEST(CommPortListE2E, ClassicBluetoothModemPortIsTestedAndMarkedCompatible)
                 progress.append(msg);
         };
         list->CreateComportListAndRefreshUSBModemToList();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !list->IsRefreshUpdateProgress(); }, 150000));
+        ASSERT_TRUE(WaitUntil([&] { return !list->IsRefreshUpdateProgress(); }));
         TCommunicationPortListItems* items = list->ComportListItems();
         ASSERT_EQ(items->Count(), 2);
         const TCommunicationPortListItem* mine = items->FoundItemByComportNev(btPath);

@@ -33,6 +33,7 @@
 #include "service/ui/VMT_frameU.h"
 #include "sim/SimQelEchoMapDevices.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestSupport.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -486,7 +487,7 @@ TEST_F(EchoMapFamilyPrgWindowE2ETest, YesToTheCloseQuestionWritesAndThenCloses)
     window->Close();
     EXPECT_TRUE(window->isVisible()) << "open while the write runs";
     ASSERT_TRUE(WaitIdle());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 5000)) << "closed once written";
+    EXPECT_TRUE(WaitUntil([&] { return !window->isVisible(); })) << "closed once written";
     EXPECT_DOUBLE_EQ(SimValue(47), 1);
     EXPECT_EQ(Dialogs.MessageTexts(),
               (QStringList{QStringLiteral("The settings changed!\r\nDownload the new settings (parameters) into the "

@@ -56,6 +56,7 @@
 #include "transport/ui/MUT847SelectedBTComportForms.h"
 #include "transport/ui/ComLog.h"
 #include "trends/ui/GenericDeviceWindows.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -219,7 +220,7 @@ std::string FamilyName(const ::testing::TestParamInfo<TFamilyRoad>& Info)
 class FamilyRoadE2ETest : public ::testing::Test
 {
 protected:
-    static bool WaitFor(const std::function<bool()>& Condition) { return QTest::qWaitFor(Condition, 30000); }
+    static bool WaitFor(const std::function<bool()>& Condition) { return WaitUntil(Condition); }
 
     void SetUp() override
     {
@@ -240,6 +241,8 @@ protected:
                     std::cerr << Messages(node->LogForm()).join("\n").toStdString() << "\n";
         Window.reset();
         Host.Stop();
+        if (Bluetooth)
+            Bluetooth->Stop();
         EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
     }
 
@@ -394,6 +397,13 @@ protected:
     void RunTheRoad(const TFamilyRoad& Road);
 
     QTemporaryDir Dir;
+    // The simulators a test puts between the program and the device. They are the fixture's, not the test's
+    // own, because a host's thread calls its model until TearDown stops the host: a model that ended with
+    // the test's body would be called after its end (the modem's quiet time after the program's last frame).
+    std::unique_ptr<TSimMUT847Modem> Modem;
+    std::unique_ptr<TSimMUT847ModemSides> Sides;
+    std::unique_ptr<TPtyHost> Bluetooth;
+    std::unique_ptr<TSimVDR120Gateway> Gateway;
     std::unique_ptr<TSimHartDevice> Sim;
     TSimHartNetwork Line;
     TPtyHost Host;
@@ -555,7 +565,8 @@ INSTANTIATE_TEST_SUITE_P(Families, FamilyRoadTableE2ETest, ::testing::ValuesIn(F
 TEST_F(FamilyRoadE2ETest, BehindTheModbusGateway)
 {
     const TFamilyRoad road = FamilyRoad(QStringLiteral("ln330"));
-    TSimVDR120Gateway gateway;
+    Gateway = std::make_unique<TSimVDR120Gateway>();
+    TSimVDR120Gateway& gateway = *Gateway;
     gateway.SetAddress(7);
     Sim = CreateSimHartDevice(QString::fromLatin1(road.Family), 1, road.DeviceId);
     road.Prepare(Sim.get());
@@ -597,20 +608,20 @@ TEST_F(FamilyRoadE2ETest, BehindTheModbusGateway)
 TEST_F(FamilyRoadE2ETest, OverTheModemsBluetoothSerialPort)
 {
     const TFamilyRoad road = FamilyRoad(QStringLiteral("tm450"));
-    TSimMUT847Modem modem;
-    modem.SetFirmwareVersion(62); // a classic Bluetooth module
-    TSimMUT847ModemSides sides{modem};
-    TPtyHost bluetooth{sides.BluetoothSide()};
-    sides.SetBluetoothHost(&bluetooth);
+    Modem = std::make_unique<TSimMUT847Modem>();
+    Modem->SetFirmwareVersion(62); // a classic Bluetooth module
+    Sides = std::make_unique<TSimMUT847ModemSides>(*Modem);
+    Bluetooth = std::make_unique<TPtyHost>(Sides->BluetoothSide());
+    Sides->SetBluetoothHost(Bluetooth.get());
     Sim = CreateSimHartDevice(QString::fromLatin1(road.Family), 1, road.DeviceId);
     road.Prepare(Sim.get());
     Line.Attach(Sim.get());
-    modem.AttachHartModel(&Line);
-    Host.SetModel(sides.UsbSide());
+    Modem->AttachHartModel(&Line);
+    Host.SetModel(Sides->UsbSide());
     Host.Start();
-    bluetooth.Start();
+    Bluetooth->Start();
     const QString usb = Host.SlavePath();
-    Port = bluetooth.SlavePath();
+    Port = Bluetooth->SlavePath();
     StartWindow({usb});
 
     ASSERT_TRUE(AddNetworkOnThePty([&](TAddNetworkForm* dialog) {

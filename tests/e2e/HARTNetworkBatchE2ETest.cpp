@@ -2,6 +2,9 @@
 // simulated devices.
 #include "NetworkE2ESupport.h"
 
+#include "support/SimLineWaits.h"
+#include "support/TestSupport.h"
+
 #include <atomic>
 #include <memory>
 
@@ -468,6 +471,9 @@ TEST_F(BatchE2ETest, ACancelIsAskedAndMayBeRefused)
 TEST_F(BatchE2ETest, TheCancelTimeOutEndsABatchThatGetsNoAnswer)
 {
     StartWithDevices();
+    // The silent device's request is still waited for when the cancel comes, however slow the machine.
+    const TScopedFullLineWaits fullWaits;
+    Com->SetWaitTimeout(HungLimitMs);
     TSimHartFaults faults;
     faults.Silent = true;
     SetFaults(Hart7, faults);

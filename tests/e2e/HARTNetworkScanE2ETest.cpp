@@ -1,6 +1,9 @@
 // The scan of a network and the tag batch that follows it, end to end against simulated devices.
 #include "NetworkE2ESupport.h"
 
+#include "support/SimLineWaits.h"
+#include "support/TestSupport.h"
+
 #include "platform/DateUtils.h"
 
 #include <algorithm>
@@ -224,6 +227,9 @@ TEST_F(ScanE2ETest, TheCancelTimeOutEndsAScanThatDoesNotGetToTheNextAddress)
     AddDevice(QStringLiteral("hart5"), 1, 0x000502);
     Start();
     Record();
+    // The silent device's request is still waited for when the cancel comes, however slow the machine.
+    const TScopedFullLineWaits fullWaits;
+    Com->SetWaitTimeout(HungLimitMs);
 
     Net->SpecialDetect(1, false, 0, 3, false);
     ASSERT_TRUE(WaitFor([&] { return !CommandsOf(silent).empty(); }));

@@ -17,6 +17,7 @@
 #include "transport/ui/ComLog.h"
 #include "transport/ui/MUT847AdditionalModemSettingsForms.h"
 #include "transport/ui/MUT847SelectedBTComportForms.h"
+#include "support/TestSupport.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -67,7 +68,7 @@ TEST(HartsimNetwork, APlainMasterFindsBothDevicesOfTheSimulator)
         network->OnEndOfDetect = [&](TObject*, Byte count) { ends.push_back(count); };
 
         network->Detect(3);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !ends.empty(); }, 20000));
+        ASSERT_TRUE(WaitUntil([&] { return !ends.empty(); }));
 
         EXPECT_EQ(ends, std::vector<Byte>{2});
         ASSERT_EQ(network->GetDeviceCount(), 2);
@@ -111,8 +112,8 @@ TEST(HartsimNetwork, ASimulatorStartedAfterTheProgramIsOfferedByTheNextRefresh)
     form->RefreshNetworkSettings();
     TScriptedDialogs dialogs;
     auto refreshEnded = [&] {
-        return QTest::qWaitFor(
-            [&] { return form->RefreshModeState() == tSRefM_Idle && !list->IsRefreshUpdateProgress(); }, 20000);
+        return WaitUntil(
+            [&] { return form->RefreshModeState() == tSRefM_Idle && !list->IsRefreshUpdateProgress(); });
     };
     auto offered = [&](const QString& Port) { return form->ComPortBox()->findData(Port) >= 0; };
 
@@ -170,7 +171,7 @@ TEST(HartsimNetwork, TheSimulatedModemIsOfferedAsThatModemWithItsSettingsDialog)
     QProcess sim;
     const QString path = StartHartsim(sim, {QStringLiteral("--devices"), QStringLiteral("ln330@1")});
     ASSERT_TRUE(path.startsWith(QStringLiteral("/dev/pts/"))) << path.toStdString();
-    auto waitFor = [](const std::function<bool()>& Condition) { return QTest::qWaitFor(Condition, 20000); };
+    auto waitFor = [](const std::function<bool()>& Condition) { return WaitUntil(Condition); };
     {
         TScriptedDialogs dialogs;
         TMainFormStartOptions options;
@@ -292,7 +293,7 @@ TEST(HartsimNetwork, TheSimulatedModemsBluetoothPortIsPairedAndOfferedForTheSwit
     ASSERT_TRUE(sim.canReadLine() || sim.waitForReadyRead(10000));
     const QString btPath = QString::fromLocal8Bit(sim.readLine()).trimmed();
     ASSERT_TRUE(btPath.startsWith(QStringLiteral("/dev/pts/"))) << btPath.toStdString();
-    auto waitFor = [](const std::function<bool()>& Condition) { return QTest::qWaitFor(Condition, 30000); };
+    auto waitFor = [](const std::function<bool()>& Condition) { return WaitUntil(Condition); };
     {
         TScriptedDialogs dialogs;
         TMainFormStartOptions options;

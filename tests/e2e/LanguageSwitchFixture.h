@@ -22,6 +22,7 @@
 #include "support/ScriptedDialogs.h"
 #include "transport/ComEngine.h"
 #include "trends/ui/GenericDeviceWindows.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@
 class TLanguageSwitchFixture : public ::testing::Test
 {
 protected:
-    static bool WaitFor(const std::function<bool()>& Condition) { return QTest::qWaitFor(Condition, 30000); }
+    static bool WaitFor(const std::function<bool()>& Condition) { return WaitUntil(Condition); }
 
     void SetUp() override
     {

@@ -33,6 +33,7 @@
 #include "transport/CommPortListHolder.h"
 #include "transport/ui/ComLog.h"
 #include "trends/ui/GenericDeviceWindows.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -62,10 +63,7 @@ const QString PassedOver = QStringLiteral("Answer passed over");
 class LateAnswerE2ETest : public ::testing::Test
 {
 protected:
-    static bool WaitFor(const std::function<bool()>& Condition, int TimeoutMs = 60000)
-    {
-        return QTest::qWaitFor(Condition, TimeoutMs);
-    }
+    static bool WaitFor(const std::function<bool()>& Condition) { return WaitUntil(Condition); }
 
     void SetUp() override
     {

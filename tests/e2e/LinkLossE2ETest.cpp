@@ -24,6 +24,7 @@
 #include "transport/ComEngine.h"
 #include "transport/ui/ComLog.h"
 #include "trends/ui/GenericDeviceWindows.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ namespace {
 class LinkLossE2ETest : public ::testing::Test
 {
 protected:
-    static bool WaitFor(const std::function<bool()>& Condition) { return QTest::qWaitFor(Condition, 30000); }
+    static bool WaitFor(const std::function<bool()>& Condition) { return WaitUntil(Condition); }
 
     void SetUp() override
     {

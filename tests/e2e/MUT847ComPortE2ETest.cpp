@@ -5,6 +5,7 @@
 #include "sim/MUT847Modem.h"
 #include "sim/PtyHost.h"
 #include "support/ModemPortFixture.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -57,12 +58,12 @@ protected:
 
     bool WaitIdle()
     {
-        return QTest::qWaitFor(
-            [this] { return Port->CommandEngineState() == cmest_Idle && !Port->CommandModeActive(); }, 15000);
+        return WaitUntil(
+            [this] { return Port->CommandEngineState() == cmest_Idle && !Port->CommandModeActive(); });
     }
     bool WaitState(TCommandEngineState State)
     {
-        return QTest::qWaitFor([&] { return Port->CommandEngineState() == State; }, 5000);
+        return WaitUntil([&] { return Port->CommandEngineState() == State; });
     }
     int CountLog(const QString& ClassName) const { return Log.Count(ClassName); }
     QStringList Rows(const QString& ClassName) const { return Log.Rows(ClassName); }
@@ -261,6 +262,6 @@ TEST_F(MUT847ComPortE2ETest, NoByteReachesTheTransportDuringCommandMode)
     // Back in HART operation the next answer reaches the transport.
     const QByteArray hartAnswer = Hex("ffffff0680000e0000");
     Host.Inject(hartAnswer);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return HartBytes.size() >= hartAnswer.size(); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return HartBytes.size() >= hartAnswer.size(); }));
     EXPECT_EQ(HartBytes, hartAnswer);
 }

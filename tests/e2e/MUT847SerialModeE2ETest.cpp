@@ -6,6 +6,7 @@
 #include "sim/MUT847Modem.h"
 #include "sim/PtyHost.h"
 #include "support/ModemPortFixture.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -84,9 +85,8 @@ protected:
 
     bool WaitRest(int TimeoutMs = 30000)
     {
-        return QTest::qWaitFor(
-            [this] { return !Port->IsDeviceBusy() && !Port->CommandModeActive() && !Port->FindBTModulProgressing(); },
-            TimeoutMs);
+        return WaitUntil(
+            [this] { return !Port->IsDeviceBusy() && !Port->CommandModeActive() && !Port->FindBTModulProgressing(); });
     }
 
     Byte ModemConfig()
@@ -133,7 +133,7 @@ TEST_F(MUT847SerialModeE2ETest, PairingPassFindsTheModemsBluetoothPort)
         }
     };
     ASSERT_TRUE(Port->SendFindBTModulCmdToModem(candidates[next++]));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !paired.isEmpty() || Finds.size() == size_t(candidates.size()); }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return !paired.isEmpty() || Finds.size() == size_t(candidates.size()); }));
     ASSERT_TRUE(WaitRest());
 
     EXPECT_EQ(paired, BtHost.SlavePath());
@@ -166,7 +166,7 @@ TEST_F(MUT847SerialModeE2ETest, SwitchToBluetoothSerialAndBack)
     const QByteArray request = Hex("ffffffffff02800000"
                                    "82");
     Port->Write(request);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return HartBytes.size() >= HartDevice.Reply.size(); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return HartBytes.size() >= HartDevice.Reply.size(); }));
     EXPECT_EQ(HartBytes, HartDevice.Reply);
     Successes.clear();
     Port->SendReadStatusCmdToModem();

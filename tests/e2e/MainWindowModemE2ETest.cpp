@@ -16,6 +16,7 @@
 #include "transport/ComEngine.h"
 #include "transport/MUT847TComPort.h"
 #include "transport/ui/MUT847AdditionalModemSettingsForms.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ namespace {
 class MainWindowModemE2ETest : public ::testing::Test
 {
 protected:
-    static bool WaitFor(const std::function<bool()>& Condition) { return QTest::qWaitFor(Condition, 20000); }
+    static bool WaitFor(const std::function<bool()>& Condition) { return WaitUntil(Condition); }
 
     void SetUp() override
     {

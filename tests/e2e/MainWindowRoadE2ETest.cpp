@@ -27,6 +27,7 @@
 #include "trends/ui/GenericDeviceWindows.h"
 #include "trends/ui/GenericMeasWForms.h"
 #include "support/FakeBluetoothDevices.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ public:
 class MainWindowRoadE2ETest : public ::testing::Test
 {
 protected:
-    static bool WaitFor(const std::function<bool()>& Condition) { return QTest::qWaitFor(Condition, 30000); }
+    static bool WaitFor(const std::function<bool()>& Condition) { return WaitUntil(Condition); }
 
     void SetUp() override
     {

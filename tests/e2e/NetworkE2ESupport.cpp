@@ -1,4 +1,5 @@
 #include "NetworkE2ESupport.h"
+#include "support/TestSupport.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -52,15 +53,14 @@ void TNetworkE2ETest::TearDown()
     Host.Stop();
 }
 
-bool TNetworkE2ETest::WaitFor(const std::function<bool()>& Condition, int TimeoutMs)
+bool TNetworkE2ETest::WaitFor(const std::function<bool()>& Condition)
 {
-    return QTest::qWaitFor(Condition, TimeoutMs);
+    return WaitUntil(Condition);
 }
 
-bool TNetworkE2ETest::WaitIdle(int TimeoutMs)
+bool TNetworkE2ETest::WaitIdle()
 {
-    return WaitFor([this] { return Net->GetSystemStatus() == sys_stat_IDLE && Com->ComState() == cst_IDLE; },
-                   TimeoutMs);
+    return WaitFor([this] { return Net->GetSystemStatus() == sys_stat_IDLE && Com->ComState() == cst_IDLE; });
 }
 
 void TNetworkE2ETest::Settle(int Ms)

@@ -59,10 +59,10 @@ protected:
     void Start(TCarrier Carrier = crLine);
     void TearDown() override;
 
-    // Turns the event loop until Condition holds; false after the time-out.
-    static bool WaitFor(const std::function<bool()>& Condition, int TimeoutMs = 20000);
+    // Turns the event loop until Condition holds; false only for a hung program (support/TestSupport.h).
+    static bool WaitFor(const std::function<bool()>& Condition);
     // The engine is idle and the transport has no exchange going.
-    bool WaitIdle(int TimeoutMs = 20000);
+    bool WaitIdle();
     // Turns the event loop for a while (to see that nothing more happens).
     static void Settle(int Ms = 300);
     // Runs Action on the simulated devices between two of the host's calls.

@@ -12,6 +12,7 @@
 #include "platform/PortSources.h"
 #include "platform/UserLocale.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SimLineWaits.h"
 #include "support/TestSupport.h"
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "shell/HARTNetwork.h"
@@ -89,7 +90,7 @@ public:
 class NodeListFormE2ETest : public ::testing::Test
 {
 protected:
-    static bool WaitFor(const std::function<bool()>& Condition) { return QTest::qWaitFor(Condition, 20000); }
+    static bool WaitFor(const std::function<bool()>& Condition) { return WaitUntil(Condition); }
 
     TSimHartDevice* AddDevice(const QString& Family, Byte Address, Cardinal DeviceId)
     {
@@ -572,7 +573,8 @@ TEST_P(DetectionCutOffE2ETest, EndsAndKeepsTheDevicesFound)
     const QString link = dir.filePath(QStringLiteral("line"));
     ASSERT_TRUE(QFile::link(Host.SlavePath(), link));
     Net->ComEngine()->SetPort(link);
-    // The request the port's loss cuts off is waited for long.
+    // The request the port's loss cuts off is waited for long, also when nothing will answer it.
+    const TScopedFullLineWaits fullWaits;
     Net->ComEngine()->SetWaitTimeout(GetParam() == dcScan ? 400 : 1500);
     bool silent = false;
     if (GetParam() == dcScan) {

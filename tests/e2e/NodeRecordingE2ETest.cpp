@@ -15,6 +15,7 @@
 #include "trends/ui/RecordingSettingsForms.h"
 #include "trends/ui/RecordingVQelTM450MarkersForms.h"
 #include "trends/ui/TM450RecordingViewerForms.h"
+#include "support/TestSupport.h"
 
 #include "platform/DateUtils.h"
 #include "platform/SysUtils.h"
@@ -34,7 +35,7 @@ namespace {
 class NodeRecordingE2ETest : public ::testing::Test
 {
 protected:
-    static bool WaitFor(const std::function<bool()>& Condition) { return QTest::qWaitFor(Condition, 20000); }
+    static bool WaitFor(const std::function<bool()>& Condition) { return WaitUntil(Condition); }
 
     void SetUp() override
     {

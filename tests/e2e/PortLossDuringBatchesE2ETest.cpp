@@ -37,6 +37,7 @@
 #include "transport/ComEngine.h"
 #include "transport/ui/ComLog.h"
 #include "trends/ui/GenericDeviceWindows.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ constexpr Word ReadTablePage = 144;
 class PortLossDuringBatchesE2ETest : public ::testing::Test
 {
 protected:
-    static bool WaitFor(const std::function<bool()>& Condition) { return QTest::qWaitFor(Condition, 30000); }
+    static bool WaitFor(const std::function<bool()>& Condition) { return WaitUntil(Condition); }
     // The device on the line.
     virtual const char* Family() const { return "ln330"; }
 

@@ -4,6 +4,7 @@
 #include "platform/QtSerialBackend.h"
 #include "sim/MUT847Modem.h"
 #include "sim/PtyHost.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ TEST(SimPortAfterAKilledMaster, TheProgramOpensThePortAndTalksThroughIt)
     TPtyHost host(&modem);
     host.Start();
     KillAMasterHolding(host.SlavePath().toLocal8Bit());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return host.LineResets() == 1; }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return host.LineResets() == 1; }));
 
     TQtSerialBackend backend;
     TSerialLineSettings settings;
@@ -67,15 +68,14 @@ TEST(SimPortAfterAKilledMaster, TheProgramOpensThePortAndTalksThroughIt)
     // The modem's version query, answered by the modem itself.
     ASSERT_EQ(backend.Write("\x04\x04", 2), 2);
     QByteArray got;
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(WaitUntil(
         [&] {
             char buffer[16];
             const Integer count = backend.Read(buffer, sizeof buffer);
             if (count > 0)
                 got.append(buffer, static_cast<int>(count));
             return got.size() >= 3;
-        },
-        10000));
+        }));
     EXPECT_EQ(got.toHex(), "010001");
     backend.Close();
 }

@@ -2,6 +2,7 @@
 // check switched off in the settings file is shown by the unit tests of the key and of the guard.)
 #include "echo/EchoInfoStorageHolderComp.h"
 #include "platform/Classes.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -53,8 +54,7 @@ protected:
     // The first copy listens once its lock is taken.
     bool FirstCopyListens() const
     {
-        return QTest::qWaitFor([this] { return QFileInfo::exists(Runtime.filePath(QStringLiteral("OneCopyTarox2"))); },
-                               30000);
+        return WaitUntil([this] { return QFileInfo::exists(Runtime.filePath(QStringLiteral("OneCopyTarox2"))); });
     }
 
     QTemporaryDir Folder;
@@ -98,12 +98,11 @@ TEST_F(SingleCopyE2ETest, AFileNamedToTheSecondStartIsOpenedByTheFirst)
     // The running copy takes the file by its full name.
     const QByteArray expected = "named the file \"" + file.toUtf8() + "\": it is opened here.";
     QByteArray output;
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(WaitUntil(
         [&] {
             output += First.readAll();
             return output.contains(expected);
-        },
-        30000))
+        }))
         << output.toStdString();
     EXPECT_EQ(First.state(), QProcess::Running);
 }

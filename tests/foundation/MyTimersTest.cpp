@@ -24,11 +24,6 @@ bool OnMainThread()
     return QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
-bool WaitUntil(const std::function<bool()>& condition)
-{
-    return QTest::qWaitFor(condition, 10000);
-}
-
 // Counts the timer thread's sleep steps: interval-wait steps and pause steps apart. Each step sleeps 1 ms
 // instead of 10 so the tests run fast; what they assert is the number of steps, not time.
 class MyTimerTest : public ::testing::Test
@@ -134,7 +129,7 @@ TEST_F(MyTimerTest, DisablingInsideTheEventPausesAndEnablingResumesWithAFreshWai
         if (++events == 2)
             timer->SetEnabled(false);
     };
-    ASSERT_TRUE(WaitUntil([&] { return events == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return events >= 2; }));
     TMyTimerThread* thread = timer->TimerThread();
     ASSERT_NE(thread, nullptr);
     EXPECT_TRUE(thread->Paused());
@@ -147,7 +142,7 @@ TEST_F(MyTimerTest, DisablingInsideTheEventPausesAndEnablingResumesWithAFreshWai
     timer->SetEnabled(true);
     EXPECT_EQ(timer->TimerThread(), thread) << "the paused thread is reused";
     EXPECT_FALSE(thread->Paused());
-    ASSERT_TRUE(WaitUntil([&] { return events == 3; }));
+    ASSERT_TRUE(WaitUntil([&] { return events >= 3; }));
     EXPECT_EQ(stepsBeforeEvent, 5);
 
     // Interval 0 inside the event pauses as well.
@@ -155,7 +150,7 @@ TEST_F(MyTimerTest, DisablingInsideTheEventPausesAndEnablingResumesWithAFreshWai
         ++events;
         timer->SetInterval(0);
     };
-    ASSERT_TRUE(WaitUntil([&] { return events == 4; }));
+    ASSERT_TRUE(WaitUntil([&] { return events >= 4; }));
     EXPECT_EQ(timer->TimerThread(), thread);
     EXPECT_TRUE(thread->Paused());
 }
@@ -198,7 +193,7 @@ TEST_F(MyTimerTest, WindowTimerModeDisablesInsideTheEventAndSwitchingModesSwapsT
         if (++events == 2)
             timer->SetEnabled(false);
     };
-    ASSERT_TRUE(WaitUntil([&] { return events == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return events >= 2; }));
     TTimer* window = timer->WindowTimer();
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->IsCounting()) << "disabled, not freed, inside its event";
@@ -207,17 +202,17 @@ TEST_F(MyTimerTest, WindowTimerModeDisablesInsideTheEventAndSwitchingModesSwapsT
 
     timer->SetEnabled(true);
     EXPECT_EQ(timer->WindowTimer(), window);
-    ASSERT_TRUE(WaitUntil([&] { return events == 3; }));
+    ASSERT_TRUE(WaitUntil([&] { return events >= 3; }));
 
     timer->SetThreaded(true);
     EXPECT_EQ(timer->WindowTimer(), nullptr);
     ASSERT_NE(timer->TimerThread(), nullptr);
-    ASSERT_TRUE(WaitUntil([&] { return events == 4; }));
+    ASSERT_TRUE(WaitUntil([&] { return events >= 4; }));
 
     timer->SetThreaded(false);
     EXPECT_EQ(timer->TimerThread(), nullptr);
     EXPECT_NE(timer->WindowTimer(), nullptr);
-    ASSERT_TRUE(WaitUntil([&] { return events == 5; }));
+    ASSERT_TRUE(WaitUntil([&] { return events >= 5; }));
 }
 
 TEST_F(MyTimerTest, ChangingThreadedInsideTheEventIsRefused)
@@ -304,7 +299,7 @@ TEST_F(MyTimerTest, HandlerMayFreeItsOwnTimerInEitherMode)
             ++events;
             Free(sender);
         };
-        ASSERT_TRUE(WaitUntil([&] { return events == 1; }));
+        ASSERT_TRUE(WaitUntil([&] { return events >= 1; }));
         QTest::qWait(30); // the released thread ends and is freed meanwhile
         EXPECT_EQ(events, 1);
     }

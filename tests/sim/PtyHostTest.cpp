@@ -451,4 +451,69 @@ TEST(TPtyHost, TheLineSettingsOfTheLastClientGoWithIt)
     EXPECT_EQ(next.Read(3).toHex(), "0d000d");
 }
 
+// The advice to a wait of the program: the test stands for the program and tells the host of its traffic, as
+// the end-to-end tests' serial backend does.
+TEST(TPtyHost, WaitAdviceFollowsWhatIsStillOnItsWay)
+{
+    using TAdvice = TPtyHost::TWaitAdvice;
+    // Turns until the advice is no longer Hold; a host that never settles is hung.
+    const auto settled = [](int WaitMs) {
+        const long long until = NowMs() + 10000;
+        TAdvice advice = TPtyHost::WaitAdvice(WaitMs);
+        while (advice == TAdvice::Hold && NowMs() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            advice = TPtyHost::WaitAdvice(WaitMs);
+        }
+        return advice;
+    };
+    EXPECT_EQ(TPtyHost::WaitAdvice(50), TAdvice::Timed) << "no host runs: every wait takes its time";
+
+    TReplyToWholeRequest model(3, Hex("aabbcc"));
+    TPtyHost host(&model);
+    host.Start();
+    const QString path = host.SlavePath();
+    TProgramPort port(path);
+    ASSERT_TRUE(port.IsOpen());
+    TPtyHost::NoteProgramOpened(path);
+    EXPECT_EQ(TPtyHost::WaitAdvice(50), TAdvice::Quiet);
+
+    // A request told of but not yet on the line holds any wait; the first part of it finds nobody to answer.
+    TPtyHost::NoteProgramWrote(path, 2);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(TPtyHost::WaitAdvice(50), TAdvice::Hold);
+    ASSERT_TRUE(port.Write(Hex("0102")));
+    EXPECT_EQ(settled(50), TAdvice::Quiet);
+
+    // The whole request is answered: the reply holds the wait until the program has read it.
+    TPtyHost::NoteProgramWrote(path, 1);
+    ASSERT_TRUE(port.Write(Hex("03")));
+    EXPECT_EQ(port.Read(3).toHex(), "aabbcc");
+    EXPECT_EQ(TPtyHost::WaitAdvice(50), TAdvice::Hold);
+    TPtyHost::NoteProgramRead(path, 3);
+    EXPECT_EQ(TPtyHost::WaitAdvice(50), TAdvice::Quiet);
+
+    // A reply meant to come 300 ms after the request holds a longer wait but leaves a shorter one its time,
+    // also once it has come and is still unread.
+    host.SetReplyDelayMs(300);
+    TPtyHost::NoteProgramWrote(path, 3);
+    ASSERT_TRUE(port.Write(Hex("010203")));
+    EXPECT_EQ(settled(50), TAdvice::Timed);
+    EXPECT_EQ(TPtyHost::WaitAdvice(1000), TAdvice::Hold);
+    EXPECT_EQ(port.Read(3).toHex(), "aabbcc");
+    EXPECT_EQ(TPtyHost::WaitAdvice(50), TAdvice::Timed);
+    EXPECT_EQ(TPtyHost::WaitAdvice(1000), TAdvice::Hold);
+    // Purging the port settles what is on it.
+    TPtyHost::NoteProgramPurged(path);
+    EXPECT_EQ(TPtyHost::WaitAdvice(1000), TAdvice::Quiet);
+
+    // A write to a port that no host here serves leaves every wait its time; once the host is gone too.
+    TPtyHost::NoteProgramWrote(QStringLiteral("/dev/ttyS99"), 3);
+    EXPECT_EQ(TPtyHost::WaitAdvice(50), TAdvice::Timed);
+    TPtyHost::NoteProgramWrote(path, 0);
+    EXPECT_EQ(TPtyHost::WaitAdvice(50), TAdvice::Quiet);
+    TPtyHost::NoteProgramClosed(path);
+    host.Stop();
+    EXPECT_EQ(TPtyHost::WaitAdvice(50), TAdvice::Timed);
+}
+
 } // namespace PtyHostTestFile

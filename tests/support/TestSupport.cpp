@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QLocale>
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <thread>
@@ -25,6 +29,29 @@ void WriteRaw(const QString& path, const QByteArray& data)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(file.write(data), data.size());
+}
+
+bool WaitUntil(const std::function<bool()>& Condition, int LimitMs)
+{
+    if (Condition())
+        return true;
+    const QDeadlineTimer deadline(LimitMs, Qt::PreciseTimer);
+    bool held = false;
+    QEventLoop loop;
+    QTimer look;
+    look.setTimerType(Qt::PreciseTimer);
+    look.setInterval(1);
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        // Objects given up with deleteLater go as they would in the program's own event loop (a nested loop
+        // keeps those of the loops around it), so that a port closed and freed is free again for the next.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        held = Condition();
+        if (held || deadline.hasExpired())
+            loop.quit();
+    });
+    look.start();
+    loop.exec();
+    return held;
 }
 
 bool WaitUntilSynchronizePending()

@@ -6,12 +6,28 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
+
+// The environment variable that names the locale a test program runs under (the test main sets it as LC_ALL;
+// without it the program runs under C.UTF-8, whatever the shell's locale is).
+inline constexpr char TestLocaleVariable[] = "TAROX_TEST_LOCALE";
 
 // The whole content of a file, or "<unreadable>".
 QByteArray ReadAll(const QString& path);
 // Writes the bytes as they stand (no atomic save), failing the test when it cannot.
 void WriteRaw(const QString& path, const QByteArray& data);
+
+// How long a test waits for what a thread or another process does before it takes the program for hung: far
+// longer than the work takes on a loaded machine under the sanitizers, so that only a hung program reaches
+// it. A test waits for the event it needs, never for a guess of how long the work takes.
+inline constexpr int HungLimitMs = 120000;
+
+// Turns the event loop until Condition holds, looking at it after each turn and at least every millisecond;
+// false when LimitMs passed first. Unlike QTest::qWaitFor it never sleeps with the event loop stopped, so an
+// answer on a port is taken as soon as it arrives.
+bool WaitUntil(const std::function<bool()>& Condition, int LimitMs = HungLimitMs);
 
 // Blocks the user-interface thread, without turning the event loop, until some thread has queued a
 // synchronised call; false after 10 s.

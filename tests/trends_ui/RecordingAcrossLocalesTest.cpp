@@ -67,6 +67,7 @@ QString RunSide(const QString& aSide, const QString& aLocale, const QString& aFi
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), aLocale);
+    environment.insert(QString::fromLatin1(TestLocaleVariable), aLocale);
     environment.insert(QString::fromLatin1(FileVariable), aFile);
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);

@@ -1,0 +1,41 @@
+// The program's waits for bytes from the simulators of this process, as a machine fast enough for them would
+// see them. While a TScopedSimLineWaits lives, the serial backends made meanwhile tell the pseudo-terminal
+// hosts of the program's traffic (TPtyHost::WaitAdvice), and the transport engines made meanwhile get an
+// answer-and-gap timer ("FTimer") that
+//  - does not end while bytes meant to come within it are still on their way, however long that takes: a
+//    loaded machine never makes the program repeat a frame that is being answered, nor cut an answer in two;
+//  - ends at once when every request has reached its simulator and nothing more will come: no test waits
+//    out the answer wait of an empty address or a silent device;
+//  - otherwise ends when its interval is up, as the program's own does: a reply meant to come later than the
+//    wait (a reply delay, a pause between chunks), or a port that no host of this process serves (the
+//    hartsim tool in a process of its own).
+// The end-to-end test program installs it around every test; a test that installs engine timers or a serial
+// backend factory of its own overrides it for its lifetime.
+#pragma once
+
+#include "platform/SerialBackend.h"
+#include "transport/ComEngine.h"
+
+class TScopedSimLineWaits
+{
+public:
+    TScopedSimLineWaits();
+    ~TScopedSimLineWaits();
+    TScopedSimLineWaits(const TScopedSimLineWaits&) = delete;
+    TScopedSimLineWaits& operator=(const TScopedSimLineWaits&) = delete;
+
+private:
+    TScopedSerialBackendFactory FBackends;
+    TScopedComEngineTimerFactory FTimers;
+};
+
+// For its lifetime the waits end no sooner than their own time, even when nothing more will come: for a test
+// that has to see a wait last (a silent device while the port goes away). Bytes on their way still hold them.
+class TScopedFullLineWaits
+{
+public:
+    TScopedFullLineWaits();
+    ~TScopedFullLineWaits();
+    TScopedFullLineWaits(const TScopedFullLineWaits&) = delete;
+    TScopedFullLineWaits& operator=(const TScopedFullLineWaits&) = delete;
+};
