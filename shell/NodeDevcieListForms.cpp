@@ -560,10 +560,14 @@ void TNodeListForm::SetItemState(Integer DevIndex, Integer State)
     if (!Row(DevIndex))
         return;
     switch (State) {
-    case nrs_Identified:
+    case nrs_Identified: {
         SetRowState(DevIndex, State);
-        SetStatusText(DevIndex, QString());
+        // The row is cleared of any conflict mark; its status is again what the device last answered, not
+        // an empty cell until the next answer.
+        const THART_Generic* driver = Driver(DevIndex);
+        SetStatusText(DevIndex, driver ? driver->HARTErrorStr() : QString());
         break;
+    }
     case nrs_ZeroIDNotAccepted:
     case nrs_ZeroIDAccepted:
     case nrs_Deleted: SetRowState(DevIndex, State); break;

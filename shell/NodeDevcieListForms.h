@@ -191,8 +191,8 @@ public:
     // A double click on a cell of a row: an editable cell opens the in-place editor, any other cell of a row
     // the programming window.
     void RowDoubleClicked(Integer DevIndex, Integer Column);
-    // The row state with the texts that go with it: 1 empties "Status", 4 unticks the row and names the
-    // conflict in "Status", 5 unticks it.
+    // The row state with the texts that go with it: 1 shows the device's last answer's status in "Status"
+    // again, 4 unticks the row and names the conflict in "Status", 5 unticks it.
     void SetItemState(Integer DevIndex, Integer State);
     // 0 for an index outside the list.
     Integer GetItemState(Integer DevIndex) const { return RowState(DevIndex); }

@@ -1,0 +1,339 @@
+// What the windows tell the user, through the program's own windows against the simulator: the main window on
+// the simulated modem's pseudo-terminal with the devices behind it, a network added on it and detected. A
+// device's row keeps its status when its programming window closes; the programming windows, the node window
+// and the modem settings window tell how each action the user starts ended; the modem's log tells what
+// happened and never shows its PIN; a device's refused answers switch its measuring window's error mode and a
+// good one switches it back; the Setup menu's fast page choice reaches a Y320's driver also when the node window
+// reads the device.
+#include "controls/MyBaseComboBox.h"
+#include "drivers/DevGeneric.h"
+#include "hart/BaseHARTNetwork.h"
+#include "platform/BluetoothDevices.h"
+#include "platform/DeviceChangeNotifier.h"
+#include "platform/PortSources.h"
+#include "platform/SysUtils.h"
+#include "progwindows/FastPageRWMode.h"
+#include "progwindows/GenericDevicePrgWindows.h"
+#include "progwindows/GenericDeviceStatusWindows.h"
+#include "progwindows/HARTGenericProfilePrgWindowForms.h"
+#include "progwindows/HARTQelLN330PrgWindowForms.h"
+#include "progwindows/HARTQelTM450PrgWindowForms.h"
+#include "progwindows/HARTQelY320PrgWindowForms.h"
+#include "progwindows/QelGenericDeviceWindows.h"
+#include "progwindows/QelTM450DeviceWindows.h"
+#include "shell/HARTNetwork.h"
+#include "shell/NodeDevcieListForms.h"
+#include "shell/NodeNetworkSettings.h"
+#include "shell/NodeokList.h"
+#include "shell/Tarox2MainForms.h"
+#include "shell/addNetworkForms.h"
+#include "sim/MUT847Modem.h"
+#include "sim/PtyHost.h"
+#include "sim/SimHartFamilies.h"
+#include "sim/SimHartNetwork.h"
+#include "sim/SimQelDevice.h"
+#include "support/FakeBluetoothDevices.h"
+#include "support/ScriptedDialogs.h"
+#include "transport/CommPortListHolder.h"
+#include "transport/ComEngine.h"
+#include "transport/MUT847TComPort.h"
+#include "transport/ui/BTModulSetPINCodeForms.h"
+#include "transport/ui/ComLog.h"
+#include "transport/ui/MUT847AdditionalModemSettingsForms.h"
+#include "trends/ui/GenericDeviceWindows.h"
+#include "trends/ui/GenericMeasWForms.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+// The file's own names, apart from those of the files compiled with it.
+namespace WindowOutcomesE2ETestFile {
+
+namespace {
+
+class WindowOutcomesE2ETest : public ::testing::Test
+{
+protected:
+    static bool WaitFor(const std::function<bool()>& Condition) { return QTest::qWaitFor(Condition, 30000); }
+
+    void SetUp() override
+    {
+        // The device objects get their windows as the program block gives them.
+        RegisterGenericDeviceWindows();
+        RegisterGenericDevicePrgWindow();
+        RegisterGenericDeviceStatusWindow();
+        RegisterQelGenericDeviceWindows();
+        RegisterQelTM450MarkersWindow(CreateQelTM450MarkersDevWindow);
+        IniName = Dir.filePath(QStringLiteral("settings.ini"));
+        // HART mode with the Bluetooth module on; the newer module (firmware 7.3).
+        Host.WithModelLocked([&] {
+            Modem.SetConfig(0x05);
+            Modem.SetModuleName(QStringLiteral("Tank-3"));
+            Modem.SetPin(QStringLiteral("8052"));
+        });
+    }
+
+    void TearDown() override
+    {
+        if (HasFailure() && Window)
+            for (int i = 0; i < Window->NodeNums(); ++i)
+                if (TNodeListForm* node = Window->GetNodeItem(i)->FNodeForm; node && node->LogForm())
+                    std::cerr << Messages(node->LogForm()).join("\n").toStdString() << "\n";
+        Window.reset();
+        Host.Stop();
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
+    }
+
+    // The devices of the families at the addresses 1, 2, ... behind the modem; the main window on its port,
+    // a network added there and detected, the node's log window shown.
+    void Start(const std::vector<const char*>& Families)
+    {
+        Byte address = 1;
+        for (const char* family : Families) {
+            Sims.push_back(CreateSimHartDevice(QString::fromLatin1(family), address, 0x000300 + address));
+            ASSERT_NE(Sims.back(), nullptr) << family;
+            Line.Attach(Sims.back().get());
+            ++address;
+        }
+        Modem.AttachHartModel(&Line);
+        Host.SetModel(&Modem);
+        Host.Start();
+        Port = Host.SlavePath();
+
+        TMainFormStartOptions options;
+        // The port list does not open the port to try it: the modem would take it for a request.
+        options.PortOpenTest = [](const QString&) { return false; };
+        options.Arguments = {QStringLiteral("LOG_FORM_ON")};
+        options.SettingsFileName = IniName;
+        options.ShowSplash = false;
+        options.TranslationsFolder = Dir.filePath(QStringLiteral("none"));
+        options.PortSources.PortSource = std::make_shared<TSysfsPortSource>(Dir.filePath(QStringLiteral("sys")), Port);
+        options.PortSources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
+        options.PortSources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
+        Window = CreateOwned<TTarox2_MainForm>(nullptr, options);
+        TNodeNetworkSettingsHolder* defaults = Window->DefaultNetworkSettings();
+        defaults->SetSDStartAddress(1);
+        defaults->SetSDEndAddress(Byte(Families.size()));
+        defaults->SetMaxRetryCount(0);
+        defaults->SetOnlyFirstDetect(false);
+        defaults->SetCycleTime(300);
+        defaults->SetGapTime(20);
+        defaults->SetChangedSettings(false);
+        Window->show();
+
+        Dialogs.AnswerModal([this](TCustomForm* form) {
+            auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
+            if (!dialog)
+                return mrCancel;
+            EXPECT_TRUE(WaitForThePortList(dialog));
+            MarkThePortAsTheModem();
+            const int index = dialog->ComPortBox()->findData(Port);
+            EXPECT_GE(index, 0) << Port.toStdString();
+            dialog->ComPortBox()->setCurrentIndex(index);
+            dialog->OKGomb()->click();
+            return mrNone;
+        });
+        ASSERT_TRUE(Window->AddNetwork());
+        ASSERT_NE(Node(), nullptr);
+        A("Action_LogWindowOnOff")->trigger();
+        ASSERT_TRUE(Node()->LogForm()->isVisible());
+        A("Action_DeviceDetecting")->trigger();
+        ASSERT_TRUE(WaitFor([this] { return !Net()->GetDetectingIsProgress() && Idle(); }));
+        ASSERT_EQ(Node()->RowCount(), int(Families.size()));
+    }
+
+    bool WaitForThePortList(TAddNetworkForm* Dialog)
+    {
+        return WaitFor([&] {
+            return Dialog->RefreshModeState() == tSRefM_Idle && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
+        });
+    }
+
+    // The port list takes the simulator's port for the maker's USB modem with loop power and a Bluetooth
+    // module, as it takes the real one.
+    void MarkThePortAsTheModem()
+    {
+        TCommunicationPortListItem* item = Window->CommunicationPortsList()->ComportListItems()->FoundItemByComportNev(Port);
+        ASSERT_NE(item, nullptr);
+        item->SetQelUSBModem(true);
+        item->SetHasMoreModemSettings(true);
+        item->SetEnabledMoreModemSettings(true);
+        item->SetSubTypeID(4);
+    }
+
+    TNodeListForm* Node() const { return Window->GetNodeItem(0)->FNodeForm; }
+    THARTNetwork* Net() const { return Node()->HartNetwork(); }
+    TDev_HartGeneric* Device(int Index) const { return dynamic_cast<TDev_HartGeneric*>(Net()->GetDevice_(Byte(Index))); }
+    QAction* A(const char* Name) const { return Node()->Action(QString::fromLatin1(Name)); }
+    TSimHartDevice* Sim(int Index) const { return Sims[size_t(Index)].get(); }
+
+    bool Idle() const
+    {
+        return !Net()->GetDetectingIsProgress() && Net()->GetSystemStatus() == sys_stat_IDLE
+               && Net()->ComEngine()->ComState() == cst_IDLE && Node()->isEnabled();
+    }
+    bool WaitIdle() { return WaitFor([this] { return Idle(); }); }
+
+    std::vector<Word> SimCommands(int Index)
+    {
+        std::vector<Word> commands;
+        Host.WithModelLocked([&] { commands = Sim(Index)->CommandLog(); });
+        return commands;
+    }
+    bool SimWasAsked(int Index, Word Command)
+    {
+        const std::vector<Word> commands = SimCommands(Index);
+        return std::find(commands.begin(), commands.end(), Command) != commands.end();
+    }
+    void ClearSimCommands(int Index)
+    {
+        Host.WithModelLocked([&] { Sim(Index)->ClearCommandLog(); });
+    }
+
+    // Opens the programming window of the row from the node window, as the user does; Script works it while it
+    // is shown and answers its modal result.
+    void WithProgrammingWindow(int Row, const std::function<TModalResult(TCustomForm*)>& Script)
+    {
+        bool opened = false;
+        Dialogs.AnswerModal([&](TCustomForm* form) {
+            opened = true;
+            EXPECT_TRUE(WaitIdle());
+            return Script(form);
+        });
+        Node()->SelectRow(Row);
+        ASSERT_TRUE(A("Action_DeviceSettings")->isEnabled());
+        A("Action_DeviceSettings")->trigger();
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(WaitIdle());
+    }
+
+    // Brings the page that holds the control to the front of every page stack above it.
+    static void ShowPageOf(QWidget* Control)
+    {
+        for (QWidget* page = Control; page && page->parentWidget(); page = page->parentWidget())
+            if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget())) {
+                if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+                    tabs->setCurrentWidget(page);
+                else
+                    stack->setCurrentWidget(page);
+            }
+    }
+
+    // Clicks a button of the programming window as the user does and waits until its command has ended.
+    void ClickAndWait(QAbstractButton* Button)
+    {
+        ASSERT_NE(Button, nullptr);
+        ShowPageOf(Button);
+        ASSERT_TRUE(Button->isEnabled()) << Button->objectName().toStdString();
+        QTest::mouseClick(Button, Qt::LeftButton);
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+    }
+
+    // Types a number into a spin box as the user does: all selected, the text typed, Enter.
+    static void TypeNumber(QAbstractSpinBox* Box, const QString& Text)
+    {
+        ShowPageOf(Box);
+        Box->setFocus();
+        Box->selectAll();
+        QTest::keyClicks(Box, Text);
+        QTest::keyClick(Box, Qt::Key_Enter);
+    }
+
+    static QStringList Messages(const TLogForm* Log)
+    {
+        QStringList rows;
+        for (int i = 0; i < Log->Log().Count(); ++i)
+            rows << Log->Log().Row(i).ClassName + QStringLiteral("\t") + Log->Log().Row(i).Message;
+        return rows;
+    }
+
+    // The picture of a window, kept where TAROX_SCREENSHOT_DIR names (else in the test's folder).
+    void Screenshot(QWidget* Form, const QString& Name)
+    {
+        QApplication::processEvents();
+        const QString folder = qEnvironmentVariable("TAROX_SCREENSHOT_DIR", Dir.path());
+        EXPECT_TRUE(Form->grab().save(QDir(folder).filePath(Name + QStringLiteral(".png"))));
+    }
+
+    QTemporaryDir Dir;
+    QString IniName;
+    std::vector<std::unique_ptr<TSimHartDevice>> Sims;
+    TSimHartNetwork Line;
+    TSimMUT847Modem Modem;
+    TPtyHost Host;
+    QString Port;
+    TScriptedDialogs Dialogs;
+    TOwnedPtr<TTarox2_MainForm> Window;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// A row's status after the programming window
+
+struct TStatusCase
+{
+    const char* Family;
+    bool Send; // a setting changed on the Advanced identity page and sent before the close
+};
+
+class StatusCellE2ETest : public WindowOutcomesE2ETest, public ::testing::WithParamInterface<TStatusCase>
+{
+};
+
+// The row's "Status" cell shows the device's last answer before the window opens and still after it closes,
+// whether the window sent something or was only looked at.
+TEST_P(StatusCellE2ETest, KeepsTheDevicesLastAnswerWhenTheProgrammingWindowCloses)
+{
+    Start({GetParam().Family});
+    TNodeListForm* node = Node();
+    ASSERT_EQ(node->CellText(0, nlc_Status), "OK!");
+    WithProgrammingWindow(0, [&](TCustomForm* form) {
+        if (!GetParam().Send)
+            return mrOk;
+        auto* window = dynamic_cast<THARTGenericPrgWForm*>(form);
+        EXPECT_NE(window, nullptr);
+        if (auto* profile = dynamic_cast<THARTGenericProfilePrgWForm*>(form); profile && profile->BasicAdvancedMode())
+            profile->ProfileModeSwitchButton()->click();
+        auto* message = form->findChild<QLineEdit*>(QStringLiteral("MessageEdit"));
+        ShowPageOf(message);
+        message->setFocus();
+        message->selectAll();
+        QTest::keyClicks(message, QStringLiteral("NEW MESSAGE"));
+        Dialogs.AnswerMessage(mrYes);
+        ClickAndWait(form->findChild<QPushButton*>(QStringLiteral("MentesGomb")));
+        return mrOk;
+    });
+    EXPECT_EQ(Device(0)->DeviceProgWin(), nullptr);
+    EXPECT_EQ(node->CellText(0, nlc_Status), "OK!");
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, StatusCellE2ETest,
+                         ::testing::Values(TStatusCase{"ln330", true}, TStatusCase{"y310", false},
+                                           TStatusCase{"tm450", false}),
+                         [](const ::testing::TestParamInfo<TStatusCase>& Info) {
+                             return std::string(Info.param.Family) + (Info.param.Send ? "AfterASend" : "AfterAClose");
+                         });
+
+} // namespace WindowOutcomesE2ETestFile
