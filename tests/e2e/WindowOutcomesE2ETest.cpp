@@ -336,4 +336,37 @@ INSTANTIATE_TEST_SUITE_P(Families, StatusCellE2ETest,
                              return std::string(Info.param.Family) + (Info.param.Send ? "AfterASend" : "AfterAClose");
                          });
 
+// ---------------------------------------------------------------------------------------------------------
+// The measuring window's error mode
+
+// Polled, the device refuses its answers (busy): its measuring window goes into its error mode. Once it answers
+// well again, the window leaves the error mode by the answer's own text, although no count of failures ever
+// rose.
+TEST_F(WindowOutcomesE2ETest, TheMeasuringWindowFollowsTheDevicesAnswersOutOfItsErrorMode)
+{
+    Start({"ln330"});
+    TDev_HartGeneric* device = Device(0);
+    Window->NetworkListForm()->FindDevice(0, 0)->tv_item_id->setCheckState(0, Qt::Checked);
+    ASSERT_TRUE(A("Action_PollingStartStop")->isEnabled());
+    A("Action_PollingStartStop")->trigger();
+    ASSERT_TRUE(WaitFor([&] {
+        auto* meas = dynamic_cast<QWidget*>(device->DeviceMeasWin());
+        return Net()->GetPollingStateIsProgress() && meas && meas->isVisible();
+    }));
+    auto* meas = dynamic_cast<TGenericMeasWForm*>(device->DeviceMeasWin());
+    ASSERT_NE(meas, nullptr);
+    EXPECT_FALSE(meas->DeviceErrorModeOn());
+
+    Host.WithModelLocked([&] { Sim(0)->Faults().Busy = true; });
+    EXPECT_TRUE(WaitFor([&] { return meas->DeviceErrorModeOn(); }));
+    EXPECT_TRUE(Node()->CellText(0, nlc_Status).contains("Device busy", Qt::CaseInsensitive))
+        << Node()->CellText(0, nlc_Status).toStdString();
+
+    Host.WithModelLocked([&] { Sim(0)->ClearFaults(); });
+    EXPECT_TRUE(WaitFor([&] { return !meas->DeviceErrorModeOn(); }));
+
+    A("Action_PollingStartStop")->trigger();
+    EXPECT_TRUE(WaitFor([&] { return !Net()->GetPollingStateIsProgress() && Idle(); }));
+}
+
 } // namespace WindowOutcomesE2ETestFile
