@@ -369,4 +369,38 @@ TEST_F(WindowOutcomesE2ETest, TheMeasuringWindowFollowsTheDevicesAnswersOutOfIts
     EXPECT_TRUE(WaitFor([&] { return !Net()->GetPollingStateIsProgress() && Idle(); }));
 }
 
+// ---------------------------------------------------------------------------------------------------------
+// The fast page choice outside the programming window
+
+// "Save Settings to file..." of the node window reads a Y320's parameters parameter by parameter (command 131),
+// not by table pages (command 144), while the Setup menu's "Fast page read/write mode" is "Disabled", as its
+// programming window does.
+TEST_F(WindowOutcomesE2ETest, TheNodeWindowsSettingsReadOfAY320FollowsTheFastPageChoice)
+{
+    // The choice is the program's own: whatever happens here, later windows start from "Enabled".
+    struct TRestore
+    {
+        ~TRestore() { TFastPageRWModeSwitch::Instance().SetEnabled(true); }
+    } restore;
+    Start({"y320"});
+    auto* disabled = Window->findChild<QAction*>(QStringLiteral("FastPageRWDisabled"));
+    ASSERT_NE(disabled, nullptr);
+    disabled->trigger();
+    ASSERT_FALSE(Window->IsFastPageRWModeEnabled());
+
+    const auto saveToFile = [&](const QString& Name) {
+        ClearSimCommands(0);
+        Dialogs.AnswerFile(Dir.filePath(Name), 1);
+        Dialogs.AnswerMessage(mrOk);
+        Node()->SelectRow(0);
+        ASSERT_TRUE(A("Action_SaveDeviceSettingsToFile")->isEnabled());
+        A("Action_SaveDeviceSettingsToFile")->trigger();
+        ASSERT_TRUE(WaitFor([&] { return Dialogs.PendingAnswers() == 0 && Idle(); }));
+        EXPECT_TRUE(QFile::exists(Dir.filePath(Name)));
+    };
+    saveToFile(QStringLiteral("disabled.par"));
+    EXPECT_TRUE(SimWasAsked(0, 131));
+    EXPECT_FALSE(SimWasAsked(0, 144));
+}
+
 } // namespace WindowOutcomesE2ETestFile
