@@ -403,4 +403,125 @@ TEST_F(WindowOutcomesE2ETest, TheNodeWindowsSettingsReadOfAY320FollowsTheFastPag
     EXPECT_FALSE(SimWasAsked(0, 144));
 }
 
+// ---------------------------------------------------------------------------------------------------------
+// The modem settings window, opened through the network's "Node Settings"
+
+class ModemSettingsE2ETest : public WindowOutcomesE2ETest
+{
+protected:
+    // "Node Settings", then "Further modem settings..." on the network's port: Script works the modem settings
+    // window once it has read the modem, and answers its modal result; the node settings are then cancelled.
+    void WithModemSettings(const std::function<TModalResult(TMUT847AdditionalModemSettingsForm*)>& Script)
+    {
+        bool shown = false;
+        Dialogs.AnswerModal([&](TCustomForm* form) {
+            auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
+            if (!dialog)
+                return mrCancel;
+            EXPECT_TRUE(WaitForThePortList(dialog));
+            MarkThePortAsTheModem();
+            dialog->SetSelectedComPort(Port);
+            EXPECT_TRUE(dialog->MoreModemSettingsGomb()->isVisible() && dialog->MoreModemSettingsGomb()->isEnabled());
+            Dialogs.AnswerModal([&](TCustomForm* modal) {
+                auto* settings = dynamic_cast<TMUT847AdditionalModemSettingsForm*>(modal);
+                if (!settings)
+                    return mrCancel;
+                shown = true;
+                // The window reads the modem once it is shown; the user waits until it has read.
+                EXPECT_TRUE(WaitFor([&] { return settings->FWVersionValueLabel()->text() == "7.3"; }));
+                EXPECT_TRUE(WaitModemRest(settings));
+                return Script(settings);
+            });
+            dialog->MoreModemSettingsGomb()->click();
+            if (dialog->isVisible())
+                dialog->CancelGomb()->click();
+            return mrNone;
+        });
+        A("Action_NodeSettings")->trigger();
+        EXPECT_TRUE(shown);
+    }
+
+    bool WaitModemRest(TMUT847AdditionalModemSettingsForm* Settings)
+    {
+        return WaitFor([&] {
+            TMUT847ComPort* port = Settings->ComPortMUT847();
+            return port && !port->IsDeviceBusy() && !port->CommandModeActive() && Settings->isEnabled();
+        });
+    }
+
+    // The hidden key, twice: the window's log rows go to the network's log window.
+    void SendTheLogToTheNetworksLog(TMUT847AdditionalModemSettingsForm* Settings)
+    {
+        for (int i = 0; i < 2; ++i) {
+            Dialogs.AnswerMessage(mrOk);
+            QTest::keyClick(Settings, Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+        }
+    }
+
+    // Changes the PIN through its dialog, typed twice.
+    void ChangePin(TMUT847AdditionalModemSettingsForm* Settings, const QString& Pin)
+    {
+        Dialogs.AnswerModal([&, Pin](TCustomForm* form) {
+            auto* pin = dynamic_cast<TBTModulSetPINCodeForm*>(form);
+            if (!pin)
+                return mrCancel;
+            QTest::keyClicks(pin->PINCodeEdit(), Pin);
+            QTest::keyClicks(pin->RetryPINCodeEdit(), Pin);
+            pin->OKGomb()->click();
+            return mrNone;
+        });
+        ShowPageOf(Settings->SetBluetoothModulPINCodeGomb());
+        Settings->SetBluetoothModulPINCodeGomb()->click();
+        EXPECT_TRUE(WaitModemRest(Settings));
+    }
+
+    QString ModemPin()
+    {
+        QString pin;
+        Host.WithModelLocked([&] { pin = Modem.Pin(); });
+        return pin;
+    }
+};
+
+// Refresh, a new name and a new PIN, with the window's log going to the network's log window: the modem's good
+// text answers (its name, its "OK") are logged as such, not as length errors, and the PIN shows nowhere in the
+// log nor in the file the log is saved to; the frame that carries it shows its bytes masked.
+TEST_F(ModemSettingsE2ETest, TheLogTellsTheTextAnswersAsGoodAndNeverShowsThePin)
+{
+    Start({"ln330"});
+    WithModemSettings([&](TMUT847AdditionalModemSettingsForm* settings) {
+        SendTheLogToTheNetworksLog(settings);
+        settings->SendReadVersionAndStatusGomb()->click();
+        EXPECT_TRUE(WaitModemRest(settings));
+        ChangePin(settings, QStringLiteral("4321"));
+        EXPECT_EQ(ModemPin(), "4321");
+        return mrOk;
+    });
+    const QStringList log = Messages(Node()->LogForm());
+    // The name's answer, then the PIN's: both good.
+    EXPECT_TRUE(log.filter(QStringLiteral("Length Error")).isEmpty()) << log.join("\n").toStdString();
+    EXPECT_FALSE(log.filter(QStringLiteral("FrameError: None")).isEmpty()) << log.join("\n").toStdString();
+    for (const QString& row : log) {
+        EXPECT_FALSE(row.contains(QStringLiteral("34 33 32 31"), Qt::CaseInsensitive)) << row.toStdString();
+        EXPECT_FALSE(row.contains(QStringLiteral("4321"))) << row.toStdString();
+    }
+    // "AT+P=" and four masked bytes.
+    EXPECT_FALSE(log.filter(QRegularExpression(QStringLiteral("41 54 2b 50 3d (\\*\\* ?){4}"),
+                                               QRegularExpression::CaseInsensitiveOption))
+                     .isEmpty())
+        << log.join("\n").toStdString();
+
+    // The log saved to a file as the user saves it.
+    const QString file = Dir.filePath(QStringLiteral("node.txt"));
+    Dialogs.AnswerFile(file, 1);
+    Dialogs.AnswerMessage(mrOk);
+    Node()->LogForm()->SaveToFileAction()->trigger();
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    EXPECT_TRUE(text.contains("41 54 2B 50 3D") || text.contains("41 54 2b 50 3d"));
+    EXPECT_FALSE(text.contains("34 33 32 31"));
+    EXPECT_FALSE(text.contains("4321"));
+}
+
 } // namespace WindowOutcomesE2ETestFile
