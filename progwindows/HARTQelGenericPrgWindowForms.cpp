@@ -1005,8 +1005,16 @@ void THARTQelGenericPrgWForm::SpecialTabSheetShow()
 void THARTQelGenericPrgWForm::DeviceRestartGombClick()
 {
     THART_QelGeneric* driver = QelDriver();
-    if (driver && driver->PerformMasterReset())
-        SendOneCmd();
+    if (!driver)
+        return;
+    RunWithOutcome([] { return tr("The device took the restart command and restarts."); },
+                   [] { return tr("The device was not restarted."); },
+                   [this, driver] {
+                       if (!driver->PerformMasterReset())
+                           return false;
+                       SendOneCmd();
+                       return true;
+                   });
 }
 
 void THARTQelGenericPrgWForm::WriteNewPassword(Word aNewPassword)

@@ -404,6 +404,122 @@ TEST_F(WindowOutcomesE2ETest, TheNodeWindowsSettingsReadOfAY320FollowsTheFastPag
 }
 
 // ---------------------------------------------------------------------------------------------------------
+// Outcomes of the programming windows' actions
+
+namespace {
+
+QPushButton* ButtonOf(QWidget* Form, const char* Name)
+{
+    auto* button = Form->findChild<QPushButton*>(QString::fromLatin1(Name));
+    EXPECT_NE(button, nullptr) << Name;
+    return button;
+}
+
+QDoubleSpinBox* SpinOf(QWidget* Form, const char* Name)
+{
+    auto* box = Form->findChild<QDoubleSpinBox*>(QString::fromLatin1(Name));
+    EXPECT_NE(box, nullptr) << Name;
+    return box;
+}
+
+} // namespace
+
+// The TM450's Advanced pages: "Write" of the range and of the damping, "Write" and "Clear" of the fixed output
+// current tell in the window's outcome line that the device took them, and the loop current's state on the
+// "Calibration" page says whether the current is fixed; a damping the device refuses says so with the reason.
+TEST_F(WindowOutcomesE2ETest, TheTM450sAdvancedWritesTellTheirOutcome)
+{
+    Start({"tm450"});
+    WithProgrammingWindow(0, [&](TCustomForm* form) {
+        auto* window = dynamic_cast<THARTQelTM450PrgWForm*>(form);
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return mrCancel;
+        window->ProfileModeSwitchButton()->click();
+        EXPECT_FALSE(window->BasicAdvancedMode());
+        QLabel* outcome = window->OutcomeLine();
+        EXPECT_TRUE(outcome->text().isEmpty());
+
+        TypeNumber(SpinOf(form, "UpperRangeValueSPE"), QStringLiteral("5.5"));
+        TypeNumber(SpinOf(form, "LowerRangeValueSPE"), QStringLiteral("0.5"));
+        ClickAndWait(ButtonOf(form, "WriteRangeGomb"));
+        Host.WithModelLocked([&] {
+            EXPECT_FLOAT_EQ(Sim(0)->Output().Upper, 5.5F);
+            EXPECT_FLOAT_EQ(Sim(0)->Output().Lower, 0.5F);
+        });
+        EXPECT_EQ(outcome->text(), "The range was written to the device.");
+
+        TypeNumber(SpinOf(form, "DampingSPE"), QStringLiteral("7"));
+        ClickAndWait(ButtonOf(form, "WriteDampingGomb"));
+        Host.WithModelLocked([&] { EXPECT_FLOAT_EQ(Sim(0)->Output().Damping, 7.0F); });
+        EXPECT_EQ(outcome->text(), "The damping was written to the device.");
+
+        EXPECT_EQ(window->FixCurrentStateLabel()->text(), "The loop current is not fixed.");
+        TypeNumber(SpinOf(form, "FixCurrentSPE"), QStringLiteral("12"));
+        ClickAndWait(ButtonOf(form, "SetFixCurrentGomb"));
+        Host.WithModelLocked([&] {
+            ASSERT_TRUE(Sim(0)->Output().FixedCurrent.has_value());
+            EXPECT_FLOAT_EQ(*Sim(0)->Output().FixedCurrent, 12.0F);
+        });
+        EXPECT_EQ(outcome->text(), "The loop current is fixed at 12.000 mA.");
+        EXPECT_EQ(window->FixCurrentStateLabel()->text(), "The loop current is fixed at 12.000 mA.");
+        Screenshot(form, QStringLiteral("outcome-tm450-fixed-current"));
+
+        ClickAndWait(ButtonOf(form, "ClearFixCurrentGomb"));
+        Host.WithModelLocked([&] { EXPECT_FALSE(Sim(0)->Output().FixedCurrent.has_value()); });
+        EXPECT_EQ(outcome->text(), "The loop current is not fixed.");
+        EXPECT_EQ(window->FixCurrentStateLabel()->text(), "The loop current is not fixed.");
+
+        // The device refuses the damping: the error box as before, then the outcome with the reason.
+        Host.WithModelLocked([&] {
+            Sim(0)->OnCommand = [](Word Command, const QByteArray&, TSimHartResult& Result) {
+                if (Command != 34)
+                    return false;
+                Result.ResponseCode = 3; // passed parameter too large
+                return true;
+            };
+        });
+        const qsizetype mark = Dialogs.MessageTexts().size();
+        Dialogs.AnswerMessage(mrCancel);
+        TypeNumber(SpinOf(form, "DampingSPE"), QStringLiteral("9"));
+        ClickAndWait(ButtonOf(form, "WriteDampingGomb"));
+        EXPECT_EQ(Dialogs.MessageTexts().mid(mark).size(), 1);
+        EXPECT_TRUE(outcome->text().startsWith("The damping was not written. ")) << outcome->text().toStdString();
+        EXPECT_TRUE(outcome->text().contains("large", Qt::CaseInsensitive)) << outcome->text().toStdString();
+        Screenshot(form, QStringLiteral("outcome-tm450-refused"));
+        Host.WithModelLocked([&] { Sim(0)->OnCommand = nullptr; });
+        return mrOk;
+    });
+}
+
+// The Y320's "Send Threshold settings" and the "Special" page's "Restart" tell in the outcome line that the
+// device took them.
+TEST_F(WindowOutcomesE2ETest, TheY320sThresholdSendAndRestartTellTheirOutcome)
+{
+    Start({"y320"});
+    WithProgrammingWindow(0, [&](TCustomForm* form) {
+        auto* window = dynamic_cast<TQelY320FamilyPrgWForm*>(form);
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return mrCancel;
+        window->ProfileModeSwitchButton()->click();
+        QLabel* outcome = window->OutcomeLine();
+
+        ClearSimCommands(0);
+        ClickAndWait(ButtonOf(form, "SendThresholdSettingsGomb"));
+        EXPECT_FALSE(SimCommands(0).empty());
+        EXPECT_EQ(outcome->text(), "The threshold settings were sent to the device.");
+        Screenshot(form, QStringLiteral("outcome-y320-threshold"));
+
+        ClearSimCommands(0);
+        ClickAndWait(ButtonOf(form, "DeviceRestartGomb"));
+        EXPECT_TRUE(SimWasAsked(0, 42));
+        EXPECT_EQ(outcome->text(), "The device took the restart command and restarts.");
+        return mrOk;
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------------
 // The modem settings window, opened through the network's "Node Settings"
 
 class ModemSettingsE2ETest : public WindowOutcomesE2ETest
