@@ -947,6 +947,10 @@ void TNodeListForm::BindNetworkEvents()
     };
     net->OnOneDeviceCMDStart = [this](TObject*, Byte dev, Byte count, TSystemStatus status) {
         FBatchDevIndex = dev;
+        if (FLoadingEditor && (status == sys_stat_SendParams || status == sys_stat_SendSettings)) {
+            FDownloadFromFile = true;
+            FDownloadFromFileName = FLoadingEditor->LoadedFileName();
+        }
         OneDeviceCMDStart(count, status);
     };
     net->OnOneDeviceCMDProgress = [this](TObject*, bool query, Byte dev, Byte count, Byte index, Byte cmd,
@@ -2327,6 +2331,7 @@ public:
     {
         return FEditor ? FEditor->LoadFromFile(aDownloadModeOn, FileName) : 0;
     }
+    QString LoadedFileName() const override { return FEditor ? FEditor->LastLoadedFileName() : QString(); }
 
 private:
     // The network engine owns the editor as well and frees it first when it goes.
@@ -2507,12 +2512,23 @@ void TNodeListForm::OneDeviceCMDEnd(bool EndError)
     // what the device did not get; the device's parameters say so too.
     TDev_HartGeneric* written = DeviceObject(FBatchDevIndex);
     TParameterHolder* list = written ? written->DeviceParameterHolder() : nullptr;
-    EndOfParameterWrite(Driver(FBatchDevIndex), FHartNetwork ? FHartNetwork->GetSystemStatus() : sys_stat_IDLE,
-                        EndError, [list](int Number, const QString& Text) {
-                            TParameterItem* item = list ? list->Parameters()->GetItemByPID(Number) : nullptr;
-                            if (item)
-                                item->SetStatus(Text);
-                        });
+    const bool named =
+        EndOfParameterWrite(Driver(FBatchDevIndex), FHartNetwork ? FHartNetwork->GetSystemStatus() : sys_stat_IDLE,
+                            EndError, [list](int Number, const QString& Text) {
+                                TParameterItem* item = list ? list->Parameters()->GetItemByPID(Number) : nullptr;
+                                if (item)
+                                    item->SetStatus(Text);
+                            });
+    if (std::exchange(FDownloadFromFile, false)) {
+        // The download the load started has ended: the user hears how, with the file's name.
+        const QString file = std::exchange(FDownloadFromFileName, QString());
+        if (!EndError)
+            MessageDlg(tr("The settings from the file were downloaded into the device.\r\n%1").arg(file),
+                       mtInformation, {mbOK});
+        else if (!named)
+            MessageDlg(tr("The settings from the file were not downloaded into the device.\r\n%1").arg(file),
+                       mtWarning, {mbOK});
+    }
     if (FSaveAfterRead) {
         FSaveAfterRead = false;
         TDev_HartGeneric* device = DeviceObject(FSaveAfterReadIndex);
@@ -2531,8 +2547,8 @@ void TNodeListForm::OneDeviceCMDEnd(bool EndError)
             if (tm450->DeviceIsWriteProtected())
                 MessageDlg(tr("The device is write protected!\r\nRemove the write protection and try again!"), mtError,
                            {mbOK});
-            else if (std::unique_ptr<INodeSettingsFileEditor> editor = SettingsFileEditorFactory(FHartNetwork, device))
-                editor->LoadFromFile(true, QString());
+            else
+                LoadAndDownloadSettings(device);
         }
         if (!EndError && driver) {
             if (driver->DeviceIsManualMode())
@@ -2542,10 +2558,24 @@ void TNodeListForm::OneDeviceCMDEnd(bool EndError)
             else if (driver->DeviceIsWriteProtected() || driver->DeviceIsLocked())
                 MessageDlg(tr("The device is write protected!\r\nRemove the write protection and try again!"), mtError,
                            {mbOK});
-            else if (std::unique_ptr<INodeSettingsFileEditor> editor = SettingsFileEditorFactory(FHartNetwork, device))
-                editor->LoadFromFile(true, QString());
+            else
+                LoadAndDownloadSettings(device);
         }
     }
+}
+
+void TNodeListForm::LoadAndDownloadSettings(TDev_HartGeneric* Device)
+{
+    std::unique_ptr<INodeSettingsFileEditor> editor = SettingsFileEditorFactory(FHartNetwork, Device);
+    if (!editor)
+        return;
+    const QPointer<TNodeListForm> alive(this);
+    // The editor hands the network back to this window for the download, whose start and end then come
+    // here (also while the load still runs, when the port must be opened again for it).
+    FLoadingEditor = editor.get();
+    editor->LoadFromFile(true, QString());
+    if (alive)
+        FLoadingEditor = nullptr;
 }
 
 bool TNodeListForm::IsWriteProtectError(const QString& ErrorMsg, Byte DevIndex) const

@@ -508,10 +508,13 @@ void FamilyRoadE2ETest::RunTheRoad(const TFamilyRoad& Road)
     mark = Dialogs.MessageTexts().size();
     Dialogs.AnswerFile(file, 1);
     Dialogs.AnswerMessage(mrYes);
+    Dialogs.AnswerMessage(mrOk);
     A("Action_LoadDeviceSettingsFromFile")->trigger();
     ASSERT_TRUE(WaitFor([&] { return Dialogs.PendingAnswers() == 0 && Idle(); }));
-    // One question before the download, and nothing else.
-    EXPECT_EQ(Dialogs.MessageTexts().mid(mark).size(), 1) << Dialogs.MessageTexts().mid(mark).join("\n").toStdString();
+    // One question before the download, and the news that the device has the settings.
+    const QStringList loaded = Dialogs.MessageTexts().mid(mark);
+    ASSERT_EQ(loaded.size(), 2) << loaded.join("\n").toStdString();
+    EXPECT_EQ(loaded[1], "The settings from the file were downloaded into the device.\r\n" + file);
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
     EXPECT_DOUBLE_EQ(SimSetting(Road), Road.Field);
 

@@ -520,6 +520,37 @@ TEST_F(WindowOutcomesE2ETest, TheY320sThresholdSendAndRestartTellTheirOutcome)
 }
 
 // ---------------------------------------------------------------------------------------------------------
+// The node window's settings file download
+
+// "Load Settings from file..." downloads a file's settings into the device and says so once the device has
+// them.
+TEST_F(WindowOutcomesE2ETest, LoadSettingsFromFileTellsThatTheDeviceHasThem)
+{
+    Start({"ln330"});
+    const QString file = Dir.filePath(QStringLiteral("ln330.par"));
+    Dialogs.AnswerFile(file, 1);
+    Dialogs.AnswerMessage(mrOk);
+    Node()->SelectRow(0);
+    A("Action_SaveDeviceSettingsToFile")->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Dialogs.PendingAnswers() == 0 && Idle(); }));
+    ASSERT_TRUE(QFile::exists(file));
+
+    Host.WithModelLocked([&] { dynamic_cast<TSimQelDevice*>(Sim(0))->SetParameterValue(2, 210); });
+    const qsizetype mark = Dialogs.MessageTexts().size();
+    Dialogs.AnswerFile(file, 1);
+    Dialogs.AnswerMessage(mrYes);
+    Dialogs.AnswerMessage(mrOk);
+    A("Action_LoadDeviceSettingsFromFile")->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Dialogs.PendingAnswers() == 0 && Idle(); }));
+    double value = 0;
+    Host.WithModelLocked([&] { value = dynamic_cast<TSimQelDevice*>(Sim(0))->ParameterValue(2); });
+    EXPECT_NE(value, 210);
+    const QStringList shown = Dialogs.MessageTexts().mid(mark);
+    ASSERT_EQ(shown.size(), 2) << shown.join("\n").toStdString();
+    EXPECT_EQ(shown[1], QStringLiteral("The settings from the file were downloaded into the device.\r\n") + file);
+}
+
+// ---------------------------------------------------------------------------------------------------------
 // The modem settings window, opened through the network's "Node Settings"
 
 class ModemSettingsE2ETest : public WindowOutcomesE2ETest
