@@ -21,6 +21,7 @@
 #include "shell/addNetworkForms.h"
 #include "transport/ComEngine.h"
 #include "transport/CommPortListHolder.h"
+#include "transport/MUT847TComPort.h"
 #include "transport/ui/ComLog.h"
 #include "trends/ui/PollingStateView.h"
 
@@ -1322,6 +1323,16 @@ void TNodeListForm::EndOfDetect(Integer Count, bool ByUser)
         AddFoundDevices(Count);
         if (FDownloadAutomatikDeviceInfoTagAndMessage && FHartNetwork && !portLost)
             FHartNetwork->GetTagsMessage();
+        return;
+    }
+    // Nothing answered through a modem that was put to sleep: that is the likely reason, and the user is told.
+    TComEngine* com = FHartNetwork ? FHartNetwork->ComEngine() : nullptr;
+    TMUT847ComPort* modem = com ? com->ComPort() : nullptr;
+    if (!ByUser && !portLost && modem && modem->CommandEngine() && modem->CommandEngine()->ModemTurnOffSuccesfulled()) {
+        const QString hint = tr("No device answered.\r\nThe modem was switched to standby (sleep) mode and may still "
+                                "sleep: it wakes up only by the buttons on its side or when it is connected again.");
+        Log(QString(hint).replace(QStringLiteral("\r\n"), QStringLiteral(" ")), LogClass_Warning);
+        MessageDlg(hint, mtWarning, {mbOK});
     }
 }
 

@@ -671,4 +671,93 @@ TEST_F(ModemSettingsE2ETest, TheLogTellsTheTextAnswersAsGoodAndNeverShowsThePin)
     EXPECT_FALSE(text.contains("4321"));
 }
 
+// Each of the window's modem commands tells in its status bar that the modem took it: the PIN, the name, the
+// Bluetooth module switched off and on again, the reset of the settings.
+TEST_F(ModemSettingsE2ETest, TheModemCommandsTellTheirOutcome)
+{
+    Start({"ln330"});
+    WithModemSettings([&](TMUT847AdditionalModemSettingsForm* settings) {
+        ChangePin(settings, QStringLiteral("2468"));
+        EXPECT_EQ(ModemPin(), "2468");
+        EXPECT_EQ(settings->StatusPanelText(3), "The PIN code was changed.");
+
+        QLineEdit* name = settings->BluetoothModulANameValueEdit();
+        ShowPageOf(name);
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Tank-9"));
+        settings->SetBluetoothModulANameGomb()->click();
+        EXPECT_TRUE(WaitModemRest(settings));
+        QString modemName;
+        Host.WithModelLocked([&] { modemName = Modem.ModuleName(); });
+        EXPECT_EQ(modemName, "Tank-9");
+        EXPECT_EQ(settings->StatusPanelText(3), "The Bluetooth name \"Tank-9\" was set.");
+
+        // Sent at once (the network's modem port may send so already).
+        if (!settings->AutoSendCmdImmediatelyCheckBox()->isChecked())
+            settings->AutoSendCmdImmediatelyCheckBox()->click();
+        EXPECT_TRUE(settings->AutoSendCmdImmediatelyCheckBox()->isChecked());
+        settings->BluetoothModulOnOffStateCBox()->SetCaptionValue(QStringLiteral("0"));
+        EXPECT_TRUE(WaitModemRest(settings));
+        Byte config = 0;
+        Host.WithModelLocked([&] { config = Modem.Config(); });
+        EXPECT_EQ(config & 0x04, 0);
+        EXPECT_EQ(settings->StatusPanelText(3), "The Bluetooth module is off.");
+        settings->BluetoothModulOnOffStateCBox()->SetCaptionValue(QStringLiteral("1"));
+        EXPECT_TRUE(WaitModemRest(settings));
+        Host.WithModelLocked([&] { config = Modem.Config(); });
+        EXPECT_EQ(config & 0x04, 0x04);
+        EXPECT_EQ(settings->StatusPanelText(3), "The Bluetooth module is on.");
+
+        ShowPageOf(settings->SendResetCmdGomb());
+        settings->SendResetCmdGomb()->click();
+        EXPECT_TRUE(WaitModemRest(settings));
+        EXPECT_EQ(settings->StatusPanelText(3), "The modem's settings were reset to their defaults.");
+        Screenshot(settings, QStringLiteral("outcome-modem-reset"));
+
+        // A modem that answers nothing: the error, and what did not happen on a line of its own.
+        Host.WithModelLocked([&] { Modem.SetSilent(true); });
+        const qsizetype mark = Dialogs.MessageTexts().size();
+        Dialogs.AnswerMessage(mrOk);
+        settings->SendResetCmdGomb()->click();
+        EXPECT_TRUE(WaitFor([&] { return Dialogs.MessageTexts().size() > mark; }));
+        EXPECT_TRUE(WaitModemRest(settings));
+        EXPECT_EQ(Dialogs.MessageTexts().mid(mark),
+                  QStringList{"Error: No Answer - TimeOut\r\nThe modem's settings were not reset."});
+        Host.WithModelLocked([&] { Modem.SetSilent(false); });
+        return mrOk;
+    });
+}
+
+// "Switch to sleep mode": the modem confirms, the window closes and tells that the modem sleeps and how it
+// wakes; a detection that then finds nothing says the modem may be asleep.
+TEST_F(ModemSettingsE2ETest, StandbyIsToldAndADetectionThatFindsNothingRemindsOfIt)
+{
+    Start({"ln330"});
+    const qsizetype mark = Dialogs.MessageTexts().size();
+    WithModemSettings([&](TMUT847AdditionalModemSettingsForm* settings) {
+        Dialogs.AnswerMessage(mrYes);
+        Dialogs.AnswerMessage(mrOk);
+        ShowPageOf(settings->SendSwitchModemToSleepModeGomb());
+        settings->SendSwitchModemToSleepModeGomb()->click();
+        EXPECT_TRUE(WaitFor([&] { return settings->ModalResult() != mrNone; }));
+        return mrNone;
+    });
+    bool on = true;
+    Host.WithModelLocked([&] { on = Modem.PoweredOn(); });
+    EXPECT_FALSE(on);
+    QStringList shown = Dialogs.MessageTexts().mid(mark);
+    ASSERT_EQ(shown.size(), 2) << shown.join("\n").toStdString();
+    EXPECT_TRUE(shown[0].startsWith("Attention!\r\nAre you sure that the modem switches"));
+    EXPECT_TRUE(shown[1].startsWith("The modem is in standby (sleep) mode now.")) << shown[1].toStdString();
+
+    Dialogs.AnswerMessage(mrOk);
+    A("Action_DeviceDetecting")->trigger();
+    ASSERT_TRUE(WaitFor([this] { return !Net()->GetDetectingIsProgress() && Idle(); }));
+    EXPECT_EQ(Node()->RowCount(), 0);
+    shown = Dialogs.MessageTexts().mid(mark);
+    ASSERT_EQ(shown.size(), 3) << shown.join("\n").toStdString();
+    EXPECT_TRUE(shown[2].contains("standby (sleep) mode")) << shown[2].toStdString();
+}
+
 } // namespace WindowOutcomesE2ETestFile
