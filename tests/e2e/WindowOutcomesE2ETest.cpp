@@ -679,7 +679,7 @@ TEST_F(ModemSettingsE2ETest, TheModemCommandsTellTheirOutcome)
     WithModemSettings([&](TMUT847AdditionalModemSettingsForm* settings) {
         ChangePin(settings, QStringLiteral("2468"));
         EXPECT_EQ(ModemPin(), "2468");
-        EXPECT_EQ(settings->StatusPanelText(3), "The PIN code was changed.");
+        EXPECT_EQ(settings->StatusPanelText(3), "PIN code changed.");
 
         QLineEdit* name = settings->BluetoothModulANameValueEdit();
         ShowPageOf(name);
@@ -691,7 +691,7 @@ TEST_F(ModemSettingsE2ETest, TheModemCommandsTellTheirOutcome)
         QString modemName;
         Host.WithModelLocked([&] { modemName = Modem.ModuleName(); });
         EXPECT_EQ(modemName, "Tank-9");
-        EXPECT_EQ(settings->StatusPanelText(3), "The Bluetooth name \"Tank-9\" was set.");
+        EXPECT_EQ(settings->StatusPanelText(3), "Name \"Tank-9\" set.");
 
         // Sent at once (the network's modem port may send so already).
         if (!settings->AutoSendCmdImmediatelyCheckBox()->isChecked())
@@ -702,17 +702,17 @@ TEST_F(ModemSettingsE2ETest, TheModemCommandsTellTheirOutcome)
         Byte config = 0;
         Host.WithModelLocked([&] { config = Modem.Config(); });
         EXPECT_EQ(config & 0x04, 0);
-        EXPECT_EQ(settings->StatusPanelText(3), "The Bluetooth module is off.");
+        EXPECT_EQ(settings->StatusPanelText(3), "Bluetooth module off.");
         settings->BluetoothModulOnOffStateCBox()->SetCaptionValue(QStringLiteral("1"));
         EXPECT_TRUE(WaitModemRest(settings));
         Host.WithModelLocked([&] { config = Modem.Config(); });
         EXPECT_EQ(config & 0x04, 0x04);
-        EXPECT_EQ(settings->StatusPanelText(3), "The Bluetooth module is on.");
+        EXPECT_EQ(settings->StatusPanelText(3), "Bluetooth module on.");
 
         ShowPageOf(settings->SendResetCmdGomb());
         settings->SendResetCmdGomb()->click();
         EXPECT_TRUE(WaitModemRest(settings));
-        EXPECT_EQ(settings->StatusPanelText(3), "The modem's settings were reset to their defaults.");
+        EXPECT_EQ(settings->StatusPanelText(3), "Settings reset to defaults.");
         Screenshot(settings, QStringLiteral("outcome-modem-reset"));
 
         // A modem that answers nothing: the error, and what did not happen on a line of its own.

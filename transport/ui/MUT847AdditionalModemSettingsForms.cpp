@@ -192,12 +192,12 @@ TMUT847AdditionalModemSettingsForm::TMUT847AdditionalModemSettingsForm(TComponen
     connect(ui->OkGomb, &QPushButton::clicked, this, [this] { OkGombClick(); });
     connect(ui->CancelGomb, &QPushButton::clicked, this, [this] { CancelGombClick(); });
     connect(ui->ApplyGomb, &QPushButton::clicked, this, [this] {
-        RunWithOutcome([] { return tr("The settings were sent to the modem."); },
+        RunWithOutcome([] { return tr("Settings sent."); },
                        [] { return tr("The settings were not sent to the modem."); }, true,
                        [this] { SendDialogSettings(); });
     });
     connect(ui->SendReadVersionAndStatusGomb, &QPushButton::clicked, this, [this] {
-        RunWithOutcome([] { return tr("The modem's version, status and settings were read."); },
+        RunWithOutcome([] { return tr("Settings read."); },
                        [] { return tr("The modem's settings were not read."); }, true,
                        [this] { ReadModemSettings(); });
     });
@@ -583,7 +583,7 @@ void TMUT847AdditionalModemSettingsForm::LPRSChanged()
         config->SetLPRSSettings(mode);
         return;
     }
-    RunWithOutcome([] { return tr("The loop power and RS settings were sent to the modem."); },
+    RunWithOutcome([] { return tr("Loop power and RS sent."); },
                    [] { return tr("The loop power and RS settings were not sent to the modem."); }, false,
                    [config, mode] { config->SetLPRSSettings(mode); });
 }
@@ -604,7 +604,7 @@ void TMUT847AdditionalModemSettingsForm::BTModuleChanged()
         return;
     }
     const bool on = mode == muqBTMode_On;
-    RunWithOutcome([on] { return on ? tr("The Bluetooth module is on.") : tr("The Bluetooth module is off."); },
+    RunWithOutcome([on] { return on ? tr("Bluetooth module on.") : tr("Bluetooth module off."); },
                    [on] {
                        return on ? tr("The Bluetooth module was not switched on.")
                                  : tr("The Bluetooth module was not switched off.");
@@ -645,7 +645,7 @@ void TMUT847AdditionalModemSettingsForm::OkGombClick()
 {
     if (FAnySettingsChanged) {
         FApplySettingsAndExit = true;
-        RunWithOutcome([] { return tr("The settings were sent to the modem."); },
+        RunWithOutcome([] { return tr("Settings sent."); },
                        [] { return tr("The settings were not sent to the modem."); }, true,
                        [this] { SendDialogSettings(); });
         return;
@@ -665,7 +665,7 @@ void TMUT847AdditionalModemSettingsForm::SetNameClick()
     if (!FMUT847ComPort)
         return;
     const QString name = ui->BluetoothModulANameValueEdit->text();
-    RunWithOutcome([name] { return tr("The Bluetooth name \"%1\" was set.").arg(name); },
+    RunWithOutcome([name] { return tr("Name \"%1\" set.").arg(name); },
                    [] { return tr("The Bluetooth name was not set."); }, false,
                    [this, name] { FMUT847ComPort->SendBTModulSetAdditionalNameCmdToModem(name); });
 }
@@ -679,7 +679,7 @@ void TMUT847AdditionalModemSettingsForm::ChangePINClick()
     if (form->ShowModal() != mrOk || life.expired() || !FMUT847ComPort)
         return;
     const QString pin = form->PINCodeInStr();
-    RunWithOutcome([] { return tr("The PIN code was changed."); }, [] { return tr("The PIN code was not changed."); },
+    RunWithOutcome([] { return tr("PIN code changed."); }, [] { return tr("The PIN code was not changed."); },
                    false, [this, pin] { FMUT847ComPort->SendBTModuleSetPSWCmdToModem(pin); });
 }
 
@@ -687,7 +687,7 @@ void TMUT847AdditionalModemSettingsForm::ResetClick()
 {
     if (!FMUT847ComPort)
         return;
-    RunWithOutcome([] { return tr("The modem's settings were reset to their defaults."); },
+    RunWithOutcome([] { return tr("Settings reset to defaults."); },
                    [] { return tr("The modem's settings were not reset."); }, false,
                    [this] { FMUT847ComPort->SendResetCmdToModem(); });
 }
@@ -709,7 +709,7 @@ void TMUT847AdditionalModemSettingsForm::RunWithOutcome(TOutcomeText Done, TOutc
         return;
     // Refused before anything went out, without an error of its own.
     if (!port->IsDeviceBusy()) {
-        FStatusPanels[3]->setText(tr("Nothing was sent to the modem."));
+        FStatusPanels[3]->setText(tr("Nothing was sent."));
         FOutcome = {};
     }
 }
@@ -748,7 +748,7 @@ void TMUT847AdditionalModemSettingsForm::SleepClick()
            "by reconnecting!");
     if (MessageDlg(question, mtWarning, {mbYes, mbCancel}) != mrYes || !FMUT847ComPort)
         return;
-    RunWithOutcome([] { return tr("The modem is in standby (sleep) mode now."); },
+    RunWithOutcome([] { return tr("Standby (sleep) mode."); },
                    [] { return tr("The modem did not confirm the switch to standby (sleep) mode."); }, false,
                    [this] { FMUT847ComPort->SendTurnOffCmdToModem(); });
 }
