@@ -254,22 +254,24 @@ void THARTGenericPrgWForm::ConnectControls()
     };
     button(ui->SetFixCurrentGomb, [this, fixedCurrentText](THART_Generic* D) {
         const Single value = Single(ui->FixCurrentSPE->value());
-        RunWithOutcome(fixedCurrentText, [] { return tr("The loop current was not fixed."); },
-                       [this, D, value] {
-                           if (!D->EnterExitFixCurrentMode(value))
-                               return false;
-                           SendOneCmd();
-                           return true;
-                       });
+        RunWithOutcome(
+            fixedCurrentText, [] { return tr("The loop current was not fixed."); },
+            [this, D, value] {
+                if (!D->EnterExitFixCurrentMode(value))
+                    return false;
+                SendOneCmd();
+                return true;
+            });
     });
     button(ui->ClearFixCurrentGomb, [this, fixedCurrentText](THART_Generic* D) {
-        RunWithOutcome(fixedCurrentText, [] { return tr("The loop current was not released."); },
-                       [this, D] {
-                           if (!D->ExitFixCurrentMode())
-                               return false;
-                           SendOneCmd();
-                           return true;
-                       });
+        RunWithOutcome(
+            fixedCurrentText, [] { return tr("The loop current was not released."); },
+            [this, D] {
+                if (!D->ExitFixCurrentMode())
+                    return false;
+                SendOneCmd();
+                return true;
+            });
     });
     button(ui->TrimDACWriteZeroGomb, [this](THART_Generic* D) {
         if (D->TrimDACZero(Single(ui->TrimDACZeroSPE->value())))
@@ -935,8 +937,8 @@ void THARTGenericPrgWForm::ShowOutcomeText()
     FOutcomeLine->setText(text);
     FOutcomeLine->setToolTip(text);
     QPalette palette = FOutcomeLine->palette();
-    palette.setColor(QPalette::WindowText, FShownOutcomeFailed ? QColor(Qt::darkRed)
-                                                               : QApplication::palette().color(QPalette::WindowText));
+    palette.setColor(QPalette::WindowText,
+                     FShownOutcomeFailed ? QColor(Qt::darkRed) : QApplication::palette().color(QPalette::WindowText));
     FOutcomeLine->setPalette(palette);
 }
 

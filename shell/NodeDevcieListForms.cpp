@@ -2534,11 +2534,11 @@ void TNodeListForm::OneDeviceCMDEnd(bool EndError)
         // The download the load started has ended: the user hears how, with the file's name.
         const QString file = std::exchange(FDownloadFromFileName, QString());
         if (!EndError)
-            MessageDlg(tr("The settings from the file were downloaded into the device.\r\n%1").arg(file),
-                       mtInformation, {mbOK});
+            MessageDlg(tr("The settings from the file were downloaded into the device.\r\n%1").arg(file), mtInformation,
+                       {mbOK});
         else if (!named)
-            MessageDlg(tr("The settings from the file were not downloaded into the device.\r\n%1").arg(file),
-                       mtWarning, {mbOK});
+            MessageDlg(tr("The settings from the file were not downloaded into the device.\r\n%1").arg(file), mtWarning,
+                       {mbOK});
     }
     if (FSaveAfterRead) {
         FSaveAfterRead = false;

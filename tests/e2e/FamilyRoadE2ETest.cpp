@@ -8,6 +8,8 @@
 // polled with) the family table says so. The same road runs once behind the simulated Modbus gateway and
 // once over the simulated modem's Bluetooth serial port. Devices of no supported family end the road at the
 // detection.
+#include "MainWindowE2ESupport.h"
+
 #include "drivers/DevGeneric.h"
 #include "hart/BaseHARTNetwork.h"
 #include "hart/HARTTypes.h"
@@ -223,12 +225,7 @@ protected:
 
     void SetUp() override
     {
-        // The device objects get their windows as the program block gives them.
-        RegisterGenericDeviceWindows();
-        RegisterGenericDevicePrgWindow();
-        RegisterGenericDeviceStatusWindow();
-        RegisterQelGenericDeviceWindows();
-        RegisterQelTM450MarkersWindow(CreateQelTM450MarkersDevWindow);
+        RegisterTheProgramsDeviceWindows();
         IniName = Dir.filePath(QStringLiteral("settings.ini"));
     }
 
@@ -257,27 +254,9 @@ protected:
     // The main window with only the simulator's port; scans of address 1 alone, no repeats, short times.
     void StartWindow(const QStringList& ExtraPorts = {})
     {
-        TMainFormStartOptions options;
-        // The port list does not open the ports to try them: the modem behind one would take it for a
-        // request.
-        options.PortOpenTest = [](const QString&) { return false; };
-        options.Arguments = {QStringLiteral("LOG_FORM_ON")};
-        options.SettingsFileName = IniName;
-        options.ShowSplash = false;
-        options.TranslationsFolder = Dir.filePath(QStringLiteral("none"));
-        options.PortSources.PortSource = std::make_shared<TSysfsPortSource>(
-            Dir.filePath(QStringLiteral("sys")), (QStringList{Port} + ExtraPorts).join(QLatin1Char(':')));
-        options.PortSources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
-        options.PortSources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
-        Window = CreateOwned<TTarox2_MainForm>(nullptr, options);
-        TNodeNetworkSettingsHolder* defaults = Window->DefaultNetworkSettings();
-        defaults->SetSDStartAddress(1);
-        defaults->SetSDEndAddress(1);
-        defaults->SetMaxRetryCount(0);
-        defaults->SetOnlyFirstDetect(false);
-        defaults->SetCycleTime(300);
-        defaults->SetGapTime(20);
-        defaults->SetChangedSettings(false);
+        Window = CreateOwned<TTarox2_MainForm>(nullptr,
+                                               SimulatorMainFormOptions(Dir, IniName, QStringList{Port} + ExtraPorts));
+        SetQuickScanDefaults(Window.get(), 1, 1);
         Window->show();
     }
 

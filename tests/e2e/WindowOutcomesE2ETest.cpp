@@ -5,22 +5,17 @@
 // happened and never shows its PIN; a device's refused answers switch its measuring window's error mode and a
 // good one switches it back; the Setup menu's fast page choice reaches a Y320's driver also when the node window
 // reads the device.
+#include "MainWindowE2ESupport.h"
+
 #include "controls/MyBaseComboBox.h"
 #include "drivers/DevGeneric.h"
 #include "hart/BaseHARTNetwork.h"
-#include "platform/BluetoothDevices.h"
-#include "platform/DeviceChangeNotifier.h"
-#include "platform/PortSources.h"
 #include "platform/SysUtils.h"
 #include "progwindows/FastPageRWMode.h"
-#include "progwindows/GenericDevicePrgWindows.h"
-#include "progwindows/GenericDeviceStatusWindows.h"
 #include "progwindows/HARTGenericProfilePrgWindowForms.h"
 #include "progwindows/HARTQelLN330PrgWindowForms.h"
 #include "progwindows/HARTQelTM450PrgWindowForms.h"
 #include "progwindows/HARTQelY320PrgWindowForms.h"
-#include "progwindows/QelGenericDeviceWindows.h"
-#include "progwindows/QelTM450DeviceWindows.h"
 #include "shell/HARTNetwork.h"
 #include "shell/NodeDevcieListForms.h"
 #include "shell/NodeNetworkSettings.h"
@@ -32,7 +27,6 @@
 #include "sim/SimHartFamilies.h"
 #include "sim/SimHartNetwork.h"
 #include "sim/SimQelDevice.h"
-#include "support/FakeBluetoothDevices.h"
 #include "support/ScriptedDialogs.h"
 #include "transport/CommPortListHolder.h"
 #include "transport/ComEngine.h"
@@ -40,7 +34,6 @@
 #include "transport/ui/BTModulSetPINCodeForms.h"
 #include "transport/ui/ComLog.h"
 #include "transport/ui/MUT847AdditionalModemSettingsForms.h"
-#include "trends/ui/GenericDeviceWindows.h"
 #include "trends/ui/GenericMeasWForms.h"
 
 #include <gtest/gtest.h>
@@ -78,12 +71,7 @@ protected:
 
     void SetUp() override
     {
-        // The device objects get their windows as the program block gives them.
-        RegisterGenericDeviceWindows();
-        RegisterGenericDevicePrgWindow();
-        RegisterGenericDeviceStatusWindow();
-        RegisterQelGenericDeviceWindows();
-        RegisterQelTM450MarkersWindow(CreateQelTM450MarkersDevWindow);
+        RegisterTheProgramsDeviceWindows();
         IniName = Dir.filePath(QStringLiteral("settings.ini"));
         // HART mode with the Bluetooth module on; the newer module (firmware 7.3).
         Host.WithModelLocked([&] {
@@ -120,25 +108,8 @@ protected:
         Host.Start();
         Port = Host.SlavePath();
 
-        TMainFormStartOptions options;
-        // The port list does not open the port to try it: the modem would take it for a request.
-        options.PortOpenTest = [](const QString&) { return false; };
-        options.Arguments = {QStringLiteral("LOG_FORM_ON")};
-        options.SettingsFileName = IniName;
-        options.ShowSplash = false;
-        options.TranslationsFolder = Dir.filePath(QStringLiteral("none"));
-        options.PortSources.PortSource = std::make_shared<TSysfsPortSource>(Dir.filePath(QStringLiteral("sys")), Port);
-        options.PortSources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
-        options.PortSources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
-        Window = CreateOwned<TTarox2_MainForm>(nullptr, options);
-        TNodeNetworkSettingsHolder* defaults = Window->DefaultNetworkSettings();
-        defaults->SetSDStartAddress(1);
-        defaults->SetSDEndAddress(Byte(Families.size()));
-        defaults->SetMaxRetryCount(0);
-        defaults->SetOnlyFirstDetect(false);
-        defaults->SetCycleTime(300);
-        defaults->SetGapTime(20);
-        defaults->SetChangedSettings(false);
+        Window = CreateOwned<TTarox2_MainForm>(nullptr, SimulatorMainFormOptions(Dir, IniName, {Port}));
+        SetQuickScanDefaults(Window.get(), 1, Byte(Families.size()));
         Window->show();
 
         Dialogs.AnswerModal([this](TCustomForm* form) {
@@ -165,7 +136,8 @@ protected:
     bool WaitForThePortList(TAddNetworkForm* Dialog)
     {
         return WaitFor([&] {
-            return Dialog->RefreshModeState() == tSRefM_Idle && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
+            return Dialog->RefreshModeState() == tSRefM_Idle
+                   && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
         });
     }
 
@@ -173,7 +145,8 @@ protected:
     // module, as it takes the real one.
     void MarkThePortAsTheModem()
     {
-        TCommunicationPortListItem* item = Window->CommunicationPortsList()->ComportListItems()->FoundItemByComportNev(Port);
+        TCommunicationPortListItem* item =
+            Window->CommunicationPortsList()->ComportListItems()->FoundItemByComportNev(Port);
         ASSERT_NE(item, nullptr);
         item->SetQelUSBModem(true);
         item->SetHasMoreModemSettings(true);
@@ -183,7 +156,10 @@ protected:
 
     TNodeListForm* Node() const { return Window->GetNodeItem(0)->FNodeForm; }
     THARTNetwork* Net() const { return Node()->HartNetwork(); }
-    TDev_HartGeneric* Device(int Index) const { return dynamic_cast<TDev_HartGeneric*>(Net()->GetDevice_(Byte(Index))); }
+    TDev_HartGeneric* Device(int Index) const
+    {
+        return dynamic_cast<TDev_HartGeneric*>(Net()->GetDevice_(Byte(Index)));
+    }
     QAction* A(const char* Name) const { return Node()->Action(QString::fromLatin1(Name)); }
     TSimHartDevice* Sim(int Index) const { return Sims[size_t(Index)].get(); }
 
@@ -192,7 +168,10 @@ protected:
         return !Net()->GetDetectingIsProgress() && Net()->GetSystemStatus() == sys_stat_IDLE
                && Net()->ComEngine()->ComState() == cst_IDLE && Node()->isEnabled();
     }
-    bool WaitIdle() { return WaitFor([this] { return Idle(); }); }
+    bool WaitIdle()
+    {
+        return WaitFor([this] { return Idle(); });
+    }
 
     std::vector<Word> SimCommands(int Index)
     {
@@ -299,8 +278,7 @@ struct TStatusCase
 };
 
 class StatusCellE2ETest : public WindowOutcomesE2ETest, public ::testing::WithParamInterface<TStatusCase>
-{
-};
+{};
 
 // The row's "Status" cell shows the device's last answer before the window opens and still after it closes,
 // whether the window sent something or was only looked at.

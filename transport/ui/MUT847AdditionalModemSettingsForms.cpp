@@ -197,9 +197,8 @@ TMUT847AdditionalModemSettingsForm::TMUT847AdditionalModemSettingsForm(TComponen
                        [this] { SendDialogSettings(); });
     });
     connect(ui->SendReadVersionAndStatusGomb, &QPushButton::clicked, this, [this] {
-        RunWithOutcome([] { return tr("Settings read."); },
-                       [] { return tr("The modem's settings were not read."); }, true,
-                       [this] { ReadModemSettings(); });
+        RunWithOutcome([] { return tr("Settings read."); }, [] { return tr("The modem's settings were not read."); },
+                       true, [this] { ReadModemSettings(); });
     });
     connect(ui->SendResetCmdGomb, &QPushButton::clicked, this, [this] { ResetClick(); });
     connect(ui->SetBluetoothModulANameGomb, &QPushButton::clicked, this, [this] { SetNameClick(); });
@@ -679,8 +678,8 @@ void TMUT847AdditionalModemSettingsForm::ChangePINClick()
     if (form->ShowModal() != mrOk || life.expired() || !FMUT847ComPort)
         return;
     const QString pin = form->PINCodeInStr();
-    RunWithOutcome([] { return tr("PIN code changed."); }, [] { return tr("The PIN code was not changed."); },
-                   false, [this, pin] { FMUT847ComPort->SendBTModuleSetPSWCmdToModem(pin); });
+    RunWithOutcome([] { return tr("PIN code changed."); }, [] { return tr("The PIN code was not changed."); }, false,
+                   [this, pin] { FMUT847ComPort->SendBTModuleSetPSWCmdToModem(pin); });
 }
 
 void TMUT847AdditionalModemSettingsForm::ResetClick()
