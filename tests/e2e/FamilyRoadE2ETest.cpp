@@ -234,7 +234,7 @@ protected:
         if (HasFailure() && Window)
             for (int i = 0; i < Window->NodeNums(); ++i)
                 if (TNodeListForm* node = Window->GetNodeItem(i)->FNodeForm; node && node->LogForm())
-                    std::cerr << Messages(node->LogForm()).join("\n").toStdString() << "\n";
+                    std::cerr << LogMessages(node->LogForm()).join("\n").toStdString() << "\n";
         Window.reset();
         Host.Stop();
         EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
@@ -347,26 +347,6 @@ protected:
         const QPixmap picture = Form->grab();
         EXPECT_FALSE(picture.isNull());
         EXPECT_TRUE(picture.save(QDir(folder).filePath(Name + QStringLiteral(".png"))));
-    }
-
-    // Brings the page that holds the control to the front of every page stack above it.
-    static void ShowPageOf(QWidget* Control)
-    {
-        for (QWidget* page = Control; page && page->parentWidget(); page = page->parentWidget())
-            if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget())) {
-                if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
-                    tabs->setCurrentWidget(page);
-                else
-                    stack->setCurrentWidget(page);
-            }
-    }
-
-    static QStringList Messages(const TLogForm* Log)
-    {
-        QStringList rows;
-        for (int i = 0; i < Log->Log().Count(); ++i)
-            rows << Log->Log().Row(i).Message;
-        return rows;
     }
 
     // The road from the added network to the closed program for the device of the family on the line.
@@ -498,7 +478,7 @@ void FamilyRoadE2ETest::RunTheRoad(const TFamilyRoad& Road)
     EXPECT_DOUBLE_EQ(SimSetting(Road), Road.Field);
 
     if (HasFailure() || !Dialogs.Unexpected().isEmpty())
-        std::cerr << Messages(node->LogForm()).join("\n").toStdString() << "\n";
+        std::cerr << LogMessages(node->LogForm()).join("\n").toStdString() << "\n";
 
     // The program closes: the device's windows go, the port is free, the settings are written.
     QPointer<QWidget> meas = dynamic_cast<QWidget*>(device->DeviceMeasWin());
@@ -710,7 +690,7 @@ TEST_P(GenericDeviceRoadE2ETest, IsFoundButNotSupported)
     EXPECT_EQ(Node()->RowCount(), 0);
     EXPECT_EQ(Net()->GetDeviceCount(), 0);
     EXPECT_EQ(Window->NetworkListForm()->FindDevice(0, 0), nullptr);
-    const QStringList log = Messages(Node()->LogForm());
+    const QStringList log = LogMessages(Node()->LogForm());
     EXPECT_EQ(log.filter(QStringLiteral(".00A005)..., but not supported!")).size(), 1) << log.join("\n").toStdString();
     EXPECT_FALSE(A("Action_PollingStartStop")->isEnabled());
     EXPECT_FALSE(A("Action_DeviceSettings")->isEnabled());

@@ -1,6 +1,6 @@
 // The program's main window as the end-to-end tests start it against the simulator: the device windows
-// registered as the program block registers them, the window's start options, and the default network settings
-// of a quick scan.
+// registered as the program block registers them, the window's start options, the default network settings
+// of a quick scan, and two ways the tests look at the windows.
 #pragma once
 
 #include "platform/DeviceChangeNotifier.h"
@@ -12,9 +12,12 @@
 #include "shell/NodeNetworkSettings.h"
 #include "shell/Tarox2MainForms.h"
 #include "support/FakeBluetoothDevices.h"
+#include "transport/ui/ComLog.h"
 #include "trends/ui/GenericDeviceWindows.h"
 
+#include <QStackedWidget>
 #include <QStringList>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -60,4 +63,25 @@ inline void SetQuickScanDefaults(TTarox2_MainForm* Window, Byte First, Byte Last
     defaults->SetCycleTime(300);
     defaults->SetGapTime(20);
     defaults->SetChangedSettings(false);
+}
+
+// Brings the page that holds the control to the front of every page stack above it.
+inline void ShowPageOf(QWidget* Control)
+{
+    for (QWidget* page = Control; page && page->parentWidget(); page = page->parentWidget())
+        if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget())) {
+            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+                tabs->setCurrentWidget(page);
+            else
+                stack->setCurrentWidget(page);
+        }
+}
+
+// The messages of a log window's rows, oldest first.
+inline QStringList LogMessages(const TLogForm* Log)
+{
+    QStringList rows;
+    for (int i = 0; i < Log->Log().Count(); ++i)
+        rows << Log->Log().Row(i).Message;
+    return rows;
 }

@@ -86,7 +86,7 @@ protected:
         if (HasFailure() && Window)
             for (int i = 0; i < Window->NodeNums(); ++i)
                 if (TNodeListForm* node = Window->GetNodeItem(i)->FNodeForm; node && node->LogForm())
-                    std::cerr << Messages(node->LogForm()).join("\n").toStdString() << "\n";
+                    std::cerr << LogMessages(node->LogForm()).join("\n").toStdString() << "\n";
         Window.reset();
         Host.Stop();
         EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
@@ -206,18 +206,6 @@ protected:
         EXPECT_TRUE(WaitIdle());
     }
 
-    // Brings the page that holds the control to the front of every page stack above it.
-    static void ShowPageOf(QWidget* Control)
-    {
-        for (QWidget* page = Control; page && page->parentWidget(); page = page->parentWidget())
-            if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget())) {
-                if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
-                    tabs->setCurrentWidget(page);
-                else
-                    stack->setCurrentWidget(page);
-            }
-    }
-
     // Clicks a button of the programming window as the user does and waits until its command has ended.
     void ClickAndWait(QAbstractButton* Button)
     {
@@ -237,14 +225,6 @@ protected:
         Box->selectAll();
         QTest::keyClicks(Box, Text);
         QTest::keyClick(Box, Qt::Key_Enter);
-    }
-
-    static QStringList Messages(const TLogForm* Log)
-    {
-        QStringList rows;
-        for (int i = 0; i < Log->Log().Count(); ++i)
-            rows << Log->Log().Row(i).ClassName + QStringLiteral("\t") + Log->Log().Row(i).Message;
-        return rows;
     }
 
     // The picture of a window, kept where TAROX_SCREENSHOT_DIR names (else in the test's folder).
@@ -622,7 +602,7 @@ TEST_F(ModemSettingsE2ETest, TheLogTellsTheTextAnswersAsGoodAndNeverShowsThePin)
         EXPECT_EQ(ModemPin(), "4321");
         return mrOk;
     });
-    const QStringList log = Messages(Node()->LogForm());
+    const QStringList log = LogMessages(Node()->LogForm());
     // The name's answer, then the PIN's: both good.
     EXPECT_TRUE(log.filter(QStringLiteral("Length Error")).isEmpty()) << log.join("\n").toStdString();
     EXPECT_FALSE(log.filter(QStringLiteral("FrameError: None")).isEmpty()) << log.join("\n").toStdString();
