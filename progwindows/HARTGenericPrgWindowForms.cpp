@@ -220,12 +220,7 @@ void THARTGenericPrgWForm::ConnectControls()
         D->SetPVRangeValue(range);
         RunWithOutcome([] { return tr("The range was written to the device."); },
                        [] { return tr("The range was not written."); },
-                       [this, D] {
-                           if (!D->WrPVRangeValue())
-                               return false;
-                           SendOneCmd();
-                           return true;
-                       });
+                       [this, D] { return SendOneCmdIfBuilt(D->WrPVRangeValue()); });
     });
     button(ui->PVRangeSetSpanGomb, [this](THART_Generic* D) {
         if (D->SetupUpperRangeValue())
@@ -239,12 +234,7 @@ void THARTGenericPrgWForm::ConnectControls()
         D->SetDamping(Single(ui->DampingSPE->value()));
         RunWithOutcome([] { return tr("The damping was written to the device."); },
                        [] { return tr("The damping was not written."); },
-                       [this, D] {
-                           if (!D->WrDampingvalue())
-                               return false;
-                           SendOneCmd();
-                           return true;
-                       });
+                       [this, D] { return SendOneCmdIfBuilt(D->WrDampingvalue()); });
     });
     // The current the device answered with is the one it holds.
     const auto fixedCurrentText = [this] {
@@ -256,22 +246,12 @@ void THARTGenericPrgWForm::ConnectControls()
         const Single value = Single(ui->FixCurrentSPE->value());
         RunWithOutcome(
             fixedCurrentText, [] { return tr("The loop current was not fixed."); },
-            [this, D, value] {
-                if (!D->EnterExitFixCurrentMode(value))
-                    return false;
-                SendOneCmd();
-                return true;
-            });
+            [this, D, value] { return SendOneCmdIfBuilt(D->EnterExitFixCurrentMode(value)); });
     });
     button(ui->ClearFixCurrentGomb, [this, fixedCurrentText](THART_Generic* D) {
         RunWithOutcome(
             fixedCurrentText, [] { return tr("The loop current was not released."); },
-            [this, D] {
-                if (!D->ExitFixCurrentMode())
-                    return false;
-                SendOneCmd();
-                return true;
-            });
+            [this, D] { return SendOneCmdIfBuilt(D->ExitFixCurrentMode()); });
     });
     button(ui->TrimDACWriteZeroGomb, [this](THART_Generic* D) {
         if (D->TrimDACZero(Single(ui->TrimDACZeroSPE->value())))
@@ -940,6 +920,13 @@ void THARTGenericPrgWForm::ShowOutcomeText()
     palette.setColor(QPalette::WindowText,
                      FShownOutcomeFailed ? QColor(Qt::darkRed) : QApplication::palette().color(QPalette::WindowText));
     FOutcomeLine->setPalette(palette);
+}
+
+bool THARTGenericPrgWForm::SendOneCmdIfBuilt(bool Built)
+{
+    if (Built)
+        SendOneCmd();
+    return Built;
 }
 
 bool THARTGenericPrgWForm::LastAnswerWrittenOk() const

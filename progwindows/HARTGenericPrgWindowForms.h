@@ -251,6 +251,8 @@ protected:
 
     // Sends the request the driver has just built as one command of the network (nothing when none).
     void SendOneCmd();
+    // Sends it when Built (the driver's answer whether it built one); answers Built.
+    bool SendOneCmdIfBuilt(bool Built);
 
     // ---- the outcome of a user's action. A text is made again at a language switch.
     using TOutcomeText = std::function<QString()>;

@@ -1009,12 +1009,7 @@ void THARTQelGenericPrgWForm::DeviceRestartGombClick()
         return;
     RunWithOutcome([] { return tr("The device took the restart command and restarts."); },
                    [] { return tr("The device was not restarted."); },
-                   [this, driver] {
-                       if (!driver->PerformMasterReset())
-                           return false;
-                       SendOneCmd();
-                       return true;
-                   });
+                   [this, driver] { return SendOneCmdIfBuilt(driver->PerformMasterReset()); });
 }
 
 void THARTQelGenericPrgWForm::WriteNewPassword(Word aNewPassword)
