@@ -235,7 +235,7 @@ public:
     // The network engine's way in: the window is made with no size of its own, then shown.
     bool OpenDevMeasWinAt(Integer Left, Integer Top) override;
     void CloseDevMeasWin() override;
-    void UpdateDevMeasWinErrorMode(const QString& error_str);
+    void UpdateDevMeasWinErrorMode(const QString& error_str) override;
     IDevTrendWindow* ShowDevTrendWin();
     bool OpenDevTrendWin() override { return ShowDevTrendWin() != nullptr; }
     bool HasDevTrendWin() const override { return FTrendWindow != nullptr; }

@@ -1,6 +1,6 @@
 // The modem's command answers: after any of its binary or text commands, any bytes are checked without
-// harm, and an answer the engine refuses leaves the modem's configuration, firmware version and Bluetooth
-// module settings as they were.
+// harm, the part a log masks lies within them, and an answer the engine refuses leaves the modem's
+// configuration, firmware version and Bluetooth module settings as they were.
 //
 // Input: byte 0 picks the command, byte 1 bit 0 puts the engine in the Bluetooth (text) channel, bit 1 asks
 // for the rest to be framed as a correct binary answer (data, status, sum) from its first two bytes; else
@@ -75,6 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if ((data[1] & 2) && answer.size() >= 2)
         answer = {answer[0], answer[1], Byte(answer[0] + answer[1])};
 
+    // What a log masks of the answer lies within it.
+    const TCommandEngineFrameSecret secret = engine->FrameSecret(answer.data(), int(answer.size()), false);
+    fuzz::Check(secret.First >= 0 && secret.Count >= 0 && secret.First + secret.Count <= int(answer.size()),
+                "the secret lies within the answer");
     const TModemState before = StateOf(*engine);
     int changes = 0;
     engine->OnChanged = [&](TObject*) { ++changes; };

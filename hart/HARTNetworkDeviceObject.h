@@ -53,6 +53,9 @@ public:
     virtual void CloseDevMeasWin() {}
     // Refreshes the measuring window after an answer of the polling cycle.
     virtual void UpdateDevMeasWinFields() {}
+    // Switches the measuring window's device-error mode by the text the device's answer carried: on for
+    // any text but "OK!", off for "OK!".
+    virtual void UpdateDevMeasWinErrorMode(const QString& ErrorText) {}
     virtual bool HasDevTrendWin() const { return false; }
     virtual bool IsDevTrendWinVisible() const { return false; }
     // The trend holds no point, so nothing would be lost by freeing the window.

@@ -912,6 +912,7 @@ bool TDeviceParameterEditorForm::LoadParametersFromFile()
         if (name.isEmpty())
             return false;
     }
+    FLastLoadedFileName = name;
     // The user's list stays as it is until values from the file are about to be copied in (see the check
     // at apply): a refused or failed file leaves every tick and every unsent edit where it was.
     FNewParamHolderLoadedOk = false;

@@ -77,6 +77,8 @@ public:
     // clean file by itself. 1 when a list was loaded without error; with an error the form is shown
     // modally (when ShowFormATFoundError is on) and its modal result is the answer; otherwise 0.
     virtual Integer LoadFromFile(bool aDownloadModeOn, const QString& aFileName);
+    // The file the last load read (also one the user chose in the load dialog); empty before any.
+    const QString& LastLoadedFileName() const { return FLastLoadedFileName; }
     // Quick save: ticks every used, writable parameter of the normal and information classes and saves
     // them (asking for the file when the name is empty, an existing file overwritten). 1 when something
     // was saved, else 0.
@@ -242,6 +244,7 @@ protected:
     // A step of the running batch failed and the user ended it: its end is no success.
     bool FBatchFailed = false;
     QString FLoadFilename;
+    QString FLastLoadedFileName;
     // A file is being read (its progress lets the message loop turn).
     bool FFileLoadRunning = false;
     QString FSaveFilename;

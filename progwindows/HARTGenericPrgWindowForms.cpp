@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTimer>
@@ -43,6 +45,13 @@ QString StatusTitle(TSystemStatus Status)
     case sys_stat_SendParams: return THARTGenericPrgWForm::tr("Uploading the device settings...");
     default: return QString();
     }
+}
+
+// The fixed loop current in the user's number format.
+QString LoopCurrentFixedText(Single Value)
+{
+    return THARTGenericPrgWForm::tr("The loop current is fixed at %1 mA.")
+        .arg(FormatFloat(QStringLiteral("0.000"), Value, UserFormatSettings()));
 }
 
 void SetPanelLook(QLabel* Panel, const QColor& Back, bool Bold)
@@ -96,6 +105,16 @@ THARTGenericPrgWForm::THARTGenericPrgWForm(TComponent* AOwner, TParameterHolder*
                                             FStatusPanels);
     ui->FormLayout->addWidget(FDeviceStatusBar);
     DrawStatePanel(QString());
+
+    // The outcome line takes the bottom panel's free middle; a long text is cut there and shown whole in
+    // its hint, so that it never widens the window.
+    FOutcomeLine = new QLabel(ui->BottomPanel);
+    FOutcomeLine->setObjectName(QStringLiteral("ActionOutcomeLine"));
+    FOutcomeLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    ui->BottomPanelLayout->removeItem(ui->BottomPanelSpacer);
+    delete ui->BottomPanelSpacer;
+    ui->BottomPanelSpacer = nullptr;
+    ui->BottomPanelLayout->insertWidget(ui->BottomPanelLayout->indexOf(ui->MentesGomb), FOutcomeLine, 1);
 
     ui->DateTimePicker->setDateRange(QDate(1900, 1, 1), QDate(2100, 12, 31));
     // The device date as the user writes dates.
@@ -202,8 +221,9 @@ void THARTGenericPrgWForm::ConnectControls()
         range.Upper = Single(ui->UpperRangeValueSPE->value());
         range.Lower = Single(ui->LowerRangeValueSPE->value());
         D->SetPVRangeValue(range);
-        if (D->WrPVRangeValue())
-            SendOneCmd();
+        RunWithOutcome([] { return tr("The range was written to the device."); },
+                       [] { return tr("The range was not written."); },
+                       [this, D] { return SendOneCmdIfBuilt(D->WrPVRangeValue()); });
     });
     button(ui->PVRangeSetSpanGomb, [this](THART_Generic* D) {
         if (D->SetupUpperRangeValue())
@@ -215,16 +235,26 @@ void THARTGenericPrgWForm::ConnectControls()
     });
     button(ui->WriteDampingGomb, [this](THART_Generic* D) {
         D->SetDamping(Single(ui->DampingSPE->value()));
-        if (D->WrDampingvalue())
-            SendOneCmd();
+        RunWithOutcome([] { return tr("The damping was written to the device."); },
+                       [] { return tr("The damping was not written."); },
+                       [this, D] { return SendOneCmdIfBuilt(D->WrDampingvalue()); });
     });
-    button(ui->SetFixCurrentGomb, [this](THART_Generic* D) {
-        if (D->EnterExitFixCurrentMode(Single(ui->FixCurrentSPE->value())))
-            SendOneCmd();
+    // The current the device answered with is the one it holds.
+    const auto fixedCurrentText = [this] {
+        THART_Generic* driver = Driver();
+        const Single value = driver ? driver->GetFixedCurrentValue() : 0.0f;
+        return value > 0 ? LoopCurrentFixedText(value) : tr("The loop current is not fixed.");
+    };
+    button(ui->SetFixCurrentGomb, [this, fixedCurrentText](THART_Generic* D) {
+        const Single value = Single(ui->FixCurrentSPE->value());
+        RunWithOutcome(
+            fixedCurrentText, [] { return tr("The loop current was not fixed."); },
+            [this, D, value] { return SendOneCmdIfBuilt(D->EnterExitFixCurrentMode(value)); });
     });
-    button(ui->ClearFixCurrentGomb, [this](THART_Generic* D) {
-        if (D->ExitFixCurrentMode())
-            SendOneCmd();
+    button(ui->ClearFixCurrentGomb, [this, fixedCurrentText](THART_Generic* D) {
+        RunWithOutcome(
+            fixedCurrentText, [] { return tr("The loop current was not released."); },
+            [this, D] { return SendOneCmdIfBuilt(D->ExitFixCurrentMode()); });
     });
     button(ui->TrimDACWriteZeroGomb, [this](THART_Generic* D) {
         if (D->TrimDACZero(Single(ui->TrimDACZeroSPE->value())))
@@ -313,6 +343,8 @@ void THARTGenericPrgWForm::SetDeviceStatusPanelStr(const QString& Value)
 void THARTGenericPrgWForm::UpdateDeviceStatusPanel()
 {
     QLabel* panel = FStatusPanels[psp_DeviceStatus];
+    // The device's status came with its answer: whether its loop current is fixed is part of it.
+    UpdateFixCurrentState();
     // A lock state or a status the device was not asked for would read as current.
     if (!FValuesReadFromDevice) {
         panel->setText(tr("Not read from the device: the values shown are the ones held before!"));
@@ -419,6 +451,8 @@ void THARTGenericPrgWForm::Retranslate()
     FDesignedTexts.Retranslate(this, [this] { ui->retranslateUi(this); });
     RetranslateTexts();
     RetitleNavigationTree();
+    UpdateFixCurrentState();
+    ShowOutcomeText();
 }
 
 void THARTGenericPrgWForm::RetitleNavigationTree()
@@ -675,6 +709,30 @@ void THARTGenericPrgWForm::UpdateCalibrationFields()
     ui->FixCurrentSPE->setValue(driver->GetFixedCurrentValue());
     ui->TrimDACZeroSPE->setValue(0);
     ui->TrimDACSpanSPE->setValue(0);
+    UpdateFixCurrentState();
+}
+
+QLabel* THARTGenericPrgWForm::FixCurrentStateLabel() const
+{
+    return ui->FixCurrentStateLabel;
+}
+
+void THARTGenericPrgWForm::UpdateFixCurrentState()
+{
+    THART_Generic* driver = Driver();
+    if (!driver)
+        return;
+    // Every answer's device status says whether the loop current is fixed (bit 3); the value is the one
+    // the device answered the last command 40 with.
+    constexpr Byte LoopCurrentFixed = 0x08;
+    const bool fixed = (driver->LastResponseCodes().Status & LoopCurrentFixed) != 0;
+    const Single value = driver->GetFixedCurrentValue();
+    if (!fixed)
+        ui->FixCurrentStateLabel->setText(tr("The loop current is not fixed."));
+    else if (value > 0)
+        ui->FixCurrentStateLabel->setText(LoopCurrentFixedText(value));
+    else
+        ui->FixCurrentStateLabel->setText(tr("The loop current is fixed."));
 }
 
 void THARTGenericPrgWForm::SetUnitLabelsText(const QString& Text)
@@ -826,6 +884,71 @@ void THARTGenericPrgWForm::SendOneCmd()
 {
     if (TBaseHARTNetwork* network = Network())
         network->SendOneCmd(FDeviceSAddressIndex);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The outcome of a user's action
+
+void THARTGenericPrgWForm::RunWithOutcome(TOutcomeText Done, TOutcomeText Failed, const std::function<bool()>& Start)
+{
+    FPendingOutcome = {true, std::move(Done), std::move(Failed), QString()};
+    FShownOutcome = nullptr;
+    ShowOutcomeText();
+    const QPointer<THARTGenericPrgWForm> alive(this);
+    const bool started = Start();
+    if (!alive || !FPendingOutcome.Waiting)
+        return;
+    // Nothing went out, or what went out ended before it was answered without telling.
+    TBaseHARTNetwork* network = Network();
+    if (!started)
+        OutcomeEnded(true, tr("The request could not be built."));
+    else if (!network || !network->OneDeviceCmdInProgress())
+        OutcomeEnded(true, tr("Nothing was sent to the device."));
+}
+
+void THARTGenericPrgWForm::OutcomeErrorMessage(const QString& ErrorMsg)
+{
+    if (!FPendingOutcome.Waiting)
+        return;
+    // The engine's message spreads over lines; the line takes them side by side.
+    QStringList parts;
+    for (const QString& line : ErrorMsg.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts))
+        if (const QString part = line.trimmed(); !part.isEmpty())
+            parts << part;
+    FPendingOutcome.Reason = parts.join(QStringLiteral(" "));
+}
+
+void THARTGenericPrgWForm::OutcomeEnded(bool Failed, const QString& Reason)
+{
+    if (!FPendingOutcome.Waiting)
+        return;
+    TPendingOutcome outcome = std::exchange(FPendingOutcome, {});
+    FShownOutcome = Failed ? outcome.Failed : outcome.Done;
+    FShownOutcomeReason = Failed ? (Reason.isEmpty() ? outcome.Reason : Reason) : QString();
+    FShownOutcomeFailed = Failed;
+    ShowOutcomeText();
+}
+
+void THARTGenericPrgWForm::ShowOutcomeText()
+{
+    if (!FOutcomeLine)
+        return;
+    QString text = FShownOutcome ? FShownOutcome() : QString();
+    if (!FShownOutcomeReason.isEmpty())
+        text += QLatin1Char(' ') + FShownOutcomeReason;
+    FOutcomeLine->setText(text);
+    FOutcomeLine->setToolTip(text);
+    QPalette palette = FOutcomeLine->palette();
+    palette.setColor(QPalette::WindowText,
+                     FShownOutcomeFailed ? QColor(Qt::darkRed) : QApplication::palette().color(QPalette::WindowText));
+    FOutcomeLine->setPalette(palette);
+}
+
+bool THARTGenericPrgWForm::SendOneCmdIfBuilt(bool Built)
+{
+    if (Built)
+        SendOneCmd();
+    return Built;
 }
 
 bool THARTGenericPrgWForm::LastAnswerWrittenOk() const
@@ -1038,11 +1161,21 @@ void THARTGenericPrgWForm::BindBatchEvents()
     network->OnOneDeviceCMDCancel = [this](TObject*, Byte, Byte, Byte, bool& EnabledCancel) {
         NetworkOneDeviceCMDCancel(EnabledCancel);
     };
-    network->OnOneDeviceCMDEnd = [this](TObject*, bool EndError) { NetworkOneDeviceCMDEnd(EndError); };
+    // The layers see the end first; the outcome line then tells it.
+    network->OnOneDeviceCMDEnd = [this](TObject*, bool EndError) {
+        const QPointer<THARTGenericPrgWForm> alive(this);
+        NetworkOneDeviceCMDEnd(EndError);
+        if (alive)
+            OutcomeEnded(EndError, QString());
+    };
     network->OnOndeDeviceCMDEndCancel = [this](TObject*, Byte Index, Byte Count, Byte Step) {
+        const QPointer<THARTGenericPrgWForm> alive(this);
         NetworkOneDeviceCMDEndCancel(Index, Count, Step);
+        if (alive)
+            OutcomeEnded(true, tr("Cancelled."));
     };
     network->OnOneDeviceCMDError = [this](TObject*, const QString& Msg, Byte Index, TRetryErrorMode& Mode) {
+        OutcomeErrorMessage(Msg);
         NetworkOneDeviceCMDError(Msg, Index, Mode);
     };
 }

@@ -189,6 +189,10 @@ public:
     QLabel* PageTitlePanel() const;
     QWidget* DeviceStatusBar() const { return FDeviceStatusBar; }
     QLabel* StatusPanel(TPrgWinStatusPanel Panel) const { return FStatusPanels[Panel]; }
+    // The outcome line above the status bar: how the last action the user started ended.
+    QLabel* OutcomeLine() const { return FOutcomeLine; }
+    // The loop current's state on the "Calibration" page, as the device's last answer tells it.
+    QLabel* FixCurrentStateLabel() const;
     TDeviceHozzaferesForm* DeviceHozzaferesForm() const { return FDeviceHozzaferesForm; }
     Ui::THARTGenericPrgWForm* Form() const { return ui.get(); }
 
@@ -252,6 +256,16 @@ protected:
 
     // Sends the request the driver has just built as one command of the network (nothing when none).
     void SendOneCmd();
+    // Sends it when Built (the driver's answer whether it built one); answers Built.
+    bool SendOneCmdIfBuilt(bool Built);
+
+    // ---- the outcome of a user's action. A text is made again at a language switch.
+    using TOutcomeText = std::function<QString()>;
+    // Runs the action the user asked for: Start builds its request and sends it as one command, or starts
+    // its batch, and answers whether it did. When the command or batch ends, the outcome line tells Done,
+    // or Failed with the reason the engine gave (a cancel included). An action that sent nothing says so
+    // at once.
+    void RunWithOutcome(TOutcomeText Done, TOutcomeText Failed, const std::function<bool()>& Start);
     // A step answered "OK" with the response text "OK!".
     bool LastAnswerWrittenOk() const;
     // The device answered command 6 well: the address written is its own now, no longer one to put back.
@@ -279,6 +293,11 @@ private:
     // the device confirms, and put back when it refuses or stays silent.
     void SetShortAddressForWrite(Byte aAddress);
     void RestoreShortAddressUnlessConfirmed();
+    // The end of the command or batch an outcome waits for.
+    void OutcomeErrorMessage(const QString& ErrorMsg);
+    void OutcomeEnded(bool Failed, const QString& Reason);
+    void ShowOutcomeText();
+    void UpdateFixCurrentState();
 
     std::unique_ptr<Ui::THARTGenericPrgWForm> ui;
     TDesignedTexts FDesignedTexts;
@@ -308,4 +327,19 @@ private:
     // The close question was answered Yes and its write runs: the window closes once it has ended well.
     bool FCloseAfterWrite = false;
     int FShortAddressBeforeWrite = -1;
+
+    QLabel* FOutcomeLine = nullptr;
+    // The action whose end is awaited, and the reason its last error gave.
+    struct TPendingOutcome
+    {
+        bool Waiting = false;
+        TOutcomeText Done;
+        TOutcomeText Failed;
+        QString Reason;
+    };
+    TPendingOutcome FPendingOutcome;
+    // What the line shows: its text (made again at a language switch), the reason and whether it failed.
+    TOutcomeText FShownOutcome;
+    QString FShownOutcomeReason;
+    bool FShownOutcomeFailed = false;
 };

@@ -1047,8 +1047,11 @@ void THARTQelGenericPrgWForm::SpecialTabSheetShow()
 void THARTQelGenericPrgWForm::DeviceRestartGombClick()
 {
     THART_QelGeneric* driver = QelDriver();
-    if (driver && driver->PerformMasterReset())
-        SendOneCmd();
+    if (!driver)
+        return;
+    RunWithOutcome([] { return tr("The device took the restart command and restarts."); },
+                   [] { return tr("The device was not restarted."); },
+                   [this, driver] { return SendOneCmdIfBuilt(driver->PerformMasterReset()); });
 }
 
 void THARTQelGenericPrgWForm::WriteNewPassword(Word aNewPassword)

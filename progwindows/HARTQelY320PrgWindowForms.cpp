@@ -1281,10 +1281,16 @@ void TQelY320FamilyPrgWForm::RefreshThresholdSettingsGombClick()
 
 void TQelY320FamilyPrgWForm::SendThresholdSettingsGombClick()
 {
-    if (THART_QelY320* driver = Y320Driver()) {
-        driver->PrepareWriteTresholdCurveDescriptorInfo();
-        StartBatch(sys_stat_SendSettings);
-    }
+    THART_QelY320* driver = Y320Driver();
+    if (!driver)
+        return;
+    RunWithOutcome([] { return tr("The threshold settings were sent to the device."); },
+                   [] { return tr("The threshold settings were not sent."); },
+                   [this, driver] {
+                       driver->PrepareWriteTresholdCurveDescriptorInfo();
+                       StartBatch(sys_stat_SendSettings);
+                       return true;
+                   });
 }
 
 void TQelY320FamilyPrgWForm::ResetThresholdSettingsGombClick()

@@ -3,8 +3,10 @@
 #include "drivers/DevQelEchoMapFamily.h"
 #include "drivers/DevQelTM450.h"
 #include "drivers/DevQelY320.h"
+#include "drivers/HARTQelGenWithRWTableCommands.h"
 #include "foundation/DeviceIdentData.h"
 #include "platform/ui/Dialogs.h"
+#include "progwindows/FastPageRWMode.h"
 
 namespace {
 
@@ -20,7 +22,23 @@ constexpr Word TypeY320 = 38716;
 
 } // namespace
 
+THARTNetwork::~THARTNetwork()
+{
+    QObject::disconnect(FFastPageConnection);
+}
+
 THARTNetworkDeviceObject* THARTNetwork::CreateDeviceByIdent(const TDevice& aDevice, Integer DevID)
+{
+    THARTNetworkDeviceObject* device = CreateFamilyDevice(aDevice, DevID);
+    if (device) {
+        FollowFastPageChoice();
+        if (auto* driver = dynamic_cast<THART_QelGenWithRWTableCmds*>(device->DeviceHARTEngine()))
+            driver->SetUserFastTableByPageReadWriteModeEnabled(TFastPageRWModeSwitch::Instance().Enabled());
+    }
+    return device;
+}
+
+THARTNetworkDeviceObject* THARTNetwork::CreateFamilyDevice(const TDevice& aDevice, Integer DevID)
 {
     const Word factory = aDevice.DevFactID;
     const Word type = aDevice.DevTypeID;
@@ -38,6 +56,21 @@ THARTNetworkDeviceObject* THARTNetwork::CreateDeviceByIdent(const TDevice& aDevi
     case TypeY320: return Create<TDev_HARTQelY320>(this, MyID(), DevID);
     default: return nullptr;
     }
+}
+
+void THARTNetwork::FollowFastPageChoice()
+{
+    if (FFastPageConnection)
+        return;
+    FFastPageConnection = QObject::connect(&TFastPageRWModeSwitch::Instance(), &TFastPageRWModeSwitch::Changed,
+                                           [this](bool Enabled) { ApplyFastPageChoice(Enabled); });
+}
+
+void THARTNetwork::ApplyFastPageChoice(bool Enabled)
+{
+    for (Integer i = 0; i < GetDeviceCount(); ++i)
+        if (auto* driver = dynamic_cast<THART_QelGenWithRWTableCmds*>(GetDevice(Byte(i))))
+            driver->SetUserFastTableByPageReadWriteModeEnabled(Enabled);
 }
 
 Integer AskHARTNetworkQuestionWithDialogs(TObject*, const THARTNetworkQuestion& Question)

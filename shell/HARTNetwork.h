@@ -5,12 +5,26 @@
 
 #include "hart/BaseHARTNetwork.h"
 
+#include <QMetaObject>
+
 class THARTNetwork : public TBaseHARTNetwork
 {
 public:
     using TBaseHARTNetwork::TBaseHARTNetwork;
+    ~THARTNetwork() override;
 
     THARTNetworkDeviceObject* CreateDeviceByIdent(const TDevice& aDevice, Integer DevID) override;
+
+private:
+    // The device object of the family the manufacturer and device type name; nullptr for any other.
+    THARTNetworkDeviceObject* CreateFamilyDevice(const TDevice& aDevice, Integer DevID);
+    // The program's "Fast page read/write mode" choice is the user switch of every table-by-page driver of
+    // this network, from the device's creation on and at every change, so that a transfer the node window
+    // starts (a settings file read or written) follows it as one from a programming window does.
+    void FollowFastPageChoice();
+    void ApplyFastPageChoice(bool Enabled);
+
+    QMetaObject::Connection FFastPageConnection;
 };
 
 // The question hook the program installs on its network engines: a trend window's close question goes to

@@ -21,6 +21,7 @@
 #include "shell/addNetworkForms.h"
 #include "transport/ComEngine.h"
 #include "transport/CommPortListHolder.h"
+#include "transport/MUT847TComPort.h"
 #include "transport/ui/ComLog.h"
 #include "trends/ui/PollingStateView.h"
 
@@ -560,10 +561,14 @@ void TNodeListForm::SetItemState(Integer DevIndex, Integer State)
     if (!Row(DevIndex))
         return;
     switch (State) {
-    case nrs_Identified:
+    case nrs_Identified: {
         SetRowState(DevIndex, State);
-        SetStatusText(DevIndex, QString());
+        // The row is cleared of any conflict mark; its status is again what the device last answered, not
+        // an empty cell until the next answer.
+        const THART_Generic* driver = Driver(DevIndex);
+        SetStatusText(DevIndex, driver ? driver->HARTErrorStr() : QString());
         break;
+    }
     case nrs_ZeroIDNotAccepted:
     case nrs_ZeroIDAccepted:
     case nrs_Deleted: SetRowState(DevIndex, State); break;
@@ -943,6 +948,10 @@ void TNodeListForm::BindNetworkEvents()
     };
     net->OnOneDeviceCMDStart = [this](TObject*, Byte dev, Byte count, TSystemStatus status) {
         FBatchDevIndex = dev;
+        if (FLoadingEditor && (status == sys_stat_SendParams || status == sys_stat_SendSettings)) {
+            FDownloadFromFile = true;
+            FDownloadFromFileName = FLoadingEditor->LoadedFileName();
+        }
         OneDeviceCMDStart(count, status);
     };
     net->OnOneDeviceCMDProgress = [this](TObject*, bool query, Byte dev, Byte count, Byte index, Byte cmd,
@@ -1317,6 +1326,16 @@ void TNodeListForm::EndOfDetect(Integer Count, bool ByUser)
         AddFoundDevices(Count);
         if (FDownloadAutomatikDeviceInfoTagAndMessage && FHartNetwork && !portLost)
             FHartNetwork->GetTagsMessage();
+        return;
+    }
+    // Nothing answered through a modem that was put to sleep: that is the likely reason, and the user is told.
+    TComEngine* com = FHartNetwork ? FHartNetwork->ComEngine() : nullptr;
+    TMUT847ComPort* modem = com ? com->ComPort() : nullptr;
+    if (!ByUser && !portLost && modem && modem->CommandEngine() && modem->CommandEngine()->ModemTurnOffSuccesfulled()) {
+        const QString hint = tr("No device answered.\r\nThe modem was switched to standby (sleep) mode and may still "
+                                "sleep: it wakes up only by the buttons on its side or when it is connected again.");
+        Log(QString(hint).replace(QStringLiteral("\r\n"), QStringLiteral(" ")), LogClass_Warning);
+        MessageDlg(hint, mtWarning, {mbOK});
     }
 }
 
@@ -2328,6 +2347,7 @@ public:
     {
         return FEditor ? FEditor->LoadFromFile(aDownloadModeOn, FileName) : 0;
     }
+    QString LoadedFileName() const override { return FEditor ? FEditor->LastLoadedFileName() : QString(); }
 
 private:
     // The network engine owns the editor as well and frees it first when it goes.
@@ -2508,12 +2528,23 @@ void TNodeListForm::OneDeviceCMDEnd(bool EndError)
     // what the device did not get; the device's parameters say so too.
     TDev_HartGeneric* written = DeviceObject(FBatchDevIndex);
     TParameterHolder* list = written ? written->DeviceParameterHolder() : nullptr;
-    EndOfParameterWrite(Driver(FBatchDevIndex), FHartNetwork ? FHartNetwork->GetSystemStatus() : sys_stat_IDLE,
-                        EndError, [list](int Number, const QString& Text) {
-                            TParameterItem* item = list ? list->Parameters()->GetItemByPID(Number) : nullptr;
-                            if (item)
-                                item->SetStatus(Text);
-                        });
+    const bool named =
+        EndOfParameterWrite(Driver(FBatchDevIndex), FHartNetwork ? FHartNetwork->GetSystemStatus() : sys_stat_IDLE,
+                            EndError, [list](int Number, const QString& Text) {
+                                TParameterItem* item = list ? list->Parameters()->GetItemByPID(Number) : nullptr;
+                                if (item)
+                                    item->SetStatus(Text);
+                            });
+    if (std::exchange(FDownloadFromFile, false)) {
+        // The download the load started has ended: the user hears how, with the file's name.
+        const QString file = std::exchange(FDownloadFromFileName, QString());
+        if (!EndError)
+            MessageDlg(tr("The settings from the file were downloaded into the device.\r\n%1").arg(file), mtInformation,
+                       {mbOK});
+        else if (!named)
+            MessageDlg(tr("The settings from the file were not downloaded into the device.\r\n%1").arg(file), mtWarning,
+                       {mbOK});
+    }
     if (FSaveAfterRead) {
         FSaveAfterRead = false;
         TDev_HartGeneric* device = DeviceObject(FSaveAfterReadIndex);
@@ -2532,8 +2563,8 @@ void TNodeListForm::OneDeviceCMDEnd(bool EndError)
             if (tm450->DeviceIsWriteProtected())
                 MessageDlg(tr("The device is write protected!\r\nRemove the write protection and try again!"), mtError,
                            {mbOK});
-            else if (std::unique_ptr<INodeSettingsFileEditor> editor = SettingsFileEditorFactory(FHartNetwork, device))
-                editor->LoadFromFile(true, QString());
+            else
+                LoadAndDownloadSettings(device);
         }
         if (!EndError && driver) {
             if (driver->DeviceIsManualMode())
@@ -2543,10 +2574,24 @@ void TNodeListForm::OneDeviceCMDEnd(bool EndError)
             else if (driver->DeviceIsWriteProtected() || driver->DeviceIsLocked())
                 MessageDlg(tr("The device is write protected!\r\nRemove the write protection and try again!"), mtError,
                            {mbOK});
-            else if (std::unique_ptr<INodeSettingsFileEditor> editor = SettingsFileEditorFactory(FHartNetwork, device))
-                editor->LoadFromFile(true, QString());
+            else
+                LoadAndDownloadSettings(device);
         }
     }
+}
+
+void TNodeListForm::LoadAndDownloadSettings(TDev_HartGeneric* Device)
+{
+    std::unique_ptr<INodeSettingsFileEditor> editor = SettingsFileEditorFactory(FHartNetwork, Device);
+    if (!editor)
+        return;
+    const QPointer<TNodeListForm> alive(this);
+    // The editor hands the network back to this window for the download, whose start and end then come
+    // here (also while the load still runs, when the port must be opened again for it).
+    FLoadingEditor = editor.get();
+    editor->LoadFromFile(true, QString());
+    if (alive)
+        FLoadingEditor = nullptr;
 }
 
 bool TNodeListForm::IsWriteProtectError(const QString& ErrorMsg, Byte DevIndex) const

@@ -102,6 +102,8 @@ public:
     // Asks for a file when the name is empty, loads it and in download mode writes it to the device; 1 when
     // the file loaded.
     virtual Integer LoadFromFile(bool aDownloadModeOn, const QString& FileName) = 0;
+    // The file the last load read; empty when none was chosen.
+    virtual QString LoadedFileName() const = 0;
 };
 
 // Makes the editor of a device object (nullptr: none; without a device object: the dialog-only editor).
@@ -191,8 +193,8 @@ public:
     // A double click on a cell of a row: an editable cell opens the in-place editor, any other cell of a row
     // the programming window.
     void RowDoubleClicked(Integer DevIndex, Integer Column);
-    // The row state with the texts that go with it: 1 empties "Status", 4 unticks the row and names the
-    // conflict in "Status", 5 unticks it.
+    // The row state with the texts that go with it: 1 shows the device's last answer's status in "Status"
+    // again, 4 unticks the row and names the conflict in "Status", 5 unticks it.
     void SetItemState(Integer DevIndex, Integer State);
     // 0 for an index outside the list.
     Integer GetItemState(Integer DevIndex) const { return RowState(DevIndex); }
@@ -429,6 +431,8 @@ private:
     bool SettingsFileDevice(Integer& DevIndex, TDev_HartGeneric*& Device) const;
     void SaveDeviceSettingsToFileExecute();
     void LoadDeviceSettingsFromFileExecute();
+    // The device's editor asks for a file, loads it and downloads it into the device.
+    void LoadAndDownloadSettings(TDev_HartGeneric* Device);
     void SaveSettingsNow(TDev_HartGeneric* Device);
     void OneDeviceCMDStart(Integer DevCount, Integer SystemStatus);
     void OneDeviceCMDProgress(bool QueryState, Byte DevIndex, Byte Count, Byte Index, Byte Cmd);
@@ -484,6 +488,11 @@ private:
     Integer FSaveAfterReadIndex = -1;
     bool FLoadAfterStatus = false;
     Integer FLoadAfterStatusIndex = -1;
+    // A file's settings are being downloaded into the device: its end is told to the user.
+    bool FDownloadFromFile = false;
+    QString FDownloadFromFileName;
+    // The editor of the running load (nullptr when none).
+    INodeSettingsFileEditor* FLoadingEditor = nullptr;
     // The device of the single-device batch that runs (or ran last).
     Integer FBatchDevIndex = -1;
     QString FSaveFileName;

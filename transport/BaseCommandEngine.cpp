@@ -4,12 +4,16 @@
 
 #include <algorithm>
 
-QString CommandEngineFrameDump(const Byte* Buffer, int Count)
+QString CommandEngineFrameDump(const Byte* Buffer, int Count, TCommandEngineFrameSecret Secret)
 {
     static const char digits[] = "0123456789abcdef";
     QString result;
     result.reserve(Count * 3);
     for (int i = 0; i < Count; ++i) {
+        if (Secret.Covers(i)) {
+            result += QStringLiteral("** ");
+            continue;
+        }
         result += QLatin1Char(digits[Buffer[i] >> 4]);
         result += QLatin1Char(digits[Buffer[i] & 0x0F]);
         result += QLatin1Char(' ');
@@ -108,7 +112,8 @@ void TBaseCommandEngine::EndOutFrame()
     FFrameAssmebledComplete = true;
     LogMsg(QStringLiteral("SUB_CMD"),
            QStringLiteral("Out frame assembled. OutFrame: ")
-               + CommandEngineFrameDump(FOutgoingFrame.data(), FOutgoingIndex),
+               + CommandEngineFrameDump(FOutgoingFrame.data(), FOutgoingIndex,
+                                        FrameSecret(FOutgoingFrame.data(), FOutgoingIndex, true)),
            1);
     if (OnOutgoingFrameAssembledComplete) {
         TCommandEngineFrameBufferType copy{};
@@ -116,6 +121,11 @@ void TBaseCommandEngine::EndOutFrame()
         GetOutgoingFrame(copy, count);
         OnOutgoingFrameAssembledComplete(this, copy, count);
     }
+}
+
+TCommandEngineFrameSecret TBaseCommandEngine::FrameSecret(const Byte*, int, bool) const
+{
+    return {};
 }
 
 TCommandEngineFrameError TBaseCommandEngine::CheckInboundFrame()
@@ -131,9 +141,11 @@ int TBaseCommandEngine::AppendChecksum()
 TCommandEngineCommError TBaseCommandEngine::ProcessReceivedData(const Byte* Buffer, int Count)
 {
     const bool fits = SetInboundFrame(Buffer, Count);
+    const Byte* logged = fits ? FInboundFrame.data() : Buffer;
+    const int loggedCount = fits ? FInboundIndex : Count;
     LogMsg(QStringLiteral("SUB_CMD"),
            QStringLiteral("Received frame: ")
-               + CommandEngineFrameDump(fits ? FInboundFrame.data() : Buffer, fits ? FInboundIndex : Count),
+               + CommandEngineFrameDump(logged, loggedCount, FrameSecret(logged, loggedCount, false)),
            1);
     FLastCommError = SCmErr_OK;
     if (!fits) {

@@ -48,8 +48,17 @@ using TCommandEngineFrameAssembledCompletEvent =
 using TOnLogMsgEvent =
     std::function<void(TObject* Sender, const QString& LogClassName, const QString& LogMsg, int LogClassType)>;
 
-// Every byte as two lower-case hexadecimal digits followed by one blank.
-QString CommandEngineFrameDump(const Byte* Buffer, int Count);
+// The bytes of a frame that hold a secret (a PIN): no log shows them. Count 0: the frame holds none.
+struct TCommandEngineFrameSecret
+{
+    int First = 0;
+    int Count = 0;
+
+    bool Covers(int Index) const { return Index >= First && Index < First + Count; }
+};
+
+// Every byte as two lower-case hexadecimal digits followed by one blank; a byte of the secret as "**".
+QString CommandEngineFrameDump(const Byte* Buffer, int Count, TCommandEngineFrameSecret Secret = {});
 
 class TBaseCommandEngine : public TComponent
 {
@@ -107,6 +116,8 @@ public:
     virtual int AppendChecksum();
     // Copies, checks and processes an answer; the result is LastCommError.
     virtual TCommandEngineCommError ProcessReceivedData(const Byte* Buffer, int Count);
+    // The secret a frame of the command last built holds: the request (Outgoing) or its answer. None here.
+    virtual TCommandEngineFrameSecret FrameSecret(const Byte* Buffer, int Count, bool Outgoing) const;
 
 protected:
     bool FLowByteFirst = false;

@@ -268,7 +268,9 @@ TCommandEngineFrameError TMUT847CommandEngine::CheckInboundFrame()
         FCmdReceived = FCmdTransmitted;
         // The count saturates: a full frame of text is not an empty one.
         FByteCountReceived = static_cast<Byte>(std::min<int>(FInboundIndex, 0xFF));
-        return FInboundIndex != 2 ? scfErr_Length : scfErr_None;
+        // A text answer is a line of its own length: "OK", a name or a PIN with its line end. Only one too
+        // short to hold the two letters of the shortest answer is wrong in length.
+        return FInboundIndex < 2 ? scfErr_Length : scfErr_None;
     }
     const Byte status = FInboundFrame[1];
     FErrStat.Error = status & 0x1F;
@@ -302,6 +304,26 @@ TCommandEngineCommError TMUT847CommandEngine::ProcessReceivedData(const Byte* Bu
     LogProcessResult();
     FProcessingProgress = wasProcessing;
     return FLastCommError;
+}
+
+TCommandEngineFrameSecret TMUT847CommandEngine::FrameSecret(const Byte* Buffer, int Count, bool Outgoing) const
+{
+    if (!Buffer || Count <= 0)
+        return {};
+    // The text up to its line end.
+    int end = Count;
+    while (end > 0 && (Buffer[end - 1] == '\n' || Buffer[end - 1] == '\r'))
+        --end;
+    if (Outgoing) {
+        static const QByteArray setPin("AT+P=");
+        if (FCmdTransmitted != cmdSetBTPIN || end < setPin.size()
+            || QByteArray(reinterpret_cast<const char*>(Buffer), setPin.size()) != setPin)
+            return {};
+        return {int(setPin.size()), end - int(setPin.size())};
+    }
+    if (FCmdTransmitted != cmdGetBTPIN || QByteArray(reinterpret_cast<const char*>(Buffer), end) == "ER")
+        return {};
+    return {0, end};
 }
 
 QString TMUT847CommandEngine::AnswerText(int aMaxLength) const

@@ -254,6 +254,9 @@ public:
     int AppendChecksum() override;
     TCommandEngineFrameError CheckInboundFrame() override;
     TCommandEngineCommError ProcessReceivedData(const Byte* Buffer, int Count) override;
+    // The Bluetooth module's PIN: the digits of a "set PIN" request and the text of a "read PIN" answer
+    // (a refusal "ER" is no secret). Line ends stay shown.
+    TCommandEngineFrameSecret FrameSecret(const Byte* Buffer, int Count, bool Outgoing) const override;
 
 protected:
     // Frame builders; each returns true.

@@ -218,13 +218,16 @@ void TCustomComportMUT847::LogMsg(const QString& ClassName, const QString& Msg, 
     RaiseEvent(&TMUT847EventLink::OnLogMsg, &TCustomComportMUT847::OnLogMsg, ClassName, Msg, ClassType);
 }
 
-void TCustomComportMUT847::LogFrame(const QString& ClassName, const QString& Msg, const Byte* Buffer, int Count)
+void TCustomComportMUT847::LogFrame(const QString& ClassName, const QString& Msg, const Byte* Buffer, int Count,
+                                    bool Outgoing)
 {
+    const TCommandEngineFrameSecret secret =
+        FCommandEngine ? FCommandEngine->FrameSecret(Buffer, Count, Outgoing) : TCommandEngineFrameSecret{};
     QString text = Msg;
     for (int i = 0; i < Count; ++i) {
         if (i > 0)
             text += QLatin1Char(' ');
-        text += IntToHex(int(Buffer[i]), 2).toUpper();
+        text += secret.Covers(i) ? QStringLiteral("**") : IntToHex(int(Buffer[i]), 2).toUpper();
     }
     LogMsg(ClassName, text);
 }
@@ -705,7 +708,7 @@ void TCustomComportMUT847::WriteCommandFrame(const QString& LogClass)
     FInTransaction = true;
     if (!Alive(token))
         return;
-    LogFrame(LogClass, QString(), FCmdTxbuffer.data(), FCmdTxCount);
+    LogFrame(LogClass, QString(), FCmdTxbuffer.data(), FCmdTxCount, true);
     if (!Alive(token))
         return;
     ApplyCommandEngineComPortSettings();
@@ -888,7 +891,7 @@ void TCustomComportMUT847::ProcessAnswer()
     SetCommandEngineState(cmest_Ready);
     if (!Alive(token))
         return;
-    LogFrame(QStringLiteral("ACK"), QString(), FCmdRxBuffer.data(), FCmdRxCount);
+    LogFrame(QStringLiteral("ACK"), QString(), FCmdRxBuffer.data(), FCmdRxCount, false);
     if (!Alive(token))
         return;
     const bool processed = FCommandEngine->ExecuteProcessRecivedData(FCmdRxBuffer.data(), FCmdRxCount);
@@ -1918,7 +1921,7 @@ void TCustomComportMUT847::WriteCommandFrameToBLE(const QString& LogClass)
         FInTransaction = true;
         if (!Alive(token))
             return;
-        LogFrame(LogClass, QString(), FCmdTxbuffer.data(), FCmdTxCount);
+        LogFrame(LogClass, QString(), FCmdTxbuffer.data(), FCmdTxCount, true);
         if (!Alive(token))
             return;
         const bool written = FBLELink->WriteFrame(FCmdTxbuffer.data(), FCmdTxCount);

@@ -495,7 +495,8 @@ protected:
     // ---- log rows
     void LogMsg(const QString& ClassName, const QString& Msg, int ClassType = 0);
     // Appends the bytes as upper-case hexadecimal pairs separated by single blanks.
-    void LogFrame(const QString& ClassName, const QString& Msg, const Byte* Buffer, int Count);
+    // A command frame (Outgoing) or its answer as hexadecimal bytes; a secret it holds shows as "**".
+    void LogFrame(const QString& ClassName, const QString& Msg, const Byte* Buffer, int Count, bool Outgoing);
 
     template <class F>
     void ForEachLink(F&& Visit);

@@ -556,7 +556,7 @@ void TCustomComportMUT847::FindBTModulTimerTick()
             return;
         if (FTempMUQPortRxCount > 0) {
             LogFrame(QStringLiteral("ACK"), QStringLiteral("Received@Timeout: "), FTempMUQPortRxBuffer.data(),
-                     FTempMUQPortRxCount);
+                     FTempMUQPortRxCount, false);
             if (!Alive(token))
                 return;
         }

@@ -3,6 +3,7 @@
 // made on a Basic page outlives a "Send" the user refused, to go out with the next; and the settings file the
 // window saved comes back through "Load from file..." after the device changed, and "Send" writes it, while
 // a damaged one is refused.
+#include "MainWindowE2ESupport.h"
 #include "MakerDeviceFactory.h"
 #include "NetworkE2ESupport.h"
 
@@ -222,17 +223,6 @@ protected:
         Box->setFocus(Qt::MouseFocusReason);
         Box->setCurrentIndex(Index);
         emit Box->activated(Index);
-    }
-    // Brings the page that holds the control to the front of every page stack above it.
-    static void ShowPageOf(QWidget* Control)
-    {
-        for (QWidget* page = Control; page && page->parentWidget(); page = page->parentWidget())
-            if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget())) {
-                if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
-                    tabs->setCurrentWidget(page);
-                else
-                    stack->setCurrentWidget(page);
-            }
     }
     // The offscreen picture of the window, kept where TAROX_SCREENSHOT_DIR names.
     void Screenshot(const QString& Name)

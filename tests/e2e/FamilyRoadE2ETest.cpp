@@ -8,6 +8,8 @@
 // polled with) the family table says so. The same road runs once behind the simulated Modbus gateway and
 // once over the simulated modem's Bluetooth serial port. Devices of no supported family end the road at the
 // detection.
+#include "MainWindowE2ESupport.h"
+
 #include "drivers/DevGeneric.h"
 #include "hart/BaseHARTNetwork.h"
 #include "hart/HARTTypes.h"
@@ -224,12 +226,7 @@ protected:
 
     void SetUp() override
     {
-        // The device objects get their windows as the program block gives them.
-        RegisterGenericDeviceWindows();
-        RegisterGenericDevicePrgWindow();
-        RegisterGenericDeviceStatusWindow();
-        RegisterQelGenericDeviceWindows();
-        RegisterQelTM450MarkersWindow(CreateQelTM450MarkersDevWindow);
+        RegisterTheProgramsDeviceWindows();
         IniName = Dir.filePath(QStringLiteral("settings.ini"));
     }
 
@@ -238,7 +235,7 @@ protected:
         if (HasFailure() && Window)
             for (int i = 0; i < Window->NodeNums(); ++i)
                 if (TNodeListForm* node = Window->GetNodeItem(i)->FNodeForm; node && node->LogForm())
-                    std::cerr << Messages(node->LogForm()).join("\n").toStdString() << "\n";
+                    std::cerr << LogMessages(node->LogForm()).join("\n").toStdString() << "\n";
         Window.reset();
         Host.Stop();
         if (Bluetooth)
@@ -260,27 +257,9 @@ protected:
     // The main window with only the simulator's port; scans of address 1 alone, no repeats, short times.
     void StartWindow(const QStringList& ExtraPorts = {})
     {
-        TMainFormStartOptions options;
-        // The port list does not open the ports to try them: the modem behind one would take it for a
-        // request.
-        options.PortOpenTest = [](const QString&) { return false; };
-        options.Arguments = {QStringLiteral("LOG_FORM_ON")};
-        options.SettingsFileName = IniName;
-        options.ShowSplash = false;
-        options.TranslationsFolder = Dir.filePath(QStringLiteral("none"));
-        options.PortSources.PortSource = std::make_shared<TSysfsPortSource>(
-            Dir.filePath(QStringLiteral("sys")), (QStringList{Port} + ExtraPorts).join(QLatin1Char(':')));
-        options.PortSources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
-        options.PortSources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
-        Window = CreateOwned<TTarox2_MainForm>(nullptr, options);
-        TNodeNetworkSettingsHolder* defaults = Window->DefaultNetworkSettings();
-        defaults->SetSDStartAddress(1);
-        defaults->SetSDEndAddress(1);
-        defaults->SetMaxRetryCount(0);
-        defaults->SetOnlyFirstDetect(false);
-        defaults->SetCycleTime(300);
-        defaults->SetGapTime(20);
-        defaults->SetChangedSettings(false);
+        Window = CreateOwned<TTarox2_MainForm>(nullptr,
+                                               SimulatorMainFormOptions(Dir, IniName, QStringList{Port} + ExtraPorts));
+        SetQuickScanDefaults(Window.get(), 1, 1);
         Window->show();
     }
 
@@ -371,26 +350,6 @@ protected:
         const QPixmap picture = Form->grab();
         EXPECT_FALSE(picture.isNull());
         EXPECT_TRUE(picture.save(QDir(folder).filePath(Name + QStringLiteral(".png"))));
-    }
-
-    // Brings the page that holds the control to the front of every page stack above it.
-    static void ShowPageOf(QWidget* Control)
-    {
-        for (QWidget* page = Control; page && page->parentWidget(); page = page->parentWidget())
-            if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget())) {
-                if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
-                    tabs->setCurrentWidget(page);
-                else
-                    stack->setCurrentWidget(page);
-            }
-    }
-
-    static QStringList Messages(const TLogForm* Log)
-    {
-        QStringList rows;
-        for (int i = 0; i < Log->Log().Count(); ++i)
-            rows << Log->Log().Row(i).Message;
-        return rows;
     }
 
     // The road from the added network to the closed program for the device of the family on the line.
@@ -518,15 +477,18 @@ void FamilyRoadE2ETest::RunTheRoad(const TFamilyRoad& Road)
     mark = Dialogs.MessageTexts().size();
     Dialogs.AnswerFile(file, 1);
     Dialogs.AnswerMessage(mrYes);
+    Dialogs.AnswerMessage(mrOk);
     A("Action_LoadDeviceSettingsFromFile")->trigger();
     ASSERT_TRUE(WaitFor([&] { return Dialogs.PendingAnswers() == 0 && Idle(); }));
-    // One question before the download, and nothing else.
-    EXPECT_EQ(Dialogs.MessageTexts().mid(mark).size(), 1) << Dialogs.MessageTexts().mid(mark).join("\n").toStdString();
+    // One question before the download, and the news that the device has the settings.
+    const QStringList loaded = Dialogs.MessageTexts().mid(mark);
+    ASSERT_EQ(loaded.size(), 2) << loaded.join("\n").toStdString();
+    EXPECT_EQ(loaded[1], "The settings from the file were downloaded into the device.\r\n" + file);
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
     EXPECT_DOUBLE_EQ(SimSetting(Road), Road.Field);
 
     if (HasFailure() || !Dialogs.Unexpected().isEmpty())
-        std::cerr << Messages(node->LogForm()).join("\n").toStdString() << "\n";
+        std::cerr << LogMessages(node->LogForm()).join("\n").toStdString() << "\n";
 
     // The program closes: the device's windows go, the port is free, the settings are written.
     QPointer<QWidget> meas = dynamic_cast<QWidget*>(device->DeviceMeasWin());
@@ -739,7 +701,7 @@ TEST_P(GenericDeviceRoadE2ETest, IsFoundButNotSupported)
     EXPECT_EQ(Node()->RowCount(), 0);
     EXPECT_EQ(Net()->GetDeviceCount(), 0);
     EXPECT_EQ(Window->NetworkListForm()->FindDevice(0, 0), nullptr);
-    const QStringList log = Messages(Node()->LogForm());
+    const QStringList log = LogMessages(Node()->LogForm());
     EXPECT_EQ(log.filter(QStringLiteral(".00A005)..., but not supported!")).size(), 1) << log.join("\n").toStdString();
     EXPECT_FALSE(A("Action_PollingStartStop")->isEnabled());
     EXPECT_FALSE(A("Action_DeviceSettings")->isEnabled());

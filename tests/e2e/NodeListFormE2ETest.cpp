@@ -718,6 +718,7 @@ public:
                             .arg(FileName);
         return 1;
     }
+    QString LoadedFileName() const override { return QString(); }
 
 private:
     TEditorCalls& FCalls;
@@ -1025,15 +1026,18 @@ TEST_F(NodeListFormE2ETest, SettingsSavedToAFileGoBackIntoTheDevice)
         sim->SetParameterValue(31, 330);
     });
 
-    // Loaded: the device's status first, then the file, checked and downloaded after the question.
+    // Loaded: the device's status first, then the file, checked and downloaded after the question; the end of
+    // the download is told.
     Dialogs.Clear();
     Dialogs.AnswerFile(file, 1);
     Dialogs.AnswerMessage(mrYes);
+    Dialogs.AnswerMessage(mrOk);
     A("Action_LoadDeviceSettingsFromFile")->trigger();
     ASSERT_TRUE(idle());
     EXPECT_EQ(Dialogs.MessageTexts(),
-              QStringList{"The checking parameters are completed succesfully!\r\nAre you sure download new settings "
-                          "(parameters) into the device?\r\nOverwrite the old settings!"});
+              (QStringList{"The checking parameters are completed succesfully!\r\nAre you sure download new settings "
+                           "(parameters) into the device?\r\nOverwrite the old settings!",
+                           "The settings from the file were downloaded into the device.\r\n" + file}));
     Host.WithModelLocked([&] {
         EXPECT_EQ(sim->ParameterValue(4), 12.5);
         EXPECT_EQ(sim->ParameterValue(13), 2);

@@ -428,6 +428,7 @@ public:
         ++FCalls->Loads;
         return 1;
     }
+    QString LoadedFileName() const override { return QString(); }
 
 private:
     TEditorCalls* FCalls;

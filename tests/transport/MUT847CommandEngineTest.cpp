@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QStringList>
 #include <vector>
 
 // The file's own names, apart from those of the files compiled with it.
@@ -333,6 +334,57 @@ TEST_F(MUT847CommandEngineTest, ModuleReadsAndRefusals)
     ASSERT_TRUE(Engine->SendCMDGetBTModuleType());
     EXPECT_FALSE(Answer("X"));
     EXPECT_EQ(Engine->LastCommError(), SCmErr_SLAVEERROR);
+}
+
+// A text answer is as long as its text: a name or a PIN with its line end is a good frame, logged as such;
+// only one shorter than the two letters of the shortest answer is wrong in length.
+TEST_F(MUT847CommandEngineTest, TextAnswersAreGoodFramesOfTheirOwnLength)
+{
+    struct TCase
+    {
+        const char* Answer;
+        TCommandEngineFrameError Frame;
+        int LogType;
+    };
+    const TCase cases[] = {
+        {"OK", scfErr_None, 1},
+        {"Tank-3\n", scfErr_None, 1},
+        {"ERIK-0123456789\r\n", scfErr_None, 1},
+        {"X", scfErr_Length, 3}, // and too short for the decoder: an error of processing
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Answer);
+        ASSERT_TRUE(Engine->SendCMDGetBTModuleName());
+        Answer(QByteArray(c.Answer));
+        EXPECT_EQ(Engine->LastFrameError(), c.Frame);
+        EXPECT_EQ(LastLogType, c.LogType);
+        EXPECT_EQ(LastLog.contains("FrameError: None"), c.Frame == scfErr_None) << LastLog.toStdString();
+    }
+}
+
+// The module's PIN never reaches the log: the request that sets it and the answer that reads it show "**" for
+// each of its bytes; a refusal, which holds no PIN, shows as it is.
+TEST_F(MUT847CommandEngineTest, ThePinShowsMaskedInTheLog)
+{
+    QStringList rows;
+    Engine->OnLogMsg = [&](TObject*, const QString&, const QString& msg, int) { rows << msg; };
+    ASSERT_TRUE(Engine->SendCMDSetBTModulePSW(QStringLiteral("4321")));
+    EXPECT_EQ(LastFrame(), QByteArray("AT+P=4321"));
+    ASSERT_TRUE(Engine->SendCMDGetBTModulePSW());
+    Answer(QByteArray("8052\n"));
+    ASSERT_TRUE(Engine->SendCMDGetBTModulePSW());
+    Answer(QByteArray("ER"));
+    const QString all = rows.join('\n');
+    EXPECT_TRUE(all.contains("OutFrame: 41 54 2b 50 3d ** ** ** ** ")) << all.toStdString();
+    EXPECT_TRUE(all.contains("Received frame: ** ** ** ** 0a ")) << all.toStdString();
+    EXPECT_TRUE(all.contains("Received frame: 45 52 ")) << all.toStdString();
+    EXPECT_FALSE(all.contains("34 33 32 31")) << all.toStdString();
+    EXPECT_FALSE(all.contains("38 30 35 32")) << all.toStdString();
+
+    const QByteArray set("AT+P=4321");
+    const TCommandEngineFrameSecret none =
+        Engine->FrameSecret(reinterpret_cast<const Byte*>(set.constData()), int(set.size()), true);
+    EXPECT_EQ(none.Count, 0) << "the last command read the PIN, it did not set one";
 }
 
 TEST_F(MUT847CommandEngineTest, AnswerAsLongAsTheFrameIsReadAndALongerOneRefused)

@@ -238,7 +238,8 @@ TEST_F(MUT847AdditionalModemSettingsFormTest, AFailedOpeningReadClosesTheDialog)
     EXPECT_EQ(Dialogs.MessageTexts().last(), "The modem settings read failed!\r\nPlease check the modem and try again!");
 }
 
-// Standby after the confirmation: the modem is off and the dialog ends as cancelled.
+// Standby after the confirmation: the modem is off, the dialog tells so and how it wakes, and ends as
+// cancelled.
 TEST_F(MUT847AdditionalModemSettingsFormTest, StandbyAfterTheConfirmation)
 {
     Dialogs.AnswerModal([&](TCustomForm*) {
@@ -248,9 +249,12 @@ TEST_F(MUT847AdditionalModemSettingsFormTest, StandbyAfterTheConfirmation)
         return mrNone;
     });
     Dialogs.AnswerMessage(mrYes);
+    Dialogs.AnswerMessage(mrOk);
     EXPECT_EQ(Form->ShowModal(), mrCancel);
-    ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
+    ASSERT_EQ(Dialogs.MessageTexts().size(), 2);
     EXPECT_TRUE(Dialogs.MessageTexts().first().startsWith("Attention!\r\nAre you sure that the modem switches"));
+    EXPECT_EQ(Dialogs.MessageTexts()[1], "The modem is in standby (sleep) mode now.\r\nIt wakes up only by the buttons "
+                                         "on its side or when it is connected again.");
     bool on = true;
     Host.WithModelLocked([&] { on = Modem.PoweredOn(); });
     EXPECT_FALSE(on);

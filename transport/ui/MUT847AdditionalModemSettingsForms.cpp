@@ -191,8 +191,15 @@ TMUT847AdditionalModemSettingsForm::TMUT847AdditionalModemSettingsForm(TComponen
     });
     connect(ui->OkGomb, &QPushButton::clicked, this, [this] { OkGombClick(); });
     connect(ui->CancelGomb, &QPushButton::clicked, this, [this] { CancelGombClick(); });
-    connect(ui->ApplyGomb, &QPushButton::clicked, this, [this] { SendDialogSettings(); });
-    connect(ui->SendReadVersionAndStatusGomb, &QPushButton::clicked, this, [this] { ReadModemSettings(); });
+    connect(ui->ApplyGomb, &QPushButton::clicked, this, [this] {
+        RunWithOutcome([] { return tr("Settings sent."); },
+                       [] { return tr("The settings were not sent to the modem."); }, true,
+                       [this] { SendDialogSettings(); });
+    });
+    connect(ui->SendReadVersionAndStatusGomb, &QPushButton::clicked, this, [this] {
+        RunWithOutcome([] { return tr("Settings read."); }, [] { return tr("The modem's settings were not read."); },
+                       true, [this] { ReadModemSettings(); });
+    });
     connect(ui->SendResetCmdGomb, &QPushButton::clicked, this, [this] { ResetClick(); });
     connect(ui->SetBluetoothModulANameGomb, &QPushButton::clicked, this, [this] { SetNameClick(); });
     connect(ui->SetBluetoothModulPINCodeGomb, &QPushButton::clicked, this, [this] { ChangePINClick(); });
@@ -569,7 +576,15 @@ void TMUT847AdditionalModemSettingsForm::LPRSChanged()
     if (value < 0)
         return;
     FAnySettingsChanged = true;
-    FMUT847ComPort->AdditionalConfigSettings()->SetLPRSSettings(static_cast<TMUT847LPRSMode>(value));
+    TMUT847CmdEConfigSettings* config = FMUT847ComPort->AdditionalConfigSettings();
+    const auto mode = static_cast<TMUT847LPRSMode>(value);
+    if (!FMUT847ComPort->CommandSendSettings().Contains(CmdSendSet_SendImmediately) || config->LPRSSettings() == mode) {
+        config->SetLPRSSettings(mode);
+        return;
+    }
+    RunWithOutcome([] { return tr("Loop power and RS sent."); },
+                   [] { return tr("The loop power and RS settings were not sent to the modem."); }, false,
+                   [config, mode] { config->SetLPRSSettings(mode); });
 }
 
 void TMUT847AdditionalModemSettingsForm::BTModuleChanged()
@@ -580,7 +595,20 @@ void TMUT847AdditionalModemSettingsForm::BTModuleChanged()
     if (value < 0)
         return;
     FAnySettingsChanged = true;
-    FMUT847ComPort->AdditionalConfigSettings()->SetBluetoothModuleMode(static_cast<TMUT847BluetoothModulMode>(value));
+    TMUT847CmdEConfigSettings* config = FMUT847ComPort->AdditionalConfigSettings();
+    const auto mode = static_cast<TMUT847BluetoothModulMode>(value);
+    if (!FMUT847ComPort->CommandSendSettings().Contains(CmdSendSet_SendImmediately)
+        || config->BluetoothModuleMode() == mode) {
+        config->SetBluetoothModuleMode(mode);
+        return;
+    }
+    const bool on = mode == muqBTMode_On;
+    RunWithOutcome([on] { return on ? tr("Bluetooth module on.") : tr("Bluetooth module off."); },
+                   [on] {
+                       return on ? tr("The Bluetooth module was not switched on.")
+                                 : tr("The Bluetooth module was not switched off.");
+                   },
+                   false, [config, mode] { config->SetBluetoothModuleMode(mode); });
 }
 
 void TMUT847AdditionalModemSettingsForm::SendDialogSettings()
@@ -616,7 +644,9 @@ void TMUT847AdditionalModemSettingsForm::OkGombClick()
 {
     if (FAnySettingsChanged) {
         FApplySettingsAndExit = true;
-        SendDialogSettings();
+        RunWithOutcome([] { return tr("Settings sent."); },
+                       [] { return tr("The settings were not sent to the modem."); }, true,
+                       [this] { SendDialogSettings(); });
         return;
     }
     SetModalResult(mrOk);
@@ -631,8 +661,12 @@ void TMUT847AdditionalModemSettingsForm::CancelGombClick()
 
 void TMUT847AdditionalModemSettingsForm::SetNameClick()
 {
-    if (FMUT847ComPort)
-        FMUT847ComPort->SendBTModulSetAdditionalNameCmdToModem(ui->BluetoothModulANameValueEdit->text());
+    if (!FMUT847ComPort)
+        return;
+    const QString name = ui->BluetoothModulANameValueEdit->text();
+    RunWithOutcome([name] { return tr("Name \"%1\" set.").arg(name); },
+                   [] { return tr("The Bluetooth name was not set."); }, false,
+                   [this, name] { FMUT847ComPort->SendBTModulSetAdditionalNameCmdToModem(name); });
 }
 
 void TMUT847AdditionalModemSettingsForm::ChangePINClick()
@@ -643,13 +677,58 @@ void TMUT847AdditionalModemSettingsForm::ChangePINClick()
     const std::weak_ptr<char> life = FLife;
     if (form->ShowModal() != mrOk || life.expired() || !FMUT847ComPort)
         return;
-    FMUT847ComPort->SendBTModuleSetPSWCmdToModem(form->PINCodeInStr());
+    const QString pin = form->PINCodeInStr();
+    RunWithOutcome([] { return tr("PIN code changed."); }, [] { return tr("The PIN code was not changed."); }, false,
+                   [this, pin] { FMUT847ComPort->SendBTModuleSetPSWCmdToModem(pin); });
 }
 
 void TMUT847AdditionalModemSettingsForm::ResetClick()
 {
-    if (FMUT847ComPort)
-        FMUT847ComPort->SendResetCmdToModem();
+    if (!FMUT847ComPort)
+        return;
+    RunWithOutcome([] { return tr("Settings reset to defaults."); },
+                   [] { return tr("The modem's settings were not reset."); }, false,
+                   [this] { FMUT847ComPort->SendResetCmdToModem(); });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Outcomes
+
+void TMUT847AdditionalModemSettingsForm::RunWithOutcome(TOutcomeText Done, TOutcomeText Failed, bool List,
+                                                        const std::function<void()>& Send)
+{
+    TMUT847ComPort* port = FMUT847ComPort;
+    if (!port)
+        return;
+    FOutcome = {true, List, std::move(Done), std::move(Failed)};
+    FStatusPanels[3]->clear();
+    const std::weak_ptr<char> life = FLife;
+    Send();
+    if (life.expired() || !FOutcome.Waiting || FMUT847ComPort != port)
+        return;
+    // Refused before anything went out, without an error of its own.
+    if (!port->IsDeviceBusy()) {
+        FStatusPanels[3]->setText(tr("Nothing was sent."));
+        FOutcome = {};
+    }
+}
+
+void TMUT847AdditionalModemSettingsForm::OutcomeEnded(bool Ok)
+{
+    if (!FOutcome.Waiting)
+        return;
+    const TPendingOutcome outcome = std::exchange(FOutcome, {});
+    // A failure keeps the error's text in the panel; its message named what failed.
+    if (Ok && outcome.Done)
+        FStatusPanels[3]->setText(outcome.Done());
+}
+
+QString TMUT847AdditionalModemSettingsForm::ErrorMessageText(const QString& Error) const
+{
+    QString text = tr("Error: ") + Error;
+    if (FOutcome.Waiting && FOutcome.Failed)
+        text += QStringLiteral("\r\n") + FOutcome.Failed();
+    return text;
 }
 
 void TMUT847AdditionalModemSettingsForm::SwitchUSBClick()
@@ -666,8 +745,11 @@ void TMUT847AdditionalModemSettingsForm::SleepClick()
         tr("Attention!\r\nAre you sure that the modem switches to standby mode? \r\nIf the modem switches to standby "
            "(sleep) mode it is referred to as the modem only to wake up pressing the buttons found on the side or "
            "by reconnecting!");
-    if (MessageDlg(question, mtWarning, {mbYes, mbCancel}) == mrYes && FMUT847ComPort)
-        FMUT847ComPort->SendTurnOffCmdToModem();
+    if (MessageDlg(question, mtWarning, {mbYes, mbCancel}) != mrYes || !FMUT847ComPort)
+        return;
+    RunWithOutcome([] { return tr("Standby (sleep) mode."); },
+                   [] { return tr("The modem did not confirm the switch to standby (sleep) mode."); }, false,
+                   [this] { FMUT847ComPort->SendTurnOffCmdToModem(); });
 }
 
 void TMUT847AdditionalModemSettingsForm::SwitchBTClick()
@@ -795,6 +877,7 @@ void TMUT847AdditionalModemSettingsForm::DoClose(TCloseAction& Action)
     FApplySettingsAndExit = false;
     FFirstReadSettings = false;
     FNoQuestions = false;
+    FOutcome = {};
     TForm::DoClose(Action);
 }
 
@@ -840,6 +923,13 @@ void TMUT847AdditionalModemSettingsForm::PortCommandSuccessfull(Word CmdNum)
     }
     FStatusPanels[3]->clear();
     RefreshControls();
+    // A command of its own ends here; one of a list at the list's end.
+    if (FOutcome.Waiting && !FOutcome.List && port->CommandEngineState() != cmest_IdleNextCmd) {
+        const std::weak_ptr<char> life = FLife;
+        OutcomeEnded(true);
+        if (life.expired())
+            return;
+    }
     switch (CmdNum) {
     case TMUT847CommandEngine::cmdReadStatus:
     case TMUT847CommandEngine::cmdTextReadStatus:
@@ -859,9 +949,18 @@ void TMUT847AdditionalModemSettingsForm::PortCommandSuccessfull(Word CmdNum)
         SetModalResult(mrOk);
         break;
     case TMUT847CommandEngine::cmdTurnOff:
+    case TMUT847CommandEngine::cmdTextTurnOff: {
         FAnySettingsChanged = false;
+        // The window closes: the user hears here that the modem sleeps now, and how it wakes.
+        const std::weak_ptr<char> life = FLife;
+        MessageDlg(tr("The modem is in standby (sleep) mode now.\r\nIt wakes up only by the buttons on its side or "
+                      "when it is connected again."),
+                   mtInformation, {mbOK});
+        if (life.expired())
+            return;
         SetModalResult(mrCancel);
         break;
+    }
     case TMUT847CommandEngine::cmdTextSwitchToUsbSerial:
         if (FCommunicationPortList) {
             TCommunicationPortListItems* items = FCommunicationPortList->ComportListItems();
@@ -893,8 +992,11 @@ void TMUT847AdditionalModemSettingsForm::PortCommandError(TCommandSendError Erro
     FErrorShown = FErrorShown || Error != csErr_NoErrorCmdSuccessfull;
     FStatusPanels[3]->setText(CommandSendErrorText(Error));
     RefreshControls();
-    if (Error != csErr_NoErrorCmdSuccessfull)
-        MessageDlg(tr("Error: ") + CommandSendErrorText(Error), mtError, {mbOK});
+    if (Error == csErr_NoErrorCmdSuccessfull)
+        return;
+    const QString text = ErrorMessageText(CommandSendErrorText(Error));
+    OutcomeEnded(false);
+    MessageDlg(text, mtError, {mbOK});
 }
 
 void TMUT847AdditionalModemSettingsForm::PortListEnd(bool AllSuccessed)
@@ -907,18 +1009,23 @@ void TMUT847AdditionalModemSettingsForm::PortListEnd(bool AllSuccessed)
         FAnySettingsChanged = false;
         FNameEdited = false;
         RefreshControls();
+        if (FOutcome.List)
+            OutcomeEnded(true);
         if (apply)
             SetModalResult(mrOk);
         return;
     }
     if (first) {
+        FOutcome = {};
         MessageDlg(tr("The modem settings read failed!\r\nPlease check the modem and try again!"), mtError, {mbOK});
         CloseFormCancelNotDoAnything();
         return;
     }
     // A step the modem left unanswered raises no error of its own: the user still hears that it failed.
+    const QString text = ErrorMessageText(CommandSendErrorText(csErr_NoAnswerTimeOut));
+    OutcomeEnded(false);
     if (!errorShown)
-        MessageDlg(tr("Error: ") + CommandSendErrorText(csErr_NoAnswerTimeOut), mtError, {mbOK});
+        MessageDlg(text, mtError, {mbOK});
 }
 
 void TMUT847AdditionalModemSettingsForm::PortLogMsg(const QString& ClassName, const QString& Msg, int ClassType)
@@ -933,7 +1040,9 @@ void TMUT847AdditionalModemSettingsForm::PortLogMsg(const QString& ClassName, co
 void TMUT847AdditionalModemSettingsForm::RefreshStatusSettingsFromModem(bool& aLPOnOffSt, bool& aRSOnOffSt)
 {
     TMUT847ComPort* port = FMUT847ComPort;
-    if (port && !FRefreshingProgress && !port->IsDeviceBusy()) {
+    // A modem that confirmed its standby answers nothing: the last known settings stand.
+    const bool asleep = port && port->CommandEngine() && port->CommandEngine()->ModemTurnOffSuccesfulled();
+    if (port && !asleep && !FRefreshingProgress && !port->IsDeviceBusy()) {
         FRefreshingProgress = true;
         port->SetForcedBLEMode(FSelectedCommMode == CommModeBLE);
         port->SendReadStatusCmdToModem();

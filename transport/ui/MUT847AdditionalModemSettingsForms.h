@@ -12,6 +12,7 @@
 #include "transport/BaseCommandEngine.h"
 #include "transport/MUT847TComPort.h"
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -187,6 +188,16 @@ private:
     void PortListEnd(bool AllSuccessed);
     void PortLogMsg(const QString& ClassName, const QString& Msg, int ClassType);
 
+    // ---- the outcome of the user's command to the modem, told in the status bar's last panel
+    using TOutcomeText = std::function<QString()>;
+    // Starts the command through Send: Done is told once the modem took it (all of it, for a command list),
+    // a failure adds Failed on a line of its own to the error message. A command that sent nothing is told
+    // at once.
+    void RunWithOutcome(TOutcomeText Done, TOutcomeText Failed, bool List, const std::function<void()>& Send);
+    void OutcomeEnded(bool Ok);
+    // The error message of a failed command: "Error: " and the error, and what failed on a line of its own.
+    QString ErrorMessageText(const QString& Error) const;
+
     std::unique_ptr<Ui::TMUT847AdditionalModemSettingsForm> ui;
     QLabel* FStatusPanels[4] = {};
     TMUT847ComPort* FMUT847ComPort = nullptr;
@@ -212,5 +223,14 @@ private:
     bool FNoQuestions = false;
     // An error message was shown during the running command list.
     bool FErrorShown = false;
+    // The user's command whose end is awaited.
+    struct TPendingOutcome
+    {
+        bool Waiting = false;
+        bool List = false;
+        TOutcomeText Done;
+        TOutcomeText Failed;
+    };
+    TPendingOutcome FOutcome;
     std::shared_ptr<char> FLife = std::make_shared<char>();
 };

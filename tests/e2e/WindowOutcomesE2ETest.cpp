@@ -1,0 +1,721 @@
+// What the windows tell the user, through the program's own windows against the simulator: the main window on
+// the simulated modem's pseudo-terminal with the devices behind it, a network added on it and detected. A
+// device's row keeps its status when its programming window closes; the programming windows, the node window
+// and the modem settings window tell how each action the user starts ended; the modem's log tells what
+// happened and never shows its PIN; a device's refused answers switch its measuring window's error mode and a
+// good one switches it back; the Setup menu's fast page choice reaches a Y320's driver also when the node window
+// reads the device.
+#include "MainWindowE2ESupport.h"
+
+#include "controls/MyBaseComboBox.h"
+#include "drivers/DevGeneric.h"
+#include "hart/BaseHARTNetwork.h"
+#include "platform/SysUtils.h"
+#include "progwindows/FastPageRWMode.h"
+#include "progwindows/HARTGenericProfilePrgWindowForms.h"
+#include "progwindows/HARTQelLN330PrgWindowForms.h"
+#include "progwindows/HARTQelTM450PrgWindowForms.h"
+#include "progwindows/HARTQelY320PrgWindowForms.h"
+#include "shell/HARTNetwork.h"
+#include "shell/NodeDevcieListForms.h"
+#include "shell/NodeNetworkSettings.h"
+#include "shell/NodeokList.h"
+#include "shell/Tarox2MainForms.h"
+#include "shell/addNetworkForms.h"
+#include "sim/MUT847Modem.h"
+#include "sim/PtyHost.h"
+#include "sim/SimHartFamilies.h"
+#include "sim/SimHartNetwork.h"
+#include "sim/SimQelDevice.h"
+#include "support/ScriptedDialogs.h"
+#include "transport/CommPortListHolder.h"
+#include "transport/ComEngine.h"
+#include "transport/MUT847TComPort.h"
+#include "transport/ui/BTModulSetPINCodeForms.h"
+#include "transport/ui/ComLog.h"
+#include "transport/ui/MUT847AdditionalModemSettingsForms.h"
+#include "trends/ui/GenericMeasWForms.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+// The file's own names, apart from those of the files compiled with it.
+namespace WindowOutcomesE2ETestFile {
+
+namespace {
+
+class WindowOutcomesE2ETest : public ::testing::Test
+{
+protected:
+    static bool WaitFor(const std::function<bool()>& Condition) { return QTest::qWaitFor(Condition, 30000); }
+
+    void SetUp() override
+    {
+        RegisterTheProgramsDeviceWindows();
+        IniName = Dir.filePath(QStringLiteral("settings.ini"));
+        // HART mode with the Bluetooth module on; the newer module (firmware 7.3).
+        Host.WithModelLocked([&] {
+            Modem.SetConfig(0x05);
+            Modem.SetModuleName(QStringLiteral("Tank-3"));
+            Modem.SetPin(QStringLiteral("8052"));
+        });
+    }
+
+    void TearDown() override
+    {
+        if (HasFailure() && Window)
+            for (int i = 0; i < Window->NodeNums(); ++i)
+                if (TNodeListForm* node = Window->GetNodeItem(i)->FNodeForm; node && node->LogForm())
+                    std::cerr << LogMessages(node->LogForm()).join("\n").toStdString() << "\n";
+        Window.reset();
+        Host.Stop();
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
+    }
+
+    // The devices of the families at the addresses 1, 2, ... behind the modem; the main window on its port,
+    // a network added there and detected, the node's log window shown.
+    void Start(const std::vector<const char*>& Families)
+    {
+        Byte address = 1;
+        for (const char* family : Families) {
+            Sims.push_back(CreateSimHartDevice(QString::fromLatin1(family), address, 0x000300 + address));
+            ASSERT_NE(Sims.back(), nullptr) << family;
+            Line.Attach(Sims.back().get());
+            ++address;
+        }
+        Modem.AttachHartModel(&Line);
+        Host.SetModel(&Modem);
+        Host.Start();
+        Port = Host.SlavePath();
+
+        Window = CreateOwned<TTarox2_MainForm>(nullptr, SimulatorMainFormOptions(Dir, IniName, {Port}));
+        SetQuickScanDefaults(Window.get(), 1, Byte(Families.size()));
+        Window->show();
+
+        Dialogs.AnswerModal([this](TCustomForm* form) {
+            auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
+            if (!dialog)
+                return mrCancel;
+            EXPECT_TRUE(WaitForThePortList(dialog));
+            MarkThePortAsTheModem();
+            const int index = dialog->ComPortBox()->findData(Port);
+            EXPECT_GE(index, 0) << Port.toStdString();
+            dialog->ComPortBox()->setCurrentIndex(index);
+            dialog->OKGomb()->click();
+            return mrNone;
+        });
+        ASSERT_TRUE(Window->AddNetwork());
+        ASSERT_NE(Node(), nullptr);
+        A("Action_LogWindowOnOff")->trigger();
+        ASSERT_TRUE(Node()->LogForm()->isVisible());
+        A("Action_DeviceDetecting")->trigger();
+        ASSERT_TRUE(WaitFor([this] { return !Net()->GetDetectingIsProgress() && Idle(); }));
+        ASSERT_EQ(Node()->RowCount(), int(Families.size()));
+    }
+
+    bool WaitForThePortList(TAddNetworkForm* Dialog)
+    {
+        return WaitFor([&] {
+            return Dialog->RefreshModeState() == tSRefM_Idle
+                   && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
+        });
+    }
+
+    // The port list takes the simulator's port for the maker's USB modem with loop power and a Bluetooth
+    // module, as it takes the real one.
+    void MarkThePortAsTheModem()
+    {
+        TCommunicationPortListItem* item =
+            Window->CommunicationPortsList()->ComportListItems()->FoundItemByComportNev(Port);
+        ASSERT_NE(item, nullptr);
+        item->SetQelUSBModem(true);
+        item->SetHasMoreModemSettings(true);
+        item->SetEnabledMoreModemSettings(true);
+        item->SetSubTypeID(4);
+    }
+
+    TNodeListForm* Node() const { return Window->GetNodeItem(0)->FNodeForm; }
+    THARTNetwork* Net() const { return Node()->HartNetwork(); }
+    TDev_HartGeneric* Device(int Index) const
+    {
+        return dynamic_cast<TDev_HartGeneric*>(Net()->GetDevice_(Byte(Index)));
+    }
+    QAction* A(const char* Name) const { return Node()->Action(QString::fromLatin1(Name)); }
+    TSimHartDevice* Sim(int Index) const { return Sims[size_t(Index)].get(); }
+
+    bool Idle() const
+    {
+        return !Net()->GetDetectingIsProgress() && Net()->GetSystemStatus() == sys_stat_IDLE
+               && Net()->ComEngine()->ComState() == cst_IDLE && Node()->isEnabled();
+    }
+    bool WaitIdle()
+    {
+        return WaitFor([this] { return Idle(); });
+    }
+
+    std::vector<Word> SimCommands(int Index)
+    {
+        std::vector<Word> commands;
+        Host.WithModelLocked([&] { commands = Sim(Index)->CommandLog(); });
+        return commands;
+    }
+    bool SimWasAsked(int Index, Word Command)
+    {
+        const std::vector<Word> commands = SimCommands(Index);
+        return std::find(commands.begin(), commands.end(), Command) != commands.end();
+    }
+    void ClearSimCommands(int Index)
+    {
+        Host.WithModelLocked([&] { Sim(Index)->ClearCommandLog(); });
+    }
+
+    // Opens the programming window of the row from the node window, as the user does; Script works it while it
+    // is shown and answers its modal result.
+    void WithProgrammingWindow(int Row, const std::function<TModalResult(TCustomForm*)>& Script)
+    {
+        bool opened = false;
+        Dialogs.AnswerModal([&](TCustomForm* form) {
+            opened = true;
+            EXPECT_TRUE(WaitIdle());
+            return Script(form);
+        });
+        Node()->SelectRow(Row);
+        ASSERT_TRUE(A("Action_DeviceSettings")->isEnabled());
+        A("Action_DeviceSettings")->trigger();
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(WaitIdle());
+    }
+
+    // Clicks a button of the programming window as the user does and waits until its command has ended.
+    void ClickAndWait(QAbstractButton* Button)
+    {
+        ASSERT_NE(Button, nullptr);
+        ShowPageOf(Button);
+        ASSERT_TRUE(Button->isEnabled()) << Button->objectName().toStdString();
+        QTest::mouseClick(Button, Qt::LeftButton);
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+    }
+
+    // Types a number into a spin box as the user does: all selected, the text typed, Enter.
+    static void TypeNumber(QAbstractSpinBox* Box, const QString& Text)
+    {
+        ShowPageOf(Box);
+        Box->setFocus();
+        Box->selectAll();
+        QTest::keyClicks(Box, Text);
+        QTest::keyClick(Box, Qt::Key_Enter);
+    }
+
+    // The picture of a window, kept where TAROX_SCREENSHOT_DIR names (else in the test's folder).
+    void Screenshot(QWidget* Form, const QString& Name)
+    {
+        QApplication::processEvents();
+        const QString folder = qEnvironmentVariable("TAROX_SCREENSHOT_DIR", Dir.path());
+        EXPECT_TRUE(Form->grab().save(QDir(folder).filePath(Name + QStringLiteral(".png"))));
+    }
+
+    QTemporaryDir Dir;
+    QString IniName;
+    std::vector<std::unique_ptr<TSimHartDevice>> Sims;
+    TSimHartNetwork Line;
+    TSimMUT847Modem Modem;
+    TPtyHost Host;
+    QString Port;
+    TScriptedDialogs Dialogs;
+    TOwnedPtr<TTarox2_MainForm> Window;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// A row's status after the programming window
+
+struct TStatusCase
+{
+    const char* Family;
+    bool Send; // a setting changed on the Advanced identity page and sent before the close
+};
+
+class StatusCellE2ETest : public WindowOutcomesE2ETest, public ::testing::WithParamInterface<TStatusCase>
+{};
+
+// The row's "Status" cell shows the device's last answer before the window opens and still after it closes,
+// whether the window sent something or was only looked at.
+TEST_P(StatusCellE2ETest, KeepsTheDevicesLastAnswerWhenTheProgrammingWindowCloses)
+{
+    Start({GetParam().Family});
+    TNodeListForm* node = Node();
+    ASSERT_EQ(node->CellText(0, nlc_Status), "OK!");
+    WithProgrammingWindow(0, [&](TCustomForm* form) {
+        if (!GetParam().Send)
+            return mrOk;
+        auto* window = dynamic_cast<THARTGenericPrgWForm*>(form);
+        EXPECT_NE(window, nullptr);
+        if (auto* profile = dynamic_cast<THARTGenericProfilePrgWForm*>(form); profile && profile->BasicAdvancedMode())
+            profile->ProfileModeSwitchButton()->click();
+        auto* message = form->findChild<QLineEdit*>(QStringLiteral("MessageEdit"));
+        ShowPageOf(message);
+        message->setFocus();
+        message->selectAll();
+        QTest::keyClicks(message, QStringLiteral("NEW MESSAGE"));
+        Dialogs.AnswerMessage(mrYes);
+        ClickAndWait(form->findChild<QPushButton*>(QStringLiteral("MentesGomb")));
+        return mrOk;
+    });
+    EXPECT_EQ(Device(0)->DeviceProgWin(), nullptr);
+    EXPECT_EQ(node->CellText(0, nlc_Status), "OK!");
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, StatusCellE2ETest,
+                         ::testing::Values(TStatusCase{"ln330", true}, TStatusCase{"y310", false},
+                                           TStatusCase{"tm450", false}),
+                         [](const ::testing::TestParamInfo<TStatusCase>& Info) {
+                             return std::string(Info.param.Family) + (Info.param.Send ? "AfterASend" : "AfterAClose");
+                         });
+
+// ---------------------------------------------------------------------------------------------------------
+// The measuring window's error mode
+
+// Polled, the device refuses its answers (busy): its measuring window goes into its error mode. Once it answers
+// well again, the window leaves the error mode by the answer's own text, although no count of failures ever
+// rose.
+TEST_F(WindowOutcomesE2ETest, TheMeasuringWindowFollowsTheDevicesAnswersOutOfItsErrorMode)
+{
+    Start({"ln330"});
+    TDev_HartGeneric* device = Device(0);
+    Window->NetworkListForm()->FindDevice(0, 0)->tv_item_id->setCheckState(0, Qt::Checked);
+    ASSERT_TRUE(A("Action_PollingStartStop")->isEnabled());
+    A("Action_PollingStartStop")->trigger();
+    ASSERT_TRUE(WaitFor([&] {
+        auto* meas = dynamic_cast<QWidget*>(device->DeviceMeasWin());
+        return Net()->GetPollingStateIsProgress() && meas && meas->isVisible();
+    }));
+    auto* meas = dynamic_cast<TGenericMeasWForm*>(device->DeviceMeasWin());
+    ASSERT_NE(meas, nullptr);
+    EXPECT_FALSE(meas->DeviceErrorModeOn());
+
+    Host.WithModelLocked([&] { Sim(0)->Faults().Busy = true; });
+    EXPECT_TRUE(WaitFor([&] { return meas->DeviceErrorModeOn(); }));
+    EXPECT_TRUE(Node()->CellText(0, nlc_Status).contains("Device busy", Qt::CaseInsensitive))
+        << Node()->CellText(0, nlc_Status).toStdString();
+
+    Host.WithModelLocked([&] { Sim(0)->ClearFaults(); });
+    EXPECT_TRUE(WaitFor([&] { return !meas->DeviceErrorModeOn(); }));
+
+    A("Action_PollingStartStop")->trigger();
+    EXPECT_TRUE(WaitFor([&] { return !Net()->GetPollingStateIsProgress() && Idle(); }));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The fast page choice outside the programming window
+
+// "Save Settings to file..." of the node window reads a Y320's parameters parameter by parameter (command 131),
+// not by table pages (command 144), while the Setup menu's "Fast page read/write mode" is "Disabled", as its
+// programming window does.
+TEST_F(WindowOutcomesE2ETest, TheNodeWindowsSettingsReadOfAY320FollowsTheFastPageChoice)
+{
+    // The choice is the program's own: whatever happens here, later windows start from "Enabled".
+    struct TRestore
+    {
+        ~TRestore() { TFastPageRWModeSwitch::Instance().SetEnabled(true); }
+    } restore;
+    Start({"y320"});
+    auto* disabled = Window->findChild<QAction*>(QStringLiteral("FastPageRWDisabled"));
+    ASSERT_NE(disabled, nullptr);
+    disabled->trigger();
+    ASSERT_FALSE(Window->IsFastPageRWModeEnabled());
+
+    const auto saveToFile = [&](const QString& Name) {
+        ClearSimCommands(0);
+        Dialogs.AnswerFile(Dir.filePath(Name), 1);
+        Dialogs.AnswerMessage(mrOk);
+        Node()->SelectRow(0);
+        ASSERT_TRUE(A("Action_SaveDeviceSettingsToFile")->isEnabled());
+        A("Action_SaveDeviceSettingsToFile")->trigger();
+        ASSERT_TRUE(WaitFor([&] { return Dialogs.PendingAnswers() == 0 && Idle(); }));
+        EXPECT_TRUE(QFile::exists(Dir.filePath(Name)));
+    };
+    saveToFile(QStringLiteral("disabled.par"));
+    EXPECT_TRUE(SimWasAsked(0, 131));
+    EXPECT_FALSE(SimWasAsked(0, 144));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Outcomes of the programming windows' actions
+
+namespace {
+
+QPushButton* ButtonOf(QWidget* Form, const char* Name)
+{
+    auto* button = Form->findChild<QPushButton*>(QString::fromLatin1(Name));
+    EXPECT_NE(button, nullptr) << Name;
+    return button;
+}
+
+QDoubleSpinBox* SpinOf(QWidget* Form, const char* Name)
+{
+    auto* box = Form->findChild<QDoubleSpinBox*>(QString::fromLatin1(Name));
+    EXPECT_NE(box, nullptr) << Name;
+    return box;
+}
+
+} // namespace
+
+// The TM450's Advanced pages: "Write" of the range and of the damping, "Write" and "Clear" of the fixed output
+// current tell in the window's outcome line that the device took them, and the loop current's state on the
+// "Calibration" page says whether the current is fixed; a damping the device refuses says so with the reason.
+TEST_F(WindowOutcomesE2ETest, TheTM450sAdvancedWritesTellTheirOutcome)
+{
+    Start({"tm450"});
+    WithProgrammingWindow(0, [&](TCustomForm* form) {
+        auto* window = dynamic_cast<THARTQelTM450PrgWForm*>(form);
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return mrCancel;
+        window->ProfileModeSwitchButton()->click();
+        EXPECT_FALSE(window->BasicAdvancedMode());
+        QLabel* outcome = window->OutcomeLine();
+        EXPECT_TRUE(outcome->text().isEmpty());
+
+        TypeNumber(SpinOf(form, "UpperRangeValueSPE"), QStringLiteral("5.5"));
+        TypeNumber(SpinOf(form, "LowerRangeValueSPE"), QStringLiteral("0.5"));
+        ClickAndWait(ButtonOf(form, "WriteRangeGomb"));
+        Host.WithModelLocked([&] {
+            EXPECT_FLOAT_EQ(Sim(0)->Output().Upper, 5.5F);
+            EXPECT_FLOAT_EQ(Sim(0)->Output().Lower, 0.5F);
+        });
+        EXPECT_EQ(outcome->text(), "The range was written to the device.");
+
+        TypeNumber(SpinOf(form, "DampingSPE"), QStringLiteral("7"));
+        ClickAndWait(ButtonOf(form, "WriteDampingGomb"));
+        Host.WithModelLocked([&] { EXPECT_FLOAT_EQ(Sim(0)->Output().Damping, 7.0F); });
+        EXPECT_EQ(outcome->text(), "The damping was written to the device.");
+
+        EXPECT_EQ(window->FixCurrentStateLabel()->text(), "The loop current is not fixed.");
+        TypeNumber(SpinOf(form, "FixCurrentSPE"), QStringLiteral("12"));
+        ClickAndWait(ButtonOf(form, "SetFixCurrentGomb"));
+        Host.WithModelLocked([&] {
+            ASSERT_TRUE(Sim(0)->Output().FixedCurrent.has_value());
+            EXPECT_FLOAT_EQ(*Sim(0)->Output().FixedCurrent, 12.0F);
+        });
+        EXPECT_EQ(outcome->text(), "The loop current is fixed at 12.000 mA.");
+        EXPECT_EQ(window->FixCurrentStateLabel()->text(), "The loop current is fixed at 12.000 mA.");
+        Screenshot(form, QStringLiteral("outcome-tm450-fixed-current"));
+
+        ClickAndWait(ButtonOf(form, "ClearFixCurrentGomb"));
+        Host.WithModelLocked([&] { EXPECT_FALSE(Sim(0)->Output().FixedCurrent.has_value()); });
+        EXPECT_EQ(outcome->text(), "The loop current is not fixed.");
+        EXPECT_EQ(window->FixCurrentStateLabel()->text(), "The loop current is not fixed.");
+
+        // The device refuses the damping: the error box as before, then the outcome with the reason.
+        Host.WithModelLocked([&] {
+            Sim(0)->OnCommand = [](Word Command, const QByteArray&, TSimHartResult& Result) {
+                if (Command != 34)
+                    return false;
+                Result.ResponseCode = 3; // passed parameter too large
+                return true;
+            };
+        });
+        const qsizetype mark = Dialogs.MessageTexts().size();
+        Dialogs.AnswerMessage(mrCancel);
+        TypeNumber(SpinOf(form, "DampingSPE"), QStringLiteral("9"));
+        ClickAndWait(ButtonOf(form, "WriteDampingGomb"));
+        EXPECT_EQ(Dialogs.MessageTexts().mid(mark).size(), 1);
+        EXPECT_TRUE(outcome->text().startsWith("The damping was not written. ")) << outcome->text().toStdString();
+        EXPECT_TRUE(outcome->text().contains("large", Qt::CaseInsensitive)) << outcome->text().toStdString();
+        Screenshot(form, QStringLiteral("outcome-tm450-refused"));
+        Host.WithModelLocked([&] { Sim(0)->OnCommand = nullptr; });
+        return mrOk;
+    });
+}
+
+// The Y320's "Send Threshold settings" and the "Special" page's "Restart" tell in the outcome line that the
+// device took them.
+TEST_F(WindowOutcomesE2ETest, TheY320sThresholdSendAndRestartTellTheirOutcome)
+{
+    Start({"y320"});
+    WithProgrammingWindow(0, [&](TCustomForm* form) {
+        auto* window = dynamic_cast<TQelY320FamilyPrgWForm*>(form);
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return mrCancel;
+        window->ProfileModeSwitchButton()->click();
+        QLabel* outcome = window->OutcomeLine();
+
+        ClearSimCommands(0);
+        ClickAndWait(ButtonOf(form, "SendThresholdSettingsGomb"));
+        EXPECT_FALSE(SimCommands(0).empty());
+        EXPECT_EQ(outcome->text(), "The threshold settings were sent to the device.");
+        Screenshot(form, QStringLiteral("outcome-y320-threshold"));
+
+        ClearSimCommands(0);
+        ClickAndWait(ButtonOf(form, "DeviceRestartGomb"));
+        EXPECT_TRUE(SimWasAsked(0, 42));
+        EXPECT_EQ(outcome->text(), "The device took the restart command and restarts.");
+        return mrOk;
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The node window's settings file download
+
+// "Load Settings from file..." downloads a file's settings into the device and says so once the device has
+// them.
+TEST_F(WindowOutcomesE2ETest, LoadSettingsFromFileTellsThatTheDeviceHasThem)
+{
+    Start({"ln330"});
+    const QString file = Dir.filePath(QStringLiteral("ln330.par"));
+    Dialogs.AnswerFile(file, 1);
+    Dialogs.AnswerMessage(mrOk);
+    Node()->SelectRow(0);
+    A("Action_SaveDeviceSettingsToFile")->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Dialogs.PendingAnswers() == 0 && Idle(); }));
+    ASSERT_TRUE(QFile::exists(file));
+
+    Host.WithModelLocked([&] { dynamic_cast<TSimQelDevice*>(Sim(0))->SetParameterValue(2, 210); });
+    const qsizetype mark = Dialogs.MessageTexts().size();
+    Dialogs.AnswerFile(file, 1);
+    Dialogs.AnswerMessage(mrYes);
+    Dialogs.AnswerMessage(mrOk);
+    A("Action_LoadDeviceSettingsFromFile")->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Dialogs.PendingAnswers() == 0 && Idle(); }));
+    double value = 0;
+    Host.WithModelLocked([&] { value = dynamic_cast<TSimQelDevice*>(Sim(0))->ParameterValue(2); });
+    EXPECT_NE(value, 210);
+    const QStringList shown = Dialogs.MessageTexts().mid(mark);
+    ASSERT_EQ(shown.size(), 2) << shown.join("\n").toStdString();
+    EXPECT_EQ(shown[1], QStringLiteral("The settings from the file were downloaded into the device.\r\n") + file);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The modem settings window, opened through the network's "Node Settings"
+
+class ModemSettingsE2ETest : public WindowOutcomesE2ETest
+{
+protected:
+    // "Node Settings", then "Further modem settings..." on the network's port: Script works the modem settings
+    // window once it has read the modem, and answers its modal result; the node settings are then cancelled.
+    void WithModemSettings(const std::function<TModalResult(TMUT847AdditionalModemSettingsForm*)>& Script)
+    {
+        bool shown = false;
+        Dialogs.AnswerModal([&](TCustomForm* form) {
+            auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
+            if (!dialog)
+                return mrCancel;
+            EXPECT_TRUE(WaitForThePortList(dialog));
+            MarkThePortAsTheModem();
+            dialog->SetSelectedComPort(Port);
+            EXPECT_TRUE(dialog->MoreModemSettingsGomb()->isVisible() && dialog->MoreModemSettingsGomb()->isEnabled());
+            Dialogs.AnswerModal([&](TCustomForm* modal) {
+                auto* settings = dynamic_cast<TMUT847AdditionalModemSettingsForm*>(modal);
+                if (!settings)
+                    return mrCancel;
+                shown = true;
+                // The window reads the modem once it is shown; the user waits until it has read.
+                EXPECT_TRUE(WaitFor([&] { return settings->FWVersionValueLabel()->text() == "7.3"; }));
+                EXPECT_TRUE(WaitModemRest(settings));
+                return Script(settings);
+            });
+            dialog->MoreModemSettingsGomb()->click();
+            if (dialog->isVisible())
+                dialog->CancelGomb()->click();
+            return mrNone;
+        });
+        A("Action_NodeSettings")->trigger();
+        EXPECT_TRUE(shown);
+    }
+
+    bool WaitModemRest(TMUT847AdditionalModemSettingsForm* Settings)
+    {
+        return WaitFor([&] {
+            TMUT847ComPort* port = Settings->ComPortMUT847();
+            return port && !port->IsDeviceBusy() && !port->CommandModeActive() && Settings->isEnabled();
+        });
+    }
+
+    // The hidden key, twice: the window's log rows go to the network's log window.
+    void SendTheLogToTheNetworksLog(TMUT847AdditionalModemSettingsForm* Settings)
+    {
+        for (int i = 0; i < 2; ++i) {
+            Dialogs.AnswerMessage(mrOk);
+            QTest::keyClick(Settings, Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+        }
+    }
+
+    // Changes the PIN through its dialog, typed twice.
+    void ChangePin(TMUT847AdditionalModemSettingsForm* Settings, const QString& Pin)
+    {
+        Dialogs.AnswerModal([&, Pin](TCustomForm* form) {
+            auto* pin = dynamic_cast<TBTModulSetPINCodeForm*>(form);
+            if (!pin)
+                return mrCancel;
+            QTest::keyClicks(pin->PINCodeEdit(), Pin);
+            QTest::keyClicks(pin->RetryPINCodeEdit(), Pin);
+            pin->OKGomb()->click();
+            return mrNone;
+        });
+        ShowPageOf(Settings->SetBluetoothModulPINCodeGomb());
+        Settings->SetBluetoothModulPINCodeGomb()->click();
+        EXPECT_TRUE(WaitModemRest(Settings));
+    }
+
+    QString ModemPin()
+    {
+        QString pin;
+        Host.WithModelLocked([&] { pin = Modem.Pin(); });
+        return pin;
+    }
+};
+
+// Refresh, a new name and a new PIN, with the window's log going to the network's log window: the modem's good
+// text answers (its name, its "OK") are logged as such, not as length errors, and the PIN shows nowhere in the
+// log nor in the file the log is saved to; the frame that carries it shows its bytes masked.
+TEST_F(ModemSettingsE2ETest, TheLogTellsTheTextAnswersAsGoodAndNeverShowsThePin)
+{
+    Start({"ln330"});
+    WithModemSettings([&](TMUT847AdditionalModemSettingsForm* settings) {
+        SendTheLogToTheNetworksLog(settings);
+        settings->SendReadVersionAndStatusGomb()->click();
+        EXPECT_TRUE(WaitModemRest(settings));
+        ChangePin(settings, QStringLiteral("4321"));
+        EXPECT_EQ(ModemPin(), "4321");
+        return mrOk;
+    });
+    const QStringList log = LogMessages(Node()->LogForm());
+    // The name's answer, then the PIN's: both good.
+    EXPECT_TRUE(log.filter(QStringLiteral("Length Error")).isEmpty()) << log.join("\n").toStdString();
+    EXPECT_FALSE(log.filter(QStringLiteral("FrameError: None")).isEmpty()) << log.join("\n").toStdString();
+    for (const QString& row : log) {
+        EXPECT_FALSE(row.contains(QStringLiteral("34 33 32 31"), Qt::CaseInsensitive)) << row.toStdString();
+        EXPECT_FALSE(row.contains(QStringLiteral("4321"))) << row.toStdString();
+    }
+    // "AT+P=" and four masked bytes.
+    EXPECT_FALSE(log.filter(QRegularExpression(QStringLiteral("41 54 2b 50 3d (\\*\\* ?){4}"),
+                                               QRegularExpression::CaseInsensitiveOption))
+                     .isEmpty())
+        << log.join("\n").toStdString();
+
+    // The log saved to a file as the user saves it.
+    const QString file = Dir.filePath(QStringLiteral("node.txt"));
+    Dialogs.AnswerFile(file, 1);
+    Dialogs.AnswerMessage(mrOk);
+    Node()->LogForm()->SaveToFileAction()->trigger();
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    EXPECT_TRUE(text.contains("41 54 2B 50 3D") || text.contains("41 54 2b 50 3d"));
+    EXPECT_FALSE(text.contains("34 33 32 31"));
+    EXPECT_FALSE(text.contains("4321"));
+}
+
+// Each of the window's modem commands tells in its status bar that the modem took it: the PIN, the name, the
+// Bluetooth module switched off and on again, the reset of the settings.
+TEST_F(ModemSettingsE2ETest, TheModemCommandsTellTheirOutcome)
+{
+    Start({"ln330"});
+    WithModemSettings([&](TMUT847AdditionalModemSettingsForm* settings) {
+        ChangePin(settings, QStringLiteral("2468"));
+        EXPECT_EQ(ModemPin(), "2468");
+        EXPECT_EQ(settings->StatusPanelText(3), "PIN code changed.");
+
+        QLineEdit* name = settings->BluetoothModulANameValueEdit();
+        ShowPageOf(name);
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Tank-9"));
+        settings->SetBluetoothModulANameGomb()->click();
+        EXPECT_TRUE(WaitModemRest(settings));
+        QString modemName;
+        Host.WithModelLocked([&] { modemName = Modem.ModuleName(); });
+        EXPECT_EQ(modemName, "Tank-9");
+        EXPECT_EQ(settings->StatusPanelText(3), "Name \"Tank-9\" set.");
+
+        // Sent at once (the network's modem port may send so already).
+        if (!settings->AutoSendCmdImmediatelyCheckBox()->isChecked())
+            settings->AutoSendCmdImmediatelyCheckBox()->click();
+        EXPECT_TRUE(settings->AutoSendCmdImmediatelyCheckBox()->isChecked());
+        settings->BluetoothModulOnOffStateCBox()->SetCaptionValue(QStringLiteral("0"));
+        EXPECT_TRUE(WaitModemRest(settings));
+        Byte config = 0;
+        Host.WithModelLocked([&] { config = Modem.Config(); });
+        EXPECT_EQ(config & 0x04, 0);
+        EXPECT_EQ(settings->StatusPanelText(3), "Bluetooth module off.");
+        settings->BluetoothModulOnOffStateCBox()->SetCaptionValue(QStringLiteral("1"));
+        EXPECT_TRUE(WaitModemRest(settings));
+        Host.WithModelLocked([&] { config = Modem.Config(); });
+        EXPECT_EQ(config & 0x04, 0x04);
+        EXPECT_EQ(settings->StatusPanelText(3), "Bluetooth module on.");
+
+        ShowPageOf(settings->SendResetCmdGomb());
+        settings->SendResetCmdGomb()->click();
+        EXPECT_TRUE(WaitModemRest(settings));
+        EXPECT_EQ(settings->StatusPanelText(3), "Settings reset to defaults.");
+        Screenshot(settings, QStringLiteral("outcome-modem-reset"));
+
+        // A modem that answers nothing: the error, and what did not happen on a line of its own.
+        Host.WithModelLocked([&] { Modem.SetSilent(true); });
+        const qsizetype mark = Dialogs.MessageTexts().size();
+        Dialogs.AnswerMessage(mrOk);
+        settings->SendResetCmdGomb()->click();
+        EXPECT_TRUE(WaitFor([&] { return Dialogs.MessageTexts().size() > mark; }));
+        EXPECT_TRUE(WaitModemRest(settings));
+        EXPECT_EQ(Dialogs.MessageTexts().mid(mark),
+                  QStringList{"Error: No Answer - TimeOut\r\nThe modem's settings were not reset."});
+        Host.WithModelLocked([&] { Modem.SetSilent(false); });
+        return mrOk;
+    });
+}
+
+// "Switch to sleep mode": the modem confirms, the window closes and tells that the modem sleeps and how it
+// wakes; a detection that then finds nothing says the modem may be asleep.
+TEST_F(ModemSettingsE2ETest, StandbyIsToldAndADetectionThatFindsNothingRemindsOfIt)
+{
+    Start({"ln330"});
+    const qsizetype mark = Dialogs.MessageTexts().size();
+    WithModemSettings([&](TMUT847AdditionalModemSettingsForm* settings) {
+        Dialogs.AnswerMessage(mrYes);
+        Dialogs.AnswerMessage(mrOk);
+        ShowPageOf(settings->SendSwitchModemToSleepModeGomb());
+        settings->SendSwitchModemToSleepModeGomb()->click();
+        EXPECT_TRUE(WaitFor([&] { return settings->ModalResult() != mrNone; }));
+        return mrNone;
+    });
+    bool on = true;
+    Host.WithModelLocked([&] { on = Modem.PoweredOn(); });
+    EXPECT_FALSE(on);
+    QStringList shown = Dialogs.MessageTexts().mid(mark);
+    ASSERT_EQ(shown.size(), 2) << shown.join("\n").toStdString();
+    EXPECT_TRUE(shown[0].startsWith("Attention!\r\nAre you sure that the modem switches"));
+    EXPECT_TRUE(shown[1].startsWith("The modem is in standby (sleep) mode now.")) << shown[1].toStdString();
+
+    Dialogs.AnswerMessage(mrOk);
+    A("Action_DeviceDetecting")->trigger();
+    ASSERT_TRUE(WaitFor([this] { return !Net()->GetDetectingIsProgress() && Idle(); }));
+    EXPECT_EQ(Node()->RowCount(), 0);
+    shown = Dialogs.MessageTexts().mid(mark);
+    ASSERT_EQ(shown.size(), 3) << shown.join("\n").toStdString();
+    EXPECT_TRUE(shown[2].contains("standby (sleep) mode")) << shown[2].toStdString();
+}
+
+} // namespace WindowOutcomesE2ETestFile
