@@ -161,7 +161,10 @@ void THARTGenericPrgWForm::ConnectControls()
         if (D->RdFinallAssNum())
             SendOneCmd();
     });
+    // A write takes its field's typed text first: one the field refuses (it tells the user why) writes nothing.
     button(ui->WriteDevFinalAssemblyNumberGomb, [this](THART_Generic* D) {
+        if (!ui->DeviceFinalAssemblyNumberSPE->CheckTypedValue())
+            return;
         D->SetFinalAssemblyNumber(Cardinal(ui->DeviceFinalAssemblyNumberSPE->value()));
         if (D->WrFinallAssNum())
             SendOneCmd();
@@ -194,6 +197,8 @@ void THARTGenericPrgWForm::ConnectControls()
             SendOneCmd();
     });
     button(ui->WriteRangeGomb, [this](THART_Generic* D) {
+        if (!ui->UpperRangeValueSPE->CheckTypedValue() || !ui->LowerRangeValueSPE->CheckTypedValue())
+            return;
         THART_RdWrPVRangeValue range;
         range.RangeUnitCode = D->OutputInfo().PVrangeUnitCode;
         range.Upper = Single(ui->UpperRangeValueSPE->value());
@@ -211,12 +216,14 @@ void THARTGenericPrgWForm::ConnectControls()
             SendOneCmd();
     });
     button(ui->WriteDampingGomb, [this](THART_Generic* D) {
+        if (!ui->DampingSPE->CheckTypedValue())
+            return;
         D->SetDamping(Single(ui->DampingSPE->value()));
         if (D->WrDampingvalue())
             SendOneCmd();
     });
     button(ui->SetFixCurrentGomb, [this](THART_Generic* D) {
-        if (D->EnterExitFixCurrentMode(Single(ui->FixCurrentSPE->value())))
+        if (ui->FixCurrentSPE->CheckTypedValue() && D->EnterExitFixCurrentMode(Single(ui->FixCurrentSPE->value())))
             SendOneCmd();
     });
     button(ui->ClearFixCurrentGomb, [this](THART_Generic* D) {
@@ -224,11 +231,11 @@ void THARTGenericPrgWForm::ConnectControls()
             SendOneCmd();
     });
     button(ui->TrimDACWriteZeroGomb, [this](THART_Generic* D) {
-        if (D->TrimDACZero(Single(ui->TrimDACZeroSPE->value())))
+        if (ui->TrimDACZeroSPE->CheckTypedValue() && D->TrimDACZero(Single(ui->TrimDACZeroSPE->value())))
             SendOneCmd();
     });
     button(ui->TrimDACWriteSpanGomb, [this](THART_Generic* D) {
-        if (D->TrimDACGain(Single(ui->TrimDACSpanSPE->value())))
+        if (ui->TrimDACSpanSPE->CheckTypedValue() && D->TrimDACGain(Single(ui->TrimDACSpanSPE->value())))
             SendOneCmd();
     });
 }
@@ -898,15 +905,9 @@ void THARTGenericPrgWForm::WriteLongTag()
 void THARTGenericPrgWForm::MentesGombClick()
 {
     // A number still being typed on any page is taken as Enter takes it (the address of the Basic identity
-    // page among them); one beyond its field's limits is refused there and nothing is written.
-    // (The fields' classes have no meta-object of their own: findChildren would take every spin box and line
-    // edit for one of them.)
-    for (QSpinBox* box : findChildren<QSpinBox*>())
-        if (auto* field = dynamic_cast<TMyRangeSpinBox*>(box); field && !field->CheckTypedValue())
-            return;
-    for (QLineEdit* line : findChildren<QLineEdit*>())
-        if (auto* edit = dynamic_cast<TMyBaseSpinEdit*>(line); edit && !edit->CheckTypedValue())
-            return;
+    // page among them); one its field refuses is refused there and nothing is written.
+    if (!TakeTypedNumbers(this))
+        return;
     if (!IsSettingsChanged()) {
         ui->MentesGomb->setEnabled(false);
         return;

@@ -487,7 +487,7 @@ TEST_F(AddNetworkFormTest, AnEndAddressTypedBeyondTheLimitsIsRefusedNotCut)
         Dialogs.AnswerMessage(mrOk);
         f->MaxRetryEdit()->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
-        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"Value must be between 0 and 63"});
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"End address: Value must be between 0 and 63"});
         EXPECT_EQ(end->text(), "64");
         EXPECT_EQ(f->AktNetworkSettings()->SDEndAddress(), 15);
 
