@@ -396,8 +396,10 @@ TEST_F(AddNetworkFormTest, AVanishedModemIsReplacedByTheFirstFreePortWithoutAQue
 
 TEST_F(AddNetworkFormTest, EditsOnlyTakeSensibleValues)
 {
+    // A time-out of 0 is none the field takes: its limits start at 1.
+    EXPECT_EQ(Form->TimeoutTimeEdit()->minimum(), 1);
     Form->TimeoutTimeEdit()->setValue(0);
-    EXPECT_EQ(Form->AktNetworkSettings()->CycleTime(), 800);
+    EXPECT_EQ(Form->TimeoutTimeEdit()->value(), 1);
     Form->StartAddressEdit()->setValue(5);
     EXPECT_EQ(Form->AktNetworkSettings()->SDStartAddress(), 5);
     EXPECT_EQ(Form->EndAddressEdit()->minimum(), 5);
