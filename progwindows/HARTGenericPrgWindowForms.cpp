@@ -142,7 +142,11 @@ void THARTGenericPrgWForm::ConnectControls()
     connect(ui->PollingAddress, &QSpinBox::valueChanged, this, onEdit(pwf_PollingAddress));
     connect(ui->DeviceFinalAssemblyNumberSPE, &QSpinBox::valueChanged, this, onEdit(pwf_FinalAssemblyNumber));
     connect(ui->TagEdit, &QLineEdit::textChanged, this, onEdit(pwf_Tag));
-    connect(ui->DeviceLongTagEdit, &QLineEdit::textChanged, this, onEdit(pwf_Tag));
+    connect(ui->DeviceLongTagEdit, &QLineEdit::textChanged, this, [this] {
+        if (!FDevSettingsChangedDisabled)
+            FLongTagEditUnsent = true;
+        MarkFieldChanged(pwf_Tag);
+    });
     connect(ui->DesctriptorEdit, &QLineEdit::textChanged, this, onEdit(pwf_Descriptor));
     connect(ui->DateTimePicker, &QDateEdit::dateChanged, this, onEdit(pwf_Date));
     connect(ui->MessageEdit, &QLineEdit::textChanged, this, onEdit(pwf_Message));
@@ -552,6 +556,8 @@ void THARTGenericPrgWForm::RefreshSettingsChangedState()
 
 void THARTGenericPrgWForm::UpdateDeviceAllFields()
 {
+    // Every field shows the device's value again, the long tag too.
+    FLongTagEditUnsent = false;
     UpdateDeviceStatusPanelFromHART_ErrANDStat();
     UpdateAddressingFields();
     UpdateTagAndDateFields();
@@ -587,6 +593,10 @@ void THARTGenericPrgWForm::UpdateTagAndDateFields()
     THART_Generic* driver = Driver();
     if (!driver)
         return;
+    // A long tag edited and not sent outlives an answer about the tag, descriptor and date alone (their read
+    // or write): only the long tag's own read or write, or a refresh of every field, replaces it.
+    const Word command = driver->CmdReceived();
+    const bool keepLongTag = FLongTagEditUnsent && (command == 13 || command == 18);
     {
         TFillGuard guard(this);
         ui->TagEdit->setText(driver->Tag());
@@ -597,10 +607,13 @@ void THARTGenericPrgWForm::UpdateTagAndDateFields()
             ui->DateTimePicker->setDate(date);
         const bool longTag = driver->IsHARTRev7OrLater();
         ui->DeviceLongTagGroupBox->setVisible(longTag);
-        if (longTag)
+        if (longTag && !keepLongTag)
             ui->DeviceLongTagEdit->setText(driver->DeviceIdentData()->LongTag());
     }
-    ClearFieldChanged(pwf_Tag);
+    if (!keepLongTag) {
+        ClearFieldChanged(pwf_Tag);
+        FLongTagEditUnsent = false;
+    }
     ClearFieldChanged(pwf_Descriptor);
     ClearFieldChanged(pwf_Date);
     RefreshSettingsChangedState();
@@ -872,6 +885,14 @@ void THARTGenericPrgWForm::PollingAddressConfirmed()
 {
     FShortAddressBeforeWrite = -1;
     ClearFieldChanged(pwf_PollingAddress);
+}
+
+void THARTGenericPrgWForm::TagDescriptorDateConfirmed()
+{
+    if (!FLongTagEditUnsent)
+        ClearFieldChanged(pwf_Tag);
+    ClearFieldChanged(pwf_Descriptor);
+    ClearFieldChanged(pwf_Date);
 }
 
 void THARTGenericPrgWForm::PutIdentityFieldsIntoDriver()
@@ -1187,11 +1208,8 @@ void THARTGenericPrgWForm::NetworkDeviceChangedPrgCalWF(Byte ChangedDeviceIndex,
             ClearFieldChanged(pwf_Message);
         break;
     case 18:
-        if (ok) {
-            ClearFieldChanged(pwf_Tag);
-            ClearFieldChanged(pwf_Descriptor);
-            ClearFieldChanged(pwf_Date);
-        }
+        if (ok)
+            TagDescriptorDateConfirmed();
         break;
     default: return;
     }
