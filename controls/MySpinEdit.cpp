@@ -1420,9 +1420,9 @@ bool MayBecomeTypedNumber(const QString& Text, const TFormatSettings& fs, bool E
 {
     for (const QChar c : Text) {
         const bool numberCharacter = (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == QChar(0x2212)
-                                     || c == u'.' || c == u',' || c == fs.DecimalSeparator
-                                     || c == fs.ThousandSeparator || c == u' ' || c == QChar(0x00A0)
-                                     || c == QChar(0x202F) || (Exponent && (c == u'e' || c == u'E'));
+                                     || c == u'.' || c == u',' || c == fs.DecimalSeparator || c == fs.ThousandSeparator
+                                     || c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F)
+                                     || (Exponent && (c == u'e' || c == u'E'));
         if (!numberCharacter)
             return false;
     }
@@ -1508,8 +1508,7 @@ QValidator::State TTypedNumberSpinBox<QtSpinBox>::validate(QString& Input, int& 
         return QtSpinBox::validate(Input, Pos);
     Extended number = 0;
     if (NumberOf(Input, number) == tne_None)
-        return number < this->minimum() || number > this->maximum() ? QValidator::Intermediate
-                                                                    : QValidator::Acceptable;
+        return number < this->minimum() || number > this->maximum() ? QValidator::Intermediate : QValidator::Acceptable;
     // A text on its way to a number stays as typed, to be read (or refused) when it is taken.
     constexpr bool exponent = !std::is_same_v<QtSpinBox, QSpinBox>;
     return MayBecomeTypedNumber(TypedNumberText(Input, this->prefix(), this->suffix()), FieldNumberFormat(this),

@@ -3,8 +3,7 @@
 // made on a Basic page outlives a "Send" the user refused, to go out with the next; and the settings file the
 // window saved comes back through "Load from file..." after the device changed, and "Send" writes it, while
 // a damaged one is refused.
-#include "MakerDeviceFactory.h"
-#include "NetworkE2ESupport.h"
+#include "FamilyWindowE2ETest.h"
 
 #include "controls/MyBaseControlForDTM.h"
 #include "controls/MyPHComboBox.h"
@@ -49,6 +48,8 @@
 namespace FamilyPrgWindowE2ETestFile {
 
 namespace {
+
+using FamilyWindowE2E::ShowPageOf;
 
 const QString SendQuestion =
     QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
@@ -123,51 +124,12 @@ std::string FamilyName(const ::testing::TestParamInfo<TFamily>& Info)
     return Info.param.Family;
 }
 
-class FamilyPrgWindowE2ETest : public TFamilyNetworkE2ETest, public ::testing::WithParamInterface<TFamily>
+class FamilyPrgWindowE2ETest : public TFamilyWindowE2ETest, public ::testing::WithParamInterface<TFamily>
 {
 protected:
-    void SetUp() override
-    {
-        TFamilyNetworkE2ETest::SetUp();
-        Sim = dynamic_cast<TSimQelDevice*>(AddDevice(QString::fromLatin1(GetParam().Family), 1, GetParam().DeviceId));
-        ASSERT_NE(Sim, nullptr);
-        Start();
-        Net->Factory = CreateMakerFamilyDevice;
-        DetectTheFamilyDevice();
-    }
-    void TearDown() override
-    {
-        TFamilyNetworkE2ETest::TearDown();
-        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
-    }
+    void SetUp() override { StartFamily(GetParam().Family, GetParam().DeviceId); }
 
-    TDev_HartGeneric* Device() { return dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)); }
     TParameterItem* Param(int Number) { return Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(Number); }
-
-    // The device object shows its programming window as the program does, modally; Steps run in it once its
-    // read at show is over. The window is closed afterwards unless Steps closed it.
-    void InWindow(const std::function<void()>& Steps)
-    {
-        bool shown = false;
-        Dialogs.AnswerModal([&](TCustomForm* Form) {
-            shown = true;
-            const QPointer<TCustomForm> form(Form);
-            Window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
-            EXPECT_NE(Window, nullptr) << Form->ClassName().toStdString();
-            if (!Window)
-                return mrCancel;
-            Window->resize(1000, 720);
-            EXPECT_TRUE(WaitIdle());
-            // The window takes the end of a batch from a posted event, as a user's next click comes after it.
-            QApplication::processEvents();
-            Steps();
-            return form && form->isVisible() ? mrOk : mrNone;
-        });
-        Device()->ShowDevProgWin();
-        EXPECT_TRUE(shown);
-        Window = nullptr;
-        EXPECT_EQ(Device()->DeviceProgWin(), nullptr);
-    }
 
     double Setting()
     {
@@ -198,15 +160,6 @@ protected:
         EXPECT_NE(button, nullptr) << Name;
         return button;
     }
-    // A click on a button of the window, then the batch it started (if any) to its end.
-    void Click(QAbstractButton* Button)
-    {
-        ASSERT_NE(Button, nullptr);
-        ASSERT_TRUE(Button->isVisible() && Button->isEnabled()) << Button->objectName().toStdString();
-        QTest::mouseClick(Button, Qt::LeftButton);
-        EXPECT_TRUE(WaitIdle());
-        QApplication::processEvents();
-    }
     void Refresh()
     {
         ClearCommandLogs();
@@ -222,17 +175,6 @@ protected:
         Box->setFocus(Qt::MouseFocusReason);
         Box->setCurrentIndex(Index);
         emit Box->activated(Index);
-    }
-    // Brings the page that holds the control to the front of every page stack above it.
-    static void ShowPageOf(QWidget* Control)
-    {
-        for (QWidget* page = Control; page && page->parentWidget(); page = page->parentWidget())
-            if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget())) {
-                if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
-                    tabs->setCurrentWidget(page);
-                else
-                    stack->setCurrentWidget(page);
-            }
     }
     // The offscreen picture of the window, kept where TAROX_SCREENSHOT_DIR names.
     void Screenshot(const QString& Name)
@@ -251,9 +193,6 @@ protected:
         return mrNone;
     }
 
-    TSimQelDevice* Sim = nullptr;
-    THARTQelGenericPrgWForm* Window = nullptr;
-    TScriptedDialogs Dialogs;
     QTemporaryDir Dir;
 };
 

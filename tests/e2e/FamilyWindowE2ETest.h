@@ -86,6 +86,7 @@ protected:
         Device()->ShowDevProgWin();
         EXPECT_TRUE(shown);
         Window = nullptr;
+        EXPECT_EQ(Device()->DeviceProgWin(), nullptr);
     }
 
     // The window's child of that name and class (the window's own controls have no meta-object of their own).

@@ -103,11 +103,12 @@ TEST_P(SavedUnderOneLocaleE2ETest, ATextAndACSVFileLoadUnderEveryLocaleAndReachT
     });
     const QString text = Text(Dir.filePath(QStringLiteral("settings.txt")));
     const QString csv = Text(Dir.filePath(QStringLiteral("settings.csv")));
-    EXPECT_TRUE(text.contains(commaDecimals ? QStringLiteral("P05_VALUE=0,75\r\n") : QStringLiteral("P05_VALUE=0.75\r\n")))
+    EXPECT_TRUE(
+        text.contains(commaDecimals ? QStringLiteral("P05_VALUE=0,75\r\n") : QStringLiteral("P05_VALUE=0.75\r\n")))
         << text.toStdString();
-    EXPECT_TRUE(csv.startsWith(commaDecimals
-                                   ? QStringLiteral("Parameter Identification Number;Parameter Type;Parameter Value\r\n")
-                                   : QStringLiteral("Parameter Identification Number,Parameter Type,Parameter Value\r\n")))
+    EXPECT_TRUE(csv.startsWith(
+        commaDecimals ? QStringLiteral("Parameter Identification Number;Parameter Type;Parameter Value\r\n")
+                      : QStringLiteral("Parameter Identification Number,Parameter Type,Parameter Value\r\n")))
         << csv.toStdString();
     EXPECT_TRUE(csv.contains(commaDecimals ? QStringLiteral("P06;0;1234,5\r\n") : QStringLiteral("P06,0,1234.5\r\n")))
         << csv.toStdString();
@@ -171,7 +172,8 @@ TEST_F(ParameterFileLocalesE2ETest, AHandWrittenTextFilesValueMeansTheSameUnderE
                 EXPECT_DOUBLE_EQ(SimValue(5), *row.Meaning);
             } else {
                 ASSERT_FALSE(Dialogs.MessageTexts().isEmpty());
-                EXPECT_TRUE(Dialogs.MessageTexts().first().startsWith(QStringLiteral("Error checking of the parameters!")))
+                EXPECT_TRUE(
+                    Dialogs.MessageTexts().first().startsWith(QStringLiteral("Error checking of the parameters!")))
                     << Dialogs.MessageTexts().join('\n').toStdString();
                 EXPECT_DOUBLE_EQ(SimValue(5), 2) << "nothing was sent";
             }

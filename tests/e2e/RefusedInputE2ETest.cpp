@@ -3,30 +3,19 @@
 // node's settings; a pair the linearisation pair dialog refuses leaves the table as it was; a Y320's long tag
 // edited but not sent outlives the "Write" beside the tag and goes out with "Send".
 #include "FamilyWindowE2ETest.h"
+#include "LanguageSwitchFixture.h"
 
 #include "controls/MySpinEdit.h"
 #include "drivers/DevGeneric.h"
-#include "platform/BluetoothDevices.h"
-#include "platform/DeviceChangeNotifier.h"
-#include "platform/PortSources.h"
 #include "progwindows/HARTQelLN330PrgWindowForms.h"
 #include "progwindows/HARTQelY320PrgWindowForms.h"
 #include "service/VMTContainer.h"
 #include "service/ui/VMTEditForms.h"
 #include "service/ui/VMT_frameU.h"
-#include "shell/NodeDevcieListForms.h"
-#include "shell/NodeNetworkSettings.h"
-#include "shell/Tarox2MainForms.h"
-#include "shell/addNetworkForms.h"
-#include "sim/PtyHost.h"
-#include "sim/SimHartFamilies.h"
-#include "sim/SimHartNetwork.h"
 #include "sim/SimQelEchoMapDevices.h"
-#include "support/FakeBluetoothDevices.h"
 #include "support/ScriptedDialogs.h"
 #include "support/QStringPrinter.h"
 #include "support/TestSupport.h"
-#include "trends/ui/GenericDeviceWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,7 +26,6 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace RefusedInputE2ETestFile {
@@ -49,33 +37,17 @@ using namespace FamilyWindowE2E;
 const QString TimeoutLimits = QStringLiteral("Timeout time: Value must be between 1 and 5000");
 
 // The main window on the simulator's pseudo-terminal, its networks added through the add-network dialog.
-class NetworkSettingsE2ETest : public ::testing::Test
+class NetworkSettingsE2ETest : public TLanguageSwitchFixture
 {
 protected:
-    static bool WaitFor(const std::function<bool()>& Condition) { return QTest::qWaitFor(Condition, 30000); }
-
     void SetUp() override
     {
-        RegisterGenericDeviceWindows();
-        Sim = CreateSimHartDevice(QStringLiteral("ln330"), 1, 0x000331);
-        Line.Attach(Sim.get());
-        Host.SetModel(&Line);
-        Host.Start();
-        Port = Host.SlavePath();
-        TMainFormStartOptions options;
-        options.SettingsFileName = Dir.filePath(QStringLiteral("settings.ini"));
-        options.ShowSplash = false;
-        options.TranslationsFolder = Dir.filePath(QStringLiteral("none"));
-        options.PortSources.PortSource = std::make_shared<TSysfsPortSource>(Dir.filePath(QStringLiteral("sys")), Port);
-        options.PortSources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
-        options.PortSources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
-        Window = CreateOwned<TTarox2_MainForm>(nullptr, options);
+        TLanguageSwitchFixture::SetUp();
+        StartWindow();
     }
     void TearDown() override
     {
-        Window.reset();
-        Host.Stop();
-        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
+        TLanguageSwitchFixture::TearDown();
         EXPECT_EQ(Dialogs.PendingAnswers(), 0);
     }
 
@@ -83,7 +55,8 @@ protected:
     void ChooseThePort(TAddNetworkForm* Dialog)
     {
         EXPECT_TRUE(WaitFor([&] {
-            return Dialog->RefreshModeState() == tSRefM_Idle && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
+            return Dialog->RefreshModeState() == tSRefM_Idle
+                   && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
         }));
         if (Dialog->ComPortBox()->findData(Port) >= 0)
             Dialog->ComPortBox()->setCurrentIndex(Dialog->ComPortBox()->findData(Port));
@@ -104,14 +77,6 @@ protected:
         QApplication::processEvents();
         EXPECT_EQ(Dialog->ModalResult(), mrNone);
     }
-
-    QTemporaryDir Dir;
-    std::unique_ptr<TSimHartDevice> Sim;
-    TSimHartNetwork Line;
-    TPtyHost Host;
-    QString Port;
-    TScriptedDialogs Dialogs;
-    TOwnedPtr<TTarox2_MainForm> Window;
 };
 
 } // namespace
@@ -126,9 +91,10 @@ TEST_F(NetworkSettingsE2ETest, ARefusedTimeoutCreatesNoNetwork)
         if (!dialog)
             return mrCancel;
         ChooseThePort(dialog);
+        const Integer timeout = dialog->AktNetworkSettings()->CycleTime();
         ExpectTimeoutRefused(dialog, QStringLiteral("abc-5"), TimeoutLimits);
         EXPECT_EQ(dialog->TimeoutTimeEdit()->text(), QStringLiteral("-5"));
-        EXPECT_EQ(dialog->AktNetworkSettings()->CycleTime(), 800);
+        EXPECT_EQ(dialog->AktNetworkSettings()->CycleTime(), timeout);
         dialog->CancelGomb()->click();
         return mrNone;
     });
@@ -177,8 +143,8 @@ TEST_F(NetworkSettingsE2ETest, NodeSettingsRefuseATimeoutOfZeroAndTakeOneTypedIn
     });
     node->NodeSettingsShow();
     EXPECT_EQ(node->MyNodeNetworkSettings()->CycleTime(), 1500);
-    EXPECT_EQ(Dialogs.MessageTexts(),
-              (QStringList{TimeoutLimits, TimeoutLimits, QStringLiteral("Timeout time: \"1,5\" is not a whole number.")}));
+    EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{TimeoutLimits, TimeoutLimits,
+                                                   QStringLiteral("Timeout time: \"1,5\" is not a whole number.")}));
 }
 
 namespace {

@@ -168,7 +168,8 @@ TEST(TypedNumbersTest, TheRefusalNamesTheFieldTheTextAndTheDecimalSeparatorToUse
     EXPECT_EQ(TypedNumberRefusal(tne_Empty, QStringLiteral("Source"), QString(), c),
               QStringLiteral("Source: Please type a number."));
     EXPECT_EQ(TypedNumberRefusal(tne_OutOfRange, QString(), QStringLiteral("1e999"), c),
-              QStringLiteral("\"1e999\" is too large a number.")) << "a field without a caption";
+              QStringLiteral("\"1e999\" is too large a number."))
+        << "a field without a caption";
     EXPECT_TRUE(TypedNumberRefusal(tne_None, QStringLiteral("Source"), QStringLiteral("1"), c).isEmpty());
 }
 
@@ -181,8 +182,8 @@ TEST(TypedNumbersTest, AFilesNumberReadsWithEitherDecimalSeparatorWhateverTheRea
     };
     // The program writes no groups, so "1,234" from a file is the German 1.234 under every locale.
     const TCase cases[] = {
-        {"1,5", 1.5},       {"1.5", 1.5},       {"1,234", 1.234}, {"1.234", 1.234}, {"-5", -5},
-        {"1.234,5", 1234.5}, {"1,234.5", 1234.5}, {"abc", {}},     {"1e39", {}},      {"", {}},
+        {"1,5", 1.5},        {"1.5", 1.5},        {"1,234", 1.234}, {"1.234", 1.234}, {"-5", -5},
+        {"1.234,5", 1234.5}, {"1,234.5", 1234.5}, {"abc", {}},      {"1e39", {}},     {"", {}},
     };
     for (int column = 0; column < 3; ++column)
         for (const TCase& t : cases) {
