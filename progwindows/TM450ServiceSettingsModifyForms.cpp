@@ -982,11 +982,7 @@ void TTM450ServiceSettingsModifyForm::ReadGroups(std::initializer_list<const std
 
 bool TTM450ServiceSettingsModifyForm::TypedValuesTaken()
 {
-    // (The fields' class has no meta-object of its own: findChildren would take every spin box for one.)
-    for (QDoubleSpinBox* box : findChildren<QDoubleSpinBox*>())
-        if (auto* field = dynamic_cast<TMySpinEditJedi*>(box); field && !field->CheckTypedValue())
-            return false;
-    return true;
+    return TakeTypedNumbers(this);
 }
 
 void TTM450ServiceSettingsModifyForm::WriteGroups(std::initializer_list<const std::vector<int>*> aGroups)

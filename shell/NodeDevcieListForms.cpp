@@ -12,6 +12,7 @@
 #include "parameters/parametercontener.h"
 #include "platform/DateUtils.h"
 #include "platform/SysUtils.h"
+#include "platform/TypedNumbers.h"
 #include "progwindows/DeviceParameterEditorForms.h"
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "progwindows/ParametersNotWritten.h"
@@ -1971,16 +1972,17 @@ void TNodeListForm::CommitEditedAddress(const QString& Text)
             FDeviceList_Edit->setFocus();
         return answer;
     };
-    bool number = false;
-    const Integer address = Text.trimmed().toInt(&number);
-    if (!number) {
+    // Read as every typed number is: a whole number, or a text the user is told about.
+    Extended typed = 0;
+    if (ReadTypedNumber(Text, typed, TTypedNumberRules{true, false}) != tne_None) {
         warn(tr("Error! The \"address\" Only can be numbers!"), {mbOK});
         return;
     }
-    if (address < 0 || address > highest) {
+    if (typed < 0 || typed > highest) {
         warn(Format(tr("Error! The address used to be between 0 and %d!"), {highest}), {mbOK});
         return;
     }
+    const auto address = static_cast<Integer>(typed);
     if (FindOtherDeviceWithAddress(address, 0, FOtherRow, FEditedRow)) {
         const TModalResult answer =
             warn(Format(tr("Error! Address conflict! The specified address (%d) is already in use!\r\nTo keep this "

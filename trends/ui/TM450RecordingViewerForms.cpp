@@ -1,5 +1,6 @@
 #include "trends/ui/TM450RecordingViewerForms.h"
 
+#include "controls/MySpinEdit.h"
 #include "drivers/TM450_AStatusErrors.h"
 #include "foundation/FileProblems.h"
 #include "foundation/SaveAndLoaders.h"
@@ -165,7 +166,7 @@ TTM450RecordingViewerForm::TTM450RecordingViewerForm(TComponent* AOwner, const Q
         play->addWidget(actionButton(Action(QString::fromLatin1(name)), recordPage));
     play->addSpacing(16);
     play->addWidget(new QLabel(tr("Playback speed:"), recordPage));
-    FSpeedEdit = new QSpinBox(recordPage);
+    FSpeedEdit = new TMyRangeSpinBox(recordPage);
     FSpeedEdit->setToolTip(tr("Playback speed, The higher the number is the faster the playback speed."));
     FSpeedEdit->setRange(1, 20);
     play->addWidget(FSpeedEdit);
