@@ -6,6 +6,7 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QMenu>
 #include <QRegularExpression>
@@ -48,6 +49,8 @@ TKLocalizerOnFly::~TKLocalizerOnFly()
     FConnections.reset();
     if (FTranslator)
         QCoreApplication::removeTranslator(FTranslator.get());
+    if (FQtTranslator)
+        QCoreApplication::removeTranslator(FQtTranslator.get());
 }
 
 void TKLocalizerOnFly::SetTranslationsFolder(const QString& Folder)
@@ -79,7 +82,10 @@ void TKLocalizerOnFly::ScanLanguages()
         language.LocaleID = LocaleIDOf(locale);
         language.Code = match.captured(1);
         language.EnglishName = QLocale::languageToString(locale.language());
+        // The name as a menu item shows it, capitalised ("magyar" is "Magyar" there).
         language.NativeName = locale.nativeLanguageName();
+        if (!language.NativeName.isEmpty())
+            language.NativeName[0] = language.NativeName[0].toUpper();
         language.FileName = QDir(FFolder).filePath(file);
         if (std::none_of(found.begin(), found.end(),
                          [&](const TLocalizerLanguage& l) { return l.LocaleID == language.LocaleID; }))
@@ -117,15 +123,27 @@ bool TKLocalizerOnFly::SetCurrentLocale(Cardinal LocaleID)
     if (it == FLanguages.end())
         return false;
     std::unique_ptr<QTranslator> translator;
+    std::unique_ptr<QTranslator> qtTranslator;
     if (!it->FileName.isEmpty()) {
         translator = std::make_unique<QTranslator>();
         if (!translator->load(it->FileName))
             return false;
+        // Qt's own texts (the message boxes' standard buttons, the file dialog) when the translations carry
+        // them beside the program's.
+        const QString qtFile = QDir(FFolder).filePath(QStringLiteral("qtbase_%1.qm").arg(it->Code));
+        qtTranslator = std::make_unique<QTranslator>();
+        if (!QFile::exists(qtFile) || !qtTranslator->load(qtFile))
+            qtTranslator.reset();
     }
     if (FTranslator)
         QCoreApplication::removeTranslator(FTranslator.get());
+    if (FQtTranslator)
+        QCoreApplication::removeTranslator(FQtTranslator.get());
     FTranslator = std::move(translator);
+    FQtTranslator = std::move(qtTranslator);
     // Installing (or removing) a translator tells every window to retranslate itself.
+    if (FQtTranslator)
+        QCoreApplication::installTranslator(FQtTranslator.get());
     if (FTranslator)
         QCoreApplication::installTranslator(FTranslator.get());
     FCurrentLocale = LocaleID;

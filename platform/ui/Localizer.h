@@ -72,6 +72,8 @@ private:
     std::vector<TLocalizerLanguage> FLanguages;
     Cardinal FCurrentLocale = EnglishLocaleID;
     std::unique_ptr<QTranslator> FTranslator;
+    // Qt's own translation of the same language, when carried.
+    std::unique_ptr<QTranslator> FQtTranslator;
     QMenu* FMenu = nullptr;
     // The context of the menu's connections: freeing it cuts them when the localizer goes first.
     std::unique_ptr<QObject> FConnections;

@@ -122,3 +122,24 @@ TEST_F(LocalizerFixture, RegistryKeysAndValues)
     EXPECT_TRUE(registry.DeleteValue(QStringLiteral("A")));
     EXPECT_EQ(registry.ReadString(QStringLiteral("A")), QString());
 }
+
+// The program's own translations: each language named in its own language in the menu, in English in the
+// program settings.
+TEST_F(LocalizerFixture, TheProgramCarriesGermanAndHungarian)
+{
+    TOwnedPtr<TKLocalizerOnFly> localizer(Create<TKLocalizerOnFly>(nullptr));
+    QStringList native;
+    QStringList english;
+    for (const TLocalizerLanguage& language : localizer->Languages()) {
+        native << language.NativeName;
+        english << language.EnglishName;
+    }
+    EXPECT_EQ(native, (QStringList{QStringLiteral("English"), QStringLiteral("Deutsch"), QStringLiteral("Magyar")}));
+    EXPECT_EQ(english, (QStringList{QStringLiteral("English"), QStringLiteral("German"), QStringLiteral("Hungarian")}));
+    QMenu menu;
+    localizer->FillLanguageMenu(&menu);
+    QStringList items;
+    for (QAction* item : menu.actions())
+        items << item->text();
+    EXPECT_EQ(items, native);
+}
