@@ -737,7 +737,8 @@ Extended TMyBaseSpinEdit::CheckValue(bool RaiseError, Extended NewValue) const
 
 QString TMyBaseSpinEdit::LimitsText() const
 {
-    return Format(SpinText("Value must be between %0:g and %1:g"), {FMinValue, FMaxValue}, FFormatSettings);
+    return Format(SpinText(QT_TRANSLATE_NOOP("TMySpinEdit", "Value must be between %0:g and %1:g")),
+                  {FMinValue, FMaxValue}, FFormatSettings);
 }
 
 bool TMyBaseSpinEdit::OutsideLimits(Extended Value) const
@@ -1410,7 +1411,8 @@ TMyRangeSpinBox::TMyRangeSpinBox(QWidget* Parent)
 
 QString TMyRangeSpinBox::LimitsText() const
 {
-    return Format(SpinText("Value must be between %0:g and %1:g"), {Extended(minimum()), Extended(maximum())});
+    return Format(SpinText(QT_TRANSLATE_NOOP("TMySpinEdit", "Value must be between %0:g and %1:g")),
+                  {Extended(minimum()), Extended(maximum())});
 }
 
 bool TMyRangeSpinBox::CheckTypedValue()

@@ -69,12 +69,13 @@ QString FileTypeName(TFileTypes aType)
     switch (aType) {
     case ft_NotDefined:
     case ft_Error: return QStringLiteral("-");
-    case ft_UnknowFile: return Tr("Unknown");
-    case ft_VMTFile: return Tr("Volume Mass Table file (VMT data file)");
-    case ft_ParameterFile: return Tr("Parameters file");
-    case ft_EchoMapFile: return Tr("Echo map file");
-    case ft_MarkersFile: return Tr("Markers file");
-    case ft_RecordFile: return Tr("Record data file");
+    case ft_UnknowFile: return Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Unknown"));
+    case ft_VMTFile:
+        return Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Volume Mass Table file (VMT data file)"));
+    case ft_ParameterFile: return Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Parameters file"));
+    case ft_EchoMapFile: return Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Echo map file"));
+    case ft_MarkersFile: return Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Markers file"));
+    case ft_RecordFile: return Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Record data file"));
     }
     return QStringLiteral("-");
 }
@@ -105,11 +106,11 @@ TFileTypes TRecordingFileReader::CheckFileType(const QString& aFileName, bool aK
     if (aFileName.isEmpty() || !QFileInfo(aFileName).isFile())
         return ft_Error;
     if (OnProgressShow)
-        OnProgressShow(Tr("Check file type..."));
+        OnProgressShow(Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Check file type...")));
     const auto done = [this](TFileTypes Type, bool Keep) {
         if (!Keep)
             DiscardLoadedFile();
-        Progress(0, 0, Tr("File type is: ") + FileTypeName(Type));
+        Progress(0, 0, Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "File type is: ")) + FileTypeName(Type));
         if (OnProgressClose)
             OnProgressClose();
         return Type;
@@ -308,7 +309,7 @@ bool TRecordingFileReader::RecordChecksumOk() const
 
 bool TRecordingFileReader::FailRecord(const QString& aDetail)
 {
-    FErrorText = Tr("Recording data load error!");
+    FErrorText = Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Recording data load error!"));
     if (!aDetail.isEmpty())
         FErrorText += QStringLiteral("\r\n") + aDetail;
     DiscardLoadedFile();
@@ -325,10 +326,10 @@ bool TRecordingFileReader::LoadRecordFile()
     FRecordingItemsHolder->DelAllItem();
     FLoadedFileType = ft_NotDefined;
     if (OnProgressShow)
-        OnProgressShow(Tr("Loading recording file data..."));
+        OnProgressShow(Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Loading recording file data...")));
     if (!FFileLoaded) {
         if (!XmlLoadFromFile(*FXmlFile, FFileName)) {
-            FErrorText = Tr("Load error!");
+            FErrorText = Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Load error!"));
             DiscardLoadedFile();
             if (OnProgressClose)
                 OnProgressClose();
@@ -336,22 +337,28 @@ bool TRecordingFileReader::LoadRecordFile()
         }
         FFileLoaded = true;
     }
-    Progress(0, 0, Tr("Load header..."));
+    Progress(0, 0, Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Load header...")));
     if (!LoadRecordFileHeader())
-        return FailRecord(Tr("Header load error!"));
-    Progress(0, 0, Tr("Load header...") + QStringLiteral("\r\n") + Tr("Checking file CRC checksum"));
+        return FailRecord(Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Header load error!")));
+    Progress(0, 0,
+             Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Load header...")) + QStringLiteral("\r\n")
+                 + Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Checking file CRC checksum")));
     if (RecordFileChecksumRequired(FLoadedFileInfo->VersionNumber())) {
         if (!FLoadedDataCRCChecksumPresent)
-            FWarning = Tr("The checksum of this recording is not available (the recording was not closed "
-                          "normally), so its data could not be verified!");
+            FWarning =
+                Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm",
+                                     "The checksum of this recording is not available (the recording was not closed "
+                                     "normally), so its data could not be verified!"));
         else if (!RecordChecksumOk())
-            return FailRecord(Tr("Files CRC checksum error!"));
+            return FailRecord(Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Files CRC checksum error!")));
     }
     const TRecordingFileInfo* info = FRecordingFileAdatok;
     // Both counts come from the file: their sum is kept within the progress range.
     const Integer total = Integer(std::min<qint64>(qint64(info->ConfigBlocksNumber()) + info->DataBlocksNumber(),
                                                    std::numeric_limits<Integer>::max()));
-    Progress(total, 0, Tr("Header load ok!") + QStringLiteral("\r\n") + Tr("Load and process recording file data..."));
+    Progress(total, 0,
+             Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Header load ok!")) + QStringLiteral("\r\n")
+                 + Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Load and process recording file data...")));
     const pugi::xml_node root = FXmlFile->document_element();
     const pugi::xml_node configBlocks = Child(root, "ConfigurationBlocks");
     const pugi::xml_node dataBlocks = Child(root, "DataBlocks");
@@ -379,14 +386,15 @@ bool TRecordingFileReader::LoadRecordFile()
         TRecordingOneDataItem* data = record->DataData();
         data->SetID(id);
         if (!data->MeasValues()->LoadMeasValuesFromXmlNode(Child(block, "MeasureValues")))
-            return FailRecord(Tr("Not found meas values!"));
+            return FailRecord(Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Not found meas values!")));
         if (info->Options() == 1) {
             const pugi::xml_node osc = Child(block, "OscilloData");
             if (!osc || !data->OscilloDatas()->LoadOscDataFromXmlNode(osc))
-                return FailRecord(Tr("Not found oscilloscope data!"));
+                return FailRecord(Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Not found oscilloscope data!")));
         }
         data->MarkersValues()->LoadAStatusAndErrorValuesFromXmlNode(Child(block, "AdditionalStatusData"));
-        Progress(total, ++loaded, Tr("Load and process recording file data..."));
+        Progress(total, ++loaded,
+                 Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Load and process recording file data...")));
     }
     for (pugi::xml_node block = configBlocks.first_child(); block; block = block.next_sibling()) {
         if (block.type() != pugi::node_element)
@@ -401,11 +409,13 @@ bool TRecordingFileReader::LoadRecordFile()
         TRecordingOneConfigDataItem* config = record->AddConfigData();
         config->SetID(id);
         if (!config->Parameters()->LoadParameterValuesFromXmlNode(Child(block, "Parameters"), true, fs))
-            return FailRecord(Tr("Not found parameters/settings data!"));
+            return FailRecord(
+                Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Not found parameters/settings data!")));
         LoadVolumeMassTable(config->VMT(), Child(block, "VolumeMassTable"), fs);
-        Progress(total, ++loaded, Tr("Load and process recording file data..."));
+        Progress(total, ++loaded,
+                 Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Load and process recording file data...")));
     }
-    Progress(total, loaded, Tr("Load complete."));
+    Progress(total, loaded, Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Load complete.")));
     if (OnProgressClose)
         OnProgressClose();
     FLoadedFileType = ft_RecordFile;
@@ -443,7 +453,7 @@ bool TRecordingFileReader::LoadMarkersFileHeader()
 
 bool TRecordingFileReader::FailMarkers(const QString& aDetail)
 {
-    FErrorText = Tr("Markers data load error!");
+    FErrorText = Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Markers data load error!"));
     if (!aDetail.isEmpty())
         FErrorText += QStringLiteral("\r\n") + aDetail;
     return false;
@@ -458,7 +468,7 @@ bool TRecordingFileReader::LoadMarkersFile(
     ClearLoadedHeader();
     FLoadedFileType = ft_NotDefined;
     if (OnProgressShow)
-        OnProgressShow(Tr("Loading Markers file data..."));
+        OnProgressShow(Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Loading Markers file data...")));
     TOwnedPtr<TAdditionalTransmitterStatusAndErrorTM450> status =
         CreateOwned<TAdditionalTransmitterStatusAndErrorTM450>(nullptr);
     struct TEnd
@@ -472,21 +482,22 @@ bool TRecordingFileReader::LoadMarkersFile(
         }
     } end{this};
     if (!XmlLoadFromFile(*FXmlFile, FFileName)) {
-        FErrorText = Tr("Load error!");
+        FErrorText = Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Load error!"));
         return false;
     }
-    Progress(0, 0, Tr("Load header..."));
+    Progress(0, 0, Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Load header...")));
     if (!LoadMarkersFileHeader()) {
-        FErrorText = Tr("Header load error!");
+        FErrorText = Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Header load error!"));
         return false;
     }
     Progress(FLoadedMarkersFileRecordNumber, 0,
-             Tr("Header load ok!") + QStringLiteral("\r\n") + Tr("Load and process markers file data..."));
+             Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Header load ok!")) + QStringLiteral("\r\n")
+                 + Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Load and process markers file data...")));
     if (FLoadedMarkersFileRecordNumber < 1)
         return FailMarkers(QString());
     const pugi::xml_node data = Child(FXmlFile->document_element(), "Markers_Data");
     if (!data)
-        return FailMarkers(Tr("Not found markers data root tag!"));
+        return FailMarkers(Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Not found markers data root tag!")));
     const TFormatSettings& fs = FFileFormat;
     Integer count = 0;
     for (pugi::xml_node item = data.first_child(); item; item = item.next_sibling()) {
@@ -503,8 +514,10 @@ bool TRecordingFileReader::LoadMarkersFile(
         Progress(FLoadedMarkersFileRecordNumber, count, QString());
     }
     if (count != FLoadedMarkersFileRecordNumber)
-        return FailMarkers(Tr("Error while loading data!\r\nThe load failed!"));
-    Progress(FLoadedMarkersFileRecordNumber, count, Tr("Load complete."));
+        return FailMarkers(
+            Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Error while loading data!\r\nThe load failed!")));
+    Progress(FLoadedMarkersFileRecordNumber, count,
+             Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Load complete.")));
     FLoadedFileType = ft_MarkersFile;
     return true;
 }
