@@ -3,6 +3,8 @@
 #include "echo/ThresholdSettingsItems.h"
 #include "platform/SysUtils.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct TOptionalColumns
@@ -209,7 +211,8 @@ void TCustomBaseThresholdSettingsListView::OwnerDataFetch(int Row, TListRow& Out
     if (!item)
         return;
     Out.Filled = true;
-    Out.Caption = Format(QStringLiteral("No.: %0.2d - %s"), {Row + 1, item->CaptionName()});
+    Out.Caption = Format(QCoreApplication::translate("TCustomBaseThresholdSettingsListView", "No.: %0.2d - %s"),
+                         {Row + 1, item->CaptionName()});
     const bool valid = item->ValueOkValid();
     const bool showValues = valid || FValueVisibility->ShowNotValidValue();
     const QString& rep = FValueVisibility->NotValidValueReplacmentText();

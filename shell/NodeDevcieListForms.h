@@ -305,6 +305,8 @@ public:
 
     // The caption, the list's headers, the tool bar's and pop-up menu's items in the language now chosen.
     void Retranslate() override;
+    // The scanning window's caption, naming this network.
+    QString ScanningCaption() const;
 
 protected:
     void DoShow() override;

@@ -158,7 +158,7 @@ public:
     TNotifyEvent OnAddNetwork;
     TNotifyEvent OnFormClose;
 
-    void Retranslate() override { FTexts.Retranslate(); }
+    void Retranslate() override;
 
 protected:
     void DoShow() override;

@@ -655,8 +655,8 @@ void TY320EchoListMapWForm::RefreshInfoParamMarkers()
         Bottom2Axes()->AddCustomLabel(item->Value(), Format(aFormat, {item->ItemNumberID(), item->Value(),
                                                                       item->ValueUnit()}, fs));
     };
-    marker(0, QStringLiteral("Zero-level Distance (P%0.2d=%0.3f%s)"));
-    marker(1, QStringLiteral("Dead zone\r(Min. Distance, P%0.2d=%0.3f%s)"));
+    marker(0, tr("Zero-level Distance (P%0.2d=%0.3f%s)"));
+    marker(1, tr("Dead zone\r(Min. Distance, P%0.2d=%0.3f%s)"));
     Bottom2Axes()->SetLabelsColor(Bottom2Axes()->GridColor());
     Bottom2Axes()->SetLabelsBold(true);
     Bottom3Axes()->SetVisible(false);

@@ -2576,6 +2576,18 @@ Overwrite?</source>
     </message>
 </context>
 <context>
+    <name>ParametersNotWritten</name>
+    <message>
+        <source>Not written!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The write was not completed!<byte value="xd"/>
+The following parameters were not written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>No.</source>
@@ -2913,6 +2925,57 @@ Please read the data again and press the save button again!</source>
     </message>
 </context>
 <context>
+    <name>QelEchoMapFamilyTables</name>
+    <message>
+        <source>Metric (EU)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imperial (US)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Demo Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SaveAndLoaders</name>
     <message>
         <source>no error</source>
@@ -3239,6 +3302,10 @@ Please select an other one from the list!</source>
     </message>
     <message>
         <source>Choose another port?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> [Node %0.2d]</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3841,6 +3908,160 @@ No echo map data. Please refresh!</source>
     </message>
 </context>
 <context>
+    <name>TComEngine</name>
+    <message>
+        <source>Start opening port: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Port Closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCommunicationPortList</name>
+    <message>
+        <source>End Search/Update Communication port list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Search Communication ports...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok, Search Next port item...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok, Found port...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok, Found port and add to list...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok, port is Here...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok, test port used other program...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes, port used other programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No, port is free...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port disappeared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Search USB Modems...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Update USB Modems list...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok, Found USB Modems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Found USB Modem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start update item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End update item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test, modem is compatible Modem...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes, this USB modem is compatible Modem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No, this USB modem is not compatible Modem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New added...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test port used other...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port used other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port OK, free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start search USB-BT modem pair...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test USB-BT pair...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB-BT pair ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB-BT pair not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start search BLE bluetooth devices...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait search BLE bluetooth devices...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End search (BLE devices)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Found Bluetooth BLEDevice (Count: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TCurrentOutTesztSettingsFrame</name>
     <message>
         <source>Select Current output value</source>
@@ -3887,6 +4108,13 @@ No echo map data. Please refresh!</source>
     </message>
 </context>
 <context>
+    <name>TCustomBaseThresholdSettingsListView</name>
+    <message>
+        <source>No.: %0.2d - %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDateSettingsForm</name>
     <message>
         <source>Date</source>
@@ -3902,6 +4130,73 @@ No echo map data. Please refresh!</source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDevErrorMasksHolder</name>
+    <message>
+        <source>No echo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EEPROM comm. error (HW error)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EEPROM checksum error, Logical error in any block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM Table: L values monotonicity error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM Table: R values monotonicity error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM Table: Item count &lt;2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM Table: Table overloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EEPROM was unitialized Factory defaulted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long fall, Long finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Echo in near blocking range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Echo in far blocking range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature sensor error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculation overflow or display formating error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relay state update error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal integrity error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor power faliure</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4299,6 +4594,14 @@ Overwrite the old settings!</source>
     </message>
     <message>
         <source>The checking parameters are completed succesfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Closed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4792,6 +5095,14 @@ Please read the data again and press the save button again!</source>
         <source>Device Status...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source> ( Node [%0.2d] - [%0.2x.%0.2x.%0.6x] )</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ( Node [%0.2d] [%d] )</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TGenDiagramSettingsForm</name>
@@ -4939,6 +5250,14 @@ Please read the data again and press the save button again!</source>
         <source>Save the new settings?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Series</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TGenMarkersForm</name>
@@ -4996,6 +5315,14 @@ Please read the data again and press the save button again!</source>
     </message>
     <message>
         <source>Markers data files|*.dat|All files|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ( Node [%0.2d] Device: [%0.2x.%0.2x.%0.6x] - %s )</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ( Node [%0.2d] [%d] )</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5244,6 +5571,86 @@ Please read the data again and press the save button again!</source>
         <source>If you want to start later, just click on the &quot;No&quot; button!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Time stamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error while saving the data! Make sure the drive is not write-protected and the available free disk space!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archiving process was stopped!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error! Could not open the file! Check the file or choose another file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error! Failed to create file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the drive, the available space and your authority! And try again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error! Unable to write to disk, check the disk drive!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected archive file has unsuitable format! Please select another file for archiving!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error! The selected file can not be read! Please select another file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error! There is not enough free disk space to save the record!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting the recording mode is not possible!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error! There is not enough free disk space to continue the recording!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archiving process is stopped!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please free up some space on the disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough free space on your hard drive to save the Trend!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Positioning error in the file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trend saved successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The available free disk space is running out, please free up some space on the disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Node [%0.2d] Device: ([--.--.------] - )</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Node [%0.2d] Device: ([%0.2x.%0.2x.%0.6x] - %s)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TGenericMeasWFormGenGraphic</name>
@@ -5293,6 +5700,10 @@ Please read the data again and press the save button again!</source>
     </message>
     <message>
         <source>Show Device Status window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Node [%0.2d] - [%0.2x.%0.2x.%0.6x] %s</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5741,6 +6152,10 @@ The entered password is wrong, enter the correct password and try again!</source
     </message>
     <message>
         <source>Auto update in progress... Reading data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Opened.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7891,6 +8306,18 @@ The displayed value is the value given by the simulation (not a real measured va
         <source>Proximity measurement is active.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Max. Distance (P%0.2d=%0.3f%s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero-level Distance (P%0.2d=%0.3f%s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dead zone<byte value="xd"/>(Min. Distance, P%0.2d=%0.3f%s)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TLogForm</name>
@@ -8226,10 +8653,6 @@ Create or open the specified file failed!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The default PIN code is </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Open the communication port is in progress...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8304,6 +8727,82 @@ Are you sure exit whitout save the changed settings?</source>
     <message>
         <source>The modem settings read failed!<byte value="xd"/>
 Please check the modem and try again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Error Cmd Successfull</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Port Not Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Answer - TimeOut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknow Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command Length Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command Checksum Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal Command Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal Baud Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Data Frame To Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Data Not Successfull</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command Slave Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Compatible Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dev. Answered Error - See Error Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Cmd. Not Implemented This Comm. Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try Open Port But Error Open Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The default PIN code is %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8456,6 +8955,34 @@ Please check the modem and try again!</source>
     </message>
     <message>
         <source>TOT units:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ullage Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume%</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9076,6 +9603,47 @@ Please check the modem and try again!</source>
         <source>Select All</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMyParamItemHintWindow</name>
+    <message>
+        <source><byte value="xd"/>
+Not assigned to parameter item!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>greater than </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>less than </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value is Not Valid!<byte value="xd"/>
+The possible values is:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TMySpinEdit</name>
@@ -9345,10 +9913,6 @@ Check the Modem and / or the communication port!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Detecting...  Short address: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Device found</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9577,6 +10141,22 @@ The recording process is stopped!</source>
     </message>
     <message>
         <source>Polling progress...  %s, wait next cycle time (%s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detecting...  Short address: %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detecting...  Short address: %d, %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device: %0.2d [%s], %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> [Device: %0.2x.%0.2x.%0.6x]</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9834,6 +10414,14 @@ The password can only: be a number between 0000-9999!</source>
     <message>
         <source>Entered value of the threshold is not appropriate, outside of the allowable range of values!<byte value="xd"/>
 Please enter the correct value!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Osc: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thres: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10766,6 +11354,130 @@ Are you sure you want to continue loading the data from the file?</source>
         <source>Refresh</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Level status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tank Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tank Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level Lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay out of limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search Pulses error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Not Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flange Not Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voltage error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Positive Voltage Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negative Voltage Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VCO1 Voltage Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VCO2 Voltage Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EEPROM Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAM Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ROM Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digitising Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gain Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Param error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checksum Error Bank Customer 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checksum Error Bank Factory 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checksum Error Bank Customer 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checksum Error Bank Factory 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>true</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TQelY310DeviceStatusANDErrorForm</name>
@@ -11121,10 +11833,6 @@ The OCT mode is activated, the device will be ignored the tank shape settings!</
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Update the simulation parameter values ​¿rom the device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Activate simulation</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11298,6 +12006,22 @@ The OCT mode is activated, the device will be ignored the tank shape settings!</
     </message>
     <message>
         <source>VMT Auto value convert disabled!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update the simulation parameter values from the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metric (EU)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imperial (US)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device (%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11552,6 +12276,10 @@ Abort the recording now?</source>
     </message>
     <message>
         <source>The recording file could not be written (%1). The samples are kept and written with the next one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> [Device: %0.2x.%0.2x.%0.6x]</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11880,6 +12608,10 @@ The input field can not be empty!</source>
         <source>Tank Empty</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No answer!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTM450KrfFile</name>
@@ -12056,6 +12788,115 @@ Playback of the record data is ended.</source>
     <message>
         <source>Are you sure that you close the window?<byte value="xd"/>
 Play the recording is in progress!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume Mass Table file (VMT data file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Echo map file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markers file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record data file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check file type...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File type is: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording data load error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading recording file data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load header...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header load error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking file CRC checksum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The checksum of this recording is not available (the recording was not closed normally), so its data could not be verified!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files CRC checksum error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header load ok!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load and process recording file data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found meas values!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found oscilloscope data!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found parameters/settings data!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markers data load error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading Markers file data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load and process markers file data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found markers data root tag!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error while loading data!<byte value="xd"/>
+The load failed!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12846,6 +13687,114 @@ Retry?</source>
 Are you sure you want to load the data into your current device?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Rod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twin Rod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cable without counterweight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cable with counterweight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twin Cable without counterweight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twin Cable with counterweight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 liquid, 1 level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 liquid, 1 level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ullage Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4-20mA (Hold - last measured value)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4-20mA (Err. 22mA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20 sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTankSiloAlakFrame</name>
@@ -13386,6 +14335,10 @@ Are you sure you want to load the data into your current device?</source>
         <source>Edit</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No. %0.2d</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TVMTList_Frame</name>
@@ -13753,6 +14706,14 @@ This operation cannot be undone, it will be performed immediately in the device!
     </message>
     <message>
         <source>Saving the &quot;threshold&quot; setting data to a file failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero-level Distance (P%0.2d=%0.3f%s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dead zone<byte value="xd"/>(Min. Distance, P%0.2d=%0.3f%s)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
