@@ -89,17 +89,25 @@ protected:
         defaults->SetChangedSettings(false);
     }
 
-    // The node window of a network on the simulator's line with its devices detected, or null.
-    TNodeListForm* DetectTheDevice()
+    // The add-network dialog once its port list is built; null for another window.
+    TAddNetworkForm* ReadyAddNetworkDialog(TCustomForm* Form)
     {
-        Dialogs.AnswerModal([this](TCustomForm* form) {
-            auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
-            if (!dialog)
-                return mrCancel;
+        auto* dialog = dynamic_cast<TAddNetworkForm*>(Form);
+        if (dialog)
             EXPECT_TRUE(WaitFor([&] {
                 return dialog->RefreshModeState() == tSRefM_Idle
                        && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
             }));
+        return dialog;
+    }
+
+    // The node window of a network on the simulator's line with its devices detected, or null.
+    TNodeListForm* DetectTheDevice()
+    {
+        Dialogs.AnswerModal([this](TCustomForm* form) {
+            TAddNetworkForm* dialog = ReadyAddNetworkDialog(form);
+            if (!dialog)
+                return mrCancel;
             dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(Port));
             dialog->OKGomb()->click();
             return mrNone;

@@ -422,13 +422,9 @@ TEST_F(LanguageSwitchWindowsE2ETest, EveryWindowThatLivesOnFollowsTheSwitchAndNo
     modemItem->SetEnabledMoreModemSettings(true);
     bool switched = false;
     Dialogs.AnswerModal([&](TCustomForm* form) {
-        auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
+        TAddNetworkForm* dialog = ReadyAddNetworkDialog(form);
         if (!dialog)
             return mrCancel;
-        EXPECT_TRUE(WaitFor([&] {
-            return dialog->RefreshModeState() == tSRefM_Idle
-                   && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
-        }));
         dialog->SetSelectedComPort(ModemPort);
         dialog->MoreModemSettingsGomb()->click();
         dialog->CancelGomb()->click();
