@@ -756,7 +756,8 @@ Extended TMyBaseSpinEdit::CheckValue(bool RaiseError, Extended NewValue) const
 
 QString TMyBaseSpinEdit::LimitsText() const
 {
-    return Format(SpinText("Value must be between %0:g and %1:g"), {FMinValue, FMaxValue}, FFormatSettings);
+    return Format(SpinText(QT_TRANSLATE_NOOP("TMySpinEdit", "Value must be between %0:g and %1:g")),
+                  {FMinValue, FMaxValue}, FFormatSettings);
 }
 
 bool TMyBaseSpinEdit::OutsideLimits(Extended Value) const
@@ -1455,7 +1456,7 @@ TTypedNumberSpinBox<QtSpinBox>::TTypedNumberSpinBox(QWidget* Parent)
 template <class QtSpinBox>
 QString TTypedNumberSpinBox<QtSpinBox>::LimitsText() const
 {
-    return FieldMessage(FieldCaption(this), Format(SpinText("Value must be between %0:g and %1:g"),
+    return FieldMessage(FieldCaption(this), Format(SpinText(QT_TRANSLATE_NOOP("TMySpinEdit", "Value must be between %0:g and %1:g")),
                                                    {Extended(this->minimum()), Extended(this->maximum())}));
 }
 

@@ -55,7 +55,7 @@ void TVMTItemEdit::BindItem(TVMTItem* aVMTItem, TVMTItemEditEditModes aEditMode)
 {
     FVMTItem = aVMTItem;
     if (aVMTItem) {
-        ui->VMTItemName->setText(Format(QStringLiteral("No. %0.2d"), {aVMTItem->NoIndex()}));
+        ui->VMTItemName->setText(Format(tr("No. %0.2d"), {aVMTItem->NoIndex()}));
         ui->SourceSpinEdit->setValue(aVMTItem->InputValue());
         ui->SourceUnitLabel->setText(aVMTItem->InputDimStr());
         ui->OutputSpinEdit->setValue(aVMTItem->OutputValue());

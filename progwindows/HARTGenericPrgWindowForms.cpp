@@ -1139,7 +1139,7 @@ void THARTGenericPrgWForm::ConnectHARTNetwork()
         engine->OnStateChanged = [this](TObject*, const QString& Text) { ComEngineStateChanged(Text); };
         engine->OnMessage = [this](TObject*, const QString& Text) { ComEngineMessage(Text); };
         if (engine->Connected())
-            FStatusPanels[psp_PortMessage]->setText(engine->Port() + QStringLiteral(" Opened."));
+            FStatusPanels[psp_PortMessage]->setText(tr("%1 Opened.").arg(engine->Port()));
     }
     network->OnDeviceChangedPrgCalWF = [this](TObject*, Byte Index, TSystemStatus Status, TRetryErrorMode& Mode) {
         NetworkDeviceChangedPrgCalWF(Index, Status, Mode);

@@ -334,7 +334,7 @@ void TAddNetworkForm::SetNodeID(Integer Value)
     if (Value < 0)
         SetCaption(tr("Add networks..."));
     else
-        SetCaption(tr("Node settings") + Format(QStringLiteral(" [Node %0.2d]"), {Value}));
+        SetCaption(tr("Node settings") + Format(tr(" [Node %0.2d]"), {Value}));
 }
 
 void TAddNetworkForm::SetSpecialDetectModeEnabledAndVisible(bool Value)

@@ -5,38 +5,36 @@
     <name>Dialogs</name>
     <message>
         <source>&amp;All</source>
-        <translation>&amp;Alle</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation>Warnung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error</source>
-        <translation>Fehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Information</source>
-        <translation>Information</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation>Bestätigung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file already exists!<byte value="xd"/>
 %1<byte value="xd"/>
 Overwrite?</source>
-        <translation>Die Datei existiert bereits!<byte value="xd"/>
-%1<byte value="xd"/>
-Überschreiben?</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>HARTTypes</name>
     <message>
         <source>&quot;ByteIndex&quot; out of range!</source>
-        <translation>&quot;ByteIndex&quot; außerhalb des Bereichs!</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -44,3581 +42,3639 @@ Overwrite?</source>
     <message>
         <source>DevQelGeneric_ParameterList.P04_Name</source>
         <extracomment>Maximum measuring distance</extracomment>
-        <translation>Maximaler Messabstand</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelGeneric_ParameterList.P04_Description</source>
         <extracomment>Distance of the zero level</extracomment>
-        <translation>Abstand des Nullniveaus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelGeneric_ParameterList.P05_Name</source>
         <extracomment>Minimum measuring distance</extracomment>
-        <translation>Minimaler Messabstand</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelGeneric_ParameterList.P05_Description</source>
         <extracomment>Dead zone</extracomment>
-        <translation>Blockdistanz</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelGeneric_ParameterList.P06_Name</source>
         <extracomment>Far end blocking</extracomment>
-        <translation>Ausblendung am fernen Ende</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelGeneric_ParameterList.P06_Description</source>
         <extracomment>Not active when zero</extracomment>
-        <translation>Bei Null nicht aktiv</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelGeneric_ParameterList.P10_Name</source>
         <extracomment>Assignment of 4 mA</extracomment>
-        <translation>Zuordnung von 4 mA</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelGeneric_ParameterList.P10_Description</source>
         <extracomment>Measured value assigned to 4 mA</extracomment>
-        <translation>Messwert für 4 mA</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelGeneric_ParameterList.P11_Name</source>
         <extracomment>Assignment of 20 mA</extracomment>
-        <translation>Zuordnung von 20 mA</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelGeneric_ParameterList.P11_Description</source>
         <extracomment>Measured value assigned to 20 mA</extracomment>
-        <translation>Messwert für 20 mA</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelGeneric_ParameterList.P12_Name</source>
         <extracomment>Current output error indication</extracomment>
-        <translation>Fehlermeldung über den Stromausgang</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelGeneric_ParameterList.P12_Description</source>
         <extracomment>2 = 22 mA error current</extracomment>
-        <translation>2 = 22 mA Fehlerstrom</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelGeneric_ParameterList.P77_Name</source>
         <extracomment>TOT1 volume flow totaliser</extracomment>
-        <translation>TOT1 Volumendurchflusszähler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelGeneric_ParameterList.P77_Description</source>
         <extracomment>Read at every polling cycle when chosen</extracomment>
-        <translation>Wird bei Auswahl in jedem Abfragezyklus gelesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelGeneric_ParameterList.P84_Name</source>
         <extracomment>Simulation mode</extracomment>
-        <translation>Simulationsmodus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelGeneric_ParameterList.P84_Description</source>
         <extracomment>Set by the simulation command; 0: off</extracomment>
-        <translation>Vom Simulationsbefehl gesetzt; 0: aus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelGeneric_ParameterList.P85_Name</source>
         <extracomment>Simulation cycle time</extracomment>
-        <translation>Simulationszykluszeit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelGeneric_ParameterList.P85_Description</source>
         <extracomment>Set by the simulation command</extracomment>
-        <translation>Vom Simulationsbefehl gesetzt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelGeneric_ParameterList.P86_Name</source>
         <extracomment>Simulation lower trip point</extracomment>
-        <translation>Unterer Schaltpunkt der Simulation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelGeneric_ParameterList.P86_Description</source>
         <extracomment>Set by the simulation command</extracomment>
-        <translation>Vom Simulationsbefehl gesetzt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelGeneric_ParameterList.P87_Name</source>
         <extracomment>Simulation upper trip point</extracomment>
-        <translation>Oberer Schaltpunkt der Simulation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelGeneric_ParameterList.P87_Description</source>
         <extracomment>Set by the simulation command</extracomment>
-        <translation>Vom Simulationsbefehl gesetzt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelGeneric_ParameterList.P97_Name</source>
         <extracomment>Software version</extracomment>
-        <translation>Softwareversion</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelGeneric_ParameterList.P97_Description</source>
         <extracomment>Firmware version code</extracomment>
-        <translation>Firmware-Versionscode</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelGeneric_ParameterList.P98_Name</source>
         <extracomment>Hardware code</extracomment>
-        <translation>Hardwarecode</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelGeneric_ParameterList.P98_Description</source>
         <extracomment>Hardware version</extracomment>
-        <translation>Hardwareversion</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P00_Name</source>
         <extracomment>Engineering system</extracomment>
-        <translation>Einheitensystem</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P00_Description</source>
         <extracomment>Digit 1: operating mode; digit 2: engineering unit; digit 3: calculation system</extracomment>
-        <translation>Stelle 1: Betriebsart; Stelle 2: technische Einheit; Stelle 3: Rechensystem</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P01_Name</source>
         <extracomment>Measurement mode</extracomment>
-        <translation>Messart</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P01_Description</source>
         <extracomment>Digit 1: measurement mode (Distance, Level, Level percentage, Volume, Volume percentage, Flow); digit 2: bargraph mode</extracomment>
-        <translation>Stelle 1: Messart (Distanz, Füllstand, Füllstand in Prozent, Volumen, Volumen in Prozent, Durchfluss); Stelle 2: Bargraph-Modus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P02_Name</source>
         <extracomment>Units</extracomment>
-        <translation>Einheiten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P02_Description</source>
         <extracomment>Digit 1: temperature unit; digit 2: engineering unit; digit 3: time unit</extracomment>
-        <translation>Stelle 1: Temperatureinheit; Stelle 2: technische Einheit; Stelle 3: Zeiteinheit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P03_Name</source>
         <extracomment>Rounding</extracomment>
-        <translation>Rundung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P03_Description</source>
         <extracomment>No rounding, 2, 5, 10, 20, 50</extracomment>
-        <translation>Keine Rundung, 2, 5, 10, 20, 50</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P04_Name</source>
         <extracomment>Maximum measuring distance</extracomment>
-        <translation>Maximaler Messabstand</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P05_Name</source>
         <extracomment>Minimum measuring distance</extracomment>
-        <translation>Minimaler Messabstand</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P05_Description</source>
         <extracomment>Dead zone</extracomment>
-        <translation>Blockdistanz</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P06_Name</source>
         <extracomment>Far end blocking</extracomment>
-        <translation>Ausblendung am fernen Ende</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P06_Description</source>
         <extracomment>Not active when zero</extracomment>
-        <translation>Bei Null nicht aktiv</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P10_Name</source>
         <extracomment>Assignment of 4 mA</extracomment>
-        <translation>Zuordnung von 4 mA</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P11_Name</source>
         <extracomment>Assignment of 20 mA</extracomment>
-        <translation>Zuordnung von 20 mA</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P12_Name</source>
         <extracomment>Error indication by the current output</extracomment>
-        <translation>Fehlermeldung über den Stromausgang</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P12_Description</source>
         <extracomment>Hold-last value, 3.6mA, 22mA</extracomment>
-        <translation>Letzten Wert halten, 3,6 mA, 22 mA</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P13_Name</source>
         <extracomment>Relay function</extracomment>
-        <translation>Relaisfunktion</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P13_Description</source>
         <extracomment>Differential Level Control, Relay is energised in case of Echo Loss, Relay is de-energised in case of Echo Loss, Counter</extracomment>
-        <translation>Differenz-Füllstandsregelung, Relais bei Echoverlust angezogen, Relais bei Echoverlust abgefallen, Zähler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P14_Name</source>
         <extracomment>Relay energised value (EN)</extracomment>
-        <translation>Anzugswert des Relais (EN)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P15_Name</source>
         <extracomment>Relay de-energised value (DEN)</extracomment>
-        <translation>Abfallwert des Relais (DEN)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P16_Name</source>
         <extracomment>Relay pulse rate</extracomment>
-        <translation>Impulsrate des Relais</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P16_Description</source>
         <extracomment>1:1, 1:10, 1:100, 1:1000, 1:10000</extracomment>
-        <translation>1:1, 1:10, 1:100, 1:1000, 1:10000</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P20_Name</source>
         <extracomment>Damping</extracomment>
-        <translation>Dämpfung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P20_Description</source>
         <extracomment>No damping, 3, 6, 10, 30, 60, 100, 300, 600, 1000 sec</extracomment>
-        <translation>Keine Dämpfung, 3, 6, 10, 30, 60, 100, 300, 600, 1000 s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P22_Name</source>
         <extracomment>Dome top tank compensation</extracomment>
-        <translation>Kompensation für Behälter mit Kuppeldach</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P22_Description</source>
         <extracomment>Off, On</extracomment>
-        <translation>Aus, Ein</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P23_Name</source>
         <extracomment>Angle of repose</extracomment>
-        <translation>Schüttwinkel</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P23_Description</source>
         <extracomment>No angle of repose, Below 15°, Over 15°</extracomment>
-        <translation>Kein Schüttwinkel, unter 15°, über 15°</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P24_Name</source>
         <extracomment>Target tracking speed</extracomment>
-        <translation>Nachführgeschwindigkeit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P24_Description</source>
         <extracomment>Standard, Fast, Special</extracomment>
-        <translation>Standard, Schnell, Spezial</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P25_Name</source>
         <extracomment>Selection of echo within the measuring window</extracomment>
-        <translation>Echoauswahl im Messfenster</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P25_Description</source>
         <extracomment>With the highest amplitude, First one, Largest one</extracomment>
-        <translation>Mit der höchsten Amplitude, Das erste, Das größte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P26_Name</source>
         <extracomment>Level elevation rate (filling speed)</extracomment>
-        <translation>Anstiegsgeschwindigkeit des Füllstands (Befüllgeschwindigkeit)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P27_Name</source>
         <extracomment>Level descent rate (emptying speed)</extracomment>
-        <translation>Sinkgeschwindigkeit des Füllstands (Entleergeschwindigkeit)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P28_Name</source>
         <extracomment>Echo-loss handling</extracomment>
-        <translation>Verhalten bei Echoverlust</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P28_Description</source>
         <extracomment>Delayed, None, Advance to full, Immediate, No echo-loss indication in case of empty tank/silo</extracomment>
-        <translation>Verzögert, Keine, Auf voll setzen, Sofort, Keine Echoverlustmeldung bei leerem Behälter/Silo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P29_Name</source>
         <extracomment>Blocking out of object #1</extracomment>
-        <translation>Ausblendung von Störobjekt Nr. 1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P30_Name</source>
         <extracomment>Blocking out of object #2</extracomment>
-        <translation>Ausblendung von Störobjekt Nr. 2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P31_Name</source>
         <extracomment>Sound velocity at 20°C</extracomment>
-        <translation>Schallgeschwindigkeit bei 20 °C</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P32_Name</source>
         <extracomment>Medium density</extracomment>
-        <translation>Dichte des Mediums</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P32_Description</source>
         <extracomment>Specific gravity</extracomment>
-        <translation>Spezifisches Gewicht</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P33_Name</source>
         <extracomment>Manual echo selection</extracomment>
-        <translation>Manuelle Echoauswahl</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P34_Name</source>
         <extracomment>Logging</extracomment>
-        <translation>Datenaufzeichnung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P34_Description</source>
         <extracomment>Digit 1: logging mode; digit 2: logging of errors and warnings; digit 3: logging of changes in status</extracomment>
-        <translation>Stelle 1: Aufzeichnungsart; Stelle 2: Aufzeichnung von Fehlern und Warnungen; Stelle 3: Aufzeichnung von Statusänderungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P35_Name</source>
         <extracomment>Logging parameter P35</extracomment>
-        <translation>Aufzeichnungsparameter P35</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P36_Name</source>
         <extracomment>Logging parameter P36</extracomment>
-        <translation>Aufzeichnungsparameter P36</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P37_Name</source>
         <extracomment>Real-time clock year</extracomment>
-        <translation>Echtzeituhr: Jahr</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P38_Name</source>
         <extracomment>Real-time clock month and day</extracomment>
-        <translation>Echtzeituhr: Monat und Tag</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P38_Description</source>
         <extracomment>Two high digits: month; two low digits: day</extracomment>
-        <translation>Zwei obere Stellen: Monat; zwei untere Stellen: Tag</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P39_Name</source>
         <extracomment>Real-time clock hour and minute</extracomment>
-        <translation>Echtzeituhr: Stunde und Minute</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P39_Description</source>
         <extracomment>Two high digits: hour; two low digits: minute</extracomment>
-        <translation>Zwei obere Stellen: Stunde; zwei untere Stellen: Minute</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P40_Name</source>
         <extracomment>Tank/silo shape or flow measurement method</extracomment>
-        <translation>Behälter-/Siloform oder Durchflussmessverfahren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P40_Description</source>
         <extracomment>Digit 1: tank/silo shape; digit 2: b; two low digits: flow measurement method</extracomment>
-        <translation>Stelle 1: Behälter-/Siloform; Stelle 2: b; zwei untere Stellen: Durchflussmessverfahren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P41_Name</source>
         <extracomment>Tank / silo dimension P41</extracomment>
-        <translation>Behälter-/Siloabmessung P41</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P41_Description</source>
         <extracomment>Also the flow parameter P41</extracomment>
-        <translation>Auch der Durchflussparameter P41</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P42_Name</source>
         <extracomment>Tank / silo dimension P42</extracomment>
-        <translation>Behälter-/Siloabmessung P42</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P42_Description</source>
         <extracomment>Also the flow parameter P42</extracomment>
-        <translation>Auch der Durchflussparameter P42</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P43_Name</source>
         <extracomment>Tank / silo dimension P43</extracomment>
-        <translation>Behälter-/Siloabmessung P43</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P44_Name</source>
         <extracomment>Tank / silo dimension P44</extracomment>
-        <translation>Behälter-/Siloabmessung P44</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P45_Name</source>
         <extracomment>Tank / silo dimension P45</extracomment>
-        <translation>Behälter-/Siloabmessung P45</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P46_Name</source>
         <extracomment>Distance between transducer face and level of Q=0</extracomment>
-        <translation>Abstand zwischen Sensorfläche und Pegel bei Q=0</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P47_Name</source>
         <extracomment>Linearization</extracomment>
-        <translation>Linearisierung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P47_Description</source>
         <extracomment>Off, On</extracomment>
-        <translation>Aus, Ein</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P70_Name</source>
         <extracomment>Echo number</extracomment>
-        <translation>Echonummer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P70_Description</source>
         <extracomment>Echo map information</extracomment>
-        <translation>Echokarteninformation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P71_Name</source>
         <extracomment>Measuring window position</extracomment>
-        <translation>Position des Messfensters</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P71_Description</source>
         <extracomment>Echo map information</extracomment>
-        <translation>Echokarteninformation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P72_Name</source>
         <extracomment>Amplitude of the echo in the measuring window</extracomment>
-        <translation>Amplitude des Echos im Messfenster</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P72_Description</source>
         <extracomment>Echo map information</extracomment>
-        <translation>Echokarteninformation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P73_Name</source>
         <extracomment>Echo position in the window</extracomment>
-        <translation>Echoposition im Fenster</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P73_Description</source>
         <extracomment>Echo map information</extracomment>
-        <translation>Echokarteninformation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P74_Name</source>
         <extracomment>Signal-to-noise ratio</extracomment>
-        <translation>Signal-Rausch-Verhältnis</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P74_Description</source>
         <extracomment>Echo map information</extracomment>
-        <translation>Echokarteninformation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P75_Name</source>
         <extracomment>Blocking value P75</extracomment>
-        <translation>Ausblendwert P75</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P75_Description</source>
         <extracomment>Echo map information</extracomment>
-        <translation>Echokarteninformation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P77_Name</source>
         <extracomment>TOT1 volume flow totaliser</extracomment>
-        <translation>TOT1 Volumendurchflusszähler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P84_Name</source>
         <extracomment>Simulation mode</extracomment>
-        <translation>Simulationsmodus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P84_Description</source>
         <extracomment>Off, Triangle wave, Fix value (P86)</extracomment>
-        <translation>Aus, Dreieckssignal, Festwert (P86)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P85_Name</source>
         <extracomment>Simulation cycle time</extracomment>
-        <translation>Simulationszykluszeit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P86_Name</source>
         <extracomment>Simulation lower trip point</extracomment>
-        <translation>Unterer Schaltpunkt der Simulation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P87_Name</source>
         <extracomment>Simulation upper trip point</extracomment>
-        <translation>Oberer Schaltpunkt der Simulation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P97_Name</source>
         <extracomment>Software version</extracomment>
-        <translation>Softwareversion</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P97_Description</source>
         <extracomment>Firmware version: four decimal digits (protocol revision, major, two-digit minor) or eight hexadecimal digits (build, protocol revision, major, minor); simulation needs 236 or more</extracomment>
-        <translation>Firmwareversion: vier Dezimalstellen (Protokollrevision, Hauptversion, zweistellige Nebenversion) oder acht Hexadezimalstellen (Build, Protokollrevision, Hauptversion, Nebenversion); die Simulation braucht 236 oder höher</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P98_Name</source>
         <extracomment>Hardware version</extracomment>
-        <translation>Hardwareversion</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLN330_ParameterList.P98_Description</source>
         <extracomment>Hardware code</extracomment>
-        <translation>Hardwarecode</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P00_Name</source>
         <extracomment>Engineering system</extracomment>
-        <translation>Einheitensystem</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P00_Description</source>
         <extracomment>Digit 1: operating mode; digit 2: engineering unit; digit 3: calculation system</extracomment>
-        <translation>Stelle 1: Betriebsart; Stelle 2: technische Einheit; Stelle 3: Rechensystem</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P01_Name</source>
         <extracomment>Measurement mode</extracomment>
-        <translation>Messart</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P01_Description</source>
         <extracomment>Digit 1: measurement mode (Distance, Level, Level percentage, Volume, Volume percentage, Flow); digit 2: bargraph mode</extracomment>
-        <translation>Stelle 1: Messart (Distanz, Füllstand, Füllstand in Prozent, Volumen, Volumen in Prozent, Durchfluss); Stelle 2: Bargraph-Modus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P02_Name</source>
         <extracomment>Units</extracomment>
-        <translation>Einheiten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P02_Description</source>
         <extracomment>Digit 1: temperature unit; digit 2: engineering unit; digit 3: time unit</extracomment>
-        <translation>Stelle 1: Temperatureinheit; Stelle 2: technische Einheit; Stelle 3: Zeiteinheit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P03_Name</source>
         <extracomment>Rounding</extracomment>
-        <translation>Rundung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P03_Description</source>
         <extracomment>No rounding, 2, 5, 10, 20, 50</extracomment>
-        <translation>Keine Rundung, 2, 5, 10, 20, 50</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P04_Name</source>
         <extracomment>Maximum measuring distance</extracomment>
-        <translation>Maximaler Messabstand</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P05_Name</source>
         <extracomment>Minimum measuring distance</extracomment>
-        <translation>Minimaler Messabstand</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P05_Description</source>
         <extracomment>Dead zone</extracomment>
-        <translation>Blockdistanz</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P06_Name</source>
         <extracomment>Far end blocking</extracomment>
-        <translation>Ausblendung am fernen Ende</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P06_Description</source>
         <extracomment>Not active when zero</extracomment>
-        <translation>Bei Null nicht aktiv</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P08_Name</source>
         <extracomment>Fix output current</extracomment>
-        <translation>Fester Ausgangsstrom</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P10_Name</source>
         <extracomment>Assignment of 4 mA</extracomment>
-        <translation>Zuordnung von 4 mA</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P11_Name</source>
         <extracomment>Assignment of 20 mA</extracomment>
-        <translation>Zuordnung von 20 mA</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P12_Name</source>
         <extracomment>Error indication by the current output</extracomment>
-        <translation>Fehlermeldung über den Stromausgang</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P12_Description</source>
         <extracomment>Hold-last value, 3.6mA, 22mA</extracomment>
-        <translation>Letzten Wert halten, 3,6 mA, 22 mA</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P13_Name</source>
         <extracomment>Relay function</extracomment>
-        <translation>Relaisfunktion</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P13_Description</source>
         <extracomment>Differential Level Control, Relay is energised in case of Echo Loss, Relay is de-energised in case of Echo Loss, Counter</extracomment>
-        <translation>Differenz-Füllstandsregelung, Relais bei Echoverlust angezogen, Relais bei Echoverlust abgefallen, Zähler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P14_Name</source>
         <extracomment>Relay energised value (EN)</extracomment>
-        <translation>Anzugswert des Relais (EN)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P15_Name</source>
         <extracomment>Relay de-energised value (DEN)</extracomment>
-        <translation>Abfallwert des Relais (DEN)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P16_Name</source>
         <extracomment>Relay pulse rate</extracomment>
-        <translation>Impulsrate des Relais</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P16_Description</source>
         <extracomment>1:1, 1:10, 1:100, 1:1000, 1:10000</extracomment>
-        <translation>1:1, 1:10, 1:100, 1:1000, 1:10000</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P20_Name</source>
         <extracomment>Damping</extracomment>
-        <translation>Dämpfung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P20_Description</source>
         <extracomment>No damping, 3, 6, 10, 30, 60, 100, 300, 600, 1000 sec</extracomment>
-        <translation>Keine Dämpfung, 3, 6, 10, 30, 60, 100, 300, 600, 1000 s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P22_Name</source>
         <extracomment>Dome top tank compensation</extracomment>
-        <translation>Kompensation für Behälter mit Kuppeldach</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P22_Description</source>
         <extracomment>Off, On</extracomment>
-        <translation>Aus, Ein</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P23_Name</source>
         <extracomment>Angle of repose</extracomment>
-        <translation>Schüttwinkel</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P23_Description</source>
         <extracomment>No angle of repose, Below 15°, Over 15°</extracomment>
-        <translation>Kein Schüttwinkel, unter 15°, über 15°</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P24_Name</source>
         <extracomment>Target tracking speed</extracomment>
-        <translation>Nachführgeschwindigkeit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P24_Description</source>
         <extracomment>Standard, Fast, Special</extracomment>
-        <translation>Standard, Schnell, Spezial</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P25_Name</source>
         <extracomment>Selection of echo within the measuring window</extracomment>
-        <translation>Echoauswahl im Messfenster</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P25_Description</source>
         <extracomment>With the highest amplitude, First one, Largest one</extracomment>
-        <translation>Mit der höchsten Amplitude, Das erste, Das größte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P26_Name</source>
         <extracomment>Level elevation rate (filling speed)</extracomment>
-        <translation>Anstiegsgeschwindigkeit des Füllstands (Befüllgeschwindigkeit)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P27_Name</source>
         <extracomment>Level descent rate (emptying speed)</extracomment>
-        <translation>Sinkgeschwindigkeit des Füllstands (Entleergeschwindigkeit)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P28_Name</source>
         <extracomment>Echo-loss handling</extracomment>
-        <translation>Verhalten bei Echoverlust</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P28_Description</source>
         <extracomment>Delayed, None, Advance to full, Immediate, No echo-loss indication in case of empty tank/silo</extracomment>
-        <translation>Verzögert, Keine, Auf voll setzen, Sofort, Keine Echoverlustmeldung bei leerem Behälter/Silo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P29_Name</source>
         <extracomment>Blocking out of object #1</extracomment>
-        <translation>Ausblendung von Störobjekt Nr. 1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P30_Name</source>
         <extracomment>Blocking out of object #2</extracomment>
-        <translation>Ausblendung von Störobjekt Nr. 2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P31_Name</source>
         <extracomment>Sound velocity at 20°C</extracomment>
-        <translation>Schallgeschwindigkeit bei 20 °C</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P32_Name</source>
         <extracomment>Medium density</extracomment>
-        <translation>Dichte des Mediums</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P32_Description</source>
         <extracomment>Specific gravity</extracomment>
-        <translation>Spezifisches Gewicht</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P33_Name</source>
         <extracomment>Manual echo selection</extracomment>
-        <translation>Manuelle Echoauswahl</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P34_Name</source>
         <extracomment>Logging</extracomment>
-        <translation>Datenaufzeichnung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P34_Description</source>
         <extracomment>Digit 1: logging mode; digit 2: logging of errors and warnings; digit 3: logging of changes in status</extracomment>
-        <translation>Stelle 1: Aufzeichnungsart; Stelle 2: Aufzeichnung von Fehlern und Warnungen; Stelle 3: Aufzeichnung von Statusänderungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P35_Name</source>
         <extracomment>Logging parameter P35</extracomment>
-        <translation>Aufzeichnungsparameter P35</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P36_Name</source>
         <extracomment>Logging parameter P36</extracomment>
-        <translation>Aufzeichnungsparameter P36</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P37_Name</source>
         <extracomment>Real-time clock year</extracomment>
-        <translation>Echtzeituhr: Jahr</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P38_Name</source>
         <extracomment>Real-time clock month and day</extracomment>
-        <translation>Echtzeituhr: Monat und Tag</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P38_Description</source>
         <extracomment>Two high digits: month; two low digits: day</extracomment>
-        <translation>Zwei obere Stellen: Monat; zwei untere Stellen: Tag</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P39_Name</source>
         <extracomment>Real-time clock hour and minute</extracomment>
-        <translation>Echtzeituhr: Stunde und Minute</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P39_Description</source>
         <extracomment>Two high digits: hour; two low digits: minute</extracomment>
-        <translation>Zwei obere Stellen: Stunde; zwei untere Stellen: Minute</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P40_Name</source>
         <extracomment>Tank/silo shape or flow measurement method</extracomment>
-        <translation>Behälter-/Siloform oder Durchflussmessverfahren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P40_Description</source>
         <extracomment>Digit 1: tank/silo shape; digit 2: b; two low digits: flow measurement method</extracomment>
-        <translation>Stelle 1: Behälter-/Siloform; Stelle 2: b; zwei untere Stellen: Durchflussmessverfahren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P41_Name</source>
         <extracomment>Tank / silo dimension P41</extracomment>
-        <translation>Behälter-/Siloabmessung P41</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P41_Description</source>
         <extracomment>Also the flow parameter P41</extracomment>
-        <translation>Auch der Durchflussparameter P41</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P42_Name</source>
         <extracomment>Tank / silo dimension P42</extracomment>
-        <translation>Behälter-/Siloabmessung P42</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P42_Description</source>
         <extracomment>Also the flow parameter P42</extracomment>
-        <translation>Auch der Durchflussparameter P42</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P43_Name</source>
         <extracomment>Tank / silo dimension P43</extracomment>
-        <translation>Behälter-/Siloabmessung P43</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P44_Name</source>
         <extracomment>Tank / silo dimension P44</extracomment>
-        <translation>Behälter-/Siloabmessung P44</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P45_Name</source>
         <extracomment>Tank / silo dimension P45</extracomment>
-        <translation>Behälter-/Siloabmessung P45</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P46_Name</source>
         <extracomment>Distance between transducer face and level of Q=0</extracomment>
-        <translation>Abstand zwischen Sensorfläche und Pegel bei Q=0</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P47_Name</source>
         <extracomment>Linearization</extracomment>
-        <translation>Linearisierung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P47_Description</source>
         <extracomment>Off, On</extracomment>
-        <translation>Aus, Ein</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P70_Name</source>
         <extracomment>Echo number</extracomment>
-        <translation>Echonummer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P70_Description</source>
         <extracomment>Echo map information</extracomment>
-        <translation>Echokarteninformation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P71_Name</source>
         <extracomment>Measuring window position</extracomment>
-        <translation>Position des Messfensters</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P71_Description</source>
         <extracomment>Echo map information</extracomment>
-        <translation>Echokarteninformation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P72_Name</source>
         <extracomment>Amplitude of the echo in the measuring window</extracomment>
-        <translation>Amplitude des Echos im Messfenster</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P72_Description</source>
         <extracomment>Echo map information</extracomment>
-        <translation>Echokarteninformation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P73_Name</source>
         <extracomment>Echo position in the window</extracomment>
-        <translation>Echoposition im Fenster</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P73_Description</source>
         <extracomment>Echo map information</extracomment>
-        <translation>Echokarteninformation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P74_Name</source>
         <extracomment>Signal-to-noise ratio</extracomment>
-        <translation>Signal-Rausch-Verhältnis</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P74_Description</source>
         <extracomment>Echo map information</extracomment>
-        <translation>Echokarteninformation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P75_Name</source>
         <extracomment>Blocking value P75</extracomment>
-        <translation>Ausblendwert P75</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P75_Description</source>
         <extracomment>Echo map information</extracomment>
-        <translation>Echokarteninformation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P77_Name</source>
         <extracomment>TOT1 volume flow totaliser</extracomment>
-        <translation>TOT1 Volumendurchflusszähler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P97_Name</source>
         <extracomment>Software version</extracomment>
-        <translation>Softwareversion</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P98_Name</source>
         <extracomment>Hardware version</extracomment>
-        <translation>Hardwareversion</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelLP330_ParameterList.P98_Description</source>
         <extracomment>Hardware code</extracomment>
-        <translation>Hardwarecode</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P00_Name</source>
         <extracomment>Engineering system</extracomment>
-        <translation>Einheitensystem</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P00_Description</source>
         <extracomment>Metric (EU), Imperial (US), Optional Unit</extracomment>
-        <translation>Metrisch (EU), Imperial (US), Wahlfreie Einheit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P01_Name</source>
         <extracomment>Length unit (1.2.4)</extracomment>
-        <translation>Längeneinheit (1.2.4)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P01_Description</source>
         <extracomment>Index in the length units of the engineering system</extracomment>
-        <translation>Index in den Längeneinheiten des Einheitensystems</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P02_Name</source>
         <extracomment>Volume unit (1.2.5)</extracomment>
-        <translation>Volumeneinheit (1.2.5)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P02_Description</source>
         <extracomment>Index in the volume units of the engineering system</extracomment>
-        <translation>Index in den Volumeneinheiten des Einheitensystems</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P03_Name</source>
         <extracomment>Optional unit (1.2.6.1)</extracomment>
-        <translation>Wahlfreie Einheit (1.2.6.1)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P03_Description</source>
         <extracomment>Name of the optional unit</extracomment>
-        <translation>Name der wahlfreien Einheit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P04_Name</source>
         <extracomment>Optional unit factor (1.2.6.2)</extracomment>
-        <translation>Faktor der wahlfreien Einheit (1.2.6.2)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P04_Description</source>
         <extracomment>The conversion factor reference of a millimetre!</extracomment>
-        <translation>Der Umrechnungsfaktor bezogen auf einen Millimeter!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P05_Name</source>
         <extracomment>Tank height (1.1.1)</extracomment>
-        <translation>Behälterhöhe (1.1.1)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P06_Name</source>
         <extracomment>Dead zone (1.1.2)</extracomment>
-        <translation>Blockdistanz (1.1.2)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P07_Name</source>
         <extracomment>Probe length (1.1.6)</extracomment>
-        <translation>Sondenlänge (1.1.6)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P08_Name</source>
         <extracomment>Detection delay (1.5.1)</extracomment>
-        <translation>Erkennungsverzögerung (1.5.1)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P09_Name</source>
         <extracomment>Threshold amplitude</extracomment>
-        <translation>Schwellenamplitude</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P09_Description</source>
         <extracomment>Threshold value</extracomment>
-        <translation>Schwellwert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P10_Name</source>
         <extracomment>Threshold distance</extracomment>
-        <translation>Schwellendistanz</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P11_Name</source>
         <extracomment>Current outputmode (1.3.1)</extracomment>
-        <translation>Betriebsart des Stromausgangs (1.3.1)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P11_Description</source>
         <extracomment>Off, Level, Distance, Volume, Ullage Volume</extracomment>
-        <translation>Aus, Füllstand, Distanz, Volumen, Leervolumen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P12_Name</source>
         <extracomment>Current output error mode (1.3.2)</extracomment>
-        <translation>Fehlerverhalten des Stromausgangs (1.3.2)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P12_Description</source>
         <extracomment>Hold - last measured value, 22mA</extracomment>
-        <translation>Halten – letzter Messwert, 22 mA</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P13_Name</source>
         <extracomment>Error delay (1.3.5)</extracomment>
-        <translation>Fehlerverzögerung (1.3.5)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P13_Description</source>
         <extracomment>No delay, 10 sec, 20 sec, 30 sec, 1 minute, 2 minute, 5 minute, 15 minute</extracomment>
-        <translation>Keine Verzögerung, 10 s, 20 s, 30 s, 1 Minute, 2 Minuten, 5 Minuten, 15 Minuten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P14_Name</source>
         <extracomment>Gain of level pulse</extracomment>
-        <translation>Verstärkung des Füllstandsimpulses</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P15_Name</source>
         <extracomment>Probe type (1.4.9)</extracomment>
-        <translation>Sondentyp (1.4.9)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P15_Description</source>
         <extracomment>Copy of the probe type (P40)</extracomment>
-        <translation>Kopie des Sondentyps (P40)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P16_Name</source>
         <extracomment>4mA value (1.3.3)</extracomment>
-        <translation>4-mA-Wert (1.3.3)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P16_Description</source>
         <extracomment>4mA-assigned value</extracomment>
-        <translation>Dem 4-mA-Wert zugeordneter Wert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P17_Name</source>
         <extracomment>20mA value (1.3.4)</extracomment>
-        <translation>20-mA-Wert (1.3.4)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P17_Description</source>
         <extracomment>20mA-assigned value</extracomment>
-        <translation>Dem 20-mA-Wert zugeordneter Wert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P18_Name</source>
         <extracomment>Damping time (1.1.3)</extracomment>
-        <translation>Dämpfungszeit (1.1.3)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P18_Description</source>
         <extracomment>Time constant</extracomment>
-        <translation>Zeitkonstante</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P19_Name</source>
         <extracomment>HART short address (1.6.2)</extracomment>
-        <translation>HART-Kurzadresse (1.6.2)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P19_Description</source>
         <extracomment>Polling address</extracomment>
-        <translation>Polling-Adresse</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P20_Name</source>
         <extracomment>VMT on_off</extracomment>
-        <translation>VMT ein/aus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P20_Description</source>
         <extracomment>Linearization off, Linearization on</extracomment>
-        <translation>Linearisierung aus, Linearisierung ein</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P21_Name</source>
         <extracomment>VMT point number</extracomment>
-        <translation>Anzahl der VMT-Punkte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P21_Description</source>
         <extracomment>Number of the volume table pairs</extracomment>
-        <translation>Anzahl der Wertepaare der Volumentabelle</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P22_Name</source>
         <extracomment>Level pulse gain</extracomment>
-        <translation>Verstärkung des Füllstandsimpulses</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P23_Name</source>
         <extracomment>Level pulse amplitude</extracomment>
-        <translation>Amplitude des Füllstandsimpulses</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P23_Description</source>
         <extracomment>Pulse echo amplitude</extracomment>
-        <translation>Amplitude des Impulsechos</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P24_Name</source>
         <extracomment>Input distance</extracomment>
-        <translation>Eingabedistanz</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P40_Name</source>
         <extracomment>Probe type</extracomment>
-        <translation>Sondentyp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P40_Description</source>
         <extracomment>Rod, Twin Rod, Cable without counterweight, Cable with counterweight, Twin Cable without counterweight, Twin Cable with counterweight, Coax, Special 1, Special 2, Special 3</extracomment>
-        <translation>Stab, Doppelstab, Seil ohne Spanngewicht, Seil mit Spanngewicht, Doppelseil ohne Spanngewicht, Doppelseil mit Spanngewicht, Koax, Spezial 1, Spezial 2, Spezial 3</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P41_Name</source>
         <extracomment>Funct to hide</extracomment>
-        <translation>Auszublendende Funktion</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P42_Name</source>
         <extracomment>VCO conv value</extracomment>
-        <translation>VCO-Umrechnungswert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P42_Description</source>
         <extracomment>Reference frequency calibration</extracomment>
-        <translation>Kalibrierung der Referenzfrequenz</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P43_Name</source>
         <extracomment>Appl. type</extracomment>
-        <translation>Anwendungstyp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P43_Description</source>
         <extracomment>1 liquid, 1 level; 2 liquid, 1 level</extracomment>
-        <translation>1 Flüssigkeit, 1 Füllstand; 2 Flüssigkeiten, 1 Füllstand</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P44_Name</source>
         <extracomment>EOffset</extracomment>
-        <translation>EOffset</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P44_Description</source>
         <extracomment>Electronic offset</extracomment>
-        <translation>Elektronischer Offset</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P45_Name</source>
         <extracomment>Offset of measure</extracomment>
-        <translation>Messoffset</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P46_Name</source>
         <extracomment>Period of measure</extracomment>
-        <translation>Messperiode</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P47_Name</source>
         <extracomment>Elec cal speed</extracomment>
-        <translation>Elektr. Kal.-Geschwindigkeit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P47_Description</source>
         <extracomment>Electronic speed calibration</extracomment>
-        <translation>Elektronische Geschwindigkeitskalibrierung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P48_Name</source>
         <extracomment>Mech cal speed</extracomment>
-        <translation>Mech. Kal.-Geschwindigkeit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P48_Description</source>
         <extracomment>Mechanics speed calibration</extracomment>
-        <translation>Mechanische Geschwindigkeitskalibrierung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P49_Name</source>
         <extracomment>Epsilon</extracomment>
-        <translation>Epsilon</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P49_Description</source>
         <extracomment>Epsilon r</extracomment>
-        <translation>Epsilon r</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P50_Name</source>
         <extracomment>Elec offset value</extracomment>
-        <translation>Elektr. Offsetwert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P50_Description</source>
         <extracomment>Electronic offset reference</extracomment>
-        <translation>Referenz des elektronischen Offsets</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P51_Name</source>
         <extracomment>VCO frequency value</extracomment>
-        <translation>VCO-Frequenzwert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P52_Name</source>
         <extracomment>Converter value CNA</extracomment>
-        <translation>Wandlerwert CNA</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P53_Name</source>
         <extracomment>Plus 3Volt value</extracomment>
-        <translation>Wert +3 V</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P54_Name</source>
         <extracomment>Minus 3Volt value</extracomment>
-        <translation>Wert −3 V</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P55_Name</source>
         <extracomment>VCO2 Volt value</extracomment>
-        <translation>VCO2-Spannungswert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P56_Name</source>
         <extracomment>VCO1 Volt value</extracomment>
-        <translation>VCO1-Spannungswert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P60_Name</source>
         <extracomment>Reference pulse delay</extracomment>
-        <translation>Verzögerung des Referenzimpulses</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P60_Description</source>
         <extracomment>Information on pulses</extracomment>
-        <translation>Impulsinformationen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P61_Name</source>
         <extracomment>Reference pulse position</extracomment>
-        <translation>Position des Referenzimpulses</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P61_Description</source>
         <extracomment>Information on pulses</extracomment>
-        <translation>Impulsinformationen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P62_Name</source>
         <extracomment>Reference pulse amplitude</extracomment>
-        <translation>Amplitude des Referenzimpulses</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P62_Description</source>
         <extracomment>Information on pulses</extracomment>
-        <translation>Impulsinformationen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P63_Name</source>
         <extracomment>Reference pulse value 4</extracomment>
-        <translation>Referenzimpulswert 4</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P63_Description</source>
         <extracomment>Information on pulses</extracomment>
-        <translation>Impulsinformationen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P64_Name</source>
         <extracomment>Flange pulse window</extracomment>
-        <translation>Fenster des Flanschimpulses</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P64_Description</source>
         <extracomment>Information on pulses</extracomment>
-        <translation>Impulsinformationen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P65_Name</source>
         <extracomment>Flange pulse position</extracomment>
-        <translation>Position des Flanschimpulses</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P65_Description</source>
         <extracomment>Information on pulses</extracomment>
-        <translation>Impulsinformationen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P66_Name</source>
         <extracomment>Flange pulse amplitude</extracomment>
-        <translation>Amplitude des Flanschimpulses</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P66_Description</source>
         <extracomment>Information on pulses</extracomment>
-        <translation>Impulsinformationen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P67_Name</source>
         <extracomment>Flange pulse lost count</extracomment>
-        <translation>Anzahl verlorener Flanschimpulse</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P67_Description</source>
         <extracomment>Information on pulses</extracomment>
-        <translation>Impulsinformationen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P68_Name</source>
         <extracomment>Level pulse window</extracomment>
-        <translation>Fenster des Füllstandsimpulses</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P68_Description</source>
         <extracomment>Information on pulses</extracomment>
-        <translation>Impulsinformationen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P69_Name</source>
         <extracomment>Level pulse position</extracomment>
-        <translation>Position des Füllstandsimpulses</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P69_Description</source>
         <extracomment>Information on pulses</extracomment>
-        <translation>Impulsinformationen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P70_Name</source>
         <extracomment>Level pulse amplitude</extracomment>
-        <translation>Amplitude des Füllstandsimpulses</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P70_Description</source>
         <extracomment>Information on pulses</extracomment>
-        <translation>Impulsinformationen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P71_Name</source>
         <extracomment>Level pulse lost count</extracomment>
-        <translation>Anzahl verlorener Füllstandsimpulse</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P71_Description</source>
         <extracomment>Information on pulses</extracomment>
-        <translation>Impulsinformationen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P72_Name</source>
         <extracomment>SerialNumber</extracomment>
-        <translation>Seriennummer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P73_Name</source>
         <extracomment>NomenclatureNumber</extracomment>
-        <translation>Typenschlüsselnummer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P74_Name</source>
         <extracomment>Checksum</extracomment>
-        <translation>Prüfsumme</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P75_Name</source>
         <extracomment>FrenchCommissionNum (1.4.6)</extracomment>
-        <translation>Auftragsnummer FR (1.4.6)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P75_Description</source>
         <extracomment>Commission number 1</extracomment>
-        <translation>Auftragsnummer 1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P76_Name</source>
         <extracomment>GermanCommissionNum (1.4.6)</extracomment>
-        <translation>Auftragsnummer DE (1.4.6)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P76_Description</source>
         <extracomment>Commission number 2</extracomment>
-        <translation>Auftragsnummer 2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P77_Name</source>
         <extracomment>VersionNumber</extracomment>
-        <translation>Versionsnummer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P80_Name</source>
         <extracomment>Service Lenght Unit</extracomment>
-        <translation>Service-Längeneinheit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P80_Description</source>
         <extracomment>HART length unit code</extracomment>
-        <translation>HART-Code der Längeneinheit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P81_Name</source>
         <extracomment>Service Volume Unit</extracomment>
-        <translation>Service-Volumeneinheit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P81_Description</source>
         <extracomment>HART volume unit code</extracomment>
-        <translation>HART-Code der Volumeneinheit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P200_Name</source>
         <extracomment>VMT_ITEM01_INPUT</extracomment>
-        <translation>VMT_ITEM01_INPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P201_Name</source>
         <extracomment>VMT_ITEM01_OUTPUT</extracomment>
-        <translation>VMT_ITEM01_OUTPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P202_Name</source>
         <extracomment>VMT_ITEM02_INPUT</extracomment>
-        <translation>VMT_ITEM02_INPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P203_Name</source>
         <extracomment>VMT_ITEM02_OUTPUT</extracomment>
-        <translation>VMT_ITEM02_OUTPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P204_Name</source>
         <extracomment>VMT_ITEM03_INPUT</extracomment>
-        <translation>VMT_ITEM03_INPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P205_Name</source>
         <extracomment>VMT_ITEM03_OUTPUT</extracomment>
-        <translation>VMT_ITEM03_OUTPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P206_Name</source>
         <extracomment>VMT_ITEM04_INPUT</extracomment>
-        <translation>VMT_ITEM04_INPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P207_Name</source>
         <extracomment>VMT_ITEM04_OUTPUT</extracomment>
-        <translation>VMT_ITEM04_OUTPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P208_Name</source>
         <extracomment>VMT_ITEM05_INPUT</extracomment>
-        <translation>VMT_ITEM05_INPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P209_Name</source>
         <extracomment>VMT_ITEM05_OUTPUT</extracomment>
-        <translation>VMT_ITEM05_OUTPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P210_Name</source>
         <extracomment>VMT_ITEM06_INPUT</extracomment>
-        <translation>VMT_ITEM06_INPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P211_Name</source>
         <extracomment>VMT_ITEM06_OUTPUT</extracomment>
-        <translation>VMT_ITEM06_OUTPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P212_Name</source>
         <extracomment>VMT_ITEM07_INPUT</extracomment>
-        <translation>VMT_ITEM07_INPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P213_Name</source>
         <extracomment>VMT_ITEM07_OUTPUT</extracomment>
-        <translation>VMT_ITEM07_OUTPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P214_Name</source>
         <extracomment>VMT_ITEM08_INPUT</extracomment>
-        <translation>VMT_ITEM08_INPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P215_Name</source>
         <extracomment>VMT_ITEM08_OUTPUT</extracomment>
-        <translation>VMT_ITEM08_OUTPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P216_Name</source>
         <extracomment>VMT_ITEM09_INPUT</extracomment>
-        <translation>VMT_ITEM09_INPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P217_Name</source>
         <extracomment>VMT_ITEM09_OUTPUT</extracomment>
-        <translation>VMT_ITEM09_OUTPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P218_Name</source>
         <extracomment>VMT_ITEM10_INPUT</extracomment>
-        <translation>VMT_ITEM10_INPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P219_Name</source>
         <extracomment>VMT_ITEM10_OUTPUT</extracomment>
-        <translation>VMT_ITEM10_OUTPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P220_Name</source>
         <extracomment>VMT_ITEM11_INPUT</extracomment>
-        <translation>VMT_ITEM11_INPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P221_Name</source>
         <extracomment>VMT_ITEM11_OUTPUT</extracomment>
-        <translation>VMT_ITEM11_OUTPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P222_Name</source>
         <extracomment>VMT_ITEM12_INPUT</extracomment>
-        <translation>VMT_ITEM12_INPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P223_Name</source>
         <extracomment>VMT_ITEM12_OUTPUT</extracomment>
-        <translation>VMT_ITEM12_OUTPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P224_Name</source>
         <extracomment>VMT_ITEM13_INPUT</extracomment>
-        <translation>VMT_ITEM13_INPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P225_Name</source>
         <extracomment>VMT_ITEM13_OUTPUT</extracomment>
-        <translation>VMT_ITEM13_OUTPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P226_Name</source>
         <extracomment>VMT_ITEM14_INPUT</extracomment>
-        <translation>VMT_ITEM14_INPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P227_Name</source>
         <extracomment>VMT_ITEM14_OUTPUT</extracomment>
-        <translation>VMT_ITEM14_OUTPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P228_Name</source>
         <extracomment>VMT_ITEM15_INPUT</extracomment>
-        <translation>VMT_ITEM15_INPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P229_Name</source>
         <extracomment>VMT_ITEM15_OUTPUT</extracomment>
-        <translation>VMT_ITEM15_OUTPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P230_Name</source>
         <extracomment>VMT_ITEM16_INPUT</extracomment>
-        <translation>VMT_ITEM16_INPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P231_Name</source>
         <extracomment>VMT_ITEM16_OUTPUT</extracomment>
-        <translation>VMT_ITEM16_OUTPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P232_Name</source>
         <extracomment>VMT_ITEM17_INPUT</extracomment>
-        <translation>VMT_ITEM17_INPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P233_Name</source>
         <extracomment>VMT_ITEM17_OUTPUT</extracomment>
-        <translation>VMT_ITEM17_OUTPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P234_Name</source>
         <extracomment>VMT_ITEM18_INPUT</extracomment>
-        <translation>VMT_ITEM18_INPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P235_Name</source>
         <extracomment>VMT_ITEM18_OUTPUT</extracomment>
-        <translation>VMT_ITEM18_OUTPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P236_Name</source>
         <extracomment>VMT_ITEM19_INPUT</extracomment>
-        <translation>VMT_ITEM19_INPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P237_Name</source>
         <extracomment>VMT_ITEM19_OUTPUT</extracomment>
-        <translation>VMT_ITEM19_OUTPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P238_Name</source>
         <extracomment>VMT_ITEM20_INPUT</extracomment>
-        <translation>VMT_ITEM20_INPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P239_Name</source>
         <extracomment>VMT_ITEM20_OUTPUT</extracomment>
-        <translation>VMT_ITEM20_OUTPUT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelTM450_ParameterList.P99_Description</source>
         <extracomment>Changed volume table</extracomment>
-        <translation>Geänderte Volumentabelle</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P00_Name</source>
         <extracomment>Engineering system, dimensions</extracomment>
-        <translation>Einheitensystem, Abmessungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P00_Description</source>
         <extracomment>Digit 2: engineering unit; digit 3: calculation system; digit 4: operating mode (Normal Mode, Demo Mode)</extracomment>
-        <translation>Stelle 2: technische Einheit; Stelle 3: Rechensystem; Stelle 4: Betriebsart (Normalbetrieb, Demobetrieb)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P01_Name</source>
         <extracomment>Measurement mode</extracomment>
-        <translation>Messart</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P01_Description</source>
         <extracomment>Distance, Level, Volume, Mass</extracomment>
-        <translation>Distanz, Füllstand, Volumen, Masse</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P02_Name</source>
         <extracomment>Units</extracomment>
-        <translation>Einheiten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P02_Description</source>
         <extracomment>Digit 1: temperature unit; digit 2: engineering unit; digit 3: time unit</extracomment>
-        <translation>Stelle 1: Temperatureinheit; Stelle 2: technische Einheit; Stelle 3: Zeiteinheit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P04_Name</source>
         <extracomment>Maximum measuring distance</extracomment>
-        <translation>Maximaler Messabstand</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P05_Name</source>
         <extracomment>Dead zone</extracomment>
-        <translation>Blockdistanz</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P06_Name</source>
         <extracomment>Far blocking</extracomment>
-        <translation>Ausblendung am fernen Ende</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P08_Name</source>
         <extracomment>Fix output current</extracomment>
-        <translation>Fester Ausgangsstrom</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P10_Name</source>
         <extracomment>Assignment of 4 mA</extracomment>
-        <translation>Zuordnung von 4 mA</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P10_Description</source>
         <extracomment>4mA-assigned value</extracomment>
-        <translation>Dem 4-mA-Wert zugeordneter Wert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P11_Name</source>
         <extracomment>Assignment of 20 mA</extracomment>
-        <translation>Zuordnung von 20 mA</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P11_Description</source>
         <extracomment>20mA-assigned value</extracomment>
-        <translation>Dem 20-mA-Wert zugeordneter Wert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P12_Name</source>
         <extracomment>Current output</extracomment>
-        <translation>Stromausgang</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P12_Description</source>
         <extracomment>Digit 1: error indication (Hold - last measured value, 3.8mA, 22mA); digit 2: current generator mode (Automatic, Manual)</extracomment>
-        <translation>Stelle 1: Fehlermeldung (Halten – letzter Messwert, 3,8 mA, 22 mA); Stelle 2: Betriebsart des Stromgenerators (Automatisch, Manuell)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P20_Name</source>
         <extracomment>Damping time</extracomment>
-        <translation>Dämpfungszeit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P25_Name</source>
         <extracomment>Selection of echo within the measuring window</extracomment>
-        <translation>Echoauswahl im Messfenster</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P25_Description</source>
         <extracomment>Auto, First, Highest Amplitude, Last</extracomment>
-        <translation>Automatisch, Erstes, Höchste Amplitude, Letztes</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P26_Name</source>
         <extracomment>Level elevation rate (filling speed)</extracomment>
-        <translation>Anstiegsgeschwindigkeit des Füllstands (Befüllgeschwindigkeit)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P27_Name</source>
         <extracomment>Level descent rate (emptying speed)</extracomment>
-        <translation>Sinkgeschwindigkeit des Füllstands (Entleergeschwindigkeit)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P29_Name</source>
         <extracomment>Threshold value</extracomment>
-        <translation>Schwellwert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P29_Description</source>
         <extracomment>Echo map information</extracomment>
-        <translation>Echokarteninformation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P32_Name</source>
         <extracomment>Specific gravity</extracomment>
-        <translation>Spezifisches Gewicht</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P32_Description</source>
         <extracomment>Density of the medium</extracomment>
-        <translation>Dichte des Mediums</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P35_Name</source>
         <extracomment>Using saved background image</extracomment>
-        <translation>Gespeichertes Hintergrundbild verwenden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P35_Description</source>
         <extracomment>Off, On</extracomment>
-        <translation>Aus, Ein</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P37_Name</source>
         <extracomment>EchoLoss delay time</extracomment>
-        <translation>Verzögerungszeit bei Echoverlust</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P37_Description</source>
         <extracomment>0: not used, else 20 to 999 sec</extracomment>
-        <translation>0: nicht verwendet, sonst 20 bis 999 s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P40_Name</source>
         <extracomment>Tank shape</extracomment>
-        <translation>Behälterform</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P40_Description</source>
         <extracomment>Digit 1: tank/silo shape; digit 2: b</extracomment>
-        <translation>Stelle 1: Behälter-/Siloform; Stelle 2: b</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P41_Name</source>
         <extracomment>Tank dimension P41</extracomment>
-        <translation>Behälterabmessung P41</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P42_Name</source>
         <extracomment>Tank dimension P42</extracomment>
-        <translation>Behälterabmessung P42</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P43_Name</source>
         <extracomment>Tank dimension P43</extracomment>
-        <translation>Behälterabmessung P43</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P44_Name</source>
         <extracomment>Tank dimension P44</extracomment>
-        <translation>Behälterabmessung P44</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P45_Name</source>
         <extracomment>Tank dimension P45</extracomment>
-        <translation>Behälterabmessung P45</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P47_Name</source>
         <extracomment>Linearization</extracomment>
-        <translation>Linearisierung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P47_Description</source>
         <extracomment>Off, On</extracomment>
-        <translation>Aus, Ein</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P49_Name</source>
         <extracomment>Background echo image command</extracomment>
-        <translation>Befehl für das Hintergrund-Echobild</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P49_Description</source>
         <extracomment>1: save, 2: clear</extracomment>
-        <translation>1: speichern, 2: löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P70_Name</source>
         <extracomment>Echo number</extracomment>
-        <translation>Echonummer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P70_Description</source>
         <extracomment>Echo map information</extracomment>
-        <translation>Echokarteninformation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P71_Name</source>
         <extracomment>Measuring window position</extracomment>
-        <translation>Position des Messfensters</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P71_Description</source>
         <extracomment>Echo map information</extracomment>
-        <translation>Echokarteninformation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P72_Name</source>
         <extracomment>Echo amplitude in the window</extracomment>
-        <translation>Echoamplitude im Fenster</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P72_Description</source>
         <extracomment>Echo map information</extracomment>
-        <translation>Echokarteninformation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P73_Name</source>
         <extracomment>Echo position in the window</extracomment>
-        <translation>Echoposition im Fenster</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P73_Description</source>
         <extracomment>Echo map information</extracomment>
-        <translation>Echokarteninformation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P74_Name</source>
         <extracomment>Signal-to-noise ratio</extracomment>
-        <translation>Signal-Rausch-Verhältnis</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P74_Description</source>
         <extracomment>Echo map information; read at every polling cycle when chosen</extracomment>
-        <translation>Echokarteninformation; wird bei Auswahl in jedem Abfragezyklus gelesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P75_Name</source>
         <extracomment>Blocking value P75</extracomment>
-        <translation>Ausblendwert P75</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P75_Description</source>
         <extracomment>Echo map information</extracomment>
-        <translation>Echokarteninformation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P97_Name</source>
         <extracomment>Software version</extracomment>
-        <translation>Softwareversion</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY310_ParameterList.P98_Name</source>
         <extracomment>Hardware version</extracomment>
-        <translation>Hardwareversion</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P00_Name</source>
         <extracomment>Engineering system, dimensions</extracomment>
-        <translation>Einheitensystem, Abmessungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P00_Description</source>
         <extracomment>A: Operation Mode; B: Engineering Units (Length); C: Calculation System; D: Temp unit</extracomment>
-        <translation>A: Betriebsart; B: Technische Einheiten (Länge); C: Rechensystem; D: Temperatureinheit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P01_Name</source>
         <extracomment>Source of out value (PV, SV)</extracomment>
-        <translation>Quelle des Ausgangswerts (PV, SV)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P01_Description</source>
         <extracomment>A: Measurement ModePV; C: Measurement ModeSV</extracomment>
-        <translation>A: Messart PV; C: Messart SV</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P02_Name</source>
         <extracomment>Applicable dimensions</extracomment>
-        <translation>Verwendete Einheiten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P02_Description</source>
         <extracomment>A: Mass units; B: Vol units; C: Time units; D: TOT units</extracomment>
-        <translation>A: Masseeinheiten; B: Volumeneinheiten; C: Zeiteinheiten; D: TOT-Einheiten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P03_Name</source>
         <extracomment>Max. detection distance</extracomment>
-        <translation>Max. Erfassungsabstand</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P04_Name</source>
         <extracomment>Null-szint távolság</extracomment>
-        <translation>Abstand des Nullniveaus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P04_Description</source>
         <extracomment>Null-szint távolság (tartály magasság)</extracomment>
-        <translation>Abstand des Nullniveaus (Behälterhöhe)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P05_Name</source>
         <extracomment>Min. measuring distance</extracomment>
-        <translation>Min. Messabstand</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P06_Name</source>
         <extracomment>Far end blocking</extracomment>
-        <translation>Ausblendung am fernen Ende</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P08_Name</source>
         <extracomment>Fix current output</extracomment>
-        <translation>Fester Stromausgang</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P09_Name</source>
         <extracomment>Dielectric constant, middle layer</extracomment>
-        <translation>Dielektrizitätskonstante, mittlere Schicht</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P10_Name</source>
         <extracomment>Measured value assigned to 4mA</extracomment>
-        <translation>Messwert für 4 mA</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P11_Name</source>
         <extracomment>Measured value assigned to 20mA</extracomment>
-        <translation>Messwert für 20 mA</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P12_Name</source>
         <extracomment>Output current mode</extracomment>
-        <translation>Betriebsart des Ausgangsstroms</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P12_Description</source>
         <extracomment>A: Error indication of the current output; B: Current Output - Operation Mode; C: Fast startup mode; D: Min. power supply</extracomment>
-        <translation>A: Fehlermeldung des Stromausgangs; B: Stromausgang – Betriebsart; C: Schnellstartmodus; D: Min. Versorgungsspannung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P13_Name</source>
         <extracomment>Relay functions</extracomment>
-        <translation>Relaisfunktionen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P13_Description</source>
         <extracomment>A: Relay mode; B: Relay - Function; C: Flow dimension</extracomment>
-        <translation>A: Relaismodus; B: Relais – Funktion; C: Durchflusseinheit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P14_Name</source>
         <extracomment>Relay parameter – Operating value</extracomment>
-        <translation>Relaisparameter – Anzugswert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P15_Name</source>
         <extracomment>Relay parameter – Releasing value</extracomment>
-        <translation>Relaisparameter – Abfallwert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P16_Name</source>
         <extracomment>Relay delay</extracomment>
-        <translation>Relaisverzögerung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P17_Name</source>
         <extracomment>Pulse per m3</extracomment>
-        <translation>Impulse pro m3</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P17_Description</source>
         <extracomment>Flow pulse</extracomment>
-        <translation>Durchflussimpuls</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P19_Name</source>
         <extracomment>HART short address</extracomment>
-        <translation>HART-Kurzadresse</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P20_Name</source>
         <extracomment>Damping time</extracomment>
-        <translation>Dämpfungszeit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P21_Name</source>
         <extracomment>Radar parameters</extracomment>
-        <translation>Radarparameter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P21_Description</source>
         <extracomment>A: hpfCornerFreq1; B: hpfCornerFreq2; C: RADAR RX Gain; D: RADAR RX Gain</extracomment>
-        <translation>A: hpfCornerFreq1; B: hpfCornerFreq2; C: Radar-RX-Verstärkung; D: Radar-RX-Verstärkung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P22_Name</source>
         <extracomment>User slope correction factor (measured/real)</extracomment>
-        <translation>Steigungskorrekturfaktor des Anwenders (gemessen/real)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P23_Name</source>
         <extracomment>Measurement schedulre, frequency</extracomment>
-        <translation>Messablauf, Frequenz</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P24_Description</source>
         <extracomment>A: Fix gain settings; B: Maximal gain settings; C: Minimal gain settings</extracomment>
-        <translation>A: Feste Verstärkung; B: Maximale Verstärkung; C: Minimale Verstärkung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P25_Name</source>
         <extracomment>Echo selection in the measuring window</extracomment>
-        <translation>Echoauswahl im Messfenster</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P25_Description</source>
         <extracomment>A: Echo selection in the measuring window; B: Echo acceptance rate; C: Multiple echo monitoring; D: Visszhang kiejtes</extracomment>
-        <translation>A: Echoauswahl im Messfenster; B: Echo-Akzeptanzrate; C: Mehrfachechoüberwachung; D: Echoausblendung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P26_Name</source>
         <extracomment>Filling speed</extracomment>
-        <translation>Befüllgeschwindigkeit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P27_Name</source>
         <extracomment>Emptying speed</extracomment>
-        <translation>Entleergeschwindigkeit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P28_Name</source>
         <extracomment>Measurement loss management</extracomment>
-        <translation>Verhalten bei Messausfall</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P28_Description</source>
         <extracomment>A: Echo loss handling; B: Error indication delay; C: Szintkövetési késleltetés utáni beállás módja; D: Trapeze transition time</extracomment>
-        <translation>A: Verhalten bei Echoverlust; B: Verzögerung der Fehlermeldung; C: Einschwingart nach der Nachführverzögerung; D: Trapez-Übergangszeit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P29_Name</source>
         <extracomment>Tank full limit</extracomment>
-        <translation>Grenze Behälter voll</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P30_Name</source>
         <extracomment>TV QV source</extracomment>
-        <translation>Quelle für TV und QV</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P30_Description</source>
         <extracomment>A: TV Source; C: QV Source</extracomment>
-        <translation>A: Quelle TV; C: Quelle QV</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P32_Name</source>
         <extracomment>Specific gravity (felső közeg)</extracomment>
-        <translation>Spezifisches Gewicht (oberes Medium)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P32_Description</source>
         <extracomment>Specific gravity felső közeg</extracomment>
-        <translation>Spezifisches Gewicht oberes Medium</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P33_Name</source>
         <extracomment>Specific gravity of the medium (lower)</extracomment>
-        <translation>Spezifisches Gewicht des Mediums (unten)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P34_Name</source>
         <extracomment>Threshold offset</extracomment>
-        <translation>Schwellenoffset</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P36_Name</source>
         <extracomment>BLE settings</extracomment>
-        <translation>BLE-Einstellungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P36_Description</source>
         <extracomment>A: BLE sleep settings; B: BLE Tx Power; C: Long Range; D: (no caption)</extracomment>
-        <translation>A: BLE-Ruhezustand; B: BLE-Sendeleistung; C: Long Range; D: (ohne Bezeichnung)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P38_Name</source>
         <extracomment>Relay error AND mask</extracomment>
-        <translation>UND-Maske für Relaisfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P39_Name</source>
         <extracomment>Field comm. error AND mask</extracomment>
-        <translation>UND-Maske für Feldkommunikationsfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P40_Name</source>
         <extracomment>Tank shape</extracomment>
-        <translation>Behälterform</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P40_Description</source>
         <extracomment>A: Tank shape - shape; B: Tank shape - Bottom shape; C: ExtPalmerBowlus; D: PV Calc mode</extracomment>
-        <translation>A: Behälterform – Form; B: Behälterform – Bodenform; C: ExtPalmerBowlus; D: PV-Berechnungsart</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P41_Name</source>
         <extracomment>Tank dimensions</extracomment>
-        <translation>Behälterabmessungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P41_Description</source>
         <extracomment>Tank dimensions (P41)</extracomment>
-        <translation>Behälterabmessungen (P41)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P42_Name</source>
         <extracomment>Tank dimensions</extracomment>
-        <translation>Behälterabmessungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P42_Description</source>
         <extracomment>Tank dimensions (P42)</extracomment>
-        <translation>Behälterabmessungen (P42)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P43_Name</source>
         <extracomment>Tank dimensions</extracomment>
-        <translation>Behälterabmessungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P43_Description</source>
         <extracomment>Tank dimensions (P43)</extracomment>
-        <translation>Behälterabmessungen (P43)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P44_Name</source>
         <extracomment>Tank dimensions</extracomment>
-        <translation>Behälterabmessungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P44_Description</source>
         <extracomment>Tank dimensions (P44)</extracomment>
-        <translation>Behälterabmessungen (P44)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P45_Name</source>
         <extracomment>Tank dimensions</extracomment>
-        <translation>Behälterabmessungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P45_Description</source>
         <extracomment>Tank dimensions (P45)</extracomment>
-        <translation>Behälterabmessungen (P45)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P46_Name</source>
         <extracomment>Level pertaining to flow Q=0</extracomment>
-        <translation>Pegel bei Durchfluss Q=0</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P47_Name</source>
         <extracomment>Total tank volume</extracomment>
-        <translation>Gesamtvolumen des Behälters</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P50_Name</source>
         <extracomment>Current generator 4mA cal</extracomment>
-        <translation>Stromgenerator 4-mA-Kalibrierung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P51_Name</source>
         <extracomment>Current generator 20mA cal</extracomment>
-        <translation>Stromgenerator 20-mA-Kalibrierung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P53_Name</source>
         <extracomment>Distance Slope Cal</extracomment>
-        <translation>Distanz-Steigungskalibrierung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P54_Name</source>
         <extracomment>Distance offset Cal</extracomment>
-        <translation>Distanz-Offsetkalibrierung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P55_Name</source>
         <extracomment>Relative slope of a nearby section Cal</extracomment>
-        <translation>Kalibrierung der relativen Steigung des Nahbereichs</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P56_Name</source>
         <extracomment>Length of nearby section Cal</extracomment>
-        <translation>Kalibrierung der Länge des Nahbereichs</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P57_Name</source>
         <extracomment>Sensor config</extracomment>
-        <translation>Sensorkonfiguration</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P57_Description</source>
         <extracomment>A: IWR Tx power reduction [dB]; B: Default regio; C: (no caption); D: (no caption)</extracomment>
-        <translation>A: IWR-Sendeleistungsreduzierung [dB]; B: Standardregion; C: (ohne Bezeichnung); D: (ohne Bezeichnung)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P59_Name</source>
         <extracomment>Measurement frequency maximum</extracomment>
-        <translation>Maximale Messfrequenz</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P60_Name</source>
         <extracomment>Overall runtime</extracomment>
-        <translation>Gesamtlaufzeit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P61_Name</source>
         <extracomment>Runtime after last reset</extracomment>
-        <translation>Laufzeit seit dem letzten Reset</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P62_Name</source>
         <extracomment>Relay runtime</extracomment>
-        <translation>Relaislaufzeit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P63_Name</source>
         <extracomment>Number of switching cycles of the relay</extracomment>
-        <translation>Anzahl der Schaltspiele des Relais</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P64_Name</source>
         <extracomment>Actual temperature of the transducer</extracomment>
-        <translation>Aktuelle Temperatur des Sensors</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P65_Name</source>
         <extracomment>Maximum temperature of the transducer</extracomment>
-        <translation>Höchsttemperatur des Sensors</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P66_Name</source>
         <extracomment>Minimum temperature of the transducer</extracomment>
-        <translation>Tiefsttemperatur des Sensors</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P67_Name</source>
         <extracomment>Reserve voltage</extracomment>
-        <translation>Reservespannung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P67_Description</source>
         <extracomment>Meres utani maradek feszultseg</extracomment>
-        <translation>Restspannung nach der Messung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P68_Name</source>
         <extracomment>Reserve voltage minimum</extracomment>
-        <translation>Minimum der Reservespannung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P68_Description</source>
         <extracomment>Meres utani maradek feszultseg min.</extracomment>
-        <translation>Restspannung nach der Messung min.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P69_Name</source>
         <extracomment>Inner Error code</extracomment>
-        <translation>Interner Fehlercode</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P69_Description</source>
         <extracomment>Inner error code</extracomment>
-        <translation>Interner Fehlercode</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P70_Name</source>
         <extracomment>Detected peaks number</extracomment>
-        <translation>Anzahl erkannter Spitzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P71_Name</source>
         <extracomment>Selected echo power</extracomment>
-        <translation>Leistung des gewählten Echos</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P72_Name</source>
         <extracomment>Selected echo amplitudo</extracomment>
-        <translation>Amplitude des gewählten Echos</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P73_Name</source>
         <extracomment>Selected echo distance</extracomment>
-        <translation>Distanz des gewählten Echos</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P74_Name</source>
         <extracomment>Echo loss / shooting rate</extracomment>
-        <translation>Echoverlust / Messrate</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P75_Name</source>
         <extracomment>Szintvaltozas sebesseg</extracomment>
-        <translation>Füllstandsänderungsgeschwindigkeit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P75_Description</source>
         <extracomment>Szintvaltozas sebessege</extracomment>
-        <translation>Geschwindigkeit der Füllstandsänderung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P76_Name</source>
         <extracomment>Head of flow</extracomment>
-        <translation>Durchflusshöhe</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P77_Name</source>
         <extracomment>TOT1</extracomment>
-        <translation>TOT1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P78_Name</source>
         <extracomment>TOT2</extracomment>
-        <translation>TOT2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P79_Name</source>
         <extracomment>Current generator status (measured current)</extracomment>
-        <translation>Status des Stromgenerators (gemessener Strom)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P80_Name</source>
         <extracomment>Current generator status (calculated)</extracomment>
-        <translation>Status des Stromgenerators (berechnet)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P81_Name</source>
         <extracomment>Relay status</extracomment>
-        <translation>Relaisstatus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P81_Description</source>
         <extracomment>A: Relay status</extracomment>
-        <translation>A: Relaisstatus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P82_Name</source>
         <extracomment>Status flags and warnings</extracomment>
-        <translation>Statusbits und Warnungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P83_Name</source>
         <extracomment>Error flags</extracomment>
-        <translation>Fehlerbits</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P84_Name</source>
         <extracomment>Simulation mode</extracomment>
-        <translation>Simulationsmodus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P84_Description</source>
         <extracomment>A: Simulation mode</extracomment>
-        <translation>A: Simulationsmodus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P85_Name</source>
         <extracomment>Distance simulation cycle time</extracomment>
-        <translation>Zykluszeit der Distanzsimulation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P86_Name</source>
         <extracomment>Value of the lower limit of the distance simulation</extracomment>
-        <translation>Unterer Grenzwert der Distanzsimulation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P87_Name</source>
         <extracomment>Value of the upper limit of the distance simulation</extracomment>
-        <translation>Oberer Grenzwert der Distanzsimulation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P88_Name</source>
         <extracomment>Szimuláció teljes ideje (timeout)</extracomment>
-        <translation>Gesamtdauer der Simulation (Timeout)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P90_Name</source>
         <extracomment>BLE version info</extracomment>
-        <translation>BLE-Versionsinformation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P93_Name</source>
         <extracomment>Parameter CRC16</extracomment>
-        <translation>Parameter-CRC16</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P94_Name</source>
         <extracomment>Software version (Radar)</extracomment>
-        <translation>Softwareversion (Radar)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P95_Name</source>
         <extracomment>Software version (CoProc)</extracomment>
-        <translation>Softwareversion (Koprozessor)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P96_Name</source>
         <extracomment>Software version (Main)</extracomment>
-        <translation>Softwareversion (Hauptprozessor)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P97_Name</source>
         <extracomment>Special config mode</extracomment>
-        <translation>Spezieller Konfigurationsmodus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P97_Description</source>
         <extracomment>A: Max dist. from fw.; C: Sensor code - size; D: Sensor code - type</extracomment>
-        <translation>A: Max. Distanz laut Firmware; C: Sensorcode – Größe; D: Sensorcode – Typ</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P98_Name</source>
         <extracomment>Hardware code</extracomment>
-        <translation>Hardwarecode</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P98_Description</source>
         <extracomment>A: Interfesz type; B: RelePresent; C: Antenna anyaga; D: HW type</extracomment>
-        <translation>A: Schnittstellentyp; B: Relais vorhanden; C: Antennenmaterial; D: Hardwaretyp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P99_Name</source>
         <extracomment>Security password</extracomment>
-        <translation>Sicherheitspasswort</translation>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParametersNotWritten</name>
+    <message>
+        <source>Not written!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The write was not completed!<byte value="xd"/>
+The following parameters were not written: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>No.</source>
-        <translation>Nr.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Status</source>
-        <translation>Status</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move Item</source>
-        <translation>Eintrag verschieben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation>Nach oben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation>Nach unten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation>Distanz</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dim</source>
-        <translation>Einheit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Amplitude</source>
-        <translation>Amplitude</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[dB]</source>
-        <translation>[dB]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Name</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Value</source>
-        <translation>Wert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation>Einheit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit item</source>
-        <translation>Eintrag bearbeiten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add new item</source>
-        <translation>Neuen Eintrag hinzufügen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Insert new item</source>
-        <translation>Neuen Eintrag einfügen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delete item(s)</source>
-        <translation>Eintrag/Einträge löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delete the item(s) contents</source>
-        <translation>Inhalt des Eintrags/der Einträge löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation>Alle auswählen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Deselect all</source>
-        <translation>Auswahl aufheben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select invert</source>
-        <translation>Auswahl umkehren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delete &quot;Empty&quot; items</source>
-        <translation>&quot;Leere&quot; Einträge löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Renumbering</source>
-        <translation>Neu nummerieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load from file...</source>
-        <translation>Aus Datei laden...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save to file...</source>
-        <translation>In Datei speichern...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select invert all</source>
-        <translation>Gesamte Auswahl umkehren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Check all</source>
-        <translation>Alle anhaken</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Uncheck all</source>
-        <translation>Alle Haken entfernen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Check invert all</source>
-        <translation>Alle Haken umkehren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Source</source>
-        <translation>Quelle</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Output</source>
-        <translation>Ausgang</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>true</source>
-        <translation>wahr</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>false</source>
-        <translation>falsch</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation>Aktiviert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ADCValue</source>
-        <translation>ADC-Wert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dist. coarse</source>
-        <translation>Distanz grob</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Width coarse</source>
-        <translation>Breite grob</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Distance width</source>
-        <translation>Distanzbreite</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading progress... please wait!</source>
-        <translation>Wird geladen... bitte warten!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation>Gesperrt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The specified item cannot be moved in any direction when it is locked.</source>
-        <translation>Der gewählte Eintrag kann nicht verschoben werden, solange er gesperrt ist.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Distance:</source>
-        <translation>Distanz:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ADC value:</source>
-        <translation>ADC-Wert:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation>Breite:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dist coarse:</source>
-        <translation>Distanz grob:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Amplitude:</source>
-        <translation>Amplitude:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Width coarse:</source>
-        <translation>Breite grob:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The echo data was not read completely!<byte value="xd"/>
 Please read the data again and press the save button again!</source>
-        <translation>Die Echodaten wurden nicht vollständig gelesen!<byte value="xd"/>
-Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You must read the data again to save the extended data!<byte value="xd"/>
 Please read the data again and press the save button again!</source>
-        <translation>Um die erweiterten Daten zu speichern, müssen die Daten erneut gelesen werden!<byte value="xd"/>
-Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save successful!</source>
-        <translation>Speichern erfolgreich!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error loading file</source>
-        <translation>Fehler beim Laden der Datei</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>incorrect checksum</source>
-        <translation>falsche Prüfsumme</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading failed!</source>
-        <translation>Laden fehlgeschlagen!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load successful!</source>
-        <translation>Laden erfolgreich!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Aus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level</source>
-        <translation>Füllstand</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation>Volumen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ullage Volume</source>
-        <translation>Leervolumen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Metric (EU)</source>
-        <translation>Metrisch (EU)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Imperial (US)</source>
-        <translation>Imperial (US)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Optional Unit</source>
-        <translation>Wahlfreie Einheit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Calc. Mode 0</source>
-        <translation>Rechenmodus 0</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Calc. Mode 1</source>
-        <translation>Rechenmodus 1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Calc. Mode 2</source>
-        <translation>Rechenmodus 2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Manual Programming mode</source>
-        <translation>Manueller Programmiermodus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Remote Programming mode</source>
-        <translation>Fernprogrammiermodus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Simulation mode is active</source>
-        <translation>Simulationsmodus ist aktiv</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>User Secret Code is present</source>
-        <translation>Benutzer-Geheimcode ist gesetzt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Relay state</source>
-        <translation>Relaiszustand</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device is locked by USC</source>
-        <translation>Gerät ist durch USC gesperrt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Factory Locked</source>
-        <translation>Werksseitig gesperrt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>SAP detected</source>
-        <translation>SAP erkannt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>On board logger open for read</source>
-        <translation>Interner Datenlogger zum Lesen geöffnet</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device is in Calibration mode</source>
-        <translation>Gerät ist im Kalibriermodus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measured value stable</source>
-        <translation>Messwert stabil</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Com mode3 is active</source>
-        <translation>Kommunikationsmodus 3 ist aktiv</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No Echo</source>
-        <translation>Kein Echo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hardware failure (EEPROM Com. Err.)</source>
-        <translation>Hardwarefehler (EEPROM-Kommunikationsfehler)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Incorrect checksum (EEPROM CRC Err.)</source>
-        <translation>Falsche Prüfsumme (EEPROM-CRC-Fehler)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VMT Input Error</source>
-        <translation>VMT-Eingangsfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VMT Output Error</source>
-        <translation>VMT-Ausgangsfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VMT Size Error</source>
-        <translation>VMT-Größenfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VMT Input over range</source>
-        <translation>VMT-Eingang außerhalb des Bereichs</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hardware failure (AC COM. Err.)</source>
-        <translation>Hardwarefehler (AC-Kommunikationsfehler)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QelEchoMapFamilyTables</name>
+    <message>
+        <source>Metric (EU)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imperial (US)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Demo Mode</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>SaveAndLoaders</name>
     <message>
         <source>no error</source>
-        <translation>kein Fehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the file does not exist or holds no line</source>
-        <translation>die Datei existiert nicht oder enthält keine Zeile</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the file cannot be read or is not well-formed (damaged or cut short)</source>
-        <translation>die Datei kann nicht gelesen werden oder ist fehlerhaft aufgebaut (beschädigt oder abgeschnitten)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the first line is not the expected column header</source>
-        <translation>die erste Zeile ist nicht die erwartete Spaltenüberschrift</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>no entry could be read although the file announces some</source>
-        <translation>es konnte kein Eintrag gelesen werden, obwohl die Datei welche ankündigt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the file holds no entry</source>
-        <translation>die Datei enthält keinen Eintrag</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the file holds more entries than it announces</source>
-        <translation>die Datei enthält mehr Einträge, als sie ankündigt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the file holds fewer entries than it announces</source>
-        <translation>die Datei enthält weniger Einträge, als sie ankündigt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the number of entries is missing from the header</source>
-        <translation>im Dateikopf fehlt die Anzahl der Einträge</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>no entry of the file could be taken</source>
-        <translation>kein Eintrag der Datei konnte übernommen werden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the data part of the file is missing</source>
-        <translation>der Datenteil der Datei fehlt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the file is not of the expected kind</source>
-        <translation>die Datei ist nicht von der erwarteten Art</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the file holds no entry and no number of entries</source>
-        <translation>die Datei enthält weder Einträge noch eine Anzahl von Einträgen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the file holds more entries than the device or table takes</source>
-        <translation>die Datei enthält mehr Einträge, als das Gerät oder die Tabelle aufnimmt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the load was cancelled</source>
-        <translation>das Laden wurde abgebrochen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the values of the file&apos;s pairs do not rise</source>
-        <translation>die Werte der Wertepaare der Datei steigen nicht an</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the file&apos;s header is missing or incomplete</source>
-        <translation>der Dateikopf fehlt oder ist unvollständig</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the file format is unknown</source>
-        <translation>das Dateiformat ist unbekannt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>no file name was given</source>
-        <translation>es wurde kein Dateiname angegeben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>there is nothing to save from</source>
-        <translation>es gibt keine Quelle zum Speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>there is nothing to save</source>
-        <translation>es gibt nichts zu speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>nothing is selected for saving</source>
-        <translation>zum Speichern ist nichts ausgewählt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>fewer entries were written than selected</source>
-        <translation>es wurden weniger Einträge geschrieben als ausgewählt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>more entries were written than selected</source>
-        <translation>es wurden mehr Einträge geschrieben als ausgewählt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the file exists and is not overwritten</source>
-        <translation>die Datei existiert und wird nicht überschrieben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the file could not be written</source>
-        <translation>die Datei konnte nicht geschrieben werden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the decimal and the list separator are the same character</source>
-        <translation>Dezimal- und Listentrennzeichen sind dasselbe Zeichen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the checksum does not match the data (the file was changed)</source>
-        <translation>die Prüfsumme passt nicht zu den Daten (die Datei wurde verändert)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the file belongs to another device</source>
-        <translation>die Datei gehört zu einem anderen Gerät</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the loaded parameters did not pass the check before use</source>
-        <translation>die geladenen Parameter haben die Prüfung vor der Verwendung nicht bestanden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation>unbekannter Fehler</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>SettingsIniFile</name>
     <message>
         <source>The settings cannot be saved: %1. Changed settings last only until the program ends.</source>
-        <translation>Die Einstellungen können nicht gespeichert werden: %1. Geänderte Einstellungen gelten nur bis zum Programmende.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the file cannot be written</source>
-        <translation>die Datei kann nicht geschrieben werden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the settings file &quot;%1&quot; cannot be read (%2) and cannot be moved aside (%3)</source>
-        <translation>die Einstellungsdatei &quot;%1&quot; kann nicht gelesen (%2) und nicht beiseitegelegt werden (%3)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The settings file &quot;%1&quot; cannot be read (%2): it is kept as &quot;%3&quot; and a fresh one is written.</source>
-        <translation>Die Einstellungsdatei &quot;%1&quot; kann nicht gelesen werden (%2): Sie wird als &quot;%3&quot; aufbewahrt und eine neue geschrieben.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TAboutForm</name>
     <message>
         <source>About</source>
-        <translation>Über</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tarox2 Configuration Software</source>
-        <translation>Tarox2 Konfigurationssoftware</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation>Version:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>Datum:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TAddNetworkForm</name>
     <message>
         <source>Serial / USB</source>
-        <translation>Seriell / USB</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation>Bluetooth</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Aktualisieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Further modem settings...</source>
-        <translation>Weitere Modemeinstellungen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Further ModBUS settings...</source>
-        <translation>Weitere ModBUS-Einstellungen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scan full address range</source>
-        <translation>Gesamten Adressbereich durchsuchen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Special detect mode On</source>
-        <translation>Spezieller Suchmodus ein</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Only first detect</source>
-        <translation>Nur erstes Gerät suchen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save settings as default</source>
-        <translation>Einstellungen als Standard speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear default settings</source>
-        <translation>Standardeinstellungen löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Automatic port list update</source>
-        <translation>Portliste automatisch aktualisieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show only compatible</source>
-        <translation>Nur kompatible anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>LP On/Off</source>
-        <translation>LP Ein/Aus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Power supply On/Off - Loop Power On/Off</source>
-        <translation>Spannungsversorgung Ein/Aus – Schleifenspeisung Ein/Aus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>RS On/Off</source>
-        <translation>RS Ein/Aus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>HART resistor On/Off - Loop Serial resistor On /Off</source>
-        <translation>HART-Widerstand Ein/Aus – Schleifen-Serienwiderstand Ein/Aus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>KetoBRAN - HART over ModBUS</source>
-        <translation>KetoBRAN - HART over ModBUS</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Communication mode:</source>
-        <translation>Kommunikationsart:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation>Port:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Timeout time:</source>
-        <translation>Zeitüberschreitung:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cycle time:</source>
-        <translation>Zykluszeit:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Start address:</source>
-        <translation>Startadresse:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>End address:</source>
-        <translation>Endadresse:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Max Retry Count:</source>
-        <translation>Max. Wiederholungen:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>More &gt;&gt;</source>
-        <translation>Mehr &gt;&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add networks...</source>
-        <translation>Netzwerke hinzufügen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Node settings</source>
-        <translation>Knoteneinstellungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;&lt; Less</source>
-        <translation>&lt;&lt; Weniger</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>New modem connected!<byte value="xd"/>
 Do you want to update the list of communication ports?</source>
-        <translation>Neues Modem angeschlossen!<byte value="xd"/>
-Möchten Sie die Liste der Kommunikationsports aktualisieren?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Paired device not found!</source>
-        <translation>Gekoppeltes Gerät nicht gefunden!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The search for Bluetooth LE devices could not start: </source>
-        <translation>Die Suche nach Bluetooth-LE-Geräten konnte nicht starten: </translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The modem (port) it is used up to now has been removed, it can not be found!<byte value="xd"/>
 Please select an other one from the list!</source>
-        <translation>Das bisher verwendete Modem (der Port) wurde entfernt und ist nicht mehr zu finden!<byte value="xd"/>
-Bitte wählen Sie ein anderes aus der Liste!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You want to select the first available port?</source>
-        <translation>Möchten Sie den ersten verfügbaren Port wählen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Please select a communication channel!</source>
-        <translation>Bitte wählen Sie einen Kommunikationskanal!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The selected com port (%s) already in use!</source>
-        <translation>Der gewählte COM-Port (%s) wird bereits verwendet!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The selected com port (%s) already in use, this port use by another program!</source>
-        <translation>Der gewählte COM-Port (%s) wird bereits von einem anderen Programm verwendet!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Choose another port?</source>
-        <translation>Einen anderen Port wählen?</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> [Node %0.2d]</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TApplication_Frame</name>
     <message>
         <source>Attention!</source>
-        <translation>Achtung!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Any change in these parameters will result in resetting of all other user parameters!!</source>
-        <translation>Jede Änderung dieser Parameter setzt alle anderen Benutzerparameter zurück!!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Operating mode</source>
-        <translation>Betriebsart</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Calculation system</source>
-        <translation>Rechensystem</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Engineering units</source>
-        <translation>Technische Einheiten</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TApplication_Frame_TM450</name>
     <message>
         <source>The operation mode change only if know the &quot;service code&quot;</source>
-        <translation>Die Betriebsart kann nur mit dem &quot;Servicecode&quot; geändert werden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation>Ändern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Length Unit:</source>
-        <translation>Längeneinheit:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Volume Unit:</source>
-        <translation>Volumeneinheit:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Optional Unit</source>
-        <translation>Wahlfreie Einheit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The conversion factor reference of a millimetre!</source>
-        <translation>Der Umrechnungsfaktor bezogen auf einen Millimeter!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Units name:</source>
-        <translation>Name der Einheit:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Conversion factor:</source>
-        <translation>Umrechnungsfaktor:</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TApplication_Frame_Y320</name>
     <message>
         <source>Attention!</source>
-        <translation>Achtung!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Any change in these parameters will result in resetting of all other user parameters!</source>
-        <translation>Jede Änderung dieser Parameter setzt alle anderen Benutzerparameter zurück!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Operating mode</source>
-        <translation>Betriebsart</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>High sensitivity</source>
-        <translation>Hohe Empfindlichkeit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Calculation system</source>
-        <translation>Rechensystem</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Engineering units</source>
-        <translation>Technische Einheiten</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TAramlasMeresFrame</name>
     <message>
         <source>Open channel flow measurement methods</source>
-        <translation>Durchflussmessverfahren für offene Gerinne</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parshall flume - P%1</source>
-        <translation>Parshall-Rinne – P%1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>General PARSHALL flume</source>
-        <translation>Allgemeine PARSHALL-Rinne</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Palmer-Bowlus (D/2)</source>
-        <translation>Palmer-Bowlus (D/2)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Palmer-Bowlus (D/3)</source>
-        <translation>Palmer-Bowlus (D/3)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Palmer-Bowlus (Rectangular)</source>
-        <translation>Palmer-Bowlus (rechteckig)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Khafagi Venturi</source>
-        <translation>Khafagi-Venturi</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bottom-step weir</source>
-        <translation>Sohlstufenwehr</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Suppressed rectangular or BAZIN weir</source>
-        <translation>Rechteckwehr ohne Seitenkontraktion (BAZIN)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Trapezoidal weir</source>
-        <translation>Trapezwehr</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Special trapezoidal (4:1) weir</source>
-        <translation>Spezielles Trapezwehr (4:1)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>V-notch weir</source>
-        <translation>Dreieckwehr (V-Kerbe)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>THOMSON (90°-notch) weir</source>
-        <translation>THOMSON-Wehr (90°-Kerbe)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Circular weir</source>
-        <translation>Kreiswehr</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>General flow formula: Q[l/s]=1000*P41*h^P42, h[m]</source>
-        <translation>Allgemeine Durchflussformel: Q[l/s]=1000*P41*h^P42, h[m]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Diagram</source>
-        <translation>Diagramm</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation>Parameter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Distance between transducer face and level of Q=0</source>
-        <translation>Abstand zwischen Sensorfläche und Pegel bei Q=0</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>* don&apos;t forget to set P04 too!</source>
-        <translation>* Vergessen Sie nicht, auch P04 einzustellen!</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TArchiveCheckListFrame</name>
     <message>
         <source>Select All</source>
-        <translation>Alle auswählen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation>Auswahl aufheben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select Invert</source>
-        <translation>Auswahl umkehren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select Visible Series</source>
-        <translation>Sichtbare Datenreihen auswählen</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TArchiveListSettingsForm</name>
     <message>
         <source>Archive Save List</source>
-        <translation>Archiv-Speicherliste</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TArchiveSettingsForm</name>
     <message>
         <source>Archive settings...</source>
-        <translation>Archiveinstellungen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save to...</source>
-        <translation>Speichern unter...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>.csv File</source>
-        <translation>.csv-Datei</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>.csv - File settings</source>
-        <translation>.csv – Dateieinstellungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File path:</source>
-        <translation>Dateipfad:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Durchsuchen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date format:</source>
-        <translation>Datumsformat:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Time format:</source>
-        <translation>Zeitformat:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Decimal separator:</source>
-        <translation>Dezimaltrennzeichen:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>List item separator:</source>
-        <translation>Listentrennzeichen:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mapping of datafields</source>
-        <translation>Zuordnung der Datenfelder</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Field Name</source>
-        <translation>Feldname</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Value</source>
-        <translation>Wert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Include datafields header</source>
-        <translation>Kopfzeile der Datenfelder einfügen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Attach unit to datafield</source>
-        <translation>Einheit an Datenfeld anhängen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Format error! Please check the entered values and correct it!</source>
-        <translation>Formatfehler! Bitte prüfen und korrigieren Sie die eingegebenen Werte!</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TBTModulSetPINCodeForm</name>
     <message>
         <source>Set PIN code...</source>
-        <translation>PIN-Code festlegen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Passwort:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Password retry:</source>
-        <translation>Passwort wiederholen:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hide password</source>
-        <translation>Passwort verbergen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wrong password input!<byte value="xd"/>
 The input field can not be empty!</source>
-        <translation>Falsche Passworteingabe!<byte value="xd"/>
-Das Eingabefeld darf nicht leer sein!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wrong password input!<byte value="xd"/>
 The two passwords do not match!</source>
-        <translation>Falsche Passworteingabe!<byte value="xd"/>
-Die beiden Passwörter stimmen nicht überein!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wrong password input!<byte value="xd"/>
 The password length is max 4!</source>
-        <translation>Falsche Passworteingabe!<byte value="xd"/>
-Das Passwort darf höchstens 4 Zeichen lang sein!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wrong password input!<byte value="xd"/>
 The password can only: be a number between 0000-9999!</source>
-        <translation>Falsche Passworteingabe!<byte value="xd"/>
-Das Passwort darf nur eine Zahl zwischen 0000 und 9999 sein!</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TBaseCalWin</name>
     <message>
         <source>Opened.</source>
-        <translation>Geöffnet.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Closed.</source>
-        <translation>Geschlossen.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation>Verbunden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation>Getrennt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Node [%0.2d]</source>
-        <translation>Knoten [%0.2d]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device: %0.2d [%s], %s</source>
-        <translation>Gerät: %0.2d [%s], %s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure the process terminated?</source>
-        <translation>Möchten Sie den Vorgang wirklich beenden?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation>Fehler: </translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The device is password protected!<byte value="xd"/>
 The given password is wrong, enter the correct password and try again!</source>
-        <translation>Das Gerät ist passwortgeschützt!<byte value="xd"/>
-Das angegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und versuchen Sie es erneut!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Retry, process Cancel, or jump to the next item (Ignore)?</source>
-        <translation>Wiederholen, Vorgang abbrechen oder zum nächsten Eintrag springen (Ignorieren)?</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3626,331 +3682,557 @@ Das angegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und vers
     <message>
         <source>Are you sure to close the window (%1)? Any unsaved data will be lost!<byte value="xd"/>
 If you just want to hide the window, select &quot;No&quot;!</source>
-        <translation>Möchten Sie das Fenster (%1) wirklich schließen? Nicht gespeicherte Daten gehen verloren!<byte value="xd"/>
-Wenn Sie das Fenster nur ausblenden möchten, wählen Sie &quot;Nein&quot;!</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TBaseListMapWForm</name>
     <message>
         <source>Echo map</source>
-        <translation>Echokarte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device Echo map</source>
-        <translation>Geräte-Echokarte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Distance [m]</source>
-        <translation>Distanz [m]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Amplitude [dB]</source>
-        <translation>Amplitude [dB]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto scroll</source>
-        <translation>Automatisch blättern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Echo list</source>
-        <translation>Echoliste</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Selected Echo</source>
-        <translation>Gewähltes Echo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation>Schwelle</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation>Rauschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto Alignment - Horizontal Axis</source>
-        <translation>Automatische Ausrichtung – horizontale Achse</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Aktualisieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zoom +</source>
-        <translation>Vergrößern +</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zoom -</source>
-        <translation>Verkleinern -</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reset Zoom</source>
-        <translation>Zoom zurücksetzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Diagram settings</source>
-        <translation>Diagrammeinstellungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear Diagram</source>
-        <translation>Diagramm leeren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation>Alle anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation>Ctrl+Shift+S</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hide All</source>
-        <translation>Alle ausblenden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ctrl+Shift+H</source>
-        <translation>Ctrl+Shift+H</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save to file...</source>
-        <translation>In Datei speichern...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load from file...</source>
-        <translation>Aus Datei laden...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save full diagnostic</source>
-        <translation>Vollständige Diagnose speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save data with extended info, all echo data</source>
-        <translation>Daten mit erweiterten Informationen speichern, alle Echodaten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation>Zoom</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Series</source>
-        <translation>Datenreihen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File Operations</source>
-        <translation>Dateioperationen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Panels</source>
-        <translation>Bereiche</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Left Panel</source>
-        <translation>Linker Bereich</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Right Panel</source>
-        <translation>Rechter Bereich</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bottom Panel</source>
-        <translation>Unterer Bereich</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Buttons Panel</source>
-        <translation>Schaltflächenbereich</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Top Panel</source>
-        <translation>Oberer Bereich</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Left Panel</source>
-        <translation>Linken Bereich anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Right Panel</source>
-        <translation>Rechten Bereich anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Bottom Panel</source>
-        <translation>Unteren Bereich anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Buttons Panel</source>
-        <translation>Schaltflächenbereich anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Top Panel</source>
-        <translation>Oberen Bereich anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hide Left Panel</source>
-        <translation>Linken Bereich ausblenden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hide Right Panel</source>
-        <translation>Rechten Bereich ausblenden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hide Bottom Panel</source>
-        <translation>Unteren Bereich ausblenden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hide Buttons Panel</source>
-        <translation>Schaltflächenbereich ausblenden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hide Top Panel</source>
-        <translation>Oberen Bereich ausblenden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All Panels On/Off</source>
-        <translation>Alle Bereiche ein/aus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Attention!<byte value="xd"/>
 No echo map data. Please refresh!</source>
-        <translation>Achtung!<byte value="xd"/>
-Keine Echokartendaten. Bitte aktualisieren!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>AD inc.</source>
-        <translation>AD-Inkr.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ampl</source>
-        <translation>Ampl.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TBaseSplashScreenForm</name>
     <message>
         <source>Tarox Configuration Software</source>
-        <translation>Tarox Konfigurationssoftware</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation>Version:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>Datum:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading progress...   Please wait!</source>
-        <translation>Wird geladen...   Bitte warten!</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TCalWinProgressForm</name>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device read / write in progress...</source>
-        <translation>Gerät wird gelesen / beschrieben...</translation>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TComEngine</name>
+    <message>
+        <source>Start opening port: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Port Closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCommunicationPortList</name>
+    <message>
+        <source>End Search/Update Communication port list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Search Communication ports...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok, Search Next port item...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok, Found port...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok, Found port and add to list...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok, port is Here...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok, test port used other program...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes, port used other programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No, port is free...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port disappeared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Search USB Modems...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Update USB Modems list...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok, Found USB Modems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Found USB Modem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start update item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End update item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test, modem is compatible Modem...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes, this USB modem is compatible Modem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No, this USB modem is not compatible Modem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New added...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test port used other...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port used other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port OK, free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start search USB-BT modem pair...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test USB-BT pair...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB-BT pair ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB-BT pair not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start search BLE bluetooth devices...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait search BLE bluetooth devices...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End search (BLE devices)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Found Bluetooth BLEDevice (Count: %1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TCurrentOutTesztSettingsFrame</name>
     <message>
         <source>Select Current output value</source>
-        <translation>Wert des Stromausgangs wählen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Selected value:</source>
-        <translation>Gewählter Wert:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Off (Force current output off)</source>
-        <translation>Aus (Stromausgang zwangsweise aus)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Manual  value</source>
-        <translation>Manueller  Wert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Manual value:</source>
-        <translation>Manueller Wert:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Output selected current value</source>
-        <translation>Gewählten Stromwert ausgeben</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TCurrentOutTesztSettingsWButtonsFrame</name>
     <message>
         <source>Select 4.0 mA</source>
-        <translation>4,0 mA wählen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select 12.0 mA</source>
-        <translation>12,0 mA wählen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select 20.0 mA</source>
-        <translation>20,0 mA wählen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reset current generator to default mode</source>
-        <translation>Stromgenerator auf Standardbetrieb zurücksetzen</translation>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCustomBaseThresholdSettingsListView</name>
+    <message>
+        <source>No.: %0.2d - %s</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TDateSettingsForm</name>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date settings</source>
-        <translation>Datumseinstellungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDevErrorMasksHolder</name>
+    <message>
+        <source>No echo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EEPROM comm. error (HW error)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EEPROM checksum error, Logical error in any block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM Table: L values monotonicity error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM Table: R values monotonicity error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM Table: Item count &lt;2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VM Table: Table overloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EEPROM was unitialized Factory defaulted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long fall, Long finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Echo in near blocking range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Echo in far blocking range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature sensor error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculation overflow or display formating error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relay state update error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal integrity error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor power faliure</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TDevIDAndInfo_Frame</name>
     <message>
         <source>Device Short HART Address:</source>
-        <translation>HART-Kurzadresse des Geräts:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tag:</source>
-        <translation>Messstellenbezeichnung (Tag):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Aktualisieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Descriptor:</source>
-        <translation>Beschreibung:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>Datum:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>yyyy-MM-dd</source>
-        <translation>yyyy-MM-dd</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Message:</source>
-        <translation>Nachricht:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Long Tag:</source>
-        <translation>Lange Messstellenbezeichnung:</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3958,5213 +4240,5416 @@ Keine Echokartendaten. Bitte aktualisieren!</translation>
     <message>
         <source>Error when checking the device type!<byte value="xd"/>
 Does not equal to the selected type (%s) and the loaded (%s)!</source>
-        <translation>Fehler bei der Prüfung des Gerätetyps!<byte value="xd"/>
-Der gewählte Typ (%s) und der geladene (%s) stimmen nicht überein!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error when checking the device type!<byte value="xd"/>
 Unknown type! (%s, TypID=%d)</source>
-        <translation>Fehler bei der Prüfung des Gerätetyps!<byte value="xd"/>
-Unbekannter Typ! (%s, TypID=%d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The settings file holds a polling address outside the device&apos;s addresses 0 to %d!<byte value="xd"/>
 The device stays at polling address %d.</source>
-        <translation>Die Einstellungsdatei enthält eine Polling-Adresse außerhalb der Geräteadressen 0 bis %d!<byte value="xd"/>
-Das Gerät bleibt auf Polling-Adresse %d.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The settings file moves the device from polling address %d to %d!</source>
-        <translation>Die Einstellungsdatei verlegt das Gerät von Polling-Adresse %d auf %d!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Another device of the network is at polling address %d!</source>
-        <translation>Ein anderes Gerät des Netzwerks hat die Polling-Adresse %d!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>At polling address 0 the device leaves multidrop.</source>
-        <translation>Mit Polling-Adresse 0 verlässt das Gerät den Multidrop-Betrieb.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change the device&apos;s polling address to %d?<byte value="xd"/>
 (No: it stays at %d, the other settings are loaded.)</source>
-        <translation>Polling-Adresse des Geräts auf %d ändern?<byte value="xd"/>
-(Nein: Sie bleibt %d, die übrigen Einstellungen werden geladen.)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Attention!<byte value="xd"/>
 Errors found during the verification of the loaded settings!<byte value="xd"/>
 Please check the settings file, and try again!</source>
-        <translation>Achtung!<byte value="xd"/>
-Bei der Prüfung der geladenen Einstellungen wurden Fehler gefunden!<byte value="xd"/>
-Bitte prüfen Sie die Einstellungsdatei und versuchen Sie es erneut!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The device is read only!<byte value="xd"/>
 Remove the write protection and try again!<byte value="xd"/>
 The settings were not written to the device.</source>
-        <translation>Das Gerät ist schreibgeschützt!<byte value="xd"/>
-Heben Sie den Schreibschutz auf und versuchen Sie es erneut!<byte value="xd"/>
-Die Einstellungen wurden nicht in das Gerät geschrieben.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The device is read only!<byte value="xd"/>
 Remove the write protection and try again!<byte value="xd"/>
 Unlock the device now?</source>
-        <translation>Das Gerät ist schreibgeschützt!<byte value="xd"/>
-Heben Sie den Schreibschutz auf und versuchen Sie es erneut!<byte value="xd"/>
-Gerät jetzt entsperren?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The device is read only!<byte value="xd"/>
 Failed to unlock the write protection!</source>
-        <translation>Das Gerät ist schreibgeschützt!<byte value="xd"/>
-Der Schreibschutz konnte nicht aufgehoben werden!</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TDevTankSiloFrame</name>
     <message>
         <source>VMT mode is activated! These settings are ignored.</source>
-        <translation>Der VMT-Modus ist aktiv! Diese Einstellungen werden ignoriert.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tank / Silo Shape settings</source>
-        <translation>Einstellungen der Behälter-/Siloform</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tank Shape:</source>
-        <translation>Behälterform:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bottom Shape (P40-b):</source>
-        <translation>Bodenform (P40-b):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Diagram</source>
-        <translation>Diagramm</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tank / silo dimensions</source>
-        <translation>Behälter-/Siloabmessungen</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TDevY320FlowMeasFrame</name>
     <message>
         <source>Open channel flow measurement methods</source>
-        <translation>Durchflussmessverfahren für offene Gerinne</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parshall flume:</source>
-        <translation>Parshall-Rinne:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Diagram</source>
-        <translation>Diagramm</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation>Parameter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Distance between transducer face and level of Q=0</source>
-        <translation>Abstand zwischen Sensorfläche und Pegel bei Q=0</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>P46:</source>
-        <translation>P46:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Don&apos;t forget to set P04 too!</source>
-        <translation>Vergessen Sie nicht, auch P04 einzustellen!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>P41:</source>
-        <translation>P41:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>P42:</source>
-        <translation>P42:</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TDev_HartGeneric</name>
     <message>
         <source>Echo map - Node [%0.2d] - [%0.2x.%0.2x.%0.6x] %s</source>
-        <translation>Echokarte – Knoten [%0.2d] – [%0.2x.%0.2x.%0.6x] %s</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TDeviceHozzaferesForm</name>
     <message>
         <source>Device read/write progress...</source>
-        <translation>Lesen/Schreiben des Geräts läuft...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Please wait!</source>
-        <translation>Bitte warten!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device read / write in progress...</source>
-        <translation>Gerät wird gelesen / beschrieben...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The aborting in progress</source>
-        <translation>Abbruch läuft</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TDeviceInfoBox</name>
     <message>
         <source>Device:</source>
-        <translation>Gerät:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Manufacturer:</source>
-        <translation>Hersteller:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation>Seriennummer:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>Datum:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>HW Ver:</source>
-        <translation>HW-Vers.:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>SW Ver:</source>
-        <translation>SW-Vers.:</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TDeviceParameterEditorForm</name>
     <message>
         <source>Device parameter Editor</source>
-        <translation>Geräteparameter-Editor</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Selected Device Type:</source>
-        <translation>Gewählter Gerätetyp:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loaded Device Type:</source>
-        <translation>Geladener Gerätetyp:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation>Übernehmen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load paramters from file</source>
-        <translation>Parameter aus Datei laden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load from file...</source>
-        <translation>Aus Datei laden...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save parameters to file</source>
-        <translation>Parameter in Datei speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save to file...</source>
-        <translation>In Datei speichern...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Send parameters to the device</source>
-        <translation>Parameter an das Gerät senden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Download</source>
-        <translation>In Gerät schreiben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load the parameters from the device</source>
-        <translation>Parameter aus dem Gerät laden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation>Aus Gerät lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Not Connected</source>
-        <translation>Nicht verbunden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation>Verbunden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The device status query...</source>
-        <translation>Gerätestatus wird abgefragt...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device parameters, settings reading...</source>
-        <translation>Geräteparameter und Einstellungen werden gelesen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Downloading the device settings...</source>
-        <translation>Geräteeinstellungen werden übertragen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure abort the current process?<byte value="xd"/>
 All previous settings will be withdrawn!</source>
-        <translation>Möchten Sie den laufenden Vorgang wirklich abbrechen?<byte value="xd"/>
-Alle bisherigen Einstellungen werden zurückgenommen!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation>Fehler: </translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The device is password protected!<byte value="xd"/>
 The entered password is wrong, enter the correct password and try again!</source>
-        <translation>Das Gerät ist passwortgeschützt!<byte value="xd"/>
-Das eingegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und versuchen Sie es erneut!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Retry, Cancel, or jump to the next item (Ignore)?</source>
-        <translation>Wiederholen, Abbrechen oder zum nächsten Eintrag springen (Ignorieren)?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading parameters...</source>
-        <translation>Parameter werden geladen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Saving parameters...</source>
-        <translation>Parameter werden gespeichert...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Checking parameters...</source>
-        <translation>Parameter werden geprüft...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The checking parameters are completed successfully!<byte value="xd"/>
 The new parameter values to download the device, please click the &quot;Download&quot; button!</source>
-        <translation>Die Prüfung der Parameter war erfolgreich!<byte value="xd"/>
-Um die neuen Parameterwerte in das Gerät zu übertragen, klicken Sie auf &quot;In Gerät schreiben&quot;!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error checking of the parameters!<byte value="xd"/>
 Please check it out and choose the right from the table and click on the &quot;Apply&quot; button!</source>
-        <translation>Fehler bei der Prüfung der Parameter!<byte value="xd"/>
-Bitte prüfen Sie sie, wählen Sie die richtigen in der Tabelle und klicken Sie auf &quot;Übernehmen&quot;!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unknown (%s, TypID=%d)</source>
-        <translation>Unbekannt (%s, TypID=%d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error when checking the device type!<byte value="xd"/>
 Does not equal to the selected type (%s) and the loaded (%s)!</source>
-        <translation>Fehler bei der Prüfung des Gerätetyps!<byte value="xd"/>
-Der gewählte Typ (%s) und der geladene (%s) stimmen nicht überein!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure you want to continue loading the data from the file?</source>
-        <translation>Möchten Sie das Laden der Daten aus der Datei wirklich fortsetzen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error when checking the device type!<byte value="xd"/>
 Unknown type! (%s, TypID=%d)</source>
-        <translation>Fehler bei der Prüfung des Gerätetyps!<byte value="xd"/>
-Unbekannter Typ! (%s, TypID=%d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure you want to continue loading the data from the file? May result in malfunction!</source>
-        <translation>Möchten Sie das Laden der Daten aus der Datei wirklich fortsetzen? Dies kann zu Fehlfunktionen führen!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load parameters from file...</source>
-        <translation>Parameter aus Datei laden...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save parameters to file...</source>
-        <translation>Parameter in Datei speichern...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file format is unknown!<byte value="xd"/>
 Could not load data!</source>
-        <translation>Das Dateiformat ist unbekannt!<byte value="xd"/>
-Die Daten konnten nicht geladen werden!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file holds more parameters than the device has!<byte value="xd"/>
 Could not load data!</source>
-        <translation>Die Datei enthält mehr Parameter, als das Gerät hat!<byte value="xd"/>
-Die Daten konnten nicht geladen werden!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File load error (%d): %s!</source>
-        <translation>Fehler beim Laden der Datei (%d): %s!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error while save parameters! (Saved num: %0.2d)</source>
-        <translation>Fehler beim Speichern der Parameter! (Gespeichert: %0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The parameters saved successfully done! (Saved num: %0.2d)</source>
-        <translation>Die Parameter wurden erfolgreich gespeichert! (Gespeichert: %0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The selected one or more parameters are not applicable or not relevant value!<byte value="xd"/>
 Please correct their value, or choose the correct parameters, and click the &quot;Apply&quot; button to continue!</source>
-        <translation>Einer oder mehrere der gewählten Parameter sind nicht anwendbar oder haben keinen gültigen Wert!<byte value="xd"/>
-Bitte korrigieren Sie die Werte oder wählen Sie die richtigen Parameter und klicken Sie auf &quot;Übernehmen&quot;, um fortzufahren!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The selected parameters are successfully loaded!</source>
-        <translation>Die gewählten Parameter wurden erfolgreich geladen!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure download new settings (parameters) into the device?<byte value="xd"/>
 Overwrite the old settings!</source>
-        <translation>Möchten Sie die neuen Einstellungen (Parameter) wirklich in das Gerät übertragen?<byte value="xd"/>
-Die alten Einstellungen werden überschrieben!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The checking parameters are completed succesfully!</source>
-        <translation>Die Prüfung der Parameter war erfolgreich!</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Closed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TDeviceParameterEditorViewerForm</name>
     <message>
         <source>Device parameter Editor and Viewer</source>
-        <translation>Geräteparameter-Editor und -Betrachter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Automatic device model selection</source>
-        <translation>Automatische Wahl des Gerätemodells</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading device type...</source>
-        <translation>Gerätetyp wird geladen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unknown (%s, TypID=%d)</source>
-        <translation>Unbekannt (%s, TypID=%d)</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TDeviceWaitingParameterForm</name>
     <message>
         <source>Please wait!</source>
-        <translation>Bitte warten!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The aborting in progress</source>
-        <translation>Abbruch läuft</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TDiagramAxisSettingsFrame</name>
     <message>
         <source>Colour</source>
-        <translation>Farbe</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Axis Colour:</source>
-        <translation>Achsenfarbe:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Label Font Colour:</source>
-        <translation>Schriftfarbe der Beschriftung:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scales</source>
-        <translation>Skalen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation>Automatisch</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation>Minimum</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation>Auto</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation>Maximum</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inverted</source>
-        <translation>Umgekehrt</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TDiagramSeriesSettingsFrame</name>
     <message>
         <source>Format</source>
-        <translation>Format</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Colour:</source>
-        <translation>Farbe:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation>Breite:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Marks</source>
-        <translation>Markierungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern type:</source>
-        <translation>Mustertyp:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation>Vollfläche</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Leeren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation>Horizontal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation>Vertikal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>FDiagonal</source>
-        <translation>Diagonal vorwärts</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>BDiagonal</source>
-        <translation>Diagonal rückwärts</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cross</source>
-        <translation>Kreuz</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DiagCross</source>
-        <translation>Diagonalkreuz</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern Colour:</source>
-        <translation>Musterfarbe:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Transparency:</source>
-        <translation>Transparenz:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Points</source>
-        <translation>Punkte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation>Sichtbar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation>Größe:</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TEchoListMapFrame</name>
     <message>
         <source>Echo list</source>
-        <translation>Echoliste</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Get</source>
-        <translation>Abrufen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Get from device</source>
-        <translation>Aus dem Gerät abrufen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stopp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stop the automatic refresh</source>
-        <translation>Automatische Aktualisierung anhalten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Only Echo list</source>
-        <translation>Nur Echoliste</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load only Echo list from device</source>
-        <translation>Nur die Echoliste aus dem Gerät laden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto Refresh</source>
-        <translation>Automatisch aktualisieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Refresh time in seconds</source>
-        <translation>Aktualisierungsintervall in Sekunden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>sec</source>
-        <translation>s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File</source>
-        <translation>Datei</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save to file...</source>
-        <translation>In Datei speichern...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Echo save to file</source>
-        <translation>Echo in Datei speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load from file...</source>
-        <translation>Aus Datei laden...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Echo load from file</source>
-        <translation>Echo aus Datei laden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save full diagnostic</source>
-        <translation>Vollständige Diagnose speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save data with extended info, all echo data and diagnostic info</source>
-        <translation>Daten mit erweiterten Informationen speichern, alle Echodaten und Diagnoseinformationen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Echo diagram</source>
-        <translation>Echodiagramm</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The diagram shown is only possible from the correct firmware version up!</source>
-        <translation>Die Diagrammanzeige ist erst ab der passenden Firmwareversion möglich!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Diagram</source>
-        <translation>Diagramm anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Attention!<byte value="xd"/>
 The values in the echo list and in the diagram contain non-accurate measured values (compensation and offset missed measured values)!<byte value="xd"/>
 Use the </source>
-        <translation>Achtung!<byte value="xd"/>
-Die Werte in der Echoliste und im Diagramm sind ungenaue Messwerte (ohne Kompensation und Offset)!<byte value="xd"/>
-Verwenden Sie die Funktion </translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>polling</source>
-        <translation>Polling</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> function to view accurate measured values.</source>
-        <translation>, um genaue Messwerte zu sehen.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Attention! The echo diagram reading and drawing function is not supported on this unit! The minimum firmware version is %s.<byte value="xd"/>
 Please upgrade your device to use this feature!</source>
-        <translation>Achtung! Das Lesen und Zeichnen des Echodiagramms wird von diesem Gerät nicht unterstützt! Die Mindest-Firmwareversion ist %s.<byte value="xd"/>
-Bitte aktualisieren Sie Ihr Gerät, um diese Funktion zu nutzen!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device Echo map data file|*.dat</source>
-        <translation>Echokarten-Datendatei des Geräts|*.dat</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TEchoMapFrame</name>
     <message>
         <source>Echo list</source>
-        <translation>Echoliste</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No.</source>
-        <translation>Nr.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation>Distanz</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dim</source>
-        <translation>Einheit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Amplitude</source>
-        <translation>Amplitude</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Status</source>
-        <translation>Status</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Get</source>
-        <translation>Abrufen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Get from device</source>
-        <translation>Aus dem Gerät abrufen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stopp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stop the automatic refresh</source>
-        <translation>Automatische Aktualisierung anhalten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto Refresh</source>
-        <translation>Automatisch aktualisieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Refresh time in seconds</source>
-        <translation>Aktualisierungsintervall in Sekunden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>sec</source>
-        <translation>s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File</source>
-        <translation>Datei</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save to file...</source>
-        <translation>In Datei speichern...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Echo list Diagram</source>
-        <translation>Echolistendiagramm</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Diagram</source>
-        <translation>Diagramm anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Echo list save to file</source>
-        <translation>Echoliste in Datei speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Echo list files|*.map|*.csv file|*.csv</source>
-        <translation>Echolistendateien|*.map|CSV-Datei|*.csv</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The echo data was not read completely!<byte value="xd"/>
 Please read the data again and press the save button again!</source>
-        <translation>Die Echodaten wurden nicht vollständig gelesen!<byte value="xd"/>
-Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Echo Map save to file...</source>
-        <translation>Echokarte in Datei speichern...</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TEchoMapWindowForm</name>
     <message>
         <source>Echo map</source>
-        <translation>Echokarte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device Echo map</source>
-        <translation>Geräte-Echokarte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Distance [m]</source>
-        <translation>Distanz [m]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Amplitude [dB]</source>
-        <translation>Amplitude [dB]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Echo</source>
-        <translation>Echo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Selected Echo</source>
-        <translation>Gewähltes Echo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation>Rauschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation>Schwelle</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Aktualisieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto Refresh On</source>
-        <translation>Automatische Aktualisierung ein</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear Diagram</source>
-        <translation>Diagramm leeren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation>Zoom</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zoom +</source>
-        <translation>Vergrößern +</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zoom -</source>
-        <translation>Verkleinern -</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reset Zoom</source>
-        <translation>Zoom zurücksetzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cursor Menu</source>
-        <translation>Cursormenü</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vertical Marker1</source>
-        <translation>Vertikale Markierung 1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vertical Marker2</source>
-        <translation>Vertikale Markierung 2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Horizontal Marker1</source>
-        <translation>Horizontale Markierung 1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Horizontal Marker2</source>
-        <translation>Horizontale Markierung 2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Diagram settings</source>
-        <translation>Diagrammeinstellungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Selected peak</source>
-        <translation>Gewählte Spitze</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Max. Distance (P%0.2d=%0.3f%s)</source>
-        <translation>Max. Distanz (P%0.2d=%0.3f%s)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dead zone<byte value="xd"/>(Close-end blocking, Min. Distance, P%0.2d=%0.3f%s)</source>
-        <translation>Blockdistanz<byte value="xd"/>(Nahausblendung, Min. Distanz, P%0.2d=%0.3f%s)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assignment of 4 mA (P%0.2d=%0.3f%s)</source>
-        <translation>Zuordnung von 4 mA (P%0.2d=%0.3f%s)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assignment of 20 mA (P%0.2d=%0.3f%s)</source>
-        <translation>Zuordnung von 20 mA (P%0.2d=%0.3f%s)</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TEditParameterForm</name>
     <message>
         <source>Edit parameter value</source>
-        <translation>Parameterwert bearbeiten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parameters value</source>
-        <translation>Parameterwert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Value</source>
-        <translation>Wert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Set to default value</source>
-        <translation>Auf Standardwert setzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Set to last value</source>
-        <translation>Auf letzten Wert setzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The entered parameter value is not correct!</source>
-        <translation>Der eingegebene Parameterwert ist nicht korrekt!</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TGenDeviceStatusANDErrorForm</name>
     <message>
         <source>Device Status...</source>
-        <translation>Gerätestatus...</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ( Node [%0.2d] - [%0.2x.%0.2x.%0.6x] )</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ( Node [%0.2d] [%d] )</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TGenDiagramSettingsForm</name>
     <message>
         <source>Diagram Settings</source>
-        <translation>Diagrammeinstellungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Title</source>
-        <translation>Titel</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Title visible</source>
-        <translation>Titel sichtbar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Title Font Colour</source>
-        <translation>Schriftfarbe des Titels</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Colour:</source>
-        <translation>Farbe:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Gradient colours</source>
-        <translation>Farbverlauf</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Start Colour:</source>
-        <translation>Anfangsfarbe:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Middle Colour:</source>
-        <translation>Mittelfarbe:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>End Colour:</source>
-        <translation>Endfarbe:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No Middle</source>
-        <translation>Ohne Mittelfarbe</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Plot Area Colour</source>
-        <translation>Farbe der Zeichenfläche</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Legend visible</source>
-        <translation>Legende sichtbar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Transparens</source>
-        <translation>Transparent</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation>Übernehmen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Diagram</source>
-        <translation>Diagramm</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Diagram - Title Settings</source>
-        <translation>Diagramm – Titeleinstellungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Background</source>
-        <translation>Hintergrund</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Diagram - Background  Settings</source>
-        <translation>Diagramm – Hintergrundeinstellungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation>Legende</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Diagram - Legend Settings</source>
-        <translation>Diagramm – Legendeneinstellungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Axis</source>
-        <translation>Achse</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Diagram - Horizontal Axis Settings</source>
-        <translation>Diagramm – Einstellungen der horizontalen Achse</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Horizontal Axis</source>
-        <translation>Horizontale Achse</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vertical Axis</source>
-        <translation>Vertikale Achse</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Series</source>
-        <translation>Datenreihen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Diagram - All Series Settings</source>
-        <translation>Diagramm – Einstellungen aller Datenreihen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All Series</source>
-        <translation>Alle Datenreihen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Selected Echo</source>
-        <translation>Gewähltes Echo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Diagram - Selected Echo Settings</source>
-        <translation>Diagramm – Einstellungen des gewählten Echos</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Diagram - %1 Axis Settings</source>
-        <translation>Diagramm – Einstellungen der Achse %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Diagram - %1 Series Settings</source>
-        <translation>Diagramm – Einstellungen der Datenreihe %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The diagram settings could not be saved to the file &quot;%1&quot;.</source>
-        <translation>Die Diagrammeinstellungen konnten nicht in der Datei &quot;%1&quot; gespeichert werden.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The settings changed!</source>
-        <translation>Die Einstellungen wurden geändert!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save the new settings?</source>
-        <translation>Neue Einstellungen speichern?</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Series</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TGenMarkersForm</name>
     <message>
         <source>Markers Diagram</source>
-        <translation>Markierungsdiagramm</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Markers diagram</source>
-        <translation>Markierungsdiagramm</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Elapsed Time</source>
-        <translation>Verstrichene Zeit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zoom -</source>
-        <translation>Verkleinern -</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zoom +</source>
-        <translation>Vergrößern +</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reset Zoom</source>
-        <translation>Zoom zurücksetzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Diagram settings</source>
-        <translation>Diagrammeinstellungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear Diagram</source>
-        <translation>Diagramm leeren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save to file...</source>
-        <translation>In Datei speichern...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation>Zoom</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto scroll</source>
-        <translation>Automatisch blättern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select</source>
-        <translation>Auswählen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cannot create file &quot;%s&quot;. %s</source>
-        <translation>Die Datei &quot;%s&quot; kann nicht erstellt werden. %s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Markers data files|*.dat|All files|*.*</source>
-        <translation>Markierungsdateien|*.dat|Alle Dateien|*.*</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ( Node [%0.2d] Device: [%0.2x.%0.2x.%0.6x] - %s )</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ( Node [%0.2d] [%d] )</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TGenTrendProgressForm</name>
     <message>
         <source>Archiving progress...</source>
-        <translation>Archivierung läuft...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Please wait!</source>
-        <translation>Bitte warten!</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TGenTrendWindow</name>
     <message>
         <source>Last Measured Values</source>
-        <translation>Letzte Messwerte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Last update:</source>
-        <translation>Letzte Aktualisierung:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Primary value:</source>
-        <translation>Primärwert:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current:</source>
-        <translation>Strom:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device Info</source>
-        <translation>Geräteinformation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device ID:</source>
-        <translation>Geräte-ID:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Factory ID:</source>
-        <translation>Hersteller-ID:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation>Gerätetyp:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tag:</source>
-        <translation>Messstellenbezeichnung (Tag):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Descriptor:</source>
-        <translation>Beschreibung:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measured values - Trend Diagram</source>
-        <translation>Messwerte – Trenddiagramm</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Elapsed Time</source>
-        <translation>Verstrichene Zeit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto scroll</source>
-        <translation>Automatisch blättern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto Alignment - Horizontal Axis</source>
-        <translation>Automatische Ausrichtung – horizontale Achse</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zoom -</source>
-        <translation>Verkleinern -</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zoom +</source>
-        <translation>Vergrößern +</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reset Zoom</source>
-        <translation>Zoom zurücksetzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear Diagram</source>
-        <translation>Diagramm leeren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Diagram settings</source>
-        <translation>Diagrammeinstellungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation>Archiv</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Recording...</source>
-        <translation>Aufzeichnung...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stopp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save Trend</source>
-        <translation>Trend speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Einstellungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Archive Info</source>
-        <translation>Archivinformation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Saved records:</source>
-        <translation>Gespeicherte Datensätze:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File Size:</source>
-        <translation>Dateigröße:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Disk free:</source>
-        <translation>Freier Speicher:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Trend Size:</source>
-        <translation>Trendgröße:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Archive file:</source>
-        <translation>Archivdatei:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Durchsuchen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Archive Save List</source>
-        <translation>Archiv-Speicherliste</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation>Alle anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hide All</source>
-        <translation>Alle ausblenden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All Panels On/Off</source>
-        <translation>Alle Bereiche ein/aus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Left Panel</source>
-        <translation>Linken Bereich anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Right Panel</source>
-        <translation>Rechten Bereich anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Bottom Panel</source>
-        <translation>Unteren Bereich anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Buttons Panel</source>
-        <translation>Schaltflächenbereich anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hide Left Panel</source>
-        <translation>Linken Bereich ausblenden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hide Right Panel</source>
-        <translation>Rechten Bereich ausblenden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hide Bottom Panel</source>
-        <translation>Unteren Bereich ausblenden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hide Buttons Panel</source>
-        <translation>Schaltflächenbereich ausblenden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Measured Values</source>
-        <translation>Messwerte anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Device Info</source>
-        <translation>Geräteinformation anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Archive Settings</source>
-        <translation>Archiveinstellungen anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Archive Info</source>
-        <translation>Archivinformation anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation>Aufzeichnung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation>Zoom</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Panels</source>
-        <translation>Bereiche</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Archive Settings</source>
-        <translation>Archiveinstellungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Series</source>
-        <translation>Datenreihen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measured Values Trend Diagram - </source>
-        <translation>Trenddiagramm der Messwerte – </translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The recording is in progress now!</source>
-        <translation>Die Aufzeichnung läuft gerade!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure Exit and Cancel the current recording?</source>
-        <translation>Möchten Sie wirklich beenden und die laufende Aufzeichnung abbrechen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The &quot;Polling&quot; mode is not active! Start now?</source>
-        <translation>Der &quot;Polling&quot;-Modus ist nicht aktiv! Jetzt starten?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>If you want to start later, just click on the &quot;No&quot; button!</source>
-        <translation>Wenn Sie später starten möchten, klicken Sie einfach auf &quot;Nein&quot;!</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time stamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error while saving the data! Make sure the drive is not write-protected and the available free disk space!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archiving process was stopped!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error! Could not open the file! Check the file or choose another file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error! Failed to create file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the drive, the available space and your authority! And try again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error! Unable to write to disk, check the disk drive!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected archive file has unsuitable format! Please select another file for archiving!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error! The selected file can not be read! Please select another file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error! There is not enough free disk space to save the record!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting the recording mode is not possible!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error! There is not enough free disk space to continue the recording!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archiving process is stopped!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please free up some space on the disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough free space on your hard drive to save the Trend!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Positioning error in the file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trend saved successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The available free disk space is running out, please free up some space on the disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Node [%0.2d] Device: ([--.--.------] - )</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Node [%0.2d] Device: ([%0.2x.%0.2x.%0.6x] - %s)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TGenericMeasWFormGenGraphic</name>
     <message>
         <source>Device:</source>
-        <translation>Gerät:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device ID:</source>
-        <translation>Geräte-ID:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Factory ID:</source>
-        <translation>Hersteller-ID:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation>Gerätetyp:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tag:</source>
-        <translation>Messstellenbezeichnung (Tag):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Descriptor:</source>
-        <translation>Beschreibung:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Last update:</source>
-        <translation>Letzte Aktualisierung:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation>Relais</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measurements:</source>
-        <translation>Messungen:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Polling status</source>
-        <translation>Polling-Status</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Device info window</source>
-        <translation>Geräteinformationsfenster anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Device Status window</source>
-        <translation>Gerätestatusfenster anzeigen</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Node [%0.2d] - [%0.2x.%0.2x.%0.6x] %s</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TH7DevAStatusErrorFrame</name>
     <message>
         <source>Maintenance Required</source>
-        <translation>Wartung erforderlich</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device Variable Alert</source>
-        <translation>Alarm einer Gerätevariablen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Critical Power Failure</source>
-        <translation>Kritischer Stromausfall</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation>Ausfall</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Out of Limits</source>
-        <translation>Außerhalb der Grenzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Function Check</source>
-        <translation>Funktionskontrolle</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Secondary Analog Channel Saturated</source>
-        <translation>Zweiter Analogkanal in Sättigung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tertiary Analog Channel Saturated</source>
-        <translation>Dritter Analogkanal in Sättigung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Quatemary Analog Channel Saturated</source>
-        <translation>Vierter Analogkanal in Sättigung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Quinary Analog Channel Saturated</source>
-        <translation>Fünfter Analogkanal in Sättigung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Secondary Analog Channel Fixed</source>
-        <translation>Zweiter Analogkanal fest eingestellt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tertiary Analog Channel Fixed</source>
-        <translation>Dritter Analogkanal fest eingestellt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Quatemary Analog Channel Fixed</source>
-        <translation>Vierter Analogkanal fest eingestellt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Quinary Analog Channel Fixed</source>
-        <translation>Fünfter Analogkanal fest eingestellt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device Variable Simulation Active</source>
-        <translation>Simulation einer Gerätevariablen aktiv</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Non-Volatile Memory Defect</source>
-        <translation>Defekt des nichtflüchtigen Speichers</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Volatile Memory Defect</source>
-        <translation>Defekt des flüchtigen Speichers</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Watchdog Reset Executed</source>
-        <translation>Watchdog-Reset ausgeführt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Power Supply Conditions Out of Range</source>
-        <translation>Versorgungsbedingungen außerhalb des Bereichs</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enviromental Conditions Out of Range</source>
-        <translation>Umgebungsbedingungen außerhalb des Bereichs</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Electronic Defect</source>
-        <translation>Elektronikdefekt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device Configuration Locked</source>
-        <translation>Gerätekonfiguration gesperrt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Status Simulation Active</source>
-        <translation>Statussimulation aktiv</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Discrete Variable Simulation Active</source>
-        <translation>Simulation einer diskreten Variablen aktiv</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Event Notification Overflow</source>
-        <translation>Überlauf der Ereignismeldungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Battery or Power Supply needs Maintenance</source>
-        <translation>Batterie oder Stromversorgung benötigt Wartung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sub-Device List Changed</source>
-        <translation>Liste der Untergeräte geändert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Duplicate Master Detected</source>
-        <translation>Doppelter Master erkannt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sub-Device Mismatch</source>
-        <translation>Untergerät stimmt nicht überein</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sub-Device with Duplicate IDs Found</source>
-        <translation>Untergeräte mit doppelten IDs gefunden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stale Data Notice</source>
-        <translation>Hinweis auf veraltete Daten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Capacity Denied</source>
-        <translation>Kapazität verweigert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bandwidth allocation pending</source>
-        <translation>Bandbreitenzuteilung ausstehend</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Block Transfer Pending</source>
-        <translation>Blockübertragung ausstehend</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Radio Failure</source>
-        <translation>Funkausfall</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Operating Mode:</source>
-        <translation>Betriebsart:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Extended Status:</source>
-        <translation>Erweiterter Status:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Analog Channel Saturated:</source>
-        <translation>Analogkanal in Sättigung:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Analog Channel Fixed:</source>
-        <translation>Analogkanal fest eingestellt:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Standardized Status 0:</source>
-        <translation>Standardisierter Status 0:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Standardized Status 1:</source>
-        <translation>Standardisierter Status 1:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Standardized Status 2:</source>
-        <translation>Standardisierter Status 2:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Standardized Status 3:</source>
-        <translation>Standardisierter Status 3:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Status %1:</source>
-        <translation>Status %1:</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TH7GenAStatusForm</name>
     <message>
         <source>Collapse all</source>
-        <translation>Alle zuklappen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Aktualisieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Additional Device Status</source>
-        <translation>Zusätzlicher Gerätestatus</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THARTGenTrendWindow</name>
     <message>
         <source>SV:</source>
-        <translation>SV:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>TV:</source>
-        <translation>TV:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>QV:</source>
-        <translation>QV:</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THARTGenericMeasWFields</name>
     <message>
         <source>Primary value:</source>
-        <translation>Primärwert:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current:</source>
-        <translation>Strom:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Secondary value:</source>
-        <translation>Sekundärwert:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>TV:</source>
-        <translation>TV:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>QV:</source>
-        <translation>QV:</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THARTGenericPrgWForm</name>
     <message>
         <source>HART Generic Device</source>
-        <translation>Allgemeines HART-Gerät</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device (HART Generic)</source>
-        <translation>Gerät (allgemeines HART)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device Identification</source>
-        <translation>Geräteidentifikation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device ID:</source>
-        <translation>Geräte-ID:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write</source>
-        <translation>Schreiben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Final assembly number:</source>
-        <translation>Endmontagenummer:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read</source>
-        <translation>Lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Polling Address:</source>
-        <translation>Polling-Adresse:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tag:</source>
-        <translation>Messstellenbezeichnung (Tag):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Descriptor:</source>
-        <translation>Beschreibung:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>Datum:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Message:</source>
-        <translation>Nachricht:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Long Tag:</source>
-        <translation>Lange Messstellenbezeichnung:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sensor Info</source>
-        <translation>Sensorinformation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sensor Serial Number:</source>
-        <translation>Seriennummer des Sensors:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sensor Limits / Min. Span Units:</source>
-        <translation>Sensorgrenzen / Einheit der min. Spanne:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Upper sensor limit:</source>
-        <translation>Obere Sensorgrenze:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Lower sensor limit:</source>
-        <translation>Untere Sensorgrenze:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Minimum Span:</source>
-        <translation>Minimale Spanne:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Output and PV</source>
-        <translation>Ausgang und PV</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Range</source>
-        <translation>Messbereich</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Upper range value:</source>
-        <translation>Messbereichsendwert:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Lower range value:</source>
-        <translation>Messbereichsanfangswert:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Set span</source>
-        <translation>Spanne setzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Set zero</source>
-        <translation>Nullpunkt setzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Output info</source>
-        <translation>Ausgangsinformation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Alarm select code:</source>
-        <translation>Alarmauswahlcode:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Transfer function code:</source>
-        <translation>Code der Übertragungsfunktion:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>PV range Unit:</source>
-        <translation>Einheit des PV-Bereichs:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write protect code:</source>
-        <translation>Schreibschutzcode:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Private label code:</source>
-        <translation>Private-Label-Code:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Damping</source>
-        <translation>Dämpfung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Damping time:</source>
-        <translation>Dämpfungszeit:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>sec</source>
-        <translation>s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation>Kalibrierung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Trim DAC</source>
-        <translation>DAC abgleichen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Fix output current:</source>
-        <translation>Fester Ausgangsstrom:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Leeren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zero:</source>
-        <translation>Null:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Span:</source>
-        <translation>Spanne:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Send</source>
-        <translation>Senden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The device status query...</source>
-        <translation>Gerätestatus wird abgefragt...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device parameters, settings reading...</source>
-        <translation>Geräteparameter und Einstellungen werden gelesen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Uploading the device settings...</source>
-        <translation>Geräteeinstellungen werden gelesen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The settings changed!<byte value="xd"/>
 Download the new settings (parameters) into the device?</source>
-        <translation>Die Einstellungen wurden geändert!<byte value="xd"/>
-Neue Einstellungen (Parameter) in das Gerät übertragen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error!<byte value="xd"/>
 &quot;Short HART Address&quot; Address conflict! The address (%1) is already in use! <byte value="xd"/>
 Keep this a new address or change?</source>
-        <translation>Fehler!<byte value="xd"/>
-Adresskonflikt der &quot;HART-Kurzadresse&quot;! Die Adresse (%1) wird bereits verwendet! <byte value="xd"/>
-Diese neue Adresse beibehalten oder ändern?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure upload new settings (parameters) into the device?<byte value="xd"/>
 Settings will be overwritten!</source>
-        <translation>Möchten Sie die neuen Einstellungen (Parameter) wirklich in das Gerät übertragen?<byte value="xd"/>
-Die Einstellungen werden überschrieben!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure abort the current process?</source>
-        <translation>Möchten Sie den laufenden Vorgang wirklich abbrechen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The device is password protected!<byte value="xd"/>
 The entered password is wrong, enter the correct password and try again!</source>
-        <translation>Das Gerät ist passwortgeschützt!<byte value="xd"/>
-Das eingegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und versuchen Sie es erneut!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation>Fehler: </translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto update in progress... ( %1 )</source>
-        <translation>Automatische Aktualisierung läuft... ( %1 )</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto update in progress... Reading data</source>
-        <translation>Automatische Aktualisierung läuft... Daten werden gelesen</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Opened.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
     <message>
         <source>Load from file...</source>
-        <translation>Aus Datei laden...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load Settings from file</source>
-        <translation>Einstellungen aus Datei laden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save to file...</source>
-        <translation>In Datei speichern...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save Settings to file</source>
-        <translation>Einstellungen in Datei speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save all parameters</source>
-        <translation>Alle Parameter speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save all read parameters to a file</source>
-        <translation>Alle gelesenen Parameter in eine Datei speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation>Erweitert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Switch between to the Advanced mode and the simplified mode settings (Basic)</source>
-        <translation>Zwischen erweiterten und vereinfachten Einstellungen (Basis) umschalten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Aktualisieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Download the current settings (parameter values) from the device</source>
-        <translation>Aktuelle Einstellungen (Parameterwerte) aus dem Gerät lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation>Basis</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation>Modus</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THARTQelGenTrendWindow</name>
     <message>
         <source>Level:</source>
-        <translation>Füllstand:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level %:</source>
-        <translation>Füllstand %:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Not valid</source>
-        <translation>Ungültig</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THARTQelGenericMeasWFields</name>
     <message>
         <source>Measured values</source>
-        <translation>Messwerte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Primary value:</source>
-        <translation>Primärwert:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measurement mode:</source>
-        <translation>Messart:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current:</source>
-        <translation>Strom:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation>Füllstand:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level %:</source>
-        <translation>Füllstand %:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Less 0%</source>
-        <translation>Unter 0 %</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Over 100%</source>
-        <translation>Über 100 %</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation>Status:</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THARTQelGenericPrgWForm</name>
     <message>
         <source>Security</source>
-        <translation>Sicherheit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change password</source>
-        <translation>Passwort ändern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear password</source>
-        <translation>Passwort löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device Restart</source>
-        <translation>Geräteneustart</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation>Neustart</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Qelmaro Generic Device...</source>
-        <translation>Qelmaro allgemeines Gerät...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device (HART QelGeneric)</source>
-        <translation>Gerät (HART QelGeneric)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation>Parameter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Linearisation table (VMT)</source>
-        <translation>Linearisierungstabelle (VMT)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Special</source>
-        <translation>Spezial</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>HART Device Short Address:</source>
-        <translation>HART-Kurzadresse des Geräts:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device Identification</source>
-        <translation>Geräteidentifikation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The device is reset to the default values for the parameters! <byte value="xd"/>
  All current parameter settings will be lost! <byte value="xd"/>
  Are you sure to continue? </source>
-        <translation>Die Parameter des Geräts werden auf die Standardwerte zurückgesetzt! <byte value="xd"/>
- Alle aktuellen Parametereinstellungen gehen verloren! <byte value="xd"/>
- Möchten Sie wirklich fortfahren? </translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Remote mode locked by manual menu!<byte value="xd"/>
 Please exit from the device&apos;s manual menu<byte value="xd"/>
 and try again!</source>
-        <translation>Fernbetrieb durch das Vor-Ort-Menü gesperrt!<byte value="xd"/>
-Bitte verlassen Sie das Menü am Gerät<byte value="xd"/>
-und versuchen Sie es erneut!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The device holds no linearisation table (VMT)!</source>
-        <translation>Das Gerät enthält keine Linearisierungstabelle (VMT)!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>User PSW present, </source>
-        <translation>Benutzerpasswort gesetzt, </translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device is locked</source>
-        <translation>Gerät ist gesperrt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device is unlocked</source>
-        <translation>Gerät ist entsperrt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Simulation is active!</source>
-        <translation>Simulation ist aktiv!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Remote mode locked by manual menu!</source>
-        <translation>Fernbetrieb durch das Vor-Ort-Menü gesperrt!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Invalid Device ID!</source>
-        <translation>Ungültige Geräte-ID!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The table contains values of only 0.0 items! <byte value="xd"/>
  Please check the values</source>
-        <translation>Die Tabelle enthält nur Einträge mit dem Wert 0,0! <byte value="xd"/>
- Bitte prüfen Sie die Werte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The table values are not strictly monotone increasing! [%d/%d] <byte value="xd"/>
 Please check your values!</source>
-        <translation>Die Tabellenwerte steigen nicht streng monoton! [%d/%d] <byte value="xd"/>
-Bitte prüfen Sie Ihre Werte!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The VMT table has been modified, downloads the new values?</source>
-        <translation>Die VMT-Tabelle wurde geändert. Neue Werte in das Gerät übertragen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The Linearisation Table (VMT) has been modified, but the filling is not correct!<byte value="xd"/>
 Please fix it and try again!<byte value="xd"/>
 Or is ignored and continue the process without downloading the table?<byte value="xd"/>
 If yes, then click the &quot;Ignore&quot; button. (The table values will be lost!)</source>
-        <translation>Die Linearisierungstabelle (VMT) wurde geändert, ist aber nicht korrekt gefüllt!<byte value="xd"/>
-Bitte korrigieren Sie sie und versuchen Sie es erneut!<byte value="xd"/>
-Oder soll sie ignoriert und der Vorgang ohne Übertragung der Tabelle fortgesetzt werden?<byte value="xd"/>
-Dann klicken Sie auf &quot;Ignorieren&quot;. (Die Tabellenwerte gehen verloren!)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The linearisation table has changes that were not sent to the device!<byte value="xd"/>
 Get the device&apos;s table and drop the changes?</source>
-        <translation>Die Linearisierungstabelle hat Änderungen, die nicht an das Gerät gesendet wurden!<byte value="xd"/>
-Tabelle aus dem Gerät abrufen und die Änderungen verwerfen?</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THARTQelLN330MeasWForm</name>
     <message>
         <source>Simulation mode active!</source>
-        <translation>Simulationsmodus aktiv!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The displayed value is the value given by the simulation (not a real measured value)!</source>
-        <translation>Der angezeigte Wert stammt aus der Simulation (kein echter Messwert)!</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THARTQelLN330PrgWForm</name>
     <message>
         <source>Qelmaro - LN330 Wavo RANG</source>
-        <translation>Qelmaro - LN330 Wavo RANG</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device (LN330 - Wavo RANG)</source>
-        <translation>Gerät (LN330 - Wavo RANG)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>LN330 - Wavo RANG</source>
-        <translation>LN330 - Wavo RANG</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Simulation settings</source>
-        <translation>Simulationseinstellungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Aus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Triangle wave - Simulation between parameter values P86, P87 with cycle time P85</source>
-        <translation>Dreieckssignal – Simulation zwischen den Parameterwerten P86 und P87 mit der Zykluszeit P85</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Fix value (P86)</source>
-        <translation>Festwert (P86)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Activate simulation</source>
-        <translation>Simulation aktivieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Disable simulation</source>
-        <translation>Simulation deaktivieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read parameters</source>
-        <translation>Parameter lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Update the simulation parameter values from the device</source>
-        <translation>Simulationsparameter aus dem Gerät aktualisieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Attention!</source>
-        <translation>Achtung!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>When using simulation mode, your device is offline! Please use this test mode carefully! Not giving the actual measured value at the output! The output value is determined by the parameter values set in the simulation mode.</source>
-        <translation>Im Simulationsmodus misst Ihr Gerät nicht! Bitte verwenden Sie diesen Testmodus mit Vorsicht! Am Ausgang steht nicht der tatsächliche Messwert! Der Ausgangswert wird durch die im Simulationsmodus eingestellten Parameterwerte bestimmt.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select the appropriate simulation mode!</source>
-        <translation>Wählen Sie den passenden Simulationsmodus!</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THARTQelLN330QJPrgWForm</name>
     <message>
         <source>Device (%1)</source>
-        <translation>Gerät (%1)</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THARTQelLP330PrgWForm</name>
     <message>
         <source>Qelmaro - LP330 Lito RANG</source>
-        <translation>Qelmaro - LP330 Lito RANG</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device (LP330 - Lito RANG)</source>
-        <translation>Gerät (LP330 - Lito RANG)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>LP330 - Lito RANG</source>
-        <translation>LP330 - Lito RANG</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THARTQelLP330QJPrgWForm</name>
     <message>
         <source>Device (%1)</source>
-        <translation>Gerät (%1)</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THARTQelLx330PrgWForm</name>
     <message>
         <source>Application</source>
-        <translation>Anwendung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measurement configuration</source>
-        <translation>Messkonfiguration</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Outputs</source>
-        <translation>Ausgänge</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measurement optimalization</source>
-        <translation>Messoptimierung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tank/Silo parameters</source>
-        <translation>Behälter-/Siloparameter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Volume measurement</source>
-        <translation>Volumenmessung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flow measurement</source>
-        <translation>Durchflussmessung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Linearization curve</source>
-        <translation>Linearisierungskurve</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VMT</source>
-        <translation>VMT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Data logger</source>
-        <translation>Datenlogger</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Totalizer</source>
-        <translation>Summenzähler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear TOT1</source>
-        <translation>TOT1 löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear Totalizer TOT1</source>
-        <translation>Summenzähler TOT1 löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Really delete the value TOT1?</source>
-        <translation>Den Wert TOT1 wirklich löschen?</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THARTQelTM450PrgWForm</name>
     <message>
         <source>TM450 - Device settings</source>
-        <translation>TM450 – Geräteeinstellungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device (TM450 - FlexoRANG)</source>
-        <translation>Gerät (TM450 - FlexoRANG)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1 liquid, 1 level</source>
-        <translation>1 Flüssigkeit, 1 Füllstand</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>2 liquid, 1 level</source>
-        <translation>2 Flüssigkeiten, 1 Füllstand</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Identification</source>
-        <translation>Identifikation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Application</source>
-        <translation>Anwendung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measurement configuration</source>
-        <translation>Messkonfiguration</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Outputs</source>
-        <translation>Ausgänge</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measurement optimalization</source>
-        <translation>Messoptimierung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Linearization curve</source>
-        <translation>Linearisierungskurve</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VMT</source>
-        <translation>VMT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>User security password - device write protect</source>
-        <translation>Benutzer-Sicherheitspasswort – Schreibschutz des Geräts</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear write protect</source>
-        <translation>Schreibschutz aufheben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Set write protect</source>
-        <translation>Schreibschutz setzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation>Status:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Identification field</source>
-        <translation>Identifikationsfeld</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rod</source>
-        <translation>Stab</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Twin Rod</source>
-        <translation>Doppelstab</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cable without counterweight</source>
-        <translation>Seil ohne Spanngewicht</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cable with counterweight</source>
-        <translation>Seil mit Spanngewicht</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Twin Cable without counterweight</source>
-        <translation>Doppelseil ohne Spanngewicht</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Twin Cable with counterweight</source>
-        <translation>Doppelseil mit Spanngewicht</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Coax</source>
-        <translation>Koax</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Special 1</source>
-        <translation>Spezial 1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Special 2</source>
-        <translation>Spezial 2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Special 3</source>
-        <translation>Spezial 3</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Version number:</source>
-        <translation>Versionsnummer:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Serial number:</source>
-        <translation>Seriennummer:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Nomenclature number:</source>
-        <translation>Typenschlüsselnummer:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Checksum:</source>
-        <translation>Prüfsumme:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Probe type:</source>
-        <translation>Sondentyp:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Search Auto probe length</source>
-        <translation>Sondenlänge automatisch suchen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Search...</source>
-        <translation>Suchen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Automatically measures the length of the probe</source>
-        <translation>Misst die Länge der Sonde automatisch</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Probe length:</source>
-        <translation>Sondenlänge:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Default settings</source>
-        <translation>Standardeinstellungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reset All User Parameters</source>
-        <translation>Alle Benutzerparameter zurücksetzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reset All Factory Parameters</source>
-        <translation>Alle Werksparameter zurücksetzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reset Selected Device Parameters</source>
-        <translation>Gewählte Geräteparameter zurücksetzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto refresh On</source>
-        <translation>Automatische Aktualisierung ein</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Download the current settings (parameter values) from the device when parameters reset successful.</source>
-        <translation>Nach erfolgreichem Zurücksetzen die aktuellen Einstellungen (Parameterwerte) aus dem Gerät lesen.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Service Settings</source>
-        <translation>Serviceeinstellungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Modify Service Settings</source>
-        <translation>Serviceeinstellungen ändern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Special</source>
-        <translation>Spezial</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Oscilloscope</source>
-        <translation>Oszilloskop</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The volume, ullage volume output value is selected, do not forget to VMT table (level&lt;=&gt;volume conversion table) to fill in! <byte value="xd"/>
 Fill the table now?</source>
-        <translation>Als Ausgangswert ist Volumen oder Leervolumen gewählt; vergessen Sie nicht, die VMT-Tabelle (Füllstand&lt;=&gt;Volumen-Umrechnungstabelle) auszufüllen! <byte value="xd"/>
-Tabelle jetzt ausfüllen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Active</source>
-        <translation>Aktiv</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Not Active</source>
-        <translation>Nicht aktiv</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device write protected!</source>
-        <translation>Gerät ist schreibgeschützt!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device not write protected.</source>
-        <translation>Gerät ist nicht schreibgeschützt.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The device is read only!<byte value="xd"/>
 Remove the write protection and try again!<byte value="xd"/>
 Unlock the unit now?</source>
-        <translation>Das Gerät ist schreibgeschützt!<byte value="xd"/>
-Heben Sie den Schreibschutz auf und versuchen Sie es erneut!<byte value="xd"/>
-Gerät jetzt entsperren?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The table has been modified, is empty!<byte value="xd"/>
 Deletes the device table, or ignore them (table is not deleted)?</source>
-        <translation>Die Tabelle wurde geändert und ist leer!<byte value="xd"/>
-Die Tabelle im Gerät löschen oder ignorieren (die Tabelle wird nicht gelöscht)?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The VMT table has been modified, but not selected volume or ullage volume<byte value="xd"/>
 Download the new values?</source>
-        <translation>Die VMT-Tabelle wurde geändert, aber weder Volumen noch Leervolumen ist gewählt<byte value="xd"/>
-Neue Werte in das Gerät übertragen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The table has been modified, but the filling is not correct!<byte value="xd"/>
 Fixes now, or ignore them (table not will be downloaded)?</source>
-        <translation>Die Tabelle wurde geändert, ist aber nicht korrekt gefüllt!<byte value="xd"/>
-Jetzt korrigieren oder ignorieren (die Tabelle wird nicht übertragen)?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The linearization is on, but the level&lt;=&gt;volume conversion table is not filled! <byte value="xd"/>
  Check the table values, and your settings!</source>
-        <translation>Die Linearisierung ist eingeschaltet, aber die Füllstand&lt;=&gt;Volumen-Umrechnungstabelle ist nicht gefüllt! <byte value="xd"/>
- Prüfen Sie die Tabellenwerte und Ihre Einstellungen!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The linearization is on, but the level&lt;=&gt;volume conversion table is not correct! <byte value="xd"/>
 Check the table values, and your settings!</source>
-        <translation>Die Linearisierung ist eingeschaltet, aber die Füllstand&lt;=&gt;Volumen-Umrechnungstabelle ist nicht korrekt! <byte value="xd"/>
-Prüfen Sie die Tabellenwerte und Ihre Einstellungen!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assignment of 20 mA Value is too high! Please correct it!<byte value="xd"/>
 Possible maximum value: tank height or last point of the volume table</source>
-        <translation>Der Wert der 20-mA-Zuordnung ist zu hoch! Bitte korrigieren Sie ihn!<byte value="xd"/>
-Möglicher Höchstwert: Behälterhöhe oder letzter Punkt der Volumentabelle</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The table contains values of only 0.0 items! <byte value="xd"/>
  Please check the values</source>
-        <translation>Die Tabelle enthält nur Einträge mit dem Wert 0,0! <byte value="xd"/>
- Bitte prüfen Sie die Werte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The table values are not strictly monotone increasing! [%d/%d] <byte value="xd"/>
 Please check your values!</source>
-        <translation>Die Tabellenwerte steigen nicht streng monoton! [%d/%d] <byte value="xd"/>
-Bitte prüfen Sie Ihre Werte!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The linearization table can not be deleted because the table is in use!<byte value="xd"/>
 The current source mode: volume or ullage volume mode is selected.</source>
-        <translation>Die Linearisierungstabelle kann nicht gelöscht werden, weil sie verwendet wird!<byte value="xd"/>
-Als Quelle des Stromausgangs ist Volumen oder Leervolumen gewählt.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Attention! This action deletes the entire table in this device&apos;s!<byte value="xd"/>
  Are you sure you want to delete the entire table?</source>
-        <translation>Achtung! Diese Aktion löscht die gesamte Tabelle im Gerät!<byte value="xd"/>
- Möchten Sie die gesamte Tabelle wirklich löschen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The tank must be empty and the tank height must be configured to a value greater than estimated probe length for this to be done correctly!<byte value="xd"/>
 Start searching?</source>
-        <translation>Damit dies korrekt funktioniert, muss der Behälter leer und die Behälterhöhe größer als die geschätzte Sondenlänge eingestellt sein!<byte value="xd"/>
-Suche starten?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The probe length automatic search processing...</source>
-        <translation>Automatische Suche der Sondenlänge läuft...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure abort the current process?</source>
-        <translation>Möchten Sie den laufenden Vorgang wirklich abbrechen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Please select which parameters you want to reset to the default value!</source>
-        <translation>Bitte wählen Sie die Parameter, die auf den Standardwert zurückgesetzt werden sollen!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure reset all (selected) Device Parameters to default value?<byte value="xd"/>
 All settings will be overwritten!</source>
-        <translation>Möchten Sie alle (gewählten) Geräteparameter wirklich auf den Standardwert zurücksetzen?<byte value="xd"/>
-Alle Einstellungen werden überschrieben!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The entered service code not correct!</source>
-        <translation>Der eingegebene Servicecode ist nicht korrekt!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The device is read only!<byte value="xd"/>
 Failed to unlock the write protection!</source>
-        <translation>Das Gerät ist schreibgeschützt!<byte value="xd"/>
-Der Schreibschutz konnte nicht aufgehoben werden!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The end of probe was not found!</source>
-        <translation>Das Sondenende wurde nicht gefunden!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The device&apos;s current settings, and download parameters failed!<byte value="xd"/>
 Check the device and try again!</source>
-        <translation>Lesen der aktuellen Geräteeinstellungen und Übertragen der Parameter fehlgeschlagen!<byte value="xd"/>
-Prüfen Sie das Gerät und versuchen Sie es erneut!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The download was canceled!</source>
-        <translation>Die Übertragung wurde abgebrochen!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation>Fehler: </translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The device is password protected!<byte value="xd"/>
 The entered password is wrong, enter the correct password and try again!</source>
-        <translation>Das Gerät ist passwortgeschützt!<byte value="xd"/>
-Das eingegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und versuchen Sie es erneut!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Retry, Cancel, or jump to the next item (Ignore)?</source>
-        <translation>Wiederholen, Abbrechen oder zum nächsten Eintrag springen (Ignorieren)?</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THARTQelTM450QJPrgWindowForm</name>
     <message>
         <source>Device (%1)</source>
-        <translation>Gerät (%1)</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THARTQelY310MeasWFields</name>
     <message>
         <source>Measured values</source>
-        <translation>Messwerte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Primary value:</source>
-        <translation>Primärwert:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measurement mode:</source>
-        <translation>Messart:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current:</source>
-        <translation>Strom:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Temperature:</source>
-        <translation>Temperatur:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation>Status:</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THARTQelY310PrgWForm</name>
     <message>
         <source>Qelmaro Y310 - NavoRANG</source>
-        <translation>Qelmaro Y310 - NavoRANG</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device (Y310 - NavoRANG)</source>
-        <translation>Gerät (Y310 - NavoRANG)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Application</source>
-        <translation>Anwendung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measurement Configuration</source>
-        <translation>Messkonfiguration</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Outputs</source>
-        <translation>Ausgänge</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measurement Optimalization</source>
-        <translation>Messoptimierung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tank parameters</source>
-        <translation>Behälterparameter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Linearization curve</source>
-        <translation>Linearisierungskurve</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VMT</source>
-        <translation>VMT</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THARTQelY310QJPrgWForm</name>
     <message>
         <source>Device (%1)</source>
-        <translation>Gerät (%1)</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THARTQelY310TrendWindow</name>
     <message>
         <source>Not valid</source>
-        <translation>Ungültig</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THARTQelY320MeasWForm</name>
     <message>
         <source>Primary value:</source>
-        <translation>Primärwert:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Secondary value:</source>
-        <translation>Sekundärwert:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation>Status:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current:</source>
-        <translation>Strom:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measurement mode:</source>
-        <translation>Messart:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation>Füllstand:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Simulation mode active!</source>
-        <translation>Simulationsmodus aktiv!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Simulation mode active!<byte value="xd"/>
 The displayed value is the value given by the simulation (not a real measured value)!</source>
-        <translation>Simulationsmodus aktiv!<byte value="xd"/>
-Der angezeigte Wert stammt aus der Simulation (kein echter Messwert)!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Value not valid!</source>
-        <translation>Wert ungültig!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No Answer!</source>
-        <translation>Keine Antwort!</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THARTQelY320TrendWindow</name>
     <message>
         <source>Level:</source>
-        <translation>Füllstand:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Not valid</source>
-        <translation>Ungültig</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THART_Generic</name>
     <message>
         <source>Read Uniqued ID</source>
-        <translation>Eindeutige ID lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read primary variable</source>
-        <translation>Primärvariable lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write polling address</source>
-        <translation>Polling-Adresse schreiben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read Loop Configuration</source>
-        <translation>Schleifenkonfiguration lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read Dynamic Var. Class.</source>
-        <translation>Klassen der dynamischen Variablen lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read Variables with status</source>
-        <translation>Variablen mit Status lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read Uniqued ID with TAG</source>
-        <translation>Eindeutige ID über TAG lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read message</source>
-        <translation>Nachricht lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read TAG, Descriptor and Date</source>
-        <translation>TAG, Beschreibung und Datum lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read Sensor info</source>
-        <translation>Sensorinformation lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read output info</source>
-        <translation>Ausgangsinformation lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read final assnum</source>
-        <translation>Endmontagenummer lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write message</source>
-        <translation>Nachricht schreiben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write TAG, Descriptor and Date</source>
-        <translation>TAG, Beschreibung und Datum schreiben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write final assnum</source>
-        <translation>Endmontagenummer schreiben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read Long TAG</source>
-        <translation>Langen TAG lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write Long TAG</source>
-        <translation>Langen TAG schreiben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read transmitter variables</source>
-        <translation>Transmittervariablen lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write damping value</source>
-        <translation>Dämpfungswert schreiben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write range values</source>
-        <translation>Messbereichswerte schreiben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Set range Upper value</source>
-        <translation>Messbereichsendwert setzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Set range Lower value</source>
-        <translation>Messbereichsanfangswert setzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reset configuration changed flag</source>
-        <translation>Kennzeichen &quot;Konfiguration geändert&quot; zurücksetzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>EEPROM control code</source>
-        <translation>EEPROM-Steuercode</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter/Exit fixed current mode 0=exit fixed mode</source>
-        <translation>Festen Strommodus ein-/ausschalten, 0 = fester Modus aus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Perform master reset</source>
-        <translation>Master-Reset ausführen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>SET PRIMARY VARIABLE ZERO</source>
-        <translation>NULLPUNKT DER PRIMÄRVARIABLEN SETZEN</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>WRITE PRIMARY VARIABLE UNITS</source>
-        <translation>EINHEIT DER PRIMÄRVARIABLEN SCHREIBEN</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Trim DAC zero (mA)</source>
-        <translation>DAC-Nullpunkt abgleichen (mA)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Trim DAC span (mA)}</source>
-        <translation>DAC-Spanne abgleichen (mA)}</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read additional transmitter status</source>
-        <translation>Zusätzlichen Transmitterstatus lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write PV Sensor Serial Number</source>
-        <translation>Seriennummer des PV-Sensors schreiben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read Dynamic variable assignments</source>
-        <translation>Zuordnung der dynamischen Variablen lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write dynamic variable assignments</source>
-        <translation>Zuordnung der dynamischen Variablen schreiben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write transmitter variable units</source>
-        <translation>Einheiten der Transmittervariablen schreiben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read transmitter variable info</source>
-        <translation>Information der Transmittervariablen lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write number of response preambles</source>
-        <translation>Anzahl der Antwortpräambeln schreiben</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THART_QelGenWithEchoMap</name>
     <message>
         <source>Read single data pair from Echo map (%0.2d/%0.2d)</source>
-        <translation>Einzelnes Datenpaar der Echokarte lesen (%0.2d/%0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THART_QelGenWithRWTableCmds</name>
     <message>
         <source>Fast table reading mode enabled.</source>
-        <translation>Schneller Tabellenlesemodus eingeschaltet.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Fast table reading mode off.</source>
-        <translation>Schneller Tabellenlesemodus ausgeschaltet.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read single data pair from Echo list (%0.2d/%0.2d)</source>
-        <translation>Einzelnes Datenpaar der Echoliste lesen (%0.2d/%0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read Device variables (EXT)</source>
-        <translation>Gerätevariablen lesen (EXT)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read parameters table pages (%0.2d/%0.2d)</source>
-        <translation>Seiten der Parametertabelle lesen (%0.2d/%0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read parameters table page (%0.2d)</source>
-        <translation>Seite der Parametertabelle lesen (%0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read VMT pages (%0.2d/%0.2d)</source>
-        <translation>VMT-Seiten lesen (%0.2d/%0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read VMT page (%0.2d)</source>
-        <translation>VMT-Seite lesen (%0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read Echo list pages (%0.2d/%0.2d)</source>
-        <translation>Seiten der Echoliste lesen (%0.2d/%0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read Echo list page (%0.2d)</source>
-        <translation>Seite der Echoliste lesen (%0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read Echo map (LF) pages (%0.2d/%0.2d)</source>
-        <translation>Seiten der Echokarte (LF) lesen (%0.2d/%0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read Echo map (LF) page (%0.2d)</source>
-        <translation>Seite der Echokarte (LF) lesen (%0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read Echo map (SF) pages (%0.2d/%0.2d)</source>
-        <translation>Seiten der Echokarte (SF) lesen (%0.2d/%0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read Echo map (SF) page (%0.2d)</source>
-        <translation>Seite der Echokarte (SF) lesen (%0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read Echo map (LW) pages (%0.2d/%0.2d)</source>
-        <translation>Seiten der Echokarte (LW) lesen (%0.2d/%0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read Echo map (LW) page (%0.2d)</source>
-        <translation>Seite der Echokarte (LW) lesen (%0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read Echo map (SW) pages (%0.2d/%0.2d)</source>
-        <translation>Seiten der Echokarte (SW) lesen (%0.2d/%0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read Echo map (SW) page (%0.2d)</source>
-        <translation>Seite der Echokarte (SW) lesen (%0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write parameters table pages (%0.2d/%0.2d)</source>
-        <translation>Seiten der Parametertabelle schreiben (%0.2d/%0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write parameters table page (%0.2d)</source>
-        <translation>Seite der Parametertabelle schreiben (%0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write VMT pages (%0.2d/%0.2d)</source>
-        <translation>VMT-Seiten schreiben (%0.2d/%0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write VMT page (%0.2d)</source>
-        <translation>VMT-Seite schreiben (%0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Start sweep (one shoot mode)</source>
-        <translation>Sweep starten (Einzelschuss)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read Sweep Control</source>
-        <translation>Sweep-Steuerung lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write Sweep Control</source>
-        <translation>Sweep-Steuerung schreiben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Set Feature Flags</source>
-        <translation>Funktionskennzeichen setzen</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THART_QelGeneric</name>
     <message>
         <source>Read device variable (VOL)</source>
-        <translation>Gerätevariable lesen (VOL)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read device variable (Flow)</source>
-        <translation>Gerätevariable lesen (Durchfluss)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exit remote calibration mode...</source>
-        <translation>Fernkalibriermodus verlassen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exit remote programming mode...</source>
-        <translation>Fernprogrammiermodus verlassen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter remote programming mode...</source>
-        <translation>In den Fernprogrammiermodus wechseln...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter remote calibration mode...</source>
-        <translation>In den Fernkalibriermodus wechseln...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter/Exit remote programming mode</source>
-        <translation>Fernprogrammiermodus ein/aus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read Parameter (P%0.2d)</source>
-        <translation>Parameter lesen (P%0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write Parameter (P%0.2d)</source>
-        <translation>Parameter schreiben (P%0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read single data pair from VM table, read table size...</source>
-        <translation>Einzelnes Datenpaar der VM-Tabelle lesen, Tabellengröße lesen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read single data pair from VM table (%0.2d/%0.2d)</source>
-        <translation>Einzelnes Datenpaar der VM-Tabelle lesen (%0.2d/%0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write single data pair to VM table (Closing item)</source>
-        <translation>Einzelnes Datenpaar in die VM-Tabelle schreiben (Abschlusseintrag)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write single data pair to VM table (%0.2d/%0.2d)</source>
-        <translation>Einzelnes Datenpaar in die VM-Tabelle schreiben (%0.2d/%0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load default...</source>
-        <translation>Standardwerte laden...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear TOT1</source>
-        <translation>TOT1 löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear TOT2</source>
-        <translation>TOT2 löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Set password</source>
-        <translation>Passwort setzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write Device ID number</source>
-        <translation>Geräte-ID schreiben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read Device Variables</source>
-        <translation>Gerätevariablen lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read Extended Device Info</source>
-        <translation>Erweiterte Geräteinformation lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read process value, optimized for FLOW, TOTs in LONG !!!</source>
-        <translation>Prozesswert lesen, optimiert für DURCHFLUSS, TOTs als LONG !!!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read Sensor Calibration Table (%0.2d/%0.2d)</source>
-        <translation>Sensorkalibriertabelle lesen (%0.2d/%0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write Sensor Calibration Table (%0.2d/%0.2d)</source>
-        <translation>Sensorkalibriertabelle schreiben (%0.2d/%0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delete Sensor Calibration Table Item</source>
-        <translation>Eintrag der Sensorkalibriertabelle löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear Sensor Info</source>
-        <translation>Sensorinformation löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read/Write PWM Calibration</source>
-        <translation>PWM-Kalibrierung lesen/schreiben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OPEN/CLOSE Logger</source>
-        <translation>Logger ÖFFNEN/SCHLIESSEN</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read Logger Status</source>
-        <translation>Loggerstatus lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear All Logger record</source>
-        <translation>Alle Loggerdatensätze löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move Record pointer</source>
-        <translation>Datensatzzeiger versetzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read Current Record</source>
-        <translation>Aktuellen Datensatz lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read RTC</source>
-        <translation>Echtzeituhr lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write RTC</source>
-        <translation>Echtzeituhr schreiben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>read J.K fldata struct (debug only)</source>
-        <translation>J.K-fldata-Struktur lesen (nur Diagnose)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Set HW parameter</source>
-        <translation>HW-Parameter setzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write Current Test Value (Remote mode only)</source>
-        <translation>Stromtestwert schreiben (nur im Fernbetrieb)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write HART Test Signal</source>
-        <translation>HART-Testsignal schreiben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Relay test</source>
-        <translation>Relaistest</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Gain test</source>
-        <translation>Verstärkungstest</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write Security PSW</source>
-        <translation>Sicherheitspasswort schreiben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Perform a Factory Reset</source>
-        <translation>Werksreset ausführen</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THART_QelGenericMeasBlock</name>
     <message>
         <source>Relay energised</source>
-        <translation>Relais angezogen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Relay de-energised</source>
-        <translation>Relais abgefallen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation>Distanz</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level</source>
-        <translation>Füllstand</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level %</source>
-        <translation>Füllstand %</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation>Volumen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Volume %</source>
-        <translation>Volumen %</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flow</source>
-        <translation>Durchfluss</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mass</source>
-        <translation>Masse</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dist</source>
-        <translation>Dist</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Lev</source>
-        <translation>Fst</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Lev%</source>
-        <translation>Fst%</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vol</source>
-        <translation>Vol</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vol%</source>
-        <translation>Vol%</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation>Fehler:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation>Status:</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THART_QelLN330</name>
     <message>
         <source>Enter/Exit device simulation mode</source>
-        <translation>Simulationsmodus des Geräts ein/aus</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THART_QelLN330MeasBlock</name>
     <message>
         <source>Echo loss (No echo received (no reflection))</source>
-        <translation>Echoverlust (kein Echo empfangen (keine Reflexion))</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No Echo (Err2)</source>
-        <translation>Kein Echo (Err2)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hardware error (EEPROM communication error)</source>
-        <translation>Hardwarefehler (EEPROM-Kommunikationsfehler)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err3</source>
-        <translation>Err3</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>EEProm checksum error, Logical error in any block</source>
-        <translation>EEPROM-Prüfsummenfehler, logischer Fehler in einem Block</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err16</source>
-        <translation>Err16</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Linearisation table error: L values monotonicity error</source>
-        <translation>Fehler der Linearisierungstabelle: L-Werte nicht monoton</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err13</source>
-        <translation>Err13</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Linearisation table error: R values monotonicity error</source>
-        <translation>Fehler der Linearisierungstabelle: R-Werte nicht monoton</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err14</source>
-        <translation>Err14</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Linearisation table error: Item count &lt; 2</source>
-        <translation>Fehler der Linearisierungstabelle: weniger als 2 Einträge</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err12</source>
-        <translation>Err12</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Linearisation table error: Table overloaded</source>
-        <translation>Fehler der Linearisierungstabelle: Tabelle überfüllt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err15</source>
-        <translation>Err15</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Internal comm. error. Analog card error</source>
-        <translation>Interner Kommunikationsfehler. Fehler der Analogkarte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err18</source>
-        <translation>Err18</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Long fall, Long finish</source>
-        <translation>Langer Abfall, langes Ende</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err7</source>
-        <translation>Err7</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Echo in blocking range</source>
-        <translation>Echo im Blockbereich</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err5</source>
-        <translation>Err5</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Echo in far blocking range</source>
-        <translation>Echo im fernen Ausblendbereich</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sub0</source>
-        <translation>Sub0</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Break in the temperature sensor circuit</source>
-        <translation>Unterbrechung im Temperatursensorkreis</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pt. Err</source>
-        <translation>Pt. Err</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Calculation overflow or display error</source>
-        <translation>Rechenüberlauf oder Anzeigefehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err4</source>
-        <translation>Err4</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Relay state update error. Internal comm. error</source>
-        <translation>Fehler beim Aktualisieren des Relaiszustands. Interner Kommunikationsfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err19</source>
-        <translation>Err19</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parameter integrity error (error corrected automatically)</source>
-        <translation>Fehler der Parameterintegrität (automatisch korrigiert)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Er17</source>
-        <translation>Er17</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THART_QelLP330MeasBlock</name>
     <message>
         <source>Echo loss (No echo received (no reflection))</source>
-        <translation>Echoverlust (kein Echo empfangen (keine Reflexion))</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No Echo (Err2)</source>
-        <translation>Kein Echo (Err2)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hardware error (EEPROM communication error)</source>
-        <translation>Hardwarefehler (EEPROM-Kommunikationsfehler)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err3</source>
-        <translation>Err3</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The checksum of the program in the EEPROM is wrong</source>
-        <translation>Die Prüfsumme des Programms im EEPROM ist falsch</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err16</source>
-        <translation>Err16</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Linearisation table error: there are two same L(i) data in the table</source>
-        <translation>Fehler der Linearisierungstabelle: zwei gleiche L(i)-Werte in der Tabelle</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err13</source>
-        <translation>Err13</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Linearisation table error: the r(i) values are not monotone increasing</source>
-        <translation>Fehler der Linearisierungstabelle: die r(i)-Werte steigen nicht monoton</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err14</source>
-        <translation>Err14</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Linearisation table error: L(1) and L(2) are both zero (no valid data-pairs)</source>
-        <translation>Fehler der Linearisierungstabelle: L(1) und L(2) sind beide null (keine gültigen Wertepaare)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err12</source>
-        <translation>Err12</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Linearisation table error: measured Level is higher than the last Volume or Flow data-pair</source>
-        <translation>Fehler der Linearisierungstabelle: gemessener Füllstand liegt über dem letzten Volumen- oder Durchfluss-Wertepaar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err15</source>
-        <translation>Err15</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hardware failure (failure of the master PCB)</source>
-        <translation>Hardwarefehler (Ausfall der Hauptplatine)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err18</source>
-        <translation>Err18</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No signal received within the measuring range specified in P04 and P05</source>
-        <translation>Kein Signal innerhalb des in P04 und P05 festgelegten Messbereichs empfangen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err7</source>
-        <translation>Err7</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sensor error or improper installation/mounting, level in the dead band</source>
-        <translation>Sensorfehler oder falscher Einbau, Füllstand in der Blockdistanz</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err5</source>
-        <translation>Err5</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sub0</source>
-        <translation>Sub0</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Break in the temperature sensor circuit</source>
-        <translation>Unterbrechung im Temperatursensorkreis</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pt. Err</source>
-        <translation>Pt. Err</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Display overflow</source>
-        <translation>Anzeigeüberlauf</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err4</source>
-        <translation>Err4</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Range adjustment failure</source>
-        <translation>Fehler beim Bereichsabgleich</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err19</source>
-        <translation>Err19</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THART_QelTM450</name>
     <message>
         <source>Read Parameter</source>
-        <translation>Parameter lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write Parameter</source>
-        <translation>Parameter schreiben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read « Customer » pairs parameters (%d)</source>
-        <translation>Wertepaare « Kunde » lesen (%d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write « Customer » pairs parameters (%d)</source>
-        <translation>Wertepaare « Kunde » schreiben (%d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Set/Reset « Customer » password</source>
-        <translation>Passwort « Kunde » setzen/zurücksetzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read volume table point (%0.2d/%0.2d)</source>
-        <translation>Punkt der Volumentabelle lesen (%0.2d/%0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write volume table point (%0.2d/%0.2d)</source>
-        <translation>Punkt der Volumentabelle schreiben (%0.2d/%0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read point number of volume table</source>
-        <translation>Punktanzahl der Volumentabelle lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write point number of volume table</source>
-        <translation>Punktanzahl der Volumentabelle schreiben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Get Dynamic Magnitudes Gains</source>
-        <translation>Dynamische Verstärkungen abrufen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Input Distance</source>
-        <translation>Eingabedistanz</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read information on pulses</source>
-        <translation>Impulsinformationen lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Get authorisation as Specialist</source>
-        <translation>Berechtigung als Spezialist anfordern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read Identification numbers (%d)</source>
-        <translation>Identifikationsnummern lesen (%d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write Identification numbers (%d)</source>
-        <translation>Identifikationsnummern schreiben (%d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read non float service items</source>
-        <translation>Nicht-Gleitkomma-Serviceeinträge lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write non float service items</source>
-        <translation>Nicht-Gleitkomma-Serviceeinträge schreiben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read factory pairs parameters (%d)</source>
-        <translation>Werks-Wertepaare lesen (%d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write factory pairs parameters (%d)</source>
-        <translation>Werks-Wertepaare schreiben (%d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reset Customer/Factory parameters in EEPROM</source>
-        <translation>Kunden-/Werksparameter im EEPROM zurücksetzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Probe length automatic calculation</source>
-        <translation>Automatische Berechnung der Sondenlänge</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Offset automatic calculation</source>
-        <translation>Automatische Offsetberechnung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Oscilloscope function</source>
-        <translation>Oszilloskopfunktion</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Set Small/Large Window</source>
-        <translation>Kleines/großes Fenster einstellen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VCO Calibration and voltages calculation</source>
-        <translation>VCO-Kalibrierung und Spannungsberechnung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read Status History</source>
-        <translation>Statushistorie lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read Measure Status History</source>
-        <translation>Historie des Messstatus lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read Oscilloscope data...</source>
-        <translation>Oszilloskopdaten lesen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read Oscilloscope data points(%d/%d)</source>
-        <translation>Oszilloskop-Datenpunkte lesen (%d/%d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The given height of the tank is not correct!</source>
-        <translation>Die angegebene Behälterhöhe ist nicht korrekt!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The specified probe length is not correct!</source>
-        <translation>Die angegebene Sondenlänge ist nicht korrekt!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The specified dead zone is not correct!</source>
-        <translation>Die angegebene Blockdistanz ist nicht korrekt!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The specified detection delay is not correct!</source>
-        <translation>Die angegebene Erkennungsverzögerung ist nicht korrekt!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The assignment value of 20mA is not correct!</source>
-        <translation>Der Zuordnungswert für 20 mA ist nicht korrekt!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The assignment value of 4mA is not correct!</source>
-        <translation>Der Zuordnungswert für 4 mA ist nicht korrekt!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The device&apos;s parameter list lacks a setting to check!</source>
-        <translation>In der Parameterliste des Geräts fehlt eine zu prüfende Einstellung!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unknown error...</source>
-        <translation>Unbekannter Fehler...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Please check the value!</source>
-        <translation>Bitte prüfen Sie den Wert!</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THART_QelY310</name>
     <message>
         <source>Read Device variables (EXT)</source>
-        <translation>Gerätevariablen lesen (EXT)</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THART_QelY310MeasBlock</name>
     <message>
         <source>No Echo</source>
-        <translation>Kein Echo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err2</source>
-        <translation>Err2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hardware error (EEPROM communication error)</source>
-        <translation>Hardwarefehler (EEPROM-Kommunikationsfehler)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err3</source>
-        <translation>Err3</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parameter checksum error</source>
-        <translation>Prüfsummenfehler der Parameter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err16</source>
-        <translation>Err16</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Linearization table error: monotonicity error in the input (level) side of the table</source>
-        <translation>Fehler der Linearisierungstabelle: Eingangsseite (Füllstand) nicht monoton</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err13</source>
-        <translation>Err13</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Linearization table error: monotonicity error in the output (volume or mass) side of the table</source>
-        <translation>Fehler der Linearisierungstabelle: Ausgangsseite (Volumen oder Masse) nicht monoton</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err14</source>
-        <translation>Err14</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Linearization error: Less than two items are in the table</source>
-        <translation>Linearisierungsfehler: weniger als zwei Einträge in der Tabelle</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err12</source>
-        <translation>Err12</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Linearization table error: The measured level is greater than the highest level of the table&apos;s input side</source>
-        <translation>Fehler der Linearisierungstabelle: der gemessene Füllstand ist größer als der höchste Füllstand der Eingangsseite</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err15</source>
-        <translation>Err15</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hardware error (Analogue card failure)</source>
-        <translation>Hardwarefehler (Ausfall der Analogkarte)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err18</source>
-        <translation>Err18</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sensor or calibration error (Measured value is in the far-blocking zone)</source>
-        <translation>Sensor- oder Kalibrierfehler (Messwert liegt im fernen Ausblendbereich)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err7</source>
-        <translation>Err7</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sensor or calibration error (Measured value is in the close-end dead-zone)</source>
-        <translation>Sensor- oder Kalibrierfehler (Messwert liegt in der Blockdistanz)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err5</source>
-        <translation>Err5</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Temperature sensor error</source>
-        <translation>Fehler des Temperatursensors</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Temp. Error</source>
-        <translation>Temp.-Fehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Display overflow</source>
-        <translation>Anzeigeüberlauf</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err4</source>
-        <translation>Err4</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Relay error (hardware error)</source>
-        <translation>Relaisfehler (Hardwarefehler)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Relay Error</source>
-        <translation>Relaisfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Incorrect parameter values. Stored parameters are damaged (Automatically corrected internal error)</source>
-        <translation>Falsche Parameterwerte. Gespeicherte Parameter sind beschädigt (automatisch korrigierter interner Fehler)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Err17</source>
-        <translation>Err17</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sensor calibration error</source>
-        <translation>Fehler der Sensorkalibrierung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Calibration error</source>
-        <translation>Kalibrierfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation>Halten</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THART_QelY320</name>
     <message>
         <source>Min. distance</source>
-        <translation>Min. Distanz</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level Amplitude</source>
-        <translation>Amplitude des Füllstands</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level position in the window</source>
-        <translation>Füllstandsposition im Fenster</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delay of the Reference pulse</source>
-        <translation>Verzögerung des Referenzimpulses</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reference Amplitude</source>
-        <translation>Referenzamplitude</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reference position in the window</source>
-        <translation>Referenzposition im Fenster</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flange amplitude</source>
-        <translation>Flanschamplitude</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flange position in the window</source>
-        <translation>Flanschposition im Fenster</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Number of lost since the last start</source>
-        <translation>Anzahl der Verluste seit dem letzten Start</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Gain of Level pulse</source>
-        <translation>Verstärkung des Füllstandsimpulses</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read threshold curve destriptor pages (%0.2d/%0.2d)</source>
-        <translation>Seiten der Schwellenkurvenbeschreibung lesen (%0.2d/%0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read threshold curve destriptor page (%0.2d)</source>
-        <translation>Seite der Schwellenkurvenbeschreibung lesen (%0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write threshold curve destriptor pages (%0.2d/%0.2d)</source>
-        <translation>Seiten der Schwellenkurvenbeschreibung schreiben (%0.2d/%0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write threshold curve destriptor page (%0.2d)</source>
-        <translation>Seite der Schwellenkurvenbeschreibung schreiben (%0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read ID Tables data</source>
-        <translation>Daten der ID-Tabellen lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write ID Tables data</source>
-        <translation>Daten der ID-Tabellen schreiben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter/Exit device simulation mode</source>
-        <translation>Simulationsmodus des Geräts ein/aus</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THART_QelY320MeasBlock</name>
     <message>
         <source>No echo</source>
-        <translation>Kein Echo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>EEProm comm. error, HW error</source>
-        <translation>EEPROM-Kommunikationsfehler, HW-Fehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>EEProm checksum error, Logical error in any block</source>
-        <translation>EEPROM-Prüfsummenfehler, logischer Fehler in einem Block</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VM table error: L values monotonicity error</source>
-        <translation>Fehler der VM-Tabelle: L-Werte nicht monoton</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VM table error: R values monotonicity error</source>
-        <translation>Fehler der VM-Tabelle: R-Werte nicht monoton</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VM table error: Item count &lt; 2</source>
-        <translation>Fehler der VM-Tabelle: weniger als 2 Einträge</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VM table error: table overloaded</source>
-        <translation>Fehler der VM-Tabelle: Tabelle überfüllt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>EEPROM was uninitialized, Factory defaulted</source>
-        <translation>EEPROM war nicht initialisiert, auf Werkseinstellung gesetzt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Long fall, Long finish</source>
-        <translation>Langer Abfall, langes Ende</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>TANK full</source>
-        <translation>Behälter VOLL</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Echo in far blocking range</source>
-        <translation>Echo im fernen Ausblendbereich</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Temperature sensor error</source>
-        <translation>Fehler des Temperatursensors</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Calculation overflow or display formating error</source>
-        <translation>Rechenüberlauf oder Anzeigeformatfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Relay state update error</source>
-        <translation>Fehler beim Aktualisieren des Relaiszustands</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Internal integrity error</source>
-        <translation>Interner Integritätsfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sensor power faliure</source>
-        <translation>Ausfall der Sensorversorgung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation>Distanz</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level</source>
-        <translation>Füllstand</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation>Volumen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mass</source>
-        <translation>Masse</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flow</source>
-        <translation>Durchfluss</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ullage volume</source>
-        <translation>Leervolumen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dist</source>
-        <translation>Dist</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Lev</source>
-        <translation>Fst</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vol</source>
-        <translation>Vol</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>UVol</source>
-        <translation>LVol</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>THangTerjedeseSelectForm</name>
     <message>
         <source>Sound Velocity...</source>
-        <translation>Schallgeschwindigkeit...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sound Velocity table</source>
-        <translation>Tabelle der Schallgeschwindigkeiten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Material (Gas) Name</source>
-        <translation>Name des Stoffes (Gases)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Formula</source>
-        <translation>Formel</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation>Bemerkung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The following table contains the sound velocity of various gases measured at 20°C !</source>
-        <translation>Die folgende Tabelle enthält die bei 20 °C gemessene Schallgeschwindigkeit verschiedener Gase!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1ft=0.3048 meter</source>
-        <translation>1 ft = 0,3048 Meter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>meter/ft</source>
-        <translation>Meter/ft</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sound Velocity</source>
-        <translation>Schallgeschwindigkeit</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TListMapViewerForm</name>
     <message>
         <source>Echo Diagram - Diagram Viewer</source>
-        <translation>Echodiagramm – Diagrammbetrachter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device Echo map data file|*.dat</source>
-        <translation>Echokarten-Datendatei des Geräts|*.dat</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Amplitude [ADInc.]</source>
-        <translation>Amplitude [AD-Inkr.]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>AD inc.</source>
-        <translation>AD-Inkr.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Threshold (AD inc.)</source>
-        <translation>Schwelle (AD-Inkr.)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Echo list (AD inc.)</source>
-        <translation>Echoliste (AD-Inkr.)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Selected peak</source>
-        <translation>Gewählte Spitze</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Proximity measurement is active.</source>
-        <translation>Nahbereichsmessung ist aktiv.</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. Distance (P%0.2d=%0.3f%s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero-level Distance (P%0.2d=%0.3f%s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dead zone<byte value="xd"/>(Min. Distance, P%0.2d=%0.3f%s)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TLogForm</name>
     <message>
         <source>Log Window</source>
-        <translation>Protokollfenster</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Communication Log.</source>
-        <translation>Kommunikationsprotokoll.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error Log.</source>
-        <translation>Fehlerprotokoll.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation>Diagnose</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Systime</source>
-        <translation>Systemzeit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Class</source>
-        <translation>Klasse</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Message</source>
-        <translation>Nachricht</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Text file|*.txt</source>
-        <translation>Textdatei|*.txt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> - Node [%0.2d]</source>
-        <translation> – Knoten [%0.2d]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation>Kopieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Copy|Copies the selection and puts it on the Clipboard</source>
-        <translation>Kopieren|Kopiert die Auswahl in die Zwischenablage</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>&amp;Alles auswählen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Leeren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save to file...</source>
-        <translation>In Datei speichern...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto append to file</source>
-        <translation>Automatisch an Datei anhängen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save successful.</source>
-        <translation>Speichern erfolgreich.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Continue saving the file was last used?<byte value="xd"/>
 Last used file is: %s</source>
-        <translation>In die zuletzt verwendete Datei weiterspeichern?<byte value="xd"/>
-Zuletzt verwendete Datei: %s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error!<byte value="xd"/>
 Create or open the specified file failed!</source>
-        <translation>Fehler!<byte value="xd"/>
-Die angegebene Datei konnte nicht erstellt oder geöffnet werden!</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TLoggerFrame</name>
     <message>
         <source>This feature is not available for this type of device!</source>
-        <translation>Diese Funktion ist für diesen Gerätetyp nicht verfügbar!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Logging mode - Operating mode:</source>
-        <translation>Aufzeichnungsmodus – Betriebsart:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No logging</source>
-        <translation>Keine Aufzeichnung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Linear logging</source>
-        <translation>Lineare Aufzeichnung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Event-controlled logging when the primary value changes</source>
-        <translation>Ereignisgesteuerte Aufzeichnung bei Änderung des Primärwerts</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Event-controlled logging when primary value changes</source>
-        <translation>Ereignisgesteuerte Aufzeichnung bei Änderung des Primärwerts</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Event-controlled logging when the primary value gets out of range</source>
-        <translation>Ereignisgesteuerte Aufzeichnung, wenn der Primärwert den Bereich verlässt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Logging of errors and warnings</source>
-        <translation>Aufzeichnung von Fehlern und Warnungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Logging of all errors and warnings</source>
-        <translation>Aufzeichnung aller Fehler und Warnungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Logging of errors only</source>
-        <translation>Nur Fehler aufzeichnen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Logging of NoEcho only</source>
-        <translation>Nur &quot;Kein Echo&quot; aufzeichnen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Logging of changes in status</source>
-        <translation>Aufzeichnung von Statusänderungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Logging of change in status</source>
-        <translation>Aufzeichnung von Statusänderungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation>Parameter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Real-time clock:</source>
-        <translation>Echtzeituhr:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>System time</source>
-        <translation>Systemzeit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Set the current system time</source>
-        <translation>Aktuelle Systemzeit setzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Year:</source>
-        <translation>Jahr:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Month:</source>
-        <translation>Monat:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Day:</source>
-        <translation>Tag:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clock:</source>
-        <translation>Uhrzeit:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>minute</source>
-        <translation>Minute</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>abs</source>
-        <translation>abs</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%</source>
-        <translation>%</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Low</source>
-        <translation>Niedrig</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>High</source>
-        <translation>Hoch</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TLx550ProDevTankSiloFrame</name>
     <message>
         <source>Calculation Mode:</source>
-        <translation>Berechnungsart:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Formula (P40-46)</source>
-        <translation>Formel (P40-46)</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TMUT847AdditionalModemSettingsForm</name>
     <message>
         <source>Modem additional settings...</source>
-        <translation>Weitere Modemeinstellungen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Info</source>
-        <translation>Info</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation>Version:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>-</source>
-        <translation>-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Serial communication mode:</source>
-        <translation>Serielle Kommunikationsart:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bluetooth modul state</source>
-        <translation>Zustand des Bluetooth-Moduls</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Modem settings</source>
-        <translation>Modemeinstellungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loop power &amp;&amp; RS settings:</source>
-        <translation>Schleifenspeisung &amp;&amp; RS:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read Modem version, status and settings info</source>
-        <translation>Version, Status und Einstellungen des Modems lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Aktualisieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reset modem settings to default (Send reset command)</source>
-        <translation>Modemeinstellungen auf Standard zurücksetzen (Reset-Befehl senden)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reset settings</source>
-        <translation>Einstellungen zurücksetzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bluetooth module settings</source>
-        <translation>Einstellungen des Bluetooth-Moduls</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bluetooth module state:</source>
-        <translation>Zustand des Bluetooth-Moduls:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bluetooth additional name:</source>
-        <translation>Zusätzlicher Bluetooth-Name:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Set Name</source>
-        <translation>Namen setzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bluetooth pairing PIN code:</source>
-        <translation>Bluetooth-Kopplungs-PIN:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change PIN code</source>
-        <translation>PIN-Code ändern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Special commands</source>
-        <translation>Sonderbefehle</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Switch to Bluetooth-serial mode</source>
-        <translation>In den Bluetooth-seriellen Modus schalten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Switch to BT-serial mode</source>
-        <translation>In den BT-seriellen Modus schalten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Switch to USB-serial mode</source>
-        <translation>In den USB-seriellen Modus schalten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Switch the modem in standby mode</source>
-        <translation>Modem in den Standby-Modus schalten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Switch to sleep mode</source>
-        <translation>In den Schlafmodus schalten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>If the settings are changed automatically sends them...</source>
-        <translation>Geänderte Einstellungen automatisch senden...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Send settings immediately</source>
-        <translation>Einstellungen sofort senden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation>Übernehmen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loop Power &amp; RS Off</source>
-        <translation>Schleifenspeisung &amp; RS aus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loop Power &amp; RS On</source>
-        <translation>Schleifenspeisung &amp; RS ein</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Only RS On</source>
-        <translation>Nur RS ein</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>BT Module Off</source>
-        <translation>BT-Modul aus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>BT Module On</source>
-        <translation>BT-Modul ein</translation>
-    </message>
-    <message>
-        <source>The default PIN code is </source>
-        <translation>Der Standard-PIN-Code ist </translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open the communication port is in progress...</source>
-        <translation>Kommunikationsport wird geöffnet...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Status: %d</source>
-        <translation>Status: %d</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error: %d</source>
-        <translation>Fehler: %d</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>USB-serial</source>
-        <translation>USB-seriell</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>BT-serial</source>
-        <translation>BT-seriell</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>BT module Ok, present.</source>
-        <translation>BT-Modul OK, vorhanden.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>BT module not present.</source>
-        <translation>BT-Modul nicht vorhanden.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Attention!<byte value="xd"/>
 Are you sure that the modem switches to standby mode? <byte value="xd"/>
 If the modem switches to standby (sleep) mode it is referred to as the modem only to wake up pressing the buttons found on the side or by reconnecting!</source>
-        <translation>Achtung!<byte value="xd"/>
-Soll das Modem wirklich in den Standby-Modus schalten? <byte value="xd"/>
-Im Standby-(Schlaf-)Modus wacht das Modem nur durch Drücken der seitlichen Tasten oder durch erneutes Anschließen wieder auf!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Can not find selectable communications port with Bluetooth!<byte value="xd"/>
 Please check your Bluetooth modem and/or a pair of!</source>
-        <translation>Es wurde kein wählbarer Bluetooth-Kommunikationsport gefunden!<byte value="xd"/>
-Bitte prüfen Sie Ihr Bluetooth-Modem und/oder dessen Kopplung!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Automatically it failed to find Bluetooth modem for your USB communication port!<byte value="xd"/>
 Please check your Bluetooth modem and/or a pair of!</source>
-        <translation>Zu Ihrem USB-Kommunikationsport wurde automatisch kein Bluetooth-Modem gefunden!<byte value="xd"/>
-Bitte prüfen Sie Ihr Bluetooth-Modem und/oder dessen Kopplung!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Or you want to choose your existing Bluetooth ports one?<byte value="xd"/>
 <byte value="xd"/>
 Attention!<byte value="xd"/>
 In this case, &quot;foreign&quot; Bluetooth (not part of the modem currently being used) ports can be selected!</source>
-        <translation>Oder möchten Sie einen Ihrer vorhandenen Bluetooth-Ports wählen?<byte value="xd"/>
-<byte value="xd"/>
-Achtung!<byte value="xd"/>
-In diesem Fall können auch &quot;fremde&quot; Bluetooth-Ports (die nicht zum verwendeten Modem gehören) gewählt werden!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ok - Communication log Enabled</source>
-        <translation>OK – Kommunikationsprotokoll eingeschaltet</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure abort the current process?</source>
-        <translation>Möchten Sie den laufenden Vorgang wirklich abbrechen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The settings changed but not saved!<byte value="xd"/>
 Are you sure exit whitout save the changed settings?</source>
-        <translation>Die Einstellungen wurden geändert, aber nicht gespeichert!<byte value="xd"/>
-Möchten Sie wirklich beenden, ohne die Änderungen zu speichern?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Settings read / write...</source>
-        <translation>Einstellungen lesen / schreiben...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation>Fehler: </translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The modem settings read failed!<byte value="xd"/>
 Please check the modem and try again!</source>
-        <translation>Das Lesen der Modemeinstellungen ist fehlgeschlagen!<byte value="xd"/>
-Bitte prüfen Sie das Modem und versuchen Sie es erneut!</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Error Cmd Successfull</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Port Not Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Answer - TimeOut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknow Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command Length Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command Checksum Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal Command Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal Baud Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Data Frame To Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Data Not Successfull</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command Slave Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Compatible Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dev. Answered Error - See Error Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Cmd. Not Implemented This Comm. Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try Open Port But Error Open Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The default PIN code is %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TMUT847SelectedBTPortForm</name>
     <message>
         <source>Selected Bluetooth Comport...</source>
-        <translation>Gewählter Bluetooth-COM-Port...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Please select from the list of Bluetooth communications port which they subsequently want to use!</source>
-        <translation>Bitte wählen Sie aus der Liste den Bluetooth-Kommunikationsport, den Sie künftig verwenden möchten!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Selected Comport:</source>
-        <translation>Gewählter COM-Port:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Please select Comport!</source>
-        <translation>Bitte wählen Sie einen COM-Port!</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TMeasureConfig2FrameY320</name>
     <message>
         <source>Tertiary value source (TV):</source>
-        <translation>Quelle des Tertiärwerts (TV):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Quaternary value source (QV):</source>
-        <translation>Quelle des Quartärwerts (QV):</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TMeasureConfigFrameModes</name>
     <message>
         <source>sec</source>
-        <translation>s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>min</source>
-        <translation>min</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>hour</source>
-        <translation>Stunde</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>day</source>
-        <translation>Tag</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation>Celsius</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation>Fahrenheit</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TMeasureConfigFrameY320</name>
     <message>
         <source>Diagram</source>
-        <translation>Diagramm</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measured distance</source>
-        <translation>Gemessene Distanz</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level</source>
-        <translation>Füllstand</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sensig distance (P03)</source>
-        <translation>Erfassungsabstand (P03)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measuring distances</source>
-        <translation>Messabstände</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zero-level dist.:</source>
-        <translation>Abstand Nullniveau:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zero-level distance (P04)</source>
-        <translation>Abstand des Nullniveaus (P04)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Minimum (P05):</source>
-        <translation>Minimum (P05):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sensing distance:</source>
-        <translation>Erfassungsabstand:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Max. sensing distance (P03)</source>
-        <translation>Max. Erfassungsabstand (P03)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Blocking</source>
-        <translation>Ausblendung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Far end (P06):</source>
-        <translation>Fernes Ende (P06):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>If the value is zero, then far end blocking is disabled.</source>
-        <translation>Bei null ist die Ausblendung am fernen Ende ausgeschaltet.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measurement mode (PV source):</source>
-        <translation>Messart (PV-Quelle):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Temperature:</source>
-        <translation>Temperatur:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Volume units:</source>
-        <translation>Volumeneinheiten:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mass units:</source>
-        <translation>Masseeinheiten:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flow units:</source>
-        <translation>Durchflusseinheiten:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation>Zeit:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Secondary value source (SV):</source>
-        <translation>Quelle des Sekundärwerts (SV):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>TOT units:</source>
-        <translation>TOT-Einheiten:</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ullage Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume%</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TMeasureConfigFrame_Lx330</name>
     <message>
         <source>Echo strength</source>
-        <translation>Echostärke</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current output</source>
-        <translation>Stromausgang</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No rounding</source>
-        <translation>Keine Rundung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bargraph mode</source>
-        <translation>Bargraph-Modus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measurement mode</source>
-        <translation>Messart</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Engineering units</source>
-        <translation>Technische Einheiten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Zeit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation>Temperatur</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Diagram</source>
-        <translation>Diagramm</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Programmed measuring range of the applications</source>
-        <translation>Programmierter Messbereich der Anwendung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measured distance</source>
-        <translation>Gemessene Distanz</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level</source>
-        <translation>Füllstand</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rounding</source>
-        <translation>Rundung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measuring distances</source>
-        <translation>Messabstände</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Maximum (P4):</source>
-        <translation>Maximum (P4):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Minimum (P5):</source>
-        <translation>Minimum (P5):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Blocking</source>
-        <translation>Ausblendung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Far end (P6):</source>
-        <translation>Fernes Ende (P6):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>If the value is zero, does not active the far end blocking.</source>
-        <translation>Bei null ist die Ausblendung am fernen Ende nicht aktiv.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TMeasureConfigFrame_TM450</name>
     <message>
         <source>Diagram</source>
-        <translation>Diagramm</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Detection delay</source>
-        <translation>Erkennungsverzögerung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dead zone</source>
-        <translation>Blockdistanz</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current output</source>
-        <translation>Stromausgang</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Probe length</source>
-        <translation>Sondenlänge</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>True tank height</source>
-        <translation>Tatsächliche Behälterhöhe</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measuring distances</source>
-        <translation>Messabstände</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tank height:</source>
-        <translation>Behälterhöhe:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Probe length:</source>
-        <translation>Sondenlänge:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dead zone:</source>
-        <translation>Blockdistanz:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Detection delay:</source>
-        <translation>Erkennungsverzögerung:</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TMeasureConfigFrame_Y310</name>
     <message>
         <source>Measurement mode</source>
-        <translation>Messart</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Engineering units</source>
-        <translation>Technische Einheiten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Zeit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation>Temperatur</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Diagram</source>
-        <translation>Diagramm</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Programmed value of P04</source>
-        <translation>Programmierter Wert von P04</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measured distance</source>
-        <translation>Gemessene Distanz</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level</source>
-        <translation>Füllstand</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dead Zone (P5)</source>
-        <translation>Blockdistanz (P5)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measuring distances</source>
-        <translation>Messabstände</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Maximum (P4):</source>
-        <translation>Maximum (P4):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Blocking</source>
-        <translation>Ausblendung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dead Zone (P5):</source>
-        <translation>Blockdistanz (P5):</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TMeasureOptimalizeFrameY320</name>
     <message>
         <source>Level</source>
-        <translation>Füllstand</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level descent rate (emptying speed):</source>
-        <translation>Sinkgeschwindigkeit (Entleergeschwindigkeit):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level elevation rate (filling speed):</source>
-        <translation>Anstiegsgeschwindigkeit (Befüllgeschwindigkeit):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Damping time:</source>
-        <translation>Dämpfungszeit:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Threshold offset:</source>
-        <translation>Schwellenoffset:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Specific gravity:</source>
-        <translation>Spezifisches Gewicht:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Echo selection</source>
-        <translation>Echoauswahl</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Selection of Echo within the measuring window:</source>
-        <translation>Echoauswahl im Messfenster:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measurement loss management</source>
-        <translation>Verhalten bei Messausfall</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error delay:</source>
-        <translation>Fehlerverzögerung:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Echo loss handling:</source>
-        <translation>Verhalten bei Echoverlust:</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TMeasureOptimalizeFrame_Lx330</name>
     <message>
         <source>Angle of repose</source>
-        <translation>Schüttwinkel</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No angle of repose</source>
-        <translation>Kein Schüttwinkel</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Below 15°</source>
-        <translation>Unter 15°</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Over 15°</source>
-        <translation>Über 15°</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dome Top Tank Compensation</source>
-        <translation>Kompensation für Behälter mit Kuppeldach</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Aus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>On</source>
-        <translation>Ein</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>State:</source>
-        <translation>Zustand:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Damping</source>
-        <translation>Dämpfung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No damping</source>
-        <translation>Keine Dämpfung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>3 sec</source>
-        <translation>3 s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>6 sec</source>
-        <translation>6 s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>10 sec</source>
-        <translation>10 s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>30 sec</source>
-        <translation>30 s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>60 sec</source>
-        <translation>60 s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>100 sec</source>
-        <translation>100 s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>300 sec</source>
-        <translation>300 s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>600 sec</source>
-        <translation>600 s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1000 sec</source>
-        <translation>1000 s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Target tracking speed</source>
-        <translation>Nachführgeschwindigkeit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation>Standard</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation>Schnell</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Special</source>
-        <translation>Spezial</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Selection of Echo within the measuring window</source>
-        <translation>Echoauswahl im Messfenster</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>With the highest amplitude</source>
-        <translation>Mit der höchsten Amplitude</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>First one</source>
-        <translation>Das erste</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Largest one</source>
-        <translation>Das größte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Echo-loss handling</source>
-        <translation>Verhalten bei Echoverlust</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delayed</source>
-        <translation>Verzögert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>None</source>
-        <translation>Keine</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Advance to full</source>
-        <translation>Auf voll setzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Immediate</source>
-        <translation>Sofort</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No echo-loss indication in case of empty tank/silo</source>
-        <translation>Keine Echoverlustmeldung bei leerem Behälter/Silo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level</source>
-        <translation>Füllstand</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level elevation rate (filling speed):</source>
-        <translation>Anstiegsgeschwindigkeit (Befüllgeschwindigkeit):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level descent rate (emptying speed):</source>
-        <translation>Sinkgeschwindigkeit (Entleergeschwindigkeit):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Blocking out of disturbing objects</source>
-        <translation>Ausblendung von Störobjekten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Blocking out of object #2:</source>
-        <translation>Ausblendung von Störobjekt Nr. 2:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Blocking out of object #1:</source>
-        <translation>Ausblendung von Störobjekt Nr. 1:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sound velocity at 20°C</source>
-        <translation>Schallgeschwindigkeit bei 20 °C</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sound velocity - material selection table</source>
-        <translation>Schallgeschwindigkeit – Tabelle zur Stoffauswahl</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Manual echo selection</source>
-        <translation>Manuelle Echoauswahl</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Density</source>
-        <translation>Dichte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Medium desinty</source>
-        <translation>Dichte des Mediums</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TMeasureOptimalizeFrame_TM450</name>
     <message>
         <source>Damping time</source>
-        <translation>Dämpfungszeit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Damping time:</source>
-        <translation>Dämpfungszeit:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>sec</source>
-        <translation>s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation>Ändern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Input Distance</source>
-        <translation>Eingabedistanz</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Search</source>
-        <translation>Suchen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Distance:</source>
-        <translation>Distanz:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TMeasureOptimalizeFrame_Y310</name>
     <message>
         <source>Damping time</source>
-        <translation>Dämpfungszeit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>sec</source>
-        <translation>s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Density of the medium</source>
-        <translation>Dichte des Mediums</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Specific gravity:</source>
-        <translation>Spezifisches Gewicht:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Selection of Echo within the measuring window</source>
-        <translation>Echoauswahl im Messfenster</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation>Auto</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>First</source>
-        <translation>Erstes</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Highest Amplitude</source>
-        <translation>Höchste Amplitude</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Last</source>
-        <translation>Letztes</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Threshold Value</source>
-        <translation>Schwellwert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level</source>
-        <translation>Füllstand</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level elevation rate (filling speed):</source>
-        <translation>Anstiegsgeschwindigkeit (Befüllgeschwindigkeit):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level descent rate (emptying speed):</source>
-        <translation>Sinkgeschwindigkeit (Entleergeschwindigkeit):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Background Echo Image</source>
-        <translation>Hintergrund-Echobild</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Leeren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear saved background image</source>
-        <translation>Gespeichertes Hintergrundbild löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save background image</source>
-        <translation>Hintergrundbild speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Using saved background image</source>
-        <translation>Gespeichertes Hintergrundbild verwenden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Background image:</source>
-        <translation>Hintergrundbild:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>EchoLoss Delay time Settings</source>
-        <translation>Einstellung der Verzögerungszeit bei Echoverlust</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Using EchoLoss Delay time</source>
-        <translation>Verzögerungszeit bei Echoverlust verwenden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>EchoLoss Delay time:</source>
-        <translation>Verzögerungszeit bei Echoverlust:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Present</source>
-        <translation>Vorhanden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Not Present</source>
-        <translation>Nicht vorhanden</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TModBusSettingsForm</name>
     <message>
         <source>ModBUS settings...</source>
-        <translation>ModBUS-Einstellungen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation>Adresse:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Baud rate:</source>
-        <translation>Baudrate:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>None</source>
-        <translation>Keine</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation>Ungerade</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Even</source>
-        <translation>Gerade</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parity:</source>
-        <translation>Parität:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>One Stop Bit</source>
-        <translation>Ein Stoppbit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Two Stop Bits</source>
-        <translation>Zwei Stoppbits</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stop bits:</source>
-        <translation>Stoppbits:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Timeout time:</source>
-        <translation>Zeitüberschreitung:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Gap time:</source>
-        <translation>Pausenzeit:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TModemWaitWindow</name>
     <message>
         <source>Device read / write in progress...</source>
-        <translation>Gerät wird gelesen / beschrieben...</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TMyCustomMaskEditEx</name>
     <message>
         <source>Select All</source>
-        <translation>Alle auswählen</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMyParamItemHintWindow</name>
+    <message>
+        <source><byte value="xd"/>
+Not assigned to parameter item!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>greater than </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>less than </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value is Not Valid!<byte value="xd"/>
+The possible values is:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TMySpinEdit</name>
     <message>
         <source>Value must be between %0:g and %1:g</source>
-        <translation>Der Wert muss zwischen %0:g und %1:g liegen</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9172,3009 +9657,3247 @@ Bitte prüfen Sie das Modem und versuchen Sie es erneut!</translation>
     <message>
         <source>Could not open port!<byte value="xd"/>
 Check the settings and the port!</source>
-        <translation>Der Port konnte nicht geöffnet werden!<byte value="xd"/>
-Prüfen Sie die Einstellungen und den Port!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open the communication port is in progress...</source>
-        <translation>Kommunikationsport wird geöffnet...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Devices list</source>
-        <translation>Geräteliste</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No.</source>
-        <translation>Nr.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Address</source>
-        <translation>Adresse</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Factory</source>
-        <translation>Hersteller</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device ID</source>
-        <translation>Geräte-ID</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation>Tag</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Descriptor</source>
-        <translation>Beschreibung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Message</source>
-        <translation>Nachricht</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Status</source>
-        <translation>Status</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Time Stamp</source>
-        <translation>Zeitstempel</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>TX count</source>
-        <translation>TX-Zähler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>RX count</source>
-        <translation>RX-Zähler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation>Geräteeinstellungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Remote Programming</source>
-        <translation>Fernprogrammierung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load Settings from file...</source>
-        <translation>Einstellungen aus Datei laden...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load Device Settings from file</source>
-        <translation>Geräteeinstellungen aus Datei laden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save Settings to file...</source>
-        <translation>Einstellungen in Datei speichern...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save Device Settings to file</source>
-        <translation>Geräteeinstellungen in Datei speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Trend Window On</source>
-        <translation>Trendfenster ein</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Device Trend Window</source>
-        <translation>Trendfenster des Geräts anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Trend Window Close</source>
-        <translation>Trendfenster schließen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Close Device Trend Window</source>
-        <translation>Trendfenster des Geräts schließen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All Trend Window On</source>
-        <translation>Alle Trendfenster ein</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Close All Trend Window</source>
-        <translation>Alle Trendfenster schließen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Device Status Window</source>
-        <translation>Gerätestatusfenster anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation>Kalibrierung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Remote Calibration</source>
-        <translation>Fernkalibrierung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Detect</source>
-        <translation>Suchen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Search device</source>
-        <translation>Gerät suchen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Polling</source>
-        <translation>Polling</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Node Settings</source>
-        <translation>Knoteneinstellungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Log Window On/Off</source>
-        <translation>Protokollfenster ein/aus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hide Node</source>
-        <translation>Knoten ausblenden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Markers</source>
-        <translation>Markierungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Markers Window</source>
-        <translation>Markierungsfenster anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation>Aufzeichnung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device Recording...</source>
-        <translation>Geräteaufzeichnung...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stop detect</source>
-        <translation>Suche anhalten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delete device</source>
-        <translation>Gerät löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measuring window On</source>
-        <translation>Messfenster ein</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All measuring window On</source>
-        <translation>Alle Messfenster ein</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Close all measure window</source>
-        <translation>Alle Messfenster schließen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select invert</source>
-        <translation>Auswahl umkehren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Trend Window Exist</source>
-        <translation>Trendfenster vorhanden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation>Verbinden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation>Trennen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear all device counters</source>
-        <translation>Alle Gerätezähler löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear all Device TX, RX counters</source>
-        <translation>Alle TX-/RX-Zähler der Geräte löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear Device counters</source>
-        <translation>Gerätezähler löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear selected device TX, RX counters</source>
-        <translation>TX-/RX-Zähler des gewählten Geräts löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device Setting</source>
-        <translation>Geräteeinstellung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device Calibration</source>
-        <translation>Gerätekalibrierung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Node %0.2d[%s] - Device list...</source>
-        <translation>Knoten %0.2d[%s] – Geräteliste...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error! &quot;Polling Address&quot; conflict!</source>
-        <translation>Fehler! Konflikt der &quot;Polling-Adresse&quot;!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add Device to list and create device object: </source>
-        <translation>Gerät zur Liste hinzufügen und Geräteobjekt anlegen: </translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The communication port disappeared or no longer exists!<byte value="xd"/>
 Check the Modem and / or the communication port!</source>
-        <translation>Der Kommunikationsport ist verschwunden oder existiert nicht mehr!<byte value="xd"/>
-Prüfen Sie das Modem und/oder den Kommunikationsport!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You can not disconnect because the polling is progressing now!</source>
-        <translation>Trennen ist nicht möglich, weil gerade das Polling läuft!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Detection process started... (Advanced detection mode...)</source>
-        <translation>Gerätesuche gestartet... (erweiterter Suchmodus...)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Detection process started...</source>
-        <translation>Gerätesuche gestartet...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scanning network...</source>
-        <translation>Netzwerk wird durchsucht...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Node %0.2d[%s]</source>
-        <translation>Knoten %0.2d[%s]</translation>
-    </message>
-    <message>
-        <source>Detecting...  Short address: </source>
-        <translation>Suche...  Kurzadresse: </translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device found</source>
-        <translation>Gerät gefunden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device Not found</source>
-        <translation>Gerät nicht gefunden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>not found, go to next</source>
-        <translation>nicht gefunden, weiter zur nächsten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>found, go to next</source>
-        <translation>gefunden, weiter zur nächsten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device found, not supported</source>
-        <translation>Gerät gefunden, nicht unterstützt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Detection process is complete, the number of devices found: %d</source>
-        <translation>Gerätesuche abgeschlossen, Anzahl gefundener Geräte: %d</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Detection aborted, the communication port is gone, the number of devices found: %d</source>
-        <translation>Gerätesuche abgebrochen, der Kommunikationsport ist weg, Anzahl gefundener Geräte: %d</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Detection aborted by the User, the number of devices found: %d</source>
-        <translation>Gerätesuche vom Benutzer abgebrochen, Anzahl gefundener Geräte: %d</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Detection process is aborted! Error while searching: %s</source>
-        <translation>Gerätesuche abgebrochen! Fehler bei der Suche: %s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Polling User Max Timer Active! - Remaining time: %s</source>
-        <translation>Maximale Polling-Dauer des Benutzers aktiv! – Restzeit: %s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Polling Max Timer Active! - Remaining time: %s</source>
-        <translation>Maximale Polling-Dauer aktiv! – Restzeit: %s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error! Incorrect syntax for Tag fields!</source>
-        <translation>Fehler! Ungültige Schreibweise im Feld Tag!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error! Incorrect syntax for Descriptor fields!</source>
-        <translation>Fehler! Ungültige Schreibweise im Feld Beschreibung!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error! Incorrect syntax for Message fields!</source>
-        <translation>Fehler! Ungültige Schreibweise im Feld Nachricht!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error! The &quot;address&quot; Only can be numbers!</source>
-        <translation>Fehler! Die &quot;Adresse&quot; darf nur aus Ziffern bestehen!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error! The address used to be between 0 and %d!</source>
-        <translation>Fehler! Die Adresse muss zwischen 0 und %d liegen!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error! Address conflict! The specified address (%d) is already in use!<byte value="xd"/>
 To keep this a new address or change?</source>
-        <translation>Fehler! Adresskonflikt! Die angegebene Adresse (%d) wird bereits verwendet!<byte value="xd"/>
-Diese neue Adresse beibehalten oder ändern?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Too long, max length is: %d</source>
-        <translation>Zu lang, maximale Länge: %d</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error! Unable to open com port!</source>
-        <translation>Fehler! COM-Port kann nicht geöffnet werden!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Node [%0.2d]</source>
-        <translation>Knoten [%0.2d]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The device status query...</source>
-        <translation>Gerätestatus wird abgefragt...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device parameters, settings reading...</source>
-        <translation>Geräteparameter und Einstellungen werden gelesen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Downloading the device settings...</source>
-        <translation>Geräteeinstellungen werden übertragen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure the process terminated?</source>
-        <translation>Möchten Sie den Vorgang wirklich beenden?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The device is write protected!<byte value="xd"/>
 Remove the write protection and try again!</source>
-        <translation>Das Gerät ist schreibgeschützt!<byte value="xd"/>
-Heben Sie den Schreibschutz auf und versuchen Sie es erneut!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Remote mode locked by manual menu!<byte value="xd"/>
 Please exit from the device&apos;s manual menu<byte value="xd"/>
 and try again!</source>
-        <translation>Fernbetrieb durch das Vor-Ort-Menü gesperrt!<byte value="xd"/>
-Bitte verlassen Sie das Menü am Gerät<byte value="xd"/>
-und versuchen Sie es erneut!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation>Fehler: </translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The device is password protected!<byte value="xd"/>
 The given password is wrong, enter the correct password and try again!</source>
-        <translation>Das Gerät ist passwortgeschützt!<byte value="xd"/>
-Das angegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und versuchen Sie es erneut!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Retry, process Cancel, or jump to the next item (Ignore)?</source>
-        <translation>Wiederholen, Vorgang abbrechen oder zum nächsten Eintrag springen (Ignorieren)?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reading the devices &quot;Tag&quot; processing...</source>
-        <translation>Der &quot;Tag&quot; der Geräte wird gelesen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Double-click here to change the recording settings</source>
-        <translation>Doppelklicken Sie hier, um die Aufzeichnungseinstellungen zu ändern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sampled</source>
-        <translation>Abgetastet</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Remaining time of the start: %0.2d %s</source>
-        <translation>Restzeit bis zum Start: %0.2d %s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Remaining time of the next sampling: %s</source>
-        <translation>Restzeit bis zur nächsten Abtastung: %s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>End: %s</source>
-        <translation>Ende: %s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wait for the start date.</source>
-        <translation>Warten auf den Startzeitpunkt.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Start: %s</source>
-        <translation>Start: %s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wait for the start signal.</source>
-        <translation>Warten auf das Startsignal.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wait for the next sample time.</source>
-        <translation>Warten auf den nächsten Abtastzeitpunkt.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Recording Stop (Period has expired)</source>
-        <translation>Aufzeichnung beendet (Zeitraum abgelaufen)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sampling device is in progress...</source>
-        <translation>Gerät wird abgetastet...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sampling end, save data to file...</source>
-        <translation>Abtastung beendet, Daten werden in die Datei gespeichert...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Recording On</source>
-        <translation>Aufzeichnung ein</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cmd query [%d]</source>
-        <translation>Befehl gesendet [%d]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cmd answer [%d]</source>
-        <translation>Befehl beantwortet [%d]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cmd no answer [%d]</source>
-        <translation>Befehl ohne Antwort [%d]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cmd answer but error [%d]</source>
-        <translation>Befehl beantwortet, aber fehlerhaft [%d]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cmd error [%d]</source>
-        <translation>Befehlsfehler [%d]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wait for the start date (Normal)</source>
-        <translation>Warten auf den Startzeitpunkt (normal)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wait for the start date (Silent)</source>
-        <translation>Warten auf den Startzeitpunkt (still)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Suspended</source>
-        <translation>Angehalten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error when recording!<byte value="xd"/>
 Error code: %s<byte value="xd"/>
 The recording process is stopped!</source>
-        <translation>Fehler bei der Aufzeichnung!<byte value="xd"/>
-Fehlercode: %s<byte value="xd"/>
-Die Aufzeichnung wurde beendet!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Polling progress...  %s, %d</source>
-        <translation>Polling läuft...  %s, %d</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Polling progress...  %s, wait next cmd (%s)</source>
-        <translation>Polling läuft...  %s, warte auf nächsten Befehl (%s)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Polling progress...  %s, wait next device (%s)</source>
-        <translation>Polling läuft...  %s, warte auf nächstes Gerät (%s)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Polling progress...  %s, wait next cycle time (%s)</source>
-        <translation>Polling läuft...  %s, warte auf nächsten Zyklus (%s)</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detecting...  Short address: %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detecting...  Short address: %d, %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device: %0.2d [%s], %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> [Device: %0.2x.%0.2x.%0.6x]</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TNodeokListForm</name>
     <message>
         <source>Network list</source>
-        <translation>Netzwerkliste</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>HOST PC</source>
-        <translation>HOST-PC</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No.</source>
-        <translation>Nr.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Port</source>
-        <translation>Port</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device Num.</source>
-        <translation>Geräteanzahl</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Status</source>
-        <translation>Status</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add network</source>
-        <translation>Netzwerk hinzufügen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Del network</source>
-        <translation>Netzwerk löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Del all network</source>
-        <translation>Alle Netzwerke löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Del selected network</source>
-        <translation>Gewähltes Netzwerk löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show all network</source>
-        <translation>Alle Netzwerke anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hide all</source>
-        <translation>Alle ausblenden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Network</source>
-        <translation>Netzwerk</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TOpenDevicePasswordForm</name>
     <message>
         <source>Device password...</source>
-        <translation>Gerätepasswort...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The device is protected by passwords!</source>
-        <translation>Das Gerät ist durch Passwörter geschützt!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The password needed to access:</source>
-        <translation>Für den Zugriff nötiges Passwort:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hide password</source>
-        <translation>Passwort verbergen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wrong password input!<byte value="xd"/>
 The password can only: be a number between 0000-9999!</source>
-        <translation>Falsche Passworteingabe!<byte value="xd"/>
-Das Passwort darf nur eine Zahl zwischen 0000 und 9999 sein!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wrong password input!<byte value="xd"/>
 The password is only contain E, R, U characters and Must be 9 characters long!</source>
-        <translation>Falsche Passworteingabe!<byte value="xd"/>
-Das Passwort darf nur die Zeichen E, R, U enthalten und muss 9 Zeichen lang sein!</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TOpenDeviceServicePasswordForm</name>
     <message>
         <source>Device Access password...</source>
-        <translation>Zugangspasswort des Geräts...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The device requires a password to access!
 Enter the service code!</source>
-        <translation>Das Gerät verlangt für den Zugriff ein Passwort!
-Geben Sie den Servicecode ein!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The service password is:</source>
-        <translation>Das Servicepasswort lautet:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hide password</source>
-        <translation>Passwort verbergen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wrong password input!<byte value="xd"/>
 The password can only: be a number between 0000-9999!</source>
-        <translation>Falsche Passworteingabe!<byte value="xd"/>
-Das Passwort darf nur eine Zahl zwischen 0000 und 9999 sein!</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TOscilloscopeForm</name>
     <message>
         <source>Oscilloscope</source>
-        <translation>Oszilloskop</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation>Schwelle</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Threshold value:</source>
-        <translation>Schwellwert:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Distance:</source>
-        <translation>Distanz:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pulse Echo Amplitude:</source>
-        <translation>Amplitude des Impulsechos:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Gain:</source>
-        <translation>Verstärkung:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation>Ändern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Modify Threshold Amplitude</source>
-        <translation>Schwellenamplitude ändern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto refresh oscilloscope diagram</source>
-        <translation>Oszilloskopdiagramm automatisch aktualisieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>It automatically updates the Oscilloscope diagram: when the window opens, every %1 seconds while it is open, and when the threshold has been changed successfully.</source>
-        <translation>Aktualisiert das Oszilloskopdiagramm automatisch: beim Öffnen des Fensters, alle %1 Sekunden solange es offen ist und nach einer erfolgreichen Änderung der Schwelle.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cursor</source>
-        <translation>Cursor</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cursor on</source>
-        <translation>Cursor ein</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current gain:</source>
-        <translation>Aktuelle Verstärkung:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Echo Amplitude:</source>
-        <translation>Echoamplitude:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Threshold:</source>
-        <translation>Schwelle:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Oscilloscope Diagram</source>
-        <translation>Oszilloskopdiagramm</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Amplitude [V]</source>
-        <translation>Amplitude [V]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Distance [mm]</source>
-        <translation>Distanz [mm]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Aktualisieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Gain asked:</source>
-        <translation>Angeforderte Verstärkung:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation>Auto</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Diagram Settings</source>
-        <translation>Diagrammeinstellungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zoom +</source>
-        <translation>Vergrößern +</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zoom -</source>
-        <translation>Verkleinern -</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reset Zoom</source>
-        <translation>Zoom zurücksetzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear Diagram</source>
-        <translation>Diagramm leeren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation>Zoom</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cursor Menu</source>
-        <translation>Cursormenü</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Probe<byte value="xd"/>Length</source>
-        <translation>Sonden-<byte value="xd"/>länge</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Selected peak</source>
-        <translation>Gewählte Spitze</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Entered value of the threshold is not appropriate, outside of the allowable range of values!<byte value="xd"/>
 Please enter the correct value!</source>
-        <translation>Der eingegebene Schwellwert ist ungeeignet, er liegt außerhalb des zulässigen Bereichs!<byte value="xd"/>
-Bitte geben Sie einen korrekten Wert ein!</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Osc: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thres: </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TOutputsFrameY320</name>
     <message>
         <source>Current output</source>
-        <translation>Stromausgang</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assignment of 20 mA - PV (P11):</source>
-        <translation>Zuordnung von 20 mA – PV (P11):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assignment of 4 mA - PV (P10):</source>
-        <translation>Zuordnung von 4 mA – PV (P10):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Fix output current (P8):</source>
-        <translation>Fester Ausgangsstrom (P8):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error indication by the current output:</source>
-        <translation>Fehlermeldung über den Stromausgang:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current generator mode:</source>
-        <translation>Betriebsart des Stromgenerators:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Startup mode:</source>
-        <translation>Startverhalten:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Normal (3.5mA)</source>
-        <translation>Normal (3,5 mA)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Fast (22mA)</source>
-        <translation>Schnell (22 mA)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Relay output</source>
-        <translation>Relaisausgang</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Relay mode:</source>
-        <translation>Relaismodus:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Relay function:</source>
-        <translation>Relaisfunktion:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Relay parameters</source>
-        <translation>Relaisparameter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Energised value (EN):</source>
-        <translation>Anzugswert (EN):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>De-Energised value (DEN):</source>
-        <translation>Abfallwert (DEN):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Relay delay time:</source>
-        <translation>Verzögerungszeit des Relais:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pulse constans (P17):</source>
-        <translation>Impulskonstante (P17):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pulse constans unit:</source>
-        <translation>Einheit der Impulskonstante:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Diagram</source>
-        <translation>Diagramm</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TOutputsFrame_LCLP</name>
     <message>
         <source>Fix output current:</source>
-        <translation>Fester Ausgangsstrom:</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TOutputsFrame_Lx330</name>
     <message>
         <source>Current output</source>
-        <translation>Stromausgang</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hold-last value</source>
-        <translation>Letzten Wert halten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>3.6mA</source>
-        <translation>3,6 mA</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>22mA</source>
-        <translation>22 mA</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assignment of 4 mA:</source>
-        <translation>Zuordnung von 4 mA:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assignment of 20 mA:</source>
-        <translation>Zuordnung von 20 mA:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error indication by the current output:</source>
-        <translation>Fehlermeldung über den Stromausgang:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Relay output</source>
-        <translation>Relaisausgang</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Differential Level Control</source>
-        <translation>Differenz-Füllstandsregelung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Relay is energised in case of Echo Loss</source>
-        <translation>Relais bei Echoverlust angezogen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Relay is de-energised in case of Echo Loss</source>
-        <translation>Relais bei Echoverlust abgefallen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Counter</source>
-        <translation>Zähler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Relay function:</source>
-        <translation>Relaisfunktion:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Relay parameters</source>
-        <translation>Relaisparameter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Energised value (EN):</source>
-        <translation>Anzugswert (EN):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>De-Energised value (DEN):</source>
-        <translation>Abfallwert (DEN):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pulse rate:</source>
-        <translation>Impulsrate:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Diagram</source>
-        <translation>Diagramm</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TOutputsFrame_TM450</name>
     <message>
         <source>Current output</source>
-        <translation>Stromausgang</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hold - last measured value</source>
-        <translation>Halten – letzter Messwert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>22mA</source>
-        <translation>22 mA</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No delay</source>
-        <translation>Keine Verzögerung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>10 sec</source>
-        <translation>10 s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>20 sec</source>
-        <translation>20 s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>30 sec</source>
-        <translation>30 s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation>1 Minute</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>2 minute</source>
-        <translation>2 Minuten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>5 minute</source>
-        <translation>5 Minuten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>15 minute</source>
-        <translation>15 Minuten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>4mA-assigned value</source>
-        <translation>Dem 4-mA-Wert zugeordneter Wert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>20mA-assigned value</source>
-        <translation>Dem 20-mA-Wert zugeordneter Wert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current generator mode:</source>
-        <translation>Betriebsart des Stromgenerators:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&quot;Displayed&quot; volume unit:</source>
-        <translation>&quot;Angezeigte&quot; Volumeneinheit:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error indication:</source>
-        <translation>Fehlermeldung:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error delay:</source>
-        <translation>Fehlerverzögerung:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assignment of 4 mA:</source>
-        <translation>Zuordnung von 4 mA:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assignment of 20 mA:</source>
-        <translation>Zuordnung von 20 mA:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>* Note: The &quot;current generator mode&quot; selected setting value same as &quot;measure config&quot; tab &quot;measuring mode&quot; named!</source>
-        <translation>* Hinweis: Der gewählte &quot;Betriebsart des Stromgenerators&quot;-Wert entspricht der &quot;Messart&quot; auf der Seite &quot;Messkonfiguration&quot;!</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TOutputsFrame_Y310</name>
     <message>
         <source>Current output</source>
-        <translation>Stromausgang</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>4mA-assigned value</source>
-        <translation>Dem 4-mA-Wert zugeordneter Wert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>20mA-assigned value</source>
-        <translation>Dem 20-mA-Wert zugeordneter Wert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hold - last measured value</source>
-        <translation>Halten – letzter Messwert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>3.8mA</source>
-        <translation>3,8 mA</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>22mA</source>
-        <translation>22 mA</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation>Automatisch</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation>Manuell</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assignment of 4 mA (P10):</source>
-        <translation>Zuordnung von 4 mA (P10):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assignment of 20 mA (P11):</source>
-        <translation>Zuordnung von 20 mA (P11):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error indication by the current output:</source>
-        <translation>Fehlermeldung über den Stromausgang:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Fix output current (P8):</source>
-        <translation>Fester Ausgangsstrom (P8):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current generator mode:</source>
-        <translation>Betriebsart des Stromgenerators:</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TParameterEditForm</name>
     <message>
         <source>Edit parameter value</source>
-        <translation>Parameterwert bearbeiten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parameters value</source>
-        <translation>Parameterwert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> =</source>
-        <translation> =</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit value in hexadecimal</source>
-        <translation>Wert hexadezimal bearbeiten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation>Hexadezimal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TParameterList_Frame</name>
     <message>
         <source>Parameters list</source>
-        <translation>Parameterliste</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>P.No.</source>
-        <translation>P-Nr.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Value</source>
-        <translation>Wert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Units</source>
-        <translation>Einheiten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Status</source>
-        <translation>Status</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation>Alle auswählen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Deselect all</source>
-        <translation>Auswahl aufheben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select invert</source>
-        <translation>Auswahl umkehren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Only select the parameters</source>
-        <translation>Nur die Parameter auswählen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Only select the Info parameters</source>
-        <translation>Nur die Infoparameter auswählen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit parameters</source>
-        <translation>Parameter bearbeiten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Set to default value</source>
-        <translation>Auf Standardwert setzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Set to last value</source>
-        <translation>Auf letzten Wert setzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save to file...</source>
-        <translation>In Datei speichern...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load from file...</source>
-        <translation>Aus Datei laden...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Group view On</source>
-        <translation>Gruppenansicht ein</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ok - saved</source>
-        <translation>OK – gespeichert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation>Parameter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Info parameters (Read only!)</source>
-        <translation>Infoparameter (nur lesbar!)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Calibration parameters</source>
-        <translation>Kalibrierparameter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Service parameters</source>
-        <translation>Serviceparameter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Other...</source>
-        <translation>Weitere...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>This type of device does not have this parameter</source>
-        <translation>Dieser Gerätetyp hat diesen Parameter nicht</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The parameter is outside the allowable range, the value is too small</source>
-        <translation>Der Parameter liegt außerhalb des zulässigen Bereichs, der Wert ist zu klein</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The parameter is outside the allowable range, the value is too large</source>
-        <translation>Der Parameter liegt außerhalb des zulässigen Bereichs, der Wert ist zu groß</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The parameter is incorrect</source>
-        <translation>Der Parameter ist fehlerhaft</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The parameter type is not correct</source>
-        <translation>Der Parametertyp ist nicht korrekt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The parameter class classification is incorrect</source>
-        <translation>Die Klasseneinteilung des Parameters ist fehlerhaft</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The parameter is read only</source>
-        <translation>Der Parameter ist nur lesbar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The selected parameter (P%1) is read only!</source>
-        <translation>Der gewählte Parameter (P%1) ist nur lesbar!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The selected parameters (P%1) can not be edited!<byte value="xd"/>
 Check your eligibility level!</source>
-        <translation>Die gewählten Parameter (P%1) können nicht bearbeitet werden!<byte value="xd"/>
-Prüfen Sie Ihre Berechtigungsstufe!</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TParameters_Frame</name>
     <message>
         <source>Parameters list</source>
-        <translation>Parameterliste</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>P.No.</source>
-        <translation>P-Nr.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Value</source>
-        <translation>Wert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dim.</source>
-        <translation>Einh.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Status</source>
-        <translation>Status</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation>Parameter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load the parameters from the device</source>
-        <translation>Parameter aus dem Gerät laden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Get</source>
-        <translation>Abrufen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Send parameters to the device</source>
-        <translation>Parameter an das Gerät senden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Send</source>
-        <translation>Senden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The device is reset to the default values for the parameters!</source>
-        <translation>Die Parameter des Geräts werden auf die Standardwerte zurückgesetzt!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load default</source>
-        <translation>Standardwerte laden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File</source>
-        <translation>Datei</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load parameters from file...</source>
-        <translation>Parameter aus Datei laden...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load</source>
-        <translation>Laden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save parameters to file...</source>
-        <translation>Parameter in Datei speichern...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation>Alle auswählen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Deselect all</source>
-        <translation>Auswahl aufheben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select invert</source>
-        <translation>Auswahl umkehren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Only select the parameters</source>
-        <translation>Nur die Parameter auswählen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Only select the Info parameters</source>
-        <translation>Nur die Infoparameter auswählen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit parameters</source>
-        <translation>Parameter bearbeiten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Set to default value</source>
-        <translation>Auf Standardwert setzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Set to last value</source>
-        <translation>Auf letzten Wert setzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation>Parameter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Info parameters (Read only!)</source>
-        <translation>Infoparameter (nur lesbar!)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Calibration parameters</source>
-        <translation>Kalibrierparameter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Service parameters</source>
-        <translation>Serviceparameter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Other...</source>
-        <translation>Weitere...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parameters list file|*.par|Parameters text list file|*.txt|*.csv file|*.csv</source>
-        <translation>Parameterlistendatei|*.par|Parameter-Textlistendatei|*.txt|CSV-Datei|*.csv</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parameters list file|*.par|Parameters text list file|*.txt|*.csv file|*.csv|Any file|*.*</source>
-        <translation>Parameterlistendatei|*.par|Parameter-Textlistendatei|*.txt|CSV-Datei|*.csv|Alle Dateien|*.*</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The device holds %1, outside the parameter&apos;s limits!</source>
-        <translation>Das Gerät enthält %1, außerhalb der Grenzen des Parameters!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The selected parameter (P%1) is read only!</source>
-        <translation>Der gewählte Parameter (P%1) ist nur lesbar!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The selected parameters (P%1) can not be edited!<byte value="xd"/>
 Check your eligibility level!</source>
-        <translation>Die gewählten Parameter (P%1) können nicht bearbeitet werden!<byte value="xd"/>
-Prüfen Sie Ihre Berechtigungsstufe!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ERROR: Parameter Holder empty! Err. Code: 91007</source>
-        <translation>FEHLER: Parameterspeicher leer! Fehlercode: 91007</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The entered parameter value is not correct!</source>
-        <translation>Der eingegebene Parameterwert ist nicht korrekt!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error while save parameters! (Saved num: %0.2d)</source>
-        <translation>Fehler beim Speichern der Parameter! (Gespeichert: %0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The parameters saved successfully done! (Saved num: %0.2d)</source>
-        <translation>Die Parameter wurden erfolgreich gespeichert! (Gespeichert: %0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The loading parameters are now complete! (Loaded num: %0.2d)</source>
-        <translation>Das Laden der Parameter ist abgeschlossen! (Geladen: %0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The parameters are loaded successfully! (Loaded num: %0.2d)</source>
-        <translation>Die Parameter wurden erfolgreich geladen! (Geladen: %0.2d)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file holds more parameters than the device has!<byte value="xd"/>
 Could not load data!</source>
-        <translation>Die Datei enthält mehr Parameter, als das Gerät hat!<byte value="xd"/>
-Die Daten konnten nicht geladen werden!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The parameters failed to load!<byte value="xd"/>
 Check the file!</source>
-        <translation>Die Parameter konnten nicht geladen werden!<byte value="xd"/>
-Prüfen Sie die Datei!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The device type does not match the current one!<byte value="xd"/>
 Are you sure you want to continue loading the data from the file?</source>
-        <translation>Der Gerätetyp stimmt nicht mit dem aktuellen überein!<byte value="xd"/>
-Möchten Sie das Laden der Daten aus der Datei wirklich fortsetzen?</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TProgramSettingsForm</name>
     <message>
         <source>Program settings</source>
-        <translation>Programmeinstellungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Communication Port Settings</source>
-        <translation>Einstellungen der Kommunikationsports</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Serial Ports Settings</source>
-        <translation>Einstellungen der seriellen Ports</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>USB Ports Settings</source>
-        <translation>Einstellungen der USB-Ports</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Network Configuration</source>
-        <translation>Netzwerkkonfiguration</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Network list</source>
-        <translation>Netzwerkliste</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Program settings...</source>
-        <translation>Programmeinstellungen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Einstellungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation>Sprache:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation>Port:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation>Übernehmen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TQelEchoMapFamilyPrgWForm</name>
     <message>
         <source>Echo map</source>
-        <translation>Echokarte</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TQelGenDeviceStatusANDErrorForm</name>
     <message>
         <source>Collapse all</source>
-        <translation>Alle zuklappen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Aktualisieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No Input signal</source>
-        <translation>Kein Eingangssignal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>EEPROM COM. Error</source>
-        <translation>EEPROM-Kommunikationsfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>EEPROM CRC Error</source>
-        <translation>EEPROM-CRC-Fehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VMT Input Error</source>
-        <translation>VMT-Eingangsfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VMT Output Error</source>
-        <translation>VMT-Ausgangsfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VMT Size Error</source>
-        <translation>VMT-Größenfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VMT Over Range</source>
-        <translation>VMT-Bereichsüberschreitung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>AC COM.  Error</source>
-        <translation>AC-Kommunikationsfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Signal in F.D.B</source>
-        <translation>Signal in F.D.B</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Signal in N.D.B</source>
-        <translation>Signal in N.D.B</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sub0</source>
-        <translation>Sub0</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Temp Sensor Error</source>
-        <translation>Temperatursensorfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Math Overload</source>
-        <translation>Rechenüberlauf</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Relay Error</source>
-        <translation>Relaisfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Integrity Error</source>
-        <translation>Integritätsfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sensor Cal. Error</source>
-        <translation>Sensorkalibrierfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Calc. Mode 0</source>
-        <translation>Rechenmodus 0</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Calc. Mode 1</source>
-        <translation>Rechenmodus 1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Calc. Mode 2</source>
-        <translation>Rechenmodus 2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Manual Prog.</source>
-        <translation>Manuelle Prog.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Remote Prog.</source>
-        <translation>Fernprog.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Simulation</source>
-        <translation>Simulation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>PSW Present</source>
-        <translation>Passwort gesetzt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation>Relais</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>User Locked</source>
-        <translation>Benutzersperre</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Factory Locked</source>
-        <translation>Werksseitig gesperrt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>SAP Present/Display present</source>
-        <translation>SAP vorhanden/Anzeige vorhanden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>HART Burst</source>
-        <translation>HART-Burst</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Logger Open</source>
-        <translation>Logger offen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Calibration Mode</source>
-        <translation>Kalibriermodus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Meas Valid</source>
-        <translation>Messung gültig</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Com Mode 3</source>
-        <translation>Kommunikationsmodus 3</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Errors</source>
-        <translation>Fehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Status</source>
-        <translation>Status</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TQelGenDeviceStatusANDErrorWithBaseAStatusForm</name>
     <message>
         <source>Additional Device Status</source>
-        <translation>Zusätzlicher Gerätestatus</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TQelLN330DeviceStatusANDErrorForm</name>
     <message>
         <source>Long fall, Long finish</source>
-        <translation>Langer Abfall, langes Ende</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Echo in blocking range</source>
-        <translation>Echo im Blockbereich</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Echo in far blocking</source>
-        <translation>Echo im fernen Ausblendbereich</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pt. Error (Break in the temperature sensor circuit)</source>
-        <translation>Pt.-Fehler (Unterbrechung im Temperatursensorkreis)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation>Überlauf</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Relay state update error, Interanl comm. error</source>
-        <translation>Fehler beim Aktualisieren des Relaiszustands, interner Kommunikationsfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parameter integrity error</source>
-        <translation>Fehler der Parameterintegrität</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TQelLP330DeviceStatusANDErrorForm</name>
     <message>
         <source>Signal in F.D.B.</source>
-        <translation>Signal in F.D.B.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Signal in N.D.B. (Level in the dead band)</source>
-        <translation>Signal in N.D.B. (Füllstand in der Blockdistanz)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sub0</source>
-        <translation>Sub0</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pt. Error (Break in the temperature sensor circuit)</source>
-        <translation>Pt.-Fehler (Unterbrechung im Temperatursensorkreis)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation>Überlauf</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Range adjustment failure</source>
-        <translation>Fehler beim Bereichsabgleich</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TQelTM450DeviceStatusANDErrorForm</name>
     <message>
         <source>Collapse all</source>
-        <translation>Alle zuklappen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Aktualisieren</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tank Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tank Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level Lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay out of limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search Pulses error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Not Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flange Not Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voltage error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Positive Voltage Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negative Voltage Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VCO1 Voltage Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VCO2 Voltage Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EEPROM Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAM Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ROM Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digitising Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gain Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Param error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checksum Error Bank Customer 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checksum Error Bank Factory 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checksum Error Bank Customer 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checksum Error Bank Factory 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>true</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TQelY310DeviceStatusANDErrorForm</name>
     <message>
         <source>Hold</source>
-        <translation>Halten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device is in Calibration mode</source>
-        <translation>Gerät ist im Kalibriermodus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measured value stable</source>
-        <translation>Messwert stabil</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>BKG image present</source>
-        <translation>Hintergrundbild vorhanden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No echo</source>
-        <translation>Kein Echo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hardware failure (EEPROM Com. Err.)</source>
-        <translation>Hardwarefehler (EEPROM-Kommunikationsfehler)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Incorrect checksum (EEPROM Chk Err.)</source>
-        <translation>Falsche Prüfsumme (EEPROM-Prüfsummenfehler)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VMT Input error</source>
-        <translation>VMT-Eingangsfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VMT Output error</source>
-        <translation>VMT-Ausgangsfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VMT Size error</source>
-        <translation>VMT-Größenfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VMT Input over range</source>
-        <translation>VMT-Eingang außerhalb des Bereichs</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hardware failure (AC COM. Err.)</source>
-        <translation>Hardwarefehler (AC-Kommunikationsfehler)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Signal in F.D.B</source>
-        <translation>Signal in F.D.B</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Signal in N.D.B</source>
-        <translation>Signal in N.D.B</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Temperature sensor error</source>
-        <translation>Fehler des Temperatursensors</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Math Overload</source>
-        <translation>Rechenüberlauf</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Relay error</source>
-        <translation>Relaisfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Integrity error</source>
-        <translation>Integritätsfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Calibration error</source>
-        <translation>Kalibrierfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TQelY320DeviceStatusANDErrorForm</name>
     <message>
         <source>Calc. Mode 0</source>
-        <translation>Rechenmodus 0</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Calc. Mode 1</source>
-        <translation>Rechenmodus 1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Calc. Mode 2</source>
-        <translation>Rechenmodus 2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Manual Prog.</source>
-        <translation>Manuelle Prog.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Remote Prog.</source>
-        <translation>Fernprog.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Simulation</source>
-        <translation>Simulation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>PSW Present</source>
-        <translation>Passwort gesetzt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation>Relais</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>User Locked</source>
-        <translation>Benutzersperre</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Factory Locked</source>
-        <translation>Werksseitig gesperrt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>SAP Present/Display present</source>
-        <translation>SAP vorhanden/Anzeige vorhanden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>HOLD</source>
-        <translation>HALTEN</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Calibration Mode</source>
-        <translation>Kalibriermodus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Meas Valid</source>
-        <translation>Messung gültig</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Com Mode 3</source>
-        <translation>Kommunikationsmodus 3</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No echo</source>
-        <translation>Kein Echo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>EEPROM COM. Error</source>
-        <translation>EEPROM-Kommunikationsfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>EEPROM CRC Error</source>
-        <translation>EEPROM-CRC-Fehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VMT Input Error</source>
-        <translation>VMT-Eingangsfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VMT Output Error</source>
-        <translation>VMT-Ausgangsfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VMT Size Error</source>
-        <translation>VMT-Größenfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VMT Over Range</source>
-        <translation>VMT-Bereichsüberschreitung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>EEProm was unitialized, Factory defaulted</source>
-        <translation>EEPROM war nicht initialisiert, auf Werkseinstellung gesetzt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Long fall, Long finish</source>
-        <translation>Langer Abfall, langes Ende</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Echo in near blocking range</source>
-        <translation>Echo im Nahausblendbereich</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Echo in far blocking range</source>
-        <translation>Echo im fernen Ausblendbereich</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Temp. sensor error</source>
-        <translation>Temperatursensorfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Calculation overflow or display formating error</source>
-        <translation>Rechenüberlauf oder Anzeigeformatfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Relay state update error</source>
-        <translation>Fehler beim Aktualisieren des Relaiszustands</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Internal integrity error</source>
-        <translation>Interner Integritätsfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sensor power faliure</source>
-        <translation>Ausfall der Sensorversorgung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tank is full</source>
-        <translation>Behälter ist voll</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tank is empty</source>
-        <translation>Behälter ist leer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level lost</source>
-        <translation>Füllstand verloren</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TQelY320FamilyPrgWForm</name>
     <message>
         <source>Echo Map</source>
-        <translation>Echokarte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Output Conversion Table (OCT)</source>
-        <translation>Ausgangsumrechnungstabelle (OCT)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OCT list</source>
-        <translation>OCT-Liste</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OCT</source>
-        <translation>OCT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Application</source>
-        <translation>Anwendung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measurement configuration</source>
-        <translation>Messkonfiguration</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measurement configuration 2</source>
-        <translation>Messkonfiguration 2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Outputs</source>
-        <translation>Ausgänge</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measurement optimization</source>
-        <translation>Messoptimierung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Standing cylindrical tank with dome bottom</source>
-        <translation>Stehender zylindrischer Behälter mit Klöpperboden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Standing cylindrical tank with conical bottom</source>
-        <translation>Stehender zylindrischer Behälter mit Konusboden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Standing rectangular tank with or without chute</source>
-        <translation>Stehender rechteckiger Behälter mit oder ohne Auslauftrichter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Lying cylindrical tank</source>
-        <translation>Liegender zylindrischer Behälter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Spherical tank</source>
-        <translation>Kugelbehälter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tank/Silo parameters</source>
-        <translation>Behälter-/Siloparameter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Volume measurement</source>
-        <translation>Volumenmessung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Total tank volume</source>
-        <translation>Gesamtvolumen des Behälters</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Total tank volume (P47):</source>
-        <translation>Gesamtvolumen des Behälters (P47):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Attention!<byte value="xd"/>
 The OCT mode is activated, the device will be ignored the tank shape settings!</source>
-        <translation>Achtung!<byte value="xd"/>
-Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterform!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OC-Table</source>
-        <translation>OC-Tabelle</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flow measurement</source>
-        <translation>Durchflussmessung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Totalizer</source>
-        <translation>Summenzähler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear TOT1</source>
-        <translation>TOT1 löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear Totalizer TOT1</source>
-        <translation>Summenzähler TOT1 löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Simulation settings</source>
-        <translation>Simulationseinstellungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Attention!</source>
-        <translation>Achtung!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>When using simulation mode, your device is offline! Please use this test mode carefully! Not giving the actual measured value at the output! The output value is determined by the parameter values set in the simulation mode.</source>
-        <translation>Im Simulationsmodus misst Ihr Gerät nicht! Bitte verwenden Sie diesen Testmodus mit Vorsicht! Am Ausgang steht nicht der tatsächliche Messwert! Der Ausgangswert wird durch die im Simulationsmodus eingestellten Parameterwerte bestimmt.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Aus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Triangle wave</source>
-        <translation>Dreieckssignal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Fix value (P86)</source>
-        <translation>Festwert (P86)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Triangle wave - Simulation between parameter values P86, P87 with cycle time P85</source>
-        <translation>Dreieckssignal – Simulation zwischen den Parameterwerten P86 und P87 mit der Zykluszeit P85</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Square signal - Simulation between parameter values P86, P87 with cycle time P85</source>
-        <translation>Rechtecksignal – Simulation zwischen den Parameterwerten P86 und P87 mit der Zykluszeit P85</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read parameters</source>
-        <translation>Parameter lesen</translation>
-    </message>
-    <message>
-        <source>Update the simulation parameter values ​¿rom the device</source>
-        <translation>Simulationsparameter aus dem Gerät aktualisieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Activate simulation</source>
-        <translation>Simulation aktivieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Disable simulation</source>
-        <translation>Simulation deaktivieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation>Werksreset</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reset mode:</source>
-        <translation>Reset-Art:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation>Neustart</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear User Lock, Restart</source>
-        <translation>Benutzersperre aufheben, Neustart</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear User Lock, Load Defaults, Restart</source>
-        <translation>Benutzersperre aufheben, Standardwerte laden, Neustart</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>P98=Default HWID, Reinit</source>
-        <translation>P98=Standard-HWID, Neuinitialisierung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reset Calibration Data</source>
-        <translation>Kalibrierdaten zurücksetzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Overwrite USR Threshold with CAL</source>
-        <translation>USR-Schwelle mit CAL überschreiben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reset CAL and USR Threshold to FW defaults</source>
-        <translation>CAL- und USR-Schwelle auf Firmware-Standardwerte zurücksetzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Full Factory Reset</source>
-        <translation>Vollständiger Werksreset</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Send selected Reset command</source>
-        <translation>Gewählten Reset-Befehl senden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Main Threshold Settings</source>
-        <translation>Einstellungen der Hauptschwelle</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mask Threshold Settings</source>
-        <translation>Einstellungen der Maskenschwelle</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Refresh Threshold settings</source>
-        <translation>Schwelleneinstellungen aktualisieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Send Threshold settings</source>
-        <translation>Schwelleneinstellungen senden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reset Threshold settings</source>
-        <translation>Schwelleneinstellungen zurücksetzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load Th. settings from file</source>
-        <translation>Schwelleneinst. aus Datei laden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load Threshold settings from file</source>
-        <translation>Schwelleneinstellungen aus Datei laden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save Th. settings to file</source>
-        <translation>Schwelleneinst. in Datei speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save Threshold settings to file</source>
-        <translation>Schwelleneinstellungen in Datei speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Threshold settings</source>
-        <translation>Schwelleneinstellungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error mask value (P39):</source>
-        <translation>Wert der Fehlermaske (P39):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Allowed Field comm. error indication (P39)</source>
-        <translation>Zulässige Meldung von Feldkommunikationsfehlern (P39)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Relay Error mask value (P38):</source>
-        <translation>Wert der Relaisfehlermaske (P38):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Allowed Relay error indication (P38)</source>
-        <translation>Zulässige Meldung von Relaisfehlern (P38)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error Mask Settings</source>
-        <translation>Einstellungen der Fehlermasken</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Készülék serial number</source>
-        <translation>Seriennummer des Geräts</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Part number</source>
-        <translation>Teilenummer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Eltero szam</source>
-        <translation>Abweichende Nummer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sensor serial number</source>
-        <translation>Seriennummer des Sensors</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read</source>
-        <translation>Lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Write</source>
-        <translation>Schreiben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select the appropriate simulation mode!</source>
-        <translation>Wählen Sie den passenden Simulationsmodus!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Threshold settings data file|*.ths|Any file|*.*</source>
-        <translation>Datei der Schwelleneinstellungen|*.ths|Alle Dateien|*.*</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save Threshold settings to file...</source>
-        <translation>Schwelleneinstellungen in Datei speichern...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load Threshold settings from file...</source>
-        <translation>Schwelleneinstellungen aus Datei laden...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Saving the &quot;threshold&quot; setting data to a file failed!</source>
-        <translation>Das Speichern der Schwelleneinstellungen in eine Datei ist fehlgeschlagen!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Really delete the value TOT1?</source>
-        <translation>Den Wert TOT1 wirklich löschen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Fast table reading mode enabled.</source>
-        <translation>Schneller Tabellenlesemodus eingeschaltet.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Fast table reading mode off.</source>
-        <translation>Schneller Tabellenlesemodus ausgeschaltet.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VMT Auto value convert enabled!</source>
-        <translation>Automatische VMT-Wertumrechnung eingeschaltet!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VMT Auto value convert disabled!</source>
-        <translation>Automatische VMT-Wertumrechnung ausgeschaltet!</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update the simulation parameter values from the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metric (EU)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imperial (US)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>
     <message>
         <source>Device info</source>
-        <translation>Geräteinformation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Manufacturer:</source>
-        <translation>Hersteller:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation>Typ:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation>Seriennummer:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tag:</source>
-        <translation>Messstellenbezeichnung (Tag):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Descriptor:</source>
-        <translation>Beschreibung:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Message:</source>
-        <translation>Nachricht:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Short HART Address:</source>
-        <translation>HART-Kurzadresse:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>Datum:</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TRecordingMoreInfoForm</name>
     <message>
         <source>More info...</source>
-        <translation>Weitere Informationen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File info</source>
-        <translation>Dateiinformation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File type:</source>
-        <translation>Dateityp:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Create date:</source>
-        <translation>Erstellungsdatum:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation>Version:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Recording info</source>
-        <translation>Aufzeichnungsinformation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date and time of start:</source>
-        <translation>Datum und Uhrzeit des Starts:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date and time of stop:</source>
-        <translation>Datum und Uhrzeit des Endes:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Time slice:</source>
-        <translation>Zeitscheibe:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Data blocks:</source>
-        <translation>Datenblöcke:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Configuration blocks:</source>
-        <translation>Konfigurationsblöcke:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Comments:</source>
-        <translation>Bemerkungen:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Markers info</source>
-        <translation>Markierungsinformation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Record number:</source>
-        <translation>Anzahl der Datensätze:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%0.2d minute</source>
-        <translation>%0.2d Minuten</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TRecordingSettingsForm</name>
     <message>
         <source>Recording...</source>
-        <translation>Aufzeichnung...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File:</source>
-        <translation>Datei:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Durchsuchen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Now</source>
-        <translation>Jetzt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>...</source>
-        <translation>...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>End</source>
-        <translation>Ende</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Period (HH:MM)</source>
-        <translation>Zeitraum (HH:MM)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Time slice (minutes):</source>
-        <translation>Zeitscheibe (Minuten):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Options</source>
-        <translation>Optionen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Comments (max 50 characters)</source>
-        <translation>Bemerkungen (max. 50 Zeichen)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Recording in background</source>
-        <translation>Aufzeichnung im Hintergrund</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation>Ausblenden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Click here, if the window closes, but does not break the recording process, will continue to run in the background!</source>
-        <translation>Klicken Sie hier, um das Fenster zu schließen, ohne die Aufzeichnung abzubrechen; sie läuft im Hintergrund weiter!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sampled</source>
-        <translation>Abgetastet</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation>Aufzeichnung starten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation>Aufzeichnung beenden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Record data file|*.dat|All files|*.*</source>
-        <translation>Aufzeichnungsdatei|*.dat|Alle Dateien|*.*</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wait for the start date</source>
-        <translation>Warten auf den Startzeitpunkt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation>Aufzeichnung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Recording is in progress</source>
-        <translation>Aufzeichnung läuft</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No file name specified!<byte value="xd"/>
 Please enter the file name!</source>
-        <translation>Kein Dateiname angegeben!<byte value="xd"/>
-Bitte geben Sie den Dateinamen ein!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The start of recording date is not correct!</source>
-        <translation>Der Startzeitpunkt der Aufzeichnung ist nicht korrekt!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The end of recording date is not correct!</source>
-        <translation>Der Endzeitpunkt der Aufzeichnung ist nicht korrekt!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The end time is less than the start time or the two values are equal!<byte value="xd"/>
 To start the recording is not possible!</source>
-        <translation>Der Endzeitpunkt liegt vor dem Startzeitpunkt oder beide sind gleich!<byte value="xd"/>
-Die Aufzeichnung kann nicht gestartet werden!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The start time has already elapsed!<byte value="xd"/>
 To start the recording is not possible!</source>
-        <translation>Der Startzeitpunkt ist bereits verstrichen!<byte value="xd"/>
-Die Aufzeichnung kann nicht gestartet werden!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The specified file format is not correct, select another file!</source>
-        <translation>Das angegebene Dateiformat ist nicht korrekt, wählen Sie eine andere Datei!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The recording file could not be completed!<byte value="xd"/>
 %1</source>
-        <translation>Die Aufzeichnungsdatei konnte nicht abgeschlossen werden!<byte value="xd"/>
-%1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Failed to start recording!</source>
-        <translation>Die Aufzeichnung konnte nicht gestartet werden!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The recording is in progress! Really abort the process?</source>
-        <translation>Die Aufzeichnung läuft! Vorgang wirklich abbrechen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The recording is in progress!<byte value="xd"/>
 Abort the recording now?</source>
-        <translation>Die Aufzeichnung läuft!<byte value="xd"/>
-Aufzeichnung jetzt abbrechen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation>unbekannter Fehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The recording file could not be written (%1). The samples are kept and written with the next one.</source>
-        <translation>Die Aufzeichnungsdatei konnte nicht geschrieben werden (%1). Die Abtastwerte bleiben erhalten und werden mit dem nächsten geschrieben.</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> [Device: %0.2x.%0.2x.%0.6x]</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TRecordingSettingsFormQelTM450</name>
     <message>
         <source>Add Oscilloscope</source>
-        <translation>Oszilloskop hinzufügen</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TRecordingVLoadProgressForm</name>
     <message>
         <source>Please wait!</source>
-        <translation>Bitte warten!</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TRecordingVOscilloscopeForm</name>
     <message>
         <source>Record Viewer - Oscilloscope diagram</source>
-        <translation>Aufzeichnungsbetrachter – Oszilloskopdiagramm</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TRecordingVQelTM450DeviceStatusANDErrorForm</name>
     <message>
         <source>Record Viewer - Device status...</source>
-        <translation>Aufzeichnungsbetrachter – Gerätestatus...</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TRecordingVQelTM450MarkersForm</name>
     <message>
         <source>Record Viewer - Markers diagram</source>
-        <translation>Aufzeichnungsbetrachter – Markierungsdiagramm</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TRecordingVQelTM450MeasWForm</name>
     <message>
         <source>Record Viewer - [%0.2x.%0.2x.%0.6x] %s</source>
-        <translation>Aufzeichnungsbetrachter – [%0.2x.%0.2x.%0.6x] %s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level Lost</source>
-        <translation>Füllstand verloren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tank Full</source>
-        <translation>Behälter voll</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tank Empty</source>
-        <translation>Behälter leer</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TRecordingVQelTM450PrgWForm</name>
     <message>
         <source>Record Viewer - Device Settings...</source>
-        <translation>Aufzeichnungsbetrachter – Geräteeinstellungen...</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TRecordingVStartLoadingForm</name>
     <message>
         <source>Loading progress...</source>
-        <translation>Wird geladen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Please wait!</source>
-        <translation>Bitte warten!</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TRecordingVVMTForm</name>
     <message>
         <source>Record Viewer - Volume Mass Table (VMT)</source>
-        <translation>Aufzeichnungsbetrachter – Volumen-Masse-Tabelle (VMT)</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TSavingProgressForm</name>
     <message>
         <source>Saving progress...</source>
-        <translation>Wird gespeichert...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Please wait!</source>
-        <translation>Bitte warten!</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TScanningNetworkForm</name>
     <message>
         <source>Scanning network...</source>
-        <translation>Netzwerk wird durchsucht...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation>Bitte warten...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The aborting in progress...</source>
-        <translation>Abbruch läuft...</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TSetDeviceSecurityPSW</name>
     <message>
         <source>Device write protection...</source>
-        <translation>Schreibschutz des Geräts...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Passwort:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Password retry:</source>
-        <translation>Passwort wiederholen:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hide password</source>
-        <translation>Passwort verbergen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wrong password input!<byte value="xd"/>
 The two passwords do not match!</source>
-        <translation>Falsche Passworteingabe!<byte value="xd"/>
-Die beiden Passwörter stimmen nicht überein!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wrong password input!<byte value="xd"/>
 The password is only contain E, R, U characters!</source>
-        <translation>Falsche Passworteingabe!<byte value="xd"/>
-Das Passwort darf nur die Zeichen E, R, U enthalten!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wrong password input!<byte value="xd"/>
 The password is only contain E, R, U characters and Must be 9 characters long!</source>
-        <translation>Falsche Passworteingabe!<byte value="xd"/>
-Das Passwort darf nur die Zeichen E, R, U enthalten und muss 9 Zeichen lang sein!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wrong password input!<byte value="xd"/>
 The password can only: be a number between 0000-9999!</source>
-        <translation>Falsche Passworteingabe!<byte value="xd"/>
-Das Passwort darf nur eine Zahl zwischen 0000 und 9999 sein!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wrong password input!<byte value="xd"/>
 The password length is max 4!</source>
-        <translation>Falsche Passworteingabe!<byte value="xd"/>
-Das Passwort darf höchstens 4 Zeichen lang sein!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wrong password input!<byte value="xd"/>
 The input field can not be empty!</source>
-        <translation>Falsche Passworteingabe!<byte value="xd"/>
-Das Eingabefeld darf nicht leer sein!</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TStabilizingWaitForm</name>
     <message>
         <source>Stabilizing...</source>
-        <translation>Stabilisierung...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Please Wait!</source>
-        <translation>Bitte warten!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stabilizing progress...</source>
-        <translation>Stabilisierung läuft...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TSzimulaciosSettingsFrame</name>
     <message>
         <source>Simulation mode (P84)</source>
-        <translation>Simulationsmodus (P84)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Aus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Triangle wave</source>
-        <translation>Dreieckssignal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Fix value (P86)</source>
-        <translation>Festwert (P86)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Simulation parameters</source>
-        <translation>Simulationsparameter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Simulation overall time (P88):</source>
-        <translation>Gesamtdauer der Simulation (P88):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>min</source>
-        <translation>min</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Simulation cycle time (P85):</source>
-        <translation>Zykluszeit der Simulation (P85):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>sec</source>
-        <translation>s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Simulation lower value (P86):</source>
-        <translation>Unterer Wert der Simulation (P86):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Simulation upper value (P87):</source>
-        <translation>Oberer Wert der Simulation (P87):</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TTM450CalMeasValuesForm</name>
     <message>
         <source>Measured values...</source>
-        <translation>Messwerte...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Real measured distance:</source>
-        <translation>Tatsächlich gemessene Distanz:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Készülék által mért valós távolság (korrekció nélküli nyers érték)</source>
-        <translation>Vom Gerät gemessene tatsächliche Distanz (Rohwert ohne Korrektur)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measured distance (avg):</source>
-        <translation>Gemessene Distanz (Mittel):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stabil</source>
-        <translation>Stabil</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Offset Correction Active!</source>
-        <translation>Offsetkorrektur aktiv!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto start active!</source>
-        <translation>Autostart aktiv!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level Lost</source>
-        <translation>Füllstand verloren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tank Full</source>
-        <translation>Behälter voll</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tank Empty</source>
-        <translation>Behälter leer</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TTM450CalMeasValuesFormForTM450SSModifyFrom</name>
     <message>
         <source>Measured values</source>
-        <translation>Messwerte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Primary value:</source>
-        <translation>Primärwert:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current:</source>
-        <translation>Strom:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Secondary value:</source>
-        <translation>Sekundärwert:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>TV:</source>
-        <translation>TV:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>QV:</source>
-        <translation>QV:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation>Status:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device status:</source>
-        <translation>Gerätestatus:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Last updated:</source>
-        <translation>Zuletzt aktualisiert:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level Lost</source>
-        <translation>Füllstand verloren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tank Full</source>
-        <translation>Behälter voll</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tank Empty</source>
-        <translation>Behälter leer</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No answer!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TTM450KrfFile</name>
     <message>
         <source>Paraméterek betöltése...</source>
-        <translation>Parameter werden geladen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Paraméterek betöltése kész.</source>
-        <translation>Laden der Parameter abgeschlossen.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VMT betöltése...</source>
-        <translation>VMT wird geladen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VMT betöltése kész.</source>
-        <translation>Laden der VMT abgeschlossen.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TTM450RecordingViewerForm</name>
     <message>
         <source>Record File Viewer</source>
-        <translation>Aufzeichnungsbetrachter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File path:</source>
-        <translation>Dateipfad:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File type:</source>
-        <translation>Dateityp:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File create date:</source>
-        <translation>Erstellungsdatum der Datei:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Info show automatic</source>
-        <translation>Information automatisch anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Öffnen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation>Datei öffnen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>More info...</source>
-        <translation>Weitere Informationen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Play forward</source>
-        <translation>Vorwärts abspielen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Play backward</source>
-        <translation>Rückwärts abspielen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stopp</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Step forward</source>
-        <translation>Schritt vorwärts</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Step backward</source>
-        <translation>Schritt rückwärts</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Play stop</source>
-        <translation>Wiedergabe anhalten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Repeat on</source>
-        <translation>Wiederholen ein</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Meas Values</source>
-        <translation>Messwerte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Status</source>
-        <translation>Status</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Markers</source>
-        <translation>Markierungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Oscilloscope</source>
-        <translation>Oszilloskop</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parameters (settings)</source>
-        <translation>Parameter (Einstellungen)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VM Table</source>
-        <translation>VM-Tabelle</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Please click the &quot;Open&quot; button to load the file!</source>
-        <translation>Bitte klicken Sie auf &quot;Öffnen&quot;, um die Datei zu laden!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Playback speed:</source>
-        <translation>Wiedergabegeschwindigkeit:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Playback speed, The higher the number is the faster the playback speed.</source>
-        <translation>Wiedergabegeschwindigkeit: je höher die Zahl, desto schneller die Wiedergabe.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Data</source>
-        <translation>Daten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No.</source>
-        <translation>Nr.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Time &amp; Date</source>
-        <translation>Zeit &amp; Datum</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Config changed (Parameters or/and VMT changed)</source>
-        <translation>Konfiguration geändert (Parameter und/oder VMT geändert)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Forms</source>
-        <translation>Fenster anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Markers diagram</source>
-        <translation>Markierungsdiagramm anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Create and load components...</source>
-        <translation>Komponenten werden erstellt und geladen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Create components successful. Load settings...</source>
-        <translation>Komponenten erfolgreich erstellt. Einstellungen werden geladen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Record data files|*.dat|Any file|*.*</source>
-        <translation>Aufzeichnungsdateien|*.dat|Alle Dateien|*.*</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file format is unknown!<byte value="xd"/>
 Please select a different file!</source>
-        <translation>Das Dateiformat ist unbekannt!<byte value="xd"/>
-Bitte wählen Sie eine andere Datei!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading Markers data...</source>
-        <translation>Markierungsdaten werden geladen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reached the end of the list!<byte value="xd"/>
 Playback of the record data is ended.</source>
-        <translation>Ende der Liste erreicht!<byte value="xd"/>
-Die Wiedergabe der Aufzeichnung ist beendet.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>We top the list!<byte value="xd"/>
 Playback of the record data is ended.</source>
-        <translation>Anfang der Liste erreicht!<byte value="xd"/>
-Die Wiedergabe der Aufzeichnung ist beendet.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure that you close the window?<byte value="xd"/>
 Play the recording is in progress!</source>
-        <translation>Möchten Sie das Fenster wirklich schließen?<byte value="xd"/>
-Die Aufzeichnung wird gerade abgespielt!</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume Mass Table file (VMT data file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Echo map file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markers file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record data file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check file type...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File type is: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording data load error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading recording file data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load header...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header load error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking file CRC checksum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The checksum of this recording is not available (the recording was not closed normally), so its data could not be verified!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files CRC checksum error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header load ok!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load and process recording file data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found meas values!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found oscilloscope data!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found parameters/settings data!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markers data load error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading Markers file data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load and process markers file data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found markers data root tag!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error while loading data!<byte value="xd"/>
+The load failed!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -12182,1723 +12905,1816 @@ Die Aufzeichnung wird gerade abgespielt!</translation>
     <message>
         <source>The device is read only!<byte value="xd"/>
 Remove the write protection and try again!</source>
-        <translation>Das Gerät ist schreibgeschützt!<byte value="xd"/>
-Heben Sie den Schreibschutz auf und versuchen Sie es erneut!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device Service Parameters and Settings...</source>
-        <translation>Serviceparameter und Einstellungen des Geräts...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Device Status</source>
-        <translation>Gerätestatus anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Oscillo diagram</source>
-        <translation>Oszilloskopdiagramm anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Markers diagram</source>
-        <translation>Markierungsdiagramm anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation>Übernehmen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save all Devices Service Parameters and settings...</source>
-        <translation>Alle Serviceparameter und Einstellungen des Geräts speichern...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Aktualisieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read all Device Service Parameters and settings...</source>
-        <translation>Alle Serviceparameter und Einstellungen des Geräts lesen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation>Wartung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measured values</source>
-        <translation>Messwerte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>+3 V:</source>
-        <translation>+3 V:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>-3 V:</source>
-        <translation>-3 V:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VCO1:</source>
-        <translation>VCO1:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VCO2:</source>
-        <translation>VCO2:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VCO frequency:</source>
-        <translation>VCO-Frequenz:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Converter value (CNA):</source>
-        <translation>Wandlerwert (CNA):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Watch Pulses</source>
-        <translation>Impulse beobachten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reference delay:</source>
-        <translation>Referenzverzögerung:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reference position:</source>
-        <translation>Referenzposition:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reference amplitude:</source>
-        <translation>Referenzamplitude:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reference value:</source>
-        <translation>Referenzwert:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flange window:</source>
-        <translation>Flanschfenster:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flange position:</source>
-        <translation>Flanschposition:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flange amplitude:</source>
-        <translation>Flanschamplitude:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flange lost count:</source>
-        <translation>Anzahl Flanschverluste:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level window:</source>
-        <translation>Füllstandsfenster:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level position:</source>
-        <translation>Füllstandsposition:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level amplitude:</source>
-        <translation>Füllstandsamplitude:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level lost count:</source>
-        <translation>Anzahl Füllstandsverluste:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Distance:</source>
-        <translation>Distanz:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Default settings</source>
-        <translation>Standardeinstellungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>User parameters</source>
-        <translation>Benutzerparameter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sets every user parameter of the device (measurement, outputs, units, volume table) back to its factory default. The calibration values are kept.</source>
-        <translation>Setzt alle Benutzerparameter des Geräts (Messung, Ausgänge, Einheiten, Volumentabelle) auf die Werkseinstellung zurück. Die Kalibrierwerte bleiben erhalten.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reset all user parameters</source>
-        <translation>Alle Benutzerparameter zurücksetzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Factory parameters</source>
-        <translation>Werksparameter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sets every factory parameter of the device (calibration, probe and electronics settings) back to its default. The device then needs a new calibration.</source>
-        <translation>Setzt alle Werksparameter des Geräts (Kalibrierung, Sonden- und Elektronikeinstellungen) auf den Standardwert zurück. Das Gerät muss danach neu kalibriert werden.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reset all factory parameters</source>
-        <translation>Alle Werksparameter zurücksetzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation>Betrieb</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Operation settings</source>
-        <translation>Betriebseinstellungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Probe type:</source>
-        <translation>Sondentyp:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Application type:</source>
-        <translation>Anwendungstyp:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Offset of measure:</source>
-        <translation>Messoffset:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Epsilon r:</source>
-        <translation>Epsilon r:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Period of measure:</source>
-        <translation>Messperiode:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>msec</source>
-        <translation>ms</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation>Kalibrierung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Calibration settings</source>
-        <translation>Kalibriereinstellungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Electronic offset:</source>
-        <translation>Elektronischer Offset:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Electronic offset reference:</source>
-        <translation>Referenz des elektronischen Offsets:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>mV</source>
-        <translation>mV</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Electronic speed calibration:</source>
-        <translation>Elektronische Geschwindigkeitskalibrierung:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>uSec/mm</source>
-        <translation>µs/mm</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mechanics speed calibration:</source>
-        <translation>Mechanische Geschwindigkeitskalibrierung:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Distance calibration</source>
-        <translation>Distanzkalibrierung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Distance measured by the Device</source>
-        <translation>Vom Gerät gemessene Distanz</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Real distance (Target value)</source>
-        <translation>Tatsächliche Distanz (Sollwert)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Value at minimum:</source>
-        <translation>Wert am Minimum:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Value at middle:</source>
-        <translation>Wert in der Mitte:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Value at maximum:</source>
-        <translation>Wert am Maximum:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Get min.</source>
-        <translation>Min. holen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Get mid.</source>
-        <translation>Mitte holen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Get max.</source>
-        <translation>Max. holen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Get &amp;&amp; Set measured distance value from device (Value at minimum)</source>
-        <translation>Gemessene Distanz aus dem Gerät holen &amp;&amp; setzen (Wert am Minimum)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Get &amp;&amp; Set measured distance value from device (Value at middle)</source>
-        <translation>Gemessene Distanz aus dem Gerät holen &amp;&amp; setzen (Wert in der Mitte)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Get &amp;&amp; Set measured distance value from device (Value at maximum)</source>
-        <translation>Gemessene Distanz aus dem Gerät holen &amp;&amp; setzen (Wert am Maximum)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Selected Length Unit</source>
-        <translation>Gewählte Längeneinheit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Number of calibration points</source>
-        <translation>Anzahl der Kalibrierpunkte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>3 = Using the middle point</source>
-        <translation>3 = mit Mittelpunkt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Set default value</source>
-        <translation>Standardwert setzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto send defult value to dev.</source>
-        <translation>Standardwert automatisch an Gerät senden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Device units to selected</source>
-        <translation>Geräteeinheiten auf die gewählten ändern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Device date to actual</source>
-        <translation>Gerätedatum auf aktuelles Datum setzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Start calculate  Mechanics speed &amp;&amp; offset value</source>
-        <translation>Berechnung  mechanische Geschwindigkeit &amp;&amp; Offset starten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto send calculated values to device</source>
-        <translation>Berechnete Werte automatisch an Gerät senden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>User data</source>
-        <translation>Benutzerdaten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Version number:</source>
-        <translation>Versionsnummer:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Checksum:</source>
-        <translation>Prüfsumme:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Serial number:</source>
-        <translation>Seriennummer:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Nomenclature number:</source>
-        <translation>Typenschlüsselnummer:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Commission number 1:</source>
-        <translation>Auftragsnummer 1:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Commission number 2:</source>
-        <translation>Auftragsnummer 2:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device History</source>
-        <translation>Gerätehistorie</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device Status History</source>
-        <translation>Historie des Gerätestatus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>N.o.</source>
-        <translation>Nr.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error Type</source>
-        <translation>Fehlerart</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error - bit 5.</source>
-        <translation>Fehler – Bit 5</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error - bit 4.</source>
-        <translation>Fehler – Bit 4</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error - bit 3.</source>
-        <translation>Fehler – Bit 3</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error - bit 2.</source>
-        <translation>Fehler – Bit 2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error - bit 1.</source>
-        <translation>Fehler – Bit 1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error - bit 0.</source>
-        <translation>Fehler – Bit 0</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto refresh</source>
-        <translation>Automatisch aktualisieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device Measure Status History</source>
-        <translation>Historie des Messstatus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measure Status</source>
-        <translation>Messstatus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Other</source>
-        <translation>Sonstiges</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device write protection</source>
-        <translation>Schreibschutz des Geräts</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Not Active</source>
-        <translation>Nicht aktiv</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Set write protect</source>
-        <translation>Schreibschutz setzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear write protect</source>
-        <translation>Schreibschutz aufheben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation>Status:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device restart</source>
-        <translation>Geräteneustart</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Perform master reset - Device Restart</source>
-        <translation>Master-Reset ausführen – Geräteneustart</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current Test</source>
-        <translation>Stromtest</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measure Test</source>
-        <translation>Messtest</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Polling On</source>
-        <translation>Polling ein</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Polling Off</source>
-        <translation>Polling aus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show measure values</source>
-        <translation>Messwerte anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Download / Upload Device Parameters &amp;&amp; Settings</source>
-        <translation>Geräteparameter &amp;&amp; Einstellungen übertragen / lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device Config. Parameters (1.)</source>
-        <translation>Konfigurationsparameter des Geräts (1.)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Engineering units</source>
-        <translation>Technische Einheiten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Length unit:</source>
-        <translation>Längeneinheit:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Volume unit:</source>
-        <translation>Volumeneinheit:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Optional Unit</source>
-        <translation>Wahlfreie Einheit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Units name:</source>
-        <translation>Name der Einheit:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Conversion factor:</source>
-        <translation>Umrechnungsfaktor:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Basic parameters</source>
-        <translation>Grundparameter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tank height:</source>
-        <translation>Behälterhöhe:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Probe length:</source>
-        <translation>Sondenlänge:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dead zone:</source>
-        <translation>Blockdistanz:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Detection delay:</source>
-        <translation>Erkennungsverzögerung:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Time constant (Damping time):</source>
-        <translation>Zeitkonstante (Dämpfungszeit):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>sec</source>
-        <translation>s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device Config. Parameters (2.)</source>
-        <translation>Konfigurationsparameter des Geräts (2.)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current output</source>
-        <translation>Stromausgang</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current generator mode:</source>
-        <translation>Betriebsart des Stromgenerators:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error indication:</source>
-        <translation>Fehlermeldung:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assignment of 4 mA:</source>
-        <translation>Zuordnung von 4 mA:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assignment of 20 mA:</source>
-        <translation>Zuordnung von 20 mA:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error delay:</source>
-        <translation>Fehlerverzögerung:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Serial I/O</source>
-        <translation>Serielle E/A</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Polling address:</source>
-        <translation>Polling-Adresse:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device Config. Parameters (3. - Volume Table)</source>
-        <translation>Konfigurationsparameter des Geräts (3. – Volumentabelle)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear VMT list</source>
-        <translation>VMT-Liste löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device Config. Parameters (4.)</source>
-        <translation>Konfigurationsparameter des Geräts (4.)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Measurement and calibration</source>
-        <translation>Messung und Kalibrierung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reference frequency calibration:</source>
-        <translation>Kalibrierung der Referenzfrequenz:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device Config. Parameters (5.)</source>
-        <translation>Konfigurationsparameter des Geräts (5.)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Identification</source>
-        <translation>Identifikation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tag:</source>
-        <translation>Messstellenbezeichnung (Tag):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Descriptor:</source>
-        <translation>Beschreibung:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Message:</source>
-        <translation>Nachricht:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>Datum:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load from file...</source>
-        <translation>Aus Datei laden...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save to file...</source>
-        <translation>In Datei speichern...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Download device parameters / settings to your device</source>
-        <translation>Geräteparameter / Einstellungen in Ihr Gerät übertragen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read the device parameter / settings from the device</source>
-        <translation>Geräteparameter / Einstellungen aus dem Gerät lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure upload new service settings (service parameters) into the device?<byte value="xd"/>
 All settings will be overwritten!</source>
-        <translation>Möchten Sie die neuen Serviceeinstellungen (Serviceparameter) wirklich in das Gerät übertragen?<byte value="xd"/>
-Alle Einstellungen werden überschrieben!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Active</source>
-        <translation>Aktiv</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device write protected!</source>
-        <translation>Gerät ist schreibgeschützt!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device not write protected.</source>
-        <translation>Gerät ist nicht schreibgeschützt.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The entered service code not correct!</source>
-        <translation>Der eingegebene Servicecode ist nicht korrekt!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The device is read only!<byte value="xd"/>
 Failed to unlock the write protection!</source>
-        <translation>Das Gerät ist schreibgeschützt!<byte value="xd"/>
-Der Schreibschutz konnte nicht aufgehoben werden!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The device is password protected!<byte value="xd"/>
 The given password is wrong, enter the correct password and try again!</source>
-        <translation>Das Gerät ist passwortgeschützt!<byte value="xd"/>
-Das angegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und versuchen Sie es erneut!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation>Fehler: </translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The device&apos;s current settings, and download parameters failed!<byte value="xd"/>
 Check the device and try again!</source>
-        <translation>Lesen der aktuellen Geräteeinstellungen und Übertragen der Parameter fehlgeschlagen!<byte value="xd"/>
-Prüfen Sie das Gerät und versuchen Sie es erneut!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The settings have been modified successfully.</source>
-        <translation>Die Einstellungen wurden erfolgreich geändert.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The device settings changed!<byte value="xd"/>
 Are you sure to exit without saving? All changed (unsaved) settings will be ignored!</source>
-        <translation>Die Geräteeinstellungen wurden geändert!<byte value="xd"/>
-Möchten Sie wirklich ohne Speichern beenden? Alle geänderten (nicht gespeicherten) Einstellungen werden verworfen!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure reset all User Parameters to default value?<byte value="xd"/>
 All settings will be overwritten!</source>
-        <translation>Möchten Sie wirklich alle Benutzerparameter auf den Standardwert zurücksetzen?<byte value="xd"/>
-Alle Einstellungen werden überschrieben!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure reset all Factory Parameters to default value?<byte value="xd"/>
 All settings will be overwritten!</source>
-        <translation>Möchten Sie wirklich alle Werksparameter auf den Standardwert zurücksetzen?<byte value="xd"/>
-Alle Einstellungen werden überschrieben!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation>Hardware</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation>Spannung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Checksum</source>
-        <translation>Prüfsumme</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pulses</source>
-        <translation>Impulse</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level &quot;Normal&quot;</source>
-        <translation>Füllstand &quot;Normal&quot;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Full Tank</source>
-        <translation>Behälter voll</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Empty Tank</source>
-        <translation>Behälter leer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level Lost</source>
-        <translation>Füllstand verloren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure you want to interrupt the process?</source>
-        <translation>Möchten Sie den Vorgang wirklich unterbrechen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure reset calibration parameters (electronic, mechanics speed and offset of measure) to default value?<byte value="xd"/>
 All settings will be overwritten!</source>
-        <translation>Möchten Sie die Kalibrierparameter (elektronische, mechanische Geschwindigkeit und Messoffset) wirklich auf den Standardwert zurücksetzen?<byte value="xd"/>
-Alle Einstellungen werden überschrieben!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device settings are not suitable for performing calibration measurements.<byte value="xd"/>
 Allows the program to modify the device settings to start the measurement??<byte value="xd"/>
 The measurement mode is switched to level measurement mode or distance measurement mode and set damping value %0.0f sec!</source>
-        <translation>Die Geräteeinstellungen eignen sich nicht für Kalibriermessungen.<byte value="xd"/>
-Darf das Programm die Geräteeinstellungen ändern, um die Messung zu starten??<byte value="xd"/>
-Die Messart wird auf Füllstands- oder Distanzmessung umgeschaltet und die Dämpfung auf %0.0f s gesetzt!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The value of the entered field is incorrect!</source>
-        <translation>Der Wert des eingegebenen Feldes ist nicht korrekt!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error, the difference is greater than allowed! (+/- %0.3f %s)</source>
-        <translation>Fehler, die Abweichung ist größer als zulässig! (+/- %0.3f %s)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error, no level sign!</source>
-        <translation>Fehler, kein Füllstandssignal!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error, measured value is not stable, please try again!</source>
-        <translation>Fehler, der Messwert ist nicht stabil, bitte erneut versuchen!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Do you re-calculate the parameter values based on the data you have entered and previously calculated?<byte value="xd"/>
 Old parameter values are overwritten!</source>
-        <translation>Sollen die Parameterwerte aus den eingegebenen und zuvor berechneten Daten neu berechnet werden?<byte value="xd"/>
-Die alten Parameterwerte werden überschrieben!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Calibration of the device distance can not be performed with the specified parameter values!<byte value="xd"/>
 Please check the specified parameter values!</source>
-        <translation>Mit den angegebenen Parameterwerten kann die Distanzkalibrierung des Geräts nicht ausgeführt werden!<byte value="xd"/>
-Bitte prüfen Sie die angegebenen Parameterwerte!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The maximum value is less than the minimum value!</source>
-        <translation>Der Maximalwert ist kleiner als der Minimalwert!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The value of &quot;mechanics speed&quot; is incorrect, the value must be between %f and %f!<byte value="xd"/>
 Calculated value: %f</source>
-        <translation>Der Wert der &quot;mechanischen Geschwindigkeit&quot; ist nicht korrekt, er muss zwischen %f und %f liegen!<byte value="xd"/>
-Berechneter Wert: %f</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The value of &quot;offset of measure&quot; is incorrect, the value must be between %f mm and %f mm!<byte value="xd"/>
 Calculated value: %f mm</source>
-        <translation>Der Wert des &quot;Messoffsets&quot; ist nicht korrekt, er muss zwischen %f mm und %f mm liegen!<byte value="xd"/>
-Berechneter Wert: %f mm</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load device parameters and settings from file...</source>
-        <translation>Geräteparameter und Einstellungen aus Datei laden...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parameters list file|*.par|Orvix *.krf file|*.krf|All files|*.*</source>
-        <translation>Parameterlistendatei|*.par|Orvix-*.krf-Datei|*.krf|Alle Dateien|*.*</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file not exists!<byte value="xd"/>
 Retry?</source>
-        <translation>Die Datei existiert nicht!<byte value="xd"/>
-Erneut versuchen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading parameter data from file failed!</source>
-        <translation>Das Laden der Parameterdaten aus der Datei ist fehlgeschlagen!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save device parameters and settings to file...</source>
-        <translation>Geräteparameter und Einstellungen in Datei speichern...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parameters list file|*.par|All files|*.*</source>
-        <translation>Parameterlistendatei|*.par|Alle Dateien|*.*</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Saving the parameter data to a file is unsuccessful!</source>
-        <translation>Das Speichern der Parameterdaten in eine Datei ist fehlgeschlagen!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Fájl betöltése...</source>
-        <translation>Datei wird geladen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Fájl betöltése sikertelen...</source>
-        <translation>Laden der Datei fehlgeschlagen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Fájl megnyitása, olvasása...</source>
-        <translation>Datei wird geöffnet und gelesen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Fájl olvasása folyamatban...</source>
-        <translation>Datei wird gelesen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The device you specified (DevID=%d) and the DevID (%d) in the loaded file do not match!<byte value="xd"/>
 Are you sure you want to load the data into your current device?</source>
-        <translation>Das angegebene Gerät (DevID=%d) und die DevID (%d) in der geladenen Datei stimmen nicht überein!<byte value="xd"/>
-Möchten Sie die Daten wirklich in Ihr aktuelles Gerät laden?</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twin Rod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cable without counterweight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cable with counterweight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twin Cable without counterweight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twin Cable with counterweight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 liquid, 1 level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 liquid, 1 level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ullage Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4-20mA (Hold - last measured value)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4-20mA (Err. 22mA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20 sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15 minute</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TTankSiloAlakFrame</name>
     <message>
         <source>Tank/silo shape</source>
-        <translation>Behälter-/Siloform</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Standing cylindrical tank / silo domed shape bottom</source>
-        <translation>Stehender zylindrischer Behälter / Silo mit Klöpperboden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Standing cylindrical tank / silo with conical bottom</source>
-        <translation>Stehender zylindrischer Behälter / Silo mit Konusboden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Standing rectangular tank / silo (with chute)</source>
-        <translation>Stehender rechteckiger Behälter / Silo (mit Auslauftrichter)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Lying cylindrical tank /silo shape</source>
-        <translation>Liegender zylindrischer Behälter / Silo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Spherical tank</source>
-        <translation>Kugelbehälter</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Diagram</source>
-        <translation>Diagramm</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tank / silo dimensions:</source>
-        <translation>Behälter-/Siloabmessungen:</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TTarox2_MainForm</name>
     <message>
         <source>no file can be made in the folder &quot;%s&quot;</source>
-        <translation>im Ordner &quot;%s&quot; kann keine Datei angelegt werden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file can not be opened: %s</source>
-        <translation>Die Datei kann nicht geöffnet werden: %s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Another start of the program named the file &quot;%s&quot;: it is opened here.</source>
-        <translation>Ein weiterer Programmstart hat die Datei &quot;%s&quot; angegeben: Sie wird hier geöffnet.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>System Log window</source>
-        <translation>Systemprotokoll</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File</source>
-        <translation>Datei</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Network</source>
-        <translation>Netzwerk</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation>Konfiguration</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation>Werkzeuge</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Ansicht</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Window</source>
-        <translation>Fenster</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Hilfe</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Beenden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add Network</source>
-        <translation>Netzwerk hinzufügen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Del Network</source>
-        <translation>Netzwerk löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure you want to delete %0.2d Node?</source>
-        <translation>Möchten Sie Knoten %0.2d wirklich löschen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Del All Network</source>
-        <translation>Alle Netzwerke löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure you want to delete all the Node?</source>
-        <translation>Möchten Sie wirklich alle Knoten löschen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show All Network</source>
-        <translation>Alle Netzwerke anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hide All Network</source>
-        <translation>Alle Netzwerke ausblenden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Detect start all node</source>
-        <translation>Suche in allen Knoten starten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Detect all node</source>
-        <translation>Alle Knoten durchsuchen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation>Verbinden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation>Trennen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Fast page read/write mode</source>
-        <translation>Schneller Seiten-Lese-/Schreibmodus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation>Aktiviert</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation>Ausgeschaltet</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Language</source>
-        <translation>Sprache</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation>Einstellungen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Parameter file Editor &amp;&amp; Viewer</source>
-        <translation>Editor &amp;&amp; Betrachter für Parameterdateien anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Record File Viewer</source>
-        <translation>Aufzeichnungsbetrachter anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Echo Map File Viewer</source>
-        <translation>Echokarten-Dateibetrachter anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Laser Distance meter</source>
-        <translation>Laser-Distanzmesser</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Old Echo Map (Echo List) File  Viewer</source>
-        <translation>Betrachter für alte Echokarten-Dateien (Echoliste) anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Project</source>
-        <translation>Projekt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Node Log Window(s)</source>
-        <translation>Protokollfenster der Knoten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation>Alle anzeigen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hide All</source>
-        <translation>Alle ausblenden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>System Log</source>
-        <translation>Systemprotokoll</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>About...</source>
-        <translation>Über...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation>Inhalt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Check New Program version...</source>
-        <translation>Nach neuer Programmversion suchen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device List...</source>
-        <translation>Geräteliste...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Next window</source>
-        <translation>Nächstes Fenster</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Previous window</source>
-        <translation>Vorheriges Fenster</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Program started.</source>
-        <translation>Programm gestartet.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The stored place of the main window is damaged: the window opens at its default place.</source>
-        <translation>Die gespeicherte Position des Hauptfensters ist beschädigt: Das Fenster öffnet sich an der Standardposition.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Update Communication Ports list is in progress...</source>
-        <translation>Liste der Kommunikationsports wird aktualisiert...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Complete.</source>
-        <translation>Fertig.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The maximum number of nodes: %d, you can not create more!</source>
-        <translation>Die maximale Anzahl der Knoten ist %d, es können keine weiteren angelegt werden!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Network delete: Node [%0.2d], com port is free again (%s).</source>
-        <translation>Netzwerk gelöscht: Knoten [%0.2d], COM-Port ist wieder frei (%s).</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Network delete: Node [%0.2d], com port is free again.</source>
-        <translation>Netzwerk gelöscht: Knoten [%0.2d], COM-Port ist wieder frei.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure you want to delete all selected Node?</source>
-        <translation>Möchten Sie wirklich alle gewählten Knoten löschen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Node: Node [%0.2d], com port changed: %s to %s</source>
-        <translation>Knoten: Knoten [%0.2d], COM-Port geändert: %s nach %s</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Node [%0.2d] Log window (%s)</source>
-        <translation>Knoten [%0.2d] Protokollfenster (%s)</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TThresholdFrm_TM450</name>
     <message>
         <source>Threshold</source>
-        <translation>Schwelle</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Distance:</source>
-        <translation>Distanz:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pulse Echo Amplitude:</source>
-        <translation>Amplitude des Impulsechos:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Gain:</source>
-        <translation>Verstärkung:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Threshold value:</source>
-        <translation>Schwellwert:</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TThresholdSettingsItemEditForm</name>
     <message>
         <source>Threshold settings item... [Edit]</source>
-        <translation>Schwelleneintrag... [Bearbeiten]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Name:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TThresholdSettingsItemEditFrame</name>
     <message>
         <source>The threshold point to be edited is not selected! Please select the threshold point you want to edit.</source>
-        <translation>Es ist kein Schwellenpunkt zum Bearbeiten gewählt! Bitte wählen Sie den Schwellenpunkt, den Sie bearbeiten möchten.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Push all &quot;main&quot; threshold points up or down according to the entered value by pressing the &quot;Apply&quot; button</source>
-        <translation>Mit &quot;Übernehmen&quot; alle &quot;Haupt&quot;-Schwellenpunkte um den eingegebenen Wert nach oben oder unten verschieben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Max. measuring distance (P04)</source>
-        <translation>Max. Messabstand (P04)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Max. measuring distance, Close-end blocking (P05)</source>
-        <translation>Max. Messabstand, Nahausblendung (P05)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Threshold offset:</source>
-        <translation>Schwellenoffset:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Threshold offset (P34)</source>
-        <translation>Schwellenoffset (P34)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Max. Dist. (P04):</source>
-        <translation>Max. Dist. (P04):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Min. Dist. (P05):</source>
-        <translation>Min. Dist. (P05):</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Min. measuring distance, Close-end blocking (P05)</source>
-        <translation>Min. Messabstand, Nahausblendung (P05)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Intferface offset:</source>
-        <translation>Trennschicht-Offset:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Interface Threshold offset (P35)</source>
-        <translation>Schwellenoffset der Trennschicht (P35)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Selected threshold item:</source>
-        <translation>Gewählter Schwelleneintrag:</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TTimeOutMsgForm</name>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TTimerProgressForm</name>
     <message>
         <source>Please wait!</source>
-        <translation>Bitte warten!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The cancel is progressing...</source>
-        <translation>Abbruch läuft...</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TUserFigyKritikusParamChangeForm</name>
     <message>
         <source>Attention...</source>
-        <translation>Achtung...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>#TopPanelAttention { background-color: red; }</source>
-        <translation>#TopPanelAttention { background-color: red; }</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Attention!</source>
-        <translation>Achtung!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>color: white;</source>
-        <translation>color: white;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You want to change the critical parameters of the measurement system. Are you sure to continue?</source>
-        <translation>Sie möchten kritische Parameter des Messsystems ändern. Möchten Sie wirklich fortfahren?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>If you want to change the calibration and the critical parameters, click the &quot;Yes&quot; button.</source>
-        <translation>Wenn Sie die Kalibrierung und die kritischen Parameter ändern möchten, klicken Sie auf &quot;Ja&quot;.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>If not, click &quot;No&quot; to exit!</source>
-        <translation>Wenn nicht, klicken Sie auf &quot;Nein&quot;, um abzubrechen!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Ja</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Nein</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TUserSecurityLevelUnlockForm</name>
     <message>
         <source>Enter the service mode...</source>
-        <translation>Servicemodus aufrufen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>If you wants to enter service mode, please enter your password!</source>
-        <translation>Um den Servicemodus aufzurufen, geben Sie bitte Ihr Passwort ein!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The password is:</source>
-        <translation>Das Passwort lautet:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hide password</source>
-        <translation>Passwort verbergen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wrong password input!</source>
-        <translation>Falsche Passworteingabe!</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TVDR120CommandEngine</name>
     <message>
         <source>Unknow command</source>
-        <translation>Unbekannter Befehl</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wrong &quot;Start&quot; value</source>
-        <translation>Falscher Wert für &quot;Start&quot;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wrong &quot;Quantity&quot; value</source>
-        <translation>Falscher Wert für &quot;Anzahl&quot;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Index error</source>
-        <translation>Indexfehler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Other error at receiving or processing</source>
-        <translation>Anderer Fehler beim Empfangen oder Verarbeiten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error during HART communication</source>
-        <translation>Fehler bei der HART-Kommunikation</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>unknow error code!</source>
-        <translation>unbekannter Fehlercode!</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TVMTEditForm</name>
     <message>
         <source>Edit VMT values pair</source>
-        <translation>VMT-Wertepaar bearbeiten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VMT values</source>
-        <translation>VMT-Werte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No. 00</source>
-        <translation>Nr. 00</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Source</source>
-        <translation>Quelle</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Output</source>
-        <translation>Ausgang</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TVMTItemEdit</name>
     <message>
         <source>Edit VMT values pair</source>
-        <translation>VMT-Wertepaar bearbeiten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VMT values</source>
-        <translation>VMT-Werte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Source</source>
-        <translation>Quelle</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Output</source>
-        <translation>Ausgang</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add new</source>
-        <translation>Neu hinzufügen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Insert new</source>
-        <translation>Neu einfügen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation>Bearbeiten</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No. %0.2d</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TVMTList_Frame</name>
     <message>
         <source>File</source>
-        <translation>Datei</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load</source>
-        <translation>Laden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VMT list load from file</source>
-        <translation>VMT-Liste aus Datei laden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VMT list save to file</source>
-        <translation>VMT-Liste in Datei speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VMT</source>
-        <translation>VMT</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Get</source>
-        <translation>Abrufen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Get from device</source>
-        <translation>Aus dem Gerät abrufen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Send</source>
-        <translation>Senden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Send to device</source>
-        <translation>An das Gerät senden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Del All</source>
-        <translation>Alle löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Del all VMT item from device</source>
-        <translation>Alle VMT-Einträge im Gerät löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VMT list</source>
-        <translation>VMT-Liste</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No.</source>
-        <translation>Nr.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Source</source>
-        <translation>Quelle</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dim</source>
-        <translation>Einheit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Output</source>
-        <translation>Ausgang</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Status</source>
-        <translation>Status</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit item</source>
-        <translation>Eintrag bearbeiten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add new item</source>
-        <translation>Neuen Eintrag hinzufügen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Insert new item</source>
-        <translation>Neuen Eintrag einfügen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delete the item(s) contents</source>
-        <translation>Inhalt des Eintrags/der Einträge löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delete item(s)</source>
-        <translation>Eintrag/Einträge löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation>Alle auswählen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Deselect all</source>
-        <translation>Auswahl aufheben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select invert</source>
-        <translation>Auswahl umkehren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delete the contents of the all items</source>
-        <translation>Inhalt aller Einträge löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delete &quot;Empty&quot; items</source>
-        <translation>&quot;Leere&quot; Einträge löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation>Nach oben</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation>Nach unten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sort by ascending</source>
-        <translation>Aufsteigend sortieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Renumbering</source>
-        <translation>Neu nummerieren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Get VMT items from the device...</source>
-        <translation>VMT-Einträge aus dem Gerät abrufen...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Send VMT items to the device...</source>
-        <translation>VMT-Einträge an das Gerät senden...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Deletes All VMT items from the device...</source>
-        <translation>Alle VMT-Einträge im Gerät werden gelöscht...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load VMT list items from file...</source>
-        <translation>VMT-Listeneinträge aus Datei laden...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save VMT list items to file...</source>
-        <translation>VMT-Listeneinträge in Datei speichern...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The device type does not match the current one!<byte value="xd"/>
 Are you sure you want to continue loading the data from the file?</source>
-        <translation>Der Gerätetyp stimmt nicht mit dem aktuellen überein!<byte value="xd"/>
-Möchten Sie das Laden der Daten aus der Datei wirklich fortsetzen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You can not add more items, reached the maximum number of items!</source>
-        <translation>Es können keine weiteren Einträge hinzugefügt werden, die Höchstzahl ist erreicht!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No. %0.2d</source>
-        <translation>Nr. %0.2d</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load VMT list from file...</source>
-        <translation>VMT-Liste aus Datei laden...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VMT table file|*.lin|*.csv file|*.csv|All Supported file|*.lin;*.csv|Any file|*.*</source>
-        <translation>VMT-Tabellendatei|*.lin|CSV-Datei|*.csv|Alle unterstützten Dateien|*.lin;*.csv|Alle Dateien|*.*</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file failed to load!<byte value="xd"/>
 Check the file!</source>
-        <translation>Die Datei konnte nicht geladen werden!<byte value="xd"/>
-Prüfen Sie die Datei!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The values of the file&apos;s pairs do not rise!<byte value="xd"/>
 Correct the table before it is sent.</source>
-        <translation>Die Werte der Wertepaare der Datei steigen nicht an!<byte value="xd"/>
-Korrigieren Sie die Tabelle, bevor sie gesendet wird.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file holds more pairs than the table can take!</source>
-        <translation>Die Datei enthält mehr Wertepaare, als die Tabelle aufnehmen kann!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save VMT list to file...</source>
-        <translation>VMT-Liste in Datei speichern...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VMT table file|*.lin|*.csv file|*.csv</source>
-        <translation>VMT-Tabellendatei|*.lin|CSV-Datei|*.csv</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Linearization:</source>
-        <translation>Linearisierung:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Linearization off</source>
-        <translation>Linearisierung aus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Linearization on</source>
-        <translation>Linearisierung ein</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TVMTList_Frame_TM450</name>
     <message>
         <source>Send Only Checked VMT items to device...</source>
-        <translation>Nur angehakte VMT-Einträge an das Gerät senden...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Get Only Checked VMT items from device...</source>
-        <translation>Nur angehakte VMT-Einträge aus dem Gerät abrufen...</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TVMTOnOff_Frame_V2</name>
     <message>
         <source>Calculation Mode:</source>
-        <translation>Berechnungsart:</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Attention!<byte value="xd"/>
 The VMT mode is activated, the device will be ignored the tank shape settings!</source>
-        <translation>Achtung!<byte value="xd"/>
-Der VMT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterform!</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TY320EchoListMapDevWForm</name>
     <message>
         <source>Echo Diagram</source>
-        <translation>Echodiagramm</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TY320EchoListMapWForm</name>
     <message>
         <source>Echo Diagram</source>
-        <translation>Echodiagramm</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Amplitude [mV]</source>
-        <translation>Amplitude [mV]</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Main Threshold Settings</source>
-        <translation>Einstellungen der Hauptschwelle</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mask Threshold Settings</source>
-        <translation>Einstellungen der Maskenschwelle</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Threshold Edit Enabled</source>
-        <translation>Schwellenbearbeitung eingeschaltet</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add new Threshold mask point</source>
-        <translation>Neuen Punkt der Schwellenmaske hinzufügen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add new Threshold mask</source>
-        <translation>Neue Schwellenmaske hinzufügen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Del current Threshold mask point</source>
-        <translation>Aktuellen Punkt der Schwellenmaske löschen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation>Gesperrt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Apply Threshold settings</source>
-        <translation>Schwelleneinstellungen übernehmen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Apply Threshold settings and send to device</source>
-        <translation>Schwelleneinstellungen übernehmen und an das Gerät senden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read Threshold settings</source>
-        <translation>Schwelleneinstellungen lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read Threshold settings from the device</source>
-        <translation>Schwelleneinstellungen aus dem Gerät lesen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reset Threshold settings</source>
-        <translation>Schwelleneinstellungen zurücksetzen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation>Übernehmen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save threshold settings to file</source>
-        <translation>Schwelleneinstellungen in Datei speichern</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load threshold settings from file</source>
-        <translation>Schwelleneinstellungen aus Datei laden</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Threshold settings</source>
-        <translation>Schwelleneinstellungen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Device Echo map data file|*.dat</source>
-        <translation>Echokarten-Datendatei des Geräts|*.dat</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load Threshold settings from file...</source>
-        <translation>Schwelleneinstellungen aus Datei laden...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Threshold settings data file|*.ths|Any file|*.*</source>
-        <translation>Datei der Schwelleneinstellungen|*.ths|Alle Dateien|*.*</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save Threshold settings to file...</source>
-        <translation>Schwelleneinstellungen in Datei speichern...</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Selected peak</source>
-        <translation>Gewählte Spitze</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The threshold settings seems to be incorrect! Hit refresh.<byte value="xd"/>
 If problem persists, please reset the threshold settings using &quot;Reset Threshold settings&quot; on-screen button! After enabling threshold editing.</source>
-        <translation>Die Schwelleneinstellungen scheinen fehlerhaft zu sein! Aktualisieren Sie sie.<byte value="xd"/>
-Wenn das Problem bleibt, setzen Sie die Schwelleneinstellungen nach dem Einschalten der Schwellenbearbeitung mit der Schaltfläche &quot;Schwelleneinstellungen zurücksetzen&quot; zurück!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>This point cannot be moved, locked!<byte value="xd"/>
 Unlock the specified point.</source>
-        <translation>Dieser Punkt ist gesperrt und kann nicht verschoben werden!<byte value="xd"/>
-Entsperren Sie den Punkt.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You have reached the maximum number of &quot;threshold mask&quot; points!<byte value="xd"/>
 It is not possible to add another point!</source>
-        <translation>Die Höchstzahl der Punkte der &quot;Schwellenmaske&quot; ist erreicht!<byte value="xd"/>
-Es kann kein weiterer Punkt hinzugefügt werden!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Click on the digram where you want to insert the new threshold mask point!<byte value="xd"/>
 To cancel the process, press ESC.</source>
-        <translation>Klicken Sie im Diagramm an die Stelle, an der der neue Punkt der Schwellenmaske eingefügt werden soll!<byte value="xd"/>
-Zum Abbrechen drücken Sie ESC.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Attention!<byte value="xd"/>
 You are about to reset the threshold settings, are you sure you want to perform this operation?<byte value="xd"/>
 This operation cannot be undone, it will be performed immediately in the device!</source>
-        <translation>Achtung!<byte value="xd"/>
-Sie sind dabei, die Schwelleneinstellungen zurückzusetzen. Möchten Sie das wirklich?<byte value="xd"/>
-Dieser Vorgang kann nicht rückgängig gemacht werden und wird sofort im Gerät ausgeführt!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Loading the &quot;threshold&quot; setting data from a file failed!</source>
-        <translation>Das Laden der Schwelleneinstellungen aus einer Datei ist fehlgeschlagen!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file&apos;s CRC checksum does not match its data!</source>
-        <translation>Die CRC-Prüfsumme der Datei passt nicht zu ihren Daten!</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Saving the &quot;threshold&quot; setting data to a file failed!</source>
-        <translation>Das Speichern der Schwelleneinstellungen in eine Datei ist fehlgeschlagen!</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero-level Distance (P%0.2d=%0.3f%s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dead zone<byte value="xd"/>(Min. Distance, P%0.2d=%0.3f%s)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -59,7 +59,7 @@ TTM450RecordingViewerForm::TTM450RecordingViewerForm(TComponent* AOwner, const Q
 {
     SetOwnedByMainForm(true);
     setObjectName(QStringLiteral("TM450RecordingViewerForm"));
-    SetCaption(tr("Record File Viewer") + QStringLiteral(" - ") + Format(QStringLiteral("V%d.%d.%d"), {2, 0, 4}));
+    SetCaption(ViewerCaption());
     resize(700, 560);
     FPlayTimer = Create<TTimer>(this);
     FPlayTimer->SetEnabled(false);
@@ -304,6 +304,11 @@ void TTM450RecordingViewerForm::BindReaderProgress(TRecordingFileReader* aReader
                 setFocus();
         }
     };
+}
+
+QString TTM450RecordingViewerForm::ViewerCaption()
+{
+    return tr("Record File Viewer") + QStringLiteral(" - ") + Format(QStringLiteral("V%d.%d.%d"), {2, 0, 4});
 }
 
 TTM450RecordingViewerForm::~TTM450RecordingViewerForm()
