@@ -2,6 +2,7 @@
 // window as a user does: typing into its fields, clicking its buttons, and reading what reached the device.
 #pragma once
 
+#include "MainWindowE2ESupport.h"
 #include "MakerDeviceFactory.h"
 
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
@@ -18,17 +19,7 @@
 
 namespace FamilyWindowE2E {
 
-// Brings the page that holds the control to the front of every page stack above it.
-inline void ShowPageOf(QWidget* Control)
-{
-    for (QWidget* page = Control; page && page->parentWidget(); page = page->parentWidget())
-        if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget())) {
-            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
-                tabs->setCurrentWidget(page);
-            else
-                stack->setCurrentWidget(page);
-        }
-}
+using ::ShowPageOf;
 
 // Types the keys over the field's whole text, as a user who clicked into it and typed.
 inline void TypeInto(QWidget* Field, const QString& Keys)

@@ -40,7 +40,7 @@ protected:
     // The programming window under the locale, shown as the program shows it.
     void InWindow(const char* Locale, const std::function<void()>& Steps)
     {
-        const TScopedUserLocale locale(QString::fromLatin1(Locale));
+        const TScopedUserLocale locale(QLocale(QString::fromLatin1(Locale)));
         TFamilyWindowE2ETest::InWindow(Steps);
     }
     void Click(const char* Name) { TFamilyWindowE2ETest::Click(Child<QAbstractButton>(Name)); }

@@ -107,7 +107,7 @@ TEST_F(NetworkSettingsE2ETest, ARefusedTimeoutCreatesNoNetwork)
 // dropped for the old value without a word; a number typed in the user's format is taken.
 TEST_F(NetworkSettingsE2ETest, NodeSettingsRefuseATimeoutOfZeroAndTakeOneTypedInTheUsersFormat)
 {
-    const TScopedUserLocale locale(QStringLiteral("de_DE"));
+    const TScopedUserLocale locale(QLocale(QStringLiteral("de_DE")));
     Dialogs.AnswerModal([this](TCustomForm* Form) {
         auto* dialog = dynamic_cast<TAddNetworkForm*>(Form);
         if (!dialog)

@@ -58,7 +58,7 @@ std::string LocaleName(const ::testing::TestParamInfo<const char*>& Info)
 
 TEST_P(LN330TypedNumberE2ETest, ATypedNumberReachesTheDeviceAsMeantOrIsRefusedNamingTheField)
 {
-    const TScopedUserLocale locale(QString::fromLatin1(GetParam()));
+    const TScopedUserLocale locale(QLocale(QString::fromLatin1(GetParam())));
     const QChar decimal = UserFormatSettings().DecimalSeparator;
     WithSims([&] {
         Sim->SetParameterValue(5, 2);
@@ -189,7 +189,7 @@ protected:
 
 TEST_F(Y320TypedNumberE2ETest, AFieldBoundToTheDevicesParameterReadsTheTypedNumberAsMeant)
 {
-    const TScopedUserLocale locale(QStringLiteral("C"));
+    const TScopedUserLocale locale(QLocale(QStringLiteral("C")));
     WithSims([&] { Sim->SetParameterValue(4, 12.5); });
     TQelY320FamilyPrgWForm* window = OpenY320();
     ASSERT_NE(window, nullptr);
@@ -224,7 +224,7 @@ TEST_F(Y320TypedNumberE2ETest, AFieldBoundToTheDevicesParameterReadsTheTypedNumb
 // The threshold point editor takes the typed distance as meant; one it cannot read keeps the dialog open.
 TEST_F(Y320TypedNumberE2ETest, TheThresholdPointEditorReadsTheTypedDistanceAsMeant)
 {
-    const TScopedUserLocale locale(QStringLiteral("C"));
+    const TScopedUserLocale locale(QLocale(QStringLiteral("C")));
     TQelY320FamilyPrgWForm* window = OpenY320();
     ASSERT_NE(window, nullptr);
     Child<QPushButton>("RefreshThresholdSettingsGomb")->click();
@@ -270,7 +270,7 @@ TEST_F(Y320TypedNumberE2ETest, TheThresholdPointEditorReadsTheTypedDistanceAsMea
 // The linearisation pair dialog takes the typed pair as meant.
 TEST_F(Y320TypedNumberE2ETest, ThePairDialogReadsTheTypedPairAsMeant)
 {
-    const TScopedUserLocale locale(QStringLiteral("C"));
+    const TScopedUserLocale locale(QLocale(QStringLiteral("C")));
     TQelY320FamilyPrgWForm* window = OpenY320();
     ASSERT_NE(window, nullptr);
     Click(Child<QAbstractButton>("ProfileModeSwitchButton"));

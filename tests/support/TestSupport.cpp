@@ -76,12 +76,3 @@ void SaveShotIfAsked(QWidget* Widget, const QString& Name)
 
 TUserFormatsOfCLocale::TUserFormatsOfCLocale() : FScope(TFormatSettings::FromLocale(QLocale::c())) {}
 
-TScopedUserLocale::TScopedUserLocale(const QString& Name) : FScope(TFormatSettings::FromLocale(QLocale(Name)))
-{
-    QLocale::setDefault(QLocale(Name));
-}
-
-TScopedUserLocale::~TScopedUserLocale()
-{
-    QLocale::setDefault(FPrevious);
-}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/SysUtils.h"
+#include "platform/UserLocale.h"
 
 #include <QByteArray>
 #include <QLocale>
@@ -50,18 +51,3 @@ private:
     TScopedUserFormatSettings FScope;
 };
 
-// The user's locale ("C", "de_DE", "hu_HU") for the object's lifetime, as the program takes it at start: the
-// user's number and date formats (UserFormatSettings) taken from that locale, and Qt's default locale, which
-// the widgets of Qt follow. Windows take the formats when they are made: make them after this.
-class TScopedUserLocale
-{
-public:
-    explicit TScopedUserLocale(const QString& Name);
-    ~TScopedUserLocale();
-    TScopedUserLocale(const TScopedUserLocale&) = delete;
-    TScopedUserLocale& operator=(const TScopedUserLocale&) = delete;
-
-private:
-    QLocale FPrevious;
-    TScopedUserFormatSettings FScope;
-};
