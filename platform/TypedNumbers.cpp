@@ -229,19 +229,18 @@ TTypedNumberError ReadTypedNumber(const QString& Text, Extended& Value, TTypedNu
 QString TypedNumberRefusal(TTypedNumberError Error, const QString& Field, const QString& Text,
                            const TFormatSettings& FS)
 {
-    const auto tr = [](const char* Source) { return QCoreApplication::translate("TypedNumbers", Source); };
     QString message;
     switch (Error) {
     case tne_None: return QString();
-    case tne_Empty: message = tr("Please type a number."); break;
-    case tne_NotANumber: message = tr("\"%1\" is not a number.").arg(Text); break;
+    case tne_Empty: message = QCoreApplication::translate("TypedNumbers", "Please type a number."); break;
+    case tne_NotANumber: message = QCoreApplication::translate("TypedNumbers", "\"%1\" is not a number.").arg(Text); break;
     case tne_Unclear:
-        message = tr("\"%1\" can be read as two numbers a thousand times apart. Please type it without thousand "
+        message = QCoreApplication::translate("TypedNumbers", "\"%1\" can be read as two numbers a thousand times apart. Please type it without thousand "
                      "separators, with \"%2\" as the decimal separator.")
                       .arg(Text, QString(FS.DecimalSeparator));
         break;
-    case tne_NotWhole: message = tr("\"%1\" is not a whole number.").arg(Text); break;
-    case tne_OutOfRange: message = tr("\"%1\" is too large a number.").arg(Text); break;
+    case tne_NotWhole: message = QCoreApplication::translate("TypedNumbers", "\"%1\" is not a whole number.").arg(Text); break;
+    case tne_OutOfRange: message = QCoreApplication::translate("TypedNumbers", "\"%1\" is too large a number.").arg(Text); break;
     }
     return FieldMessage(Field, message);
 }
