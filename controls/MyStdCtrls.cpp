@@ -220,6 +220,9 @@ Cardinal ClipboardMessageOfKey(QKeyEvent* Event)
 // Backspace, Tab, Enter and Escape; null for the rest (Delete, arrows, function keys).
 QChar TypedChar(QKeyEvent* Event)
 {
+    // A shortcut (Ctrl+A selects all) types nothing, whatever text the platform gives its key.
+    if ((Event->modifiers() & Qt::ControlModifier) && !(Event->modifiers() & Qt::AltModifier))
+        return QChar();
     const QString text = Event->text();
     if (text.size() != 1)
         return QChar();

@@ -73,10 +73,10 @@ struct MySpinEditTest : ::testing::Test
         QApplication::processEvents();
     }
 
-    // Replaces the whole text by typing.
+    // Replaces the whole text by typing, as a user does: Ctrl+A, then the keys.
     void Type(const QString& Keys)
     {
-        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(edit, Keys);
     }
 
