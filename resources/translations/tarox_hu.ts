@@ -10486,7 +10486,7 @@ A modem készenléti (alvó) módba lett kapcsolva, és lehet, hogy még alszik:
     </message>
     <message>
         <source>HOST PC</source>
-        <translation>GAZDA PC</translation>
+        <translation>GAZDAGÉP</translation>
     </message>
     <message>
         <source>No.</source>

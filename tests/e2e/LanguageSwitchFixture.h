@@ -73,7 +73,7 @@ protected:
         TMainFormStartOptions options;
         options.SettingsFileName = Dir.filePath(QStringLiteral("settings.ini"));
         options.ShowSplash = false;
-        options.TranslationsFolder = QStringLiteral(TAROX_TEST_TRANSLATIONS_DIR);
+        options.TranslationsFolder = TranslationsFolder;
         options.PortSources.PortSource =
             std::make_shared<TSysfsPortSource>(Dir.filePath(QStringLiteral("sys")), Port + MorePorts);
         options.PortSources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
@@ -176,6 +176,8 @@ protected:
     std::vector<std::unique_ptr<TSimHartDevice>> MoreSims;
     // Further ports the port list offers (":" and a path each).
     QString MorePorts;
+    // Where the languages are found: the tests' small translations, or (empty) the program's own.
+    QString TranslationsFolder = QStringLiteral(TAROX_TEST_TRANSLATIONS_DIR);
     // How the port list tests whether a port is in use (unset: by opening it).
     std::function<bool(const QString&)> PortOpenTest;
     QTemporaryDir Dir;

@@ -54,6 +54,8 @@ protected:
         DeviceKind = QStringLiteral("tm450");
         DeviceId = 0x0451;
         MoreDevices = {{QStringLiteral("y320"), 0x0320}, {QStringLiteral("ln330"), 0x0331}};
+        // The languages the program carries, as a user gets them.
+        TranslationsFolder.clear();
     }
     // The windows the program gives its device objects, as it starts; and a simulated modem on a line of its
     // own for the modem settings dialog.
@@ -311,7 +313,7 @@ TEST_F(LanguageSwitchWindowsE2ETest, EveryWindowThatLivesOnFollowsTheSwitchAndNo
     const QList<TShownText> texts = {
         {"main window menu", [&] { return Window->LanguageMenu()->title(); }, "Language", "Sprache", "Nyelv"},
         {"network list root", [&] { return Window->NetworkListForm()->Tree()->topLevelItem(0)->text(0); }, "HOST PC",
-         "Host-PC", "Gazdagép"},
+         "HOST-PC", "GAZDAGÉP"},
         {"network list caption",
          [&] { return Window->NetworkListForm()->Tree()->topLevelItem(0)->child(0)->text(0).section(' ', 0, 0); },
          "Network", "Netzwerk", "Hálózat"},
@@ -319,24 +321,24 @@ TEST_F(LanguageSwitchWindowsE2ETest, EveryWindowThatLivesOnFollowsTheSwitchAndNo
          "Knoten [00] - [97.03.000331] LN330", "Csomópont [00] - [97.03.000331] LN330"},
         {"measuring window group",
          [&] { return measuring->findChild<QGroupBox*>(QStringLiteral("MeasurementsGroupBox"))->title(); },
-         "Measurements:", "Messwerte:", "Mért értékek:"},
+         "Measurements:", "Messungen:", "Mérések:"},
         {"status window", [&] { return Title(status); }, "Device Status... ( Node [00] - [97.EC.000451] )",
-         "Gerätestatus... ( Knoten [00] - [97.EC.000451] )", "Eszközállapot... ( Csomópont [00] - [97.EC.000451] )"},
+         "Gerätestatus... ( Knoten [00] - [97.EC.000451] )", "Készülékállapot... ( Csomópont [00] - [97.EC.000451] )"},
         {"trend window", [&] { return Title(trend); },
          "Measured Values Trend Diagram - Node [00] Device: ([97.EC.000451] - TM450)",
-         "Messwert-Trenddiagramm - Knoten [00] Gerät: ([97.EC.000451] - TM450)",
-         "Mért értékek trenddiagramja - Csomópont [00] eszköz: ([97.EC.000451] - TM450)"},
+         "Trenddiagramm der Messwerte – Knoten [00] Gerät: ([97.EC.000451] - TM450)",
+         "Mért értékek trenddiagramja – Csomópont [00] Készülék: ([97.EC.000451] - TM450)"},
         {"markers window", [&] { return Title(markers); },
          "Markers Diagram ( Node [00] Device: [97.EC.000451] - TM450 )",
-         "Markerdiagramm ( Knoten [00] Gerät: [97.EC.000451] - TM450 )",
-         "Jelölődiagram ( Csomópont [00] eszköz: [97.EC.000451] - TM450 )"},
+         "Markierungsdiagramm ( Knoten [00] Gerät: [97.EC.000451] - TM450 )",
+         "Jelölődiagram ( Csomópont [00] Készülék: [97.EC.000451] - TM450 )"},
         {"echo window", [&] { return Title(echo); }, "Echo map - Node [00] - [97.973C.000320] Y320",
-         "Echokurve - Knoten [00] - [97.973C.000320] Y320", "Visszhanggörbe - csomópont [00] - [97.973C.000320] Y320"},
+         "Echokarte – Knoten [00] – [97.973C.000320] Y320", "Visszhangtérkép – csomópont [00] – [97.973C.000320] Y320"},
         {"log window", [&] { return Title(log).section(QStringLiteral(" ("), 0, 0); }, "Node [00] Log window",
          "Knoten [00] Protokollfenster", "Csomópont [00] naplóablak"},
         {"log window menu", [&] { return log->CopyAction()->text(); }, "Copy", "Kopieren", "Másolás"},
         {"scanning window", [&] { return Title(node->ScanningForm()).section(QStringLiteral(" ("), 0, 0); },
-         "Scanning network...", "Netzwerksuche...", "Hálózat keresése..."},
+         "Scanning network...", "Netzwerk wird durchsucht...", "Hálózat átvizsgálása..."},
         {"scanning window button", [&] { return node->ScanningForm()->AbortGomb()->text(); }, "Abort", "Abbrechen",
          "Megszakítás"},
         {"service window page",
@@ -349,20 +351,20 @@ TEST_F(LanguageSwitchWindowsE2ETest, EveryWindowThatLivesOnFollowsTheSwitchAndNo
          "Mért értékek..."},
         {"oscilloscope", [&] { return Title(oscilloscope); }, "Oscilloscope", "Oszilloskop", "Oszcilloszkóp"},
         {"modem settings dialog", [&] { return Title(modemDialog); }, "Modem additional settings...",
-         "Modem-Zusatzeinstellungen...", "A modem további beállításai..."},
+         "Weitere Modemeinstellungen...", "További modembeállítások..."},
         {"modem settings list item", [&] { return modemDialog->LPRSSettingsCBox()->itemText(2).section('=', 0, 0); },
          "Only RS On", "Nur RS ein", "Csak RS be"},
         {"record file viewer", [&] { return Title(recordViewer); }, "Record File Viewer - V2.0.4",
-         "Aufzeichnungsbetrachter - V2.0.4", "Felvételmegjelenítő - V2.0.4"},
+         "Aufzeichnungsbetrachter - V2.0.4", "Felvételifájl-megjelenítő - V2.0.4"},
         {"echo data file viewer", [&] { return Title(echoViewer); }, "Echo Diagram - Diagram Viewer",
-         "Echodiagramm - Diagrammbetrachter", "Visszhangdiagram - diagrammegjelenítő"},
+         "Echodiagramm – Diagrammbetrachter", "Visszhangdiagram – diagrammegjelenítő"},
         {"parameter file viewer", [&] { return Title(parameterViewer); }, "Device parameter Editor and Viewer",
-         "Geräteparameter-Editor und -Betrachter", "Eszközparaméter-szerkesztő és -megjelenítő"},
+         "Geräteparameter-Editor und -Betrachter", "Készülékparaméter-szerkesztő és -megjelenítő"},
         {"parameter name in the viewer",
          [&] {
              return parameterViewer->CurrentDevice()->DeviceParameterHolder()->Parameters()->GetItemByPID(4)->Name();
          },
-         "Maximum measuring distance", "Maximaler Messabstand", "Legnagyobb mérési távolság"},
+         "Maximum measuring distance", "Maximaler Messabstand", "Maximális mérési távolság"},
     };
 
     // Something the user has typed and not sent, and a row of the list chosen.
