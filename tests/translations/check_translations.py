@@ -89,8 +89,8 @@ def check_kept(path, problems):
 def load_update_script():
     path = os.path.join(ROOT, "scripts", "update-translations")
     loader = importlib.machinery.SourceFileLoader("update_translations", path)
-    spec = importlib.util.spec_from_loader(loader.name, loader)
-    module = importlib.util.module_from_spec(spec)
+    module_spec = importlib.util.spec_from_loader(loader.name, loader)
+    module = importlib.util.module_from_spec(module_spec)
     loader.exec_module(module)
     return module
 
