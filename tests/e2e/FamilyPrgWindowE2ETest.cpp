@@ -273,20 +273,11 @@ protected:
         Box->setCurrentIndex(Index);
         emit Box->activated(Index);
     }
-    // The user puts the focus into the field, types Keys over its whole text and leaves it with Tab (Ctrl+A
-    // would be typed into a number field: the text is selected from its start to its end).
+    // The user brings the field's page to the front and types Keys over the field's text.
     void TypeInto(QWidget* Field, const QString& Keys)
     {
         ShowPageOf(Field);
-        Window->activateWindow();
-        Field->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        EXPECT_TRUE(Field->hasFocus()) << Field->objectName().toStdString();
-        QTest::keyClick(Field, Qt::Key_Home);
-        QTest::keyClick(Field, Qt::Key_End, Qt::ShiftModifier);
-        QTest::keyClicks(Field, Keys);
-        QTest::keyClick(Field, Qt::Key_Tab);
-        QApplication::processEvents();
+        TypeOver(Field, Keys);
     }
     // Types the family's number over its field: the window holds it as an edit to send.
     void TypeTheNumber()

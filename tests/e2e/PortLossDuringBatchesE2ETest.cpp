@@ -153,6 +153,16 @@ protected:
             };
         });
     }
+    // The device answers nothing from now on.
+    void FallsSilent()
+    {
+        Host.WithModelLocked([&] {
+            Sim->OnCommand = [](Word, const QByteArray&, TSimHartResult& Result) {
+                Result.NoAnswer = true;
+                return true;
+            };
+        });
+    }
     // The device answers again.
     void Answers()
     {
@@ -601,12 +611,7 @@ TEST_P(OpenedAfterLossE2ETest, SaysItsValuesWereNotReadFromTheDevice)
     if (PortGoes())
         Host.Vanish();
     else
-        Host.WithModelLocked([&] {
-            Sim->OnCommand = [](Word, const QByteArray&, TSimHartResult& Result) {
-                Result.NoAnswer = true;
-                return true;
-            };
-        });
+        FallsSilent();
     QString deviceState;
     QString deviceStateAfterRead;
     Dialogs.AnswerModal([&](TCustomForm* form) {
@@ -649,12 +654,7 @@ TEST_F(OpenedSilentY320E2ETest, AReadOfAFewSettingsDoesNotMakeTheValuesTheDevice
 {
     OpenTheNetwork();
     Net->ComEngine()->SetWaitTimeout(50);
-    Host.WithModelLocked([&] {
-        Sim->OnCommand = [](Word, const QByteArray&, TSimHartResult& Result) {
-            Result.NoAnswer = true;
-            return true;
-        };
-    });
+    FallsSilent();
     const QString notRead = QStringLiteral("Not read from the device: the values shown are the ones held before!");
     QStringList states;
     Dialogs.AnswerModal([&](TCustomForm* form) {

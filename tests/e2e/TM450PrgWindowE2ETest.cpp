@@ -796,13 +796,7 @@ TEST_F(TM450PrgWindowE2ETest, ARefreshAsksBeforeItDropsUnsentChanges)
             QApplication::processEvents();
             TMySpinEdit* deadZone = window->MeasureConfigFrame()->MinimalisMeresiTavolsagSpinEdit();
             const QString before = deadZone->Text();
-            window->activateWindow();
-            deadZone->setFocus(Qt::TabFocusReason);
-            QApplication::processEvents();
-            QTest::keyClick(deadZone, Qt::Key_Home);
-            QTest::keyClick(deadZone, Qt::Key_End, Qt::ShiftModifier);
-            QTest::keyClicks(deadZone, QStringLiteral("0.15"));
-            Leave(deadZone);
+            TypeOver(deadZone, QStringLiteral("0.15"));
             EXPECT_TRUE(window->IsSettingsChanged());
 
             ClearCommandLogs();

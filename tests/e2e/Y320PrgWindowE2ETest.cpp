@@ -598,18 +598,6 @@ protected:
         ASSERT_TRUE(WaitIdle()) << aButton;
         QApplication::processEvents();
     }
-    // The user puts the focus into the field and types Keys over its whole text, then leaves it with Tab.
-    static void TypeInto(QWidget* aField, const QString& aKeys)
-    {
-        aField->window()->activateWindow();
-        aField->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        EXPECT_TRUE(aField->hasFocus()) << aField->objectName().toStdString();
-        QTest::keyClick(aField, Qt::Key_Home);
-        QTest::keyClick(aField, Qt::Key_End, Qt::ShiftModifier);
-        QTest::keyClicks(aField, aKeys);
-        QTest::keyClick(aField, Qt::Key_Tab);
-    }
     // A double click on the row opens the point editor; Fill works its fields as the user does, then Ok.
     void EditRow(TThresholdSettingsListView* aList, int aRow,
                  const std::function<void(TThresholdSettingsItemEditForm*)>& aFill)
@@ -634,7 +622,7 @@ protected:
     }
     static void TypeADC(TThresholdSettingsItemEditForm* aEditor, const QString& aKeys)
     {
-        TypeInto(aEditor->Fields().ADCValue, aKeys);
+        TypeOver(aEditor->Fields().ADCValue, aKeys);
     }
     static void ClickEnabled(TThresholdSettingsItemEditForm* aEditor)
     {
@@ -844,7 +832,7 @@ TEST_F(Y320PrgWindowByHandE2ETest, AfterARefreshClosingAsksNothingAndWritesNothi
     ASSERT_NE(damping, nullptr);
     ShowPageOf(damping);
     QApplication::processEvents();
-    TypeInto(damping->ValueSpinEdit(), QStringLiteral("9"));
+    TypeOver(damping->ValueSpinEdit(), QStringLiteral("9"));
     ASSERT_DOUBLE_EQ(damping->ValueSpinEdit()->Value(), 9);
     ASSERT_TRUE(Window->IsSettingsChanged());
     // The read replaces the edit only after the user said so.
@@ -891,7 +879,7 @@ TEST_F(Y320PrgWindowByHandE2ETest, AnEchoReadLeavesUnsentEditsAsTyped)
         ASSERT_NE(SimValue(Byte(edit.Param)), edit.Value);
         ShowPageOf(field);
         QApplication::processEvents();
-        TypeInto(field->ValueSpinEdit(), QString::fromLatin1(edit.Typed));
+        TypeOver(field->ValueSpinEdit(), QString::fromLatin1(edit.Typed));
         ASSERT_DOUBLE_EQ(field->ValueSpinEdit()->Value(), edit.Value);
         fields.push_back(field);
     }
